@@ -2,8 +2,9 @@
 # Loading a large program with its debug information and looking up in
 # it, beside gdb on the same program built by the host's gcc -g:
 # gen_program.sh writes FILES x FUNCS functions (28 x 50: 1400 functions,
-# 22,000 lines), which ccrun (-K0, -g) and qlnk513s (-g) build for the
-# family and gcc -g -O0 for the host. Each side then runs a script of
+# 22,500 lines; at most 28 files of 50 fit the two banks), which ccrun
+# (-K0, -g, medium model) and qlnk513s (-g) build for the family and
+# gcc -g -O0 for the host. Each side then runs a script of
 # QUERIES (100000) commands of one kind after its load:
 #
 #   name      dbgrun .sym NAME        gdb info address NAME
@@ -40,13 +41,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$here/gen_program.sh" "$work" "$files" "$funcs"
 cd "$work"
-for c in f*.c main.c; do "$build/bin/ccrun" -c -chip KQ51242 -X -g -o "${c%.c}.obj" "$c"; done
+# The medium model: each file's code is a far section of its own, and
+# fourteen files' sections fill a bank.
+for c in f*.c main.c; do "$build/bin/ccrun" -c -chip KQ51242 -model M -X -g -o "${c%.c}.obj" "$c"; done
+banks=()
+for ((first = 0, bank = 0xFC; first < files; first += 14, bank++)); do
+  last=$((first + 13 < files - 1 ? first + 13 : files - 1))
+  banks+=(-sc "$(seq -s+ -f 'CODE_f%g' "$first" "$last")=$(printf '0x%02X0000' "$bank")")
+done
 lib=$build/lib/513
 "$build/bin/qlnk513s" -g -cpu KQ51242 -Xset_rora -ra NEAR_RAM=0x0500/0x9FFF,FAR_RAM=0x010000/0x01FFFF \
-  -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=0xFE0000/0xFEFFFF,CODE_ROM=0xFF0000/0xFFFFFF -sc DIRDATA+DIRINIT=0x0500 \
+  -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=0xFC0000/0xFFFFFF -sc DIRDATA+DIRINIT=0x0500 \
   -sc DATA+INIT+CINIT+STACK=0x0600 -sc CONST+DCONST+DIRCONST+DTRANS+DCLEAR=0xA000 \
-  -sc DATA_*+INIT_*+CINIT_*=0x010000 -sc CODE_*+CONST_*+DCONST_*=0xFE0000 -sc CODE=0xFF0000 -e __start -nd \
-  -l "$lib/lib513s.lib" -o prog.abs "$lib/crt0.obj" main.obj f*.obj 2>&1 | grep -v W0123L || true
+  -sc DATA_*+INIT_*+CINIT_*=0x010000 "${banks[@]}" -sc CODE_*+CONST_*+DCONST_*=0xFE0000 -sc CODE=0xFF0000 \
+  -e __start -nd -l "$lib/lib513m.lib" -o prog.abs "$lib/crt0.obj" main.obj f*.obj 2>&1 | grep -v W0123L || true
 [ -s prog.abs ] || { echo "debug_lookup_bench.sh: the link failed" >&2; exit 1; }
 gcc -g -O0 -o prog_host f*.c main.c
 lines=$(wc -l < f0.c)

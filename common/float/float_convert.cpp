@@ -256,6 +256,33 @@ void pack_infinity(const Format& f, bool negative, uint8_t* out) {
     pack(f, negative, all_ones, uint64_t{1} << (f.bits - 1), out);
 }
 
+// Writes q x 2^lsb (`sticky`: further nonzero bits below q; q holds at
+// least the format's bits) rounded to the format, with the converters'
+// answer.
+int round_and_pack(const Format& f, bool negative, const Big& q, int64_t lsb, bool sticky, uint8_t* out) {
+  const int64_t exponent = lsb + bit_length(q) - 1;  // of the exact value
+  Big rounded = round_off(q, bit_length(q) - f.bits, sticky);
+  int64_t rounded_exponent = exponent;
+  if (bit_length(rounded) > f.bits) {
+    rounded = shift_right(rounded, 1);
+    ++rounded_exponent;
+  }
+  if (rounded_exponent > f.emax) {
+    pack_infinity(f, negative, out);
+    return kFloatOverflow;
+  }
+  if (rounded_exponent < f.emin) {
+    // Round the exact value again, at the weight of the smallest
+    // exponent's last bit, so that no double rounding takes place.
+    const int64_t drop = (f.emin - (f.bits - 1)) - lsb;
+    const Big denormal = round_off(q, drop, sticky);
+    pack(f, negative, 0, low64(denormal), out);
+    return kFloatUnderflow;
+  }
+  pack(f, negative, static_cast<uint32_t>(rounded_exponent + f.bias), low64(rounded), out);
+  return kFloatConverted;
+}
+
 // A value taken apart: significand x 2^lsb, or one of the other kinds.
 enum class Kind { kZero, kFinite, kInfinity, kNan };
 struct Parts {
@@ -407,29 +434,7 @@ int convert_value(const Format& f, bool negative, const Big& digits, int64_t exp
   } else {
     q = s >= 0 ? divide(num, shift_left(den, s), sticky) : divide(shift_left(num, -s), den, sticky);
   }
-  const int64_t lsb = s + binary;                    // weight of q's lowest bit
-  const int64_t exponent = lsb + bit_length(q) - 1;  // of the exact value
-
-  Big rounded = round_off(q, bit_length(q) - f.bits, sticky);
-  int64_t rounded_exponent = exponent;
-  if (bit_length(rounded) > f.bits) {
-    rounded = shift_right(rounded, 1);
-    ++rounded_exponent;
-  }
-  if (rounded_exponent > f.emax) {
-    pack_infinity(f, negative, out);
-    return kFloatOverflow;
-  }
-  if (rounded_exponent < f.emin) {
-    // Round the exact value again, at the weight of the smallest
-    // exponent's last bit, so that no double rounding takes place.
-    const int64_t drop = (f.emin - (f.bits - 1)) - lsb;
-    const Big denormal = round_off(q, drop, sticky);
-    pack(f, negative, 0, low64(denormal), out);
-    return kFloatUnderflow;
-  }
-  pack(f, negative, static_cast<uint32_t>(rounded_exponent + f.bias), low64(rounded), out);
-  return kFloatConverted;
+  return round_and_pack(f, negative, q, s + binary, sticky, out);
 }
 
 }  // namespace
@@ -528,25 +533,7 @@ int change_precision(const uint8_t* in, int from, int to, uint8_t* out) {
     q = shift_left(q, widen);
     lsb -= widen;
   }
-  const int64_t exponent = lsb + bit_length(q) - 1;
-  Big rounded = round_off(q, bit_length(q) - f.bits, false);
-  int64_t rounded_exponent = exponent;
-  if (bit_length(rounded) > f.bits) {
-    rounded = shift_right(rounded, 1);
-    ++rounded_exponent;
-  }
-  if (rounded_exponent > f.emax) {
-    pack_infinity(f, p.negative, out);
-    return kFloatOverflow;
-  }
-  if (rounded_exponent < f.emin) {
-    const int64_t drop = (f.emin - (f.bits - 1)) - lsb;
-    const Big denormal = round_off(q, drop, false);
-    pack(f, p.negative, 0, low64(denormal), out);
-    return kFloatUnderflow;
-  }
-  pack(f, p.negative, static_cast<uint32_t>(rounded_exponent + f.bias), low64(rounded), out);
-  return kFloatConverted;
+  return round_and_pack(f, p.negative, q, lsb, false, out);
 }
 
 // The host's long double holds every value of the three forms exactly
