@@ -6,9 +6,13 @@
 
 namespace {
 
+// Every piece starts on a pointer's alignment, which the records of
+// pointers carved from the pool need.
+inline constexpr size_t kPoolAlign = alignof(void*);
+
 struct PoolBlock {
   PoolBlock* next;
-  uint32_t used;  // a multiple of 4
+  uint32_t used;  // a multiple of kPoolAlign
   alignas(8) unsigned char data[kPoolBlockSize];
 };
 
@@ -37,7 +41,7 @@ void* dbg_pool_alloc(size_t size) {
     ++p.blocks;
   }
   void* at = p.last->data + p.last->used;
-  p.last->used = static_cast<uint32_t>((p.last->used + size + 3) & ~size_t{3});
+  p.last->used = static_cast<uint32_t>((p.last->used + size + kPoolAlign - 1) & ~(kPoolAlign - 1));
   return at;
 }
 

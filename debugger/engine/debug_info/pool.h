@@ -19,7 +19,7 @@ void* dbg_alloc(size_t size, uint32_t flags);
 // Frees heap blocks; pool blocks stay until dbg_pool_free_all.
 void dbg_free(void* p, uint32_t flags);
 void dbg_pool_free_all();
-// The pool itself: every request rounded up to 4 bytes.
+// The pool itself: every request rounded up to a pointer's alignment.
 void* dbg_pool_alloc(size_t size);
 // How many blocks the pool holds, for the tests and the benchmark.
 size_t dbg_pool_blocks();

@@ -543,7 +543,8 @@ TEST(DebugPool, BlocksOfThePool) {
   dbg_pool_free_all();
   void* a = dbg_alloc(1, kAllocPool);
   void* b = dbg_alloc(1, kAllocPool);
-  EXPECT_EQ(static_cast<char*>(b) - static_cast<char*>(a), 4);
+  // Pieces keep a pointer's alignment: the records carved out hold pointers.
+  EXPECT_EQ(static_cast<size_t>(static_cast<char*>(b) - static_cast<char*>(a)), alignof(void*));
   EXPECT_EQ(dbg_pool_blocks(), 1u);
   // A whole block's request goes to a block of its own once the last is used.
   EXPECT_NE(dbg_alloc(kPoolBlockSize, kAllocPool), nullptr);
