@@ -12,6 +12,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/symbols/engine_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/tests/debug_fixture.h"
 #include "debugger/engine/tests/fake_target.h"
@@ -291,6 +292,39 @@ TEST_F(Eval, EntryPoints) {
   std::free(name);
   EXPECT_NE(name_arg("a b", &name), 0);
   EXPECT_EQ(err_number_at(0), 3u);
+}
+
+TEST_F(Eval, AddressesOfSymbolsAndTheFunctionOfAnAddress) {
+  struct Case {
+    const char* text;
+    uint32_t address;  // 0: none
+  } cases[] = {{"gi", 0x1000}, {"\\gi", 0x1000}, {"m\\ga", 0x1006}, {"x", 0x07FE}, {"m\\f\\a", 0x0804},
+               {"f", 0xFF0000}, {"acc", 0},       {"nosuch", 0},      {"m\\\\", 0}};
+  for (const Case& c : cases) {
+    deb_addr a{};
+    err_clear();
+    EXPECT_EQ(sym_address_of_text(c.text, &a), c.address ? 1 : 0) << c.text;
+    if (c.address) {
+      EXPECT_EQ(a.address, c.address) << c.text;
+    }
+    // A text that is no reference leaves nothing behind.
+    if (!std::strcmp(c.text, "m\\\\")) {
+      EXPECT_EQ(err_count(), 0);
+    }
+  }
+  sym_ref r{};
+  ASSERT_EQ(func_ref_of_addr(0xFF0012, &r), 1);
+  EXPECT_STREQ(r.name, "f");
+  EXPECT_EQ(r.root, 1);
+  EXPECT_EQ(func_ref_of_addr(0xFF0030, &r), 0);
+  ASSERT_EQ(scope_current_ref(&r), 1);
+  EXPECT_STREQ(r.module, "m");
+  EXPECT_STREQ(r.function, "f");
+  sym_ref_free(&r);
+  SourcePosition p{};
+  EXPECT_EQ(addr_to_line(0xFF0012, &p), 0);
+  ASSERT_EQ(addr_line_info_of(0xFF0012, &p), 1);
+  EXPECT_EQ(p.line, 3u);
 }
 
 TEST(SymbolReferences, Parts) {
