@@ -8,6 +8,7 @@
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
+#include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/symbols/decl_printer.h"
@@ -123,23 +124,10 @@ Outcome sym_directive(const Words& w) {
 
 Outcome eval_directive(const Words& w) {
   if (w.size() < 2) return usage_of(w);
-  const std::string text = rest_of(w);
   EvalResult r;
-  if (expr_parse(text.c_str(), &r) != 0) return done();
-  char out[kValueTextSize];
-  if (r.has_address) {
-    const int32_t pending = err_count();
-    if (expr_result_read(&r) != 0) {
-      // A structure has no value: its address stands for it.
-      if (err_number_at(pending) == kErrNoMember) {
-        while (err_count() > pending) err_remove(pending);
-        say("address " + std::string(addr_value_to_text(out, &r.address, 0, 1)));
-      }
-      return done();
-    }
-  }
-  if (!val_to_text(out, &r.value, 0, 1)) return refused("the value has no text");
-  say(out);
+  if (expr_to_value(rest_of(w).c_str(), &r) != 0) return done();
+  // A structure has no value: its address stands for it.
+  say(r.value_loaded || !r.has_address ? r.text : "address " + r.text);
   return done();
 }
 

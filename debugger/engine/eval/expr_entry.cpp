@@ -8,6 +8,7 @@
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/text/strings.h"
+#include "debugger/engine/text/value_text.h"
 #include "debugger/engine/values/typed_values.h"
 
 namespace {
@@ -25,6 +26,23 @@ struct RadixSwitch {
 };
 
 }  // namespace
+
+int expr_to_value(const char* text, EvalResult* out) {
+  if (int r = expr_parse(str_skip_blanks(text), out); r) return r;
+  char buffer[kValueTextSize];
+  if (out->has_address) {
+    const int32_t pending = err_count();
+    if (int r = expr_result_read(out); r) {
+      if (err_number_at(pending) != kErrNoMember) return r;
+      while (err_count() > pending) err_remove(pending);
+      out->text = addr_value_to_text(buffer, &out->address, 0, 1);
+      return 0;
+    }
+  }
+  if (!val_to_text(buffer, &out->value, 0, 1)) return err_push(kErrOperand);
+  out->text = buffer;
+  return 0;
+}
 
 int expr_to_addr(const char* text, deb_addr* out) { return eval_to_deb_addr(str_skip_blanks(text), out); }
 

@@ -6,7 +6,13 @@
 
 #include "debugger/engine/records.h"
 
+struct EvalResult;
+
 int expr_to_addr(const char* text, deb_addr* out);
+// The value with its text (val_to_text in the current radix with its
+// prefix); an object without a value (a structure) keeps its address,
+// whose text stands for it. 0, or non-zero with the error pushed.
+int expr_to_value(const char* text, EvalResult* out);
 // An address with an optional bit after the last ":" (0-7, else 15).
 int expr_to_bitaddr(const char* text, deb_addr* out);
 // radix 0: the current one; another is used for the evaluation only.

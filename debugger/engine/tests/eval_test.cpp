@@ -292,6 +292,19 @@ TEST_F(Eval, EntryPoints) {
   std::free(name);
   EXPECT_NE(name_arg("a b", &name), 0);
   EXPECT_EQ(err_number_at(0), 3u);
+  err_clear();
+  // A value with its text; a structure is its address.
+  EvalResult r;
+  ASSERT_EQ(expr_to_value(" gi + 1", &r), 0);
+  EXPECT_EQ(r.text, "H'00001235");
+  EvalResult st;
+  ASSERT_EQ(expr_to_value("s", &st), 0);
+  EXPECT_EQ(st.value_loaded, 0);
+  EXPECT_EQ(st.text, "H'001010");
+  EXPECT_EQ(err_count(), 0);
+  EvalResult bad;
+  EXPECT_NE(expr_to_value("1/0", &bad), 0);
+  EXPECT_EQ(err_number_at(0), 12u);
 }
 
 TEST_F(Eval, AddressesOfSymbolsAndTheFunctionOfAnAddress) {
