@@ -10,6 +10,7 @@
 #include "debugger/engine/eval/eval_internal.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/services/call_chain.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
@@ -102,7 +103,7 @@ int symbol_operand(const SymbolInfo& d, sym_ref& ref, OperandPtr& out) {
   if (d.storage == kStorageFrame) {
     uint32_t base = 0;
     if (int r = local_frame_base(*o, &base); r) return r;
-    address = base + static_cast<uint32_t>(d.value);
+    address = frame_address(base, d.value);
   } else if (d.storage == kStorageRegister) {
     address = 0;
   }

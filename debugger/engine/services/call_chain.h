@@ -33,3 +33,8 @@ int chain_return_addr(deb_addr* out, int* found);
 // null); error 31 (pushed) when none is active.
 int chain_frame_of(const char* module, const char* function, deb_addr* out);
 int chain_frame_text(const CallFrame* frame, char* buffer, int size, int with_arguments);
+// The address of a frame object: its offset taken as a signed 16-bit
+// number wraps inside the frame's bank.
+constexpr uint32_t frame_address(uint32_t base, int32_t offset) {
+  return (base & 0xFF0000) | ((base + static_cast<uint32_t>(static_cast<int16_t>(offset))) & 0xFFFF);
+}

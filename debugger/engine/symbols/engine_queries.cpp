@@ -39,7 +39,7 @@ int var_addr_of(const SymbolInfo* d, const sym_ref* r, deb_addr* out) {
     const char* function = r && r->function ? r->function : info ? info->current_function_name.get() : nullptr;
     deb_addr fp{};
     if (chain_frame_of(r ? r->module : nullptr, function, &fp) != 0) return 0;
-    address = fp.address + address;
+    address = frame_address(fp.address, d->value);
   }
   *out = deb_addr{address & 0xFFFFFF, 0, 0};
   if (d->kind == kSymBit) {

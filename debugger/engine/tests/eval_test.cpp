@@ -12,6 +12,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/services/call_chain.h"
 #include "debugger/engine/symbols/engine_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/tests/debug_fixture.h"
@@ -305,6 +306,12 @@ TEST_F(Eval, EntryPoints) {
   EvalResult bad;
   EXPECT_NE(expr_to_value("1/0", &bad), 0);
   EXPECT_EQ(err_number_at(0), 12u);
+}
+
+TEST(FrameAddress, TheOffsetWrapsInsideTheBank) {
+  EXPECT_EQ(frame_address(0x030800, -2), 0x0307FEu);
+  EXPECT_EQ(frame_address(0x030001, -4), 0x03FFFDu);
+  EXPECT_EQ(frame_address(0x03FFFE, 4), 0x030002u);
 }
 
 TEST_F(Eval, AddressesOfSymbolsAndTheFunctionOfAnAddress) {
