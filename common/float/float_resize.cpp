@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "common/float/float_bits.h"
+#include "common/float/float_convert.h"
 #include "common/float/float_values.h"
 
 namespace flt {
@@ -24,6 +25,14 @@ int convert_size(const uint8_t* from, int from_size, uint8_t* to, int to_size) {
     case Range::kNormal: break;
   }
   return e.inexact ? kResizeInexact : kResizeExact;
+}
+
+// The same change with the answers of the constant conversion.
+int change_precision(const uint8_t* in, int from, int to, uint8_t* out) {
+  const int r = convert_size(in, from, out, to);
+  if (r & kResizeOverflow) return kFloatOverflow;
+  if (r & kResizeUnderflow) return kFloatUnderflow;
+  return kFloatConverted;
 }
 
 }  // namespace flt

@@ -1,3 +1,6 @@
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -102,6 +105,29 @@ int parse_debugger_literal(std::string_view text, int default_size, uint8_t* val
     exponent = text.substr(i + 1);
   }
   return convert_float(mantissa, exponent, size, value);
+}
+
+// The host's long double holds every value of the three forms exactly
+// (64 significant bits, 15 exponent bits; only the extended form's very
+// smallest values lose their last bits), and its printf writes the
+// correctly rounded decimal digits of the exact value.
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the extended form needs an x87 long double");
+
+int float_text(const uint8_t* in, int size, char* buffer, size_t buffer_size) {
+  const Format& f = format_of(size);
+  const Unpacked u = unpack(f, in);
+  int n = 0;
+  switch (u.kind) {
+    case Kind::kInfinity: n = std::snprintf(buffer, buffer_size, "%sinf", u.negative ? "-" : ""); break;
+    case Kind::kNan: n = std::snprintf(buffer, buffer_size, "nan"); break;
+    default: {
+      long double v = std::ldexp(static_cast<long double>(u.significand), static_cast<int>(u.exponent));
+      if (u.negative) v = -v;
+      const int digits = f.size == 4 ? 9 : f.size == 8 ? 17 : 21;
+      n = std::snprintf(buffer, buffer_size, "%.*Lg", digits, v);
+    }
+  }
+  return n > 0 && static_cast<size_t>(n) < buffer_size ? 0 : 1;
 }
 
 }  // namespace flt

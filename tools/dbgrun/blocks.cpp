@@ -5,16 +5,13 @@
 
 #include "debugger/engine/control/control_block.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/text/numbers.h"
-#include "debugger/engine/text/strings.h"
+#include "debugger/engine/eval/evaluator.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/lines.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
 namespace {
-
-inline constexpr uint32_t kErrParameter = 6;
 
 struct BlockState {
   ctl_block* open = nullptr;
@@ -24,12 +21,10 @@ BlockState& blocks() {
   return s;
 }
 
-// A condition is a number of the current radix, non-zero true.
-int number_condition(const char* text, int32_t* truth) {
-  std::string t = str_skip_blanks(text);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+// A condition is an expression of the engine's evaluator, non-zero true.
+int expression_condition(const char* text, int32_t* truth) {
   i64_value v{};
-  if (num_parse_cur(t.c_str(), &v) != 0) return err_push(kErrParameter);
+  if (int r = eval_to_i64(text, &v); r != 0) return r;
   *truth = v.low != 0 || v.high != 0;
   return 0;
 }
@@ -37,7 +32,7 @@ int number_condition(const char* text, int32_t* truth) {
 void run_block(ctl_block* b) {
   char line[kCtlLineRoom];
   int r;
-  while ((r = ctl_block_next(b, line, number_condition)) == 0) {
+  while ((r = ctl_block_next(b, line, expression_condition)) == 0) {
     if (run_state().options.echo) say(std::string(">> ") + line);
     if (!run_selected_line(line)) break;
   }

@@ -1,8 +1,9 @@
 // The control blocks of the command language in dbgrun: a line that
 // opens IF, WHILE or REPEAT is collected with the lines that follow until
 // its level is closed, then the lines its conditions select run one by
-// one as typed lines do, each echoed with ">> ". The first selected line
-// that fails ends the block.
+// one as typed lines do, each echoed with ">> ". The conditions are
+// expressions of the engine's evaluator; the first selected line that
+// fails ends the block.
 #pragma once
 
 #include <string>

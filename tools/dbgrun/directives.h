@@ -62,6 +62,21 @@ Outcome undbreak_directive(const Words& w);
 Outcome enable_directive(const Words& w);
 Outcome disable_directive(const Words& w);
 Outcome breaks_directive(const Words& w);
+// The program's debug information.
+Outcome load_directive(const Words& w);
+Outcome modules_directive(const Words& w);
+Outcome sym_directive(const Words& w);
+Outcome eval_directive(const Words& w);
+Outcome radix_directive(const Words& w);
+Outcome line_directive(const Words& w);
+Outcome where_directive(const Words& w);
+Outcome src_directive(const Words& w);
+Outcome path_directive(const Words& w);
+Outcome cwd_directive(const Words& w);
+Outcome scope_directive(const Words& w);
+Outcome locals_directive(const Words& w);
+Outcome globals_directive(const Words& w);
+Outcome demangle_directive(const Words& w);
 // Runs.
 Outcome go_directive(const Words& w);
 Outcome step_directive(const Words& w);

@@ -1,9 +1,8 @@
 // The loaded program's symbols as the engine services ask for them: the
 // address of a name (the real-time kernel's tables and variables) and the
 // symbol text of an address (the break report's positions). The debug
-// information's symbol tables answer through this table once they are
-// installed; until then a name has no address and an address the text
-// the engine core's lookups give.
+// information's symbol lookups answer unless a host installs a table of
+// its own (a program without debug information, a test's symbols).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +19,7 @@ struct ProgramSymbols {
   int (*text_of)(const deb_addr* address, char* dst, int size);
 };
 
-// Installs the table (null: the answers without debug information).
+// Installs the table (null: the debug information's lookups again).
 void install_program_symbols(const ProgramSymbols* symbols);
 
 int program_symbol_address(const char* name, deb_addr* out);

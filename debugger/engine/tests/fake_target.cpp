@@ -10,6 +10,7 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/helpers/command_helpers.h"
 #include "debugger/engine/registers/register_display.h"
@@ -254,6 +255,11 @@ int32_t permit() { return logged("Permit"); }
 int32_t forbid() { return logged("Forbid"); }
 int32_t insn_len(const uint8_t* b) { return g_target.lengths[b[0]] ? g_target.lengths[b[0]] : 1; }
 int32_t exec_init() { return logged("ExecInit"); }
+int32_t send_length() { return g_target.send_length; }
+int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
+  note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + std::to_string(argument) + ")");
+  return 0;
+}
 
 struct FakeExport {
   const char* name;
@@ -329,6 +335,8 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiExecForbidToAccessTragetResource", as_slot(forbid)},
       {"WvdiExecInit", as_slot(exec_init)},
       {"WvdiDecodeInsLen", as_slot(insn_len)},
+      {"WvdiEnvGetSendLength", as_slot(send_length)},
+      {"WvdiEnvSendCommand", as_slot(send_command)},
   };
   return v;
 }
@@ -366,6 +374,7 @@ void reset_engine() {
   display_positions() = DisplayPositions{};
   radix_set(16);
   install_host_services(nullptr);
+  dbg_unload();
 }
 
 std::string calls(const std::string& prefix) {

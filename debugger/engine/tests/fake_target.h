@@ -43,6 +43,8 @@ struct Target {
   std::deque<int32_t> open_results;
   // Instruction lengths by first byte (1 when not given).
   int32_t lengths[256] = {};
+  // The transfer length a download is cut by.
+  int32_t send_length = 0x420;
 };
 
 Target& target();
