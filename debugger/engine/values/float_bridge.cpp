@@ -32,9 +32,8 @@ int fp_value_text(const uint8_t* bytes, int size, char* buffer, size_t buffer_si
 
 int fp_convert_size(uint8_t* bytes, int from, int to) {
   if (!has_form(from) || !has_form(to)) return kFpMalformed;
-  uint8_t in[12], out[12];
-  reorder(bytes, from, in);
-  const int r = flt::change_precision(in, from, to, out);
-  reorder(out, to, bytes);
-  return r;
+  const int r = fp_convert(bytes, bytes, from, to);
+  if (r & kFpOverflow) return kFpOverflow;
+  if (r & kFpUnderflow) return kFpUnderflow;
+  return kFpOk;
 }
