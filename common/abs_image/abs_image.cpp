@@ -28,6 +28,15 @@ inline constexpr uint32_t kAddressMask = 0xFFFFFF;
 
 // Public kinds whose value is an offset in their section.
 bool section_relative(uint8_t kind) { return kind == 1 || kind == 2 || kind == 4; }
+// The kind of a constant (.EQU), whose value stands in its bytes, most
+// significant first, signed when its type byte is 1.
+inline constexpr uint8_t kPublicConstant = 3;
+
+uint32_t constant_value(const OmfExternalDef& e) {
+  uint32_t v = e.type_byte == 1 && !e.bytes.empty() && (e.bytes[0] & 0x80) ? 0xFFFFFFFFu : 0;
+  for (uint8_t b : e.bytes) v = v << 8 | b;
+  return v;
+}
 
 struct Reading {
   std::vector<std::vector<uint32_t>> starts;  // by module, by section
@@ -77,7 +86,7 @@ Refusal take(Reading& r, Image& image, int kind, const OmfRecordPtr& rec) {
     case kPublics:
       if (const auto* p = omf_as<OmfExternalDefList>(rec)) {
         for (const OmfExternalDef& e : p->entries) {
-          uint32_t address = e.value, start = 0;
+          uint32_t address = e.kind == kPublicConstant ? constant_value(e) : e.value, start = 0;
           const auto module = static_cast<uint32_t>(r.starts.size() - 1);
           if (section_relative(e.kind) && section_start(r, module, e.section, start))
             address += start;

@@ -19,7 +19,7 @@ struct Text {
 };
 
 struct Label {
-  uint32_t address;  // 24-bit
+  uint32_t address;  // 24-bit; a constant's value
   std::string name;
 };
 

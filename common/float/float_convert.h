@@ -4,6 +4,7 @@
 // the fixed-point form of option FIXED.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,20 @@ enum FloatResult : int {
 // give. A mantissa without any digit, or an exponent that is a sign alone,
 // is malformed; a malformed text leaves the bytes 0.
 int convert_float(std::string_view mantissa, std::string_view exponent, int size, uint8_t* out);
+
+// Changes a value of `from` bytes into `to` bytes (4, 8 or 12 each, least
+// significant byte first), rounded to nearest, ties to even, with the
+// answers of convert_float: a value past the new range is infinity
+// (kFloatOverflow), one below its normal range a denormal or zero
+// (kFloatUnderflow); infinities and NaNs keep their kind and sign.
+int change_precision(const uint8_t* in, int from, int to, uint8_t* out);
+
+// The value of `size` bytes (4, 8 or 12, least significant byte first) as
+// decimal text of at most 9, 17 or 21 significant digits (enough to bring
+// each form back unchanged), trailing zeros dropped, in exponent form for
+// very large and small values (printf's %g); "inf", "-inf" or "nan". 0 with the text
+// in `buffer`, 1 when it does not fit.
+int float_text(const uint8_t* in, int size, char* buffer, size_t buffer_size);
 
 // The value conversion of the floating data directives.
 enum ConstantResult : int {

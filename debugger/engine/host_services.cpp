@@ -47,6 +47,9 @@ void DebProgressEnd() {
 }
 int32_t DebIsRefreshDue() { return host() && host()->refresh_due ? host()->refresh_due() : 0; }
 int32_t DebGetCommunicationKind() { return host() && host()->communication_kind ? host()->communication_kind() : 0; }
+void DebPrintText(const char* line) {
+  if (host() && host()->print_line && line) host()->print_line(line);
+}
 void deb_sleep(int32_t milliseconds) {
   if (host() && host()->sleep) host()->sleep(milliseconds);
 }
@@ -55,6 +58,11 @@ int32_t ask_open_retry() { return ask(kAskOpenRetry); }
 int32_t ask_cr_trimming() { return ask(kAskCrTrimming); }
 int32_t ask_flash_protected() { return ask(kAskFlashProtected); }
 int32_t open_flash_erase() { return 0; }
+int32_t ask_full_load() { return ask(kAskFullLoad) == kAnswerGoOn ? 1 : 0; }
+int32_t notice_file_changed() {
+  ask(kNoticeFileChanged);
+  return 1;
+}
 
 void evt_change_broadcast(int32_t number, int32_t, int32_t operation) {
   const int32_t record[4] = {operation, kEventChangeKind, kEventChangeWords, number};

@@ -13,6 +13,8 @@ struct BreakRecord;
 inline constexpr uint32_t kAskOpenRetry = 8350;       // switch the target on (OK/Cancel)
 inline constexpr uint32_t kAskCrTrimming = 9396;      // CR trimming detected; continue? (Yes/No)
 inline constexpr uint32_t kAskFlashProtected = 9411;  // the flash memory is protected; erase it? (Yes/No)
+inline constexpr uint32_t kAskFullLoad = 8352;        // no on-demand load possible; load everything? (Yes/No)
+inline constexpr uint32_t kNoticeFileChanged = 8354;  // the target file has changed; load it again
 // The answer that goes on.
 inline constexpr int32_t kAnswerGoOn = 8;
 
@@ -35,6 +37,8 @@ struct HostServices {
   void (*break_changed)(const BreakRecord* record, int32_t kind, int32_t action, int32_t number);
   // The local time as "%02d:%02d:%02d.%03d" into text (13 bytes at least).
   void (*local_time)(char* text);
+  // One line of the command window, without its line end.
+  void (*print_line)(const char* line);
 };
 
 // Installs the host's table (null: the answers of a host without a user).
@@ -48,10 +52,16 @@ void DebProgressSetRange(int32_t total);
 void DebProgressEnd();
 int32_t DebIsRefreshDue();
 int32_t DebGetCommunicationKind();
+// Prints one line in the command window; nothing without a host.
+void DebPrintText(const char* line);
 void deb_sleep(int32_t milliseconds);
 int32_t ask_open_retry();
 int32_t ask_cr_trimming();
 int32_t ask_flash_protected();
+// 1 for yes.
+int32_t ask_full_load();
+// Shows the notice; 1.
+int32_t notice_file_changed();
 // The flash erase before a retry of the target open: does nothing, 0.
 int32_t open_flash_erase();
 // Operation 0 set, 1 cancel, 2 enable, 3 disable of an event.

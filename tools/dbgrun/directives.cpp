@@ -10,6 +10,8 @@ constexpr DirectiveRow kDirectives[] = {
     {".image", ".image FILE", image_directive},
     {".regs", ".regs", regs_directive},
     {".reg", ".reg NAME or .reg NAME=VALUE", reg_directive},
+    {".regsave", ".regsave FILE", regsave_directive},
+    {".regload", ".regload FILE", regload_directive},
     {".mem", ".mem ADDR[:BIT] [COUNT]", mem_directive},
     {".write", ".write ADDR BB... or .write ADDR:BIT 0|1", write_directive},
     {".fill", ".fill START END BB...", fill_directive},
@@ -29,8 +31,28 @@ constexpr DirectiveRow kDirectives[] = {
     {".status", ".status", status_directive},
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
+    {".load", ".load FILE [MODE]", load_directive},
+    {".modules", ".modules", modules_directive},
+    {".sym", ".sym NAME", sym_directive},
+    {".eval", ".eval EXPR", eval_directive},
+    {".radix", ".radix 2|8|10|16", radix_directive},
+    {".line", ".line [FILE]$N", line_directive},
+    {".where", ".where ADDR", where_directive},
+    {".src", ".src FILE LINE [COUNT]", src_directive},
+    {".path", ".path [DIRS]", path_directive},
+    {".cwd", ".cwd DIR", cwd_directive},
+    {".scope", ".scope", scope_directive},
+    {".locals", ".locals", locals_directive},
+    {".globals", ".globals", globals_directive},
+    {".demangle", ".demangle NAME", demangle_directive},
+    {".float", ".float TEXT [4|8|12 [4|8|12]]", float_directive},
+    {".dis", ".dis ADDR [COUNT]", dis_directive},
+    {".disradix", ".disradix 2|8|10|16", disradix_directive},
+    {".rtos", ".rtos [task|sem|flg|mbx|mpl|cyc|alm|rdq N] or .rtos tmrq|almq", rtos_directive},
+    {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
+    {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 23);
+static_assert(std::size(kDirectives) == 45);
 
 }  // namespace
 

@@ -45,6 +45,8 @@ Outcome timer_directive(const Words& w);
 // Registers.
 Outcome regs_directive(const Words& w);
 Outcome reg_directive(const Words& w);
+Outcome regsave_directive(const Words& w);
+Outcome regload_directive(const Words& w);
 // Memory.
 Outcome mem_directive(const Words& w);
 Outcome write_directive(const Words& w);
@@ -60,9 +62,32 @@ Outcome undbreak_directive(const Words& w);
 Outcome enable_directive(const Words& w);
 Outcome disable_directive(const Words& w);
 Outcome breaks_directive(const Words& w);
+// The program's debug information.
+Outcome load_directive(const Words& w);
+Outcome modules_directive(const Words& w);
+Outcome sym_directive(const Words& w);
+Outcome eval_directive(const Words& w);
+Outcome radix_directive(const Words& w);
+Outcome line_directive(const Words& w);
+Outcome where_directive(const Words& w);
+Outcome src_directive(const Words& w);
+Outcome path_directive(const Words& w);
+Outcome cwd_directive(const Words& w);
+Outcome scope_directive(const Words& w);
+Outcome locals_directive(const Words& w);
+Outcome globals_directive(const Words& w);
+Outcome demangle_directive(const Words& w);
 // Runs.
 Outcome go_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
+// Floating-point values and the decoder.
+Outcome float_directive(const Words& w);
+Outcome dis_directive(const Words& w);
+Outcome disradix_directive(const Words& w);
+// The real-time kernel.
+Outcome rtos_directive(const Words& w);
+Outcome xbreak_directive(const Words& w);
+Outcome sbreak_directive(const Words& w);
 
 }  // namespace dbgrun

@@ -1,6 +1,7 @@
 // The registers through the engine's register table and cache.
 #include "debugger/engine/errors.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/registers/register_file.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/words.h"
 
@@ -37,6 +38,20 @@ Outcome reg_directive(const Words& w) {
   if (eq != std::string::npos && reg_write(id, value) != 0) return done();
   if (reg_ensure() != 0) return done();
   say_row(reg_row_of_id(id));
+  return done();
+}
+
+// The register file of the session's register set (".rgt" added to a
+// name without an extension).
+Outcome regsave_directive(const Words& w) {
+  if (w.size() != 2) return usage_of(w);
+  if (reg_file_save_named(w[1].c_str()) == 0) say("regsave " + w[1]);
+  return done();
+}
+
+Outcome regload_directive(const Words& w) {
+  if (w.size() != 2) return usage_of(w);
+  if (reg_file_load_named(w[1].c_str()) == 0) say("regload " + w[1]);
   return done();
 }
 

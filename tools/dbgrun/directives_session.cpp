@@ -1,13 +1,18 @@
 // The memory map, the program image, the stop status, the reset and the
 // timer.
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
 
 #include "common/abs_image/abs_image.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/lookup/program_symbols.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/registers/register_derived.h"
+#include "debugger/engine/rtos/kernel_symbols.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/words.h"
 
@@ -18,6 +23,45 @@ inline constexpr uint32_t kRegIp = 0x4006;
 inline constexpr size_t kStateTextSize = 32;
 // The words of the timer record that hold the cycle and step counters.
 inline constexpr int kFirstCounterWord = 9, kLastCounterWord = 18;
+
+// The labels of the image loaded last: the program's symbols for the
+// engine's lookups (the kernel's tables, the names in stop reports).
+struct ImageSymbols {
+  std::map<std::string, uint32_t> address;
+  std::map<uint32_t, std::string> name;  // the first label of an address
+};
+ImageSymbols& image_symbols() {
+  static ImageSymbols s;
+  return s;
+}
+
+int image_address_of(const char* name, deb_addr* out) {
+  const auto it = image_symbols().address.find(name);
+  if (it == image_symbols().address.end()) return 0;
+  *out = {it->second, 0, 0};
+  return 1;
+}
+
+int image_text_of(const deb_addr* a, char* dst, int size) {
+  const auto it = image_symbols().name.find(a->address & 0xFFFFFF);
+  if (it == image_symbols().name.end()) return 0;
+  std::snprintf(dst, static_cast<size_t>(size), "%s", it->second.c_str());
+  return 1;
+}
+
+constexpr ProgramSymbols kImageSymbols{image_address_of, image_text_of};
+
+void take_labels(const abs_image::Image& image) {
+  ImageSymbols& s = image_symbols();
+  s = {};
+  for (const abs_image::Label& l : image.labels) {
+    s.address.emplace(l.name, l.address & 0xFFFFFF);
+    s.name.emplace(l.address & 0xFFFFFF, l.name);
+  }
+  install_program_symbols(&kImageSymbols);
+  // What the kernel's lookups found in the program before is forgotten.
+  rtos_symbols_reset(1);
+}
 
 }  // namespace
 
@@ -48,6 +92,7 @@ Outcome image_directive(const Words& w) {
       written += n;
     }
   }
+  take_labels(image);
   std::string line = "image " + w[1] + " bytes=" + std::to_string(written);
   if (image.entry) {
     if (reg_write(kRegIp, *image.entry) != 0) return done();
@@ -59,13 +104,13 @@ Outcome image_directive(const Words& w) {
 
 Outcome status_directive(const Words& w) {
   if (w.size() != 1) return usage_of(w);
-  const StopStatus& s = *brk_cause_record();
+  const stop_status& s = *brk_cause_record();
   char state[kStateTextSize];
   exec_state_text(state, sizeof state);
   deb_addr stop{};
-  status_stop_addr(s, &stop);
-  say(std::string("status ") + state + " cause=" + std::to_string(status_word(s, kStatusCause)) + " at=" +
-      hex6(stop.address) + " data=" + hex6(status_data_addr(s).address));
+  stop_status_pc(&s, &stop);
+  say(std::string("status ") + state + " cause=" + std::to_string(s.word[kStopCause]) + " at=" +
+      hex6(stop.address) + " data=" + hex6(stop_access_address(&s).address));
   return done();
 }
 

@@ -43,8 +43,10 @@ void local_time(char* text) {
   std::snprintf(text, 16, "%02d:%02d:%02d.%03d", tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
 }
 
+void print_line(const char* line) { std::printf("%s\n", line); }
+
 constexpr HostServices kHost{
-    nullptr, check_abort, step, nullptr, nullptr, nullptr, nullptr, sleep_for, ask, nullptr, nullptr, local_time,
+    nullptr, check_abort, step, nullptr, nullptr, nullptr, nullptr, sleep_for, ask, nullptr, nullptr, local_time, print_line,
 };
 
 }  // namespace

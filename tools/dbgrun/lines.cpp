@@ -4,6 +4,7 @@
 
 #include "debugger/core/messages/message_line.h"
 #include "debugger/engine/errors.h"
+#include "tools/dbgrun/blocks.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
 #include "tools/dbgrun/words.h"
@@ -31,10 +32,14 @@ bool show_errors() {
   return failing;
 }
 
-void run_line(const std::string& line) {
+namespace {
+
+// Runs one line that stands outside the control blocks' keywords: true
+// when it neither failed nor left an error.
+bool run_plain(const std::string& line, bool echo) {
   RunState& s = run_state();
   const Words words = split_words(line);
-  if (s.options.echo && !words.empty()) say("> " + line);
+  if (echo && s.options.echo && !words.empty()) say("> " + line);
   Outcome outcome;
   if (line.size() > kLongestLine) {
     outcome = refused("the line is longer than 2048 characters");
@@ -45,12 +50,27 @@ void run_line(const std::string& line) {
   } else {
     err_push(kErrCommandName);
   }
+  bool ok = true;
   if (!outcome.ok) {
     say("? " + outcome.reason);
-    s.failed = true;
+    ok = false;
   }
-  if (show_errors()) s.failed = true;
+  if (show_errors()) ok = false;
+  if (!ok) s.failed = true;
   std::fflush(stdout);
+  return ok;
 }
+
+}  // namespace
+
+void run_line(const std::string& line) {
+  if (line.size() <= kLongestLine && block_line(line)) {
+    std::fflush(stdout);
+    return;
+  }
+  run_plain(line, true);
+}
+
+bool run_selected_line(const std::string& line) { return run_plain(line, false); }
 
 }  // namespace dbgrun

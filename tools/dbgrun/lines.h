@@ -1,6 +1,7 @@
 // One line of dbgrun: echoed, run (a directive, or a debugger command
 // line, which the command language will run), then the pending errors
-// shown oldest first and the error stack cleared.
+// shown oldest first and the error stack cleared. The lines of a control
+// block are collected first and run as it selects them (blocks.h).
 #pragma once
 
 #include <string>
@@ -11,6 +12,10 @@ namespace dbgrun {
 // or a fatal error (a notice alone is no failure).
 bool show_errors();
 
+// A typed line: it may open, go on or close a control block.
 void run_line(const std::string& line);
+// A line a control block selected: run as typed, not echoed again; true
+// when it neither failed nor left an error.
+bool run_selected_line(const std::string& line);
 
 }  // namespace dbgrun

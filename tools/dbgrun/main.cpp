@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/textfile.h"
+#include "tools/dbgrun/blocks.h"
 #include "tools/dbgrun/host.h"
 #include "tools/dbgrun/lines.h"
 #include "tools/dbgrun/options.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const std::string& line : lines) run_line(line);
+  blocks_end();
   end_session();
   std::fflush(stdout);
   return s.failed ? 1 : 0;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "debugger/engine/source/line_lookup.h"
+
 namespace dbgrun {
 namespace {
 
@@ -44,6 +46,14 @@ bool hex_word(const std::string& w, uint32_t& out, uint32_t max) {
 
 bool address_word(const std::string& w, deb_addr& out, bool bit_allowed) {
   out = deb_addr{0, 0, 0};
+  // A source line by its file and number: the address of its first code.
+  if (const size_t dollar = w.rfind('$'); dollar != std::string::npos) {
+    uint32_t line = 0;
+    if (!count_word(w.substr(dollar + 1), line)) return false;
+    const std::string file = w.substr(0, dollar);
+    const SourcePosition position{file.empty() ? nullptr : file.c_str(), line};
+    return line_to_addr(&position, &out, 1) != 0;
+  }
   const size_t colon = w.find(':');
   if (!hex_word(w.substr(0, colon), out.address, 0xFFFFFF)) return false;
   if (colon == std::string::npos) return true;

@@ -13,7 +13,8 @@ namespace dbgrun {
 std::vector<std::string> split_words(const std::string& line);
 
 // A 24-bit address in hexadecimal, with an optional ":BIT" (0-7) when
-// bits are allowed.
+// bits are allowed, or a source line as FILE$N (the address of its first
+// code; false when the line has none).
 bool address_word(const std::string& w, deb_addr& out, bool bit_allowed = false);
 bool hex_word(const std::string& w, uint32_t& out, uint32_t max = 0xFFFFFFFF);
 bool byte_word(const std::string& w, uint8_t& out);

@@ -13,6 +13,7 @@ set -u
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 case_dir=$(cd "$2" && pwd)
 root=$(cd "$(dirname "$tool")/.." && pwd)
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
 helpers=${M513_TEST_BIN:-$root/tests}
 
 # Scratch folders go where TMPDIR says when that is usable, else /tmp: the
@@ -102,6 +103,7 @@ run() {
     while IFS= read -r step || [ -n "$step" ]; do
       [ -z "$step" ] && continue
       step=${step//@WORK@/$work}
+      step=${step//@SOURCE@/$source_root}
       read -ra words <<< "${step//@ROOT@/$root}"
       prog=${words[0]}
       [[ "$prog" == */* ]] || prog="$root/bin/$prog"

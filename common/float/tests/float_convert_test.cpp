@@ -1,4 +1,5 @@
 #include "common/float/float_convert.h"
+#include "common/float/tests/byte_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,7 @@
 namespace flt {
 namespace {
 
-std::string hex(const uint8_t* bytes, int n) {
-  std::string s;
-  char buf[4];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", bytes[i]);
-    s += buf;
-  }
-  return s;
-}
+std::string hex(const uint8_t* bytes, int n) { return byte_text(bytes, n); }
 
 struct FloatCase {
   const char* mantissa;
@@ -252,6 +245,119 @@ TEST(FloatConvert, ExtendedMatchesHost) {
   }
 }
 #endif
+
+// --- precision changes and decimal texts ---
+
+// Random bit patterns of every class (denormals, infinities, NaNs, the
+// extremes) through change_precision, against the host's own conversions.
+TEST(FloatPrecision, MatchesTheHostsConversions) {
+  std::mt19937_64 rng(6);
+  for (int n = 0; n < 20000; ++n) {
+    uint64_t bits = rng();
+    if (n % 4 == 0) bits &= 0x800FFFFFFFFFFFFFull;  // denormals
+    if (n % 7 == 0) bits |= 0x7FF0000000000000ull;  // infinities and NaNs
+    double d;
+    std::memcpy(&d, &bits, 8);
+    const float want4 = static_cast<float>(d);
+    uint8_t in[8], got[12];
+    std::memcpy(in, &bits, 8);
+    const int r = change_precision(in, 8, 4, got);
+    float f;
+    std::memcpy(&f, got, 4);
+    if (std::isnan(d)) {
+      ASSERT_TRUE(std::isnan(f));
+      continue;
+    }
+    ASSERT_EQ(hex(got, 4), hex(reinterpret_cast<const uint8_t*>(&want4), 4)) << d;
+    if (std::isinf(want4) && !std::isinf(d)) EXPECT_EQ(r, kFloatOverflow) << d;
+    else if (d != 0 && std::fabs(want4) < 1.17549435e-38f) EXPECT_EQ(r, kFloatUnderflow) << d;
+    else EXPECT_EQ(r, kFloatConverted) << d;
+    // Widening is exact and back again gives the same bytes.
+    uint8_t wide[12], back[12];
+    ASSERT_EQ(change_precision(got, 4, 8, wide), kFloatConverted);
+    const double widened = static_cast<double>(want4);
+    ASSERT_EQ(hex(wide, 8), hex(reinterpret_cast<const uint8_t*>(&widened), 8));
+    ASSERT_EQ(change_precision(in, 8, 12, wide), kFloatConverted);
+    change_precision(wide, 12, 8, back);
+    ASSERT_EQ(hex(back, 8), hex(in, 8)) << d;
+  }
+}
+
+#if defined(__x86_64__)
+TEST(FloatPrecision, ExtendedToDoubleRoundsAsTheHost) {
+  std::mt19937_64 rng(7);
+  for (int n = 0; n < 20000; ++n) {
+    uint8_t in[12] = {};
+    const uint64_t significand = rng() | uint64_t{1} << 63;
+    // Exponents around the double's range, its denormals among them.
+    const uint32_t biased = 16383 - 1100 + static_cast<uint32_t>(rng() % 2200);
+    std::memcpy(in, &significand, 8);
+    in[10] = static_cast<uint8_t>(biased);
+    in[11] = static_cast<uint8_t>((biased >> 8) | (n % 2 ? 0x80 : 0));
+    uint8_t host[16] = {};
+    std::memcpy(host, in, 8);
+    host[8] = in[10];
+    host[9] = in[11];
+    long double v;
+    std::memcpy(&v, host, sizeof v < 16 ? sizeof v : 16);
+    const double want = static_cast<double>(v);
+    uint8_t got[8];
+    change_precision(in, 12, 8, got);
+    ASSERT_EQ(hex(got, 8), hex(reinterpret_cast<const uint8_t*>(&want), 8)) << static_cast<double>(v);
+  }
+}
+#endif
+
+TEST(FloatText, DigitsThatBringTheValueBack) {
+  struct Case {
+    const char* mantissa;
+    const char* exponent;
+    int size;
+    const char* text;
+  } cases[] = {
+      {"0.1", "", 4, "0.100000001"},          {"0.1", "", 8, "0.10000000000000001"},
+      {"0.1", "", 12, "0.100000000000000000001"}, {"-2.5", "", 8, "-2.5"},
+      {"1", "300", 8, "1.0000000000000001e+300"}, {"0", "", 12, "0"},
+      {"1", "999", 8, "inf"},                 {"-1", "999", 4, "-inf"},
+  };
+  for (const Case& c : cases) {
+    uint8_t bytes[12];
+    convert_float(c.mantissa, c.exponent, c.size, bytes);
+    char text[64];
+    ASSERT_EQ(float_text(bytes, c.size, text, sizeof text), 0) << c.mantissa;
+    EXPECT_STREQ(text, c.text) << c.mantissa << " size " << c.size;
+  }
+  // The text goes back to the same bytes through the assembler's conversion.
+  std::mt19937_64 rng(8);
+  for (int n = 0; n < 5000; ++n) {
+    for (int size : {4, 8, 12}) {
+      uint8_t bytes[12] = {};
+      const uint64_t r = rng();
+      if (size == 12) {
+        const uint64_t significand = r | uint64_t{1} << 63;
+        const uint32_t biased = 16383 - 4000 + static_cast<uint32_t>(rng() % 8000);
+        std::memcpy(bytes, &significand, 8);
+        bytes[10] = static_cast<uint8_t>(biased);
+        bytes[11] = static_cast<uint8_t>(biased >> 8);
+      } else {
+        std::memcpy(bytes, &r, static_cast<size_t>(size));
+        const int top = size - 1;
+        if ((bytes[top] & 0x7F) == 0x7F) bytes[top] &= 0x3F;  // no infinities or NaNs
+      }
+      char text[64];
+      ASSERT_EQ(float_text(bytes, size, text, sizeof text), 0);
+      std::string t = text;
+      const size_t e = t.find('e');
+      uint8_t back[12] = {};
+      convert_float(t.substr(0, e), e == std::string::npos ? "" : t.substr(e + 1), size, back);
+      ASSERT_EQ(hex(back, size), hex(bytes, size)) << text << " size " << size;
+    }
+  }
+  char small[4];
+  uint8_t bytes[8];
+  convert_float("123.5", "", 8, bytes);
+  EXPECT_EQ(float_text(bytes, 8, small, sizeof small), 1);
+}
 
 // --- the directive value conversion ---
 

@@ -1,9 +1,10 @@
 // The debugger's callback record handed to the target module at binding:
 // the break table, the register table's first slot, the error table in
-// the error stack's order, the progress table, and the port table as it
-// answers while no port, interrupt or timer is simulated. The symbol,
-// map-change and output slots stay empty until their services exist (a
-// target then gets -1 from them); the spare word is null.
+// the error stack's order, the progress table, the debug-information
+// slots, and the port table as it answers while no port, interrupt or
+// timer is simulated. The map-change and output slots stay empty until
+// their services exist (a target then gets -1 from them); the spare word
+// is null.
 #pragma once
 
 #include "targets/iface/records.h"

@@ -64,7 +64,14 @@ TEST_F(Core, TheCallbackRecordsErrorTableIsTheErrorStack) {
   EXPECT_EQ(r.port->take_interrupt_request(), -1);
   EXPECT_EQ(r.port->advance_cycles(100), 0);
   EXPECT_EQ(r.port->port_access(&failed, 1, 0, 0), 0);
-  EXPECT_EQ(r.info->symbol_text_of_address, nullptr);
+  // The debug-information slots answer "nothing" while no program is loaded.
+  ASSERT_NE(r.info->symbol_text_of_address, nullptr);
+  const uint32_t address = 0x1000;
+  char text[2049] = "x";
+  EXPECT_EQ(r.info->symbol_text_of_address(&address, text), 0);
+  DebSourcePosition position{};
+  ASSERT_NE(r.info->source_pos_of_address, nullptr);
+  EXPECT_EQ(r.info->source_pos_of_address(&position, &failed, 1), 0);
 }
 
 TEST_F(Core, MessageLinesShowTheClassAndTheDigits) {

@@ -4,7 +4,7 @@
 #include "debugger/engine/breaks/break_table.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
-#include "debugger/engine/services/rtos.h"
+#include "debugger/engine/rtos/kernel_breaks.h"
 
 namespace {
 
@@ -47,14 +47,16 @@ int32_t number_at(int32_t kind, const deb_addr* address) {
 struct OsBreak {
   int32_t BreakNumberState::*state;
   uint16_t (BreakNumberState::*numbers)[2];
-  int (*set)(uint32_t, uint32_t);
+  int (*set)(uint16_t, uint16_t);
   int (*cancel)();
+  int (*find_flag)();
   bool tells_ide;
 };
-constexpr OsBreak kXBreak{&BreakNumberState::xbreak_state, &BreakNumberState::xbreak_numbers, rtos_xbreak_set,
-                          rtos_xbreak_cancel, true};
-constexpr OsBreak kSBreak{&BreakNumberState::sbreak_state, &BreakNumberState::sbreak_numbers, rtos_sbreak_set,
-                          rtos_sbreak_cancel, false};
+int arm_sbreak(uint16_t code, uint16_t task) { return rtos_sbreak_arm(static_cast<int16_t>(code), task); }
+constexpr OsBreak kXBreak{&BreakNumberState::xbreak_state, &BreakNumberState::xbreak_numbers, rtos_xbreak_arm,
+                          rtos_xbreak_disarm, rtos_find_break_flag, true};
+constexpr OsBreak kSBreak{&BreakNumberState::sbreak_state, &BreakNumberState::sbreak_numbers, arm_sbreak,
+                          rtos_sbreak_disarm, rtos_find_break_flag2, false};
 
 void tell(const OsBreak& b) {
   if (b.tells_ide) xbrk_change_broadcast();
@@ -94,7 +96,7 @@ int os_switch(const OsBreak& b, bool on) {
 }
 
 int os_cancel(const OsBreak& b) {
-  if (!rtos_find_break_flag()) return 0;
+  if (!b.find_flag()) return 0;
   b.cancel();
   g_numbers.*b.state = kOsBreakNone;
   (g_numbers.*b.numbers)[0] = (g_numbers.*b.numbers)[1] = 0;

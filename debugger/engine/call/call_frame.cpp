@@ -11,7 +11,7 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/registers/register_derived.h"
-#include "debugger/engine/services/disasm.h"
+#include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/services/session_hooks.h"
 #include "debugger/engine/text/byte_order.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "debugger/engine/records.h"
-#include "debugger/engine/services/stop_status.h"
+#include "debugger/engine/stop/stop_status.h"
 
 inline constexpr int32_t kRunGo = 1, kRunStep = 2, kRunStepOver = 3;
 inline constexpr int32_t kModeSourceLine = 1;  // any other mode: instruction steps
@@ -30,7 +30,7 @@ struct ExecState {
   deb_addr last_stop{};
   const char* source_file = nullptr;
   uint32_t source_line = 0;
-  StopStatus saved;
+  stop_status saved{};
   int32_t status_changed = 0;
   int32_t trace_changed = 0;
   int32_t monitor_active = 0;
@@ -67,7 +67,7 @@ int exec_state_kind();
 // While running: an empty text and error 1028. Quiet leaves the text
 // empty after a step or call command.
 int exec_cause_text(char* buffer, size_t size, int quiet);
-const StopStatus* brk_cause_record();
+const stop_status* brk_cause_record();
 int exec_stopped_by_call();
 int exec_last_start();
 int exec_run_mode();

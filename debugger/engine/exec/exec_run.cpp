@@ -12,7 +12,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/services/coverage.h"
-#include "debugger/engine/services/rtos.h"
+#include "debugger/engine/rtos/kernel_breaks.h"
 #include "debugger/engine/services/run_start.h"
 #include "debugger/engine/services/session_hooks.h"
 
@@ -26,13 +26,13 @@ inline constexpr int32_t kEmulatorGoSleep = 50;
 
 int read_pc(deb_addr* pc) { return reg_get_addr(kRegIp, pc); }
 
-bool stopped_state(const StopStatus& s) { return status_word(s, kStatusState) == kStateBreak; }
-int32_t cause_of(const StopStatus& s) { return status_word(s, kStatusCause); }
-void set_cause(StopStatus& s, int32_t cause) { set_status_word(s, kStatusCause, cause); }
+bool stopped_state(const stop_status& s) { return !stop_not_at_break(&s); }
+int32_t cause_of(const stop_status& s) { return s.word[kStopCause]; }
+void set_cause(stop_status& s, int32_t cause) { s.word[kStopCause] = cause; }
 
 // The break report: a client that sees a break's address may let the
 // program go on.
-int break_report(ExecState& x, StopStatus& s) {
+int break_report(ExecState& x, stop_status& s) {
   if (x.stop_request) {
     set_cause(s, kCauseAbort);
     return 0;
@@ -40,25 +40,25 @@ int break_report(ExecState& x, StopStatus& s) {
   const int32_t cause = cause_of(s);
   if (!x.report_on || (cause != kCauseBreakpoint && cause != kCauseHardwareBreak && cause != kCauseDataBreak)) return 0;
   deb_addr at{};
-  if (cause == kCauseDataBreak) at = status_data_addr(s);
-  else status_stop_addr(s, &at);
+  if (cause == kCauseDataBreak) at = stop_access_address(&s);
+  else stop_status_pc(&s, &at);
   if (x.report_refresh) reg_forget();
   if (!x.report_callback || !x.report_callback(static_cast<int32_t>(at.address))) return 0;
   const int r = exec_detail::go(x);
-  status_mark_executing(s);
+  stop_status_set_running(&s);
   return r;
 }
 
 // A stop of a go: only the target's budget stop (cause 11) goes on, which
 // is also where a step taken before a go becomes the go.
-int go_continuation(ExecState& x, StopStatus& s) {
+int go_continuation(ExecState& x, stop_status& s) {
   if (cause_of(s) != kCauseStep) return 0;
   if (x.stop_request) {
     set_cause(s, kCauseAbort);
     return 0;
   }
   const int r = exec_detail::go_proper(x);
-  status_mark_executing(s);
+  stop_status_set_running(&s);
   return r;
 }
 
@@ -73,18 +73,18 @@ bool counts_as_step(ExecState& x, const deb_addr& stop) {
   return true;
 }
 
-int step_continuation(ExecState& x, StopStatus& s) {
+int step_continuation(ExecState& x, stop_status& s) {
   if (cause_of(s) != kCauseStep) return 0;
   if (x.run_kind == kRunStepOver && x.step_over_go) {
-    if (s.sub_kind != kBreakStepReturn) {
+    if (s.word[kStopCodeBreakKind] != kBreakStepReturn) {
       const int r = exec_detail::go(x);
-      status_mark_executing(s);
+      stop_status_set_running(&s);
       return r;
     }
     x.step_over_go = 0;
   }
   deb_addr stop{};
-  status_stop_addr(s, &stop);
+  stop_status_pc(&s, &stop);
   if (counts_as_step(x, stop)) ++x.step_counter;
   if (x.step_counter >= static_cast<int32_t>(x.step_limit)) {
     set_cause(s, kCauseStepCommand);
@@ -98,18 +98,18 @@ int step_continuation(ExecState& x, StopStatus& s) {
   // a later pass through its address would pass for the next one's return.
   if (x.run_kind == kRunStepOver || CallWvdiExecChkStepOver()) brk_cancel_step_return();
   const int r = x.run_kind == kRunStep ? exec_detail::step(x) : exec_detail::step_over(x);
-  status_mark_executing(s);
+  stop_status_set_running(&s);
   return r;
 }
 
 // A go that a user break (or data break) stopped keeps its GO-until break
 // for the next go; every other stop ends the temporary breaks.
-bool keeps_temporaries(const ExecState& x, const StopStatus& s, const deb_addr& stop) {
+bool keeps_temporaries(const ExecState& x, const stop_status& s, const deb_addr& stop) {
   if (x.last_start != kStartedByGo) return false;
   const int32_t cause = cause_of(s);
   if (cause == kCauseBreakpoint || cause == kCauseHardwareBreak) return brk_kind_at(&stop) == kBreakCode;
   if (cause == kCauseDataBreak) {
-    const deb_addr data = status_data_addr(s);
+    const deb_addr data = stop_access_address(&s);
     return brk_data_at(&data) == 0;
   }
   return false;
@@ -122,14 +122,14 @@ ExecState& exec_state() { return g_exec; }
 namespace exec_detail {
 
 int step(ExecState& x) {
-  if (rtos_check_before_run()) return -1;
+  if (rtos_prepare_run()) return -1;
   const int32_t r = CallWvdiExecStepMCU();
   if (r == 0) x.last_start = kStartedByStep;
   return r;
 }
 
 int go_proper(ExecState& x) {
-  if (rtos_check_before_run()) return -1;
+  if (rtos_prepare_run()) return -1;
   if (x.special_on && x.special_phase == 0) {
     apply_before_entries(x);
     x.special_phase = 1;
@@ -159,7 +159,7 @@ int go(ExecState& x) {
 
 int step_over(ExecState& x) {
   if (CallWvdiExecChkStepOver()) {
-    if (rtos_check_before_run()) return -1;
+    if (rtos_prepare_run()) return -1;
     const int32_t r = CallWvdiExecStepOverMCU();
     if (r == 0) x.last_start = kStartedByStep;
     return r;
@@ -231,7 +231,7 @@ int exec_start(int32_t kind, int32_t mode, uint32_t step_limit, uint32_t flags) 
     started = run_start_step(flags);
   }
   while (err_count() > pending) err_remove(pending);
-  if (started == 0) rtos_arm_hooks();
+  if (started == 0) rtos_kernel_breaks_set();
   if (kind != kRunGo && mode == kModeSourceLine) {
     deb_addr pc{};
     if (int r = read_pc(&pc); r != 0) {
@@ -267,12 +267,12 @@ int exec_poll() {
   ExecState& x = g_exec;
   if (!x.running) return 0;
   CallWvdiExecOneMCU();
-  StopStatus s = x.saved;
+  stop_status s = x.saved;
   if (stop_read_status(&s) != 0) return -1;
   int r = 0;
   if (stopped_state(s)) {
     deb_addr stop{};
-    status_stop_addr(s, &stop);
+    stop_status_pc(&s, &stop);
     reg_set_full_pc(stop.address);
     r = break_report(x, s);
   }
@@ -291,19 +291,22 @@ int exec_poll() {
   }
   if (stopped_state(s)) {
     deb_addr stop{};
-    status_stop_addr(s, &stop);
+    stop_status_pc(&s, &stop);
     int must_step = 0;
-    rtos_stop_check(&must_step, &stop);
+    rtos_stop_at_kernel_break(&must_step, &stop.address);
     if (must_step) {
-      exec_detail::step(x);
-      status_mark_executing(s);
+      // The step past the kernel's break location goes on with the same
+      // run: preparing it as a new one would clear the kernel's note of
+      // the break that hit, which the stop's report reads after the step.
+      if (CallWvdiExecStepMCU() == 0) x.last_start = kStartedByStep;
+      stop_status_set_running(&s);
     }
-    if (int d = rtos_disarm_hooks(); d != 0) return d;
+    if (int d = rtos_kernel_breaks_clear(); d != 0) return d;
   }
   bool ended = false;
   if (stopped_state(s)) {
     deb_addr stop{};
-    status_stop_addr(s, &stop);
+    stop_status_pc(&s, &stop);
     x.last_stop = stop;
     x.running = 0;
     exec_detail::stopped(x, &stop, keeps_temporaries(x, s, stop));
@@ -311,9 +314,9 @@ int exec_poll() {
   } else if (DebInfoGetDebugType() == kDebugEmulator) {
     deb_sleep(x.run_kind == kRunGo ? kEmulatorGoSleep : 0);
   }
-  x.status_changed = ended || status_state_differs(s, x.saved);
-  x.trace_changed = ended || status_trace_differs(s, x.saved);
-  x.monitor_active = ended || status_monitor_active(s);
+  x.status_changed = ended || stop_state_changed(&s, &x.saved);
+  x.trace_changed = ended || stop_trace_status_changed(&s, &x.saved);
+  x.monitor_active = ended || stop_has_pending_status(&s);
   x.saved = s;
   return r;
 }
@@ -333,43 +336,43 @@ int exec_reset_target(int32_t kind) { return CallWvdiExecResetMCU(kind); }
 int exec_reset_state() {
   CallWvdiExecInit();
   exec_detail::stopped(g_exec, nullptr, false);
-  status_reset(g_exec.saved);
+  stop_status_init(&g_exec.saved);
   err_clear();
   return 0;
 }
 
-void exec_mark_running() { status_mark_executing(g_exec.saved); }
+void exec_mark_running() { stop_status_set_running(&g_exec.saved); }
 
 void exec_state_text(char* buffer, size_t size) {
-  const StopStatus copy = g_exec.saved;
-  status_state_text(copy, buffer, size);
+  const stop_status copy = g_exec.saved;
+  stop_state_text(&copy, buffer, static_cast<int>(size));
 }
 
-int exec_state_kind() { return status_state_kind(g_exec.saved); }
+int exec_state_kind() { return stop_state_class(&g_exec.saved); }
 
 int exec_cause_text(char* buffer, size_t size, int quiet) {
   if (buffer && size) buffer[0] = 0;
   if (g_exec.running) return err_push(kErrMcuRunning);
   const int32_t cause = cause_of(g_exec.saved);
   if (quiet && (cause == kCauseCallCommand || cause == kCauseStepCommand)) return 0;
-  status_cause_text(g_exec.saved, buffer, size);
+  stop_cause_format(&g_exec.saved, buffer, static_cast<int>(size));
   return 0;
 }
 
-const StopStatus* brk_cause_record() { return &g_exec.saved; }
+const stop_status* brk_cause_record() { return &g_exec.saved; }
 int exec_stopped_by_call() { return !g_exec.running && cause_of(g_exec.saved) == kCauseCallCommand ? 1 : 0; }
 int exec_last_start() { return g_exec.last_start; }
 int exec_run_mode() { return g_exec.run_mode; }
 void exec_last_stop_addr(deb_addr* out) { *out = g_exec.last_stop; }
 
 void exec_trace_state_text(char* buffer, size_t size) {
-  const StopStatus copy = g_exec.saved;
-  status_trace_state_text(copy, g_exec.running != 0, buffer, size);
+  const stop_status copy = g_exec.saved;
+  stop_trace_state_text(&copy, buffer, static_cast<int>(size));
 }
 
 void exec_trace_data_text(char* buffer, size_t size) {
-  const StopStatus copy = g_exec.saved;
-  status_trace_data_text(copy, buffer, size);
+  const stop_status copy = g_exec.saved;
+  stop_trace_data_text(&copy, buffer, static_cast<int>(size));
 }
 
 void exec_set_busy(int busy) { g_exec.busy = busy; }

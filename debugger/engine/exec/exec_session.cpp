@@ -11,9 +11,10 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/services/coverage.h"
-#include "debugger/engine/services/disasm.h"
+#include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/services/regbank.h"
-#include "debugger/engine/services/rtos.h"
+#include "debugger/engine/registers/register_display.h"
+#include "debugger/engine/rtos/kernel_symbols.h"
 #include "debugger/engine/services/session_hooks.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/text/numbers.h"
@@ -76,9 +77,10 @@ int dbg_session_init() {
   r |= timer_clear();
   r |= wdt_disable();
   regbank_state_reset();
+  r |= reg_table_init();
   r |= call_func_end_quiet();
   r |= dbg_unload();
-  r |= disasm_open();
+  r |= dasm_tables_fix();
   r |= emu_feature_reset();
   exec_reset_switches();
   r |= highspeed_flag_reread();
@@ -89,7 +91,7 @@ int dbg_session_end() {
   brk_reset_session();
   evt_reset_all();
   dbg_unload();
-  disasm_close();
+  dasm_tables_free();
   CallWvdiExit();
   alias_tables_reset();
   emu_feature_close();
@@ -101,7 +103,8 @@ int dbg_session_end() {
 int dbg_session_kind() { return CallWvdiInitIsDebugSession() == 1 ? DebInfoGetDebugType() : -1; }
 
 int dbg_rtos_reset() {
-  int r = rtos_forget_items(0);
+  rtos_symbols_reset(0);
+  int r = 0;
   r |= xbrk_cancel();
   r |= sbrk_cancel();
   err_clear();

@@ -1,9 +1,10 @@
 // The services of the engine's other layers that the execution control,
-// the registers and the session sequences call, kept here in the least
-// form their callers rely on until those layers exist: the scope walk,
-// the symbol tables' current position and line lookups, the source search
-// path, the memory-map display's user areas, the alias and macro tables,
-// the debug information, the execution timer and the emulator settings.
+// the registers and the session sequences call: the scope walk, the
+// symbol tables' current position and line lookups, the source search
+// path and the debug information (served by those layers), and in the
+// least form their callers rely on until their layers exist, the
+// memory-map display's user areas, the alias and macro tables, the
+// execution timer and the emulator settings.
 #pragma once
 
 #include <cstdint>

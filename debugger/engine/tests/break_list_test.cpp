@@ -18,7 +18,7 @@ void record_report(const BreakRecord* r, int32_t kind, int32_t action, int32_t n
                       std::to_string(r->address.address));
 }
 constexpr HostServices kReporting{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr, nullptr, record_report, nullptr};
+                                  nullptr, nullptr, nullptr, nullptr, record_report, nullptr, nullptr};
 
 class BreakList : public ::testing::Test {
  protected:

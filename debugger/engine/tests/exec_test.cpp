@@ -25,7 +25,7 @@ int32_t ask(uint32_t m) {
   return g_host.answer;
 }
 constexpr HostServices kHost{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, sleep_for, ask,
-                             nullptr, nullptr, nullptr};
+                             nullptr, nullptr, nullptr, nullptr};
 
 class Exec : public ::testing::Test {
  protected:
@@ -54,7 +54,7 @@ class Exec : public ::testing::Test {
     }
     return polls;
   }
-  static int32_t cause() { return status_word(*brk_cause_record(), kStatusCause); }
+  static int32_t cause() { return brk_cause_record()->word[kStopCause]; }
   static void code_break(uint32_t a) {
     const deb_addr d{a, 0, 0};
     ASSERT_EQ(brk_set_at(&d), 0);
@@ -241,7 +241,7 @@ TEST_F(Exec, TheCauseTextIsRefusedWhileTheProgramRuns) {
   EXPECT_EQ(exec_is_running(), 0);
   EXPECT_EQ(cause(), kCauseReset);
   EXPECT_EQ(exec_state_kind(), 0);
-  set_status_word(exec_state().saved, kStatusState, 0);
+  exec_state().saved.word[kStopState] = 0;
   EXPECT_EQ(exec_state_kind(), -1);
 }
 

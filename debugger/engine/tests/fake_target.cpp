@@ -10,11 +10,18 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/decoder/decoder.h"
+#include "debugger/engine/helpers/command_helpers.h"
+#include "debugger/engine/registers/register_display.h"
+#include "debugger/engine/registers/register_file.h"
+#include "debugger/engine/rtos/kernel_breaks.h"
+#include "debugger/engine/rtos/kernel_symbols.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
-#include "debugger/engine/services/stop_status.h"
+#include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/text/numbers.h"
 #include "targets/iface/catalogue.h"
 
@@ -200,7 +207,14 @@ int32_t event_cancel(std::set<int32_t>& events, const char* name, int32_t count,
   note(s + ")");
   return 0;
 }
-int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t*) { return events.count(n) ? 0 : -1; }
+int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t* w) {
+  if (!events.count(n)) return -1;
+  auto* e = reinterpret_cast<EventRecord*>(w);
+  e->number = n;
+  e->address.address = g_target.event_address;
+  return 0;
+}
+int32_t fpga_info() { return g_target.fpga; }
 int32_t evt_set(const uint32_t* w) { return event_set(g_target.code_events, "EvtSet", w); }
 int32_t evt_set_data(const uint32_t* w) { return event_set(g_target.data_events, "EvtSetData", w); }
 int32_t evt_cancel(int32_t c, const int32_t* n) { return event_cancel(g_target.code_events, "EvtCancel", c, n); }
@@ -241,6 +255,11 @@ int32_t permit() { return logged("Permit"); }
 int32_t forbid() { return logged("Forbid"); }
 int32_t insn_len(const uint8_t* b) { return g_target.lengths[b[0]] ? g_target.lengths[b[0]] : 1; }
 int32_t exec_init() { return logged("ExecInit"); }
+int32_t send_length() { return g_target.send_length; }
+int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
+  note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + std::to_string(argument) + ")");
+  return 0;
+}
 
 struct FakeExport {
   const char* name;
@@ -259,6 +278,7 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiDllInitialize", as_slot(dll_initialize)},
       {"WvdiEnvGetMonitorID", as_slot(monitor_id)},
       {"WvdiEnvGetChip", as_slot(get_chip)},
+      {"Wvdi16EnvReadFPGAInfo", as_slot(fpga_info)},
       {"WvdiEnvSetChip", as_slot(set_chip)},
       {"WvdiInitialize", as_slot(initialize)},
       {"WvdiInitOpen", as_slot(init_open)},
@@ -315,6 +335,8 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiExecForbidToAccessTragetResource", as_slot(forbid)},
       {"WvdiExecInit", as_slot(exec_init)},
       {"WvdiDecodeInsLen", as_slot(insn_len)},
+      {"WvdiEnvGetSendLength", as_slot(send_length)},
+      {"WvdiEnvSendCommand", as_slot(send_command)},
   };
   return v;
 }
@@ -341,11 +363,18 @@ void reset_engine() {
   break_number_state() = BreakNumberState{};
   event_table_state() = EventTableState{};
   exec_state() = ExecState{};
-  status_reset(exec_state().saved);
+  stop_status_init(&exec_state().saved);
   register_state() = RegisterState{};
   call_frame_state() = CallFrameState{};
+  kernel_symbol_state() = KernelSymbolState{};
+  kernel_break_state() = KernelBreakState{};
+  decoder_state() = DecoderState{};
+  register_display_state() = RegisterDisplayState{};
+  register_file_state() = RegisterFileState{};
+  display_positions() = DisplayPositions{};
   radix_set(16);
   install_host_services(nullptr);
+  dbg_unload();
 }
 
 std::string calls(const std::string& prefix) {
@@ -360,18 +389,18 @@ std::string calls(const std::string& prefix) {
 
 WvdiExecStatus stopped(uint32_t at, int32_t cause, uint32_t data) {
   WvdiExecStatus s{};
-  s.word[kStatusState] = kStateBreak;
-  s.word[kStatusStopAddress] = static_cast<int32_t>(at);
-  s.word[kStatusDataAddress] = static_cast<int32_t>(data);
-  s.word[kStatusCause] = cause;
+  s.word[kStopState] = kStateBreak;
+  s.word[kStopAddress] = static_cast<int32_t>(at);
+  s.word[kStopAccessAddress] = static_cast<int32_t>(data);
+  s.word[kStopCause] = cause;
   return s;
 }
 
 WvdiExecStatus executing(uint32_t at) {
   WvdiExecStatus s{};
-  s.word[kStatusState] = kStateExecute;
-  s.word[kStatusStopAddress] = static_cast<int32_t>(at);
-  s.word[kStatusCause] = kCauseStep;
+  s.word[kStopState] = kStateExecute;
+  s.word[kStopAddress] = static_cast<int32_t>(at);
+  s.word[kStopCause] = kCauseStep;
   return s;
 }
 

@@ -33,6 +33,8 @@ struct Target {
   int32_t soft_max = 0xFFFF, dbreak_max = 0xFFFF;
   int32_t code_event_max = 4, data_event_max = 4;
   std::set<int32_t> code_events, data_events;
+  uint32_t event_address = 0;  // the address an event read gives
+  int32_t fpga = 0;            // the emulator's capability bits
 
   // Runs: the status records the reads give in turn; the last one stays.
   std::deque<WvdiExecStatus> statuses;
@@ -41,6 +43,8 @@ struct Target {
   std::deque<int32_t> open_results;
   // Instruction lengths by first byte (1 when not given).
   int32_t lengths[256] = {};
+  // The transfer length a download is cut by.
+  int32_t send_length = 0x420;
 };
 
 Target& target();

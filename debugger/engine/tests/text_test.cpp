@@ -108,7 +108,7 @@ TEST_F(Text, AFloatingValueIsWrittenMostSignificantByteFirst) {
   fake::target().arch[9] = 0;
   fake::bind();
   std::memcpy(v.bytes, &f, 4);
-  EXPECT_EQ(text(v, 10, false), "1.5");
+  EXPECT_EQ(text(v, 10, false), " 1.5S+0");
 }
 
 TEST_F(Text, WideCountersInDecimal) {

@@ -20,14 +20,17 @@ RecordBufferState& record_buffer_state() { return g_records; }
 
 void recbuf_begin(size_t record_size, int with_progress) {
   std::free(g_records.block);
-  g_records = RecordBufferState{nullptr, record_size, 0, with_progress != 0};
+  g_records = RecordBufferState{nullptr, record_size, 0, with_progress != 0, false};
 }
 
 int recbuf_add(const void* record) {
   RecordBufferState& r = g_records;
   if (r.record_size == 0 || (r.count > 0 && !r.block)) return -1;
   if (r.count % kGrowth == 0) {
-    if (r.with_progress && r.count > 0 && DebProgressCheckAbort()) return -1;
+    if (r.with_progress && r.count > 0 && DebProgressCheckAbort()) {
+      r.aborted = true;
+      return -1;
+    }
     auto* grown = static_cast<uint8_t*>(std::malloc((r.count + kGrowth) * r.record_size));
     if (!grown) return -1;
     if (r.count) std::memcpy(grown, r.block, r.count * r.record_size);

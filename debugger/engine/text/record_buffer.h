@@ -11,6 +11,7 @@ struct RecordBufferState {
   size_t record_size = 0;
   size_t count = 0;
   bool with_progress = false;
+  bool aborted = false;  // the last add failed because the user aborted
 };
 RecordBufferState& record_buffer_state();
 

@@ -6,7 +6,7 @@
 
 #include "common/i64/text.h"
 #include "debugger/engine/addresses.h"
-#include "debugger/engine/services/float_text.h"
+#include "debugger/engine/helpers/float_values.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/text/numbers.h"
 
@@ -109,7 +109,7 @@ std::string float_text(const typed_value& tv, int radix, bool with_prefix) {
   char buf[32];
   std::string s;
   if (radix == 10) {
-    if (fp_to_text(tv.bytes, n, buf, sizeof buf) == 0) return buf;
+    if (fp_to_text(tv.bytes, buf, static_cast<int>(n)) == 0) return buf;
     radix = 16;
   }
   switch (radix) {

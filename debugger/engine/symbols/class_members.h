@@ -1,0 +1,24 @@
+// Members of structures and classes: a member found in a body or its
+// bases with the offsets that lead to it, the compiler's pseudo members
+// of base classes, and qualified names ("Class::member").
+#pragma once
+
+#include <cstdint>
+
+#include "debugger/engine/debug_info/model.h"
+
+enum PseudoMember : int { kOrdinary = 0, kBaseSubobject = 1, kVirtualBasePointer = 2, kVirtualBase = 3, kVtablePointer = 4 };
+
+// The member of the name in the class symbol's type or its bases; null
+// when none. Notice 4353 when the name is found more than once.
+const dbg_symbol* member_search(const dbg_symbol* cls, const char* name, int32_t* base_offset,
+                                const dbg_symbol** holder);
+// The first member of the body named so (by name or display name).
+const dbg_symbol* member_direct(const dbg_symbol* cls, const char* name);
+int member_classify(const dbg_symbol* member);
+// The offset of the virtual-base pointer the last search passed, or -1.
+int32_t member_vbase_pointer_offset();
+// The member or nested class a qualified name names, or null.
+const dbg_symbol* qualified_member(const char* text, int32_t* base_offset);
+// The global type name (tag) of a name, or null.
+const dbg_symbol* type_name_find(const char* name);

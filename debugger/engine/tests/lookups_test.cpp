@@ -1,0 +1,322 @@
+// Source files and search paths, line lookups, the scope walk, symbol
+// enumerations and class members over loaded programs.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/source/line_lookup.h"
+#include "debugger/engine/source/source_files.h"
+#include "debugger/engine/symbols/class_members.h"
+#include "debugger/engine/symbols/module_queries.h"
+#include "debugger/engine/symbols/name_search.h"
+#include "debugger/engine/symbols/scope_walk.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
+#include "debugger/engine/tests/debug_fixture.h"
+#include "debugger/engine/tests/fake_target.h"
+#include "tests/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dbgfix::Abs1;
+using dbgfix::Abs2;
+using dbgfix::Body;
+using dbgfix::Bytes;
+
+inline constexpr uint32_t kInt = 5;
+
+class Loaded : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake::reset_engine();
+    fake::target().chip = 0x40;
+    fake::bind();
+    dir_ = m513_test::scratch_root() / ("lookups_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "src");
+    cwd_set(dir_.string().c_str(), 0);
+    src_path_set("");
+  }
+  void TearDown() override {
+    fake::reset_engine();
+    cwd_set("", 0);
+    src_path_set("");
+    fs::remove_all(dir_);
+  }
+  void load(const Bytes& bytes) {
+    const std::string path = (dir_ / "p.abs").string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_EQ(dbg_load_abs(f, path.c_str(), kLoadDebugOnly), 0) << err_number_at(0);
+    std::fclose(f);
+    err_clear();
+  }
+  fs::path dir_;
+};
+
+// Module m with sources src/main.c and lib.s: lines 10, 12, 15 and 20
+// of main.c in f and g; a second module n with n.c.
+Bytes lines_program() {
+  Abs1 a;
+  a.start().header(2, 0, 0, 0).module("m", 2, {"src/main.c", "lib.s"}).section(0xFF0000, 0x40).section(0x1000, 0x40, 0x1F, 0x50);
+  a.module("n", 1, {"n.c"}).section(0xFF0100, 0x10);
+  a.debug_start().module_start(0).basic_sizes();
+  a.simple_function("f", 0, 0, 0x10, {{"a", 4}});
+  a.frame_variable(1, "x", kInt, -2);
+  a.block_scope(0, 4, 4).frame_variable(1, "inner", kInt, -4).scope_end();
+  a.scope_end();
+  a.simple_function("g", 0, 0x10, 0x10).scope_end();
+  a.variable("gv", kInt, 2, 1, 0);
+  a.lines({{0, 10, 0, 0}, {0, 12, 0, 6}, {1, 3, 0, 8}, {0, 15, 0, 0x10}, {0, 20, 0, 0x18}});
+  a.module_start(1).basic_sizes().lines({{0, 1, 0, 0}});
+  a.end();
+  return a.bytes();
+}
+
+TEST_F(Loaded, FilesByNameAndLinesBothWays) {
+  load(lines_program());
+  struct NameCase {
+    const char* name;
+    const char* module;
+  } names[] = {{"main", "m"}, {"MAIN", "m"}, {"main.c", "m"}, {"MAIN.C", "m"}, {"mai", nullptr},
+               {"", nullptr}, {"lib.s", "m"}, {"lib", nullptr}, {"n", "n"}};
+  for (const NameCase& c : names) {
+    const dbg_module* m = mod_find_file(c.name);
+    EXPECT_EQ(std::string(m ? m->name : ""), std::string(c.module ? c.module : "")) << c.name;
+  }
+  struct LineCase {
+    uint32_t line;
+    int exact;
+    uint32_t address;  // 0: none
+  } lines[] = {{10, 1, 0xFF0000}, {11, 1, 0}, {11, 0, 0xFF0000}, {12, 1, 0xFF0006}, {14, 0, 0xFF0006},
+               {9, 0, 0},         {20, 1, 0xFF0018}, {25, 0, 0xFF0018}};
+  for (const LineCase& c : lines) {
+    deb_addr a{};
+    const SourcePosition p{"main.c", c.line};
+    EXPECT_EQ(line_to_addr(&p, &a, c.exact), c.address ? 1 : 0) << c.line;
+    if (c.address) {
+      EXPECT_EQ(a.address, c.address) << c.line;
+    }
+  }
+  struct AddressCase {
+    uint32_t address;
+    int nearest;
+    const char* file;
+    uint32_t line;
+  } addresses[] = {{0xFF0000, 0, "main.c", 10}, {0xFF0003, 0, nullptr, 0}, {0xFF0003, 1, "main.c", 10},
+                   {0xFF0008, 1, "lib.s", 3},   {0xFF001C, 1, "main.c", 20}, {0xFF0100, 0, "n.c", 1},
+                   {0xFF0030, 1, nullptr, 0}};
+  for (const AddressCase& c : addresses) {
+    SourcePosition p{};
+    EXPECT_EQ(addr_line_info(&p, c.address, c.nearest), c.file ? 1 : 0) << std::hex << c.address;
+    if (c.file) {
+      EXPECT_STREQ(p.file, c.file) << std::hex << c.address;
+      EXPECT_EQ(p.line, c.line) << std::hex << c.address;
+    }
+  }
+  DebStatementRange range{};
+  const deb_addr at{0xFF0007, 0, 0};
+  ASSERT_EQ(addr_stmt_range(&at, &range), 1);
+  EXPECT_EQ(range.start.address, 0xFF0006u);
+  EXPECT_EQ(range.end, 0xFF0007u);
+  SourcePosition last{"main", 0};
+  ASSERT_EQ(file_last_line(&last), 1);
+  EXPECT_EQ(last.line, 20u);
+}
+
+TEST_F(Loaded, SourceFilesThroughThePathsTheyMayLieOn) {
+  {
+    std::ofstream out(dir_ / "src" / "main.c");
+    for (int i = 1; i <= 400; ++i) {
+      if (i == 3) {
+        out << "ab\tc\n";
+      } else if (i == 5) {
+        out << "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1\x82\xB3\x82\xB5\n";
+      } else {
+        out << "line " << i << "\n";
+      }
+    }
+  }
+  load(lines_program());
+  char path[kPathMax + 1];
+  ASSERT_EQ(src_find_file("main", path), 1);
+  EXPECT_EQ(std::string(path), (dir_ / "src" / "main.c").string());
+  EXPECT_EQ(src_find_file("main.s", path), 0);
+  ASSERT_EQ(src_open("main"), 0);
+  EXPECT_STREQ(src_get_line(300, 2048), "line 300");
+  EXPECT_STREQ(src_get_line(10, 2048), "line 10");
+  EXPECT_STREQ(src_get_line(200, 2048), "line 200");
+  EXPECT_STREQ(src_get_line(150, 2048), "line 150");
+  EXPECT_STREQ(src_get_line(3, 2048), "ab      c");
+  EXPECT_EQ(std::strlen(src_get_line(5, 10)), 8u);
+  EXPECT_EQ(src_get_line(401, 2048), nullptr);
+  EXPECT_EQ(src_line_count(), 400u);
+  char text[64];
+  ASSERT_EQ(src_line_text(0xFF0006, sizeof text, text), 1);
+  EXPECT_STREQ(text, "main.c$12 line 12");
+  src_close();
+
+  // The recorded directory gone: the search path finds the file, and
+  // later lookups take that path without searching.
+  fs::rename(dir_ / "src", dir_ / "moved");
+  EXPECT_EQ(src_open("main.c"), 515);
+  src_path_set("elsewhere;moved");
+  ASSERT_EQ(src_find_file("main.c", path), 1);
+  EXPECT_EQ(std::string(path), (dir_ / "moved" / "main.c").string());
+  EXPECT_EQ(src_replacement_state("main.c"), 1);
+  src_path_set("");
+  EXPECT_EQ(src_open("main.c"), 0);
+  EXPECT_STREQ(src_get_line(7, 2048), "line 7");
+  // A name with a directory is taken as it is, against the engine's
+  // current directory.
+  ASSERT_EQ(src_find_file("moved/main.c", path), 1);
+  EXPECT_EQ(src_find_file("src/main.c", path), 0);
+}
+
+TEST(CurrentDirectory, RelativeAndAbsolute) {
+  char process[4096];
+  ASSERT_NE(::getcwd(process, sizeof process), nullptr);
+  cwd_set("sub", 0);
+  EXPECT_EQ(std::string(cwd_get()), std::string(process) + "/sub/");
+  cwd_set("/tools", 0);
+  EXPECT_STREQ(cwd_get(), "/tools/");
+  cwd_set("\\tools\\x.c", 1);
+  EXPECT_STREQ(cwd_get(), "\\tools\\");
+  char p[kPathMax + 1] = "a.c";
+  path_make_absolute(p);
+  EXPECT_STREQ(p, "\\tools\\a.c");
+  std::strcpy(p, "/abs.c");
+  path_make_absolute(p);
+  EXPECT_STREQ(p, "/abs.c");
+  cwd_set("", 0);
+  EXPECT_STREQ(cwd_get(), "");
+  std::strcpy(p, "a.c");
+  path_make_absolute(p);
+  EXPECT_STREQ(p, "a.c");
+}
+
+TEST_F(Loaded, LocalsAndTheScopeOfThePosition) {
+  load(lines_program());
+  fake::target().regs[8] = 0xFF;
+  fake::target().regs[6] = 0x0006;
+  const deb_addr at{0xFF0006, 0, 0};
+  sym_set_current_position(&at);
+  ScopeText scope{};
+  scope_read(&scope);
+  EXPECT_STREQ(scope.module_name, "m");
+  EXPECT_STREQ(scope.function_name, "f");
+  SymbolInfo d{};
+  ASSERT_EQ(sym_lookup_text(&d, nullptr), kEnumLocals);
+  std::string listed;
+  while (sym_enum_next(&d)) listed += std::string(d.name) + " ";
+  EXPECT_EQ(listed, "f a x inner ");
+  sym_ref globals{};
+  globals.root = 1;
+  ASSERT_EQ(sym_lookup_text(&d, &globals), kEnumGlobals);
+  listed.clear();
+  while (sym_enum_next(&d)) listed += std::string(d.name) + " ";
+  EXPECT_EQ(listed, "f g gv ");
+  // The walk has the innermost frame only.
+  EXPECT_EQ(scope_down(), -1);
+  EXPECT_EQ(err_number_at(0), 278u);
+  err_clear();
+  ScopeRecord g{1, nullptr, "g"};
+  EXPECT_EQ(scope_check_active(&g), -1);
+  EXPECT_EQ(err_number_at(0), 31u);
+  ScopeRecord f{1, nullptr, "f"};
+  err_clear();
+  EXPECT_EQ(scope_check_active(&f), 0);
+}
+
+TEST(Enumerations, NothingLoaded) {
+  fake::reset_engine();
+  SymbolInfo d{};
+  EXPECT_EQ(sym_lookup_text(&d, nullptr), kEnumNone);
+  EXPECT_EQ(sym_enum_next(&d), 0);
+  sym_ref r{};
+  sym_ref_set(&r.name, "x");
+  EXPECT_EQ(sym_lookup(&d, &r, kLookupScope, 0), 0);
+  sym_ref_free(&r);
+}
+
+// A C++ module: classes A and B with a member a each, C derived from
+// both, D from A with its own a.
+Bytes classes() {
+  Abs2 a("030100");
+  a.start().header(1).module("k", 1, {"k.cc"}).section(0x1000, 0x40).directory({});
+  for (const char* n : {"k", "k.cc", "S", "prog", "V3QN-16L", "C_V3QN-16"}) a.name(n);
+  a.debug_start().module_start(0);
+  for (const char* n : {"A", "B", "C", "D", "a", "b", "__b_A", "__b_B", "c", "_c"}) a.debug_name(n);
+  a.debug_strings().basic(5, 2);
+  auto group = [&](uint32_t index, uint32_t size) { a.raw_record(0xC3, Body().u8(0).u32(index).u16(size).u8(4)); };
+  auto end = [&] { a.raw_record(0xC3, Body().u8(1)); };
+  auto member = [&](const char* n, uint32_t type, uint32_t offset) {
+    a.raw_record(0xB4, Body().u8(5).u32(type).u32(a.debug_name(n)).u8(0).u16(offset).u16(2));
+  };
+  auto base = [&](uint32_t type, uint8_t offset) { a.raw_record(0xC4, Body().u32(type).u8(0).u8(1).u16(offset)); };
+  auto tag = [&](const char* n, uint32_t type) { a.raw_record(0xB4, Body().u8(4).u32(type).u32(a.debug_name(n)).u8(3)); };
+  group(16, 2);
+  member("a", 0x80000005, 0);
+  end();
+  tag("A", 16);
+  group(17, 4);
+  member("b", 0x80000005, 0);
+  member("a", 0x80000005, 2);
+  end();
+  tag("B", 17);
+  group(18, 6);
+  base(16, 0);
+  base(17, 2);
+  member("__b_A", 16, 0);
+  member("c", 0x80000005, 6);
+  end();
+  tag("C", 18);
+  group(19, 4);
+  base(16, 0);
+  member("a", 0x80000005, 2);
+  end();
+  tag("D", 19);
+  a.variable("c", 18, 2, 0, 0);
+  return a.end().bytes();
+}
+
+TEST_F(Loaded, ClassMembersAndTheirBases) {
+  load(classes());
+  const dbg_symbol* c = sym_find_global("c", 0);
+  ASSERT_NE(c, nullptr);
+  int32_t offset = -1;
+  // In both bases: ambiguous, the first one's.
+  err_clear();
+  const dbg_symbol* a = member_search(c, "a", &offset, nullptr);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(err_number_at(0), 4353u);
+  EXPECT_EQ(offset, 0);
+  // In one base only, with its offset.
+  err_clear();
+  const dbg_symbol* b = member_search(c, "b", &offset, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(offset, 2);
+  EXPECT_EQ(err_count(), 0);
+  // The base's pseudo member answers for the base's name.
+  EXPECT_STREQ(member_search(c, "A", &offset, nullptr)->name, "__b_A");
+  // A class's own member hides its bases'.
+  const dbg_symbol* d = type_name_find("D");
+  ASSERT_NE(d, nullptr);
+  err_clear();
+  EXPECT_EQ(member_search(d, "a", &offset, nullptr)->value, 2);
+  EXPECT_EQ(err_count(), 0);
+  EXPECT_EQ(member_classify(member_direct(c, "__b_A")), kBaseSubobject);
+  // A qualified name: a member must be its last part.
+  EXPECT_EQ(qualified_member("C::c", &offset)->value, 6);
+  EXPECT_EQ(qualified_member("C::c::x", &offset), nullptr);
+}
+
+}  // namespace
