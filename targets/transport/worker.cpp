@@ -116,7 +116,14 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
     FrameFormat format = send_format(settings_.format, framing_);
     size_t length = build_frame(format, channel_, sequence_, area_.send, static_cast<size_t>(area_.send_length),
                                 wire_, sizeof wire_);
-    int written = length ? d->Write(wire_, static_cast<int>(length)) : kWriteFailed;
+    int written = kWriteFailed;
+    if (length) {
+      // A device that asks a person (the pseudo-device's dialogs) asks on
+      // the caller's thread, which waits for the reply, or, after a send,
+      // for its frame to go out.
+      WaitingCaller caller(wait_reply || bulk ? &exchange_done_ : retries == 0 ? &frame_sent_ : nullptr);
+      written = d->Write(wire_, static_cast<int>(length));
+    }
     if (written != kOk) {
       d->Purge();
       ++sequence_;

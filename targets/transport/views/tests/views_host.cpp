@@ -1,0 +1,134 @@
+// A program that holds the transport, as a target module's host does,
+// run with a QApplication ("widgets"), with a QCoreApplication alone
+// ("core") or with no application ("none"). The first loads the dialogs'
+// views from beside it and has them answered by the test hook, on its
+// GUI thread whichever thread asked; the others load nothing and answer
+// every dialog as Cancel. Exits 0 when all it checks holds.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/ui/model/answers.h"
+#include "common/ui/qt/dialog.h"
+#include "platform/shared_library.h"
+#include "targets/transport/pseudo_answers.h"
+#include "targets/transport/transport.h"
+#include "targets/transport/views/templates.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+int g_failures = 0;
+
+void check(bool ok, const char* what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
+  if (!ok) ++g_failures;
+}
+
+Bytes transact(Bytes request) {
+  auto f = std::make_unique<TransFrame>();
+  f->send_length = static_cast<int32_t>(request.size());
+  std::memcpy(f->send, request.data(), request.size());
+  f->receive_length = trans::kFrameBytes;
+  if (TransTransact(f.get()) != 0) return {};
+  return Bytes(f->receive, f->receive + f->receive_length);
+}
+
+void type(QWidget* field, const QString& text) {
+  if (auto* s = qobject_cast<QAbstractSpinBox*>(field)) s->selectAll();
+  QTest::keyClicks(field, text);
+}
+
+bool views_loaded() { return plat::library_in_process(trans::pseudo_views_path()); }
+
+void with_application(ui::TestAnswers& answers) {
+  using namespace trans::views;
+  check(!views_loaded(), "nothing loaded before a dialog is asked");
+  check(TransOpenLAN("$$quirk") == 0, "the pseudo-device opens");
+
+  // Asked by the GUI thread: the worker hands the dialog back to it.
+  bool on_gui_thread = false;
+  answers.modal(kTraceStatusTemplate, [&](const ui::ModalUnderTest& d) {
+    auto* dlg = static_cast<ui::qt::Dialog*>(d.widget);
+    on_gui_thread = QThread::currentThread() == qApp->thread();
+    QWidget* on = dlg->control(kTraceSwitch);
+    QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    type(dlg->control(kTraceNumber), "300");
+    return int(ui::kOk);
+  });
+  check(transact({0x73, 0x00}) == Bytes{0x00, 0x01, 0x01, 0x2C, 0, 0, 0, 0, 0, 0}, "the trace status as typed");
+  check(on_gui_thread, "asked by the GUI thread, shown on it");
+  check(views_loaded(), "the views are loaded from beside the program");
+
+  // Asked by another thread: shown on the GUI thread all the same.
+  on_gui_thread = false;
+  answers.modal(kTwoValueTemplate, [&](const ui::ModalUnderTest& d) {
+    auto* dlg = static_cast<ui::qt::Dialog*>(d.widget);
+    on_gui_thread = QThread::currentThread() == qApp->thread();
+    type(dlg->control(kValue1), "287454020");
+    type(dlg->control(kValue2), "5");
+    return int(ui::kOk);
+  });
+  std::atomic<bool> done{false};
+  Bytes reply;
+  std::thread asker([&] {
+    reply = transact({0x62, 0x00});
+    done = true;
+  });
+  for (int i = 0; !done && i < 2000; ++i) QTest::qWait(10);
+  asker.join();
+  check(reply == Bytes{0, 0, 0, 0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0, 0, 5}, "the two values as typed");
+  check(on_gui_thread, "asked by another thread, shown on the GUI thread");
+  check(answers.pending() == 0, "every answer taken");
+  TransClose();
+}
+
+void without_application(ui::TestAnswers& answers) {
+  check(TransOpenLAN("$$quirk") == 0, "the pseudo-device opens");
+  check(transact({0x42, 0x00}) == Bytes{0x00}, "stop-dialog mode on");
+  Bytes cancelled_status(18, 0x00);
+  cancelled_status[1] = 0x80;
+  cancelled_status[4] = 0x01;
+  check(transact({0x40, 0x00}) == cancelled_status, "the status dialog answers as Cancel");
+  check(transact({0x73, 0x00}) == Bytes(10, 0x00), "the trace-status dialog answers as Cancel");
+  check(answers.asked().empty(), "no dialog asked");
+  check(trans::pseudo_views() == nullptr, "no views");
+  check(!views_loaded(), "nothing left loaded");
+  TransClose();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  std::unique_ptr<QCoreApplication> app;
+  if (mode == "widgets") {
+    app = std::make_unique<QApplication>(argc, argv);
+  } else if (mode == "core") {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  } else if (mode != "none") {
+    std::fprintf(stderr, "usage: pseudo_views_host widgets|core|none\n");
+    return 2;
+  }
+  {
+    ui::TestAnswers answers;
+    answers.on_unanswered = [](const std::string& what) { check(false, what.c_str()); };
+    if (mode == "widgets")
+      with_application(answers);
+    else
+      without_application(answers);
+  }
+  app.reset();
+  return g_failures == 0 ? 0 : 1;
+}
