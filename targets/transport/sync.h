@@ -35,11 +35,13 @@ class AutoEvent {
       const std::function<void()>* work = work_;
       work_ = nullptr;
       hold.unlock();
+      ++handed_work_depth_;
       try {
         (*work)();
       } catch (...) {
         // What failed is the work's own affair; the waiter goes on.
       }
+      --handed_work_depth_;
       hold.lock();
       work_done_ = true;
       cv_.notify_all();
@@ -56,6 +58,10 @@ class AutoEvent {
     cv_.notify_all();
     cv_.wait(hold, [&] { return work_done_; });
   }
+  // True on a thread that runs work handed to it in a wait: the thread
+  // that handed it stays blocked until the work ends, so nothing that
+  // thread must do can be waited for meanwhile.
+  static bool in_handed_work() { return handed_work_depth_ > 0; }
   // False when the time passed first.
   bool wait_for(int ms) {
     std::unique_lock<std::mutex> hold(m_);
@@ -77,6 +83,7 @@ class AutoEvent {
   bool signalled_ = false;
   const std::function<void()>* work_ = nullptr;
   bool work_done_ = false;
+  static inline thread_local int handed_work_depth_ = 0;
 };
 
 // The event on which the caller of the exchange that this thread (the

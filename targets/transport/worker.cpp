@@ -223,6 +223,7 @@ int TransThread::Open(const TransOpenRequest* request) {
 }
 
 int TransThread::Close() {
+  if (held_up_by_this_thread()) return kWriteFailed;
   LockHeld hold(lock_);
   if (!open_ || !device_) return kNoDevice;
   close_done_.reset();
@@ -244,6 +245,10 @@ void TransThread::begin_close() {
 }
 
 int TransThread::Transact(TransFrame* frame) {
+  if (held_up_by_this_thread()) {
+    frame->receive_length = 0;
+    return kWriteFailed;
+  }
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
   if (!load(frame)) {
@@ -265,6 +270,10 @@ int TransThread::Transact(TransFrame* frame) {
 }
 
 int TransThread::TransactBulk(TransBulkFrame* bulk, int mode) {
+  if (held_up_by_this_thread()) {
+    bulk->frame.receive_length = 0;
+    return kWriteFailed;
+  }
   LockHeld hold(lock_);
   if (request_.device_type != kTransDeviceUsb) return kNoDevice;
   if (!usable() || closing_) return kNoDevice;
@@ -290,6 +299,7 @@ int TransThread::TransactBulk(TransBulkFrame* bulk, int mode) {
 }
 
 int TransThread::Send(TransFrame* frame) {
+  if (held_up_by_this_thread()) return kWriteFailed;
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
   if (!load(frame)) return kWriteFailed;
@@ -315,6 +325,8 @@ int TransThread::IsReplyReady() {
 }
 
 int TransThread::Receive(TransFrame* frame) {
+  // The exchange goes on; a receive once its dialog is answered ends it.
+  if (held_up_by_this_thread()) return kReadFailed;
   if (!usable()) {
     lock_.release_reservation();
     return kNoDevice;
@@ -350,6 +362,7 @@ int TransThread::Abort() {
 }
 
 int TransThread::SetTimeout(int ms) {
+  if (held_up_by_this_thread()) return kTimeoutRefused;
   LockHeld hold(lock_);
   if (!usable()) return kNoDevice;
   timeout_done_.reset();

@@ -299,14 +299,17 @@ TEST(DialogExchangeTest, ValuesThatTheReplyCannotCarryAreRefused) {
   for (const Case& c : cases) EXPECT_EQ(c.exchange(), c.refused) << c.what;
 }
 
-// Answers the trace-status dialog, noting the thread that asks.
+// Answers the trace-status dialog, noting the thread that asks and
+// doing meanwhile what a GUI thread's event loop may do under a dialog.
 class ThreadNotes : public PseudoAnswers {
  public:
   std::vector<std::thread::id> threads;
+  std::function<void()> meanwhile;
   bool status(StatusDialog&, int) override { return false; }
   bool two_values(TwoValueDialog&, int) override { return false; }
   bool trace_status(TraceStatusDialog& d, int) override {
     threads.push_back(std::this_thread::get_id());
+    if (meanwhile) meanwhile();
     d.on = true;
     d.number = 5;
     return true;
@@ -349,6 +352,32 @@ TEST_F(PseudoThreadTest, DialogsAreAskedOnTheThreadThatWaitsForTheExchange) {
   });
   other.join();
   EXPECT_EQ(notes_.threads, (std::vector<std::thread::id>{std::this_thread::get_id(), sender}));
+}
+
+// The worker waits for the thread that answers: what that thread asks of
+// the transport meanwhile is refused, not waited for for ever.
+TEST_F(PseudoThreadTest, RequestsMadeWhileAnsweringADialogAreRefused) {
+  ASSERT_EQ(TransOpenLAN("$$quirk"), 0);
+  std::vector<int> results;
+  notes_.meanwhile = [&] {
+    auto g = frame({0xFF, 0x00});
+    results.push_back(TransTransact(g.get()));
+    results.push_back(g->receive_length);
+    results.push_back(TransSend(g.get()));
+    results.push_back(TransReceive(g.get()));
+    results.push_back(TransSetTimeout(100));
+    results.push_back(TransClose());
+    results.push_back(TransIsOpen());
+  };
+  auto f = frame({0x73, 0x00});
+  ASSERT_EQ(TransTransact(f.get()), 0);
+  EXPECT_EQ(reply(*f), (Bytes{0x00, 0x01, 0x00, 0x05, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(results, (std::vector<int>{kWriteFailed, 0, kWriteFailed, kReadFailed, kTimeoutRefused, kWriteFailed, 1}));
+  // Once answered, the transport takes requests again.
+  notes_.meanwhile = nullptr;
+  auto g = frame({0xFF, 0x00});
+  EXPECT_EQ(TransTransact(g.get()), 0);
+  EXPECT_EQ(TransClose(), 0);
 }
 
 TEST(ProgressTextTest, EntryOfCount) { EXPECT_EQ(entry_progress_text(2, 5), "2 データ目 / あと3 データ"); }
