@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QThread>
@@ -46,8 +47,79 @@ Bytes transact(Bytes request) {
 }
 
 void type(QWidget* field, const QString& text) {
+  if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
   if (auto* s = qobject_cast<QAbstractSpinBox*>(field)) s->selectAll();
   QTest::keyClicks(field, text);
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+
+void down(QWidget* list, int times) {
+  for (int i = 0; i < times; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+ui::qt::Dialog* dialog_of(const ui::ModalUnderTest& d) { return static_cast<ui::qt::Dialog*>(d.widget); }
+
+// The replies that the other dialogs give, as a person fills them in.
+void replies_of_the_other_dialogs(ui::TestAnswers& answers) {
+  using namespace trans::views;
+  check(transact({0x42, 0x00}) == Bytes{0x00}, "stop-dialog mode on");
+  answers.modal(kStatusTemplate, [](const ui::ModalUnderTest& d) {
+    ui::qt::Dialog* dlg = dialog_of(d);
+    down(dlg->control(kStopKindList), 1);
+    type(dlg->control(kStatusAddress), "0x12345678");
+    click(dlg->control(kFlagBox + 8 * 0 + 1));  // A, bit 1
+    click(dlg->control(kFlagBox + 8 * 1 + 7));  // B, bit 7
+    click(dlg->control(kFlagBox + 8 * 2 + 0));  // C, bit 0
+    click(dlg->control(kFlagBox + 8 * 3 + 4));  // D, bit 4
+    down(dlg->control(kChoice1List), 2);
+    down(dlg->control(kChoice2List), 3);
+    type(dlg->control(kNumber1), "7");
+    type(dlg->control(kNumber2), "200");
+    return int(ui::kOk);
+  });
+  check(transact({0x40, 0x00}) == Bytes{0x00, 0x80, 0x00, 0x02, 0x80, 0x00, 0x01, 0x10, 0, 0, 0, 0, 0, 0x33, 0x12, 0x34,
+                                        0x56, 0x78},
+        "the execution status as chosen");
+  Bytes fixed_status(18, 0x00);
+  fixed_status[1] = 0x80;
+  fixed_status[4] = 0x01;
+  check(transact({0x40, 0x00}) == fixed_status, "stopped: the fixed status, no dialog");
+  check(transact({0x55, 0x00}) == Bytes{0, 0, 0, 0, 7, 0, 0, 0, 200}, "the status dialog's two numbers kept");
+
+  // Two frames: the first filled in, the second cancelled.
+  answers.modal(kTraceFrameTemplate, [](const ui::ModalUnderTest& d) {
+    ui::qt::Dialog* dlg = dialog_of(d);
+    type(dlg->control(kFrameChoice), "3");
+    click(dlg->control(kFrameSwitch1));
+    type(dlg->control(kFrameAddress1), "D'256");
+    type(dlg->control(kFrameAddress2), "ABCDEF");
+    type(dlg->control(kFrameList1), "1");
+    type(dlg->control(kFrameList2), "2");
+    return int(ui::kOk);
+  });
+  answers.modal(kTraceFrameTemplate, ui::kCancel);
+  check(transact({0x75, 0, 0, 0, 0, 0x00, 0x02}) == Bytes{0x00, 3, 1, 0, 0, 0, 1, 0, 0, 0xAB, 0xCD, 0xEF, 1, 2,
+                                                          1,    0, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0},
+        "the trace frames as typed, then cancelled");
+
+  // A count of three: the first value typed, the second taken as
+  // offered, the third cancelled.
+  answers.modal(kListCountTemplate, [](const ui::ModalUnderTest& d) {
+    ui::qt::Dialog* dlg = dialog_of(d);
+    type(dlg->control(kListCount), "3");
+    click(dlg->control(kListSwitch));
+    return int(ui::kOk);
+  });
+  answers.modal(kListEntryTemplate, [](const ui::ModalUnderTest& d) {
+    type(dialog_of(d)->control(kListValue), "4660");
+    return int(ui::kOk);
+  });
+  answers.modal(kListEntryTemplate, ui::kOk);
+  answers.modal(kListEntryTemplate, ui::kCancel);
+  check(transact({0x76, 0x00}) == Bytes{0x00, 3,    1, 0, 0, 0x12, 0x34, 0, 0, 0, 0, 0, 0, 0x12, 0x35, 0, 0,
+                                        0,    0,    0, 0, 0, 0, 0,    0,    0, 0},
+        "the list as typed, offered and cancelled");
 }
 
 bool views_loaded() { return plat::library_in_process(trans::pseudo_views_path()); }
@@ -90,6 +162,7 @@ void with_application(ui::TestAnswers& answers) {
   asker.join();
   check(reply == Bytes{0, 0, 0, 0x11, 0x22, 0x33, 0x44, 0, 0, 0, 0, 0, 5}, "the two values as typed");
   check(on_gui_thread, "asked by another thread, shown on the GUI thread");
+  replies_of_the_other_dialogs(answers);
   check(answers.pending() == 0, "every answer taken");
   TransClose();
 }
