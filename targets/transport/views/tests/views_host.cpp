@@ -3,11 +3,13 @@
 // ("core") or with no application ("none"). The first loads the dialogs'
 // views from beside it and has them answered by the test hook, on its
 // GUI thread whichever thread asked; the others load nothing and answer
-// every dialog as Cancel. Exits 0 when all it checks holds.
+// every dialog as Cancel. Exits 0 when all it checks holds. "smoke"
+// shows each dialog to a UI script, which takes its pictures.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QSpinBox>
 #include <QTest>
 #include <QThread>
@@ -21,6 +23,7 @@
 
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/dialog.h"
+#include "common/ui/qt/runner.h"
 #include "platform/shared_library.h"
 #include "targets/transport/pseudo_answers.h"
 #include "targets/transport/transport.h"
@@ -181,17 +184,61 @@ void without_application(ui::TestAnswers& answers) {
   TransClose();
 }
 
+// Each dialog as a person sees it, driven by the UI script that
+// M513_UI_SCRIPT names: its commands 1-6 ask the dialogs one by one, the
+// first five through the device, the list's entry dialog directly.
+int smoke(QApplication& app) {
+  QMainWindow main;
+  main.setWindowTitle(QStringLiteral("Pseudo-device"));
+  main.resize(320, 120);
+  if (TransOpenLAN("$$quirk") != 0) return 1;
+  auto route = [](int command) {
+    switch (command) {
+      case 1: transact({0x42, 0x00}); transact({0x40, 0x00}); break;
+      case 2: transact({0x62, 0x00}); break;
+      case 3: transact({0x73, 0x00}); break;
+      case 4: transact({0x75, 0, 0, 0, 0, 0x00, 0x01}); break;
+      case 5: transact({0x76, 0x00}); break;
+      case 6:
+        if (trans::PseudoAnswers* views = trans::pseudo_views()) {
+          trans::ListEntryDialog d;
+          d.progress = trans::entry_progress_text(2, 3);
+          d.value = 0x1235;
+          views->list_entry(d, trans::kAccepted);
+        }
+        break;
+    }
+  };
+  int result = 0;
+  {
+    ui::qt::RunnerInstall runner(&main, route);
+    if (!runner.scripted()) {
+      std::fprintf(stderr, "smoke: M513_UI_SCRIPT names no script\n");
+      return 2;
+    }
+    main.show();
+    runner.start();
+    result = app.exec();
+  }
+  TransClose();
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   std::unique_ptr<QCoreApplication> app;
+  if (mode == "smoke") {
+    QApplication gui(argc, argv);
+    return smoke(gui);
+  }
   if (mode == "widgets") {
     app = std::make_unique<QApplication>(argc, argv);
   } else if (mode == "core") {
     app = std::make_unique<QCoreApplication>(argc, argv);
   } else if (mode != "none") {
-    std::fprintf(stderr, "usage: pseudo_views_host widgets|core|none\n");
+    std::fprintf(stderr, "usage: pseudo_views_host widgets|core|none|smoke\n");
     return 2;
   }
   {
