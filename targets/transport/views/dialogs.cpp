@@ -99,7 +99,7 @@ QSpinBox* ModelDialog::place_number(int control, int maximum, int value) {
 // --- Status ----------------------------------------------------------------
 
 StatusView::StatusView(StatusDialog& model, QWidget* parent)
-    : ModelDialog(kStatusSpec, kStatusFieldControls, parent), model_(model) {
+    : ModelView(model, kStatusSpec, kStatusFieldControls, parent) {
   if (auto* kinds = get<QComboBox>(kStopKindList)) {
     kinds->addItem(QStringLiteral("0: Running"));
     kinds->addItem(QStringLiteral("1: Stopped"));
@@ -159,7 +159,7 @@ uint32_t u32_of(QDoubleSpinBox* box) {
 }  // namespace
 
 TwoValueView::TwoValueView(TwoValueDialog& model, QWidget* parent)
-    : ModelDialog(kTwoValueSpec, {}, parent), model_(model) {
+    : ModelView(model, kTwoValueSpec, {}, parent) {
   place_u32(this, kValue1, model_.value1);
   place_u32(this, kValue2, model_.value2);
 }
@@ -172,7 +172,7 @@ void TwoValueView::take() {
 // --- Trace status ----------------------------------------------------------
 
 TraceStatusView::TraceStatusView(TraceStatusDialog& model, QWidget* parent)
-    : ModelDialog(kTraceStatusSpec, kTraceStatusFieldControls, parent), model_(model) {
+    : ModelView(model, kTraceStatusSpec, kTraceStatusFieldControls, parent) {
   set_checked(this, kTraceSwitch, model_.on);
   place_number(kTraceNumber, 65535, model_.number);
   if (auto* on = get<QCheckBox>(kTraceSwitch))
@@ -195,7 +195,7 @@ void TraceStatusView::take() {
 // --- Trace frames ----------------------------------------------------------
 
 TraceFrameView::TraceFrameView(TraceFrameDialog& model, QWidget* parent)
-    : ModelDialog(kTraceFrameSpec, kTraceFrameFieldControls, parent), model_(model) {
+    : ModelView(model, kTraceFrameSpec, kTraceFrameFieldControls, parent) {
   select_refused_ = true;
   set_progress(this, model_.progress);
   place_number(kFrameChoice, 255, model_.choice);
@@ -220,7 +220,7 @@ void TraceFrameView::take() {
 // --- Lists -----------------------------------------------------------------
 
 ListCountView::ListCountView(ListCountDialog& model, QWidget* parent)
-    : ModelDialog(kListCountSpec, kListCountFieldControls, parent), model_(model) {
+    : ModelView(model, kListCountSpec, kListCountFieldControls, parent) {
   place_number(kListCount, 255, model_.count);
   set_checked(this, kListSwitch, model_.on);
 }
@@ -231,7 +231,7 @@ void ListCountView::take() {
 }
 
 ListEntryView::ListEntryView(ListEntryDialog& model, QWidget* parent)
-    : ModelDialog(kListEntrySpec, kListEntryFieldControls, parent), model_(model) {
+    : ModelView(model, kListEntrySpec, kListEntryFieldControls, parent) {
   set_progress(this, model_.progress);
   place_number(kListValue, 65535, model_.value);
 }

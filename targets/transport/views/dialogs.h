@@ -37,77 +37,65 @@ class ModelDialog : public ui::qt::Dialog {
   std::span<const int> field_controls_;
 };
 
-class StatusView : public ModelDialog {
+// A view of one model: its exchange is the model's.
+template <class Model>
+class ModelView : public ModelDialog {
+ protected:
+  ModelView(Model& model, const ui::DialogSpec& spec, std::span<const int> field_controls, QWidget* parent)
+      : ModelDialog(spec, field_controls, parent), model_(model) {}
+  int exchange() override { return model_.exchange(); }
+  Model& model_;
+};
+
+class StatusView : public ModelView<StatusDialog> {
  public:
   StatusView(StatusDialog& model, QWidget* parent);
 
  protected:
   void take() override;
-  int exchange() override { return model_.exchange(); }
-
- private:
-  StatusDialog& model_;
 };
 
-class TwoValueView : public ModelDialog {
+class TwoValueView : public ModelView<TwoValueDialog> {
  public:
   TwoValueView(TwoValueDialog& model, QWidget* parent);
 
  protected:
   void take() override;
-  int exchange() override { return model_.exchange(); }
-
- private:
-  TwoValueDialog& model_;
 };
 
-class TraceStatusView : public ModelDialog {
+class TraceStatusView : public ModelView<TraceStatusDialog> {
  public:
   TraceStatusView(TraceStatusDialog& model, QWidget* parent);
 
  protected:
   void take() override;
-  int exchange() override { return model_.exchange(); }
 
  private:
   void sync();
-  TraceStatusDialog& model_;
 };
 
-class TraceFrameView : public ModelDialog {
+class TraceFrameView : public ModelView<TraceFrameDialog> {
  public:
   TraceFrameView(TraceFrameDialog& model, QWidget* parent);
 
  protected:
   void take() override;
-  int exchange() override { return model_.exchange(); }
-
- private:
-  TraceFrameDialog& model_;
 };
 
-class ListCountView : public ModelDialog {
+class ListCountView : public ModelView<ListCountDialog> {
  public:
   ListCountView(ListCountDialog& model, QWidget* parent);
 
  protected:
   void take() override;
-  int exchange() override { return model_.exchange(); }
-
- private:
-  ListCountDialog& model_;
 };
 
-class ListEntryView : public ModelDialog {
+class ListEntryView : public ModelView<ListEntryDialog> {
  public:
   ListEntryView(ListEntryDialog& model, QWidget* parent);
 
  protected:
   void take() override;
-  int exchange() override { return model_.exchange(); }
-
- private:
-  ListEntryDialog& model_;
 };
 
 }  // namespace trans::views

@@ -28,9 +28,11 @@
 #include "targets/transport/pseudo_answers.h"
 #include "targets/transport/transport.h"
 #include "targets/transport/views/templates.h"
+#include "targets/transport/views/tests/drive.h"
 
 namespace {
 
+using namespace trans::views::drive;
 using Bytes = std::vector<uint8_t>;
 
 int g_failures = 0;
@@ -48,20 +50,6 @@ Bytes transact(Bytes request) {
   if (TransTransact(f.get()) != 0) return {};
   return Bytes(f->receive, f->receive + f->receive_length);
 }
-
-void type(QWidget* field, const QString& text) {
-  if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
-  if (auto* s = qobject_cast<QAbstractSpinBox*>(field)) s->selectAll();
-  QTest::keyClicks(field, text);
-}
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
-void down(QWidget* list, int times) {
-  for (int i = 0; i < times; ++i) QTest::keyClick(list, Qt::Key_Down);
-}
-
-ui::qt::Dialog* dialog_of(const ui::ModalUnderTest& d) { return static_cast<ui::qt::Dialog*>(d.widget); }
 
 // The replies that the other dialogs give, as a person fills them in.
 void replies_of_the_other_dialogs(ui::TestAnswers& answers) {
@@ -135,10 +123,9 @@ void with_application(ui::TestAnswers& answers) {
   // Asked by the GUI thread: the worker hands the dialog back to it.
   bool on_gui_thread = false;
   answers.modal(kTraceStatusTemplate, [&](const ui::ModalUnderTest& d) {
-    auto* dlg = static_cast<ui::qt::Dialog*>(d.widget);
+    ui::qt::Dialog* dlg = dialog_of(d);
     on_gui_thread = QThread::currentThread() == qApp->thread();
-    QWidget* on = dlg->control(kTraceSwitch);
-    QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    click(dlg->control(kTraceSwitch));
     type(dlg->control(kTraceNumber), "300");
     return int(ui::kOk);
   });
@@ -149,7 +136,7 @@ void with_application(ui::TestAnswers& answers) {
   // Asked by another thread: shown on the GUI thread all the same.
   on_gui_thread = false;
   answers.modal(kTwoValueTemplate, [&](const ui::ModalUnderTest& d) {
-    auto* dlg = static_cast<ui::qt::Dialog*>(d.widget);
+    ui::qt::Dialog* dlg = dialog_of(d);
     on_gui_thread = QThread::currentThread() == qApp->thread();
     type(dlg->control(kValue1), "287454020");
     type(dlg->control(kValue2), "5");

@@ -18,29 +18,12 @@
 #include "common/ui/qt/dialog.h"
 #include "targets/transport/views/provider.h"
 #include "targets/transport/views/templates.h"
+#include "targets/transport/views/tests/drive.h"
 
 using namespace trans;
 using namespace trans::views;
 
-namespace {
-
-ui::qt::Dialog* dialog_of(const ui::ModalUnderTest& d) { return static_cast<ui::qt::Dialog*>(d.widget); }
-
-// Replaces what a field shows by typing.
-void type(QWidget* field, const QString& text) {
-  if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
-  if (auto* s = qobject_cast<QAbstractSpinBox*>(field)) s->selectAll();
-  QTest::keyClicks(field, text);
-}
-
-// A click on a box's mark, where a person clicks it.
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
-void down(QWidget* list, int times) {
-  for (int i = 0; i < times; ++i) QTest::keyClick(list, Qt::Key_Down);
-}
-
-}  // namespace
+using namespace trans::views::drive;
 
 class PseudoViewsTest : public QObject {
   Q_OBJECT
