@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QThread>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 #include "common/ui/model/prompts.h"
 #include "targets/transport/views/dialogs.h"
@@ -11,18 +15,58 @@ namespace trans::views {
 
 namespace {
 
-// Runs a question on the GUI thread; Cancel once the application has
-// ended. A thread other than the GUI thread waits for the answer, which
-// the GUI thread gives as soon as it handles its events: the transport
-// asks on the thread that waits for its exchange, so this hop is only
-// taken when that thread is not the GUI thread.
+// How long another thread waits for the GUI thread to take its question
+// up. A GUI thread that does not take it by then is blocked, most likely
+// waiting for the transport that this question holds: it would never
+// take it, and the question is answered as Cancel instead.
+constexpr auto kGuiThreadTakesUp = std::chrono::milliseconds(3000);
+
+// A question handed to the GUI thread, and how far it has got.
+struct Handover {
+  enum State { kWaiting, kTaken, kAbandoned, kAnswered };
+  std::mutex mutex;
+  std::condition_variable changed;
+  State state = kWaiting;
+  bool answer = false;
+};
+
+// Runs a question on the GUI thread; Cancel when the process runs no
+// QApplication, when it ends before taking the question up, or when it
+// does not take it up in time. The transport asks on the thread that
+// waits for its exchange, so this hop is only taken when that thread is
+// not the GUI thread.
 bool on_gui_thread(const std::function<bool()>& ask) {
   QCoreApplication* app = QCoreApplication::instance();
   if (qobject_cast<QApplication*>(app) == nullptr) return false;
   if (QThread::currentThread() == app->thread()) return ask();
-  bool answer = false;
-  QMetaObject::invokeMethod(app, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
-  return answer;
+  auto handover = std::make_shared<Handover>();
+  // The question itself is touched only once taken up, while this thread
+  // waits for its answer.
+  QMetaObject::invokeMethod(
+      app,
+      [handover, &ask] {
+        {
+          std::lock_guard<std::mutex> hold(handover->mutex);
+          if (handover->state == Handover::kAbandoned) return;
+          handover->state = Handover::kTaken;
+        }
+        handover->changed.notify_all();
+        const bool answer = ask();
+        {
+          std::lock_guard<std::mutex> hold(handover->mutex);
+          handover->answer = answer;
+          handover->state = Handover::kAnswered;
+        }
+        handover->changed.notify_all();
+      },
+      Qt::QueuedConnection);
+  std::unique_lock<std::mutex> hold(handover->mutex);
+  if (!handover->changed.wait_for(hold, kGuiThreadTakesUp, [&] { return handover->state != Handover::kWaiting; })) {
+    handover->state = Handover::kAbandoned;
+    return false;
+  }
+  handover->changed.wait(hold, [&] { return handover->state == Handover::kAnswered; });
+  return handover->answer;
 }
 
 template <class View, class Model>

@@ -1,6 +1,7 @@
 // The views as the pseudo-device's answer provider: each question is a
 // modal dialog, run through the shared layer's runner (so that a test or
-// a script answers it), on the GUI thread whatever thread asks.
+// a script answers it), on the GUI thread whatever thread asks; Cancel
+// when the GUI thread does not take it up in time.
 #pragma once
 
 #include "targets/transport/pseudo_dialogs.h"

@@ -269,6 +269,19 @@ class PseudoViewsTest : public QObject {
     QVERIFY(on_gui_thread);
     QCOMPARE(entry.value, 77);
   }
+
+  // A GUI thread blocked (waiting for the transport that the asking
+  // exchange holds) never takes the question up: Cancel, not a hang.
+  void aGuiThreadThatDoesNotTakeTheQuestionUpAnswersCancel() {
+    ListEntryDialog entry;
+    bool answered = true;
+    std::thread asker([&] { answered = views_.list_entry(entry, kAccepted); });
+    asker.join();
+    QVERIFY(!answered);
+    // Handed over all the same, it is dropped when the GUI thread gets to
+    // it: no dialog shows (none is answered here).
+    QCoreApplication::processEvents();
+  }
 };
 
 QTEST_MAIN(PseudoViewsTest)
