@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/loaded_modules.h"
 #include "platform/shared_library.h"
 #include "targets/transport/pseudo_views_entry.h"
 

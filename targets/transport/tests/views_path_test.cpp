@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/loaded_modules.h"
 #include "platform/paths.h"
 #include "platform/shared_library.h"
 #include "targets/transport/pseudo_answers.h"

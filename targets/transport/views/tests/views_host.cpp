@@ -24,7 +24,7 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/runner.h"
-#include "platform/shared_library.h"
+#include "platform/loaded_modules.h"
 #include "targets/transport/pseudo_answers.h"
 #include "targets/transport/transport.h"
 #include "targets/transport/views/templates.h"
