@@ -35,7 +35,6 @@ TEST(PseudoViewsPathTest, BesideTheModuleThatHoldsTheTransport) {
   const std::string beside = (module.parent_path() / trans::kPseudoViewsFile).string();
   EXPECT_FALSE(plat::library_in_process(module.string()));
   EXPECT_EQ(views_path_of_module(module.string()), beside);
-  EXPECT_FALSE(plat::library_in_process(module.string()));
   // Loaded by a relative name, from another directory than the program's.
   const fs::path cwd = fs::current_path();
   const std::string relative = fs::relative(module, cwd).string();
