@@ -162,6 +162,7 @@ int TransOpen(const TransOpenRequest* request) {
 
 int TransClose() {
   if (!g_front.worker) return trans::kAlreadyOpen;
+  if (trans::TransThread::held_up_by_this_thread()) return trans::kWriteFailed;
   g_front.worker->begin_close();
   int r = g_front.worker->Close();
   g_front.worker->quit();

@@ -5,8 +5,6 @@
 namespace trans {
 namespace {
 
-PseudoAnswers* g_answers = nullptr;
-
 bool starts_with_nocase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
@@ -66,12 +64,13 @@ std::string entry_progress_text(unsigned entry, unsigned count) {
 }
 
 int StatusDialog::exchange() {
+  if (!in_range(stop_kind, 0, kStopKinds - 1)) return kStopKind;
   std::optional<uint32_t> a = read_address_text(address);
   if (!a) return kAddress;
+  if (!in_range(choice1, 0, kChoice1Count - 1)) return kChoice1;
+  if (!in_range(choice2, 0, kChoice2Count - 1)) return kChoice2;
   if (!in_range(number1, 0, 255)) return kNumber1;
   if (!in_range(number2, 0, 255)) return kNumber2;
-  if (!in_range(choice1, 0, 15)) return kChoice1;
-  if (!in_range(choice2, 0, 15)) return kChoice2;
   address_value = *a;
   return kAccepted;
 }
@@ -87,6 +86,8 @@ int TraceFrameDialog::exchange() {
   if (!a1) return kAddress1;
   std::optional<uint32_t> a2 = read_address_text(address2);
   if (!a2) return kAddress2;
+  if (!in_range(list1, 0, 255)) return kList1;
+  if (!in_range(list2, 0, 255)) return kList2;
   address1_value = *a1;
   address2_value = *a2;
   return kAccepted;
@@ -95,8 +96,5 @@ int TraceFrameDialog::exchange() {
 int ListCountDialog::exchange() { return in_range(count, 0, 255) ? kAccepted : kCount; }
 
 int ListEntryDialog::exchange() { return in_range(value, 0, 65535) ? kAccepted : kValue; }
-
-void install_pseudo_answers(PseudoAnswers* answers) { g_answers = answers; }
-PseudoAnswers* pseudo_answers() { return g_answers; }
 
 }  // namespace trans

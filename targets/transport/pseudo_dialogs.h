@@ -3,8 +3,7 @@
 // shows and yields, and the exchange that its OK button runs, which
 // refuses what the dialog may not take (the dialog then stays open with
 // the focus on the refused field). Who fills them in is an answer
-// provider: a view, or a test's script. With none installed every dialog
-// is answered as Cancel.
+// provider (pseudo_answers.h): a view, or a test's script.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +32,12 @@ inline constexpr int kAccepted = -1;
 // Command 0x40 in stop-dialog mode.
 struct StatusDialog {
   enum Field { kStopKind, kAddress, kChoice1, kChoice2, kNumber1, kNumber2 };
+  // The lists' lengths: kind 1 is the stop, the others go on running;
+  // the first choice is sent plus 1 in the low half of a byte whose high
+  // half is the second.
+  static constexpr int kStopKinds = 2;
+  static constexpr int kChoice1Count = 15;
+  static constexpr int kChoice2Count = 16;
   int stop_kind = 0;  // from the list; 1 stops the stop-dialog mode
   std::string address = kInitialAddressText;
   uint8_t flags[4] = {};  // bytes A to D, a box a bit
@@ -56,12 +61,13 @@ struct TraceStatusDialog {
   enum Field { kNumber };
   bool on = false;
   int number = 0;
+  bool number_usable() const { return on; }
   int exchange();
 };
 
 // Command 0x75, once an entry.
 struct TraceFrameDialog {
-  enum Field { kChoice, kAddress1, kAddress2 };
+  enum Field { kChoice, kAddress1, kAddress2, kList1, kList2 };
   std::string progress;  // entry_progress_text
   int choice = 0;
   bool switch1 = false;
@@ -105,23 +111,5 @@ class PseudoAnswers {
   virtual bool list_count(ListCountDialog& d, int refused) = 0;
   virtual bool list_entry(ListEntryDialog& d, int refused) = 0;
 };
-
-// The provider the pseudo-device asks; null (the default) answers every
-// dialog as Cancel. The caller keeps it alive while installed.
-void install_pseudo_answers(PseudoAnswers* answers);
-PseudoAnswers* pseudo_answers();
-
-// Runs a dialog: asks the provider until its exchange accepts (true) or
-// it cancels (false).
-template <class Dialog, class Ask>
-bool run_dialog(Dialog& d, Ask ask) {
-  PseudoAnswers* a = pseudo_answers();
-  if (!a) return false;
-  for (int refused = kAccepted;;) {
-    if (!ask(*a, d, refused)) return false;
-    refused = d.exchange();
-    if (refused == kAccepted) return true;
-  }
-}
 
 }  // namespace trans

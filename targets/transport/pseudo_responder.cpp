@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "targets/transport/frames.h"
-#include "targets/transport/pseudo_dialogs.h"
+#include "targets/transport/pseudo_answers.h"
 
 namespace trans {
 namespace {

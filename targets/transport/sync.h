@@ -5,12 +5,15 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 namespace trans {
 
-// Not signalled when made; a wait that sees it signalled resets it.
+// Not signalled when made; a wait that sees it signalled resets it. The
+// thread that waits also runs what another thread hands it meanwhile
+// (run_in_waiter).
 class AutoEvent {
  public:
   void set() {
@@ -26,9 +29,39 @@ class AutoEvent {
   }
   void wait() {
     std::unique_lock<std::mutex> hold(m_);
-    cv_.wait(hold, [&] { return signalled_; });
+    for (;;) {
+      cv_.wait(hold, [&] { return signalled_ || work_ != nullptr; });
+      if (work_ == nullptr) break;
+      const std::function<void()>* work = work_;
+      work_ = nullptr;
+      hold.unlock();
+      ++handed_work_depth_;
+      try {
+        (*work)();
+      } catch (...) {
+        // What failed is the work's own affair; the waiter goes on.
+      }
+      --handed_work_depth_;
+      hold.lock();
+      work_done_ = true;
+      cv_.notify_all();
+    }
     signalled_ = false;
   }
+  // Runs work on the thread that waits on this event, or next will, and
+  // returns when it has run. Only for an event that is surely waited on
+  // before it is set.
+  void run_in_waiter(const std::function<void()>& work) {
+    std::unique_lock<std::mutex> hold(m_);
+    work_ = &work;
+    work_done_ = false;
+    cv_.notify_all();
+    cv_.wait(hold, [&] { return work_done_; });
+  }
+  // True on a thread that runs work handed to it in a wait: the thread
+  // that handed it stays blocked until the work ends, so nothing that
+  // thread must do can be waited for meanwhile.
+  static bool in_handed_work() { return handed_work_depth_ > 0; }
   // False when the time passed first.
   bool wait_for(int ms) {
     std::unique_lock<std::mutex> hold(m_);
@@ -48,6 +81,34 @@ class AutoEvent {
   std::mutex m_;
   std::condition_variable cv_;
   bool signalled_ = false;
+  const std::function<void()>* work_ = nullptr;
+  bool work_done_ = false;
+  static inline thread_local int handed_work_depth_ = 0;
+};
+
+// The event on which the caller of the exchange that this thread (the
+// worker) runs now waits, for a scope: what must run on the caller's
+// thread is handed to it there.
+class WaitingCaller {
+ public:
+  explicit WaitingCaller(AutoEvent* waited) : previous_(current_) { current_ = waited; }
+  ~WaitingCaller() { current_ = previous_; }
+  WaitingCaller(const WaitingCaller&) = delete;
+  WaitingCaller& operator=(const WaitingCaller&) = delete;
+
+  // Runs work on the waiting caller's thread; without one (outside an
+  // exchange, or once its caller has stopped waiting) on this thread.
+  static void run(const std::function<void()>& work) {
+    if (current_ != nullptr) {
+      current_->run_in_waiter(work);
+    } else {
+      work();
+    }
+  }
+
+ private:
+  static inline thread_local AutoEvent* current_ = nullptr;
+  AutoEvent* previous_;
 };
 
 // A reserved lock belongs to its exchange, not to a thread: every caller

@@ -116,7 +116,14 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
     FrameFormat format = send_format(settings_.format, framing_);
     size_t length = build_frame(format, channel_, sequence_, area_.send, static_cast<size_t>(area_.send_length),
                                 wire_, sizeof wire_);
-    int written = length ? d->Write(wire_, static_cast<int>(length)) : kWriteFailed;
+    int written = kWriteFailed;
+    if (length) {
+      // A device that asks a person (the pseudo-device's dialogs) asks on
+      // the caller's thread, which waits for the reply, or, after a send,
+      // for its frame to go out.
+      WaitingCaller caller(wait_reply || bulk ? &exchange_done_ : retries == 0 ? &frame_sent_ : nullptr);
+      written = d->Write(wire_, static_cast<int>(length));
+    }
     if (written != kOk) {
       d->Purge();
       ++sequence_;
@@ -216,6 +223,7 @@ int TransThread::Open(const TransOpenRequest* request) {
 }
 
 int TransThread::Close() {
+  if (held_up_by_this_thread()) return kWriteFailed;
   LockHeld hold(lock_);
   if (!open_ || !device_) return kNoDevice;
   close_done_.reset();
@@ -237,6 +245,10 @@ void TransThread::begin_close() {
 }
 
 int TransThread::Transact(TransFrame* frame) {
+  if (held_up_by_this_thread()) {
+    frame->receive_length = 0;
+    return kWriteFailed;
+  }
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
   if (!load(frame)) {
@@ -258,6 +270,10 @@ int TransThread::Transact(TransFrame* frame) {
 }
 
 int TransThread::TransactBulk(TransBulkFrame* bulk, int mode) {
+  if (held_up_by_this_thread()) {
+    bulk->frame.receive_length = 0;
+    return kWriteFailed;
+  }
   LockHeld hold(lock_);
   if (request_.device_type != kTransDeviceUsb) return kNoDevice;
   if (!usable() || closing_) return kNoDevice;
@@ -283,6 +299,7 @@ int TransThread::TransactBulk(TransBulkFrame* bulk, int mode) {
 }
 
 int TransThread::Send(TransFrame* frame) {
+  if (held_up_by_this_thread()) return kWriteFailed;
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
   if (!load(frame)) return kWriteFailed;
@@ -308,6 +325,8 @@ int TransThread::IsReplyReady() {
 }
 
 int TransThread::Receive(TransFrame* frame) {
+  // The exchange goes on; a receive once its dialog is answered ends it.
+  if (held_up_by_this_thread()) return kReadFailed;
   if (!usable()) {
     lock_.release_reservation();
     return kNoDevice;
@@ -343,6 +362,7 @@ int TransThread::Abort() {
 }
 
 int TransThread::SetTimeout(int ms) {
+  if (held_up_by_this_thread()) return kTimeoutRefused;
   LockHeld hold(lock_);
   if (!usable()) return kNoDevice;
   timeout_done_.reset();

@@ -47,6 +47,12 @@ class TransThread {
   TransThread(const TransThread&) = delete;
   TransThread& operator=(const TransThread&) = delete;
 
+  // True on a thread that answers a device's dialog for the exchange now
+  // running (a GUI thread, whose event loop runs on under the dialog):
+  // the worker waits for that thread, so nothing it asks of the worker
+  // meanwhile can be waited for, and it is refused instead.
+  static bool held_up_by_this_thread() { return AutoEvent::in_handed_work(); }
+
   // Starts the thread and waits, within a bound, until it runs.
   bool start();
   // Ends the thread once its handler returns; waits for it.

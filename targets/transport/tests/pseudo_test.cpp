@@ -6,12 +6,14 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "targets/transport/device_debug.h"
 #include "targets/transport/frames.h"
-#include "targets/transport/pseudo_dialogs.h"
+#include "targets/transport/pseudo_answers.h"
 #include "targets/transport/pseudo_responder.h"
+#include "targets/transport/tests/fake_fixture.h"
 
 namespace trans {
 namespace {
@@ -276,6 +278,106 @@ TEST_F(PseudoTest, ListEntriesAreOfferedThePreviousValuePlusOne) {
   // The fourth entry's dialog was cancelled: 0.
   EXPECT_EQ(value(3), 0);
   EXPECT_EQ(s.progress.back(), entry_progress_text(4, 4) + " offered 12");
+}
+
+TEST(DialogExchangeTest, ValuesThatTheReplyCannotCarryAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<int()> exchange;
+    int refused;
+  };
+  // The first choice goes out plus 1 in four bits: 15 would spill into
+  // the second's.
+  const Case cases[] = {
+      {"choice 1 of 14", [] { StatusDialog d; d.choice1 = 14; return d.exchange(); }, kAccepted},
+      {"choice 1 of 15", [] { StatusDialog d; d.choice1 = 15; return d.exchange(); }, StatusDialog::kChoice1},
+      {"choice 2 of 16", [] { StatusDialog d; d.choice2 = 16; return d.exchange(); }, StatusDialog::kChoice2},
+      {"stop kind 2", [] { StatusDialog d; d.stop_kind = 2; return d.exchange(); }, StatusDialog::kStopKind},
+      {"list choice 256", [] { TraceFrameDialog d; d.list2 = 256; return d.exchange(); }, TraceFrameDialog::kList2},
+      {"number while off", [] { TraceStatusDialog d; d.number = 70000; return d.exchange(); }, kAccepted},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.exchange(), c.refused) << c.what;
+}
+
+// Answers the trace-status dialog, noting the thread that asks and
+// doing meanwhile what a GUI thread's event loop may do under a dialog.
+class ThreadNotes : public PseudoAnswers {
+ public:
+  std::vector<std::thread::id> threads;
+  std::function<void()> meanwhile;
+  bool status(StatusDialog&, int) override { return false; }
+  bool two_values(TwoValueDialog&, int) override { return false; }
+  bool trace_status(TraceStatusDialog& d, int) override {
+    threads.push_back(std::this_thread::get_id());
+    if (meanwhile) meanwhile();
+    d.on = true;
+    d.number = 5;
+    return true;
+  }
+  bool trace_frame(TraceFrameDialog&, int) override { return false; }
+  bool list_count(ListCountDialog&, int) override { return false; }
+  bool list_entry(ListEntryDialog&, int) override { return false; }
+};
+
+class PseudoThreadTest : public transport_test::TransportTest {
+ protected:
+  void SetUp() override {
+    TransportTest::SetUp();
+    reset_pseudo_responder();
+    install_pseudo_answers(&notes_);
+  }
+  void TearDown() override {
+    install_pseudo_answers(nullptr);
+    TransportTest::TearDown();
+  }
+  ThreadNotes notes_;
+};
+
+// A program's GUI thread that waits in the transport is the one thread
+// that may show a window: the worker hands it the dialog.
+TEST_F(PseudoThreadTest, DialogsAreAskedOnTheThreadThatWaitsForTheExchange) {
+  ASSERT_EQ(TransOpenLAN("$$quirk"), 0);
+  const Bytes answered = {0x00, 0x01, 0x00, 0x05, 0, 0, 0, 0, 0, 0};
+  auto f = frame({0x73, 0x00});
+  ASSERT_EQ(TransTransact(f.get()), 0);
+  EXPECT_EQ(reply(*f), answered);
+  std::thread::id sender;
+  std::thread other([&] {
+    sender = std::this_thread::get_id();
+    auto g = frame({0x73, 0x00});
+    ASSERT_EQ(TransSend(g.get()), 0);
+    while (TransIsReplyReady() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(TransReceive(g.get()), 0);
+    EXPECT_EQ(reply(*g), answered);
+  });
+  other.join();
+  EXPECT_EQ(notes_.threads, (std::vector<std::thread::id>{std::this_thread::get_id(), sender}));
+}
+
+// The worker waits for the thread that answers: what that thread asks of
+// the transport meanwhile is refused, not waited for for ever.
+TEST_F(PseudoThreadTest, RequestsMadeWhileAnsweringADialogAreRefused) {
+  ASSERT_EQ(TransOpenLAN("$$quirk"), 0);
+  std::vector<int> results;
+  notes_.meanwhile = [&] {
+    auto g = frame({0xFF, 0x00});
+    results.push_back(TransTransact(g.get()));
+    results.push_back(g->receive_length);
+    results.push_back(TransSend(g.get()));
+    results.push_back(TransReceive(g.get()));
+    results.push_back(TransSetTimeout(100));
+    results.push_back(TransClose());
+    results.push_back(TransIsOpen());
+  };
+  auto f = frame({0x73, 0x00});
+  ASSERT_EQ(TransTransact(f.get()), 0);
+  EXPECT_EQ(reply(*f), (Bytes{0x00, 0x01, 0x00, 0x05, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(results, (std::vector<int>{kWriteFailed, 0, kWriteFailed, kReadFailed, kTimeoutRefused, kWriteFailed, 1}));
+  // Once answered, the transport takes requests again.
+  notes_.meanwhile = nullptr;
+  auto g = frame({0xFF, 0x00});
+  EXPECT_EQ(TransTransact(g.get()), 0);
+  EXPECT_EQ(TransClose(), 0);
 }
 
 TEST(ProgressTextTest, EntryOfCount) { EXPECT_EQ(entry_progress_text(2, 5), "2 データ目 / あと3 データ"); }
