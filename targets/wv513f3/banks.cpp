@@ -177,7 +177,10 @@ void free_bank(Machine& m, int bank) {
   m.banks.decoded[bank] = nullptr;
   m.banks.entry_pages[bank] = 0;
   refresh_bank_cache(m);
-  if (bank == 0) m.cpu.register_bank = nullptr;
+  if (bank == 0) {
+    m.cpu.register_bank = nullptr;
+    m.cpu.code_in_register_banks = false;
+  }
 }
 
 void free_all_banks(Machine& m) {

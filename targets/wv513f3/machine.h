@@ -311,7 +311,26 @@ struct Cpu {
   uint16_t* stack_pointer;  // &ssp or &usp, by S
   uint8_t stack_bank;
   uint8_t low_power;  // 0 running, 1-3 the standby modes
+  // Set once an instruction was decoded from bytes of the register banks
+  // (kRegisterBanksStart-kRegisterBanksEnd of bank 0), until bank 0 goes:
+  // from then on a register write drops the decoded instructions under
+  // its bytes, as a memory write does. Until then a register write is a
+  // plain store.
+  bool code_in_register_banks;
 };
+
+// The bytes of bank 0 that the 32 register banks occupy, end exclusive.
+inline constexpr uint32_t kRegisterBanksStart = 0x180;
+inline constexpr uint32_t kRegisterBanksEnd = 0x380;
+
+// Whether the bytes of an instruction (its first byte's 24-bit address,
+// its length; the offsets wrap within the bank) reach into the register
+// banks.
+inline bool reaches_register_banks(uint32_t address, uint32_t length) {
+  if (address >> 16) return false;
+  const uint32_t end = address + length;
+  return (address < kRegisterBanksEnd && end > kRegisterBanksStart) || end > kBankSize + kRegisterBanksStart;
+}
 
 // One interrupt request, timed or pending.
 struct SimEventNode {

@@ -126,6 +126,10 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
   }
 }
 
+void drop_code_in_registers(const Machine& m, const uint8_t* at, int n) {
+  drop_code_under(m.banks.cells[0], static_cast<uint32_t>(at - m.banks.data[0]), n);
+}
+
 void trace_branch(Machine& m, uint32_t target) {
   trace_branch_from(m, m.run.current_cell ? m.run.current_cell->address : 0, target);
 }

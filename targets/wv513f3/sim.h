@@ -68,6 +68,9 @@ inline bool byte_mapped(const Machine& m, uint32_t address) {
 // Drops the decoded instructions that cover the byte at the offset.
 void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset);
 void SimInvalidateDecodedInBank(Machine& m, uint32_t bank, uint32_t offset);
+// Drops the decoded instructions under n bytes of a register bank just
+// written at the pointer (a byte of bank 0's image).
+void drop_code_in_registers(const Machine& m, const uint8_t* at, int n);
 // The image store of a write: the bytes, the wrap into offsets 0-2 and
 // the tail copy.
 void store_image(uint8_t* data, uint32_t offset, const uint8_t* bytes, int n);

@@ -49,6 +49,7 @@ void decode(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   e->executor = fused_executor(e->executor, e->access.routine, e->write_access);
   e->next_cell = &m.run.program.cells[c.pc];
   e->length = m.decode.length;
+  if (reaches_register_banks(cell->address, e->length)) m.cpu.code_in_register_banks = true;
   // The bytes may be others than before: their hooks are looked at anew.
   e->hook_stamp = 0;
   empty.keep = true;
