@@ -180,6 +180,7 @@ void free_bank(Machine& m, int bank) {
   if (bank == 0) {
     m.cpu.register_bank = nullptr;
     m.cpu.code_in_register_banks = false;
+    for (uint64_t& w : m.cpu.registers_written) w = 0;
   }
 }
 

@@ -42,14 +42,14 @@ inline constexpr uint8_t kMarkBranchNotTaken = 0x20;
 
 // The sixteen bytes of a register bank: RWi at 2i (little-endian), Ri at
 // 8 + i, RLi at 4i. Executors reach them without hooks, breaks, marks or
-// trace records; a write drops the decoded instructions under its bytes
-// once code was decoded from the register banks (one test of a flag until
-// then).
+// trace records; once code was decoded from the register banks a write
+// is noted, so that the decoded instructions under its bytes are dropped
+// before one of them runs (one test of a flag until then).
 static_assert(std::endian::native == std::endian::little, "register words are least significant byte first");
 
 struct RegisterFile {
   uint8_t* bank;
-  const Machine* m;
+  Machine* m;
 
   uint32_t r(uint32_t i) const { return bank[8 + i]; }
   void set_r(uint32_t i, uint32_t v) const {
@@ -76,11 +76,11 @@ struct RegisterFile {
  private:
   void written(uint32_t at, int n) const {
     if (m->cpu.code_in_register_banks) [[unlikely]]
-      drop_code_in_registers(*m, bank + at, n);
+      note_register_write(*m, bank + at, n);
   }
 };
 
-inline RegisterFile registers(const Machine* m) { return {m->cpu.register_bank, m}; }
+inline RegisterFile registers(Machine* m) { return {m->cpu.register_bank, m}; }
 
 // The register-bank pointer of a CMR executor: bank 0's registers while
 // it runs, RP's bank again when it ends, by return or by an abandoning

@@ -214,13 +214,16 @@ static_assert(sizeof(DecodedInsn) == 104);
 inline constexpr uint8_t kBreakArmed = 0x01;
 inline constexpr uint8_t kBreakStops = 0x02;
 
-// The stamp bit of an instruction one of whose bytes has a hook, and the
-// one of an instruction whose code break is armed; the generations step
-// over both.
+// The stamp bit of an instruction one of whose bytes has a hook, the one
+// of an instruction whose code break is armed, and the one of an
+// instruction decoded from the register banks, which the register writes
+// do not drop as they happen (settle_register_writes, sim.h); the
+// generations step over all three.
 inline constexpr uint16_t kStampHooked = 0x01;
 inline constexpr uint16_t kStampArmed = 0x02;
-inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed;
-inline constexpr uint16_t kHookGenerationStep = 4;
+inline constexpr uint16_t kStampRegisterCode = 0x04;
+inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed | kStampRegisterCode;
+inline constexpr uint16_t kHookGenerationStep = 8;
 inline constexpr uint16_t kFirstHookGeneration = kHookGenerationStep;
 
 // Takes an entry off the short way: the run loop's next call of it goes
@@ -317,6 +320,11 @@ struct Cpu {
   // its bytes, as a memory write does. Until then a register write is a
   // plain store.
   bool code_in_register_banks;
+  // The register-bank bytes an executor wrote while code_in_register_banks
+  // was set, one bit a byte from kRegisterBanksStart, whose decoded
+  // instructions are dropped when the instruction ends
+  // (note_register_write, sim.h).
+  uint64_t registers_written[8];
 };
 
 // The bytes of bank 0 that the 32 register banks occupy, end exclusive.

@@ -40,7 +40,7 @@ inline void set_word_register(Machine* m, int j, uint32_t value) {
   uint8_t* const at = m->cpu.register_bank + 2 * j;
   std::memcpy(at, &v, 2);
   if (m->cpu.code_in_register_banks) [[unlikely]]
-    drop_code_in_registers(*m, at, 2);
+    note_register_write(*m, at, 2);
 }
 
 // RLi: RW(2i) in the low half, RW(2i + 1) in the high half.

@@ -85,6 +85,7 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry) {
   if ((entry->hook_stamp & ~kStampBits) != m.hook_generation) {
     uint16_t stamp = m.hook_generation;
     if (entry->break_flags & kBreakArmed) stamp |= kStampArmed;
+    if (reaches_register_banks(cell->address, n)) stamp |= kStampRegisterCode;
     for (uint32_t i = 0; i < n; ++i)
       if (bank_cells[(offset + i) & 0xFFFF].hook) stamp |= kStampHooked;
     entry->hook_stamp = stamp;
