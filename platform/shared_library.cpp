@@ -111,7 +111,16 @@ std::string shared_object_fault(const std::string& path) {
   return examine(d.fd, static_cast<uint64_t>(st.st_size));
 }
 
-void* open_library(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+void* open_library(const std::string& path, std::string& why) {
+  why = shared_object_fault(path);
+  if (!why.empty()) return nullptr;
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* loader = dlerror();
+    why = loader ? loader : "cannot load shared object file";
+  }
+  return library;
+}
 
 void* library_symbol(void* library, const char* name) { return library ? dlsym(library, name) : nullptr; }
 

@@ -20,8 +20,10 @@ std::string module_path_of(const void* address);
 std::string shared_object_fault(const std::string& path);
 
 // Loads a library with every symbol resolved now and none of it made
-// visible to later loads; null when it cannot be loaded.
-void* open_library(const std::string& path);
+// visible to later loads, once shared_object_fault finds it whole; null
+// when it cannot be loaded, why then saying why (that fault, or the
+// dynamic loader's reason).
+void* open_library(const std::string& path, std::string& why);
 // A symbol of a loaded library; null when it has none of that name.
 void* library_symbol(void* library, const char* name);
 void close_library(void* library);

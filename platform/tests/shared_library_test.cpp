@@ -90,4 +90,20 @@ TEST(SharedObject, OneCutShortOrOfAnotherKindIsRefusedWithWhy) {
   EXPECT_NE(plat::shared_object_fault(dir.path()), "");
 }
 
+// The loader looks first: a file cut short is never handed to the
+// dynamic loader, and the caller hears why; a whole one loads.
+TEST(SharedObject, OpenLibraryRefusesWhatTheLookRefusesWithItsReason) {
+  const plat_test::TestDir dir;
+  const std::string lib = own_library();
+  dir.write("cut.so", lib.substr(0, segments_end(lib) - 1));
+  std::string why;
+  EXPECT_EQ(plat::open_library(dir.file("cut.so"), why), nullptr);
+  EXPECT_NE(why.find("cut short: a segment of"), std::string::npos) << why;
+  void* own = plat::open_library(plat::module_path_of(reinterpret_cast<const void*>(&std::fputs)), why);
+  ASSERT_NE(own, nullptr) << why;
+  EXPECT_EQ(why, "");
+  EXPECT_NE(plat::library_symbol(own, "fputs"), nullptr);
+  plat::close_library(own);
+}
+
 }  // namespace

@@ -58,7 +58,10 @@ TransUsb::~TransUsb() {
 int TransUsb::Open(const TransOpenRequest* request) {
   if (open_) return kOpenFailed;
   std::string path = request->usb_path;
-  void* library = plat::open_library(path);
+  // The transport answers a code only: a damaged module is refused
+  // before it is loaded, its reason not kept.
+  std::string why;
+  void* library = plat::open_library(path, why);
   if (!library) return kOpenFailed;
   g_usb.forget();
   g_usb.library = library;
@@ -75,7 +78,7 @@ int TransUsb::Open(const TransOpenRequest* request) {
     // Never through the library search path: only beside the given one.
     plat::close_library(g_usb.library);
     g_usb.forget();
-    g_usb.library = plat::open_library(usb_second_module_path(path));
+    g_usb.library = plat::open_library(usb_second_module_path(path), why);
     if (!g_usb.library) {
       busy_ = 0;
       return kOpenFailed;

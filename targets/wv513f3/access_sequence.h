@@ -126,6 +126,18 @@ template <AccessKind K>
   return wait;
 }
 
+// Drops the decoded instructions that n bytes written from the offset
+// belong to, where there are any.
+[[gnu::always_inline]] inline void drop_code_under(SimMemoryCell* cells, uint32_t offset, int n) {
+  for (int i = 0; i < n; ++i) {
+    const SimMemoryCell& c = cells[(offset + i) & 0xFFFF];
+    if (has_entry(c) || (c.flags & kCellInsideInsn)) [[unlikely]] {
+      invalidate_written(cells, offset, n);
+      return;
+    }
+  }
+}
+
 // The store of a write without a hook: the bytes, and for the rare
 // offsets near either end of the bank the wrap and the tail copy; then
 // the decoded instructions under the bytes are dropped.
@@ -135,13 +147,7 @@ template <int Size>
     std::memcpy(data + offset, value, Size);
   else
     store_image(data, offset, value, Size);
-  for (int i = 0; i < Size; ++i) {
-    const SimMemoryCell& c = cells[(offset + i) & 0xFFFF];
-    if (has_entry(c) || (c.flags & kCellInsideInsn)) [[unlikely]] {
-      invalidate_written(cells, offset, Size);
-      return;
-    }
-  }
+  drop_code_under(cells, offset, Size);
 }
 
 // Writes K.size bytes from value at the offset of the bank; answers the

@@ -177,7 +177,11 @@ void free_bank(Machine& m, int bank) {
   m.banks.decoded[bank] = nullptr;
   m.banks.entry_pages[bank] = 0;
   refresh_bank_cache(m);
-  if (bank == 0) m.cpu.register_bank = nullptr;
+  if (bank == 0) {
+    m.cpu.register_bank = nullptr;
+    m.cpu.code_in_register_banks = false;
+    for (uint64_t& w : m.cpu.registers_written) w = 0;
+  }
 }
 
 void free_all_banks(Machine& m) {

@@ -22,9 +22,11 @@ uint32_t bank_word(const Cpu& c, int offset, int size) {
   return v;
 }
 
-bool set_bank_word(Cpu& c, int offset, int size, uint32_t value) {
-  if (!c.register_bank) return false;
-  std::memcpy(c.register_bank + offset, &value, size);
+bool set_bank_word(Machine& m, int offset, int size, uint32_t value) {
+  uint8_t* const bank = m.cpu.register_bank;
+  if (!bank) return false;
+  std::memcpy(bank + offset, &value, size);
+  drop_code_in_registers(m, bank + offset, size);
   return true;
 }
 
@@ -151,7 +153,7 @@ bool engine_reg_read(const Machine& m, int32_t id, uint32_t* value) {
 bool engine_reg_write(Machine& m, int32_t id, uint32_t value) {
   Cpu& c = m.cpu;
   int offset = 0, size = 0;
-  if (bank_field(id, offset, size)) return set_bank_word(c, offset, size, value);
+  if (bank_field(id, offset, size)) return set_bank_word(m, offset, size, value);
   const auto byte = static_cast<uint8_t>(value);
   switch (id) {
     case kRegA: c.a = value; return true;

@@ -91,8 +91,12 @@ inline uint32_t write_element(Machine* m, const BankAt& b, uint32_t offset, uint
   }
 }
 
-inline uint32_t rw0(const Machine* m) { return registers(m).rw(0); }
-inline void set_rw0(const Machine* m, uint32_t n) { registers(m).set_rw(0, n & 0xFFFF); }
+inline uint32_t rw0(const Machine* m) {
+  uint16_t n;
+  std::memcpy(&n, m->cpu.register_bank, 2);
+  return n;
+}
+inline void set_rw0(Machine* m, uint32_t n) { registers(m).set_rw(0, n & 0xFFFF); }
 
 // The count an execution starts from; with none the instruction is done
 // at once, nothing read or written.

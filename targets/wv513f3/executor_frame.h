@@ -41,15 +41,21 @@ inline constexpr uint8_t kMarkBranchNotTaken = 0x20;
 // ---- General registers ------------------------------------------------------------
 
 // The sixteen bytes of a register bank: RWi at 2i (little-endian), Ri at
-// 8 + i, RLi at 4i. Executors reach them without hooks, breaks, marks,
-// trace records or invalidation.
+// 8 + i, RLi at 4i. Executors reach them without hooks, breaks, marks or
+// trace records; once code was decoded from the register banks a write
+// is noted, so that the decoded instructions under its bytes are dropped
+// before one of them runs (one test of a flag until then).
 static_assert(std::endian::native == std::endian::little, "register words are least significant byte first");
 
 struct RegisterFile {
   uint8_t* bank;
+  Machine* m;
 
   uint32_t r(uint32_t i) const { return bank[8 + i]; }
-  void set_r(uint32_t i, uint32_t v) const { bank[8 + i] = static_cast<uint8_t>(v); }
+  void set_r(uint32_t i, uint32_t v) const {
+    bank[8 + i] = static_cast<uint8_t>(v);
+    written(8 + i, 1);
+  }
   // One load or store a word.
   uint32_t rw(uint32_t i) const {
     uint16_t w;
@@ -59,15 +65,22 @@ struct RegisterFile {
   void set_rw(uint32_t i, uint32_t v) const {
     const auto w = static_cast<uint16_t>(v);
     std::memcpy(bank + 2 * i, &w, 2);
+    written(2 * i, 2);
   }
   uint32_t rl(uint32_t i) const { return rw(2 * i) | rw(2 * i + 1) << 16; }
   void set_rl(uint32_t i, uint32_t v) const {
-    set_rw(2 * i, v & 0xFFFF);
-    set_rw(2 * i + 1, v >> 16);
+    std::memcpy(bank + 4 * i, &v, 4);
+    written(4 * i, 4);
+  }
+
+ private:
+  void written(uint32_t at, int n) const {
+    if (m->cpu.code_in_register_banks) [[unlikely]]
+      note_register_write(*m, bank + at, n);
   }
 };
 
-inline RegisterFile registers(const Machine* m) { return {m->cpu.register_bank}; }
+inline RegisterFile registers(Machine* m) { return {m->cpu.register_bank, m}; }
 
 // The register-bank pointer of a CMR executor: bank 0's registers while
 // it runs, RP's bank again when it ends, by return or by an abandoning

@@ -214,13 +214,16 @@ static_assert(sizeof(DecodedInsn) == 104);
 inline constexpr uint8_t kBreakArmed = 0x01;
 inline constexpr uint8_t kBreakStops = 0x02;
 
-// The stamp bit of an instruction one of whose bytes has a hook, and the
-// one of an instruction whose code break is armed; the generations step
-// over both.
+// The stamp bit of an instruction one of whose bytes has a hook, the one
+// of an instruction whose code break is armed, and the one of an
+// instruction decoded from the register banks, which the register writes
+// do not drop as they happen (settle_register_writes, sim.h); the
+// generations step over all three.
 inline constexpr uint16_t kStampHooked = 0x01;
 inline constexpr uint16_t kStampArmed = 0x02;
-inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed;
-inline constexpr uint16_t kHookGenerationStep = 4;
+inline constexpr uint16_t kStampRegisterCode = 0x04;
+inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed | kStampRegisterCode;
+inline constexpr uint16_t kHookGenerationStep = 8;
 inline constexpr uint16_t kFirstHookGeneration = kHookGenerationStep;
 
 // Takes an entry off the short way: the run loop's next call of it goes
@@ -311,7 +314,31 @@ struct Cpu {
   uint16_t* stack_pointer;  // &ssp or &usp, by S
   uint8_t stack_bank;
   uint8_t low_power;  // 0 running, 1-3 the standby modes
+  // Set once an instruction was decoded from bytes of the register banks
+  // (kRegisterBanksStart-kRegisterBanksEnd of bank 0), until bank 0 goes:
+  // from then on a register write drops the decoded instructions under
+  // its bytes, as a memory write does. Until then a register write is a
+  // plain store.
+  bool code_in_register_banks;
+  // The register-bank bytes an executor wrote while code_in_register_banks
+  // was set, one bit a byte from kRegisterBanksStart, whose decoded
+  // instructions are dropped when the instruction ends
+  // (note_register_write, sim.h).
+  uint64_t registers_written[8];
 };
+
+// The bytes of bank 0 that the 32 register banks occupy, end exclusive.
+inline constexpr uint32_t kRegisterBanksStart = 0x180;
+inline constexpr uint32_t kRegisterBanksEnd = 0x380;
+
+// Whether the bytes of an instruction (its first byte's 24-bit address,
+// its length; the offsets wrap within the bank) reach into the register
+// banks.
+inline bool reaches_register_banks(uint32_t address, uint32_t length) {
+  if (address >> 16) return false;
+  const uint32_t end = address + length;
+  return (address < kRegisterBanksEnd && end > kRegisterBanksStart) || end > kBankSize + kRegisterBanksStart;
+}
 
 // One interrupt request, timed or pending.
 struct SimEventNode {

@@ -34,9 +34,13 @@ inline uint32_t word_register(const Machine* m, int j) {
   return v;
 }
 
+// As RegisterFile::set_rw (executor_frame.h) does it.
 inline void set_word_register(Machine* m, int j, uint32_t value) {
   const auto v = static_cast<uint16_t>(value);
-  std::memcpy(m->cpu.register_bank + 2 * j, &v, 2);
+  uint8_t* const at = m->cpu.register_bank + 2 * j;
+  std::memcpy(at, &v, 2);
+  if (m->cpu.code_in_register_banks) [[unlikely]]
+    note_register_write(*m, at, 2);
 }
 
 // RLi: RW(2i) in the low half, RW(2i + 1) in the high half.

@@ -4,6 +4,7 @@
 // active for a run while it is enabled, its switch is on and every event
 // entry was present when the engine was prepared.
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/shared_library.h"
@@ -133,8 +134,15 @@ int32_t bind_host(void* module) {
   if (p.library) unload_host();
   const std::string path = host_path(plat::module_path_of(reinterpret_cast<const void*>(&bind_host)));
   if (path.empty()) return kHostMissing;
-  p.library = plat::open_library(path);
-  if (!p.library) return kHostMissing;
+  std::string why;
+  p.library = plat::open_library(path, why);
+  if (!p.library) {
+    // Without a host the simulator runs without plug-ins, as it should;
+    // a host that is there but cannot be loaded is worth a word.
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) wvdi::cb::out_message((path + ": " + why).c_str());
+    return kHostMissing;
+  }
   // All twelve are needed; the library stays loaded until WvdiInitClose.
   for (int i = 0; i < kPluginEntryCount; ++i) {
     p.entry[i] = plat::library_symbol(p.library, uxcmio::kEntryNames[i]);

@@ -1,7 +1,10 @@
 // The access primitives that the executors, the trap and the interrupt
 // entry call, and the out-of-line paths of the access sequence that they
 // share with the operand routines (access_sequence.h).
+#include <bit>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "targets/wv513f3/access_sequence.h"
 #include "targets/wv513f3/sim.h"
@@ -123,6 +126,24 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
     if (has_entry(c)) drop_executor(*c.decoded);
     c.flags &= ~kCellInsideInsn;
     refresh_plain(c);
+  }
+}
+
+void drop_code_in_registers(const Machine& m, const uint8_t* at, int n) {
+  drop_code_under(m.banks.cells[0], static_cast<uint32_t>(at - m.banks.data[0]), n);
+}
+
+void settle_register_writes(Machine& m) {
+  SimMemoryCell* const cells = m.banks.cells[0];
+  for (uint32_t w = 0; w < std::size(m.cpu.registers_written); ++w) {
+    uint64_t bits = std::exchange(m.cpu.registers_written[w], 0);
+    // Each run of written bytes as one write of them.
+    while (bits && cells) {
+      const int first = std::countr_zero(bits);
+      const int n = std::countr_one(bits >> first);
+      drop_code_under(cells, kRegisterBanksStart + w * 64 + static_cast<uint32_t>(first), n);
+      bits &= n == 64 ? 0 : ~(((uint64_t{1} << n) - 1) << first);
+    }
   }
 }
 

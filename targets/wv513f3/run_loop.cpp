@@ -398,6 +398,9 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
       stopped = true;
     }
   }
+  // What the last instructions wrote into code in the register banks is
+  // dropped before anyone looks at the entries.
+  if (cpu.code_in_register_banks) settle_register_writes(m);
   budget = stopped ? r.left : 0;
   // A transfer that failed for want of its bank leaves PCB:PC at its target
   // and the current cell behind.

@@ -68,6 +68,9 @@ inline bool byte_mapped(const Machine& m, uint32_t address) {
 // Drops the decoded instructions that cover the byte at the offset.
 void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset);
 void SimInvalidateDecodedInBank(Machine& m, uint32_t bank, uint32_t offset);
+// Drops the decoded instructions under n bytes of a register bank just
+// written at the pointer (a byte of bank 0's image).
+void drop_code_in_registers(const Machine& m, const uint8_t* at, int n);
 // The image store of a write: the bytes, the wrap into offsets 0-2 and
 // the tail copy.
 void store_image(uint8_t* data, uint32_t offset, const uint8_t* bytes, int n);
@@ -176,6 +179,24 @@ inline constexpr uint32_t kAttendInterval = 0x08;  // the interval counter runs
 // loop alone, between two of its calls.
 inline constexpr uint32_t kAttendLongWay = 0x10;
 void refresh_attention(Machine& m);
+
+// Notes n bytes of a register bank written at the pointer (a byte of bank
+// 0's image) for settle_register_writes. Out of line it would make every
+// executor that writes a register save registers for the call, so it is
+// inline, calls nothing and touches nothing else; the register writes
+// test code_in_register_banks first. The bytes of a write lie in one word
+// of the mask: registers are written at offsets that are multiples of
+// their size.
+[[gnu::always_inline]] inline void note_register_write(Machine& m, const uint8_t* at, int n) {
+  const auto offset = static_cast<uint32_t>(at - m.banks.data[0]) - kRegisterBanksStart;
+  m.cpu.registers_written[(offset >> 6) & 7] |= ((uint64_t{1} << n) - 1) << (offset & 63);
+}
+// Drops the decoded instructions under the register-bank bytes noted
+// since the last time. An instruction decoded from the register banks
+// never runs on the short way (kStampRegisterCode), and the long way
+// calls this before it runs or decodes one, so none runs as it was
+// decoded after its bytes were written.
+void settle_register_writes(Machine& m);
 // True when it took the interval interrupt.
 bool SimTickIntervalInterrupt(Machine& m);
 void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind);

@@ -49,6 +49,7 @@ void decode(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   e->executor = fused_executor(e->executor, e->access.routine, e->write_access);
   e->next_cell = &m.run.program.cells[c.pc];
   e->length = m.decode.length;
+  if (reaches_register_banks(cell->address, e->length)) m.cpu.code_in_register_banks = true;
   // The bytes may be others than before: their hooks are looked at anew.
   e->hook_stamp = 0;
   empty.keep = true;
@@ -84,6 +85,7 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry) {
   if ((entry->hook_stamp & ~kStampBits) != m.hook_generation) {
     uint16_t stamp = m.hook_generation;
     if (entry->break_flags & kBreakArmed) stamp |= kStampArmed;
+    if (reaches_register_banks(cell->address, n)) stamp |= kStampRegisterCode;
     for (uint32_t i = 0; i < n; ++i)
       if (bank_cells[(offset + i) & 0xFFFF].hook) stamp |= kStampHooked;
     entry->hook_stamp = stamp;

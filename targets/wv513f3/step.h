@@ -41,6 +41,9 @@ inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   // An entry without an executor has stamp 0, which no generation is, so
   // that one compare serves both (2 host instructions a pass).
   if (e->hook_stamp != m.hook_generation) [[unlikely]] {
+    // Entries decoded from the register banks keep a stamp that is no
+    // generation, so they come this way each time.
+    if (m.cpu.code_in_register_banks) settle_register_writes(m);
     if (!e->executor) return step_decoding(m, cell);
     cached_fetch_hooks(m, cell, e);
   }

@@ -142,7 +142,7 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
       return false;
     }
     d.stop_cause = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
-  } else if (key == "fault-at" || key == "memory-at" || key == "code-at") {
+  } else if (key == "fault-at" || key == "memory-at") {
     for (const std::string& w : words_of(value)) {
       const size_t dash = w.find('-');
       uint32_t low = 0, high = 0;
@@ -151,7 +151,7 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
         why = key + ": address ranges LOW-HIGH";
         return false;
       }
-      (key == "fault-at" ? d.fault_at : key == "memory-at" ? d.memory_at : d.code_at).emplace_back(low, high);
+      (key == "fault-at" ? d.fault_at : d.memory_at).emplace_back(low, high);
     }
   } else if (key == "undefined") {
     if (value != "yes") {
@@ -224,7 +224,7 @@ uint8_t KnownDifference::memory_allowed(uint32_t address) const {
 bool KnownDifference::every_step() const {
   return opcodes.empty() && !prefixed_only && prefix_bytes.empty() && !one_sided_fault && !both_fault && !prefix_steps &&
          stop_cause < 0 && !undefined_only && !after_fault && !non_decimal_operands && !operand_on_own_pointer &&
-         !writes_over_count && !past_the_end && fault_at.empty() && code_at.empty();
+         !writes_over_count && !past_the_end && fault_at.empty();
 }
 
 bool read_known_differences(const std::string& path, std::vector<KnownDifference>& out, std::string& error) {

@@ -22,7 +22,6 @@
 //                                 every register)
 //   memory: 80 | any              memory bytes that may differ (in these bits)
 //   memory-at: 000180-00037F      ... only at these addresses
-//   code-at: 000180-00037F        only an instruction at these addresses
 //   fault: one | both             one side stopped on a fault / both did,
 //                                 at the same instruction
 //   fault-at: 000000-0000BF       a one-sided fault only at these stop
@@ -86,7 +85,6 @@ struct KnownDifference {
   bool past_the_end = false;
   std::vector<std::pair<uint32_t, uint32_t>> fault_at;
   std::vector<std::pair<uint32_t, uint32_t>> memory_at;  // empty: anywhere
-  std::vector<std::pair<uint32_t, uint32_t>> code_at;    // empty: anywhere
   int line = 0;
   mutable bool used = false;
 

@@ -381,10 +381,6 @@ void Lockstep::candidates_of(const std::vector<const KnownDifference*>& entries,
     if (k->operand_on_own_pointer && !on_own_pointer(insn, now.prefixes, now.skip, before)) continue;
     if (k->writes_over_count && !writes_over_count(insn, now.skip, before)) continue;
     if (k->past_the_end && !runs_past_the_end(insn, now.skip)) continue;
-    if (!k->code_at.empty() && std::none_of(k->code_at.begin(), k->code_at.end(), [&insn](const auto& range) {
-          return insn.address >= range.first && insn.address <= range.second;
-        }))
-      continue;
     if (k->undefined_only) {
       if (undefined < 0) undefined = is_undefined(insn, now.skip) ? 1 : 0;
       if (!undefined) continue;

@@ -37,13 +37,17 @@ class PlugIn : public ::testing::Test {
   }
 
   // The module copied into a directory of its own, with the host variant
-  // (none when null) beside it as UxCmIO.so, loaded and bound.
-  void load(const char* variant) {
+  // (none when null) beside it as UxCmIO.so, or only its first half when
+  // cut_short, loaded and bound.
+  void load(const char* variant, bool cut_short = false) {
     char name[] = "/tmp/wv513f3_plugin_XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir_ = name;
     fs::copy_file(WV513F3_MODULE, dir_ / "Wv513f3.so");
-    if (variant) {
+    if (variant && cut_short) {
+      fs::copy_file(variant, dir_ / "UxCmIO.so");
+      fs::resize_file(dir_ / "UxCmIO.so", fs::file_size(variant) / 2);
+    } else if (variant) {
       fs::copy_file(variant, dir_ / "UxCmIO.so");
       // The fake's own state, in the copy the module is about to load.
       host_ = dlopen((dir_ / "UxCmIO.so").c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -110,6 +114,15 @@ TEST_F(PlugIn, WithoutAHostTheBindingAnswers4AndRunsAreUnchanged) {
   EXPECT_EQ(cycles(), 4u);
   EXPECT_NE(command("reg A").find(": 1234"), std::string::npos);
   EXPECT_NE(command("read 1010 2").find("[77 00]"), std::string::npos);
+}
+
+TEST_F(PlugIn, AHostCutShortIsNotLoadedAndTheDebuggerIsToldWhy) {
+  load(FAKE_UXCMIO_COMPLETE, true);
+  EXPECT_EQ(binding_.init_peripheral, 4);
+  const std::string log = simrun::log_text();
+  EXPECT_NE(log.find("UxCmIO.so: cut short"), std::string::npos) << log;
+  open_session();
+  EXPECT_EQ(command("step 4").substr(0, 26), "step steps=4 state=2 pc=FF");
 }
 
 TEST_F(PlugIn, AHostWithoutTheInterruptEventIsNeverInitialised) {

@@ -169,6 +169,17 @@ outside_bytes)
   expect 0 "${io[@]}" Wv513f3 Wd513s1
   grep -q "agree: 2 instructions, 0 faulted on both, 1 on Wv513f3 alone" "$work/out" || { cat "$work/out"; fail "the first side's fault did not end the run"; }
   ;;
+register_code)
+  # Code in the register bank, rewritten by a register write between its
+  # two runs: every fast core runs the new code, as the interpretive
+  # simulator does, and reaches done.
+  fixture register_code
+  for pair in "Wv513f3 Wd513s1" "--chip 68 Wv513f1 Wd513s1" "--chip 68 Wv513f2 Wd513s1"; do
+    expect 0 "${fixture_map[@]}" --load "$work/register_code.abs" --reg SSP=800 --reg PCB=FF --reg PC=0 --reg PS=0020 \
+      --until done $pair
+    grep -q "agree: 7 instructions" "$work/out" || { cat "$work/out"; fail "$pair: the rewritten code did not run"; }
+  done
+  ;;
 deleted_*)
   # Each entry the long runs needed, on a fixture that shows its
   # difference (programs/) or on the stream that meets it first: the run
@@ -177,7 +188,6 @@ deleted_*)
   entry=${name#deleted_}
   pair=(Wv513f3 Wd513s1)
   ps=0020
-  end=(--until done)
   case $entry in
     subdc-non-decimal-carry) program=subdc at="SUBDC   A" regs=(--reg SSP=800) ;;
     ps-bit7-stored-in-register-bank) program=pushw_ps at="PUSHW   PS" regs=(--reg SSP=186) ;;
@@ -190,12 +200,11 @@ deleted_*)
     cmr-string-count-second-core) program=cmr_count at="CMR ; MOVSI   DTB,DTB" regs=(--reg SSP=800) ps=0120
       pair=(Wv513f3 Wv513f1) ;;
     ncc-string-flags-second-core) program=ncc_scan at="NCC ; SCEQI   DTB" regs=(--reg SSP=800) pair=(Wv513f3 Wv513f1) ;;
-    code-in-register-banks) program=register_code at="000180  633000FF" regs=(--reg SSP=800) end=(--steps 10) ;;
     *) fail "no run for the entry $entry" ;;
   esac
   if [ -n "$program" ]; then
     fixture "$program"
-    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" --reg PCB=FF --reg PC=0 --reg PS="$ps" "${end[@]}"
+    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" --reg PCB=FF --reg PC=0 --reg PS="$ps" --until done
       "${pair[@]}")
     # Only the first two bytes of its code are mapped.
     [ "$program" = past_the_map ] && run=(--map 1 AE 7 --map 100 38F 7 --map 500 8FF 7 --map FF0000 FF0001 5

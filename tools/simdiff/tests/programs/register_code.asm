@@ -1,8 +1,7 @@
 ; Code in the register bank (RP = 0: RW0 and RW1 at 0x000180) run twice:
-; first JMPP pass1 as RW0 and RW1 hold it; then, after MOVW RW0 makes it
-; JMPP done, the fast cores run the JMPP pass1 they decoded the first time
-; (a register write drops no decoded instruction), the interpretive
-; simulator the new one. Run a few steps: the fast cores loop there.
+; first JMPP pass1 as RW0 and RW1 hold it; then, after MOVW RW0 has made
+; it JMPP done, the new one, which a core that kept the instruction it
+; decoded the first time would not run (it would loop through pass1).
         .PROGRAM register_code
         .SECTION CODE, CODE, LOCATE=0xFF0000
         .EXPORT start, pass1, done
