@@ -44,7 +44,10 @@ PseudoAnswers* pseudo_views() {
   if (!plat::library_in_process(kQtWidgetsLibrary)) return nullptr;
   const std::string path = pseudo_views_path();
   if (path.empty()) return nullptr;
-  void* library = plat::open_library(path);
+  // A damaged views file is passed over like a missing one: the
+  // questions are answered as Cancel.
+  std::string why;
+  void* library = plat::open_library(path, why);
   if (!library) return nullptr;
   auto entry = reinterpret_cast<PseudoViewsEntry>(plat::library_symbol(library, kPseudoViewsEntry));
   // The views themselves tell whether the process runs a QApplication:

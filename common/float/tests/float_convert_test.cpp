@@ -117,7 +117,7 @@ TEST(FloatConvert, KeepsTwentyOneSignificantDigits) {
 }
 
 TEST(FloatConvert, ExponentTextBeyondSixThousand) {
-  const std::string tiny = "0." + std::string(4999, '0') + "1";   // 1E-5000
+  const std::string tiny = std::string("0.") + std::string(4999, '0') + "1";   // 1E-5000
   const FloatCase cases[] = {
       {"0", "7000", 4, 0, "00 00 00 00"},
       {"0.0", "-7000", 8, 0, "00 00 00 00 00 00 00 00"},
@@ -150,9 +150,9 @@ TEST(FloatConvert, MalformedTexts) {
 
 TEST(FloatConvert, LongDigitStringsStayLinear) {
   // A million digits: only 21 are worked on, the rest only counted.
-  const std::string after = "1." + std::string(1000000, '7');
-  const std::string before = "1" + std::string(1000000, '7');
-  const std::string zeros = "0." + std::string(1000000, '0') + "25";
+  const std::string after = std::string("1.") + std::string(1000000, '7');
+  const std::string before = std::string("1") + std::string(1000000, '7');
+  const std::string zeros = std::string("0.") + std::string(1000000, '0') + "25";
   uint8_t out[12];
   EXPECT_EQ(convert_float(after, "", 8, out), 0);
   EXPECT_EQ(hex(out, 8), "1C C7 71 1C C7 71 FC 3F");   // 1.77777777777777777777
@@ -429,9 +429,9 @@ TEST(FloatConvert, ConstantValues) {
 TEST(FloatConvert, FixedFractionIsExactForManyDigits) {
   // floor(f x 2^31) for f just below 1/2 + 2^-32: a rounding conversion
   // would give 0x40000000 + 1 only past the exact boundary.
-  const std::string below = "0.5000000002328306436538696289062" + std::string(200, '4');   // < 0.5 + 2^-32
+  const std::string below = std::string("0.5000000002328306436538696289062") + std::string(200, '4');   // < 0.5 + 2^-32
   const std::string at = "0.50000000046566128730773925781250";                            // 0.5 + 2^-31
-  const std::string under = "0.50000000046566128730773925781249" + std::string(10000, '9');
+  const std::string under = std::string("0.50000000046566128730773925781249") + std::string(10000, '9');
   uint8_t out[12];
   const FloatMode mode{true, 31};
   ASSERT_EQ(convert_constant(below, 256, mode, out), kConstConverted);

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string views_path_of_module(const std::string& path) {
-  void* module = plat::open_library(path);
+  std::string why;
+  void* module = plat::open_library(path, why);
   if (module == nullptr) return "(not loaded)";
   using Probe = void (*)(char*, size_t);
   auto probe = reinterpret_cast<Probe>(plat::library_symbol(module, "views_path_probe"));
