@@ -102,6 +102,7 @@ first_name=
 beyond=
 too_large=
 for model in S M C L; do
+  # The model's object, compiled once: both simulators' runs link it.
   # The stack the model's code needs: its deepest chain of frames (the
   # generated programs do not recurse), with 512 bytes for the library's
   # routines (printf is called from main alone), at least the layout's
@@ -130,7 +131,7 @@ for model in S M C L; do
     run_limit=$limit
     [ -n "$beyond" ] && run_limit=1000
     M513_SIMRUN=$sim_wrapper M513_RANDOM_MODULE=$module "$ccrun" -chip KQ51254 -model "$model" -limit "$run_limit" \
-      -stack "$stack" -I "$here/include" -I "$csmith_include" "${macros[@]}" program.c > "$run.out" 2> "$run.err"
+      -stack "$stack" "keep.$model/program.obj" > "$run.out" 2> "$run.err"
     status=$?
     if [ "$status" = 126 ] && grep -qE 'E4550A|E4364L|does not fit the run' "$run.err"; then
       # A section over 64 KB or past the end of its bank: more code or
