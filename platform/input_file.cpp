@@ -92,20 +92,21 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   // see it grow); a stream grows the buffer as it comes.
   size_t capacity = regular ? static_cast<size_t>(st.st_size) + 1 : size_t{1} << 16;
   if (capacity > options.max + 1) capacity = options.max + 1;
+  capacity += options.spare;
   std::unique_ptr<uint8_t[]> data(new uint8_t[capacity]);
   size_t size = 0;
   for (;;) {
     if (abort_requested()) return InputFault::kAborted;
-    if (size == capacity) {
-      if (capacity > options.max) return InputFault::kTooLarge;
+    if (size + options.spare == capacity) {
+      if (size > options.max) return InputFault::kTooLarge;
       size_t grown = capacity * 2;
-      if (grown > options.max + 1) grown = options.max + 1;
+      if (grown > options.max + 1 + options.spare) grown = options.max + 1 + options.spare;
       std::unique_ptr<uint8_t[]> bigger(new uint8_t[grown]);
       std::memcpy(bigger.get(), data.get(), size);
       data = std::move(bigger);
       capacity = grown;
     }
-    const ssize_t n = ::read(file.fd, data.get() + size, capacity - size);
+    const ssize_t n = ::read(file.fd, data.get() + size, capacity - options.spare - size);
     if (n < 0) {
       if (errno == EINTR) continue;  // an abort request is seen at the loop's top
       errno_ = errno;

@@ -42,6 +42,9 @@ struct InputFileOptions {
   // A regular file of at least this many bytes is mapped; smaller ones
   // are read (a mapping costs more than the read of a few pages).
   size_t map_from = size_t{16} << 10;
+  // Bytes of room kept past the content of a file that is read (not
+  // mapped), for a reader that finishes the text in place (writable()).
+  size_t spare = 0;
 };
 
 class InputFile {
@@ -58,6 +61,9 @@ class InputFile {
   std::span<const uint8_t> bytes() const { return {map_.mapped() ? map_.data() : data_.get(), size_}; }
   size_t size() const { return size_; }
   bool mapped() const { return map_.mapped(); }
+  // The bytes of a file that was read, with the spare room of its options
+  // behind them; nullptr for a mapped one.
+  uint8_t* writable() { return map_.mapped() ? nullptr : data_.get(); }
   // The file was cut short while it was mapped: the bytes past the cut
   // read as zeros, and nothing made from them may be kept.
   bool cut() const { return map_.cut(); }

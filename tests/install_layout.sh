@@ -14,7 +14,8 @@ for f in bin/qasm513s bin/Wv513f3.so lib/513/513.csv lib/513/qasm513.opt \
          lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg \
          bin/ccores lib/513/qcc513_a.msg lib/513/qcc513_s.msg lib/513/qcc513_e.msg \
          lib/513/crt0.obj lib/513/lib513s.lib lib/513/lib513m.lib lib/513/lib513c.lib lib/513/lib513l.lib \
-         lib/513/include/stdio.h; do
+         lib/513/include/stdio.h bin/chkcpp bin/ppcores lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
+         lib/513/qcc513p_a.msg lib/513/qcc513p_s.msg lib/513/qcc513p_e.msg; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 for f in bin/simrun bin/wvdi_gen bin/libWv513f3.so bin/ccrun bin/ccpp; do

@@ -4,7 +4,7 @@
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
 # TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
-# simrun_load_fuzz, ccores_fuzz or ccores_source_fuzz (README.md says what each reads). SECONDS defaults to
+# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz or ppcores_fuzz (README.md says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds from the tests' fixtures and the end-to-end
@@ -84,6 +84,12 @@ case $target in
     printf '# 3 "a.c" 1\n#pragma section CODE=X,attr=CODE\nstruct s { int a : 3; char *p; } v[2] = { {1, "x\\n"} };\n' > "$seeds/decl.c"
     printf 'int f(int a, ...) { int i; for (i = 0; i < a; i++) { if (i %% 2) continue; else break; } return a ? (int)1.5e3 : sizeof(struct s); }\n' > "$seeds/stmt.c"
     printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
+    ;;
+  ppcores_fuzz)
+    mapfile -d '' files < <(find "$top/checker/cpp/tests" "$top/toolchain/cc/runtime" -name '*.c' -print0 -o -name '*.h' -print0 | sort -z)
+    seed "${files[@]}"
+    printf '//@ -C -Xt\n#define s(x) #x\n#define c(a,b) a##b\n#if defined(c) && -1 < 0u ? 1 : 0\nc(1,2) s("\\x") /* k */\n#elif #machine(x)\n#endif\n' > "$seeds/macros.c"
+    printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.c"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

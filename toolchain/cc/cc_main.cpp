@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/frame/abort.h"
+#include "common/frame/response_file.h"
 #include "common/msg/run_end.h"
 #include "platform/output_file.h"
 #include "platform/run_inputs.h"
@@ -70,7 +71,7 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
   run.unit = make_unit(run.ir);  // the first record of the permanent pool
   set_settings_defaults(run);
 
-  const ResponseFile rsp = read_response_file(argv);
+  const frame::ResponseFile rsp = frame::read_response_file(argv);
   if (!rsp.error.empty()) {
     // 3, not 1: the driver takes 1 for warnings and would assemble an
     // output that was never written.

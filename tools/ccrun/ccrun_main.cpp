@@ -14,7 +14,7 @@
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
 // reached, 125 when the simulator stops the program anywhere else, 126
-// when a step fails (ccpp, ccores, qasm513s, qlnk513s, simrun: the step
+// when a step fails (ppcores, ccores, qasm513s, qlnk513s, simrun: the step
 // is named and the tool's output shown; an assembler that refuses the
 // compiler's output says "compiler output refused by the assembler") or
 // the command is wrong. -c stops

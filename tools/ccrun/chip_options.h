@@ -1,6 +1,6 @@
 // What the compiler driver gives the preprocessor and the compiler for a
 // chip at optimisation level 0 with no other option, in the driver's
-// order: the one source of these vectors for ccpp, ccrun and the build of
+// order: the one source of these vectors for ccpp, ppcores, ccrun and the build of
 // the run-time library.
 #pragma once
 

@@ -6,7 +6,6 @@
 #include "platform/paths.h"
 #include "platform/spawn.h"
 #include "tools/ccrun/layout.h"
-#include "tools/ccrun/preprocess.h"
 
 namespace ccrun {
 
@@ -51,21 +50,10 @@ bool run_tool(const std::string& step, const std::string& program, const std::ve
 }
 
 bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
-  PreprocessRequest p;
-  p.chip = r.chip;
-  p.include_dir = plat::join(tools.lib_dir, "include");
-  p.include_dirs = r.include_dirs;
-  p.defines = r.defines;
-  p.input = r.source;
-  p.output = r.preprocessed;
-  // cpp's own messages have gone to standard error already.
-  std::string why;
-  if (!preprocess(p, &why)) {
-    failure->step = "ccpp";
-    failure->message = why;
-    return false;
-  }
   std::string output;
+  if (!run_tool("ppcores", plat::join(tools.bin_dir, "ppcores"), preprocessor_arguments(r, tools.lib_dir), 1, &output,
+                failure))
+    return false;
   std::vector<std::string> args = {"ccores"};
   for (std::string& a : compiler_arguments(r.chip, tools.lib_dir, r.model))
     if (!r.library_member || a.rfind("-zbe=lib=", 0) != 0) args.push_back(std::move(a));
@@ -79,6 +67,22 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   // fault, told apart from the program's own ends and from a missing tool.
   if (failure->exited) failure->message = "compiler output refused by the assembler (" + failure->message + ")";
   return false;
+}
+
+std::vector<std::string> preprocessor_arguments(const CompileRequest& r, const std::string& lib_dir) {
+  // The driver's order: its -D options first, then the chip's macros, the
+  // line comments it gives with -B, the language mode, the character
+  // code, the message file, the -I folders and the library's headers.
+  std::vector<std::string> a = {"ppcores"};
+  for (const std::string& d : r.defines) a.push_back("-D" + d);
+  for (const std::string& m : preprocessor_macros(r.chip)) a.push_back(m);
+  for (const char* s : {"-B", "-Xa", "-kanji=sjis"}) a.push_back(s);
+  a.push_back("-msg=" + plat::join(lib_dir, "qcc513p_a.msg"));
+  for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
+  a.push_back("-Y" + plat::join(lib_dir, "include"));
+  a.push_back(r.source);
+  a.push_back(r.preprocessed);
+  return a;
 }
 
 bool link_program(const ToolPaths& tools, const ChipOptions& chip, Model model, const std::vector<std::string>& objects,

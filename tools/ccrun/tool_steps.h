@@ -20,7 +20,7 @@ struct ToolPaths {
 ToolPaths find_tools();
 
 struct StepFailure {
-  std::string step;     // "ccpp", "ccores", "qasm513s", "qlnk513s", "simrun"
+  std::string step;     // "ppcores", "ccores", "qasm513s", "qlnk513s", "simrun"
   std::string message;  // what went wrong, in a line
   std::string output;   // the tool's own output
   bool exited = false;  // the tool ran and ended with a failing status
@@ -50,7 +50,11 @@ struct CompileRequest {
   bool library_member = false;
 };
 
-// ccpp, ccores and qasm513s on one source.
+// The ppcores arguments (argv[0] included) for one source, as the driver
+// would give them.
+std::vector<std::string> preprocessor_arguments(const CompileRequest& request, const std::string& lib_dir);
+
+// ppcores, ccores and qasm513s on one source.
 bool compile_source(const ToolPaths& tools, const CompileRequest& request, StepFailure* failure);
 
 // qlnk513s: crt0.obj, the objects and the model's library into an

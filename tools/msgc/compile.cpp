@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/msg/hash_message_file.h"
 #include "common/msg/message_file.h"
 #include "common/msg/tool_messages.h"
 #include "platform/ascii.h"
@@ -572,6 +573,42 @@ int compile_builtin(const std::string& source, const HeaderRequest& header, std:
   Images images;
   if (!read_and_parse(source, true, SourceForm{}, rep, images)) return 1;
   return write_header(header.path, header_text(source, header.ns, images.ids, true), rep) ? 0 : 1;
+}
+
+int compile_hash(const std::string& source, const std::vector<std::string>& targets, std::FILE* err) {
+  Reporter rep(err, source);
+  std::string text;
+  if (!read_file(source, text)) {
+    const int e = errno;
+    rep.general("cannot read " + source + ": " + std::strerror(e));
+    return 1;
+  }
+  msg::HashMessageTable table;
+  size_t number = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + at, end - at);
+    at = end + 1;
+    ++number;
+    if (line.empty()) continue;
+    const std::optional<msg::HashTextLine> l = msg::parse_hash_text_line(line, false);
+    if (!l) {
+      rep.at(number, "not a line of the form: number \"text\"");
+      continue;
+    }
+    switch (table.add(l->number, l->text)) {
+      case msg::HashMessageTable::Added::kAdded: break;
+      case msg::HashMessageTable::Added::kDuplicate: rep.at(number, "a second text for " + std::to_string(l->number)); break;
+      case msg::HashMessageTable::Added::kTooMany: rep.at(number, "too many messages"); break;
+      case msg::HashMessageTable::Added::kTooLarge: rep.at(number, "the texts do not fit"); break;
+    }
+  }
+  if (rep.count()) return 1;
+  std::vector<Output> outs;
+  const std::string image = table.image();
+  for (const std::string& t : targets) outs.push_back({t, image});
+  return write_outputs(outs, targets.empty() ? "." : plat::directory_of(targets[0]), rep) ? 0 : 1;
 }
 
 }  // namespace msgc

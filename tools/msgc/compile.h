@@ -45,4 +45,9 @@ int compile_tool(const std::string& stem, const std::string& outdir, const std::
 // with their texts built in. Faults as compile().
 int compile_builtin(const std::string& source, const HeaderRequest& header, std::FILE* err);
 
+// Reads the text form of a hash message file (common/msg/
+// hash_message_file: `number "text"` lines) and writes its binary form
+// under each of the targets. Faults as compile().
+int compile_hash(const std::string& source, const std::vector<std::string>& targets, std::FILE* err);
+
 }  // namespace msgc

@@ -6,6 +6,8 @@
 // each source followed by --ids the header of its named ids.
 // msgc --builtin SOURCE HEADER NAMESPACE: the header of the named ids of a
 // tool that reads no message file, with its texts.
+// msgc --hash TEXT TARGET...: the binary hash message file of a text form,
+// under each target.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,7 +21,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: msgc SOURCE STEM OUTDIR [HEADER NAMESPACE]\n"
                "       msgc --tool STEM OUTDIR SOURCE [--ids HEADER NAMESPACE] ...\n"
-               "       msgc --builtin SOURCE HEADER NAMESPACE\n");
+               "       msgc --builtin SOURCE HEADER NAMESPACE\n"
+               "       msgc --hash TEXT TARGET...\n");
   return 1;
 }
 
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
     if (sources.empty()) return usage();
     return msgc::compile_tool(argv[2], argv[3], sources, stderr);
   }
+  if (argc >= 4 && std::strcmp(argv[1], "--hash") == 0)
+    return msgc::compile_hash(argv[2], std::vector<std::string>(argv + 3, argv + argc), stderr);
   if (argc == 5 && std::strcmp(argv[1], "--builtin") == 0)
     return msgc::compile_builtin(argv[2], {argv[3], argv[4]}, stderr);
   if (argc != 4 && argc != 6) return usage();

@@ -42,8 +42,9 @@ expect no_source 126 'no C source' "$ccrun"
 expect bad_model 126 'S, M, C or L' "$ccrun" -model X "$fixtures/undefined.c"
 expect bad_limit 126 'positive number' "$ccrun" -limit 0 "$fixtures/undefined.c"
 expect unknown_chip 126 'does not know the chip KQ0' "$ccrun" -chip KQ0 "$fixtures/undefined.c"
-M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the preprocessor .*no-cpp' \
-  "$ccrun" "$fixtures/macros.c"
+printf '#error not for this chip\n' > "$work/pp_error.c"
+expect pp_error 126 '^ccrun: step ppcores failed' "$ccrun" "$work/pp_error.c"
+grep -q 'pp_error.c(1) E4077P: #error not for this chip' "$work/err" || bad "pp_error: the preprocessor's message is not shown"
 
 # ends NAME STATUS STDOUT_PATTERN COMMAND...: the exit status, a line of
 # standard output matching the pattern, and no messages.

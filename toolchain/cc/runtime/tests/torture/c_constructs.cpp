@@ -96,6 +96,16 @@ class Scanner {
     for (size_t i = 0; i < all_.size(); ++i) {
       const Token& t = all_[i];
       std::string_view s = t.text;
+      // The preprocessor's C99: a variadic macro (`...` among a macro's
+      // parameters, GNU's `args...` too) and the _Pragma operator.
+      if (t.directive && s == "define" && i + 3 < all_.size() && all_[i + 2].text == "(") {
+        for (size_t j = i + 3; j < all_.size() && all_[j].line == t.line && all_[j].text != ")"; ++j)
+          if (all_[j].text == "...") note(Reason::kC99Syntax, t.line, "variadic macro");
+      }
+      if (t.kind == Kind::kIdent && s == "_Pragma") {
+        note(Reason::kC99Syntax, t.line, "_Pragma");
+        continue;
+      }
       if (t.kind == Kind::kIdent) {
         if (s == "_Complex" || s == "__complex__" || s == "__complex" || s == "__real__" || s == "__imag__" ||
             s == "__real" || s == "__imag" || s == "_Complex_I" || (complex_header && (s == "complex" || s == "I"))) {

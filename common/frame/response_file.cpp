@@ -1,12 +1,13 @@
+#include "common/frame/response_file.h"
+
 #include <cerrno>
 #include <cstring>
 
 #include "common/frame/option_file.h"
 #include "common/frame/words.h"
 #include "platform/run_inputs.h"
-#include "toolchain/cc/cc_main.h"
 
-namespace cc {
+namespace frame {
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 // than its line, \" is a quote but \\ two backslashes, a Shift-JIS pair is
 // taken whole (so a trail byte equal to '"' or '\' is half a character),
 // a Ctrl-Z ends the text and a pair of quotes alone is no argument.
-constexpr frame::WordRules kResponseFileWords = {
+constexpr WordRules kResponseFileWords = {
     .escapes = true,
     .pairs = true,
     .lines_end_quotes = true,
@@ -28,7 +29,7 @@ constexpr frame::WordRules kResponseFileWords = {
 std::vector<std::string> split_response_text(std::string_view text) {
   std::vector<std::string> args;
   std::string word;
-  for (size_t at = 0; frame::next_word(text, at, kResponseFileWords, word);) args.push_back(word);
+  for (size_t at = 0; next_word(text, at, kResponseFileWords, word);) args.push_back(word);
   return args;
 }
 
@@ -41,9 +42,9 @@ ResponseFile read_response_file(const std::vector<std::string>& argv) {
   const std::string& name = argv[2];
   std::string text;
   int error = 0;
-  switch (frame::read_whole_option_file(name, text, error)) {
-    case frame::OptionFileRead::kReadError:
-    case frame::OptionFileRead::kTooLarge:  // EFBIG: "File too large"
+  switch (read_whole_option_file(name, text, error)) {
+    case OptionFileRead::kReadError:
+    case OptionFileRead::kTooLarge:  // EFBIG: "File too large"
       r.error = name + ": " + std::strerror(error);
       return r;
     default:
@@ -57,4 +58,4 @@ ResponseFile read_response_file(const std::vector<std::string>& argv) {
   return r;
 }
 
-}  // namespace cc
+}  // namespace frame

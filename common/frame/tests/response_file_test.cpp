@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/cc_main.h"
+#include "common/frame/response_file.h"
 
-namespace cc {
+namespace frame {
 namespace {
 
 using Args = std::vector<std::string>;
@@ -59,4 +59,4 @@ TEST(ResponseFile, FileArgumentsStandBeforeTheRest) {
 }
 
 }  // namespace
-}  // namespace cc
+}  // namespace frame

@@ -1,0 +1,12 @@
+# 1 "t.c"
+
+
+
+int taken;
+
+
+
+
+
+int at_sign;
+

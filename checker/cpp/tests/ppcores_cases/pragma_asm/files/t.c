@@ -1,0 +1,9 @@
+/* ARGS: t.c t.i */
+/* EXIT: 0 */
+int before;
+#pragma asm
+  mov a, "x"   ; a \ backslash
+  nop /* not a comment */
+#pragma endasm
+int after = __LINE__;
+#pragma pack(1)
