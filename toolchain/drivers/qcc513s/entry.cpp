@@ -69,9 +69,9 @@ void on_analyser_error(int error, const std::string& detail, cap::Context& ctx) 
 void bind_abort_event(QccRun& run, const std::string& word) {
   std::optional<std::string> name = msg::abort_event_name(word);
   if (name->size() > kEventNameMax) name->resize(kEventNameMax);
-  std::unique_ptr<plat::NamedEvent> event = plat::NamedEvent::open(*name);
-  if (!event) return;
-  if (!event->watch([] { g_interrupted = 1; })) fail(run, kCtrlCThread);
+  run.abort_event = plat::NamedEvent::open(*name);
+  if (!run.abort_event) return;
+  if (!run.abort_event->watch([] { g_interrupted = 1; })) fail(run, kCtrlCThread);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ void fail(QccRun& run, int number, std::string_view detail) {
   say(message_line(number, detail));
   int code = m ? m->exit_code : 3;
   if (number == kToolExecuteFailed && run.interrupt_set()) code = 3;
-  // A file that cannot be deleted is reported once: its own clean-up
-  // would meet it again.
-  if (number != kCannotUnlink) clean_up(run);
+  // An error of the clean-up itself ends it (clean_up does not start
+  // again), so a file that cannot be deleted is reported once.
+  clean_up(run);
   throw msg::RunEnd{code};
 }
 

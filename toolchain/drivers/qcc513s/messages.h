@@ -84,7 +84,7 @@ inline constexpr const char* kModuleNameWarning = "*** W1003D : Using the charac
 // The line of message number (with its detail when not empty).
 std::string message_line(int number, std::string_view detail);
 
-// Reports the error, cleans up (E4019D leaves the temporary files) and
+// Reports the error, cleans up (unless the error is the clean-up's) and
 // ends the run with 2, or 3 for a fatal error and for a failed start of a
 // tool after an interrupt.
 [[noreturn]] void fail(QccRun& run, int number, std::string_view detail = {});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/frame/values.h"
+#include "platform/named_event.h"
 #include "platform/output_file.h"
 #include "platform/spawn.h"
 
@@ -145,6 +146,9 @@ struct QccRun : cap::Context {
   uint32_t temp_counter = 0;
   int exit_code = 0;
   volatile std::sig_atomic_t* interrupted = nullptr;
+  // The abort event of "$$$", which a thread watches too: asked directly,
+  // its state is the same for every look, however late the thread runs.
+  std::shared_ptr<plat::NamedEvent> abort_event;
   std::vector<std::string> sources;
   std::string temp_folder;  // made at the first temporary name, removed at the end
   std::vector<std::string> temp_list;
@@ -167,7 +171,9 @@ struct QccRun : cap::Context {
   std::unique_ptr<plat::OutputFile> stack_output;
   bool cleaning = false;  // the clean-up is under way (an error there ends it)
 
-  bool interrupt_set() const { return interrupted != nullptr && *interrupted != 0; }
+  bool interrupt_set() const {
+    return (interrupted != nullptr && *interrupted != 0) || (abort_event && abort_event->is_set());
+  }
 };
 
 }  // namespace qcc

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/msg/run_end.h"
+#include "platform/signals.h"
 #include "platform/spawn_request.h"
 #include "toolchain/drivers/qcc513s/messages.h"
 #include "toolchain/drivers/qcc513s/temporaries.h"
@@ -22,11 +23,13 @@ class ProgramRunner : public ToolRunner {
   }
 };
 
-bool write_response_file(const std::string& name, const std::string& text) {
+enum class Written { kWhole, kNotMade, kCut };
+
+Written write_response_file(const std::string& name, const std::string& text) {
   std::FILE* f = std::fopen(name.c_str(), "w");
-  if (!f) return false;
+  if (!f) return Written::kNotMade;
   const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && written;
+  return std::fclose(f) == 0 && written ? Written::kWhole : Written::kCut;
 }
 
 }  // namespace
@@ -52,8 +55,14 @@ int run_tool(QccRun& run, Tool tool, const std::vector<std::string>& vector, con
   const bool verbose = run.opt.flag(kVerbose);
   if (verbose) say("\n" + path + " -f " + response + "\n");
   const std::string text = response_text(vector);
-  if (!write_response_file(response, text)) {
+  if (const Written w = write_response_file(response, text); w != Written::kWhole) {
     say("error occor\n");
+    // What stands under a name the driver could not create is not its own
+    // to delete.
+    if (w == Written::kNotMade && !run.temp_list.empty() && run.temp_list.back() == response) {
+      run.temp_list.pop_back();
+      plat::unregister_cleanup_file(response);
+    }
     // The program would read a file that was never written.
     clean_up(run);
     throw msg::RunEnd{run.interrupt_set() ? 3 : 2};
