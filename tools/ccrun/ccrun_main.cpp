@@ -1,7 +1,7 @@
-// ccrun: compiles C sources, links them with the start-up code and the
-// run-time library of the memory model, and runs the program on the fast
-// simulator; it prints what the program wrote to its console and ends
-// with the program's status.
+// ccrun: compiles C sources through the compiler driver qcc513s, links
+// them with the start-up code and the run-time library of the memory
+// model, and runs the program on the fast simulator; it prints what the
+// program wrote to its console and ends with the program's status.
 //
 //   ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR]
 //         [-I DIR]... [-D NAME[=V]]... [-X OPTION]... FILE.c...
@@ -14,14 +14,15 @@
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
 // reached, 125 when the simulator stops the program anywhere else, 126
-// when a step fails (ppcores, ccores, qasm513s, qlnk513s, simrun: the step
-// is named and the tool's output shown; an assembler that refuses the
-// compiler's output says "compiler output refused by the assembler") or
-// the command is wrong. -c stops
-// after the assembler, with the object under the -o name (0 or 126); it
-// builds the run-time library's C sources, so the driver's library
-// request (-zbe=lib=), which a library member does not need, is left out.
-// -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR.
+// when a step fails (ppcores, ccores, qasm513s, the driver's own error,
+// qlnk513s, simrun: the step is named and the tool's output shown; an
+// assembler that refuses the compiler's output says "compiler output
+// refused by the assembler") or the command is wrong. -c stops after the
+// assembler, with the object under the -o name (0 or 126); it builds the
+// run-time library's C sources through the driver's stages in this
+// process, with the driver's library request (-zbe=lib=), which a library
+// member does not need, left out of the translation.
+// -keep DIR keeps the work files (.asm .obj .abs .map) in DIR.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@
 #include "platform/paths.h"
 #include "platform/spawn.h"
 #include "platform/tempfile.h"
-#include "tools/ccrun/chip_options.h"
+#include "tools/ccrun/driver_translation.h"
 #include "tools/ccrun/sim_run.h"
 #include "tools/ccrun/tool_steps.h"
 
@@ -186,18 +187,21 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
   return true;
 }
 
+// The compiler's arguments as the driver's translation gives them for the
+// chip (and the model), each as ccores reads it from its response file.
 int print_ccores_args(int argc, char** argv) {
   if (argc < 3 || argc > 4) return usage("--print-ccores-args takes CHIP and an optional MODEL");
-  std::optional<ccrun::Model> model;
+  ccrun::DriverRequest request;
+  request.chip = argv[2];
   if (argc == 4) {
-    model = ccrun::parse_model(argv[3]);
-    if (!model) return usage(std::string("-model takes S, M, C or L, not ") + argv[3]);
+    request.model = ccrun::parse_model(argv[3]);
+    if (!request.model) return usage(std::string("-model takes S, M, C or L, not ") + argv[3]);
   }
   std::string why;
-  const std::string libdir = plat::lib_dir();
-  std::optional<ccrun::ChipOptions> chip = ccrun::chip_options(libdir, argv[2], &why);
-  if (!chip) return fail(why);
-  for (const std::string& a : ccrun::compiler_arguments(*chip, libdir, model)) std::printf("%s\n", a.c_str());
+  if (!ccrun::chip_family(request.chip, &why)) return fail(why);
+  const std::optional<ccrun::Vectors> vectors = ccrun::driver_vectors(ccrun::driver_options(request));
+  if (!vectors) return fail("the compiler driver refused the options");
+  for (const std::string& a : ccrun::as_read((*vectors)[qcc::kCompiler])) std::printf("%s\n", a.c_str());
   return 0;
 }
 
@@ -218,8 +222,7 @@ std::vector<std::string> work_stems(const std::vector<std::string>& sources) {
 int run(const Options& o) {
   const ccrun::ToolPaths tools = ccrun::find_tools();
   std::string why;
-  std::optional<ccrun::ChipOptions> chip = ccrun::chip_options(tools.lib_dir, o.chip, &why);
-  if (!chip) return fail(why);
+  if (!ccrun::chip_family(o.chip, &why)) return fail(why);
   for (const std::string& s : o.sources) {
     switch (plat::input_state(s)) {
       case plat::InputState::kReadable: break;
@@ -235,14 +238,13 @@ int run(const Options& o) {
   ccrun::StepFailure failure;
   for (size_t i = 0; i < o.sources.size(); ++i) {
     ccrun::CompileRequest r;
-    r.chip = *chip;
-    r.model = o.model;
-    r.include_dirs = o.include_dirs;
-    r.defines = o.defines;
-    r.compiler_options = o.compiler_options;
+    r.driver.chip = o.chip;
+    r.driver.model = o.model;
+    r.driver.include_dirs = o.include_dirs;
+    r.driver.defines = o.defines;
+    r.driver.compiler_options = o.compiler_options;
     r.source = o.sources[i];
     const std::string stem = work.path() + stems[i];
-    r.preprocessed = stem + ".i";
     r.assembly = stem + ".asm";
     r.object = o.compile_only ? o.output : stem + ".obj";
     r.library_member = o.compile_only;
@@ -253,7 +255,7 @@ int run(const Options& o) {
 
   const std::string program = work.path() + stems[0];
   const std::string abs_path = program + ".abs";
-  if (!ccrun::link_program(tools, *chip, o.model, objects, abs_path, program + ".map", &failure))
+  if (!ccrun::link_program(tools, o.chip, o.model, objects, abs_path, program + ".map", &failure))
     return step_failed(failure);
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
   if (!symbols) return fail(why);
