@@ -4,7 +4,7 @@
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
 # TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
-# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz or ppcores_fuzz (README.md says what each reads). SECONDS defaults to
+# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz, ppcores_fuzz or qcc_fuzz (README.md says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds from the tests' fixtures and the end-to-end
@@ -90,6 +90,10 @@ case $target in
     seed "${files[@]}"
     printf '//@ -C -Xt\n#define s(x) #x\n#define c(a,b) a##b\n#if defined(c) && -1 < 0u ? 1 : 0\nc(1,2) s("\\x") /* k */\n#elif #machine(x)\n#endif\n' > "$seeds/macros.c"
     printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.c"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
+    ;;
+  qcc_fuzz)
+    printf '#@ -cpu KQ51254 -@v -cmsg\n-O -K SIZE -K noalias -s CODE=N,CODE,0x10 -T A,x\\,y -XT P ; a comment\n-D"A=1 2" -U B -INF STACK=s.stk -w 0 -f in.opt\n' > "$seeds/options.opt"
+    printf '#@ -cpu KQ51339 -@t -model LARGE\n-ramconst -rp -div486 -align DIR1 -dF d.txt -XdF -@chklvl 300001 -S -P -E -H\n-Y C,x -XY C -Xf -o out.obj\n' > "$seeds/switches.opt"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

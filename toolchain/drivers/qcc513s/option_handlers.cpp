@@ -140,7 +140,8 @@ void no_tool_options(const cap::Item& item, cap::Context& ctx) {
 void tool_dir(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
   const std::string& value = text_of(item);
-  run.opt.tool_dirs[tool_of_value(run, value)] = plat::with_trailing_separator(value.substr(2));
+  const int tool = tool_of_value(run, value);
+  run.opt.tool_dirs[tool] = plat::with_trailing_separator(value.substr(2));
 }
 
 void default_tool_dir(const cap::Item& item, cap::Context& ctx) {

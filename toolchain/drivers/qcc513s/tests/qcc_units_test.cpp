@@ -236,6 +236,7 @@ TEST(QccTranslation, ErrorsOfTheOptions) {
       {{"-s", "BSS=x"}, false, "*** E4011D : Illegal section information(BSS=x)\n", 2},
       {{"-INF", "BOGUS"}, false, "*** E4004D : Illegal sub-option(BOGUS)\n", 2},
       {{"-T", "Q,x"}, false, "*** E4012D : Illegal tool-item(Q,x)\n", 2},
+      {{"-Y", "C"}, false, "*** E4012D : Illegal tool-item(C)\n", 2},
       {{"-bogus"}, false, "*** E4002D : Illegal option-name(-bogus)\n", 2},
       {{"-w", "9"}, false, "*** E4003D : Illegal value(-w 9)\n", 2},
       {{"-K", "FAST"}, false, "*** E4004D : Illegal sub-option(-K FAST)\n", 2},
