@@ -60,16 +60,10 @@ bt_add "by hand" bash -c 'cd ../hand && exec ./../by_hand.sh "$@"' _ "${sources[
 echo "${#sources[@]} sources; $RUNS interleaved rounds; $(bt_load) before"
 bt_run "$RUNS"
 echo "$(bt_load) after"
-count() {
-  command -v valgrind > /dev/null || { echo "-"; return; }
-  valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$work/cg.%p" "$@" > /dev/null 2>&1
-  cat "$work"/cg.* 2> /dev/null | awk '/^summary:/ { n += $2 } END { if (n) printf "%.0f\n", n; else print "-" }'
-  rm -f "$work"/cg.*
-}
 declare -A counted=()
 if [ "${INSTR:-1}" = 1 ]; then
-  counted[qcc513s]=$(count "$bin/qcc513s" -B -cpu KQ51254 "${sources[@]}")
-  counted["by hand"]=$(cd ../hand && count ./../by_hand.sh "${sources[@]}")
+  counted[qcc513s]=$(bt_count "$bin/qcc513s" -B -cpu KQ51254 "${sources[@]}")
+  counted["by hand"]=$(cd ../hand && bt_count ./../by_hand.sh "${sources[@]}")
 fi
 printf '%-10s %9s %11s %16s  %s\n' run ms "peak KiB" instructions exit
 for n in "${bt_names[@]}"; do
