@@ -150,6 +150,7 @@ case $out in *.i | *.asm | *.obj) echo "$name output" > "$out" ;; esac
 eval "action=\${STUB_$name:-}"
 case $action in
   kill) kill -KILL $$ ;;
+  sleep) sleep 1.5 ;;
   exit*) exit "${action#exit }" ;;
   event*) "$EVENT_TOOL" set "${action#event }" ;;
   # A folder where the next response file would be written.
@@ -223,6 +224,40 @@ STUB_ccores="event $event" run event 3 "$qcc" "\$\$\$$event" -cpu KQ51254 "${Y[@
 if grep -q qasm513s "$STUB_LOG"; then bad "event: the assembler ran"; fi
 tmp_empty event
 "$event_tool" reset "$event"
-# An event that is not there: the driver runs without one.
+# An event that is not there: the driver runs without one; "$$$" alone
+# names the default event and is no option.
 run no_event 0 "$qcc" '$$$qcc_no_such_event' -cpu KQ51254 "${Y[@]}" a.c
+run default_event 0 "$qcc" '$$$' -V
+says default_event 'Z4QN-16 Family MERIDAX C Compiler V30L17.'
+
+# An interrupt of the driver while the compiler runs: the driver waits
+# for it, then ends with 3 before the assembler starts, its work gone.
+rm -f "$STUB_LOG"
+STUB_ccores=sleep "$qcc" -cpu KQ51254 "${Y[@]}" a.c > out 2>&1 &
+pid=$!
+sleep 0.5
+kill -INT "$pid"
+wait "$pid"
+rc=$?
+[ "$rc" = 3 ] || bad "interrupt: exit status $rc, expected 3"
+if grep -q qasm513s "$STUB_LOG"; then bad "interrupt: the assembler ran"; fi
+tmp_empty interrupt
+# A crash of the driver: its fixed line, the work files removed, 3.
+STUB_ccores=sleep "$qcc" -cpu KQ51254 "${Y[@]}" a.c > out 2>&1 &
+pid=$!
+sleep 0.5
+kill -SEGV "$pid"
+wait "$pid"
+rc=$?
+[ "$rc" = 3 ] || bad "crash: exit status $rc, expected 3"
+says crash '*** F9004D : Internal error'
+[ -z "$(find tmp -type f)" ] || bad "crash: work files left: $(find tmp -type f)"
+sleep 1
+rm -rf tmp/*
+
+# The first folder of a TMP list is the temporary directory.
+mkdir first
+TMP="$work/first;$work/tmp" run tmp_list 0 "$qcc" -@t -cpu KQ51254 "${Y[@]}" a.c
+[ -n "$(ls -A first)" ] || bad "tmp_list: no work folder in the first folder of TMP"
+tmp_empty tmp_list
 exit "$fail"
