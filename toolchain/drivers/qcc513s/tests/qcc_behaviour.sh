@@ -252,7 +252,7 @@ rc=$?
 [ "$rc" = 3 ] || bad "crash: exit status $rc, expected 3"
 says crash '*** F9004D : Internal error'
 [ -z "$(find tmp -type f)" ] || bad "crash: work files left: $(find tmp -type f)"
-sleep 1
+sleep 1.2
 rm -rf tmp/*
 
 # The first folder of a TMP list is the temporary directory.
