@@ -6,6 +6,7 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/banner.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 #include "platform/textfile.h"
 #include "toolchain/drivers/qcc513s/messages.h"
 #include "toolchain/drivers/qcc513s/names.h"
@@ -37,11 +38,16 @@ class SourceSteps {
       : run_(run), name_(name), shown_(derived_name(run, name)), base_(derived_base(run, name)) {}
 
   void run() {
-    switch (source_class(name_, on(kCaseExtensions))) {
+    const SourceClass source = source_class(name_, on(kCaseExtensions));
+    switch (source) {
       case SourceClass::kNone:
       case SourceClass::kAbsolute: fail(run_, kIllegalFileName, name_);
       case SourceClass::kCxx: fail(run_, kCxxSource, name_);
       case SourceClass::kObject: run_.objects.push_back(name_); return;
+      default: break;
+    }
+    refuse_inputs_as_places(source);
+    switch (source) {
       case SourceClass::kC:
         if (!preprocess()) return;
         [[fallthrough]];
@@ -49,6 +55,7 @@ class SourceSteps {
         if (!compile()) return;
         [[fallthrough]];
       case SourceClass::kAssembly: assemble(); return;
+      default: return;
     }
   }
 
@@ -62,6 +69,26 @@ class SourceSteps {
   void completion_line(int code) const {
     say(std::string(code < 2 ? "\nCOMPLETED C Compile, FOUND NO ERROR : " : "\nCOMPLETED C Compile, FOUND ERRORS : ") +
         shown_ + "\n");
+  }
+
+  // The places the source's products will be copied to, checked before
+  // any program runs: none may be one of the run's inputs.
+  void refuse_inputs_as_places(SourceClass source) const {
+    std::vector<std::string> places;
+    const bool copies = !on(kNoObject) && !(on(kKeepTemporaries) && !run_.opt.output);
+    const bool compiled = source != SourceClass::kAssembly;
+    if (on(kIncludeList) || on(kPreprocessOnly)) return;
+    if (on(kKeepPreprocessed)) {
+      if (copies && source == SourceClass::kC) places.push_back(destination(".i"));
+    } else if (on(kKeepAssembly)) {
+      if (copies && compiled) places.push_back(destination(".asm"));
+    } else {
+      if (copies) places.push_back(destination(".obj"));
+      if (compiled && run_.opt.assembly_copy) places.push_back(*run_.opt.assembly_copy);
+      if (compiled && on(kAssemblyBeside)) places.push_back(plat::directory_of(name_) + base_ + ".asm");
+    }
+    for (const std::string& place : places)
+      if (plat::input_at(place)) fail(run_, kCannotUnlink, place);
   }
 
   std::string checked_module_name() const {

@@ -98,11 +98,14 @@ tmp_empty banner
 run usage 0 "$qcc"
 says usage 'usage : qcc513s [-option ...] filename ...'
 
-# The product never replaces an input.
+# The product never replaces an input: refused before a program runs.
 cp a.c keep.c
-run over_input 2 "$qcc" -cpu KQ51254 -o a.c a.c
+run over_input 2 "$qcc" -@v -cpu KQ51254 -o a.c a.c
 says over_input '*** E4019D : can'"'"'t unlink the file(a.c)'
 cmp -s a.c keep.c || bad "over_input: a.c was changed"
+if grep -q ' -f ' out; then bad "over_input: a program ran"; fi
+run over_input_asm 2 "$qcc" -cpu KQ51254 -@INFasm a.c a.c
+cmp -s a.c keep.c || bad "over_input_asm: a.c was changed"
 tmp_empty over_input
 
 # -@v -@t: the echo of the arguments, the tool lines, the response files'
@@ -205,9 +208,10 @@ echo old > a.stk
 steps stack 0 "ppcores ccores qasm513s ppcores ccores qasm513s" -INF STACK a.c b.c
 [ "$(grep -c '^stack of ' a.stk)" = 2 ] || bad "stack: a.stk holds $(cat a.stk)"
 [ ! -e b.stk ] || bad "stack: a second listing b.stk"
-# A run that ends in an error leaves the old listing.
+# A run that ends in an error (a copy into a folder) leaves the old
+# listing.
 echo old > a.stk
-steps stack_failed 2 "ppcores ccores qasm513s" -INF STACK -o a.c a.c
+steps stack_failed 2 "ppcores ccores" -INF STACK -@INFasm "$work" a.c
 [ "$(cat a.stk)" = old ] || bad "stack_failed: the old listing was replaced after a failed run"
 # A program that cannot be started.
 run no_program 2 "$qcc" -cpu KQ51254 -Y "C,$work/none" a.c
