@@ -7,35 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/spawn_request.h"
+
 extern char** environ;
 
 namespace plat {
-
-namespace {
-
-// Waits for the child's end, through interrupts (Ctrl-C goes to the child
-// too, and it must not be left running unwaited).
-ProgramEnd wait_for(pid_t pid) {
-  ProgramEnd end;
-  int status = 0;
-  for (;;) {
-    if (::waitpid(pid, &status, 0) == pid) break;
-    if (errno != EINTR) {
-      end.value = errno;
-      return end;
-    }
-  }
-  if (WIFEXITED(status)) {
-    end.how = ProgramEnd::How::kExited;
-    end.value = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    end.how = ProgramEnd::How::kSignalled;
-    end.value = WTERMSIG(status);
-  }
-  return end;
-}
-
-}  // namespace
 
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args) {
   return run_program(program, args, nullptr);
@@ -95,7 +71,7 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     }
     ::close(pipe_ends[0]);
   }
-  return wait_for(pid);
+  return wait_program(pid);
 }
 
 }  // namespace plat
