@@ -22,8 +22,10 @@ configure: setup
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Its last lines say how many tests were skipped, and for want of which
+# package.
 check: build
-	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	bash tests/check.sh $(BUILD) $(JOBS)
 
 demo: build
 	BUILD=$(BUILD) sh examples/demo.sh

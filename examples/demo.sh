@@ -1,9 +1,11 @@
 #!/bin/sh
-# `make demo`: builds the example project with the built tools in a fresh
-# folder of the build tree and shows what it made: the map list, and the
-# ROM ranges of the images when srec_info is there. It fails when a step
-# of the build fails or an image is missing, so a broken example cannot
-# pass for a demonstration; `make check` runs it as a test.
+# `make demo`: builds the two example projects with the built tools in a
+# fresh folder of the build tree and shows what they made: the map lists,
+# the ROM ranges of the images when srec_info is there, and what the C
+# example left after its run on the simulator of its chip's core. It
+# fails when a step of either build or of the run fails or an image is
+# missing, so a broken example cannot pass for a demonstration; `make
+# check` runs it as a test.
 BUILD=${BUILD:-build}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$BUILD" && pwd) || exit 1
@@ -11,17 +13,48 @@ work=${DEMO_WORK:-$root/demo}
 # A fresh folder: an output left by an earlier demo must not stand in for
 # one this run failed to write.
 rm -rf "$work"
-mkdir -p "$work" && cp "$here/Makefile" "$here"/*.asm "$work/" || exit 1
+mkdir -p "$work/c" && cp "$here/Makefile" "$here"/*.asm "$work/" &&
+  cp "$here/c/Makefile" "$here"/c/*.c "$here"/c/*.h "$here"/c/*.asm "$work/c/" || exit 1
 make --no-print-directory -C "$work" M513="$root" || { echo "*** demo: the example project did not build"; exit 1; }
 for f in example.abs example.mhx example.hex; do
   [ -s "$work/$f" ] || { echo "*** demo: $f was not written"; exit 1; }
 done
+make --no-print-directory -C "$work/c" M513="$root" || { echo "*** demo: the C example did not build"; exit 1; }
+for f in example_c.abs example_c.mhx example_c.hex; do
+  [ -s "$work/c/$f" ] || { echo "*** demo: c/$f was not written"; exit 1; }
+done
+make --no-print-directory -s -C "$work/c" M513="$root" run > "$work/c/run.out" 2>&1 ||
+  { cat "$work/c/run.out"; echo "*** demo: the C example did not run"; exit 1; }
+
+# The value of read line N of simrun ("read ADDR = 0 count=K [LO HI]"),
+# low byte first, in decimal.
+value() {
+  bytes=$(grep '^read ' "$work/c/run.out" | sed -n "$1p" | sed -n 's/.*count=[0-9]* \[\([^]]*\)\].*/\1/p')
+  [ -n "$bytes" ] || return 0
+  v=0 shift=0
+  for b in $bytes; do
+    v=$((v + (0x$b << shift)))
+    shift=$((shift + 8))
+  done
+  echo "$v"
+}
+port=$(value 1)
+sum=$(value 2)
+average=$(value 3)
+grep -q '^until __exit go .* cause=5 ' "$work/c/run.out" && [ -n "$sum" ] ||
+  { cat "$work/c/run.out"; echo "*** demo: the C example's run did not reach _exit"; exit 1; }
+
 echo
 sed -n '/Mapping List/,/Symbol List/p' "$work/example.mp1" | sed '$d'
+sed -n '/Mapping List/,/Symbol List/p' "$work/c/example_c.mp1" | sed '$d'
 if command -v srec_info > /dev/null; then
   echo
   srec_info "$work/example.mhx"
   srec_info "$work/example.hex" -intel
+  srec_info -disable-sequence-warnings "$work/c/example_c.mhx"
+  srec_info -disable-sequence-warnings "$work/c/example_c.hex" -intel
 fi
 echo
-echo "demo: the images are $work/example.mhx and $work/example.hex"
+echo "demo: the images are $work/example.mhx and $work/example.hex,"
+echo "      and of the C example $work/c/example_c.mhx and $work/c/example_c.hex"
+echo "demo: the C example ran to _exit on the simulator: sum $sum, average $average, port 0 $port"

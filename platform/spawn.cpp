@@ -13,6 +13,25 @@ extern char** environ;
 
 namespace plat {
 
+namespace {
+
+// The child's argv: args, or the program's path when there are none.
+std::vector<std::string> words_of(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> words = args;
+  if (words.empty()) words.push_back(program);
+  return words;
+}
+
+std::vector<char*> argv_of(std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+}  // namespace
+
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args) {
   return run_program(program, args, nullptr);
 }
@@ -23,12 +42,8 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
 
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
                        Streams streams) {
-  std::vector<std::string> words = args;
-  if (words.empty()) words.push_back(program);
-  std::vector<char*> argv;
-  argv.reserve(words.size() + 1);
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> words = words_of(program, args);
+  std::vector<char*> argv = argv_of(words);
 
   std::fflush(stdout);
   ProgramEnd end;
@@ -72,6 +87,19 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     ::close(pipe_ends[0]);
   }
   return wait_program(pid);
+}
+
+int start_program(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> words = words_of(program, args);
+  std::vector<char*> argv = argv_of(words);
+  std::fflush(stdout);
+  pid_t pid = 0;
+  const int e = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (e != 0) {
+    errno = e;
+    return -1;
+  }
+  return static_cast<int>(pid);
 }
 
 }  // namespace plat

@@ -35,4 +35,9 @@ enum class Streams { kOutput, kOutputAndErrors };
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
                        Streams streams);
 
+// Starts program (a path; no search) with args as its argv and does not
+// wait: the child goes on after this process ends (a program that starts
+// itself again). The child's pid, or -1 with errno set.
+int start_program(const std::string& program, const std::vector<std::string>& args);
+
 }  // namespace plat

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree under a fresh prefix and runs the installed
-# assembler there, so a data file missing from the install rules shows.
+# tools there, with nothing but the prefix's bin/ on PATH, so that a
+# program or data file missing from the install rules shows: the
+# assembler, the compiler with its installed message file, and ccrun on a
+# program of two C sources and an assembly source.
 set -eu
 build=$1
 # Where TMPDIR says when that is usable, else /tmp.
@@ -9,28 +12,58 @@ scratch=${TMPDIR:-/tmp}
 prefix=$(mktemp -d "$scratch/m513_install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
-for f in bin/qasm513s bin/Wv513f3.so lib/513/513.csv lib/513/qasm513.opt \
+for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bin/ccrun bin/ccpp \
+         lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
          lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg \
          bin/ccores lib/513/qcc513_a.msg lib/513/qcc513_s.msg lib/513/qcc513_e.msg \
-         lib/513/crt0.obj lib/513/lib513s.lib lib/513/lib513m.lib lib/513/lib513c.lib lib/513/lib513l.lib \
-         lib/513/include/stdio.h bin/chkcpp bin/ppcores lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
+         lib/513/ccrun/harness.asm lib/513/include/stdio.h \
+         bin/chkcpp bin/ppcores lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
          lib/513/qcc513p_a.msg lib/513/qcc513p_s.msg lib/513/qcc513p_e.msg \
          bin/qcc513s bin/UxoTee bin/chkpick lib/513/qcc513_a.usg lib/513/qcc513_s.usg lib/513/qcc513_e.usg \
          lib/513/qcc513_@.usg; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-for f in bin/simrun bin/wvdi_gen bin/libWv513f3.so bin/ccrun bin/ccpp; do
+# The start-up object and the four models' libraries of every series.
+for series in 513 482 486 487; do
+  for f in crt0_$series.obj lib${series}s.lib lib${series}m.lib lib${series}c.lib lib${series}l.lib; do
+    [ -f "$prefix/lib/513/$f" ] || { echo "not installed: lib/513/$f"; exit 1; }
+  done
+done
+# Build tools and test helpers stay in the build tree.
+for f in bin/wvdi_gen bin/libWv513f3.so bin/msgc bin/cc_catalogue_text bin/cc_co_broken_ir bin/wv513f3_case_source \
+         bin/option_names bin/omfdump; do
   [ ! -e "$prefix/$f" ] || { echo "installed but only for the build: $f"; exit 1; }
 done
 cd "$prefix"
+run() { env -i PATH="$prefix/bin" HOME="$prefix" "$@"; }
 printf ' .SECTION CODE1, CODE\n NOP\n' > a.asm
-out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/qasm513s" -cmsg -cpu KQ51339 a.asm)
+out=$(run qasm513s -cmsg -cpu KQ51339 a.asm)
 [ "$out" = "COMPLETED Assembler, FOUND NO ERROR : a.asm" ] || { echo "installed run printed: $out"; exit 1; }
 # The compiler reads its installed message file as the driver names it.
-out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/ccores" -zfe=Mb"$prefix/lib/513/qcc513_a.msg" /dev/null empty.s)
+out=$(run ccores -zfe=Mb"$prefix/lib/513/qcc513_a.msg" /dev/null empty.s)
 [ -z "$out" ] || { echo "installed compiler printed: $out"; exit 1; }
 # The installed driver finds its programs and data beside it.
 printf 'int main(void) { return 0; }\n' > m.c
-out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/qcc513s" -cmsg -cpu KQ51254 m.c)
+out=$(run qcc513s -cmsg -cpu KQ51254 m.c)
 [ "$out" = "$(printf '\nCOMPLETED C Compile, FOUND NO ERROR : m.c')" ] && [ -s m.obj ] || { echo "installed driver printed: $out"; exit 1; }
+# A C program of two sources and an assembly routine, on a chip of each
+# simulator.
+cat > main.c << 'C'
+#include <stdio.h>
+int twice(int);
+int add(int, int);
+int main(void) {
+  printf("%d\n", add(twice(20), 2));
+  return 3;
+}
+C
+printf 'int add(int a, int b) { return a + b; }\n' > add.c
+printf '        .PROGRAM twice\n        .SECTION CODE, CODE, ALIGN=1\n        .GLOBAL _twice\n_twice:\n' > twice.asm
+printf '        LINK #0\n        MOVW A, @RW3+4\n        ADDW A, @RW3+4\n        UNLINK\n        RET\n        .END\n' \
+  >> twice.asm
+for chip in KQ51254 KQ51548 KQ5F782; do
+  status=0
+  out=$(run ccrun -chip "$chip" main.c add.c twice.asm 2>&1) || status=$?
+  [ "$status" = 3 ] && [ "$out" = 42 ] || { echo "installed ccrun on $chip: status $status, printed: $out"; exit 1; }
+done

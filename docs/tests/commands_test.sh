@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every command of the `sh` examples of a Markdown file, as a user
-# would type them, in a copy of the example project beside the tool root:
+# would type them, in a copy of the example projects beside the tool root:
 # each must end with exit code 0, or with the code a trailing "# exit N"
 # gives. The lines of one file run in one shell, in order, so that an
 # example may use what an earlier one made.
@@ -16,8 +16,9 @@ file=$3
 start=$4
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/commands.XXXXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/examples"
+mkdir -p "$scratch/examples/c"
 cp "$source/examples/Makefile" "$source"/examples/*.asm "$scratch/examples/"
+cp "$source"/examples/c/* "$scratch/examples/c/"
 ln -s "$build" "$scratch/build"
 
 script=$scratch/.commands

@@ -1,6 +1,9 @@
 // Prints every option each tool reads, one "program -name" line each,
 // from the tools' own option tables and those of the frames they stand
-// on: what the user's guide must name, and all it may name.
+// on: what the user's guide must name, and all it may name. With
+// --simulators it prints ccrun's choice of simulator for each CPU type
+// instead, "TYPE MODULE CHIP_CODE SERIES" a line, as the guide's table
+// of simulators must hold it.
 #include <cstdio>
 #include <span>
 #include <string_view>
@@ -8,9 +11,12 @@
 #include "common/frame/console_options.h"
 #include "common/frame/options.h"
 #include "toolchain/asm/option_table.h"
+#include "toolchain/cc/parser/option_table.h"
 #include "toolchain/convert/option_tables.h"
 #include "toolchain/lib/options.h"
 #include "toolchain/link/driver/options.h"
+#include "tools/ccrun/options.h"
+#include "tools/ccrun/simulator_choice.h"
 
 namespace {
 
@@ -19,9 +25,21 @@ void print(std::string_view program, std::span<const cap::Row> rows) {
     if (row.name && *row.name) std::printf("%.*s -%s\n", static_cast<int>(program.size()), program.data(), row.name);
 }
 
+int simulators() {
+  for (const cpui::CpuType& type : cpui::kCpuTypes) {
+    const ccrun::SimulatorRow* row = ccrun::simulator_of(type.name);
+    if (!row) continue;
+    const std::string_view series = ccrun::series_of(type.chip_class);
+    std::printf("%s %.*s %d %.*s\n", type.name, static_cast<int>(row->module.size()), row->module.data(),
+                static_cast<int>(row->chip_code), static_cast<int>(series.size()), series.data());
+  }
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--simulators") return simulators();
   print("qasm513s", std::span(qasm::kOptionTable, qasm::kOptionRows));
   print("qlnk513s", lnk::option_table());
   print("qlib513s", qlib::option_table());
@@ -52,5 +70,8 @@ int main() {
   }
   // The standby check reads its one option itself.
   std::puts("stbycheck -Wf");
+  print("ccores", cc::kOptions);
+  for (const ccrun::OptionRow& row : ccrun::kOptions)
+    std::printf("ccrun %.*s\n", static_cast<int>(row.name.size()), row.name.data());
   return 0;
 }

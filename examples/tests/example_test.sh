@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The example project end to end: it builds with the tools of the build
-# tree; its code lies in ROM and its data in RAM; the fill, the reset
+# The example projects end to end: they build with the tools of the build
+# tree; their code lies in ROM and their data in RAM; the fill, the reset
 # vector, the ROM copy of the initialised data and the CRC16 over the ROM
-# are in the S-format image (the CRC computed here, apart from the
-# linker); the Intel HEX image holds the same bytes; and a broken source,
-# or a standby hazard the check finds, makes `make demo` fail.
+# are in the S-format image of the assembly example (the CRC computed
+# here, apart from the linker); the C example's image holds its reset
+# vector and the images of its initialised data, its stack has the size
+# it gives, and its run on the simulator leaves the sums it computes; the
+# Intel HEX images hold the same bytes; and a broken source makes `make
+# demo` fail.
 #
 #   example_test.sh BUILD_DIR
 set -u
@@ -17,6 +20,8 @@ bad() { echo "FAIL: $*"; fail=1; }
 
 # demo WORK: the demo in its own folder, its output kept.
 demo() { BUILD="$build" DEMO_WORK="$1" sh "$here/demo.sh" > "$1.out" 2>&1; }
+# sources DIR: a copy of both projects and the demo script in DIR.
+sources() { mkdir -p "$1/c" && cp "$here"/Makefile "$here"/*.asm "$here/demo.sh" "$1/" && cp "$here"/c/* "$1/c/"; }
 
 good=$scratch/good
 demo "$good" || { cat "$good.out"; bad "the demo failed"; exit 1; }
@@ -69,23 +74,69 @@ if command -v srec_cmp > /dev/null; then
   srec_cmp "$good/example.mhx" "$good/example.hex" -intel || bad "the HEX image differs from the S-records"
 fi
 
-# A broken source: the demo fails and says so.
-broken=$scratch/broken
-mkdir -p "$broken.src" && cp "$here"/Makefile "$here"/*.asm "$here/demo.sh" "$broken.src/"
-sed -i 's/^done:   BRA     done/done:   BRA     nowhere/' "$broken.src/main.asm"
-if BUILD="$build" DEMO_WORK="$broken" sh "$broken.src/demo.sh" > "$broken.out" 2>&1; then
-  bad "the demo passed with a broken source"
+# The C example: every section in the KQ51242's ROM (0xFF8000-0xFFFFFF),
+# RAM (0x100-0x4FF) or I/O area (0x0-0xFF, port 0), the stack the size
+# stack.asm gives it.
+c=$good/c
+while read -r range _ type _ _ _ _ name; do
+  start=$((16#${range%-*}))
+  end=${range#*-}
+  [ "$end" = "........" ] && end=$start || end=$((16#$end))
+  case $type in
+    CODE|CONST|DIRC) lo=$((0xFF8000)); hi=$((0xFFFFFF)) ;;
+    IO) lo=0; hi=$((0xFF)) ;;
+    *) lo=$((0x100)); hi=$((0x4FF)) ;;
+  esac
+  if [ "$start" -lt "$lo" ] || [ "$end" -gt "$hi" ]; then bad "C example: section $name at $range"; fi
+done < <(sed -n '/Mapping List/,/Symbol List/p' "$c/example_c.mp1" | grep -E '^[0-9A-F]{8}-[0-9A-F.]{8} ')
+grep -qE '^[0-9A-F]{8}-[0-9A-F]{8}  00000080  STACK ' "$c/example_c.mp1" || bad "C example: the stack is not 128 bytes"
+symbol() { awk -v n="$1" '$NF == n || $NF == "@" n { print substr($1, 1, 8) }' "$c/example_c.mp1"; }
+section() { awk -v n="$1" '$NF == n { print substr($1, 1, 8) }' "$c/example_c.mp1"; }
+bytes "$c/example_c.mhx" | sort > "$scratch/image"
+start=$(symbol __start)
+[ "$(at FFFFDC 4)" = "${start:6:2} ${start:4:2} ${start:2:2} 00" ] || bad "C example: reset vector $(at FFFFDC 4), __start $start"
+# The initialised samples' image (DCONST) and the far weights (CONST_main),
+# little-endian words.
+dconst=$(section DCONST)
+[ "$(at "${dconst:2}" 16)" = "0C 00 FD FF 28 00 07 00 F1 FF 16 00 09 00 01 00" ] ||
+  bad "C example: the samples' image at $dconst: $(at "${dconst:2}" 16)"
+weights=$(section CONST_main)
+[ "$(at "${weights:2}" 16)" = "01 00 03 00 05 00 07 00 07 00 05 00 03 00 01 00" ] ||
+  bad "C example: the weights at $weights: $(at "${weights:2}" 16)"
+if [ -n "$(awk '$1 < "FF8000"' "$scratch/image")" ]; then bad "C example: image bytes outside the ROM"; fi
+if command -v srec_cmp > /dev/null; then
+  srec_cmp -disable-sequence-warnings "$c/example_c.mhx" "$c/example_c.hex" -intel ||
+    bad "the C example's HEX image differs from its S-records"
 fi
-grep -q 'W1527A: Undefined symbol : nowhere' "$broken.out" || bad "the broken source's message is missing"
-grep -q '^\*\*\* demo: the example project did not build' "$broken.out" || bad "the demo did not say it failed"
+# 12 - 9 + 200 + 49 - 105 + 110 + 27 + 1 = 285, over the 32 of the weights.
+grep -q '^demo: the C example ran to _exit on the simulator: sum 285, average 8, port 0 8$' "$good.out" ||
+  bad "C example's run: $(grep 'C example ran' "$good.out")"
 
+# failing NAME FILE SED WHAT PATTERN...: the demo of the sources with FILE
+# changed by the sed script SED must fail, and its output hold a line of
+# every PATTERN (grep -E).
+failing() {
+  local name=$1 file=$2 script=$3 what=$4
+  shift 4
+  local dir=$scratch/$name
+  sources "$dir.src"
+  sed -i "$script" "$dir.src/$file"
+  if BUILD="$build" DEMO_WORK="$dir" sh "$dir.src/demo.sh" > "$dir.out" 2>&1; then
+    bad "the demo passed with $what"
+  fi
+  for pattern in "$@"; do
+    grep -qE -- "$pattern" "$dir.out" || { cat "$dir.out"; bad "$what: no line matching '$pattern'"; }
+  done
+}
+
+# A broken source: the demo fails and says so.
+failing broken main.asm 's/^done:   BRA     done/done:   BRA     nowhere/' "a broken source" \
+  'W1527A: Undefined symbol : nowhere' '^\*\*\* demo: the example project did not build'
 # A write to the standby control register followed by what the rule
 # forbids: the check's warning stops the link under -cwno.
-hazard=$scratch/hazard
-mkdir -p "$hazard.src" && cp "$here"/Makefile "$here"/*.asm "$here/demo.sh" "$hazard.src/"
-sed -i 's/^done:   BRA     done/        MOV     I:0A0H, #90H\ndone:   BRA     done/' "$hazard.src/main.asm"
-if BUILD="$build" DEMO_WORK="$hazard" sh "$hazard.src/demo.sh" > "$hazard.out" 2>&1; then
-  bad "the demo passed with a standby hazard"
-fi
-grep -q '^\*\*\* W137[89]L: .*main.asm:' "$hazard.out" || { cat "$hazard.out"; bad "no standby warning with its line"; }
-exit $fail
+failing hazard main.asm 's/^done:   BRA     done/        MOV     I:0A0H, #90H\ndone:   BRA     done/' \
+  "a standby hazard" '^\*\*\* W137[89]L: .*main.asm:'
+# A broken C source: the demo fails at the compiler and says so.
+failing broken_c c/filter.c 's/return s;/return s/' "a broken C source" \
+  'filter.c\([0-9]*\) E[0-9]*C: syntax error' '^\*\*\* demo: the C example did not build'
+exit "$fail"

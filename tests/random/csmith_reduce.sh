@@ -41,7 +41,7 @@ chmod +x "$test"
 cat > "$dir/simrun_module.sh" << EOF
 #!/bin/sh
 shift
-exec "$build/tests/simrun" "\$M513_RANDOM_MODULE" "\$@"
+exec "$build/bin/simrun" "\$M513_RANDOM_MODULE" "\$@"
 EOF
 chmod +x "$dir/simrun_module.sh"
 cd "$dir" || exit 1

@@ -8,7 +8,7 @@
 #
 #   csmith_seed.sh BUILD SEED WORK
 #
-# BUILD is the build tree (bin/ccrun, tests/simrun), WORK a folder for
+# BUILD is the build tree (bin/ccrun, bin/simrun), WORK a folder for
 # the seed's files, kept when the seed does not agree. Prints one line,
 #   SEED agreed CHECKSUM | SEED itself CHECKSUM | SEED differed WHAT |
 #   SEED limit WHAT | SEED large
@@ -22,7 +22,7 @@ set -u
 build=$1 seed=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 ccrun=$build/bin/ccrun
-real_simrun=$build/tests/simrun
+real_simrun=$build/bin/simrun
 
 # The options of every program. The compiler's C89 rules refuse what
 # two of the generator's features write: bit-fields wider than int (16
@@ -101,35 +101,41 @@ first=
 first_name=
 beyond=
 too_large=
-stack_note=
 for model in S M C L; do
+  # The stack the model's code needs: its deepest chain of frames (the
+  # generated programs do not recurse), with 512 bytes for the library's
+  # routines (printf is called from main alone), at least the layout's
+  # default of 8 KB. ccrun's -stack gives the run that much.
+  mkdir -p "keep.$model"
+  if ! "$ccrun" -c -chip KQ51254 -model "$model" -keep "keep.$model" -I "$here/include" -I "$csmith_include" \
+    "${macros[@]}" -o "keep.$model/program.obj" program.c > "compile.$model.out" 2> "compile.$model.err"; then
+    if grep -qE 'E4550A|E4364L' "compile.$model.err"; then
+      too_large="$too_large $model"
+      continue
+    fi
+    differed "model $model does not compile: $(head -c 300 "compile.$model.err" | tr '\n' ' ')"
+  fi
+  frames=$(awk -f "$here/stack_bound.awk" "keep.$model/program.asm")
+  stack=$(( (frames + 512 + 1) / 2 * 2 ))
+  [ "$stack" -lt 8192 ] && stack=8192
+  if [ "$stack" -gt 32768 ]; then
+    # More than ccrun's largest stack.
+    too_large="$too_large $model (frames of up to $frames bytes)"
+    continue
+  fi
   for module in Wv513f3 Wd513s1; do
     run=$model.$module
     # Once a run has reached the limit the others would too: they are
     # still built, loaded and started, with a short limit.
     run_limit=$limit
     [ -n "$beyond" ] && run_limit=1000
-    keep=()
-    [ "$module" = Wv513f3 ] && keep=(-keep "keep.$model")
     M513_SIMRUN=$sim_wrapper M513_RANDOM_MODULE=$module "$ccrun" -chip KQ51254 -model "$model" -limit "$run_limit" \
-      "${keep[@]}" -I "$here/include" -I "$csmith_include" "${macros[@]}" program.c > "$run.out" 2> "$run.err"
+      -stack "$stack" -I "$here/include" -I "$csmith_include" "${macros[@]}" program.c > "$run.out" 2> "$run.err"
     status=$?
-    if [ "$module" = Wv513f3 ] && [ -f "keep.$model/program.asm" ]; then
-      # Frames deeper than the layout's stack (8 KB, crt0's) run into the
-      # data below it: a program too large for the run, whatever it
-      # computes then. The share kept for the library's routines (printf
-      # is called from main alone) is 512 bytes.
-      stack=$(awk -f "$here/stack_bound.awk" "keep.$model/program.asm")
-      if [ "$stack" -gt $((8192 - 512)) ]; then
-        too_large="$too_large $model"
-        stack_note=" (frames of up to $stack bytes)"
-        break
-      fi
-    fi
-    if [ "$status" = 126 ] && grep -qE 'E4550A|E4364L' "$run.err"; then
+    if [ "$status" = 126 ] && grep -qE 'E4550A|E4364L|does not fit the run' "$run.err"; then
       # A section over 64 KB or past the end of its bank: more code or
-      # data than the model's banks hold, which the assembler or the
-      # linker tells; no fault of the code.
+      # data than the model's banks hold (the stack among them), which the
+      # assembler or the linker tells; no fault of the code.
       too_large="$too_large $model"
       break
     fi
@@ -152,7 +158,7 @@ for model in S M C L; do
     fi
   done
 done
-[ -n "$too_large" ] && too_large=" (too large for model$too_large$stack_note)"
+[ -n "$too_large" ] && too_large=" (too large for model$too_large)"
 [ -z "$first" ] && [ -z "$beyond" ] && { echo "$seed large larger than every model holds"; exit 4; }
 
 # Oracle 2: avr-gcc and simavr.

@@ -2,6 +2,7 @@
 // would run its preprocessor for a chip.
 //
 //   ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i
+//   ccpp -help | --help
 //
 // The library's include directory (the tool root's lib/513/include) is
 // searched after the -I directories; the chip (KQ51254 when not given)
@@ -15,9 +16,22 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i\n";
+
 int usage(const std::string& why) {
-  std::fprintf(stderr, "ccpp: %s\nusage: ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i\n", why.c_str());
+  std::fprintf(stderr, "ccpp: %s\n%s", why.c_str(), kUsage);
   return 2;
+}
+
+int help() {
+  std::fputs(kUsage, stdout);
+  std::fputs("Preprocesses IN.c into OUT.i with Debian's cpp as the compiler driver would for the chip:\n"
+             "  -chip CHIP      the chip whose macros are defined (KQ51254)\n"
+             "  -I DIR          an include folder, searched before the library's headers\n"
+             "  -D NAME[=V]     a macro\n"
+             "  -help, --help   print this help\n",
+             stdout);
+  return 0;
 }
 
 }  // namespace
@@ -30,7 +44,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "-chip" && has_value) {
+    if (a == "-help" || a == "--help") {
+      return help();
+    } else if (a == "-chip" && has_value) {
       chip = argv[++i];
     } else if (a == "-I" && has_value) {
       r.include_dirs.push_back(argv[++i]);

@@ -1,15 +1,19 @@
-// ccrun: compiles C sources through the compiler driver qcc513s, links
-// them with the start-up code and the run-time library of the memory
-// model, and runs the program on the fast simulator; it prints what the
-// program wrote to its console and ends with the program's status.
+// ccrun: compiles C sources through the compiler driver qcc513s,
+// assembles assembly sources, links them with
+// the start-up code, the run harness and the run-time library of the
+// chip's family and memory model, and runs the program on the simulator
+// of the chip's core; it prints what the program wrote to its console and
+// ends with the program's status.
 //
-//   ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR]
-//         [-I DIR]... [-D NAME[=V]]... [-X OPTION]... FILE.c...
-//   ccrun -c [-chip CHIP] [-model X] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj FILE.c
+//   ccrun [OPTION]... FILE...        (FILE: .c, .asm or .obj)
+//   ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm
 //   ccrun --print-ccores-args CHIP [MODEL]
+//   ccrun --print-simulator CHIP
+//   ccrun -help | --help
 //
-// -X gives ccores one more option after the chip's -K0 vector (a program
-// that needs what -K0 leaves off, such as an optimisation letter).
+// The options are the rows of options.h. -X gives ccores one more option
+// after the chip's -K0 vector (a program that needs what -K0 leaves off,
+// such as an optimisation letter).
 //
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
@@ -22,7 +26,9 @@
 // run-time library's C sources through the driver's stages in this
 // process, with the driver's library request (-zbe=lib=), which a library
 // member does not need, left out of the translation.
-// -keep DIR keeps the work files (.asm .obj .abs .map) in DIR.
+// -keep DIR keeps the work files (.asm .obj .abs .map) in DIR; a step
+// that fails after the compiler keeps them too, in the work folder it
+// names, since its messages name them.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,13 +39,17 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/paths.h"
 #include "platform/spawn.h"
 #include "platform/tempfile.h"
 #include "tools/ccrun/driver_translation.h"
+#include "tools/ccrun/inputs.h"
+#include "tools/ccrun/options.h"
 #include "tools/ccrun/sim_run.h"
+#include "tools/ccrun/simulator_choice.h"
 #include "tools/ccrun/tool_steps.h"
 
 namespace {
@@ -53,24 +63,36 @@ struct Options {
   std::string chip = "KQ51254";
   ccrun::Model model = ccrun::Model::kSmall;
   uint64_t limit = 100000000;
+  ccrun::HarnessSizes sizes;
   std::string keep;
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;
   std::vector<std::string> compiler_options;
   std::vector<std::string> sources;
   bool compile_only = false;
+  bool help = false;
   std::string output;
 };
 
+// The synopsis, then every option of the table.
+void print_help(std::FILE* to) {
+  std::fprintf(to,
+               "usage: ccrun [OPTION]... FILE...      FILE: a C source (.c), an assembly source (.asm), an object (.obj)\n"
+               "       ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm\n"
+               "       ccrun --print-ccores-args CHIP [MODEL]\n"
+               "       ccrun --print-simulator CHIP\n"
+               "options:\n");
+  for (const ccrun::OptionRow& row : ccrun::kOptions) {
+    const std::string head = std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value);
+    std::fprintf(to, "  %-24s %.*s\n", head.c_str(), static_cast<int>(row.text.size()), row.text.data());
+  }
+  std::fprintf(to,
+               "exit code: the program's status & 255; 134 after abort(), 124 at the instruction limit, 125 at\n"
+               "another simulator stop, 126 when a step fails or the command is wrong\n");
+}
+
 int usage(const std::string& why) {
-  std::fprintf(stderr,
-               "ccrun: %s\n"
-               "usage: ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR] [-I DIR]... [-D NAME[=V]]... "
-               "[-X OPTION]... FILE.c...\n"
-               "       ccrun -c [-chip CHIP] [-model S|M|C|L] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj "
-               "FILE.c\n"
-               "       ccrun --print-ccores-args CHIP [MODEL]\n",
-               why.c_str());
+  std::fprintf(stderr, "ccrun: %s\n(ccrun -help lists the options)\n", why.c_str());
   return kExitFailure;
 }
 
@@ -118,66 +140,108 @@ class WorkDir {
     std::filesystem::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
+  // Leaves the work folder in place; true when it would have gone.
+  bool keep() { return std::exchange(remove_, false); }
 
  private:
   std::string path_;
   bool remove_ = false;
 };
 
+// A byte count of -stack or -console: 1 to largest, even when asked.
+bool byte_count(const std::string& option, const std::string& n, uint32_t largest, bool even, uint32_t& out,
+                std::string* why) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long v = std::strtoul(n.c_str(), &end, 10);
+  if (n.empty() || n[0] == '-' || *end != 0 || errno != 0 || v == 0 || v > largest || (even && v % 2 != 0)) {
+    *why = option + " takes " + (even ? "an even" : "a") + " number of bytes from " + (even ? "2" : "1") + " to " +
+           std::to_string(largest) + ", not " + n;
+    return false;
+  }
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
 bool parse(int argc, char** argv, Options& o, std::string* why) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool has_value = i + 1 < argc;
-    auto value = [&]() { return std::string(argv[++i]); };
-    if (a == "-chip" && has_value) {
-      o.chip = value();
-    } else if (a == "-model" && has_value) {
-      const std::string m = value();
-      std::optional<ccrun::Model> model = ccrun::parse_model(m);
+    const ccrun::OptionRow* row = a.size() > 1 && a[0] == '-' ? ccrun::find_option(a) : nullptr;
+    if (!row) {
+      if (a.size() > 1 && a[0] == '-') {
+        *why = "unknown option " + a;
+        return false;
+      }
+      o.sources.push_back(a);
+      continue;
+    }
+    const std::string name(row->name);
+    std::string v;
+    if (!row->value.empty()) {
+      if (a.size() > name.size()) {
+        v = a.substr(name.size());
+      } else if (i + 1 < argc) {
+        v = argv[++i];
+      } else {
+        *why = name + " takes " + std::string(row->value);
+        return false;
+      }
+    }
+    if (name == "-chip") {
+      o.chip = v;
+    } else if (name == "-model") {
+      std::optional<ccrun::Model> model = ccrun::parse_model(v);
       if (!model) {
-        *why = "-model takes S, M, C or L, not " + m;
+        *why = "-model takes S, M, C or L, not " + v;
         return false;
       }
       o.model = *model;
-    } else if (a == "-limit" && has_value) {
-      const std::string n = value();
+    } else if (name == "-limit") {
       char* end = nullptr;
       errno = 0;
-      const unsigned long long v = std::strtoull(n.c_str(), &end, 10);
-      if (n.empty() || n[0] == '-' || *end != 0 || errno != 0 || v == 0) {
-        *why = "-limit takes a positive number of instructions, not " + n;
+      const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || v[0] == '-' || *end != 0 || errno != 0 || n == 0) {
+        *why = "-limit takes a positive number of instructions, not " + v;
         return false;
       }
-      o.limit = v;
-    } else if (a == "-keep" && has_value) {
-      o.keep = value();
-    } else if (a == "-o" && has_value) {
-      o.output = value();
-    } else if (a == "-c") {
+      o.limit = n;
+    } else if (name == "-stack") {
+      if (!byte_count(name, v, ccrun::kLargestStack, true, o.sizes.stack, why)) return false;
+    } else if (name == "-console") {
+      if (!byte_count(name, v, ccrun::kLargestConsole, false, o.sizes.console, why)) return false;
+    } else if (name == "-keep") {
+      o.keep = v;
+    } else if (name == "-o") {
+      o.output = v;
+    } else if (name == "-c") {
       o.compile_only = true;
-    } else if (a == "-I" && has_value) {
-      o.include_dirs.push_back(value());
-    } else if (a.size() > 2 && a.compare(0, 2, "-I") == 0) {
-      o.include_dirs.push_back(a.substr(2));
-    } else if (a == "-D" && has_value) {
-      o.defines.push_back(value());
-    } else if (a.size() > 2 && a.compare(0, 2, "-D") == 0) {
-      o.defines.push_back(a.substr(2));
-    } else if (a == "-X" && has_value) {
-      o.compiler_options.push_back(value());
-    } else if (a.size() > 1 && a[0] == '-') {
-      *why = "unknown option " + a + (has_value ? "" : " (or its value is missing)");
-      return false;
+    } else if (name == "-I") {
+      o.include_dirs.push_back(v);
+    } else if (name == "-D") {
+      o.defines.push_back(v);
+    } else if (name == "-X") {
+      o.compiler_options.push_back(v);
+    } else if (name == "-help" || name == "--help") {
+      o.help = true;
+      return true;
     } else {
-      o.sources.push_back(a);
+      *why = name + " must come first";
+      return false;
     }
   }
   if (o.sources.empty()) {
-    *why = "no C source given";
+    *why = "no source given";
     return false;
   }
-  if (o.compile_only && (o.sources.size() != 1 || o.output.empty())) {
-    *why = "-c takes one source and -o OUT.obj";
+  for (const std::string& s : o.sources) {
+    if (ccrun::input_kind(s) == ccrun::InputKind::kOther) {
+      *why = "cannot take " + s + ": " + ccrun::kInputKindsText;
+      return false;
+    }
+  }
+  if (o.compile_only &&
+      (o.sources.size() != 1 || o.output.empty() || ccrun::input_kind(o.sources[0]) == ccrun::InputKind::kObject)) {
+    *why = "-c takes one C or assembly source and -o OUT.obj";
     return false;
   }
   if (!o.compile_only && !o.output.empty()) {
@@ -205,6 +269,17 @@ int print_ccores_args(int argc, char** argv) {
   return 0;
 }
 
+// The target module and the chip code of the chip's simulator, on one line.
+int print_simulator(int argc, char** argv) {
+  if (argc != 3) return usage("--print-simulator takes CHIP");
+  std::string why;
+  std::optional<ccrun::ChipRun> run = ccrun::chip_run(plat::tool_root(), argv[2], &why);
+  if (!run) return fail(why);
+  std::printf("%.*s %d\n", static_cast<int>(run->simulator->module.size()), run->simulator->module.data(),
+              static_cast<int>(run->simulator->chip_code));
+  return 0;
+}
+
 // The work files' stem of each source: its base name, made unique.
 std::vector<std::string> work_stems(const std::vector<std::string>& sources) {
   std::vector<std::string> stems;
@@ -219,10 +294,31 @@ std::vector<std::string> work_stems(const std::vector<std::string>& sources) {
   return stems;
 }
 
+// The console counted more bytes than its buffer kept; the count stops at
+// 65535, so a full count says "or more".
+void lost_console_note(unsigned counted, uint32_t kept) {
+  const bool saturated = counted == 65535;
+  std::fprintf(stderr, "ccrun: the console buffer kept %u bytes; %u%s more were lost", kept, counted - kept,
+               saturated ? " or" : "");
+  if (!saturated && counted <= ccrun::kLargestConsole)
+    std::fprintf(stderr, " (-console %u keeps them)\n", counted);
+  else
+    std::fprintf(stderr, " (-console %u keeps the first %u)\n", ccrun::kLargestConsole, ccrun::kLargestConsole);
+}
+
+// A failure that names the work files: they stay, and the message says where.
+int failed_with_work_files(WorkDir& work, const ccrun::StepFailure& failure) {
+  const int code = step_failed(failure);
+  if (work.keep()) std::fprintf(stderr, "ccrun: the work files are kept in %s\n", work.path().c_str());
+  return code;
+}
+
 int run(const Options& o) {
   const ccrun::ToolPaths tools = ccrun::find_tools();
   std::string why;
   if (!ccrun::chip_family(o.chip, &why)) return fail(why);
+  std::optional<ccrun::ChipRun> chip_run = ccrun::chip_run(tools.root, o.chip, &why);
+  if (!chip_run) return fail(why);
   for (const std::string& s : o.sources) {
     switch (plat::input_state(s)) {
       case plat::InputState::kReadable: break;
@@ -233,10 +329,18 @@ int run(const Options& o) {
   }
   WorkDir work;
   if (!work.make(o.keep, &why)) return fail(why);
-  const std::vector<std::string> stems = work_stems(o.sources);
+  // The harness's work files take a stem of their own, after the sources'.
+  std::vector<std::string> names = o.sources;
+  names.push_back("ccrun_harness.asm");
+  const std::vector<std::string> stems = work_stems(names);
   std::vector<std::string> objects;
   ccrun::StepFailure failure;
   for (size_t i = 0; i < o.sources.size(); ++i) {
+    const ccrun::InputKind kind = ccrun::input_kind(o.sources[i]);
+    if (kind == ccrun::InputKind::kObject) {
+      objects.push_back(o.sources[i]);
+      continue;
+    }
     ccrun::CompileRequest r;
     r.driver.chip = o.chip;
     r.driver.model = o.model;
@@ -248,37 +352,48 @@ int run(const Options& o) {
     r.assembly = stem + ".asm";
     r.object = o.compile_only ? o.output : stem + ".obj";
     r.library_member = o.compile_only;
-    if (!ccrun::compile_source(tools, r, &failure)) return step_failed(failure);
+    if (kind == ccrun::InputKind::kAssembly) {
+      if (!ccrun::assemble_source(tools, r, &failure)) return step_failed(failure);
+    } else if (!ccrun::compile_source(tools, r, &failure)) {
+      // The compiler's messages name the sources; the assembler's, the
+      // compiler's output in the work folder.
+      return failure.step == "qasm513s" ? failed_with_work_files(work, failure) : step_failed(failure);
+    }
     objects.push_back(r.object);
   }
   if (o.compile_only) return 0;
 
+  const std::string harness = work.path() + stems.back() + ".obj";
+  if (!ccrun::assemble_harness(tools, o.chip, o.model, o.sizes, harness, &failure))
+    return failed_with_work_files(work, failure);
   const std::string program = work.path() + stems[0];
   const std::string abs_path = program + ".abs";
-  if (!ccrun::link_program(tools, o.chip, o.model, objects, abs_path, program + ".map", &failure))
-    return step_failed(failure);
+  const ccrun::LinkFiles files = {ccrun::start_up_object(tools.lib_dir, *chip_run), harness,
+                                  ccrun::runtime_library(tools.lib_dir, *chip_run, o.model)};
+  if (!ccrun::link_program(tools, o.chip, files, objects, abs_path, program + ".map", &failure))
+    return failed_with_work_files(work, failure);
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
   if (!symbols) return fail(why);
+  symbols->console_bytes = o.sizes.console;
 
-  std::vector<std::string> args = {"simrun", "Wv513f3"};
-  for (const std::string& c : ccrun::run_commands(abs_path, *symbols, o.limit)) {
+  std::vector<std::string> args = {"simrun", std::string(chip_run->simulator->module)};
+  for (const std::string& c : ccrun::run_commands(abs_path, *symbols, o.limit, chip_run->simulator->chip_code)) {
     args.push_back("-c");
     args.push_back(c);
   }
   std::string output;
-  if (!ccrun::run_tool("simrun", tools.simrun, args, 0, &output, &failure)) return step_failed(failure);
+  if (!ccrun::run_tool("simrun", tools.simrun, args, 0, &output, &failure))
+    return failed_with_work_files(work, failure);
   std::optional<ccrun::RunOutcome> outcome = ccrun::read_outcome(output, *symbols, &why);
   if (!outcome) {
     failure.step = "simrun";
     failure.message = why;
     failure.output = output;
-    return step_failed(failure);
+    return failed_with_work_files(work, failure);
   }
   std::fwrite(outcome->console.data(), 1, outcome->console.size(), stdout);
   std::fflush(stdout);
-  if (outcome->console_len > ccrun::kConsoleBytes)
-    std::fprintf(stderr, "ccrun: the console buffer kept %u bytes; %u%s more were lost\n", ccrun::kConsoleBytes,
-                 outcome->console_len - ccrun::kConsoleBytes, outcome->console_len == 65535 ? " or" : "");
+  if (outcome->console_len > o.sizes.console) lost_console_note(outcome->console_len, o.sizes.console);
   // How the run ended is part of what the program printed: it follows the
   // console text on standard output, in the order it happened.
   switch (outcome->end) {
@@ -302,8 +417,13 @@ int run(const Options& o) {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return print_ccores_args(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "--print-simulator") return print_simulator(argc, argv);
   Options o;
   std::string why;
   if (!parse(argc, argv, o, &why)) return usage(why);
+  if (o.help) {
+    print_help(stdout);
+    return 0;
+  }
   return run(o);
 }

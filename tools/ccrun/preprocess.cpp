@@ -20,7 +20,9 @@ std::string cpp_program() {
 std::vector<std::string> cpp_arguments(const PreprocessRequest& r) {
   // gnu89: the language level of the compiler, with the line comments
   // that ccores accepts as well; -undef leaves no GNU or system macro.
-  std::vector<std::string> a = {"cpp", "-undef", "-nostdinc", "-std=gnu89"};
+  // The program's own path first: cpp finds its passes (cc1) from where
+  // it lies, which a bare name would have it look up on PATH.
+  std::vector<std::string> a = {cpp_program(), "-undef", "-nostdinc", "-std=gnu89"};
   for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
   a.push_back("-I" + r.include_dir);
   for (const std::string& m : r.macros) a.push_back(m);

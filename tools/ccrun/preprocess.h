@@ -20,8 +20,8 @@ struct PreprocessRequest {
 // The program run as cpp: $M513_CPP when set, else /usr/bin/cpp.
 std::string cpp_program();
 
-// The cpp argument vector (argv[0] included) for the request, writing to
-// standard output.
+// The cpp argument vector (argv[0], the program's path, included) for
+// the request, writing to standard output.
 std::vector<std::string> cpp_arguments(const PreprocessRequest& request);
 
 // Runs cpp and writes the output, with its line markers rewritten, under

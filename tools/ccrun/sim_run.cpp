@@ -92,7 +92,7 @@ std::optional<ProgramSymbols> program_symbols(const std::string& abs_path, std::
   for (const auto& [name, slot] : wanted) {
     auto it = labels.find(name);
     if (it == labels.end()) {
-      *why = abs_path + " has no public symbol " + name + " (is the start-up code linked?)";
+      *why = abs_path + " has no public symbol " + name + " (is the run harness linked?)";
       return std::nullopt;
     }
     *slot = it->second;
@@ -100,8 +100,12 @@ std::optional<ProgramSymbols> program_symbols(const std::string& abs_path, std::
   return s;
 }
 
-std::vector<std::string> run_commands(const std::string& abs_path, const ProgramSymbols& s, uint64_t limit) {
-  std::vector<std::string> c = {"session open"};
+std::vector<std::string> run_commands(const std::string& abs_path, const ProgramSymbols& s, uint64_t limit,
+                                      int32_t chip_code) {
+  // The chip before the session, as the debugger sets it.
+  std::vector<std::string> c;
+  if (chip_code >= 0) c.push_back("chip " + std::to_string(chip_code));
+  c.push_back("session open");
   for (const std::string& m : layout_map_commands()) c.push_back(m);
   c.push_back("load " + abs_path);
   c.push_back("break " + hex(s.exit_halt));
@@ -114,9 +118,8 @@ std::vector<std::string> run_commands(const std::string& abs_path, const Program
   c.push_back("read " + hex(s.aborted) + " 1");
   c.push_back("read " + hex(s.console_len) + " 2");
   c.push_back("read " + hex(s.trap_address) + " 3");
-  for (uint32_t done = 0; done < kConsoleBytes; done += kReadPiece)
-    c.push_back("read " + hex(s.console_buf + done) + " " +
-                hex(std::min(kReadPiece, kConsoleBytes - done)));
+  for (uint32_t done = 0; done < s.console_bytes; done += kReadPiece)
+    c.push_back("read " + hex(s.console_buf + done) + " " + hex(std::min(kReadPiece, s.console_bytes - done)));
   return c;
 }
 
@@ -180,7 +183,7 @@ std::optional<RunOutcome> read_outcome(const std::string& output, const ProgramS
   o.aborted = *aborted != 0;
   o.console_len = *length;
   std::string buffer;
-  for (uint32_t done = 0; done < kConsoleBytes; done += kReadPiece) {
+  for (uint32_t done = 0; done < s.console_bytes; done += kReadPiece) {
     auto it = reads.find(s.console_buf + done);
     if (it == reads.end()) {
       *why = "the simulator did not show the console buffer";
@@ -188,7 +191,7 @@ std::optional<RunOutcome> read_outcome(const std::string& output, const ProgramS
     }
     buffer += it->second;
   }
-  buffer.resize(std::min<size_t>(o.console_len, kConsoleBytes));
+  buffer.resize(std::min<size_t>(o.console_len, s.console_bytes));
   o.console = std::move(buffer);
   return o;
 }

@@ -1,7 +1,7 @@
-// One run of a linked program on the fast simulator through simrun: the
-// command text of the whole run (map, load, a code break at the end
-// label, a go with the instruction limit, the reads of the console and
-// the status) and the reading of simrun's answers.
+// One run of a linked program on a simulator through simrun: the command
+// text of the whole run (the chip code, map, load, a code break at the
+// end label, a go with the instruction limit, the reads of the console
+// and the status) and the reading of simrun's answers.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,9 @@
 
 namespace ccrun {
 
-// The addresses of the run-time library's names in the program.
+inline constexpr uint32_t kConsoleBytes = 4096;
+
+// The addresses of the run harness's names in the program.
 struct ProgramSymbols {
   uint32_t exit_halt = 0;
   uint32_t exit_status = 0;
@@ -20,16 +22,17 @@ struct ProgramSymbols {
   uint32_t aborted = 0;
   uint32_t trap_halt = 0;     // where an undefined instruction ends
   uint32_t trap_address = 0;  // the undefined instruction's address
+  uint32_t console_bytes = kConsoleBytes;  // the buffer's size, as the harness was built
 };
-
-inline constexpr uint32_t kConsoleBytes = 4096;
 
 // The symbols from the absolute module's public labels; nullopt with
 // *why naming the first one missing (or why the module cannot be read).
 std::optional<ProgramSymbols> program_symbols(const std::string& abs_path, std::string* why);
 
-// The simrun commands of the run, one a line.
-std::vector<std::string> run_commands(const std::string& abs_path, const ProgramSymbols& symbols, uint64_t limit);
+// The simrun commands of the run, one a line; the target's chip is set to
+// chip_code first unless it is negative.
+std::vector<std::string> run_commands(const std::string& abs_path, const ProgramSymbols& symbols, uint64_t limit,
+                                      int32_t chip_code = -1);
 
 struct RunOutcome {
   enum class End { kExited, kLimit, kStopped };

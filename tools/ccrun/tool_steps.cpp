@@ -1,5 +1,6 @@
 #include "tools/ccrun/tool_steps.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -16,14 +17,10 @@ namespace ccrun {
 ToolPaths find_tools() {
   ToolPaths t;
   t.bin_dir = plat::program_dir();
+  t.root = plat::tool_root();
   t.lib_dir = plat::lib_dir();
   std::optional<std::string> simrun = plat::env("M513_SIMRUN");
-  if (simrun && !simrun->empty()) {
-    t.simrun = *simrun;
-  } else {
-    // The build tree keeps simrun with the tests, beside bin/.
-    t.simrun = plat::join(plat::directory_of(t.bin_dir.substr(0, t.bin_dir.size() - 1)), "tests/simrun");
-  }
+  t.simrun = simrun && !simrun->empty() ? *simrun : plat::join(t.bin_dir, "simrun");
   return t;
 }
 
@@ -135,7 +132,8 @@ bool compile_member(const CompileRequest& r, StepFailure* failure) {
   run.runner = &runner;
   std::vector<std::string> args = {"qcc513s", "-cwno"};
   for (std::string& a : driver_options(r.driver)) args.push_back(std::move(a));
-  args.insert(args.end(), {"-o", r.object, r.source});
+  // The assembly source stays: the library assembles it for each family.
+  args.insert(args.end(), {"-o", r.object, "-@INFasm", r.assembly, r.source});
   int code = 0;
   try {
     qcc::set_up(run, args);
@@ -212,25 +210,86 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   return false;
 }
 
-bool link_program(const ToolPaths& tools, const std::string& chip, Model model, const std::vector<std::string>& objects,
-                  const std::string& abs_path, const std::string& map_path, StepFailure* failure) {
+namespace {
+
+// The symbols the library's assembly sources are built with.
+void add_model_symbols(std::vector<std::string>& args, Model model) {
+  const bool far_code = model == Model::kMedium || model == Model::kLarge;
+  const bool far_data = model == Model::kCompact || model == Model::kLarge;
+  const char model_name = static_cast<char>(std::toupper(static_cast<unsigned char>(model_letter(model))));
+  for (const std::string& d : {std::string("__MODEL_") + model_name + "__=1",
+                               std::string("__FAR_CODE=") + (far_code ? "1" : "0"),
+                               std::string("__FAR_DATA=") + (far_data ? "1" : "0")}) {
+    args.push_back("-D");
+    args.push_back(d);
+  }
+}
+
+}  // namespace
+
+bool assemble_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
+  std::vector<std::string> args = {"qasm513s", "-cpu", r.driver.chip};
+  add_model_symbols(args, r.driver.model.value_or(Model::kSmall));
+  for (const std::string& d : r.driver.defines) {
+    args.push_back("-D");
+    args.push_back(d);
+  }
+  for (const std::string& d : r.driver.include_dirs) {
+    args.push_back("-I");
+    args.push_back(d);
+  }
+  args.push_back(r.source);
+  args.push_back("-o");
+  args.push_back(r.object);
+  std::string output;
+  return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
+}
+
+bool assemble_harness(const ToolPaths& tools, const std::string& chip, Model model, const HarnessSizes& sizes,
+                      const std::string& object, StepFailure* failure) {
+  std::vector<std::string> args = {"qasm513s", "-cpu", chip};
+  add_model_symbols(args, model);
+  args.push_back("-D");
+  args.push_back("CONSOLE_BYTES=" + std::to_string(sizes.console));
+  args.push_back("-D");
+  args.push_back("STACK_BYTES=" + std::to_string(sizes.stack));
+  args.push_back(plat::join(tools.lib_dir, "ccrun/harness.asm"));
+  args.push_back("-o");
+  args.push_back(object);
+  std::string output;
+  return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
+}
+
+bool link_program(const ToolPaths& tools, const std::string& chip, const LinkFiles& files,
+                  const std::vector<std::string>& objects, const std::string& abs_path, const std::string& map_path,
+                  StepFailure* failure) {
   std::vector<std::string> args = {"qlnk513s", "-cpu", chip};
   for (std::string& a : layout_linker_arguments()) args.push_back(std::move(a));
-  // The library of the series is always the 513 one, and only the one
-  // named here is searched: the default libraries the objects name are
-  // the driver's names for other series.
+  // Only the library of the chip's family named here is searched, not
+  // those the objects name.
   args.push_back("-nd");
   args.push_back("-l");
-  args.push_back(plat::join(tools.lib_dir, std::string("lib513") + model_letter(model) + ".lib"));
+  args.push_back(files.library);
   args.push_back("-o");
   args.push_back(abs_path);
   args.push_back("-m");
   args.push_back(map_path);
-  // The start-up code first: its empty sections start the merged ones.
-  args.push_back(plat::join(tools.lib_dir, "crt0.obj"));
+  // The start-up code first: its empty sections start the merged ones;
+  // the harness before the program, so that its definitions of what the
+  // library leaves to it are taken, not the library's.
+  args.push_back(files.start_up);
+  args.push_back(files.harness);
   for (const std::string& o : objects) args.push_back(o);
   std::string output;
-  return run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure);
+  if (!run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure)) return false;
+  // The layout's areas lie side by side: sections that overlap (the data
+  // and the stack grown into the constants) would make a run of nothing
+  // the program says, though the linker only warns of them.
+  if (output.find("W0150L") == std::string::npos) return true;
+  failure->step = "qlnk513s";
+  failure->message = "the program does not fit the run's layout (its sections overlap)";
+  failure->output = output;
+  return false;
 }
 
 }  // namespace ccrun

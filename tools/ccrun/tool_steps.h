@@ -2,6 +2,7 @@
 // a step that fails names itself and shows what the tool said.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 
 namespace ccrun {
 
-// Where the tools are: the programs beside ccrun (the tool root's bin/),
-// simrun in the build tree's tests/ (or $M513_SIMRUN), the library
-// directory of the tool root.
+// Where the tools are: the programs beside ccrun (the tool root's bin/,
+// simrun among them unless $M513_SIMRUN names another), the tool root and
+// its library directory.
 struct ToolPaths {
   std::string bin_dir;
+  std::string root;
   std::string lib_dir;
   std::string simrun;
 };
@@ -58,9 +60,33 @@ std::string last_tool(const std::string& output);
 // programs and the driver said it.
 std::string without_echo(const std::string& output);
 
-// qlnk513s: crt0.obj, the objects and the model's library into an
-// absolute module and its map.
-bool link_program(const ToolPaths& tools, const std::string& chip, Model model, const std::vector<std::string>& objects,
-                  const std::string& abs_path, const std::string& map_path, StepFailure* failure);
+// qasm513s on an assembly source of the program, with the model's
+// symbols (__FAR_CODE, __FAR_DATA, as the library's sources have them;
+// the small model's when the request names none), the request's -I
+// folders and -D macros.
+bool assemble_source(const ToolPaths& tools, const CompileRequest& request, StepFailure* failure);
+
+// The run harness (the tool root's lib/513/ccrun/harness.asm) assembled
+// for the chip and model with its console and stack sizes.
+struct HarnessSizes {
+  uint32_t console = 4096;
+  uint32_t stack = 8192;
+};
+bool assemble_harness(const ToolPaths& tools, const std::string& chip, Model model, const HarnessSizes& sizes,
+                      const std::string& object, StepFailure* failure);
+
+// What a run links besides the program's objects: the start-up object
+// (first), the harness (after it) and the library of the chip's family.
+struct LinkFiles {
+  std::string start_up;
+  std::string harness;
+  std::string library;
+};
+
+// qlnk513s: the start-up object, the harness, the objects and the
+// library into an absolute module and its map.
+bool link_program(const ToolPaths& tools, const std::string& chip, const LinkFiles& files,
+                  const std::vector<std::string>& objects, const std::string& abs_path, const std::string& map_path,
+                  StepFailure* failure);
 
 }  // namespace ccrun

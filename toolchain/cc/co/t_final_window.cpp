@@ -19,6 +19,14 @@ namespace {
 
 bool is_qualifier_of(const Mdt* n, int32_t bank) { return n && n->op == kMdQualifier && is_reg(n->left, bank); }
 
+// An ADB-qualified operand whose address a MOVP form can take: MOVP has
+// the 24-bit address alone, neither an indirect operand nor the I: and
+// S: spaces (an __io or __direct object reached far keeps its ADB:).
+bool movp_address(const Mdt* q) {
+  if (!is_qualifier_of(q, kRegADB) || !q->right || q->right->op == kMdIndirect) return false;
+  return (q->right->flags & (kMdtIoPrefix | kMdtDirectPage)) == 0;
+}
+
 // The nearest earlier MOV ADB,.. of the block.
 Mdtc* bank_load_before(Mdtc* s) {
   for (Mdtc* p = s ? s->prev : nullptr; p; p = p->prev)
@@ -51,8 +59,7 @@ bool load_movp(CcRun& run, Mdtc* bank) {
   if (!is_immediate(src(bank)) || !d || d->value != 1) return false;
   Mdtc* load = next(bank);
   if (!load || !is_a(dest(load)) || movp_code(code(load)) < 0) return false;
-  Mdt* q = src(load);
-  if (!is_qualifier_of(q, kRegADB) || !q->right || q->right->op == kMdIndirect) return false;
+  if (!movp_address(src(load))) return false;
   t_rule_fired(run, "t_opt_LoadMOVP");
   drop_qualifier(run, load, false);
   load->tree->op = movp_code(load->tree->op);
@@ -159,8 +166,7 @@ void t_opt_LoadMOVP(CcRun& run, Mdtc* s) {
 
 void t_opt_StoreMOVP(CcRun& run, Mdtc* s) {
   if (!on(run, 98) || run.be.chip_series != 0 || !is_a(src(s))) return;
-  Mdt* q = dest(s);
-  if (!is_qualifier_of(q, kRegADB) || !q->right || q->right->op == kMdIndirect) return;
+  if (!movp_address(dest(s))) return;
   Mdtc* bank = bank_load_before(s);
   if (!bank || !is_immediate(src(bank))) return;
   Mdt* count = dest(bank);

@@ -38,7 +38,9 @@ expect asm_refused 126 '^ccrun: step qasm513s failed: compiler output refused by
   "$ccrun" "$fixtures/asm_refused.c"
 grep -q 'E4543A' "$work/err" || bad "asm_refused: the assembler's message is not shown"
 expect missing_file 126 '^ccrun: cannot read .*nothing\.c: no such file' "$ccrun" "$work/nothing.c"
-expect no_source 126 'no C source' "$ccrun"
+expect no_source 126 'no source given' "$ccrun"
+expect other_input 126 'cannot take .*notes\.txt: give C sources \(\.c\), assembly sources \(\.asm\) and objects' \
+  "$ccrun" "$fixtures/undefined.c" "$work/notes.txt"
 expect bad_model 126 'S, M, C or L' "$ccrun" -model X "$fixtures/undefined.c"
 expect bad_limit 126 'positive number' "$ccrun" -limit 0 "$fixtures/undefined.c"
 expect unknown_chip 126 'does not know the chip KQ0' "$ccrun" -chip KQ0 "$fixtures/undefined.c"
@@ -62,14 +64,27 @@ ends abort 134 '^abort$' "$ccrun" "$e2e/rt_abort.c"
 [ "$(cat "$work/out")" = "$(printf 'a\nabort')" ] || bad "abort: the console before the abort is lost"
 ends bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
 ends no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
-# Chip series 0 loads a far bank with an immediate move, a form of the
-# full instruction set that the simulator does not decode.
-ends undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
-  "$ccrun" -chip KQ51548 -model M "$fixtures/far_data.c"
+ends undefined_insn 125 '^simulator stop: undefined instruction at FF[0-9A-F]{4}$' \
+  "$ccrun" "$fixtures/trap_call.c" "$fixtures/trap.asm"
+# Chip series 0 loads a far bank with an immediate move, an instruction of
+# the full core alone: its chips run on the simulator that has it.
+expect far_data_series0 0 '' "$ccrun" -chip KQ51548 -model M "$fixtures/far_data.c"
 expect far_data_series2 0 '' "$ccrun" -model M "$fixtures/far_data.c"
-expect flood 7 'kept 4096 bytes; 904 more were lost' "$ccrun" "$fixtures/flood.c"
+expect flood 7 'kept 4096 bytes; 904 more were lost \(-console 5000 keeps them\)' "$ccrun" "$fixtures/flood.c"
 [ "$(wc -c < "$work/out")" = 4096 ] || bad "flood: $(wc -c < "$work/out") bytes of output, expected 4096"
 [ "$(head -c 28 "$work/out")" = abcdefghijklmnopqrstuvwxyzab ] || bad "flood: the output is not the buffer"
+# What the note says keeps them (the program writes the buffer itself, as
+# far as the size it was built for).
+expect flood_kept 7 '' "$ccrun" -console 5000 -D BUFFER=5000 "$fixtures/flood.c"
+[ "$(wc -c < "$work/out")" = 5000 ] || bad "flood_kept: $(wc -c < "$work/out") bytes of output, expected 5000"
+expect bad_console 126 '-console takes a number of bytes from 1 to 32768, not 0' "$ccrun" -console 0 "$fixtures/flood.c"
+expect odd_stack 126 '-stack takes an even number of bytes' "$ccrun" -stack 101 "$fixtures/flood.c"
+# A stack and a console too large for the layout's near RAM run into its
+# constants: refused, though the linker only warns.
+printf 'const char text[] = "constant";\nint main(void) { return text[0]; }\n' > "$work/constant.c"
+expect overlap 126 'does not fit the run.s layout \(its sections overlap\)' \
+  "$ccrun" -stack 32768 -console 7000 "$work/constant.c"
+expect no_overlap 99 '' "$ccrun" -stack 32768 -console 5000 "$work/constant.c"
 expect macros 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
 expect macros_D 44 '' "$ccrun" -DEXTRA=3 "$fixtures/macros.c"
 
@@ -99,7 +114,8 @@ expect compile_only 0 '' "$ccrun" -c -D EXTRA=1 -o "$work/m.obj" "$fixtures/macr
 if grep -q 'lib513s.lib' "$work/m.obj"; then bad "compile_only: the object requests a library"; fi
 "$ccrun" -keep "$work/k2" -D EXTRA=0 "$fixtures/macros.c" > /dev/null
 grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the driver's library request"
-expect compile_only_two 126 '-c takes one source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" "$fixtures/flood.c"
+expect compile_only_two 126 '-c takes one C or assembly source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" \
+  "$fixtures/flood.c"
 
 # -X: more ccores options after the -K0 vector, the program still runs.
 expect option_x 17 '' "$ccrun" -X -zfe=OE -keep "$work/k4" "$fixtures/switch_table.c"
@@ -125,4 +141,27 @@ expect ccpp_over_input 2 'would replace the input' "$ccpp" "$work/same.c" "$work
 cmp -s "$fixtures/macros.c" "$work/same.c" || bad "ccpp_over_input: the source was changed"
 M513_CPP=$work/no-cpp expect ccpp_no_cpp 2 'cannot run the preprocessor' "$ccpp" "$fixtures/macros.c" "$work/z.i"
 [ ! -e "$work/z.i" ] || bad "ccpp_no_cpp: an output was written"
+
+# Help on standard output, and nothing else done.
+expect help 0 '' "$ccrun" -help
+grep -q '^usage: ccrun' "$work/out" && grep -q -- '-console BYTES' "$work/out" || bad "help: $(head -3 "$work/out")"
+expect help_gnu 0 '' "$ccrun" --help "$work/nothing.c"
+grep -q '^usage: ccrun' "$work/out" || bad "help_gnu: $(head -3 "$work/out")"
+expect ccpp_help 0 '' "$ccpp" --help
+grep -q '^usage: ccpp' "$work/out" || bad "ccpp_help: $(head -3 "$work/out")"
+
+# Assembly sources and objects beside the C sources, as a GNU driver
+# takes them.
+printf '        .PROGRAM twice\n        .SECTION CODE, CODE, ALIGN=1\n        .GLOBAL _twice\n' > "$work/twice.asm"
+printf '_twice:\n        LINK #0\n        MOVW A, @RW3+4\n        ADDW A, @RW3+4\n        UNLINK\n        RET\n        .END\n' \
+  >> "$work/twice.asm"
+expect with_asm 42 '' "$ccrun" "$work/two.c" "$work/twice.asm"
+expect asm_only_c 0 '' "$ccrun" -c -o "$work/twice.obj" "$work/twice.asm"
+expect with_obj 42 '' "$ccrun" "$work/two.c" "$work/twice.obj"
+
+# A failure whose messages name the work files keeps them, and says where.
+TMPDIR=$work/tmp expect kept_after_link 126 '^ccrun: the work files are kept in ' "$ccrun" "$fixtures/undefined.c"
+kept=$(sed -n 's/^ccrun: the work files are kept in //p' "$work/err")
+[ -s "$kept/undefined.obj" ] || bad "kept_after_link: no undefined.obj in '$kept'"
+rm -rf "$work/tmp"/*
 exit "$fail"

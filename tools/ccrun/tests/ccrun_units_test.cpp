@@ -166,4 +166,21 @@ TEST(SimRun, TheCommandsReadTheWholeBufferInPiecesSimrunTakes) {
   EXPECT_NE(std::find(small.begin(), small.end(), "budget 20000"), small.end());
 }
 
+// The chip as the debugger sets it, before the session; the buffer read
+// as far as the harness was built for, in simrun's pieces.
+TEST(SimRun, TheChipComesFirstAndTheBufferIsReadToItsSize) {
+  ccrun::ProgramSymbols s = symbols();
+  s.console_bytes = 1500;
+  const std::vector<std::string> c = ccrun::run_commands("p.abs", s, 20000, 66);
+  ASSERT_GE(c.size(), 2u);
+  EXPECT_EQ(c[0], "chip 66");
+  EXPECT_EQ(c[1], "session open");
+  EXPECT_NE(std::find(c.begin(), c.end(), "read 500 3E8"), c.end());
+  EXPECT_NE(std::find(c.begin(), c.end(), "read 8E8 1F4"), c.end());
+  EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const std::string& l) { return l.rfind("read 5", 0) == 0 ||
+                                                                            l.rfind("read 8E8", 0) == 0; }),
+            2);
+  EXPECT_EQ(ccrun::run_commands("p.abs", s, 20000)[0], "session open");
+}
+
 }  // namespace

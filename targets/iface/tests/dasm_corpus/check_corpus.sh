@@ -24,7 +24,7 @@ set -u
 build=$(cd "$1" && pwd)
 shift
 qasm=$build/bin/qasm513s
-simrun=$build/tests/simrun
+simrun=$build/bin/simrun
 omfdump=$build/tests/omfdump
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp

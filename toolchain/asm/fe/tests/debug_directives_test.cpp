@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dev_full.h"
 #include "tests/run_end.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/debug_info.h"
@@ -109,6 +110,7 @@ TEST_F(DebugDirectives, LineRecordPartsEndAfterTheEntryThatFillsThem) {
 }
 
 TEST_F(DebugDirectives, AFailedWriteOfAWorkFileIsFatal) {
+  if (!m513_test::dev_full_is_device()) GTEST_SKIP() << m513_test::kNoDevFull;
   front_end(" ._BTYPE 1, 1\n ._LINE 0, 1\n");
   StatementRecord* btype = nullptr;
   StatementRecord* line = nullptr;
@@ -126,7 +128,7 @@ TEST_F(DebugDirectives, AFailedWriteOfAWorkFileIsFatal) {
   for (const Case& c : {Case{kSlotDebug, btype, "dbg-file"}, Case{kSlotLineInfo, line, "dln-file"}}) {
     run.diag.set_stream(stderr);
     run.phase = Phase::OSY;
-    std::FILE* full = std::fopen("/dev/full", "wb");
+    std::FILE* full = std::fopen(m513_test::kDevFull, "wb");
     std::setvbuf(full, nullptr, _IONBF, 0);
     run.slots[c.slot].stream = full;
     testing::internal::CaptureStderr();

@@ -10,51 +10,29 @@
 ;
 ; The near sections are named here, empty, so that their names stand for
 ; the start of the merged sections as long as this object is linked
-; first; SIZEOF gives the size of the merged section.
+; first; SIZEOF gives the size of the merged section. Nothing here takes
+; room of its own in RAM: the stack is the STACK section as linked, and
+; the library's default (its member stack) comes in only when no module
+; defines ___stack. The images and the tables are read in the bank they
+; are linked in, so that they may lie in a chip's ROM.
 
         .PROGRAM crt0
-
-; The direct page: the linker places DIRDATA and DIRINIT in this page
-; of bank 0 (ccrun's layout).
-DIR_PAGE        .EQU    H'05
-STACK_BYTES     .EQU    H'2000
 
         .SECTION DIRDATA, DIR, ALIGN=2
         .SECTION DIRINIT, DIR, ALIGN=2
         .SECTION DIRCONST, DIRCONST, ALIGN=2
         .SECTION DCONST, CONST, ALIGN=2
         .SECTION CONST, CONST, ALIGN=2
+        .SECTION DATA, DATA, ALIGN=2
         .SECTION INIT, DATA, ALIGN=2
         .SECTION CINIT, DATA, ALIGN=2
         .SECTION DTRANS, CONST, ALIGN=2
         .SECTION DCLEAR, CONST, ALIGN=2
-
-; The console and the end of the run, read by the run harness.
-        .SECTION DATA, DATA, ALIGN=2
-        .GLOBAL ___console_buf, ___console_len, ___aborted, ___exit_status
-___console_buf:
-        .RES.B  4096
-___console_len:
-        .RES.H  1
-___exit_status:
-        .RES.H  1
-___aborted:
-        .RES.B  1
-        .ALIGN  2
-        .GLOBAL ___trap_address
-___trap_address:
-        .RES.L  1
-
         .SECTION STACK, STACK, ALIGN=2
-        .RES.B  STACK_BYTES
-___stack_top:
+        .IMPORT ___stack
 
         .SECTION RESET_VECTOR, CONST, LOCATE=H'FFFFDC
         .DATA.L __start
-
-; Vector 10, the undefined-instruction trap.
-        .SECTION TRAP_VECTOR, CONST, LOCATE=H'FFFFD4
-        .DATA.L ___undefined_trap
 
         .SECTION CODE, CODE, ALIGN=1
         .GLOBAL __start
@@ -69,28 +47,41 @@ __start:
         MOV     USB, A
         MOV     DTB, A
         MOV     ADB, A
-        MOV     A, #DIR_PAGE
+; The direct page is the page DIRDATA starts in.
+        MOVW    A, #DIRDATA
+        SWAP
         MOV     DPR, A
-        MOVW    A, #___stack_top
+; The stack's top: the end of the STACK section. The load of ___stack
+; before it is what makes the linker take the library's default stack
+; when no module defines ___stack (an import alone names nothing).
+        MOVW    A, #___stack
+        MOVW    A, #STACK + SIZEOF STACK
         MOVW    SP, A
 
-; Near images: DCONST to INIT, DIRCONST to DIRINIT, CONST to CINIT
-; (CINIT is empty unless constants are kept in RAM).
+; Near images, each from its bank (ADB) into bank 0 (DTB): DCONST to
+; INIT, DIRCONST to DIRINIT, CONST to CINIT (CINIT is empty unless
+; constants are kept in RAM).
+        MOV     A, #BNKSEC DCONST
+        MOV     ADB, A
         MOVW    A, #SIZEOF INIT
         MOVW    RW0, A
         MOVW    A, #INIT
         MOVW    A, #DCONST
-        MOVSI   DTB, DTB
+        MOVSI   DTB, ADB
+        MOV     A, #BNKSEC DIRCONST
+        MOV     ADB, A
         MOVW    A, #SIZEOF DIRINIT
         MOVW    RW0, A
         MOVW    A, #DIRINIT
         MOVW    A, #DIRCONST
-        MOVSI   DTB, DTB
+        MOVSI   DTB, ADB
+        MOV     A, #BNKSEC CONST
+        MOV     ADB, A
         MOVW    A, #SIZEOF CINIT
         MOVW    RW0, A
         MOVW    A, #CINIT
         MOVW    A, #CONST
-        MOVSI   DTB, DTB
+        MOVSI   DTB, ADB
 
 ; Near uninitialised data.
         MOVW    A, #SIZEOF DATA
@@ -105,9 +96,11 @@ __start:
         FILSI   DTB
 
 ; Far areas to copy: source (4 bytes), destination (4), length (2).
-; RW1 walks the table (an @RW1 operand reads through DTB, which stays 0
-; until the entry is read; @RW2 would read through ADB), RW2 counts the
-; bytes of the table left.
+; RW1 walks the table (an @RW1 operand reads through DTB, which holds the
+; table's bank while the entry is read; @RW2 would read through ADB), RW2
+; counts the bytes of the table left.
+        MOV     A, #BNKSEC DTRANS
+        MOV     DTB, A
         MOVW    A, #SIZEOF DTRANS
         MOVW    RW2, A
         MOVW    A, #DTRANS
@@ -129,7 +122,7 @@ copy_next:
         MOVW    A, RW4
         MOVW    A, RW5
         MOVSI   DTB, ADB
-        MOV     A, #0
+        MOV     A, #BNKSEC DTRANS
         MOV     DTB, A
         MOVW    A, RW1
         ADDW    A, #10
@@ -140,7 +133,10 @@ copy_next:
         BRA     copy_next
 copied:
 
-; Far areas to clear: start (4 bytes), length (2).
+; Far areas to clear: start (4 bytes), length (2), the table read as
+; the one above.
+        MOV     A, #BNKSEC DCLEAR
+        MOV     DTB, A
         MOVW    A, #SIZEOF DCLEAR
         MOVW    RW2, A
         MOVW    A, #DCLEAR
@@ -165,24 +161,8 @@ clear_next:
         BRA     clear_next
 cleared:
         MOV     A, #0
+        MOV     DTB, A
         MOV     ADB, A
         JMPP    ___start_main
-
-; An undefined instruction: its address (the return address of the trap's
-; frame on the system stack: PS, then the offset, then DTB and the bank)
-; goes to ___trap_address, and the program stays at ___trap_halt, where
-; the run harness stops it.
-        .GLOBAL ___undefined_trap, ___trap_halt
-___undefined_trap:
-        MOV     A, #0
-        MOV     DTB, A
-        MOVW    A, SP
-        MOVW    RW3, A
-        MOVW    A, @RW3+2
-        MOVW    ___trap_address, A
-        MOV     A, @RW3+4
-        MOV     ___trap_address+2, A
-___trap_halt:
-        BRA     ___trap_halt
 
         .END

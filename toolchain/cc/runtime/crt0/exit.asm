@@ -1,16 +1,16 @@
-; void _exit(int status): the end of the program. The status is kept in
-; ___exit_status and the program stays at ___exit_halt, where the run
-; harness stops it with a code break; without one it loops there.
+; void _exit(int status): the end of a program. Interrupts go off and the
+; program stays here, with the status in A for a debugger to see. (The
+; run harness ccrun links an _exit of its own, which keeps the status
+; where it reads it.)
 
         .PROGRAM exit
-        .GLOBAL ___exit_status
 
 #IF __FAR_CODE
         .SECTION CODE_exit, CODE, ALIGN=1
 #ELSE
         .SECTION CODE, CODE, ALIGN=1
 #ENDIF
-        .GLOBAL __exit, ___exit_halt
+        .GLOBAL __exit
 __exit:
         LINK    #0
 #IF __FAR_CODE
@@ -18,8 +18,7 @@ __exit:
 #ELSE
         MOVW    A, @RW3+4
 #ENDIF
-        MOVW    ___exit_status, A
         AND     CCR, #H'BF
-___exit_halt:
-        BRA     ___exit_halt
+halted:
+        BRA     halted
         .END

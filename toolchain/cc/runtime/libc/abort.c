@@ -1,8 +1,5 @@
 #include <stdlib.h>
 
-extern __near unsigned char __aborted;
-
-void abort(void) {
-  __aborted = 1;
-  _exit(134);
-}
+/* The run harness ccrun links its own abort, which marks the run as
+   aborted before it ends it so. */
+void abort(void) { _exit(134); }

@@ -43,14 +43,18 @@ printf '\t.PROGRAM\ts\n\t.END\n' > s.asm
 run objects 0 "$qcc" -cpu KQ51254 -g a.c b.c s.asm
 for o in a.obj b.obj s.obj; do [ -s "$o" ] || bad "objects: no $o"; done
 tmp_empty objects
+# The run harness of ccrun gives the program its end and its status.
+"${qcc%/*}/qasm513s" -cpu KQ51254 -D __MODEL_S__=1 -D __FAR_CODE=0 -D __FAR_DATA=0 -D CONSOLE_BYTES=16 \
+  -D STACK_BYTES=512 "$lib/ccrun/harness.asm" -o harness.obj > harness.out 2>&1 || bad "harness: $(cat harness.out)"
 "$qlnk" -cpu KQ51254 -Xset_rora -ra NEAR_RAM=0x0500/0x9FFF,FAR_RAM=0x010000/0x01FFFF \
   -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=0xFE0000/0xFEFFFF,CODE_ROM=0xFF0000/0xFFFFFF \
   -sc DIRDATA+DIRINIT=0x0500 -sc DATA+INIT+CINIT+STACK=0x0600 -sc CONST+DCONST+DIRCONST+DTRANS+DCLEAR=0xA000 \
   -sc 'DATA_*+INIT_*+CINIT_*=0x010000' -sc 'CODE_*+CONST_*+DCONST_*=0xFE0000' -sc CODE=0xFF0000 -e __start \
-  -nd -l "$lib/lib513s.lib" -o p.abs -m p.map "$lib/crt0.obj" a.obj b.obj s.obj > link.out 2>&1 ||
+  -nd -l "$lib/lib513s.lib" -o p.abs -m p.map "$lib/crt0_513.obj" harness.obj a.obj b.obj s.obj > link.out 2>&1 ||
   bad "link: $(cat link.out)"
-halt=$(awk '$NF == "@___exit_halt" { print substr($1, 1, 8) }' p.map)
-status=$(awk '$NF == "___exit_status" { print substr($1, 1, 8) }' p.map)
+# A label's name in the map may carry the linker's "@" mark.
+halt=$(awk '{ n = $NF; sub(/^@/, "", n) } n == "___exit_halt" { print substr($1, 1, 8) }' p.map)
+status=$(awk '{ n = $NF; sub(/^@/, "", n) } n == "___exit_status" { print substr($1, 1, 8) }' p.map)
 if [ -n "$halt" ] && [ -n "$status" ]; then
   "$simrun" Wv513f3 -c "session open" -c "map 0 FFFF 3" -c "map 10000 1FFFF 3" -c "map FE0000 FFFFFF 7" \
     -c "load p.abs" -c "break $halt" -c "go 1000000" -c "read $status 2" > sim.out 2>&1

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/dev_full.h"
 #include "toolchain/link/lists/symbol_values.h"
 #include "toolchain/link/lists/tests/symbol_fixture.h"
 
@@ -391,9 +392,10 @@ TEST_F(SymbolListings, ASymbolWithoutUnitOrSectionEntry) {
 }
 
 TEST_F(SymbolListings, AFailedWriteIsMessage114) {
+  if (!m513_test::dev_full_is_device()) GTEST_SKIP() << m513_test::kNoDevFull;
   standard_tables();
   std::fclose(state.output);
-  state.output = std::fopen("/dev/full", "w");
+  state.output = std::fopen(m513_test::kDevFull, "w");
   ASSERT_NE(state.output, nullptr);
   setvbuf(state.output, nullptr, _IONBF, 0);
   Bytes m = cat({kFormat, standard_bodies(), debug_start(), debug_module(1), basic(5, 2), symbol(1, 5, "v", 2, 0, 0),

@@ -1,0 +1,104 @@
+#include "common/ui/model/resources.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <optional>
+
+#include "common/msg/language.h"
+
+namespace ui {
+
+namespace {
+
+struct Registry {
+  std::map<int, StringEntry> strings;
+  std::map<int, CommandInfo> commands;
+  std::map<int, MenuResource> menus;
+  std::map<int, ToolBarResource> toolbars;
+  std::map<std::string, const char*, std::less<>> translations;
+  std::optional<Language> lang;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+Language language() {
+  Registry& r = registry();
+  if (!r.lang) {
+    // The rule of msg::message_language, read here because the shared
+    // library links no static library (its globals would exist twice).
+    const char* v = std::getenv(msg::kLanguageVariable);
+    const bool japanese = v != nullptr && (std::strcmp(v, "SJIS") == 0 || std::strcmp(v, "EUC") == 0);
+    r.lang = japanese ? Language::kJapanese : Language::kEnglish;
+  }
+  return *r.lang;
+}
+
+void set_language(Language lang) { registry().lang = lang; }
+
+void register_strings(std::span<const StringEntry> table) {
+  for (const StringEntry& e : table) registry().strings[e.id] = e;
+}
+
+std::string_view text(int id) { return text(id, language()); }
+
+std::string_view text(int id, Language lang) {
+  const auto& s = registry().strings;
+  auto it = s.find(id);
+  if (it == s.end()) return {};
+  if (lang == Language::kJapanese && it->second.ja != nullptr) return it->second.ja;
+  return it->second.en != nullptr ? it->second.en : "";
+}
+
+bool has_text(int id) { return registry().strings.count(id) != 0; }
+
+void register_translations(std::span<const Translation> table) {
+  for (const Translation& t : table) registry().translations[t.en] = t.ja;
+}
+
+std::string_view translated(std::string_view en) {
+  if (language() != Language::kJapanese) return en;
+  const auto& t = registry().translations;
+  auto it = t.find(en);
+  return it == t.end() ? en : std::string_view(it->second);
+}
+
+std::string prompt_of(std::string_view resource) { return std::string(resource.substr(0, resource.find('\n'))); }
+
+std::string tip_of(std::string_view resource) {
+  const size_t nl = resource.find('\n');
+  return nl == std::string_view::npos ? std::string() : std::string(resource.substr(nl + 1));
+}
+
+void register_commands(std::span<const CommandInfo> table) {
+  for (const CommandInfo& c : table) registry().commands[c.id] = c;
+}
+
+const CommandInfo* command_info(int id) {
+  const auto& c = registry().commands;
+  auto it = c.find(id);
+  return it == c.end() ? nullptr : &it->second;
+}
+
+void register_menu(MenuResource menu) { registry().menus[menu.id] = menu; }
+void register_toolbar(ToolBarResource bar) { registry().toolbars[bar.id] = bar; }
+
+const MenuResource* menu(int id) {
+  const auto& m = registry().menus;
+  auto it = m.find(id);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+const ToolBarResource* toolbar(int id) {
+  const auto& t = registry().toolbars;
+  auto it = t.find(id);
+  return it == t.end() ? nullptr : &it->second;
+}
+
+}  // namespace ui

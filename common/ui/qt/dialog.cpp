@@ -1,0 +1,172 @@
+#include "common/ui/qt/dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/text.h"
+
+namespace ui::qt {
+
+ui::DialogUnits dialog_units(const QFont& font) {
+  const QFontMetrics fm(font);
+  // The platform's average width: that of the 52 letters, rounded.
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  ui::DialogUnits u;
+  u.base_x = (fm.horizontalAdvance(letters) / 26 + 1) / 2;
+  u.base_y = fm.height();
+  if (u.base_x < 1) u.base_x = 1;
+  return u;
+}
+
+Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), spec_(spec) {
+  setObjectName(QStringLiteral("dialog%1").arg(spec.id));
+  QFont f(QString::fromLatin1(spec.font_face ? spec.font_face : "Arial"));
+  f.setPointSize(spec.point_size > 0 ? spec.point_size : 8);
+  setFont(f);
+  units_ = dialog_units(f);
+  setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id)
+                                      : text(ui::translated(spec.caption_text ? spec.caption_text : "")));
+  setFixedSize(units_.x(spec.cx), units_.y(spec.cy));
+  QButtonGroup* group = nullptr;
+  QLabel* pending_label = nullptr;
+  for (const ui::ControlSpec& c : spec.controls) {
+    QWidget* w = nullptr;
+    const QString t = c.text ? text(ui::translated(c.text)) : QString();
+    switch (c.kind) {
+      case ui::ControlKind::kLabel: {
+        auto* l = new QLabel(t, this);
+        if (c.flags & ui::kRightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        w = l;
+        break;
+      }
+      case ui::ControlKind::kButton:
+      case ui::ControlKind::kDefaultButton: {
+        auto* b = new QPushButton(t, this);
+        b->setAutoDefault(false);
+        if (c.kind == ui::ControlKind::kDefaultButton) b->setDefault(true);
+        const int id = c.id;
+        connect(b, &QPushButton::clicked, this, [this, id] { press(id); });
+        w = b;
+        break;
+      }
+      case ui::ControlKind::kRadio: {
+        auto* r = new QRadioButton(t, this);
+        if ((c.flags & ui::kGroupStart) || group == nullptr) group = new QButtonGroup(this);
+        group->addButton(r);
+        w = r;
+        break;
+      }
+      case ui::ControlKind::kCheck: w = new QCheckBox(t, this); break;
+      case ui::ControlKind::kEdit: {
+        auto* e = new QLineEdit(this);
+        e->setReadOnly(c.flags & ui::kReadOnly);
+        w = e;
+        break;
+      }
+      case ui::ControlKind::kList: w = new QTreeWidget(this); break;
+      case ui::ControlKind::kCombo: w = new QComboBox(this); break;
+      case ui::ControlKind::kGroupBox: w = new QGroupBox(t, this); break;
+      case ui::ControlKind::kProgress: w = new QProgressBar(this); break;
+      case ui::ControlKind::kSpin: w = nullptr; break;
+      case ui::ControlKind::kCustom: w = nullptr; break;
+    }
+    if (w == nullptr) {
+      pending_label = nullptr;  // place() gives a custom control its label
+      continue;
+    }
+    // A drop-down list's template height counts its open list in.
+    const int height = c.kind == ui::ControlKind::kCombo ? w->sizeHint().height() : units_.y(c.cy);
+    w->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), height);
+    if (c.kind == ui::ControlKind::kGroupBox) w->lower();
+    if (c.flags & ui::kHidden) w->hide();
+    if (c.flags & ui::kDisabled) w->setEnabled(false);
+    w->setObjectName(QStringLiteral("c%1").arg(c.id));
+    if (c.id > 0) controls_[c.id] = w;
+    // A label's mnemonic moves the focus to the control after it.
+    if (pending_label != nullptr && c.kind != ui::ControlKind::kLabel) {
+      pending_label->setBuddy(w);
+      pending_label = nullptr;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && t.contains(QLatin1Char('&'))) pending_label = l;
+  }
+}
+
+QWidget* Dialog::control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void Dialog::place(int id, QWidget* widget) {
+  for (const ui::ControlSpec& c : spec_.controls) {
+    if (c.id != id) continue;
+    widget->setParent(this);
+    widget->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), units_.y(c.cy));
+    widget->setObjectName(QStringLiteral("c%1").arg(id));
+    if (QWidget* old = control(id); old != nullptr && old != widget) old->deleteLater();
+    for (QLabel* l : findChildren<QLabel*>())
+      if (l->buddy() == nullptr && l->text().contains(QLatin1Char('&')) && l->geometry().bottom() <= widget->geometry().bottom() &&
+          l->geometry().right() <= widget->geometry().left() + 2)
+        l->setBuddy(widget);
+    controls_[id] = widget;
+    return;
+  }
+}
+
+int Dialog::run() {
+  ui::ModalRequest r;
+  r.template_id = spec_.id;
+  r.widget = this;
+  r.show = [this] { return exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
+  r.press = [this](int b) { return press(b); };
+  return ui::runner().modal(r);
+}
+
+bool Dialog::press(int button) {
+  if (button == ui::kOk) {
+    if (ui::Exchange refusal = exchange_ok()) {
+      if (!refusal->message.empty()) ui::message_box(refusal->message, ui::Icon::kWarning);
+      if (QWidget* w = control(refusal->focus_control)) w->setFocus();
+      return false;
+    }
+    done(QDialog::Accepted);
+    return true;
+  }
+  if (button == ui::kCancel) {
+    done(QDialog::Rejected);
+    return true;
+  }
+  return press_other(button);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+  // Enter and Escape take the runner's way, so a refusal keeps the dialog.
+  if (event->key() == Qt::Key_Escape) {
+    press(ui::kCancel);
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (const ui::ControlSpec& c : spec_.controls)
+      if (c.kind == ui::ControlKind::kDefaultButton) {
+        QWidget* w = control(c.id);
+        if (w != nullptr && w->isEnabled() && w->isVisible()) press(c.id);
+        return;
+      }
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace ui::qt

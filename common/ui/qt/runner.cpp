@@ -1,0 +1,253 @@
+#include "common/ui/qt/runner.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/ui/qt/painter_canvas.h"
+#include "common/ui/qt/text.h"
+#include <fstream>
+#include <sstream>
+
+namespace ui::qt {
+
+namespace {
+
+QString caption() { return QApplication::applicationDisplayName(); }
+
+// Lets the window system show what was just opened or changed.
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::sendPostedEvents();
+  }
+}
+
+}  // namespace
+
+QString qt_filter(const std::string& filter) {
+  QStringList parts = QString::fromLatin1(filter.c_str()).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;
+    QString name = parts[i];
+    const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (!name.contains(QLatin1Char('('))) name += QStringLiteral(" (%1)").arg(pattern);
+    out << name;
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(caption());
+  box.setText(text(t));
+  switch (icon) {
+    case ui::Icon::kInformation: box.setIcon(QMessageBox::Information); break;
+    case ui::Icon::kWarning: box.setIcon(QMessageBox::Warning); break;
+    case ui::Icon::kError: box.setIcon(QMessageBox::Critical); break;
+    case ui::Icon::kQuestion: box.setIcon(QMessageBox::Question); break;
+    case ui::Icon::kNone: break;
+  }
+  switch (buttons) {
+    case ui::Buttons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
+    case ui::Buttons::kOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case ui::Buttons::kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case ui::Buttons::kYesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return ui::kOk;
+    case QMessageBox::Yes: return ui::kYes;
+    case QMessageBox::No: return ui::kNo;
+    default: return ui::kCancel;
+  }
+}
+
+std::optional<std::string> QtRunner::file_dialog(const ui::FileRequest& r) {
+  QFileDialog d(parent_, text(r.title));
+  d.setNameFilter(qt_filter(r.filter));
+  d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setOption(QFileDialog::DontConfirmOverwrite, !r.overwrite_prompt);
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (!r.default_ext.empty() && r.default_ext != "*") d.setDefaultSuffix(QString::fromLatin1(r.default_ext.c_str()));
+  if (!r.initial.empty()) d.selectFile(QString::fromLocal8Bit(r.initial.c_str()));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+  return d.selectedFiles().front().toLocal8Bit().toStdString();
+}
+
+std::optional<uint32_t> QtRunner::colour_dialog(uint32_t initial) {
+  const QColor c = QColorDialog::getColor(colour_of(initial), parent_);
+  if (!c.isValid()) return std::nullopt;
+  return colorref_of(c);
+}
+
+std::optional<ui::FontChoice> QtRunner::font_dialog(const ui::FontChoice& initial) {
+  QFont f(QString::fromLocal8Bit(initial.face.c_str()), initial.point_size, initial.bold ? QFont::Bold : QFont::Normal,
+          initial.italic);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, f, parent_);
+  if (!ok) return std::nullopt;
+  return ui::FontChoice{chosen.family().toLocal8Bit().toStdString(), chosen.pointSize(), chosen.bold(), chosen.italic()};
+}
+
+int QtRunner::modal(const ui::ModalRequest& request) { return request.show ? request.show() : ui::kCancel; }
+
+ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route)
+    : steps_(std::move(steps)), main_(main), route_(std::move(route)) {
+  // Answers that open the script are there at once, for questions the
+  // program asks while it starts (a log that cannot be opened).
+  while (next_ < steps_.size()) {
+    const ui::ScriptStep& s = steps_[next_];
+    using K = ui::ScriptStep::Kind;
+    if (s.kind == K::kAnswerMessage)
+      answers_.message(s.number);
+    else if (s.kind == K::kAnswerFile)
+      answers_.file(s.text);
+    else if (s.kind == K::kAnswerColour)
+      answers_.colour(s.colour);
+    else
+      break;
+    ++next_;
+  }
+}
+
+int ScriptRunner::message_box(std::string_view text, ui::Icon, ui::Buttons) { return answers_.answer_message(text); }
+
+std::optional<std::string> ScriptRunner::file_dialog(const ui::FileRequest& request) {
+  return answers_.answer_file(request);
+}
+
+std::optional<uint32_t> ScriptRunner::colour_dialog(uint32_t) { return answers_.answer_colour(); }
+std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) { return answers_.answer_font(); }
+
+int ScriptRunner::modal(const ui::ModalRequest& request) {
+  ui::ModalUnderTest d;
+  d.template_id = request.template_id;
+  d.widget = request.widget;
+  d.press = request.press;
+  return answers_.answer_modal(d);
+}
+
+void ScriptRunner::start() { QTimer::singleShot(300, this, &ScriptRunner::step); }
+
+void ScriptRunner::step() {
+  while (next_ < steps_.size()) {
+    const ui::ScriptStep s = steps_[next_++];
+    using K = ui::ScriptStep::Kind;
+    switch (s.kind) {
+      case K::kAnswerMessage: answers_.message(s.number); continue;
+      case K::kAnswerFile: answers_.file(s.text); continue;
+      case K::kAnswerColour: answers_.colour(s.colour); continue;
+      case K::kAnswerDialog: {
+        const int button = s.button;
+        const std::vector<int> presses = s.presses;
+        const std::optional<std::string> shot = s.text;
+        answers_.modal(s.number, [button, presses, shot](const ui::ModalUnderTest& d) {
+          auto* w = static_cast<QWidget*>(d.widget);
+          for (int b : presses)
+            if (d.press) d.press(b);
+          if (shot && w != nullptr) {
+            w->show();
+            w->raise();
+            settle(400);
+            if (!save_window_shot(w, QString::fromLocal8Bit(shot->c_str())))
+              std::fprintf(stderr, "cannot save %s\n", shot->c_str());
+          }
+          return button;
+        });
+        continue;
+      }
+      case K::kCommand:
+        if (route_) route_(s.number);
+        break;
+      case K::kKey: {
+        const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(s.text->c_str()));
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = main_;
+        for (int i = 0; i < seq.count() && target != nullptr; ++i) {
+          const QKeyCombination k = seq[i];
+          QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers());
+          QApplication::sendEvent(target, &press);
+          QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
+          QApplication::sendEvent(target, &release);
+        }
+        break;
+      }
+      case K::kShot:
+        settle(300);
+        if (!save_window_shot(main_, QString::fromLocal8Bit(s.text->c_str())))
+          std::fprintf(stderr, "cannot save %s\n", s.text->c_str());
+        continue;
+      case K::kWait: QTimer::singleShot(s.number, this, &ScriptRunner::step); return;
+      case K::kQuit:
+        if (main_) main_->close();
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+        return;
+    }
+    // Let the program finish what the step started before the next one.
+    QTimer::singleShot(50, this, &ScriptRunner::step);
+    return;
+  }
+  // A script that ends without quit ends the program all the same.
+  if (main_) main_->close();
+  QTimer::singleShot(0, qApp, &QApplication::quit);
+}
+
+bool save_window_shot(QWidget* window, const QString& file) {
+  if (window == nullptr) return false;
+  QWidget* top = window->window();
+  QScreen* screen = top->screen();
+  QPixmap shot;
+  if (screen != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const QRect frame = top->frameGeometry();
+    shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  }
+  if (shot.isNull()) shot = top->grab();
+  return !shot.isNull() && shot.save(file, "PNG");
+}
+
+RunnerInstall::RunnerInstall(QWidget* main, std::function<void(int)> route) {
+  if (const char* path = std::getenv("M513_UI_SCRIPT"); path != nullptr && *path != '\0') {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    if (!in) {
+      std::fprintf(stderr, "cannot read the UI script %s\n", path);
+      std::exit(70);
+    }
+    ui::ScriptParse p = ui::parse_script(text);
+    if (!p.error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", path, p.error.c_str());
+      std::exit(70);
+    }
+    script_ = std::make_unique<ScriptRunner>(std::move(p.steps), main, std::move(route));
+    previous_ = ui::set_runner(script_.get());
+  } else {
+    qt_ = std::make_unique<QtRunner>(main);
+    previous_ = ui::set_runner(qt_.get());
+  }
+}
+
+RunnerInstall::~RunnerInstall() { ui::set_runner(previous_); }
+
+void RunnerInstall::start() {
+  if (script_) script_->start();
+}
+
+}  // namespace ui::qt

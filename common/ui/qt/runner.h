@@ -1,0 +1,79 @@
+// The runner of a Qt program: message boxes, file and colour dialogs and
+// the program's modal dialogs as Qt shows them, or, when M513_UI_SCRIPT
+// names a script, answered from it while its steps drive the program.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "common/ui/model/answers.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/script.h"
+
+namespace ui::qt {
+
+// Converts a filter of the resources ("A (*.x)|*.x|...||") into Qt's.
+QString qt_filter(const std::string& filter);
+
+class QtRunner : public ui::Runner {
+ public:
+  explicit QtRunner(QWidget* parent = nullptr) : parent_(parent) {}
+  void set_parent(QWidget* parent) { parent_ = parent; }
+  int message_box(std::string_view text, ui::Icon icon, ui::Buttons buttons) override;
+  std::optional<std::string> file_dialog(const ui::FileRequest& request) override;
+  std::optional<uint32_t> colour_dialog(uint32_t initial) override;
+  std::optional<ui::FontChoice> font_dialog(const ui::FontChoice& initial) override;
+  int modal(const ui::ModalRequest& request) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// A runner that answers from the script's answer steps and runs its other
+// steps once the program is idle: command ids through route, keys to the
+// focused window, shots of the main window from the X server.
+class ScriptRunner : public QObject, public ui::Runner {
+  Q_OBJECT
+ public:
+  ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route);
+  int message_box(std::string_view text, ui::Icon icon, ui::Buttons buttons) override;
+  std::optional<std::string> file_dialog(const ui::FileRequest& request) override;
+  std::optional<uint32_t> colour_dialog(uint32_t initial) override;
+  std::optional<ui::FontChoice> font_dialog(const ui::FontChoice& initial) override;
+  int modal(const ui::ModalRequest& request) override;
+  void start();
+
+ private:
+  void step();
+  std::vector<ui::ScriptStep> steps_;
+  size_t next_ = 0;
+  QPointer<QWidget> main_;
+  std::function<void(int)> route_;
+  ui::AnswerQueue answers_;
+};
+
+// Saves a window as the X server shows it (the screen's pixels under it,
+// frame included when it has one) as a PNG; false when that fails.
+bool save_window_shot(QWidget* window, const QString& file);
+
+// The program's runner: the script's when M513_UI_SCRIPT names one (a
+// script that cannot be read ends the program with a message), else the
+// Qt dialogs. Installed for the life of the returned object.
+class RunnerInstall {
+ public:
+  RunnerInstall(QWidget* main, std::function<void(int)> route);
+  ~RunnerInstall();
+  bool scripted() const { return script_ != nullptr; }
+  // Starts the script's steps (after the main window shows).
+  void start();
+
+ private:
+  std::unique_ptr<QtRunner> qt_;
+  std::unique_ptr<ScriptRunner> script_;
+  ui::Runner* previous_ = nullptr;
+};
+
+}  // namespace ui::qt

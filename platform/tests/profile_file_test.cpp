@@ -1,0 +1,95 @@
+#include "platform/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/textfile.h"
+#include "test_dir.h"
+
+namespace {
+
+std::string raw(const std::string& path) {
+  std::string s;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return s;
+  char b[4096];
+  size_t n;
+  while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+  std::fclose(f);
+  return s;
+}
+
+TEST(ProfileFile, ReadsAsWindowsDoes) {
+  plat_test::TestDir dir;
+  // LF alone, blanks around names and values, quotes, a repeated section
+  // and key, a Shift-JIS value whose second byte is a backslash.
+  dir.write("a.ini",
+            "; note\n[Main_Pos]\n  left = 12 \nLEFT=99\nname=\"  quoted  \"\nsjis=\x95\x5c\xff\n"
+            "[main_pos]\nTOP=5\n[Empty]\nkey=\n");
+  plat::ProfileFile f(dir.file("a.ini"));
+  ASSERT_TRUE(f.load());
+  EXPECT_EQ(f.get_int("MAIN_POS", "Left", 0), 12) << "names without case, the first match wins";
+  EXPECT_EQ(f.get_int("MAIN_POS", "TOP", 7), 7) << "a second section of the same name is never read";
+  EXPECT_EQ(f.get_string("main_pos", "name"), "  quoted  ");
+  EXPECT_EQ(f.get_string("main_pos", "sjis"), "\x95\x5c\xff");
+  EXPECT_EQ(f.get_int("Empty", "key", 42), 42) << "an empty value gives the default";
+  EXPECT_EQ(f.get_string("Empty", "missing", "dflt  "), "dflt");
+  EXPECT_FALSE(f.has("note", "x"));
+}
+
+TEST(ProfileFile, IntegerValues) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  } cases[] = {{"17", 17}, {"-5", -5}, {"+8", 8}, {"12abc", 12}, {"abc", 0},
+               {"4294967295", -1}, {"8421504", 8421504}, {" 3 ", 3}};
+  for (const Case& c : cases) EXPECT_EQ(plat::profile_int_value(c.text), c.value) << c.text;
+}
+
+TEST(ProfileFile, WritesCrLfKeepingOtherLines) {
+  plat_test::TestDir dir;
+  dir.write("b.ini", "; kept\n[A]\nx=1\n\n[B]\ny=2\n");
+  const std::string path = dir.file("b.ini");
+  ASSERT_TRUE(plat::write_private_profile_string("a", "Z", "3", path));
+  ASSERT_TRUE(plat::write_private_profile_string("A", "X", "10", path));
+  ASSERT_TRUE(plat::write_private_profile_string("C", "w", "\x82\xa0", path));
+  EXPECT_EQ(raw(path), "; kept\r\n[A]\r\nx=10\r\nZ=3\r\n\r\n[B]\r\ny=2\r\n[C]\r\nw=\x82\xa0\r\n");
+  ASSERT_TRUE(plat::write_private_profile_string("B", nullptr, nullptr, path));
+  ASSERT_TRUE(plat::write_private_profile_string("A", "x", nullptr, path));
+  EXPECT_EQ(raw(path), "; kept\r\n[A]\r\nZ=3\r\n\r\n[C]\r\nw=\x82\xa0\r\n");
+}
+
+TEST(ProfileFile, ResultsAreCutToTheCallersBuffer) {
+  plat_test::TestDir dir;
+  dir.write("c.ini", "[S1]\nk=abcdef\nj=1\n[S2]\n");
+  const std::string path = dir.file("c.ini");
+  char out[16];
+  EXPECT_EQ(plat::get_private_profile_string("S1", "k", "", out, 4, path), 3u);
+  EXPECT_STREQ(out, "abc");
+  EXPECT_EQ(plat::get_private_profile_string("S1", "none", "default", out, sizeof out, path), 7u);
+  EXPECT_STREQ(out, "default");
+  EXPECT_EQ(plat::get_private_profile_string(nullptr, nullptr, "", out, sizeof out, path), 6u);
+  EXPECT_EQ(std::string(out, 7), std::string("S1\0S2\0\0", 7));
+  EXPECT_EQ(plat::get_private_profile_string(nullptr, nullptr, "", out, 6, path), 4u) << "a list cut ends in two NULs";
+  EXPECT_EQ(std::string(out, 6), std::string("S1\0S\0\0", 6));
+  EXPECT_EQ(plat::get_private_profile_string("S1", nullptr, "", out, sizeof out, path), 4u);
+  EXPECT_EQ(std::string(out, 5), std::string("k\0j\0\0", 5));
+  EXPECT_EQ(plat::get_private_profile_int("S1", "j", 5, path), 1);
+  EXPECT_EQ(plat::get_private_profile_int("S1", "j", 5, dir.file("missing.ini")), 5);
+}
+
+TEST(ProfileFile, AFailedSaveLeavesTheOldFile) {
+  plat_test::TestDir dir;
+  dir.write("d.ini", "[A]\nx=1\n");
+  plat::ProfileFile f(dir.file("d.ini"));
+  f.load();
+  f.set_int("A", "x", 2);
+  ASSERT_TRUE(f.save());
+  EXPECT_EQ(raw(dir.file("d.ini")), "[A]\r\nx=2\r\n");
+  plat::ProfileFile nowhere(dir.file("no/such/dir/e.ini"));
+  nowhere.set_int("A", "x", 1);
+  EXPECT_FALSE(nowhere.save());
+}
+
+}  // namespace

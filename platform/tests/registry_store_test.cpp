@@ -1,0 +1,79 @@
+#include "platform/registry_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/user_config.h"
+#include "test_dir.h"
+
+namespace {
+
+constexpr const char* kRoot = "Software\\Kelvora\\Meridax\\Test";
+
+TEST(RegistryStore, ValuesSurviveAFlushAndCompareWithoutCase) {
+  plat_test::TestDir dir;
+  const std::string file = dir.file("reg/test.reg");
+  {
+    plat::RegistryStore s(kRoot, file);
+    s.set_dword("", "LostViewMode", 1);
+    s.set_string("FILE_00", "FileName", "C:\\logs\\a \"b\".srl\n\x82\xa0");
+    s.set_dword("FILE_00\\ChannelInfo00", "min", 0xFFFFFFFFu);
+    ASSERT_TRUE(s.flush());
+  }
+  plat::RegistryStore r(kRoot, file);
+  EXPECT_EQ(r.get_dword("", "lostviewmode"), 1u);
+  EXPECT_EQ(r.get_string("file_00", "FILENAME"), "C:\\logs\\a \"b\".srl\n\x82\xa0");
+  EXPECT_EQ(r.get_dword("File_00\\channelinfo00", "MIN"), 0xFFFFFFFFu);
+  EXPECT_FALSE(r.get_string("FILE_00\\ChannelInfo00", "min")) << "a value of the other type reads as missing";
+  EXPECT_EQ(r.subkeys(""), std::vector<std::string>{"FILE_00"});
+  EXPECT_EQ(r.subkeys("FILE_00"), std::vector<std::string>{"ChannelInfo00"});
+}
+
+TEST(RegistryStore, TwoWritersKeepEachOthersValues) {
+  plat_test::TestDir dir;
+  const std::string file = dir.file("shared.reg");
+  plat::RegistryStore a(kRoot, file), b(kRoot, file);
+  a.set_dword("X", "one", 1);
+  b.set_dword("X", "two", 2);
+  ASSERT_TRUE(a.flush());
+  ASSERT_TRUE(b.flush());
+  plat::RegistryStore c(kRoot, file);
+  EXPECT_EQ(c.get_dword("X", "one"), 1u);
+  EXPECT_EQ(c.get_dword("X", "two"), 2u);
+}
+
+TEST(RegistryStore, RemovingAKeyRemovesWhatLiesBelowIt) {
+  plat_test::TestDir dir;
+  plat::RegistryStore s(kRoot, dir.file("r.reg"));
+  s.set_dword("FILE_01", "range", 4);
+  s.set_dword("FILE_01\\ChannelInfo03", "Show", 1);
+  s.set_dword("FILE_010", "range", 2);
+  s.remove_key("file_01");
+  EXPECT_FALSE(s.get_dword("FILE_01", "range"));
+  EXPECT_FALSE(s.get_dword("FILE_01\\ChannelInfo03", "Show"));
+  EXPECT_EQ(s.get_dword("FILE_010", "range"), 2u) << "a key whose name only begins alike stays";
+  s.remove_value("FILE_010", "RANGE");
+  EXPECT_FALSE(s.get_dword("FILE_010", "range"));
+}
+
+TEST(RegistryStore, AppProfileLivesBelowTheUsersConfigurationFolder) {
+  plat_test::TestDir dir;
+  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  {
+    plat::AppProfile p("Kelvora\\Meridax", "RamView");
+    EXPECT_EQ(p.get_int("", "LostViewMode", 0), 0);
+    EXPECT_EQ(p.get_string("Recent File List", "File1", "none"), "none");
+    p.write_int("FILE_00", "cursor_smplLOW", -2);
+    p.write_string("Recent File List", "File1", "/x/a.srl");
+    EXPECT_TRUE(p.flush());
+  }
+  EXPECT_TRUE(plat_test::exists(dir.file("meridax513/registry/software/kelvora/meridax/ramview.reg")));
+  plat::AppProfile q("Kelvora\\Meridax", "RamView");
+  EXPECT_EQ(q.get_int("FILE_00", "cursor_smplLOW", 0), -2);
+  EXPECT_EQ(q.get_string("Recent File List", "File1"), "/x/a.srl");
+  unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
