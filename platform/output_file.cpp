@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -27,7 +28,11 @@ struct Registry {
 
 Registry& registry() {
   // Never destroyed: the exit hook reads it after other statics are gone.
-  static Registry& r = *new Registry;
+  // In static storage rather than on the heap, and its list let go by the
+  // exit hook, so that a module of this layer that is unloaded (a target
+  // module, whose hook runs then) leaves no memory behind it.
+  alignas(Registry) static unsigned char storage[sizeof(Registry)];
+  static Registry& r = *new (storage) Registry;
   return r;
 }
 
@@ -187,7 +192,7 @@ void discard_unfinished_outputs() {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
   for (OutputFile* out : r.open) out->close_and_remove();
-  r.open.clear();
+  std::vector<OutputFile*>().swap(r.open);
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/run_inputs.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <mutex>
@@ -20,8 +21,32 @@ struct Inputs {
   std::vector<Input> files;
 };
 
-Inputs& inputs() {
+Inputs& own_inputs() {
   static Inputs& all = *new Inputs;
+  return all;
+}
+
+}  // namespace
+}  // namespace plat
+
+// The program's set, under a name a program that loads modules exports
+// (m513_share_run_inputs in CMake).
+extern "C" __attribute__((visibility("default"))) void* m513_run_inputs() { return &plat::own_inputs(); }
+
+namespace plat {
+namespace {
+
+// One set for the whole process: a module linked with its own copy of
+// this layer (a target module in a debugger's process) takes the set of
+// the program that loaded it when the program exports it, so that no
+// output of the module lands on a file the program read. Without that
+// name, each copy keeps its own.
+Inputs& inputs() {
+  static Inputs& all = []() -> Inputs& {
+    using Anchor = void* (*)();
+    auto anchor = reinterpret_cast<Anchor>(::dlsym(RTLD_DEFAULT, "m513_run_inputs"));
+    return anchor ? *static_cast<Inputs*>(anchor()) : own_inputs();
+  }();
   return all;
 }
 

@@ -10,6 +10,15 @@ namespace plat {
 // the dynamic loader knows it; empty when the address is in none.
 std::string module_path_of(const void* address);
 
+// Whether the file is a whole shared object this program can load: an ELF
+// header of its class, byte order and machine, and every program header,
+// segment and section header inside the file. The dynamic loader maps a
+// segment without looking at the file's size, and a segment cut short
+// kills the process (SIGBUS) when the loader touches it, so a host looks
+// before it loads. Empty when it is, else why not ("not an ELF file",
+// "cut short: ...").
+std::string shared_object_fault(const std::string& path);
+
 // Loads a library with every symbol resolved now and none of it made
 // visible to later loads; null when it cannot be loaded.
 void* open_library(const std::string& path);

@@ -22,6 +22,8 @@ constexpr size_t kCleanupSlots = 64;
 constexpr size_t kCleanupNameMax = 4096;  // including the terminating NUL
 
 volatile std::sig_atomic_t* g_abort_flag = nullptr;
+volatile std::sig_atomic_t g_abort_signal = 0;
+volatile std::sig_atomic_t g_signal_group = 0;
 char g_crash_text[kCrashTextMax];
 size_t g_crash_len = 0;
 
@@ -40,8 +42,12 @@ constexpr int kAbortSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGILL, SIGFPE, SIGBUS};
 constexpr int kIgnoredSignals[] = {SIGPIPE, SIGXFSZ};
 
-void on_abort_signal(int) {
+void on_abort_signal(int sig) {
+  const int saved = errno;
+  g_abort_signal = sig;
   if (g_abort_flag != nullptr) *g_abort_flag = 1;
+  if (const pid_t group = g_signal_group; group > 0) ::kill(-group, sig);
+  errno = saved;
 }
 
 [[noreturn]] void on_crash_signal(int sig) {
@@ -167,6 +173,13 @@ bool abort_requested() {
   volatile std::sig_atomic_t* flag = g_abort_flag;
   return flag != nullptr && *flag != 0;
 }
+
+int last_abort_signal() {
+  const int sig = g_abort_signal;
+  return sig != 0 ? sig : SIGINT;
+}
+
+void pass_signals_to_group(int group) { g_signal_group = group > 0 ? group : 0; }
 
 bool register_cleanup_file(const std::string& path) {
   if (path.empty() || path.size() >= kCleanupNameMax || path.find('\0') != std::string::npos) return false;

@@ -34,6 +34,17 @@ void guard_bus_errors();
 // the platform layer stop on it (a tool still ends the run itself).
 bool abort_requested();
 
+// The interrupt signal that raised the abort flag last (SIGINT when none
+// did: the flag was raised otherwise).
+int last_abort_signal();
+
+// While a child leads a process group of its own (plat::run_program with
+// SpawnOptions::own_group), each interrupt signal caught is passed on to
+// that group as it arrives, so that Ctrl-C at the terminal, which reaches
+// only this program's group, stops the child and the programs it started
+// too. 0 passes nothing on.
+void pass_signals_to_group(int group);
+
 // Files the crash handler removes. Registering the same name twice keeps
 // one entry; names longer than the fixed slot are refused (false).
 bool register_cleanup_file(const std::string& path);

@@ -1,5 +1,7 @@
 #include "platform/spawn.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/signals.h"
 #include "platform/spawn_request.h"
 
 extern char** environ;
@@ -42,6 +45,11 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
 
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
                        Streams streams) {
+  return run_program(program, args, output, streams, SpawnOptions{});
+}
+
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
+                       Streams streams, const SpawnOptions& options) {
   std::vector<std::string> words = words_of(program, args);
   std::vector<char*> argv = argv_of(words);
 
@@ -62,16 +70,40 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
     use_actions = &actions;
   }
-  pid_t pid = 0;
-  const int e = ::posix_spawn(&pid, program.c_str(), use_actions, nullptr, argv.data(), environ);
-  if (output) {
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe_ends[1]);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_t* use_attributes = nullptr;
+  if (options.own_group) {
+    if (!use_actions) {
+      posix_spawn_file_actions_init(&actions);
+      use_actions = &actions;
+    }
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGXFSZ}) sigaddset(&defaults, sig);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    use_attributes = &attributes;
   }
+  pid_t pid = 0;
+  const int e = ::posix_spawn(&pid, program.c_str(), use_actions, use_attributes, argv.data(), environ);
+  if (use_actions) posix_spawn_file_actions_destroy(&actions);
+  if (use_attributes) posix_spawnattr_destroy(&attributes);
+  if (output) ::close(pipe_ends[1]);
   if (e != 0) {
     if (output) ::close(pipe_ends[0]);
     end.value = e;
     return end;
+  }
+  // The group exists once posix_spawn has returned. A signal caught from
+  // here on is passed on by the handler; one caught before, here.
+  if (options.own_group) {
+    pass_signals_to_group(pid);
+    if (abort_requested()) ::kill(-pid, last_abort_signal());
   }
   if (output) {
     // Read to the end before waiting: a child with more to say than the
@@ -86,7 +118,9 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     }
     ::close(pipe_ends[0]);
   }
-  return wait_program(pid);
+  end = wait_program(pid);
+  if (options.own_group) pass_signals_to_group(0);
+  return end;
 }
 
 int start_program(const std::string& program, const std::vector<std::string>& args) {

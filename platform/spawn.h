@@ -35,6 +35,21 @@ enum class Streams { kOutput, kOutputAndErrors };
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
                        Streams streams);
 
+struct SpawnOptions {
+  // The child leads a process group of its own and starts as from a
+  // shell: the interrupt signals, SIGPIPE and SIGXFSZ at their default
+  // actions and none blocked, whatever this program inherited or
+  // installed, and standard input /dev/null (a background group that
+  // read the terminal would be stopped). While it runs, each interrupt
+  // signal this program catches (platform/signals, with an abort flag) is
+  // passed on to the group, and one caught before the start is passed on
+  // at once, so that the child and every program it starts end with this
+  // one and none is left running.
+  bool own_group = false;
+};
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
+                       Streams streams, const SpawnOptions& options);
+
 // Starts program (a path; no search) with args as its argv and does not
 // wait: the child goes on after this process ends (a program that starts
 // itself again). The child's pid, or -1 with errno set.

@@ -39,9 +39,10 @@ bool map(const simrun::TargetModule& module, uint32_t start, uint32_t end, int32
   return call(module, "WvdiMapSet", {ptr(&r)}) == 0;
 }
 
-[[noreturn]] void fail(const std::string& why) {
+// Exit code 2 when the module cannot be used, 1 for any other failure.
+[[noreturn]] void fail(const std::string& why, int code = 1) {
   std::fprintf(stderr, "run_loop_bench: %s\n", why.c_str());
-  std::exit(1);
+  std::exit(code);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   simrun::TargetModule module;
   std::string error;
   if (wanted == 0) fail("the instruction count must be positive");
-  if (!module.load(path, error)) fail(error);
+  if (!module.load(path, error)) fail(error, 2);
   simrun::bind(module);
   if (call(module, "WvdiInitialize") != 0 || call(module, "WvdiInitOpen") != 0) fail("the session does not open");
   if (!map(module, 0, 0xFFFF, 3) || !map(module, 0xFF0000, 0xFFFFFF, 7)) fail("the map is refused");

@@ -55,9 +55,10 @@ wvdi::CallArg ptr(T* p) {
   return {reinterpret_cast<uintptr_t>(p), {}};
 }
 
-[[noreturn]] void fail(const std::string& why) {
+// Exit code 2 when the module cannot be used, 1 for any other failure.
+[[noreturn]] void fail(const std::string& why, int code = 1) {
   std::fprintf(stderr, "sim_mix_bench: %s\n", why.c_str());
-  std::exit(1);
+  std::exit(code);
 }
 
 int64_t call(const simrun::TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args = {}) {
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
   std::string error;
   const std::string named = argv[2];
   const std::string path = named.find('/') == std::string::npos ? M513_BIN_DIR "/" + named + ".so" : named;
-  if (!module.load(path, error)) fail(error);
+  if (!module.load(path, error)) fail(error, 2);
   simrun::bind(module);
   quiet_the_port(module);
   open_session(module, interpretive, program);

@@ -6,8 +6,11 @@
 # instruction under callgrind (of the exports the driver calls per go or
 # per instruction), with the load average beside them; a last row,
 # Wd513s1-floor, drives the interpretive target the same way on
-# floor.asm (nearly every step a NOP): the most its step allows; then, for scale,
-# simavr and ucsim (s51) on a counted loop when they are installed.
+# floor.asm (nearly every step a NOP): the most its step allows; the row
+# Wd513s1-simrun runs mix.asm on the interpretive target under the test
+# host simrun (its go, with the stand-ins' callbacks), timed whole, beside
+# the target's own row; then, for scale, simavr and ucsim (s51) on a
+# counted loop when they are installed.
 # Run from the worktree after a release build:
 #
 #   bench/sim_mix/sim_mix_bench.sh [BUILD_DIR]
@@ -23,8 +26,10 @@ bench=$build/bench/sim_mix_bench
 runs=${RUNS:-5}
 count=${INSTRUCTIONS:-20000000}
 grind_count=${CALLGRIND_INSTRUCTIONS:-2000000}
-targets=(Wv513f3 Wv513f1 Wv513f2 Wd513s1 Wd513s1-floor)
+targets=(Wv513f3 Wv513f1 Wv513f2 Wd513s1 Wd513s1-floor Wd513s1-simrun)
 floor=$build/bench/sim_mix/floor.abs
+mix=$build/bench/sim_mix/mix.abs
+simrun=$build/bin/simrun
 
 mode_of() { [ "$1" = Wd513s1 ] && echo one || echo go; }
 # bench_cmd ROW COUNT [PREFIX...]: the bench for a row of the table, run
@@ -34,6 +39,8 @@ bench_cmd() {
   shift 2
   if [ "$row" = Wd513s1-floor ]; then
     "$@" "$bench" one Wd513s1 "$n" "$floor"
+  elif [ "$row" = Wd513s1-simrun ]; then
+    "$@" "$simrun" Wd513s1 -c "session open; chip 70; map 0 FFFF 3; map FF0000 FFFFFF 7; load $mix; reg SSP 800; reg PS 20; reg DPR 0; go $n"
   else
     "$@" "$bench" "$(mode_of "$row")" "$row" "$n"
   fi
@@ -43,7 +50,17 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run_one() { bench_cmd "$1" "$count" | sed 's/.*mips=//'; }
+run_one() {
+  if [ "$1" = Wd513s1-simrun ]; then
+    local t0 t1
+    t0=$(date +%s%N)
+    bench_cmd "$1" "$count" >/dev/null
+    t1=$(date +%s%N)
+    awk -v n="$count" -v ns=$((t1 - t0)) 'BEGIN { printf "%.1f\n", n / (ns / 1e9) / 1e6 }'
+  else
+    bench_cmd "$1" "$count" | sed 's/.*mips=//'
+  fi
+}
 
 echo "load average before: $(load)"
 bt_figures "$runs" "$work" run_one "${targets[@]}"
@@ -51,6 +68,12 @@ echo "load average after the timed runs: $(load)"
 
 grind() {
   local out=$work/callgrind.$1
+  if [ "$1" = Wd513s1-simrun ]; then
+    # The whole host, its start-up with it.
+    bench_cmd "$1" "$grind_count" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1
+    awk -v n="$grind_count" '/^totals:/ { printf "%.1f", $2 / n }' "$out"
+    return
+  fi
   bench_cmd "$1" "$grind_count" valgrind --tool=callgrind --callgrind-out-file="$out" \
     --toggle-collect=WvdiExecGoMCU --toggle-collect=WvdiExecOneMCU --toggle-collect=WvdiExecReadStatusMCU \
     >/dev/null 2>&1

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/omf/module_reader.h"
+#include "platform/input_file.h"
 
 namespace abs_image {
 namespace {
@@ -106,7 +107,11 @@ Refusal take(Reading& r, Image& image, int kind, const OmfRecordPtr& rec) {
 }  // namespace
 
 Refusal read(const std::string& path, Image& image) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  // Opened once and examined on that descriptor: a directory or a special
+  // file is no module, and the file read is one of the run's inputs, so
+  // that nothing the session writes can land on it.
+  plat::InputFault fault = plat::InputFault::kNone;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(plat::open_input_stream(path, {}, fault), std::fclose);
   if (!f) return refuse(Kind::kCannotOpen);
   OmfReader reader;
   omf_reader_init(reader, 0, 0, 0, 0);
@@ -115,15 +120,22 @@ Refusal read(const std::string& path, Image& image) {
   int kind = 0;
   OmfStatus code = OmfStatus::kOk;
   OmfRecordPtr rec;
+  // Every record is framed and checked to the module's end, the debug
+  // part's too (the image takes nothing from it): a module cut short
+  // anywhere is refused, as every other reader of modules refuses it.
+  bool in_debug_part = false, ended = false;
   while (refused.kind == Kind::kNone && (code = omf_next_record(reader, f.get(), kind, rec)) == OmfStatus::kOk) {
-    if ((kind & 0x7F) == kDebugPart || (kind & 0x7F) == kModuleEnd) break;
-    refused = take(r, image, kind, rec);
+    if ((kind & 0x7F) == kDebugPart) in_debug_part = true;
+    ended = (kind & 0x7F) == kModuleEnd;
+    if (!in_debug_part && !ended) refused = take(r, image, kind, rec);
     omf_rec_free(rec, kind);
+    if (ended) break;
   }
   omf_reader_free(reader);
   if (refused.kind != Kind::kNone) return refused;
   if (code != OmfStatus::kOk && code != OmfStatus::kEndOfFile) return refuse(Kind::kUnreadable, {}, status_code(code));
   if (!r.header) return refuse(Kind::kNoModule);
+  if (!ended) return refuse(Kind::kCutShort);
   uint32_t start = 0;
   if (image.has_entry && section_start(r, r.entry_module, r.entry_section, start))
     image.entry = (start + r.entry_offset) & kAddressMask;
@@ -141,6 +153,7 @@ std::string reason(const Refusal& r) {
     case Kind::kFixupLeft: return "a fixup is left: link the object first";
     case Kind::kUnreadable: return "cannot read the module (code " + std::to_string(r.status) + ")";
     case Kind::kNoModule: return "no module in the file";
+    case Kind::kCutShort: return "the module is cut short (no end record)";
   }
   return "";
 }

@@ -45,13 +45,15 @@ struct Refusal {
     kFixupLeft,
     kUnreadable,  // `status` holds the reader's code
     kNoModule,
+    kCutShort,  // the file ends before the module's end record
   };
   Kind kind = Kind::kNone;
   std::string section;
   int status = 0;
 };
 
-// Reads the module at path into image, stopping at its debug part or end.
+// Reads the module at path into image: its text and labels from the parts
+// before the debug part, every record framed and checked to the end record.
 Refusal read(const std::string& path, Image& image);
 
 // The refusal in words, as the simulator host prints it after the path.

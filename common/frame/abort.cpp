@@ -3,6 +3,7 @@
 #include "common/msg/banner.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
+#include "platform/standard_streams.h"
 
 namespace frame {
 
@@ -17,6 +18,7 @@ void request_abort() { detail::g_abort = 1; }
 void reset_abort() { detail::g_abort = 0; }
 
 void begin_run() {
+  plat::hold_standard_streams();
   reset_abort();
   plat::forget_inputs();
 }

@@ -21,7 +21,8 @@ void request_abort();
 // Lowers it.
 void reset_abort();
 
-// A run of a tool starts: the flag down (before its abort event is
+// A run of a tool starts: closed standard streams held (plat::
+// hold_standard_streams), the flag down (before its abort event is
 // watched), and no input of an earlier run in the same process known to
 // the outputs' checks (plat::note_input).
 void begin_run();

@@ -51,31 +51,48 @@ static_assert(offsetof(DebCompareRecord, source_end) == 12 &&
               offsetof(DebCompareRecord, source_byte) == 28 &&
               offsetof(DebCompareRecord, destination_byte) == 29 && sizeof(DebCompareRecord) == 32);
 
-// The debugger's break record, of which a target reads these fields. The
-// compare value and mask are multi-word integers (status, low, high); only
-// their low words matter to a target.
+// The target break record the debugger builds from an entry of its break
+// list, 26 words. A target reads the address, the access kind, the value
+// and mask (of these multi-word integers, status, low and high, only the
+// low words matter), the compare mode and the pass count; the
+// interpretive simulator keeps a copy of all 26 words and keys run-control
+// breaks by the kind. The command word carries 0: the command text stays
+// with the debugger, as a host pointer does not fit the word.
 struct DebBreakRecord {
-  uint8_t head[8];
-  uint16_t tag;  // handed on, never used by a target
-  uint8_t pad0[6];
+  int32_t zero0;
+  int32_t kind;       // 0 code or data break, 1-4 run-control break, 6 guarded area
+  uint16_t number;    // the break's number (the event number on emulator 336); never used by a target
+  uint16_t zero1;
+  int32_t zero2;
   deb_addr address;
-  uint8_t pad1[4];
-  int32_t access;  // bit 0 read, bit 1 write
-  uint8_t pad2[4];
+  uint32_t end_address;  // last address watched; 0xFFFFFF for run-control breaks
+  int32_t access;        // bit 0 read, bit 1 write, bit 2 code
+  int32_t compare;       // 1: stop only when the value matches
   int32_t value_status;
   uint32_t value_low;
   int32_t value_high;
-  uint8_t pad3[4];
-  int32_t size_code;  // 0 byte, 1 word, 2 long, 3 any size
+  int32_t word13;     // handed on unchanged
+  int32_t size_code;  // the compare mode: 0 byte, 1 word, 2 long, 3 any size
   int32_t mask_status;
   uint32_t mask_low;
   int32_t mask_high;
   int32_t pass_count;  // 1: stop at the first pass
+  int32_t count2;
+  int32_t count3;
+  int32_t zero3[2];
+  int32_t stop;      // 1: the program stays stopped at the break
+  uint32_t command;  // 0
+  int32_t word26;    // emulator 336 only
 };
-static_assert(offsetof(DebBreakRecord, tag) == 8 && offsetof(DebBreakRecord, address) == 16 &&
-              offsetof(DebBreakRecord, access) == 32 && offsetof(DebBreakRecord, value_status) == 40 &&
+static_assert(offsetof(DebBreakRecord, kind) == 4 && offsetof(DebBreakRecord, number) == 8 &&
+              offsetof(DebBreakRecord, address) == 16 && offsetof(DebBreakRecord, end_address) == 28 &&
+              offsetof(DebBreakRecord, access) == 32 && offsetof(DebBreakRecord, compare) == 36 &&
+              offsetof(DebBreakRecord, value_status) == 40 && offsetof(DebBreakRecord, word13) == 52 &&
               offsetof(DebBreakRecord, size_code) == 56 && offsetof(DebBreakRecord, mask_status) == 60 &&
-              offsetof(DebBreakRecord, pass_count) == 72 && sizeof(DebBreakRecord) == 76);
+              offsetof(DebBreakRecord, pass_count) == 72 && offsetof(DebBreakRecord, count2) == 76 &&
+              offsetof(DebBreakRecord, count3) == 80 && offsetof(DebBreakRecord, stop) == 92 &&
+              offsetof(DebBreakRecord, command) == 96 && offsetof(DebBreakRecord, word26) == 100 &&
+              sizeof(DebBreakRecord) == 104);
 
 struct DebHitCountRecord {
   uint32_t pass_count;  // limit + 1

@@ -52,6 +52,8 @@ const CommandStore& command_store() { return settings().commands; }
 
 int32_t set_send_length(int32_t n) { return clip_length(n, kSendLimit, settings().send_length); }
 int32_t set_receive_length(int32_t n) { return clip_length(n, kReceiveLimit, settings().receive_length); }
+int32_t set_send_length(int32_t n, int32_t limit) { return clip_length(n, limit, settings().send_length); }
+int32_t set_receive_length(int32_t n, int32_t limit) { return clip_length(n, limit, settings().receive_length); }
 int32_t send_length() { return settings().send_length; }
 int32_t receive_length() { return settings().receive_length; }
 

@@ -49,6 +49,10 @@ inline constexpr int32_t kReceiveLimit = 1024;
 inline constexpr int32_t kLengthFloor = 100;
 int32_t set_send_length(int32_t n);
 int32_t set_receive_length(int32_t n);
+// The same under a limit of the target's own (an emulator's
+// communication maxima).
+int32_t set_send_length(int32_t n, int32_t limit);
+int32_t set_receive_length(int32_t n, int32_t limit);
 int32_t send_length();
 int32_t receive_length();
 int32_t read_com_limits(int32_t* send_max, int32_t* receive_max);

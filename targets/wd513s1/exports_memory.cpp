@@ -157,6 +157,10 @@ extern "C" int32_t WvdiMemGetWriteMonCnt() { return 0; }
 extern "C" int32_t WvdiMapSet(const WvdiMapRecord* map) {
   if (!map) return wvdi::cb::err_push(wvdi::kErrParameter);
   if (map->kind < 0 || map->kind > 7) return wvdi::cb::err_push(wvdi::kErrParameter);
+  // A range past the 24-bit address space is refused before any masking,
+  // which would map the bytes it wraps to (0xFFFFFF-0x1000000 is not byte 0).
+  if (map->start.address > wvdi::kAddressMask || map->end > wvdi::kAddressMask)
+    return wvdi::cb::err_push(wvdi::kErrMapArea);
   return map_set(target(), map->start.address, map->end, static_cast<uint8_t>(map->kind));
 }
 extern "C" int32_t WvdiMapClear(int32_t all, const deb_addr_range* range) {

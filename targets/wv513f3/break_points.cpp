@@ -85,9 +85,11 @@ DataBreakFill data_break_fill(const DataBreakRequest& r) {
   DataBreakFill f{};
   for (uint8_t i = 0; i < rule.pair_count; ++i) f.flags |= static_cast<uint8_t>((r.access & 3) << rule.pair_shifts[i]);
   f.compare = r.value & rule.width_mask;
-  f.mask = (rule.inverted_mask ? ~r.mask : r.mask) & rule.width_mask;
-  // A node whose mask is 0 compares nothing: it stops on every access of
-  // its kinds, which is how a break without a data condition is asked for.
+  // A record's mask of 0 stays 0 whatever the size, the inverted one too:
+  // a node whose mask is 0 compares nothing, so it stops on every access
+  // of its kinds, which is how a break without a data condition is asked
+  // for.
+  f.mask = (rule.inverted_mask && r.mask != 0 ? ~r.mask : r.mask) & rule.width_mask;
   if (f.mask != 0) f.flags |= kCompareBits;
   return f;
 }

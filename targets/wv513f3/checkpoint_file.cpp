@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/tempfile.h"
+#include "platform/output_file.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
@@ -38,12 +38,6 @@ uint32_t get16(const uint8_t* p) { return p[0] | p[1] << 8; }
 
 bool present(const uint8_t* header, int bank) { return (header[kPresenceAt + bank / 8] >> (bank % 8)) & 1; }
 
-// The directory part of a path, with its separator; "" for a bare name.
-std::string directory_of(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 int32_t save_checkpoint(const Machine& m, const char* path) {
@@ -63,25 +57,18 @@ int32_t save_checkpoint(const Machine& m, const char* path) {
   for (int b = 0; b < kBankCount; ++b)
     if (m.banks.data[b]) header[kPresenceAt + b / 8] |= static_cast<uint8_t>(1 << (b % 8));
 
-  // A work file beside the target, renamed when whole: a failed save
-  // keeps the old file.
-  const std::string target = path;
-  std::optional<std::string> work = plat::make_unique_file(directory_of(target) + ".cp");
-  if (!work) return -1;
-  std::FILE* f = std::fopen(work->c_str(), "wb");
-  if (!f) {
-    std::remove(work->c_str());
-    return -1;
-  }
+  // The suite's output rule: a work file beside the target, renamed when
+  // whole, so a failed save keeps the old file; a device, a FIFO, a
+  // directory or a file the session loaded is refused as a file that
+  // cannot be opened.
+  plat::OutputFile out;
+  if (!out.open(path, "wb")) return -1;
+  std::FILE* f = out.stream();
   bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
   for (int b = 0; b < kBankCount && ok; ++b)
     if (m.banks.data[b]) ok = std::fwrite(m.banks.data[b], 1, kBankSize, f) == kBankSize;
-  if (std::fclose(f) != 0) ok = false;
-  if (!ok || !plat::replace_file(*work, target)) {
-    std::remove(work->c_str());
-    return kSimBadRange;
-  }
-  return 0;
+  if (!out.finish(ok)) return kSimBadRange;
+  return ok ? 0 : kSimBadRange;
 }
 
 int32_t restore_checkpoint(Machine& m, const char* path) {

@@ -1,20 +1,11 @@
 #include "tests/fuzz/link_entry.h"
 
 #include "toolchain/link/driver/driver.h"
-#include "toolchain/link/driver/run_state.h"
 
 namespace m513_fuzz {
 
-namespace {
-
-lnk::LinkRun* g_run = nullptr;
-
-}  // namespace
-
-int run_link(int argc, char** argv) {
-  delete g_run;
-  g_run = new lnk::LinkRun;
-  lnk::run_linker(*g_run, argc, argv);
-}
+// The tool's own entry, which catches the run's end (its exit code comes
+// back as the run's end, msg::RunEnd) and frees the run's state.
+int run_link(int argc, char** argv) { return lnk::run_qlnk513s(argc, argv, lnk::Teardown::kFree); }
 
 }  // namespace m513_fuzz

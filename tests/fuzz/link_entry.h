@@ -1,6 +1,5 @@
-// The linker's entry for the fuzz targets: a fresh run each time; the
-// exit leaves it behind, as the tool's own ending does, and the next run
-// frees it.
+// The linker's entry for the fuzz targets: a fresh run each time, ended
+// and freed as the tool's entry ends it.
 #pragma once
 
 namespace m513_fuzz {

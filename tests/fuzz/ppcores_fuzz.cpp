@@ -21,7 +21,7 @@ namespace {
 bool mentions(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 bool names_system_folder(std::string_view text) {
-  for (std::string_view w : {"/dev", "\\dev", "/proc", "\\proc", "/sys", "\\sys", "??/dev", "??/proc", "??/sys"})
+  for (std::string_view w : {"/dev", "\\dev", "/proc", "\\proc", "/sys", "\\sys", "?\?/dev", "?\?/proc", "?\?/sys"})
     if (mentions(text, w)) return true;
   return false;
 }

@@ -38,16 +38,7 @@ mkdir -p "$build"
 
 # Seeds: the cases' sources that are small enough to mutate well.
 seeds=$build/seeds/$path
-rm -rf "$seeds"
-mkdir -p "$seeds"
-n=0
-while IFS= read -r -d '' f; do
-  [ "$(stat -c %s "$f")" -le 2048 ] || continue
-  cp "$f" "$seeds/$(printf '%04d' $n).asm"
-  n=$((n + 1))
-done < <(find "$top/toolchain/asm/tests/cases" "$top/examples" -type f -name '*.asm' -print0 | sort -z)
-# One seed with an option line, so the option file is fuzzed from the start.
-printf ';@-cpu KQ51548 -w 3 -mmultiop ON -D N=2\n#repeat N\n NOP\n#endm\n' > "$seeds/options.asm"
+"$here/seeds.sh" qasm_fuzz "$seeds" "$build"
 
 out=$build/out/$path
 mkdir -p "$out"

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "common/frame/abort.h"
 #include "common/frame/response_file.h"
 #include "common/msg/run_end.h"
@@ -17,6 +19,7 @@
 #include "toolchain/cc/parser/front_end.h"
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/run_abort.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -31,9 +34,7 @@ struct FileCloser {
 
 // Ctrl-C: the run ends with 3, its work file removed (by the output's
 // discard as the run unwinds).
-void check_abort(CcRun& run) {
-  if (frame::aborted()) run.sink.exit(3);
-}
+void check_abort(CcRun& run) { end_run_if_aborted(run); }
 
 void enter_phase(CcRun& run, const PhaseRow& phase) {
   check_abort(run);
@@ -90,6 +91,13 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
   } else {
     source_name = operands[0];
     source.reset(std::fopen(source_name.c_str(), "r"));
+    // A directory opens for reading too, and reads as an error the lexer
+    // would take for the end of an empty source.
+    struct stat st;
+    if (source && ::fstat(fileno(source.get()), &st) == 0 && S_ISDIR(st.st_mode)) {
+      source.reset();
+      errno = EISDIR;
+    }
     if (!source) {
       std::fflush(run.out);
       std::fprintf(stderr, "%s: %s\n", source_name.c_str(), std::strerror(errno));
@@ -101,6 +109,7 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
   enter_phase(run, kParserPhase);
   const int front = front_end_phase(run, source.get(), source_name);
   int code = front;
+  plat::OutputFile output;
   if (front != 2) {
     end_phase(run, &run.phase.elapsed_parser);
     if (run.opt.level != 0) {
@@ -108,7 +117,6 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
       mp_entry(run);
       end_phase(run, &run.phase.elapsed_mp);
     }
-    plat::OutputFile output;
     std::FILE* out = stdout;
     if (operands.size() > 1) {
       if (!output.open(operands[1], "w")) {
@@ -127,11 +135,6 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
     end_phase(run, &run.phase.elapsed_co);
     code = std::max(front, co);
     check_abort(run);
-    // An older output stays as it was after an error of co's own.
-    if (output.is_open() && !output.finish(code < 2)) {
-      std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
-      code = std::max(code, 2);
-    }
   }
   if (run.phase.timing) {
     print_time(run.out, "total", compile_clock() - run.phase.start_clock);
@@ -139,6 +142,15 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
     print_time(run.out, "mp", run.phase.elapsed_mp);
     print_time(run.out, "co", run.phase.elapsed_co);
     pools_print_stats(run.pools, run.out);
+  }
+  // The output takes its name only once the run's exit code is known: a
+  // diagnostic that could not be written (standard output closed, a
+  // closed pipe, a full disk) makes it 3, and an older output stays as it
+  // was then, as after an error of co's own.
+  code = msg::checked_exit_code(code);
+  if (output.is_open() && !output.finish(code < 2)) {
+    std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
+    code = std::max(code, 2);
   }
   return code;
 }

@@ -17,6 +17,7 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/analysis_walk.h"
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/decl_specs.h"
@@ -71,6 +72,7 @@ struct CcRun {
   FunctionDefinitionState defs;
   FoldState folds;
   CallState calls;
+  AnalysisState analysis;
   MemberState members;
   LowerState low;
   IrRecordState records;

@@ -97,12 +97,20 @@ void work(LibRun& run) {
   if (!load_library(run)) return;
   apply_requests(run);
   if (run.stop) return;
+  UpdatedLibrary updated;
   if (run.check) {
     check_library(run);
   } else if (run.optimise || run.backup || !run.requests.empty()) {
-    if (!write_library(run)) return;
+    if (!write_library(run, updated)) return;
   }
-  if (run.list) write_list(run);
+  // The list is of the library the run leaves. When it cannot be written
+  // whole nothing takes its name: the library stays the old one, and no
+  // list of a library that was not made is left beside it.
+  plat::OutputFile list;
+  const std::string& library = updated.library ? updated.library->work_name() : *run.library;
+  if (run.list && !write_list(run, library, list)) return;
+  if (!name_library(run, updated)) return;
+  if (list.closed() && !list.commit()) say(run, Msg::kWriteError, *run.list);
 }
 
 int end(LibRun& run) {

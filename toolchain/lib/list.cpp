@@ -93,16 +93,15 @@ std::string shown_date(const std::string& d) {
          d.substr(10, 2) + ":" + d.substr(12, 2);
 }
 
-void write_list(LibRun& run) {
+bool write_list(LibRun& run, const std::string& library_file, plat::OutputFile& file) {
   plat::InputFile library;
-  if (!read_whole_file(run, *run.library, library)) return;
+  if (!read_whole_file(run, library_file, library)) return false;
   const std::span<const uint8_t> bytes = library.bytes();
   lib513::Library lib;
   if (lib513::read_library(bytes, !run.no_family_check, lib).fault != lib513::LibraryFault::kNone) {
     say(run, Msg::kFormatError, *run.library);
-    return;
+    return false;
   }
-  plat::OutputFile file;
   std::FILE* f = stdout;
   const bool to_stdout = *run.list == "-";
   if (!to_stdout) {
@@ -113,7 +112,7 @@ void write_list(LibRun& run) {
         say(run, Msg::kBadOptionArgument, *run.list);
       else
         say(run, Msg::kCannotOpen, *run.list, "open");
-      return;
+      return false;
     }
     f = file.stream();
   }
@@ -205,8 +204,10 @@ void write_list(LibRun& run) {
   // A Ctrl-C met among the last symbols stopped their lines: the list is
   // not whole and must not take its name.
   frame::check_abort(run.frame);
-  const bool written = to_stdout ? std::fflush(stdout) == 0 && !std::ferror(stdout) : file.finish(!failed);
+  const bool written = to_stdout ? std::fflush(stdout) == 0 && !std::ferror(stdout) : !failed && file.close();
   if (!written && !failed) say(run, Msg::kWriteError, *run.list);
+  if (!written || failed) file.discard();
+  return written && !failed;
 }
 
 }  // namespace qlib

@@ -4,6 +4,8 @@
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
 
+#include <new>
+
 namespace qlib {
 
 namespace {
@@ -33,11 +35,14 @@ struct Walk {
 };
 
 // The next record whole; false on a framing fault, a kind no module
-// holds or a continued part of another kind.
+// holds or a continued part of another kind. Memory running out is no
+// fault of the module: it ends the run with 936.
 bool next_record(Walk& w, Record& r) {
   r.body.clear();
   r.offset = w.at;
-  if (w.framer.next_record(w.framed) != omf::FrameFault::kNone) return false;
+  const omf::FrameFault fault = w.framer.next_record(w.framed);
+  if (fault == omf::FrameFault::kNoMemory) throw std::bad_alloc();
+  if (fault != omf::FrameFault::kNone) return false;
   r.kind = w.framed.kind == 0 && w.framed.parts == 1 ? 0x80 : w.framed.kind;
   r.body.assign(w.framed.body.begin(), w.framed.body.end());
   w.at = static_cast<size_t>(w.framer.position());
@@ -49,7 +54,9 @@ std::string digits_text(const char* s) { return s ? std::string(s) : std::string
 // Decodes a record that must use its whole body.
 template <class T>
 const T* decode(OmfReader& reader, const Record& r, OmfRecordPtr& holder, bool whole) {
-  if (omf_decode_record(reader, r.kind, r.body, holder) != OmfStatus::kOk) return nullptr;
+  const OmfStatus status = omf_decode_record(reader, r.kind, r.body, holder);
+  if (status == OmfStatus::kNoMemory) throw std::bad_alloc();
+  if (status != OmfStatus::kOk) return nullptr;
   if (whole && reader.decoded_length != r.body.size()) return nullptr;
   return omf_as<T>(holder);
 }

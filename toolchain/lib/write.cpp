@@ -45,11 +45,6 @@ bool put(plat::OutputFile& f, std::span<const uint8_t> bytes) {
   return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f.stream()) == bytes.size();
 }
 
-struct Extraction {
-  const Module* module;
-  std::unique_ptr<plat::OutputFile> file;
-};
-
 // The old library under the backup name, made without replacing a file of
 // that name: a hard link, or where the file system has none a copy of the
 // bytes read, written under a work name and linked into place.
@@ -67,9 +62,20 @@ bool make_backup(LibRun& run, const std::string& backup) {
   return linked;
 }
 
-void discard_all(plat::OutputFile& library, std::vector<Extraction>& extractions) {
-  library.discard();
-  for (Extraction& e : extractions) e.file->discard();
+void discard_all(UpdatedLibrary& updated) {
+  if (updated.library) updated.library->discard();
+  for (auto& x : updated.extracted) x->discard();
+  updated.library.reset();
+  updated.extracted.clear();
+}
+
+// Whether the run asks for more than extraction: extraction alone only
+// reads the library.
+bool changes_library(const LibRun& run) {
+  if (run.optimise || run.backup) return true;
+  for (const Request& r : run.requests)
+    if (r.kind != RequestKind::kExtract) return true;
+  return false;
 }
 
 }  // namespace
@@ -92,7 +98,8 @@ void check_library(LibRun& run) {
   }
 }
 
-bool write_library(LibRun& run) {
+bool write_library(LibRun& run, UpdatedLibrary& updated) {
+  const bool rewrite = changes_library(run);
   // Module numbers in name order, the order of the module index.
   std::vector<lib513::ModulePlan> plans;
   plans.reserve(run.modules.size());
@@ -115,59 +122,77 @@ bool write_library(LibRun& run) {
   const std::string created = run.library_exists ? run.created : run.today;
   const lib513::LibraryLayout layout = lib513::lay_out_library(created, run.today, plans, symbols);
 
-  plat::OutputFile out;
-  const plat::OutputFile::Options options{kWriteBuffer, !run.keep_temporaries, true, true};
-  if (!out.open(*run.library, "wb", options)) {
-    say(run, Msg::kLibraryWriteError, *run.library, "write");
-    return false;
+  bool ok = true;
+  if (rewrite) {
+    updated.library = std::make_unique<plat::OutputFile>();
+    const plat::OutputFile::Options options{kWriteBuffer, !run.keep_temporaries, true, true};
+    if (!updated.library->open(*run.library, "wb", options)) {
+      updated.library.reset();
+      say(run, Msg::kLibraryWriteError, *run.library, "write");
+      return false;
+    }
+    ok = put(*updated.library, layout.head);
   }
   // Each extracted module is written whole and closed under its work
   // name as the library reaches it, and named with the library: a run
   // extracting a thousand modules holds no thousand files open.
-  std::vector<Extraction> extractions;
-  bool ok = put(out, layout.head);
   plat::InputFile buffer;
   size_t i = 0;
   for (const auto& [name, m] : run.modules) {
     if (frame::aborted()) {
-      discard_all(out, extractions);
+      discard_all(updated);
       frame::abort_end(run.frame);
     }
+    const size_t offset = layout.offsets[i++];
+    if (!rewrite && !m.extract_to) continue;
     std::span<const uint8_t> bytes;
     if (!module_bytes(run, m, buffer, bytes)) {
-      discard_all(out, extractions);
+      discard_all(updated);
       return false;
     }
-    ok = ok && put(out, bytes) && put(out, lib513::kEndOfModule);
-    const size_t end = layout.offsets[i++] + bytes.size() + sizeof lib513::kEndOfModule;
-    ok = ok && put(out, std::span<const uint8_t>(kZeros, lib513::padding_after(end)));
+    if (rewrite) {
+      plat::OutputFile& out = *updated.library;
+      ok = ok && put(out, bytes) && put(out, lib513::kEndOfModule);
+      const size_t end = offset + bytes.size() + sizeof lib513::kEndOfModule;
+      ok = ok && put(out, std::span<const uint8_t>(kZeros, lib513::padding_after(end)));
+    }
     if (m.extract_to) {
       auto x = std::make_unique<plat::OutputFile>();
       const bool opened = x->open(*m.extract_to, "wb", plat::OutputFile::Options{0, true, false, false});
       if (!opened || !put(*x, bytes) || !put(*x, lib513::kEndOfModule) || !x->close()) {
         say(run, Msg::kWriteError, *m.extract_to);
         x->discard();
-        discard_all(out, extractions);
+        discard_all(updated);
         return false;
       }
-      extractions.push_back({&m, std::move(x)});
+      updated.extracted.push_back(std::move(x));
     }
   }
-  ok = ok && put(out, lib513::kEndOfLibrary);
+  if (rewrite) ok = ok && put(*updated.library, lib513::kEndOfLibrary);
   if (frame::aborted()) {
-    discard_all(out, extractions);
+    discard_all(updated);
     frame::abort_end(run.frame);
   }
-  if (!ok || !out.close()) {
+  if (rewrite && (!ok || !updated.library->close())) {
     say(run, Msg::kLibraryWriteError, *run.library, "write");
-    discard_all(out, extractions);
+    discard_all(updated);
     return false;
   }
-  if (run.backup && run.library_exists) {
+  return true;
+}
+
+bool name_library(LibRun& run, UpdatedLibrary& updated) {
+  // The exit code is 3 when what the run said is lost: the outputs keep
+  // their old contents then, as after an error.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    discard_all(updated);
+    return false;
+  }
+  if (updated.library && run.backup && run.library_exists) {
     const std::string backup = plat::replace_extension(*run.library, kBackupExtension);
     if (!plat::path_fits(backup)) {
       say(run, Msg::kBadOptionArgument, "-b option");
-      discard_all(out, extractions);
+      discard_all(updated);
       return false;
     }
     // An older backup is never replaced: the library then stays as it was.
@@ -175,23 +200,24 @@ bool write_library(LibRun& run) {
     // the library keeps its name until the new one is renamed over it.
     if (!make_backup(run, backup)) {
       say(run, Msg::kWriteError, backup);
-      discard_all(out, extractions);
+      discard_all(updated);
       return false;
     }
   }
-  if (!out.commit()) {
+  if (updated.library && !updated.library->commit()) {
     say(run, Msg::kLibraryWriteError, *run.library, "write");
-    discard_all(out, extractions);
+    discard_all(updated);
     return false;
   }
   // The extracted modules take their names once the library has its own.
   bool extracted = true;
-  for (Extraction& x : extractions) {
-    if (!x.file->commit()) {
-      say(run, Msg::kWriteError, x.file->target());
+  for (auto& x : updated.extracted) {
+    if (!x->commit()) {
+      say(run, Msg::kWriteError, x->target());
       extracted = false;
     }
   }
+  updated.extracted.clear();
   return extracted;
 }
 

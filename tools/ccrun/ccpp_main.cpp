@@ -6,16 +6,22 @@
 //
 // The library's include directory (the tool root's lib/513/include) is
 // searched after the -I directories; the chip (KQ51254 when not given)
-// names the macros. Exit code 0, 2 for a failure.
+// names the macros. Exit code 0, 2 for a failure, 3 after Ctrl-C, SIGTERM,
+// SIGHUP or SIGQUIT, which reach cpp (run in a group of its own) and
+// leave no output.
 #include <cstdio>
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/signals.h"
+#include "platform/standard_streams.h"
 #include "tools/ccrun/driver_translation.h"
 #include "tools/ccrun/preprocess.h"
 
 namespace {
 
+// Raised by the interrupt signals (platform/signals).
+volatile std::sig_atomic_t g_interrupted = 0;
 constexpr const char* kUsage = "usage: ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i\n";
 
 int usage(const std::string& why) {
@@ -38,6 +44,10 @@ int help() {
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
+  plat::hold_standard_streams();
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_interrupted;
+  plat::install_signals(signals);
   std::string chip = "KQ51254";
   ccrun::PreprocessRequest r;
   std::vector<std::string> files;
@@ -78,8 +88,9 @@ int main(int argc, char** argv) {
   r.input = files[0];
   r.output = files[1];
   if (!ccrun::preprocess(r, &why)) {
+    if (plat::abort_requested()) return 3;
     std::fprintf(stderr, "ccpp: %s\n", why.c_str());
     return 2;
   }
-  return 0;
+  return plat::abort_requested() ? 3 : 0;
 }

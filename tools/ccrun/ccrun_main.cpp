@@ -28,7 +28,14 @@
 // member does not need, left out of the translation.
 // -keep DIR keeps the work files (.asm .obj .abs .map) in DIR; a step
 // that fails after the compiler keeps them too, in the work folder it
-// names, since its messages name them.
+// names, since its messages name them. No output (-o, or a work file
+// kept) may name one of the run's inputs: the sources and the files they
+// include (126 before the step that would write it).
+//
+// Ctrl-C, SIGTERM, SIGHUP and SIGQUIT reach the step that runs (each runs
+// in a process group of its own); once it has ended the work folder is
+// removed and the run ends with 3. Standard output that cannot be written
+// (the console text, --print-ccores-args) gives 3 as well.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +50,10 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
 #include "platform/spawn.h"
+#include "platform/standard_streams.h"
 #include "platform/tempfile.h"
 #include "tools/ccrun/driver_translation.h"
 #include "tools/ccrun/inputs.h"
@@ -58,6 +68,13 @@ constexpr int kExitFailure = 126;
 constexpr int kExitStopped = 125;
 constexpr int kExitLimit = 124;
 constexpr int kExitAbort = 134;
+// As the other tools end after an interrupt, or when standard output
+// could not be written.
+constexpr int kExitInterrupted = 3;
+constexpr int kExitUnwritten = 3;
+
+// Raised by the interrupt signals (platform/signals).
+volatile std::sig_atomic_t g_interrupted = 0;
 
 struct Options {
   std::string chip = "KQ51254";
@@ -102,7 +119,12 @@ int fail(const std::string& why) {
 }
 
 int step_failed(const ccrun::StepFailure& f) {
-  std::fprintf(stderr, "ccrun: step %s failed: %s\n", f.step.c_str(), f.message.c_str());
+  // A step the interrupt ended failed for that alone.
+  if (plat::abort_requested()) return kExitInterrupted;
+  if (f.step.empty())
+    std::fprintf(stderr, "ccrun: %s\n", f.message.c_str());
+  else
+    std::fprintf(stderr, "ccrun: step %s failed: %s\n", f.step.c_str(), f.message.c_str());
   if (!f.output.empty()) {
     std::fwrite(f.output.data(), 1, f.output.size(), stderr);
     if (f.output.back() != '\n') std::fputc('\n', stderr);
@@ -308,6 +330,8 @@ void lost_console_note(unsigned counted, uint32_t kept) {
 
 // A failure that names the work files: they stay, and the message says where.
 int failed_with_work_files(WorkDir& work, const ccrun::StepFailure& failure) {
+  // An interrupted run keeps nothing: the work folder goes as it would.
+  if (plat::abort_requested()) return kExitInterrupted;
   const int code = step_failed(failure);
   if (work.keep()) std::fprintf(stderr, "ccrun: the work files are kept in %s\n", work.path().c_str());
   return code;
@@ -327,6 +351,10 @@ int run(const Options& o) {
       case plat::InputState::kUnreadable: return fail("cannot read " + s + ": not readable");
     }
   }
+  // The sources are the run's inputs: no output may replace one.
+  for (const std::string& s : o.sources) plat::note_input(s);
+  if (o.compile_only)
+    if (std::optional<std::string> why_not = ccrun::output_over_input(o.output)) return fail(*why_not);
   WorkDir work;
   if (!work.make(o.keep, &why)) return fail(why);
   // The harness's work files take a stem of their own, after the sources'.
@@ -352,6 +380,8 @@ int run(const Options& o) {
     r.assembly = stem + ".asm";
     r.object = o.compile_only ? o.output : stem + ".obj";
     r.library_member = o.compile_only;
+    for (const std::string* out : {&r.assembly, &r.object})
+      if (std::optional<std::string> why_not = ccrun::output_over_input(*out)) return fail(*why_not);
     if (kind == ccrun::InputKind::kAssembly) {
       if (!ccrun::assemble_source(tools, r, &failure)) return step_failed(failure);
     } else if (!ccrun::compile_source(tools, r, &failure)) {
@@ -368,6 +398,8 @@ int run(const Options& o) {
     return failed_with_work_files(work, failure);
   const std::string program = work.path() + stems[0];
   const std::string abs_path = program + ".abs";
+  for (const std::string& out : {abs_path, program + ".map"})
+    if (std::optional<std::string> why_not = ccrun::output_over_input(out)) return fail(*why_not);
   const ccrun::LinkFiles files = {ccrun::start_up_object(tools.lib_dir, *chip_run), harness,
                                   ccrun::runtime_library(tools.lib_dir, *chip_run, o.model)};
   if (!ccrun::link_program(tools, o.chip, files, objects, abs_path, program + ".map", &failure))
@@ -384,6 +416,7 @@ int run(const Options& o) {
   std::string output;
   if (!ccrun::run_tool("simrun", tools.simrun, args, 0, &output, &failure))
     return failed_with_work_files(work, failure);
+  if (plat::abort_requested()) return kExitInterrupted;
   std::optional<ccrun::RunOutcome> outcome = ccrun::read_outcome(output, *symbols, &why);
   if (!outcome) {
     failure.step = "simrun";
@@ -412,18 +445,30 @@ int run(const Options& o) {
   return outcome->status & 255;
 }
 
+// The exit code: 3 after an interrupt (the run's work folder is gone by
+// now) or when what went to standard output could not be written.
+int ended(int code) {
+  if (plat::abort_requested()) return kExitInterrupted;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kExitUnwritten;
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
-  if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return print_ccores_args(argc, argv);
-  if (argc >= 2 && std::string(argv[1]) == "--print-simulator") return print_simulator(argc, argv);
+  plat::hold_standard_streams();
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_interrupted;
+  plat::install_signals(signals);
+  if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return ended(print_ccores_args(argc, argv));
+  if (argc >= 2 && std::string(argv[1]) == "--print-simulator") return ended(print_simulator(argc, argv));
   Options o;
   std::string why;
   if (!parse(argc, argv, o, &why)) return usage(why);
   if (o.help) {
     print_help(stdout);
-    return 0;
+    return ended(0);
   }
-  return run(o);
+  return ended(run(o));
 }

@@ -59,6 +59,12 @@ std::vector<std::string> driver_options(const DriverRequest& r) {
   for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
   for (const std::string& d : r.defines) a.push_back("-D" + d);
   for (const std::string& o : r.compiler_options) {
+    // Debugging information is the driver's own option, which gives it
+    // the assembler too.
+    if (o == "-g") {
+      a.push_back("-g");
+      continue;
+    }
     // One -T option each, its commas kept.
     std::string t = "C,";
     for (char c : o) {

@@ -1,5 +1,8 @@
 #include "tools/ccrun/line_markers.h"
 
+#include <functional>
+#include <set>
+
 namespace ccrun {
 namespace {
 
@@ -78,6 +81,29 @@ std::string rewrite_line_markers(std::string_view text) {
     if (ended) out += '\n';
   }
   return out;
+}
+
+std::vector<std::string> marked_files(std::string_view text) {
+  std::vector<std::string> files;
+  std::set<std::string, std::less<>> seen;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.empty() || line[0] != '#') continue;
+    size_t i = 1;
+    while (i < line.size() && line[i] == ' ') ++i;
+    const size_t digits = i;
+    while (i < line.size() && is_digit(line[i])) ++i;
+    if (i == digits || line.substr(i, 2) != " \"") continue;
+    const size_t close = line.find('"', i + 2);
+    if (close == std::string_view::npos || close == i + 2) continue;
+    const std::string_view name = line.substr(i + 2, close - i - 2);
+    if (seen.insert(std::string(name)).second) files.emplace_back(name);
+  }
+  return files;
 }
 
 }  // namespace ccrun

@@ -8,11 +8,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ccrun {
 
 // The preprocessed text with its line markers in the form ccores reads.
 // Other lines are kept byte for byte.
 std::string rewrite_line_markers(std::string_view cpp_output);
+
+// The files a preprocessed text in that form names in its line markers
+// (`# LINE "FILE"`, a flag after it or none), each once, in the order
+// they first appear.
+std::vector<std::string> marked_files(std::string_view text);
 
 }  // namespace ccrun

@@ -7,6 +7,7 @@
 
 #include "platform/output_file.h"
 #include "platform/paths.h"
+#include "platform/signals.h"
 #include "platform/spawn.h"
 #include "tools/ccrun/line_markers.h"
 
@@ -49,7 +50,16 @@ bool preprocess(const PreprocessRequest& r, std::string* why) {
   }
   const std::string program = cpp_program();
   std::string text;
-  const plat::ProgramEnd end = plat::run_program(program, cpp_arguments(r), &text);
+  // cpp (and the cc1 it starts) in a group of their own, which an
+  // interrupt of this program reaches: a source that never ends (a FIFO
+  // with a silent writer) leaves none of them running.
+  plat::SpawnOptions own_group;
+  own_group.own_group = true;
+  const plat::ProgramEnd end = plat::run_program(program, cpp_arguments(r), &text, plat::Streams::kOutput, own_group);
+  if (plat::abort_requested()) {
+    *why = "interrupted";
+    return false;
+  }
   if (end.how == plat::ProgramEnd::How::kNotStarted) {
     *why = "cannot run the preprocessor " + program + ": " + std::strerror(end.value) +
            " (Debian's cpp package provides it)";
@@ -67,7 +77,13 @@ bool preprocess(const PreprocessRequest& r, std::string* why) {
     *why = "cannot create " + r.output;
     return false;
   }
-  if (std::fwrite(out.data(), 1, out.size(), file.stream()) != out.size() || !file.finish(true)) {
+  const bool written = std::fwrite(out.data(), 1, out.size(), file.stream()) == out.size();
+  if (plat::abort_requested()) {
+    file.discard();
+    *why = "interrupted";
+    return false;
+  }
+  if (!written || !file.finish(true)) {
     *why = "cannot write " + r.output;
     return false;
   }

@@ -27,7 +27,8 @@ std::vector<std::string> cpp_arguments(const PreprocessRequest& request);
 // Runs cpp and writes the output, with its line markers rewritten, under
 // the output name (whole or not at all). False with *why set when cpp
 // cannot be started, fails (its messages went to standard error), or the
-// output cannot be written.
+// output cannot be written, and when an interrupt (plat::abort_requested)
+// ended it: then no output is written.
 bool preprocess(const PreprocessRequest& request, std::string* why);
 
 }  // namespace ccrun

@@ -1,5 +1,6 @@
 #include "tools/ccrun/tool_steps.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -7,10 +8,13 @@
 
 #include "common/msg/run_end.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
 #include "platform/spawn.h"
 #include "toolchain/drivers/qcc513s/entry.h"
 #include "toolchain/drivers/qcc513s/translation.h"
 #include "tools/ccrun/layout.h"
+#include "tools/ccrun/line_markers.h"
 
 namespace ccrun {
 
@@ -36,7 +40,14 @@ std::string end_text(const std::string& program, const plat::ProgramEnd& end) {
 bool run_tool(const std::string& step, const std::string& program, const std::vector<std::string>& args,
               int ok_up_to, std::string* output, StepFailure* failure) {
   output->clear();
-  const plat::ProgramEnd end = plat::run_program(program, args, output, plat::Streams::kOutputAndErrors);
+  if (plat::abort_requested()) {
+    failure->step = step;
+    failure->message = "interrupted before it started";
+    return false;
+  }
+  plat::SpawnOptions own_group;
+  own_group.own_group = true;
+  const plat::ProgramEnd end = plat::run_program(program, args, output, plat::Streams::kOutputAndErrors, own_group);
   if (end.how == plat::ProgramEnd::How::kExited && end.value >= 0 && end.value <= ok_up_to) {
     // Warnings stay visible, away from the program's own output.
     if (end.value != 0 && !output->empty()) std::fwrite(output->data(), 1, output->size(), stderr);
@@ -47,6 +58,12 @@ bool run_tool(const std::string& step, const std::string& program, const std::ve
   failure->message = end_text(program, end);
   failure->exited = end.how == plat::ProgramEnd::How::kExited;
   return false;
+}
+
+std::optional<std::string> output_over_input(const std::string& output) {
+  std::optional<std::string> input = plat::input_at(output);
+  if (!input) return std::nullopt;
+  return "the output " + output + " would replace the input " + *input;
 }
 
 namespace {
@@ -200,7 +217,17 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   for (std::string& a : driver_options(r.driver)) args.push_back(std::move(a));
   args.insert(args.end(), {"-o", r.object, "-@INFasm", r.assembly, r.source});
   std::string output;
-  const plat::ProgramEnd end = plat::run_program(driver, args, &output, plat::Streams::kOutputAndErrors);
+  if (plat::abort_requested()) {
+    failure->step = "qcc513s";
+    failure->message = "interrupted before it started";
+    return false;
+  }
+  // The driver and the programs it starts in a process group of their
+  // own, which the interrupt signals reach.
+  plat::SpawnOptions own_group;
+  own_group.own_group = true;
+  const plat::ProgramEnd end =
+      plat::run_program(driver, args, &output, plat::Streams::kOutputAndErrors, own_group);
   const std::string said = without_echo(output);
   if (end.how == plat::ProgramEnd::How::kExited && end.value <= 1) {
     if (end.value == 1 && !said.empty()) std::fwrite(said.data(), 1, said.size(), stderr);

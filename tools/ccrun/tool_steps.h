@@ -2,6 +2,7 @@
 // a step that fails names itself and shows what the tool said.
 #pragma once
 
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,16 +23,18 @@ struct ToolPaths {
 ToolPaths find_tools();
 
 struct StepFailure {
-  std::string step;     // "ppcores", "ccores", "qasm513s", "qlnk513s", "simrun"
+  std::string step;     // "ppcores", "ccores", "qasm513s", "qlnk513s", "simrun"; "" for none
   std::string message;  // what went wrong, in a line
   std::string output;   // the tool's own output
   bool exited = false;  // the tool ran and ended with a failing status
 };
 
-// Runs a tool; true when it ended with a status up to ok_up_to (1 for
-// ccores, which ends so after warnings, then copied to standard error;
-// the assembler and the linker end with 0 after warnings, without -cwno).
-// Its standard output and error are kept in *output either way.
+// Runs a tool in a process group of its own, which the interrupt signals
+// reach (plat::SpawnOptions::own_group); true when it ended with a status
+// up to ok_up_to (1 for ccores, which ends so after warnings, then copied
+// to standard error; the assembler and the linker end with 0 after
+// warnings, without -cwno). Its standard output and error are kept in
+// *output either way. After an interrupt no tool is started.
 bool run_tool(const std::string& step, const std::string& program, const std::vector<std::string>& args,
               int ok_up_to, std::string* output, StepFailure* failure);
 
@@ -45,6 +48,10 @@ struct CompileRequest {
   // driver's library request (-zbe=lib=) is left out.
   bool library_member = false;
 };
+
+// Why an output of the run would replace one of its inputs (the sources
+// and the files they include, plat::note_input), or nullopt.
+std::optional<std::string> output_over_input(const std::string& output);
 
 // The source through the compiler driver: qcc513s runs ppcores, ccores
 // and qasm513s; a library member is compiled by the driver's stages in

@@ -13,6 +13,8 @@
 //                          AddressSanitizer, which reserves terabytes)
 //   limit-fsize BYTES      limits the size of the files it writes
 //   limit-nofile N         limits the number of files it holds open
+//   stdout closed|full     the program starts with standard output closed,
+//                          or on /dev/full (every write fails: a full disk)
 // Steps while it runs, in order:
 //   feed FIFO FILE         waits until the program opens FIFO for reading,
 //                          writes FILE into it and closes it at once, as
@@ -95,6 +97,7 @@ struct Harness {
   std::optional<rlim_t> limit_fsize;
   std::optional<rlim_t> limit_nofile;
   int head_lines = -1;
+  std::string stdout_kind;  // "closed" or "full" (the stdout step)
   pid_t child = -1;
   int out_pipe = -1;  // read end of the program's standard output, for head
   std::vector<int> held;  // FIFOs kept open for writing
@@ -115,7 +118,7 @@ size_t arity(const std::string& step) {
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
                 {"limit-as", 1},  {"limit-fsize", 1}, {"limit-nofile", 1}, {"feed", 2},              {"interrupt-at-open", 1},
-                {"interrupt-after-read", 2}, {"interrupt-at-memory", 1}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
+                {"interrupt-after-read", 2}, {"interrupt-at-memory", 1}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}, {"stdout", 1}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
   fail("unknown step " + step);
@@ -142,6 +145,9 @@ void set_up(Harness& h, const std::vector<std::string>& step) {
     h.limit_nofile = std::strtoull(step[1].c_str(), nullptr, 10);
   } else if (name == "head") {
     h.head_lines = std::atoi(step[1].c_str());
+  } else if (name == "stdout") {
+    if (step[1] != "closed" && step[1] != "full") fail("stdout takes closed or full");
+    h.stdout_kind = step[1];
   } else if (name == "collect") {
     h.after.push_back(step);
   } else {
@@ -204,6 +210,8 @@ void spawn(Harness& h, char** argv) {
     if (fds[0] >= 0) posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
   }
+  if (h.stdout_kind == "closed") posix_spawn_file_actions_addclose(&actions, 1);
+  if (h.stdout_kind == "full") posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
   // Last, so that the pipe is made under the usual limit; the soft limit
   // alone, so that this process can raise it again.
   struct rlimit saved_nofile;

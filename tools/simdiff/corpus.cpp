@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "tools/simdiff/checkpoint.h"
+
 namespace simdiff {
 namespace {
 
 inline constexpr uint8_t kPrefixes[] = {0x00, 0x10, 0x11, 0x04, 0x05, 0x06, 0x07};  // 0: none
+inline constexpr uint64_t kRunLength = 4096;
+// A checkpoint costs a fork and the copies of the pages written after it
+// (some 40% of a run of 4096 when kept for each); one for every eight
+// runs costs a few percent, and running eight again exactly when the
+// fast comparison finds anything about a second.
+inline constexpr uint32_t kRunsPerCheckpoint = 8;
 // The escape bytes, each opening a map of 256 second bytes.
 bool is_escape(uint8_t b) { return b >= 0x6C && b <= 0x7F && b != 0x6D; }
 
@@ -132,49 +140,73 @@ Outcome run_single(Lockstep& ls, Side& a, Side& b, uint32_t seed, std::string& r
 
 namespace {
 
-struct Stream {
-  std::mt19937 g;
-  Side* sides[2];
-  uint32_t cursor = kCodeStart;
-  bool failed = false;
-};
-
 // After a fault both go on at the next random address of the code area.
-uint32_t resume_stream(void* p) {
-  auto* s = static_cast<Stream*>(p);
-  s->cursor = pick(s->g, kCodeStart, kCodeEnd - 16);
-  return s->cursor;
+uint32_t resume_stream(void* p) { return pick(*static_cast<std::mt19937*>(p), kCodeStart, kCodeEnd - 16); }
+
+// The state of a run of the stream: the seed's for the first, seeded anew
+// from the run's number for the others.
+State state_of_run(uint32_t seed, uint32_t run) {
+  State st = seeded_state(run == 0 ? seed : seed * 7919 + run);
+  st.registers.value[kPc] = kCodeStart & 0xFFFF;
+  return st;
 }
 
 }  // namespace
 
 Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count, std::string& report) {
-  State st = seeded_state(seed);
-  st.registers.value[kPc] = kCodeStart & 0xFFFF;
-  if (!write_state(a, st) || !write_state(b, st) || !ls.set_registers(st.registers)) {
-    report = "simdiff: cannot write the seeded state\n";
-    return Outcome::kCannotRun;
-  }
-  Stream stream{std::mt19937(seed), {&a, &b}};
-  ls.set_resume(resume_stream, &stream);
-  Outcome o = ls.compare_now(report);
-  if (o != Outcome::kAgree) return o;
+  std::mt19937 resumes(seed);
+  ls.set_resume(resume_stream, &resumes);
   // Runs of 4096 instructions, each on a code area written anew and from
-  // registers seeded anew, so that no loop holds the stream.
-  uint32_t round = 0;
-  while (ls.steps() < count && o == Outcome::kAgree) {
-    const uint64_t n = std::min<uint64_t>(4096, count - ls.steps());
-    o = ls.run(n, report);
-    if (o != Outcome::kAgree) break;
-    State next = seeded_state(seed * 7919 + ++round);
-    next.registers.value[kPc] = kCodeStart & 0xFFFF;
-    if (!write_state(a, next) || !write_state(b, next) || !ls.set_registers(next.registers)) {
+  // registers seeded anew, so that no loop holds the stream. They are
+  // compared fast from a checkpoint kept every kRunsPerCheckpoint runs
+  // and, when that finds anything wrong, again from the checkpoint
+  // exactly (lockstep.h).
+  Outcome o = Outcome::kAgree;
+  Checkpoint kept;
+  Checkpoint::Role role = Checkpoint::Role::kNone;
+  for (uint32_t run = 0; ls.steps() < count && o == Outcome::kAgree; ++run) {
+    const State st = state_of_run(seed, run);
+    if (!write_state(a, st) || !write_state(b, st) || !ls.set_registers(st.registers)) {
       report = "simdiff: cannot write the seeded state\n";
       return Outcome::kCannotRun;
     }
     o = ls.compare_now(report);
+    if (o != Outcome::kAgree) break;
+    if (run % kRunsPerCheckpoint == 0) {
+      role = kept.take();
+      ls.set_exact(role != Checkpoint::Role::kKept);
+    }
+    o = ls.run(std::min<uint64_t>(kRunLength, count - ls.steps()), report);
+    const bool equal = o == Outcome::kAgree && ls.memory_equal();
+    if (role == Checkpoint::Role::kKept && (o == Outcome::kDiffer || (o == Outcome::kAgree && !equal))) kept.hand_over();
+    if (o == Outcome::kAgree && !equal) {
+      report = "simdiff: cannot read or write the memory of both sides\n";
+      o = Outcome::kCannotRun;
+    }
   }
+  kept.drop();
+  ls.set_exact(true);
   return o;
+}
+
+uint64_t run_alone(Side& s, uint32_t seed, uint64_t count) {
+  std::mt19937 resumes(seed);
+  std::vector<Ran> ran;
+  uint64_t steps = 0, faults = 0;
+  for (uint32_t run = 0; steps < count; ++run) {
+    const State st = state_of_run(seed, run);
+    if (!write_state(s, st) || !s.write_registers(st.registers)) return faults;
+    for (uint64_t i = std::min<uint64_t>(kRunLength, count - steps); i > 0; --i, ++steps) {
+      ran.clear();
+      int prefixes = 0;
+      if (s.step(ran, prefixes) == StepEnd::kDone) continue;
+      ++faults;
+      const uint32_t at = resume_stream(&resumes);
+      s.write_register(kPcb, at >> 16);
+      s.write_register(kPc, at & 0xFFFF);
+    }
+  }
+  return faults;
 }
 
 }  // namespace simdiff

@@ -42,7 +42,12 @@ bool write_state(Side& s, const State& st);
 Outcome run_single(Lockstep& ls, Side& a, Side& b, uint32_t seed, std::string& report, uint64_t& instructions);
 
 // Runs count instructions of a random stream (seed) over the code area,
-// written anew whenever the stream's cursor reaches its end.
+// in runs of 4096 from states seeded anew; after a fault both go on at
+// the next address the stream draws.
 Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count, std::string& report);
+
+// The same stream on one side alone, compared with nothing (the rate at
+// which a target runs it by itself); the steps that faulted.
+uint64_t run_alone(Side& s, uint32_t seed, uint64_t count);
 
 }  // namespace simdiff

@@ -68,6 +68,11 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
     std::istringstream in(value);
     while (std::getline(in, pattern, ',')) {
       std::vector<BytePattern> bytes;
+      if (trim(pattern) == "--") {
+        // No byte: nothing could be read after the prefixes.
+        d.opcodes.push_back({});
+        continue;
+      }
       for (const std::string& w : words_of(pattern)) {
         BytePattern p;
         if (!byte_pattern(w, p)) {
@@ -89,12 +94,18 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
       return false;
     }
   } else if (key == "prefix") {
-    uint8_t b = 0;
-    if (!hex_byte(value, b)) {
-      why = "prefix: a prefix byte";
+    for (const std::string& w : words_of(value)) {
+      BytePattern p;
+      if (w == "??" || !byte_pattern(w, p)) {
+        why = "prefix: prefix bytes or ranges of them";
+        return false;
+      }
+      d.prefix_bytes.push_back(p);
+    }
+    if (d.prefix_bytes.empty()) {
+      why = "prefix: prefix bytes or ranges of them";
       return false;
     }
-    d.prefix = b;
   } else if (key == "fields") {
     for (const std::string& w : words_of(value)) {
       if (w == "all") {
@@ -131,16 +142,16 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
       return false;
     }
     d.stop_cause = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
-  } else if (key == "fault-at") {
+  } else if (key == "fault-at" || key == "memory-at" || key == "code-at") {
     for (const std::string& w : words_of(value)) {
       const size_t dash = w.find('-');
       uint32_t low = 0, high = 0;
       if (dash == std::string::npos || !hex_word(w.substr(0, dash), low) || !hex_word(w.substr(dash + 1), high) ||
           low > high) {
-        why = "fault-at: address ranges LOW-HIGH";
+        why = key + ": address ranges LOW-HIGH";
         return false;
       }
-      d.fault_at.emplace_back(low, high);
+      (key == "fault-at" ? d.fault_at : key == "memory-at" ? d.memory_at : d.code_at).emplace_back(low, high);
     }
   } else if (key == "undefined") {
     if (value != "yes") {
@@ -148,6 +159,21 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
       return false;
     }
     d.undefined_only = true;
+  } else if (key == "after") {
+    if (value != "faulted") {
+      why = "after: faulted";
+      return false;
+    }
+    d.after_fault = true;
+  } else if (key == "operands") {
+    d.non_decimal_operands = value == "non-decimal";
+    d.operand_on_own_pointer = value == "own-pointer";
+    d.writes_over_count = value == "over-count";
+    d.past_the_end = value == "past-the-end";
+    if (!d.non_decimal_operands && !d.operand_on_own_pointer && !d.writes_over_count && !d.past_the_end) {
+      why = "operands: non-decimal, own-pointer, over-count or past-the-end";
+      return false;
+    }
   } else if (key == "steps") {
     d.prefix_steps = value == "prefixes";
     if (!d.prefix_steps) {
@@ -173,15 +199,32 @@ bool KnownDifference::applies_to(const std::string& first, const std::string& se
 
 bool KnownDifference::matches(const uint8_t* chain, size_t prefixes, const uint8_t* bytes, size_t n) const {
   if (prefixed_only && prefixes == 0) return false;
-  if (prefix >= 0 && std::find(chain, chain + prefixes, static_cast<uint8_t>(prefix)) == chain + prefixes) return false;
+  if (!prefix_bytes.empty() && std::none_of(chain, chain + prefixes, [this](uint8_t b) {
+        return std::any_of(prefix_bytes.begin(), prefix_bytes.end(), [b](const BytePattern& p) { return p.matches(b); });
+      }))
+    return false;
   if (opcodes.empty()) return true;
   for (const std::vector<BytePattern>& p : opcodes) {
+    if (p.empty() && n != 0) continue;
     if (p.size() > n) continue;
     bool all = true;
     for (size_t i = 0; i < p.size() && all; ++i) all = p[i].matches(bytes[i]);
     if (all) return true;
   }
   return false;
+}
+
+uint8_t KnownDifference::memory_allowed(uint32_t address) const {
+  if (memory_at.empty()) return memory_mask;
+  for (const auto& [low, high] : memory_at)
+    if (address >= low && address <= high) return memory_mask;
+  return 0;
+}
+
+bool KnownDifference::every_step() const {
+  return opcodes.empty() && !prefixed_only && prefix_bytes.empty() && !one_sided_fault && !both_fault && !prefix_steps &&
+         stop_cause < 0 && !undefined_only && !after_fault && !non_decimal_operands && !operand_on_own_pointer &&
+         !writes_over_count && !past_the_end && fault_at.empty() && code_at.empty();
 }
 
 bool read_known_differences(const std::string& path, std::vector<KnownDifference>& out, std::string& error) {

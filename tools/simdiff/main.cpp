@@ -8,8 +8,10 @@
 // paths. The program is a loaded module (--load, with --map, --reg,
 // --until and --steps) or a generated corpus (--single SEED, --random
 // SEED COUNT [--smc]). Exit code 0 when the two agree, 1 when they
-// differ, 2 when the comparison could not run.
+// differ, 2 when the comparison could not run, 3 when standard output
+// could not be written.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/standard_streams.h"
 #include "tools/simdiff/corpus.h"
 #include "tools/simdiff/known_differences.h"
 #include "tools/simdiff/lockstep.h"
@@ -31,7 +34,7 @@ namespace {
 
 using namespace simdiff;
 
-inline constexpr int kAgree = 0, kDiffer = 1, kCannotRun = 2;
+inline constexpr int kAgree = 0, kDiffer = 1, kCannotRun = 2, kCannotWrite = 3;
 inline constexpr const char* kUsage =
     "usage: simdiff [--chip N] [--registry FILE] [--used FILE]\n"
     "               [--map START END KIND]... [--load FILE] [--reg NAME=VALUE]... [--until LABEL|ADDR] [--steps N]\n"
@@ -183,6 +186,7 @@ int compare(const Options& o) {
   for (const Area& a : areas)
     if (a.kind & 2) ram.push_back(a);
   Lockstep ls(sides[0], sides[1], ram, registry);
+  ls.watch_outside();
   std::string report;
   Outcome outcome = Outcome::kAgree;
   uint64_t instructions = 0;
@@ -231,9 +235,9 @@ int compare(const Options& o) {
     while (outcome == Outcome::kAgree && ls.steps() < o.steps) {
       const Registers r = sides[0].registers();
       if (!o.until.empty() && (r.value[kPcb] << 16 | r.value[kPc]) == until) break;
-      const uint64_t before = ls.faults();
+      const uint64_t before = ls.faults() + ls.one_sided_faults();
       outcome = ls.run(1, report);
-      if (ls.faults() != before) break;
+      if (ls.faults() + ls.one_sided_faults() != before) break;
     }
     instructions = ls.steps();
   }
@@ -252,9 +256,11 @@ int compare(const Options& o) {
   std::string used;
   for (const KnownDifference& k : registry)
     if (k.used) used += " " + k.name;
-  std::printf("simdiff: %s and %s agree: %llu instructions, %llu faulted on both; known differences used:%s\n",
-              sides[0].name().c_str(), sides[1].name().c_str(), static_cast<unsigned long long>(instructions),
-              static_cast<unsigned long long>(ls.faults()), used.empty() ? " none" : used.c_str());
+  std::printf(
+      "simdiff: %s and %s agree: %llu instructions, %llu faulted on both, %llu on %s alone; known differences used:%s\n",
+      sides[0].name().c_str(), sides[1].name().c_str(), static_cast<unsigned long long>(instructions),
+      static_cast<unsigned long long>(ls.faults()), static_cast<unsigned long long>(ls.one_sided_faults()),
+      sides[0].name().c_str(), used.empty() ? " none" : used.c_str());
   return kAgree;
 }
 
@@ -262,10 +268,15 @@ int compare(const Options& o) {
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
+  plat::hold_standard_streams();
+  // A write into a closed pipe fails as a write, and ends with 3.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   Options o;
   const std::string why = parse(argc, argv, o);
   if (!why.empty()) return usage(why);
   const int status = compare(o);
-  std::fflush(stdout);
+  // A report or verdict that could not be written is never taken for one.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kCannotWrite;
   return status;
 }

@@ -23,6 +23,7 @@ const size_t kMemWrite = wvdi::find_export("WvdiMemWrite");
 const size_t kRegWrite = wvdi::find_export("WvdiRegWrite");
 const size_t kRegReadAll = wvdi::find_export("WvdiRegReadAll");
 const size_t kDisasm = wvdi::find_export("WvdiDecodeDisasm");
+const size_t kLength = wvdi::find_export("WvdiDecodeInsLen");
 
 // The cause a step reports when it ran its instruction to the end;
 // any other stopped it on the way.
@@ -31,6 +32,9 @@ inline constexpr int32_t kStepEndCause = 11;
 // prefix before it (its code 905).
 inline constexpr int32_t kRefusedPrefixCause = 17;
 inline constexpr size_t kLargestPiece = 1000;
+// A chain of prefixes ends within its bank (code the streams write over
+// may hold long runs of them, which the fast cores decode as one).
+inline constexpr int kLongestChain = 0x10000;
 inline constexpr int kReadAllWords = 38;
 
 // The register identifiers of the compared fields; the general
@@ -46,10 +50,6 @@ struct ChipArgument {
 };
 inline constexpr ChipArgument kChipArguments[] = {{68, 0}, {70, 1}, {64, 2}, {66, 4}, {80, 5}};
 
-bool is_prefix(uint8_t b) { return (b >= 0x04 && b <= 0x07) || b == 0x10 || b == 0x11; }
-// MOV ILM,#imm8, AND CCR,#imm8, OR CCR,#imm8 and POPW PS run inside a
-// prefix chain and keep its prefixes for the instruction after them.
-bool keeps_chain(uint8_t b) { return b == 0x1A || b == 0x24 || b == 0x25 || b == 0x5E; }
 
 std::string base_name(const std::string& path) {
   std::string n = std::filesystem::path(path).filename().string();
@@ -58,6 +58,10 @@ std::string base_name(const std::string& path) {
 }
 
 }  // namespace
+
+bool is_prefix_byte(uint8_t b) { return (b >= 0x04 && b <= 0x07) || b == 0x10 || b == 0x11; }
+
+bool keeps_chain(uint8_t b) { return b == 0x1A || b == 0x24 || b == 0x25 || b == 0x5E; }
 
 const char* const kFieldNames[kFieldCount] = {"A",   "PS",  "PC",  "PCB", "DTB", "ADB", "DPR", "USB", "SSB", "USP",
                                               "SSP", "RW0", "RW1", "RW2", "RW3", "RW4", "RW5", "RW6", "RW7"};
@@ -105,6 +109,8 @@ bool Side::load(const std::string& name_or_path, const std::string& copy_dir, in
     return false;
   }
   interpretive_ = module_.entry(kOne) != nullptr && name_ == "Wd513s1";
+  // A step makes several port calls, none of which the comparison reads.
+  stand_ins_.log_port = false;
   select();
   binding_ = simrun::bind(module_);
   bound_ = true;
@@ -137,6 +143,7 @@ std::string Side::take_errors() {
 
 bool Side::open(int chip, const std::vector<Area>& areas, std::string& error) {
   select();
+  registers_known_ = false;
   for (const char* name : {"WvdiInitialize", "WvdiInitOpen", "WvdiInitInfoMCU"})
     if (simrun::call(module_, name) != 0) {
       error = name_ + ": " + name + " failed " + take_errors();
@@ -169,6 +176,7 @@ bool Side::open(int chip, const std::vector<Area>& areas, std::string& error) {
 
 bool Side::load_program(const std::string& path, uint32_t& entry, bool& has_entry, std::string& error) {
   select();
+  registers_known_ = false;
   bool ok = true;
   const std::string line = simrun::load_module(module_, path, ok);
   if (!ok || line.find(" = 0 ") == std::string::npos) {
@@ -183,6 +191,8 @@ bool Side::load_program(const std::string& path, uint32_t& entry, bool& has_entr
 
 bool Side::write_memory(uint32_t address, const uint8_t* data, size_t n) {
   select();
+  // The register banks are memory.
+  registers_known_ = false;
   for (size_t done = 0; done < n;) {
     const auto k = static_cast<uint16_t>(std::min(kLargestPiece, n - done));
     deb_addr a{static_cast<uint32_t>(address + done), 0, 0};
@@ -212,18 +222,37 @@ bool Side::read_memory(uint32_t address, uint8_t* data, size_t n) {
   return true;
 }
 
+bool Side::read_byte(uint32_t address, uint8_t& b) {
+  select();
+  uint16_t count = 1;
+  deb_addr a{address, 0, 0};
+  const bool ok = call(kMemRead, {ptr(&a), word(0), ptr(&count), ptr(&b)}) == 0 && count == 1;
+  if (!ok) simrun::clear_stand_in_results();
+  return ok;
+}
+
 bool Side::write_register(Field f, uint32_t value) {
   select();
+  registers_known_ = false;
   return call(kRegWrite, {word(static_cast<uint32_t>(field_register(f))), word(value)}) == 0;
 }
 
-Registers Side::registers() {
+bool Side::write_registers(const Registers& r) {
+  static constexpr Field kOrder[] = {kPs, kA, kPc, kPcb, kDtb, kAdb, kDpr, kUsb, kSsb, kUsp, kSsp,
+                                     kRw0, kRw2, kRw4, kRw6};
+  for (Field f : kOrder)
+    if (!write_register(f, f >= kRw0 ? r.value[f] | r.value[f + 1] << 16 : r.value[f])) return false;
+  return true;
+}
+
+const Registers& Side::registers() {
+  if (registers_known_) return registers_;
   select();
   uint32_t w[kReadAllWords] = {};
   call(kRegReadAll, {ptr(w)});
   // The order of WvdiRegReadAll: A USP SSP PS PC DPR PCB DTB USB SSB ADB
   // TBR RL0-RL3.
-  Registers r;
+  Registers& r = registers_;
   auto& v = r.value;
   v[kA] = w[0];
   v[kUsp] = w[1] & 0xFFFF;
@@ -240,10 +269,12 @@ Registers Side::registers() {
     v[kRw0 + 2 * i] = w[12 + i] & 0xFFFF;
     v[kRw0 + 2 * i + 1] = w[12 + i] >> 16;
   }
+  registers_known_ = true;
   return r;
 }
 
 StepEnd Side::step_once() {
+  registers_known_ = false;
   call(kStep);
   if (interpretive_) call(kOne);
   WvdiExecStatus s{};
@@ -264,13 +295,13 @@ Ran Side::fetch(uint32_t address) {
   return r;
 }
 
-StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
+StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped, const Ran* first) {
   select();
   prefixes_stepped = 0;
   bool refused = false;
   for (;;) {
     const Registers r = registers();
-    const Ran at = fetch(r.value[kPcb] << 16 | r.value[kPc]);
+    const Ran at = first && ran.empty() ? *first : fetch(r.value[kPcb] << 16 | r.value[kPc]);
     ran.push_back(at);
     StepEnd end = step_once();
     // The interpretive core takes a prefix as an instruction of its own,
@@ -281,8 +312,8 @@ StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
       refused = true;
       end = StepEnd::kDone;
     }
-    const bool chained = at.readable > 0 && (is_prefix(at.bytes[0]) || (prefixes_stepped > 0 && keeps_chain(at.bytes[0])));
-    if (end != StepEnd::kDone || !interpretive_ || !chained || ++prefixes_stepped > 64) {
+    const bool chained = at.readable > 0 && (is_prefix_byte(at.bytes[0]) || (prefixes_stepped > 0 && keeps_chain(at.bytes[0])));
+    if (end != StepEnd::kDone || !interpretive_ || !chained || ++prefixes_stepped > kLongestChain) {
       if (end == StepEnd::kDone && refused) {
         last_cause_ = kRefusedPrefixCause;
         return StepEnd::kFaulted;
@@ -290,6 +321,15 @@ StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
       return end;
     }
   }
+}
+
+int Side::instruction_length(const uint8_t* bytes) {
+  select();
+  uint8_t b[8] = {};
+  std::copy(bytes, bytes + 2, b);
+  const auto n = static_cast<int>(call(kLength, {ptr(b)}));
+  simrun::clear_stand_in_results();
+  return n;
 }
 
 std::string Side::disassemble(const Ran& r) {
@@ -312,7 +352,7 @@ std::string Side::disassemble(const Ran& r) {
     for (size_t i = 0; i < n; ++i) bytes_text += simrun::hex_text(bytes[i], 2);
     if (!text.empty()) text += " ; ";
     text += line.data();
-    const bool prefix = n == 1 && is_prefix(bytes[0]);
+    const bool prefix = n == 1 && is_prefix_byte(bytes[0]);
     at += n;
     if (!prefix || interpretive_) break;
   }

@@ -48,6 +48,13 @@ struct Ran {
   uint8_t readable = 0;  // how many of them could be read
 };
 
+// Whether b is a prefix byte (the bank prefixes, CMR, NCC).
+bool is_prefix_byte(uint8_t b);
+// Whether b starts one of the instructions that run inside a prefix chain
+// and keep its prefixes for the instruction after them: MOV ILM,#imm8,
+// AND CCR,#imm8, OR CCR,#imm8 (two bytes each) and POPW PS.
+bool keeps_chain(uint8_t b);
+
 class Side {
  public:
   // The module at path (a second copy when the other side loads the same
@@ -63,18 +70,28 @@ class Side {
   bool load_program(const std::string& path, uint32_t& entry, bool& has_entry, std::string& error);
   bool write_memory(uint32_t address, const uint8_t* data, size_t n);
   bool read_memory(uint32_t address, uint8_t* data, size_t n);
+  // One byte; false where the side cannot read it (unmapped, say).
+  bool read_byte(uint32_t address, uint8_t& b);
   bool write_register(Field f, uint32_t value);
-  Registers registers();
+  // Every compared register: PS first (its RP chooses the bank the general
+  // registers are in), the general registers in their long pairs.
+  bool write_registers(const Registers& r);
+  // The compared registers, read once after each step or write.
+  const Registers& registers();
 
   // One architectural instruction: the whole prefix chain. Every
-  // instruction the side ran for it goes to ran, for the report.
-  StepEnd step(std::vector<Ran>& ran, int& prefixes_stepped);
+  // instruction the side ran for it goes to ran, for the report; first,
+  // when given, is the instruction at PC as the caller fetched it.
+  StepEnd step(std::vector<Ran>& ran, int& prefixes_stepped, const Ran* first = nullptr);
   int32_t last_cause() const { return last_cause_; }
   // Where the last faulting step stopped.
   uint32_t stop_address() const { return stop_address_; }
   Ran fetch(uint32_t address);
 
   std::string disassemble(const Ran& r);
+  // The length of the instruction whose first bytes these are (the
+  // disassembler's, which the first two bytes decide).
+  int instruction_length(const uint8_t* bytes);
   // The errors the target pushed since the last call.
   std::string take_errors();
 
@@ -96,6 +113,8 @@ class Side {
   bool bound_ = false;
   int32_t last_cause_ = 0;
   uint32_t stop_address_ = 0;
+  Registers registers_;
+  bool registers_known_ = false;
 };
 
 }  // namespace simdiff

@@ -23,10 +23,14 @@ std::string bytes_text(const uint8_t* b, size_t n) {
 }
 
 int64_t call(const TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args) {
+  return call(module, wvdi::find_export(name), args);
+}
+
+int64_t call(const TargetModule& module, size_t index, std::initializer_list<wvdi::CallArg> args) {
   wvdi::CallArg a[wvdi::kMaxParams] = {};
   size_t i = 0;
   for (const wvdi::CallArg& x : args) a[i++] = x;
-  return module.call(name, a);
+  return module.call(index, a);
 }
 
 std::string tail() {

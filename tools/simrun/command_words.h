@@ -21,6 +21,10 @@ wvdi::CallArg ptr(T* p) {
   return {reinterpret_cast<uintptr_t>(p), {}};
 }
 int64_t call(const TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args = {});
+// The same by catalogue position (wvdi::export_index("Name"), found when
+// the program is built): a run loop calls its exports so, without looking
+// a name up on every instruction.
+int64_t call(const TargetModule& module, size_t index, std::initializer_list<wvdi::CallArg> args = {});
 // An export's answer as the 32-bit value it is.
 inline std::string result_of(int64_t r) { return std::to_string(static_cast<int32_t>(r)); }
 

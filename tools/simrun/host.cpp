@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "platform/paths.h"
+#include "platform/shared_library.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
@@ -27,6 +28,10 @@ TargetModule::~TargetModule() { unload(); }
 
 bool TargetModule::load(const std::string& path, std::string& error) {
   unload();
+  if (const std::string fault = plat::shared_object_fault(path); !fault.empty()) {
+    error = path + ": " + fault;
+    return false;
+  }
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) {
     const char* why = dlerror();

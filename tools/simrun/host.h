@@ -24,7 +24,8 @@ class TargetModule {
 
   // Loads the module with every symbol resolved now and none of it made
   // visible to later loads, and binds every catalogue name. False with a
-  // message when it cannot be loaded.
+  // message when it cannot be loaded, a file that is not a whole shared
+  // object among them: it is refused before the loader maps it.
   bool load(const std::string& path, std::string& error);
   void unload();
 

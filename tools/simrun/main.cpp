@@ -10,13 +10,16 @@
 // observe_commands.h.
 // --sym gives the symbol text of a code address, --abort makes the abort
 // poll answer 1 from its Nth call on. Exit code 0, 1 when a command could
-// not run, 2 when the module cannot be used.
+// not run, 2 when the module cannot be used, 3 when the answers could not
+// be written to standard output.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/standard_streams.h"
 #include "platform/textfile.h"
 #include "tools/simrun/commands.h"
 #include "tools/simrun/host.h"
@@ -51,6 +54,11 @@ bool add_symbol(const std::string& assignment) {
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
+  plat::hold_standard_streams();
+  // A write into a closed pipe or past the file-size limit fails as a
+  // write, and ends with 3, instead of killing the host.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -107,6 +115,7 @@ int main(int argc, char** argv) {
     if (!ok) status = 1;
   }
   module.call("WvdiDllExit");
-  std::fflush(stdout);
+  // Answers that could not be written are never a success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 3;
   return status;
 }

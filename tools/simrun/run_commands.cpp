@@ -20,6 +20,10 @@ inline constexpr int32_t kRequestOnce = 1;
 inline constexpr int32_t kRequestPeriodic = 2;
 inline constexpr uint32_t kSizeEvery = 3;
 
+// The exports the run loops call every instruction or go.
+inline constexpr size_t kReadStatus = wvdi::export_index("WvdiExecReadStatusMCU");
+inline constexpr size_t kExecOne = wvdi::export_index("WvdiExecOneMCU");
+
 std::string& run_target() {
   static std::string name;
   return name;
@@ -27,7 +31,8 @@ std::string& run_target() {
 
 WvdiExecStatus read_status(const TargetModule& module) {
   WvdiExecStatus s{};
-  call(module, "WvdiExecReadStatusMCU", {ptr(&s)});
+  const wvdi::CallArg args[wvdi::kMaxParams] = {ptr(&s)};
+  module.call(kReadStatus, args);
   return s;
 }
 
@@ -48,25 +53,25 @@ struct QuietPort {
 
 enum class RunKind : uint8_t { kGo, kStep, kOver };
 
-const char* start_of(RunKind kind) {
+size_t start_of(RunKind kind) {
   switch (kind) {
-    case RunKind::kGo: return "WvdiExecGoMCU";
-    case RunKind::kStep: return "WvdiExecStepMCU";
-    case RunKind::kOver: return "WvdiExecStepOverMCU";
+    case RunKind::kGo: return wvdi::export_index("WvdiExecGoMCU");
+    case RunKind::kStep: return wvdi::export_index("WvdiExecStepMCU");
+    case RunKind::kOver: return wvdi::export_index("WvdiExecStepOverMCU");
   }
-  return "";
+  return wvdi::kExportCount;
 }
 
 // The interpretive simulator's loop: after the start, one instruction per
 // WvdiExecOneMCU and a status read after each, while the status says
 // running.
-std::string interpretive_run(const TargetModule& module, const char* start, uint64_t limit) {
+std::string interpretive_run(const TargetModule& module, size_t start, uint64_t limit) {
   QuietPort quiet;
   call(module, start);
   uint64_t steps = 0;
   WvdiExecStatus s{};
   do {
-    call(module, "WvdiExecOneMCU");
+    module.call(kExecOne);
     ++steps;
     s = read_status(module);
   } while (s.word[kExecStateWord] == kStateRunning && steps < limit);
@@ -215,8 +220,7 @@ std::string data_break(const TargetModule& module, const std::vector<std::string
     ok = false;
     return usage;
   }
-  // Without a data condition: a mask that stores as 0.
-  if (!has_value) mask = size == kSizeEvery ? 0xFFFFFFFFu : 0;
+  // Without a data condition: mask 0, whatever the size.
   DebBreakRecord r = break_record(address, pass);
   r.access = static_cast<int32_t>(kind);
   r.size_code = static_cast<int32_t>(size);

@@ -11,9 +11,16 @@ StandInState& own_state() {
   return s;
 }
 
+// The state the callbacks work on: the host's own until a host selects
+// another. A run makes several callbacks every instruction, so the
+// choice is one pointer, found once.
 StandInState* g_selected = nullptr;
 
-StandInState& state() { return g_selected ? *g_selected : own_state(); }
+StandInState& state() {
+  if (!g_selected) [[unlikely]]
+    g_selected = &own_state();
+  return *g_selected;
+}
 
 // Text the debugger keeps with an entry.
 inline constexpr size_t kMaxErrorText = 2048;
@@ -183,9 +190,11 @@ int32_t map_changed(int32_t flag) {
 }  // namespace info
 
 namespace port {
-void log_port(std::string entry) {
-  if (state().log_port) log(std::move(entry));
-}
+// A run makes several of these calls every instruction: the entry is
+// only made when it is logged, which keeps a host's run loop at the
+// target's own rate (most of a step's time went into these texts).
+bool logging() { return state().log_port; }
+void log_port(std::string entry) { log(std::move(entry)); }
 // The first active request whose accumulated cycles reached its period;
 // none while the mode word is 1.
 int32_t take_interrupt_request() {
@@ -196,15 +205,17 @@ int32_t take_interrupt_request() {
         n = r.number;
         break;
       }
-  std::string entry = "port.take_interrupt()";
-  if (n >= 0) entry.append("=").append(std::to_string(n));
-  log_port(std::move(entry));
+  if (logging()) {
+    std::string entry = "port.take_interrupt()";
+    if (n >= 0) entry.append("=").append(std::to_string(n));
+    log_port(std::move(entry));
+  }
   return n;
 }
 // A periodic request keeps the rest of its count below its period; a
 // one-shot request is switched off.
 int32_t ack_interrupt(int32_t entry) {
-  log_port("port.ack(" + std::to_string(entry) + ")");
+  if (logging()) log_port("port.ack(" + std::to_string(entry) + ")");
   for (PortRequest& r : state().requests) {
     if (r.number != entry) continue;
     if (r.periodic && r.period != 0) {
@@ -218,19 +229,19 @@ int32_t ack_interrupt(int32_t entry) {
   return state().requests.empty() ? 0 : push_entry({769, {}, {}});
 }
 int32_t advance_cycles(uint32_t cycles) {
-  log_port("port.advance(" + std::to_string(cycles) + ")");
+  if (logging()) log_port("port.advance(" + std::to_string(cycles) + ")");
   for (PortRequest& r : state().requests)
     if (r.active) r.accumulated += cycles;
   return 0;
 }
 int32_t count_down_timers(uint32_t cycles) {
-  log_port("port.timers(" + std::to_string(cycles) + ")");
+  if (logging()) log_port("port.timers(" + std::to_string(cycles) + ")");
   return 1;
 }
 // The cycles a sleeping core may skip: the least that any active request
 // still needs.
 int32_t cycles_to_next_event() {
-  log_port("port.next_event()");
+  if (logging()) log_port("port.next_event()");
   uint64_t least = 0;
   bool any = false;
   for (const PortRequest& r : state().requests) {
@@ -242,11 +253,11 @@ int32_t cycles_to_next_event() {
   return static_cast<int32_t>(least > 0x7FFFFFFF ? 0x7FFFFFFF : least);
 }
 int32_t hold_flag() {
-  log_port("port.hold()");
+  if (logging()) log_port("port.hold()");
   return state().port_mode;
 }
 int32_t port_access(const deb_addr* a, int32_t direction, int32_t size_code, uint32_t cycles) {
-  log_port("port.access(" + address_text(a) + "," + args_text({direction, size_code, cycles}) + ")");
+  if (logging()) log_port("port.access(" + address_text(a) + "," + args_text({direction, size_code, cycles}) + ")");
   return 0;
 }
 }  // namespace port
@@ -268,7 +279,7 @@ const DebuggerCallbackTables kRecord{&kBreak, &kRegister, &kError, &kOutput, &kP
 
 StandInState& stand_ins() { return state(); }
 
-void select_stand_ins(StandInState* s) { g_selected = s; }
+void select_stand_ins(StandInState* s) { g_selected = s ? s : &own_state(); }
 
 void clear_stand_in_results() {
   state().errors.clear();

@@ -3,6 +3,7 @@
 // (F9008P) or loaded with texts that format safely.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,14 +26,34 @@ std::string read_all(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// The file the images are loaded from: in memory, since truncating a file
+// on disk costs milliseconds, and every cut and flip of a good file is
+// loaded in turn.
+class ImageFile {
+ public:
+  ImageFile() : fd_(::memfd_create("cpp_msg", 0)) {}
+  ~ImageFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ImageFile(const ImageFile&) = delete;
+  ImageFile& operator=(const ImageFile&) = delete;
+  std::string write(const std::string& image) const {
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0 ||
+        ::pwrite(fd_, image.data(), image.size(), 0) != static_cast<ssize_t>(image.size()))
+      return {};
+    return "/proc/self/fd/" + std::to_string(fd_);
+  }
+
+ private:
+  int fd_;
+};
+
 // Loads an image: "fatal" for F9008P, "none" when nothing was loaded, else
 // "loaded" after every key's text was formatted with no arguments.
 std::string load(const std::string& image) {
-  const std::string path = ::testing::TempDir() + "/cpp_msg_" + std::to_string(::getpid()) + ".chk";
-  {
-    std::ofstream f(path, std::ios::binary);
-    f.write(image.data(), static_cast<std::streamsize>(image.size()));
-  }
+  static const ImageFile file;
+  const std::string path = file.write(image);
+  if (path.empty()) return "unwritable";
   CppRun run(kProfile);
   try {
     load_message_file(run, path);

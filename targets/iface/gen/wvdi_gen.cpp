@@ -7,6 +7,8 @@
 //   wvdi_gen callers OUT
 //   wvdi_gen exports TARGET OUT
 //   wvdi_gen fixed_replies TARGET OUT
+//   wvdi_gen debugger_call_header OUT
+//   wvdi_gen debugger_calls OUT
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -102,6 +104,59 @@ std::string callers() {
   return out + "};\n\n}  // namespace wvdi\n";
 }
 
+// The debugger's guarded calls, one CallN for every export N but the
+// fast simulators' own services, which the debugger never binds: each
+// calls the bound module's export through its slot, or answers 0 (does
+// nothing) while the slot is empty.
+bool debugger_binds(const wvdi::ExportRow& e) { return e.family != wvdi::Family::kPluginService; }
+
+std::string call_prototype(const wvdi::ExportRow& e) {
+  wvdi::Signature s = e.signature();
+  std::string params;
+  for (int i = 0; i < s.count; ++i) params += (i ? ", " : "") + c_type(s.params[i]) + " a" + std::to_string(i);
+  return result_type(e) + " Call" + std::string(e.name) + "(" + params + ")";
+}
+
+std::string debugger_call_header() {
+  std::string out =
+      "// Generated from the catalogue of the target interface; do not edit.\n"
+      "// The debugger's calls into the bound target module.\n"
+      "#pragma once\n\n#include <cstdint>\n\n#include \"targets/iface/records.h\"\n\n";
+  for (const auto& e : kExports)
+    if (debugger_binds(e)) out += call_prototype(e) + ";\n";
+  return out;
+}
+
+std::string debugger_calls() {
+  std::string out =
+      "// Generated from the catalogue of the target interface; do not edit.\n"
+      "#include \"debugger/core/bindings/call_wvdi.h\"\n#include \"debugger/core/bindings/binding.h\"\n"
+      "#include \"targets/iface/catalogue.h\"\n#include \"targets/iface/exports.h\"\n\n"
+      "using dbg::g_binding;\nusing wvdi::export_index;\n";
+  int count = 0;
+  for (const auto& e : kExports) {
+    if (!debugger_binds(e)) continue;
+    ++count;
+    wvdi::Signature s = e.signature();
+    std::string args;
+    for (int i = 0; i < s.count; ++i) args += (i ? ", a" : "a") + std::to_string(i);
+    const std::string name(e.name);
+    out += '\n';
+    out += call_prototype(e);
+    out += " {\n  auto* f = reinterpret_cast<decltype(&::" + name + ")>(g_binding.slots[export_index(\"" + name +
+           "\")]);\n";
+    switch (e.result_type().kind) {
+      case wvdi::ResultKind::kInt: out += "  return f ? f(" + args + ") : 0;\n"; break;
+      case wvdi::ResultKind::kVoid: out += "  if (f) f(" + args + ");\n"; break;
+      case wvdi::ResultKind::kPointer: out += "  return f ? f(" + args + ") : nullptr;\n"; break;
+    }
+    out += "}\n";
+  }
+  out += "\nstatic_assert(";
+  out += std::to_string(count);
+  return out + " == dbg::kBoundExportCount);\n";
+}
+
 const wvdi::TargetName* find_target(std::string_view name) {
   for (const auto& t : wvdi::kTargetNames)
     if (t.name == name) return &t;
@@ -151,7 +206,10 @@ bool write_file(const std::string& path, const std::string& text) {
 }
 
 int usage() {
-  std::fputs("usage: wvdi_gen prototypes OUT | callers OUT | exports TARGET OUT | fixed_replies TARGET OUT\n", stderr);
+  std::fputs(
+      "usage: wvdi_gen prototypes OUT | callers OUT | exports TARGET OUT | fixed_replies TARGET OUT | "
+      "debugger_call_header OUT | debugger_calls OUT\n",
+      stderr);
   return 2;
 }
 
@@ -166,6 +224,10 @@ int main(int argc, char** argv) {
     text = prototypes();
   } else if (what == "callers") {
     text = callers();
+  } else if (what == "debugger_call_header") {
+    text = debugger_call_header();
+  } else if (what == "debugger_calls") {
+    text = debugger_calls();
   } else if ((what == "exports" || what == "fixed_replies") && argc == 4) {
     const wvdi::TargetName* t = find_target(argv[2]);
     if (!t) {

@@ -430,6 +430,7 @@ TEST_F(Run, ADataBreakStoresItsKindsValueAndMaskBySize) {
       // No data condition: a mask stored as 0 compares nothing.
       {{0, 2, 1, 0x77, 0, 0}, {0x08, 0x77, 0}},
       {{0, 3, 3, 0, 0xFFFFFFFF, 0}, {0x3F, 0, 0}},
+      {{0, 3, 3, 0x12, 0, 0}, {0x3F, 0x12, 0}},
       {{0, 3, 4, 1, 1, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/run_abort.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -99,6 +100,7 @@ int co_main(CcRun& run, std::FILE* out) {
   number_data_objects(run);
   build_rule_index(run);
   for (PudRec* p = next_procedure(co.unit, kPostOrder, nullptr); p; p = next_procedure(co.unit, kPostOrder, p)) {
+    end_run_if_aborted(run);
     co.proc = p;
     reset_procedure(run, p);
     if (run.opt.model == 'L' || run.opt.model == 'C') co.data_pointer_class = kPointerFar;
@@ -108,12 +110,14 @@ int co_main(CcRun& run, std::FILE* out) {
   co.proc = nullptr;
   s_file_header(run);
   for (PudRec* p = next_procedure(co.unit, kPostOrder, nullptr); p; p = next_procedure(co.unit, kPostOrder, p)) {
+    end_run_if_aborted(run);
     co.proc = p;
     s_function_text(run);
   }
   co.proc = nullptr;
   s_file_end(run);
-  return co.error_flag ? 2 : 0;
+  // A missing stack listing is noticed by the build as a warning is.
+  return co.error_flag ? 2 : co.stack.failed ? 1 : 0;
 }
 
 }  // namespace cc

@@ -16,9 +16,11 @@
 #include "toolchain/cc/co/r_table.h"
 #include "toolchain/cc/co/s_cghdf.h"
 #include "toolchain/cc/co/s_cgprts.h"
+#include "toolchain/cc/co/s_debug.h"
 #include "toolchain/cc/co/s_dmout.h"
 #include "toolchain/cc/co/s_dpmain.h"
 #include "toolchain/cc/co/s_output.h"
+#include "toolchain/cc/co/s_stack_listing.h"
 #include "toolchain/cc/co/t_main.h"
 
 namespace cc {
@@ -54,6 +56,8 @@ struct CoState {
   AllocState alloc;
   PeepholeState peep;
   TextState text;
+  DebugState debug;
+  StackListingState stack;
 };
 
 }  // namespace cc

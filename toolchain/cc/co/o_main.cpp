@@ -10,6 +10,7 @@
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/run_abort.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -120,6 +121,7 @@ void dump_block(CcRun& run, const OudRec* b, int bit) {
 }
 
 void lower_block(CcRun& run, OudRec* b) {
+  end_run_if_aborted(run);
   CoLowerState& lo = run.co.lower;
   const bool trace = (run.be.bit_operation_flags & kTraceBits) != 0;
   run.co.pseudo_counter = kFirstPseudo - 1;

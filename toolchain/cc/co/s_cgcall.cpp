@@ -36,6 +36,7 @@ Mdt* call_instruction(CcRun& run, Mdt* target, bool near) {
 
 void library_call(CcRun& run, int number) {
   run.co.lib_used[static_cast<size_t>(number)] = 1;
+  s_stack_add_call(run, kLibraryNames[number], 'E');
   call_instruction(run, name(run, kLibraryNames[number]), false);
 }
 
@@ -73,6 +74,15 @@ bool direct_address(const Mdt* m) {
 
 enum class Target { kDirect, kRegister, kMemory };
 
+// The stack listing's class of a callee: S for a static procedure of the
+// unit, E for any other.
+char callee_class(const IrRecord* callee) {
+  const PudRec* p = callee->kind == kKindPud   ? reinterpret_cast<const PudRec*>(callee)
+                    : callee->kind == kKindErd ? reinterpret_cast<const ErdRec*>(callee)->pud
+                                               : nullptr;
+  return p && p->sclass == 3 ? 'S' : 'E';
+}
+
 void call(CcRun& run, Mdt* root, Target kind) {
   const Matched m = matched(root);
   const Mdt* c = m.op;
@@ -102,15 +112,15 @@ void call(CcRun& run, Mdt* root, Target kind) {
       if (callee->kind == kKindPud) call_kind = reinterpret_cast<PudRec*>(callee)->call_kind;
       else if (callee->kind == kKindErd) call_kind = reinterpret_cast<ErdRec*>(callee)->call_kind;
       result_area();
-      call_instruction(run, name(run, s_symbol_name(run, callee)), call_kind == 1);
-      // The stack-usage listing records the callee here (S static, E
-      // external) once the listing is written.
+      const std::string callee_name = s_symbol_name(run, callee);
+      call_instruction(run, name(run, callee_name), call_kind == 1);
+      s_stack_add_call(run, callee_name, callee_class(callee));
       break;
     }
     case Target::kRegister:
       result_area();
       call_instruction(run, indirect(run, operand(run, t)), !wide(t->type));
-      // The stack-usage listing records "$pointer_call" here.
+      s_stack_add_call(run, kStackPointerCallName, kStackPointerCall);
       break;
     case Target::kMemory: {
       if (!t->left) co_internal_error(run, kBe5b, "s_cgcall", "s_call_mem", kLineCallTarget);
@@ -142,7 +152,7 @@ void call(CcRun& run, Mdt* root, Target kind) {
         result_area();
         call_instruction(run, indirect(run, reg(run, kRL2, kDkU4)), false);
       }
-      // The stack-usage listing records "$pointer_call" here.
+      s_stack_add_call(run, kStackPointerCallName, kStackPointerCall);
       break;
     }
   }
@@ -166,7 +176,6 @@ void s_lib_call(CcRun& run, Mdt* root) {
     co_internal_error(run, kBe5b, "s_cgcall", "s_lib_call", kLineLibNumber);
   const int number = m.op->value;
   library_call(run, number);
-  // The stack-usage listing records the routine (E) here.
   if (number >= kLibMemcpyFirst) emit(run, Insn::kAddsp, imm(run, 10));
   if (m.dest) store(run, m.dest, long_result(m.dest->type) || long_result(m.op->type));
 }

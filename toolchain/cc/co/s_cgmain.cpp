@@ -35,8 +35,7 @@ void s_generator_pending(CcRun&, Mdt*) {}
 void s_code_mdt(CcRun& run) {
   PudRec* proc = run.co.proc;
   if (!proc) return;
-  // The stack-usage listing's call list of the procedure comes with the
-  // listing.
+  s_stack_begin_calls(run);
   if (run.be.control_bit(5, kDumpCompactAtCode)) md_dump_procedure(run, proc, false);
   SelectState& sel = run.co.select;
   const GeneratorTable& generators = sel.generators ? *sel.generators : rule_generators();

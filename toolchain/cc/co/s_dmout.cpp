@@ -137,7 +137,7 @@ void collect_targets(CcRun& run, const PudRec* proc) {
 
 void block_text(CcRun& run, OudRec* block) {
   TextState& t = run.co.text;
-  if (block->label_needed || (block->flags_a & kBlockLabelled) || t.targets.count(block)) {
+  if (s_block_writes_label(run, block)) {
     s_put_line(run, "L_%lu:", static_cast<unsigned long>(block->label));
     t.last_commented_line = -1;
   }
@@ -148,6 +148,11 @@ void block_text(CcRun& run, OudRec* block) {
 }
 
 }  // namespace
+
+bool s_block_writes_label(CcRun& run, const OudRec* block) {
+  if (!(block->flags_b & kBlockGenerate)) return false;
+  return block->label_needed || (block->flags_a & kBlockLabelled) || run.co.text.targets.count(block);
+}
 
 bool s_register_used(const PudRec* proc, int n) {
   if (n < 0 || n >= kRegisterCount) return false;
@@ -178,7 +183,7 @@ void s_prologue(CcRun& run) {
     return;
   }
   s_section(run, code_section(run, proc, true), nullptr, proc);
-  // With debug output on, the function's debug entry comes here.
+  if (run.co.debug.on) s_debug_function_entry(run, proc);
   const auto frame = static_cast<int32_t>(proc->frame_size);
   if (frame < -32768 || frame > 32767) {
     run.co.error_flag = 1;
@@ -239,9 +244,8 @@ void s_prologue(CcRun& run) {
     s_put(run, "PUSHW", "A");
     t.stack_count += 2;
   }
-  // The stack listing's line of the function (stack count plus the
-  // temporary push depth) and, with debug output on, ._FUNCTION and
-  // ._CONFIG "S, B" come here.
+  s_stack_function_line(run, proc, t.stack_count + static_cast<long>(proc->push_depth), t.stack_class, label);
+  if (run.co.debug.on) s_debug_prologue_end(run, proc, t.stack_count, (proc->co_flags3 & kPudCoFrameFree) != 0);
 }
 
 void s_epilogue(CcRun& run) {
@@ -251,8 +255,8 @@ void s_epilogue(CcRun& run) {
     s_section(run, kSecNone, nullptr, nullptr);
     return;
   }
-  // The stack listing's called-procedure lines, and with debug output on
-  // ._CONFIG "E" and the closing ._LINE, come here.
+  s_stack_call_lines(run, proc);
+  if (run.co.debug.on) s_debug_epilogue_start(run);
   if (result_in_memory(proc)) s_put(run, "POPW", "A");
   if (!t.saved_registers.empty()) s_put(run, "POPW", "(%s)", t.saved_registers.c_str());
   if (!frame_omitted(proc)) s_put(run, "UNLINK");
@@ -270,7 +274,7 @@ void s_epilogue(CcRun& run) {
     s_put(run, run.be.chip_series == 0 ? "RETIQ" : "RETI");
   else if (!tail_jump)
     s_put(run, proc->call_kind == 2 ? "RETP" : "RET");
-  // With debug output on, ._CONFIG "E" follows.
+  if (run.co.debug.on) s_debug_epilogue_end(run);
 }
 
 }  // namespace cc

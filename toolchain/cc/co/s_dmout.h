@@ -66,6 +66,10 @@ void s_operand_text(CcRun& run, const Mdt* operand, std::string& out);
 // The source comment of the current line (source-line modes 1 and 2).
 void s_source_line(CcRun& run);
 
+// Whether a generated block of the current function writes its label
+// line (it is labelled or the function's code names it).
+bool s_block_writes_label(CcRun& run, const OudRec* block);
+
 // Register n of the procedure's register-usage set.
 bool s_register_used(const struct PudRec* proc, int n);
 

@@ -176,8 +176,9 @@ void s_file_header(CcRun& run) {
   OutputState& o = run.co.output;
   o = OutputState{};
   o.module_name = s_module_name(const_text(run.co.unit->module_name));
-  // The debug header (with debugging information on) and the stack
-  // listing's head come first; both come with their own writers.
+  run.co.debug.on = false;
+  if (run.opt.debug) s_debug_header(run);
+  s_stack_open(run);
   s_put(run, ".PROGRAM", "%s", o.module_name.c_str());
   // Library names are paths: they keep all the line can hold.
   for (const std::optional<std::string>* library : {&run.be.library, &run.be.second_library})
@@ -202,10 +203,10 @@ void s_file_header(CcRun& run) {
 }
 
 void s_file_end(CcRun& run) {
-  // The debug symbols of the unit's global objects come here with the
-  // debug directives.
+  if (run.co.debug.on) s_debug_globals(run);
   s_section(run, kSecNone, nullptr, nullptr);
   s_put(run, ".END");
+  s_stack_close(run, run.co.error_flag == 0);
 }
 
 }  // namespace cc

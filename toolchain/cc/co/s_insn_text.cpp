@@ -87,17 +87,19 @@ bool marker_dropped(const CcRun& run, const Mdtc* s) {
   return !n->left || (following && following->line_kind == kSibCodeLabel);
 }
 
-void marker_text(CcRun& run, const Mdtc* s) {
+void marker_text(CcRun& run, const OudRec* block, const Mdtc* s) {
   if (marker_dropped(run, s)) return;
   const SibRec* sib = position_record(s->tree);
   if (!sib) return;
   TextState& t = run.co.text;
   t.line = static_cast<long>(sib->line);
-  if (const CntRec* name = run.co.unit ? run.co.unit->module_name : nullptr)
+  if (sib->file && sib->file->name)
+    t.file.assign(sib->file->name->text());
+  else if (const CntRec* name = run.co.unit ? run.co.unit->module_name : nullptr)
     t.file.assign(name->text());
   else
     t.file = run.co.line_file;
-  // With debug output on, the marker's debug directive comes here.
+  if (run.co.debug.on) sdb_main(run, sib, block);
   s_source_line(run);
 }
 
@@ -284,17 +286,21 @@ void s_operand_text(CcRun& run, const Mdt* operand, std::string& out) {
   }
 }
 
-void s_insn_text(CcRun& run, const OudRec*, const Mdtc* s) {
+void s_insn_text(CcRun& run, const OudRec* block, const Mdtc* s) {
   const Mdt* root = s->tree;
   if (!root) co_internal_error(run, kBe5b, "s_dmout", "s_insn_text", kLineRoot);
   const int op = root->op;
-  if (op == kMdSid) return marker_text(run, s);
+  if (op == kMdSid) return marker_text(run, block, s);
   if (op == kMdEfu || op == 0) return;  // 0: an instruction the peephole rules deleted
   if (op == kMdQualifier) return label_text(run, root);
-  if (op == kMdInlineText) return inline_text(run, root);
+  if (op == kMdInlineText) {
+    run.co.debug.code_written = true;
+    return inline_text(run, root);
+  }
   // A statement of the tree left in the list has no code yet: its
   // generator is still to come.
   if (op < kMdFirstInstruction || op > kMdLastInstruction) return;
+  run.co.debug.code_written = true;
   TextState& t = run.co.text;
   std::string& out = t.text;
   out.clear();

@@ -105,6 +105,8 @@ constexpr MessageRow kRows[] = {
 #include "toolchain/cc/parser/messages/ir_record_rows.inc"
 
 #include "toolchain/cc/parser/messages/asm_rows.inc"
+
+#include "toolchain/cc/parser/messages/format_rows.inc"
 };
 
 namespace {

@@ -27,6 +27,7 @@
 #include "toolchain/cc/parser/messages/initializer_ids.h"
 #include "toolchain/cc/parser/messages/ir_record_ids.h"
 #include "toolchain/cc/parser/messages/asm_ids.h"
+#include "toolchain/cc/parser/messages/format_ids.h"
 
 namespace cc {
 
@@ -127,6 +128,8 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
 #include "toolchain/cc/parser/messages/ir_record_raised.inc"
 
 #include "toolchain/cc/parser/messages/asm_raised.inc"
+
+#include "toolchain/cc/parser/messages/format_raised.inc"
 };
 
 // Every row, sorted by number.

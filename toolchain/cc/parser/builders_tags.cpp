@@ -35,6 +35,7 @@ DeclSpecRec* enum_complete(CcRun& run, DeclSpecRec* tag, TreeNode*) {
   const BodyFrame frame = body_close(run, tag);
   if (spec_is_error(run, tag) || !frame.tag) return spec_error_record(run);
   frame.tag->sflags = (frame.tag->sflags & ~kSymBodyOpen) | kSymDefined;
+  if (run.scopes.debug_info) frame.tag->first_member = frame.first;
   return tag;
 }
 

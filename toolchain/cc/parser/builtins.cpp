@@ -76,14 +76,6 @@ void enter_table(CcRun& run, BuiltinTable t, uint8_t groups = 0xff) {
 
 TreeNode* argument_value(TreeNode* arg) { return static_cast<TreeNode*>(arg->first); }
 
-// The string literal an argument takes the address of, or nullptr.
-const TreeNode* address_of_literal(TreeNode* arg) {
-  const TreeNode* v = strip_conversions(argument_value(arg));
-  if (!v || v->node_kind != kNodeAddressOf || !v->first) return nullptr;
-  const auto* s = static_cast<const TreeNode*>(v->first);
-  return s->node_kind == kNodeStringConst && s->first ? s : nullptr;
-}
-
 size_t text_length(const TreeNode* literal) {
   const auto* c = static_cast<const CntRec*>(literal->first);
   return strnlen(reinterpret_cast<const char*>(c->chars()), c->w[0]);
@@ -128,6 +120,13 @@ TreeNode* register_access(CcRun& run, TreeNode* arguments) {
 }
 
 }  // namespace
+
+const TreeNode* address_of_literal(TreeNode* arg) {
+  const TreeNode* v = strip_conversions(argument_value(arg));
+  if (!v || v->node_kind != kNodeAddressOf || !v->first) return nullptr;
+  const auto* s = static_cast<const TreeNode*>(v->first);
+  return s->node_kind == kNodeStringConst && s->first ? s : nullptr;
+}
 
 uint8_t builtin_library_groups(const CcRun& run) { return run.opt.inf_lib ? kLibraryFlagByte : 0; }
 

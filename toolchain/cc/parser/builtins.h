@@ -76,6 +76,8 @@ SymbolRec* builtin_kept(const CcRun& run, const IdentRec* name);
 // the kept built-in of that name, now bound to it, or nullptr.
 SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration);
 IdentRec* known_ident(const CcRun& run, KnownIdent which);
+// The string literal an argument entry takes the address of, or nullptr.
+const TreeNode* address_of_literal(TreeNode* arg);
 
 // The function type of a signature text; nullptr for a malformed text
 // (the tables are data: a test reads every row through it).

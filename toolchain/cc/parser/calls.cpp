@@ -5,6 +5,7 @@
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/format_checks.h"
 
 namespace cc {
 
@@ -80,8 +81,7 @@ TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments) {
   if (!require_complete(run, kCtxFunctionReturn, result)) return error;
   TreeNode* call = node_make(run.trees, kNodeCall, result, function, arguments);
   if (TreeNode* replaced = builtin_call_check(run, call, arguments)) return replaced;
-  // The format-string check of printf-like calls hooks in here once it
-  // is written: call_msg::format_check(run) selects it.
+  if (call_msg::format_check(run)) check_format_call(run, call);
   return call;
 }
 

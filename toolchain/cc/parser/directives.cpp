@@ -78,6 +78,7 @@ void apply_line_marker(CcRun& run, const LineMarker& marker) {
   if (marker.file) {
     if (!p.module_name) p.module_name = *marker.file;
     p.current_file = p.file_names.insert(*marker.file).first->c_str();
+    source_file_record(run, p.current_file);
     d.file = *marker.file;
   }
   d.line = static_cast<int32_t>(marker.line);

@@ -26,6 +26,16 @@ TreeNode* enumerator_make(CcRun& run, IdentRec* name, TreeNode* value) {
   const BodyFrame* frame = body_open(run);
   TypeRec* type = frame && frame->tag ? frame->tag->type : run.types.t_error;
   SymbolRec* sym = declare_enumerator(run, name, value, type);
+  // Under -g the tag keeps its enumerators, in order, for the debug
+  // directives' member list.
+  if (sym && run.scopes.debug_info && frame && frame->tag) {
+    BodyFrame* open = body_open(run);
+    if (open->last)
+      open->last->member_next = sym;
+    else
+      open->first = sym;
+    open->last = sym;
+  }
   TreeNode* n = node_make1(run.trees, kNodeNone, nullptr, sym);
   int64_t v = 0;
   if (sym && sym->init)

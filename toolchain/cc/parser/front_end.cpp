@@ -37,6 +37,9 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   scopes_apply_switches(run.scopes, run.sw);
   run.scopes.trees = &run.trees;
   run.scopes.debug_info = run.opt.debug != 0;
+  // The parameter lists of function types are trees: under -g the debug
+  // directives read them in the code output.
+  if (run.opt.debug) run.pools.current = run.pools.perm;
   declarations_init(run);
   ir_records_init(run);
   builtins_init(run);

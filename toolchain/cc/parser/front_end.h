@@ -26,7 +26,9 @@ struct TypeName {
   uint8_t kind = 193;
   const char* name = nullptr;
   void* type = nullptr;
+  bool tag = false;  // a struct, union or enum tag; else a typedef name
 };
+inline constexpr uint8_t kKindTypeName = 193;
 // The head of the list, in declaration order.
 TypeName* typedef_tag_list(const CcRun& run);
 

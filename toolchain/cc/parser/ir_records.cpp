@@ -31,6 +31,7 @@ void ir_records_finish(CcRun& run, const char* source_name) {
   if (run.opt.optimise || run.opt.level > 0) mark_inline_procedures(run);
   const std::string name = run.pragmas.module_name ? *run.pragmas.module_name : std::string(source_name);
   run.unit->module_name = char_const(run.ir, name.data(), static_cast<uint32_t>(name.size()));
+  number_source_files(run, source_name);
 }
 
 }  // namespace cc

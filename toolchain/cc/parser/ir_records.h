@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +63,11 @@ struct IrRecordState {
   // The library table's symbols by name.
   std::unordered_map<const IdentRec*, SymbolRec*> library;
   bool library_indexed = false;
+  // The unit's source files by name, and the last of its list.
+  std::unordered_map<std::string_view, SourceFileRec*> source_files;
+  SourceFileRec* source_files_tail = nullptr;
+  const char* last_source_name = nullptr;
+  SourceFileRec* last_source_file = nullptr;
 };
 
 // The data-object flag of a global, and the variable flag of a pointer to
@@ -101,12 +107,24 @@ TedRec* ir_type(CcRun& run, const TypeRec* type, unsigned policy);
 // A typedef name or tag at file or parameter scope joins the list the
 // code generator reads.
 void type_name_node(CcRun& run, const SymbolRec* sym);
+// A type name or tag declared in a block, for the declaration marker
+// that names it (kind 193 in the place of a record's kind; not listed).
+IrRecord* type_name_record(CcRun& run, const SymbolRec* sym);
 // The library table's symbol for a function declared with that name
 // and a fitting type, or none.
 SymbolRec* known_library_function(CcRun& run, const SymbolRec* declared);
 // The unit's end once it compiled: the post-parse pass and the module
 // name.
 void ir_records_finish(CcRun& run, const char* source_name);
+
+// The record of a source file named by a line marker, or by a position
+// (the name as the front end keeps it); the first request appends it to
+// the unit's list. None for no name.
+SourceFileRec* source_file_record(CcRun& run, const char* name);
+// The debug numbers of the unit's files: the source file first (0) when
+// it is in the list, then the others in list order; "(stdin)" takes no
+// number of its own.
+void number_source_files(CcRun& run, const char* source_name);
 
 // The operand of a declared entity: its variable for an object, its
 // procedure or external record for a function; none for anything else.

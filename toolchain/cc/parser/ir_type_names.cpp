@@ -28,11 +28,12 @@ TedRec* ir_type(CcRun& run, const TypeRec* type, unsigned policy) {
   return ted_by_policy(run.ir, policy, kind, nullptr, 0);
 }
 
-void type_name_node(CcRun& run, const SymbolRec* sym) {
-  if (!sym || (sym->decl_level != 0 && sym->scope_kind != kScopeParam)) return;
-  IrRecordState& r = run.records;
+namespace {
+
+TypeName* new_type_name(CcRun& run, const SymbolRec* sym) {
   auto* node = static_cast<TypeName*>(perm_zalloc_host(run.pools, sizeof(TypeName)));
-  node->kind = 193;
+  node->kind = kKindTypeName;
+  node->tag = sym->sym_kind == kSymTag;
   if (sym->ident && sym->ident->name) {
     // The code generator reads the list after the front end's pools are
     // gone: the name is kept with the node.
@@ -43,6 +44,15 @@ void type_name_node(CcRun& run, const SymbolRec* sym) {
     node->name = name;
   }
   node->type = sym->type;
+  return node;
+}
+
+}  // namespace
+
+void type_name_node(CcRun& run, const SymbolRec* sym) {
+  if (!sym || (sym->decl_level != 0 && sym->scope_kind != kScopeParam)) return;
+  IrRecordState& r = run.records;
+  TypeName* node = new_type_name(run, sym);
   if (r.type_names_tail)
     r.type_names_tail->next = node;
   else
@@ -51,5 +61,10 @@ void type_name_node(CcRun& run, const SymbolRec* sym) {
 }
 
 TypeName* typedef_tag_list(const CcRun& run) { return run.records.type_names; }
+
+IrRecord* type_name_record(CcRun& run, const SymbolRec* sym) {
+  if (!sym || (sym->sym_kind != kSymTag && sym->sym_kind != kSymTypeName)) return nullptr;
+  return reinterpret_cast<IrRecord*>(new_type_name(run, sym));
+}
 
 }  // namespace cc

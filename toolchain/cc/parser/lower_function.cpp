@@ -36,13 +36,23 @@ uint8_t marker_subtype(const TreeNode* s) {
   }
 }
 
-void sib_record(CcRun& run, uint32_t line, uint8_t subtype) {
-  if (!run.low.proc) return;
+// What a declaration marker names: the declared entity's record, or a
+// type-name record for a tag or typedef name of the block.
+IrRecord* declared_record(CcRun& run, SymbolRec* sym) {
+  if (!sym) return nullptr;
+  if (sym->sym_kind == kSymTag || sym->sym_kind == kSymTypeName) return type_name_record(run, sym);
+  return symbol_operand(run, sym);
+}
+
+SibRec* sib_record(CcRun& run, uint32_t line, uint8_t subtype, const char* file) {
+  if (!run.low.proc) return nullptr;
   auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
   sib->line = line;
   sib->procedure_name = run.low.proc->name;
   sib->line_kind = subtype;
+  sib->file = source_file_record(run, file);
   emit(run, kOpSidCode, 0, {&sib->h});
+  return sib;
 }
 
 void statement_records(CcRun& run, const TreeNode* s) {
@@ -65,7 +75,9 @@ void statement_records(CcRun& run, const TreeNode* s) {
 }  // namespace
 
 void line_record(CcRun& run, const TreeNode* node, uint8_t subtype) {
-  sib_record(run, static_cast<uint32_t>(stmt_line(node)), subtype);
+  SibRec* sib = sib_record(run, static_cast<uint32_t>(stmt_line(node)), subtype, stmt_file(node));
+  if (sib && subtype == kSibDeclaration && node->node_kind == kKindDeclaration)
+    sib->symbol = declared_record(run, sym_of(node));
 }
 
 void lower_deferred(CcRun& run) {
@@ -84,7 +96,7 @@ void lower_function(CcRun& run, TreeNode* first) {
   PudRec* proc = procedure_of(run, f);
   if (!proc) return;
   lowering_begin(run, proc);
-  sib_record(run, f ? static_cast<uint32_t>(f->decl_line) : 0, kSibEntry);
+  sib_record(run, f ? static_cast<uint32_t>(f->decl_line) : 0, kSibEntry, f ? f->decl_file : nullptr);
   for (TreeNode* s = first; s;) {
     TreeNode* next = s->next;
     statement_records(run, s);

@@ -10,6 +10,7 @@
 namespace cc {
 
 struct GenRec;
+struct SibRec;
 struct OudRec;
 struct TreeNode;
 
@@ -37,7 +38,7 @@ void remove_operation(GenRec* op);
 void lower_deferred(CcRun& run);
 
 // The line record of a statement: a `sid` naming its source position.
-void line_mark(CcRun& run, const TreeNode* s);
+SibRec* line_mark(CcRun& run, const TreeNode* s);
 
 // A condition at the end of a loop: true goes back to t, false falls
 // through to f, which the caller starts next.

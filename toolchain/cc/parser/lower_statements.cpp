@@ -7,6 +7,7 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/statement_support.h"
@@ -53,6 +54,14 @@ void lower_label(CcRun& run, TreeNode* s) {
   b->flags_a |= kBlockNeedsLabel;
   block_start(run, b);
   loop_nest_flag(run, kIodIn);
+  // Under -g the label's block says where the C label is.
+  if (const auto* label = static_cast<const SymbolRec*>(s->first); run.opt.debug && label) {
+    SibRec* sib = line_mark(run, s);
+    sib->line_kind = kSibKindCodeLabel;
+    sib->symbol = &b->h;
+    if (label->ident && label->ident->name)
+      sib->label_name = char_const(run.ir, label->ident->name->text(), label->ident->name->length);
+  }
 }
 
 void lower_case(CcRun& run, TreeNode* s) {
@@ -76,14 +85,16 @@ void lower_deferred(CcRun& run) {
   deferred.clear();
 }
 
-void line_mark(CcRun& run, const TreeNode* s) {
+SibRec* line_mark(CcRun& run, const TreeNode* s) {
   auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
   sib->line = static_cast<uint32_t>(stmt_line(s));
   sib->procedure_name = run.low.proc->name;
+  sib->file = source_file_record(run, stmt_file(s));
   // A block just started, or the exit block that must stay the last:
   // the size split does not apply here.
   run.low.split_mark = run.low.op_count + 1;
   emit(run, kOpSid, 0, {&sib->h});
+  return sib;
 }
 
 void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f) {

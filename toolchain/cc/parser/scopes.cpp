@@ -252,6 +252,9 @@ namespace {
 
 SymbolRec* take_free_sym(ScopeState& s) {
   SymbolRec* sym = s.free_syms;
+  // Under -g the code output describes file-scope declarations, tags and
+  // members after the front end's pools are gone.
+  if (!sym && s.debug_info) return static_cast<SymbolRec*>(perm_zalloc_host(*s.pools, sizeof(SymbolRec)));
   if (!sym) return zalloc_local<SymbolRec>(*s.pools);
   s.free_syms = sym->scope_next;
   *sym = SymbolRec{};

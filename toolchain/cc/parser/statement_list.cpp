@@ -117,7 +117,10 @@ void statements_function_end(CcRun& run) {
   append_statement(run, statement_node(run, stmt::kNodeTerminate, nullptr, nullptr));
   const bool had_errors = static_cast<uint32_t>(run.diag.state().errors) != fn.errors_before;
   TreeNode* first = stmt_function_end(run.trees, run.out, had_errors);
-  if (!had_errors && run.diag.state().errors == 0) lower_function(run, first);
+  if (!had_errors && run.diag.state().errors == 0) {
+    if (run.sw.letter('o')) analysis_walk(run, first);
+    lower_function(run, first);
+  }
   fn.loops.clear();
   fn.switches.clear();
   fn.elses.clear();

@@ -6,6 +6,7 @@
 
 #include "toolchain/cc/parser/operator_support.h"
 #include "toolchain/cc/parser/operators.h"
+#include "toolchain/cc/parser/output_rewrite.h"
 #include "toolchain/cc/parser/statement_support.h"
 #include "toolchain/cc/parser/tree_rewrite_support.h"
 
@@ -121,6 +122,7 @@ TreeNode* rewrite_statement(CcRun& run, TreeNode* s) {
     rewrite_tree(run, kid(record));
     rewrite_tree(run, static_cast<TreeNode*>(record->third()));
   }
+  if (rewrite::letter(run, 'f')) rewrite_output_statement(run, s);
   return s;
 }
 

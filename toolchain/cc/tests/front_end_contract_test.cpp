@@ -84,7 +84,7 @@ static_assert(field_is<decltype(CudRec::gpls), IrRecord*> && field_is<decltype(C
 static_assert(field_is<decltype(CudRec::vector_vars), IrRecord*> && field_is<decltype(CudRec::erds), IrRecord*>);
 static_assert(field_is<decltype(CudRec::proc_decls), IrRecord*> && sizeof(CudRec::special_vars) == 2 * sizeof(void*));
 static_assert(field_is<decltype(CudRec::unresolved), IrRecord*> && field_is<decltype(CudRec::numbered), IrRecord*>);
-static_assert(field_is<decltype(CudRec::file_name), CntRec*> && field_is<decltype(CudRec::files), IrRecord*>);
+static_assert(field_is<decltype(CudRec::file_name), CntRec*> && field_is<decltype(CudRec::files), SourceFileRec*>);
 static_assert(field_is<decltype(CudRec::sections), IrRecord*> && field_is<decltype(CudRec::vectors), IrRecord*>);
 static_assert(field_is<decltype(CudRec::type_names), IrRecord*>);
 // PUD, for the optimiser: the unit, owner byte, the second chain and the

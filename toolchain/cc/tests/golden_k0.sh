@@ -7,7 +7,10 @@
 #   ccores <vector> <args> NAME.c NAME.asm
 # in a folder holding a copy of NAME.c. Lines starting with "#" say which
 # rules shape the expected lines. The output must equal NAME.asm byte for
-# byte, and qasm513s must take NAME.asm for the chip.
+# byte, and qasm513s must take NAME.asm for the chip (with -g when the
+# arguments hold -g). When the case has NAME.stk, the stack listing the
+# run writes under that name must equal it; when it has NAME.out, the
+# compiler's standard output must.
 #   golden_k0.sh CCORES QASM LIBDIR GOLDEN_DIR [NAME...]
 # With KEEP=DIR the outputs that differ are left in DIR for review.
 set -u
@@ -54,7 +57,20 @@ for name in "${names[@]}"; do
     [ -n "${KEEP:-}" ] && mkdir -p "$KEEP" && cp "$work/c/$name.asm" "$KEEP/$name.asm"
     fail=1
   fi
-  if ! (cd "$work/c" && "$qasm" -cpu "$chip" "$expect" -o "$work/c/t.obj" > asm.out 2>&1); then
+  for side in stk out; do
+    [ -f "$golden/$name.$side" ] || continue
+    got=$work/c/$name.$side
+    [ "$side" = out ] && got=$work/c/out
+    if ! cmp -s "$got" "$golden/$name.$side"; then
+      echo "$name ($chip): the $side output differs from $name.$side"
+      diff -u "$golden/$name.$side" "$got" | head -40
+      fail=1
+    fi
+  done
+  debug=()
+  for word in "${extra[@]}"; do [ "$word" = -g ] && debug=(-g); done
+  if ! (cd "$work/c" && "$qasm" -cpu "$chip" "${debug[@]}" "$expect" -o "$work/c/t.obj" > asm.out 2>&1) ||
+    [ -s "$work/c/asm.out" ]; then
     echo "$name ($chip): qasm513s fails on $name.asm"
     head -10 "$work/c/asm.out"
     fail=1

@@ -9,6 +9,7 @@ set -u
 build=$1
 sanitized=${2:-OFF}
 bin=$build/bin
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qlib_limits.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -17,13 +18,7 @@ fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
 # Thirty small modules, each defining two symbols.
-names=
-for i in $(seq -w 0 29); do
-  printf '        .PROGRAM m%s\n        .EXPORT f%s, g%s\n        .SECTION CODE,CODE\nf%s:     RETP\ng%s:     RETP\n        .END\n' \
-    $i $i $i $i $i > m$i.asm
-  "$bin/qasm513s" -cpu KQ51242 m$i.asm > /dev/null || { echo "qasm513s m$i.asm failed"; exit 1; }
-  names=${names:+$names,}m$i
-done
+names=$(bash "$here/small_modules.sh" "$bin" 30) || exit 1
 "$bin/qlib513s" -cpu KQ51242 -a "$names" ab > /dev/null || { echo "qlib513s -a failed"; exit 1; }
 cp ab.lib kept.lib
 
@@ -61,5 +56,28 @@ if [ "$sanitized" != ON ]; then
     [ -z "$left" ] || bad "$kb KiB: left $left"
     rm -f $left
   done
+
+  # A module whose records are large (twenty thousand public symbols),
+  # listed whole: memory that runs out while a record is read is 936 too,
+  # never a format error (123) of a valid library.
+  bash "$here/../../../tests/large_records.sh" many.asm
+  "$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null || { echo "qasm513s many.asm failed"; exit 1; }
+  "$bin/qlib513s" -cpu KQ51242 -a many.obj many > /dev/null || { echo "qlib513s -a many.obj failed"; exit 1; }
+  cp many.lib many.kept
+  for kb in $(seq 6144 512 40960); do
+    rm -f out.mp2
+    (ulimit -v $kb; "$bin/qlib513s" -cpu KQ51242 -r m00.obj -dt s,d,r,a -m out.mp2 many > run.out 2>&1)
+    code=$?
+    case $code in
+      0) break ;;
+      3) grep -q '^\*\*\* F0936U: Insufficient memory$\|^\*\*\* F9001U: Insufficient memory$' run.out ||
+           bad "many symbols at $kb KiB: exit 3 without 936: $(head -3 run.out)"
+         cmp -s many.lib many.kept || bad "many symbols at $kb KiB: the library was replaced" ;;
+      127) ;;
+      *) bad "many symbols at $kb KiB: exit $code: $(head -3 run.out)" ;;
+    esac
+    cp many.kept many.lib
+  done
+  [ "$code" = 0 ] || bad "many symbols: no limit let the run end well"
 fi
 exit $fail

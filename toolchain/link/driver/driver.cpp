@@ -178,8 +178,10 @@ void finish(LinkContext& run) {
     run.inputs.clear();
     run.input_names.clear();
     // Nothing takes its name after an error, the lists' errors included:
-    // a new list beside an old output would pass for the output's.
-    const bool well = std::max(d.level(), d.list_maximum) < 2;
+    // a new list beside an old output would pass for the output's; nor
+    // when what the run said could not be written (the exit code is 3).
+    const bool said = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const bool well = std::max(d.level(), d.list_maximum) < 2 && said;
     if (well && run.temps.load_module_written) {
       // A library is read after the names were checked: the output may be
       // one of them (-o x.lib ... -l x.lib), and stays as it is.

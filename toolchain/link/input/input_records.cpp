@@ -26,6 +26,11 @@ void fail_read(LinkContext& run, InputFile& file) {
 
 }  // namespace
 
+bool decode_ok(omf::OmfStatus status) {
+  if (status == omf::OmfStatus::kNoMemory) throw std::bad_alloc();
+  return status == omf::OmfStatus::kOk;
+}
+
 void bad_record(LinkContext& run, InputFile& file) {
   file.unusable = true;
   message(run, Msg::kBadRecord, file.name);

@@ -46,6 +46,11 @@ struct JoinedRecord {
   omf::FramedRecord framed;
 };
 
+// Whether a decoder of the object-file library took the body. Memory
+// running out is no fault of the input: it ends the run with 936
+// (std::bad_alloc), never with a message that the record is bad.
+bool decode_ok(omf::OmfStatus status);
+
 // The next part of the file, checked; 0, or the severity of the message
 // given (138 for a cut or damaged part, 115 when the file is not open,
 // 999 without a file). A failed read marks the file unusable.

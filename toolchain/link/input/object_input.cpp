@@ -74,7 +74,7 @@ struct FileReader {
   // caller has checked the kind); null when the body is malformed.
   template <class T>
   const T* decode() {
-    if (omf::omf_decode_record(input.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
+    if (!decode_ok(omf::omf_decode_record(input.decoder, record.kind, record.body, decoded))) return nullptr;
     return static_cast<const T*>(decoded.get());
   }
   std::string_view name(const char* decoded_name) { return decoded_name; }
@@ -110,7 +110,7 @@ bool read_header(FileReader& r) {
   LinkContext& run = r.run;
   if (!r.next()) return false;
   if (r.part.kind_byte() != kHeaderKindByte) return r.refuse(Msg::kBadRecord);
-  if (omf::omf_decode_record(r.input.decoder, omf::kModuleHeader, r.part.body(), r.decoded) != omf::OmfStatus::kOk)
+  if (!decode_ok(omf::omf_decode_record(r.input.decoder, omf::kModuleHeader, r.part.body(), r.decoded)))
     return r.refuse(Msg::kBadRecord);
   const auto& h = *static_cast<const omf::OmfModuleHeader*>(r.decoded.get());
   if (h.version_major != kFormatMajor || h.version_third != kFormatRevision)
@@ -228,7 +228,7 @@ bool read_piece(FileReader& r, Module& module) {
   // Decoded in place: one record made and freed a section cost more than
   // reading its fields.
   omf::OmfSectionRecord* const s = &r.section;
-  if (omf::omf_decode_section(r.input.decoder, r.record.body, *s) != omf::OmfStatus::kOk) return r.refuse(Msg::kBadRecord);
+  if (!decode_ok(omf::omf_decode_section(r.input.decoder, r.record.body, *s))) return r.refuse(Msg::kBadRecord);
   SectionPiece& p = r.input.pieces.emplace_back();
   p.placement = p.input_placement = s->section_kind;
   p.a.address = p.b.address = (s->segment & 0xFF) << 16 | s->offset;

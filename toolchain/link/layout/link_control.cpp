@@ -158,7 +158,7 @@ bool read_linker_control(LinkContext& run, std::span<const uint8_t> body) {
 
 bool read_global_section(omf::OmfReader& decoder, std::span<const uint8_t> body, std::vector<GlobalSection>& sections) {
   omf::OmfRecordPtr decoded;
-  if (omf::omf_decode_record(decoder, omf::kGlobalSections, body, decoded) != omf::OmfStatus::kOk) return false;
+  if (!decode_ok(omf::omf_decode_record(decoder, omf::kGlobalSections, body, decoded))) return false;
   const auto& d = *static_cast<const omf::OmfGlobalSection*>(decoded.get());
   GlobalSection g;
   g.placement = d.placement;

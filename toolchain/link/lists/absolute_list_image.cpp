@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/omf/omf.h"
+#include "toolchain/link/input/input_records.h"
 
 namespace lnk {
 
@@ -21,7 +22,7 @@ int ModuleBytes::read(LinkContext& run, ListUnits& units) {
     const std::span<const uint8_t> body = reader.body();
     if (kind == omf::kBlockHeader) {
       known = false;
-      if (omf::omf_decode_body_position(reader.decoder, body, reader.block) != omf::OmfStatus::kOk) continue;
+      if (!decode_ok(omf::omf_decode_body_position(reader.decoder, body, reader.block))) continue;
       const auto unit = static_cast<uint16_t>(reader.block.module_index);
       const auto section = static_cast<uint16_t>(reader.block.section_index);
       current = key(unit, section);
@@ -31,7 +32,7 @@ int ModuleBytes::read(LinkContext& run, ListUnits& units) {
       }
       continue;
     }
-    if (!known || omf::omf_decode_body_data(reader.decoder, body, reader.text) != omf::OmfStatus::kOk) continue;
+    if (!known || !decode_ok(omf::omf_decode_body_data(reader.decoder, body, reader.text))) continue;
     const omf::OmfBodyData& text = reader.text;
     Record r;
     r.first = base + text.offset;

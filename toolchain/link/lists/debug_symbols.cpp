@@ -200,7 +200,7 @@ class DebugReading {
   template <class T>
   const T* decoded() {
     const auto kind = static_cast<int>(reader_.kind());
-    if (omf::omf_decode_record(reader_.decoder, kind, reader_.body(), decoded_) != omf::OmfStatus::kOk) return nullptr;
+    if (!decode_ok(omf::omf_decode_record(reader_.decoder, kind, reader_.body(), decoded_))) return nullptr;
     return omf::omf_as<T>(decoded_);
   }
   // A type number as the decoder gives it: the numbers up to 15 marked.

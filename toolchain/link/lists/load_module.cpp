@@ -7,6 +7,7 @@
 #include "common/bytes/byte_reader.h"
 #include "common/omf/omf.h"
 #include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/input/input_records.h"
 
 namespace lnk {
 
@@ -197,7 +198,7 @@ int index_bodies(LinkContext& run, LoadModuleReader& reader, ListUnits& units) {
     omf::FrameFault fault;
     if (const int rc = next_load_part(run, reader, part, fault)) return rc;
     if (k != omf::kBlockHeader) continue;
-    if (omf::omf_decode_body_position(reader.decoder, part.body(), reader.block) != omf::OmfStatus::kOk)
+    if (!decode_ok(omf::omf_decode_body_position(reader.decoder, part.body(), reader.block)))
       return internal(run, kBadLength);
     const auto unit = static_cast<uint16_t>(reader.block.module_index);
     if (previous == unit) continue;
@@ -214,7 +215,7 @@ int read_body_record(LinkContext& run, LoadModuleReader& reader, ListUnits& unit
   if (reader.kind() != kind) return 0;
   const std::span<const uint8_t> body = reader.body();
   if (kind == omf::kBlockHeader) {
-    if (omf::omf_decode_body_position(reader.decoder, body, reader.block) != omf::OmfStatus::kOk)
+    if (!decode_ok(omf::omf_decode_body_position(reader.decoder, body, reader.block)))
       return internal(run, kBadLength);
     const auto unit = static_cast<uint16_t>(reader.block.module_index);
     const auto section = static_cast<uint16_t>(reader.block.section_index);
@@ -234,7 +235,7 @@ int read_body_record(LinkContext& run, LoadModuleReader& reader, ListUnits& unit
             ? units.section_address(*reader.current_unit, *reader.current_section)
             : std::nullopt;
     if (!base) return internal(run, kTextWithoutSection);
-    if (omf::omf_decode_body_data(reader.decoder, body, reader.text) != omf::OmfStatus::kOk)
+    if (!decode_ok(omf::omf_decode_body_data(reader.decoder, body, reader.text)))
       return internal(run, kBadLength);
     const uint32_t count = reader.text.count;
     reader.first_address = *base + reader.text.offset;

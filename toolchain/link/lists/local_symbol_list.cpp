@@ -7,6 +7,7 @@
 #include "common/omf/module_reader.h"
 #include "toolchain/link/lists/list_modules.h"
 #include "toolchain/link/lists/load_module.h"
+#include "toolchain/link/input/input_records.h"
 
 namespace lnk {
 
@@ -149,7 +150,7 @@ class LocalSymbols {
   // to, by the object-file library's decoder; null when it is short.
   template <class T>
   const T* decoded(LoadModuleReader& reader) {
-    if (omf::omf_decode_record(reader.decoder, reader.kind(), reader.body(), decoded_) != omf::OmfStatus::kOk)
+    if (!decode_ok(omf::omf_decode_record(reader.decoder, reader.kind(), reader.body(), decoded_)))
       return nullptr;
     return omf::omf_as<T>(decoded_);
   }

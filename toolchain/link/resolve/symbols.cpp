@@ -162,7 +162,7 @@ const List* decode_list(InputState& input, const Module& module, uint8_t kind, s
   omf::omf_reader_init(input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
   input.decoder.external_ref_count = module.external_count;
   input.decoder.external_def_count = module.public_count;
-  if (omf::omf_decode_record(input.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
+  if (!decode_ok(omf::omf_decode_record(input.decoder, kind, body, holder))) return nullptr;
   return static_cast<const List*>(holder.get());
 }
 

@@ -8,6 +8,7 @@
 # Skipped (77) in the sanitizer build, whose shadow memory no limit allows.
 set -u
 bin=$1 gen=$2
+here=$(cd "$(dirname "$0")" && pwd)
 [ "$3" = ON ] && exit 77
 work=$(mktemp -d "${TMPDIR:-/tmp}/qlnk_memory.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -69,4 +70,22 @@ done
 [ "$no_memory" -gt 0 ] || fail "no limit from $lowest KiB on gave 936"
 [ "$succeeded" = 1 ] || fail "no limit let the link end well"
 echo "memory_limit: $started start-up limits and $no_memory limits from $lowest KiB gave 936, $kb KiB ended well"
+
+# One module whose records are large (twenty thousand public symbols):
+# memory that runs out while a record is decoded is 936 too, never a bad
+# record (138) of a valid input.
+bash "$here/../../../tests/large_records.sh" many.asm
+"$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null || fail "qasm513s failed on many.asm"
+large=0
+for kb in $(seq "$lowest" 256 131072); do
+  rm -f many.abs many.mp* tmp/* __*
+  (ulimit -v "$kb"; TMP=tmp "$bin/qlnk513s" -cpu KQ51242 -o many.abs many.obj > log 2>&1)
+  code=$?
+  [ "$code" = 0 ] && break
+  [ "$code" = 3 ] || fail "many symbols at $kb KiB: exit $code: $(head -3 log)"
+  [ "$(cat log)" = "*** F0936L: Insufficient memory" ] || fail "many symbols at $kb KiB: exit 3 without 936 alone: $(head -3 log)"
+  large=$((large + 1))
+done
+[ "$code" = 0 ] || fail "many symbols: no limit let the link end well"
+echo "memory_limit: $large limits gave 936 on the large records, $kb KiB ended well"
 exit 0

@@ -117,6 +117,30 @@ grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the 
 expect compile_only_two 126 '-c takes one C or assembly source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" \
   "$fixtures/flood.c"
 
+# No output replaces an input of the run: the source (by any name, a link
+# too), a header it includes, or a source under a kept work file's name.
+mkdir -p "$work/src/inc"
+cp "$fixtures/macros.c" "$work/src/t.c"
+cp "$fixtures/inc/value.h" "$work/src/inc/value.h"
+ln -s t.c "$work/src/link.obj"
+printf 'int main(void) { return 5; }\n' > "$work/src/p.asm"
+cp -r "$work/src" "$work/src.orig"
+expect over_source 126 'the output .*t\.c would replace the input' "$ccrun" -c -D EXTRA=1 -o "$work/src/t.c" "$work/src/t.c"
+expect over_source_dot 126 'would replace the input' \
+  "$ccrun" -c -D EXTRA=1 -o "$work/src/./t.c" "$work/src/t.c"
+expect over_source_link 126 'would replace the input' "$ccrun" -c -D EXTRA=1 -o "$work/src/link.obj" "$work/src/t.c"
+expect over_header 126 'the output .*value\.h would replace the input .*value\.h' \
+  "$ccrun" -c -D EXTRA=1 -o "$work/src/inc/value.h" "$work/src/t.c"
+expect over_kept_source 126 'the output .*p\.asm would replace the input' \
+  "$ccrun" -keep "$work/src" "$work/src/p.asm"
+diff -r "$work/src.orig" "$work/src" > /dev/null || bad "outputs over inputs: a source changed: $(diff -r "$work/src.orig" "$work/src")"
+[ -z "$(ls "$work/src" | grep -v -x -e t.c -e inc -e link.obj -e p.asm)" ] || bad "outputs over inputs: files written: $(ls "$work/src")"
+
+# Standard output that cannot be written: 3, whatever the program said.
+expect console_full 3 '' sh -c '"$0" "$1" > /dev/full' "$ccrun" "$e2e/rt_abort.c"
+expect console_closed 3 '' sh -c '"$0" "$1" >&-' "$ccrun" "$e2e/rt_abort.c"
+expect print_args_full 3 '' sh -c '"$0" --print-ccores-args KQ51254 > /dev/full' "$ccrun"
+
 # -X: more ccores options after the -K0 vector, the program still runs.
 expect option_x 17 '' "$ccrun" -X -zfe=OE -keep "$work/k4" "$fixtures/switch_table.c"
 grep -q 'DATA.H' "$work/k4/switch_table.asm" || bad "option_x: -zfe=OE did not reach ccores (no jump table)"

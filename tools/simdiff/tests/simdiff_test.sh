@@ -17,13 +17,21 @@ expect() {
   [ "$got" = "$code" ] || { cat "$work/out"; fail "simdiff $* exited $got, not $code"; }
 }
 
-assemble() {
-  cp "$PROGRAMS/wv513f3_$1/files/$1.asm" "$work/" &&
-    (cd "$work" && "$M513_BIN/qasm513s" -cpu KQ51673 "$1.asm" >/dev/null &&
-      "$M513_BIN/qlnk513s" -cpu KQ51673 -o "$1.abs" "$1.obj" >/dev/null) || fail "cannot build $1"
+# Assembles and links SOURCE.asm into $work/NAME.abs.
+build_program() {
+  local name
+  name=$(basename "$1" .asm)
+  cp "$1" "$work/" &&
+    (cd "$work" && "$M513_BIN/qasm513s" -cpu KQ51673 "$name.asm" >/dev/null &&
+      "$M513_BIN/qlnk513s" -cpu KQ51673 -o "$name.abs" "$name.obj" >/dev/null) || fail "cannot build $name"
 }
+# A program of the test host's first-core cases, and a fixture of
+# programs/ (which runs on the corpus's memory).
+assemble() { build_program "$PROGRAMS/wv513f3_$1/files/$1.asm"; }
+fixture() { build_program "$(dirname "$0")/programs/$1.asm"; }
 
 program_map=(--map 100 3FF 7 --map 500 1FFF 7 --map FE0000 FFFFFF 5)
+fixture_map=(--map 1 AE 7 --map 100 38F 7 --map 500 8FF 7 --map FF0000 FF07FF 5 --map FFFC00 FFFFFF 5)
 
 # The sanitizer build runs the corpora on a tenth of the random
 # instructions and on two of the sixteen seeded states of the first core
@@ -59,6 +67,9 @@ bad_input)
   grep -q "bad.txt:4:" "$work/out" || fail "the registry's bad line is not named"
   printf '[x]\nfields: PS\n' >"$work/bad.txt"
   expect 2 --registry "$work/bad.txt" --single 0 Wv513f3 Wd513s1
+  printf '[x]\nfrom: here\ntargets: Wd513s1\noperands: odd\n' >"$work/bad.txt"
+  expect 2 --registry "$work/bad.txt" --single 0 Wv513f3 Wd513s1
+  grep -q "bad.txt:4: operands:" "$work/out" || fail "the bad operand condition is not named"
   ;;
 programs)
   # The end-to-end program of the calls on every target: the four agree.
@@ -111,24 +122,92 @@ single_cores)
   expect 0 --single 2 --used "$USED/$name.2" Wv513f1 Wv513f2
   expect 0 --single 3 --used "$USED/$name.3" --chip 68 Wv513f2 Wd513s1
   ;;
-random_streams)
-  expect 0 --random 1 "$(count 100000)" --used "$USED/$name.first" Wv513f3 Wd513s1
-  expect 0 --random 1 "$(count 100000)" --used "$USED/$name.f3f1" Wv513f3 Wv513f1
-  expect 0 --random 1 "$(count 100000)" --used "$USED/$name.f1f2" Wv513f1 Wv513f2
-  expect 0 --random 1 "$(count 50000)" --used "$USED/$name.third" --chip 68 Wv513f2 Wd513s1
-  ;;
-random_streams_smc)
-  # Self-modifying code: the code area is RAM the streams write.
-  expect 0 --random 2 "$(count 20000)" --smc --used "$USED/$name.first" Wv513f3 Wd513s1
-  expect 0 --random 3 "$(count 20000)" --smc --used "$USED/$name.f3f1" Wv513f3 Wv513f1
-  expect 0 --random 4 "$(count 20000)" --smc --used "$USED/$name.f1f2" Wv513f1 Wv513f2
-  expect 0 --random 5 "$(count 20000)" --smc --used "$USED/$name.third" --chip 68 Wv513f2 Wd513s1
+random_*)
+  # The long-run mode on a million instructions of each pair, and on a
+  # quarter million with self-modifying code (the code area is RAM the
+  # streams write); a tenth of them in the sanitizer build.
+  mode=${name#random_}
+  smc=()
+  n=1000000
+  [ "${mode%%_*}" = smc ] && smc=(--smc) && mode=${mode#smc_} && n=250000
+  case $mode in
+    first) pair=(Wv513f3 Wd513s1) seed=3 ;;
+    second_third) pair=(Wv513f1 Wv513f2) seed=4 ;;
+    third) pair=(--chip 68 Wv513f2 Wd513s1) seed=5 ;;
+    first_second) pair=(Wv513f3 Wv513f1) seed=6 ;;
+    *) fail "no pair $mode" ;;
+  esac
+  expect 0 --random "$seed" "$(count $n)" "${smc[@]}" --used "$USED/$name" "${pair[@]}"
+  grep -q "agree: $(count $n) instructions" "$work/out" || { cat "$work/out"; fail "the stream did not run whole"; }
   ;;
 planted_fault)
   expect 1 --single 0 Wv513f3 "$TESTS_BIN/Wv513f3_planted.so"
   head -1 "$work/out" | grep -q "ADD     A,#" || { cat "$work/out"; fail "the faulty instruction is not named"; }
   grep -q "^  PS:" "$work/out" || fail "the flags are not shown"
   grep -q "last instructions of Wv513f3_planted" "$work/out" || fail "no history of the planted side"
+  ;;
+planted_fault_random)
+  # Found at the faulty instruction in a long run: a fault in the flags
+  # at its step; a store that no register shows, which the fast
+  # comparison meets only later, by running the steps again exactly.
+  expect 1 --random 1 200000 Wv513f3 "$TESTS_BIN/Wv513f3_planted.so"
+  head -1 "$work/out" | grep -q "ADD     A,#" || { cat "$work/out"; fail "the faulty ADD is not named"; }
+  expect 1 --random 1 200000 Wv513f3 "$TESTS_BIN/Wv513f3_planted_store.so"
+  head -1 "$work/out" | grep -q "MOVW    I:[0-9A-F]*,A" || { cat "$work/out"; fail "the faulty store is not named"; }
+  at=$(head -1 "$work/out" | sed -n 's/.*MOVW    I:\([0-9A-F]*\),A.*/\1/p')
+  grep -q "^  memory 0000$at: " "$work/out" || { cat "$work/out"; fail "the stored byte is not shown"; }
+  ! grep -q "^  [A-Z0-9]*: " "$work/out" || { cat "$work/out"; fail "a register is shown as differing"; }
+  ;;
+outside_bytes)
+  # What a push to a byte only one side holds left there is put back, so
+  # that a later word read of it agrees; with the first side faulting the
+  # comparison ends at the fault.
+  fixture io_push
+  io=("${fixture_map[@]}" --load "$work/io_push.abs" --reg PCB=FF --reg PC=0 --reg SSP=B0 --reg PS=0020 --until done)
+  expect 0 "${io[@]}" --used "$USED/$name" Wd513s1 Wv513f3
+  grep -q "agree: 3 instructions, 0 faulted on both, 0 on Wd513s1 alone" "$work/out" || { cat "$work/out"; fail "the read after the push differs"; }
+  expect 0 "${io[@]}" Wv513f3 Wd513s1
+  grep -q "agree: 2 instructions, 0 faulted on both, 1 on Wv513f3 alone" "$work/out" || { cat "$work/out"; fail "the first side's fault did not end the run"; }
+  ;;
+deleted_*)
+  # Each entry the long runs needed, on a fixture that shows its
+  # difference (programs/) or on the stream that meets it first: the run
+  # agrees and uses the entry, and without the entry it differs at the
+  # instruction.
+  entry=${name#deleted_}
+  pair=(Wv513f3 Wd513s1)
+  ps=0020
+  end=(--until done)
+  case $entry in
+    subdc-non-decimal-carry) program=subdc at="SUBDC   A" regs=(--reg SSP=800) ;;
+    ps-bit7-stored-in-register-bank) program=pushw_ps at="PUSHW   PS" regs=(--reg SSP=186) ;;
+    ps-bit7-trap-frame-in-register-bank) program=trap_frame at="???" regs=(--reg SSP=190) ;;
+    operand-on-own-pointer) program=own_pointer at="DEC     @RW3+" regs=(--reg SSP=800) ;;
+    call-target-read-after-push) program=call_push at="CALL    @RW2" regs=(--reg SSP=186) ;;
+    string-count-written-over) program=count_over at="FILSWI  DTB" regs=(--reg SSP=800) ;;
+    operand-bytes-past-the-map) program=past_the_map at="FF0001  62 " regs=() ;;
+    prefix-left-after-fault) program="" at="MOVW    A,@RW6+0A" ;;
+    cmr-string-count-second-core) program=cmr_count at="CMR ; MOVSI   DTB,DTB" regs=(--reg SSP=800) ps=0120
+      pair=(Wv513f3 Wv513f1) ;;
+    ncc-string-flags-second-core) program=ncc_scan at="NCC ; SCEQI   DTB" regs=(--reg SSP=800) pair=(Wv513f3 Wv513f1) ;;
+    code-in-register-banks) program=register_code at="000180  633000FF" regs=(--reg SSP=800) end=(--steps 10) ;;
+    *) fail "no run for the entry $entry" ;;
+  esac
+  if [ -n "$program" ]; then
+    fixture "$program"
+    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" --reg PCB=FF --reg PC=0 --reg PS="$ps" "${end[@]}"
+      "${pair[@]}")
+    # Only the first two bytes of its code are mapped.
+    [ "$program" = past_the_map ] && run=(--map 1 AE 7 --map 100 38F 7 --map 500 8FF 7 --map FF0000 FF0001 5
+      --load "$work/$program.abs" --reg PCB=FF --reg PC=0 --reg PS=0020 --reg SSP=800 Wv513f3 Wd513s1)
+  else
+    run=(--random 1 5000 Wv513f3 Wd513s1)
+  fi
+  expect 0 "${run[@]}" --used "$USED/$name"
+  grep -qx "$entry" "$USED/$name" || { cat "$work/out"; fail "the run does not use $entry"; }
+  awk -v e="[$entry]" 'BEGIN{skip=0} $0==e{skip=1; next} /^\[/{skip=0} !skip' "$(dirname "$0")/../known_differences.txt" >"$work/registry.txt"
+  expect 1 --registry "$work/registry.txt" "${run[@]}"
+  head -1 "$work/out" | grep -qF "$at" || { cat "$work/out"; fail "without $entry the difference is not reported at $at"; }
   ;;
 registry_entry_deleted)
   # Without the entry of PS bit 7 the calls differ at their first step.
@@ -138,10 +217,39 @@ registry_entry_deleted)
     --until done Wv513f3 Wd513s1
   grep -q "^  PS: 0020 (Wv513f3), 00A0 (Wd513s1)" "$work/out" || { cat "$work/out"; fail "PS bit 7 not reported"; }
   ;;
+range_script)
+  # The range script on two seeds of two pairs: a table row each, with a
+  # seed that differs and its report kept under a registry without the
+  # entry it needs.
+  script=$(dirname "$0")/../simdiff_range.sh
+  root=$(cd "$(dirname "$SIMDIFF")/.." && pwd)
+  awk 'BEGIN{skip=0} $0=="[prefix-left-after-fault]"{skip=1; next} /^\[/{skip=0} !skip' \
+    "$(dirname "$0")/../known_differences.txt" >"$work/registry.txt"
+  PAIRS="Wv513f3 Wd513s1
+Wv513f1 Wv513f2" bash "$script" -j 2 -k "$work/kept" -r "$work/registry.txt" --plain 1 2 5000 "$root" >"$work/table" 2>&1 ||
+    { cat "$work/table"; fail "the range script failed"; }
+  grep -Eq '^Wv513f3 Wd513s1 +plain +2 +1 +1 +[0-9]+ +[0-9.]+ +1\(4762\)$' "$work/table" || { cat "$work/table"; fail "no row of the first pair"; }
+  grep -Eq '^Wv513f1 Wv513f2 +plain +2 +2 +0 +10000 ' "$work/table" || { cat "$work/table"; fail "no row of the second pair"; }
+  [ -f "$work/kept/Wv513f3_Wd513s1.plain.1.txt" ] || fail "the report of the seed that differs is not kept"
+  bash "$script" 2 1 5000 "$root" >/dev/null 2>&1 && fail "a range from 2 down to 1 is taken"
+  ;;
 registry_all_used)
   for entry in $(sed -n 's/^\[\(.*\)\]$/\1/p' "$REGISTRY"); do
     cat "$USED"/* 2>/dev/null | grep -qx "$entry" || fail "no run uses the known difference $entry"
   done
+  ;;
+closed_output)
+  # A verdict or a report that cannot be written is never taken for one:
+  # exit 3 into a closed standard output, a full device or a closed pipe.
+  "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >&- 2>"$work/err"
+  got=$?
+  [ "$got" = 3 ] || fail "with standard output closed: exit $got ($(head -3 "$work/err"))"
+  "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >/dev/full 2>"$work/err"
+  got=$?
+  [ "$got" = 3 ] || fail "onto a full device: exit $got ($(head -3 "$work/err"))"
+  "$TESTS_BIN/e2e_harness" head 0 -- "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >"$work/err" 2>&1
+  got=$?
+  [ "$got" = 3 ] || fail "into a pipe without a reader: exit $got ($(head -3 "$work/err"))"
   ;;
 *)
   fail "no test $name"

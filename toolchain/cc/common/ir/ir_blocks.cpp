@@ -124,6 +124,9 @@ SibRec* sib_copy(IrState& ir, const IrRecord* sid) {
   copy->procedure_name = from->procedure_name;
   copy->line_kind = from->line_kind;
   copy->flags = from->flags;
+  copy->file = from->file;
+  copy->symbol = from->symbol;
+  copy->label_name = from->label_name;
   return copy;
 }
 

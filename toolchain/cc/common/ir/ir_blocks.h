@@ -297,7 +297,15 @@ struct SibRec {
   CntRec* procedure_name;
   uint8_t line_kind;  // 216 end of procedure, 217 and 218 kept in debug mode
   uint8_t flags;
+  SourceFileRec* file;  // the file the position lies in; none for a made-up position
+  // What a declaration marker (230) declares: a variable, a procedure, an
+  // external record or a type name (kind 193); for a code label (213)
+  // the label's block, with the label's name.
+  IrRecord* symbol;
+  CntRec* label_name;
 };
+inline constexpr uint8_t kSibKindLine = 0, kSibKindCodeLabel = 213, kSibKindClosingBrace = 216, kSibKindBlockOpen = 217,
+                         kSibKindBlockClose = 218, kSibKindDeclaration = 230;
 
 // Loop exit entry (eol, 76).
 struct EolRec {

@@ -122,6 +122,24 @@ void block_label(const OudRec* b, std::FILE* out) {
   block_flags(b, out);
 }
 
+// The name of what a declaration marker declares.
+std::string_view marker_symbol_name(const IrRecord* r) {
+  const auto text = [](const void* n) {
+    const auto* c = static_cast<const CntRec*>(n);
+    return c && c->h.kind == kKindCnt ? c->text() : std::string_view();
+  };
+  switch (r->kind) {
+    case kKindVar: return text(reinterpret_cast<const VarRec*>(r)->name);
+    case kKindPud: return text(reinterpret_cast<const PudRec*>(r)->name);
+    case kKindErd: return text(reinterpret_cast<const ErdRec*>(r)->name);
+    case kKindTypeName: {
+      const char* name = reinterpret_cast<const TypeName*>(r)->name;
+      return name ? std::string_view(name) : std::string_view();
+    }
+    default: return {};
+  }
+}
+
 void constant_value(const CntRec* c, std::FILE* out) {
   const unsigned k = c->h.data_kind;
   if (k == kDkI8 || k == kDkU8)
@@ -211,6 +229,16 @@ void dump_operand(IrState& ir, const IrRecord* r, std::FILE* out) {
     case kKindSib: {
       const auto* sib = reinterpret_cast<const SibRec*>(r);
       std::fprintf(out, "line %ld (%d)", static_cast<long>(sib->line), sib->line_kind);
+      // The source file shows when it is not the unit's first.
+      if (sib->file && sib->file->debug_number != 0) std::fprintf(out, " file %u", unsigned{sib->file->debug_number});
+      if (sib->line_kind == kSibKindDeclaration && sib->symbol) {
+        const std::string_view name = marker_symbol_name(sib->symbol);
+        std::fprintf(out, " decl \"%.*s\"", static_cast<int>(name.size()), name.data());
+      } else if (sib->line_kind == kSibKindCodeLabel && sib->symbol && sib->symbol->kind == kKindOud) {
+        const std::string_view name = sib->label_name ? sib->label_name->text() : std::string_view();
+        std::fprintf(out, " label \"%.*s\" ", static_cast<int>(name.size()), name.data());
+        block_label(reinterpret_cast<const OudRec*>(sib->symbol), out);
+      }
       break;
     }
     default: break;  // the later phases' own records show their kind and serial

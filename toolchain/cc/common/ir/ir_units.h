@@ -10,6 +10,16 @@ namespace cc {
 
 struct PudRec;
 
+// A source file of the unit: the name a line marker (or the command line)
+// gave it, and the number the debug directives know it by. The unit's
+// list holds them in the order they were first named.
+struct SourceFileRec {
+  SourceFileRec* next;
+  CntRec* name;
+  uint16_t debug_number;
+  bool listed;  // written as a debug file ("(stdin)" is not)
+};
+
 // The unit's flag byte.
 inline constexpr uint8_t kCudNoInline = 0x20,      // no inlining and no jump threading in this unit
                          kCudAsmRegisters = 0x40;  // inline assembler with register operands
@@ -36,7 +46,7 @@ struct CudRec {
   IrRecord* special_vars[2];
   IrRecord* unresolved;
   IrRecord* numbered;           // the numbered ind and lbd nodes, numbers descending per kind
-  IrRecord* files;              // every included file: name and 16-bit debug file number
+  SourceFileRec* files;         // every included file: name and 16-bit debug file number
   IrRecord* sections;           // section pragmas
   IrRecord* vectors;            // interrupt vectors: number, handler, mode-byte flag and mode byte
   IrRecord* type_names;         // typedef names and tags with their debug type chains

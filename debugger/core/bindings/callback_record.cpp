@@ -1,0 +1,80 @@
+#include "debugger/core/bindings/callback_record.h"
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/engine/breaks/break_table.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/host_services.h"
+#include "debugger/engine/registers/register_cache.h"
+
+namespace dbg {
+namespace {
+
+// The error table's slots in the target's types.
+int32_t push(uint32_t number) { return err_push(number); }
+int32_t push_text(uint32_t number, const char* text) { return err_push_text(number, text); }
+// The targets hand the address record of the access that failed; its
+// address is the message's value.
+int32_t push_value(uint32_t number, const void* three_words) {
+  deb_addr a{};
+  if (three_words) a = *static_cast<const deb_addr*>(three_words);
+  return err_push_value(number, i64_from_uint(a.address));
+}
+int32_t clear() {
+  err_clear();
+  return 0;
+}
+
+int32_t read_register(int32_t id, uint32_t* value) { return reg_read(static_cast<uint32_t>(id), value); }
+
+int32_t progress_advance(int32_t count) { return DebProgressStep(count); }
+int32_t progress_close() {
+  DebProgressEnd();
+  return 0;
+}
+int32_t progress_set_total(int32_t total) {
+  DebProgressSetRange(total);
+  return 0;
+}
+
+// The port table as it answers while the session simulates no port, no
+// external interrupt and no timer: nothing is requested, nothing stops
+// the run. A target steps on these answers at every instruction.
+inline constexpr uint32_t kErrInterruptNumber = 769;
+int32_t take_interrupt_request() { return -1; }
+int32_t ack_interrupt(int32_t entry) {
+  return entry < 0 || entry > ArchInfoGetRegisterCount() ? err_push(kErrInterruptNumber) : 0;
+}
+int32_t advance_cycles(uint32_t) { return 0; }
+int32_t count_down_timers(uint32_t) { return 1; }
+int32_t cycles_to_next_event() { return 0; }
+int32_t hold_flag() { return 1; }
+int32_t port_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+
+struct CallbackRecordState {
+  DebBreakCallbacks brk{};
+  DebRegisterCallbacks reg{};
+  DebErrorCallbacks error{};
+  DebOutputCallbacks output{};
+  DebProgressCallbacks progress{};
+  DebInfoCallbacks info{};
+  DebPortCallbacks port{};
+  DebuggerCallbackTables record{};
+};
+CallbackRecordState g_callbacks;
+
+}  // namespace
+
+const DebuggerCallbackTables& fill_callback_record() {
+  CallbackRecordState& c = g_callbacks;
+  c.brk = {brk_test_address, brk_table_set, brk_table_cancel, brk_table_set_run_control};
+  c.reg = DebRegisterCallbacks{};
+  c.reg.read = read_register;
+  c.error = {push, push_text, push_value, err_ignore, clear, err_remove, err_count};
+  c.progress = {DebProgressCheckAbort, progress_advance, progress_close, progress_set_total, nullptr};
+  c.port = {take_interrupt_request, ack_interrupt,  advance_cycles, count_down_timers,
+            cycles_to_next_event,   hold_flag,      port_access};
+  c.record = {&c.brk, &c.reg, &c.error, &c.output, &c.progress, &c.info, &c.port, nullptr, {}};
+  return c.record;
+}
+
+}  // namespace dbg

@@ -1,0 +1,110 @@
+// The debug session's open, initialise and end sequences of the engine.
+#include <cstring>
+#include <string>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/breaks/events.h"
+#include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/host_services.h"
+#include "debugger/engine/services/coverage.h"
+#include "debugger/engine/services/disasm.h"
+#include "debugger/engine/services/regbank.h"
+#include "debugger/engine/services/rtos.h"
+#include "debugger/engine/services/session_hooks.h"
+#include "debugger/engine/target/target_env.h"
+#include "debugger/engine/text/numbers.h"
+
+namespace {
+
+inline constexpr int32_t kOpenAsksRetry = -6, kOpenCrTrimming = 7, kOpenFlashProtected = -5;
+inline constexpr uint32_t kErrEmulatorHardware = 9219, kErrEmulatorHardwareOff = 9225;
+
+}  // namespace
+
+int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
+  // The targets clear their memory map and settings when they initialise,
+  // so they initialise before anything is configured.
+  if (int32_t r = CallWvdiInitialize(); r != 0) return r;
+  if (setup)
+    if (int32_t r = CallWvdiEnvSetChip(setup->chip); r != 0) return r;
+  for (;;) {
+    const int32_t r = CallWvdiInitOpen();
+    if (r == 0) {
+      alias_tables_reset();
+      return 0;
+    }
+    if (r == kOpenAsksRetry) {
+      err_clear();
+      if (ask_open_retry() == kAnswerGoOn) continue;
+      return -1;
+    }
+    if (r == kOpenCrTrimming) {
+      err_clear();
+      if (ask_cr_trimming() == kAnswerGoOn) continue;
+      return -1;
+    }
+    if (r == kOpenFlashProtected) {
+      if (debug_type != 0) return kOpenFlashProtected;
+      err_clear();
+      if (ask_flash_protected() != kAnswerGoOn) return -1;
+      if (int e = open_flash_erase(); e != 0) return e;
+      continue;
+    }
+    if (err_number_at(0) == kErrEmulatorHardware) {
+      const deb_error_entry* e = err_entry_at(0);
+      const std::string text = e && e->has_text ? e->text : "";
+      err_clear();
+      return err_push_text(kErrEmulatorHardwareOff, text.c_str());
+    }
+    return r;
+  }
+}
+
+int dbg_session_init() {
+  int r = exec_reset_state();
+  radix_set(16);
+  r |= src_mode_set(1);
+  r |= src_path_reset_cmd("", 0);
+  r |= memmap_user_clear();
+  r |= brk_reset_session();
+  r |= src_mode_reset();
+  r |= verify_default();
+  r |= timer_clear();
+  r |= wdt_disable();
+  regbank_state_reset();
+  r |= call_func_end_quiet();
+  r |= dbg_unload();
+  r |= disasm_open();
+  r |= emu_feature_reset();
+  exec_reset_switches();
+  r |= highspeed_flag_reread();
+  return r;
+}
+
+int dbg_session_end() {
+  brk_reset_session();
+  evt_reset_all();
+  dbg_unload();
+  disasm_close();
+  CallWvdiExit();
+  alias_tables_reset();
+  emu_feature_close();
+  special_exec_clear();
+  CallWvdiInitClose();
+  return 0;
+}
+
+int dbg_session_kind() { return CallWvdiInitIsDebugSession() == 1 ? DebInfoGetDebugType() : -1; }
+
+int dbg_rtos_reset() {
+  int r = rtos_forget_items(0);
+  r |= xbrk_cancel();
+  r |= sbrk_cancel();
+  err_clear();
+  r |= coverage_refresh_state(r);
+  return r;
+}

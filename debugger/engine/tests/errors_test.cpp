@@ -1,0 +1,86 @@
+#include "debugger/engine/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ErrorStack : public ::testing::Test {
+ protected:
+  void SetUp() override { err_clear(); }
+  void TearDown() override { err_clear(); }
+};
+
+TEST_F(ErrorStack, APushAnswersByTheNumbersClass) {
+  struct Case {
+    uint32_t number;
+    int32_t answer;
+    int32_t count_after;
+  } cases[] = {{0, 0, 0}, {4353, 0, 1}, {6, -1, 2}, {8706, -1, 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(err_push(c.number), c.answer) << c.number;
+    EXPECT_EQ(err_count(), c.count_after) << c.number;
+  }
+}
+
+TEST_F(ErrorStack, ANinthPushIsDroppedButStillAnswers) {
+  for (uint32_t n = 1; n <= 8; ++n) err_push(n);
+  EXPECT_EQ(err_push(9), -1);
+  EXPECT_EQ(err_push_text(4097, "late"), 0);
+  EXPECT_EQ(err_count(), 8);
+  for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(err_number_at(i), static_cast<uint32_t>(i + 1));
+}
+
+TEST_F(ErrorStack, RemovingAnEntryMovesTheLaterOnesWithTheirArguments) {
+  err_push(1);
+  err_push_text(2, "second");
+  err_push_value(3, i64_make(5, 7));
+  err_push_int(4, 1);
+  EXPECT_EQ(err_remove(0), 3);
+  EXPECT_EQ(err_remove(9), 3);
+  const deb_error_entry* e0 = err_entry_at(0);
+  const deb_error_entry* e1 = err_entry_at(1);
+  const deb_error_entry* e2 = err_entry_at(2);
+  ASSERT_TRUE(e0 && e1 && e2);
+  EXPECT_EQ(e0->number, 2);
+  EXPECT_TRUE(e0->has_text && !e0->has_value && !e0->has_int);
+  EXPECT_STREQ(e0->text, "second");
+  EXPECT_EQ(e1->number, 3);
+  EXPECT_TRUE(e1->has_value && !e1->has_text);
+  EXPECT_EQ(e1->value.low, 7u);
+  EXPECT_EQ(e1->value.high, 5);
+  EXPECT_EQ(e2->int_value, 1);
+  EXPECT_EQ(err_entry_at(3), nullptr);
+}
+
+TEST_F(ErrorStack, RemovingTheNoticesKeepsTheOthersInOrder) {
+  err_push(6);
+  err_push(4353);
+  err_push(515);
+  EXPECT_EQ(err_remove_notices(), 1);
+  EXPECT_EQ(err_count(), 2);
+  EXPECT_EQ(err_number_at(0), 6u);
+  EXPECT_EQ(err_number_at(1), 515u);
+  err_clear();
+  err_push(4353);
+  EXPECT_EQ(err_remove_notices(), 0);
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(ErrorStack, ReadsOutsideTheEntriesAnswerNothing) {
+  err_push(6);
+  err_push(7);
+  EXPECT_EQ(err_number_at(5), 0u);
+  EXPECT_EQ(err_number_at(-1), 0u);
+}
+
+TEST_F(ErrorStack, ALongTextIsCutTo2048Characters) {
+  const std::string text(3000, 'x');
+  err_push_text(515, text.c_str());
+  EXPECT_EQ(std::string(err_entry_at(0)->text).size(), 2048u);
+  err_push_text(515, nullptr);
+  EXPECT_STREQ(err_entry_at(1)->text, "");
+}
+
+}  // namespace

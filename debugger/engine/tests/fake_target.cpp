@@ -1,0 +1,378 @@
+#include "debugger/engine/tests/fake_target.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/engine/breaks/break_entries.h"
+#include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/breaks/events.h"
+#include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/host_services.h"
+#include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/services/stop_status.h"
+#include "debugger/engine/text/numbers.h"
+#include "targets/iface/catalogue.h"
+
+namespace fake {
+namespace {
+
+Target g_target;
+
+std::string hex(uint32_t v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%06X", v);
+  return b;
+}
+
+void note(std::string s) { g_target.log.push_back(std::move(s)); }
+
+std::string break_text(const char* name, const DebBreakRecord* r) {
+  return std::string(name) + "(" + std::to_string(r->kind) + "," + hex(r->address.address) + ")";
+}
+
+int32_t break_answer(const char* name, const DebBreakRecord* r) {
+  note(break_text(name, r));
+  return g_target.break_answer ? g_target.break_answer(name, *r) : 0;
+}
+
+// ---- Information and session ----
+WvdiArchInformation* arch_information(WvdiArchInformation* a) {
+  for (int i = 0; i < 12; ++i) a->word[i] = g_target.arch[i];
+  return a;
+}
+WvdiDebInformation* deb_information(WvdiDebInformation* d) {
+  d->target_kind = g_target.debug_type;
+  return d;
+}
+int32_t dll_initialize(const DebuggerCallbackTables*) { return 0; }
+int32_t monitor_id() { return g_target.monitor_id; }
+int32_t get_chip() { return g_target.chip; }
+int32_t set_chip(int32_t c) {
+  note("SetChip(" + std::to_string(c) + ")");
+  return 0;
+}
+int32_t initialize() {
+  note("Initialize");
+  return 0;
+}
+int32_t init_open() {
+  note("InitOpen");
+  if (g_target.open_results.empty()) return 0;
+  const int32_t r = g_target.open_results.front();
+  g_target.open_results.pop_front();
+  return r;
+}
+int32_t is_debug_session() { return 1; }
+
+// ---- Registers ----
+constexpr int32_t kReadAllNumbers[] = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0x27, 0x28, 0x29, 0x2A};
+int32_t reg_read_all(uint32_t* v) {
+  ++g_target.read_alls;
+  for (size_t i = 0; i < std::size(kReadAllNumbers); ++i) v[i] = g_target.regs[kReadAllNumbers[i]];
+  return 0;
+}
+int32_t reg_read(int32_t id, uint32_t* v) {
+  note("RegRead(" + std::to_string(id) + ")");
+  *v = g_target.regs[id & 0x3F];
+  return 0;
+}
+int32_t reg_read_ps(uint32_t* v) {
+  *v = g_target.regs[5];
+  return 0;
+}
+int32_t reg_write(int32_t n, uint32_t v) {
+  char b[48];
+  std::snprintf(b, sizeof b, "RegWrite(%d,%X)", n, v);
+  note(b);
+  g_target.regs[n & 0x3F] = v;
+  return 0;
+}
+
+// ---- Memory ----
+int32_t read_count() { return g_target.read_count; }
+int32_t fill_count() { return g_target.fill_count; }
+int32_t move_count() { return g_target.move_count; }
+int32_t compare_count() { return g_target.compare_count; }
+int32_t search_count() { return g_target.search_count; }
+
+int32_t mem_read(const deb_addr* a, int32_t width, uint16_t* count, uint8_t* out) {
+  const uint32_t n = uint32_t{*count} << width;
+  note("MemRead(" + hex(a->address) + "," + std::to_string(n) + ")");
+  std::memcpy(out, &g_target.memory[a->address], n);
+  return 0;
+}
+int32_t mem_write(const deb_addr* a, int32_t width, uint16_t count, const uint8_t* in) {
+  const uint32_t n = uint32_t{count} << width;
+  note("MemWrite(" + hex(a->address) + "," + std::to_string(n) + ")");
+  std::memcpy(&g_target.memory[a->address], in, n);
+  return 0;
+}
+int32_t mem_fill(const deb_addr_range* r, int32_t width, uint16_t count, const uint8_t* pattern) {
+  const uint32_t n = uint32_t{count} << width;
+  note("MemFill(" + hex(r->start.address) + "," + hex(r->end.address) + ")");
+  for (uint32_t a = r->start.address, i = 0; a <= r->end.address; ++a, ++i) g_target.memory[a] = pattern[i % n];
+  return 0;
+}
+int32_t mem_move(const deb_addr_range* r, const deb_addr* to, int32_t) {
+  note("MemMove(" + hex(r->start.address) + "," + hex(r->end.address) + "," + hex(to->address) + ")");
+  std::memmove(&g_target.memory[to->address], &g_target.memory[r->start.address], r->end.address - r->start.address + 1);
+  return 0;
+}
+int32_t mem_compare(DebCompareRecord* r, int32_t) {
+  for (uint32_t s = r->source.address, d = r->destination.address; s <= r->source_end; ++s, ++d)
+    if (g_target.memory[s] != g_target.memory[d]) {
+      r->source.address = s;
+      r->destination.address = d;
+      r->source_byte = g_target.memory[s];
+      r->destination_byte = g_target.memory[d];
+      return 1;
+    }
+  return 0;
+}
+int32_t mem_search(deb_addr_range* r, int32_t, const uint8_t* p, uint16_t n, uint16_t step) {
+  note("MemSearch(" + hex(r->start.address) + "," + hex(r->end.address) + ")");
+  for (uint32_t a = r->start.address; a + n - 1 <= r->end.address; a += step)
+    if (std::memcmp(&g_target.memory[a], p, n) == 0) {
+      r->start.address = a;
+      return 2;
+    }
+  return 0;
+}
+
+// ---- Change information ----
+int32_t zero() { return 0; }
+int32_t set_register_changed() {
+  note("ChangeInfSetRegister");
+  return 0;
+}
+int32_t set_memory_changed() {
+  note("ChangeInfSetMemory");
+  return 0;
+}
+
+// ---- Breaks ----
+int32_t brk_set_soft(const DebBreakRecord* r) { return break_answer("SetSoft", r); }
+int32_t brk_set_hard(const DebBreakRecord* r) { return break_answer("SetHard", r); }
+int32_t brk_set_data(const DebBreakRecord* r) { return break_answer("SetData", r); }
+int32_t brk_cancel(const char* name, const DebBreakRecord* r, int32_t mode) {
+  std::string s = std::string(name) + "(" + std::to_string(r->kind) + "," + hex(r->address.address) + "," +
+                  std::to_string(mode);
+  if (mode == 0) {
+    s += ',';
+    s += std::to_string(r->access);
+  }
+  note(s + ")");
+  return 0;
+}
+int32_t brk_cancel_soft(const DebBreakRecord* r, int32_t m) { return brk_cancel("CancelSoft", r, m); }
+int32_t brk_cancel_hard(const DebBreakRecord* r, int32_t m) { return brk_cancel("CancelHard", r, m); }
+int32_t brk_cancel_data(const DebBreakRecord* r, int32_t m) { return brk_cancel("CancelData", r, m); }
+int32_t soft_max() { return g_target.soft_max; }
+int32_t dbreak_max() { return g_target.dbreak_max; }
+int32_t hit_count(const DebBreakRecord* r, DebHitCountRecord* out) {
+  out->pass_count = static_cast<uint32_t>(r->pass_count);
+  return 1;
+}
+
+// ---- Events ----
+int32_t event_set(std::set<int32_t>& events, const char* name, const uint32_t* w) {
+  const auto* e = reinterpret_cast<const EventRecord*>(w);
+  note(std::string(name) + "(" + std::to_string(e->number) + "," + hex(e->address.address) + ")");
+  events.insert(e->number);
+  return 0;
+}
+int32_t event_cancel(std::set<int32_t>& events, const char* name, int32_t count, const int32_t* numbers) {
+  std::string s = std::string(name) + "(";
+  if (count == -1) {
+    s += "all";
+    events.clear();
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    if (i) s += ',';
+    s += std::to_string(numbers[i]);
+    events.erase(numbers[i]);
+  }
+  note(s + ")");
+  return 0;
+}
+int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t*) { return events.count(n) ? 0 : -1; }
+int32_t evt_set(const uint32_t* w) { return event_set(g_target.code_events, "EvtSet", w); }
+int32_t evt_set_data(const uint32_t* w) { return event_set(g_target.data_events, "EvtSetData", w); }
+int32_t evt_cancel(int32_t c, const int32_t* n) { return event_cancel(g_target.code_events, "EvtCancel", c, n); }
+int32_t evt_cancel_data(int32_t c, const int32_t* n) { return event_cancel(g_target.data_events, "EvtCancelData", c, n); }
+int32_t evt_read(int32_t n, uint32_t* w) { return event_read(g_target.code_events, n, w); }
+int32_t evt_read_data(int32_t n, uint32_t* w) { return event_read(g_target.data_events, n, w); }
+int32_t evt_code_max() { return g_target.code_event_max; }
+int32_t evt_data_max() { return g_target.data_event_max; }
+int32_t evt_read_mode(int32_t* m) {
+  *m = 0;
+  return 0;
+}
+int32_t evt_set_mode(int32_t) { return 0; }
+
+// ---- Execution ----
+int32_t logged(const char* name) {
+  note(name);
+  return 0;
+}
+int32_t go() { return logged("Go"); }
+int32_t step() { return logged("Step"); }
+int32_t step_over() { return logged("StepOver"); }
+int32_t abort_mcu() { return logged("Abort"); }
+void one_mcu() {}
+int32_t read_status(WvdiExecStatus* s) {
+  if (!g_target.statuses.empty()) {
+    g_target.status = g_target.statuses.front();
+    g_target.statuses.pop_front();
+  }
+  *s = g_target.status;
+  return 0;
+}
+int32_t chk_step_go() { return g_target.step_go; }
+int32_t chk_step_over() { return g_target.step_over; }
+int32_t get_step_range() { return 7; }
+void set_step_range(int32_t v) { note("SetStepRange(" + std::to_string(v) + ")"); }
+int32_t permit() { return logged("Permit"); }
+int32_t forbid() { return logged("Forbid"); }
+int32_t insn_len(const uint8_t* b) { return g_target.lengths[b[0]] ? g_target.lengths[b[0]] : 1; }
+int32_t exec_init() { return logged("ExecInit"); }
+
+struct FakeExport {
+  const char* name;
+  void* fn;
+};
+
+template <class F>
+void* as_slot(F* f) {
+  return reinterpret_cast<void*>(f);
+}
+
+const std::vector<FakeExport>& fakes() {
+  static const std::vector<FakeExport> v = {
+      {"WvdiDllGetArchInformation", as_slot(arch_information)},
+      {"WvdiDllGetDebInformation", as_slot(deb_information)},
+      {"WvdiDllInitialize", as_slot(dll_initialize)},
+      {"WvdiEnvGetMonitorID", as_slot(monitor_id)},
+      {"WvdiEnvGetChip", as_slot(get_chip)},
+      {"WvdiEnvSetChip", as_slot(set_chip)},
+      {"WvdiInitialize", as_slot(initialize)},
+      {"WvdiInitOpen", as_slot(init_open)},
+      {"WvdiInitIsDebugSession", as_slot(is_debug_session)},
+      {"WvdiRegReadAll", as_slot(reg_read_all)},
+      {"WvdiRegRead", as_slot(reg_read)},
+      {"WvdiRegReadPS", as_slot(reg_read_ps)},
+      {"WvdiRegWrite", as_slot(reg_write)},
+      {"WvdiMemGetReadCnt", as_slot(read_count)},
+      {"WvdiMemGetFillCnt", as_slot(fill_count)},
+      {"WvdiMemGetMoveCnt", as_slot(move_count)},
+      {"WvdiMemGetCompareCnt", as_slot(compare_count)},
+      {"WvdiMemGetSearchCnt", as_slot(search_count)},
+      {"WvdiMemRead", as_slot(mem_read)},
+      {"WvdiMemWrite", as_slot(mem_write)},
+      {"WvdiMemFill", as_slot(mem_fill)},
+      {"WvdiMemMove", as_slot(mem_move)},
+      {"WvdiMemCompare", as_slot(mem_compare)},
+      {"WvdiMemSearch", as_slot(mem_search)},
+      {"WvdiChangeInfGetRegister", as_slot(zero)},
+      {"WvdiChangeInfSetRegister", as_slot(set_register_changed)},
+      {"WvdiChangeInfSetMemory", as_slot(set_memory_changed)},
+      {"WvdiBrkSetSoft", as_slot(brk_set_soft)},
+      {"WvdiBrkSetHard", as_slot(brk_set_hard)},
+      {"WvdiBrkSetData", as_slot(brk_set_data)},
+      {"WvdiBrkCancelSoft", as_slot(brk_cancel_soft)},
+      {"WvdiBrkCancelHard", as_slot(brk_cancel_hard)},
+      {"WvdiBrkCancelData", as_slot(brk_cancel_data)},
+      {"WvdiBrkGetSoftBreakMax", as_slot(soft_max)},
+      {"WvdiBrkGetDBreakMax", as_slot(dbreak_max)},
+      {"WvdiBrkGetHitCountOfSoftBreak", as_slot(hit_count)},
+      {"WvdiBrkGetHitCountOfDataBreak", as_slot(hit_count)},
+      {"Wvdi16EvtSet", as_slot(evt_set)},
+      {"Wvdi16EvtSetDataEvent", as_slot(evt_set_data)},
+      {"Wvdi16EvtCancel", as_slot(evt_cancel)},
+      {"Wvdi16EvtCancelDataEvent", as_slot(evt_cancel_data)},
+      {"Wvdi16EvtRead", as_slot(evt_read)},
+      {"Wvdi16EvtReadDataEvent", as_slot(evt_read_data)},
+      {"Wvdi16EvtGetCodeMaxNumber", as_slot(evt_code_max)},
+      {"Wvdi16EvtGetDataEventMaxNumber", as_slot(evt_data_max)},
+      {"Wvdi16EvtReadMode", as_slot(evt_read_mode)},
+      {"Wvdi16EvtSetMode", as_slot(evt_set_mode)},
+      {"WvdiExecGoMCU", as_slot(go)},
+      {"WvdiExecStepMCU", as_slot(step)},
+      {"WvdiExecStepOverMCU", as_slot(step_over)},
+      {"WvdiExecAbortMCU", as_slot(abort_mcu)},
+      {"WvdiExecOneMCU", as_slot(one_mcu)},
+      {"WvdiExecReadStatusMCU", as_slot(read_status)},
+      {"WvdiExecChkStepGo", as_slot(chk_step_go)},
+      {"WvdiExecChkStepOver", as_slot(chk_step_over)},
+      {"WvdiExecGetStepRange", as_slot(get_step_range)},
+      {"WvdiExecSetStepRange", as_slot(set_step_range)},
+      {"WvdiExecPermitToAccessTargetResource", as_slot(permit)},
+      {"WvdiExecForbidToAccessTragetResource", as_slot(forbid)},
+      {"WvdiExecInit", as_slot(exec_init)},
+      {"WvdiDecodeInsLen", as_slot(insn_len)},
+  };
+  return v;
+}
+
+}  // namespace
+
+Target& target() { return g_target; }
+
+void bind(const std::set<std::string>& without) {
+  std::map<size_t, void*> slots;
+  for (const FakeExport& f : fakes())
+    if (!without.count(f.name)) slots[wvdi::find_export(f.name)] = f.fn;
+  WvdiWrapBind([&slots](size_t i) -> void* {
+    auto it = slots.find(i);
+    return it == slots.end() ? nullptr : it->second;
+  });
+}
+
+void reset_engine() {
+  WvdiWrapUnbind();
+  g_target = Target{};
+  err_clear();
+  break_list_state() = BreakListState{};
+  break_number_state() = BreakNumberState{};
+  event_table_state() = EventTableState{};
+  exec_state() = ExecState{};
+  status_reset(exec_state().saved);
+  register_state() = RegisterState{};
+  call_frame_state() = CallFrameState{};
+  radix_set(16);
+  install_host_services(nullptr);
+}
+
+std::string calls(const std::string& prefix) {
+  std::string s;
+  for (const std::string& e : g_target.log)
+    if (e.compare(0, prefix.size(), prefix) == 0) {
+      if (!s.empty()) s += "; ";
+      s += e;
+    }
+  return s;
+}
+
+WvdiExecStatus stopped(uint32_t at, int32_t cause, uint32_t data) {
+  WvdiExecStatus s{};
+  s.word[kStatusState] = kStateBreak;
+  s.word[kStatusStopAddress] = static_cast<int32_t>(at);
+  s.word[kStatusDataAddress] = static_cast<int32_t>(data);
+  s.word[kStatusCause] = cause;
+  return s;
+}
+
+WvdiExecStatus executing(uint32_t at) {
+  WvdiExecStatus s{};
+  s.word[kStatusState] = kStateExecute;
+  s.word[kStatusStopAddress] = static_cast<int32_t>(at);
+  s.word[kStatusCause] = kCauseStep;
+  return s;
+}
+
+}  // namespace fake

@@ -1,0 +1,59 @@
+// A fake target module for the engine's tests: the exports the engine
+// calls, answering from a small state the tests set up and logging each
+// call, bound through the debugger's binder as a loaded module would be.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "targets/iface/records.h"
+
+namespace fake {
+
+struct Target {
+  int32_t debug_type = 1;  // 0 emulator, 1 simulator, 2 monitor
+  int32_t monitor_id = 0;
+  int32_t chip = 0;
+  int32_t arch[12] = {};
+  std::vector<std::string> log;
+
+  // Registers by target number; the read-all layout of the simulators.
+  uint32_t regs[64] = {};
+  int read_alls = 0;
+
+  std::vector<uint8_t> memory = std::vector<uint8_t>(1 << 24);
+  int32_t read_count = 1032, fill_count = 0x8000, move_count = 0x8000, compare_count = 0x8000, search_count = 0x8000;
+
+  // Breaks: the answer of a set by its call's order (0 when not given).
+  std::function<int32_t(const char* name, const DebBreakRecord& r)> break_answer;
+  int32_t soft_max = 0xFFFF, dbreak_max = 0xFFFF;
+  int32_t code_event_max = 4, data_event_max = 4;
+  std::set<int32_t> code_events, data_events;
+
+  // Runs: the status records the reads give in turn; the last one stays.
+  std::deque<WvdiExecStatus> statuses;
+  WvdiExecStatus status{};
+  int32_t step_go = 0, step_over = 0;
+  std::deque<int32_t> open_results;
+  // Instruction lengths by first byte (1 when not given).
+  int32_t lengths[256] = {};
+};
+
+Target& target();
+
+// Binds the fake as the target module, every export but the ones named.
+void bind(const std::set<std::string>& without = {});
+// The engine's state as at load.
+void reset_engine();
+// The log entries that start with prefix, joined with "; ".
+std::string calls(const std::string& prefix = "");
+
+// A status record of a stop.
+WvdiExecStatus stopped(uint32_t at, int32_t cause, uint32_t data = 0);
+WvdiExecStatus executing(uint32_t at);
+
+}  // namespace fake

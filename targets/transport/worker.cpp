@@ -1,0 +1,401 @@
+#include "targets/transport/worker.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace trans {
+
+TransThread::TransThread(SharedSettings& settings) : settings_(settings) {}
+
+TransThread::~TransThread() { quit(); }
+
+bool TransThread::start() {
+  try {
+    thread_ = std::thread([this] { run(); });
+  } catch (const std::system_error&) {
+    return false;
+  }
+  if (started_.wait_for(kStartBoundMs)) return true;
+  quit();
+  return false;
+}
+
+void TransThread::quit() {
+  {
+    std::lock_guard<std::mutex> hold(slot_mutex_);
+    quit_ = true;
+  }
+  slot_cv_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void TransThread::post(int kind, intptr_t wparam, intptr_t lparam) {
+  {
+    std::lock_guard<std::mutex> hold(slot_mutex_);
+    slot_.push_back({kind, wparam, lparam});
+  }
+  slot_cv_.notify_all();
+}
+
+void TransThread::run() {
+  started_.set();
+  for (;;) {
+    Post p;
+    {
+      std::unique_lock<std::mutex> hold(slot_mutex_);
+      slot_cv_.wait(hold, [&] { return quit_ || !slot_.empty(); });
+      // A request posted before the quit is still done, so that its
+      // caller's wait ends.
+      if (slot_.empty()) return;
+      p = slot_.front();
+      slot_.pop_front();
+    }
+    handle(p);
+  }
+}
+
+void TransThread::handle(const Post& p) {
+  TransDev* d = device_.get();
+  switch (p.kind) {
+    case kPostOpen: {
+      const auto* request = reinterpret_cast<const TransOpenRequest*>(p.wparam);
+      result_ = d->Open(request);
+      if (result_ != kOk) {
+        d->Close();
+      } else {
+        device_type_ = request->device_type;
+        channel_ = static_cast<uint8_t>(request->channel);
+        framing_ = request->framing;
+      }
+      open_done_.set();
+      break;
+    }
+    case kPostClose:
+      result_ = d->Close();
+      close_done_.set();
+      break;
+    case kPostTimeout:
+      result_ = d->SetTimeout(static_cast<int>(p.wparam));
+      timeout_done_.set();
+      break;
+    case kPostExchange: handle_exchange(p.lparam == 1, false, 0); break;
+    case kPostBulk: handle_exchange(true, true, static_cast<int>(p.lparam)); break;
+    default: break;
+  }
+}
+
+int TransThread::receive_one(int capacity) {
+  ReplyRules rules{settings_.protocol, settings_.format, framing_, channel_, sequence_};
+  TransDev& d = *device_;
+  area_.receive_length = capacity;
+  int r = receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length);
+  if (r != kOk || rules.protocol != 1) return r;
+  // Under protocol 1 that was the device's acknowledgement of the request;
+  // the reply follows it.
+  if (area_.receive_length < 1 || area_.receive[0] != 0) return kNak;
+  area_.receive_length = capacity;
+  return receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length);
+}
+
+void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
+  TransDev* d = device_.get();
+  if (!d) return;
+  exchanging_ = true;
+  // Every attempt starts from the caller's capacity: a receiver changes
+  // the count, nothing else of the area.
+  const int capacity = area_.receive_length;
+  channel_ = static_cast<uint8_t>(request_.channel);
+  abort_.reset();
+  if (!closing_) cancel_.clear();
+  auto finish = [&](int result) {
+    result_ = result;
+    exchanging_ = false;
+    exchange_done_.set();
+  };
+  for (int retries = 0;; ++retries) {
+    FrameFormat format = send_format(settings_.format, framing_);
+    size_t length = build_frame(format, channel_, sequence_, area_.send, static_cast<size_t>(area_.send_length),
+                                wire_, sizeof wire_);
+    int written = length ? d->Write(wire_, static_cast<int>(length)) : kWriteFailed;
+    if (written != kOk) {
+      d->Purge();
+      ++sequence_;
+      send_result_ = written;
+      finish(written);
+      frame_sent_.set();
+      return;
+    }
+    if (bulk) {
+      if (mode == 0) {
+        uint8_t one;
+        int n = 1;
+        if (d->ReadBlock(&one, &n) != kOk || n == 0) d->Write(area_.bulk, area_.bulk_length);
+      } else if (mode == 1) {
+        d->ReadBlock(area_.bulk, &area_.bulk_length);
+      }
+    }
+    std::this_thread::yield();
+    send_result_ = kOk;
+    frame_sent_.set();
+
+    int r;
+    for (;;) {
+      r = receive_one(capacity);
+      if (r == kRepeatedReply) continue;
+      if (r == kOk) {
+        if (settings_.protocol == 1) {
+          size_t n = build_ack_frame(channel_, sequence_, wire_, sizeof wire_);
+          d->Write(wire_, static_cast<int>(n));
+        }
+        break;
+      }
+      if (wait_reply) break;
+      if (abort_.try_take()) {
+        finish(r);
+        return;
+      }
+    }
+    d->Purge();
+    if (r == kOk) {
+      ++sequence_;
+      finish(kOk);
+      return;
+    }
+    if (int reset = d->Reset()) {
+      finish(reset);
+      return;
+    }
+    // A closing transport does not try again: a link whose waits the
+    // cancel cannot cut short (the USB module's) ends after one of them.
+    if (retries >= kExchangeRetries || closing_) {
+      ++sequence_;
+      finish(r);
+      return;
+    }
+  }
+}
+
+bool TransThread::usable() { return open_ && device_ && device_->IsUsable(); }
+
+bool TransThread::load(const TransFrame* frame) {
+  if (frame->send_length < 0 || frame->send_length > kFrameBytes) return false;
+  area_.send_length = frame->send_length;
+  std::memcpy(area_.send, frame->send, static_cast<size_t>(frame->send_length));
+  area_.receive_length = frame->receive_length;
+  return true;
+}
+
+int TransThread::Open(const TransOpenRequest* request) {
+  LockHeld hold(lock_);
+  if (open_) return kAlreadyOpen;
+  const char* name = request->name ? request->name : "";
+  std::strncpy(name_, name, kDeviceNameMax);
+  name_[kDeviceNameMax] = 0;
+  std::unique_ptr<TransDev> d = make_device(request->device_type, &cancel_, settings_.timeout_ms);
+  if (!d) return kOpenFailed;
+  {
+    std::lock_guard<std::mutex> guard(device_mutex_);
+    device_ = std::move(d);
+  }
+  request_ = *request;
+  request_.name = name_;
+  cancel_.clear();
+  open_done_.reset();
+  post(kPostOpen, reinterpret_cast<intptr_t>(&request_));
+  open_done_.wait();
+  int r = result_;
+  if (r != kOk) {
+    std::lock_guard<std::mutex> guard(device_mutex_);
+    device_.reset();
+    return r;
+  }
+  open_ = 1;
+  r = SetTimeout(settings_.timeout_ms);
+  device_->Reset();
+  return r;
+}
+
+int TransThread::Close() {
+  LockHeld hold(lock_);
+  if (!open_ || !device_) return kNoDevice;
+  close_done_.reset();
+  post(kPostClose);
+  close_done_.wait();
+  int r = result_;
+  if (r == kOk) {
+    std::lock_guard<std::mutex> guard(device_mutex_);
+    open_ = 0;
+    device_.reset();
+  }
+  return r;
+}
+
+void TransThread::begin_close() {
+  closing_ = true;
+  if (lock_.reserved()) Abort();
+  cancel_.set();
+}
+
+int TransThread::Transact(TransFrame* frame) {
+  LockHeld hold(lock_);
+  if (!usable() || closing_) return kNoDevice;
+  if (!load(frame)) {
+    frame->receive_length = 0;
+    return kWriteFailed;
+  }
+  exchange_done_.reset();
+  frame_sent_.reset();
+  post(kPostExchange, 0, 1);
+  exchange_done_.wait();
+  int r = result_;
+  if (r == kOk) {
+    frame->receive_length = area_.receive_length;
+    std::memcpy(frame->receive, area_.receive, static_cast<size_t>(area_.receive_length));
+  } else {
+    frame->receive_length = 0;
+  }
+  return r;
+}
+
+int TransThread::TransactBulk(TransBulkFrame* bulk, int mode) {
+  LockHeld hold(lock_);
+  if (request_.device_type != kTransDeviceUsb) return kNoDevice;
+  if (!usable() || closing_) return kNoDevice;
+  if (!load(&bulk->frame)) {
+    bulk->frame.receive_length = 0;
+    return kWriteFailed;
+  }
+  area_.bulk_length = bulk->bulk_length;
+  area_.bulk = bulk->bulk;
+  exchange_done_.reset();
+  frame_sent_.reset();
+  post(kPostBulk, 0, mode);
+  exchange_done_.wait();
+  int r = result_;
+  if (r == kOk) {
+    bulk->frame.receive_length = area_.receive_length;
+    std::memcpy(bulk->frame.receive, area_.receive, static_cast<size_t>(area_.receive_length));
+  } else {
+    bulk->frame.receive_length = 0;
+  }
+  bulk->bulk_length = area_.bulk_length;
+  return r;
+}
+
+int TransThread::Send(TransFrame* frame) {
+  LockHeld hold(lock_);
+  if (!usable() || closing_) return kNoDevice;
+  if (!load(frame)) return kWriteFailed;
+  exchange_done_.reset();
+  frame_sent_.reset();
+  post(kPostExchange, 0, 0);
+  frame_sent_.wait();
+  if (send_result_ != kOk) {
+    // The handler ended with the write: its done signal is not a reply.
+    exchange_done_.wait();
+    return send_result_;
+  }
+  lock_.reserve();
+  hold.keep();
+  return kOk;
+}
+
+int TransThread::IsReplyReady() {
+  std::lock_guard<std::mutex> guard(device_mutex_);
+  if (!open_ || !device_) return 0;
+  if (!device_->IsUsable()) return kNoDevice;
+  return exchange_done_.try_take() ? 1 : 0;
+}
+
+int TransThread::Receive(TransFrame* frame) {
+  if (!usable()) {
+    lock_.release_reservation();
+    return kNoDevice;
+  }
+  if (exchanging_) {
+    // Asked before the reply was ready: the exchange is ended first, as
+    // an abort would, so that the transport is free when this returns.
+    abort_.set();
+    cancel_.set();
+    while (exchanging_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  int r = result_;
+  if (r == kOk) {
+    frame->receive_length = area_.receive_length;
+    std::memcpy(frame->receive, area_.receive, static_cast<size_t>(area_.receive_length));
+  }
+  lock_.release_reservation();
+  return r;
+}
+
+int TransThread::Abort() {
+  int r;
+  {
+    std::lock_guard<std::mutex> guard(device_mutex_);
+    if (!open_ || !device_ || !device_->IsUsable()) return kNoDevice;
+    r = device_->BreakPulse();
+  }
+  abort_.set();
+  // The wait of the pending read ends now instead of at its time-out.
+  cancel_.set();
+  lock_.release_reservation();
+  return r;
+}
+
+int TransThread::SetTimeout(int ms) {
+  LockHeld hold(lock_);
+  if (!usable()) return kNoDevice;
+  timeout_done_.reset();
+  post(kPostTimeout, ms);
+  timeout_done_.wait();
+  if (result_ == kOk) settings_.timeout_ms = ms;
+  return result_;
+}
+
+int TransThread::CheckLink() {
+  if (!open_ || !device_) return kLineRefused;
+  // A device in use by an exchange is not touched; its link is taken as
+  // present until the exchange ends.
+  if (!lock_.try_take()) return 0;
+  int r = 0;
+  if (open_ && device_ && device_->CheckLink() == kLineRefused) {
+    std::lock_guard<std::mutex> guard(device_mutex_);
+    open_ = 0;
+    device_.reset();
+    r = kLineRefused;
+  }
+  lock_.release();
+  return r;
+}
+
+int TransThread::IsOpen() {
+  std::lock_guard<std::mutex> guard(device_mutex_);
+  return open_ && device_ ? device_->IsUsable() : 0;
+}
+
+void TransThread::SetWriteLength(int length) {
+  LockHeld hold(lock_);
+  if (device_) device_->SetWriteLength(length);
+}
+
+int TransThread::GetWriteLength() {
+  LockHeld hold(lock_);
+  return device_ ? device_->GetWriteLength() : 0;
+}
+
+void TransThread::set_channel(int channel) {
+  LockHeld hold(lock_);
+  request_.channel = channel;
+}
+
+int TransThread::channel() {
+  LockHeld hold(lock_);
+  return request_.channel;
+}
+
+void TransThread::set_receive_capacity(int n) {
+  LockHeld hold(lock_);
+  area_.receive_length = n;
+}
+
+}  // namespace trans

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The seeds of a fuzz target, gathered from the tests' fixtures and the
+# end-to-end cases, and made with the tools of a build:
+#
+#   tests/fuzz/seeds.sh TARGET SEEDS BUILD
+#
+# TARGET is qasm_fuzz or one of the readers' targets (README.md); SEEDS is
+# the folder the seeds go into (emptied first); BUILD the build tree whose
+# bin/ tools make the modules. The absolute modules' targets
+# (omf_convert_fuzz, simrun_load_fuzz) get real modules besides the cases'
+# ones: assembled and linked with and without debug information, and
+# compiled from C by ccrun where Debian's cpp is there.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+target=${1:?usage: seeds.sh TARGET SEEDS BUILD}
+seeds=${2:?usage: seeds.sh TARGET SEEDS BUILD}
+build=$(cd "${3:?usage: seeds.sh TARGET SEEDS BUILD}" && pwd)
+bin=$build/bin
+export LUMTRA=$build/
+
+mkdir -p "$seeds"
+rm -rf "${seeds:?}"/*
+work=$(mktemp -d "${TMPDIR:-/tmp}/m513_seeds.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export TMP=$work
+n=0
+seed() {  # FILE...: copies of the files of up to 64 KiB (names cut short)
+  local f name
+  for f in "$@"; do
+    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 65536 ] || continue
+    name=$(basename "$f")
+    ((${#name} <= 60)) || name=${name: -60}
+    cp "$f" "$seeds/$(printf '%05d' $n)_$name"
+    n=$((n + 1))
+  done
+}
+
+# assemble CHIP DIR FILE.asm...: objects in DIR (those that assemble).
+assemble() {
+  local chip=$1 dir=$2 src
+  shift 2
+  for src in "$@"; do
+    cp "$src" "$dir/" && (cd "$dir" && "$bin/qasm513s" "${debug[@]}" -cpu "$chip" "$(basename "$src")" > /dev/null) || true
+  done
+}
+
+# The modules the absolute-module readers start from: the example
+# project and the simulator cases' programs, assembled and linked with and
+# without debug information, and compiled C programs.
+real_modules() {
+  local d dir abs
+  for d in plain debug; do
+    debug=()
+    [ "$d" = debug ] && debug=(-g)
+    dir=$work/example_$d
+    mkdir -p "$dir"
+    assemble KQ51242 "$dir" "$top"/examples/*.asm
+    (cd "$dir" && "$bin/qlnk513s" "${debug[@]}" -cpu KQ51242 -sc CODE+LIBCODE+@INIT=_ROM_1_,INIT+VARS+STACK=_RAM_1_ \
+      -o example main.obj vectors.obj sum.obj > /dev/null) || true
+    seed "$dir"/*.abs "$dir"/*.obj
+    for abs in "$top"/tools/simrun/tests/cases/wv513f3_*/files/*.asm; do
+      dir=$work/$(basename "$abs" .asm)_$d
+      mkdir -p "$dir"
+      assemble KQ51673 "$dir" "$abs"
+      (cd "$dir" && "$bin/qlnk513s" "${debug[@]}" -cpu KQ51673 -o prog ./*.obj > /dev/null 2>&1) || true
+      seed "$dir"/*.abs
+    done
+  done
+  if [ -x "$bin/ccrun" ] && [ -x "${M513_CPP:-/usr/bin/cpp}" ]; then
+    local c
+    for c in "$top"/tools/ccrun/tests/fixtures/macros.c "$top"/tools/ccrun/tests/fixtures/switch_table.c \
+      "$top"/toolchain/cc/runtime/tests/e2e/rt_abort.c; do
+      dir=$work/cc_$(basename "$c" .c)
+      M513_SIMRUN=/bin/false "$bin/ccrun" -keep "$dir" -D EXTRA=1 "$c" > /dev/null 2>&1 || true
+      seed "$dir"/*.abs "$dir"/*.obj
+    done
+  fi
+}
+
+cases=$top/toolchain
+case $target in
+  qasm_fuzz)
+    # The cases' sources that are small enough to mutate well, and one
+    # with an option line, so the option file is fuzzed from the start.
+    while IFS= read -r -d '' f; do
+      [ "$(stat -c %s "$f")" -le 2048 ] || continue
+      cp "$f" "$seeds/$(printf '%04d' $n).asm"
+      n=$((n + 1))
+    done < <(find "$top/toolchain/asm/tests/cases" "$top/examples" -type f -name '*.asm' -print0 | sort -z)
+    printf ';@-cpu KQ51548 -w 3 -mmultiop ON -D N=2\n#repeat N\n NOP\n#endm\n' > "$seeds/options.asm"
+    ;;
+  qlnk_fuzz | qlib_fuzz)
+    # The objects the assembler's end-to-end runs keep, the libraries of
+    # the cases, and libraries built from those objects.
+    mapfile -d '' objs < <(find "${OBJECTS:-$build/tests/e2e_objects}" -name '*.obj' -print0 2> /dev/null | sort -z | head -z -n 200)
+    mapfile -d '' libs < <(find "$cases" -name '*.lib' -print0 | sort -z)
+    seed "${objs[@]}" "${libs[@]}" "$top"/common/omf/tests/data/*.obj
+    debug=()
+    mkdir -p "$work/lib"
+    assemble KQ51242 "$work/lib" "$cases"/link/tests/cases/link_library_search/files/*.asm
+    (cd "$work/lib" && "$bin/qlib513s" -cpu KQ51242 -a sub1.obj,sub2.obj mylib > /dev/null) || true
+    seed "$work"/lib/*.lib "$work"/lib/*.obj
+    ;;
+  omf_convert_fuzz | simrun_load_fuzz)
+    mapfile -d '' abs < <(find "$cases" "$top/tools" -name '*.abs' -print0 | sort -z)
+    seed "${abs[@]}"
+    real_modules
+    ;;
+  hex_fuzz)
+    mapfile -d '' hex < <(find "$cases/convert" -name '*.mhx' -print0 -o -name '*.hex' -print0 -o -name '*.ihx' \
+      -print0 -o -name '*.ehx' -print0 | sort -z | head -z -n 300)
+    seed "${hex[@]}"
+    ;;
+  options_fuzz)
+    mapfile -d '' opts < <(find "$cases" -name '*.opt' -print0 -o -name '*.cmd' -print0 | sort -z)
+    seed "${opts[@]}"
+    printf -- '-cpu KQ51242 -o p.abs\n-l a,b -L d1 -w 2 # a comment\n"q x".obj\n' > "$seeds/words.opt"
+    ;;
+  ccores_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests/cases" -name '*.txt' -print0 -o -name '*.msg' -print0 | sort -z)
+    seed "${files[@]}" "$build/lib/513/qcc513_a.msg"
+    printf -- '-O -K3,gs -KSYSDBG=12,FF -x20,foo -sCODE=X,CODE,0x10 -nCSEG\n"-zfe=Mbx y.msg" -zfe=E5 -zfe=a1e -zbe=be4=2,13:14 -zbe=513series=kq51100 -zbe = stack = s\n' > "$seeds/words.rsp"
+    ;;
+  ccores_source_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests" -name '*.c' -print0 | sort -z)
+    seed "${files[@]}"
+    printf '# 3 "a.c" 1\n#pragma section CODE=X,attr=CODE\nstruct s { int a : 3; char *p; } v[2] = { {1, "x\\n"} };\n' > "$seeds/decl.c"
+    printf 'int f(int a, ...) { int i; for (i = 0; i < a; i++) { if (i %% 2) continue; else break; } return a ? (int)1.5e3 : sizeof(struct s); }\n' > "$seeds/stmt.c"
+    printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
+    ;;
+  ppcores_fuzz)
+    mapfile -d '' files < <(find "$top/checker/cpp/tests" "$top/toolchain/cc/runtime" -name '*.c' -print0 -o -name '*.h' -print0 | sort -z)
+    seed "${files[@]}"
+    printf '//@ -C -Xt\n#define s(x) #x\n#define c(a,b) a##b\n#if defined(c) && -1 < 0u ? 1 : 0\nc(1,2) s("\\x") /* k */\n#elif #machine(x)\n#endif\n' > "$seeds/macros.c"
+    printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.c"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
+    ;;
+  transport_frames_fuzz)
+    # Selector, channel, sequence, then a reply in each format, and the
+    # pseudo-device's requests.
+    printf '\x08\x00\x05\x10\x02\x00\x05\x10\x10\x20\x10\x03\xca' > "$seeds/dle"
+    printf '\x00\x00\x01\x10\x02\x30\x30\x30\x31\x33\x41\x10\x17\x43\x41' > "$seeds/hex"
+    printf '\x0a\x00\x07\x00\x07\x00\x07\xaa\xbb\xcc' > "$seeds/length"
+    printf '\x0c\x00\x00OK T1\r\nTM>' > "$seeds/prompt"
+    printf '\x08\x00\x05\x31\x00\x00\x3f\xfe\x00\x00\x04' > "$seeds/memory"
+    printf '\x08\x00\x05\x75\x00\x00\x00\x00\x00\x03' > "$seeds/frames"
+    ;;
+  reply_check_fuzz)
+    printf '\x00\x02\x42\x00\x01\x00\x12\x34\x56\x84\x00\x00\x00\x00\x00\x00' > "$seeds/two"
+    printf '\x00\x01\xf2' > "$seeds/f2"
+    printf '\x01\x02\x16\x01\x00\x01\x23\x45\x0d\x00\x00\x00\x00\x00' > "$seeds/six"
+    ;;
+  format_walk_fuzz)
+    # A letter count byte, the letters, then the format (format_walk_fuzz.cpp).
+    printf '\003\001\005\002%%d %%s %%f' > "$seeds/plain"
+    printf '\002\001\001%%*.*d%%%%' > "$seeds/star"
+    printf '\001\004%%Lf %%-+#08x %%.f %%5.2e' > "$seeds/flags"
+    printf '\002\012\005\202\240%%c%%s\0%%d' > "$seeds/kanji"
+    printf '\201\006%%n %%p %%y %%' > "$seeds/euc"
+    ;;
+  qcc_fuzz)
+    printf '#@ -cpu KQ51254 -@v -cmsg\n-O -K SIZE -K noalias -s CODE=N,CODE,0x10 -T A,x\\,y -XT P ; a comment\n-D"A=1 2" -U B -INF STACK=s.stk -w 0 -f in.opt\n' > "$seeds/options.opt"
+    printf '#@ -cpu KQ51339 -@t -model LARGE\n-ramconst -rp -div486 -align DIR1 -dF d.txt -XdF -@chklvl 300001 -S -P -E -H\n-Y C,x -XY C -Xf -o out.obj\n' > "$seeds/switches.opt"
+    ;;
+  cap_fuzz)
+    printf '#@-V\t-n 0x1F\t\t-Xfoo\n-w 1FH -k on -kx -n H'"'"'1F -L a, b,\n c -D N = v -f more # c\n-X "a ""b"" c" ; c\n-Xf -Xdf ; c\n' > "$seeds/kinds.opt"
+    printf -- '-I\n-name _x1 -w -f in -n 12Z -n 09 -n 0b11111 -n 31D -n 037UL\n\x82\xa0 -D\x81\x40\n' > "$seeds/numbers.opt"
+    ;;
+  *) echo "unknown target $target" >&2; exit 2 ;;
+esac

@@ -1,0 +1,7 @@
+char *text;
+int count;
+
+int get(int *q)
+{
+    return *q + count;
+}

@@ -1,0 +1,6 @@
+int level;
+
+void raise(void)
+{
+    asm("\tMOVW RW4,{level}");
+}

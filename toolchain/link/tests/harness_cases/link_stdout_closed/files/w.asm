@@ -1,0 +1,4 @@
+        .PROGRAM w
+        .SECTION CODE,CODE
+        RETP
+        .END

@@ -1,0 +1,48 @@
+#include "tools/dbgrun/directives.h"
+
+#include <iterator>
+
+namespace dbgrun {
+namespace {
+
+constexpr DirectiveRow kDirectives[] = {
+    {".map", ".map START END CLASS", map_directive},
+    {".image", ".image FILE", image_directive},
+    {".regs", ".regs", regs_directive},
+    {".reg", ".reg NAME or .reg NAME=VALUE", reg_directive},
+    {".mem", ".mem ADDR[:BIT] [COUNT]", mem_directive},
+    {".write", ".write ADDR BB... or .write ADDR:BIT 0|1", write_directive},
+    {".fill", ".fill START END BB...", fill_directive},
+    {".copy", ".copy START END DEST", copy_directive},
+    {".compare", ".compare START END DEST", compare_directive},
+    {".search", ".search START END STEP BB...", search_directive},
+    {".break", ".break ADDR [COUNT]", break_directive},
+    {".dbreak", ".dbreak ADDR r|w|rw [byte|word|long|any] [VALUE MASK] [COUNT]", dbreak_directive},
+    {".unbreak", ".unbreak N", unbreak_directive},
+    {".undbreak", ".undbreak N", undbreak_directive},
+    {".enable", ".enable N [data]", enable_directive},
+    {".disable", ".disable N [data]", disable_directive},
+    {".breaks", ".breaks", breaks_directive},
+    {".go", ".go [ADDR]", go_directive},
+    {".step", ".step [N] [line]", step_directive},
+    {".over", ".over [N] [line]", over_directive},
+    {".status", ".status", status_directive},
+    {".reset", ".reset", reset_directive},
+    {".timer", ".timer", timer_directive},
+};
+static_assert(std::size(kDirectives) == 23);
+
+}  // namespace
+
+const DirectiveRow* find_directive(std::string_view name) {
+  for (const DirectiveRow& d : kDirectives)
+    if (d.name == name) return &d;
+  return nullptr;
+}
+
+Outcome usage_of(const Words& words) {
+  const DirectiveRow* d = find_directive(words.empty() ? "" : words[0]);
+  return refused(d ? std::string(d->usage) : "not a directive");
+}
+
+}  // namespace dbgrun

@@ -1,0 +1,68 @@
+// The host's directives: lines starting with "." that stand in for the
+// debugger's commands until the command language exists. Each prints its
+// result lines; the pending errors follow them.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dbgrun {
+
+using Words = std::vector<std::string>;
+
+// A directive that is not well formed, or that could not run (what it was
+// given cannot be used), says why; the line then fails.
+struct Outcome {
+  bool ok = true;
+  std::string reason;
+};
+inline Outcome done() { return {}; }
+inline Outcome refused(std::string reason) { return {false, std::move(reason)}; }
+
+inline void say(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+using DirectiveFn = Outcome (*)(const Words& words);
+
+struct DirectiveRow {
+  std::string_view name;
+  std::string_view usage;  // what a malformed line is told
+  DirectiveFn run;
+};
+
+// The directive of a name, or null.
+const DirectiveRow* find_directive(std::string_view name);
+// A malformed line's reason: the directive's usage.
+Outcome usage_of(const Words& words);
+
+// Session and memory map.
+Outcome map_directive(const Words& w);
+Outcome image_directive(const Words& w);
+Outcome status_directive(const Words& w);
+Outcome reset_directive(const Words& w);
+Outcome timer_directive(const Words& w);
+// Registers.
+Outcome regs_directive(const Words& w);
+Outcome reg_directive(const Words& w);
+// Memory.
+Outcome mem_directive(const Words& w);
+Outcome write_directive(const Words& w);
+Outcome fill_directive(const Words& w);
+Outcome copy_directive(const Words& w);
+Outcome compare_directive(const Words& w);
+Outcome search_directive(const Words& w);
+// Breaks.
+Outcome break_directive(const Words& w);
+Outcome dbreak_directive(const Words& w);
+Outcome unbreak_directive(const Words& w);
+Outcome undbreak_directive(const Words& w);
+Outcome enable_directive(const Words& w);
+Outcome disable_directive(const Words& w);
+Outcome breaks_directive(const Words& w);
+// Runs.
+Outcome go_directive(const Words& w);
+Outcome step_directive(const Words& w);
+Outcome over_directive(const Words& w);
+
+}  // namespace dbgrun

@@ -1,0 +1,54 @@
+#include "tools/dbgrun/host.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "debugger/engine/host_services.h"
+#include "tools/dbgrun/run_state.h"
+
+namespace dbgrun {
+namespace {
+
+// A target that keeps asking stops being answered yes: a console has no
+// user to give up.
+inline constexpr int kMostQuestions = 16;
+inline constexpr int32_t kAnswerStop = 9;
+
+int32_t check_abort() {
+  RunState& s = run_state();
+  ++s.abort_checks;
+  return s.options.abort_from && s.abort_checks >= s.options.abort_from ? 1 : 0;
+}
+
+int32_t step(int32_t) { return check_abort(); }
+
+int32_t ask(uint32_t) {
+  RunState& s = run_state();
+  return s.options.answer_yes && ++s.questions <= kMostQuestions ? kAnswerGoOn : kAnswerStop;
+}
+
+void sleep_for(int32_t milliseconds) {
+  if (milliseconds <= 0) std::this_thread::yield();
+  else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void local_time(char* text) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::snprintf(text, 16, "%02d:%02d:%02d.%03d", tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+}
+
+constexpr HostServices kHost{
+    nullptr, check_abort, step, nullptr, nullptr, nullptr, nullptr, sleep_for, ask, nullptr, nullptr, local_time,
+};
+
+}  // namespace
+
+void install_host() { install_host_services(&kHost); }
+
+}  // namespace dbgrun

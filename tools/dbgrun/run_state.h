@@ -1,0 +1,36 @@
+// The state of one dbgrun run: its options, the host's answers to the
+// engine and the counters they keep, and whether a line failed.
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dbgrun {
+
+struct Options {
+  std::optional<int32_t> chip;
+  bool answer_yes = false;
+  long abort_from = 0;  // the progress abort check answers 1 from this call on; 0 never
+  long stop_after = 0;  // exec_abort after this many polls of a run; 0 never
+  bool echo = true;
+  std::string target;
+  std::vector<std::string> lines;  // the -c lines
+  std::string file;
+};
+
+struct RunState {
+  Options options;
+  long abort_checks = 0;  // calls of the progress abort check
+  int questions = 0;      // questions asked, answered in turn
+  bool failed = false;    // a line left an error or could not run
+  // Set by an interrupt: the run under way is stopped, as the debugger's
+  // stop command does.
+  volatile std::sig_atomic_t interrupt = 0;
+};
+
+RunState& run_state();
+
+}  // namespace dbgrun

@@ -1,0 +1,114 @@
+// A stand-in emulator for the transport's tests: the device end of one
+// link, answering the frames of every format from a reply script with
+// the faults of a scenario (script.h); a parallel port only logs what it
+// is sent. It prints what a host opens (the
+// pseudo-terminal's slave, 127.0.0.1:PORT, or the socket) as its first
+// line and ends when the link closes or after the idle time.
+//
+//   fakeice pty | tcp | usb SOCKET | prl SOCKET [options]
+//     --script FILE     replies by command code
+//     --scenario FILE   faults by request number
+//     --log FILE        the frames received (and the USB transfers)
+//     --idle MS         the end after a quiet link (30000)
+//     --protocol N --format N --framing N   the first modes (0, 0, 1)
+//     --product HEX --interfaces N --usb-read-ms MS --usb-reopen-ms MS
+//                       the USB device: its product id, its interfaces,
+//                       the driver's time-out of a read, how long a host
+//                       that closed may take to reopen it (500)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "tools/fakedev/device.h"
+
+namespace {
+
+int usage(const char* why) {
+  std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
+                       "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
+                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS]\n", why);
+  return 2;
+}
+
+bool number(const char* text, int base, int* out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, base);
+  if (!*text || *end || v < 0 || v > 0x7FFFFFFF) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage("no link named");
+  std::string kind = argv[1];
+  int i = 2;
+  std::string socket;
+  if (kind == "usb" || kind == "prl") {
+    if (argc < 3) return usage("the socket's path is missing");
+    socket = argv[i++];
+  } else if (kind != "pty" && kind != "tcp") {
+    return usage("not a link");
+  }
+  std::string script_path, scenario_path, log_path;
+  int idle = 30000;
+  fakedev::DeviceOptions modes;
+  fakedev::UsbIdentity usb;
+  for (; i < argc; ++i) {
+    std::string o = argv[i];
+    if (i + 1 >= argc) return usage("an option without its value");
+    const char* v = argv[++i];
+    bool ok = true;
+    if (o == "--script") script_path = v;
+    else if (o == "--scenario") scenario_path = v;
+    else if (o == "--log") log_path = v;
+    else if (o == "--idle") ok = number(v, 10, &idle);
+    else if (o == "--protocol") ok = number(v, 10, &modes.protocol) && modes.protocol <= 1;
+    else if (o == "--format") ok = number(v, 10, &modes.format) && modes.format <= 2;
+    else if (o == "--framing") ok = number(v, 10, &modes.framing) && modes.framing <= 1;
+    else if (o == "--product") ok = number(v, 16, &usb.product_id) && usb.product_id <= 0xFFFF;
+    else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
+    else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
+    else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
+    else return usage(("unknown option " + o).c_str());
+    if (!ok) return usage(("a bad value for " + o).c_str());
+  }
+
+  fakedev::ReplyScript script;
+  fakedev::Scenario scenario;
+  std::string error;
+  if (!script_path.empty()) {
+    auto text = fakedev::read_text_file(script_path);
+    if (!text || !script.parse(*text, &error)) return usage((script_path + ": " + (text ? error : "cannot be read")).c_str());
+  }
+  if (!scenario_path.empty()) {
+    auto text = fakedev::read_text_file(scenario_path);
+    if (!text || !scenario.parse(*text, &error))
+      return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
+  }
+  std::FILE* log = nullptr;
+  if (!log_path.empty() && !(log = std::fopen(log_path.c_str(), "w"))) return usage("the log cannot be written");
+
+  plat::WaitCancel stop;
+  std::unique_ptr<fakedev::Link> link;
+  if (kind == "pty") link = std::make_unique<fakedev::PtyLink>(idle, &stop);
+  else if (kind == "tcp") link = std::make_unique<fakedev::TcpLink>(idle, &stop);
+  else if (kind == "usb") link = std::make_unique<fakedev::UsbLink>(idle, &stop, socket, usb);
+  else link = std::make_unique<fakedev::PrlLink>(idle, &stop, socket);
+  std::string address;
+  if (!link->listen(&address)) {
+    std::fprintf(stderr, "fakeice: the %s link cannot be made\n", kind.c_str());
+    return 1;
+  }
+  std::printf("%s\n", address.c_str());
+  std::fflush(stdout);
+  fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
+  fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
+  if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
+    std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
+  if (log) std::fclose(log);
+  return 0;
+}

@@ -1,0 +1,75 @@
+// What a stand-in device answers and which faults it plays.
+//
+// A reply script has one line a reply: a command code in hex (or "*" for
+// any code without a line of its own), '=', and the reply's bytes in hex,
+// where "BB*N" stands for N bytes BB and "echo" for the request's bytes
+// after its code. Several lines for one code are answered in turn, the
+// last again and again. A code without a line is answered 00.
+//
+// A scenario has one line a fault: the requests it hits ("3", "2-4" or
+// "*", counted from 1 as they arrive, repeats included) and the fault:
+//   badcheck      the reply's check is wrong
+//   oldseq        the previous reply, with its sequence number, comes first
+//   wrongseq      the reply carries a sequence number two ahead
+//   wrongchannel  the reply carries another channel
+//   nak           a NAK in place of the reply
+//   refuse        (protocol 1) the acknowledgement refuses the request
+//   drop          no reply
+//   delay MS      the reply after MS milliseconds
+//   endless       a frame that never ends (more bytes than any buffer)
+//   noise         bytes that never start a frame
+//   close         the link is closed in place of the reply
+// Lines starting with '#' and empty lines are passed over in both.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fakedev {
+
+struct ReplyLine {
+  std::vector<uint8_t> bytes;
+  bool echo = false;
+};
+
+class ReplyScript {
+ public:
+  // False with *error set for a line it cannot read.
+  bool parse(const std::string& text, std::string* error);
+  // The reply to a request (code first).
+  std::vector<uint8_t> reply_to(const std::vector<uint8_t>& request);
+
+ private:
+  std::map<int, std::vector<ReplyLine>> lines_;  // -1: any code
+  std::map<int, size_t> next_;
+};
+
+enum class FaultKind { kNone, kBadCheck, kOldSequence, kWrongSequence, kWrongChannel, kNak, kRefuse, kDrop, kDelay,
+                       kEndless, kNoise, kClose };
+
+struct Fault {
+  FaultKind kind = FaultKind::kNone;
+  int ms = 0;
+};
+
+class Scenario {
+ public:
+  bool parse(const std::string& text, std::string* error);
+  // The fault of the n-th request (from 1); kNone for none.
+  Fault fault_of(long n) const;
+
+ private:
+  struct Row {
+    long first, last;  // last -1: every later one
+    Fault fault;
+  };
+  std::vector<Row> rows_;
+};
+
+// Reads a whole file; nullopt when it cannot be read.
+std::optional<std::string> read_text_file(const std::string& path);
+
+}  // namespace fakedev

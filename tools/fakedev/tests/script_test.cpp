@@ -1,0 +1,52 @@
+// The stand-ins' reply scripts and fault scenarios as their files say
+// them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/fakedev/script.h"
+
+namespace fakedev {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(ReplyScriptTest, RepliesInTurnTheLastAgain) {
+  ReplyScript s;
+  std::string error;
+  ASSERT_TRUE(s.parse("# replies\n40 = 00 01\n40 = 00 AB*3\n* = 00 echo\n\n", &error)) << error;
+  EXPECT_EQ(s.reply_to({0x40, 0x00}), (Bytes{0x00, 0x01}));
+  EXPECT_EQ(s.reply_to({0x40, 0x00}), (Bytes{0x00, 0xAB, 0xAB, 0xAB}));
+  EXPECT_EQ(s.reply_to({0x40, 0x00}), (Bytes{0x00, 0xAB, 0xAB, 0xAB}));
+  EXPECT_EQ(s.reply_to({0x31, 0x07, 0x08}), (Bytes{0x00, 0x07, 0x08}));
+  ReplyScript none;
+  EXPECT_EQ(none.reply_to({0x31}), (Bytes{0x00}));
+}
+
+TEST(ReplyScriptTest, LinesItCannotRead) {
+  for (const char* text : {"40 00\n", "4000 = 00\n", "40 = 0G\n", "40 = 00*70000\n", "x = 00\n"}) {
+    ReplyScript s;
+    std::string error;
+    EXPECT_FALSE(s.parse(text, &error)) << text;
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+  }
+}
+
+TEST(ScenarioTest, RequestsByNumberRangeOrAll) {
+  Scenario s;
+  std::string error;
+  ASSERT_TRUE(s.parse("2 drop\n4-5 delay 30\n* badcheck\n", &error)) << error;
+  EXPECT_EQ(s.fault_of(1).kind, FaultKind::kBadCheck);
+  EXPECT_EQ(s.fault_of(2).kind, FaultKind::kDrop);
+  EXPECT_EQ(s.fault_of(5).kind, FaultKind::kDelay);
+  EXPECT_EQ(s.fault_of(5).ms, 30);
+  EXPECT_EQ(s.fault_of(6).kind, FaultKind::kBadCheck);
+  for (const char* text : {"0 drop\n", "3-2 drop\n", "2 burn\n", "2 delay\n", "a drop\n"}) {
+    Scenario bad;
+    EXPECT_FALSE(bad.parse(text, &error)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace fakedev
