@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/frame/response_file.h"
 #include "common/msg/run_end.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -121,12 +123,18 @@ void name_step(StepFailure* failure, const std::string& tool, const std::string&
 // one's output kept for a failure to show.
 class CapturingRunner : public qcc::ToolRunner {
  public:
-  plat::ProgramEnd run(qcc::Tool, const std::string& program, const std::vector<std::string>& args) override {
+  explicit CapturingRunner(std::vector<std::string> outputs) : outputs_(std::move(outputs)) {}
+
+  plat::ProgramEnd run(qcc::Tool tool, const std::string& program, const std::vector<std::string>& args) override {
     program_ = program;
     output_.clear();
     end_ = plat::run_program(program, args, &output_, plat::Streams::kOutputAndErrors);
     // Warnings stay visible, away from the program's own output.
     if (warned() && !output_.empty()) std::fwrite(output_.data(), 1, output_.size(), stderr);
+    if (tool == qcc::kPreprocessor && end_.how == plat::ProgramEnd::How::kExited && end_.value <= 1 &&
+        !outputs_over_includes(args)) {
+      end_.value = 2;
+    }
     return end_;
   }
   bool warned() const { return end_.how == plat::ProgramEnd::How::kExited && end_.value == 1; }
@@ -134,17 +142,50 @@ class CapturingRunner : public qcc::ToolRunner {
   const std::string& program() const { return program_; }
   const std::string& output() const { return output_; }
   const plat::ProgramEnd& end() const { return end_; }
+  // Why the run stopped before the compiler: an output over an included file.
+  const std::string& refused() const { return refused_; }
 
  private:
+  // The files the preprocessed text includes (its line markers) are
+  // inputs of the run too: no output may replace one. The text is the
+  // last entry of the preprocessor's response file.
+  bool outputs_over_includes(const std::vector<std::string>& args) {
+    if (args.size() < 3) return true;
+    plat::InputFileOptions options;
+    options.note = false;
+    plat::InputFile rsp;
+    if (rsp.read(args.back(), options) != plat::InputFault::kNone) return true;
+    const std::span<const uint8_t> rsp_bytes = rsp.bytes();
+    std::vector<std::string> entries =
+        frame::split_response_text({reinterpret_cast<const char*>(rsp_bytes.data()), rsp_bytes.size()});
+    if (entries.empty()) return true;
+    std::string name = entries.back();
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    plat::InputFile text;
+    if (text.read(name, options) != plat::InputFault::kNone) return true;
+    const std::span<const uint8_t> bytes = text.bytes();
+    for (const std::string& f : marked_files({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+      plat::note_input(f);
+    for (const std::string& out : outputs_) {
+      if (std::optional<std::string> why = output_over_input(out)) {
+        refused_ = *why;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::vector<std::string> outputs_;
   std::string program_;
   std::string output_;
+  std::string refused_;
   plat::ProgramEnd end_;
 };
 
 // A member of the run-time library: the driver's stages here, the
 // compiler's library request taken out of the translation.
 bool compile_member(const CompileRequest& r, StepFailure* failure) {
-  CapturingRunner runner;
+  CapturingRunner runner({r.assembly, r.object});
   qcc::QccRun run;
   run.runner = &runner;
   std::vector<std::string> args = {"qcc513s", "-cwno"};
@@ -162,6 +203,11 @@ bool compile_member(const CompileRequest& r, StepFailure* failure) {
     code = end.code;
   }
   if (code <= 1) return true;
+  if (!runner.refused().empty()) {
+    failure->step = "ppcores";
+    failure->message = runner.refused();
+    return false;
+  }
   if (runner.failed())
     name_step(failure, plat::name_of(runner.program()), runner.output(), end_text(runner.program(), runner.end()),
               runner.end().how == plat::ProgramEnd::How::kExited);
