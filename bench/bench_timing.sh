@@ -13,6 +13,8 @@
 #   bt_rc NAME                 the exit code of the last run
 #   bt_instructions NAME       instructions of one run under callgrind (all
 #                              threads), or "-" without valgrind
+#   bt_count COMMAND...        the same for a command and every program it
+#                              starts
 #   bt_load                    "load average 1.02 0.98 0.90"
 #
 # A benchmark whose program prints its own figure (a rate, say) runs in
@@ -109,13 +111,26 @@ bt_ms() { printf '%s' "${bt_times[$1]}" | bt_median_of; }
 bt_kib() { printf '%s' "${bt_mems[$1]}" | bt_median_of; }
 bt_rc() { echo "${bt_last_rc[$1]:-}"; }
 
+# The instructions of the callgrind files OUT.* (one a process, and its
+# threads, added up); the files go.
+bt_callgrind_total() {
+  cat "$1".* 2> /dev/null | awk '/^summary:/ { n += $2 } END { if (n) printf "%.0f\n", n; else print "-" }'
+  rm -f "$1" "$1".*
+}
+
 bt_instructions() {
   local name=$1 out
   command -v valgrind > /dev/null || { echo "-"; return; }
   [ -n "${bt_prep_text[$name]:-}" ] && eval "${bt_prep_text[$name]}"
   out=$(mktemp "${TMPDIR:-/tmp}/bt_cg.XXXXXX")
   eval "valgrind --tool=callgrind --callgrind-out-file=$out.%p ${bt_cmd[$name]}" > /dev/null 2>&1
-  # One file a process (and its threads): the totals added up.
-  cat "$out".* 2> /dev/null | awk '/^summary:/ { n += $2 } END { if (n) printf "%.0f\n", n; else print "-" }'
-  rm -f "$out" "$out".*
+  bt_callgrind_total "$out"
+}
+
+bt_count() {
+  local out
+  command -v valgrind > /dev/null || { echo "-"; return; }
+  out=$(mktemp "${TMPDIR:-/tmp}/bt_cg.XXXXXX")
+  valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$out.%p" "$@" > /dev/null 2>&1
+  bt_callgrind_total "$out"
 }

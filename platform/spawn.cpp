@@ -10,34 +10,13 @@
 #include <cstdio>
 
 #include "platform/signals.h"
+#include "platform/spawn_request.h"
 
 extern char** environ;
 
 namespace plat {
 
 namespace {
-
-// Waits for the child's end, through interrupts (Ctrl-C goes to the child
-// too, and it must not be left running unwaited).
-ProgramEnd wait_for(pid_t pid) {
-  ProgramEnd end;
-  int status = 0;
-  for (;;) {
-    if (::waitpid(pid, &status, 0) == pid) break;
-    if (errno != EINTR) {
-      end.value = errno;
-      return end;
-    }
-  }
-  if (WIFEXITED(status)) {
-    end.how = ProgramEnd::How::kExited;
-    end.value = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    end.how = ProgramEnd::How::kSignalled;
-    end.value = WTERMSIG(status);
-  }
-  return end;
-}
 
 // The child's argv: args, or the program's path when there are none.
 std::vector<std::string> words_of(const std::string& program, const std::vector<std::string>& args) {
@@ -139,7 +118,7 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     }
     ::close(pipe_ends[0]);
   }
-  end = wait_for(pid);
+  end = wait_program(pid);
   if (options.own_group) pass_signals_to_group(0);
   return end;
 }

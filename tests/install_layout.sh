@@ -17,9 +17,11 @@ for f in bin/qasm513s bin/Wv513f3.so bin/Wv513f1.so bin/Wd513s1.so bin/simrun bi
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
          lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg \
          bin/ccores lib/513/qcc513_a.msg lib/513/qcc513_s.msg lib/513/qcc513_e.msg \
-         lib/513/ccrun/harness.asm lib/513/include/stdio.h bin/chkcpp bin/ppcores \
-         lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
-         lib/513/qcc513p_a.msg lib/513/qcc513p_s.msg lib/513/qcc513p_e.msg; do
+         lib/513/ccrun/harness.asm lib/513/include/stdio.h \
+         bin/chkcpp bin/ppcores lib/513/cpp513_a.chk lib/513/cpp513_s.chk lib/513/cpp513_e.chk \
+         lib/513/qcc513p_a.msg lib/513/qcc513p_s.msg lib/513/qcc513p_e.msg \
+         bin/qcc513s bin/UxoTee bin/chkpick lib/513/qcc513_a.usg lib/513/qcc513_s.usg lib/513/qcc513_e.usg \
+         lib/513/qcc513_@.usg; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 # The start-up object and the four models' libraries of every series.
@@ -41,6 +43,10 @@ out=$(run qasm513s -cmsg -cpu KQ51339 a.asm)
 # The compiler reads its installed message file as the driver names it.
 out=$(run ccores -zfe=Mb"$prefix/lib/513/qcc513_a.msg" /dev/null empty.s)
 [ -z "$out" ] || { echo "installed compiler printed: $out"; exit 1; }
+# The installed driver finds its programs and data beside it.
+printf 'int main(void) { return 0; }\n' > m.c
+out=$(run qcc513s -cmsg -cpu KQ51254 m.c)
+[ "$out" = "$(printf '\nCOMPLETED C Compile, FOUND NO ERROR : m.c')" ] && [ -s m.obj ] || { echo "installed driver printed: $out"; exit 1; }
 # A C program of two sources and an assembly routine, on a chip of each
 # simulator.
 cat > main.c << 'C'

@@ -63,8 +63,6 @@ void print_table_fault(const char* name, const std::string& second_line, int lan
   write_out(out);
 }
 
-enum class NumberRead { NotNumber, Overflow, Ok };
-
 // A C integer as strtol reads it (leading white space, sign, "0x" for
 // hexadecimal, a leading 0 for octal), where the whole text must be used.
 // Values that do not fit 32 bits are refused instead of being clamped.
@@ -97,11 +95,11 @@ NumberRead read_c_integer(std::string_view s, int32_t& value) {
       magnitude = 0x80000000ull + 1;
     }
   }
-  if (i == digits_from || i != s.size()) return NumberRead::NotNumber;
-  if (overflow || magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return NumberRead::Overflow;
+  if (i == digits_from || i != s.size()) return NumberRead::kNotNumber;
+  if (overflow || magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return NumberRead::kOverflow;
   value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
                    : static_cast<int32_t>(magnitude);
-  return NumberRead::Ok;
+  return NumberRead::kOk;
 }
 
 // A row without rules, or with only the end entry, takes any number.
@@ -135,16 +133,21 @@ uint16_t keyword_default(const KeywordRule* rules) {
 }
 
 // Where words come from; a one-word look-ahead lets optional arguments
-// leave a word for the next read. An empty word ends the words.
+// leave a word for the next read. An empty word ends the words, or, where
+// the profile passes over empty words, is passed over.
 class WordSource {
  public:
   virtual ~WordSource() = default;
+  void skip_empty_words(bool skip) { skip_empty_ = skip; }
   const std::string* peek() {
-    if (!has_next_ && !ended_) {
-      if (read(next_) && !next_.empty())
-        has_next_ = true;
-      else
+    while (!has_next_ && !ended_) {
+      if (!read(next_, next_starts_line_)) {
         ended_ = true;
+      } else if (!next_.empty()) {
+        has_next_ = true;
+      } else if (!skip_empty_) {
+        ended_ = true;
+      }
     }
     return has_next_ ? &next_ : nullptr;
   }
@@ -154,30 +157,39 @@ class WordSource {
     has_next_ = false;
     return true;
   }
+  // Whether the word peek gave begins an argument or a line (else a blank
+  // of the same line stands before it).
+  bool next_starts_line() const { return next_starts_line_; }
 
  protected:
-  virtual bool read(std::string& word) = 0;
+  virtual bool read(std::string& word, bool& starts_line) = 0;
 
  private:
   std::string next_;
   bool has_next_ = false;
   bool ended_ = false;
+  bool skip_empty_ = false;
+  bool next_starts_line_ = true;
 };
 
 class VectorSource : public WordSource {
  public:
-  VectorSource(const std::vector<std::string>& words, size_t from) : words_(words), pos_(from) {}
+  VectorSource(const std::vector<std::string>& words, size_t from, size_t word_max)
+      : words_(words), pos_(from), word_max_(word_max) {}
 
  protected:
-  bool read(std::string& word) override {
+  bool read(std::string& word, bool& starts_line) override {
     if (pos_ >= words_.size()) return false;
-    word = words_[pos_++];
+    const std::string& w = words_[pos_++];
+    word = word_max_ != 0 && w.size() > word_max_ ? w.substr(0, word_max_) : w;
+    starts_line = true;
     return true;
   }
 
  private:
   const std::vector<std::string>& words_;
   size_t pos_;
+  size_t word_max_;
 };
 
 // Words of a text, by the one walk's rules: an option file's read whole
@@ -187,11 +199,38 @@ class TextSource : public WordSource {
  public:
   TextSource(std::string_view text, const frame::WordRules& rules) : text_(text), rules_(rules) {}
 
-  bool read(std::string& word) override { return frame::next_word(text_, at_, rules_, word); }
+  bool read(std::string& word, bool& starts_line) override {
+    starts_line = false;
+    return frame::next_word(text_, at_, rules_, word);
+  }
 
  private:
   std::string_view text_;
   const frame::WordRules& rules_;
+  size_t at_ = 0;
+};
+
+// Words of an option file read line by line, each line walked by itself.
+class LineSource : public WordSource {
+ public:
+  LineSource(std::vector<std::string> lines, const frame::WordRules& rules)
+      : lines_(std::move(lines)), rules_(rules) {}
+
+  bool read(std::string& word, bool& starts_line) override {
+    for (; line_ < lines_.size(); ++line_, at_ = 0) {
+      const bool first = at_ == 0;
+      if (frame::next_word(lines_[line_], at_, rules_, word)) {
+        starts_line = first;
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  const frame::WordRules& rules_;
+  size_t line_ = 0;
   size_t at_ = 0;
 };
 
@@ -240,6 +279,7 @@ class NoContext : public ValueContext {
 struct Analyser::State {
   int language = kAscii;
   const Row* last_table = nullptr;
+  const Profile* last_profile = &kLandedProfile;
 
   // The current run.
   Config cfg;
@@ -336,11 +376,64 @@ struct Analyser::State {
     return nullptr;
   }
 
+  NumberRead read_number(std::string_view text, int32_t& value) const {
+    return cfg.profile->numbers == NumberForm::kRadixMarks ? read_radix_number(text, value)
+                                                          : read_c_integer(text, value);
+  }
+
+  // The items of a list that goes on over arguments and lines: they end
+  // at commas and at the blanks between two words of a line; an item at
+  // the end of an argument or line goes on with the next one's first
+  // word; the list ends at an option word, which is left, or at the end.
+  void take_continued_list(std::string_view rest, WordSource& src, Item& it) {
+    std::string piece(rest);
+    if (piece.empty()) {
+      const std::string* next = src.peek();
+      if (!next || (*next)[0] == '-') return;
+      src.next(piece);
+    }
+    std::string item;
+    for (;;) {
+      size_t from = 0;
+      for (size_t comma; (comma = piece.find(',', from)) != std::string::npos; from = comma + 1) {
+        item.append(piece, from, comma - from);
+        it.list_.push_back(std::move(item));
+        item.clear();
+      }
+      item.append(piece, from, std::string::npos);
+      const bool after_comma = from == piece.size() && !piece.empty() && piece.back() == ',';
+      const std::string* next = src.peek();
+      if (!next || (*next)[0] == '-') {
+        if (!after_comma) it.list_.push_back(std::move(item));
+        return;
+      }
+      if (!after_comma && !src.next_starts_line()) {
+        it.list_.push_back(std::move(item));
+        item.clear();
+      }
+      src.next(piece);
+    }
+  }
+
   // Takes the option's argument into the item; false after an error.
   bool take_argument(const Row& row, std::string_view rest, WordSource& src, Item& it) {
+    const Profile& profile = *cfg.profile;
     const bool attached = !rest.empty();
     std::string arg;
     auto no_argument = [&] { report(kErrBadForm, detail_of(row, nullptr, false)); };
+    // An argument that does not do: the kind's own error, or, in a profile
+    // that reads a faulty attached argument as part of the option's name,
+    // error 2.
+    auto fault = [&](int error) {
+      report(attached && profile.attached_faults_are_names ? kErrBadOption : error, detail_of(row, &arg, attached));
+      return false;
+    };
+    // A word where an option's argument would stand is no argument when
+    // it is an option word, in a profile that leaves such a word to be
+    // read as the option it is (the landed analyser takes it for a number
+    // or a keyword).
+    auto is_option_word = [](const std::string& w) { return w[0] == '-'; };
+    auto leaves_option_words = profile.strings_take_option_words;
     // A required argument that must not be an option word: such a word is
     // reported and left to be read as the option it is.
     auto take_plain = [&]() -> bool {
@@ -353,11 +446,28 @@ struct Analyser::State {
         no_argument();
         return false;
       }
-      if ((*next)[0] == '-') {
-        report(kErrBadForm, detail_of(row, next, false));
+      if (is_option_word(*next)) {
+        if (leaves_option_words) {
+          no_argument();
+        } else {
+          report(kErrBadForm, detail_of(row, next, false));
+        }
         return false;
       }
       src.next(arg);
+      return true;
+    };
+    // The next word as the argument, whatever it begins with (the landed
+    // analyser's numbers and keywords, the older one's strings).
+    auto take_any = [&]() -> bool {
+      if (attached) {
+        arg = rest;
+        return true;
+      }
+      if (!src.next(arg)) {
+        no_argument();
+        return false;
+      }
       return true;
     };
 
@@ -374,16 +484,23 @@ struct Analyser::State {
           arg = rest;
         } else if (row.kind == Kind::OptNumber) {
           const std::string* next = src.peek();
-          if (!next || read_c_integer(*next, v) == NumberRead::NotNumber) {
+          const NumberRead r = next ? read_number(*next, v) : NumberRead::kNotNumber;
+          if (!next || r == NumberRead::kNotNumber || r == NumberRead::kEmpty ||
+              (leaves_option_words && is_option_word(*next))) {
             it.number_ = number_default(row);
             return true;
           }
           src.next(arg);
-        } else if (!src.next(arg)) {
-          no_argument();
+        } else if (!(leaves_option_words ? take_plain() : take_any())) {
           return false;
         }
-        if (read_c_integer(arg, v) != NumberRead::Ok || !number_accepted(row.numbers, v)) {
+        const NumberRead r = read_number(arg, v);
+        if (r == NumberRead::kEmpty && leaves_option_words) {
+          report(kErrBadForm, detail_of(row, &arg, attached));
+          return false;
+        }
+        if (r == NumberRead::kNotNumber || r == NumberRead::kEmpty) return fault(kErrBadValue);
+        if (r != NumberRead::kOk || !number_accepted(row.numbers, v)) {
           report(kErrBadValue, detail_of(row, &arg, attached));
           return false;
         }
@@ -407,30 +524,23 @@ struct Analyser::State {
             return true;
           }
           src.next(arg);
-        } else if (!src.next(arg)) {
-          no_argument();
+        } else if (!(leaves_option_words ? take_plain() : take_any())) {
           return false;
         }
         if (!k) k = find_keyword(row.keywords, arg);
-        if (!k) {
-          report(kErrBadKeyword, detail_of(row, &arg, attached));
-          return false;
-        }
+        if (!k) return fault(kErrBadKeyword);
         it.keyword_ = k->value;
         break;
       }
 
       case Kind::Name:
         if (!take_plain()) return false;
-        if (!plat::is_identifier(arg)) {
-          report(kErrBadForm, detail_of(row, &arg, attached));
-          return false;
-        }
+        if (!plat::is_identifier(arg)) return fault(kErrBadForm);
         break;
 
       case Kind::String:
       case Kind::OptionFile:
-        if (!take_plain()) return false;
+        if (!(profile.strings_take_option_words ? take_any() : take_plain())) return false;
         break;
 
       case Kind::OptString:
@@ -444,6 +554,11 @@ struct Analyser::State {
         break;
 
       case Kind::List: {
+        if (profile.lists_continue) {
+          take_continued_list(rest, src, it);
+          it.attached_ = attached;
+          return true;
+        }
         if (!take_plain()) return false;
         size_t from = 0;
         for (;;) {
@@ -457,6 +572,23 @@ struct Analyser::State {
 
       case Kind::Define: {
         if (!take_plain()) return false;
+        if (profile.define_value_word) {
+          // NAME, then "=value" in the word or as the next word.
+          size_t end = 0;
+          while (end < arg.size() && (end == 0 ? plat::is_identifier_start(static_cast<unsigned char>(arg[end]))
+                                               : plat::is_identifier_char(static_cast<unsigned char>(arg[end]))))
+            ++end;
+          if (end == 0 || (end < arg.size() && arg[end] != '=')) return fault(kErrBadForm);
+          it.define_name_ = arg.substr(0, end);
+          if (end < arg.size()) {
+            it.define_value_ = arg.substr(end + 1);
+          } else if (const std::string* next = src.peek(); next && (*next)[0] == '=') {
+            it.define_value_ = next->substr(1);
+            std::string taken;
+            src.next(taken);
+          }
+          break;
+        }
         size_t eq = arg.find('=');
         std::string_view name = std::string_view(arg).substr(0, eq);
         if (!plat::is_identifier(name)) {
@@ -497,7 +629,14 @@ struct Analyser::State {
     if (!take_argument(*row, rest, src, it)) return;
     it.open_pending_ = row->kind == Kind::OptionFile;
     list.push_back(std::move(it));
-    if (row->immediate && row->handler) row->handler(list.back(), *cfg.context);
+    if (row->immediate && row->handler) call(row->handler, list.back());
+  }
+
+  void call(Handler handler, const Item& it) {
+    if (cfg.dispatch)
+      cfg.dispatch(handler, it, *cfg.context);
+    else
+      handler(it, *cfg.context);
   }
 
   void read_level(WordSource& src, int level, std::vector<Item>& list) {
@@ -515,14 +654,30 @@ struct Analyser::State {
     }
   }
 
-  // Reads an option file's words at the given level into list.
+  // Reads an option file's words at the given level into list: whole, or
+  // line by line, as the profile reads it.
   bool read_file(const std::string& name, int level, std::vector<Item>& list) {
+    const Profile& profile = *cfg.profile;
+    if (profile.files_by_line) {
+      std::vector<std::string> lines;
+      const size_t piece = profile.word_max != 0 ? profile.word_max : frame::kMaxOptionFileText;
+      if (frame::read_option_file(name, piece, [&](std::string_view line, bool) {
+            lines.emplace_back(line);
+            return true;
+          }) != frame::OptionFileRead::kWhole)
+        return false;
+      LineSource src(std::move(lines), cfg.command_line->words);
+      src.skip_empty_words(profile.skip_empty_words);
+      read_level(src, level, list);
+      return true;
+    }
     std::string text;
     int error = 0;
     if (frame::read_whole_option_file(name, text, error) != frame::OptionFileRead::kWhole) return false;
     // An option file is an input of the run: no output may replace it.
     plat::note_input(name);
     TextSource src(text, cfg.command_line->words);
+    src.skip_empty_words(profile.skip_empty_words);
     read_level(src, level, list);
     return true;
   }
@@ -585,16 +740,16 @@ struct Analyser::State {
       if (!it.active_) continue;
       switch (it.kind_) {
         case Kind::Text:
-          if (cfg.on_source) cfg.on_source(it, *cfg.context);
+          if (cfg.on_source) call(cfg.on_source, it);
           break;
         case Kind::OptionFile:
         case Kind::DefaultFile:
-          if (file_handler) file_handler(it, *cfg.context);
+          if (file_handler) call(file_handler, it);
           break;
         case Kind::DeadFile:
           break;
         default:
-          if (it.row_ && it.row_->handler) it.row_->handler(it, *cfg.context);
+          if (it.row_ && it.row_->handler) call(it.row_->handler, it);
           break;
       }
     }
@@ -607,6 +762,7 @@ struct Analyser::State {
       cfg = config;
       if (!cfg.context) cfg.context = &no_context;
       last_table = config.table;
+      last_profile = config.profile;
       words = in_words;
       if (command_line && words.size() < 2) {
         if (cfg.on_no_args)
@@ -619,7 +775,8 @@ struct Analyser::State {
       if (index.empty()) return 0;
       resolve_default_name();
 
-      VectorSource src(words, first);
+      VectorSource src(words, first, cfg.profile->word_max);
+      src.skip_empty_words(cfg.profile->skip_empty_words);
       std::vector<Item> top;
       read_level(src, 0, top);
       std::vector<Item> list;
@@ -669,6 +826,8 @@ int Analyser::analyse_environment(const std::vector<std::string>& words, const C
   return s_->run(words, 0, config, false, *this);
 }
 
+const std::string& Analyser::default_file_name() const { return s_->default_name; }
+
 std::string Analyser::command_line(size_t from) const {
   std::string line;
   for (size_t i = from; i < s_->words.size(); ++i) {
@@ -685,10 +844,13 @@ void Analyser::free() {
   s_->items.shrink_to_fit();
 }
 
-void Analyser::help(unsigned mask) const { help(s_->last_table, mask); }
+void Analyser::help(unsigned mask) const {
+  write_out(render_help(s_->last_table, mask, *this, *s_->last_profile));
+  std::fflush(stdout);
+}
 
 void Analyser::help(const Row* table, unsigned mask) const {
-  write_out(render_help(table, mask, *this));
+  write_out(render_help(table, mask, *this, *s_->last_profile));
   std::fflush(stdout);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/frame/analyser_profile.h"
 #include "common/frame/command_line.h"
 #include "common/frame/option_row.h"
 #include "common/frame/values.h"
@@ -103,6 +104,9 @@ constexpr Row walked_row(const char* name, Kind kind, Handler handler) {
 }
 
 using SourceHandler = void (*)(const Item& item, Context& context);
+// Calls a handler with an item: an API whose handlers take the item
+// being handled through accessors of its own makes it current there.
+using Dispatch = void (*)(Handler handler, const Item& item, Context& context);
 using NoArgsHandler = void (*)(Context& context);
 // detail is the composed detail text (may be empty).
 using ErrorHandler = void (*)(int error, const std::string& detail, Context& context);
@@ -120,6 +124,8 @@ struct Config {
   // nesting.
   const frame::CommandLinePolicy* command_line = &frame::kAnalyserCommandLine;
   Context* context = nullptr;            // passed to every handler (none: an empty one)
+  const Profile* profile = &kLandedProfile;  // the form of the analyser
+  Dispatch dispatch = nullptr;           // none: each handler is called directly
 };
 
 class Analyser {
@@ -142,6 +148,9 @@ class Analyser {
 
   // The command-line words from index from, joined by single blanks.
   std::string command_line(size_t from) const;
+
+  // The full name of the default option file of the last run.
+  const std::string& default_file_name() const;
 
   // Releases every list, text and buffer of the last run.
   void free();

@@ -77,12 +77,13 @@ void pad_to(std::string& line, long column) {
 
 }  // namespace
 
-std::string render_help(const Row* table, unsigned mask, const Analyser& analyser) {
+std::string render_help(const Row* table, unsigned mask, const Analyser& analyser, const Profile& profile) {
   std::string out;
   if (!table) return out;
   const bool japanese = analyser.language() != kAscii;
-  auto shown = [mask](const Row& r) {
-    return mask == 0 || (mask & ((static_cast<unsigned>(r.show) << 8) | r.id)) != 0;
+  auto shown = [mask, &profile](const Row& r) {
+    const unsigned bits = profile.help_by_group ? r.group : (static_cast<unsigned>(r.show) << 8) | r.id;
+    return mask == 0 || (mask & bits) != 0;
   };
 
   size_t name_w = 0, help_w = 0, default_w = 0;
@@ -137,7 +138,7 @@ std::string render_help(const Row* table, unsigned mask, const Analyser& analyse
         out += " -------\n";
         continue;
       case Kind::Text:
-        if (help.empty()) {
+        if (help.empty() || (profile.help_by_group && !arg.empty())) {
           if (!arg.empty()) {
             out += arg;
             out += '\n';

@@ -7,6 +7,8 @@
 
 namespace cap {
 
-std::string render_help(const Row* table, unsigned mask, const Analyser& analyser);
+// The rows shown and the text rows as the profile has them.
+std::string render_help(const Row* table, unsigned mask, const Analyser& analyser,
+                        const Profile& profile = kLandedProfile);
 
 }  // namespace cap

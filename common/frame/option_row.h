@@ -99,6 +99,7 @@ struct Row {
   const char* default_text = nullptr;
   Quoting quoting = Quoting::kWhole;
   bool silent = false;               // no option "seen" for the linker (-V, -@V, -XV)
+  uint16_t group = 0;                // the older analyser's help group (a bit mask)
 };
 
 // Tables a tool searches by halving must be sorted by the bytes of the

@@ -34,7 +34,7 @@ size_t leading_quote_end(std::string_view text, size_t from, size_t stop, const 
 size_t comment_end(std::string_view text, size_t at, const WordRules& rules) {
   const char c = text[at];
   const bool slash = rules.slash_comments && c == '/' && at + 1 < text.size();
-  if (slash && text[at + 1] == '*') {
+  if (slash && rules.slash_blocks && text[at + 1] == '*') {
     const size_t end = text.find("*/", at + 2);
     return end == std::string_view::npos ? text.size() : end + 2;
   }
@@ -92,6 +92,7 @@ void read_word(std::string_view text, size_t& at, const WordRules& rules, std::s
   const bool pairs = rules.pairs, escapes = rules.escapes, toggle = rules.quotes == QuoteRule::kToggle;
   const bool line_ends = rules.line_ends, lines = rules.lines_end_quotes;
   const bool escaped_backslash = rules.escaped_backslash;
+  const bool doubled_quotes = rules.doubled_quotes;
   const char end_of_text = rules.end_of_text;
   const char separator = end == WordEnd::kListItem ? rules.list_separator : '\0';
   // Characters that stand as they are go into the word a run at a time.
@@ -104,7 +105,12 @@ void read_word(std::string_view text, size_t& at, const WordRules& rules, std::s
     if ((end_of_text != '\0' && c == end_of_text) || (lines && is_quote_line_end(text, at))) break;
     if (c == '"' && toggle) {
       word.append(text.substr(run, at - run));
-      quoted = !quoted;
+      if (doubled_quotes && at + 1 < size && text[at + 1] == '"') {
+        word += '"';
+        ++at;
+      } else {
+        quoted = !quoted;
+      }
       run = at + 1;
       continue;
     }

@@ -37,6 +37,8 @@ struct WordRules {
   bool escaped_backslash = true;  // with escapes: \\ is a backslash; else it is two, and only \" escapes
   char end_of_text = 0;           // a byte that ends the text wherever it stands (Ctrl-Z)
   bool drop_empty = false;        // next_word passes over empty words ("" standing alone)
+  bool slash_blocks = true;       // with slash_comments, "/*" starts a comment to "*/" as well
+  bool doubled_quotes = false;    // with kToggle, two quotes in a word stand for one
 };
 
 // How a word is read: to its end, or as an item of a list, which the

@@ -158,5 +158,13 @@ case $target in
     printf '\002\012\005\202\240%%c%%s\0%%d' > "$seeds/kanji"
     printf '\201\006%%n %%p %%y %%' > "$seeds/euc"
     ;;
+  qcc_fuzz)
+    printf '#@ -cpu KQ51254 -@v -cmsg\n-O -K SIZE -K noalias -s CODE=N,CODE,0x10 -T A,x\\,y -XT P ; a comment\n-D"A=1 2" -U B -INF STACK=s.stk -w 0 -f in.opt\n' > "$seeds/options.opt"
+    printf '#@ -cpu KQ51339 -@t -model LARGE\n-ramconst -rp -div486 -align DIR1 -dF d.txt -XdF -@chklvl 300001 -S -P -E -H\n-Y C,x -XY C -Xf -o out.obj\n' > "$seeds/switches.opt"
+    ;;
+  cap_fuzz)
+    printf '#@-V\t-n 0x1F\t\t-Xfoo\n-w 1FH -k on -kx -n H'"'"'1F -L a, b,\n c -D N = v -f more # c\n-X "a ""b"" c" ; c\n-Xf -Xdf ; c\n' > "$seeds/kinds.opt"
+    printf -- '-I\n-name _x1 -w -f in -n 12Z -n 09 -n 0b11111 -n 31D -n 037UL\n\x82\xa0 -D\x81\x40\n' > "$seeds/numbers.opt"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

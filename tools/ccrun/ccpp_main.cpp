@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/standard_streams.h"
+#include "tools/ccrun/driver_translation.h"
 #include "tools/ccrun/preprocess.h"
 
 namespace {
@@ -74,12 +75,15 @@ int main(int argc, char** argv) {
   if (files.size() != 2) return usage("give one input and one output");
   const std::string libdir = plat::lib_dir();
   std::string why;
-  std::optional<ccrun::ChipOptions> options = ccrun::chip_options(libdir, chip, &why);
-  if (!options) {
+  if (!ccrun::chip_family(chip, &why)) {
     std::fprintf(stderr, "ccpp: %s\n", why.c_str());
     return 2;
   }
-  r.chip = *options;
+  // The macros the driver defines for the chip.
+  const std::optional<ccrun::Vectors> vectors = ccrun::driver_vectors({"-cpu", chip});
+  if (!vectors) return 2;
+  for (const std::string& a : ccrun::as_read((*vectors)[qcc::kPreprocessor]))
+    if (a.rfind("-D", 0) == 0) r.macros.push_back(a);
   r.include_dir = plat::join(libdir, "include");
   r.input = files[0];
   r.output = files[1];

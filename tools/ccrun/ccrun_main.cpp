@@ -1,4 +1,5 @@
-// ccrun: compiles C sources, assembles assembly sources, links them with
+// ccrun: compiles C sources through the compiler driver qcc513s,
+// assembles assembly sources, links them with
 // the start-up code, the run harness and the run-time library of the
 // chip's family and memory model, and runs the program on the simulator
 // of the chip's core; it prints what the program wrote to its console and
@@ -17,14 +18,15 @@
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
 // reached, 125 when the simulator stops the program anywhere else, 126
-// when a step fails (ppcores, ccores, qasm513s, qlnk513s, simrun: the step
-// is named and the tool's output shown; an assembler that refuses the
-// compiler's output says "compiler output refused by the assembler") or
-// the command is wrong. -c stops
-// after the assembler, with the object under the -o name (0 or 126); it
-// builds the run-time library's C sources, so the driver's library
-// request (-zbe=lib=), which a library member does not need, is left out.
-// -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR; a step
+// when a step fails (ppcores, ccores, qasm513s, the driver's own error,
+// qlnk513s, simrun: the step is named and the tool's output shown; an
+// assembler that refuses the compiler's output says "compiler output
+// refused by the assembler") or the command is wrong. -c stops after the
+// assembler, with the object under the -o name (0 or 126); it builds the
+// run-time library's C sources through the driver's stages in this
+// process, with the driver's library request (-zbe=lib=), which a library
+// member does not need, left out of the translation.
+// -keep DIR keeps the work files (.asm .obj .abs .map) in DIR; a step
 // that fails after the compiler keeps them too, in the work folder it
 // names, since its messages name them. No output (-o, or a work file
 // kept) may name one of the run's inputs: the sources and the files they
@@ -53,7 +55,7 @@
 #include "platform/spawn.h"
 #include "platform/standard_streams.h"
 #include "platform/tempfile.h"
-#include "tools/ccrun/chip_options.h"
+#include "tools/ccrun/driver_translation.h"
 #include "tools/ccrun/inputs.h"
 #include "tools/ccrun/options.h"
 #include "tools/ccrun/sim_run.h"
@@ -271,18 +273,21 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
   return true;
 }
 
+// The compiler's arguments as the driver's translation gives them for the
+// chip (and the model), each as ccores reads it from its response file.
 int print_ccores_args(int argc, char** argv) {
   if (argc < 3 || argc > 4) return usage("--print-ccores-args takes CHIP and an optional MODEL");
-  std::optional<ccrun::Model> model;
+  ccrun::DriverRequest request;
+  request.chip = argv[2];
   if (argc == 4) {
-    model = ccrun::parse_model(argv[3]);
-    if (!model) return usage(std::string("-model takes S, M, C or L, not ") + argv[3]);
+    request.model = ccrun::parse_model(argv[3]);
+    if (!request.model) return usage(std::string("-model takes S, M, C or L, not ") + argv[3]);
   }
   std::string why;
-  const std::string libdir = plat::lib_dir();
-  std::optional<ccrun::ChipOptions> chip = ccrun::chip_options(libdir, argv[2], &why);
-  if (!chip) return fail(why);
-  for (const std::string& a : ccrun::compiler_arguments(*chip, libdir, model)) std::printf("%s\n", a.c_str());
+  if (!ccrun::chip_family(request.chip, &why)) return fail(why);
+  const std::optional<ccrun::Vectors> vectors = ccrun::driver_vectors(ccrun::driver_options(request));
+  if (!vectors) return fail("the compiler driver refused the options");
+  for (const std::string& a : ccrun::as_read((*vectors)[qcc::kCompiler])) std::printf("%s\n", a.c_str());
   return 0;
 }
 
@@ -335,8 +340,7 @@ int failed_with_work_files(WorkDir& work, const ccrun::StepFailure& failure) {
 int run(const Options& o) {
   const ccrun::ToolPaths tools = ccrun::find_tools();
   std::string why;
-  std::optional<ccrun::ChipOptions> chip = ccrun::chip_options(tools.lib_dir, o.chip, &why);
-  if (!chip) return fail(why);
+  if (!ccrun::chip_family(o.chip, &why)) return fail(why);
   std::optional<ccrun::ChipRun> chip_run = ccrun::chip_run(tools.root, o.chip, &why);
   if (!chip_run) return fail(why);
   for (const std::string& s : o.sources) {
@@ -366,18 +370,17 @@ int run(const Options& o) {
       continue;
     }
     ccrun::CompileRequest r;
-    r.chip = *chip;
-    r.model = o.model;
-    r.include_dirs = o.include_dirs;
-    r.defines = o.defines;
-    r.compiler_options = o.compiler_options;
+    r.driver.chip = o.chip;
+    r.driver.model = o.model;
+    r.driver.include_dirs = o.include_dirs;
+    r.driver.defines = o.defines;
+    r.driver.compiler_options = o.compiler_options;
     r.source = o.sources[i];
     const std::string stem = work.path() + stems[i];
-    r.preprocessed = stem + ".i";
     r.assembly = stem + ".asm";
     r.object = o.compile_only ? o.output : stem + ".obj";
     r.library_member = o.compile_only;
-    for (const std::string* out : {&r.preprocessed, &r.assembly, &r.object})
+    for (const std::string* out : {&r.assembly, &r.object})
       if (std::optional<std::string> why_not = ccrun::output_over_input(*out)) return fail(*why_not);
     if (kind == ccrun::InputKind::kAssembly) {
       if (!ccrun::assemble_source(tools, r, &failure)) return step_failed(failure);
@@ -391,7 +394,7 @@ int run(const Options& o) {
   if (o.compile_only) return 0;
 
   const std::string harness = work.path() + stems.back() + ".obj";
-  if (!ccrun::assemble_harness(tools, *chip, o.model, o.sizes, harness, &failure))
+  if (!ccrun::assemble_harness(tools, o.chip, o.model, o.sizes, harness, &failure))
     return failed_with_work_files(work, failure);
   const std::string program = work.path() + stems[0];
   const std::string abs_path = program + ".abs";
@@ -399,7 +402,7 @@ int run(const Options& o) {
     if (std::optional<std::string> why_not = ccrun::output_over_input(out)) return fail(*why_not);
   const ccrun::LinkFiles files = {ccrun::start_up_object(tools.lib_dir, *chip_run), harness,
                                   ccrun::runtime_library(tools.lib_dir, *chip_run, o.model)};
-  if (!ccrun::link_program(tools, *chip, files, objects, abs_path, program + ".map", &failure))
+  if (!ccrun::link_program(tools, o.chip, files, objects, abs_path, program + ".map", &failure))
     return failed_with_work_files(work, failure);
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
   if (!symbols) return fail(why);

@@ -26,7 +26,7 @@ std::vector<std::string> cpp_arguments(const PreprocessRequest& r) {
   std::vector<std::string> a = {cpp_program(), "-undef", "-nostdinc", "-std=gnu89"};
   for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
   a.push_back("-I" + r.include_dir);
-  for (const std::string& m : preprocessor_macros(r.chip)) a.push_back(m);
+  for (const std::string& m : r.macros) a.push_back(m);
   for (const std::string& d : r.defines) a.push_back("-D" + d);
   a.push_back(r.input);
   return a;

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tools/ccrun/chip_options.h"
 
 namespace ccrun {
 
 struct PreprocessRequest {
-  ChipOptions chip;
+  std::vector<std::string> macros;        // the chip's, as the driver defines them (-D...)
   std::string include_dir;                // the library's include directory
   std::vector<std::string> include_dirs;  // -I, searched before it
   std::vector<std::string> defines;       // -D values: NAME or NAME=VALUE

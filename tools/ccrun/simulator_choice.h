@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "common/cpuinfo/core.h"
-#include "tools/ccrun/chip_options.h"
+#include "tools/ccrun/driver_translation.h"
 
 namespace ccrun {
 

@@ -4,12 +4,17 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "common/frame/response_file.h"
+#include "common/msg/run_end.h"
 #include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/spawn.h"
+#include "toolchain/drivers/qcc513s/entry.h"
+#include "toolchain/drivers/qcc513s/translation.h"
 #include "tools/ccrun/layout.h"
 #include "tools/ccrun/line_markers.h"
 
@@ -23,6 +28,15 @@ ToolPaths find_tools() {
   std::optional<std::string> simrun = plat::env("M513_SIMRUN");
   t.simrun = simrun && !simrun->empty() ? *simrun : plat::join(t.bin_dir, "simrun");
   return t;
+}
+
+std::string end_text(const std::string& program, const plat::ProgramEnd& end) {
+  switch (end.how) {
+    case plat::ProgramEnd::How::kNotStarted: return "cannot run " + program + ": " + std::strerror(end.value);
+    case plat::ProgramEnd::How::kSignalled: return program + " ended by signal " + std::to_string(end.value);
+    case plat::ProgramEnd::How::kExited: break;
+  }
+  return program + " ended with exit status " + std::to_string(end.value);
 }
 
 bool run_tool(const std::string& step, const std::string& program, const std::vector<std::string>& args,
@@ -43,18 +57,8 @@ bool run_tool(const std::string& step, const std::string& program, const std::ve
   }
   failure->step = step;
   failure->output = *output;
-  switch (end.how) {
-    case plat::ProgramEnd::How::kNotStarted:
-      failure->message = "cannot run " + program + ": " + std::strerror(end.value);
-      break;
-    case plat::ProgramEnd::How::kSignalled:
-      failure->message = program + " ended by signal " + std::to_string(end.value);
-      break;
-    case plat::ProgramEnd::How::kExited:
-      failure->message = program + " ended with exit status " + std::to_string(end.value);
-      failure->exited = true;
-      break;
-  }
+  failure->message = end_text(program, end);
+  failure->exited = end.how == plat::ProgramEnd::How::kExited;
   return false;
 }
 
@@ -66,67 +70,217 @@ std::optional<std::string> output_over_input(const std::string& output) {
 
 namespace {
 
-// The files the preprocessed text includes are inputs of the run too.
-bool note_included_files(const CompileRequest& r, StepFailure* failure) {
-  plat::InputFileOptions options;
-  options.note = false;
-  plat::InputFile text;
-  if (text.read(r.preprocessed, options) != plat::InputFault::kNone) {
-    failure->message = "cannot read " + r.preprocessed;
+constexpr std::string_view kPhasePrograms[] = {"ppcores", "ccores", "cxcores", "fxcores", "qasm513s", "qlnk513s"};
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t from = 0;
+  while (from < text.size()) {
+    const size_t nl = text.find('\n', from);
+    if (nl == std::string_view::npos) {
+      lines.push_back(text.substr(from));
+      break;
+    }
+    lines.push_back(text.substr(from, nl - from));
+    from = nl + 1;
+  }
+  return lines;
+}
+
+// The program of a tool line of the driver's -@v ("PATH -f FILE.opt"):
+// a phase program or a variant of the compiler; "" for another line.
+std::string tool_of_line(std::string_view line) {
+  const size_t f = line.rfind(" -f ");
+  if (f == std::string_view::npos || line.size() < 4 || line.substr(line.size() - 4) != ".opt") return "";
+  const std::string name = plat::name_of(line.substr(0, f));
+  for (std::string_view p : kPhasePrograms)
+    if (name == p || (p == "ccores" && name.rfind(p, 0) == 0)) return name;
+  return "";
+}
+
+// A line of the driver's own error: "*** E4025D : ..." or "*** F9004D : ...".
+bool is_driver_error(std::string_view line) {
+  return line.size() > 14 && line.substr(0, 4) == "*** " && (line[4] == 'E' || line[4] == 'F') &&
+         line.substr(9, 4) == "D : ";
+}
+
+// A failure of the driver's run: the phase program that failed, or the
+// driver when the error was its own.
+void name_step(StepFailure* failure, const std::string& tool, const std::string& said, const std::string& how,
+               bool exited) {
+  bool drivers = tool.empty();
+  for (std::string_view line : lines_of(said)) drivers = drivers || is_driver_error(line);
+  failure->step = drivers ? "qcc513s" : tool;
+  failure->output = said;
+  failure->exited = exited;
+  // An assembler that refused what ccores wrote shows a compiler fault,
+  // told apart from the program's own ends and from a missing tool.
+  failure->message =
+      exited && failure->step == "qasm513s" ? "compiler output refused by the assembler (" + how + ")" : how;
+}
+
+// The phase programs of the driver's stages run in this process, each
+// one's output kept for a failure to show.
+class CapturingRunner : public qcc::ToolRunner {
+ public:
+  explicit CapturingRunner(std::vector<std::string> outputs) : outputs_(std::move(outputs)) {}
+
+  plat::ProgramEnd run(qcc::Tool tool, const std::string& program, const std::vector<std::string>& args) override {
+    program_ = program;
+    output_.clear();
+    end_ = plat::run_program(program, args, &output_, plat::Streams::kOutputAndErrors);
+    // Warnings stay visible, away from the program's own output.
+    if (warned() && !output_.empty()) std::fwrite(output_.data(), 1, output_.size(), stderr);
+    if (tool == qcc::kPreprocessor && end_.how == plat::ProgramEnd::How::kExited && end_.value <= 1 &&
+        !outputs_over_includes(args)) {
+      end_.value = 2;
+    }
+    return end_;
+  }
+  bool warned() const { return end_.how == plat::ProgramEnd::How::kExited && end_.value == 1; }
+  bool failed() const { return !program_.empty() && !end_.succeeded() && !warned(); }
+  const std::string& program() const { return program_; }
+  const std::string& output() const { return output_; }
+  const plat::ProgramEnd& end() const { return end_; }
+  // Why the run stopped before the compiler: an output over an included file.
+  const std::string& refused() const { return refused_; }
+
+ private:
+  // The files the preprocessed text includes (its line markers) are
+  // inputs of the run too: no output may replace one. The text is the
+  // last entry of the preprocessor's response file.
+  bool outputs_over_includes(const std::vector<std::string>& args) {
+    if (args.size() < 3) return true;
+    plat::InputFileOptions options;
+    options.note = false;
+    plat::InputFile rsp;
+    if (rsp.read(args.back(), options) != plat::InputFault::kNone) return true;
+    const std::span<const uint8_t> rsp_bytes = rsp.bytes();
+    std::vector<std::string> entries =
+        frame::split_response_text({reinterpret_cast<const char*>(rsp_bytes.data()), rsp_bytes.size()});
+    if (entries.empty()) return true;
+    std::string name = entries.back();
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    plat::InputFile text;
+    if (text.read(name, options) != plat::InputFault::kNone) return true;
+    const std::span<const uint8_t> bytes = text.bytes();
+    for (const std::string& f : marked_files({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+      plat::note_input(f);
+    for (const std::string& out : outputs_) {
+      if (std::optional<std::string> why = output_over_input(out)) {
+        refused_ = *why;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::vector<std::string> outputs_;
+  std::string program_;
+  std::string output_;
+  std::string refused_;
+  plat::ProgramEnd end_;
+};
+
+// A member of the run-time library: the driver's stages here, the
+// compiler's library request taken out of the translation.
+bool compile_member(const CompileRequest& r, StepFailure* failure) {
+  CapturingRunner runner({r.assembly, r.object});
+  qcc::QccRun run;
+  run.runner = &runner;
+  std::vector<std::string> args = {"qcc513s", "-cwno"};
+  for (std::string& a : driver_options(r.driver)) args.push_back(std::move(a));
+  // The assembly source stays: the library assembles it for each family.
+  args.insert(args.end(), {"-o", r.object, "-@INFasm", r.assembly, r.source});
+  int code = 0;
+  try {
+    qcc::set_up(run, args);
+    qcc::analyse_options(run);
+    qcc::translate(run);
+    std::erase_if(run.vectors[qcc::kCompiler], [](const std::string& a) { return a.rfind("-zbe=lib=", 0) == 0; });
+    code = qcc::run_pipeline(run);
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  if (code <= 1) return true;
+  if (!runner.refused().empty()) {
+    failure->step = "ppcores";
+    failure->message = runner.refused();
     return false;
   }
-  const std::span<const uint8_t> bytes = text.bytes();
-  for (const std::string& f : marked_files({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
-    plat::note_input(f);
-  for (const std::string* out : {&r.assembly, &r.object}) {
-    if (std::optional<std::string> why = output_over_input(*out)) {
-      failure->message = *why;
-      return false;
-    }
-  }
-  return true;
+  if (runner.failed())
+    name_step(failure, plat::name_of(runner.program()), runner.output(), end_text(runner.program(), runner.end()),
+              runner.end().how == plat::ProgramEnd::How::kExited);
+  else
+    name_step(failure, "", "", "the driver ended with exit status " + std::to_string(code), true);
+  return false;
 }
 
 }  // namespace
 
-bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
-  std::string output;
-  if (!run_tool("ppcores", plat::join(tools.bin_dir, "ppcores"), preprocessor_arguments(r, tools.lib_dir), 1, &output,
-                failure))
-    return false;
-  if (!note_included_files(r, failure)) return false;
-  std::vector<std::string> args = {"ccores"};
-  for (std::string& a : compiler_arguments(r.chip, tools.lib_dir, r.model))
-    if (!r.library_member || a.rfind("-zbe=lib=", 0) != 0) args.push_back(std::move(a));
-  for (const std::string& a : r.compiler_options) args.push_back(a);
-  args.push_back(r.preprocessed);
-  args.push_back(r.assembly);
-  if (!run_tool("ccores", plat::join(tools.bin_dir, "ccores"), args, 1, &output, failure)) return false;
-  args = {"qasm513s", "-cpu", r.chip.chip, r.assembly, "-o", r.object};
-  // A source compiled with debugging information is assembled with it.
-  if (std::find(r.compiler_options.begin(), r.compiler_options.end(), "-g") != r.compiler_options.end())
-    args.push_back("-g");
-  if (run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure)) return true;
-  // An assembler that ran and refused what ccores wrote shows a compiler
-  // fault, told apart from the program's own ends and from a missing tool.
-  if (failure->exited) failure->message = "compiler output refused by the assembler (" + failure->message + ")";
-  return false;
+std::string last_tool(const std::string& output) {
+  std::string tool;
+  const std::vector<std::string_view> lines = lines_of(output);
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (lines[i - 1].empty())
+      if (std::string t = tool_of_line(lines[i]); !t.empty()) tool = std::move(t);
+  return tool;
 }
 
-std::vector<std::string> preprocessor_arguments(const CompileRequest& r, const std::string& lib_dir) {
-  // The driver's order: its -D options first, then the chip's macros, the
-  // line comments it gives with -B, the language mode, the character
-  // code, the message file, the -I folders and the library's headers.
-  std::vector<std::string> a = {"ppcores"};
-  for (const std::string& d : r.defines) a.push_back("-D" + d);
-  for (const std::string& m : preprocessor_macros(r.chip)) a.push_back(m);
-  for (const char* s : {"-B", "-Xa", "-kanji=sjis"}) a.push_back(s);
-  a.push_back("-msg=" + plat::join(lib_dir, "qcc513p_a.msg"));
-  for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
-  a.push_back("-Y" + plat::join(lib_dir, "include"));
-  a.push_back(r.source);
-  a.push_back(r.preprocessed);
-  return a;
+std::string without_echo(const std::string& output) {
+  const std::vector<std::string_view> lines = lines_of(output);
+  std::string said;
+  size_t i = 0;
+  // The driver's arguments, after an empty line.
+  if (lines.size() >= 2 && lines[0].empty()) i = 2;
+  for (; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    if (line.empty() && i + 1 < lines.size() && !tool_of_line(lines[i + 1]).empty()) {
+      // The tool line and the lines of its response file, to the empty one.
+      for (i += 2; i < lines.size() && !lines[i].empty(); ++i) {
+      }
+      continue;
+    }
+    if (line.rfind("Copying... ", 0) == 0) continue;
+    // The deletion ends the output, maybe behind what a program said last.
+    if (i + 1 == lines.size()) {
+      const size_t d = line.find("delete...");
+      if (d != std::string_view::npos) line = line.substr(0, d);
+      if (line.empty()) continue;
+    }
+    said += line;
+    said += '\n';
+  }
+  return said;
+}
+
+bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
+  if (r.library_member) return compile_member(r, failure);
+  const std::string driver = plat::join(tools.bin_dir, "qcc513s");
+  // -@v names each program as it starts, so that a failure names the one
+  // that failed; with -cwno warnings end with 1 and are shown.
+  std::vector<std::string> args = {"qcc513s", "-@v", "-cwno"};
+  for (std::string& a : driver_options(r.driver)) args.push_back(std::move(a));
+  args.insert(args.end(), {"-o", r.object, "-@INFasm", r.assembly, r.source});
+  std::string output;
+  if (plat::abort_requested()) {
+    failure->step = "qcc513s";
+    failure->message = "interrupted before it started";
+    return false;
+  }
+  // The driver and the programs it starts in a process group of their
+  // own, which the interrupt signals reach.
+  plat::SpawnOptions own_group;
+  own_group.own_group = true;
+  const plat::ProgramEnd end =
+      plat::run_program(driver, args, &output, plat::Streams::kOutputAndErrors, own_group);
+  const std::string said = without_echo(output);
+  if (end.how == plat::ProgramEnd::How::kExited && end.value <= 1) {
+    if (end.value == 1 && !said.empty()) std::fwrite(said.data(), 1, said.size(), stderr);
+    return true;
+  }
+  name_step(failure, last_tool(output), said, end_text(driver, end), end.how == plat::ProgramEnd::How::kExited);
+  return false;
 }
 
 namespace {
@@ -147,13 +301,13 @@ void add_model_symbols(std::vector<std::string>& args, Model model) {
 }  // namespace
 
 bool assemble_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
-  std::vector<std::string> args = {"qasm513s", "-cpu", r.chip.chip};
-  add_model_symbols(args, r.model);
-  for (const std::string& d : r.defines) {
+  std::vector<std::string> args = {"qasm513s", "-cpu", r.driver.chip};
+  add_model_symbols(args, r.driver.model.value_or(Model::kSmall));
+  for (const std::string& d : r.driver.defines) {
     args.push_back("-D");
     args.push_back(d);
   }
-  for (const std::string& d : r.include_dirs) {
+  for (const std::string& d : r.driver.include_dirs) {
     args.push_back("-I");
     args.push_back(d);
   }
@@ -164,9 +318,9 @@ bool assemble_source(const ToolPaths& tools, const CompileRequest& r, StepFailur
   return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
 }
 
-bool assemble_harness(const ToolPaths& tools, const ChipOptions& chip, Model model, const HarnessSizes& sizes,
+bool assemble_harness(const ToolPaths& tools, const std::string& chip, Model model, const HarnessSizes& sizes,
                       const std::string& object, StepFailure* failure) {
-  std::vector<std::string> args = {"qasm513s", "-cpu", chip.chip};
+  std::vector<std::string> args = {"qasm513s", "-cpu", chip};
   add_model_symbols(args, model);
   args.push_back("-D");
   args.push_back("CONSOLE_BYTES=" + std::to_string(sizes.console));
@@ -179,10 +333,10 @@ bool assemble_harness(const ToolPaths& tools, const ChipOptions& chip, Model mod
   return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
 }
 
-bool link_program(const ToolPaths& tools, const ChipOptions& chip, const LinkFiles& files,
+bool link_program(const ToolPaths& tools, const std::string& chip, const LinkFiles& files,
                   const std::vector<std::string>& objects, const std::string& abs_path, const std::string& map_path,
                   StepFailure* failure) {
-  std::vector<std::string> args = {"qlnk513s", "-cpu", chip.chip};
+  std::vector<std::string> args = {"qlnk513s", "-cpu", chip};
   for (std::string& a : layout_linker_arguments()) args.push_back(std::move(a));
   // Only the library of the chip's family named here is searched, not
   // those the objects name.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/ccrun/chip_options.h"
+#include "tools/ccrun/driver_translation.h"
 
 namespace ccrun {
 
@@ -40,37 +40,37 @@ bool run_tool(const std::string& step, const std::string& program, const std::ve
 
 // What one source becomes: its work files.
 struct CompileRequest {
-  ChipOptions chip;
-  Model model = Model::kSmall;
-  std::vector<std::string> include_dirs;
-  std::vector<std::string> defines;
-  // More ccores options, after the -K0 vector.
-  std::vector<std::string> compiler_options;
+  DriverRequest driver;
   std::string source;
-  std::string preprocessed;  // .i
-  std::string assembly;      // .asm
-  std::string object;        // .obj
+  std::string assembly;  // .asm
+  std::string object;    // .obj
   // A member of the run-time library names no library to search: the
   // driver's library request (-zbe=lib=) is left out.
   bool library_member = false;
 };
 
-// The ppcores arguments (argv[0] included) for one source, as the driver
-// would give them.
-std::vector<std::string> preprocessor_arguments(const CompileRequest& request, const std::string& lib_dir);
-
 // Why an output of the run would replace one of its inputs (the sources
 // and the files they include, plat::note_input), or nullopt.
 std::optional<std::string> output_over_input(const std::string& output);
 
-// ppcores, ccores and qasm513s on one source. The files the preprocessed
-// text names in its line markers become inputs of the run, and the
-// request's assembly and object must replace none of them.
+// The source through the compiler driver: qcc513s runs ppcores, ccores
+// and qasm513s; a library member is compiled by the driver's stages in
+// this process, with its vectors less the library request. A failure
+// names the phase program that failed.
 bool compile_source(const ToolPaths& tools, const CompileRequest& request, StepFailure* failure);
 
+// The phase program that ended a driver's run from its -@v output: the
+// program of its last tool line ("" when none started).
+std::string last_tool(const std::string& output);
+// The driver's output without its -@v echo (its arguments, the tool lines
+// with their response files, the copies and the deletion), as the
+// programs and the driver said it.
+std::string without_echo(const std::string& output);
+
 // qasm513s on an assembly source of the program, with the model's
-// symbols (__FAR_CODE, __FAR_DATA, as the library's sources have them),
-// the request's -I folders and -D macros.
+// symbols (__FAR_CODE, __FAR_DATA, as the library's sources have them;
+// the small model's when the request names none), the request's -I
+// folders and -D macros.
 bool assemble_source(const ToolPaths& tools, const CompileRequest& request, StepFailure* failure);
 
 // The run harness (the tool root's lib/513/ccrun/harness.asm) assembled
@@ -79,7 +79,7 @@ struct HarnessSizes {
   uint32_t console = 4096;
   uint32_t stack = 8192;
 };
-bool assemble_harness(const ToolPaths& tools, const ChipOptions& chip, Model model, const HarnessSizes& sizes,
+bool assemble_harness(const ToolPaths& tools, const std::string& chip, Model model, const HarnessSizes& sizes,
                       const std::string& object, StepFailure* failure);
 
 // What a run links besides the program's objects: the start-up object
@@ -92,7 +92,7 @@ struct LinkFiles {
 
 // qlnk513s: the start-up object, the harness, the objects and the
 // library into an absolute module and its map.
-bool link_program(const ToolPaths& tools, const ChipOptions& chip, const LinkFiles& files,
+bool link_program(const ToolPaths& tools, const std::string& chip, const LinkFiles& files,
                   const std::vector<std::string>& objects, const std::string& abs_path, const std::string& map_path,
                   StepFailure* failure);
 

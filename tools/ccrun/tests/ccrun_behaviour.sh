@@ -91,7 +91,7 @@ expect macros_D 44 '' "$ccrun" -DEXTRA=3 "$fixtures/macros.c"
 # Work files: kept with -keep, removed (with their folder) otherwise.
 mkdir "$work/tmp"
 TMPDIR=$work/tmp expect kept 41 '' "$ccrun" -keep "$work/keep" -D EXTRA=0 "$fixtures/macros.c"
-for f in macros.i macros.asm macros.obj macros.abs macros.map; do
+for f in macros.asm macros.obj macros.abs macros.map; do
   [ -s "$work/keep/$f" ] || bad "kept: no $f in the -keep folder"
 done
 [ -z "$(ls -A "$work/tmp")" ] || bad "kept: a work folder was made in TMPDIR: $(ls "$work/tmp")"

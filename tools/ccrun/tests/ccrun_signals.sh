@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl-C, SIGTERM and SIGHUP while ccrun or ccpp waits for a step: the
 # signal reaches the step and every program it started (cpp and its cc1,
-# ppcores, ccores, simrun), the run ends with 3 within a second, and no process,
+# the driver qcc513s with its ppcores, ccores, simrun), the run ends with 3 within a second, and no process,
 # work folder or output is left behind.
 #   ccrun_signals.sh CCRUN CCPP CC_BENCH_GEN RUNTIME_E2E
 set -u
@@ -89,7 +89,7 @@ writer=$!
 interrupt ccpp_int INT cpp "$ccpp" silent.c silent.i
 interrupt ccpp_term TERM cpp "$ccpp" silent.c silent.i
 [ ! -e silent.i ] || bad "ccpp: an output was written"
-interrupt ccrun_ppcores_hup HUP ppcores "$ccrun" silent.c
+interrupt ccrun_driver_hup HUP qcc513s "$ccrun" silent.c
 kill "$writer" 2> /dev/null
 wait "$writer" 2> /dev/null
 writer=

@@ -1,8 +1,8 @@
-// The pure parts of ccpp and ccrun: line-marker rewriting, the chip's
-// options, and the reading of simrun's answers.
+// The pure parts of ccpp and ccrun: line-marker rewriting, the reading
+// of the driver's output, and the reading of simrun's answers.
 #include <gtest/gtest.h>
 
-#include "tools/ccrun/chip_options.h"
+#include "tools/ccrun/tool_steps.h"
 #include "tools/ccrun/line_markers.h"
 #include "tools/ccrun/sim_run.h"
 
@@ -33,68 +33,29 @@ TEST(LineMarkers, RewrittenToWhatTheCompilerReads) {
   for (const Case& c : cases) EXPECT_EQ(ccrun::rewrite_line_markers(c.in), c.out) << c.in;
 }
 
-TEST(ChipOptions, FamilyCodesAsTheDriverGivesThem) {
-  struct Case {
-    const char* chip;
-    const char* family;
-    int code;
-  };
-  const Case cases[] = {
-      {"KQ51242", "RQN16L", 1}, {"KQ51242A", "RQN16L", 2}, {"kq51242a", "RQN16L", 2}, {"KQ51254", "RQN16", 3},
-      {"KQ51254", "RQN16H", 4}, {"KQ51548", "RQN16F", 5}, {"KQ51337L", "RQN16LX", 6}, {"KQ5F339S", "RQN16LX", 6},
-      {"KQ5F782", "RQN16LX", 6}, {"KQ5F382", "RQN16LX", 9}, {"KQ51032", "RQN16LX", 9}, {"KQ5FX", "RQN16LX", 6},
-      {"KQ5G100", "RQN16FX", 11},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ccrun::family_code(c.chip, c.family), c.code) << c.chip << " " << c.family;
-  EXPECT_EQ(ccrun::family_code("KQ1", "RQN32"), std::nullopt);
-}
+// The driver's -@v output of a run whose compiler failed: its arguments,
+// each program's line with its response file, what the programs said,
+// the deletion glued to the last words.
+const char kVerboseRun[] =
+    "\n/b/qcc513s -@v -cpu KQ51254 t.c \n"
+    "\n/b/bin/ppcores -f /t/q.X/f1.opt\n-D__CPU_16L__ \n\"t.c\" \n\n"
+    "\n/b/bin/ccores -f /t/q.X/f3.opt\n-K0 \n\n"
+    "*** t.c(1) E0123C: syntax error\n"
+    "last words without a line enddelete... /t/q.X/f0.i /t/q.X/f1.opt\n";
 
-TEST(ChipOptions, FamilyColumnOfTheChipsLine) {
-  const std::string csv = "513,14\nKQ51242,RQN16L,0xFF8000\nkq51254,RQN16,x\nKQ9\n";
-  EXPECT_EQ(ccrun::family_column(csv, "KQ51254"), "RQN16");
-  EXPECT_EQ(ccrun::family_column(csv, "kq51242"), "RQN16L");
-  // The header is no chip, and a line without a family column names none.
-  EXPECT_EQ(ccrun::family_column(csv, "513"), std::nullopt);
-  EXPECT_EQ(ccrun::family_column(csv, "KQ9"), std::nullopt);
-  EXPECT_EQ(ccrun::family_column(csv, "KQ5"), std::nullopt);
-}
-
-std::vector<std::string> args_for(int code, std::optional<ccrun::Model> model) {
-  ccrun::ChipOptions chip;
-  chip.chip = "KQX";
-  chip.family_code = code;
-  chip.library_series = code == 5 ? "482" : "513";
-  return ccrun::compiler_arguments(chip, "/lib/513", model);
-}
-
-TEST(ChipOptions, TheModelFollowsOptimisationAndNamesTheLibrary) {
-  const std::vector<std::string> none = args_for(3, std::nullopt);
-  const std::vector<std::string> large = args_for(3, ccrun::Model::kLarge);
-  ASSERT_EQ(large.size(), none.size() + 1);
-  const auto o = std::find(large.begin(), large.end(), "-O");
-  ASSERT_NE(o, large.end());
-  EXPECT_EQ(*(o + 1), "-ml");
-  EXPECT_NE(std::find(large.begin(), large.end(), "-zbe=lib=lib513l.lib"), large.end());
-  EXPECT_NE(std::find(none.begin(), none.end(), "-zbe=lib=lib513s.lib"), none.end());
-  const std::vector<std::string> f = args_for(5, ccrun::Model::kCompact);
-  EXPECT_EQ(f[0], "-zbe=513series=kq51050");
-  EXPECT_EQ(f[1], "-zfe=Fbuiltin-signed-multiple");
-  EXPECT_NE(std::find(f.begin(), f.end(), "-zbe=lib=lib482c.lib"), f.end());
-  EXPECT_NE(std::find(f.begin(), f.end(), "-zfe=Mb/lib/513/qcc513_a.msg"), f.end());
-}
-
-TEST(ChipOptions, PreprocessorMacrosOfTheFamily) {
-  ccrun::ChipOptions chip;
-  chip.chip = "KQ51548";
-  chip.family_code = 5;
-  EXPECT_EQ(ccrun::preprocessor_macros(chip),
-            (std::vector<std::string>{"-D__CPU_16F__", "-D__CPU_KQ51548__", "-D__COMPILER_QCC513__"}));
-  chip.family_code = 3;
-  EXPECT_EQ(ccrun::preprocessor_macros(chip)[0], "-D__CPU_16L__");
-  chip.family_code = 9;
-  EXPECT_EQ(ccrun::preprocessor_macros(chip)[0], "-D__CPU_16LX__");
-  chip.family_code = 11;
-  EXPECT_EQ(ccrun::preprocessor_macros(chip)[0], "-D__CPU_16FX__");
+TEST(DriverOutput, TheFailedProgramAndWhatWasSaid) {
+  EXPECT_EQ(ccrun::last_tool(kVerboseRun), "ccores");
+  EXPECT_EQ(ccrun::without_echo(kVerboseRun), "*** t.c(1) E0123C: syntax error\nlast words without a line end\n");
+  const std::string copied =
+      "\n/b/qcc513s \n\n/b/bin/qasm513s -f /t/f5.opt\n-o \n\nCopying... /t/f4.obj -> t.obj\n"
+      "*** E4025D : Can not open file(t.obj)\ndelete... /t/f4.obj\n";
+  EXPECT_EQ(ccrun::last_tool(copied), "qasm513s");
+  EXPECT_EQ(ccrun::without_echo(copied), "*** E4025D : Can not open file(t.obj)\n");
+  // A variant of the compiler is the compiler's step; a line that only
+  // looks like a tool line without the empty line before it is none.
+  EXPECT_EQ(ccrun::last_tool("\n/b/bin/ccoresx -f /t/f3.opt\n\n"), "ccoresx");
+  EXPECT_EQ(ccrun::last_tool("x\n/b/bin/ccores -f /t/f3.opt\n"), "");
+  EXPECT_EQ(ccrun::last_tool("\n/b/bin/ls -f /t/f3.opt\n"), "");
 }
 
 ccrun::ProgramSymbols symbols() {

@@ -1,0 +1,135 @@
+#include "platform/spawn_request.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/paths.h"
+
+extern char** environ;
+
+namespace plat {
+
+namespace {
+
+bool is_executable_file(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// A failed start as posix_spawn tells it, with the file actions and the
+// attributes released whatever happened.
+class SpawnSetup {
+ public:
+  SpawnSetup() {
+    posix_spawn_file_actions_init(&actions_);
+    posix_spawnattr_init(&attr_);
+  }
+  ~SpawnSetup() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attr_);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+  int apply(const SpawnRequest& r) {
+    int e = 0;
+    if (r.stdout_fd >= 0 && r.stdout_fd != STDOUT_FILENO)
+      e = posix_spawn_file_actions_adddup2(&actions_, r.stdout_fd, STDOUT_FILENO);
+    if (e == 0 && r.process_group != SpawnRequest::kInherit) {
+      e = posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETPGROUP);
+      if (e == 0) e = posix_spawnattr_setpgroup(&attr_, r.process_group);
+    }
+    return e;
+  }
+  posix_spawn_file_actions_t* actions() { return &actions_; }
+  posix_spawnattr_t* attr() { return &attr_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  posix_spawnattr_t attr_;
+};
+
+}  // namespace
+
+std::optional<std::string> program_file(const SpawnRequest& r) {
+  if (!r.search_path || r.program.find('/') != std::string::npos) return r.program;
+  if (r.program.empty()) return std::nullopt;
+  const std::optional<std::string> path = env("PATH");
+  if (!path) return std::nullopt;
+  size_t from = 0;
+  for (;;) {
+    const size_t colon = path->find(':', from);
+    const std::string_view dir =
+        std::string_view(*path).substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+    const std::string candidate = dir.empty() ? "./" + r.program : join(dir, r.program);
+    if (is_executable_file(candidate)) return candidate;
+    if (colon == std::string::npos) return std::nullopt;
+    from = colon + 1;
+  }
+}
+
+pid_t start_program(const SpawnRequest& r, int* error) {
+  const std::optional<std::string> file = program_file(r);
+  if (!file) {
+    *error = ENOENT;
+    return -1;
+  }
+  std::vector<std::string> words = r.args;
+  if (words.empty()) words.push_back(r.program);
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  SpawnSetup setup;
+  if (const int e = setup.apply(r); e != 0) {
+    *error = e;
+    return -1;
+  }
+  std::fflush(stdout);
+  pid_t pid = -1;
+  if (const int e = ::posix_spawn(&pid, file->c_str(), setup.actions(), setup.attr(), argv.data(), environ); e != 0) {
+    *error = e;
+    return -1;
+  }
+  *error = 0;
+  return pid;
+}
+
+ProgramEnd wait_program(pid_t pid) {
+  ProgramEnd end;
+  int status = 0;
+  for (;;) {
+    if (::waitpid(pid, &status, 0) == pid) break;
+    if (errno != EINTR) {
+      end.value = errno;
+      return end;
+    }
+  }
+  if (WIFEXITED(status)) {
+    end.how = ProgramEnd::How::kExited;
+    end.value = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    end.how = ProgramEnd::How::kSignalled;
+    end.value = WTERMSIG(status);
+  }
+  return end;
+}
+
+ProgramEnd run_program(const SpawnRequest& r) {
+  int error = 0;
+  const pid_t pid = start_program(r, &error);
+  if (pid < 0) {
+    ProgramEnd end;
+    end.value = error;
+    return end;
+  }
+  return wait_program(pid);
+}
+
+}  // namespace plat

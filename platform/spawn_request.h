@@ -1,0 +1,52 @@
+// Children started with the choices the drivers and launchers make: a
+// bare program name looked up on PATH, standard output on a descriptor of
+// the caller's (a file), a process group the caller picks; and a start
+// that returns at once, for a caller that watches the child while it
+// runs. As with run_program, no shell ever runs.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/spawn.h"
+
+namespace plat {
+
+struct SpawnRequest {
+  std::string program;            // a path; a name without '/' with search_path
+  std::vector<std::string> args;  // the child's argv (empty: the program alone)
+  // A name without '/' is looked up in the folders of PATH (an empty entry
+  // is the current folder), as a shell would, and never run through one.
+  bool search_path = false;
+  // The child's standard output: a descriptor of this process (a file the
+  // caller opened), or -1 for this process's own.
+  int stdout_fd = -1;
+  // The child's process group: kInherit keeps this process's; kOwnGroup
+  // makes the child lead a new one; any other value is the group to join.
+  static constexpr pid_t kInherit = -1;
+  static constexpr pid_t kOwnGroup = 0;
+  pid_t process_group = kInherit;
+};
+
+// The program file a request runs: the program itself when it holds a
+// '/' or is not to be searched, else the first executable regular file of
+// that name in PATH's folders; nullopt when there is none.
+std::optional<std::string> program_file(const SpawnRequest& request);
+
+// Starts the child and returns its process id at once; -1 with *error set
+// to the errno when it cannot be started (ENOENT for a name PATH does not
+// hold). Standard output is flushed first, so what this program printed
+// comes before the child's.
+pid_t start_program(const SpawnRequest& request, int* error);
+
+// Waits for the child's end, through interrupts, as run_program does.
+ProgramEnd wait_program(pid_t pid);
+
+// start_program, then wait_program.
+ProgramEnd run_program(const SpawnRequest& request);
+
+}  // namespace plat

@@ -1,0 +1,70 @@
+#include "toolchain/drivers/qcc513s/products.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/run_inputs.h"
+#include "toolchain/drivers/qcc513s/messages.h"
+
+namespace qcc {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens the output of a place, with the errors of a place the run may not
+// write.
+void open_place(QccRun& run, plat::OutputFile& out, const std::string& place) {
+  if (plat::input_at(place)) fail(run, kCannotUnlink, place);
+  if (out.open(place, "wb")) return;
+  const bool refused = out.error() == plat::OutputFile::Error::kIsInput ||
+                       out.error() == plat::OutputFile::Error::kNotRegular;
+  fail(run, refused ? kCannotUnlink : kCannotOpenFile, place);
+}
+
+// Appends the bytes of in to out; false when a read or a write failed.
+bool copy_stream(std::FILE* in, std::FILE* out) {
+  char buffer[65536];
+  for (;;) {
+    const size_t n = std::fread(buffer, 1, sizeof buffer, in);
+    if (n > 0 && std::fwrite(buffer, 1, n, out) != n) return false;
+    if (n < sizeof buffer) return !std::ferror(in);
+  }
+}
+
+}  // namespace
+
+void copy_product(QccRun& run, const std::string& from, const std::string& to) {
+  if (run.opt.flag(kKeepTemporaries) && !run.opt.output) return;
+  plat::OutputFile out;
+  open_place(run, out, to);
+  if (run.opt.flag(kVerbose)) say("Copying... " + from + " -> " + to + "\n");
+  File in(std::fopen(from.c_str(), "rb"));
+  if (!in || !copy_stream(in.get(), out.stream())) {
+    out.discard();
+    fail(run, kCannotOpenFile, to);
+  }
+  if (!out.finish(true)) fail(run, kCannotOpenFile, to);
+}
+
+void append_stack_listing(QccRun& run, const std::string& listing) {
+  if (!run.stack_output) {
+    run.stack_output = std::make_unique<plat::OutputFile>();
+    open_place(run, *run.stack_output, run.stack_file);
+  }
+  // A compile that wrote no listing adds nothing.
+  File in(std::fopen(listing.c_str(), "rb"));
+  if (!in) return;
+  if (!copy_stream(in.get(), run.stack_output->stream())) fail(run, kCannotOpenFile, run.stack_file);
+}
+
+void finish_stack_listing(QccRun& run) {
+  if (!run.stack_output) return;
+  if (!run.stack_output->finish(true)) fail(run, kCannotOpenFile, run.stack_file);
+  run.stack_output.reset();
+}
+
+}  // namespace qcc
