@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The flow-graph check after the optimiser over the e2e programs at every
-# level: each program is preprocessed once by ccrun, then compiled by the
-# checking ccores with the driver's vector of its chip and -K1 to -K4 (the
-# checker ends with 4 when the check fails).
+# level: each program is preprocessed once by the compiler driver (as ccrun
+# has it preprocessed), then compiled by the checking ccores with the
+# driver's vector of its chip and -K1 to -K4 (the checker ends with 4 when
+# the check fails).
 #   flow_check.sh CCRUN CHECKING_CCORES E2E_DIR
 set -u
 ccrun=$1 checker=$2 dir=$3
+driver=$(dirname "$ccrun")/qcc513s
 work=$(mktemp -d "${TMPDIR:-/tmp}/flow_check.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 fail=0 count=0
@@ -18,7 +20,11 @@ for src in "$dir"/*.c; do
   [ -n "$model" ] || model=S
   extra=$(head -5 "$src" | sed -n 's@.*/\* *ccores: *\([^*]*[^ *]\) *\*/.*@\1@p')
   mkdir -p "$work/$name"
-  if ! "$ccrun" -c -chip "$chip" -model "$model" -keep "$work/$name" -o "$work/$name/$name.obj" "$src" > "$work/$name/pp.log" 2>&1; then
+  case $model in S) keyword=SMALL ;; M) keyword=MEDIUM ;; C) keyword=COMPACT ;; L) keyword=LARGE ;; esac
+  # Preprocessed by the driver as ccrun has it preprocessed, and compiled
+  # once at -K0 by ccrun.
+  if ! "$driver" -B -cpu "$chip" -model "$keyword" -P -o "$work/$name/$name.i" "$src" > "$work/$name/pp.log" 2>&1 ||
+     ! "$ccrun" -c -chip "$chip" -model "$model" -o "$work/$name/$name.obj" "$src" >> "$work/$name/pp.log" 2>&1; then
     echo "$name: not compiled at -K0:"; cat "$work/$name/pp.log"; fail=1; continue
   fi
   mapfile -t vector < <("$ccrun" --print-ccores-args "$chip" "$model")

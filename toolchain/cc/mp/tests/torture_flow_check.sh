@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The flow-graph check after the optimiser over the torture programs of a
 # run list at every level: a long run, kept out of the suite. Each program
-# (and each extra source its plan names) is preprocessed by ccrun with the
-# torture options, then compiled by the checking ccores with the driver's
+# (and each extra source its plan names) is preprocessed by the compiler
+# driver with the torture options' chip, model and macros, compiled once by
+# ccrun, then compiled by the checking ccores with the driver's
 # vector and -K1 to -K4; a fault, a failed check or a compile that runs
 # past its time is reported with the program and the level.
 #   torture_flow_check.sh CCRUN CHECKER SCAN DIR RUN_LIST JOBS [CCRUN_OPTION]...
@@ -34,6 +35,7 @@ grep -v '^#' "$list" | grep . | xargs -P "$jobs" -I{} bash -c '
     prev=$o
   done
   mapfile -t vector < <("$FC_CCRUN" --print-ccores-args "$chip" "$model")
+  case $model in S) keyword=SMALL ;; M) keyword=MEDIUM ;; C) keyword=COMPACT ;; L) keyword=LARGE ;; esac
   # The lines of one program go out together.
   report=$FC_WORK/$stem.report
   exec > "$report"
@@ -42,7 +44,9 @@ grep -v '^#' "$list" | grep . | xargs -P "$jobs" -I{} bash -c '
     part=$(basename "$f" .c)
     w=$FC_WORK/$stem/$part
     mkdir -p "$w"
-    if ! timeout -s KILL 120 "$FC_CCRUN" -c "$@" "${defs[@]}" -keep "$w" -o "$w/$part.obj" "$f" > "$w/pp.log" 2>&1; then
+    if ! timeout -s KILL 120 "$(dirname "$FC_CCRUN")/qcc513s" -B -cpu "$chip" -model "$keyword" "${defs[@]}" -P \
+           -o "$w/$part.i" "$f" > "$w/pp.log" 2>&1 ||
+       ! timeout -s KILL 120 "$FC_CCRUN" -c "$@" "${defs[@]}" -o "$w/$part.obj" "$f" >> "$w/pp.log" 2>&1; then
       echo "$name: $part not compiled at -K0"; continue
     fi
     for level in 1 2 3 4; do
