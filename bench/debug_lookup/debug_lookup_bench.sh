@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Loading a large program with its debug information and looking up in
 # it, beside gdb on the same program built by the host's gcc -g:
-# gen_program.sh writes FILES x FUNCS functions (28 x 50: 1400 functions,
-# 22,500 lines; at most 28 files of 50 fit the two banks), which ccrun
-# (-K0, -g, medium model) and qlnk513s (-g) build for the family and
-# gcc -g -O0 for the host. Each side then runs a script of
+# gen_program.sh writes FILES x FUNCS functions (28 x 50 by default: 1400
+# functions, 22,500 lines; FILES=100 gives 5000 functions, 80,000 lines),
+# which ccrun (-K0, -g, medium model) and qlnk513s (-g) build for the
+# family and gcc -g -O0 for the host. Each side then runs a script of
 # QUERIES (100000) commands of one kind after its load:
 #
 #   name      dbgrun .sym NAME        gdb info address NAME
@@ -42,19 +42,26 @@ trap 'rm -rf "$work"' EXIT
 "$here/gen_program.sh" "$work" "$files" "$funcs"
 cd "$work"
 # The medium model: each file's code is a far section of its own, and
-# fourteen files' sections fill a bank.
+# fourteen files' sections go to a bank (50 functions a file take 2.7 KiB,
+# so up to some 80 functions a file fit). The banks run upwards to 0xFD,
+# below the library's far code at 0xFE0000 and the near code at
+# 0xFF0000; the far ROM area starts at the lowest of them.
 for c in f*.c main.c; do "$build/bin/ccrun" -c -chip KQ51242 -model M -X -g -o "${c%.c}.obj" "$c"; done
+nbanks=$(((files + 13) / 14))
+low=$((0xFE - nbanks))
+[ "$low" -ge 2 ] ||
+  { echo "debug_lookup_bench.sh: $files files need $nbanks banks, more than 0x02-0xFD hold" >&2; exit 2; }
 banks=()
-for ((first = 0, bank = 0xFC; first < files; first += 14, bank++)); do
+for ((first = 0, bank = low; first < files; first += 14, bank++)); do
   last=$((first + 13 < files - 1 ? first + 13 : files - 1))
   banks+=(-sc "$(seq -s+ -f 'CODE_f%g' "$first" "$last")=$(printf '0x%02X0000' "$bank")")
 done
 lib=$build/lib/513
 "$build/bin/qlnk513s" -g -cpu KQ51242 -Xset_rora -ra NEAR_RAM=0x0500/0x9FFF,FAR_RAM=0x010000/0x01FFFF \
-  -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=0xFC0000/0xFFFFFF -sc DIRDATA+DIRINIT=0x0500 \
+  -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=$(printf '0x%02X0000' "$low")/0xFFFFFF -sc DIRDATA+DIRINIT=0x0500 \
   -sc DATA+INIT+CINIT+STACK=0x0600 -sc CONST+DCONST+DIRCONST+DTRANS+DCLEAR=0xA000 \
   -sc DATA_*+INIT_*+CINIT_*=0x010000 "${banks[@]}" -sc CODE_*+CONST_*+DCONST_*=0xFE0000 -sc CODE=0xFF0000 \
-  -e __start -nd -l "$lib/lib513m.lib" -o prog.abs "$lib/crt0.obj" main.obj f*.obj 2>&1 | grep -v W0123L || true
+  -e __start -nd -l "$lib/lib513m.lib" -o prog.abs "$lib/crt0_513.obj" main.obj f*.obj 2>&1 | grep -v W0123L || true
 [ -s prog.abs ] || { echo "debug_lookup_bench.sh: the link failed" >&2; exit 1; }
 gcc -g -O0 -o prog_host f*.c main.c
 lines=$(wc -l < f0.c)
