@@ -1,0 +1,42 @@
+#include "targets/montools/loader_protocol/packing.h"
+
+#include "targets/montools/loader_protocol/commands.h"
+
+namespace loader {
+
+int ImagePacker::send(uint8_t seq) { return sender_(seq, start_, block_); }
+
+int ImagePacker::add(uint32_t address, std::span<const uint8_t> data) {
+  bool first = first_;
+  if (first) {
+    start_ = address;
+    block_.clear();
+    first_ = false;
+  }
+  if (address == start_ + block_.size() && block_.size() + data.size() < limit_) {
+    block_.insert(block_.end(), data.begin(), data.end());
+    if (!first) return 0;
+  }
+  if (int rc = send(first ? kSeqFirst : kSeqNext)) return rc;
+  start_ = address;
+  block_.assign(data.begin(), data.end());
+  return 0;
+}
+
+int ImagePacker::break_image() {
+  if (first_) return 0;
+  first_ = true;
+  if (block_.empty()) return 0;
+  int rc = send(kSeqNext);
+  block_.clear();
+  return rc;
+}
+
+int ImagePacker::finish() {
+  int rc = send(kSeqClose);
+  block_.clear();
+  first_ = true;
+  return rc;
+}
+
+}  // namespace loader
