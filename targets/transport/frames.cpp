@@ -287,8 +287,8 @@ int receive_reply(ByteSource& source, const ReplyRules& rules, uint8_t* wire, ui
     if (int e = decode_hex(frame.bytes, frame.count, frame.bytes, &count)) return e;
   }
   if (count < 2) return kFrameFormat;
-  // A binary DLE frame's channel is not compared.
-  bool channel_checked = hex || receiver == Receiver::kLength;
+  // A binary DLE frame's channel is compared only where the rules ask.
+  bool channel_checked = hex || receiver == Receiver::kLength || rules.check_binary_channel;
   if (channel_checked && body[0] != rules.channel) return kWrongChannel;
   if (int s = sequence_rule(body[1], rules.sequence)) return s;
   count = std::min(count - 2, cap);

@@ -101,6 +101,7 @@ struct ReplyRules {
   int framing = 1;
   uint8_t channel = 0;
   uint8_t sequence = 0;
+  bool check_binary_channel = false;  // a binary DLE frame's channel compared too
 };
 
 // Receives one reply frame and takes it apart: the receiver of the

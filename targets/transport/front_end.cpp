@@ -41,7 +41,21 @@ bool same_nocase(const char* a, const char* b) {
   return *a == *b;
 }
 
-bool dumping() { return g_front.log_to_output || g_front.message_box_dumps; }
+bool dumping() {
+  switch (g_front.shared.profile->dumps) {
+    case Dumps::kNone: return false;
+    case Dumps::kOwner: return g_front.log_to_output != 0;
+    case Dumps::kStandard: break;
+  }
+  return g_front.log_to_output || g_front.message_box_dumps;
+}
+
+// Ends the worker and keeps its numbering for the next one.
+void end_worker() {
+  g_front.worker->quit();
+  g_front.shared.saved_sequence = g_front.worker->sequence();
+  g_front.worker.reset();
+}
 
 // A line that is written out because it is full goes to the debugger's
 // output, a line break in it making two lines.
@@ -106,8 +120,19 @@ void reset_front_end() {
   g_front.shared.timeout_ms = 25000;
   g_front.shared.protocol = 0;
   g_front.shared.format = 0;
+  g_front.shared.profile = &kProfileStandard;
+  g_front.shared.saved_sequence = 0;
   g_front.parallel.reset();
 }
+
+int use_profile(const TransProfile& row) {
+  if (g_front.worker) return kAlreadyOpen;
+  g_front.shared.profile = &row;
+  g_front.shared.timeout_ms = row.default_timeout_ms;
+  return kOk;
+}
+
+const TransProfile& profile() { return *g_front.shared.profile; }
 
 int message_box_dumps() { return g_front.message_box_dumps; }
 
@@ -155,7 +180,14 @@ int TransOpen(const TransOpenRequest* request) {
     if (!w->start()) return trans::kOpenFailed;
     g_front.worker = std::move(w);
   }
-  if (int r = g_front.worker->Open(request)) return r;
+  const trans::TransProfile& row = *g_front.shared.profile;
+  if (row.rs_lan_open_timeout_ms &&
+      (request->device_type == kTransDeviceRs || request->device_type == kTransDeviceLan))
+    g_front.shared.timeout_ms = row.rs_lan_open_timeout_ms;
+  if (int r = g_front.worker->Open(request)) {
+    if (row.end_worker_after_failed_open) trans::end_worker();
+    return r;
+  }
   g_front.receive_limit = request->device_type == kTransDeviceRs ? trans::kRsReceiveLimit : trans::kOtherReceiveLimit;
   return trans::kOk;
 }
@@ -165,8 +197,7 @@ int TransClose() {
   if (trans::TransThread::held_up_by_this_thread()) return trans::kWriteFailed;
   g_front.worker->begin_close();
   int r = g_front.worker->Close();
-  g_front.worker->quit();
-  g_front.worker.reset();
+  trans::end_worker();
   return r;
 }
 

@@ -1,11 +1,13 @@
 #include "targets/transport/worker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
 namespace trans {
 
-TransThread::TransThread(SharedSettings& settings) : settings_(settings) {}
+TransThread::TransThread(SharedSettings& settings)
+    : settings_(settings), sequence_(settings.profile->continue_sequence ? settings.saved_sequence : 0) {}
 
 TransThread::~TransThread() { quit(); }
 
@@ -85,7 +87,8 @@ void TransThread::handle(const Post& p) {
 }
 
 int TransThread::receive_one(int capacity) {
-  ReplyRules rules{settings_.protocol, settings_.format, framing_, channel_, sequence_};
+  ReplyRules rules{settings_.protocol, settings_.format, framing_, channel_, sequence_,
+                   settings_.profile->check_binary_channel};
   TransDev& d = *device_;
   area_.receive_length = capacity;
   int r = receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length);
@@ -122,7 +125,8 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
       // the caller's thread, which waits for the reply, or, after a send,
       // for its frame to go out.
       WaitingCaller caller(wait_reply || bulk ? &exchange_done_ : retries == 0 ? &frame_sent_ : nullptr);
-      written = d->Write(wire_, static_cast<int>(length));
+      for (int attempt = 0; attempt < settings_.profile->write_attempts && written != kOk; ++attempt)
+        written = d->Write(wire_, static_cast<int>(length));
     }
     if (written != kOk) {
       d->Purge();
@@ -174,7 +178,7 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
     }
     // A closing transport does not try again: a link whose waits the
     // cancel cannot cut short (the USB module's) ends after one of them.
-    if (retries >= kExchangeRetries || closing_) {
+    if (retries >= settings_.profile->exchange_retries || closing_) {
       ++sequence_;
       finish(r);
       return;
@@ -185,10 +189,10 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
 bool TransThread::usable() { return open_ && device_ && device_->IsUsable(); }
 
 bool TransThread::load(const TransFrame* frame) {
-  if (frame->send_length < 0 || frame->send_length > kFrameBytes) return false;
+  if (frame->send_length < 0 || frame->send_length > settings_.profile->frame_capacity) return false;
   area_.send_length = frame->send_length;
   std::memcpy(area_.send, frame->send, static_cast<size_t>(frame->send_length));
-  area_.receive_length = frame->receive_length;
+  area_.receive_length = std::min(frame->receive_length, settings_.profile->frame_capacity);
   return true;
 }
 
@@ -217,6 +221,10 @@ int TransThread::Open(const TransOpenRequest* request) {
     return r;
   }
   open_ = 1;
+  if (settings_.profile->reset_before_timeout) {
+    device_->Reset();
+    return SetTimeout(settings_.timeout_ms);
+  }
   r = SetTimeout(settings_.timeout_ms);
   device_->Reset();
   return r;

@@ -13,6 +13,7 @@
 #include "platform/device_wait.h"
 #include "targets/transport/device.h"
 #include "targets/transport/frames.h"
+#include "targets/transport/profile.h"
 #include "targets/transport/records.h"
 #include "targets/transport/sync.h"
 
@@ -24,6 +25,10 @@ struct SharedSettings {
   std::atomic<int> timeout_ms{25000};
   std::atomic<int> protocol{0};
   std::atomic<int> format{0};
+  // The tool's row; changed only while no worker runs.
+  const TransProfile* profile = &kProfileStandard;
+  // The last worker's next sequence number, for a row that numbers on.
+  uint8_t saved_sequence = 0;
 };
 
 // The requests of the slot.
@@ -34,9 +39,6 @@ inline constexpr int kPostTimeout = 1029;
 inline constexpr int kPostBulk = 1032;
 
 inline constexpr size_t kDeviceNameMax = 64;
-// The attempts of an exchange whose replies keep failing: the first and
-// three retries.
-inline constexpr int kExchangeRetries = 3;
 // How long a start may take before it counts as failed.
 inline constexpr int kStartBoundMs = 10000;
 
@@ -79,6 +81,8 @@ class TransThread {
   void begin_close();
 
   int device_type() const { return device_type_; }
+  // The number the next frame carries; read once the worker has ended.
+  uint8_t sequence() const { return sequence_; }
   const char* device_name() const { return name_; }
   void set_channel(int channel);
   int channel();

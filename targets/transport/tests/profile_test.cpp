@@ -1,0 +1,117 @@
+// The tools' rows of transport options against stand-in devices: their
+// numbering across a reopen, retries, channel check, time-outs and the
+// worker after a failed open.
+#include <string>
+#include <vector>
+
+#include "targets/transport/profile.h"
+#include "targets/transport/result_codes.h"
+#include "targets/transport/tests/fake_fixture.h"
+
+namespace transport_test {
+namespace {
+
+using Kind = FakeDevice::Kind;
+
+class ProfileTest : public TransportTest, public ::testing::WithParamInterface<Kind> {
+ protected:
+  int open(const FakeDevice& d) {
+    return GetParam() == Kind::kPty ? TransOpenRS(d.address().c_str(), 115200, 1)
+                                    : TransOpenLAN(d.address().c_str());
+  }
+  static std::string sequence_of(const std::string& line) { return line.substr(7, 2); }
+};
+
+TEST_P(ProfileTest, NumberingGoesOnAcrossAReopenOnlyWhereTheRowSaysSo) {
+  const std::pair<const trans::TransProfile*, const char*> cases[] = {
+      {&trans::kProfileMonload, "03"}, {&trans::kProfileWvBoot, "03"}, {&trans::kProfileLanaddr, "00"}};
+  for (auto [row, want] : cases) {
+    trans::reset_front_end();
+    ASSERT_EQ(trans::use_profile(*row), 0);
+    // A stand-in serves one session: the reopen meets a second one.
+    FakeDevice first(GetParam(), "* = 00\n"), second(GetParam(), "* = 00\n");
+    ASSERT_EQ(open(first), 0);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(TransTransact(frame({0x40, 0x00}).get()), 0);
+    ASSERT_EQ(TransClose(), 0);
+    ASSERT_EQ(open(second), 0);
+    ASSERT_EQ(TransTransact(frame({0x40, 0x00}).get()), 0);
+    TransClose();
+    EXPECT_EQ(first.stop().size(), 3u);
+    std::vector<std::string> log = second.stop();
+    ASSERT_EQ(log.size(), 1u) << row->name;
+    EXPECT_EQ(sequence_of(log[0]), want) << row->name;
+  }
+}
+
+TEST_P(ProfileTest, RetriesAndChannelCheckFollowTheRow) {
+  struct Case {
+    const trans::TransProfile* row;
+    const char* faults;
+    int result;
+    size_t frames;
+  };
+  const Case cases[] = {
+      {&trans::kProfileLanaddr, "1-4 badcheck\n", trans::kCheckError, 4},
+      {&trans::kProfileMonload, "1-6 badcheck\n", trans::kCheckError, 6},
+      {&trans::kProfileMonload, "1-5 badcheck\n", 0, 6},
+      {&trans::kProfileMonload, "1-6 wrongchannel\n", trans::kWrongChannel, 6},
+      {&trans::kProfileLanaddr, "1-4 wrongchannel\n", trans::kWrongChannel, 4},
+      // The standard transport reads past a binary reply's channel.
+      {&trans::kProfileStandard, "1 wrongchannel\n", 0, 1},
+  };
+  for (const Case& c : cases) {
+    trans::reset_front_end();
+    ASSERT_EQ(trans::use_profile(*c.row), 0);
+    FakeDevice d(GetParam(), "* = 00\n", c.faults);
+    ASSERT_EQ(open(d), 0);
+    EXPECT_EQ(TransTransact(frame({0x40, 0x00}).get()), c.result) << c.row->name << " " << c.faults;
+    TransClose();
+    EXPECT_EQ(d.stop().size(), c.frames) << c.row->name << " " << c.faults;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ProfileTest, ::testing::Values(Kind::kPty, Kind::kTcp),
+                         [](const auto& info) { return info.param == Kind::kPty ? "Pty" : "Tcp"; });
+
+TEST_F(TransportTest, FailedOpenEndsTheWorkerOnlyWhereTheRowSaysSo) {
+  const int before = thread_count();
+  ASSERT_EQ(trans::use_profile(trans::kProfileMonload), 0);
+  EXPECT_NE(TransOpenRS("/nonexistent/tty", 9600, 1), 0);
+  EXPECT_EQ(thread_count(), before);
+  EXPECT_EQ(TransClose(), trans::kAlreadyOpen);  // no worker to close
+
+  trans::reset_front_end();
+  ASSERT_EQ(trans::use_profile(trans::kProfileLanaddr), 0);
+  EXPECT_NE(TransOpenRS("/nonexistent/tty", 9600, 1), 0);
+  EXPECT_EQ(thread_count(), before + 1);
+}
+
+TEST_F(TransportTest, RowsSetTheDefaultTimeoutAndTheOpenTimeout) {
+  ASSERT_EQ(trans::use_profile(trans::kProfileMonload), 0);
+  EXPECT_EQ(TransGetTimeout(), 10000);
+  FakeDevice d(Kind::kTcp, "* = 00\n");
+  ASSERT_EQ(TransOpenLAN(d.address().c_str()), 0);
+  EXPECT_EQ(TransGetTimeout(), 20000);
+  // Not while a worker runs.
+  EXPECT_EQ(trans::use_profile(trans::kProfileLanaddr), trans::kAlreadyOpen);
+  TransClose();
+
+  trans::reset_front_end();
+  ASSERT_EQ(trans::use_profile(trans::kProfileLanaddr), 0);
+  ASSERT_EQ(TransOpenLAN(d.address().c_str()), 0);
+  EXPECT_EQ(TransGetTimeout(), 10000);
+}
+
+TEST_F(TransportTest, LanaddrFramesHoldAtMost2148Bytes) {
+  ASSERT_EQ(trans::use_profile(trans::kProfileLanaddr), 0);
+  FakeDevice d(Kind::kTcp, "* = 00 01\n");
+  ASSERT_EQ(TransOpenLAN(d.address().c_str()), 0);
+  EXPECT_NE(TransTransact(frame(std::vector<uint8_t>(2149, 0x40)).get()), 0);
+  auto ok = frame(std::vector<uint8_t>(2148, 0x40));
+  EXPECT_EQ(TransTransact(ok.get()), 0);
+  TransClose();
+  EXPECT_EQ(d.stop().size(), 1u);
+}
+
+}  // namespace
+}  // namespace transport_test
