@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,20 @@ int rs_open_speed(int baud) {
   for (int b : kRsBaudRates)
     if (b == baud) return b;
   return 0;
+}
+
+std::vector<RsPiece> rs_write_pieces(RsWrite mode, int length) {
+  if (length < 0) length = 0;
+  switch (mode) {
+    case RsWrite::kBlock: return {{0, length, 0}};
+    case RsWrite::kWait100: return {{0, length, kRsBlockWaitMs}};
+    case RsWrite::kPieces64: break;
+  }
+  std::vector<RsPiece> pieces;
+  int at = 0;
+  for (; length - at >= kRsPieceBytes; at += kRsPieceBytes) pieces.push_back({at, kRsPieceBytes, kRsPieceWaitMs});
+  if (at < length || pieces.empty()) pieces.push_back({at, length - at, 0});
+  return pieces;
 }
 
 namespace {
@@ -47,7 +62,13 @@ int TransRs::Open(const TransOpenRequest* request) {
 }
 
 int TransRs::Write(const void* data, int length) {
-  return open_ ? write_block(port_, busy_, data, length, timeout_, cancel_) : kNoDevice;
+  if (!open_) return kNoDevice;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  for (const RsPiece& piece : rs_write_pieces(write_mode_, length)) {
+    if (piece.wait_ms) std::this_thread::sleep_for(std::chrono::milliseconds(piece.wait_ms));
+    if (int r = write_block(port_, busy_, bytes + piece.offset, piece.length, timeout_, cancel_)) return r;
+  }
+  return kOk;
 }
 
 int TransRs::Read(uint8_t* byte, int) {

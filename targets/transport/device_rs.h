@@ -3,10 +3,12 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include "platform/parallel_port.h"
 #include "platform/serial_port.h"
 #include "targets/transport/device.h"
+#include "targets/transport/profile.h"
 
 namespace trans {
 
@@ -19,6 +21,19 @@ inline constexpr int kResetPauseMs = 100;
 
 // The speed a requested baud rate opens at, or 0 when it is refused.
 int rs_open_speed(int baud);
+
+// One system write of an RS-232C frame and the wait before it.
+struct RsPiece {
+  int offset;
+  int length;
+  int wait_ms;
+};
+inline constexpr int kRsPieceBytes = 64;
+inline constexpr int kRsPieceWaitMs = 1;
+inline constexpr int kRsBlockWaitMs = 100;
+
+// How a block of length bytes goes out in the given mode.
+std::vector<RsPiece> rs_write_pieces(RsWrite mode, int length);
 
 class TransRs final : public TransDev {
  public:
@@ -38,9 +53,12 @@ class TransRs final : public TransDev {
   int GetTimeout() override;
   int IsBusy() override { return busy_; }
   int Reset() override;
+  // How frames go out; the tool's row sets it after the device is made.
+  void set_write_mode(RsWrite mode) { write_mode_ = mode; }
 
  private:
   plat::SerialPort port_;
+  RsWrite write_mode_ = RsWrite::kBlock;
   std::atomic<int> busy_{0};
 };
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "targets/transport/device_rs.h"
+
 namespace trans {
 
 TransThread::TransThread(SharedSettings& settings)
@@ -204,6 +206,7 @@ int TransThread::Open(const TransOpenRequest* request) {
   name_[kDeviceNameMax] = 0;
   std::unique_ptr<TransDev> d = make_device(request->device_type, &cancel_, settings_.timeout_ms);
   if (!d) return kOpenFailed;
+  if (auto* rs = dynamic_cast<TransRs*>(d.get())) rs->set_write_mode(settings_.profile->rs_write);
   {
     std::lock_guard<std::mutex> guard(device_mutex_);
     device_ = std::move(d);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "targets/transport/device_rs.h"
 #include "targets/transport/profile.h"
 #include "targets/transport/result_codes.h"
 #include "targets/transport/tests/fake_fixture.h"
@@ -111,6 +112,34 @@ TEST_F(TransportTest, LanaddrFramesHoldAtMost2148Bytes) {
   EXPECT_EQ(TransTransact(ok.get()), 0);
   TransClose();
   EXPECT_EQ(d.stop().size(), 1u);
+}
+
+TEST(RsWritePieces, ByMode) {
+  using trans::RsPiece;
+  using trans::RsWrite;
+  auto flat = [](const std::vector<RsPiece>& pieces) {
+    std::vector<int> v;
+    for (const RsPiece& p : pieces) v.insert(v.end(), {p.offset, p.length, p.wait_ms});
+    return v;
+  };
+  EXPECT_EQ(flat(trans::rs_write_pieces(RsWrite::kPieces64, 130)), (std::vector<int>{0, 64, 1, 64, 64, 1, 128, 2, 0}));
+  EXPECT_EQ(flat(trans::rs_write_pieces(RsWrite::kPieces64, 128)), (std::vector<int>{0, 64, 1, 64, 64, 1}));
+  EXPECT_EQ(flat(trans::rs_write_pieces(RsWrite::kPieces64, 5)), (std::vector<int>{0, 5, 0}));
+  EXPECT_EQ(flat(trans::rs_write_pieces(RsWrite::kWait100, 130)), (std::vector<int>{0, 130, 100}));
+  EXPECT_EQ(flat(trans::rs_write_pieces(RsWrite::kBlock, 130)), (std::vector<int>{0, 130, 0}));
+}
+
+TEST_F(TransportTest, MonloadFrameOverThePtyArrivesWholeInPieces) {
+  ASSERT_EQ(trans::use_profile(trans::kProfileMonload), 0);
+  FakeDevice d(Kind::kPty, "* = 00\n");
+  ASSERT_EQ(TransOpenRS(d.address().c_str(), 115200, 1), 0);
+  std::vector<uint8_t> big(200);
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(0x20 + i % 64);
+  EXPECT_EQ(TransTransact(frame(big).get()), 0);
+  TransClose();
+  std::vector<std::string> log = d.stop();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].substr(0, 15), "dle 00 00 20 21");
 }
 
 }  // namespace
