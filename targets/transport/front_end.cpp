@@ -239,6 +239,16 @@ int TransTransactBulk(TransBulkFrame* frame, int mode) {
   return r;
 }
 
+int TransSendByte(uint8_t byte) {
+  if (!g_front.worker || !g_front.shared.profile->byte_io) return trans::kNoDevice;
+  return g_front.worker->SendByte(byte);
+}
+
+int TransReceiveByte(uint8_t* byte) {
+  if (!byte || !g_front.worker || !g_front.shared.profile->byte_io) return trans::kNoDevice;
+  return g_front.worker->ReceiveByte(byte);
+}
+
 int TransSetFrameLimits(int send_limit, int receive_limit) {
   int r = trans::kOk;
   auto keep = [&](int value, int& limit) {

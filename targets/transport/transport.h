@@ -25,6 +25,10 @@ int TransIsReplyReady();
 int TransReceive(TransFrame* frame);
 int TransAbort();
 int TransTransactBulk(TransBulkFrame* frame, int mode);
+// One byte each way without framing, for a text monitor; served only by
+// a row that offers them (else 32, as without an open device).
+int TransSendByte(uint8_t byte);
+int TransReceiveByte(uint8_t* byte);
 
 // Settings and queries.
 int TransSetFrameLimits(int send_limit, int receive_limit);

@@ -82,6 +82,15 @@ void TransThread::handle(const Post& p) {
       result_ = d->SetTimeout(static_cast<int>(p.wparam));
       timeout_done_.set();
       break;
+    case kPostSendByte:
+      byte_ = static_cast<uint8_t>(p.wparam);
+      result_ = d ? d->Write(&byte_, 1) : kNoDevice;
+      byte_done_.set();
+      break;
+    case kPostReceiveByte:
+      result_ = d ? d->Read(&byte_, 0) : kNoDevice;
+      byte_done_.set();
+      break;
     case kPostExchange: handle_exchange(p.lparam == 1, false, 0); break;
     case kPostBulk: handle_exchange(true, true, static_cast<int>(p.lparam)); break;
     default: break;
@@ -380,6 +389,27 @@ int TransThread::SetTimeout(int ms) {
   post(kPostTimeout, ms);
   timeout_done_.wait();
   if (result_ == kOk) settings_.timeout_ms = ms;
+  return result_;
+}
+
+int TransThread::SendByte(uint8_t byte) {
+  if (held_up_by_this_thread()) return kWriteFailed;
+  LockHeld hold(lock_);
+  if (!usable() || closing_) return kNoDevice;
+  byte_done_.reset();
+  post(kPostSendByte, byte);
+  byte_done_.wait();
+  return result_;
+}
+
+int TransThread::ReceiveByte(uint8_t* byte) {
+  if (held_up_by_this_thread()) return kReadFailed;
+  LockHeld hold(lock_);
+  if (!usable() || closing_) return kNoDevice;
+  byte_done_.reset();
+  post(kPostReceiveByte);
+  byte_done_.wait();
+  if (result_ == kOk) *byte = byte_;
   return result_;
 }
 

@@ -37,6 +37,8 @@ inline constexpr int kPostOpen = 1026;
 inline constexpr int kPostClose = 1027;
 inline constexpr int kPostTimeout = 1029;
 inline constexpr int kPostBulk = 1032;
+inline constexpr int kPostReceiveByte = 1033;
+inline constexpr int kPostSendByte = 1034;
 
 inline constexpr size_t kDeviceNameMax = 64;
 // How long a start may take before it counts as failed.
@@ -70,6 +72,9 @@ class TransThread {
   int Close();
   int Abort();
   int SetTimeout(int ms);
+  // One byte without framing, numbering or retry.
+  int SendByte(uint8_t byte);
+  int ReceiveByte(uint8_t* byte);
   int GetTimeout() const { return settings_.timeout_ms; }
   int IsReplyReady();
   int CheckLink();
@@ -124,7 +129,8 @@ class TransThread {
 
   int result_ = 0;
   int send_result_ = 0;
-  AutoEvent started_, exchange_done_, frame_sent_, open_done_, close_done_, timeout_done_, abort_;
+  AutoEvent started_, exchange_done_, frame_sent_, open_done_, close_done_, timeout_done_, abort_, byte_done_;
+  uint8_t byte_ = 0;
   CallerLock lock_;
   plat::WaitCancel cancel_;
   std::atomic<bool> closing_{false};

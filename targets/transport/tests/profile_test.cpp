@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tcp_stream.h"
 #include "targets/transport/device_rs.h"
 #include "targets/transport/profile.h"
 #include "targets/transport/result_codes.h"
@@ -112,6 +113,36 @@ TEST_F(TransportTest, LanaddrFramesHoldAtMost2148Bytes) {
   EXPECT_EQ(TransTransact(ok.get()), 0);
   TransClose();
   EXPECT_EQ(d.stop().size(), 1u);
+}
+
+// A text monitor: answers each carriage return with "#".
+TEST_F(TransportTest, LanaddrSendsAndReceivesSingleBytes) {
+  plat::TcpListener listener;
+  ASSERT_TRUE(listener.listen_loopback(0));
+  std::string seen;
+  std::thread peer([&] {
+    plat::TcpStream s;
+    if (listener.accept(&s, 10000, nullptr) != plat::Ready::kReady) return;
+    char c;
+    while (s.receive(&c, 1, 10000, nullptr).count == 1) {
+      seen += c;
+      if (c == '\r') s.send("#", 1, 1000, nullptr);
+      if (seen.size() == 2) break;
+    }
+  });
+  uint8_t b = 0;
+  EXPECT_EQ(TransSendByte('x'), trans::kNoDevice);  // no worker
+  ASSERT_EQ(trans::use_profile(trans::kProfileLanaddr), 0);
+  ASSERT_EQ(TransOpenLAN(("127.0.0.1:" + std::to_string(listener.port())).c_str()), 0);
+  EXPECT_EQ(TransSendByte('A'), 0);
+  EXPECT_EQ(TransSendByte('\r'), 0);
+  EXPECT_EQ(TransReceiveByte(&b), 0);
+  EXPECT_EQ(b, '#');
+  peer.join();
+  ASSERT_EQ(TransSetTimeout(200), 0);
+  EXPECT_EQ(TransReceiveByte(&b), trans::kReadFailed);
+  TransClose();
+  EXPECT_EQ(seen, "A\r");
 }
 
 TEST(RsWritePieces, ByMode) {
