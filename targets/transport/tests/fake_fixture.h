@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -106,6 +107,10 @@ class TransportTest : public ::testing::Test {
     TransClose();
     trans::reset_front_end();
     wvdi::forget_callback_tables();
+    // A thread that has been told to end may still be leaving on a loaded
+    // machine: one left is one that stays.
+    for (int waited = 0; thread_count() != threads_ && waited < 2000; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(thread_count(), threads_) << "a thread of the transport is left";
   }
 
