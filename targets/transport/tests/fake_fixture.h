@@ -6,8 +6,8 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -110,7 +110,7 @@ class TransportTest : public ::testing::Test {
     // A thread that has been told to end may still be leaving on a loaded
     // machine: one left is one that stays.
     for (int waited = 0; thread_count() != threads_ && waited < 2000; waited += 10)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ::usleep(10000);
     EXPECT_EQ(thread_count(), threads_) << "a thread of the transport is left";
   }
 
