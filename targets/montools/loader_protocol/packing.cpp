@@ -7,6 +7,15 @@ namespace loader {
 int ImagePacker::send(uint8_t seq) { return sender_(seq, start_, block_); }
 
 int ImagePacker::add(uint32_t address, std::span<const uint8_t> data) {
+  if (broken_) {
+    broken_ = false;
+    first_ = true;
+    if (!block_.empty()) {
+      int rc = send(kSeqNext);
+      block_.clear();
+      if (rc) return rc;
+    }
+  }
   bool first = first_;
   if (first) {
     start_ = address;
@@ -24,18 +33,15 @@ int ImagePacker::add(uint32_t address, std::span<const uint8_t> data) {
 }
 
 int ImagePacker::break_image() {
-  if (first_) return 0;
-  first_ = true;
-  if (block_.empty()) return 0;
-  int rc = send(kSeqNext);
-  block_.clear();
-  return rc;
+  if (!first_) broken_ = true;
+  return 0;
 }
 
 int ImagePacker::finish() {
   int rc = send(kSeqClose);
   block_.clear();
   first_ = true;
+  broken_ = false;
   return rc;
 }
 

@@ -22,8 +22,9 @@ class ImagePacker {
   // image travels alone in the seq-0 frame and again at the head of the
   // next one.
   int add(uint32_t address, std::span<const uint8_t> data);
-  // A record that holds no data: the pending block goes out as a seq-1
-  // frame, and the next data record starts an image again.
+  // A record that holds no data: the next data record starts an image
+  // again, and the block pending then goes out first as a seq-1 frame.
+  // At the end of the file the pending block is the closing frame's.
   int break_image();
   // The closing seq-0xFF frame with what is pending.
   int finish();
@@ -34,6 +35,7 @@ class ImagePacker {
   size_t limit_;
   Sender sender_;
   bool first_ = true;
+  bool broken_ = false;
   uint32_t start_ = 0;
   std::vector<uint8_t> block_;
 };

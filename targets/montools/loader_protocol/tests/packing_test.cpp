@@ -59,6 +59,17 @@ TEST(LoaderPacking, NonDataRecordSendsThePendingBlockBeforeTheNextImage) {
   EXPECT_EQ(rec.frames, want);
 }
 
+TEST(LoaderPacking, EndRecordBeforeTheEndOfFileLeavesTheBlockToTheClosingFrame) {
+  Recorder rec;
+  loader::ImagePacker p(795, rec.sender());
+  p.add(0x100, k16);
+  p.add(0x110, k16);
+  p.break_image();
+  p.finish();
+  std::vector<Frame> want = {{0, 0x100, 16}, {0xFF, 0x100, 32}};
+  EXPECT_EQ(rec.frames, want);
+}
+
 TEST(LoaderPacking, SenderFailureEndsTheImage) {
   Recorder rec;
   rec.fail_at = 1;

@@ -1,0 +1,121 @@
+#include "targets/montools/monload/image_text.h"
+
+#include "targets/montools/monload/loader.h"
+
+namespace monload {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool touches(uint32_t address, int count, uint32_t base) {
+  return (address & 0xFFFFF0) <= base + 0x0F && ((address + static_cast<uint32_t>(count)) & 0xFFFFF0) >= base;
+}
+
+int touched_base(const SRecord& r) {
+  for (size_t i = 0; i < kHeaderBases.size(); ++i)
+    if (touches(r.address, r.count, kHeaderBases[i])) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+LineRead read_line(std::FILE* f, std::string& line, size_t limit, long* consumed) {
+  line.clear();
+  long n = 0;
+  bool any = false, leading = true, too_long = false;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) {
+    any = true;
+    ++n;
+    if (c == '\n') break;
+    if (leading && (c == ' ' || c == '\t')) continue;
+    leading = false;
+    if (line.size() >= limit) too_long = true;
+    else line.push_back(static_cast<char>(c));
+  }
+  if (consumed) *consumed = n;
+  if (!any) return LineRead::kEnd;
+  if (too_long) return LineRead::kTooLong;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return LineRead::kLine;
+}
+
+bool hex_value(std::string_view text, size_t at, int digits, uint32_t* out) {
+  uint32_t v = 0;
+  for (int i = 0; i < digits; ++i) {
+    if (at + static_cast<size_t>(i) >= text.size()) return false;
+    int d = hex_digit(text[at + static_cast<size_t>(i)]);
+    if (d < 0) return false;
+    v = v << 4 | static_cast<uint32_t>(d);
+  }
+  *out = v;
+  return true;
+}
+
+bool parse_srecord(std::string_view line, SRecord& out) {
+  out = SRecord{};
+  if (line.size() < 4 || line[0] != 'S') return false;
+  out.type = line[1];
+  uint32_t count;
+  if (!hex_value(line, 2, 2, &count)) return false;
+  out.count = static_cast<int>(count);
+  int address_digits = out.type == '1' ? 4 : out.type == '2' ? 6 : out.type == '3' ? 8 : 0;
+  if (address_digits == 0) return true;
+  out.data = true;
+  int n = out.count - address_digits / 2 - 1;
+  if (n < 0 || line.size() < 4 + 2 * count) return false;
+  if (!hex_value(line, 4, address_digits, &out.address)) return false;
+  out.bytes.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    uint32_t b;
+    if (!hex_value(line, 4 + static_cast<size_t>(address_digits) + 2 * static_cast<size_t>(i), 2, &b)) return false;
+    out.bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(b);
+  }
+  return true;
+}
+
+bool find_image_header(std::FILE* f, MonImageInfo* info) {
+  *info = MonImageInfo{};
+  std::string line;
+  SRecord r;
+  int base = -1;
+  uint32_t start = 0;
+  std::vector<uint8_t> text;
+  for (;;) {
+    LineRead got = read_line(f, line, kLineLimit, nullptr);
+    if (got == LineRead::kEnd) break;
+    if (got == LineRead::kTooLong || !parse_srecord(line, r)) return false;
+    if (!r.data) continue;
+    int touched = touched_base(r);
+    if (touched < 0) {
+      if (base >= 0) break;
+      continue;
+    }
+    if (base < 0) {
+      base = touched;
+      start = r.address;
+    }
+    if (r.address < start + text.size()) return false;
+    // The collected text is hex in the line buffer: a gap beyond it is no header.
+    if ((r.address - start) * 2 > kLineLimit) return false;
+    text.resize(r.address - start, 0);
+    text.insert(text.end(), r.bytes.begin(), r.bytes.end());
+  }
+  if (base < 0) return true;
+  uint32_t at = kHeaderBases[static_cast<size_t>(base)];
+  if (at < start || at - start + 8 > text.size()) return true;
+  const uint8_t* h = text.data() + (at - start);
+  info->type.assign(reinterpret_cast<const char*>(h), 3);
+  info->id = static_cast<uint16_t>(h[3] << 8 | h[4]);
+  info->major = h[5];
+  info->minor = h[6];
+  info->patch = h[7];
+  return true;
+}
+
+}  // namespace monload
