@@ -18,14 +18,19 @@
 //     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
 //                       the emulator played over a simulator target
 //                       (e2_model.h) in place of the script
+//     --model flash --flash FILE
+//                       the resident loader of the flash-monitor and older
+//                       models over the state FILE gives (flash_model.h)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/fakedev/device.h"
 #include "tools/fakedev/e2_model.h"
+#include "tools/fakedev/flash_model.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ int usage(const char* why) {
   std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
                        "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
-                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]]\n", why);
+                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model flash --flash FILE]\n", why);
   return 2;
 }
 
@@ -62,7 +67,7 @@ int main(int argc, char** argv) {
   int idle = 30000;
   fakedev::DeviceOptions modes;
   fakedev::UsbIdentity usb;
-  std::string model, simulator;
+  std::string model, simulator, flash_path;
   int chip = 70;
   fakedev::E2Identity identity;
   for (; i < argc; ++i) {
@@ -81,7 +86,8 @@ int main(int argc, char** argv) {
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e2";
+    else if (o == "--model") ok = (model = v) == "e2" || model == "flash";
+    else if (o == "--flash") flash_path = v;
     else if (o == "--sim") simulator = v;
     else if (o == "--chip") ok = number(v, 10, &chip);
     else if (o == "--emulator-code") ok = number(v, 10, &identity.emulator_code) && identity.emulator_code <= 0xFFFF;
@@ -105,9 +111,14 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
-  if (!model.empty() && simulator.empty()) return usage("--model e2 needs --sim TARGET");
+  if (model == "e2" && simulator.empty()) return usage("--model e2 needs --sim TARGET");
   fakedev::E2Model e2;
-  if (!model.empty() && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
+  if (model == "e2" && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
+  fakedev::FlashModel flash;
+  if (model == "flash") {
+    auto text = flash_path.empty() ? std::optional<std::string>("") : fakedev::read_text_file(flash_path);
+    if (!text || !flash.parse(*text, error)) return usage((flash_path + ": " + (text ? error : "cannot be read")).c_str());
+  }
   std::FILE* log = nullptr;
   if (!log_path.empty() && !(log = std::fopen(log_path.c_str(), "w"))) return usage("the log cannot be written");
 
@@ -125,7 +136,8 @@ int main(int argc, char** argv) {
   std::printf("%s\n", address.c_str());
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
-  if (!model.empty()) device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  if (model == "flash") device.set_responder([&flash](const std::vector<uint8_t>& r) { return flash.answer(r); });
   fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
