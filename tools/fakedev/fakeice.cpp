@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  flash.set_log(log);
   if (model == "flash") device.set_responder([&flash](const std::vector<uint8_t>& r) { return flash.answer(r); });
   fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)

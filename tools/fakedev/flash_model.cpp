@@ -160,7 +160,9 @@ std::vector<uint8_t> FlashModel::register_files(const std::vector<uint8_t>& r) {
     size_t length = r[at + 1];
     at += 35;
     if (at + length > r.size()) return {1, 0x01};
-    areas_[area].assign(r.begin() + static_cast<long>(at), r.begin() + static_cast<long>(at + length));
+    std::string& text = areas_[area];
+    text.assign(r.begin() + static_cast<long>(at), r.begin() + static_cast<long>(at + length));
+    if (log_) std::fprintf(log_, "registered %u \"%s\"\n", area, text.c_str());
     at += length;
   }
   return {0};

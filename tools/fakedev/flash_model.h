@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class FlashModel {
   // False with error set for a line it cannot read.
   bool parse(const std::string& text, std::string& error);
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
+  // A registered text is logged as "registered AREA TEXT"; null for none.
+  void set_log(std::FILE* log) { log_ = log; }
 
  private:
   struct Part {
@@ -53,6 +56,7 @@ class FlashModel {
   uint32_t mask_ = 0;
   std::map<int, uint8_t> errors_;
   bool older_ = false;
+  std::FILE* log_ = nullptr;
 };
 
 }  // namespace fakedev

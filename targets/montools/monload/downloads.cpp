@@ -304,8 +304,7 @@ void CMonLoader::RunCommandFile() {
         int rc = Transact(request);
         if (log_) {
           std::fprintf(log_, "Receive(%s):\n", log_time_stamp().c_str());
-          if (rc == 0)
-            for (uint8_t b : reply_) std::fprintf(log_, "%02X ", b);
+          for (uint8_t b : reply_) std::fprintf(log_, "%02X ", b);
           std::fprintf(log_, "\n");
         }
         if (rc) Fail(8005);
