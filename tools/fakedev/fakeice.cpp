@@ -21,6 +21,10 @@
 //     --model flash --flash FILE
 //                       the resident loader of the flash-monitor and older
 //                       models over the state FILE gives (flash_model.h)
+//     --lan-setting 1|3 [--lan-noise]
+//                       the emulator's network settings: 1 its text monitor
+//                       (text_monitor.h), 3 the commands 0xD1 and 0xD0 (with
+//                       --model flash); a noisy monitor never prompts
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +42,8 @@ int usage(const char* why) {
   std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
                        "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
-                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model flash --flash FILE]\n", why);
+                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model flash --flash FILE] "
+                       "[--lan-setting 1|3 [--lan-noise]]\n", why);
   return 2;
 }
 
@@ -70,8 +75,14 @@ int main(int argc, char** argv) {
   std::string model, simulator, flash_path;
   int chip = 70;
   fakedev::E2Identity identity;
+  int lan_setting = 0;
+  fakedev::LanState lan;
   for (; i < argc; ++i) {
     std::string o = argv[i];
+    if (o == "--lan-noise") {
+      lan.noisy = true;
+      continue;
+    }
     if (i + 1 >= argc) return usage("an option without its value");
     const char* v = argv[++i];
     bool ok = true;
@@ -88,6 +99,7 @@ int main(int argc, char** argv) {
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
     else if (o == "--model") ok = (model = v) == "e2" || model == "flash";
     else if (o == "--flash") flash_path = v;
+    else if (o == "--lan-setting") ok = number(v, 10, &lan_setting) && (lan_setting == 1 || lan_setting == 3);
     else if (o == "--sim") simulator = v;
     else if (o == "--chip") ok = number(v, 10, &chip);
     else if (o == "--emulator-code") ok = number(v, 10, &identity.emulator_code) && identity.emulator_code <= 0xFFFF;
@@ -138,8 +150,11 @@ int main(int argc, char** argv) {
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
   flash.set_log(log);
+  if (lan_setting == 3) flash.set_lan(&lan);
   if (model == "flash") device.set_responder([&flash](const std::vector<uint8_t>& r) { return flash.answer(r); });
-  fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
+  fakedev::RunEnd end = kind == "prl" ? device.drain()
+                        : lan_setting == 1 ? fakedev::run_text_monitor(*link, lan, log)
+                                           : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
   if (log) std::fclose(log);

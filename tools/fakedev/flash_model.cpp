@@ -1,5 +1,6 @@
 #include "tools/fakedev/flash_model.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace fakedev {
@@ -91,6 +92,21 @@ bool FlashModel::parse(const std::string& text, std::string& error) {
 std::vector<uint8_t> FlashModel::answer(const std::vector<uint8_t>& r) {
   if (r.empty()) return {1, 0xF0};
   if (auto e = errors_.find(r[0]); e != errors_.end()) return {1, e->second};
+  if (lan_ && r[0] == 0xD1) {
+    std::vector<uint8_t> a{0};
+    a.insert(a.end(), lan_->ip, lan_->ip + 4);
+    a.insert(a.end(), lan_->mask, lan_->mask + 4);
+    a.insert(a.end(), lan_->universal, lan_->universal + 6);
+    put16(a, lan_->port);
+    return a;
+  }
+  if (lan_ && r[0] == 0xD0) {
+    if (r.size() < 12) return {1, 0x01};
+    std::copy(r.begin() + 2, r.begin() + 6, lan_->ip);
+    std::copy(r.begin() + 6, r.begin() + 10, lan_->mask);
+    lan_->port = static_cast<uint16_t>(r[10] << 8 | r[11]);
+    return {0};
+  }
   if (older_) return {0};
   switch (r[0]) {
     case 0xF4: return identify();

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/fakedev/text_monitor.h"
+
 namespace fakedev {
 
 class FlashModel {
@@ -32,6 +34,9 @@ class FlashModel {
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
   // A registered text is logged as "registered AREA TEXT"; null for none.
   void set_log(std::FILE* log) { log_ = log; }
+  // With settings, the LAN-setting commands 0xD1 (read) and 0xD0 (write)
+  // are answered over them.
+  void set_lan(LanState* lan) { lan_ = lan; }
 
  private:
   struct Part {
@@ -57,6 +62,7 @@ class FlashModel {
   std::map<int, uint8_t> errors_;
   bool older_ = false;
   std::FILE* log_ = nullptr;
+  LanState* lan_ = nullptr;
 };
 
 }  // namespace fakedev
