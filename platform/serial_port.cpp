@@ -31,7 +31,7 @@ std::string serial_device_path(std::string_view name) {
 
 namespace {
 
-bool set_line(int fd, int baud) {
+bool set_line(int fd, int baud, bool rts_cts) {
   termios2 t{};
   if (ioctl(fd, TCGETS2, &t) != 0) return false;
   t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK);
@@ -39,6 +39,7 @@ bool set_line(int fd, int baud) {
   t.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | CBAUD | (CBAUD << IBSHIFT));
   t.c_cflag |= CS8 | CREAD | CLOCAL | BOTHER | (BOTHER << IBSHIFT);
+  if (rts_cts) t.c_cflag |= CRTSCTS;
   t.c_ispeed = static_cast<speed_t>(baud);
   t.c_ospeed = static_cast<speed_t>(baud);
   // The reads poll first and take what is there. A minimum of 1 makes a
@@ -53,7 +54,7 @@ bool set_line(int fd, int baud) {
 
 }  // namespace
 
-SerialPort::OpenError SerialPort::open(std::string_view name, int baud) {
+SerialPort::OpenError SerialPort::open(std::string_view name, int baud, bool rts_cts) {
   close();
   std::string path = serial_device_path(name);
   if (path.empty()) return OpenError::kNoDevice;
@@ -64,7 +65,7 @@ SerialPort::OpenError SerialPort::open(std::string_view name, int baud) {
     return OpenError::kNotATerminal;
   }
   // Not shared: a second open by another program is refused.
-  if (ioctl(fd, TIOCEXCL) != 0 || !set_line(fd, baud)) {
+  if (ioctl(fd, TIOCEXCL) != 0 || !set_line(fd, baud, rts_cts)) {
     ::close(fd);
     return OpenError::kSetUp;
   }

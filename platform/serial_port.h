@@ -1,4 +1,5 @@
-// A serial port in raw 8N1 without flow control, DTR and RTS on, opened
+// A serial port in raw 8N1 without flow control (or with the RTS/CTS
+// handshake when asked), DTR and RTS on, opened
 // for this process alone. Reads come through a small buffer of what the
 // line has delivered, so a byte-at-a-time reader makes no system call a
 // byte; every wait watches a cancel.
@@ -28,7 +29,8 @@ class SerialPort {
   enum class OpenError { kNone, kNoDevice, kBusy, kNotATerminal, kSetUp };
   // Opens the named port (serial_device_path) at this speed; speeds
   // without a standard code are set through the custom-rate interface.
-  OpenError open(std::string_view name, int baud);
+  // rts_cts: the hardware handshake, CTS holding the output back.
+  OpenError open(std::string_view name, int baud, bool rts_cts = false);
   bool is_open() const { return fd_ >= 0; }
   void close();
 

@@ -49,6 +49,11 @@ class PtyPair {
     ioctl(master_, TCGETS2, &t);
     return t.c_ospeed;
   }
+  bool handshake() const {
+    termios2 t{};
+    ioctl(master_, TCGETS2, &t);
+    return (t.c_cflag & CRTSCTS) != 0;
+  }
 
  private:
   int master_;
@@ -61,6 +66,15 @@ TEST(SerialPortTest, SpeedsWithoutAStandardCodeAreSetAsTheyAre) {
     plat::SerialPort port;
     ASSERT_EQ(port.open(pty.slave(), baud), plat::SerialPort::OpenError::kNone);
     EXPECT_EQ(pty.speed(), static_cast<speed_t>(baud));
+  }
+}
+
+TEST(SerialPortTest, TheHandshakeIsOnOnlyWhenAsked) {
+  PtyPair pty;
+  for (bool on : {true, false}) {
+    plat::SerialPort port;
+    ASSERT_EQ(port.open(pty.slave(), 9600, on), plat::SerialPort::OpenError::kNone);
+    EXPECT_EQ(pty.handshake(), on);
   }
 }
 

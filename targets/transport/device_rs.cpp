@@ -56,7 +56,7 @@ int TransRs::Open(const TransOpenRequest* request) {
   BusyDuring busy(busy_);
   int speed = rs_open_speed(request->baud);
   if (speed == 0 || !request->name) return kOpenFailed;
-  if (port_.open(request->name, speed) != plat::SerialPort::OpenError::kNone) return kOpenFailed;
+  if (port_.open(request->name, speed, handshake_) != plat::SerialPort::OpenError::kNone) return kOpenFailed;
   open_ = 1;
   return kOk;
 }

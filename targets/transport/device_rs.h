@@ -55,10 +55,13 @@ class TransRs final : public TransDev {
   int Reset() override;
   // How frames go out; the tool's row sets it after the device is made.
   void set_write_mode(RsWrite mode) { write_mode_ = mode; }
+  // The RTS/CTS handshake of the next open.
+  void set_handshake(bool on) { handshake_ = on; }
 
  private:
   plat::SerialPort port_;
   RsWrite write_mode_ = RsWrite::kBlock;
+  bool handshake_ = false;
   std::atomic<int> busy_{0};
 };
 

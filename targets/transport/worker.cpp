@@ -215,7 +215,10 @@ int TransThread::Open(const TransOpenRequest* request) {
   name_[kDeviceNameMax] = 0;
   std::unique_ptr<TransDev> d = make_device(request->device_type, &cancel_, settings_.timeout_ms);
   if (!d) return kOpenFailed;
-  if (auto* rs = dynamic_cast<TransRs*>(d.get())) rs->set_write_mode(settings_.profile->rs_write);
+  if (auto* rs = dynamic_cast<TransRs*>(d.get())) {
+    rs->set_write_mode(settings_.profile->rs_write);
+    rs->set_handshake(settings_.profile->rts_cts);
+  }
   {
     std::lock_guard<std::mutex> guard(device_mutex_);
     device_ = std::move(d);
