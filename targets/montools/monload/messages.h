@@ -12,7 +12,7 @@ struct MessageText {
   std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 24> kMessages{{
+inline constexpr std::array<MessageText, 29> kMessages{{
     {8001, "Memory allocation error."},
     {8004, "File open error."},
     {8005, "Invalid file format."},
@@ -35,8 +35,13 @@ inline constexpr std::array<MessageText, 24> kMessages{{
     {9003, "Do you abort loading?"},
     {9004, "Now loading monitor program."},
     {9006, "Please wait for a while"},
+    {9009, "Do you erase flash memory?"},
     {9010, "Now erase flash memory."},
     {9011, "Before set another area."},
+    {9012, "Change monitor?"},
+    {9013, "Do you earse all configuration area?"},
+    {9014, "Do you erase all monitor area?"},
+    {9016, "Do you configuration?"},
 }};
 
 // The texts of the program's own dialogs.
