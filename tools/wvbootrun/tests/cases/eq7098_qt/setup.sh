@@ -1,0 +1,1 @@
+head -c 10 /dev/zero > root/lib/742/fpga_qt.bin
