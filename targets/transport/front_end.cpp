@@ -22,6 +22,7 @@ inline constexpr int kRsReceiveLimit = 64;
 inline constexpr int kOtherReceiveLimit = 700;
 // A dump line longer than this is written out before the next byte.
 inline constexpr size_t kExchangeDumpLine = 252;
+inline constexpr size_t kOwnerDumpLine = 256;
 inline constexpr size_t kSendReceiveDumpLine = 255;
 
 struct FrontEnd {
@@ -96,13 +97,33 @@ void dump(const std::string& head, const char* prefix, const uint8_t* bytes, int
   write_last_line(line);
 }
 
+// The loader module's dumps: lines of at most kOwnerDumpLine characters
+// under one head each, and a line holding only a line feed after them.
+void owner_dump(const char* head, const uint8_t* bytes, int count) {
+  std::string line = head;
+  char text[8];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(text, sizeof text, "%02X ", bytes[i]);
+    if (line.size() + 3 > kOwnerDumpLine) {
+      wvdi::cb::out_line(line.c_str());
+      line = head;
+    }
+    line += text;
+  }
+  wvdi::cb::out_line(line.c_str());
+  wvdi::cb::out_line("\n");
+}
+
 void dump_send(const TransFrame* f) {
-  if (dumping()) dump("Send:", "Send:", f->send, f->send_length, "%02X ", kExchangeDumpLine);
+  if (!dumping()) return;
+  if (g_front.shared.profile->dumps == Dumps::kOwner) return owner_dump("Send:", f->send, f->send_length);
+  dump("Send:", "Send:", f->send, f->send_length, "%02X ", kExchangeDumpLine);
 }
 
 void dump_receive(const TransFrame* f) {
   if (!dumping()) return;
   int n = f->receive_length > 0 ? f->receive_length : 0;
+  if (g_front.shared.profile->dumps == Dumps::kOwner) return owner_dump("Recv:", f->receive, n);
   dump("Recv(" + std::to_string(f->receive_length) + "):\n----:", "----:", f->receive, n, "%02X ",
        kExchangeDumpLine);
 }

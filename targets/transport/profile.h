@@ -19,7 +19,7 @@ enum class RsWrite {
 enum class Dumps {
   kStandard,  // the output or message boxes, as switched
   kNone,
-  kOwner,     // the owner's output only, as switched on (the module's own lines)
+  kOwner,     // the owner's output only, as switched on: "Send:" and "Recv:" lines of at most 256 characters
 };
 
 struct TransProfile {
