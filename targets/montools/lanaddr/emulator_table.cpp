@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/nocase.h"
+
 namespace lanaddr {
 namespace {
 
@@ -15,13 +17,6 @@ std::vector<std::string_view> split(std::string_view text, char at) {
     if (cut == std::string_view::npos) return out;
     from = cut + 1;
   }
-}
-
-bool same_nocase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return low(x) == low(y);
-         });
 }
 
 }  // namespace
@@ -58,10 +53,10 @@ void add_list_line(std::vector<LanEmulatorEntry>& table, std::string& parse_name
   size_t slash = fields[0].find('/');
   if (slash == std::string_view::npos) return;
   std::string_view head = fields[0].substr(0, slash);
-  if (same_nocase(head, "RS") && fields.size() >= 5) {
+  if (plat::equal_nocase(head, "RS") && fields.size() >= 5) {
     last.bauds = std::string(fields[0].substr(slash + 1));
     last.method = std::atoi(std::string(fields[4]).c_str());
-  } else if (same_nocase(head, "USB")) {
+  } else if (plat::equal_nocase(head, "USB")) {
     last.usb_parameter = std::atoi(std::string(fields[0].substr(slash + 1)).c_str());
   }
 }

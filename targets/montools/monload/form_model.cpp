@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/nocase.h"
+
 
 namespace monload {
 namespace {
@@ -12,17 +14,6 @@ std::string last_padded(std::string_view text, size_t n) {
   std::string s(text);
   if (s.size() < n) s.insert(0, n - s.size(), '0');
   return s.substr(s.size() - n);
-}
-
-bool same_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 int decimal_or_zero(const std::optional<std::string>& v) { return v && !v->empty() ? std::atoi(v->c_str()) : 0; }
@@ -110,7 +101,7 @@ std::string baud_after_change(const std::vector<std::string>& items, const std::
 }
 
 bool is_no_file(std::string_view f) {
-  return f.empty() || same_nocase(f, ".bin") || same_nocase(f, ".hex") || same_nocase(f, ".mhx");
+  return f.empty() || plat::equal_nocase(f, ".bin") || plat::equal_nocase(f, ".hex") || plat::equal_nocase(f, ".mhx");
 }
 
 const CombinationEntry* placement_of(std::string_view load_file, const std::vector<CombinationEntry>& entries) {
@@ -119,7 +110,7 @@ const CombinationEntry* placement_of(std::string_view load_file, const std::vect
   std::string_view name = cut == std::string_view::npos ? load_file : load_file.substr(cut + 1);
   for (const CombinationEntry& e : entries) {
     if (e.monitor_name.empty()) return nullptr;
-    if (same_nocase(e.monitor_name, name)) return &e;
+    if (plat::equal_nocase(e.monitor_name, name)) return &e;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 
+#include "platform/nocase.h"
 #include "platform/paths.h"
 #include "targets/montools/loader_protocol/commands.h"
 #include "targets/montools/loader_protocol/requests.h"
@@ -21,13 +22,7 @@ namespace monload {
 namespace {
 
 bool ends_with_nocase(const std::string& s, std::string_view ext) {
-  if (s.size() < ext.size()) return false;
-  for (size_t i = 0; i < ext.size(); ++i) {
-    char a = s[s.size() - ext.size() + i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != ext[i]) return false;
-  }
-  return true;
+  return s.size() >= ext.size() && plat::equal_nocase(std::string_view(s).substr(s.size() - ext.size()), ext);
 }
 
 std::string file_name_of(const std::string& path) {

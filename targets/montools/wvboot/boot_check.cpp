@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/nocase.h"
 #include "targets/transport/transport.h"
 
 namespace wvboot {
 namespace {
-
-bool same_nocase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 int version_of(const loader::MonVersionRecord& v) { return v.major * 65536 + v.minor * 256 + v.patch; }
 int version_of(const monload::MonImageInfo& v) { return v.major * 65536 + v.minor * 256 + v.patch; }
@@ -216,7 +211,7 @@ std::vector<ConfigRecord> Check::combination_records(const std::vector<ConfigRec
   for (const BootMonitorName& slot : combination_->slots) {
     if (slot.name.empty()) continue;
     for (const ConfigRecord& r : all)
-      if (same_nocase(r.path, folder_ + slot.name) && r.port == slot.id) {
+      if (plat::equal_nocase(r.path, folder_ + slot.name) && r.port == slot.id) {
         out.push_back(r);
         break;
       }
@@ -235,7 +230,7 @@ Check::Placement Check::place(std::vector<ConfigRecord>& placed, size_t q) const
     r.path = folder_ + slot.name;
     const loader::AreaEntry* match = nullptr;
     for (const loader::AreaEntry& a : areas_.areas) {
-      if (a.port == slot.id && same_nocase(a.name, slot.name)) {
+      if (a.port == slot.id && plat::equal_nocase(a.name, slot.name)) {
         match = &a;
         break;
       }
@@ -316,12 +311,12 @@ int Check::run() {
   // Every configuration image of the emulator's combinations, once.
   std::vector<ConfigRecord> all;
   for (const BootCombination& c : run_.lists.combinations) {
-    if (!same_nocase(c.name, e_.emulator_name())) continue;
+    if (!plat::equal_nocase(c.name, e_.emulator_name())) continue;
     for (const BootMonitorName& slot : c.slots) {
       if (slot.name.empty()) continue;
       std::string path = folder_ + slot.name;
       bool repeat = std::any_of(all.begin(), all.end(),
-                                [&](const ConfigRecord& r) { return same_nocase(r.path, path) && r.port == slot.id; });
+                                [&](const ConfigRecord& r) { return plat::equal_nocase(r.path, path) && r.port == slot.id; });
       if (repeat) continue;
       ConfigRecord r;
       r.area = static_cast<int>(all.size());

@@ -3,17 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/nocase.h"
 #include "platform/profile_file.h"
 
 namespace wvboot {
 namespace {
-
-bool same_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 std::vector<std::string> split(std::string_view text, char at) {
   std::vector<std::string> out;
@@ -139,11 +133,11 @@ int read_loader_lists(BootLists& lists, const std::string& chip, const std::stri
     }
   }
   for (size_t i = 0; i < lists.targets.size() && lists.current_target < 0; ++i)
-    if (same_nocase(lists.targets[i].target_dll, setup_target_dll)) lists.current_target = static_cast<int>(i);
+    if (plat::equal_nocase(lists.targets[i].target_dll, setup_target_dll)) lists.current_target = static_cast<int>(i);
   if (lists.current_target < 0) return -1;
   const BootTargetEntry& target = lists.targets[static_cast<size_t>(lists.current_target)];
   for (size_t i = 0; i < lists.debuggers.size() && lists.current_debugger < 0; ++i)
-    if (same_nocase(lists.debuggers[i].name, target.name) && lists.debuggers[i].interface_kind == setup_comm_kind)
+    if (plat::equal_nocase(lists.debuggers[i].name, target.name) && lists.debuggers[i].interface_kind == setup_comm_kind)
       lists.current_debugger = static_cast<int>(i);
   if (lists.current_debugger < 0) return -1;
 
@@ -200,7 +194,7 @@ const BootCombination* select_combination(const BootLists& lists, const std::str
   if (!family) return nullptr;
   const bool by_flags = *family == "QT" || *family == "QT80" || *family == "RQN16FX";
   for (const BootCombination& c : lists.combinations) {
-    if (!same_nocase(c.name, emulator) || !has_chip(c.chips, chip)) continue;
+    if (!plat::equal_nocase(c.name, emulator) || !has_chip(c.chips, chip)) continue;
     if (!by_flags) return &c;
     if ((flags.load_allowed == 0 && flags.monitor_a == 0 && flags.monitor_b == 0 && (c.flags & 1)) ||
         (flags.load_allowed == 1 && (c.flags & 1)) || (flags.monitor_b == 1 && (c.flags & 2)) ||

@@ -4,19 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/nocase.h"
 #include "platform/profile_file.h"
 #include "targets/transport/transport.h"
 
 namespace wvboot {
 namespace {
-
-bool same_nocase(const std::string& a, const char* b) {
-  size_t n = std::char_traits<char>::length(b);
-  if (a.size() != n) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 // The value of a key, cut to the field limit; false when missing or empty.
 bool text(const plat::ProfileFile& f, const char* section, const char* key, std::string& out) {
@@ -69,7 +62,7 @@ int read_boot_setup(const std::string& path, BootSetup& s, int* error) {
   if (s.monitor_load != 0) {
     std::string condition;
     s.monitor_load_condition = text(f, "Debug Type", "Monitor Load Condition", condition) &&
-                               same_nocase(condition, "Enable");
+                               plat::equal_nocase(condition, "Enable");
   }
   if (s.debug_kind != 1) {
     std::string value;
@@ -80,7 +73,7 @@ int read_boot_setup(const std::string& path, BootSetup& s, int* error) {
       int number = 0;
       bool has_number = n == 3 && std::sscanf(w[2].c_str(), "%d", &number) == 1;
       int items = n == 3 && !has_number ? 2 : n;
-      s.comm_kind = same_nocase(w[0], "RS") ? 0 : same_nocase(w[0], "LAN") ? 1 : same_nocase(w[0], "USB") ? 2 : -1;
+      s.comm_kind = plat::equal_nocase(w[0], "RS") ? 0 : plat::equal_nocase(w[0], "LAN") ? 1 : plat::equal_nocase(w[0], "USB") ? 2 : -1;
       if (s.comm_kind == 0 && items == 3) {
         s.port_name = w[1];
         s.baud = number;
