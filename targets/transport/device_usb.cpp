@@ -71,7 +71,7 @@ int TransUsb::Open(const TransOpenRequest* request) {
     position_ = count_ = 0;
     handle_ = g_usb.open ? g_usb.open(request->usb_product) : -1;
     if (handle_ != -1) break;
-    if (attempt == 1) {
+    if (attempt == 1 || !second_module_) {
       busy_ = 0;
       return kOpenFailed;
     }

@@ -35,6 +35,8 @@ class TransUsb final : public TransDev {
   int BreakPulse() override;
   int IsBusy() override { return busy_; }
   int CheckLink() override;
+  // Whether a failed open tries the "_DK" module beside the given one.
+  void set_second_module(bool on) { second_module_ = on; }
 
  private:
   // Asks the module for up to n bytes behind what the buffer holds.
@@ -45,6 +47,7 @@ class TransUsb final : public TransDev {
   int connected_ = 0;
   int product_ = 0;
   int second_ = 0;
+  bool second_module_ = true;
   size_t position_ = 0;
   size_t count_ = 0;
   uint8_t buffer_[kUsbReadBufferSize];

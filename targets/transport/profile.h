@@ -37,13 +37,14 @@ struct TransProfile {
   bool byte_io;                    // TransSendByte and TransReceiveByte served
   bool reset_before_timeout;       // the device's reset runs before its time-out is set
   Dumps dumps;
+  bool usb_second_module;          // a failed USB open tries the "_DK" module beside it
 };
 
 inline constexpr std::array<TransProfile, 4> kProfiles{{
-    {"standard", 25000, 0, false, false, 3, 1, false, false, RsWrite::kBlock, 65536, false, false, Dumps::kStandard},
-    {"monload", 10000, 20000, true, true, 5, 1, true, true, RsWrite::kPieces64, 65536, false, true, Dumps::kNone},
-    {"WvBoot", 10000, 20000, true, true, 5, 1, true, true, RsWrite::kPieces64, 65536, false, false, Dumps::kOwner},
-    {"lanaddr", 10000, 0, false, false, 3, 3, true, true, RsWrite::kWait100, 2148, true, false, Dumps::kNone},
+    {"standard", 25000, 0, false, false, 3, 1, false, false, RsWrite::kBlock, 65536, false, false, Dumps::kStandard, true},
+    {"monload", 10000, 20000, true, true, 5, 1, true, true, RsWrite::kPieces64, 65536, false, true, Dumps::kNone, true},
+    {"WvBoot", 10000, 20000, true, true, 5, 1, true, true, RsWrite::kPieces64, 65536, false, false, Dumps::kOwner, true},
+    {"lanaddr", 10000, 0, false, false, 3, 3, true, true, RsWrite::kWait100, 2148, true, false, Dumps::kNone, false},
 }};
 static_assert(kProfiles[0].name == "standard" && kProfiles[3].name == "lanaddr");
 

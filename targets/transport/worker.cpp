@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "targets/transport/device_rs.h"
+#include "targets/transport/device_usb.h"
 
 namespace trans {
 
@@ -219,6 +220,7 @@ int TransThread::Open(const TransOpenRequest* request) {
     rs->set_write_mode(settings_.profile->rs_write);
     rs->set_handshake(settings_.profile->rts_cts);
   }
+  if (auto* usb = dynamic_cast<TransUsb*>(d.get())) usb->set_second_module(settings_.profile->usb_second_module);
   {
     std::lock_guard<std::mutex> guard(device_mutex_);
     device_ = std::move(d);

@@ -17,6 +17,7 @@
 #include "targets/transport/device_lan.h"
 #include "targets/transport/device_rs.h"
 #include "targets/transport/device_usb.h"
+#include "targets/transport/profile.h"
 #include "targets/transport/tests/fake_fixture.h"
 
 namespace transport_test {
@@ -163,6 +164,17 @@ TEST_F(UsbLinkTest, CheckLinkClosesTheDevice) {
   EXPECT_EQ(TransCheckLink(), -1);
   EXPECT_EQ(TransIsOpen(), 0);
   EXPECT_EQ(TransTransact(f.get()), trans::kNoDevice);
+}
+
+TEST_F(UsbLinkTest, TheSecondModuleIsTriedOnlyWhereTheRowSaysSo) {
+  const std::string first = std::string(USB_DK_DIR) + "/UxUSB.so";
+  for (auto [row, opened] : {std::pair{&trans::kProfileMonload, true}, {&trans::kProfileLanaddr, false}}) {
+    trans::reset_front_end();
+    ASSERT_EQ(trans::use_profile(*row), 0);
+    FakeDevice d(FakeDevice::Kind::kUsb, "* = 00\n", "", {}, bus_ + "/dev1");
+    EXPECT_EQ(TransOpenUSB(first.c_str(), 0x2005) == 0, opened) << row->name;
+    TransClose();
+  }
 }
 
 }  // namespace
