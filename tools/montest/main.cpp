@@ -3,7 +3,7 @@
 //
 //   montest monload --model NAME LINK [options] load FILE | erase WHAT [ID]
 //                   | entry | select ID | configure | info FILE...
-//   montest lan LINK [--method 1|3] read
+//   montest lan LINK [--method 1|3 | --emulator NAME [--lists ROOT]] read
 //   montest lan LINK [--method 1|3] write --ip A.B.C.D --port N
 //                   [--mask A.B.C.D] [--local-mac XX:..:XX]
 //
@@ -15,17 +15,24 @@
 //            --area N --port N    the configuration area, the port number
 //            -x AAAAAAAA,VV       the patch byte after an older HEX image
 //            -@P1                 protocol 1
+//            --emulator NAME      the LAN-setting method and USB parameter
+//                                 of the emulator's entry in the debugger
+//                                 lists under the tool root (or ROOT); a
+//                                 name without one is refused (8006)
 //
 // Every message is printed as its number and text; the exit code is the
 // engine's answer (2 for a bad command line).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/profile_file.h"
+#include "targets/montools/lanaddr/emulator_table.h"
 #include "targets/montools/lanaddr/lan_setting.h"
 #include "targets/montools/lanaddr/text_rules.h"
 #include "targets/montools/monload/loader.h"
@@ -59,7 +66,22 @@ struct Link {
   int kind = -1;  // 1 RS-232C, 0 LAN, 2 USB
   std::string name;
   int baud = 9600;
+  int usb_parameter = 0;
 };
+
+// The emulator table of the series' lists under root.
+std::vector<lanaddr::LanEmulatorEntry> lan_table(const std::string& root) {
+  std::map<std::string, plat::ProfileFile> files;
+  return lanaddr::read_emulator_table([&](std::string_view series, int n) {
+    std::string s(series);
+    auto it = files.find(s);
+    if (it == files.end()) {
+      it = files.emplace(s, plat::ProfileFile(root + "lib/" + s + "/wd" + s + ".def")).first;
+      it->second.load();
+    }
+    return it->second.get_string("DbgList", "Debugger" + std::to_string(n));
+  });
+}
 
 void print_version(const char* what, const loader::MonVersionRecord& v) {
   std::printf("%s %04X %d.%d.%d\n", what, v.id, v.major, v.minor, v.patch);
@@ -115,6 +137,7 @@ int run_lan(const Link& link, int method, const std::vector<std::string>& words)
     req.device_type = kTransDeviceUsb;
     std::string module = link.name.empty() ? plat::program_dir() + "UxUSB.so" : link.name;
     std::snprintf(req.usb_path, sizeof req.usb_path, "%s", module.c_str());
+    req.usb_product = link.usb_parameter;
   }
   int rc = TransOpen(&req);
   if (rc == 0) {
@@ -213,7 +236,7 @@ int main(int argc, char** argv) {
   if (tool != "monload" && tool != "lan") return usage("not an engine: " + tool);
   Link link;
   montest::ConsoleOptions ui_options;
-  std::string model = "EQ7098", log_path = plat::program_dir() + "monload.log";
+  std::string model = "EQ7098", log_path = plat::program_dir() + "monload.log", emulator, lists_root;
   long area = 0, port = 0, method = 3, protocol = 0;
   std::optional<monload::PatchRequest> patch;
   std::vector<std::string> words;
@@ -259,6 +282,10 @@ int main(int argc, char** argv) {
       if (!value(&v) || !number(v, 10, 9, &port)) return usage("--port needs N");
     } else if (o == "--method") {
       if (!value(&v) || !number(v, 10, 9, &method)) return usage("--method needs N");
+    } else if (o == "--emulator") {
+      if (!value(&emulator)) return usage("--emulator needs NAME");
+    } else if (o == "--lists") {
+      if (!value(&lists_root)) return usage("--lists needs ROOT");
     } else if (o == "-x") {
       long a, b;
       size_t comma = value(&v) ? v.find(',') : std::string::npos;
@@ -275,7 +302,20 @@ int main(int argc, char** argv) {
     }
   }
   if (link.kind < 0) return usage("no link given (--rs, --lan or --usb)");
-  if (tool == "lan") return run_lan(link, static_cast<int>(method), words);
+  if (tool == "lan") {
+    if (!emulator.empty()) {
+      auto table = lan_table(lists_root.empty() ? plat::tool_root() : plat::with_trailing_separator(lists_root));
+      const lanaddr::LanEmulatorEntry* e = lanaddr::find_emulator(table, emulator);
+      // A name the lists do not hold reaches no emulator.
+      if (!e) {
+        std::printf("message 8006\n");
+        return 1;
+      }
+      method = e->method;
+      link.usb_parameter = e->usb_parameter;
+    }
+    return run_lan(link, static_cast<int>(method), words);
+  }
 
   int index = monload::emulator_model_index(model);
   if (index < 0) return usage("not an emulator model: " + model);
