@@ -30,6 +30,8 @@ export M513_USB_SIM=$work/bus
 mkdir -p bus
 links=pty
 [ -f links ] && links=$(cat links)
+idle=10000
+[ -f idle ] && idle=$(cat idle)
 fail=0
 for link in $links; do
   extra=()
@@ -37,8 +39,8 @@ for link in $links; do
   # shellcheck disable=SC2207
   [ -f fakeice ] && extra+=($(cat fakeice))
   case $link in
-    usb) "$fakeice" usb "$work/bus/dev1" --model flash "${extra[@]}" --log "log.$link" --idle 10000 > addr 2> err & ;;
-    *) "$fakeice" "$link" --model flash "${extra[@]}" --log "log.$link" --idle 10000 > addr 2> err & ;;
+    usb) "$fakeice" usb "$work/bus/dev1" --model flash "${extra[@]}" --log "log.$link" --idle "$idle" > addr 2> err & ;;
+    *) "$fakeice" "$link" --model flash "${extra[@]}" --log "log.$link" --idle "$idle" > addr 2> err & ;;
   esac
   pid=$!
   for _ in $(seq 100); do [ -s addr ] && break; sleep 0.05; done
@@ -52,7 +54,8 @@ for link in $links; do
   # shellcheck disable=SC2046
   "$montest" $(sed "s|@LINK@|$opts|g" args) > "output.$link" 2> "errors.$link"
   status=$?
-  for _ in $(seq 100); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  # It ends when the host has closed the link (or after its idle time).
+  for _ in $(seq 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
   kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null
   pid=
   want=expect; [ -f "expect.$link" ] && want=expect.$link

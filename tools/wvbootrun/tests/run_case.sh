@@ -57,7 +57,7 @@ status=$?
 # The work folder's name changes from run to run.
 sed -i "s|$work|@WORK@|g" output
 if [ -n "$pid" ]; then
-  for _ in $(seq 100); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  for _ in $(seq 300); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
   kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null
   pid=
 fi
