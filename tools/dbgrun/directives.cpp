@@ -31,6 +31,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".status", ".status", status_directive},
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
+    {".scale", ".scale N", scale_directive},
     {".load", ".load FILE [MODE]", load_directive},
     {".modules", ".modules", modules_directive},
     {".sym", ".sym NAME", sym_directive},
@@ -52,7 +53,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 45);
+static_assert(std::size(kDirectives) == 46);
 
 }  // namespace
 

@@ -41,7 +41,9 @@ Outcome map_directive(const Words& w);
 Outcome image_directive(const Words& w);
 Outcome status_directive(const Words& w);
 Outcome reset_directive(const Words& w);
+// The execution timer.
 Outcome timer_directive(const Words& w);
+Outcome scale_directive(const Words& w);
 // Registers.
 Outcome regs_directive(const Words& w);
 Outcome reg_directive(const Words& w);

@@ -18,6 +18,7 @@
 #include "debugger/engine/services/session_hooks.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/timer/timer_texts.h"
 
 namespace {
 

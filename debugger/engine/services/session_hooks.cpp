@@ -12,8 +12,6 @@ struct SessionHooksState {
 };
 SessionHooksState g_hooks;
 
-inline constexpr uint32_t kErrNoTimer = 1284;
-
 }  // namespace
 
 int memmap_user_clear() { return 0; }
@@ -24,15 +22,6 @@ int highspeed_flag_reread() {
   return 0;
 }
 int highspeed_flag() { return g_hooks.highspeed; }
-
-int timer_clear() {
-  const int32_t r = CallWvdiEnvClearTimer();
-  if (r != 0 && err_number_at(0) == kErrNoTimer) {
-    err_clear();
-    return 0;
-  }
-  return r;
-}
 
 int emu_feature_reset() {
   if (DebInfoGetDebugType() != kDebugEmulator) return 0;

@@ -23,6 +23,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/timer/timer_texts.h"
 #include "targets/iface/catalogue.h"
 
 namespace fake {
@@ -261,6 +262,29 @@ int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
   return 0;
 }
 
+int32_t read_timer(WvdiTimerRecord* t) {
+  *t = g_target.timer;
+  return 0;
+}
+int32_t clear_timer() {
+  if (g_target.no_timer) return err_push(1284);
+  g_target.timer = WvdiTimerRecord{};
+  return 0;
+}
+int32_t read_timer_scale(int32_t* s) {
+  *s = g_target.timer_scale;
+  return 0;
+}
+int32_t set_timer_scale(int32_t s) {
+  note("SetTimerScale(" + std::to_string(s) + ")");
+  g_target.timer_scale = s;
+  return 0;
+}
+int32_t read_run_mode(int32_t* m) {
+  *m = g_target.run_mode;
+  return 0;
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -337,6 +361,11 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiDecodeInsLen", as_slot(insn_len)},
       {"WvdiEnvGetSendLength", as_slot(send_length)},
       {"WvdiEnvSendCommand", as_slot(send_command)},
+      {"WvdiEnvReadTimer", as_slot(read_timer)},
+      {"WvdiEnvClearTimer", as_slot(clear_timer)},
+      {"WvdiEnvReadTimerScale", as_slot(read_timer_scale)},
+      {"WvdiEnvSetTimerScale", as_slot(set_timer_scale)},
+      {"Wvdi16EnvReadRunMode", as_slot(read_run_mode)},
   };
   return v;
 }
@@ -372,6 +401,7 @@ void reset_engine() {
   register_display_state() = RegisterDisplayState{};
   register_file_state() = RegisterFileState{};
   display_positions() = DisplayPositions{};
+  timer_state() = TimerState{};
   radix_set(16);
   install_host_services(nullptr);
   dbg_unload();

@@ -45,6 +45,11 @@ struct Target {
   int32_t lengths[256] = {};
   // The transfer length a download is cut by.
   int32_t send_length = 0x420;
+  // The execution timer, its scale and the run mode.
+  WvdiTimerRecord timer{};
+  int32_t timer_scale = 0;
+  int32_t run_mode = 0;
+  bool no_timer = false;  // the clear answers 1284, not built in
 };
 
 Target& target();
