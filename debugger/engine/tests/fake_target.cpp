@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include "debugger/core/bindings/binding.h"
@@ -24,6 +25,7 @@
 #include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/timer/timer_texts.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "targets/iface/catalogue.h"
 
 namespace fake {
@@ -225,10 +227,13 @@ int32_t evt_read_data(int32_t n, uint32_t* w) { return event_read(g_target.data_
 int32_t evt_code_max() { return g_target.code_event_max; }
 int32_t evt_data_max() { return g_target.data_event_max; }
 int32_t evt_read_mode(int32_t* m) {
-  *m = 0;
+  *m = g_target.event_mode;
   return 0;
 }
-int32_t evt_set_mode(int32_t) { return 0; }
+int32_t evt_set_mode(int32_t m) {
+  g_target.event_mode = m;
+  return 0;
+}
 
 // ---- Execution ----
 int32_t logged(const char* name) {
@@ -284,6 +289,52 @@ int32_t read_run_mode(int32_t* m) {
   *m = g_target.run_mode;
   return 0;
 }
+
+// ---- Trace ----
+int32_t trc_read_status(uint32_t* st, int32_t* out) {
+  note("TrcReadStatus");
+  std::copy(std::begin(g_target.trace_status), std::end(g_target.trace_status), st);
+  *out = 0;
+  return 0;
+}
+int32_t trc_sort_status(uint32_t* st) {
+  note("TrcSortStatus");
+  std::copy(std::begin(g_target.trace_status), std::end(g_target.trace_status), st);
+  return 0;
+}
+// A frame read gives its index as the address.
+int32_t trc_read(int32_t* index, int32_t* count, WvdiTraceFrame* f) {
+  note("TrcRead(" + std::to_string(*index) + "," + std::to_string(*count) + ")");
+  *f = WvdiTraceFrame{};
+  f->address = static_cast<uint32_t>(*index);
+  return 0;
+}
+int32_t trc_read_instruction(int32_t* index, int32_t* count, WvdiTraceInstruction* f) {
+  note("TrcReadInstruction(" + std::to_string(*index) + "," + std::to_string(*count) + ")");
+  *f = WvdiTraceInstruction{};
+  f->frame[0] = static_cast<uint32_t>(*index);
+  return 0;
+}
+int32_t trc_read_multi(int32_t* block, int32_t* position, WvdiTraceFrame* f) {
+  note("TrcReadMulti(" + std::to_string(*block) + "," + std::to_string(*position) + ")");
+  *f = WvdiTraceFrame{};
+  return 0;
+}
+int32_t trc_multi_size(int32_t* e) {
+  *e = g_target.multi_exponent;
+  return 0;
+}
+int32_t trc_set_control(int32_t v) {
+  note("TrcSetControl(" + std::to_string(v) + ")");
+  g_target.trace_control = v;
+  return 0;
+}
+int32_t trc_read_control(int32_t* v) {
+  *v = g_target.trace_control;
+  return 0;
+}
+int32_t trc_buffer_flag() { return 1; }
+int32_t trc_clear() { return logged("TrcClear"); }
 
 struct FakeExport {
   const char* name;
@@ -366,6 +417,16 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiEnvReadTimerScale", as_slot(read_timer_scale)},
       {"WvdiEnvSetTimerScale", as_slot(set_timer_scale)},
       {"Wvdi16EnvReadRunMode", as_slot(read_run_mode)},
+      {"Wvdi16TrcReadStatus", as_slot(trc_read_status)},
+      {"Wvdi16TrcSortStatus", as_slot(trc_sort_status)},
+      {"Wvdi16TrcRead", as_slot(trc_read)},
+      {"Wvdi16TrcReadInstruction", as_slot(trc_read_instruction)},
+      {"Wvdi16TrcReadMulti", as_slot(trc_read_multi)},
+      {"Wvdi16TrcReadMultiTraceSize", as_slot(trc_multi_size)},
+      {"Wvdi16TrcSetControl", as_slot(trc_set_control)},
+      {"Wvdi16TrcReadControl", as_slot(trc_read_control)},
+      {"Wvdi16TrcReadTraceDataBufFlag", as_slot(trc_buffer_flag)},
+      {"Wvdi16TrcClear", as_slot(trc_clear)},
   };
   return v;
 }
@@ -402,6 +463,7 @@ void reset_engine() {
   register_file_state() = RegisterFileState{};
   display_positions() = DisplayPositions{};
   timer_state() = TimerState{};
+  trc_state() = TraceState{};
   radix_set(16);
   install_host_services(nullptr);
   dbg_unload();

@@ -50,6 +50,12 @@ struct Target {
   int32_t timer_scale = 0;
   int32_t run_mode = 0;
   bool no_timer = false;  // the clear answers 1284, not built in
+  // The trace: the status record both status reads give, the event mode,
+  // the multi-trace size exponent; every frame read is logged.
+  uint32_t trace_status[16] = {};
+  int32_t event_mode = 0;
+  int32_t multi_exponent = 0;
+  int32_t trace_control = 0;
 };
 
 Target& target();
