@@ -32,6 +32,8 @@ constexpr DirectiveRow kDirectives[] = {
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
     {".scale", ".scale N", scale_directive},
+    {".trace", ".trace [instr|source|data] [FIRST..LAST]", trace_directive},
+    {".srcmode", ".srcmode 0|1", srcmode_directive},
     {".load", ".load FILE [MODE]", load_directive},
     {".modules", ".modules", modules_directive},
     {".sym", ".sym NAME", sym_directive},
@@ -53,7 +55,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 46);
+static_assert(std::size(kDirectives) == 48);
 
 }  // namespace
 

@@ -44,6 +44,9 @@ Outcome reset_directive(const Words& w);
 // The execution timer.
 Outcome timer_directive(const Words& w);
 Outcome scale_directive(const Words& w);
+// The trace.
+Outcome trace_directive(const Words& w);
+Outcome srcmode_directive(const Words& w);
 // Registers.
 Outcome regs_directive(const Words& w);
 Outcome reg_directive(const Words& w);

@@ -4,6 +4,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/target/target_env.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "tools/dbgrun/lines.h"
 #include "tools/dbgrun/run_state.h"
 #include "tools/simrun/host.h"
@@ -42,6 +43,9 @@ bool open_session(std::string& error) {
   }
   s.open = true;
   dbg_session_init();
+  // The trace records from the session's start, as the debugger's core
+  // sets it up.
+  trc_init_settings(0);
   if (show_errors()) run_state().failed = true;
   return true;
 }

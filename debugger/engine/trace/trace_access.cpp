@@ -40,17 +40,42 @@ int ensure_refreshed() { return g_trace.refreshed ? 0 : trc_refresh(); }
 // three known models.
 int32_t search_adjust() { return !emulator() || known_model(model()) ? 1 : 0; }
 
+// Whether the call just made answered that the target does not offer it
+// (error 1, the newest on the stack); the answer is then taken back.
+inline constexpr uint32_t kErrNotOffered = 1;
+bool not_offered(int32_t result, int32_t errors_before) {
+  const int32_t n = err_count();
+  if (result == 0 || n <= errors_before || err_number_at(n - 1) != kErrNotOffered) return false;
+  err_remove(n - 1);
+  return true;
+}
+
+// A target that does not offer the instruction reader gives its
+// instruction frames through the frame reader.
 int read_classic(bool instructions, int32_t index, TraceFrame* out) {
   int32_t at = index, count = 1;
-  return instructions ? CallWvdi16TrcReadInstruction(&at, &count, reinterpret_cast<WvdiTraceInstruction*>(out))
-                      : CallWvdi16TrcRead(&at, &count, reinterpret_cast<WvdiTraceFrame*>(out));
+  if (instructions) {
+    const int32_t before = err_count();
+    const int32_t r = CallWvdi16TrcReadInstruction(&at, &count, reinterpret_cast<WvdiTraceInstruction*>(out));
+    if (!not_offered(r, before)) return r;
+    at = index, count = 1;
+  }
+  return CallWvdi16TrcRead(&at, &count, reinterpret_cast<WvdiTraceFrame*>(out));
+}
+
+// 0 when the target says its trace changed since the last refresh; a
+// target without the notice never says so.
+bool buffer_changed() {
+  const int32_t before = err_count();
+  const int32_t flag = CallWvdi16TrcReadTraceDataBufFlag();
+  return !not_offered(flag, before) && flag == 0;
 }
 
 // A frame of the normal trace by frame number.
 int read_frame(bool instructions, int32_t frame, int32_t count, TraceFrame* out) {
   if (count != 1) return err_push(kErrParameter);
   if (emulator() && exec_is_running() && CallWvdi16TrcReadTrcEffective() == 0) return -1;
-  if (CallWvdi16TrcReadTraceDataBufFlag() == 0)
+  if (buffer_changed())
     if (int r = trc_refresh(); r != 0) return r;
   int32_t index = 0;
   if (instructions) {
