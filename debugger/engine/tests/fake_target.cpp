@@ -334,6 +334,7 @@ int32_t trc_read_control(int32_t* v) {
   return 0;
 }
 int32_t trc_buffer_flag() { return 1; }
+int32_t trc_ext_board() { return g_target.ext_board; }
 int32_t trc_clear() { return logged("TrcClear"); }
 
 struct FakeExport {
@@ -427,6 +428,7 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16TrcReadControl", as_slot(trc_read_control)},
       {"Wvdi16TrcReadTraceDataBufFlag", as_slot(trc_buffer_flag)},
       {"Wvdi16TrcClear", as_slot(trc_clear)},
+      {"WvdiTrcGetExtTraceBoard", as_slot(trc_ext_board)},
   };
   return v;
 }

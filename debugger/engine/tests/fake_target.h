@@ -56,6 +56,7 @@ struct Target {
   int32_t event_mode = 0;
   int32_t multi_exponent = 0;
   int32_t trace_control = 0;
+  int32_t ext_board = 0;  // the extended trace board
 };
 
 Target& target();

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/tests/fake_target.h"
+#include "debugger/engine/trace/trace_listing.h"
+
+namespace {
+
+class TraceListing : public ::testing::Test {
+ protected:
+  void SetUp() override { on(kDebugSimulator, 0); }
+  void TearDown() override { fake::reset_engine(); }
+  static void on(int32_t debug_type, int32_t model, int32_t ext_board = 0, int32_t event_mode = 0) {
+    fake::reset_engine();
+    fake::target().debug_type = debug_type;
+    fake::target().monitor_id = model;
+    fake::target().ext_board = ext_board;
+    fake::target().event_mode = event_mode;
+    fake::bind();
+  }
+  static std::string header(int32_t view) {
+    char b[128];
+    trc_instr_header(view, b, sizeof b);
+    return b;
+  }
+};
+
+TEST_F(TraceListing, HeadersByTargetAndState) {
+  struct Case {
+    int32_t type, model, ext, mode, view;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kDebugSimulator, 0, 0, 0, 1, "step no.    address mnemonic"},
+      {kDebugSimulator, 0, 0, 0, 2, "step no.    source"},
+      {kDebugEmulator, 320, 0, 0, 1, "frame no.   address mnemonic"},
+      {kDebugEmulator, 328, 0, 1, 1, "frame no.           address mnemonic                              time stamp"},
+      {kDebugEmulator, 336, 1, 0, 1, "frame no.       address mnemonic                         time stamp"},
+      {kDebugEmulator, 336, 0, 0, 1, "frame no.   address mnemonic                         time stamp"},
+      {kDebugEmulator, 400, 0, 0, 1, "step no.    address mnemonic                       level"},
+      {kDebugMonitor, 0, 0, 0, 1, "step no.    address mnemonic                       level"},
+      {kDebugEmulator, 320, 1, 0, 2, "frame no.       source"},
+      {kDebugEmulator, 328, 0, 1, 2, "frame no.           source"},
+      {kDebugEmulator, 336, 1, 0, 0, "frame no.       address data(mnemonic)                   time stamp"},
+      {kDebugEmulator, 328, 0, 0, 0, "frame no.   address data a-status d-status Qst dfg event        time stamp"},
+      {kDebugEmulator, 320, 0, 0, 0, "frame no.   address data a-status d-status Qst dfg"},
+      {kDebugSimulator, 0, 0, 0, 0, "frame no.   address data a-status d-status Qst dfg level ext-probe"},
+  };
+  for (const Case& c : cases) {
+    on(c.type, c.model, c.ext, c.mode);
+    EXPECT_EQ(header(c.view), c.text) << c.model << " view " << c.view;
+  }
+  // Cut to the size less one.
+  char b[9];
+  trc_instr_header(1, b, sizeof b);
+  EXPECT_STREQ(b, "step no.");
+}
+
+TEST_F(TraceListing, FramePrefixes) {
+  char b[24];
+  trc_frame_prefix(-5, 1, b, sizeof b);
+  EXPECT_STREQ(b, "-000000005    : ");
+  trc_frame_prefix(-5, 0, b, sizeof b);
+  EXPECT_STREQ(b, "-00005    : ");
+  trc_frame_prefix(20, 0, b, sizeof b);
+  EXPECT_STREQ(b, " 00020    : ");
+}
+
+TEST_F(TraceListing, TimeStampPictures) {
+  struct Case {
+    uint32_t count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "              0"},  {1, "             25"}, {3, "             75"},
+      {4, "            100"},  {40'000'000, "  1s000,000,000"}, {4'000, "        100,000"},
+      {0xFFFFFFFF, "107s374,182,375"},
+  };
+  char b[24];
+  for (const Case& c : cases) {
+    trc_time32_text(c.count, b, sizeof b);
+    EXPECT_STREQ(b, c.text) << c.count;
+  }
+  // Only model 336 fills the 64-bit picture.
+  trc_time64_text(i64_make(0, 1234567), b, sizeof b);
+  EXPECT_STREQ(b, "ZZZ,ZZZ,ZZ9");
+  on(kDebugEmulator, 336);
+  trc_time64_text(i64_make(0, 1234567), b, sizeof b);
+  EXPECT_STREQ(b, "  1,234,567");
+  trc_time64_text(i64_make(0, 0), b, sizeof b);
+  EXPECT_STREQ(b, "          0");
+  trc_time64_text(i64_make(1, 0), b, sizeof b);  // 4,294,967,296: the top digit has no place
+  EXPECT_STREQ(b, "294,967,296");
+}
+
+TEST_F(TraceListing, AccessIndex) {
+  struct Case {
+    uint32_t status;
+    int known, index;
+  };
+  const Case cases[] = {
+      {0x10 | 0x08 | 0x40, 0, 0}, {0x10 | 0x08, 0, 1}, {0x10 | 0x0C | 0x40, 0, 2}, {0x10 | 0x0C, 0, 3},
+      {0x10 | 0x40, 0, 4},        {0x10, 0, 5},        {0x20, 0, 6},              {0x20, 1, 5},
+      {0x10, 1, 6},
+  };
+  for (const Case& c : cases) {
+    TraceFrame f{};
+    f.word[kTfStatus] = c.status;
+    EXPECT_EQ(trc_access_index(&f, c.known), c.index) << std::hex << c.status;
+  }
+}
+
+TEST_F(TraceListing, ClassicLines) {
+  // A model-320 instruction-trace frame ends at column 41 without a level.
+  on(kDebugEmulator, 320);
+  TraceFrame f{};
+  f.word[kTfAddress] = 0xFF1234;
+  f.word[kTfInstrTrace] = 1;
+  f.word[kTfInstrValid] = 1;
+  f.word[kTfDataValid] = 1;
+  f.word[kTfLevel] = 3;
+  char b[128];
+  ASSERT_EQ(trc_format_line(kTraceViewInstr, b, sizeof b, 7, &f), 0);
+  EXPECT_EQ(std::string(b), " 00007    : " + std::string("FF1234") + std::string(35, ' '));
+  // Without valid data the known models give an empty line.
+  f.word[kTfDataValid] = 0;
+  ASSERT_EQ(trc_format_line(kTraceViewInstr, b, sizeof b, 7, &f), 0);
+  EXPECT_STREQ(b, "");
+  // Another emulator shows the level at column 41.
+  on(kDebugEmulator, 400);
+  ASSERT_EQ(trc_format_line(kTraceViewInstr, b, sizeof b, 7, &f), 0);
+  EXPECT_EQ(std::string(b), " 00007    : FF1234" + std::string(35, ' ') + "3");
+  // A device-status frame.
+  TraceFrame d{};
+  d.word[kTfStatus] = 32;
+  d.word[kTfDevice] = 2;
+  ASSERT_EQ(trc_format_line(kTraceViewInstr, b, sizeof b, -1, &d), 0);
+  EXPECT_STREQ(b, "-00001    :      ** THOLD   **");
+  // A data line of a generic target: write access, low byte.
+  TraceFrame w{};
+  w.word[kTfAddress] = 0x1000;
+  w.word[kTfDataValid] = 1;
+  w.word[kTfData] = 0xABCD;
+  w.word[kTfDataWidth] = 2;
+  w.word[kTfStatus] = 0x10 | 0x08 | 0x40;
+  w.word[kTfDevice] = 20;
+  w.word[kTfBusWidth] = 5;
+  w.word[kTfLevel] = 255;
+  reinterpret_cast<uint8_t*>(&w)[kTfProbeOffset] = 0xA5;
+  ASSERT_EQ(trc_data_line_text(b, sizeof b, 2, &w), 0);
+  EXPECT_STREQ(b, " 00002    : 001000    CD   IWA    EXECUTE  FLH           10100101");
+  // Sizes below 15 and other views are refused.
+  EXPECT_EQ(trc_format_line(kTraceViewInstr, b, 14, 1, &f), -1);
+  EXPECT_EQ(err_number_at(0), 6u);
+  err_clear();
+  EXPECT_EQ(trc_format_line(kTraceViewData, b, sizeof b, 1, &f), -1);
+  EXPECT_EQ(trc_data_line_text(b, 14, 1, &w), -1);
+}
+
+}  // namespace
