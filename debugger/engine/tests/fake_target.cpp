@@ -335,6 +335,24 @@ int32_t trc_read_control(int32_t* v) {
 }
 int32_t trc_buffer_flag() { return 1; }
 int32_t trc_ext_board() { return g_target.ext_board; }
+// ---- Performance triggers: the record's number and address ----
+int32_t pfm_set(const uint32_t* r) {
+  const auto* b = reinterpret_cast<const DebBreakRecord*>(r);
+  note("SetPfm(" + std::to_string(b->number) + "," + hex(b->address.address) + ")");
+  return g_target.pfm_answer;
+}
+int32_t pfm_cancel(const uint32_t* r, int32_t mode) {
+  const auto* b = reinterpret_cast<const DebBreakRecord*>(r);
+  note("CancelPfm(" + std::to_string(b->number) + "," + std::to_string(mode) + ")");
+  return g_target.pfm_answer;
+}
+int32_t trc_read_ice(int32_t* index, int32_t, uint8_t* buffer, int32_t* size) {
+  note("TrcReadIceData(" + std::to_string(*index) + ")");
+  if (*index == g_target.ice_fail_index) return err_push(1281);
+  for (int i = 0; i < 4; ++i) buffer[i] = static_cast<uint8_t>(*index >> (8 * i));
+  *size = 4;
+  return 0;
+}
 int32_t trc_clear() { return logged("TrcClear"); }
 
 struct FakeExport {
@@ -429,6 +447,9 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16TrcReadTraceDataBufFlag", as_slot(trc_buffer_flag)},
       {"Wvdi16TrcClear", as_slot(trc_clear)},
       {"WvdiTrcGetExtTraceBoard", as_slot(trc_ext_board)},
+      {"Wvdi16TrcReadIceData", as_slot(trc_read_ice)},
+      {"WvdiTriggerSetPfm", as_slot(pfm_set)},
+      {"WvdiTriggerCancelPfm", as_slot(pfm_cancel)},
   };
   return v;
 }

@@ -57,6 +57,10 @@ struct Target {
   int32_t multi_exponent = 0;
   int32_t trace_control = 0;
   int32_t ext_board = 0;  // the extended trace board
+  // A raw frame read gives four bytes of its index; the read of this index
+  // fails.
+  int32_t ice_fail_index = -1000;
+  int32_t pfm_answer = 0;  // of every performance-trigger call
 };
 
 Target& target();
