@@ -34,6 +34,10 @@ constexpr DirectiveRow kDirectives[] = {
     {".scale", ".scale N", scale_directive},
     {".trace", ".trace [instr|source|data] [FIRST..LAST]", trace_directive},
     {".srcmode", ".srcmode 0|1", srcmode_directive},
+    {".tracesave", ".tracesave PATH FIRST LAST", tracesave_directive},
+    {".guard", ".guard START END ACCESS", guard_directive},
+    {".unguard", ".unguard START END", unguard_directive},
+    {".guards", ".guards", guards_directive},
     {".load", ".load FILE [MODE]", load_directive},
     {".modules", ".modules", modules_directive},
     {".sym", ".sym NAME", sym_directive},
@@ -55,7 +59,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 48);
+static_assert(std::size(kDirectives) == 52);
 
 }  // namespace
 

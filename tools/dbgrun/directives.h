@@ -47,6 +47,11 @@ Outcome scale_directive(const Words& w);
 // The trace.
 Outcome trace_directive(const Words& w);
 Outcome srcmode_directive(const Words& w);
+Outcome tracesave_directive(const Words& w);
+// Guarded-access areas.
+Outcome guard_directive(const Words& w);
+Outcome unguard_directive(const Words& w);
+Outcome guards_directive(const Words& w);
 // Registers.
 Outcome regs_directive(const Words& w);
 Outcome reg_directive(const Words& w);

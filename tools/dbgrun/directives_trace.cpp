@@ -5,6 +5,7 @@
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/trace/trace_listing.h"
+#include "debugger/engine/trace/trace_raw_file.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/words.h"
 
@@ -81,6 +82,14 @@ Outcome trace_directive(const Words& w) {
     if (r != 0) break;
     if (line[0]) say(line);
   }
+  return done();
+}
+
+// The raw frames of a range of the data view, as the emulator gives them.
+Outcome tracesave_directive(const Words& w) {
+  int32_t first = 0, last = 0;
+  if (w.size() != 4 || !frame_word(w[2], first) || !frame_word(w[3], last)) return usage_of(w);
+  if (trc_save_raw(w[1].c_str(), first, last) == 0) say("tracesave " + w[1]);
   return done();
 }
 
