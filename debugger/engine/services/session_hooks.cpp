@@ -3,6 +3,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/breaks/events.h"
+#include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
 
 namespace {
@@ -27,7 +28,7 @@ int emu_feature_reset() {
   if (DebInfoGetDebugType() != kDebugEmulator) return 0;
   int r = evt_reset_all();
   r |= evt_mode_reset();
-  r |= CallWvdiRamChkInitialize();
+  r |= ramchk_init();
   return r;
 }
 
