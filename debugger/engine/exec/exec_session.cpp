@@ -32,10 +32,12 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
   // so they initialise before anything is configured.
   if (int32_t r = CallWvdiInitialize(); r != 0) return r;
   if (setup)
-    if (int32_t r = CallWvdiEnvSetChip(setup->chip); r != 0) return r;
+    if (int32_t r = mcu_chip_set(setup); r != 0) return r;
   for (;;) {
     const int32_t r = CallWvdiInitOpen();
     if (r == 0) {
+      if (setup)
+        if (int e = mcu_setup_apply(setup); e != 0) return e;
       alias_tables_reset();
       return 0;
     }

@@ -5,6 +5,8 @@
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/target/target_settings.h"
+#include "debugger/engine/trace/trace_access.h"
 
 namespace {
 
@@ -29,7 +31,16 @@ int emu_feature_reset() {
   int r = evt_reset_all();
   r |= evt_mode_reset();
   r |= ramchk_init();
+  r |= target_settings_init();
   return r;
 }
 
-int emu_feature_close() { return 0; }
+// The emulator is left with the settings a new session expects: the
+// initial settings, the RAM checker off and the event mode of the trace.
+int emu_feature_close() {
+  if (DebInfoGetDebugType() != kDebugEmulator) return 0;
+  int r = target_settings_init();
+  r |= ramchk_init();
+  r |= CallWvdi16EvtSetMode(kEventModeTrace);
+  return r;
+}
