@@ -35,6 +35,13 @@ constexpr DirectiveRow kDirectives[] = {
     {".trace", ".trace [instr|source|data] [FIRST..LAST]", trace_directive},
     {".srcmode", ".srcmode 0|1", srcmode_directive},
     {".tracesave", ".tracesave PATH FIRST LAST", tracesave_directive},
+    {".setup", ".setup [chip|bus|pod|rom|cmd9|extbus|exeram=N] [volt=V] [romarea|romtable=START..END] [icr=N,...]",
+     setup_directive},
+    {".menu", ".menu FIRST[..LAST]...", menu_directive},
+    {".brkmap", ".brkmap", brkmap_directive},
+    {".rtmem", ".rtmem", rtmem_directive},
+    {".features", ".features TEXT or .features select N", features_directive},
+    {".autowait", ".autowait CLOCK", autowait_directive},
     {".guard", ".guard START END ACCESS", guard_directive},
     {".unguard", ".unguard START END", unguard_directive},
     {".guards", ".guards", guards_directive},
@@ -59,7 +66,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 52);
+static_assert(std::size(kDirectives) == 58);
 
 }  // namespace
 

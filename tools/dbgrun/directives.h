@@ -48,6 +48,13 @@ Outcome scale_directive(const Words& w);
 Outcome trace_directive(const Words& w);
 Outcome srcmode_directive(const Words& w);
 Outcome tracesave_directive(const Words& w);
+// The emulator settings.
+Outcome setup_directive(const Words& w);
+Outcome menu_directive(const Words& w);
+Outcome brkmap_directive(const Words& w);
+Outcome rtmem_directive(const Words& w);
+Outcome features_directive(const Words& w);
+Outcome autowait_directive(const Words& w);
 // Guarded-access areas.
 Outcome guard_directive(const Words& w);
 Outcome unguard_directive(const Words& w);

@@ -3,7 +3,7 @@
 // the lines it is given (host directives and debugger command lines)
 // through the debugger's engine and ends the session.
 //
-//   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--no-echo] TARGET [-c LINE]... [FILE]
+//   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] TARGET [-c LINE]... [FILE]
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
 // The -c lines run first, then FILE's. Exit code 0; 1 when a line left an
