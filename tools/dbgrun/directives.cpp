@@ -42,6 +42,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".rtmem", ".rtmem", rtmem_directive},
     {".features", ".features TEXT or .features select N", features_directive},
     {".autowait", ".autowait CLOCK", autowait_directive},
+    {".volt", ".volt", volt_directive},
     {".guard", ".guard START END ACCESS", guard_directive},
     {".unguard", ".unguard START END", unguard_directive},
     {".guards", ".guards", guards_directive},
@@ -66,7 +67,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 58);
+static_assert(std::size(kDirectives) == 59);
 
 }  // namespace
 

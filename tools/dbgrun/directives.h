@@ -55,6 +55,7 @@ Outcome brkmap_directive(const Words& w);
 Outcome rtmem_directive(const Words& w);
 Outcome features_directive(const Words& w);
 Outcome autowait_directive(const Words& w);
+Outcome volt_directive(const Words& w);
 // Guarded-access areas.
 Outcome guard_directive(const Words& w);
 Outcome unguard_directive(const Words& w);

@@ -132,7 +132,8 @@ Outcome rtmem_directive(const Words& w) {
   return done();
 }
 
-// ".features TEXT": one MCU row of the given feature text; its usable
+// ".features TEXT": one MCU row of the given feature text (its words
+// joined by single blanks); its usable
 // features. ".features select N": the selection and its result.
 Outcome features_directive(const Words& w) {
   if (w.size() == 3 && w[1] == "select") {
@@ -141,12 +142,28 @@ Outcome features_directive(const Words& w) {
     say("select " + std::to_string(opt_feature_select(static_cast<int>(n))));
     return done();
   }
-  if (w.size() != 2) return usage_of(w);
+  if (w.size() < 2) return usage_of(w);
+  std::string text = w[1];
+  for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
   opt_table_init(1);
-  opt_row_set_text(0, w[1].c_str());
-  say("features " + std::to_string(opt_feature_count()));
+  opt_row_set_text(0, text.c_str());
+  // A row is selected only with more than one usable feature.
+  say("usable " + std::to_string(opt_table_state().rows[0].features.size()) + ", selectable " +
+      std::to_string(opt_feature_count()));
   std::string name;
   for (int i = 0; opt_feature_name(i, &name) == 0; ++i) say(std::to_string(i) + " " + name);
+  return done();
+}
+
+// ".volt": the watch-voltage limits and their codes, sent to the target.
+Outcome volt_directive(const Words& w) {
+  if (w.size() != 1) return usage_of(w);
+  double upper = 0, lower = 0;
+  volt_limits_get(&upper, &lower);
+  char line[80];
+  std::snprintf(line, sizeof line, "upper %.2f (%u) lower %.2f (%u)", upper, volt_code(upper), lower, volt_code(lower));
+  say(line);
+  say("watch " + std::to_string(volt_watch_apply()));
   return done();
 }
 
