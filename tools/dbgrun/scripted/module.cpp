@@ -151,7 +151,9 @@ extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* i
 
 extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
   if (!info) return info;
-  info->target_kind = kEmulatorKind;
+  // A script may make it another kind, for the roads of the simulators.
+  const scripted::Record* kind = scripted::next_record("WvdiDllGetDebInformation");
+  info->target_kind = kind ? static_cast<int32_t>(kind->result) : kEmulatorKind;
   info->list_count = 0;
   for (int i = 0; i < 4; ++i) info->limit[i] = kDebLimits[i];
   return info;
