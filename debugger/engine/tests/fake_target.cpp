@@ -25,6 +25,8 @@
 #include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/timer/timer_texts.h"
+#include "debugger/engine/target/menu_availability.h"
+#include "debugger/engine/target/target_settings.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "targets/iface/catalogue.h"
 
@@ -355,6 +357,24 @@ int32_t trc_read_ice(int32_t* index, int32_t, uint8_t* buffer, int32_t* size) {
 }
 int32_t trc_clear() { return logged("TrcClear"); }
 
+// ---- Emulator settings ----
+int32_t break_map_read(WvdiMapRecord* table) {
+  for (int i = 0; i < 4; ++i) table[i] = g_target.break_map[i];
+  return 0;
+}
+int32_t break_map_set(const deb_addr_range* r, uint16_t kind) {
+  note("BreakMapSet(" + hex(r->start.address) + "," + hex(r->end.address) + "," + std::to_string(kind) + ")");
+  return 0;
+}
+int32_t set_power_on(int32_t mode) {
+  note("SetPowerONDebugMode(" + std::to_string(mode) + ")");
+  return g_target.power_on_answer;
+}
+int32_t set_auto_wait(int32_t position) {
+  note("SetAutoWait(" + std::to_string(position) + ")");
+  return 0;
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -450,6 +470,10 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16TrcReadIceData", as_slot(trc_read_ice)},
       {"WvdiTriggerSetPfm", as_slot(pfm_set)},
       {"WvdiTriggerCancelPfm", as_slot(pfm_cancel)},
+      {"Wvdi16BreakMapRead", as_slot(break_map_read)},
+      {"Wvdi16BreakMapSet", as_slot(break_map_set)},
+      {"Wvdi16EnvSetPowerONDebugMode", as_slot(set_power_on)},
+      {"Wvdi16EnvSetAutoWait", as_slot(set_auto_wait)},
   };
   return v;
 }
@@ -487,6 +511,8 @@ void reset_engine() {
   display_positions() = DisplayPositions{};
   timer_state() = TimerState{};
   trc_state() = TraceState{};
+  target_settings_state() = TargetSettingsState{};
+  menu_words_state() = MenuWordsState{};
   radix_set(16);
   install_host_services(nullptr);
   dbg_unload();

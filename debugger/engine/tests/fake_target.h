@@ -61,6 +61,10 @@ struct Target {
   // fails.
   int32_t ice_fail_index = -1000;
   int32_t pfm_answer = 0;  // of every performance-trigger call
+  // The emulator settings: the break map's table and the answer of the
+  // power-on debug switch.
+  WvdiMapRecord break_map[4] = {};
+  int32_t power_on_answer = 0;
 };
 
 Target& target();
