@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/errors.h"
@@ -158,6 +159,115 @@ TEST_F(TraceListing, ClassicLines) {
   err_clear();
   EXPECT_EQ(trc_format_line(kTraceViewData, b, sizeof b, 1, &f), -1);
   EXPECT_EQ(trc_data_line_text(b, 14, 1, &w), -1);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> frame_lines(int32_t view, int32_t number, TraceFrame f, int with_source = 0) {
+  char slots[6][121];
+  int count = -1;
+  EXPECT_EQ(trc_frame_text(&slots[0][0], 120, 6, &count, view, number, &f, with_source), 0);
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.emplace_back(slots[i]);
+  return out;
+}
+
+// A text padded to the time-stamp column of model 336.
+std::string padded(std::string s) {
+  s.resize(44, ' ');
+  return s;
+}
+
+TraceFrame frame336(uint32_t address, uint8_t kind) {
+  TraceFrame f{};
+  f.word[kT6Address] = address;
+  f.word[kT6Valid] = 1;
+  f.word[kT6Branch] = 0xFFFFFFFFu;
+  reinterpret_cast<uint8_t*>(&f)[kT6KindOffset] = kind;
+  return f;
+}
+
+TEST_F(TraceListing, Model336FramePrefixesWithTheExtendedBoard) {
+  on(kDebugEmulator, 336, 1);
+  trc_frame_text_reset();
+  TraceFrame f = frame336(0x1234, 4);
+  struct Case {
+    int32_t number;
+    const char* line;
+  } cases[] = {{0, " 000000000 :    001234  "}, {-5, "-000000005 :    001234  "}, {12, "0000000012 :    001234  "}};
+  for (const Case& c : cases) EXPECT_EQ(frame_lines(kTraceViewData, c.number, f), std::vector<std::string>{c.line});
+  on(kDebugEmulator, 336, 0);
+  EXPECT_EQ(frame_lines(kTraceViewData, 7, f), std::vector<std::string>{"000007 :    001234  "});
+  f.word[kT6Unnumbered] = 1;
+  EXPECT_EQ(frame_lines(kTraceViewData, 7, f), std::vector<std::string>{"       :    001234  "});
+}
+
+TEST_F(TraceListing, Model336AddressLostFrameWithDataGivesTwoLines) {
+  on(kDebugEmulator, 336, 0);
+  trc_frame_text_reset();
+  TraceFrame f = frame336(0x2000, 2);
+  f.word[kT6Lost] = 1;
+  f.word[kT6Data] = 0x5A;
+  f.word[kT6Access] = 1;
+  const std::vector<std::string> lines = frame_lines(kTraceViewData, 3, f);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "000003 : *** Address Lost Error ***");
+  EXPECT_EQ(lines[1], std::string(10, ' ') + padded(" write           5A at 002000") + "          0");
+}
+
+TEST_F(TraceListing, Model336EmptyLostAndBreakForms) {
+  on(kDebugEmulator, 336, 0);
+  trc_frame_text_reset();
+  TraceFrame none = frame336(0x10, 0);
+  EXPECT_EQ(frame_lines(kTraceViewData, 1, none), std::vector<std::string>{"000001 :   ----    "});
+  TraceFrame lost = frame336(0x10, 2);
+  lost.word[kT6Lost] = 2;
+  lost.word[kT6Event] = 2;
+  EXPECT_EQ(frame_lines(kTraceViewData, 1, lost),
+            (std::vector<std::string>{"000001 : *** Data Lost Error ***", "          ==== << Break at 000010 >> ====="}));
+  TraceFrame invalid = frame336(0x10, 2);
+  invalid.word[kT6Valid] = 0;
+  char slot[40];
+  int count = 0;
+  for (int32_t view : {kTraceViewData, 9}) {
+    err_clear();
+    EXPECT_NE(trc_frame_text(slot, 39, 1, &count, view, 1, &invalid, 0), 0);
+    EXPECT_EQ(err_number_at(0), kErrTraceFrame);
+    EXPECT_EQ(count, 0);
+  }
+}
+
+TEST_F(TraceListing, Model336TraceSwitchAndExtendedTimeStamp) {
+  on(kDebugEmulator, 336, 0);
+  trc_frame_text_reset();
+  TraceFrame ext = frame336(0x100, 1);
+  ext.word[kT6ExtendedStamp] = 1;
+  ext.word[kT6TimeStamp + 1] = 1000;
+  EXPECT_EQ(frame_lines(kTraceViewInstr, 1, ext)[0], "000001 : ==== << Extended time stamp frame >> ====");
+  TraceFrame on_frame = frame336(0x100, 1);
+  on_frame.word[kT6TraceSwitch] = 3;
+  on_frame.word[kT6HitKind] = 1;
+  on_frame.word[kT6TimeStamp + 1] = 234;
+  // The extension is added to the next frame's stamp.
+  EXPECT_EQ(frame_lines(kTraceViewInstr, 2, on_frame)[0],
+            "000002 : " + padded("   000100  == << Trace ON  code hit >> ==") + "      1,234");
+}
+
+TEST_F(TraceListing, MultiTracePrefixWithoutTheCapabilityBit) {
+  on(kDebugEmulator, 328, 0, 1);
+  TraceFrame f{};
+  f.word[kTfDataValid] = 1;
+  f.word[kTfStatus] = 0x30;
+  char line[160];
+  EXPECT_EQ(trc_multi_line_text(kTraceViewData, line, sizeof line, 20, &f), 0);
+  EXPECT_EQ(std::string(line).substr(0, 12), " 00020(-4): ");
+  err_clear();
+  EXPECT_NE(trc_multi_line_text(kTraceViewInstr, line, sizeof line, 20, &f), 0);
+  EXPECT_EQ(err_number_at(0), 6u);
+  trc_multi_frame_label(line, sizeof line, 9);
+  EXPECT_STREQ(line, "9(1) ");
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/host_services.h"
 #include "debugger/engine/source/source_files.h"
+#include "debugger/engine/timer/timer_texts.h"
 
 namespace {
 
@@ -363,4 +365,129 @@ void trc_time64_text(i64_value stamp, char* out, size_t size) {
     fill_picture(pic, pic.size(), digits);
   }
   copy_cut(pic, out, size);
+}
+
+// ---- Multi-trace forms ----
+namespace {
+
+bool capability() { return (CallWvdi16EnvReadFPGAInfo() & 1) != 0; }
+
+std::string signed_field(int32_t v, const char* format) {
+  char b[16];
+  std::snprintf(b, sizeof b, format, v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v));
+  return std::string(v < 0 ? "-" : " ") + b;
+}
+
+// The block and the position in it that a multi-trace frame is shown at,
+// with the capability bit.
+void shown_block_position(int32_t n, int32_t* block, int32_t* position) {
+  const TraceState& s = trc_state();
+  const int32_t size = trc_multi_shifted_block_size();
+  const int32_t b = (n - 1) / size + s.current_block - s.block_count + 1;
+  const bool current = b == s.current_block;
+  const int32_t base = current && !s.shifted_block ? s.current_offset : trc_get_delay2();
+  if (!current || s.last_block)
+    *position = (n - 1) % size + base - CallWvdi16TrcReadMultiBlockFrameCount((n - 1) / size + 1) + 1;
+  else
+    *position = s.data_origin > 0 ? (n - 1) % s.data_origin + base - s.data_origin + 1 : base + 1;
+  *block = s.shifted_block ? b - 1 : b;
+}
+
+std::string block_label(int32_t n) {
+  int32_t block = 0, position = 0;
+  shown_block_position(n, &block, &position);
+  std::string label(1, '(');
+  label += signed_field(block, "%03u");
+  label += ':';
+  label += signed_field(position, "%04u");
+  return label + ')';
+}
+
+int32_t small_position(int32_t n) { return ((n - 1) % 16) - 7; }
+
+}  // namespace
+
+int trc_multi_header(int32_t view, char* out, size_t size) {
+  if (!capability() && view != kTraceViewData) return err_push(kErrParameter);
+  return trc_instr_header(view, out, size);
+}
+
+int trc_multi_line_text(int32_t view, char* out, size_t size, int32_t frame_number, const TraceFrame* frame) {
+  const bool cap = capability();
+  if (size < kMinLine || (!cap && view != kTraceViewData) ||
+      (view != kTraceViewData && view != kTraceViewInstr && view != kTraceViewSource))
+    return err_push(kErrParameter);
+  out[0] = 0;
+  const Kind k = target_kind();
+  std::string column;
+  if (view == kTraceViewData) {
+    column = data_column(frame, k);
+  } else if (view == kTraceViewInstr) {
+    column = instr_column(frame, k);
+  } else {
+    char text[1024];
+    if (trc_source_text(frame, text, sizeof text)) column = text;
+  }
+  if (column.empty()) return 0;
+  std::string prefix = signed_field(frame_number, "%05u");
+  if (cap) {
+    prefix += block_label(frame_number);
+  } else {
+    prefix += '(';
+    prefix += signed_field(small_position(frame_number), "%u");
+    prefix += ')';
+  }
+  copy_cut(prefix + ": " + column, out, size);
+  return 0;
+}
+
+void trc_multi_frame_label(char* out, size_t size, int32_t frame_number) {
+  std::string label = std::to_string(frame_number);
+  if (capability()) {
+    label += block_label(frame_number);
+  } else {
+    label += '(';
+    label += std::to_string(small_position(frame_number));
+    label += ')';
+  }
+  label += ' ';
+  copy_cut(label, out, size);
+}
+
+int trc_time_between(int instructions, int32_t a, int32_t b, char* out, size_t size) {
+  if (size == 0) return 0;
+  out[0] = 0;
+  const bool multi = DebInfoGetDebugType() == kDebugEmulator && event_mode() == kEventModeMulti;
+  std::string text;
+  if (multi && capability()) {
+    char la[48], lb[48];
+    trc_multi_frame_label(la, sizeof la, a);
+    trc_multi_frame_label(lb, sizeof lb, b);
+    text = std::string(la) + " to " + lb + " : ";
+  } else {
+    text = std::to_string(a) + " to " + std::to_string(b) + " : ";
+  }
+  const int32_t first = a < b ? a : b, last = a < b ? b : a;
+  i64_value sum = i64_from_uint(0);
+  bool tool_hold = false;
+  DebProgressSetRange(last - first + 1);
+  for (int32_t n = first; n <= last; ++n) {
+    if (DebProgressCheckAbort()) return -1;
+    DebProgressStep(1);
+    TraceFrame f{};
+    const int r = multi ? (instructions ? trc_read_multi_instr(n, 1, &f) : trc_read_multi(n, 1, &f))
+                        : (instructions ? trc_read_instr(n, 1, &f) : trc_read_data(n, 1, &f));
+    if (r != 0) return r;
+    if (!instructions || f.word[kTfDataValid]) sum = i64_uadd_u(sum, f.word[kTfTimeCount]);
+    if (f.word[kTfDevice] == 2) tool_hold = true;
+  }
+  if (multi && trc_multi_frame_block(a) != trc_multi_frame_block(b)) text += "(Block over)";
+  if (!i64_is_zero(sum)) {
+    char time[64];
+    timer_time_format(i64_umul_u(sum, 25), time, sizeof time);
+    text += time;
+    if (tool_hold) text += "(Tool-Hold mingles)";
+  }
+  copy_cut(text, out, size);
+  return 0;
 }
