@@ -32,7 +32,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
     {".scale", ".scale N", scale_directive},
-    {".trace", ".trace [instr|source|data] [FIRST..LAST]", trace_directive},
+    {".trace", ".trace [instr|source|data|multi] [FIRST..LAST]", trace_directive},
     {".srcmode", ".srcmode 0|1", srcmode_directive},
     {".tracesave", ".tracesave PATH FIRST LAST", tracesave_directive},
     {".setup", ".setup [chip|bus|pod|rom|cmd9|extbus|exeram=N] [volt=V] [romarea|romtable=START..END] [icr=N,...]",

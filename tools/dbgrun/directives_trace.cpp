@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <string>
 
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/trace/trace_listing.h"
@@ -13,6 +15,52 @@ namespace dbgrun {
 namespace {
 
 inline constexpr size_t kTraceLineSize = 1024;
+// The multi-trace, listed in its data form.
+inline constexpr int32_t kTraceViewMulti = -1;
+inline constexpr int kFrameSlots = 8;
+
+bool model336() { return DebInfoGetDebugType() == kDebugEmulator && CallWvdiEnvGetMonitorID() == 336; }
+
+int read_frame(int32_t view, int32_t frame, TraceFrame* f) {
+  switch (view) {
+    case kTraceViewData: return trc_read_data(frame, 1, f);
+    case kTraceViewMulti: return trc_read_multi(frame, 1, f);
+  }
+  return trc_read_instr(frame, 1, f);
+}
+
+int range_of(int32_t view, int32_t* first, int32_t* last) {
+  switch (view) {
+    case kTraceViewData: return trc_data_range(first, last);
+    case kTraceViewMulti: return trc_multi_range(first, last);
+  }
+  return trc_instr_range(first, last);
+}
+
+// The lines of one frame: the model-336 formatter's, or the classic line
+// (the multi-trace form in the multi view) with the source line above it
+// where asked.
+bool say_frame(int32_t view, int32_t frame, TraceFrame& f, bool with_source) {
+  char line[kTraceLineSize];
+  if (view != kTraceViewMulti && model336()) {
+    char slots[kFrameSlots][kTraceLineSize + 1];
+    int count = 0;
+    if (trc_frame_text(&slots[0][0], kTraceLineSize, kFrameSlots, &count, view, frame, &f, with_source) != 0)
+      return false;
+    for (int i = 0; i < count; ++i) say(slots[i]);
+    return true;
+  }
+  if (with_source && trc_source_text(&f, line, sizeof line)) say(line);
+  int r = 0;
+  switch (view) {
+    case kTraceViewData: r = trc_data_line_text(line, sizeof line, frame, &f); break;
+    case kTraceViewMulti: r = trc_multi_line_text(kTraceViewData, line, sizeof line, frame, &f); break;
+    default: r = trc_format_line(view, line, sizeof line, frame, &f); break;
+  }
+  if (r != 0) return false;
+  if (line[0]) say(line);
+  return true;
+}
 
 struct TraceView {
   const char* name;
@@ -22,6 +70,7 @@ inline constexpr TraceView kTraceViews[] = {
     {"instr", kTraceViewInstr},
     {"source", kTraceViewSource},
     {"data", kTraceViewData},
+    {"multi", kTraceViewMulti},
 };
 
 // A signed decimal frame number.
@@ -65,22 +114,20 @@ Outcome trace_directive(const Words& w) {
   int32_t first = 0, last = 0;
   if (w.size() > next) {
     if (!range_word(w[next], first, last)) return usage_of(w);
-  } else if ((view == kTraceViewData ? trc_data_range(&first, &last) : trc_instr_range(&first, &last)) != 0) {
+  } else if (range_of(view, &first, &last) != 0) {
     return done();
   }
   char line[kTraceLineSize];
-  trc_instr_header(view, line, sizeof line);
+  if ((view == kTraceViewMulti ? trc_multi_header(kTraceViewData, line, sizeof line)
+                               : trc_instr_header(view, line, sizeof line)) != 0)
+    return done();
   say(line);
   const bool with_source = view == kTraceViewInstr && src_mode_get() == 1;
+  trc_frame_text_reset();
   for (int64_t n = first; n <= last; ++n) {
     const auto frame = static_cast<int32_t>(n);
     TraceFrame f{};
-    if ((view == kTraceViewData ? trc_read_data(frame, 1, &f) : trc_read_instr(frame, 1, &f)) != 0) break;
-    if (with_source && trc_source_text(&f, line, sizeof line)) say(line);
-    const int r = view == kTraceViewData ? trc_data_line_text(line, sizeof line, frame, &f)
-                                         : trc_format_line(view, line, sizeof line, frame, &f);
-    if (r != 0) break;
-    if (line[0]) say(line);
+    if (read_frame(view, frame, &f) != 0 || !say_frame(view, frame, f, with_source)) break;
   }
   return done();
 }

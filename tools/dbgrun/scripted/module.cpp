@@ -48,8 +48,17 @@ std::string hex6(uint32_t v) {
 // A record an argument points at, as the log shows it: addresses in hex,
 // other records by their first words.
 std::string pointed(const Param& p, uintptr_t w) {
-  if (!p.is_const) return "&";
   const wvdi::RecordType& t = wvdi::kRecordTypes[p.record];
+  if (!p.is_const) {
+    // A single number the target may change shows what it holds on entry
+    // (a frame index, a count); any other record only that it is written.
+    if (p.count != 1 || t.size != t.unit || t.token == "char") return "&";
+    uint32_t v = 0;
+    std::memcpy(&v, reinterpret_cast<const void*>(w), t.unit);
+    std::string out(1, '&');
+    out += std::to_string(t.token == "i32" ? static_cast<int64_t>(static_cast<int32_t>(v)) : int64_t{v});
+    return out;
+  }
   // The debugger's tables hold addresses, which differ from run to run.
   if (t.token == "callback_tables") return "tables";
   if (t.token == "deb_addr") return hex6(reinterpret_cast<const deb_addr*>(w)->address);
