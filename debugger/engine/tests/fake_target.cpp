@@ -375,6 +375,17 @@ int32_t set_auto_wait(int32_t position) {
   return 0;
 }
 
+int32_t pfm_read_time(int32_t, uint32_t* r) {
+  for (int i = 0; i < 16; ++i) r[i] = g_target.pfm_time[i];
+  return 0;
+}
+int32_t pfm_search_time(int32_t, const uint32_t* low, const uint32_t* high, uint16_t* count) {
+  note("PfmSearchTime(" + std::to_string(low[0]) + ":" + std::to_string(low[1]) + "," + std::to_string(high[0]) + ":" +
+       std::to_string(high[1]) + ")");
+  *count = 3;
+  return 0;
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -471,6 +482,8 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiTriggerSetPfm", as_slot(pfm_set)},
       {"WvdiTriggerCancelPfm", as_slot(pfm_cancel)},
       {"Wvdi16BreakMapRead", as_slot(break_map_read)},
+      {"Wvdi16PfmReadTime", as_slot(pfm_read_time)},
+      {"Wvdi16PfmSearchTime", as_slot(pfm_search_time)},
       {"Wvdi16BreakMapSet", as_slot(break_map_set)},
       {"Wvdi16EnvSetPowerONDebugMode", as_slot(set_power_on)},
       {"Wvdi16EnvSetAutoWait", as_slot(set_auto_wait)},

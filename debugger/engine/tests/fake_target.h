@@ -65,6 +65,9 @@ struct Target {
   // power-on debug switch.
   WvdiMapRecord break_map[4] = {};
   int32_t power_on_answer = 0;
+  // The performance measurement's time record; every search is logged and
+  // answers 3 passes.
+  uint32_t pfm_time[16] = {};
 };
 
 Target& target();
