@@ -43,6 +43,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".features", ".features TEXT or .features select N", features_directive},
     {".autowait", ".autowait CLOCK", autowait_directive},
     {".volt", ".volt", volt_directive},
+    {".perf", ".perf N [START END WIDTH]", perf_directive},
     {".guard", ".guard START END ACCESS", guard_directive},
     {".unguard", ".unguard START END", unguard_directive},
     {".guards", ".guards", guards_directive},
@@ -67,7 +68,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 59);
+static_assert(std::size(kDirectives) == 60);
 
 }  // namespace
 

@@ -56,6 +56,7 @@ Outcome rtmem_directive(const Words& w);
 Outcome features_directive(const Words& w);
 Outcome autowait_directive(const Words& w);
 Outcome volt_directive(const Words& w);
+Outcome perf_directive(const Words& w);
 // Guarded-access areas.
 Outcome guard_directive(const Words& w);
 Outcome unguard_directive(const Words& w);

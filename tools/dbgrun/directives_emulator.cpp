@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "debugger/engine/emulator/performance.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/target/menu_availability.h"
 #include "debugger/engine/target/optional_features.h"
@@ -15,6 +16,7 @@ namespace dbgrun {
 namespace {
 
 inline constexpr size_t kSettingLineSize = 96;
+inline constexpr int32_t kPerfLines = 64;
 
 bool id_range(const std::string& w, uint32_t& first, uint32_t& last) {
   const size_t dots = w.find("..");
@@ -164,6 +166,38 @@ Outcome volt_directive(const Words& w) {
   std::snprintf(line, sizeof line, "upper %.2f (%u) lower %.2f (%u)", upper, volt_code(upper), lower, volt_code(lower));
   say(line);
   say("watch " + std::to_string(volt_watch_apply()));
+  return done();
+}
+
+// ".perf N [START END WIDTH]": measurement N's passes and times, then its
+// histogram, automatic or by the given intervals.
+Outcome perf_directive(const Words& w) {
+  uint32_t number = 0, start = 0, end = 0, width = 0;
+  const bool given = w.size() == 5;
+  if ((w.size() != 2 && !given) || !count_word(w[1], number) ||
+      (given && (!count_word(w[2], start) || !count_word(w[3], end) || !count_word(w[4], width))))
+    return usage_of(w);
+  double shortest = 0, longest = 0, average = 0;
+  uint32_t passes = 0;
+  int32_t overflow = 0;
+  const auto n = static_cast<int32_t>(number);
+  if (pfm_read_time(n, &shortest, &longest, &average, &passes, &overflow) != 0) return done();
+  char a[32], b[32], c[32];
+  time_to_text(a, sizeof a, shortest);
+  time_to_text(b, sizeof b, longest);
+  time_to_text(c, sizeof c, average);
+  say("passes " + std::to_string(passes) + (overflow ? " (overflow)" : "") + ", shortest " + a + ", longest " + b +
+      ", average " + c);
+  int32_t count = 0;
+  double lows[kPerfLines], highs[kPerfLines];
+  uint32_t counts[kPerfLines];
+  if (pfm_get_result_ex(given ? 0 : 1, n, start, end, width, &count, lows, highs, counts, kPerfLines) != 0)
+    return done();
+  for (int32_t i = 0; i < count && i < kPerfLines; ++i) {
+    char line[80];
+    std::snprintf(line, sizeof line, "%.0f..%.0f %u", lows[i], highs[i], counts[i]);
+    say(line);
+  }
   return done();
 }
 
