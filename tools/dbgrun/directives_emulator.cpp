@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/emulator/performance.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -84,6 +85,7 @@ bool setup_field(const std::string& w, McuSetup& s) {
 Outcome setup_directive(const Words& w) {
   const McuSetup* applied = mcu_setup_applied();
   McuSetup s = applied ? *applied : McuSetup{};
+  if (!applied) s.chip = CallWvdiEnvGetChip();
   for (size_t i = 1; i < w.size(); ++i)
     if (!setup_field(w[i], s)) return usage_of(w);
   say("setup " + std::to_string(mcu_setup_apply(&s)));

@@ -34,7 +34,11 @@ bool open_session(std::string& error) {
   WvdiWrapBind([&s](size_t position) { return s.module.entry(position); });
   CallWvdiDllSetCommonHandle(const_cast<char*>(&kCommonModule));
   CallWvdiDllInitPeripheral(s.module.handle());
-  const ChipSetup chip{run_state().options.chip.value_or(0)};
+  // Without the MCU list the chip's code is all the session knows; .setup
+  // applies a set-up record.
+  ChipSetup chip{};
+  chip.chip = run_state().options.chip.value_or(0);
+  chip.chip_only = true;
   if (dbg_open_target(DebInfoGetDebugType(), run_state().options.chip ? &chip : nullptr) != 0) {
     show_errors();
     error = "the session cannot open";

@@ -36,7 +36,7 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
   for (;;) {
     const int32_t r = CallWvdiInitOpen();
     if (r == 0) {
-      if (setup)
+      if (setup && !setup->chip_only)
         if (int e = mcu_setup_apply(setup); e != 0) return e;
       alias_tables_reset();
       return 0;

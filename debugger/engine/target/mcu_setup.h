@@ -46,6 +46,9 @@ struct McuSetup {
   int32_t power_on_debug = 0;
   double lower_volt = 2.0;
   int32_t command9_flag = -1;  // -1 when unset
+  // A record that carries the chip code alone (a host without the MCU
+  // list): the open sets the chip and leaves the target's own settings.
+  bool chip_only = false;
 };
 
 // Chips the set-up treats apart.
