@@ -5,6 +5,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/target/menu_availability.h"
 #include "debugger/engine/target/menu_by_model.h"
 #include "debugger/engine/target/optional_features.h"
@@ -183,6 +184,23 @@ TEST_F(TargetSettings, FeatureWithoutASelectedRow) {
   // A selection over a serial link without the capability bit pushes 300.
   EXPECT_EQ(opt_feature_select(1), 0);
   EXPECT_EQ(err_number_at(0), kErrNeedsUsb);
+}
+
+TEST_F(TargetSettings, TheAppliedSetUpOutlivesTheCallersRecord) {
+  mcu_setup_forget();
+  EXPECT_EQ(mcu_addr_in_rom(nullptr), 0);
+  {
+    McuSetup s;
+    s.rom_area[0] = 0xFF0000;
+    s.rom_area[3] = 0xFFFFFF;
+    s.command9_flag = 3;
+    EXPECT_EQ(mcu_setup_apply(&s), 0);
+  }
+  const deb_addr inside{0xFF8000, 0, 0}, first{0xFF0000, 0, 0}, below{0xFEFFFF, 0, 0};
+  EXPECT_EQ(mcu_addr_in_rom(&inside), 1);
+  EXPECT_EQ(mcu_addr_in_rom(&first), 1);
+  EXPECT_EQ(mcu_addr_in_rom(&below), 0);
+  mcu_setup_forget();
 }
 
 }  // namespace
