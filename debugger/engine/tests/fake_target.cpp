@@ -309,6 +309,9 @@ int32_t trc_read(int32_t* index, int32_t* count, WvdiTraceFrame* f) {
   note("TrcRead(" + std::to_string(*index) + "," + std::to_string(*count) + ")");
   *f = WvdiTraceFrame{};
   f->address = static_cast<uint32_t>(*index);
+  auto* words = reinterpret_cast<uint32_t*>(f);
+  if (g_target.frame_time) words[25] = g_target.frame_time;
+  if (g_target.frame_device) words[9] = g_target.frame_device;
   return 0;
 }
 int32_t trc_read_instruction(int32_t* index, int32_t* count, WvdiTraceInstruction* f) {

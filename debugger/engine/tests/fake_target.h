@@ -55,6 +55,9 @@ struct Target {
   uint32_t trace_status[16] = {};
   int32_t event_mode = 0;
   int32_t multi_exponent = 0;
+  // What every frame read gives in its time-stamp count and device status
+  // words (left alone while 0).
+  uint32_t frame_time = 0, frame_device = 0;
   int32_t trace_control = 0;
   int32_t ext_board = 0;  // the extended trace board
   // A raw frame read gives four bytes of its index; the read of this index

@@ -270,4 +270,46 @@ TEST_F(TraceListing, MultiTracePrefixWithoutTheCapabilityBit) {
   EXPECT_STREQ(line, "9(1) ");
 }
 
+TEST_F(TraceListing, MultiTraceLabelsWithTheCapabilityBit) {
+  on(kDebugEmulator, 336, 0, 1);
+  fake::target().fpga = 1;
+  fake::bind();
+  TraceState& s = trc_state();
+  s.block_count = 4;
+  s.current_block = 4;
+  s.current_offset = 5;
+  s.data_origin = 10;
+  char label[48];
+  // Frame 20 lies in block 2, not the current one: its position counts
+  // from the second delay count, 0.
+  trc_multi_frame_label(label, sizeof label, 20);
+  EXPECT_STREQ(label, "20( 002: 0004) ");
+  // Frame 50 lies in the current block, from its offset.
+  trc_multi_frame_label(label, sizeof label, 50);
+  EXPECT_STREQ(label, "50( 004: 0005) ");
+  s.shifted_block = 1;
+  trc_multi_frame_label(label, sizeof label, 20);
+  EXPECT_STREQ(label, "20( 001: 0004) ");
+}
+
+TEST_F(TraceListing, TimeBetweenTwoFrames) {
+  on(kDebugSimulator, 0);
+  fake::target().trace_status[kTrcValid] = 1;
+  fake::target().trace_status[kTrcDataOrigin] = 1;
+  fake::target().trace_status[kTrcDataLast] = 9;
+  fake::target().frame_time = 4;
+  char text[128];
+  ASSERT_EQ(trc_time_between(0, 5, 3, text, sizeof text), 0);
+  EXPECT_EQ(std::string(text).substr(0, 9), "5 to 3 : ");
+  EXPECT_EQ(fake::calls("TrcRead("), "TrcRead(2,1); TrcRead(3,1); TrcRead(4,1)");
+  EXPECT_EQ(std::string(text).find("(Tool-Hold mingles)"), std::string::npos);
+  fake::target().frame_device = 2;
+  ASSERT_EQ(trc_time_between(0, 3, 4, text, sizeof text), 0);
+  EXPECT_NE(std::string(text).find("(Tool-Hold mingles)"), std::string::npos);
+  // Without any time counted only the header stays.
+  fake::target().frame_time = 0;
+  ASSERT_EQ(trc_time_between(0, 3, 4, text, sizeof text), 0);
+  EXPECT_STREQ(text, "3 to 4 : ");
+}
+
 }  // namespace
