@@ -10,6 +10,7 @@
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/services/session_hooks.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/timer/timer_texts.h"
 
@@ -323,6 +324,17 @@ int trc_data_line_text(char* out, size_t size, int32_t frame_number, const Trace
                    sizeof prefix);
   copy_cut(prefix + column, out, size);
   return 0;
+}
+
+int trc_addr_text(const TraceFrame* frame, char* out, size_t size) {
+  if (size == 0) return 0;
+  out[0] = 0;
+  if (frame->word[kTfInstrTrace] && !frame->word[kTfInstrValid]) return 0;
+  const deb_addr at{frame->word[kTfAddress] & 0xFFFFFF, 0, 0};
+  const char* symbol = addr_symbol_text(&at);
+  if (!symbol || !*symbol) return 0;
+  copy_cut(std::string(symbol) + ":", out, size);
+  return 1;
 }
 
 int trc_source_text(const TraceFrame* frame, char* out, size_t size) {

@@ -44,6 +44,10 @@ int trc_format_line(int32_t view, char* out, size_t size, int32_t frame_number, 
 int trc_data_line_text(char* out, size_t size, int32_t frame_number, const TraceFrame* frame);
 // The frame-number prefix of the classic lines.
 void trc_frame_prefix(int32_t frame_number, int extended_board, char* out, size_t size);
+// The symbol text of the frame's address followed by ":", nothing for an
+// instruction-trace frame without a valid instruction or an address
+// without a symbol; 1 when written.
+int trc_addr_text(const TraceFrame* frame, char* out, size_t size);
 // The source text of the frame's address ("FILE$LINE text"), nothing for
 // an instruction-trace frame without a valid instruction; 1 when written.
 int trc_source_text(const TraceFrame* frame, char* out, size_t size);
