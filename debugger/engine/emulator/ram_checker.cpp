@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 
 namespace {
@@ -42,9 +43,12 @@ RamCheckerState& ramchk_state() { return g_ramchk; }
 
 // At every session start: an emulator without the feature keeps the
 // settings and is told nothing, rather than an error each time.
+void ramchk_notice(int32_t on) { exec_state().ram_checker_on = on ? 1 : 0; }
+
 int ramchk_init() {
   g_ramchk = RamCheckerState{};
   g_ramchk.changed = 1;
+  ramchk_notice(0);
   if (CallWvdi16EnvReadFPGAInfo() & 1) return 0;
   if (int r = CallWvdiRamChkInitialize(); r != 0) return r;
   if (ramchk_available()) {
@@ -112,11 +116,13 @@ int ramchk_enable(int32_t on) {
   g_ramchk.changed = 1;
   if (!on) {
     g_ramchk.enabled = 0;
+    ramchk_notice(0);
     return CallWvdiRamChkDisable();
   }
   if (performance_mode()) return err_push(kErrEventModeUnusable);
   if (DebGetCommunicationKind() != kCommunicationUsb) return err_push(kErrNeedsUsb);
   g_ramchk.enabled = 1;
+  ramchk_notice(1);
   return CallWvdiRamChkEnable();
 }
 

@@ -23,6 +23,8 @@ struct RamCheckerState {
 };
 RamCheckerState& ramchk_state();
 
+// Tells the execution control whether the RAM checker runs.
+void ramchk_notice(int32_t on);
 int ramchk_init();
 int ramchk_available();
 int ramchk_option_enabled();

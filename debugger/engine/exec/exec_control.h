@@ -36,6 +36,8 @@ struct ExecState {
   int32_t trace_changed = 0;
   int32_t monitor_active = 0;
   int32_t busy = 0;
+  // Whether the emulator's RAM checker runs, as its settings tell.
+  int32_t ram_checker_on = 0;
   // The break report: a client's callback that may let the program go on.
   int32_t report_on = 0;
   int32_t report_refresh = 0;

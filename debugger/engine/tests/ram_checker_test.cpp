@@ -3,6 +3,8 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/host_services.h"
 #include "debugger/engine/tests/fake_target.h"
 
 namespace {
@@ -62,6 +64,23 @@ TEST_F(RamChecker, SwitchingOnNeedsTheModeAndUsb) {
   err_clear();
   EXPECT_EQ(ramchk_init(), 0);
   EXPECT_EQ(err_count(), 0);
+}
+
+int32_t usb() { return 2; }
+
+TEST_F(RamChecker, TheExecutionControlIsToldWhetherItRuns) {
+  HostServices host{};
+  host.communication_kind = usb;
+  install_host_services(&host);
+  EXPECT_EQ(ramchk_enable(1), 0);
+  EXPECT_EQ(exec_state().ram_checker_on, 1);
+  EXPECT_EQ(ramchk_enable(0), 0);
+  EXPECT_EQ(exec_state().ram_checker_on, 0);
+  EXPECT_EQ(ramchk_enable(1), 0);
+  // A new session's settings start with it off.
+  EXPECT_EQ(ramchk_init(), 0);
+  EXPECT_EQ(exec_state().ram_checker_on, 0);
+  install_host_services(nullptr);
 }
 
 TEST_F(RamChecker, LogLines) {
