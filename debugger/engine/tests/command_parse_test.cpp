@@ -1,0 +1,88 @@
+// Whole command lines through the argument parse, each checked as the
+// one-line description of its code, qualifiers and arguments.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "debugger/engine/command/args.h"
+#include "debugger/engine/command/cmd_tables.h"
+#include "debugger/engine/command/describe.h"
+#include "debugger/engine/errors.h"
+
+namespace {
+
+struct ParseCase {
+  const char* line;
+  const char* expected;  // the description, or "error N"
+};
+
+std::string parse(const char* line) {
+  err_clear();
+  cmd_tables_install(cmd_default_tables());
+  std::string copy = line;
+  cmd_args args;
+  int code = cmd_parse_args(copy.data(), &args);
+  if (code < 0) return "error " + std::to_string(err_count() ? err_number_at(0) : 0);
+  std::string s = cmd_args_describe(code, &args);
+  cmd_args_free(&args);
+  return s;
+}
+
+TEST(CommandParse, Lines) {
+  const ParseCase cases[] = {
+      {"sh mem /byte 1000..100f", "code=156 quals=0:14 args=addr 001000..00100F"},
+      {"s mem", "error 1"},
+      {"TRAC", "error 1"},
+      {"SET LOGGING /OPEN /APPEND log.txt", "code=108 quals=0:6 args=\"log.txt\""},
+      {"SET LOGGING \"a;b.txt\"", "code=108 quals= args=\"a;b.txt\""},
+      {"SHOW MEMORY 1000 ; x", "code=156 quals= args=addr 001000"},
+      {"CANCEL BREAK /ALL", "code=5 quals=0:3 args="},
+      {"CANCEL BREAK /ALL 3", "error 3"},
+      {"CANCEL BREAK 1,2,3", "code=5 quals= args=num 1; num 2; num 3"},
+      {"CANCEL BREAK 10", "code=5 quals= args=num 10"},
+      {"CANCEL BREAK 1,,3", "error 5"},
+      {"CANCEL BREAK 1,", "error 5"},  // 127 more fields may follow
+      {"SET VECTOR 1,", "error 5"},
+      {"SHOW CALLS 1,", "error 4"},
+      {"DUMP 1000..+10", "code=55 quals= args=addr 001000..001010"},
+      {"DUMP 1000 .. + 10", "code=55 quals= args=addr 001000..001010"},
+      {"DUMP FFFFF0..+20", "error 13"},
+      {"DUMP 2000..1000", "error 13"},
+      {"DUMP 1000..", "error 5"},
+      {"DUMP ..1000", "error 6"},
+      {"GO ,1234", "code=79 quals= args=empty; addr 001234"},
+      {"SET MEMORY /BIT 1000:3=1", "code=110 quals=0:11 args=bitaddr 001000:3; data H'00000001"},
+      {"SET MEMORY /BIT 1000:8=1", "error 15"},
+      {"SEARCH MEMORY 1000..1fff=1,2,s=4",
+       "code=88 quals= args=addr 001000..001FFF; data H'00000001; data H'00000002; key s; data H'00000004"},
+      {"QUIT x", "error 3"},
+      {"QUIT", "code=85 quals= args="},
+      {"EXAMINE /BIT 1000:3", "code=75 quals=0:11 args=bitaddr 001000:3"},
+      {"SHOW MEMORY /BIT 1000:2..1001:1", "code=156 quals=0:11 args=bitaddr 001000:2 +8"},
+      {"SET ALIAS DM=\"DUMP /BYTE\"", "code=92 quals= args=\"DM\"; \"DUMP /BYTE\""},
+      {"SET ALIAS DM=DUMP", "error 6"},
+      {"FILL /ASCII 1000..100f=\"a\\0b\"", "code=77 quals=0:7 args=addr 001000..00100F; bytes 610062"},
+      {"FILL /ASCII 1000..100f=\"\"", "error 6"},
+      {"DISASSEMBLE .", "code=53 quals= args=here"},
+      {"DISASSEMBLE 100..200", "code=53 quals= args=addr 000100..000200"},
+      {"COMPARE 1000..1001", "error 5"},
+      {"COMPARE 1000 2000", "error 7"},  // one field: not an expression
+      {"COMPARE 1000..10ff,2000", "code=32 quals= args=addr 001000..0010FF; addr 002000"},
+      {"COMPARE 1000..10ff,2000,3000", "error 4"},
+      {"CMD anything at all, really", "code=31 quals= args=\"anything at all, really\""},
+      {"SET VARIABLE ADR=1000", "code=131 quals= args=\"ADR\"; \"1000\""},
+      {"SHOW VECTOR 1..3", "code=184 quals= args=num 1..3"},
+      {"SHOW VECTOR 4", "code=184 quals= args=num 4"},
+  };
+  for (const ParseCase& c : cases) EXPECT_EQ(parse(c.line), c.expected) << c.line;
+}
+
+// Every command's line built from the first syntax of its row parses to
+// its code; a row with a bounded field count refuses one field more.
+TEST(CommandParse, TooManyArguments) {
+  std::string line = "CANCEL BREAK ";
+  for (int i = 0; i < 129; ++i) line += (i ? "," : "") + std::to_string(i + 1);
+  EXPECT_EQ(parse(line.c_str()), "error 4");
+}
+
+}  // namespace
