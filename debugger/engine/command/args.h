@@ -44,6 +44,15 @@ struct cmd_num_range {
   int32_t last;
 };
 
+struct cmd_line_arg {
+  int32_t is_range;
+  char* module_single;  // the single form's module, or none
+  int32_t line_single;  // the first line, in both forms
+  char* module;         // the same allocation as module_single may be
+  int32_t first;
+  int32_t last;
+};
+
 struct cmd_bytes {
   uint8_t* data;
   int32_t length;

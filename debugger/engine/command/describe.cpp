@@ -4,6 +4,7 @@
 
 #include "debugger/engine/command/cmd_records.h"
 #include "debugger/engine/command/cmd_tables.h"
+#include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/text/value_text.h"
 
 namespace {
@@ -62,6 +63,17 @@ std::string describe_arg(const cmd_arg* a) {
         std::snprintf(b, sizeof b, "&=%08X", m->mask);
         s += b;
       }
+      return s;
+    }
+    case kind_reg: {
+      const char* name = reg_name_by_code(uint16_t(*a->cell));
+      return std::string("reg ") + (name ? name : "?");
+    }
+    case kind_line: {
+      auto* l = reinterpret_cast<const cmd_line_arg*>(*a->cell);
+      const char* module = l->module ? l->module : l->module_single;
+      std::string s = std::string("line ") + (module ? module : "") + "$" + std::to_string(l->first);
+      if (l->is_range) s += ".." + std::to_string(l->last);
       return s;
     }
     case kind_bytes: {

@@ -10,6 +10,7 @@
 #include "debugger/engine/command/qualifiers.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/tokens/tokens.h"
 
@@ -336,6 +337,10 @@ void Walk::cmd_args_free_items(cmd_args* args) {
       void* v = reinterpret_cast<void*>(*a->cell);
       if (is_expr_kind(a->kind)) {
         delete static_cast<cmd_expr_arg*>(v);
+      } else if (a->kind == kind_line) {
+        auto* l = static_cast<cmd_line_arg*>(v);
+        std::free(l->module ? l->module : l->module_single);
+        std::free(v);
       } else if (a->kind == kind_bytes) {
         std::free(static_cast<cmd_bytes*>(v)->data);
         std::free(v);
@@ -523,6 +528,43 @@ int Walk::field_parse(const Item& it, const std::string& field) {
       }
       return record_pod(kind_maskaddr, m);
     }
+    case kind_reg: {
+      std::string name = field;
+      for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+      uint16_t id = reg_number_by_name(field.c_str());
+      if (id == 0xFFFF) id = reg_number_by_name(name.c_str());
+      if (id == 0xFFFF) return err_push(16);
+      return record(kind_reg, id);
+    }
+    case kind_line: {
+      const char* p = field.c_str();
+      const char* dollar = tok_skip_expression(p, "$");
+      if (!*dollar) return err_push(3);
+      RangeText r;
+      if (split_range(dollar + 1, &r) != 0) return -1;
+      if (r.is_range && !(it.flags & (kRangeAllowed | kRangeRequired))) return err_push(3);
+      cmd_line_arg l{};
+      std::string module = trimmed(std::string(p, size_t(dollar - p)));
+      i64_value n{};
+      if (num_parse(trimmed(r.start).c_str(), &n, 10) != 0) return -1;
+      l.first = l.last = l.line_single = int32_t(n.low);
+      if (r.is_range) {
+        l.is_range = 1;
+        std::string end = trimmed(r.end);
+        if (!r.is_length && (end.empty() || end[0] != '$')) return err_push(5);
+        if (num_parse(r.is_length ? end.c_str() : end.c_str() + 1, &n, 10) != 0) return -1;
+        l.last = r.is_length ? l.first + int32_t(n.low) : int32_t(n.low);
+      }
+      if (!module.empty()) {
+        char* copy = static_cast<char*>(std::malloc(module.size() + 1));
+        if (!copy) return err_push(264);
+        std::memcpy(copy, module.c_str(), module.size() + 1);
+        if (r.is_range) l.module = copy; else l.module_single = copy;
+      }
+      if (record_pod(kind_line, l) != 0) return std::free(l.module ? l.module : l.module_single), -1;
+      return 0;
+    }
     case kind_text:
       return record_text(kind_text, field);
     case kind_rest:
@@ -572,8 +614,7 @@ int Walk::field_parse(const Item& it, const std::string& field) {
       if (field != ".") return err_push(6);
       return record_kind(uint16_t(kind));
     default:
-      // Register names, source lines, masked data and braced texts read
-      // their fields with the services of their own.
+      // Masked data and braced texts come with their handlers.
       return err_push(3);
   }
 }

@@ -72,6 +72,11 @@ TEST(CommandParse, Lines) {
       {"CMD anything at all, really", "code=31 quals= args=\"anything at all, really\""},
       {"SET VARIABLE ADR=1000", "code=131 quals= args=\"ADR\"; \"1000\""},
       {"SHOW VECTOR 1..3", "code=184 quals= args=num 1..3"},
+      {"SET REGISTER sp=100", "code=118 quals= args=reg SP; data H'00000100"},
+      {"SET REGISTER QQ=100", "error 16"},
+      {"LIST main.c$10..$20", "code=81 quals= args=line main.c$10..20"},
+      {"LIST $7", "code=81 quals= args=line $7"},
+      {"LIST m$10..20", "error 3"},  // the address syntax tried last has no range
       {"SHOW VECTOR 4", "code=184 quals= args=num 4"},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(parse(c.line), c.expected) << c.line;
@@ -83,6 +88,111 @@ TEST(CommandParse, TooManyArguments) {
   std::string line = "CANCEL BREAK ";
   for (int i = 0; i < 129; ++i) line += (i ? "," : "") + std::to_string(i + 1);
   EXPECT_EQ(parse(line.c_str()), "error 4");
+}
+
+}  // namespace
+
+namespace {
+
+// A field each kind accepts without a loaded program.
+std::string sample(uint32_t flags) {
+  bool range = flags & 0x200000;
+  switch (flags & 0xFF00) {
+    case kind_addr: return range ? "1000..1001" : "1000";
+    case kind_num: return range ? "1..2" : "1";
+    case kind_bitaddr: return "1000:1";
+    case kind_line: return "$1";
+    case kind_reg: return "A";
+    case kind_quoted: case kind_bytes: return "\"q\"";
+    case kind_here: case kind_dot: return ".";
+    case kind_value: case kind_maskaddr: return "1000";
+    case kind_text: case kind_string: case kind_name: case kind_rest: return "t";
+    case kind_end: return "";
+    default: return "1";
+  }
+}
+
+struct Built {
+  std::string line;
+  std::string longer;  // one field more, empty when the count is unbounded
+  bool ends_line = false;
+};
+
+// The first syntax of a descriptor as argument text.
+Built build(const uint32_t* d) {
+  Built b;
+  bool bounded = true;
+  std::string sep_before;
+  uint32_t last_flags = 0, last_count = 1;
+  std::string last_sep = ",";
+  while (*d && *d != cmd_desc::kAlternative) {
+    std::string sep = ",";
+    if (*d == cmd_desc::kSeparatorFollows) sep = ((d[1] >> 8) & 0xF) == 1 ? "=" : ",", d += 2;
+    uint32_t flags = *d++;
+    uint32_t count = 1;
+    if (flags & cmd_desc::kRepeated) count = *d++ & 0xFFFF;
+    if (flags & cmd_desc::kList) {
+      uint32_t n = *d++;
+      // The first entry: a value, or keyword=value.
+      std::string field = (*d & cmd_desc::kKeywordEntry)
+                              ? std::string(cmd_keyword_name(d[3])) + "=" + sample(d[4])
+                              : sample(*d);
+      (void)n;
+      while (!(*d & cmd_desc::kListEnd)) ++d;
+      ++d;
+      b.line += sep_before + field;
+      bounded = false;
+    } else {
+      if ((flags & 0xFF00) == kind_rest) bounded = false;
+      if ((flags & 0xFF00) == kind_end) b.ends_line = true;
+      b.line += sep_before + sample(flags);
+    }
+    sep_before = sep;
+    last_flags = flags, last_count = count, last_sep = sep;
+  }
+  if (*d == cmd_desc::kAlternative) bounded = false;
+  if (bounded) {
+    b.longer = b.line;
+    std::string field = sample(last_flags);
+    if (b.ends_line) field = "1";
+    for (uint32_t i = 1; i < last_count; ++i) b.longer += last_sep + field;
+    b.longer += (b.ends_line ? "" : last_sep) + field;
+  }
+  return b;
+}
+
+std::string command_words(uint32_t code) {
+  const cmd_table_set* t = cmd_default_tables();
+  auto verb = [&](int16_t v) {
+    for (const cmd_word* w = t->verbs; w->name[0]; ++w)
+      if (w->code == v) return std::string(w->name);
+    return std::string("?");
+  };
+  for (const cmd_pair* p = t->commands; p->code; ++p)
+    if (p->code == code) return p->first ? verb(p->first) + " " + verb(p->second) : verb(p->second);
+  return "?";
+}
+
+TEST(CommandParse, EveryRowParsesItsFirstSyntax) {
+  cmd_tables_install(cmd_default_tables());
+  int rows = 0;
+  for (const cmd_syntax* s = cmd_default_tables()->syntax; s->code; ++s, ++rows) {
+    std::string words = command_words(s->code);
+    std::string code = "code=" + std::to_string(s->code) + " ";
+    if (!s->descriptor) {
+      EXPECT_EQ(parse(words.c_str()).substr(0, code.size()), code) << words;
+      EXPECT_EQ(parse((words + " 1").c_str()), "error 3") << words;
+      continue;
+    }
+    Built b = build(s->descriptor);
+    std::string line = words + " " + b.line;
+    EXPECT_EQ(parse(line.c_str()).substr(0, code.size()), code) << line;
+    if (!b.longer.empty()) {
+      std::string longer = words + " " + b.longer;
+      EXPECT_EQ(parse(longer.c_str()), b.ends_line ? "error 3" : "error 4") << longer;
+    }
+  }
+  EXPECT_EQ(rows, 170);
 }
 
 }  // namespace
