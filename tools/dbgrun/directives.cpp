@@ -6,6 +6,7 @@ namespace dbgrun {
 namespace {
 
 constexpr DirectiveRow kDirectives[] = {
+    {".parse", ".parse LINE", parse_directive},
     {".map", ".map START END CLASS", map_directive},
     {".image", ".image FILE", image_directive},
     {".regs", ".regs", regs_directive},
@@ -52,7 +53,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 45);
+static_assert(std::size(kDirectives) == 46);
 
 }  // namespace
 

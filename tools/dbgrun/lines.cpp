@@ -18,7 +18,11 @@ inline constexpr size_t kLongestLine = 2048;
 // A blank line, or one that starts with "#", is nothing to do.
 bool nothing_to_do(const std::vector<std::string>& words) { return words.empty() || words[0][0] == '#'; }
 
+std::string directive_text;
+
 }  // namespace
+
+const std::string& directive_rest() { return directive_text; }
 
 bool show_errors() {
   const MessageLanguage language = debugger_language();
@@ -46,6 +50,11 @@ bool run_plain(const std::string& line, bool echo) {
   } else if (nothing_to_do(words)) {
   } else if (words[0][0] == '.') {
     const DirectiveRow* d = find_directive(words[0]);
+    const size_t name_at = line.find(words[0]);
+    directive_text = line.substr(name_at + words[0].size());
+    directive_text.erase(0, directive_text.find_first_not_of(" \t") == std::string::npos
+                                ? directive_text.size()
+                                : directive_text.find_first_not_of(" \t"));
     outcome = d ? d->run(words) : refused("no directive " + words[0]);
   } else {
     err_push(kErrCommandName);
