@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -7,6 +9,7 @@
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/cmd_records.h"
 #include "debugger/engine/command/cmd_tables.h"
+#include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/qualifiers.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
@@ -667,8 +670,18 @@ int cmd_parse_args(char* line, cmd_args* args) {
   const CmdParseState& s = cmd_parse_state();
   std::memcpy(args->quals, s.quals, sizeof(s.quals));
   args->qual_count = s.group_count;
-  // The argument expansion of names and %-references joins here.
-  if (head.descriptor && Walk(args, false).run(head.args, head.descriptor) != 0) {
+  // The variable commands name variables: their text stays as written.
+  std::string text = head.args;
+  if (head.code != 183 && head.code != 22 && head.code != 131) {
+    char expanded[kCmdLineLength + 2];
+    std::snprintf(expanded, sizeof expanded, "%s", text.c_str());
+    if (cmd_expand_args(expanded) != 0) {
+      cmd_args_free(args);
+      return -1;
+    }
+    text.assign(expanded, std::min(std::strlen(expanded), size_t(kCmdLineLength)));
+  }
+  if (head.descriptor && Walk(args, false).run(text, head.descriptor) != 0) {
     cmd_args_free(args);
     return -1;
   }
