@@ -7,6 +7,7 @@ namespace {
 
 constexpr DirectiveRow kDirectives[] = {
     {".parse", ".parse LINE", parse_directive},
+    {".expand", ".expand LINE", expand_directive},
     {".map", ".map START END CLASS", map_directive},
     {".image", ".image FILE", image_directive},
     {".regs", ".regs", regs_directive},
@@ -53,7 +54,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 46);
+static_assert(std::size(kDirectives) == 47);
 
 }  // namespace
 
