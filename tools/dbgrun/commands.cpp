@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "debugger/engine/command/args.h"
+#include "debugger/engine/command/builtins.h"
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/lookup.h"
@@ -89,7 +90,9 @@ CommandHandler command_handler(uint32_t code) {
   return nullptr;
 }
 
-bool run_command(const std::string& text) {
+namespace {
+
+bool run_command_line(const std::string& text) {
   if (!cmd_installed_tables()) cmd_tables_install(cmd_default_tables());
   char line[kCmdLineLength + 1];
   std::snprintf(line, sizeof line, "%s", text.c_str());
@@ -118,6 +121,15 @@ bool run_command(const std::string& text) {
     ok = false;
   }
   cmd_args_free(&args);
+  return ok;
+}
+
+}  // namespace
+
+bool run_command(const std::string& text) {
+  const bool ok = run_command_line(text);
+  // %ERRNUM of the next line reads what this one left.
+  builtin_set_errnum(err_count() ? err_number_at(0) : 0);
   return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "debugger/engine/command/builtins.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/text/strings.h"
 #include "debugger/engine/tokens/tokens.h"
@@ -60,6 +61,8 @@ class Out {
     for (size_t i = 0; i < n && p_ + 1 < end_; ++i) *p_++ = s[i];
   }
   void put(const std::string& s) { put(s.data(), s.size()); }
+  char** position() { return &p_; }
+  char* end() const { return end_; }
   void finish() {
     if (p_ < end_) *p_ = '\0';
   }
@@ -133,6 +136,14 @@ int cmd_expand_text(const char* text, char* out, char* end) {
         o.put(v, std::strlen(v));
       } else if (const char* v = var_find(word.c_str())) {
         o.put(v, std::strlen(v));
+      } else if (int row = percent ? builtin_lookup(word.c_str(), *we) : -1; row >= 0) {
+        const char* cursor = we;
+        if (builtin_run(row, &cursor, o.position(), o.end()) != 0) {
+          o.finish();
+          return -1;
+        }
+        p = cursor;
+        continue;
       } else {
         o.put(p, size_t(we - p));
       }

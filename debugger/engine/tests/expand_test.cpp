@@ -6,11 +6,13 @@
 #include <string>
 
 #include "debugger/engine/command/args.h"
+#include "debugger/engine/command/builtins.h"
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/describe.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/text/numbers.h"
 
 namespace {
 
@@ -82,6 +84,55 @@ TEST_F(Expand, ParserExpandsAllButTheVariableCommands) {
   };
   EXPECT_EQ(parse("DUMP ADR..+10"), "code=55 quals= args=addr 001000..001010");
   EXPECT_EQ(parse("SET VARIABLE ADR=2000"), "code=131 quals= args=\"ADR\"; \"2000\"");
+}
+
+struct BuiltinCase {
+  const char* text;
+  const char* expanded;  // null: the expansion fails
+  int error;
+};
+
+TEST_F(Expand, Builtins) {
+  radix_set(16);
+  builtin_set_errnum(4);
+  const BuiltinCase cases[] = {
+      {"%ERRNUM", "H'00000004", 0},
+      {"ERRNUM", "ERRNUM", 0},
+      {"%errnum+1", "H'00000004+1", 0},
+      {"%RADIX", "HEXADECIMAL", 0},
+      {"%STRGET(\"abcdef\",2,3)", "\"bcd\"", 0},
+      {"%STRGET(\"abc\",3,10)", "\"c\"", 0},
+      {"%STRGET(\"abc\",4,1)", "\"\"", 0},
+      {"%STRGET(abc,1,1)", nullptr, 3},
+      {"%STRGET(\"abc\",1)", nullptr, 3},
+      {"%STRSTR(\"abcdef\",\"cd\")", "H'00000003", 0},
+      {"%STRSTR(\"abc\",\"x\")", "H'00000000", 0},
+      {"%STRCMP(a,a) %STRCMP(a,A)", "0 1", 0},
+      {"%STRLEN(\"a\\\"b\")", "H'00000003", 0},
+      {"%STRCAT(ab,\"cd\")", "\"abcd\"", 0},
+      {"%TOVAL(\"1+2\")", "1+2", 0},
+      {"%TOSTR(xyz)", "\"xyz\"", 0},
+      {"%TOSTR2(\"a\\\"b\")", "\"a\\\"b\"", 0},
+      {"%EVAL(10+2)", "H'00000012", 0},
+      {"%H(1000)", nullptr, 3},
+      {"%DW(1000)", "(1000)", 0},
+      {"%STRLEN(%TOSTR(abcd))", "H'00000004", 0},
+      {"%STRLEN(\"ab\"", nullptr, 0},  // the text ends inside the list
+      {"%FOO", "%FOO", 0},
+  };
+  for (const BuiltinCase& c : cases) {
+    err_clear();
+    char out[2049];
+    int r = cmd_expand_text(c.text, out, out + sizeof out);
+    if (!c.expanded) {
+      EXPECT_NE(r, 0) << c.text;
+      EXPECT_EQ(err_count() ? int(err_number_at(0)) : 0, c.error) << c.text;
+      continue;
+    }
+    EXPECT_EQ(r, 0) << c.text << " error " << err_number_at(0);
+    EXPECT_STREQ(out, c.expanded) << c.text;
+  }
+  builtin_set_errnum(0);
 }
 
 }  // namespace
