@@ -14,17 +14,33 @@ struct Named {
   std::string text;
 };
 
+// An alias or variable list: newest first, names without regard to case.
+class NamedList {
+ public:
+  Named* find(const char* name);
+  void add_front(const char* name, const char* text) { list_.push_front({name, text}); }
+  int remove(const char* name);
+  void clear() { list_.clear(); }
+  void iter_begin() { cursor_ = list_.begin(); }
+  void iter_next(const char** name, const char** text);
+  int count() const { return int(list_.size()); }
+  const char* name_at(int index) const;
+
+ private:
+  std::list<Named> list_;
+  std::list<Named>::const_iterator cursor_;
+};
+
+struct Macro {
+  std::string name;
+  std::string params;  // the block, 0xFF-ended
+  std::string body;
+};
+
 // The command language's names: one struct for the three tables.
 struct NameTables {
-  std::list<Named> aliases;  // newest first
-  std::list<Named>::const_iterator alias_cursor;
-  std::list<Named> variables;
-  std::list<Named>::const_iterator var_cursor;
-  struct Macro {
-    std::string name;
-    std::string params;  // the block, 0xFF-ended
-    std::string body;
-  };
+  NamedList aliases;
+  NamedList variables;
   std::list<Macro> macros;  // oldest first
   bool pending_open = false;
   Macro pending;
@@ -46,11 +62,43 @@ bool same_name(const std::string& a, const char* b) {
 
 bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-template <class List>
-typename List::iterator find_in(List& list, const char* name) {
-  for (auto it = list.begin(); it != list.end(); ++it)
+std::list<Macro>::iterator find_macro(const char* name) {
+  auto& m = tables().macros;
+  for (auto it = m.begin(); it != m.end(); ++it)
     if (same_name(it->name, name)) return it;
-  return list.end();
+  return m.end();
+}
+
+Named* NamedList::find(const char* name) {
+  for (Named& n : list_)
+    if (same_name(n.name, name)) return &n;
+  return nullptr;
+}
+
+int NamedList::remove(const char* name) {
+  for (auto it = list_.begin(); it != list_.end(); ++it)
+    if (same_name(it->name, name)) {
+      list_.erase(it);
+      return 0;
+    }
+  return 272;
+}
+
+void NamedList::iter_next(const char** name, const char** text) {
+  if (cursor_ == list_.cend()) {
+    *name = nullptr;
+    if (text) *text = nullptr;
+    return;
+  }
+  *name = cursor_->name.c_str();
+  if (text) *text = cursor_->text.c_str();
+  ++cursor_;
+}
+
+const char* NamedList::name_at(int index) const {
+  for (const Named& n : list_)
+    if (index-- == 0) return n.name.c_str();
+  return nullptr;
 }
 
 const char* skip_blanks(const char* p) {
@@ -71,109 +119,60 @@ int alias_define(const char* name, const char* text) {
       return err_push(261);
     }
   }
-  NameTables& t = tables();
-  if (find_in(t.aliases, name) != t.aliases.end()) return err_push(271);
-  t.aliases.push_front({name, text});
+  NamedList& a = tables().aliases;
+  if (a.find(name)) return err_push(271);
+  a.add_front(name, text);
   return 0;
 }
 
 int alias_delete(const char* name) {
-  NameTables& t = tables();
-  if (!name) {
-    t.aliases.clear();
-    return 0;
-  }
-  auto it = find_in(t.aliases, name);
-  if (it == t.aliases.end()) return 272;
-  t.aliases.erase(it);
-  return 0;
+  if (!name) return tables().aliases.clear(), 0;
+  return tables().aliases.remove(name);
 }
 
 void alias_remove_all() { tables().aliases.clear(); }
 
 const char* alias_find(const char* name) {
-  auto it = find_in(tables().aliases, name);
-  return it == tables().aliases.end() ? nullptr : it->text.c_str();
+  const Named* n = tables().aliases.find(name);
+  return n ? n->text.c_str() : nullptr;
 }
 
-void alias_iter_begin() { tables().alias_cursor = tables().aliases.begin(); }
-
-void alias_iter_next(const char** name, const char** text) {
-  NameTables& t = tables();
-  if (t.alias_cursor == t.aliases.cend()) {
-    *name = nullptr;
-    if (text) *text = nullptr;
-    return;
-  }
-  *name = t.alias_cursor->name.c_str();
-  if (text) *text = t.alias_cursor->text.c_str();
-  ++t.alias_cursor;
-}
-
-int alias_count() { return int(tables().aliases.size()); }
-
-const char* alias_name_at(int index) {
-  for (const Named& a : tables().aliases)
-    if (index-- == 0) return a.name.c_str();
-  return nullptr;
-}
+void alias_iter_begin() { tables().aliases.iter_begin(); }
+void alias_iter_next(const char** name, const char** text) { tables().aliases.iter_next(name, text); }
+int alias_count() { return tables().aliases.count(); }
+const char* alias_name_at(int index) { return tables().aliases.name_at(index); }
 
 // ---- variables ----
 
 int var_define(const char* name, const char* text) {
-  NameTables& t = tables();
-  auto it = find_in(t.variables, name);
-  if (it != t.variables.end()) t.variables.erase(it);
-  t.variables.push_front({name, text});
+  NamedList& v = tables().variables;
+  v.remove(name);
+  v.add_front(name, text);
   return 0;
 }
 
 int var_delete(const char* name) {
-  NameTables& t = tables();
-  if (!name) {
-    t.variables.clear();
-    return 0;
-  }
-  auto it = find_in(t.variables, name);
-  if (it == t.variables.end()) return 272;
-  t.variables.erase(it);
-  return 0;
+  if (!name) return tables().variables.clear(), 0;
+  return tables().variables.remove(name);
 }
 
 void var_remove_all() { tables().variables.clear(); }
 
 const char* var_find(const char* name) {
-  auto it = find_in(tables().variables, name);
-  return it == tables().variables.end() ? nullptr : it->text.c_str();
+  const Named* n = tables().variables.find(name);
+  return n ? n->text.c_str() : nullptr;
 }
 
-void var_iter_begin() { tables().var_cursor = tables().variables.begin(); }
-
-void var_iter_next(const char** name, const char** text) {
-  NameTables& t = tables();
-  if (t.var_cursor == t.variables.cend()) {
-    *name = nullptr;
-    if (text) *text = nullptr;
-    return;
-  }
-  *name = t.var_cursor->name.c_str();
-  if (text) *text = t.var_cursor->text.c_str();
-  ++t.var_cursor;
-}
-
-int var_table_count() { return int(tables().variables.size()); }
-
-const char* var_name_at(int index) {
-  for (const Named& v : tables().variables)
-    if (index-- == 0) return v.name.c_str();
-  return nullptr;
-}
+void var_iter_begin() { tables().variables.iter_begin(); }
+void var_iter_next(const char** name, const char** text) { tables().variables.iter_next(name, text); }
+int var_table_count() { return tables().variables.count(); }
+const char* var_name_at(int index) { return tables().variables.name_at(index); }
 
 // ---- macros ----
 
 int macro_begin(const char* name, const char* params) {
   NameTables& t = tables();
-  if (find_in(t.macros, name) != t.macros.end()) return 262;
+  if (find_macro(name) != t.macros.end()) return 262;
   std::string block;
   if (params) {
     const char* p = params;
@@ -228,7 +227,7 @@ int macro_parse_head(char* head, const char** params, int replace) {
   }
   param_block += '\xFF';
   NameTables& t = tables();
-  if (replace && find_in(t.macros, name.c_str()) != t.macros.end()) macro_remove(name.c_str());
+  if (replace && find_macro(name.c_str()) != t.macros.end()) macro_remove(name.c_str());
   if (int e = macro_begin(name.c_str(), param_block.c_str())) return err_push_text(uint32_t(e), name.c_str());
   std::strcpy(head, name.c_str());
   if (params) *params = t.pending.params.c_str();
@@ -268,9 +267,8 @@ int macro_register(const char* head, const char* body) {
 }
 
 int macro_find(const char* name, const char** params, const char** body) {
-  auto& m = tables().macros;
-  auto it = find_in(m, name);
-  if (it == m.end()) return -1;
+  auto it = find_macro(name);
+  if (it == tables().macros.end()) return -1;
   if (params) *params = it->params.c_str();
   if (body) *body = it->body.c_str();
   return 0;
@@ -307,10 +305,9 @@ const char* macro_name_at(int index) {
 int macro_count() { return int(tables().macros.size()); }
 
 int macro_remove(const char* name) {
-  auto& m = tables().macros;
-  auto it = find_in(m, name);
-  if (it == m.end()) return -1;
-  m.erase(it);
+  auto it = find_macro(name);
+  if (it == tables().macros.end()) return -1;
+  tables().macros.erase(it);
   return 0;
 }
 
@@ -329,9 +326,8 @@ struct MacroInstance {
 };
 
 MacroInstance* macro_instance_new(const char* name) {
-  auto& m = tables().macros;
-  auto it = find_in(m, name);
-  if (it == m.end()) return nullptr;
+  auto it = find_macro(name);
+  if (it == tables().macros.end()) return nullptr;
   return new MacroInstance{it->name, it->params, it->body, 0};
 }
 

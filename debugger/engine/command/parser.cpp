@@ -407,6 +407,23 @@ int split_range(const std::string& field, RangeText* r) {
   return 0;
 }
 
+// The range text and the start address of an addr or bitaddr field;
+// null after the error was pushed.
+cmd_expr_arg* range_start(const Item& it, const std::string& field, RangeText& r, bool bits) {
+  if (split_range(field, &r) != 0) return nullptr;
+  if (r.is_range && !(it.flags & (kRangeAllowed | kRangeRequired))) return err_push(3), nullptr;
+  auto* e = new (std::nothrow) cmd_expr_arg();
+  if (!e) return err_push(264), nullptr;
+  if ((bits ? expr_to_bitaddr(r.start.c_str(), &e->start) : expr_to_addr(r.start.c_str(), &e->start)) != 0) {
+    delete e;
+    return nullptr;
+  }
+  e->expr.address = e->start;
+  e->end = e->start.address;
+  e->is_range = r.is_range ? 1 : 0;
+  return e;
+}
+
 int parse_number(const std::string& text, int32_t* out) {
   typed_value v{};
   if (expr_to_int(text.c_str(), &v, 10) != 0) return -1;
@@ -425,15 +442,9 @@ int Walk::field_parse(const Item& it, const std::string& field) {
   switch (kind) {
     case kind_addr: {
       RangeText r;
-      if (split_range(field, &r) != 0) return -1;
-      if (r.is_range && !(it.flags & (kRangeAllowed | kRangeRequired))) return err_push(3);
-      auto* e = new (std::nothrow) cmd_expr_arg();
-      if (!e) return err_push(264);
-      if (expr_to_addr(r.start.c_str(), &e->start) != 0) return delete e, -1;
-      e->expr.address = e->start;
-      e->end = e->start.address;
+      cmd_expr_arg* e = range_start(it, field, r, false);
+      if (!e) return -1;
       if (r.is_range) {
-        e->is_range = 1;
         if (r.is_length) {
           uint32_t n = 0;
           if (expr_to_uint(r.end.c_str(), &n, 0) != 0) return delete e, -1;
@@ -451,15 +462,9 @@ int Walk::field_parse(const Item& it, const std::string& field) {
     }
     case kind_bitaddr: {
       RangeText r;
-      if (split_range(field, &r) != 0) return -1;
-      if (r.is_range && !(it.flags & (kRangeAllowed | kRangeRequired))) return err_push(3);
-      auto* e = new (std::nothrow) cmd_expr_arg();
-      if (!e) return err_push(264);
-      if (expr_to_bitaddr(r.start.c_str(), &e->start) != 0) return delete e, -1;
-      e->expr.address = e->start;
-      e->end = e->start.address;
+      cmd_expr_arg* e = range_start(it, field, r, true);
+      if (!e) return -1;
       if (r.is_range) {
-        e->is_range = 1;
         if (r.is_length) {
           i64_value n{};
           if (num_parse(r.end.c_str(), &n, 16) != 0) return delete e, -1;
