@@ -37,6 +37,12 @@ struct cmd_mask_addr {
   uint32_t mask;
 };
 
+struct cmd_mask_data {
+  typed_value value;
+  int32_t has_mask;
+  i64_value mask;
+};
+
 struct cmd_num_range {
   int32_t is_range;
   int32_t first;

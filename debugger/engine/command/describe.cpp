@@ -76,6 +76,15 @@ std::string describe_arg(const cmd_arg* a) {
       if (l->is_range) s += ".." + std::to_string(l->last);
       return s;
     }
+    case kind_maskdata: {
+      auto* m = reinterpret_cast<const cmd_mask_data*>(*a->cell);
+      std::string s = "maskdata " + value_text(&m->value);
+      if (m->has_mask) {
+        std::snprintf(b, sizeof b, "&=%08X%08X", uint32_t(m->mask.high), m->mask.low);
+        s += b;
+      }
+      return s;
+    }
     case kind_bytes: {
       auto* by = reinterpret_cast<const cmd_bytes*>(*a->cell);
       std::string s = "bytes ";

@@ -621,8 +621,27 @@ int Walk::field_parse(const Item& it, const std::string& field) {
     case kind_dot:
       if (field != ".") return err_push(6);
       return record_kind(uint16_t(kind));
+    case kind_maskdata: {
+      const char* p = field.c_str();
+      const char* amp = tok_skip_expression(p, "&=");
+      if (field.empty() || amp == p || (*amp && !amp[2])) return err_push(5);
+      cmd_mask_data m{};
+      if (eval_to_typed_value(std::string(p, size_t(amp - p)).c_str(), &m.value) != 0) return -1;
+      if (*amp) {
+        typed_value mask{};
+        if (eval_to_typed_value(amp + 2, &mask) != 0) return -1;
+        if (mask.kind != kValueInteger) return err_push(7);
+        m.mask = mask.value;
+        m.has_mask = 1;
+      }
+      return record_pod(kind_maskdata, m);
+    }
+    case kind_braced: {
+      if (field.size() < 2 || field[0] != '{') return err_push(3);
+      size_t close = field.find('}', 1);
+      return record_text(kind_braced, field.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    }
     default:
-      // Masked data and braced texts come with their handlers.
       return err_push(3);
   }
 }

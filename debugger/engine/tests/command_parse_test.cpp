@@ -77,6 +77,10 @@ TEST(CommandParse, Lines) {
       {"LIST main.c$10..$20", "code=81 quals= args=line main.c$10..20"},
       {"LIST $7", "code=81 quals= args=line $7"},
       {"LIST m$10..20", "error 3"},  // the address syntax tried last has no range
+      {"SEARCH TRACE 1000&=ff00,d=5&=f,f=3",
+       "code=90 quals= args=maskaddr 001000&=0000FF00; key d; maskdata H'00000005&=000000000000000F; key f; num 3"},
+      {"SEARCH TRACE d=5", "code=90 quals= args=empty; key d; maskdata H'00000005"},
+      {"SEARCH TRACE 1000&=", "error 3"},
       {"SHOW VECTOR 4", "code=184 quals= args=num 4"},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(parse(c.line), c.expected) << c.line;
@@ -86,7 +90,10 @@ TEST(CommandParse, Lines) {
 // its code; a row with a bounded field count refuses one field more.
 TEST(CommandParse, TooManyArguments) {
   std::string line = "CANCEL BREAK ";
-  for (int i = 0; i < 129; ++i) line += (i ? "," : "") + std::to_string(i + 1);
+  for (int i = 0; i < 129; ++i) {
+    if (i) line += ',';
+    line += std::to_string(i + 1);
+  }
   EXPECT_EQ(parse(line.c_str()), "error 4");
 }
 
@@ -134,18 +141,25 @@ Built build(const uint32_t* d) {
     if (flags & cmd_desc::kList) {
       uint32_t n = *d++;
       // The first entry: a value, or keyword=value.
-      std::string field = (*d & cmd_desc::kKeywordEntry)
-                              ? std::string(cmd_keyword_name(d[3])) + "=" + sample(d[4])
-                              : sample(*d);
+      std::string field;
+      if (*d & cmd_desc::kKeywordEntry) {
+        field = cmd_keyword_name(d[3]);
+        field += '=';
+        field += sample(d[4]);
+      } else {
+        field = sample(*d);
+      }
       (void)n;
       while (!(*d & cmd_desc::kListEnd)) ++d;
       ++d;
-      b.line += sep_before + field;
+      b.line += sep_before;
+      b.line += field;
       bounded = false;
     } else {
       if ((flags & 0xFF00) == kind_rest) bounded = false;
       if ((flags & 0xFF00) == kind_end) b.ends_line = true;
-      b.line += sep_before + sample(flags);
+      b.line += sep_before;
+      b.line += sample(flags);
     }
     sep_before = sep;
     last_flags = flags, last_count = count, last_sep = sep;
@@ -153,10 +167,13 @@ Built build(const uint32_t* d) {
   if (*d == cmd_desc::kAlternative) bounded = false;
   if (bounded) {
     b.longer = b.line;
-    std::string field = sample(last_flags);
-    if (b.ends_line) field = "1";
-    for (uint32_t i = 1; i < last_count; ++i) b.longer += last_sep + field;
-    b.longer += (b.ends_line ? "" : last_sep) + field;
+    const std::string field = sample(b.ends_line ? uint32_t(kind_num) : last_flags);
+    for (uint32_t i = 1; i < last_count; ++i) {
+      b.longer += last_sep;
+      b.longer += field;
+    }
+    if (!b.ends_line) b.longer += last_sep;
+    b.longer += field;
   }
   return b;
 }
