@@ -1,15 +1,25 @@
 #include "debugger/engine/command/builtins.h"
 
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/addresses.h"
+#include "debugger/engine/breaks/break_table.h"
+#include "debugger/engine/call/call_frame.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/host_services.h"
+#include "debugger/engine/load/load_state.h"
+#include "debugger/engine/lookup/program_symbols.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/registers/register_derived.h"
+#include "debugger/engine/symbols/module_queries.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/text/value_text.h"
 #include "debugger/engine/tokens/tokens.h"
@@ -17,7 +27,9 @@
 namespace {
 
 inline constexpr size_t kArgRoom = 2048;
-inline constexpr uint32_t kErrSyntax = 3, kErrOperand = 7, kErrWrongTarget = 287;
+inline constexpr uint32_t kErrSyntax = 3, kErrOperand = 7, kErrNoSymbol = 17, kErrWrongTarget = 287,
+                          kErrNotSupported = 299;
+inline constexpr uint32_t kRegProgramCounter = 0x4006;
 
 // The state of one built-in call.
 struct Call {
@@ -51,6 +63,15 @@ void put_number(Call& c, uint32_t n) {
   v.size = 4;
   v.value.low = n;
   put_value(c, v);
+}
+
+// A 24-bit address as a 3-byte value: H' and six hexadecimal digits.
+void put_address(Call& c, uint32_t address) {
+  typed_value v{};
+  v.kind = kValueInteger;
+  v.size = 3;
+  v.value.low = address & 0xFFFFFF;
+  put_value(c, v, 16);
 }
 
 const char* skip_blanks(const char* p) {
@@ -284,9 +305,124 @@ int eval_fn(Call& c) {
   return 0;
 }
 
-// Rows whose services have not landed yet: refused plainly rather than
-// answering a made-up value.
-int pending(Call&) { return err_push(kErrWrongTarget); }
+int call_result(Call& c) {
+  int32_t form = -1;
+  typed_value v{};
+  if (call_func_result(&form, &v) != 0 || form < 0) return put_number(c, 0), 0;
+  put_value(c, v);
+  return 0;
+}
+
+int entry(Call& c) { return put_address(c, sym_entry_address().address), 0; }
+int stack_top(Call& c) { return put_address(c, sym_stack_top().address), 0; }
+int load_count(Call& c) { return put_number(c, load_byte_count()), 0; }
+
+int time_text(Call& c) {
+  std::time_t now = std::time(nullptr);
+  char b[64];
+  std::tm local{};
+  if (!localtime_r(&now, &local) || !asctime_r(&local, b)) return 0;
+  std::string s(b);
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  put(c, s);
+  return 0;
+}
+
+int scope_position(Call& c) {
+  deb_addr at{};
+  if (int r = reg_addr_or_scope(kRegProgramCounter, &at)) return r;
+  put_address(c, at.address);
+  return 0;
+}
+
+int symbol_size(Call& c) {
+  std::vector<std::string> a;
+  if (int r = read_args(c, 1, a, true)) return r;
+  EvalResult result;
+  if (expr_parse(a[0].c_str(), &result) != 0) return -1;
+  int dimension = 0;
+  put_number(c, uint32_t(expr_result_size(&result, &dimension)));
+  return 0;
+}
+
+int symbol_name(Call& c) {
+  std::vector<std::string> a;
+  if (int r = read_args(c, 1, a, true)) return r;
+  deb_addr at{};
+  if (expr_to_addr(a[0].c_str(), &at) != 0) return -1;
+  const int room = int(c.end - *c.out);
+  if (room <= 0) return 0;
+  if (!program_symbol_text(&at, *c.out, room)) return err_push(kErrNoSymbol);
+  *c.out += std::strlen(*c.out);
+  return 0;
+}
+
+int is_symbol(Call& c) {
+  std::vector<std::string> a;
+  if (int r = strings(c, 1, a, nullptr)) return r;
+  const int32_t mark = err_count();
+  sym_ref ref{};
+  int found = 0;
+  if (sym_parse(a[0].c_str(), &ref) == 0) {
+    SymbolInfo info{};
+    found = sym_lookup(&info, &ref, kLookupScope, 0) == 1;
+    sym_ref_free(&ref);
+  }
+  while (err_count() > mark) err_remove(err_count() - 1);
+  put_number(c, found ? 1 : 0);
+  return 0;
+}
+
+int event_of(Call& c, int32_t (*query)(int32_t)) {
+  std::vector<std::string> a;
+  if (int r = read_args(c, 1, a, true)) return r;
+  uint32_t n = 0;
+  if (number_arg(a[0], &n, 0) != 0) return -1;
+  int32_t event = query(int32_t(n));
+  if (event == -1) return err_push(kErrWrongTarget);
+  put_number(c, uint32_t(event));
+  return 0;
+}
+int event_number(Call& c) { return event_of(c, brk_event_number); }
+int trigger_number(Call& c) { return event_of(c, trigger_event_number); }
+
+// "DIR,NAME)" gives DIR, then a backslash before each of the first two
+// characters of NAME and "cta" before its third: the whole rest of the
+// line is expanded at once and dropped after the result.
+int ct_path(Call& c) {
+  const char* p = skip_blanks(*c.cursor);
+  if (*p != '(') return err_push(kErrSyntax);
+  ++p;
+  std::vector<char> expanded(kArgRoom + 1);
+  if (cmd_expand_text(p, expanded.data(), expanded.data() + expanded.size()) != 0) return -1;
+  const char* text = expanded.data();
+  const char* comma = std::strchr(text, ',');
+  *c.cursor = p + std::strlen(p);
+  if (!comma) return put(c, text), 0;
+  const char* name = comma + 1;
+  const char* close = std::strchr(name, ')');
+  if (!close) return err_push(kErrSyntax);
+  std::string path(text, size_t(comma - text));
+  const char* marks[] = {"\\", "\\", "\\cta"};
+  for (size_t i = 0; i < 3; ++i) {
+    path.append(marks[i]);
+    if (name + i < close) path.push_back(name[i]);
+  }
+  if (path.size() > kArgRoom) return err_push(6);
+  put(c, path);
+  return 0;
+}
+
+int clock_now(Call& c) { return put(c, deb_time_texts().now), 0; }
+int clock_start(Call& c) { return put(c, deb_time_texts().start), 0; }
+int clock_elapsed(Call& c) { return put(c, deb_time_texts().elapsed), 0; }
+
+// Only an emulator carries the chip set-up that holds the debug function;
+// the targets of this suite are simulators and a monitor.
+int debug_function(Call&) {
+  if (DebInfoGetDebugType() != kDebugEmulator) return err_push(kErrWrongTarget);
+  return err_push_int(kErrNotSupported, 3);
+}
 
 struct BuiltinRow {
   const char* name;
@@ -294,19 +430,19 @@ struct BuiltinRow {
 };
 
 inline constexpr BuiltinRow kBuiltins[] = {
-    {"CALL", pending},        {"ERRNUM", errnum},     {"ENTRY", pending},     {"STKTOP", pending},
-    {"RADIX", radix_name},    {"TIME", pending},      {"BRKFAC", nothing},    {"SCPADR", pending},
+    {"CALL", call_result},    {"ERRNUM", errnum},     {"ENTRY", entry},       {"STKTOP", stack_top},
+    {"RADIX", radix_name},    {"TIME", time_text},    {"BRKFAC", nothing},    {"SCPADR", scope_position},
     {"TRCSTAT", nothing},     {"FRMNUM", nothing},    {"TRCADR", nothing},    {"TRCTOP", nothing},
     {"TRCEND", nothing},      {"LOGSTAT", nothing},   {"TRCSAMP", nothing},   {"SCHFRM", nothing},
-    {"DEVSTAT", nothing},     {"LOADNUM", pending},   {"BIT(", bit_at},       {"B(", byte_at},
+    {"DEVSTAT", nothing},     {"LOADNUM", load_count}, {"BIT(", bit_at},      {"B(", byte_at},
     {"H(", half_word},        {"W(", word_at},        {"DW(", nothing},       {"L(", long_at},
     {"S(", long_at},          {"D(", double_at},      {"STRGET(", strget},    {"STRSTR(", strstr_fn},
     {"STRCMP(", strcmp_fn},   {"STRLEN(", strlen_fn}, {"STRCAT(", strcat_fn}, {"TOVAL(", toval},
-    {"TOSTR(", tostr},        {"TOSTR2(", tostr2},    {"EVAL(", eval_fn},     {"SYMLEN(", pending},
-    {"SYMNAME(", pending},    {"ISSYMBOL(", pending}, {"BNUM(", nothing},     {"DBNUM(", nothing},
-    {"EVENTNUM(", pending},   {"TRIGGERNUM(", pending}, {"__HIDE__TOCTPATH(", pending},
-    {"__HIDE__CTIME", pending}, {"__HIDE__STIME", pending}, {"__HIDE__ETIME", pending},
-    {"DEBUGTYPE", debug_type}, {"DEBUGFUNCTION", pending},
+    {"TOSTR(", tostr},        {"TOSTR2(", tostr2},    {"EVAL(", eval_fn},     {"SYMLEN(", symbol_size},
+    {"SYMNAME(", symbol_name}, {"ISSYMBOL(", is_symbol}, {"BNUM(", nothing},  {"DBNUM(", nothing},
+    {"EVENTNUM(", event_number}, {"TRIGGERNUM(", trigger_number}, {"__HIDE__TOCTPATH(", ct_path},
+    {"__HIDE__CTIME", clock_now}, {"__HIDE__STIME", clock_start}, {"__HIDE__ETIME", clock_elapsed},
+    {"DEBUGTYPE", debug_type}, {"DEBUGFUNCTION", debug_function},
 };
 static_assert(std::size(kBuiltins) == 48);
 

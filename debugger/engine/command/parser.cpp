@@ -199,6 +199,13 @@ class Walk {
       }
       at = size_t(sep - text.c_str()) + sep_len;
       bool nothing_after = at >= text.size();
+      if (nothing_after && lenient_) {
+        // A handler's own parse keeps the field and, for a list, the
+        // empty one the separator announced.
+        if (it.repeated() && record_text(kind_text, "") != 0) return -1;
+        done(text.size());
+        return 0;
+      }
       if (!it.repeated()) {
         if (nothing_after) return err_push((!has_next) ? 4 : 5);
         if (!has_next) return err_push(4);
@@ -207,7 +214,7 @@ class Walk {
       }
       if (nothing_after) return err_push(taken >= it.count && !has_next ? 4 : 5);
       if (taken >= it.count) return err_push(4);
-      if (starts_with_nocase(text, at, it.separator) && !(it.flags & kMayBeEmpty)) return err_push(5);
+      if (starts_with_nocase(text, at, it.separator) && !(it.flags & kMayBeEmpty) && !lenient_) return err_push(5);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/describe.h"
+#include "debugger/engine/command/notation.h"
 #include "debugger/engine/errors.h"
 
 namespace {
@@ -213,3 +214,31 @@ TEST(CommandParse, EveryRowParsesItsFirstSyntax) {
 }
 
 }  // namespace
+
+// A handler's own parse records the empty fields a command line refuses.
+TEST(CommandParse, LenientKeepsEmptyFields) {
+  struct Case {
+    const char* text;
+    bool lenient;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"1,,3", false, "error 5"},
+      {"1,,3", true, "num 1; \"\"; num 3"},
+      {"1,", false, "error 5"},
+      {"1,", true, "num 1; \"\""},
+      {",2", true, "\"\"; num 2"},
+      {"1,2", true, "num 1; num 2"},
+  };
+  for (const Case& c : cases) {
+    err_clear();
+    cmd_args args;
+    std::string got;
+    if (cmd_parse_with(c.text, desc<"num*128">(), &args, c.lenient) != 0)
+      got = "error " + std::to_string(err_count() ? err_number_at(0) : 0);
+    else
+      got = cmd_args_describe(0, &args).substr(std::string("code=0 quals= args=").size());
+    cmd_args_free(&args);
+    EXPECT_EQ(got, c.expected) << c.text << (c.lenient ? " lenient" : "");
+  }
+}
