@@ -14,6 +14,9 @@ constexpr DirectiveRow kDirectives[] = {
     {".reg", ".reg NAME or .reg NAME=VALUE", reg_directive},
     {".regsave", ".regsave FILE", regsave_directive},
     {".regload", ".regload FILE", regload_directive},
+    {".loadfile", ".loadfile srec|ihx|ehx|hex|alias|ckp|regs FILE or .loadfile bin FILE ADDR [LENGTH [OFFSET [WIDTH]]]",
+     loadfile_directive},
+    {".savefile", ".savefile alias|ckp|regs FILE or .savefile bin FILE START END", savefile_directive},
     {".mem", ".mem ADDR[:BIT] [COUNT]", mem_directive},
     {".write", ".write ADDR BB... or .write ADDR:BIT 0|1", write_directive},
     {".fill", ".fill START END BB...", fill_directive},
@@ -54,7 +57,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 47);
+static_assert(std::size(kDirectives) == 49);
 
 }  // namespace
 

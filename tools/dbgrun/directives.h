@@ -42,6 +42,9 @@ Outcome usage_of(const Words& words);
 // The command language.
 Outcome parse_directive(const Words& w);
 Outcome expand_directive(const Words& w);
+// Files by kind.
+Outcome loadfile_directive(const Words& w);
+Outcome savefile_directive(const Words& w);
 // Session and memory map.
 Outcome map_directive(const Words& w);
 Outcome image_directive(const Words& w);

@@ -110,7 +110,7 @@ const char* skip_blanks(const char* p) {
 
 // ---- aliases ----
 
-int alias_define(const char* name, const char* text) {
+int alias_text_check(const char* text) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     if (lead_byte(*p)) {
       if (!p[1]) return err_push(261);
@@ -119,6 +119,11 @@ int alias_define(const char* name, const char* text) {
       return err_push(261);
     }
   }
+  return 0;
+}
+
+int alias_define(const char* name, const char* text) {
+  if (alias_text_check(text) != 0) return -1;
   NamedList& a = tables().aliases;
   if (a.find(name)) return err_push(271);
   a.add_front(name, text);
@@ -201,6 +206,8 @@ int macro_add_line(const char* line) {
   body += '\xFF';
   return 0;
 }
+
+void macro_discard_pending() { tables().pending_open = false; }
 
 int macro_parse_head(char* head, const char** params, int replace) {
   static std::string param_block;

@@ -8,6 +8,9 @@
 
 inline constexpr int kCmdNameRoom = 36;  // 35 characters and the terminator
 
+// 0, or error 261 for a control character other than a tab or a text
+// that ends inside a double-byte character.
+int alias_text_check(const char* text);
 // Aliases: 0, or the pushed error (261 bad character, 271 defined).
 int alias_define(const char* name, const char* text);
 // With a name: 272 (not pushed) when not defined, else 0; null empties.
@@ -35,6 +38,8 @@ int macro_register(const char* head, const char* body);
 int macro_parse_head(char* head, const char** params, int replace);
 int macro_begin(const char* name, const char* params);
 int macro_add_line(const char* line);
+// Forgets the macro begun and not yet ended.
+void macro_discard_pending();
 int macro_find(const char* name, const char** params, const char** body);
 const char* macro_body(const char* name);
 int macro_param_count(const char* name);
