@@ -31,6 +31,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".disable", ".disable N [data]", disable_directive},
     {".breaks", ".breaks", breaks_directive},
     {".go", ".go [ADDR]", go_directive},
+    {".call", ".call NAME(ARGS)", call_directive},
     {".step", ".step [N] [line]", step_directive},
     {".over", ".over [N] [line]", over_directive},
     {".status", ".status", status_directive},
@@ -57,7 +58,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 49);
+static_assert(std::size(kDirectives) == 50);
 
 }  // namespace
 

@@ -88,6 +88,7 @@ Outcome globals_directive(const Words& w);
 Outcome demangle_directive(const Words& w);
 // Runs.
 Outcome go_directive(const Words& w);
+Outcome call_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
 // Floating-point values and the decoder.

@@ -8,7 +8,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/addresses.h"
 #include "debugger/engine/breaks/break_table.h"
-#include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/call/call_command.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
@@ -306,9 +306,8 @@ int eval_fn(Call& c) {
 }
 
 int call_result(Call& c) {
-  int32_t form = -1;
   typed_value v{};
-  if (call_func_result(&form, &v) != 0 || form < 0) return put_number(c, 0), 0;
+  if (call_func_result_value(&v) != 0 || v.size == 0) return put_number(c, 0), 0;
   put_value(c, v);
   return 0;
 }
