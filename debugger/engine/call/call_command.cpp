@@ -8,6 +8,7 @@
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/text/value_text.h"
@@ -190,7 +191,11 @@ void call_command_take_result(int32_t form, const typed_value& value, bool taken
     s.result_text = result_text(form, value);
     s.result = value;
   } else {
+    // A kernel's or a client's call: the 32-bit value it left in A.
     s.result = typed_value{kValueInteger, 4, 0, {}};
+    uint32_t a = 0;
+    s.syscall_result = i64_value{};
+    if (reg_read(reg_id_of_name("A"), &a) == 0) s.syscall_result.low = a;
   }
   s.result_available = true;
 }
