@@ -14,7 +14,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".reg", ".reg NAME or .reg NAME=VALUE", reg_directive},
     {".regsave", ".regsave FILE", regsave_directive},
     {".regload", ".regload FILE", regload_directive},
-    {".loadfile", ".loadfile srec|ihx|ehx|hex|alias|ckp|regs FILE or .loadfile bin FILE ADDR [LENGTH [OFFSET [WIDTH]]]",
+    {".loadfile", ".loadfile abs|srec|ihx|ehx|hex|alias|ckp|regs FILE or .loadfile bin FILE ADDR [LENGTH [OFFSET [WIDTH]]]",
      loadfile_directive},
     {".savefile", ".savefile alias|ckp|regs FILE or .savefile bin FILE START END", savefile_directive},
     {".mem", ".mem ADDR[:BIT] [COUNT]", mem_directive},

@@ -20,7 +20,10 @@ struct FileKind {
   int (*save)(const char* path);
 };
 
+int load_module(const char* path) { return load_abs(path, 0); }
+
 inline constexpr FileKind kKinds[] = {
+    {"abs", load_module, nullptr},
     {"srec", load_srec, nullptr},
     {"ihx", load_ihx, nullptr},
     {"ehx", load_ehx, nullptr},
