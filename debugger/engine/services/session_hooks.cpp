@@ -18,7 +18,6 @@ SessionHooksState g_hooks;
 }  // namespace
 
 int memmap_user_clear() { return 0; }
-void alias_tables_reset() {}
 
 int highspeed_flag_reread() {
   g_hooks.highspeed = CallWvdiMemCheckHighSpeedAccess() != 0;
