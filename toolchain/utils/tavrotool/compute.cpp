@@ -104,11 +104,24 @@ struct Walk {
     if (run.settings.verbose && (f.recursive || f.pointer)) f.incomplete = true;
   }
 
+  // A later visit of a function off every cycle gives the same totals and
+  // marks; it is skipped once it would record no warning either: its
+  // callees are settled and a pointer mark it took from them (-mli) has
+  // had its warning, which a visit records on entry.
+  bool settles(int index) {
+    const FunctionRecord& f = fn(index);
+    for (const CallRecord& call : f.callees)
+      if (call.target != kNotFound && fn(call.target).kind != 'L' && !settled[call.target]) return false;
+    return !f.pointer || run.warnings.at(1007).seen.count(f.name) != 0;
+  }
+
   // Steps taken on entry; true when the function is done with them.
   bool begin(int index) {
     FunctionRecord& f = fn(index);
-    if (options.memoise && settled[index]) return true;
+    // A pointer mark may have come after the first visit (through -mli),
+    // so this warning is the one part a settled function repeats.
     if (f.pointer) run.warnings.add(1007, f.name, file_of(f), f.line);
+    if (options.memoise && settled[index]) return true;
     if (f.on_path) {
       f.recursive = true;
       finish(f);
@@ -143,7 +156,7 @@ struct Walk {
       if (fr.next == f.callees.size()) {
         f.total = saturated_add(f.total, f.own);
         finish(f);
-        if (clean[fr.f]) settled[fr.f] = true;
+        if (clean[fr.f] && settles(fr.f)) settled[fr.f] = true;
         frames.pop_back();
         continue;
       }
@@ -190,11 +203,13 @@ Walk make_walk(Run& run, const ComputeOptions& options) {
   return walk;
 }
 
-std::vector<int> records_named(const Graph& graph, const std::string& name) {
+std::vector<int> records_named(const Graph& graph, const std::string& name, bool& library) {
   std::string key = lower(name);
+  library = false;
   auto it = graph.main_by_name.find(key);
   if (it != graph.main_by_name.end()) return it->second;
   it = graph.library_by_name.find(key);
+  library = true;
   if (it != graph.library_by_name.end()) return it->second;
   return {};
 }
@@ -206,13 +221,19 @@ void compute(Run& run, int function, const ComputeOptions& options) {
 }
 
 bool compute_run(Run& run, const ComputeOptions& options) {
-  Walk walk = make_walk(run, options);
   if (!run.settings.function.empty()) {
-    std::vector<int> named = records_named(run.graph, run.settings.function);
+    bool library = false;
+    std::vector<int> named = records_named(run.graph, run.settings.function, library);
     if (named.empty()) return false;
+    // A library function walked from the top may take new marks, which
+    // the functions calling it read: no total that depends on it is kept.
+    ComputeOptions plain = options;
+    if (library) plain.memoise = false;
+    Walk walk = make_walk(run, plain);
     for (int f : named) walk.run_from(f);
     return true;
   }
+  Walk walk = make_walk(run, options);
   for (int f : run.graph.main_list) walk.run_from(f);
   return true;
 }
