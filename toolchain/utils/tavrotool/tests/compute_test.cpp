@@ -42,7 +42,9 @@ std::string state_of(const Run& run) {
     text += f.name + " " + std::to_string(f.total) + " " + std::to_string(f.recursive) + std::to_string(f.pointer) +
             std::to_string(f.incomplete) + std::to_string(f.used) + std::to_string(f.route) + "\n";
   for (int n = kFirstWarning; n < kFirstWarning + kWarningSlots; ++n) {
-    text += "W" + std::to_string(n) + (run.warnings.at(n).flagged ? "!" : ":");
+    text += 'W';
+    text += std::to_string(n);
+    text += run.warnings.at(n).flagged ? "!" : ":";
     for (const WarningItem& item : run.warnings.at(n).items) text += " " + item.text + "@" + std::to_string(item.line);
     text += "\n";
   }
