@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
-  return tavro::tavro_main(std::vector<std::string>(argv + 1, argv + argc));
+  return tavro::tavro_entry(argc, argv);
 }

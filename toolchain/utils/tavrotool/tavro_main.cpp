@@ -93,4 +93,8 @@ int tavro_main(const std::vector<std::string>& args) {
   }
 }
 
+int tavro_entry(int argc, char** argv) {
+  return tavro_main(std::vector<std::string>(argv + 1, argv + argc));
+}
+
 }  // namespace tavro
