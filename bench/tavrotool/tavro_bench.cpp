@@ -12,20 +12,9 @@
 
 #include "toolchain/utils/tavrotool/compute.h"
 #include "toolchain/utils/tavrotool/reader.h"
+#include "toolchain/utils/tavrotool/tests/diamonds.h"
 
 namespace {
-
-std::string diamonds(int levels) {
-  std::string text = "@d.c\n";
-  for (int i = 0; i < levels; ++i) {
-    std::string n = std::to_string(i), next = std::to_string(i + 1);
-    text += "2\tE\t_a" + n + "\n->\tE\t_b" + n + "\n->\tE\t_c" + n + "\n";
-    text += "3\tE\t_b" + n + "\n->\tE\t_a" + next + "\n";
-    text += "1\tE\t_c" + n + "\n->\tE\t_a" + next + "\n";
-  }
-  text += "7\tE\t_a" + std::to_string(levels) + "\n";
-  return text;
-}
 
 double run_once(const std::string& text, bool memoise, long& total) {
   tavro::Run run;
@@ -50,7 +39,7 @@ int main(int argc, char** argv) {
   int depth = argc > 1 ? std::atoi(argv[1]) : 40;
   int plain_depth = argc > 2 ? std::atoi(argv[2]) : 20;
   int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
-  const std::string deep = diamonds(depth), shallow = diamonds(plain_depth);
+  const std::string deep = tavro::diamond_listing(depth), shallow = tavro::diamond_listing(plain_depth);
   std::vector<double> memo_deep, memo_shallow, plain_shallow;
   long total = 0;
   for (int r = 0; r < rounds; ++r) {

@@ -12,6 +12,7 @@
 #include "toolchain/utils/tavrotool/compute.h"
 #include "toolchain/utils/tavrotool/reader.h"
 #include "toolchain/utils/tavrotool/report.h"
+#include "toolchain/utils/tavrotool/tests/diamonds.h"
 
 namespace tavro {
 namespace {
@@ -98,15 +99,8 @@ TEST(TavroCompute, MemoisedWalkMatchesPlainWalk) {
 
 // 40 levels of a -> (b, c) -> d: 2^40 routes.
 TEST(TavroCompute, ChainOfDiamondsIsLinear) {
-  std::string text = "@d.c\n";
   const int levels = 40;
-  for (int i = 0; i < levels; ++i) {
-    std::string n = std::to_string(i), next = std::to_string(i + 1);
-    text += "2\tE\t_a" + n + "\n->\tE\t_b" + n + "\n->\tE\t_c" + n + "\n";
-    text += "3\tE\t_b" + n + "\n->\tE\t_a" + next + "\n";
-    text += "1\tE\t_c" + n + "\n->\tE\t_a" + next + "\n";
-  }
-  text += "7\tE\t_a" + std::to_string(levels) + "\n";
+  std::string text = diamond_listing(levels);
   Settings settings;
   settings.function = "_a0";
   tavro::Run run = read_text(text, settings);
