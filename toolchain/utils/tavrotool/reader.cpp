@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/cpuinfo/cpuinfo.h"
+#include "common/cpuinfo/family_code.h"
+
 namespace tavro {
 
 namespace {
@@ -183,11 +186,23 @@ std::string digits_of(std::string_view chip) {
   return digits;
 }
 
-std::string sub_series_16bit(const std::string& chip) {
+// The digit rule, for chips the CPU information does not know.
+std::string sub_series_by_digits(const std::string& chip) {
   std::string group = digits_of(chip).substr(0, 3);
   if (group == "483" || group == "488" || group == "433" || group == "439") return "487";
   if (group == "513" || group == "486" || group == "482" || group == "487") return group;
   return "513";
+}
+
+// The run-time library series the compiler driver links for the chip, by
+// the family code of its CPU information; the digit rule otherwise.
+std::string sub_series_16bit(const std::string& chip, const std::string& root) {
+  const std::string name = upper(chip);
+  cpui::Reader reader;
+  if (reader.look_up(cpui::Series::k513, name, root, std::nullopt) == cpui::kFound && reader.family())
+    if (const std::optional<int> code = cpui::family_code(name, *reader.family()))
+      if (const cpui::FamilyRow* row = cpui::family_row(*code)) return row->library_series;
+  return sub_series_by_digits(chip);
 }
 
 }  // namespace
@@ -219,8 +234,8 @@ std::vector<std::string> class_library_files(Run& run) {
   }
   const std::string root = s.tool_root + "/" + lib_dir + "/";
   if (sixteen) {
-    std::string sub = from_cc ? std::to_string(series) : sub_series_16bit(s.cpu);
-    if (from_cc) sub = sub_series_16bit(sub);
+    const std::string sub =
+        from_cc ? sub_series_by_digits(std::to_string(series)) : sub_series_16bit(s.cpu, s.tool_root + "/");
     if (!s.model_given) {
       std::printf("option `-cpu %d' needs option `-model'\n", series);
       std::fflush(stdout);
