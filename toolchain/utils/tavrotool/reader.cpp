@@ -113,6 +113,9 @@ struct Reading {
         if (flag == 'D') run.warnings.add(1014, f.name, name, line);
       }
     }
+    // A library function's size is its total (its callees are not
+    // followed), which the reports show for it.
+    if (f.kind == 'L') f.total = f.own;
     int index = static_cast<int>(graph.functions.size());
     (f.kind == 'L' ? graph.library_list : graph.main_list).push_back(index);
     graph.functions.push_back(std::move(f));
