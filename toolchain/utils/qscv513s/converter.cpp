@@ -1,0 +1,138 @@
+#include "converter.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <new>
+
+#include "common/msg/banner.h"
+#include "common/msg/language.h"
+#include "fields.h"
+#include "messages.h"
+#include "options.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "reading.h"
+#include "statements.h"
+
+namespace qscv {
+
+namespace {
+
+bool is_directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool assembler_name(const std::string& name) {
+  return name.size() >= 5 && upper_copy(std::string_view(name).substr(name.size() - 4)) == ".ASM";
+}
+
+std::string output_name(const Settings& s, const std::string& input) {
+  const size_t slash = input.find_last_of('/');
+  const std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
+  if (!s.output) return base;
+  if (is_directory(*s.output)) {
+    std::string dir = *s.output;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir + base;
+  }
+  return *s.output;
+}
+
+// The C library's 24-character form of the local time, without its line end.
+std::string local_time_text() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm {};
+  localtime_r(&now, &tm);
+  char text[64];
+  if (std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &tm) == 0) return "";
+  return text;
+}
+
+bool write_output(Run& run) {
+  SourceState& src = run.source;
+  plat::OutputFile out;
+  if (!out.open(src.output, "w")) return false;
+  std::FILE* f = out.stream();
+  std::fprintf(f, "/* qscv513s %s %s */\n", kVersion, local_time_text().c_str());
+  for (const SourceLine& line : src.lines) {
+    std::fputs(line.label.c_str(), f);
+    std::fputs(line.operation.c_str(), f);
+    std::fputs(line.operand.c_str(), f);
+    std::fputs(line.comment.c_str(), f);
+  }
+  return out.finish(true);
+}
+
+enum class SourceEnd { kNext, kStopRun };
+
+SourceEnd convert_source(Run& run, const std::string& input) {
+  const Settings& s = run.settings;
+  run.source = SourceState{};
+  SourceState& src = run.source;
+  src.input = input;
+  src.assembler = s.all_assembler || assembler_name(input);
+  src.output = output_name(s, input);
+  if (plat::same_file(src.input, src.output)) {
+    fatal(run, 9009);
+    return SourceEnd::kStopRun;
+  }
+  std::FILE* in = std::fopen(input.c_str(), "rb");
+  if (!in) {
+    fatal(run, 9007);
+  } else {
+    read_source(run, in);
+    std::fclose(in);
+  }
+  if (src.status < 3) {
+    convert_lines(run);
+    if (!write_output(run)) fatal(run, 9003);
+  }
+  src.lines.clear();
+  if (s.completion)
+    std::printf(src.status ? "\nQSCV513S COMPLETED, FOUND ERRORS : %s\n" : "\nQSCV513S COMPLETED, FOUND NO ERROR : %s\n",
+                input.c_str());
+  return SourceEnd::kNext;
+}
+
+int run_converter(Run& run, int argc, char** argv) {
+  Settings& s = run.settings;
+  s.language = msg::message_language();
+  set_message_language(s.language);
+  if (read_options(run, argc, argv) == OptionsEnd::kExitThree) return 3;
+  if (s.banner) std::fputs(msg::banner_lines(std::string("QSCV513S Assembler Source Converter ") + kVersion).c_str(), stdout);
+  if (s.full_help || s.brief_help) {
+    print_help(s.full_help);
+    return 0;
+  }
+  if (s.sources.empty()) {
+    if (!s.banner) fatal(run, 9006);
+    return 0;
+  }
+  for (const std::string& input : s.sources) {
+    const SourceEnd end = convert_source(run, input);
+    run.exit_code = std::max(run.exit_code, run.source.status);
+    if (end == SourceEnd::kStopRun) return 3;
+  }
+  return run.exit_code;
+}
+
+}  // namespace
+
+int qscv_entry(int argc, char** argv) {
+  Run run;
+  try {
+    const int code = run_converter(run, argc, argv);
+    std::fflush(stdout);
+    return code;
+  } catch (const std::bad_alloc&) {
+    fatal(run, 9001);
+    std::fflush(stdout);
+    return 3;
+  }
+}
+
+}  // namespace qscv
