@@ -158,11 +158,23 @@ bool Parser::push(int code, size_t start, size_t length) {
     if (top_operator && !allowed) return fail(4002);
   }
   tokens_.push_back({code, start, length});
-  while (!stack_.empty() && row.right < operator_row(tokens_[stack_.back()].code).left) {
+  while (stack_.size() > 1 && row.right < operator_row(tokens_[stack_.back()].code).left) {
     output_.push_back(stack_.back());
     stack_.pop_back();
   }
-  stack_.push_back(tokens_.size() - 1);
+  // A ")" closes the "(" it meets, and the end closes what is left open:
+  // a "(" under the operators of a group would keep them off the output.
+  if (code == kClose) {
+    if (tokens_[stack_.back()].code != kOpen) return fail(4002);
+    stack_.pop_back();
+  } else if (code == kEnd) {
+    while (stack_.size() > 1) {
+      if (tokens_[stack_.back()].code != kOpen) output_.push_back(stack_.back());
+      stack_.pop_back();
+    }
+  } else {
+    stack_.push_back(tokens_.size() - 1);
+  }
   after_operand_ = operand || code == kClose;
   if (code == 7 || code == kComma) register_mark_ = false;
   if (code == 34) bank_mark_ = false;
