@@ -13,7 +13,6 @@
 #include "options.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
-#include "platform/run_inputs.h"
 #include "reading.h"
 #include "statements.h"
 
@@ -24,6 +23,13 @@ namespace {
 bool is_directory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// One file under two names: the same device and inode (a name of its own
+// text may not exist yet, and two texts may name one file).
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool assembler_name(const std::string& name) {
@@ -76,7 +82,7 @@ SourceEnd convert_source(Run& run, const std::string& input) {
   src.input = input;
   src.assembler = s.all_assembler || assembler_name(input);
   src.output = output_name(s, input);
-  if (plat::same_file(src.input, src.output)) {
+  if (same_file(src.input, src.output)) {
     fatal(run, 9009);
     return SourceEnd::kStopRun;
   }
