@@ -64,12 +64,10 @@ bool write_output(Run& run) {
   if (!out.open(src.output, "w")) return false;
   std::FILE* f = out.stream();
   std::fprintf(f, "/* qscv513s %s %s */\n", kVersion, local_time_text().c_str());
-  for (const SourceLine& line : src.lines) {
-    std::fputs(line.label.c_str(), f);
-    std::fputs(line.operation.c_str(), f);
-    std::fputs(line.operand.c_str(), f);
-    std::fputs(line.comment.c_str(), f);
-  }
+  // Written by length: a binary source's NUL bytes come out as they went in.
+  for (const SourceLine& line : src.lines)
+    for (const std::string* field : {&line.label, &line.operation, &line.operand, &line.comment})
+      std::fwrite(field->data(), 1, field->size(), f);
   return out.finish(true);
 }
 
