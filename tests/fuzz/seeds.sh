@@ -170,5 +170,9 @@ case $target in
     mapfile -d '' stk < <(find "$cases/utils/tavrotool" -name '*.stk' -print0 | sort -z)
     seed "${stk[@]}"
     ;;
+  qscv_fuzz)
+    mapfile -d '' sources < <(find "$cases/utils/qscv513s" \( -name '*.asm' -o -name '*.c' \) -size -64k -print0 | sort -z)
+    seed "${sources[@]}"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
