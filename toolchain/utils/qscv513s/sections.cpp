@@ -64,8 +64,13 @@ struct Written {
 // The item writing of CSEG, IOSEG and absolute DSEG; with bank closing
 // for CSEG and DSEG. Returns the written items; sets the absolute base and
 // the pending patch.
+struct ItemsText {
+  std::string items;
+  std::string rest;  // the old operand after its last item
+};
+
 template <typename Rule>
-std::string write_items(Run& run, SourceLine& line, const Analysis& analysis, size_t written_before,
+ItemsText write_items(Run& run, SourceLine& line, const Analysis& analysis, size_t written_before,
                         bool bank_closing, Rule rule) {
   const std::string& op = line.operand;
   std::string out;
@@ -108,7 +113,7 @@ std::string write_items(Run& run, SourceLine& line, const Analysis& analysis, si
   }
   std::string rest = op.substr(std::min(pos, op.size()));
   drop_public(rest);
-  return out + rest;
+  return {out, rest};
 }
 
 }  // namespace
@@ -156,14 +161,9 @@ void convert_section(Run& run, SourceLine& line, const Analysis& analysis, Secti
       if (item.code == kBitColon) return {Write::kText, "+"};
       return {Write::kAsWritten, ""};
     };
-    std::string items = write_items(run, line, analysis, head.size(), true, rule);
-    if (!absolute) {
-      size_t end = items.size();
-      while (end > 0 && (items[end - 1] == '\n' || items[end - 1] == ' ' || items[end - 1] == '\t')) --end;
-      const std::string rest = items.substr(end);
-      items = items.substr(0, end) + "ALIGN=" + std::to_string(align) + rest;
-    }
-    line.operand = head + items + lead.tail;
+    ItemsText t = write_items(run, line, analysis, head.size(), true, rule);
+    if (!absolute) t.items += "ALIGN=" + std::to_string(align);
+    line.operand = head + t.items + t.rest + lead.tail;
     return;
   }
 
@@ -189,13 +189,9 @@ void convert_section(Run& run, SourceLine& line, const Analysis& analysis, Secti
       }
       return {Write::kAsWritten, ""};
     };
-    std::string items = write_items(run, line, analysis, head.size(), false, rule);
-    if (!absolute) {
-      size_t end = items.size();
-      while (end > 0 && (items[end - 1] == '\n' || items[end - 1] == ' ' || items[end - 1] == '\t')) --end;
-      items = items.substr(0, end) + "ALIGN=" + std::to_string(align) + items.substr(end);
-    }
-    line.operand = head + items + lead.tail;
+    ItemsText t = write_items(run, line, analysis, head.size(), false, rule);
+    if (!absolute) t.items += "ALIGN=" + std::to_string(align);
+    line.operand = head + t.items + t.rest + lead.tail;
     return;
   }
 
@@ -229,12 +225,8 @@ void convert_section(Run& run, SourceLine& line, const Analysis& analysis, Secti
     if (item.code == kBitColon) return {Write::kText, "+"};
     return {Write::kAsWritten, ""};
   };
-  // The location follows an ABS written as nothing.
-  std::string items = write_items(run, line, analysis, head.size(), true, [&](const OperandItem& item, std::string& out) {
-    Written w = rule(item, out);
-    return w;
-  });
-  line.operand = head + items + lead.tail;
+  const ItemsText t = write_items(run, line, analysis, head.size(), true, rule);
+  line.operand = head + t.items + t.rest + lead.tail;
 }
 
 void convert_org(Run& run, SourceLine& line, const Analysis& analysis) {
