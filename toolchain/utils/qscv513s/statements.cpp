@@ -1,5 +1,6 @@
 #include "statements.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -164,12 +165,10 @@ void byte_data(SourceLine& line, const Analysis& a, int& inserted) {
       out += item_text(op, item);
       continue;
     }
-    const OperandItem* before = nullptr;
-    const OperandItem* after = nullptr;
-    for (size_t d : data) {
-      if (d < k) before = &items[d];
-      if (d > k && !after) after = &items[d];
-    }
+    // The data items on either side of this separator.
+    const auto next = std::upper_bound(data.begin(), data.end(), k);
+    const OperandItem* before = next == data.begin() ? nullptr : &items[*std::prev(next)];
+    const OperandItem* after = next == data.end() ? nullptr : &items[*next];
     if (before && after && is_string_item(op, *before) != is_string_item(op, *after)) {
       out += is_string_item(op, *after) ? "\n\t.SDATA\t" : "\n\t.DATA.B\t";
       ++inserted;
