@@ -73,32 +73,85 @@ bool write_output(Run& run) {
 
 enum class SourceEnd { kNext, kStopRun };
 
-SourceEnd convert_source(Run& run, const std::string& input) {
-  const Settings& s = run.settings;
+// The work of one source, step by step; each step reads the input name
+// and the source's state.
+struct SourceStep {
+  const char* name;
+  SourceEnd (*run)(Run& run, const std::string& input);
+};
+
+SourceEnd reset_state(Run& run, const std::string& input) {
   run.source = SourceState{};
-  SourceState& src = run.source;
-  src.input = input;
-  src.assembler = s.all_assembler || assembler_name(input);
-  src.output = output_name(s, input);
-  if (same_file(src.input, src.output)) {
-    fatal(run, 9009);
-    return SourceEnd::kStopRun;
-  }
+  run.source.input = input;
+  return SourceEnd::kNext;
+}
+
+SourceEnd choose_kind(Run& run, const std::string& input) {
+  run.source.assembler = run.settings.all_assembler || assembler_name(input);
+  return SourceEnd::kNext;
+}
+
+SourceEnd name_output(Run& run, const std::string& input) {
+  run.source.output = output_name(run.settings, input);
+  return SourceEnd::kNext;
+}
+
+SourceEnd refuse_same_file(Run& run, const std::string& input) {
+  if (!same_file(input, run.source.output)) return SourceEnd::kNext;
+  fatal(run, 9009);
+  return SourceEnd::kStopRun;
+}
+
+SourceEnd read_input(Run& run, const std::string& input) {
   std::FILE* in = std::fopen(input.c_str(), "rb");
   if (!in) {
     fatal(run, 9007);
-  } else {
-    read_source(run, in);
-    std::fclose(in);
+    return SourceEnd::kNext;
   }
-  if (src.status < 3) {
-    convert_lines(run);
-    if (!write_output(run)) fatal(run, 9003);
-  }
-  src.lines.clear();
-  if (s.completion)
-    std::printf(src.status ? "\nQSCV513S COMPLETED, FOUND ERRORS : %s\n" : "\nQSCV513S COMPLETED, FOUND NO ERROR : %s\n",
+  read_source(run, in);
+  std::fclose(in);
+  return SourceEnd::kNext;
+}
+
+SourceEnd convert_records(Run& run, const std::string&) {
+  if (run.source.status < 3) convert_lines(run);
+  return SourceEnd::kNext;
+}
+
+// An older output stays as it was until the new one is whole.
+SourceEnd write_records(Run& run, const std::string&) {
+  if (run.source.status < 3 && !write_output(run)) fatal(run, 9003);
+  return SourceEnd::kNext;
+}
+
+SourceEnd free_records(Run& run, const std::string&) {
+  run.source.lines.clear();
+  return SourceEnd::kNext;
+}
+
+SourceEnd complete(Run& run, const std::string& input) {
+  if (run.settings.completion)
+    std::printf(run.source.status ? "\nQSCV513S COMPLETED, FOUND ERRORS : %s\n"
+                                  : "\nQSCV513S COMPLETED, FOUND NO ERROR : %s\n",
                 input.c_str());
+  return SourceEnd::kNext;
+}
+
+inline constexpr SourceStep kSourceSteps[] = {
+    {"reset the source's state", reset_state},
+    {"assembler or C source", choose_kind},
+    {"output name", name_output},
+    {"input and output one file", refuse_same_file},
+    {"read the input into line records", read_input},
+    {"convert the records", convert_records},
+    {"write the header and the records", write_records},
+    {"free the records", free_records},
+    {"completion line", complete},
+};
+
+SourceEnd convert_source(Run& run, const std::string& input) {
+  for (const SourceStep& step : kSourceSteps)
+    if (step.run(run, input) == SourceEnd::kStopRun) return SourceEnd::kStopRun;
   return SourceEnd::kNext;
 }
 
