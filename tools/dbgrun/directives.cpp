@@ -6,12 +6,17 @@ namespace dbgrun {
 namespace {
 
 constexpr DirectiveRow kDirectives[] = {
+    {".parse", ".parse LINE", parse_directive},
+    {".expand", ".expand LINE", expand_directive},
     {".map", ".map START END CLASS", map_directive},
     {".image", ".image FILE", image_directive},
     {".regs", ".regs", regs_directive},
     {".reg", ".reg NAME or .reg NAME=VALUE", reg_directive},
     {".regsave", ".regsave FILE", regsave_directive},
     {".regload", ".regload FILE", regload_directive},
+    {".loadfile", ".loadfile abs|srec|ihx|ehx|hex|alias|ckp|regs FILE or .loadfile bin FILE ADDR [LENGTH [OFFSET [WIDTH]]]",
+     loadfile_directive},
+    {".savefile", ".savefile alias|ckp|regs FILE or .savefile bin FILE START END", savefile_directive},
     {".mem", ".mem ADDR[:BIT] [COUNT]", mem_directive},
     {".write", ".write ADDR BB... or .write ADDR:BIT 0|1", write_directive},
     {".fill", ".fill START END BB...", fill_directive},
@@ -26,6 +31,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".disable", ".disable N [data]", disable_directive},
     {".breaks", ".breaks", breaks_directive},
     {".go", ".go [ADDR]", go_directive},
+    {".call", ".call NAME(ARGS)", call_directive},
     {".step", ".step [N] [line]", step_directive},
     {".over", ".over [N] [line]", over_directive},
     {".status", ".status", status_directive},
@@ -52,7 +58,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
     {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 45);
+static_assert(std::size(kDirectives) == 50);
 
 }  // namespace
 

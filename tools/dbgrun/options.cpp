@@ -60,6 +60,12 @@ constexpr OptionRow kOptionRows[] = {
        return true;
      },
      "-c takes a line"},
+    {"--param",
+     [](const char* v, Options& o) {
+       o.params.emplace_back(v);
+       return true;
+     },
+     "--param takes a text"},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ struct Options {
   std::string target;
   std::vector<std::string> lines;  // the -c lines
   std::string file;
+  std::vector<std::string> params;  // the call values of the batch FILE
 };
 
 struct RunState {

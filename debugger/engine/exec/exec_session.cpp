@@ -7,6 +7,8 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/command/expand.h"
+#include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
@@ -35,7 +37,7 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
   for (;;) {
     const int32_t r = CallWvdiInitOpen();
     if (r == 0) {
-      alias_tables_reset();
+      cmd_state_reset_on_open();
       return 0;
     }
     if (r == kOpenAsksRetry) {
@@ -93,7 +95,8 @@ int dbg_session_end() {
   dbg_unload();
   dasm_tables_free();
   CallWvdiExit();
-  alias_tables_reset();
+  alias_remove_all();
+  var_remove_all();
   emu_feature_close();
   special_exec_clear();
   CallWvdiInitClose();

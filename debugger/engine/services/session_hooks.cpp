@@ -17,7 +17,6 @@ inline constexpr uint32_t kErrNoTimer = 1284;
 }  // namespace
 
 int memmap_user_clear() { return 0; }
-void alias_tables_reset() {}
 
 int highspeed_flag_reread() {
   g_hooks.highspeed = CallWvdiMemCheckHighSpeedAccess() != 0;
