@@ -190,8 +190,7 @@ extern "C" int32_t WvdiInitOpen() {
   MonSetOpenParams(0x4F8, 0x2F9);
   int type = 0;
   TransGetDeviceType(&type);
-  for (const ComMaxima& m : kComMaxima)
-    if (m.device_type == type) MonSetComNumber(m.send, m.receive);
+  e2::set_com_maxima(type);
   reset_cpu_configuration();
   auto env = std::make_unique<MonEnvRecord>();
   if (read_monitor_environment(*env) != 0) return -1;
@@ -206,8 +205,15 @@ extern "C" int32_t WvdiInitOpen() {
   return 0;
 }
 
+int emu::e2::set_com_maxima(int device_type) {
+  for (const ComMaxima& m : kComMaxima)
+    if (m.device_type == device_type) return MonSetComNumber(m.send, m.receive);
+  return 0;
+}
+
 extern "C" int32_t WvdiInitInfoMCU() {
   Target& t = target();
+  if (e2::set_up_internal_ram() != 0) return -1;
   CommandSender link;
   return map_apply(t.map, t.cpu.config, map_context(), link);
 }
