@@ -131,6 +131,79 @@ std::vector<uint8_t> E2Model::memory(const std::vector<uint8_t>& r, bool write) 
   return out;
 }
 
+std::vector<uint8_t> E2Model::move(const std::vector<uint8_t>& r) {
+  const uint32_t from = be32(r, 4) & 0xFFFFFF, count = be32(r, 8), to = be32(r, 14) & 0xFFFFFF;
+  if (count > 0x1000000) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> bytes(count);
+  if (!side_.read_memory(from, bytes.data(), count)) return error_reply(kNoMemory, from, true);
+  if (!side_.write_memory(to, bytes.data(), count)) return error_reply(kNoMemory, to, true);
+  std::vector<uint8_t> out{0};
+  put32(out, count);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::compare(const std::vector<uint8_t>& r) {
+  const uint32_t first = be32(r, 4) & 0xFFFFFF, count = be32(r, 8), second = be32(r, 14) & 0xFFFFFF;
+  if (count > 0x1000000) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> a(count), b(count);
+  if (!side_.read_memory(first, a.data(), count)) return error_reply(kNoMemory, first, true);
+  if (!side_.read_memory(second, b.data(), count)) return error_reply(kNoMemory, second, true);
+  const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
+  std::vector<uint8_t> out{0};
+  put32(out, diff.first == a.end() ? count : static_cast<uint32_t>(diff.first - a.begin()) + 1);
+  out.push_back(diff.first == a.end() ? 0 : 1);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::search(const std::vector<uint8_t>& r) {
+  const uint32_t start = be32(r, 4) & 0xFFFFFF, count = be32(r, 8);
+  const uint32_t step = std::max<uint32_t>(1, be32(r, 12) & 0xFFFF), length = be32(r, 16);
+  if (count > 0x1000000 || r.size() < 20 + size_t{length} || length == 0) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> bytes(count);
+  if (!side_.read_memory(start, bytes.data(), count)) return error_reply(kNoMemory, start, true);
+  std::vector<uint8_t> out{0};
+  for (uint32_t at = 0; at + length <= count; at += step)
+    if (std::equal(r.begin() + 20, r.begin() + 20 + length, bytes.begin() + at)) {
+      put32(out, at + 1);
+      out.push_back(0);
+      return out;
+    }
+  put32(out, count);
+  out.push_back(1);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::fill(const std::vector<uint8_t>& r) {
+  const uint32_t start = be32(r, 4) & 0xFFFFFF, count = be32(r, 8), length = be32(r, 12);
+  if (count > 0x1000000 || length == 0 || r.size() < 16 + size_t{length}) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> bytes(count);
+  for (uint32_t i = 0; i < count; ++i) bytes[i] = r[16 + i % length];
+  if (!side_.write_memory(start, bytes.data(), count)) return error_reply(kNoMemory, start, true);
+  return {0};
+}
+
+std::vector<uint8_t> E2Model::timer(const std::vector<uint8_t>& r) {
+  if (r.size() > 2 && r[2] == 1) {
+    insns_total_ = insns_run_ = 0;
+    return {0};
+  }
+  std::vector<uint8_t> out{0};
+  for (uint64_t v : {insns_total_, insns_run_, insns_total_, insns_run_}) {
+    put32(out, static_cast<uint32_t>(v >> 32) & 0xFFFF);
+    put32(out, static_cast<uint32_t>(v));
+  }
+  return out;
+}
+
+std::vector<uint8_t> E2Model::window(const std::vector<uint8_t>& r) {
+  const uint8_t n = r.size() > 2 ? r[2] : 0xFF;
+  if (n > 1) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> out(1 + 256 + 32, 0xFF);
+  out[0] = 0;
+  if (!side_.read_memory(window_start_[n], out.data() + 1, 256)) return error_reply(kNoMemory, window_start_[n], true);
+  return out;
+}
+
 std::vector<uint8_t> E2Model::status() {
   const bool running = running_;
   if (!running) join();
@@ -172,6 +245,8 @@ void E2Model::go_loop(bool range_step) {
       }
     }
     first = false;
+    ++insns_total_;
+    ++insns_run_;
     ran.clear();
     int prefixes = 0;
     if (side_.step(ran, prefixes) != simdiff::StepEnd::kDone) {
@@ -191,6 +266,7 @@ std::vector<uint8_t> E2Model::run(const std::vector<uint8_t>& r) {
   if (running_) return error_reply(kUnknownCommand);
   join();
   abort_ = false;
+  insns_run_ = 0;
   running_ = true;
   const bool range_step = r.size() > 3 && (r[3] & kRangeStepFlag);
   runner_ = std::thread([this, range_step] { go_loop(range_step); });
@@ -208,7 +284,9 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
   }
   if (code == 0x40) return status();
   std::unique_lock<std::mutex> hold(lock_, std::defer_lock);
-  if (running_ && (code == 0x30 || code == 0x31 || code == 0x20 || code == 0x21 || code == 0x22 || code == 0x41))
+  const bool mirror_read = code == 0x31 && r.size() > 12 && r[12] == 2;
+  if (running_ && ((code >= 0x30 && code <= 0x35 && !mirror_read) || code == 0x20 || code == 0x21 || code == 0x22 ||
+                   code == 0x41))
     return error_reply(kUnknownCommand);
   hold.lock();
   switch (code) {
@@ -231,6 +309,23 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     case 0x22: return register_set(r);
     case 0x31: return memory(r, false);
     case 0x30: return memory(r, true);
+    case 0x32: return move(r);
+    case 0x33: return compare(r);
+    case 0x34: return search(r);
+    case 0x35: return fill(r);
+    case 0x44: return timer(r);
+    case 0x39:
+      if (r.size() >= 7 && r[2] < 2) window_start_[r[2]] = be32(r, 3) & 0xFFFFFF;
+      return {0};
+    case 0x3A: return window(r);
+    case 0x10: return {0, 0};
+    case 0x11: {
+      std::vector<uint8_t> out{0};
+      put32(out, 16000000);
+      return out;
+    }
+    case 0xD5: return {0, 0};
+    case 0x03: return {0, static_cast<uint8_t>(identity_.fpga), 0};
     case 0x41: hold.unlock(); return run(r);
     case 0x42: return side_.reset() ? std::vector<uint8_t>{0} : error_reply(kUnknownCommand);
     case 0x50: {
@@ -247,7 +342,8 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     }
     // Session, settings and map commands: logged by the device, nothing
     // to do here.
-    case 0x01: case 0x02: case 0x19: case 0x1A: case 0x38: case 0x3B: case 0xE0: case 0xF8:
+    case 0x01: case 0x02: case 0x13: case 0x18: case 0x19: case 0x1A: case 0x1C: case 0x38: case 0x3B: case 0x3C:
+    case 0x3D: case 0x49: case 0x70: case 0x71: case 0x72: case 0xD4: case 0xE0: case 0xF8:
       return {0};
     // The monitor's capabilities: the mode byte that counts is the first,
     // protocol 1 and format 1 offered.
