@@ -12,6 +12,7 @@
 namespace mon {
 
 inline constexpr int kBreakSlots = 4;
+inline constexpr int kArchFileNameSize = 260;
 
 struct BreakSlot {
   bool in_use = false;
@@ -46,6 +47,7 @@ struct Target {
   RunState run{};
   DecoderScratch decoder{};
   BreakSlot slots[kBreakSlots]{};
+  char arch_file[kArchFileNameSize] = {};
 };
 
 extern constinit Target g_target;
