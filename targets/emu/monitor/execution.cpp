@@ -79,7 +79,7 @@ int query(WvdiExecStatus& s) {
       s.word[emu::status_word::kState] = kStateExecuting;
       return 0;
     }
-    auto f = std::make_unique<TransFrame>();
+    std::unique_ptr<TransFrame> f(new TransFrame);  // left uncleared: only what comes is read
     f->receive_length = 0;
     const int r = ready == 1 ? TransReceive(f.get()) : ready;
     if (CheckReply(r, f->receive, f->receive_length) != 0) return -1;
