@@ -61,11 +61,11 @@ device() {
 }
 # Milliseconds of one simrun session on a fresh stand-in.
 timed() {
-  local link=$1 work=$2 target=${3:-Wd513e2}
+  local link=$1 commands=$2 target=${3:-Wd513e2}
   start "$link" "$target"
   local t0 t1
   t0=$(date +%s%N)
-  "$build/bin/simrun" "$target" -c "$(device "$link"); chip 70; session open; $work device close" > /dev/null
+  "$build/bin/simrun" "$target" -c "$(device "$link"); chip 70; session open; $commands device close" > /dev/null
   t1=$(date +%s%N)
   stop
   echo $(((t1 - t0) / 1000))
