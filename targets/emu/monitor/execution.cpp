@@ -41,6 +41,8 @@ int32_t cause_of(uint8_t bits) {
 // Go (0x0C) or step (0x0D), whose stop report comes later.
 int start(uint8_t code) {
   Command c(code, 0, 3);
+  // The room the deferred reply may fill.
+  c.frame().receive_length = trans::kFrameBytes;
   const int r = TransSend(&c.frame());
   // A transport failure goes through the transport's error table, as
   // every other command's does.
@@ -80,9 +82,9 @@ int query(WvdiExecStatus& s) {
       return 0;
     }
     std::unique_ptr<TransFrame> f(new TransFrame);  // left uncleared: only what comes is read
-    f->receive_length = 0;
+    f->receive_length = trans::kFrameBytes;
     const int r = ready == 1 ? TransReceive(f.get()) : ready;
-    if (CheckReply(r, f->receive, f->receive_length) != 0) return -1;
+    if (emu::check_reply_bytes(r, f->receive, f->receive_length) != 0) return -1;
   }
   Command c(0x0B, 0, 1);
   if (c.transact() != 0) return -1;

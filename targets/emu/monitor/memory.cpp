@@ -62,11 +62,11 @@ int read_block(uint32_t address, int32_t size, uint16_t count, uint8_t* out, uin
   c.copy_out(3, wire.data(), static_cast<int>(wire.size()));
   reverse_elements(wire.data(), out, m, unit);
   *got = m;
-  // The reply ends with a status byte of its own.
+  // The reply ends with a status byte of its own; one that did not come
+  // reads as 0.
   const int tail = 3 + m * unit;
-  const uint8_t* r = c.frame().receive;
-  if (CheckReply(0, r + tail, std::max(0, c.reply_length() - tail)) != 0) return -1;
-  return 0;
+  if (c.received_from(tail) == 0) return 0;
+  return emu::check_reply_bytes(0, c.frame().receive + tail, c.reply_length() - tail);
 }
 
 int write_block(uint32_t address, int32_t size, uint16_t count, const uint8_t* data) {

@@ -54,6 +54,10 @@ for link in pty usb; do
   timeout 120 "$bin/simrun" Wd513r1 -c "$device; chip 70; session open; $script; device close" > $link.out
   kept < $link.out > $link.kept
   if ! diff -u direct.kept $link.kept; then echo "$link: the monitor's run differs"; cat $link.out; fail=1; fi
+  # Every stop report collected whole: no run leaves an error behind.
+  if grep -E '^(step|over|until) ' $link.out | grep -qv 'err=\[\]$'; then
+    echo "$link: a run left errors"; cat $link.out; fail=1
+  fi
   stop_stand_in
 done
 
