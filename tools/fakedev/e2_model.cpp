@@ -13,6 +13,8 @@ inline constexpr uint32_t kCauseAbort = 0x0001;
 inline constexpr uint32_t kCauseFault = 0x0008;
 inline constexpr uint32_t kCauseCodeBreak = 0x0020;
 inline constexpr uint32_t kCauseStepEnd = 0x0100;
+inline constexpr uint32_t kCauseDataBreak = 0x0040;
+inline constexpr int32_t kDataEventCause = 7;
 inline constexpr uint8_t kRangeStepFlag = 0x04;
 inline constexpr uint8_t kStateBreak = 0x02;
 inline constexpr uint8_t kStateRunning = 0x0C;
@@ -251,6 +253,12 @@ void E2Model::go_loop(bool range_step) {
     int prefixes = 0;
     if (side_.step(ran, prefixes) != simdiff::StepEnd::kDone) {
       cause = kCauseFault;
+      if (side_.last_cause() == kDataEventCause && !data_breaks_.empty()) {
+        cause = kCauseDataBreak;
+        const auto hit = data_breaks_.find(side_.stop_address() & 0xFFFFFF);
+        const uint8_t number = hit != data_breaks_.end() ? hit->second.number : data_breaks_.begin()->second.number;
+        detail = number == 0 ? 0x40 : 0x80;
+      }
       break;
     }
   }
@@ -331,13 +339,35 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     case 0x50: {
       const uint32_t address = be32(r, 2) & 0xFFFFFF;
       const uint8_t form = r.size() > 6 ? r[6] : 0;
-      if (form == 1) return {0};
+      if (form == 1) {
+        DataBreak b{};
+        const uint8_t status = r.size() > 12 ? r[12] : 0;
+        b.number = r.size() > 7 ? r[7] : 0;
+        b.record.address.address = address;
+        b.record.end_address = address + (status & 1);
+        b.record.access = ((status & 0x08) ? 1 : 0) | ((status & 0x10) ? 2 : 0);
+        b.record.size_code = status & 1;
+        b.record.value_low = be16(r, 8);
+        b.record.mask_low = be16(r, 10);
+        b.record.compare = b.record.mask_low != 0;
+        b.record.pass_count = 1;
+        if (auto old = data_breaks_.find(address); old != data_breaks_.end()) side_.cancel_data_break(old->second.record);
+        if (!side_.set_data_break(b.record)) return error_reply(kUnknownCommand);
+        data_breaks_[address] = b;
+        return {0};
+      }
       const uint8_t detail = form == kOrdinaryForm ? 1 : static_cast<uint8_t>(1u << ((r.size() > 7 ? r[7] : 0) & 3));
       breaks_[address] = {detail};
       return {0};
     }
     case 0x51: {
-      if (r.size() >= 8 && (r[6] == 0 || r[6] == kOrdinaryForm)) breaks_.erase(be32(r, 2) & 0xFFFFFF);
+      const uint32_t address = be32(r, 2) & 0xFFFFFF;
+      if (r.size() >= 8 && (r[6] == 0 || r[6] == kOrdinaryForm)) breaks_.erase(address);
+      if (r.size() >= 8 && r[6] == 1)
+        if (auto b = data_breaks_.find(address); b != data_breaks_.end()) {
+          side_.cancel_data_break(b->second.record);
+          data_breaks_.erase(b);
+        }
       return {0};
     }
     // Session, settings and map commands: logged by the device, nothing

@@ -24,8 +24,13 @@
 // - the real-time windows are read from the simulator's memory with
 //   every byte valid, between two instructions of a run; while the
 //   program runs a read of the mirror kind (2) is answered the same way;
-// - data breaks, the coverage and break-map areas, the mirror map and
-//   the environment settings are only logged.
+// - a data break (0x50 form 1) is the simulator's data break on the
+//   address, of the access and size the status byte gives and the value
+//   under the mask when the mask is not 0; a run it stops ends with the
+//   cause word 0x0040 and detail bit 6 for comparator number 1, bit 7
+//   for any other; a cancel of class 1 removes the break of its address;
+// - the coverage and break-map areas, the mirror map and the
+//   environment settings are only logged.
 #pragma once
 
 #include <atomic>
@@ -81,6 +86,11 @@ class E2Model {
   std::atomic<bool> running_{false};
   std::atomic<bool> abort_{false};
   std::map<uint32_t, CodeBreak> breaks_;
+  struct DataBreak {
+    DebBreakRecord record;
+    uint8_t number;  // the comparator's number less 1, as sent
+  };
+  std::map<uint32_t, DataBreak> data_breaks_;
   // The last stop, as the status reply gives it.
   uint32_t stop_pc_ = 0;
   uint32_t cause_word_ = 0;

@@ -154,7 +154,12 @@ int decode_status(WvdiExecStatus& s) {
       }
       match_comparator(s, number);
     }
-    if (cause == 7 && (bits & kDataBreakBit)) number = (detail & 0x40) ? 1 : (detail & 0x80) ? 2 : number;
+    if (cause == 7 && (bits & kDataBreakBit)) {
+      number = (detail & 0x40) ? 1 : (detail & 0x80) ? 2 : number;
+      // The data-break list by its numbers: a listed one gives the address.
+      if (number != 0xFFFF && t.breaks.data[number - 1].in_use)
+        s.word[status_word::kBreakAddress] = static_cast<int32_t>(t.breaks.data[number - 1].address);
+    }
     if (cause == 5 && (bits & kCodeEventBit))
       for (int i = 0; i < 8; ++i)
         if (c.at(13) & (1 << i)) {

@@ -5,11 +5,12 @@
 # commands/expected.out and commands/expected.log. Then move, compare,
 # search and fill through the stand-in emulator over a simulator target
 # must leave the memory the simulator target leaves when asked directly,
-# and a running program's memory is read through a real-time window.
+# a data break stops a run where the simulator's own stops it, and a
+# running program's memory is read through a real-time window.
 #
-#   emulator_commands.sh BIN_DIR TEST_BIN_DIR CASE_DIR PROGRAM_DIR
+#   emulator_commands.sh BIN_DIR TEST_BIN_DIR CASE_DIR PROGRAM_DIR CALLS_ASM
 set -u
-bin=$1 tests=$2 cases=$3 programs=$4
+bin=$1 tests=$2 cases=$3 programs=$4 calls=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emucmd_XXXXXX")
 pid=
 stop_stand_in() {
@@ -53,6 +54,21 @@ timeout 120 "$bin/simrun" Wd513e2 -c "device rs $addr 115200; chip 70; session o
 kept < emu.out > emu.kept
 diff -u direct.out emu.kept || { echo "the emulator's memory operations differ"; cat emu.out; fail=1; }
 stop_stand_in
+
+# A data break stops the run where the simulator's own does.
+cp "$calls" calls.asm || exit 1
+"$bin/qasm513s" -cpu KQ51673 calls.asm > /dev/null &&
+  "$bin/qlnk513s" -cpu KQ51673 -o calls.abs calls.obj > /dev/null || { echo "cannot build calls"; exit 1; }
+dbreak="load calls.abs; reset; reg PCB FF; reg PC 0; reg SSP 800; dbreak 1000 1 2; go; regs; read 1000 4"
+stopped() { grep -E '^(go|regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//' -e 's/ at=.*//' -e 's/^go [a-z]*=[0-9]* /go /'; }
+"$bin/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $dbreak" | stopped > dbreak.direct
+start --model e2 --sim Wv513f3
+timeout 120 "$bin/simrun" Wd513e2 -c "device rs $addr 115200; chip 70; session open; $dbreak; device close" > dbreak.out
+stop_stand_in
+stopped < dbreak.out > dbreak.emu
+if ! grep -q 'cause=7' dbreak.direct || ! diff -u dbreak.direct dbreak.emu; then
+  echo "the data break"; cat dbreak.out; fail=1
+fi
 
 # A read while the program runs comes from the window that holds it.
 start --model e2 --sim Wv513f3
