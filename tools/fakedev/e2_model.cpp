@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "tools/fakedev/reply_bytes.h"
+
 namespace fakedev {
 namespace {
 
 using simdiff::Field;
 
-inline constexpr uint8_t kUnknownCommand = 0xC0;
-inline constexpr uint8_t kNoMemory = 0x10;
 inline constexpr uint32_t kCauseAbort = 0x0001;
 inline constexpr uint32_t kCauseFault = 0x0008;
 inline constexpr uint32_t kCauseCodeBreak = 0x0020;
@@ -23,29 +23,6 @@ inline constexpr uint32_t kSetCount = 15;
 // The longest a go runs before it stops as if aborted: a program that
 // never reaches a break must not keep the thread forever.
 inline constexpr long kLongestGo = 50'000'000;
-
-uint32_t be32(const std::vector<uint8_t>& r, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v = v << 8 | (at + i < r.size() ? r[at + i] : 0);
-  return v;
-}
-uint16_t be16(const std::vector<uint8_t>& r, size_t at) {
-  return static_cast<uint16_t>((at < r.size() ? r[at] : 0) << 8 | (at + 1 < r.size() ? r[at + 1] : 0));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
-}
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-
-std::vector<uint8_t> error_reply(uint8_t code, uint32_t address = 0, bool has_address = false) {
-  std::vector<uint8_t> out{1, code};
-  put16(out, has_address ? 1 : 0);
-  put32(out, address);
-  return out;
-}
 
 // The emulator's register codes by set index, as the simulator's fields:
 // A USP SSP PS PC DPR PCB DTB USB SSB ADB, then RL0-RL3 (the low field

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "tools/fakedev/reply_bytes.h"
+
 namespace fakedev {
 namespace {
 
 using simdiff::Field;
 
-inline constexpr uint8_t kUnknownCommand = 0xC0;
-inline constexpr uint8_t kNoMemory = 0x10;
 inline constexpr uint8_t kCauseAborted = 0x01;
 inline constexpr uint8_t kCauseFault = 0x02;
 inline constexpr uint8_t kCauseBreak = 0x04;
@@ -22,22 +22,6 @@ inline constexpr Field kFields[kRegisters] = {
     simdiff::kA,   simdiff::kUsp, simdiff::kSsp, simdiff::kPs,  simdiff::kPc,  simdiff::kDpr, simdiff::kPcb, simdiff::kDtb,
     simdiff::kUsb, simdiff::kSsb, simdiff::kAdb, simdiff::kRw0, simdiff::kRw2, simdiff::kRw4, simdiff::kRw6};
 
-uint32_t be32(const std::vector<uint8_t>& r, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v = v << 8 | (at + i < r.size() ? r[at + i] : 0);
-  return v;
-}
-uint16_t be16(const std::vector<uint8_t>& r, size_t at) {
-  return static_cast<uint16_t>((at < r.size() ? r[at] : 0) << 8 | (at + 1 < r.size() ? r[at + 1] : 0));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
-}
-std::vector<uint8_t> error_reply(uint8_t code, uint32_t address = 0, bool has_address = false) {
-  std::vector<uint8_t> out{1, code, 0, static_cast<uint8_t>(has_address ? 1 : 0)};
-  put32(out, address);
-  return out;
-}
 int element_size(uint8_t size) { return size <= 5 ? 1 << (size % 3) : 0; }
 
 }  // namespace

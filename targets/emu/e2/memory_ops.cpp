@@ -108,6 +108,13 @@ int compare_piece(DebCompareRecord* record, int32_t width, Span first, uint32_t 
   return kDifferent;
 }
 
+// The two sides of a compare record; false for a bad record or width.
+bool compare_sides(const DebCompareRecord* record, int32_t width, Span& first, uint32_t& second) {
+  if (!record || !width_ok(width)) return false;
+  const deb_addr_range source{{record->source.address, 0, 0}, {record->source_end, 0, 0}};
+  return two_sides(&source, &record->destination, first, second);
+}
+
 int changed_whatever(int r) {
   wvdi::mark_changed(wvdi::Change::kMemory);
   return r;
@@ -142,22 +149,18 @@ extern "C" int32_t Wvdi16MemCopyUserMemory(const deb_addr_range* source, const d
 }
 
 extern "C" int32_t WvdiMemCompare(DebCompareRecord* record, int32_t width) {
-  if (!record || !width_ok(width)) return wvdi::cb::err_push(wvdi::kErrParameter);
-  const deb_addr_range source{{record->source.address, 0, 0}, {record->source_end, 0, 0}};
   Span first{};
   uint32_t second = 0;
-  if (!two_sides(&source, &record->destination, first, second)) return wvdi::cb::err_push(wvdi::kErrParameter);
+  if (!compare_sides(record, width, first, second)) return wvdi::cb::err_push(wvdi::kErrParameter);
   return by_both_regions(first, second, [&](Span s, uint8_t kind, uint32_t d, uint8_t to_kind) {
     return compare_piece(record, width, s, d, kind, to_kind, false);
   });
 }
 
 extern "C" int32_t Wvdi16MemCompareUserMemory(DebCompareRecord* record, int32_t width) {
-  if (!record || !width_ok(width)) return wvdi::cb::err_push(wvdi::kErrParameter);
-  const deb_addr_range source{{record->source.address, 0, 0}, {record->source_end, 0, 0}};
   Span first{};
   uint32_t second = 0;
-  if (!two_sides(&source, &record->destination, first, second)) return wvdi::cb::err_push(wvdi::kErrParameter);
+  if (!compare_sides(record, width, first, second)) return wvdi::cb::err_push(wvdi::kErrParameter);
   return compare_piece(record, width, first, second, e2::kUserMemory, e2::kEmulationMemory, true);
 }
 

@@ -11,26 +11,9 @@
 #   emulator_commands.sh BIN_DIR TEST_BIN_DIR CASE_DIR PROGRAM_DIR CALLS_ASM
 set -u
 bin=$1 tests=$2 cases=$3 programs=$4 calls=$5
-work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emucmd_XXXXXX")
-pid=
-stop_stand_in() {
-  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; fi
-  pid=
-}
-cleanup() {
-  stop_stand_in
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/stand_in.sh" m513_emucmd
 # start ARGS...: a stand-in on a pty; its path in $addr.
-start() {
-  "$tests/fakeice" pty --idle 120000 --log log "$@" > addr 2> err &
-  pid=$!
-  for _ in $(seq 1200); do [ -s addr ] && break; sleep 0.05; done
-  addr=$(head -1 addr)
-  [ -n "$addr" ] || { echo "the stand-in did not start: $(cat err)"; exit 1; }
-}
+start() { launch addr "$tests/fakeice" pty --idle 120000 --log log "$@"; }
 fail=0
 
 start --script "$cases/replies"

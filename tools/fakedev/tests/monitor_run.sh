@@ -11,18 +11,7 @@
 #   monitor_run.sh BIN_DIR TEST_BIN_DIR CASE_DIR CALLS_ASM
 set -u
 bin=$1 tests=$2 cases=$3 calls=$4
-work=$(mktemp -d "${TMPDIR:-/tmp}/m513_monitor_XXXXXX")
-pid=
-stop_stand_in() {
-  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; fi
-  pid=
-}
-cleanup() {
-  stop_stand_in
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/stand_in.sh" m513_monitor
 mkdir bus
 export M513_USB_SIM=$work/bus
 cp "$calls" calls.asm || exit 1
@@ -34,12 +23,7 @@ start() {
   shift 2
   local args=("$link")
   [ "$link" = usb ] && args=(usb "$work/bus/ice" --product 200C)
-  rm -f addr
-  "$tests/$program" "${args[@]}" --idle 120000 --log log "$@" > addr 2> err &
-  pid=$!
-  for _ in $(seq 1200); do [ -s addr ] && break; sleep 0.05; done
-  addr=$(head -1 addr)
-  [ -n "$addr" ] || { echo "the stand-in did not start: $(cat err)"; exit 1; }
+  launch addr "$tests/$program" "${args[@]}" --idle 120000 --log log "$@"
 }
 fail=0
 kept() { grep -E '^(regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//'; }
