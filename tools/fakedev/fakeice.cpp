@@ -18,6 +18,9 @@
 //     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
 //                       the emulator played over a simulator target
 //                       (e2_model.h) in place of the script
+//     --model mon --sim TARGET [--chip N] [--monitor-version M.N]
+//                       the ROM monitor so played (mon_model.h); fakemon
+//                       is this program with the monitor as its model
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,14 +29,23 @@
 
 #include "tools/fakedev/device.h"
 #include "tools/fakedev/e2_model.h"
+#include "tools/fakedev/mon_model.h"
 
 namespace {
 
+#ifdef FAKEDEV_MONITOR
+inline constexpr char kProgram[] = "fakemon";
+inline constexpr char kDefaultModel[] = "mon";
+#else
+inline constexpr char kProgram[] = "fakeice";
+inline constexpr char kDefaultModel[] = "";
+#endif
+
 int usage(const char* why) {
-  std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
+  std::fprintf(stderr, "%s: %s\nusage: %s pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
                        "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
-                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]]\n", why);
+                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model mon --sim TARGET]\n", kProgram, why, kProgram);
   return 2;
 }
 
@@ -62,7 +74,7 @@ int main(int argc, char** argv) {
   int idle = 30000;
   fakedev::DeviceOptions modes;
   fakedev::UsbIdentity usb;
-  std::string model, simulator;
+  std::string model = kDefaultModel, simulator;
   int chip = 70;
   fakedev::E2Identity identity;
   for (; i < argc; ++i) {
@@ -81,7 +93,7 @@ int main(int argc, char** argv) {
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e2";
+    else if (o == "--model") ok = (model = v) == "e2" || model == "mon";
     else if (o == "--sim") simulator = v;
     else if (o == "--chip") ok = number(v, 10, &chip);
     else if (o == "--emulator-code") ok = number(v, 10, &identity.emulator_code) && identity.emulator_code <= 0xFFFF;
@@ -105,9 +117,12 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
-  if (!model.empty() && simulator.empty()) return usage("--model e2 needs --sim TARGET");
+  if (!model.empty() && simulator.empty()) return usage("a model needs --sim TARGET");
   fakedev::E2Model e2;
-  if (!model.empty() && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
+  fakedev::MonModel monitor;
+  if (model == "e2" && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
+  if (model == "mon" && !monitor.load(simulator, chip, {identity.major, identity.minor}, error))
+    return usage(error.c_str());
   std::FILE* log = nullptr;
   if (!log_path.empty() && !(log = std::fopen(log_path.c_str(), "w"))) return usage("the log cannot be written");
 
@@ -125,7 +140,8 @@ int main(int argc, char** argv) {
   std::printf("%s\n", address.c_str());
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
-  if (!model.empty()) device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  if (model == "mon") device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
   fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
