@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # The emulator target's transfers and run control over each link against
-# the stand-in emulator (fakeice --model e2 over Wv513f3): the time to
+# the stand-in emulator (fakeice --model e2 over Wv513f3), and the ROM
+# monitor target's over the pty and USB against the stand-in monitor
+# (fakemon over Wv513f3): the time to
 # load a 64 KiB program and the time of a go that stops at a break, each
 # the median of RUNS interleaved rounds (the links take turns, and which
-# runs first alternates), as the difference of a session with the work
-# and one without, with the communication maxima the session sets. Run
-# from the worktree after a release build:
+# runs first alternates), as the difference of a session that does the
+# work REPEAT times and one without, divided by REPEAT (a session's open
+# alone, the simulated USB device's above all, varies by more than one
+# go and stop takes), with the communication maxima the session sets.
+# Run from the worktree after a release build:
 #
 #   bench/emu_link/emu_link.sh [BUILD_DIR]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 calls=$(cd "$(dirname "$0")/../../tools/simrun/tests/cases/wv513f1_calls/files" && pwd)/calls.asm
 runs=${RUNS:-5}
+repeat=${REPEAT:-10}
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emu_link_XXXXXX")
 pid=
 cleanup() {
@@ -32,14 +37,16 @@ for p in big calls; do
   "$build/bin/qlnk513s" -cpu KQ51673 -o $p.abs $p.obj > /dev/null
 done
 
+# start LINK [TARGET]: the stand-in of the target (Wd513e2 or Wd513r1).
 start() {
-  local args=("$1") out="addr_$1_$RANDOM"
+  local args=("$1") out="addr_$1_$RANDOM" stand_in=(fakeice --model e2) product=2005
   # Each stand-in on a bus of its own: a bus folder a stand-in left
   # behind would be searched by the next host.
   export M513_USB_SIM=$work/bus_$RANDOM
   mkdir -p "$M513_USB_SIM"
-  [ "$1" = usb ] && args=(usb "$M513_USB_SIM/ice" --product 2005)
-  "$build/tests/fakeice" "${args[@]}" --model e2 --sim Wv513f3 --idle 20000 > "$out" 2> /dev/null &
+  [ "${2:-}" = Wd513r1 ] && stand_in=(fakemon) product=200C
+  [ "$1" = usb ] && args=(usb "$M513_USB_SIM/ice" --product $product)
+  "$build/tests/${stand_in[0]}" "${args[@]}" "${stand_in[@]:1}" --sim Wv513f3 --idle 20000 > "$out" 2> /dev/null &
   pid=$!
   for _ in $(seq 200); do [ -s "$out" ] && break; sleep 0.05; done
   addr=$(head -1 "$out")
@@ -54,34 +61,44 @@ device() {
 }
 # Milliseconds of one simrun session on a fresh stand-in.
 timed() {
-  local link=$1 work=$2
-  start "$link"
+  local link=$1 commands=$2 target=${3:-Wd513e2}
+  start "$link" "$target"
   local t0 t1
   t0=$(date +%s%N)
-  "$build/bin/simrun" Wd513e2 -c "$(device "$link"); chip 70; session open; $work device close" > /dev/null
+  "$build/bin/simrun" "$target" -c "$(device "$link"); chip 70; session open; $commands device close" > /dev/null
   t1=$(date +%s%N)
   stop
   echo $(((t1 - t0) / 1000))
 }
+# The work of one session: its text REPEAT times.
+times() {
+  local out= i
+  for ((i = 0; i < repeat; i++)); do out+="$1"; done
+  echo "$out"
+}
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-links=(pty tcp usb)
+# The rows: a target over a link. The monitor has no reset and no LAN.
+rows=(Wd513e2:pty Wd513e2:tcp Wd513e2:usb Wd513r1:pty Wd513r1:usb)
 declare -A load go
 for ((r = 0; r < runs; r++)); do
-  order=("${links[@]}")
-  ((r % 2)) && order=(usb tcp pty)
-  for link in "${order[@]}"; do
-    base=$(timed "$link" "")
-    with_load=$(timed "$link" "load big.abs;")
-    with_go=$(timed "$link" "load calls.abs; reset; reg PCB FF; reg PC 0; reg SSP 800; until done;")
-    just_calls=$(timed "$link" "load calls.abs; reset; reg PCB FF; reg PC 0; reg SSP 800;")
-    load[$link]+="$((with_load - base)) "
-    go[$link]+="$((with_go - just_calls)) "
+  order=("${rows[@]}")
+  ((r % 2)) && order=(Wd513r1:usb Wd513r1:pty Wd513e2:usb Wd513e2:tcp Wd513e2:pty)
+  for row in "${order[@]}"; do
+    target=${row%%:*} link=${row#*:}
+    reset="reset;"
+    [ "$target" = Wd513r1 ] && reset=
+    base=$(timed "$link" "" "$target")
+    with_load=$(timed "$link" "$(times "load big.abs;")" "$target")
+    with_go=$(timed "$link" "load calls.abs; $reset $(times "reg PCB FF; reg PC 0; reg SSP 800; until done;")" "$target")
+    just_calls=$(timed "$link" "load calls.abs; $reset $(times "reg PCB FF; reg PC 0; reg SSP 800;")" "$target")
+    load[$row]+="$(((with_load - base) / repeat)) "
+    go[$row]+="$(((with_go - just_calls) / repeat)) "
   done
 done
-printf '%-5s %14s %14s\n' link "load 64K (ms)" "go+stop (ms)"
-for link in "${links[@]}"; do
-  l=$(tr ' ' '\n' <<< "${load[$link]}" | grep . | median)
-  g=$(tr ' ' '\n' <<< "${go[$link]}" | grep . | median)
-  printf '%-5s %14.1f %14.1f\n' "$link" "$(echo "$l / 1000" | bc -l)" "$(echo "$g / 1000" | bc -l)"
+printf '%-8s %-5s %14s %14s\n' target link "load 64K (ms)" "go+stop (ms)"
+for row in "${rows[@]}"; do
+  l=$(tr ' ' '\n' <<< "${load[$row]}" | grep . | median)
+  g=$(tr ' ' '\n' <<< "${go[$row]}" | grep . | median)
+  printf '%-8s %-5s %14.1f %14.1f\n' "${row%%:*}" "${row#*:}" "$(echo "$l / 1000" | bc -l)" "$(echo "$g / 1000" | bc -l)"
 done

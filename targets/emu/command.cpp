@@ -48,13 +48,24 @@ uint8_t* Command::data(int offset, int count) {
   return frame_->send + offset;
 }
 
+int check_reply_bytes(int result, uint8_t* reply, int length) {
+  // The check reads the status byte and the byte after it. A reply that
+  // brought nothing reads as an error list it does not hold (a
+  // communication error), a reply of one byte as followed by a 0.
+  uint8_t nothing[2] = {1, 0};
+  uint8_t one[2] = {0, 0};
+  if (result == 0 && length <= 0) return CheckReply(0, nothing, 0);
+  if (result == 0 && length == 1) {
+    one[0] = reply[0];
+    return CheckReply(0, one, 1);
+  }
+  return CheckReply(result, reply, result == 0 ? length : 0);
+}
+
 int Command::exchange() {
   frame_->receive_length = trans::kFrameBytes;
   int r = TransTransact(frame_.get());
   if (r != 0) frame_->receive_length = 0;
-  // The check reads the status byte and the byte after it. A reply that
-  // brought nothing reads as an error list it does not hold (a
-  // communication error), a reply of one byte as followed by a 0.
   if (r == 0 && frame_->receive_length <= 0) {
     frame_->receive_length = 0;
     frame_->receive[0] = 1;
@@ -66,7 +77,7 @@ int Command::exchange() {
 }
 
 int Command::transact() {
-  int r = exchange();
+  const int r = exchange();
   return CheckReply(r, frame_->receive, frame_->receive_length);
 }
 

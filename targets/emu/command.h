@@ -53,6 +53,11 @@ class Command {
   std::unique_ptr<TransFrame> frame_;
 };
 
+// CheckReply of reply bytes a transport call filled outside a Command:
+// nothing received reads as a communication error, one byte as followed
+// by a 0, and nothing beyond the length is read.
+int check_reply_bytes(int result, uint8_t* reply, int length);
+
 // The common layer's transfer lengths, cut at the target's
 // communication maxima (MonReadComNumber) and raised to at least 100;
 // the maximum is answered when the request was larger, else 0.

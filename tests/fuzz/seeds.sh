@@ -166,5 +166,13 @@ case $target in
     printf '#@-V\t-n 0x1F\t\t-Xfoo\n-w 1FH -k on -kx -n H'"'"'1F -L a, b,\n c -D N = v -f more # c\n-X "a ""b"" c" ; c\n-Xf -Xdf ; c\n' > "$seeds/kinds.opt"
     printf -- '-I\n-name _x1 -w -f in -n 12Z -n 09 -n 0b11111 -n 31D -n 037UL\n\x82\xa0 -D\x81\x40\n' > "$seeds/numbers.opt"
     ;;
+  tavro_fuzz)
+    mapfile -d '' stk < <(find "$cases/utils/tavrotool" -name '*.stk' -print0 | sort -z)
+    seed "${stk[@]}"
+    ;;
+  qscv_fuzz)
+    mapfile -d '' sources < <(find "$cases/utils/qscv513s" \( -name '*.asm' -o -name '*.c' \) -size -64k -print0 | sort -z)
+    seed "${sources[@]}"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -400,14 +400,15 @@ int run(const Options& o) {
     if (std::optional<std::string> why_not = ccrun::output_over_input(out)) return fail(*why_not);
   const ccrun::LinkFiles files = {ccrun::start_up_object(tools.lib_dir, *chip_run), harness,
                                   ccrun::runtime_library(tools.lib_dir, *chip_run, o.model)};
-  if (!ccrun::link_program(tools, o.chip, files, objects, abs_path, program + ".map", &failure))
+  ccrun::FarCode far_code = ccrun::FarCode::kOneBank;
+  if (!ccrun::link_program(tools, o.chip, files, objects, abs_path, program + ".map", &far_code, &failure))
     return failed_with_work_files(work, failure);
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
   if (!symbols) return fail(why);
   symbols->console_bytes = o.sizes.console;
 
   std::vector<std::string> args = {"simrun", std::string(chip_run->simulator->module)};
-  for (const std::string& c : ccrun::run_commands(abs_path, *symbols, o.limit, chip_run->simulator->chip_code)) {
+  for (const std::string& c : ccrun::run_commands(abs_path, *symbols, o.limit, chip_run->simulator->chip_code, far_code)) {
     args.push_back("-c");
     args.push_back(c);
   }

@@ -101,12 +101,12 @@ std::optional<ProgramSymbols> program_symbols(const std::string& abs_path, std::
 }
 
 std::vector<std::string> run_commands(const std::string& abs_path, const ProgramSymbols& s, uint64_t limit,
-                                      int32_t chip_code) {
+                                      int32_t chip_code, FarCode far_code) {
   // The chip before the session, as the debugger sets it.
   std::vector<std::string> c;
   if (chip_code >= 0) c.push_back("chip " + std::to_string(chip_code));
   c.push_back("session open");
-  for (const std::string& m : layout_map_commands()) c.push_back(m);
+  for (const std::string& m : layout_map_commands(far_code)) c.push_back(m);
   c.push_back("load " + abs_path);
   c.push_back("break " + hex(s.exit_halt));
   c.push_back("break " + hex(s.trap_halt));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/ccrun/layout.h"
+
 namespace ccrun {
 
 inline constexpr uint32_t kConsoleBytes = 4096;
@@ -32,7 +34,7 @@ std::optional<ProgramSymbols> program_symbols(const std::string& abs_path, std::
 // The simrun commands of the run, one a line; the target's chip is set to
 // chip_code first unless it is negative.
 std::vector<std::string> run_commands(const std::string& abs_path, const ProgramSymbols& symbols, uint64_t limit,
-                                      int32_t chip_code = -1);
+                                      int32_t chip_code = -1, FarCode far_code = FarCode::kOneBank);
 
 struct RunOutcome {
   enum class End { kExited, kLimit, kStopped };

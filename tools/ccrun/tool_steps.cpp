@@ -333,28 +333,51 @@ bool assemble_harness(const ToolPaths& tools, const std::string& chip, Model mod
   return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
 }
 
+namespace {
+
+// Whether the linker said that a far code or constant section runs past
+// the end of its bank (message 4364), which more banks can mend.
+bool far_section_past_bank(std::string_view output) {
+  constexpr std::string_view kPastBank = "E4364L: ";
+  for (size_t at = output.find(kPastBank); at != std::string_view::npos; at = output.find(kPastBank, at + 1)) {
+    const size_t colon = output.find(" : ", at);
+    const size_t eol = output.find('\n', at);
+    if (colon == std::string_view::npos || (eol != std::string_view::npos && colon > eol)) continue;
+    const std::string_view section = output.substr(colon + 3);
+    for (std::string_view prefix : {"CODE_", "CONST_", "DCONST_"})
+      if (section.substr(0, prefix.size()) == prefix) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool link_program(const ToolPaths& tools, const std::string& chip, const LinkFiles& files,
                   const std::vector<std::string>& objects, const std::string& abs_path, const std::string& map_path,
-                  StepFailure* failure) {
-  std::vector<std::string> args = {"qlnk513s", "-cpu", chip};
-  for (std::string& a : layout_linker_arguments()) args.push_back(std::move(a));
-  // Only the library of the chip's family named here is searched, not
-  // those the objects name.
-  args.push_back("-nd");
-  args.push_back("-l");
-  args.push_back(files.library);
-  args.push_back("-o");
-  args.push_back(abs_path);
-  args.push_back("-m");
-  args.push_back(map_path);
-  // The start-up code first: its empty sections start the merged ones;
-  // the harness before the program, so that its definitions of what the
-  // library leaves to it are taken, not the library's.
-  args.push_back(files.start_up);
-  args.push_back(files.harness);
-  for (const std::string& o : objects) args.push_back(o);
+                  FarCode* far_code, StepFailure* failure) {
   std::string output;
-  if (!run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure)) return false;
+  for (FarCode layout : {FarCode::kOneBank, FarCode::kBanks}) {
+    std::vector<std::string> args = {"qlnk513s", "-cpu", chip};
+    for (std::string& a : layout_linker_arguments(layout)) args.push_back(std::move(a));
+    // Only the library of the chip's family named here is searched, not
+    // those the objects name.
+    args.push_back("-nd");
+    args.push_back("-l");
+    args.push_back(files.library);
+    args.push_back("-o");
+    args.push_back(abs_path);
+    args.push_back("-m");
+    args.push_back(map_path);
+    // The start-up code first: its empty sections start the merged ones;
+    // the harness before the program, so that its definitions of what the
+    // library leaves to it are taken, not the library's.
+    args.push_back(files.start_up);
+    args.push_back(files.harness);
+    for (const std::string& o : objects) args.push_back(o);
+    *far_code = layout;
+    if (run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure)) break;
+    if (layout == FarCode::kBanks || !failure->exited || !far_section_past_bank(failure->output)) return false;
+  }
   // The layout's areas lie side by side: sections that overlap (the data
   // and the stack grown into the constants) would make a run of nothing
   // the program says, though the linker only warns of them.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/ccrun/driver_translation.h"
+#include "tools/ccrun/layout.h"
 
 namespace ccrun {
 
@@ -91,9 +92,11 @@ struct LinkFiles {
 };
 
 // qlnk513s: the start-up object, the harness, the objects and the
-// library into an absolute module and its map.
+// library into an absolute module and its map; *far_code says which
+// layout of the far sections it took (the wide one only when the far
+// sections do not fit one bank).
 bool link_program(const ToolPaths& tools, const std::string& chip, const LinkFiles& files,
                   const std::vector<std::string>& objects, const std::string& abs_path, const std::string& map_path,
-                  StepFailure* failure);
+                  FarCode* far_code, StepFailure* failure);
 
 }  // namespace ccrun

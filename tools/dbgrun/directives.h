@@ -31,17 +31,45 @@ struct DirectiveRow {
   DirectiveFn run;
 };
 
+// The text after the directive's name as typed (blanks kept), for the
+// directives that take a command line.
+const std::string& directive_rest();
 // The directive of a name, or null.
 const DirectiveRow* find_directive(std::string_view name);
 // A malformed line's reason: the directive's usage.
 Outcome usage_of(const Words& words);
 
+// The command language.
+Outcome parse_directive(const Words& w);
+Outcome expand_directive(const Words& w);
+// Files by kind.
+Outcome loadfile_directive(const Words& w);
+Outcome savefile_directive(const Words& w);
 // Session and memory map.
 Outcome map_directive(const Words& w);
 Outcome image_directive(const Words& w);
 Outcome status_directive(const Words& w);
 Outcome reset_directive(const Words& w);
+// The execution timer.
 Outcome timer_directive(const Words& w);
+Outcome scale_directive(const Words& w);
+// The trace.
+Outcome trace_directive(const Words& w);
+Outcome srcmode_directive(const Words& w);
+Outcome tracesave_directive(const Words& w);
+// The emulator settings.
+Outcome setup_directive(const Words& w);
+Outcome menu_directive(const Words& w);
+Outcome brkmap_directive(const Words& w);
+Outcome rtmem_directive(const Words& w);
+Outcome features_directive(const Words& w);
+Outcome autowait_directive(const Words& w);
+Outcome volt_directive(const Words& w);
+Outcome perf_directive(const Words& w);
+// Guarded-access areas.
+Outcome guard_directive(const Words& w);
+Outcome unguard_directive(const Words& w);
+Outcome guards_directive(const Words& w);
 // Registers.
 Outcome regs_directive(const Words& w);
 Outcome reg_directive(const Words& w);
@@ -79,6 +107,7 @@ Outcome globals_directive(const Words& w);
 Outcome demangle_directive(const Words& w);
 // Runs.
 Outcome go_directive(const Words& w);
+Outcome call_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
 // Floating-point values and the decoder.

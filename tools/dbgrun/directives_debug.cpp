@@ -21,6 +21,7 @@
 #include "debugger/engine/text/paths.h"
 #include "debugger/engine/text/value_text.h"
 #include "debugger/engine/values/typed_values.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/words.h"
 
@@ -102,6 +103,9 @@ Outcome load_directive(const Words& w) {
   std::fclose(f);
   if (r != 0 && err_count() == 0) return refused("load " + std::string(path) + ": the load was given up");
   if (r != 0) return done();
+  // The trace of the new program starts at its entry, not where the
+  // session's start left the program counter.
+  trc_clear();
   const deb_addr entry = sym_entry_address();
   say("load " + std::string(path) + " modules=" + std::to_string(mod_count()) + " entry=" + hex6(entry.address));
   return done();

@@ -3,6 +3,7 @@
 // run ends.
 #include "common/frame/abort.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/call/call_command.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "tools/dbgrun/directives.h"
@@ -86,6 +87,17 @@ Outcome go_directive(const Words& w) {
     if (brk_set_temp(&a) != 0) return done();
   }
   return run(kRunGo, 0, 0);
+}
+
+// `.call NAME(ARGS)`: the function run by a go; its result as a batch
+// shows it.
+Outcome call_directive(const Words& w) {
+  if (w.size() < 2) return usage_of(w);
+  if (call_func_run(directive_rest().c_str(), 0) != 0) return done();
+  run(kRunGo, 0, 0);
+  if (const char* result = call_func_result_text(); result && call_func_get_mode() == 1)
+    say(std::string("return value is ") + result);
+  return done();
 }
 
 Outcome step_directive(const Words& w) { return steps(w, kRunStep); }

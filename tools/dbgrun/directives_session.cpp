@@ -1,5 +1,4 @@
-// The memory map, the program image, the stop status, the reset and the
-// timer.
+// The memory map, the program image, the stop status and the reset.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -21,8 +20,6 @@ namespace {
 
 inline constexpr uint32_t kRegIp = 0x4006;
 inline constexpr size_t kStateTextSize = 32;
-// The words of the timer record that hold the cycle and step counters.
-inline constexpr int kFirstCounterWord = 9, kLastCounterWord = 18;
 
 // The labels of the image loaded last: the program's symbols for the
 // engine's lookups (the kernel's tables, the names in stop reports).
@@ -119,19 +116,6 @@ Outcome reset_directive(const Words& w) {
   if (exec_reset_target(0) != 0 || reg_position_after_reset() != 0) return done();
   uint32_t ip = 0;
   if (reg_read(kRegIp, &ip) == 0) say("reset IP=" + hex6(ip));
-  return done();
-}
-
-Outcome timer_directive(const Words& w) {
-  if (w.size() != 1) return usage_of(w);
-  WvdiTimerRecord t{};
-  if (CallWvdiEnvReadTimer(&t) != 0) return done();
-  std::string line = "timer";
-  for (int i = kFirstCounterWord; i <= kLastCounterWord; ++i) {
-    line += ' ';
-    line += std::to_string(t.word[i]);
-  }
-  say(line);
   return done();
 }
 

@@ -45,8 +45,10 @@ void local_time(char* text) {
 
 void print_line(const char* line) { std::printf("%s\n", line); }
 
+int32_t communication_kind() { return run_state().options.communication; }
+
 constexpr HostServices kHost{
-    nullptr, check_abort, step, nullptr, nullptr, nullptr, nullptr, sleep_for, ask, nullptr, nullptr, local_time, print_line,
+    nullptr, check_abort, step, nullptr, nullptr, nullptr, communication_kind, sleep_for, ask, nullptr, nullptr, local_time, print_line,
 };
 
 }  // namespace

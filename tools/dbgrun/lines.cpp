@@ -5,6 +5,7 @@
 #include "debugger/core/messages/message_line.h"
 #include "debugger/engine/errors.h"
 #include "tools/dbgrun/blocks.h"
+#include "tools/dbgrun/commands.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
 #include "tools/dbgrun/words.h"
@@ -12,13 +13,16 @@
 namespace dbgrun {
 namespace {
 
-inline constexpr uint32_t kErrCommandName = 1;
 inline constexpr size_t kLongestLine = 2048;
 
 // A blank line, or one that starts with "#", is nothing to do.
 bool nothing_to_do(const std::vector<std::string>& words) { return words.empty() || words[0][0] == '#'; }
 
+std::string directive_text;
+
 }  // namespace
+
+const std::string& directive_rest() { return directive_text; }
 
 bool show_errors() {
   const MessageLanguage language = debugger_language();
@@ -41,16 +45,22 @@ bool run_plain(const std::string& line, bool echo) {
   const Words words = split_words(line);
   if (echo && s.options.echo && !words.empty()) say("> " + line);
   Outcome outcome;
-  if (line.size() > kLongestLine) {
+  bool command_ok = true;
+  if (nothing_to_do(words)) {
+  } else if (words[0][0] != '.') {
+    // A command line longer than the debugger's line is cut there.
+    command_ok = run_command(line);
+  } else if (line.size() > kLongestLine) {
     outcome = refused("the line is longer than 2048 characters");
-  } else if (nothing_to_do(words)) {
-  } else if (words[0][0] == '.') {
-    const DirectiveRow* d = find_directive(words[0]);
-    outcome = d ? d->run(words) : refused("no directive " + words[0]);
   } else {
-    err_push(kErrCommandName);
+    const DirectiveRow* d = find_directive(words[0]);
+    const size_t name_at = line.find(words[0]);
+    directive_text = line.substr(name_at + words[0].size());
+    const size_t first = directive_text.find_first_not_of(" \t");
+    directive_text.erase(0, first == std::string::npos ? directive_text.size() : first);
+    outcome = d ? d->run(words) : refused("no directive " + words[0]);
   }
-  bool ok = true;
+  bool ok = command_ok;
   if (!outcome.ok) {
     say("? " + outcome.reason);
     ok = false;

@@ -3,7 +3,7 @@
 // the lines it is given (host directives and debugger command lines)
 // through the debugger's engine and ends the session.
 //
-//   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--no-echo] TARGET [-c LINE]... [FILE]
+//   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] [--param TEXT]... TARGET [-c LINE]... [FILE]
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
 // The -c lines run first, then FILE's. Exit code 0; 1 when a line left an
@@ -18,6 +18,7 @@
 #include "platform/textfile.h"
 #include "tools/dbgrun/blocks.h"
 #include "tools/dbgrun/host.h"
+#include "debugger/engine/command/expand.h"
 #include "tools/dbgrun/lines.h"
 #include "tools/dbgrun/options.h"
 #include "tools/dbgrun/run_state.h"
@@ -70,7 +71,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dbgrun: %s\n", error.c_str());
     return 2;
   }
+  // The lines run as a batch file called with the --param values.
+  std::string values;
+  for (const std::string& v : s.options.params) values.append(v.c_str(), v.size() + 1);
+  values += '\xFF';
+  if (!s.options.params.empty()) param_context_set(nullptr, values.c_str());
   for (const std::string& line : lines) run_line(line);
+  param_context_clear();
   blocks_end();
   end_session();
   std::fflush(stdout);

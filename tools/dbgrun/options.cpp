@@ -54,12 +54,26 @@ constexpr OptionRow kOptionRows[] = {
     {"--abort", [](const char* v, Options& o) { return count_of(v, o.abort_from); }, "--abort takes a call number from 1"},
     {"--stop-after", [](const char* v, Options& o) { return count_of(v, o.stop_after); },
      "--stop-after takes a poll count from 1"},
+    {"--link",
+     [](const char* v, Options& o) {
+       const std::string_view a = v;
+       if (a != "serial" && a != "usb") return false;
+       o.communication = a == "usb" ? kLinkUsb : 0;
+       return true;
+     },
+     "--link takes serial or usb"},
     {"-c",
      [](const char* v, Options& o) {
        o.lines.emplace_back(v);
        return true;
      },
      "-c takes a line"},
+    {"--param",
+     [](const char* v, Options& o) {
+       o.params.emplace_back(v);
+       return true;
+     },
+     "--param takes a text"},
 };
 
 }  // namespace

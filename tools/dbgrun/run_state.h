@@ -9,15 +9,19 @@
 
 namespace dbgrun {
 
+inline constexpr int32_t kLinkUsb = 2;
+
 struct Options {
   std::optional<int32_t> chip;
   bool answer_yes = false;
   long abort_from = 0;  // the progress abort check answers 1 from this call on; 0 never
   long stop_after = 0;  // exec_abort after this many polls of a run; 0 never
   bool echo = true;
+  int32_t communication = 0;  // the link to the target: 2 USB, else serial
   std::string target;
   std::vector<std::string> lines;  // the -c lines
   std::string file;
+  std::vector<std::string> params;  // the call values of the batch FILE
 };
 
 struct RunState {

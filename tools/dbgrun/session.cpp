@@ -4,6 +4,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/target/target_env.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "tools/dbgrun/lines.h"
 #include "tools/dbgrun/run_state.h"
 #include "tools/simrun/host.h"
@@ -33,7 +34,11 @@ bool open_session(std::string& error) {
   WvdiWrapBind([&s](size_t position) { return s.module.entry(position); });
   CallWvdiDllSetCommonHandle(const_cast<char*>(&kCommonModule));
   CallWvdiDllInitPeripheral(s.module.handle());
-  const ChipSetup chip{run_state().options.chip.value_or(0)};
+  // Without the MCU list the chip's code is all the session knows; .setup
+  // applies a set-up record.
+  ChipSetup chip{};
+  chip.chip = run_state().options.chip.value_or(0);
+  chip.chip_only = true;
   if (dbg_open_target(DebInfoGetDebugType(), run_state().options.chip ? &chip : nullptr) != 0) {
     show_errors();
     error = "the session cannot open";
@@ -42,6 +47,9 @@ bool open_session(std::string& error) {
   }
   s.open = true;
   dbg_session_init();
+  // The trace records from the session's start, as the debugger's core
+  // sets it up.
+  trc_init_settings(0);
   if (show_errors()) run_state().failed = true;
   return true;
 }

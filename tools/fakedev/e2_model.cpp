@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "tools/fakedev/reply_bytes.h"
+
 namespace fakedev {
 namespace {
 
 using simdiff::Field;
 
-inline constexpr uint8_t kUnknownCommand = 0xC0;
-inline constexpr uint8_t kNoMemory = 0x10;
 inline constexpr uint32_t kCauseAbort = 0x0001;
 inline constexpr uint32_t kCauseFault = 0x0008;
 inline constexpr uint32_t kCauseCodeBreak = 0x0020;
 inline constexpr uint32_t kCauseStepEnd = 0x0100;
+inline constexpr uint32_t kCauseDataBreak = 0x0040;
+inline constexpr int32_t kDataEventCause = 7;
 inline constexpr uint8_t kRangeStepFlag = 0x04;
 inline constexpr uint8_t kStateBreak = 0x02;
 inline constexpr uint8_t kStateRunning = 0x0C;
@@ -21,29 +23,6 @@ inline constexpr uint32_t kSetCount = 15;
 // The longest a go runs before it stops as if aborted: a program that
 // never reaches a break must not keep the thread forever.
 inline constexpr long kLongestGo = 50'000'000;
-
-uint32_t be32(const std::vector<uint8_t>& r, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v = v << 8 | (at + i < r.size() ? r[at + i] : 0);
-  return v;
-}
-uint16_t be16(const std::vector<uint8_t>& r, size_t at) {
-  return static_cast<uint16_t>((at < r.size() ? r[at] : 0) << 8 | (at + 1 < r.size() ? r[at + 1] : 0));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
-}
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
-}
-
-std::vector<uint8_t> error_reply(uint8_t code, uint32_t address = 0, bool has_address = false) {
-  std::vector<uint8_t> out{1, code};
-  put16(out, has_address ? 1 : 0);
-  put32(out, address);
-  return out;
-}
 
 // The emulator's register codes by set index, as the simulator's fields:
 // A USP SSP PS PC DPR PCB DTB USB SSB ADB, then RL0-RL3 (the low field
@@ -131,6 +110,79 @@ std::vector<uint8_t> E2Model::memory(const std::vector<uint8_t>& r, bool write) 
   return out;
 }
 
+std::vector<uint8_t> E2Model::move(const std::vector<uint8_t>& r) {
+  const uint32_t from = be32(r, 4) & 0xFFFFFF, count = be32(r, 8), to = be32(r, 14) & 0xFFFFFF;
+  if (count > 0x1000000) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> bytes(count);
+  if (!side_.read_memory(from, bytes.data(), count)) return error_reply(kNoMemory, from, true);
+  if (!side_.write_memory(to, bytes.data(), count)) return error_reply(kNoMemory, to, true);
+  std::vector<uint8_t> out{0};
+  put32(out, count);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::compare(const std::vector<uint8_t>& r) {
+  const uint32_t first = be32(r, 4) & 0xFFFFFF, count = be32(r, 8), second = be32(r, 14) & 0xFFFFFF;
+  if (count > 0x1000000) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> a(count), b(count);
+  if (!side_.read_memory(first, a.data(), count)) return error_reply(kNoMemory, first, true);
+  if (!side_.read_memory(second, b.data(), count)) return error_reply(kNoMemory, second, true);
+  const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
+  std::vector<uint8_t> out{0};
+  put32(out, diff.first == a.end() ? count : static_cast<uint32_t>(diff.first - a.begin()) + 1);
+  out.push_back(diff.first == a.end() ? 0 : 1);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::search(const std::vector<uint8_t>& r) {
+  const uint32_t start = be32(r, 4) & 0xFFFFFF, count = be32(r, 8);
+  const uint32_t step = std::max<uint32_t>(1, be32(r, 12) & 0xFFFF), length = be32(r, 16);
+  if (count > 0x1000000 || r.size() < 20 + size_t{length} || length == 0) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> bytes(count);
+  if (!side_.read_memory(start, bytes.data(), count)) return error_reply(kNoMemory, start, true);
+  std::vector<uint8_t> out{0};
+  for (uint32_t at = 0; at + length <= count; at += step)
+    if (std::equal(r.begin() + 20, r.begin() + 20 + length, bytes.begin() + at)) {
+      put32(out, at + 1);
+      out.push_back(0);
+      return out;
+    }
+  put32(out, count);
+  out.push_back(1);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::fill(const std::vector<uint8_t>& r) {
+  const uint32_t start = be32(r, 4) & 0xFFFFFF, count = be32(r, 8), length = be32(r, 12);
+  if (count > 0x1000000 || length == 0 || r.size() < 16 + size_t{length}) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> bytes(count);
+  for (uint32_t i = 0; i < count; ++i) bytes[i] = r[16 + i % length];
+  if (!side_.write_memory(start, bytes.data(), count)) return error_reply(kNoMemory, start, true);
+  return {0};
+}
+
+std::vector<uint8_t> E2Model::timer(const std::vector<uint8_t>& r) {
+  if (r.size() > 2 && r[2] == 1) {
+    insns_total_ = insns_run_ = 0;
+    return {0};
+  }
+  std::vector<uint8_t> out{0};
+  for (uint64_t v : {insns_total_, insns_run_, insns_total_, insns_run_}) {
+    put32(out, static_cast<uint32_t>(v >> 32) & 0xFFFF);
+    put32(out, static_cast<uint32_t>(v));
+  }
+  return out;
+}
+
+std::vector<uint8_t> E2Model::window(const std::vector<uint8_t>& r) {
+  const uint8_t n = r.size() > 2 ? r[2] : 0xFF;
+  if (n > 1) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> out(1 + 256 + 32, 0xFF);
+  out[0] = 0;
+  if (!side_.read_memory(window_start_[n], out.data() + 1, 256)) return error_reply(kNoMemory, window_start_[n], true);
+  return out;
+}
+
 std::vector<uint8_t> E2Model::status() {
   const bool running = running_;
   if (!running) join();
@@ -172,10 +224,18 @@ void E2Model::go_loop(bool range_step) {
       }
     }
     first = false;
+    ++insns_total_;
+    ++insns_run_;
     ran.clear();
     int prefixes = 0;
     if (side_.step(ran, prefixes) != simdiff::StepEnd::kDone) {
       cause = kCauseFault;
+      if (side_.last_cause() == kDataEventCause && !data_breaks_.empty()) {
+        cause = kCauseDataBreak;
+        const auto hit = data_breaks_.find(side_.stop_address() & 0xFFFFFF);
+        const uint8_t number = hit != data_breaks_.end() ? hit->second.number : data_breaks_.begin()->second.number;
+        detail = number == 0 ? 0x40 : 0x80;
+      }
       break;
     }
   }
@@ -191,6 +251,7 @@ std::vector<uint8_t> E2Model::run(const std::vector<uint8_t>& r) {
   if (running_) return error_reply(kUnknownCommand);
   join();
   abort_ = false;
+  insns_run_ = 0;
   running_ = true;
   const bool range_step = r.size() > 3 && (r[3] & kRangeStepFlag);
   runner_ = std::thread([this, range_step] { go_loop(range_step); });
@@ -208,7 +269,9 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
   }
   if (code == 0x40) return status();
   std::unique_lock<std::mutex> hold(lock_, std::defer_lock);
-  if (running_ && (code == 0x30 || code == 0x31 || code == 0x20 || code == 0x21 || code == 0x22 || code == 0x41))
+  const bool mirror_read = code == 0x31 && r.size() > 12 && r[12] == 2;
+  if (running_ && ((code >= 0x30 && code <= 0x35 && !mirror_read) || code == 0x20 || code == 0x21 || code == 0x22 ||
+                   code == 0x41))
     return error_reply(kUnknownCommand);
   hold.lock();
   switch (code) {
@@ -231,23 +294,63 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     case 0x22: return register_set(r);
     case 0x31: return memory(r, false);
     case 0x30: return memory(r, true);
+    case 0x32: return move(r);
+    case 0x33: return compare(r);
+    case 0x34: return search(r);
+    case 0x35: return fill(r);
+    case 0x44: return timer(r);
+    case 0x39:
+      if (r.size() >= 7 && r[2] < 2) window_start_[r[2]] = be32(r, 3) & 0xFFFFFF;
+      return {0};
+    case 0x3A: return window(r);
+    case 0x10: return {0, 0};
+    case 0x11: {
+      std::vector<uint8_t> out{0};
+      put32(out, 16000000);
+      return out;
+    }
+    case 0xD5: return {0, 0};
+    case 0x03: return {0, static_cast<uint8_t>(identity_.fpga), 0};
     case 0x41: hold.unlock(); return run(r);
     case 0x42: return side_.reset() ? std::vector<uint8_t>{0} : error_reply(kUnknownCommand);
     case 0x50: {
       const uint32_t address = be32(r, 2) & 0xFFFFFF;
       const uint8_t form = r.size() > 6 ? r[6] : 0;
-      if (form == 1) return {0};
+      if (form == 1) {
+        DataBreak b{};
+        const uint8_t status = r.size() > 12 ? r[12] : 0;
+        b.number = r.size() > 7 ? r[7] : 0;
+        b.record.address.address = address;
+        b.record.end_address = address + (status & 1);
+        b.record.access = ((status & 0x08) ? 1 : 0) | ((status & 0x10) ? 2 : 0);
+        b.record.size_code = status & 1;
+        b.record.value_low = be16(r, 8);
+        b.record.mask_low = be16(r, 10);
+        b.record.compare = b.record.mask_low != 0;
+        b.record.pass_count = 1;
+        if (auto old = data_breaks_.find(address); old != data_breaks_.end()) side_.cancel_data_break(old->second.record);
+        if (!side_.set_data_break(b.record)) return error_reply(kUnknownCommand);
+        data_breaks_[address] = b;
+        return {0};
+      }
       const uint8_t detail = form == kOrdinaryForm ? 1 : static_cast<uint8_t>(1u << ((r.size() > 7 ? r[7] : 0) & 3));
       breaks_[address] = {detail};
       return {0};
     }
     case 0x51: {
-      if (r.size() >= 8 && (r[6] == 0 || r[6] == kOrdinaryForm)) breaks_.erase(be32(r, 2) & 0xFFFFFF);
+      const uint32_t address = be32(r, 2) & 0xFFFFFF;
+      if (r.size() >= 8 && (r[6] == 0 || r[6] == kOrdinaryForm)) breaks_.erase(address);
+      if (r.size() >= 8 && r[6] == 1)
+        if (auto b = data_breaks_.find(address); b != data_breaks_.end()) {
+          side_.cancel_data_break(b->second.record);
+          data_breaks_.erase(b);
+        }
       return {0};
     }
     // Session, settings and map commands: logged by the device, nothing
     // to do here.
-    case 0x01: case 0x02: case 0x19: case 0x1A: case 0x38: case 0x3B: case 0xE0: case 0xF8:
+    case 0x01: case 0x02: case 0x13: case 0x18: case 0x19: case 0x1A: case 0x1C: case 0x38: case 0x3B: case 0x3C:
+    case 0x3D: case 0x49: case 0x70: case 0x71: case 0x72: case 0xD4: case 0xE0: case 0xF8:
       return {0};
     // The monitor's capabilities: the mode byte that counts is the first,
     // protocol 1 and format 1 offered.

@@ -14,7 +14,23 @@
 // - comparator numbers n (2, 3) are reported as detail bit n - 1, an
 //   ordinary hardware break as detail bit 0;
 // - an address the simulator cannot read or write gives emulator error
-//   0x10 with the address; an unknown command error 0xC0.
+//   0x10 with the address; an unknown command error 0xC0;
+// - move, compare, search and fill work on the simulator's memory byte by
+//   byte; a search steps by its option word (1 when 0) and a match must
+//   lie wholly inside the range;
+// - the timer counts instructions: its two run-time counters and its
+//   third the instructions of all runs since it was cleared, its fourth
+//   those of the last run;
+// - the real-time windows are read from the simulator's memory with
+//   every byte valid, between two instructions of a run; while the
+//   program runs a read of the mirror kind (2) is answered the same way;
+// - a data break (0x50 form 1) is the simulator's data break on the
+//   address, of the access and size the status byte gives and the value
+//   under the mask when the mask is not 0; a run it stops ends with the
+//   cause word 0x0040 and detail bit 6 for comparator number 1, bit 7
+//   for any other; a cancel of class 1 removes the break of its address;
+// - the coverage and break-map areas, the mirror map and the
+//   environment settings are only logged.
 #pragma once
 
 #include <atomic>
@@ -48,6 +64,12 @@ class E2Model {
   std::vector<uint8_t> memory(const std::vector<uint8_t>& r, bool write);
   std::vector<uint8_t> status();
   std::vector<uint8_t> run(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> move(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> compare(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> search(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> fill(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> timer(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> window(const std::vector<uint8_t>& r);
   void join();
   void go_loop(bool range_step);
   bool read_field(uint32_t code, uint32_t& value);
@@ -64,10 +86,18 @@ class E2Model {
   std::atomic<bool> running_{false};
   std::atomic<bool> abort_{false};
   std::map<uint32_t, CodeBreak> breaks_;
+  struct DataBreak {
+    DebBreakRecord record;
+    uint8_t number;  // the comparator's number less 1, as sent
+  };
+  std::map<uint32_t, DataBreak> data_breaks_;
   // The last stop, as the status reply gives it.
   uint32_t stop_pc_ = 0;
   uint32_t cause_word_ = 0;
   uint8_t detail_ = 0;
+  uint64_t insns_total_ = 0;
+  uint64_t insns_run_ = 0;
+  uint32_t window_start_[2] = {0, 0};
 };
 
 }  // namespace fakedev

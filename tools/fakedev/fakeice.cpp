@@ -18,6 +18,9 @@
 //     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
 //                       the emulator played over a simulator target
 //                       (e2_model.h) in place of the script
+//     --model mon --sim TARGET [--chip N] [--monitor-version M.N]
+//                       the ROM monitor so played (mon_model.h); fakemon
+//                       is this program with the monitor as its model
 //     --model flash --flash FILE
 //                       the resident loader of the flash-monitor and older
 //                       models over the state FILE gives (flash_model.h)
@@ -35,15 +38,24 @@
 #include "tools/fakedev/device.h"
 #include "tools/fakedev/e2_model.h"
 #include "tools/fakedev/flash_model.h"
+#include "tools/fakedev/mon_model.h"
 
 namespace {
 
+#ifdef FAKEDEV_MONITOR
+inline constexpr char kProgram[] = "fakemon";
+inline constexpr char kDefaultModel[] = "mon";
+#else
+inline constexpr char kProgram[] = "fakeice";
+inline constexpr char kDefaultModel[] = "";
+#endif
+
 int usage(const char* why) {
-  std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
+  std::fprintf(stderr, "%s: %s\nusage: %s pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
                        "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
-                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model flash --flash FILE] "
-                       "[--lan-setting 1|3 [--lan-noise]]\n", why);
+                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model mon --sim TARGET] "
+                       "[--model flash --flash FILE] [--lan-setting 1|3 [--lan-noise]]\n", kProgram, why, kProgram);
   return 2;
 }
 
@@ -72,7 +84,7 @@ int main(int argc, char** argv) {
   int idle = 30000;
   fakedev::DeviceOptions modes;
   fakedev::UsbIdentity usb;
-  std::string model, simulator, flash_path;
+  std::string model = kDefaultModel, simulator, flash_path;
   int chip = 70;
   fakedev::E2Identity identity;
   int lan_setting = 0;
@@ -97,7 +109,7 @@ int main(int argc, char** argv) {
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e2" || model == "flash";
+    else if (o == "--model") ok = (model = v) == "e2" || model == "mon" || model == "flash";
     else if (o == "--flash") flash_path = v;
     else if (o == "--lan-setting") ok = number(v, 10, &lan_setting) && (lan_setting == 1 || lan_setting == 3);
     else if (o == "--sim") simulator = v;
@@ -123,9 +135,12 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
-  if (model == "e2" && simulator.empty()) return usage("--model e2 needs --sim TARGET");
+  if ((model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
   fakedev::E2Model e2;
+  fakedev::MonModel monitor;
   if (model == "e2" && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
+  if (model == "mon" && !monitor.load(simulator, chip, {identity.major, identity.minor}, error))
+    return usage(error.c_str());
   fakedev::FlashModel flash;
   if (model == "flash") {
     auto text = flash_path.empty() ? std::optional<std::string>("") : fakedev::read_text_file(flash_path);
@@ -149,6 +164,7 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  if (model == "mon") device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
   flash.set_log(log);
   if (lan_setting == 3) flash.set_lan(&lan);
   if (model == "flash") device.set_responder([&flash](const std::vector<uint8_t>& r) { return flash.answer(r); });

@@ -243,6 +243,20 @@ bool Side::reset() {
   return simrun::call(module_, "WvdiExecResetMCU", {word(0)}) == 0;
 }
 
+bool Side::set_data_break(const DebBreakRecord& r) {
+  select();
+  const bool ok = simrun::call(module_, "WvdiBrkSetData", {ptr(&r)}) == 0;
+  simrun::clear_stand_in_results();
+  return ok;
+}
+
+bool Side::cancel_data_break(const DebBreakRecord& r) {
+  select();
+  const bool ok = simrun::call(module_, "WvdiBrkCancelData", {ptr(&r), word(1)}) == 0;
+  simrun::clear_stand_in_results();
+  return ok;
+}
+
 bool Side::write_registers(const Registers& r) {
   static constexpr Field kOrder[] = {kPs, kA, kPc, kPcb, kDtb, kAdb, kDpr, kUsb, kSsb, kUsp, kSsp,
                                      kRw0, kRw2, kRw4, kRw6};

@@ -75,6 +75,10 @@ class Side {
   bool write_register(Field f, uint32_t value);
   // The MCU reset, as WvdiExecResetMCU makes it.
   bool reset();
+  // A data break of the side's own (WvdiBrkSetData, WvdiBrkCancelData
+  // of that break alone).
+  bool set_data_break(const DebBreakRecord& r);
+  bool cancel_data_break(const DebBreakRecord& r);
   // Every compared register: PS first (its RP chooses the bank the general
   // registers are in), the general registers in their long pairs.
   bool write_registers(const Registers& r);

@@ -1,4 +1,5 @@
 #include "tools/simrun/device_commands.h"
+#include "tools/simrun/run_commands.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,20 +56,32 @@ bool is_on_off(const std::string& w) { return w == "on" || w == "off"; }
 
 }  // namespace
 
-bool is_device_target(const std::string& name) {
+namespace {
+
+std::string module_name(const std::string& name) {
   std::string n = std::filesystem::path(name).filename().string();
   if (n.ends_with(".so")) n.resize(n.size() - 3);
+  return n;
+}
+
+}  // namespace
+
+bool is_device_target(const std::string& name) {
+  const std::string n = module_name(name);
   return n.starts_with("Wd513e") || n == "Wd513r1";
 }
+bool is_monitor_target(const std::string& name) { return module_name(name) == "Wd513r1"; }
 
 void bind_device_stand_ins(const TargetModule& module) {
   StandInState& s = stand_ins();
   s.read_register = [&module](int32_t id, uint32_t* value) { return read_identifier(module, id, value); };
-  // An emulator's run-control breaks are its hardware breaks.
+  // An emulator's run-control breaks are its hardware breaks, a
+  // monitor's its software breaks.
   s.set_code_break = [&module](const DebBreakRecord* r, int32_t kind) {
     DebBreakRecord b = *r;
     b.kind = kind;
-    return static_cast<int32_t>(call(module, "WvdiBrkSetHard", {ptr(&b)}));
+    return static_cast<int32_t>(
+        call(module, monitor_run_target() ? "WvdiBrkSetSoft" : "WvdiBrkSetHard", {ptr(&b)}));
   };
 }
 
@@ -76,7 +89,7 @@ void cancel_temporary_breaks(const TargetModule& module) {
   auto& list = stand_ins().temporary_breaks;
   for (DebBreakRecord& b : list) {
     b.kind = kTemporaryKind;
-    call(module, "WvdiBrkCancelHard", {ptr(&b), word(1)});
+    call(module, monitor_run_target() ? "WvdiBrkCancelSoft" : "WvdiBrkCancelHard", {ptr(&b), word(1)});
   }
   list.clear();
 }

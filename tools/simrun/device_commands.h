@@ -13,6 +13,8 @@ namespace simrun {
 
 // Whether a module name is a hardware target's.
 bool is_device_target(const std::string& name);
+// The ROM monitor: its code breaks are software breaks of its own slots.
+bool is_monitor_target(const std::string& name);
 
 // Binds the stand-ins' register reads and code breaks to the module.
 void bind_device_stand_ins(const TargetModule& module);

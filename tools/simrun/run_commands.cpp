@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include "common/i64/i64.h"
 #include "tools/simrun/command_words.h"
@@ -125,6 +126,7 @@ std::string budget_loop(const TargetModule& module, RunKind kind, uint64_t limit
 inline constexpr auto kDeviceWallLimit = std::chrono::seconds(20);
 inline constexpr auto kAbortWallLimit = std::chrono::seconds(5);
 inline constexpr int32_t kStateStopped = 2;
+inline constexpr auto kMonitorPollPause = std::chrono::milliseconds(1);
 
 std::string device_loop(const TargetModule& module, RunKind kind, uint64_t limit) {
   const auto deadline = std::chrono::steady_clock::now() + kDeviceWallLimit;
@@ -136,11 +138,15 @@ std::string device_loop(const TargetModule& module, RunKind kind, uint64_t limit
     WvdiExecStatus s{};
     bool timed_out = false;
     if (started == 0) {
+      // A monitor's status read only looks whether the stop report came,
+      // so its polls are paced as the debugger's timer paces them.
+      const bool paced = monitor_run_target();
       do {
         module.call(kExecOne);
         ++polls;
         s = read_status(module);
         timed_out = std::chrono::steady_clock::now() > deadline;
+        if (paced && s.word[kExecStateWord] != kStateStopped) std::this_thread::sleep_for(kMonitorPollPause);
       } while (s.word[kExecStateWord] != kStateStopped && polls < limit * 1000 && !timed_out);
     } else {
       s = read_status(module);
@@ -247,9 +253,15 @@ DebBreakRecord break_record(uint32_t address, uint64_t pass) {
 
 // The debugger's kind of an emulator's code break: a hardware break.
 inline constexpr int32_t kHardwareBreakKind = 4;
+inline constexpr int32_t kMonitorBreakKind = 1;
 
 std::string set_code_break(const TargetModule& module, uint32_t address, uint64_t pass) {
   DebBreakRecord r = break_record(address, pass);
+  // A monitor keeps its code breaks in slots of kind 1.
+  if (is_monitor_target(run_target())) {
+    r.kind = kMonitorBreakKind;
+    return result_of(call(module, "WvdiBrkSetSoft", {ptr(&r)}));
+  }
   if (is_device_target(run_target())) {
     r.kind = kHardwareBreakKind;
     return result_of(call(module, "WvdiBrkSetHard", {ptr(&r)}));
@@ -259,6 +271,10 @@ std::string set_code_break(const TargetModule& module, uint32_t address, uint64_
 
 std::string cancel_code_break(const TargetModule& module, uint32_t address) {
   DebBreakRecord r = break_record(address, 0);
+  if (is_monitor_target(run_target())) {
+    r.kind = kMonitorBreakKind;
+    return result_of(call(module, "WvdiBrkCancelSoft", {ptr(&r), word(1)}));
+  }
   if (is_device_target(run_target())) {
     r.kind = kHardwareBreakKind;
     return result_of(call(module, "WvdiBrkCancelHard", {ptr(&r), word(1)}));
@@ -340,6 +356,7 @@ std::optional<std::string> address_command(const TargetModule& module, const std
 }  // namespace
 
 bool device_run_target() { return is_device_target(run_target()); }
+bool monitor_run_target() { return is_monitor_target(run_target()); }
 
 void set_run_target(const std::string& name_or_path) {
   std::string_view name = name_or_path;

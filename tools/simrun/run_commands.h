@@ -56,6 +56,7 @@ namespace simrun {
 void set_run_target(const std::string& name_or_path);
 // Whether the target set is an emulator or the ROM monitor.
 bool device_run_target();
+bool monitor_run_target();
 
 std::optional<std::string> run_control_command(const TargetModule& module, const std::vector<std::string>& words,
                                                bool& ok);

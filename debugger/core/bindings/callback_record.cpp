@@ -6,6 +6,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/target/target_settings.h"
 
 namespace dbg {
 namespace {
@@ -73,7 +74,7 @@ const DebuggerCallbackTables& fill_callback_record() {
   c.error = {push, push_text, push_value, err_ignore, clear, err_remove, err_count};
   c.progress = {DebProgressCheckAbort, progress_advance, progress_close, progress_set_total, nullptr};
   c.info = {cb_statement_range,        cb_line_start_of_address,  cb_source_pos_of_address,
-            cb_symbol_text_of_address, cb_address_of_source_pos, nullptr};
+            cb_symbol_text_of_address, cb_address_of_source_pos, tgt_map_changed};
   c.port = {take_interrupt_request, ack_interrupt,  advance_cycles, count_down_timers,
             cycles_to_next_event,   hold_flag,      port_access};
   c.record = {&c.brk, &c.reg, &c.error, &c.output, &c.progress, &c.info, &c.port, nullptr, {}};

@@ -7,6 +7,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/checked_writes.h"
 #include "debugger/engine/breaks/break_list.h"
+#include "debugger/engine/call/call_command.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -293,11 +294,16 @@ int call_func_check_end() {
   if (r != 0) return r;
   CallFrameState& c = g_call;
   c.result_taken = call_func_result(&c.result_form, &c.result) == 0;
+  call_command_take_result(c.result_form, c.result, c.result_taken);
   const int ended = call_func_end();
   return ended;
 }
 
-int call_func_end() { return call_func_restore(); }
+int call_func_end() {
+  const int r = call_func_restore();
+  call_command_ended(r == 0);
+  return r;
+}
 
 int call_func_end_quiet() {
   call_func_end();

@@ -11,6 +11,7 @@
 
 #include "debugger/engine/records.h"
 #include "debugger/engine/stop/stop_status.h"
+#include "debugger/engine/target/mcu_setup.h"
 
 inline constexpr int32_t kRunGo = 1, kRunStep = 2, kRunStepOver = 3;
 inline constexpr int32_t kModeSourceLine = 1;  // any other mode: instruction steps
@@ -35,6 +36,8 @@ struct ExecState {
   int32_t trace_changed = 0;
   int32_t monitor_active = 0;
   int32_t busy = 0;
+  // Whether the emulator's RAM checker runs, as its settings tell.
+  int32_t ram_checker_on = 0;
   // The break report: a client's callback that may let the program go on.
   int32_t report_on = 0;
   int32_t report_refresh = 0;
@@ -95,9 +98,8 @@ void special_exec_clear();
 void exec_reset_switches();
 
 // The chip selection the session opens the target with.
-struct ChipSetup {
-  int32_t chip;
-};
+// The chip's set-up record of the MCU list.
+using ChipSetup = McuSetup;
 int dbg_open_target(int32_t debug_type, const ChipSetup* setup);
 int dbg_session_init();
 int dbg_session_end();

@@ -7,6 +7,8 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/command/expand.h"
+#include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
@@ -18,6 +20,7 @@
 #include "debugger/engine/services/session_hooks.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/timer/timer_texts.h"
 
 namespace {
 
@@ -31,11 +34,13 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
   // so they initialise before anything is configured.
   if (int32_t r = CallWvdiInitialize(); r != 0) return r;
   if (setup)
-    if (int32_t r = CallWvdiEnvSetChip(setup->chip); r != 0) return r;
+    if (int32_t r = mcu_chip_set(setup); r != 0) return r;
   for (;;) {
     const int32_t r = CallWvdiInitOpen();
     if (r == 0) {
-      alias_tables_reset();
+      if (setup && !setup->chip_only)
+        if (int e = mcu_setup_apply(setup); e != 0) return e;
+      cmd_state_reset_on_open();
       return 0;
     }
     if (r == kOpenAsksRetry) {
@@ -93,7 +98,8 @@ int dbg_session_end() {
   dbg_unload();
   dasm_tables_free();
   CallWvdiExit();
-  alias_tables_reset();
+  alias_remove_all();
+  var_remove_all();
   emu_feature_close();
   special_exec_clear();
   CallWvdiInitClose();

@@ -3,7 +3,10 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/breaks/events.h"
+#include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/target/target_settings.h"
+#include "debugger/engine/trace/trace_access.h"
 
 namespace {
 
@@ -12,12 +15,9 @@ struct SessionHooksState {
 };
 SessionHooksState g_hooks;
 
-inline constexpr uint32_t kErrNoTimer = 1284;
-
 }  // namespace
 
 int memmap_user_clear() { return 0; }
-void alias_tables_reset() {}
 
 int highspeed_flag_reread() {
   g_hooks.highspeed = CallWvdiMemCheckHighSpeedAccess() != 0;
@@ -25,21 +25,21 @@ int highspeed_flag_reread() {
 }
 int highspeed_flag() { return g_hooks.highspeed; }
 
-int timer_clear() {
-  const int32_t r = CallWvdiEnvClearTimer();
-  if (r != 0 && err_number_at(0) == kErrNoTimer) {
-    err_clear();
-    return 0;
-  }
-  return r;
-}
-
 int emu_feature_reset() {
   if (DebInfoGetDebugType() != kDebugEmulator) return 0;
   int r = evt_reset_all();
   r |= evt_mode_reset();
-  r |= CallWvdiRamChkInitialize();
+  r |= ramchk_init();
+  r |= target_settings_init();
   return r;
 }
 
-int emu_feature_close() { return 0; }
+// The emulator is left with the settings a new session expects: the
+// initial settings, the RAM checker off and the event mode of the trace.
+int emu_feature_close() {
+  if (DebInfoGetDebugType() != kDebugEmulator) return 0;
+  int r = target_settings_init();
+  r |= ramchk_init();
+  r |= CallWvdi16EvtSetMode(kEventModeTrace);
+  return r;
+}

@@ -69,6 +69,17 @@ inline constexpr MenuCommandRow kMenuCommands[] = {
 };
 static_assert(std::size(kMenuCommands) == 279);
 
+// The words as the session has changed them: the list's values at start.
+struct MenuWordsState {
+  uint32_t word[std::size(kMenuCommands)];
+  MenuWordsState();
+};
+MenuWordsState& menu_words_state();
+// The current word of a command identifier (0 for an unknown one) and a
+// change of its bits; the change of an unknown identifier does nothing.
+uint32_t menu_word(int id);
+void menu_word_change(int id, uint32_t set, uint32_t clear);
+
 // The index of a command identifier in the list, or -1.
 int menu_cmd_index(int id);
 

@@ -274,6 +274,27 @@ TEST_F(Exec, OpeningTheTargetAsksWhatTheTargetAsks) {
   EXPECT_EQ(fake::target().log[1], "SetChip(4)");
 }
 
+TEST_F(Exec, TheSetUpIsAppliedOnceTheTargetIsOpen) {
+  on(1);
+  fake::target().open_results = {-6, 0};
+  g_host.answer = kAnswerGoOn;
+  ChipSetup setup{};
+  setup.chip = 4;
+  setup.command9_flag = 1;
+  EXPECT_EQ(dbg_open_target(1, &setup), 0);
+  // The set-up ends with command 9, after the open that succeeded.
+  std::string order;
+  for (const std::string& e : fake::target().log)
+    if (e == "InitOpen" || e.rfind("SendCommand(9", 0) == 0) order += e + " ";
+  EXPECT_EQ(order, "InitOpen InitOpen SendCommand(9,1,0) ");
+  // A record with the chip code alone leaves the target's settings.
+  on(1);
+  setup.chip_only = true;
+  EXPECT_EQ(dbg_open_target(1, &setup), 0);
+  EXPECT_EQ(fake::calls("SendCommand"), "");
+  EXPECT_EQ(fake::calls("SetChip"), "SetChip(4)");
+}
+
 TEST_F(Exec, AnEmulatorHardwareErrorOnOpenSaysToSwitchThePowerOff) {
   on(0);
   fake::target().open_results = {3};

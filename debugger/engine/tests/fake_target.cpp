@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include "debugger/core/bindings/binding.h"
@@ -23,6 +24,10 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/timer/timer_texts.h"
+#include "debugger/engine/target/menu_availability.h"
+#include "debugger/engine/target/target_settings.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "targets/iface/catalogue.h"
 
 namespace fake {
@@ -224,10 +229,13 @@ int32_t evt_read_data(int32_t n, uint32_t* w) { return event_read(g_target.data_
 int32_t evt_code_max() { return g_target.code_event_max; }
 int32_t evt_data_max() { return g_target.data_event_max; }
 int32_t evt_read_mode(int32_t* m) {
-  *m = 0;
+  *m = g_target.event_mode;
   return 0;
 }
-int32_t evt_set_mode(int32_t) { return 0; }
+int32_t evt_set_mode(int32_t m) {
+  g_target.event_mode = m;
+  return 0;
+}
 
 // ---- Execution ----
 int32_t logged(const char* name) {
@@ -258,6 +266,126 @@ int32_t exec_init() { return logged("ExecInit"); }
 int32_t send_length() { return g_target.send_length; }
 int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
   note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + std::to_string(argument) + ")");
+  return 0;
+}
+
+int32_t read_timer(WvdiTimerRecord* t) {
+  *t = g_target.timer;
+  return 0;
+}
+int32_t clear_timer() {
+  if (g_target.no_timer) return err_push(1284);
+  g_target.timer = WvdiTimerRecord{};
+  return 0;
+}
+int32_t read_timer_scale(int32_t* s) {
+  *s = g_target.timer_scale;
+  return 0;
+}
+int32_t set_timer_scale(int32_t s) {
+  note("SetTimerScale(" + std::to_string(s) + ")");
+  g_target.timer_scale = s;
+  return 0;
+}
+int32_t read_run_mode(int32_t* m) {
+  *m = g_target.run_mode;
+  return 0;
+}
+
+// ---- Trace ----
+int32_t trc_read_status(uint32_t* st, int32_t* out) {
+  note("TrcReadStatus");
+  std::copy(std::begin(g_target.trace_status), std::end(g_target.trace_status), st);
+  *out = 0;
+  return 0;
+}
+int32_t trc_sort_status(uint32_t* st) {
+  note("TrcSortStatus");
+  std::copy(std::begin(g_target.trace_status), std::end(g_target.trace_status), st);
+  return 0;
+}
+// A frame read gives its index as the address.
+int32_t trc_read(int32_t* index, int32_t* count, WvdiTraceFrame* f) {
+  note("TrcRead(" + std::to_string(*index) + "," + std::to_string(*count) + ")");
+  *f = WvdiTraceFrame{};
+  f->address = static_cast<uint32_t>(*index);
+  auto* words = reinterpret_cast<uint32_t*>(f);
+  if (g_target.frame_time) words[25] = g_target.frame_time;
+  if (g_target.frame_device) words[9] = g_target.frame_device;
+  return 0;
+}
+int32_t trc_read_instruction(int32_t* index, int32_t* count, WvdiTraceInstruction* f) {
+  note("TrcReadInstruction(" + std::to_string(*index) + "," + std::to_string(*count) + ")");
+  *f = WvdiTraceInstruction{};
+  f->frame[0] = static_cast<uint32_t>(*index);
+  return 0;
+}
+int32_t trc_read_multi(int32_t* block, int32_t* position, WvdiTraceFrame* f) {
+  note("TrcReadMulti(" + std::to_string(*block) + "," + std::to_string(*position) + ")");
+  *f = WvdiTraceFrame{};
+  return 0;
+}
+int32_t trc_multi_size(int32_t* e) {
+  *e = g_target.multi_exponent;
+  return 0;
+}
+int32_t trc_set_control(int32_t v) {
+  note("TrcSetControl(" + std::to_string(v) + ")");
+  g_target.trace_control = v;
+  return 0;
+}
+int32_t trc_read_control(int32_t* v) {
+  *v = g_target.trace_control;
+  return 0;
+}
+int32_t trc_buffer_flag() { return 1; }
+int32_t trc_ext_board() { return g_target.ext_board; }
+// ---- Performance triggers: the record's number and address ----
+int32_t pfm_set(const uint32_t* r) {
+  const auto* b = reinterpret_cast<const DebBreakRecord*>(r);
+  note("SetPfm(" + std::to_string(b->number) + "," + hex(b->address.address) + ")");
+  return g_target.pfm_answer;
+}
+int32_t pfm_cancel(const uint32_t* r, int32_t mode) {
+  const auto* b = reinterpret_cast<const DebBreakRecord*>(r);
+  note("CancelPfm(" + std::to_string(b->number) + "," + std::to_string(mode) + ")");
+  return g_target.pfm_answer;
+}
+int32_t trc_read_ice(int32_t* index, int32_t, uint8_t* buffer, int32_t* size) {
+  note("TrcReadIceData(" + std::to_string(*index) + ")");
+  if (*index == g_target.ice_fail_index) return err_push(1281);
+  for (int i = 0; i < 4; ++i) buffer[i] = static_cast<uint8_t>(*index >> (8 * i));
+  *size = 4;
+  return 0;
+}
+int32_t trc_clear() { return logged("TrcClear"); }
+
+// ---- Emulator settings ----
+int32_t break_map_read(WvdiMapRecord* table) {
+  for (int i = 0; i < 4; ++i) table[i] = g_target.break_map[i];
+  return 0;
+}
+int32_t break_map_set(const deb_addr_range* r, uint16_t kind) {
+  note("BreakMapSet(" + hex(r->start.address) + "," + hex(r->end.address) + "," + std::to_string(kind) + ")");
+  return 0;
+}
+int32_t set_power_on(int32_t mode) {
+  note("SetPowerONDebugMode(" + std::to_string(mode) + ")");
+  return g_target.power_on_answer;
+}
+int32_t set_auto_wait(int32_t position) {
+  note("SetAutoWait(" + std::to_string(position) + ")");
+  return 0;
+}
+
+int32_t pfm_read_time(int32_t, uint32_t* r) {
+  for (int i = 0; i < 16; ++i) r[i] = g_target.pfm_time[i];
+  return 0;
+}
+int32_t pfm_search_time(int32_t, const uint32_t* low, const uint32_t* high, uint16_t* count) {
+  note("PfmSearchTime(" + std::to_string(low[0]) + ":" + std::to_string(low[1]) + "," + std::to_string(high[0]) + ":" +
+       std::to_string(high[1]) + ")");
+  *count = 3;
   return 0;
 }
 
@@ -337,6 +465,31 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiDecodeInsLen", as_slot(insn_len)},
       {"WvdiEnvGetSendLength", as_slot(send_length)},
       {"WvdiEnvSendCommand", as_slot(send_command)},
+      {"WvdiEnvReadTimer", as_slot(read_timer)},
+      {"WvdiEnvClearTimer", as_slot(clear_timer)},
+      {"WvdiEnvReadTimerScale", as_slot(read_timer_scale)},
+      {"WvdiEnvSetTimerScale", as_slot(set_timer_scale)},
+      {"Wvdi16EnvReadRunMode", as_slot(read_run_mode)},
+      {"Wvdi16TrcReadStatus", as_slot(trc_read_status)},
+      {"Wvdi16TrcSortStatus", as_slot(trc_sort_status)},
+      {"Wvdi16TrcRead", as_slot(trc_read)},
+      {"Wvdi16TrcReadInstruction", as_slot(trc_read_instruction)},
+      {"Wvdi16TrcReadMulti", as_slot(trc_read_multi)},
+      {"Wvdi16TrcReadMultiTraceSize", as_slot(trc_multi_size)},
+      {"Wvdi16TrcSetControl", as_slot(trc_set_control)},
+      {"Wvdi16TrcReadControl", as_slot(trc_read_control)},
+      {"Wvdi16TrcReadTraceDataBufFlag", as_slot(trc_buffer_flag)},
+      {"Wvdi16TrcClear", as_slot(trc_clear)},
+      {"WvdiTrcGetExtTraceBoard", as_slot(trc_ext_board)},
+      {"Wvdi16TrcReadIceData", as_slot(trc_read_ice)},
+      {"WvdiTriggerSetPfm", as_slot(pfm_set)},
+      {"WvdiTriggerCancelPfm", as_slot(pfm_cancel)},
+      {"Wvdi16BreakMapRead", as_slot(break_map_read)},
+      {"Wvdi16PfmReadTime", as_slot(pfm_read_time)},
+      {"Wvdi16PfmSearchTime", as_slot(pfm_search_time)},
+      {"Wvdi16BreakMapSet", as_slot(break_map_set)},
+      {"Wvdi16EnvSetPowerONDebugMode", as_slot(set_power_on)},
+      {"Wvdi16EnvSetAutoWait", as_slot(set_auto_wait)},
   };
   return v;
 }
@@ -372,6 +525,10 @@ void reset_engine() {
   register_display_state() = RegisterDisplayState{};
   register_file_state() = RegisterFileState{};
   display_positions() = DisplayPositions{};
+  timer_state() = TimerState{};
+  trc_state() = TraceState{};
+  target_settings_state() = TargetSettingsState{};
+  menu_words_state() = MenuWordsState{};
   radix_set(16);
   install_host_services(nullptr);
   dbg_unload();

@@ -45,6 +45,32 @@ struct Target {
   int32_t lengths[256] = {};
   // The transfer length a download is cut by.
   int32_t send_length = 0x420;
+  // The execution timer, its scale and the run mode.
+  WvdiTimerRecord timer{};
+  int32_t timer_scale = 0;
+  int32_t run_mode = 0;
+  bool no_timer = false;  // the clear answers 1284, not built in
+  // The trace: the status record both status reads give, the event mode,
+  // the multi-trace size exponent; every frame read is logged.
+  uint32_t trace_status[16] = {};
+  int32_t event_mode = 0;
+  int32_t multi_exponent = 0;
+  // What every frame read gives in its time-stamp count and device status
+  // words (left alone while 0).
+  uint32_t frame_time = 0, frame_device = 0;
+  int32_t trace_control = 0;
+  int32_t ext_board = 0;  // the extended trace board
+  // A raw frame read gives four bytes of its index; the read of this index
+  // fails.
+  int32_t ice_fail_index = -1000;
+  int32_t pfm_answer = 0;  // of every performance-trigger call
+  // The emulator settings: the break map's table and the answer of the
+  // power-on debug switch.
+  WvdiMapRecord break_map[4] = {};
+  int32_t power_on_answer = 0;
+  // The performance measurement's time record; every search is logged and
+  // answers 3 passes.
+  uint32_t pfm_time[16] = {};
 };
 
 Target& target();

@@ -14,6 +14,8 @@ inline constexpr size_t kTokWordRoom = 33;
 // The first ";" or "#" outside double-quoted strings and braces (nested),
 // or the terminator: the comment of a command line starts there.
 const char* tok_command_end(const char* p);
+// The name the command parser and its callers know it by.
+inline const char* tok_statement_end(const char* p) { return tok_command_end(p); }
 // The first occurrence of the separator text (case ignored; "," when
 // empty or null) outside double-quoted strings, character constants and
 // braces, or the terminator. A leading radix prefix B' Q' D' H' F' is
@@ -51,3 +53,4 @@ struct QuotedBytes {
 // 0, or the result of pushing 273 (no leading double quote) or 6 (not
 // closed, a bad escape).
 int tok_unquote_arg(QuotedBytes* item);
+inline int tok_decode_bytes(QuotedBytes* item) { return tok_unquote_arg(item); }

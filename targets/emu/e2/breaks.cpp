@@ -15,6 +15,9 @@ namespace {
 inline constexpr uint32_t kErrNoComparator = 275;
 inline constexpr uint8_t kOrdinaryForm = 0x81;
 inline constexpr int32_t kNoOrdinaryBreaks = 4;
+inline constexpr uint32_t kErrOddAddress = 285;
+inline constexpr int32_t kDataListFull = 6;
+inline constexpr int32_t kNotListed = 4;
 
 bool comparator_kind(int32_t kind) { return kind >= 1 && kind <= 3; }
 
@@ -78,6 +81,62 @@ extern "C" int32_t WvdiBrkCancelHard(const DebBreakRecord* record, int32_t singl
     c = Comparator{};
   }
   return matched ? 0 : wvdi::cb::err_push(kErrNoComparator);
+}
+
+extern "C" int32_t WvdiBrkSetData(const DebBreakRecord* record) {
+  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
+  Target& t = target();
+  const uint32_t address = record->address.address;
+  if ((address & 1) && record->size_code == 1 && !t.session.unit_variant) return wvdi::cb::err_push(kErrOddAddress);
+  // The list hands out numbers only for its own count; the command goes
+  // with the record's number.
+  BreakState& b = t.breaks;
+  bool listed = false;
+  for (const DataBreakEntry& e : b.data) listed = listed || (e.in_use && e.address == address);
+  if (!listed) {
+    DataBreakEntry* free = nullptr;
+    for (DataBreakEntry& e : b.data)
+      if (!e.in_use) {
+        free = &e;
+        break;
+      }
+    if (!free) {
+      wvdi::cb::err_push(kErrNoComparator);
+      return kDataListFull;
+    }
+    *free = {true, address};
+    ++b.data_count;
+  }
+  uint8_t status = static_cast<uint8_t>(record->size_code & 1);
+  if (record->access & 1) status |= 0x08;
+  if (record->access & 2) status |= 0x10;
+  const bool compare = record->compare != 0;
+  Command c(0x50, 0x00, 13);
+  c.be32(2, address).byte(6, 1).byte(7, static_cast<uint8_t>(record->number - 1));
+  c.be16(8, compare ? static_cast<uint16_t>(record->value_low) : 0);
+  c.be16(10, compare ? static_cast<uint16_t>(record->mask_low) : 0).byte(12, status);
+  return c.transact();
+}
+
+extern "C" int32_t WvdiBrkCancelData(const DebBreakRecord* record, int32_t single) {
+  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
+  BreakState& b = target().breaks;
+  Command c(0x51, 0x00, 8);
+  c.be32(2, record->address.address).byte(6, 1).byte(7, static_cast<uint8_t>(record->number - 1));
+  if (single != 0) {
+    DataBreakEntry* listed = nullptr;
+    for (DataBreakEntry& e : b.data)
+      if (e.in_use && e.address == record->address.address) listed = &e;
+    if (!listed) return kNotListed;
+    *listed = DataBreakEntry{};
+    --b.data_count;
+    return c.transact();
+  }
+  if (int r = c.transact()) return r;
+  if (b.data_count == 0) return kNotListed;
+  for (DataBreakEntry& e : b.data) e = DataBreakEntry{};
+  b.data_count = 0;
+  return 0;
 }
 
 extern "C" int32_t WvdiBrkSetSoft(const DebBreakRecord*) { return PushUnsupported(); }

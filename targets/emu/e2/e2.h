@@ -20,8 +20,39 @@ namespace e2 {
 int read_bytes(uint32_t address, uint8_t* out, int count);
 // The status read of WvdiExecReadStatusMCU; out may be null.
 int read_status(WvdiExecStatus* out);
+// The communication maxima of a device type (others leave them).
+int set_com_maxima(int device_type);
+// WvdiInitInfoMCU's internal RAM area from the I/O maximum and the RAM
+// end, sent with command 0x19.
+int set_up_internal_ram();
 // The register-set definition WvdiInitialize sends.
 int define_register_set();
+
+// The memory kind byte of the memory commands: 1 emulation, 0 user, 2
+// the mirror copy of a bank the emulator mirrors.
+inline constexpr uint8_t kUserMemory = 0;
+inline constexpr uint8_t kEmulationMemory = 1;
+inline constexpr uint8_t kMirrorMemory = 2;
+// The answer of a transfer the emulator did short.
+inline constexpr int32_t kShortTransfer = -3;
+
+// The real-time monitor and the mirror map as the memory reads use
+// them. The window that holds start, or -1; *whole tells whether it
+// also holds end.
+int window_holding(uint32_t start, uint32_t end, bool* whole);
+// Command 0x3A for window n into out (256 bytes), the flags and the
+// shadow brought up to date; 0, or -1 with the reasons pushed.
+int read_window(int n, uint8_t* out);
+// The window's first address.
+uint32_t window_start(int n);
+// The bytes of [address, address + count) that lie in a window are
+// copied into its shadow.
+void refresh_shadows(uint32_t address, const uint8_t* bytes, uint32_t count);
+// Whether [start, end] lies inside one mirrored bank and the coverage
+// memory mode lets the mirror copy be read.
+bool mirrored(uint32_t start, uint32_t end);
+// Go and step start with fresh valid and change flags.
+void clear_realtime_flags();
 
 }  // namespace e2
 }  // namespace emu

@@ -22,6 +22,7 @@ namespace {
 
 inline constexpr int32_t kPcRegister = 0x4006;
 inline constexpr int32_t kTemporaryBreak = 3;
+inline constexpr uint32_t kErrWhileRunning = 1028;
 inline constexpr int kFetchBytes = 9;
 inline constexpr uint8_t kActsOnTheNext[] = {0x10, 0x11, 0x24, 0x25, 0x1A, 0x5E, 0x6E, 0x04, 0x05, 0x06, 0x07};
 inline constexpr uint8_t kCalls[] = {0x01, 0x64, 0x65, 0x68, 0x69, 0x6A};
@@ -35,6 +36,7 @@ int send_run(bool step, bool over_call) {
   if (t.exec.interrupt_setting[step ? 1 : 0]) flags |= 1;
   if (t.exec.watchdog) flags |= 2;
   if (step && t.exec.step_range_mode == 1 && !over_call) flags |= 4;
+  e2::clear_realtime_flags();
   Command c(0x41, 0x00, 13);
   c.byte(3, flags);
   t.exec.executing = true;
@@ -152,7 +154,12 @@ int decode_status(WvdiExecStatus& s) {
       }
       match_comparator(s, number);
     }
-    if (cause == 7 && (bits & kDataBreakBit)) number = (detail & 0x40) ? 1 : (detail & 0x80) ? 2 : number;
+    if (cause == 7 && (bits & kDataBreakBit)) {
+      number = (detail & 0x40) ? 1 : (detail & 0x80) ? 2 : number;
+      // The data-break list by its numbers: a listed one gives the address.
+      if (number != 0xFFFF && t.breaks.data[number - 1].in_use)
+        s.word[status_word::kBreakAddress] = static_cast<int32_t>(t.breaks.data[number - 1].address);
+    }
     if (cause == 5 && (bits & kCodeEventBit))
       for (int i = 0; i < 8; ++i)
         if (c.at(13) & (1 << i)) {
@@ -237,6 +244,7 @@ extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
 }
 extern "C" int32_t WvdiExecInit() {
   target().exec.executing = false;
+  target().exec.stepping = false;
   wvdi::set_running(false);
   return 0;
 }
@@ -260,10 +268,16 @@ extern "C" int32_t Wvdi16EnvSetSkipINTP(int32_t value) {
 extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
 extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }
 extern "C" int32_t WvdiEnvEnableWatchDog() {
+  if (target().exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
   target().exec.watchdog = true;
   return 0;
 }
 extern "C" int32_t WvdiEnvDisableWatchDog() {
+  if (target().exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
   target().exec.watchdog = false;
+  return 0;
+}
+extern "C" int32_t WvdiEnvReadWatchDog(int32_t* out) {
+  if (out) *out = target().exec.watchdog ? 1 : 0;
   return 0;
 }

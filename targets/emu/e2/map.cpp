@@ -14,6 +14,7 @@ using namespace emu;
 namespace {
 
 inline constexpr int32_t kEmptyList = 4;
+inline constexpr int32_t kMemoryCheckAnswer = 7;
 
 MapArea area_of(const WvdiMapRecord* r) {
   MapArea a;
@@ -67,3 +68,14 @@ extern "C" int32_t Wvdi16MapClearInRomMap() {
   CommandSender link;
   return map_clear_internal_rom(target().map, map_context(), link);
 }
+
+extern "C" void Wvdi16MapInitMapInfo() { target().map.exists = false; }
+extern "C" int32_t WvdiMapChkGuard() { return target().map.guard_off ? 0 : 1; }
+extern "C" int32_t WvdiMapChkAccessGuard() { return target().map.guard_off ? 0 : 1; }
+extern "C" int32_t WvdiMapReadUserCount() { return target().map.user_areas; }
+extern "C" int32_t WvdiMapReadEmlCount() { return target().map.emulation_blocks + target().map.rom_blocks; }
+extern "C" int32_t WvdiMapReadUserMaxCount() { return kMaxUserAreas; }
+extern "C" int32_t WvdiMapReadEmlMaxCount() { return kMaxEmulationBlocks; }
+extern "C" int32_t WvdiMapSch(WvdiMapRecord*) { return 0; }
+extern "C" int32_t WvdiMapMemChk(const deb_addr*) { return kMemoryCheckAnswer; }
+extern "C" int32_t WvdiMapChkSetInfo() { return 1; }

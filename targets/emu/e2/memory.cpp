@@ -22,7 +22,8 @@ namespace {
 
 inline constexpr uint32_t kAccessWidths[] = {1, 2, 4, 0};
 inline constexpr int kCommandRoom = 32;
-inline constexpr int32_t kShortWrite = -3;
+inline constexpr int32_t kShortWrite = e2::kShortTransfer;
+inline constexpr uint32_t kErrWhileRunning = 1028;
 
 bool unit_of(int32_t width, uint32_t& unit) {
   if (width < 0 || width > 2) return false;
@@ -53,6 +54,27 @@ int write_piece(uint32_t address, int32_t width, uint32_t count, uint8_t kind, c
   return c.be32_at(1) == count ? 0 : kShortWrite;
 }
 
+// A read piece as the MCU's state allows it: while the program runs,
+// from the real-time monitor's window that holds it, else (unless the
+// real-time read flag forbids it) from the mirror copy where mirror says
+// so, or from memory.
+int read_while(uint32_t address, int32_t width, uint32_t count, uint8_t kind, bool mirror, uint8_t* out) {
+  const Target& t = target();
+  if (t.exec.executing && count > 0) {
+    bool whole = false;
+    const int w = e2::window_holding(address, address + count - 1, &whole);
+    if (w >= 0 && whole) {
+      uint8_t block[kWindowBytes];
+      if (e2::read_window(w, block) != 0) return -1;
+      std::memcpy(out, block + (address - e2::window_start(w)), count);
+      return 0;
+    }
+    if (t.realtime.read_flag) return wvdi::cb::err_push(kErrWhileRunning);
+    if (mirror) kind = e2::kMirrorMemory;
+  }
+  return read_piece(address, width, count, kind, out);
+}
+
 // Walks [address, address + bytes) by regions and pieces of at most
 // limit bytes (whole units); done counts the bytes moved.
 template <typename Piece>
@@ -74,8 +96,12 @@ int by_pieces(uint32_t address, uint64_t bytes, uint32_t unit, int limit, uint64
 
 int emu::e2::read_bytes(uint32_t address, uint8_t* out, int count) {
   uint64_t done = 0;
-  return by_pieces(address & wvdi::kAddressMask, static_cast<uint64_t>(count), 1, read_limit(), done,
-                   [&](uint32_t a, uint32_t n, uint8_t kind, uint64_t at) { return read_piece(a, 0, n, kind, out + at); });
+  address &= wvdi::kAddressMask;
+  const bool mirror = count > 0 && e2::mirrored(address, address + static_cast<uint32_t>(count) - 1);
+  return by_pieces(address, static_cast<uint64_t>(count), 1, read_limit(), done,
+                   [&](uint32_t a, uint32_t n, uint8_t kind, uint64_t at) {
+                     return read_while(a, 0, n, kind, mirror, out + at);
+                   });
 }
 
 extern "C" int32_t WvdiMemRead(const deb_addr* start, int32_t width, uint16_t* count, uint8_t* buffer) {
@@ -93,8 +119,9 @@ extern "C" int32_t WvdiMemRead(const deb_addr* start, int32_t width, uint16_t* c
     tail = static_cast<uint32_t>(room - bytes);
   }
   uint64_t done = 0;
+  const bool mirror = bytes + tail > 0 && e2::mirrored(a, static_cast<uint32_t>(a + bytes + tail - 1));
   const int r = by_pieces(a, bytes, unit, read_limit(), done, [&](uint32_t p, uint32_t n, uint8_t kind, uint64_t at) {
-    return read_piece(p, width, n, kind, buffer + at);
+    return read_while(p, width, n, kind, mirror, buffer + at);
   });
   if (r != 0) {
     *count = static_cast<uint16_t>(done / unit);
@@ -105,7 +132,7 @@ extern "C" int32_t WvdiMemRead(const deb_addr* start, int32_t width, uint16_t* c
     uint32_t got = 0;
     for (; got < tail; ++got) {
       const uint32_t p = static_cast<uint32_t>(a + bytes + got);
-      if (read_piece(p, 0, 1, region_at(target().map, p).kind, buffer + bytes + got) != 0) break;
+      if (read_while(p, 0, 1, region_at(target().map, p).kind, mirror, buffer + bytes + got) != 0) break;
     }
     if (got) {
       ++units;
@@ -114,6 +141,7 @@ extern "C" int32_t WvdiMemRead(const deb_addr* start, int32_t width, uint16_t* c
     wvdi::cb::err_clear();
   }
   *count = units;
+  if (target().realtime.keep_flag) e2::refresh_shadows(a, buffer, units * unit);
   wvdi::watch_keep(a, buffer, units * unit);
   return 0;
 }

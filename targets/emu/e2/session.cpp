@@ -6,6 +6,7 @@
 
 #include "common/cpuinfo/core.h"
 #include "targets/emu/command.h"
+#include "targets/emu/module_exports.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
@@ -20,8 +21,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kArchWords[12] = {1, 16, 16, 32, 32, 256, 1, 6, 11, 0, 0, 0};
-constinit const uint32_t kRegisterTable[32] = {};
 inline constexpr int32_t kEmulatorKind = 0;
 inline constexpr int32_t kFirstList[2] = {0, 1};
 inline constexpr uint32_t kSerialSpeeds[3] = {9600, 38400, 115200};
@@ -45,21 +44,6 @@ inline constexpr ComMaxima kComMaxima[] = {{1, 4000, 4000}, {3, 31992, 31992}, {
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr uint32_t kErrMonitorVersion = 9220;
 
-struct ChipArgument {
-  int32_t argument;
-  int32_t code;
-};
-inline constexpr ChipArgument kChipArguments[] = {
-    {0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL},
-    {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
-};
-
-int open_result(int r) {
-  if (r == 0) return 0;
-  PushTransError(r);
-  TransClose();
-  return -1;
-}
 
 // Command 0x00 into the cache.
 int read_monitor_information() {
@@ -129,13 +113,6 @@ void reset_cpu_configuration() {
 
 }  // namespace
 
-extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
-  if (!info) return info;
-  std::copy(std::begin(kArchWords), std::end(kArchWords), info->word);
-  info->block = kRegisterTable;
-  return info;
-}
-
 extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
   if (!info) return info;
   info->target_kind = kEmulatorKind;
@@ -148,41 +125,11 @@ extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info
 
 extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
 
-extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
-  for (const ChipArgument& c : kChipArguments)
-    if (c.argument == argument) {
-      target().chip = c.code;
-      return 0;
-    }
-  return wvdi::cb::err_push(wvdi::kErrParameter);
-}
-extern "C" int32_t WvdiEnvGetChip() { return target().chip; }
-
-extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) { return wvdi::DasmInstructionLength(target().chip, bytes); }
-extern "C" int32_t WvdiDecodeDisasm(const uint32_t* address, uint16_t available, const uint8_t* bytes,
-                                    int32_t* length, int32_t size, char* text, int32_t) {
-  return wvdi::decode_disasm(target().chip, address, available, bytes, length, size, text);
-}
-
-// ---- The device ---------------------------------------------------------------
-
-extern "C" int32_t WvdiDeviceOpenRS(const char* port, int32_t baud, int32_t framing) {
-  return open_result(TransOpenRS(port, baud, framing));
-}
-extern "C" int32_t WvdiDeviceOpenLAN(const char* host) { return open_result(TransOpenLAN(host)); }
-extern "C" int32_t WvdiDeviceOpenUSB(const char* module) { return open_result(TransOpenUSB(module, kUsbProductId)); }
-extern "C" int32_t WvdiDeviceClose() { return TransClose(); }
-
-extern "C" int32_t WvdiDeviceSetTimeOut(int32_t value) {
-  Command c(0xE0, 0x00, 7);
-  c.be32(2, static_cast<uint32_t>(value)).byte(6, 0x01);
-  if (c.transact() != 0) return -1;
-  target().session.timeout = value;
-  return 0;
-}
-extern "C" int32_t WvdiDeviceGetTimeOut() { return target().session.timeout; }
-extern "C" int32_t WvdiDeviceSetMonitor(int32_t on) { return TransSetLogOutput(on); }
+int32_t& emu::chip_code() { return target().chip; }
 extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
+int32_t& emu::device_timeout() { return target().session.timeout; }
+int emu::usb_product_id() { return kUsbProductId; }
+bool emu::lan_offered() { return true; }
 
 // ---- The session ----------------------------------------------------------------
 
@@ -190,8 +137,7 @@ extern "C" int32_t WvdiInitOpen() {
   MonSetOpenParams(0x4F8, 0x2F9);
   int type = 0;
   TransGetDeviceType(&type);
-  for (const ComMaxima& m : kComMaxima)
-    if (m.device_type == type) MonSetComNumber(m.send, m.receive);
+  e2::set_com_maxima(type);
   reset_cpu_configuration();
   auto env = std::make_unique<MonEnvRecord>();
   if (read_monitor_environment(*env) != 0) return -1;
@@ -206,8 +152,15 @@ extern "C" int32_t WvdiInitOpen() {
   return 0;
 }
 
+int emu::e2::set_com_maxima(int device_type) {
+  for (const ComMaxima& m : kComMaxima)
+    if (m.device_type == device_type) return MonSetComNumber(m.send, m.receive);
+  return 0;
+}
+
 extern "C" int32_t WvdiInitInfoMCU() {
   Target& t = target();
+  if (e2::set_up_internal_ram() != 0) return -1;
   CommandSender link;
   return map_apply(t.map, t.cpu.config, map_context(), link);
 }
@@ -239,7 +192,6 @@ extern "C" int32_t WvdiInitClose() {
   return 0;
 }
 extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
-extern "C" int32_t WvdiExit() { return 0; }
 
 extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
   if (read_monitor_information() != 0) return -1;
@@ -266,12 +218,6 @@ extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return target().session.fpga_info; 
 
 // ---- Communication settings ----------------------------------------------------
 
-extern "C" int32_t WvdiEnvSetComNumber(int32_t send, int32_t receive) { return MonSetComNumber(send, receive); }
-extern "C" int32_t WvdiEnvChangeMonitorProtocol(int32_t protocol) { return MonChangeProtocol(protocol); }
-extern "C" int32_t WvdiEnvSetMonitorProtocol(int32_t protocol) { return MonSetProtocol(protocol); }
-extern "C" int32_t WvdiEnvGetMonitorProtocol() { return MonGetProtocol(); }
-extern "C" int32_t WvdiEnvSetMonitorCommFormat(int32_t format) { return MonSetCommFormat(format); }
-extern "C" int32_t WvdiEnvGetMonitorCommFormat() { return MonGetCommFormat(); }
 extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
   target().session.verify = flag;
   return 0;

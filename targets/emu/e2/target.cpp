@@ -29,8 +29,14 @@ wvdi::LayerState& wvdi::layer_state() { return emu::target().layer; }
 
 namespace wvdi::hooks {
 
-// The emulator takes no command of the debugger's own.
-bool command(int32_t, intptr_t, int32_t*) { return false; }
+// Kinds 2 and 3 are the emulator's: kind 2 does nothing, kind 3 with the
+// value 6 clears the event-change word of the execution status.
+bool command(int32_t command, intptr_t value, int32_t* answer) {
+  if (command != 2 && command != 3) return false;
+  if (command == 3 && value == 6) emu::target().exec.cached.word[emu::status_word::kEventChange] = 0;
+  if (answer) *answer = 0;
+  return true;
+}
 bool status(int32_t, int32_t*, int32_t*) { return false; }
 
 bool read_memory(uint32_t address, uint8_t* out, int count) {

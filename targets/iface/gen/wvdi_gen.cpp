@@ -9,6 +9,8 @@
 //   wvdi_gen fixed_replies TARGET OUT
 //   wvdi_gen debugger_call_header OUT
 //   wvdi_gen debugger_calls OUT
+//   wvdi_gen scripted_entries HEADER OUT
+//   wvdi_gen scripted_exports OUT
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -217,6 +219,41 @@ std::string fixed_replies(const wvdi::TargetName& t) {
   return out;
 }
 
+// The entries of a test module that answers every export from a script:
+// each hands its arguments as words to the module's answer, declared in
+// HEADER; an entry the module defines itself replaces it (they are weak).
+std::string scripted_entries(std::string_view header) {
+  std::string out =
+      "// Generated from the catalogue of the target interface; do not edit.\n"
+      "#include \"targets/iface/exports.h\"\n#include \"" + std::string(header) + "\"\n\n"
+      "using scripted::word;\n";
+  for (size_t n = 0; n < wvdi::kExportCount; ++n) {
+    const auto& e = kExports[n];
+    const wvdi::Signature s = e.signature();
+    std::string params, words;
+    for (int i = 0; i < s.count; ++i) {
+      params += (i ? ", " : "") + c_type(s.params[i]) + " a" + std::to_string(i);
+      words += "word(a" + std::to_string(i) + "), ";
+    }
+    const std::string call = "scripted::answer(" + std::to_string(n) + ", w)";
+    out += "\nextern \"C\" [[gnu::weak]] " + result_type(e) + " " + std::string(e.name) + "(" + params + ") {\n";
+    out += "  const uintptr_t w[] = {" + words + "0};\n";
+    switch (e.result_type().kind) {
+      case wvdi::ResultKind::kInt: out += "  return static_cast<int32_t>(" + call + ");\n"; break;
+      case wvdi::ResultKind::kVoid: out += "  " + call + ";\n"; break;
+      case wvdi::ResultKind::kPointer: out += "  return reinterpret_cast<" + result_type(e) + ">(" + call + ");\n"; break;
+    }
+    out += "}\n";
+  }
+  return out;
+}
+
+std::string every_export_list() {
+  std::string out = "{\n  global:\n";
+  for (const auto& e : kExports) out += "    " + std::string(e.name) + ";\n";
+  return out + "  local:\n    *;\n};\n";
+}
+
 // Writes under a work name beside the output and renames it when whole.
 bool write_file(const std::string& path, const std::string& text) {
   std::string work = path + ".work";
@@ -232,7 +269,7 @@ bool write_file(const std::string& path, const std::string& text) {
 int usage() {
   std::fputs(
       "usage: wvdi_gen prototypes OUT | callers OUT | exports TARGET OUT | fixed_replies TARGET OUT | "
-      "debugger_call_header OUT | debugger_calls OUT\n",
+      "debugger_call_header OUT | debugger_calls OUT | scripted_entries HEADER OUT | scripted_exports OUT\n",
       stderr);
   return 2;
 }
@@ -252,6 +289,11 @@ int main(int argc, char** argv) {
     text = debugger_call_header();
   } else if (what == "debugger_calls") {
     text = debugger_calls();
+  } else if (what == "scripted_exports") {
+    text = every_export_list();
+  } else if (what == "scripted_entries" && argc == 4) {
+    text = scripted_entries(argv[2]);
+    out = argv[3];
   } else if ((what == "exports" || what == "fixed_replies") && argc == 4) {
     const wvdi::TargetName* t = find_target(argv[2]);
     if (!t) {

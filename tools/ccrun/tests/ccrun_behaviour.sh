@@ -86,6 +86,33 @@ expect overlap 126 'does not fit the run.s layout \(its sections overlap\)' \
   "$ccrun" -stack 32768 -console 7000 "$work/constant.c"
 expect no_overlap 99 '' "$ccrun" -stack 32768 -console 5000 "$work/constant.c"
 expect macros 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
+# Far code larger than one bank: two modules of some 34 KB each spread
+# over the banks below 0xFE in the models with far code; near code cannot.
+far_module() {
+  local m=$1 i j
+  echo "extern volatile int v;"
+  for ((i = 0; i < 40; i++)); do
+    echo "int f${m}_$i(int a) {"
+    for ((j = 0; j < 60; j++)); do echo "  v = v * $((j + 3)) + a;"; done
+    echo "  return a;"
+    echo "}"
+  done
+}
+far_module 1 > "$work/far1.c"
+{
+  echo "volatile int v;"
+  for ((i = 0; i < 40; i++)); do echo "int f1_$i(int);"; done
+  far_module 0 | tail -n +2
+  echo "int main(void) {"
+  echo "  int s = 0;"
+  for ((i = 0; i < 40; i++)); do echo "  s += f0_$i(1) + f1_$i(1);"; done
+  echo "  return s;"
+  echo "}"
+} > "$work/far0.c"
+expect far_banks_M 80 '' "$ccrun" -model M "$work/far0.c" "$work/far1.c"
+expect far_banks_L 80 '' "$ccrun" -model L "$work/far0.c" "$work/far1.c"
+expect far_banks_S 126 '^ccrun: step qlnk513s failed' "$ccrun" -model S "$work/far0.c" "$work/far1.c"
+grep -q 'E4364L: Section runs past the end of its bank : CODE$' "$work/err" || bad "far_banks_S: the linker's message is not shown"
 expect macros_D 44 '' "$ccrun" -DEXTRA=3 "$fixtures/macros.c"
 
 # Work files: kept with -keep, removed (with their folder) otherwise.

@@ -10,18 +10,7 @@
 # CALLS_ASM is the simulators' program of near and far calls.
 set -u
 bin=$1 tests=$2 programs=$3 calls=$4
-work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emulator_XXXXXX")
-pid=
-stop_stand_in() {
-  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; fi
-  pid=
-}
-cleanup() {
-  stop_stand_in
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work" || exit 1
+. "$(dirname "$0")/stand_in.sh" m513_emulator
 mkdir bus
 export M513_USB_SIM=$work/bus
 cp "$calls" calls.asm && cp "$programs/spin.asm" . || exit 1
@@ -35,12 +24,7 @@ fail=0
 start() {
   local args=("$1")
   [ "$1" = usb ] && args=(usb "$work/bus/ice" --product 2005)
-  local out="addr_$1_$RANDOM"
-  "$tests/fakeice" "${args[@]}" --model e2 --sim Wv513f3 --idle 120000 --log "log_$1" > "$out" 2> err &
-  pid=$!
-  for _ in $(seq 1200); do [ -s "$out" ] && break; sleep 0.05; done
-  addr=$(head -1 "$out")
-  [ -n "$addr" ] || { echo "the stand-in on $1 did not start: $(cat err)"; exit 1; }
+  launch "addr_$1" "$tests/fakeice" "${args[@]}" --model e2 --sim Wv513f3 --idle 120000 --log "log_$1"
 }
 # device LINK: the simrun command that opens it.
 device() {
@@ -85,14 +69,10 @@ done
 # than 68 or 70 needs 255.255).
 while IFS='|' read -r options chip expect; do
   # shellcheck disable=SC2086
-  "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 120000 $options > check_addr 2> err &
-  pid=$!
-  for _ in $(seq 1200); do [ -s check_addr ] && break; sleep 0.05; done
-  addr=$(head -1 check_addr)
+  launch check_addr "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 120000 $options
   timeout 300 "$bin/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
   if ! grep -q "^session open: WvdiInitOpen=$expect" check.out; then echo "open with $options, chip $chip:"; cat check.out; fail=1; fi
   stop_stand_in
-  rm -f check_addr
 done << 'CASES'
 --emulator-code 320|70|-1 .*err=\[9218\]
 --monitor-version 4.0|66|-1 .*err=\[9220\]

@@ -1,6 +1,6 @@
-#include "toolchain/drivers/qcc513s/cpu_family.h"
+#include "common/cpuinfo/family_code.h"
 
-namespace qcc {
+namespace cpui {
 
 namespace {
 
@@ -38,4 +38,4 @@ const FamilyRow* family_row(int code) {
   return nullptr;
 }
 
-}  // namespace qcc
+}  // namespace cpui

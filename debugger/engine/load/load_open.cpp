@@ -1,0 +1,27 @@
+#include "debugger/engine/load/load_open.h"
+
+#include <sys/stat.h>
+
+#include "debugger/engine/errors.h"
+#include "debugger/engine/text/paths.h"
+
+std::string load_path_with_ext(const char* path, const char* ext) {
+  std::string out(std::string(path ? path : "").size() + 16, '\0');
+  path_add_default_ext(path ? path : "", out.data(), ext);
+  out.resize(std::char_traits<char>::length(out.c_str()));
+  return out;
+}
+
+std::FILE* load_open_read(const std::string& path, const char* mode) {
+  struct stat st {};
+  std::FILE* f = nullptr;
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) f = std::fopen(path.c_str(), mode);
+  if (!f) err_push_text(kLoadCannotOpen, path.c_str());
+  return f;
+}
+
+bool save_open(plat::OutputFile& out, const std::string& path, const char* mode) {
+  if (out.open(path, mode)) return true;
+  err_push_text(kLoadCannotOpen, path.c_str());
+  return false;
+}

@@ -1,0 +1,86 @@
+// S-format and Intel HEX downloads over the fake target: what reaches
+// memory, and the download's start and end commands around it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "debugger/engine/errors.h"
+#include "debugger/engine/load/load_files.h"
+#include "debugger/engine/load/load_state.h"
+#include "debugger/engine/tests/fake_target.h"
+
+namespace {
+
+class HexLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake::reset_engine();
+    fake::bind();
+    err_clear();
+    char name[] = "/tmp/hexload.XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override {
+    std::remove(path_.c_str());
+    rmdir(dir_.c_str());
+    fake::reset_engine();
+  }
+  std::string file(const char* name, const std::string& text) {
+    path_ = dir_ + "/" + name;
+    std::ofstream(path_) << text;
+    return path_;
+  }
+  static int first_error() { return err_count() ? int(err_number_at(0)) : 0; }
+  static uint8_t at(uint32_t a) { return fake::target().memory[a]; }
+  std::string dir_, path_;
+};
+
+TEST_F(HexLoad, WrongChecksumEndsTheDownloadWithTheFailure) {
+  const std::string p = file("bad.hex", ":020010001234A8\n:02002000567800\n:00000001FF\n");
+  fake::target().log.clear();
+  EXPECT_EQ(load_hex(p.c_str()), -1);
+  EXPECT_EQ(first_error(), 520);
+  EXPECT_EQ(at(0x10), 0x12);  // what came before the bad record stays written
+  EXPECT_EQ(at(0x20), 0x00);
+  const std::string sent = fake::calls("SendCommand");
+  EXPECT_EQ(sent.substr(0, sent.find(';')), "SendCommand(3,4,1)") << sent;
+  EXPECT_NE(sent.find("SendCommand(3,5,-1)"), std::string::npos) << sent;
+}
+
+TEST_F(HexLoad, RecordsOfEveryAddressForm) {
+  struct Case {
+    const char* name;
+    const char* text;
+    uint32_t address;
+  };
+  const Case cases[] = {
+      {"seg.hex", ":020000021000EC\n:020010001234A8\n:00000001FF\n", 0x10010},
+      {"lin.hex", ":02000004001FDB\n:020010001234A8\n:00000001FF\n", 0x1F0010},
+      {"s2.mhx", "S00600006C6F77A7\nS20601234512344A\nS804000000FB\n", 0x012345},
+      {"s3.mhx", "S30700FE123412346E\nS70500000000FA\n", 0xFE1234},
+  };
+  for (const Case& c : cases) {
+    err_clear();
+    const std::string p = file(c.name, c.text);
+    const bool srec = std::string(c.name).find(".mhx") != std::string::npos;
+    EXPECT_EQ(srec ? load_srec(p.c_str()) : load_hex(p.c_str()), 0) << c.name << " " << first_error();
+    EXPECT_EQ(at(c.address), 0x12) << c.name;
+    EXPECT_EQ(at(c.address + 1), 0x34) << c.name;
+    std::remove(p.c_str());
+  }
+}
+
+TEST_F(HexLoad, StartAddressRecordSetsTheProgramCounter) {
+  const std::string p = file("entry.hex", ":0400000500FE1234B3\n:00000001FF\n");
+  ASSERT_EQ(load_hex(p.c_str()), 0) << first_error();
+  EXPECT_TRUE(load_state().has_entry);
+  EXPECT_EQ(load_state().entry, 0xFE1234u);
+  EXPECT_NE(fake::calls("RegWrite").find("RegWrite"), std::string::npos) << fake::calls();
+}
+
+}  // namespace

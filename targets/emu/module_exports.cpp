@@ -1,0 +1,93 @@
+// What every emulator and monitor module exports alike: the architecture
+// record, the chip, the instruction decoder, the communication device
+// (opened through the transport, a failed open leaving none open; its
+// time-out set with command 0xE0), and the communication settings of
+// the monitor protocol.
+#include <algorithm>
+
+#include "common/cpuinfo/core.h"
+#include "targets/emu/command.h"
+#include "targets/emu/module_exports.h"
+#include "targets/emu/reply_check.h"
+#include "targets/iface/callbacks.h"
+#include "targets/iface/dasm.h"
+#include "targets/iface/exports.h"
+#include "targets/iface/layer.h"
+#include "targets/transport/monitor_protocol.h"
+#include "targets/transport/transport.h"
+
+namespace {
+
+inline constexpr int32_t kArchWords[12] = {1, 16, 16, 32, 32, 256, 1, 6, 11, 0, 0, 0};
+constinit const uint32_t kRegisterTable[32] = {};
+
+struct ChipArgument {
+  int32_t argument;
+  int32_t code;
+};
+inline constexpr ChipArgument kChipArguments[] = {
+    {0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL},
+    {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
+};
+
+int open_result(int r) {
+  if (r == 0) return 0;
+  PushTransError(r);
+  TransClose();
+  return -1;
+}
+
+}  // namespace
+
+extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
+  if (!info) return info;
+  std::copy(std::begin(kArchWords), std::end(kArchWords), info->word);
+  info->block = kRegisterTable;
+  return info;
+}
+
+extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
+  for (const ChipArgument& c : kChipArguments)
+    if (c.argument == argument) {
+      emu::chip_code() = c.code;
+      return 0;
+    }
+  return wvdi::cb::err_push(wvdi::kErrParameter);
+}
+extern "C" int32_t WvdiEnvGetChip() { return emu::chip_code(); }
+
+extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) { return wvdi::DasmInstructionLength(emu::chip_code(), bytes); }
+extern "C" int32_t WvdiDecodeDisasm(const uint32_t* address, uint16_t available, const uint8_t* bytes,
+                                    int32_t* length, int32_t size, char* text, int32_t) {
+  return wvdi::decode_disasm(emu::chip_code(), address, available, bytes, length, size, text);
+}
+
+extern "C" int32_t WvdiDeviceOpenRS(const char* port, int32_t baud, int32_t framing) {
+  return open_result(TransOpenRS(port, baud, framing));
+}
+extern "C" int32_t WvdiDeviceOpenLAN(const char* host) {
+  if (!emu::lan_offered()) return PushUnsupported();
+  return open_result(TransOpenLAN(host));
+}
+extern "C" int32_t WvdiDeviceOpenUSB(const char* module) {
+  return open_result(TransOpenUSB(module, emu::usb_product_id()));
+}
+extern "C" int32_t WvdiDeviceClose() { return TransClose(); }
+
+extern "C" int32_t WvdiDeviceSetTimeOut(int32_t value) {
+  emu::Command c(0xE0, 0x00, 7);
+  c.be32(2, static_cast<uint32_t>(value)).byte(6, 0x01);
+  if (c.transact() != 0) return -1;
+  emu::device_timeout() = value;
+  return 0;
+}
+extern "C" int32_t WvdiDeviceGetTimeOut() { return emu::device_timeout(); }
+extern "C" int32_t WvdiDeviceSetMonitor(int32_t on) { return TransSetLogOutput(on); }
+extern "C" int32_t WvdiExit() { return 0; }
+
+extern "C" int32_t WvdiEnvSetComNumber(int32_t send, int32_t receive) { return MonSetComNumber(send, receive); }
+extern "C" int32_t WvdiEnvChangeMonitorProtocol(int32_t protocol) { return MonChangeProtocol(protocol); }
+extern "C" int32_t WvdiEnvSetMonitorProtocol(int32_t protocol) { return MonSetProtocol(protocol); }
+extern "C" int32_t WvdiEnvGetMonitorProtocol() { return MonGetProtocol(); }
+extern "C" int32_t WvdiEnvSetMonitorCommFormat(int32_t format) { return MonSetCommFormat(format); }
+extern "C" int32_t WvdiEnvGetMonitorCommFormat() { return MonGetCommFormat(); }

@@ -1,0 +1,195 @@
+#include "converter.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <new>
+
+#include "common/msg/banner.h"
+#include "common/msg/language.h"
+#include "fields.h"
+#include "messages.h"
+#include "options.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
+#include "reading.h"
+#include "statements.h"
+
+namespace qscv {
+
+namespace {
+
+bool is_directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// One file under two names: the same device and inode (a name of its own
+// text may not exist yet, and two texts may name one file).
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool assembler_name(const std::string& name) {
+  return name.size() >= 5 && upper_copy(std::string_view(name).substr(name.size() - 4)) == ".ASM";
+}
+
+std::string output_name(const Settings& s, const std::string& input) {
+  const size_t slash = input.find_last_of('/');
+  const std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
+  if (!s.output) return base;
+  if (is_directory(*s.output)) {
+    std::string dir = *s.output;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir + base;
+  }
+  return *s.output;
+}
+
+// The C library's 24-character form of the local time, without its line end.
+std::string local_time_text() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm {};
+  localtime_r(&now, &tm);
+  char text[64];
+  if (std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &tm) == 0) return "";
+  return text;
+}
+
+bool write_output(Run& run) {
+  SourceState& src = run.source;
+  plat::OutputFile out;
+  if (!out.open(src.output, "w")) return false;
+  std::FILE* f = out.stream();
+  std::fprintf(f, "/* qscv513s %s %s */\n", kVersion, local_time_text().c_str());
+  // Written by length: a binary source's NUL bytes come out as they went in.
+  for (const SourceLine& line : src.lines)
+    for (const std::string* field : {&line.label, &line.operation, &line.operand, &line.comment})
+      std::fwrite(field->data(), 1, field->size(), f);
+  return out.finish(true);
+}
+
+enum class SourceEnd { kNext, kStopRun };
+
+// The work of one source, step by step; each step reads the input name
+// and the source's state.
+struct SourceStep {
+  const char* name;
+  SourceEnd (*run)(Run& run, const std::string& input);
+};
+
+SourceEnd reset_state(Run& run, const std::string& input) {
+  run.source = SourceState{};
+  run.source.input = input;
+  return SourceEnd::kNext;
+}
+
+SourceEnd choose_kind(Run& run, const std::string& input) {
+  run.source.assembler = run.settings.all_assembler || assembler_name(input);
+  return SourceEnd::kNext;
+}
+
+SourceEnd name_output(Run& run, const std::string& input) {
+  run.source.output = output_name(run.settings, input);
+  return SourceEnd::kNext;
+}
+
+SourceEnd refuse_same_file(Run& run, const std::string& input) {
+  if (!same_file(input, run.source.output)) return SourceEnd::kNext;
+  fatal(run, 9009);
+  return SourceEnd::kStopRun;
+}
+
+SourceEnd read_input(Run& run, const std::string& input) {
+  std::FILE* in = std::fopen(input.c_str(), "rb");
+  if (!in) {
+    fatal(run, 9007);
+    return SourceEnd::kNext;
+  }
+  read_source(run, in);
+  std::fclose(in);
+  return SourceEnd::kNext;
+}
+
+SourceEnd convert_records(Run& run, const std::string&) {
+  if (run.source.status < 3) convert_lines(run);
+  return SourceEnd::kNext;
+}
+
+// An older output stays as it was until the new one is whole.
+SourceEnd write_records(Run& run, const std::string&) {
+  if (run.source.status < 3 && !write_output(run)) fatal(run, 9003);
+  return SourceEnd::kNext;
+}
+
+SourceEnd free_records(Run& run, const std::string&) {
+  run.source.lines.clear();
+  return SourceEnd::kNext;
+}
+
+SourceEnd complete(Run& run, const std::string& input) {
+  if (run.settings.completion)
+    std::printf(run.source.status ? "\nQSCV513S COMPLETED, FOUND ERRORS : %s\n"
+                                  : "\nQSCV513S COMPLETED, FOUND NO ERROR : %s\n",
+                input.c_str());
+  return SourceEnd::kNext;
+}
+
+inline constexpr SourceStep kSourceSteps[] = {
+    {"reset the source's state", reset_state},
+    {"assembler or C source", choose_kind},
+    {"output name", name_output},
+    {"input and output one file", refuse_same_file},
+    {"read the input into line records", read_input},
+    {"convert the records", convert_records},
+    {"write the header and the records", write_records},
+    {"free the records", free_records},
+    {"completion line", complete},
+};
+
+SourceEnd convert_source(Run& run, const std::string& input) {
+  for (const SourceStep& step : kSourceSteps)
+    if (step.run(run, input) == SourceEnd::kStopRun) return SourceEnd::kStopRun;
+  return SourceEnd::kNext;
+}
+
+int run_converter(Run& run, int argc, char** argv) {
+  Settings& s = run.settings;
+  s.language = msg::message_language();
+  set_message_language(s.language);
+  if (read_options(run, argc, argv) == OptionsEnd::kExitThree) return 3;
+  if (s.banner) std::fputs(msg::banner_lines(std::string("QSCV513S Assembler Source Converter ") + kVersion).c_str(), stdout);
+  if (s.full_help || s.brief_help) {
+    print_help(s.full_help);
+    return 0;
+  }
+  if (s.sources.empty()) {
+    if (!s.banner) fatal(run, 9006);
+    return 0;
+  }
+  for (const std::string& input : s.sources) {
+    const SourceEnd end = convert_source(run, input);
+    run.exit_code = std::max(run.exit_code, run.source.status);
+    if (end == SourceEnd::kStopRun) return 3;
+  }
+  return run.exit_code;
+}
+
+}  // namespace
+
+int qscv_entry(int argc, char** argv) {
+  Run run;
+  try {
+    const int code = run_converter(run, argc, argv);
+    std::fflush(stdout);
+    return code;
+  } catch (const std::bad_alloc&) {
+    fatal(run, 9001);
+    std::fflush(stdout);
+    return 3;
+  }
+}
+
+}  // namespace qscv

@@ -1,0 +1,3 @@
+/* qscv513s V30L03 Wed Dec 30 01:00:00 2026 */
+  .PROGRAM  PROG
+  DW  1

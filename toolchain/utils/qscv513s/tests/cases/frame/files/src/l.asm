@@ -1,0 +1,2 @@
+  LIST  NSTR,NCD
+  NOP

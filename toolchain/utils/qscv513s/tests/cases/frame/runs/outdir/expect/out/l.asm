@@ -1,0 +1,3 @@
+/* qscv513s V30L03 TIME */
+  .LIST  NOEXP,NOCOND
+  NOP

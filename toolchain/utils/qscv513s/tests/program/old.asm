@@ -1,0 +1,40 @@
+; A complete program in the old syntax: sections with absolute placement,
+; data of every kind, a macro, a conditional and the old operators.
+  NAME  OLDPROG
+  PUBLIC  START,TABLE
+  EXTRN  EXTF
+COUNT  EQU  4
+MASK  EQU  0FFH AND NOT 0FH
+SHIFTED  EQU  COUNT SHL 2
+CODE1  CSEG  WORD
+START:  MOVW  A,#COUNT
+  MOVW  RW0,#SHIFTED
+  MOVW  A,@RW0+4
+  ADDW  A,#MASK
+  CALL  SUB1
+  RET
+SUB1:  MOVW  A,#(COUNT*2) MOD 3
+  RET
+DATA1  DSEG  WORD
+VAR1  RW  2
+BUF  RB  COUNT+1
+CONST1  DSEG  ROM
+TABLE  DB  "AB",0DH,0AH,"C"
+  DW  1,2,COUNT
+  DL  12345678H
+  EVEN
+ABSD  DSEG  ABS=0
+  ORG  100H
+FIXED  RB  2
+FLAG  EQU  1
+CODE2  CSEG
+  &MACRO  ADDTWO R
+  ADDW  A,#R SHL 1
+  &ENDM
+  &IF  FLAG EQ 1
+  MOVW  A,#1
+  &ELSE
+  MOVW  A,#2
+  &ENDIF
+  ADDTWO  3
+  END

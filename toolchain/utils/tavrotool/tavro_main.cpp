@@ -1,0 +1,100 @@
+#include "tavro_main.h"
+
+#include <cstdio>
+#include <new>
+
+#include "compute.h"
+#include "messages.h"
+#include "options.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
+#include "reader.h"
+#include "report.h"
+
+namespace tavro {
+
+namespace {
+
+// The parent of the folder that holds the program.
+std::string default_tool_root() {
+  std::string dir = plat::program_dir();
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  std::string parent = plat::directory_of(dir);
+  while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+  return parent;
+}
+
+void choose_language(Settings& s) {
+  std::optional<std::string> lang = plat::env("LUMLANG");
+  if (lang == "SJIS") s.message_file = "tavr_s.msg", s.japanese = true;
+  else if (lang == "EUC") s.message_file = "tavr_e.msg", s.japanese = true;
+}
+
+Texts load_texts(Run& run) {
+  Texts texts = builtin_texts();
+  const Settings& s = run.settings;
+  if (s.message_file.empty()) return texts;
+  std::string path = (s.tool_root.empty() ? std::string("../lib/") : s.tool_root + "/lib/") + s.message_file;
+  if (!load_message_file(path, texts)) run.warnings.add(1001, path);
+  return texts;
+}
+
+int run_tool(Run& run, const std::vector<std::string>& args) {
+  Settings& s = run.settings;
+  choose_language(s);
+  OptionsEnd end = read_options(run, args);
+  if (!s.tool_root_given) s.tool_root = default_tool_root();
+  while (s.tool_root.size() > 1 && s.tool_root.back() == '/') s.tool_root.pop_back();
+  Texts texts = load_texts(run);
+  if (end == OptionsEnd::kUsage) {
+    print_usage(texts);
+    return 0;
+  }
+  if (end == OptionsEnd::kExitZero) return 0;
+  if (s.merged && !s.output_given) {
+    std::printf("option `-mli' needs option `-o'\n");
+    return 1;
+  }
+  if (s.version) print_banner();
+  for (const std::string& input : s.inputs) read_listing(run, input);
+  for (const std::string& file : class_library_files(run)) read_listing(run, file);
+  finish_graph(run.graph);
+  if (run.graph.functions.empty()) {
+    if (!s.version) fail(run, texts, ErrorText::kE4001);
+    print_warnings(run, texts);
+    return 0;
+  }
+  if (!compute_run(run)) fail(run, texts, ErrorText::kE4002, s.function);
+  if (s.verbose && !mark_route(run)) {
+    std::printf("Cannot find function `%s'\n", s.max_function.c_str());
+    return 1;
+  }
+  plat::OutputFile file;
+  std::FILE* out = stdout;
+  if (s.output_given) {
+    if (file.open(s.output, "w")) out = file.stream();
+    else run.warnings.add(1001, s.output);
+  }
+  write_report(run, out);
+  if (file.is_open() && !file.finish(true)) run.warnings.add(1001, s.output);
+  std::fflush(stdout);
+  print_warnings(run, texts);
+  return 0;
+}
+
+}  // namespace
+
+int tavro_main(const std::vector<std::string>& args) {
+  Run run;
+  try {
+    return run_tool(run, args);
+  } catch (const std::bad_alloc&) {
+    fail(run, builtin_texts(), ErrorText::kF9001);
+  }
+}
+
+int tavro_entry(int argc, char** argv) {
+  return tavro_main(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+}  // namespace tavro

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The ROM monitor target end to end: a program stepped instruction by
+# instruction, stepped over its calls and run to its end through
+# Wd513r1 against the stand-in monitor (fakemon over a simulator target)
+# must leave the registers and memory the simulator target leaves when
+# asked directly, over the pty and the simulated USB device; and its
+# session, stepping decoder, breaks and memory against a scripted
+# monitor (monitor/replies) must print monitor/expected.out and send
+# monitor/expected.log.
+#
+#   monitor_run.sh BIN_DIR TEST_BIN_DIR CASE_DIR CALLS_ASM
+set -u
+bin=$1 tests=$2 cases=$3 calls=$4
+. "$(dirname "$0")/stand_in.sh" m513_monitor
+mkdir bus
+export M513_USB_SIM=$work/bus
+cp "$calls" calls.asm || exit 1
+"$bin/qasm513s" -cpu KQ51673 calls.asm > /dev/null &&
+  "$bin/qlnk513s" -cpu KQ51673 -o calls.abs calls.obj > /dev/null || { echo "cannot build calls"; exit 1; }
+# start PROGRAM LINK ARGS...: a stand-in; its address in $addr.
+start() {
+  local program=$1 link=$2
+  shift 2
+  local args=("$link")
+  [ "$link" = usb ] && args=(usb "$work/bus/ice" --product 200C)
+  launch addr "$tests/$program" "${args[@]}" --idle 120000 --log log "$@"
+}
+fail=0
+kept() { grep -E '^(regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//'; }
+prepare="load calls.abs; reg PCB FF; reg PC 0; reg DPR 0; reg SSP 800; reg PS 20; reg RL1 12340000"
+script="$prepare; step; regs; step 6; regs; over; regs; until done; regs; read 1000 4; read 7F6 A; read 7F0 10"
+"$bin/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $script" | kept > direct.kept
+[ "$(wc -l < direct.kept)" -eq 7 ] || { echo "the direct run is short"; cat direct.kept; exit 1; }
+for link in pty usb; do
+  start fakemon $link --sim Wv513f3
+  device="device rs $addr 115200"
+  [ $link = usb ] && device="device usb"
+  timeout 120 "$bin/simrun" Wd513r1 -c "$device; chip 70; session open; $script; device close" > $link.out
+  kept < $link.out > $link.kept
+  if ! diff -u direct.kept $link.kept; then echo "$link: the monitor's run differs"; cat $link.out; fail=1; fi
+  # Every stop report collected whole: no run leaves an error behind.
+  if grep -E '^(step|over|until) ' $link.out | grep -qv 'err=\[\]$'; then
+    echo "$link: a run left errors"; cat $link.out; fail=1
+  fi
+  stop_stand_in
+done
+
+start fakeice pty --script "$cases/replies"
+timeout 120 "$bin/simrun" Wd513r1 -c "device rs $addr 115200; $(grep -v '^#' "$cases/script" | paste -sd';'); device close" > out
+stop_stand_in
+grep -v -e '^device ' -e '^bind ' out > out.kept
+diff -u "$cases/expected.out" out.kept || { echo "the answers differ"; fail=1; }
+diff -u "$cases/expected.log" log || { echo "the requests differ"; fail=1; }
+exit $fail
