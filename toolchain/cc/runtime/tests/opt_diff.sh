@@ -7,7 +7,7 @@
 # outputs.
 #
 # OPT_VARIANTS, when set, names the variants to run (the sanitizer build
-# runs the torture list under two of them).
+# runs fewer of them).
 #
 # opt_known.txt beside this script lists the differences that are known
 # and left to other work, a program and its variants on a line: those
