@@ -5,9 +5,10 @@
 # a block's predecessors or its jump table for each of its edges makes
 # the switch take twenty times -K0's time; the limit is ten times, and
 # the test's time limit catches a hang.
-#   large_procedures.sh CCORES
+#   large_procedures.sh CCORES [LEVELS]
+# LEVELS (default "1 2 3 4"): the optimised levels to compile at.
 set -u
-ccores=$1
+ccores=$1 all_levels=${2:-1 2 3 4}
 work=$(mktemp -d "${TMPDIR:-/tmp}/large_procedures.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -58,7 +59,7 @@ for name in switch blocks nested chain; do
   compile -K0 "$work/$name.c" "$work/$name.0.asm"
   base=$MS
   [ "$CODE" -eq 0 ] || { echo "$name at -K0: exit code $CODE"; head -5 "$work/out"; fail=1; continue; }
-  levels="1 2 3 4"
+  levels=$all_levels
   # The 100000 blocks take seconds a level: one level shows the walks.
   [ "$name" = blocks ] && levels=1
   for level in $levels; do
