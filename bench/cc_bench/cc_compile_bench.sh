@@ -1,7 +1,8 @@
 #!/bin/bash
 # The whole compile: the generator's source of FUNCTIONS functions (4000
 # by default), preprocessed once, compiled to assembly by ccores with the
-# driver's arguments at -K0 for KQ51254 and by gcc -O2 -S, in interleaved
+# driver's arguments at -K0 for KQ51254, by ccores with the driver's
+# vectors of -O 1 and -O 2 (-K1, -K2) and by gcc -O2 -S, in interleaved
 # rounds (bench/bench_timing.sh) so that neither always goes first; each
 # figure is the median of RUNS rounds, with the median peak memory and,
 # where valgrind is, the instructions of one run of each under callgrind
@@ -47,6 +48,17 @@ out=$("${gcc_cmd[@]}" 2>&1) || { echo "cc_compile_bench: gcc failed:" >&2; print
 
 bt_add ccores "${ccores_cmd[@]}"
 bt_prep ccores "rm -f bench.asm"
+# The optimised levels: the driver's vector of each, as ccrun gives it.
+declare -A level_cmd=()
+for level in 1 2; do
+  mapfile -t vector < <("$bin/ccrun" --print-ccores-args "$CHIP" S "$level")
+  [ ${#vector[@]} -gt 0 ] || { echo "cc_compile_bench: no -K$level vector from ccrun" >&2; exit 1; }
+  cmd=("$bin/ccores" "${vector[@]}" bench.c "bench$level.asm")
+  out=$("${cmd[@]}" 2>&1) || { echo "cc_compile_bench: ccores -K$level failed:" >&2; printf '%s\n' "$out" | head -20 >&2; exit 1; }
+  bt_add "ccores -K$level" "${cmd[@]}"
+  bt_prep "ccores -K$level" "rm -f bench$level.asm"
+  level_cmd[$level]=$(printf '%q ' "${cmd[@]}")
+done
 bt_add "gcc -O2 -S" "${gcc_cmd[@]}"
 bt_prep "gcc -O2 -S" "rm -f bench.s"
 
@@ -66,6 +78,10 @@ instructions() {
 declare -A counted=()
 if [ "${INSTR:-1}" = 1 ]; then
   counted[ccores]=$(instructions "${ccores_cmd[@]}")
+  for level in 1 2; do
+    eval "cmd=(${level_cmd[$level]})"
+    counted["ccores -K$level"]=$(instructions "${cmd[@]}")
+  done
   counted["gcc -O2 -S"]=$(instructions "${gcc_cmd[@]}")
 fi
 printf '%-12s %9s %11s %14s  %s\n' compiler ms "peak KiB" instructions exit
@@ -73,11 +89,13 @@ for n in "${bt_names[@]}"; do
   printf '%-12s %9s %11s %14s  %s\n' "$n" "$(bt_ms "$n")" "$(bt_kib "$n")" "${counted[$n]:--}" "$(bt_rc "$n")"
 done
 echo
-awk -v q="$(bt_ms ccores)" -v g="$(bt_ms "gcc -O2 -S")" -v qm="$(bt_kib ccores)" -v gm="$(bt_kib "gcc -O2 -S")" \
-  -v qi="${counted[ccores]:-}" -v gi="${counted[gcc -O2 -S]:-}" 'BEGIN {
-    if (g > 0) printf "ccores / gcc -O2 -S: time %.2f", q / g
-    if (gm > 0) printf ", peak memory %.2f", qm / gm
-    if (gi > 0) printf ", instructions %.2f", qi / gi
-    print ""
-  }'
+for n in ccores "ccores -K1" "ccores -K2"; do
+  awk -v name="$n" -v q="$(bt_ms "$n")" -v g="$(bt_ms "gcc -O2 -S")" -v qm="$(bt_kib "$n")" -v gm="$(bt_kib "gcc -O2 -S")" \
+    -v qi="${counted[$n]:-}" -v gi="${counted[gcc -O2 -S]:-}" 'BEGIN {
+      if (g > 0) printf "%s / gcc -O2 -S: time %.2f", name, q / g
+      if (gm > 0 && qm > 0) printf ", peak memory %.2f", qm / gm
+      if (gi > 0 && qi > 0) printf ", instructions %.2f", qi / gi
+      print ""
+    }'
+done
 echo "target: at or below gcc -O2 -S"

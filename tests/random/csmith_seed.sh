@@ -24,23 +24,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 ccrun=$build/bin/ccrun
 real_simrun=$build/bin/simrun
 
-# The options of every program. The compiler's C89 rules refuse what
-# two of the generator's features write: bit-fields wider than int (16
-# bits, E4116C) and initializers with addresses of locals (E4032C).
-csmith_options=(--no-longlong --no-math64 --no-packed-struct --quiet --no-argc --max-funcs 3
-  --no-bitfields --no-pointers)
 # Instructions a program may run on the suite's simulators, and seconds
 # on simavr, which runs the same program in more (8-bit) instructions.
 limit=${CSMITH_LIMIT:-100000000}
 avr_seconds=${CSMITH_AVR_SECONDS:-60}
-csmith_include=${CSMITH_INCLUDE:-/usr/include/csmith}
-# Both compilers take the same source with the same macros: the checksum
-# is printed by the harness (NOT_PRINT_CHECKSUM), and the floating-point
-# wrappers, which no program here calls, keep C89 constants
-# (UNSAFE_FLOAT drops their C99 hexadecimal ones).
-macros=(-DNOT_PRINT_CHECKSUM -DUNSAFE_FLOAT)
+# The generator's options, the macros and the hook of the checksum.
+source "$here/csmith_program.sh"
 
-if ! command -v csmith > /dev/null || [ ! -f "$csmith_include/csmith.h" ]; then
+if ! csmith_installed; then
   echo "$seed skipped: csmith or libcsmith-dev is not installed"
   exit 77
 fi
@@ -55,38 +46,7 @@ differed() {
 # The work files of the runs stay for a seed that did not agree alone.
 trap 'status=$?; [ "$status" = 1 ] || rm -rf keep.? program.elf program.o; exit "$status"' EXIT
 
-if ! csmith --seed "$seed" "${csmith_options[@]}" -o generated.c > csmith.err 2>&1; then
-  differed "csmith failed: $(head -c 300 csmith.err)"
-fi
-# The checksum in full: platform_main_end prints it with %X, one int,
-# half of it on a 16-bit target; the harness prints both halves.
-# The names handed to the checksum are printed only with the hash
-# values, which no run asks for: they are left out, or the oracle's 16 KB
-# of RAM, which holds every string, would not hold larger programs.
-awk '
-  /^#include "csmith.h"/ {
-    print
-    print "#define transparent_crc(value, name, flag) transparent_crc(value, \"\", flag)"
-    print "#define transparent_crc_bytes(p, n, name, flag) transparent_crc_bytes(p, n, \"\", flag)"
-    next
-  }
-  /^int main \(void\)/ && !hooked {
-    print "/* The checksum in full, both halves of its 32 bits, on either target. */"
-    print "static void harness_checksum(uint32_t crc)"
-    print "{"
-    print "    printf(\"checksum = %04X%04X\\n\", (unsigned)(crc >> 16), (unsigned)(crc & 0xFFFFU));"
-    print "}"
-    print ""
-    hooked = 1
-  }
-  /platform_main_end\(crc32_context \^ 0xFFFFFFFFUL, print_hash_value\);/ {
-    sub(/platform_main_end\(crc32_context \^ 0xFFFFFFFFUL, print_hash_value\);/,
-        "harness_checksum(crc32_context ^ 0xFFFFFFFFUL);")
-    called = 1
-  }
-  { print }
-  END { if (!hooked || !called) exit 1 }
-' generated.c > program.c || differed "the generated program has no main or no checksum call to hook"
+csmith_generate "$seed" || differed "$CSMITH_WHY"
 
 # Oracle 1: the suite against itself.
 sim_wrapper=$work/simrun_module.sh

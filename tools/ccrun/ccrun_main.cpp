@@ -7,13 +7,14 @@
 //
 //   ccrun [OPTION]... FILE...        (FILE: .c, .asm or .obj)
 //   ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm
-//   ccrun --print-ccores-args CHIP [MODEL]
+//   ccrun --print-ccores-args CHIP [MODEL [N]]
 //   ccrun --print-simulator CHIP
 //   ccrun -help | --help
 //
-// The options are the rows of options.h. -X gives ccores one more option
-// after the chip's -K0 vector (a program that needs what -K0 leaves off,
-// such as an optimisation letter).
+// The options are the rows of options.h. -O N compiles with the driver's
+// vector of level N in place of the -K0 one; -X gives ccores one more
+// option after the vector (a program that needs what the level leaves
+// off, such as an optimisation letter).
 //
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
@@ -77,6 +78,7 @@ constexpr int kExitUnwritten = 3;
 struct Options {
   std::string chip = "KQ51254";
   ccrun::Model model = ccrun::Model::kSmall;
+  int level = 0;
   uint64_t limit = 100000000;
   ccrun::HarnessSizes sizes;
   std::string keep;
@@ -94,7 +96,7 @@ void print_help(std::FILE* to) {
   std::fprintf(to,
                "usage: ccrun [OPTION]... FILE...      FILE: a C source (.c), an assembly source (.asm), an object (.obj)\n"
                "       ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm\n"
-               "       ccrun --print-ccores-args CHIP [MODEL]\n"
+               "       ccrun --print-ccores-args CHIP [MODEL [N]]\n"
                "       ccrun --print-simulator CHIP\n"
                "options:\n");
   for (const ccrun::OptionRow& row : ccrun::kOptions) {
@@ -216,6 +218,13 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
         return false;
       }
       o.model = *model;
+    } else if (name == "-O") {
+      std::optional<int> level = ccrun::parse_level(v);
+      if (!level) {
+        *why = "-O takes a level from 0 to 4, not " + v;
+        return false;
+      }
+      o.level = *level;
     } else if (name == "-limit") {
       char* end = nullptr;
       errno = 0;
@@ -274,12 +283,17 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
 // The compiler's arguments as the driver's translation gives them for the
 // chip (and the model), each as ccores reads it from its response file.
 int print_ccores_args(int argc, char** argv) {
-  if (argc < 3 || argc > 4) return usage("--print-ccores-args takes CHIP and an optional MODEL");
+  if (argc < 3 || argc > 5) return usage("--print-ccores-args takes CHIP, an optional MODEL and an optional level");
   ccrun::DriverRequest request;
   request.chip = argv[2];
-  if (argc == 4) {
+  if (argc >= 4) {
     request.model = ccrun::parse_model(argv[3]);
     if (!request.model) return usage(std::string("-model takes S, M, C or L, not ") + argv[3]);
+  }
+  if (argc == 5) {
+    std::optional<int> level = ccrun::parse_level(argv[4]);
+    if (!level) return usage(std::string("-O takes a level from 0 to 4, not ") + argv[4]);
+    request.level = *level;
   }
   std::string why;
   if (!ccrun::chip_family(request.chip, &why)) return fail(why);
@@ -370,6 +384,7 @@ int run(const Options& o) {
     ccrun::CompileRequest r;
     r.driver.chip = o.chip;
     r.driver.model = o.model;
+    r.driver.level = o.level;
     r.driver.include_dirs = o.include_dirs;
     r.driver.defines = o.defines;
     r.driver.compiler_options = o.compiler_options;

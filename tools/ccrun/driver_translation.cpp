@@ -25,6 +25,11 @@ std::optional<Model> parse_model(std::string_view text) {
   }
 }
 
+std::optional<int> parse_level(std::string_view text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '4') return std::nullopt;
+  return text[0] - '0';
+}
+
 char model_letter(Model model) {
   static constexpr char kLetters[] = {'s', 'm', 'c', 'l'};
   return kLetters[static_cast<int>(model)];
@@ -56,6 +61,9 @@ std::vector<std::string> driver_options(const DriverRequest& r) {
     a.push_back("-model");
     a.push_back(model_keyword(*r.model));
   }
+  // The driver's own level, so that the vector is the one of that level
+  // (its -K digit, -Kloopcond below 2, case-if-branch, no words of level 0).
+  if (r.level != 0) a.push_back("-O" + std::to_string(r.level));
   for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
   for (const std::string& d : r.defines) a.push_back("-D" + d);
   for (const std::string& o : r.compiler_options) {

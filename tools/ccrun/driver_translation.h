@@ -28,10 +28,14 @@ const char* model_keyword(Model model);
 // does not know the chip.
 std::optional<int> chip_family(const std::string& chip, std::string* why);
 
+// The optimisation level of a -O value: one digit, 0 to 4.
+std::optional<int> parse_level(std::string_view text);
+
 // A compile as ccrun asks for it.
 struct DriverRequest {
   std::string chip;
   std::optional<Model> model;  // none: the driver's default (no -model)
+  int level = 0;               // the driver's -O, 0 to 4
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;  // NAME or NAME=VALUE
   std::vector<std::string> compiler_options;  // more ccores options, after the vector

@@ -24,15 +24,16 @@ inline constexpr OptionRow kOptions[] = {
     {"-keep", "DIR", "keep the work files in DIR"},
     {"-I", "DIR", "an include folder, searched before the library's headers", true},
     {"-D", "NAME[=VALUE]", "a macro of the C and assembly sources", true},
-    {"-X", "OPTION", "one more ccores option, after the chip's -K0 vector"},
+    {"-O", "N", "compile at optimisation level N, 0 to 4, with the driver's vector of that level (0)", true},
+    {"-X", "OPTION", "one more ccores option, after the driver's vector"},
     {"-c", "", "compile or assemble one source into the object -o names, and stop"},
     {"-o", "OUT.obj", "the object of -c"},
-    {"--print-ccores-args", "CHIP [MODEL]", "print the ccores arguments for the chip, and stop"},
+    {"--print-ccores-args", "CHIP [MODEL [N]]", "print the ccores arguments for the chip (at level N), and stop"},
     {"--print-simulator", "CHIP", "print the simulator target and the chip code that run the chip, and stop"},
     {"-help", "", "print this help"},
     {"--help", "", "print this help"},
 };
-static_assert(std::size(kOptions) == 15);
+static_assert(std::size(kOptions) == 16);
 
 // The row of an option word as written (a joined one by its name's
 // prefix); nullptr for no option.

@@ -3,7 +3,9 @@
 // that a block's only predecessor has just done is not done again.
 #include "toolchain/cc/co/t_final_blocks.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolchain/cc/co/n_regman.h"
@@ -117,10 +119,19 @@ bool same_tree(const Mdt* a, const Mdt* b) {
   return true;
 }
 
+// Counts stop at two: the rules ask only whether there is one, and a
+// switch's block has a successor for every case.
 int generated_successors(const OudRec* p) {
   int n = 0;
-  for (const IrRecord* r = p->successors ? &p->successors->h : nullptr; r; r = r->link)
+  for (const IrRecord* r = p->successors ? &p->successors->h : nullptr; r && n < 2; r = r->link)
     if (r->kind == kKindIsd && generated(reinterpret_cast<const IsdRec*>(r)->block)) ++n;
+  return n;
+}
+
+int generated_predecessor_count(const OudRec* b) {
+  int n = 0;
+  for (const IrRecord* r = b->predecessors ? &b->predecessors->h : nullptr; r && n < 2; r = r->link)
+    if (r->kind == kKindIpd && generated(reinterpret_cast<const IpdRec*>(r)->block)) ++n;
   return n;
 }
 
@@ -131,6 +142,94 @@ std::vector<OudRec*> generated_predecessors(const OudRec* b) {
       out.push_back(reinterpret_cast<const IpdRec*>(r)->block);
   return out;
 }
+
+bool branch_or_entry(int32_t c) {
+  return c == kMdGoto || c == Ins::kDataH || c == Ins::kBra || c == Ins::kBra16;
+}
+
+OudRec* next_generated(const OudRec* b) {
+  for (IrRecord* r = b->h.link; r; r = r->link)
+    if (r->kind == kKindOud && generated(reinterpret_cast<OudRec*>(r))) return reinterpret_cast<OudRec*>(r);
+  return nullptr;
+}
+
+// What a block's statements say of each block it passes control to, from
+// one walk over them: a block with a jump table has an entry for every
+// case, and asking block by block would walk the table once per case.
+class BlockExits {
+ public:
+  explicit BlockExits(OudRec* p) { build(p); }
+
+  // As t_block_references: the fall-through, each branch, and the jump
+  // table once however many entries name t.
+  int references(const OudRec* t) const {
+    int n = t == fall_through_ ? 1 : 0;
+    if (auto it = targets_.find(t); it != targets_.end()) n += it->second.branches + (it->second.table ? 1 : 0);
+    return n;
+  }
+  // As last_real: walking back from the last statement that refers to t
+  // (else from the block's end), the first instruction that does work.
+  Mdtc* last_real(const OudRec* t) const {
+    auto it = targets_.find(t);
+    return it != targets_.end() ? it->second.real_before : real_at_end_;
+  }
+  // Whether a branch or a table entry of the block leads elsewhere than s.
+  bool leaves_elsewhere(const OudRec* s) const {
+    return branch_targets_ > 1 || (branch_targets_ == 1 && only_branch_target_ != s);
+  }
+
+ private:
+  struct Target {
+    int branches = 0;
+    bool table = false;
+    Mdtc* real_before = nullptr;
+  };
+
+  void build(OudRec* p) {
+    Mdtc* last_work = nullptr;
+    const Mdtc* last_statement = nullptr;
+    for (Mdtc* s = p->first_mdtc; s; s = s->next) {
+      if (real(s)) last_work = s;
+      if (!mark(s)) last_statement = s;
+      const Mdt* root = s->tree;
+      if (!root) continue;
+      const int32_t c = root->op;
+      if (branch_or_entry(c)) note_branch_target(block_of(root->left));
+      const OudRec* t = nullptr;
+      bool table = false;
+      if (c == kMdGoto || (c >= Ins::kBc && c <= Ins::kBv16)) {
+        t = block_of(root->left);
+      } else if (any_of(c, {Ins::kBbc, Ins::kBbs, Ins::kBbc16, Ins::kBbs16, Ins::kCbne, Ins::kCwbne, Ins::kDbnz,
+                            Ins::kDwbnz})) {
+        t = block_of(root->right);
+      } else if (c == Ins::kDataH) {
+        t = block_of(root->left);
+        table = true;
+      }
+      if (!t) continue;
+      Target& target = targets_[t];
+      if (table) target.table = true; else ++target.branches;
+      target.real_before = last_work;
+    }
+    real_at_end_ = last_work;
+    if (!last_statement || last_statement->tree->op != Ins::kJmp) fall_through_ = next_generated(p);
+  }
+
+  void note_branch_target(const OudRec* t) {
+    if (branch_targets_ == 0) {
+      only_branch_target_ = t;
+      branch_targets_ = 1;
+    } else if (branch_targets_ == 1 && t != only_branch_target_) {
+      branch_targets_ = 2;
+    }
+  }
+
+  std::unordered_map<const OudRec*, Target> targets_;
+  Mdtc* real_at_end_ = nullptr;
+  const OudRec* fall_through_ = nullptr;
+  int branch_targets_ = 0;  // distinct ones, up to 2
+  const OudRec* only_branch_target_ = nullptr;
+};
 
 // Unlinks a statement from block p (not the block being walked).
 void unlink_from(OudRec* p, Mdtc* s) {
@@ -171,11 +270,7 @@ bool hoist_into(CcRun& run, OudRec* b) {
   return true;
 }
 
-bool branch_or_entry(int32_t c) {
-  return c == kMdGoto || c == Ins::kDataH || c == Ins::kBra || c == Ins::kBra16;
-}
-
-bool x_passes(OudRec* p, const OudRec* s, const Mdtc* x) {
+bool x_passes(const BlockExits& exits, const OudRec* s, const Mdtc* x) {
   if (!is_a(dest(x)) || !src(x)) return true;
   const Mdtc* n = next_statement(x);
   if (!n) return true;
@@ -185,22 +280,19 @@ bool x_passes(OudRec* p, const OudRec* s, const Mdtc* x) {
                         any_of(c, {Ins::kCbne, Ins::kCwbne, Ins::kDbnz, Ins::kDwbnz, Ins::kExt, Ins::kExtw,
                                    Ins::kFilsi, Ins::kFilswi, Ins::kSwap, Ins::kSwapw, Ins::kZext, Ins::kZextw}) ||
                         (c >= Ins::kMovsd && c <= Ins::kMovswi) || (c >= Ins::kSceqd && c <= Ins::kScweqi);
-  if (!consumer) return true;
-  for (const Mdtc* t = p->first_mdtc; t; t = t->next)
-    if (t->tree && branch_or_entry(t->tree->op) && block_of(t->tree->left) != s) return false;
-  return true;
+  return !consumer || !exits.leaves_elsewhere(s);
 }
 
-bool remove_repeated_move(CcRun& run, OudRec* p, OudRec* s) {
-  if (!generated(s) || generated_predecessors(s).size() != 1 || t_block_references(p, s) > 1) return false;
-  Mdtc* x = last_real(p, s);
+bool remove_repeated_move(CcRun& run, const BlockExits& exits, OudRec* s) {
+  if (!generated(s) || generated_predecessor_count(s) != 1 || exits.references(s) > 1) return false;
+  Mdtc* x = exits.last_real(s);
   Mdtc* y = first_real(s);
   if (!x || !y || x->tree->op != y->tree->op || !any_of(code(y), {Ins::kMovw, Ins::kMovl}) || is_volatile(y))
     return false;
   const bool equal = same_tree(x->tree, y->tree);
   const bool reverse = dest(x) && src(x) && dest(y) && src(y) && same_tree(dest(x), src(y)) && same_tree(src(x), dest(y));
   if (!equal && !reverse) return false;
-  if (flag_consumer(next_statement(y), src(y) != nullptr) || !x_passes(p, s, x)) return false;
+  if (flag_consumer(next_statement(y), src(y) != nullptr) || !x_passes(exits, s, x)) return false;
   t_rule_fired(run, "t_opt_DelBranchMove");
   PeepholeState& peep = run.co.peep;
   OudRec* walking = peep.block;
@@ -224,8 +316,13 @@ void t_remove_branch_moves(CcRun& run) {
   IrRecord* e = run.co.proc->end_block;
   for (OudRec* p = e && e->kind == kKindOud ? reinterpret_cast<OudRec*>(e) : nullptr; p; p = p->prev) {
     if (!generated(p) || !last_real(p, nullptr)) continue;
-    for (const IrRecord* r = p->successors ? &p->successors->h : nullptr; r; r = r->link)
-      if (r->kind == kKindIsd) remove_repeated_move(run, p, reinterpret_cast<const IsdRec*>(r)->block);
+    std::optional<BlockExits> exits(p);
+    for (const IrRecord* r = p->successors ? &p->successors->h : nullptr; r; r = r->link) {
+      if (r->kind != kKindIsd) continue;
+      OudRec* s = reinterpret_cast<const IsdRec*>(r)->block;
+      // A move removed from p itself (a loop on itself) changes what it says.
+      if (remove_repeated_move(run, *exits, s) && s == p) exits.emplace(p);
+    }
   }
   t_release_deleted(run);
 }

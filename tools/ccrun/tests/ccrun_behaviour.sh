@@ -175,6 +175,33 @@ expect no_option_x 17 '' "$ccrun" -keep "$work/k5" "$fixtures/switch_table.c"
 if grep -q 'DATA.H' "$work/k5/switch_table.asm"; then bad "no_option_x: a jump table at -K0 alone"; fi
 expect option_x_compile 0 '' "$ccrun" -c -X -zfe=OE -o "$work/s.obj" "$fixtures/switch_table.c"
 
+# -O N: the driver's vector of level N in place of the -K0 one (its -K
+# digit, -Kloopcond below 2, case-if-branch, none of level 0's words);
+# -X still comes after it. The loop's test is done once more before the
+# loop where -Kloopcond is off.
+expect bad_level 126 'takes a level from 0 to 4, not 5' "$ccrun" -O 5 "$fixtures/undefined.c"
+expect bad_level_args 126 'takes a level from 0 to 4, not 9' "$ccrun" --print-ccores-args KQ51254 S 9
+while read -r level has lacks; do
+  "$ccrun" --print-ccores-args KQ51254 S "$level" > "$work/v$level" || bad "vector $level: ccrun failed"
+  for w in ${has//,/ }; do grep -qx -- "$w" "$work/v$level" || bad "vector $level: no $w"; done
+  for w in ${lacks//,/ }; do if grep -qx -- "$w" "$work/v$level"; then bad "vector $level: $w"; fi; done
+done << 'LEVELS'
+0 -K0,-Kloopcond,-zbe=be6=59,-zbe=513u2mult=no -zfe=Fcase-if-branch
+1 -K1,-Kloopcond,-zfe=Fcase-if-branch -K0,-zbe=be6=59,-zfe=Fno-join-addresspass,-zbe=513u2mult=no
+2 -K2,-zfe=Fcase-if-branch -Kloopcond,-zbe=be6=59
+4 -K4,-zbe=513enh0033,-zfe=Fcase-if-branch -Kloopcond,-zbe=be6=59
+LEVELS
+printf 'int f(int n) { int i, s = 0; for (i = 0; i < n; i++) s += i; return s; }\nint main(void) { return f(5); }\n' \
+  > "$work/loop.c"
+for run in "0" "2" "2 -X -Kloopcond"; do
+  # shellcheck disable=SC2086
+  expect "level_$run" 10 '' "$ccrun" -O $run -keep "$work/o${run// /}" "$work/loop.c"
+done
+tests_k0=$(grep -c CMPW "$work/o0/loop.asm") tests_k2=$(grep -c CMPW "$work/o2/loop.asm")
+tests_x=$(grep -c CMPW "$work/o2-X-Kloopcond/loop.asm")
+[ "$tests_k2" -gt "$tests_k0" ] || bad "-O 2: the loop's test is not done before the loop ($tests_k2 and $tests_k0 tests)"
+[ "$tests_x" = "$tests_k0" ] || bad "-O 2 -X -Kloopcond: $tests_x tests where -K0 has $tests_k0"
+
 # ccpp: what ccores reads: no pseudo-file markers, one flag at most,
 # comments gone, the header's lines marked.
 expect ccpp 0 '' "$ccpp" -D EXTRA=2 "$fixtures/macros.c" "$work/m.i"

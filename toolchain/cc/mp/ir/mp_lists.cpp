@@ -171,8 +171,20 @@ bool oud_has_successor(const OudRec* a, const OudRec* b) {
 }
 
 IsdRec* oud_link(CcRun& run, OudRec* a, OudRec* b) {
-  for (IsdRec* s = a->successors; s; s = next_isd(s))
-    if (s->block == b) return s;
+  // An edge is on both lists: the shorter one tells whether it is there
+  // (a switch's block has thousands of successors, each case block one
+  // predecessor).
+  {
+    IsdRec* s = a->successors;
+    IpdRec* q = b->predecessors;
+    for (; s && q; s = next_isd(s), q = next_ipd(q)) {
+      if (s->block == b) return s;
+      if (q->block == a) break;
+    }
+    if (s && q)
+      for (; s; s = next_isd(s))
+        if (s->block == b) return s;
+  }
   MpState& mp = run.mp;
   IpdRec* p = mp.free_ipd;
   if (p) mp.free_ipd = next_ipd(p);

@@ -2,16 +2,24 @@
 # The flow-graph check after the optimiser over the e2e programs at every
 # level: each program is preprocessed once by the compiler driver (as ccrun
 # has it preprocessed), then compiled by the checking ccores with the
-# driver's vector of its chip and -K1 to -K4 (the checker ends with 4 when
-# the check fails).
-#   flow_check.sh CCRUN CHECKING_CCORES E2E_DIR
+# driver's vector of its chip at each level, -K1 to -K4, and under the full
+# vectors of the e2e oracle (the checker ends with 4 when the check
+# fails). Each compile is done again by ccores, whose output must be the
+# same byte for byte. SHARD and SHARDS (default 0 and 1) take every
+# SHARDS-th program from the SHARD-th.
+#   flow_check.sh CCRUN CHECKING_CCORES E2E_DIR [SHARD SHARDS]
 set -u
-ccrun=$1 checker=$2 dir=$3
+ccrun=$1 checker=$2 dir=$3 shard=${4:-0} shards=${5:-1}
 driver=$(dirname "$ccrun")/qcc513s
+ccores=$(dirname "$ccrun")/ccores
+# The oracle's variants: a name, -O LEVEL and -X words.
+OPT_DIFF_LIB=1 source "$dir/../opt_diff.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/flow_check.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
-fail=0 count=0
+fail=0 count=0 index=-1
 for src in "$dir"/*.c; do
+  index=$((index + 1))
+  [ $((index % shards)) -eq "$shard" ] || continue
   name=$(basename "$src" .c)
   chips=$(head -5 "$src" | sed -n 's@.*/\* *chips: *\([^*]*[^ *]\) *\*/.*@\1@p')
   chip=${chips%% *}
@@ -27,20 +35,32 @@ for src in "$dir"/*.c; do
      ! "$ccrun" -c -chip "$chip" -model "$model" -o "$work/$name/$name.obj" "$src" >> "$work/$name/pp.log" 2>&1; then
     echo "$name: not compiled at -K0:"; cat "$work/$name/pp.log"; fail=1; continue
   fi
-  mapfile -t vector < <("$ccrun" --print-ccores-args "$chip" "$model")
-  for level in 1 2 3 4; do
+  while read -r variant options; do
+    set -- $options
+    level=$2
+    shift 2
+    words=()
+    while [ $# -ge 2 ]; do words+=("$2"); shift 2; done
+    mapfile -t vector < <("$ccrun" --print-ccores-args "$chip" "$model" "$level")
     count=$((count + 1))
+    out=$work/$name/$variant
     # shellcheck disable=SC2086
-    "$checker" "${vector[@]}" $extra -K$level "$work/$name/$name.i" "$work/$name/k$level.asm" > "$work/$name/k$level.log" 2>&1
+    "$checker" "${vector[@]}" "${words[@]}" $extra "$work/$name/$name.i" "$out.asm" > "$out.log" 2>&1
     code=$?
     # 1 is a warning of the source, 2 an error of the front end at that
     # level (-K4 takes the built-in library's declarations).
-    if [ "$code" -eq 2 ] && grep -q ' E[0-9]*C: ' "$work/$name/k$level.log"; then
-      echo "$name does not compile at -K$level"
+    if [ "$code" -eq 2 ] && grep -q ' E[0-9]*C: ' "$out.log"; then
+      echo "$name does not compile at $variant"
+      continue
     elif [ "$code" -gt 1 ]; then
-      echo "$name at -K$level: exit code $code"; grep -v '^\*\*\* .* [WI][0-9]*C: ' "$work/$name/k$level.log" | head -30; fail=1
+      echo "$name at $variant: exit code $code"; grep -v '^\*\*\* .* [WI][0-9]*C: ' "$out.log" | head -30; fail=1
+      continue
     fi
-  done
+    # shellcheck disable=SC2086
+    "$ccores" "${vector[@]}" "${words[@]}" $extra "$work/$name/$name.i" "$out.again.asm" > /dev/null 2>&1
+    cmp -s "$out.asm" "$out.again.asm" ||
+      { echo "$name at $variant: compiled twice, the outputs differ:"; diff "$out.asm" "$out.again.asm" | head -20; fail=1; }
+  done < <(opt_variants)
 done
 echo "$count compiles checked"
 exit $fail

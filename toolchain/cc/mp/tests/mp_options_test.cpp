@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ struct Case {
   int32_t MpSwitches::*word;
   int32_t want;
 };
+
+// A case by its texts: gtest would print the record's bytes, padding
+// and all.
+void PrintTo(const Case& c, std::ostream* os) {
+  for (const std::string& t : c.texts) *os << '"' << t << "\" ";
+  *os << "-> " << c.want;
+}
 
 class LetterCases : public ::testing::TestWithParam<Case> {};
 

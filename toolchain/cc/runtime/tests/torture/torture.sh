@@ -6,6 +6,10 @@
 #   torture.sh run CCRUN SCAN DIR NAME [CCRUN_OPTION]...
 #       one program of the run list through ccrun: 0 when it ends with
 #       status 0, 77 (skipped) without the package
+#   torture.sh opt CCRUN SCAN DIR OPT_DIFF NAMES [CCRUN_OPTION]...
+#       each program of NAMES (a list, separated by spaces) at every
+#       optimised level against -K0 (opt_diff.sh OPT_DIFF): 0 when all
+#       agree, 77 without the package
 #   torture.sh check SCAN DIR RUN_LIST SKIP_LIST
 #       the two lists against the package (torture_scan check)
 #   torture.sh unlisted CCRUN SCAN DIR RUN_LIST SKIP_LIST JOBS [CCRUN_OPTION]...
@@ -75,6 +79,23 @@ run_one() {
   exit $rc
 }
 
+opt_programs() {
+  local ccrun=$1 scan=$2 dir=$3 opt_diff=$4 names=$5 name fail=0
+  shift 5
+  [ -f "$dir/.unpacked" ] || { missing; exit $SKIP; }
+  OPT_DIFF_LIB=1 source "$opt_diff"
+  for name in $names; do
+    [ -f "$dir/$name" ] || { echo "$name: not in the package"; fail=1; continue; }
+    if ! plan_args "$scan" "$dir" "$name"; then
+      echo "$name: on the run list, but its directives keep it out: $WHY"
+      fail=1
+      continue
+    fi
+    opt_diff "$ccrun" "$name" "$@" "${ARGS[@]}" "$dir/$name" || fail=1
+  done
+  exit $fail
+}
+
 unlisted() {
   local ccrun=$1 scan=$2 dir=$3 run_list=$4 skip_list=$5 jobs=$6
   shift 6
@@ -115,7 +136,8 @@ shift || true
 case $mode in
   unpack) [ $# -eq 1 ] || exit 2; unpack "$1" ;;
   run) [ $# -ge 4 ] || exit 2; run_one "$@" ;;
+  opt) [ $# -ge 5 ] || exit 2; opt_programs "$@" ;;
   unlisted) [ $# -ge 6 ] || exit 2; unlisted "$@" ;;
   check) [ $# -eq 4 ] || exit 2; check "$@" ;;
-  *) echo "usage: torture.sh unpack DIR | run CCRUN SCAN DIR NAME [OPT]... | unlisted CCRUN SCAN DIR RUN SKIP JOBS [OPT]..."; exit 2 ;;
+  *) echo "usage: torture.sh unpack DIR | run CCRUN SCAN DIR NAME [OPT]... | opt CCRUN SCAN DIR OPT_DIFF NAMES [OPT]... | unlisted CCRUN SCAN DIR RUN SKIP JOBS [OPT]..."; exit 2 ;;
 esac
