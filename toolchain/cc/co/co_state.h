@@ -13,6 +13,7 @@
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/o_main.h"
 #include "toolchain/cc/co/p_frame.h"
+#include "toolchain/cc/co/r_candidates.h"
 #include "toolchain/cc/co/r_table.h"
 #include "toolchain/cc/co/s_cghdf.h"
 #include "toolchain/cc/co/s_cgprts.h"
@@ -54,6 +55,7 @@ struct CoState {
   NameState names;
   MoveState move;
   AllocState alloc;
+  VariableAllocation vars;
   PeepholeState peep;
   TextState text;
   DebugState debug;

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/r_candidates.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -72,11 +74,10 @@ bool has_register(const VarRec* v) { return v->reg >= 0 && v->reg < kRegisterCou
 
 // Under the register-argument convention the leading parameters come in
 // the incoming argument registers: each is kept there or stored to its
-// frame home by the prologue. The global allocation of optimised
-// procedures keeps none in a register yet, so every procedure takes the
-// path of those that are not optimised: a parameter without a register
-// is stored.
-void parameter_marks(CcRun& run, PudRec* p) {
+// frame home by the prologue. A parameter with a register of the global
+// allocation, and in an optimised procedure without inline assembly one
+// the trees never name, needs no home.
+void parameter_marks(CcRun& run, PudRec* p, bool optimised, const std::unordered_set<const VarRec*>& named) {
   for (AdeRec* e = first_parameter(p); e; e = next_parameter(e))
     if (e->var) e->var->arg_reg = kVarArgNone;
   if (!(run.be.target_flags & kTargetNewabi) || p->variadic) return;
@@ -90,7 +91,9 @@ void parameter_marks(CcRun& run, PudRec* p) {
     const int span = long_type(t) ? 2 : 1;
     if (next + span > count) break;
     const int32_t incoming = n_GetINRegNo(run, next);
-    const bool kept = has_register(v) && (!run.be.control_bit(kControlSet, kKeepIncoming) || v->reg == incoming);
+    const bool unused = optimised && p->asm_count == 0 && !named.count(v);
+    const bool kept = (has_register(v) && (!run.be.control_bit(kControlSet, kKeepIncoming) || v->reg == incoming)) ||
+                      (unused && !has_register(v));
     if (kept) {
       v->arg_reg = static_cast<uint8_t>(incoming | kVarArgInRegister);
     } else {
@@ -196,6 +199,27 @@ void starting_information(CcRun& run, PudRec* p, std::vector<const Mdt*>& stack)
     std::fprintf(out, "v:%-10ld type:%s ref:%ld\n", static_cast<long>(c.value), type_name(c.type), c.refs);
 }
 
+// The allocation driver: the global part, the frame slots of the
+// compiler variables, each block's own registers, the rewritten trees and
+// the edge code, then the entry code. Inline assembly may name any
+// variable in its frame home, so its procedures keep them there.
+void allocate_variables(CcRun& run, PudRec* p) {
+  const bool free_hand = p->asm_count == 0;
+  va_prepare(run);
+  va_block_sets(run);
+  const bool global = free_hand && !run.be.control_bit(kControlSet, kVaNoGlobal) && !(p->co_flags2 & kPudCoNoGlobalRegs);
+  if (global) va_global(run);
+  va_prg_slots(run);
+  const bool local = free_hand && !run.be.control_bit(kControlSet, kVaNoLocal);
+  for (BlockCandidates& k : run.co.vars.blocks) {
+    if (local) r_local(run, k);
+    r_refl(run, k);
+    if (local) r_add_load_and_store(run, k);
+  }
+  if (global) va_entry_code(run);
+  run.co.alloc.global_allocation = global;
+}
+
 }  // namespace
 
 void r_be4a(CcRun& run) {
@@ -215,7 +239,6 @@ void r_be4a(CcRun& run) {
   });
   // The wide flag keeps RW6 from the block-wide registers of BE4b.
   alloc.wide = alloc.uses_32bit = wide;
-  // The global allocation of optimised procedures is not made.
   alloc.global_allocation = false;
   for (IrRecord* r = p->first_block; r; r = r->link) {
     auto* b = reinterpret_cast<OudRec*>(r);
@@ -225,7 +248,14 @@ void r_be4a(CcRun& run) {
     record.owner.fill(-1);
   }
   if (run.be.control_bit(kControlSet, kDumpStarting)) starting_information(run, p, stack);
-  parameter_marks(run, p);
+  // The parameters the trees name, for the entry stores.
+  std::unordered_set<const VarRec*> named;
+  walk_trees(run, stack, [&](const Mdt* n) {
+    if (n->sym && n->sym->kind == kKindVar && reinterpret_cast<const VarRec*>(n->sym)->var_kind == kVkDummy)
+      named.insert(reinterpret_cast<const VarRec*>(n->sym));
+  });
+  if (optimised) allocate_variables(run, p);
+  parameter_marks(run, p, optimised, named);
   if (run.be.control_bit(kControlSet, kDumpAfter)) md_dump_procedure(run, p, false);
 }
 
