@@ -142,6 +142,10 @@ int va_candidate_of(const CcRun& run, const Mdt* node);
 bool va_is_parameter(const IrRecord* object);
 bool va_is_prg(const IrRecord* object);
 
+// A node whose code copies with a string instruction, which counts in
+// RW0: block copies, and moves and pushes wider than a register pair.
+bool va_counts_in_rw0(const Mdt* node);
+
 // The parts, in the order the driver runs them.
 void va_prepare(CcRun& run);           // the table, the exclusions, the cost parameters
 void va_block_sets(CcRun& run);        // reference, definition and busy sets

@@ -79,13 +79,6 @@ void walk_tree(CcRun& run, Mdt* root, Visit visit) {
   }
 }
 
-// The statements a register of a candidate cannot live through: the
-// string instructions of block copies and aggregate pushes count in RW0.
-bool counts_in_rw0(const Mdt* n) {
-  if (n->op == kMdInline) return true;
-  return n->op == kMdPush && n->right && (n->right->type == kDkStruct || n->right->type == kDkUnion);
-}
-
 bool is_call(const Mdt* n) { return n->op == kMdCall || n->op == kMdLib; }
 
 void read_cost_parameters(CostParameters& c) {
@@ -111,6 +104,13 @@ void read_cost_parameters(CostParameters& c) {
 
 const char* va_type_name(unsigned t) {
   return t < sizeof kDataKinds / sizeof kDataKinds[0] ? kDataKinds[t].name : "?";
+}
+
+bool va_counts_in_rw0(const Mdt* n) {
+  if (n->op == kMdInline) return true;
+  if (n->op != kMdMove && n->op != kMdPush) return false;
+  const unsigned t = n->op == kMdPush && n->right ? n->right->type : n->type;
+  return t != kDkNone && !r_register_type(static_cast<int>(t));
 }
 
 bool va_is_prg(const IrRecord* r) { return r && r->kind == kKindPrg; }
@@ -321,7 +321,7 @@ void gather_block(CcRun& run, BlockCandidates& k, std::vector<Use>& uses, Candid
       Mdt* n = stack.back().second;
       stack.pop_back();
       if (is_call(n)) call = true;
-      if (counts_in_rw0(n)) rw0 = true;
+      if (va_counts_in_rw0(n)) rw0 = true;
       if (n->op == kMdArg) arg = std::max(arg, r_word_register(n->reg) + va_span(run, n->type) - 1);
       if (const int c = va_candidate_of(run, n)) {
         uses.push_back({c, n});

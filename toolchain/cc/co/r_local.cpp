@@ -24,11 +24,6 @@ bool control_transfer(const Mdtc* s) {
   return op == kMdGoto || op == kMdGotbl || op == kMdReturn;
 }
 
-bool counts_in_rw0(const Mdt* n) {
-  if (n->op == kMdInline) return true;
-  return n->op == kMdPush && n->right && (n->right->type == kDkStruct || n->right->type == kDkUnion);
-}
-
 // Root, then the source before the destination.
 template <typename Visit>
 void each_node(CcRun& run, Mdt* root, Visit visit) {
@@ -91,7 +86,7 @@ void r_local(CcRun& run, BlockCandidates& k) {
   for (Mdtc* s = k.block->first_mdtc; s; s = s->next) {
     if (!s->tree || s->tree->rule == -1) continue;
     each_node(run, s->tree, [&](Mdt* n) {
-      if (counts_in_rw0(n)) rw0 = true;
+      if (va_counts_in_rw0(n)) rw0 = true;
       const int c = va_candidate_of(run, n);
       if (!c) return false;
       auto [it, fresh] = index.try_emplace(c, k.local.size());

@@ -72,9 +72,15 @@ void rename_var_list(IrRecord* list, const std::array<int32_t, 8>& map) {
 void rename_registers(CcRun& run, PudRec* proc) {
   AllocState& a = run.co.alloc;
   std::array<int32_t, 8> map{0, 1, 2, 3, 4, 5, 6, 7};
+  // The string instructions count in RW0 whatever the operands say.
+  bool strings = false;
+  each_statement(run, [&](Mdtc* s) {
+    for (const Mdt* n = s->tree; n && !strings; n = n->left) strings = counts_in_rw0(n->op);
+  });
   bool any = false;
   for (int from = 0; from < kWordRegisters; ++from) {
     if (!a.used[static_cast<size_t>(from)] || !(register_flags(run, from) & kRegBlock)) continue;
+    if (strings && from == kRW0) continue;
     for (int to = 0; to < kWordRegisters; ++to) {
       const uint32_t f = register_flags(run, to);
       if (a.used[static_cast<size_t>(to)] || !(f & kRegScratch) || (f & kRegNever)) continue;

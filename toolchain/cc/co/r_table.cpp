@@ -98,6 +98,8 @@ void record_operand(CcRun& run, Mdtc* s, Mdt* n) {
   ++e->use_count;
 }
 
+}  // namespace
+
 // The string and fill instructions count in RW0 without naming it: for
 // the clash test they read and write it.
 bool counts_in_rw0(int op) {
@@ -111,6 +113,8 @@ bool counts_in_rw0(int op) {
   }();
   return op >= kMdFirstInstruction && op <= kMdLastInstruction && table[static_cast<size_t>(op - kMdFirstInstruction)];
 }
+
+namespace {
 
 // Node, right subtree, left subtree; a call counts once its operands are
 // read.

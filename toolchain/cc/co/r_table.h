@@ -132,6 +132,9 @@ void create_rn_inf(CcRun& run, Mdtc* statement, Mdt* operand, int32_t reg, int t
 // (A, SP and the special registers) and for pseudo registers.
 int32_t r_word_register(int32_t reg);
 
+// The string and fill instructions, which count in RW0 without naming it.
+bool counts_in_rw0(int op);
+
 // A statement that calls: the call and library nodes and the call
 // instructions.
 bool r_is_call(const Mdt* node);

@@ -1,5 +1,6 @@
 // The real-time kernel's service calls: the arguments into A, the INTP of
 // the service, and the values the services return through a pointer.
+#include "toolchain/cc/co/s_dmout.h"
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/s_cgop.h"
 #include "toolchain/cc/co/s_cgprts.h"
@@ -66,7 +67,7 @@ void store_through(CcRun& run, const Mdt* pointer, bool long_value) {
 // The frame goes, then the return from the interrupt.
 void interrupt_return(CcRun& run) {
   const PudRec* p = run.co.proc;
-  if (!(p && (p->co_flags3 & kPudCoFrameFree))) emit(run, Insn::kUnlink);
+  if (!(p && s_frame_omitted(p))) emit(run, Insn::kUnlink);
   emit(run, run.be.chip_series == 0 ? Insn::kRetiq : Insn::kReti);
 }
 

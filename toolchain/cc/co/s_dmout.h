@@ -72,5 +72,8 @@ bool s_block_writes_label(CcRun& run, const OudRec* block);
 
 // Register n of the procedure's register-usage set.
 bool s_register_used(const struct PudRec* proc, int n);
+// The procedure runs without LINK and UNLINK: its frame register is
+// free and the frame is left out.
+bool s_frame_omitted(const struct PudRec* proc);
 
 }  // namespace cc

@@ -1,6 +1,7 @@
 // The last sweeps of the final stage: a branch to an empty exit block
 // becomes the return itself, and a call that ends the procedure becomes a
 // jump to the callee.
+#include "toolchain/cc/co/s_dmout.h"
 #include "toolchain/cc/co/t_final_exits.h"
 
 #include <string>
@@ -60,7 +61,7 @@ bool t_needs_epilogue(const CcRun& run, const PudRec* proc) {
   if (proc->reg_usage[0] & 0xFF000000u) return true;
   const int kind = proc->result_type ? int{proc->result_type->data_kind} : int{kDkNone};
   if (kind == kDkR8 || kind == kDkStruct || kind == kDkUnion) return true;
-  if (procedure_optimised(run, proc) && (proc->co_flags3 & kPudCoFrameFree))
+  if (procedure_optimised(run, proc) && s_frame_omitted(proc))
     return (proc->co_flags2 & kPudCoInterrupt) != 0;
   return true;
 }
