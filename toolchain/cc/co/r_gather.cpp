@@ -377,13 +377,13 @@ void gather_dump(CcRun& run) {
     if (c.object) std::fprintf(run.out, " arg:%ld oudn:%ld\n", static_cast<long>(c.arg), c.oudn);
     else std::fprintf(run.out, " oudn:%ld\n", c.oudn);
     std::fputs("        graph:", run.out);
-    if (c.graph.empty()) std::fputs("NULL\n", run.out);
-    else {
-      c.graph.each([&](size_t g) {
-        if (g != i) std::fprintf(run.out, "%ld ", static_cast<long>(g));
-      });
-      std::fputs("\n", run.out);
-    }
+    bool any = false;
+    c.graph.each([&](size_t g) {
+      if (g == i) return;
+      std::fprintf(run.out, "%ld ", static_cast<long>(g));
+      any = true;
+    });
+    std::fputs(any ? "\n" : "NULL\n", run.out);
   }
 }
 
