@@ -198,6 +198,7 @@ void va_prepare(CcRun& run) {
           if (c > 0) {
             Candidate& e = va.table[static_cast<size_t>(c)];
             e.object = n->sym;
+            e.type = n->sym->data_kind;
             if (!r_register_type(n->type) || n->type == kDkR4) e.excluded = true;
           }
           return true;
@@ -207,6 +208,7 @@ void va_prepare(CcRun& run) {
         Candidate& e = va.table[static_cast<size_t>(v->cid)];
         if (e.object && e.object != n->sym) e.excluded = true;  // two objects, one id
         e.object = n->sym;
+        e.type = n->sym->data_kind;
         if (n->op == kMdCont && candidate_var(v) && n->type == v->h.data_kind && plain_frame_address(n->left, n->sym))
           return true;
         if (n->op == kMdDisp || n->op == kMdCont || n->op == kMdBcont || n->op == kMdRiraz) e.excluded = true;
