@@ -67,7 +67,7 @@ void store_through(CcRun& run, const Mdt* pointer, bool long_value) {
 // The frame goes, then the return from the interrupt.
 void interrupt_return(CcRun& run) {
   const PudRec* p = run.co.proc;
-  if (!(p && s_frame_omitted(p))) emit(run, Insn::kUnlink);
+  if (!(p && s_frame_omitted(run, p))) emit(run, Insn::kUnlink);
   emit(run, run.be.chip_series == 0 ? Insn::kRetiq : Insn::kReti);
 }
 

@@ -147,11 +147,8 @@ bool s_block_writes_label(CcRun& run, const OudRec* block) {
   return block->label_needed || (block->flags_a & kBlockLabelled) || run.co.text.targets.count(block);
 }
 
-// The unit's frame-omission switch: no option of ours sets it, so every
-// function keeps its frame register.
-bool s_frame_omitted(const PudRec* proc) {
-  constexpr bool kFrameOmission = false;
-  return kFrameOmission && (proc->co_flags3 & kPudCoFrameFree);
+bool s_frame_omitted(const CcRun& run, const PudRec* proc) {
+  return run.co.text.omit_frames && (proc->co_flags3 & kPudCoFrameFree);
 }
 
 bool s_register_used(const PudRec* proc, int n) {
@@ -223,7 +220,7 @@ void s_prologue(CcRun& run) {
     s_put(run, "PUSHW", "(%s)", arguments.c_str());
     t.stack_count += arguments.size() > 3 ? 4 : 2;
   }
-  if (!s_frame_omitted(proc)) {
+  if (!s_frame_omitted(run, proc)) {
     t.stack_count += 2;
     if (frame >= 0 && frame <= 255) {
       s_put(run, "LINK", "#%ld", static_cast<long>(frame));
@@ -245,7 +242,7 @@ void s_prologue(CcRun& run) {
     t.stack_count += 2;
   }
   s_stack_function_line(run, proc, t.stack_count + static_cast<long>(proc->push_depth), t.stack_class, label);
-  if (run.co.debug.on) s_debug_prologue_end(run, proc, t.stack_count, s_frame_omitted(proc));
+  if (run.co.debug.on) s_debug_prologue_end(run, proc, t.stack_count, s_frame_omitted(run, proc));
 }
 
 void s_epilogue(CcRun& run) {
@@ -259,7 +256,7 @@ void s_epilogue(CcRun& run) {
   if (run.co.debug.on) s_debug_epilogue_start(run);
   if (result_in_memory(proc)) s_put(run, "POPW", "A");
   if (!t.saved_registers.empty()) s_put(run, "POPW", "(%s)", t.saved_registers.c_str());
-  if (!s_frame_omitted(proc)) s_put(run, "UNLINK");
+  if (!s_frame_omitted(run, proc)) s_put(run, "UNLINK");
   const std::string arguments = argument_registers(run, proc);
   if (!arguments.empty()) {
     if (interrupt(proc))

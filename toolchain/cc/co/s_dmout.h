@@ -30,6 +30,9 @@ struct SourceReader {
 };
 
 struct TextState {
+  // The unit's frame-omission switch: no option sets it, so every
+  // function keeps its frame register.
+  bool omit_frames = false;
   bool tail_jump = false;  // the last instruction was a jump out: no return follows
   long stack_count = 0;
   char stack_class = 'S';  // the stack listing's letter: S static, E global, I interrupt
@@ -73,7 +76,7 @@ bool s_block_writes_label(CcRun& run, const OudRec* block);
 // Register n of the procedure's register-usage set.
 bool s_register_used(const struct PudRec* proc, int n);
 // The procedure runs without LINK and UNLINK: its frame register is
-// free and the frame is left out.
-bool s_frame_omitted(const struct PudRec* proc);
+// free and the unit leaves such frames out.
+bool s_frame_omitted(const CcRun& run, const struct PudRec* proc);
 
 }  // namespace cc

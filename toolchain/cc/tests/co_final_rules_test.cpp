@@ -340,6 +340,7 @@ TEST_F(FinalRules, OnlyNamedSpillSlotsKeepTheirUsedMark) {
 
 TEST_F(FinalRules, ABranchToAnEmptyExitBecomesTheReturnUnlessSomethingIsSaved) {
   run.opt.level = 1;
+  run.co.text.omit_frames = true;
   proc.co_flags3 = kPudCoFrameFree;
   Mdtc* branch = append(ins(Ins::kBra16, nullptr));
   OudRec* exit = new_block();
@@ -357,10 +358,15 @@ TEST_F(FinalRules, ABranchToAnEmptyExitBecomesTheReturnUnlessSomethingIsSaved) {
 }
 
 TEST_F(FinalRules, BelowOptimisationEveryProcedureNeedsItsEpilogue) {
+  run.co.text.omit_frames = true;
   proc.co_flags3 = kPudCoFrameFree;
   EXPECT_TRUE(t_needs_epilogue(run, &proc));
   run.opt.level = 1;
   EXPECT_FALSE(t_needs_epilogue(run, &proc));
+  // A frame the prologue makes (LINK) is undone by the epilogue alone.
+  run.co.text.omit_frames = false;
+  EXPECT_TRUE(t_needs_epilogue(run, &proc));
+  run.co.text.omit_frames = true;
   proc.co_flags2 = kPudCoInterrupt;
   EXPECT_TRUE(t_needs_epilogue(run, &proc));
 }
@@ -392,6 +398,7 @@ TEST_F(FinalRules, ACallBeforeTheReturnBecomesAJump) {
 
 TEST_F(FinalRules, AFinalCallInTheExitBlockIsATailJump) {
   run.opt.level = 1;
+  run.co.text.omit_frames = true;
   proc.co_flags3 = kPudCoFrameFree;
   proc.end_block = &current->h;
   run.co.peep.block = current;
