@@ -7,7 +7,7 @@
 # right on the simulator at -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
-ccores=$1 ccrun=$2 cases=$3
+ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
 work=$(mktemp -d "${TMPDIR:-/tmp}/regalloc_opt.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -54,6 +54,19 @@ last=$(printf '%s\n' "$block" | tail -2 | head -1 | tr -s ' \t' ' ')
 compile long long.c -O -K2 -zbe=be4=1 -zbe=be4=23
 grep -Eq "^c:[0-9]+ +prg\(x\) +regno:-1 type:i4 ref:7 def:1 gain:0$" "$work/long.out" || say "long: x is not refused a block register"
 grep -Eq "^c:[0-9]+ +prg\(x\) +regno:[0-7] " "$work/long.out" && say "long: x has a block register"
+
+# Under bit 15 the cost parameters come from r_gain.dat in the current
+# directory: an automatic threshold of 100 leaves the loop's variables in
+# memory; reading stops at a line that is no number, the rest keep their
+# defaults.
+mkdir -p "$work/gain"
+printf '3\n100\n' > "$work/gain/r_gain.dat"
+(cd "$work/gain" && "$ccores" -O -K2 -zbe=be4=15 -zbe=be4=22 "$cases/loop.c" "$work/gain.asm" > "$work/gain.out" 2>&1) ||
+  say "gain: ccores failed"
+grep -Eq "^c:[0-9]+ +prg\((i|s)\) +regno:[0-7] " "$work/gain.out" && say "gain: r_gain.dat's threshold is not read"
+printf '3\nmany\n100\n' > "$work/gain/r_gain.dat"
+(cd "$work/gain" && "$ccores" -O -K2 -zbe=be4=15 -zbe=be4=22 "$cases/loop.c" "$work/gain.asm" > "$work/gain.out" 2>&1)
+grep -Eq "^c:[0-9]+ +prg\(i\) +regno:[0-7] " "$work/gain.out" || say "gain: a line after one that is no number is read"
 
 # The rules that read the predecessor lists fire at -K1.
 compile rules rules.c -O -K1 -zbe=be6=126
