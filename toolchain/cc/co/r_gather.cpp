@@ -177,7 +177,12 @@ void va_prepare(CcRun& run) {
     for (Mdtc* s = b->first_mdtc; s; s = s->next)
       if (s->tree)
         walk_tree(run, s->tree, [&](Mdt* n) {
-          if (n->sym && (n->op == kMdPrg || n->op == kMdCont || n->op == kMdDisp)) count = std::max(count, object_cid(n->sym));
+          // Only compiler variables and candidate variables are numbered:
+          // the unit's statics may carry ids far above the procedure's.
+          if (n->sym && n->op == kMdPrg) count = std::max(count, object_cid(n->sym));
+          if (n->sym && (n->op == kMdCont || n->op == kMdDisp) && n->sym->kind == kKindVar &&
+              candidate_var(reinterpret_cast<const VarRec*>(n->sym)))
+            count = std::max(count, object_cid(n->sym));
           return false;
         });
   });
@@ -185,7 +190,6 @@ void va_prepare(CcRun& run) {
     if (const VarRec* v = reinterpret_cast<AdeRec*>(e)->var) count = std::max<int>(count, v->cid);
   va.count = count;
   va.table.resize(static_cast<size_t>(count) + 1);
-  for (Candidate& c : va.table) c.graph.resize(static_cast<size_t>(count) + 1);
 
   // The objects; a variable the trees name otherwise than by its plain
   // content (its address, a part of it, another width) stays in memory.
@@ -216,9 +220,13 @@ void va_prepare(CcRun& run) {
       });
     }
   });
-  for (Candidate& c : va.table)
+  // The interference sets of the candidates alone: only they are ever
+  // live.
+  for (Candidate& c : va.table) {
     if (c.object && c.object->kind == kKindVar && !candidate_var(reinterpret_cast<const VarRec*>(c.object)))
       c.excluded = true;
+    if (c.object) c.graph.resize(static_cast<size_t>(count) + 1);
+  }
 
   each_generated(run, [&](OudRec* b) {
     va.block_index.emplace(b, va.blocks.size());
