@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -157,6 +158,16 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& b);
 void replace_prg_mdt(CcRun& run, const BlockCandidates& b, Mdtc* statement, Mdt** link, Mdt* node);
 void va_entry_code(CcRun& run);
 
+// Every node of a tree, root first, then the source (right) before the
+// destination (left), on the allocation's own stack; a node the visitor
+// answers true for is not entered.
+template <typename Visit>
+void va_walk(std::vector<std::pair<Mdt**, Mdt*>>& stack, Mdt* root, Visit visit);
+
+// "prg" or "var", with the name of the variable (or its number) in
+// parentheses, as the dumps name a candidate's object.
+std::string va_label(const IrRecord* object);
+
 // A statement into the block's list after (or before) `at`; with no
 // anchor at the end of the list.
 void va_insert(OudRec* block, Mdtc* statement, Mdtc* at, bool before);
@@ -166,5 +177,18 @@ int va_span(CcRun& run, int type);
 bool va_register_allowed(CcRun& run, const Candidate& c, int reg);
 // "kind(name)" as the dumps name an object.
 const char* va_type_name(unsigned type);
+
+template <typename Visit>
+void va_walk(std::vector<std::pair<Mdt**, Mdt*>>& stack, Mdt* root, Visit visit) {
+  stack.clear();
+  stack.emplace_back(nullptr, root);
+  while (!stack.empty()) {
+    Mdt* n = stack.back().second;
+    stack.pop_back();
+    if (visit(n)) continue;
+    if (n->left) stack.emplace_back(&n->left, n->left);
+    if (n->right) stack.emplace_back(&n->right, n->right);
+  }
+}
 
 }  // namespace cc

@@ -63,20 +63,9 @@ void each_generated(CcRun& run, Visit visit) {
   }
 }
 
-// Every node of the tree, root first, then the source (right) before the
-// destination (left); a candidate use is not entered.
 template <typename Visit>
 void walk_tree(CcRun& run, Mdt* root, Visit visit) {
-  std::vector<std::pair<Mdt**, Mdt*>>& stack = run.co.vars.walk;
-  stack.clear();
-  stack.emplace_back(nullptr, root);
-  while (!stack.empty()) {
-    Mdt* n = stack.back().second;
-    stack.pop_back();
-    if (visit(n)) continue;
-    if (n->left) stack.emplace_back(&n->left, n->left);
-    if (n->right) stack.emplace_back(&n->right, n->right);
-  }
+  va_walk(run.co.vars.walk, root, visit);
 }
 
 bool is_call(const Mdt* n) { return n->op == kMdCall || n->op == kMdLib; }
@@ -104,6 +93,21 @@ void read_cost_parameters(CostParameters& c) {
 
 const char* va_type_name(unsigned t) {
   return t < sizeof kDataKinds / sizeof kDataKinds[0] ? kDataKinds[t].name : "?";
+}
+
+std::string va_label(const IrRecord* r) {
+  if (!r) return "";
+  const VarRec* named = nullptr;
+  std::string s = r->kind == kKindPrg ? "prg" : "var";
+  if (r->kind == kKindVar) named = reinterpret_cast<const VarRec*>(r);
+  else if (const auto* g = reinterpret_cast<const PrgRec*>(r); (g->flags & kPrgFromVar) && g->from) named = g->from;
+  if (!named) return s;
+  if (named->name) {
+    std::string_view text = named->name->text();
+    while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+    return s + "(" + std::string(text) + ")";
+  }
+  return s + "(" + std::to_string(named->number) + ")";
 }
 
 bool va_counts_in_rw0(const Mdt* n) {
@@ -278,21 +282,6 @@ void va_block_sets(CcRun& run) {
 
 namespace {
 
-std::string candidate_label(const IrRecord* r) {
-  if (!r) return "";
-  const VarRec* named = nullptr;
-  std::string s = r->kind == kKindPrg ? "prg" : "var";
-  if (r->kind == kKindVar) named = reinterpret_cast<const VarRec*>(r);
-  else if (const auto* g = reinterpret_cast<const PrgRec*>(r); (g->flags & kPrgFromVar) && g->from) named = g->from;
-  if (!named) return s;
-  if (named->name) {
-    std::string_view text = named->name->text();
-    while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-    return s + "(" + std::string(text) + ")";
-  }
-  return s + "(" + std::to_string(named->number) + ")";
-}
-
 // A statement's candidate nodes, in walk order.
 struct Use {
   int number;
@@ -379,7 +368,7 @@ void gather_dump(CcRun& run) {
     if (!c.ref && !c.def) continue;
     const VarRec* v = as_var(c.object);
     const bool is_static = v && v->var_kind != kVkAutomatic && v->var_kind != kVkDummy;
-    const std::string name = candidate_label(c.object);
+    const std::string name = va_label(c.object);
     std::fprintf(run.out, is_static ? "c:%-3ld * %-20s regno:%-3ld type:%s ref:%-2ld def:%-2ld gain:%-3ld flag:%ld"
                                     : "c:%-3ld   %-20s regno:%-3ld type:%s ref:%-2ld def:%-2ld gain:%-3ld flag:%ld",
                  static_cast<long>(i), name.c_str(), static_cast<long>(c.regno), va_type_name(c.type), c.ref, c.def,
@@ -405,7 +394,7 @@ void result_dump(CcRun& run) {
     const Candidate& c = va.table[i];
     if (!c.ref && !c.def) continue;
     std::fprintf(run.out, "c:%-3ld   %-20s regno:%-3ld type:%s ref:%-2ld def:%-2ld gain:%-3ld\n", static_cast<long>(i),
-                 candidate_label(c.object).c_str(), static_cast<long>(c.regno), va_type_name(c.type), c.ref, c.def,
+                 va_label(c.object).c_str(), static_cast<long>(c.regno), va_type_name(c.type), c.ref, c.def,
                  static_cast<long>(c.gain));
   }
 }

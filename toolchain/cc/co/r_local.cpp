@@ -24,36 +24,9 @@ bool control_transfer(const Mdtc* s) {
   return op == kMdGoto || op == kMdGotbl || op == kMdReturn;
 }
 
-// Root, then the source before the destination.
 template <typename Visit>
 void each_node(CcRun& run, Mdt* root, Visit visit) {
-  auto& stack = run.co.vars.walk;
-  stack.clear();
-  stack.emplace_back(nullptr, root);
-  while (!stack.empty()) {
-    Mdt* n = stack.back().second;
-    stack.pop_back();
-    if (visit(n)) continue;
-    if (n->left) stack.emplace_back(&n->left, n->left);
-    if (n->right) stack.emplace_back(&n->right, n->right);
-  }
-}
-
-std::string local_label(const IrRecord* r) {
-  std::string s = r && r->kind == kKindPrg ? "prg" : "var";
-  const VarRec* named = nullptr;
-  if (r && r->kind == kKindVar) named = reinterpret_cast<const VarRec*>(r);
-  else if (r) {
-    const auto* g = reinterpret_cast<const PrgRec*>(r);
-    if ((g->flags & kPrgFromVar) && g->from) named = g->from;
-  }
-  if (!named) return s;
-  if (named->name) {
-    std::string_view t = named->name->text();
-    while (!t.empty() && t.back() == '\0') t.remove_suffix(1);
-    return s + "(" + std::string(t) + ")";
-  }
-  return s + "(" + std::to_string(named->number) + ")";
+  va_walk(run.co.vars.walk, root, visit);
 }
 
 int object_type(const IrRecord* r) { return r->data_kind; }
@@ -154,7 +127,7 @@ void r_local(CcRun& run, BlockCandidates& k) {
       std::fprintf(run.out,
                    is_static ? "c:%-3ld * %-20s regno:%ld type:%s ref:%ld def:%ld gain:%ld\n"
                              : "c:%-3ld   %-20s regno:%ld type:%s ref:%ld def:%ld gain:%ld\n",
-                   static_cast<long>(l.number), local_label(c.object).c_str(), static_cast<long>(l.reg),
+                   static_cast<long>(l.number), va_label(c.object).c_str(), static_cast<long>(l.reg),
                    va_type_name(c.type), l.ref, l.def, static_cast<long>(l.gain));
     }
     std::fputs("\n", run.out);

@@ -104,29 +104,6 @@ void parameter_marks(CcRun& run, PudRec* p, bool optimised, const std::unordered
   }
 }
 
-// "kind(name)" or "kind(number)" as the candidate lines name objects.
-std::string candidate_name(const IrRecord* r) {
-  const char* kind = r->kind == kKindPrg ? "prg" : "var";
-  const VarRec* named = nullptr;
-  if (r->kind == kKindVar) named = reinterpret_cast<const VarRec*>(r);
-  if (r->kind == kKindPrg) {
-    const auto* g = reinterpret_cast<const PrgRec*>(r);
-    if ((g->flags & kPrgFromVar) && g->from) named = g->from;
-    else return kind;
-  }
-  std::string s = kind;
-  if (named && named->name) {
-    std::string_view text = named->name->text();
-    while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-    s += '(';
-    s.append(text);
-    s += ')';
-  } else if (named) {
-    s += '(' + std::to_string(named->number) + ')';
-  }
-  return s;
-}
-
 const char* type_name(unsigned t) {
   return t < sizeof kDataKinds / sizeof kDataKinds[0] ? kDataKinds[t].name : "?";
 }
@@ -167,7 +144,7 @@ void starting_information(CcRun& run, PudRec* p, std::vector<const Mdt*>& stack)
   for (IrRecord* r = p->prgs; r; r = r->link)
     if (r->kind == kKindPrg)
       std::fprintf(out, "c:%-3ld   %-20s type:%s\n", static_cast<long>(reinterpret_cast<PrgRec*>(r)->cid),
-                   candidate_name(r).c_str(), type_name(r->data_kind));
+                   va_label(r).c_str(), type_name(r->data_kind));
   // The variables, constants and pseudo registers the trees name, in the
   // order they are first met.
   std::vector<const VarRec*> vars;
@@ -190,7 +167,7 @@ void starting_information(CcRun& run, PudRec* p, std::vector<const Mdt*>& stack)
   std::fprintf(out, "***** VAR INFORMATION *****\n");
   for (const VarRec* v : vars)
     std::fprintf(out, static_var(v) ? "c:%-3ld * %-20s type:%s\n" : "c:%-3ld   %-20s type:%s\n",
-                 static_cast<long>(v->cid), candidate_name(&v->h).c_str(), type_name(v->h.data_kind));
+                 static_cast<long>(v->cid), va_label(&v->h).c_str(), type_name(v->h.data_kind));
   std::fprintf(out, "***** CNT INFORMATION *****\n");
   for (const Counted& c : constants)
     std::fprintf(out, "v:%-10ld type:%s ref:%ld\n", static_cast<long>(c.value), type_name(c.type), c.refs);
