@@ -13,7 +13,7 @@
 #include "common/msg/run_end.h"
 #include "platform/output_file.h"
 #include "platform/run_inputs.h"
-#include "toolchain/cc/co/co_main.h"
+#include "toolchain/cc/co/driver/co_main.h"
 #include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/parser/front_end.h"

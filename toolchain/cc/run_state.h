@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/msg/sink.h"
-#include "toolchain/cc/co/be_option.h"
-#include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/driver/be_option.h"
+#include "toolchain/cc/co/driver/co_state.h"
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/common/ir/ir_units.h"
 #include "toolchain/cc/common/message_files.h"

@@ -1,4 +1,4 @@
-#include "toolchain/cc/co/be_option.h"
+#include "toolchain/cc/co/driver/be_option.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
-#include "toolchain/cc/co/be_option.h"
-#include "toolchain/cc/co/s_cgprts.h"
-#include "toolchain/cc/co/s_dmout.h"
-#include "toolchain/cc/co/s_insert_nop16fx.h"
-#include "toolchain/cc/co/s_output.h"
-#include "toolchain/cc/co/t_codes.h"
-#include "toolchain/cc/co/t_inst_size.h"
-#include "toolchain/cc/co/t_main.h"
+#include "toolchain/cc/co/driver/be_option.h"
+#include "toolchain/cc/co/selection/s_cgprts.h"
+#include "toolchain/cc/co/selection/s_dmout.h"
+#include "toolchain/cc/co/selection/s_insert_nop16fx.h"
+#include "toolchain/cc/co/selection/s_output.h"
+#include "toolchain/cc/co/peephole/t_codes.h"
+#include "toolchain/cc/co/peephole/t_inst_size.h"
+#include "toolchain/cc/co/peephole/t_main.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"

@@ -2,7 +2,7 @@
 // written: the code output stops with its internal error, and the output
 // file is left as the run found it.
 #include "toolchain/cc/cc_main.h"
-#include "toolchain/cc/co/s_output.h"
+#include "toolchain/cc/co/selection/s_output.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "toolchain/cc/co/library_routines.h"
-#include "toolchain/cc/co/n_regman.h"
-#include "toolchain/cc/co/s_cgcodes.h"
-#include "toolchain/cc/co/s_cgop.h"
-#include "toolchain/cc/co/s_cgprts.h"
-#include "toolchain/cc/co/s_dpmain.h"
-#include "toolchain/cc/co/s_generators.h"
+#include "toolchain/cc/co/driver/library_routines.h"
+#include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/selection/s_cgcodes.h"
+#include "toolchain/cc/co/selection/s_cgop.h"
+#include "toolchain/cc/co/selection/s_cgprts.h"
+#include "toolchain/cc/co/selection/s_dpmain.h"
+#include "toolchain/cc/co/selection/s_generators.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"

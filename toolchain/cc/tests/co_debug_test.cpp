@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "toolchain/cc/co/s_debug.h"
+#include "toolchain/cc/co/selection/s_debug.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"

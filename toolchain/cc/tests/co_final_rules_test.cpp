@@ -6,20 +6,20 @@
 #include <functional>
 #include <string>
 
-#include "toolchain/cc/co/be_option.h"
-#include "toolchain/cc/co/co_state.h"
-#include "toolchain/cc/co/n_regman.h"
-#include "toolchain/cc/co/p_frame.h"
-#include "toolchain/cc/co/s_cgprts.h"
-#include "toolchain/cc/co/t_codes.h"
-#include "toolchain/cc/co/s_dmout.h"
-#include "toolchain/cc/co/t_final_blocks.h"
-#include "toolchain/cc/co/t_final_exits.h"
-#include "toolchain/cc/co/t_final_moves.h"
-#include "toolchain/cc/co/t_final_window.h"
-#include "toolchain/cc/co/t_main.h"
-#include "toolchain/cc/co/t_preopt3.h"
-#include "toolchain/cc/co/t_spill_cleanup.h"
+#include "toolchain/cc/co/driver/be_option.h"
+#include "toolchain/cc/co/driver/co_state.h"
+#include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/frame/p_frame.h"
+#include "toolchain/cc/co/selection/s_cgprts.h"
+#include "toolchain/cc/co/peephole/t_codes.h"
+#include "toolchain/cc/co/selection/s_dmout.h"
+#include "toolchain/cc/co/peephole/t_final_blocks.h"
+#include "toolchain/cc/co/peephole/t_final_exits.h"
+#include "toolchain/cc/co/peephole/t_final_moves.h"
+#include "toolchain/cc/co/peephole/t_final_window.h"
+#include "toolchain/cc/co/peephole/t_main.h"
+#include "toolchain/cc/co/peephole/t_preopt3.h"
+#include "toolchain/cc/co/peephole/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"
@@ -340,6 +340,7 @@ TEST_F(FinalRules, OnlyNamedSpillSlotsKeepTheirUsedMark) {
 
 TEST_F(FinalRules, ABranchToAnEmptyExitBecomesTheReturnUnlessSomethingIsSaved) {
   run.opt.level = 1;
+  run.co.text.omit_frames = true;
   proc.co_flags3 = kPudCoFrameFree;
   Mdtc* branch = append(ins(Ins::kBra16, nullptr));
   OudRec* exit = new_block();
@@ -357,10 +358,15 @@ TEST_F(FinalRules, ABranchToAnEmptyExitBecomesTheReturnUnlessSomethingIsSaved) {
 }
 
 TEST_F(FinalRules, BelowOptimisationEveryProcedureNeedsItsEpilogue) {
+  run.co.text.omit_frames = true;
   proc.co_flags3 = kPudCoFrameFree;
   EXPECT_TRUE(t_needs_epilogue(run, &proc));
   run.opt.level = 1;
   EXPECT_FALSE(t_needs_epilogue(run, &proc));
+  // A frame the prologue makes (LINK) is undone by the epilogue alone.
+  run.co.text.omit_frames = false;
+  EXPECT_TRUE(t_needs_epilogue(run, &proc));
+  run.co.text.omit_frames = true;
   proc.co_flags2 = kPudCoInterrupt;
   EXPECT_TRUE(t_needs_epilogue(run, &proc));
 }
@@ -392,6 +398,7 @@ TEST_F(FinalRules, ACallBeforeTheReturnBecomesAJump) {
 
 TEST_F(FinalRules, AFinalCallInTheExitBlockIsATailJump) {
   run.opt.level = 1;
+  run.co.text.omit_frames = true;
   proc.co_flags3 = kPudCoFrameFree;
   proc.end_block = &current->h;
   run.co.peep.block = current;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/co/co_internal_error.h"
-#include "toolchain/cc/co/n_common.h"
-#include "toolchain/cc/co/p_frame.h"
-#include "toolchain/cc/co/p_frame_internal.h"
+#include "toolchain/cc/co/driver/co_internal_error.h"
+#include "toolchain/cc/co/nodes/n_common.h"
+#include "toolchain/cc/co/frame/p_frame.h"
+#include "toolchain/cc/co/frame/p_frame_internal.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "toolchain/cc/co/o_local.h"
+#include "toolchain/cc/co/lowering/o_local.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/common/ir/ir_operations.h"

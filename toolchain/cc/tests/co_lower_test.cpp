@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/co/co_main.h"
-#include "toolchain/cc/co/n_mdt.h"
-#include "toolchain/cc/co/n_regman.h"
-#include "toolchain/cc/co/o_main.h"
+#include "toolchain/cc/co/driver/co_main.h"
+#include "toolchain/cc/co/nodes/n_mdt.h"
+#include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/lowering/o_main.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/co/co_main.h"
-#include "toolchain/cc/co/co_state.h"
-#include "toolchain/cc/co/s_cghdf.h"
-#include "toolchain/cc/co/s_generators.h"
+#include "toolchain/cc/co/driver/co_main.h"
+#include "toolchain/cc/co/driver/co_state.h"
+#include "toolchain/cc/co/selection/s_cghdf.h"
+#include "toolchain/cc/co/selection/s_generators.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 #include "toolchain/cc/tests/started_run.h"

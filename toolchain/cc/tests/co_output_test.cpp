@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/msg/run_end.h"
-#include "toolchain/cc/co/co_state.h"
-#include "toolchain/cc/co/s_dtmain.h"
-#include "toolchain/cc/co/s_output.h"
+#include "toolchain/cc/co/driver/co_state.h"
+#include "toolchain/cc/co/selection/s_dtmain.h"
+#include "toolchain/cc/co/selection/s_output.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_initialisers.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/co/be_option.h"
-#include "toolchain/cc/co/n_regman.h"
-#include "toolchain/cc/co/r_table.h"
-#include "toolchain/cc/co/s_cgprts.h"
-#include "toolchain/cc/co/t_codes.h"
-#include "toolchain/cc/co/t_common.h"
-#include "toolchain/cc/co/t_main.h"
-#include "toolchain/cc/co/t_rules.h"
+#include "toolchain/cc/co/driver/be_option.h"
+#include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/regalloc/r_table.h"
+#include "toolchain/cc/co/selection/s_cgprts.h"
+#include "toolchain/cc/co/peephole/t_codes.h"
+#include "toolchain/cc/co/peephole/t_common.h"
+#include "toolchain/cc/co/peephole/t_main.h"
+#include "toolchain/cc/co/peephole/t_rules.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"

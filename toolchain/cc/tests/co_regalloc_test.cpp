@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/co/r_main.h"
-#include "toolchain/cc/co/r_table.h"
+#include "toolchain/cc/co/regalloc/r_main.h"
+#include "toolchain/cc/co/regalloc/r_table.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/co/s_dpmain.h"
-#include "toolchain/cc/co/s_dpptck.h"
-#include "toolchain/cc/co/s_dprules.h"
+#include "toolchain/cc/co/selection/s_dpmain.h"
+#include "toolchain/cc/co/selection/s_dpptck.h"
+#include "toolchain/cc/co/selection/s_dprules.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"

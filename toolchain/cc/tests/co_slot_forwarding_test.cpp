@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "toolchain/cc/co/be_option.h"
-#include "toolchain/cc/co/co_state.h"
-#include "toolchain/cc/co/n_mdt.h"
-#include "toolchain/cc/co/n_regman.h"
-#include "toolchain/cc/co/p_frame.h"
-#include "toolchain/cc/co/t_slot_forwarding.h"
+#include "toolchain/cc/co/driver/be_option.h"
+#include "toolchain/cc/co/driver/co_state.h"
+#include "toolchain/cc/co/nodes/n_mdt.h"
+#include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/frame/p_frame.h"
+#include "toolchain/cc/co/peephole/t_slot_forwarding.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"

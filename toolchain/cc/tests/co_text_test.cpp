@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "toolchain/cc/co/s_dmout.h"
-#include "toolchain/cc/co/s_fixup.h"
+#include "toolchain/cc/co/selection/s_dmout.h"
+#include "toolchain/cc/co/selection/s_fixup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"

@@ -167,10 +167,10 @@ struct MpState {
   IsdRec* free_isd = nullptr;
   // The variables made compiler variables, with a copy of each record.
   SavedVariable* saved_vars = nullptr;
-  // The code generator takes compiler variables (PRG nodes) in its
-  // optimised register allocation only; until it does, the candidates
-  // stay variables.
-  bool promote_candidates = false;
+  // The candidates become compiler variables (PRG), which the code
+  // generator's optimised register allocation takes; tests of the marks
+  // alone switch it off.
+  bool promote_candidates = true;
 };
 
 // Called after the optimiser's run of a unit; tests check the flow graph

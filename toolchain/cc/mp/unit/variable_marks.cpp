@@ -22,9 +22,10 @@ constexpr uint8_t kAaeByValue = 0x01;
 // The storage classes whose variables may live in a register.
 bool candidate_class(const VarRec* v) { return v->var_kind == kVkAutomatic; }
 
-// The types a register never holds.
+// The types a register never holds. Floating compiler variables would go
+// back to variables at the end of the optimiser: they stay variables.
 bool never_promoted(unsigned t) {
-  return t == kDkNone || t == kDkChar || t == kDkStruct || t == kDkNchar || t == kDkBin || t == kDkOctal ||
+  return dk_is_real(t) || t == kDkNone || t == kDkChar || t == kDkStruct || t == kDkNchar || t == kDkBin || t == kDkOctal ||
          t == kDkHexa || t == kDkUnion;
 }
 
@@ -186,7 +187,8 @@ void PromoteRegisterCandidates(CcRun& run, PudRec* pud) {
     }
     auto* v = reinterpret_cast<VarRec*>(r);
     const bool candidate = v->flag_word & kVarWRegister;
-    const bool promotable = candidate && !v->storage && v->cid > 0 && !never_promoted(v->h.data_kind);
+    const bool promotable =
+        candidate && !v->storage && v->cid > 0 && !never_promoted(v->h.data_kind) && !(v->vflags & kVarA);
     const bool busy_at_exit = (mp.sw.mp_xflags & kXBusyKeepsVariable) && busy && bv_test(busy, v->cid);
     if (promotable && !busy_at_exit && mp.promote_candidates) {
       PromoteOne(run, pud, v, link);

@@ -69,20 +69,21 @@ L_10:
 ;-------begin_of_function
 	.GLOBAL	_count
 _count:
-	LINK	#2
+	LINK	#0
+	MOVW	RW5, @RW3+4
 	MOVN	A, #0
-	MOVW	@RW3+-2, A
-	MOVW	A, @RW3+4
+	MOVW	RW4, A
+	MOVW	A, RW5
 	BEQ	L_16
 L_15:
-	MOVW	A, @RW3+4
-	ADDW	@RW3+-2, A
-	DECW	@RW3+4
-	MOVW	A, @RW3+4
+	MOVW	A, RW5
+	ADDW	RW4, A
+	DECW	RW5
+	MOVW	A, RW5
 	BEQ	L_16
 	BRA	L_15
 L_16:
-	MOVW	A, @RW3+-2
+	MOVW	A, RW4
 	UNLINK
 	RET
 ;-------begin_of_function

@@ -1,0 +1,482 @@
+// Run-time library calls: the routine an IR statement needs, the set-up
+// of its arguments in the registers and on the stack, its result, and the
+// flags of the floating compares.
+#include "toolchain/cc/co/driver/co_internal_error.h"
+#include "toolchain/cc/co/nodes/n_mdt.h"
+#include "toolchain/cc/co/nodes/n_regman.h"
+#include "toolchain/cc/co/lowering/o_main.h"
+#include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+namespace {
+
+enum IrOp : uint16_t {
+  kIrLoad = 1, kIrStore = 2, kIrMove = 8, kIrAdd = 9, kIrSub = 10, kIrMult = 11, kIrDiv = 12, kIrMod = 13,
+  kIrConv = 43, kIrLt = 56, kIrNe = 61, kIrCmove = 64, kIrBlt = 160, kIrBne = 165, kIrUmin = 218,
+};
+
+// The library numbers the selection and the set-ups name.
+enum Lib : int {
+  kMulw = 0, kDivw = 1, kModw = 2, kMull = 3, kDivl = 4, kModl = 5, kMulul = 6, kDivul = 7, kModul = 8,
+  kFadd = 9, kFsub = 10, kFmul = 11, kFdiv = 12, kFaddl = 13, kFsubl = 14, kFmull = 15, kFdivl = 16,
+  kFcmp = 17, kFcmpl = 18, kFtest = 19, kFtestl = 20, kItof = 21, kUitof = 22, kItod = 23, kUitod = 24,
+  kFtoi = 25, kFtoui = 26, kDtoi = 27, kDtoui = 28, kLtof = 29, kUltof = 30, kLtod = 31, kUltod = 32,
+  kFtol = 33, kFtoul = 34, kDtol = 35, kDtoul = 36, kFtod = 37, kDtof = 38,
+  kCopyCmove = 40, kCopyStore = 41, kCopyLoad = 42, kCopyMove = 43, kNegateDouble = 44,
+};
+
+// The bytes each call puts below the return address: the argument area.
+constexpr int32_t kAreaDefault = 4, kAreaTwoDoubles = 20, kAreaOneDouble = 12, kAreaCopy = 14;
+// The byte of a double that holds its sign, and the sign bit.
+constexpr int32_t kSignByte = 7, kSignBit = 0x80;
+constexpr int32_t kDoubleCopySize = 8;
+
+// The lines of the internal errors.
+constexpr long kLineCmoveDestination = 685, kLineCmoveSource = 694, kLineLengthOperand = 746,
+               kLineCopySizeType = 769, kLineCopySizeWide = 777, kLinePLib = 880, kLineCmpLibno = 1044,
+               kLineCmpKind = 1080;
+
+IrRecord* opnd(const GenRec* g, unsigned i) {
+  return i < kOperations[g->h.code].operands ? g->operands()[i] : nullptr;
+}
+
+bool double_type(unsigned t) { return t == kDkR8 || t == kDkR16; }
+bool compare_code(unsigned code) { return code >= kIrLt && code <= kIrNe; }
+bool branch_code(unsigned code) { return code >= kIrBlt && code <= kIrBne; }
+
+// Aliases stand for their first field's object.
+IrRecord* resolve(IrRecord* r) {
+  for (int depth = 0; r && r->kind == kKindLen && depth < 64; ++depth) r = reinterpret_cast<MemRefRec*>(r)->base;
+  return r;
+}
+
+int var_address_type(const CcRun& run, const VarRec* v) {
+  const int cls = (v->vflags & kVarP) ? run.types.data_class : v->address_class;
+  return cls == 2 ? kDkU4 : kDkU2;
+}
+
+// The type of the operand's address as the operand builder would make
+// it, read from the records alone: building the tree would count uses of
+// temporaries.
+int address_type(const CcRun& run, IrRecord* r) {
+  r = resolve(r);
+  // A variable's reference takes its base's address: followed down a
+  // bounded chain.
+  for (int depth = 0; r && r->kind == kKindBxd && depth < 64; ++depth) {
+    IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
+    if (!base || base->kind == kKindTed) {
+      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
+      return index ? index->data_kind : int{kDkU2};
+    }
+    r = base;
+  }
+  if (!r) return kDkU2;
+  switch (r->kind) {
+    case kKindVar: return var_address_type(run, reinterpret_cast<const VarRec*>(r));
+    // Temporaries of the double types and shared ones live in frame slots.
+    case kKindStd: return md_frame_address_type(run);
+    case kKindAxd:
+    case kKindExd: {
+      const auto* m = reinterpret_cast<const MemRefRec*>(r);
+      if (m->base && m->base->kind != kKindTed) return m->base->data_kind;
+      return m->index ? m->index->data_kind : int{kDkU2};
+    }
+    case kKindPud: return reinterpret_cast<const PudRec*>(r)->call_kind == 2 ? kDkU4 : kDkU2;
+    case kKindErd: return reinterpret_cast<const ErdRec*>(r)->call_kind == 2 ? kDkU4 : kDkU2;
+    default: return kDkU2;
+  }
+}
+
+bool far_address(const CcRun& run, IrRecord* r) { return r && address_type(run, r) == kDkU4; }
+
+bool constant(const IrRecord* r) { return r && r->kind == kKindCnt; }
+
+// The zero of the compare's own floating type.
+bool zero_constant(const IrRecord* r, unsigned type) {
+  if (!constant(r) || r->data_kind != type) return false;
+  return const_real_value(reinterpret_cast<const CntRec*>(r)) == 0.0;
+}
+
+// The type a conversion converts to: its type-only operand, else its
+// result's type.
+unsigned conversion_target(const GenRec* g) {
+  if (g->extra && g->extra->kind == kKindTed) return g->extra->data_kind;
+  const IrRecord* to = opnd(g, 0);
+  return to ? to->data_kind : g->h.data_kind;
+}
+
+int conversion_number(unsigned to, unsigned from) {
+  const bool from_double = double_type(from), from_float = from == kDkR4;
+  switch (to) {
+    case kDkI4: return from_double ? kDtol : from_float ? kFtol : -1;
+    case kDkU2: return from_double ? kDtoui : from_float ? kFtoui : -1;
+    case kDkU4: return from_double ? kDtoul : from_float ? kFtoul : -1;
+    case kDkR4:
+      if (from_float) return -1;
+      return from == kDkI4 ? kLtof : from == kDkU4 ? kUltof : from_double ? kDtof : from == kDkU2 ? kUitof : kItof;
+    case kDkR8:
+    case kDkR16:
+      // Both double types have the same form.
+      if (from_double) return -1;
+      return from == kDkI4 ? kLtod : from == kDkU4 ? kUltod : from_float ? kFtod : from == kDkU2 ? kUitod : kItod;
+    default: return from_double ? kDtoi : from_float ? kFtoi : -1;
+  }
+}
+
+// The trees of the set-up, in the order they run.
+struct Setup {
+  Mdtc* first = nullptr;
+  Mdtc* last = nullptr;
+  void add(CcRun& run, Mdt* root) {
+    Mdtc* s = md_statement(run, root);
+    s->prev = last;
+    s->next = nullptr;
+    if (last) last->next = s; else first = s;
+    last = s;
+  }
+};
+
+Mdt* value(CcRun& run, IrRecord* r) { return o_operand(run, r, 0, kModeContent); }
+
+Mdt* move(CcRun& run, Mdt* to, Mdt* from, int type) {
+  return md_node(run, kMdMove, type, from ? from->type : type, to, from);
+}
+
+Mdt* push(CcRun& run, Mdt* v) {
+  Mdt* p = md_node(run, kMdPush, v->type, v->type, nullptr, v);
+  p->value = static_cast<int32_t>(kDataKinds[v->type < sizeof kDataKinds / sizeof kDataKinds[0] ? v->type : 0].size);
+  return p;
+}
+
+Mdt* negate(CcRun& run, Mdt* v) { return md_node(run, kMdUmin, v->type, v->type, v, nullptr); }
+
+Mdt* convert(CcRun& run, Mdt* v, int type) {
+  if (v->type == type) return v;
+  Mdt* target = md_link_address(run, &var_by_id(run.ir, static_cast<unsigned>(type))->h);
+  return md_node(run, kMdConv, type, v->type, v, target);
+}
+
+// ITOF and ITOD take a word in A: a byte is widened first, by its sign.
+Mdt* word_argument(CcRun& run, Mdt* v) {
+  if (v->type == kDkI1) return convert(run, v, kDkI2);
+  if (v->type == kDkU1) return convert(run, v, kDkU2);
+  return v;
+}
+
+Mdt* pseudo(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
+
+Mdt* lib_node(CcRun& run, int number, int type) {
+  Mdt* n = md_node(run, kMdLib, type, type, nullptr, nullptr);
+  n->value = number;
+  return n;
+}
+
+// The place a result goes to on the stack: a temporary of a double type
+// is held in a frame slot with no tree.
+Mdt* popped_place(CcRun& run, IrRecord* to) {
+  if (!to) return nullptr;
+  if (to->kind == kKindStd && !o_is_held(run, reinterpret_cast<StdRec*>(to)))
+    o_hold_temp(run, reinterpret_cast<StdRec*>(to), nullptr);
+  return o_operand(run, to, 1, kModeContent);
+}
+
+// A copy's destination address; a temporary gets its frame slot first,
+// and its definition does not count as a use. The address itself is
+// read, not written.
+Mdt* destination_address(CcRun& run, IrRecord* to) {
+  if (!to || to->kind != kKindStd) return o_operand(run, to, 0, kModeAddress);
+  if (!o_is_held(run, reinterpret_cast<StdRec*>(to))) o_hold_temp(run, reinterpret_cast<StdRec*>(to), nullptr);
+  Mdt* a = o_operand(run, to, 1, kModeAddress);
+  a->flags &= ~kMdtDest;
+  return a;
+}
+
+// The routine takes 32-bit addresses.
+Mdt* far(CcRun& run, Mdt* a) {
+  if (a->type == kDkU4) return a;
+  Mdt* n = md_node(run, kMdPconv, kDkU4, a->type, a, md_link_address(run, &var_by_id(run.ir, kDkU4)->h));
+  n->value = 0;
+  return n;
+}
+
+Mdt* sign_byte(CcRun& run, Mdt* address) {
+  return md_node(run, kMdAdd, address->type, address->type, address, md_disp(run, kSignByte, address->type));
+}
+
+bool address_expression(const IrRecord* r) {
+  return r && (r->kind == kKindBxd || r->kind == kKindAxd || r->kind == kKindExd);
+}
+
+// The byte count of a structure copy: a constant, a variable length or an
+// internal error.
+Mdt* copy_size(CcRun& run, GenRec* g) {
+  IrRecord* size = opnd(g, 2);
+  if (!size) {
+    IrRecord* to = resolve(opnd(g, 0));
+    const uint32_t n = address_expression(to) ? reinterpret_cast<MemRefRec*>(to)->size : 0;
+    return md_const(run, static_cast<int32_t>(n), kDkU2);
+  }
+  const unsigned t = size->data_kind;
+  const bool variable = size->kind == kKindVar || size->kind == kKindPrg || size->kind == kKindStd;
+  switch (t) {
+    case kDkI4:
+    case kDkU4:
+      if (!constant(size)) co_internal_error(run, kBe1, "o_lib", "o_lib", kLineCopySizeType, "illegal copy-size type");
+      return md_const(run, static_cast<int32_t>(const_int_value(reinterpret_cast<CntRec*>(size))), kDkU2);
+    case kDkI8: co_internal_error(run, kBe1, "o_lib", "o_lib", kLineCopySizeWide, "illegal copy-size type");
+    case kDkU1:
+      if (!variable)
+        co_internal_error(run, kBe1, "o_lib", "o_lib", kLineLengthOperand, "illegal LGS_datalength_tn operand");
+      return convert(run, value(run, size), kDkU2);
+    case kDkI1:
+    case kDkI2:
+    case kDkU2: return convert(run, value(run, size), kDkU2);
+    default: co_internal_error(run, kBe1, "o_lib", "o_lib", kLineCopySizeType, "illegal copy-size type");
+  }
+}
+
+// MEMCPYFF: the count, the source and the destination are pushed, the
+// addresses as 32-bit ones; 44 first sets the sign byte of the
+// destination and copies the other seven.
+void copy_call(CcRun& run, int number, GenRec* g, Setup& setup) {
+  IrRecord* to = opnd(g, 0);
+  IrRecord* from = opnd(g, 1);
+  Mdt* size = nullptr;
+  if (number == kCopyCmove) {
+    if (!address_expression(resolve(to)))
+      co_internal_error(run, kBe1, "o_lib", "o_lib", kLineCmoveDestination, "illegal cmove operand-1");
+    if (!address_expression(resolve(from)))
+      co_internal_error(run, kBe1, "o_lib", "o_lib", kLineCmoveSource, "illegal cmove operand-2");
+    size = copy_size(run, g);
+  } else if (number == kNegateDouble) {
+    Mdt* d = destination_address(run, to);
+    Mdt* s = o_operand(run, from, 0, kModeAddress);
+    Mdt* sign = md_node(run, kMdCont, kDkU1, kDkU1, sign_byte(run, s), nullptr);
+    Mdt* flipped = md_node(run, kMdExor, kDkU1, kDkU1, sign, md_const(run, kSignBit, kDkU1));
+    Mdt* at = md_node(run, kMdCont, kDkU1, kDkU1, sign_byte(run, d), nullptr);
+    setup.add(run, move(run, at, flipped, kDkU1));
+    size = md_const(run, kSignByte, kDkU2);
+  } else {
+    size = md_const(run, kDoubleCopySize, kDkU2);
+  }
+  Mdt* s = far(run, o_operand(run, from, 0, kModeAddress));
+  Mdt* d = far(run, destination_address(run, to));
+  setup.add(run, push(run, size));
+  setup.add(run, push(run, s));
+  setup.add(run, push(run, d));
+  run.co.lower.out_args = kAreaCopy;
+  // The routine writes memory: nothing held back may pass it.
+  o_force_temps(run);
+}
+
+// The routine's result in A goes to the destination; FTOI and DTOI give
+// an int that is converted to any other destination type.
+void result_in_a(CcRun& run, Mdt* lib, GenRec* g, int type) {
+  IrRecord* to = opnd(g, 0);
+  if ((lib->value == kFtoi || lib->value == kDtoi) && type != kDkI2) {
+    const int32_t held = o_new_pseudo(run);
+    o_emit(run, move(run, pseudo(run, held, kDkI2), lib, kDkI2));
+    o_assign(run, to, convert(run, pseudo(run, held, kDkI2), type), type);
+    return;
+  }
+  o_assign(run, to, lib, type);
+}
+
+void result_popped(CcRun& run, Mdt* lib, GenRec* g) {
+  o_emit(run, move(run, nullptr, lib, lib->type));
+  if (Mdt* place = popped_place(run, opnd(g, 0)))
+    o_emit(run, md_node(run, kMdPop, lib->type, lib->type, place, nullptr));
+}
+
+}  // namespace
+
+int o_library_number(CcRun& run, const GenRec* g) {
+  const unsigned t = g->h.data_kind;
+  const unsigned code = g->h.code;
+  const bool series2 = run.be.chip_series == 2;
+  switch (code) {
+    case kIrAdd: return t == kDkR4 ? kFadd : double_type(t) ? kFaddl : -1;
+    case kIrSub: return t == kDkR4 ? kFsub : double_type(t) ? kFsubl : -1;
+    case kIrMult:
+      switch (t) {
+        case kDkI4: return kMull;
+        case kDkU4: return kMulul;
+        case kDkR4: return kFmul;
+        case kDkR8: case kDkR16: return kFmull;
+        default: return -1;
+      }
+    case kIrDiv:
+      switch (t) {
+        case kDkI4: return kDivl;
+        case kDkU4: return kDivul;
+        case kDkR4: return kFdiv;
+        case kDkR8: case kDkR16: return kFdivl;
+        case kDkI1: case kDkI2: return series2 ? kDivw : -1;
+        default: return -1;
+      }
+    case kIrMod:
+      switch (t) {
+        case kDkI4: return kModl;
+        case kDkU4: return kModul;
+        case kDkI1: case kDkI2: return series2 ? kModw : -1;
+        default: return -1;
+      }
+    case kIrConv: return conversion_number(conversion_target(g), t);
+    case kIrLoad:
+      return double_type(t) && far_address(run, opnd(g, 0)) && far_address(run, opnd(g, 1)) ? kCopyLoad : -1;
+    case kIrStore:
+      return double_type(t) && !constant(opnd(g, 1)) && far_address(run, opnd(g, 0)) && far_address(run, opnd(g, 1))
+                 ? kCopyStore
+                 : -1;
+    case kIrMove:
+      return double_type(t) && !constant(opnd(g, 1)) && (far_address(run, opnd(g, 0)) || far_address(run, opnd(g, 1)))
+                 ? kCopyMove
+                 : -1;
+    case kIrCmove: return far_address(run, opnd(g, 0)) && far_address(run, opnd(g, 1)) ? kCopyCmove : -1;
+    case kIrUmin:
+      return double_type(t) && !constant(opnd(g, 1)) && (far_address(run, opnd(g, 0)) || far_address(run, opnd(g, 1)))
+                 ? kNegateDouble
+                 : -1;
+    default: break;
+  }
+  if (compare_code(code) || branch_code(code)) {
+    if (t == kDkR4) return zero_constant(opnd(g, 2), t) ? kFtest : kFcmp;
+    if (double_type(t)) return zero_constant(opnd(g, 2), t) ? kFtestl : kFcmpl;
+  }
+  return -1;
+}
+
+void o_lib(CcRun& run, int number, GenRec* g) {
+  CoLowerState& lo = run.co.lower;
+  if (run.co.proc) run.co.proc->co_flags |= kPudCoCall;
+  lo.out_args = kAreaDefault;
+  if (number >= kFcmp && number <= kFtestl) return x_MakeCmpLib(run, number, g);
+  const int t = g->h.data_kind;
+  Setup setup;
+  Mdt* lib = nullptr;
+  switch (number) {
+    case kMulw:
+    case kDivw:
+    case kModw: {
+      // Word operands: the first word moves to AH when the second is
+      // loaded into A.
+      const int word = dk_is_unsigned_int(static_cast<unsigned>(t)) ? kDkU2 : kDkI2;
+      const int32_t first = o_new_pseudo(run), second = o_new_pseudo(run);
+      setup.add(run, move(run, pseudo(run, first, word), convert(run, value(run, opnd(g, 1)), word), word));
+      setup.add(run, move(run, pseudo(run, second, word), convert(run, value(run, opnd(g, 2)), word), word));
+      setup.add(run, move(run, md_reg(run, kLibRegister, word), pseudo(run, first, word), word));
+      setup.add(run, move(run, md_reg(run, kLibRegister, word), pseudo(run, second, word), word));
+      lib = lib_node(run, number, t);
+      result_in_a(run, lib, g, t);
+      break;
+    }
+    case kMull: case kDivl: case kModl: case kMulul: case kDivul: case kModul:
+    case kFadd: case kFsub: case kFmul: case kFdiv: {
+      const int32_t first = o_new_pseudo(run);
+      setup.add(run, move(run, pseudo(run, first, t), value(run, opnd(g, 1)), t));
+      Mdt* second = value(run, opnd(g, 2));
+      if (number == kFsub) second = negate(run, second);
+      setup.add(run, move(run, md_reg(run, kLibSecondRegister, t), second, t));
+      setup.add(run, move(run, md_reg(run, kLibRegister, t), pseudo(run, first, t), t));
+      lib = lib_node(run, number, t);
+      result_in_a(run, lib, g, t);
+      break;
+    }
+    case kFaddl: case kFsubl: case kFmull: case kFdivl: {
+      IrRecord* a = opnd(g, 1);
+      IrRecord* b = opnd(g, 2);
+      Mdt* first = value(run, a);
+      Mdt* second = value(run, b);
+      if (number == kFsubl) second = negate(run, second);
+      // The sum and the product do not mind the order: the result of the
+      // call just made is pushed first.
+      const bool exchange = (number == kFaddl || number == kFmull) && b && b == lo.call_result;
+      setup.add(run, push(run, exchange ? second : first));
+      setup.add(run, push(run, exchange ? first : second));
+      lo.out_args = kAreaTwoDoubles;
+      lib = lib_node(run, number, t);
+      result_popped(run, lib, g);
+      break;
+    }
+    case kItof: case kUitof: case kFtoi: case kFtoui: case kLtof: case kUltof: case kFtol: case kFtoul: {
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
+      setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
+      const int to = static_cast<int>(conversion_target(g));
+      lib = lib_node(run, number, number == kFtoi ? kDkI2 : to);
+      result_in_a(run, lib, g, to);
+      break;
+    }
+    case kItod: case kUitod: case kLtod: case kUltod: case kFtod: {
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
+      setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
+      lib = lib_node(run, number, static_cast<int>(conversion_target(g)));
+      result_popped(run, lib, g);
+      break;
+    }
+    case kDtoi: case kDtoui: case kDtol: case kDtoul: case kDtof: {
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      lo.out_args = kAreaOneDouble;
+      const int to = static_cast<int>(conversion_target(g));
+      lib = lib_node(run, number, number == kDtoi ? kDkI2 : to);
+      result_in_a(run, lib, g, to);
+      break;
+    }
+    case kCopyCmove: case kCopyStore: case kCopyLoad: case kCopyMove: case kNegateDouble:
+      copy_call(run, number, g, setup);
+      lib = lib_node(run, number, t);
+      o_emit(run, move(run, nullptr, lib, t));
+      break;
+    default: co_internal_error(run, kBe1, "o_lib", "p_lib", kLinePLib, "illegal libno");
+  }
+  o_pending_setup(run, lib, setup.first, setup.last);
+}
+
+void x_MakeCmpLib(CcRun& run, int number, GenRec* g) {
+  const int t = g->h.data_kind;
+  const unsigned code = g->h.code;
+  CoLowerState& lo = run.co.lower;
+  if (number < kFcmp || number > kFtestl)
+    co_internal_error(run, kBe1, "o_lib", "x_MakeCmpLib", kLineCmpLibno, "illegal libno");
+  if (!compare_code(code) && !branch_code(code))
+    co_internal_error(run, kBe1, "o_lib", "x_MakeCmpLib", kLineCmpKind, "illegal kind");
+  Setup setup;
+  switch (number) {
+    case kFcmp: {
+      const int32_t first = o_new_pseudo(run);
+      setup.add(run, move(run, pseudo(run, first, t), value(run, opnd(g, 1)), t));
+      setup.add(run, move(run, md_reg(run, kLibSecondRegister, t), value(run, opnd(g, 2)), t));
+      setup.add(run, move(run, md_reg(run, kLibRegister, t), pseudo(run, first, t), t));
+      break;
+    }
+    case kFcmpl:
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      setup.add(run, push(run, value(run, opnd(g, 2))));
+      lo.out_args = kAreaTwoDoubles;
+      break;
+    case kFtest: setup.add(run, move(run, md_reg(run, kLibRegister, t), value(run, opnd(g, 1)), t)); break;
+    default:
+      setup.add(run, push(run, value(run, opnd(g, 1))));
+      lo.out_args = kAreaOneDouble;
+      break;
+  }
+  Mdt* lib = lib_node(run, number, t);
+  o_emit(run, move(run, nullptr, lib, t));
+  o_pending_setup(run, lib, setup.first, setup.last);
+  if (compare_code(code)) {
+    IrRecord* to = opnd(g, 0);
+    Mdt* flags = md_node(run, kMdCmp, kDkU2, t, nullptr, nullptr);
+    flags->value = static_cast<int32_t>(code);
+    o_assign(run, to, flags, to ? to->data_kind : int{kDkU2});
+    return;
+  }
+  Mdt* cc = md_node(run, kMdBcc, t, t, nullptr, nullptr);
+  cc->value = static_cast<int32_t>(code);
+  o_emit(run, md_node(run, kMdGoto, 0, 0, o_operand(run, opnd(g, 0), 0, kModeAddress), cc));
+}
+
+}  // namespace cc

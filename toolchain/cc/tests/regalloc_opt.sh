@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The optimised register allocation through ccores on small programs: the
+# global gather and its choice, a parameter kept in its argument register,
+# a variable given a register inside one block with its loads and stores
+# at the block's edges, a long kept out of the block registers, and the
+# peephole rules that read the predecessor lists; each program also runs
+# right on the simulator at -K0 and optimised.
+#   regalloc_opt.sh CCORES CCRUN CASES_DIR
+set -u
+ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
+work=$(mktemp -d "${TMPDIR:-/tmp}/regalloc_opt.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+fail=0
+say() { echo "$*"; fail=1; }
+# The text of function _NAME in an assembly file, without comments.
+function_text() { grep -v '^[[:space:]]*;' "$1" | sed -n "/^_$2:/,/^[[:space:]]*RET/p"; }
+compile() {
+  local name=$1 src=$2
+  shift 2
+  "$ccores" "$@" "$cases/$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
+  local code=$?
+  [ "$code" -eq 0 ] || { say "$name: ccores exit code $code"; cat "$work/$name.err"; }
+}
+
+# The loop's counter and sum: both gathered, both in registers, no
+# frame slot left for either.
+compile loop loop.c -O -K2 -zbe=be4=22
+for v in i s; do
+  grep -Eq "^c:[0-9]+ +prg\($v\) +regno:-1 +type:i2 ref:[0-9]+ +def:[0-9]+ +gain:[0-9]+ +flag:0 arg:-1 oudn:[0-9]+$" "$work/loop.out" ||
+    say "loop: the global gather does not list $v"
+  grep -Eq "^c:[0-9]+ +prg\($v\) +regno:[0-7] " "$work/loop.out" || say "loop: $v has no register"
+done
+function_text "$work/loop.asm" f | grep -q '@RW3+-' && say "loop: a local is still in the frame: $(function_text "$work/loop.asm" f)"
+
+# Under the register-argument convention the parameter stays in RW0 and
+# the prologue does not store it.
+compile param param.c -O -K2 -zbe=513newabi -zbe=be4=22
+grep -Eq "^c:[0-9]+ +var\(n\) +regno:0 " "$work/param.out" || say "param: n is not kept in RW0"
+text=$(function_text "$work/param.asm" f)
+if printf '%s\n' "$text" | grep -Eq 'PUSHW|@RW3\+'; then say "param: n goes through its frame home: $text"; fi
+
+# With the global part off, x gets RW1 in the block that works on it (y,
+# with the larger gain, takes RW0): loaded from its home after the
+# branch into the block, stored back before the block ends.
+compile local local.c -O -K2 -zbe=be4=1 -zbe=be4=2 -zbe=be4=23
+grep -Eq "^c:[0-9]+ +prg\(x\) +regno:1 type:i2 ref:5 def:1 gain:2$" "$work/local.out" || { say "local: x has no RW1 in its block"; cat "$work/local.out"; }
+block=$(function_text "$work/local.asm" f | sed -n '/BEQ/,/^L_/p')
+first=$(printf '%s\n' "$block" | sed -n '2p;3p' | tr -s ' \t' ' ')
+last=$(printf '%s\n' "$block" | tail -2 | head -1 | tr -s ' \t' ' ')
+[ "$first" = "$(printf ' MOVW A, @RW3+-2\n MOVW RW1, A')" ] || say "local: no load of x at the block's entry: $block"
+[ "$last" = " MOVW @RW3+-2, A" ] || say "local: no store of x at the block's exit: $block"
+
+# A long gets no block register, however often the block uses it.
+compile long long.c -O -K2 -zbe=be4=1 -zbe=be4=23
+grep -Eq "^c:[0-9]+ +prg\(x\) +regno:-1 type:i4 ref:7 def:1 gain:0$" "$work/long.out" || say "long: x is not refused a block register"
+grep -Eq "^c:[0-9]+ +prg\(x\) +regno:[0-7] " "$work/long.out" && say "long: x has a block register"
+
+# Under bit 15 the cost parameters come from r_gain.dat in the current
+# directory: an automatic threshold of 100 leaves the loop's variables in
+# memory; reading stops at a line that is no number, the rest keep their
+# defaults.
+mkdir -p "$work/gain"
+printf '3\n100\n' > "$work/gain/r_gain.dat"
+(cd "$work/gain" && "$ccores" -O -K2 -zbe=be4=15 -zbe=be4=22 "$cases/loop.c" "$work/gain.asm" > "$work/gain.out" 2>&1) ||
+  say "gain: ccores failed"
+grep -Eq "^c:[0-9]+ +prg\((i|s)\) +regno:[0-7] " "$work/gain.out" && say "gain: r_gain.dat's threshold is not read"
+printf '3\nmany\n100\n' > "$work/gain/r_gain.dat"
+(cd "$work/gain" && "$ccores" -O -K2 -zbe=be4=15 -zbe=be4=22 "$cases/loop.c" "$work/gain.asm" > "$work/gain.out" 2>&1)
+grep -Eq "^c:[0-9]+ +prg\(i\) +regno:[0-7] " "$work/gain.out" || say "gain: a line after one that is no number is read"
+
+# The rules that read the predecessor lists fire at -K1.
+compile rules rules.c -O -K1 -zbe=be6=126
+for rule in t_opt_HoistCommonTail t_opt_DelBranchMove; do
+  cat "$work/rules.out" "$work/rules.err" | grep -q "$rule" || say "rules: $rule does not fire"
+done
+
+# Each program runs right, at -K0 and with the options above.
+run() {
+  local src=$1
+  shift
+  "$ccrun" -chip KQ51254 "$@" "$cases/$src" > "$work/run.out" 2>&1
+  local code=$?
+  [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
+}
+for src in loop.c param.c local.c long.c rules.c; do
+  run "$src"
+  for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
+done
+run param.c -X -zbe=513newabi
+run param.c -X -O -X -K2 -X -zbe=513newabi
+run local.c -X -O -X -K2 -X -zbe=be4=1
+run long.c -X -O -X -K2 -X -zbe=be4=1
+exit $fail

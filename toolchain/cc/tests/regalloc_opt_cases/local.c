@@ -1,0 +1,10 @@
+int f(int a, int b) {
+  int x = a + b;
+  int y;
+  if (b) {
+    y = x + 1;
+    x = ((y * x + y) * x + y) * x + x + y;
+  }
+  return x;
+}
+int main(void) { if (f(1, 2) != 163) return 1; if (f(4, 0) != 4) return 2; return 0; }
