@@ -111,6 +111,7 @@ void lowering_end(CcRun& run) {
   low.iod = nullptr;
   low.aggregate_temps.clear();
   low.deferred.clear();
+  low.evaluated_targets.clear();
 }
 
 OudRec* block_new(CcRun& run) {

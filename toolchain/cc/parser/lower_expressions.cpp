@@ -228,6 +228,7 @@ IrRecord* lower_lhs(CcRun& run, TreeNode* n) {
   }
   IrRecord* r = lower(run, kid(n), kLowerTarget);
   n->second = reinterpret_cast<TreeNode*>(r);
+  run.low.evaluated_targets.push_back(n);
   return r;
 }
 

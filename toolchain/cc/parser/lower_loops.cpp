@@ -21,6 +21,14 @@ TreeNode* loop_condition(const TreeNode* s) {
 
 enum class Placement { kTwice, kTestFirst, kTestLast };
 
+// A condition lowered a second time evaluates its compound assignments'
+// targets again: the first copy's addresses would skip their side effects
+// (`*--p += 1` would step p once for both tests).
+void forget_evaluated_targets(CcRun& run) {
+  for (TreeNode* n : run.low.evaluated_targets) n->second = nullptr;
+  run.low.evaluated_targets.clear();
+}
+
 Placement placement(const CcRun& run) {
   if (run.sw[Named::kLoopConditionOnce]) return Placement::kTestLast;
   if (run.sw[Named::kNoLoopTwice]) return Placement::kTestFirst;
@@ -121,7 +129,10 @@ void lower_loop_end(CcRun& run, TreeNode*) {
   }
   TreeNode* condition = loop_condition(top.stmt);
   switch (placement(run)) {
-    case Placement::kTwice: branch_back(run, condition, top.first, top.second); break;
+    case Placement::kTwice:
+      forget_evaluated_targets(run);
+      branch_back(run, condition, top.first, top.second);
+      break;
     case Placement::kTestFirst: jump_to(run, always_true(condition) ? top.first : top.cont); break;
     case Placement::kTestLast:
       block_start(run, top.cont);

@@ -55,6 +55,9 @@ struct LowerState {
   IodRec* iod = nullptr;         // the innermost loop (or the root) being lowered
   std::vector<AggregateTemp> aggregate_temps;
   std::vector<TreeNode*> deferred;  // statements to lower after the current one
+  // The compound assignments' targets evaluated so far, each kept in its
+  // node for the later uses inside one evaluation.
+  std::vector<TreeNode*> evaluated_targets;
   uint32_t counter = 0;          // the per-function counter stored in the procedure
   bool has_asm = false;          // the function contains an asm statement
   uint32_t depth = 0;            // nesting of the expression being lowered
