@@ -157,7 +157,11 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
-  if (model == "mon") device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
+  if (model == "mon") {
+    device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
+    device.set_deferral({[&monitor] { return monitor.reply_pending(); }, [&monitor] { return monitor.finished(); },
+                         [&monitor] { monitor.abandon(); }});
+  }
   fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
