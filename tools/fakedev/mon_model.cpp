@@ -204,7 +204,10 @@ std::vector<uint8_t> MonModel::answer(const std::vector<uint8_t>& r) {
       return out;
     }
     case 0x0C: return go();
-    case 0x0D: run(true); return {0};
+    case 0x0D:
+      abort_ = false;  // an abandoned go's
+      run(true);
+      return {0};
     case 0x0E: breaks_[be32(r, 1) & 0xFFFFFF] = r.size() > 5 ? r[5] : 0; return {0};
     case 0x0F: {
       const uint8_t kind = r.size() > 1 ? r[1] : 0;

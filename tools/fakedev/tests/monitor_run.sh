@@ -55,16 +55,17 @@ cp "$(dirname "$0")/programs/spin.asm" . || exit 1
   "$bin/qlnk513s" -cpu KQ51673 -o spin.abs spin.obj > /dev/null || { echo "cannot build spin"; exit 1; }
 printf 'monitor-version 3.7\n' > identity.scenario
 start fakemon pty --sim Wv513f3 --scenario identity.scenario
-timeout 120 "$bin/simrun" Wd513r1 -c "device rs $addr 115200; chip 70; session open; call WvdiInitReadMonInf _; load spin.abs; reg PCB FF; reg PC 0; call WvdiExecGoMCU; abort; pause 200; status; call WvdiExecInit; call WvdiExecReadStatusMCU _; regs; device close" > spin.out
+timeout 120 "$bin/simrun" Wd513r1 -c "device rs $addr 115200; chip 70; session open; call WvdiInitReadMonInf _; load spin.abs; reg PCB FF; reg PC 0; call WvdiExecGoMCU; abort; pause 200; status; call WvdiExecInit; call WvdiExecReadStatusMCU _; regs; step; device close" > spin.out
 stop_stand_in
 run_words=$(grep '^WvdiExecReadStatusMCU' spin.out | sed -e 's/.*@0=\[//' -e 's/\].*//')
 read -r -a run_words <<< "$run_words"
 # Running after the abort and the pause; stopped with cause 1 at the
 # branch after its many instructions; the go's request abandoned, the
-# next request (same sequence number) answered.
+# next request (same sequence number) answered; a step after it steps.
 if ! grep -q '^abort = 0 err=\[\]' spin.out || ! grep -q '^status state=10 ' spin.out ||
    [ "${run_words[0]:-}" != 00000002 ] || [ "${run_words[9]:-}" != 00000001 ] || [ "${run_words[3]:-}" != 00FF0000 ] ||
    [ $((16#${run_words[20]:-0})) -lt 1000 ] || ! grep -q '^regs = 0 .* PCB=FF ' spin.out ||
+   ! grep -q '^step start=0 state=2 pc=FF0000 cause=11 .*err=\[\]$' spin.out ||
    ! grep -A1 '^dle 00 [0-9A-F]* 0C 00 00$' log | grep -qx 'break' ||
    ! grep -q "^WvdiInitReadMonInf(_) = 0 @0=\[[0-9A-F]* FF000703 " spin.out; then
   echo "the run abandoned by its initialise:"; cat spin.out; tail -5 log; fail=1
