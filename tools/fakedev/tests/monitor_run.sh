@@ -61,12 +61,15 @@ run_words=$(grep '^WvdiExecReadStatusMCU' spin.out | sed -e 's/.*@0=\[//' -e 's/
 read -r -a run_words <<< "$run_words"
 # Running after the abort and the pause; stopped with cause 1 at the
 # branch after its many instructions; the go's request abandoned, the
-# next request (same sequence number) answered; a step after it steps.
+# next request (same sequence number) answered, no request sent twice (a
+# time-out's purge would abandon the run too, but late); a step after it
+# steps.
 if ! grep -q '^abort = 0 err=\[\]' spin.out || ! grep -q '^status state=10 ' spin.out ||
    [ "${run_words[0]:-}" != 00000002 ] || [ "${run_words[9]:-}" != 00000001 ] || [ "${run_words[3]:-}" != 00FF0000 ] ||
    [ $((16#${run_words[20]:-0})) -lt 1000 ] || ! grep -q '^regs = 0 .* PCB=FF ' spin.out ||
    ! grep -q '^step start=0 state=2 pc=FF0000 cause=11 .*err=\[\]$' spin.out ||
    ! grep -A1 '^dle 00 [0-9A-F]* 0C 00 00$' log | grep -qx 'break' ||
+   ! awk '$1 == "break" { prev = "" } $1 == "dle" { if ($3 == prev) twice = 1; prev = $3 } END { exit twice }' log ||
    ! grep -q "^WvdiInitReadMonInf(_) = 0 @0=\[[0-9A-F]* FF000703 " spin.out; then
   echo "the run abandoned by its initialise:"; cat spin.out; tail -5 log; fail=1
 fi
