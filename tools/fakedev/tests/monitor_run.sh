@@ -69,7 +69,7 @@ if ! grep -q '^abort = 0 err=\[\]' spin.out || ! grep -q '^status state=10 ' spi
    [ $((16#${run_words[20]:-0})) -lt 1000 ] || ! grep -q '^regs = 0 .* PCB=FF ' spin.out ||
    ! grep -q '^step start=0 state=2 pc=FF0000 cause=11 .*err=\[\]$' spin.out ||
    ! grep -A1 '^dle 00 [0-9A-F]* 0C 00 00$' log | grep -qx 'break' ||
-   ! awk '$1 == "break" { prev = "" } $1 == "dle" { if ($3 == prev) twice = 1; prev = $3 } END { exit twice }' log ||
+   ! awk '$1 == "break" { prev = "" } $1 == "dle" { if ("s" $3 == prev) twice = 1; prev = "s" $3 } END { exit twice }' log ||
    ! grep -q "^WvdiInitReadMonInf(_) = 0 @0=\[[0-9A-F]* FF000703 " spin.out; then
   echo "the run abandoned by its initialise:"; cat spin.out; tail -5 log; fail=1
 fi
