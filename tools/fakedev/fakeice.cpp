@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
     identity.major = own.major;
     identity.minor = own.minor;
   }
-  for (const fakedev::ScenarioIdentity* from : {&scenario.identity(), static_cast<const fakedev::ScenarioIdentity*>(&overrides)}) {
+  const fakedev::ScenarioIdentity& options = overrides;
+  for (const fakedev::ScenarioIdentity* from : {&scenario.identity(), &options}) {
     identity.emulator_code = from->emulator_code.value_or(identity.emulator_code);
     identity.major = from->major.value_or(identity.major);
     identity.minor = from->minor.value_or(identity.minor);
