@@ -126,6 +126,10 @@ bool SerialPort::set_rts(bool on) {
   return fd_ >= 0 && ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &rts) == 0;
 }
 
+void SerialPort::drop_line_buffers() {
+  if (fd_ >= 0) ioctl(fd_, TCFLSH, TCIOFLUSH);
+}
+
 void SerialPort::purge() {
   position_ = count_ = 0;
   if (fd_ >= 0) ioctl(fd_, TCFLSH, TCIOFLUSH);

@@ -44,6 +44,9 @@ class SerialPort {
   bool set_rts(bool on);
   // Drops what waits in both directions, the read buffer included.
   void purge();
+  // Drops what waits in the system's buffers only: safe from another
+  // thread while one reads.
+  void drop_line_buffers();
 
  private:
   int fd_ = -1;

@@ -102,6 +102,9 @@ int TransRs::BreakPulse() {
   if (!open_) return kNoDevice;
   if (!port_.set_break(true)) return kLineRefused;
   port_.set_break(false);
+  // A pseudo-terminal carries no break (its break calls do nothing): its
+  // device sees the flush as the pulse.
+  port_.drop_line_buffers();
   return kOk;
 }
 

@@ -15,6 +15,8 @@ inline constexpr int kRawQuietMs = 50;
 // What the endless and noise faults send: more than any wire buffer.
 inline constexpr size_t kFloodBytes = 70000;
 inline constexpr uint8_t kSwitchCommand = 0xF8;
+// How often a deferred reply is looked for.
+inline constexpr int kDeferredPollMs = 2;
 // A longer request is logged by its first bytes and its length.
 inline constexpr size_t kLoggedBytes = 32;
 
@@ -163,6 +165,33 @@ void FrameDevice::switch_modes(const std::vector<uint8_t>& request, const std::v
   options_.format = (mode & 2) ? 1 : 0;
 }
 
+FrameDevice::Deferred FrameDevice::await_deferred(std::vector<uint8_t>* reply, RunEnd* end) {
+  // A notice from before the request (the purge after the host's last
+  // exchange) is no break.
+  link_.take_flush_notice();
+  for (;;) {
+    if (auto done = deferral_.finished()) {
+      *reply = std::move(*done);
+      return Deferred::kReplied;
+    }
+    const int e = link_.wait_input(kDeferredPollMs);
+    if (link_.take_flush_notice()) {
+      deferral_.abandon();
+      flush_transfers();
+      if (log_) {
+        std::fprintf(log_, "break\n");
+        std::fflush(log_);
+      }
+      return Deferred::kAbandoned;
+    }
+    if (e == kLinkClosed || e == kStopped) {
+      deferral_.abandon();
+      *end = end_of(e);
+      return Deferred::kEnded;
+    }
+  }
+}
+
 RunEnd FrameDevice::drain() {
   if (int e = link_.connect()) return e == kIdle ? RunEnd::kNoHost : end_of(e);
   for (;;) {
@@ -203,6 +232,18 @@ RunEnd FrameDevice::run() {
       reply = last_reply_;
     } else {
       reply = responder_ ? responder_(r.data) : script_.reply_to(r.data);
+      if (deferral_.pending && deferral_.pending()) {
+        RunEnd end = RunEnd::kLinkClosed;
+        const Deferred d = await_deferred(&reply, &end);
+        if (d == Deferred::kEnded) {
+          flush_transfers();
+          return end;
+        }
+        if (d == Deferred::kAbandoned) {
+          have_last_ = false;
+          continue;
+        }
+      }
       previous_reply_ = have_last_ ? last_reply_ : reply;
       last_reply_ = reply;
       last_sequence_ = r.sequence;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ class FrameDevice {
   // A model that answers in place of the script.
   using Responder = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)>;
   void set_responder(Responder r) { responder_ = std::move(r); }
+  // A model whose reply may come later, when the work a request started
+  // ends (a monitor's go): pending says the responder's reply is deferred;
+  // finished gives it once it has come (nullopt meanwhile); abandon ends
+  // the work. While a reply is deferred the device answers nothing else;
+  // a flush notice of the host (the break of its abort, over a pty)
+  // abandons the request, which gets no reply, and the next request is
+  // run even if it carries the same sequence number (the host's abort
+  // does not count the abandoned exchange).
+  struct Deferral {
+    std::function<bool()> pending;
+    std::function<std::optional<std::vector<uint8_t>>()> finished;
+    std::function<void()> abandon;
+  };
+  void set_deferral(Deferral d) { deferral_ = std::move(d); }
 
   RunEnd run();
   // A link without frames (the parallel port's): what arrives is only
@@ -56,11 +71,14 @@ class FrameDevice {
   bool send_bytes(const std::vector<uint8_t>& bytes);
   void log_request(const char* format, const Request& r);
   void flush_transfers();
+  enum class Deferred { kReplied, kAbandoned, kEnded };
+  Deferred await_deferred(std::vector<uint8_t>* reply, RunEnd* end);
   void switch_modes(const std::vector<uint8_t>& request, const std::vector<uint8_t>& reply);
 
   Link& link_;
   ReplyScript script_;
   Responder responder_;
+  Deferral deferral_;
   Scenario scenario_;
   DeviceOptions options_;
   std::FILE* log_;

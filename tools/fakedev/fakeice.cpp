@@ -7,7 +7,8 @@
 //
 //   fakeice pty | tcp | usb SOCKET | prl SOCKET [options]
 //     --script FILE     replies by command code
-//     --scenario FILE   faults by request number
+//     --scenario FILE   faults by request number, and the identity a
+//                       model gives (emulator code, monitor version, FPGA)
 //     --log FILE        the frames received (and the USB transfers)
 //     --idle MS         the end after a quiet link (30000)
 //     --protocol N --format N --framing N   the first modes (0, 0, 1)
@@ -17,7 +18,8 @@
 //                       that closed may take to reopen it (500)
 //     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
 //                       the emulator played over a simulator target
-//                       (e2_model.h) in place of the script
+//                       (e2_model.h) in place of the script; the
+//                       identity options override the scenario's
 //     --model mon --sim TARGET [--chip N] [--monitor-version M.N]
 //                       the ROM monitor so played (mon_model.h); fakemon
 //                       is this program with the monitor as its model
@@ -86,9 +88,9 @@ int main(int argc, char** argv) {
   fakedev::UsbIdentity usb;
   std::string model = kDefaultModel, simulator, flash_path;
   int chip = 70;
-  fakedev::E2Identity identity;
   int lan_setting = 0;
   fakedev::LanState lan;
+  fakedev::ScenarioIdentity overrides;
   for (; i < argc; ++i) {
     std::string o = argv[i];
     if (o == "--lan-noise") {
@@ -114,11 +116,12 @@ int main(int argc, char** argv) {
     else if (o == "--lan-setting") ok = number(v, 10, &lan_setting) && (lan_setting == 1 || lan_setting == 3);
     else if (o == "--sim") simulator = v;
     else if (o == "--chip") ok = number(v, 10, &chip);
-    else if (o == "--emulator-code") ok = number(v, 10, &identity.emulator_code) && identity.emulator_code <= 0xFFFF;
-    else if (o == "--fpga") ok = number(v, 10, &identity.fpga) && identity.fpga <= 0xFF;
-    else if (o == "--monitor-version") ok = std::sscanf(v, "%d.%d", &identity.major, &identity.minor) == 2 &&
-                                             identity.major >= 0 && identity.major <= 255 && identity.minor >= 0 &&
-                                             identity.minor <= 255;
+    else if (o == "--emulator-code")
+      ok = number(v, 10, &overrides.emulator_code.emplace()) && *overrides.emulator_code <= 0xFFFF;
+    else if (o == "--fpga") ok = number(v, 10, &overrides.fpga.emplace()) && *overrides.fpga <= 0xFF;
+    else if (o == "--monitor-version")
+      ok = std::sscanf(v, "%d.%d", &overrides.major.emplace(), &overrides.minor.emplace()) == 2 &&
+           *overrides.major >= 0 && *overrides.major <= 255 && *overrides.minor >= 0 && *overrides.minor <= 255;
     else return usage(("unknown option " + o).c_str());
     if (!ok) return usage(("a bad value for " + o).c_str());
   }
@@ -136,6 +139,20 @@ int main(int argc, char** argv) {
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
   if ((model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
+  // The identity: the model's own, then the scenario's, then the options'.
+  fakedev::E2Identity identity;
+  if (model == "mon") {
+    const fakedev::MonIdentity own;
+    identity.major = own.major;
+    identity.minor = own.minor;
+  }
+  const fakedev::ScenarioIdentity& options = overrides;
+  for (const fakedev::ScenarioIdentity* from : {&scenario.identity(), &options}) {
+    identity.emulator_code = from->emulator_code.value_or(identity.emulator_code);
+    identity.major = from->major.value_or(identity.major);
+    identity.minor = from->minor.value_or(identity.minor);
+    identity.fpga = from->fpga.value_or(identity.fpga);
+  }
   fakedev::E2Model e2;
   fakedev::MonModel monitor;
   if (model == "e2" && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
@@ -164,7 +181,11 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
-  if (model == "mon") device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
+  if (model == "mon") {
+    device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
+    device.set_deferral({[&monitor] { return monitor.reply_pending(); }, [&monitor] { return monitor.finished(); },
+                         [&monitor] { monitor.abandon(); }});
+  }
   flash.set_log(log);
   if (lan_setting == 3) flash.set_lan(&lan);
   if (model == "flash") device.set_responder([&flash](const std::vector<uint8_t>& r) { return flash.answer(r); });

@@ -96,7 +96,13 @@ int PtyLink::fill(std::deque<uint8_t>& in, int ms) {
     uint8_t buffer[4097];
     ssize_t n = ::read(master_, buffer, sizeof buffer);
     if (n > 0) {
-      if (buffer[0] != TIOCPKT_DATA) continue;
+      if (buffer[0] != TIOCPKT_DATA) {
+        if (buffer[0] & (TIOCPKT_FLUSHREAD | TIOCPKT_FLUSHWRITE)) {
+          flush_notice_ = true;
+          return 0;
+        }
+        continue;
+      }
       if (n == 1) continue;
       if (slave_ >= 0) {
         // The host is there: its close is now the link's end.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device_wait.h"
@@ -42,6 +43,13 @@ class Link : public trans::ByteSource {
     timeout_ = ms;
     return 0;
   }
+  // Waits up to ms for what the host sends, kept for the next Read; 0,
+  // or an answer above (kIdle when nothing came).
+  int wait_input(int ms) { return fill(in_, ms); }
+  // Whether the host flushed the line since the last call (a pty's
+  // notice in packet mode: the host's purge, or the break of an abort,
+  // which a pty cannot carry).
+  bool take_flush_notice() { return std::exchange(flush_notice_, false); }
   // The byte is read again by the next Read.
   void unread(uint8_t byte) { pushed_.push_front(byte); }
   // A wait for the next request: the idle time again.
@@ -63,6 +71,7 @@ class Link : public trans::ByteSource {
   std::deque<uint8_t> pushed_;
   std::deque<uint8_t> in_;
   std::vector<std::string> transfers_;
+  bool flush_notice_ = false;
 };
 
 // The master of a pseudo-terminal pair in packet mode; the host opens the

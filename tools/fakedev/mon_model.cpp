@@ -26,7 +26,31 @@ int element_size(uint8_t size) { return size <= 5 ? 1 << (size % 3) : 0; }
 
 }  // namespace
 
-MonModel::~MonModel() = default;
+MonModel::~MonModel() { abandon(); }
+
+std::vector<uint8_t> MonModel::go() {
+  abort_ = false;
+  running_ = true;
+  go_pending_ = true;
+  runner_ = std::thread([this] {
+    run(false);
+    running_ = false;
+  });
+  return {0};
+}
+
+std::optional<std::vector<uint8_t>> MonModel::finished() {
+  if (running_) return std::nullopt;
+  if (runner_.joinable()) runner_.join();
+  go_pending_ = false;
+  return std::vector<uint8_t>{0};
+}
+
+void MonModel::abandon() {
+  abort_ = true;
+  if (runner_.joinable()) runner_.join();
+  go_pending_ = false;
+}
 
 bool MonModel::load(const std::string& simulator, int chip, const MonIdentity& identity, std::string& error) {
   identity_ = identity;
@@ -73,11 +97,11 @@ std::vector<uint8_t> MonModel::write_memory(const std::vector<uint8_t>& r) {
   return {0};
 }
 
-std::vector<uint8_t> MonModel::run(bool step) {
+void MonModel::run(bool step) {
   std::vector<simdiff::Ran> ran;
   insns_run_ = 0;
   cause_bits_ = kCauseAborted;
-  for (long n = 0; n < kLongestGo; ++n) {
+  for (long n = 0; n < kLongestGo && !abort_; ++n) {
     const simdiff::Registers& r = side_.registers();
     const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
     if (n > 0 && step) {
@@ -99,7 +123,6 @@ std::vector<uint8_t> MonModel::run(bool step) {
   }
   const simdiff::Registers& r = side_.registers();
   stop_pc_ = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
-  return {0};
 }
 
 std::vector<uint8_t> MonModel::answer(const std::vector<uint8_t>& r) {
@@ -180,8 +203,11 @@ std::vector<uint8_t> MonModel::answer(const std::vector<uint8_t>& r) {
       put32(out, stop_pc_);
       return out;
     }
-    case 0x0C: return run(false);
-    case 0x0D: return run(true);
+    case 0x0C: return go();
+    case 0x0D:
+      abort_ = false;  // an abandoned go's
+      run(true);
+      return {0};
     case 0x0E: breaks_[be32(r, 1) & 0xFFFFFF] = r.size() > 5 ? r[5] : 0; return {0};
     case 0x0F: {
       const uint8_t kind = r.size() > 1 ? r[1] : 0;

@@ -106,6 +106,24 @@ bool Scenario::parse(const std::string& text, std::string* error) {
       *error = "line " + std::to_string(number) + ": " + why;
       return false;
     };
+    if (which == "emulator-code" || which == "fpga") {
+      char* end = nullptr;
+      const long v = std::strtol(kind.c_str(), &end, 10);
+      if (kind.empty() || *end != 0 || v < 0 || v > (which == "fpga" ? 0xFF : 0xFFFF))
+        return fail("not a number for the identity");
+      (which == "fpga" ? identity_.fpga : identity_.emulator_code) = static_cast<int>(v);
+      continue;
+    }
+    if (which == "monitor-version") {
+      int major = -1, minor = -1;
+      char tail = 0;
+      if (std::sscanf(kind.c_str(), "%d.%d%c", &major, &minor, &tail) != 2 || major < 0 || major > 255 || minor < 0 ||
+          minor > 255)
+        return fail("not a version M.N");
+      identity_.major = major;
+      identity_.minor = minor;
+      continue;
+    }
     Row row{1, -1, {}};
     if (which != "*") {
       char* end = nullptr;

@@ -19,6 +19,10 @@
 //   endless       a frame that never ends (more bytes than any buffer)
 //   noise         bytes that never start a frame
 //   close         the link is closed in place of the reply
+// and the identity a model of a device gives (its lines name no request):
+//   emulator-code N      the emulator's code (decimal)
+//   monitor-version M.N  the monitor program's version
+//   fpga N               the FPGA's byte (decimal)
 // Lines starting with '#' and empty lines are passed over in both.
 #pragma once
 
@@ -55,11 +59,20 @@ struct Fault {
   int ms = 0;
 };
 
+// What a scenario says of the device's identity; unset fields keep the
+// model's own.
+struct ScenarioIdentity {
+  std::optional<int> emulator_code;
+  std::optional<int> major, minor;
+  std::optional<int> fpga;
+};
+
 class Scenario {
  public:
   bool parse(const std::string& text, std::string* error);
   // The fault of the n-th request (from 1); kNone for none.
   Fault fault_of(long n) const;
+  const ScenarioIdentity& identity() const { return identity_; }
 
  private:
   struct Row {
@@ -67,6 +80,7 @@ class Scenario {
     Fault fault;
   };
   std::vector<Row> rows_;
+  ScenarioIdentity identity_;
 };
 
 // Reads a whole file; nullopt when it cannot be read.

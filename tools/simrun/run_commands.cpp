@@ -385,6 +385,12 @@ std::optional<std::string> run_control_command(const TargetModule& module, const
     const std::string line = "abort = " + result_of(call(module, "WvdiExecAbortMCU"));
     return line + tail();
   }
+  // A wait of the host's own: a device's program runs on meanwhile.
+  if (c == "pause") {
+    if (words.size() != 2 || !decimal(words[1], n) || n > 60000) return bad("pause MS");
+    std::this_thread::sleep_for(std::chrono::milliseconds(n));
+    return "pause " + std::to_string(n);
+  }
   if (c == "status") {
     if (words.size() != 1) return bad("status");
     const std::string line = "status " + status_text(read_status(module));

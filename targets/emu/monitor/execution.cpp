@@ -148,6 +148,14 @@ extern "C" int32_t WvdiExecInit() {
   if (t.run.pending) {
     t.run.pending = false;
     TransAbort();
+    // The abandoned exchange is ended here, so that the next command does
+    // not take its end for its own reply.
+    std::unique_ptr<TransFrame> f(new TransFrame);
+    f->receive_length = trans::kFrameBytes;
+    TransReceive(f.get());
+    // The status cached while it ran said executing: the next read asks
+    // the monitor how the run ended.
+    --t.run.key;
   }
   wvdi::set_running(false);
   return 0;

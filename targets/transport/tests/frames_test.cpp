@@ -3,6 +3,8 @@
 // buffer.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct BuildCase {
   Bytes data;
   Bytes frame;
 };
+// By its name: printed as raw bytes the case would show its padding.
+void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 
 // gtest would print the case's bytes, padding included.
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
@@ -104,6 +108,7 @@ struct ReplyCase {
   int result;
   Bytes data;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes prompt_reply() { return bytes_of("OK T1\r\nTM>"); }
 

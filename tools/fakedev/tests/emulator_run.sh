@@ -64,20 +64,20 @@ for link in pty tcp usb; do
   stop_stand_in
 done
 
-# The emulator and its monitor checked at open: another emulator's code
-# (9218), a monitor below the version the chip needs (9220: a chip other
-# than 68 or 70 needs 255.255).
-while IFS='|' read -r options chip expect; do
-  # shellcheck disable=SC2086
-  launch check_addr "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 120000 $options
+# The emulator and its monitor checked at open, the identity from the
+# scenario file: another emulator's code (9218), a monitor below the
+# version the chip needs (9220: a chip other than 68 or 70 needs 255.255).
+while IFS='|' read -r identity chip expect; do
+  printf '%s\n' "$identity" > identity.scenario
+  launch check_addr "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 120000 --scenario identity.scenario
   timeout 300 "$bin/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
-  if ! grep -q "^session open: WvdiInitOpen=$expect" check.out; then echo "open with $options, chip $chip:"; cat check.out; fail=1; fi
+  if ! grep -q "^session open: WvdiInitOpen=$expect" check.out; then echo "open with $identity, chip $chip:"; cat check.out; fail=1; fi
   stop_stand_in
 done << 'CASES'
---emulator-code 320|70|-1 .*err=\[9218\]
---monitor-version 4.0|66|-1 .*err=\[9220\]
---monitor-version 255.255|66|0 
---monitor-version 0.0|68|0 
+emulator-code 320|70|-1 .*err=\[9218\]
+monitor-version 4.0|66|-1 .*err=\[9220\]
+monitor-version 255.255|66|0 
+monitor-version 0.0|68|0 
 CASES
 
 # An abort of a program that runs for ever: the loop's limit aborts it,

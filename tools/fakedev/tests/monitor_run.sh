@@ -3,9 +3,10 @@
 # instruction, stepped over its calls and run to its end through
 # Wd513r1 against the stand-in monitor (fakemon over a simulator target)
 # must leave the registers and memory the simulator target leaves when
-# asked directly, over the pty and the simulated USB device; and its
-# session, stepping decoder, breaks and memory against a scripted
-# monitor (monitor/replies) must print monitor/expected.out and send
+# asked directly, over the pty and the simulated USB device; a run that
+# an abort leaves going is abandoned by the run's initialise; and its
+# session, stepping decoder, breaks and memory against a scripted monitor
+# (monitor/replies) must print monitor/expected.out and send
 # monitor/expected.log.
 #
 #   monitor_run.sh BIN_DIR TEST_BIN_DIR CASE_DIR CALLS_ASM
@@ -44,6 +45,34 @@ for link in pty usb; do
   fi
   stop_stand_in
 done
+
+# An abort does nothing on the monitor: the program runs on. An
+# initialise of the run abandons it with a break, which the stand-in takes
+# from the flush notice of the pty; the session goes on. The monitor's
+# version comes from the stand-in's scenario file.
+cp "$(dirname "$0")/programs/spin.asm" . || exit 1
+"$bin/qasm513s" -cpu KQ51673 spin.asm > /dev/null &&
+  "$bin/qlnk513s" -cpu KQ51673 -o spin.abs spin.obj > /dev/null || { echo "cannot build spin"; exit 1; }
+printf 'monitor-version 3.7\n' > identity.scenario
+start fakemon pty --sim Wv513f3 --scenario identity.scenario
+timeout 120 "$bin/simrun" Wd513r1 -c "device rs $addr 115200; chip 70; session open; call WvdiInitReadMonInf _; load spin.abs; reg PCB FF; reg PC 0; call WvdiExecGoMCU; abort; pause 200; status; call WvdiExecInit; call WvdiExecReadStatusMCU _; regs; step; device close" > spin.out
+stop_stand_in
+run_words=$(grep '^WvdiExecReadStatusMCU' spin.out | sed -e 's/.*@0=\[//' -e 's/\].*//')
+read -r -a run_words <<< "$run_words"
+# Running after the abort and the pause; stopped with cause 1 at the
+# branch after its many instructions; the go's request abandoned, the
+# next request (same sequence number) answered, no request sent twice (a
+# time-out's purge would abandon the run too, but late); a step after it
+# steps.
+if ! grep -q '^abort = 0 err=\[\]' spin.out || ! grep -q '^status state=10 ' spin.out ||
+   [ "${run_words[0]:-}" != 00000002 ] || [ "${run_words[9]:-}" != 00000001 ] || [ "${run_words[3]:-}" != 00FF0000 ] ||
+   [ $((16#${run_words[20]:-0})) -lt 1000 ] || ! grep -q '^regs = 0 .* PCB=FF ' spin.out ||
+   ! grep -q '^step start=0 state=2 pc=FF0000 cause=11 .*err=\[\]$' spin.out ||
+   ! grep -A1 '^dle 00 [0-9A-F]* 0C 00 00$' log | grep -qx 'break' ||
+   ! awk '$1 == "break" { prev = "" } $1 == "dle" { if ("s" $3 == prev) twice = 1; prev = "s" $3 } END { exit twice }' log ||
+   ! grep -q "^WvdiInitReadMonInf(_) = 0 @0=\[[0-9A-F]* FF000703 " spin.out; then
+  echo "the run abandoned by its initialise:"; cat spin.out; tail -5 log; fail=1
+fi
 
 start fakeice pty --script "$cases/replies"
 timeout 120 "$bin/simrun" Wd513r1 -c "device rs $addr 115200; $(grep -v '^#' "$cases/script" | paste -sd';'); device close" > out

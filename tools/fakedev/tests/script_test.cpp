@@ -48,5 +48,22 @@ TEST(ScenarioTest, RequestsByNumberRangeOrAll) {
   }
 }
 
+TEST(ScenarioTest, IdentityLinesBesideFaults) {
+  Scenario s;
+  std::string error;
+  ASSERT_TRUE(s.parse("emulator-code 320\n2 drop\nmonitor-version 4.12\n", &error)) << error;
+  EXPECT_EQ(s.identity().emulator_code, 320);
+  EXPECT_EQ(s.identity().major, 4);
+  EXPECT_EQ(s.identity().minor, 12);
+  EXPECT_FALSE(s.identity().fpga.has_value());
+  EXPECT_EQ(s.fault_of(2).kind, FaultKind::kDrop);
+  EXPECT_EQ(s.fault_of(1).kind, FaultKind::kNone);
+  for (const char* text : {"emulator-code 70000\n", "emulator-code x\n", "fpga 256\n", "monitor-version 4\n",
+                           "monitor-version 4.256\n", "monitor-version 4.0x\n"}) {
+    Scenario bad;
+    EXPECT_FALSE(bad.parse(text, &error)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace fakedev
