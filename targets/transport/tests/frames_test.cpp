@@ -29,9 +29,6 @@ struct BuildCase {
 // By its name: printed as raw bytes the case would show its padding.
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 
-// gtest would print the case's bytes, padding included.
-void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
-
 const BuildCase kBuildCases[] = {
     {"dle_doubles_data", FrameFormat::kDleBinary, 0, 5, {0x10, 0x20},
      {0x10, 0x02, 0x00, 0x05, 0x10, 0x10, 0x20, 0x10, 0x03, 0xCA}},
@@ -137,8 +134,6 @@ const ReplyCase kReplyCases[] = {
     {"prompt_tm_broken_off", 0, 2, 1, bytes_of("TMxTM>"), 0, bytes_of("TMx")},
     {"protocol_1_length_receiver", 1, 2, 1, {0x00, 0x05, 0x00, 0x05, 0x00}, 0, {0x00}},
 };
-
-void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 
