@@ -5,6 +5,7 @@
 #include "toolchain/drivers/chkdrv/check_items.h"
 #include "toolchain/drivers/chkdrv/compilers.h"
 #include "toolchain/drivers/chkdrv/message_lines.h"
+#include "toolchain/drivers/chkdrv/tool_lines.h"
 
 namespace chkdrv {
 namespace {
@@ -150,6 +151,58 @@ TEST(Compilers, TheFirstLetterDecides) {
   }
   EXPECT_FALSE(choose_compiler("gcc"));
   EXPECT_FALSE(choose_compiler(""));
+}
+
+}  // namespace
+}  // namespace chkdrv
+
+namespace chkdrv {
+namespace {
+
+ChkdrvSettings sample_settings() {
+  ChkdrvSettings s;
+  s.tool_root = "/q";
+  s.compiler = *choose_compiler("ansi-16");
+  s.mode_letter = s.compiler.mode_letter;
+  return s;
+}
+
+TEST(ToolLines, PreprocessorWordsAndShownText) {
+  ChkdrvSettings s = sample_settings();
+  s.pass_b = true;
+  s.macros = {{true, "S=\"a b\""}, {false, "N"}};
+  s.includes = {"inc dir"};
+  apply_check_text(s.check_items, "t:e:Xs0:pa");
+  s.preprocessor.extras = decode_extra_options("-a\\,b,-c");
+  ToolLine line = preprocessor_line(s, {"a.c", "t/cp0000.i"});
+  const std::vector<std::string> words = {"-Xc", "-B", "-D", "S=\"a b\"", "-UN", "-I", "inc dir",
+                                          "-msg=/q/lib/513/cpp513_a.chk", "-Y", "/q/lib/513/include",
+                                          "-h", "t;e;pa", "-a,b", "-c", "a.c", "t/cp0000.i"};
+  EXPECT_EQ(line.words, words);
+  EXPECT_EQ(line.shown,
+            "-Xc -B -D \"S=\"a b\"\" -UN -I \"inc dir\" -msg=\"/q/lib/513/cpp513_a.chk\" -Y \"/q/lib/513/include\" "
+            "-h t;e;pa -a,b -c \"a.c\" \"t/cp0000.i\"");
+}
+
+TEST(ToolLines, FrontEndWarningLevelAndEmptyExtras) {
+  ChkdrvSettings s = sample_settings();
+  ToolLine line = front_end_line(s, {"x.i", "x.asm"});
+  const std::vector<std::string> words = {"-Xc", "-zfe=Mb/q/lib/513/qcc513_a.chk", "-zfe=W4", "x.i", "x.asm"};
+  EXPECT_EQ(line.words, words);
+  // The blank before the extra options stays when there are none.
+  EXPECT_EQ(line.shown, "-Xc -zfe=\"Mb/q/lib/513/qcc513_a.chk\" -zfe=W4  \"x.i\" \"x.asm\"");
+  s.warning_level = 0;
+  s.front_end.extras = "  ";
+  line = front_end_line(s, {"x.i", "x.asm"});
+  EXPECT_EQ(line.words[2], "-zfe=W-1");
+  EXPECT_EQ(line.words.size(), 5u);
+}
+
+TEST(ToolLines, ToolsComeFromTheRootsBinUnlessAFolderIsGiven) {
+  ChkdrvSettings s = sample_settings();
+  EXPECT_EQ(tool_path(s, s.front_end), "/q/bin/chkcom");
+  s.preprocessor.directory = "/opt/t";
+  EXPECT_EQ(tool_path(s, s.preprocessor), "/opt/t/chkcpp");
 }
 
 }  // namespace
