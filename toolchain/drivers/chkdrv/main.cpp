@@ -1,0 +1,35 @@
+// chkdrv: the rule check of C sources. Each source goes through the
+// checker's preprocessor chkcpp and front end chkcom, each run under the
+// output picker chkpick; the rule-check messages selected are kept in the
+// result file the rule checker's window reads.
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "toolchain/drivers/chkdrv/messages.h"
+#include "toolchain/drivers/chkdrv/options.h"
+#include "toolchain/drivers/chkdrv/runs.h"
+
+int main(int argc, char** argv) {
+  plat::set_argv0(argv[0]);
+  std::vector<char*> args(argv, argv + argc);
+  // "$$$<event>" names the abort event of the window that started us.
+  if (args.size() > 1 && std::string(args[1]).starts_with("$$$")) args.erase(args.begin() + 1);
+
+  chkdrv::DriverRun run;
+  chkdrv::ChkdrvSettings& s = run.settings;
+  s.process_number = static_cast<unsigned>(::getpid()) & 0xFFFFu;
+  chkdrv::environment_step(s, argv[0]);
+  if (!chkdrv::read_options(run, static_cast<int>(args.size()), args.data())) {
+    std::printf("*** F9%03dD: Insufficient memory available\n", static_cast<int>(chkdrv::DriverMessage::kNoMemory));
+    return 3;
+  }
+  if (run.no_arguments || s.help) return chkdrv::print_help(s);
+  chkdrv::environment_step(s, argv[0]);
+
+  std::string shown;
+  for (const std::string& w : run.gathered) shown += (shown.empty() ? "" : " ") + w;
+  return chkdrv::run_checks(s, shown);
+}
