@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -157,7 +156,8 @@ class CheckRun {
     if (!s_.keep_temporaries) {
       std::string removed = "del";
       for (const std::string& name : temporaries_.names()) {
-        if (::unlink(name.c_str()) == 0 || errno != ENOENT) removed += " " + name;
+        ::unlink(name.c_str());  // a tool that failed may not have made its file
+        removed += " " + name;
       }
       if (!temporaries_.folder().empty()) ::rmdir(temporaries_.folder().c_str());
       if (s_.verbose) both(removed + "\n");

@@ -1,0 +1,87 @@
+#!/bin/bash
+# chkdrv end to end, with stand-ins for the two tools that log their words
+# and print fixed diagnostics; chkpick and the help file are the built ones.
+set -u
+chkdrv=$1
+fixture=$2
+fail=0
+check() {  # name expected actual
+  if [[ "$2" != "$3" ]]; then
+    echo "FAIL: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fail=1
+  fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export TMP=$work/tmp CHKDRV_LOG=$work/log
+mkdir -p "$TMP"
+printf 'int a;\n' >a.c
+printf 'int b;\n' >b.i
+tools=(--Y "c,$fixture" --Y "p,$fixture")
+
+# The main path: the result holds the selected check messages of every
+# run in order, every other line unchanged; no temporary file is left.
+"$chkdrv" "${tools[@]}" --cc qcc513 --check m:e:t --o r.txt a.c b.i >out.txt; rc=$?
+check "exit" 0 "$rc"
+one_front_end='*** C:\src\a.c(12) W8001C: struct tag
+*** a.c(5) E8609C: break at function level
+*** a.c(6) W8003C:   three
+*** a.c(7) W8005C: five
+front end done'
+check "result" "*** a.c(1) W8004C: from the preprocessor
+*** a.c(2) F0012C: fatal copied
+$one_front_end
+$one_front_end" "$(cat r.txt)"
+check "stdout" "" "$(cat out.txt)"
+check "temporaries left" "" "$(ls -A "$TMP")"
+check "tool runs" 3 "$(wc -l <log)"
+root=$(cd "$(dirname "$chkdrv")/.." && pwd)
+pp=$(sed -n 1p log)
+[[ "$pp" == "[-Xa][-msg=$root/lib/513/cpp513_a.chk][-Y][$root/lib/513/include][-h][t;e;m][a.c]["*"/cp"????"00.i]" ]] ||
+  { echo "FAIL: preprocessor words $pp"; fail=1; }
+fe=$(sed -n 3p log)
+[[ "$fe" == "[-Xa][-zfe=Mb$root/lib/513/qcc513_a.chk][-zfe=W4][-h][t;e;m][b.i]["*"/cp"????"04.asm]" ]] ||
+  { echo "FAIL: front end words $fe"; fail=1; }
+
+# Verbose: the command, each tool line and the removal in both streams.
+: >log
+"$chkdrv" "${tools[@]}" --v --o v.txt a.c >vout.txt
+grep -q '^del .*/cp....00.i .*/cp....01.asm .*/cp....02.msg .*/cp....03.msg$' v.txt || { echo "FAIL: del line"; fail=1; }
+grep -q "^$fixture/chkcpp -Xa -msg=\"" v.txt || { echo "FAIL: verbose tool line"; fail=1; }
+check "verbose in both streams" "$(grep -v '^\*\*\*\|front end done' v.txt)" "$(cat vout.txt)"
+check "verbose command" "$chkdrv --Y c,$fixture --Y p,$fixture --v --o v.txt a.c" "$(head -1 v.txt)"
+
+# Message selection, the ansi compiler's own header warnings, warning level.
+: >log
+"$chkdrv" "${tools[@]}" --cc ansi-16 --w 0 --Xmessage W8001,W8005-W8003 --message 8004 --o s.txt b.i
+check "selection" "*** a.c(5) E8609C: break at function level
+*** /q/lib/513/include/stdio.h(1) W8002C: own header
+front end done" "$(cat s.txt)"
+[[ "$(cat log)" == "[-Xc][-zfe=Mb$root/lib/513/qcc513_a.chk][-zfe=W-1][b.i]"* ]] || { echo "FAIL: ansi words $(cat log)"; fail=1; }
+
+# Check items and extra options.
+: >log
+"$chkdrv" "${tools[@]}" --check t:e:Xs0:pa --T 'p,-a\,b,-c' --o t.txt a.c
+[[ "$(sed -n 1p log)" == *"[-h][t;e;pa][-a,b][-c][a.c]"* ]] || { echo "FAIL: items and extras $(sed -n 1p log)"; fail=1; }
+
+# Driver messages.
+check "bad source" "*** E4012D: Illegal source file name(test.cpp)" "$("$chkdrv" "${tools[@]}" test.cpp)"
+check "bad mode" "*** W1004D: Illegal mode (fast) (--mode {check|compile})" "$("$chkdrv" "${tools[@]}" --mode fast)"
+check "good mode" "" "$("$chkdrv" "${tools[@]}" --mode compile)"
+out=$("$chkdrv" "${tools[@]}" --N m,nopicker a.c); rc=$?
+check "missing picker" "*** E4011D: tool execute is failed ($fixture/chkcpp:status=-1)" "$out"
+check "missing picker exit" 3 "$rc"
+check "missing picker temporaries" "" "$(ls -A "$TMP")"
+out=$(CHKDRV_FRONT_END=crash "$chkdrv" "${tools[@]}" b.i); rc=$?
+check "crashed front end" "*** E4011D: tool execute is failed ($fixture/chkcom:status=139)" "$out"
+check "crashed front end exit" 2 "$rc"
+out=$("$chkdrv" "${tools[@]}" --o b.i b.i); rc=$?
+check "result over a source" "*** F4010D: Can't create message file (b.i)" "$out"
+check "result over a source exit" 3 "$rc"
+check "source kept" "int b;" "$(cat b.i)"
+
+# No arguments: the help file.
+out=$("$chkdrv"); rc=$?
+check "help exit" 0 "$rc"
+[[ "$out" == "Usage: chkdrv [option...] source..."* ]] || { echo "FAIL: help"; fail=1; }
+exit $fail
