@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/banner.h"
 #include "platform/paths.h"
 #include "toolchain/drivers/chkdrv/messages.h"
 #include "toolchain/drivers/chkdrv/options.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   std::vector<char*> args(argv, argv + argc);
   // "$$$<event>" names the abort event of the window that started us.
-  if (args.size() > 1 && std::string(args[1]).starts_with("$$$")) args.erase(args.begin() + 1);
+  if (args.size() > 1 && msg::watch_abort_event(args[1], chkdrv::request_abort)) args.erase(args.begin() + 1);
 
   chkdrv::DriverRun run;
   chkdrv::ChkdrvSettings& s = run.settings;

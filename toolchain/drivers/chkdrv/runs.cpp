@@ -105,8 +105,11 @@ class CheckRun {
     if (out_ != stdout) std::fputs(text.c_str(), out_);
   }
 
+  bool aborted() const { return g_abort || plat::abort_requested(); }
+
   // False when the run must end (the picker cannot start, an abort).
   bool run_tool(const ToolSlot& tool, const ToolLine& line) {
+    if (aborted()) return report_abort();
     const std::string path = tool_path(s_, tool);
     if (s_.verbose) both(path + " " + line.shown + "\n\n");
     const std::string messages = temporaries_.next(".msg");
@@ -129,11 +132,14 @@ class CheckRun {
       tool_crashed_ = true;
     }
     if (s_.verbose) both("\n");
-    if (g_abort || plat::abort_requested()) {
-      report_abnormal_end(plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
-      return false;
-    }
+    if (aborted()) return report_abort();
     return true;
+  }
+
+  // The abort event ends the run as Ctrl-C does.
+  bool report_abort() {
+    report_abnormal_end(plat::abort_requested() && plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
+    return false;
   }
 
   void copy_messages(const std::string& messages) {
@@ -178,6 +184,8 @@ class CheckRun {
 };
 
 }  // namespace
+
+void request_abort() { g_abort = 1; }
 
 void environment_step(ChkdrvSettings& s, const std::string& argv0) {
   for (const std::string& entry : s.environment) {

@@ -4,6 +4,7 @@
 set -u
 chkdrv=$1
 fixture=$2
+event_tool=$3
 fail=0
 check() {  # name expected actual
   if [[ "$2" != "$3" ]]; then
@@ -79,6 +80,20 @@ out=$("$chkdrv" "${tools[@]}" --o b.i b.i); rc=$?
 check "result over a source" "*** F4010D: Can't create message file (b.i)" "$out"
 check "result over a source exit" 3 "$rc"
 check "source kept" "int b;" "$(cat b.i)"
+
+# The abort event of the window that started the run ends it as Ctrl-C
+# does, the temporaries removed.
+event=chkdrv_test_$$
+"$event_tool" create "$event"
+CHKDRV_FRONT_END=slow "$chkdrv" "\$\$\$$event" "${tools[@]}" b.i b.i >abort.txt & pid=$!
+sleep 0.5
+"$event_tool" set "$event"
+wait $pid; rc=$?
+"$event_tool" unlink "$event"
+check "abort event" "*** F9016D: Compilation is abnormally ended due to SIGINT" "$(tail -1 abort.txt)"
+check "abort event: the second source is not checked" 1 "$(grep -c 'front end done' abort.txt)"
+check "abort event exit" 3 "$rc"
+check "abort event temporaries" "" "$(ls -A "$TMP")"
 
 # No arguments: the help file.
 out=$("$chkdrv"); rc=$?
