@@ -166,5 +166,9 @@ case $target in
     printf '#@-V\t-n 0x1F\t\t-Xfoo\n-w 1FH -k on -kx -n H'"'"'1F -L a, b,\n c -D N = v -f more # c\n-X "a ""b"" c" ; c\n-Xf -Xdf ; c\n' > "$seeds/kinds.opt"
     printf -- '-I\n-name _x1 -w -f in -n 12Z -n 09 -n 0b11111 -n 31D -n 037UL\n\x82\xa0 -D\x81\x40\n' > "$seeds/numbers.opt"
     ;;
+  chkdrv_filter_fuzz)
+    printf 'W8001,W8005-W8003\n*** C:\\src\\a.c(12)   W8001C:  text\n*** a.c(3) E0012C: x\n*** a.c(3) F0012C: x\n*** /q/lib/513/include/s.h(1) W8002C: y\n*** a.c W8009C: no line\nplain\n' > "$seeds/lines.txt"
+    printf 'a\n*** x(1)(2) E9999C: : \n*** (0) I8000C: z\n*** a.c(99999999999999999999) W8000C: big\n' > "$seeds/ansi.txt"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
