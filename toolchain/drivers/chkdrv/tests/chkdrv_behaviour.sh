@@ -65,7 +65,19 @@ front end done" "$(cat s.txt)"
 "$chkdrv" "${tools[@]}" --check t:e:Xs0:pa --T 'p,-a\,b,-c' --o t.txt a.c
 [[ "$(sed -n 1p log)" == *"[-h][t;e;pa][-a,b][-c][a.c]"* ]] || { echo "FAIL: items and extras $(sed -n 1p log)"; fail=1; }
 
+# Words reach the tools whole, also through a driver option file; --env
+# reaches the tools' environment.
+: >log
+printf -- '--check c ; the window writes these\n-D "S=""a b"""\n' >drv.opt
+"$chkdrv" "${tools[@]}" --f drv.opt -D 'T="c d"' -I 'my inc' -U N --env CHKDRV_LOG="$work/log2" --o d.txt a.c
+[[ "$(sed -n 1p log2)" == "[-Xa][-D][S=\"a b\"][-D][T=\"c d\"][-UN][-I][my inc][-msg="*"][-h][c][a.c]"* ]] ||
+  { echo "FAIL: words and option file $(sed -n 1p log2)"; fail=1; }
+check "env: the first log untouched" "" "$(cat log)"
+
 # Driver messages.
+check "bad compiler" "*** W1003D: Illegal compiler name (gcc) (--cc {qcc742|cc513|ansi})" "$("$chkdrv" --cc gcc)"
+check "bad tool item" "*** W1005D: Illegal tool item (x) (--T[cp],arg1,...)" "$("$chkdrv" --T x,-a)"
+check "bad option" "*** W1001D: CAP error 2 (-Xq)" "$("$chkdrv" -Xq 2>&1 | head -1)"
 check "bad source" "*** E4012D: Illegal source file name(test.cpp)" "$("$chkdrv" "${tools[@]}" test.cpp)"
 check "bad mode" "*** W1004D: Illegal mode (fast) (--mode {check|compile})" "$("$chkdrv" "${tools[@]}" --mode fast)"
 check "good mode" "" "$("$chkdrv" "${tools[@]}" --mode compile)"
