@@ -22,13 +22,22 @@ int main(int argc, char** argv) {
   chkdrv::DriverRun run;
   chkdrv::ChkdrvSettings& s = run.settings;
   s.process_number = static_cast<unsigned>(::getpid()) & 0xFFFFu;
+  // The program's own name picks its option file and its help file.
+  std::string name = argv[0];
+  name = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+  name = name.substr(0, name.find('.'));
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (!name.empty()) s.program_name = name;
   chkdrv::environment_step(s, argv[0]);
+  chkdrv::set_message_language(s.language);
   if (!chkdrv::read_options(run, static_cast<int>(args.size()), args.data())) {
-    std::printf("*** F9%03dD: Insufficient memory available\n", static_cast<int>(chkdrv::DriverMessage::kNoMemory));
+    chkdrv::report_no_memory();
     return 3;
   }
   if (run.no_arguments || s.help) return chkdrv::print_help(s);
   chkdrv::environment_step(s, argv[0]);
+  chkdrv::set_message_language(s.language);
 
   std::string shown;
   for (const std::string& w : run.gathered) shown += (shown.empty() ? "" : " ") + w;

@@ -18,6 +18,9 @@ enum class DriverMessage {
   kNoMemory = 17,
 };
 
+// 0 English; 1 (EUC) and 2 (SJIS) print the Japanese texts.
+void set_message_language(int language);
+
 void report_cap_error(int error, const std::string& detail);
 void report_no_sub_parameter(const std::string& option);
 void report_bad_compiler(const std::string& value, const std::string& option);
@@ -27,6 +30,7 @@ void report_cannot_create_result(const std::string& file);
 void report_tool_failed(const std::string& tool, int status);
 void report_bad_source_name(const std::string& file);
 void report_abnormal_end(const char* cause);
+void report_no_memory();
 
 // Message 16's line for a crash, written by the platform's crash path.
 inline constexpr const char* kCrashLine = "*** F9016D: Compilation is abnormally ended due to SIGSEGV\n";

@@ -272,48 +272,52 @@ void gather_source(const cap::Item&, cap::Context& c) {
 }
 void ignore_file(const cap::Item&, cap::Context&) {}
 
-std::vector<cap::Row> first_pass_rows() {
-  std::vector<cap::Row> rows;
-  for (const OptionSpec& spec : kOptions) {
-    cap::Row row;
-    row.name = spec.name;
-    const bool driver_file = spec.name[0] == '-' && (spec.kind == Kind::OptionFile || spec.kind == Kind::CancelFiles ||
-                                                     spec.kind == Kind::CancelDefault);
-    if (driver_file) {
-      row.kind = spec.kind;
-      row.handler = ignore_file;
-    } else if (spec.kind == Kind::OptionFile) {
-      row.kind = Kind::String;
-      row.handler = gather_string;
-    } else if (!takes_argument(spec.kind)) {
-      row.kind = Kind::Switch;
-      row.handler = gather_switch;
-    } else if (is_optional(spec.kind)) {
-      row.kind = Kind::OptString;
-      row.handler = gather_optional;
-    } else {
-      row.kind = Kind::String;
-      row.handler = gather_string;
-    }
-    rows.push_back(row);
-  }
-  rows.push_back(cap::Row{});
-  return rows;
+// --f, --Xf, --Xdf: the driver's option files, read in the first pass.
+bool is_driver_file(const OptionSpec& spec) {
+  return spec.name[0] == '-' &&
+         (spec.kind == Kind::OptionFile || spec.kind == Kind::CancelFiles || spec.kind == Kind::CancelDefault);
 }
 
-std::vector<cap::Row> second_pass_rows() {
-  std::vector<cap::Row> rows;
-  for (const OptionSpec& spec : kOptions) {
-    cap::Row row;
-    row.name = spec.name;
-    const bool driver_file = spec.name[0] == '-' && (spec.kind == Kind::OptionFile || spec.kind == Kind::CancelFiles ||
-                                                     spec.kind == Kind::CancelDefault);
-    // The driver's own option files were read in the first pass.
-    row.kind = driver_file ? (spec.kind == Kind::OptionFile ? Kind::String : Kind::Switch) : spec.kind;
-    row.handler = driver_file ? on_nothing : (spec.handler ? spec.handler : ignore_file);
-    row.numbers = spec.numbers;
-    rows.push_back(row);
+// The first pass only gathers: its rows take the arguments as texts.
+cap::Row first_pass_row(const OptionSpec& spec) {
+  cap::Row row;
+  row.name = spec.name;
+  if (is_driver_file(spec)) {
+    row.kind = spec.kind;
+    row.handler = ignore_file;
+  } else if (spec.kind == Kind::OptionFile) {
+    row.kind = Kind::String;
+    row.handler = gather_string;
+  } else if (!takes_argument(spec.kind)) {
+    row.kind = Kind::Switch;
+    row.handler = gather_switch;
+  } else if (is_optional(spec.kind)) {
+    row.kind = Kind::OptString;
+    row.handler = gather_optional;
+  } else {
+    row.kind = Kind::String;
+    row.handler = gather_string;
   }
+  return row;
+}
+
+cap::Row second_pass_row(const OptionSpec& spec) {
+  cap::Row row;
+  row.name = spec.name;
+  if (is_driver_file(spec)) {
+    row.kind = spec.kind == Kind::OptionFile ? Kind::String : Kind::Switch;
+    row.handler = on_nothing;
+  } else {
+    row.kind = spec.kind;
+    row.handler = spec.handler ? spec.handler : ignore_file;
+  }
+  row.numbers = spec.numbers;
+  return row;
+}
+
+std::vector<cap::Row> rows_of(cap::Row (*make)(const OptionSpec&)) {
+  std::vector<cap::Row> rows;
+  for (const OptionSpec& spec : kOptions) rows.push_back(make(spec));
   rows.push_back(cap::Row{});
   return rows;
 }
@@ -357,8 +361,8 @@ int parse(std::vector<std::string>& words, const std::string& default_file, cons
 
 bool read_options(DriverRun& run, int argc, char** argv) {
   ChkdrvSettings& s = run.settings;
-  static const std::vector<cap::Row> first = first_pass_rows();
-  static const std::vector<cap::Row> second = second_pass_rows();
+  static const std::vector<cap::Row> first = rows_of(first_pass_row);
+  static const std::vector<cap::Row> second = rows_of(second_pass_row);
 
   std::vector<std::string> words(argv, argv + argc);
   run.gathered = {words.empty() ? std::string("chkdrv") : words[0]};

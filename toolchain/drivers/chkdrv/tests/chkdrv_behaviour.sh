@@ -107,6 +107,19 @@ check "abort event: the second source is not checked" 1 "$(grep -c 'front end do
 check "abort event exit" 3 "$rc"
 check "abort event temporaries" "" "$(ls -A "$TMP")"
 
+# The Japanese texts, in Shift-JIS, for both Japanese languages.
+for lang in SJIS EUC; do
+  check "japanese $lang" "*** E4012D: ファイル名が間違っています(test.cpp)" \
+    "$(LUMLANG=$lang "$chkdrv" "${tools[@]}" test.cpp | iconv -f CP932 -t UTF-8)"
+done
+
+# --help: the help file and no tool run.
+: >log
+out=$("$chkdrv" "${tools[@]}" --help a.c); rc=$?
+check "--help exit" 0 "$rc"
+check "--help runs nothing" "" "$(cat log)"
+[[ "$out" == "Usage: chkdrv [option...] source..."* ]] || { echo "FAIL: --help"; fail=1; }
+
 # No arguments: the help file.
 out=$("$chkdrv"); rc=$?
 check "help exit" 0 "$rc"
