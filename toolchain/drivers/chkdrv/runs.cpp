@@ -40,10 +40,7 @@ std::string root_from_program(const std::string& argv0) {
 class Temporaries {
  public:
   bool make(const ChkdrvSettings& s) {
-    std::string base = env_or("TMP", "");
-    if (base.empty()) base = env_or("TMPDIR", "");
-    if (base.empty()) base.assign(1, '.');
-    std::string pattern = base;
+    std::string pattern = s.temporary_directory;
     pattern.append("/chkdrv").append(std::to_string(s.process_number)).append("XXXXXX");
     if (!::mkdtemp(pattern.data())) return false;
     folder_ = pattern;
@@ -209,10 +206,14 @@ void environment_step(ChkdrvSettings& s, const std::string& argv0) {
   const char first = language.empty() ? 'A' : language[0];
   s.language = first == 'E' ? 1 : first == 'S' ? 2 : 0;
   s.language_letter = "aes"[s.language];
-  s.temporary_directory = env_or("TMP", "");
+  // The tools get TMP=. when it is unset; this run's own folder goes in
+  // TMPDIR then, as other programs' do.
+  if (!s.tmp_put_by_us) s.temporary_directory = env_or("TMP", "");
   if (s.temporary_directory.empty()) {
-    s.temporary_directory.assign(1, '.');
+    s.temporary_directory = env_or("TMPDIR", "");
+    if (s.temporary_directory.empty()) s.temporary_directory.assign(1, '.');
     ::setenv("TMP", ".", 1);
+    s.tmp_put_by_us = true;
   }
   for (const char* series : {"513", "742"}) {
     std::string opt = "OPT", inc = "INC";

@@ -27,7 +27,8 @@ struct ChkdrvSettings {
   std::string tool_root;              // LUMTRA
   int language = 0;                   // 0 ASCII, 1 EUC, 2 SJIS
   char language_letter = 'a';
-  std::string temporary_directory = ".";
+  std::string temporary_directory = ".";  // TMP, else TMPDIR, else "."
+  bool tmp_put_by_us = false;             // TMP=. was put for the tools
   unsigned process_number = 0;        // low 16 bits of the pid, for temporary names
   std::string program_name = "chkdrv";
 

@@ -44,6 +44,13 @@ fe=$(sed -n 3p log)
 [[ "$fe" == "[-Xa][-zfe=Mb$root/lib/513/qcc513_a.chk][-zfe=W4][-h][t;e;m][b.i]["*"/cp"????"04.asm]" ]] ||
   { echo "FAIL: front end words $fe"; fail=1; }
 
+# Without TMP the run's folder is made in TMPDIR (the tools get TMP=.).
+mkdir -p tmpdir
+env -u TMP TMPDIR="$work/tmpdir" "$chkdrv" "${tools[@]}" -@t --o k.txt b.i
+check "TMPDIR used" 1 "$(ls tmpdir | wc -l)"
+check "nothing in the current folder" "" "$(ls -d chkdrv* 2>/dev/null)"
+rm -rf tmpdir
+
 # Verbose: the command, each tool line and the removal in both streams.
 : >log
 "$chkdrv" "${tools[@]}" --v --o v.txt a.c >vout.txt
