@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     chkdrv::report_no_memory();
     return 3;
   }
-  if (run.no_arguments || s.help) return chkdrv::print_help(s);
+  if (run.no_arguments) return chkdrv::print_help(s);
   chkdrv::environment_step(s, argv[0]);
   chkdrv::set_message_language(s.language);
 

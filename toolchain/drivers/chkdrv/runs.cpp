@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/msg/banner.h"
 #include "platform/output_file.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kExitClean = 0;
 constexpr int kExitToolCrashed = 2;
 constexpr int kExitFatal = 3;
+
+inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX C Rule Check Driver V01L04.";
 
 std::string env_or(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
@@ -82,7 +85,11 @@ class CheckRun {
       return finish(kExitFatal);
     }
     if (s_.verbose) both(shown_command + "\n");
-    if (s_.banner) both("chkdrv C rule check driver V1.00\n\n");
+    if (s_.banner) both(msg::banner_lines(kBannerTitle) + "\n");
+    if (s_.help) {
+      print_help(s_);
+      return finish(kExitClean);
+    }
     for (const std::string& source : s_.c_sources) {
       const std::string i_file = temporaries_.next(".i");
       const std::string asm_file = temporaries_.next(".asm");

@@ -127,6 +127,11 @@ check "--help exit" 0 "$rc"
 check "--help runs nothing" "" "$(cat log)"
 [[ "$out" == "Usage: chkdrv [option...] source..."* ]] || { echo "FAIL: --help"; fail=1; }
 
+# The banner in both streams, then the help on standard output.
+"$chkdrv" --V --help --o h.txt >hout.txt
+[[ "$(sed -n 1p h.txt)" == *"Rule Check Driver"* && "$(cat hout.txt)" == "$(cat h.txt)"*"Usage: chkdrv [option...]"* ]] ||
+  { echo "FAIL: banner and help $(cat h.txt)"; fail=1; }
+
 # No arguments: the help file.
 out=$("$chkdrv"); rc=$?
 check "help exit" 0 "$rc"
