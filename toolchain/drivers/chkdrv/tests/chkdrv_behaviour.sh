@@ -104,8 +104,10 @@ check "source kept" "int b;" "$(cat b.i)"
 # does, the temporaries removed.
 event=chkdrv_test_$$
 "$event_tool" create "$event"
+: >log
 CHKDRV_FRONT_END=slow "$chkdrv" "\$\$\$$event" "${tools[@]}" b.i b.i >abort.txt & pid=$!
-sleep 0.5
+# The event comes while the first front end runs.
+for ((i = 0; i < 100; i++)); do [[ -s log ]] && break; sleep 0.1; done
 "$event_tool" set "$event"
 wait $pid; rc=$?
 "$event_tool" unlink "$event"
