@@ -1,8 +1,9 @@
-// The exports every target keeps the same way: environment stores,
-// transfer lengths, change information, analyzer errors, conditional
-// execution and the instruction-group query. Each module tells what it
-// answers itself through the hooks of target_hooks.h.
+// The exports every target keeps the same way: the callback tables,
+// environment stores, transfer lengths, change information, analyzer
+// errors, conditional execution and the instruction-group query. Each
+// module tells what it answers itself through the hooks of target_hooks.h.
 #include "targets/iface/analyzer_errors.h"
+#include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
 #include "targets/iface/fixed_reply.h"
 #include "targets/iface/instruction_group.h"
@@ -29,6 +30,13 @@ int32_t receive_maximum() {
 }
 
 }  // namespace
+
+// Every module keeps the debugger's callback tables the same way and has
+// nothing to release at its end.
+extern "C" int32_t WvdiDllInitialize(const DebuggerCallbackTables* tables) {
+  return wvdi::take_callback_tables(tables) ? 0 : -1;
+}
+extern "C" int32_t WvdiDllExit() { return 0; }
 
 extern "C" int32_t WvdiEnvSendCommand(int32_t command, intptr_t value, int32_t) {
   int32_t answer = 0;

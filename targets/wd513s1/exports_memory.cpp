@@ -197,21 +197,3 @@ extern "C" int32_t WvdiMapSch(WvdiMapRecord* map) {
 extern "C" int32_t WvdiMapMemChk(const deb_addr* address) {
   return address ? map_kind_at(target(), address->address & wvdi::kAddressMask) : 0;
 }
-extern "C" int32_t WvdiMapSetGuard(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMapChkGuard() { return 1; }
-extern "C" int32_t WvdiMapChkSetInfo() { return 1; }
-extern "C" int32_t WvdiMapChkAccessGuard() { return 1; }
-extern "C" int32_t WvdiMapReadUserCount() { return 0; }
-extern "C" int32_t WvdiMapReadEmlCount() { return 0; }
-extern "C" int32_t WvdiMapReadUserMaxCount() { return 0; }
-extern "C" int32_t WvdiMapReadEmlMaxCount() { return 0; }
-extern "C" int32_t Wvdi16MapIsSetMap(const WvdiMapRecord*) { return 1; }
-extern "C" int32_t Wvdi16MapSetAccessInRom(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi16MapSetAccessInRam(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi16MapReadAccessInRom() { return 5; }
-extern "C" int32_t Wvdi16MapReadAccessInRam() { return 3; }
-extern "C" int32_t Wvdi16MapCheckAccessInRom() { return 0; }
-extern "C" int32_t Wvdi16MapEnableRomImage(int32_t) { return 0; }
-extern "C" int32_t Wvdi16MapCheckEnableRomImage() { return 0; }
-extern "C" int32_t Wvdi16MapClearInRomMap() { return 0; }
-extern "C" void Wvdi16MapInitMapInfo() {}

@@ -50,10 +50,6 @@ extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info
   return info;
 }
 
-extern "C" int32_t WvdiDllInitialize(const DebuggerCallbackTables* tables) {
-  return wvdi::take_callback_tables(tables) ? 0 : -1;
-}
-extern "C" int32_t WvdiDllExit() { return 0; }
 // No plug-in host is ever bound to this target.
 extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
 

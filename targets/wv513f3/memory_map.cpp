@@ -93,24 +93,3 @@ extern "C" int32_t Wvdi16CPUSetOutBusArea(const deb_addr_range* range) {
   int32_t r = set_out_bus_area(machine(), range->start.address, range->end.address);
   return r == 0 ? 0 : push_engine_error(r);
 }
-
-// What the map family answers in this simulator, which has no guard
-// areas, emulation memory or ROM image.
-extern "C" int32_t WvdiMapSetGuard(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMapChkGuard() { return 1; }
-extern "C" int32_t WvdiMapChkSetInfo() { return 1; }
-extern "C" int32_t WvdiMapChkAccessGuard() { return 1; }
-extern "C" int32_t WvdiMapReadUserCount() { return 0; }
-extern "C" int32_t WvdiMapReadEmlCount() { return 0; }
-extern "C" int32_t WvdiMapReadUserMaxCount() { return 0; }
-extern "C" int32_t WvdiMapReadEmlMaxCount() { return 0; }
-extern "C" int32_t Wvdi16MapIsSetMap(const WvdiMapRecord*) { return 1; }
-extern "C" int32_t Wvdi16MapSetAccessInRom(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi16MapSetAccessInRam(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi16MapReadAccessInRom() { return 5; }
-extern "C" int32_t Wvdi16MapReadAccessInRam() { return 3; }
-extern "C" int32_t Wvdi16MapCheckAccessInRom() { return 0; }
-extern "C" int32_t Wvdi16MapEnableRomImage(int32_t) { return 0; }
-extern "C" int32_t Wvdi16MapCheckEnableRomImage() { return 0; }
-extern "C" int32_t Wvdi16MapClearInRomMap() { return 0; }
-extern "C" void Wvdi16MapInitMapInfo() {}

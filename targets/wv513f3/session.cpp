@@ -60,12 +60,6 @@ extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info
   return info;
 }
 
-extern "C" int32_t WvdiDllInitialize(const DebuggerCallbackTables* tables) {
-  return wvdi::take_callback_tables(tables) ? 0 : -1;
-}
-
-extern "C" int32_t WvdiDllExit() { return 0; }
-
 extern "C" int32_t WvdiInitialize() {
   int32_t result = disasm::prepare_tables();
   interrupts::reset_session_configuration();

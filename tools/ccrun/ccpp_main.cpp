@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/frame/abort.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/standard_streams.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-// Raised by the interrupt signals (platform/signals).
-volatile std::sig_atomic_t g_interrupted = 0;
 constexpr const char* kUsage = "usage: ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i\n";
 
 int usage(const std::string& why) {
@@ -45,9 +44,7 @@ int help() {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   plat::hold_standard_streams();
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_interrupted;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   std::string chip = "KQ51254";
   ccrun::PreprocessRequest r;
   std::vector<std::string> files;

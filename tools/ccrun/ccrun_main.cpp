@@ -49,6 +49,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -72,9 +73,6 @@ constexpr int kExitAbort = 134;
 // could not be written.
 constexpr int kExitInterrupted = 3;
 constexpr int kExitUnwritten = 3;
-
-// Raised by the interrupt signals (platform/signals).
-volatile std::sig_atomic_t g_interrupted = 0;
 
 struct Options {
   std::string chip = "KQ51254";
@@ -458,9 +456,7 @@ int ended(int code) {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   plat::hold_standard_streams();
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_interrupted;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return ended(print_ccores_args(argc, argv));
   if (argc >= 2 && std::string(argv[1]) == "--print-simulator") return ended(print_simulator(argc, argv));
   Options o;

@@ -1,6 +1,7 @@
 // Runs: a go (to an address), steps and steps over, driven as the
 // debugger's execution thread drives them: a start, then polls until the
 // run ends.
+#include "common/frame/abort.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -23,8 +24,8 @@ void drive_run() {
   const long stop_after = run_state().options.stop_after;
   long polls = 0, since_abort = -1;
   while (exec_is_running()) {
-    const bool interrupted = run_state().interrupt != 0;
-    run_state().interrupt = 0;
+    const bool interrupted = frame::aborted();
+    frame::reset_abort();
     const bool asked = (stop_after && polls == stop_after) || interrupted;
     if (since_abort < 0 && asked) {
       exec_abort();

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/frame/abort.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/textfile.h"
@@ -63,9 +64,7 @@ int main(int argc, char** argv) {
   if (!parse_options(argc, argv, s.options, error)) return usage(error);
   std::vector<std::string> lines = s.options.lines;
   if (!s.options.file.empty() && !file_lines(s.options.file, lines)) return usage("cannot read " + s.options.file);
-  plat::SignalSetup signals;
-  signals.abort_flag = &s.interrupt;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   install_host();
   if (!open_session(error)) {
     std::fprintf(stderr, "dbgrun: %s\n", error.c_str());

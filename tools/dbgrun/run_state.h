@@ -2,7 +2,6 @@
 // engine and the counters they keep, and whether a line failed.
 #pragma once
 
-#include <csignal>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,9 +25,6 @@ struct RunState {
   long abort_checks = 0;  // calls of the progress abort check
   int questions = 0;      // questions asked, answered in turn
   bool failed = false;    // a line left an error or could not run
-  // Set by an interrupt: the run under way is stopped, as the debugger's
-  // stop command does.
-  volatile std::sig_atomic_t interrupt = 0;
 };
 
 RunState& run_state();

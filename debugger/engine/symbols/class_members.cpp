@@ -10,13 +10,17 @@
 
 namespace {
 
+// The holders are copies: a base's stand-in symbol lives only as long as
+// the recursion over that base, but the holders are read after it ends.
 struct MemberSearch {
   int matches = 0;
   const dbg_symbol* found = nullptr;
   const dbg_symbol* holder = nullptr;
+  dbg_symbol holder_copy{};
   int32_t found_offset = 0;
   int vbase_count = 0;
   const dbg_symbol* vbase_holder = nullptr;
+  dbg_symbol vbase_holder_copy{};
   int32_t vbase_pointer_offset = -1;
   std::string p_name = "__p_";
   std::string v_name = "__v_";
@@ -62,6 +66,11 @@ int classify_in(const dbg_symbol* m, const dbg_type* holder) {
 }
 
 // A stand-in symbol for a type body, for the recursion over bases.
+void keep_holder(const dbg_symbol*& slot, dbg_symbol& copy, const dbg_symbol* cls) {
+  copy = *cls;
+  slot = &copy;
+}
+
 struct BodySymbol {
   dbg_symbol s{};
   explicit BodySymbol(const dbg_type* t) {
@@ -86,7 +95,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
         match = true;
         if (c == kVirtualBasePointer) {
           g.p_name = m->name;
-          g.vbase_holder = cls;
+          keep_holder(g.vbase_holder, g.vbase_holder_copy, cls);
           ++g.vbase_count;
         }
       }
@@ -96,7 +105,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
     if (!match) return true;
     if (!g.found) {
       g.found = m;
-      g.holder = cls;
+      keep_holder(g.holder, g.holder_copy, cls);
       g.found_offset = offset;
     }
     ++g.matches;
@@ -114,7 +123,7 @@ void search(const dbg_symbol* cls, const char* name, int32_t offset) {
         const char* base_name = tag_name(b->base_type);
         g.p_name = std::string("__p_") + (base_name ? base_name : "");
         g.v_name = std::string("__v_") + (base_name ? base_name : "");
-        g.vbase_holder = cls;
+        keep_holder(g.vbase_holder, g.vbase_holder_copy, cls);
         ++g.vbase_count;
       }
     } else {

@@ -146,10 +146,6 @@ extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info
   return info;
 }
 
-extern "C" int32_t WvdiDllInitialize(const DebuggerCallbackTables* tables) {
-  return wvdi::take_callback_tables(tables) ? 0 : -1;
-}
-extern "C" int32_t WvdiDllExit() { return 0; }
 extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
 
 extern "C" int32_t WvdiEnvSetChip(int32_t argument) {

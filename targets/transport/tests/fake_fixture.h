@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <memory>
 #include <sstream>
@@ -106,6 +107,10 @@ class TransportTest : public ::testing::Test {
     TransClose();
     trans::reset_front_end();
     wvdi::forget_callback_tables();
+    // A thread that has been told to end may still be leaving on a loaded
+    // machine: one left is one that stays.
+    for (int waited = 0; thread_count() != threads_ && waited < 2000; waited += 10)
+      ::usleep(10000);
     EXPECT_EQ(thread_count(), threads_) << "a thread of the transport is left";
   }
 

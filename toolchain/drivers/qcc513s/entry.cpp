@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/frame/abort.h"
 #include "common/frame/analyser.h"
 #include "common/frame/command_line.h"
 #include "common/msg/banner.h"
@@ -25,9 +26,6 @@
 namespace qcc {
 
 namespace {
-
-// Set by the interrupt signals and by the thread of the abort event.
-volatile std::sig_atomic_t g_interrupted = 0;
 
 constexpr size_t kEventNameMax = 255;
 constexpr size_t kSourceNameMax = 252;
@@ -71,7 +69,7 @@ void bind_abort_event(QccRun& run, const std::string& word) {
   if (name->size() > kEventNameMax) name->resize(kEventNameMax);
   run.abort_event = plat::NamedEvent::open(*name);
   if (!run.abort_event) return;
-  if (!run.abort_event->watch([] { g_interrupted = 1; })) fail(run, kCtrlCThread);
+  if (!run.abort_event->watch(frame::request_abort)) fail(run, kCtrlCThread);
 }
 
 }  // namespace
@@ -140,8 +138,7 @@ int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
   std::vector<std::string> args(argv, argv + argc);
   QccRun run;
   run.runner = &runner;
-  g_interrupted = 0;
-  run.interrupted = &g_interrupted;
+  frame::reset_abort();
   try {
     std::string event_word;
     if (args.size() >= 2 && args[1].compare(0, 3, "$$$") == 0) {
@@ -150,10 +147,7 @@ int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
     }
     if (!event_word.empty()) bind_abort_event(run, event_word);
     // A crash ends as a fatal error, with the work files gone.
-    plat::SignalSetup signals;
-    signals.abort_flag = &g_interrupted;
-    signals.crash_text = message_line(kInternalError, {});
-    plat::install_signals(signals);
+    frame::start_abort_watch(message_line(kInternalError, {}));
     set_up(run, std::move(args));
     analyse_options(run);
     translate(run);

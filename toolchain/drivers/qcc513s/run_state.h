@@ -4,13 +4,13 @@
 #pragma once
 
 #include <array>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "common/frame/values.h"
 #include "platform/named_event.h"
 #include "platform/output_file.h"
@@ -145,7 +145,6 @@ struct QccRun : cap::Context {
   unsigned process_number = 0;
   uint32_t temp_counter = 0;
   int exit_code = 0;
-  volatile std::sig_atomic_t* interrupted = nullptr;
   // The abort event of "$$$", which a thread watches too: asked directly,
   // its state is the same for every look, however late the thread runs.
   std::shared_ptr<plat::NamedEvent> abort_event;
@@ -172,7 +171,7 @@ struct QccRun : cap::Context {
   bool cleaning = false;  // the clean-up is under way (an error there ends it)
 
   bool interrupt_set() const {
-    return (interrupted != nullptr && *interrupted != 0) || (abort_event && abort_event->is_set());
+    return frame::aborted() || (abort_event && abort_event->is_set());
   }
 };
 
