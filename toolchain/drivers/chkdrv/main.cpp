@@ -4,20 +4,43 @@
 // result file the rule checker's window reads.
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/msg/banner.h"
+#include "platform/named_event.h"
 #include "platform/paths.h"
 #include "toolchain/drivers/chkdrv/messages.h"
 #include "toolchain/drivers/chkdrv/options.h"
+#include "toolchain/drivers/chkdrv/personality.h"
 #include "toolchain/drivers/chkdrv/runs.h"
+
+namespace {
+
+// "$$$<event>" names the abort event of the window that started us. An
+// event that does not exist is no error; a watcher that cannot start is.
+bool watch_abort_event(std::vector<char*>& args) {
+  if (args.size() < 2) return true;
+  std::optional<std::string> name = msg::abort_event_name(args[1]);
+  if (!name) return true;
+  args.erase(args.begin() + 1);
+  std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(*name);
+  if (!event) return true;
+  if (event->is_set()) {
+    chkdrv::request_abort();
+    return true;
+  }
+  return event->watch([event] { chkdrv::request_abort(); });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   std::vector<char*> args(argv, argv + argc);
-  // "$$$<event>" names the abort event of the window that started us.
-  if (args.size() > 1 && msg::watch_abort_event(args[1], chkdrv::request_abort)) args.erase(args.begin() + 1);
+  const bool watching = watch_abort_event(args);
 
   chkdrv::DriverRun run;
   chkdrv::ChkdrvSettings& s = run.settings;
@@ -29,8 +52,13 @@ int main(int argc, char** argv) {
   for (char& c : name)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (!name.empty()) s.program_name = name;
+  s.personality = chkdrv::personality_of(s.program_name);
   chkdrv::environment_step(s, argv[0]);
   chkdrv::set_message_language(s.language);
+  if (!watching) {
+    chkdrv::report_no_abort_thread();
+    return 3;
+  }
   if (!chkdrv::read_options(run, static_cast<int>(args.size()), args.data())) {
     chkdrv::report_no_memory();
     return 3;

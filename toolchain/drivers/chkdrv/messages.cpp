@@ -29,12 +29,16 @@ inline constexpr MessageRow kMessages[] = {
      "*** E4%03dD: ツールの呼び出しに失敗しました(%s:status=%d)\n"},
     {DriverMessage::kBadSourceName, "*** E4%03dD: Illegal source file name(%s)\n",
      "*** E4%03dD: ファイル名が間違っています(%s)\n"},
+    {DriverMessage::kCannotDuplicateHandle, "*** F9%03dD: Cannot duplicate an object handle\n",
+     "*** F9%03dD: オブジェクトハンドルの複製ができませんでした\n"},
+    {DriverMessage::kCannotCreateThread, "*** F9%03dD: Cannot create Ctrl-C Thread\n",
+     "*** F9%03dD: Ctrl-C スレッドの作成ができませんでした\n"},
     {DriverMessage::kAbnormalEnd, "*** F9%03dD: Compilation is abnormally ended due to %s\n",
      "*** F9%03dD: %s が発生したのでコンパイルを中断します\n"},
     {DriverMessage::kNoMemory, "*** F9%03dD: Insufficient memory available\n",
      "*** F9%03dD: メモリが足らないのでコンパイルを中断します\n"},
 };
-static_assert(std::size(kMessages) == 10);
+static_assert(std::size(kMessages) == 12);
 
 int g_language = 0;
 
@@ -87,6 +91,11 @@ void report_bad_source_name(const std::string& file) {
 
 void report_abnormal_end(const char* cause) {
   std::printf(format_of(DriverMessage::kAbnormalEnd), number(DriverMessage::kAbnormalEnd), cause);
+  std::fflush(stdout);
+}
+
+void report_no_abort_thread() {
+  std::printf(format_of(DriverMessage::kCannotCreateThread), number(DriverMessage::kCannotCreateThread));
   std::fflush(stdout);
 }
 

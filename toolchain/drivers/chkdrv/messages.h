@@ -14,6 +14,8 @@ enum class DriverMessage {
   kCannotCreateResult = 10,
   kToolFailed = 11,
   kBadSourceName = 12,
+  kCannotDuplicateHandle = 14,
+  kCannotCreateThread = 15,
   kAbnormalEnd = 16,
   kNoMemory = 17,
 };
@@ -30,6 +32,7 @@ void report_cannot_create_result(const std::string& file);
 void report_tool_failed(const std::string& tool, int status);
 void report_bad_source_name(const std::string& file);
 void report_abnormal_end(const char* cause);
+void report_no_abort_thread();
 void report_no_memory();
 
 // Message 16's line for a crash, written by the platform's crash path.

@@ -65,6 +65,14 @@ void on_xcc(const cap::Item&, cap::Context& c) { settings_of(c).compiler = Compi
 void on_check(const cap::Item&, cap::Context& c) {
   if (const char* text = argument()) apply_check_text(settings_of(c).check_items, text);
 }
+void on_cflags(const cap::Item&, cap::Context& c) {
+  const char* text = argument();
+  if (!text) return;
+  std::string entry = text;
+  const std::size_t eq = entry.find('=');
+  settings_of(c).compiler_flags[entry.substr(0, eq)] = eq == std::string::npos ? std::string() : entry.substr(eq + 1);
+}
+void on_xcflags(const cap::Item&, cap::Context& c) { settings_of(c).compiler_flags.clear(); }
 void on_xcheck(const cap::Item&, cap::Context& c) { settings_of(c).check_items = CheckItems{}; }
 void on_env(const cap::Item&, cap::Context& c) {
   const char* text = argument();
@@ -167,8 +175,8 @@ inline constexpr OptionSpec kOptions[] = {
     // The driver's options.
     {"-cc", Kind::String, on_cc},
     {"-Xcc", Kind::Switch, on_xcc},
-    {"-cflags", Kind::String, on_nothing},
-    {"-Xcflags", Kind::Switch, on_nothing},
+    {"-cflags", Kind::String, on_cflags},
+    {"-Xcflags", Kind::Switch, on_xcflags},
     {"-check", Kind::String, on_check},
     {"-Xcheck", Kind::Switch, on_xcheck},
     {"-env", Kind::String, on_env},
@@ -334,12 +342,14 @@ void on_source(const cap::Item&, cap::Context& c) {
     for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   }
   ChkdrvSettings& s = settings_of(c);
-  if (ext == "c" || ext == "h") {
+  if (!takes_extension(s.personality, ext)) {
+    report_bad_source_name(name);
+  } else if (ext == "c" || ext == "h") {
     s.c_sources.push_back(name);
   } else if (ext == "i") {
     s.preprocessed_sources.push_back(name);
   } else {
-    report_bad_source_name(name);
+    s.other_sources.push_back(name);
   }
 }
 

@@ -90,6 +90,8 @@ class CheckRun {
       print_help(s_);
       return finish(kExitClean);
     }
+    // Another tool's personality reads its options and sources only.
+    if (s_.personality != Personality::kChecker) return finish(kExitClean);
     for (const std::string& source : s_.c_sources) {
       const std::string i_file = temporaries_.next(".i");
       const std::string asm_file = temporaries_.next(".asm");

@@ -2,12 +2,14 @@
 // one place for the two option passes, the tool runs and the removal.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "toolchain/drivers/chkdrv/check_items.h"
 #include "toolchain/drivers/chkdrv/compilers.h"
 #include "toolchain/drivers/chkdrv/message_lines.h"
+#include "toolchain/drivers/chkdrv/personality.h"
 
 namespace chkdrv {
 
@@ -31,6 +33,7 @@ struct ChkdrvSettings {
   bool tmp_put_by_us = false;             // TMP=. was put for the tools
   unsigned process_number = 0;        // low 16 bits of the pid, for temporary names
   std::string program_name = "chkdrv";
+  Personality personality = Personality::kChecker;  // only the checker runs tools
 
   CompilerChoice compiler;
   char mode_letter = 'a';             // -X<letter> to both tools
@@ -54,6 +57,10 @@ struct ChkdrvSettings {
 
   std::vector<std::string> c_sources;
   std::vector<std::string> preprocessed_sources;
+  std::vector<std::string> other_sources;  // .sc, .asm, .obj of another personality
+  // --cflags: "<compiler>=<flags>", the last for each compiler kept; the
+  // check run does not use them.
+  std::map<std::string, std::string> compiler_flags;
 };
 
 }  // namespace chkdrv

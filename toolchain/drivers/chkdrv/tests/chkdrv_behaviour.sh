@@ -100,6 +100,16 @@ check "result over a source" "*** F4010D: Can't create message file (b.i)" "$out
 check "result over a source exit" 3 "$rc"
 check "source kept" "int b;" "$(cat b.i)"
 
+# Under a compiler's name the driver takes that compiler's sources too but
+# runs no tool; --cflags is recorded without a word.
+ln -s "$chkdrv" cc513
+: >log
+out=$(./cc513 "${tools[@]}" --cflags qcc513=-O x.asm y.obj z.sc a.c test.cpp); rc=$?
+check "personality" "*** E4012D: Illegal source file name(test.cpp)" "$out"
+check "personality exit" 0 "$rc"
+check "personality runs nothing" "" "$(cat log)"
+check "checker refuses .asm" "*** E4012D: Illegal source file name(x.asm)" "$("$chkdrv" "${tools[@]}" x.asm)"
+
 # The abort event of the window that started the run ends it as Ctrl-C
 # does, the temporaries removed.
 event=chkdrv_test_$$
