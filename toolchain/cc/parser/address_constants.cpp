@@ -7,7 +7,7 @@
 #include "toolchain/cc/parser/initializer_context.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -46,7 +46,7 @@ struct Address {
 };
 
 // The base and offset of an address expression, or false.
-bool address_of(CcRun& run, TreeNode* n, Address& a, int guard) {
+bool address_of(FrontRun& run, TreeNode* n, Address& a, int guard) {
   n = strip(n);
   if (!n || guard > kInitNestingMost) return false;
   switch (n->node_kind) {
@@ -92,7 +92,7 @@ uint16_t scope_word(const SymbolRec* sym) {
 }  // namespace
 
 TreeNode* address_constant(Initializing& in, TreeNode* expr) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   TreeNode* n = strip(expr);
   if (n) {
     switch (n->node_kind) {
@@ -123,7 +123,7 @@ TreeNode* address_constant(Initializing& in, TreeNode* expr) {
 }
 
 TreeNode* string_address(Initializing& in, TreeNode* string) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   TypeRec* type = type_pointer_to(run.types, string->type->base, 0);
   TypeRec* offset_type = pointer_integer_type(run, type);
   return node_make(run.trees, kNodeAddressConst, type, string,
@@ -131,7 +131,7 @@ TreeNode* string_address(Initializing& in, TreeNode* string) {
 }
 
 TreeNode* static_value_fold(Initializing& in, TreeNode* value) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   if (!value || value->node_kind != kNodeZeroExtend || !value->type || value->type->tclass != kTcPointer) return value;
   TreeNode* near = operand(value);
   if (!near || !near->type || near->type->tclass != kTcPointer) return value;

@@ -22,13 +22,13 @@ bool is_widened_int(const TreeNode* n) {
   return n && n->node_kind == kNodeTypeconv && n->type && n->type->kind == kTyUInt && kid(n) && is_int_kind(kid(n)->type);
 }
 
-TreeNode* conversion(CcRun& run, TypeRec* type, TreeNode* operand) {
+TreeNode* conversion(FrontRun& run, TypeRec* type, TreeNode* operand) {
   return node_make1(run.trees, kNodeTypeconv, type, operand);
 }
 
 // Step 1: a chain of at least two sums over a pointer P becomes
 // P + (offsets), the lowest sum an `evalright` of the first offset.
-TreeNode* regroup_pointer_chain(CcRun& run, TreeNode* n) {
+TreeNode* regroup_pointer_chain(FrontRun& run, TreeNode* n) {
   if (n->node_kind != kNodeAdd) return n;
   TreeNode* m = n;
   while (kid(m) && kid(m)->node_kind == kNodeAdd) {
@@ -64,7 +64,7 @@ TreeNode* regroup_pointer_chain(CcRun& run, TreeNode* n) {
 
 // Step 2: P + S with S a sum of `(unsigned int)` of `int` offsets: the
 // offsets added in `int`, the sum converted once.
-TreeNode* regroup_unsigned_offsets(CcRun& run, TreeNode* r) {
+TreeNode* regroup_unsigned_offsets(FrontRun& run, TreeNode* r) {
   if (r->node_kind != kNodeAdd || !is_pointer(r->type) || !kid(r) || !is_pointer(kid(r)->type)) return r;
   TreeNode* s = r->second;
   if (!s || s->node_kind != kNodeAdd) return r;
@@ -87,7 +87,7 @@ TreeNode* regroup_unsigned_offsets(CcRun& run, TreeNode* r) {
   return r;
 }
 
-void regroup(CcRun& run, TreeNode* parent, TreeNode* node, unsigned depth) {
+void regroup(FrontRun& run, TreeNode* parent, TreeNode* node, unsigned depth) {
   if (depth > rewrite::kMaxDepth) return;
   for (unsigned p = 0; p < 2; ++p)
     if (TreeNode* child = rewrite::operand(node, p)) regroup(run, node, child, depth + 1);
@@ -100,12 +100,12 @@ void regroup(CcRun& run, TreeNode* parent, TreeNode* node, unsigned depth) {
 
 }  // namespace
 
-TreeNode* regroup_address_sum(CcRun& run, TreeNode* n) {
+TreeNode* regroup_address_sum(FrontRun& run, TreeNode* n) {
   if (!n) return n;
   return regroup_unsigned_offsets(run, regroup_pointer_chain(run, n));
 }
 
-void regroup_address_sums(CcRun& run, TreeNode* parent, TreeNode* node) {
+void regroup_address_sums(FrontRun& run, TreeNode* parent, TreeNode* node) {
   if (node) regroup(run, parent, node, 0);
 }
 

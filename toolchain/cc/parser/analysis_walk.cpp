@@ -11,7 +11,7 @@
 
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/conversions.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -56,7 +56,7 @@ std::string symbol_name(const SymbolRec* sym) {
 
 class Walk {
  public:
-  explicit Walk(CcRun& run)
+  explicit Walk(FrontRun& run)
       : run_(run), v_(run.sw.letter('v') != 0), x_(run.sw.letter('x') != 0), t_(run.sw.letter('t') != 0) {}
 
   void run(TreeNode* first) {
@@ -207,7 +207,7 @@ class Walk {
     at->next = inserted;
   }
 
-  CcRun& run_;
+  FrontRun& run_;
   const bool v_, x_, t_;
   int statements_ = 0;
   long sum_ = 0;
@@ -217,6 +217,6 @@ class Walk {
 
 }  // namespace
 
-void analysis_walk(CcRun& run, TreeNode* first) { Walk(run).run(first); }
+void analysis_walk(FrontRun& run, TreeNode* first) { Walk(run).run(first); }
 
 }  // namespace cc

@@ -6,7 +6,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TreeNode;
 
 struct AnalysisState {
@@ -15,6 +15,6 @@ struct AnalysisState {
 
 // A body without errors, before its lowering: the records on standard
 // output, the inserted calls in its statement list.
-void analysis_walk(CcRun& run, TreeNode* first);
+void analysis_walk(FrontRun& run, TreeNode* first);
 
 }  // namespace cc

@@ -33,7 +33,7 @@ struct Reference {
 // The operands of one statement while its text is scanned.
 class AsmOperands {
  public:
-  explicit AsmOperands(CcRun& run) : run_(run) {}
+  explicit AsmOperands(FrontRun& run) : run_(run) {}
 
   // False, with the message given, when the reference ends the statement.
   bool add(const Reference& ref);
@@ -42,7 +42,7 @@ class AsmOperands {
  private:
   bool too_many(Access access);
 
-  CcRun& run_;
+  FrontRun& run_;
   TreeNode* list_ = nullptr;
   unsigned count_ = 0;
   unsigned reads_ = 0;
@@ -115,7 +115,7 @@ constexpr bool starts_name(int c) { return char_is(c, kClassAlpha); }
 // operands as it is met. False after an error.
 class AsmScan {
  public:
-  AsmScan(CcRun& run, std::string_view text, AsmOperands& operands) : run_(run), text_(text), operands_(operands) {}
+  AsmScan(FrontRun& run, std::string_view text, AsmOperands& operands) : run_(run), text_(text), operands_(operands) {}
 
   bool run();
   const std::string& kept() const { return kept_; }
@@ -130,7 +130,7 @@ class AsmScan {
   // bracket is ordinary text; npos after an error.
   size_t reference(size_t i);
 
-  CcRun& run_;
+  FrontRun& run_;
   std::string_view text_;
   AsmOperands& operands_;
   std::string kept_;
@@ -207,7 +207,7 @@ bool plain_char_string(const TreeNode* string) {
 
 }  // namespace
 
-TreeNode* asm_text_node(CcRun& run, const char* bytes, size_t length) {
+TreeNode* asm_text_node(FrontRun& run, const char* bytes, size_t length) {
   std::string text(bytes, length);
   text.push_back('\0');
   CntRec* data = char_const_new(run.ir, text.data(), static_cast<uint32_t>(text.size()));
@@ -222,7 +222,7 @@ TreeNode* asm_text_node(CcRun& run, const char* bytes, size_t length) {
   return node_make1(run.trees, kNodeStringConst, array, data);
 }
 
-void asm_statement_build(CcRun& run, unsigned node_kind, TreeNode* string) {
+void asm_statement_build(FrontRun& run, unsigned node_kind, TreeNode* string) {
   if (stmt::is_error(run, string)) return;
   if (!plain_char_string(string)) {
     run.diag.error_of(m::kAsmNotString);

@@ -7,7 +7,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TreeNode;
 
 // The operand nodes of an asm-stmt: `first` the variable's symbol (or
@@ -22,10 +22,10 @@ inline constexpr unsigned kAsmMaxOperands = 16;
 // The asm-stmt node (node_kind) of the string, appended at the current
 // position: `first` the text without its references (a string-constant
 // node), `second` the operand list. Nothing after an error.
-void asm_statement_build(CcRun& run, unsigned node_kind, TreeNode* string);
+void asm_statement_build(FrontRun& run, unsigned node_kind, TreeNode* string);
 
 // A string-constant node of plain char holding the bytes and a
 // terminating zero, as an asm-stmt keeps its text.
-TreeNode* asm_text_node(CcRun& run, const char* bytes, size_t length);
+TreeNode* asm_text_node(FrontRun& run, const char* bytes, size_t length);
 
 }  // namespace cc

@@ -10,13 +10,13 @@
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-bool is_error(const CcRun& run, const TreeNode* n) {
+bool is_error(const FrontRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || !n->type || n->type->kind == kTyError;
 }
 bool is_error_type(const TypeRec* t) { return !t || t->kind == kTyError; }
@@ -34,7 +34,7 @@ const SymbolRec* named_symbol(const TreeNode* n) {
 
 // One store being checked, with what its messages name.
 struct Store {
-  CcRun& run;
+  FrontRun& run;
   unsigned context;
   int number;
   TreeNode* target;
@@ -132,7 +132,7 @@ struct Store {
 // A qualifier the source pointee has and the target pointee lacks.
 bool loses(const TypeRec* to, const TypeRec* from, uint16_t bit) { return (from->quals & bit) && !(to->quals & bit); }
 
-bool pointer_store_warns(CcRun& run, const TypeRec* to, const TypeRec* from, bool pointees_match) {
+bool pointer_store_warns(FrontRun& run, const TypeRec* to, const TypeRec* from, bool pointees_match) {
   if (!pointees_match) return true;
   const TypeRec* pt = to->base;
   const TypeRec* ps = from->base;
@@ -151,7 +151,7 @@ bool pointer_store_warns(CcRun& run, const TypeRec* to, const TypeRec* from, boo
 
 }  // namespace
 
-bool check_assignment(CcRun& run, unsigned context, int number, TreeNode* target, TreeNode* source,
+bool check_assignment(FrontRun& run, unsigned context, int number, TreeNode* target, TreeNode* source,
                       TypeRec* to, TypeRec* from) {
   if (is_error_type(to) || is_error_type(from)) return true;
   const bool assignment = context >= kNodeAssign && context <= kNodeSubAssign;
@@ -210,7 +210,7 @@ bool check_assignment(CcRun& run, unsigned context, int number, TreeNode* target
   ir_internal_error(run.ir, 0x121001);
 }
 
-TreeNode* build_store(CcRun& run, unsigned kind, TypeRec* type, TreeNode* target, TreeNode* value) {
+TreeNode* build_store(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* target, TreeNode* value) {
   if (is_error_type(type) || is_error(run, value) || (target && target == run.trees.error)) return run.trees.error;
   if ((type->kind == kTyInt || type->kind == kTyUInt) && conv_sw::int_type(run) && value->type->kind != type->kind)
     conv_msg::warning(run, m::kAssignmentFrom, {type_text(run, value->type), type_text(run, type)});
@@ -231,7 +231,7 @@ TreeNode* build_store(CcRun& run, unsigned kind, TypeRec* type, TreeNode* target
   return node_make(run.trees, kind, type, target, value);
 }
 
-TreeNode* assign_expression(CcRun& run, unsigned kind, TreeNode* target, TreeNode* value) {
+TreeNode* assign_expression(FrontRun& run, unsigned kind, TreeNode* target, TreeNode* value) {
   if (!target || target == run.trees.error || is_error(run, value)) return run.trees.error;
   value = as_value(run, prepare_operand(run, value));
   if (is_error(run, value)) return run.trees.error;
@@ -244,7 +244,7 @@ TreeNode* assign_expression(CcRun& run, unsigned kind, TreeNode* target, TreeNod
 namespace {
 
 // The lhs node under the conversions on top of an operand.
-TreeNode* wrap_lhs(CcRun& run, TreeNode* target) {
+TreeNode* wrap_lhs(FrontRun& run, TreeNode* target) {
   if (!is_conversion_kind(target->node_kind) || !target->first)
     return node_make1(run.trees, kNodeLhs, target->type, target);
   TreeNode* copy = node_copy(run.trees, target);
@@ -252,11 +252,11 @@ TreeNode* wrap_lhs(CcRun& run, TreeNode* target) {
   return copy;
 }
 
-TreeNode* comma(CcRun& run, TreeNode* a, TreeNode* b) { return node_make(run.trees, kNodeComma, b->type, a, b); }
+TreeNode* comma(FrontRun& run, TreeNode* a, TreeNode* b) { return node_make(run.trees, kNodeComma, b->type, a, b); }
 
 }  // namespace
 
-TreeNode* compound_assignment(CcRun& run, unsigned akind, unsigned bkind, TreeNode* target, TreeNode* value) {
+TreeNode* compound_assignment(FrontRun& run, unsigned akind, unsigned bkind, TreeNode* target, TreeNode* value) {
   if (!target || target == run.trees.error || is_error(run, value) || is_error(run, target))
     return run.trees.error;
   TreeNode* wrapped = wrap_lhs(run, target);
@@ -283,7 +283,7 @@ TreeNode* compound_assignment(CcRun& run, unsigned akind, unsigned bkind, TreeNo
   return node_make(run.trees, kNodeSequence, second->type, first, second);
 }
 
-TreeNode* increment_decrement(CcRun& run, unsigned kind, TreeNode* target) {
+TreeNode* increment_decrement(FrontRun& run, unsigned kind, TreeNode* target) {
   if (!target || target == run.trees.error || is_error(run, target)) return run.trees.error;
   if (is_conversion_kind(target->node_kind)) {
     conv_msg::warning(run, m::kInvalidLvalue, {int64_t{kCtxIncDec}});

@@ -8,7 +8,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // The context of a store: an assignment operator kind (9 `=', 10-19 the
 // compound assignments) or one of these.
@@ -51,15 +51,15 @@ static_assert(store_rows_in_order());
 // argument passing the callee (a function node when it is known, else
 // nullptr); for initialization the declared object's symbol node. `number`
 // counts the arguments from 1.
-bool check_assignment(CcRun& run, unsigned context, int number, TreeNode* target, TreeNode* source,
+bool check_assignment(FrontRun& run, unsigned context, int number, TreeNode* target, TreeNode* source,
                       TypeRec* target_type, TypeRec* source_type);
 
 // The store node; without a target the value converted to `type'.
-TreeNode* build_store(CcRun& run, unsigned kind, TypeRec* type, TreeNode* target, TreeNode* value);
-TreeNode* assign_expression(CcRun& run, unsigned kind, TreeNode* target, TreeNode* value);
+TreeNode* build_store(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* target, TreeNode* value);
+TreeNode* assign_expression(FrontRun& run, unsigned kind, TreeNode* target, TreeNode* value);
 // `akind' 10-19, `bkind' the binary operator it applies.
-TreeNode* compound_assignment(CcRun& run, unsigned akind, unsigned bkind, TreeNode* target, TreeNode* value);
+TreeNode* compound_assignment(FrontRun& run, unsigned akind, unsigned bkind, TreeNode* target, TreeNode* value);
 // Kinds 38 prefixed++, 39 prefixed--, 40 postfixed++, 41 postfixed--.
-TreeNode* increment_decrement(CcRun& run, unsigned kind, TreeNode* operand);
+TreeNode* increment_decrement(FrontRun& run, unsigned kind, TreeNode* operand);
 
 }  // namespace cc

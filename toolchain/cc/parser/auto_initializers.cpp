@@ -7,7 +7,7 @@
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/statements.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -21,7 +21,7 @@ bool is_value_node(const void* value) {
 
 }  // namespace
 
-TreeNode* auto_initializer(CcRun& run, SymbolRec* sym) {
+TreeNode* auto_initializer(FrontRun& run, SymbolRec* sym) {
   auto* list = static_cast<InitItem*>(sym->init);
   sym->init = nullptr;
   if (!list || list->rec_tag != kTagInitItem || !sym->type) return run.trees.nop;

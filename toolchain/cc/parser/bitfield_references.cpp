@@ -2,7 +2,7 @@
 // field's bit offset and width, read and written in a kind wide enough
 // for the byte that holds the field's last bit.
 #include "toolchain/cc/parser/lower_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -28,7 +28,7 @@ unsigned bit_field_kind(bool is_unsigned, unsigned bit_offset, unsigned width) {
   return is_unsigned ? row.unsigned_kind : row.signed_kind;
 }
 
-MemRefRec* bit_field_reference(CcRun& run, TreeNode* node) {
+MemRefRec* bit_field_reference(FrontRun& run, TreeNode* node) {
   const auto* member = static_cast<const SymbolRec*>(static_cast<const void*>(node->second));
   TreeNode* address = kid(node);
   if (!member || !address) ir_internal_error(run.ir, kErrBitFieldNode);

@@ -5,7 +5,7 @@
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -38,7 +38,7 @@ bool keeps_signedness(unsigned kind) {
 
 }  // namespace
 
-SymbolRec* bitfield_check(CcRun& run, TreeNode* width, SymbolRec* member, bool unnamed) {
+SymbolRec* bitfield_check(FrontRun& run, TreeNode* width, SymbolRec* member, bool unnamed) {
   const std::string name = sym_name(run.diag, member);
   if (!width || width == run.trees.error) return nullptr;
   if (width->node_kind != kNodeIntConst || !width->first || !width->type || width->type->tclass != 1) {

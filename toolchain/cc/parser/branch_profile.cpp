@@ -16,7 +16,7 @@
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/builtins.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -41,7 +41,7 @@ uint32_t count_markers(const CudRec* unit) {
   return n;
 }
 
-VarRec* static_object(CcRun& run, uint32_t size) {
+VarRec* static_object(FrontRun& run, uint32_t size) {
   VarRec* v = make_variable(run.ir, kDkChar, nullptr, kAreaStatic, kVarStatic);
   v->object_size = size;
   v->size = static_cast<uint16_t>(size > 0xffff ? 0xffff : size);
@@ -49,7 +49,7 @@ VarRec* static_object(CcRun& run, uint32_t size) {
   return v;
 }
 
-IrRecord* routine(CcRun& run, const char* name) {
+IrRecord* routine(FrontRun& run, const char* name) {
   auto* e = reinterpret_cast<ErdRec*>(ir_new_record(run.ir, kKindErd, 0, sizeof(ErdRec)));
   e->name = &intern_name(run.ir, name, static_cast<uint16_t>(std::char_traits<char>::length(name)))->h;
   if (run.unit) {
@@ -61,13 +61,13 @@ IrRecord* routine(CcRun& run, const char* name) {
 
 }  // namespace
 
-void branch_profile_start(CcRun& run) {
+void branch_profile_start(FrontRun& run) {
   BranchProfile& p = run.calls.builtins.profile;
   p = BranchProfile{};
   p.enabled = run.sw.letter('p') != 0;
 }
 
-void branch_profile_finish(CcRun& run) {
+void branch_profile_finish(FrontRun& run) {
   BranchProfile& p = run.calls.builtins.profile;
   if (!p.enabled || p.descriptor) return;
   p.markers = count_markers(run.unit);

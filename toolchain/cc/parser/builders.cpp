@@ -2,10 +2,10 @@
 // error node, which its callers pass on without a message.
 #include "toolchain/cc/parser/builders.h"
 
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-bool obsolete_typedef_setting(const CcRun&) { return false; }
+bool obsolete_typedef_setting(const FrontRun&) { return false; }
 
 }  // namespace cc

@@ -3,7 +3,7 @@
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/tokens.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -16,18 +16,18 @@ static_assert(sizeof kCompoundOperators == kNodeSubAssign - kNodeShlAssign + 1);
 
 }  // namespace
 
-TreeNode* expr_assign(CcRun& run, intptr_t kind, TreeNode* left, TreeNode* right) {
+TreeNode* expr_assign(FrontRun& run, intptr_t kind, TreeNode* left, TreeNode* right) {
   if (kind == kNodeAssign) return assign_expression(run, kNodeAssign, left, right);
   if (kind < kNodeShlAssign || kind > kNodeSubAssign) return run.trees.error;
   const auto akind = static_cast<unsigned>(kind);
   return compound_assignment(run, akind, kCompoundOperators[akind - kNodeShlAssign], left, right);
 }
 
-TreeNode* expr_prefix_step(CcRun& run, intptr_t value, TreeNode* operand) {
+TreeNode* expr_prefix_step(FrontRun& run, intptr_t value, TreeNode* operand) {
   return increment_decrement(run, value == kValueIncrement ? kNodePreInc : kNodePreDec, operand);
 }
 
-TreeNode* expr_postfix_step(CcRun& run, intptr_t value, TreeNode* operand) {
+TreeNode* expr_postfix_step(FrontRun& run, intptr_t value, TreeNode* operand) {
   return increment_decrement(run, value == kValueIncrement ? kNodePostInc : kNodePostDec, operand);
 }
 

@@ -3,25 +3,25 @@
 #include "toolchain/cc/parser/builders.h"
 
 #include "toolchain/cc/parser/constant_folding.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-TypeRec* named_type(CcRun& run, TreeNode* type_name) {
+TypeRec* named_type(FrontRun& run, TreeNode* type_name) {
   return type_name && type_name != run.trees.error ? type_name->type : nullptr;
 }
 
 }  // namespace
 
-TreeNode* expr_sizeof(CcRun& run, TreeNode* operand, bool of_type) {
+TreeNode* expr_sizeof(FrontRun& run, TreeNode* operand, bool of_type) {
   if (!of_type) return sizeof_expression(run, operand, nullptr);
   TypeRec* type = named_type(run, operand);
   return type ? sizeof_expression(run, nullptr, type) : run.trees.error;
 }
 
-TreeNode* expr_alignof(CcRun& run, TreeNode* operand, bool of_type) {
+TreeNode* expr_alignof(FrontRun& run, TreeNode* operand, bool of_type) {
   if (!of_type) return alignof_expression(run, operand, nullptr);
   TypeRec* type = named_type(run, operand);
   return type ? alignof_expression(run, nullptr, type) : run.trees.error;

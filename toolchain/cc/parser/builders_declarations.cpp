@@ -6,15 +6,15 @@
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/initializers.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-void unit_end(CcRun& run) { end_of_unit(run); }
+void unit_end(FrontRun& run) { end_of_unit(run); }
 
-void tag_list_clear(CcRun& run) { run.scopes.param_tags = nullptr; }
+void tag_list_clear(FrontRun& run) { run.scopes.param_tags = nullptr; }
 
-void external_declaration_end(CcRun& run, bool after_error) {
+void external_declaration_end(FrontRun& run, bool after_error) {
   run.decls.initialized = nullptr;
   if (after_error)
     scope_reset_all(run.scopes);
@@ -22,13 +22,13 @@ void external_declaration_end(CcRun& run, bool after_error) {
     scope_reset_file(run.scopes);
 }
 
-void external_bindings_reset(CcRun& run) {
+void external_bindings_reset(FrontRun& run) {
   run.decls.initialized = nullptr;
   run.scopes.function = nullptr;
   scope_reset_all(run.scopes);
 }
 
-void external_recover(CcRun& run) {
+void external_recover(FrontRun& run) {
   run.decls.initialized = nullptr;
   run.scopes.function = nullptr;
   if (run.scopes.current != run.scopes.file) scope_close(run.scopes);
@@ -39,7 +39,7 @@ namespace {
 
 // A declarator list written without specifiers (an external declaration
 // of the old style) finds the specifier stack empty and declares ints.
-DeclSpecRec* current_specifiers(CcRun& run) {
+DeclSpecRec* current_specifiers(FrontRun& run) {
   DeclSpecRec* spec = spec_top(run);
   return spec ? spec : spec_default_int(run);
 }
@@ -47,20 +47,20 @@ DeclSpecRec* current_specifiers(CcRun& run) {
 }  // namespace
 
 // Each declarator of the list was declared by its own rule.
-void declare_implicit_int(CcRun&, TreeNode*) {}
+void declare_implicit_int(FrontRun&, TreeNode*) {}
 
-void declare_plain(CcRun& run, TreeNode* declarator) {
+void declare_plain(FrontRun& run, TreeNode* declarator) {
   if (SymbolRec* sym = declare(run, current_specifiers(run), declarator, false)) allocate_object(run, sym, false);
 }
 
-void declare_with_initializer(CcRun& run, TreeNode* declarator) {
+void declare_with_initializer(FrontRun& run, TreeNode* declarator) {
   run.decls.initialized = declare(run, current_specifiers(run), declarator, true);
 }
 
 // An initializer that was not accepted leaves only the allocation check;
 // an accepted one of an automatic object becomes its assignment, that of
 // any other object is finished as data.
-void initializer_finish(CcRun& run, TreeNode*, TreeNode* initializer) {
+void initializer_finish(FrontRun& run, TreeNode*, TreeNode* initializer) {
   SymbolRec* sym = run.decls.initialized;
   run.decls.initialized = nullptr;
   if (!sym) return;

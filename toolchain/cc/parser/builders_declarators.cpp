@@ -8,23 +8,23 @@
 #include "toolchain/cc/parser/declarator_shared.h"
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
 
-bool is_error(const CcRun& run, const TreeNode* n) { return n == run.trees.error; }
+bool is_error(const FrontRun& run, const TreeNode* n) { return n == run.trees.error; }
 
 // A level for a new abstract declarator, or the given one.
-TreeNode* declarator_or_new(CcRun& run, TreeNode* declarator) {
+TreeNode* declarator_or_new(FrontRun& run, TreeNode* declarator) {
   return declarator ? declarator : declarator_node(run, nullptr);
 }
 
 // The dimension as the array type keeps it: a constant node, the error
 // node after a bad bound, nothing for [].
-TreeNode* dimension_node(CcRun& run, TreeNode* dimension) {
+TreeNode* dimension_node(FrontRun& run, TreeNode* dimension) {
   if (!dimension) return nullptr;
   if (is_error(run, dimension)) return run.trees.error;
   CntRec* bound = array_bound(run, dimension);
@@ -39,7 +39,7 @@ TreeNode* dimension_node(CcRun& run, TreeNode* dimension) {
 
 }  // namespace
 
-TreeNode* declarator_ident(CcRun& run, IdentRec* name) {
+TreeNode* declarator_ident(FrontRun& run, IdentRec* name) {
   SymbolRec* sym = sym_new(run.scopes);
   sym->ident = name;
   sym->decl_file = stable_file_name(run);
@@ -47,7 +47,7 @@ TreeNode* declarator_ident(CcRun& run, IdentRec* name) {
   return declarator_node(run, sym);
 }
 
-TreeNode* pointer_make(CcRun& run, intptr_t quals, TreeNode* inner) {
+TreeNode* pointer_make(FrontRun& run, intptr_t quals, TreeNode* inner) {
   if (inner && is_error(run, inner)) return inner;
   // The first `*` written is the innermost level: `* const *` is a
   // pointer to a const pointer.
@@ -57,13 +57,13 @@ TreeNode* pointer_make(CcRun& run, intptr_t quals, TreeNode* inner) {
   return n;
 }
 
-TreeNode* declarator_pointer(CcRun& run, TreeNode* pointer, TreeNode* direct) {
+TreeNode* declarator_pointer(FrontRun& run, TreeNode* pointer, TreeNode* direct) {
   if (is_error(run, pointer) || is_error(run, direct)) return run.trees.error;
   if (pointer->type) declarator_wrap(direct, pointer->type, declarator_hole(pointer));
   return direct;
 }
 
-TreeNode* declarator_array(CcRun& run, TreeNode* declarator, intptr_t quals, TreeNode* dimension) {
+TreeNode* declarator_array(FrontRun& run, TreeNode* declarator, intptr_t quals, TreeNode* dimension) {
   if (declarator && is_error(run, declarator)) return declarator;
   TypeRec* level = type_make(run.types, kTyArray, static_cast<uint16_t>(quals), dimension_node(run, dimension));
   TreeNode* n = declarator_or_new(run, declarator);
@@ -71,7 +71,7 @@ TreeNode* declarator_array(CcRun& run, TreeNode* declarator, intptr_t quals, Tre
   return n;
 }
 
-TreeNode* declarator_function(CcRun& run, TreeNode* declarator, TreeNode* parameters) {
+TreeNode* declarator_function(FrontRun& run, TreeNode* declarator, TreeNode* parameters) {
   if ((declarator && is_error(run, declarator)) || (parameters && is_error(run, parameters))) return run.trees.error;
   // A parameter part is already an abstract declarator of one function level.
   if (!declarator && parameters) return parameters;
@@ -81,14 +81,14 @@ TreeNode* declarator_function(CcRun& run, TreeNode* declarator, TreeNode* parame
   return n;
 }
 
-TreeNode* declarator_old_style(CcRun& run, TreeNode* declarator, TreeNode* identifiers) {
+TreeNode* declarator_old_style(FrontRun& run, TreeNode* declarator, TreeNode* identifiers) {
   if (is_error(run, declarator) || is_error(run, identifiers)) return run.trees.error;
   TypeRec* level = type_make(run.types, kTyFunction, 0, identifiers ? identifiers->first : nullptr);
   declarator_wrap(declarator, level, level);
   return declarator;
 }
 
-TreeNode* cast_type_finish(CcRun& run, DeclSpecRec* spec, TreeNode* abstract) {
+TreeNode* cast_type_finish(FrontRun& run, DeclSpecRec* spec, TreeNode* abstract) {
   if (spec_is_error(run, spec) || (abstract && is_error(run, abstract))) return run.trees.error;
   if (spec->in_cast && run.sw.warning_group(4)) diag_warn(run, m::kTypeInCast);
   FinishContext how;
@@ -100,7 +100,7 @@ TreeNode* cast_type_finish(CcRun& run, DeclSpecRec* spec, TreeNode* abstract) {
   return n;
 }
 
-void decl_without_declarator(CcRun& run, DeclSpecRec* spec) {
+void decl_without_declarator(FrontRun& run, DeclSpecRec* spec) {
   if (spec_is_error(run, spec)) return;
   const TypeRec* type = spec->stype;
   const bool tagged = !spec->typedef_type && ((spec->spec_bits & kTagSpecBits) ||

@@ -6,21 +6,21 @@
 
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/statements.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-TreeNode* function_head(CcRun& run, DeclSpecRec* specifiers, TreeNode* declarator, bool) {
+TreeNode* function_head(FrontRun& run, DeclSpecRec* specifiers, TreeNode* declarator, bool) {
   // A failed head leaves the scopes at file level: the grammar's recovery
   // skips the body.
   return function_definition_head(run, specifiers, declarator) ? declarator : nullptr;
 }
 
-void function_body_start(CcRun& run, TreeNode*) { function_definition_body(run, run.scopes.function); }
+void function_body_start(FrontRun& run, TreeNode*) { function_definition_body(run, run.scopes.function); }
 
-void function_body_scope_open(CcRun& run) { scope_open(run.scopes); }
+void function_body_scope_open(FrontRun& run) { scope_open(run.scopes); }
 
-void function_end(CcRun& run) {
+void function_end(FrontRun& run) {
   statements_function_end(run);
   // The list is handed on once; whoever ended it first has done so.
   if (run.trees.stmts.in_function) stmt_function_end(run.trees, run.out, run.diag.state().errors != 0);

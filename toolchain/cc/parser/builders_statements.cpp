@@ -13,20 +13,20 @@ namespace cc {
 
 using namespace stmt;
 
-void statement_start(CcRun& run) {
+void statement_start(FrontRun& run) {
   ++run.fn.statements;
   line_marker(run);
 }
 
-void label_define(CcRun& run, IdentRec* name) { label_statement(run, name); }
-void goto_statement(CcRun& run, IdentRec* label) { label_goto(run, label); }
+void label_define(FrontRun& run, IdentRec* name) { label_statement(run, name); }
+void goto_statement(FrontRun& run, IdentRec* label) { label_goto(run, label); }
 
-void case_label(CcRun& run, TreeNode* value) { switch_case(run, value); }
-void default_label(CcRun& run) { switch_default(run); }
-void switch_begin(CcRun& run, TreeNode* value) { switch_head(run, value); }
-void switch_end(CcRun& run) { end_switch(run); }
+void case_label(FrontRun& run, TreeNode* value) { switch_case(run, value); }
+void default_label(FrontRun& run) { switch_default(run); }
+void switch_begin(FrontRun& run, TreeNode* value) { switch_head(run, value); }
+void switch_end(FrontRun& run) { end_switch(run); }
 
-void block_begin(CcRun& run) {
+void block_begin(FrontRun& run) {
   scope_open(run.scopes);
   if (run.scopes.debug_info) {
     append_statement(run, statement_node(run, kNodeLexblk, nullptr, nullptr));
@@ -34,12 +34,12 @@ void block_begin(CcRun& run) {
   }
 }
 
-void block_end(CcRun& run) {
+void block_end(FrontRun& run) {
   scope_close(run.scopes);
   if (run.scopes.debug_info) append_statement(run, statement_node(run, kNodeLexblkEnd, nullptr, nullptr));
 }
 
-void if_begin(CcRun& run, TreeNode* condition) {
+void if_begin(FrontRun& run, TreeNode* condition) {
   TreeNode* value = checked_condition(run, condition, kNodeIf);
   // A condition in error still opens the statement, so that its parts
   // are read and checked in their place.
@@ -49,7 +49,7 @@ void if_begin(CcRun& run, TreeNode* condition) {
   append_statement(run, node);
 }
 
-void else_begin(CcRun& run) {
+void else_begin(FrontRun& run) {
   line_marker(run);
   TreeNode* node = statement_node(run, kNodeElse, nullptr, nullptr);
   if (run.trees.stmts.reachable) node->nflags |= kFlagThenFallsThrough;
@@ -57,7 +57,7 @@ void else_begin(CcRun& run) {
   append_statement(run, node);
 }
 
-void if_end(CcRun& run, bool with_else) {
+void if_end(FrontRun& run, bool with_else) {
   line_marker(run);
   append_statement(run, statement_node(run, kNodeEnd, nullptr, nullptr));
   bool then_falls_through = true;
@@ -68,20 +68,20 @@ void if_end(CcRun& run, bool with_else) {
   set_reachable(run, !with_else || run.trees.stmts.reachable || then_falls_through);
 }
 
-void for_init(CcRun& run, TreeNode* init) { for_first_clause(run, init); }
-void for_begin(CcRun& run, TreeNode* condition, TreeNode* step) {
+void for_init(FrontRun& run, TreeNode* init) { for_first_clause(run, init); }
+void for_begin(FrontRun& run, TreeNode* condition, TreeNode* step) {
   loop_head(run, kNodeFor, run.fn.for_init, condition, step);
 }
-void while_begin(CcRun& run, TreeNode* condition) { loop_head(run, kNodeWhile, nullptr, condition, nullptr); }
-void loop_end(CcRun& run) { end_loop(run); }
-void do_begin(CcRun& run) { do_statement(run); }
-void do_end(CcRun& run, TreeNode* condition) { end_do(run, condition); }
+void while_begin(FrontRun& run, TreeNode* condition) { loop_head(run, kNodeWhile, nullptr, condition, nullptr); }
+void loop_end(FrontRun& run) { end_loop(run); }
+void do_begin(FrontRun& run) { do_statement(run); }
+void do_end(FrontRun& run, TreeNode* condition) { end_do(run, condition); }
 
-void continue_statement(CcRun& run) { loop_continue(run); }
-void break_statement(CcRun& run) { loop_break(run); }
-void return_statement(CcRun& run, TreeNode* value) { return_value(run, value); }
+void continue_statement(FrontRun& run) { loop_continue(run); }
+void break_statement(FrontRun& run) { loop_break(run); }
+void return_statement(FrontRun& run, TreeNode* value) { return_value(run, value); }
 
-void expression_statement(CcRun& run, TreeNode* expression) {
+void expression_statement(FrontRun& run, TreeNode* expression) {
   if (is_error(run, expression)) return;
   check_unused_value(run, expression);
   check_expression_type(run, expression);
@@ -96,7 +96,7 @@ void expression_statement(CcRun& run, TreeNode* expression) {
   append_statement(run, node);
 }
 
-void asm_statement(CcRun& run, TreeNode* text) { asm_statement_build(run, kNodeAsmStmt, text); }
-void file_asm(CcRun& run, TreeNode* text) { asm_statement_build(run, kNodeAsmStmt, text); }
+void asm_statement(FrontRun& run, TreeNode* text) { asm_statement_build(run, kNodeAsmStmt, text); }
+void file_asm(FrontRun& run, TreeNode* text) { asm_statement_build(run, kNodeAsmStmt, text); }
 
 }  // namespace cc

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/declarator_shared.h"
 #include "toolchain/cc/parser/enumerators.h"
 #include "toolchain/cc/parser/members.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -23,15 +23,15 @@ unsigned tag_kind(intptr_t keyword) {
 
 }  // namespace
 
-DeclSpecRec* tag_reference(CcRun& run, intptr_t kind, IdentRec* tag, bool body) {
+DeclSpecRec* tag_reference(FrontRun& run, intptr_t kind, IdentRec* tag, bool body) {
   return tag_lookup(run, tag_kind(kind), tag, body);
 }
 
-DeclSpecRec* struct_complete(CcRun& run, DeclSpecRec* tag, TreeNode* members) {
+DeclSpecRec* struct_complete(FrontRun& run, DeclSpecRec* tag, TreeNode* members) {
   return struct_finish(run, tag, members == run.trees.error);
 }
 
-DeclSpecRec* enum_complete(CcRun& run, DeclSpecRec* tag, TreeNode*) {
+DeclSpecRec* enum_complete(FrontRun& run, DeclSpecRec* tag, TreeNode*) {
   const BodyFrame frame = body_close(run, tag);
   if (spec_is_error(run, tag) || !frame.tag) return spec_error_record(run);
   frame.tag->sflags = (frame.tag->sflags & ~kSymBodyOpen) | kSymDefined;
@@ -39,13 +39,13 @@ DeclSpecRec* enum_complete(CcRun& run, DeclSpecRec* tag, TreeNode*) {
   return tag;
 }
 
-TreeNode* member_list_finish(CcRun& run, TreeNode* members) {
+TreeNode* member_list_finish(FrontRun& run, TreeNode* members) {
   return members == run.trees.error ? members : run.trees.nop;
 }
 
-TreeNode* member_list_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.nop; }
+TreeNode* member_list_append(FrontRun& run, TreeNode*, TreeNode*) { return run.trees.nop; }
 
-TreeNode* member_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
+TreeNode* member_declare(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   SymbolRec* member = declare_member(run, spec, declarator);
   BodyFrame* frame = body_open(run);
   if (member && frame) {
@@ -58,24 +58,24 @@ TreeNode* member_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   return run.trees.nop;
 }
 
-TreeNode* member_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.nop; }
+TreeNode* member_append(FrontRun& run, TreeNode*, TreeNode*) { return run.trees.nop; }
 
-TreeNode* bitfield_unnamed(CcRun& run, TreeNode* width) {
+TreeNode* bitfield_unnamed(FrontRun& run, TreeNode* width) {
   TreeNode* declarator = declarator_ident(run, nullptr);
   static_cast<SymbolRec*>(declarator->first)->bf_expr = width ? width : run.trees.error;
   return declarator;
 }
 
-TreeNode* bitfield_declarator(CcRun& run, TreeNode* declarator, TreeNode* width) {
+TreeNode* bitfield_declarator(FrontRun& run, TreeNode* declarator, TreeNode* width) {
   if (SymbolRec* sym = declarator_symbol(run, declarator)) sym->bf_expr = width ? width : run.trees.error;
   return declarator;
 }
 
-TreeNode* enumerator_declare(CcRun& run, IdentRec* name, TreeNode* value) {
+TreeNode* enumerator_declare(FrontRun& run, IdentRec* name, TreeNode* value) {
   return enumerator_make(run, name, value);
 }
 
-TreeNode* enumerator_chain(CcRun& run, TreeNode* list, TreeNode* enumerator) {
+TreeNode* enumerator_chain(FrontRun& run, TreeNode* list, TreeNode* enumerator) {
   return enumerator_next(run, list, enumerator);
 }
 

@@ -1,6 +1,6 @@
 // The short signature texts of the built-in tables as function types.
 #include "toolchain/cc/parser/builtins.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -8,7 +8,7 @@ namespace {
 
 class SignatureReader {
  public:
-  SignatureReader(CcRun& run, std::string_view text) : run_(run), text_(text) {}
+  SignatureReader(FrontRun& run, std::string_view text) : run_(run), text_(text) {}
 
   TypeRec* function() {
     TypeRec* result = type();
@@ -105,14 +105,14 @@ class SignatureReader {
     return t;
   }
 
-  CcRun& run_;
+  FrontRun& run_;
   std::string_view text_;
   size_t pos_ = 0;
 };
 
 }  // namespace
 
-TypeRec* builtin_signature_type(CcRun& run, std::string_view signature) {
+TypeRec* builtin_signature_type(FrontRun& run, std::string_view signature) {
   SignatureReader r(run, signature);
   return r.function();
 }

@@ -21,11 +21,11 @@ constexpr uint8_t kLibraryFlagByte = 0x37;
 
 size_t slot_index(BuiltinSlot s) { return static_cast<size_t>(s); }
 
-IdentRec* enter_ident(CcRun& run, const char* text) {
+IdentRec* enter_ident(FrontRun& run, const char* text) {
   return ident_enter(run.scopes, run.scopes.ordinary, text, static_cast<uint32_t>(std::strlen(text)));
 }
 
-void record_known(CcRun& run) {
+void record_known(FrontRun& run) {
   static constexpr struct {
     KnownIdent which;
     const char* text;
@@ -42,7 +42,7 @@ void record_known(CcRun& run) {
   }
 }
 
-void builtin_enter(CcRun& run, const BuiltinRow& row) {
+void builtin_enter(FrontRun& run, const BuiltinRow& row) {
   TypeRec* type = builtin_signature_type(run, row.signature);
   if (!type) return;  // the tables' test reads every signature
   // Made to last the run, as the types of the signatures do.
@@ -69,7 +69,7 @@ void builtin_enter(CcRun& run, const BuiltinRow& row) {
     b.kept[sym->ident] = sym;
 }
 
-void enter_table(CcRun& run, BuiltinTable t, uint8_t groups = 0xff) {
+void enter_table(FrontRun& run, BuiltinTable t, uint8_t groups = 0xff) {
   for (size_t i = 0; i < t.count; ++i)
     if (!t.rows[i].group || (t.rows[i].group & groups)) builtin_enter(run, t.rows[i]);
 }
@@ -81,7 +81,7 @@ size_t text_length(const TreeNode* literal) {
   return strnlen(reinterpret_cast<const char*>(c->chars()), c->w[0]);
 }
 
-TreeNode* strcpy_as_memcpy(CcRun& run, TreeNode* arguments) {
+TreeNode* strcpy_as_memcpy(FrontRun& run, TreeNode* arguments) {
   BuiltinState& b = run.calls.builtins;
   SymbolRec* memcpy_sym = b.slots[slot_index(BuiltinSlot::kMemcpy)];
   TreeNode* source = arguments->second;
@@ -96,7 +96,7 @@ TreeNode* strcpy_as_memcpy(CcRun& run, TreeNode* arguments) {
   return call_expression(run, callee, args);
 }
 
-TreeNode* register_access(CcRun& run, TreeNode* arguments) {
+TreeNode* register_access(FrontRun& run, TreeNode* arguments) {
   const size_t count = argument_count(arguments);
   if (count < 2) {
     run.diag.error_of(m::kRegisterOneArgument);
@@ -128,9 +128,9 @@ const TreeNode* address_of_literal(TreeNode* arg) {
   return s->node_kind == kNodeStringConst && s->first ? s : nullptr;
 }
 
-uint8_t builtin_library_groups(const CcRun& run) { return run.opt.inf_lib ? kLibraryFlagByte : 0; }
+uint8_t builtin_library_groups(const FrontRun& run) { return run.opt.inf_lib ? kLibraryFlagByte : 0; }
 
-void builtins_init(CcRun& run) {
+void builtins_init(FrontRun& run) {
   run.calls = CallState{};
   record_known(run);
   DiagState& d = run.diag.state();
@@ -152,7 +152,7 @@ void builtins_init(CcRun& run) {
   branch_profile_start(run);
 }
 
-TreeNode* builtin_call_check(CcRun& run, TreeNode* call, TreeNode* arguments) {
+TreeNode* builtin_call_check(FrontRun& run, TreeNode* call, TreeNode* arguments) {
   const TreeNode* function = static_cast<const TreeNode*>(call->first);
   const SymbolRec* callee = function ? node_symbol(function) : nullptr;
   if (!callee || !(callee->sflags & kSymBuiltin)) return nullptr;
@@ -170,19 +170,19 @@ TreeNode* builtin_call_check(CcRun& run, TreeNode* call, TreeNode* arguments) {
   return nullptr;
 }
 
-const BuiltinRow* builtin_row(const CcRun& run, const SymbolRec* sym) {
+const BuiltinRow* builtin_row(const FrontRun& run, const SymbolRec* sym) {
   const auto& rows = run.calls.builtins.rows;
   const auto it = rows.find(sym);
   return it == rows.end() ? nullptr : it->second;
 }
 
-SymbolRec* builtin_kept(const CcRun& run, const IdentRec* name) {
+SymbolRec* builtin_kept(const FrontRun& run, const IdentRec* name) {
   const auto& kept = run.calls.builtins.kept;
   const auto it = kept.find(name);
   return it == kept.end() ? nullptr : it->second;
 }
 
-SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration) {
+SymbolRec* builtin_declared_by(FrontRun& run, const SymbolRec* declaration) {
   auto& kept = run.calls.builtins.kept;
   const auto it = declaration->ident && declaration->decl_level == 0 ? kept.find(declaration->ident) : kept.end();
   if (it == kept.end()) return nullptr;
@@ -192,7 +192,7 @@ SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration) {
   return sym;
 }
 
-IdentRec* known_ident(const CcRun& run, KnownIdent which) {
+IdentRec* known_ident(const FrontRun& run, KnownIdent which) {
   return run.calls.builtins.known[static_cast<size_t>(which)];
 }
 

@@ -11,7 +11,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct IdentRec;
 struct SymbolRec;
 
@@ -65,23 +65,23 @@ struct BuiltinState {
 };
 
 // Before the first token: the known identifiers and the tables' symbols.
-void builtins_init(CcRun& run);
+void builtins_init(FrontRun& run);
 // A replacement for the call, or nullptr to keep it.
-TreeNode* builtin_call_check(CcRun& run, TreeNode* call, TreeNode* arguments);
+TreeNode* builtin_call_check(FrontRun& run, TreeNode* call, TreeNode* arguments);
 // The row a built-in symbol was entered from, or nullptr.
-const BuiltinRow* builtin_row(const CcRun& run, const SymbolRec* sym);
+const BuiltinRow* builtin_row(const FrontRun& run, const SymbolRec* sym);
 // A kept (undeclared) built-in of that name, or nullptr.
-SymbolRec* builtin_kept(const CcRun& run, const IdentRec* name);
+SymbolRec* builtin_kept(const FrontRun& run, const IdentRec* name);
 // For a file-scope declaration of a name no declaration is visible for:
 // the kept built-in of that name, now bound to it, or nullptr.
-SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration);
-IdentRec* known_ident(const CcRun& run, KnownIdent which);
+SymbolRec* builtin_declared_by(FrontRun& run, const SymbolRec* declaration);
+IdentRec* known_ident(const FrontRun& run, KnownIdent which);
 // The string literal an argument entry takes the address of, or nullptr.
 const TreeNode* address_of_literal(TreeNode* arg);
 
 // The function type of a signature text; nullptr for a malformed text
 // (the tables are data: a test reads every row through it).
-TypeRec* builtin_signature_type(CcRun& run, std::string_view signature);
+TypeRec* builtin_signature_type(FrontRun& run, std::string_view signature);
 
 // The tables in the order they are entered.
 struct BuiltinTable {
@@ -98,11 +98,11 @@ BuiltinTable builtin_library();
 
 // The library groups the optimisation flag byte selects, 0 without the
 // library knowledge.
-uint8_t builtin_library_groups(const CcRun& run);
+uint8_t builtin_library_groups(const FrontRun& run);
 
 // Branch profiling: the set-up at the start of the file (under letter p)
 // and the instrumentation at its end.
-void branch_profile_start(CcRun& run);
-void branch_profile_finish(CcRun& run);
+void branch_profile_start(FrontRun& run);
+void branch_profile_finish(FrontRun& run);
 
 }  // namespace cc

@@ -13,10 +13,10 @@ namespace {
 constexpr uint8_t kNodeArg = 56;
 constexpr unsigned kCtxParameterType = 19;
 
-bool is_error(const CcRun& run, const TreeNode* n) { return !n || n == run.trees.error; }
+bool is_error(const FrontRun& run, const TreeNode* n) { return !n || n == run.trees.error; }
 
 // Which callee the notes after an argument error name.
-void argument_note(CcRun& run, const SymbolRec* callee) {
+void argument_note(FrontRun& run, const SymbolRec* callee) {
   if (!callee) return;
   if (callee->sflags & kSymBuiltin) {
     run.diag.error_of(m::kBuiltinArgumentNote, {decl_text(run, callee)});
@@ -40,7 +40,7 @@ bool scalar(const TypeRec* t) { return t && (t->tclass == kTcIntegral || t->tcla
 
 // Level 5: an argument whose size or signedness differs from its
 // parameter's, unless one is integral and the other floating.
-void size_check(CcRun& run, const TypeRec* argument, const TypeRec* parameter, int number) {
+void size_check(FrontRun& run, const TypeRec* argument, const TypeRec* parameter, int number) {
   if (!call_msg::argument_size(run) || !scalar(argument) || !scalar(parameter)) return;
   const bool mixed = (argument->tclass == kTcIntegral && parameter->tclass == kTcFloating) ||
                      (argument->tclass == kTcFloating && parameter->tclass == kTcIntegral);
@@ -53,7 +53,7 @@ void size_check(CcRun& run, const TypeRec* argument, const TypeRec* parameter, i
 }
 
 // The variable part of a call, or a call without prototype.
-bool unprototyped_argument(CcRun& run, TreeNode* arg, int number, const SymbolRec* callee) {
+bool unprototyped_argument(FrontRun& run, TreeNode* arg, int number, const SymbolRec* callee) {
   auto* value = static_cast<TreeNode*>(arg->first);
   if (value->type && value->type->kind == kTyVoid) {
     run.diag.error_of(m::kVoidArgumentPassed, {number});
@@ -67,7 +67,7 @@ bool unprototyped_argument(CcRun& run, TreeNode* arg, int number, const SymbolRe
   return true;
 }
 
-bool declared_argument(CcRun& run, TreeNode* arg, const TreeNode* parameter, int number, const SymbolRec* callee,
+bool declared_argument(FrontRun& run, TreeNode* arg, const TreeNode* parameter, int number, const SymbolRec* callee,
                        TreeNode* callee_node) {
   auto* value = static_cast<TreeNode*>(arg->first);
   TypeRec* type = parameter->type;
@@ -91,7 +91,7 @@ bool declared_argument(CcRun& run, TreeNode* arg, const TreeNode* parameter, int
 
 }  // namespace
 
-bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments, const SymbolRec* callee) {
+bool check_arguments(FrontRun& run, const TreeNode* parameters, TreeNode* arguments, const SymbolRec* callee) {
   if (is_void_list(parameters)) {
     if (!arguments) return true;
     run.diag.error_of(m::kTooManyArgumentsVoid, {1});
@@ -128,13 +128,13 @@ bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments
   return true;
 }
 
-TreeNode* argument_node(CcRun& run, TreeNode* expression) {
+TreeNode* argument_node(FrontRun& run, TreeNode* expression) {
   TreeNode* value = is_error(run, expression) ? run.trees.error : as_value(run, prepare_operand(run, expression));
   if (is_error(run, value)) return node_make1(run.trees, kNodeArg, run.types.t_int, run.trees.error);
   return node_make1(run.trees, kNodeArg, value->type, value);
 }
 
-TreeNode* append_argument(CcRun&, TreeNode* list, TreeNode* argument) {
+TreeNode* append_argument(FrontRun&, TreeNode* list, TreeNode* argument) {
   if (!list) {
     argument->next = argument;
     return argument;

@@ -28,7 +28,7 @@ bool returns_subinterrupt(const TypeRec* function) {
 
 // The function being compiled may call a subinterrupt function only as
 // an interrupt or subinterrupt function itself.
-void subinterrupt_check(CcRun& run, const TypeRec* called) {
+void subinterrupt_check(FrontRun& run, const TypeRec* called) {
   if (!returns_subinterrupt(called)) return;
   const SymbolRec* current = run.scopes.function;
   const TypeRec* own = current && current->type ? current->type->base : nullptr;
@@ -42,7 +42,7 @@ void end_of_building(TreeNode* arguments) {
 
 }  // namespace
 
-TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments) {
+TreeNode* call_expression(FrontRun& run, TreeNode* function, TreeNode* arguments) {
   TreeNode* error = run.trees.error;
   end_of_building(arguments);
   if (!function || function == error || arguments == error) return error;

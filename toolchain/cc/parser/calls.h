@@ -11,7 +11,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct IdentRec;
 
 struct CallState {
@@ -27,22 +27,22 @@ struct CallState {
   BuiltinState builtins;
 };
 
-TreeNode* identifier_expression(CcRun& run, IdentRec* name);
+TreeNode* identifier_expression(FrontRun& run, IdentRec* name);
 // arguments nullptr for none.
-TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments);
-bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments, const SymbolRec* callee);
+TreeNode* call_expression(FrontRun& run, TreeNode* function, TreeNode* arguments);
+bool check_arguments(FrontRun& run, const TreeNode* parameters, TreeNode* arguments, const SymbolRec* callee);
 // An `arg` entry over the argument's value; an error argument still
 // makes one (of type int), so that the list keeps its count.
-TreeNode* argument_node(CcRun& run, TreeNode* expression);
+TreeNode* argument_node(FrontRun& run, TreeNode* expression);
 // While the list is built its head's `next` names the last entry, so
 // that appending does not walk the chain; the call clears it.
-TreeNode* append_argument(CcRun& run, TreeNode* list, TreeNode* argument);
+TreeNode* append_argument(FrontRun& run, TreeNode* list, TreeNode* argument);
 // The entries of an argument list, from 1.
 size_t argument_count(const TreeNode* arguments);
-TreeNode* string_literal(CcRun& run, const char* bytes, size_t length, size_t count, TypeRec* element);
-TreeNode* concatenate_strings(CcRun& run, TreeNode* first, TreeNode* second);
-TreeNode* ident_node(CcRun& run, IdentRec* name);
-TreeNode* initializer_node(CcRun& run, TreeNode* expression);
-TreeNode* brace_initializer(CcRun& run, TreeNode* expression);
+TreeNode* string_literal(FrontRun& run, const char* bytes, size_t length, size_t count, TypeRec* element);
+TreeNode* concatenate_strings(FrontRun& run, TreeNode* first, TreeNode* second);
+TreeNode* ident_node(FrontRun& run, IdentRec* name);
+TreeNode* initializer_node(FrontRun& run, TreeNode* expression);
+TreeNode* brace_initializer(FrontRun& run, TreeNode* expression);
 
 }  // namespace cc

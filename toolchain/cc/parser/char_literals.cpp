@@ -8,7 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/lexer_input.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -19,7 +19,7 @@ constexpr size_t kHexDigitLimit = 4027;
 int hex_value(int c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // After the backslash. The value of the escape; for the end of input -1.
-int32_t escape(CcRun& run, bool wide) {
+int32_t escape(FrontRun& run, bool wide) {
   const int c = lex_take_text(run);
   switch (c) {
     case -1: return -1;
@@ -80,7 +80,7 @@ struct Element {
 
 // Reads the next element; false at the closing quote, a line feed in a
 // character constant or the end of input (left unread).
-bool element(CcRun& run, int quote, bool wide, Element& e) {
+bool element(FrontRun& run, int quote, bool wide, Element& e) {
   const int c = lex_peek(run);
   if (c == quote || c < 0 || (c == '\n' && quote == '\'')) return false;
   // Reported before the line feed is counted: on the line it ends.
@@ -105,13 +105,13 @@ bool element(CcRun& run, int quote, bool wide, Element& e) {
   return true;
 }
 
-TreeNode* int_constant(CcRun& run, TypeRec* type, int32_t value) {
+TreeNode* int_constant(FrontRun& run, TypeRec* type, int32_t value) {
   return node_make1(run.trees, kNodeIntConst, type, int_const(run.ir, type->ir_kind, 0, static_cast<uint32_t>(value)));
 }
 
 }  // namespace
 
-int scan_char_constant(CcRun& run, bool wide) {
+int scan_char_constant(FrontRun& run, bool wide) {
   LexerState& lx = run.lex;
   lx.in_literal = true;
   std::vector<Element> elements;
@@ -154,7 +154,7 @@ int scan_char_constant(CcRun& run, bool wide) {
   return kTokIntConst;
 }
 
-int scan_string(CcRun& run, bool wide) {
+int scan_string(FrontRun& run, bool wide) {
   LexerState& lx = run.lex;
   lx.in_literal = true;
   std::string bytes;

@@ -11,7 +11,7 @@
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/tree_rewrites.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -72,7 +72,7 @@ const BranchRow& branch_row(Context c) {
   return kBranchRows[3];
 }
 
-bool opt_letter(const CcRun& run, char c) { return run.sw.optimisation[static_cast<size_t>(c - kFirstLetter)] != 0; }
+bool opt_letter(const FrontRun& run, char c) { return run.sw.optimisation[static_cast<size_t>(c - kFirstLetter)] != 0; }
 
 TreeNode* left_of(const TreeNode* n) { return static_cast<TreeNode*>(n->first); }
 
@@ -87,7 +87,7 @@ TreeNode* bare(TreeNode* n) {
 
 // An expression evaluated for its effects, with the statements its
 // increments deferred.
-void lower_effects(CcRun& run, TreeNode* e) {
+void lower_effects(FrontRun& run, TreeNode* e) {
   if (!e || e->node_kind == kNodeNop) return;
   lower(run, e, kLowerValue);
   lower_deferred(run);
@@ -130,7 +130,7 @@ struct Step {
 // The lowering works through a stack of steps rather than recursion, so
 // that a condition nested as deep as the parser lets it costs no stack.
 struct Brancher {
-  CcRun& run;
+  FrontRun& run;
   bool identities;
   std::vector<Step> steps;
 
@@ -248,7 +248,7 @@ void Brancher::step(const Step& s) {
 
 }  // namespace
 
-IrRecord* lower_condition(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
+IrRecord* lower_condition(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
   if (!condition) return nullptr;
   Brancher b{run, opt_letter(run, 'G'), {}};
   if (!t && !f) {
@@ -262,7 +262,7 @@ IrRecord* lower_condition(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f)
   return nullptr;
 }
 
-IrRecord* condition_value(CcRun& run, TreeNode* node) {
+IrRecord* condition_value(FrontRun& run, TreeNode* node) {
   TreeNode* c = node && node->node_kind == kNodeDeb ? left_of(node) : node;
   while (c && c->node_kind == kNodeCond) {
     lower_effects(run, c->second);

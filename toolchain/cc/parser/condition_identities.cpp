@@ -76,13 +76,13 @@ const SymbolRec* zero_test(const TreeNode* n, uint8_t& kind) {
   return variable_of(kid(n));
 }
 
-TreeNode* truth(CcRun& run, bool value) { return int_constant_node(run, ops::boolean_value_type(run), value ? 1 : 0); }
+TreeNode* truth(FrontRun& run, bool value) { return int_constant_node(run, ops::boolean_value_type(run), value ? 1 : 0); }
 
-TreeNode* constant_of_type(CcRun& run, TypeRec* type, int64_t value) { return int_constant_node(run, type, value); }
+TreeNode* constant_of_type(FrontRun& run, TypeRec* type, int64_t value) { return int_constant_node(run, type, value); }
 
 }  // namespace
 
-TreeNode* condition_identities(CcRun& run, TreeNode* n) {
+TreeNode* condition_identities(FrontRun& run, TreeNode* n) {
   if (!n || n == run.trees.error) return n;
   const uint8_t kind = n->node_kind;
   TreeNode* a = rewrite::operand(n, 0);

@@ -12,7 +12,7 @@
 #include "toolchain/cc/parser/conversion_switches.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -48,13 +48,13 @@ CntRec* convert_wide(IrState& ir, unsigned kind, const CntRec* c) {
 
 }  // namespace
 
-void folding_init(CcRun& run) {
+void folding_init(FrontRun& run) {
   run.folds.report = true;
   run.folds.zero = int_const(run.ir, kDkI2, 0, 0);
   run.folds.one = int_const(run.ir, kDkI2, 0, 1);
 }
 
-CntRec* fold_constants(CcRun& run, unsigned kind, const CntRec* a, const CntRec* b) {
+CntRec* fold_constants(FrontRun& run, unsigned kind, const CntRec* a, const CntRec* b) {
   const unsigned op = kind < kTreeKindCount ? kTreeKinds[kind].fold : 0;
   if (!op || !a) return nullptr;
   CntRec* r = fold_const(run.ir, op, a, b);
@@ -63,7 +63,7 @@ CntRec* fold_constants(CcRun& run, unsigned kind, const CntRec* a, const CntRec*
   return r;
 }
 
-void report_fold_status(CcRun& run, unsigned kind, const TypeRec* type) {
+void report_fold_status(FrontRun& run, unsigned kind, const TypeRec* type) {
   if (!run.folds.report) return;
   const std::string op = operator_spelling(kind);
   switch (arith_status) {
@@ -83,7 +83,7 @@ void report_fold_status(CcRun& run, unsigned kind, const TypeRec* type) {
   }
 }
 
-CntRec* convert_constant(CcRun& run, const TypeRec* type, CntRec* c) {
+CntRec* convert_constant(FrontRun& run, const TypeRec* type, CntRec* c) {
   if (!c || !type || type->kind == kTyVoid || !type->ir_kind) return c;
   const unsigned kind = type->ir_kind;
   if (c->h.data_kind == kind) return c;
@@ -110,7 +110,7 @@ bool const_greater_unsigned(const CntRec* a, const CntRec* b) {
   return !const_equal(a, b) && !const_less_unsigned(a, b);
 }
 
-CntRec* narrow_count(CcRun& run, CntRec* c) {
+CntRec* narrow_count(FrontRun& run, CntRec* c) {
   if (!c || !is_wide(c)) return c;
   if (c->w[0] != 0) {
     run.diag.warning_of(m::kLongLongCountTooLarge, {constant_x_text(c)});
@@ -119,7 +119,7 @@ CntRec* narrow_count(CcRun& run, CntRec* c) {
   return int_const(run.ir, kDkI4, 0, c->w[1]);
 }
 
-TreeNode* constant_node(CcRun& run, TypeRec* type, CntRec* c) {
+TreeNode* constant_node(FrontRun& run, TypeRec* type, CntRec* c) {
   if (!type || !c || type->kind == kTyError) return run.trees.error;
   TypeRec* value_type = type;
   if (type->kind == kTyEnum) value_type = run.types.t_int;

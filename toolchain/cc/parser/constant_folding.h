@@ -10,7 +10,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 struct FoldState {
   bool report = true;  // cleared while a distributed scaled product is re-folded
@@ -20,12 +20,12 @@ struct FoldState {
 
 // The constants 0 and 1, made once per compilation at the front end's
 // start.
-void folding_init(CcRun& run);
+void folding_init(FrontRun& run);
 // nullptr when the kind does not fold or the folding is refused (a shift
 // whose count overflows).
-CntRec* fold_constants(CcRun& run, unsigned kind, const CntRec* a, const CntRec* b);
-void report_fold_status(CcRun& run, unsigned kind, const TypeRec* type);
-CntRec* convert_constant(CcRun& run, const TypeRec* type, CntRec* constant);
+CntRec* fold_constants(FrontRun& run, unsigned kind, const CntRec* a, const CntRec* b);
+void report_fold_status(FrontRun& run, unsigned kind, const TypeRec* type);
+CntRec* convert_constant(FrontRun& run, const TypeRec* type, CntRec* constant);
 // 64-bit comparisons over the two words; the one word of a narrower
 // signed kind is extended by its sign.
 bool const_less(const CntRec* a, const CntRec* b);
@@ -34,15 +34,15 @@ bool const_equal(const CntRec* a, const CntRec* b);
 bool const_greater(const CntRec* a, const CntRec* b);
 bool const_greater_unsigned(const CntRec* a, const CntRec* b);
 // A count or a dimension as a 32-bit constant.
-CntRec* narrow_count(CcRun& run, CntRec* constant);
-TreeNode* constant_node(CcRun& run, TypeRec* type, CntRec* constant);
+CntRec* narrow_count(FrontRun& run, CntRec* constant);
+TreeNode* constant_node(FrontRun& run, TypeRec* type, CntRec* constant);
 // The text %X shows for a constant.
 std::string constant_x_text(const CntRec* constant);
 // expression or type, the other nullptr.
-TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type);
-TreeNode* alignof_expression(CcRun& run, TreeNode* expression, TypeRec* type);
+TreeNode* sizeof_expression(FrontRun& run, TreeNode* expression, TypeRec* type);
+TreeNode* alignof_expression(FrontRun& run, TreeNode* expression, TypeRec* type);
 // kind 62 for an initialization, else the operator or statement kind;
 // member the bit-field stored into or compared with, or nullptr.
-void check_constant_range(CcRun& run, unsigned kind, TypeRec* target, const SymbolRec* member, TreeNode* constant);
+void check_constant_range(FrontRun& run, unsigned kind, TypeRec* target, const SymbolRec* member, TreeNode* constant);
 
 }  // namespace cc

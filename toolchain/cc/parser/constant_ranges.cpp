@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/conversion_switches.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -24,7 +24,7 @@ bool is_negative(const CntRec* c) {
   return dk_is_signed_int(k) && const_int_value(c) < 0;
 }
 
-void out_of_range(CcRun& run, unsigned kind, const TypeRec* target, const TreeNode* constant) {
+void out_of_range(FrontRun& run, unsigned kind, const TypeRec* target, const TreeNode* constant) {
   const CntRec* c = static_cast<const CntRec*>(constant->first);
   if (kind == kNodeInitializer) {
     if (target->bits < constant->type->bits && conv_sw::level(run, 1))
@@ -36,7 +36,7 @@ void out_of_range(CcRun& run, unsigned kind, const TypeRec* target, const TreeNo
 
 }  // namespace
 
-void check_constant_range(CcRun& run, unsigned kind, TypeRec* target, const SymbolRec* member, TreeNode* constant) {
+void check_constant_range(FrontRun& run, unsigned kind, TypeRec* target, const SymbolRec* member, TreeNode* constant) {
   if (!target || !constant || constant == run.trees.error || constant->node_kind != kNodeIntConst || !constant->first ||
       !constant->type)
     return;

@@ -7,19 +7,19 @@
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-bool is_error(const CcRun& run, const TreeNode* n) {
+bool is_error(const FrontRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || (n->type && n->type->kind == kTyError);
 }
 
 bool is_unsigned(const TypeRec* t) { return t->tflags & kTflagUnsigned; }
 
-std::string symbol_name(const CcRun& run, const TreeNode* n) {
+std::string symbol_name(const FrontRun& run, const TreeNode* n) {
   const SymbolRec* s = node_symbol(n);
   return s ? sym_name(run.diag, s) : std::string();
 }
@@ -29,7 +29,7 @@ bool is_constant_node(const TreeNode* n) {
 }
 
 // A constant operand gives a constant of the target type.
-TreeNode* folded(CcRun& run, TreeNode* conv) {
+TreeNode* folded(FrontRun& run, TreeNode* conv) {
   auto* operand = static_cast<TreeNode*>(conv->first);
   const TypeRec* to = conv->type;
   if (!operand || !is_constant_node(operand) || !to || to->ir_kind == 0) return conv;
@@ -42,7 +42,7 @@ TreeNode* folded(CcRun& run, TreeNode* conv) {
   return r;
 }
 
-TreeNode* conversion_node(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
+TreeNode* conversion_node(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
   return folded(run, node_make1(run.trees, kind, type, node));
 }
 
@@ -56,7 +56,7 @@ unsigned sized_kind(const TypeRec* to, const TypeRec* from) {
 bool points_to_function(const TypeRec* p) { return p->base && p->base->kind == kTyFunction; }
 bool points_to_void(const TypeRec* p) { return p->base && p->base->kind == kTyVoid; }
 
-TreeNode* aggregate_conversion(CcRun& run, TypeRec* to, TreeNode* node) {
+TreeNode* aggregate_conversion(FrontRun& run, TypeRec* to, TreeNode* node) {
   const TypeRec* from = node->type;
   switch (to->kind) {
     case kTyStruct:
@@ -85,7 +85,7 @@ TreeNode* aggregate_conversion(CcRun& run, TypeRec* to, TreeNode* node) {
   return run.trees.error;
 }
 
-void long_long_note(CcRun& run, const char* how, const TypeRec* to, const TreeNode* node) {
+void long_long_note(FrontRun& run, const char* how, const TypeRec* to, const TreeNode* node) {
   const unsigned a = to->kind, b = node->type->kind;
   auto wide = [](unsigned k) { return k == kTyLongLong || k == kTySLongLong || k == kTyULongLong; };
   if (a == b || !(wide(a) || wide(b))) return;
@@ -103,13 +103,13 @@ void long_long_note(CcRun& run, const char* how, const TypeRec* to, const TreeNo
 }
 
 // The name a pointer-significance warning gives the expression.
-std::string expression_name(const CcRun& run, const TreeNode* n) {
+std::string expression_name(const FrontRun& run, const TreeNode* n) {
   if (node_symbol(n)) return symbol_name(run, n);
   if (n->node_kind == kNodeStringConst) return "(string constant)";
   return "(expression)";
 }
 
-void pointer_significance(CcRun& run, const TypeRec* to, const TreeNode* node) {
+void pointer_significance(FrontRun& run, const TypeRec* to, const TreeNode* node) {
   const TypeRec* from = node->type;
   if (from->tclass != kTcPointer || to->tclass == kTcPointer || to->bits == from->bits) return;
   const char* prefix = "";
@@ -124,7 +124,7 @@ void pointer_significance(CcRun& run, const TypeRec* to, const TreeNode* node) {
 
 }  // namespace
 
-std::string context_text(CcRun& run, unsigned code) {
+std::string context_text(FrontRun& run, unsigned code) {
   if (code >= kContextCodes) ir_internal_error(run.ir, 0x120000 | code);
   return run.diag.format("%Z", {static_cast<int64_t>(code)});
 }
@@ -149,7 +149,7 @@ const char* operator_spelling(unsigned kind) {
   }
 }
 
-TypeRec* far_pointer_of(CcRun& run, TypeRec* p) {
+TypeRec* far_pointer_of(FrontRun& run, TypeRec* p) {
   TypeState& ts = run.types;
   TypeRec* base = p->base;
   if (base) {
@@ -170,11 +170,11 @@ TypeRec* far_pointer_of(CcRun& run, TypeRec* p) {
   return t;
 }
 
-TypeRec* pointer_integer_type(CcRun& run, const TypeRec* pointer) {
+TypeRec* pointer_integer_type(FrontRun& run, const TypeRec* pointer) {
   return run.types.integer[pointer->bits > 16 ? kTyULong : kTyUShort];
 }
 
-TreeNode* int_constant_node(CcRun& run, TypeRec* type, int64_t value) {
+TreeNode* int_constant_node(FrontRun& run, TypeRec* type, int64_t value) {
   const auto v = static_cast<uint64_t>(value);
   // The zero a floating condition is compared with, and any other whole
   // value of a floating type, is a floating constant.
@@ -184,7 +184,7 @@ TreeNode* int_constant_node(CcRun& run, TypeRec* type, int64_t value) {
   return node_make1(run.trees, kNodeIntConst, type, c);
 }
 
-TreeNode* implicit_address(CcRun& run, TreeNode* node) {
+TreeNode* implicit_address(FrontRun& run, TreeNode* node) {
   TypeRec* t = node->type;
   TypeRec* target = t->kind == kTyArray ? t->base : t;
   if (!target) target = run.types.t_error;
@@ -210,13 +210,13 @@ bool is_complete(const TypeRec* type) {
   }
 }
 
-bool require_complete(CcRun& run, unsigned context, const TypeRec* type) {
+bool require_complete(FrontRun& run, unsigned context, const TypeRec* type) {
   if (is_complete(type)) return true;
   conv_msg::error(run, m::kContextIncomplete, {static_cast<int64_t>(context), type_text(run, type)});
   return false;
 }
 
-void report_type_combination(CcRun& run, const TypeRec* left, const TypeRec* right, unsigned op,
+void report_type_combination(FrontRun& run, const TypeRec* left, const TypeRec* right, unsigned op,
                              Severity severity, unsigned variant) {
   uint16_t number = 0;
   switch (variant) {
@@ -234,7 +234,7 @@ void report_type_combination(CcRun& run, const TypeRec* left, const TypeRec* rig
     conv_msg::warning(run, number, args);
 }
 
-bool is_null_pointer_constant(const CcRun& run, const TreeNode* node) {
+bool is_null_pointer_constant(const FrontRun& run, const TreeNode* node) {
   if (!node || node == run.trees.error) return true;
   auto fits = [](const TypeRec* t) {
     return t && (t->tclass == kTcIntegral || (t->kind == kTyPointer && points_to_void(t)));
@@ -245,7 +245,7 @@ bool is_null_pointer_constant(const CcRun& run, const TreeNode* node) {
          const_is_zero(static_cast<const CntRec*>(node->first));
 }
 
-TreeNode* make_conversion(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
+TreeNode* make_conversion(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
   if (is_error(run, node) || !type || type->kind == kTyError) return run.trees.error;
   if (type->kind == kTyVoid) return node_make1(run.trees, kind, type, node);
   TypeRec* from = node->type;
@@ -281,19 +281,19 @@ TreeNode* make_conversion(CcRun& run, unsigned kind, TypeRec* type, TreeNode* no
   return run.trees.error;
 }
 
-TreeNode* convert_to(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
+TreeNode* convert_to(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
   if (!is_error(run, node) && node->type == type) return node;
   return make_conversion(run, kind, type, node);
 }
 
-TreeNode* convert_operand(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
+TreeNode* convert_operand(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
   if (is_error(run, node) || !node->type || !type) return run.trees.error;
   node = as_value(run, node);
   if (conv_sw::long_long_note(run)) long_long_note(run, "implicit", type, node);
   return make_conversion(run, kind, type, node);
 }
 
-TreeNode* implicit_conversion(CcRun& run, TypeRec* type, TreeNode* node) {
+TreeNode* implicit_conversion(FrontRun& run, TypeRec* type, TreeNode* node) {
   if (is_error(run, node) || !type || type->kind == kTyError) return run.trees.error;
   const TypeRec* from = node->type;
   if (from && from->kind == type->kind && (type->tclass != kTcPointer || from->bits == type->bits)) return node;
@@ -310,7 +310,7 @@ TreeNode* implicit_conversion(CcRun& run, TypeRec* type, TreeNode* node) {
   return convert_operand(run, kNodeTypeconv, type, node);
 }
 
-TreeNode* cast_expression(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
+TreeNode* cast_expression(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node) {
   if (!type || type->kind == kTyError) return run.trees.error;
   if (type->kind == kTyEnum && !tag_complete(type)) {
     conv_msg::warning(run, m::kCastToIncomplete, {type_text(run, type)});

@@ -11,7 +11,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // Conversion classes (`tclass`).
 inline constexpr uint8_t kTcVoid = 0, kTcIntegral = 1, kTcFloating = 2, kTcPointer = 3,
@@ -66,7 +66,7 @@ enum ContextCode : uint8_t {
 };
 // The text of a context code; a code outside the table is an internal
 // error and ends the run.
-std::string context_text(CcRun& run, unsigned code);
+std::string context_text(FrontRun& run, unsigned code);
 
 // The action of a conversion for (target class, source class).
 enum class ConvAction : uint8_t { kKeep, kSize, kFunctionPointer, kPointerToFloat, kFloatToPointer, kVoid,
@@ -93,33 +93,33 @@ static_assert(conversion_rows_in_order());
 
 // Operand preparation: incomplete types, decay, volatile loads, the value
 // of a bit-field store.
-TreeNode* prepare_operand(CcRun& run, TreeNode* node);
+TreeNode* prepare_operand(FrontRun& run, TreeNode* node);
 // A condition value (`__boolean`) as an integer value.
-TreeNode* as_value(CcRun& run, TreeNode* node);
+TreeNode* as_value(FrontRun& run, TreeNode* node);
 
 // The promotions of a type. They are silent: the promotion warnings go
 // out where a value is promoted (`promote`).
-TypeRec* integral_promotion(CcRun& run, TypeRec* type);
-TypeRec* operand_promotion(CcRun& run, TypeRec* type);
+TypeRec* integral_promotion(FrontRun& run, TypeRec* type);
+TypeRec* operand_promotion(FrontRun& run, TypeRec* type);
 // The type an argument takes under the default argument promotions.
-TypeRec* argument_promotion(CcRun& run, TypeRec* type);
-TreeNode* promote(CcRun& run, TreeNode* node);
-TreeNode* promote_argument(CcRun& run, TreeNode* node);
+TypeRec* argument_promotion(FrontRun& run, TypeRec* type);
+TreeNode* promote(FrontRun& run, TreeNode* node);
+TreeNode* promote_argument(FrontRun& run, TreeNode* node);
 
 // Both operands converted to their common type; false (both the error
 // node) on a void or an invalid operand. `op` is the operator's kind.
-bool usual_arithmetic_conversion(CcRun& run, TreeNode*& left, TreeNode*& right, unsigned op);
+bool usual_arithmetic_conversion(FrontRun& run, TreeNode*& left, TreeNode*& right, unsigned op);
 
-TreeNode* make_conversion(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node);
+TreeNode* make_conversion(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node);
 // The node itself when its type record is the target already.
-TreeNode* convert_to(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node);
-TreeNode* convert_operand(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node);
-TreeNode* implicit_conversion(CcRun& run, TypeRec* type, TreeNode* node);
-TreeNode* cast_expression(CcRun& run, unsigned kind, TypeRec* type, TreeNode* node);
+TreeNode* convert_to(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node);
+TreeNode* convert_operand(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node);
+TreeNode* implicit_conversion(FrontRun& run, TypeRec* type, TreeNode* node);
+TreeNode* cast_expression(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* node);
 
-bool is_null_pointer_constant(const CcRun& run, const TreeNode* node);
+bool is_null_pointer_constant(const FrontRun& run, const TreeNode* node);
 bool is_complete(const TypeRec* type);
-bool require_complete(CcRun& run, unsigned context, const TypeRec* type);
+bool require_complete(FrontRun& run, unsigned context, const TypeRec* type);
 // A tag is complete once its body has been read (or its layout gave it
 // a size).
 bool tag_complete(const TypeRec* type);
@@ -127,18 +127,18 @@ bool tag_complete(const TypeRec* type);
 enum class Severity : uint8_t { kWarning, kError };
 // Variants 0, 1, 3, 4, 5: plain, integral, arithmetic, void, compatible
 // types required.
-void report_type_combination(CcRun& run, const TypeRec* left, const TypeRec* right, unsigned op,
+void report_type_combination(FrontRun& run, const TypeRec* left, const TypeRec* right, unsigned op,
                              Severity severity, unsigned variant);
 
 // The spelling of an operator kind for %O ("+" for binary+ and unary+).
 const char* operator_spelling(unsigned kind);
 // The implicit address of an array or a function (decay).
-TreeNode* implicit_address(CcRun& run, TreeNode* node);
+TreeNode* implicit_address(FrontRun& run, TreeNode* node);
 // The integer type of a pointer's size: `unsigned long' far, `unsigned
 // short' near.
-TypeRec* pointer_integer_type(CcRun& run, const TypeRec* pointer);
+TypeRec* pointer_integer_type(FrontRun& run, const TypeRec* pointer);
 // The same pointer type, pointing to far.
-TypeRec* far_pointer_of(CcRun& run, TypeRec* pointer);
-TreeNode* int_constant_node(CcRun& run, TypeRec* type, int64_t value);
+TypeRec* far_pointer_of(FrontRun& run, TypeRec* pointer);
+TreeNode* int_constant_node(FrontRun& run, TypeRec* type, int64_t value);
 
 }  // namespace cc

@@ -7,7 +7,7 @@
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/declarator_shared.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -63,17 +63,17 @@ constexpr ErrorRow kErrorRows[] = {
     {kSerrDataTypes, m::kDifferentDataTypes},
 };
 
-DeclSpecRec* new_record(CcRun& run) {
+DeclSpecRec* new_record(FrontRun& run) {
   auto* rec = static_cast<DeclSpecRec*>(temp_zalloc_host(run.pools, sizeof(DeclSpecRec)));
   rec->rec_tag = kTagDeclSpec;
   return rec;
 }
 
-bool valid_combination(const CcRun& run, uint32_t bits) { return spec_combo_lookup(run.types, bits) != kTyError; }
+bool valid_combination(const FrontRun& run, uint32_t bits) { return spec_combo_lookup(run.types, bits) != kTyError; }
 
 // A qualifier list with one more: the repeated-qualifier warning and the
 // two memory-space conflicts, in which the later one is not taken.
-uint16_t add_qualifier(CcRun& run, uint16_t list, uint16_t bit) {
+uint16_t add_qualifier(FrontRun& run, uint16_t list, uint16_t bit) {
   if (list & bit) {
     for (const QualifierRow& row : kQualifierRows)
       if (row.bit == bit) diag_warn(run, row.repeated);
@@ -91,7 +91,7 @@ uint16_t add_qualifier(CcRun& run, uint16_t list, uint16_t bit) {
 }
 
 // Two sets of basic type specifiers: `rest` takes `bits` or an error bit.
-void merge_basic(CcRun& run, uint32_t bits, DeclSpecRec* rest) {
+void merge_basic(FrontRun& run, uint32_t bits, DeclSpecRec* rest) {
   const uint32_t held = rest->spec_bits & kSpecBasicMask;
   if ((bits & kSpecLong) && (held & kSpecLongLong)) {
     rest->serr |= kSerrLong;
@@ -123,7 +123,7 @@ void merge_basic(CcRun& run, uint32_t bits, DeclSpecRec* rest) {
 
 // A typedef name modified by basic specifiers, under the setting that
 // accepts it: the typedef's specifier bits and the new ones combined.
-void merge_obsolete_typedef(CcRun& run, const TypeRec* typedef_type, uint32_t bits, DeclSpecRec* rest) {
+void merge_obsolete_typedef(FrontRun& run, const TypeRec* typedef_type, uint32_t bits, DeclSpecRec* rest) {
   const uint32_t both = (typedef_type->spec_bits & kSpecBasicMask) | bits;
   if (!valid_combination(run, both)) {
     diag_error(run, m::kObsoleteTypedefInvalid);
@@ -138,7 +138,7 @@ void merge_obsolete_typedef(CcRun& run, const TypeRec* typedef_type, uint32_t bi
   rest->stype = nullptr;
 }
 
-TypeRec* basic_type(CcRun& run, DeclSpecRec* rec, bool& failed) {
+TypeRec* basic_type(FrontRun& run, DeclSpecRec* rec, bool& failed) {
   const uint32_t bits = rec->spec_bits & kSpecBasicMask;
   unsigned kind = spec_combo_lookup(run.types, bits);
   if (kind == kTyError) {
@@ -161,7 +161,7 @@ TypeRec* basic_type(CcRun& run, DeclSpecRec* rec, bool& failed) {
 
 // The typedef's type with the written qualifiers added; a qualifier it
 // already has is worth a warning. The result keeps the typedef's name.
-TypeRec* typedef_type(CcRun& run, DeclSpecRec* rec) {
+TypeRec* typedef_type(FrontRun& run, DeclSpecRec* rec) {
   TypeRec* type = rec->typedef_type;
   if (!rec->squals) return type;
   // The qualifiers of an array are its element's, of a function its
@@ -181,7 +181,7 @@ TypeRec* typedef_type(CcRun& run, DeclSpecRec* rec) {
 
 }  // namespace
 
-DeclSpecRec* spec_error_record(CcRun& run) {
+DeclSpecRec* spec_error_record(FrontRun& run) {
   DeclSpecState& s = run.specs;
   if (!s.error) {
     s.error = static_cast<DeclSpecRec*>(perm_zalloc_host(run.pools, sizeof(DeclSpecRec)));
@@ -192,34 +192,34 @@ DeclSpecRec* spec_error_record(CcRun& run) {
   return s.error;
 }
 
-bool spec_is_error(CcRun& run, const DeclSpecRec* rec) { return !rec || rec == spec_error_record(run); }
+bool spec_is_error(FrontRun& run, const DeclSpecRec* rec) { return !rec || rec == spec_error_record(run); }
 
-DeclSpecRec* spec_default_int(CcRun& run) {
+DeclSpecRec* spec_default_int(FrontRun& run) {
   DeclSpecRec* rec = new_record(run);
   rec->spec_bits = kSpecInt;
   rec->stype = run.types.t_int;
   return rec;
 }
 
-DeclSpecRec* spec_new_sclass(CcRun& run, intptr_t sclass) {
+DeclSpecRec* spec_new_sclass(FrontRun& run, intptr_t sclass) {
   DeclSpecRec* rec = new_record(run);
   rec->sclass = static_cast<uint8_t>(sclass);
   return rec;
 }
 
-DeclSpecRec* spec_new_type(CcRun& run, intptr_t bits) {
+DeclSpecRec* spec_new_type(FrontRun& run, intptr_t bits) {
   DeclSpecRec* rec = new_record(run);
   rec->spec_bits = static_cast<uint32_t>(bits);
   return rec;
 }
 
-DeclSpecRec* spec_new_qual(CcRun& run, intptr_t qual) {
+DeclSpecRec* spec_new_qual(FrontRun& run, intptr_t qual) {
   DeclSpecRec* rec = new_record(run);
   rec->squals = static_cast<uint16_t>(qual);
   return rec;
 }
 
-DeclSpecRec* spec_typedef_name(CcRun& run, IdentRec* name) {
+DeclSpecRec* spec_typedef_name(FrontRun& run, IdentRec* name) {
   const SymbolRec* sym = name ? ident_visible(name) : nullptr;
   if (!sym || !sym->type || sym->type->kind == kTyError) return spec_error_record(run);
   DeclSpecRec* rec = new_record(run);
@@ -228,7 +228,7 @@ DeclSpecRec* spec_typedef_name(CcRun& run, IdentRec* name) {
   return rec;
 }
 
-DeclSpecRec* spec_add_sclass(CcRun& run, intptr_t sclass, DeclSpecRec* rest) {
+DeclSpecRec* spec_add_sclass(FrontRun& run, intptr_t sclass, DeclSpecRec* rest) {
   if (spec_is_error(run, rest)) return spec_error_record(run);
   if (rest->sclass == sclass)
     rest->serr |= kSerrDuplicateStorage;
@@ -239,17 +239,17 @@ DeclSpecRec* spec_add_sclass(CcRun& run, intptr_t sclass, DeclSpecRec* rest) {
   return rest;
 }
 
-DeclSpecRec* spec_add_qual(CcRun& run, intptr_t qual, DeclSpecRec* rest) {
+DeclSpecRec* spec_add_qual(FrontRun& run, intptr_t qual, DeclSpecRec* rest) {
   if (spec_is_error(run, rest)) return spec_error_record(run);
   rest->squals = add_qualifier(run, rest->squals, static_cast<uint16_t>(qual));
   return rest;
 }
 
-intptr_t qualifier_add(CcRun& run, intptr_t list, intptr_t qual) {
+intptr_t qualifier_add(FrontRun& run, intptr_t list, intptr_t qual) {
   return add_qualifier(run, static_cast<uint16_t>(list), static_cast<uint16_t>(qual));
 }
 
-DeclSpecRec* spec_merge(CcRun& run, DeclSpecRec* first, DeclSpecRec* rest) {
+DeclSpecRec* spec_merge(FrontRun& run, DeclSpecRec* first, DeclSpecRec* rest) {
   if (spec_is_error(run, first) || spec_is_error(run, rest)) return spec_error_record(run);
   const uint32_t held_basic = rest->spec_bits & kSpecBasicMask, held_tag = rest->spec_bits & kTagSpecBits;
   if (first->typedef_type) {
@@ -295,7 +295,7 @@ DeclSpecRec* spec_merge(CcRun& run, DeclSpecRec* first, DeclSpecRec* rest) {
   return rest;
 }
 
-DeclSpecRec* spec_finish(CcRun& run, DeclSpecRec* spec) {
+DeclSpecRec* spec_finish(FrontRun& run, DeclSpecRec* spec) {
   if (spec_is_error(run, spec)) return spec_error_record(run);
   if (spec->typedef_type) {
     spec->stype = typedef_type(run, spec);
@@ -315,7 +315,7 @@ DeclSpecRec* spec_finish(CcRun& run, DeclSpecRec* spec) {
   return spec;
 }
 
-void spec_report_named(CcRun& run, DeclSpecRec* spec, const char* name) {
+void spec_report_named(FrontRun& run, DeclSpecRec* spec, const char* name) {
   if (spec_is_error(run, spec) || spec->reported) return;
   spec->reported = true;
   const char* shown = name ? name : "(noname)";
@@ -327,15 +327,15 @@ void spec_report_named(CcRun& run, DeclSpecRec* spec, const char* name) {
     }
 }
 
-void spec_report(CcRun& run, DeclSpecRec* spec) { spec_report_named(run, spec, nullptr); }
+void spec_report(FrontRun& run, DeclSpecRec* spec) { spec_report_named(run, spec, nullptr); }
 
-void spec_push(CcRun& run, DeclSpecRec* spec) {
+void spec_push(FrontRun& run, DeclSpecRec* spec) {
   std::vector<DeclSpecRec*>& stack = run.specs.stack;
   if (stack.size() == stack.capacity()) stack.reserve(stack.capacity() + kStackStep);
   stack.push_back(spec);
 }
 
-DeclSpecRec* spec_pop(CcRun& run) {
+DeclSpecRec* spec_pop(FrontRun& run) {
   std::vector<DeclSpecRec*>& stack = run.specs.stack;
   if (stack.empty()) return nullptr;
   DeclSpecRec* top = stack.back();
@@ -343,12 +343,12 @@ DeclSpecRec* spec_pop(CcRun& run) {
   return top;
 }
 
-DeclSpecRec* spec_top(CcRun& run) {
+DeclSpecRec* spec_top(FrontRun& run) {
   const std::vector<DeclSpecRec*>& stack = run.specs.stack;
   return stack.empty() ? nullptr : stack.back();
 }
 
-void spec_stack_clear(CcRun& run) {
+void spec_stack_clear(FrontRun& run) {
   run.specs.stack.clear();
   run.specs.list_depths.clear();
 }

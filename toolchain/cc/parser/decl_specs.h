@@ -23,7 +23,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TreeNode;
 
 struct DeclSpecRec {
@@ -61,20 +61,20 @@ struct DeclSpecState {
 
 // A record holding `int` and nothing else: declarations written without
 // specifiers.
-DeclSpecRec* spec_default_int(CcRun& run);
+DeclSpecRec* spec_default_int(FrontRun& run);
 
 // The declarator's symbol with its full type and the specifiers' storage
 // class, or nullptr after a message.
-SymbolRec* declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator);
+SymbolRec* declarator_finish(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator);
 // The same for the declarator of a function definition: an old-style
 // identifier list stays on the function type.
-SymbolRec* definition_declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator);
+SymbolRec* definition_declarator_finish(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator);
 
 // After an accepted initializer (the initializer code calls it): a
 // block-scope `extern` declaration with one is worth a warning.
-void extern_initializer_check(CcRun& run, const SymbolRec* sym);
+void extern_initializer_check(FrontRun& run, const SymbolRec* sym);
 
 // The declarator's symbol (nullptr for an abstract one or the error node).
-SymbolRec* declarator_symbol(const CcRun& run, const TreeNode* declarator);
+SymbolRec* declarator_symbol(const FrontRun& run, const TreeNode* declarator);
 
 }  // namespace cc

@@ -11,7 +11,7 @@
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -30,24 +30,24 @@ uint16_t object_quals(const TypeRec* t) {
 }
 
 void hook_redeclared_types(void* context, const SymbolRec* old, const SymbolRec* sym) {
-  CcRun& run = *static_cast<CcRun*>(context);
+  FrontRun& run = *static_cast<FrontRun*>(context);
   if (types_compatible(run, old->type, sym->type, 2) != kCompatible) type_mismatch(run, old, sym, false);
 }
 
 std::string hook_type_text(void* context, const TypeRec* type) {
-  return type_text(*static_cast<const CcRun*>(context), type);
+  return type_text(*static_cast<const FrontRun*>(context), type);
 }
 
 }  // namespace
 
-void declarations_init(CcRun& run) {
+void declarations_init(FrontRun& run) {
   run.decls = DeclarationState{};
   run.scopes.hooks.context = &run;
   run.scopes.hooks.redeclared_types = hook_redeclared_types;
   run.scopes.hooks.type_text = hook_type_text;
 }
 
-SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init) {
+SymbolRec* declare(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init) {
   if (!declarator || declarator == run.trees.error) return nullptr;
   SymbolRec* sym = declarator_finish(run, spec, declarator);
   if (!sym) return nullptr;
@@ -59,7 +59,7 @@ SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has
   return declare_symbol(run, sym, has_init);
 }
 
-SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init) {
+SymbolRec* declare_symbol(FrontRun& run, SymbolRec* sym, bool has_init) {
   const int32_t level = run.scopes.level;
   sym->decl_level = level;
   if (is_aggregate(sym->type)) sym->sflags |= kSymSet;
@@ -70,7 +70,7 @@ SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init) {
   return declare_at(run, sym, has_init);
 }
 
-SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init) {
+SymbolRec* declare_at(FrontRun& run, SymbolRec* sym, bool has_init) {
   const unsigned scope = current_scope_code(run.scopes);
   if (!resolve_storage(run, run.scopes.level, scope, sym, kDeclContextDeclaration, has_init)) return nullptr;
   if (sym->sclass == kScTypedef) return declare_typedef(run, sym);
@@ -105,7 +105,7 @@ SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init) {
 namespace {
 
 // A block-scope extern names the file-scope entity of its name.
-void share_file_scope_entity(CcRun& run, SymbolRec* sym) {
+void share_file_scope_entity(FrontRun& run, SymbolRec* sym) {
   SymbolRec* g = sym->ident ? sym->ident->global_sym : nullptr;
   if (!g) return;
   if (types_compatible(run, g->type, sym->type, 5) != kCompatible)
@@ -116,7 +116,7 @@ void share_file_scope_entity(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-SymbolRec* enter_decl(CcRun& run, SymbolRec* sym) {
+SymbolRec* enter_decl(FrontRun& run, SymbolRec* sym) {
   ScopeState& s = run.scopes;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   SymbolRec* old = sym->ident ? ident_visible(sym->ident) : nullptr;
@@ -142,7 +142,7 @@ SymbolRec* enter_decl(CcRun& run, SymbolRec* sym) {
   return sym;
 }
 
-void hide_warnings(CcRun& run, const SymbolRec* old, SymbolRec* sym) {
+void hide_warnings(FrontRun& run, const SymbolRec* old, SymbolRec* sym) {
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   if (old->decl_level == 1 && sym->decl_level == 2) {
     decl_warning(run, m::kHidesParameter, {name_of(run, sym)});
@@ -153,7 +153,7 @@ void hide_warnings(CcRun& run, const SymbolRec* old, SymbolRec* sym) {
   }
 }
 
-SymbolRec* declare_typedef(CcRun& run, SymbolRec* sym) {
+SymbolRec* declare_typedef(FrontRun& run, SymbolRec* sym) {
   ScopeState& s = run.scopes;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   sym->sym_kind = kSymTypeName;
@@ -186,7 +186,7 @@ SymbolRec* declare_typedef(CcRun& run, SymbolRec* sym) {
   return entered;
 }
 
-bool compute_size(CcRun& run, SymbolRec* sym, int context) {
+bool compute_size(FrontRun& run, SymbolRec* sym, int context) {
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   if (sym->type && sym->type->kind == kTyVoid) {
     decl_error(run, m::kVoidTypeSpecified, {context, name_of(run, sym)});
@@ -199,7 +199,7 @@ bool compute_size(CcRun& run, SymbolRec* sym, int context) {
 namespace {
 
 // The element chain of an array: an inner array needs its dimension.
-bool array_check(CcRun& run, SymbolRec* sym) {
+bool array_check(FrontRun& run, SymbolRec* sym) {
   for (const TypeRec* t = sym->type; t && t->kind == kTyArray; t = t->base) {
     const TypeRec* element = t->base;
     if (!element) break;
@@ -216,7 +216,7 @@ bool array_check(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized) {
+bool allocate_object(FrontRun& run, SymbolRec* sym, bool initialized) {
   if (sym->sym_kind != kSymObject || is_error_type(sym->type)) return true;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   if (!initialized) {
@@ -247,7 +247,7 @@ bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized) {
   return true;
 }
 
-CntRec* array_bound(CcRun& run, TreeNode* expression) {
+CntRec* array_bound(FrontRun& run, TreeNode* expression) {
   if (!expression || expression == run.trees.error) {
     decl_error(run, m::kSubscriptConstantInvalid);
     return nullptr;

@@ -11,7 +11,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct DeclSpecRec;
 struct TreeNode;
 
@@ -34,43 +34,43 @@ enum Redeclaration : int {
 inline constexpr int kDeclContextDeclaration = 1, kDeclContextVariable = 5, kDeclContextParameter = 6;
 
 // The scope code's callbacks and the state of a new unit.
-void declarations_init(CcRun& run);
+void declarations_init(FrontRun& run);
 
 // One init-declarator: the specifiers joined to the declarator, then
 // declare_symbol. The symbol an initializer applies to, or nullptr.
-SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init);
-SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init);
+SymbolRec* declare(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init);
+SymbolRec* declare_symbol(FrontRun& run, SymbolRec* sym, bool has_init);
 // File scope and blocks.
-SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init);
+SymbolRec* declare_at(FrontRun& run, SymbolRec* sym, bool has_init);
 // The symbol the declaration stands for once checked against the visible
 // declaration of its name, or nullptr after an error.
-SymbolRec* enter_decl(CcRun& run, SymbolRec* sym);
-void hide_warnings(CcRun& run, const SymbolRec* old, SymbolRec* sym);
-SymbolRec* declare_typedef(CcRun& run, SymbolRec* sym);
+SymbolRec* enter_decl(FrontRun& run, SymbolRec* sym);
+void hide_warnings(FrontRun& run, const SymbolRec* old, SymbolRec* sym);
+SymbolRec* declare_typedef(FrontRun& run, SymbolRec* sym);
 
 // Redeclarations; `old` is the visible earlier declaration.
-int compare_redeclaration(CcRun& run, SymbolRec* old, SymbolRec* sym);
-int merge_linkage(CcRun& run, SymbolRec* old, SymbolRec* sym, bool same);
+int compare_redeclaration(FrontRun& run, SymbolRec* old, SymbolRec* sym);
+int merge_linkage(FrontRun& run, SymbolRec* old, SymbolRec* sym, bool same);
 // The composite of the two types, or nullptr after the mismatch error.
-TypeRec* merge_types(CcRun& run, SymbolRec* old, SymbolRec* sym);
+TypeRec* merge_types(FrontRun& run, SymbolRec* old, SymbolRec* sym);
 // `old` goes on standing for both.
-void merge_symbols(CcRun& run, SymbolRec* sym, SymbolRec* old);
-int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym);
-TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym);
+void merge_symbols(FrontRun& run, SymbolRec* sym, SymbolRec* old);
+int compare_functions(FrontRun& run, SymbolRec* old, SymbolRec* sym);
+TypeRec* merge_function_types(FrontRun& run, SymbolRec* old, SymbolRec* sym);
 
 // The size from the type; false after the void-type error.
-bool compute_size(CcRun& run, SymbolRec* sym, int context);
+bool compute_size(FrontRun& run, SymbolRec* sym, int context);
 // The allocation check at the end of a declarator.
-bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized);
+bool allocate_object(FrontRun& run, SymbolRec* sym, bool initialized);
 // A dimension expression's bound, or nullptr after a message.
-CntRec* array_bound(CcRun& run, TreeNode* expression);
+CntRec* array_bound(FrontRun& run, TreeNode* expression);
 
 // type: the enumeration's. value: the enumerator's constant expression,
 // its implicit value made by the caller, or the error node.
-SymbolRec* declare_enumerator(CcRun& run, IdentRec* ident, TreeNode* value, TypeRec* type);
-TreeNode* undeclared(CcRun& run, TreeNode* node);
-SymbolRec* implicit_function(CcRun& run, IdentRec* ident);
+SymbolRec* declare_enumerator(FrontRun& run, IdentRec* ident, TreeNode* value, TypeRec* type);
+TreeNode* undeclared(FrontRun& run, TreeNode* node);
+SymbolRec* implicit_function(FrontRun& run, IdentRec* ident);
 
-void end_of_unit(CcRun& run);
+void end_of_unit(FrontRun& run);
 
 }  // namespace cc

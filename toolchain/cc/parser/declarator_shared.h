@@ -13,23 +13,23 @@ inline constexpr uint32_t kTagSpecBits = kSpecStruct | kSpecUnion | 0x400 | 0x80
 // A struct or union whose tag was declared inside a block.
 bool of_block_scope(const TypeRec* type);
 
-void diag_warn(CcRun& run, uint16_t number, const DiagArgs& args = {});
-void diag_error(CcRun& run, uint16_t number, const DiagArgs& args = {});
+void diag_warn(FrontRun& run, uint16_t number, const DiagArgs& args = {});
+void diag_error(FrontRun& run, uint16_t number, const DiagArgs& args = {});
 
 // The shared record of an erroneous specifier list; a missing record
 // counts as one.
-DeclSpecRec* spec_error_record(CcRun& run);
-bool spec_is_error(CcRun& run, const DeclSpecRec* rec);
+DeclSpecRec* spec_error_record(FrontRun& run);
+bool spec_is_error(FrontRun& run, const DeclSpecRec* rec);
 // The error bits' messages, once a record, naming the declarator
 // ("(noname)" for nullptr).
-void spec_report_named(CcRun& run, DeclSpecRec* spec, const char* name);
+void spec_report_named(FrontRun& run, DeclSpecRec* spec, const char* name);
 
 // Arrays are passed as pointers to their element, functions as pointers
 // to them.
-TypeRec* adjusted_parameter_type(CcRun& run, TypeRec* type);
+TypeRec* adjusted_parameter_type(FrontRun& run, TypeRec* type);
 
 // The node of a declarator with no derived type yet.
-TreeNode* declarator_node(CcRun& run, SymbolRec* sym);
+TreeNode* declarator_node(FrontRun& run, SymbolRec* sym);
 // The innermost derived level of a declarator, whose base is still empty.
 TypeRec* declarator_hole(const TreeNode* declarator);
 // Puts `level` (a derived type whose innermost level is `inner`) inside
@@ -43,6 +43,6 @@ struct FinishContext {
   bool cast = false;        // a type name: no local-variable placement, no W1272
   bool member = false;      // a struct or union member: no local-variable placement
 };
-TypeRec* finish_type(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how);
+TypeRec* finish_type(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how);
 
 }  // namespace cc

@@ -11,7 +11,7 @@
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -32,7 +32,7 @@ bool old_style_list(const TypeRec* function) {
 // The same type without `bits`. A level the declarator made is its own
 // and changes in place; a shared one (the specifiers' type and what is
 // under it) is made anew, keeping a typedef's name.
-TypeRec* strip(CcRun& run, TypeRec* t, uint16_t bits, bool owned) {
+TypeRec* strip(FrontRun& run, TypeRec* t, uint16_t bits, bool owned) {
   if (!(t->quals & bits)) return t;
   const auto quals = static_cast<uint16_t>(t->quals & ~bits);
   if (owned) {
@@ -49,7 +49,7 @@ TypeRec* strip(CcRun& run, TypeRec* t, uint16_t bits, bool owned) {
 }
 
 // The dimension of an array level, when it is a known constant.
-bool constant_dimension(const CcRun& run, const TypeRec* array, uint64_t& count) {
+bool constant_dimension(const FrontRun& run, const TypeRec* array, uint64_t& count) {
   const auto* dim = static_cast<const TreeNode*>(array->upper);
   if (!dim || dim == run.trees.error || dim->node_kind != kNodeIntConst || !dim->first) return false;
   count = static_cast<uint64_t>(const_int_value(static_cast<const CntRec*>(dim->first)));
@@ -66,7 +66,7 @@ bool sized_without_tag(const TypeRec* t) {
 // element's size above the largest unsigned int is refused. The size of
 // what the declarator was joined to is asked for once, so that a deep
 // declarator costs one step a level.
-bool arrays_fit(CcRun& run, const std::vector<TypeRec*>& owned, const TypeRec* base) {
+bool arrays_fit(FrontRun& run, const std::vector<TypeRec*>& owned, const TypeRec* base) {
   bool known = false;
   uint64_t bytes = 0;
   if (sized_without_tag(base)) {
@@ -100,7 +100,7 @@ bool defined_here(const DeclSpecRec* spec, const TypeRec* t) {
 }
 
 struct Walk {
-  CcRun& run;
+  FrontRun& run;
   DeclSpecRec* spec;
   const SymbolRec* sym;
   const FinishContext& how;
@@ -113,7 +113,7 @@ std::string name_of(const Walk& w) { return sym_name(w.run.diag, w.sym); }
 // false after an error that leaves the declaration without a type. The
 // level may be replaced through `slot`.
 bool check_level(Walk& w, TypeRec* p, TypeRec*& slot, bool owned, bool top) {
-  CcRun& run = w.run;
+  FrontRun& run = w.run;
   TypeRec* t = slot;
   if (p && p->kind == kTyArray) {
     if (t->kind == kTyFunction) {
@@ -167,7 +167,7 @@ bool check_level(Walk& w, TypeRec* p, TypeRec*& slot, bool owned, bool top) {
 // __far and __near on a local variable itself: dropped. An array's
 // qualifiers are its element's.
 void local_placement(Walk& w, TypeRec*& top, size_t owned_levels) {
-  CcRun& run = w.run;
+  FrontRun& run = w.run;
   if (w.how.cast || w.how.member || run.scopes.level == 0) return;
   const uint8_t sclass = w.spec->sclass;
   if (sclass == kScExtern || sclass == kScStatic || sclass == kScTypedef) return;
@@ -190,15 +190,15 @@ bool of_block_scope(const TypeRec* t) {
   return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
 }
 
-void diag_warn(CcRun& run, uint16_t number, const DiagArgs& args) {
+void diag_warn(FrontRun& run, uint16_t number, const DiagArgs& args) {
   run.diag.warning_of(number, args);
 }
 
-void diag_error(CcRun& run, uint16_t number, const DiagArgs& args) {
+void diag_error(FrontRun& run, uint16_t number, const DiagArgs& args) {
   run.diag.error_of(number, args);
 }
 
-TreeNode* declarator_node(CcRun& run, SymbolRec* sym) {
+TreeNode* declarator_node(FrontRun& run, SymbolRec* sym) {
   TreeNode* n = node_alloc(run.trees, kNodeDeclaration);
   n->node_kind = kNodeDeclaration;
   n->first = sym;
@@ -215,12 +215,12 @@ void declarator_wrap(TreeNode* declarator, TypeRec* level, TypeRec* inner) {
   declarator->set_third(inner);
 }
 
-SymbolRec* declarator_symbol(const CcRun& run, const TreeNode* declarator) {
+SymbolRec* declarator_symbol(const FrontRun& run, const TreeNode* declarator) {
   if (!declarator || declarator == run.trees.error || declarator->node_kind != kNodeDeclaration) return nullptr;
   return static_cast<SymbolRec*>(declarator->first);
 }
 
-TypeRec* finish_type(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how) {
+TypeRec* finish_type(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how) {
   if (declarator == run.trees.error) return nullptr;
   if (!spec) spec = spec_default_int(run);
   if (spec_is_error(run, spec) || !spec->stype) return nullptr;
@@ -267,7 +267,7 @@ TypeRec* finish_type(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const 
 
 namespace {
 
-SymbolRec* finish_symbol(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how) {
+SymbolRec* finish_symbol(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how) {
   SymbolRec* sym = declarator_symbol(run, declarator);
   if (!sym) return nullptr;
   TypeRec* type = finish_type(run, spec, declarator, how);
@@ -282,11 +282,11 @@ SymbolRec* finish_symbol(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, co
 
 }  // namespace
 
-SymbolRec* declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
+SymbolRec* declarator_finish(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   return finish_symbol(run, spec, declarator, FinishContext{});
 }
 
-SymbolRec* definition_declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
+SymbolRec* definition_declarator_finish(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   FinishContext how;
   how.definition = true;
   return finish_symbol(run, spec, declarator, how);
@@ -294,7 +294,7 @@ SymbolRec* definition_declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode*
 
 // Runs before the storage class is resolved: a block's `extern` row
 // refuses every initializer, so afterwards there is no symbol to warn on.
-void extern_initializer_check(CcRun& run, const SymbolRec* sym) {
+void extern_initializer_check(FrontRun& run, const SymbolRec* sym) {
   if (!sym || sym->sclass != kScExtern || run.scopes.level < 2 || !run.sw.warning_group(4)) return;
   diag_warn(run, m::kExternWithInitializer,
             {sym_name(run.diag, sym), scope_name(run.diag, current_scope_code(run.scopes))});

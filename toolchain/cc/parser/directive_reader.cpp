@@ -2,11 +2,11 @@
 
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/lexer.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-DirectiveReader::DirectiveReader(CcRun& run) : run_(run) {}
+DirectiveReader::DirectiveReader(FrontRun& run) : run_(run) {}
 
 int DirectiveReader::c() const { return run_.pragmas.current; }
 

@@ -9,11 +9,11 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 class DirectiveReader {
  public:
-  explicit DirectiveReader(CcRun& run);
+  explicit DirectiveReader(FrontRun& run);
 
   // The current character; '\n' or -1 ends the line.
   int c() const;
@@ -37,11 +37,11 @@ class DirectiveReader {
   std::string read_rest_of_line();
   void skip_line();
 
-  CcRun& run() { return run_; }
+  FrontRun& run() { return run_; }
 
  private:
   bool is_lead_byte(int ch) const;
-  CcRun& run_;
+  FrontRun& run_;
 };
 
 // Digits from the reader's character on; see read_pragma_number.

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/members.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kIntMax = 32767, kIntMin = -32768;
 
-bool is_enumerator(const CcRun& run, const TreeNode* n) {
+bool is_enumerator(const FrontRun& run, const TreeNode* n) {
   return n && n != run.trees.error && n->rec_tag == kTagTree && n->node_kind == kNodeNone;
 }
 
@@ -22,7 +22,7 @@ int32_t value_of(const TreeNode* n) { return static_cast<int32_t>(n->aux); }
 
 }  // namespace
 
-TreeNode* enumerator_make(CcRun& run, IdentRec* name, TreeNode* value) {
+TreeNode* enumerator_make(FrontRun& run, IdentRec* name, TreeNode* value) {
   const BodyFrame* frame = body_open(run);
   TypeRec* type = frame && frame->tag ? frame->tag->type : run.types.t_error;
   SymbolRec* sym = declare_enumerator(run, name, value, type);
@@ -47,7 +47,7 @@ TreeNode* enumerator_make(CcRun& run, IdentRec* name, TreeNode* value) {
   return n;
 }
 
-TreeNode* enumerator_next(CcRun& run, TreeNode* previous, TreeNode* next) {
+TreeNode* enumerator_next(FrontRun& run, TreeNode* previous, TreeNode* next) {
   if (!is_enumerator(run, previous) || !is_enumerator(run, next) || next->extra()[0]) return next;
   int32_t v = value_of(previous);
   if (v >= kIntMax) {

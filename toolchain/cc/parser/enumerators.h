@@ -8,13 +8,13 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct IdentRec;
 struct TreeNode;
 
 // value nullptr for none.
-TreeNode* enumerator_make(CcRun& run, IdentRec* name, TreeNode* value);
+TreeNode* enumerator_make(FrontRun& run, IdentRec* name, TreeNode* value);
 // Gives `next` its value after `previous` unless it has one; answers next.
-TreeNode* enumerator_next(CcRun& run, TreeNode* previous, TreeNode* next);
+TreeNode* enumerator_next(FrontRun& run, TreeNode* previous, TreeNode* next);
 
 }  // namespace cc

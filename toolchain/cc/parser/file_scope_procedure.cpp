@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -16,7 +16,7 @@ constexpr unsigned kOpEfu = 177;
 
 }  // namespace
 
-PudRec* file_scope_procedure(CcRun& run) {
+PudRec* file_scope_procedure(FrontRun& run) {
   IrRecordState& r = run.records;
   // Statements in a row share one procedure; a function defined between
   // them starts a new one, so that the order of the output stays.
@@ -35,7 +35,7 @@ PudRec* file_scope_procedure(CcRun& run) {
   return p;
 }
 
-void file_scope_statement(CcRun& run, TreeNode* stmt) {
+void file_scope_statement(FrontRun& run, TreeNode* stmt) {
   // Only asm statements stand outside functions; after an error nothing
   // is lowered, as for the functions.
   if (!stmt || stmt == run.trees.error || stmt->node_kind != stmt::kNodeAsmStmt || !run.unit ||

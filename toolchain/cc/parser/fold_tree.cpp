@@ -9,7 +9,7 @@
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/tree_rewrites.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -44,7 +44,7 @@ bool folds_floating(unsigned kind) {
 }
 
 // A copy of a binary node over new operands.
-TreeNode* rebuilt(CcRun& run, const TreeNode* like, unsigned kind, TypeRec* type, TreeNode* left, TreeNode* right) {
+TreeNode* rebuilt(FrontRun& run, const TreeNode* like, unsigned kind, TypeRec* type, TreeNode* left, TreeNode* right) {
   TreeNode* n = node_copy(run.trees, like);
   n->node_kind = static_cast<uint8_t>(kind);
   n->type = type;
@@ -55,13 +55,13 @@ TreeNode* rebuilt(CcRun& run, const TreeNode* like, unsigned kind, TypeRec* type
 
 // The folded value of kind over two constant nodes as a node of type, or
 // nullptr when the folding is refused.
-TreeNode* folded_pair(CcRun& run, unsigned kind, TypeRec* type, const TreeNode* a, const TreeNode* b) {
+TreeNode* folded_pair(FrontRun& run, unsigned kind, TypeRec* type, const TreeNode* a, const TreeNode* b) {
   CntRec* c = fold_constants(run, kind, value_of(a), b ? value_of(b) : nullptr);
   if (!c) return nullptr;
   return constant_node(run, type, c);
 }
 
-TreeNode* fold_binary_constants(CcRun& run, TreeNode* n) {
+TreeNode* fold_binary_constants(FrontRun& run, TreeNode* n) {
   TreeNode* a = left_of(n);
   TreeNode* b = right_of(n);
   const unsigned kind = n->node_kind;
@@ -84,7 +84,7 @@ TreeNode* fold_binary_constants(CcRun& run, TreeNode* n) {
 
 // (x op c1) op2 c2 with the constants brought together; n itself when the
 // shape does not fit.
-TreeNode* reassociate(CcRun& run, TreeNode* n) {
+TreeNode* reassociate(FrontRun& run, TreeNode* n) {
   const unsigned kind = n->node_kind;
   TreeNode* inner = left_of(n);
   TreeNode* c2 = right_of(n);
@@ -110,7 +110,7 @@ TreeNode* reassociate(CcRun& run, TreeNode* n) {
 // (T)(a op b) with one constant operand, T an integer type of the
 // operation's size and class: T(a) op T(b), so that the constant meets
 // the constants around it.
-TreeNode* push_conversion(CcRun& run, TreeNode* n) {
+TreeNode* push_conversion(FrontRun& run, TreeNode* n) {
   TreeNode* inner = left_of(n);
   const unsigned op = inner->node_kind;
   if (op != kNodeAdd && op != kNodeSub && op != kNodeMul) return n;
@@ -130,7 +130,7 @@ TreeNode* push_conversion(CcRun& run, TreeNode* n) {
 
 // Under constant evaluation a scaled product (x ± c1) * c2 becomes
 // (x * c2) ± (c1 * c2); the re-folding is not reported.
-TreeNode* distribute(CcRun& run, TreeNode* n) {
+TreeNode* distribute(FrontRun& run, TreeNode* n) {
   if (n->node_kind != kNodeMul || !(n->nflags & kFlagScaled) || !run.sw[Named::kEvalConst]) return n;
   TreeNode* sum = left_of(n);
   TreeNode* c2 = right_of(n);
@@ -174,7 +174,7 @@ SymbolRec* object_address(const TreeNode* n, int64_t& offset) {
 
 // The operands may have been converted to the pointers' integer type
 // already; the offsets are bytes either way.
-TreeNode* address_difference(CcRun& run, TreeNode* n) {
+TreeNode* address_difference(FrontRun& run, TreeNode* n) {
   if (n->node_kind != kNodeSub) return n;
   int64_t a = 0, b = 0;
   SymbolRec* x = object_address(left_of(n), a);
@@ -192,7 +192,7 @@ bool is_null_constant(const TreeNode* n) {
   return is_int_const(n) && const_is_zero(value_of(n));
 }
 
-TreeNode* address_against_null(CcRun& run, TreeNode* n) {
+TreeNode* address_against_null(FrontRun& run, TreeNode* n) {
   if (n->node_kind != kNodeEq && n->node_kind != kNodeNe) return n;
   int64_t offset = 0;
   TreeNode* a = left_of(n);
@@ -204,7 +204,7 @@ TreeNode* address_against_null(CcRun& run, TreeNode* n) {
   return constant_node(run, n->type, n->node_kind == kNodeEq ? run.folds.zero : run.folds.one);
 }
 
-TreeNode* fold_conversion(CcRun& run, TreeNode* n) {
+TreeNode* fold_conversion(FrontRun& run, TreeNode* n) {
   TreeNode* operand = left_of(n);
   if (!operand) return n;
   if (!is_int_const(operand) && !is_float_const(operand)) return push_conversion(run, n);
@@ -219,7 +219,7 @@ TreeNode* fold_conversion(CcRun& run, TreeNode* n) {
   return r;
 }
 
-TreeNode* fold_unary(CcRun& run, TreeNode* n) {
+TreeNode* fold_unary(FrontRun& run, TreeNode* n) {
   TreeNode* operand = left_of(n);
   if (n->node_kind == kNodeNot) {
     if (!is_int_const(operand) || right_of(n)) return n;
@@ -242,7 +242,7 @@ bool is_shift(unsigned kind) { return kind == kNodeShl || kind == kNodeShrSigned
 
 }  // namespace
 
-TreeNode* reassociate_constants(CcRun& run, TreeNode* n) {
+TreeNode* reassociate_constants(FrontRun& run, TreeNode* n) {
   const unsigned kind = n->node_kind;
   if (kind == kNodeComplement) {
     TreeNode* inner = left_of(n);
@@ -288,7 +288,7 @@ TreeNode* reassociate_constants(CcRun& run, TreeNode* n) {
   return n;
 }
 
-TreeNode* fold_tree(CcRun& run, TreeNode* e) {
+TreeNode* fold_tree(FrontRun& run, TreeNode* e) {
   // No expression is no constant either: an absent dimension is [] only
   // when the grammar says so.
   if (!e) return run.trees.error;

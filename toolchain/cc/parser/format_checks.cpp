@@ -9,7 +9,7 @@
 #include "toolchain/cc/parser/builtins.h"
 #include "toolchain/cc/parser/call_messages.h"
 #include "toolchain/cc/parser/conversions.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -53,7 +53,7 @@ static_assert(issues_in_order());
 
 class Warnings : public FormatReport {
  public:
-  Warnings(CcRun& run, std::string name) : run_(run), name_(std::move(name)) {}
+  Warnings(FrontRun& run, std::string name) : run_(run), name_(std::move(name)) {}
   void issue(FormatIssue what, unsigned char conversion, int argument) override {
     const uint16_t number = kIssueMessages[static_cast<size_t>(what)].number;
     switch (what) {
@@ -66,7 +66,7 @@ class Warnings : public FormatReport {
   }
 
  private:
-  CcRun& run_;
+  FrontRun& run_;
   std::string name_;
 };
 
@@ -92,7 +92,7 @@ char value_letter(const TypeRec* t) {
   }
 }
 
-const Checked* checked_call(const CcRun& run, const SymbolRec* callee) {
+const Checked* checked_call(const FrontRun& run, const SymbolRec* callee) {
   if (!callee || !callee->ident) return nullptr;
   for (const Checked& c : kChecked)
     if (callee->ident == known_ident(run, c.which)) return &c;
@@ -114,7 +114,7 @@ char argument_letter(const TypeRec* type, bool pointer_mode) {
   return value_letter(type->base);
 }
 
-bool literal_format(CcRun& run, TreeNode* argument, FormatText* format) {
+bool literal_format(FrontRun& run, TreeNode* argument, FormatText* format) {
   const TreeNode* literal = argument ? address_of_literal(argument) : nullptr;
   if (!literal) return false;
   const auto* c = static_cast<const CntRec*>(literal->first);
@@ -123,7 +123,7 @@ bool literal_format(CcRun& run, TreeNode* argument, FormatText* format) {
   return true;
 }
 
-void check_format_call(CcRun& run, TreeNode* call) {
+void check_format_call(FrontRun& run, TreeNode* call) {
   const auto* function = static_cast<const TreeNode*>(call->first);
   if (!function || function->node_kind != kNodeFunction) return;
   const SymbolRec* callee = node_symbol(function);

@@ -13,11 +13,11 @@
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_name) {
+int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_name) {
   apply_front_end_settings(run);
   DiagState& d = run.diag.state();
   // The counts start with the phase's tables: what the message files

@@ -15,7 +15,7 @@
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/statements.h"
 #include "toolchain/cc/parser/storage_classes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -44,7 +44,7 @@ bool typedef_function_without_list(const DeclSpecRec* spec, const TreeNode* decl
   return t && t->kind == kTyFunction && t->typedef_sym;
 }
 
-TreeNode* statement_here(CcRun& run, unsigned kind, void* first) {
+TreeNode* statement_here(FrontRun& run, unsigned kind, void* first) {
   TreeNode* n = node_make1(run.trees, kind, nullptr, first);
   stmt_set_position(n, stable_file_name(run), run.diag.state().line);
   return n;
@@ -52,7 +52,7 @@ TreeNode* statement_here(CcRun& run, unsigned kind, void* first) {
 
 // Steps 6 and 7 of the head: the visible declaration of the name. False
 // after an error (the definition fails).
-bool check_earlier(CcRun& run, SymbolRec* sym, SymbolRec* old) {
+bool check_earlier(FrontRun& run, SymbolRec* sym, SymbolRec* old) {
   if (old->sflags & kSymBuiltin) decl_warning(run, m::kDefinedButBuiltin, {name_of(run, sym)});
   if (old->sym_kind != kSymFunction) {
     decl_error(run, m::kDifferentDataType, {name_of(run, sym)});
@@ -73,7 +73,7 @@ bool check_earlier(CcRun& run, SymbolRec* sym, SymbolRec* old) {
 // Step 10: the prototype's parameters, bound in the parameter scope. A
 // name given twice in the list had its message there and stays unbound.
 // False when an entry failed.
-bool bind_prototype_parameters(CcRun& run, TreeNode* list) {
+bool bind_prototype_parameters(FrontRun& run, TreeNode* list) {
   bool ok = true;
   for (TreeNode* p = list; p; p = p->next) {
     if (p->node_kind != kNodeParameter) continue;
@@ -102,19 +102,19 @@ bool bind_prototype_parameters(CcRun& run, TreeNode* list) {
 
 }  // namespace
 
-void bind_parameter(CcRun& run, SymbolRec* sym) {
+void bind_parameter(FrontRun& run, SymbolRec* sym) {
   TreeState* const trees = run.scopes.trees;
   run.scopes.trees = nullptr;
   sym_declare_here(run.scopes, sym);
   run.scopes.trees = trees;
 }
 
-const TypeRec* definition_type(const CcRun& run, const SymbolRec* sym) {
+const TypeRec* definition_type(const FrontRun& run, const SymbolRec* sym) {
   const auto it = run.defs.definition_types.find(sym);
   return it == run.defs.definition_types.end() ? nullptr : it->second;
 }
 
-SymbolRec* function_definition_head(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
+SymbolRec* function_definition_head(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   run.scopes.function = nullptr;
   run.defs.pending = nullptr;
   if (!declarator || declarator == run.trees.error) return nullptr;
@@ -203,7 +203,7 @@ namespace {
 
 // A parameter made for a name the definition never declared, or for the
 // hidden variable-argument marker.
-SymbolRec* new_parameter(CcRun& run, TreeNode* entry, IdentRec* ident, bool hidden) {
+SymbolRec* new_parameter(FrontRun& run, TreeNode* entry, IdentRec* ident, bool hidden) {
   SymbolRec* param = sym_new(run.scopes);
   param->ident = ident;
   param->type = run.types.t_int;
@@ -228,7 +228,7 @@ SymbolRec* new_parameter(CcRun& run, TreeNode* entry, IdentRec* ident, bool hidd
 
 // The name of the variable-argument marker: the second reserved name when
 // a declared parameter has taken the first.
-IdentRec* marker_name(CcRun& run, const TreeNode* list) {
+IdentRec* marker_name(FrontRun& run, const TreeNode* list) {
   static constexpr char kFirst[] = "__builtin_va_alist";
   static constexpr char kSecond[] = "*ellipsis*";
   IdentRec* first = ident_enter(run.scopes, run.scopes.ordinary, kFirst, sizeof kFirst - 1);
@@ -242,7 +242,7 @@ IdentRec* marker_name(CcRun& run, const TreeNode* list) {
 // An old-style parameter whose type the default argument promotions
 // change arrives as the promoted type: the body's variable of the
 // declared type is set from that copy first thing.
-void promote_incoming(CcRun& run, TreeNode* entry, SymbolRec* declared, TypeRec* promoted) {
+void promote_incoming(FrontRun& run, TreeNode* entry, SymbolRec* declared, TypeRec* promoted) {
   SymbolRec* copy = sym_copy(run.scopes, declared);
   copy->type = promoted;
   copy->scope_kind = kScopeParam;
@@ -266,7 +266,7 @@ void promote_incoming(CcRun& run, TreeNode* entry, SymbolRec* declared, TypeRec*
   append_statement(run, statement);
 }
 
-void declaration_statement(CcRun& run, SymbolRec* sym) {
+void declaration_statement(FrontRun& run, SymbolRec* sym) {
   if (!sym || !run.scopes.debug_info || !run.trees.stmts.in_function || (sym->sflags & kSymDeclNode)) return;
   TreeNode* n = node_make1(run.trees, kNodeDeclaration, nullptr, sym);
   stmt_set_position(n, sym->decl_file, sym->decl_line);
@@ -275,7 +275,7 @@ void declaration_statement(CcRun& run, SymbolRec* sym) {
 }
 
 // Step 2 of the body start: sizes and storage of the parameters.
-void allocate_parameters(CcRun& run, TreeNode* list, bool prototype) {
+void allocate_parameters(FrontRun& run, TreeNode* list, bool prototype) {
   for (TreeNode* p = list; p; p = p->next) {
     if (p->node_kind != kNodeParameter && p->node_kind != kNodeEllipsis) continue;
     auto* param = static_cast<SymbolRec*>(p->first);
@@ -301,7 +301,7 @@ void allocate_parameters(CcRun& run, TreeNode* list, bool prototype) {
 
 // Step 3: an earlier declaration of the defined function takes the
 // definition's place.
-SymbolRec* take_earlier_place(CcRun& run, SymbolRec* sym) {
+SymbolRec* take_earlier_place(FrontRun& run, SymbolRec* sym) {
   SymbolRec* old = sym->ident ? sym->ident->global_sym : nullptr;
   if (!old || old == sym) return sym;
   const int answer = compare_functions(run, old, sym);
@@ -321,7 +321,7 @@ SymbolRec* take_earlier_place(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-void function_definition_body(CcRun& run, SymbolRec* sym) {
+void function_definition_body(FrontRun& run, SymbolRec* sym) {
   run.defs.pending = nullptr;
   run.defs.unmatched.clear();
   run.defs.list_tail = nullptr;

@@ -18,7 +18,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct DeclSpecRec;
 struct TreeNode;
 
@@ -56,33 +56,33 @@ enum PromotionMode : int {
 
 // The checked head of a definition, or nullptr after a message: then no
 // function is current and the grammar skips the body.
-SymbolRec* function_definition_head(CcRun& run, DeclSpecRec* spec, TreeNode* declarator);
+SymbolRec* function_definition_head(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator);
 // At the body's opening brace (after the old-style declarations).
-void function_definition_body(CcRun& run, SymbolRec* sym);
+void function_definition_body(FrontRun& run, SymbolRec* sym);
 
 // An old-style parameter declaration. The symbol goes into the
 // definition's list: the answer is always nullptr, since the parameters
 // are sized and allocated when the body starts, and take no initializer.
-SymbolRec* declare_param(CcRun& run, SymbolRec* sym, bool has_init);
+SymbolRec* declare_param(FrontRun& run, SymbolRec* sym, bool has_init);
 // The old-style list's entry naming the symbol takes it; false after
 // the redeclaration error.
-bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym);
+bool match_param(FrontRun& run, SymbolRec* def, SymbolRec* sym);
 // A parameter's written storage class; false after E4183C (the caller
 // drops the class).
-bool check_param_class(CcRun& run, SymbolRec* sym, unsigned sclass, unsigned scope);
+bool check_param_class(FrontRun& run, SymbolRec* sym, unsigned sclass, unsigned scope);
 // Every prototype parameter keeps its type under the default argument
 // promotions; the warning and its information line at warning level 4.
-bool promotion_check(CcRun& run, const TreeNode* list, int mode);
+bool promotion_check(FrontRun& run, const TreeNode* list, int mode);
 
 // "extern int  f(char a);" on standard output.
-void print_prototype(CcRun& run, SymbolRec* sym, TreeNode* list);
+void print_prototype(FrontRun& run, SymbolRec* sym, TreeNode* list);
 
 // A parameter bound in the parameter scope. Its declaration statement
 // (kept under -g) waits for the body's start, so that the statements
 // follow the list's order with each promoted copy's assignment first.
-void bind_parameter(CcRun& run, SymbolRec* sym);
+void bind_parameter(FrontRun& run, SymbolRec* sym);
 
 // The definition type of a defined function (nullptr when none).
-const TypeRec* definition_type(const CcRun& run, const SymbolRec* sym);
+const TypeRec* definition_type(const FrontRun& run, const SymbolRec* sym);
 
 }  // namespace cc

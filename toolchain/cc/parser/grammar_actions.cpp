@@ -5,7 +5,7 @@
 #include "toolchain/cc/parser/parse_driver.h"
 #include "toolchain/cc/parser/tokens.h"
 #include "toolchain/cc/parser/types.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace {
@@ -17,19 +17,19 @@ constexpr intptr_t kOpOrOr = 20, kOpAndAnd = 21, kOpMultiply = 32, kOpOr = 33, k
                    kOpAnd = 35, kOpAdd = 36, kOpSubtract = 37, kOpAddress = 43, kOpIndirect = 44,
                    kOpPlus = 45, kOpNegate = 46, kOpComplement = 47, kOpNot = 48;
 
-bool mode_c(const CcRun& run) { return run.opt.language == 'C'; }
+bool mode_c(const FrontRun& run) { return run.opt.language == 'C'; }
 
-void warn(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
+void warn(FrontRun& run, uint16_t number, const DiagArgs& args = {}) {
   run.diag.warning_of(number, args);
 }
-void error(CcRun& run, uint16_t number) { run.diag.error_of(number); }
+void error(FrontRun& run, uint16_t number) { run.diag.error_of(number); }
 
 // The lexer gives a typedef name's token only while this is on.
-void typedef_names(CcRun& run, bool recognised) { run.lex.typedef_check = recognised; }
+void typedef_names(FrontRun& run, bool recognised) { run.lex.typedef_check = recognised; }
 
 // The family's keywords among the qualifiers are accepted silently except
 // in language mode C.
-void qualifier_keyword_check(CcRun& run, intptr_t qual) {
+void qualifier_keyword_check(FrontRun& run, intptr_t qual) {
   if (!mode_c(run)) return;
   struct Row {
     uint16_t bit;
@@ -46,7 +46,7 @@ void qualifier_keyword_check(CcRun& run, intptr_t qual) {
 }
 
 // Only `restrict`, and that only with Lrestrict, may qualify an array.
-void array_qualifier_check(CcRun& run, intptr_t quals) {
+void array_qualifier_check(FrontRun& run, intptr_t quals) {
   const bool restrict_allowed = run.sw[Named::kRestrict] != 0;
   if ((quals & ~intptr_t{kQualRestrict}) != 0 || ((quals & kQualRestrict) && !restrict_allowed))
     error(run, m::kArrayQualifierInvalid);
@@ -63,7 +63,7 @@ void leave_statements(GrammarState& g) {
 }  // namespace
 
 ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, GrammarValue* result) {
-  CcRun& run = g.run;
+  FrontRun& run = g.run;
   TreeNode* const error_node = run.trees.error;
   GrammarValue& r = *result;
   switch (rule) {

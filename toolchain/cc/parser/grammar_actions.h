@@ -6,7 +6,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TokenSource;
 struct DeclSpecRec;
 struct IdentRec;
@@ -23,7 +23,7 @@ union GrammarValue {
 static_assert(sizeof(GrammarValue) == sizeof(void*));
 
 struct GrammarState {
-  CcRun& run;
+  FrontRun& run;
   const TokenSource& source;
   int loop_depth = 0;
   int switch_depth = 0;

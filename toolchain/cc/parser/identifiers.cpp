@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint8_t kNodeUndeclared = 4;
 
-TreeNode* symbol_node(CcRun& run, SymbolRec* sym) {
+TreeNode* symbol_node(FrontRun& run, SymbolRec* sym) {
   TypeRec* t = sym->type;
   if (sym->sym_kind == kSymEnumerator) {
     auto* value = static_cast<CntRec*>(sym->init);
@@ -31,7 +31,7 @@ TreeNode* symbol_node(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-TreeNode* identifier_expression(CcRun& run, IdentRec* name) {
+TreeNode* identifier_expression(FrontRun& run, IdentRec* name) {
   if (!name) return run.trees.error;
   if (SymbolRec* sym = ident_visible(name)) {
     if (!sym->type || sym->type->kind == kTyError) return run.trees.error;
@@ -46,7 +46,7 @@ TreeNode* identifier_expression(CcRun& run, IdentRec* name) {
   return symbol_node(run, implicit_function(run, name));
 }
 
-TreeNode* ident_node(CcRun& run, IdentRec* name) {
+TreeNode* ident_node(FrontRun& run, IdentRec* name) {
   TreeNode* n = node_alloc_perm(run.trees, kNodeIdent);
   n->node_kind = kNodeIdent;
   n->first = name;

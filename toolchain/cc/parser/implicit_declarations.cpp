@@ -5,13 +5,13 @@
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-SymbolRec* symbol_here(CcRun& run, IdentRec* ident) {
+SymbolRec* symbol_here(FrontRun& run, IdentRec* ident) {
   SymbolRec* sym = sym_new(run.scopes);
   sym->ident = ident;
   sym->decl_file = stable_file_name(run);
@@ -21,7 +21,7 @@ SymbolRec* symbol_here(CcRun& run, IdentRec* ident) {
 
 }  // namespace
 
-SymbolRec* declare_enumerator(CcRun& run, IdentRec* ident, TreeNode* value, TypeRec* type) {
+SymbolRec* declare_enumerator(FrontRun& run, IdentRec* ident, TreeNode* value, TypeRec* type) {
   ScopeState& s = run.scopes;
   const std::string name = ident_text(run.diag, ident);
   CntRec* constant = zero_const(run.ir, run.types.t_int->ir_kind);
@@ -64,7 +64,7 @@ SymbolRec* declare_enumerator(CcRun& run, IdentRec* ident, TreeNode* value, Type
   return entered;
 }
 
-TreeNode* undeclared(CcRun& run, TreeNode* node) {
+TreeNode* undeclared(FrontRun& run, TreeNode* node) {
   if (!node || node->node_kind != 4) return node;
   auto* ident = static_cast<IdentRec*>(node->first);
   decl_error(run, m::kUndeclaredIdentifier, {ident_text(run.diag, ident)});
@@ -83,7 +83,7 @@ TreeNode* undeclared(CcRun& run, TreeNode* node) {
   return run.trees.error;
 }
 
-SymbolRec* implicit_function(CcRun& run, IdentRec* ident) {
+SymbolRec* implicit_function(FrontRun& run, IdentRec* ident) {
   ScopeState& s = run.scopes;
   // Bound at file scope, where it outlives the block it was called in.
   SymbolRec made{};

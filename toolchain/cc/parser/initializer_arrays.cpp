@@ -7,7 +7,7 @@
 #include "toolchain/cc/parser/initializer_context.h"
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -16,7 +16,7 @@ namespace {
 // Objects are at most 64 KiB, as the declarators check.
 constexpr long kLargestObject = 0xffff;
 
-TreeNode* dimension_node(CcRun& run, long count) {
+TreeNode* dimension_node(FrontRun& run, long count) {
   TypeRec* type = count < 0x8000 ? run.types.t_int : run.types.integer[kTyLong];
   TreeNode* n = node_alloc_perm(run.trees, kNodeIntConst);
   n->node_kind = kNodeIntConst;
@@ -26,7 +26,7 @@ TreeNode* dimension_node(CcRun& run, long count) {
 }
 
 // The literal cut to its first n characters.
-TreeNode* cut_string(CcRun& run, const TreeNode* string, long n) {
+TreeNode* cut_string(FrontRun& run, const TreeNode* string, long n) {
   const TypeRec* unit = string->type->base;
   const long unit_bytes = unit->bits > 8 ? unit->bits / 8 : 1;
   const auto* data = static_cast<const CntRec*>(string->first);
@@ -62,7 +62,7 @@ long init_string(Initializing& in, TreeNode* string, bool bounded, long n) {
 
 // The array without a dimension takes the number of its elements.
 void set_dimension(Initializing& in, TypeRec* type, long element_size, long& count) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   if (element_size > 0 && count > kLargestObject / element_size) {
     const AtPosition at(run.diag.state(), in.sym->decl_file, in.sym->decl_line);
     run.diag.error_of(m::kArrayTooLarge);
@@ -76,7 +76,7 @@ void set_dimension(Initializing& in, TypeRec* type, long element_size, long& cou
 }  // namespace
 
 TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   const ElementChain e = open_elements(in, elems);
   TreeNode* chain = e.chain;
   TreeNode* const after = e.after;

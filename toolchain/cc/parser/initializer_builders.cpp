@@ -5,11 +5,11 @@
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/initializer_context.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-TreeNode* initializer_append(CcRun& run, TreeNode* list, TreeNode* item) {
+TreeNode* initializer_append(FrontRun& run, TreeNode* list, TreeNode* item) {
   if (!list) {
     if (!item || item == run.trees.error) return run.trees.error;
     TreeNode* brace = brace_initializer(run, item);
@@ -23,7 +23,7 @@ TreeNode* initializer_append(CcRun& run, TreeNode* list, TreeNode* item) {
   return list;
 }
 
-TreeNode* initializer_brace(CcRun& run, TreeNode* list, bool) {
+TreeNode* initializer_brace(FrontRun& run, TreeNode* list, bool) {
   if (!list || list == run.trees.error || list->node_kind != kNodeInitialBrace) return run.trees.error;
   list->second = nullptr;
   return list;

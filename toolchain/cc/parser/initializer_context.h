@@ -12,7 +12,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 inline constexpr uint8_t kNodeInitialBrace = 76;
 
@@ -21,7 +21,7 @@ inline constexpr uint8_t kNodeInitialBrace = 76;
 inline constexpr int kInitNestingMost = 2000;
 
 struct Initializing {
-  CcRun& run;
+  FrontRun& run;
   SymbolRec* sym;
   InitItem* head = nullptr;
   InitItem* tail = nullptr;
@@ -39,7 +39,7 @@ struct Initializing {
   long inner = 0;
   long pending = 0;
 
-  Initializing(CcRun& r, SymbolRec* s);
+  Initializing(FrontRun& r, SymbolRec* s);
 
   // The diagnostics of the initializer, %Z being "initialization".
   void error(uint16_t number, DiagArgs args = {});
@@ -73,13 +73,13 @@ TreeNode* string_address(Initializing& in, TreeNode* string);
 TreeNode* static_value_fold(Initializing& in, TreeNode* value);
 
 // Sizes and shapes the files ask about.
-long type_size(CcRun& run, const TypeRec* type);
+long type_size(FrontRun& run, const TypeRec* type);
 bool is_aggregate_type(const TypeRec* type);
 bool is_char_kind(const TypeRec* type);
 bool is_bitfield_member(const SymbolRec* member);
 long member_offset(const SymbolRec* member);
 // Whether the string literal may initialize an array of the element type.
-bool string_matches(CcRun& run, const TypeRec* element, const TreeNode* string);
+bool string_matches(FrontRun& run, const TypeRec* element, const TreeNode* string);
 // The `initializer' node's value, the position moved to it.
 TreeNode* element_value(Initializing& in, TreeNode* elems);
 
@@ -97,6 +97,6 @@ ElementChain open_elements(Initializing& in, TreeNode* elems);
 
 // The finished item list: constants and address records in place of the
 // nodes (each item once).
-void finish_items(CcRun& run, SymbolRec* sym, InitItem* list);
+void finish_items(FrontRun& run, SymbolRec* sym, InitItem* list);
 
 }  // namespace cc

@@ -3,7 +3,7 @@
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -11,14 +11,14 @@ namespace {
 
 constexpr uint8_t kNodeInitialBrace = 76;
 
-void set_position(CcRun& run, TreeNode* n) {
+void set_position(FrontRun& run, TreeNode* n) {
   const DiagState& d = run.diag.state();
   stmt_set_position(n, stable_file_name(run), d.line);
 }
 
 }  // namespace
 
-TreeNode* initializer_node(CcRun& run, TreeNode* expression) {
+TreeNode* initializer_node(FrontRun& run, TreeNode* expression) {
   if (expression && expression->node_kind == kNodeInitializer) return expression;
   TreeNode* value = expression;
   if (value && value != run.trees.error && value->node_kind != kNodeInitialBrace)
@@ -28,7 +28,7 @@ TreeNode* initializer_node(CcRun& run, TreeNode* expression) {
   return n;
 }
 
-TreeNode* brace_initializer(CcRun& run, TreeNode* expression) {
+TreeNode* brace_initializer(FrontRun& run, TreeNode* expression) {
   return node_make1(run.trees, kNodeInitialBrace, nullptr, initializer_node(run, expression));
 }
 

@@ -8,7 +8,7 @@
 #include "toolchain/cc/parser/initializer_context.h"
 #include "toolchain/cc/parser/initializers.h"
 #include "toolchain/cc/parser/ir_records.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -19,13 +19,13 @@ constexpr uint32_t kErrItemValue = 1169001;
 // A node keeps its tag where an IR record keeps its kind.
 bool is_node(const void* value) { return static_cast<const TreeNode*>(value)->rec_tag == kTagTree; }
 
-IrRecord* string_object(CcRun& run, TreeNode* string) {
+IrRecord* string_object(FrontRun& run, TreeNode* string) {
   IcdRec* data = make_icd(run.ir, 1, static_cast<IrRecord*>(string->first));
   IrRecord* var = reinterpret_cast<IrRecord*>(literal_var(run, data, string->type, run.sw[Named::kWritableString] != 0));
   return var;
 }
 
-IrRecord* address_record(CcRun& run, SymbolRec* sym, TreeNode* address) {
+IrRecord* address_record(FrontRun& run, SymbolRec* sym, TreeNode* address) {
   auto* base = static_cast<TreeNode*>(address->first);
   IrRecord* target = nullptr;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
@@ -55,7 +55,7 @@ InitItem* items_of(SymbolRec* sym) {
 
 }  // namespace
 
-void finish_items(CcRun& run, SymbolRec* sym, InitItem* list) {
+void finish_items(FrontRun& run, SymbolRec* sym, InitItem* list) {
   for (InitItem* item = list; item; item = item->next) {
     if (!item->value || !is_node(item->value)) continue;
     auto* n = static_cast<TreeNode*>(item->value);
@@ -72,7 +72,7 @@ void finish_items(CcRun& run, SymbolRec* sym, InitItem* list) {
   }
 }
 
-IcdRec* initializer_list_records(CcRun& run, SymbolRec* sym, InitItem* list) {
+IcdRec* initializer_list_records(FrontRun& run, SymbolRec* sym, InitItem* list) {
   finish_items(run, sym, list);
   IcdRec* head = nullptr;
   IcdRec* tail = nullptr;
@@ -88,11 +88,11 @@ IcdRec* initializer_list_records(CcRun& run, SymbolRec* sym, InitItem* list) {
   return head;
 }
 
-void finish_initializer(CcRun& run, SymbolRec* sym) {
+void finish_initializer(FrontRun& run, SymbolRec* sym) {
   if (InitItem* list = items_of(sym)) finish_items(run, sym, list);
 }
 
-IcdRec* initializer_records(CcRun& run, SymbolRec* sym) {
+IcdRec* initializer_records(FrontRun& run, SymbolRec* sym) {
   InitItem* list = items_of(sym);
   return list ? initializer_list_records(run, sym, list) : nullptr;
 }

@@ -5,7 +5,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/initializer_context.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -16,7 +16,7 @@ long size_value(const CntRec* c) { return c ? static_cast<long>(const_int_value(
 // An unnamed bit-field, and a named one without an element, hold 0.
 void zero_member(Initializing& in, SymbolRec* prev, SymbolRec* member) {
   if (member->bf_width == 0) return;
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   TypeRec* type = member->type ? member->type : run.types.t_int;
   bitfield_store(in, prev, member, constant_node(run, type, zero_const(run.ir, type->ir_kind)));
 }

@@ -11,11 +11,11 @@
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-Initializing::Initializing(CcRun& r, SymbolRec* s)
+Initializing::Initializing(FrontRun& r, SymbolRec* s)
     : run(r), sym(s), pack(r.sw[Named::kPackMember] != 0), big(!pack && r.sw[Named::kBigEndian] != 0) {}
 
 void Initializing::error(uint16_t number, DiagArgs args) {
@@ -52,7 +52,7 @@ void Initializing::zero_fill(long bytes) {
   item_append(zero_const(run.ir, run.types.integer[kTyChar]->ir_kind), bytes);
 }
 
-long type_size(CcRun& run, const TypeRec* type) {
+long type_size(FrontRun& run, const TypeRec* type) {
   const CntRec* size = size_of(run, type, nullptr, 0, 0);
   return size ? static_cast<long>(const_int_value(size)) : 0;
 }
@@ -71,7 +71,7 @@ long member_offset(const SymbolRec* member) {
   return member && member->offset ? static_cast<long>(const_int_value(member->offset)) : 0;
 }
 
-bool string_matches(CcRun& run, const TypeRec* element, const TreeNode* string) {
+bool string_matches(FrontRun& run, const TypeRec* element, const TreeNode* string) {
   if (!element || !string || string->node_kind != kNodeStringConst || !string->type || !string->type->base) return false;
   const TypeRec* unit = string->type->base;
   if (unit->bits <= 8) return is_char_kind(element);
@@ -110,7 +110,7 @@ ElementChain open_elements(Initializing& in, TreeNode* elems) {
 
 namespace {
 
-bool is_error_node(const CcRun& run, const TreeNode* n) {
+bool is_error_node(const FrontRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || !n->type || n->type->kind == kTyError;
 }
 
@@ -125,7 +125,7 @@ bool same_tag(const TypeRec* a, const TypeRec* b) {
 // One scalar element: its value checked, converted and stored as an
 // item, or ORed into the bit-field accumulator.
 TreeNode* init_scalar(Initializing& in, SymbolRec* prev, SymbolRec* member, TypeRec* type, TreeNode* elems) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   if (member && is_bitfield_member(member) && !member->ident && member->bf_width == 0) return elems;
   TreeNode* value = elems;
   TreeNode* rest = nullptr;
@@ -191,7 +191,7 @@ TreeNode* init_scalar(Initializing& in, SymbolRec* prev, SymbolRec* member, Type
 }  // namespace
 
 TreeNode* init_object(Initializing& in, SymbolRec* prev, SymbolRec* member, TypeRec* type, TreeNode* elems) {
-  CcRun& run = in.run;
+  FrontRun& run = in.run;
   if (!elems || !type || type->kind == kTyError) return nullptr;
   if (in.depth >= kInitNestingMost) {
     if (!in.failed) in.error(m::kInitNestedTooDeeply, {in.name()});
@@ -235,7 +235,7 @@ TreeNode* init_object(Initializing& in, SymbolRec* prev, SymbolRec* member, Type
   }
 }
 
-bool init_symbol(CcRun& run, SymbolRec* sym, TreeNode* init) {
+bool init_symbol(FrontRun& run, SymbolRec* sym, TreeNode* init) {
   if (!sym || !init || init == run.trees.error || !sym->type) return false;
   sym->sflags |= kSymSet;
   DiagState& d = run.diag.state();

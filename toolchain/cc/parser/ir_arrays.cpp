@@ -4,11 +4,11 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-bool array_descriptor(CcRun& run, VarRec* v, const SymbolRec* sym) {
+bool array_descriptor(FrontRun& run, VarRec* v, const SymbolRec* sym) {
   uint32_t n = 0;
   bool known = true;
   for (const TypeRec* t = sym->type; t && t->kind == kTyArray; t = t->base) {

@@ -8,13 +8,13 @@
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/statement_support.h"
 #include "toolchain/cc/parser/storage_classes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-CntRec* name_const(CcRun& run, const SymbolRec* sym) {
+CntRec* name_const(FrontRun& run, const SymbolRec* sym) {
   if (!sym->ident || !sym->ident->name) return nullptr;
   return char_const_new(run.ir, sym->ident->name->text(), sym->ident->name->length);
 }
@@ -27,7 +27,7 @@ uint16_t function_quals(const TypeRec* function) {
 
 // `__far` and `__near` written with a function stand on its return
 // level, as for a pointer to it; else the code model decides.
-uint8_t code_class(const CcRun& run, const TypeRec* function) {
+uint8_t code_class(const FrontRun& run, const TypeRec* function) {
   const uint16_t q = function_quals(function);
   if (q & kQualFar) return 2;
   if (q & kQualNear) return 1;
@@ -46,14 +46,14 @@ uint8_t proc_kind_of(const SymbolRec* sym) {
   return sym->sclass == kScStatic || sym->linkage == kLinkInternal ? 3 : 6;
 }
 
-bool in_inline_list(const CcRun& run, const CntRec* name) {
+bool in_inline_list(const FrontRun& run, const CntRec* name) {
   if (!name) return false;
   const std::string_view text(reinterpret_cast<const char*>(name->chars()), name->w[0]);
   return std::any_of(run.opt.inline_names.begin(), run.opt.inline_names.end(),
                      [&](const std::string& n) { return n == text; });
 }
 
-bool optimising(const CcRun& run) { return run.opt.optimise || run.opt.level > 0; }
+bool optimising(const FrontRun& run) { return run.opt.optimise || run.opt.level > 0; }
 
 // A prototype's parameter list carries the marker node after its last
 // entry; only such a declaration gets the parameter-list record.
@@ -65,7 +65,7 @@ bool has_prototype_marker(const TypeRec* function) {
   return false;
 }
 
-void make_definition(CcRun& run, SymbolRec* sym) {
+void make_definition(FrontRun& run, SymbolRec* sym) {
   const TypeRec* function = sym->type;
   PudRec* p = make_procedure(run.ir, run.unit, nullptr, name_const(run, sym), proc_kind_of(sym));
   p->unit = run.unit;
@@ -120,7 +120,7 @@ void make_definition(CcRun& run, SymbolRec* sym) {
   run.scopes.reusable_vars = nullptr;
 }
 
-void make_external(CcRun& run, SymbolRec* sym) {
+void make_external(FrontRun& run, SymbolRec* sym) {
   auto* e = reinterpret_cast<ErdRec*>(ir_new_record(run.ir, kKindErd, 0, sizeof(ErdRec)));
   CntRec* name = name_const(run, sym);
   e->name = name ? &name->h : nullptr;
@@ -137,7 +137,7 @@ void make_external(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-void proc_for_definition(CcRun& run, SymbolRec* sym, bool defining) {
+void proc_for_definition(FrontRun& run, SymbolRec* sym, bool defining) {
   if (!sym || !run.unit || sym->sym_kind != kSymFunction || stmt::is_error_type(sym->type)) return;
   const auto* record = static_cast<const IrRecord*>(sym->back_sym);
   if (record && record->kind == kKindPud) return;  // defined already
@@ -147,7 +147,7 @@ void proc_for_definition(CcRun& run, SymbolRec* sym, bool defining) {
     make_external(run, sym);
 }
 
-void set_proc_kind(CcRun&, SymbolRec* sym) {
+void set_proc_kind(FrontRun&, SymbolRec* sym) {
   auto* record = sym ? static_cast<IrRecord*>(sym->back_sym) : nullptr;
   if (!record) return;
   const uint8_t kind = proc_kind_of(sym);
@@ -160,7 +160,7 @@ void set_proc_kind(CcRun&, SymbolRec* sym) {
   }
 }
 
-void mark_inline_procedures(CcRun& run) {
+void mark_inline_procedures(FrontRun& run) {
   if (run.opt.inline_names.empty()) return;
   for (PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p))
     if (in_inline_list(run, p->name)) {
@@ -169,7 +169,7 @@ void mark_inline_procedures(CcRun& run) {
     }
 }
 
-void parameter_var(CcRun& run, SymbolRec* param) {
+void parameter_var(FrontRun& run, SymbolRec* param) {
   auto* v = static_cast<VarRec*>(param->back_sym);
   PudRec* p = run.records.procedure;
   if (!v || !p) return;
@@ -178,7 +178,7 @@ void parameter_var(CcRun& run, SymbolRec* param) {
   v->owner = p->owner;
 }
 
-PudRec* procedure_of(CcRun&, SymbolRec* sym) {
+PudRec* procedure_of(FrontRun&, SymbolRec* sym) {
   auto* record = sym ? static_cast<IrRecord*>(sym->back_sym) : nullptr;
   if (record && record->kind == kKindErd) return reinterpret_cast<ErdRec*>(record)->pud;
   return record && record->kind == kKindPud ? reinterpret_cast<PudRec*>(record) : nullptr;

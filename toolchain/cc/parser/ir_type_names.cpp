@@ -7,11 +7,11 @@
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/parser/front_end.h"
 #include "toolchain/cc/parser/ir_records.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-TedRec* ir_type(CcRun& run, const TypeRec* type, unsigned policy) {
+TedRec* ir_type(FrontRun& run, const TypeRec* type, unsigned policy) {
   // Arrays and functions stand for their element and return types; the
   // chain is as long as the declarator, so it is walked, not recursed.
   while (type && (type->kind == kTyArray || type->kind == kTyFunction)) type = type->base;
@@ -30,7 +30,7 @@ TedRec* ir_type(CcRun& run, const TypeRec* type, unsigned policy) {
 
 namespace {
 
-TypeName* new_type_name(CcRun& run, const SymbolRec* sym) {
+TypeName* new_type_name(FrontRun& run, const SymbolRec* sym) {
   auto* node = static_cast<TypeName*>(perm_zalloc_host(run.pools, sizeof(TypeName)));
   node->kind = kKindTypeName;
   node->tag = sym->sym_kind == kSymTag;
@@ -49,7 +49,7 @@ TypeName* new_type_name(CcRun& run, const SymbolRec* sym) {
 
 }  // namespace
 
-void type_name_node(CcRun& run, const SymbolRec* sym) {
+void type_name_node(FrontRun& run, const SymbolRec* sym) {
   if (!sym || (sym->decl_level != 0 && sym->scope_kind != kScopeParam)) return;
   IrRecordState& r = run.records;
   TypeName* node = new_type_name(run, sym);
@@ -60,9 +60,9 @@ void type_name_node(CcRun& run, const SymbolRec* sym) {
   r.type_names_tail = node;
 }
 
-TypeName* typedef_tag_list(const CcRun& run) { return run.records.type_names; }
+TypeName* typedef_tag_list(const FrontRun& run) { return run.records.type_names; }
 
-IrRecord* type_name_record(CcRun& run, const SymbolRec* sym) {
+IrRecord* type_name_record(FrontRun& run, const SymbolRec* sym) {
   if (!sym || (sym->sym_kind != kSymTag && sym->sym_kind != kSymTypeName)) return nullptr;
   return reinterpret_cast<IrRecord*>(new_type_name(run, sym));
 }

@@ -11,7 +11,7 @@
 #include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/switches.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -47,7 +47,7 @@ bool automatic_object(const SymbolRec* sym) {
          (sym->sclass == kScNone || sym->sclass == kScAuto || sym->sclass == kScRegister);
 }
 
-const void* segments_in_force(CcRun& run) {
+const void* segments_in_force(FrontRun& run) {
   const SegmentList& list = run.pragmas.segments;
   if (!list) return nullptr;
   auto& held = run.records.segments;
@@ -58,7 +58,7 @@ const void* segments_in_force(CcRun& run) {
 // Steps 2 to 4: kind, area, flags, descriptor and size; a repeated
 // declaration passes here again, as its type may have been completed or
 // its definition met.
-void fill_var(CcRun& run, VarRec* v, const SymbolRec* sym) {
+void fill_var(FrontRun& run, VarRec* v, const SymbolRec* sym) {
   const bool defines = (sym->sflags & kSymDefined) || sym->init;
   const bool parameter = sym->scope_kind == kScopeParam;
   unsigned policy = kPolicyStatic;
@@ -135,7 +135,7 @@ VarPlace place_of(const SymbolRec* sym) {
 
 // Foverlap-variable: an automatic object of a closed inner block of the
 // same storage class and type lends its record.
-VarRec* overlapped(CcRun& run, const SymbolRec* sym) {
+VarRec* overlapped(FrontRun& run, const SymbolRec* sym) {
   if (!run.scopes.overlap_variables || !automatic_object(sym) || sym->decl_level <= 2) return nullptr;
   for (SymbolRec** link = &run.scopes.reusable_vars; *link; link = &(*link)->local_next) {
     SymbolRec* old = *link;
@@ -150,7 +150,7 @@ VarRec* overlapped(CcRun& run, const SymbolRec* sym) {
 // More levels than the records hold stop the declaration.
 constexpr unsigned kMaxDimensions = 8000;
 
-bool dimensions_fit(CcRun& run, SymbolRec* sym) {
+bool dimensions_fit(FrontRun& run, SymbolRec* sym) {
   unsigned n = 0;
   for (const TypeRec* t = sym->type; t && t->kind == kTyArray; t = t->base)
     if (++n > kMaxDimensions) {
@@ -164,17 +164,17 @@ bool dimensions_fit(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-void ir_records_init(CcRun& run) {
+void ir_records_init(FrontRun& run) {
   run.records = IrRecordState{};
   // Statements outside any function (top-level asm) go to the file-scope
   // procedure as they are met.
   run.trees.file_level = [](void* context, TreeNode* node) {
-    file_scope_statement(*static_cast<CcRun*>(context), node);
+    file_scope_statement(*static_cast<FrontRun*>(context), node);
   };
   run.trees.file_level_context = &run;
 }
 
-VarRec* new_var(CcRun& run, const char* name, uint32_t length) {
+VarRec* new_var(FrontRun& run, const char* name, uint32_t length) {
   CntRec* named = name ? char_const_new(run.ir, name, length) : nullptr;
   VarRec* v = make_variable(run.ir, kDkNone, named, 0, 0);
   if (!named) {
@@ -189,7 +189,7 @@ VarRec* new_var(CcRun& run, const char* name, uint32_t length) {
   return v;
 }
 
-void link_var(CcRun& run, VarRec* v, VarPlace where) {
+void link_var(FrontRun& run, VarRec* v, VarPlace where) {
   IrRecordState& r = run.records;
   if (where == kPlaceLocal) {
     PudRec* p = r.procedure;
@@ -221,7 +221,7 @@ void link_var(CcRun& run, VarRec* v, VarPlace where) {
   r.vars_tail = v;
 }
 
-void var_for_declaration(CcRun& run, SymbolRec* sym) {
+void var_for_declaration(FrontRun& run, SymbolRec* sym) {
   // The records hang on the unit: without one (the parser alone) none.
   if (!sym || !run.unit || sym->sym_kind != kSymObject || stmt::is_error_type(sym->type)) return;
   if (sym->init && !automatic_object(sym) && sym->scope_kind != kScopeParam) run.records.initialized.push_back(sym);
@@ -245,7 +245,7 @@ void var_for_declaration(CcRun& run, SymbolRec* sym) {
     link_var(run, v, place_of(sym));
 }
 
-VarRec* temp_var(CcRun& run, unsigned data_kind) {
+VarRec* temp_var(FrontRun& run, unsigned data_kind) {
   VarRec* v = new_var(run, nullptr, 0);
   v->ted = var_by_id(run.ir, data_kind);
   v->h.data_kind = static_cast<uint8_t>(data_kind);
@@ -257,7 +257,7 @@ VarRec* temp_var(CcRun& run, unsigned data_kind) {
   return v;
 }
 
-VarRec* literal_var(CcRun& run, IcdRec* values, TypeRec* type, bool writable) {
+VarRec* literal_var(FrontRun& run, IcdRec* values, TypeRec* type, bool writable) {
   VarRec* v = new_var(run, nullptr, 0);
   TedRec* ted = ir_type(run, type, kPolicyLiteral);
   v->ted = ted;
@@ -285,14 +285,14 @@ VarRec* literal_var(CcRun& run, IcdRec* values, TypeRec* type, bool writable) {
   return v;
 }
 
-VarRec* string_var(CcRun& run, CntRec* chars, TypeRec* type) {
+VarRec* string_var(FrontRun& run, CntRec* chars, TypeRec* type) {
   auto* icd = reinterpret_cast<IcdRec*>(ir_new_record(run.ir, kKindIcd, kDkChar, sizeof(IcdRec)));
   icd->count = 1;
   icd->value = &chars->h;
   return literal_var(run, icd, type, run.sw[Named::kWritableString] != 0);
 }
 
-IrRecord* symbol_operand(CcRun& run, SymbolRec* sym) {
+IrRecord* symbol_operand(FrontRun& run, SymbolRec* sym) {
   if (!sym) return nullptr;
   if (!sym->back_sym && !stmt::is_error_type(sym->type)) {
     // A function known only by its built-in declaration, or named before

@@ -3,7 +3,7 @@
 #include "toolchain/cc/parser/builtins.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/type_compat.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -18,7 +18,7 @@ bool library_row(const BuiltinRow* row) {
 
 // The table's symbol of that name, visible or kept aside; the index is
 // made on the first question.
-SymbolRec* library_symbol(CcRun& run, const IdentRec* ident) {
+SymbolRec* library_symbol(FrontRun& run, const IdentRec* ident) {
   auto& index = run.records.library;
   if (!run.records.library_indexed) {
     run.records.library_indexed = true;
@@ -31,7 +31,7 @@ SymbolRec* library_symbol(CcRun& run, const IdentRec* ident) {
 
 }  // namespace
 
-SymbolRec* known_library_function(CcRun& run, const SymbolRec* declared) {
+SymbolRec* known_library_function(FrontRun& run, const SymbolRec* declared) {
   if (!declared || !declared->ident || !declared->type || declared->type->kind != kTyFunction) return nullptr;
   SymbolRec* row = library_symbol(run, declared->ident);
   if (!row || row == declared || !row->type) return nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 using namespace stmt;
 
-SymbolRec* find_or_make(CcRun& run, IdentRec* name) {
+SymbolRec* find_or_make(FrontRun& run, IdentRec* name) {
   FunctionContext& fn = run.fn;
   const auto it = fn.label_index.find(name);
   if (it != fn.label_index.end()) return it->second;
@@ -29,7 +29,7 @@ SymbolRec* find_or_make(CcRun& run, IdentRec* name) {
 
 }  // namespace
 
-void label_statement(CcRun& run, IdentRec* name) {
+void label_statement(FrontRun& run, IdentRec* name) {
   if (!name) return;
   SymbolRec* label = find_or_make(run, name);
   if (label->back_sym) {
@@ -42,7 +42,7 @@ void label_statement(CcRun& run, IdentRec* name) {
   append_statement(run, node);
 }
 
-void label_goto(CcRun& run, IdentRec* name) {
+void label_goto(FrontRun& run, IdentRec* name) {
   if (!name) {
     error(run, m::kInvalidLabel);
     return;
@@ -52,7 +52,7 @@ void label_goto(CcRun& run, IdentRec* name) {
   append_statement(run, statement_node(run, kNodeGoto, nullptr, label));
 }
 
-void labels_check(CcRun& run) {
+void labels_check(FrontRun& run) {
   FunctionContext& fn = run.fn;
   // Newest first, as the list is kept.
   for (auto it = fn.labels.rbegin(); it != fn.labels.rend(); ++it) {

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/lexer_input.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -75,19 +75,19 @@ int raw_peek(LexerState& lx) {
 
 bool is_alpha(int c) { return char_is(c, kClassAlpha); }
 
-int simple(CcRun& run, int token, intptr_t value = 0) {
+int simple(FrontRun& run, int token, intptr_t value = 0) {
   run.lex.value.number = value;
   return token;
 }
 
 // The next character is c: taken into the text.
-bool take_if(CcRun& run, int c) {
+bool take_if(FrontRun& run, int c) {
   if (lex_peek(run) != c) return false;
   lex_take_text(run);
   return true;
 }
 
-int identifier(CcRun& run) {
+int identifier(FrontRun& run) {
   LexerState& lx = run.lex;
   bool cut = false;
   while (is_ident_char(lex_peek(run))) {
@@ -113,7 +113,7 @@ int identifier(CcRun& run) {
 
 // After the `/*`: up to the `*/`, two-byte characters skipped whole. False
 // at the end of input.
-bool skip_comment(CcRun& run) {
+bool skip_comment(FrontRun& run) {
   LexerState& lx = run.lex;
   lx.in_literal = true;
   bool closed = false;
@@ -131,7 +131,7 @@ bool skip_comment(CcRun& run) {
 }
 
 // Characters no token starts with: reported and skipped.
-void invalid_character(CcRun& run, int c) {
+void invalid_character(FrontRun& run, int c) {
   if (c == '$')
     lex_error(run, m::kInvalidDollar);
   else if (c == '\\')
@@ -144,15 +144,15 @@ void invalid_character(CcRun& run, int c) {
 
 }  // namespace
 
-void lex_error(CcRun& run, uint16_t number, const DiagArgs& args) {
+void lex_error(FrontRun& run, uint16_t number, const DiagArgs& args) {
   run.diag.error_of(number, args);
 }
 
-void lex_warning(CcRun& run, uint16_t number, const DiagArgs& args) {
+void lex_warning(FrontRun& run, uint16_t number, const DiagArgs& args) {
   run.diag.warning_of(number, args);
 }
 
-bool lex_warning_on(const CcRun& run, uint16_t number) {
+bool lex_warning_on(const FrontRun& run, uint16_t number) {
   char mode = run.opt.language ? run.opt.language : 'A';
   if (mode != 'A' && mode != 'C' && mode != 'S') mode = 'T';
   // Llonglong accepts `long long' without a word.
@@ -163,7 +163,7 @@ bool lex_warning_on(const CcRun& run, uint16_t number) {
   return true;
 }
 
-void lexer_init(CcRun& run, std::FILE* source, const std::string& source_name) {
+void lexer_init(FrontRun& run, std::FILE* source, const std::string& source_name) {
   LexerState& lx = run.lex;
   lx = LexerState{};
   lx.source = source;
@@ -180,7 +180,7 @@ void lexer_init(CcRun& run, std::FILE* source, const std::string& source_name) {
   d.line = 1;
 }
 
-int next_char(CcRun& run) {
+int next_char(FrontRun& run) {
   LexerState& lx = run.lex;
   int c = raw_take(lx);
   // Assembler text keeps its lines as written: its labels stand in the
@@ -204,14 +204,14 @@ int next_char(CcRun& run) {
   return c;
 }
 
-int lex_peek(CcRun& run) {
+int lex_peek(FrontRun& run) {
   LexerState& lx = run.lex;
   if (lx.held_char != kNoChar) return lx.held_char;
   if (lx.at_line_start && !lx.in_literal) return lx.held_char = next_char(run);
   return raw_peek(lx);
 }
 
-int lex_take(CcRun& run) {
+int lex_take(FrontRun& run) {
   LexerState& lx = run.lex;
   if (lx.held_char != kNoChar) {
     const int c = lx.held_char;
@@ -221,15 +221,15 @@ int lex_take(CcRun& run) {
   return next_char(run);
 }
 
-int lex_take_text(CcRun& run) {
+int lex_take_text(FrontRun& run) {
   const int c = lex_take(run);
   if (c >= 0) run.lex.text.push_back(static_cast<char>(c));
   return c;
 }
 
-const std::string& token_text(const CcRun& run) { return run.lex.text; }
+const std::string& token_text(const FrontRun& run) { return run.lex.text; }
 
-bool next_is_paren(CcRun& run) {
+bool next_is_paren(FrontRun& run) {
   if (run.lex.held_token >= 0) return run.lex.held_token == kTokLParen;
   for (int c = lex_peek(run);; c = lex_peek(run)) {
     if (c != '\n' && !is_blank(c)) return c == '(';
@@ -237,7 +237,7 @@ bool next_is_paren(CcRun& run) {
   }
 }
 
-int next_token(CcRun& run) {
+int next_token(FrontRun& run) {
   LexerState& lx = run.lex;
   for (;;) {
     const int c = lex_take(run);

@@ -13,7 +13,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 inline constexpr int kNoChar = -2;  // no character held
 
@@ -51,16 +51,16 @@ struct LexerState {
 // Once the front end's tables are set up (types, trees, scopes): the
 // keywords and literals follow the switches, and the diagnostics name
 // source_name from line 1. A null source is an empty text.
-void lexer_init(CcRun& run, std::FILE* source, const std::string& source_name);
+void lexer_init(FrontRun& run, std::FILE* source, const std::string& source_name);
 // The next token code, its value in run.lex.value; 0 at the end of input.
-int next_token(CcRun& run);
+int next_token(FrontRun& run);
 // The character reader the lexer and the directive handler share: counts
 // lines (a line feed counts as it is read), and at a line's start skips
 // blanks and runs the directive handler for a `#`, then answers a blank.
-int next_char(CcRun& run);
+int next_char(FrontRun& run);
 // The text of the current token ("<end of input>" at the end).
-const std::string& token_text(const CcRun& run);
+const std::string& token_text(const FrontRun& run);
 // True when the next token is `(` (a call of an undeclared function).
-bool next_is_paren(CcRun& run);
+bool next_is_paren(FrontRun& run);
 
 }  // namespace cc

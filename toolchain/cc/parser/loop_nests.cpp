@@ -5,7 +5,7 @@
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -24,20 +24,20 @@ const TreeNode* stripped(const TreeNode* n) {
   return n;
 }
 
-IrRecord* variable_of(CcRun& run, const TreeNode* symbol) {
+IrRecord* variable_of(FrontRun& run, const TreeNode* symbol) {
   return symbol_operand(run, static_cast<SymbolRec*>(symbol->first));
 }
 
 }  // namespace
 
-void loop_nest_begin_procedure(CcRun& run, PudRec* proc) {
+void loop_nest_begin_procedure(FrontRun& run, PudRec* proc) {
   IodRec* root = make_iod(run.ir, proc, nullptr);
   root->loop_kind = 0;
   root->loopinit = run.low.block;
   run.low.iod = root;
 }
 
-IodRec* loop_nest_open(CcRun& run, uint8_t loop_kind) {
+IodRec* loop_nest_open(FrontRun& run, uint8_t loop_kind) {
   LowerState& low = run.low;
   if (!low.iod || !low.proc) return nullptr;
   IodRec* d = make_iod(run.ir, low.proc, low.iod);
@@ -46,11 +46,11 @@ IodRec* loop_nest_open(CcRun& run, uint8_t loop_kind) {
   return d;
 }
 
-void loop_nest_close(CcRun& run) {
+void loop_nest_close(FrontRun& run) {
   if (run.low.iod) run.low.iod = run.low.iod->parent;
 }
 
-void loop_nest_clear(CcRun& run) { run.low.iod = nullptr; }
+void loop_nest_clear(FrontRun& run) { run.low.iod = nullptr; }
 
 uint8_t loop_kind_of(unsigned statement_kind) {
   switch (statement_kind) {
@@ -61,11 +61,11 @@ uint8_t loop_kind_of(unsigned statement_kind) {
   }
 }
 
-void loop_nest_flag(CcRun& run, uint8_t flag) {
+void loop_nest_flag(FrontRun& run, uint8_t flag) {
   if (run.low.iod) run.low.iod->flags |= flag;
 }
 
-void loop_nest_pattern(CcRun& run, IodRec* record, TreeNode* condition, TreeNode* increment) {
+void loop_nest_pattern(FrontRun& run, IodRec* record, TreeNode* condition, TreeNode* increment) {
   if (!record || !condition || condition == run.trees.error || increment == run.trees.error) return;
   const TreeNode* c = unwrapped_condition(condition);
   IrRecord* x = nullptr;

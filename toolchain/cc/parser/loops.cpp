@@ -17,7 +17,7 @@ void copy_position(TreeNode* to, const TreeNode* from) {
 
 // A clause of a `for`: its value is not used. One in error (reported)
 // is left out.
-TreeNode* clause(CcRun& run, TreeNode* c) {
+TreeNode* clause(FrontRun& run, TreeNode* c) {
   if (!c) return nullptr;
   check_unused_value(run, c);
   TreeNode* value = as_value(run, c);
@@ -26,7 +26,7 @@ TreeNode* clause(CcRun& run, TreeNode* c) {
 
 // The innermost loop around the statement; a loop whose head was in error
 // ends the search, so that its jumps stay silent.
-LoopEntry* innermost_loop(CcRun& run) {
+LoopEntry* innermost_loop(FrontRun& run) {
   for (auto it = run.fn.loops.rbegin(); it != run.fn.loops.rend(); ++it) {
     if (it->node == run.trees.error) return nullptr;
     if (it->node->node_kind != kNodeSwitch) return &*it;
@@ -34,7 +34,7 @@ LoopEntry* innermost_loop(CcRun& run) {
   return nullptr;
 }
 
-TreeNode* continue_label(CcRun& run, LoopEntry& loop, const TreeNode* at) {
+TreeNode* continue_label(FrontRun& run, LoopEntry& loop, const TreeNode* at) {
   if (!loop.continue_label) {
     loop.continue_label = node_make1(run.trees, kNodeContinueLabel, nullptr, nullptr);
     copy_position(loop.continue_label, at);
@@ -44,9 +44,9 @@ TreeNode* continue_label(CcRun& run, LoopEntry& loop, const TreeNode* at) {
 
 }  // namespace
 
-void for_first_clause(CcRun& run, TreeNode* init) { run.fn.for_init = init; }
+void for_first_clause(FrontRun& run, TreeNode* init) { run.fn.for_init = init; }
 
-void loop_head(CcRun& run, unsigned kind, TreeNode* init, TreeNode* condition, TreeNode* step) {
+void loop_head(FrontRun& run, unsigned kind, TreeNode* init, TreeNode* condition, TreeNode* step) {
   run.fn.for_init = nullptr;
   LoopEntry entry;
   entry.node = run.trees.error;
@@ -71,7 +71,7 @@ void loop_head(CcRun& run, unsigned kind, TreeNode* init, TreeNode* condition, T
   run.fn.loops.push_back(entry);
 }
 
-void end_loop(CcRun& run) {
+void end_loop(FrontRun& run) {
   if (run.fn.loops.empty()) return;
   LoopEntry loop = run.fn.loops.back();
   run.fn.loops.pop_back();
@@ -101,14 +101,14 @@ void end_loop(CcRun& run) {
   set_reachable(run, !endless);
 }
 
-void do_statement(CcRun& run) {
+void do_statement(FrontRun& run) {
   LoopEntry entry;
   entry.node = statement_node(run, kNodeDo, nullptr, nullptr);
   append_statement(run, entry.node);
   run.fn.loops.push_back(entry);
 }
 
-void end_do(CcRun& run, TreeNode* condition) {
+void end_do(FrontRun& run, TreeNode* condition) {
   if (run.fn.loops.empty()) return;
   LoopEntry loop = run.fn.loops.back();
   run.fn.loops.pop_back();
@@ -126,7 +126,7 @@ void end_do(CcRun& run, TreeNode* condition) {
   if (loop.break_label) append_statement(run, loop.break_label);
 }
 
-void loop_break(CcRun& run) {
+void loop_break(FrontRun& run) {
   if (run.fn.loops.empty()) return;
   LoopEntry& top = run.fn.loops.back();
   if (top.node == run.trees.error) return;
@@ -136,7 +136,7 @@ void loop_break(CcRun& run) {
   append_statement(run, statement_node(run, kind, nullptr, top.break_label));
 }
 
-void loop_continue(CcRun& run) {
+void loop_continue(FrontRun& run) {
   LoopEntry* loop = innermost_loop(run);
   if (!loop) return;
   TreeNode* label = continue_label(run, *loop, loop->node);

@@ -9,7 +9,7 @@
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -53,7 +53,7 @@ uint8_t access_of(uint8_t kind) {
 
 }  // namespace
 
-void lower_asm(CcRun& run, TreeNode* s) {
+void lower_asm(FrontRun& run, TreeNode* s) {
   LowerState& low = run.low;
   // The operand nodes are chained newest first.
   std::vector<TreeNode*> operands;

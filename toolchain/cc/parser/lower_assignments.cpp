@@ -4,7 +4,7 @@
 #include "toolchain/cc/parser/initializers.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -30,12 +30,12 @@ bool direct_operation(const TreeNode* v) {
 bool is_conversion(const TreeNode* v) { return v->node_kind >= kKindTypeconv && v->node_kind <= kKindSignedExtend; }
 
 // A block operand as a reference.
-IrRecord* as_reference(CcRun& run, IrRecord* r, const TreeNode* node, const TypeRec* type) {
+IrRecord* as_reference(FrontRun& run, IrRecord* r, const TreeNode* node, const TypeRec* type) {
   if (!r || is_memref(r)) return r;
   return &direct_reference(run, r, node, type)->h;
 }
 
-IrRecord* block_copy(CcRun& run, IrRecord* target, IrRecord* source, const TreeNode* node, const TypeRec* type) {
+IrRecord* block_copy(FrontRun& run, IrRecord* target, IrRecord* source, const TreeNode* node, const TypeRec* type) {
   target = as_reference(run, target, node, type);
   source = as_reference(run, source, node, type);
   const uint32_t size = type_size(run, type);
@@ -43,7 +43,7 @@ IrRecord* block_copy(CcRun& run, IrRecord* target, IrRecord* source, const TreeN
   return target;
 }
 
-IrRecord* lower_direct_operation(CcRun& run, TreeNode* n, TreeNode* value) {
+IrRecord* lower_direct_operation(FrontRun& run, TreeNode* n, TreeNode* value) {
   const bool value_first = run.sw[Named::kV1] != 0;
   IrRecord* target = value_first ? nullptr : lower(run, kid(n), kLowerTarget);
   IrRecord* a = load_value(run, lower(run, kid(value), kLowerValue));
@@ -62,7 +62,7 @@ IrRecord* lower_direct_operation(CcRun& run, TreeNode* n, TreeNode* value) {
 
 }  // namespace
 
-IrRecord* lower_assignment(CcRun& run, TreeNode* n) {
+IrRecord* lower_assignment(FrontRun& run, TreeNode* n) {
   TreeNode* value = n->second;
   if (!value || !kid(n)) return nullptr;
   const bool value_first = run.sw[Named::kV1] != 0;
@@ -86,7 +86,7 @@ IrRecord* lower_assignment(CcRun& run, TreeNode* n) {
   return move_converted(run, target, v, true);
 }
 
-IrRecord* lower_compound(CcRun& run, TreeNode* n) {
+IrRecord* lower_compound(FrontRun& run, TreeNode* n) {
   IrRecord* target = lower(run, kid(n), kLowerTarget);
   IrRecord* old = is_memref(target) ? &reference_copy(run, as_memref(target))->h : target;
   IrRecord* a = load_value(run, old);
@@ -97,7 +97,7 @@ IrRecord* lower_compound(CcRun& run, TreeNode* n) {
   return move_converted(run, target, &t->h, true);
 }
 
-IrRecord* lower_aggregate_init(CcRun& run, TreeNode* n) {
+IrRecord* lower_aggregate_init(FrontRun& run, TreeNode* n) {
   TreeNode* source = n->second;
   if (!source || (source->node_kind != kNodeStringConst && source->node_kind != kKindAggrData))
     ir_internal_error(run.ir, kErrAggregateSource);

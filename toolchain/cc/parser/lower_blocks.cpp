@@ -5,7 +5,7 @@
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/lowering.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kCtlGrowth = 64;
 
-GenRec* new_operation(CcRun& run, unsigned code, unsigned data_kind) {
+GenRec* new_operation(FrontRun& run, unsigned code, unsigned data_kind) {
   const unsigned slots = code < kOperationCodes ? kOperations[code].operands : 0;
   auto* g = reinterpret_cast<GenRec*>(
       ir_new_record(run.ir, kKindLgh, static_cast<uint8_t>(data_kind), sizeof(GenRec) + slots * sizeof(IrRecord*)));
@@ -40,7 +40,7 @@ void link_before_end(OudRec* b, GenRec* op) {
 // after the one that defined it is shared across blocks. Operations of a
 // block are made while it is current, so a defining operation older than
 // the block's start lies in an earlier block.
-void register_temporary(CcRun& run, GenRec* op, IrRecord* r) {
+void register_temporary(FrontRun& run, GenRec* op, IrRecord* r) {
   if (r && (r->kind == kKindBxd || r->kind == kKindAxd || r->kind == kKindExd)) {
     // A memory operand's address temporaries (the target of
     // `*p++ = c ? a : b`, computed before the condition's blocks).
@@ -61,14 +61,14 @@ void register_temporary(CcRun& run, GenRec* op, IrRecord* r) {
 // A call's arguments sit in its argument list, not among its operands: a
 // temporary computed before a conditional argument is used by the call in
 // the block after the join.
-void register_arguments(CcRun& run, GenRec* op, const AadRec* list) {
+void register_arguments(FrontRun& run, GenRec* op, const AadRec* list) {
   for (const AaeRec* e = list->entries; e; e = reinterpret_cast<const AaeRec*>(e->h.link)) {
     register_temporary(run, op, e->value);
     register_temporary(run, op, e->second);
   }
 }
 
-void register_operands(CcRun& run, GenRec* op) {
+void register_operands(FrontRun& run, GenRec* op) {
   const unsigned n = op->h.code < kOperationCodes ? kOperations[op->h.code].operands : 0;
   for (unsigned i = 0; i < n; ++i) {
     IrRecord* r = op->operands()[i];
@@ -79,7 +79,7 @@ void register_operands(CcRun& run, GenRec* op) {
 
 }  // namespace
 
-void lowering_begin(CcRun& run, PudRec* proc) {
+void lowering_begin(FrontRun& run, PudRec* proc) {
   LowerState& low = run.low;
   // The stack and the label map keep their storage from one function to
   // the next.
@@ -100,7 +100,7 @@ void lowering_begin(CcRun& run, PudRec* proc) {
   if (low.iod) low.iod->loopinit = entry;
 }
 
-void lowering_end(CcRun& run) {
+void lowering_end(FrontRun& run) {
   LowerState& low = run.low;
   low.proc = nullptr;
   low.block = nullptr;
@@ -113,7 +113,7 @@ void lowering_end(CcRun& run) {
   low.deferred.clear();
 }
 
-OudRec* block_new(CcRun& run) {
+OudRec* block_new(FrontRun& run) {
   auto* b = reinterpret_cast<OudRec*>(ir_new_record(run.ir, kKindOud, 0, sizeof(OudRec)));
   b->label = ++run.ir.block_number;
   GenRec* head = new_operation(run, kOpSid, 0);
@@ -125,7 +125,7 @@ OudRec* block_new(CcRun& run) {
   return b;
 }
 
-void block_start(CcRun& run, OudRec* b) {
+void block_start(FrontRun& run, OudRec* b) {
   LowerState& low = run.low;
   if (!low.proc) ir_internal_error(run.ir, kLowerNoFunction);
   auto* last = reinterpret_cast<OudRec*>(low.proc->last_block);
@@ -141,15 +141,15 @@ void block_start(CcRun& run, OudRec* b) {
   b->iod = low.iod;
 }
 
-void jump_to(CcRun& run, OudRec* b) { emit(run, kOpGoto, 0, {&b->h}); }
+void jump_to(FrontRun& run, OudRec* b) { emit(run, kOpGoto, 0, {&b->h}); }
 
-OudRec* label_block(CcRun& run, const void* label) {
+OudRec* label_block(FrontRun& run, const void* label) {
   OudRec*& b = run.low.label_blocks[label];
   if (!b) b = block_new(run);
   return b;
 }
 
-void op_append(CcRun& run, GenRec* op) {
+void op_append(FrontRun& run, GenRec* op) {
   LowerState& low = run.low;
   // Without a procedure (its record could not be made) nothing is kept.
   if (!low.block) return;
@@ -178,7 +178,7 @@ void op_append(CcRun& run, GenRec* op) {
   if (!run.sw.letter('@')) register_operands(run, op);
 }
 
-GenRec* emit(CcRun& run, unsigned code, unsigned data_kind, std::initializer_list<IrRecord*> operands) {
+GenRec* emit(FrontRun& run, unsigned code, unsigned data_kind, std::initializer_list<IrRecord*> operands) {
   GenRec* g = new_operation(run, code, data_kind);
   const unsigned slots = code < kOperationCodes ? kOperations[code].operands : 0;
   unsigned i = 0;
@@ -203,18 +203,18 @@ void remove_operation(GenRec* op) {
   op->prev = nullptr;
 }
 
-void ctl_push(CcRun& run, const CtlEntry& entry) {
+void ctl_push(FrontRun& run, const CtlEntry& entry) {
   std::vector<CtlEntry>& ctl = run.low.ctl;
   if (ctl.size() == ctl.capacity()) ctl.reserve(ctl.capacity() + kCtlGrowth);
   ctl.push_back(entry);
 }
 
-CtlEntry& ctl_top(CcRun& run) {
+CtlEntry& ctl_top(FrontRun& run) {
   if (run.low.ctl.empty()) ir_internal_error(run.ir, kLowerEmptyStack);
   return run.low.ctl.back();
 }
 
-void ctl_pop(CcRun& run) {
+void ctl_pop(FrontRun& run) {
   if (run.low.ctl.empty()) ir_internal_error(run.ir, kLowerEmptyStack);
   run.low.ctl.pop_back();
 }

@@ -2,7 +2,7 @@
 // arguments passed through memory, the result and the call operation.
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/lower_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -25,7 +25,7 @@ bool variadic(const TypeRec* f) {
 // through a copy, whose object is also handed back in *copy_out: the
 // code generator pushes the copy's contents, since the callee finds the
 // argument itself on its stack.
-IrRecord* argument_value(CcRun& run, TreeNode* arg, IrRecord** copy_out) {
+IrRecord* argument_value(FrontRun& run, TreeNode* arg, IrRecord** copy_out) {
   IrRecord* v = lower(run, arg, kLowerTarget);
   if (arg->node_kind == kKindBuiltArg) return v;
   if (is_block(arg->type)) {
@@ -49,7 +49,7 @@ IrRecord* argument_value(CcRun& run, TreeNode* arg, IrRecord** copy_out) {
   return v;
 }
 
-AadRec* argument_list(CcRun& run, TreeNode* call, const TypeRec* f) {
+AadRec* argument_list(FrontRun& run, TreeNode* call, const TypeRec* f) {
   TreeNode* args = call->second;
   if (!args) return nullptr;
   auto* aad = reinterpret_cast<AadRec*>(ir_new_record(run.ir, kKindAad, 0, sizeof(AadRec)));
@@ -80,7 +80,7 @@ AadRec* argument_list(CcRun& run, TreeNode* call, const TypeRec* f) {
 
 using namespace lowx;
 
-IrRecord* lower_call(CcRun& run, TreeNode* call, IrRecord* target) {
+IrRecord* lower_call(FrontRun& run, TreeNode* call, IrRecord* target) {
   TreeNode* callee = kid(call);
   const TypeRec* f = function_type(callee ? callee->type : nullptr);
   AadRec* aad = argument_list(run, call, f);

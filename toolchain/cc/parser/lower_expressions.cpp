@@ -8,7 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/operator_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -101,7 +101,7 @@ bool is_zero_constant(const TreeNode* n) {
   return n && n->node_kind == kNodeIntConst && const_is_zero(static_cast<const CntRec*>(n->first));
 }
 
-IrRecord* lower_symbol(CcRun& run, TreeNode* n, int mode) {
+IrRecord* lower_symbol(FrontRun& run, TreeNode* n, int mode) {
   SymbolRec* sym = sym_of(n);
   IrRecord* v = object_operand(run, sym);
   if (!v) return nullptr;
@@ -116,7 +116,7 @@ IrRecord* lower_symbol(CcRun& run, TreeNode* n, int mode) {
 
 // A binary operator: a pointer sum that is an address form becomes the
 // address of its reference; the operands in registers, the left first.
-IrRecord* lower_binary(CcRun& run, TreeNode* n, uint16_t code) {
+IrRecord* lower_binary(FrontRun& run, TreeNode* n, uint16_t code) {
   TreeNode* left = kid(n);
   TreeNode* right = n->second;
   if ((code == kOpAdd || code == kOpSub) && is_zero_constant(right)) return lower(run, left, kLowerValue);
@@ -144,7 +144,7 @@ IrRecord* lower_binary(CcRun& run, TreeNode* n, uint16_t code) {
   return &t->h;
 }
 
-IrRecord* lower_unary(CcRun& run, TreeNode* n, uint16_t code) {
+IrRecord* lower_unary(FrontRun& run, TreeNode* n, uint16_t code) {
   IrRecord* v = load_value(run, lower(run, kid(n), kLowerValue));
   if (!code || !v) return v;
   const unsigned k = v->data_kind;
@@ -158,7 +158,7 @@ IrRecord* lower_unary(CcRun& run, TreeNode* n, uint16_t code) {
   return &t->h;
 }
 
-IrRecord* lower_address_of(CcRun& run, TreeNode* n) {
+IrRecord* lower_address_of(FrontRun& run, TreeNode* n) {
   // &*p is p itself.
   if (kid(n) && kid(n)->node_kind == kNodeUnaryStar) return load_value(run, lower(run, kid(kid(n)), kLowerValue));
   IrRecord* x = lower(run, kid(n), kLowerTarget);
@@ -172,14 +172,14 @@ IrRecord* lower_address_of(CcRun& run, TreeNode* n) {
   return &t->h;
 }
 
-IrRecord* lower_indirect(CcRun& run, TreeNode* n) {
+IrRecord* lower_indirect(FrontRun& run, TreeNode* n) {
   MemRefRec* m = memory_reference(run, kid(n), n, n->type, true);
   if (is_pointer(n->type)) mark_address(&m->h, points_to_function(n->type));
   return &m->h;
 }
 
 // `[]` and the member accesses, when a tree still has them.
-IrRecord* lower_subscript(CcRun& run, TreeNode* n) {
+IrRecord* lower_subscript(FrontRun& run, TreeNode* n) {
   IrRecord* base = lower(run, kid(n), kLowerTarget);
   const uint32_t size = type_size(run, n->type);
   IrRecord* index = load_value(run, lower(run, n->second, kLowerValue));
@@ -199,7 +199,7 @@ IrRecord* lower_subscript(CcRun& run, TreeNode* n) {
   return &m->h;
 }
 
-IrRecord* lower_member(CcRun& run, TreeNode* n) {
+IrRecord* lower_member(FrontRun& run, TreeNode* n) {
   const auto* member = static_cast<const SymbolRec*>(static_cast<const void*>(n->second));
   const int64_t offset = member && member->offset ? const_int_value(member->offset) : 0;
   MemRefRec* m;
@@ -214,14 +214,14 @@ IrRecord* lower_member(CcRun& run, TreeNode* n) {
   return &m->h;
 }
 
-IrRecord* lower_reg(CcRun& run, TreeNode* n) {
+IrRecord* lower_reg(FrontRun& run, TreeNode* n) {
   if (!n->first) n->first = temp_for(run, repr_kind(n->type), n->type);
   return static_cast<IrRecord*>(n->first);
 }
 
 // The target of a compound assignment, evaluated once; each later use
 // gets its own copy of a reference.
-IrRecord* lower_lhs(CcRun& run, TreeNode* n) {
+IrRecord* lower_lhs(FrontRun& run, TreeNode* n) {
   if (n->second) {
     auto* r = reinterpret_cast<IrRecord*>(n->second);
     return is_memref(r) ? &reference_copy(run, as_memref(r))->h : r;
@@ -234,7 +234,7 @@ IrRecord* lower_lhs(CcRun& run, TreeNode* n) {
 // An address constant reaches the lowering as the value of an automatic
 // pointer's initializer (`char *s = "text";`): its value is the address
 // of the base object moved by the offset, not the object's content.
-IrRecord* lower_address_const(CcRun& run, TreeNode* n) {
+IrRecord* lower_address_const(FrontRun& run, TreeNode* n) {
   TreeNode* base = kid(n);
   MemRefRec* m = memory_reference(run, base, n, n->type && n->type->base ? n->type->base : n->type, true);
   if (n->second && n->second->node_kind == kNodeIntConst)
@@ -246,7 +246,7 @@ IrRecord* lower_address_const(CcRun& run, TreeNode* n) {
   return &t->h;
 }
 
-IrRecord* lower_force_load(CcRun& run, TreeNode* n) {
+IrRecord* lower_force_load(FrontRun& run, TreeNode* n) {
   IrRecord* v = lower(run, kid(n), kLowerValue);
   if (!v) return v;
   if (is_memref(v)) return load_value(run, v);
@@ -255,7 +255,7 @@ IrRecord* lower_force_load(CcRun& run, TreeNode* n) {
   return &t->h;
 }
 
-IrRecord* lower_conversion(CcRun& run, TreeNode* n) {
+IrRecord* lower_conversion(FrontRun& run, TreeNode* n) {
   IrRecord* v = lower(run, kid(n), kLowerValue);
   if (!n->type || n->type->kind == kTyVoid || !v) return nullptr;
   const unsigned want = repr_kind(n->type);
@@ -266,7 +266,7 @@ IrRecord* lower_conversion(CcRun& run, TreeNode* n) {
   return c;
 }
 
-IrRecord* lower_node(CcRun& run, TreeNode* n, int mode) {
+IrRecord* lower_node(FrontRun& run, TreeNode* n, int mode) {
   const KindRoute& r = kRoutes[n->node_kind];
   switch (r.route) {
     case Route::kInvalid:
@@ -320,7 +320,7 @@ IrRecord* lower_node(CcRun& run, TreeNode* n, int mode) {
 }
 
 struct FreshStackCall {
-  CcRun* run;
+  FrontRun* run;
   TreeNode* node;
   int mode;
   IrRecord* result;
@@ -359,7 +359,7 @@ uint16_t operation_of(unsigned node_kind) { return node_kind <= kKindLast ? kRou
 
 using namespace lowx;
 
-IrRecord* lower(CcRun& run, TreeNode* node, int mode) {
+IrRecord* lower(FrontRun& run, TreeNode* node, int mode) {
   if (mode != kLowerValue && mode != kLowerTarget) ir_internal_error(run.ir, kErrBadMode);
   if (!node || node == run.trees.error) return nullptr;
   if (node->node_kind > kKindLast) ir_internal_error(run.ir, kErrBadKind);

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/operator_support.h"
 #include "toolchain/cc/parser/tree_rewrites.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -38,13 +38,13 @@ uint8_t marker_subtype(const TreeNode* s) {
 
 // What a declaration marker names: the declared entity's record, or a
 // type-name record for a tag or typedef name of the block.
-IrRecord* declared_record(CcRun& run, SymbolRec* sym) {
+IrRecord* declared_record(FrontRun& run, SymbolRec* sym) {
   if (!sym) return nullptr;
   if (sym->sym_kind == kSymTag || sym->sym_kind == kSymTypeName) return type_name_record(run, sym);
   return symbol_operand(run, sym);
 }
 
-SibRec* sib_record(CcRun& run, uint32_t line, uint8_t subtype, const char* file) {
+SibRec* sib_record(FrontRun& run, uint32_t line, uint8_t subtype, const char* file) {
   if (!run.low.proc) return nullptr;
   auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
   sib->line = line;
@@ -55,7 +55,7 @@ SibRec* sib_record(CcRun& run, uint32_t line, uint8_t subtype, const char* file)
   return sib;
 }
 
-void statement_records(CcRun& run, const TreeNode* s) {
+void statement_records(FrontRun& run, const TreeNode* s) {
   const uint8_t cls = kTreeKinds[s->node_kind].cls;
   if (s->node_kind == kNodeLine) {
     line_record(run, s, kSibLine);
@@ -74,13 +74,13 @@ void statement_records(CcRun& run, const TreeNode* s) {
 
 }  // namespace
 
-void line_record(CcRun& run, const TreeNode* node, uint8_t subtype) {
+void line_record(FrontRun& run, const TreeNode* node, uint8_t subtype) {
   SibRec* sib = sib_record(run, static_cast<uint32_t>(stmt_line(node)), subtype, stmt_file(node));
   if (sib && subtype == kSibDeclaration && node->node_kind == kKindDeclaration)
     sib->symbol = declared_record(run, sym_of(node));
 }
 
-void lower_deferred(CcRun& run) {
+void lower_deferred(FrontRun& run) {
   // Lowering a deferred statement may defer more; they follow in order.
   std::vector<TreeNode*>& list = run.low.deferred;
   for (size_t i = 0; i < list.size(); ++i) lower(run, list[i], kLowerValue);
@@ -91,7 +91,7 @@ void lower_deferred(CcRun& run) {
 
 using namespace lowx;
 
-void lower_function(CcRun& run, TreeNode* first) {
+void lower_function(FrontRun& run, TreeNode* first) {
   SymbolRec* f = run.scopes.function;
   PudRec* proc = procedure_of(run, f);
   if (!proc) return;

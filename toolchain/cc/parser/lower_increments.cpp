@@ -4,7 +4,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/lvalues.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -13,7 +13,7 @@ namespace {
 enum : uint8_t { kKindPostInc = 40, kKindPostDec = 41 };
 
 // Deferred increments go with the post-increment rewriting's letter L.
-bool defer_increments(const CcRun& run) { return run.sw.optimisation[static_cast<size_t>('L' - kFirstLetter)] != 0; }
+bool defer_increments(const FrontRun& run) { return run.sw.optimisation[static_cast<size_t>('L' - kFirstLetter)] != 0; }
 
 bool register_variable(const TreeNode* x) {
   return x && x->node_kind == kNodeSymbol && sym_of(x) && sym_of(x)->sclass == kScRegister && !in_memory(sym_of(x));
@@ -21,7 +21,7 @@ bool register_variable(const TreeNode* x) {
 
 // The increment as the statement `x = x + step`, its step a constant
 // node, since a scale node is never lowered itself.
-TreeNode* deferred_statement(CcRun& run, TreeNode* n) {
+TreeNode* deferred_statement(FrontRun& run, TreeNode* n) {
   TreeNode* copy = node_copy(run.trees, n);
   if (n->second) {
     TreeNode* step = node_make1(run.trees, kNodeIntConst, n->second->type, n->second->first);
@@ -35,7 +35,7 @@ TreeNode* deferred_statement(CcRun& run, TreeNode* n) {
 
 }  // namespace
 
-IrRecord* lower_increment(CcRun& run, TreeNode* n, int) {
+IrRecord* lower_increment(FrontRun& run, TreeNode* n, int) {
   TreeNode* x = kid(n);
   const bool postfix = n->node_kind == kKindPostInc || n->node_kind == kKindPostDec;
   IrRecord* target = lower(run, x, kLowerTarget);

@@ -35,14 +35,14 @@ void remove_operation(GenRec* op);
 
 // The statements deferred while lowering an expression (the increments of
 // postfix operators), lowered here and now.
-void lower_deferred(CcRun& run);
+void lower_deferred(FrontRun& run);
 
 // The line record of a statement: a `sid` naming its source position.
-SibRec* line_mark(CcRun& run, const TreeNode* s);
+SibRec* line_mark(FrontRun& run, const TreeNode* s);
 
 // A condition at the end of a loop: true goes back to t, false falls
 // through to f, which the caller starts next.
-void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f);
+void branch_back(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f);
 
 // The condition a `cond` wrapper holds.
 TreeNode* unwrapped_condition(TreeNode* cond);
@@ -50,15 +50,15 @@ TreeNode* unwrapped_condition(TreeNode* cond);
 bool always_true(const TreeNode* condition);
 
 // Per statement family.
-void lower_loop_head(CcRun& run, TreeNode* stmt);
-void lower_loop_end(CcRun& run, TreeNode* stmt);
-void lower_do(CcRun& run, TreeNode* stmt);
-void lower_do_end(CcRun& run, TreeNode* stmt);
-void lower_switch(CcRun& run, TreeNode* stmt);
-void lower_return(CcRun& run, TreeNode* stmt);
-void lower_function_end(CcRun& run, TreeNode* stmt);
-void lower_asm(CcRun& run, TreeNode* stmt);
+void lower_loop_head(FrontRun& run, TreeNode* stmt);
+void lower_loop_end(FrontRun& run, TreeNode* stmt);
+void lower_do(FrontRun& run, TreeNode* stmt);
+void lower_do_end(FrontRun& run, TreeNode* stmt);
+void lower_switch(FrontRun& run, TreeNode* stmt);
+void lower_return(FrontRun& run, TreeNode* stmt);
+void lower_function_end(FrontRun& run, TreeNode* stmt);
+void lower_asm(FrontRun& run, TreeNode* stmt);
 // The operand pass over the function's blocks.
-void operand_pass(CcRun& run);
+void operand_pass(FrontRun& run);
 
 }  // namespace cc

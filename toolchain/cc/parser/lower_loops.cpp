@@ -6,7 +6,7 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -21,7 +21,7 @@ TreeNode* loop_condition(const TreeNode* s) {
 
 enum class Placement { kTwice, kTestFirst, kTestLast };
 
-Placement placement(const CcRun& run) {
+Placement placement(const FrontRun& run) {
   if (run.sw[Named::kLoopConditionOnce]) return Placement::kTestLast;
   if (run.sw[Named::kNoLoopTwice]) return Placement::kTestFirst;
   return Placement::kTwice;
@@ -36,7 +36,7 @@ void mark_last(OudRec* last) {
   last->marks |= kBlockTerminal;
 }
 
-void plain_head(CcRun& run, TreeNode* s) {
+void plain_head(FrontRun& run, TreeNode* s) {
   OudRec* test = block_new(run);
   OudRec* body = block_new(run);
   OudRec* exit = block_new(run);
@@ -46,7 +46,7 @@ void plain_head(CcRun& run, TreeNode* s) {
   block_start(run, body);
 }
 
-void recorded_head(CcRun& run, TreeNode* s) {
+void recorded_head(FrontRun& run, TreeNode* s) {
   LowerState& low = run.low;
   TreeNode* record = loop_record(s);
   OudRec* loopinit = low.block;
@@ -93,7 +93,7 @@ void recorded_head(CcRun& run, TreeNode* s) {
 
 }  // namespace
 
-void lower_loop_head(CcRun& run, TreeNode* s) {
+void lower_loop_head(FrontRun& run, TreeNode* s) {
   if (run.low.record_loops) {
     recorded_head(run, s);
     return;
@@ -106,7 +106,7 @@ void lower_loop_head(CcRun& run, TreeNode* s) {
   plain_head(run, s);
 }
 
-void lower_loop_end(CcRun& run, TreeNode*) {
+void lower_loop_end(FrontRun& run, TreeNode*) {
   LowerState& low = run.low;
   const CtlEntry top = ctl_top(run);
   if (!low.record_loops) {
@@ -133,7 +133,7 @@ void lower_loop_end(CcRun& run, TreeNode*) {
   ctl_pop(run);
 }
 
-void lower_do(CcRun& run, TreeNode* s) {
+void lower_do(FrontRun& run, TreeNode* s) {
   LowerState& low = run.low;
   OudRec* before = low.block;
   OudRec* body = block_new(run);
@@ -150,7 +150,7 @@ void lower_do(CcRun& run, TreeNode* s) {
   block_start(run, body);
 }
 
-void lower_do_end(CcRun& run, TreeNode* s) {
+void lower_do_end(FrontRun& run, TreeNode* s) {
   LowerState& low = run.low;
   const CtlEntry top = ctl_top(run);
   if (low.record_loops && low.iod) {

@@ -5,7 +5,7 @@
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/lvalues.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -56,13 +56,13 @@ bool is_block(const TypeRec* t) {
 
 bool points_to_function(const TypeRec* t) { return is_pointer(t) && t->base && t->base->kind == kTyFunction; }
 
-uint32_t type_size(CcRun& run, const TypeRec* type) {
+uint32_t type_size(FrontRun& run, const TypeRec* type) {
   if (!type || type->kind == kTyFunction || type->kind == kTyVoid) return 0;
   const CntRec* c = size_of(run, type, nullptr, 0, 0);
   return c ? static_cast<uint32_t>(const_int_value(c)) : 0;
 }
 
-uint8_t type_align(CcRun& run, const TypeRec* type) {
+uint8_t type_align(FrontRun& run, const TypeRec* type) {
   const long a = type ? alignment_of(run, type) : 1;
   return a > 0 ? static_cast<uint8_t>(a) : 1;
 }
@@ -92,13 +92,13 @@ bool holds_function_address(const IrRecord* r) {
   return false;
 }
 
-StdRec* temp_for(CcRun& run, unsigned data_kind, const TypeRec* type) {
+StdRec* temp_for(FrontRun& run, unsigned data_kind, const TypeRec* type) {
   StdRec* t = new_temp(run, data_kind);
   if (is_pointer(type)) mark_address(&t->h, points_to_function(type));
   return t;
 }
 
-IrRecord* convert_value(CcRun& run, IrRecord* value, unsigned want) {
+IrRecord* convert_value(FrontRun& run, IrRecord* value, unsigned want) {
   if (value->kind == kKindCnt && convertible_constant(value->data_kind, want))
     return &convert_const(run.ir, want, reinterpret_cast<const CntRec*>(value))->h;
   // The source in a register, then converted into a temporary of the
@@ -117,11 +117,11 @@ IrRecord* convert_value(CcRun& run, IrRecord* value, unsigned want) {
 
 using namespace lowx;
 
-StdRec* new_temp(CcRun& run, unsigned data_kind) {
+StdRec* new_temp(FrontRun& run, unsigned data_kind) {
   return reinterpret_cast<StdRec*>(ir_new_record(run.ir, kKindStd, static_cast<uint8_t>(data_kind), sizeof(StdRec)));
 }
 
-IrRecord* load_value(CcRun& run, IrRecord* operand) {
+IrRecord* load_value(FrontRun& run, IrRecord* operand) {
   if (!is_memref(operand)) return operand;
   const auto* m = as_memref(operand);
   StdRec* t = new_temp(run, m->h.data_kind);
@@ -130,7 +130,7 @@ IrRecord* load_value(CcRun& run, IrRecord* operand) {
   return &t->h;
 }
 
-IrRecord* move_converted(CcRun& run, IrRecord* target, IrRecord* source, bool assign) {
+IrRecord* move_converted(FrontRun& run, IrRecord* target, IrRecord* source, bool assign) {
   if (!source) return target;
   if (!target) {
     StdRec* t = new_temp(run, source->data_kind);

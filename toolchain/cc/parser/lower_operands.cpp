@@ -6,13 +6,13 @@
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/lvalues.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
 namespace {
 
-void give_shape(CcRun& run, VarRec* v, TypeRec* type) {
+void give_shape(FrontRun& run, VarRec* v, TypeRec* type) {
   const uint32_t size = type_size(run, type);
   v->ted = ir_type(run, type, kPolicyAggregate);
   v->align = v->ted ? v->ted->align : type_align(run, type);
@@ -22,7 +22,7 @@ void give_shape(CcRun& run, VarRec* v, TypeRec* type) {
 
 }  // namespace
 
-IrRecord* object_operand(CcRun& run, SymbolRec* sym) { return sym ? symbol_operand(run, sym) : nullptr; }
+IrRecord* object_operand(FrontRun& run, SymbolRec* sym) { return sym ? symbol_operand(run, sym) : nullptr; }
 
 bool in_memory(const SymbolRec* sym) {
   if (!sym) return false;
@@ -32,13 +32,13 @@ bool in_memory(const SymbolRec* sym) {
   return (sym->sflags & kSymOtherUse) != 0;
 }
 
-IrRecord* string_object(CcRun& run, TreeNode* node) {
+IrRecord* string_object(FrontRun& run, TreeNode* node) {
   // The node keeps its data object once made.
   if (!node->second) node->second = reinterpret_cast<TreeNode*>(string_var(run, static_cast<CntRec*>(node->first), node->type));
   return reinterpret_cast<IrRecord*>(node->second);
 }
 
-VarRec* object_temp(CcRun& run, TypeRec* type) {
+VarRec* object_temp(FrontRun& run, TypeRec* type) {
   const unsigned k = repr_kind(type);
   // The basic descriptors end before the union kind: a union's temporary
   // starts as a structure's and takes its own descriptor and kind below.
@@ -48,7 +48,7 @@ VarRec* object_temp(CcRun& run, TypeRec* type) {
   return v;
 }
 
-IrRecord* aggregate_temp(CcRun& run, TypeRec* type) {
+IrRecord* aggregate_temp(FrontRun& run, TypeRec* type) {
   for (AggregateTemp& a : run.low.aggregate_temps)
     if (!a.in_use && a.type == type) {
       a.in_use = true;

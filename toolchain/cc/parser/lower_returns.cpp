@@ -4,13 +4,13 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-OudRec* exit_block(CcRun& run) {
+OudRec* exit_block(FrontRun& run) {
   LowerState& low = run.low;
   if (!low.exit_block) low.exit_block = block_new(run);
   return low.exit_block;
@@ -20,7 +20,7 @@ bool is_aggregate(unsigned kind) { return kind == kDkStruct || kind == kDkUnion;
 
 }  // namespace
 
-void lower_return(CcRun& run, TreeNode* s) {
+void lower_return(FrontRun& run, TreeNode* s) {
   if (auto* value = static_cast<TreeNode*>(s->first)) {
     const unsigned kind = s->type ? s->type->ir_kind : value->type ? value->type->ir_kind : 0;
     if (is_aggregate(kind))
@@ -37,7 +37,7 @@ void lower_return(CcRun& run, TreeNode* s) {
     jump_to(run, exit_block(run));
 }
 
-void lower_function_end(CcRun& run, TreeNode* s) {
+void lower_function_end(FrontRun& run, TreeNode* s) {
   LowerState& low = run.low;
   GenRec* last = last_operation(low.block);
   if (low.exit_block && last && last->h.code == kOpGoto && last->operands()[0] == &low.exit_block->h)
@@ -49,7 +49,7 @@ void lower_function_end(CcRun& run, TreeNode* s) {
   emit(run, kOpReturn, 0, {});
 }
 
-void function_blocks_finish(CcRun& run) {
+void function_blocks_finish(FrontRun& run) {
   LowerState& low = run.low;
   // Once: a second operand pass would count every use twice.
   if (!low.proc || low.finished) return;

@@ -11,7 +11,7 @@
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -21,7 +21,7 @@ using namespace stmt;
 
 constexpr uint8_t kNodeCaseKind = 82, kNodeColon = 55;
 
-void lower_if(CcRun& run, TreeNode* s) {
+void lower_if(FrontRun& run, TreeNode* s) {
   OudRec* then_block = block_new(run);
   OudRec* else_block = block_new(run);
   ctl_push(run, CtlEntry{s, nullptr, then_block, else_block, else_block});
@@ -29,7 +29,7 @@ void lower_if(CcRun& run, TreeNode* s) {
   block_start(run, then_block);
 }
 
-void lower_else(CcRun& run) {
+void lower_else(FrontRun& run) {
   CtlEntry& top = ctl_top(run);
   OudRec* end = block_new(run);
   jump_to(run, end);
@@ -37,19 +37,19 @@ void lower_else(CcRun& run) {
   top.exit = end;
 }
 
-void lower_end(CcRun& run) {
+void lower_end(FrontRun& run) {
   OudRec* exit = ctl_top(run).exit;
   block_start(run, exit);
   ctl_pop(run);
 }
 
 // `break` and `continue` go to the block of their label node.
-void lower_jump_out(CcRun& run, TreeNode* s, bool leaves_loop) {
+void lower_jump_out(FrontRun& run, TreeNode* s, bool leaves_loop) {
   jump_to(run, label_block(run, s->first));
   if (leaves_loop) loop_nest_flag(run, kIodOut);
 }
 
-void lower_label(CcRun& run, TreeNode* s) {
+void lower_label(FrontRun& run, TreeNode* s) {
   OudRec* b = label_block(run, s->first);
   b->flags_a |= kBlockNeedsLabel;
   block_start(run, b);
@@ -64,13 +64,13 @@ void lower_label(CcRun& run, TreeNode* s) {
   }
 }
 
-void lower_case(CcRun& run, TreeNode* s) {
+void lower_case(FrontRun& run, TreeNode* s) {
   OudRec* b = label_block(run, s);
   b->marks |= kBlockCase;
   block_start(run, b);
 }
 
-void lower_continue_label(CcRun& run, TreeNode* s) {
+void lower_continue_label(FrontRun& run, TreeNode* s) {
   block_start(run, label_block(run, s));
   line_mark(run, s);
   if (s->second) lower(run, s->second, kLowerValue);
@@ -78,14 +78,14 @@ void lower_continue_label(CcRun& run, TreeNode* s) {
 
 }  // namespace
 
-void lower_deferred(CcRun& run) {
+void lower_deferred(FrontRun& run) {
   std::vector<TreeNode*>& deferred = run.low.deferred;
   // Lowering one may defer more; they follow in order.
   for (size_t i = 0; i < deferred.size(); ++i) lower(run, deferred[i], kLowerValue);
   deferred.clear();
 }
 
-SibRec* line_mark(CcRun& run, const TreeNode* s) {
+SibRec* line_mark(FrontRun& run, const TreeNode* s) {
   auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
   sib->line = static_cast<uint32_t>(stmt_line(s));
   sib->procedure_name = run.low.proc->name;
@@ -97,7 +97,7 @@ SibRec* line_mark(CcRun& run, const TreeNode* s) {
   return sib;
 }
 
-void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
+void branch_back(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
   lower_condition(run, condition, t, f);
   // The branches fall through to where the condition holds; here the
   // exit follows, so a jump back is made unless one ended the branches.
@@ -117,7 +117,7 @@ bool always_true(const TreeNode* condition) {
   return !const_is_zero(static_cast<const CntRec*>(condition->first));
 }
 
-void lower_statement(CcRun& run, TreeNode* s) {
+void lower_statement(FrontRun& run, TreeNode* s) {
   if (!s || !run.low.proc) return;
   switch (s->node_kind) {
     case kNodeIf: lower_if(run, s); return;
@@ -156,7 +156,7 @@ void lower_statement(CcRun& run, TreeNode* s) {
   }
 }
 
-IrRecord* lower_conditional(CcRun& run, TreeNode* node, IrRecord* target) {
+IrRecord* lower_conditional(FrontRun& run, TreeNode* node, IrRecord* target) {
   auto* colon = node->second;
   if (!colon || colon->node_kind != kNodeColon) ir_internal_error(run.ir, kLowerBadStatement);
   TypeRec* type = node->type;

@@ -12,7 +12,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 namespace lowx {
 
@@ -47,57 +47,57 @@ inline bool is_pointer(const TypeRec* t) { return t && t->kind == kTyPointer; }
 bool is_block(const TypeRec* t);  // struct or union
 bool points_to_function(const TypeRec* t);
 // Size in bytes of an object of the type; 0 when it has none.
-uint32_t type_size(CcRun& run, const TypeRec* type);
-uint8_t type_align(CcRun& run, const TypeRec* type);
+uint32_t type_size(FrontRun& run, const TypeRec* type);
+uint8_t type_align(FrontRun& run, const TypeRec* type);
 
 // A temporary of the kind, marked as holding an address when the type is
 // a pointer (and a function's address when it points to one).
-StdRec* temp_for(CcRun& run, unsigned data_kind, const TypeRec* type);
+StdRec* temp_for(FrontRun& run, unsigned data_kind, const TypeRec* type);
 void mark_address(IrRecord* r, bool function_address);
 bool holds_address(const IrRecord* r);
 bool holds_function_address(const IrRecord* r);
 // The value converted into a temporary of the kind (`conv`, or `pconv`
 // for an address); a constant is converted at once.
-IrRecord* convert_value(CcRun& run, IrRecord* value, unsigned want);
+IrRecord* convert_value(FrontRun& run, IrRecord* value, unsigned want);
 
 // The operand of a declared object or function.
-IrRecord* object_operand(CcRun& run, SymbolRec* sym);
+IrRecord* object_operand(FrontRun& run, SymbolRec* sym);
 // A symbol's object lives in memory (static storage, address taken,
 // volatile or an aggregate) rather than in a register-like variable.
 bool in_memory(const SymbolRec* sym);
 // The data object of a string literal.
-IrRecord* string_object(CcRun& run, TreeNode* node);
+IrRecord* string_object(FrontRun& run, TreeNode* node);
 // A temporary data object of the type (for copies passed through memory
 // and aggregate results).
-VarRec* object_temp(CcRun& run, TypeRec* type);
+VarRec* object_temp(FrontRun& run, TypeRec* type);
 // A reusable aggregate temporary of the type from the function's list.
-IrRecord* aggregate_temp(CcRun& run, TypeRec* type);
+IrRecord* aggregate_temp(FrontRun& run, TypeRec* type);
 
 // Memory references: a direct one on a variable, one through the address
 // an expression computes (none when the node is no address form, unless
 // forced), and a bit-field's.
-MemRefRec* direct_reference(CcRun& run, IrRecord* base, const TreeNode* node, const TypeRec* type);
-MemRefRec* memory_reference(CcRun& run, TreeNode* address, const TreeNode* node, const TypeRec* type,
+MemRefRec* direct_reference(FrontRun& run, IrRecord* base, const TreeNode* node, const TypeRec* type);
+MemRefRec* memory_reference(FrontRun& run, TreeNode* address, const TreeNode* node, const TypeRec* type,
                             bool force);
-MemRefRec* bit_field_reference(CcRun& run, TreeNode* node);
+MemRefRec* bit_field_reference(FrontRun& run, TreeNode* node);
 // The 2-byte-or-wider kind a bit-field is accessed with, for the byte
 // that holds its last bit.
 unsigned bit_field_kind(bool is_unsigned, unsigned bit_offset, unsigned width);
 // Copies a reference so that two uses never share one record.
-MemRefRec* reference_copy(CcRun& run, const MemRefRec* m);
+MemRefRec* reference_copy(FrontRun& run, const MemRefRec* m);
 
 // The lowerings of their own files.
-IrRecord* lower_increment(CcRun& run, TreeNode* node, int mode);
-IrRecord* lower_assignment(CcRun& run, TreeNode* node);
-IrRecord* lower_compound(CcRun& run, TreeNode* node);
-IrRecord* lower_aggregate_init(CcRun& run, TreeNode* node);
+IrRecord* lower_increment(FrontRun& run, TreeNode* node, int mode);
+IrRecord* lower_assignment(FrontRun& run, TreeNode* node);
+IrRecord* lower_compound(FrontRun& run, TreeNode* node);
+IrRecord* lower_aggregate_init(FrontRun& run, TreeNode* node);
 // The deferred statements of the current statement, lowered and emptied.
-void lower_deferred(CcRun& run);
+void lower_deferred(FrontRun& run);
 // The operation code of an arithmetic node kind (binary operators,
 // increments and compound assignments); 0 for none.
 uint16_t operation_of(unsigned node_kind);
 // A source-information record of the statement (sid with an sib).
-void line_record(CcRun& run, const TreeNode* node, uint8_t subtype);
+void line_record(FrontRun& run, const TreeNode* node, uint8_t subtype);
 
 }  // namespace lowx
 }  // namespace cc

@@ -4,7 +4,7 @@
 #include "toolchain/cc/common/ir/ir_kinds.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -12,7 +12,7 @@ namespace {
 
 // Tables and trees are for values no wider than `int`; position-
 // independent code has no tables.
-bool dispatch_allowed(const CcRun& run, const TypeRec* type) {
+bool dispatch_allowed(const FrontRun& run, const TypeRec* type) {
   if (!run.sw.optimisation[static_cast<size_t>('E' - kFirstLetter)] || run.opt.pic) return false;
   return type && type->ir_kind < sizeof kDataKinds / sizeof kDataKinds[0] && kDataKinds[type->ir_kind].size <= 2 &&
          kDataKinds[type->ir_kind].size > 0;
@@ -20,7 +20,7 @@ bool dispatch_allowed(const CcRun& run, const TypeRec* type) {
 
 }  // namespace
 
-void lower_switch(CcRun& run, TreeNode* s) {
+void lower_switch(FrontRun& run, TreeNode* s) {
   IrRecord* value = load_value(run, lower(run, static_cast<TreeNode*>(s->first), kLowerValue));
   lower_deferred(run);
   OudRec* exit = block_new(run);

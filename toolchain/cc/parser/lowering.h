@@ -10,7 +10,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TreeNode;
 struct TypeRec;
 struct SymbolRec;
@@ -66,69 +66,69 @@ struct LowerState {
 
 // --- Blocks, operations and the control stack ---
 // The state reset for the procedure, its entry block made and started.
-void lowering_begin(CcRun& run, PudRec* proc);
+void lowering_begin(FrontRun& run, PudRec* proc);
 // The state of the function cleared, nothing current.
-void lowering_end(CcRun& run);
+void lowering_end(FrontRun& run);
 // A new block (label number, sid head and efu end marker), not yet on the
 // function's list.
-OudRec* block_new(CcRun& run);
+OudRec* block_new(FrontRun& run);
 // Appends the block to the function's list and makes it current.
-void block_start(CcRun& run, OudRec* block);
+void block_start(FrontRun& run, OudRec* block);
 // A goto to the block.
-void jump_to(CcRun& run, OudRec* block);
+void jump_to(FrontRun& run, OudRec* block);
 // The block of a label, made on first use.
-OudRec* label_block(CcRun& run, const void* label);
+OudRec* label_block(FrontRun& run, const void* label);
 // Appends an operation to the current block, starting a new block after a
 // jump as the block rules say.
-void op_append(CcRun& run, GenRec* op);
+void op_append(FrontRun& run, GenRec* op);
 // A new operation of the code and data kind over the operands (operand 1
 // first), appended with op_append.
-GenRec* emit(CcRun& run, unsigned code, unsigned data_kind, std::initializer_list<IrRecord*> operands);
-void ctl_push(CcRun& run, const CtlEntry& entry);
-CtlEntry& ctl_top(CcRun& run);
-void ctl_pop(CcRun& run);
+GenRec* emit(FrontRun& run, unsigned code, unsigned data_kind, std::initializer_list<IrRecord*> operands);
+void ctl_push(FrontRun& run, const CtlEntry& entry);
+CtlEntry& ctl_top(FrontRun& run);
+void ctl_pop(FrontRun& run);
 
 // --- Statements ---
 // The statement kinds that affect control flow.
-void lower_statement(CcRun& run, TreeNode* stmt);
+void lower_statement(FrontRun& run, TreeNode* stmt);
 // `?:` lowered into blocks; target none gives a new temporary.
-IrRecord* lower_conditional(CcRun& run, TreeNode* node, IrRecord* target);
+IrRecord* lower_conditional(FrontRun& run, TreeNode* node, IrRecord* target);
 // The function's first and last block, then the operand pass.
-void function_blocks_finish(CcRun& run);
+void function_blocks_finish(FrontRun& run);
 // After the whole unit: the pass over every procedure's operations.
-void procedures_cleanup(CcRun& run);
+void procedures_cleanup(FrontRun& run);
 
 // --- Loop nests ---
-void loop_nest_begin_procedure(CcRun& run, PudRec* proc);
-IodRec* loop_nest_open(CcRun& run, uint8_t loop_kind);
-void loop_nest_close(CcRun& run);
-void loop_nest_clear(CcRun& run);
+void loop_nest_begin_procedure(FrontRun& run, PudRec* proc);
+IodRec* loop_nest_open(FrontRun& run, uint8_t loop_kind);
+void loop_nest_close(FrontRun& run);
+void loop_nest_clear(FrontRun& run);
 uint8_t loop_kind_of(unsigned statement_kind);
-void loop_nest_pattern(CcRun& run, IodRec* record, TreeNode* condition, TreeNode* increment);
+void loop_nest_pattern(FrontRun& run, IodRec* record, TreeNode* condition, TreeNode* increment);
 // Flags on the current record, whenever one is current.
-void loop_nest_flag(CcRun& run, uint8_t flag);
+void loop_nest_flag(FrontRun& run, uint8_t flag);
 
 // --- Expressions ---
-IrRecord* lower(CcRun& run, TreeNode* node, int mode);
+IrRecord* lower(FrontRun& run, TreeNode* node, int mode);
 // The operand in a register: a memory or bit-field reference loaded into
 // a new temporary, anything else as it is.
-IrRecord* load_value(CcRun& run, IrRecord* operand);
-IrRecord* move_converted(CcRun& run, IrRecord* target, IrRecord* source, bool assign);
+IrRecord* load_value(FrontRun& run, IrRecord* operand);
+IrRecord* move_converted(FrontRun& run, IrRecord* target, IrRecord* source, bool assign);
 // A new temporary of the data kind.
-StdRec* new_temp(CcRun& run, unsigned data_kind);
-IrRecord* lower_call(CcRun& run, TreeNode* call, IrRecord* target);
+StdRec* new_temp(FrontRun& run, unsigned data_kind);
+IrRecord* lower_call(FrontRun& run, TreeNode* call, IrRecord* target);
 // The per-function driver, at the closing brace of a definition that
 // compiled without error.
-void lower_function(CcRun& run, TreeNode* first);
+void lower_function(FrontRun& run, TreeNode* first);
 
 // --- Conditions and switches ---
 // Branches for a condition to t when true and f when false; an integer
 // constant without labels is returned as its operand.
-IrRecord* lower_condition(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f);
+IrRecord* lower_condition(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f);
 // The 0/1 value of a `deb` node.
-IrRecord* condition_value(CcRun& run, TreeNode* node);
+IrRecord* condition_value(FrontRun& run, TreeNode* node);
 // A table or tree for the switch; false asks for the linear chain.
-bool switch_dispatch(CcRun& run, TreeNode* sw, OudRec* end, IrRecord* value);
-void switch_linear(CcRun& run, TreeNode* sw, OudRec* end, IrRecord* value);
+bool switch_dispatch(FrontRun& run, TreeNode* sw, OudRec* end, IrRecord* value);
+void switch_linear(FrontRun& run, TreeNode* sw, OudRec* end, IrRecord* value);
 
 }  // namespace cc

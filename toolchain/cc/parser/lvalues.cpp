@@ -7,13 +7,13 @@
 #include "toolchain/cc/parser/conversion_switches.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-bool is_error(const CcRun& run, const TreeNode* n) {
+bool is_error(const FrontRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || (n->type && n->type->kind == kTyError);
 }
 
@@ -29,7 +29,7 @@ bool member_flag(const TypeRec* e, uint32_t flag) {
   return tag && tag->rec_tag == kTagSymbol && (tag->sflags & flag);
 }
 
-TreeNode* unary_operand_check(CcRun& run, unsigned op, TreeNode* operand, bool floating_too, uint16_t required) {
+TreeNode* unary_operand_check(FrontRun& run, unsigned op, TreeNode* operand, bool floating_too, uint16_t required) {
   operand = prepare_operand(run, operand);
   if (is_error(run, operand)) return run.trees.error;
   operand = as_value(run, operand);
@@ -64,7 +64,7 @@ bool is_volatile_object(const TypeRec* type) {
   return quals_of_element(type, kQualVolatile) || member_flag(element_type(type), kTagVolatileMember);
 }
 
-bool is_lvalue(const CcRun& run, const TreeNode* node) {
+bool is_lvalue(const FrontRun& run, const TreeNode* node) {
   for (;;) {
     if (!node || node == run.trees.error) return true;
     if (node->nflags2 & kFlag2ValueOnly) return false;
@@ -91,7 +91,7 @@ bool is_lvalue(const CcRun& run, const TreeNode* node) {
   }
 }
 
-bool check_modifiable_lvalue(CcRun& run, TreeNode* node, bool modifying, const TypeRec* type, unsigned context) {
+bool check_modifiable_lvalue(FrontRun& run, TreeNode* node, bool modifying, const TypeRec* type, unsigned context) {
   if (!node || node == run.trees.error) return false;
   const int64_t ctx = context;
   if (!is_lvalue(run, node)) {
@@ -124,15 +124,15 @@ bool check_modifiable_lvalue(CcRun& run, TreeNode* node, bool modifying, const T
   }
 }
 
-TreeNode* unary_integral(CcRun& run, unsigned op, TreeNode* operand) {
+TreeNode* unary_integral(FrontRun& run, unsigned op, TreeNode* operand) {
   return unary_operand_check(run, op, operand, false, m::kIntegralRequired);
 }
 
-TreeNode* unary_arithmetic(CcRun& run, unsigned op, TreeNode* operand) {
+TreeNode* unary_arithmetic(FrontRun& run, unsigned op, TreeNode* operand) {
   return unary_operand_check(run, op, operand, true, m::kArithmeticRequired);
 }
 
-TypeRec* unqualified(CcRun& run, TypeRec* type) {
+TypeRec* unqualified(FrontRun& run, TypeRec* type) {
   if (!type) return type;
   TypeState& ts = run.types;
   switch (type->kind) {
@@ -166,7 +166,7 @@ TypeRec* unqualified(CcRun& run, TypeRec* type) {
   }
 }
 
-void function_definition_nodes(CcRun& run, SymbolRec* function) {
+void function_definition_nodes(FrontRun& run, SymbolRec* function) {
   const char* file = stable_file_name(run);
   const long line = run.diag.state().line;
   TreeNode* def = node_make1(run.trees, kNodeFuncdef, function ? function->type : nullptr, function);
@@ -179,7 +179,7 @@ void function_definition_nodes(CcRun& run, SymbolRec* function) {
   }
 }
 
-TreeNode* ellipsis_operand(CcRun& run) {
+TreeNode* ellipsis_operand(FrontRun& run) {
   if (conv_sw::ansi_conformance(run)) conv_msg::warning(run, m::kEllipsisNotAnsi);
   static constexpr char kName[] = "__builtin_va_alist";
   IdentRec* id = ident_enter(run.scopes, run.scopes.ordinary, kName, static_cast<uint32_t>(std::strlen(kName)));
@@ -193,7 +193,7 @@ TreeNode* ellipsis_operand(CcRun& run) {
   return run.trees.error;
 }
 
-TreeNode* postfix_to_assignment(CcRun& run, TreeNode* node) {
+TreeNode* postfix_to_assignment(FrontRun& run, TreeNode* node) {
   if (!node || (node->node_kind != kNodePostInc && node->node_kind != kNodePostDec)) return node;
   auto* target = static_cast<TreeNode*>(node->first);
   const unsigned op = node->node_kind == kNodePostInc ? kNodeAdd : kNodeSub;

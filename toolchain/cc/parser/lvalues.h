@@ -8,7 +8,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // Array levels followed to the element type.
 const TypeRec* element_type(const TypeRec* type);
@@ -23,22 +23,22 @@ bool is_restrict(const TypeRec* type);
 bool is_const_object(const TypeRec* type);
 bool is_volatile_object(const TypeRec* type);
 
-bool is_lvalue(const CcRun& run, const TreeNode* node);
+bool is_lvalue(const FrontRun& run, const TreeNode* node);
 // True when the node may be assigned (with `modifying` false: is an
 // lvalue at all); false after its diagnostic.
-bool check_modifiable_lvalue(CcRun& run, TreeNode* node, bool modifying, const TypeRec* type, unsigned context);
+bool check_modifiable_lvalue(FrontRun& run, TreeNode* node, bool modifying, const TypeRec* type, unsigned context);
 
 // `~' (kind 47) and unary `+' and `-' (45, 46).
-TreeNode* unary_integral(CcRun& run, unsigned op, TreeNode* operand);
-TreeNode* unary_arithmetic(CcRun& run, unsigned op, TreeNode* operand);
+TreeNode* unary_integral(FrontRun& run, unsigned op, TreeNode* operand);
+TreeNode* unary_arithmetic(FrontRun& run, unsigned op, TreeNode* operand);
 
-TypeRec* unqualified(CcRun& run, TypeRec* type);
+TypeRec* unqualified(FrontRun& run, TypeRec* type);
 // The nodes that open a function body: funcdef, and with -g functionbegin.
-void function_definition_nodes(CcRun& run, SymbolRec* function);
+void function_definition_nodes(FrontRun& run, SymbolRec* function);
 // `...' used in an expression.
-TreeNode* ellipsis_operand(CcRun& run);
+TreeNode* ellipsis_operand(FrontRun& run);
 // A postfix ++ or -- as the assignment of its step.
-TreeNode* postfix_to_assignment(CcRun& run, TreeNode* node);
+TreeNode* postfix_to_assignment(FrontRun& run, TreeNode* node);
 bool constant_in_range(const CntRec* value, const CntRec* lower, const CntRec* upper, const TypeRec* type);
 
 }  // namespace cc

@@ -10,7 +10,7 @@
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -48,7 +48,7 @@ TypeRec* without_quals(TypeState& ts, TypeRec* type, uint16_t bits) {
 
 // The size, found without the size computation's own messages: the
 // member's message says what is wrong.
-CntRec* quiet_size(CcRun& run, SymbolRec* sym) {
+CntRec* quiet_size(FrontRun& run, SymbolRec* sym) {
   DiagState& d = run.diag.state();
   const bool reporting = d.reporting;
   d.reporting = false;
@@ -59,7 +59,7 @@ CntRec* quiet_size(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-TypeRec* strip_quals(CcRun& run, TypeRec* type, uint32_t bits) {
+TypeRec* strip_quals(FrontRun& run, TypeRec* type, uint32_t bits) {
   if (!type) return type;
   // The array levels are copied from the outside in, without recursion.
   std::vector<TypeRec*> levels;
@@ -78,7 +78,7 @@ TypeRec* strip_quals(CcRun& run, TypeRec* type, uint32_t bits) {
   return inner;
 }
 
-SymbolRec* member_enter(CcRun& run, SymbolRec* sym) {
+SymbolRec* member_enter(FrontRun& run, SymbolRec* sym) {
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   const std::string name = sym_name(run.diag, sym);
   if (sym->type && sym->type->kind == kTyVoid) {
@@ -101,7 +101,7 @@ SymbolRec* member_enter(CcRun& run, SymbolRec* sym) {
   return member;
 }
 
-SymbolRec* declare_member(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
+SymbolRec* declare_member(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   if (spec_is_error(run, spec) || !declarator || declarator == run.trees.error) return nullptr;
   SymbolRec* sym = declarator_symbol(run, declarator);
   if (!sym) return nullptr;

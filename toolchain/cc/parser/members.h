@@ -19,7 +19,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct DeclSpecRec;
 
 // A tag's flags: some member, at any depth, is const or volatile; the
@@ -45,24 +45,24 @@ struct MemberState {
 };
 
 // nullptr when the member was dropped.
-SymbolRec* member_enter(CcRun& run, SymbolRec* sym);
+SymbolRec* member_enter(FrontRun& run, SymbolRec* sym);
 // The member, or the error node's stand-in nullptr after a message.
-SymbolRec* bitfield_check(CcRun& run, TreeNode* width, SymbolRec* member, bool unnamed);
+SymbolRec* bitfield_check(FrontRun& run, TreeNode* width, SymbolRec* member, bool unnamed);
 // The member symbol of one member declarator, or nullptr when none is made.
-SymbolRec* declare_member(CcRun& run, DeclSpecRec* spec, TreeNode* declarator);
-long struct_layout(CcRun& run, SymbolRec* tag);
-long union_layout(CcRun& run, SymbolRec* tag);
-TypeRec* strip_quals(CcRun& run, TypeRec* type, uint32_t bits);
+SymbolRec* declare_member(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator);
+long struct_layout(FrontRun& run, SymbolRec* tag);
+long union_layout(FrontRun& run, SymbolRec* tag);
+TypeRec* strip_quals(FrontRun& run, TypeRec* type, uint32_t bits);
 
 // The tag declarations behind the grammar's entries. kind: the type kind
 // (struct, union, enum); ident nullptr for an anonymous tag.
-DeclSpecRec* tag_lookup(CcRun& run, unsigned kind, IdentRec* ident, bool body);
-DeclSpecRec* tag_new(CcRun& run, unsigned scope_code, uint32_t spec_bits, unsigned kind, IdentRec* ident, bool body);
+DeclSpecRec* tag_lookup(FrontRun& run, unsigned kind, IdentRec* ident, bool body);
+DeclSpecRec* tag_new(FrontRun& run, unsigned scope_code, uint32_t spec_bits, unsigned kind, IdentRec* ident, bool body);
 // The innermost body being read, nullptr outside every body.
-BodyFrame* body_open(CcRun& run);
+BodyFrame* body_open(FrontRun& run);
 // Ends the body of the specifier's tag (or of the failed declaration).
-BodyFrame body_close(CcRun& run, const DeclSpecRec* spec);
+BodyFrame body_close(FrontRun& run, const DeclSpecRec* spec);
 // failed: the body ended in a syntax error, already reported.
-DeclSpecRec* struct_finish(CcRun& run, DeclSpecRec* spec, bool failed);
+DeclSpecRec* struct_finish(FrontRun& run, DeclSpecRec* spec, bool failed);
 
 }  // namespace cc

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/lvalues.h"
 #include "toolchain/cc/parser/operator_support.h"
 #include "toolchain/cc/parser/types.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace lowx {
@@ -29,7 +29,7 @@ bool is_int_constant(const TreeNode* n) { return n && n->node_kind == kNodeIntCo
 int64_t constant_of(const TreeNode* n) { return const_int_value(static_cast<const CntRec*>(n->first)); }
 
 // The variable an address-of or array node names, none for another form.
-bool variable_base(CcRun& run, TreeNode* n, AddressParts& parts) {
+bool variable_base(FrontRun& run, TreeNode* n, AddressParts& parts) {
   TreeNode* x = n;
   if (n->node_kind == kNodeAddressOf) x = kid(n);
   if (!x) return false;
@@ -49,7 +49,7 @@ bool variable_base(CcRun& run, TreeNode* n, AddressParts& parts) {
 // The index operand, with the index folding of front-end optimisation:
 // a conversion that keeps the representation is looked through, and a
 // converted value times a constant multiplies in the value's own kind.
-IrRecord* index_operand(CcRun& run, TreeNode* index) {
+IrRecord* index_operand(FrontRun& run, TreeNode* index) {
   if (ops::sw::front_end_optimise(run)) {
     while (index->node_kind == kNodeTypeconv && kid(index) && repr_kind(kid(index)->type) == repr_kind(index->type))
       index = kid(index);
@@ -69,7 +69,7 @@ IrRecord* index_operand(CcRun& run, TreeNode* index) {
   return load_value(run, lower(run, index, kLowerValue));
 }
 
-void address_in_register(CcRun& run, TreeNode* address, AddressParts& parts) {
+void address_in_register(FrontRun& run, TreeNode* address, AddressParts& parts) {
   parts.base_reg = load_value(run, lower(run, address, kLowerValue));
   parts.pointer = address->type;
 }
@@ -77,7 +77,7 @@ void address_in_register(CcRun& run, TreeNode* address, AddressParts& parts) {
 // A reference of the parts so far, its address taken into a register,
 // so that a second index can be added. The register holds an address of
 // the sum's pointer type (near or far), whatever the element it points to.
-void collapse(CcRun& run, AddressParts& parts, const TypeRec* pointer) {
+void collapse(FrontRun& run, AddressParts& parts, const TypeRec* pointer) {
   const TypeRec* type = pointer && pointer->base ? pointer->base : pointer;
   MemRefRec* m = as_memref(ir_new_record(run.ir, parts.base_var ? kKindBxd : kKindAxd, repr_kind(type), sizeof(MemRefRec)));
   m->base = parts.base_var ? parts.base_var : parts.base_reg;
@@ -92,7 +92,7 @@ void collapse(CcRun& run, AddressParts& parts, const TypeRec* pointer) {
 
 // The parts of an address expression; any expression can be an address
 // in a register, so this always succeeds when forced.
-bool address_parts(CcRun& run, TreeNode* a, AddressParts& parts, bool force) {
+bool address_parts(FrontRun& run, TreeNode* a, AddressParts& parts, bool force) {
   if (!a) return false;
   switch (a->node_kind) {
     case kNodeAddressOf:
@@ -149,7 +149,7 @@ bool struct_with_volatile_member(const TypeRec* t, int depth = 0) {
   return false;
 }
 
-uint8_t base_alignment(CcRun& run, const AddressParts& parts, const TypeRec* type) {
+uint8_t base_alignment(FrontRun& run, const AddressParts& parts, const TypeRec* type) {
   if (parts.constant_base) return 1;
   if (parts.base_var && parts.base_var->kind == kKindVar) {
     const auto* v = reinterpret_cast<const VarRec*>(parts.base_var);
@@ -158,7 +158,7 @@ uint8_t base_alignment(CcRun& run, const AddressParts& parts, const TypeRec* typ
   return type_align(run, type);
 }
 
-MemRefRec* finish(CcRun& run, const AddressParts& parts, const TreeNode* node, const TypeRec* type) {
+MemRefRec* finish(FrontRun& run, const AddressParts& parts, const TreeNode* node, const TypeRec* type) {
   const uint8_t kind = parts.base_var || !parts.base_reg ? kKindBxd : kKindAxd;
   MemRefRec* m = as_memref(ir_new_record(run.ir, kind, 0, sizeof(MemRefRec)));
   m->base = parts.base_var ? parts.base_var : parts.base_reg;
@@ -198,7 +198,7 @@ MemRefRec* finish(CcRun& run, const AddressParts& parts, const TreeNode* node, c
 
 }  // namespace
 
-MemRefRec* direct_reference(CcRun& run, IrRecord* base, const TreeNode* node, const TypeRec* type) {
+MemRefRec* direct_reference(FrontRun& run, IrRecord* base, const TreeNode* node, const TypeRec* type) {
   AddressParts parts;
   if (base && base->kind == kKindVar) {
     parts.base_var = base;
@@ -208,13 +208,13 @@ MemRefRec* direct_reference(CcRun& run, IrRecord* base, const TreeNode* node, co
   return finish(run, parts, node, type);
 }
 
-MemRefRec* memory_reference(CcRun& run, TreeNode* address, const TreeNode* node, const TypeRec* type, bool force) {
+MemRefRec* memory_reference(FrontRun& run, TreeNode* address, const TreeNode* node, const TypeRec* type, bool force) {
   AddressParts parts;
   if (!address_parts(run, address, parts, force)) return nullptr;
   return finish(run, parts, node, type);
 }
 
-MemRefRec* reference_copy(CcRun& run, const MemRefRec* m) {
+MemRefRec* reference_copy(FrontRun& run, const MemRefRec* m) {
   auto* c = as_memref(ir_new_record(run.ir, m->h.kind, m->h.data_kind, sizeof(MemRefRec)));
   const IrRecord h = c->h;
   *c = *m;

@@ -7,7 +7,7 @@
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/constant_conversion.h"
 #include "toolchain/cc/parser/lexer_input.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -18,7 +18,7 @@ constexpr unsigned kNodeFloatConst = 75;
 
 // Reads characters into the token text while they pass the test.
 template <typename Test>
-void take_while(CcRun& run, std::string* digits, Test test) {
+void take_while(FrontRun& run, std::string* digits, Test test) {
   while (test(lex_peek(run))) {
     const int c = lex_take_text(run);
     if (digits) digits->push_back(static_cast<char>(c));
@@ -26,11 +26,11 @@ void take_while(CcRun& run, std::string* digits, Test test) {
 }
 
 // The rest of a malformed constant, so that one constant gives one report.
-void skip_rest(CcRun& run) {
+void skip_rest(FrontRun& run) {
   take_while(run, nullptr, [](int c) { return is_ident_char(c) || c == '.'; });
 }
 
-int int_node(CcRun& run, unsigned kind, uint32_t value, bool signed_constant) {
+int int_node(FrontRun& run, unsigned kind, uint32_t value, bool signed_constant) {
   TypeRec* type = run.types.integer[kind];
   TreeNode* n = node_make1(run.trees, kNodeIntConst, type, int_const(run.ir, type->ir_kind, 0, value));
   if (signed_constant) n->nflags2 |= kSignedConstant;
@@ -41,7 +41,7 @@ int int_node(CcRun& run, unsigned kind, uint32_t value, bool signed_constant) {
 // C's rules for a 16-bit int and a 32-bit long. Traditional C gave an
 // unsuffixed decimal constant that does not fit int an unsigned int while
 // it fitted one; here it is long, and carries the flag.
-int typed_int(CcRun& run, uint32_t v, int radix, int longs, int unsigneds) {
+int typed_int(FrontRun& run, uint32_t v, int radix, int longs, int unsigneds) {
   if (unsigneds && longs) return int_node(run, kTyULong, v, false);
   if (unsigneds) return int_node(run, v <= 0xffff ? kTyUInt : kTyULong, v, false);
   if (longs) return int_node(run, v <= 0x7fffffff ? kTyLong : kTyULong, v, false);
@@ -51,7 +51,7 @@ int typed_int(CcRun& run, uint32_t v, int radix, int longs, int unsigneds) {
   return int_node(run, v <= 0x7fffffff ? kTyLong : kTyULong, v, false);
 }
 
-int floating(CcRun& run, std::string digits) {
+int floating(FrontRun& run, std::string digits) {
   // `digits` holds the text up to the suffix.
   unsigned kind = kTyDouble;
   const int s = lex_peek(run);
@@ -82,7 +82,7 @@ int floating(CcRun& run, std::string digits) {
 
 // After the integer part of a decimal or octal constant: point, fraction
 // and exponent.
-int fraction_and_exponent(CcRun& run, std::string digits) {
+int fraction_and_exponent(FrontRun& run, std::string digits) {
   if (lex_peek(run) == '.') digits.push_back(static_cast<char>(lex_take_text(run)));
   take_while(run, &digits, is_digit);
   const int e = lex_peek(run);
@@ -101,7 +101,7 @@ int fraction_and_exponent(CcRun& run, std::string digits) {
 
 }  // namespace
 
-int scan_number(CcRun& run, int first) {
+int scan_number(FrontRun& run, int first) {
   LexerState& lx = run.lex;
   std::string digits;
   int radix = 10;

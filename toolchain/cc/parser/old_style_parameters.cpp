@@ -12,7 +12,7 @@
 #include "toolchain/cc/parser/declarator_shared.h"
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/storage_classes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -32,13 +32,13 @@ void make_parameter_entry(TreeNode* entry, SymbolRec* sym) {
 
 }  // namespace
 
-bool check_param_class(CcRun& run, SymbolRec* sym, unsigned sclass, unsigned scope) {
+bool check_param_class(FrontRun& run, SymbolRec* sym, unsigned sclass, unsigned scope) {
   if (sclass == kScNone || scope == kScopeNone || storage_row(false, sclass, scope).valid) return true;
   decl_error(run, m::kInvalidParameterClass, {int64_t{sclass}, name_of(run, sym), int64_t{scope}});
   return false;
 }
 
-bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
+bool match_param(FrontRun& run, SymbolRec* def, SymbolRec* sym) {
   const SymbolRec* visible = sym->ident ? sym->ident->local_syms : nullptr;
   if (visible && visible->decl_level == 1) {
     decl_error(run, m::kParameterRedeclaration, {name_of(run, sym)});
@@ -76,7 +76,7 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
 // The symbol is kept in the definition's list; nullptr tells the caller
 // there is nothing to allocate or initialize now (the parameters get
 // their sizes and storage when the body starts).
-SymbolRec* declare_param(CcRun& run, SymbolRec* sym, bool has_init) {
+SymbolRec* declare_param(FrontRun& run, SymbolRec* sym, bool has_init) {
   SymbolRec* def = run.defs.pending;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   // A `typedef` here is a storage class like any other a parameter cannot
@@ -99,7 +99,7 @@ SymbolRec* declare_param(CcRun& run, SymbolRec* sym, bool has_init) {
   return nullptr;
 }
 
-bool promotion_check(CcRun& run, const TreeNode* list, int mode) {
+bool promotion_check(FrontRun& run, const TreeNode* list, int mode) {
   bool failed = false;
   for (const TreeNode* p = list; p && !failed; p = p->next) {
     if (p->node_kind == kNodeEllipsis) {

@@ -7,7 +7,7 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/lower_internal.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -27,7 +27,7 @@ IrRecord* unwrapped(IrRecord* r) {
   return m->base;
 }
 
-MemRefRec* copy_of(CcRun& run, const MemRefRec* m) {
+MemRefRec* copy_of(FrontRun& run, const MemRefRec* m) {
   auto* c = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, m->h.kind, m->h.data_kind, sizeof(MemRefRec)));
   const IrRecord head = c->h;
   std::memcpy(static_cast<void*>(c), m, sizeof(MemRefRec));
@@ -38,7 +38,7 @@ MemRefRec* copy_of(CcRun& run, const MemRefRec* m) {
 
 }  // namespace
 
-void operand_pass(CcRun& run) {
+void operand_pass(FrontRun& run) {
   for (IrRecord* b = run.low.proc->first_block; b; b = b->link) {
     auto* block = reinterpret_cast<OudRec*>(b);
     for (IrRecord* o = block->first_op; o; o = o->link) {

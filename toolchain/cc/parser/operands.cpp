@@ -8,13 +8,13 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-bool is_error(const CcRun& run, const TreeNode* n) {
+bool is_error(const FrontRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || !n->type || n->type->kind == kTyError;
 }
 
@@ -65,7 +65,7 @@ bool stored_field(const TreeNode* n, Field& f) {
 }
 
 // The value a bit-field holds after the store.
-TreeNode* field_value(CcRun& run, TreeNode* node, const Field& f) {
+TreeNode* field_value(FrontRun& run, TreeNode* node, const Field& f) {
   TypeRec* own = node->type;
   TreeNode* v = promote(run, node);
   if (is_error(run, v)) return v;
@@ -85,18 +85,18 @@ TreeNode* field_value(CcRun& run, TreeNode* node, const Field& f) {
   return own == v->type ? v : node_make1(trees, kNodeTypeconv, own, v);
 }
 
-bool has_volatile_load(const CcRun& run, const TreeNode* n) {
+bool has_volatile_load(const FrontRun& run, const TreeNode* n) {
   if (n->node_kind != kNodeSymbol && n->node_kind != kNodeUnaryStar) return false;
   const TypeRec* t = n->type;
   if (t->tclass == kTcAggregate) return false;
   return (t->quals & kQualVolatile) || ((t->quals & kQualIo) && conv_sw::volatile_io(run));
 }
 
-TypeRec* plain_kind(CcRun& run, const TypeRec* t, unsigned kind) { return type_make(run.types, kind, t->quals, nullptr); }
+TypeRec* plain_kind(FrontRun& run, const TypeRec* t, unsigned kind) { return type_make(run.types, kind, t->quals, nullptr); }
 
 }  // namespace
 
-TreeNode* prepare_operand(CcRun& run, TreeNode* node) {
+TreeNode* prepare_operand(FrontRun& run, TreeNode* node) {
   if (is_error(run, node)) return run.trees.error;
   if (node->node_kind == kNodeArray) {
     const SymbolRec* s = node_symbol(node);
@@ -144,7 +144,7 @@ TreeNode* prepare_operand(CcRun& run, TreeNode* node) {
   return node;
 }
 
-TreeNode* as_value(CcRun& run, TreeNode* node) {
+TreeNode* as_value(FrontRun& run, TreeNode* node) {
   if (is_error(run, node) || node->type->kind != kTyBoolean) return node;
   TypeRec* value_type = conv_sw::change_boolean(run) ? run.types.integer[kTyUChar] : run.types.t_int;
   if (node->node_kind == kNodeComma && node->second) {
@@ -160,13 +160,13 @@ namespace {
 
 bool is_struct_like(const TypeRec* t) { return t->kind == kTyStruct || t->kind == kTyUnion || t->kind == kTyClass; }
 
-bool fail_both(CcRun& run, TreeNode*& left, TreeNode*& right) {
+bool fail_both(FrontRun& run, TreeNode*& left, TreeNode*& right) {
   left = right = run.trees.error;
   return false;
 }
 
 // The kind both promoted integral operands take.
-unsigned common_integral_kind(const CcRun& run, unsigned a, unsigned b, bool& enum_to_int) {
+unsigned common_integral_kind(const FrontRun& run, unsigned a, unsigned b, bool& enum_to_int) {
   a = kind_strip_signed(a);
   b = kind_strip_signed(b);
   auto either = [&](unsigned k) { return a == k || b == k; };
@@ -188,7 +188,7 @@ unsigned common_integral_kind(const CcRun& run, unsigned a, unsigned b, bool& en
 
 }  // namespace
 
-bool usual_arithmetic_conversion(CcRun& run, TreeNode*& left, TreeNode*& right, unsigned op) {
+bool usual_arithmetic_conversion(FrontRun& run, TreeNode*& left, TreeNode*& right, unsigned op) {
   if (is_error(run, left) || is_error(run, right)) return fail_both(run, left, right);
   TypeRec* lt = left->type;
   TypeRec* rt = right->type;

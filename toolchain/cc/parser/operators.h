@@ -8,36 +8,36 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct IdentRec;
 
 // Kinds 28-41 (38-41 only from the increment and compound-assignment
 // builders).
-TreeNode* binary_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode* right);
+TreeNode* binary_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNode* right);
 // Kinds 22-27.
-TreeNode* relational_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode* right);
+TreeNode* relational_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNode* right);
 // Kinds 20 `||` and 21 `&&`.
-TreeNode* logical_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode* right);
-TreeNode* conditional_expression(CcRun& run, TreeNode* condition, TreeNode* second, TreeNode* third);
-TreeNode* not_expression(CcRun& run, TreeNode* operand);
-TreeNode* address_of(CcRun& run, TreeNode* operand);
+TreeNode* logical_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNode* right);
+TreeNode* conditional_expression(FrontRun& run, TreeNode* condition, TreeNode* second, TreeNode* third);
+TreeNode* not_expression(FrontRun& run, TreeNode* operand);
+TreeNode* address_of(FrontRun& run, TreeNode* operand);
 // mode 0: no rvalue check, 1: an explicit `&`, 2: the implicit address of
 // an array or a function.
-TreeNode* take_address(CcRun& run, TreeNode* node, int mode);
-TreeNode* dereference(CcRun& run, TreeNode* operand);
-TreeNode* subscript(CcRun& run, TreeNode* array, TreeNode* index);
-TreeNode* member(CcRun& run, TreeNode* object, IdentRec* name);
-TreeNode* member_through_pointer(CcRun& run, TreeNode* pointer, IdentRec* name);
+TreeNode* take_address(FrontRun& run, TreeNode* node, int mode);
+TreeNode* dereference(FrontRun& run, TreeNode* operand);
+TreeNode* subscript(FrontRun& run, TreeNode* array, TreeNode* index);
+TreeNode* member(FrontRun& run, TreeNode* object, IdentRec* name);
+TreeNode* member_through_pointer(FrontRun& run, TreeNode* pointer, IdentRec* name);
 // The scaling constant of a pointer or array type.
-TreeNode* element_size(CcRun& run, const TypeRec* type, unsigned op);
-TreeNode* scaled(CcRun& run, TreeNode* index, TreeNode* size);
-TreeNode* as_condition(CcRun& run, TreeNode* node);
-TreeNode* negate_condition(CcRun& run, TreeNode* node);
+TreeNode* element_size(FrontRun& run, const TypeRec* type, unsigned op);
+TreeNode* scaled(FrontRun& run, TreeNode* index, TreeNode* size);
+TreeNode* as_condition(FrontRun& run, TreeNode* node);
+TreeNode* negate_condition(FrontRun& run, TreeNode* node);
 // The suspicious-condition warnings; op is the statement or operator kind.
-void check_condition(CcRun& run, TreeNode* node, unsigned op);
+void check_condition(FrontRun& run, TreeNode* node, unsigned op);
 // A condition must be scalar; false (after the message) otherwise.
-bool check_scalar_condition(CcRun& run, TreeNode* node, unsigned op);
+bool check_scalar_condition(FrontRun& run, TreeNode* node, unsigned op);
 // The type warnings of an expression statement.
-void check_expression_type(CcRun& run, TreeNode* node);
+void check_expression_type(FrontRun& run, TreeNode* node);
 
 }  // namespace cc

@@ -17,7 +17,7 @@ bool register_object(const TreeNode* n) { return (n->aux & kAuxRegisterObject) !
 
 }  // namespace
 
-TreeNode* address_of(CcRun& run, TreeNode* operand) {
+TreeNode* address_of(FrontRun& run, TreeNode* operand) {
   if (is_error(run, operand)) return run.trees.error;
   if (operand->type->kind == kTyVoid) {
     conv_msg::error(run, m::kAddressOfVoid, {operator_spelling(kNodeAddressOf)});
@@ -36,7 +36,7 @@ TreeNode* address_of(CcRun& run, TreeNode* operand) {
   return take_address(run, operand, 1);
 }
 
-TreeNode* take_address(CcRun& run, TreeNode* node, int mode) {
+TreeNode* take_address(FrontRun& run, TreeNode* node, int mode) {
   if (is_error(run, node)) return run.trees.error;
   if (mode == 2 && !is_lvalue(run, node)) conv_msg::warning(run, m::kAddressOfRvalue);
   if (ops::sw::use_before_set(run)) mark_address_taken(run, node);
@@ -80,7 +80,7 @@ TreeNode* take_address(CcRun& run, TreeNode* node, int mode) {
   }
 }
 
-TreeNode* dereference(CcRun& run, TreeNode* operand) {
+TreeNode* dereference(FrontRun& run, TreeNode* operand) {
   if (is_error(run, operand)) return run.trees.error;
   TreeNode* x = as_value(run, prepare_operand(run, operand));
   if (is_error(run, x)) return run.trees.error;
@@ -100,7 +100,7 @@ TreeNode* dereference(CcRun& run, TreeNode* operand) {
   return node_make1(run.trees, kNodeUnaryStar, t->base, x);
 }
 
-TreeNode* subscript(CcRun& run, TreeNode* array, TreeNode* index) {
+TreeNode* subscript(FrontRun& run, TreeNode* array, TreeNode* index) {
   if (is_error(run, array) || is_error(run, index)) return run.trees.error;
   const bool in_register = register_object(array);
   TreeNode* a = as_value(run, prepare_operand(run, array));

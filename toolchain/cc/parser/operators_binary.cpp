@@ -60,7 +60,7 @@ using ops::pointer;
 
 bool is_compound(unsigned kind) { return kind >= kNodeShlAssign && kind <= kNodeSubAssign; }
 
-void function_pointer_warning(CcRun& run, const TreeNode* n, unsigned op) {
+void function_pointer_warning(FrontRun& run, const TreeNode* n, unsigned op) {
   if (ops::points_to_function(n->type))
     conv_msg::warning_through(run, m::kFunctionPointerOperand, m::kInvalidOperands, {operator_spelling(op)});
 }
@@ -71,7 +71,7 @@ int64_t signed_value(const TreeNode* n) {
   return n->type->bits > 32 ? v : int64_t{static_cast<int32_t>(static_cast<uint32_t>(v))};
 }
 
-void shift_count_warnings(CcRun& run, unsigned written, const TreeNode* left, const TreeNode* count) {
+void shift_count_warnings(FrontRun& run, unsigned written, const TreeNode* left, const TreeNode* count) {
   if (!ops::sw::shift_checks(run) || !ops::is_int_constant(count)) return;
   const int64_t v = signed_value(count);
   const std::string text = constant_x_text(ops::constant_of(count));
@@ -85,7 +85,7 @@ void shift_count_warnings(CcRun& run, unsigned written, const TreeNode* left, co
     conv_msg::warning(run, m::kShiftTooLarge, {text, type_text(run, left->type), operator_spelling(written)});
 }
 
-TypeRec* shift_operands(CcRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
+TypeRec* shift_operands(FrontRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
   if (!integral(left) || !integral(right)) {
     report_type_combination(run, left->type, right->type, written, Severity::kError, 1);
     return nullptr;
@@ -99,7 +99,7 @@ TypeRec* shift_operands(CcRun& run, unsigned kind, unsigned written, TreeNode*& 
   return left->type;
 }
 
-TypeRec* multiplicative_operands(CcRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
+TypeRec* multiplicative_operands(FrontRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
   const bool arithmetic_only = operand_check(kind) == OperandCheck::kMultiplicative;
   const bool fits = arithmetic_only ? ops::arithmetic(left) && ops::arithmetic(right) : integral(left) && integral(right);
   if (!fits) {
@@ -118,7 +118,7 @@ TypeRec* multiplicative_operands(CcRun& run, unsigned kind, unsigned written, Tr
 
 // The element-size constant as the integer of the pointer's size, times
 // the promoted index.
-TreeNode* scaled_index(CcRun& run, TreeNode* index, const TypeRec* p, unsigned op) {
+TreeNode* scaled_index(FrontRun& run, TreeNode* index, const TypeRec* p, unsigned op) {
   TreeNode* size = element_size(run, p, op);
   if (is_error(run, size)) return run.trees.error;
   return scaled(run, index, convert_to(run, kNodeTypeconv, pointer_integer_type(run, p), size));
@@ -126,7 +126,7 @@ TreeNode* scaled_index(CcRun& run, TreeNode* index, const TypeRec* p, unsigned o
 
 // (typeconv x) + c, the conversion keeping x's representation, becomes
 // (typeconv)(x + c).
-TreeNode* hoist_conversion(CcRun& run, TreeNode* n) {
+TreeNode* hoist_conversion(FrontRun& run, TreeNode* n) {
   if (n->node_kind != kNodeAdd || !n->second) return n;
   TreeNode* conv = ops::kid(n);
   TreeNode* c = n->second;
@@ -138,7 +138,7 @@ TreeNode* hoist_conversion(CcRun& run, TreeNode* n) {
   return make_conversion(run, kNodeTypeconv, n->type, inner);
 }
 
-TypeRec* additive_operands(CcRun& run, unsigned written, TreeNode*& left, TreeNode*& right) {
+TypeRec* additive_operands(FrontRun& run, unsigned written, TreeNode*& left, TreeNode*& right) {
   if (integral(left) && pointer(right)) {
     if (is_compound(written)) {
       conv_msg::error_through(run, m::kPointerToIntegralAssign, m::kInvalidOperands, {operator_spelling(written)});
@@ -168,7 +168,7 @@ TypeRec* additive_operands(CcRun& run, unsigned written, TreeNode*& left, TreeNo
 }
 
 // The pointee type two pointers of a difference share.
-TypeRec* difference_pointer_type(CcRun& run, TreeNode* left, TreeNode* right, unsigned op) {
+TypeRec* difference_pointer_type(FrontRun& run, TreeNode* left, TreeNode* right, unsigned op) {
   TypeRec* lt = left->type;
   TypeRec* rt = right->type;
   const bool match = lt->base && rt->base &&
@@ -187,7 +187,7 @@ int power_of_two(int64_t size) {
   return log;
 }
 
-TreeNode* pointer_difference(CcRun& run, unsigned written, TreeNode* left, TreeNode* right) {
+TreeNode* pointer_difference(FrontRun& run, unsigned written, TreeNode* left, TreeNode* right) {
   function_pointer_warning(run, left, written);
   function_pointer_warning(run, right, written);
   TypeRec* common = difference_pointer_type(run, left, right, written);
@@ -206,7 +206,7 @@ TreeNode* pointer_difference(CcRun& run, unsigned written, TreeNode* left, TreeN
   return ops::make_folded(run, kNodeDiv, result, difference, convert_to(run, kNodeTypeconv, result, size));
 }
 
-TypeRec* subtraction_operands(CcRun& run, unsigned written, TreeNode*& left, TreeNode*& right) {
+TypeRec* subtraction_operands(FrontRun& run, unsigned written, TreeNode*& left, TreeNode*& right) {
   if (pointer(left) && integral(right)) {
     function_pointer_warning(run, left, written);
     TypeRec* result = left->type;
@@ -249,7 +249,7 @@ unsigned node_kind_of(unsigned kind, const TreeNode* left) {
 
 namespace ops {
 
-void unsigned_semantics_warnings(CcRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
+void unsigned_semantics_warnings(FrontRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
   if (!sw::unsigned_semantics(run) || !left || !right) return;
   if (!integral(left) || !integral(right) || left->node_kind == kNodeZeroExtend || right->node_kind == kNodeZeroExtend)
     return;
@@ -262,7 +262,7 @@ void unsigned_semantics_warnings(CcRun& run, unsigned kind, const TreeNode* left
   if (differs) conv_msg::warning(run, m::kDifferentSemantics, {operator_spelling(kind)});
 }
 
-void binary_flags(CcRun& run, TreeNode* node, const TreeNode* left_written, const TreeNode* right_written,
+void binary_flags(FrontRun& run, TreeNode* node, const TreeNode* left_written, const TreeNode* right_written,
                   const TreeNode* left, const TreeNode* right) {
   if (sw::obsolete_iconstant(run) || is_error(run, node)) return;
   if (!is_unsigned(node->type)) {
@@ -285,7 +285,7 @@ void binary_flags(CcRun& run, TreeNode* node, const TreeNode* left_written, cons
     node->nflags2 &= static_cast<uint8_t>(~kFlag2UnsignedPromotion);
 }
 
-TypeRec* binary_operands(CcRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
+TypeRec* binary_operands(FrontRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
   switch (operand_check(kind)) {
     case OperandCheck::kShift: return shift_operands(run, kind, written, left, right);
     case OperandCheck::kMultiplicative:
@@ -297,7 +297,7 @@ TypeRec* binary_operands(CcRun& run, unsigned kind, unsigned written, TreeNode*&
   ir_internal_error(run.ir, 0x122001);
 }
 
-TreeNode* pointer_plus(CcRun& run, TreeNode* p, TreeNode* index, unsigned op) {
+TreeNode* pointer_plus(FrontRun& run, TreeNode* p, TreeNode* index, unsigned op) {
   TypeRec* result = p->type;
   TreeNode* offset = scaled_index(run, index, p->type, op);
   if (is_error(run, offset)) return run.trees.error;
@@ -320,7 +320,7 @@ TreeNode* pointer_plus(CcRun& run, TreeNode* p, TreeNode* index, unsigned op) {
 
 }  // namespace ops
 
-TreeNode* binary_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode* right) {
+TreeNode* binary_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNode* right) {
   if (is_error(run, left) || is_error(run, right)) return run.trees.error;
   TreeNode* left_written = as_value(run, prepare_operand(run, left));
   TreeNode* right_written = as_value(run, prepare_operand(run, right));
@@ -338,7 +338,7 @@ TreeNode* binary_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode*
   return result;
 }
 
-TreeNode* element_size(CcRun& run, const TypeRec* type, unsigned op) {
+TreeNode* element_size(FrontRun& run, const TypeRec* type, unsigned op) {
   int64_t size = -1;
   if (type->kind == kTyPointer || type->kind == kTyReference || type->kind == kTyArray) {
     if (const TypeRec* target = type->base)
@@ -359,7 +359,7 @@ TreeNode* element_size(CcRun& run, const TypeRec* type, unsigned op) {
   return int_constant_node(run, run.types.t_int, size);
 }
 
-TreeNode* scaled(CcRun& run, TreeNode* index, TreeNode* size) {
+TreeNode* scaled(FrontRun& run, TreeNode* index, TreeNode* size) {
   if (is_error(run, index) || is_error(run, size)) return run.trees.error;
   index = promote(run, index);
   if (!usual_arithmetic_conversion(run, index, size, kNodeMul)) return run.trees.error;

@@ -11,7 +11,7 @@ namespace {
 
 using ops::is_error;
 
-TreeNode* truth_constant(CcRun& run, bool value) { return int_constant_node(run, ops::boolean_value_type(run), value); }
+TreeNode* truth_constant(FrontRun& run, bool value) { return int_constant_node(run, ops::boolean_value_type(run), value); }
 
 unsigned negated_comparison(unsigned kind) {
   switch (kind) {
@@ -27,7 +27,7 @@ unsigned negated_comparison(unsigned kind) {
 
 }  // namespace
 
-void check_condition(CcRun& run, TreeNode* node, unsigned op) {
+void check_condition(FrontRun& run, TreeNode* node, unsigned op) {
   if (is_error(run, node)) return;
   const bool assignments = ops::sw::suspicious_assignment(run), constants = ops::sw::constant_condition(run);
   if (!assignments && !constants) return;
@@ -39,7 +39,7 @@ void check_condition(CcRun& run, TreeNode* node, unsigned op) {
   }
 }
 
-bool check_scalar_condition(CcRun& run, TreeNode* node, unsigned op) {
+bool check_scalar_condition(FrontRun& run, TreeNode* node, unsigned op) {
   if (is_error(run, node)) return false;
   const TypeRec* t = node->type;
   if (ops::is_struct_like(t) || t->kind == kTyClass || t->kind == kTyVoid) {
@@ -50,7 +50,7 @@ bool check_scalar_condition(CcRun& run, TreeNode* node, unsigned op) {
   return true;
 }
 
-TreeNode* as_condition(CcRun& run, TreeNode* node) {
+TreeNode* as_condition(FrontRun& run, TreeNode* node) {
   if (is_error(run, node)) return run.trees.error;
   if (ops::is_boolean(node)) return node;
   if (node->node_kind == kNodeAddressOf && node->first && ops::kid(node)->node_kind == kNodeStringConst)
@@ -82,7 +82,7 @@ namespace {
 // with zero, which keeps the walk's depth bounded.
 constexpr int kNegationDepth = 256;
 
-TreeNode* negated(CcRun& run, TreeNode* node, int depth) {
+TreeNode* negated(FrontRun& run, TreeNode* node, int depth) {
   if (is_error(run, node)) return run.trees.error;
   if (depth > kNegationDepth && node->node_kind != kNodeNop && !ops::is_int_constant(node)) {
     TreeNode* value = as_value(run, node);
@@ -121,9 +121,9 @@ TreeNode* negated(CcRun& run, TreeNode* node, int depth) {
 
 }  // namespace
 
-TreeNode* negate_condition(CcRun& run, TreeNode* node) { return negated(run, node, 0); }
+TreeNode* negate_condition(FrontRun& run, TreeNode* node) { return negated(run, node, 0); }
 
-TreeNode* not_expression(CcRun& run, TreeNode* operand) {
+TreeNode* not_expression(FrontRun& run, TreeNode* operand) {
   if (is_error(run, operand)) return run.trees.error;
   TreeNode* x = prepare_operand(run, operand);
   if (is_error(run, x)) return run.trees.error;
@@ -141,7 +141,7 @@ TreeNode* not_expression(CcRun& run, TreeNode* operand) {
   return r;
 }
 
-void check_expression_type(CcRun& run, TreeNode* node) {
+void check_expression_type(FrontRun& run, TreeNode* node) {
   if (is_error(run, node)) return;
   const TypeRec* t = node->type;
   if ((ops::is_struct_like(t) || t->kind == kTyClass) && !tag_complete(t))

@@ -16,7 +16,7 @@ using ops::pointer;
 constexpr uint8_t kNodeQuestion = 54, kNodeColon = 55;
 
 // A condition operand: prepared, scalar, a `__boolean' value.
-TreeNode* condition_operand(CcRun& run, TreeNode* n, unsigned op) {
+TreeNode* condition_operand(FrontRun& run, TreeNode* n, unsigned op) {
   n = prepare_operand(run, n);
   if (is_error(run, n) || !check_scalar_condition(run, n, op)) return run.trees.error;
   return as_condition(run, n);
@@ -24,7 +24,7 @@ TreeNode* condition_operand(CcRun& run, TreeNode* n, unsigned op) {
 
 // The `cond' over a condition: the last element of a `,' chain, with the
 // chain before it (or `nop').
-TreeNode* cond_of(CcRun& run, TreeNode* n) {
+TreeNode* cond_of(FrontRun& run, TreeNode* n) {
   TreeNode* before = run.trees.nop;
   TreeNode* last = n;
   if (n->node_kind == kNodeComma && n->second) {
@@ -35,7 +35,7 @@ TreeNode* cond_of(CcRun& run, TreeNode* n) {
 }
 
 // The chain with its last element replaced by `nop'.
-TreeNode* without_last(CcRun& run, TreeNode* n) {
+TreeNode* without_last(FrontRun& run, TreeNode* n) {
   if (n->node_kind != kNodeComma || !n->second) return run.trees.nop;
   TreeNode* head = node_copy(run.trees, n);
   for (TreeNode* link = head;; ) {
@@ -52,7 +52,7 @@ TreeNode* without_last(CcRun& run, TreeNode* n) {
 bool truth(const TreeNode* c) { return !const_is_zero(ops::constant_of(c)); }
 
 // The pointer type of `c ? a : b' for two pointers.
-TypeRec* pointer_branches(CcRun& run, TreeNode*& a, TreeNode*& b) {
+TypeRec* pointer_branches(FrontRun& run, TreeNode*& a, TreeNode*& b) {
   TypeRec* at = a->type;
   TypeRec* bt = b->type;
   const bool a_null = is_null_pointer_constant(run, a), b_null = is_null_pointer_constant(run, b);
@@ -89,7 +89,7 @@ TypeRec* pointer_branches(CcRun& run, TreeNode*& a, TreeNode*& b) {
 }
 
 // The type of the result of `?:'; nullptr after an error.
-TypeRec* branch_type(CcRun& run, TreeNode*& a, TreeNode*& b) {
+TypeRec* branch_type(FrontRun& run, TreeNode*& a, TreeNode*& b) {
   TypeRec* at = a->type;
   TypeRec* bt = b->type;
   const bool av = at->kind == kTyVoid, bv = bt->kind == kTyVoid;
@@ -125,7 +125,7 @@ TypeRec* branch_type(CcRun& run, TreeNode*& a, TreeNode*& b) {
 
 }  // namespace
 
-TreeNode* logical_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode* right) {
+TreeNode* logical_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNode* right) {
   if (is_error(run, left) || is_error(run, right)) return run.trees.error;
   check_condition(run, left, kind);
   check_condition(run, right, kind);
@@ -153,7 +153,7 @@ TreeNode* logical_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode
   return ops::make_folded(run, node_kind, run.types.t_boolean, cond_of(run, l), cond_of(run, r));
 }
 
-TreeNode* conditional_expression(CcRun& run, TreeNode* condition, TreeNode* second, TreeNode* third) {
+TreeNode* conditional_expression(FrontRun& run, TreeNode* condition, TreeNode* second, TreeNode* third) {
   if (is_error(run, condition) || is_error(run, second) || is_error(run, third)) return run.trees.error;
   check_condition(run, condition, kNodeColon);
   TreeNode* c = prepare_operand(run, condition);

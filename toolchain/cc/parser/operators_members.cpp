@@ -30,14 +30,14 @@ const SymbolRec* find_member(const SymbolRec* tag, const IdentRec* name) {
 
 // Traditional C takes a member of that name from any struct or union in
 // sight. Only a name missing from its own struct comes here.
-const SymbolRec* member_anywhere(const CcRun& run, const IdentRec* name) {
+const SymbolRec* member_anywhere(const FrontRun& run, const IdentRec* name) {
   for (const ScopeRec* scope = run.scopes.current; scope; scope = scope->outer)
     for (const SymbolRec* tag = scope->tags; tag; tag = tag->scope_next)
       if (const SymbolRec* m = find_member(tag, name)) return m;
   return nullptr;
 }
 
-TreeNode* member_access(CcRun& run, TreeNode* pointer, IdentRec* name, unsigned op) {
+TreeNode* member_access(FrontRun& run, TreeNode* pointer, IdentRec* name, unsigned op) {
   if (is_error(run, pointer)) return run.trees.error;
   TreeNode* p = as_value(run, prepare_operand(run, pointer));
   if (is_error(run, p)) return run.trees.error;
@@ -90,7 +90,7 @@ TreeNode* member_access(CcRun& run, TreeNode* pointer, IdentRec* name, unsigned 
 
 }  // namespace
 
-TreeNode* member(CcRun& run, TreeNode* object, IdentRec* name) {
+TreeNode* member(FrontRun& run, TreeNode* object, IdentRec* name) {
   if (is_error(run, object)) return run.trees.error;
   if (!ops::is_struct_like(object->type)) {
     conv_msg::error(run, m::kStructRequired, {ident_text(run.diag, name), operator_spelling(kNodeDot)});
@@ -105,7 +105,7 @@ TreeNode* member(CcRun& run, TreeNode* object, IdentRec* name) {
   return r;
 }
 
-TreeNode* member_through_pointer(CcRun& run, TreeNode* pointer, IdentRec* name) {
+TreeNode* member_through_pointer(FrontRun& run, TreeNode* pointer, IdentRec* name) {
   return member_access(run, pointer, name, kNodeArrow);
 }
 

@@ -17,12 +17,12 @@ using ops::pointer;
 
 bool is_equality(unsigned kind) { return kind == 22 || kind == 23; }
 
-void function_pointer_warning(CcRun& run, const TreeNode* n, unsigned op) {
+void function_pointer_warning(FrontRun& run, const TreeNode* n, unsigned op) {
   if (ops::points_to_function(n->type))
     conv_msg::warning_through(run, m::kFunctionPointerOperand, m::kInvalidOperands, {operator_spelling(op)});
 }
 
-void pointer_with_integral(CcRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
+void pointer_with_integral(FrontRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
   const TreeNode* p = pointer(left) ? left : right;
   const TreeNode* i = pointer(left) ? right : left;
   if (is_equality(kind)) {
@@ -34,11 +34,11 @@ void pointer_with_integral(CcRun& run, unsigned kind, const TreeNode* left, cons
   report_type_combination(run, left->type, right->type, kind, Severity::kWarning, 0);
 }
 
-bool pointees_compatible(CcRun& run, const TypeRec* a, const TypeRec* b) {
+bool pointees_compatible(FrontRun& run, const TypeRec* a, const TypeRec* b) {
   return a && b && compatible(run, unqualified(run, const_cast<TypeRec*>(a)), unqualified(run, const_cast<TypeRec*>(b)), 4);
 }
 
-void two_pointers(CcRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
+void two_pointers(FrontRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
   const TypeRec* lt = left->type;
   const TypeRec* rt = right->type;
   auto warn = [&] { report_type_combination(run, lt, rt, kind, Severity::kWarning, 0); };
@@ -63,7 +63,7 @@ bool is_extension(const TreeNode* n) {
 }
 
 // Compared extensions meet at the inner operands' width.
-void narrow_comparison(CcRun& run, unsigned kind, TreeNode*& left, TreeNode*& right) {
+void narrow_comparison(FrontRun& run, unsigned kind, TreeNode*& left, TreeNode*& right) {
   if (is_equality(kind) && is_extension(left) && ops::is_zero_constant(right) && integral(ops::kid(left))) {
     left = ops::kid(left);
     right = int_constant_node(run, left->type, 0);
@@ -89,7 +89,7 @@ void narrow_comparison(CcRun& run, unsigned kind, TreeNode*& left, TreeNode*& ri
 
 // The constant compared with an operand is checked against that
 // operand's own type, or its bit-field's width.
-void compared_constant_range(CcRun& run, unsigned kind, const TreeNode* left_written,
+void compared_constant_range(FrontRun& run, unsigned kind, const TreeNode* left_written,
                              const TreeNode* right_written, TreeNode* left, TreeNode* right) {
   if (!ops::sw::constant_range(run)) return;
   auto check = [&](TreeNode* constant, const TreeNode* other) {
@@ -110,7 +110,7 @@ void compared_constant_range(CcRun& run, unsigned kind, const TreeNode* left_wri
 
 }  // namespace
 
-TreeNode* relational_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode* right) {
+TreeNode* relational_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNode* right) {
   if (is_error(run, left) || is_error(run, right)) return run.trees.error;
   TreeNode* l = as_value(run, prepare_operand(run, left));
   TreeNode* r = as_value(run, prepare_operand(run, right));

@@ -14,7 +14,7 @@
 #include "toolchain/cc/parser/format_checks.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/operators.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -35,7 +35,7 @@ TreeNode* value_of(TreeNode* argument) { return static_cast<TreeNode*>(argument-
 
 class Rewrite {
  public:
-  explicit Rewrite(CcRun& run) : run_(run) {}
+  explicit Rewrite(FrontRun& run) : run_(run) {}
 
   bool statement(TreeNode* stmt) {
     auto* call = static_cast<TreeNode*>(stmt->first);
@@ -279,7 +279,7 @@ class Rewrite {
     return conversions == arguments;
   }
 
-  CcRun& run_;
+  FrontRun& run_;
   bool fprintf_ = false;
   SymbolRec* fputs_ = nullptr;
   SymbolRec* fputc_ = nullptr;
@@ -289,7 +289,7 @@ class Rewrite {
 
 }  // namespace
 
-bool rewrite_output_statement(CcRun& run, TreeNode* stmt) {
+bool rewrite_output_statement(FrontRun& run, TreeNode* stmt) {
   if (!stmt || stmt->node_kind != kNodeStmt) return false;
   return Rewrite(run).statement(stmt);
 }

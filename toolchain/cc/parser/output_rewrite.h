@@ -4,13 +4,13 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TreeNode;
 
 // An expression statement calling printf or fprintf, just before it is
 // lowered: its arguments go through temporaries and, when the format is
 // plain text with %s and %c only, the call becomes fputs, fputc and
 // putchar calls. True when the call was replaced.
-bool rewrite_output_statement(CcRun& run, TreeNode* stmt);
+bool rewrite_output_statement(FrontRun& run, TreeNode* stmt);
 
 }  // namespace cc

@@ -12,7 +12,7 @@
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -22,10 +22,10 @@ constexpr uint32_t kListHasVoid = 1;    // holder: a `void` parameter is in the 
 constexpr uint32_t kNameRepeated = 1;   // parameter node: its name was declared before in the list
 constexpr uint16_t kConstVolatile = kQualConst | kQualVolatile;
 
-bool is_error(const CcRun& run, const TreeNode* n) { return !n || n == run.trees.error; }
+bool is_error(const FrontRun& run, const TreeNode* n) { return !n || n == run.trees.error; }
 bool is_void(const TypeRec* t) { return t && t->kind == kTyVoid; }
 
-TreeNode* holder(CcRun& run, TreeNode* entry) {
+TreeNode* holder(FrontRun& run, TreeNode* entry) {
   TreeNode* h = node_alloc(run.trees, kNodeNone);
   h->first = entry;
   h->second = entry;
@@ -41,13 +41,13 @@ void holder_append(TreeNode* h, TreeNode* entry) {
 bool is_holder(const TreeNode* n) { return n->node_kind == kNodeNone; }
 
 // Only `register` or no storage class stands on a parameter.
-uint8_t parameter_class(CcRun& run, const DeclSpecRec* spec, SymbolRec* sym) {
+uint8_t parameter_class(FrontRun& run, const DeclSpecRec* spec, SymbolRec* sym) {
   return check_param_class(run, sym, spec->sclass, kScopeParam) ? spec->sclass : uint8_t{kScNone};
 }
 
 }  // namespace
 
-TypeRec* adjusted_parameter_type(CcRun& run, TypeRec* type) {
+TypeRec* adjusted_parameter_type(FrontRun& run, TypeRec* type) {
   if (type->kind == kTyArray && type->base) {
     const uint16_t kept = run.sw[Named::kRestrict] ? type->quals & kQualRestrict : 0;
     return type_pointer_to(run.types, type->base, kept);
@@ -56,13 +56,13 @@ TypeRec* adjusted_parameter_type(CcRun& run, TypeRec* type) {
   return type;
 }
 
-void parameter_scope_open(CcRun& run) {
+void parameter_scope_open(FrontRun& run) {
   scope_open(run.scopes);
   scope_mark_param(run.scopes);
   run.specs.list_depths.push_back(run.specs.stack.size());
 }
 
-TreeNode* parameter_part(CcRun& run, TreeNode* parameters) {
+TreeNode* parameter_part(FrontRun& run, TreeNode* parameters) {
   scope_close(run.scopes);
   std::vector<size_t>& depths = run.specs.list_depths;
   if (!depths.empty()) {
@@ -77,7 +77,7 @@ TreeNode* parameter_part(CcRun& run, TreeNode* parameters) {
   return n;
 }
 
-TreeNode* parameter_ellipsis(CcRun& run) {
+TreeNode* parameter_ellipsis(FrontRun& run) {
   TreeNode* n = node_alloc(run.trees, kNodeEllipsis);
   n->node_kind = kNodeEllipsis;
   return n;
@@ -85,7 +85,7 @@ TreeNode* parameter_ellipsis(CcRun& run) {
 
 // The parameter named (or not) by a declaration of a prototype list: its
 // node, or the error node.
-TreeNode* parameter_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool) {
+TreeNode* parameter_declare(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, bool) {
   if (spec_is_error(run, spec) || (declarator && declarator == run.trees.error)) return run.trees.error;
   TypeRec* type = finish_type(run, spec, declarator, FinishContext{});
   if (!type) return run.trees.error;
@@ -131,14 +131,14 @@ TreeNode* parameter_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator,
   return n;
 }
 
-TreeNode* parameter_node(CcRun& run, TreeNode* parameter) {
+TreeNode* parameter_node(FrontRun& run, TreeNode* parameter) {
   if (is_error(run, parameter)) return run.trees.error;
   TreeNode* h = holder(run, parameter);
   if (is_void(parameter->type)) h->aux |= kListHasVoid;
   return h;
 }
 
-TreeNode* param_list_append(CcRun& run, TreeNode* list, TreeNode* parameter) {
+TreeNode* param_list_append(FrontRun& run, TreeNode* list, TreeNode* parameter) {
   if (is_error(run, list)) return run.trees.error;
   if (is_error(run, parameter)) return list;
   TreeNode* entry = is_holder(parameter) ? static_cast<TreeNode*>(parameter->first) : parameter;
@@ -159,7 +159,7 @@ TreeNode* param_list_append(CcRun& run, TreeNode* list, TreeNode* parameter) {
   return list;
 }
 
-TreeNode* identifier_list_append(CcRun& run, TreeNode* list, IdentRec* name) {
+TreeNode* identifier_list_append(FrontRun& run, TreeNode* list, IdentRec* name) {
   std::unordered_set<const IdentRec*>& names = run.specs.list_names;
   if (!list) names.clear();
   if (list && is_error(run, list)) return list;

@@ -8,7 +8,7 @@
 #include "toolchain/cc/parser/grammar_actions.h"
 #include "toolchain/cc/parser/grammar_tables.h"
 #include "toolchain/cc/parser/tokens.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace {
@@ -91,7 +91,7 @@ class ParseStacks {
 
 class Driver {
  public:
-  Driver(CcRun& run, const TokenSource& source, size_t stack_limit)
+  Driver(FrontRun& run, const TokenSource& source, size_t stack_limit)
       : run_(run), source_(source), t_(grammar_tables()), stacks_(stack_limit), grammar_{run, source} {}
 
   int parse();
@@ -165,7 +165,7 @@ class Driver {
   // False when the parse ends (accepted or not): *result tells which.
   bool reduce(int rule, int* result);
 
-  CcRun& run_;
+  FrontRun& run_;
   const TokenSource& source_;
   const GrammarTables& t_;
   ParseStacks stacks_;
@@ -293,7 +293,7 @@ bool Driver::reduce(int rule, int* result) {
 
 }  // namespace
 
-int parse_tokens(CcRun& run, const TokenSource& source, size_t stack_limit) {
+int parse_tokens(FrontRun& run, const TokenSource& source, size_t stack_limit) {
   Driver driver(run, source, stack_limit);
   return driver.parse();
 }

@@ -6,22 +6,22 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // 0 when the end of input was reached, 1 after an unrecoverable error or
 // a stack overflow.
-int parse_translation_unit(CcRun& run);
+int parse_translation_unit(FrontRun& run);
 
 // Where the parser takes its tokens from: the lexer, or a scripted list
 // in the driver's own tests. next() leaves the token's value in
 // run.lex.value; text() is the current token's text for the syntax-error
 // report.
 struct TokenSource {
-  int (*next)(CcRun& run);
-  const std::string& (*text)(const CcRun& run);
+  int (*next)(FrontRun& run);
+  const std::string& (*text)(const FrontRun& run);
 };
 // As parse_translation_unit over another token source; a stack_limit
 // other than 0 caps the stacks' capacity, as a failed allocation would.
-int parse_tokens(CcRun& run, const TokenSource& source, size_t stack_limit = 0);
+int parse_tokens(FrontRun& run, const TokenSource& source, size_t stack_limit = 0);
 
 }  // namespace cc

@@ -1,19 +1,19 @@
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/parse_driver.h"
-#include "toolchain/cc/run_abort.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 namespace {
 
-int lexer_next(CcRun& run) {
+int lexer_next(FrontRun& run) {
   end_run_if_aborted(run);
   return next_token(run);
 }
-const std::string& lexer_text(const CcRun& run) { return token_text(run); }
+const std::string& lexer_text(const FrontRun& run) { return token_text(run); }
 
 }  // namespace
 
-int parse_translation_unit(CcRun& run) { return parse_tokens(run, TokenSource{lexer_next, lexer_text}); }
+int parse_translation_unit(FrontRun& run) { return parse_tokens(run, TokenSource{lexer_next, lexer_text}); }
 
 }  // namespace cc

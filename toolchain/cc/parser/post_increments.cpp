@@ -20,14 +20,14 @@ bool walks_target_first(unsigned kind) {
          kind == kNodePostDec || kind == kNodeLhs;
 }
 
-TreeNode* reg(CcRun& run, TypeRec* type) { return node_make1(run.trees, kNodeReg, type, nullptr); }
+TreeNode* reg(FrontRun& run, TypeRec* type) { return node_make1(run.trees, kNodeReg, type, nullptr); }
 
-TreeNode* assign(CcRun& run, TreeNode* target, TreeNode* value) {
+TreeNode* assign(FrontRun& run, TreeNode* target, TreeNode* value) {
   return node_make(run.trees, kNodeAssign, target->type, target, value);
 }
 
 // from ± the increment's step, in from's type.
-TreeNode* stepped(CcRun& run, const TreeNode* increment, TreeNode* from) {
+TreeNode* stepped(FrontRun& run, const TreeNode* increment, TreeNode* from) {
   const TreeNode* scale = increment->second;
   TreeNode* step = scale && scale->first ? constant_node(run, scale->type, static_cast<CntRec*>(scale->first))
                                          : int_constant_node(run, run.types.t_int, 1);
@@ -40,7 +40,7 @@ TreeNode* stepped(CcRun& run, const TreeNode* increment, TreeNode* from) {
 }
 
 // Rule 1: `*x++` with x a variable.
-void read_through_copy(CcRun& run, TreeNode* star) {
+void read_through_copy(FrontRun& run, TreeNode* star) {
   TreeNode* increment = kid(star);
   if (!is_post_step(increment) || rewrite::is_struct_like(star->type) || !star->type) return;
   TreeNode* x = kid(increment);
@@ -59,7 +59,7 @@ void read_through_copy(CcRun& run, TreeNode* star) {
 }
 
 // Rule 2: `*x++ = v` with x any lvalue.
-void store_through_temporary(CcRun& run, TreeNode* node) {
+void store_through_temporary(FrontRun& run, TreeNode* node) {
   if (node->node_kind != kNodeAssign || rewrite::is_struct_like(node->type) || !node->type) return;
   TreeNode* star = kid(node);
   if (!star || star->node_kind != kNodeUnaryStar || !is_post_step(kid(star))) return;
@@ -85,7 +85,7 @@ void store_through_temporary(CcRun& run, TreeNode* node) {
 }
 
 struct Walker {
-  CcRun& run;
+  FrontRun& run;
   bool stores;  // letter M
 
   void walk(TreeNode* n, unsigned depth) {
@@ -106,7 +106,7 @@ struct Walker {
 
 }  // namespace
 
-void rewrite_post_increments(CcRun& run, TreeNode* node) {
+void rewrite_post_increments(FrontRun& run, TreeNode* node) {
   Walker w{run, rewrite::letter(run, 'M')};
   w.walk(node, 0);
 }

@@ -3,7 +3,7 @@
 // noexcept, ssb ... nossb, and nosave for the next function only.
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -19,7 +19,7 @@ struct ValueMessages {
 
 // `( value )` with 0 <= value <= limit.
 std::optional<uint8_t> parenthesised_value(DirectiveReader& r, uint32_t limit, const ValueMessages& msg) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   r.skip_blanks();
   if (r.c() != '(') {
     error(run, msg.missing);
@@ -157,7 +157,7 @@ bool pragma_nossb(DirectiveReader& r) {
   return true;
 }
 
-void check_open_attributes(CcRun& run) {
+void check_open_attributes(FrontRun& run) {
   const FunctionAttributes& a = run.pragmas.attributes;
   if (a.bank_active) warn(run, m::kPragmaExpected, {"noregister"});
   if (a.level_active) warn(run, m::kPragmaExpected, {"noilm"});

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/option_table.h"
 #include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -46,7 +46,7 @@ std::optional<uint32_t> specifier_number(DirectiveReader& r) {
 
 // The request, or none after the report that dropped it.
 std::optional<SectionRequest> read_request(DirectiveReader& r, bool segment) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   const DiagArgs what{segment ? "segment" : "section"};
   r.skip_blanks();
   if (r.at_end()) {
@@ -164,7 +164,7 @@ SegmentList with_segment(const SegmentList& list, const SectionRequest& req) {
 bool pragma_section(DirectiveReader& r) {
   std::optional<SectionRequest> req = read_request(r, false);
   if (!req) return false;
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   // The command line wins over the source.
   for (const SectionRequest& s : run.opt.sections)
     if (s.kind == req->kind) return true;

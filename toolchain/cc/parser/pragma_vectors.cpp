@@ -5,7 +5,7 @@
 
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -35,7 +35,7 @@ bool is_interrupt_handler(const SymbolRec* sym) {
 }  // namespace
 
 bool pragma_intvect(DirectiveReader& r) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   std::optional<std::string> name = function_name(r, "intvect");
   if (!name) return false;
   r.skip_blanks();
@@ -89,7 +89,7 @@ bool pragma_intvect(DirectiveReader& r) {
 }
 
 bool pragma_defvect(DirectiveReader& r) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   std::optional<std::string> name = function_name(r, "defvect");
   if (!name) return false;
   std::vector<VectorRequest>& list = run.pragmas.vectors;
@@ -106,7 +106,7 @@ bool pragma_defvect(DirectiveReader& r) {
   return true;
 }
 
-void check_vector_requests(CcRun& run) {
+void check_vector_requests(FrontRun& run) {
   std::vector<VectorRequest>& list = run.pragmas.vectors;
   std::erase_if(list, [&](VectorRequest& v) {
     const char* pragma = v.vector == kDefaultVector ? "defvect" : "intvect";

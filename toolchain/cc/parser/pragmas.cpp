@@ -7,7 +7,7 @@
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -79,7 +79,7 @@ bool is_endasm_line(std::string_view line, bool& extra) {
   return true;
 }
 
-void append_asm_line(CcRun& run, const std::string& text, int32_t line) {
+void append_asm_line(FrontRun& run, const std::string& text, int32_t line) {
   if (!run.trees.pools) return;
   // The line is kept as written: its brackets name no variables.
   TreeNode* string = asm_text_node(run, text.data(), text.size());
@@ -101,7 +101,7 @@ namespace {
 // While a directive is read its diagnostics stand at its own line.
 class AtDirectiveLine {
  public:
-  explicit AtDirectiveLine(CcRun& run) : d_(run.diag.state()), line_(d_.line) {
+  explicit AtDirectiveLine(FrontRun& run) : d_(run.diag.state()), line_(d_.line) {
     if (run.pragmas.in_directive) d_.line = run.pragmas.line;
   }
   ~AtDirectiveLine() { d_.line = line_; }
@@ -115,15 +115,15 @@ class AtDirectiveLine {
 
 }  // namespace
 
-void warn(CcRun& run, uint16_t number, const DiagArgs& args) {
+void warn(FrontRun& run, uint16_t number, const DiagArgs& args) {
   AtDirectiveLine at(run);
   run.diag.warning_of(number, args);
 }
-void error(CcRun& run, uint16_t number, const DiagArgs& args) {
+void error(FrontRun& run, uint16_t number, const DiagArgs& args) {
   AtDirectiveLine at(run);
   run.diag.error_of(number, args);
 }
-void inform(CcRun& run, uint16_t number, const DiagArgs& args) {
+void inform(FrontRun& run, uint16_t number, const DiagArgs& args) {
   AtDirectiveLine at(run);
   run.diag.info_of(number, args);
 }
@@ -157,7 +157,7 @@ bool pragma_ident(DirectiveReader& r) {
 }
 
 bool pragma_unknown_control_flow(DirectiveReader& r) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   r.skip_blanks();
   if (r.c() != '(') {
     warn(run, m::kPragmaLParen);
@@ -199,7 +199,7 @@ bool pragma_locale(DirectiveReader& r) {
 }
 
 bool pragma_int_to_unsigned(DirectiveReader& r) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   if (run.opt.language != 'S' && run.opt.language != 'T') {
     return false;
   }
@@ -225,7 +225,7 @@ bool pragma_int_to_unsigned(DirectiveReader& r) {
 }
 
 bool pragma_inline(DirectiveReader& r) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   if (run.opt.level == 0 || run.sw[Named::kNoPragmaInline]) {
     return false;
   }
@@ -251,7 +251,7 @@ bool pragma_inline(DirectiveReader& r) {
 }
 
 bool pragma_asm(DirectiveReader& r) {
-  CcRun& run = r.run();
+  FrontRun& run = r.run();
   if (!r.only_blanks_left()) {
     warn(run, m::kAsmSpecifier);
     return false;

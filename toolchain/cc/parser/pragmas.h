@@ -13,7 +13,7 @@
 namespace cc {
 
 class DirectiveReader;
-struct CcRun;
+struct FrontRun;
 
 using PragmaHandler = bool (*)(DirectiveReader& r);
 
@@ -51,16 +51,16 @@ bool pragma_nossb(DirectiveReader& r);
 
 // End of the unit: the vector requests bound to their functions, the
 // attributes left open.
-void check_vector_requests(CcRun& run);
-void check_open_attributes(CcRun& run);
+void check_vector_requests(FrontRun& run);
+void check_open_attributes(FrontRun& run);
 
 // The reporters with the catalogue's text (through the message table).
-void warn(CcRun& run, uint16_t number, const DiagArgs& args = {});
-void error(CcRun& run, uint16_t number, const DiagArgs& args = {});
-void inform(CcRun& run, uint16_t number, const DiagArgs& args = {});
+void warn(FrontRun& run, uint16_t number, const DiagArgs& args = {});
+void error(FrontRun& run, uint16_t number, const DiagArgs& args = {});
+void inform(FrontRun& run, uint16_t number, const DiagArgs& args = {});
 
 // The name of the file in force, kept for as long as the run: statements
 // point at it.
-const char* stable_file_name(CcRun& run);
+const char* stable_file_name(FrontRun& run);
 
 }  // namespace cc

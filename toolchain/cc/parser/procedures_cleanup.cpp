@@ -5,7 +5,7 @@
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/lower_internal.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -94,7 +94,7 @@ void mark_call(PudRec* p, OudRec* b, const GenRec* call) {
   }
 }
 
-void cleanup_procedure(CcRun& run, PudRec* p) {
+void cleanup_procedure(FrontRun& run, PudRec* p) {
   const GenRec* last_marker = nullptr;
   for (IrRecord* br = p->first_block; br; br = br->link) {
     auto* b = reinterpret_cast<OudRec*>(br);
@@ -137,11 +137,11 @@ void cleanup_procedure(CcRun& run, PudRec* p) {
 
 // The known-library call binding of the unit; it comes with the library
 // table's rebinding rules.
-void bind_known_library_calls(CcRun&) {}
+void bind_known_library_calls(FrontRun&) {}
 
 }  // namespace
 
-void procedures_cleanup(CcRun& run) {
+void procedures_cleanup(FrontRun& run) {
   if (!run.unit || run.opt.level == 0) return;
   for (PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p))
     cleanup_procedure(run, p);

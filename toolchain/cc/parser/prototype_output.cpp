@@ -4,11 +4,11 @@
 
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-void print_prototype(CcRun& run, SymbolRec* sym, TreeNode* list) {
+void print_prototype(FrontRun& run, SymbolRec* sym, TreeNode* list) {
   const char* storage = sym->sclass == kScStatic ? "static" : "extern";
   TypeRec* type = sym->type;
   // Under Fdecl2 an old-style definition prints as the prototype its

@@ -8,7 +8,7 @@
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_compat.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -18,33 +18,33 @@ bool is_function(const SymbolRec* sym) { return sym->sym_kind == kSymFunction; }
 
 bool has_linkage(const SymbolRec* sym) { return sym->linkage == kLinkExternal || sym->linkage == kLinkInternal; }
 
-int redeclaration_error(CcRun& run, const SymbolRec* old, const SymbolRec* sym) {
+int redeclaration_error(FrontRun& run, const SymbolRec* old, const SymbolRec* sym) {
   decl_error(run, m::kRedeclaration, {name_of(run, sym)});
   previous_note(run, old);
   return kRedeclError;
 }
 
-int redefinition_error(CcRun& run, const SymbolRec* old, const SymbolRec* sym) {
+int redefinition_error(FrontRun& run, const SymbolRec* old, const SymbolRec* sym) {
   decl_error(run, m::kRedefinition, {decl_word(run, m::kWordIdentifier), name_of(run, sym)});
   previous_note(run, old);
   return kRedeclError;
 }
 
 // A pointer's far/near class; other types have the data class.
-int far_near_class(const CcRun& run, const TypeRec* t) {
+int far_near_class(const FrontRun& run, const TypeRec* t) {
   return t && t->kind == kTyPointer ? type_is_far(run.types, t) : run.types.data_class;
 }
 
 // types_compatible mode 2, with far/near differences forgiven when both
 // types have the same size class.
-uint32_t compatible_far_near(CcRun& run, const TypeRec* a, const TypeRec* b) {
+uint32_t compatible_far_near(FrontRun& run, const TypeRec* a, const TypeRec* b) {
   uint32_t r = types_compatible(run, a, b, 2);
   if (r & kCompatFarNear) r = far_near_class(run, a) == far_near_class(run, b) ? r & ~kCompatFarNear : 0;
   return r;
 }
 
 // The merge of two declarations of equal (or now equal) linkage.
-int merge_linked(CcRun& run, SymbolRec* old, SymbolRec* sym, bool same) {
+int merge_linked(FrontRun& run, SymbolRec* old, SymbolRec* sym, bool same) {
   TypeRec* merged = merge_types(run, old, sym);
   if (!merged) return kRedeclError;
   if (same || language_mode(run, 'S')) {
@@ -66,7 +66,7 @@ bool void_list(const TreeNode* list) {
   return list && list->node_kind == kNodeParameter && !list->next && list->type && list->type->kind == kTyVoid;
 }
 
-void old_style_check(CcRun& run, const SymbolRec* old, const SymbolRec* sym) {
+void old_style_check(FrontRun& run, const SymbolRec* old, const SymbolRec* sym) {
   if (prototype_of(old->type) && !prototype_of(sym->type) && (language_mode(run, 'S') || language_mode(run, 'T'))) {
     decl_warning(run, m::kOldStyleHidesPrototype, {name_of(run, sym)});
     previous_note(run, old);
@@ -79,7 +79,7 @@ bool plain_pointer_to(const TypeRec* t, unsigned kind) {
 
 }  // namespace
 
-int compare_redeclaration(CcRun& run, SymbolRec* old, SymbolRec* sym) {
+int compare_redeclaration(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
   if (!old->type || old->type->kind == kTyError) return kRedeclOldError;
   if (is_function(old) && is_function(sym)) return compare_functions(run, old, sym);
   const bool same = old->decl_level == sym->decl_level;
@@ -107,7 +107,7 @@ int compare_redeclaration(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   return merge_linkage(run, old, sym, same);
 }
 
-int merge_linkage(CcRun& run, SymbolRec* old, SymbolRec* sym, bool same) {
+int merge_linkage(FrontRun& run, SymbolRec* old, SymbolRec* sym, bool same) {
   if (sym->linkage == kLinkExternalUnlessEarlier) {
     if (old->linkage == kLinkNone) {
       sym->linkage = kLinkExternal;
@@ -143,7 +143,7 @@ int merge_linkage(CcRun& run, SymbolRec* old, SymbolRec* sym, bool same) {
   return redeclaration_error(run, old, sym);
 }
 
-TypeRec* merge_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
+TypeRec* merge_types(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
   if (old->sym_kind != sym->sym_kind) {
     decl_error(run, m::kDifferentObjectTypes, {name_of(run, sym)});
     previous_note(run, old);
@@ -162,7 +162,7 @@ TypeRec* merge_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   return type_composite(run, old->type, sym->type);
 }
 
-void merge_symbols(CcRun&, SymbolRec* sym, SymbolRec* old) {
+void merge_symbols(FrontRun&, SymbolRec* sym, SymbolRec* old) {
   const uint8_t linkage = old->linkage == kLinkInternal || sym->linkage == kLinkInternal ? kLinkInternal : kLinkExternal;
   old->linkage = sym->linkage = linkage;
   if (old->decl_level == sym->decl_level) {
@@ -189,7 +189,7 @@ void merge_symbols(CcRun&, SymbolRec* sym, SymbolRec* old) {
   old->sflags = (old->sflags & ~(kSymScopeEnded | kSymImplicit)) | (sym->sflags & kSymScopeEnded);
 }
 
-int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym) {
+int compare_functions(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
   const bool same = old->decl_level == sym->decl_level;
   if (old->sflags & kSymBuiltin) {
     const bool with_list = old->type && old->type->upper;
@@ -263,7 +263,7 @@ int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   return kRedeclMerged;
 }
 
-TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
+TypeRec* merge_function_types(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
   if ((old->decl_level == 0) != (sym->decl_level == 0) &&
       compatible_far_near(run, old->type, sym->type) != kCompatible) {
     type_mismatch(run, old, sym, false);

@@ -15,11 +15,11 @@ using namespace stmt;
 
 bool returns_void(const TypeRec* t) { return t && t->kind == kTyVoid; }
 
-void plain_return(CcRun& run) { append_statement(run, statement_node(run, kNodeReturn, nullptr, nullptr)); }
+void plain_return(FrontRun& run) { append_statement(run, statement_node(run, kNodeReturn, nullptr, nullptr)); }
 
 // The object whose address a returned value is: through sums and
 // differences to a `&` of a variable.
-void local_address_check(CcRun& run, const TreeNode* value) {
+void local_address_check(FrontRun& run, const TreeNode* value) {
   const TreeNode* n = value;
   while (n && (n->node_kind == kNodeAdd || n->node_kind == kNodeSub || is_conversion_kind(n->node_kind)))
     n = operand(n);
@@ -34,7 +34,7 @@ void local_address_check(CcRun& run, const TreeNode* value) {
 
 }  // namespace
 
-void return_value(CcRun& run, TreeNode* value) {
+void return_value(FrontRun& run, TreeNode* value) {
   SymbolRec* f = run.scopes.function;
   if (!f || is_error_type(f->type)) return;
   TypeRec* type = return_type(run);
@@ -61,7 +61,7 @@ void return_value(CcRun& run, TreeNode* value) {
   append_statement(run, store);
 }
 
-void function_end_checks(CcRun& run) {
+void function_end_checks(FrontRun& run) {
   SymbolRec* f = run.scopes.function;
   TypeRec* type = return_type(run);
   if (!f || !type) return;

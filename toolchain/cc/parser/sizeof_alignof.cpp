@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -14,14 +14,14 @@ namespace {
 
 constexpr unsigned kNodeSizeof = 42;
 
-bool is_error(const CcRun& run, const TreeNode* n) {
+bool is_error(const FrontRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || !n->type || n->type->kind == kTyError;
 }
 
 // The size type holds every size a declaration can give: a product wider
 // than `unsigned int' (a long dimension) keeps the wider kind rather than
 // being cut to 16 bits.
-TypeRec* size_type(CcRun& run, const CntRec* size) {
+TypeRec* size_type(FrontRun& run, const CntRec* size) {
   if (kDataKinds[size->h.data_kind].size > kDataKinds[run.types.t_uint->ir_kind].size &&
       const_int_value(size) > 0xFFFF)
     return run.types.integer[kTyULong];
@@ -30,7 +30,7 @@ TypeRec* size_type(CcRun& run, const CntRec* size) {
 
 }  // namespace
 
-TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type) {
+TreeNode* sizeof_expression(FrontRun& run, TreeNode* expression, TypeRec* type) {
   if (expression) {
     if (is_error(run, expression)) return run.trees.error;
     expression = as_value(run, expression);
@@ -46,7 +46,7 @@ TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type) {
   return constant_node(run, size_type(run, size), size);
 }
 
-TreeNode* alignof_expression(CcRun& run, TreeNode* expression, TypeRec* type) {
+TreeNode* alignof_expression(FrontRun& run, TreeNode* expression, TypeRec* type) {
   if (expression) {
     if (is_error(run, expression)) return run.trees.error;
     type = as_value(run, expression)->type;

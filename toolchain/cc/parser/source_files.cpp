@@ -5,7 +5,7 @@
 
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/ir_records.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -16,7 +16,7 @@ bool unlisted(std::string_view name) { return name.substr(0, 7) == "(stdin)"; }
 
 }  // namespace
 
-SourceFileRec* source_file_record(CcRun& run, const char* name) {
+SourceFileRec* source_file_record(FrontRun& run, const char* name) {
   if (!name) return nullptr;
   IrRecordState& r = run.records;
   // Markers come in runs of one file, named by the same pointer: the front
@@ -41,7 +41,7 @@ SourceFileRec* source_file_record(CcRun& run, const char* name) {
   return file;
 }
 
-void number_source_files(CcRun& run, const char* source_name) {
+void number_source_files(FrontRun& run, const char* source_name) {
   SourceFileRec* const first = run.unit->files;
   const std::string_view source(source_name ? source_name : "");
   SourceFileRec* own = nullptr;

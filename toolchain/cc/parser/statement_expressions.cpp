@@ -9,7 +9,7 @@ namespace cc {
 
 using namespace stmt;
 
-void check_unused_value(CcRun& run, TreeNode* expression) {
+void check_unused_value(FrontRun& run, TreeNode* expression) {
   if (is_error(run, expression) || !unused_value_check(run)) return;
   const TreeNode* last = expression;
   while (last && last->node_kind == kNodeComma && last->second) last = last->second;
@@ -17,7 +17,7 @@ void check_unused_value(CcRun& run, TreeNode* expression) {
   warn(run, m::kInefficientOperation, {operator_spelling(last->node_kind)});
 }
 
-TreeNode* checked_condition(CcRun& run, TreeNode* condition, unsigned kind) {
+TreeNode* checked_condition(FrontRun& run, TreeNode* condition, unsigned kind) {
   if (is_error(run, condition)) return run.trees.error;
   check_condition(run, condition, kind);
   condition = prepare_operand(run, condition);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace stmt;
 
-void not_reached(CcRun& run, uint16_t number) {
+void not_reached(FrontRun& run, uint16_t number) {
   FunctionContext& fn = run.fn;
   if (fn.unreached_reported) return;
   fn.unreached_reported = true;
@@ -22,7 +22,7 @@ void not_reached(CcRun& run, uint16_t number) {
 
 // A switch may be left at its end when its end is reached, when no
 // `default` catches the values no case names, or when a `break` left it.
-bool switch_end_reachable(const CcRun& run) {
+bool switch_end_reachable(const FrontRun& run) {
   if (run.trees.stmts.reachable) return true;
   if (run.fn.switches.empty()) return true;
   const TreeNode* sw = run.fn.switches.back().node;
@@ -30,7 +30,7 @@ bool switch_end_reachable(const CcRun& run) {
   return !(sw->nflags2 & kFlag2HasDefault) || (sw->nflags & kFlagHasBreak);
 }
 
-void reachability(CcRun& run, const TreeNode* node) {
+void reachability(FrontRun& run, const TreeNode* node) {
   const bool reachable = run.trees.stmts.reachable;
   switch (node->node_kind) {
     case kNodeLine:
@@ -72,28 +72,28 @@ void reachability(CcRun& run, const TreeNode* node) {
 
 }  // namespace
 
-void set_reachable(CcRun& run, bool reachable) {
+void set_reachable(FrontRun& run, bool reachable) {
   run.trees.stmts.reachable = reachable;
   if (reachable) run.fn.unreached_reported = false;
 }
 
-void append_statement(CcRun& run, TreeNode* node) {
+void append_statement(FrontRun& run, TreeNode* node) {
   if (!node || node == run.trees.error) return;
   if (run.trees.stmts.in_function) reachability(run, node);
   stmt_append(run.trees, node);
 }
 
-TreeNode* statement_node(CcRun& run, unsigned kind, TypeRec* type, void* first) {
+TreeNode* statement_node(FrontRun& run, unsigned kind, TypeRec* type, void* first) {
   TreeNode* n = node_make1(run.trees, kind, type, first);
   stmt_set_position(n, stable_file_name(run), run.diag.state().line);
   return n;
 }
 
-void line_marker(CcRun& run) {
+void line_marker(FrontRun& run) {
   if (run.fn.line_markers) append_statement(run, statement_node(run, kNodeLine, nullptr, nullptr));
 }
 
-void statements_function_begin(CcRun& run) {
+void statements_function_begin(FrontRun& run) {
   FunctionContext& fn = run.fn;
   fn.labels.clear();
   fn.label_index.clear();
@@ -106,7 +106,7 @@ void statements_function_begin(CcRun& run) {
   stmt_function_begin(run.trees);
 }
 
-void statements_function_end(CcRun& run) {
+void statements_function_end(FrontRun& run) {
   FunctionContext& fn = run.fn;
   if (!run.trees.stmts.in_function) return;
   function_end_checks(run);
@@ -126,7 +126,7 @@ void statements_function_end(CcRun& run) {
   fn.elses.clear();
 }
 
-bool loop_condition_always_true(const CcRun& run, const TreeNode* condition) {
+bool loop_condition_always_true(const FrontRun& run, const TreeNode* condition) {
   if (!condition) return true;
   if (condition == run.trees.error) return false;
   // A condition value wrapped for the loop record counts as its operand.

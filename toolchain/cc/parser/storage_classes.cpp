@@ -2,11 +2,11 @@
 
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/declarations.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-const StorageRow* resolve_storage(CcRun& run, int32_t level, unsigned scope, SymbolRec* sym, int context,
+const StorageRow* resolve_storage(FrontRun& run, int32_t level, unsigned scope, SymbolRec* sym, int context,
                                   bool has_init) {
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   sym->scope_kind = static_cast<uint8_t>(scope);

@@ -10,7 +10,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 enum Linkage : uint8_t { kLinkExternal = 1, kLinkInternal, kLinkNone, kLinkExternalUnlessEarlier };
 enum DefinitionClass : uint8_t { kDefNone, kDefTentative, kDefDefinition, kDefReference, kDefTypeName, kDefFunction };
@@ -112,7 +112,7 @@ inline const StorageRow& storage_row(bool function, unsigned sclass, unsigned sc
 // The declaration's storage class, scope code, linkage and definition
 // state at `level` and `scope`; nullptr after a message (the declaration
 // fails). context: the %Z of the function-initializer error.
-const StorageRow* resolve_storage(CcRun& run, int32_t level, unsigned scope, SymbolRec* sym, int context,
+const StorageRow* resolve_storage(FrontRun& run, int32_t level, unsigned scope, SymbolRec* sym, int context,
                                   bool has_init);
 
 }  // namespace cc

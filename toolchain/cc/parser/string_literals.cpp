@@ -16,7 +16,7 @@ namespace cc {
 namespace {
 
 // The dimension outlives the temporary pool with the type that holds it.
-TypeRec* literal_type(CcRun& run, size_t count, TypeRec* element) {
+TypeRec* literal_type(FrontRun& run, size_t count, TypeRec* element) {
   TypeRec* dimension_type = count <= 0x7fff ? run.types.t_int : run.types.integer[kTyLong];
   TreeNode* dimension = node_alloc_perm(run.trees, kNodeIntConst);
   dimension->node_kind = kNodeIntConst;
@@ -39,7 +39,7 @@ const CntRec* literal_data(const TreeNode* n) { return static_cast<const CntRec*
 // lookahead when it holds one, else the next characters. An `L' may start
 // a wide literal or a name; it counts as a literal, which at worst leaves
 // one concatenation unshared.
-bool more_pieces_may_follow(CcRun& run) {
+bool more_pieces_may_follow(FrontRun& run) {
   if (run.lex.held_token >= 0) return run.lex.held_token == kTokString;
   for (int c = lex_peek(run);; c = lex_peek(run)) {
     if (c != '\n' && !is_blank(c)) return c == '"' || c == 'L';
@@ -49,7 +49,7 @@ bool more_pieces_may_follow(CcRun& run) {
 
 }  // namespace
 
-TreeNode* string_literal(CcRun& run, const char* bytes, size_t length, size_t count, TypeRec* element) {
+TreeNode* string_literal(FrontRun& run, const char* bytes, size_t length, size_t count, TypeRec* element) {
   const auto stored = static_cast<uint32_t>(length);
   if (!call_msg::merge_strings(run)) {
     // Each literal is its own object.
@@ -78,7 +78,7 @@ TreeNode* string_literal(CcRun& run, const char* bytes, size_t length, size_t co
   return copy;
 }
 
-TreeNode* concatenate_strings(CcRun& run, TreeNode* first, TreeNode* second) {
+TreeNode* concatenate_strings(FrontRun& run, TreeNode* first, TreeNode* second) {
   TreeNode* error = run.trees.error;
   if (!first || !second || first == error || second == error) return error;
   TypeRec* element = first->type->base;

@@ -8,7 +8,7 @@
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -17,7 +17,7 @@ namespace {
 long round_up(long n, long a) { return a <= 0 ? n : (n + a - 1) / a * a; }
 long bytes_of_bits(long bits) { return (bits + 7) / 8; }
 
-CntRec* size_constant(CcRun& run, long n) {
+CntRec* size_constant(FrontRun& run, long n) {
   const unsigned kind = n <= 0xffff ? run.types.t_uint->ir_kind : unsigned{kDkU4};
   return int_const(run.ir, kind, 0, static_cast<uint32_t>(n));
 }
@@ -28,7 +28,7 @@ bool is_bitfield(const SymbolRec* m) { return m && (m->sflags & kSymBitfield); }
 
 const TypeRec* field_type(const SymbolRec* m) { return is_bitfield(m) && m->bf_type ? m->bf_type : m->type; }
 
-long align_of(CcRun& run, const SymbolRec* m) { return std::max(0L, alignment_of(run, field_type(m))); }
+long align_of(FrontRun& run, const SymbolRec* m) { return std::max(0L, alignment_of(run, field_type(m))); }
 
 long type_bits(const SymbolRec* m) { return long{field_type(m)->bits}; }
 
@@ -60,7 +60,7 @@ void set_pad(SymbolRec* m, long end, long next) {
 
 class StructLayout {
  public:
-  StructLayout(CcRun& run, SymbolRec* tag)
+  StructLayout(FrontRun& run, SymbolRec* tag)
       : run_(run),
         tag_(tag),
         pack_(run.sw[Named::kPackMember] != 0),
@@ -200,7 +200,7 @@ class StructLayout {
     align_ = std::max(align_, a);
   }
 
-  CcRun& run_;
+  FrontRun& run_;
   SymbolRec* tag_;
   const bool pack_, big_, bitalign_type_;
   long unit_ = 0, next_ = 0, bits_ = 0, align_ = 1;
@@ -212,14 +212,14 @@ class StructLayout {
 
 }  // namespace
 
-long struct_layout(CcRun& run, SymbolRec* tag) {
+long struct_layout(FrontRun& run, SymbolRec* tag) {
   StructLayout layout(run, tag);
   const long size = layout.run();
   if (!layout.named() && language_mode(run, 'C')) decl_warning(run, m::kNoStructMemberName);
   return size;
 }
 
-long union_layout(CcRun& run, SymbolRec* tag) {
+long union_layout(FrontRun& run, SymbolRec* tag) {
   long extent_max = 0, align = 1;
   bool named = false;
   for (SymbolRec* m = tag->first_member; m; m = m->member_next) {

@@ -8,7 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/switch_cases.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -28,9 +28,9 @@ struct CaseEntry {
   TreeNode* node;
 };
 
-bool opt_letter(const CcRun& run, char c) { return run.sw.optimisation[static_cast<size_t>(c - kFirstLetter)] != 0; }
+bool opt_letter(const FrontRun& run, char c) { return run.sw.optimisation[static_cast<size_t>(c - kFirstLetter)] != 0; }
 
-CntRec* case_constant(const CcRun& run, const TreeNode* c) {
+CntRec* case_constant(const FrontRun& run, const TreeNode* c) {
   const auto* value = static_cast<const TreeNode*>(c->first);
   if (!value || value->node_kind != kNodeIntConst || !value->first) ir_internal_error(run.ir, 1144193);
   return static_cast<CntRec*>(value->first);
@@ -38,14 +38,14 @@ CntRec* case_constant(const CcRun& run, const TreeNode* c) {
 
 IrRecord* block_operand(OudRec* b) { return &b->h; }
 
-OudRec* default_block(CcRun& run, const TreeNode* sw, OudRec* end) {
+OudRec* default_block(FrontRun& run, const TreeNode* sw, OudRec* end) {
   TreeNode* d = switch_default_case(sw);
   return d ? label_block(run, d) : end;
 }
 
 // The decision between the linear chain, a table and a tree, by the count
 // of cases and the span of their values.
-Dispatch decide(const CcRun& run, const TypeRec* type, int64_t min, int64_t max, int64_t n) {
+Dispatch decide(const FrontRun& run, const TypeRec* type, int64_t min, int64_t max, int64_t n) {
   if (type->bits > 32) return kLinear;
   int64_t range = static_cast<uint32_t>(static_cast<uint64_t>(max) - static_cast<uint64_t>(min));
   if (range > 0xFFFF) return kTree;
@@ -62,12 +62,12 @@ Dispatch decide(const CcRun& run, const TypeRec* type, int64_t min, int64_t max,
   return kTree;
 }
 
-void branch_equal(CcRun& run, unsigned kind, IrRecord* value, const CaseEntry& c) {
+void branch_equal(FrontRun& run, unsigned kind, IrRecord* value, const CaseEntry& c) {
   emit(run, kOpBeq, kind, {block_operand(label_block(run, c.node)), value, &c.constant->h});
 }
 
 struct TreeBuilder {
-  CcRun& run;
+  FrontRun& run;
   unsigned kind;
   IrRecord* value;
   OudRec* otherwise;
@@ -97,7 +97,7 @@ struct TreeBuilder {
   }
 };
 
-void emit_table(CcRun& run, const TreeNode* sw, OudRec* end, IrRecord* value, const std::vector<CaseEntry>& cases,
+void emit_table(FrontRun& run, const TreeNode* sw, OudRec* end, IrRecord* value, const std::vector<CaseEntry>& cases,
                 const CaseEntry& min, int64_t size) {
   const unsigned kind = sw->type->ir_kind;
   IrRecord* index = value;
@@ -116,7 +116,7 @@ void emit_table(CcRun& run, const TreeNode* sw, OudRec* end, IrRecord* value, co
 
 }  // namespace
 
-bool switch_dispatch(CcRun& run, TreeNode* sw, OudRec* end, IrRecord* value) {
+bool switch_dispatch(FrontRun& run, TreeNode* sw, OudRec* end, IrRecord* value) {
   if (!switch_first_case(sw) || !opt_letter(run, 'E') || !sw->type) return false;
   std::vector<CaseEntry> cases;
   cases.reserve(switch_case_count(sw));
@@ -144,7 +144,7 @@ bool switch_dispatch(CcRun& run, TreeNode* sw, OudRec* end, IrRecord* value) {
   return true;
 }
 
-void switch_linear(CcRun& run, TreeNode* sw, OudRec* end, IrRecord* value) {
+void switch_linear(FrontRun& run, TreeNode* sw, OudRec* end, IrRecord* value) {
   value = load_value(run, value);
   const unsigned kind = sw->type ? sw->type->ir_kind : 0;
   for (TreeNode* c = switch_first_case(sw); c; c = case_next(c))

@@ -21,11 +21,11 @@ bool is_integral(const TypeRec* t) { return t && t->tclass == kTcIntegral; }
 
 uint64_t value_key(const CntRec* c) { return (uint64_t{c->w[0]} << 32) | c->w[1]; }
 
-OpenSwitch* innermost_switch(CcRun& run) { return run.fn.switches.empty() ? nullptr : &run.fn.switches.back(); }
+OpenSwitch* innermost_switch(FrontRun& run) { return run.fn.switches.empty() ? nullptr : &run.fn.switches.back(); }
 
 }  // namespace
 
-void switch_head(CcRun& run, TreeNode* value) {
+void switch_head(FrontRun& run, TreeNode* value) {
   // A value in error still gives a switch, so that its cases are checked.
   if (!is_error(run, value)) value = prepare_operand(run, value);
   if (is_error(run, value)) value = int_constant_node(run, run.types.t_int, 0);
@@ -52,7 +52,7 @@ void switch_head(CcRun& run, TreeNode* value) {
   run.fn.loops.push_back(LoopEntry{sw, nullptr, nullptr, nullptr});
 }
 
-void switch_case(CcRun& run, TreeNode* value) {
+void switch_case(FrontRun& run, TreeNode* value) {
   OpenSwitch* sw = innermost_switch(run);
   if (!sw) {
     error(run, m::kCaseOutsideSwitch);
@@ -86,7 +86,7 @@ void switch_case(CcRun& run, TreeNode* value) {
   append_statement(run, c);
 }
 
-void switch_default(CcRun& run) {
+void switch_default(FrontRun& run) {
   OpenSwitch* sw = innermost_switch(run);
   if (!sw) {
     error(run, m::kDefaultOutsideSwitch);
@@ -102,7 +102,7 @@ void switch_default(CcRun& run) {
   append_statement(run, sw->default_node);
 }
 
-void end_switch(CcRun& run) {
+void end_switch(FrontRun& run) {
   if (run.fn.switches.empty()) return;
   line_marker(run);
   // The end's reachability reads the switch, still the innermost one.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -123,7 +123,7 @@ void optimisation_preset(FeSwitches& sw) {
 
 }  // namespace
 
-void set_settings_defaults(CcRun& run) {
+void set_settings_defaults(FrontRun& run) {
   run.opt = Opt{};
   run.sw = FeSwitches{};
   FeSwitches& sw = run.sw;
@@ -150,7 +150,7 @@ bool set_named_switch(FeSwitches& sw, std::string_view name) {
   return true;
 }
 
-bool parse_front_end_string(CcRun& run, std::string_view s) {
+bool parse_front_end_string(FrontRun& run, std::string_view s) {
   FeSwitches& sw = run.sw;
   size_t i = 0;
   while (i < s.size()) {
@@ -214,14 +214,14 @@ bool parse_front_end_string(CcRun& run, std::string_view s) {
   return true;
 }
 
-void set_warning_level(CcRun& run, int level) {
+void set_warning_level(FrontRun& run, int level) {
   run.sw.warning_level = level;
   if (level >= 1 && level <= 7) run.sw.warning_groups |= static_cast<uint8_t>((1u << level) - 1);
   // Level 0 drops warnings and information.
   run.diag.state().warnings_suppressed = level == 0 || level == 'S';
 }
 
-void apply_front_end_settings(CcRun& run) {
+void apply_front_end_settings(FrontRun& run) {
   Opt& opt = run.opt;
   FeSwitches& sw = run.sw;
   if (opt.level != 0) {
@@ -248,7 +248,7 @@ void apply_front_end_settings(CcRun& run) {
   sw.code_pointer_class = opt.model == 'M' || opt.model == 'L' ? 2 : 1;
 }
 
-void print_target_description(const CcRun& run) {
+void print_target_description(const FrontRun& run) {
   std::FILE* out = run.out;
   std::fprintf(out, "target=\"%s\"\n", "V3QN-16 (int 16bit)");
   const struct {

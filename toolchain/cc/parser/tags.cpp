@@ -11,7 +11,7 @@
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -29,7 +29,7 @@ bool has_body(const SymbolRec* tag) {
   return (tag->sflags & (kSymDefined | kSymBodyOpen)) || tag->first_member;
 }
 
-DeclSpecRec* refer_to(CcRun& run, SymbolRec* tag) {
+DeclSpecRec* refer_to(FrontRun& run, SymbolRec* tag) {
   DeclSpecRec* spec = spec_new_type(run, spec_bits_of(tag->type->kind));
   spec->stype = tag->type;
   spec->tag_ref = 1;
@@ -40,7 +40,7 @@ DeclSpecRec* refer_to(CcRun& run, SymbolRec* tag) {
 
 // A body is being read from here on: a second one nested inside it is a
 // redefinition as much as one after it.
-DeclSpecRec* open_body(CcRun& run, SymbolRec* tag, DeclSpecRec* spec) {
+DeclSpecRec* open_body(FrontRun& run, SymbolRec* tag, DeclSpecRec* spec) {
   tag->sflags |= kSymBodyOpen;
   tag->decl_file = stable_file_name(run);
   tag->decl_line = run.diag.state().line;
@@ -50,7 +50,7 @@ DeclSpecRec* open_body(CcRun& run, SymbolRec* tag, DeclSpecRec* spec) {
 
 }  // namespace
 
-DeclSpecRec* tag_new(CcRun& run, unsigned scope_code, uint32_t spec_bits, unsigned kind, IdentRec* ident,
+DeclSpecRec* tag_new(FrontRun& run, unsigned scope_code, uint32_t spec_bits, unsigned kind, IdentRec* ident,
                      bool body) {
   ScopeState& s = run.scopes;
   SymbolRec made{};
@@ -75,7 +75,7 @@ DeclSpecRec* tag_new(CcRun& run, unsigned scope_code, uint32_t spec_bits, unsign
   return body ? open_body(run, tag, spec) : spec;
 }
 
-DeclSpecRec* tag_lookup(CcRun& run, unsigned kind, IdentRec* ident, bool body) {
+DeclSpecRec* tag_lookup(FrontRun& run, unsigned kind, IdentRec* ident, bool body) {
   ScopeState& s = run.scopes;
   const unsigned code = current_scope_code(s);
   if (!ident) return tag_new(run, code, spec_bits_of(kind), kind, nullptr, body);
@@ -109,12 +109,12 @@ DeclSpecRec* tag_lookup(CcRun& run, unsigned kind, IdentRec* ident, bool body) {
   return tag_new(run, code, spec_bits_of(kind), kind, ident, body);
 }
 
-BodyFrame* body_open(CcRun& run) {
+BodyFrame* body_open(FrontRun& run) {
   auto& bodies = run.members.bodies;
   return bodies.empty() ? nullptr : &bodies.back();
 }
 
-BodyFrame body_close(CcRun& run, const DeclSpecRec* spec) {
+BodyFrame body_close(FrontRun& run, const DeclSpecRec* spec) {
   const SymbolRec* tag = nullptr;
   if (!spec_is_error(run, spec) && spec->stype) tag = static_cast<const SymbolRec*>(spec->stype->upper);
   auto& bodies = run.members.bodies;
@@ -128,7 +128,7 @@ BodyFrame body_close(CcRun& run, const DeclSpecRec* spec) {
   return {};
 }
 
-DeclSpecRec* struct_finish(CcRun& run, DeclSpecRec* spec, bool failed) {
+DeclSpecRec* struct_finish(FrontRun& run, DeclSpecRec* spec, bool failed) {
   const BodyFrame frame = body_close(run, spec);
   if (spec_is_error(run, spec) || !spec->stype) return spec_error_record(run);
   TypeRec* type = spec->stype;

@@ -4,7 +4,7 @@
 
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc::rewrite {
 
@@ -12,7 +12,7 @@ namespace cc::rewrite {
 // improvement only, so a tree nested deeper is left as it is there.
 inline constexpr unsigned kMaxDepth = 2000;
 
-inline bool letter(const CcRun& run, char c) { return run.sw.optimisation[static_cast<size_t>(c - kFirstLetter)] != 0; }
+inline bool letter(const FrontRun& run, char c) { return run.sw.optimisation[static_cast<size_t>(c - kFirstLetter)] != 0; }
 
 inline TreeNode* kid(const TreeNode* n) { return static_cast<TreeNode*>(n->first); }
 

@@ -47,7 +47,7 @@ void double_negation(TreeNode* parent, unsigned slot, TreeNode* node, unsigned d
 // The identities of letter G on every node below the statement, the
 // operands first, so that `x * 0` in a value or `i != i` in a condition is
 // decided before it is lowered.
-void identities(CcRun& run, TreeNode* parent, unsigned slot, TreeNode* node, unsigned depth) {
+void identities(FrontRun& run, TreeNode* parent, unsigned slot, TreeNode* node, unsigned depth) {
   if (depth > rewrite::kMaxDepth) return;
   for (unsigned p = 0; p < 2; ++p)
     if (TreeNode* child = rewrite::operand(node, p)) identities(run, node, p, child, depth + 1);
@@ -63,7 +63,7 @@ TreeNode* next_real_stmt(TreeNode* s) {
   return s;
 }
 
-TreeNode* fold_if_return(CcRun& run, TreeNode* s) {
+TreeNode* fold_if_return(FrontRun& run, TreeNode* s) {
   if (!s || s->node_kind != stmt::kNodeIf) return s;
   TreeNode* cond = kid(s);
   TreeNode* first = next_real_stmt(s->next);
@@ -91,7 +91,7 @@ TreeNode* fold_if_return(CcRun& run, TreeNode* s) {
   return r;
 }
 
-void remove_double_negation(CcRun&, TreeNode* parent, TreeNode* node) {
+void remove_double_negation(FrontRun&, TreeNode* parent, TreeNode* node) {
   if (!node) return;
   unsigned slot = 0;
   if (parent && rewrite::operand(parent, 1) == node) slot = 1;
@@ -100,7 +100,7 @@ void remove_double_negation(CcRun&, TreeNode* parent, TreeNode* node) {
 
 namespace {
 
-void rewrite_tree(CcRun& run, TreeNode* root) {
+void rewrite_tree(FrontRun& run, TreeNode* root) {
   if (!root) return;
   if (rewrite::letter(run, 'B')) regroup_address_sums(run, nullptr, root);
   if (rewrite::letter(run, 'L') || rewrite::letter(run, 'M')) rewrite_post_increments(run, root);
@@ -110,7 +110,7 @@ void rewrite_tree(CcRun& run, TreeNode* root) {
 
 }  // namespace
 
-TreeNode* rewrite_statement(CcRun& run, TreeNode* s) {
+TreeNode* rewrite_statement(FrontRun& run, TreeNode* s) {
   if (!s) return s;
   if (rewrite::letter(run, 'C')) s = fold_if_return(run, s);
   rewrite_tree(run, s);

@@ -6,7 +6,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/lvalues.h"
 #include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -45,7 +45,7 @@ bool int_long_pair(unsigned a, unsigned b) {
 
 }  // namespace
 
-uint32_t types_compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
+uint32_t types_compatible(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode) {
   if (is_error_type(a) || is_error_type(b)) return kCompatible;
   uint32_t result = 0;
   bool far_near_counts = mode == 2;
@@ -102,7 +102,7 @@ uint32_t types_compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mo
   }
 }
 
-bool compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
+bool compatible(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode) {
   const uint32_t bits = types_compatible(run, a, b, mode);
   if ((bits & kCompatQualifiers) && conv_sw::incompatible_types_warning(run)) incompatible_types_warning(run, a, b);
   return bits != 0;
@@ -113,7 +113,7 @@ namespace {
 // The diagnostics printer off for as long as the guard lives.
 class QuietDiagnostics {
  public:
-  explicit QuietDiagnostics(CcRun& run) : state_(run.diag.state()), was_(state_.reporting) { state_.reporting = false; }
+  explicit QuietDiagnostics(FrontRun& run) : state_(run.diag.state()), was_(state_.reporting) { state_.reporting = false; }
   ~QuietDiagnostics() { state_.reporting = was_; }
   QuietDiagnostics(const QuietDiagnostics&) = delete;
   QuietDiagnostics& operator=(const QuietDiagnostics&) = delete;
@@ -125,17 +125,17 @@ class QuietDiagnostics {
 
 }  // namespace
 
-uint32_t compatibility_quiet(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
+uint32_t compatibility_quiet(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode) {
   const QuietDiagnostics quiet(run);
   return types_compatible(run, a, b, mode);
 }
 
-bool compatible_quiet(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
+bool compatible_quiet(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode) {
   const QuietDiagnostics quiet(run);
   return compatible(run, a, b, mode);
 }
 
-uint32_t prototypes_compatible(CcRun& run, const TreeNode* a, const TreeNode* b) {
+uint32_t prototypes_compatible(FrontRun& run, const TreeNode* a, const TreeNode* b) {
   if (is_ident_list(a) != is_ident_list(b)) {
     conv_msg::warning(run, m::kPrototypeMismatch);
     return 0;
@@ -164,7 +164,7 @@ uint32_t prototypes_compatible(CcRun& run, const TreeNode* a, const TreeNode* b)
   }
 }
 
-bool prototype_keeps_promotions(CcRun& run, const TreeNode* list) {
+bool prototype_keeps_promotions(FrontRun& run, const TreeNode* list) {
   if (is_ident_list(list)) return true;
   for (const TreeNode* p = list; p && p != run.trees.error; p = p->next) {
     if (p->node_kind == kNodeEllipsis) return false;
@@ -178,7 +178,7 @@ bool prototype_keeps_promotions(CcRun& run, const TreeNode* list) {
   return true;
 }
 
-bool void_pointer_compatible(CcRun& run, const TypeRec* a, const TypeRec* b) {
+bool void_pointer_compatible(FrontRun& run, const TypeRec* a, const TypeRec* b) {
   const bool va = a && a->kind == kTyVoid, vb = b && b->kind == kTyVoid;
   if (!va && !vb) return false;
   const TypeRec* other = va ? b : a;
@@ -190,7 +190,7 @@ bool void_pointer_compatible(CcRun& run, const TypeRec* a, const TypeRec* b) {
 namespace {
 
 // The composite of one level; `derived' says the walk goes on below it.
-TypeRec* composite_level(CcRun& run, TypeRec* a, TypeRec* b, bool& derived) {
+TypeRec* composite_level(FrontRun& run, TypeRec* a, TypeRec* b, bool& derived) {
   TypeState& ts = run.types;
   derived = false;
   const auto quals = static_cast<uint16_t>(a->quals | b->quals);
@@ -235,7 +235,7 @@ TypeRec* composite_level(CcRun& run, TypeRec* a, TypeRec* b, bool& derived) {
 }  // namespace
 
 // Level by level, without recursion: declarators may nest deeply.
-TypeRec* type_composite(CcRun& run, TypeRec* a, TypeRec* b) {
+TypeRec* type_composite(FrontRun& run, TypeRec* a, TypeRec* b) {
   TypeRec* result = nullptr;
   TypeRec** link = &result;
   for (;;) {
@@ -257,11 +257,11 @@ TypeRec* type_composite(CcRun& run, TypeRec* a, TypeRec* b) {
   }
 }
 
-void incompatible_types_error(CcRun& run, const TypeRec* a, const TypeRec* b) {
+void incompatible_types_error(FrontRun& run, const TypeRec* a, const TypeRec* b) {
   conv_msg::error(run, m::kIncompatibleTypes, {type_text(run, a), type_text(run, b)});
 }
 
-void incompatible_types_warning(CcRun& run, const TypeRec* a, const TypeRec* b) {
+void incompatible_types_warning(FrontRun& run, const TypeRec* a, const TypeRec* b) {
   conv_msg::warning(run, m::kIncompatibleTypes, {type_text(run, a), type_text(run, b)});
 }
 

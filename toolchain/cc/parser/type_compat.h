@@ -12,7 +12,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct TreeNode;
 
 // Result bits: 1 compatible, 2 qualifiers differ, 4 far/near differ.
@@ -21,22 +21,22 @@ inline constexpr uint32_t kCompatible = 0x1, kCompatQualifiers = 0x2, kCompatFar
 // Modes: the outermost near/far bits count only in mode 2, where `int'
 // and `long' of one size may also meet; 3 assignment, 4 pointees, 5
 // parameters.
-uint32_t types_compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mode);
+uint32_t types_compatible(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode);
 // types_compatible, with the incompatible-types warning when only the
 // qualifiers differ.
-bool compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mode);
+bool compatible(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode);
 // The same with the diagnostics switched off for the duration.
-bool compatible_quiet(CcRun& run, const TypeRec* a, const TypeRec* b, int mode);
-uint32_t compatibility_quiet(CcRun& run, const TypeRec* a, const TypeRec* b, int mode);
-uint32_t prototypes_compatible(CcRun& run, const TreeNode* a, const TreeNode* b);
+bool compatible_quiet(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode);
+uint32_t compatibility_quiet(FrontRun& run, const TypeRec* a, const TypeRec* b, int mode);
+uint32_t prototypes_compatible(FrontRun& run, const TreeNode* a, const TreeNode* b);
 // True when every parameter of the list keeps its type under the default
 // argument promotions (a prototype meeting a function without one).
-bool prototype_keeps_promotions(CcRun& run, const TreeNode* list);
+bool prototype_keeps_promotions(FrontRun& run, const TreeNode* list);
 // Either pointee is void; warning 2431 when the other is a function.
-bool void_pointer_compatible(CcRun& run, const TypeRec* a, const TypeRec* b);
-TypeRec* type_composite(CcRun& run, TypeRec* a, TypeRec* b);
+bool void_pointer_compatible(FrontRun& run, const TypeRec* a, const TypeRec* b);
+TypeRec* type_composite(FrontRun& run, TypeRec* a, TypeRec* b);
 
-void incompatible_types_error(CcRun& run, const TypeRec* a, const TypeRec* b);
-void incompatible_types_warning(CcRun& run, const TypeRec* a, const TypeRec* b);
+void incompatible_types_error(FrontRun& run, const TypeRec* a, const TypeRec* b);
+void incompatible_types_warning(FrontRun& run, const TypeRec* a, const TypeRec* b);
 
 }  // namespace cc

@@ -7,7 +7,7 @@
 
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/type_sizes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -57,7 +57,7 @@ void append_dimension(std::string& out, const CntRec* c) {
 
 class Renderer {
  public:
-  explicit Renderer(const CcRun& run)
+  explicit Renderer(const FrontRun& run)
       : run_(run), raw_(run.sw[Named::kRawType] != 0), restrict_(run.sw[Named::kRestrict] != 0) {}
 
   // The typedef a level is shown through, unless the kind names are asked
@@ -209,25 +209,25 @@ class Renderer {
     }
   }
 
-  const CcRun& run_;
+  const FrontRun& run_;
   bool raw_;
   bool restrict_;
 };
 
 }  // namespace
 
-std::string type_text(const CcRun& run, const TypeRec* type) {
+std::string type_text(const FrontRun& run, const TypeRec* type) {
   const Renderer r(run);
   const bool named_f = type && type->kind == kTyFunction && !r.typedef_of(type);
   return r.render(type, named_f ? "F" : "");
 }
 
-std::string decl_text(const CcRun& run, const SymbolRec* sym) {
+std::string decl_text(const FrontRun& run, const SymbolRec* sym) {
   if (!sym) return "";
   return Renderer(run).render(sym->type, sym_name(run.diag, sym));
 }
 
-std::string param_text(const CcRun& run, const TypeRec* type, const char* name) {
+std::string param_text(const FrontRun& run, const TypeRec* type, const char* name) {
   return Renderer(run).render(type, name ? name : "");
 }
 

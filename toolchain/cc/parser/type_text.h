@@ -8,13 +8,13 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // %T.
-std::string type_text(const CcRun& run, const TypeRec* type);
+std::string type_text(const FrontRun& run, const TypeRec* type);
 // %N: the symbol's type written around its name.
-std::string decl_text(const CcRun& run, const SymbolRec* sym);
+std::string decl_text(const FrontRun& run, const SymbolRec* sym);
 // One parameter of a function level.
-std::string param_text(const CcRun& run, const TypeRec* type, const char* name);
+std::string param_text(const FrontRun& run, const TypeRec* type, const char* name);
 
 }  // namespace cc

@@ -6,14 +6,14 @@
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/storage_classes.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
 // An array declared without its dimension gets the dimension 1.
-void complete_with_one(CcRun& run, SymbolRec* sym) {
+void complete_with_one(FrontRun& run, SymbolRec* sym) {
   TreeNode* one = node_alloc_perm(run.trees, kNodeIntConst);
   one->node_kind = kNodeIntConst;
   one->type = run.types.t_int;
@@ -25,7 +25,7 @@ void complete_with_one(CcRun& run, SymbolRec* sym) {
   decl_warning(run, m::kNullArraySubscript, {name_of(run, sym)});
 }
 
-void tentative_definition(CcRun& run, SymbolRec* sym) {
+void tentative_definition(FrontRun& run, SymbolRec* sym) {
   if (sym->sclass == kScNone || sym->sclass == kScStatic) {
     sym->linkage = kLinkNone;
     if (sym->type->kind == kTyArray && !sym->type->upper) complete_with_one(run, sym);
@@ -38,7 +38,7 @@ void tentative_definition(CcRun& run, SymbolRec* sym) {
   run.pragmas.segments = last;
 }
 
-void undefined_static_function(CcRun& run, const SymbolRec* sym) {
+void undefined_static_function(FrontRun& run, const SymbolRec* sym) {
   const bool used = sym->sflags & (kSymUsed | kSymOtherUse);
   const bool mode_a_or_c = language_mode(run, 'A') || language_mode(run, 'C');
   if (used) {
@@ -52,7 +52,7 @@ void undefined_static_function(CcRun& run, const SymbolRec* sym) {
 
 }  // namespace
 
-void end_of_unit(CcRun& run) {
+void end_of_unit(FrontRun& run) {
   run.decls.initialized = nullptr;
   // The scope's list is newest first; the reports follow the source.
   std::vector<SymbolRec*> symbols;

@@ -52,7 +52,7 @@ bool watched(const SymbolRec* sym) {
   return sym->type && sym->type->kind != kTyStruct && sym->type->kind != kTyUnion;
 }
 
-void read_variable(CcRun& run, SymbolRec* sym) {
+void read_variable(FrontRun& run, SymbolRec* sym) {
   if (watched(sym) && !(sym->sflags & (kSymSet | kSymOtherUse))) {
     warn(run, m::kUsedBeforeSet, {name_of(run, sym)});
     sym->sflags |= kSymSet;  // one warning a variable
@@ -60,7 +60,7 @@ void read_variable(CcRun& run, SymbolRec* sym) {
   sym->sflags |= kSymUsed;
 }
 
-void at_node(CcRun& run, TreeNode* n) {
+void at_node(FrontRun& run, TreeNode* n) {
   switch (n->node_kind) {
     case kNodeSymbol:
       if (SymbolRec* sym = node_symbol(n)) read_variable(run, sym);
@@ -81,7 +81,7 @@ void at_node(CcRun& run, TreeNode* n) {
 
 }  // namespace
 
-void check_use_before_set(CcRun& run, TreeNode* expression) {
+void check_use_before_set(FrontRun& run, TreeNode* expression) {
   if (!use_before_set_check(run) || !is_tree(expression) || expression == run.trees.error) return;
   std::vector<Task> tasks{{Step::kVisit, expression}};
   // The stores of compound assignments and increments share their target
@@ -122,7 +122,7 @@ void check_use_before_set(CcRun& run, TreeNode* expression) {
   }
 }
 
-bool mark_address_taken(CcRun& run, TreeNode* expression) {
+bool mark_address_taken(FrontRun& run, TreeNode* expression) {
   if (!use_before_set_check(run)) return false;
   TreeNode* n = expression;
   // Bounded by the tree itself: each step goes one operand down.

@@ -54,7 +54,7 @@ struct Scripted {
 Scripted* g_script = nullptr;
 IdentRec* script_ident = nullptr;  // the entry of T
 
-int scripted_next(CcRun& run) {
+int scripted_next(FrontRun& run) {
   Scripted& s = *g_script;
   s.typedef_flags.push_back(run.lex.typedef_check);
   if (s.next == s.words.size()) {
@@ -78,7 +78,7 @@ int scripted_next(CcRun& run) {
   if (w[0] == '"') return kTokString;
   return kTokIdent;
 }
-const std::string& scripted_text(const CcRun& run) { return run.lex.text; }
+const std::string& scripted_text(const FrontRun& run) { return run.lex.text; }
 
 class ParseDriver : public ::testing::Test {
  protected:

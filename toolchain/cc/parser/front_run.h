@@ -1,0 +1,97 @@
+// The front end's part of a compiler run: the settings, the switches, the
+// diagnostics, the phases, the pools, the message table and the states of
+// the lexer, the parser and the lowering. The programs built on the front
+// end (the compiler, the rule checker) extend it with their own parts.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/frame/abort.h"
+#include "common/msg/sink.h"
+#include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/common/ir/ir_units.h"
+#include "toolchain/cc/common/message_files.h"
+#include "toolchain/cc/common/opt.h"
+#include "toolchain/cc/common/phases.h"
+#include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/parser/analysis_walk.h"
+#include "toolchain/cc/parser/calls.h"
+#include "toolchain/cc/parser/constant_folding.h"
+#include "toolchain/cc/parser/decl_specs.h"
+#include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/directives.h"
+#include "toolchain/cc/parser/function_context.h"
+#include "toolchain/cc/parser/function_definitions.h"
+#include "toolchain/cc/parser/ir_records.h"
+#include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/lowering.h"
+#include "toolchain/cc/parser/members.h"
+#include "toolchain/cc/parser/scopes.h"
+#include "toolchain/cc/parser/trees.h"
+#include "toolchain/cc/parser/types.h"
+
+namespace cc {
+
+struct FrontRun;
+
+// Where the option reader hands the texts meant for the later phases: the
+// optimiser's (-zmp=, -zmpa=) and the code generator's (-zbe=, -Wbe ...).
+// A program without those phases leaves them empty and the texts are
+// accepted and dropped.
+struct LaterPhaseHooks {
+  void (*optimiser_text)(FrontRun& run, std::string_view text) = nullptr;
+  void (*code_option)(FrontRun& run, std::string_view text) = nullptr;
+};
+
+struct FrontRun {
+  FrontRun() : diag(sink, files) { sink.set_stream(stdout); }
+  ~FrontRun() {
+    scopes_release(scopes);
+    pools_destroy(pools);
+  }
+  FrontRun(const FrontRun&) = delete;
+  FrontRun& operator=(const FrontRun&) = delete;
+
+  std::string program = "ccores";
+  msg::Sink sink{msg::kCompilerLayout};
+  MessageFiles files;
+  Diagnostics diag;
+  Opt opt;
+  FeSwitches sw;
+  PhaseState phase;
+  Pools pools;
+  LaterPhaseHooks later;
+  std::FILE* out = stdout;  // diagnostics, trace and timing lines
+  std::vector<std::string> argv;  // the command line, for the dump header
+  IrState ir;
+  CudRec* unit = nullptr;
+  TypeState types;
+  TreeState trees;
+  ScopeState scopes;
+  LexerState lex;
+  PragmaState pragmas;
+  DeclSpecState specs;
+  DeclarationState decls;
+  FunctionContext fn;
+  FunctionDefinitionState defs;
+  FoldState folds;
+  CallState calls;
+  AnalysisState analysis;
+  MemberState members;
+  LowerState low;
+  IrRecordState records;
+};
+
+// Ctrl-C (or the abort event) during a run. The flag is tested at each
+// phase, at each token the parser takes, and at each function and each
+// statement list of the code output, so that a long compile ends within a
+// fraction of a second whatever phase it is in: the run ends with 3, its
+// work file removed as the run unwinds.
+inline void end_run_if_aborted(FrontRun& run) {
+  if (frame::aborted()) run.sink.exit(3);
+}
+
+}  // namespace cc
