@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "toolchain/cc/parser/char_classes.h"
-#include "toolchain/cc/parser/directive_reader.h"
-#include "toolchain/cc/parser/lexer.h"
-#include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/parser/trees.h"
+#include "toolchain/cc/parser/lexer/char_classes.h"
+#include "toolchain/cc/parser/lexer/directive_reader.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
+#include "toolchain/cc/parser/lexer/pragmas.h"
+#include "toolchain/cc/parser/expressions/trees.h"
 #include "toolchain/cc/parser/front_run.h"
 
 namespace cc {

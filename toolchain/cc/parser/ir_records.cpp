@@ -4,7 +4,7 @@
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/initializers.h"
+#include "toolchain/cc/parser/initializers/initializers.h"
 #include "toolchain/cc/parser/front_run.h"
 
 namespace cc {

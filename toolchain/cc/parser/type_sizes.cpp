@@ -5,8 +5,8 @@
 
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/parser/type_text.h"
+#include "toolchain/cc/parser/expressions/trees.h"
+#include "toolchain/cc/parser/declarations/type_text.h"
 #include "toolchain/cc/parser/front_run.h"
 
 namespace cc {

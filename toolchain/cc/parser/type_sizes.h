@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "toolchain/cc/common/ir/ir_state.h"
-#include "toolchain/cc/parser/scopes.h"
-#include "toolchain/cc/parser/types.h"
+#include "toolchain/cc/parser/declarations/scopes.h"
+#include "toolchain/cc/parser/declarations/types.h"
 
 namespace cc {
 
