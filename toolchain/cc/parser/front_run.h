@@ -46,6 +46,15 @@ struct LaterPhaseHooks {
   void (*code_option)(FrontRun& run, std::string_view text) = nullptr;
 };
 
+// How a program built on the front end differs from the compiler in what
+// the front end itself does. The compiler's values are the defaults.
+struct FrontProfile {
+  size_t named_switches = 64;        // rows of the named-switch table known
+  bool long_long_refused = true;     // Llonglong: no 64-bit registers to give it
+  bool warnings_fixed = false;       // every warning set stays on whatever the level
+  void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
+};
+
 struct FrontRun {
   FrontRun() : diag(sink, files) { sink.set_stream(stdout); }
   ~FrontRun() {
@@ -64,6 +73,7 @@ struct FrontRun {
   PhaseState phase;
   Pools pools;
   LaterPhaseHooks later;
+  FrontProfile profile;
   std::FILE* out = stdout;  // diagnostics, trace and timing lines
   std::vector<std::string> argv;  // the command line, for the dump header
   IrState ir;

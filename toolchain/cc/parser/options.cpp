@@ -353,7 +353,10 @@ int parse_one_option(FrontRun& run, std::string_view option, std::string_view te
       if (!o.level_given) o.level = 2;
       return 0;
     case OptionId::p: o.profiling = 'P'; return 0;
-    case OptionId::V: print_banner(run.out); return 0;
+    case OptionId::V:
+      if (run.profile.banner) run.profile.banner(run.out);
+      else print_banner(run.out);
+      return 0;
     default: break;
   }
   for (const Word& w : *words) {

@@ -1,6 +1,8 @@
 #include "toolchain/cc/parser/switches.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 
 #include "toolchain/cc/parser/front_run.h"
@@ -140,10 +142,14 @@ void set_settings_defaults(FrontRun& run) {
   sw.a_number = 0;
 }
 
-bool set_named_switch(FeSwitches& sw, std::string_view name) {
-  for (const NamedRow& r : kNamedSwitches) {
+bool set_named_switch(FeSwitches& sw, std::string_view name) { return set_named_switch(sw, name, FrontProfile{}); }
+
+bool set_named_switch(FeSwitches& sw, std::string_view name, const FrontProfile& profile) {
+  const size_t rows = std::min(profile.named_switches, std::size(kNamedSwitches));
+  for (size_t i = 0; i < rows; ++i) {
+    const NamedRow& r = kNamedSwitches[i];
     if (name != r.name) continue;
-    if (r.refused) return false;
+    if (r.refused && profile.long_long_refused) return false;
     sw[r.id] = r.value;
     return true;
   }
@@ -185,7 +191,7 @@ bool parse_front_end_string(FrontRun& run, std::string_view s) {
         return true;
       }
       case 'F':
-      case 'L': return set_named_switch(sw, s.substr(i));
+      case 'L': return set_named_switch(sw, s.substr(i), run.profile);
       case 'G': sw.g_number = decimal(rest); return true;
       case 'I': sw.i_number = hexadecimal(rest); return true;
       case 'a':
@@ -217,8 +223,9 @@ bool parse_front_end_string(FrontRun& run, std::string_view s) {
 void set_warning_level(FrontRun& run, int level) {
   run.sw.warning_level = level;
   if (level >= 1 && level <= 7) run.sw.warning_groups |= static_cast<uint8_t>((1u << level) - 1);
-  // Level 0 drops warnings and information.
-  run.diag.state().warnings_suppressed = level == 0 || level == 'S';
+  // Level 0 drops warnings and information, unless the program keeps
+  // every warning on.
+  run.diag.state().warnings_suppressed = !run.profile.warnings_fixed && (level == 0 || level == 'S');
 }
 
 void apply_front_end_settings(FrontRun& run) {
@@ -254,7 +261,7 @@ void print_target_description(const FrontRun& run) {
   const struct {
     const char* name;
     int size;
-  } sizes[] = {{"char", 1}, {"wide char", 2}, {"short", 2}, {"int", 2}, {"long", 4}, {"long long", 4},
+  } sizes[] = {{"char", 1}, {"wide char", 2}, {"short", 2}, {"int", 2}, {"long", 4}, {"long long", run.sw[Named::kLongLong] ? 8 : 4},
                {"float", 4}, {"double", 8}, {"long double", 8}};
   for (const auto& s : sizes) std::fprintf(out, "%s=%d\n", s.name, s.size);
   for (const auto* set : {&run.sw.letters, &run.sw.optimisation}) {

@@ -10,6 +10,7 @@
 namespace cc {
 
 struct FrontRun;
+struct FrontProfile;
 
 void set_settings_defaults(FrontRun& run);
 // False when the string is refused as a whole (the caller prints "invalid
@@ -17,6 +18,8 @@ void set_settings_defaults(FrontRun& run);
 bool parse_front_end_string(FrontRun& run, std::string_view text);
 // False for a name that is refused; an unknown name is ignored (true).
 bool set_named_switch(FeSwitches& sw, std::string_view name);
+// The same, with the profile's table length and refusals.
+bool set_named_switch(FeSwitches& sw, std::string_view name, const FrontProfile& profile);
 void set_warning_level(FrontRun& run, int level);
 void apply_front_end_settings(FrontRun& run);
 void print_target_description(const FrontRun& run);
