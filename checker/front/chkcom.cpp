@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "checker/front/check_items.h"
+#include "checker/front/check_run.h"
 #include "checker/front/profile.h"
 #include "common/frame/abort.h"
 #include "common/frame/response_file.h"
@@ -24,11 +25,6 @@
 
 namespace chk {
 namespace {
-
-// The checker's run: the front end's part and the check items.
-struct ChkcomRun : cc::FrontRun {
-  CheckItems items;
-};
 
 struct FileCloser {
   void operator()(std::FILE* f) const {

@@ -2,22 +2,25 @@
 
 #include <cstdio>
 
+#include "checker/front/check_run.h"
+#include "checker/front/check_texts.h"
+#include "checker/front/lexer_checks.h"
 #include "checker/front/numbering.h"
+#include "checker/front/policy.h"
 #include "common/msg/banner.h"
-#include "toolchain/cc/parser/front_run.h"
 
 namespace chk {
 
-const cc::DiagProfile& checker_numbering() {
-  static const cc::DiagProfile profile{
+cc::DiagProfile checker_numbering() {
+  return cc::DiagProfile{
       .warnings = kCheckerWarningNumbers.data(),
       .warning_count = kCheckerWarningNumbers.size(),
       .errors = kCheckerErrorNumbers.data(),
       .error_count = kCheckerErrorNumbers.size(),
       .infos = kCheckerInfoNumbers.data(),
       .info_count = kCheckerInfoNumbers.size(),
+      .builtin_text = check_text,
   };
-  return profile;
 }
 
 void print_checker_banner(std::FILE* out) {
@@ -25,7 +28,7 @@ void print_checker_banner(std::FILE* out) {
   std::fputc('\n', out);
 }
 
-void apply_checker_profile(cc::FrontRun& run) {
+void apply_checker_profile(ChkcomRun& run) {
   run.program = "chkcom";
   run.profile.named_switches = kCheckerProfile.named_switches;
   run.profile.long_long_refused = !kCheckerProfile.long_long_allowed;
@@ -33,7 +36,13 @@ void apply_checker_profile(cc::FrontRun& run) {
   run.profile.banner = print_checker_banner;
   run.sw.warning_groups = 0x7F;  // the seven optional groups
   run.diag.state().syntax_limit = kCheckerProfile.syntax_limit;
-  run.diag.set_profile(&checker_numbering());
+  run.numbering = checker_numbering();
+  run.numbering.context = &run.items;
+  run.numbering.route = [](const void* items, char severity, uint16_t internal) {
+    return route_diagnostic(*static_cast<const CheckItems*>(items), severity, internal);
+  };
+  run.diag.set_profile(&run.numbering);
+  run.checks.at = lexer_check;
 }
 
 }  // namespace chk

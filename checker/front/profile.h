@@ -8,11 +8,9 @@
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/common/pools.h"
 
-namespace cc {
-struct FrontRun;
-}
-
 namespace chk {
+
+struct ChkcomRun;
 
 struct CheckerProfile {
   size_t named_switches;   // the compiler's first rows, "Lbit-signed" to "Lrestrict"
@@ -32,12 +30,14 @@ inline constexpr CheckerProfile kCheckerProfile{
     .warnings_fixed = true,
 };
 
-// The checker's numbering tables, for the front end's diagnostics.
-const cc::DiagProfile& checker_numbering();
+// The checker's numbering tables and check texts, for the front end's
+// diagnostics; without the policy, which reads a run's items.
+cc::DiagProfile checker_numbering();
 
-// The front end's profile and start-up settings for a check run (after
-// the front end's own defaults, before the options).
-void apply_checker_profile(cc::FrontRun& run);
+// The front end's profile, numbering, policy, check hooks and start-up
+// settings for a check run (after the front end's own defaults, before
+// the options).
+void apply_checker_profile(ChkcomRun& run);
 
 // -V: the banner and a line end.
 void print_checker_banner(std::FILE* out);

@@ -66,6 +66,32 @@ time parser:
 time mp:
 time co:" "$(printf '%s\n' "$out" | grep -o '^time [a-z]*:')"
 
+# The lexer's checks, each with and without its items; the compiler's
+# counterparts print under the check numbers, or not at all.
+printf 'char f(char a) { return a $ 1; }\n' >dollar.i
+printf 'char x = 2 */ 1;\n' >star.i
+printf 'char __direct c;\nchar direct;\nchar g(void) { return direct; }\ndouble d = 1.5;\nfloat e = 1.5f;\n' >words.i
+printf 'char o = 09;\nchar *p = "\\x41\\x42";\nchar q = (char)L'"'"'ab'"'"';\n' >consts.i
+lexer_case() {  # name source items expected-lines (grep of W8/W9 and E4222 lines)
+  check "$1" "$4" "$("$chkcom" "$msg" $3 "$2" | grep -E 'W[89][0-9]{3}C|E4222C|W10(37|73)C|W1035C' )"
+}
+lexer_case "dollar" dollar.i "" "*** dollar.i(1) E4222C: invalid \`\$' in input"
+lexer_case "dollar s1" dollar.i -hs1 "*** dollar.i(1) W9522C: bank operator is used
+*** dollar.i(1) E4222C: invalid \`\$' in input"
+lexer_case "star slash" star.i "" ""
+lexer_case "star slash m" star.i -hm "*** star.i(1) W8058C: \`*/' exists outside of comment"
+lexer_case "addressing" words.i "" ""
+lexer_case "addressing e s1" words.i "-he;s1" "*** words.i(1) W9200C: direct addressing is used
+*** words.i(1) W9506C: direct addressing is used"
+lexer_case "direct s4" words.i -hs4 "*** words.i(2) W9507C: direct addressing is used
+*** words.i(3) W9507C: direct addressing is used"
+lexer_case "float pa" words.i -hpa "*** words.i(4) W9957C: suffix is not specified with floating-point number"
+lexer_case "constants" consts.i "" "*** consts.i(3) W8302C: character constant too long"
+lexer_case "constants m" consts.i -hm "*** consts.i(1) W8013C: numeric octal constant contains \`8' or \`9'
+*** consts.i(2) W8043C: pointer variable is specified escape sequence \`\\x'
+*** consts.i(2) W8043C: pointer variable is specified escape sequence \`\\x'
+*** consts.i(3) W8302C: character constant too long"
+
 # The 32768th error ends the run.
 python3 -c "
 print('int f(void) { int r = 0;')

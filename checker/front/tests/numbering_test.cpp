@@ -50,3 +50,42 @@ TEST(CheckerNumbering, KeepsEveryOtherCompilerRow) {
 }
 
 }  // namespace
+
+#include "checker/front/check_texts.h"
+#include "checker/front/policy.h"
+
+namespace {
+
+// Every check number the check layer raises has a text and a row of its
+// severity, so that it prints under itself.
+TEST(CheckerNumbering, EveryCheckRaisedHasATextAndARow) {
+  for (const chk::CheckText& t : chk::kCheckTexts) {
+    SCOPED_TRACE(t.number);
+    const cc::NumberPair* row = t.severity == 'W' ? row_of(chk::kCheckerWarningNumbers, t.number)
+                                                  : row_of(chk::kCheckerErrorNumbers, t.number);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->printed, t.number);
+  }
+  for (const chk::PolicyRow& p : chk::kPolicy) {
+    if (p.policy != chk::Policy::kUnderCheck) continue;
+    SCOPED_TRACE(p.check);
+    EXPECT_NE(chk::check_text(p.check), nullptr);
+  }
+}
+
+TEST(CheckerPolicy, RoutesByItems) {
+  chk::CheckItems none, m;
+  m.set(chk::Item::m);
+  using A = cc::DiagRoute::Action;
+  EXPECT_EQ(chk::route_diagnostic(none, 'W', cc::m::kCommentEndOutside).action, A::kDrop);
+  const cc::DiagRoute r = chk::route_diagnostic(m, 'W', cc::m::kCommentEndOutside);
+  EXPECT_EQ(r.action, A::kRenumber);
+  EXPECT_EQ(r.number, 8058);
+  EXPECT_EQ(chk::route_diagnostic(m, 'W', cc::m::kIdentTruncated).action, A::kDrop);
+  EXPECT_EQ(chk::route_diagnostic(none, 'W', cc::m::kWideCharTooLong).action, A::kRenumber);
+  // A row is keyed by severity too: an error of the same number prints.
+  EXPECT_EQ(chk::route_diagnostic(m, 'E', cc::m::kCommentEndOutside).action, A::kPrint);
+  EXPECT_EQ(chk::route_diagnostic(m, 'W', 2474).action, A::kPrint);
+}
+
+}  // namespace

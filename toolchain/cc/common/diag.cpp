@@ -47,6 +47,7 @@ uint16_t printed_info_number(uint16_t n) { return printed(kInfoNumbers, n); }
 
 std::string Diagnostics::text(uint16_t number) const {
   const char* builtin = catalogue_text(number);
+  if (!builtin && profile_ && profile_->builtin_text) builtin = profile_->builtin_text(number);
   return lookup(number, builtin ? builtin : "");
 }
 

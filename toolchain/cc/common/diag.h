@@ -95,6 +95,8 @@ struct DiagProfile {
   size_t info_count = 0;
   DiagRoute (*route)(const void* context, char severity, uint16_t internal) = nullptr;
   const void* context = nullptr;
+  // The built-in text of a number the compiler's catalogue has not.
+  const char* (*builtin_text)(uint16_t number) = nullptr;
 };
 
 class Diagnostics {
@@ -110,7 +112,8 @@ class Diagnostics {
   // The text of a number through the message table (the caller's step
   // before a reporter).
   const char* lookup(uint16_t number, const char* builtin) const { return msg_lookup(files_, number, builtin); }
-  // The catalogue's text through the message table.
+  // The catalogue's text through the message table (the profile's own
+  // text for a number the catalogue has not).
   std::string text(uint16_t number) const;
 
   void error(uint16_t number, const char* format, const DiagArgs& args = {});

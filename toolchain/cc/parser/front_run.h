@@ -4,6 +4,7 @@
 // end (the compiler, the rule checker) extend it with their own parts.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -46,6 +47,18 @@ struct LaterPhaseHooks {
   void (*code_option)(FrontRun& run, std::string_view text) = nullptr;
 };
 
+// The places where the rule checker adds diagnostics the compiler has not.
+// The front end calls the program's hook there; the compiler has none.
+enum class CheckSite : uint8_t {
+  kDollar,             // a '$' in program text, before its error
+  kIdentifier,         // every identifier token, before the keyword lookup (text: its spelling)
+  kFloatWithoutSuffix, // a floating constant without f, F, l or L
+};
+
+struct CheckHooks {
+  void (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+};
+
 // How a program built on the front end differs from the compiler in what
 // the front end itself does. The compiler's values are the defaults.
 struct FrontProfile {
@@ -74,6 +87,7 @@ struct FrontRun {
   Pools pools;
   LaterPhaseHooks later;
   FrontProfile profile;
+  CheckHooks checks;
   std::FILE* out = stdout;  // diagnostics, trace and timing lines
   std::vector<std::string> argv;  // the command line, for the dump header
   IrState ir;
@@ -94,6 +108,10 @@ struct FrontRun {
   LowerState low;
   IrRecordState records;
 };
+
+inline void check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
+  if (run.checks.at) run.checks.at(run, site, text);
+}
 
 // Ctrl-C (or the abort event) during a run. The flag is tested at each
 // phase, at each token the parser takes, and at each function and each

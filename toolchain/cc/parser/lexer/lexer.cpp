@@ -98,6 +98,7 @@ int identifier(FrontRun& run) {
       cut = true;
   }
   if (cut || lx.text.size() >= kIdentLimit) lex_warning(run, m::kIdentTruncated, {lx.text});
+  check_site(run, CheckSite::kIdentifier, lx.text);
   if (const KeywordRow* k = keyword_lookup(lx.keywords, lx.text)) return simple(run, k->token, k->value);
   IdentRec* id = ident_enter(run.scopes, run.scopes.ordinary, lx.text.data(), static_cast<uint32_t>(lx.text.size()));
   lx.value.ident = id;
@@ -132,14 +133,16 @@ bool skip_comment(FrontRun& run) {
 
 // Characters no token starts with: reported and skipped.
 void invalid_character(FrontRun& run, int c) {
-  if (c == '$')
+  if (c == '$') {
+    check_site(run, CheckSite::kDollar);
     lex_error(run, m::kInvalidDollar);
-  else if (c == '\\')
+  } else if (c == '\\') {
     lex_error(run, m::kInvalidBackslash);
-  else if (c >= 0x20 && c < 0x7f)
+  } else if (c >= 0x20 && c < 0x7f) {
     lex_error(run, m::kInvalidChar, {static_cast<char>(c)});
-  else
+  } else {
     lex_error(run, m::kInvalidCharOctal, {static_cast<int64_t>(c)});
+  }
 }
 
 }  // namespace

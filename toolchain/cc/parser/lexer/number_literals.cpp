@@ -58,6 +58,8 @@ int floating(FrontRun& run, std::string digits) {
   if (s == 'f' || s == 'F' || s == 'l' || s == 'L') {
     lex_take_text(run);
     kind = s == 'f' || s == 'F' ? kTyFloat : kTyLongDouble;
+  } else {
+    check_site(run, CheckSite::kFloatWithoutSuffix);
   }
   if (is_ident_char(lex_peek(run))) {
     lex_error(run, m::kFloatPostfix, {static_cast<char>(lex_peek(run))});

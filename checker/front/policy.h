@@ -1,0 +1,78 @@
+// The checker's policy for the compiler's own diagnostics, keyed by the
+// compiler's internal number: printed as the compiler prints it (no row),
+// never printed, or printed under a check number while one of its items
+// is on (and never printed otherwise).
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+#include "checker/front/check_items.h"
+#include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/parser/messages/lexer_ids.h"
+
+namespace chk {
+
+enum class Policy : uint8_t { kNever, kUnderCheck };
+
+// The items of a row: any one of them switches it on; kAlways needs none.
+struct ItemSet {
+  uint16_t bits = 0;
+  bool always = false;
+  constexpr bool on(const CheckItems& items) const {
+    if (always) return true;
+    for (size_t i = 0; i < static_cast<size_t>(Item::kCount); ++i)
+      if ((bits >> i & 1) && items.on[i]) return true;
+    return false;
+  }
+};
+constexpr ItemSet items_of(std::initializer_list<Item> items) {
+  ItemSet s;
+  for (Item i : items) s.bits = static_cast<uint16_t>(s.bits | 1u << static_cast<unsigned>(i));
+  return s;
+}
+inline constexpr ItemSet kAlways{0, true};
+
+struct PolicyRow {
+  char severity;      // the compiler's: 'W', 'E' or 'I'
+  uint16_t internal;  // the compiler's number
+  Policy policy;
+  uint16_t check = 0;  // kUnderCheck: the check number printed
+  ItemSet items{};
+};
+
+namespace m = cc::m;
+inline constexpr PolicyRow kPolicy[] = {
+    // The lexer's.
+    {'W', m::kIdentTruncated, Policy::kNever},
+    {'W', m::kWideCharTooLong, Policy::kUnderCheck, 8302, kAlways},
+    {'W', m::kNewlineInString, Policy::kNever},
+    {'W', m::kOctalEightNine, Policy::kUnderCheck, 8013, items_of({Item::m})},
+    {'W', m::kAlertEscape, Policy::kNever},
+    {'W', m::kHexTooLarge, Policy::kNever},
+    {'W', m::kHexEscape, Policy::kUnderCheck, 8043, items_of({Item::m})},
+    {'W', m::kHexEscapeTooLong, Policy::kNever},
+    {'W', m::kCommentEndOutside, Policy::kUnderCheck, 8058, items_of({Item::m})},
+    {'W', m::kHexEscapeNoDigit, Policy::kNever},
+    {'W', m::kUnknownEscape, Policy::kNever},
+    {'W', m::kEscapeCharRange, Policy::kNever},
+    {'W', m::kEscapeWideRange, Policy::kNever},
+    {'W', m::kUnknownEscapeOctal, Policy::kNever},
+    {'W', m::kMultiCharTooLong, Policy::kNever},
+    {'W', m::kMultiChar, Policy::kNever},
+};
+
+constexpr bool policy_sorted() {
+  for (size_t i = 1; i < std::size(kPolicy); ++i) {
+    const PolicyRow& a = kPolicy[i - 1];
+    const PolicyRow& b = kPolicy[i];
+    if (a.severity == b.severity && a.internal >= b.internal) return false;
+  }
+  return true;
+}
+static_assert(policy_sorted());
+
+// The route of one compiler diagnostic for the front end's reporters.
+cc::DiagRoute route_diagnostic(const CheckItems& items, char severity, uint16_t internal);
+
+}  // namespace chk
