@@ -144,6 +144,14 @@ check "--help runs nothing" "" "$(cat log)"
 [[ "$(sed -n 1p h.txt)" == *"Rule Check Driver"* && "$(cat hout.txt)" == "$(cat h.txt)"*"Usage: chkdrv [option...]"* ]] ||
   { echo "FAIL: banner and help $(cat h.txt)"; fail=1; }
 
+# The suite's own tools: the check messages of the front end reach the
+# result, the compiler's ordinary ones do not.
+printf 'char o = 09;\ndouble d = 1.5;\nint i;\n' >real.c
+"$chkdrv" --cc qcc513 --check m:pa --o real.txt real.c; rc=$?
+check "real tools" "*** real.c(1) W8013C: numeric octal constant contains \`8' or \`9'
+*** real.c(2) W9957C: suffix is not specified with floating-point number" "$(cat real.txt)"
+check "real tools exit" 0 "$rc"
+
 # No arguments: the help file.
 out=$("$chkdrv"); rc=$?
 check "help exit" 0 "$rc"
