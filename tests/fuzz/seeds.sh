@@ -129,6 +129,11 @@ case $target in
     printf 'int f(int a, ...) { int i; for (i = 0; i < a; i++) { if (i %% 2) continue; else break; } return a ? (int)1.5e3 : sizeof(struct s); }\n' > "$seeds/stmt.c"
     printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
     ;;
+  chkcom_source_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests" -name '*.c' -print0 | sort -z)
+    seed "${files[@]}"
+    printf 'char __direct c; char direct; double d = 1.5; char o = 09; char *p = "\\x41"; char q = (char)L'"'"'ab'"'"';\nchar f(char a) { return a $ 1 */ 2; }\n' > "$seeds/lexer.i"
+    ;;
   ppcores_fuzz)
     mapfile -d '' files < <(find "$top/checker/cpp/tests" "$top/toolchain/cc/runtime" -name '*.c' -print0 -o -name '*.h' -print0 | sort -z)
     seed "${files[@]}"
