@@ -15,19 +15,36 @@ struct CheckText {
 };
 
 inline constexpr CheckText kCheckTexts[] = {
+    {8009, 'W', "unknown # directive"},
     {8013, 'W', "numeric octal constant contains `8' or `9'"},
     {8043, 'W', "pointer variable is specified escape sequence `\\x'"},
     {8058, 'W', "`*/' exists outside of comment"},
     {8302, 'W', "character constant too long"},
+    {9110, 'W', "interrupt vector table is generated"},
+    {9113, 'W', "interrupt lebel is set"},
+    {9120, 'W', "#pragma %s: syntax error: `=' is expected"},
+    {9130, 'W', "#pragma %s: invalid type of interrupt function `%s'"},
+    {9131, 'W', "#pragma intvect: syntax error: vectornumber is expected"},
+    {9132, 'W', "#pragma %s: interrupt function `%s' is not found"},
+    {9135, 'W', "#pragma intvect: vector number should be an integer value without sign"},
+    {9136, 'W', "#pragma %s: invalid constant for allocated address"},
     {9200, 'W', "direct addressing is used"},
     {9201, 'W', "16bits addressing is used"},
     {9202, 'W', "24bits addressing is used"},
+    {9203, 'W', "register bank number is set"},
+    {9212, 'W', "stack bank is automatically distinguished"},
+    {9213, 'W', "#pragma intvect: invalid constant for mode number"},
+    {9214, 'W', "#pragma intvect: mode number is out of range"},
+    {9215, 'W', "#pragma intvect: difference mode number for existed same vector"},
     {9506, 'W', "direct addressing is used"},
     {9507, 'W', "direct addressing is used"},
+    {9508, 'W', "#pragma noinline is used"},
     {9522, 'W', "bank operator is used"},
+    {9523, 'W', "interrupt describe function #pragma inetrrupt is used"},
+    {9525, 'W', "register preserve function #pragma save_reg is used"},
     {9957, 'W', "suffix is not specified with floating-point number"},
 };
-static_assert(std::size(kCheckTexts) == 11);
+static_assert(std::size(kCheckTexts) == 28);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

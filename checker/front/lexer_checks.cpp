@@ -1,7 +1,7 @@
 #include "checker/front/lexer_checks.h"
 
 #include "checker/front/check_run.h"
-#include "checker/front/check_texts.h"
+#include "checker/front/check_sites.h"
 #include "checker/front/policy.h"
 
 namespace chk {
@@ -22,28 +22,25 @@ inline constexpr AddressingNote kAddressingNotes[] = {
     {"direct", 9507, items_of({Item::s4})},
 };
 
-void warn(ChkcomRun& run, uint16_t check) {
-  run.diag.warning(check, run.diag.lookup(check, check_text(check)));
-}
-
 }  // namespace
 
-void lexer_check(cc::FrontRun& front, cc::CheckSite site, std::string_view text) {
-  ChkcomRun& run = static_cast<ChkcomRun&>(front);
+void lexer_check(ChkcomRun& run, cc::CheckSite site, std::string_view text) {
   const CheckItems& items = run.items;
   switch (site) {
     case cc::CheckSite::kDollar:
-      if (items_of({Item::s1, Item::s2}).on(items)) warn(run, 9522);
+      if (items_of({Item::s1, Item::s2}).on(items)) check_warning(run, 9522);
       break;
     case cc::CheckSite::kIdentifier:
       // The spellings are short: most identifiers fail at the first
       // comparison.
       if (text.size() < 5 || text.size() > 8) break;
       for (const AddressingNote& note : kAddressingNotes)
-        if (note.spelling == text && note.items.on(items)) warn(run, note.check);
+        if (note.spelling == text && note.items.on(items)) check_warning(run, note.check);
       break;
     case cc::CheckSite::kFloatWithoutSuffix:
-      if (items[Item::pa]) warn(run, 9957);
+      if (items[Item::pa]) check_warning(run, 9957);
+      break;
+    default:
       break;
   }
 }

@@ -9,7 +9,9 @@
 
 namespace chk {
 
-// The front end's check hook of a chkcom run.
-void lexer_check(cc::FrontRun& run, cc::CheckSite site, std::string_view text);
+struct ChkcomRun;
+
+// The lexer's sites: '$', identifiers, floating constants.
+void lexer_check(ChkcomRun& run, cc::CheckSite site, std::string_view text);
 
 }  // namespace chk

@@ -9,6 +9,7 @@
 
 #include "checker/front/check_items.h"
 #include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/parser/messages/directive_ids.h"
 #include "toolchain/cc/parser/messages/lexer_ids.h"
 
 namespace chk {
@@ -42,12 +43,16 @@ struct PolicyRow {
 };
 
 namespace m = cc::m;
+inline constexpr ItemSet kEM = items_of({Item::e, Item::m});
+
+// By internal number: the lexer's, the directive lines' and the pragmas'.
 inline constexpr PolicyRow kPolicy[] = {
-    // The lexer's.
+    {'W', m::kUnknownDirective, Policy::kUnderCheck, 8009, items_of({Item::m, Item::t})},
     {'W', m::kIdentTruncated, Policy::kNever},
     {'W', m::kWideCharTooLong, Policy::kUnderCheck, 8302, kAlways},
     {'W', m::kNewlineInString, Policy::kNever},
     {'W', m::kOctalEightNine, Policy::kUnderCheck, 8013, items_of({Item::m})},
+    {'W', m::kInvalidDirectiveChar, Policy::kNever},
     {'W', m::kAlertEscape, Policy::kNever},
     {'W', m::kHexTooLarge, Policy::kNever},
     {'W', m::kHexEscape, Policy::kUnderCheck, 8043, items_of({Item::m})},
@@ -60,6 +65,15 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kUnknownEscapeOctal, Policy::kNever},
     {'W', m::kMultiCharTooLong, Policy::kNever},
     {'W', m::kMultiChar, Policy::kNever},
+    {'W', m::kSectionEquals, Policy::kUnderCheck, 9120, kEM},
+    {'W', m::kVectorInvalidType, Policy::kUnderCheck, 9130, kEM},
+    {'W', m::kVectorNumberMissing, Policy::kUnderCheck, 9131, kEM},
+    {'W', m::kVectorNotFound, Policy::kUnderCheck, 9132, kEM},
+    {'W', m::kVectorNumberSign, Policy::kUnderCheck, 9135, kEM},
+    {'W', m::kModeNumberInvalid, Policy::kUnderCheck, 9213, kEM},
+    {'W', m::kModeNumberRange, Policy::kUnderCheck, 9214, kEM},
+    {'W', m::kModeNumberDiffers, Policy::kUnderCheck, 9215, kEM},
+    {'W', m::kSectionAddress, Policy::kUnderCheck, 9136, kEM},
 };
 
 constexpr bool policy_sorted() {

@@ -4,7 +4,7 @@
 
 #include "checker/front/check_run.h"
 #include "checker/front/check_texts.h"
-#include "checker/front/lexer_checks.h"
+#include "checker/front/check_sites.h"
 #include "checker/front/numbering.h"
 #include "checker/front/policy.h"
 #include "common/msg/banner.h"
@@ -42,7 +42,7 @@ void apply_checker_profile(ChkcomRun& run) {
     return route_diagnostic(*static_cast<const CheckItems*>(items), severity, internal);
   };
   run.diag.set_profile(&run.numbering);
-  run.checks.at = lexer_check;
+  run.checks.at = at_check_site;
 }
 
 }  // namespace chk

@@ -92,6 +92,25 @@ lexer_case "constants m" consts.i -hm "*** consts.i(1) W8013C: numeric octal con
 *** consts.i(2) W8043C: pointer variable is specified escape sequence \`\\x'
 *** consts.i(3) W8302C: character constant too long"
 
+# The directive lines' and pragmas' checks.
+printf '#foo\n#pragma noinline f\nvoid f(void) { }\n#pragma intvect f\n#pragma intvect f 300\n#pragma intvect g 3\n#pragma register(2)\nvoid h(void) { }\n#pragma noregister\n' >pragmas.i
+pragma_case() {  # name items expected
+  check "$1" "$3" "$("$chkcom" "$msg" $2 pragmas.i)"
+}
+pragma_case "pragmas" "" "*** pragmas.i(5) W1389C: #pragma intvect: vector number is out of range"
+pragma_case "pragmas s1 m" "-hs1;m" "*** pragmas.i(1) W8009C: unknown # directive
+*** pragmas.i(2) W9508C: #pragma noinline is used
+*** pragmas.i(2) W8009C: unknown # directive
+*** pragmas.i(4) W9131C: #pragma intvect: syntax error: vectornumber is expected
+*** pragmas.i(5) W1389C: #pragma intvect: vector number is out of range
+*** pragmas.i(10) W9132C: #pragma intvect: interrupt function \`g' is not found"
+pragma_case "pragmas e" -he "*** pragmas.i(4) W9131C: #pragma intvect: syntax error: vectornumber is expected
+*** pragmas.i(5) W1389C: #pragma intvect: vector number is out of range
+*** pragmas.i(6) W9110C: interrupt vector table is generated
+*** pragmas.i(7) W9203C: register bank number is set
+*** pragmas.i(10) W9132C: #pragma intvect: interrupt function \`g' is not found"
+pragma_case "pragmas s7" -hs7 "*** pragmas.i(5) W1389C: #pragma intvect: vector number is out of range"
+
 # The 32768th error ends the run.
 python3 -c "
 print('int f(void) { int r = 0;')

@@ -110,6 +110,7 @@ void pragma_directive(DirectiveReader& r, FrontRun& run) {
   const std::string word = r.read_ident();
   const PragmaRow* row = find_pragma(word);
   if (!row) {
+    if (check_site(run, CheckSite::kUnknownPragmaWord, word)) return;
     if (run.sw.warning_group(2)) warn(run, m::kPragmaUnknownWord, {word});
     return;
   }

@@ -53,10 +53,14 @@ enum class CheckSite : uint8_t {
   kDollar,             // a '$' in program text, before its error
   kIdentifier,         // every identifier token, before the keyword lookup (text: its spelling)
   kFloatWithoutSuffix, // a floating constant without f, F, l or L
+  kPragmaAccepted,     // register, ilm, except or intvect taken (text: the word)
+  kUnknownPragmaWord,  // a #pragma word the front end has not (text: the word)
 };
 
+// True when the program took the site's own report over (the front end
+// then gives none).
 struct CheckHooks {
-  void (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+  bool (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
 };
 
 // How a program built on the front end differs from the compiler in what
@@ -109,8 +113,8 @@ struct FrontRun {
   IrRecordState records;
 };
 
-inline void check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
-  if (run.checks.at) run.checks.at(run, site, text);
+inline bool check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
+  return run.checks.at && run.checks.at(run, site, text);
 }
 
 // Ctrl-C (or the abort event) during a run. The flag is tested at each

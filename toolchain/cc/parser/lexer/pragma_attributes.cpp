@@ -66,6 +66,7 @@ bool pragma_register(DirectiveReader& r) {
   const std::optional<uint8_t> bank =
       parenthesised_value(r, 31, {m::kRegisterValue, m::kRegisterConstant, m::kRegisterRange, 0});
   if (!bank) return false;
+  check_site(r.run(), CheckSite::kPragmaAccepted, "register");
   a.bank_active = true;
   a.bank = *bank;
   return true;
@@ -94,6 +95,7 @@ bool pragma_ilm(DirectiveReader& r) {
   }
   const std::optional<uint8_t> level = parenthesised_value(r, 7, {m::kIlmValue, m::kIlmConstant, m::kIlmRange, m::kIlmSign});
   if (!level) return false;
+  check_site(r.run(), CheckSite::kPragmaAccepted, "ilm");
   a.level_active = true;
   a.level = *level;
   return true;
@@ -119,6 +121,7 @@ bool pragma_except(DirectiveReader& r) {
     error(r.run(), m::kExceptWithSsb);
     return false;
   }
+  check_site(r.run(), CheckSite::kPragmaAccepted, "except");
   a.except = true;
   return true;
 }

@@ -70,6 +70,7 @@ bool pragma_intvect(DirectiveReader& r) {
       req.mode = static_cast<uint8_t>(mode.value);
     }
   }
+  check_site(run, CheckSite::kPragmaAccepted, "intvect");
   std::vector<VectorRequest>& list = run.pragmas.vectors;
   const auto same = std::find_if(list.begin(), list.end(), [&](const VectorRequest& v) { return v.vector == req.vector; });
   if (same == list.end()) {
