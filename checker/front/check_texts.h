@@ -16,10 +16,16 @@ struct CheckText {
 
 inline constexpr CheckText kCheckTexts[] = {
     {8009, 'W', "unknown # directive"},
+    {8011, 'W', "semicolon expected at the end of member declaration"},
     {8013, 'W', "numeric octal constant contains `8' or `9'"},
     {8043, 'W', "pointer variable is specified escape sequence `\\x'"},
     {8058, 'W', "`*/' exists outside of comment"},
     {8302, 'W', "character constant too long"},
+    {8305, 'W', "decimal integer constant `%s' is too large"},
+    {8306, 'W', "octal integer constant `%s' is too large"},
+    {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
+    {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
+    {8609, 'E', "`break' found outside switchs and loops"},
     {9110, 'W', "interrupt vector table is generated"},
     {9113, 'W', "interrupt lebel is set"},
     {9120, 'W', "#pragma %s: syntax error: `=' is expected"},
@@ -44,7 +50,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9525, 'W', "register preserve function #pragma save_reg is used"},
     {9957, 'W', "suffix is not specified with floating-point number"},
 };
-static_assert(std::size(kCheckTexts) == 28);
+static_assert(std::size(kCheckTexts) == 34);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

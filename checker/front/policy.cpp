@@ -6,7 +6,7 @@ cc::DiagRoute route_diagnostic(const CheckItems& items, char severity, uint16_t 
   for (const PolicyRow& row : kPolicy) {
     if (row.severity != severity || row.internal != internal) continue;
     if (row.policy == Policy::kNever || !row.items.on(items)) return {cc::DiagRoute::Action::kDrop};
-    return {cc::DiagRoute::Action::kRenumber, 'W', row.check};
+    return {cc::DiagRoute::Action::kRenumber, row.check_severity, row.check};
   }
   return {};
 }

@@ -10,7 +10,10 @@
 #include "checker/front/check_items.h"
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/parser/messages/directive_ids.h"
+#include "toolchain/cc/parser/messages/folding_ids.h"
+#include "toolchain/cc/parser/messages/grammar_ids.h"
 #include "toolchain/cc/parser/messages/lexer_ids.h"
+#include "toolchain/cc/parser/messages/member_ids.h"
 
 namespace chk {
 
@@ -40,22 +43,37 @@ struct PolicyRow {
   Policy policy;
   uint16_t check = 0;  // kUnderCheck: the check number printed
   ItemSet items{};
+  char check_severity = 'W';
 };
 
 namespace m = cc::m;
 inline constexpr ItemSet kEM = items_of({Item::e, Item::m});
 
-// By internal number: the lexer's, the directive lines' and the pragmas'.
+// By severity, then internal number: the lexer's, the directive lines'
+// and the pragmas', the grammar actions', the constants' and the
+// bit-fields'. An error checked in its place still fails the construct
+// (the front end's own path) with its items off, silently.
 inline constexpr PolicyRow kPolicy[] = {
+    {'E', m::kBreakOutsideLoops, Policy::kUnderCheck, 8609, items_of({Item::m}), 'E'},
+    {'W', m::kEmptyDeclaration, Policy::kNever},
+    {'W', m::kEmptyTranslationUnit, Policy::kNever},
     {'W', m::kUnknownDirective, Policy::kUnderCheck, 8009, items_of({Item::m, Item::t})},
     {'W', m::kIdentTruncated, Policy::kNever},
+    {'W', m::kMemberSemicolonExpected, Policy::kUnderCheck, 8011, items_of({Item::m, Item::t})},
     {'W', m::kWideCharTooLong, Policy::kUnderCheck, 8302, kAlways},
     {'W', m::kNewlineInString, Policy::kNever},
     {'W', m::kOctalEightNine, Policy::kUnderCheck, 8013, items_of({Item::m})},
     {'W', m::kInvalidDirectiveChar, Policy::kNever},
     {'W', m::kAlertEscape, Policy::kNever},
-    {'W', m::kHexTooLarge, Policy::kNever},
+    {'W', m::kDecimalTooLarge, Policy::kUnderCheck, 8305, items_of({Item::m})},
+    {'W', m::kOctalTooLarge, Policy::kUnderCheck, 8306, items_of({Item::m})},
+    {'W', m::kHexTooLarge, Policy::kUnderCheck, 8307, items_of({Item::m})},
+    {'W', m::kBinaryTooLarge, Policy::kNever},
+    {'W', m::kFloatRange, Policy::kNever},
+    {'W', m::kDoubleRange, Policy::kNever},
     {'W', m::kHexEscape, Policy::kUnderCheck, 8043, items_of({Item::m})},
+    {'W', m::kBitfieldNotInt, Policy::kUnderCheck, 8407, items_of({Item::t})},
+    {'W', m::kBitfieldSignAssumed, Policy::kNever},
     {'W', m::kHexEscapeTooLong, Policy::kNever},
     {'W', m::kCommentEndOutside, Policy::kUnderCheck, 8058, items_of({Item::m})},
     {'W', m::kHexEscapeNoDigit, Policy::kNever},
@@ -63,6 +81,7 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kEscapeCharRange, Policy::kNever},
     {'W', m::kEscapeWideRange, Policy::kNever},
     {'W', m::kUnknownEscapeOctal, Policy::kNever},
+    {'W', m::kNullAddressComparison, Policy::kNever},
     {'W', m::kMultiCharTooLong, Policy::kNever},
     {'W', m::kMultiChar, Policy::kNever},
     {'W', m::kSectionEquals, Policy::kUnderCheck, 9120, kEM},
@@ -80,7 +99,7 @@ constexpr bool policy_sorted() {
   for (size_t i = 1; i < std::size(kPolicy); ++i) {
     const PolicyRow& a = kPolicy[i - 1];
     const PolicyRow& b = kPolicy[i];
-    if (a.severity == b.severity && a.internal >= b.internal) return false;
+    if (a.severity > b.severity || (a.severity == b.severity && a.internal >= b.internal)) return false;
   }
   return true;
 }

@@ -111,6 +111,21 @@ pragma_case "pragmas e" -he "*** pragmas.i(4) W9131C: #pragma intvect: syntax er
 *** pragmas.i(10) W9132C: #pragma intvect: interrupt function \`g' is not found"
 pragma_case "pragmas s7" -hs7 "*** pragmas.i(5) W1389C: #pragma intvect: vector number is out of range"
 
+# The grammar actions' and the constants' checks: the compiler's reports
+# under check numbers, or dropped while their items are off.
+printf 'struct s { char a; char b };\nvoid f(void) { break; }\nunsigned long x = 0x100000000;\n' >grammar.i
+grammar_case() {  # name items expected exit
+  local out rc
+  out=$("$chkcom" "$msg" $2 grammar.i); rc=$?
+  check "$1" "$3" "$out"
+  check "$1: exit" "$4" "$rc"
+}
+grammar_case "grammar" "" "" 0
+grammar_case "grammar t" -ht "*** grammar.i(1) W8011C: semicolon expected at the end of member declaration" 1
+grammar_case "grammar m" -hm "*** grammar.i(1) W8011C: semicolon expected at the end of member declaration
+*** grammar.i(2) E8609C: \`break' found outside switchs and loops
+*** grammar.i(3) W8307C: hexadecimal integer constant \`0x100000000' is too large" 2
+
 # The 32768th error ends the run.
 python3 -c "
 print('int f(void) { int r = 0;')
