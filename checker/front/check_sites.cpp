@@ -1,5 +1,6 @@
 #include "checker/front/check_sites.h"
 
+#include "checker/front/builtin_checks.h"
 #include "checker/front/check_run.h"
 #include "checker/front/check_texts.h"
 #include "checker/front/directive_checks.h"
@@ -30,6 +31,9 @@ bool at_check_site(cc::FrontRun& front, cc::CheckSite site, std::string_view tex
       return false;
     case cc::CheckSite::kUnknownPragmaWord:
       return unknown_pragma_word(run, text);
+    case cc::CheckSite::kBuiltinCall:
+      builtin_called(run, text);
+      return false;
   }
   return false;
 }

@@ -26,8 +26,12 @@ inline constexpr CheckText kCheckTexts[] = {
     {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
     {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
     {8609, 'E', "`break' found outside switchs and loops"},
+    {9102, 'W', "interrupt musc set function is used"},
+    {9103, 'W', "interrupt musc cansel function is used"},
+    {9104, 'W', "interrupt level set function is used"},
     {9110, 'W', "interrupt vector table is generated"},
     {9113, 'W', "interrupt lebel is set"},
+    {9114, 'W', "builtin function __wait_nop() is used"},
     {9120, 'W', "#pragma %s: syntax error: `=' is expected"},
     {9130, 'W', "#pragma %s: invalid type of interrupt function `%s'"},
     {9131, 'W', "#pragma intvect: syntax error: vectornumber is expected"},
@@ -38,6 +42,12 @@ inline constexpr CheckText kCheckTexts[] = {
     {9201, 'W', "16bits addressing is used"},
     {9202, 'W', "24bits addressing is used"},
     {9203, 'W', "register bank number is set"},
+    {9205, 'W', "builtin function __mul() is used"},
+    {9206, 'W', "builtin function __div() is used"},
+    {9207, 'W', "builtin function __mod() is used"},
+    {9208, 'W', "builtin function __mulu() is used"},
+    {9209, 'W', "builtin function __divu() is used"},
+    {9210, 'W', "builtin function __modu() is used"},
     {9212, 'W', "stack bank is automatically distinguished"},
     {9213, 'W', "#pragma intvect: invalid constant for mode number"},
     {9214, 'W', "#pragma intvect: mode number is out of range"},
@@ -45,12 +55,21 @@ inline constexpr CheckText kCheckTexts[] = {
     {9506, 'W', "direct addressing is used"},
     {9507, 'W', "direct addressing is used"},
     {9508, 'W', "#pragma noinline is used"},
+    {9509, 'W', "builtin function __mul() is used"},
+    {9510, 'W', "builtin function __div() is used"},
+    {9511, 'W', "builtin function __mod() is used"},
+    {9512, 'W', "builtin function __mulu() is used"},
+    {9513, 'W', "builtin function __divu() is used"},
+    {9514, 'W', "builtin function __modu() is used"},
+    {9520, 'W', "bector address set function __set_vect() is used"},
+    {9521, 'W', "bector address set function __set_vect() is used"},
     {9522, 'W', "bank operator is used"},
     {9523, 'W', "interrupt describe function #pragma inetrrupt is used"},
     {9525, 'W', "register preserve function #pragma save_reg is used"},
+    {9952, 'W', "the same name with string handling function of ANSI C standard library is expected"},
     {9957, 'W', "suffix is not specified with floating-point number"},
 };
-static_assert(std::size(kCheckTexts) == 34);
+static_assert(std::size(kCheckTexts) == 53);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

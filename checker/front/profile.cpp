@@ -33,6 +33,7 @@ void apply_checker_profile(ChkcomRun& run) {
   run.profile.named_switches = kCheckerProfile.named_switches;
   run.profile.long_long_refused = !kCheckerProfile.long_long_allowed;
   run.profile.warnings_fixed = kCheckerProfile.warnings_fixed;
+  run.profile.all_builtins = kCheckerProfile.all_builtins;
   run.profile.banner = print_checker_banner;
   run.sw.warning_groups = 0x7F;  // the seven optional groups
   run.diag.state().syntax_limit = kCheckerProfile.syntax_limit;

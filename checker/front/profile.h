@@ -19,6 +19,7 @@ struct CheckerProfile {
   int syntax_limit;        // syntax errors before the run ends
   bool long_long_allowed;  // no code generator refuses Llonglong here
   bool warnings_fixed;     // every warning set on; no level changes that
+  bool all_builtins;       // the built-in groups declared whatever the switches
 };
 
 inline constexpr CheckerProfile kCheckerProfile{
@@ -28,6 +29,7 @@ inline constexpr CheckerProfile kCheckerProfile{
     .syntax_limit = 32,
     .long_long_allowed = true,
     .warnings_fixed = true,
+    .all_builtins = true,
 };
 
 // The checker's numbering tables and check texts, for the front end's

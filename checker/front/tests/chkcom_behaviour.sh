@@ -126,6 +126,26 @@ grammar_case "grammar m" -hm "*** grammar.i(1) W8011C: semicolon expected at the
 *** grammar.i(2) E8609C: \`break' found outside switchs and loops
 *** grammar.i(3) W8307C: hexadecimal integer constant \`0x100000000' is too large" 2
 
+# The built-in calls' notes; the multiply and divide helpers are declared
+# without their switches.
+printf 'void f(void) { __DI(); __set_il(3); __set_vect(1, f); }\nint g(int a) { return __mul(a, 2); }\n' >builtins.i
+builtin_case() {  # name items expected
+  check "$1" "$3" "$("$chkcom" "$msg" $2 builtins.i | grep -E 'W9[0-9]{3}C|E')"
+}
+builtin_case "builtins" "" ""
+builtin_case "builtins e" -he "*** builtins.i(1) W9102C: interrupt musc set function is used
+*** builtins.i(1) W9104C: interrupt level set function is used
+*** builtins.i(2) W9205C: builtin function __mul() is used"
+builtin_case "builtins e s7 s1" "-he;s7;s1" "*** builtins.i(1) W9102C: interrupt musc set function is used
+*** builtins.i(1) W9104C: interrupt level set function is used
+*** builtins.i(1) W9104C: interrupt level set function is used
+*** builtins.i(1) W9520C: bector address set function __set_vect() is used
+*** builtins.i(2) W9205C: builtin function __mul() is used
+*** builtins.i(2) W9205C: builtin function __mul() is used
+*** builtins.i(2) W9509C: builtin function __mul() is used"
+check "register access" "*** builtins.i(1) E4212C: only one argument is specified" \
+  "$(printf 'void f(void) { __regload(1); }\n' >builtins.i; "$chkcom" "$msg" builtins.i)"
+
 # The 32768th error ends the run.
 python3 -c "
 print('int f(void) { int r = 0;')

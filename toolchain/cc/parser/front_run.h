@@ -55,6 +55,7 @@ enum class CheckSite : uint8_t {
   kFloatWithoutSuffix, // a floating constant without f, F, l or L
   kPragmaAccepted,     // register, ilm, except or intvect taken (text: the word)
   kUnknownPragmaWord,  // a #pragma word the front end has not (text: the word)
+  kBuiltinCall,        // a call of a built-in function (text: its name)
 };
 
 // True when the program took the site's own report over (the front end
@@ -69,6 +70,7 @@ struct FrontProfile {
   size_t named_switches = 64;        // rows of the named-switch table known
   bool long_long_refused = true;     // Llonglong: no 64-bit registers to give it
   bool warnings_fixed = false;       // every warning set stays on whatever the level
+  bool all_builtins = false;         // the multiply and divide helpers declared without their switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 

@@ -139,8 +139,9 @@ void builtins_init(FrontRun& run) {
   d.file = "(builtin)";
   d.line = 0;
   if (!run.sw[Named::k20hNoInline]) enter_table(run, builtin_intrinsics());
-  if (run.sw[Named::kBuiltinSignedMultiple]) enter_table(run, builtin_signed_helpers());
-  if (run.sw[Named::kBuiltinUnsignedMultiple]) enter_table(run, builtin_unsigned_helpers());
+  if (run.sw[Named::kBuiltinSignedMultiple] || run.profile.all_builtins) enter_table(run, builtin_signed_helpers());
+  if (run.sw[Named::kBuiltinUnsignedMultiple] || run.profile.all_builtins)
+    enter_table(run, builtin_unsigned_helpers());
   enter_table(run, builtin_register_access());
   if (run.sw.letter('o')) enter_table(run, builtin_trace_cover());
   if (const uint8_t groups = builtin_library_groups(run)) {
@@ -156,6 +157,7 @@ TreeNode* builtin_call_check(FrontRun& run, TreeNode* call, TreeNode* arguments)
   const TreeNode* function = static_cast<const TreeNode*>(call->first);
   const SymbolRec* callee = function ? node_symbol(function) : nullptr;
   if (!callee || !(callee->sflags & kSymBuiltin)) return nullptr;
+  if (const BuiltinRow* row = builtin_row(run, callee)) check_site(run, CheckSite::kBuiltinCall, row->name);
   const BuiltinState& b = run.calls.builtins;
   auto is = [&](BuiltinSlot s) { return callee == b.slots[slot_index(s)]; };
   if (is(BuiltinSlot::kStrcpy)) {
