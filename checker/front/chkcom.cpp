@@ -67,14 +67,8 @@ std::FILE* open_source(const std::string& name) {
 }
 
 int check(ChkcomRun& run, const std::vector<std::string>& argv) {
-  if (!argv.empty()) run.program = argv[0];
-  cc::fpe_install();
-  cc::pools_init(run.pools, kCheckerProfile.pools);
-  run.phase.start_clock = cc::compile_clock();
-  run.argv = argv;
-  cc::ir_state_bind(run.ir, run.pools, run.phase, run.program);
-  run.unit = cc::make_unit(run.ir);
-  cc::set_settings_defaults(run);
+  run.program = "chkcom";
+  cc::start_front_run(run, argv, kCheckerProfile.pools);
   apply_checker_profile(run);
 
   const frame::ResponseFile rsp = frame::read_response_file(argv);
@@ -131,18 +125,6 @@ int check(ChkcomRun& run, const std::vector<std::string>& argv) {
 
 }  // namespace
 
-int run_chkcom(int argc, char** argv) {
-  frame::begin_run();
-  frame::start_abort_watch();
-  std::vector<std::string> args(argv, argv + argc);
-  auto run = std::make_unique<ChkcomRun>();
-  int code;
-  try {
-    code = check(*run, args);
-  } catch (const msg::RunEnd& end) {
-    code = end.code;
-  }
-  return msg::checked_exit_code(code);
-}
+int run_chkcom(int argc, char** argv) { return cc::run_front_program<ChkcomRun>(argc, argv, check); }
 
 }  // namespace chk

@@ -29,7 +29,6 @@ void print_checker_banner(std::FILE* out) {
 }
 
 void apply_checker_profile(ChkcomRun& run) {
-  run.program = "chkcom";
   run.profile.named_switches = kCheckerProfile.named_switches;
   run.profile.long_long_refused = !kCheckerProfile.long_long_allowed;
   run.profile.warnings_fixed = kCheckerProfile.warnings_fixed;

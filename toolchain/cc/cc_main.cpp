@@ -37,14 +37,7 @@ struct FileCloser {
 void check_abort(CcRun& run) { end_run_if_aborted(run); }
 
 int compile(CcRun& run, const std::vector<std::string>& argv) {
-  if (!argv.empty()) run.program = argv[0];
-  fpe_install();
-  pools_init(run.pools);
-  run.phase.start_clock = compile_clock();
-  run.argv = argv;
-  ir_state_bind(run.ir, run.pools, run.phase, run.program);
-  run.unit = make_unit(run.ir);  // the first record of the permanent pool
-  set_settings_defaults(run);
+  start_front_run(run, argv);
 
   const frame::ResponseFile rsp = frame::read_response_file(argv);
   if (!rsp.error.empty()) {
@@ -125,18 +118,6 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
 
 }  // namespace
 
-int run_ccores(int argc, char** argv) {
-  frame::begin_run();
-  frame::start_abort_watch();
-  std::vector<std::string> args(argv, argv + argc);
-  auto run = std::make_unique<CcRun>();
-  int code;
-  try {
-    code = compile(*run, args);
-  } catch (const msg::RunEnd& end) {
-    code = end.code;
-  }
-  return msg::checked_exit_code(code);
-}
+int run_ccores(int argc, char** argv) { return run_front_program<CcRun>(argc, argv, compile); }
 
 }  // namespace cc

@@ -4,8 +4,20 @@
 
 #include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/parser/front_run.h"
+#include "toolchain/cc/parser/switches.h"
 
 namespace cc {
+
+void start_front_run(FrontRun& run, const std::vector<std::string>& argv, const PoolSizes& pools) {
+  if (!argv.empty()) run.program = argv[0];
+  fpe_install();
+  pools_init(run.pools, pools);
+  run.phase.start_clock = compile_clock();
+  run.argv = argv;
+  ir_state_bind(run.ir, run.pools, run.phase, run.program);
+  run.unit = make_unit(run.ir);  // the first record of the permanent pool
+  set_settings_defaults(run);
+}
 
 void enter_phase(FrontRun& run, const PhaseRow& phase) {
   end_run_if_aborted(run);

@@ -4,12 +4,41 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "common/frame/abort.h"
+#include "common/msg/run_end.h"
 #include "toolchain/cc/common/phases.h"
+#include "toolchain/cc/common/pools.h"
 
 namespace cc {
 
 struct FrontRun;
+
+// The start of a run, before its options: the program's name (argv[0]),
+// the floating-point handler, the pools, the clock, the IR with the
+// unit's record and the front end's defaults.
+void start_front_run(FrontRun& run, const std::vector<std::string>& argv, const PoolSizes& pools = kCompilerPoolSizes);
+
+// A program built on the front end: the abort watch, its run state, the
+// end of the run a fatal report throws, and the exit code checked
+// against a standard output that could not be written.
+template <class Run>
+int run_front_program(int argc, char** argv, int (*body)(Run& run, const std::vector<std::string>& argv)) {
+  frame::begin_run();
+  frame::start_abort_watch();
+  const std::vector<std::string> args(argv, argv + argc);
+  auto run = std::make_unique<Run>();
+  int code;
+  try {
+    code = body(*run, args);
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  return msg::checked_exit_code(code);
+}
 
 // Ends the run at Ctrl-C first.
 void enter_phase(FrontRun& run, const PhaseRow& phase);
