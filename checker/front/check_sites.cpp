@@ -4,6 +4,7 @@
 #include "checker/front/check_run.h"
 #include "checker/front/check_texts.h"
 #include "checker/front/directive_checks.h"
+#include "checker/front/grammar_checks.h"
 #include "checker/front/lexer_checks.h"
 
 namespace chk {
@@ -31,6 +32,8 @@ bool at_check_site(cc::FrontRun& front, cc::CheckSite site, std::string_view tex
       return false;
     case cc::CheckSite::kUnknownPragmaWord:
       return unknown_pragma_word(run, text);
+    case cc::CheckSite::kAsmStatement:
+      return asm_statement(run, text);
     case cc::CheckSite::kBuiltinCall:
       builtin_called(run, text);
       return false;

@@ -26,6 +26,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
     {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
     {8609, 'E', "`break' found outside switchs and loops"},
+    {9100, 'W', "asm statement is used"},
     {9102, 'W', "interrupt musc set function is used"},
     {9103, 'W', "interrupt musc cansel function is used"},
     {9104, 'W', "interrupt level set function is used"},
@@ -52,6 +53,8 @@ inline constexpr CheckText kCheckTexts[] = {
     {9213, 'W', "#pragma intvect: invalid constant for mode number"},
     {9214, 'W', "#pragma intvect: mode number is out of range"},
     {9215, 'W', "#pragma intvect: difference mode number for existed same vector"},
+    {9503, 'W', "asm statement is used"},
+    {9504, 'W', "asm statement is used"},
     {9506, 'W', "direct addressing is used"},
     {9507, 'W', "direct addressing is used"},
     {9508, 'W', "#pragma noinline is used"},
@@ -69,7 +72,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9952, 'W', "the same name with string handling function of ANSI C standard library is expected"},
     {9957, 'W', "suffix is not specified with floating-point number"},
 };
-static_assert(std::size(kCheckTexts) == 53);
+static_assert(std::size(kCheckTexts) == 56);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

@@ -121,6 +121,13 @@ grammar_case() {  # name items expected exit
   check "$1: exit" "$4" "$rc"
 }
 grammar_case "grammar" "" "" 0
+printf 'void g(void) { asm("nop"); __asm("nop"); }\n' >asm.i
+check "asm statements" "" "$("$chkcom" "$msg" asm.i)"
+check "asm statements e s1 s3" "*** asm.i(1) W9100C: asm statement is used
+*** asm.i(1) W9503C: asm statement is used
+*** asm.i(1) W9504C: asm statement is used
+*** asm.i(1) W9100C: asm statement is used
+*** asm.i(1) W9503C: asm statement is used" "$("$chkcom" "$msg" '-he;s1;s3' asm.i)"
 grammar_case "grammar t" -ht "*** grammar.i(1) W8011C: semicolon expected at the end of member declaration" 1
 grammar_case "grammar m" -hm "*** grammar.i(1) W8011C: semicolon expected at the end of member declaration
 *** grammar.i(2) E8609C: \`break' found outside switchs and loops

@@ -56,6 +56,7 @@ enum class CheckSite : uint8_t {
   kPragmaAccepted,     // register, ilm, except or intvect taken (text: the word)
   kUnknownPragmaWord,  // a #pragma word the front end has not (text: the word)
   kBuiltinCall,        // a call of a built-in function (text: its name)
+  kAsmStatement,       // an asm statement's keyword read (text: the keyword as written)
 };
 
 // True when the program took the site's own report over (the front end

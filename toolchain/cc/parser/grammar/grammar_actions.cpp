@@ -335,6 +335,7 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
       // The keyword is still the current token: its state reduces without
       // reading the `(` after it.
       const std::string& keyword = g.source.text(run);
+      if (check_site(run, CheckSite::kAsmStatement, keyword)) break;
       if (mode_c(run) && !keyword.empty() && keyword[0] != '_') warn(run, m::kKeywordUsed, {keyword});
       break;
     }
