@@ -15,16 +15,20 @@ struct CheckText {
 };
 
 inline constexpr CheckText kCheckTexts[] = {
+    {8008, 'W', "enumerator list has optional comma"},
     {8009, 'W', "unknown # directive"},
     {8011, 'W', "semicolon expected at the end of member declaration"},
     {8013, 'W', "numeric octal constant contains `8' or `9'"},
+    {8020, 'W', "external declaration has no declaration specifier"},
     {8043, 'W', "pointer variable is specified escape sequence `\\x'"},
     {8058, 'W', "`*/' exists outside of comment"},
+    {8060, 'W', "invalid struct/union member declaration: name required"},
     {8302, 'W', "character constant too long"},
     {8305, 'W', "decimal integer constant `%s' is too large"},
     {8306, 'W', "octal integer constant `%s' is too large"},
     {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
     {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
+    {8524, 'W', "fixed parameter required before `...'"},
     {8609, 'E', "`break' found outside switchs and loops"},
     {9100, 'W', "asm statement is used"},
     {9102, 'W', "interrupt musc set function is used"},
@@ -72,7 +76,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9952, 'W', "the same name with string handling function of ANSI C standard library is expected"},
     {9957, 'W', "suffix is not specified with floating-point number"},
 };
-static_assert(std::size(kCheckTexts) == 56);
+static_assert(std::size(kCheckTexts) == 60);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

@@ -121,6 +121,13 @@ grammar_case() {  # name items expected exit
   check "$1: exit" "$4" "$rc"
 }
 grammar_case "grammar" "" "" 0
+printf 'x;\nenum e { A, B, };\nstruct s { char; char c; };\n' >decls.i
+check "declarations m" "*** decls.i(1) W1272C: \`int' is used for declaration \`x'
+*** decls.i(1) W8020C: external declaration has no declaration specifier
+*** decls.i(2) W8008C: enumerator list has optional comma
+*** decls.i(3) W8060C: invalid struct/union member declaration: name required" "$("$chkcom" "$msg" -hm decls.i)"
+check "declarations t" "*** decls.i(1) W1272C: \`int' is used for declaration \`x'
+*** decls.i(2) W8008C: enumerator list has optional comma" "$("$chkcom" "$msg" -ht decls.i)"
 printf 'void g(void) { asm("nop"); __asm("nop"); }\n' >asm.i
 check "asm statements" "" "$("$chkcom" "$msg" asm.i)"
 check "asm statements e s1 s3" "*** asm.i(1) W9100C: asm statement is used
