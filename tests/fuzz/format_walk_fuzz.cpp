@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "toolchain/cc/parser/format_walk.h"
+#include "toolchain/cc/parser/analysis/format_walk.h"
 
 namespace {
 

@@ -129,6 +129,11 @@ case $target in
     printf 'int f(int a, ...) { int i; for (i = 0; i < a; i++) { if (i %% 2) continue; else break; } return a ? (int)1.5e3 : sizeof(struct s); }\n' > "$seeds/stmt.c"
     printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
     ;;
+  chkcom_source_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests" -name '*.c' -print0 | sort -z)
+    seed "${files[@]}"
+    printf 'char __direct c; char direct; double d = 1.5; char o = 09; char *p = "\\x41"; char q = (char)L'"'"'ab'"'"';\nchar f(char a) { return a $ 1 */ 2; }\n' > "$seeds/lexer.i"
+    ;;
   ppcores_fuzz)
     mapfile -d '' files < <(find "$top/checker/cpp/tests" "$top/toolchain/cc/runtime" -name '*.c' -print0 -o -name '*.h' -print0 | sort -z)
     seed "${files[@]}"
@@ -173,6 +178,10 @@ case $target in
   qscv_fuzz)
     mapfile -d '' sources < <(find "$cases/utils/qscv513s" \( -name '*.asm' -o -name '*.c' \) -size -64k -print0 | sort -z)
     seed "${sources[@]}"
+    ;;
+  chkdrv_filter_fuzz)
+    printf 'W8001,W8005-W8003\n*** C:\\src\\a.c(12)   W8001C:  text\n*** a.c(3) E0012C: x\n*** a.c(3) F0012C: x\n*** /q/lib/513/include/s.h(1) W8002C: y\n*** a.c W8009C: no line\nplain\n' > "$seeds/lines.txt"
+    printf 'a\n*** x(1)(2) E9999C: : \n*** (0) I8000C: z\n*** a.c(99999999999999999999) W8000C: big\n' > "$seeds/ansi.txt"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

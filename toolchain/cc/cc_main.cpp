@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
@@ -18,6 +17,7 @@
 #include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/parser/front_end.h"
 #include "toolchain/cc/parser/options.h"
+#include "toolchain/cc/parser/phase_frame.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_abort.h"
 #include "toolchain/cc/run_state.h"
@@ -36,41 +36,8 @@ struct FileCloser {
 // discard as the run unwinds).
 void check_abort(CcRun& run) { end_run_if_aborted(run); }
 
-void enter_phase(CcRun& run, const PhaseRow& phase) {
-  check_abort(run);
-  run.phase.name = phase.name;
-  run.phase.code = phase.code;
-  if (run.phase.timing) {
-    std::fprintf(run.out, ">%s\n", phase.name);
-    run.phase.last_clock = compile_clock();
-  }
-}
-
-void end_phase(CcRun& run, long* elapsed) {
-  if (run.phase.dump_code != 0 && run.phase.dump_code == run.phase.code) dump_compiler(run);
-  if (run.phase.timing) {
-    *elapsed = compile_clock() - run.phase.last_clock;
-    std::fprintf(run.out, "<%s\n", run.phase.name);
-    pools_print_stats(run.pools, run.out);
-  }
-  pools_reset_phase(run.pools);
-  fpe_check();
-}
-
-void print_time(std::FILE* out, const char* name, long ticks) {
-  const long long us = static_cast<long long>(ticks) * 1000000 / CLOCKS_PER_SEC;
-  std::fprintf(out, "time %s: %d.%.6d\n", name, static_cast<int>(us / 1000000), static_cast<int>(us % 1000000));
-}
-
 int compile(CcRun& run, const std::vector<std::string>& argv) {
-  if (!argv.empty()) run.program = argv[0];
-  fpe_install();
-  pools_init(run.pools);
-  run.phase.start_clock = compile_clock();
-  run.argv = argv;
-  ir_state_bind(run.ir, run.pools, run.phase, run.program);
-  run.unit = make_unit(run.ir);  // the first record of the permanent pool
-  set_settings_defaults(run);
+  start_front_run(run, argv);
 
   const frame::ResponseFile rsp = frame::read_response_file(argv);
   if (!rsp.error.empty()) {
@@ -136,13 +103,7 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
     code = std::max(front, co);
     check_abort(run);
   }
-  if (run.phase.timing) {
-    print_time(run.out, "total", compile_clock() - run.phase.start_clock);
-    print_time(run.out, "parser", run.phase.elapsed_parser);
-    print_time(run.out, "mp", run.phase.elapsed_mp);
-    print_time(run.out, "co", run.phase.elapsed_co);
-    pools_print_stats(run.pools, run.out);
-  }
+  print_run_times(run);
   // The output takes its name only once the run's exit code is known: a
   // diagnostic that could not be written (standard output closed, a
   // closed pipe, a full disk) makes it 3, and an older output stays as it
@@ -157,18 +118,6 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
 
 }  // namespace
 
-int run_ccores(int argc, char** argv) {
-  frame::begin_run();
-  frame::start_abort_watch();
-  std::vector<std::string> args(argv, argv + argc);
-  auto run = std::make_unique<CcRun>();
-  int code;
-  try {
-    code = compile(*run, args);
-  } catch (const msg::RunEnd& end) {
-    code = end.code;
-  }
-  return msg::checked_exit_code(code);
-}
+int run_ccores(int argc, char** argv) { return run_front_program<CcRun>(argc, argv, compile); }
 
 }  // namespace cc

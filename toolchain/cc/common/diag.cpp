@@ -11,11 +11,15 @@ namespace cc {
 
 namespace {
 
+uint16_t printed(const NumberPair* first, const NumberPair* last, uint16_t n) {
+  const auto it =
+      std::lower_bound(first, last, n, [](const NumberPair& p, uint16_t x) { return p.internal < x; });
+  return it != last && it->internal == n ? it->printed : first->printed;
+}
+
 template <size_t N>
 uint16_t printed(const NumberPair (&table)[N], uint16_t n) {
-  const auto it = std::lower_bound(std::begin(table), std::end(table), n,
-                                   [](const NumberPair& p, uint16_t x) { return p.internal < x; });
-  return it != std::end(table) && it->internal == n ? it->printed : table[0].printed;
+  return printed(std::begin(table), std::end(table), n);
 }
 
 constexpr const char* kStorageClasses[] = {"(no storageclass)", "auto", "extern", "register", "static", "typedef"};
@@ -43,6 +47,7 @@ uint16_t printed_info_number(uint16_t n) { return printed(kInfoNumbers, n); }
 
 std::string Diagnostics::text(uint16_t number) const {
   const char* builtin = catalogue_text(number);
+  if (!builtin && profile_ && profile_->builtin_text) builtin = profile_->builtin_text(number);
   return lookup(number, builtin ? builtin : "");
 }
 
@@ -146,23 +151,55 @@ void Diagnostics::put(char letter, uint16_t shown, const char* fmt, const DiagAr
   sink_.emit(entry, severity, where);
 }
 
+DiagRoute Diagnostics::route(char severity, uint16_t number) const {
+  if (!profile_ || !profile_->route) return {};
+  return profile_->route(profile_->context, severity, number);
+}
+
+uint16_t Diagnostics::printed_number(char severity, uint16_t number) const {
+  if (!profile_) {
+    return severity == 'E' ? printed_error_number(number)
+           : severity == 'W' ? printed_warning_number(number)
+                             : printed_info_number(number);
+  }
+  const NumberPair* table = severity == 'E' ? profile_->errors : severity == 'W' ? profile_->warnings : profile_->infos;
+  const size_t count = severity == 'E'   ? profile_->error_count
+                       : severity == 'W' ? profile_->warning_count
+                                         : profile_->info_count;
+  return printed(table, table + count, number);
+}
+
+void Diagnostics::count_and_put(char severity, uint16_t number, const char* fmt, const DiagArgs& args) {
+  if (severity == 'E') {
+    if (state_.errors >= 32767) fixed_fatal("*** F9001C: too many errors");
+    ++state_.errors;
+  } else if (severity == 'W') {
+    ++state_.warnings;
+    if (state_.warnings_as_errors) ++state_.errors;
+  }
+  put(severity, printed_number(severity, number), fmt, args, true);
+}
+
 void Diagnostics::error(uint16_t number, const char* fmt, const DiagArgs& args) {
   if (!state_.reporting) return;
-  if (state_.errors >= 32767) fixed_fatal("*** F9001C: too many errors");
-  ++state_.errors;
-  put('E', printed_error_number(number), fmt, args, true);
+  const DiagRoute r = route('E', number);
+  if (r.action == DiagRoute::Action::kDrop) return;
+  if (r.action == DiagRoute::Action::kRenumber) return count_and_put(r.severity, r.number, text(r.number).c_str(), args);
+  count_and_put('E', number, fmt, args);
 }
 
 void Diagnostics::warning(uint16_t number, const char* fmt, const DiagArgs& args) {
   if (!state_.reporting || state_.warnings_suppressed) return;
-  ++state_.warnings;
-  if (state_.warnings_as_errors) ++state_.errors;
-  put('W', printed_warning_number(number), fmt, args, true);
+  const DiagRoute r = route('W', number);
+  if (r.action == DiagRoute::Action::kDrop) return;
+  if (r.action == DiagRoute::Action::kRenumber) return count_and_put(r.severity, r.number, text(r.number).c_str(), args);
+  count_and_put('W', number, fmt, args);
 }
 
 void Diagnostics::info(uint16_t number, const char* fmt, const DiagArgs& args) {
   if (!state_.reporting || state_.warnings_suppressed) return;
-  put('I', printed_info_number(number), fmt, args, true);
+  if (route('I', number).action == DiagRoute::Action::kDrop) return;
+  put('I', printed_number('I', number), fmt, args, true);
 }
 
 void Diagnostics::fatal(uint16_t number, const char* fmt, const DiagArgs& args) {

@@ -4,6 +4,7 @@
 // compiler's layout: "*** f.c(3) E4062C: text".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -71,6 +72,33 @@ uint16_t printed_error_number(uint16_t n);
 uint16_t printed_fatal_number(uint16_t n);
 uint16_t printed_info_number(uint16_t n);
 
+// What becomes of one diagnostic under a program's numbering: printed
+// with its severity's table, never printed (nor counted), or printed as a
+// warning or an error under another internal number (a check's own).
+struct DiagRoute {
+  enum class Action : uint8_t { kPrint, kDrop, kRenumber };
+  Action action = Action::kPrint;
+  char severity = 0;    // kRenumber: 'W' or 'E'
+  uint16_t number = 0;  // kRenumber: the number whose row and text are taken
+};
+
+// A program built on the front end (the rule checker) numbers its
+// diagnostics with tables of its own and may route them elsewhere. The
+// tables are sorted by internal number; without a profile the compiler's
+// tables print.
+struct DiagProfile {
+  const NumberPair* warnings = nullptr;
+  size_t warning_count = 0;
+  const NumberPair* errors = nullptr;
+  size_t error_count = 0;
+  const NumberPair* infos = nullptr;
+  size_t info_count = 0;
+  DiagRoute (*route)(const void* context, char severity, uint16_t internal) = nullptr;
+  const void* context = nullptr;
+  // The built-in text of a number the compiler's catalogue has not.
+  const char* (*builtin_text)(uint16_t number) = nullptr;
+};
+
 class Diagnostics {
  public:
   Diagnostics(msg::Sink& sink, const MessageFiles& files) : sink_(sink), files_(files) {}
@@ -78,11 +106,14 @@ class Diagnostics {
   DiagState& state() { return state_; }
   const DiagState& state() const { return state_; }
   msg::Sink& sink() { return sink_; }
+  // nullptr: the compiler's numbering. The profile outlives the run.
+  void set_profile(const DiagProfile* profile) { profile_ = profile; }
 
   // The text of a number through the message table (the caller's step
   // before a reporter).
   const char* lookup(uint16_t number, const char* builtin) const { return msg_lookup(files_, number, builtin); }
-  // The catalogue's text through the message table.
+  // The catalogue's text through the message table (the profile's own
+  // text for a number the catalogue has not).
   std::string text(uint16_t number) const;
 
   void error(uint16_t number, const char* format, const DiagArgs& args = {});
@@ -107,10 +138,15 @@ class Diagnostics {
 
  private:
   void put(char letter, uint16_t printed, const char* format, const DiagArgs& args, bool with_file);
+  // The route a profile gives; kPrint without one.
+  DiagRoute route(char severity, uint16_t number) const;
+  uint16_t printed_number(char severity, uint16_t number) const;
+  void count_and_put(char severity, uint16_t number, const char* format, const DiagArgs& args);
 
   msg::Sink& sink_;
   const MessageFiles& files_;
   DiagState state_;
+  const DiagProfile* profile_ = nullptr;
 };
 
 }  // namespace cc

@@ -179,13 +179,13 @@ void pool_dump_pages(const MemPool* pool, std::FILE* list, std::FILE* out) {
   }
 }
 
-void pools_init(Pools& pools) {
-  pools.temp = pool_create(0x7FFF, 4, mem_alloc, mem_free);
-  pools.msg = pool_create(1024, 4, mem_alloc, mem_free);
-  pools.perm = pool_create(0x1FFFF, 4, mem_zalloc, mem_free);
-  pools.common = pool_create(0x1FFFF, 4, mem_zalloc, mem_free);
-  pools.local = pool_create(0x2FFF, 4, mem_zalloc, mem_free);
-  pools.bvd = pool_create(0x7FFF, 4, mem_zalloc, mem_free);
+void pools_init(Pools& pools, const PoolSizes& sizes) {
+  pools.temp = pool_create(sizes.temp, 4, mem_alloc, mem_free);
+  pools.msg = pool_create(sizes.msg, 4, mem_alloc, mem_free);
+  pools.perm = pool_create(sizes.perm, 4, mem_zalloc, mem_free);
+  pools.common = pool_create(sizes.common, 4, mem_zalloc, mem_free);
+  pools.local = pool_create(sizes.local, 4, mem_zalloc, mem_free);
+  pools.bvd = pool_create(sizes.bvd, 4, mem_zalloc, mem_free);
   pools.current = pools.temp;
 }
 

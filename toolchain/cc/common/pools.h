@@ -69,7 +69,20 @@ struct Pools {
   MemPool* current = nullptr;  // temp or perm
 };
 
-void pools_init(Pools& pools);
+// The sizes each pool is made with; a program built on the front end may
+// start its pools smaller than the compiler does.
+struct PoolSizes {
+  uint32_t temp;
+  uint32_t msg;
+  uint32_t perm;
+  uint32_t common;
+  uint32_t local;
+  uint32_t bvd;
+};
+inline constexpr PoolSizes kCompilerPoolSizes{.temp = 0x7FFF, .msg = 1024, .perm = 0x1FFFF, .common = 0x1FFFF,
+                                              .local = 0x2FFF, .bvd = 0x7FFF};
+
+void pools_init(Pools& pools, const PoolSizes& sizes = kCompilerPoolSizes);
 void pools_reset_phase(Pools& pools);
 void pools_reset_all(Pools& pools);
 void pools_destroy(Pools& pools);

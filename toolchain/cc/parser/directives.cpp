@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "toolchain/cc/parser/char_classes.h"
-#include "toolchain/cc/parser/directive_reader.h"
-#include "toolchain/cc/parser/lexer.h"
-#include "toolchain/cc/parser/pragmas.h"
-#include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/lexer/char_classes.h"
+#include "toolchain/cc/parser/lexer/directive_reader.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
+#include "toolchain/cc/parser/lexer/pragmas.h"
+#include "toolchain/cc/parser/expressions/trees.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -22,7 +22,7 @@ struct LineMarker {
 };
 
 // `# 25 "a.c" 1` or `#line 25`: the reader stands on the first digit.
-LineMarker read_line_marker(DirectiveReader& r, CcRun& run) {
+LineMarker read_line_marker(DirectiveReader& r, FrontRun& run) {
   LineMarker marker;
   uint64_t line = 0;
   bool too_large = false;
@@ -72,7 +72,7 @@ LineMarker read_line_marker(DirectiveReader& r, CcRun& run) {
 
 // Takes effect once the marker's own line has ended: its diagnostics
 // stand at the marker, and the next line gets the number.
-void apply_line_marker(CcRun& run, const LineMarker& marker) {
+void apply_line_marker(FrontRun& run, const LineMarker& marker) {
   DiagState& d = run.diag.state();
   PragmaState& p = run.pragmas;
   if (marker.file) {
@@ -89,7 +89,7 @@ void apply_line_marker(CcRun& run, const LineMarker& marker) {
   }
 }
 
-void ident_directive(DirectiveReader& r, CcRun& run) {
+void ident_directive(DirectiveReader& r, FrontRun& run) {
   if (run.opt.language == 'C') warn(run, m::kIdentUsed);
   r.skip_blanks();
   std::optional<std::string> text;
@@ -101,7 +101,7 @@ void ident_directive(DirectiveReader& r, CcRun& run) {
   run.pragmas.idents.push_back(std::move(*text));
 }
 
-void pragma_directive(DirectiveReader& r, CcRun& run) {
+void pragma_directive(DirectiveReader& r, FrontRun& run) {
   r.skip_blanks();
   if (!r.at_ident_start()) {
     warn(run, m::kUnknownPragma);
@@ -110,6 +110,7 @@ void pragma_directive(DirectiveReader& r, CcRun& run) {
   const std::string word = r.read_ident();
   const PragmaRow* row = find_pragma(word);
   if (!row) {
+    if (check_site(run, CheckSite::kUnknownPragmaWord, word)) return;
     if (run.sw.warning_group(2)) warn(run, m::kPragmaUnknownWord, {word});
     return;
   }
@@ -119,7 +120,7 @@ void pragma_directive(DirectiveReader& r, CcRun& run) {
 
 }  // namespace
 
-const char* stable_file_name(CcRun& run) {
+const char* stable_file_name(FrontRun& run) {
   PragmaState& p = run.pragmas;
   const std::optional<std::string>& file = run.diag.state().file;
   if (!file) return nullptr;
@@ -127,7 +128,7 @@ const char* stable_file_name(CcRun& run) {
   return p.current_file;
 }
 
-void directive_line(CcRun& run) {
+void directive_line(FrontRun& run) {
   DirectiveReader r(run);
   PragmaState& p = run.pragmas;
   p.current = '#';
@@ -162,7 +163,7 @@ void directive_line(CcRun& run) {
   r.skip_line();
 }
 
-uint32_t read_pragma_number(CcRun& run, bool& valid) {
+uint32_t read_pragma_number(FrontRun& run, bool& valid) {
   DirectiveReader r(run);
   const PragmaNumber n = read_number(r);
   valid = n.valid;
@@ -175,7 +176,7 @@ FunctionAttributes take_function_attributes(PragmaState& pragmas) {
   return a;
 }
 
-void end_of_unit_checks(CcRun& run) {
+void end_of_unit_checks(FrontRun& run) {
   std::vector<SectionRequest>& list = run.pragmas.sections;
   list.insert(list.begin(), run.opt.sections.begin(), run.opt.sections.end());
   check_vector_requests(run);

@@ -15,7 +15,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct SymbolRec;
 
 // #pragma intvect and #pragma defvect (vector -1).
@@ -85,14 +85,14 @@ struct PragmaState {
 
 // Called by next_char() after a `#` at a line's start; reads the rest of
 // the line through next_char().
-void directive_line(CcRun& run);
+void directive_line(FrontRun& run);
 // After the parse.
-void end_of_unit_checks(CcRun& run);
+void end_of_unit_checks(FrontRun& run);
 // Decimal, octal (leading 0) or hexadecimal (0x) digits from the
 // directive reader's current character; valid is false for 0x without a
 // digit. A value beyond 32 bits gives 0xFFFFFFFF, which every caller's
 // range refuses.
-uint32_t read_pragma_number(CcRun& run, bool& valid);
+uint32_t read_pragma_number(FrontRun& run, bool& valid);
 
 // The attributes a function definition takes; the no-save request is
 // used up by it.

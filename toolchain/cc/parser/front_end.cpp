@@ -3,21 +3,21 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
-#include "toolchain/cc/parser/builtins.h"
-#include "toolchain/cc/parser/constant_folding.h"
+#include "toolchain/cc/parser/expressions/builtins.h"
+#include "toolchain/cc/parser/expressions/constant_folding.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/ir_records.h"
-#include "toolchain/cc/parser/lexer.h"
-#include "toolchain/cc/parser/lowering.h"
-#include "toolchain/cc/parser/parse_driver.h"
-#include "toolchain/cc/parser/scopes.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
+#include "toolchain/cc/parser/lowering/lowering.h"
+#include "toolchain/cc/parser/grammar/parse_driver.h"
+#include "toolchain/cc/parser/declarations/scopes.h"
 #include "toolchain/cc/parser/switches.h"
-#include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/expressions/trees.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
-int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_name) {
+int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_name) {
   apply_front_end_settings(run);
   DiagState& d = run.diag.state();
   // The counts start with the phase's tables: what the message files

@@ -7,11 +7,11 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // 0 clean, 1 warnings only, 2 errors: the source read and parsed, and
 // the checks at the end of the unit.
-int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_name);
+int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_name);
 
 // The hooks of the optimiser, which do nothing.
 void proc_start_hook(void* pud);
@@ -30,6 +30,6 @@ struct TypeName {
 };
 inline constexpr uint8_t kKindTypeName = 193;
 // The head of the list, in declaration order.
-TypeName* typedef_tag_list(const CcRun& run);
+TypeName* typedef_tag_list(const FrontRun& run);
 
 }  // namespace cc

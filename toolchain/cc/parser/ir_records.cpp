@@ -4,14 +4,14 @@
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/initializers.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/initializers/initializers.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
 namespace {
 
-void initial_values(CcRun& run) {
+void initial_values(FrontRun& run) {
   for (SymbolRec* sym : run.records.initialized) {
     auto* v = static_cast<VarRec*>(sym->back_sym);
     if (!v || v->h.kind != kKindVar || v->inits) continue;
@@ -26,7 +26,7 @@ void initial_values(CcRun& run) {
 
 }  // namespace
 
-void ir_records_finish(CcRun& run, const char* source_name) {
+void ir_records_finish(FrontRun& run, const char* source_name) {
   initial_values(run);
   if (run.opt.optimise || run.opt.level > 0) mark_inline_procedures(run);
   const std::string name = run.pragmas.module_name ? *run.pragmas.module_name : std::string(source_name);

@@ -13,7 +13,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct SymbolRec;
 struct IdentRec;
 struct TypeRec;
@@ -84,66 +84,66 @@ inline constexpr uint8_t kProcJmp = 0x01,             // -KJMP
 // Attribute byte bits beyond those the code generator names.
 inline constexpr uint8_t kPudAttrExcept = 0x08, kPudAttrSsb = 0x10;
 
-void ir_records_init(CcRun& run);
+void ir_records_init(FrontRun& run);
 
 // A var record named by the identifier, or a numbered temporary without.
-VarRec* new_var(CcRun& run, const char* name, uint32_t length);
-void link_var(CcRun& run, VarRec* var, VarPlace where);
+VarRec* new_var(FrontRun& run, const char* name, uint32_t length);
+void link_var(FrontRun& run, VarRec* var, VarPlace where);
 // The record of an object declaration, made once per entity.
-void var_for_declaration(CcRun& run, SymbolRec* sym);
+void var_for_declaration(FrontRun& run, SymbolRec* sym);
 // The array descriptor of an array object (none for a block's array of
 // unknown bound); the dimensions are counted before (error 3093).
-bool array_descriptor(CcRun& run, VarRec* var, const SymbolRec* sym);
+bool array_descriptor(FrontRun& run, VarRec* var, const SymbolRec* sym);
 // The procedure of a definition (defining) or the external record of a
 // declaration; both bound to the symbol through back_sym.
-void proc_for_definition(CcRun& run, SymbolRec* sym, bool defining);
-void set_proc_kind(CcRun& run, SymbolRec* sym);
-void mark_inline_procedures(CcRun& run);
+void proc_for_definition(FrontRun& run, SymbolRec* sym, bool defining);
+void set_proc_kind(FrontRun& run, SymbolRec* sym);
+void mark_inline_procedures(FrontRun& run);
 // A parameter of the function being defined: its var joins the
 // procedure's parameter list.
-void parameter_var(CcRun& run, SymbolRec* param);
+void parameter_var(FrontRun& run, SymbolRec* param);
 // The type descriptor of a C type under an alignment policy.
-TedRec* ir_type(CcRun& run, const TypeRec* type, unsigned policy);
+TedRec* ir_type(FrontRun& run, const TypeRec* type, unsigned policy);
 // A typedef name or tag at file or parameter scope joins the list the
 // code generator reads.
-void type_name_node(CcRun& run, const SymbolRec* sym);
+void type_name_node(FrontRun& run, const SymbolRec* sym);
 // A type name or tag declared in a block, for the declaration marker
 // that names it (kind 193 in the place of a record's kind; not listed).
-IrRecord* type_name_record(CcRun& run, const SymbolRec* sym);
+IrRecord* type_name_record(FrontRun& run, const SymbolRec* sym);
 // The library table's symbol for a function declared with that name
 // and a fitting type, or none.
-SymbolRec* known_library_function(CcRun& run, const SymbolRec* declared);
+SymbolRec* known_library_function(FrontRun& run, const SymbolRec* declared);
 // The unit's end once it compiled: the post-parse pass and the module
 // name.
-void ir_records_finish(CcRun& run, const char* source_name);
+void ir_records_finish(FrontRun& run, const char* source_name);
 
 // The record of a source file named by a line marker, or by a position
 // (the name as the front end keeps it); the first request appends it to
 // the unit's list. None for no name.
-SourceFileRec* source_file_record(CcRun& run, const char* name);
+SourceFileRec* source_file_record(FrontRun& run, const char* name);
 // The debug numbers of the unit's files: the source file first (0) when
 // it is in the list, then the others in list order; "(stdin)" takes no
 // number of its own.
-void number_source_files(CcRun& run, const char* source_name);
+void number_source_files(FrontRun& run, const char* source_name);
 
 // The operand of a declared entity: its variable for an object, its
 // procedure or external record for a function; none for anything else.
-IrRecord* symbol_operand(CcRun& run, SymbolRec* sym);
+IrRecord* symbol_operand(FrontRun& run, SymbolRec* sym);
 // The procedure record of a function being defined.
-PudRec* procedure_of(CcRun& run, SymbolRec* sym);
+PudRec* procedure_of(FrontRun& run, SymbolRec* sym);
 // A compiler temporary variable of the data kind.
-VarRec* temp_var(CcRun& run, unsigned data_kind);
+VarRec* temp_var(FrontRun& run, unsigned data_kind);
 // A literal object of the type holding the initial values (a string's
 // constant, or an initializer's items as icd records); writable or not.
-VarRec* literal_var(CcRun& run, IcdRec* values, TypeRec* type, bool writable);
+VarRec* literal_var(FrontRun& run, IcdRec* values, TypeRec* type, bool writable);
 // The static object of a string literal: its characters as the one
 // initial value, writable unless Fwritablestring is off.
-VarRec* string_var(CcRun& run, CntRec* chars, TypeRec* type);
+VarRec* string_var(FrontRun& run, CntRec* chars, TypeRec* type);
 // The nameless procedure that top-level asm statements and include
 // markers live in.
-PudRec* file_scope_procedure(CcRun& run);
+PudRec* file_scope_procedure(FrontRun& run);
 // A statement at file scope (a top-level asm statement) lowered into the
 // file-scope procedure.
-void file_scope_statement(CcRun& run, TreeNode* stmt);
+void file_scope_statement(FrontRun& run, TreeNode* stmt);
 
 }  // namespace cc

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "toolchain/cc/common/phases.h"
-#include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/parser/option_table.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/common/ir/ir_dump.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -99,7 +98,7 @@ const cap::Row* option_row(char letter) {
   return nullptr;
 }
 
-void invalid(CcRun& run, std::string_view text) {
+void invalid(FrontRun& run, std::string_view text) {
   std::fprintf(run.out, "invalid option %.*s \n", static_cast<int>(text.size()), text.data());
 }
 
@@ -171,7 +170,7 @@ bool kind_has_alias(uint8_t kind) {
 }
 
 // -s<KIND>=<name>[,<attribute>[,<address>]]; false when invalid.
-bool section_request(CcRun& run, const cap::KeywordRule& sub, const Word& w) {
+bool section_request(FrontRun& run, const cap::KeywordRule& sub, const Word& w) {
   const SectionName& kind = kSectionNames[sub.value - 1];
   if (w.values.empty() || w.values.size() > 3) return false;
   for (const Word& v : w.values)
@@ -199,7 +198,7 @@ bool section_request(CcRun& run, const cap::KeywordRule& sub, const Word& w) {
   return true;
 }
 
-void apply_k(CcRun& run, int number, const Word& w) {
+void apply_k(FrontRun& run, int number, const Word& w) {
   Opt& o = run.opt;
   switch (number) {
     case 1: o.gs = 1; break;
@@ -262,17 +261,21 @@ void apply_k(CcRun& run, int number, const Word& w) {
 bool raw_z_word(int number) { return number == 3 || number == 4 || number == 5 || number == 16; }
 
 // False when the reader refused the text.
-bool z_raw(CcRun& run, int number, std::string_view value) {
+bool z_raw(FrontRun& run, int number, std::string_view value) {
   switch (number) {
     case 3: return parse_front_end_string(run, value);
     case 4:
-    case 5: mp_hand_over(run, value); break;
-    case 16: be_option(run.be, value); break;
+    case 5:
+      if (run.later.optimiser_text) run.later.optimiser_text(run, value);
+      break;
+    case 16:
+      if (run.later.code_option) run.later.code_option(run, value);
+      break;
   }
   return true;
 }
 
-void apply_z(CcRun& run, int number, const Word& w) {
+void apply_z(FrontRun& run, int number, const Word& w) {
   const std::string value = w.values.empty() ? std::string() : w.values[0].text;
   switch (number) {
     case 1: run.phase.dump_code = phase_code_by_name(value); break;
@@ -297,9 +300,9 @@ std::string without_blanks_at_equals(std::string_view s) {
 
 }  // namespace
 
-int parse_one_option(CcRun& run, std::string_view text) { return parse_one_option(run, text, text); }
+int parse_one_option(FrontRun& run, std::string_view text) { return parse_one_option(run, text, text); }
 
-int parse_one_option(CcRun& run, std::string_view option, std::string_view text) {
+int parse_one_option(FrontRun& run, std::string_view option, std::string_view text) {
   std::string_view t = option;
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   if (t.size() < 2 || t[0] != '-') {
@@ -350,7 +353,10 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
       if (!o.level_given) o.level = 2;
       return 0;
     case OptionId::p: o.profiling = 'P'; return 0;
-    case OptionId::V: print_banner(run.out); return 0;
+    case OptionId::V:
+      if (run.profile.banner) run.profile.banner(run.out);
+      else print_banner(run.out);
+      return 0;
     default: break;
   }
   for (const Word& w : *words) {
@@ -400,7 +406,7 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
   return result;
 }
 
-void finish_options(CcRun& run) {
+void finish_options(FrontRun& run) {
   Opt& o = run.opt;
   if (!o.optimise || o.profiling == 'L') {
     o.level = 0;
@@ -418,7 +424,7 @@ void finish_options(CcRun& run) {
   });
 }
 
-std::vector<std::string> parse_command_options(CcRun& run, const std::vector<std::string>& args) {
+std::vector<std::string> parse_command_options(FrontRun& run, const std::vector<std::string>& args) {
   size_t i = 0;
   for (; i < args.size(); ++i) {
     std::string a = args[i];
@@ -437,7 +443,7 @@ std::vector<std::string> parse_command_options(CcRun& run, const std::vector<std
         v.remove_prefix(1);
         while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
         if (v.substr(0, 5) == "stack" || v.substr(0, 6) == "lowlib") {
-          be_option(run.be, without_blanks_at_equals(v));
+          if (run.later.code_option) run.later.code_option(run, without_blanks_at_equals(v));
           continue;
         }
       }

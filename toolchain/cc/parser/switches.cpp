@@ -1,9 +1,11 @@
 #include "toolchain/cc/parser/switches.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -123,7 +125,7 @@ void optimisation_preset(FeSwitches& sw) {
 
 }  // namespace
 
-void set_settings_defaults(CcRun& run) {
+void set_settings_defaults(FrontRun& run) {
   run.opt = Opt{};
   run.sw = FeSwitches{};
   FeSwitches& sw = run.sw;
@@ -140,17 +142,21 @@ void set_settings_defaults(CcRun& run) {
   sw.a_number = 0;
 }
 
-bool set_named_switch(FeSwitches& sw, std::string_view name) {
-  for (const NamedRow& r : kNamedSwitches) {
+bool set_named_switch(FeSwitches& sw, std::string_view name) { return set_named_switch(sw, name, FrontProfile{}); }
+
+bool set_named_switch(FeSwitches& sw, std::string_view name, const FrontProfile& profile) {
+  const size_t rows = std::min(profile.named_switches, std::size(kNamedSwitches));
+  for (size_t i = 0; i < rows; ++i) {
+    const NamedRow& r = kNamedSwitches[i];
     if (name != r.name) continue;
-    if (r.refused) return false;
+    if (r.refused && profile.long_long_refused) return false;
     sw[r.id] = r.value;
     return true;
   }
   return true;
 }
 
-bool parse_front_end_string(CcRun& run, std::string_view s) {
+bool parse_front_end_string(FrontRun& run, std::string_view s) {
   FeSwitches& sw = run.sw;
   size_t i = 0;
   while (i < s.size()) {
@@ -185,7 +191,7 @@ bool parse_front_end_string(CcRun& run, std::string_view s) {
         return true;
       }
       case 'F':
-      case 'L': return set_named_switch(sw, s.substr(i));
+      case 'L': return set_named_switch(sw, s.substr(i), run.profile);
       case 'G': sw.g_number = decimal(rest); return true;
       case 'I': sw.i_number = hexadecimal(rest); return true;
       case 'a':
@@ -214,14 +220,15 @@ bool parse_front_end_string(CcRun& run, std::string_view s) {
   return true;
 }
 
-void set_warning_level(CcRun& run, int level) {
+void set_warning_level(FrontRun& run, int level) {
   run.sw.warning_level = level;
   if (level >= 1 && level <= 7) run.sw.warning_groups |= static_cast<uint8_t>((1u << level) - 1);
-  // Level 0 drops warnings and information.
-  run.diag.state().warnings_suppressed = level == 0 || level == 'S';
+  // Level 0 drops warnings and information, unless the program keeps
+  // every warning on.
+  run.diag.state().warnings_suppressed = !run.profile.warnings_fixed && (level == 0 || level == 'S');
 }
 
-void apply_front_end_settings(CcRun& run) {
+void apply_front_end_settings(FrontRun& run) {
   Opt& opt = run.opt;
   FeSwitches& sw = run.sw;
   if (opt.level != 0) {
@@ -248,13 +255,13 @@ void apply_front_end_settings(CcRun& run) {
   sw.code_pointer_class = opt.model == 'M' || opt.model == 'L' ? 2 : 1;
 }
 
-void print_target_description(const CcRun& run) {
+void print_target_description(const FrontRun& run) {
   std::FILE* out = run.out;
   std::fprintf(out, "target=\"%s\"\n", "V3QN-16 (int 16bit)");
   const struct {
     const char* name;
     int size;
-  } sizes[] = {{"char", 1}, {"wide char", 2}, {"short", 2}, {"int", 2}, {"long", 4}, {"long long", 4},
+  } sizes[] = {{"char", 1}, {"wide char", 2}, {"short", 2}, {"int", 2}, {"long", 4}, {"long long", run.sw[Named::kLongLong] ? 8 : 4},
                {"float", 4}, {"double", 8}, {"long double", 8}};
   for (const auto& s : sizes) std::fprintf(out, "%s=%d\n", s.name, s.size);
   for (const auto* set : {&run.sw.letters, &run.sw.optimisation}) {

@@ -5,9 +5,9 @@
 
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/trees.h"
-#include "toolchain/cc/parser/type_text.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/expressions/trees.h"
+#include "toolchain/cc/parser/declarations/type_text.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -30,7 +30,7 @@ std::string operator_spelling(int op) {
 
 class Sizer {
  public:
-  Sizer(CcRun& run, const SymbolRec* object, int context, int op)
+  Sizer(FrontRun& run, const SymbolRec* object, int context, int op)
       : run_(run), object_(object), context_(context), op_(op), size_kind_(run.types.t_uint->ir_kind) {}
 
   CntRec* size(const TypeRec* t) {
@@ -160,7 +160,7 @@ class Sizer {
       d.warning(key, format.c_str(), args);
   }
 
-  CcRun& run_;
+  FrontRun& run_;
   const SymbolRec* object_;
   int context_;
   int op_;
@@ -179,11 +179,11 @@ const CntRec* array_dimension(const TypeRec* array) {
   return c->h.kind == kKindCnt ? c : nullptr;
 }
 
-CntRec* size_of(CcRun& run, const TypeRec* type, const SymbolRec* object, int context, int op) {
+CntRec* size_of(FrontRun& run, const TypeRec* type, const SymbolRec* object, int context, int op) {
   return Sizer(run, object, context, op).size(type);
 }
 
-CntRec* variable_size(CcRun& run, SymbolRec* sym) {
+CntRec* variable_size(FrontRun& run, SymbolRec* sym) {
   if (!sym) return nullptr;
   if (sym->size) return sym->size;
   const int context = sym->scope_kind == kScopeParam   ? kParameterContext
@@ -193,7 +193,7 @@ CntRec* variable_size(CcRun& run, SymbolRec* sym) {
   return sym->size;
 }
 
-long alignment_of(CcRun&, const TypeRec* type) {
+long alignment_of(FrontRun&, const TypeRec* type) {
   for (const TypeRec* t = type; t; t = t->base) {
     switch (t->kind) {
       case kTyArray: continue;

@@ -10,12 +10,12 @@
 #include <cstdint>
 
 #include "toolchain/cc/common/ir/ir_state.h"
-#include "toolchain/cc/parser/scopes.h"
-#include "toolchain/cc/parser/types.h"
+#include "toolchain/cc/parser/declarations/scopes.h"
+#include "toolchain/cc/parser/declarations/types.h"
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 
 // A tag symbol's flag: its body has been read.
 inline constexpr uint32_t kSymTagBody = 1u << 3;
@@ -28,10 +28,10 @@ const CntRec* array_dimension(const TypeRec* array);
 // element size and dimension meet in), or nullptr after a message
 // (context: the %Z code; op: the operator's node kind, 0 for none; object:
 // the declaration the messages stand at, or nullptr).
-CntRec* size_of(CcRun& run, const TypeRec* type, const SymbolRec* object, int context, int op);
+CntRec* size_of(FrontRun& run, const TypeRec* type, const SymbolRec* object, int context, int op);
 // The object's size, computed from its type once and kept on the symbol.
-CntRec* variable_size(CcRun& run, SymbolRec* sym);
+CntRec* variable_size(FrontRun& run, SymbolRec* sym);
 // Bytes, or -1 when the type has no alignment.
-long alignment_of(CcRun& run, const TypeRec* type);
+long alignment_of(FrontRun& run, const TypeRec* type);
 
 }  // namespace cc

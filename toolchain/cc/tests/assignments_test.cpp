@@ -1,10 +1,10 @@
 // The store check, the assignment builders and the lvalue checks.
-#include "toolchain/cc/parser/assignments.h"
+#include "toolchain/cc/parser/expressions/assignments.h"
 
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/lvalues.h"
-#include "toolchain/cc/parser/type_compat.h"
+#include "toolchain/cc/parser/expressions/lvalues.h"
+#include "toolchain/cc/parser/expressions/type_compat.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

@@ -1,5 +1,5 @@
 // The built-in tables, their signature texts and the call rewrites.
-#include "toolchain/cc/parser/builtins.h"
+#include "toolchain/cc/parser/expressions/builtins.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
-#include "toolchain/cc/parser/type_text.h"
+#include "toolchain/cc/parser/declarations/type_text.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

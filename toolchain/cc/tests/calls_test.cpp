@@ -1,5 +1,5 @@
 // String literals, argument chains and calls over trees the tests make.
-#include "toolchain/cc/parser/calls.h"
+#include "toolchain/cc/parser/expressions/calls.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
-#include "toolchain/cc/parser/switch_cases.h"
+#include "toolchain/cc/parser/statements/switch_cases.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

@@ -2,7 +2,7 @@
 // overflow mark, and the length of a two-byte character.
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/constant_conversion.h"
+#include "toolchain/cc/parser/lexer/constant_conversion.h"
 
 namespace cc {
 namespace {

@@ -1,8 +1,8 @@
-#include "toolchain/cc/parser/constant_folding.h"
+#include "toolchain/cc/parser/expressions/constant_folding.h"
 
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/builders.h"
+#include "toolchain/cc/parser/grammar/builders.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

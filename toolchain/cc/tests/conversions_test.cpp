@@ -1,9 +1,9 @@
 // Operand conversions over trees the tests make.
-#include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/expressions/conversions.h"
 
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/lvalues.h"
+#include "toolchain/cc/parser/expressions/lvalues.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

@@ -1,7 +1,7 @@
 // The declaration checks where the grammar cannot reach them yet: array
 // bounds of any constant, enumerators, block-scope declarations and the
 // merging of functions and storage classes.
-#include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/declarations/declarations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/storage_classes.h"
+#include "toolchain/cc/parser/declarations/storage_classes.h"
 #include "toolchain/cc/tests/started_run.h"
 
 namespace cc {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "started_run.h"
-#include "toolchain/cc/parser/builders.h"
-#include "toolchain/cc/parser/decl_specs.h"
-#include "toolchain/cc/parser/trees.h"
+#include "toolchain/cc/parser/grammar/builders.h"
+#include "toolchain/cc/parser/declarations/decl_specs.h"
+#include "toolchain/cc/parser/expressions/trees.h"
 
 namespace cc {
 namespace {

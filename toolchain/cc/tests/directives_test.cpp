@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
-#include "toolchain/cc/parser/trees.h"
+#include "toolchain/cc/parser/expressions/trees.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/conversions.h"
-#include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/expressions/conversions.h"
+#include "toolchain/cc/parser/declarations/declarations.h"
 #include "toolchain/cc/tests/started_run.h"
 
 namespace cc {

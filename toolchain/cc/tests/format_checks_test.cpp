@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/parser/format_walk.h"
+#include "toolchain/cc/parser/analysis/format_walk.h"
 #include "toolchain/cc/tests/started_run.h"
 
 namespace cc {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/cc/parser/grammar_tables.h"
-#include "toolchain/cc/parser/tokens.h"
+#include "toolchain/cc/parser/grammar/grammar_tables.h"
+#include "toolchain/cc/parser/lexer/tokens.h"
 
 namespace cc {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "toolchain/cc/common/ir/ir_initialisers.h"
-#include "toolchain/cc/parser/initializers.h"
+#include "toolchain/cc/parser/initializers/initializers.h"
 #include "toolchain/cc/tests/started_run.h"
 
 namespace cc {

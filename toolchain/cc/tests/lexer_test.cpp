@@ -12,7 +12,7 @@
 
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/front_end.h"
-#include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"

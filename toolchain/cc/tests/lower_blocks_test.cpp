@@ -11,9 +11,9 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
-#include "toolchain/cc/parser/conversions.h"
-#include "toolchain/cc/parser/lower_internal.h"
-#include "toolchain/cc/parser/statement_support.h"
+#include "toolchain/cc/parser/expressions/conversions.h"
+#include "toolchain/cc/parser/lowering/lower_internal.h"
+#include "toolchain/cc/parser/statements/statement_support.h"
 #include "toolchain/cc/run_state.h"
 #include "toolchain/cc/tests/started_run.h"
 

@@ -12,7 +12,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
-#include "toolchain/cc/parser/lower_support.h"
+#include "toolchain/cc/parser/lowering/lower_support.h"
 #include "toolchain/cc/run_state.h"
 #include "toolchain/cc/tests/started_run.h"
 

@@ -1,10 +1,10 @@
 // The operator builders: the trees they build and the messages they give.
-#include "toolchain/cc/parser/operators.h"
+#include "toolchain/cc/parser/expressions/operators.h"
 
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/assignments.h"
-#include "toolchain/cc/parser/lvalues.h"
+#include "toolchain/cc/parser/expressions/assignments.h"
+#include "toolchain/cc/parser/expressions/lvalues.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

@@ -1,7 +1,7 @@
 // The parser driver over scripted tokens: acceptance, the syntax-error
 // report and its limit, recovery, stack growth and overflow, the grammar's
 // own messages and the typedef-name switch of the markers.
-#include "toolchain/cc/parser/parse_driver.h"
+#include "toolchain/cc/parser/grammar/parse_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "common/msg/run_end.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/tokens.h"
-#include "toolchain/cc/parser/types.h"
+#include "toolchain/cc/parser/lexer/tokens.h"
+#include "toolchain/cc/parser/declarations/types.h"
 #include "toolchain/cc/run_state.h"
 #include "toolchain/cc/tests/file_text.h"
 
@@ -54,7 +54,7 @@ struct Scripted {
 Scripted* g_script = nullptr;
 IdentRec* script_ident = nullptr;  // the entry of T
 
-int scripted_next(CcRun& run) {
+int scripted_next(FrontRun& run) {
   Scripted& s = *g_script;
   s.typedef_flags.push_back(run.lex.typedef_check);
   if (s.next == s.words.size()) {
@@ -78,7 +78,7 @@ int scripted_next(CcRun& run) {
   if (w[0] == '"') return kTokString;
   return kTokIdent;
 }
-const std::string& scripted_text(const CcRun& run) { return run.lex.text; }
+const std::string& scripted_text(const FrontRun& run) { return run.lex.text; }
 
 class ParseDriver : public ::testing::Test {
  protected:

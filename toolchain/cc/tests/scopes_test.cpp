@@ -1,4 +1,4 @@
-#include "toolchain/cc/parser/scopes.h"
+#include "toolchain/cc/parser/declarations/scopes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/trees.h"
+#include "toolchain/cc/parser/expressions/trees.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {

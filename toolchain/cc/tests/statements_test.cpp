@@ -1,13 +1,13 @@
 // The statement list's reachability rules, the switch bookkeeping, the
 // return and label checks at the end of a body and the use-before-set
 // analysis, over trees built here.
-#include "toolchain/cc/parser/statements.h"
+#include "toolchain/cc/parser/statements/statements.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "toolchain/cc/parser/builders.h"
+#include "toolchain/cc/parser/grammar/builders.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

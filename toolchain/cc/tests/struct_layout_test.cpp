@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/front_end.h"
-#include "toolchain/cc/parser/members.h"
+#include "toolchain/cc/parser/declarations/members.h"
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"

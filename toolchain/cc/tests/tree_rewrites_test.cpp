@@ -2,8 +2,8 @@
 // read back as compact forms: kind names, variable names and values.
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/statement_support.h"
-#include "toolchain/cc/parser/tree_rewrites.h"
+#include "toolchain/cc/parser/statements/statement_support.h"
+#include "toolchain/cc/parser/lowering/tree_rewrites.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

@@ -1,4 +1,4 @@
-#include "toolchain/cc/parser/trees.h"
+#include "toolchain/cc/parser/expressions/trees.h"
 
 #include <gtest/gtest.h>
 

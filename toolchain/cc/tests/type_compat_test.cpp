@@ -1,9 +1,9 @@
 // Type compatibility, prototypes and composite types.
-#include "toolchain/cc/parser/type_compat.h"
+#include "toolchain/cc/parser/expressions/type_compat.h"
 
 #include <gtest/gtest.h>
 
-#include "toolchain/cc/parser/lvalues.h"
+#include "toolchain/cc/parser/expressions/lvalues.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
 namespace cc {

@@ -1,4 +1,4 @@
-#include "toolchain/cc/parser/type_text.h"
+#include "toolchain/cc/parser/declarations/type_text.h"
 
 #include <gtest/gtest.h>
 

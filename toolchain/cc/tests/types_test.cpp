@@ -1,4 +1,4 @@
-#include "toolchain/cc/parser/types.h"
+#include "toolchain/cc/parser/declarations/types.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/front_end.h"
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
 
@@ -422,7 +422,7 @@ void dump_graph(IrState& ir, const PudRec* p) {
   std::fprintf(out, "\nend Function:%s", name.c_str());
 }
 
-void dump_compiler(CcRun& run) {
+void dump_compiler(FrontRun& run) {
   IrState& ir = run.ir;
   std::FILE* out = stream_of(ir);
   const std::string file = run.unit && run.unit->file_name ? const_text(run.unit->file_name) : "!(noname)";

@@ -8,7 +8,7 @@
 
 namespace cc {
 
-struct CcRun;
+struct FrontRun;
 struct OudRec;
 struct ScrRec;
 
@@ -22,7 +22,7 @@ std::FILE* dump_get_stream(const IrState& ir);
 // USER ("unknow" when unset), HOST ("unknown"; at most 15 characters)
 // and the local date.
 void dump_header(const IrState& ir, const char* file_name, const char* phase_name, std::FILE* out);
-void dump_compiler(CcRun& run);
+void dump_compiler(FrontRun& run);
 void dump_procedures(IrState& ir, const CudRec* unit);
 void dump_unit(IrState& ir, const CudRec* unit);
 void dump_procedure_records(IrState& ir, const PudRec* procedure);

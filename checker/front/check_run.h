@@ -1,0 +1,14 @@
+// The state of one run of chkcom: the front end's part and the check items.
+#pragma once
+
+#include "checker/front/check_items.h"
+#include "toolchain/cc/parser/front_run.h"
+
+namespace chk {
+
+struct ChkcomRun : cc::FrontRun {
+  CheckItems items;
+  cc::DiagProfile numbering;  // the checker's tables and policy, over items
+};
+
+}  // namespace chk

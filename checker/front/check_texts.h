@@ -1,0 +1,95 @@
+// The texts of the check diagnostics the check layer raises, by number:
+// the catalogue's check rows and the built-in texts when no message file
+// is loaded.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+namespace chk {
+
+struct CheckText {
+  uint16_t number;
+  char severity;  // 'W' or 'E'
+  const char* text;
+};
+
+inline constexpr CheckText kCheckTexts[] = {
+    {8008, 'W', "enumerator list has optional comma"},
+    {8009, 'W', "unknown # directive"},
+    {8011, 'W', "semicolon expected at the end of member declaration"},
+    {8013, 'W', "numeric octal constant contains `8' or `9'"},
+    {8020, 'W', "external declaration has no declaration specifier"},
+    {8043, 'W', "pointer variable is specified escape sequence `\\x'"},
+    {8058, 'W', "`*/' exists outside of comment"},
+    {8060, 'W', "invalid struct/union member declaration: name required"},
+    {8302, 'W', "character constant too long"},
+    {8305, 'W', "decimal integer constant `%s' is too large"},
+    {8306, 'W', "octal integer constant `%s' is too large"},
+    {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
+    {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
+    {8524, 'W', "fixed parameter required before `...'"},
+    {8609, 'E', "`break' found outside switchs and loops"},
+    {9100, 'W', "asm statement is used"},
+    {9102, 'W', "interrupt musc set function is used"},
+    {9103, 'W', "interrupt musc cansel function is used"},
+    {9104, 'W', "interrupt level set function is used"},
+    {9110, 'W', "interrupt vector table is generated"},
+    {9113, 'W', "interrupt lebel is set"},
+    {9114, 'W', "builtin function __wait_nop() is used"},
+    {9120, 'W', "#pragma %s: syntax error: `=' is expected"},
+    {9130, 'W', "#pragma %s: invalid type of interrupt function `%s'"},
+    {9131, 'W', "#pragma intvect: syntax error: vectornumber is expected"},
+    {9132, 'W', "#pragma %s: interrupt function `%s' is not found"},
+    {9135, 'W', "#pragma intvect: vector number should be an integer value without sign"},
+    {9136, 'W', "#pragma %s: invalid constant for allocated address"},
+    {9200, 'W', "direct addressing is used"},
+    {9201, 'W', "16bits addressing is used"},
+    {9202, 'W', "24bits addressing is used"},
+    {9203, 'W', "register bank number is set"},
+    {9205, 'W', "builtin function __mul() is used"},
+    {9206, 'W', "builtin function __div() is used"},
+    {9207, 'W', "builtin function __mod() is used"},
+    {9208, 'W', "builtin function __mulu() is used"},
+    {9209, 'W', "builtin function __divu() is used"},
+    {9210, 'W', "builtin function __modu() is used"},
+    {9212, 'W', "stack bank is automatically distinguished"},
+    {9213, 'W', "#pragma intvect: invalid constant for mode number"},
+    {9214, 'W', "#pragma intvect: mode number is out of range"},
+    {9215, 'W', "#pragma intvect: difference mode number for existed same vector"},
+    {9503, 'W', "asm statement is used"},
+    {9504, 'W', "asm statement is used"},
+    {9506, 'W', "direct addressing is used"},
+    {9507, 'W', "direct addressing is used"},
+    {9508, 'W', "#pragma noinline is used"},
+    {9509, 'W', "builtin function __mul() is used"},
+    {9510, 'W', "builtin function __div() is used"},
+    {9511, 'W', "builtin function __mod() is used"},
+    {9512, 'W', "builtin function __mulu() is used"},
+    {9513, 'W', "builtin function __divu() is used"},
+    {9514, 'W', "builtin function __modu() is used"},
+    {9520, 'W', "bector address set function __set_vect() is used"},
+    {9521, 'W', "bector address set function __set_vect() is used"},
+    {9522, 'W', "bank operator is used"},
+    {9523, 'W', "interrupt describe function #pragma inetrrupt is used"},
+    {9525, 'W', "register preserve function #pragma save_reg is used"},
+    {9952, 'W', "the same name with string handling function of ANSI C standard library is expected"},
+    {9957, 'W', "suffix is not specified with floating-point number"},
+};
+static_assert(std::size(kCheckTexts) == 60);
+
+constexpr bool check_texts_sorted() {
+  for (size_t i = 1; i < std::size(kCheckTexts); ++i)
+    if (kCheckTexts[i - 1].number >= kCheckTexts[i].number) return false;
+  return true;
+}
+static_assert(check_texts_sorted());
+
+// The built-in text of a check number; nullptr when it has none.
+constexpr const char* check_text(uint16_t number) {
+  for (const CheckText& t : kCheckTexts)
+    if (t.number == number) return t.text;
+  return nullptr;
+}
+
+}  // namespace chk

@@ -1,0 +1,115 @@
+// The checker's policy for the compiler's own diagnostics, keyed by the
+// compiler's internal number: printed as the compiler prints it (no row),
+// never printed, or printed under a check number while one of its items
+// is on (and never printed otherwise).
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+#include "checker/front/check_items.h"
+#include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/parser/messages/directive_ids.h"
+#include "toolchain/cc/parser/messages/folding_ids.h"
+#include "toolchain/cc/parser/messages/grammar_ids.h"
+#include "toolchain/cc/parser/messages/lexer_ids.h"
+#include "toolchain/cc/parser/messages/member_ids.h"
+
+namespace chk {
+
+enum class Policy : uint8_t { kNever, kUnderCheck };
+
+// The items of a row: any one of them switches it on; kAlways needs none.
+struct ItemSet {
+  uint16_t bits = 0;
+  bool always = false;
+  constexpr bool on(const CheckItems& items) const {
+    if (always) return true;
+    for (size_t i = 0; i < static_cast<size_t>(Item::kCount); ++i)
+      if ((bits >> i & 1) && items.on[i]) return true;
+    return false;
+  }
+};
+constexpr ItemSet items_of(std::initializer_list<Item> items) {
+  ItemSet s;
+  for (Item i : items) s.bits = static_cast<uint16_t>(s.bits | 1u << static_cast<unsigned>(i));
+  return s;
+}
+inline constexpr ItemSet kAlways{0, true};
+
+struct PolicyRow {
+  char severity;      // the compiler's: 'W', 'E' or 'I'
+  uint16_t internal;  // the compiler's number
+  Policy policy;
+  uint16_t check = 0;  // kUnderCheck: the check number printed
+  ItemSet items{};
+  char check_severity = 'W';
+};
+
+namespace m = cc::m;
+inline constexpr ItemSet kEM = items_of({Item::e, Item::m});
+
+// By severity, then internal number: the lexer's, the directive lines'
+// and the pragmas', the grammar actions', the constants' and the
+// bit-fields'. An error checked in its place still fails the construct
+// (the front end's own path) with its items off, silently.
+inline constexpr PolicyRow kPolicy[] = {
+    {'E', m::kBreakOutsideLoops, Policy::kUnderCheck, 8609, items_of({Item::m}), 'E'},
+    {'W', m::kEmptyDeclaration, Policy::kNever},
+    {'W', m::kEmptyTranslationUnit, Policy::kNever},
+    {'W', m::kEnumeratorOptionalComma, Policy::kUnderCheck, 8008, items_of({Item::m, Item::t})},
+    {'W', m::kUnknownDirective, Policy::kUnderCheck, 8009, items_of({Item::m, Item::t})},
+    {'W', m::kIdentTruncated, Policy::kNever},
+    {'W', m::kMemberSemicolonExpected, Policy::kUnderCheck, 8011, items_of({Item::m, Item::t})},
+    {'W', m::kWideCharTooLong, Policy::kUnderCheck, 8302, kAlways},
+    {'W', m::kNewlineInString, Policy::kNever},
+    {'W', m::kOctalEightNine, Policy::kUnderCheck, 8013, items_of({Item::m})},
+    {'W', m::kInvalidDirectiveChar, Policy::kNever},
+    {'W', m::kAlertEscape, Policy::kNever},
+    {'W', m::kDecimalTooLarge, Policy::kUnderCheck, 8305, items_of({Item::m})},
+    {'W', m::kOctalTooLarge, Policy::kUnderCheck, 8306, items_of({Item::m})},
+    {'W', m::kHexTooLarge, Policy::kUnderCheck, 8307, items_of({Item::m})},
+    {'W', m::kBinaryTooLarge, Policy::kNever},
+    {'W', m::kFloatRange, Policy::kNever},
+    {'W', m::kDoubleRange, Policy::kNever},
+    {'W', m::kNoDeclarationSpecifier, Policy::kUnderCheck, 8020, items_of({Item::m})},
+    {'W', m::kHexEscape, Policy::kUnderCheck, 8043, items_of({Item::m})},
+    {'W', m::kBitfieldNotInt, Policy::kUnderCheck, 8407, items_of({Item::t})},
+    {'W', m::kBitfieldSignAssumed, Policy::kNever},
+    {'W', m::kFixedParameterRequired, Policy::kUnderCheck, 8524, items_of({Item::m})},
+    {'W', m::kHexEscapeTooLong, Policy::kNever},
+    {'W', m::kCommentEndOutside, Policy::kUnderCheck, 8058, items_of({Item::m})},
+    {'W', m::kHexEscapeNoDigit, Policy::kNever},
+    {'W', m::kMemberNameRequired, Policy::kUnderCheck, 8060, items_of({Item::m})},
+    {'W', m::kUnknownEscape, Policy::kNever},
+    {'W', m::kEscapeCharRange, Policy::kNever},
+    {'W', m::kEscapeWideRange, Policy::kNever},
+    {'W', m::kUnknownEscapeOctal, Policy::kNever},
+    {'W', m::kNullAddressComparison, Policy::kNever},
+    {'W', m::kMultiCharTooLong, Policy::kNever},
+    {'W', m::kMultiChar, Policy::kNever},
+    {'W', m::kSectionEquals, Policy::kUnderCheck, 9120, kEM},
+    {'W', m::kVectorInvalidType, Policy::kUnderCheck, 9130, kEM},
+    {'W', m::kVectorNumberMissing, Policy::kUnderCheck, 9131, kEM},
+    {'W', m::kVectorNotFound, Policy::kUnderCheck, 9132, kEM},
+    {'W', m::kVectorNumberSign, Policy::kUnderCheck, 9135, kEM},
+    {'W', m::kModeNumberInvalid, Policy::kUnderCheck, 9213, kEM},
+    {'W', m::kModeNumberRange, Policy::kUnderCheck, 9214, kEM},
+    {'W', m::kModeNumberDiffers, Policy::kUnderCheck, 9215, kEM},
+    {'W', m::kSectionAddress, Policy::kUnderCheck, 9136, kEM},
+};
+
+constexpr bool policy_sorted() {
+  for (size_t i = 1; i < std::size(kPolicy); ++i) {
+    const PolicyRow& a = kPolicy[i - 1];
+    const PolicyRow& b = kPolicy[i];
+    if (a.severity > b.severity || (a.severity == b.severity && a.internal >= b.internal)) return false;
+  }
+  return true;
+}
+static_assert(policy_sorted());
+
+// The route of one compiler diagnostic for the front end's reporters.
+cc::DiagRoute route_diagnostic(const CheckItems& items, char severity, uint16_t internal);
+
+}  // namespace chk

@@ -1,0 +1,132 @@
+// The front end's part of a compiler run: the settings, the switches, the
+// diagnostics, the phases, the pools, the message table and the states of
+// the lexer, the parser and the lowering. The programs built on the front
+// end (the compiler, the rule checker) extend it with their own parts.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/frame/abort.h"
+#include "common/msg/sink.h"
+#include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/common/ir/ir_units.h"
+#include "toolchain/cc/common/message_files.h"
+#include "toolchain/cc/common/opt.h"
+#include "toolchain/cc/common/phases.h"
+#include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/parser/analysis/analysis_walk.h"
+#include "toolchain/cc/parser/expressions/calls.h"
+#include "toolchain/cc/parser/expressions/constant_folding.h"
+#include "toolchain/cc/parser/declarations/decl_specs.h"
+#include "toolchain/cc/parser/declarations/declarations.h"
+#include "toolchain/cc/parser/directives.h"
+#include "toolchain/cc/parser/declarations/function_context.h"
+#include "toolchain/cc/parser/declarations/function_definitions.h"
+#include "toolchain/cc/parser/ir_records.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
+#include "toolchain/cc/parser/lowering/lowering.h"
+#include "toolchain/cc/parser/declarations/members.h"
+#include "toolchain/cc/parser/declarations/scopes.h"
+#include "toolchain/cc/parser/expressions/trees.h"
+#include "toolchain/cc/parser/declarations/types.h"
+
+namespace cc {
+
+struct FrontRun;
+
+// Where the option reader hands the texts meant for the later phases: the
+// optimiser's (-zmp=, -zmpa=) and the code generator's (-zbe=, -Wbe ...).
+// A program without those phases leaves them empty and the texts are
+// accepted and dropped.
+struct LaterPhaseHooks {
+  void (*optimiser_text)(FrontRun& run, std::string_view text) = nullptr;
+  void (*code_option)(FrontRun& run, std::string_view text) = nullptr;
+};
+
+// The places where the rule checker adds diagnostics the compiler has not.
+// The front end calls the program's hook there; the compiler has none.
+enum class CheckSite : uint8_t {
+  kDollar,             // a '$' in program text, before its error
+  kIdentifier,         // every identifier token, before the keyword lookup (text: its spelling)
+  kFloatWithoutSuffix, // a floating constant without f, F, l or L
+  kPragmaAccepted,     // register, ilm, except or intvect taken (text: the word)
+  kUnknownPragmaWord,  // a #pragma word the front end has not (text: the word)
+  kBuiltinCall,        // a call of a built-in function (text: its name)
+  kAsmStatement,       // an asm statement's keyword read (text: the keyword as written)
+};
+
+// True when the program took the site's own report over (the front end
+// then gives none).
+struct CheckHooks {
+  bool (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+};
+
+// How a program built on the front end differs from the compiler in what
+// the front end itself does. The compiler's values are the defaults.
+struct FrontProfile {
+  size_t named_switches = 64;        // rows of the named-switch table known
+  bool long_long_refused = true;     // Llonglong: no 64-bit registers to give it
+  bool warnings_fixed = false;       // every warning set stays on whatever the level
+  bool all_builtins = false;         // the multiply and divide helpers declared without their switches
+  void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
+};
+
+struct FrontRun {
+  FrontRun() : diag(sink, files) { sink.set_stream(stdout); }
+  ~FrontRun() {
+    scopes_release(scopes);
+    pools_destroy(pools);
+  }
+  FrontRun(const FrontRun&) = delete;
+  FrontRun& operator=(const FrontRun&) = delete;
+
+  std::string program = "ccores";
+  msg::Sink sink{msg::kCompilerLayout};
+  MessageFiles files;
+  Diagnostics diag;
+  Opt opt;
+  FeSwitches sw;
+  PhaseState phase;
+  Pools pools;
+  LaterPhaseHooks later;
+  FrontProfile profile;
+  CheckHooks checks;
+  std::FILE* out = stdout;  // diagnostics, trace and timing lines
+  std::vector<std::string> argv;  // the command line, for the dump header
+  IrState ir;
+  CudRec* unit = nullptr;
+  TypeState types;
+  TreeState trees;
+  ScopeState scopes;
+  LexerState lex;
+  PragmaState pragmas;
+  DeclSpecState specs;
+  DeclarationState decls;
+  FunctionContext fn;
+  FunctionDefinitionState defs;
+  FoldState folds;
+  CallState calls;
+  AnalysisState analysis;
+  MemberState members;
+  LowerState low;
+  IrRecordState records;
+};
+
+inline bool check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
+  return run.checks.at && run.checks.at(run, site, text);
+}
+
+// Ctrl-C (or the abort event) during a run. The flag is tested at each
+// phase, at each token the parser takes, and at each function and each
+// statement list of the code output, so that a long compile ends within a
+// fraction of a second whatever phase it is in: the run ends with 3, its
+// work file removed as the run unwinds.
+inline void end_run_if_aborted(FrontRun& run) {
+  if (frame::aborted()) run.sink.exit(3);
+}
+
+}  // namespace cc

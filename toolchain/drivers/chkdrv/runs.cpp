@@ -1,0 +1,258 @@
+#include "toolchain/drivers/chkdrv/runs.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "common/msg/banner.h"
+#include "platform/output_file.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
+#include "platform/spawn_request.h"
+#include "toolchain/drivers/chkdrv/messages.h"
+#include "toolchain/drivers/chkdrv/tool_lines.h"
+
+namespace chkdrv {
+namespace {
+
+constexpr int kExitClean = 0;
+constexpr int kExitToolCrashed = 2;
+constexpr int kExitFatal = 3;
+
+inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX C Rule Check Driver V01L04.";
+
+std::string env_or(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : fallback;
+}
+
+// The program's folder's parent: the tool root of bin/chkdrv.
+std::string root_from_program(const std::string& argv0) {
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) program = std::filesystem::absolute(argv0, ec);
+  return program.parent_path().parent_path().string();
+}
+
+// The private folder of the run's temporary files and the names made in it.
+class Temporaries {
+ public:
+  bool make(const ChkdrvSettings& s) {
+    std::string pattern = s.temporary_directory;
+    pattern.append("/chkdrv").append(std::to_string(s.process_number)).append("XXXXXX");
+    if (!::mkdtemp(pattern.data())) return false;
+    folder_ = pattern;
+    process_number_ = s.process_number;
+    return true;
+  }
+  std::string next(const char* extension) {
+    char name[32];
+    std::snprintf(name, sizeof name, "cp%04x%02x", process_number_ & 0xFFFFu, counter_++ & 0xFFu);
+    names_.push_back(folder_ + "/" + name + extension);
+    return names_.back();
+  }
+  const std::vector<std::string>& names() const { return names_; }
+  const std::string& folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  unsigned process_number_ = 0;
+  unsigned counter_ = 0;
+  std::vector<std::string> names_;
+};
+
+volatile std::sig_atomic_t g_abort = 0;
+
+class CheckRun {
+ public:
+  explicit CheckRun(ChkdrvSettings& s) : s_(s) {}
+
+  int run(const std::string& shown_command) {
+    if (!s_.result_file.empty()) {
+      if (!result_.open(s_.result_file, "w")) {
+        report_cannot_create_result(s_.result_file);
+        return kExitFatal;
+      }
+      out_ = result_.stream();
+    }
+    if (!temporaries_.make(s_)) {
+      report_cannot_create_result(s_.temporary_directory);
+      return finish(kExitFatal);
+    }
+    if (s_.verbose) both(shown_command + "\n");
+    if (s_.banner) both(msg::banner_lines(kBannerTitle) + "\n");
+    if (s_.help) {
+      print_help(s_);
+      return finish(kExitClean);
+    }
+    // Another tool's personality reads its options and sources only.
+    if (s_.personality != Personality::kChecker) return finish(kExitClean);
+    for (const std::string& source : s_.c_sources) {
+      const std::string i_file = temporaries_.next(".i");
+      const std::string asm_file = temporaries_.next(".asm");
+      if (!run_tool(s_.preprocessor, preprocessor_line(s_, {source, i_file}))) return finish(kExitFatal);
+      if (!run_tool(s_.front_end, front_end_line(s_, {i_file, asm_file}))) return finish(kExitFatal);
+    }
+    for (const std::string& source : s_.preprocessed_sources) {
+      const std::string asm_file = temporaries_.next(".asm");
+      if (!run_tool(s_.front_end, front_end_line(s_, {source, asm_file}))) return finish(kExitFatal);
+    }
+    return finish(tool_crashed_ ? kExitToolCrashed : kExitClean);
+  }
+
+ private:
+  void both(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    if (out_ != stdout) std::fputs(text.c_str(), out_);
+  }
+
+  bool aborted() const { return g_abort || plat::abort_requested(); }
+
+  // False when the run must end (the picker cannot start, an abort).
+  bool run_tool(const ToolSlot& tool, const ToolLine& line) {
+    if (aborted()) return report_abort();
+    const std::string path = tool_path(s_, tool);
+    if (s_.verbose) both(path + " " + line.shown + "\n\n");
+    const std::string messages = temporaries_.next(".msg");
+
+    plat::SpawnRequest request;
+    request.program = s_.tool_root + "/bin/" + s_.picker.program;
+    request.args = {request.program, messages, path};
+    request.args.insert(request.args.end(), line.words.begin(), line.words.end());
+    std::fflush(out_);
+    plat::ProgramEnd end = plat::run_program(request);
+    if (end.how == plat::ProgramEnd::How::kNotStarted) {
+      report_tool_failed(path, -1);
+      return false;
+    }
+    int status = end.how == plat::ProgramEnd::How::kExited ? end.value : 128 + end.value;
+    if (status >= 0 && status <= 3) {
+      copy_messages(messages);
+    } else {
+      report_tool_failed(path, status);
+      tool_crashed_ = true;
+    }
+    if (s_.verbose) both("\n");
+    if (aborted()) return report_abort();
+    return true;
+  }
+
+  // The abort event ends the run as Ctrl-C does.
+  bool report_abort() {
+    report_abnormal_end(plat::abort_requested() && plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
+    return false;
+  }
+
+  void copy_messages(const std::string& messages) {
+    std::ifstream in(messages, std::ios::binary);
+    if (!in) return;
+    LineFilter filter{&s_.selection, {}};
+    std::string_view series = include_drop_series(s_.compiler.kind);
+    if (!series.empty()) filter.include_folder = "lib/" + std::string(series) + "/include";
+    std::string line, kept;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (filter_line(filter, line, kept)) {
+        kept += '\n';
+        std::fwrite(kept.data(), 1, kept.size(), out_);
+      }
+    }
+  }
+
+  int finish(int code) {
+    if (!s_.keep_temporaries) {
+      std::string removed = "del";
+      for (const std::string& name : temporaries_.names()) {
+        ::unlink(name.c_str());  // a tool that failed may not have made its file
+        removed += " " + name;
+      }
+      if (!temporaries_.folder().empty()) ::rmdir(temporaries_.folder().c_str());
+      if (s_.verbose) both(removed + "\n");
+    }
+    std::fflush(stdout);
+    if (result_.is_open() && !result_.finish(true)) {
+      report_cannot_create_result(s_.result_file);
+      return kExitFatal;
+    }
+    return code;
+  }
+
+  ChkdrvSettings& s_;
+  plat::OutputFile result_;
+  std::FILE* out_ = stdout;
+  Temporaries temporaries_;
+  bool tool_crashed_ = false;
+};
+
+}  // namespace
+
+void request_abort() { g_abort = 1; }
+
+void environment_step(ChkdrvSettings& s, const std::string& argv0) {
+  for (const std::string& entry : s.environment) {
+    std::size_t eq = entry.find('=');
+    std::string name = entry.substr(0, eq);
+    std::string value = entry.substr(eq + 1);
+    if (name.empty()) continue;
+    if (value.empty()) {
+      ::unsetenv(name.c_str());
+    } else {
+      ::setenv(name.c_str(), value.c_str(), 1);
+    }
+  }
+  s.tool_root = env_or("LUMTRA", "");
+  if (s.tool_root.empty()) {
+    s.tool_root = root_from_program(argv0);
+    ::setenv("LUMTRA", s.tool_root.c_str(), 1);
+  }
+  const std::string language = env_or("LUMLANG", "");
+  if (language.empty()) ::setenv("LUMLANG", "ASCII", 1);
+  const char first = language.empty() ? 'A' : language[0];
+  s.language = first == 'E' ? 1 : first == 'S' ? 2 : 0;
+  s.language_letter = "aes"[s.language];
+  // The tools get TMP=. when it is unset; this run's own folder goes in
+  // TMPDIR then, as other programs' do.
+  if (!s.tmp_put_by_us) s.temporary_directory = env_or("TMP", "");
+  if (s.temporary_directory.empty()) {
+    s.temporary_directory = env_or("TMPDIR", "");
+    if (s.temporary_directory.empty()) s.temporary_directory.assign(1, '.');
+    ::setenv("TMP", ".", 1);
+    s.tmp_put_by_us = true;
+  }
+  for (const char* series : {"513", "742"}) {
+    std::string opt = "OPT", inc = "INC";
+    opt.append(series);
+    inc.append(series);
+    const std::string folder = s.tool_root + "/lib/" + series;
+    if (!std::getenv(opt.c_str())) ::setenv(opt.c_str(), folder.c_str(), 1);
+    if (!std::getenv(inc.c_str())) ::setenv(inc.c_str(), (folder + "/include").c_str(), 1);
+  }
+}
+
+int print_help(const ChkdrvSettings& s) {
+  std::ifstream in(s.tool_root + "/lib/" + s.program_name + "_" + s.language_letter + ".hlp", std::ios::binary);
+  if (!in) {
+    std::printf("Usage: %s [option]\n", s.program_name.c_str());
+    return kExitClean;
+  }
+  std::string line;
+  while (std::getline(in, line)) std::printf("%s\n", line.c_str());
+  return kExitClean;
+}
+
+int run_checks(ChkdrvSettings& s, const std::string& shown_command) {
+  for (const std::string& source : s.c_sources) plat::note_input(source);
+  for (const std::string& source : s.preprocessed_sources) plat::note_input(source);
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_abort;
+  signals.crash_text = kCrashLine;
+  plat::install_signals(signals);
+  return CheckRun(s).run(shown_command);
+}
+
+}  // namespace chkdrv
