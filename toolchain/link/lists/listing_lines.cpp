@@ -2,11 +2,13 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/ascii.h"
+#include "platform/signals.h"
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/input/names.h"
 
@@ -66,7 +68,19 @@ int ListingReader::read_line(LinkContext& run, std::string& line) {
     return kLineRead;
   }
   if (!file_ || premature_end_) return kLineRead;
-  const ssize_t n = ::getline(&buffer_, &capacity_, file_);
+  ssize_t n = ::getline(&buffer_, &capacity_, file_);
+  // A signal that breaks into the read (an interrupt while a FIFO waits)
+  // is no read error: the read goes on, or, when it asked the run to stop,
+  // the listing ends here as one that stops short does.
+  while (n < 0 && std::ferror(file_) && errno == EINTR) {
+    std::clearerr(file_);
+    if (plat::abort_requested()) {
+      message(run, Msg::kListingEnded, name_);
+      premature_end_ = true;
+      return kListingCut;
+    }
+    n = ::getline(&buffer_, &capacity_, file_);
+  }
   if (n > 0) {
     const auto size = static_cast<size_t>(n);
     const bool ended = buffer_[size - 1] == '\n';
