@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
 #include "platform/named_event.h"
 #include "platform/paths.h"
@@ -29,10 +30,10 @@ bool watch_abort_event(std::vector<char*>& args) {
   std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(*name);
   if (!event) return true;
   if (event->is_set()) {
-    chkdrv::request_abort();
+    frame::request_abort();
     return true;
   }
-  return event->watch([event] { chkdrv::request_abort(); });
+  return event->watch([event] { frame::request_abort(); });
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
+#include "common/msg/language.h"
 #include "platform/output_file.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -66,8 +68,6 @@ class Temporaries {
   std::vector<std::string> names_;
 };
 
-volatile std::sig_atomic_t g_abort = 0;
-
 class CheckRun {
  public:
   explicit CheckRun(ChkdrvSettings& s) : s_(s) {}
@@ -111,7 +111,7 @@ class CheckRun {
     if (out_ != stdout) std::fputs(text.c_str(), out_);
   }
 
-  bool aborted() const { return g_abort || plat::abort_requested(); }
+  bool aborted() const { return frame::aborted() || plat::abort_requested(); }
 
   // False when the run must end (the picker cannot start, an abort).
   bool run_tool(const ToolSlot& tool, const ToolLine& line) {
@@ -191,8 +191,6 @@ class CheckRun {
 
 }  // namespace
 
-void request_abort() { g_abort = 1; }
-
 void environment_step(ChkdrvSettings& s, const std::string& argv0) {
   for (const std::string& entry : s.environment) {
     std::size_t eq = entry.find('=');
@@ -210,8 +208,10 @@ void environment_step(ChkdrvSettings& s, const std::string& argv0) {
     s.tool_root = root_from_program(argv0);
     ::setenv("LUMTRA", s.tool_root.c_str(), 1);
   }
-  const std::string language = env_or("LUMLANG", "");
-  if (language.empty()) ::setenv("LUMLANG", "ASCII", 1);
+  // The driver's own rule, on the shared variable: the first letter
+  // chooses, and the tools it runs are handed ASCII when nothing is set.
+  const std::string language = env_or(msg::kLanguageVariable, "");
+  if (language.empty()) ::setenv(msg::kLanguageVariable, "ASCII", 1);
   const char first = language.empty() ? 'A' : language[0];
   s.language = first == 'E' ? 1 : first == 'S' ? 2 : 0;
   s.language_letter = "aes"[s.language];
@@ -248,10 +248,7 @@ int print_help(const ChkdrvSettings& s) {
 int run_checks(ChkdrvSettings& s, const std::string& shown_command) {
   for (const std::string& source : s.c_sources) plat::note_input(source);
   for (const std::string& source : s.preprocessed_sources) plat::note_input(source);
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  signals.crash_text = kCrashLine;
-  plat::install_signals(signals);
+  frame::start_abort_watch(kCrashLine);
   return CheckRun(s).run(shown_command);
 }
 

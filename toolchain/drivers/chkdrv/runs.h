@@ -16,9 +16,6 @@ void environment_step(ChkdrvSettings& s, const std::string& argv0);
 // The help file, or the usage line; exit 0.
 int print_help(const ChkdrvSettings& s);
 
-// The abort event's watcher: the run ends before its next tool, as after
-// Ctrl-C.
-void request_abort();
 
 // The tool runs and the removal; the exit code.
 int run_checks(ChkdrvSettings& s, const std::string& shown_command);

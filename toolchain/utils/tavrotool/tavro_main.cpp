@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "common/msg/language.h"
 #include "compute.h"
 #include "messages.h"
 #include "options.h"
@@ -25,9 +26,9 @@ std::string default_tool_root() {
 }
 
 void choose_language(Settings& s) {
-  std::optional<std::string> lang = plat::env("LUMLANG");
-  if (lang == "SJIS") s.message_file = "tavr_s.msg", s.japanese = true;
-  else if (lang == "EUC") s.message_file = "tavr_e.msg", s.japanese = true;
+  const plat::TextCode code = msg::message_language();
+  if (code == plat::kSjis) s.message_file = "tavr_s.msg", s.japanese = true;
+  else if (code == plat::kEuc) s.message_file = "tavr_e.msg", s.japanese = true;
 }
 
 Texts load_texts(Run& run) {
