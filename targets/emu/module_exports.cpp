@@ -1,8 +1,8 @@
 // What every emulator and monitor module exports alike: the architecture
 // record, the chip, the instruction decoder, the communication device
 // (opened through the transport, a failed open leaving none open; its
-// time-out set with command 0xE0), and the communication settings of
-// the monitor protocol.
+// time-out set with command 0xE0), the communication settings of the
+// monitor protocol, and no hit counts of breaks.
 #include <algorithm>
 
 #include "common/cpuinfo/core.h"
@@ -91,3 +91,8 @@ extern "C" int32_t WvdiEnvSetMonitorProtocol(int32_t protocol) { return MonSetPr
 extern "C" int32_t WvdiEnvGetMonitorProtocol() { return MonGetProtocol(); }
 extern "C" int32_t WvdiEnvSetMonitorCommFormat(int32_t format) { return MonSetCommFormat(format); }
 extern "C" int32_t WvdiEnvGetMonitorCommFormat() { return MonGetCommFormat(); }
+
+// Neither device keeps hit counts of its breaks.
+extern "C" int32_t WvdiBrkGetHitCountOfSoftBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+extern "C" int32_t WvdiBrkGetHitCountOfHardBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+extern "C" int32_t WvdiBrkGetHitCountOfDataBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }

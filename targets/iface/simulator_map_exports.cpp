@@ -1,5 +1,6 @@
-// What the map family answers in every simulator: none has guard areas,
-// emulation memory or a ROM image.
+// What every simulator answers alike: the map family (none has guard
+// areas, emulation memory or a ROM image), and a decoder table that
+// holds nothing to free.
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 
@@ -21,3 +22,4 @@ extern "C" int32_t Wvdi16MapEnableRomImage(int32_t) { return 0; }
 extern "C" int32_t Wvdi16MapCheckEnableRomImage() { return 0; }
 extern "C" int32_t Wvdi16MapClearInRomMap() { return 0; }
 extern "C" void Wvdi16MapInitMapInfo() {}
+extern "C" void WvdiDecodeTable_free() {}

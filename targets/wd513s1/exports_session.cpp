@@ -114,4 +114,3 @@ extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) {
   return wvdi::DasmInstructionLength(target().chip_value, bytes);
 }
 extern "C" int32_t WvdiDecodeTable_fix() { return 0; }
-extern "C" void WvdiDecodeTable_free() {}

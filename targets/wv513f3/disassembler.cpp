@@ -23,4 +23,3 @@ extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) {
   return wvdi::DasmInstructionLength(machine().config.reported_chip, bytes);
 }
 extern "C" int32_t WvdiDecodeTable_fix() { return disasm::prepare_tables(); }
-extern "C" void WvdiDecodeTable_free() {}

@@ -149,6 +149,3 @@ extern "C" int32_t WvdiBrkGetDBreakMax() { return 2; }
 extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }
 extern "C" int32_t WvdiBrkGetDTrgBreakMax() { return 0; }
 extern "C" int32_t WvdiBrkGetWatchBreakMax() { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfSoftBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfHardBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfDataBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }

@@ -370,9 +370,6 @@ extern "C" int32_t WvdiBrkCancelSoft(const DebBreakRecord* record, int32_t one) 
 extern "C" int32_t WvdiBrkGetSoftBreakMax() { return 16; }
 extern "C" int32_t WvdiBrkGetHardBreakMax() { return 0; }
 extern "C" int32_t WvdiBrkGetDBreakMax() { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfSoftBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfHardBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfDataBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
 
 // ---- The timer ------------------------------------------------------------------
 
