@@ -50,6 +50,8 @@ struct E2Identity {
   int major = 4;
   int minor = 0;
   int fpga = 0;
+  // The member that takes the break-map command 0x58 (only logged).
+  bool own_break_map = false;
 };
 
 class E2Model {

@@ -16,10 +16,12 @@
 //                       the USB device: its product id, its interfaces,
 //                       the driver's time-out of a read, how long a host
 //                       that closed may take to reopen it (500)
-//     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
+//     --model e2|e3 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
 //                       the emulator played over a simulator target
 //                       (e2_model.h) in place of the script; the
-//                       identity options override the scenario's
+//                       identity options override the scenario's; e3 is
+//                       the member with emulator code 320, USB product
+//                       0x2004 and its break-map command
 //     --model mon --sim TARGET [--chip N] [--monitor-version M.N]
 //                       the ROM monitor so played (mon_model.h); fakemon
 //                       is this program with the monitor as its model
@@ -55,7 +57,7 @@ inline constexpr char kDefaultModel[] = "";
 int usage(const char* why) {
   std::fprintf(stderr, "%s: %s\nusage: %s pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
-                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
+                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2|e3 --sim TARGET [--chip N] "
                        "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model mon --sim TARGET] "
                        "[--model flash --flash FILE] [--lan-setting 1|3 [--lan-noise]]\n", kProgram, why, kProgram);
   return 2;
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
   int lan_setting = 0;
   fakedev::LanState lan;
   fakedev::ScenarioIdentity overrides;
+  bool product_given = false;
   for (; i < argc; ++i) {
     std::string o = argv[i];
     if (o == "--lan-noise") {
@@ -107,11 +110,11 @@ int main(int argc, char** argv) {
     else if (o == "--protocol") ok = number(v, 10, &modes.protocol) && modes.protocol <= 1;
     else if (o == "--format") ok = number(v, 10, &modes.format) && modes.format <= 2;
     else if (o == "--framing") ok = number(v, 10, &modes.framing) && modes.framing <= 1;
-    else if (o == "--product") ok = number(v, 16, &usb.product_id) && usb.product_id <= 0xFFFF;
+    else if (o == "--product") ok = (product_given = number(v, 16, &usb.product_id)) && usb.product_id <= 0xFFFF;
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e2" || model == "mon" || model == "flash";
+    else if (o == "--model") ok = (model = v) == "e2" || model == "e3" || model == "mon" || model == "flash";
     else if (o == "--flash") flash_path = v;
     else if (o == "--lan-setting") ok = number(v, 10, &lan_setting) && (lan_setting == 1 || lan_setting == 3);
     else if (o == "--sim") simulator = v;
@@ -138,9 +141,16 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
+  const bool e3 = model == "e3";
+  if (e3) model = "e2";
   if ((model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
   // The identity: the model's own, then the scenario's, then the options'.
   fakedev::E2Identity identity;
+  if (e3) {
+    identity.emulator_code = 320;
+    identity.own_break_map = true;
+    if (!product_given) usb.product_id = 0x2004;
+  }
   if (model == "mon") {
     const fakedev::MonIdentity own;
     identity.major = own.major;
