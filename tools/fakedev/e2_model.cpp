@@ -352,6 +352,11 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     case 0x01: case 0x02: case 0x13: case 0x18: case 0x19: case 0x1A: case 0x1C: case 0x38: case 0x3B: case 0x3C:
     case 0x3D: case 0x49: case 0x70: case 0x71: case 0x72: case 0xD4: case 0xE0: case 0xF8:
       return {0};
+    case 0xF5: case 0xF6: case 0xF7: case 0xFA: return flash_.answer(r);
+    case 0xF0: case 0xF1: case 0xF2: case 0xF3: return {0};
+    case 0xE1: return {0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0xFF};
+    case 0xE2: return {0, 0};
+    case 0xE3: return {0, 2, 'O', 'K'};
     case 0x58: return identity_.own_break_map ? std::vector<uint8_t>{0} : error_reply(kUnknownCommand);
     // The monitor's capabilities: the mode byte that counts is the first,
     // protocol 1 and format 1 offered.

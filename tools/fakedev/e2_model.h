@@ -30,7 +30,16 @@
 //   cause word 0x0040 and detail bit 6 for comparator number 1, bit 7
 //   for any other; a cancel of class 1 removes the break of its address;
 // - the coverage and break-map areas, the mirror map and the
-//   environment settings are only logged.
+//   environment settings are only logged;
+// - the flash holds the flex table of the flash-monitor loader
+//   (flash_model.h), empty at the start: a load registers its entries'
+//   texts, a read gives them with the configured-area mask as its value,
+//   a cancel of the flex entries empties their texts, a configuration
+//   script makes the mask of the areas its bytes name; monitor and FPGA
+//   blocks, a monitor change and a restart are only logged;
+// - the configuration reads a = 1, b = 0x0203, c = 0x04050607, d = -1, an
+//   abort of the communication answers 0 and the communication queue
+//   holds "OK".
 #pragma once
 
 #include <atomic>
@@ -41,6 +50,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/fakedev/flash_model.h"
 #include "tools/simdiff/side.h"
 
 namespace fakedev {
@@ -100,6 +110,7 @@ class E2Model {
   uint64_t insns_total_ = 0;
   uint64_t insns_run_ = 0;
   uint32_t window_start_[2] = {0, 0};
+  FlashModel flash_;
 };
 
 }  // namespace fakedev

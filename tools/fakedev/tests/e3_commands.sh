@@ -2,8 +2,9 @@
 # Wd513e3 against the stand-in: its commands byte by byte and its answers
 # without commands against a scripted emulator (e3/), then its session
 # over the emulator it serves (fakeice --model e3) on a pty and on USB,
-# a program run there that matches the simulator target's, and the
-# session refused by an emulator of another code.
+# a program run there that matches the simulator target's, its flash
+# through the configuration commands, and the session refused by an
+# emulator of another code.
 #
 #   e3_commands.sh BIN_DIR TEST_BIN_DIR CASE_DIR PROGRAM_DIR CALLS_ASM
 set -u
@@ -44,6 +45,18 @@ for link in pty usb; do
   diff -u direct.kept $link.kept || { echo "$link: the run differs"; cat $link.out; fail=1; }
   # No real-time monitor: the go is the run command alone.
   grep -q ' 3B 48 ' log_$link && { echo "$link: a real-time monitor command went out"; fail=1; }
+done
+
+# The flash of the stand-in through the configuration commands: a
+# configuration script makes the area mask the flex table's read (a raw
+# frame) gives as its value.
+launch addr "$tests/fakeice" pty --model e3 --sim Wv513f3 --idle 120000
+timeout 120 "$bin/simrun" Wd513e3 -c "device rs $addr 115200; chip 70; session open; call WvdiInitExeConfig 2 {1,3}; call WvdiCommFrame {0xF6,0} {2}; call WvdiInitReadConfig _ _ _ _; call WvdiInitReadComQue _ _; device close" > flash.out
+stop_stand_in
+for want in 'WvdiCommFrame({0xF6,0} {2}) = 0 @0=\[00 00 00 00 00 0A\] @1=\[00000007\]' \
+            'WvdiInitReadConfig(_ _ _ _) = 0 @0=\[00000001\] @1=\[0203\] @2=\[04050607\] @3=\[FFFFFFFF\]' \
+            'WvdiInitReadComQue(_ _) = 0 @0=\[00000002\] @1=\[4F 4B\]'; do
+  grep -q "^$want" flash.out || { echo "the flash commands: $want"; cat flash.out; fail=1; }
 done
 
 # The emulator of Wd513e2 (code 328) is refused, and so is a USB device
