@@ -39,7 +39,10 @@
 //   blocks, a monitor change and a restart are only logged;
 // - the configuration reads a = 1, b = 0x0203, c = 0x04050607, d = -1, an
 //   abort of the communication answers 0 and the communication queue
-//   holds "OK".
+//   holds "OK";
+// - with a parallel adapter (prl_adapter.h) the poll 0x05 answers the
+//   count of packets it took, and a monitor read (kind byte 0x80) at
+//   0x41000000 gives its identification "CENTRO Ver. M.NN" (17 bytes).
 #pragma once
 
 #include <atomic>
@@ -62,13 +65,19 @@ struct E2Identity {
   int fpga = 0;
   // The member that takes the break-map command 0x58 (only logged).
   bool own_break_map = false;
+  // The parallel adapter's version, "M.NN".
+  std::string adapter_version = "1.01";
 };
+
+class ParallelAdapter;
 
 class E2Model {
  public:
   ~E2Model();
   bool load(const std::string& simulator, int chip, const E2Identity& identity, std::string& error);
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
+  // The adapter beside the communication device; null for none.
+  void set_adapter(ParallelAdapter* adapter) { adapter_ = adapter; }
 
  private:
   std::vector<uint8_t> registers(const std::vector<uint8_t>& r, bool write);
@@ -111,6 +120,7 @@ class E2Model {
   uint64_t insns_run_ = 0;
   uint32_t window_start_[2] = {0, 0};
   FlashModel flash_;
+  ParallelAdapter* adapter_ = nullptr;
 };
 
 }  // namespace fakedev
