@@ -282,6 +282,10 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
                    code == 0x41))
     return error_reply(kUnknownCommand);
   hold.lock();
+  // The member with its own break map has no real-time monitor, no
+  // mirror map and keeps no coverage areas.
+  if (identity_.own_break_map && ((code >= 0x39 && code <= 0x3D) || code == 0x70 || code == 0x71))
+    return error_reply(kUnknownCommand);
   switch (code) {
     case 0xF4: {
       std::vector<uint8_t> out(23, 0);

@@ -63,7 +63,9 @@ struct E2Identity {
   int major = 4;
   int minor = 0;
   int fpga = 0;
-  // The member that takes the break-map command 0x58 (only logged).
+  // The member that takes the break-map command 0x58 (only logged) and
+  // knows none of the real-time monitor, mirror map and coverage unit's
+  // commands (0x39-0x3D, 0x70 and 0x71).
   bool own_break_map = false;
   // The parallel adapter's version, "M.NN".
   std::string adapter_version = "1.01";

@@ -65,10 +65,11 @@ extern "C" int32_t WvdiInitReadComQue(int32_t* count, char* buffer) {
   Command c(0xE3, 0x00, 2);
   if (c.transact() != 0) return -1;
   const int n = static_cast<int8_t>(c.at(1));
-  if (count) *count = n;
-  // Only the bytes that came, and never past the caller's buffer.
+  // Only the bytes that came, and never past the caller's buffer; the
+  // count says how many those are.
   const int have = std::clamp(std::min(n, c.received_from(2)), 0, kQueueBytes);
   if (buffer) c.copy_out(2, reinterpret_cast<uint8_t*>(buffer), have);
+  if (count) *count = have;
   return 0;
 }
 

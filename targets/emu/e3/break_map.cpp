@@ -10,7 +10,6 @@
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
-#include "targets/transport/monitor_protocol.h"
 
 using namespace emu;
 
@@ -22,7 +21,6 @@ inline constexpr uint32_t kLongest = 0x100000;
 inline constexpr uint32_t kLowEnd = 0x0FFFFF;
 inline constexpr uint32_t kHighStart = 0xF00000;
 inline constexpr int32_t kCoversSomething = 4;
-inline constexpr int kResetCommandWord = 0x758;  // 0x58, seven bytes
 inline constexpr uint8_t kSelector = 0x40;
 
 constexpr BreakMapRecord area(uint32_t start, uint32_t end) { return {{start, 0, 0}, end, 0, {0, 0}}; }
@@ -43,7 +41,8 @@ bool emu::e3::in_break_map(const DebBreakRecord& record) {
 }
 
 extern "C" int32_t Wvdi16BreakMapInitialize() {
-  if (int r = MonSendShortCommand(kResetCommandWord, kSelector, 0)) return r;
+  // The reset form: area 0 and no start.
+  if (Command(0x58, kSelector, 7).transact() != 0) return -1;
   for (int i = 0; i < kAreas; ++i) g_map[i] = kInitialMap[i];
   return 0;
 }

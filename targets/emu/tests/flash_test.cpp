@@ -164,12 +164,12 @@ TEST_F(FlashTest, ConfigurationAndQueueReplies) {
   char answer = 0;
   ASSERT_EQ(WvdiInitComAbort(3, 7, &answer), 0);
   EXPECT_EQ(answer, 0x5A);
-  // Five promised, two came: only those two are written.
+  // Five promised, two came: only those two are written and counted.
   int32_t count = 0;
   char queue[8];
   std::memset(queue, '.', sizeof queue);
   ASSERT_EQ(WvdiInitReadComQue(&count, queue), 0);
-  EXPECT_EQ(count, 5);
+  EXPECT_EQ(count, 2);
   EXPECT_EQ(std::string(queue, 4), "AB..");
   const auto log = close(d);
   ASSERT_EQ(log.size(), 3u);
