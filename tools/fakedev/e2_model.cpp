@@ -23,6 +23,8 @@ inline constexpr uint8_t kOrdinaryForm = 0x81;
 inline constexpr uint32_t kSetCount = 15;
 inline constexpr uint32_t kAdapterAddress = 0x41000000;
 inline constexpr uint8_t kMonitorKind = 0x80;
+// How long a poll waits for a packet the port's reader is still on.
+inline constexpr int kPacketWaitMs = 100;
 // The longest a go runs before it stops as if aborted: a program that
 // never reaches a break must not keep the thread forever.
 inline constexpr long kLongestGo = 50'000'000;
@@ -364,7 +366,7 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     case 0x01: case 0x02: case 0x13: case 0x18: case 0x19: case 0x1A: case 0x1C: case 0x38: case 0x3B: case 0x3C:
     case 0x3D: case 0x49: case 0x70: case 0x71: case 0x72: case 0xD4: case 0xE0: case 0xF8:
       return {0};
-    case 0x05: return {0, 0, static_cast<uint8_t>(adapter_ ? adapter_->take_count() : 0)};
+    case 0x05: return {0, 0, static_cast<uint8_t>(adapter_ ? adapter_->take_count(kPacketWaitMs) : 0)};
     case 0xF5: case 0xF6: case 0xF7: case 0xFA: return flash_.answer(r);
     case 0xF0: case 0xF1: case 0xF2: case 0xF3: return {0};
     case 0xE1: return {0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0xFF};

@@ -41,7 +41,7 @@
 //   abort of the communication answers 0 and the communication queue
 //   holds "OK";
 // - with a parallel adapter (prl_adapter.h) the poll 0x05 answers the
-//   count of packets it took, and a monitor read (kind byte 0x80) at
+//   count of packets it took (waiting up to 100 ms for one), and a monitor read (kind byte 0x80) at
 //   0x41000000 gives its identification "CENTRO Ver. M.NN" (17 bytes).
 #pragma once
 

@@ -1,5 +1,8 @@
 #include "tools/fakedev/prl_adapter.h"
 
+#include <chrono>
+#include <utility>
+
 namespace fakedev {
 namespace {
 
@@ -26,8 +29,18 @@ void ParallelAdapter::join() {
   if (reader_.joinable()) reader_.join();
 }
 
+int ParallelAdapter::take_count(int wait_ms) {
+  std::unique_lock<std::mutex> hold(lock_);
+  taken_.wait_for(hold, std::chrono::milliseconds(wait_ms), [this] { return count_ != 0; });
+  return std::exchange(count_, 0);
+}
+
 void ParallelAdapter::end_packet(bool good) {
-  if (good) ++count_;
+  if (good) {
+    std::lock_guard<std::mutex> hold(lock_);
+    ++count_;
+    taken_.notify_all();
+  }
   if (log_) {
     if (good) std::fprintf(log_, "prl-packet %02X ok\n", body_[0]);
     else std::fprintf(log_, "prl-packet bad\n");

@@ -12,9 +12,10 @@
 // "prl-packet SEQ ok" or "prl-packet bad".
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -28,8 +29,10 @@ class ParallelAdapter {
   // Reads the port's link until it closes or its stop is set.
   void start(Link& link, std::FILE* log);
   void join();
-  // The packets taken since the last call.
-  int take_count() { return count_.exchange(0); }
+  // The packets taken since the last call, after waiting up to wait_ms
+  // for one when none is there: the port's reader may still be on a
+  // packet the host has written.
+  int take_count(int wait_ms);
   void feed(uint8_t byte);
 
  private:
@@ -38,7 +41,9 @@ class ParallelAdapter {
 
   State state_ = State::kOutside;
   std::vector<uint8_t> body_;
-  std::atomic<int> count_{0};
+  std::mutex lock_;
+  std::condition_variable taken_;
+  int count_ = 0;
   std::FILE* log_ = nullptr;
   std::thread reader_;
 };
