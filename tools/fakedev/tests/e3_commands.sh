@@ -37,10 +37,14 @@ for link in pty usb; do
     launch addr "$tests/fakeice" usb "$work/bus/ice" --model e3 --sim Wv513f3 --idle 120000 --log log_usb
     open="device usb"
   fi
-  timeout 300 "$bin/simrun" Wd513e3 -c "$open; chip 70; session open; call WvdiEnvGetMonitorID; $script; device close" > $link.out
+  timeout 300 "$bin/simrun" Wd513e3 -c "$open; chip 70; session open; call WvdiEnvGetMonitorID; call WvdiEnvSetReceiveLength 65536; $script; device close" > $link.out
   stop_stand_in
   grep -q '^session open: WvdiInitOpen=0 .*debug=1' $link.out && grep -q '^WvdiEnvGetMonitorID() = 320' $link.out ||
     { echo "$link: the session"; cat $link.out; fail=1; }
+  # The receive maximum of the link: 4000 on a serial line, 15992 on USB.
+  maximum=4000
+  [ $link = usb ] && maximum=15992
+  grep -q "^WvdiEnvSetReceiveLength(65536) = $maximum " $link.out || { echo "$link: the receive maximum"; cat $link.out; fail=1; }
   kept < $link.out > $link.kept
   diff -u direct.kept $link.kept || { echo "$link: the run differs"; cat $link.out; fail=1; }
   # No real-time monitor: the go is the run command alone.
