@@ -13,7 +13,8 @@
 
 namespace emu {
 
-// The emulator this module serves, as its monitor environment names it.
+// The emulator Wd513e2 serves, as its monitor environment names it (each
+// module's own is its profile's).
 inline constexpr int32_t kEmulatorCode = 328;
 
 struct SessionState {
@@ -87,6 +88,10 @@ struct BreakState {
   Comparator comparator[kComparators];
   DataBreakEntry data[kDataBreaks];  // the list by its numbers 1-6
   int data_count = 0;
+  // Ordinary hardware breaks the emulator keeps by number because they
+  // lie outside the member's break map, by list number 1-6.
+  DataBreakEntry hard[kDataBreaks];
+  int hard_count = 0;
   BreakMapRecord map[4]{};
 };
 

@@ -86,7 +86,7 @@ inline constexpr uint16_t kAllButOtherFastCores = kEveryTarget & ~(kWv513f1 | kW
 inline constexpr uint16_t kCatalogueReplyTargets = kFastSimulators;
 // Modules whose exports are not all written yet: the build gives each
 // missing one an answer of "not offered" (wvdi_gen).
-inline constexpr uint16_t kTargetsInGrowth = kWd513e2 | kWd513r1;
+inline constexpr uint16_t kTargetsInGrowth = kWd513e2 | kWd513e3 | kWd513r1;
 
 struct TargetName {
   std::string_view name;
@@ -453,10 +453,10 @@ inline constexpr ExportRow kRows[] = {
     {"WvdiInitComAbort", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8 i32 char[256]*", not_offered()},
     {"WvdiInitExeConfig", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "i32 const u8[256]*", not_offered()},
     {"WvdiInitGetEvaChipID", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u32*", not_offered()},
-    {"WvdiInitGetFlexInfo", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8[256]*", not_offered()},
+    {"WvdiInitGetFlexInfo", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8[74728]*", not_offered()},
     {"WvdiInitInfoMCU", F::kInit, O::kSession, kEveryTarget, "i32", "", {}},
     {"WvdiInitIsDebugSession", F::kInit, O::kSession, kEveryTarget, "i32", "", {}},
-    {"WvdiInitLoadFlexInfo", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8[256]*", not_offered()},
+    {"WvdiInitLoadFlexInfo", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8[74728]*", not_offered()},
     {"WvdiInitLoadFpga", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8 i32 u16 const u8[65536]*", not_offered()},
     {"WvdiInitLoadMon", F::kInit, O::kFixedReplies, kEveryTarget, "i32", "u8 i32 const deb_addr* u16 const u8[65536]*", not_offered()},
     {"WvdiInitOpen", F::kInit, O::kSession, kEveryTarget, "i32", "", {}},

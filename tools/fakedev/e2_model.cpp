@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/fakedev/prl_adapter.h"
 #include "tools/fakedev/reply_bytes.h"
 
 namespace fakedev {
@@ -20,6 +21,10 @@ inline constexpr uint8_t kStateBreak = 0x02;
 inline constexpr uint8_t kStateRunning = 0x0C;
 inline constexpr uint8_t kOrdinaryForm = 0x81;
 inline constexpr uint32_t kSetCount = 15;
+inline constexpr uint32_t kAdapterAddress = 0x41000000;
+inline constexpr uint8_t kMonitorKind = 0x80;
+// How long a poll waits for a packet the port's reader is still on.
+inline constexpr int kPacketWaitMs = 100;
 // The longest a go runs before it stops as if aborted: a program that
 // never reaches a break must not keep the thread forever.
 inline constexpr long kLongestGo = 50'000'000;
@@ -106,6 +111,11 @@ std::vector<uint8_t> E2Model::memory(const std::vector<uint8_t>& r, bool write) 
   std::vector<uint8_t> out{0};
   put32(out, count);
   out.resize(5 + count);
+  if (adapter_ && address == kAdapterAddress && r.size() > 12 && r[12] == kMonitorKind) {
+    const std::string id = "CENTRO Ver. " + identity_.adapter_version;
+    std::copy_n(id.begin(), std::min<size_t>(id.size(), count), out.begin() + 5);
+    return out;
+  }
   if (!side_.read_memory(address & 0xFFFFFF, out.data() + 5, count)) return error_reply(kNoMemory, address, true);
   return out;
 }
@@ -274,6 +284,10 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
                    code == 0x41))
     return error_reply(kUnknownCommand);
   hold.lock();
+  // The member with its own break map has no real-time monitor, no
+  // mirror map and keeps no coverage areas.
+  if (identity_.own_break_map && ((code >= 0x39 && code <= 0x3D) || code == 0x70 || code == 0x71))
+    return error_reply(kUnknownCommand);
   switch (code) {
     case 0xF4: {
       std::vector<uint8_t> out(23, 0);
@@ -352,6 +366,13 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     case 0x01: case 0x02: case 0x13: case 0x18: case 0x19: case 0x1A: case 0x1C: case 0x38: case 0x3B: case 0x3C:
     case 0x3D: case 0x49: case 0x70: case 0x71: case 0x72: case 0xD4: case 0xE0: case 0xF8:
       return {0};
+    case 0x05: return {0, 0, static_cast<uint8_t>(adapter_ ? adapter_->take_count(kPacketWaitMs) : 0)};
+    case 0xF5: case 0xF6: case 0xF7: case 0xFA: return flash_.answer(r);
+    case 0xF0: case 0xF1: case 0xF2: case 0xF3: return {0};
+    case 0xE1: return {0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0xFF};
+    case 0xE2: return {0, 0};
+    case 0xE3: return {0, 2, 'O', 'K'};
+    case 0x58: return identity_.own_break_map ? std::vector<uint8_t>{0} : error_reply(kUnknownCommand);
     // The monitor's capabilities: the mode byte that counts is the first,
     // protocol 1 and format 1 offered.
     case 0xF9: return {0, 0x10, 0x82};

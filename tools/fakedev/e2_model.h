@@ -30,7 +30,19 @@
 //   cause word 0x0040 and detail bit 6 for comparator number 1, bit 7
 //   for any other; a cancel of class 1 removes the break of its address;
 // - the coverage and break-map areas, the mirror map and the
-//   environment settings are only logged.
+//   environment settings are only logged;
+// - the flash holds the flex table of the flash-monitor loader
+//   (flash_model.h), empty at the start: a load registers its entries'
+//   texts, a read gives them with the configured-area mask as its value,
+//   a cancel of the flex entries empties their texts, a configuration
+//   script makes the mask of the areas its bytes name; monitor and FPGA
+//   blocks, a monitor change and a restart are only logged;
+// - the configuration reads a = 1, b = 0x0203, c = 0x04050607, d = -1, an
+//   abort of the communication answers 0 and the communication queue
+//   holds "OK";
+// - with a parallel adapter (prl_adapter.h) the poll 0x05 answers the
+//   count of packets it took (waiting up to 100 ms for one), and a monitor read (kind byte 0x80) at
+//   0x41000000 gives its identification "CENTRO Ver. M.NN" (17 bytes).
 #pragma once
 
 #include <atomic>
@@ -41,6 +53,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/fakedev/flash_model.h"
 #include "tools/simdiff/side.h"
 
 namespace fakedev {
@@ -50,13 +63,23 @@ struct E2Identity {
   int major = 4;
   int minor = 0;
   int fpga = 0;
+  // The member that takes the break-map command 0x58 (only logged) and
+  // knows none of the real-time monitor, mirror map and coverage unit's
+  // commands (0x39-0x3D, 0x70 and 0x71).
+  bool own_break_map = false;
+  // The parallel adapter's version, "M.NN".
+  std::string adapter_version = "1.01";
 };
+
+class ParallelAdapter;
 
 class E2Model {
  public:
   ~E2Model();
   bool load(const std::string& simulator, int chip, const E2Identity& identity, std::string& error);
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
+  // The adapter beside the communication device; null for none.
+  void set_adapter(ParallelAdapter* adapter) { adapter_ = adapter; }
 
  private:
   std::vector<uint8_t> registers(const std::vector<uint8_t>& r, bool write);
@@ -98,6 +121,8 @@ class E2Model {
   uint64_t insns_total_ = 0;
   uint64_t insns_run_ = 0;
   uint32_t window_start_[2] = {0, 0};
+  FlashModel flash_;
+  ParallelAdapter* adapter_ = nullptr;
 };
 
 }  // namespace fakedev

@@ -16,10 +16,15 @@
 //                       the USB device: its product id, its interfaces,
 //                       the driver's time-out of a read, how long a host
 //                       that closed may take to reopen it (500)
-//     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
+//     --model e2|e3 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
 //                       the emulator played over a simulator target
 //                       (e2_model.h) in place of the script; the
-//                       identity options override the scenario's
+//                       identity options override the scenario's; e3 is
+//                       the member with emulator code 320, USB product
+//                       0x2004 and its break-map command
+//     --prl-port SOCKET [--adapter-version M.NN]
+//                       with --model e2|e3, the parallel adapter on the
+//                       simulated port SOCKET (prl_adapter.h)
 //     --model mon --sim TARGET [--chip N] [--monitor-version M.N]
 //                       the ROM monitor so played (mon_model.h); fakemon
 //                       is this program with the monitor as its model
@@ -30,6 +35,7 @@
 //                       the emulator's network settings: 1 its text monitor
 //                       (text_monitor.h), 3 the commands 0xD1 and 0xD0 (with
 //                       --model flash); a noisy monitor never prompts
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +47,7 @@
 #include "tools/fakedev/e2_model.h"
 #include "tools/fakedev/flash_model.h"
 #include "tools/fakedev/mon_model.h"
+#include "tools/fakedev/prl_adapter.h"
 
 namespace {
 
@@ -55,8 +62,9 @@ inline constexpr char kDefaultModel[] = "";
 int usage(const char* why) {
   std::fprintf(stderr, "%s: %s\nusage: %s pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
-                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
-                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]] [--model mon --sim TARGET] "
+                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2|e3 --sim TARGET [--chip N] "
+                       "[--emulator-code N] [--monitor-version M.N] [--fpga N] [--prl-port SOCKET [--adapter-version M.NN]]] "
+                       "[--model mon --sim TARGET] "
                        "[--model flash --flash FILE] [--lan-setting 1|3 [--lan-noise]]\n", kProgram, why, kProgram);
   return 2;
 }
@@ -86,11 +94,12 @@ int main(int argc, char** argv) {
   int idle = 30000;
   fakedev::DeviceOptions modes;
   fakedev::UsbIdentity usb;
-  std::string model = kDefaultModel, simulator, flash_path;
+  std::string model = kDefaultModel, simulator, flash_path, prl_port, adapter_version;
   int chip = 70;
   int lan_setting = 0;
   fakedev::LanState lan;
   fakedev::ScenarioIdentity overrides;
+  bool product_given = false;
   for (; i < argc; ++i) {
     std::string o = argv[i];
     if (o == "--lan-noise") {
@@ -107,12 +116,17 @@ int main(int argc, char** argv) {
     else if (o == "--protocol") ok = number(v, 10, &modes.protocol) && modes.protocol <= 1;
     else if (o == "--format") ok = number(v, 10, &modes.format) && modes.format <= 2;
     else if (o == "--framing") ok = number(v, 10, &modes.framing) && modes.framing <= 1;
-    else if (o == "--product") ok = number(v, 16, &usb.product_id) && usb.product_id <= 0xFFFF;
+    else if (o == "--product") ok = (product_given = number(v, 16, &usb.product_id)) && usb.product_id <= 0xFFFF;
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e2" || model == "mon" || model == "flash";
+    else if (o == "--model") ok = (model = v) == "e2" || model == "e3" || model == "mon" || model == "flash";
     else if (o == "--flash") flash_path = v;
+    else if (o == "--prl-port") prl_port = v;
+    else if (o == "--adapter-version")
+      ok = std::strlen(v) == 4 && std::isdigit(static_cast<unsigned char>(v[0])) && v[1] == '.' &&
+           std::isdigit(static_cast<unsigned char>(v[2])) && std::isdigit(static_cast<unsigned char>(v[3])) &&
+           !(adapter_version = v).empty();
     else if (o == "--lan-setting") ok = number(v, 10, &lan_setting) && (lan_setting == 1 || lan_setting == 3);
     else if (o == "--sim") simulator = v;
     else if (o == "--chip") ok = number(v, 10, &chip);
@@ -138,9 +152,16 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
+  const bool e3 = model == "e3";
+  if (e3) model = "e2";
   if ((model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
   // The identity: the model's own, then the scenario's, then the options'.
   fakedev::E2Identity identity;
+  if (e3) {
+    identity.emulator_code = 320;
+    identity.own_break_map = true;
+    if (!product_given) usb.product_id = 0x2004;
+  }
   if (model == "mon") {
     const fakedev::MonIdentity own;
     identity.major = own.major;
@@ -153,6 +174,8 @@ int main(int argc, char** argv) {
     identity.minor = from->minor.value_or(identity.minor);
     identity.fpga = from->fpga.value_or(identity.fpga);
   }
+  if (!adapter_version.empty()) identity.adapter_version = adapter_version;
+  if (!prl_port.empty() && model != "e2") return usage("--prl-port goes with --model e2 or e3");
   fakedev::E2Model e2;
   fakedev::MonModel monitor;
   if (model == "e2" && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
@@ -180,6 +203,20 @@ int main(int argc, char** argv) {
   std::printf("%s\n", address.c_str());
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
+  // Declared after the device's link and before the adapter, so that
+  // the adapter's thread ends before its link goes.
+  std::unique_ptr<fakedev::PrlLink> port;
+  fakedev::ParallelAdapter adapter;
+  if (!prl_port.empty()) {
+    port = std::make_unique<fakedev::PrlLink>(idle, &stop, prl_port);
+    std::string ignored;
+    if (!port->listen(&ignored)) {
+      std::fprintf(stderr, "fakeice: the parallel port %s cannot be made\n", prl_port.c_str());
+      return 1;
+    }
+    adapter.start(*port, log);
+    e2.set_adapter(&adapter);
+  }
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
   if (model == "mon") {
     device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
@@ -194,6 +231,8 @@ int main(int argc, char** argv) {
                                            : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
+  stop.set();
+  adapter.join();
   if (log) std::fclose(log);
   return 0;
 }

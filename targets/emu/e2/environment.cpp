@@ -8,6 +8,7 @@
 #include "targets/emu/command.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/reply_check.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -57,13 +58,14 @@ int read_timer(WvdiTimerRecord* record) {
     counter[1] = static_cast<uint32_t>(v.high);
     counter[2] = v.low;
   }
-  w[kValid] = w[kSecondValid] = 1;
+  w[kValid] = profile().timer_first_word;
+  w[kSecondValid] = 1;
   return 0;
 }
 
 }  // namespace
 
-extern "C" int32_t WvdiEnvGetMonitorID() { return kEmulatorCode; }
+extern "C" int32_t WvdiEnvGetMonitorID() { return profile().emulator_code; }
 extern "C" int32_t WvdiEnvReadTimer(WvdiTimerRecord* record) { return read_timer(record); }
 extern "C" int32_t WvdiOtherGetCycle(WvdiTimerRecord* record) { return read_timer(record); }
 extern "C" int32_t WvdiEnvClearTimer() { return send_byte(0x44, 0x00, 1); }
@@ -106,6 +108,7 @@ extern "C" int32_t Wvdi16EnvReadUserVolt(int32_t* out) {
 extern "C" int32_t Wvdi16EnvSetWatchVolt(uint8_t value) {
   // Kept before it is sent: a refused command leaves the new value.
   target().env.watch_volt = value;
+  if (!profile().watch_volt_sent) return 0;
   return send_byte(0x13, 0x00, value);
 }
 extern "C" int32_t Wvdi16EnvReadWatchVolt(uint8_t* out) {

@@ -8,6 +8,7 @@
 
 #include "targets/emu/command.h"
 #include "targets/emu/e2/e2.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/state.h"
 #include "targets/emu/status_tables.h"
 #include "targets/iface/callbacks.h"
@@ -213,9 +214,11 @@ int emu::e2::read_status(WvdiExecStatus* out) {
 }
 
 extern "C" int32_t WvdiExecGoMCU() {
-  Command rtm(0x3B, 0x48, 3);
-  rtm.byte(2, 3);
-  if (rtm.transact() != 0) return -1;
+  if (profile().realtime_monitor) {
+    Command rtm(0x3B, 0x48, 3);
+    rtm.byte(2, 3);
+    if (rtm.transact() != 0) return -1;
+  }
   if (send_run(false, false) != 0) return -1;
   wvdi::set_running(true);
   return 0;

@@ -7,6 +7,7 @@
 #include "common/cpuinfo/core.h"
 #include "targets/emu/command.h"
 #include "targets/emu/module_exports.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
@@ -31,15 +32,6 @@ struct SecondList {
 constinit const SecondList kSecondList{{0, 3}, kSerialSpeeds};
 inline constexpr int32_t kDebLimits[4] = {4, 4096, 4, 100};
 inline constexpr int32_t kNoPlugin = 4;
-inline constexpr int kUsbProductId = 0x2005;
-
-// The communication maxima of each device type.
-struct ComMaxima {
-  int device_type;
-  int send;
-  int receive;
-};
-inline constexpr ComMaxima kComMaxima[] = {{1, 4000, 4000}, {3, 31992, 31992}, {4, 63992, 63992}};
 
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr uint32_t kErrMonitorVersion = 9220;
@@ -128,7 +120,7 @@ extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
 int32_t& emu::chip_code() { return target().chip; }
 extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
 int32_t& emu::device_timeout() { return target().session.timeout; }
-int emu::usb_product_id() { return kUsbProductId; }
+int emu::usb_product_id() { return profile().usb_product_id; }
 bool emu::lan_offered() { return true; }
 
 // ---- The session ----------------------------------------------------------------
@@ -141,7 +133,7 @@ extern "C" int32_t WvdiInitOpen() {
   reset_cpu_configuration();
   auto env = std::make_unique<MonEnvRecord>();
   if (read_monitor_environment(*env) != 0) return -1;
-  if (env->unit_count < 1 || env->unit_codes[0] != kEmulatorCode) return wvdi::cb::err_push(kErrOtherMonitor);
+  if (env->unit_count < 1 || env->unit_codes[0] != profile().emulator_code) return wvdi::cb::err_push(kErrOtherMonitor);
   if (read_monitor_information() != 0) return -1;
   const int chip = target().chip;
   const int minimum = chip == cpui::kChipCodeBase || chip == cpui::kChipCodeLX ? 0 : 255;
@@ -153,8 +145,9 @@ extern "C" int32_t WvdiInitOpen() {
 }
 
 int emu::e2::set_com_maxima(int device_type) {
-  for (const ComMaxima& m : kComMaxima)
-    if (m.device_type == device_type) return MonSetComNumber(m.send, m.receive);
+  const Profile& p = profile();
+  for (int i = 0; i < p.com_maxima_count; ++i)
+    if (p.com_maxima[i].device_type == device_type) return MonSetComNumber(p.com_maxima[i].send, p.com_maxima[i].receive);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "targets/emu/command.h"
 #include "targets/emu/e2/e2.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/state.h"
 #include "targets/iface/target_hooks.h"
 #include "targets/transport/monitor_protocol.h"
@@ -14,7 +15,7 @@ constinit Target g_target{};
 
 MapContext map_context() {
   const Target& t = target();
-  return {t.chip, kEmulatorCode, t.cpu.single_chip, t.cpu.io_max};
+  return {t.chip, profile().emulator_code, t.cpu.single_chip, t.cpu.io_max};
 }
 
 int CommandSender::send(const uint8_t* bytes, int length) {

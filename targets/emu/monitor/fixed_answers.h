@@ -143,6 +143,8 @@ inline constexpr FixedAnswer kFixedAnswers[] = {
     {"WvdiInitCancelFlashMon", Answer::kNotOffered, -1, -1, 0},
     {"WvdiInitCancelFlashFlex", Answer::kNotOffered, -1, -1, 0},
     {"WvdiInitExeConfig", Answer::kNotOffered, -1, -1, 0},
+    {"WvdiCommFrame", Answer::kNotOffered, -1, -1, 0},
+    {"WvdiPrlInit", Answer::kNotOffered, -1, -1, 0},
     {"WvdiPrlClose", Answer::kNotOffered, -1, -1, 0},
     {"WvdiPrlSetPort", Answer::kNotOffered, -1, -1, 0},
     {"WvdiPrlGetPort", Answer::kNotOffered, -1, -1, 0},
@@ -284,6 +286,6 @@ inline constexpr FixedAnswer kFixedAnswers[] = {
     {"WvdiMapChkGuard", Answer::kValue, 0, -1, 0},
     {"WvdiMapChkAccessGuard", Answer::kValue, 0, -1, 0},
 };
-static_assert(std::size(kFixedAnswers) == 257);
+static_assert(std::size(kFixedAnswers) == 259);
 
 }  // namespace mon

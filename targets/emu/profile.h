@@ -1,0 +1,44 @@
+// What tells the members of the emulator family apart where they share
+// the one emulator layer: each module defines profile() once (its
+// profile.cpp), and the layer's areas ask it where a member differs.
+// Members that differ in a whole area link their own source for it in
+// place of the layer's.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/iface/records.h"
+
+namespace emu {
+
+// The communication maxima of one device type.
+struct ComMaxima {
+  int device_type;
+  int send;
+  int receive;
+};
+
+struct Profile {
+  // The emulator code the monitor environment's first unit must carry,
+  // which WvdiEnvGetMonitorID answers and the map's block size follows.
+  int32_t emulator_code;
+  int usb_product_id;
+  const ComMaxima* com_maxima;
+  int com_maxima_count;
+  // Go tells the real-time monitor to refresh its windows first (0x3B).
+  bool realtime_monitor;
+  // The first word of the timer record after a read.
+  uint32_t timer_first_word;
+  // Breaks are refused while the program runs (1028), not sent.
+  bool breaks_refused_while_running;
+  // Whether an ordinary hardware break lies in the member's break map;
+  // one outside takes the hardware-break list. Null: every ordinary
+  // break is the emulator's own (form 0x81).
+  bool (*in_break_map)(const DebBreakRecord& record);
+  // The watch voltage goes out as command 0x13 (else it is only kept).
+  bool watch_volt_sent;
+};
+
+const Profile& profile();
+
+}  // namespace emu
