@@ -9,6 +9,17 @@
 
 namespace lanaddr {
 
+bool japanese_interface(std::string_view locale, const std::vector<std::string>& args) {
+  if (args.size() > 1 && (args[1] == "-e" || args[1] == "-E")) return false;
+  return locale.starts_with("ja");
+}
+
+std::string message_locale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return {};
+}
+
 TransportConnection::TransportConnection() { trans::use_profile(trans::kProfileLanaddr); }
 
 int TransportConnection::open_rs(const std::string& port, int baud) { return TransOpenRS(port.c_str(), baud, 1); }

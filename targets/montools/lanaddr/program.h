@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "targets/montools/lanaddr/emulator_table.h"
@@ -66,6 +67,12 @@ struct CommunicationChoice {
 };
 
 inline constexpr const char* kLanComPorts[] = {"COM1", "COM2", "COM3", "COM4"};
+
+// The Japanese user interface: a locale that begins with "ja" and no
+// first argument "-e" (any case).
+bool japanese_interface(std::string_view locale, const std::vector<std::string>& args);
+// The user's locale for messages: LC_ALL, else LC_MESSAGES, else LANG.
+std::string message_locale();
 
 class LanProgram {
  public:

@@ -136,4 +136,16 @@ TEST_F(LanProgram, ReadFillsTheFormAndSetChecksThenWrites) {
             (std::vector<uint8_t>{0xD0, 0, 10, 0, 0, 6, 0xFF, 0xFF, 0xFF, 0, 0x1F, 0x90, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST(LanLanguage, JapaneseForAJapaneseLocaleWithoutDashE) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> args;
+    bool japanese;
+  };
+  const Case cases[] = {{"ja_JP.UTF-8", {"lanaddr"}, true},  {"ja", {"lanaddr"}, true},
+                        {"ja_JP.UTF-8", {"lanaddr", "-E"}, false}, {"en_US.UTF-8", {"lanaddr"}, false},
+                        {"C", {"lanaddr"}, false},          {"", {"lanaddr"}, false}};
+  for (const Case& c : cases) EXPECT_EQ(lanaddr::japanese_interface(c.locale, c.args), c.japanese) << c.locale;
+}
+
 }  // namespace
