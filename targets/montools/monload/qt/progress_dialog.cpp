@@ -19,14 +19,18 @@ QRect rect_of(const Rect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.righ
 
 }  // namespace
 
-ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("1004"));
-  setWindowTitle(QStringLiteral("Load of monitor program"));
+ProgressLook program_progress_look() {
+  return {1004, QStringLiteral("Load of monitor program"), 2009, 2011, QStringLiteral("&Abort"), program_progress};
+}
+
+ProgressDialog::ProgressDialog(QWidget* parent, ProgressLook look) : QDialog(parent), look_(std::move(look)) {
+  setObjectName(QString::number(look_.template_id));
+  setWindowTitle(look_.caption);
   setFixedSize(template_size(font()));
   text_ = new QLabel(this);
-  text_->setObjectName(QStringLiteral("2009"));
-  abort_ = new QPushButton(QStringLiteral("&Abort"), this);
-  abort_->setObjectName(QStringLiteral("2011"));
+  text_->setObjectName(QString::number(look_.text_id));
+  abort_ = new QPushButton(look_.abort_text, this);
+  abort_->setObjectName(QString::number(look_.abort_id));
   connect(abort_, &QPushButton::clicked, this, [this] { abort_flag_ = true; });
   // The text above the bar, the button below it.
   const int w = width(), h = height();
@@ -43,7 +47,7 @@ void ProgressDialog::resizeEvent(QResizeEvent* event) {
 
 void ProgressDialog::measure() {
   QFontMetrics fm(font());
-  geometry_ = program_progress(width(), height(), fm.height(), fm.maxWidth());
+  geometry_ = look_.geometry(width(), height(), fm.height(), fm.maxWidth());
   edge_ = fill_edge(geometry_.bar, percent_);
 }
 
@@ -92,12 +96,13 @@ void ProgressDialog::paintEvent(QPaintEvent*) {
   p.drawPolyline(corners, 5);
 }
 
-WaitDialog::WaitDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("1005"));
-  setWindowTitle(QStringLiteral("Initialize of monitor"));
+WaitDialog::WaitDialog(QWidget* parent, int template_id, const QString& caption, int text_id, const QString& text)
+    : QDialog(parent) {
+  setObjectName(QString::number(template_id));
+  setWindowTitle(caption);
   setFixedSize(template_size(font()));
-  text_ = new QLabel(QStringLiteral("Now Initializing..."), this);
-  text_->setObjectName(QStringLiteral("2013"));
+  text_ = new QLabel(text, this);
+  text_->setObjectName(QString::number(text_id));
   text_->setAlignment(Qt::AlignCenter);
   text_->setGeometry(rect());
 }

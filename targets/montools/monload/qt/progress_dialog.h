@@ -12,10 +12,21 @@
 
 namespace monload {
 
+// What differs between the program's dialog and the loader module's.
+struct ProgressLook {
+  int template_id;
+  QString caption;
+  int text_id;
+  int abort_id;
+  QString abort_text;
+  ProgressGeometry (*geometry)(int width, int height, int font_height, int widest_char);
+};
+ProgressLook program_progress_look();
+
 class ProgressDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ProgressDialog(QWidget* parent);
+  explicit ProgressDialog(QWidget* parent, ProgressLook look = program_progress_look());
 
   void set_text(const QString& text);
   void set_percent(int percent);
@@ -34,6 +45,7 @@ class ProgressDialog : public QDialog {
 
  private:
   void measure();
+  ProgressLook look_;
   QLabel* text_;
   QPushButton* abort_;
   ProgressGeometry geometry_;
@@ -45,7 +57,9 @@ class ProgressDialog : public QDialog {
 class WaitDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit WaitDialog(QWidget* parent);
+  // The program's template 1005 unless another is given.
+  explicit WaitDialog(QWidget* parent, int template_id = 1005, const QString& caption = QStringLiteral("Initialize of monitor"),
+                      int text_id = 2013, const QString& text = QStringLiteral("Now Initializing..."));
   void set_text(const QString& text) { text_->setText(text); }
   QLabel* text_label() const { return text_; }
 
