@@ -37,12 +37,13 @@ inline constexpr ui::DialogSpec kAbout{ids::kAboutDialog, 0, "About LAN Address"
 // The address controls a read enables, by their role.
 inline constexpr int kRestControls[] = {3012, 3014, 3016, 3018, 3005, 3019, 3006};
 
+// The user's guide where the tool root holds it, and the tool's section.
+inline constexpr char kGuidePlace[] = "share/doc/meridax513/guide.md";
+inline constexpr char kGuideSection[] = "lanaddr-the-lan-address-program";
+
 std::string installed_guide(const std::string& root) {
-  for (const char* place : {"share/doc/meridax513/guide.md", "docs/guide.md"}) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(root + place, ec)) return root + place;
-  }
-  return {};
+  std::error_code ec;
+  return std::filesystem::is_regular_file(root + kGuidePlace, ec) ? root + kGuidePlace : std::string();
 }
 
 std::vector<LanEmulatorEntry> table_under(const std::string& root) {
@@ -81,7 +82,9 @@ MainWindow::MainWindow(std::string root, LanConnection* connection)
   statusBar()->addWidget(pane, 1);
   connect(statusBar(), &QStatusBar::messageChanged, pane, &QLabel::setText);
   ui::set_help_viewer([](const ui::HelpRequest& r) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str())));
+    QUrl url = QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str()));
+    url.setFragment(QString::fromLatin1(kGuideSection));
+    QDesktopServices::openUrl(url);
   });
 }
 

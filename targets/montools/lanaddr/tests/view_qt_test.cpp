@@ -128,6 +128,12 @@ class LanaddrViewTest : public QObject {
     QCOMPARE(answers_->messages().back(), std::string("A communication error occurred."));
   }
 
+  void helpContentsIsGreyedWithoutTheGuide() {
+    QVERIFY(frame().guide().empty());
+    frame().actions().update_all();
+    QVERIFY(!frame().actions().action(lanaddr::ids::kHelpIndex)->isEnabled());
+  }
+
   void japaneseTextsAreShiftJisOfTheMessages() {
     QCOMPARE(ui::qt::from_sjis(ui::text(8006, ui::Language::kJapanese)), QStringLiteral("通信エラーが発生しました。"));
     QCOMPARE(ui::qt::from_sjis(ui::text(lanaddr::ids::kRead, ui::Language::kJapanese)).section(QLatin1Char('\n'), 0, 0),

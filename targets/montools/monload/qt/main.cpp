@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("monload"));
   monload::register_resources();
   QApplication::setApplicationDisplayName(ui::qt::text(monload::ids::kTitle));
-  monload::MainWindow frame(start, plat::tool_root() + "lib/");
+  monload::MainWindow frame(start, plat::tool_root());
   ui::qt::RunnerInstall runner(&frame, [&frame](int id) { frame.command(id); });
   frame.show();
   if (!frame.initial_update()) {

@@ -41,21 +41,20 @@ inline constexpr ui::DialogSpec kComplete{ids::kCompleteDialog, 0, "Complete", "
 
 QString q(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The tool's section of the user's guide, where the tool root holds it.
-std::string installed_guide() {
-  for (const char* place : {"share/doc/meridax513/guide.md", "docs/guide.md"}) {
-    std::string path = plat::tool_root() + place;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) return path;
-  }
-  return {};
+// The user's guide where the tool root holds it, and the tool's section.
+inline constexpr char kGuidePlace[] = "share/doc/meridax513/guide.md";
+inline constexpr char kGuideSection[] = "monload-the-monitor-loader";
+
+std::string installed_guide(const std::string& root) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(root + kGuidePlace, ec) ? root + kGuidePlace : std::string();
 }
 
 }  // namespace
 
-MainWindow::MainWindow(const ProgramStart& start, std::string lib_root, plat::RegistryStore* store)
+MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::RegistryStore* store)
     : start_(start),
-      lib_root_(std::move(lib_root)),
+      root_(std::move(root)),
       own_store_(store ? nullptr : std::make_unique<plat::RegistryStore>(std::string(kSettingsKey))),
       store_(store ? store : own_store_.get()),
       engine_(*this),
@@ -70,7 +69,7 @@ MainWindow::MainWindow(const ProgramStart& start, std::string lib_root, plat::Re
     engine_.set_patch(patch);
   }
   form_ = std::make_unique<MonloadForm>(calls_, *store_, *this);
-  guide_ = installed_guide();
+  guide_ = installed_guide(root_);
 
   setWindowTitle(ui::qt::text(ids::kTitle));
   // No sizing border and no maximise box.
@@ -101,7 +100,9 @@ MainWindow::MainWindow(const ProgramStart& start, std::string lib_root, plat::Re
   const auto x = store_->get_string("POSITION", "X"), y = store_->get_string("POSITION", "Y");
   if (x && y && !x->empty() && !y->empty()) move(std::atoi(x->c_str()), std::atoi(y->c_str()));
   ui::set_help_viewer([](const ui::HelpRequest& r) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str())));
+    QUrl url = QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str()));
+    url.setFragment(QString::fromLatin1(kGuideSection));
+    QDesktopServices::openUrl(url);
   });
   actions_->update_all();
 }
@@ -112,7 +113,7 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::initial_update() {
-  auto source = list_files(lib_root_);
+  auto source = list_files(root_ + "lib/");
   bool ok = form_->initial_update(*source, start_.line.file);
   view_->from_fields();
   adjustSize();

@@ -25,9 +25,10 @@ namespace monload {
 class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   Q_OBJECT
  public:
-  // The store is the user's unless a test names its own; lib_root holds
-  // the series list files.
-  MainWindow(const ProgramStart& start, std::string lib_root, plat::RegistryStore* store = nullptr);
+  // The store is the user's unless a test names its own; root is the tool
+  // root, whose lib/ holds the series list files and whose
+  // share/doc/meridax513/ the user's guide.
+  MainWindow(const ProgramStart& start, std::string root, plat::RegistryStore* store = nullptr);
   ~MainWindow() override;
 
   // The form's first showing; false when the program is to end.
@@ -67,7 +68,7 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   ui::CommandChain chain();
 
   ProgramStart start_;
-  std::string lib_root_;
+  std::string root_;
   std::unique_ptr<plat::RegistryStore> own_store_;
   plat::RegistryStore* store_;
   CMonLoader engine_;

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
+
+#include "common/ui/model/help.h"
 
 #include "common/ui/model/answers.h"
 #include "platform/registry_store.h"
@@ -33,7 +36,7 @@ class MonloadViewTest : public QObject {
     store_ = std::make_unique<plat::RegistryStore>("Software\\Kelvora\\Meridax\\monload", dir_->file("m.reg"));
     answers_ = std::make_unique<ui::TestAnswers>();
     answers_->on_unanswered = [this](const std::string& what) { failures_.push_back(what); };
-    frame_ = std::make_unique<monload::MainWindow>(monload::ProgramStart{}, std::string(FIXTURE_ROOT) + "/lib/",
+    frame_ = std::make_unique<monload::MainWindow>(monload::ProgramStart{}, std::string(FIXTURE_ROOT) + "/",
                                                    store_.get());
     frame_->show();
     QVERIFY(frame_->initial_update());
@@ -112,6 +115,18 @@ class MonloadViewTest : public QObject {
     frame_->actions().update_all();
     QVERIFY(!frame_->actions().action(monload::ids::kHelpIndex)->isEnabled());
     QVERIFY(frame_->actions().action(monload::ids::kLoadStart)->isEnabled());
+  }
+
+  void helpContentsOpensTheInstalledGuide() {
+    std::filesystem::create_directories(dir_->file("root/share/doc/meridax513"));
+    dir_->write("root/share/doc/meridax513/guide.md", "# guide\n");
+    monload::MainWindow other(monload::ProgramStart{}, dir_->file("root/"), store_.get());
+    std::string opened;
+    ui::set_help_viewer([&opened](const ui::HelpRequest& r) { opened = r.file; });
+    other.actions().update_all();
+    QVERIFY(other.actions().action(monload::ids::kHelpIndex)->isEnabled());
+    other.command(monload::ids::kHelpIndex);
+    QCOMPARE(opened, dir_->file("root/share/doc/meridax513/guide.md"));
   }
 };
 
