@@ -274,7 +274,37 @@ void MonloadForm::detailed_information() {
     host_.message(8003);
     choose_file();
   }
-  host_.detail_dialog();
+  DetailFrame frame = detail_frame();
+  bool ok = host_.detail_dialog(frame);
+  take_detail(frame, ok);
+}
+
+DetailFrame MonloadForm::detail_frame() const {
+  DetailFrame f;
+  f.image_path = fields_.load_file;
+  f.emulator = fields_.emulator;
+  f.connection = fields_.kind;
+  f.baud_text = fields_.baud;
+  f.com_index = fields_.com_index;
+  f.host_name = fields_.host;
+  f.emulators = lists_.emulators;
+  f.list_mode = fields_.file_kind == 2 ? 2 : 1;
+  f.selected_area = fields_.area;
+  f.selected_port = fields_.port;
+  f.image_files = controls_.files;
+  f.host_names = controls_.hosts;
+  return f;
+}
+
+void MonloadForm::take_detail(const DetailFrame& f, bool ok) {
+  // The dialog puts the image and the host on top of the histories
+  // whichever way it ends.
+  controls_.files = f.image_files;
+  controls_.hosts = f.host_names;
+  if (!ok) return;
+  fields_.file_kind = f.list_mode;
+  fields_.area = f.selected_area;
+  fields_.port = f.selected_port;
 }
 
 }  // namespace monload

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/registry_store.h"
+#include "targets/montools/monload/detail_model.h"
 #include "targets/montools/monload/form_model.h"
 #include "targets/montools/monload/loader.h"
 #include "targets/montools/monload/setup_lists.h"
@@ -84,8 +85,9 @@ class FormHost {
   virtual bool ask(int number) = 0;
   // A file to open, starting in folder; nothing on Cancel.
   virtual std::optional<std::string> choose_file(const std::string& folder) = 0;
-  // The detail dialog over the form's fields; true when it ended with OK.
-  virtual bool detail_dialog() = 0;
+  // The detail dialog over the main frame's fields; true when it ended
+  // with OK.
+  virtual bool detail_dialog(DetailFrame& frame) = 0;
   virtual void close_program() = 0;
 };
 
@@ -107,6 +109,9 @@ class MonloadForm {
   void start();
   void erase_all();
   void detailed_information();
+  // The fields the detail dialog works on, and what it leaves behind.
+  DetailFrame detail_frame() const;
+  void take_detail(const DetailFrame& frame, bool ok);
 
  private:
   bool identifiable() const;

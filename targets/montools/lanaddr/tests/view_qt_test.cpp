@@ -73,8 +73,9 @@ class LanaddrViewTest : public QObject {
     frame_.reset();
     link_.reset();
     answers_.reset();
-    QVERIFY2(failures_.empty(), failures_.empty() ? "" : failures_.front().c_str());
+    const std::vector<std::string> failures = std::move(failures_);
     failures_.clear();
+    QVERIFY2(failures.empty(), failures.empty() ? "" : failures.front().c_str());
   }
 
   void setIsDisabledUntilAReadAndTheReadFillsTheForm() {

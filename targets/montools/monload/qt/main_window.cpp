@@ -20,6 +20,7 @@
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
 #include "targets/montools/monload/messages.h"
+#include "targets/montools/monload/qt/detail_dialog.h"
 #include "targets/montools/monload/qt/resources.h"
 
 namespace monload {
@@ -58,7 +59,8 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
       own_store_(store ? nullptr : std::make_unique<plat::RegistryStore>(std::string(kSettingsKey))),
       store_(store ? store : own_store_.get()),
       engine_(*this),
-      calls_(engine_) {
+      calls_(engine_),
+      detail_engine_(engine_) {
   register_resources();
   engine_.set_protocol(start_.line.protocol);
   engine_.set_log_path(start_.log_path);
@@ -222,7 +224,11 @@ std::optional<std::string> MainWindow::choose_file(const std::string& folder) {
   return ui::runner().file_dialog(r);
 }
 
-bool MainWindow::detail_dialog() { return false; }
+bool MainWindow::detail_dialog(DetailFrame& frame) {
+  DetailModel model(frame, detail_engine_, *this);
+  DetailDialog d(model, this);
+  return d.run();
+}
 
 void MainWindow::close_program() { QTimer::singleShot(0, this, &QWidget::close); }
 

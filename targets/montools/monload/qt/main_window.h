@@ -56,7 +56,7 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
 
   // FormHost
   std::optional<std::string> choose_file(const std::string& folder) override;
-  bool detail_dialog() override;
+  bool detail_dialog(DetailFrame& frame) override;
   void close_program() override;
 
  protected:
@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   plat::RegistryStore* store_;
   CMonLoader engine_;
   EngineCalls calls_;
+  LoaderDetailEngine detail_engine_;
   std::unique_ptr<MonloadForm> form_;
   FormView* view_ = nullptr;
   ui::qt::ActionSet* actions_ = nullptr;

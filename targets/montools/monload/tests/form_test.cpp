@@ -68,7 +68,12 @@ class FakeHost final : public monload::FormHost {
     folders.push_back(folder);
     return chosen;
   }
-  bool detail_dialog() override { return true; }
+  bool detail_dialog(monload::DetailFrame& frame) override {
+    frame.list_mode = 2;
+    frame.selected_area = 12;
+    frame.selected_port = 3;
+    return true;
+  }
   void close_program() override { closed = true; }
 };
 
@@ -179,6 +184,18 @@ TEST_F(MonloadForm, EraseAllAsksThenErasesFlashMonitorsAndAreas) {
   EXPECT_EQ(host_.messages, (std::vector<int>{9015, 9015}));
   std::vector<std::string> tail(engine_.calls.end() - 3, engine_.calls.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"erase 8", "erase 1", "erase 2"}));
+}
+
+TEST_F(MonloadForm, TheDetailDialogsChoiceComesBackOnOk) {
+  ASSERT_TRUE(form().initial_update(lists_, ""));
+  form().fields().load_file = ".hex";  // no file: the chooser first
+  host_.chosen = "/img/fpga.bin";
+  form().detailed_information();
+  EXPECT_EQ(host_.messages, std::vector<int>{8003});
+  EXPECT_EQ(form().fields().load_file, "/img/fpga.bin");
+  EXPECT_EQ(form().fields().file_kind, 2);
+  EXPECT_EQ(form().fields().area, 12);
+  EXPECT_EQ(form().fields().port, 3);
 }
 
 // The time-out of -t reaches the transport before the engine exists and

@@ -15,6 +15,7 @@
 #include "common/ui/model/answers.h"
 #include "platform/registry_store.h"
 #include "platform/tests/test_dir.h"
+#include "targets/montools/monload/qt/detail_dialog.h"
 #include "targets/montools/monload/qt/main_window.h"
 #include "targets/montools/monload/qt/resources.h"
 
@@ -46,8 +47,9 @@ class MonloadViewTest : public QObject {
     answers_.reset();
     store_.reset();
     dir_.reset();
-    QVERIFY2(failures_.empty(), failures_.empty() ? "" : failures_.front().c_str());
+    const std::vector<std::string> failures = std::move(failures_);
     failures_.clear();
+    QVERIFY2(failures.empty(), failures.empty() ? "" : failures.front().c_str());
   }
 
   void theFormShowsTheListsAndFollowsTheEmulator() {
@@ -108,6 +110,29 @@ class MonloadViewTest : public QObject {
     QVERIFY(!frame_->progress_pump());
     frame_->progress_close();
     QVERIFY(!frame_->progress());
+  }
+
+  // An image the dialog cannot read: the engine's message, the type the
+  // dialog shows, and Close hands the dialog's choice back.
+  void theDetailDialogOpensOverTheLoadFile() {
+    view().get<QComboBox>(2003)->setEditText(QString::fromStdString(dir_->file("missing.bin")));
+    QString type;
+    int columns = -1;
+    bool erase_offered = true;
+    answers_->modal(1006, [&](const ui::ModalUnderTest& d) -> int {
+      auto* dialog = static_cast<monload::DetailDialog*>(d.widget);
+      type = dialog->label(2028)->text();
+      columns = dialog->list()->columnCount();
+      erase_offered = dialog->context_menu()->actions().at(0)->isEnabled();
+      d.press(ui::kOk);
+      return int(ui::kOk);
+    });
+    QTest::mouseClick(view().get<QPushButton>(2033), Qt::LeftButton);
+    QCOMPARE(type, QStringLiteral("Type:???"));
+    QCOMPARE(columns, 1);
+    QVERIFY(!erase_offered);  // no row: no erase
+    QCOMPARE(answers_->messages(), std::vector<std::string>{});
+    QCOMPARE(view().get<QComboBox>(2003)->itemText(0), QString::fromStdString(dir_->file("missing.bin")));
   }
 
   void helpContentsIsGreyedWithoutTheGuide() {
