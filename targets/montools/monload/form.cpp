@@ -114,6 +114,15 @@ void MonloadForm::identify() {
 
 void MonloadForm::push_file(const std::string& file) { push_history(controls_.files, file); }
 
+void MonloadForm::identify_into_history() {
+  if (!identifiable()) {
+    layout(0);
+    return;
+  }
+  push_file(fields_.load_file);
+  identify();
+}
+
 bool MonloadForm::initial_update(ListSource& source, const std::string& command_line_file) {
   FormSettings saved = read_settings(store_);
   controls_.files = saved.files;
@@ -157,14 +166,7 @@ bool MonloadForm::initial_update(ListSource& source, const std::string& command_
   apply_model_states(false);
   apply_connection_states();
   placement_lookup();
-  if (!fields_.load_file.empty()) {
-    if (identifiable()) {
-      push_file(fields_.load_file);
-      identify();
-    } else {
-      layout(0);
-    }
-  }
+  if (!fields_.load_file.empty()) identify_into_history();
   engine_.set_placement(model_index(), fields_.port, fields_.area);
   return true;
 }
@@ -184,12 +186,7 @@ void MonloadForm::emulator_changed(const std::string& name) {
   apply_connection_states();
   placement_lookup();
   if (is_no_file(fields_.load_file)) return;
-  if (identifiable()) {
-    push_file(fields_.load_file);
-    identify();
-  } else {
-    layout(0);
-  }
+  identify_into_history();
   engine_.set_placement(model_index(), fields_.port, fields_.area);
 }
 
@@ -211,14 +208,11 @@ void MonloadForm::choose_file() {
     fields_.load_file = *path;
     placement_lookup();
   }
-  if (!identifiable()) {
-    layout(0);
-  } else if (fields_.load_file.empty()) {
+  if (identifiable() && fields_.load_file.empty()) {
     fields_.file_kind = 0;
     layout(0);
   } else {
-    push_file(fields_.load_file);
-    identify();
+    identify_into_history();
   }
 }
 

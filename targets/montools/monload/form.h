@@ -122,6 +122,9 @@ class MonloadForm {
   const CombinationEntry* placement_lookup();
   void layout(int file_kind);
   void identify();
+  // An emulator that identifies images: the load file on top of the
+  // history and identified; any other: the plain layout.
+  void identify_into_history();
   void push_file(const std::string& file);
   void apply_connection();
   void save();

@@ -20,7 +20,7 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
-#include "platform/profile_file.h"
+#include "targets/montools/frame_qt/frame_commands.h"
 #include "targets/montools/lanaddr/qt/comm_dialog.h"
 #include "targets/montools/lanaddr/qt/resources.h"
 
@@ -37,27 +37,8 @@ inline constexpr ui::DialogSpec kAbout{ids::kAboutDialog, 0, "About LAN Address"
 // The address controls a read enables, by their role.
 inline constexpr int kRestControls[] = {3012, 3014, 3016, 3018, 3005, 3019, 3006};
 
-// The user's guide where the tool root holds it, and the tool's section.
-inline constexpr char kGuidePlace[] = "share/doc/meridax513/guide.md";
+// The tool's section of the user's guide.
 inline constexpr char kGuideSection[] = "lanaddr-the-lan-address-program";
-
-std::string installed_guide(const std::string& root) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(root + kGuidePlace, ec) ? root + kGuidePlace : std::string();
-}
-
-std::vector<LanEmulatorEntry> table_under(const std::string& root) {
-  std::map<std::string, plat::ProfileFile> files;
-  return read_emulator_table([&](std::string_view series, int n) {
-    std::string s(series);
-    auto it = files.find(s);
-    if (it == files.end()) {
-      it = files.emplace(s, plat::ProfileFile(root + "lib/" + s + "/wd" + s + ".def")).first;
-      it->second.load();
-    }
-    return it->second.get_string("DbgList", "Debugger" + std::to_string(n));
-  });
-}
 
 }  // namespace
 
@@ -66,7 +47,7 @@ MainWindow::MainWindow(std::string root, LanConnection* connection)
       own_connection_(connection ? nullptr : std::make_unique<TransportConnection>()),
       program_(connection ? *connection : *own_connection_, *this) {
   register_resources();
-  guide_ = installed_guide(root_);
+  guide_ = montools::installed_guide(root_);
   setWindowTitle(ui::qt::text(ids::kTitle));
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
@@ -81,11 +62,6 @@ MainWindow::MainWindow(std::string root, LanConnection* connection)
   auto* pane = new QLabel(this);
   statusBar()->addWidget(pane, 1);
   connect(statusBar(), &QStatusBar::messageChanged, pane, &QLabel::setText);
-  ui::set_help_viewer([](const ui::HelpRequest& r) {
-    QUrl url = QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str()));
-    url.setFragment(QString::fromLatin1(kGuideSection));
-    QDesktopServices::openUrl(url);
-  });
 }
 
 void MainWindow::add(int id, QWidget* w) {
@@ -194,30 +170,12 @@ void MainWindow::register_commands() {
         QApplication::restoreOverrideCursor();
       },
       [this](ui::CommandState& s) { s.enabled = program_.set_enabled(); });
-  frame_.on_command(ids::kAppExit, [this] { close(); });
   frame_.on_command(ids::kAppAbout, [this] { about(); });
-  frame_.on_command(
-      ids::kHelpIndex,
-      [this] {
-        if (!guide_.empty()) ui::request_help({ui::HelpRequest::Kind::kContents, guide_, 0});
-      },
-      [this](ui::CommandState& s) { s.enabled = !guide_.empty(); });
-  frame_.on_command(
-      ids::kViewToolbar,
-      [this] {
-        for (QToolBar* t : findChildren<QToolBar*>()) t->setVisible(!t->isVisible());
-      },
-      [this](ui::CommandState& s) {
-        const auto bars = findChildren<QToolBar*>();
-        s.checked = !bars.isEmpty() && bars.front()->isVisible();
-      });
-  frame_.on_command(
-      ids::kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
-      [this](ui::CommandState& s) { s.checked = statusBar()->isVisible(); });
+  montools::add_frame_commands(frame_, this, guide_, kGuideSection);
 }
 
 bool MainWindow::initial_update() {
-  if (!program_.show_form(table_under(root_))) return false;
+  if (!program_.show_form(read_emulator_table_under(root_))) return false;
   auto* ice = get<QComboBox>(3031);
   for (const std::string& n : program_.names()) ice->addItem(QString::fromLocal8Bit(n.c_str()));
   ice->setCurrentIndex(ice->count() - 1);

@@ -19,6 +19,7 @@
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
+#include "targets/montools/frame_qt/frame_commands.h"
 #include "targets/montools/monload/messages.h"
 #include "targets/montools/monload/qt/detail_dialog.h"
 #include "targets/montools/monload/qt/resources.h"
@@ -42,14 +43,8 @@ inline constexpr ui::DialogSpec kComplete{ids::kCompleteDialog, 0, "Complete", "
 
 QString q(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The user's guide where the tool root holds it, and the tool's section.
-inline constexpr char kGuidePlace[] = "share/doc/meridax513/guide.md";
+// The tool's section of the user's guide.
 inline constexpr char kGuideSection[] = "monload-the-monitor-loader";
-
-std::string installed_guide(const std::string& root) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(root + kGuidePlace, ec) ? root + kGuidePlace : std::string();
-}
 
 }  // namespace
 
@@ -71,7 +66,7 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
     engine_.set_patch(patch);
   }
   form_ = std::make_unique<MonloadForm>(calls_, *store_, *this);
-  guide_ = installed_guide(root_);
+  guide_ = montools::installed_guide(root_);
 
   setWindowTitle(ui::qt::text(ids::kTitle));
   // No sizing border and no maximise box.
@@ -101,11 +96,6 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
 
   const auto x = store_->get_string("POSITION", "X"), y = store_->get_string("POSITION", "Y");
   if (x && y && !x->empty() && !y->empty()) move(std::atoi(x->c_str()), std::atoi(y->c_str()));
-  ui::set_help_viewer([](const ui::HelpRequest& r) {
-    QUrl url = QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str()));
-    url.setFragment(QString::fromLatin1(kGuideSection));
-    QDesktopServices::openUrl(url);
-  });
   actions_->update_all();
 }
 
@@ -129,26 +119,8 @@ ui::CommandChain MainWindow::chain() { return ui::CommandChain({&frame_}); }
 void MainWindow::register_commands() {
   frame_.on_command(ids::kSelectFile, [this] { view_->run([this] { form_->choose_file(); }); });
   frame_.on_command(ids::kLoadStart, [this] { view_->run([this] { form_->start(); }); });
-  frame_.on_command(ids::kAppExit, [this] { close(); });
   frame_.on_command(ids::kAppAbout, [this] { about(); });
-  frame_.on_command(
-      ids::kHelpIndex,
-      [this] {
-        if (!guide_.empty()) ui::request_help({ui::HelpRequest::Kind::kContents, guide_, 0});
-      },
-      [this](ui::CommandState& s) { s.enabled = !guide_.empty(); });
-  frame_.on_command(
-      ids::kViewToolbar,
-      [this] {
-        for (QToolBar* t : findChildren<QToolBar*>()) t->setVisible(!t->isVisible());
-      },
-      [this](ui::CommandState& s) {
-        const auto bars = findChildren<QToolBar*>();
-        s.checked = !bars.isEmpty() && bars.front()->isVisible();
-      });
-  frame_.on_command(
-      ids::kViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
-      [this](ui::CommandState& s) { s.checked = statusBar()->isVisible(); });
+  montools::add_frame_commands(frame_, this, guide_, kGuideSection);
 }
 
 void MainWindow::about() {

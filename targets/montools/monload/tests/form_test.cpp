@@ -3,27 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <tuple>
 
 #include "platform/registry_store.h"
 #include "platform/tests/test_dir.h"
 #include "targets/montools/monload/form.h"
 #include "targets/montools/monload/startup.h"
+#include "targets/montools/monload/tests/map_source.h"
 #include "targets/transport/transport.h"
 
 namespace {
 
-class MapSource final : public monload::ListSource {
- public:
-  std::map<std::tuple<size_t, std::string, std::string>, std::string> values;
-  void put(size_t series, const std::string& section, const std::string& key, const std::string& v) {
-    values[{series, section, key}] = v;
-  }
-  std::string value(size_t series, std::string_view section, std::string_view key) override {
-    auto it = values.find({series, std::string(section), std::string(key)});
-    return it == values.end() ? "" : it->second;
-  }
-};
+using monload_test::MapSource;
 
 class FakeEngine final : public monload::FormEngine {
  public:
