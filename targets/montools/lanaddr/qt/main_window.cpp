@@ -19,6 +19,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
+#include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 #include "targets/montools/frame_qt/frame_commands.h"
 #include "targets/montools/lanaddr/qt/comm_dialog.h"
@@ -28,6 +29,7 @@ namespace lanaddr {
 namespace {
 
 inline constexpr ui::ControlSpec kAboutControls[] = {
+    {ui::ControlKind::kCustom, 1100, nullptr, 10, 10, 20, 20},
     {ui::ControlKind::kLabel, -1, "LAN Address V03L04", 40, 14, 120, 8},
     {ui::ControlKind::kDefaultButton, ui::kOk, "OK", 70, 34, 50, 14},
 };
@@ -231,6 +233,9 @@ void MainWindow::communication() {
 
 void MainWindow::about() {
   ui::qt::Dialog d(kAbout, this);
+  auto* icon = new QLabel(&d);
+  icon->setPixmap(ui::qt::icon(ids::kAppAbout).pixmap(32, 32));
+  d.place(1100, icon);
   d.run();
 }
 

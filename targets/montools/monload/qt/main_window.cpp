@@ -16,6 +16,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
+#include "common/ui/qt/icons.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
@@ -28,6 +29,7 @@ namespace monload {
 namespace {
 
 inline constexpr ui::ControlSpec kAboutControls[] = {
+    {ui::ControlKind::kCustom, 1100, nullptr, 10, 10, 20, 20},
     {ui::ControlKind::kLabel, -1, "Monitor Loader V04L08", 40, 14, 120, 8},
     {ui::ControlKind::kDefaultButton, ui::kOk, "OK", 70, 34, 50, 14},
 };
@@ -125,6 +127,9 @@ void MainWindow::register_commands() {
 
 void MainWindow::about() {
   ui::qt::Dialog d(kAbout, this);
+  auto* icon = new QLabel(&d);
+  icon->setPixmap(ui::qt::icon(ids::kAppAbout).pixmap(32, 32));
+  d.place(1100, icon);
   d.run();
 }
 
