@@ -1,5 +1,7 @@
 #include "targets/montools/monload/startup.h"
 
+#include <cstdlib>
+
 #include "targets/transport/profile.h"
 #include "targets/transport/transport.h"
 
@@ -20,6 +22,14 @@ ProgramStart start_program(const std::vector<std::string>& args) {
   read_argument(text, start.line);
   if (start.line.timeout_ms) start.timeout_result = TransSetTimeout(*start.line.timeout_ms);
   return start;
+}
+
+std::optional<PatchRequest> patch_request(const CommandLine& line) {
+  if (!line.patch) return std::nullopt;
+  PatchRequest p;
+  p.address = static_cast<uint32_t>(std::strtoul(line.patch_address.c_str(), nullptr, 16));
+  p.value = static_cast<uint8_t>(std::strtoul(line.patch_value.c_str(), nullptr, 16));
+  return p;
 }
 
 }  // namespace monload

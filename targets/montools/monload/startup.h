@@ -3,10 +3,12 @@
 // the transport at once.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "targets/montools/monload/form_model.h"
+#include "targets/montools/monload/loader.h"
 
 namespace monload {
 
@@ -21,5 +23,9 @@ struct ProgramStart {
 // args[0] is the program's path; the rest is the one command-line text,
 // its parts joined by blanks.
 ProgramStart start_program(const std::vector<std::string>& args);
+
+// The -x patch as the engine sends it: the texts read as hexadecimal up
+// to their first other character (none: 0); nothing without -x.
+std::optional<PatchRequest> patch_request(const CommandLine& line);
 
 }  // namespace monload

@@ -178,7 +178,7 @@ WVBOOT_EXPORT int WvBootStartICECheck(int log) {
 #ifdef M513_WVBOOT_QT
   // A debugger on Qt shows the dialogs; any other host gets their lines.
   std::unique_ptr<wvboot::QtBootUi> qt_ui;
-  if (wvboot::host_runs_qt()) qt_ui = std::make_unique<wvboot::QtBootUi>(g_module.language == kJapaneseLanguage);
+  if (wvboot::host_runs_qt()) qt_ui = std::make_unique<wvboot::QtBootUi>(g_module.language == kJapaneseLanguage, real_waits());
   wvboot::BootUi& ui = qt_ui ? static_cast<wvboot::BootUi&>(*qt_ui) : output_ui;
 #else
   wvboot::BootUi& ui = output_ui;

@@ -112,6 +112,7 @@ void QtBootUi::completion() {
 }
 
 void QtBootUi::wait_ms(int ms) {
+  if (!real_waits_) return;
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();

@@ -17,7 +17,8 @@ bool host_runs_qt();
 
 class QtBootUi final : public BootUi {
  public:
-  explicit QtBootUi(bool japanese) : japanese_(japanese) {}
+  // real_waits false: the timed waits return at once (tests).
+  explicit QtBootUi(bool japanese, bool real_waits = true) : japanese_(japanese), real_waits_(real_waits) {}
   ~QtBootUi() override;
 
   void progress_open(const std::string& text) override;
@@ -35,6 +36,7 @@ class QtBootUi final : public BootUi {
 
  private:
   bool japanese_;
+  bool real_waits_;
   QPointer<monload::ProgressDialog> progress_;
   QPointer<monload::WaitDialog> wait_;
 };

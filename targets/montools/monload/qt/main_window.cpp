@@ -61,12 +61,7 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
   register_resources();
   engine_.set_protocol(start_.line.protocol);
   engine_.set_log_path(start_.log_path);
-  if (start_.line.patch) {
-    PatchRequest patch;
-    patch.address = static_cast<uint32_t>(std::stoul(start_.line.patch_address, nullptr, 16));
-    patch.value = static_cast<uint8_t>(std::stoul(start_.line.patch_value, nullptr, 16));
-    engine_.set_patch(patch);
-  }
+  engine_.set_patch(patch_request(start_.line));
   form_ = std::make_unique<MonloadForm>(calls_, *store_, *this);
   guide_ = montools::installed_guide(root_);
 

@@ -218,6 +218,16 @@ TEST(MonloadStartUp, TheTimeoutArgumentGoesToTheTransportAtOnce) {
   start = monload::start_program({"monload", "-x123=4", "a.hex"});
   EXPECT_EQ(start.line.file, "a.hex");
   EXPECT_EQ(start.line.patch_address, "00000123");
+  std::optional<monload::PatchRequest> patch = monload::patch_request(start.line);
+  ASSERT_TRUE(patch);
+  EXPECT_EQ(patch->address, 0x123u);
+  EXPECT_EQ(patch->value, 4);
+  // Digits that are not hexadecimal end the number, never the program.
+  patch = monload::patch_request(monload::start_program({"monload", "-xZZZZZZZZ=1G"}).line);
+  ASSERT_TRUE(patch);
+  EXPECT_EQ(patch->address, 0u);
+  EXPECT_EQ(patch->value, 1);
+  EXPECT_FALSE(monload::patch_request(monload::start_program({"monload", "b.hex"}).line));
   trans::reset_front_end();
 }
 
