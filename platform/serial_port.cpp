@@ -31,7 +31,7 @@ std::string serial_device_path(std::string_view name) {
 
 namespace {
 
-bool set_line(int fd, int baud, bool rts_cts) {
+bool set_line(int fd, int baud, SerialPort::LineOptions line) {
   termios2 t{};
   if (ioctl(fd, TCGETS2, &t) != 0) return false;
   t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | INPCK);
@@ -39,7 +39,7 @@ bool set_line(int fd, int baud, bool rts_cts) {
   t.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   t.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS | CBAUD | (CBAUD << IBSHIFT));
   t.c_cflag |= CS8 | CREAD | CLOCAL | BOTHER | (BOTHER << IBSHIFT);
-  if (rts_cts) t.c_cflag |= CRTSCTS;
+  if (line.rts_cts) t.c_cflag |= CRTSCTS;
   t.c_ispeed = static_cast<speed_t>(baud);
   t.c_ospeed = static_cast<speed_t>(baud);
   // The reads poll first and take what is there. A minimum of 1 makes a
@@ -47,14 +47,16 @@ bool set_line(int fd, int baud, bool rts_cts) {
   // same as a hang-up.
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
-  t.c_cc[VSTART] = 0x11;
-  t.c_cc[VSTOP] = 0x13;
+  if (line.flow_chars) {
+    t.c_cc[VSTART] = 0x11;
+    t.c_cc[VSTOP] = 0x13;
+  }
   return ioctl(fd, TCSETS2, &t) == 0;
 }
 
 }  // namespace
 
-SerialPort::OpenError SerialPort::open(std::string_view name, int baud, bool rts_cts) {
+SerialPort::OpenError SerialPort::open(std::string_view name, int baud, LineOptions line) {
   close();
   std::string path = serial_device_path(name);
   if (path.empty()) return OpenError::kNoDevice;
@@ -65,7 +67,7 @@ SerialPort::OpenError SerialPort::open(std::string_view name, int baud, bool rts
     return OpenError::kNotATerminal;
   }
   // Not shared: a second open by another program is refused.
-  if (ioctl(fd, TIOCEXCL) != 0 || !set_line(fd, baud, rts_cts)) {
+  if (ioctl(fd, TIOCEXCL) != 0 || !set_line(fd, baud, line)) {
     ::close(fd);
     return OpenError::kSetUp;
   }

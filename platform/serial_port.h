@@ -27,10 +27,16 @@ class SerialPort {
   SerialPort& operator=(const SerialPort&) = delete;
 
   enum class OpenError { kNone, kNoDevice, kBusy, kNotATerminal, kSetUp };
+  struct LineOptions {
+    bool rts_cts = false;    // the hardware handshake, CTS holding the output back
+    bool flow_chars = true;  // XON 0x11 and XOFF 0x13 set; else the port's kept
+  };
   // Opens the named port (serial_device_path) at this speed; speeds
   // without a standard code are set through the custom-rate interface.
-  // rts_cts: the hardware handshake, CTS holding the output back.
-  OpenError open(std::string_view name, int baud, bool rts_cts = false);
+  OpenError open(std::string_view name, int baud, LineOptions line);
+  OpenError open(std::string_view name, int baud, bool rts_cts = false) {
+    return open(name, baud, LineOptions{rts_cts, true});
+  }
   bool is_open() const { return fd_ >= 0; }
   void close();
 

@@ -35,7 +35,7 @@ int TransLan::Open(const TransOpenRequest* request) {
   busy_ = 0;
   if (made == plat::TcpStream::ConnectError::kSocket) return kOpenFailed;
   if (made != plat::TcpStream::ConnectError::kNone) return kCannotConnect;
-  socket_.set_send_buffer(kLanSendBuffer);
+  if (row_->lan_send_buffer) socket_.set_send_buffer(row_->lan_send_buffer);
   position_ = count_ = 0;
   drop_buffer_ = false;
   open_ = 1;
@@ -60,8 +60,9 @@ int TransLan::Read(uint8_t* byte, int) {
   if (drop_buffer_.load(std::memory_order_relaxed) && drop_buffer_.exchange(false)) position_ = count_ = 0;
   if (position_ == count_) {
     busy_ = 1;
-    // Waits for the first bytes and takes all that have arrived.
-    plat::IoResult r = socket_.receive(buffer_, sizeof buffer_, timeout_, cancel_);
+    // Waits for the first bytes and takes all that have arrived, or, in a
+    // row without the read-ahead, exactly one.
+    plat::IoResult r = socket_.receive(buffer_, row_->lan_read_ahead ? sizeof buffer_ : 1, timeout_, cancel_);
     busy_ = 0;
     position_ = 0;
     count_ = r.ok() ? r.count : 0;

@@ -6,12 +6,12 @@
 
 #include "platform/tcp_stream.h"
 #include "targets/transport/device.h"
+#include "targets/transport/profile.h"
 
 namespace trans {
 
 // The emulator's service name in the services database.
 inline constexpr char kLanServiceName[] = "kvicesv";
-inline constexpr int kLanSendBuffer = 16384;
 inline constexpr size_t kLanReadBufferSize = 65636;
 
 // A host name ending in ":PORT" (decimal, 1-65535) names its port
@@ -27,8 +27,12 @@ class TransLan final : public TransDev {
   int Close() override;
   int BreakPulse() override;
   int IsBusy() override { return open_ && busy_; }
+  // The send buffer and the reads of the next open: the tool's row sets
+  // them after the device is made.
+  void follow(const TransProfile& row) { row_ = &row; }
 
  private:
+  const TransProfile* row_ = &kProfileStandard;
   plat::TcpStream socket_;
   std::atomic<int> busy_{0};
   // Set by a break pulse from another thread; the worker's next read

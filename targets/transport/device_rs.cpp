@@ -8,10 +8,13 @@
 
 namespace trans {
 
-int rs_open_speed(int baud) {
+int rs_open_speed(int baud, bool low_bauds) {
   if (baud == 0) return kRsDefaultBaud;
   for (int b : kRsBaudRates)
     if (b == baud) return b;
+  if (low_bauds)
+    for (int b : kRsLowBaudRates)
+      if (b == baud) return b;
   return 0;
 }
 
@@ -54,9 +57,12 @@ int write_block(Port& port, std::atomic<int>& busy, const void* data, int length
 int TransRs::Open(const TransOpenRequest* request) {
   if (open_) return kOpenFailed;
   BusyDuring busy(busy_);
-  int speed = rs_open_speed(request->baud);
+  int speed = rs_open_speed(request->baud, row_->rs_low_bauds);
   if (speed == 0 || !request->name) return kOpenFailed;
-  if (port_.open(request->name, speed, handshake_) != plat::SerialPort::OpenError::kNone) return kOpenFailed;
+  plat::SerialPort::LineOptions line;
+  line.rts_cts = row_->rts_cts;
+  line.flow_chars = row_->rs_flow_chars;
+  if (port_.open(request->name, speed, line) != plat::SerialPort::OpenError::kNone) return kOpenFailed;
   open_ = 1;
   return kOk;
 }
@@ -64,7 +70,7 @@ int TransRs::Open(const TransOpenRequest* request) {
 int TransRs::Write(const void* data, int length) {
   if (!open_) return kNoDevice;
   const auto* bytes = static_cast<const uint8_t*>(data);
-  for (const RsPiece& piece : rs_write_pieces(write_mode_, length)) {
+  for (const RsPiece& piece : rs_write_pieces(row_->rs_write, length)) {
     if (piece.wait_ms) std::this_thread::sleep_for(std::chrono::milliseconds(piece.wait_ms));
     if (int r = write_block(port_, busy_, bytes + piece.offset, piece.length, timeout_, cancel_)) return r;
   }

@@ -12,15 +12,17 @@
 
 namespace trans {
 
-// The speeds the port accepts; 0 stands for 9600.
+// The speeds the port accepts; 0 stands for 9600. A row may accept the
+// slow ones too.
 inline constexpr int kRsBaudRates[] = {4800, 9600, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
+inline constexpr int kRsLowBaudRates[] = {1200, 2400};
 inline constexpr int kRsDefaultBaud = 9600;
 // What a reset writes, and how often.
 inline constexpr int kResetCarriageReturns = 5;
 inline constexpr int kResetPauseMs = 100;
 
 // The speed a requested baud rate opens at, or 0 when it is refused.
-int rs_open_speed(int baud);
+int rs_open_speed(int baud, bool low_bauds = false);
 
 // One system write of an RS-232C frame and the wait before it.
 struct RsPiece {
@@ -53,15 +55,14 @@ class TransRs final : public TransDev {
   int GetTimeout() override;
   int IsBusy() override { return busy_; }
   int Reset() override;
-  // How frames go out; the tool's row sets it after the device is made.
-  void set_write_mode(RsWrite mode) { write_mode_ = mode; }
-  // The RTS/CTS handshake of the next open.
-  void set_handshake(bool on) { handshake_ = on; }
+  // How frames go out, the speeds, the handshake and the flow-control
+  // characters of the next open: the tool's row sets them after the
+  // device is made.
+  void follow(const TransProfile& row) { row_ = &row; }
 
  private:
   plat::SerialPort port_;
-  RsWrite write_mode_ = RsWrite::kBlock;
-  bool handshake_ = false;
+  const TransProfile* row_ = &kProfileStandard;
   std::atomic<int> busy_{0};
 };
 

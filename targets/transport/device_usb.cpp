@@ -114,7 +114,7 @@ int TransUsb::Read(uint8_t* byte, int mode) {
   }
   position_ = count_ = 0;
   if (int r = fetch(kUsbPacket)) return r;
-  if (mode == 0) {
+  if (mode == 0 && length_reassembly_) {
     // A length-prefixed frame: the rest of it in reads of whole packets.
     if (count_ < 2) return kReadFailed;
     size_t total = size_t{buffer_[0]} * 256 + buffer_[1];

@@ -37,6 +37,10 @@ class TransUsb final : public TransDev {
   int CheckLink() override;
   // Whether a failed open tries the "_DK" module beside the given one.
   void set_second_module(bool on) { second_module_ = on; }
+  // Whether a length-prefixed reply is read in whole packets by its
+  // length field; else every read fetches one packet and hands its
+  // bytes out one by one.
+  void set_length_reassembly(bool on) { length_reassembly_ = on; }
 
  private:
   // Asks the module for up to n bytes behind what the buffer holds.
@@ -48,6 +52,7 @@ class TransUsb final : public TransDev {
   int product_ = 0;
   int second_ = 0;
   bool second_module_ = true;
+  bool length_reassembly_ = true;
   size_t position_ = 0;
   size_t count_ = 0;
   uint8_t buffer_[kUsbReadBufferSize];

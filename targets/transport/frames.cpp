@@ -150,9 +150,9 @@ int wait_frame_start(ByteSource& source) {
   }
 }
 
-int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame) {
+int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame, int in_frame_ms) {
   int kept_timeout = source.GetTimeout();
-  source.SetTimeout(kInFrameTimeoutMs);
+  if (in_frame_ms) source.SetTimeout(in_frame_ms);
   auto end = [&](int result) {
     source.SetTimeout(kept_timeout);
     return result;
@@ -266,7 +266,7 @@ int receive_reply(ByteSource& source, const ReplyRules& rules, uint8_t* wire, ui
   switch (receiver) {
     case Receiver::kDle:
       r = wait_frame_start(source);
-      if (r == kOk) r = receive_dle_body(source, !hex, frame);
+      if (r == kOk) r = receive_dle_body(source, !hex, frame, rules.in_frame_ms);
       break;
     case Receiver::kLength: r = receive_length_body(source, frame); break;
     case Receiver::kPrompt: r = receive_prompt(source, frame); break;

@@ -74,7 +74,8 @@ int wait_frame_start(ByteSource& source);
 // check characters. 29 for a wrong check, 9 for check characters that
 // are not hex digits, 7 for another byte after DLE or a frame longer than
 // the wire buffer; the device's time-out is restored in every case.
-int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame);
+// in_frame_ms is the time-out after the start (0: the device's own).
+int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame, int in_frame_ms = kInFrameTimeoutMs);
 // The length receiver: the two length bytes, then the rest; stored are
 // the bytes after the length. 7 for a length below 4 or above the wire
 // buffer.
@@ -102,6 +103,7 @@ struct ReplyRules {
   uint8_t channel = 0;
   uint8_t sequence = 0;
   bool check_binary_channel = false;  // a binary DLE frame's channel compared too
+  int in_frame_ms = kInFrameTimeoutMs;  // the DLE receiver's time-out after the start; 0: the device's
 };
 
 // Receives one reply frame and takes it apart: the receiver of the

@@ -148,6 +148,7 @@ void reset_front_end() {
 
 int use_profile(const TransProfile& row) {
   if (g_front.worker) return kAlreadyOpen;
+  if (g_front.shared.profile == &row) return kOk;
   g_front.shared.profile = &row;
   g_front.shared.timeout_ms = row.default_timeout_ms;
   return kOk;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "targets/transport/device_lan.h"
 #include "targets/transport/device_rs.h"
 #include "targets/transport/device_usb.h"
 
@@ -99,8 +100,15 @@ void TransThread::handle(const Post& p) {
 }
 
 int TransThread::receive_one(int capacity) {
-  ReplyRules rules{settings_.protocol, settings_.format, framing_, channel_, sequence_,
-                   settings_.profile->check_binary_channel};
+  const TransProfile& row = *settings_.profile;
+  ReplyRules rules;
+  rules.protocol = settings_.protocol;
+  rules.format = row_format(row.frames, settings_.format, framing_);
+  rules.framing = framing_;
+  rules.channel = channel_;
+  rules.sequence = sequence_;
+  rules.check_binary_channel = row.check_binary_channel;
+  rules.in_frame_ms = row.reply_timeout_ms;
   TransDev& d = *device_;
   area_.receive_length = capacity;
   int r = receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length);
@@ -128,7 +136,7 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
     exchange_done_.set();
   };
   for (int retries = 0;; ++retries) {
-    FrameFormat format = send_format(settings_.format, framing_);
+    FrameFormat format = send_format(row_format(settings_.profile->frames, settings_.format, framing_), framing_);
     size_t length = build_frame(format, channel_, sequence_, area_.send, static_cast<size_t>(area_.send_length),
                                 wire_, sizeof wire_);
     int written = kWriteFailed;
@@ -216,11 +224,13 @@ int TransThread::Open(const TransOpenRequest* request) {
   name_[kDeviceNameMax] = 0;
   std::unique_ptr<TransDev> d = make_device(request->device_type, &cancel_, settings_.timeout_ms);
   if (!d) return kOpenFailed;
-  if (auto* rs = dynamic_cast<TransRs*>(d.get())) {
-    rs->set_write_mode(settings_.profile->rs_write);
-    rs->set_handshake(settings_.profile->rts_cts);
+  const TransProfile& row = *settings_.profile;
+  if (auto* rs = dynamic_cast<TransRs*>(d.get())) rs->follow(row);
+  if (auto* usb = dynamic_cast<TransUsb*>(d.get())) {
+    usb->set_second_module(row.usb_second_module);
+    usb->set_length_reassembly(row.usb_length_reassembly);
   }
-  if (auto* usb = dynamic_cast<TransUsb*>(d.get())) usb->set_second_module(settings_.profile->usb_second_module);
+  if (auto* lan = dynamic_cast<TransLan*>(d.get())) lan->follow(row);
   {
     std::lock_guard<std::mutex> guard(device_mutex_);
     device_ = std::move(d);

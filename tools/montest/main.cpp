@@ -25,13 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
-#include "platform/profile_file.h"
 #include "targets/montools/lanaddr/emulator_table.h"
 #include "targets/montools/lanaddr/lan_setting.h"
 #include "targets/montools/lanaddr/text_rules.h"
@@ -68,20 +66,6 @@ struct Link {
   int baud = 9600;
   int usb_parameter = 0;
 };
-
-// The emulator table of the series' lists under root.
-std::vector<lanaddr::LanEmulatorEntry> lan_table(const std::string& root) {
-  std::map<std::string, plat::ProfileFile> files;
-  return lanaddr::read_emulator_table([&](std::string_view series, int n) {
-    std::string s(series);
-    auto it = files.find(s);
-    if (it == files.end()) {
-      it = files.emplace(s, plat::ProfileFile(root + "lib/" + s + "/wd" + s + ".def")).first;
-      it->second.load();
-    }
-    return it->second.get_string("DbgList", "Debugger" + std::to_string(n));
-  });
-}
 
 void print_version(const char* what, const loader::MonVersionRecord& v) {
   std::printf("%s %04X %d.%d.%d\n", what, v.id, v.major, v.minor, v.patch);
@@ -304,7 +288,7 @@ int main(int argc, char** argv) {
   if (link.kind < 0) return usage("no link given (--rs, --lan or --usb)");
   if (tool == "lan") {
     if (!emulator.empty()) {
-      auto table = lan_table(lists_root.empty() ? plat::tool_root() : plat::with_trailing_separator(lists_root));
+      auto table = lanaddr::read_emulator_table_under(lists_root.empty() ? plat::tool_root() : plat::with_trailing_separator(lists_root));
       const lanaddr::LanEmulatorEntry* e = lanaddr::find_emulator(table, emulator);
       // A name the lists do not hold reaches no emulator.
       if (!e) {

@@ -2,10 +2,13 @@
 // manager modules:
 //
 //   wvbootrun [--module PATH] --common PATH --manager PATH [--setup FILE]
-//             [--chip N TEXT]... [--log 0|1] [--language N]
+//             [--chip N TEXT]... [--log 0|1] [--language N] [--qt]
 //
 // The module is WvBoot.so beside wvbootrun unless --module names one;
 // the stand-ins answer the set-up file and the chip items given here.
+// With --qt (where the GUI is built) the host runs a QApplication, as a
+// debugger on Qt does, and the module shows its dialogs instead of
+// reporting them.
 // Prints the module's output lines and "result N" (hex results with
 // their bit 0x1000 or 0x2000 as such); exit code 0, 2 for a bad command
 // line or a module that does not load.
@@ -19,12 +22,17 @@
 
 #include "platform/paths.h"
 
+#ifdef WVBOOTRUN_QT
+#include <QApplication>
+#include <memory>
+#endif
+
 namespace {
 
 int usage(const std::string& why) {
   std::fprintf(stderr,
                "wvbootrun: %s\nusage: wvbootrun [--module PATH] --common PATH --manager PATH [--setup FILE] "
-               "[--chip N TEXT]... [--log 0|1] [--language N]\n",
+               "[--chip N TEXT]... [--log 0|1] [--language N] [--qt]\n",
                why.c_str());
   return 2;
 }
@@ -41,6 +49,7 @@ int main(int argc, char** argv) {
   std::string module = plat::program_dir() + "WvBoot.so", common, manager, setup;
   std::vector<std::pair<int, std::string>> chips;
   int log = 0, language = 9;
+  bool qt = false;
   for (int i = 1; i < argc; ++i) {
     std::string o = argv[i];
     auto value = [&](std::string& out) {
@@ -61,6 +70,10 @@ int main(int argc, char** argv) {
       language = std::atoi(v.c_str());
       continue;
     }
+    if (o == "--qt") {
+      qt = true;
+      continue;
+    }
     if (o == "--chip" && i + 2 < argc) {
       chips.emplace_back(std::atoi(argv[i + 1]), argv[i + 2]);
       i += 2;
@@ -69,6 +82,12 @@ int main(int argc, char** argv) {
     return usage("a bad option: " + o);
   }
   if (common.empty() || manager.empty()) return usage("--common and --manager are needed");
+#ifdef WVBOOTRUN_QT
+  std::unique_ptr<QApplication> app;
+  if (qt) app = std::make_unique<QApplication>(argc, argv);
+#else
+  if (qt) return usage("--qt needs the GUI build");
+#endif
   void* manager_handle = dlopen(manager.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* common_handle = dlopen(common.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!manager_handle || !common_handle) return usage(std::string("a stand-in does not load: ") + dlerror());
@@ -93,6 +112,11 @@ int main(int argc, char** argv) {
   }
   exit_dll();
   std::fflush(stdout);
+#ifdef WVBOOTRUN_QT
+  // The module's widgets are gone; the application goes before the
+  // module's code does.
+  app.reset();
+#endif
   dlclose(m);
   dlclose(common_handle);
   dlclose(manager_handle);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "platform/nocase.h"
+#include "platform/profile_file.h"
 
 namespace lanaddr {
 namespace {
@@ -90,6 +92,19 @@ std::vector<std::string> baud_rates(const LanEmulatorEntry& e) {
 std::string starting_baud(const std::vector<std::string>& rates, const std::string& current) {
   if (rates.empty() || std::find(rates.begin(), rates.end(), current) != rates.end()) return current;
   return rates.back();
+}
+
+std::vector<LanEmulatorEntry> read_emulator_table_under(const std::string& tool_root) {
+  std::map<std::string, plat::ProfileFile> files;
+  return read_emulator_table([&](std::string_view series, int n) {
+    std::string s(series);
+    auto it = files.find(s);
+    if (it == files.end()) {
+      it = files.emplace(s, plat::ProfileFile(tool_root + "lib/" + s + "/wd" + s + ".def")).first;
+      it->second.load();
+    }
+    return it->second.get_string("DbgList", "Debugger" + std::to_string(n));
+  });
 }
 
 }  // namespace lanaddr

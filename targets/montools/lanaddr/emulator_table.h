@@ -30,6 +30,9 @@ using DebuggerLine = std::function<std::string(std::string_view series, int numb
 // Every series' lines up to the first missing one; an empty table means
 // the program has nothing to offer (message 8009).
 std::vector<LanEmulatorEntry> read_emulator_table(const DebuggerLine& line);
+// The same from the list files lib/SERIES/wdSERIES.def under a tool root
+// (ending in '/').
+std::vector<LanEmulatorEntry> read_emulator_table_under(const std::string& tool_root);
 
 // One list value into the table; parse_name is the name of the last line
 // that opened an entry.

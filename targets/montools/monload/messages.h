@@ -12,8 +12,9 @@ struct MessageText {
   std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 29> kMessages{{
+inline constexpr std::array<MessageText, 32> kMessages{{
     {8001, "Memory allocation error."},
+    {8003, "File access error."},
     {8004, "File open error."},
     {8005, "Invalid file format."},
     {8006, "Verify error."},
@@ -28,6 +29,7 @@ inline constexpr std::array<MessageText, 29> kMessages{{
     {8015, "Invalid communication status (or cable connection)."},
     {8016, "Not enough timer resource."},
     {8017, "Monitor hit stack-check function."},
+    {8018, "Reading of a debugging environmental definition file went wrong."},
     {8104, "Emulator hardware error."},
     {8107, "Cannot initialize \"WINSOCK.DLL\"."},
     {8109, "Please turn on the ICE, while pushing the reset button."},
@@ -41,6 +43,7 @@ inline constexpr std::array<MessageText, 29> kMessages{{
     {9012, "Change monitor?"},
     {9013, "Do you earse all configuration area?"},
     {9014, "Do you erase all monitor area?"},
+    {9015, "Do you erase all flash memory?"},
     {9016, "Do you configuration?"},
 }};
 

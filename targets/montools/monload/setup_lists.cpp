@@ -186,7 +186,7 @@ size_t build_combination_entries(SetupLists& lists) {
     for (const Combination& c : table) {
       if (c.name.empty()) break;
       int position = 0;
-      for (const std::string& p : pieces_of(c.slots)) add(c, p, position++, true);
+      for (const std::string& p : pieces_of(c.slot_list)) add(c, p, position++, true);
       position = 0;
       for (const std::string& p : pieces_of(c.monitors)) add(c, p, position++, false);
     }

@@ -32,7 +32,7 @@ struct MonitorName {
 struct Combination {
   std::string name;
   std::string monitors;
-  std::string slots;
+  std::string slot_list;
 };
 
 struct CombinationEntry {

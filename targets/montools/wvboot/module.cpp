@@ -1,8 +1,9 @@
 // WvBoot.so: the loader module the debugger runs before it opens a
 // flash-monitor emulator. The common module handle given to InitDLL is
 // a dlopen handle; its functions and the manager module's are resolved
-// by name each time they are used. The dialogs are reported as lines of
-// the IDE's output window.
+// by name each time they are used. The dialogs are shown with Qt when the
+// debugger runs a QApplication, else reported as lines of the IDE's
+// output window.
 #include <dlfcn.h>
 #include <limits.h>
 
@@ -21,6 +22,9 @@
 #include "targets/montools/wvboot/boot_check.h"
 #include "targets/transport/profile.h"
 #include "targets/transport/transport.h"
+#ifdef M513_WVBOOT_QT
+#include "targets/montools/wvboot/qt_ui.h"
+#endif
 
 #define WVBOOT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -55,6 +59,8 @@ struct ModuleState {
   bool manage_window = false;
 };
 ModuleState g_module;
+// InitDLL's language word for the Japanese texts.
+inline constexpr uint16_t kJapaneseLanguage = 17;
 
 void* common_symbol(const char* name) { return g_module.common ? dlsym(g_module.common, name) : nullptr; }
 
@@ -168,7 +174,15 @@ WVBOOT_EXPORT int WvBootStartICECheck(int log) {
   tables.output = &output;
   wvdi::take_callback_tables(&tables);
   TransSetLogOutput(log);
-  OutputUi ui;
+  OutputUi output_ui;
+#ifdef M513_WVBOOT_QT
+  // A debugger on Qt shows the dialogs; any other host gets their lines.
+  std::unique_ptr<wvboot::QtBootUi> qt_ui;
+  if (wvboot::host_runs_qt()) qt_ui = std::make_unique<wvboot::QtBootUi>(g_module.language == kJapaneseLanguage, real_waits());
+  wvboot::BootUi& ui = qt_ui ? static_cast<wvboot::BootUi&>(*qt_ui) : output_ui;
+#else
+  wvboot::BootUi& ui = output_ui;
+#endif
   IdeHost host;
   auto engine = std::make_unique<wvboot::CBootEngine>(ui);
   wvboot::BootRun run;
@@ -177,9 +191,9 @@ WVBOOT_EXPORT int WvBootStartICECheck(int log) {
   if (result == 0) {
     if (run.loaded) {
       ui.completion();
-      wait(500);
+      ui.wait_ms(500);
     } else {
-      wait(1000);
+      ui.wait_ms(1000);
     }
   }
   run.lists.free();

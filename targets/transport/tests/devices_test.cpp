@@ -91,6 +91,31 @@ TEST(LanDeviceTest, WriteDropsTheUnreadBytesOfTheLastReply) {
   EXPECT_EQ(lan.Close(), trans::kAlreadyOpen);
 }
 
+// A loader's row reads exactly one byte a call: what the last reply left
+// stays in the socket for the next read.
+TEST(LanDeviceTest, LoaderRowsReadOneByteWithoutAReadAhead) {
+  plat::TcpListener listener;
+  ASSERT_TRUE(listener.listen_loopback(0));
+  std::string host = "127.0.0.1:" + std::to_string(listener.port());
+  TransOpenRequest r{};
+  r.device_type = kTransDeviceLan;
+  r.name = host.c_str();
+  trans::TransLan lan(nullptr, 2000);
+  lan.follow(trans::kProfileMonload);
+  plat::TcpStream peer;
+  std::thread accept([&] { listener.accept(&peer, 2000, nullptr); });
+  ASSERT_EQ(lan.Open(&r), 0);
+  accept.join();
+  ASSERT_TRUE(peer.send("ABCD", 4, 1000, nullptr).ok());
+  uint8_t b = 0;
+  ASSERT_EQ(lan.Read(&b, 1), 0);
+  EXPECT_EQ(b, 'A');
+  ASSERT_EQ(lan.Write("q", 1), 0);
+  ASSERT_EQ(lan.Read(&b, 1), 0);
+  EXPECT_EQ(b, 'B');
+  EXPECT_EQ(lan.Close(), 0);
+}
+
 TEST(LanDeviceTest, OpenFailuresByStep) {
   trans::TransLan lan(nullptr, 2000);
   TransOpenRequest r{};

@@ -1,9 +1,16 @@
 // The tools' rows of transport options against stand-in devices: their
-// numbering across a reopen, retries, channel check, time-outs and the
-// worker after a failed open.
+// numbering across a reopen, retries, channel check, time-outs, frame
+// formats, the serial line's set-up and the worker after a failed open.
+#include <asm/termbits.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/tcp_stream.h"
 #include "targets/transport/device_rs.h"
 #include "targets/transport/profile.h"
@@ -171,6 +178,115 @@ TEST_F(TransportTest, MonloadFrameOverThePtyArrivesWholeInPieces) {
   std::vector<std::string> log = d.stop();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].substr(0, 15), "dle 00 00 20 21");
+}
+
+TEST_F(TransportTest, EachRowBuildsOnlyItsOwnFrameFormats) {
+  struct Case {
+    const trans::TransProfile* row;
+    Kind link;
+    int framing;
+    int format;  // as TransSetCommFormat sets it
+    fakedev::DeviceOptions device;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {&trans::kProfileStandard, Kind::kTcp, 1, 1, {0, 1, 1}, "length"},
+      {&trans::kProfileMonload, Kind::kTcp, 1, 1, {0, 0, 1}, "dle"},
+      {&trans::kProfileLanaddr, Kind::kTcp, 1, 2, {0, 0, 1}, "dle"},
+      {&trans::kProfileWvBoot, Kind::kTcp, 1, 1, {0, 1, 1}, "length"},
+      // No prompt-terminated frame in the loader module: format 2 is the
+      // length-prefixed one there.
+      {&trans::kProfileWvBoot, Kind::kTcp, 1, 2, {0, 1, 1}, "length"},
+      {&trans::kProfileWvBoot, Kind::kTcp, 1, 0, {0, 0, 1}, "dle"},
+      // A hex-ASCII frame and its reply stay hex-ASCII whatever the format.
+      {&trans::kProfileWvBoot, Kind::kPty, 0, 1, {0, 0, 0}, "hex"},
+      {&trans::kProfileMonload, Kind::kPty, 0, 1, {0, 0, 0}, "hex"},
+  };
+  for (const Case& c : cases) {
+    trans::reset_front_end();
+    ASSERT_EQ(trans::use_profile(*c.row), 0);
+    TransSetCommFormat(c.format);
+    FakeDevice d(c.link, "* = 00 5A\n", "", c.device);
+    ASSERT_EQ(c.link == Kind::kPty ? TransOpenRS(d.address().c_str(), 115200, c.framing)
+                                   : TransOpenLAN(d.address().c_str()),
+              0);
+    auto f = frame({0x40, 0x00});
+    EXPECT_EQ(TransTransact(f.get()), 0) << c.row->name << " format " << c.format;
+    EXPECT_EQ(reply(*f), (std::vector<uint8_t>{0x00, 0x5A})) << c.row->name << " format " << c.format;
+    TransClose();
+    std::vector<std::string> log = d.stop();
+    ASSERT_EQ(log.size(), 1u) << c.row->name << " format " << c.format;
+    EXPECT_EQ(log[0].substr(0, log[0].find(' ')), c.sent) << c.row->name << " format " << c.format;
+  }
+}
+
+// A peer that answers every frame with the start of a reply and nothing
+// more.
+TEST_F(TransportTest, LoaderRowsKeepTheDeviceTimeoutWithinAReply) {
+  plat::TcpListener listener;
+  ASSERT_TRUE(listener.listen_loopback(0));
+  std::thread peer([&] {
+    plat::TcpStream s;
+    if (listener.accept(&s, 10000, nullptr) != plat::Ready::kReady) return;
+    uint8_t buffer[256];
+    const uint8_t start[] = {0x10, 0x02, 0x00};
+    for (;;) {
+      plat::IoResult r = s.receive(buffer, sizeof buffer, 10000, nullptr);
+      if (!r.ok() || r.count == 0) return;
+      for (size_t i = 0; i + 1 < r.count; ++i)
+        if (buffer[i] == 0x10 && buffer[i + 1] == 0x03) s.send(start, sizeof start, 1000, nullptr);
+    }
+  });
+  ASSERT_EQ(trans::use_profile(trans::kProfileMonload), 0);
+  ASSERT_EQ(TransOpenLAN(("127.0.0.1:" + std::to_string(listener.port())).c_str()), 0);
+  ASSERT_EQ(TransSetTimeout(100), 0);
+  long long start = plat::monotonic_ms();
+  // Six attempts of a tenth of a second each, not of 25 seconds.
+  EXPECT_EQ(TransTransact(frame({0x40, 0x00}).get()), trans::kReadFailed);
+  EXPECT_LT(plat::monotonic_ms() - start, kPromptlyMs);
+  TransClose();
+  peer.join();
+}
+
+// The pseudo-terminal's settings are the line's: the master reads what
+// the transport set on its end.
+TEST_F(TransportTest, LoaderRowsOpenTheLineWithRtsCtsTheirSpeedsAndFlowCharacters) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  grantpt(master);
+  unlockpt(master);
+  std::string slave = ptsname(master);
+  struct Case {
+    const trans::TransProfile* row;
+    int baud;
+    bool rts_cts;
+    uint8_t xon, xoff;  // 0x01 and 0x02 are the line's own
+  };
+  const Case cases[] = {
+      {&trans::kProfileStandard, 9600, false, 0x11, 0x13},
+      {&trans::kProfileMonload, 1200, true, 0x01, 0x02},
+      {&trans::kProfileWvBoot, 2400, true, 0x11, 0x13},
+      {&trans::kProfileLanaddr, 1200, true, 0x01, 0x02},
+  };
+  for (const Case& c : cases) {
+    termios2 t{};
+    ASSERT_EQ(ioctl(master, TCGETS2, &t), 0);
+    t.c_cc[VSTART] = 0x01;
+    t.c_cc[VSTOP] = 0x02;
+    ASSERT_EQ(ioctl(master, TCSETS2, &t), 0);
+    trans::reset_front_end();
+    ASSERT_EQ(trans::use_profile(*c.row), 0);
+    ASSERT_EQ(TransOpenRS(slave.c_str(), c.baud, 1), 0) << c.row->name;
+    ASSERT_EQ(ioctl(master, TCGETS2, &t), 0);
+    EXPECT_EQ((t.c_cflag & CRTSCTS) != 0, c.rts_cts) << c.row->name;
+    EXPECT_EQ(t.c_ospeed, static_cast<speed_t>(c.baud)) << c.row->name;
+    EXPECT_EQ(t.c_cc[VSTART], c.xon) << c.row->name;
+    EXPECT_EQ(t.c_cc[VSTOP], c.xoff) << c.row->name;
+    TransClose();
+  }
+  trans::reset_front_end();
+  EXPECT_EQ(TransOpenRS(slave.c_str(), 1200, 1), trans::kOpenFailed) << "the standard row has no 1200";
+  close(master);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ cd "$work" || exit 1
 mkdir -p bus config root
 [ -f setup.sh ] && { bash setup.sh || { echo "setup.sh failed"; exit 1; }; }
 export M513_USB_SIM=$work/bus XDG_CONFIG_HOME=$work/config LUMTRA=$work/root M513_WVBOOT_WAITS=0
+# A case with --qt runs a QApplication without a display.
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/config
 extra=()
 # shellcheck disable=SC2207
 [ -f fakeice ] && extra=($(cat fakeice))

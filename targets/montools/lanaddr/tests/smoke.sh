@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The LAN-address program as a person sees it: lanaddr under an Xvfb of
+# its own over the fixture's series lists, driven by a UI script, leaving
+# PNGs in the screenshot folder: the form, the communication dialog, and
+# the form with the Japanese texts.
+#
+#   smoke.sh LANADDR FIXTURE_ROOT SHOT_DIR
+set -u
+lanaddr=$1 root=$2 shots=$3
+command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
+scratch=${TMPDIR:-/tmp}
+work=$(mktemp -d "$scratch/lanaddr_smoke.XXXXXX")
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$shots" "$work/run"
+chmod 700 "$work/run"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb LUMTRA="$root"
+unset LUMLANG LANG LC_ALL LC_MESSAGES
+
+cat > "$work/form.txt" << EOF2
+shot $shots/lanaddr_form.png
+answer dialog 1002 ok shot $shots/lanaddr_communication.png
+command 3023
+quit
+EOF2
+M513_UI_SCRIPT="$work/form.txt" timeout 60 "$lanaddr" > "$work/form.out" 2>&1
+got=$?
+fail=0
+if [ "$got" -ne 0 ]; then
+  echo "form: exit status $got"
+  cat "$work/form.out"
+  fail=1
+fi
+printf 'shot %s\nquit\n' "$shots/lanaddr_ja.png" > "$work/ja.txt"
+LANG=ja_JP.UTF-8 M513_UI_SCRIPT="$work/ja.txt" timeout 60 "$lanaddr" > "$work/ja.out" 2>&1 || { cat "$work/ja.out"; fail=1; }
+for f in lanaddr_form.png lanaddr_communication.png lanaddr_ja.png; do
+  if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 2000 ]; then
+    echo "no picture: $f"
+    fail=1
+  fi
+done
+
+# Lists that cannot be read: the message, then the program ends.
+mkdir -p "$work/empty/lib"
+printf 'answer message ok\nquit\n' > "$work/bad.txt"
+LUMTRA="$work/empty" M513_UI_SCRIPT="$work/bad.txt" timeout 60 "$lanaddr" > "$work/bad.out" 2>&1
+got=$?
+if [ "$got" -ne 1 ]; then
+  echo "unreadable lists: exit status $got, not 1"
+  cat "$work/bad.out"
+  fail=1
+fi
+exit "$fail"

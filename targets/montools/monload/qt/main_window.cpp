@@ -1,0 +1,217 @@
+#include "targets/montools/monload/qt/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <filesystem>
+
+#include "common/ui/model/help.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/dialog.h"
+#include "common/ui/qt/icons.h"
+#include "common/ui/qt/runner.h"
+#include "common/ui/qt/text.h"
+#include "platform/paths.h"
+#include "targets/montools/frame_qt/frame_commands.h"
+#include "targets/montools/monload/messages.h"
+#include "targets/montools/monload/qt/detail_dialog.h"
+#include "targets/montools/monload/qt/resources.h"
+
+namespace monload {
+namespace {
+
+inline constexpr ui::ControlSpec kAboutControls[] = {
+    {ui::ControlKind::kCustom, 1100, nullptr, 10, 10, 20, 20},
+    {ui::ControlKind::kLabel, -1, "Monitor Loader V04L08", 40, 14, 120, 8},
+    {ui::ControlKind::kDefaultButton, ui::kOk, "OK", 70, 34, 50, 14},
+};
+inline constexpr ui::DialogSpec kAbout{ids::kAboutDialog, 0, "Version information", "Sans Serif", 9, 190, 56,
+                                       kAboutControls};
+
+inline constexpr ui::ControlSpec kCompleteControls[] = {
+    {ui::ControlKind::kLabel, 2014, "Complete.", 20, 12, 100, 8},
+    {ui::ControlKind::kDefaultButton, ui::kOk, "OK", 45, 30, 50, 14},
+};
+inline constexpr ui::DialogSpec kComplete{ids::kCompleteDialog, 0, "Complete", "Sans Serif", 9, 140, 52,
+                                          kCompleteControls};
+
+QString q(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The tool's section of the user's guide.
+inline constexpr char kGuideSection[] = "monload-the-monitor-loader";
+
+}  // namespace
+
+MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::RegistryStore* store)
+    : start_(start),
+      root_(std::move(root)),
+      own_store_(store ? nullptr : std::make_unique<plat::RegistryStore>(std::string(kSettingsKey))),
+      store_(store ? store : own_store_.get()),
+      engine_(*this),
+      calls_(engine_),
+      detail_engine_(engine_) {
+  register_resources();
+  engine_.set_protocol(start_.line.protocol);
+  engine_.set_log_path(start_.log_path);
+  engine_.set_patch(patch_request(start_.line));
+  form_ = std::make_unique<MonloadForm>(calls_, *store_, *this);
+  guide_ = montools::installed_guide(root_);
+
+  setWindowTitle(ui::qt::text(ids::kTitle));
+  // No sizing border and no maximise box.
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint |
+                  Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
+                 ~Qt::WindowMaximizeButtonHint);
+  view_ = new FormView(*form_, this);
+  setCentralWidget(view_);
+
+  actions_ = new ui::qt::ActionSet(this, [this] { return chain(); });
+  register_commands();
+  actions_->build_menu_bar(this, ids::kMenu);
+  QToolBar* bar = actions_->build_toolbar(ids::kToolBar, this);
+  bar->setObjectName(QStringLiteral("toolbar128"));
+  bar->setAllowedAreas(Qt::AllToolBarAreas);
+  addToolBar(Qt::TopToolBarArea, bar);
+  auto* pane = new QLabel(this);
+  statusBar()->addWidget(pane, 1);
+  connect(statusBar(), &QStatusBar::messageChanged, pane, &QLabel::setText);
+  pane->setText(QStringLiteral("Ready"));
+  for (const char* indicator : {"KANA", "CAP", "NUM", "SCRL"}) {
+    auto* l = new QLabel(QString::fromLatin1(indicator), this);
+    l->setObjectName(QString::fromLatin1(indicator));
+    l->setEnabled(false);
+    statusBar()->addPermanentWidget(l);
+  }
+
+  const auto x = store_->get_string("POSITION", "X"), y = store_->get_string("POSITION", "Y");
+  if (x && y && !x->empty() && !y->empty()) move(std::atoi(x->c_str()), std::atoi(y->c_str()));
+  actions_->update_all();
+}
+
+MainWindow::~MainWindow() {
+  progress_close();
+  wait_close();
+}
+
+bool MainWindow::initial_update() {
+  auto source = list_files(root_ + "lib/");
+  bool ok = form_->initial_update(*source, start_.line.file);
+  view_->from_fields();
+  adjustSize();
+  setFixedSize(sizeHint());
+  actions_->update_all();
+  return ok;
+}
+
+ui::CommandChain MainWindow::chain() { return ui::CommandChain({&frame_}); }
+
+void MainWindow::register_commands() {
+  frame_.on_command(ids::kSelectFile, [this] { view_->run([this] { form_->choose_file(); }); });
+  frame_.on_command(ids::kLoadStart, [this] { view_->run([this] { form_->start(); }); });
+  frame_.on_command(ids::kAppAbout, [this] { about(); });
+  montools::add_frame_commands(frame_, this, guide_, kGuideSection);
+}
+
+void MainWindow::about() {
+  ui::qt::Dialog d(kAbout, this);
+  auto* icon = new QLabel(&d);
+  icon->setPixmap(ui::qt::icon(ids::kAppAbout).pixmap(32, 32));
+  d.place(1100, icon);
+  d.run();
+}
+
+void MainWindow::message(int number) {
+  ui::message_box(ui::text(number), ui::Icon::kWarning, ui::Buttons::kOk);
+}
+
+bool MainWindow::ask(int number) {
+  return ui::message_box(ui::text(number), ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes;
+}
+
+void MainWindow::progress_open(int text_number) {
+  progress_close();
+  progress_ = new ProgressDialog(this);
+  progress_->set_text(q(ui::text(text_number)));
+  // Modeless, but the only window that takes input while a load runs.
+  progress_->setWindowModality(Qt::ApplicationModal);
+  progress_->show();
+  progress_->move(geometry().center() - progress_->rect().center());
+  progress_->repaint();
+}
+
+void MainWindow::progress_set(int percent) {
+  if (progress_) progress_->set_percent(percent);
+}
+
+bool MainWindow::progress_pump() {
+  QApplication::processEvents(QEventLoop::AllEvents);
+  return progress_ && progress_->take_abort();
+}
+
+void MainWindow::progress_close() {
+  if (progress_) delete progress_.data();
+}
+
+void MainWindow::wait_open(std::string_view text) {
+  wait_close();
+  wait_ = new WaitDialog(this);
+  if (!text.empty()) wait_->set_text(q(text));
+  wait_->setWindowModality(Qt::ApplicationModal);
+  wait_->show();
+  wait_->move(geometry().center() - wait_->rect().center());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents();
+}
+
+void MainWindow::wait_close() {
+  if (!wait_) return;
+  delete wait_.data();
+  QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::completion() {
+  ui::qt::Dialog d(kComplete, this);
+  d.run();
+}
+
+void MainWindow::wait_ms(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+std::optional<std::string> MainWindow::choose_file(const std::string& folder) {
+  ui::FileRequest r;
+  r.filter = std::string(ui::text(ids::kFileFilter));
+  r.default_ext = "hex";
+  r.initial = folder.empty() ? std::string("*.hex;*.mhx") : folder + "/*.hex;*.mhx";
+  return ui::runner().file_dialog(r);
+}
+
+bool MainWindow::detail_dialog(DetailFrame& frame) {
+  DetailModel model(frame, detail_engine_, *this);
+  DetailDialog d(model, this);
+  return d.run();
+}
+
+void MainWindow::close_program() { QTimer::singleShot(0, this, &QWidget::close); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!position_saved_ && !isMinimized()) {
+    store_->set_string("POSITION", "X", std::to_string(x()));
+    store_->set_string("POSITION", "Y", std::to_string(y()));
+    store_->flush();
+    position_saved_ = true;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace monload

@@ -1,0 +1,87 @@
+// The loader program's main frame: a fixed-size window holding the form,
+// with the menus, tool bar and status bar of the resource tables. It is
+// the engine's user interface (message boxes, the progress, wait and
+// completion dialogs) and the form's program (file chooser, the program's
+// end), and keeps its position in the settings.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "common/ui/model/command.h"
+#include "common/ui/qt/actions.h"
+#include "platform/registry_store.h"
+#include "targets/montools/monload/form.h"
+#include "targets/montools/monload/loader.h"
+#include "targets/montools/monload/qt/form_view.h"
+#include "targets/montools/monload/qt/progress_dialog.h"
+#include "targets/montools/monload/startup.h"
+#include "targets/montools/monload/user_interface.h"
+
+namespace monload {
+
+class MainWindow : public QMainWindow, public UserInterface, public FormHost {
+  Q_OBJECT
+ public:
+  // The store is the user's unless a test names its own; root is the tool
+  // root, whose lib/ holds the series list files and whose
+  // share/doc/meridax513/ the user's guide.
+  MainWindow(const ProgramStart& start, std::string root, plat::RegistryStore* store = nullptr);
+  ~MainWindow() override;
+
+  // The form's first showing; false when the program is to end.
+  bool initial_update();
+  void command(int id) { actions_->run(id); }
+
+  FormView* form_view() const { return view_; }
+  MonloadForm& form() { return *form_; }
+  ui::qt::ActionSet& actions() { return *actions_; }
+  ProgressDialog* progress() const { return progress_; }
+  // Where Help Contents goes; empty when the guide is not installed.
+  const std::string& guide() const { return guide_; }
+
+  // UserInterface
+  void message(int number) override;
+  bool ask(int number) override;
+  void progress_open(int text_number) override;
+  void progress_set(int percent) override;
+  bool progress_pump() override;
+  void progress_close() override;
+  void wait_open(std::string_view text) override;
+  void wait_close() override;
+  void completion() override;
+  void wait_ms(int ms) override;
+
+  // FormHost
+  std::optional<std::string> choose_file(const std::string& folder) override;
+  bool detail_dialog(DetailFrame& frame) override;
+  void close_program() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void register_commands();
+  void about();
+  ui::CommandChain chain();
+
+  ProgramStart start_;
+  std::string root_;
+  std::unique_ptr<plat::RegistryStore> own_store_;
+  plat::RegistryStore* store_;
+  CMonLoader engine_;
+  EngineCalls calls_;
+  LoaderDetailEngine detail_engine_;
+  std::unique_ptr<MonloadForm> form_;
+  FormView* view_ = nullptr;
+  ui::qt::ActionSet* actions_ = nullptr;
+  ui::CommandTarget frame_;
+  QPointer<ProgressDialog> progress_;
+  QPointer<WaitDialog> wait_;
+  std::string guide_;
+  bool position_saved_ = false;
+};
+
+}  // namespace monload
