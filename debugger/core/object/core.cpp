@@ -1,0 +1,184 @@
+#include "debugger/core/object/core.h"
+
+#include <chrono>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/host_services.h"
+#include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/target/target_settings.h"
+#include "debugger/engine/text/value_text.h"
+#include "platform/loaded_modules.h"
+#include "platform/paths.h"
+
+namespace {
+
+CDebCore* g_core = nullptr;
+
+// The module's clock: monotonic milliseconds from its load.
+const std::chrono::steady_clock::time_point g_loaded = std::chrono::steady_clock::now();
+uint32_t now_ms() {
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_loaded).count());
+}
+
+// The texts of pane 1 by debug type.
+inline constexpr const char* kKindTexts[] = {"EML", "SIM", "MON"};
+static_assert(std::size(kKindTexts) == 3);
+
+inline constexpr uint32_t kRegPc = 0x0006, kRegPcb = 0x0008;
+
+// The store mode of a broadcast: both records on their stores for the
+// calls, on the file again afterwards.
+struct StoreMode {
+  CDebSetupFile& a;
+  CDebSetupFile& b;
+  StoreMode(CDebSetupFile& x, CDebSetupFile& y) : a(x), b(y) { a.set_real_file(0), b.set_real_file(0); }
+  ~StoreMode() { a.set_real_file(1), b.set_real_file(1); }
+};
+
+}  // namespace
+
+CDebCore* DebGetCore() { return g_core; }
+CDebCore* DebCreateCore() {
+  if (!g_core) g_core = new CDebCore;
+  return g_core;
+}
+void DebDeleteCore() {
+  delete g_core;
+  g_core = nullptr;
+}
+
+std::string DebGetDebugKindText() {
+  const int32_t type = DebInfoGetDebugType();
+  return type >= 0 && type < 3 ? kKindTexts[type] : "";
+}
+
+CDebCore::CDebCore() {
+  DebInfoResetDebugType();
+  emulator_state_.Reset();
+  setup_.set_io_port(&io_port_);
+}
+
+CDebCore::~CDebCore() {
+  exec_control_.Destroy();
+  WvdiWrapReset();
+}
+
+std::string CDebCore::ModuleDirectory() const {
+  // The directory of the file that holds the core; a program that links
+  // the core in finds the modules in the tool root's bin/.
+  const std::string dir = plat::module_dir_of(reinterpret_cast<const void*>(&DebGetCore));
+  if (dir.empty() || dir == plat::program_dir()) return plat::tool_root() + "bin/";
+  return dir;
+}
+
+int CDebCore::BroadcastReadRegistry() {
+  if (int r = setup_.ReadRegistry(); r != 0) return r;
+  return emulator_environment_.ReadRegistry();
+}
+int CDebCore::BroadcastWriteRegistry() {
+  if (int r = setup_.WriteRegistry(); r != 0) return r;
+  return emulator_environment_.WriteRegistry();
+}
+int CDebCore::BroadcastReadChangeFlag(const char* path) { return setup_.ReadChangeFlag(path); }
+int CDebCore::BroadcastLoad(const char* path) {
+  if (int r = setup_.Load(path); r != 0) return r;
+  return emulator_environment_.Load(path);
+}
+int CDebCore::BroadcastApplyCommunication() { return setup_.ApplyCommunication(); }
+int CDebCore::BroadcastReadInformation(const char* path) { return setup_.ReadInformation(path); }
+int CDebCore::BroadcastLoadAfterTarget() {
+  if (int r = emulator_environment_.LoadAfterTarget(); r != 0) return r;
+  return setup_.LoadAfterTarget();
+}
+int CDebCore::BroadcastSave(const char* path, int force) {
+  if (!force && !setup_.ShouldSave(path)) return 0;
+  int r = setup_.Save(path);
+  if (r == 0) r = 0;  // the emulator environment record keeps nothing in the file yet
+  if (setup_.EndWrite() != 0 && r == 0) r = -1;
+  DebShowPendingMessages();
+  return r;
+}
+int CDebCore::BroadcastReset() { return setup_.Reset(); }
+int CDebCore::BroadcastSetDefaults() { return setup_.SetDefaults(); }
+int CDebCore::BroadcastSessionEnd() { return 0; }
+
+int CDebCore::SaveSetupAs(const char* path, int force) {
+  window_list_.StoreLayout();
+  setup_.gather();
+  if (BroadcastSave(path, force) != 0) DebShowPendingMessages();
+  setup_.release_gathered();
+  return 0;
+}
+
+int CDebCore::NotifyHostStatus(int32_t code, const char* text, int post) {
+  ide::MainWindowSink* w = ide::main_window();
+  if (!w) return 0;
+  ide::HostNotice n;
+  n.message = ide::kNoticeStatus;
+  n.wparam = static_cast<uintptr_t>(code);
+  if (text) n.text = std::string(text);
+  return post ? (w->post(std::move(n)) ? 1 : 0) : static_cast<int>(w->send(std::move(n)));
+}
+
+void CDebCore::RefreshStatusPanes() {
+  ide::HostServicesLink* h = ide::host();
+  if (!h) return;
+  auto set = [&](int pane, const std::string& text) {
+    if (status_panes_[pane] != -1) h->set_pane_text(status_panes_[pane], text);
+  };
+  set(kPaneKind, DebGetDebugKindText());
+  set(kPaneStatus, session_open_ ? exec_control_.GetStatusText() : "");
+  if (status_panes_[kPanePower] != -1) {
+    const int32_t on = session_open_ ? target_settings_state().power_on : 0;
+    set(kPanePower, on == 1 ? "PON" : on != 0 ? "???" : "");
+  }
+  if (!session_open_) {
+    set(kPanePointer, "");
+    return;
+  }
+  uint32_t pc = 0, pcb = 0;
+  if (reg_read(kRegPc, &pc) != 0 || reg_read(kRegPcb, &pcb) != 0) {
+    err_clear();
+    set(kPanePointer, "IP=");
+    return;
+  }
+  typed_value v{};
+  v.kind = kValueInteger;
+  v.size = 4;
+  v.value = i64_from_uint((pcb << 16) | (pc & 0xFFFF));
+  char text[kValueTextSize];
+  set(kPanePointer, std::string("IP=") + (val_to_text(text, &v, 16, 1) ? text : ""));
+}
+
+void CDebCore::EnableToolBars(int invalidate_only) {
+  if (!invalidate_only) toolbars_enabled_ = 1;
+}
+void CDebCore::DisableToolBars(int invalidate_only) {
+  if (!invalidate_only) toolbars_enabled_ = 0;
+}
+
+void CDebCore::EndProgress() {
+  if (!progress_box_) return;
+  progress_box_ = nullptr;
+  NotifyHostStatus(kNoticeCommands, nullptr, 1);
+}
+
+void CDebCore::SetRefreshInterval(uint32_t milliseconds) {
+  last_refresh_tick_ = 0;
+  refresh_interval_ = milliseconds;
+}
+
+int CDebCore::IsRefreshDue() {
+  const uint32_t now = now_ms();
+  if (refresh_interval_.load() >= now - last_refresh_tick_.load()) return 0;
+  last_refresh_tick_ = now;
+  return 1;
+}
+
+void CDebCore::pump_messages() {
+  if (ide::MainWindowSink* w = ide::main_window()) w->pump();
+}
