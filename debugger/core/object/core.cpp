@@ -4,6 +4,7 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/bindings/callback_record.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
@@ -60,9 +61,13 @@ CDebCore::CDebCore() {
   DebInfoResetDebugType();
   emulator_state_.Reset();
   setup_.set_io_port(&io_port_);
+  set_port_object(&io_port_);
+  dbg::set_port_simulation(&CDebIOPort::forwarders());
 }
 
 CDebCore::~CDebCore() {
+  dbg::set_port_simulation(nullptr);
+  set_port_object(nullptr);
   exec_control_.Destroy();
   WvdiWrapReset();
 }

@@ -348,6 +348,10 @@ int CDebCore::InitEngine(int) {
   // The target was initialised by the open, before it was configured; a
   // second initialise would clear its map and chip settings.
   if (dbg_session_init() != 0) return -1;
+  // The interrupt table is sized by the bound target, which also tells
+  // whether it delivers external interrupts itself.
+  const int32_t interrupts = mcu_info_.port_count() > 0 ? mcu_info_.port_count() : ArchInfoGetRegisterCount() + 1;
+  io_port_.Resize(interrupts);
   if (DebInfoGetDebugType() == kDebugSimulator) setup_.set_uses_simulator(1);
   emulator_state_.Refresh();
   return 0;
