@@ -10,6 +10,7 @@
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/target/menu_availability.h"
+#include "debugger/engine/text/numbers.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ bool split_numbers(const std::string& value, std::string& address, long* numbers
   return true;
 }
 
+// The addresses are written in hexadecimal: they are read so whatever the
+// default radix the file set.
+int read_address(const std::string& text, deb_addr* out) {
+  const int radix = radix_get();
+  radix_set(16);
+  const int r = expr_to_addr(text.c_str(), out);
+  radix_set(radix);
+  return r;
+}
+
 }  // namespace
 
 int CDebIOPort::ReadSetup(CDebSetup& setup) {
@@ -69,7 +80,7 @@ int CDebIOPort::ReadSetup(CDebSetup& setup) {
       const int fields = kind == kPortInput ? 5 : 4;
       if (!split_numbers(value, address, f, fields)) continue;
       PortSimulation r;
-      if (expr_to_addr(address.c_str(), &r.address) != 0) continue;
+      if (read_address(address, &r.address) != 0) continue;
       int i = 0;
       r.mask = static_cast<uint32_t>(f[i++]);
       if (kind == kPortInput) r.period = static_cast<uint32_t>(f[i++]);
@@ -128,7 +139,7 @@ int CDebIOPort::ReadAccessWidths(CDebSetup& setup) {
     int width = 0;
     if (std::sscanf(value.c_str(), "%2047s %2047s %d", start, end, &width) != 3) continue;
     deb_addr_range r{};
-    if (expr_to_addr(start, &r.start) != 0 || expr_to_addr(end, &r.end) != 0) continue;
+    if (read_address(start, &r.start) != 0 || read_address(end, &r.end) != 0) continue;
     // The width is written as a decimal number and read as one.
     CallWvdiMemSetAccessBusWidth2(&r, width);
   }

@@ -129,7 +129,8 @@ int CDebSetupFile::ReadString(const char* key, std::string& out) const {
 int CDebSetupFile::ReadInt(const char* key) const {
   std::string v;
   if (!raw_read(key, v)) return -1;
-  if (real_file_) return v.empty() ? -1 : plat::profile_int_value(v);
+  // An empty value reads 0, as the Windows call reads it.
+  if (real_file_) return plat::profile_int_value(v);
   return static_cast<int32_t>(static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10)));
 }
 
