@@ -65,6 +65,9 @@ class HostServicesLink {
   // A modal dialog by its name; the host's answer (IDOK 1, IDCANCEL 2).
   virtual int modal_dialog(const std::string& name) { return (void)name, kAnswerCancel; }
   virtual void set_pane_text(int pane, const std::string& text) = 0;
+  // A line for the debugger's command window (its own window comes with
+  // the debug windows; until then the host shows the lines).
+  virtual void command_line(const std::string& line) { (void)line; }
   // The value the user types for an input port without a data file, as
   // text (the caller evaluates it); nothing when the user cancels.
   virtual std::optional<std::string> ask_port_input(const std::string& port) { return (void)port, std::nullopt; }

@@ -385,6 +385,8 @@ constexpr MessageRow kMessages[] = {
      "Boot ROM file not found; check the folder given"},
     {9034, "%1 中断しますか？",
      "%1 Abort?"},
+    {9035, "中断",
+     "Abort"},
     {9217, "エミュレーションポッドが違います。",
      "wrong emulation pod"},
     {9218, "エミュレータのモニタプログラムが違います。",
@@ -409,6 +411,12 @@ constexpr MessageRow kMessages[] = {
      "the NVR register is broken; the CR trimming failed"},
     {9228, "ユーザシステムからの電源電圧に異常があります。",
      "the user system's supply voltage is abnormal"},
+    {9387, "モニタのロード",
+     "Monitor load"},
+    {9388, "ﾓﾆﾀﾌﾟﾛｸﾞﾗﾑをﾛｰﾄﾞしています。\n%s",
+     "Loading the monitor program.\n%s"},
+    {9389, "しばらくお待ち下さい",
+     "Please wait"},
     {9396, "CRﾄﾘﾐﾝｸﾞを検出しました。\n継続しますか？",
      "CR trimming detected.\nContinue?"},
     {9411, "ﾌﾗｯｼｭﾒﾓﾘがﾌﾟﾛﾃｸﾄ状態になっています。\nﾃﾞﾊﾞｯｸﾞを行うにはﾌﾗｯｼｭﾒﾓﾘの内容を\nすべて消去する必要があります。\nﾌﾗｯｼｭﾒﾓﾘの消去を行ってもよろしいですか？",
@@ -444,7 +452,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 210);
+static_assert(std::size(kMessages) == 214);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "debugger/core/object/core.h"
 
+#include "debugger/core/object/engine_services.h"
+
+#include <algorithm>
 #include <chrono>
 
 #include "debugger/core/bindings/binding.h"
@@ -63,9 +66,11 @@ CDebCore::CDebCore() {
   setup_.set_io_port(&io_port_);
   set_port_object(&io_port_);
   dbg::set_port_simulation(&CDebIOPort::forwarders());
+  install_core_engine_services();
 }
 
 CDebCore::~CDebCore() {
+  remove_core_engine_services();
   dbg::set_port_simulation(nullptr);
   set_port_object(nullptr);
   exec_control_.Destroy();
@@ -166,10 +171,90 @@ void CDebCore::DisableToolBars(int invalidate_only) {
   if (!invalidate_only) toolbars_enabled_ = 0;
 }
 
+namespace {
+inline constexpr uint32_t kTextAbort = 9035, kTextMonitorLoad = 9387, kTextLoadingMonitor = 9388, kTextPleaseWait = 9389;
+inline constexpr int kOneButton = 1, kTwoButtons = 2;
+inline constexpr int kBarSteps = 10;
+}  // namespace
+
+int CDebCore::CheckProgressAbort(int pump) {
+  if (abort_pressed_) {
+    if (progress_box_) progress_box_->mark_aborted();
+    abort_pressed_ = 0;
+    return 1;
+  }
+  if (progress_box_) return progress_box_->poll(pump);
+  progress_box_ = make_progress_box(kOneButton);
+  progress_box_->set_title(DebMessageText(kTextAbort, ""));
+  NotifyHostStatus(kNoticeCommands, nullptr, 1);
+  return 0;
+}
+
+int CDebCore::ShowProgressText(int pump, const std::string& text) {
+  if (progress_box_) {
+    if (int r = progress_box_->poll(pump); r != 0) return r;
+    progress_box_->set_text(text, 0);
+    return 0;
+  }
+  progress_box_ = make_progress_box(kTwoButtons);
+  progress_box_->set_title(DebMessageText(kTextAbort, ""));
+  NotifyHostStatus(kNoticeCommands, nullptr, 1);
+  return 0;
+}
+
 void CDebCore::EndProgress() {
   if (!progress_box_) return;
-  progress_box_ = nullptr;
+  progress_box_->hide();
+  progress_box_.reset();
   NotifyHostStatus(kNoticeCommands, nullptr, 1);
+}
+
+void CDebCore::SetProgressRange(int total) {
+  progress_total_ = total == 0 ? 1 : total;
+  progress_position_ = 0;
+}
+
+int CDebCore::StepProgress(int count) {
+  if (CheckProgressAbort(1) != 0) return 1;
+  progress_position_ += count;
+  if (progress_box_) {
+    progress_box_->set_range(std::min(progress_total_, kBarSteps));
+    progress_box_->set_position(progress_total_ > 9 ? progress_position_ / (progress_total_ / kBarSteps)
+                                                    : progress_position_);
+  }
+  return 0;
+}
+
+int CDebCore::StepMonitorLoad(int count, int wait, const std::string& name) {
+  if (StepProgress(count) != 0) return 1;
+  if (progress_box_) {
+    progress_box_->set_title(DebMessageText(kTextMonitorLoad, ""));
+    std::string text = DebMessageText(wait ? kTextPleaseWait : kTextLoadingMonitor, "");
+    if (!wait)
+      if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, name);
+    progress_box_->set_text(text, 1);
+  }
+  return 0;
+}
+
+int CDebCore::SetProgressMessage(const std::string& text, int progress) {
+  if (CheckProgressAbort(0) != 0) return 1;
+  if (progress_box_) progress_box_->set_text(text, progress);
+  return 0;
+}
+
+int CDebCore::GetStepUnit() const {
+  const int32_t unit = setup_.environment().step_unit;
+  // Following the active window needs the windows; until they exist the
+  // unit is that of instructions.
+  return unit == 3 ? 2 : unit;
+}
+
+int CDebCore::IsManagerExecuting() const { return CallUviManDLLCheckExecute(); }
+
+int CDebCore::GetSessionTargetKind() const {
+  if (!target_dll_) return -1;
+  return CallWvdiInitIsDebugSession() == 1 ? DebInfoGetDebugType() : -1;
 }
 
 void CDebCore::SetRefreshInterval(uint32_t milliseconds) {

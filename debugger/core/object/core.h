@@ -6,10 +6,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "debugger/core/object/members.h"
 #include "debugger/core/object/messages.h"
+#include "debugger/core/object/progress_box.h"
 #include "debugger/core/state/io_port.h"
 #include "debugger/core/state/setup_record.h"
 
@@ -74,7 +76,21 @@ class CDebCore {
   void EnableToolBars(int invalidate_only);
   void DisableToolBars(int invalidate_only);
   int toolbars_enabled() const { return toolbars_enabled_; }
+  // The progress box of long operations.
+  int CheckProgressAbort(int pump);
+  int ShowProgressText(int pump, const std::string& text);
   void EndProgress();
+  void SetProgressRange(int total);
+  int StepProgress(int count);
+  int StepMonitorLoad(int count, int wait, const std::string& name);
+  int SetProgressMessage(const std::string& text, int progress);
+  void RequestAbort() { abort_pressed_ = 1; }
+  ProgressBox* progress_box() const { return progress_box_.get(); }
+
+  // Run helpers.
+  int GetStepUnit() const;
+  int IsManagerExecuting() const;
+  int GetSessionTargetKind() const;
 
   // The refresh timer: milliseconds since the module was loaded.
   void SetRefreshInterval(uint32_t milliseconds);
@@ -135,7 +151,7 @@ class CDebCore {
   CExecControl exec_control_;
   int executing_ = 0;
   DebValueRecord program_counter_;
-  void* progress_box_ = nullptr;
+  std::unique_ptr<ProgressBox> progress_box_;
   int abort_pressed_ = 0;
   int progress_total_ = 1, progress_position_ = 0;
   std::atomic<uint32_t> last_refresh_tick_{0};

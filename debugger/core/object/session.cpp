@@ -415,7 +415,7 @@ void CDebCore::ResetSessionState() {
   om_option_ = 0;
   emulator_state_.Reset();
   executing_ = 0;
-  progress_box_ = nullptr;
+  progress_box_.reset();
   setup_.set_debug_type(kDebugTypeUnset);
   BroadcastReset();
   InitSessionMembers(0);

@@ -20,10 +20,19 @@ class RecordingHost : public ide::HostServicesLink {
  public:
   int message_box(const ide::BoxRequest& request) override;
   void set_pane_text(int pane, const std::string& text) override { panes[pane] = text; }
+  void command_line(const std::string& line) override { lines.push_back(line); }
+  std::optional<std::string> ask_port_input(const std::string&) override {
+    if (typed.empty()) return std::nullopt;
+    std::string t = typed.front();
+    typed.pop_front();
+    return t;
+  }
 
   std::vector<ide::BoxRequest> boxes;
   std::deque<int> answers;  // the next boxes' answers; OK (or No) when empty
   std::map<int, std::string> panes;
+  std::vector<std::string> lines;   // the command window's
+  std::deque<std::string> typed;    // the port-input prompt's answers
 };
 
 class HostFixture : public ::testing::Test {

@@ -213,3 +213,19 @@ TEST(PortTable, The4097thPortOfADirectionIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ports, APortWithoutAFileAsksTheUserAndCancelStopsTheRun) {
+  open_on("Wv513f3");
+  PortSimulation r;
+  r.address.address = kPort;
+  r.mask = 0x0F;
+  ASSERT_EQ(io_->SetInput(r), 0);
+  host_.typed = {"0x3C"};
+  ASSERT_EQ(program_reads(), 0);
+  EXPECT_EQ(port_byte(), 0x0Cu);
+  EXPECT_EQ(program_reads(), 1);
+}
+
+}  // namespace

@@ -83,17 +83,10 @@ TEST_F(Messages, OutputOffClearsSilentlyAndANumberWithoutTextShowsAnEmptyText) {
 }
 
 TEST_F(Messages, TheCommandWindowGetsTheLinesItsOutputWordAsksFor) {
-  std::vector<std::string> printed;
-  static std::vector<std::string>* sink = nullptr;
-  sink = &printed;
-  HostServices services{};
-  services.print_line = [](const char* line) { sink->push_back(line); };
-  install_host_services(&services);
   core_->setup().environment().gui_error_output = kOutputLine;
   err_push(16);
   EXPECT_TRUE(shown().empty());
-  install_host_services(nullptr);
-  EXPECT_EQ(printed, std::vector<std::string>{"*** E4016S: wrong register name"});
+  EXPECT_EQ(host_.lines, std::vector<std::string>{"*** E4016S: wrong register name"});
 }
 
 TEST_F(Messages, TheUpdateQuestionAnswersOkOrCancel) {
