@@ -136,6 +136,8 @@ struct CommunicationCase {
   int32_t rate;
 };
 
+void PrintTo(const CommunicationCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
+
 class Communication : public HostFixture, public ::testing::WithParamInterface<CommunicationCase> {};
 
 TEST_P(Communication, IsReadByItsKindWord) {
