@@ -3,7 +3,6 @@
 #include "debugger/core/object/engine_services.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
@@ -14,6 +13,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/target/target_settings.h"
 #include "debugger/engine/text/value_text.h"
+#include "platform/clock.h"
 #include "platform/loaded_modules.h"
 #include "platform/paths.h"
 
@@ -22,11 +22,8 @@ namespace {
 CDebCore* g_core = nullptr;
 
 // The module's clock: monotonic milliseconds from its load.
-const std::chrono::steady_clock::time_point g_loaded = std::chrono::steady_clock::now();
-uint32_t now_ms() {
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_loaded).count());
-}
+const int64_t g_loaded_ms = plat::monotonic_ms();
+uint32_t now_ms() { return static_cast<uint32_t>(plat::monotonic_ms() - g_loaded_ms); }
 
 // The texts of pane 1 by debug type.
 inline constexpr const char* kKindTexts[] = {"EML", "SIM", "MON"};

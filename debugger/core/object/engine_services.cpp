@@ -4,13 +4,12 @@
 #include "debugger/core/object/engine_services.h"
 
 #include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <iterator>
 #include <thread>
 
 #include "debugger/core/object/core.h"
 #include "debugger/engine/host_services.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -51,14 +50,7 @@ int32_t ask(uint32_t message) {
     if (q.number == message) return DebMessageBox(message, q.style, "") == q.yes ? kAnswerGoOn : kAnswerStop;
   return kAnswerStop;
 }
-void local_time(char* text) {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::snprintf(text, 16, "%02d:%02d:%02d.%03d", tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
-}
+void local_time(char* text) { plat::local_time_ms_text(text); }
 void print_line(const char* line) {
   if (ide::HostServicesLink* h = ide::host(); h && line) h->command_line(line);
 }
