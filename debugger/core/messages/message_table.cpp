@@ -361,6 +361,12 @@ constexpr MessageRow kMessages[] = {
      "the set-up file must be updated; the set-up wizard starts"},
     {6405, "リアルタイムモニタリングが無効となったウォッチ変数があります。",
      "some watch variables are no longer monitored in real time"},
+    {8060, "EML",
+     "EML"},
+    {8061, "SIM",
+     "SIM"},
+    {8062, "MON",
+     "MON"},
     {8076, "ｾｯﾄｱｯﾌﾟｳｨｻﾞｰﾄﾞを起動すると現在のｾｯｼｮﾝを終了しますがよろしいですか?",
      "Starting the set-up wizard ends the current session. Continue?"},
     {8079, "未定義なﾃﾞﾊﾞｯｶﾞ種別です。",
@@ -452,7 +458,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 214);
+static_assert(std::size(kMessages) == 217);
 
 }  // namespace
 

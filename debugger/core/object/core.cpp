@@ -1,6 +1,7 @@
 #include "debugger/core/object/core.h"
 
 #include "debugger/core/object/engine_services.h"
+#include "debugger/core/state/values.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/target/target_settings.h"
-#include "debugger/engine/text/value_text.h"
 #include "platform/clock.h"
 #include "platform/loaded_modules.h"
 #include "platform/paths.h"
@@ -26,7 +26,7 @@ const int64_t g_loaded_ms = plat::monotonic_ms();
 uint32_t now_ms() { return static_cast<uint32_t>(plat::monotonic_ms() - g_loaded_ms); }
 
 // The texts of pane 1 by debug type.
-inline constexpr const char* kKindTexts[] = {"EML", "SIM", "MON"};
+inline constexpr uint32_t kKindTexts[] = {8060, 8061, 8062};
 static_assert(std::size(kKindTexts) == 3);
 
 inline constexpr uint32_t kRegPc = 0x0006, kRegPcb = 0x0008;
@@ -43,6 +43,7 @@ struct StoreMode {
 }  // namespace
 
 CDebCore* DebGetCore() { return g_core; }
+ide::MainWindowSink* DebGetMainWnd() { return ide::main_window(); }
 CDebCore* DebCreateCore() {
   if (!g_core) g_core = new CDebCore;
   return g_core;
@@ -54,7 +55,7 @@ void DebDeleteCore() {
 
 std::string DebGetDebugKindText() {
   const int32_t type = DebInfoGetDebugType();
-  return type >= 0 && type < 3 ? kKindTexts[type] : "";
+  return type >= 0 && type < 3 ? DebMessageText(kKindTexts[type], "") : "";
 }
 
 CDebCore::CDebCore() {
@@ -153,12 +154,10 @@ void CDebCore::RefreshStatusPanes() {
     set(kPanePointer, "IP=");
     return;
   }
-  typed_value v{};
-  v.kind = kValueInteger;
-  v.size = 4;
-  v.value = i64_from_uint((pcb << 16) | (pc & 0xFFFF));
-  char text[kValueTextSize];
-  set(kPanePointer, std::string("IP=") + (val_to_text(text, &v, 16, 1) ? text : ""));
+  // The program counter as a debugger value: a 24-bit address.
+  DebValue ip;
+  ip.SetInt((pcb << 16) | (pc & 0xFFFF));
+  set(kPanePointer, "IP=" + ip.Format());
 }
 
 void CDebCore::EnableToolBars(int invalidate_only) {

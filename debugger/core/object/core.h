@@ -162,6 +162,9 @@ class CDebCore {
 
 // The debugger object, null before InitDLL and after ExitDLL.
 CDebCore* DebGetCore();
+// The main window the host registered as the sink of the debugger's
+// notices; null before.
+ide::MainWindowSink* DebGetMainWnd();
 // InitDLL's and ExitDLL's part: makes (or deletes) the one object.
 CDebCore* DebCreateCore();
 void DebDeleteCore();
