@@ -31,14 +31,6 @@ static_assert(std::size(kKindTexts) == 3);
 
 inline constexpr uint32_t kRegPc = 0x0006, kRegPcb = 0x0008;
 
-// The store mode of a broadcast: both records on their stores for the
-// calls, on the file again afterwards.
-struct StoreMode {
-  CDebSetupFile& a;
-  CDebSetupFile& b;
-  StoreMode(CDebSetupFile& x, CDebSetupFile& y) : a(x), b(y) { a.set_real_file(0), b.set_real_file(0); }
-  ~StoreMode() { a.set_real_file(1), b.set_real_file(1); }
-};
 
 }  // namespace
 
@@ -82,37 +74,6 @@ std::string CDebCore::ModuleDirectory() const {
   if (dir.empty() || dir == plat::program_dir()) return plat::tool_root() + "bin/";
   return dir;
 }
-
-int CDebCore::BroadcastReadRegistry() {
-  if (int r = setup_.ReadRegistry(); r != 0) return r;
-  return emulator_environment_.ReadRegistry();
-}
-int CDebCore::BroadcastWriteRegistry() {
-  if (int r = setup_.WriteRegistry(); r != 0) return r;
-  return emulator_environment_.WriteRegistry();
-}
-int CDebCore::BroadcastReadChangeFlag(const char* path) { return setup_.ReadChangeFlag(path); }
-int CDebCore::BroadcastLoad(const char* path) {
-  if (int r = setup_.Load(path); r != 0) return r;
-  return emulator_environment_.Load(path);
-}
-int CDebCore::BroadcastApplyCommunication() { return setup_.ApplyCommunication(); }
-int CDebCore::BroadcastReadInformation(const char* path) { return setup_.ReadInformation(path); }
-int CDebCore::BroadcastLoadAfterTarget() {
-  if (int r = emulator_environment_.LoadAfterTarget(); r != 0) return r;
-  return setup_.LoadAfterTarget();
-}
-int CDebCore::BroadcastSave(const char* path, int force) {
-  if (!force && !setup_.ShouldSave(path)) return 0;
-  int r = setup_.Save(path);
-  if (r == 0) r = 0;  // the emulator environment record keeps nothing in the file yet
-  if (setup_.EndWrite() != 0 && r == 0) r = -1;
-  DebShowPendingMessages();
-  return r;
-}
-int CDebCore::BroadcastReset() { return setup_.Reset(); }
-int CDebCore::BroadcastSetDefaults() { return setup_.SetDefaults(); }
-int CDebCore::BroadcastSessionEnd() { return 0; }
 
 int CDebCore::SaveSetupAs(const char* path, int force) {
   window_list_.StoreLayout();

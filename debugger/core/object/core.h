@@ -63,7 +63,11 @@ class CDebCore {
   int BroadcastApplyCommunication();
   int BroadcastReadInformation(const char* path);
   int BroadcastLoadAfterTarget();
+  int BroadcastBeginWriteIfFile(const char* loaded_module);
+  int BroadcastLoadExtra(const char* path);
   int BroadcastSave(const char* path, int force);
+  int BroadcastEmulatorRefresh();
+  int BroadcastEmulatorReload();
   int BroadcastReset();
   int BroadcastSetDefaults();
   int BroadcastSessionEnd();
@@ -120,6 +124,8 @@ class CDebCore {
 
  private:
   void wait_cursor() {}
+  template <typename SetupCall, typename EnvironmentCall>
+  int broadcast(int row, SetupCall setup_call, EnvironmentCall environment_call);
   void pump_messages();
 
   // Members in the order the object declares them.

@@ -73,6 +73,15 @@ class CDebDialogSet {};
 // operations belong to the emulator's feature commands.
 class EmulatorEnvironment : public CDebSetupFile {
  public:
+  int ReadChangeFlag(const char*) { return 0; }
+  int ReadInformation(const char*) { return 0; }
+  int Save(const char*) { return 0; }
+  int BeginWriteIfFile(const char*) { return 0; }
+  int EmulatorRefresh() { return 0; }
+  int EmulatorReload() { return 0; }
+  int Reset() { return 0; }
+  int SetDefaults() { return 0; }
+  int SessionEnd() { return 0; }
   int busy = 0;
 };
 
