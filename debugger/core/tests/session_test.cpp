@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/target_binder.h"
@@ -151,6 +152,41 @@ TEST_F(Session, AReadOnlySetupFileIsToldAndTheSessionGoesOn) {
   EXPECT_EQ(core->EndSession(), 0);
   chmod(path.c_str(), 0644);
   EXPECT_EQ(read_file(path), kSimulatorSetup);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Session, AFileTheManagerWantsUpdatedAsksAndCancelEndsTheStart) {
+  const std::string path = write_setup("old.sup", kSimulatorSetup);
+  ide_->check_answer = 1;
+  host_.answers = {ide::kAnswerCancel};
+  CDebCore* core = DebGetCore();
+  EXPECT_EQ(core->StartSession(0, path.c_str()), -1);
+  ASSERT_EQ(host_.boxes.size(), 1u) << box_texts();
+  EXPECT_EQ(host_.boxes[0].help_id, 46404u);
+  EXPECT_EQ(host_.boxes[0].style, ide::kBoxOkCancel);
+  // OK runs the wizard, which the stand-in manager cancels.
+  host_.boxes.clear();
+  host_.answers = {ide::kAnswerOk};
+  EXPECT_EQ(core->StartSession(0, path.c_str()), -1);
+  EXPECT_EQ(core->GetTargetDllHandle(), nullptr);
+  // A wizard that completes lets the session open.
+  ide_->wizard_answer = 1;
+  host_.answers = {ide::kAnswerOk};
+  EXPECT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  EXPECT_EQ(core->EndSession(), 0);
+}
+
+TEST_F(Session, AModuleThatIsNoSharedObjectIsNotLoaded) {
+  const std::string fake = root_ + "bin/Wv513xx.so";
+  write_setup("Wv513xx.so", "not an object");
+  std::filesystem::copy_file(dir_ + "Wv513xx.so", fake, std::filesystem::copy_options::overwrite_existing);
+  const std::string path = write_setup("bad.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513xx\nMonitor Load=0\n");
+  EXPECT_EQ(DebGetCore()->StartSession(0, path.c_str()), -1);
+  EXPECT_NE(box_texts().find("*** F9903S: "), std::string::npos) << box_texts();
+  std::filesystem::remove(fake);
 }
 
 }  // namespace
