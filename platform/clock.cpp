@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace plat {
 
@@ -33,6 +34,18 @@ bool file_mtime(const std::string& path, std::time_t& out) {
   if (stat(path.c_str(), &st) != 0) return false;
   out = st.st_mtime;
   return true;
+}
+
+void local_time_ms_text(char* text) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  char whole[48];
+  std::snprintf(whole, sizeof whole, "%02d:%02d:%02d.%03d", tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+  std::memcpy(text, whole, 12);
+  text[12] = '\0';
 }
 
 }  // namespace plat

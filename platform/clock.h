@@ -15,6 +15,10 @@ int64_t monotonic_ms();
 // expressed as a local time.
 std::string ctime_text(std::time_t t);
 
+// The local time now as "%02d:%02d:%02d.%03d" (hours to milliseconds)
+// into text, which holds 13 bytes at least.
+void local_time_ms_text(char* text);
+
 // Modification time of a file; false when it cannot be examined.
 bool file_mtime(const std::string& path, std::time_t& out);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/kanji.h"
 #include "platform/nocase.h"
 #include "platform/output_file.h"
 #include "platform/textfile.h"
@@ -78,6 +79,27 @@ int32_t profile_int_value(std::string_view value) {
   return static_cast<int32_t>(n);
 }
 
+namespace {
+
+// The name as equal_nocase compares it: ASCII letters folded, the trail
+// byte of a Shift-JIS pair kept.
+std::string folded(std::string_view name) {
+  std::string f(name);
+  bool trail = false;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (trail) {
+      trail = false;
+      continue;
+    }
+    const char c = f[i];
+    if (c >= 'a' && c <= 'z') f[i] = static_cast<char>(c - 'a' + 'A');
+    trail = is_sjis_lead(static_cast<unsigned char>(c)) && i + 1 < f.size();
+  }
+  return f;
+}
+
+}  // namespace
+
 ProfileText ProfileText::parse(std::string_view bytes) {
   ProfileText t;
   while (!bytes.empty()) {
@@ -92,58 +114,79 @@ ProfileText ProfileText::parse(std::string_view bytes) {
       const size_t close = body.find(']');
       l.kind = Line::Kind::kSection;
       l.name = std::string(trim(body.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+      t.blocks_.emplace_back();
+      t.blocks_.back().header = std::move(l);
+      continue;
     } else if (!body.empty() && body.front() != ';') {
       const size_t eq = body.find('=');
       l.kind = Line::Kind::kKey;
       l.name = std::string(trim(body.substr(0, eq)));
       if (eq != std::string_view::npos) l.value = std::string(unquote(trim(body.substr(eq + 1))));
     }
-    t.lines_.push_back(std::move(l));
+    t.blocks_.back().lines.push_back(std::move(l));
   }
+  t.index_sections();
   return t;
 }
 
 std::string ProfileText::serialize() const {
   std::string out;
-  for (const Line& l : lines_) {
-    out += l.text;
-    out += "\r\n";
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    if (b > 0) {
+      out += blocks_[b].header.text;
+      out += "\r\n";
+    }
+    for (const Line& l : blocks_[b].lines) {
+      out += l.text;
+      out += "\r\n";
+    }
   }
   return out;
 }
 
-size_t ProfileText::section_at(std::string_view section) const {
-  for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Line::Kind::kSection && equal_nocase(lines_[i].name, trim(section))) return i;
-  return std::string::npos;
+void ProfileText::index_sections() {
+  sections_.clear();
+  for (size_t b = 1; b < blocks_.size(); ++b) sections_.emplace(folded(blocks_[b].header.name), b);
 }
 
-size_t ProfileText::key_at(size_t section_line, std::string_view key) const {
-  for (size_t i = section_line + 1; i < lines_.size() && lines_[i].kind != Line::Kind::kSection; ++i)
-    if (lines_[i].kind == Line::Kind::kKey && equal_nocase(lines_[i].name, trim(key))) return i;
-  return std::string::npos;
+const ProfileText::Block* ProfileText::block_of(std::string_view section) const {
+  const auto it = sections_.find(folded(trim(section)));
+  return it == sections_.end() ? nullptr : &blocks_[it->second];
+}
+
+ProfileText::Block* ProfileText::block_of(std::string_view section) {
+  return const_cast<Block*>(static_cast<const ProfileText*>(this)->block_of(section));
+}
+
+size_t ProfileText::key_line(const Block& b, std::string_view key) const {
+  if (b.keys_stale) {
+    b.keys.clear();
+    for (size_t i = 0; i < b.lines.size(); ++i)
+      if (b.lines[i].kind == Line::Kind::kKey) b.keys.emplace(folded(b.lines[i].name), i);
+    b.keys_stale = false;
+  }
+  const auto it = b.keys.find(folded(trim(key)));
+  return it == b.keys.end() ? std::string::npos : it->second;
 }
 
 const std::string* ProfileText::find(std::string_view section, std::string_view key) const {
-  const size_t s = section_at(section);
-  if (s == std::string::npos) return nullptr;
-  const size_t k = key_at(s, key);
-  return k == std::string::npos ? nullptr : &lines_[k].value;
+  const Block* b = block_of(section);
+  if (!b) return nullptr;
+  const size_t k = key_line(*b, key);
+  return k == std::string::npos ? nullptr : &b->lines[k].value;
 }
 
 std::vector<std::string> ProfileText::sections() const {
   std::vector<std::string> names;
-  for (const Line& l : lines_)
-    if (l.kind == Line::Kind::kSection) names.push_back(l.name);
+  for (size_t b = 1; b < blocks_.size(); ++b) names.push_back(blocks_[b].header.name);
   return names;
 }
 
 std::vector<std::string> ProfileText::keys(std::string_view section) const {
   std::vector<std::string> names;
-  const size_t s = section_at(section);
-  if (s == std::string::npos) return names;
-  for (size_t i = s + 1; i < lines_.size() && lines_[i].kind != Line::Kind::kSection; ++i)
-    if (lines_[i].kind == Line::Kind::kKey) names.push_back(lines_[i].name);
+  if (const Block* b = block_of(section))
+    for (const Line& l : b->lines)
+      if (l.kind == Line::Kind::kKey) names.push_back(l.name);
   return names;
 }
 
@@ -153,44 +196,47 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
   l.name = std::string(trim(key));
   l.value = std::string(unquote(trim(value)));
   l.text = l.name + "=" + std::string(value);
-  size_t s = section_at(section);
-  if (s == std::string::npos) {
-    Line head;
-    head.kind = Line::Kind::kSection;
-    head.name = std::string(trim(section));
-    head.text = "[" + head.name + "]";
-    lines_.push_back(std::move(head));
-    lines_.push_back(std::move(l));
+  Block* b = block_of(section);
+  if (!b) {
+    Block fresh;
+    fresh.header.kind = Line::Kind::kSection;
+    fresh.header.name = std::string(trim(section));
+    fresh.header.text = "[" + fresh.header.name + "]";
+    fresh.lines.push_back(std::move(l));
+    blocks_.push_back(std::move(fresh));
+    sections_.emplace(folded(blocks_.back().header.name), blocks_.size() - 1);
     return;
   }
-  const size_t k = key_at(s, key);
+  const size_t k = key_line(*b, key);
   if (k != std::string::npos) {
-    l.name = lines_[k].name;  // the name keeps the case it was first given
+    l.name = b->lines[k].name;  // the name keeps the case it was first given
     l.text = l.name + "=" + std::string(value);
-    lines_[k] = std::move(l);
+    b->lines[k] = std::move(l);
     return;
   }
   // After the section's last key, so blank lines before the next section
-  // stay where they are.
-  size_t at = s + 1;
-  for (size_t i = s + 1; i < lines_.size() && lines_[i].kind != Line::Kind::kSection; ++i)
-    if (lines_[i].kind == Line::Kind::kKey) at = i + 1;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(l));
+  // stay where they are; the lines moved are keyless, the index holds.
+  size_t at = b->lines.size();
+  while (at > 0 && b->lines[at - 1].kind != Line::Kind::kKey) --at;
+  const std::string f = folded(l.name);
+  b->lines.insert(b->lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(l));
+  if (!b->keys_stale) b->keys.emplace(f, at);
 }
 
 void ProfileText::remove_key(std::string_view section, std::string_view key) {
-  const size_t s = section_at(section);
-  if (s == std::string::npos) return;
-  const size_t k = key_at(s, key);
-  if (k != std::string::npos) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(k));
+  Block* b = block_of(section);
+  if (!b) return;
+  const size_t k = key_line(*b, key);
+  if (k == std::string::npos) return;
+  b->lines.erase(b->lines.begin() + static_cast<std::ptrdiff_t>(k));
+  b->keys_stale = true;
 }
 
 void ProfileText::remove_section(std::string_view section) {
-  const size_t s = section_at(section);
-  if (s == std::string::npos) return;
-  size_t end = s + 1;
-  while (end < lines_.size() && lines_[end].kind != Line::Kind::kSection) ++end;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(s), lines_.begin() + static_cast<std::ptrdiff_t>(end));
+  const auto it = sections_.find(folded(trim(section)));
+  if (it == sections_.end()) return;
+  blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  index_sections();
 }
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -41,10 +42,22 @@ class ProfileText {
     std::string name;   // section or key name, trimmed
     std::string value;  // a key's value, trimmed and unquoted
   };
-  // Index of the first section line of that name, or npos.
-  size_t section_at(std::string_view section) const;
-  size_t key_at(size_t section_line, std::string_view key) const;
-  std::vector<Line> lines_;
+  // A section's header and the lines up to the next section (the first
+  // block holds the lines before any section and has no header). Each
+  // block finds its keys through an index by folded name, each text its
+  // sections, so a lookup costs no scan of the text.
+  struct Block {
+    Line header;
+    std::vector<Line> lines;
+    mutable std::unordered_map<std::string, size_t> keys;  // folded name -> first line
+    mutable bool keys_stale = true;
+  };
+  const Block* block_of(std::string_view section) const;
+  Block* block_of(std::string_view section);
+  size_t key_line(const Block& b, std::string_view key) const;
+  void index_sections();
+  std::vector<Block> blocks_ = std::vector<Block>(1);
+  std::unordered_map<std::string, size_t> sections_;  // folded name -> first block
 };
 
 // A profile file read once and written back on save(), for callers that

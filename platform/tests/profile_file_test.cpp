@@ -93,3 +93,27 @@ TEST(ProfileFile, AFailedSaveLeavesTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lookups go through indexes: changes keep them true, a Shift-JIS
+// name's trail byte is never folded, and the text keeps its order.
+TEST(ProfileText, ChangesKeepTheLookupsTrue) {
+  plat::ProfileText t = plat::ProfileText::parse("[S]\na=1\nA=2\n\n[T]\nk=v\n[s]\na=3\n");
+  t.remove_key("S", "a");
+  ASSERT_NE(t.find("S", "a"), nullptr);
+  EXPECT_EQ(*t.find("S", "a"), "2") << "the next key of the name is the first now";
+  t.set("S", "b", "4");
+  t.set("s", "B", "5");
+  EXPECT_EQ(*t.find("S", "b"), "5");
+  t.remove_section("s");
+  ASSERT_NE(t.find("S", "a"), nullptr);
+  EXPECT_EQ(*t.find("S", "a"), "3") << "the second section of the name is the first now";
+  t.set("T", "\x83\x61", "kana");
+  EXPECT_EQ(t.find("T", "\x83\x41"), nullptr);
+  EXPECT_NE(t.find("t", "\x83\x61"), nullptr);
+  t.set("New", "x", "1");
+  EXPECT_EQ(t.serialize(), "[T]\r\nk=v\r\n\x83\x61=kana\r\n[s]\r\na=3\r\n[New]\r\nx=1\r\n");
+}
+
+}  // namespace

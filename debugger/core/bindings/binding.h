@@ -38,9 +38,11 @@ using ExportLookup = std::function<void*(size_t position)>;
 // information into the copies, fills the callback record and hands it
 // over with WvdiDllInitialize (whose answer is not examined).
 void WvdiWrapBind(const dbg::ExportLookup& lookup);
-// Forgets the module: no slot, debug type -1.
+// Forgets the module: the current binder destroyed, no slot, debug type
+// -1.
 void WvdiWrapUnbind();
-// Before the module is freed: debug type -1 and every slot emptied.
+// Before the module is freed: debug type -1 and every slot emptied (the
+// binder's own too, when one is current).
 void WvdiWrapReset();
 void DebInfoResetDebugType();
 
@@ -49,7 +51,9 @@ void DebInfoResetDebugType();
 int32_t DebInfoGetDebugType();
 // Words of the architecture information; 0 while no module is bound.
 int32_t ArchInfoGetCpuLevel();         // word 3
-int32_t ArchInfoGetRegisterCount();    // word 4
+int32_t ArchInfoGetRegisterCount();    // word 4: the highest external-interrupt entry
+int32_t ArchInfoGetWord6();            // word 6: a count of 7-byte items
+int32_t ArchInfoGetFirstExtInt();      // word 8: the first external-interrupt number
 int32_t ArchInfoGetBigEndian();        // word 9: most significant byte first
 int32_t ArchInfoGetBitLsbFirst();      // word 10
 int32_t ArchInfoGetBitfieldLsbFirst(); // word 11

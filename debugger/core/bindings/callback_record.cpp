@@ -42,15 +42,33 @@ int32_t progress_set_total(int32_t total) {
 // external interrupt and no timer: nothing is requested, nothing stops
 // the run. A target steps on these answers at every instruction.
 inline constexpr uint32_t kErrInterruptNumber = 769;
-int32_t take_interrupt_request() { return -1; }
-int32_t ack_interrupt(int32_t entry) {
+int32_t no_interrupt_request() { return -1; }
+int32_t no_ack_interrupt(int32_t entry) {
   return entry < 0 || entry > ArchInfoGetRegisterCount() ? err_push(kErrInterruptNumber) : 0;
 }
-int32_t advance_cycles(uint32_t) { return 0; }
-int32_t count_down_timers(uint32_t) { return 1; }
-int32_t cycles_to_next_event() { return 0; }
-int32_t hold_flag() { return 1; }
-int32_t port_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+int32_t no_advance_cycles(uint32_t) { return 0; }
+int32_t no_count_down_timers(uint32_t) { return 1; }
+int32_t no_cycles_to_next_event() { return 0; }
+int32_t no_hold_flag() { return 1; }
+int32_t no_port_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+
+// The session's simulation, when one is installed; the targets keep the
+// table's slots, so the slots stay and forward.
+const DebPortCallbacks* g_port_session = nullptr;
+template <auto Member, auto Fallback, typename... A>
+int32_t forward(A... a) {
+  const DebPortCallbacks* s = g_port_session;
+  return s && s->*Member ? (s->*Member)(a...) : Fallback(a...);
+}
+int32_t take_interrupt_request() { return forward<&DebPortCallbacks::take_interrupt_request, no_interrupt_request>(); }
+int32_t ack_interrupt(int32_t entry) { return forward<&DebPortCallbacks::ack_interrupt, no_ack_interrupt>(entry); }
+int32_t advance_cycles(uint32_t c) { return forward<&DebPortCallbacks::advance_cycles, no_advance_cycles>(c); }
+int32_t count_down_timers(uint32_t c) { return forward<&DebPortCallbacks::count_down_timers, no_count_down_timers>(c); }
+int32_t cycles_to_next_event() { return forward<&DebPortCallbacks::cycles_to_next_event, no_cycles_to_next_event>(); }
+int32_t hold_flag() { return forward<&DebPortCallbacks::hold_flag, no_hold_flag>(); }
+int32_t port_access(const deb_addr* a, int32_t d, int32_t s, uint32_t c) {
+  return forward<&DebPortCallbacks::port_access, no_port_access>(a, d, s, c);
+}
 
 struct CallbackRecordState {
   DebBreakCallbacks brk{};
@@ -65,6 +83,8 @@ struct CallbackRecordState {
 CallbackRecordState g_callbacks;
 
 }  // namespace
+
+void set_port_simulation(const DebPortCallbacks* session) { g_port_session = session; }
 
 const DebuggerCallbackTables& fill_callback_record() {
   CallbackRecordState& c = g_callbacks;

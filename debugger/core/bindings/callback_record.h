@@ -15,4 +15,8 @@ namespace dbg {
 // and returns it.
 const DebuggerCallbackTables& fill_callback_record();
 
+// The session's port simulation the port table forwards to (its empty
+// slots answer as no simulation does); null: no simulation.
+void set_port_simulation(const DebPortCallbacks* session);
+
 }  // namespace dbg

@@ -1,0 +1,83 @@
+// The binders of the IDE's common module and of its project manager:
+// each module's exports looked up once by name (dlopen handles), with
+// the names a module lacks listed in resolution order, and one guarded
+// call function per export the debugger calls, answering a fixed value
+// while the export or the binder is missing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ExportName {
+  std::string_view name;
+  int arguments;  // 32-bit words
+};
+
+class NamedExportBinder {
+ public:
+  NamedExportBinder(void* module, std::span<const ExportName> names);
+  void* entry(size_t position) const { return entries_[position]; }
+  const std::vector<std::string>& missing_names() const { return missing_; }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  std::vector<void*> entries_;
+  std::vector<std::string> missing_;
+};
+
+inline constexpr size_t kCommonExportCount = 63;
+inline constexpr size_t kManagerExportCount = 57;
+std::span<const ExportName> common_export_names();
+std::span<const ExportName> manager_export_names();
+
+class CUxCmnFuncWrap : public NamedExportBinder {
+ public:
+  explicit CUxCmnFuncWrap(void* common_module);
+};
+class CUxManFuncWrap : public NamedExportBinder {
+ public:
+  explicit CUxManFuncWrap(void* manager_module);
+};
+
+// The common module's handle, as InitDLL received it (null until then).
+void DebSetCommonInstance(void* module);
+void* DebGetCommonInstance();
+
+void DebCreateCmnFuncWrap();
+void DebDeleteCmnFuncWrap();
+int DebIsCmnFuncWrapComplete();
+CUxCmnFuncWrap* DebGetCmnFuncWrap();
+
+// The manager's handle, asked of the common module (UviCmnGetDLLInstance
+// with the manager's slot 1); null, with message 6403 shown, when the
+// common module cannot tell.
+void* DebGetManagerInstance();
+void DebCreateManFuncWrap();
+void DebDeleteManFuncWrap();
+int DebIsManFuncWrapComplete();
+CUxManFuncWrap* DebGetManFuncWrap();
+
+// The common module's services the debugger calls.
+void CallUviCmnUpdateDebuggerInfo(int32_t kind, const void* data);
+int32_t CallUviCmnCreateBackupFile(const char* tag, const char* path);
+int32_t CallUviCmnRemoveBackupFile(const char* tag);
+int32_t CallUviCmnCheckBackupFile(const char* tag);
+void CallUviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const uint32_t* value);
+void CallUviCmnUpdateTimeout(int32_t timer);
+void CallUviFrmEnableMonitoring(int32_t on);
+void CallUviCmnDisplayString(const char* text, int32_t flag);
+
+// The project manager's services the debugger calls.
+int32_t CallUviManDLLGetDebsupfile(char* buffer, int32_t size);
+int32_t CallUviManSetDebsupfile(const char* path);
+void CallUviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask);
+int32_t CallUviManDLLGetTargetFilename(char* buffer, int32_t size);
+int32_t CallUviManDLLGetMCUType(char* buffer, int32_t size);
+int32_t CallUviManDLLConvertsupfile(const char* path);
+int32_t CallUviManDLLChecksupfile(const char* path);
+int32_t CallUviManGetDebModePin();
+int32_t CallUviManDLLCheckExecute();
+int32_t CallUviManDLLGetFileType(const char* path);

@@ -1,0 +1,179 @@
+// The debugger module's one object: it owns the debug session (the target
+// module loaded from the set-up file, bound, its device and target open),
+// the session's records and the services towards the IDE host.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "debugger/core/object/members.h"
+#include "debugger/core/object/messages.h"
+#include "debugger/core/object/progress_box.h"
+#include "debugger/core/state/io_port.h"
+#include "debugger/core/state/setup_record.h"
+
+// The value record the program counter is read into.
+struct DebValueRecord {
+  uint32_t value = 0;
+  int valid = 0;
+};
+
+// The status-bar panes the core writes.
+inline constexpr int kPaneKind = 1, kPaneStatus = 3, kPanePower = 4, kPanePointer = 5;
+inline constexpr int kPaneCount = 6;
+
+// The host notice codes of the session.
+inline constexpr int32_t kNoticeCommands = 1, kNoticeStatusBar = 8, kNoticeEndDebugging = 13;
+
+class CDebCore {
+ public:
+  CDebCore();
+  ~CDebCore();
+  CDebCore(const CDebCore&) = delete;
+  CDebCore& operator=(const CDebCore&) = delete;
+
+  // The session.
+  int StartSession(int force_wizard, const char* path);
+  int RestartSession(const char* path);
+  int EndSession();
+  int OpenSession(int force_wizard, const char* path);
+  int LoadTargetDll();
+  int OpenTarget();
+  int RunMonitorLoader();
+  void CloseDevice();
+  void FreeTargetDll();
+  void ResetSessionState();
+  void TearDownSession();
+  int InitSessionMembers(int flag);
+  int ExitSessionMembers();
+  int InitEngine(int flag);
+  int ReinitSession(int flag);
+  // The quit-session command: the interpreter cancelled, the host told to
+  // end debugging.
+  void QuitSession();
+
+  // Broadcasts to the two set-up file objects.
+  int BroadcastReadRegistry();
+  int BroadcastWriteRegistry();
+  int BroadcastReadChangeFlag(const char* path);
+  int BroadcastLoad(const char* path);
+  int BroadcastApplyCommunication();
+  int BroadcastReadInformation(const char* path);
+  int BroadcastLoadAfterTarget();
+  int BroadcastBeginWriteIfFile(const char* loaded_module);
+  int BroadcastLoadExtra(const char* path);
+  int BroadcastSave(const char* path, int force);
+  int BroadcastEmulatorRefresh();
+  int BroadcastEmulatorReload();
+  int BroadcastReset();
+  int BroadcastSetDefaults();
+  int BroadcastSessionEnd();
+  int SaveSetupAs(const char* path, int force);
+
+  // Host notices, panes and bars.
+  int NotifyHostStatus(int32_t code, const char* text, int post);
+  void SetStatusbar(const std::array<int, kPaneCount>& panes) { status_panes_ = panes; }
+  void RefreshStatusPanes();
+  void EnableToolBars(int invalidate_only);
+  void DisableToolBars(int invalidate_only);
+  int toolbars_enabled() const { return toolbars_enabled_; }
+  // The progress box of long operations.
+  int CheckProgressAbort(int pump);
+  int ShowProgressText(int pump, const std::string& text);
+  void EndProgress();
+  void SetProgressRange(int total);
+  int StepProgress(int count);
+  int StepMonitorLoad(int count, int wait, const std::string& name);
+  int SetProgressMessage(const std::string& text, int progress);
+  void RequestAbort() { abort_pressed_ = 1; }
+  ProgressBox* progress_box() const { return progress_box_.get(); }
+
+  // Run helpers.
+  int GetStepUnit() const;
+  int IsManagerExecuting() const;
+  int GetSessionTargetKind() const;
+
+  // The refresh timer: milliseconds since the module was loaded.
+  void SetRefreshInterval(uint32_t milliseconds);
+  int IsRefreshDue();
+
+  // Where the target module and the modules beside it are loaded from.
+  std::string ModuleDirectory() const;
+
+  // Accessors.
+  int GetEnglishResources() const { return english_resources_; }
+  void SetEnglishResources(int on) { english_resources_ = static_cast<int16_t>(on); }
+  int IsSessionOpen() const { return session_open_; }
+  int IsTargetReady() const { return target_ready_; }
+  void SetTargetReady(int on) { target_ready_ = on; }
+  int GetOmOption() const { return om_option_; }
+  void SetOmOption(int on) { om_option_ = on; }
+  int IsExecuting() const { return executing_; }
+  void* GetTargetDllHandle() const { return target_dll_; }
+  const std::string& target_dll_path() const { return target_dll_path_; }
+  CDebSetup& setup() { return setup_; }
+  CDebMessage& messages() { return messages_; }
+  CDebIOPort& io_port() { return io_port_; }
+  CCmdInterpreter& interpreter() { return interpreter_; }
+  CBatchRunner& batch_runner() { return batch_runner_; }
+  StartupOptions& startup_options() { return startup_options_; }
+  EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
+
+ private:
+  void wait_cursor() {}
+  template <typename SetupCall, typename EnvironmentCall>
+  int broadcast(int row, SetupCall setup_call, EnvironmentCall environment_call);
+  void pump_messages();
+
+  // Members in the order the object declares them.
+  int16_t english_resources_ = 0;
+  std::string target_dll_path_;
+  std::string series_text_;
+  std::array<int, 7> customize_positions_{};
+  std::array<int, kPaneCount> status_panes_{-1, -1, -1, -1, -1, -1};
+  int target_ready_ = 0;
+  int om_option_ = 0;
+  int session_open_ = 0;
+  int toolbars_enabled_ = 1;
+  void* target_dll_ = nullptr;
+  CDebSetup setup_;
+  EmulatorEnvironment emulator_environment_;
+  StartupOptions startup_options_;
+  McuInformation mcu_info_;
+  CBatchRunner batch_runner_;
+  CDebVarTable var_table_;
+  CCmdInterpreter interpreter_;
+  CDebMessage messages_;
+  CDebIOPort io_port_;
+  EmulatorState emulator_state_;
+  CDebWindowList window_list_;
+  TimeMeasurement time_measurement_;
+  WorkspacePages workspace_pages_;
+  std::string find_text_;
+  int find_down_ = 0, find_option_ = 0;
+  CExecControl exec_control_;
+  int executing_ = 0;
+  DebValueRecord program_counter_;
+  std::unique_ptr<ProgressBox> progress_box_;
+  int abort_pressed_ = 0;
+  int progress_total_ = 1, progress_position_ = 0;
+  std::atomic<uint32_t> last_refresh_tick_{0};
+  std::atomic<uint32_t> refresh_interval_{0};
+  std::string text1_, text2_, text3_, text4_;
+  int spare_word_ = 0;
+};
+
+// The debugger object, null before InitDLL and after ExitDLL.
+CDebCore* DebGetCore();
+// The main window the host registered as the sink of the debugger's
+// notices; null before.
+ide::MainWindowSink* DebGetMainWnd();
+// InitDLL's and ExitDLL's part: makes (or deletes) the one object.
+CDebCore* DebCreateCore();
+void DebDeleteCore();
+
+// The kind text of pane 1: "SIM", "ICE", "MON", or empty.
+std::string DebGetDebugKindText();

@@ -1,0 +1,176 @@
+#include "debugger/core/object/messages.h"
+
+#include <iterator>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/messages/message_line.h"
+#include "debugger/core/object/core.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/host_services.h"
+
+namespace {
+
+// The numbers with their own handling.
+enum class Special : uint8_t { kByFlags, kQuitSession, kAnswer, kPassword };
+struct SpecialRow {
+  uint32_t number;
+  Special kind;
+};
+inline constexpr SpecialRow kSpecials[] = {
+    {9221, Special::kByFlags}, {9223, Special::kQuitSession}, {9228, Special::kQuitSession},
+    {8709, Special::kQuitSession}, {6404, Special::kAnswer},   {10503, Special::kPassword},
+};
+static_assert(std::size(kSpecials) == 6);
+
+const SpecialRow* special_of(uint32_t number) {
+  for (const SpecialRow& r : kSpecials)
+    if (r.number == number) return &r;
+  return nullptr;
+}
+
+inline constexpr uint32_t kTextBase = 40000;
+inline constexpr uint32_t kAskAbort = 9034;
+inline constexpr int kMode1 = 1, kMode2 = 2;
+
+int answer_without_host(int style) { return style == kBoxOk ? kAnswerOk : style == kBoxYesNo ? kAnswerNo : kAnswerCancel; }
+
+}  // namespace
+
+MessageLanguage DebMessageLanguage() {
+  if (CDebCore* core = DebGetCore()) return core->GetEnglishResources() ? MessageLanguage::kEnglish : MessageLanguage::kShiftJis;
+  return debugger_language();
+}
+
+std::string DebMessageText(uint32_t number, const std::string& argument) {
+  const char* t = message_text(number, DebMessageLanguage());
+  std::string text = t ? t : "";
+  if (size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+  return text;
+}
+
+int DebMessageBox(uint32_t number, int style, const std::string& argument) {
+  ide::HostServicesLink* h = ide::host();
+  if (!h) return answer_without_host(style);
+  CallUviFrmEnableMonitoring(0);
+  const int answer = h->message_box({DebMessageText(number, argument), style, kTextBase + number});
+  CallUviFrmEnableMonitoring(1);
+  return answer;
+}
+
+int DebShowPendingMessages() {
+  if (CDebCore* core = DebGetCore()) return core->messages().Output();
+  const int n = err_count();
+  for (int i = 0; i < n; ++i) DebPrintText(message_line(*err_entry_at(i), DebMessageLanguage()).c_str());
+  err_clear();
+  return 0;
+}
+
+int CDebMessage::SetNumber(uint32_t n) { return err_push(n); }
+int CDebMessage::SetNumberText(uint32_t n, const char* text) { return err_push_text(n, text); }
+uint32_t CDebMessage::GetFirstNumber() const { return err_count() > 0 ? err_number_at(0) : 0; }
+int CDebMessage::Clear() {
+  err_clear();
+  return 0;
+}
+int CDebMessage::DropWarnings() { return err_remove_notices() > 0 ? 1 : 0; }
+
+std::string CDebMessage::FormatEntry(int index, uint32_t* number, bool hide_warnings) {
+  const deb_error_entry* e = err_entry_at(index);
+  if (!e) return {};
+  if (number) *number = e->number;
+  if (hide_warnings && error_class(e->number) == kErrorClassNotice) return {};
+  std::string line = message_line(*e, DebMessageLanguage());
+  err_remove(0);
+  return line;
+}
+
+int32_t CDebMessage::output_flags() const {
+  CDebCore* core = DebGetCore();
+  if (!core) return kOutputLine;
+  const SetupEnvironment& e = core->setup().environment();
+  if (core->batch_runner().IsRunning()) return e.batch_error_output;
+  if (core->interpreter().IsBusy()) return e.command_error_output;
+  return e.gui_error_output;
+}
+
+int CDebMessage::box(const std::string& line, int style, uint32_t help_id) {
+  ide::HostServicesLink* h = ide::host();
+  if (!h) return answer_without_host(style);
+  if (CDebCore* core = DebGetCore()) core->EndProgress();
+  CallUviFrmEnableMonitoring(0);
+  showing_ = 1;
+  const int answer = h->message_box({line, style, help_id});
+  showing_ = 0;
+  CallUviFrmEnableMonitoring(1);
+  return answer;
+}
+
+int CDebMessage::default_output(const std::string& line, uint32_t number) {
+  const int32_t flags = output_flags();
+  if (flags & kOutputLine) DebPrintText(line.c_str());
+  if (!(flags & kOutputBox)) {
+    deb_sleep(0);
+    return 1;
+  }
+  CDebCore* core = DebGetCore();
+  if (core && core->batch_runner().IsRunning()) {
+    if (box(DebMessageText(kAskAbort, line), kBoxYesNo, kTextBase + kAskAbort) == kAnswerYes) {
+      core->interpreter().Cancel();
+      return kAnswerYes;
+    }
+    return 1;
+  }
+  box(line, kBoxOk, kTextBase + number);
+  return 1;
+}
+
+int CDebMessage::special_output(const std::string& line, uint32_t number, int kind) {
+  CDebCore* core = DebGetCore();
+  switch (static_cast<Special>(kind)) {
+    case Special::kByFlags: {
+      const int32_t flags = output_flags();
+      if (flags & kOutputLine) DebPrintText(line.c_str());
+      if (flags & kOutputBox) box(line, kBoxYesNo, kTextBase + number);
+      return 0;
+    }
+    case Special::kAnswer: return box(line, kBoxOkCancel, kTextBase + number);
+    case Special::kPassword:
+    case Special::kQuitSession:
+      output_on_ = 0;
+      box(line, kBoxOk, kTextBase + number);
+      if (core) core->QuitSession();
+      return 0;
+  }
+  return 0;
+}
+
+int CDebMessage::OutputEntry(int index, bool hide_warnings) {
+  uint32_t number = 0;
+  const std::string line = FormatEntry(index, &number, hide_warnings);
+  if (line.empty()) return -1;
+  if (const SpecialRow* s = special_of(number)) return special_output(line, number, static_cast<int>(s->kind));
+  return default_output(line, number);
+}
+
+int CDebMessage::Output() {
+  int result = 0;
+  if (output_on_) {
+    const int32_t level = DebGetCore() ? DebGetCore()->setup().environment().error_output_level : 0;
+    const int count = err_count();
+    if (level == kMode2) {
+      if (count > 0) {
+        // Only the newest: everything pushed before it is dropped.
+        while (err_count() > 1) err_remove(0);
+        result = OutputEntry(0, false);
+      }
+    } else {
+      for (int i = 0; i < count && err_count() > 0; ++i) {
+        result = OutputEntry(0, level == kMode1);
+        if (result != 1) break;
+      }
+    }
+  }
+  err_clear();
+  return result;
+}

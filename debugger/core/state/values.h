@@ -1,0 +1,106 @@
+// The values the debugger takes from the user and shows: an expression
+// evaluated to a target address or a typed value and formatted back in a
+// radix (or as a symbol), lists of such values, text fields and file names
+// with the kind their extension gives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "debugger/engine/records.h"
+
+class DebValue {
+ public:
+  // The address form, radix 16.
+  DebValue();
+  // The value form in the engine's radix.
+  static DebValue InitInt(uint32_t value, int prefix);
+
+  // 0, or the engine's error (its message pushed).
+  int Parse(const std::string& text);
+  int ParseWithPrefix(const std::string& text, const std::string& prefix);
+  // The parse's error, else 1 for a value outside the range, else 0.
+  int ParseInRange(const std::string& text, uint32_t& out);
+  int ParseToInt(const std::string& text, uint32_t& out);
+
+  void SetInt(uint32_t v);
+  void SetI64(uint32_t status, uint32_t low, uint32_t high);
+  void SetSigned(int flag);
+  void SetSize(uint32_t bytes) { typed_.size = bytes; }
+  uint32_t GetInt() const;
+  uint32_t GetHigh() const;
+  i64_value GetAsI64() const;
+  i64_value GetI64() const { return typed_.value; }
+
+  std::string Format() const;
+  std::string FormatWithSymbol() const;
+
+  bool address_form = true;
+  int radix = 16;  // 0: the engine's
+  int saved_signed = 0;
+  int prefix = 1;
+  int show_symbol = 0;
+  int empty_allowed = 0, empty = 0;
+  int range_check = 0;
+  uint32_t range_min = 0, range_max = 0xFFFFFFFF;
+  deb_addr& address() { return address_; }
+  typed_value& typed() { return typed_; }
+
+ private:
+  deb_addr address_{};
+  typed_value typed_{};
+};
+
+class CDebValueList {
+ public:
+  explicit CDebValueList(int owner = 0) : owner_(owner) {}
+  // 0, or the first item's error (the items before it stay).
+  int Parse(const std::string& text);
+  std::string Format() const;
+  void SetWords(const uint32_t* values, size_t count);
+  void Append(uint32_t word) { words_.push_back(word); }
+  void AppendI64(const i64_value& v) { words_.push_back(v.high), words_.push_back(v.low); }
+  uint32_t PopFirst();
+  void set_element_size(int bytes) { element_size_ = bytes; }
+  int element_size() const { return element_size_; }
+  const std::vector<uint32_t>& words() const { return words_; }
+  bool empty_list() const { return words_.empty(); }
+
+ private:
+  int owner_;
+  int spare_ = -1;
+  int element_size_ = 4;
+  int empty_allowed_ = 0, empty_ = 0;
+  std::vector<uint32_t> words_;
+};
+
+struct CDebValueBuffer {
+  std::string text;
+  int required = 1;
+  int max_length = 2048;
+};
+
+// File kinds by extension.
+inline constexpr int kFileSetup = 0, kFileAlias = 1, kFileBatch = 2, kFileLoadModule = 3, kFileSource = 15,
+                     kFileOther = 17;
+
+class CDebFileName : public CDebValueBuffer {
+ public:
+  CDebFileName() { max_length = 520; }
+  void Assign(const std::string& name) { text = name, kind_ = kind_of(name); }
+  int GetKind() { return kind_ = kind_of(text); }
+  const std::string& MakeAbsolute();
+  static int kind_of(const std::string& name);
+
+ private:
+  int kind_ = kFileLoadModule;
+};
+
+struct FileKindRow {
+  int kind;
+  const char* extension;  // empty for the kinds named by their use
+  uint32_t description;   // string of the kind's name
+  uint32_t filter;        // string of the file dialog's filter
+};
+const FileKindRow* DebFileKindRow(int kind);

@@ -1,0 +1,110 @@
+// The numbered messages as the user sees them: lines by class and digits,
+// the output levels, output off, and the numbers handled on their own.
+#include <gtest/gtest.h>
+
+#include "debugger/core/object/core.h"
+#include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/host_services.h"
+
+namespace {
+
+using fixture::HostFixture;
+
+class Messages : public HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    core_ = DebGetCore();
+    core_->SetEnglishResources(1);
+    core_->messages().SetOutput(1);
+  }
+  // The box texts shown by one Output of what was pushed.
+  std::vector<std::string> shown() {
+    host_.boxes.clear();
+    core_->messages().Output();
+    std::vector<std::string> lines;
+    for (const ide::BoxRequest& b : host_.boxes) lines.push_back(b.text);
+    return lines;
+  }
+  CDebCore* core_ = nullptr;
+};
+
+TEST_F(Messages, LinesCarryTheClassAndTheDigits) {
+  struct Case {
+    uint32_t number;
+    const char* head;
+  } cases[] = {{257, "*** E4101S: "}, {4353, "*** W1101S: "}, {8705, "*** F9201S: "}, {10503, "*** F9907S: "}};
+  for (const Case& c : cases) {
+    err_push(c.number);
+    const std::vector<std::string> lines = shown();
+    ASSERT_EQ(lines.size(), 1u) << c.number;
+    EXPECT_EQ(lines[0].rfind(c.head, 0), 0u) << lines[0];
+    EXPECT_GT(lines[0].size(), std::string(c.head).size()) << c.number;
+  }
+  // 10503 ended debugging, and with it the output.
+  core_->messages().SetOutput(1);
+  // Japanese texts are Shift-JIS bytes: "セットアップファイルが見つかりません。"
+  core_->SetEnglishResources(0);
+  err_push(8705);
+  EXPECT_EQ(shown(), std::vector<std::string>{"*** F9201S: \x83\x5A\x83\x62\x83\x67\x83\x41\x83\x62\x83\x76\x83\x74"
+                                              "\x83\x40\x83\x43\x83\x8B\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE8"
+                                              "\x82\xDC\x82\xB9\x82\xF1\x81\x42"});
+}
+
+TEST_F(Messages, TheOutputLevelChoosesWhatIsShown) {
+  // Level 2: only the newest.
+  core_->setup().environment().error_output_level = 2;
+  err_push(515);
+  err_push(16);
+  EXPECT_EQ(shown(), std::vector<std::string>{"*** E4016S: wrong register name"});
+  EXPECT_EQ(err_count(), 0);
+  // Level 1: a warning pushed before an error hides the error too.
+  core_->setup().environment().error_output_level = 1;
+  err_push(4353);
+  err_push(16);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(err_count(), 0);
+  // Any other level: everything, in order.
+  core_->setup().environment().error_output_level = 0;
+  err_push(4353);
+  err_push(16);
+  EXPECT_EQ(shown().size(), 2u);
+}
+
+TEST_F(Messages, OutputOffClearsSilentlyAndANumberWithoutTextShowsAnEmptyText) {
+  core_->messages().SetOutput(0);
+  err_push(16);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(err_count(), 0);
+  core_->messages().SetOutput(1);
+  err_push(4099);
+  EXPECT_EQ(shown(), std::vector<std::string>{"*** W1003S: "});
+}
+
+TEST_F(Messages, TheCommandWindowGetsTheLinesItsOutputWordAsksFor) {
+  core_->setup().environment().gui_error_output = kOutputLine;
+  err_push(16);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(host_.lines, std::vector<std::string>{"*** E4016S: wrong register name"});
+}
+
+TEST_F(Messages, TheUpdateQuestionAnswersOkOrCancel) {
+  for (int answer : {ide::kAnswerOk, ide::kAnswerCancel}) {
+    host_.answers = {answer};
+    err_push(6404);
+    EXPECT_EQ(core_->messages().Output(), answer);
+    ASSERT_EQ(host_.boxes.size(), 1u);
+    EXPECT_EQ(host_.boxes.back().style, ide::kBoxOkCancel);
+    host_.boxes.clear();
+  }
+}
+
+TEST_F(Messages, AnUnrecognisedDeviceEndsDebugging) {
+  err_push(9223);
+  EXPECT_EQ(shown().size(), 1u);
+  EXPECT_EQ(core_->messages().output_on(), 0);
+  EXPECT_EQ(notice_codes(), std::vector<int>{13});
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// A stand-in for the IDE's common module: it records what the debugger
+// tells it and gives the manager's handle.
+#include <cstdint>
+#include <string>
+
+#include "debugger/core/tests/stand_in_ide.h"
+
+namespace {
+StandInIde g_state;
+}
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+EXPORT StandInIde* StandInIdeState() { return &g_state; }
+EXPORT void* UviCmnGetDLLInstance(int32_t slot) { return slot == 1 ? g_state.manager : nullptr; }
+EXPORT void UviCmnUpdateDebuggerInfo(int32_t kind, const void*) {
+  g_state.calls.push_back("UpdateDebuggerInfo " + std::to_string(kind));
+}
+EXPORT int32_t UviCmnCreateBackupFile(const char* tag, const char*) {
+  g_state.calls.push_back(std::string("CreateBackupFile ") + tag);
+  return 0;
+}
+EXPORT int32_t UviCmnRemoveBackupFile(const char* tag) {
+  g_state.calls.push_back(std::string("RemoveBackupFile ") + tag);
+  return 1;
+}
+EXPORT void UviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const uint32_t* value) {
+  g_state.ports.push_back({port, kind, width, value ? *value : 0});
+}
+EXPORT void UviCmnUpdateTimeout(int32_t timer) { g_state.timeouts.push_back(timer); }
+EXPORT void UviFrmEnableMonitoring(int32_t) {}

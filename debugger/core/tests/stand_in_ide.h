@@ -1,0 +1,27 @@
+// The state the stand-in common and manager modules share with the tests
+// that load them: what the debugger told them and how they answer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct StandInIde {
+  // The manager.
+  std::string setup_file;
+  int32_t save_flag = 1, ask_flag = 0;
+  int32_t convert_answer = 0, check_answer = 0;
+  int32_t wizard_answer = 0;
+  // The common module.
+  void* manager = nullptr;
+  std::vector<std::string> calls;
+  std::vector<int32_t> timeouts;
+  struct PortAccess {
+    int32_t port, kind, width;
+    uint32_t value;
+  };
+  std::vector<PortAccess> ports;
+};
+
+// Exported by the stand-in common module.
+extern "C" StandInIde* StandInIdeState();

@@ -1,0 +1,41 @@
+// A stand-in for the project manager: it names the set-up file and answers
+// the session's questions as the test set them in the common module's
+// state.
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "debugger/core/tests/stand_in_ide.h"
+
+namespace {
+StandInIde* state() {
+  using Get = StandInIde* (*)();
+  static Get get = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "StandInIdeState"));
+  static StandInIde fallback;
+  return get ? get() : &fallback;
+}
+StandInIde* g_shared = nullptr;
+StandInIde& s() { return g_shared ? *g_shared : *state(); }
+}  // namespace
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+// The test hands the manager the common module's state.
+EXPORT void StandInManagerShare(StandInIde* shared) { g_shared = shared; }
+EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = 0;
+  const std::string& f = s().setup_file;
+  if (f.empty() || f.size() + 1 > static_cast<size_t>(size)) return 0;
+  std::memcpy(buffer, f.c_str(), f.size() + 1);
+  return static_cast<int32_t>(f.size());
+}
+EXPORT int32_t UviManSetDebsupfile(const char*) { return s().wizard_answer; }
+EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
+  *save = s().save_flag;
+  *ask = s().ask_flag;
+}
+EXPORT int32_t UviManDLLConvertsupfile(const char*) { return s().convert_answer; }
+EXPORT int32_t UviManDLLChecksupfile(const char*) { return s().check_answer; }
+EXPORT int32_t UviManGetDebModePin() { return 0; }

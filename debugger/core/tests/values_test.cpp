@@ -1,0 +1,89 @@
+// Values typed by the user and shown back: sizes, forms, lists and the
+// kinds of file names.
+#include <gtest/gtest.h>
+
+#include "debugger/core/state/values.h"
+#include "debugger/engine/errors.h"
+
+namespace {
+
+TEST(Values, AValueKeepsWhatItsSizeHolds) {
+  struct Case {
+    uint32_t size;
+    const char* text;
+    uint32_t low, high;
+  } cases[] = {{1, "H'1FF", 0xFF, 0}, {2, "H'12345", 0x2345, 0}, {8, "H'123456789", 0x23456789, 1}};
+  for (const Case& c : cases) {
+    DebValue v = DebValue::InitInt(0, 1);
+    v.SetSize(c.size);
+    ASSERT_EQ(v.Parse(c.text), 0) << c.text;
+    EXPECT_EQ(v.GetInt(), c.low) << c.text;
+    EXPECT_EQ(v.GetHigh(), c.high) << c.text;
+  }
+  DebValue bad = DebValue::InitInt(0, 1);
+  EXPECT_NE(bad.Parse("1+"), 0);
+  EXPECT_GT(err_count(), 0);
+  err_clear();
+}
+
+TEST(Values, AnAddressShowsAsTwentyFourBitsInHexadecimal) {
+  DebValue a;
+  a.SetInt(0x1234);
+  EXPECT_EQ(a.Format(), "H'001234");
+  a.show_symbol = 1;
+  EXPECT_EQ(a.Format(), "H'001234");
+  a.prefix = 0;
+  a.show_symbol = 0;
+  EXPECT_EQ(a.Format(), "001234");
+}
+
+TEST(Values, RangesAndPrefixes) {
+  DebValue v = DebValue::InitInt(0, 1);
+  v.radix = 16;
+  v.range_check = 1;
+  v.range_min = 1;
+  v.range_max = 10;
+  uint32_t out = 0;
+  EXPECT_EQ(v.ParseInRange("B", out), 1);
+  EXPECT_EQ(out, 11u);
+  EXPECT_EQ(v.ParseInRange("A", out), 0);
+  EXPECT_EQ(v.ParseWithPrefix("H'10", "D'"), 0);
+  EXPECT_EQ(v.GetInt(), 10u);
+}
+
+TEST(ValueLists, ItemsParseUntilTheFirstErrorAndATrailingCommaAddsNothing) {
+  CDebValueList l;
+  l.set_element_size(1);
+  ASSERT_EQ(l.Parse("1,2,3"), 0);
+  EXPECT_EQ(l.words(), (std::vector<uint32_t>{1, 2, 3}));
+  ASSERT_EQ(l.Parse("1,2,"), 0);
+  EXPECT_EQ(l.words(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_NE(l.Parse("4,5,1+"), 0);
+  EXPECT_EQ(l.words(), (std::vector<uint32_t>{4, 5}));
+  err_clear();
+  CDebValueList wide;
+  wide.set_element_size(8);
+  wide.AppendI64(i64_value{0, 2, 1});
+  EXPECT_EQ(wide.words(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(wide.Format().find(','), std::string::npos) << wide.Format();
+  CDebValueList back;
+  back.set_element_size(8);
+  ASSERT_EQ(back.Parse(wide.Format()), 0);
+  EXPECT_EQ(back.words(), wide.words());
+}
+
+TEST(FileNames, TheLastExtensionOfTheNameGivesTheKind) {
+  struct Case {
+    const char* name;
+    int kind;
+  } cases[] = {{"main.c", 15},     {"MAIN.C", 15},        {"rom.hex", 6},      {"prog", 3},
+               {"notes.txt", 17},  {"dir.d/prog", 3},     {"a.b.SUP", 0},      {"x.prc", 2}};
+  for (const Case& c : cases) EXPECT_EQ(CDebFileName::kind_of(c.name), c.kind) << c.name;
+  CDebFileName f;
+  f.Assign("a.cov");
+  EXPECT_EQ(f.GetKind(), 9);
+  EXPECT_EQ(DebFileKindRow(14)->filter, 8427u);
+  EXPECT_EQ(DebFileKindRow(16), nullptr);
+}
+
+}  // namespace

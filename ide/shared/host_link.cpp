@@ -1,0 +1,35 @@
+#include "ide/shared/host_link.h"
+
+#include <atomic>
+
+namespace ide {
+namespace {
+std::atomic<MainWindowSink*> g_main_window{nullptr};
+std::atomic<HostServicesLink*> g_host{nullptr};
+}  // namespace
+
+intptr_t MainWindowSink::send(HostNotice notice) { return handler_ ? handler_(notice) : 0; }
+
+bool MainWindowSink::post(HostNotice notice) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  queued_.push_back(std::move(notice));
+  return true;
+}
+
+size_t MainWindowSink::pump() {
+  std::vector<HostNotice> batch;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    batch.swap(queued_);
+  }
+  for (const HostNotice& n : batch)
+    if (handler_) handler_(n);
+  return batch.size();
+}
+
+void register_main_window(MainWindowSink* sink) { g_main_window = sink; }
+MainWindowSink* main_window() { return g_main_window; }
+void register_host(HostServicesLink* h) { g_host = h; }
+HostServicesLink* host() { return g_host; }
+
+}  // namespace ide

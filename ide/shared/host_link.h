@@ -1,0 +1,83 @@
+// What the debugger and the other modules see of the IDE host, without
+// any window system: the main window as a sink of notices, message boxes
+// and modal dialogs as requests the host answers, the status bar's panes
+// and the host's menus. The IDE fills these in with its windows; tests
+// and console hosts answer them by script.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ide {
+
+// The notices the debugger sends the main window.
+inline constexpr uint32_t kNoticeStatus = 0x500;
+inline constexpr uint32_t kNoticeStopped = 0x501;
+inline constexpr uint32_t kNoticeStatusText = 0x502;
+
+struct HostNotice {
+  uint32_t message = 0;
+  uintptr_t wparam = 0;
+  // A posted notice carries its own copy of its text.
+  std::optional<std::string> text;
+  uintptr_t lparam = 0;  // a word for notices without text
+};
+
+// The main window as the debugger reaches it. A send is handled at once
+// on the caller's thread; a post (from any thread) is queued and handled
+// when the GUI thread pumps.
+class MainWindowSink {
+ public:
+  using Handler = std::function<intptr_t(const HostNotice&)>;
+  explicit MainWindowSink(Handler handler) : handler_(std::move(handler)) {}
+
+  intptr_t send(HostNotice notice);
+  bool post(HostNotice notice);
+  // Handles what was posted so far, in order; the count handled.
+  size_t pump();
+
+ private:
+  Handler handler_;
+  std::mutex mutex_;
+  std::vector<HostNotice> queued_;
+};
+
+// Message-box styles and answers, as the Windows calls number them.
+inline constexpr int kBoxOk = 0, kBoxOkCancel = 1, kBoxYesNo = 4;
+inline constexpr int kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7;
+
+struct BoxRequest {
+  std::string text;
+  int style = kBoxOk;
+  uint32_t help_id = 0;
+};
+
+// The host's answers to boxes and modal dialogs, and its status bar.
+class HostServicesLink {
+ public:
+  virtual ~HostServicesLink() = default;
+  // The answer of the box (kAnswerOk ...).
+  virtual int message_box(const BoxRequest& request) = 0;
+  // A modal dialog by its name; the host's answer (IDOK 1, IDCANCEL 2).
+  virtual int modal_dialog(const std::string& name) { return (void)name, kAnswerCancel; }
+  virtual void set_pane_text(int pane, const std::string& text) = 0;
+  // A line for the debugger's command window (its own window comes with
+  // the debug windows; until then the host shows the lines).
+  virtual void command_line(const std::string& line) { (void)line; }
+  // The value the user types for an input port without a data file, as
+  // text (the caller evaluates it); nothing when the user cancels.
+  virtual std::optional<std::string> ask_port_input(const std::string& port) { return (void)port, std::nullopt; }
+};
+
+// The main window the host registered, null before (and after it
+// withdrew it).
+void register_main_window(MainWindowSink* sink);
+MainWindowSink* main_window();
+void register_host(HostServicesLink* host);
+HostServicesLink* host();
+
+}  // namespace ide
