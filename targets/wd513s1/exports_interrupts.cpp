@@ -111,14 +111,14 @@ extern "C" int32_t WvdiEnvSetWindowCheck(int32_t value) {
 extern "C" int32_t WvdiEnvReadWindowCheck() { return target().chip.window_check; }
 
 // Requests come from the debugger's port simulation, not from settings
-// of this target.
+// of this target, so the debugger keeps and delivers them itself.
 extern "C" int32_t WvdiEnvSetExternalInterrupt(int32_t, int32_t, const i64_value*) { return wvdi::not_available(); }
 extern "C" int32_t WvdiEnvGetExternalInterrupt(int32_t, int32_t* kind, i64_value*) {
   if (kind) *kind = 0;
   return 0;
 }
 extern "C" int32_t WvdiEnvCancelExternalInterrupt(int32_t) { return 0; }
-extern "C" int32_t WvdiEnvCheckExternalInterrupt(int32_t) { return 1; }
+extern "C" int32_t WvdiEnvCheckExternalInterrupt(int32_t) { return 0; }
 
 extern "C" int32_t Wvdi16EnvSetInterrupt(int32_t n, int32_t value) {
   if (n < 0 || n >= kInterruptTable) return wvdi::cb::err_push(wvdi::kErrParameter);
