@@ -38,12 +38,15 @@ for link in $links; do
   [ -f flash ] && extra+=(--flash flash)
   # shellcheck disable=SC2207
   [ -f fakeice ] && extra+=($(cat fakeice))
+  # Emptied here, not by the background job's redirection, so the wait
+  # below never reads the previous link's address.
+  rm -f addr
   case $link in
     usb) "$fakeice" usb "$work/bus/dev1" --model flash "${extra[@]}" --log "log.$link" --idle "$idle" > addr 2> err & ;;
     *) "$fakeice" "$link" --model flash "${extra[@]}" --log "log.$link" --idle "$idle" > addr 2> err & ;;
   esac
   pid=$!
-  for _ in $(seq 100); do [ -s addr ] && break; sleep 0.05; done
+  for _ in $(seq 1200); do [ -s addr ] && break; sleep 0.05; done
   addr=$(head -1 addr)
   [ -n "$addr" ] || { echo "the stand-in did not start: $(cat err)"; exit 1; }
   case $link in

@@ -42,7 +42,7 @@ if [ -f flash ]; then
     *) "$fakeice" "$link" --model flash --flash flash "${extra[@]}" --log log --idle 10000 > addr 2> err & ;;
   esac
   pid=$!
-  for _ in $(seq 100); do [ -s addr ] && break; sleep 0.05; done
+  for _ in $(seq 1200); do [ -s addr ] && break; sleep 0.05; done
   addr=$(head -1 addr)
   [ -n "$addr" ] || { echo "the stand-in did not start: $(cat err)"; exit 1; }
   case $link in

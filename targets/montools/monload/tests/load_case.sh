@@ -19,7 +19,7 @@ export MONTEST_TESTS=$(dirname "$case")/..
 bash "$case/setup" || { echo "the case's setup failed"; exit 1; }
 "$fakeice" tcp --model flash --flash "$case/flash" --log log --idle 10000 > addr 2> err &
 pid=$!
-for _ in $(seq 100); do [ -s addr ] && break; sleep 0.05; done
+for _ in $(seq 1200); do [ -s addr ] && break; sleep 0.05; done
 addr=$(head -1 addr)
 [ -n "$addr" ] || { echo "the stand-in did not start: $(cat err)"; exit 1; }
 reg=$work/cfg/meridax513/registry/software/kelvora/meridax
