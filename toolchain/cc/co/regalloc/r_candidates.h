@@ -129,6 +129,9 @@ struct VariableAllocation {
   std::unordered_map<const PrgRec*, SpillSlot*> prg_slots;
   CostParameters cost;
   bool global_table = false;  // the global part ran
+  // The candidates whose global registers cover each word register:
+  // several that are never live at once may share one.
+  std::array<std::vector<int>, 8> holders;
   std::vector<std::pair<Mdt**, Mdt*>> walk;  // the tree walks' stack: the link and the node
 };
 

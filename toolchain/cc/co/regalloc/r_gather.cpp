@@ -169,6 +169,7 @@ void va_prepare(CcRun& run) {
   va.blocks.clear();
   va.block_index.clear();
   va.prg_slots.clear();
+  for (std::vector<int>& h : va.holders) h.clear();
   va.global_table = false;
   va.cost = CostParameters{};
   va.cost.param_threshold = (run.be.target_flags & kTargetNewabi) ? 1 : 3;
@@ -522,14 +523,18 @@ void va_global(CcRun& run) {
       break;
     }
   }
+  for (int i = 1; i <= va.count; ++i) {
+    const Candidate& c = va.table[static_cast<size_t>(i)];
+    if (c.regno >= 0)
+      for (int r = c.regno; r < c.regno + va_span(run, c.type) && r < kWordRegisters; ++r)
+        va.holders[static_cast<size_t>(r)].push_back(i);
+  }
   for (BlockCandidates& k : va.blocks) {
     BlockAllocation& ba = r_block_allocation(run, k.block);
     ba.state = state;
-    for (int i = 1; i <= va.count; ++i) {
-      const Candidate& c = va.table[static_cast<size_t>(i)];
-      if (c.regno >= 0)
-        for (int r = c.regno; r < c.regno + va_span(run, c.type); ++r) ba.owner[static_cast<size_t>(r)] = i;
-    }
+    for (int r = 0; r < kWordRegisters; ++r)
+      if (!va.holders[static_cast<size_t>(r)].empty())
+        ba.owner[static_cast<size_t>(r)] = va.holders[static_cast<size_t>(r)].back();
   }
   if (bit(run, kVaGlobalDump)) result_dump(run);
 }

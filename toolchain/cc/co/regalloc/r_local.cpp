@@ -111,9 +111,12 @@ void r_local(CcRun& run, BlockCandidates& k) {
     if (rw0 && r == kRW0) continue;
     const uint32_t f = run.co.regs.desc[static_cast<size_t>(r)].flags;
     if (ba.state[static_cast<size_t>(r)] != kAssignGlobal || !(f & kRegBlock)) continue;
-    const int owner = ba.owner[static_cast<size_t>(r)];
-    const bool touched = owner > 0 && (k.ref.test(static_cast<size_t>(owner)) || k.def.test(static_cast<size_t>(owner)) ||
-                                       k.exit.test(static_cast<size_t>(owner)));
+    // Every holder of the register counts, not only the owner recorded.
+    bool touched = false;
+    for (int holder : va.holders[static_cast<size_t>(r)]) {
+      const size_t h = static_cast<size_t>(holder);
+      touched = touched || k.ref.test(h) || k.def.test(h) || k.exit.test(h);
+    }
     if (!touched) take_first(r, kAssignComplex);
   }
   if (bit(run, kVaLocalDump)) {
