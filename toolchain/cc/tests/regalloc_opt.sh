@@ -2,9 +2,10 @@
 # The optimised register allocation through ccores on small programs: the
 # global gather and its choice, a parameter kept in its argument register,
 # a variable given a register inside one block with its loads and stores
-# at the block's edges, a long kept out of the block registers, and the
-# peephole rules that read the predecessor lists; each program also runs
-# right on the simulator at -K0 and optimised.
+# at the block's edges, a long kept out of the block registers, the debug
+# directives of variables in registers, and the peephole rules that read
+# the predecessor lists; each program also runs right on the simulator at
+# -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
 ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
@@ -38,6 +39,19 @@ compile param param.c -O -K2 -zbe=513newabi -zbe=be4=22
 grep -Eq "^c:[0-9]+ +var\(n\) +regno:0 " "$work/param.out" || say "param: n is not kept in RW0"
 text=$(function_text "$work/param.asm" f)
 if printf '%s\n' "$text" | grep -Eq 'PUSHW|@RW3\+'; then say "param: n goes through its frame home: $text"; fi
+
+# -g describes the loop's variables by the registers the code keeps them
+# in (after a leaf procedure's renaming), and the parameter kept in RW0.
+compile debug loop.c -O -K2 -g
+for v in i s; do
+  reg=$(sed -n "s/^[[:space:]]*\._SYMBOL[[:space:]]*\"$v\", V, 5, R, \"\(RW[0-7]\)\"\$/\1/p" "$work/debug.asm")
+  if [ -z "$reg" ]; then say "debug: $v is not described in a register: $(grep "\"$v\"" "$work/debug.asm")"; continue; fi
+  [ "$v" = i ] && ! function_text "$work/debug.asm" f | grep -Eq "INCW[[:space:]]+$reg\$" &&
+    say "debug: i is described in $reg, which the loop does not step"
+done
+compile debug_param param.c -O -K2 -g -zbe=513newabi
+grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"n", P, 5, R, "RW0"$' "$work/debug_param.asm" ||
+  say "debug: n is not described in RW0: $(grep '"n"' "$work/debug_param.asm")"
 
 # With the global part off, x gets RW1 in the block that works on it (y,
 # with the larger gain, takes RW0): loaded from its home after the
