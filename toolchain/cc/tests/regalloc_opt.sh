@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The optimised register allocation through ccores on small programs: the
-# global gather and its choice, a parameter kept in its argument register,
-# a variable given a register inside one block with its loads and stores
-# at the block's edges, a long kept out of the block registers, the debug
-# directives of variables in registers, and the peephole rules that read
-# the predecessor lists; each program also runs right on the simulator at
-# -K0 and optimised.
+# global gather and its choice, a static kept through its address, a
+# parameter kept in its argument register, a variable given a register
+# inside one block with its loads and stores at the block's edges, a long
+# kept out of the block registers, the debug directives of variables in
+# registers, and the peephole rules that read the predecessor lists; each
+# program also runs right on the simulator at -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
 ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
@@ -39,6 +39,19 @@ compile param param.c -O -K2 -zbe=513newabi -zbe=be4=22
 grep -Eq "^c:[0-9]+ +var\(n\) +regno:0 " "$work/param.out" || say "param: n is not kept in RW0"
 text=$(function_text "$work/param.asm" f)
 if printf '%s\n' "$text" | grep -Eq 'PUSHW|@RW3\+'; then say "param: n goes through its frame home: $text"; fi
+
+# A static used often enough lives through its address in a register,
+# loaded once at the entry and never stored; one used twice stays put.
+compile static static.c -O -K2 -zbe=be4=22
+reg=$(sed -n '/global result (pud/,/STARTING/s/^c:[0-9]* *var(total) *regno:\([0-7]\) .*/\1/p' "$work/static.out" | head -1)
+if [ -z "$reg" ]; then
+  say "static: total has no register: $(grep 'var(total)' "$work/static.out")"
+else
+  text=$(function_text "$work/static.asm" f)
+  [ "$(printf '%s\n' "$text" | grep -Ec "MOVW[[:space:]]+RW$reg, #")" = 1 ] || say "static: total's address is not loaded once: $text"
+  printf '%s\n' "$text" | grep -Eq "@RW$reg\b" || say "static: total is not used through RW$reg: $text"
+fi
+grep -Eq '^c:[0-9]+ +var\(hits\) +regno:-1 ' "$work/static.out" || say "static: hits, used twice, got a register"
 
 # -g describes the loop's variables by the registers the code keeps them
 # in (after a leaf procedure's renaming), and the parameter kept in RW0.
@@ -96,7 +109,7 @@ run() {
   local code=$?
   [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
 }
-for src in loop.c param.c local.c long.c rules.c; do
+for src in loop.c param.c local.c long.c rules.c static.c; do
   run "$src"
   for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
 done

@@ -59,11 +59,12 @@ void r_refl(CcRun& run, BlockCandidates& k) {
         replace_prg_mdt(run, k, s, link, n);
         continue;
       }
-      if (n->op == kMdCont) {
+      if (n->op == kMdCont || n->op == kMdRiraz) {
         if (const int number = va_candidate_of(run, n)) {
           const int reg = register_in(run, k, number);
           if (reg >= 0) {
-            Mdt* r = md_reg(run, reg, n->sym->data_kind);
+            // A static's register holds its link address, of the node's type.
+            Mdt* r = md_reg(run, reg, n->op == kMdRiraz ? n->type : n->sym->data_kind);
             r->sym = n->sym;
             put_in_place(s, link, n, r);
             md_release_tree(run, n);
