@@ -26,7 +26,7 @@ constexpr uint32_t kRegFree = kRegGlobal | kRegNo32;  // neither bit: blocked fo
 bool bit(const CcRun& run, int n) { return run.be.control_bit(kControlSet, n); }
 
 bool value_type(unsigned t) {
-  return t == kDkI1 || t == kDkI2 || t == kDkI4 || t == kDkU1 || t == kDkU2 || t == kDkU4;
+  return t == kDkI1 || t == kDkI2 || t == kDkI4 || t == kDkU1 || t == kDkU2 || t == kDkU4 || t == kDkR4;
 }
 
 // The frame address of a variable as the lowering builds it: the frame
@@ -247,7 +247,7 @@ void va_prepare(CcRun& run) {
             Candidate& e = va.table[static_cast<size_t>(c)];
             e.object = n->sym;
             e.type = n->sym->data_kind;
-            if (!r_register_type(n->type) || n->type == kDkR4) e.excluded = true;
+            if (!r_register_type(n->type)) e.excluded = true;
           }
           return true;
         }
