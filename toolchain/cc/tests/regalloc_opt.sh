@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The optimised register allocation through ccores on small programs: the
-# global gather and its choice, a float in a register pair, a static kept
-# through its address, a parameter kept in its argument register, a
-# variable given a register inside one block with its loads and stores at
-# the block's edges, a long kept out of the block registers, the debug
-# directives of variables in registers, and the peephole rules that read
-# the predecessor lists; each program also runs right on the simulator at
-# -K0 and optimised.
+# global gather and its choice, a fresh pseudo register, a float in a
+# register pair, a static kept through its address, a parameter kept in
+# its argument register, a variable given a register inside one block
+# with its loads and stores at the block's edges, a long kept out of the
+# block registers, the debug directives of variables in registers, and
+# the peephole rules that read the predecessor lists; each program also
+# runs right on the simulator at -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
 ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
@@ -40,6 +40,13 @@ compile param param.c -O -K2 -zbe=513newabi -zbe=be4=22
 grep -Eq "^c:[0-9]+ +var\(n\) +regno:0 " "$work/param.out" || say "param: n is not kept in RW0"
 text=$(function_text "$work/param.asm" f)
 if printf '%s\n' "$text" | grep -Eq 'PUSHW|@RW3\+'; then say "param: n goes through its frame home: $text"; fi
+
+# A compiler variable set and read once in one block becomes a pseudo
+# register of the simple allocator: no global register, no frame slot.
+compile pseudo pseudo.c -O -K2 -zbe=be4=22
+sed -n '/global result (pud/,/STARTING/p' "$work/pseudo.out" | grep -Eq '^c:[0-9]+ +prg\(t\) +regno:-1 ' ||
+  say "pseudo: t took part in the global choice: $(grep 'prg(t)' "$work/pseudo.out")"
+function_text "$work/pseudo.asm" f | grep -q '@RW3+-' && say "pseudo: t went to a frame slot: $(function_text "$work/pseudo.asm" f)"
 
 # A float is a candidate too: the loop keeps its sum in a register pair.
 compile float float.c -O -K2 -zbe=be4=22
@@ -115,7 +122,7 @@ run() {
   local code=$?
   [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
 }
-for src in loop.c param.c local.c long.c rules.c static.c float.c; do
+for src in loop.c param.c local.c long.c rules.c static.c float.c pseudo.c; do
   run "$src"
   for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
 done

@@ -87,6 +87,7 @@ struct Candidate {
   bool kept = false;  // the parameter stays in it
   bool excluded = false;  // named in a form a register cannot stand for
   bool address = false;   // a static variable whose register holds its link address
+  int32_t pseudo = -1;    // a fresh pseudo register, left to the simple allocator
 };
 
 struct LocalCandidate {

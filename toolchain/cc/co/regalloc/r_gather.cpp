@@ -546,9 +546,25 @@ void va_global(CcRun& run) {
     c.kept = true;
   }
 
+  // A compiler variable set and then read once inside one block, with no
+  // call between, is a temporary like the lowering's own: it becomes a
+  // fresh pseudo register (numbered after every one of the procedure).
+  if (!bit(run, kVaNoFreshPseudo))
+    for (int i : words) {
+      Candidate& c = va.table[static_cast<size_t>(i)];
+      if (c.regno >= 0 || !va_is_prg(c.object) || c.oudn != 1 || c.ref != 1 || c.def != 1 ||
+          (c.flag & kCandAcrossCall) || !c.last_block)
+        continue;
+      auto at = va.block_index.find(c.last_block);
+      if (at == va.block_index.end() || va.blocks[at->second].ref.test(static_cast<size_t>(i))) continue;
+      int32_t& counter = run.co.pseudo_counter;
+      counter = std::max(counter, run.co.lower.max_pseudo);
+      c.pseudo = ++counter;
+    }
+
   for (int i : words) {
     Candidate& c = va.table[static_cast<size_t>(i)];
-    if (c.regno >= 0) continue;
+    if (c.regno >= 0 || c.pseudo >= 0) continue;
     std::array<bool, kWordRegisters> blocked{};
     for (int r = 0; r < kWordRegisters; ++r) {
       const uint32_t f = run.co.regs.desc[static_cast<size_t>(r)].flags;
@@ -593,6 +609,9 @@ void va_prg_slots(CcRun& run) {
     if (r->kind != kKindPrg) continue;
     auto* g = reinterpret_cast<PrgRec*>(r);
     if (!(g->flags & kPrgReferenced) || (g->reg >= 0 && g->reg < kRegisterCount)) continue;
+    if (g->cid > 0 && g->cid <= va.count && va.table[static_cast<size_t>(g->cid)].object == r &&
+        va.table[static_cast<size_t>(g->cid)].pseudo >= 0)
+      continue;
     const unsigned t = g->h.data_kind;
     const DataKindRow& row = kDataKinds[t < kDkCc + 1 ? t : unsigned{kDkNone}];
     va.prg_slots[g] = spill_slot_request(run, kPrgSlotClass, row.size, row.align ? row.align : 1);

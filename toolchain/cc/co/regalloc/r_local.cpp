@@ -74,7 +74,7 @@ void r_local(CcRun& run, BlockCandidates& k) {
     LocalCandidate& l = k.local[i];
     const Candidate& c = va.table[static_cast<size_t>(l.number)];
     l.gain = l.ref + l.def;
-    if (c.excluded || !r_register_type(c.type) || va_span(run, c.type) != 1) {
+    if (c.excluded || c.pseudo >= 0 || !r_register_type(c.type) || va_span(run, c.type) != 1) {
       l.gain = 0;
       continue;
     }

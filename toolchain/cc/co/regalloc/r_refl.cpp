@@ -38,6 +38,12 @@ void replace_prg_mdt(CcRun& run, const BlockCandidates& k, Mdtc* s, Mdt** link, 
     n->reg = reg;
     return;
   }
+  if (number && run.co.vars.table[static_cast<size_t>(number)].pseudo >= 0) {
+    n->op = kMdReg;
+    n->reg = run.co.vars.table[static_cast<size_t>(number)].pseudo;
+    n->sym = nullptr;
+    return;
+  }
   auto at = run.co.vars.prg_slots.find(prg);
   if (at == run.co.vars.prg_slots.end()) r_error(run, 8810, "r_refl", "replace_prg_mdt", 512);
   const bool definition = (n->flags & kMdtDest) != 0;
