@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The optimised register allocation through ccores on small programs: the
-# global gather and its choice, a parameter kept in its argument register,
-# a variable given a register inside one block with its loads and stores
-# at the block's edges, a long kept out of the block registers, and the
-# peephole rules that read the predecessor lists; each program also runs
-# right on the simulator at -K0 and optimised.
+# global gather and its choice, a fresh pseudo register, a float in a
+# register pair, a static kept through its address, a parameter kept in
+# its argument register, a variable given a register inside one block
+# with its loads and stores at the block's edges, a long kept out of the
+# block registers, the debug directives of variables in registers, and
+# the peephole rules that read the predecessor lists; each program also
+# runs right on the simulator at -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
 ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
@@ -38,6 +40,44 @@ compile param param.c -O -K2 -zbe=513newabi -zbe=be4=22
 grep -Eq "^c:[0-9]+ +var\(n\) +regno:0 " "$work/param.out" || say "param: n is not kept in RW0"
 text=$(function_text "$work/param.asm" f)
 if printf '%s\n' "$text" | grep -Eq 'PUSHW|@RW3\+'; then say "param: n goes through its frame home: $text"; fi
+
+# A compiler variable set and read once in one block becomes a pseudo
+# register of the simple allocator: no global register, no frame slot.
+compile pseudo pseudo.c -O -K2 -zbe=be4=22
+sed -n '/global result (pud/,/STARTING/p' "$work/pseudo.out" | grep -Eq '^c:[0-9]+ +prg\(t\) +regno:-1 ' ||
+  say "pseudo: t took part in the global choice: $(grep 'prg(t)' "$work/pseudo.out")"
+function_text "$work/pseudo.asm" f | grep -q '@RW3+-' && say "pseudo: t went to a frame slot: $(function_text "$work/pseudo.asm" f)"
+
+# A float is a candidate too: the loop keeps its sum in a register pair.
+compile float float.c -O -K2 -zbe=be4=22
+grep -Eq '^c:[0-9]+ +var\(s\) +regno:[0246] +type:r4 ' "$work/float.out" ||
+  say "float: s has no register pair: $(grep 'var(s)' "$work/float.out")"
+
+# A static used often enough lives through its address in a register,
+# loaded once at the entry and never stored; one used twice stays put.
+compile static static.c -O -K2 -zbe=be4=22
+reg=$(sed -n '/global result (pud/,/STARTING/s/^c:[0-9]* *var(total) *regno:\([0-7]\) .*/\1/p' "$work/static.out" | head -1)
+if [ -z "$reg" ]; then
+  say "static: total has no register: $(grep 'var(total)' "$work/static.out")"
+else
+  text=$(function_text "$work/static.asm" f)
+  [ "$(printf '%s\n' "$text" | grep -Ec "MOVW[[:space:]]+RW$reg, #")" = 1 ] || say "static: total's address is not loaded once: $text"
+  printf '%s\n' "$text" | grep -Eq "@RW$reg\b" || say "static: total is not used through RW$reg: $text"
+fi
+grep -Eq '^c:[0-9]+ +var\(hits\) +regno:-1 ' "$work/static.out" || say "static: hits, used twice, got a register"
+
+# -g describes the loop's variables by the registers the code keeps them
+# in (after a leaf procedure's renaming), and the parameter kept in RW0.
+compile debug loop.c -O -K2 -g
+for v in i s; do
+  reg=$(sed -n "s/^[[:space:]]*\._SYMBOL[[:space:]]*\"$v\", V, 5, R, \"\(RW[0-7]\)\"\$/\1/p" "$work/debug.asm")
+  if [ -z "$reg" ]; then say "debug: $v is not described in a register: $(grep "\"$v\"" "$work/debug.asm")"; continue; fi
+  [ "$v" = i ] && ! function_text "$work/debug.asm" f | grep -Eq "INCW[[:space:]]+$reg\$" &&
+    say "debug: i is described in $reg, which the loop does not step"
+done
+compile debug_param param.c -O -K2 -g -zbe=513newabi
+grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"n", P, 5, R, "RW0"$' "$work/debug_param.asm" ||
+  say "debug: n is not described in RW0: $(grep '"n"' "$work/debug_param.asm")"
 
 # With the global part off, x gets RW1 in the block that works on it (y,
 # with the larger gain, takes RW0): loaded from its home after the
@@ -82,7 +122,7 @@ run() {
   local code=$?
   [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
 }
-for src in loop.c param.c local.c long.c rules.c; do
+for src in loop.c param.c local.c long.c rules.c static.c float.c pseudo.c; do
   run "$src"
   for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
 done

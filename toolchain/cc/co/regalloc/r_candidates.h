@@ -86,6 +86,8 @@ struct Candidate {
   int incoming = -1;  // a parameter's argument register
   bool kept = false;  // the parameter stays in it
   bool excluded = false;  // named in a form a register cannot stand for
+  bool address = false;   // a static variable whose register holds its link address
+  int32_t pseudo = -1;    // a fresh pseudo register, left to the simple allocator
 };
 
 struct LocalCandidate {
@@ -127,21 +129,31 @@ struct VariableAllocation {
   std::vector<BlockCandidates> blocks;  // the generated blocks in chain order
   std::unordered_map<const OudRec*, size_t> block_index;
   std::unordered_map<const PrgRec*, SpillSlot*> prg_slots;
+  // The static variables used through their link address, numbered after
+  // the procedure's own candidates: their coordinate ids are the unit's.
+  std::unordered_map<const IrRecord*, int> statics;
   CostParameters cost;
   bool global_table = false;  // the global part ran
+  // The candidates whose global registers cover each word register:
+  // several that are never live at once may share one.
+  std::array<std::vector<int>, 8> holders;
   std::vector<std::pair<Mdt**, Mdt*>> walk;  // the tree walks' stack: the link and the node
 };
 
 // Control set 4.
-inline constexpr int kVaNoLocal = 0, kVaNoGlobal = 1, kVaNoFreshPseudo = 4, kVaNoRegisterMark = 5,
+inline constexpr int kVaNoLocal = 0, kVaNoGlobal = 1, kVaNoStaticAddress = 3, kVaNoFreshPseudo = 4,
+                     kVaNoRegisterMark = 5, kVaStaticAnyRegister = 32,
                      kVaReadGains = 15, kVaGlobalDump = 22, kVaLocalDump = 23, kVaLocalBlockDump = 24,
                      kVaNoNestWeight = 34, kVaTwoThirds = 100;
 
 // The candidate an operand node names, 0 for none: a cont of a candidate
-// variable or a prg.
+// variable, a prg, or the riraz of a static variable that is a candidate
+// through its link address.
 int va_candidate_of(const CcRun& run, const Mdt* node);
 bool va_is_parameter(const IrRecord* object);
 bool va_is_prg(const IrRecord* object);
+// A variable of static storage (static, or external).
+bool va_is_static(const IrRecord* object);
 
 // A node whose code copies with a string instruction, which counts in
 // RW0: block copies, and moves and pushes wider than a register pair.

@@ -26,7 +26,7 @@ constexpr uint32_t kRegFree = kRegGlobal | kRegNo32;  // neither bit: blocked fo
 bool bit(const CcRun& run, int n) { return run.be.control_bit(kControlSet, n); }
 
 bool value_type(unsigned t) {
-  return t == kDkI1 || t == kDkI2 || t == kDkI4 || t == kDkU1 || t == kDkU2 || t == kDkU4;
+  return t == kDkI1 || t == kDkI2 || t == kDkI4 || t == kDkU1 || t == kDkU2 || t == kDkU4 || t == kDkR4;
 }
 
 // The frame address of a variable as the lowering builds it: the frame
@@ -47,6 +47,22 @@ bool candidate_var(const VarRec* v) {
   if (v->flag_word & kVarWAddressTaken) return false;
   if ((v->flags1 & kVar1NotPlain) || (v->vflags & kVarA)) return false;
   return !(v->vflags & kVarVolatile) && !v->volatile_mark;
+}
+
+bool aggregate_or_complex(unsigned t) {
+  return t == kDkStruct || t == kDkUnion || t == kDkC8 || t == kDkC16 || t == kDkC32;
+}
+
+// The riraz of a static variable whose link address may live in a
+// register: a 16-bit address (the 32-bit ones are left to memory), of a
+// variable that is neither an aggregate record nor an I/O or direct-page
+// object, whose id the optimiser tracks.
+const VarRec* static_address_use(const CcRun& run, const Mdt* n) {
+  if (n->op != kMdRiraz || !n->sym || n->sym->kind != kKindVar || bit(run, kVaNoStaticAddress)) return nullptr;
+  const auto* v = reinterpret_cast<const VarRec*>(n->sym);
+  if (!va_is_static(&v->h) || v->cid <= 0 || aggregate_or_complex(v->h.data_kind)) return nullptr;
+  if (v->object_flags & (kVarObjIo | kVarObjDirect)) return nullptr;
+  return n->type == kDkU2 || n->type == kDkI2 ? v : nullptr;
 }
 
 int object_cid(const IrRecord* r) {
@@ -118,6 +134,10 @@ bool va_counts_in_rw0(const Mdt* n) {
 }
 
 bool va_is_prg(const IrRecord* r) { return r && r->kind == kKindPrg; }
+bool va_is_static(const IrRecord* r) {
+  const VarRec* v = as_var(r);
+  return v && (v->var_kind == kVkStatic || v->var_kind == kVkExtrCom || v->var_kind == kVkExtrRef);
+}
 bool va_is_parameter(const IrRecord* r) {
   const VarRec* v = as_var(r);
   return v && v->var_kind == kVkDummy;
@@ -131,6 +151,11 @@ int va_candidate_of(const CcRun& run, const Mdt* n) {
     const int c = reinterpret_cast<const PrgRec*>(n->sym)->cid;
     return c > 0 && c <= va.count ? c : 0;
   }
+  if (n->op == kMdRiraz && n->sym && !va.statics.empty()) {
+    auto at = va.statics.find(n->sym);
+    if (at == va.statics.end() || !static_address_use(run, n)) return 0;
+    return va.table[static_cast<size_t>(at->second)].excluded ? 0 : at->second;
+  }
   if (n->op == kMdCont && n->sym && n->sym->kind == kKindVar) {
     const auto* v = reinterpret_cast<const VarRec*>(n->sym);
     if (v->cid <= 0 || v->cid > va.count || !candidate_var(v)) return 0;
@@ -141,7 +166,9 @@ int va_candidate_of(const CcRun& run, const Mdt* n) {
 }
 
 bool va_register_allowed(CcRun& run, const Candidate& c, int reg) {
-  if (va_span(run, c.type) != 1 || (reg != kRW2 && reg != kRW6) || !bit(run, kRestrictPrg)) return true;
+  if (va_span(run, c.type) != 1 || (reg != kRW2 && reg != kRW6)) return true;
+  if (c.address) return bit(run, kVaStaticAnyRegister);
+  if (!bit(run, kRestrictPrg)) return true;
   // PRG records made from a variable keep the variable's marks.
   const VarRec* v = as_var(c.object);
   if (!v && va_is_prg(c.object)) v = reinterpret_cast<const PrgRec*>(c.object)->from;
@@ -169,6 +196,8 @@ void va_prepare(CcRun& run) {
   va.blocks.clear();
   va.block_index.clear();
   va.prg_slots.clear();
+  va.statics.clear();
+  for (std::vector<int>& h : va.holders) h.clear();
   va.global_table = false;
   va.cost = CostParameters{};
   va.cost.param_threshold = (run.be.target_flags & kTargetNewabi) ? 1 : 3;
@@ -177,10 +206,13 @@ void va_prepare(CcRun& run) {
   // The numbers: the largest coordinate id the trees and the parameters
   // carry.
   int count = 0;
+  std::vector<const IrRecord*> statics;
   each_generated(run, [&](OudRec* b) {
     for (Mdtc* s = b->first_mdtc; s; s = s->next)
       if (s->tree)
         walk_tree(run, s->tree, [&](Mdt* n) {
+          if (s->tree->rule != -1 && static_address_use(run, n) && va.statics.emplace(n->sym, 0).second)
+            statics.push_back(n->sym);
           // Only compiler variables and candidate variables are numbered:
           // the unit's statics may carry ids far above the procedure's.
           if (n->sym && n->op == kMdPrg) count = std::max(count, object_cid(n->sym));
@@ -192,8 +224,16 @@ void va_prepare(CcRun& run) {
   });
   for (IrRecord* e = p->params ? p->params->link : nullptr; e; e = e->link)
     if (const VarRec* v = reinterpret_cast<AdeRec*>(e)->var) count = std::max<int>(count, v->cid);
+  const int own = count;
+  for (const IrRecord* v : statics) va.statics[v] = ++count;
   va.count = count;
   va.table.resize(static_cast<size_t>(count) + 1);
+  for (const IrRecord* v : statics) {
+    Candidate& e = va.table[static_cast<size_t>(va.statics[v])];
+    e.object = const_cast<IrRecord*>(v);
+    e.type = kDkU2;
+    e.address = true;
+  }
 
   // The objects; a variable the trees name otherwise than by its plain
   // content (its address, a part of it, another width) stays in memory.
@@ -207,12 +247,14 @@ void va_prepare(CcRun& run) {
             Candidate& e = va.table[static_cast<size_t>(c)];
             e.object = n->sym;
             e.type = n->sym->data_kind;
-            if (!r_register_type(n->type) || n->type == kDkR4) e.excluded = true;
+            if (!r_register_type(n->type)) e.excluded = true;
           }
           return true;
         }
         const VarRec* v = as_var(n->sym);
-        if (!v || v->cid <= 0 || v->cid > count) return false;
+        // The statics are numbered apart; their riraz is their one use.
+        if (v && va_is_static(&v->h)) return static_address_use(run, n) != nullptr;
+        if (!v || v->cid <= 0 || v->cid > own) return false;
         Candidate& e = va.table[static_cast<size_t>(v->cid)];
         if (e.object && e.object != n->sym) e.excluded = true;  // two objects, one id
         e.object = n->sym;
@@ -227,7 +269,7 @@ void va_prepare(CcRun& run) {
   // The interference sets of the candidates alone: only they are ever
   // live.
   for (Candidate& c : va.table) {
-    if (c.object && c.object->kind == kKindVar && !candidate_var(reinterpret_cast<const VarRec*>(c.object)))
+    if (c.object && c.object->kind == kKindVar && !c.address && !candidate_var(reinterpret_cast<const VarRec*>(c.object)))
       c.excluded = true;
     if (c.object) c.graph.resize(static_cast<size_t>(count) + 1);
   }
@@ -415,7 +457,12 @@ void thresholds(CcRun& run) {
       c.gain = 0;
       continue;
     }
-    if (!bit(run, kVaNoRegisterMark) && register_declared(c.object)) {
+    if (c.address) {
+      // Only its references count, and more of them than for a local.
+      const VarRec* v = as_var(c.object);
+      const long t = (v->flag_word & kVarWAggregate) ? va.cost.static_bit3_threshold : va.cost.static_threshold;
+      c.gain = c.ref < t ? 0 : c.gain + 1 - t;
+    } else if (!bit(run, kVaNoRegisterMark) && register_declared(c.object)) {
       if (c.gain) c.gain += 0x40000000;
     } else {
       const long t = va_is_parameter(c.object) ? va.cost.param_threshold : va.cost.auto_threshold;
@@ -450,6 +497,8 @@ void incoming_registers(CcRun& run) {
 void give(CcRun& run, Candidate& c, int reg, std::array<int8_t, kWordRegisters>& state) {
   c.regno = reg;
   for (int r = reg; r < reg + va_span(run, c.type) && r < kWordRegisters; ++r) state[static_cast<size_t>(r)] = kAssignGlobal;
+  // A static's record keeps its memory: the register holds its address.
+  if (c.address) return;
   if (auto* v = const_cast<VarRec*>(as_var(c.object))) v->reg = static_cast<int16_t>(reg);
   else if (va_is_prg(c.object)) reinterpret_cast<PrgRec*>(c.object)->reg = static_cast<int16_t>(reg);
 }
@@ -497,9 +546,25 @@ void va_global(CcRun& run) {
     c.kept = true;
   }
 
+  // A compiler variable set and then read once inside one block, with no
+  // call between, is a temporary like the lowering's own: it becomes a
+  // fresh pseudo register (numbered after every one of the procedure).
+  if (!bit(run, kVaNoFreshPseudo))
+    for (int i : words) {
+      Candidate& c = va.table[static_cast<size_t>(i)];
+      if (c.regno >= 0 || !va_is_prg(c.object) || c.oudn != 1 || c.ref != 1 || c.def != 1 ||
+          (c.flag & kCandAcrossCall) || !c.last_block)
+        continue;
+      auto at = va.block_index.find(c.last_block);
+      if (at == va.block_index.end() || va.blocks[at->second].ref.test(static_cast<size_t>(i))) continue;
+      int32_t& counter = run.co.pseudo_counter;
+      counter = std::max(counter, run.co.lower.max_pseudo);
+      c.pseudo = ++counter;
+    }
+
   for (int i : words) {
     Candidate& c = va.table[static_cast<size_t>(i)];
-    if (c.regno >= 0) continue;
+    if (c.regno >= 0 || c.pseudo >= 0) continue;
     std::array<bool, kWordRegisters> blocked{};
     for (int r = 0; r < kWordRegisters; ++r) {
       const uint32_t f = run.co.regs.desc[static_cast<size_t>(r)].flags;
@@ -522,14 +587,18 @@ void va_global(CcRun& run) {
       break;
     }
   }
+  for (int i = 1; i <= va.count; ++i) {
+    const Candidate& c = va.table[static_cast<size_t>(i)];
+    if (c.regno >= 0)
+      for (int r = c.regno; r < c.regno + va_span(run, c.type) && r < kWordRegisters; ++r)
+        va.holders[static_cast<size_t>(r)].push_back(i);
+  }
   for (BlockCandidates& k : va.blocks) {
     BlockAllocation& ba = r_block_allocation(run, k.block);
     ba.state = state;
-    for (int i = 1; i <= va.count; ++i) {
-      const Candidate& c = va.table[static_cast<size_t>(i)];
-      if (c.regno >= 0)
-        for (int r = c.regno; r < c.regno + va_span(run, c.type); ++r) ba.owner[static_cast<size_t>(r)] = i;
-    }
+    for (int r = 0; r < kWordRegisters; ++r)
+      if (!va.holders[static_cast<size_t>(r)].empty())
+        ba.owner[static_cast<size_t>(r)] = va.holders[static_cast<size_t>(r)].back();
   }
   if (bit(run, kVaGlobalDump)) result_dump(run);
 }
@@ -540,6 +609,9 @@ void va_prg_slots(CcRun& run) {
     if (r->kind != kKindPrg) continue;
     auto* g = reinterpret_cast<PrgRec*>(r);
     if (!(g->flags & kPrgReferenced) || (g->reg >= 0 && g->reg < kRegisterCount)) continue;
+    if (g->cid > 0 && g->cid <= va.count && va.table[static_cast<size_t>(g->cid)].object == r &&
+        va.table[static_cast<size_t>(g->cid)].pseudo >= 0)
+      continue;
     const unsigned t = g->h.data_kind;
     const DataKindRow& row = kDataKinds[t < kDkCc + 1 ? t : unsigned{kDkNone}];
     va.prg_slots[g] = spill_slot_request(run, kPrgSlotClass, row.size, row.align ? row.align : 1);
@@ -572,6 +644,15 @@ void va_entry_code(CcRun& run) {
       Mdt* from = o_operand(run, &v->h, 0, kModeContent);
       loads.push_back(md_statement(run, md_node(run, kMdMove, type, type, to, from)));
     }
+  }
+  // The statics' link addresses, which no block writes.
+  for (int i = 1; i <= va.count; ++i) {
+    const Candidate& c = va.table[static_cast<size_t>(i)];
+    if (!c.address || c.regno < 0 || !first.enter.test(static_cast<size_t>(i))) continue;
+    Mdt* to = md_reg(run, c.regno, kDkU2);
+    to->flags |= kMdtDest;
+    to->sym = c.object;
+    loads.push_back(md_statement(run, md_node(run, kMdMove, kDkU2, kDkU2, to, md_link_address(run, c.object))));
   }
   Mdtc* at = marker;
   for (Mdtc* s : moves) {

@@ -39,6 +39,7 @@ Mdtc* leading_marker(OudRec* b) {
 }
 
 Mdt* memory_of(CcRun& run, const Candidate& c, int def, const char* function, long line) {
+  if (c.address) return md_link_address(run, c.object);
   if (va_is_prg(c.object)) {
     auto at = run.co.vars.prg_slots.find(reinterpret_cast<const PrgRec*>(c.object));
     if (at == run.co.vars.prg_slots.end()) r_error(run, 8810, "r_local", function, line);
@@ -73,13 +74,20 @@ void r_local(CcRun& run, BlockCandidates& k) {
     LocalCandidate& l = k.local[i];
     const Candidate& c = va.table[static_cast<size_t>(l.number)];
     l.gain = l.ref + l.def;
-    if (c.excluded || !r_register_type(c.type) || va_span(run, c.type) != 1) {
+    if (c.excluded || c.pseudo >= 0 || !r_register_type(c.type) || va_span(run, c.type) != 1) {
       l.gain = 0;
       continue;
     }
-    if (k.enter.test(static_cast<size_t>(l.number))) l.gain -= va.cost.edge_penalty;
-    if (l.def && k.exit.test(static_cast<size_t>(l.number))) l.gain -= va.cost.edge_penalty;
-    if (l.gain < va.cost.local_auto_threshold) l.gain = 0;
+    if (c.address) {
+      const long t = (reinterpret_cast<const VarRec*>(c.object)->flag_word & kVarWAggregate)
+                         ? va.cost.local_static_bit3_threshold
+                         : va.cost.local_static_threshold;
+      l.gain = l.ref < t ? 0 : l.gain + 1 - t;
+    } else {
+      if (k.enter.test(static_cast<size_t>(l.number))) l.gain -= va.cost.edge_penalty;
+      if (l.def && k.exit.test(static_cast<size_t>(l.number))) l.gain -= va.cost.edge_penalty;
+      if (l.gain < va.cost.local_auto_threshold) l.gain = 0;
+    }
     if (l.gain > 0 && c.regno < 0 && !c.excluded && !r_second_class(c.type)) words.push_back(i);
   }
   std::stable_sort(words.begin(), words.end(), [&](size_t a, size_t b) { return k.local[a].gain > k.local[b].gain; });
@@ -111,9 +119,12 @@ void r_local(CcRun& run, BlockCandidates& k) {
     if (rw0 && r == kRW0) continue;
     const uint32_t f = run.co.regs.desc[static_cast<size_t>(r)].flags;
     if (ba.state[static_cast<size_t>(r)] != kAssignGlobal || !(f & kRegBlock)) continue;
-    const int owner = ba.owner[static_cast<size_t>(r)];
-    const bool touched = owner > 0 && (k.ref.test(static_cast<size_t>(owner)) || k.def.test(static_cast<size_t>(owner)) ||
-                                       k.exit.test(static_cast<size_t>(owner)));
+    // Every holder of the register counts, not only the owner recorded.
+    bool touched = false;
+    for (int holder : va.holders[static_cast<size_t>(r)]) {
+      const size_t h = static_cast<size_t>(holder);
+      touched = touched || k.ref.test(h) || k.def.test(h) || k.exit.test(h);
+    }
     if (!touched) take_first(r, kAssignComplex);
   }
   if (bit(run, kVaLocalDump)) {
@@ -146,7 +157,7 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     const int number = k.local_owner[static_cast<size_t>(r)];
     if (number <= 0) continue;
     const Candidate& c = va.table[static_cast<size_t>(number)];
-    const int type = object_type(c.object);
+    const int type = c.address ? kDkU2 : object_type(c.object);
     const size_t n = static_cast<size_t>(number);
     if (k.enter.test(n)) {
       Mdt* to = md_reg(run, r, type);
@@ -158,7 +169,8 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     bool defined = false;
     for (const LocalCandidate& l : k.local)
       if (l.number == number) defined = l.def > 0;
-    if (defined && k.exit.test(n)) {
+    // A static's address is never stored.
+    if (defined && k.exit.test(n) && !c.address) {
       Mdt* from = md_reg(run, r, type);
       from->sym = c.object;
       Mdtc* store = md_statement(run, md_node(run, kMdMove, type, type, memory_of(run, c, 1, "r_add_load_and_store", 742), from));

@@ -109,6 +109,13 @@ void rename_registers(CcRun& run, PudRec* proc) {
   });
   rename_var_list(proc->reg_params, map);
   rename_var_list(proc->reg_vars, map);
+  // The compiler variables' global registers, which the debug directives
+  // name.
+  for (IrRecord* r = proc->prgs; r; r = r->link) {
+    if (r->kind != kKindPrg) continue;
+    auto* p = reinterpret_cast<PrgRec*>(r);
+    if (p->reg >= kRW0 && p->reg <= kRW7) p->reg = static_cast<int16_t>(map[static_cast<size_t>(p->reg)]);
+  }
 }
 
 void leaf_optimisation(CcRun& run, PudRec* proc) {

@@ -38,6 +38,12 @@ void replace_prg_mdt(CcRun& run, const BlockCandidates& k, Mdtc* s, Mdt** link, 
     n->reg = reg;
     return;
   }
+  if (number && run.co.vars.table[static_cast<size_t>(number)].pseudo >= 0) {
+    n->op = kMdReg;
+    n->reg = run.co.vars.table[static_cast<size_t>(number)].pseudo;
+    n->sym = nullptr;
+    return;
+  }
   auto at = run.co.vars.prg_slots.find(prg);
   if (at == run.co.vars.prg_slots.end()) r_error(run, 8810, "r_refl", "replace_prg_mdt", 512);
   const bool definition = (n->flags & kMdtDest) != 0;
@@ -59,11 +65,12 @@ void r_refl(CcRun& run, BlockCandidates& k) {
         replace_prg_mdt(run, k, s, link, n);
         continue;
       }
-      if (n->op == kMdCont) {
+      if (n->op == kMdCont || n->op == kMdRiraz) {
         if (const int number = va_candidate_of(run, n)) {
           const int reg = register_in(run, k, number);
           if (reg >= 0) {
-            Mdt* r = md_reg(run, reg, n->sym->data_kind);
+            // A static's register holds its link address, of the node's type.
+            Mdt* r = md_reg(run, reg, n->op == kMdRiraz ? n->type : n->sym->data_kind);
             r->sym = n->sym;
             put_in_place(s, link, n, r);
             md_release_tree(run, n);

@@ -212,15 +212,17 @@ bool in_register(const VarRec* v) {
   return !frame_resident(v) || !has_frame_slot(v);
 }
 
-// One variable or parameter: its class, storage and type chain.
-void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list) {
+// One variable or parameter: its class, storage and type chain. A
+// register given for the whole procedure (`reg`, -1 none) wins over the
+// record's own storage.
+void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list, int reg = -1) {
   const bool parameter = parameter_list || (v->flag_word & kVarWParameter);
   const std::string_view name = cut(record_text(v->name));
   const long type = s_debug_type(run, c_type(v->c_type)).number;
   const char cls = parameter ? 'P' : 'V';
-  if (in_register(v)) {
+  if (reg >= 0 || in_register(v)) {
     s_put(run, "._SYMBOL", "\"%.*s\", %c, %ld, R, \"%s\"", name_width(name), name.data(), cls, type,
-          register_name(run, v->reg));
+          register_name(run, reg >= 0 ? reg : v->reg));
   } else if (frame_resident(v)) {
     // A local that never got a frame slot has no place to show.
     if (!parameter && !has_frame_slot(v)) return;
@@ -377,10 +379,12 @@ void sdb_symbol(CcRun& run, const IrRecord* symbol) {
     case kKindPud: procedure_symbol(run, reinterpret_cast<const PudRec*>(symbol)); return;
     case kKindVar: sdb_entity(run, reinterpret_cast<const VarRec*>(symbol), false); return;
     case kKindPrg: {
-      // A variable the optimiser made a compiler variable keeps its name.
+      // A variable the optimiser made a compiler variable keeps its name,
+      // and the register it lives in through the procedure.
       const auto* p = reinterpret_cast<const PrgRec*>(symbol);
       if (!p->from) co_internal_error(run, kBe5b, "s_debug", "sdb_symbol", kLineSymbol);
-      sdb_entity(run, p->from, false);
+      const bool whole = (p->flags & kPrgFromVar) && p->reg >= kRW0 && p->reg <= kRW7;
+      sdb_entity(run, p->from, false, whole ? p->reg : -1);
       return;
     }
     case kKindTypeName: type_name_symbol(run, reinterpret_cast<const TypeName*>(symbol)); return;

@@ -87,6 +87,10 @@ void replace_everywhere(GenRec* g, IrRecord* from, IrRecord* to) {
         swap(e->value);
         swap(e->second);
       }
+    } else if (o->kind == kKindSib) {
+      // A declaration marker: the debug directives describe the variable
+      // where it now lives.
+      swap(reinterpret_cast<SibRec*>(o)->symbol);
     }
   }
 }

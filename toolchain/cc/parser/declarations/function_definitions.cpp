@@ -175,8 +175,13 @@ SymbolRec* function_definition_head(FrontRun& run, DeclSpecRec* spec, TreeNode* 
   if (old && is_error_type(old->type)) old = nullptr;
   if (old && !check_earlier(run, sym, old)) return nullptr;
   if (!old) {
-    sym = enter_decl(run, sym);
-    if (!sym) return nullptr;
+    SymbolRec* entered = enter_decl(run, sym);
+    if (!entered) return nullptr;
+    // A library function the compiler knows, merged with this definition:
+    // the definition's own type, with its parameters, is the function's
+    // now (the known one may have been written without a parameter list).
+    if (entered != sym && (entered->sflags & kSymBuiltin)) entered->type = sym->type;
+    sym = entered;
   }
   SymbolRec* entity = old ? old : sym;
   proc_for_definition(run, entity, true);

@@ -90,6 +90,8 @@ L_16:
 	.GLOBAL	_sw
 _sw:
 	LINK	#0
+	PUSHW	(RW0)
+	MOVW	RW0, #_x
 	MOVW	A, @RW3+4
 	MOVN	A, #1
 	SUBW	A
@@ -108,32 +110,33 @@ L_50004:
 	.DATA.H	L_26
 L_21:
 	MOVN	A, #1
-	MOVW	_x, A
+	MOVW	@RW0, A
 	BRA	L_27
 L_22:
 	MOVN	A, #5
-	MOVW	_x, A
+	MOVW	@RW0, A
 	BRA	L_27
 L_23:
 	MOVN	A, #7
-	MOVW	_x, A
+	MOVW	@RW0, A
 	BRA	L_27
 L_24:
 	MOVN	A, #2
-	MOVW	_x, A
+	MOVW	@RW0, A
 	BRA	L_27
 L_25:
 	MOVN	A, #9
-	MOVW	_x, A
+	MOVW	@RW0, A
 	BRA	L_27
 L_26:
 	MOVN	A, #4
-	MOVW	_x, A
+	MOVW	@RW0, A
 	BRA	L_27
 L_20:
 	MOVN	A, #0
-	MOVW	_x, A
+	MOVW	@RW0, A
 L_27:
+	POPW	(RW0)
 	UNLINK
 	RET
 	.END

@@ -1,0 +1,19 @@
+static int total;
+int hits;
+int f(int n)
+{
+  int i;
+  for (i = 0; i < n; i++) {
+    total += i;
+    if (total > 50) total -= 50;
+    if (total < 0) total = 0;
+  }
+  hits += n;
+  return total;
+}
+int main(void)
+{
+  if (f(12) != 16) return 1;
+  if (f(3) != 19 || total != 19) return 2;
+  return hits == 15 ? 0 : 3;
+}
