@@ -1,0 +1,155 @@
+// The emulator's analysis units as the host keeps them: the event store
+// per event mode, the sequencer's level table and hit counts, the trace
+// settings and caches, the performance results, the coverage read state
+// and the RAM checker's channels. Each area has its source; this header
+// holds what they share, and the records the debugger hands them in the
+// byte layout it uses.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "common/i64/i64.h"
+#include "targets/iface/records.h"
+
+namespace emu::e2 {
+
+// The debugger's event record, copied whole; the words this layer does
+// not read are kept as they came.
+struct EventRecord {
+  int32_t sequencer;  // may be bound to a sequencer level
+  int32_t number;     // 1-8 code events, 1-6 data events
+  int32_t enabled;
+  int32_t unread0[2];
+  uint32_t address;
+  int32_t unread1[2];
+  uint32_t address_mask;
+  int32_t unread2[2];
+  i64_value data;
+  i64_value data_mask;
+  int32_t compare;
+  int32_t data_not;
+  int32_t unread3[2];
+  int32_t access;  // bit 0 read, bit 1 write
+  int32_t size;    // 0 byte, 1 word
+  int32_t unread4[3];
+  const char* text;
+  int32_t unread5[3];
+  int32_t trigger;
+  int32_t unread6;
+  uint8_t count_flag;
+  uint8_t unread7[3];
+  int32_t unread8;
+  int32_t count_value;
+  uint8_t rest[16];
+};
+static_assert(offsetof(EventRecord, address) == 20 && offsetof(EventRecord, address_mask) == 32 &&
+              offsetof(EventRecord, data) == 44 && offsetof(EventRecord, data_mask) == 56 &&
+              offsetof(EventRecord, compare) == 68 && offsetof(EventRecord, access) == 84 &&
+              offsetof(EventRecord, size) == 88 && offsetof(EventRecord, text) == 104 &&
+              offsetof(EventRecord, trigger) == 124 && offsetof(EventRecord, count_flag) == 132 &&
+              offsetof(EventRecord, count_value) == 140 && sizeof(EventRecord) == 160);
+
+inline constexpr int kEventModes = 3;  // normal, multi-trace, performance
+inline constexpr int kEventSlots = 8;
+inline constexpr int kCodeEventMax = 8;
+inline constexpr int kDataEventMax = 6;
+
+// A stored event: the layer's copy and its own copy of the text.
+struct StoredEvent {
+  EventRecord record{};
+  std::unique_ptr<char[]> text;
+};
+
+enum EventKind : int { kCodeEvent = 0, kDataEvent = 1 };
+
+struct EventStore {
+  // By mode, kind and number - 1.
+  std::unique_ptr<StoredEvent> slot[kEventModes][2][kEventSlots];
+  int count[kEventModes][2] = {};
+};
+
+// The sequencer record the debugger passes to Wvdi16SeqSet.
+struct SequencerRecord {
+  int32_t unread0;
+  int32_t event_number;
+  int32_t unread1[3];
+  uint32_t level_address;
+  int32_t unread2;
+  int32_t level_count;
+  int32_t level_chain;
+};
+static_assert(offsetof(SequencerRecord, level_address) == 20 && offsetof(SequencerRecord, level_chain) == 32 &&
+              sizeof(SequencerRecord) == 36);
+
+inline constexpr int kLevels = 4;
+struct SequencerLevel {
+  int32_t event_number = 0;
+  int32_t count = 0;
+  int32_t chain = 0;
+  uint32_t address = 0;
+};
+
+struct SequencerState {
+  SequencerLevel level[kLevels];
+  uint32_t hits[3] = {};
+  int64_t hits_run = -1;  // the run counter the hits were read at
+};
+
+struct TriggerSettings {
+  int32_t mode = 0;
+  int32_t find_logic = 0;
+};
+
+// The trace settings the host keeps; -1 matches no request, so the first
+// of each is always sent.
+struct TraceSettings {
+  int32_t buffer_full = -1;
+  int32_t control = -1;  // 2 recording, 3 off
+  int32_t start_control = -1;
+  int32_t event_mode = 0;
+  int32_t buffer_full_trace = -1;
+  int32_t multi = 0;
+  int32_t multi_size = 3;
+  int32_t control_mode = 0;
+  int32_t delay_normal = 0;
+  int32_t delay_multi = 0;
+  int32_t delay_data = 0;
+  int32_t filter = 1;
+};
+
+struct PerformanceSettings {
+  int32_t mode = 0;
+  int32_t enable = 0;
+};
+
+// Everything the analysis units keep, as long as the module is loaded.
+struct Analysis {
+  int32_t event_mode = 0;
+  EventStore events;
+  SequencerState sequencer;
+  TriggerSettings trigger;
+  TraceSettings trace;
+  PerformanceSettings performance;
+};
+Analysis& analysis();
+
+inline constexpr uint32_t kErrWhileRunning = 1028;
+inline constexpr uint32_t kErrNoMemory = 264;
+
+bool fpga();
+// The execution status read again, its event-change word set.
+void refresh_event_change();
+
+// What one unit asks of another.
+int trace_send_control();
+int trace_set_multi_mode(int32_t on);
+int trace_set_filter(int32_t number, int32_t a, int32_t b, int32_t c, int32_t d, uint32_t start, uint32_t end);
+int trace_clear();
+void trace_reset_cache();
+int performance_set_enable(int32_t on);
+// A stored event of the current mode, or null.
+const EventRecord* stored_event(EventKind kind, int number);
+
+}  // namespace emu::e2
