@@ -124,6 +124,16 @@ struct PerformanceSettings {
   int32_t enable = 0;
 };
 
+// Where the last coverage read ended, so that an instruction crossing
+// into the next read stays covered.
+struct CoverageRead {
+  uint32_t carry = 0;  // following addresses still inside an instruction
+  uint32_t last_end = 0;
+  bool carried = false;  // the last address was covered by the carry
+  int32_t covered = 0;   // covered addresses of the last read
+  uint8_t cleared = 0;   // areas cleared since the last read or write
+};
+
 // Everything the analysis units keep, as long as the module is loaded.
 struct Analysis {
   int32_t event_mode = 0;
@@ -132,6 +142,7 @@ struct Analysis {
   TriggerSettings trigger;
   TraceSettings trace;
   PerformanceSettings performance;
+  CoverageRead coverage;
 };
 Analysis& analysis();
 
