@@ -1,6 +1,10 @@
 #include "tools/simrun/analysis_commands.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include "targets/iface/catalogue.h"
 
 #include "targets/emu/e2/analysis.h"
 #include "tools/simrun/command_words.h"
@@ -11,6 +15,9 @@ namespace {
 using emu::e2::EventRecord;
 
 inline constexpr uint64_t kLargestNumber = 0x7FFFFFFF;
+// The largest sample block: a head and 96 records.
+inline constexpr size_t kRamCheckBlock = 4 + 96 * 672;
+inline constexpr size_t kShownBytes = 8;
 
 bool flag_value(const std::string& w, const char* key, uint32_t& v, bool hex) {
   const size_t n = std::strlen(key);
@@ -73,6 +80,20 @@ std::string event_read(const TargetModule& module, bool code, int32_t number) {
   return s + tail();
 }
 
+// The module's own form of the export: the block's address first (the
+// interface's list has a 32-bit word there).
+std::string ram_check_data(const TargetModule& module) {
+  using GetData = int32_t (*)(uint8_t*, int32_t*);
+  auto* entry = reinterpret_cast<GetData>(module.entry(wvdi::find_export("WvdiRamChkGetData")));
+  if (!entry) return "ramchk data = not offered" + tail();
+  std::vector<uint8_t> block(kRamCheckBlock);
+  int32_t length = -1;
+  const int32_t r = entry(block.data(), &length);
+  std::string s = "ramchk data = " + result_of(r) + " length=" + std::to_string(length);
+  const size_t shown = length > 0 ? std::min<size_t>(static_cast<size_t>(length), kShownBytes) : 0;
+  return s + " " + bytes_text(block.data(), shown) + tail();
+}
+
 }  // namespace
 
 std::optional<std::string> analysis_command(const TargetModule& module, const std::vector<std::string>& words,
@@ -87,6 +108,7 @@ std::optional<std::string> analysis_command(const TargetModule& module, const st
   }
   if (words[0] == "event" && words.size() >= 2 && (words[1] == "code" || words[1] == "data"))
     return event_set(module, words, ok);
+  if (words[0] == "ramchk" && words.size() == 2 && words[1] == "data") return ram_check_data(module);
   if (words[0] == "event") {
     ok = false;
     return "? event code|data N ADDR [FLAG...] | event read code|data N";

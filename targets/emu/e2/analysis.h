@@ -134,6 +134,19 @@ struct CoverageRead {
   uint8_t cleared = 0;   // areas cleared since the last read or write
 };
 
+// The RAM checker's channels and switches.
+inline constexpr int kRamCheckChannels = 16;
+struct RamCheckChannel {
+  bool in_use = false;
+  deb_addr address{};
+  int32_t value = 0;  // kept for the debugger, never sent
+};
+struct RamCheckState {
+  RamCheckChannel channel[kRamCheckChannels];
+  uint16_t interval = 0;
+  int32_t on = 0;
+};
+
 // Everything the analysis units keep, as long as the module is loaded.
 struct Analysis {
   int32_t event_mode = 0;
@@ -143,6 +156,7 @@ struct Analysis {
   TraceSettings trace;
   PerformanceSettings performance;
   CoverageRead coverage;
+  RamCheckState ram_check;
 };
 Analysis& analysis();
 
