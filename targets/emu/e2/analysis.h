@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <bitset>
 #include <memory>
 
 #include "common/i64/i64.h"
+#include "targets/emu/e2/trace_records.h"
 #include "targets/iface/records.h"
 
 namespace emu::e2 {
@@ -147,6 +149,34 @@ struct RamCheckState {
   int32_t on = 0;
 };
 
+// What the trace read last: its first and last frame and the frames in
+// the buffer; the raw frames read so far, a block at a time; the
+// multi-trace blocks' valid parts; and the address and data frames the
+// last merge read.
+inline constexpr int kMultiBlocks = 1024;
+struct MultiBlock {
+  bool loaded = false;
+  uint32_t first = 0;
+  uint32_t last = 0;
+};
+struct MergeCache {
+  int32_t address_frame = -1;  // -2: looked for and not found
+  int32_t data_frame = -1;
+  TraceRecord address{};
+  TraceRecord data{};
+};
+struct TraceBuffer {
+  uint32_t first = 0;
+  uint32_t last = 0;
+  uint32_t frames = 0;
+  uint32_t block = 0;  // frames a cache block
+  std::unique_ptr<uint8_t[]> raw;  // 65536 frames
+  std::bitset<kTraceFrames> loaded;  // by block
+  bool data_read = false;
+  MultiBlock multi[kMultiBlocks];
+  MergeCache merge;
+};
+
 // Everything the analysis units keep, as long as the module is loaded.
 struct Analysis {
   int32_t event_mode = 0;
@@ -157,6 +187,7 @@ struct Analysis {
   PerformanceSettings performance;
   CoverageRead coverage;
   RamCheckState ram_check;
+  TraceBuffer trace_buffer;
 };
 Analysis& analysis();
 

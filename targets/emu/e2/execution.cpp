@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "targets/emu/command.h"
+#include "targets/emu/e2/analysis.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/state.h"
 #include "targets/emu/status_tables.h"
@@ -45,6 +46,8 @@ int send_run(bool step, bool over_call) {
     return -1;
   }
   ++t.exec.run_counter;
+  // A run writes a new trace.
+  e2::trace_reset_cache();
   return 0;
 }
 
