@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <bitset>
 #include <memory>
+#include <vector>
 
 #include "common/i64/i64.h"
 #include "targets/emu/e2/trace_records.h"
@@ -121,9 +122,40 @@ struct TraceSettings {
   int32_t filter = 1;
 };
 
+// A 64-bit time as the debugger passes it: the high word first.
+struct PerformanceResult {
+  uint64_t maximum = 0;
+  uint64_t minimum = ~uint64_t{0};  // none measured
+  uint64_t total = 0;
+  bool overflowed = false;
+  uint32_t count = 0;
+  uint32_t discarded = 0;
+};
+inline constexpr int kSections = 4;
+inline constexpr int kPerformanceRecords = 65536;
+struct PerformanceMeasurement {
+  uint64_t time;
+  int32_t section;  // 1-4
+};
+struct RawPerformanceRecord {
+  uint32_t time;
+  uint16_t flags;
+};
 struct PerformanceSettings {
   int32_t mode = 0;
   int32_t enable = 0;
+  int64_t computed_run = -1;
+  int64_t passes_run = -1;  // serial links
+  int32_t selected = 0;     // serial links: the section last selected
+  uint32_t records = 0;     // R
+  uint32_t block = 0;       // P
+  std::unique_ptr<RawPerformanceRecord[]> raw;
+  std::bitset<kPerformanceRecords> loaded;  // by block
+  bool open[kSections] = {};
+  uint64_t start[kSections] = {};
+  PerformanceResult result[kSections];
+  uint32_t passes[8] = {};
+  std::vector<PerformanceMeasurement> measurements;
 };
 
 // Where the last coverage read ended, so that an instruction crossing
@@ -203,6 +235,8 @@ int trace_send_control();
 int trace_set_multi_mode(int32_t on);
 int trace_set_filter(int32_t number, int32_t a, int32_t b, int32_t c, int32_t d, uint32_t start, uint32_t end);
 int trace_clear();
+// The trace status at full width into a 14-word record (may be null).
+int trace_read_status(uint32_t* record, bool full);
 void trace_reset_cache();
 int performance_set_enable(int32_t on);
 // A stored event of the current mode, or null.

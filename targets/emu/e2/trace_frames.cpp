@@ -231,6 +231,8 @@ extern "C" int32_t Wvdi16TrcReadStatus(uint32_t* record, int32_t* out) {
 }
 extern "C" int32_t Wvdi16TrcSortStatus(uint32_t* record) { return read_status_record(record, true); }
 
+int emu::e2::trace_read_status(uint32_t* record, bool full) { return read_status_record(record, full); }
+
 extern "C" int32_t Wvdi16TrcRead(int32_t* frame, int32_t* count, WvdiTraceFrame* out) {
   if (bad_frame(frame)) return -1;
   const uint32_t f = static_cast<uint32_t>(*frame);
