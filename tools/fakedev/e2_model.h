@@ -29,8 +29,8 @@
 //   under the mask when the mask is not 0; a run it stops ends with the
 //   cause word 0x0040 and detail bit 6 for comparator number 1, bit 7
 //   for any other; a cancel of class 1 removes the break of its address;
-// - the coverage and break-map areas, the mirror map and the
-//   environment settings are only logged.
+// - the mirror map and the environment settings are only logged;
+// - the analysis units as e2_analysis.h tells.
 #pragma once
 
 #include <atomic>
@@ -41,6 +41,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/fakedev/e2_analysis.h"
 #include "tools/simdiff/side.h"
 
 namespace fakedev {
@@ -98,6 +99,7 @@ class E2Model {
   uint64_t insns_total_ = 0;
   uint64_t insns_run_ = 0;
   uint32_t window_start_[2] = {0, 0};
+  E2Analysis analysis_;
 };
 
 }  // namespace fakedev
