@@ -237,6 +237,11 @@ int trace_set_filter(int32_t number, int32_t a, int32_t b, int32_t c, int32_t d,
 int trace_clear();
 // The trace status at full width into a 14-word record (may be null).
 int trace_read_status(uint32_t* record, bool full);
+// The raw frame f (10 bytes, through the cache) and the debugger's
+// record of frame f as the data trace reads it (time not yet made a
+// difference); 0 or -1.
+int trace_raw_frame(uint32_t f, uint8_t* out);
+int trace_data_frame(uint32_t f, TraceRecord& r);
 void trace_reset_cache();
 int performance_set_enable(int32_t on);
 // A stored event of the current mode, or null.

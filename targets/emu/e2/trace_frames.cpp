@@ -232,6 +232,8 @@ extern "C" int32_t Wvdi16TrcReadStatus(uint32_t* record, int32_t* out) {
 extern "C" int32_t Wvdi16TrcSortStatus(uint32_t* record) { return read_status_record(record, true); }
 
 int emu::e2::trace_read_status(uint32_t* record, bool full) { return read_status_record(record, full); }
+int emu::e2::trace_raw_frame(uint32_t f, uint8_t* out) { return raw_frame(f, out); }
+int emu::e2::trace_data_frame(uint32_t f, TraceRecord& r) { return data_frame(f, r); }
 
 extern "C" int32_t Wvdi16TrcRead(int32_t* frame, int32_t* count, WvdiTraceFrame* out) {
   if (bad_frame(frame)) return -1;
