@@ -9,8 +9,8 @@ namespace {
 
 inline constexpr uint32_t kTraceFrames = 65536;
 inline constexpr uint32_t kAreaBytes = 0x80000;  // 1 MiB of addresses
-inline constexpr uint32_t kMostFrames = 6000;    // what one reply carries
-inline constexpr uint32_t kMostRecords = 10000;
+inline constexpr uint32_t kMostFrames = (65536 - 5) / 10;  // what one reply carries
+inline constexpr uint32_t kMostRecords = (65536 - 6) / 6;
 inline constexpr uint32_t kMostCoverageBytes = 0xFFFF;
 inline constexpr uint8_t kFirstFetch = 0x08;
 inline constexpr int kSampleBytes = 672;
