@@ -5,6 +5,7 @@
 // memory.
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "targets/emu/command.h"
@@ -274,7 +275,11 @@ extern "C" int32_t Wvdi16CovWriteData(const deb_addr_range* range, const uint8_t
 extern "C" int32_t Wvdi16CovReadData(const deb_addr_range* range, uint8_t* buffer) {
   if (!range || !buffer) return wvdi::cb::err_push(wvdi::kErrParameter);
   if (refused_while_running()) return -1;
-  return read_range(range->start.address, range->end.address, buffer);
+  try {
+    return read_range(range->start.address, range->end.address, buffer);
+  } catch (const std::bad_alloc&) {
+    return wvdi::cb::err_push(kErrNoMemory);
+  }
 }
 
 // The count record as the interface passes it: the word 1, then the
@@ -288,7 +293,13 @@ extern "C" int32_t Wvdi16CovReadCount(const deb_addr_range* range, int32_t* out)
   int64_t total = 0;
   for (uint32_t a = start; a <= end;) {
     const uint32_t last = std::min(end, a + kCountPiece - 1);
-    if (int r = read_range(a, last, piece.data())) return r;
+    int r = 0;
+    try {
+      r = read_range(a, last, piece.data());
+    } catch (const std::bad_alloc&) {
+      r = wvdi::cb::err_push(kErrNoMemory);
+    }
+    if (r != 0) return r;
     total += reads().covered;
     if (last == end) break;
     a = last + 1;
