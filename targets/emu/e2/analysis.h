@@ -242,6 +242,10 @@ int trace_read_status(uint32_t* record, bool full);
 // difference); 0 or -1.
 int trace_raw_frame(uint32_t f, uint8_t* out);
 int trace_data_frame(uint32_t f, TraceRecord& r);
+// The same as the instruction trace reads it.
+int trace_instruction_record(uint32_t f, TraceRecord& r);
+// A search of the data or the instruction trace.
+int trace_search(const WvdiTraceSearch* search, int32_t* results, int32_t max, bool instructions);
 void trace_reset_cache();
 int performance_set_enable(int32_t on);
 // A stored event of the current mode, or null.

@@ -266,7 +266,7 @@ extern "C" int32_t Wvdi16TrcReadIceData(int32_t* frame, int32_t, uint8_t* out, i
 
 extern "C" int32_t Wvdi16TrcReadTraceDataBufFlag() { return buffer().data_read ? 1 : 0; }
 
-extern "C" int32_t Wvdi16TrcSearch(const WvdiTraceSearch* search, int32_t* results, int32_t max) {
+int emu::e2::trace_search(const WvdiTraceSearch* search, int32_t* results, int32_t max, bool instructions) {
   if (!search || !results) return wvdi::cb::err_push(wvdi::kErrParameter);
   if (bad_frame(&search->first_index)) return -1;
   const auto* bytes = reinterpret_cast<const uint8_t*>(search);
@@ -281,8 +281,9 @@ extern "C" int32_t Wvdi16TrcSearch(const WvdiTraceSearch* search, int32_t* resul
     const int64_t chunk_end = std::min<int64_t>(s + kSearchChunk, end);
     for (int64_t g = s; g <= chunk_end; ++g) {
       TraceRecord r;
-      if (data_frame(static_cast<uint32_t>(g), r) != 0) return -1;
-      if (!r.address_frame && !r.data_frame) continue;
+      const int e = instructions ? trace_instruction_record(static_cast<uint32_t>(g), r) : data_frame(static_cast<uint32_t>(g), r);
+      if (e != 0) return -1;
+      if ((!r.address_frame && !r.data_frame) || (instructions && r.instruction != 1)) continue;
       if (((r.address ^ search->address) & search->mask) != 0) continue;
       if (((static_cast<uint32_t>(r.data) ^ data) & data_mask & 0xFFFF) != 0) continue;
       if ((r.status & sel.mask) != sel.value) continue;
@@ -295,4 +296,8 @@ extern "C" int32_t Wvdi16TrcSearch(const WvdiTraceSearch* search, int32_t* resul
     if (s <= end && wvdi::cb::progress_check_abort()) break;
   }
   return 0;
+}
+
+extern "C" int32_t Wvdi16TrcSearch(const WvdiTraceSearch* search, int32_t* results, int32_t max) {
+  return trace_search(search, results, max, false);
 }
