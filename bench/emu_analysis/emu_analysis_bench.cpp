@@ -25,6 +25,8 @@
 
 namespace {
 
+// The works stay functions of their own, so that callgrind can count
+// inside them alone.
 bool run(const simrun::TargetModule& m, const simrun::Binding& b, const std::string& line) {
   bool ok = false;
   const std::string out = simrun::run_command(m, b, line, ok);
@@ -35,7 +37,7 @@ bool run(const simrun::TargetModule& m, const simrun::Binding& b, const std::str
   return true;
 }
 
-long page_trace(const simrun::TargetModule& m) {
+[[gnu::noinline]] long page_trace(const simrun::TargetModule& m) {
   uint32_t status[16] = {};
   int32_t one = 0;
   if (simrun::call(m, "Wvdi16TrcReadStatus", {simrun::ptr(status), simrun::ptr(&one)}) != 0) return -1;
@@ -48,14 +50,14 @@ long page_trace(const simrun::TargetModule& m) {
   return frames;
 }
 
-long read_coverage(const simrun::TargetModule& m) {
+[[gnu::noinline]] long read_coverage(const simrun::TargetModule& m) {
   const deb_addr_range range{{0xF00000, 0, 0}, {0xFFFFFF, 0, 0}};
   int32_t count[2] = {};
   if (simrun::call(m, "Wvdi16CovReadCount", {simrun::ptr(&range), simrun::ptr(count)}) != 0) return -1;
   return count[1];
 }
 
-long compute_performance(const simrun::TargetModule& m) {
+[[gnu::noinline]] long compute_performance(const simrun::TargetModule& m) {
   int32_t status = 0;
   if (simrun::call(m, "Wvdi16PfmReadStatus", {simrun::ptr(&status)}) != 0) return -1;
   uint32_t result[8] = {};
