@@ -242,6 +242,11 @@ int trace_read_status(uint32_t* record, bool full);
 // difference); 0 or -1.
 int trace_raw_frame(uint32_t f, uint8_t* out);
 int trace_data_frame(uint32_t f, TraceRecord& r);
+// Frame f as Wvdi16TrcRead gives it, its time the difference to the
+// frame before (in multi-trace mode within its block).
+int trace_read_frame(uint32_t f, TraceRecord& r);
+// Multi-trace block k's (1-1024) valid part, found on first use.
+int trace_multi_entry(int32_t k, const MultiBlock** out);
 // The same as the instruction trace reads it.
 int trace_instruction_record(uint32_t f, TraceRecord& r);
 // A search of the data or the instruction trace.

@@ -73,18 +73,30 @@ void merge(MergeCache& m) {
   m.data.byte_lane = m.address.byte_lane;
 }
 
-// The data frames that follow from frame `from` on: the last is cached
-// and, with an address frame cached, merged with it. Whether one came.
-int look_forward(uint32_t from, bool* found) {
+// The data frames that follow frame f: the last is cached and, with an
+// address frame cached, merged with it. In multi-trace mode the look
+// stays in f's block, wrapping at its end, and ends at a block-end
+// marker, at f itself or at the last frame, which marks the cached data
+// record as the block's end. Whether one came.
+int look_forward(uint32_t f, bool* found) {
   MergeCache& m = buffer().merge;
   *found = false;
-  for (uint32_t g = from; g <= kLastFrame; ++g) {
+  const bool multi = multi_blocks();
+  const uint32_t b = multi_block_size(), base = f / b * b;
+  const uint32_t last = buffer().frames == 0 ? 0 : buffer().frames - 1;
+  for (uint32_t g = f + 1;; ++g) {
+    if (multi && g == base + b) g = base;
+    if (g > kLastFrame || (multi && g == f)) break;
     TraceRecord r;
     if (decoded(g, r) != 0) return -1;
     if (!r.data_frame) break;
     m.data_frame = static_cast<int32_t>(g);
     m.data = r;
     *found = true;
+    if (multi && (r.block_end || g == last)) {
+      m.data.block_end = 0x80;
+      break;
+    }
   }
   if (*found && m.address_frame >= 0) merge(m);
   return 0;
@@ -125,7 +137,7 @@ int data_frame(uint32_t f, TraceRecord& r) {
   if (r.address_frame) {
     m.address_frame = static_cast<int32_t>(f);
     m.address = r;
-    if (look_forward(f + 1, &found) != 0) return -1;
+    if (look_forward(f, &found) != 0) return -1;
     r = m.address;
     return 0;
   }
@@ -133,7 +145,10 @@ int data_frame(uint32_t f, TraceRecord& r) {
   m.data_frame = static_cast<int32_t>(f);
   m.data = r;
   m.address_frame = -2;
-  for (uint32_t g = f; g-- > 0;) {
+  // Back to the frame before the data frames: in multi-trace mode no
+  // further than the block's first.
+  const uint32_t floor = multi_blocks() ? f / multi_block_size() * multi_block_size() : 0;
+  for (uint32_t g = f; g-- > floor;) {
     TraceRecord before;
     if (decoded(g, before) != 0) return -1;
     if (before.data_frame) continue;
@@ -144,7 +159,7 @@ int data_frame(uint32_t f, TraceRecord& r) {
     break;
   }
   if (m.address_frame >= 0) merge(m);
-  if (look_forward(f + 1, &found) != 0) return -1;
+  if (look_forward(f, &found) != 0) return -1;
   if (m.address_frame >= 0) {
     r.address = m.address.address;
     r.status = (r.status & ~kAddressBits) | (m.address.status & kAddressBits);
@@ -235,20 +250,41 @@ int emu::e2::trace_read_status(uint32_t* record, bool full) { return read_status
 int emu::e2::trace_raw_frame(uint32_t f, uint8_t* out) { return raw_frame(f, out); }
 int emu::e2::trace_data_frame(uint32_t f, TraceRecord& r) { return data_frame(f, r); }
 
-extern "C" int32_t Wvdi16TrcRead(int32_t* frame, int32_t* count, WvdiTraceFrame* out) {
-  if (bad_frame(frame)) return -1;
-  const uint32_t f = static_cast<uint32_t>(*frame);
-  TraceRecord r;
+int emu::e2::trace_read_frame(uint32_t f, TraceRecord& r) {
+  const bool multi = multi_blocks();
+  const uint32_t b = multi_block_size(), base = f / b * b;
+  if (multi) {
+    const MultiBlock* e = nullptr;
+    if (trace_multi_entry(static_cast<int32_t>(f / b) + 1, &e) != 0) return -1;
+    // Past the block's valid part: an empty record.
+    if (e->first < e->last && base + e->last < f) {
+      r = TraceRecord{};
+      r.valid = 1;
+      return 0;
+    }
+  }
   if (data_frame(f, r) != 0) return -1;
+  // The frame before: in multi-trace mode the block's last at its start;
+  // none before the oldest frame.
+  const bool first = multi ? false : f == 0;
+  const uint32_t before = multi && f == base ? base + b - 1 : f - 1;
   uint32_t time = 0;
-  if (f > 0) {
-    TraceRecord before;
-    if (data_frame(f - 1, before) != 0) return -1;
-    if (!(r.data_flags == 2 && before.data_flags == 2)) time = r.time - before.time;
+  if (!first && !(multi && before + 1 >= buffer().frames && f == base)) {
+    TraceRecord p;
+    if (data_frame(before, p) != 0) return -1;
+    const bool ended = multi && p.block_end;
+    if (!ended && !(r.data_flags == 2 && p.data_flags == 2)) time = r.time - p.time;
     TraceRecord again;
     if (data_frame(f, again) != 0) return -1;
   }
   r.time = time;
+  return 0;
+}
+
+extern "C" int32_t Wvdi16TrcRead(int32_t* frame, int32_t* count, WvdiTraceFrame* out) {
+  if (bad_frame(frame)) return -1;
+  TraceRecord r;
+  if (trace_read_frame(static_cast<uint32_t>(*frame), r) != 0) return -1;
   static_assert(sizeof(TraceRecord) == sizeof(WvdiTraceFrame));
   if (out) std::memcpy(out, &r, sizeof r);
   if (count && *count > 1) *count = 1;

@@ -70,6 +70,8 @@ uint32_t frame_of(int32_t k, uint32_t offset, const MultiBlock& e) {
 
 }  // namespace
 
+int emu::e2::trace_multi_entry(int32_t k, const MultiBlock** out) { return entry_of(k, out); }
+
 extern "C" int32_t Wvdi16TrcReadMultiBlockFrameCount(int32_t k) {
   if (bad_block(k)) return -1;
   const MultiBlock* e = nullptr;
@@ -82,27 +84,10 @@ extern "C" int32_t Wvdi16TrcReadMulti(int32_t* block, int32_t* offset, WvdiTrace
   if (!block || !offset || bad_block(*block) || *offset < 0 || static_cast<uint32_t>(*offset) >= block_size()) return -1;
   const MultiBlock* e = nullptr;
   if (entry_of(*block, &e) != 0) return -1;
-  const uint32_t b = block_size();
-  const uint32_t base = static_cast<uint32_t>(*block - 1) * b;
   const uint32_t f = frame_of(*block, static_cast<uint32_t>(*offset), *e);
   if (f >= kTraceFrames) return -1;
   TraceRecord r{};
-  if (e->first < e->last && base + e->last < f) {
-    // Past the block's valid part: an empty record.
-    r.valid = 1;
-  } else {
-    if (trace_data_frame(f, r) != 0) return -1;
-    const uint32_t before = f == base ? base + b - 1 : f - 1;
-    uint32_t time = 0;
-    TraceRecord p{};
-    if (before < kTraceFrames && before != f) {
-      if (trace_data_frame(before, p) != 0) return -1;
-      if (!p.block_end && !(r.data_flags == 2 && p.data_flags == 2)) time = r.time - p.time;
-      TraceRecord again;
-      if (trace_data_frame(f, again) != 0) return -1;
-    }
-    r.time = time;
-  }
+  if (trace_read_frame(f, r) != 0) return -1;
   if (out) std::memcpy(out, &r, sizeof r);
   return 0;
 }
