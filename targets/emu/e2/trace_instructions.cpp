@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "targets/emu/e2/analysis.h"
+#include "targets/emu/reply_check.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
@@ -150,6 +151,22 @@ extern "C" int32_t Wvdi16TrcReadInstruction(int32_t* frame, int32_t* count, Wvdi
   if (read_instruction(static_cast<uint32_t>(*frame), r) != 0) return -1;
   if (out) std::memcpy(out, &r, sizeof r);
   if (count && *count > 1) *count = 1;
+  return 0;
+}
+
+// The interface passes the block and the offset as values here.
+extern "C" int32_t Wvdi16TrcReadMultiInstruction(int32_t block, int32_t offset, WvdiTraceFrame* out) {
+  if (!fpga()) return PushUnsupported();
+  const uint32_t b = 128u << analysis().trace.multi_size;
+  if (block < 1 || block > kMultiBlocks || offset < 0 || static_cast<uint32_t>(offset) >= b) return -1;
+  const MultiBlock* e = nullptr;
+  if (trace_multi_entry(block, &e) != 0) return -1;
+  const uint32_t o = static_cast<uint32_t>(offset) + e->first;
+  const uint32_t f = static_cast<uint32_t>(block - 1) * b + (o >= b ? o - b : o);
+  if (f > kLastFrame) return -1;
+  TraceRecord r;
+  if (read_instruction(f, r) != 0) return -1;
+  if (out) std::memcpy(out, &r, sizeof r);
   return 0;
 }
 
