@@ -17,9 +17,23 @@ inline constexpr int kSampleBytes = 672;
 
 }  // namespace
 
+void E2Analysis::use(const ScenarioBuffers& buffers) {
+  if (!buffers.frames.empty()) {
+    fixed_trace_ = true;
+    trace_count_ = static_cast<uint32_t>(std::min<size_t>(buffers.frames.size(), kTraceFrames));
+    std::copy(buffers.frames.begin(), buffers.frames.begin() + trace_count_, trace_.begin());
+    trace_next_ = trace_count_ % kTraceFrames;
+  }
+  if (!buffers.records.empty()) {
+    fixed_records_ = true;
+    for (const ScenarioBuffers::Record& r : buffers.records)
+      if (performance_.size() < kTraceFrames) performance_.push_back({r.time, r.flags});
+  }
+}
+
 void E2Analysis::run_started() {
-  trace_next_ = trace_count_ = 0;
-  performance_.clear();
+  if (!fixed_trace_) trace_next_ = trace_count_ = 0;
+  if (!fixed_records_) performance_.clear();
   std::fill(std::begin(level_hits_), std::end(level_hits_), 0);
 }
 
@@ -38,13 +52,15 @@ void E2Analysis::executed(uint32_t address, uint64_t time) {
   if (auto e = code_events_.find(address); e != code_events_.end()) {
     f[4] |= 0x10;
     f[5] = static_cast<uint8_t>(1u << e->second.number);
-    if (performance_.size() < kTraceFrames)
+    if (!fixed_records_ && performance_.size() < kTraceFrames)
       performance_.push_back({t, static_cast<uint16_t>(0x3000 | 1u << e->second.number)});
     ++level_hits_[e->second.level & 3];
   }
-  trace_[trace_next_] = f;
-  trace_next_ = (trace_next_ + 1) % kTraceFrames;
-  trace_count_ = std::min(trace_count_ + 1, kTraceFrames);
+  if (!fixed_trace_) {
+    trace_[trace_next_] = f;
+    trace_next_ = (trace_next_ + 1) % kTraceFrames;
+    trace_count_ = std::min(trace_count_ + 1, kTraceFrames);
+  }
   for (int n = 0; n < 4; ++n) {
     if (!(measured_ & (1 << n)) || (address & 0xF00000) != area_bank_[n]) continue;
     if (marks_[n].empty()) marks_[n].assign(kAreaBytes, 0);
@@ -158,7 +174,9 @@ std::optional<std::vector<uint8_t>> E2Analysis::answer(const std::vector<uint8_t
       put32(out, level_hits_[r.size() > 3 ? r[3] & 3 : 0]);
       return out;
     }
-    case 0x61: trace_next_ = trace_count_ = 0; return std::vector<uint8_t>{0};
+    case 0x61:
+      if (!fixed_trace_) trace_next_ = trace_count_ = 0;
+      return std::vector<uint8_t>{0};
     case 0x62: return status();
     case 0x63: return frames(r);
     case 0x68:

@@ -16,7 +16,9 @@
 // - the coverage memory marks the first byte of every instruction a run
 //   executes with bit 3 (an instruction fetch), in the areas measured;
 // - a read of the RAM checker's samples gives one record, the byte at
-//   each channel's address at the record's offset of the channel.
+//   each channel's address at the record's offset of the channel;
+// - a scenario's trace frames or performance records stand for the
+//   buffer's whole contents, and runs record none of their own.
 #pragma once
 
 #include <array>
@@ -25,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/fakedev/script.h"
 #include "tools/simdiff/side.h"
 
 namespace fakedev {
@@ -34,6 +37,8 @@ class E2Analysis {
   // The reply to an analysis command, or nullopt for another command.
   std::optional<std::vector<uint8_t>> answer(const std::vector<uint8_t>& r, simdiff::Side& side);
   void run_started();
+  // Buffers of a scenario in place of what runs record.
+  void use(const ScenarioBuffers& buffers);
   // An instruction a run executed, its first byte at address; time is
   // the instruction count.
   void executed(uint32_t address, uint64_t time);
@@ -55,6 +60,8 @@ class E2Analysis {
   uint32_t trace_next_ = 0;
   uint32_t trace_count_ = 0;
   bool performance_status_ = false;
+  bool fixed_trace_ = false;
+  bool fixed_records_ = false;
   struct Record {
     uint32_t time;
     uint16_t flags;

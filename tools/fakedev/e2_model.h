@@ -58,6 +58,7 @@ class E2Model {
   ~E2Model();
   bool load(const std::string& simulator, int chip, const E2Identity& identity, std::string& error);
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
+  void use(const ScenarioBuffers& buffers) { analysis_.use(buffers); }
 
  private:
   std::vector<uint8_t> registers(const std::vector<uint8_t>& r, bool write);

@@ -7,7 +7,8 @@
 # Then a program runs on the stand-in emulator over a simulator target:
 # its coverage must read as the simulator target's own, and its trace,
 # a performance section, a sequencer level's hits and a RAM-checker
-# sample must be what the run makes them.
+# sample must be what the run makes them; and the trace and performance
+# buffers of a scenario must read as worked out by hand.
 #
 #   emulator_analysis.sh BIN_DIR TEST_BIN_DIR CASES_DIR CALLS_ASM
 set -u
@@ -57,5 +58,19 @@ expect "_ 64) = 0 @1=[00000000 00000001 0000000F]"
 expect "Wvdi16PfmReadTime(1 _) = 0 @1=[00000000 000000C8 00000000 000000C8 00000000 000000C8 00000001]"
 expect "Wvdi16SeqReadHitCount(1 _) = 0 @1=[00000001]"
 expect "ramchk data = 0 length=676 [00 01 00 00 06 00 00 00]"
+
+# The buffers of a scenario through the stand-in: the instruction at
+# 0x2000 and its merged data, and section 1 of the two records.
+launch addr "$tests/fakeice" tcp --model e2 --sim Wv513f3 --idle 120000 --scenario "$(dirname "$0")/analysis_scenario/scenario"
+run="trace status; trace insn 2; call Wvdi16TrcRead {0} {1} _; call Wvdi16EvtSetMode 2"
+run="$run; call Wvdi16PfmReadTime 1 _; call Wvdi16PfmReadCount 1 _; call Wvdi16PfmReadCount 2 _"
+timeout 120 "$bin/simrun" Wd513e2 -c "device lan $addr; chip 70; session open; $run; device close" >> run.out
+stop_stand_in
+expect "trace status = 0 frames=1 oldest=3 "
+expect "trace insn 2 = 0 002000[4A 34 12 00]/4 insn=1 complete=1"
+expect "Wvdi16TrcRead({0} {1} _) = 0 @0=[] @1=[00000001] @2=[00002000 00000000 00000000 00000001 0000344A "
+expect "Wvdi16PfmReadTime(1 _) = 0 @1=[00000000 000004E2 00000000 000004E2 00000000 000004E2 00000001]"
+expect "Wvdi16PfmReadCount(1 _) = 0 @1=[00000001]"
+expect "Wvdi16PfmReadCount(2 _) = 0 @1=[00000001]"
 [ $fail = 0 ] || cat run.out
 exit $fail
