@@ -23,6 +23,18 @@ inline constexpr uint32_t kFarthest = 100;  // frames a walk looks
 inline constexpr uint32_t kLastFrame = kTraceFrames - 1;
 inline constexpr int32_t kFetchEnd = 5;     // cycle kind of a new instruction's fetch
 
+bool multi_mode() { return fpga() && analysis().trace.multi == 1; }
+
+// The first frame a backward walk from f may look at: in multi-trace
+// mode the start of f's block, else 100 frames back.
+uint32_t walk_floor(uint32_t f) {
+  if (multi_mode()) {
+    const uint32_t b = 128u << analysis().trace.multi_size;
+    return f / b * b;
+  }
+  return f > kFarthest ? f - kFarthest : 0;
+}
+
 bool address_only(const TraceRecord& r) { return (r.status & 0x30) == trace_status::kAddressFrame; }
 bool merged_data(const TraceRecord& r) {
   return (r.status & (trace_status::kDataFrame | trace_status::kMerged)) == (trace_status::kDataFrame | trace_status::kMerged);
@@ -34,10 +46,11 @@ int gather_before(uint32_t f, TraceRecord& r, int k, uint8_t* back, int* n, bool
   *complete = false;
   bool pending = false;
   uint16_t word = 0;
-  const uint32_t stop = f > kFarthest ? f - kFarthest : 0;
+  const uint32_t stop = walk_floor(f);
   for (uint32_t g = f; g-- > stop && k > 0;) {
     TraceRecord p;
     if (trace_data_frame(g, p) != 0) return -1;
+    if (multi_mode() && p.block_end) break;
     if (merged_data(p)) {
       word = static_cast<uint16_t>(p.data);
       pending = true;
@@ -68,8 +81,7 @@ int gather_before(uint32_t f, TraceRecord& r, int k, uint8_t* back, int* n, bool
 int instruction_record(uint32_t f, TraceRecord& r) {
   if (trace_data_frame(f, r) != 0) return -1;
   if (!analysis().trace.filter) return 0;
-  const bool multi = fpga() && analysis().trace.multi == 1;
-  if (multi && r.block_end) {
+  if (multi_mode() && r.block_end) {
     r.instruction = 0;
     return 0;
   }
@@ -88,7 +100,7 @@ int instruction_record(uint32_t f, TraceRecord& r) {
   int n = 0;
   if (r.data_frame) {
     // Its own fetch: the address frame it belongs to, when it was merged.
-    const uint32_t stop = f > kFarthest ? f - kFarthest : 0;
+    const uint32_t stop = walk_floor(f);
     for (uint32_t g = f; g-- > stop;) {
       TraceRecord p;
       if (trace_data_frame(g, p) != 0) return -1;
@@ -126,9 +138,12 @@ int time_of(uint32_t f, TraceRecord& r) {
     r.time = 0;
     return 0;
   }
-  for (uint32_t g = f; g-- > 0;) {
+  const uint32_t stop = multi_mode() ? walk_floor(f) : 0;
+  for (uint32_t g = f; g-- > stop;) {
     TraceRecord p;
     if (instruction_record(g, p) != 0) return -1;
+    // A block's end ends the walk without a time.
+    if (multi_mode() && p.block_end) break;
     if (p.instruction != 1 && p.data_flags != 2) continue;
     r.time = p.instruction != 1 || (r.data_flags == 2 && p.data_flags == 2) ? 0 : r.time - p.time;
     return 0;
