@@ -238,7 +238,9 @@ void E2Model::go_loop(bool range_step) {
     ++insns_run_;
     ran.clear();
     int prefixes = 0;
-    if (side_.step(ran, prefixes) != simdiff::StepEnd::kDone) {
+    const bool done = side_.step(ran, prefixes) == simdiff::StepEnd::kDone;
+    for (const simdiff::Ran& one : ran) analysis_.executed(one.address, insns_total_);
+    if (!done) {
       cause = kCauseFault;
       if (side_.last_cause() == kDataEventCause && !data_breaks_.empty()) {
         cause = kCauseDataBreak;
@@ -262,6 +264,7 @@ std::vector<uint8_t> E2Model::run(const std::vector<uint8_t>& r) {
   join();
   abort_ = false;
   insns_run_ = 0;
+  analysis_.run_started();
   running_ = true;
   const bool range_step = r.size() > 3 && (r[3] & kRangeStepFlag);
   runner_ = std::thread([this, range_step] { go_loop(range_step); });
@@ -288,6 +291,7 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
   // mirror map and keeps no coverage areas.
   if (identity_.own_break_map && ((code >= 0x39 && code <= 0x3D) || code == 0x70 || code == 0x71))
     return error_reply(kUnknownCommand);
+  if (auto reply = analysis_.answer(r, side_)) return *reply;
   switch (code) {
     case 0xF4: {
       std::vector<uint8_t> out(23, 0);

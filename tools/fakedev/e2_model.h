@@ -29,8 +29,8 @@
 //   under the mask when the mask is not 0; a run it stops ends with the
 //   cause word 0x0040 and detail bit 6 for comparator number 1, bit 7
 //   for any other; a cancel of class 1 removes the break of its address;
-// - the coverage and break-map areas, the mirror map and the
-//   environment settings are only logged;
+// - the mirror map and the environment settings are only logged;
+// - the analysis units as e2_analysis.h tells;
 // - the flash holds the flex table of the flash-monitor loader
 //   (flash_model.h), empty at the start: a load registers its entries'
 //   texts, a read gives them with the configured-area mask as its value,
@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "tools/fakedev/flash_model.h"
+#include "tools/fakedev/e2_analysis.h"
 #include "tools/simdiff/side.h"
 
 namespace fakedev {
@@ -80,6 +81,7 @@ class E2Model {
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
   // The adapter beside the communication device; null for none.
   void set_adapter(ParallelAdapter* adapter) { adapter_ = adapter; }
+  void use(const ScenarioBuffers& buffers) { analysis_.use(buffers); }
 
  private:
   std::vector<uint8_t> registers(const std::vector<uint8_t>& r, bool write);
@@ -123,6 +125,7 @@ class E2Model {
   uint32_t window_start_[2] = {0, 0};
   FlashModel flash_;
   ParallelAdapter* adapter_ = nullptr;
+  E2Analysis analysis_;
 };
 
 }  // namespace fakedev

@@ -7,8 +7,9 @@
 //
 //   fakeice pty | tcp | usb SOCKET | prl SOCKET [options]
 //     --script FILE     replies by command code
-//     --scenario FILE   faults by request number, and the identity a
-//                       model gives (emulator code, monitor version, FPGA)
+//     --scenario FILE   faults by request number, the identity a model
+//                       gives (emulator code, monitor version, FPGA) and
+//                       the trace and performance buffers of --model e2
 //     --log FILE        the frames received (and the USB transfers)
 //     --idle MS         the end after a quiet link (30000)
 //     --protocol N --format N --framing N   the first modes (0, 0, 1)
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
   fakedev::E2Model e2;
   fakedev::MonModel monitor;
   if (model == "e2" && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
+  e2.use(scenario.buffers());
   if (model == "mon" && !monitor.load(simulator, chip, {identity.major, identity.minor}, error))
     return usage(error.c_str());
   fakedev::FlashModel flash;

@@ -114,6 +114,29 @@ bool Scenario::parse(const std::string& text, std::string* error) {
       (which == "fpga" ? identity_.fpga : identity_.emulator_code) = static_cast<int>(v);
       continue;
     }
+    if (which == "trace-frame" || which == "performance-record") {
+      std::istringstream values(line);
+      values >> which;
+      std::vector<unsigned long> v;
+      for (std::string w; values >> w;) {
+        char* end = nullptr;
+        v.push_back(std::strtoul(w.c_str(), &end, 16));
+        if (w.empty() || *end != 0) return fail("not a hex number");
+      }
+      if (which == "trace-frame") {
+        if (v.size() != 10) return fail("a trace frame is ten bytes");
+        std::array<uint8_t, 10> f{};
+        for (size_t i = 0; i < 10; ++i) {
+          if (v[i] > 0xFF) return fail("not a byte");
+          f[i] = static_cast<uint8_t>(v[i]);
+        }
+        buffers_.frames.push_back(f);
+      } else {
+        if (v.size() != 2 || v[0] > 0xFFFFFFFFul || v[1] > 0xFFFF) return fail("a record is a time and its flags");
+        buffers_.records.push_back({static_cast<uint32_t>(v[0]), static_cast<uint16_t>(v[1])});
+      }
+      continue;
+    }
     if (which == "monitor-version") {
       int major = -1, minor = -1;
       char tail = 0;

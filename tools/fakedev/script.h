@@ -23,9 +23,14 @@
 //   emulator-code N      the emulator's code (decimal)
 //   monitor-version M.N  the monitor program's version
 //   fpga N               the FPGA's byte (decimal)
+// and what the emulator model's analysis buffers hold in place of what
+// a run records (e2_analysis.h), in order:
+//   trace-frame B0 ... B9          one raw trace frame, ten hex bytes
+//   performance-record TIME FLAGS  one raw performance record (hex)
 // Lines starting with '#' and empty lines are passed over in both.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -67,12 +72,23 @@ struct ScenarioIdentity {
   std::optional<int> fpga;
 };
 
+// The analysis buffers a scenario gives.
+struct ScenarioBuffers {
+  std::vector<std::array<uint8_t, 10>> frames;
+  struct Record {
+    uint32_t time;
+    uint16_t flags;
+  };
+  std::vector<Record> records;
+};
+
 class Scenario {
  public:
   bool parse(const std::string& text, std::string* error);
   // The fault of the n-th request (from 1); kNone for none.
   Fault fault_of(long n) const;
   const ScenarioIdentity& identity() const { return identity_; }
+  const ScenarioBuffers& buffers() const { return buffers_; }
 
  private:
   struct Row {
@@ -81,6 +97,7 @@ class Scenario {
   };
   std::vector<Row> rows_;
   ScenarioIdentity identity_;
+  ScenarioBuffers buffers_;
 };
 
 // Reads a whole file; nullopt when it cannot be read.

@@ -10,6 +10,7 @@
 #include "tools/simrun/device_commands.h"
 #include "tools/simrun/machine_commands.h"
 #include "tools/simrun/observe_commands.h"
+#include "tools/simrun/analysis_commands.h"
 #include "tools/simrun/run_commands.h"
 #include "tools/simrun/standins.h"
 
@@ -308,6 +309,7 @@ std::string run_command(const TargetModule& module, const Binding& binding, cons
   if (std::optional<std::string> line = run_control_command(module, words, ok)) return *line;
   if (std::optional<std::string> line = device_command(module, words, ok)) return *line;
   if (std::optional<std::string> line = observe_command(module, words, ok)) return *line;
+  if (std::optional<std::string> line = analysis_command(module, words, ok)) return *line;
   ok = false;
   return "? unknown command: " + line;
 }

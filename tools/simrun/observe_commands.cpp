@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "tools/simrun/command_words.h"
 #include "tools/simrun/standins.h"
@@ -60,10 +61,25 @@ std::string trace_search(const TargetModule& module, uint32_t address, uint32_t 
   return s + "]" + tail();
 }
 
+// The instruction reader fills the whole trace frame record on the
+// emulator targets: the buffer is one.
+std::string trace_instruction(const TargetModule& module, int32_t frame) {
+  WvdiTraceFrame f{};
+  int32_t at = frame, count = 1;
+  const int64_t r = call(module, "Wvdi16TrcReadInstruction", {ptr(&at), ptr(&count), ptr(&f)});
+  int32_t words[39];
+  static_assert(sizeof words == sizeof f);
+  std::memcpy(words, &f, sizeof f);
+  const size_t n = f.length > 0 && f.length <= 8 ? static_cast<size_t>(f.length) : 0;
+  return "trace insn " + std::to_string(frame) + " = " + result_of(r) + " " + hex_text(f.address, 6) + bytes_text(f.bytes, n) +
+         "/" + std::to_string(f.length) + " insn=" + std::to_string(words[13]) + " complete=" + std::to_string(words[14]) +
+         " time=" + std::to_string(static_cast<uint32_t>(words[25])) + tail();
+}
+
 std::optional<std::string> trace(const TargetModule& module, const std::vector<std::string>& words, bool& ok) {
   auto bad = [&] {
     ok = false;
-    return std::string("? trace on|off|clear|status | read FIRST COUNT | search ADDR MASK [MAX] | full on|off");
+    return std::string("? trace on|off|clear|status | insn FRAME | read FIRST COUNT | search ADDR MASK [MAX] | full on|off");
   };
   if (words.size() < 2) return bad();
   const std::string& what = words[1];
@@ -76,6 +92,11 @@ std::optional<std::string> trace(const TargetModule& module, const std::vector<s
     return "trace clear = " + result_of(r) + tail();
   }
   if (words.size() == 2 && what == "status") return trace_status(module);
+  if (words.size() == 3 && what == "insn") {
+    uint64_t frame = 0;
+    if (!decimal(words[2], frame) || frame > kWholeTrace) return bad();
+    return trace_instruction(module, static_cast<int32_t>(frame));
+  }
   if (words.size() == 3 && what == "full" && (words[2] == "on" || words[2] == "off")) {
     const int64_t r = call(module, "Wvdi16TrcSetBufferFullMode", {word(words[2] == "on" ? 1 : 0)});
     return "trace full " + words[2] + " = " + result_of(r) + tail();

@@ -9,6 +9,9 @@
 //                             (N - 1 of N instructions), the control
 //   trace read FIRST COUNT    Wvdi16TrcRead: the address, bytes and length
 //                             of each frame read
+//   trace insn FRAME          Wvdi16TrcReadInstruction of one frame: the
+//                             address, opcode bytes and count, the
+//                             instruction and complete flags and the time
 //   trace search ADDR MASK [MAX]
 //                             Wvdi16TrcSearch of the whole trace for
 //                             instructions at ADDR under MASK, at most MAX

@@ -122,3 +122,8 @@ extern "C" int32_t Wvdi16EnvSetCovMemMode(int32_t mode) {
 }
 
 extern "C" int32_t Wvdi16EnvReadCovMemMode() { return target().coverage.memory_mode; }
+
+// What the coverage data operations take of the areas.
+int emu::e2::coverage_set_area(int n, uint32_t start, uint32_t end) { return set_area(n, start, end); }
+int emu::e2::coverage_initialise() { return map_initialise(); }
+int emu::e2::coverage_measure(bool on, uint8_t mask) { return measure(on, mask); }

@@ -54,5 +54,13 @@ bool mirrored(uint32_t start, uint32_t end);
 // Go and step start with fresh valid and change flags.
 void clear_realtime_flags();
 
+// The coverage unit's areas: area n (1-4) set from a range (0: the
+// areas' defaults), the defaults, and the measurement switched for the
+// areas of a mask; 0, -1 with the reasons pushed, 1 (defaults) when an
+// area could not be set.
+int coverage_set_area(int n, uint32_t start, uint32_t end);
+int coverage_initialise();
+int coverage_measure(bool on, uint8_t mask);
+
 }  // namespace e2
 }  // namespace emu

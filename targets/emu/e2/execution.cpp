@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "targets/emu/command.h"
+#include "targets/emu/e2/analysis.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/profile.h"
 #include "targets/emu/state.h"
@@ -46,6 +47,8 @@ int send_run(bool step, bool over_call) {
     return -1;
   }
   ++t.exec.run_counter;
+  // A run writes a new trace.
+  e2::trace_reset_cache();
   return 0;
 }
 

@@ -65,5 +65,26 @@ TEST(ScenarioTest, IdentityLinesBesideFaults) {
   }
 }
 
+TEST(ScenarioTest, AnalysisBuffersInOrder) {
+  Scenario s;
+  std::string error;
+  ASSERT_TRUE(s.parse("trace-frame 12 34 56 00 02 00 00 00 01 00\n1 drop\ntrace-frame 0 0 0 0 1 0 0 0 0 FF\n"
+                      "performance-record 64 3001\n",
+                      &error))
+      << error;
+  ASSERT_EQ(s.buffers().frames.size(), 2u);
+  EXPECT_EQ(s.buffers().frames[0][2], 0x56);
+  EXPECT_EQ(s.buffers().frames[1][9], 0xFF);
+  ASSERT_EQ(s.buffers().records.size(), 1u);
+  EXPECT_EQ(s.buffers().records[0].time, 100u);
+  EXPECT_EQ(s.buffers().records[0].flags, 0x3001);
+  EXPECT_EQ(s.fault_of(1).kind, FaultKind::kDrop);
+  for (const char* text : {"trace-frame 1 2 3\n", "trace-frame 1 2 3 4 5 6 7 8 9 100\n", "trace-frame 1 2 3 4 5 6 7 8 9 x\n",
+                           "performance-record 64\n", "performance-record 64 10000\n"}) {
+    Scenario bad;
+    EXPECT_FALSE(bad.parse(text, &error)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace fakedev
