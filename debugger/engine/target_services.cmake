@@ -1,0 +1,5 @@
+# The engine's services over the target's state: the call stack, coverage
+# measurement, the memory map, and the run options and hooks.
+target_sources(m513_debugger PRIVATE
+  engine/callstack/call_stack.cpp
+  engine/callstack/frame_text.cpp)
