@@ -2,4 +2,9 @@
 # measurement, the memory map, and the run options and hooks.
 target_sources(m513_debugger PRIVATE
   engine/callstack/call_stack.cpp
-  engine/callstack/frame_text.cpp)
+  engine/callstack/frame_text.cpp
+  engine/coverage/coverage_areas.cpp
+  engine/coverage/coverage_cells.cpp
+  engine/coverage/coverage_texts.cpp
+  engine/memmap/memory_map.cpp
+  engine/runhooks/run_hooks.cpp)

@@ -12,6 +12,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/services/coverage.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/services/regbank.h"
@@ -75,7 +76,7 @@ int dbg_session_init() {
   radix_set(16);
   r |= src_mode_set(1);
   r |= src_path_reset_cmd("", 0);
-  r |= memmap_user_clear();
+  r |= map_clear_all();
   r |= brk_reset_session();
   r |= src_mode_reset();
   r |= verify_default();

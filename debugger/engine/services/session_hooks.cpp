@@ -17,8 +17,6 @@ SessionHooksState g_hooks;
 
 }  // namespace
 
-int memmap_user_clear() { return 0; }
-
 int highspeed_flag_reread() {
   g_hooks.highspeed = CallWvdiMemCheckHighSpeedAccess() != 0;
   return 0;

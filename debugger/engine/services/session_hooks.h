@@ -25,7 +25,6 @@ const char* addr_symbol_text(const deb_addr* address);
 
 // The session set-up's resets.
 int src_path_reset_cmd(const char* text, int flag);
-int memmap_user_clear();
 int dbg_unload();
 // The second ABI variant of the loaded module (0 without one).
 int cpu_abi_flag();

@@ -11,6 +11,8 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/callstack/call_stack.h"
+#include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/helpers/command_helpers.h"
@@ -389,6 +391,67 @@ int32_t pfm_search_time(int32_t, const uint32_t* low, const uint32_t* high, uint
   return 0;
 }
 
+// ---- Memory map and coverage ----
+int32_t map_set(const WvdiMapRecord* r) {
+  note("MapSet(" + hex(r->start.address) + "," + hex(r->end) + "," + std::to_string(r->kind) + ")");
+  return 0;
+}
+int32_t map_clear(int32_t all, const deb_addr_range* r) {
+  note("MapClear(" + std::to_string(all) + "," + hex(r->start.address) + "," + hex(r->end.address) + ")");
+  return 0;
+}
+int32_t map_read(int32_t* count, WvdiMapRecord* records) {
+  *count = static_cast<int32_t>(g_target.map_areas.size());
+  for (size_t i = 0; i < g_target.map_areas.size(); ++i) records[i] = g_target.map_areas[i];
+  return 0;
+}
+int32_t map_chk_guard() { return g_target.map_guard; }
+int32_t map_eml_max() { return g_target.map_eml_max; }
+int32_t map_user_max() { return g_target.map_user_max; }
+int32_t map_eml_count() { return g_target.map_eml_count; }
+int32_t map_user_count() { return g_target.map_user_count; }
+
+std::string range_text(const deb_addr_range* r) { return hex(r->start.address) + "-" + hex(r->end.address); }
+int32_t cov_check_area(const deb_addr_range* r) {
+  note("CovCheckArea(" + range_text(r) + ")");
+  return g_target.cov_measurable ? 1 : 0;
+}
+int32_t cov_init_area() {
+  note("CovInitArea");
+  g_target.cov_areas.clear();
+  return 0;
+}
+int32_t cov_set_area(int32_t count, const deb_addr_range* areas) {
+  note("CovSetArea(" + std::to_string(count) + ")");
+  int32_t answer = 0;
+  if (!g_target.cov_set_answers.empty()) {
+    answer = g_target.cov_set_answers.front();
+    g_target.cov_set_answers.pop_front();
+  }
+  if (answer != 0) return err_push(static_cast<uint32_t>(answer));
+  g_target.cov_areas.assign(areas, areas + count);
+  return 0;
+}
+int32_t cov_clear_data(const deb_addr_range* r) {
+  note("CovClearData(" + range_text(r) + ")");
+  return 0;
+}
+int32_t cov_read_data(const deb_addr_range* r, uint8_t* packed) {
+  note("CovReadData(" + range_text(r) + ")");
+  for (uint32_t a = r->start.address; a <= r->end.address; a += 2) {
+    const auto it = g_target.cov_packed.find(a);
+    packed[(a - r->start.address) / 2] = it == g_target.cov_packed.end() ? 0 : it->second;
+  }
+  return 0;
+}
+int32_t cov_read_count(const deb_addr_range* r, int32_t* out) {
+  note("CovReadCount(" + range_text(r) + ")");
+  out[0] = 1;
+  out[1] = g_target.cov_count;
+  out[2] = 0;
+  return 0;
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -490,6 +553,20 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16BreakMapSet", as_slot(break_map_set)},
       {"Wvdi16EnvSetPowerONDebugMode", as_slot(set_power_on)},
       {"Wvdi16EnvSetAutoWait", as_slot(set_auto_wait)},
+      {"WvdiMapSet", as_slot(map_set)},
+      {"WvdiMapClear", as_slot(map_clear)},
+      {"WvdiMapRead", as_slot(map_read)},
+      {"WvdiMapChkGuard", as_slot(map_chk_guard)},
+      {"WvdiMapReadEmlMaxCount", as_slot(map_eml_max)},
+      {"WvdiMapReadUserMaxCount", as_slot(map_user_max)},
+      {"WvdiMapReadEmlCount", as_slot(map_eml_count)},
+      {"WvdiMapReadUserCount", as_slot(map_user_count)},
+      {"Wvdi16CovCheckArea", as_slot(cov_check_area)},
+      {"Wvdi16CovInitArea", as_slot(cov_init_area)},
+      {"Wvdi16CovSetArea", as_slot(cov_set_area)},
+      {"Wvdi16CovClearData", as_slot(cov_clear_data)},
+      {"Wvdi16CovReadData", as_slot(cov_read_data)},
+      {"Wvdi16CovReadCount", as_slot(cov_read_count)},
   };
   return v;
 }
@@ -529,6 +606,8 @@ void reset_engine() {
   trc_state() = TraceState{};
   target_settings_state() = TargetSettingsState{};
   menu_words_state() = MenuWordsState{};
+  cov_state() = CovState{};
+  stack_reset();
   radix_set(16);
   install_host_services(nullptr);
   dbg_unload();
