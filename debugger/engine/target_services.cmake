@@ -7,4 +7,7 @@ target_sources(m513_debugger PRIVATE
   engine/coverage/coverage_cells.cpp
   engine/coverage/coverage_texts.cpp
   engine/memmap/memory_map.cpp
+  engine/ports/interrupts.cpp
+  engine/ports/user_memory.cpp
+  engine/ports/vectors.cpp
   engine/runhooks/run_hooks.cpp)

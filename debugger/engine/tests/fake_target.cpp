@@ -123,6 +123,7 @@ int32_t mem_read(const deb_addr* a, int32_t width, uint16_t* count, uint8_t* out
 int32_t mem_write(const deb_addr* a, int32_t width, uint16_t count, const uint8_t* in) {
   const uint32_t n = uint32_t{count} << width;
   note("MemWrite(" + hex(a->address) + "," + std::to_string(n) + ")");
+  if (a->address == g_target.write_fail_at) return err_push(1281);
   std::memcpy(&g_target.memory[a->address], in, n);
   return 0;
 }
@@ -452,6 +453,42 @@ int32_t cov_read_count(const deb_addr_range* r, int32_t* out) {
   return 0;
 }
 
+// ---- Ports, interrupts and user memory ----
+int32_t port_set(const deb_addr* a, int32_t direction, int32_t size) {
+  note("SetPortAddr(" + hex(a->address) + "," + std::to_string(direction) + "," + std::to_string(size) + ")");
+  return 0;
+}
+int32_t port_clear(const deb_addr* a, int32_t direction, int32_t size) {
+  note("ClrPortAddr(" + hex(a->address) + "," + std::to_string(direction) + "," + std::to_string(size) + ")");
+  return 0;
+}
+int32_t port_init() { return logged("InitPort"); }
+int32_t ilm_max() { return 7; }
+int32_t ilm_shift() { return 13; }
+int32_t get_interrupt(int32_t request, int32_t* info) {
+  const auto it = g_target.irq_levels.find(request);
+  *info = it == g_target.irq_levels.end() ? 7 : it->second;
+  return 0;
+}
+int32_t check_ilm(int32_t level) { return level < g_target.ilm ? 1 : 0; }
+int32_t set_hit_interrupt(int32_t request) {
+  note("SetHitInterrupt(" + std::to_string(request) + ")");
+  return 0;
+}
+int32_t read_reset_vector(int32_t* number, uint32_t* address) {
+  *number = 0;
+  *address = 0xFFFFFC;
+  return 0;
+}
+int32_t copy_user_memory(const deb_addr_range* r, const deb_addr*, int32_t) {
+  note("CopyUserMemory(" + range_text(r) + ")");
+  return 0;
+}
+int32_t compare_user_memory(DebCompareRecord* r, int32_t) {
+  note("CompareUserMemory(" + hex(r->source.address) + "-" + hex(r->source_end) + ")");
+  return mem_compare(r, 0);
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -553,6 +590,17 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16BreakMapSet", as_slot(break_map_set)},
       {"Wvdi16EnvSetPowerONDebugMode", as_slot(set_power_on)},
       {"Wvdi16EnvSetAutoWait", as_slot(set_auto_wait)},
+      {"WvdiEnvSetPortAddr", as_slot(port_set)},
+      {"WvdiEnvClrPortAddr", as_slot(port_clear)},
+      {"WvdiEnvInitPort", as_slot(port_init)},
+      {"WvdiEnvReadILMax", as_slot(ilm_max)},
+      {"WvdiEnvReadILMSft", as_slot(ilm_shift)},
+      {"WvdiEnvGetInterrupt", as_slot(get_interrupt)},
+      {"WvdiEnvCheckILM", as_slot(check_ilm)},
+      {"WvdiEnvSetHitInterrupt", as_slot(set_hit_interrupt)},
+      {"Wvdi16CPUReadResetVector", as_slot(read_reset_vector)},
+      {"Wvdi16MemCopyUserMemory", as_slot(copy_user_memory)},
+      {"Wvdi16MemCompareUserMemory", as_slot(compare_user_memory)},
       {"WvdiMapSet", as_slot(map_set)},
       {"WvdiMapClear", as_slot(map_clear)},
       {"WvdiMapRead", as_slot(map_read)},

@@ -86,6 +86,11 @@ struct Target {
   std::deque<int32_t> cov_set_answers;
   std::map<uint32_t, uint8_t> cov_packed;
   int32_t cov_count = 0;
+  // Interrupts: each request's level; levels below ilm are accepted.
+  std::map<int32_t, int32_t> irq_levels;
+  int32_t ilm = 7;
+  // A write that starts at this address fails.
+  uint32_t write_fail_at = 0xFFFFFFFF;
 };
 
 Target& target();
