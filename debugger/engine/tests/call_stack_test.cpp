@@ -3,6 +3,7 @@
 // DOWN over them, and the frame of a function at its entry.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "debugger/engine/breaks/breaks_by_number.h"
@@ -23,6 +24,7 @@ struct Model {
   const char* program;
   uint32_t return_bytes;  // of a call in this model
 };
+void PrintTo(const Model& m, std::ostream* os) { *os << m.program; }
 
 class CallStack : public ::testing::TestWithParam<Model> {
  protected:
