@@ -6,6 +6,8 @@ target_sources(m513_debugger PRIVATE
   engine/coverage/coverage_areas.cpp
   engine/coverage/coverage_cells.cpp
   engine/coverage/coverage_texts.cpp
+  engine/lineasm/asm_table.cpp
+  engine/lineasm/line_asm.cpp
   engine/memmap/memory_map.cpp
   engine/ports/interrupts.cpp
   engine/ports/user_memory.cpp

@@ -5,6 +5,8 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/coverage/coverage.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/lineasm/line_asm.h"
 #include "debugger/engine/rtos/kernel_breaks.h"
 #include "debugger/engine/source/source_files.h"
 
@@ -53,4 +55,9 @@ int src_path_add(const char* text, int append) {
   path += add;
   src_path_set(path.c_str());
   return 0;
+}
+
+int asm_line_checked(const char* text, const deb_addr* address, uint8_t* bytes, int* length) {
+  if (!text || !*text) return err_push(3);
+  return asm_line_at(text, address->address, bytes, length);
 }

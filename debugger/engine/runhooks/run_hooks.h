@@ -23,3 +23,6 @@ const char* src_path_get_text();
 // would pass 2048 characters adds its entries up to the last ";" that
 // fits.
 int src_path_add(const char* text, int append);
+
+// A typed line to the line assembler: an empty text is error 3.
+int asm_line_checked(const char* text, const deb_addr* address, uint8_t* bytes, int* length);
