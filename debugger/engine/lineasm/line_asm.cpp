@@ -278,10 +278,15 @@ int parse_operands(std::string_view rest) {
 }
 
 // ---- General operands and matchers ----
+bool in_range(uint8_t code, uint8_t first, int n) { return code >= first && code < first + n; }
 int ea_lookup(EaTable table, int operand) {
   const uint8_t* t = asm_ea_table(table);
+  uint8_t code = g_asm.op[operand];
+  // @RW0-@RW3 have names of their own, so they never read as "@" before
+  // RW0-RW3; as a code address they are those modes all the same.
+  if (table == kEaCodeWord && in_range(code, kOpAtRW0, 4)) code = static_cast<uint8_t>(code - kOpAtRW0 + kOpRW0 + kIndirect);
   for (int i = 0; i < kEaEntries; ++i)
-    if (t[i] == g_asm.op[operand]) {
+    if (t[i] == code) {
       g_asm.ea_mode = static_cast<uint8_t>(i);
       g_asm.ea_operand = operand;
       return 1;
@@ -289,7 +294,6 @@ int ea_lookup(EaTable table, int operand) {
   return 0;
 }
 
-bool in_range(uint8_t code, uint8_t first, int n) { return code >= first && code < first + n; }
 bool is_ri(int operand) {
   if (!in_range(g_asm.op[operand], kOpR0, 8)) return false;
   g_asm.reg_no = static_cast<uint8_t>(g_asm.op[operand] - kOpR0);

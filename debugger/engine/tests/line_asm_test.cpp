@@ -73,6 +73,9 @@ constexpr Case kCases[] = {
     {0, 0x1000, "BRA 0x21000", "E3"},
     {0, 0x1000, "JMP @@RW1", "73 09"},
     {0, 0x1000, "CALL @RW4", "73 24"},
+    // @RW0-@RW3 as code addresses, although they are names of their own.
+    {0, 0x1000, "JMP @RW1", "73 01"},
+    {0, 0x1000, "CALL @RW3", "73 23"},
     {0, 0x1000, "MOVS ,PCB", "6E 04"},
     {0, 0x1000, "MOVS", "6E 05"},
     {0, 0x1000, "MOVS PCB", "6E 01"},
