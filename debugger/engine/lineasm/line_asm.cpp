@@ -2,10 +2,13 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/errors.h"
@@ -515,6 +518,23 @@ int encode(int e) {
   }
 }
 
+// The mnemonics by name, for a binary search of the upper-cased word.
+const AsmMnemonic* find_mnemonic(std::string_view word) {
+  static const std::vector<std::pair<std::string_view, const AsmMnemonic*>> sorted = [] {
+    std::vector<std::pair<std::string_view, const AsmMnemonic*>> v;
+    for (int i = 0; i < kMnemonicCount; ++i) v.emplace_back(asm_mnemonic(i).name, &asm_mnemonic(i));
+    std::sort(v.begin(), v.end());
+    return v;
+  }();
+  char upper[8];
+  if (word.empty() || word.size() > sizeof upper) return nullptr;
+  for (size_t i = 0; i < word.size(); ++i) upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[i])));
+  const std::string_view key(upper, word.size());
+  const auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
+                                   [](const auto& entry, std::string_view k) { return entry.first < k; });
+  return it != sorted.end() && it->first == key ? it->second : nullptr;
+}
+
 // A failure pushed as its error, or the evaluator's left as it is.
 int fail(int r) {
   if (r == kQuietRefusal || r == kEvaluated) return -1;
@@ -533,9 +553,7 @@ int asm_line_at(const char* text, uint32_t address, uint8_t* bytes, int* length)
   while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
   size_t end = 0;
   while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-  const std::string_view name = line.substr(0, end);
-  for (int i = 0; i < kMnemonicCount && !g_asm.mnemonic; ++i)
-    if (equal_ci(name, asm_mnemonic(i).name)) g_asm.mnemonic = &asm_mnemonic(i);
+  g_asm.mnemonic = find_mnemonic(line.substr(0, end));
   if (!g_asm.mnemonic || !available(g_asm.mnemonic->flags)) return err_push(kErrSyntax);
   if (int r = parse_operands(line.substr(end)); r != 0) return fail(r);
   const int e = select_encoding();
