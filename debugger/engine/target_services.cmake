@@ -12,4 +12,5 @@ target_sources(m513_debugger PRIVATE
   engine/ports/interrupts.cpp
   engine/ports/user_memory.cpp
   engine/ports/vectors.cpp
+  engine/rtos/syscall_issue.cpp
   engine/runhooks/run_hooks.cpp)

@@ -103,6 +103,7 @@ int32_t reg_write(int32_t n, uint32_t v) {
   char b[48];
   std::snprintf(b, sizeof b, "RegWrite(%d,%X)", n, v);
   note(b);
+  if (n == g_target.reg_write_fail) return err_push(1281);
   g_target.regs[n & 0x3F] = v;
   return 0;
 }

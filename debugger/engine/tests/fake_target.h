@@ -91,6 +91,8 @@ struct Target {
   int32_t ilm = 7;
   // A write that starts at this address fails.
   uint32_t write_fail_at = 0xFFFFFFFF;
+  // A write of this target register number fails.
+  int32_t reg_write_fail = -1;
 };
 
 Target& target();
