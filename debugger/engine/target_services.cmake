@@ -1,6 +1,10 @@
 # The engine's services over the target's state: the call stack, coverage
 # measurement, the memory map, and the run options and hooks.
 target_sources(m513_debugger PRIVATE
+  engine/analysis/event_slots.cpp
+  engine/analysis/event_tables.cpp
+  engine/analysis/run_mode.cpp
+  engine/analysis/sequencer.cpp
   engine/callstack/call_stack.cpp
   engine/callstack/frame_text.cpp
   engine/coverage/coverage_areas.cpp

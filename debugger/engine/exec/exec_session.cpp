@@ -12,6 +12,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/services/coverage.h"
 #include "debugger/engine/decoder/decoder.h"
@@ -87,7 +88,7 @@ int dbg_session_init() {
   r |= call_func_end_quiet();
   r |= dbg_unload();
   r |= dasm_tables_fix();
-  r |= emu_feature_reset();
+  r |= anl_session_init();
   exec_reset_switches();
   r |= highspeed_flag_reread();
   return r;
@@ -101,7 +102,7 @@ int dbg_session_end() {
   CallWvdiExit();
   alias_remove_all();
   var_remove_all();
-  emu_feature_close();
+  anl_session_exit();
   special_exec_clear();
   CallWvdiInitClose();
   return 0;

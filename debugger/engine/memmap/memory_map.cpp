@@ -6,7 +6,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/services/run_start.h"
+#include "debugger/engine/analysis/run_mode.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/coverage/coverage.h"
-#include "debugger/engine/services/run_start.h"
+#include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/target/menu_availability.h"
 
