@@ -5,6 +5,7 @@ target_sources(m513_debugger PRIVATE
   engine/analysis/event_tables.cpp
   engine/analysis/run_mode.cpp
   engine/analysis/sequencer.cpp
+  engine/analysis/trace_settings.cpp
   engine/callstack/call_stack.cpp
   engine/callstack/frame_text.cpp
   engine/coverage/coverage_areas.cpp

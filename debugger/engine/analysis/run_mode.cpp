@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/analysis/sequencer.h"
+#include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/coverage/coverage.h"
@@ -60,12 +61,12 @@ int timer_scale_unit_text(int scale, char* dst, int len) {
   return 0;
 }
 
-// The event tables of the models that have them; the saved trace
-// settings of models 320, 328 and 336 are not kept by this engine yet.
 int anl_tables_init(int create) {
   if (!is_emulator()) return 0;
   const int32_t m = model();
-  return m == kModel328 || m == kModel336 ? evtab_alloc(create) : 0;
+  if (m == kModel320) return trc_settings_init(create);
+  if (m == kModel328 || m == kModel336) return evtab_alloc(create) | trc_settings_init(create);
+  return 0;
 }
 
 int run_set_mode(int mode) {
@@ -179,8 +180,8 @@ int evt_mode_change(int mode) {
   evt_cancel_data(-1, nullptr);
   if (int r = evt_set_mode(mode); r != 0) return r;
   switch (mode) {
-    case kEventModeMulti: return evtab_apply_c();
-    case kEventModePerformance: return evtab_apply_b();
-    default: return evtab_apply_a();
+    case kEventModeMulti: return trc_apply_multi() != 0 ? -1 : evtab_apply_c();
+    case kEventModePerformance: return trc_apply_off() != 0 ? -1 : evtab_apply_b();
+    default: return trc_apply_single() != 0 ? -1 : evtab_apply_a();
   }
 }

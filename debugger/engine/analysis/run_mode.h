@@ -40,5 +40,6 @@ int anl_coverage_resume();
 bool anl_coverage_applies();
 
 // Changes the emulator's event mode: every event cancelled, the new mode
-// set, then the event table of that mode sent again.
+// set, then the trace settings and the event table of that mode sent
+// again.
 int evt_mode_change(int mode);

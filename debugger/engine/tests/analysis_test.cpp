@@ -9,6 +9,8 @@
 #include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/analysis/sequencer.h"
+#include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/tests/fake_target.h"
 
@@ -16,10 +18,11 @@ namespace {
 
 class Analysis : public ::testing::Test {
  protected:
-  void open(int32_t debug_type, int32_t model) {
+  void open(int32_t debug_type, int32_t model, int32_t fpga = 0) {
     fake::reset_engine();
     fake::target().debug_type = debug_type;
     fake::target().monitor_id = model;
+    fake::target().fpga = fpga;
     fake::bind();
     ASSERT_EQ(anl_tables_init(1), 0);
     fake::target().log.clear();
@@ -100,7 +103,7 @@ TEST_F(Analysis, ADisabledEventIsNotSentAgainAfterAModeChange) {
 }
 
 TEST_F(Analysis, SetRunModeOnModel328DropsEveryTrigger) {
-  open(0, 328);
+  open(0, 328, 1);
   const trtrg_record a = trigger(0xFF9000), b = trigger(0xFF9100);
   ASSERT_EQ(trtrg_set(&a), 0);
   ASSERT_EQ(trtrg_set(&b), 0);
@@ -109,6 +112,35 @@ TEST_F(Analysis, SetRunModeOnModel328DropsEveryTrigger) {
   EXPECT_EQ(trtrg_count(), 0);
   trtrg_record none[2];
   EXPECT_EQ(trtrg_list(2, none), -1);
+  // The trace delays are back at their defaults.
+  ASSERT_EQ(trc_set_delay(0, 5), 0);
+  ASSERT_EQ(trc_set_multi_size(7), 0);
+  fake::target().log.clear();
+  ASSERT_EQ(run_set_mode(0), 0);
+  int delay = -1;
+  uint32_t size = 0;
+  trc_get_delay(0, &delay);
+  trc_get_multi_size(&size);
+  EXPECT_EQ(delay, 0);
+  EXPECT_EQ(size, 3u);
+  EXPECT_EQ(trc_get_delay2(), 1);
+  EXPECT_EQ(fake::calls("TrcSetTrcDelay"), "TrcSetTrcDelay(0,0)");
+}
+
+TEST_F(Analysis, Model336HasOneDataTraceArea) {
+  open(0, 336);
+  deb_addr a{};
+  uint32_t mask = 0, access = 0;
+  ASSERT_EQ(trc_get_data_area(0, &a, &mask, &access), 0);
+  EXPECT_EQ(access, 7u);
+  EXPECT_EQ(mask, 0xFFFFFFFFu);
+  ASSERT_EQ(trc_apply_single(), 0);
+  EXPECT_EQ(fake::calls("TrcSetTraceFilter"), "TrcSetTraceFilter(0)");
+  fake::target().log.clear();
+  ASSERT_EQ(trc_set_area_code(1), 0);
+  EXPECT_EQ(fake::calls("TrcSetTraceFilter"), "TrcSetTraceFilter(0); TrcSetTraceFilter(1)");
+  EXPECT_EQ(trc_clear_data_area(2), -1);
+  EXPECT_EQ(err_number_at(0), 6u);
 }
 
 TEST_F(Analysis, TheSequencerAndTheRunModeOnTheSimulatorCallNoTarget) {

@@ -11,6 +11,7 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/debug_info/loader.h"
@@ -490,6 +491,19 @@ int32_t compare_user_memory(DebCompareRecord* r, int32_t) {
   return mem_compare(r, 0);
 }
 
+int32_t trc_set_filter(const uint32_t* f) {
+  note("TrcSetTraceFilter(" + std::to_string(f[0]) + ")");
+  return 0;
+}
+int32_t trc_set_delay(int32_t which, int32_t n) {
+  note("TrcSetTrcDelay(" + std::to_string(which) + "," + std::to_string(n) + ")");
+  return 0;
+}
+int32_t trc_set_multi_size(int32_t n) {
+  note("TrcSetMultiTraceSize(" + std::to_string(n) + ")");
+  return 0;
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -602,6 +616,9 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CPUReadResetVector", as_slot(read_reset_vector)},
       {"Wvdi16MemCopyUserMemory", as_slot(copy_user_memory)},
       {"Wvdi16MemCompareUserMemory", as_slot(compare_user_memory)},
+      {"Wvdi16TrcSetTraceFilter", as_slot(trc_set_filter)},
+      {"Wvdi16TrcSetTrcDelay", as_slot(trc_set_delay)},
+      {"Wvdi16TrcSetMultiTraceSize", as_slot(trc_set_multi_size)},
       {"WvdiMapSet", as_slot(map_set)},
       {"WvdiMapClear", as_slot(map_clear)},
       {"WvdiMapRead", as_slot(map_read)},
@@ -656,6 +673,7 @@ void reset_engine() {
   target_settings_state() = TargetSettingsState{};
   menu_words_state() = MenuWordsState{};
   cov_state() = CovState{};
+  trace_settings_state() = TraceSettingsState{};
   stack_reset();
   radix_set(16);
   install_host_services(nullptr);
