@@ -31,6 +31,23 @@ int send_data(const evt_record& r) {
   return evt_set_data(&e);
 }
 
+// Each record given sent and copied on its own; the part flags name the
+// one copied last. Non-zero when a send failed.
+int send_each(evtab_entry* e, const evt_record* code, const evt_record* data) {
+  int failed = 0;
+  if (code) {
+    failed |= send_code(*code);
+    e->code = *code;
+    e->parts = kPartCode;
+  }
+  if (data) {
+    failed |= send_data(*data);
+    e->data = *data;
+    e->parts = kPartData;
+  }
+  return failed;
+}
+
 std::vector<evtab_entry>* table_of(int t) {
   return g_tables.present ? &g_tables.table[t] : nullptr;
 }
@@ -167,16 +184,7 @@ int evtab_add(int kind, const evt_record* code, const evt_record* data) {
     e->data = *data;
     e->parts = kPartCode | kPartData;
   } else {
-    if (code) {
-      failed |= send_code(*code);
-      e->code = *code;
-      e->parts = kPartCode;
-    }
-    if (data) {
-      failed |= send_data(*data);
-      e->data = *data;
-      e->parts = kPartData;
-    }
+    failed = send_each(e, code, data);
   }
   if (failed) return -1;
   e->state = 1;
@@ -262,18 +270,7 @@ int pfmevt_set(const evt_record* code, const evt_record* data) {
   evtab_entry* e = r ? slot(kTablePerformance, r->number) : nullptr;
   if (!e) return -1;
   e->state = 1;
-  int failed = 0;
-  if (code) {
-    failed |= send_code(*code);
-    e->code = *code;
-    e->parts = kPartCode;
-  }
-  if (data) {
-    failed |= send_data(*data);
-    e->data = *data;
-    e->parts = kPartData;
-  }
-  return failed ? -1 : 0;
+  return send_each(e, code, data) ? -1 : 0;
 }
 
 int pfmevt_cancel_rec(const evt_record* code, const evt_record* data) { return pfm_op_rec(code, data, 0); }

@@ -41,6 +41,10 @@ int run_is_normal() {
 
 int run_mode_reset() { return is_emulator() ? run_set_mode(0) : 0; }
 
+namespace {
+int set_mode(int mode, bool resend_monitor_areas);
+}  // namespace
+
 int ice_set_speed(int speed) { return CallWvdi16CPUSetICESpeed(speed); }
 int ice_get_speed(int32_t* speed) { return CallWvdi16CPUReadICESpeed(speed); }
 int ice_speed_reset() { return is_emulator() ? CallWvdi16CPUSetICESpeed(0) : 0; }
@@ -69,7 +73,11 @@ int anl_tables_init(int create) {
   return 0;
 }
 
-int run_set_mode(int mode) {
+int run_set_mode(int mode) { return set_mode(mode, true); }
+
+namespace {
+
+int set_mode(int mode, bool resend_monitor_areas) {
   const int32_t m = model();
   if (m == kModel336) {
     if (int r = evt_cancel_data(-1, nullptr); r != 0) return r;
@@ -89,14 +97,16 @@ int run_set_mode(int mode) {
   if (CallWvdiEnvGetChip() == kChipInternalRom)
     if (int r = map_clear_all(); r != 0) return r;
   if (int32_t r = CallWvdi16EnvSetRunMode(mode); r != 0) return r;
-  if (m == kModel328)
-    for (int32_t area = 0; area < 2; ++area) {
+  if (m == kModel328 && resend_monitor_areas)
+    for (int32_t area = 1; area <= rtmem_area_count(); ++area) {
       deb_addr a{};
       if (rtmem_map_read(&a, area) == 0 && a.address != 0xFFFFFFFFu)
         if (int r = rtmem_map_set(&a, area); r != 0) return r;
     }
   return 0;
 }
+
+}  // namespace
 
 bool anl_coverage_applies() {
   const int32_t type = DebInfoGetDebugType();
@@ -123,7 +133,9 @@ int anl_session_init() {
     }
     r |= CallWvdi16BreakMapInitialize();
     if (m == kModel328) r |= CallWvdi16MemInitRealtimeMonMap();
-    r |= run_mode_reset();
+    // The real-time monitor map was initialised just now: no area of it
+    // is there to be sent again.
+    r |= set_mode(0, false);
     r |= seq_delay_reset();
   }
   r |= seq_reset();
@@ -143,7 +155,7 @@ int anl_session_init() {
     r |= ramchk_init();
     if (model() == kModel336) {
       r |= res_set(0);
-      r |= run_mode_reset();
+      r |= set_mode(0, false);
       r |= extpin_set(0);
     }
   }

@@ -1,6 +1,6 @@
 // A kernel system call made by the stopped program: its parameters in
 // the registers, its run to the return point through the service
-// routine of the kernel fixture, its result value and text, and its
+// routines of a small fixture, its result value and text, and its
 // refusals.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class SystemCall : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(session_.open("Wv513f3", error)) << error;
-    ASSERT_TRUE(fixture::load_program(std::string(M513_PROGRAMS) + "/kernel.abs", image_, error)) << error;
+    ASSERT_TRUE(fixture::load_program(std::string(M513_PROGRAMS) + "/kernel_calls.abs", image_, error)) << error;
     fixture::install_symbols(&image_);
     rtos_symbols_reset(1);
     ASSERT_EQ(reg_write(kRegIp, *image_.entry), 0);
