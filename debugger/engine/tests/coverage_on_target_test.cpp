@@ -49,6 +49,20 @@ TEST(CoverageOnTarget, ExecutedBytesReadCoveredAndDataBytesNot) {
   ASSERT_EQ(cov_rate_range(&code, &rate), 0);
   EXPECT_DOUBLE_EQ(rate, 100.0);
 
+  // The program's own code sections as areas; setting them clears what
+  // was measured, so every byte reads measured and none covered.
+  ASSERT_EQ(cov_set_auto(), 0);
+  int count = 0;
+  cov_area areas[kCovMaxAreas];
+  cov_get_areas(&count, areas);
+  ASSERT_GE(count, 1);
+  bool holds_g = false;
+  for (int i = 0; i < count; ++i) holds_g |= areas[i].start.address <= g && areas[i].end >= f;
+  EXPECT_TRUE(holds_g);
+  double total = 0;
+  ASSERT_EQ(cov_rate_total(&total), 0);
+  EXPECT_DOUBLE_EQ(total, 0.0);
+
   // The stop of the next run leaves the cells unread.
   ASSERT_FALSE(cov_state().areas.front().cells.empty());
   fixture::run_to_stop(kRunStep, 1);
