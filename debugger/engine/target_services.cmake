@@ -1,5 +1,7 @@
-# The engine's services over the target's state: the call stack, coverage
-# measurement, the memory map, and the run options and hooks.
+# The engine's services over the target's state: the emulator's analysis
+# set-up (event tables, slots, sequencer, trace settings, run mode), the
+# call stack, coverage measurement, the line assembler, the memory map,
+# ports, interrupts and vectors, the kernel system call and the run hooks.
 target_sources(m513_debugger PRIVATE
   engine/analysis/event_slots.cpp
   engine/analysis/event_tables.cpp
