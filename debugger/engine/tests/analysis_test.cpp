@@ -143,6 +143,54 @@ TEST_F(Analysis, Model336HasOneDataTraceArea) {
   EXPECT_EQ(err_number_at(0), 6u);
 }
 
+TEST_F(Analysis, PerformanceEventsByNumber) {
+  open(0, 328);
+  evt_record code{};
+  code.number = 2;
+  code.enable = 1;
+  code.addr_valid = 1;
+  code.address = {0xFF8000, 0, 0};
+  ASSERT_EQ(pfmevt_set(&code, nullptr), 0);
+  evt_record c{}, d{};
+  int parts = 0;
+  ASSERT_EQ(pfmevt_get(2, &c, &d, &parts), 0);
+  EXPECT_EQ(parts, 1);
+  EXPECT_EQ(c.address.address, 0xFF8000u);
+  EXPECT_EQ(pfmevt_get(9, &c, &d, &parts), 3);
+  // Disabled, the event goes back to the emulator with its enable word 0.
+  const int numbers[] = {2};
+  ASSERT_EQ(pfmevt_disable_list(1, numbers), 0);
+  fake::target().log.clear();
+  ASSERT_EQ(evtab_apply_b(), 0);
+  EXPECT_EQ(fake::calls("EvtSet"), "EvtSet(2,FF8000)");
+  evt_record none{};
+  EXPECT_EQ(pfmevt_cancel_rec(&none, nullptr), -1);
+  EXPECT_EQ(err_number_at(0), 296u);
+  err_clear();
+  ASSERT_EQ(pfmevt_cancel_list(0, nullptr), 0);
+  EXPECT_EQ(pfmevt_get(2, &c, &d, &parts), 3);
+}
+
+TEST_F(Analysis, ADataWatchTriggerIsAPairOnlyWithTheFpgaBit) {
+  for (int32_t fpga : {0, 1}) {
+    open(0, 328, fpga);
+    trtrg4_record r{};
+    r.trig_valid = 1;
+    r.code_address = {0xFF8000, 0, 0};
+    r.data_address = {0x100, 0, 0};
+    r.addr_mask = 0xFFFFFFFF;
+    r.access = 2;
+    ASSERT_EQ(trtrg_set_kind4(&r), 0);
+    uint32_t ident = 0;
+    int parts = 0;
+    ASSERT_EQ(trtrg_slot_info_kind4(1, &ident, &parts), 0);
+    EXPECT_EQ(ident, 0xFF8000u);
+    EXPECT_EQ(parts, fpga ? 3 : 2) << fpga;
+    EXPECT_EQ(trtrg_count_kind4(), 1);
+    evtab_alloc(0);
+  }
+}
+
 TEST_F(Analysis, TheSequencerAndTheRunModeOnTheSimulatorCallNoTarget) {
   open(1, 0);
   int count = 7;
