@@ -7,7 +7,7 @@
 #include "debugger/engine/breaks/break_entries.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/services/run_start.h"
+#include "debugger/engine/analysis/run_mode.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/rtos/syscall_issue.h"
+#include "debugger/engine/rtos/syscall_table.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/text/value_text.h"
@@ -17,8 +19,7 @@
 
 namespace {
 
-inline constexpr uint32_t kErrSyntax = 3, kErrNoSymbol = 17, kErrNoFit = 28, kErrNoMemory = 264,
-                          kErrSystemCall = 1283;
+inline constexpr uint32_t kErrSyntax = 3, kErrNoSymbol = 17, kErrNoFit = 28, kErrNoMemory = 264;
 inline constexpr uint32_t kRegProgramCounter = 0x4006;
 inline constexpr uint32_t kFloat = 11, kDouble = 12, kLongDouble = 13;
 inline constexpr uint8_t kEnumerationType = 3;
@@ -36,6 +37,7 @@ struct CallCommandState {
   int mode = 1;
   CallEndCallback callback = nullptr;
   i64_value syscall_result{};
+  int16_t syscall_code = 0;  // of the system call under way
 };
 CallCommandState& state() {
   static CallCommandState s;
@@ -191,11 +193,20 @@ void call_command_take_result(int32_t form, const typed_value& value, bool taken
     s.result_text = result_text(form, value);
     s.result = value;
   } else {
-    // A kernel's or a client's call: the 32-bit value it left in A.
     s.result = typed_value{kValueInteger, 4, 0, {}};
-    uint32_t a = 0;
     s.syscall_result = i64_value{};
-    if (reg_read(reg_id_of_name("A"), &a) == 0) s.syscall_result.low = a;
+    if (s.syscall_code != 0) {
+      // A kernel system call: its result from AL, ADB and Z.
+      if (rtos_syscall_result_value(&s.syscall_result) != 0) return;
+      char text[64];
+      rtos_syscall_result_text(s.syscall_code, s.syscall_result.low, text, sizeof text);
+      s.result_text = text;
+      s.syscall_code = 0;
+    } else {
+      // A client's call: the 32-bit value it left in A.
+      uint32_t a = 0;
+      if (reg_read(reg_id_of_name("A"), &a) == 0) s.syscall_result.low = a;
+    }
   }
   s.result_available = true;
 }
@@ -224,11 +235,18 @@ int call_func_get_mode() { return state().mode; }
 void call_func_set_callback(CallEndCallback callback) { state().callback = callback; }
 CallEndCallback call_func_get_callback() { return state().callback; }
 
-// No kernel is loaded by this engine yet: every system call is refused.
-int call_func_syscall(const syscall_record*) {
-  state().by_command = false;
-  state().result_available = false;
-  return err_push(kErrSystemCall);
+int call_func_syscall(const syscall_record* record) {
+  CallCommandState& s = state();
+  s.by_command = false;
+  s.result_available = false;
+  s.syscall_code = 0;
+  const rtos_syscall_request request{static_cast<int16_t>(record->code),
+                                     {record->params[0], record->params[1], record->params[2]}};
+  if (rtos_syscall_issue(&request) != 0) return -1;
+  s.syscall_code = request.code;
+  const char* name = rtos_syscall_name(request.code);
+  s.name = name ? name : "";
+  return 0;
 }
 
 int call_func_syscall_result(i64_value* out) {

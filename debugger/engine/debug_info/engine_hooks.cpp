@@ -3,6 +3,7 @@
 // address, the source search path of the session set-up and the ABI
 // variant of the loaded module.
 #include "debugger/engine/debug_info/model.h"
+#include "debugger/engine/runhooks/run_hooks.h"
 #include "debugger/engine/services/session_hooks.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
@@ -24,8 +25,8 @@ const char* addr_symbol_text(const deb_addr* address) {
   return at.has_display && !at.display_is_owner ? at.display : at.symbol_name;
 }
 
-int src_path_reset_cmd(const char* text, int) {
-  src_path_set(text);
+int src_path_reset_cmd(const char* text, int append) {
+  src_path_add(text, append);
   src_close();
   return 0;
 }

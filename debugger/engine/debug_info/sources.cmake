@@ -23,7 +23,6 @@ target_sources(m513_debugger PRIVATE
   engine/eval/evaluator.cpp
   engine/eval/expr_entry.cpp
   engine/eval/type_list.cpp
-  engine/services/call_chain.cpp
   engine/services/kept_texts.cpp
   engine/services/string_tokens.cpp
   engine/source/line_lookup.cpp

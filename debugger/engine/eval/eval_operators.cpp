@@ -10,7 +10,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/eval_internal.h"
 #include "debugger/engine/registers/register_cache.h"
-#include "debugger/engine/services/call_chain.h"
+#include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/symbols/class_members.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/values/typed_values.h"
@@ -235,7 +235,7 @@ int local_frame_base(const Operand& o, uint32_t* out) {
   const dbg_info* info = dbg_model();
   const char* function = o.ref.function ? o.ref.function : info ? info->current_function_name.get() : nullptr;
   deb_addr fp{};
-  if (int r = chain_frame_of(o.ref.module, function, &fp); r) return r;
+  if (int r = stack_find_module_frame(o.ref.module, function, &fp); r) return r;
   *out = fp.address;
   return 0;
 }

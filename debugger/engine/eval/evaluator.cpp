@@ -10,7 +10,7 @@
 #include "debugger/engine/eval/eval_internal.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
-#include "debugger/engine/services/call_chain.h"
+#include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"

@@ -11,9 +11,8 @@
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/registers/register_derived.h"
-#include "debugger/engine/services/coverage.h"
 #include "debugger/engine/rtos/kernel_breaks.h"
-#include "debugger/engine/services/run_start.h"
+#include "debugger/engine/runhooks/run_hooks.h"
 #include "debugger/engine/services/session_hooks.h"
 
 namespace {
@@ -206,7 +205,7 @@ void stopped(ExecState& x, const deb_addr* stop, bool keep_temporaries) {
   x.status_changed = x.trace_changed = x.monitor_active = 1;
   x.stop_request = 0;
   reg_forget();
-  coverage_refresh(0);
+  exec_stop_hook(stop);
 }
 
 }  // namespace exec_detail
@@ -225,13 +224,13 @@ int exec_start(int32_t kind, int32_t mode, uint32_t step_limit, uint32_t flags) 
   const int32_t pending = err_count();
   int started;
   if (kind == kRunGo) {
-    started = run_start_go(flags);
-    if (started == 0 && x.special_on) started = run_start_step(flags | 1);
+    started = exec_set_go_options(flags);
+    if (started == 0 && x.special_on) started = exec_set_step_options(flags | 1);
   } else {
-    started = run_start_step(flags);
+    started = exec_set_step_options(flags);
   }
   while (err_count() > pending) err_remove(pending);
-  if (started == 0) rtos_kernel_breaks_set();
+  if (started == 0) exec_start_hook(mode);
   if (kind != kRunGo && mode == kModeSourceLine) {
     deb_addr pc{};
     if (int r = read_pc(&pc); r != 0) {
@@ -261,7 +260,7 @@ int exec_start(int32_t kind, int32_t mode, uint32_t step_limit, uint32_t flags) 
   return r;
 }
 
-int exec_prepare() { return exec_prepare_hook(); }
+int exec_prepare() { return exec_init_hook(); }
 
 int exec_poll() {
   ExecState& x = g_exec;

@@ -12,6 +12,8 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/analysis/run_mode.h"
+#include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/services/coverage.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/services/regbank.h"
@@ -75,7 +77,7 @@ int dbg_session_init() {
   radix_set(16);
   r |= src_mode_set(1);
   r |= src_path_reset_cmd("", 0);
-  r |= memmap_user_clear();
+  r |= map_clear_all();
   r |= brk_reset_session();
   r |= src_mode_reset();
   r |= verify_default();
@@ -86,7 +88,7 @@ int dbg_session_init() {
   r |= call_func_end_quiet();
   r |= dbg_unload();
   r |= dasm_tables_fix();
-  r |= emu_feature_reset();
+  r |= anl_session_init();
   exec_reset_switches();
   r |= highspeed_flag_reread();
   return r;
@@ -100,7 +102,7 @@ int dbg_session_end() {
   CallWvdiExit();
   alias_remove_all();
   var_remove_all();
-  emu_feature_close();
+  anl_session_exit();
   special_exec_clear();
   CallWvdiInitClose();
   return 0;

@@ -3,6 +3,7 @@
 // and writer.
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/load/load_files.h"
 #include "debugger/engine/load/load_open.h"
@@ -19,6 +20,8 @@ int load_abs(const char* name, int mode) {
   const int r = dbg_load_abs(f, path.c_str(), mode == 1 ? 2 : 0);
   load_state().loaded = 1;
   std::fclose(f);
+  // Automatic coverage areas follow the program just loaded.
+  if (r == 0) return anl_coverage_resume();
   return r;
 }
 

@@ -3,8 +3,7 @@
 // symbol tables' current position and line lookups, the source search
 // path and the debug information (served by those layers), and in the
 // least form their callers rely on until their layers exist, the
-// memory-map display's user areas, the alias and macro tables and the
-// emulator settings.
+// memory-map display's user areas, and the alias and macro tables.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +24,9 @@ const char* addr_symbol_text(const deb_addr* address);
 
 // The session set-up's resets.
 int src_path_reset_cmd(const char* text, int flag);
-int memmap_user_clear();
 int dbg_unload();
 // The second ABI variant of the loaded module (0 without one).
 int cpu_abi_flag();
 // Re-reads whether the target offers high-speed writes.
 int highspeed_flag_reread();
 int highspeed_flag();
-// The emulator's settings at session start and end; nothing elsewhere.
-int emu_feature_reset();
-int emu_feature_close();

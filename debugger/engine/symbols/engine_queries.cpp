@@ -4,7 +4,7 @@
 
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/services/call_chain.h"
+#include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/text/numbers.h"
@@ -38,7 +38,7 @@ int var_addr_of(const SymbolInfo* d, const sym_ref* r, deb_addr* out) {
     const dbg_info* info = dbg_model();
     const char* function = r && r->function ? r->function : info ? info->current_function_name.get() : nullptr;
     deb_addr fp{};
-    if (chain_frame_of(r ? r->module : nullptr, function, &fp) != 0) return 0;
+    if (stack_find_module_frame(r ? r->module : nullptr, function, &fp) != 0) return 0;
     address = frame_address(fp.address, d->value);
   }
   *out = deb_addr{address & 0xFFFFFF, 0, 0};

@@ -25,21 +25,21 @@ int scope_init(ScopeRecord* out) {
   return out->function_name && m ? 1 : 0;
 }
 
-int scope_first(CallFrame* out) { return chain_first(out); }
-int scope_next(const CallFrame* frame, CallFrame* out) { return chain_next(frame, out); }
-int scope_text(const CallFrame* frame, char* buffer, int size, int with_arguments) {
-  return chain_frame_text(frame, buffer, size, with_arguments);
+int scope_first(call_frame* out) { return stack_first(out); }
+int scope_next(const call_frame* frame, call_frame* out) { return stack_next(frame, out); }
+int scope_text(const call_frame* frame, char* buffer, int size, int with_arguments) {
+  return stack_frame_text(frame, buffer, size, with_arguments);
 }
-int scope_up() { return chain_up(); }
-int scope_down() { return chain_down(); }
-int scope_select(const CallFrame* frame) { return chain_select(&frame->position, &frame->frame_pointer); }
-void scope_reset() { chain_reset(); }
-int scope_current(deb_addr* out) { return chain_current_pc(out); }
-int scope_current_fp(deb_addr* out) { return chain_current_fp(out); }
-int scope_return_addr(deb_addr* out, int* found) { return chain_return_addr(out, found); }
+int scope_up() { return stack_up(); }
+int scope_down() { return stack_down(); }
+int scope_select(const call_frame* frame) { return stack_select(frame); }
+void scope_reset() { stack_reset(); }
+int scope_current(deb_addr* out) { return stack_current_pc(out); }
+int scope_current_fp(deb_addr* out) { return stack_current_base(out); }
+int scope_return_addr(deb_addr* out, int* found) { return stack_caller_pc(out, found); }
 
 int scope_frame_of(const ScopeRecord* scope, deb_addr* out) {
-  return chain_frame_of(nullptr, scope ? scope->function_name : nullptr, out);
+  return stack_find_module_frame(nullptr, scope ? scope->function_name : nullptr, out);
 }
 
 int scope_check_active(const ScopeRecord* scope) {

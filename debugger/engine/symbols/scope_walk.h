@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "debugger/engine/services/call_chain.h"
+#include "debugger/engine/callstack/call_stack.h"
 #include "targets/iface/records.h"
 
 // The scope of a variable: whether it is a local, and where.
@@ -18,12 +18,12 @@ struct ScopeRecord {
 
 // The scope of the current position; 1 when it has a function and a module.
 int scope_init(ScopeRecord* out);
-int scope_first(CallFrame* out);
-int scope_next(const CallFrame* frame, CallFrame* out);
-int scope_text(const CallFrame* frame, char* buffer, int size, int with_arguments);
+int scope_first(call_frame* out);
+int scope_next(const call_frame* frame, call_frame* out);
+int scope_text(const call_frame* frame, char* buffer, int size, int with_arguments);
 int scope_up();
 int scope_down();
-int scope_select(const CallFrame* frame);
+int scope_select(const call_frame* frame);
 void scope_reset();
 int scope_current(deb_addr* out);
 int scope_current_fp(deb_addr* out);

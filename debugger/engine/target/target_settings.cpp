@@ -8,8 +8,8 @@
 #include "debugger/engine/breaks/break_entries.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
-#include "debugger/engine/services/coverage.h"
-#include "debugger/engine/services/run_start.h"
+#include "debugger/engine/coverage/coverage.h"
+#include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/target/menu_availability.h"
 
@@ -57,7 +57,7 @@ int brkmap_set(const WvdiMapRecord* area, int32_t number) {
   if (int r = brk_reset_all(); r != 0) return r;
   if (int r = xbrk_cancel(); r != 0) return r;
   if (int r = sbrk_cancel(); r != 0) return r;
-  if (int r = cov_stop_for_map(); r != 0) return r;
+  if (int r = cov_reset(); r != 0) return r;
   deb_addr_range range{area->start, {area->end, 0, 0}};
   return CallWvdi16BreakMapSet(&range, static_cast<uint16_t>(area->kind));
 }

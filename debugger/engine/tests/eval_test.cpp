@@ -12,7 +12,7 @@
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/eval/expr_entry.h"
-#include "debugger/engine/services/call_chain.h"
+#include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/symbols/engine_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/tests/debug_fixture.h"

@@ -11,6 +11,9 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/callstack/call_stack.h"
+#include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/helpers/command_helpers.h"
@@ -101,6 +104,7 @@ int32_t reg_write(int32_t n, uint32_t v) {
   char b[48];
   std::snprintf(b, sizeof b, "RegWrite(%d,%X)", n, v);
   note(b);
+  if (n == g_target.reg_write_fail) return err_push(1281);
   g_target.regs[n & 0x3F] = v;
   return 0;
 }
@@ -121,6 +125,7 @@ int32_t mem_read(const deb_addr* a, int32_t width, uint16_t* count, uint8_t* out
 int32_t mem_write(const deb_addr* a, int32_t width, uint16_t count, const uint8_t* in) {
   const uint32_t n = uint32_t{count} << width;
   note("MemWrite(" + hex(a->address) + "," + std::to_string(n) + ")");
+  if (a->address == g_target.write_fail_at) return err_push(1281);
   std::memcpy(&g_target.memory[a->address], in, n);
   return 0;
 }
@@ -389,6 +394,116 @@ int32_t pfm_search_time(int32_t, const uint32_t* low, const uint32_t* high, uint
   return 0;
 }
 
+// ---- Memory map and coverage ----
+int32_t map_set(const WvdiMapRecord* r) {
+  note("MapSet(" + hex(r->start.address) + "," + hex(r->end) + "," + std::to_string(r->kind) + ")");
+  return 0;
+}
+int32_t map_clear(int32_t all, const deb_addr_range* r) {
+  note("MapClear(" + std::to_string(all) + "," + hex(r->start.address) + "," + hex(r->end.address) + ")");
+  return 0;
+}
+int32_t map_read(int32_t* count, WvdiMapRecord* records) {
+  *count = static_cast<int32_t>(g_target.map_areas.size());
+  for (size_t i = 0; i < g_target.map_areas.size(); ++i) records[i] = g_target.map_areas[i];
+  return 0;
+}
+int32_t map_chk_guard() { return g_target.map_guard; }
+int32_t map_eml_max() { return g_target.map_eml_max; }
+int32_t map_user_max() { return g_target.map_user_max; }
+int32_t map_eml_count() { return g_target.map_eml_count; }
+int32_t map_user_count() { return g_target.map_user_count; }
+
+std::string range_text(const deb_addr_range* r) { return hex(r->start.address) + "-" + hex(r->end.address); }
+int32_t cov_check_area(const deb_addr_range* r) {
+  note("CovCheckArea(" + range_text(r) + ")");
+  return g_target.cov_measurable ? 1 : 0;
+}
+int32_t cov_init_area() {
+  note("CovInitArea");
+  g_target.cov_areas.clear();
+  return 0;
+}
+int32_t cov_set_area(int32_t count, const deb_addr_range* areas) {
+  note("CovSetArea(" + std::to_string(count) + ")");
+  int32_t answer = 0;
+  if (!g_target.cov_set_answers.empty()) {
+    answer = g_target.cov_set_answers.front();
+    g_target.cov_set_answers.pop_front();
+  }
+  if (answer != 0) return err_push(static_cast<uint32_t>(answer));
+  g_target.cov_areas.assign(areas, areas + count);
+  return 0;
+}
+int32_t cov_clear_data(const deb_addr_range* r) {
+  note("CovClearData(" + range_text(r) + ")");
+  return 0;
+}
+int32_t cov_read_data(const deb_addr_range* r, uint8_t* packed) {
+  note("CovReadData(" + range_text(r) + ")");
+  for (uint32_t a = r->start.address; a <= r->end.address; a += 2) {
+    const auto it = g_target.cov_packed.find(a);
+    packed[(a - r->start.address) / 2] = it == g_target.cov_packed.end() ? 0 : it->second;
+  }
+  return 0;
+}
+int32_t cov_read_count(const deb_addr_range* r, int32_t* out) {
+  note("CovReadCount(" + range_text(r) + ")");
+  out[0] = 1;
+  out[1] = g_target.cov_count;
+  out[2] = 0;
+  return 0;
+}
+
+// ---- Ports, interrupts and user memory ----
+int32_t port_set(const deb_addr* a, int32_t direction, int32_t size) {
+  note("SetPortAddr(" + hex(a->address) + "," + std::to_string(direction) + "," + std::to_string(size) + ")");
+  return 0;
+}
+int32_t port_clear(const deb_addr* a, int32_t direction, int32_t size) {
+  note("ClrPortAddr(" + hex(a->address) + "," + std::to_string(direction) + "," + std::to_string(size) + ")");
+  return 0;
+}
+int32_t port_init() { return logged("InitPort"); }
+int32_t ilm_max() { return 7; }
+int32_t ilm_shift() { return 13; }
+int32_t get_interrupt(int32_t request, int32_t* info) {
+  const auto it = g_target.irq_levels.find(request);
+  *info = it == g_target.irq_levels.end() ? 7 : it->second;
+  return 0;
+}
+int32_t check_ilm(int32_t level) { return level < g_target.ilm ? 1 : 0; }
+int32_t set_hit_interrupt(int32_t request) {
+  note("SetHitInterrupt(" + std::to_string(request) + ")");
+  return 0;
+}
+int32_t read_reset_vector(int32_t* number, uint32_t* address) {
+  *number = 0;
+  *address = 0xFFFFFC;
+  return 0;
+}
+int32_t copy_user_memory(const deb_addr_range* r, const deb_addr*, int32_t) {
+  note("CopyUserMemory(" + range_text(r) + ")");
+  return 0;
+}
+int32_t compare_user_memory(DebCompareRecord* r, int32_t) {
+  note("CompareUserMemory(" + hex(r->source.address) + "-" + hex(r->source_end) + ")");
+  return mem_compare(r, 0);
+}
+
+int32_t trc_set_filter(const uint32_t* f) {
+  note("TrcSetTraceFilter(" + std::to_string(f[0]) + ")");
+  return 0;
+}
+int32_t trc_set_delay(int32_t which, int32_t n) {
+  note("TrcSetTrcDelay(" + std::to_string(which) + "," + std::to_string(n) + ")");
+  return 0;
+}
+int32_t trc_set_multi_size(int32_t n) {
+  note("TrcSetMultiTraceSize(" + std::to_string(n) + ")");
+  return 0;
+}
+
 struct FakeExport {
   const char* name;
   void* fn;
@@ -490,6 +605,34 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16BreakMapSet", as_slot(break_map_set)},
       {"Wvdi16EnvSetPowerONDebugMode", as_slot(set_power_on)},
       {"Wvdi16EnvSetAutoWait", as_slot(set_auto_wait)},
+      {"WvdiEnvSetPortAddr", as_slot(port_set)},
+      {"WvdiEnvClrPortAddr", as_slot(port_clear)},
+      {"WvdiEnvInitPort", as_slot(port_init)},
+      {"WvdiEnvReadILMax", as_slot(ilm_max)},
+      {"WvdiEnvReadILMSft", as_slot(ilm_shift)},
+      {"WvdiEnvGetInterrupt", as_slot(get_interrupt)},
+      {"WvdiEnvCheckILM", as_slot(check_ilm)},
+      {"WvdiEnvSetHitInterrupt", as_slot(set_hit_interrupt)},
+      {"Wvdi16CPUReadResetVector", as_slot(read_reset_vector)},
+      {"Wvdi16MemCopyUserMemory", as_slot(copy_user_memory)},
+      {"Wvdi16MemCompareUserMemory", as_slot(compare_user_memory)},
+      {"Wvdi16TrcSetTraceFilter", as_slot(trc_set_filter)},
+      {"Wvdi16TrcSetTrcDelay", as_slot(trc_set_delay)},
+      {"Wvdi16TrcSetMultiTraceSize", as_slot(trc_set_multi_size)},
+      {"WvdiMapSet", as_slot(map_set)},
+      {"WvdiMapClear", as_slot(map_clear)},
+      {"WvdiMapRead", as_slot(map_read)},
+      {"WvdiMapChkGuard", as_slot(map_chk_guard)},
+      {"WvdiMapReadEmlMaxCount", as_slot(map_eml_max)},
+      {"WvdiMapReadUserMaxCount", as_slot(map_user_max)},
+      {"WvdiMapReadEmlCount", as_slot(map_eml_count)},
+      {"WvdiMapReadUserCount", as_slot(map_user_count)},
+      {"Wvdi16CovCheckArea", as_slot(cov_check_area)},
+      {"Wvdi16CovInitArea", as_slot(cov_init_area)},
+      {"Wvdi16CovSetArea", as_slot(cov_set_area)},
+      {"Wvdi16CovClearData", as_slot(cov_clear_data)},
+      {"Wvdi16CovReadData", as_slot(cov_read_data)},
+      {"Wvdi16CovReadCount", as_slot(cov_read_count)},
   };
   return v;
 }
@@ -529,6 +672,9 @@ void reset_engine() {
   trc_state() = TraceState{};
   target_settings_state() = TargetSettingsState{};
   menu_words_state() = MenuWordsState{};
+  cov_state() = CovState{};
+  trace_settings_state() = TraceSettingsState{};
+  stack_reset();
   radix_set(16);
   install_host_services(nullptr);
   dbg_unload();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,27 @@ struct Target {
   // The performance measurement's time record; every search is logged and
   // answers 3 passes.
   uint32_t pfm_time[16] = {};
+  // The memory map: the areas a read gives, the guard state and the
+  // emulator's counts; every set and clear is logged.
+  std::vector<WvdiMapRecord> map_areas;
+  int32_t map_guard = 1;
+  int32_t map_eml_max = 0, map_user_max = 0, map_eml_count = 0, map_user_count = 0;
+  // Coverage: the areas the target holds, whether a range can be
+  // measured, the answers of the area sets in turn (0 once they run
+  // out), the packed byte of each address pair (by even address) and the
+  // covered count a count read gives.
+  std::vector<deb_addr_range> cov_areas;
+  bool cov_measurable = true;
+  std::deque<int32_t> cov_set_answers;
+  std::map<uint32_t, uint8_t> cov_packed;
+  int32_t cov_count = 0;
+  // Interrupts: each request's level; levels below ilm are accepted.
+  std::map<int32_t, int32_t> irq_levels;
+  int32_t ilm = 7;
+  // A write that starts at this address fails.
+  uint32_t write_fail_at = 0xFFFFFFFF;
+  // A write of this target register number fails.
+  int32_t reg_write_fail = -1;
 };
 
 Target& target();

@@ -1,0 +1,230 @@
+// The emulator's event tables and slot kinds, the run mode and the
+// sequencer over the fake emulator, and what the simulator answers
+// without a target call.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "debugger/engine/analysis/event_slots.h"
+#include "debugger/engine/analysis/event_tables.h"
+#include "debugger/engine/analysis/run_mode.h"
+#include "debugger/engine/analysis/sequencer.h"
+#include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/trace/trace_access.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/tests/fake_target.h"
+
+namespace {
+
+class Analysis : public ::testing::Test {
+ protected:
+  void open(int32_t debug_type, int32_t model, int32_t fpga = 0) {
+    fake::reset_engine();
+    fake::target().debug_type = debug_type;
+    fake::target().monitor_id = model;
+    fake::target().fpga = fpga;
+    fake::bind();
+    ASSERT_EQ(anl_tables_init(1), 0);
+    fake::target().log.clear();
+  }
+  void TearDown() override {
+    evtab_alloc(0);
+    fake::reset_engine();
+  }
+  static evbrk_record event_break(uint32_t code, uint32_t data) {
+    evbrk_record r{};
+    r.code_address = {code, 0, 0};
+    r.data_address = {data, 0, 0};
+    r.addr_mask = 0xFFFFFFFF;
+    r.access = 3;
+    return r;
+  }
+  static trtrg_record trigger(uint32_t at) {
+    trtrg_record r{};
+    r.part = 1;
+    r.trig_valid = 1;
+    r.address = {at, 0, 0};
+    return r;
+  }
+};
+
+TEST_F(Analysis, AllKindsShareTheFourSlotsOfModel336) {
+  open(0, 336);
+  EXPECT_EQ(evt_max_kind1(), 4);
+  for (uint32_t i = 0; i < 3; ++i) {
+    const evbrk_record b = event_break(0xFF8000 + 0x10 * i, 0x100 + 2 * i);
+    ASSERT_EQ(evt_set_kind1(&b), 0);
+  }
+  const trtrg_record t = trigger(0xFF9000);
+  ASSERT_EQ(trtrg_set(&t), 0);
+  // An event break takes the code and the data event of its number.
+  EXPECT_EQ(fake::calls("EvtSet"), "EvtSet(1,FF8000); EvtSetData(1,000100); EvtSet(2,FF8010); EvtSetData(2,000102); "
+                                   "EvtSet(3,FF8020); EvtSetData(3,000104); EvtSet(4,FF9000)");
+  const evbrk_record fifth = event_break(0xFF8100, 0x200);
+  EXPECT_EQ(evt_set_kind1(&fifth), -1);
+  EXPECT_EQ(err_number_at(0), 295u);
+  err_clear();
+  // A trigger again at its address replaces the old one.
+  ASSERT_EQ(trtrg_set(&t), 0);
+  EXPECT_EQ(trtrg_count(), 1);
+  trtrg_record found{};
+  ASSERT_EQ(trtrg_find(0xFF9000, &found), 0);
+  EXPECT_EQ(found.state, 1);
+  EXPECT_EQ(found.trig_valid, 1);
+  // Cancelling a break frees both its events.
+  const evbrk_record second = event_break(0xFF8010, 0x102);
+  fake::target().log.clear();
+  ASSERT_EQ(evt_cancel_kind1(&second), 0);
+  EXPECT_EQ(fake::calls("EvtCancel"), "EvtCancel(2); EvtCancelData(2)");
+  EXPECT_EQ(evt_count_kind1(), 2);
+  EXPECT_EQ(evt_free_count_kind1(), 1);
+  const evbrk_record unknown = event_break(0xFF8500, 0x100);
+  EXPECT_EQ(evt_cancel_kind1(&unknown), -1);
+  EXPECT_EQ(err_number_at(0), 296u);
+}
+
+TEST_F(Analysis, ADisabledEventIsNotSentAgainAfterAModeChange) {
+  open(0, 328);
+  const evbrk_record on = event_break(0xFF8000, 0x100), off = event_break(0xFF8010, 0x102);
+  ASSERT_EQ(evt_set_kind1(&on), 0);
+  ASSERT_EQ(evt_set_kind1(&off), 0);
+  ASSERT_EQ(evt_disable_kind1(&off), 0);
+  ASSERT_EQ(evt_mode_change(1), 0);
+  ASSERT_EQ(evt_mode_change(0), 0);
+  fake::target().log.clear();
+  ASSERT_EQ(evt_mode_change(1), 0);
+  ASSERT_EQ(evt_mode_change(0), 0);
+  EXPECT_EQ(fake::calls("EvtSet("), "EvtSet(1,FF8000)");
+  EXPECT_EQ(fake::calls("EvtSetData"), "EvtSetData(1,000100)");
+  evbrk_record listed[8];
+  ASSERT_EQ(evt_list_kind1(8, listed), 0);
+  EXPECT_EQ(listed[1].state, -1);
+  EXPECT_EQ(listed[1].code_address.address, 0xFF8010u);
+}
+
+TEST_F(Analysis, SetRunModeOnModel328DropsEveryTrigger) {
+  open(0, 328, 1);
+  const trtrg_record a = trigger(0xFF9000), b = trigger(0xFF9100);
+  ASSERT_EQ(trtrg_set(&a), 0);
+  ASSERT_EQ(trtrg_set(&b), 0);
+  ASSERT_EQ(trtrg_count(), 2);
+  ASSERT_EQ(run_set_mode(1), 0);
+  EXPECT_EQ(trtrg_count(), 0);
+  trtrg_record none[2];
+  EXPECT_EQ(trtrg_list(2, none), -1);
+  // The trace delays are back at their defaults.
+  ASSERT_EQ(trc_set_delay(0, 5), 0);
+  ASSERT_EQ(trc_set_multi_size(7), 0);
+  fake::target().log.clear();
+  ASSERT_EQ(run_set_mode(0), 0);
+  int delay = -1;
+  uint32_t size = 0;
+  trc_get_delay(0, &delay);
+  trc_get_multi_size(&size);
+  EXPECT_EQ(delay, 0);
+  EXPECT_EQ(size, 3u);
+  EXPECT_EQ(trc_get_delay2(), 1);
+  EXPECT_EQ(fake::calls("TrcSetTrcDelay"), "TrcSetTrcDelay(0,0)");
+}
+
+TEST_F(Analysis, Model336HasOneDataTraceArea) {
+  open(0, 336);
+  deb_addr a{};
+  uint32_t mask = 0, access = 0;
+  ASSERT_EQ(trc_get_data_area(0, &a, &mask, &access), 0);
+  EXPECT_EQ(access, 7u);
+  EXPECT_EQ(mask, 0xFFFFFFFFu);
+  ASSERT_EQ(trc_apply_single(), 0);
+  EXPECT_EQ(fake::calls("TrcSetTraceFilter"), "TrcSetTraceFilter(0)");
+  fake::target().log.clear();
+  ASSERT_EQ(trc_set_area_code(1), 0);
+  EXPECT_EQ(fake::calls("TrcSetTraceFilter"), "TrcSetTraceFilter(0); TrcSetTraceFilter(1)");
+  EXPECT_EQ(trc_clear_data_area(2), -1);
+  EXPECT_EQ(err_number_at(0), 6u);
+}
+
+TEST_F(Analysis, PerformanceEventsByNumber) {
+  open(0, 328);
+  evt_record code{};
+  code.number = 2;
+  code.enable = 1;
+  code.addr_valid = 1;
+  code.address = {0xFF8000, 0, 0};
+  ASSERT_EQ(pfmevt_set(&code, nullptr), 0);
+  evt_record c{}, d{};
+  int parts = 0;
+  ASSERT_EQ(pfmevt_get(2, &c, &d, &parts), 0);
+  EXPECT_EQ(parts, 1);
+  EXPECT_EQ(c.address.address, 0xFF8000u);
+  EXPECT_EQ(pfmevt_get(9, &c, &d, &parts), 3);
+  // Disabled, the event goes back to the emulator with its enable word 0.
+  const int numbers[] = {2};
+  ASSERT_EQ(pfmevt_disable_list(1, numbers), 0);
+  fake::target().log.clear();
+  ASSERT_EQ(evtab_apply_b(), 0);
+  EXPECT_EQ(fake::calls("EvtSet"), "EvtSet(2,FF8000)");
+  evt_record none{};
+  EXPECT_EQ(pfmevt_cancel_rec(&none, nullptr), -1);
+  EXPECT_EQ(err_number_at(0), 296u);
+  err_clear();
+  ASSERT_EQ(pfmevt_cancel_list(0, nullptr), 0);
+  EXPECT_EQ(pfmevt_get(2, &c, &d, &parts), 3);
+}
+
+TEST_F(Analysis, ADataWatchTriggerIsAPairOnlyWithTheFpgaBit) {
+  for (int32_t fpga : {0, 1}) {
+    open(0, 328, fpga);
+    trtrg4_record r{};
+    r.trig_valid = 1;
+    r.code_address = {0xFF8000, 0, 0};
+    r.data_address = {0x100, 0, 0};
+    r.addr_mask = 0xFFFFFFFF;
+    r.access = 2;
+    ASSERT_EQ(trtrg_set_kind4(&r), 0);
+    uint32_t ident = 0;
+    int parts = 0;
+    ASSERT_EQ(trtrg_slot_info_kind4(1, &ident, &parts), 0);
+    EXPECT_EQ(ident, 0xFF8000u);
+    EXPECT_EQ(parts, fpga ? 3 : 2) << fpga;
+    EXPECT_EQ(trtrg_count_kind4(), 1);
+    evtab_alloc(0);
+  }
+}
+
+TEST_F(Analysis, TheSequencerAndTheRunModeOnTheSimulatorCallNoTarget) {
+  open(1, 0);
+  int count = 7;
+  seq_set_record transitions[8];
+  EXPECT_EQ(seq_read_level(1, &count, transitions), 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(run_is_normal(), 1);
+  EXPECT_EQ(fake::calls(), "");
+  // An emulator whose mode read fails reads as normal.
+  fake::target().debug_type = 0;
+  fake::bind({"Wvdi16EnvReadRunMode"});
+  EXPECT_EQ(run_is_normal(), 1);
+}
+
+TEST_F(Analysis, SequencerLevelsLatchesAndTimes) {
+  open(0, 1);
+  seq_clear_changed();
+  EXPECT_EQ(seq_set_level(1, 9, 1, 2, 1), -1);
+  EXPECT_EQ(err_number_at(0), 1032u);
+  EXPECT_EQ(seq_get_changed(), 1);
+  char text[32];
+  int overflow = 0;
+  const seq_time t{0xFFFF, 5};
+  ASSERT_EQ(seq_fmt_latch_time(&t, &overflow, text, sizeof text), 0);
+  EXPECT_EQ(overflow, 1);
+  EXPECT_STREQ(text, "** overflow **");
+  seq_time a{1, 0}, b{0, 1};
+  seq_time_diff(&b, &a);
+  EXPECT_EQ(b.high, 0u);
+  EXPECT_EQ(b.low, 0xFFFFFFFFu);
+  EXPECT_EQ(a.low, 1u);
+  char unit[8];
+  timer_scale_unit_text(5, unit, sizeof unit);
+  EXPECT_STREQ(unit, "100ns");
+}
+
+}  // namespace
