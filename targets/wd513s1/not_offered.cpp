@@ -96,7 +96,7 @@ extern "C" int32_t WvdiRamChkCancelAddr(int32_t) { return wvdi::not_available();
 extern "C" int32_t WvdiRamChkDisable() { return wvdi::not_available(); }
 extern "C" int32_t WvdiRamChkEnable() { return wvdi::not_available(); }
 extern "C" int32_t WvdiRamChkGetAddr(int32_t, deb_addr*, int32_t*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiRamChkGetData(int32_t, int32_t*) { return wvdi::not_available(); }
+extern "C" int32_t WvdiRamChkGetData(uint8_t*, int32_t*) { return wvdi::not_available(); }
 extern "C" int32_t WvdiRamChkGetMaxChannel() { return wvdi::not_available(); }
 extern "C" int32_t WvdiRamChkInitialize() { return wvdi::not_available(); }
 extern "C" int32_t WvdiRamChkSetAddr(int32_t, const deb_addr*, int32_t) { return wvdi::not_available(); }

@@ -62,7 +62,7 @@ extern "C" int32_t WvdiRamChkCancelAddr(int32_t n) {
 }
 
 // There is never a sample to give, checking on or off.
-extern "C" int32_t WvdiRamChkGetData(int32_t, int32_t* data) {
+extern "C" int32_t WvdiRamChkGetData(uint8_t*, int32_t* data) {
   if (data) *data = 0;
   return -1;
 }

@@ -15,11 +15,13 @@ inline constexpr int32_t kModeMulti = 1;
 
 EventTablesState g_tables;
 
-// The target's record: the first 128 bytes.
+// The target's record: the first 128 bytes, the rest of the interface's
+// 160 left zero.
+inline constexpr size_t kSentBytes = 128;
 EventRecord sent_form(const evt_record& r) {
   EventRecord e{};
-  static_assert(sizeof(EventRecord) <= sizeof(evt_record));
-  std::memcpy(&e, &r, sizeof e);
+  static_assert(kSentBytes <= sizeof(EventRecord) && kSentBytes <= sizeof(evt_record));
+  std::memcpy(&e, &r, kSentBytes);
   return e;
 }
 int send_code(const evt_record& r) {

@@ -35,13 +35,15 @@ struct EventRecord {
   uint8_t probe_mask;
   uint8_t pad[2];
   int32_t pass_count;
-  uint8_t rest[24];
+  // The interface's record is 160 bytes; an emulator copies it whole both
+  // ways, so the words this engine leaves unnamed still belong to it.
+  uint8_t rest[56];
 };
 static_assert(offsetof(EventRecord, number) == 4 && offsetof(EventRecord, address) == 20 &&
               offsetof(EventRecord, address_mask) == 32 && offsetof(EventRecord, data) == 44 &&
               offsetof(EventRecord, data_mask) == 56 && offsetof(EventRecord, has_data_328) == 68 &&
               offsetof(EventRecord, access) == 84 && offsetof(EventRecord, probe_value) == 96 &&
-              offsetof(EventRecord, pass_count) == 100 && sizeof(EventRecord) == 128);
+              offsetof(EventRecord, pass_count) == 100 && sizeof(EventRecord) == 160);
 
 // Which conditions the evaluation chip supports; pass_count is always
 // none (0).

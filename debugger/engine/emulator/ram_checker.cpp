@@ -130,9 +130,9 @@ int32_t ramchk_is_enabled() { return g_ramchk.enabled; }
 
 int32_t ramchk_max_channel() { return (CallWvdi16EnvReadFPGAInfo() & 1) ? 0 : CallWvdiRamChkGetMaxChannel(); }
 
-int ramchk_get_data(int32_t* a, int32_t* b) {
+int ramchk_get_data(uint8_t* buffer, int32_t* length) {
   if (CallWvdi16EnvReadFPGAInfo() & 1) return -1;
-  return CallWvdiRamChkGetData(a ? *a : 0, b);
+  return CallWvdiRamChkGetData(buffer, length);
 }
 
 int ramchk_set_overwrite(int32_t mode) {

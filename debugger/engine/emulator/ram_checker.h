@@ -41,7 +41,7 @@ int ramchk_cancel_area(int32_t channel);
 int ramchk_enable(int32_t on);
 int32_t ramchk_is_enabled();
 int32_t ramchk_max_channel();
-int ramchk_get_data(int32_t* a, int32_t* b);
+int ramchk_get_data(uint8_t* buffer, int32_t* length);
 int ramchk_set_overwrite(int32_t mode);
 // A text of two characters or more gives the first two, else "01".
 void ramchk_set_bits(const char* text);

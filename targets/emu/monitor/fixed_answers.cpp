@@ -182,7 +182,7 @@ extern "C" int32_t Wvdi16CPUReadDataExternalProbe(uint8_t* a0) {
   put(a0, a.out_value);
   return a.result;
 }
-extern "C" int32_t WvdiRamChkGetData(int32_t, int32_t* a1) {
+extern "C" int32_t WvdiRamChkGetData(uint8_t*, int32_t* a1) {
   constexpr const mon::FixedAnswer& a = row("WvdiRamChkGetData");
   put(a1, a.out_value);
   return a.result;
