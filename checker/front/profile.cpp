@@ -34,7 +34,15 @@ void apply_checker_profile(ChkcomRun& run) {
   run.profile.warnings_fixed = kCheckerProfile.warnings_fixed;
   run.profile.all_builtins = kCheckerProfile.all_builtins;
   run.profile.banner = print_checker_banner;
+  run.profile.presets = kCheckerProfile.presets;
+  run.profile.semicolons = kCheckerProfile.semicolons;
+  run.profile.asm_block_read = kCheckerProfile.asm_block_read;
+  run.profile.section_align = kCheckerProfile.section_align;
+  run.profile.segment_line_checked = kCheckerProfile.segment_line_checked;
+  run.profile.enum_bitfields = kCheckerProfile.enum_bitfields;
   run.sw.warning_groups = 0x7F;  // the seven optional groups
+  // Every mode's promotion keeps unsignedness here.
+  run.sw[cc::Named::kUnsignedPreserve] = 1;
   run.diag.state().syntax_limit = kCheckerProfile.syntax_limit;
   run.numbering = checker_numbering();
   run.numbering.context = &run.items;

@@ -20,6 +20,12 @@ struct CheckerProfile {
   bool long_long_allowed;  // no code generator refuses Llonglong here
   bool warnings_fixed;     // every warning set on; no level changes that
   bool all_builtins;       // the built-in groups declared whatever the switches
+  const char* presets;     // the language modes' presets applied together, in this order
+  bool semicolons;         // ';' separates sub-words in every option (the driver joins items so)
+  bool asm_block_read;     // false: the lines of a #pragma asm block reach the lexer
+  bool section_align;      // align= among the section specifiers
+  bool segment_line_checked;  // #pragma segment's rest of line looked at
+  bool enum_bitfields;     // enumeration types taken for bit-fields
 };
 
 inline constexpr CheckerProfile kCheckerProfile{
@@ -30,6 +36,12 @@ inline constexpr CheckerProfile kCheckerProfile{
     .long_long_allowed = true,
     .warnings_fixed = true,
     .all_builtins = true,
+    .presets = "TAC",
+    .semicolons = true,
+    .asm_block_read = false,
+    .section_align = false,
+    .segment_line_checked = false,
+    .enum_bitfields = true,
 };
 
 // The checker's numbering tables and check texts, for the front end's

@@ -16,7 +16,7 @@ cd "$work"
 msg=-zfe=Mb$lib/qcc513_a.chk
 printf 'char c;\nvoid f(void) { }\n' >clean.i
 printf 'int a = 1;\n' >warn.i
-printf 'int f(void) { int r; r = 1/0; return r; }\n' >error.i
+printf 'int f(void) { int r; r = "a" * 2; return r; }\n' >error.i
 
 # A clean source: no line, exit 0, the output file made empty.
 echo old >out.asm
@@ -38,7 +38,7 @@ check "standard input" "*** (stdin)(1) W1272C: \`int' is used for declaration \`
 # Errors: exit 2, no output file.
 out=$("$chkcom" "$msg" error.i e.asm); rc=$?
 check "error exit" 2 "$rc"
-[[ "$out" == *"E4066C: division by 0"* ]] || { echo "FAIL: error line $out"; fail=1; }
+[[ "$out" == *"E4209C: invalid type combination"* ]] || { echo "FAIL: error line $out"; fail=1; }
 [[ -e e.asm ]] && { echo "FAIL: output made after errors"; fail=1; }
 
 # -h: bad items are reported, the good ones still taken; -V prints the
@@ -163,11 +163,11 @@ check "register access" "*** builtins.i(1) E4212C: only one argument is specifie
 # The 32768th error ends the run.
 python3 -c "
 print('int f(void) { int r = 0;')
-for i in range(16400): print('r = 1/0; r = 2/0;')
+for i in range(16400): print('r = \"a\" * 1; r = \"b\" * 2;')
 print('return r; }')" >many.i
 "$chkcom" "$msg" many.i >many.out; rc=$?
 check "too many errors" "*** F9001C: too many errors" "$(tail -1 many.out)"
-check "too many errors: count" 32767 "$(grep -c E4066C many.out)"
+check "too many errors: count" 32767 "$(grep -c E4209C many.out)"
 check "too many errors exit" 3 "$rc"
 
 # An unreadable response file ends the run with 3.

@@ -138,15 +138,17 @@ void builtins_init(FrontRun& run) {
   const int32_t line = d.line;
   d.file = "(builtin)";
   d.line = 0;
-  if (!run.sw[Named::k20hNoInline]) enter_table(run, builtin_intrinsics());
-  if (run.sw[Named::kBuiltinSignedMultiple] || run.profile.all_builtins) enter_table(run, builtin_signed_helpers());
-  if (run.sw[Named::kBuiltinUnsignedMultiple] || run.profile.all_builtins)
-    enter_table(run, builtin_unsigned_helpers());
+  const bool all = run.profile.all_builtins;
+  if (!run.sw[Named::k20hNoInline] || all) enter_table(run, builtin_intrinsics());
+  if (run.sw[Named::kBuiltinSignedMultiple] || all) enter_table(run, builtin_signed_helpers());
+  if (run.sw[Named::kBuiltinUnsignedMultiple] || all) enter_table(run, builtin_unsigned_helpers());
   enter_table(run, builtin_register_access());
   if (run.sw.letter('o')) enter_table(run, builtin_trace_cover());
-  if (const uint8_t groups = builtin_library_groups(run)) {
+  // A program that declares every group takes the whole C library, and
+  // the output helpers of the library's classes, whatever its options.
+  if (const uint8_t groups = all ? kLibraryFlagByte : builtin_library_groups(run)) {
     enter_table(run, builtin_stdio_helpers(), groups);
-    enter_table(run, builtin_library(), groups);
+    enter_table(run, builtin_library(), all ? 0xff : groups);
   }
   d.file = file;
   d.line = line;
