@@ -29,17 +29,8 @@ void print_checker_banner(std::FILE* out) {
 }
 
 void apply_checker_profile(ChkcomRun& run) {
-  run.profile.named_switches = kCheckerProfile.named_switches;
-  run.profile.long_long_refused = !kCheckerProfile.long_long_allowed;
-  run.profile.warnings_fixed = kCheckerProfile.warnings_fixed;
-  run.profile.all_builtins = kCheckerProfile.all_builtins;
+  run.profile = kCheckerProfile.front;
   run.profile.banner = print_checker_banner;
-  run.profile.presets = kCheckerProfile.presets;
-  run.profile.semicolons = kCheckerProfile.semicolons;
-  run.profile.asm_block_read = kCheckerProfile.asm_block_read;
-  run.profile.section_align = kCheckerProfile.section_align;
-  run.profile.segment_line_checked = kCheckerProfile.segment_line_checked;
-  run.profile.enum_bitfields = kCheckerProfile.enum_bitfields;
   run.sw.warning_groups = 0x7F;  // the seven optional groups
   // Every mode's promotion keeps unsignedness here.
   run.sw[cc::Named::kUnsignedPreserve] = 1;
