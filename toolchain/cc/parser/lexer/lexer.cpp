@@ -177,10 +177,9 @@ void lexer_init(FrontRun& run, std::FILE* source, const std::string& source_name
   lx.source = source;
   lx.buffer.resize(kBlockSize);
   lx.text.reserve(256);
-  const char mode = run.opt.language ? run.opt.language : 'A';
-  const bool presets_besides_c = run.profile.presets.find_first_not_of('C') != std::string_view::npos;
-  keyword_slots_init(lx.keywords, mode != 'C' || presets_besides_c, run.sw[Named::kRestrict] != 0);
-  lx.accept_comments = run.sw[Named::kAcceptComment] != 0 || mode == 'T' || run.profile.presets.find('T') != std::string_view::npos;
+  // The language mode is set by now (A when none was chosen).
+  keyword_slots_init(lx.keywords, preset_other_than(run, 'C'), run.sw[Named::kRestrict] != 0);
+  lx.accept_comments = run.sw[Named::kAcceptComment] != 0 || preset_in_force(run, 'T');
   lx.binary_constants = run.sw[Named::kBinary] != 0;
   lx.shift_jis = run.sw[Named::kKanjiSjis] != 0;
   lx.plain_char_signed = !(run.types.templates[kTyChar].tflags & kTflagUnsigned);
