@@ -42,6 +42,12 @@ void apply_checker_profile(ChkcomRun& run) {
   };
   run.diag.set_profile(&run.numbering);
   run.checks.at = at_check_site;
+  // -h sets the check items, in its place among the options.
+  run.checks.option_letter = 'h';
+  run.checks.option = [](cc::FrontRun& front, std::string_view text) {
+    ChkcomRun& r = static_cast<ChkcomRun&>(front);
+    apply_item_text(r.items, text.substr(2), text, r.out);
+  };
 }
 
 }  // namespace chk

@@ -68,6 +68,10 @@ enum class CheckSite : uint8_t {
 // then gives none).
 struct CheckHooks {
   bool (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+  // The program's own option letter (with nothing after it, it takes the
+  // next argument too) and its reader, in the order of the options.
+  char option_letter = 0;
+  void (*option)(FrontRun& run, std::string_view text) = nullptr;
 };
 
 // How a program built on the front end differs from the compiler in what

@@ -431,7 +431,12 @@ std::vector<std::string> parse_command_options(FrontRun& run, const std::vector<
   for (; i < args.size(); ++i) {
     std::string a = args[i];
     if (a.empty() || a[0] != '-' || a == "-") break;
-    if (a.size() == 2 && std::strchr("KXqsx", a[1]) && i + 1 < args.size()) a += args[++i];
+    const bool own = run.checks.option && run.checks.option_letter && a[1] == run.checks.option_letter;
+    if (a.size() == 2 && (own || std::strchr("KXqsx", a[1])) && i + 1 < args.size()) a += args[++i];
+    if (own) {
+      run.checks.option(run, a);
+      continue;
+    }
     const std::string shown = a;
     if (a.compare(0, 4, "-YM,") == 0) a[3] = '=';
     if (a.compare(0, 4, "-zbe") == 0) {
