@@ -8,18 +8,20 @@ namespace chk {
 namespace {
 
 // The qualifier keywords' notes, in the order they are given; a keyword
-// listed here has no report of the compiler's (the addressing ones have
-// theirs at the identifier).
+// listed here has no report of the compiler's. The addressing notes stand
+// at every identifier of their spelling under e (and s6): here only what
+// that leaves out, so that one keyword gives one note.
 struct QualifierNote {
   std::string_view keyword;
   uint16_t check;  // 0: none
   ItemSet items;
+  ItemSet unless{};  // given at the identifier already
 };
 inline constexpr QualifierNote kQualifierNotes[] = {
     {"__interrupt", 9105, items_of({Item::e})},
     {"__io", 9106, items_of({Item::e})},
-    {"__far", 0, {}},
-    {"__near", 0, {}},
+    {"__far", 9202, items_of({Item::s7}), items_of({Item::e})},
+    {"__near", 9201, items_of({Item::s7}), items_of({Item::e})},
     {"__direct", 0, {}},
     {"__nosavereg", 9204, items_of({Item::e})},
     {"__nosavereg", 9502, items_of({Item::s7})},
@@ -32,7 +34,7 @@ bool qualifier_keyword(ChkcomRun& run, std::string_view keyword) {
   for (const QualifierNote& note : kQualifierNotes) {
     if (note.keyword != keyword) continue;
     taken = true;
-    if (note.check && note.items.on(run.items)) check_warning(run, note.check);
+    if (note.check && note.items.on(run.items) && !note.unless.on(run.items)) check_warning(run, note.check);
   }
   return taken;
 }

@@ -2,6 +2,8 @@
 /* EXIT(none): 1 */
 /* ARGS(e_s7): -he;s7 t.i */
 /* EXIT(e_s7): 1 */
+/* ARGS(s7): -hs7 t.i */
+/* EXIT(s7): 1 */
 /* ARGS(t): -ht t.i */
 /* EXIT(t): 1 */
 /* The family's qualifiers give their notes, never the compiler's
@@ -14,6 +16,12 @@ __nosavereg __interrupt void n(void) { }
 /* WARNING(e_s7)@-1 9204: without register evacuated interrupt function is used */
 /* WARNING(e_s7)@-2 9502: without register evacuated interrupt function is used */
 /* WARNING(e_s7)@-3 9105: interrupt function qualifier is used */
+/* WARNING(s7)@-4 9502: without register evacuated interrupt function is used */
+/* An addressing qualifier gives one note whether the identifier's item
+   or the qualifier's is on. */
+__far char fc;
+/* WARNING(e_s7)@-1 9202: 24bits addressing is used */
+/* WARNING(s7)@-2 9202: 24bits addressing is used */
 /* A plain int bit-field and one of another type than int are porting
    checks; an enumeration type is taken. */
 enum e { A, B };
