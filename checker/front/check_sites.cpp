@@ -9,13 +9,13 @@
 
 namespace chk {
 
-void check_warning(ChkcomRun& run, uint16_t check) {
+void check_warning(ChkcomRun& run, uint16_t check, const cc::DiagArgs& args) {
   // Inside a directive line the reader has gone on: the report stands at
   // the line the directive began on, as the front end's own do.
   cc::DiagState& d = run.diag.state();
   const int32_t line = d.line;
   if (run.pragmas.in_directive) d.line = run.pragmas.line;
-  run.diag.warning(check, run.diag.lookup(check, check_text(check)));
+  run.diag.warning(check, run.diag.lookup(check, check_text(check)), args);
   d.line = line;
 }
 
@@ -26,6 +26,18 @@ bool at_check_site(cc::FrontRun& front, cc::CheckSite site, std::string_view tex
     case cc::CheckSite::kIdentifier:
     case cc::CheckSite::kFloatWithoutSuffix:
       lexer_check(run, site, text);
+      return false;
+    case cc::CheckSite::kLongBinary:
+      check_warning(run, 8314, {2});
+      return true;
+    case cc::CheckSite::kBareExponent:
+      return true;
+    case cc::CheckSite::kQualifierKeyword:
+      return qualifier_keyword(run, text);
+    case cc::CheckSite::kAssignmentInCondition:
+      return assignment_in_condition(run, text);
+    case cc::CheckSite::kPlainIntBitfield:
+      plain_int_bitfield(run, text);
       return false;
     case cc::CheckSite::kPragmaAccepted:
       pragma_accepted(run, text);

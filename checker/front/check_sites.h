@@ -15,6 +15,6 @@ struct ChkcomRun;
 bool at_check_site(cc::FrontRun& run, cc::CheckSite site, std::string_view text);
 
 // A check warning in its own text (the message file's when it has one).
-void check_warning(ChkcomRun& run, uint16_t check);
+void check_warning(ChkcomRun& run, uint16_t check, const cc::DiagArgs& args = {});
 
 }  // namespace chk

@@ -23,17 +23,25 @@ inline constexpr CheckText kCheckTexts[] = {
     {8043, 'W', "pointer variable is specified escape sequence `\\x'"},
     {8058, 'W', "`*/' exists outside of comment"},
     {8060, 'W', "invalid struct/union member declaration: name required"},
+    {8200, 'W', "division by 0"},
+    {8202, 'W', "suspicious assignment operator in conditional expression: %O"},
+    {8203, 'W', "suspicious assignment operator in loops: %O"},
     {8302, 'W', "character constant too long"},
     {8305, 'W', "decimal integer constant `%s' is too large"},
     {8306, 'W', "octal integer constant `%s' is too large"},
     {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
+    {8314, 'W', "too large integer constant for radix %d"},
     {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
     {8524, 'W', "fixed parameter required before `...'"},
     {8609, 'E', "`break' found outside switchs and loops"},
+    {8829, 'W', "bit-field variable `%D' is declared `int'"},
     {9100, 'W', "asm statement is used"},
     {9102, 'W', "interrupt musc set function is used"},
     {9103, 'W', "interrupt musc cansel function is used"},
     {9104, 'W', "interrupt level set function is used"},
+    {9105, 'W', "interrupt function qualifier is used"},
+    {9106, 'W', "variable of operate I/O area is used"},
+    {9108, 'W', "inline function is specified"},
     {9110, 'W', "interrupt vector table is generated"},
     {9113, 'W', "interrupt lebel is set"},
     {9114, 'W', "builtin function __wait_nop() is used"},
@@ -47,6 +55,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9201, 'W', "16bits addressing is used"},
     {9202, 'W', "24bits addressing is used"},
     {9203, 'W', "register bank number is set"},
+    {9204, 'W', "without register evacuated interrupt function is used"},
     {9205, 'W', "builtin function __mul() is used"},
     {9206, 'W', "builtin function __div() is used"},
     {9207, 'W', "builtin function __mod() is used"},
@@ -57,6 +66,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9213, 'W', "#pragma intvect: invalid constant for mode number"},
     {9214, 'W', "#pragma intvect: mode number is out of range"},
     {9215, 'W', "#pragma intvect: difference mode number for existed same vector"},
+    {9502, 'W', "without register evacuated interrupt function is used"},
     {9503, 'W', "asm statement is used"},
     {9504, 'W', "asm statement is used"},
     {9506, 'W', "direct addressing is used"},
@@ -76,7 +86,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9952, 'W', "the same name with string handling function of ANSI C standard library is expected"},
     {9957, 'W', "suffix is not specified with floating-point number"},
 };
-static_assert(std::size(kCheckTexts) == 60);
+static_assert(std::size(kCheckTexts) == 70);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

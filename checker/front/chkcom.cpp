@@ -32,28 +32,6 @@ struct FileCloser {
   }
 };
 
-// -h is the checker's own option; the rest go to the front end's reader
-// in their order. Both end at the first operand.
-std::vector<std::string> take_item_options(ChkcomRun& run, const std::vector<std::string>& args) {
-  std::vector<std::string> rest;
-  size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.empty() || a[0] != '-' || a == "-") break;
-    if (a.compare(0, 2, "-h") != 0) {
-      rest.push_back(a);
-      // The compiler's options that take the next argument keep it.
-      if (a.size() == 2 && std::strchr("KXqsx", a[1]) && i + 1 < args.size()) rest.push_back(args[++i]);
-      continue;
-    }
-    std::string text = a;
-    if (a.size() == 2 && i + 1 < args.size()) text += args[++i];
-    apply_item_text(run.items, std::string_view(text).substr(2), text, run.out);
-  }
-  rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-  return rest;
-}
-
 std::FILE* open_source(const std::string& name) {
   std::FILE* f = std::fopen(name.c_str(), "r");
   struct stat st;
@@ -78,7 +56,7 @@ int check(ChkcomRun& run, const std::vector<std::string>& argv) {
   }
   cc::end_run_if_aborted(run);
   const std::vector<std::string> args(rsp.args.begin() + (rsp.args.empty() ? 0 : 1), rsp.args.end());
-  const std::vector<std::string> operands = cc::parse_command_options(run, take_item_options(run, args));
+  const std::vector<std::string> operands = cc::parse_command_options(run, args);
 
   cc::enter_phase(run, cc::kInitPhase);
   std::unique_ptr<std::FILE, FileCloser> source;

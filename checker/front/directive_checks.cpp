@@ -16,6 +16,7 @@ struct PragmaNote {
 };
 
 inline constexpr PragmaNote kAcceptedNotes[] = {
+    {"inline", 9108, items_of({Item::e})},
     {"intvect", 9110, items_of({Item::e})},
     {"ilm", 9113, items_of({Item::e, Item::s7, Item::s6})},
     {"register", 9203, items_of({Item::e})},

@@ -14,6 +14,8 @@
 #include "toolchain/cc/parser/messages/grammar_ids.h"
 #include "toolchain/cc/parser/messages/lexer_ids.h"
 #include "toolchain/cc/parser/messages/member_ids.h"
+#include "toolchain/cc/parser/messages/operator_ids.h"
+#include "toolchain/cc/common/catalogue.h"
 
 namespace chk {
 
@@ -55,6 +57,8 @@ inline constexpr ItemSet kEM = items_of({Item::e, Item::m});
 // (the front end's own path) with its items off, silently.
 inline constexpr PolicyRow kPolicy[] = {
     {'E', m::kBreakOutsideLoops, Policy::kUnderCheck, 8609, items_of({Item::m}), 'E'},
+    // The folder's error is a warning here.
+    {'E', m::kDivisionByZero, Policy::kUnderCheck, 8200, items_of({Item::m}), 'W'},
     {'W', m::kEmptyDeclaration, Policy::kNever},
     {'W', m::kEmptyTranslationUnit, Policy::kNever},
     {'W', m::kEnumeratorOptionalComma, Policy::kUnderCheck, 8008, items_of({Item::m, Item::t})},
@@ -64,6 +68,8 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kWideCharTooLong, Policy::kUnderCheck, 8302, kAlways},
     {'W', m::kNewlineInString, Policy::kNever},
     {'W', m::kOctalEightNine, Policy::kUnderCheck, 8013, items_of({Item::m})},
+    {'W', m::kModulusByZero, Policy::kUnderCheck, 8200, items_of({Item::m})},
+    {'W', m::kDivisionByZero, Policy::kUnderCheck, 8200, items_of({Item::m})},
     {'W', m::kInvalidDirectiveChar, Policy::kNever},
     {'W', m::kAlertEscape, Policy::kNever},
     {'W', m::kDecimalTooLarge, Policy::kUnderCheck, 8305, items_of({Item::m})},

@@ -29,12 +29,11 @@ void print_checker_banner(std::FILE* out) {
 }
 
 void apply_checker_profile(ChkcomRun& run) {
-  run.profile.named_switches = kCheckerProfile.named_switches;
-  run.profile.long_long_refused = !kCheckerProfile.long_long_allowed;
-  run.profile.warnings_fixed = kCheckerProfile.warnings_fixed;
-  run.profile.all_builtins = kCheckerProfile.all_builtins;
+  run.profile = kCheckerProfile.front;
   run.profile.banner = print_checker_banner;
   run.sw.warning_groups = 0x7F;  // the seven optional groups
+  // Every mode's promotion keeps unsignedness here.
+  run.sw[cc::Named::kUnsignedPreserve] = 1;
   run.diag.state().syntax_limit = kCheckerProfile.syntax_limit;
   run.numbering = checker_numbering();
   run.numbering.context = &run.items;
@@ -43,6 +42,12 @@ void apply_checker_profile(ChkcomRun& run) {
   };
   run.diag.set_profile(&run.numbering);
   run.checks.at = at_check_site;
+  // -h sets the check items, in its place among the options.
+  run.checks.option_letter = 'h';
+  run.checks.option = [](cc::FrontRun& front, std::string_view text) {
+    ChkcomRun& r = static_cast<ChkcomRun&>(front);
+    apply_item_text(r.items, text.substr(2), text, r.out);
+  };
 }
 
 }  // namespace chk

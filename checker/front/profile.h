@@ -7,29 +7,36 @@
 
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/parser/front_run.h"
 
 namespace chk {
 
 struct ChkcomRun;
 
 struct CheckerProfile {
-  size_t named_switches;   // the compiler's first rows, "Lbit-signed" to "Lrestrict"
+  cc::FrontProfile front;  // what the front end does otherwise than in the compiler
   cc::PoolSizes pools;     // smaller than the compiler's: no code is generated
   const char* banner_title;
   int syntax_limit;        // syntax errors before the run ends
-  bool long_long_allowed;  // no code generator refuses Llonglong here
-  bool warnings_fixed;     // every warning set on; no level changes that
-  bool all_builtins;       // the built-in groups declared whatever the switches
 };
 
 inline constexpr CheckerProfile kCheckerProfile{
-    .named_switches = 55,
+    .front =
+        {
+            .named_switches = 55,         // the compiler's first rows, "Lbit-signed" to "Lrestrict"
+            .long_long_refused = false,   // no code generator refuses Llonglong here
+            .warnings_fixed = true,       // every warning set on; no level changes that
+            .all_builtins = true,         // the built-in groups declared whatever the switches
+            .presets = "TAC",             // the language modes' presets applied together, in this order
+            .semicolons = true,           // the driver joins the items of -h so
+            .asm_block_read = false,      // the lines of a #pragma asm block reach the lexer
+            .section_align = false,       // align= is no section specifier
+            .segment_line_checked = false,  // the rest of a #pragma segment line is not looked at
+            .enum_bitfields = true,
+        },
     .pools = {.temp = 8096, .msg = 256, .perm = 1024, .common = 1024, .local = 256, .bvd = 256},
     .banner_title = "QT/Z4QN Family MERIDAX C Verifier V30L14",
     .syntax_limit = 32,
-    .long_long_allowed = true,
-    .warnings_fixed = true,
-    .all_builtins = true,
 };
 
 // The checker's numbering tables and check texts, for the front end's

@@ -90,7 +90,7 @@ void apply_line_marker(FrontRun& run, const LineMarker& marker) {
 }
 
 void ident_directive(DirectiveReader& r, FrontRun& run) {
-  if (run.opt.language == 'C') warn(run, m::kIdentUsed);
+  if (preset_in_force(run, 'C')) warn(run, m::kIdentUsed);
   r.skip_blanks();
   std::optional<std::string> text;
   if (r.c() == '"') text = r.read_string();
@@ -109,6 +109,11 @@ void pragma_directive(DirectiveReader& r, FrontRun& run) {
   }
   const std::string word = r.read_ident();
   const PragmaRow* row = find_pragma(word);
+  if (!row && word == "endasm" && !run.profile.asm_block_read) {
+    run.pragmas.asm_block = false;
+    if (!r.only_blanks_left()) warn(run, m::kPragmaNewlineExpected);
+    return;
+  }
   if (!row) {
     if (check_site(run, CheckSite::kUnknownPragmaWord, word)) return;
     if (run.sw.warning_group(2)) warn(run, m::kPragmaUnknownWord, {word});

@@ -81,6 +81,9 @@ struct PragmaState {
   // Head first (the newest vector first).
   std::vector<VectorRequest> vectors;
   FunctionAttributes attributes;
+  // Between #pragma asm and #pragma endasm, while the block's lines reach
+  // the lexer (the program's profile says so).
+  bool asm_block = false;
 };
 
 // Called by next_char() after a `#` at a line's start; reads the rest of

@@ -53,16 +53,25 @@ enum class CheckSite : uint8_t {
   kDollar,             // a '$' in program text, before its error
   kIdentifier,         // every identifier token, before the keyword lookup (text: its spelling)
   kFloatWithoutSuffix, // a floating constant without f, F, l or L
-  kPragmaAccepted,     // register, ilm, except or intvect taken (text: the word)
+  kPragmaAccepted,     // register, ilm, except, intvect or inline taken (text: the word)
   kUnknownPragmaWord,  // a #pragma word the front end has not (text: the word)
   kBuiltinCall,        // a call of a built-in function (text: its name)
   kAsmStatement,       // an asm statement's keyword read (text: the keyword as written)
+  kLongBinary,         // a binary constant of more than 64 digits after its zeros (text: the digits)
+  kBareExponent,       // an exponent letter followed by neither a sign nor a digit
+  kQualifierKeyword,   // a qualifier keyword of the family in a declaration (text: its __ spelling)
+  kPlainIntBitfield,   // a bit-field declared plain `int' (text: the member's name)
+  kAssignmentInCondition,  // a condition that is a plain assignment (text: its context's spelling)
 };
 
 // True when the program took the site's own report over (the front end
 // then gives none).
 struct CheckHooks {
   bool (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+  // The program's own option letter (with nothing after it, it takes the
+  // next argument too) and its reader, in the order of the options.
+  char option_letter = 0;
+  void (*option)(FrontRun& run, std::string_view text) = nullptr;
 };
 
 // How a program built on the front end differs from the compiler in what
@@ -71,7 +80,13 @@ struct FrontProfile {
   size_t named_switches = 64;        // rows of the named-switch table known
   bool long_long_refused = true;     // Llonglong: no 64-bit registers to give it
   bool warnings_fixed = false;       // every warning set stays on whatever the level
-  bool all_builtins = false;         // the multiply and divide helpers declared without their switches
+  bool all_builtins = false;         // every built-in group but the trace one declared whatever the switches
+  std::string_view presets;          // language modes whose presets hold besides the chosen one
+  bool semicolons = false;           // ';' separates an option's words as ',' does
+  bool asm_block_read = true;        // #pragma asm reads its block raw; else its lines reach the lexer
+  bool section_align = true;         // align= is a #pragma section and segment specifier
+  bool segment_line_checked = true;  // #pragma segment ends with the end-of-line check
+  bool enum_bitfields = false;       // a bit-field may have an enumeration type
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 
@@ -115,6 +130,20 @@ struct FrontRun {
   LowerState low;
   IrRecordState records;
 };
+
+// A language mode's preset is in force: the chosen mode's, or one the
+// program applies at start besides it.
+inline bool preset_in_force(const FrontRun& run, char mode) {
+  return run.opt.language == mode || run.profile.presets.find(mode) != std::string_view::npos;
+}
+
+// A switch that every preset but `mode`'s sets is on.
+inline bool preset_other_than(const FrontRun& run, char mode) {
+  if (run.opt.language != mode) return true;
+  for (char c : run.profile.presets)
+    if (c != mode) return true;
+  return false;
+}
 
 inline bool check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
   return run.checks.at && run.checks.at(run, site, text);

@@ -23,7 +23,8 @@ struct Word {
 
 class Tokeniser {
  public:
-  explicit Tokeniser(std::string_view s) : s_(s) {}
+  // With semicolons, ';' separates words as ',' does.
+  Tokeniser(std::string_view s, bool semicolons) : s_(s), separators_(semicolons ? ",;=()" : ",=()") {}
 
   // The words of the list starting here; nullopt when the text is invalid.
   std::optional<std::vector<Word>> list(int depth, bool closed_by_paren) {
@@ -31,7 +32,7 @@ class Tokeniser {
     for (;;) {
       Word w;
       bool ended = false;  // a blank ended the word
-      while (at_ < s_.size() && !std::strchr(",=()", s_[at_])) {
+      while (at_ < s_.size() && !std::strchr(separators_, s_[at_])) {
         if (s_[at_] == ' ' || s_[at_] == '\t') {
           ended = !w.text.empty();
         } else {
@@ -57,7 +58,7 @@ class Tokeniser {
         if (closed_by_paren) return std::nullopt;
         return words;
       }
-      if (s_[at_] == ',') {
+      if (s_[at_] == ',' || s_[at_] == ';') {
         ++at_;
         continue;
       }
@@ -75,6 +76,7 @@ class Tokeniser {
 
  private:
   std::string_view s_;
+  const char* separators_;
   size_t at_ = 0;
 };
 
@@ -310,7 +312,7 @@ int parse_one_option(FrontRun& run, std::string_view option, std::string_view te
     return -1;
   }
   const cap::Row* row = option_row(t[1]);
-  if (!row || (t.size() > 2 && std::strchr(" (),=", t[2]))) {
+  if (!row || (t.size() > 2 && (std::strchr(" (),=", t[2]) || (run.profile.semicolons && t[2] == ';')))) {
     invalid(run, text);
     return -1;
   }
@@ -333,7 +335,7 @@ int parse_one_option(FrontRun& run, std::string_view option, std::string_view te
       return -1;
     }
   }
-  Tokeniser tokens(rest);
+  Tokeniser tokens(rest, run.profile.semicolons);
   const std::optional<std::vector<Word>> words = tokens.list(0, false);
   const bool subs_required = row->kind == cap::Kind::Keyword;
   if (!words || (subs_required && words->empty()) || (!row->keywords && id != OptionId::x && !words->empty())) {
@@ -429,7 +431,12 @@ std::vector<std::string> parse_command_options(FrontRun& run, const std::vector<
   for (; i < args.size(); ++i) {
     std::string a = args[i];
     if (a.empty() || a[0] != '-' || a == "-") break;
-    if (a.size() == 2 && std::strchr("KXqsx", a[1]) && i + 1 < args.size()) a += args[++i];
+    const bool own = run.checks.option && run.checks.option_letter && a[1] == run.checks.option_letter;
+    if (a.size() == 2 && (own || std::strchr("KXqsx", a[1])) && i + 1 < args.size()) a += args[++i];
+    if (own) {
+      run.checks.option(run, a);
+      continue;
+    }
     const std::string shown = a;
     if (a.compare(0, 4, "-YM,") == 0) a[3] = '=';
     if (a.compare(0, 4, "-zbe") == 0) {

@@ -47,7 +47,7 @@ SymbolRec* bitfield_check(FrontRun& run, TreeNode* width, SymbolRec* member, boo
   }
   TypeRec* type = member->type;
   if (type->bits > kRegisterBits) decl_error(run, m::kBitfieldTypeTooWide, {type_text(run, type), name});
-  if (type->kind == kTyEnum) {
+  if (type->kind == kTyEnum && !run.profile.enum_bitfields) {
     decl_error(run, m::kBitfieldEnumType, {name});
     return nullptr;
   }
@@ -55,6 +55,7 @@ SymbolRec* bitfield_check(FrontRun& run, TreeNode* width, SymbolRec* member, boo
     decl_error(run, m::kBitfieldNotIntegral, {name});
     return nullptr;
   }
+  if (type->kind == kTyInt) check_site(run, CheckSite::kPlainIntBitfield, name);
   if (run.sw.warning_group(6) && language_mode(run, 'C') && !plain_int_kind(type->kind))
     decl_warning(run, m::kBitfieldNotInt, {name});
   TypeRec* effective = type;

@@ -150,7 +150,7 @@ TypeRec* basic_type(FrontRun& run, DeclSpecRec* rec, bool& failed) {
     diag_warn(run, m::kLongFloat);
     kind = kTyDouble;
   }
-  if ((bits & kSpecMedium) && run.opt.language == 'C') diag_warn(run, m::kMediumUsed);
+  if ((bits & kSpecMedium) && preset_in_force(run, 'C')) diag_warn(run, m::kMediumUsed);
   if (bits == kLongChar && !run.sw[Named::kLongChar]) {
     diag_error(run, m::kLongCharForbidden);
     failed = true;

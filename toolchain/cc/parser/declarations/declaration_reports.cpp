@@ -32,7 +32,7 @@ void type_mismatch(FrontRun& run, const SymbolRec* old, const SymbolRec* sym, bo
   type_mismatch_of(run, old, sym, old->type, sym->type, as_error);
 }
 
-bool language_mode(const FrontRun& run, char mode) { return run.opt.language == mode; }
+bool language_mode(const FrontRun& run, char mode) { return preset_in_force(run, mode); }
 
 bool warning_level(const FrontRun& run, int level) { return run.sw.warning_group(level); }
 

@@ -271,7 +271,7 @@ TypeRec* merge_function_types(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
   }
   const TypeRec* old_return = old->type->base;
   const TypeRec* new_return = sym->type->base;
-  if (!language_mode(run, 'C') && ((plain_pointer_to(old_return, kTyChar) && plain_pointer_to(new_return, kTyVoid)) ||
+  if (preset_other_than(run, 'C') && ((plain_pointer_to(old_return, kTyChar) && plain_pointer_to(new_return, kTyVoid)) ||
                                    (plain_pointer_to(old_return, kTyVoid) && plain_pointer_to(new_return, kTyChar)))) {
     type_mismatch(run, old, sym, false);
   } else {

@@ -93,7 +93,10 @@ TreeNode* strcpy_as_memcpy(FrontRun& run, TreeNode* arguments) {
   append_argument(run, args, argument_node(run, argument_value(source)));
   append_argument(run, args, argument_node(run, int_constant_node(run, run.types.t_uint, stored)));
   TreeNode* callee = node_make1(run.trees, kNodeFunction, memcpy_sym->type, memcpy_sym);
-  return call_expression(run, callee, args);
+  b.expanding = true;
+  TreeNode* call = call_expression(run, callee, args);
+  b.expanding = false;
+  return call;
 }
 
 TreeNode* register_access(FrontRun& run, TreeNode* arguments) {
@@ -138,15 +141,17 @@ void builtins_init(FrontRun& run) {
   const int32_t line = d.line;
   d.file = "(builtin)";
   d.line = 0;
-  if (!run.sw[Named::k20hNoInline]) enter_table(run, builtin_intrinsics());
-  if (run.sw[Named::kBuiltinSignedMultiple] || run.profile.all_builtins) enter_table(run, builtin_signed_helpers());
-  if (run.sw[Named::kBuiltinUnsignedMultiple] || run.profile.all_builtins)
-    enter_table(run, builtin_unsigned_helpers());
+  const bool all = run.profile.all_builtins;
+  if (!run.sw[Named::k20hNoInline] || all) enter_table(run, builtin_intrinsics());
+  if (run.sw[Named::kBuiltinSignedMultiple] || all) enter_table(run, builtin_signed_helpers());
+  if (run.sw[Named::kBuiltinUnsignedMultiple] || all) enter_table(run, builtin_unsigned_helpers());
   enter_table(run, builtin_register_access());
   if (run.sw.letter('o')) enter_table(run, builtin_trace_cover());
-  if (const uint8_t groups = builtin_library_groups(run)) {
+  // A program that declares every group takes the whole C library, and
+  // the output helpers of the library's classes, whatever its options.
+  if (const uint8_t groups = all ? kLibraryFlagByte : builtin_library_groups(run)) {
     enter_table(run, builtin_stdio_helpers(), groups);
-    enter_table(run, builtin_library(), groups);
+    enter_table(run, builtin_library(), all ? 0xff : groups);
   }
   d.file = file;
   d.line = line;
@@ -157,13 +162,14 @@ TreeNode* builtin_call_check(FrontRun& run, TreeNode* call, TreeNode* arguments)
   const TreeNode* function = static_cast<const TreeNode*>(call->first);
   const SymbolRec* callee = function ? node_symbol(function) : nullptr;
   if (!callee || !(callee->sflags & kSymBuiltin)) return nullptr;
-  if (const BuiltinRow* row = builtin_row(run, callee)) check_site(run, CheckSite::kBuiltinCall, row->name);
   const BuiltinState& b = run.calls.builtins;
   auto is = [&](BuiltinSlot s) { return callee == b.slots[slot_index(s)]; };
-  if (is(BuiltinSlot::kStrcpy)) {
-    if (argument_count(arguments) == 2) return strcpy_as_memcpy(run, arguments);
-    return nullptr;
-  }
+  // A strcpy made a memcpy is no call of the program's to check.
+  if (is(BuiltinSlot::kStrcpy) && argument_count(arguments) == 2)
+    if (TreeNode* copy = strcpy_as_memcpy(run, arguments)) return copy;
+  if (const BuiltinRow* row = builtin_row(run, callee); row && !b.expanding)
+    check_site(run, CheckSite::kBuiltinCall, row->name);
+  if (is(BuiltinSlot::kStrcpy)) return nullptr;
   if (is(BuiltinSlot::kRegload) || is(BuiltinSlot::kRegstore)) return register_access(run, arguments);
   if (is(BuiltinSlot::kStrlen) && argument_count(arguments) == 1) {
     if (const TreeNode* literal = address_of_literal(arguments))

@@ -62,6 +62,8 @@ struct BuiltinState {
   // compared with it and then declares it.
   std::unordered_map<const IdentRec*, SymbolRec*> kept;
   BranchProfile profile;
+  // While a strcpy is made a memcpy: that call is the front end's own.
+  bool expanding = false;
 };
 
 // Before the first token: the known identifiers and the tables' symbols.

@@ -8,7 +8,7 @@
 namespace cc::conv_sw {
 
 inline bool level(const FrontRun& run, int n) { return run.sw.warning_group(n); }
-inline bool mode(const FrontRun& run, char m) { return run.opt.language == m; }
+inline bool mode(const FrontRun& run, char m) { return preset_in_force(run, m); }
 
 // `int' and `unsigned int' used (4062, 4066).
 inline bool int_type(const FrontRun& run) { return level(run, 6) || run.sw[Named::kInt]; }
@@ -30,8 +30,8 @@ inline bool casts_are_lvalues(const FrontRun& run) { return mode(run, 'T'); }
 // Every language mode sets it.
 inline bool cast_lvalue(const FrontRun&) { return true; }
 inline bool void_function_pointer(const FrontRun& run) { return mode(run, 'C'); }
-inline bool int_long_equivalence(const FrontRun& run) { return !mode(run, 'C'); }
-inline bool char_void_return(const FrontRun& run) { return !mode(run, 'C'); }
+inline bool int_long_equivalence(const FrontRun& run) { return preset_other_than(run, 'C'); }
+inline bool char_void_return(const FrontRun& run) { return preset_other_than(run, 'C'); }
 // The incompatible-types warning is one of the always-on diagnostics.
 inline bool incompatible_types_warning(const FrontRun&) { return true; }
 inline bool ansi_conformance(const FrontRun& run) { return mode(run, 'C'); }

@@ -33,7 +33,8 @@ void check_condition(FrontRun& run, TreeNode* node, unsigned op) {
   if (!assignments && !constants) return;
   const TreeNode* last = ops::last_of_chain(node);
   if (last->node_kind == kNodeAssign) {
-    if (assignments && op != kNodeSwitch) conv_msg::warning(run, m::kSuspiciousAssignment, {operator_spelling(op)});
+    if (assignments && op != kNodeSwitch && !check_site(run, CheckSite::kAssignmentInCondition, operator_spelling(op)))
+      conv_msg::warning(run, m::kSuspiciousAssignment, {operator_spelling(op)});
   } else if (ops::is_int_constant(last)) {
     if (constants) conv_msg::warning(run, m::kConstantCondition, {operator_spelling(op)});
   }

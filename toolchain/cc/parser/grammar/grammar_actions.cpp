@@ -17,7 +17,7 @@ constexpr intptr_t kOpOrOr = 20, kOpAndAnd = 21, kOpMultiply = 32, kOpOr = 33, k
                    kOpAnd = 35, kOpAdd = 36, kOpSubtract = 37, kOpAddress = 43, kOpIndirect = 44,
                    kOpPlus = 45, kOpNegate = 46, kOpComplement = 47, kOpNot = 48;
 
-bool mode_c(const FrontRun& run) { return run.opt.language == 'C'; }
+bool mode_c(const FrontRun& run) { return preset_in_force(run, 'C'); }
 
 void warn(FrontRun& run, uint16_t number, const DiagArgs& args = {}) {
   run.diag.warning_of(number, args);
@@ -28,21 +28,26 @@ void error(FrontRun& run, uint16_t number) { run.diag.error_of(number); }
 void typedef_names(FrontRun& run, bool recognised) { run.lex.typedef_check = recognised; }
 
 // The family's keywords among the qualifiers are accepted silently except
-// in language mode C.
+// in language mode C (or where the program's check takes them over).
 void qualifier_keyword_check(FrontRun& run, intptr_t qual) {
-  if (!mode_c(run)) return;
   struct Row {
     uint16_t bit;
     uint16_t number;
+    std::string_view keyword;
   };
   static constexpr Row kRows[] = {
-      {kQualInterrupt, m::kInterruptSpecified}, {kQualSubinterrupt, m::kSubinterruptSpecified},
-      {kQualIo, m::kIoSpecified},               {kQualFar, m::kFarSpecified},
-      {kQualNear, m::kNearSpecified},           {kQualDirect, m::kDirectSpecified},
-      {kQualNosavereg, m::kNosaveregSpecified}, {kQualRestrict, m::kRestrictSpecified},
+      {kQualInterrupt, m::kInterruptSpecified, "__interrupt"},
+      {kQualSubinterrupt, m::kSubinterruptSpecified, "__subinterrupt"},
+      {kQualIo, m::kIoSpecified, "__io"},
+      {kQualFar, m::kFarSpecified, "__far"},
+      {kQualNear, m::kNearSpecified, "__near"},
+      {kQualDirect, m::kDirectSpecified, "__direct"},
+      {kQualNosavereg, m::kNosaveregSpecified, "__nosavereg"},
+      {kQualRestrict, m::kRestrictSpecified, "restrict"},
   };
   for (const Row& row : kRows)
-    if (qual & row.bit) warn(run, row.number);
+    if ((qual & row.bit) && !check_site(run, CheckSite::kQualifierKeyword, row.keyword) && mode_c(run))
+      warn(run, row.number);
 }
 
 // Only `restrict`, and that only with Lrestrict, may qualify an array.

@@ -160,9 +160,14 @@ bool lex_warning_on(const FrontRun& run, uint16_t number) {
   if (mode != 'A' && mode != 'C' && mode != 'S') mode = 'T';
   // Llonglong accepts `long long' without a word.
   if (number == m::kLongLongConst && run.sw[Named::kLongLong]) return false;
-  for (const OptionalWarning& w : kOptionalWarnings)
-    if (w.number == number)
-      return std::string_view(w.modes).find(mode) != std::string_view::npos || run.sw.warning_group(w.level);
+  for (const OptionalWarning& w : kOptionalWarnings) {
+    if (w.number != number) continue;
+    const std::string_view modes(w.modes);
+    if (modes.find(mode) != std::string_view::npos || run.sw.warning_group(w.level)) return true;
+    for (char preset : run.profile.presets)
+      if (modes.find(preset) != std::string_view::npos) return true;
+    return false;
+  }
   return true;
 }
 
@@ -172,9 +177,9 @@ void lexer_init(FrontRun& run, std::FILE* source, const std::string& source_name
   lx.source = source;
   lx.buffer.resize(kBlockSize);
   lx.text.reserve(256);
-  const char mode = run.opt.language ? run.opt.language : 'A';
-  keyword_slots_init(lx.keywords, mode != 'C', run.sw[Named::kRestrict] != 0);
-  lx.accept_comments = run.sw[Named::kAcceptComment] != 0 || mode == 'T';
+  // The language mode is set by now (A when none was chosen).
+  keyword_slots_init(lx.keywords, preset_other_than(run, 'C'), run.sw[Named::kRestrict] != 0);
+  lx.accept_comments = run.sw[Named::kAcceptComment] != 0 || preset_in_force(run, 'T');
   lx.binary_constants = run.sw[Named::kBinary] != 0;
   lx.shift_jis = run.sw[Named::kKanjiSjis] != 0;
   lx.plain_char_signed = !(run.types.templates[kTyChar].tflags & kTflagUnsigned);

@@ -1,5 +1,7 @@
 // Integer and floating constants: radix, digits, suffixes, the type the
 // suffix rules give, and the constant node.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "toolchain/cc/common/catalogue.h"
@@ -91,9 +93,10 @@ int fraction_and_exponent(FrontRun& run, std::string digits) {
   if (e == 'e' || e == 'E') {
     digits.push_back(static_cast<char>(lex_take_text(run)));
     const int sign = lex_peek(run);
-    if (sign == '+' || sign == '-') digits.push_back(static_cast<char>(lex_take_text(run)));
+    const bool signed_exponent = sign == '+' || sign == '-';
+    if (signed_exponent) digits.push_back(static_cast<char>(lex_take_text(run)));
     if (!is_digit(lex_peek(run))) {
-      lex_error(run, m::kNoExponentDigits);
+      if (signed_exponent || !check_site(run, CheckSite::kBareExponent)) lex_error(run, m::kNoExponentDigits);
       digits.push_back('0');
     }
     take_while(run, &digits, is_digit);
@@ -136,6 +139,7 @@ int scan_number(FrontRun& run, int first) {
     skip_rest(run);
     return int_node(run, kTyInt, 0, false);
   }
+  bool all_ones = false;
   if (radix == 2) {
     for (char d : digits)
       if (d > '1') {
@@ -143,6 +147,8 @@ int scan_number(FrontRun& run, int first) {
         skip_rest(run);
         return int_node(run, kTyInt, 0, false);
       }
+    const size_t zeros = std::min(digits.find_first_not_of('0'), digits.size());
+    all_ones = digits.size() - zeros > 64 && check_site(run, CheckSite::kLongBinary, digits);
   }
   if (radix == 8 && digits.find_first_of("89") != std::string::npos) lex_warning(run, m::kOctalEightNine);
 
@@ -167,6 +173,7 @@ int scan_number(FrontRun& run, int first) {
   if (longs == 2 && lex_warning_on(run, m::kLongLongConst)) lex_warning(run, m::kLongLongConst);
   uint32_t value = 0;
   int_literal_value(run.diag, digits, radix, value);
+  if (all_ones) value = UINT32_MAX;
   return typed_int(run, value, radix, longs, unsigneds);
 }
 

@@ -86,7 +86,7 @@ std::optional<SectionRequest> read_request(DirectiveReader& r, bool segment) {
     r.advance();
     r.skip_blanks();
     const std::string word = r.at_ident_start() ? r.read_ident() : std::string();
-    if (word != "attr" && word != "locate" && word != "align") {
+    if (word != "attr" && word != "locate" && (word != "align" || !run.profile.section_align)) {
       warn(run, m::kSectionSpecifier, what);
       return std::nullopt;
     }
@@ -182,7 +182,7 @@ bool pragma_segment(DirectiveReader& r) {
   if (!req) return false;
   PragmaState& p = r.run().pragmas;
   p.segments = with_segment(p.segments, *req);
-  return true;
+  return r.run().profile.segment_line_checked;
 }
 
 }  // namespace cc

@@ -200,7 +200,7 @@ bool pragma_locale(DirectiveReader& r) {
 
 bool pragma_int_to_unsigned(DirectiveReader& r) {
   FrontRun& run = r.run();
-  if (run.opt.language != 'S' && run.opt.language != 'T') {
+  if (!preset_in_force(run, 'S') && !preset_in_force(run, 'T')) {
     return false;
   }
   r.skip_blanks();
@@ -245,6 +245,7 @@ bool pragma_inline(DirectiveReader& r) {
     }
     names.push_back(r.read_ident());
   }
+  check_site(run, CheckSite::kPragmaAccepted, "inline");
   for (std::string& n : names) run.opt.inline_names.push_back(std::move(n));
   run.opt.inline_names_given = 1;
   return true;
@@ -255,6 +256,10 @@ bool pragma_asm(DirectiveReader& r) {
   if (!r.only_blanks_left()) {
     warn(run, m::kAsmSpecifier);
     return false;
+  }
+  if (!run.profile.asm_block_read) {
+    run.pragmas.asm_block = true;
+    return true;
   }
   // Directive detection stays off while the block's lines are read, so
   // that a `#` in the assembler text is text.
