@@ -18,7 +18,7 @@ jobs=${4:-$(( ($(nproc) + 1) / 2 ))}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ $# -ge 5 ]; then
   work=$5
-  mkdir -p "$work" || exit 1
+  mkdir -p "$work" && work=$(cd "$work" && pwd) || exit 1
   keep=1
 else
   work=$(mktemp -d "${TMPDIR:-/tmp}/csmith_range.XXXXXX") || exit 1

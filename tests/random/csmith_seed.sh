@@ -19,7 +19,7 @@
 # memory model holds) or 77 (csmith missing). A model whose banks the
 # program overflows is named after the result and left out of it.
 set -u
-build=$1 seed=$2 work=$3
+build=$(cd "$1" && pwd) seed=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 ccrun=$build/bin/ccrun
 real_simrun=$build/bin/simrun
@@ -37,6 +37,8 @@ if ! csmith_installed; then
 fi
 mkdir -p "$work" || exit 1
 cd "$work" || exit 1
+# The runs name files in it from elsewhere: its full path.
+work=$(pwd)
 rm -f ./*.out ./*.err ./*.elf
 
 differed() {
@@ -134,30 +136,55 @@ fi
 # The type model of both: int 16 and long 32 bits, a signed right shift
 # arithmetic; plain char is unsigned in ours (the front end's default,
 # which -K0 keeps), so avr-gcc, signed by default, is told so.
-avr=(avr-gcc -mmcu=atmega1284p -O0 -w -funsigned-char)
+avr=(avr-gcc -O0 -w -funsigned-char)
+large_ram=$build/tests/avr_large_ram
 oracle_ram() {
-  # More data than the oracle's 16 KB of RAM: the suite alone judges.
+  # More data than the oracle's RAM: the suite alone judges.
   [ -n "$first" ] || { echo "$seed limit beyond $limit instructions$too_large ($1)"; exit 3; }
   echo "$seed itself $(sed 's/^checksum = //' "$first")$too_large ($1)"
   exit 0
 }
-if ! "${avr[@]}" -fstack-usage -I "$csmith_include" "${macros[@]}" -c program.c -o program.o > avr.err 2>&1 ||
-  ! "${avr[@]}" program.o "$here/avr_console.c" -o program.elf >> avr.err 2>&1; then
-  grep -q 'is not within region .data' avr.err && oracle_ram "too large for the oracle's RAM"
-  differed "avr-gcc failed: $(head -c 300 avr.err | tr '\n' ' ')"
+# avr_build CORE [LINK OPTION...]: program.elf for the core, and in
+# avr_room the bytes its data and its deepest chain of frames take (with
+# 512 for the library's routines, printf's among them; the programs do
+# not recurse). Fails when avr-gcc does; a program too large for the
+# core's flash or RAM leaves "region" in avr.err.
+avr_build() {
+  local core=$1
+  shift
+  rm -f program.elf program.su
+  "${avr[@]}" -mmcu="$core" -fstack-usage -I "$csmith_include" "${macros[@]}" -c program.c -o program.o > avr.err 2>&1 &&
+    "${avr[@]}" -mmcu="$core" "$@" program.o "$here/avr_console.c" -o program.elf >> avr.err 2>&1 || return 1
+  local ram frames
+  ram=$(avr-size -A program.elf | awk '$1 == ".data" || $1 == ".bss" { n += $2 } END { print n + 0 }')
+  frames=$(avr-objdump -d program.elf | awk -f "$here/avr_stack_bound.awk" program.su -)
+  avr_room=$((ram + frames + 512))
+  avr_what="$ram bytes of data, frames of up to $frames"
+}
+# The chip's own 16 KB of RAM (0x100-0x40FF) on Debian's simavr; a
+# program whose data and frames pass it, or whose code passes the flash,
+# runs on the core of 256 KB of flash whose data space is RAM up to
+# 0xFFFF (avr_large_ram, when built), its stack from the top.
+avr_run=(simavr -m atmega1284p -f 16000000 program.elf)
+avr_where=
+if ! avr_build atmega1284p || [ "$avr_room" -gt 16384 ]; then
+  [ -f program.elf ] || grep -q 'region' avr.err || differed "avr-gcc failed: $(head -c 300 avr.err | tr '\n' ' ')"
+  [ -x "$large_ram" ] || oracle_ram "too large for the oracle's 16 KB of RAM or its flash${avr_what:+: $avr_what}"
+  avr_what=
+  if ! avr_build atmega2560 -Wl,--defsym=__stack=0xFFFF -Wl,--defsym=__DATA_REGION_LENGTH__=0xFE00; then
+    grep -q 'region' avr.err && oracle_ram "too large for the oracle's flash and 64 KB of RAM"
+    differed "avr-gcc failed: $(head -c 300 avr.err | tr '\n' ' ')"
+  fi
+  [ "$avr_room" -gt $((0x10000 - 0x200)) ] && oracle_ram "too large for the oracle's 64 KB of RAM: $avr_what"
+  avr_run=("$large_ram" atmega2560 program.elf)
+  avr_where=" (the oracle on 64 KB of RAM)"
 fi
-# The oracle's stack runs into its data when the data and every frame at
-# once (-O0 frames are large; the programs do not recurse) overflow the
-# RAM: its result, a checksum or none, would say nothing then.
-ram=$(avr-size -A program.elf | awk '$1 == ".data" || $1 == ".bss" { n += $2 } END { print n + 0 }')
-frames=$(awk -F'\t' '{ n += $2 } END { print n + 0 }' program.su 2> /dev/null)
-[ $((ram + frames)) -gt 16384 ] && oracle_ram "the oracle's stack would overflow its RAM: $ram bytes of data, frames of $frames"
-timeout "$avr_seconds" simavr -m atmega1284p -f 16000000 program.elf > avr.out 2>&1
+timeout "$avr_seconds" "${avr_run[@]}" > avr.out 2>&1
 avr_status=$?
 avr=$(grep -o 'checksum = [0-9A-F]*' avr.out | head -1)
 if [ -z "$first" ]; then
   if [ "$avr_status" = 124 ]; then
-    echo "$seed limit beyond $limit instructions, and beyond ${avr_seconds}s on simavr$too_large"
+    echo "$seed limit beyond $limit instructions, and beyond ${avr_seconds}s on simavr$too_large$avr_where"
     exit 3
   fi
   differed "beyond $limit instructions on the suite's simulator, while simavr ends with ${avr:-no checksum}"
@@ -165,5 +192,5 @@ fi
 [ -n "$avr" ] || differed "simavr printed no checksum (status $avr_status): $(tail -c 200 avr.out | tr '\n' ' ')"
 ours=$(tr -d '\n' < "$first")
 [ "$ours" = "$avr" ] || differed "the suite printed '$ours', avr-gcc on simavr '$avr'"
-echo "$seed agreed ${ours#checksum = }$too_large"
+echo "$seed agreed ${ours#checksum = }$too_large$avr_where"
 exit 0
