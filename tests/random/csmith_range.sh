@@ -76,6 +76,8 @@ printf '%-10s %-8s %-8s %-9s %-8s %-8s\n' "$run" "$(count agreed)" "$(count itse
   "$(count limit)" "$(count large)"
 large_oracle=$(awk '$2 == "agreed" && /64 KB of RAM/' "$results" | wc -l)
 [ "$large_oracle" = 0 ] || echo "(agreed with the oracle on 64 KB of RAM: $large_oracle)"
+packed=$(awk '$2 == "agreed" && /packed members/' "$results" | wc -l)
+[ "$packed" = 0 ] || echo "(agreed with the oracle once the suite packs structure members: $packed)"
 differed=$(count differed)
 if [ "$differed" != 0 ]; then
   echo

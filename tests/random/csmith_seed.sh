@@ -116,6 +116,7 @@ for model in S M C L; do
     if [ -z "$first" ]; then
       first=$run.out
       first_name=$run
+      first_run=(-chip KQ51254 -model "$model" -limit "$limit" -stack "$stack")
     elif ! cmp -s "$first" "$run.out"; then
       differed "model $model on $module printed $(tr '\n' ' ' < "$run.out"), $first_name $(tr '\n' ' ' < "$first")"
     fi
@@ -191,6 +192,18 @@ if [ -z "$first" ]; then
 fi
 [ -n "$avr" ] || differed "simavr printed no checksum (status $avr_status): $(tail -c 200 avr.out | tr '\n' ' ')"
 ours=$(tr -d '\n' < "$first")
-[ "$ours" = "$avr" ] || differed "the suite printed '$ours', avr-gcc on simavr '$avr'"
-echo "$seed agreed ${ours#checksum = }$too_large$avr_where"
+layout=
+if [ "$ours" != "$avr" ]; then
+  # avr-gcc lays structure members out without padding, the suite on even
+  # addresses for the wider ones: a union of a structure and a scalar
+  # reads different bytes. The program built with the suite's members
+  # packed (-zfe=Fpack-member), in the first run's model, must then print
+  # the oracle's checksum.
+  "$ccrun" "${first_run[@]}" -X -zfe=Fpack-member -I "$here/include" -I "$csmith_include" "${macros[@]}" \
+    program.c > packed.out 2> packed.err
+  [ "$(tr -d '\n' < packed.out)" = "$avr" ] ||
+    differed "the suite printed '$ours', avr-gcc on simavr '$avr' (with packed members: '$(tr -d '\n' < packed.out)')"
+  layout=" (the members' layout: with packed members the suite agrees)"
+fi
+echo "$seed agreed ${ours#checksum = }$too_large$avr_where$layout"
 exit 0
