@@ -45,8 +45,14 @@ differed() {
   echo "$seed differed $*"
   exit 1
 }
-# The work files of the runs stay for a seed that did not agree alone.
-trap 'status=$?; [ "$status" = 1 ] || rm -rf keep.? program.elf program.o; exit "$status"' EXIT
+# The work files of the runs stay for a seed that did not agree alone,
+# and so do those that ccrun keeps of a step that failed (a model too
+# large, a run past the limit), which it names on its standard error.
+kept_work() {
+  grep -ohs 'the work files are kept in [^ ]*/' ./*.err | sed 's/^the work files are kept in //' |
+    while read -r dir; do case $dir in */ccrun.*/) rm -rf "$dir" ;; esac; done
+}
+trap 'status=$?; [ "$status" = 1 ] || { rm -rf keep.? program.elf program.o; kept_work; }; exit "$status"' EXIT
 
 csmith_generate "$seed" || differed "$CSMITH_WHY"
 
