@@ -78,6 +78,8 @@ large_oracle=$(awk '$2 == "agreed" && /64 KB of RAM/' "$results" | wc -l)
 [ "$large_oracle" = 0 ] || echo "(agreed with the oracle on 64 KB of RAM: $large_oracle)"
 packed=$(awk '$2 == "agreed" && /packed members/' "$results" | wc -l)
 [ "$packed" = 0 ] || echo "(agreed with the oracle once the suite packs structure members: $packed)"
+never=$(awk '$2 == "limit" && /never ends/' "$results" | wc -l)
+[ "$never" = 0 ] || echo "(beyond the limit, and the oracle's state repeats: they never end: $never)"
 differed=$(count differed)
 if [ "$differed" != 0 ]; then
   echo

@@ -173,6 +173,7 @@ avr_build() {
 # runs on the core of 256 KB of flash whose data space is RAM up to
 # 0xFFFF (avr_large_ram, when built), its stack from the top.
 avr_run=(simavr -m atmega1284p -f 16000000 program.elf)
+avr_core=atmega1284p
 avr_where=
 if ! avr_build atmega1284p || [ "$avr_room" -gt 16384 ]; then
   [ -f program.elf ] || grep -q 'region' avr.err || differed "avr-gcc failed: $(head -c 300 avr.err | tr '\n' ' ')"
@@ -184,6 +185,7 @@ if ! avr_build atmega1284p || [ "$avr_room" -gt 16384 ]; then
   fi
   [ "$avr_room" -gt $((0x10000 - 0x200)) ] && oracle_ram "too large for the oracle's 64 KB of RAM: $avr_what"
   avr_run=("$large_ram" atmega2560 program.elf)
+  avr_core=atmega2560
   avr_where=" (the oracle on 64 KB of RAM)"
 fi
 timeout "$avr_seconds" "${avr_run[@]}" > avr.out 2>&1
@@ -191,7 +193,14 @@ avr_status=$?
 avr=$(grep -o 'checksum = [0-9A-F]*' avr.out | head -1)
 if [ -z "$first" ]; then
   if [ "$avr_status" = 124 ]; then
-    echo "$seed limit beyond $limit instructions, and beyond ${avr_seconds}s on simavr$too_large$avr_where"
+    # Whether the program ends at all: the oracle's state coming back as
+    # it was says it never does.
+    never=
+    if [ -x "$large_ram" ]; then
+      timeout "$avr_seconds" "$large_ram" -repeat "$avr_core" program.elf > avr_repeat.out 2>&1
+      [ $? = 3 ] && never=" (it never ends: $(grep -o 'the state repeats after [0-9]* instructions, every [0-9]*' avr_repeat.out) on the oracle)"
+    fi
+    echo "$seed limit beyond $limit instructions, and beyond ${avr_seconds}s on simavr$too_large$avr_where$never"
     exit 3
   fi
   differed "beyond $limit instructions on the suite's simulator, while simavr ends with ${avr:-no checksum}"
