@@ -5,7 +5,7 @@
 # library's routines have no frame here: the caller adds a margin). The
 # generated programs do not recurse; a call back into the chain ends it.
 # Prints the bytes.
-#   avr-objdump -d PROGRAM.elf | awk -f avr_stack_bound.awk PROGRAM.su -
+#   avr-objdump -d PROGRAM.elf | awk -f frame_chain.awk -f avr_stack_bound.awk PROGRAM.su -
 FILENAME != "-" {
   n = split($1, where, ":")
   frame[where[n]] = $2 + 3
@@ -23,19 +23,5 @@ f != "" && ($4 == "rcall" || $6 == "call") && $NF ~ /^<[^+]*>$/ {
     edge[f, g] = 1
     calls[f] = calls[f] " " g
   }
-}
-function deepest(g, depth,    i, n, list, best, d) {
-  if (g in done) return done[g]
-  if (g in open || depth > 64) return 0
-  open[g] = 1
-  best = 0
-  n = split(calls[g], list, " ")
-  for (i = 1; i <= n; i++) {
-    d = deepest(list[i], depth + 1)
-    if (d > best) best = d
-  }
-  delete open[g]
-  done[g] = frame[g] + best
-  return done[g]
 }
 END { print deepest("main", 0) }

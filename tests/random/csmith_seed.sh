@@ -84,7 +84,7 @@ for model in S M C L; do
     fi
     differed "model $model does not compile: $(head -c 300 "compile.$model.err" | tr '\n' ' ')"
   fi
-  frames=$(awk -f "$here/stack_bound.awk" "keep.$model/program.asm")
+  frames=$(awk -f "$here/frame_chain.awk" -f "$here/stack_bound.awk" "keep.$model/program.asm")
   stack=$(( (frames + 512 + 1) / 2 * 2 ))
   [ "$stack" -lt 8192 ] && stack=8192
   if [ "$stack" -gt 32768 ]; then
@@ -164,7 +164,7 @@ avr_build() {
     "${avr[@]}" -mmcu="$core" "$@" program.o "$here/avr_console.c" -o program.elf >> avr.err 2>&1 || return 1
   local ram frames
   ram=$(avr-size -A program.elf | awk '$1 == ".data" || $1 == ".bss" { n += $2 } END { print n + 0 }')
-  frames=$(avr-objdump -d program.elf | awk -f "$here/avr_stack_bound.awk" program.su -)
+  frames=$(avr-objdump -d program.elf | awk -f "$here/frame_chain.awk" -f "$here/avr_stack_bound.awk" program.su -)
   avr_room=$((ram + frames + 512))
   avr_what="$ram bytes of data, frames of up to $frames"
 }
