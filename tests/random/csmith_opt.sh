@@ -36,7 +36,7 @@ if ! "$ccrun" -c "${common[@]}" -keep keep -o keep/program.obj program.c > compi
 fi
 # The stack of the deepest chain of frames at -K0 and the library's 512
 # bytes, twice over for the optimised levels' frames, 8 to 32 KB.
-frames=$(awk -f "$here/stack_bound.awk" keep/program.asm)
+frames=$(awk -f "$here/frame_chain.awk" -f "$here/stack_bound.awk" keep/program.asm)
 stack=$(( (frames + 512 + 1) / 2 * 4 ))
 [ "$stack" -lt 8192 ] && stack=8192
 [ "$stack" -gt 32768 ] && stack=32768

@@ -4,7 +4,7 @@
 # the arguments it pushes) along the deepest chain of calls from _main.
 # The generated programs do not recurse; a call back into the chain ends
 # the chain. Prints the bytes.
-#   awk -f stack_bound.awk PROGRAM.asm
+#   awk -f frame_chain.awk -f stack_bound.awk PROGRAM.asm
 /^_[A-Za-z0-9_]*:/ {
   f = substr($1, 1, length($1) - 1)
   frame[f] = 4 + 2 + 32
@@ -14,18 +14,4 @@ f != "" && $1 == "LINK" { n = $2; gsub(/#/, "", n); frame[f] += n + 0 }
 f != "" && $1 == "ADDSP" { n = $2; gsub(/#/, "", n); if (n + 0 < 0) frame[f] -= n + 0 }
 f != "" && $1 == "PUSHW" && $2 ~ /^\(/ { frame[f] += 2 * (gsub(/,/, ",", $2) + 1) }
 f != "" && ($1 == "CALL" || $1 == "CALLP") && $2 ~ /^_/ { calls[f] = calls[f] " " $2 }
-function deepest(g, depth,    i, n, list, best, d) {
-  if (g in done) return done[g]
-  if (g in open || depth > 64) return 0
-  open[g] = 1
-  best = 0
-  n = split(calls[g], list, " ")
-  for (i = 1; i <= n; i++) {
-    d = deepest(list[i], depth + 1)
-    if (d > best) best = d
-  }
-  delete open[g]
-  done[g] = frame[g] + best
-  return done[g]
-}
 END { print deepest("_main", 0) }
