@@ -37,6 +37,20 @@ struct Profile {
   bool (*in_break_map)(const DebBreakRecord& record);
   // The watch voltage goes out as command 0x13 (else it is only kept).
   bool watch_volt_sent;
+  // The event comparators and the sequencer levels. Without them every
+  // event and sequencer operation answers at once, nothing sent.
+  bool events;
+  // The RAM checker's sampled channels; without it the same.
+  bool ram_checker;
+  // The trigger and power-on debug settings are the emulator's; without
+  // them each is refused as not offered.
+  bool trigger_settings;
+  // The trace filter's end address goes out complemented within 24 bits.
+  bool trace_filter_end_complemented;
+  // The emulator measures performance sections. Without it the settings
+  // are only kept, the results read as none, and the status comes from
+  // the run state and the trace status alone.
+  bool performance_sections;
 };
 
 const Profile& profile();

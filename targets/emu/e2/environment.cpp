@@ -117,6 +117,7 @@ extern "C" int32_t Wvdi16EnvReadWatchVolt(uint8_t* out) {
 }
 
 extern "C" int32_t Wvdi16EnvSetPowerONDebugMode(int32_t mode) {
+  if (!profile().trigger_settings) return PushUnsupported();
   if (send_byte(0x49, 0x48, static_cast<uint8_t>(mode)) != 0) return -1;
   target().env.power_on_debug = mode & 1;
   return 0;

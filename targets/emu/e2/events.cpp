@@ -7,6 +7,7 @@
 #include "targets/emu/command.h"
 #include "targets/emu/e2/analysis.h"
 #include "targets/emu/e2/e2.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
@@ -29,6 +30,9 @@ enum class Op { kEnable, kDisable, kCancel };
 
 EventStore& store() { return analysis().events; }
 int mode() { return analysis().event_mode; }
+// A member without event comparators answers every event operation with 0.
+bool no_events() { return !profile().events; }
+bool no_triggers() { return !profile().trigger_settings; }
 
 // The first level entry that holds the number, or -1.
 int level_of(int number) {
@@ -94,6 +98,7 @@ int send_cancel(uint32_t address, int number, EventKind kind) {
 bool valid_number(int number) { return number >= 1 && number <= kEventSlots; }
 
 int set_event(const EventRecord* given, EventKind kind) {
+  if (no_events()) return 0;
   if (!given) return wvdi::cb::err_push(wvdi::kErrParameter);
   EventRecord r;
   std::memcpy(&r, given, sizeof r);
@@ -134,6 +139,7 @@ int set_event(const EventRecord* given, EventKind kind) {
 // Enable, disable or cancel the events named (count > 0) or all of the
 // kind (count 0, or -1 for a cancel).
 int change_events(Op op, EventKind kind, int32_t count, const int32_t* numbers) {
+  if (no_events()) return 0;
   if (count < -1 || (count == -1 && op != Op::kCancel) || (count > 0 && !numbers)) return wvdi::cb::err_push(wvdi::kErrParameter);
   auto& slots = store().slot[mode()][kind];
   if (store().count[mode()][kind] == 0) return kNoEvents;
@@ -178,6 +184,7 @@ int change_events(Op op, EventKind kind, int32_t count, const int32_t* numbers) 
 }
 
 int read_event(int32_t number, EventRecord* out, EventKind kind) {
+  if (no_events()) return 0;
   if (number <= 0 || number > kEventSlots) return kNoSuchEvent;
   if (store().count[mode()][kind] == 0) return kNoEvents;
   const auto& slot = store().slot[mode()][kind][number - 1];
@@ -215,6 +222,7 @@ void emu::e2::refresh_event_change() {
 extern "C" int32_t Wvdi16EvtSetMode(int32_t m) {
   Target& t = target();
   Analysis& a = analysis();
+  if (no_events()) return 0;
   if (t.exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
   if (m == a.event_mode) return 0;
   if (m == -1) m = 0;
@@ -273,8 +281,8 @@ extern "C" int32_t Wvdi16EvtReadDataEvent(int32_t number, uint32_t* out) {
   return read_event(number, reinterpret_cast<EventRecord*>(out), kDataEvent);
 }
 
-extern "C" int32_t Wvdi16EvtGetCodeMaxNumber() { return kCodeEventMax; }
-extern "C" int32_t Wvdi16EvtGetDataEventMaxNumber() { return kDataEventMax; }
+extern "C" int32_t Wvdi16EvtGetCodeMaxNumber() { return no_events() ? 0 : kCodeEventMax; }
+extern "C" int32_t Wvdi16EvtGetDataEventMaxNumber() { return no_events() ? 0 : kDataEventMax; }
 extern "C" int32_t Wvdi16EvtSetBreakMode(int32_t) { return 0; }
 extern "C" int32_t Wvdi16EvtReadBreakMode(int32_t* out) {
   if (out) *out = 0;
@@ -284,6 +292,7 @@ extern "C" int32_t Wvdi16EvtGetHitCountOfCodeEvent(const uint32_t*, DebHitCountR
 extern "C" int32_t Wvdi16EvtGetHitCountOfDataEvent(const uint32_t*, DebHitCountRecord*) { return 0; }
 
 extern "C" int32_t WvdiEnvSetTrigMode(int32_t m) {
+  if (no_triggers()) return PushUnsupported();
   TriggerSettings& s = analysis().trigger;
   Command c(0x1B, 0x48, 4);
   c.byte(2, m != 0 ? 1 : 0).byte(3, static_cast<uint8_t>(s.find_logic));
@@ -292,16 +301,17 @@ extern "C" int32_t WvdiEnvSetTrigMode(int32_t m) {
   return 0;
 }
 extern "C" int32_t WvdiEnvReadTrigMode(int32_t* out) {
-  if (out) *out = analysis().trigger.mode;
-  return 0;
+  if (out) *out = no_triggers() ? 0 : analysis().trigger.mode;
+  return no_triggers() ? PushUnsupported() : 0;
 }
 extern "C" int32_t Wvdi16EnvSetTrigFindLogic(int32_t v) {
+  if (no_triggers()) return PushUnsupported();
   analysis().trigger.find_logic = v;
   return 0;
 }
 extern "C" int32_t Wvdi16EnvReadTrigFindLogic(int32_t* out) {
-  if (out) *out = analysis().trigger.find_logic;
-  return 0;
+  if (out) *out = no_triggers() ? 0 : analysis().trigger.find_logic;
+  return no_triggers() ? PushUnsupported() : 0;
 }
 
 extern "C" int32_t WvdiTriggerSetPfm(const uint32_t*) { return PushUnsupported(); }

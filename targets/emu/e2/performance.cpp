@@ -9,6 +9,8 @@
 
 #include "targets/emu/command.h"
 #include "targets/emu/e2/analysis.h"
+#include "targets/emu/e2/e2.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -37,6 +39,7 @@ inline constexpr uint32_t kNoTimeWord = 0xFFFFFFFF;
 
 PerformanceSettings& state() { return analysis().performance; }
 int64_t run() { return target().exec.run_counter; }
+bool no_sections() { return !profile().performance_sections; }
 
 bool serial_link() {
   int type = 0;
@@ -194,6 +197,10 @@ int emu::e2::performance_set_enable(int32_t on) {
 
 extern "C" int32_t Wvdi16PfmSetMode(int32_t mode) {
   PerformanceSettings& s = state();
+  if (no_sections()) {
+    s.mode = mode;
+    return 0;
+  }
   if (send_switch(mode, s.enable) != 0) return -1;
   s.mode = mode;
   return 0;
@@ -202,13 +209,20 @@ extern "C" int32_t Wvdi16PfmReadMode(int32_t* out) {
   if (out) *out = state().mode;
   return 0;
 }
-extern "C" int32_t Wvdi16PfmSetEnable(int32_t on) { return performance_set_enable(on); }
+extern "C" int32_t Wvdi16PfmSetEnable(int32_t on) {
+  if (no_sections()) {
+    state().enable = on;
+    return 0;
+  }
+  return performance_set_enable(on);
+}
 extern "C" int32_t Wvdi16PfmReadEnable(int32_t* out) {
   if (out) *out = state().enable;
   return 0;
 }
 
 extern "C" int32_t Wvdi16PfmClear() {
+  if (no_sections()) return 0;
   PerformanceSettings& s = state();
   if (send_switch(s.mode, 1) != 0) return -1;
   if (s.enable == 0 && send_switch(s.mode, 0) != 0) return -1;
@@ -220,10 +234,33 @@ extern "C" int32_t Wvdi16PfmClear() {
   return 0;
 }
 
-extern "C" int32_t Wvdi16PfmReadStatus(int32_t* out) { return status_and_computation(out); }
+namespace {
+
+// Without sections the status says only whether a run is on (0) and,
+// when stopped, whether the trace wrapped (3) or not (1).
+int status_of_trace(int32_t* out) {
+  WvdiExecStatus run_state{};
+  if (read_status(&run_state) != 0) return -1;
+  int32_t v = 0;
+  if (run_state.word[status_word::kState] != kStateExecuting) {
+    uint32_t record[14] = {};
+    if (trace_read_status(record, true) != 0) return -1;
+    v = record[0] == 1 ? 3 : 1;
+  }
+  if (out) *out = v;
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int32_t Wvdi16PfmReadStatus(int32_t* out) { return no_sections() ? status_of_trace(out) : status_and_computation(out); }
 
 extern "C" int32_t Wvdi16PfmReadCount(int32_t event, uint32_t* out) {
   PerformanceSettings& s = state();
+  if (no_sections()) {
+    if (out) *out = 0;
+    return 0;
+  }
   if (serial_link()) {
     if (event <= 0 || event > 8) return wvdi::cb::err_push(kErrBadEvent);
     if (run() != s.passes_run) {
@@ -241,6 +278,7 @@ extern "C" int32_t Wvdi16PfmReadCount(int32_t event, uint32_t* out) {
 }
 
 extern "C" int32_t Wvdi16PfmReadTime(int32_t event, uint32_t* out) {
+  if (no_sections()) return 0;
   PerformanceSettings& s = state();
   if (serial_link()) {
     if (event <= 0 || event > 8) return wvdi::cb::err_push(kErrBadEvent);
@@ -284,6 +322,10 @@ extern "C" int32_t Wvdi16PfmReadTime(int32_t event, uint32_t* out) {
 }
 
 extern "C" int32_t Wvdi16PfmSearchTime(int32_t event, const uint32_t* low, const uint32_t* high, uint16_t* out) {
+  if (no_sections()) {
+    if (out) *out = 0;
+    return 0;
+  }
   if (!low || !high) return wvdi::cb::err_push(wvdi::kErrParameter);
   uint16_t count = 0;
   if (low[0] == kNoTimeWord || high[0] == kNoTimeWord) {

@@ -18,6 +18,11 @@ constinit const emu::Profile kProfile{
     .breaks_refused_while_running = false,
     .in_break_map = nullptr,
     .watch_volt_sent = true,
+    .events = true,
+    .ram_checker = true,
+    .trigger_settings = true,
+    .trace_filter_end_complemented = false,
+    .performance_sections = true,
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // samples go to the debugger as the emulator sends them.
 #include "targets/emu/command.h"
 #include "targets/emu/e2/analysis.h"
+#include "targets/emu/profile.h"
 #include "targets/iface/exports.h"
 
 using namespace emu;
@@ -12,6 +13,8 @@ namespace {
 
 RamCheckState& checker() { return analysis().ram_check; }
 bool bad_channel(int32_t ch) { return ch < 0 || ch >= kRamCheckChannels; }
+// A member without the checker answers every operation with 0, nothing sent.
+bool absent() { return !profile().ram_checker; }
 
 int send_mode() {
   Command c(0xA0, 0x48, 5);
@@ -22,26 +25,31 @@ int send_mode() {
 }  // namespace
 
 extern "C" int32_t WvdiRamChkInitialize() {
+  if (absent()) return 0;
   checker() = RamCheckState{};
   return 0;
 }
 
 extern "C" int32_t WvdiRamChkSetInterval(int32_t interval) {
+  if (absent()) return 0;
   checker().interval = static_cast<uint16_t>(interval);
   return send_mode();
 }
 
 extern "C" int32_t WvdiRamChkEnable() {
+  if (absent()) return 0;
   checker().on = 1;
   return send_mode();
 }
 extern "C" int32_t WvdiRamChkDisable() {
+  if (absent()) return 0;
   checker().on = 0;
   return send_mode();
 }
-extern "C" int32_t WvdiRamChkGetMaxChannel() { return kRamCheckChannels; }
+extern "C" int32_t WvdiRamChkGetMaxChannel() { return absent() ? 0 : kRamCheckChannels; }
 
 extern "C" int32_t WvdiRamChkSetAddr(int32_t ch, const deb_addr* address, int32_t value) {
+  if (absent()) return 0;
   if (bad_channel(ch) || !address) return -1;
   Command c(0xA1, 0x48, 7);
   c.byte(2, static_cast<uint8_t>(ch)).be32(3, address->address);
@@ -51,6 +59,7 @@ extern "C" int32_t WvdiRamChkSetAddr(int32_t ch, const deb_addr* address, int32_
 }
 
 extern "C" int32_t WvdiRamChkGetAddr(int32_t ch, deb_addr* out, int32_t* value) {
+  if (absent()) return 0;
   if (bad_channel(ch) || !checker().channel[ch].in_use) return -1;
   if (out) *out = checker().channel[ch].address;
   if (value) *value = checker().channel[ch].value;
@@ -58,6 +67,7 @@ extern "C" int32_t WvdiRamChkGetAddr(int32_t ch, deb_addr* out, int32_t* value) 
 }
 
 extern "C" int32_t WvdiRamChkCancelAddr(int32_t ch) {
+  if (absent()) return 0;
   if (bad_channel(ch)) return -1;
   checker().channel[ch].in_use = false;
   return 0;

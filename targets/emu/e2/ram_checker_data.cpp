@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "targets/emu/command.h"
+#include "targets/emu/profile.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ inline constexpr int kHeadBytes = 4;
 extern "C" [[gnu::visibility("default")]] int32_t WvdiRamChkGetData(uint8_t* out, int32_t* length) {
   if (!length) return -1;
   *length = 0;
+  // A member without the checker has no samples: nothing is asked.
+  if (!emu::profile().ram_checker) return -1;
   emu::Command c(0xA2, 0x48, 2);
   if (c.transact() != 0) return -1;
   const int n = c.at(2);

@@ -3,6 +3,7 @@
 // emulator, read once per stop.
 #include "targets/emu/command.h"
 #include "targets/emu/e2/analysis.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -37,6 +38,7 @@ int refresh_hits() {
 }  // namespace
 
 extern "C" int32_t Wvdi16SeqSet(int32_t, int32_t level, const uint32_t* words) {
+  if (!profile().events) return 0;
   const auto* r = reinterpret_cast<const SequencerRecord*>(words);
   if (level < 0 || level >= kLevels) return -1;
   if (!fpga() && target().exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
@@ -64,6 +66,10 @@ extern "C" int32_t Wvdi16SeqGetDelay(uint16_t* out) {
 extern "C" int32_t Wvdi16SeqReadLevelCount() { return 3; }
 
 extern "C" int32_t Wvdi16SeqReadHitCount(int32_t flag, uint32_t* values) {
+  if (!profile().events) {
+    if (values) values[0] = 0;
+    return 0;
+  }
   if (refresh_hits() != 0) return -1;
   if (!values) return 0;
   const SequencerState& s = analysis().sequencer;

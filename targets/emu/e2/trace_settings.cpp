@@ -4,6 +4,7 @@
 // where the same command switches the measurement.
 #include "targets/emu/command.h"
 #include "targets/emu/e2/analysis.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
@@ -72,7 +73,8 @@ int emu::e2::trace_set_filter(int32_t number, int32_t a, int32_t b, int32_t c, i
   s.filter = c;
   Command cmd(0x68, 0x40, 13);
   cmd.byte(2, static_cast<uint8_t>((c ? 1 : 0) | (d ? 2 : 0))).byte(3, static_cast<uint8_t>(number));
-  cmd.byte(4, static_cast<uint8_t>((a ? 1 : 0) | (b ? 2 : 0))).be32(5, start).be32(9, end);
+  const uint32_t sent_end = profile().trace_filter_end_complemented ? ~end & wvdi::kAddressMask : end;
+  cmd.byte(4, static_cast<uint8_t>((a ? 1 : 0) | (b ? 2 : 0))).be32(5, start).be32(9, sent_end);
   return cmd.transact();
 }
 

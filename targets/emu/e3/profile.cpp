@@ -20,6 +20,11 @@ constinit const emu::Profile kProfile{
     .breaks_refused_while_running = true,
     .in_break_map = emu::e3::in_break_map,
     .watch_volt_sent = false,
+    .events = false,
+    .ram_checker = false,
+    .trigger_settings = false,
+    .trace_filter_end_complemented = true,
+    .performance_sections = false,
 };
 
 }  // namespace
