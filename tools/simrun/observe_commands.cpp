@@ -145,13 +145,17 @@ std::optional<std::string> coverage(const TargetModule& module, const std::vecto
   }
   if (end < start || end - start >= kLargestRange) return bad();
   const size_t packed = (end - start) / 2 + 1;
+  // The emulators pack from the even address below START, which for an
+  // odd START and an even END takes one byte more than the simulators'
+  // form: the buffer holds either, the line shows the simulators' count.
+  const size_t room = end / 2 - start / 2 + 1;
   if (words.size() == 4 && what == "read") {
-    std::vector<uint8_t> bytes(packed);
+    std::vector<uint8_t> bytes(room);
     const int64_t r = call(module, "Wvdi16CovReadData", {ptr(&range), ptr(bytes.data())});
-    return head + result_of(r) + " " + bytes_text(bytes.data(), r == 0 ? bytes.size() : 0) + tail();
+    return head + result_of(r) + " " + bytes_text(bytes.data(), r == 0 ? packed : 0) + tail();
   }
   if (what == "write" && words.size() == 4 + packed) {
-    std::vector<uint8_t> bytes(packed);
+    std::vector<uint8_t> bytes(room);
     for (size_t i = 0; i < packed; ++i) {
       uint32_t b = 0;
       if (!hexadecimal(words[4 + i], b) || b > 0xFF) return bad();
