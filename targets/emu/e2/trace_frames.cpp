@@ -304,7 +304,7 @@ extern "C" int32_t Wvdi16TrcReadTraceDataBufFlag() { return buffer().data_read ?
 
 int emu::e2::trace_search(const WvdiTraceSearch* search, int32_t* results, int32_t max, bool instructions) {
   if (!search || !results) return wvdi::cb::err_push(wvdi::kErrParameter);
-  if (bad_frame(&search->first_index)) return -1;
+  if (bad_frame(&search->first_index) || bad_frame(&search->last_index)) return -1;
   const auto* bytes = reinterpret_cast<const uint8_t*>(search);
   uint32_t data = 0, data_mask = 0;
   std::memcpy(&data, bytes + 32, 4);
