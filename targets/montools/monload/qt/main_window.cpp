@@ -51,6 +51,19 @@ QString q(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_c
 // The tool's section of the user's guide.
 inline constexpr char kGuideSection[] = "monload-the-monitor-loader";
 
+// Whether a file opens for reading, as opening it as the document asks;
+// when not, the message box naming it.
+bool opens(const std::string& path) {
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  const int error = errno;
+  ui::message_box(path + (error == ENOENT ? " was not found." : " cannot be opened: " + std::string(std::strerror(error)) + "."),
+                  ui::Icon::kWarning, ui::Buttons::kOk);
+  return false;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::RegistryStore* store)
@@ -134,30 +147,20 @@ bool MainWindow::initial_update() {
 bool MainWindow::open_command_line_file() {
   const std::string& file = start_.line.file;
   if (file.empty()) return true;
-  if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-    std::fclose(f);
-    recent_.add(file);
-    recent_.save();
-    update_recent_menu();
-    return true;
-  }
-  const int error = errno;
-  std::string text = file + (error == ENOENT ? " was not found." : " cannot be opened: " + std::string(std::strerror(error)) + ".");
-  ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
-  return false;
+  if (!opens(file)) return false;
+  recent_.add(file);
+  recent_.save();
+  update_recent_menu();
+  return true;
 }
 
 void MainWindow::open_recent(size_t index) {
   if (index >= recent_.paths().size()) return;
   const std::string path = recent_.paths()[index];
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    std::fclose(f);
+  if (opens(path)) {
     recent_.add(path);
     view_->run([this, &path] { form_->open_file(path); });
   } else {
-    const int error = errno;
-    ui::message_box(path + (error == ENOENT ? " was not found." : " cannot be opened: " + std::string(std::strerror(error)) + "."),
-                    ui::Icon::kWarning, ui::Buttons::kOk);
     // A file that no longer opens leaves the list.
     recent_.remove(index);
   }
