@@ -197,6 +197,12 @@ void MonloadForm::load_file_selected(const std::string& text) {
   identify();
 }
 
+void MonloadForm::open_file(const std::string& path) {
+  fields_.load_file = path;
+  placement_lookup();
+  identify_into_history();
+}
+
 void MonloadForm::choose_file() {
   std::string folder = store_.get_string("PATH INF", "Path").value_or("");
   size_t cut = folder.find_last_of("/\\");

@@ -105,6 +105,9 @@ class MonloadForm {
   void connection_clicked(int kind);
   void emulator_changed(const std::string& name);
   void load_file_selected(const std::string& text);
+  // A file opened from outside the form (the recent-file list): the load
+  // file, as a command-line file is at the start.
+  void open_file(const std::string& path);
   void choose_file();
   void start();
   void erase_all();

@@ -74,6 +74,13 @@ void CommunicationDialog::kind_chosen(int kind) {
 }
 
 bool CommunicationDialog::press(int button) {
+  // The kind's buttons as a click chooses them; the dialog stays open.
+  for (QRadioButton* r : {rs_, usb_}) {
+    if (button == r->objectName().toInt()) {
+      if (r->isEnabled()) r->click();
+      return false;
+    }
+  }
   if (button == ui::kOk) {
     choice_.baud = bauds_->currentText().toStdString();
     choice_.port = ports_->currentText().toStdString();

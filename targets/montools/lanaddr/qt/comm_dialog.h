@@ -18,7 +18,7 @@ class CommunicationDialog : public QDialog {
 
   // Shows it through the runner; true when it ended with OK.
   bool run();
-  // OK or Cancel as a person presses it.
+  // OK, Cancel or a kind button (3002, 3028) as a person presses it.
   bool press(int button);
   const CommunicationChoice& choice() const { return choice_; }
 

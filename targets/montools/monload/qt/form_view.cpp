@@ -137,8 +137,8 @@ FormView::FormView(MonloadForm& form, QWidget* parent) : QWidget(parent), form_(
   usb->hide();
 
   connect(refer, &QPushButton::clicked, this, [this] { run([this] { form_.choose_file(); }); });
-  connect(start, &QPushButton::clicked, this, [this] { run([this] { form_.start(); }); });
-  connect(erase, &QPushButton::clicked, this, [this] { run([this] { form_.erase_all(); }); });
+  connect(start, &QPushButton::clicked, this, [this] { run_busy([this] { form_.start(); }); });
+  connect(erase, &QPushButton::clicked, this, [this] { run_busy([this] { form_.erase_all(); }); });
   connect(detail, &QPushButton::clicked, this, [this] { run([this] { form_.detailed_information(); }); });
   connect(kinds, &QButtonGroup::idClicked, this, [this](int kind) {
     run([this, kind] { form_.connection_clicked(kind); });

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "targets/montools/monload/form.h"
+#include "targets/montools/monload/qt/busy_cursor.h"
 
 namespace monload {
 
@@ -34,6 +35,14 @@ class FormView : public QWidget {
     op();
     from_fields();
   }
+  // The same with the frame's busy cursor, for the operations in which
+  // the engine works (load, erase).
+  template <class Op>
+  void run_busy(Op op) {
+    BusyScope scope(*busy_);
+    run(std::move(op));
+  }
+  void set_busy(BusyCursor* busy) { busy_ = busy ? busy : &own_busy_; }
 
  private:
   void add(int id, QWidget* w);
@@ -42,6 +51,8 @@ class FormView : public QWidget {
   MonloadForm& form_;
   std::map<int, QWidget*> controls_;
   bool showing_ = false;
+  BusyCursor own_busy_{this};
+  BusyCursor* busy_ = &own_busy_;
 };
 
 }  // namespace monload

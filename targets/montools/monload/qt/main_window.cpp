@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "common/ui/model/help.h"
@@ -48,6 +51,19 @@ QString q(std::string_view s) { return QString::fromLocal8Bit(s.data(), static_c
 // The tool's section of the user's guide.
 inline constexpr char kGuideSection[] = "monload-the-monitor-loader";
 
+// Whether a file opens for reading, as opening it as the document asks;
+// when not, the message box naming it.
+bool opens(const std::string& path) {
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+    return true;
+  }
+  const int error = errno;
+  ui::message_box(path + (error == ENOENT ? " was not found." : " cannot be opened: " + std::string(std::strerror(error)) + "."),
+                  ui::Icon::kWarning, ui::Buttons::kOk);
+  return false;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::RegistryStore* store)
@@ -57,7 +73,8 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
       store_(store ? store : own_store_.get()),
       engine_(*this),
       calls_(engine_),
-      detail_engine_(engine_) {
+      detail_engine_(engine_),
+      recent_(*store_) {
   register_resources();
   engine_.set_protocol(start_.line.protocol);
   engine_.set_log_path(start_.log_path);
@@ -71,6 +88,7 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
                  ~Qt::WindowMaximizeButtonHint);
   view_ = new FormView(*form_, this);
+  view_->set_busy(&busy_);
   setCentralWidget(view_);
 
   actions_ = new ui::qt::ActionSet(this, [this] { return chain(); });
@@ -84,12 +102,22 @@ MainWindow::MainWindow(const ProgramStart& start, std::string root, plat::Regist
   statusBar()->addWidget(pane, 1);
   connect(statusBar(), &QStatusBar::messageChanged, pane, &QLabel::setText);
   pane->setText(QStringLiteral("Ready"));
+  int k = 0;
   for (const char* indicator : {"KANA", "CAP", "NUM", "SCRL"}) {
     auto* l = new QLabel(QString::fromLatin1(indicator), this);
     l->setObjectName(QString::fromLatin1(indicator));
     l->setEnabled(false);
     statusBar()->addPermanentWidget(l);
+    indicators_[k++] = l;
   }
+  // The locks change outside the program too (another window, the
+  // console): the indicators follow them as the idle time of the frame
+  // would.
+  connect(&indicator_timer_, &QTimer::timeout, this, &MainWindow::update_indicators);
+  indicator_timer_.start(250);
+  update_indicators();
+  recent_.load();
+  update_recent_menu();
 
   const auto x = store_->get_string("POSITION", "X"), y = store_->get_string("POSITION", "Y");
   if (x && y && !x->empty() && !y->empty()) move(std::atoi(x->c_str()), std::atoi(y->c_str()));
@@ -102,6 +130,11 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::initial_update() {
+  BusyScope busy(busy_);
+  if (!open_command_line_file()) {
+    close_program();
+    return false;
+  }
   auto source = list_files(root_ + "lib/");
   bool ok = form_->initial_update(*source, start_.line.file);
   view_->from_fields();
@@ -111,11 +144,56 @@ bool MainWindow::initial_update() {
   return ok;
 }
 
+bool MainWindow::open_command_line_file() {
+  const std::string& file = start_.line.file;
+  if (file.empty()) return true;
+  if (!opens(file)) return false;
+  recent_.add(file);
+  recent_.save();
+  update_recent_menu();
+  return true;
+}
+
+void MainWindow::open_recent(size_t index) {
+  if (index >= recent_.paths().size()) return;
+  const std::string path = recent_.paths()[index];
+  if (opens(path)) {
+    recent_.add(path);
+    view_->run([this, &path] { form_->open_file(path); });
+  } else {
+    // A file that no longer opens leaves the list.
+    recent_.remove(index);
+  }
+  recent_.save();
+  update_recent_menu();
+}
+
+void MainWindow::update_recent_menu() {
+  std::vector<QString> paths;
+  for (const std::string& p : recent_.paths()) paths.push_back(QString::fromLocal8Bit(p.c_str()));
+  actions_->set_recent_files(ids::kRecentFirst, paths);
+}
+
+void MainWindow::set_leds_dir(std::string dir) {
+  leds_dir_ = std::move(dir);
+  update_indicators();
+}
+
+void MainWindow::update_indicators() {
+  const LockStates s = read_lock_states(leds_dir_);
+  // An indicator shows its name when its lock is on, greyed when off.
+  const bool on[4] = {false, s.caps, s.num, s.scroll};
+  for (int i = 0; i < 4; ++i)
+    if (indicators_[i]) indicators_[i]->setEnabled(on[i]);
+}
+
 ui::CommandChain MainWindow::chain() { return ui::CommandChain({&frame_}); }
 
 void MainWindow::register_commands() {
   frame_.on_command(ids::kSelectFile, [this] { view_->run([this] { form_->choose_file(); }); });
-  frame_.on_command(ids::kLoadStart, [this] { view_->run([this] { form_->start(); }); });
+  frame_.on_command(ids::kLoadStart, [this] { view_->run_busy([this] { form_->start(); }); });
+  for (size_t i = 0; i < kRecentFileCount; ++i)
+    frame_.on_command(ids::kRecentFirst + static_cast<int>(i), [this, i] { open_recent(i); });
   frame_.on_command(ids::kAppAbout, [this] { about(); });
   montools::add_frame_commands(frame_, this, guide_, kGuideSection);
 }

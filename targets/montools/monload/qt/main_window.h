@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -15,8 +17,11 @@
 #include "platform/registry_store.h"
 #include "targets/montools/monload/form.h"
 #include "targets/montools/monload/loader.h"
+#include "targets/montools/monload/lock_indicators.h"
+#include "targets/montools/monload/qt/busy_cursor.h"
 #include "targets/montools/monload/qt/form_view.h"
 #include "targets/montools/monload/qt/progress_dialog.h"
+#include "targets/montools/monload/recent_files.h"
 #include "targets/montools/monload/startup.h"
 #include "targets/montools/monload/user_interface.h"
 
@@ -41,6 +46,11 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   ProgressDialog* progress() const { return progress_; }
   // Where Help Contents goes; empty when the guide is not installed.
   const std::string& guide() const { return guide_; }
+  const RecentFileList& recent_files() const { return recent_; }
+  BusyCursor& busy() { return busy_; }
+  // Where the lock indicators read the keyboard's LEDs; they follow at once.
+  void set_leds_dir(std::string dir);
+  void update_indicators();
 
   // UserInterface
   void message(int number) override;
@@ -66,6 +76,11 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   void register_commands();
   void about();
   ui::CommandChain chain();
+  // The command-line file as the document opened: false, after a message
+  // naming it, when it cannot be read.
+  bool open_command_line_file();
+  void open_recent(size_t index);
+  void update_recent_menu();
 
   ProgramStart start_;
   std::string root_;
@@ -82,6 +97,12 @@ class MainWindow : public QMainWindow, public UserInterface, public FormHost {
   QPointer<WaitDialog> wait_;
   std::string guide_;
   bool position_saved_ = false;
+  RecentFileList recent_;
+  BusyCursor busy_{this};
+  std::string leds_dir_ = "/sys/class/leds";
+  // KANA, CAP, NUM, SCRL.
+  QLabel* indicators_[4] = {};
+  QTimer indicator_timer_;
 };
 
 }  // namespace monload

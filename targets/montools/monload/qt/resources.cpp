@@ -56,6 +56,8 @@ inline constexpr MenuEntry kMenuEntries[] = {
     {Kind::kCommand, ids::kSelectFile, 0},
     {Kind::kCommand, ids::kLoadStart, 0},
     {Kind::kSeparator, 0, 0},
+    {Kind::kRecentFiles, 0, 0},
+    {Kind::kSeparator, 0, 0},
     {Kind::kCommand, ids::kAppExit, 0},
     {Kind::kEnd, 0, 0},
     {Kind::kPopup, 0, ids::kMenuView},

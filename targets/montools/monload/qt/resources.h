@@ -18,6 +18,8 @@ inline constexpr int kAppExit = 57665;
 inline constexpr int kHelpIndex = 57667;
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
+// The recent-file entries of the File menu, one id each.
+inline constexpr int kRecentFirst = 57616;
 
 inline constexpr int kMenuFile = 1;
 inline constexpr int kMenuView = 2;

@@ -1,10 +1,15 @@
 // The loader program's windows by control, offscreen: the form over the
 // fixture's lists, the emulator switch, Start without a file, the
-// progress dialog's painting and the greyed Help Contents.
+// progress dialog's painting, the greyed Help Contents, the recent-file
+// list, the busy cursor and the lock indicators.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -152,6 +157,114 @@ class MonloadViewTest : public QObject {
     QVERIFY(other.actions().action(monload::ids::kHelpIndex)->isEnabled());
     other.command(monload::ids::kHelpIndex);
     QCOMPARE(opened, dir_->file("root/share/doc/meridax513/guide.md"));
+  }
+
+  // The File menu's recent entries, by their texts.
+  QStringList recent_texts(monload::MainWindow& frame) {
+    QStringList out;
+    for (QAction* a : frame.menuBar()->actions().at(0)->menu()->actions())
+      if (a->property("recent").toBool() && !a->isSeparator()) out << a->text();
+    return out;
+  }
+
+  // The command-line file is the opened document: first in the list, in
+  // the menu and in the settings; an entry chosen from the menu becomes
+  // the load file and moves first.
+  void theCommandLineFileEntersTheRecentList() {
+    dir_->write("a.mhx", "x");
+    dir_->write("b.mhx", "x");
+    store_->set_string("Recent File List", "File1", dir_->file("b.mhx"));
+    store_->set_string("Recent File List", "File2", dir_->file("a.mhx"));
+    store_->set_string("Recent File List", "File3", "/old/c.mhx");
+    store_->flush();
+    monload::ProgramStart start;
+    start.line.file = dir_->file("a.mhx");
+    monload::MainWindow frame(start, std::string(FIXTURE_ROOT) + "/", store_.get());
+    // EQ7098 identifies each load file; these are no images.
+    answers_->message(ui::kOk);
+    answers_->message(ui::kOk);
+    QVERIFY(frame.initial_update());
+    const QString a = QString::fromStdString(dir_->file("a.mhx")), b = QString::fromStdString(dir_->file("b.mhx"));
+    QCOMPARE(recent_texts(frame), (QStringList{"&1 " + a, "&2 " + b, "&3 /old/c.mhx"}));
+    plat::RegistryStore saved("Software\\Kelvora\\Meridax\\monload", dir_->file("m.reg"));
+    QCOMPARE(saved.get_string("Recent File List", "File1").value_or(""), dir_->file("a.mhx"));
+    QCOMPARE(saved.get_string("Recent File List", "File3").value_or(""), std::string("/old/c.mhx"));
+    QVERIFY(!saved.get_string("Recent File List", "File4"));
+
+    frame.command(monload::ids::kRecentFirst + 1);
+    QCOMPARE(frame.form_view()->get<QComboBox>(2003)->currentText(), b);
+    QCOMPARE(recent_texts(frame), (QStringList{"&1 " + b, "&2 " + a, "&3 /old/c.mhx"}));
+    QCOMPARE(answers_->messages(), (std::vector<std::string>{"Invalid file format.", "Invalid file format."}));
+  }
+
+  // A recent file that has gone: a message naming it, and it leaves the
+  // list and the settings; the load file stays.
+  void aVanishedRecentFileLeavesTheList() {
+    store_->set_string("Recent File List", "File1", dir_->file("gone.mhx"));
+    store_->flush();
+    monload::MainWindow frame(monload::ProgramStart{}, std::string(FIXTURE_ROOT) + "/", store_.get());
+    QVERIFY(frame.initial_update());
+    const QString before = frame.form_view()->get<QComboBox>(2003)->currentText();
+    answers_->message(ui::kOk);
+    frame.command(monload::ids::kRecentFirst);
+    QCOMPARE(answers_->messages(), std::vector<std::string>{dir_->file("gone.mhx") + " was not found."});
+    QCOMPARE(recent_texts(frame), QStringList{});
+    QCOMPARE(frame.form_view()->get<QComboBox>(2003)->currentText(), before);
+    plat::RegistryStore saved("Software\\Kelvora\\Meridax\\monload", dir_->file("m.reg"));
+    QVERIFY(!saved.get_string("Recent File List", "File1"));
+  }
+
+  void aCommandLineFileThatCannotBeOpenedEndsTheProgram() {
+    monload::ProgramStart start;
+    start.line.file = dir_->file("none.mhx");
+    monload::MainWindow frame(start, std::string(FIXTURE_ROOT) + "/", store_.get());
+    answers_->message(ui::kOk);
+    QVERIFY(!frame.initial_update());
+    QCOMPARE(answers_->messages(), std::vector<std::string>{dir_->file("none.mhx") + " was not found."});
+    QVERIFY(frame.recent_files().paths().empty());
+  }
+
+  // Busy, the frame and its text fields (which have a cursor of their
+  // own) show the busy cursor; a second begin keeps the first state, and
+  // the end gives every widget its own cursor back.
+  void theBusyCursorCoversTheFrameAndComesBack() {
+    monload::BusyCursor& busy = frame_->busy();
+    auto* edit = frame_->form_view()->get<QComboBox>(2003)->lineEdit();
+    QVERIFY(edit);
+    QCOMPARE(edit->cursor().shape(), Qt::IBeamCursor);
+    busy.begin();
+    busy.begin(QCursor(Qt::CrossCursor));
+    QCOMPARE(frame_->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(edit->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(frame_->form_view()->cursor().shape(), Qt::WaitCursor);  // follows the frame
+    busy.end();
+    QCOMPARE(edit->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(frame_->cursor().shape(), Qt::ArrowCursor);
+    busy.end();
+    QCOMPARE(edit->cursor().shape(), Qt::IBeamCursor);
+    // The start of the program ends its busy state.
+    QVERIFY(!busy.busy());
+  }
+
+  // CAP, NUM and SCRL follow the keyboard's LEDs; KANA is always off.
+  void theLockIndicatorsFollowTheKeyboard() {
+    for (const char* led : {"input3::capslock", "input3::numlock", "input3::kana", "input9::scrolllock"})
+      std::filesystem::create_directories(dir_->file(std::string("leds/") + led));
+    dir_->write("leds/input3::capslock/brightness", "1\n");
+    dir_->write("leds/input3::numlock/brightness", "0\n");
+    dir_->write("leds/input3::kana/brightness", "1\n");
+    dir_->write("leds/input9::scrolllock/brightness", "1\n");
+    frame_->set_leds_dir(dir_->file("leds"));
+    auto on = [this](const char* name) { return frame_->findChild<QLabel*>(QString::fromLatin1(name))->isEnabled(); };
+    QVERIFY(!on("KANA"));
+    QVERIFY(on("CAP"));
+    QVERIFY(!on("NUM"));
+    QVERIFY(on("SCRL"));
+    dir_->write("leds/input3::capslock/brightness", "0\n");
+    frame_->update_indicators();
+    QVERIFY(!on("CAP"));
+    frame_->set_leds_dir(dir_->file("no-leds"));
+    QVERIFY(!on("SCRL"));
   }
 };
 
