@@ -10,23 +10,20 @@
 // without one is answered OK, or No when it asks yes or no). --save writes
 // the environment at the end whatever the project would say. The exit code
 // is 0 when the session opened, 1 when it did not, 2 for a bad command line.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
 
+#include "common/frame/abort.h"
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/target_binder.h"
 #include "debugger/core/object/core.h"
 #include "ide/shared/host_link.h"
 #include "platform/paths.h"
-#include "platform/signals.h"
 
 namespace {
-
-volatile std::sig_atomic_t g_interrupted = 0;
 
 class ConsoleHost : public ide::HostServicesLink {
  public:
@@ -63,10 +60,8 @@ int main(int argc, char** argv) {
     else setup = argv[i];
   }
   if (!setup) return usage();
-  // Ctrl-C aborts what the progress box waits for.
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_interrupted;
-  plat::install_signals(signals);
+  // Ctrl-C raises the run's one abort flag, which the progress box polls.
+  frame::start_abort_watch();
   ide::MainWindowSink window([](const ide::HostNotice& n) {
     std::printf("notice %#x %lu\n", n.message, static_cast<unsigned long>(n.wparam));
     return intptr_t{1};
