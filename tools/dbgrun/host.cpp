@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <thread>
 
 #include "debugger/engine/host_services.h"
+#include "platform/clock.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
@@ -34,14 +34,7 @@ void sleep_for(int32_t milliseconds) {
   else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void local_time(char* text) {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::snprintf(text, 16, "%02d:%02d:%02d.%03d", tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
-}
+void local_time(char* text) { plat::local_time_ms_text(text); }
 
 void print_line(const char* line) { std::printf("%s\n", line); }
 

@@ -1,11 +1,9 @@
 // The loader engine's downloads: monitor images and configuration images
 // of the flash-monitor models, HEX, S-record and binary images of the
 // older ones, and command files.
-#include <sys/time.h>
-
 #include <cstring>
-#include <ctime>
 
+#include "platform/clock.h"
 #include "targets/montools/loader_protocol/commands.h"
 #include "targets/montools/loader_protocol/requests.h"
 #include "targets/montools/monload/image_text.h"
@@ -19,14 +17,8 @@ namespace {
 constexpr size_t kRequestLimit = 65536;
 
 std::string log_time_stamp() {
-  struct timeval tv;
-  gettimeofday(&tv, nullptr);
-  std::tm tm{};
-  time_t t = tv.tv_sec;
-  localtime_r(&t, &tm);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", tm.tm_hour, tm.tm_min, tm.tm_sec,
-                static_cast<int>(tv.tv_usec / 1000));
+  char text[16];
+  plat::local_time_ms_text(text);
   return text;
 }
 
