@@ -116,6 +116,17 @@ out=$("$drv" lib.obj b.q); rc=$?
 check "analysis files" "0 $bin/anack [lib.q] [b.q]" "$rc $(cat "$work/log")"
 check "analysis files stay" "lib.q" "$(ls lib.*)"
 
+# Dependency mode: -$ runs the preprocessor alone, which lists what the
+# source includes in the file of -Hf=.
+printf '#include "h.h"\nint d;\n' >d.c
+printf 'int h;\n' >h.h
+: >"$work/log"
+"$drv" -$ -Hf=dep.txt d.c >/dev/null; rc=$?
+check "-$ exit" 0 "$rc"
+check "-$ runs the preprocessor alone" "$bin/anapp" "$(tool_of 1)$(tool_of 2)"
+grep -q 'h\.h' dep.txt || { echo "FAIL: dependency file $(cat dep.txt)"; fail=1; }
+check "-$ database" "" "$(ls d.q 2>/dev/null)"
+
 # Ignored files; a malformed -W passes its good items.
 out=$("$drv" readme.txt); rc=$?
 check "ignored" "0 anadrv: warning: file name 'readme.txt' is ignored" "$rc $out"

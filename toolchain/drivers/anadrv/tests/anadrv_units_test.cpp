@@ -325,6 +325,10 @@ TEST(AnadrvDatabase, JoinedInOrderBetweenItsRecords) {
   EXPECT_EQ(slurp(q).size(), 27u);
   for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
     EXPECT_EQ(e.path().filename().string().find("a.q."), std::string::npos) << e.path();
+  // A database that cannot be made.
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(anadrv::write_q_file(dir.path() + "/none/a.q", work), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "anadrv: " + dir.path() + "/none/a.q: No such file or directory\n");
   // A folder where a work file should be.
   fs::create_directory(work[anadrv::kCalls]);
   testing::internal::CaptureStdout();
