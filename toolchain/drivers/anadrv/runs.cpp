@@ -82,15 +82,12 @@ class Temporaries {
 };
 
 // The abort flag ends the run with the clean-up; one raised by a signal
-// other than SIGINT names it.
+// other than SIGINT names it. (The crash signals take the crash path.)
 struct SignalName {
   int signal;
   const char* name;
 };
-inline constexpr SignalName kSignalNames[] = {
-    {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}, {SIGILL, "SIGILL"},
-    {SIGFPE, "SIGFPE"},   {SIGSEGV, "SIGSEGV"}, {SIGABRT, "SIGABRT"},
-};
+inline constexpr SignalName kSignalNames[] = {{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
 
 class DriverRun {
  public:
@@ -122,12 +119,14 @@ class DriverRun {
       }
       current_q_ = &source.q_file;
       result = std::max(result, phases(source));
+      check_abort();
       current_q_ = nullptr;
     }
     if (s_.last_phase == 3 && !s_.no_final_check && result == 0) {
       result = tool(kChecker, {});
       if (result == 0 && s_.sources.size() == 1 && s_.analysis_files == 0) remove(s_.sources.front().q_file);
     }
+    check_abort();
     clean_up();
     return result != 0 ? 1 : 0;
   }
@@ -187,14 +186,14 @@ class DriverRun {
     return end.value == 1 ? 0 : end.value;
   }
 
+  // A signal or the abort event: the current source's database and every
+  // work file go, whatever -W-,-N said, and nothing is shown.
   void check_abort() {
     if (!frame::aborted() && !plat::abort_requested()) return;
     if (current_q_) ::unlink(current_q_->c_str());
-    const bool keep = s_.keep_temporaries;
-    s_.keep_temporaries = false;
-    s_.show_commands = s_.show_commands_only = false;
-    clean_up();
-    s_.keep_temporaries = keep;
+    for (const std::string& name : work_) ::unlink(name.c_str());
+    if (!preprocessed_.empty()) ::unlink(preprocessed_.c_str());
+    if (temporaries_.made()) ::rmdir(temporaries_.folder().c_str());
     // The abort event ends the run as SIGINT does.
     const int sig = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
     for (const SignalName& n : kSignalNames)
