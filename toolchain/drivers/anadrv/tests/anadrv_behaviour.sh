@@ -221,6 +221,15 @@ out=$("$drv" -# -W-,-A -c a.c b.c 2>err.txt)
 check "commands to stderr" "a.c:" "$(head -1 err.txt)"
 [[ $(grep -c '^rm ' <<<"$out") == 8 ]] || { echo "FAIL: -# removals $out"; fail=1; }
 
+# The driver's folder: argv[0]'s, else PATH's; none gives message 998.
+: >"$work/log"
+(PATH=$root/bin:$PATH; exec -a anadrv anadrv -c x.c >/dev/null); rc=$?
+check "found on PATH" "0 $bin/anapp" "$rc $(tool_of 1)"
+out=$(exec -a nowhere-anadrv "$drv" x.c); rc=$?
+check "not found" "1 anadrv: error: anadrv command cannot be run. Because value for environment name 'PATH' is not set.
+" "$rc $out
+"
+
 # -V, usage, and a message file's own texts.
 out=$("$drv" -V a.c); rc=$?
 check "-V" "0 KELVORA Z4QN-16 Family ANADRV V30L15." "$rc $(head -1 <<<"$out")"
