@@ -192,6 +192,9 @@ check "no tool" "1 anadrv: /none/anacom: No such file or directory" "$rc $(grep 
 check "no tool: temporaries" "" "$(ls -A "$TMP")"
 
 # Interrupts: the clean-up, then the signal's number; SIGTERM is named.
+# (Job control on: a background job of a script starts with SIGINT
+# ignored otherwise, and the driver keeps it so.)
+set -m
 for sig in INT TERM; do
   rm -f a.q "$work/started"
   ANADRV_SLEEP=$work/started "$drv" -c a.c >"sig.txt" &
@@ -205,6 +208,16 @@ for sig in INT TERM; do
   check "SIG$sig temporaries" "" "$(ls -A "$TMP")"
   check "SIG$sig database" "" "$(ls a.q 2>/dev/null)"
 done
+set +m
+
+# A signal ignored at the start stays ignored.
+rm -f a.q "$work/started"
+(trap '' TERM; ANADRV_SLEEP=$work/started exec "$drv" -c a.c >sig.txt) &
+pid=$!
+for _ in $(seq 100); do [[ -e $work/started ]] && break; sleep 0.05; done
+kill -TERM $pid
+wait $pid; rc=$?
+check "ignored SIGTERM" "0 a.q" "$rc $(ls a.q 2>/dev/null)"
 
 # The abort event ends the run as SIGINT does.
 "$event_tool" create "$event" && "$event_tool" set "$event"
