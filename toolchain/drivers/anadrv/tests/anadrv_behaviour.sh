@@ -28,7 +28,7 @@ wrap() {  # where name program
   cat >"$1/$2" <<WRAPPER
 #!/bin/bash
 { printf '%s' "\$0"; printf ' [%s]' "\$@"; echo; } >>"\$ANADRV_LOG"
-if [[ -n "\${ANADRV_SLEEP:-}" && $2 == anacom ]]; then : >"\$ANADRV_SLEEP"; sleep 2; fi
+if [[ -n "\${ANADRV_SLEEP:-}" && $2 == anacom ]]; then : >"\$ANADRV_SLEEP"; sleep 1; fi
 exec "$3" "\$@"
 WRAPPER
   chmod +x "$1/$2"
