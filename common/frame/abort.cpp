@@ -1,6 +1,9 @@
 #include "common/frame/abort.h"
 
+#include <memory>
+
 #include "common/msg/banner.h"
+#include "platform/named_event.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/standard_streams.h"
@@ -31,5 +34,17 @@ void start_abort_watch(const std::string& crash_text) {
 }
 
 bool watch_abort_event(const std::string& first_arg) { return msg::watch_abort_event(first_arg, request_abort); }
+
+std::optional<bool> watch_abort_event_or_fail(const std::string& first_arg) {
+  std::optional<std::string> name = msg::abort_event_name(first_arg);
+  if (!name) return std::nullopt;
+  std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(*name);
+  if (!event) return true;
+  if (event->is_set()) {
+    request_abort();
+    return true;
+  }
+  return event->watch([event] { request_abort(); });
+}
 
 }  // namespace frame

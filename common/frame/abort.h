@@ -5,6 +5,7 @@
 #pragma once
 
 #include <csignal>
+#include <optional>
 #include <string>
 
 namespace frame {
@@ -34,5 +35,10 @@ void start_abort_watch(const std::string& crash_text = {});
 // When the first argument names an abort event ("$$$..."), watches it;
 // true when it did (the argument is then no argument of the tool).
 bool watch_abort_event(const std::string& first_arg);
+
+// The same for a driver that ends when no watcher can start: nullopt when
+// first_arg names no event; else whether the watch stands (an event that
+// does not exist needs none, one already set raises the flag at once).
+std::optional<bool> watch_abort_event_or_fail(const std::string& first_arg);
 
 }  // namespace frame

@@ -61,6 +61,23 @@ constexpr bool is_plain(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// The opening rule's word: only blanks end it, so the walk needs none of
+// the others' look-ups.
+void read_opening_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word) {
+  if (at < text.size() && text[at] == '"') {
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string_view::npos) {
+      word.assign(text.substr(at + 1));
+      at = text.size();
+      return;
+    }
+    word.assign(text.substr(at + 1, close - at - 1));
+    at = close + 1;
+  }
+  for (; at < text.size() && !is_blank(text[at], rules); ++at)
+    if (text[at] != '"') word += text[at];
+}
+
 }  // namespace
 
 size_t skip_to_word(std::string_view text, size_t at, const WordRules& rules) {
@@ -78,6 +95,10 @@ size_t skip_to_word(std::string_view text, size_t at, const WordRules& rules) {
 
 void read_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word, WordEnd end) {
   word.clear();
+  if (rules.quotes == QuoteRule::kOpening) {
+    read_opening_word(text, at, rules, word);
+    return;
+  }
   if (rules.quotes == QuoteRule::kLeading && at < text.size() && text[at] == '"') {
     const size_t close = text.find('"', at + 1);
     const size_t stop = close == std::string_view::npos ? text.size() : close;

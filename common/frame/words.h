@@ -18,6 +18,9 @@ enum class QuoteRule : uint8_t {
   // A quote at a word's start groups up to the next quote, which ends the
   // word (or the end of the text); a quote elsewhere is a character.
   kLeading,
+  // A quote at a word's start groups up to the next quote, after which the
+  // word goes on to a blank; every quote in the word is then dropped.
+  kOpening,
 };
 
 struct WordRules {

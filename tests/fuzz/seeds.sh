@@ -183,5 +183,10 @@ case $target in
     printf 'W8001,W8005-W8003\n*** C:\\src\\a.c(12)   W8001C:  text\n*** a.c(3) E0012C: x\n*** a.c(3) F0012C: x\n*** /q/lib/513/include/s.h(1) W8002C: y\n*** a.c W8009C: no line\nplain\n' > "$seeds/lines.txt"
     printf 'a\n*** x(1)(2) E9999C: : \n*** (0) I8000C: z\n*** a.c(99999999999999999999) W8000C: big\n' > "$seeds/ansi.txt"
     ;;
+  anadrv_args_fuzz)
+    printf -- '-D"A=x y"z -K uchar,,o -W0,-a,b, -Wp,-q -Yl,d -Y0 -X t -w7 -w9\r\n"a b.c" m.obj x.q -dir=o -kanji=EUC -arc=\n' > "$seeds/words.arg"
+    printf -- '-H -Hf=dep -C -U N -I inc -J -compact -rp -### -$ -o skip -k skip -nopredefcpu -A x.I @in.arg\n' > "$seeds/nested.arg"
+    printf -- '-Cmore -ignored "open quote' > "$seeds/stop.arg"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -36,6 +36,8 @@ constexpr WordRules kLeadingLines = {.quotes = frame::QuoteRule::kLeading,
                                      .lines_end_quotes = true,
                                      .end_of_text = '\x1A'};
 constexpr WordRules kCommentsCut = {.hash_comments = true, .end_of_text = '\x1A'};
+// The analyzer driver's argument files.
+constexpr WordRules kOpening = {.quotes = frame::QuoteRule::kOpening, .line_ends = true};
 constexpr WordRules kListDropEmpty = {.list_separator = ',', .drop_empty = true};
 
 V words(std::string_view text, const WordRules& rules, WordEnd end) {
@@ -75,6 +77,11 @@ TEST(Words, EachFormByItsRules) {
       {"leading open", &kLeading, "\"open to the end", {"open to the end"}},
       {"leading list", &kLeading, "0,\"0x1,\",2", {"0", "0x1,", "2"}, WordEnd::kListItem},
       {"leading comma is text in a word", &kLeading, "a,b", {"a,b"}},
+      // A quote groups at a word's start and the word runs on to a blank;
+      // every quote goes.
+      {"opening runs on", &kOpening, "\"a b\"c\"d e\" f", {"a bcd", "e", "f"}},
+      {"opening mid-word", &kOpening, "x\"y z\"\r\n\t\"\"", {"xy", "z", ""}},
+      {"opening open", &kOpening, "\"a\nb", {"a\nb"}},
       // An option file read whole.
       {"file escapes", &kFile, "a\\\"b \\\\c d\\e \"q\\\"r s\"", {"a\"b", "\\c", "d\\e", "q\"r s"}},
       {"file line ends", &kFile, "a\r\nb\n\"c\nd\"", {"a", "b", "c\nd"}},

@@ -4,14 +4,11 @@
 // result file the rule checker's window reads.
 #include <unistd.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/frame/abort.h"
-#include "common/msg/banner.h"
-#include "platform/named_event.h"
 #include "platform/paths.h"
 #include "toolchain/drivers/chkdrv/messages.h"
 #include "toolchain/drivers/chkdrv/options.h"
@@ -24,16 +21,10 @@ namespace {
 // event that does not exist is no error; a watcher that cannot start is.
 bool watch_abort_event(std::vector<char*>& args) {
   if (args.size() < 2) return true;
-  std::optional<std::string> name = msg::abort_event_name(args[1]);
-  if (!name) return true;
+  const std::optional<bool> watching = frame::watch_abort_event_or_fail(args[1]);
+  if (!watching) return true;
   args.erase(args.begin() + 1);
-  std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(*name);
-  if (!event) return true;
-  if (event->is_set()) {
-    frame::request_abort();
-    return true;
-  }
-  return event->watch([event] { frame::request_abort(); });
+  return *watching;
 }
 
 }  // namespace
