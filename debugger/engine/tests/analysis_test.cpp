@@ -10,6 +10,9 @@
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/analysis/sequencer.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/breaks/performance_triggers.h"
+#include "debugger/engine/target/target_settings.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/tests/fake_target.h"
@@ -225,6 +228,72 @@ TEST_F(Analysis, SequencerLevelsLatchesAndTimes) {
   char unit[8];
   timer_scale_unit_text(5, unit, sizeof unit);
   EXPECT_STREQ(unit, "100ns");
+}
+
+// The reset of a session's start in the order of its steps: on model
+// 336 the performance triggers and the guarded areas listed go, the
+// set-up's frequency selects the wait again, and the power-on debug mode
+// is sent 0 unless the emulator lacks it.
+TEST_F(Analysis, SessionStartResetsInOrderOnModel336) {
+  open(0, 336);
+  const deb_addr start{0xFF8000, 0, 0}, end{0xFF8010, 0, 0};
+  ASSERT_EQ(trg_pfm_set(0, &start, &end), 0);
+  const GuardArea guard{{0x1000, 0, 0}, 0x10FF, 3};
+  ASSERT_EQ(guard_set_area(&guard), 0);
+  target_settings_state().setup_clock = 40;
+  target_settings_state().power_on = 2;
+  fake::target().log.clear();
+  EXPECT_EQ(anl_session_init(), 0);
+  const std::string order[] = {"EnvSetTrigMode(0)", "BreakMapInitialize()", "EnvSetRunMode(0)", "SeqSetDelay(0)",
+                               "TrcInit()",        "EvtSetMode(0)",        "SetPowerONDebugMode(0)",
+                               "PfmClear()",          "SetTimerScale(0)",
+                               "MemInitAccessBusWidth2()", "CancelPfm",   "EnvSetResource(0)",
+                               "EnvSetExtPin(0)",  "SetAutoWait(1)",      "CancelHard(6,000000,0,0)"};
+  const std::vector<std::string>& log = fake::target().log;
+  size_t at = 0;
+  for (const std::string& step : order) {
+    while (at < log.size() && log[at].compare(0, step.size(), step) != 0) ++at;
+    ASSERT_LT(at, log.size()) << step << " missing or out of order in " << fake::calls();
+  }
+  EXPECT_EQ(fake::calls("CPUSet"), "");  // a newer model keeps its probe clock and speed
+  EXPECT_EQ(fake::calls("MemInitRealtimeMonMap"), "");
+  EXPECT_EQ(trg_pfm_get(0, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(guard_area_count(), 0);
+  EXPECT_EQ(target_settings_state().setup_clock, 40);
+
+  // Unavailable power-on debugging is left alone; an older model has its
+  // probe clock and speed reset and no performance triggers to cancel.
+  target_settings_state().power_on = -1;
+  fake::target().monitor_id = 1;
+  fake::target().log.clear();
+  anl_session_init();
+  EXPECT_EQ(fake::calls("SetPowerONDebugMode"), "");
+  EXPECT_EQ(fake::calls("CPUSet"), "CPUSetClockExternalProbe(0); CPUSetICESpeed(0)");
+  EXPECT_EQ(fake::calls("SetAutoWait"), "");
+}
+
+// On model 328 the real-time monitor map is initialised and the coverage
+// memory switched on; the simulator gets no emulator step.
+TEST_F(Analysis, SessionStartByKindAndModel) {
+  open(0, 328);
+  EXPECT_EQ(anl_session_init(), 0);
+  EXPECT_EQ(fake::calls("MemInitRealtimeMonMap"), "MemInitRealtimeMonMap()");
+  EXPECT_EQ(fake::calls("EnvSetCovMemMode"), "EnvSetCovMemMode(1)");
+  // The performance mode, not the event mode: the emulator stays in
+  // event mode 0.
+  EXPECT_EQ(fake::calls("PfmSetMode"), "PfmSetMode(2)");
+  EXPECT_EQ(fake::target().event_mode, 0);
+  open(1, 0);
+  EXPECT_EQ(anl_session_init(), 0);
+  for (const char* emulator_only : {"EnvSetRunMode", "EnvSetTrigMode", "BreakMap", "SeqSetDelay", "TrcInit", "EvtSetMode", "Pfm", "CPUSet"})
+    EXPECT_EQ(fake::calls(emulator_only), "") << emulator_only;
+  EXPECT_EQ(fake::calls("TrcSetControl"), "TrcSetControl(0)");
+  EXPECT_EQ(fake::calls("SetTimerScale"), "SetTimerScale(0)");
+  EXPECT_EQ(fake::calls("EnvSetCovMemMode"), "EnvSetCovMemMode(0)");
+  // The end: coverage released with the map information, tables freed.
+  fake::target().log.clear();
+  EXPECT_EQ(anl_session_exit(), 0);
+  EXPECT_EQ(fake::calls("MapInitMapInfo"), "");  // the fake simulator has no coverage memory
 }
 
 }  // namespace

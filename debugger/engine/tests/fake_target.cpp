@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/breaks/break_entries.h"
@@ -17,6 +18,8 @@
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/helpers/command_helpers.h"
+#include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/registers/register_file.h"
 #include "debugger/engine/rtos/kernel_breaks.h"
@@ -238,6 +241,7 @@ int32_t evt_read_mode(int32_t* m) {
   return 0;
 }
 int32_t evt_set_mode(int32_t m) {
+  note("EvtSetMode(" + std::to_string(m) + ")");
   g_target.event_mode = m;
   return 0;
 }
@@ -509,13 +513,46 @@ struct FakeExport {
   void* fn;
 };
 
+// The resets of the session's start and end that need nothing but a log
+// line: the export's name without its prefix, then its word.
+inline constexpr const char* kLoggedWord[] = {
+    "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "WvdiEnvSetTrigMode", "Wvdi16EnvSetRunMode",
+    "Wvdi16EnvSetCovMemMode",         "Wvdi16PfmSetMode",     "Wvdi16EnvSetResource", "Wvdi16EnvSetExtPin"};
+inline constexpr const char* kLoggedNone[] = {"Wvdi16BreakMapInitialize", "Wvdi16MemInitRealtimeMonMap",
+                                              "Wvdi16TrcInit",            "Wvdi16PfmClear",
+                                              "WvdiMemInitAccessBusWidth", "WvdiMemInitAccessBusWidth2",
+                                              "WvdiRamChkInitialize",     "Wvdi16MapInitMapInfo"};
+std::string short_name(const char* name) {
+  const std::string n = name;
+  return n.substr(n.compare(0, 6, "Wvdi16") == 0 ? 6 : 4);
+}
+template <size_t I>
+int32_t logged_word(int32_t v) {
+  note(short_name(kLoggedWord[I]) + "(" + std::to_string(v) + ")");
+  return 0;
+}
+template <size_t I>
+int32_t logged_none() {
+  note(short_name(kLoggedNone[I]) + "()");
+  return 0;
+}
+int32_t seq_set_delay(uint16_t n) {
+  note("SeqSetDelay(" + std::to_string(n) + ")");
+  return 0;
+}
+template <size_t... W, size_t... N>
+void add_logged(std::vector<FakeExport>& v, std::index_sequence<W...>, std::index_sequence<N...>) {
+  (v.push_back({kLoggedWord[W], reinterpret_cast<void*>(&logged_word<W>)}), ...);
+  (v.push_back({kLoggedNone[N], reinterpret_cast<void*>(&logged_none<N>)}), ...);
+}
+
 template <class F>
 void* as_slot(F* f) {
   return reinterpret_cast<void*>(f);
 }
 
 const std::vector<FakeExport>& fakes() {
-  static const std::vector<FakeExport> v = {
+  static std::vector<FakeExport> v = {
       {"WvdiDllGetArchInformation", as_slot(arch_information)},
       {"WvdiDllGetDebInformation", as_slot(deb_information)},
       {"WvdiDllInitialize", as_slot(dll_initialize)},
@@ -633,7 +670,11 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovClearData", as_slot(cov_clear_data)},
       {"Wvdi16CovReadData", as_slot(cov_read_data)},
       {"Wvdi16CovReadCount", as_slot(cov_read_count)},
+      {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
   };
+  static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),
+                                                std::make_index_sequence<std::size(kLoggedNone)>()), true);
+  (void)added;
   return v;
 }
 
@@ -674,6 +715,8 @@ void reset_engine() {
   menu_words_state() = MenuWordsState{};
   cov_state() = CovState{};
   trace_settings_state() = TraceSettingsState{};
+  pfm_trigger_state() = PfmTriggerState{};
+  guard_list_state() = GuardListState{};
   stack_reset();
   radix_set(16);
   install_host_services(nullptr);
