@@ -14,6 +14,7 @@ inline constexpr uint32_t kErrBadAddress = 13;
 inline constexpr int kEmulatorAllMax = 15, kSimulatorAllMax = 32;
 inline constexpr int32_t kModel320 = 320, kModel328 = 328, kModelCommandRam = 64;
 inline constexpr int32_t kChipRealTimeRom = 0x40;
+inline constexpr int32_t kChipBootRom = 0x50;
 
 // Rights 1 read, 2 write, 4 code, combined; 8 and 9 the copy marks.
 inline constexpr const char* kAttrTexts[] = {"undefined", "read",       "write",      "read write",      "code",
@@ -64,9 +65,20 @@ int map_set_area(const map_area* area) {
 
 int map_read_area(int* count, map_area* areas) { return CallWvdiMapRead(count, areas); }
 
+namespace {
+int32_t (*g_boot_rom_step)() = nullptr;
+}  // namespace
+
+void map_install_boot_rom_step(int32_t (*step)()) { g_boot_rom_step = step; }
+
 int map_clear_area(int all, const map_area* area) {
   const deb_addr_range range{area->start, {area->end, 0, 0}};
-  return CallWvdiMapClear(all, &range);
+  int r = CallWvdiMapClear(all, &range);
+  // The simulated chip with the table base register loads its boot ROM
+  // again into the memory the clear took away.
+  if (g_boot_rom_step && DebInfoGetDebugType() == kDebugSimulator && CallWvdiEnvGetChip() == kChipBootRom)
+    r |= g_boot_rom_step();
+  return r;
 }
 
 int map_clear_all() {

@@ -89,6 +89,52 @@ TEST_F(MemoryMap, EmulatorAttributesTypesAndCounts) {
   EXPECT_EQ(map_count(kMapUser), 3);
 }
 
+// SET MAP is refused only on the emulator of the internal-ROM chip while
+// its run mode is not the normal one.
+TEST_F(MemoryMap, TheMapCanBeSetUnlessInInternalRomRealTimeMode) {
+  const struct {
+    int32_t debug_type, chip, run_mode;
+    bool can;
+  } cases[] = {{0, 0x40, 1, false}, {0, 0x40, 0, true}, {0, 0x44, 1, true}, {1, 0x40, 1, true}};
+  for (const auto& c : cases) {
+    open(c.debug_type);
+    fake::target().chip = c.chip;
+    fake::target().run_mode = c.run_mode;
+    EXPECT_EQ(map_can_set(), c.can) << c.debug_type << " " << c.chip << " " << c.run_mode;
+  }
+}
+
+namespace {
+int g_boot_steps = 0;
+int32_t failing_boot_step() {
+  ++g_boot_steps;
+  return -1;
+}
+}  // namespace
+
+// The simulator of chip 0x50 loads its boot ROM again after every clear,
+// and a failing step fails the clear; other chips and the emulator do
+// not run it.
+TEST_F(MemoryMap, AClearOnTheSimulatorOfChip0x50RunsTheBootRomStep) {
+  map_install_boot_rom_step(failing_boot_step);
+  const struct {
+    int32_t debug_type, chip;
+    int steps;
+  } cases[] = {{1, 0x50, 1}, {1, 0x44, 0}, {0, 0x50, 0}};
+  for (const auto& c : cases) {
+    open(c.debug_type);
+    fake::target().chip = c.chip;
+    g_boot_steps = 0;
+    EXPECT_EQ(map_clear_all(), c.steps ? -1 : 0) << c.debug_type << " " << c.chip;
+    EXPECT_EQ(g_boot_steps, c.steps);
+    EXPECT_EQ(fake::calls("MapClear"), "MapClear(1,000000,000000)");
+  }
+  map_install_boot_rom_step(nullptr);
+  open(1);
+  fake::target().chip = 0x50;
+  EXPECT_EQ(map_clear_all(), 0);
+}
+
 TEST(SourcePath, EntriesAreJoinedByOneSemicolonAndCutAtOneThatFits) {
   ASSERT_EQ(src_path_add("", 0), 0);
   EXPECT_STREQ(src_path_get_text(), "");
