@@ -1,5 +1,6 @@
 // The interrupt choice, the vector table and the user-memory slices over
-// the fake target; the vector table on the simulator.
+// the fake target; the vector table, the interrupt choice and a masked
+// run on the simulators.
 #include <gtest/gtest.h>
 
 #include <string>
