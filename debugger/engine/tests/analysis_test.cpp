@@ -296,4 +296,108 @@ TEST_F(Analysis, SessionStartByKindAndModel) {
   EXPECT_EQ(fake::calls("MapInitMapInfo"), "");  // the fake simulator has no coverage memory
 }
 
+// A break whose data event the emulator refuses takes its code event
+// back and leaves the slot free; in multi-trace mode the operations work
+// on a table of their own; a short list gives the first entries in slot
+// order.
+TEST_F(Analysis, SlotKindsOnTheActiveTableAndTheirFailures) {
+  open(0, 328);
+  fake::target().refused_data_event = 1;
+  const evbrk_record refused = event_break(0xFF8000, 0x100);
+  EXPECT_EQ(evt_set_kind1(&refused), -1);
+  EXPECT_EQ(fake::calls("EvtCancel("), "EvtCancel(1)");
+  EXPECT_TRUE(fake::target().code_events.empty());
+  EXPECT_EQ(evt_count_kind1(), 0);
+  EXPECT_EQ(evt_free_count_kind1(), 8);
+  fake::target().refused_data_event = 0;
+
+  for (uint32_t i = 0; i < 3; ++i) {
+    const trtrg_record t = trigger(0xFF9000 + 0x100 * i);
+    ASSERT_EQ(trtrg_set(&t), 0);
+  }
+  trtrg_record two[2];
+  ASSERT_EQ(trtrg_list(2, two), 0);
+  EXPECT_EQ(two[0].address.address, 0xFF9000u);
+  EXPECT_EQ(two[1].address.address, 0xFF9100u);
+  fake::target().event_mode = 1;
+  EXPECT_EQ(trtrg_count(), 0);
+  const trtrg_record multi = trigger(0xFFA000);
+  ASSERT_EQ(trtrg_set(&multi), 0);
+  uint32_t ident = 0;
+  int parts = 0;
+  ASSERT_EQ(trtrg_slot_info(1, &ident, &parts), 0);
+  EXPECT_EQ(ident, 0xFFA000u);
+  fake::target().event_mode = 0;
+  EXPECT_EQ(trtrg_count(), 3);
+  EXPECT_EQ(trtrg_find(0xFFA000, two), -1);
+  const trtrg_record unknown = trigger(0xFFB000);
+  EXPECT_EQ(trtrg_disable(&unknown), -1);
+  EXPECT_EQ(err_number_at(0), 296u);
+}
+
+// The trace filter by event mode and model: in mode 0 the area's own
+// access and address, in multi-trace mode with the FPGA bit a neutral
+// filter while the caller's address is kept without mask or access; a
+// refused filter keeps the old area. The control word is kept per mode
+// on model 328 and answered as tracing on; performance mode keeps none.
+TEST_F(Analysis, TraceSettingsByEventModeAndModel) {
+  open(0, 328, 1);
+  const deb_addr first{0x1000, 0, 0}, second{0x2000, 0, 0};
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_set_data_area(0, &first, 0xFF00, 0x83), 0);
+  EXPECT_EQ(fake::target().filters.back(), (std::vector<uint32_t>{0, 1, 1, 1, 0, 1, 0x1000, 0, 0, 0xFF00}));
+  fake::target().event_mode = 1;
+  ASSERT_EQ(trc_set_data_area(1, &second, 0xF0, 3), 0);
+  EXPECT_EQ(fake::target().filters.back(), (std::vector<uint32_t>{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+  deb_addr a{};
+  uint32_t mask = 1, access = 1;
+  ASSERT_EQ(trc_get_data_area(1, &a, &mask, &access), 0);
+  EXPECT_EQ(a.address, 0x2000u);
+  EXPECT_EQ(mask, 0u);
+  EXPECT_EQ(access, 0u);
+  fake::target().filter_answer = 7;
+  EXPECT_EQ(trc_set_data_area(1, &first, 0, 3), 7);
+  ASSERT_EQ(trc_get_data_area(1, &a, &mask, &access), 0);
+  EXPECT_EQ(a.address, 0x2000u);
+  fake::target().filter_answer = 0;
+
+  // Multi-trace: tracing off; single trace: on.
+  ASSERT_EQ(trc_save_control(1), 0);
+  fake::target().event_mode = 0;
+  ASSERT_EQ(trc_set_enabled(1), 0);
+  int on = -1;
+  ASSERT_EQ(trc_get_control(&on), 0);
+  EXPECT_EQ(on, 1);
+  fake::target().event_mode = 2;
+  EXPECT_EQ(trc_save_control(1), 0);
+  EXPECT_EQ(trc_get_control(&on), -1);
+  int full = 0;
+  EXPECT_EQ(trc_get_saved_full_trace_mode(&full), -1);
+  fake::target().event_mode = 1;
+  ASSERT_EQ(trc_get_control(&on), 0);
+  EXPECT_EQ(on, 0);
+  fake::target().log.clear();
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_apply_multi(), 0);
+  EXPECT_EQ(fake::calls("TrcSetControl"), "TrcSetControl(1)");
+  EXPECT_EQ(fake::target().filters.front(), (std::vector<uint32_t>{0, 1, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFF}));
+  fake::target().log.clear();
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_apply_single(), 0);
+  EXPECT_EQ(fake::calls("TrcSetControl"), "TrcSetControl(0)");
+  ASSERT_EQ(fake::target().filters.size(), 2u);
+  EXPECT_EQ(fake::target().filters[0], (std::vector<uint32_t>{0, 1, 1, 1, 0, 1, 0x1000, 0, 0, 0xFF00}));
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_apply_off(), 0);
+  EXPECT_EQ(fake::target().filters.back(), (std::vector<uint32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFF}));
+
+  // One set on model 320: the stored word itself.
+  open(0, 320);
+  fake::target().event_mode = 1;
+  ASSERT_EQ(trc_set_enabled(1), 0);
+  fake::target().event_mode = 0;
+  ASSERT_EQ(trc_get_control(&on), 0);
+  EXPECT_EQ(on, 0);
+}
+
 }  // namespace

@@ -109,6 +109,45 @@ TEST_F(OnEmulator, TheEmulatorHoldsTheEventsOfTheTable) {
   EXPECT_EQ(evt_count_kind1(), 1);
 }
 
+// An event break's data condition reaches the emulator field by field,
+// and eight breaks take the emulator's eight pairs.
+TEST_F(OnEmulator, EventBreaksReachTheEmulatorFieldByField) {
+  open("Wd513e2");
+  evbrk_record brk = event_break(0xFF8000, 0x0100);
+  brk.addr_mask = 0x00FF;
+  brk.size = 1;
+  brk.access = 2;
+  brk.data_cond = 1;
+  brk.negate = 1;
+  brk.data = {0, 0x1234, 0};
+  brk.data_mask = {0, 0xFF0F, 0};
+  ASSERT_EQ(evt_set_kind1(&brk), 0) << err_number_at(0);
+  uint32_t r[64] = {};
+  ASSERT_EQ(CallWvdi16EvtReadDataEvent(1, r), 0);
+  EXPECT_EQ(r[5], 0x0100u);   // address
+  EXPECT_EQ(r[8], 0x00FFu);   // address mask
+  EXPECT_EQ(r[12], 0x1234u);  // data
+  EXPECT_EQ(r[15], 0xFF0Fu);  // data mask
+  EXPECT_EQ(r[17], 1u);       // compared
+  EXPECT_EQ(r[18], 1u);       // negated
+  EXPECT_EQ(r[21], 2u);       // write
+  EXPECT_EQ(r[22], 1u);       // word
+  evbrk_record listed[8];
+  ASSERT_EQ(evt_list_kind1(1, listed), 0);
+  EXPECT_EQ(listed[0].data.low, 0x1234u);
+  EXPECT_EQ(listed[0].negate, 1);
+  // Eight numbers, each a code and a data event in the emulator.
+  for (uint32_t i = 1; i < 8; ++i) {
+    const evbrk_record more = event_break(0xFF8000 + 0x10 * i, 0x0100 + 2 * i);
+    ASSERT_EQ(evt_set_kind1(&more), 0) << i << " " << err_number_at(0);
+  }
+  for (int32_t n = 1; n <= 8; ++n) EXPECT_TRUE(held(n, false) && held(n, true)) << n;
+  const evbrk_record ninth = event_break(0xFF8100, 0x0200);
+  EXPECT_EQ(evt_set_kind1(&ninth), -1);
+  EXPECT_EQ(err_number_at(0), 295u);
+  EXPECT_EQ(evt_count_kind1(), 8);
+}
+
 // SET RUNMODE on model 328 makes the tables anew: every event leaves the
 // emulator and the engine alike.
 TEST_F(OnEmulator, SetRunModeOnModel328CancelsEveryEvent) {

@@ -229,7 +229,13 @@ int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t* w) {
 }
 int32_t fpga_info() { return g_target.fpga; }
 int32_t evt_set(const uint32_t* w) { return event_set(g_target.code_events, "EvtSet", w); }
-int32_t evt_set_data(const uint32_t* w) { return event_set(g_target.data_events, "EvtSetData", w); }
+int32_t evt_set_data(const uint32_t* w) {
+  const int32_t r = event_set(g_target.data_events, "EvtSetData", w);
+  const int32_t number = reinterpret_cast<const EventRecord*>(w)->number;
+  if (number != g_target.refused_data_event) return r;
+  g_target.data_events.erase(number);
+  return -1;
+}
 int32_t evt_cancel(int32_t c, const int32_t* n) { return event_cancel(g_target.code_events, "EvtCancel", c, n); }
 int32_t evt_cancel_data(int32_t c, const int32_t* n) { return event_cancel(g_target.data_events, "EvtCancelData", c, n); }
 int32_t evt_read(int32_t n, uint32_t* w) { return event_read(g_target.code_events, n, w); }
@@ -497,7 +503,8 @@ int32_t compare_user_memory(DebCompareRecord* r, int32_t) {
 
 int32_t trc_set_filter(const uint32_t* f) {
   note("TrcSetTraceFilter(" + std::to_string(f[0]) + ")");
-  return 0;
+  g_target.filters.emplace_back(f, f + 10);
+  return g_target.filter_answer;
 }
 int32_t trc_set_delay(int32_t which, int32_t n) {
   note("TrcSetTrcDelay(" + std::to_string(which) + "," + std::to_string(n) + ")");
