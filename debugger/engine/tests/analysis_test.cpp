@@ -12,6 +12,7 @@
 #include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/breaks/guard_areas.h"
 #include "debugger/engine/breaks/performance_triggers.h"
+#include "debugger/engine/target/optional_features.h"
 #include "debugger/engine/target/target_settings.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/errors.h"
@@ -270,6 +271,20 @@ TEST_F(Analysis, SessionStartResetsInOrderOnModel336) {
   EXPECT_EQ(fake::calls("SetPowerONDebugMode"), "");
   EXPECT_EQ(fake::calls("CPUSet"), "CPUSetClockExternalProbe(0); CPUSetICESpeed(0)");
   EXPECT_EQ(fake::calls("SetAutoWait"), "");
+
+  // The end on model 336: coverage released with the map information,
+  // the performance triggers cancelled, the tables and the chip's option
+  // table freed.
+  fake::target().monitor_id = 336;
+  ASSERT_EQ(trg_pfm_set(0, &start, &end), 0);
+  opt_table_init(2);
+  fake::target().log.clear();
+  EXPECT_EQ(anl_session_exit(), 0);
+  EXPECT_EQ(fake::calls("MapInitMapInfo"), "MapInitMapInfo()");
+  EXPECT_EQ(fake::calls("MemInitAccessBusWidth("), "MemInitAccessBusWidth()");
+  EXPECT_EQ(fake::calls("CancelPfm"), "CancelPfm(0,0)");
+  EXPECT_TRUE(opt_table_state().rows.empty());
+  EXPECT_EQ(trtrg_count(), -1);
 }
 
 // On model 328 the real-time monitor map is initialised and the coverage
