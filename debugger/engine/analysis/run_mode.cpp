@@ -102,7 +102,8 @@ int set_mode(int mode, bool resend_monitor_areas) {
     if (int r = map_clear_all(); r != 0) return r;
   if (int32_t r = CallWvdi16EnvSetRunMode(mode); r != 0) return r;
   if (m == kModel328 && resend_monitor_areas)
-    for (int32_t area = 1; area <= rtmem_area_count(); ++area) {
+    // The emulator numbers its real-time monitor areas from 0.
+    for (int32_t area = 0; area < rtmem_area_count(); ++area) {
       deb_addr a{};
       if (rtmem_map_read(&a, area) == 0 && a.address != 0xFFFFFFFFu)
         if (int r = rtmem_map_set(&a, area); r != 0) return r;

@@ -18,6 +18,7 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/stop/stop_status.h"
+#include "debugger/engine/target/target_settings.h"
 #include "debugger/engine/tests/program_image.h"
 #include "debugger/engine/tests/emulator_session.h"
 
@@ -149,7 +150,8 @@ TEST_F(OnEmulator, EventBreaksReachTheEmulatorFieldByField) {
 }
 
 // SET RUNMODE on model 328 makes the tables anew: every event leaves the
-// emulator and the engine alike.
+// emulator and the engine alike; the real-time monitor areas follow the
+// run mode.
 TEST_F(OnEmulator, SetRunModeOnModel328CancelsEveryEvent) {
   open("Wd513e2");
   const trtrg_record a = trigger(0xFF9000), b = trigger(0xFF9100);
@@ -161,6 +163,23 @@ TEST_F(OnEmulator, SetRunModeOnModel328CancelsEveryEvent) {
   EXPECT_FALSE(held(1, false));
   EXPECT_FALSE(held(2, false));
   EXPECT_EQ(run_is_normal(), 1);
+
+  // A real-time monitor area in use is sent again with the access of the
+  // new run mode: 2 outside the normal mode, 3 in it.
+  const deb_addr window{0x1000, 0, 0};
+  ASSERT_EQ(rtmem_map_set(&window, 0), 0) << err_number_at(0);
+  deb_addr read{};
+  int32_t access = 0;
+  ASSERT_EQ(CallWvdi16MemReadRealtimeMonMap(0, &read, &access), 0);
+  EXPECT_EQ(access, 3);
+  ASSERT_EQ(run_set_mode(1), 0) << err_number_at(0);
+  EXPECT_EQ(run_is_normal(), 0);
+  ASSERT_EQ(CallWvdi16MemReadRealtimeMonMap(0, &read, &access), 0);
+  EXPECT_EQ(read.address, 0x1000u);
+  EXPECT_EQ(access, 2);
+  ASSERT_EQ(run_set_mode(0), 0) << err_number_at(0);
+  ASSERT_EQ(CallWvdi16MemReadRealtimeMonMap(0, &read, &access), 0);
+  EXPECT_EQ(access, 3);
 }
 
 // Coverage on model 328: the areas the engine lists are the ones the
