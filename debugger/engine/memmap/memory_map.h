@@ -19,6 +19,7 @@ inline constexpr int kMapEmulation = 0, kMapUser = 1, kMapAll = 8;
 inline constexpr int kMapMaxAreas = 32;
 
 int map_set_area(const map_area* area);
+// areas holds map_max_count (kMapAll) records; no more are written.
 int map_read_area(int* count, map_area* areas);
 // On the simulator of chip 0x50 the boot-ROM step runs after the clear
 // and its result is or-ed in.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memmap/memory_map.h"
@@ -133,6 +134,22 @@ TEST_F(MemoryMap, AClearOnTheSimulatorOfChip0x50RunsTheBootRomStep) {
   open(1);
   fake::target().chip = 0x50;
   EXPECT_EQ(map_clear_all(), 0);
+}
+
+// An emulator that lists more areas than its kind's maximum fills the
+// caller's array of that maximum and no more.
+TEST_F(MemoryMap, AReadWritesNoMoreAreasThanTheKindsMaximum) {
+  for (int32_t kind : {0, 1}) {
+    open(kind);
+    for (uint32_t i = 0; i < 40; ++i) fake::target().map_areas.push_back(area(0x1000 * i, 0x1000 * i + 0xFFF, 3));
+    const int max = map_max_count(8);
+    std::vector<map_area> areas(static_cast<size_t>(max) + 1, area(0xABCDEF, 0, 0));
+    int count = 0;
+    ASSERT_EQ(map_read_area(&count, areas.data()), 0);
+    EXPECT_EQ(count, max);
+    EXPECT_EQ(areas[static_cast<size_t>(max) - 1].start.address, 0x1000u * static_cast<uint32_t>(max - 1));
+    EXPECT_EQ(areas[static_cast<size_t>(max)].start.address, 0xABCDEFu) << kind;
+  }
 }
 
 TEST(SourcePath, EntriesAreJoinedByOneSemicolonAndCutAtOneThatFits) {
