@@ -225,6 +225,29 @@ TEST_F(OnEmulator, CoverageMeasuredByTheEmulatorOverARun) {
   EXPECT_EQ(covered, 4u);
 }
 
+// The emulator measures four blocks of a megabyte, two of them fixed: an
+// area in a fifth block is refused, and the engine keeps the list the
+// emulator still measures.
+TEST_F(OnEmulator, ARefusedCoverageAreaLeavesEngineAndEmulatorAlike) {
+  open("Wd513e2");
+  const cov_area third{{0x100000, 0, 0}, 0x1000FF}, fourth{{0x200000, 0, 0}, 0x2000FF},
+      fifth{{0x300000, 0, 0}, 0x3000FF};
+  ASSERT_EQ(cov_set_area(&third), 0) << err_number_at(0);
+  ASSERT_EQ(cov_set_area(&fourth), 0) << err_number_at(0);
+  EXPECT_NE(cov_set_area(&fifth), 0);
+  EXPECT_GE(err_count(), 1);
+  int count = 0;
+  cov_area areas[kCovMaxAreas];
+  cov_get_areas(&count, areas);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(areas[0].start.address, 0x100000u);
+  EXPECT_EQ(areas[1].start.address, 0x200000u);
+  WvdiMapRecord blocks[4] = {};
+  ASSERT_EQ(CallWvdi16BreakMapRead(blocks), 0);
+  EXPECT_EQ(blocks[2].start.address, 0x100000u);
+  EXPECT_EQ(blocks[3].start.address, 0x200000u);
+}
+
 // The trace settings the engine keeps are the ones the emulator holds
 // after they are sent for the single and the multi-trace.
 TEST_F(OnEmulator, TraceSettingsReachTheEmulator) {
