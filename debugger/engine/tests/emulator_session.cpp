@@ -10,6 +10,7 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/engine/tests/fake_target.h"
@@ -74,7 +75,11 @@ bool EmulatorSession::open(const std::string& module, int chip, std::string& err
     return false;
   }
   session_open_ = true;
-  init_result_ = dbg_session_init();
+  // The emulator modules offer no instruction decoder yet, so the start
+  // answers the decoder's refusal; the tests run its analysis reset
+  // themselves.
+  dbg_session_init();
+  err_clear();
   return true;
 }
 

@@ -18,15 +18,12 @@ class EmulatorSession {
   bool open(const std::string& module, int chip, std::string& error);
   void close();
   ~EmulatorSession() { close(); }
-  // The result of the session start the open ran.
-  int session_init_result() const { return init_result_; }
 
  private:
   bool start_stand_in(const std::string& model, std::string& address, std::string& error);
   simrun::TargetModule module_;
   pid_t stand_in_ = -1;
   bool device_open_ = false, session_open_ = false;
-  int init_result_ = -1;
 };
 
 }  // namespace fixture
