@@ -35,19 +35,30 @@ int send_data(const evt_record& r) {
 
 // Each record given sent and copied on its own; the part flags name the
 // one copied last. Non-zero when a send failed.
+// Of two records the emulator took one: it is cancelled again, so that a
+// failed set leaves no half of it in force. Non-zero when a send failed.
+int take_back_half(const evt_record* code, const evt_record* data, bool code_failed, bool data_failed) {
+  if (code && data && code_failed != data_failed) {
+    int32_t n = code_failed ? data->number : code->number;
+    if (code_failed) evt_cancel_data(1, &n);
+    else evt_cancel(1, &n);
+  }
+  return code_failed || data_failed ? -1 : 0;
+}
+
 int send_each(evtab_entry* e, const evt_record* code, const evt_record* data) {
-  int failed = 0;
+  bool code_failed = false, data_failed = false;
   if (code) {
-    failed |= send_code(*code);
+    code_failed = send_code(*code) != 0;
     e->code = *code;
     e->parts = kPartCode;
   }
   if (data) {
-    failed |= send_data(*data);
+    data_failed = send_data(*data) != 0;
     e->data = *data;
     e->parts = kPartData;
   }
-  return failed;
+  return take_back_half(code, data, code_failed, data_failed);
 }
 
 std::vector<evtab_entry>* table_of(int t) {
@@ -180,8 +191,8 @@ int evtab_add(int kind, const evt_record* code, const evt_record* data) {
   e->parts = 0;
   int failed = 0;
   if (code && data && (kind == kSlotEventBreak || (kind == kSlotDataWatch && fpga()))) {
-    failed |= send_code(*code);
-    failed |= send_data(*data);
+    const bool code_failed = send_code(*code) != 0, data_failed = send_data(*data) != 0;
+    failed = take_back_half(code, data, code_failed, data_failed);
     e->code = *code;
     e->data = *data;
     e->parts = kPartCode | kPartData;

@@ -8,13 +8,17 @@
 #include "debugger/engine/analysis/sequencer.h"
 #include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/breaks/break_list.h"
+#include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/emulator/performance.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/memmap/memory_map.h"
+#include "debugger/engine/target/optional_features.h"
 #include "debugger/engine/target/target_settings.h"
+#include "debugger/engine/timer/timer_texts.h"
 #include "debugger/engine/trace/trace_access.h"
 
 namespace {
@@ -98,7 +102,8 @@ int set_mode(int mode, bool resend_monitor_areas) {
     if (int r = map_clear_all(); r != 0) return r;
   if (int32_t r = CallWvdi16EnvSetRunMode(mode); r != 0) return r;
   if (m == kModel328 && resend_monitor_areas)
-    for (int32_t area = 1; area <= rtmem_area_count(); ++area) {
+    // The emulator numbers its real-time monitor areas from 0.
+    for (int32_t area = 0; area < rtmem_area_count(); ++area) {
       deb_addr a{};
       if (rtmem_map_read(&a, area) == 0 && a.address != 0xFFFFFFFFu)
         if (int r = rtmem_map_set(&a, area); r != 0) return r;
@@ -108,83 +113,128 @@ int set_mode(int mode, bool resend_monitor_areas) {
 
 }  // namespace
 
+namespace {
+
+// The coverage memory mode asked quietly: a simulator without the
+// question has none, and its refusal is no failure of the session start.
+bool cov_mem_mode_quiet(int32_t* mode) {
+  const int32_t errors = err_count();
+  *mode = CallWvdi16EnvReadCovMemMode();
+  const bool answered = err_count() == errors;
+  while (err_count() > errors) err_remove(errors);
+  return answered;
+}
+
+// The number a target module pushes for a function it does not offer.
+inline constexpr uint32_t kErrNotOffered = 1;
+
+// The simulators lack parts of what the resets address; a step such a
+// target answers with "not offered" alone is no failure of the session's
+// start or end, and leaves no message.
+template <class Step>
+int offered(Step step) {
+  const int32_t before = err_count();
+  const int r = step();
+  if (r == 0 || DebInfoGetDebugType() != kDebugSimulator || err_count() == before) return r;
+  for (int32_t i = before; i < err_count(); ++i)
+    if (err_number_at(i) != kErrNotOffered) return r;
+  while (err_count() > before) err_remove(before);
+  return 0;
+}
+
+}  // namespace
+
 bool anl_coverage_applies() {
   const int32_t type = DebInfoGetDebugType();
   if (type == kDebugSimulator) {
-    // A simulator without the question has no coverage memory mode; its
-    // refusal is no failure of the session's start.
-    const int32_t errors = err_count();
-    const bool mode = CallWvdi16EnvReadCovMemMode() > 0;
-    while (err_count() > errors) err_remove(errors);
-    return mode;
+    int32_t mode = 0;
+    return cov_mem_mode_quiet(&mode) && mode > 0;
   }
   return type == kDebugEmulator && (model() == kModel328 || model() != kModel320);
 }
 
+int trc_reset_all() { return trc_init_settings(0); }
+int pwron_debug_reset() { return pwron_dbg_clear(); }
+
+int cov_mem_mode_reset() {
+  if (DebInfoGetDebugType() == kDebugSimulator) {
+    int32_t mode = 0;
+    if (!cov_mem_mode_quiet(&mode)) return 0;
+    return cov_mem_mode_set(mode != 0 ? 1 : 0);
+  }
+  return cov_mem_mode_default();
+}
+
+int trg_pfm_clear_all() { return trg_pfm_reset(); }
+int mcu_select(int32_t mhz) { return autowait_apply_clock(mhz); }
+int hbrk_clear_all() { return guard_reset(); }
+int ramchk_reset() { return ramchk_init(); }
+
 int anl_session_init() {
   int r = 0;
-  if (is_emulator()) {
-    const int32_t m = model();
+  const bool emulator = is_emulator();
+  const int32_t m = emulator ? model() : 0;
+  if (emulator) {
     if (!newer_model(m)) {
-      r |= CallWvdi16CPUSetClockExternalProbe(0);
+      r |= clk_probe_init();
       r |= ice_speed_reset();
     } else if (m == kModel328 || m == kModel336) {
       r |= trg_mode_reset();
     }
-    r |= CallWvdi16BreakMapInitialize();
+    r |= brkmap_init();
     if (m == kModel328) r |= CallWvdi16MemInitRealtimeMonMap();
     // The real-time monitor map was initialised just now: no area of it
     // is there to be sent again.
     r |= set_mode(0, false);
     r |= seq_delay_reset();
   }
+  r |= offered(trc_reset_all);
   r |= seq_reset();
-  if (is_emulator()) {
-    r |= evt_mode_reset();
-    r |= evt_reset_all();
-    r |= target_settings_init();
-  }
+  r |= evt_mode_reset();
+  r |= evt_reset_all();
+  r |= offered(pwron_debug_reset);
   if (anl_coverage_applies()) {
     r |= cov_reset();
     r |= cov_clear_areas();
   }
-  if (is_emulator()) {
-    r |= pfm_reset();
-    CallWvdiMemInitAccessBusWidth2();
-    anl_tables_init(1);
-    r |= ramchk_init();
-    if (model() == kModel336) {
-      r |= res_set(0);
-      r |= set_mode(0, false);
-      r |= extpin_set(0);
-    }
+  r |= cov_mem_mode_reset();
+  r |= pfm_reset();
+  r |= offered(timer_scale_reset);
+  offered(busw_init2);
+  anl_tables_init(1);
+  if (ramchk_available()) r |= ramchk_reset();
+  if (emulator && m == kModel336) {
+    r |= trg_pfm_clear_all();
+    r |= res_set(0);
+    r |= set_mode(0, false);
+    r |= extpin_set(0);
+    r |= mcu_select(target_settings_state().setup_clock);
+    r |= hbrk_clear_all();
   }
   return r;
 }
 
-// The emulator is left with the settings a new session expects.
 int anl_session_exit() {
-  if (!is_emulator()) {
-    if (anl_coverage_applies()) cov_clear_areas();
-    return 0;
-  }
   evt_reset_all();
-  CallWvdiMemInitAccessBusWidth();
+  offered(busw_init);
   if (anl_coverage_applies()) {
     cov_clear_areas();
     CallWvdi16MapInitMapInfo();
   }
+  if (is_emulator() && model() == kModel336) trg_pfm_clear_all();
   anl_tables_init(0);
-  target_settings_init();
-  ramchk_init();
-  CallWvdi16EvtSetMode(kEventModeTrace);
+  opt_table_init(0);
   return 0;
 }
 
 int anl_coverage_resume() {
-  // The automatic choice of coverage areas is a setting of the CMD
-  // command, which has no store in this engine yet: nothing is resumed.
-  return 0;
+  if (!cov_area_auto_get() || !anl_coverage_applies()) return 0;
+  if (is_emulator() && model() == kModel328) {
+    // Without coverage memory the emulator measures nothing.
+    int32_t mode = 0;
+    if (cov_mem_mode_get(&mode) != 0 || mode == 0) return 0;
+  }
+  return cov_set_auto();
 }
 
 int evt_mode_change(int mode) {

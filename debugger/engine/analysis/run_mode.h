@@ -35,7 +35,22 @@ int timer_scale_unit_text(int scale, char* dst, int len);
 int anl_tables_init(int create);
 int anl_session_init();
 int anl_session_exit();
+// After a load: the areas set from the program when the coverage area
+// option is AUTO and coverage applies.
 int anl_coverage_resume();
+
+// The session start's resets by the names the analysis reset gives them.
+int trc_reset_all();
+int pwron_debug_reset();
+// The mode that suits the kind and model; a simulator without the
+// question is left alone.
+int cov_mem_mode_reset();
+int trg_pfm_clear_all();
+// The chip selected for a maximum frequency in MHz: the automatic wait
+// that suits it, the frequency kept on success.
+int mcu_select(int32_t mhz);
+int hbrk_clear_all();
+int ramchk_reset();
 // Whether coverage applies to the bound target at session start and end.
 bool anl_coverage_applies();
 

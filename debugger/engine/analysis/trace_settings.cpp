@@ -19,14 +19,19 @@ int32_t model() { return CallWvdiEnvGetMonitorID(); }
 bool one_area() { return model() == kModel336; }
 bool fpga() { return (CallWvdi16EnvReadFPGAInfo() & 1) != 0; }
 
+bool keeps_two_sets() {
+  return DebInfoGetDebugType() == kDebugEmulator && model() != kModel320 && model() != kModel336;
+}
+
 // The slot of a word kept twice: the multi-trace one only on an emulator
-// of the older models in event mode 1.
+// that keeps two sets, in event mode 1; -1 there in event mode 2, which
+// keeps none.
 int word_slot(int* slot) {
   *slot = 0;
-  if (DebInfoGetDebugType() != kDebugEmulator || model() == kModel320 || model() == kModel336) return 0;
+  if (!keeps_two_sets()) return 0;
   int32_t mode = 0;
   if (evt_get_mode(&mode) != 0) return -1;
-  *slot = mode == kEventModeMulti ? 1 : 0;
+  *slot = mode == kEventModeMulti ? 1 : mode == kEventModePerformance ? -1 : 0;
   return 0;
 }
 
@@ -78,9 +83,29 @@ int trc_settings_init(int create) {
   return 0;
 }
 
+int trc_save_control(int v) { return trc_note_control(v); }
+int trc_save_full_mode(int v) { return trc_note_full_mode(v); }
+
+int trc_get_control(int* v) {
+  int slot = 0;
+  if (word_slot(&slot) != 0 || slot < 0) return -1;
+  const int32_t word = trc_state().noted_control[slot];
+  // The control word stops tracing when set; the two-set emulators answer
+  // whether tracing is on.
+  *v = keeps_two_sets() ? (word == 0 ? 1 : 0) : word;
+  return 0;
+}
+
+int trc_get_saved_full_mode(int* v) {
+  int slot = 0;
+  if (word_slot(&slot) != 0 || slot < 0) return -1;
+  *v = trc_state().noted_full_mode[slot];
+  return 0;
+}
+
 int trc_set_full_trace_mode(int v) {
   int slot = 0;
-  if (word_slot(&slot) == 0) g_settings.full_trace[slot] = v;
+  if (word_slot(&slot) == 0 && slot >= 0) g_settings.full_trace[slot] = v;
   return CallWvdi16TrcSetBufferFullTraceMode(v != 0);
 }
 
@@ -93,7 +118,7 @@ int trc_get_full_trace_mode(int* v) {
 
 int trc_get_saved_full_trace_mode(int* v) {
   int slot = 0;
-  if (word_slot(&slot) != 0) return -1;
+  if (word_slot(&slot) != 0 || slot < 0) return -1;
   *v = g_settings.full_trace[slot];
   return 0;
 }

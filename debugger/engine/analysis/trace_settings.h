@@ -42,6 +42,14 @@ struct TraceSettingsState {
 TraceSettingsState& trace_settings_state();
 
 int trc_settings_init(int create);
+// The control and buffer-full words of the current event mode (none is
+// kept in event mode 2 on an emulator that keeps two sets).
+int trc_save_control(int v);
+int trc_save_full_mode(int v);
+// 1 = tracing on on the emulators that keep two sets, else the stored
+// control word itself.
+int trc_get_control(int* v);
+int trc_get_saved_full_mode(int* v);
 int trc_set_full_trace_mode(int v);
 int trc_get_full_trace_mode(int* v);
 int trc_get_saved_full_trace_mode(int* v);

@@ -140,7 +140,9 @@ int evt_mode_reset() { return is_emulator() ? evt_set_mode(0) : 0; }
 
 int evt_reset_all() {
   if (is_emulator()) {
-    if (evt_cancel(kAllEvents, nullptr) != 0) return -1;
+    // An emulator holding no event answers "none" (4, nothing pushed):
+    // only a refusal fails.
+    if (evt_cancel(kAllEvents, nullptr) == -1) return -1;
     g_events.code_count = g_events.data_count = 0;
   }
   g_events.changed = true;

@@ -33,6 +33,9 @@ struct CovState {
   int32_t changed = 0;
   int32_t seq_changed = 0;
   int32_t seq_change_state = 0;
+  // Whether a load sets the areas from the program (the coverage area
+  // option, AUTO or MANUAL); the session keeps it across loads.
+  int32_t area_auto = 0;
 };
 CovState& cov_state();
 
@@ -52,6 +55,9 @@ int cov_set_area(const cov_area* range);
 int cov_cancel(int all, const cov_area* range);
 int cov_clear_areas();
 int cov_set_auto();
+// The coverage area option: non-zero for AUTO, 0 for MANUAL.
+void cov_area_auto_set(int on);
+int cov_area_auto_get();
 int cov_clear_data();
 int cov_reset();
 void cov_invalidate();

@@ -171,6 +171,9 @@ int cov_set_auto() {
   return 0;
 }
 
+void cov_area_auto_set(int on) { g_cov.area_auto = on != 0 ? 1 : 0; }
+int cov_area_auto_get() { return g_cov.area_auto; }
+
 int cov_clear_data() {
   g_cov.changed = 1;
   if (g_cov.areas.empty()) return kEmptyList;

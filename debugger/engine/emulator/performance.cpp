@@ -17,6 +17,7 @@ namespace {
 inline constexpr uint32_t kErrParameter = 6;
 inline constexpr double kTwo32 = 4294967296.0;
 inline constexpr int32_t kScale100ns = 1, kScale1ns = 2;
+inline constexpr int32_t kPfmModeBreak = 2;  // a full buffer stops the run
 
 // The words of the time record.
 enum PfmTimeWord : int {
@@ -112,8 +113,10 @@ int pfm_get_mode(int32_t* mode) {
 
 int pfm_reset() {
   if (DebInfoGetDebugType() != kDebugEmulator) return 0;
+  // The performance mode (buffer full = break), not the event mode: the
+  // session's reset leaves the emulator in event mode 0.
   if (CallWvdiEnvGetMonitorID() != kModel336)
-    if (int r = evt_set_mode(kEventModePerformance); r != 0) return r;
+    if (int32_t r = CallWvdi16PfmSetMode(kPfmModeBreak); r != 0) return r;
   return CallWvdi16PfmClear();
 }
 

@@ -1,7 +1,9 @@
 #include "debugger/engine/memmap/memory_map.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
@@ -12,8 +14,11 @@ namespace {
 
 inline constexpr uint32_t kErrBadAddress = 13;
 inline constexpr int kEmulatorAllMax = 15, kSimulatorAllMax = 32;
+// The most areas a target module lists in one read.
+inline constexpr int kTargetAreasMax = 64;
 inline constexpr int32_t kModel320 = 320, kModel328 = 328, kModelCommandRam = 64;
 inline constexpr int32_t kChipRealTimeRom = 0x40;
+inline constexpr int32_t kChipBootRom = 0x50;
 
 // Rights 1 read, 2 write, 4 code, combined; 8 and 9 the copy marks.
 inline constexpr const char* kAttrTexts[] = {"undefined", "read",       "write",      "read write",      "code",
@@ -62,11 +67,33 @@ int map_set_area(const map_area* area) {
   return CallWvdiMapSet(area);
 }
 
-int map_read_area(int* count, map_area* areas) { return CallWvdiMapRead(count, areas); }
+int map_read_area(int* count, map_area* areas) {
+  // An emulator module may list more areas than its kind's maximum (each
+  // unmapped stretch split by the internal areas it holds); the caller's
+  // array holds the maximum, so the rest is left out.
+  std::vector<map_area> read(kTargetAreasMax);
+  int32_t n = 0;
+  const int32_t r = CallWvdiMapRead(&n, read.data());
+  n = std::clamp(n, 0, std::min(map_max_count(kMapAll), kTargetAreasMax));
+  std::copy_n(read.begin(), n, areas);
+  *count = n;
+  return r;
+}
+
+namespace {
+int32_t (*g_boot_rom_step)() = nullptr;
+}  // namespace
+
+void map_install_boot_rom_step(int32_t (*step)()) { g_boot_rom_step = step; }
 
 int map_clear_area(int all, const map_area* area) {
   const deb_addr_range range{area->start, {area->end, 0, 0}};
-  return CallWvdiMapClear(all, &range);
+  int r = CallWvdiMapClear(all, &range);
+  // The simulated chip with the table base register loads its boot ROM
+  // again into the memory the clear took away.
+  if (g_boot_rom_step && DebInfoGetDebugType() == kDebugSimulator && CallWvdiEnvGetChip() == kChipBootRom)
+    r |= g_boot_rom_step();
+  return r;
 }
 
 int map_clear_all() {

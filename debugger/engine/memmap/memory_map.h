@@ -19,8 +19,14 @@ inline constexpr int kMapEmulation = 0, kMapUser = 1, kMapAll = 8;
 inline constexpr int kMapMaxAreas = 32;
 
 int map_set_area(const map_area* area);
+// areas holds map_max_count (kMapAll) records; no more are written.
 int map_read_area(int* count, map_area* areas);
+// On the simulator of chip 0x50 the boot-ROM step runs after the clear
+// and its result is or-ed in.
 int map_clear_area(int all, const map_area* area);
+// The session's boot-ROM step (0, or -1 with its messages printed); none
+// until the session installs one.
+void map_install_boot_rom_step(int32_t (*step)());
 int map_clear_all();
 int map_set_guard(int on);
 int map_check_guard();

@@ -285,16 +285,3 @@ void mon_combination_version_set(uint32_t version) { target_settings_state().mon
 int mon_combination_version_old() { return ((target_settings_state().monitor_version >> 8) & 0xFFFF) < 0x101 ? 1 : 0; }
 
 int tgt_map_changed(int32_t flag) { return flag == 0 ? brk_reapply_all() : 0; }
-
-int target_settings_init() {
-  int r = clk_probe_init();
-  r |= brkmap_init();
-  r |= rtmem_map_init();
-  r |= pwron_dbg_clear();
-  r |= cov_mem_mode_default();
-  r |= busw_init();
-  r |= autowait_from_setup();
-  r |= res_default();
-  r |= extpin_default();
-  return r;
-}

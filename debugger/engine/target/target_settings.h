@@ -108,5 +108,3 @@ void mon_combination_version_set(uint32_t version);
 int mon_combination_version_old();
 int tgt_map_changed(int32_t flag);
 
-// The initialising operations the session start calls on an emulator.
-int target_settings_init();

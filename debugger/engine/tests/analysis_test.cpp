@@ -10,6 +10,10 @@
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/analysis/sequencer.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/breaks/performance_triggers.h"
+#include "debugger/engine/target/optional_features.h"
+#include "debugger/engine/target/target_settings.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/tests/fake_target.h"
@@ -225,6 +229,190 @@ TEST_F(Analysis, SequencerLevelsLatchesAndTimes) {
   char unit[8];
   timer_scale_unit_text(5, unit, sizeof unit);
   EXPECT_STREQ(unit, "100ns");
+}
+
+// The reset of a session's start in the order of its steps: on model
+// 336 the performance triggers and the guarded areas listed go, the
+// set-up's frequency selects the wait again, and the power-on debug mode
+// is sent 0 unless the emulator lacks it.
+TEST_F(Analysis, SessionStartResetsInOrderOnModel336) {
+  open(0, 336);
+  const deb_addr start{0xFF8000, 0, 0}, end{0xFF8010, 0, 0};
+  ASSERT_EQ(trg_pfm_set(0, &start, &end), 0);
+  const GuardArea guard{{0x1000, 0, 0}, 0x10FF, 3};
+  ASSERT_EQ(guard_set_area(&guard), 0);
+  target_settings_state().setup_clock = 40;
+  target_settings_state().power_on = 2;
+  fake::target().log.clear();
+  EXPECT_EQ(anl_session_init(), 0);
+  const std::string order[] = {"EnvSetTrigMode(0)", "BreakMapInitialize()", "EnvSetRunMode(0)", "SeqSetDelay(0)",
+                               "TrcInit()",        "EvtSetMode(0)",        "SetPowerONDebugMode(0)",
+                               "PfmClear()",          "SetTimerScale(0)",
+                               "MemInitAccessBusWidth2()", "CancelPfm",   "EnvSetResource(0)",
+                               "EnvSetExtPin(0)",  "SetAutoWait(1)",      "CancelHard(6,000000,0,0)"};
+  const std::vector<std::string>& log = fake::target().log;
+  size_t at = 0;
+  for (const std::string& step : order) {
+    while (at < log.size() && log[at].compare(0, step.size(), step) != 0) ++at;
+    ASSERT_LT(at, log.size()) << step << " missing or out of order in " << fake::calls();
+  }
+  EXPECT_EQ(fake::calls("CPUSet"), "");  // a newer model keeps its probe clock and speed
+  EXPECT_EQ(fake::calls("MemInitRealtimeMonMap"), "");
+  EXPECT_EQ(trg_pfm_get(0, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(guard_area_count(), 0);
+  EXPECT_EQ(target_settings_state().setup_clock, 40);
+
+  // Unavailable power-on debugging is left alone; an older model has its
+  // probe clock and speed reset and no performance triggers to cancel.
+  target_settings_state().power_on = -1;
+  fake::target().monitor_id = 1;
+  fake::target().log.clear();
+  anl_session_init();
+  EXPECT_EQ(fake::calls("SetPowerONDebugMode"), "");
+  EXPECT_EQ(fake::calls("CPUSet"), "CPUSetClockExternalProbe(0); CPUSetICESpeed(0)");
+  EXPECT_EQ(fake::calls("SetAutoWait"), "");
+
+  // The end on model 336: coverage released with the map information,
+  // the performance triggers cancelled, the tables and the chip's option
+  // table freed.
+  fake::target().monitor_id = 336;
+  ASSERT_EQ(trg_pfm_set(0, &start, &end), 0);
+  opt_table_init(2);
+  fake::target().log.clear();
+  EXPECT_EQ(anl_session_exit(), 0);
+  EXPECT_EQ(fake::calls("MapInitMapInfo"), "MapInitMapInfo()");
+  EXPECT_EQ(fake::calls("MemInitAccessBusWidth("), "MemInitAccessBusWidth()");
+  EXPECT_EQ(fake::calls("CancelPfm"), "CancelPfm(0,0)");
+  EXPECT_TRUE(opt_table_state().rows.empty());
+  EXPECT_EQ(trtrg_count(), -1);
+}
+
+// On model 328 the real-time monitor map is initialised and the coverage
+// memory switched on; the simulator gets no emulator step.
+TEST_F(Analysis, SessionStartByKindAndModel) {
+  open(0, 328);
+  EXPECT_EQ(anl_session_init(), 0);
+  EXPECT_EQ(fake::calls("MemInitRealtimeMonMap"), "MemInitRealtimeMonMap()");
+  EXPECT_EQ(fake::calls("EnvSetCovMemMode"), "EnvSetCovMemMode(1)");
+  // The performance mode, not the event mode: the emulator stays in
+  // event mode 0.
+  EXPECT_EQ(fake::calls("PfmSetMode"), "PfmSetMode(2)");
+  EXPECT_EQ(fake::target().event_mode, 0);
+  open(1, 0);
+  EXPECT_EQ(anl_session_init(), 0);
+  for (const char* emulator_only : {"EnvSetRunMode", "EnvSetTrigMode", "BreakMap", "SeqSetDelay", "TrcInit", "EvtSetMode", "Pfm", "CPUSet"})
+    EXPECT_EQ(fake::calls(emulator_only), "") << emulator_only;
+  EXPECT_EQ(fake::calls("TrcSetControl"), "TrcSetControl(0)");
+  EXPECT_EQ(fake::calls("SetTimerScale"), "SetTimerScale(0)");
+  EXPECT_EQ(fake::calls("EnvSetCovMemMode"), "EnvSetCovMemMode(0)");
+  // The end: coverage released with the map information, tables freed.
+  fake::target().log.clear();
+  EXPECT_EQ(anl_session_exit(), 0);
+  EXPECT_EQ(fake::calls("MapInitMapInfo"), "");  // the fake simulator has no coverage memory
+}
+
+// A break whose data event the emulator refuses takes its code event
+// back and leaves the slot free; in multi-trace mode the operations work
+// on a table of their own; a short list gives the first entries in slot
+// order.
+TEST_F(Analysis, SlotKindsOnTheActiveTableAndTheirFailures) {
+  open(0, 328);
+  fake::target().refused_data_event = 1;
+  const evbrk_record refused = event_break(0xFF8000, 0x100);
+  EXPECT_EQ(evt_set_kind1(&refused), -1);
+  EXPECT_EQ(fake::calls("EvtCancel("), "EvtCancel(1)");
+  EXPECT_TRUE(fake::target().code_events.empty());
+  EXPECT_EQ(evt_count_kind1(), 0);
+  EXPECT_EQ(evt_free_count_kind1(), 8);
+  fake::target().refused_data_event = 0;
+
+  for (uint32_t i = 0; i < 3; ++i) {
+    const trtrg_record t = trigger(0xFF9000 + 0x100 * i);
+    ASSERT_EQ(trtrg_set(&t), 0);
+  }
+  trtrg_record two[2];
+  ASSERT_EQ(trtrg_list(2, two), 0);
+  EXPECT_EQ(two[0].address.address, 0xFF9000u);
+  EXPECT_EQ(two[1].address.address, 0xFF9100u);
+  fake::target().event_mode = 1;
+  EXPECT_EQ(trtrg_count(), 0);
+  const trtrg_record multi = trigger(0xFFA000);
+  ASSERT_EQ(trtrg_set(&multi), 0);
+  uint32_t ident = 0;
+  int parts = 0;
+  ASSERT_EQ(trtrg_slot_info(1, &ident, &parts), 0);
+  EXPECT_EQ(ident, 0xFFA000u);
+  fake::target().event_mode = 0;
+  EXPECT_EQ(trtrg_count(), 3);
+  EXPECT_EQ(trtrg_find(0xFFA000, two), -1);
+  const trtrg_record unknown = trigger(0xFFB000);
+  EXPECT_EQ(trtrg_disable(&unknown), -1);
+  EXPECT_EQ(err_number_at(0), 296u);
+}
+
+// The trace filter by event mode and model: in mode 0 the area's own
+// access and address, in multi-trace mode with the FPGA bit a neutral
+// filter while the caller's address is kept without mask or access; a
+// refused filter keeps the old area. The control word is kept per mode
+// on model 328 and answered as tracing on; performance mode keeps none.
+TEST_F(Analysis, TraceSettingsByEventModeAndModel) {
+  open(0, 328, 1);
+  const deb_addr first{0x1000, 0, 0}, second{0x2000, 0, 0};
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_set_data_area(0, &first, 0xFF00, 0x83), 0);
+  EXPECT_EQ(fake::target().filters.back(), (std::vector<uint32_t>{0, 1, 1, 1, 0, 1, 0x1000, 0, 0, 0xFF00}));
+  fake::target().event_mode = 1;
+  ASSERT_EQ(trc_set_data_area(1, &second, 0xF0, 3), 0);
+  EXPECT_EQ(fake::target().filters.back(), (std::vector<uint32_t>{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+  deb_addr a{};
+  uint32_t mask = 1, access = 1;
+  ASSERT_EQ(trc_get_data_area(1, &a, &mask, &access), 0);
+  EXPECT_EQ(a.address, 0x2000u);
+  EXPECT_EQ(mask, 0u);
+  EXPECT_EQ(access, 0u);
+  fake::target().filter_answer = 7;
+  EXPECT_EQ(trc_set_data_area(1, &first, 0, 3), 7);
+  ASSERT_EQ(trc_get_data_area(1, &a, &mask, &access), 0);
+  EXPECT_EQ(a.address, 0x2000u);
+  fake::target().filter_answer = 0;
+
+  // Multi-trace: tracing off; single trace: on.
+  ASSERT_EQ(trc_save_control(1), 0);
+  fake::target().event_mode = 0;
+  ASSERT_EQ(trc_set_enabled(1), 0);
+  int on = -1;
+  ASSERT_EQ(trc_get_control(&on), 0);
+  EXPECT_EQ(on, 1);
+  fake::target().event_mode = 2;
+  EXPECT_EQ(trc_save_control(1), 0);
+  EXPECT_EQ(trc_get_control(&on), -1);
+  int full = 0;
+  EXPECT_EQ(trc_get_saved_full_trace_mode(&full), -1);
+  fake::target().event_mode = 1;
+  ASSERT_EQ(trc_get_control(&on), 0);
+  EXPECT_EQ(on, 0);
+  fake::target().log.clear();
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_apply_multi(), 0);
+  EXPECT_EQ(fake::calls("TrcSetControl"), "TrcSetControl(1)");
+  EXPECT_EQ(fake::target().filters.front(), (std::vector<uint32_t>{0, 1, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFF}));
+  fake::target().log.clear();
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_apply_single(), 0);
+  EXPECT_EQ(fake::calls("TrcSetControl"), "TrcSetControl(0)");
+  ASSERT_EQ(fake::target().filters.size(), 2u);
+  EXPECT_EQ(fake::target().filters[0], (std::vector<uint32_t>{0, 1, 1, 1, 0, 1, 0x1000, 0, 0, 0xFF00}));
+  fake::target().filters.clear();
+  ASSERT_EQ(trc_apply_off(), 0);
+  EXPECT_EQ(fake::target().filters.back(), (std::vector<uint32_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFF}));
+
+  // One set on model 320: the stored word itself.
+  open(0, 320);
+  fake::target().event_mode = 1;
+  ASSERT_EQ(trc_set_enabled(1), 0);
+  fake::target().event_mode = 0;
+  ASSERT_EQ(trc_get_control(&on), 0);
+  EXPECT_EQ(on, 0);
 }
 
 }  // namespace

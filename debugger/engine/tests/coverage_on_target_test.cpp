@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/errors.h"
@@ -67,6 +68,51 @@ TEST(CoverageOnTarget, ExecutedBytesReadCoveredAndDataBytesNot) {
   ASSERT_FALSE(cov_state().areas.front().cells.empty());
   fixture::run_to_stop(kRunStep, 1);
   for (uint8_t c : cov_state().areas.front().cells) ASSERT_EQ(c, kCellUnread);
+}
+
+}  // namespace
+
+namespace {
+
+// The session's start resets cleanly on both simulators, the one without
+// coverage memory too; with the area option AUTO a load sets the
+// program's code as the areas where coverage applies, and MANUAL leaves
+// the areas as they were.
+TEST(CoverageOnTarget, AutomaticAreasFollowALoadWhereCoverageApplies) {
+  const std::string path = std::string(M513_PROGRAMS) + "/calls_small.abs";
+  for (const char* module : {"Wv513f3", "Wd513s1"}) {
+    SCOPED_TRACE(module);
+    fixture::Session session;
+    std::string error;
+    ASSERT_TRUE(session.open(module, error)) << error;
+    err_clear();
+    EXPECT_EQ(dbg_session_init(), 0);
+    EXPECT_EQ(err_count(), 0) << err_number_at(0);
+    // The start clears the user's map: the session's areas again.
+    const WvdiMapRecord ram{{0, 0, 0}, 0xFFFF, 3, {}}, rom{{0xFF0000, 0, 0}, 0xFFFFFF, 7, {}};
+    ASSERT_EQ(CallWvdiMapSet(&ram) | CallWvdiMapSet(&rom), 0);
+    const bool measures = std::string(module) == "Wv513f3";
+    EXPECT_EQ(cov_area_auto_get(), 0);
+    ASSERT_EQ(load_abs(path.c_str(), 0), 0);
+    int count = -1;
+    cov_area areas[kCovMaxAreas];
+    cov_get_areas(&count, areas);
+    EXPECT_EQ(count, 0);
+    cov_area_auto_set(1);
+    ASSERT_EQ(load_abs(path.c_str(), 0), 0) << err_number_at(0);
+    cov_get_areas(&count, areas);
+    const std::vector<cov_area> code = cov_program_ranges(-1);
+    ASSERT_FALSE(code.empty());
+    if (measures) {
+      ASSERT_GE(count, 1);
+      EXPECT_EQ(areas[0].start.address, code.front().start.address);
+      EXPECT_EQ(areas[count - 1].end, code.back().end);
+    } else {
+      EXPECT_EQ(count, 0);
+    }
+    err_remove_notices();  // the loads' notice of the program's MCU series
+    EXPECT_EQ(err_count(), 0) << err_number_at(0);
+  }
 }
 
 }  // namespace

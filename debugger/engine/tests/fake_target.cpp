@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/engine/breaks/break_entries.h"
@@ -17,6 +18,8 @@
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/helpers/command_helpers.h"
+#include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/breaks/performance_triggers.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/registers/register_file.h"
 #include "debugger/engine/rtos/kernel_breaks.h"
@@ -226,7 +229,13 @@ int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t* w) {
 }
 int32_t fpga_info() { return g_target.fpga; }
 int32_t evt_set(const uint32_t* w) { return event_set(g_target.code_events, "EvtSet", w); }
-int32_t evt_set_data(const uint32_t* w) { return event_set(g_target.data_events, "EvtSetData", w); }
+int32_t evt_set_data(const uint32_t* w) {
+  const int32_t r = event_set(g_target.data_events, "EvtSetData", w);
+  const int32_t number = reinterpret_cast<const EventRecord*>(w)->number;
+  if (number != g_target.refused_data_event) return r;
+  g_target.data_events.erase(number);
+  return -1;
+}
 int32_t evt_cancel(int32_t c, const int32_t* n) { return event_cancel(g_target.code_events, "EvtCancel", c, n); }
 int32_t evt_cancel_data(int32_t c, const int32_t* n) { return event_cancel(g_target.data_events, "EvtCancelData", c, n); }
 int32_t evt_read(int32_t n, uint32_t* w) { return event_read(g_target.code_events, n, w); }
@@ -238,6 +247,7 @@ int32_t evt_read_mode(int32_t* m) {
   return 0;
 }
 int32_t evt_set_mode(int32_t m) {
+  note("EvtSetMode(" + std::to_string(m) + ")");
   g_target.event_mode = m;
   return 0;
 }
@@ -493,7 +503,8 @@ int32_t compare_user_memory(DebCompareRecord* r, int32_t) {
 
 int32_t trc_set_filter(const uint32_t* f) {
   note("TrcSetTraceFilter(" + std::to_string(f[0]) + ")");
-  return 0;
+  g_target.filters.emplace_back(f, f + 10);
+  return g_target.filter_answer;
 }
 int32_t trc_set_delay(int32_t which, int32_t n) {
   note("TrcSetTrcDelay(" + std::to_string(which) + "," + std::to_string(n) + ")");
@@ -509,13 +520,46 @@ struct FakeExport {
   void* fn;
 };
 
+// The resets of the session's start and end that need nothing but a log
+// line: the export's name without its prefix, then its word.
+inline constexpr const char* kLoggedWord[] = {
+    "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "WvdiEnvSetTrigMode", "Wvdi16EnvSetRunMode",
+    "Wvdi16EnvSetCovMemMode",         "Wvdi16PfmSetMode",     "Wvdi16EnvSetResource", "Wvdi16EnvSetExtPin"};
+inline constexpr const char* kLoggedNone[] = {"Wvdi16BreakMapInitialize", "Wvdi16MemInitRealtimeMonMap",
+                                              "Wvdi16TrcInit",            "Wvdi16PfmClear",
+                                              "WvdiMemInitAccessBusWidth", "WvdiMemInitAccessBusWidth2",
+                                              "WvdiRamChkInitialize",     "Wvdi16MapInitMapInfo"};
+std::string short_name(const char* name) {
+  const std::string n = name;
+  return n.substr(n.compare(0, 6, "Wvdi16") == 0 ? 6 : 4);
+}
+template <size_t I>
+int32_t logged_word(int32_t v) {
+  note(short_name(kLoggedWord[I]) + "(" + std::to_string(v) + ")");
+  return 0;
+}
+template <size_t I>
+int32_t logged_none() {
+  note(short_name(kLoggedNone[I]) + "()");
+  return 0;
+}
+int32_t seq_set_delay(uint16_t n) {
+  note("SeqSetDelay(" + std::to_string(n) + ")");
+  return 0;
+}
+template <size_t... W, size_t... N>
+void add_logged(std::vector<FakeExport>& v, std::index_sequence<W...>, std::index_sequence<N...>) {
+  (v.push_back({kLoggedWord[W], reinterpret_cast<void*>(&logged_word<W>)}), ...);
+  (v.push_back({kLoggedNone[N], reinterpret_cast<void*>(&logged_none<N>)}), ...);
+}
+
 template <class F>
 void* as_slot(F* f) {
   return reinterpret_cast<void*>(f);
 }
 
 const std::vector<FakeExport>& fakes() {
-  static const std::vector<FakeExport> v = {
+  static std::vector<FakeExport> v = {
       {"WvdiDllGetArchInformation", as_slot(arch_information)},
       {"WvdiDllGetDebInformation", as_slot(deb_information)},
       {"WvdiDllInitialize", as_slot(dll_initialize)},
@@ -633,7 +677,11 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovClearData", as_slot(cov_clear_data)},
       {"Wvdi16CovReadData", as_slot(cov_read_data)},
       {"Wvdi16CovReadCount", as_slot(cov_read_count)},
+      {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
   };
+  static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),
+                                                std::make_index_sequence<std::size(kLoggedNone)>()), true);
+  (void)added;
   return v;
 }
 
@@ -674,6 +722,8 @@ void reset_engine() {
   menu_words_state() = MenuWordsState{};
   cov_state() = CovState{};
   trace_settings_state() = TraceSettingsState{};
+  pfm_trigger_state() = PfmTriggerState{};
+  guard_list_state() = GuardListState{};
   stack_reset();
   radix_set(16);
   install_host_services(nullptr);

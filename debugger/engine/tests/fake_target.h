@@ -36,6 +36,7 @@ struct Target {
   std::set<int32_t> code_events, data_events;
   uint32_t event_address = 0;  // the address an event read gives
   int32_t fpga = 0;            // the emulator's capability bits
+  int32_t refused_data_event = 0;  // a data event of this number is refused
 
   // Runs: the status records the reads give in turn; the last one stays.
   std::deque<WvdiExecStatus> statuses;
@@ -64,6 +65,9 @@ struct Target {
   // A raw frame read gives four bytes of its index; the read of this index
   // fails.
   int32_t ice_fail_index = -1000;
+  // Every trace filter sent (its ten words) and the answer of each.
+  std::vector<std::vector<uint32_t>> filters;
+  int32_t filter_answer = 0;
   int32_t pfm_answer = 0;  // of every performance-trigger call
   // The emulator settings: the break map's table and the answer of the
   // power-on debug switch.

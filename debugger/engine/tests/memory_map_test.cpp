@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memmap/memory_map.h"
@@ -87,6 +88,68 @@ TEST_F(MemoryMap, EmulatorAttributesTypesAndCounts) {
   EXPECT_EQ(map_max_count(kMapEmulation), 4);
   EXPECT_EQ(map_count(kMapAll), 5);
   EXPECT_EQ(map_count(kMapUser), 3);
+}
+
+// SET MAP is refused only on the emulator of the internal-ROM chip while
+// its run mode is not the normal one.
+TEST_F(MemoryMap, TheMapCanBeSetUnlessInInternalRomRealTimeMode) {
+  const struct {
+    int32_t debug_type, chip, run_mode;
+    bool can;
+  } cases[] = {{0, 0x40, 1, false}, {0, 0x40, 0, true}, {0, 0x44, 1, true}, {1, 0x40, 1, true}};
+  for (const auto& c : cases) {
+    open(c.debug_type);
+    fake::target().chip = c.chip;
+    fake::target().run_mode = c.run_mode;
+    EXPECT_EQ(map_can_set(), c.can) << c.debug_type << " " << c.chip << " " << c.run_mode;
+  }
+}
+
+namespace {
+int g_boot_steps = 0;
+int32_t failing_boot_step() {
+  ++g_boot_steps;
+  return -1;
+}
+}  // namespace
+
+// The simulator of chip 0x50 loads its boot ROM again after every clear,
+// and a failing step fails the clear; other chips and the emulator do
+// not run it.
+TEST_F(MemoryMap, AClearOnTheSimulatorOfChip0x50RunsTheBootRomStep) {
+  map_install_boot_rom_step(failing_boot_step);
+  const struct {
+    int32_t debug_type, chip;
+    int steps;
+  } cases[] = {{1, 0x50, 1}, {1, 0x44, 0}, {0, 0x50, 0}};
+  for (const auto& c : cases) {
+    open(c.debug_type);
+    fake::target().chip = c.chip;
+    g_boot_steps = 0;
+    EXPECT_EQ(map_clear_all(), c.steps ? -1 : 0) << c.debug_type << " " << c.chip;
+    EXPECT_EQ(g_boot_steps, c.steps);
+    EXPECT_EQ(fake::calls("MapClear"), "MapClear(1,000000,000000)");
+  }
+  map_install_boot_rom_step(nullptr);
+  open(1);
+  fake::target().chip = 0x50;
+  EXPECT_EQ(map_clear_all(), 0);
+}
+
+// An emulator that lists more areas than its kind's maximum fills the
+// caller's array of that maximum and no more.
+TEST_F(MemoryMap, AReadWritesNoMoreAreasThanTheKindsMaximum) {
+  for (int32_t kind : {0, 1}) {
+    open(kind);
+    for (uint32_t i = 0; i < 40; ++i) fake::target().map_areas.push_back(area(0x1000 * i, 0x1000 * i + 0xFFF, 3));
+    const int max = map_max_count(8);
+    std::vector<map_area> areas(static_cast<size_t>(max) + 1, area(0xABCDEF, 0, 0));
+    int count = 0;
+    ASSERT_EQ(map_read_area(&count, areas.data()), 0);
+    EXPECT_EQ(count, max);
+    EXPECT_EQ(areas[static_cast<size_t>(max) - 1].start.address, 0x1000u * static_cast<uint32_t>(max - 1));
+    EXPECT_EQ(areas[static_cast<size_t>(max)].start.address, 0xABCDEFu) << kind;
+  }
 }
 
 TEST(SourcePath, EntriesAreJoinedByOneSemicolonAndCutAtOneThatFits) {

@@ -1,17 +1,25 @@
 // The interrupt choice, the vector table and the user-memory slices over
-// the fake target; the vector table on the simulator.
+// the fake target; the vector table, the interrupt choice and a masked
+// run on the simulators.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/ports/port_services.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/tests/fake_target.h"
 #include "debugger/engine/tests/program_image.h"
 
 namespace {
+
+inline constexpr uint32_t kRegIpId = 0x4006;
+inline constexpr uint32_t kMaskInterrupts = 1;
 
 class Ports : public ::testing::Test {
  protected:
@@ -127,6 +135,59 @@ TEST(VectorsOnTarget, TheResetVectorStaysAtTheTop) {
   deb_addr at{};
   ASSERT_EQ(vec_location(1, &at), 0);
   EXPECT_EQ(at.address, 0xFFFFF8u);
+}
+
+// The choice on the simulator that reads interrupt levels from its
+// interrupt-control registers and checks them against ILM in PS.
+TEST(InterruptsOnTarget, TheLowestLevelTheMaskAcceptsIsRaised) {
+  fixture::Session session;
+  std::string error;
+  ASSERT_TRUE(session.open("Wd513s1", error)) << error;
+  const deb_addr icr_start{0xB0, 0, 0};
+  ASSERT_EQ(CallWvdiEnvSetICRStartAddr(&icr_start), 0);
+  const uint8_t levels[] = {3, 5, 4, 4, 7};
+  ASSERT_EQ(CallWvdiMemWrite(&icr_start, 0, sizeof levels, levels), 0);
+  const PickCase cases[] = {
+      {{{0, 3}, {1, 5}}, 7, 0}, {{{1, 5}, {0, 3}}, 7, 0}, {{{2, 4}, {3, 4}}, 7, 2},
+      {{{4, 7}}, 7, -1},        {{{0, 3}}, 3, -1},        {{{0, 3}}, 4, 0},
+  };
+  for (const PickCase& c : cases) {
+    ASSERT_EQ(reg_write(reg_id_of_name("PS"), static_cast<uint32_t>(c.ilm) << 13), 0);
+    std::vector<int> requests;
+    for (auto [request, level] : c.due) requests.push_back(request);
+    EXPECT_EQ(intr_raise_best(requests.data(), static_cast<int>(requests.size())), c.raised)
+        << requests.front() << " ilm " << c.ilm;
+  }
+}
+
+// A go with the mask option leaves the due request untaken; the next go
+// without it takes the request at once.
+TEST(InterruptsOnTarget, AGoWithTheMaskOptionLeavesARequestUntaken) {
+  fixture::Session session;
+  fixture::ProgramImage image;
+  std::string error;
+  ASSERT_TRUE(session.open("Wv513f3", error)) << error;
+  const std::string path = std::string(M513_PROGRAMS) + "/masked_irq.abs";
+  ASSERT_TRUE(fixture::load_program(path, image, error)) << error;
+  const deb_addr icr_start{0xB0, 0, 0};
+  ASSERT_EQ(CallWvdiEnvSetICRStartAddr(&icr_start), 0);
+  const uint8_t level3 = 3, bf = 0x0B;
+  const deb_addr icr0{0xB0, 0, 0}, icr_last{0xBF, 0, 0};
+  ASSERT_EQ(CallWvdiMemWrite(&icr_last, 0, 1, &bf), 0);
+  ASSERT_EQ(CallWvdiMemWrite(&icr0, 0, 1, &level3), 0);
+  ASSERT_EQ(reg_write(reg_id_of_name("SSP"), 0x800), 0);
+  ASSERT_EQ(reg_write(reg_id_of_name("PS"), 0xE060), 0);  // ILM 7, interrupts on, system stack
+  ASSERT_EQ(reg_write(kRegIpId, image.symbols.at("start")), 0);
+  const i64_value due{0, 4, 0};  // due after four cycles
+  ASSERT_EQ(CallWvdiEnvSetExternalInterrupt(0, 1, &due), 0);
+  const deb_addr stop{image.symbols.at("stop"), 0, 0}, handler{image.symbols.at("handler"), 0, 0};
+  ASSERT_EQ(brk_set_at(&stop), 0);
+  ASSERT_EQ(brk_set_at(&handler), 0);
+  const auto stopped_at = [] { return static_cast<uint32_t>(exec_state().saved.word[kStopAddress]) & 0xFFFFFF; };
+  ASSERT_NE(fixture::run_to_stop(kRunGo, 0, kMaskInterrupts).find("by breakpoint"), std::string::npos);
+  EXPECT_EQ(stopped_at(), stop.address);
+  ASSERT_NE(fixture::run_to_stop(kRunGo).find("by breakpoint"), std::string::npos);
+  EXPECT_EQ(stopped_at(), handler.address);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ void remove_symbols() {
   g_installed = nullptr;
 }
 
-std::string run_to_stop(int32_t kind, uint32_t steps) {
-  if (exec_start(kind, 2, steps, 0) != 0) return "<no start>";
+std::string run_to_stop(int32_t kind, uint32_t steps, uint32_t flags) {
+  if (exec_start(kind, 2, steps, flags) != 0) return "<no start>";
   // A run that does not stop by itself is stopped, so that a test fails
   // instead of hanging.
   for (long polls = 0; exec_is_running() && polls < 100000; ++polls) exec_poll();

@@ -28,10 +28,10 @@ bool load_program(const std::string& path, ProgramImage& image, std::string& err
 void install_symbols(ProgramImage* image);
 void remove_symbols();
 
-// Starts a run of the kind (a step count for steps) and polls it as the
-// execution thread does; the report line of its stop, or "<did not stop>"
-// for a run that had to be stopped.
-std::string run_to_stop(int32_t kind, uint32_t steps = 0);
+// Starts a run of the kind (a step count for steps, the run option
+// flags) and polls it as the execution thread does; the report line of
+// its stop, or "<did not stop>" for a run that had to be stopped.
+std::string run_to_stop(int32_t kind, uint32_t steps = 0, uint32_t flags = 0);
 
 // A debug session on a simulator module of the build: RAM at 0-FFFF and
 // code at FF0000-FFFFFF.

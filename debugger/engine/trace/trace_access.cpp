@@ -158,7 +158,8 @@ int noted_slot(int32_t* slot) {
   if (m == kModel320 || m == kModel336) return 0;
   int32_t mode = 0;
   if (evt_get_mode(&mode) != 0) return -1;
-  *slot = mode == kEventModeMulti ? 1 : 0;
+  // The performance mode keeps no trace set-up of its own: nothing noted.
+  *slot = mode == kEventModeMulti ? 1 : mode == kEventModePerformance ? -1 : 0;
   return 0;
 }
 
@@ -268,14 +269,14 @@ int trc_set_full_mode(int32_t mode) {
 int trc_note_control(int32_t value) {
   int32_t slot = 0;
   if (noted_slot(&slot) != 0) return -1;
-  g_trace.noted_control[slot] = value;
+  if (slot >= 0) g_trace.noted_control[slot] = value;
   return 0;
 }
 
 int trc_note_full_mode(int32_t value) {
   int32_t slot = 0;
   if (noted_slot(&slot) != 0) return -1;
-  g_trace.noted_full_mode[slot] = value;
+  if (slot >= 0) g_trace.noted_full_mode[slot] = value;
   return 0;
 }
 

@@ -1,0 +1,29 @@
+// A debug session on an emulator module of the build over the stand-in
+// emulator: fakeice plays the emulator of the module's model over a
+// simulator target, reached by TCP, and the engine opens the session as
+// the debugger does (the device, the target's open, the session start).
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+#include "tools/simrun/host.h"
+
+namespace fixture {
+
+class EmulatorSession {
+ public:
+  // module: Wd513e2 (model 328) or Wd513e3 (model 320); chip: the
+  // argument of the chip selection. False with the reason.
+  bool open(const std::string& module, int chip, std::string& error);
+  void close();
+  ~EmulatorSession() { close(); }
+
+ private:
+  bool start_stand_in(const std::string& model, std::string& address, std::string& error);
+  simrun::TargetModule module_;
+  pid_t stand_in_ = -1;
+  bool device_open_ = false, session_open_ = false;
+};
+
+}  // namespace fixture
