@@ -361,6 +361,8 @@ constexpr MessageRow kMessages[] = {
      "the set-up file must be updated; the set-up wizard starts"},
     {6405, "リアルタイムモニタリングが無効となったウォッチ変数があります。",
      "some watch variables are no longer monitored in real time"},
+    {8059, "ﾊﾞｯﾁ処理中",
+     "Batch processing"},
     {8060, "EML",
      "EML"},
     {8061, "SIM",
@@ -373,6 +375,8 @@ constexpr MessageRow kMessages[] = {
      "The debugger type is undefined."},
     {8300, "ﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ %1 を保存しますか？",
      "Save the debugger set-up file %1?"},
+    {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
+     "Start debugging before loading a load module file."},
     {8350, "ﾀｰｹﾞｯﾄの電源を入れてください。",
      "Switch the target on."},
     {8352, "ｵﾝﾃﾞﾏﾝﾄﾞﾛｰﾄﾞ出来ません。全ての情報をﾛｰﾄﾞしますか？",
@@ -458,7 +462,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 217);
+static_assert(std::size(kMessages) == 219);
 
 }  // namespace
 

@@ -75,6 +75,14 @@ std::string CDebCore::ModuleDirectory() const {
   return dir;
 }
 
+std::string CDebCore::ToolRoot() const {
+  const std::string dir = ModuleDirectory();
+  const std::string bin = "bin/";
+  if (dir.size() >= bin.size() && dir.compare(dir.size() - bin.size(), bin.size(), bin) == 0)
+    return dir.substr(0, dir.size() - bin.size());
+  return dir;
+}
+
 int CDebCore::SaveSetupAs(const char* path, int force) {
   window_list_.StoreLayout();
   setup_.gather();

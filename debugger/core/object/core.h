@@ -102,6 +102,8 @@ class CDebCore {
 
   // Where the target module and the modules beside it are loaded from.
   std::string ModuleDirectory() const;
+  // The tool root above that directory, where the data files are.
+  std::string ToolRoot() const;
 
   // Accessors.
   int GetEnglishResources() const { return english_resources_; }
@@ -121,6 +123,8 @@ class CDebCore {
   CBatchRunner& batch_runner() { return batch_runner_; }
   StartupOptions& startup_options() { return startup_options_; }
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
+  const McuInformation& mcu_info() const { return mcu_info_; }
+  CExecControl& exec_control() { return exec_control_; }
 
  private:
   void wait_cursor() {}
