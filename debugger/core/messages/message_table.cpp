@@ -361,6 +361,8 @@ constexpr MessageRow kMessages[] = {
      "the set-up file must be updated; the set-up wizard starts"},
     {6405, "リアルタイムモニタリングが無効となったウォッチ変数があります。",
      "some watch variables are no longer monitored in real time"},
+    {8003, "ﾃﾞﾊﾞｯｸﾞ",
+     "Debug"},
     {8059, "ﾊﾞｯﾁ処理中",
      "Batch processing"},
     {8060, "EML",
@@ -462,7 +464,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 219);
+static_assert(std::size(kMessages) == 220);
 
 }  // namespace
 

@@ -95,6 +95,25 @@ class CDebCore {
   int GetStepUnit() const;
   int IsManagerExecuting() const;
   int GetSessionTargetKind() const;
+  // After a stop the execution thread reported: the result of a function
+  // call that ended, to the client's callback, the result dialog or the
+  // command window.
+  void ShowCallResult(int returned);
+
+  // The host's menu customisation: the debugger's items in the host's
+  // menus. Each stores the position the host gave; the counts are those
+  // of the item queries.
+  void SetCustomizeMenu() {}
+  int CustomizeFile(int position, int* count);
+  int CustomizeEdit(int position, int* count);
+  int CustomizeWindow(int position, int* count);
+  int CustomizeHelp(int position, int* count);
+  // The entries inserted into the pop-up at the position.
+  int CustomizeView(int position, int insert_index, int* count);
+  int CustomizeViewBar(int position, int sub_position, int insert_index);
+  int CustomizeSetup(int position, int insert_index, int* count);
+  int CustomizeAddin(int position, int* count, std::string* title);
+  int customize_position(int which) const { return customize_positions_[static_cast<size_t>(which)]; }
 
   // The refresh timer: milliseconds since the module was loaded.
   void SetRefreshInterval(uint32_t milliseconds);
@@ -137,6 +156,7 @@ class CDebCore {
   std::string target_dll_path_;
   std::string series_text_;
   std::array<int, 7> customize_positions_{};
+  std::unique_ptr<ide::MenuEntry> addin_menu_;
   std::array<int, kPaneCount> status_panes_{-1, -1, -1, -1, -1, -1};
   int target_ready_ = 0;
   int om_option_ = 0;

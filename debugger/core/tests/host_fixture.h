@@ -28,7 +28,17 @@ class RecordingHost : public ide::HostServicesLink {
     return t;
   }
 
+  int modal_dialog(const std::string& name) override {
+    dialogs.push_back(name);
+    return ide::kAnswerOk;
+  }
+  ide::MenuEntry* main_menu() override { return &menu; }
+  void redraw_menu_bar() override { ++menu_redraws; }
+
   std::vector<ide::BoxRequest> boxes;
+  std::vector<std::string> dialogs;  // the modal dialogs asked for
+  ide::MenuEntry menu;               // the main menu bar
+  int menu_redraws = 0;
   std::deque<int> answers;  // the next boxes' answers; OK (or No) when empty
   std::map<int, std::string> panes;
   std::vector<std::string> lines;   // the command window's

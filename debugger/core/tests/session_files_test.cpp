@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <fstream>
 
+#include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/call/call_command.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -152,6 +154,75 @@ TEST_F(SessionFiles, AChipTheCpuInformationLacksIsToldAndTheSessionGoesOn) {
   EXPECT_EQ(host_.boxes[0].help_id, 46402u);
   EXPECT_EQ(host_.boxes[0].text.rfind("*** W1902S: ", 0), 0u) << box_texts();
   EXPECT_EQ(core->IsSessionOpen(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The result of a function call the program ran, shown where the call
+// came from.
+class CallResult : public fixture::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    ide_->target_file = std::string(M513_PROGRAMS) + "/calls_small.abs";
+    const std::string path = write_setup("call.sup", std::string(kSimulator) + "[Target]\r\nAutoLoad=Enable\r\n");
+    ASSERT_EQ(DebGetCore()->StartSession(0, path.c_str()), 0) << box_texts();
+    err_clear();
+    // The stack and the data are in the first 64 KB.
+    const WvdiMapRecord ram{{0, 0, 0}, 0xFFFF, 3, {}};
+    ASSERT_EQ(CallWvdiMapSet(&ram), 0);
+  }
+  // Runs g(1, 2) to its return: whether it returned.
+  bool call() {
+    // The start-up's first instructions set the stack and the data bank.
+    if (exec_start(kRunStep, 2, 4, 0) != 0) return false;
+    for (int i = 0; exec_is_running() && i < 1000; ++i) exec_poll();
+    if (call_func_run("g(1, 2)", 0) != 0) return false;
+    if (exec_start(kRunGo, 2, 0, 0) != 0) return false;
+    for (int i = 0; exec_is_running() && i < 100000; ++i) exec_poll();
+    return !exec_is_running();
+  }
+};
+
+struct CallSeen {
+  int calls = 0;
+  std::string name, result;
+};
+CallSeen g_seen;
+void record_call(const char* name, const char* result) {
+  ++g_seen.calls;
+  g_seen.name = name ? name : "(none)";
+  g_seen.result = result ? result : "(none)";
+}
+
+TEST_F(CallResult, AClientsCallbackTakesTheResultOnce) {
+  g_seen = {};
+  ASSERT_TRUE(call()) << err_number_at(0);
+  call_func_set_callback(record_call);
+  DebGetCore()->ShowCallResult(1);
+  EXPECT_EQ(g_seen.calls, 1);
+  EXPECT_EQ(g_seen.result, "H'0003");
+  EXPECT_EQ(call_func_get_callback(), nullptr);
+  EXPECT_TRUE(host_.dialogs.empty());
+}
+
+TEST_F(CallResult, WithoutACallbackTheResultDialogShowsWhenTheCallModeAsks) {
+  ASSERT_TRUE(call()) << err_number_at(0);
+  CDebCore* core = DebGetCore();
+  core->ShowCallResult(0);
+  EXPECT_TRUE(host_.dialogs.empty()) << "not a stop that ended a call";
+  core->CheckProgressAbort(0);
+  ASSERT_NE(core->progress_box(), nullptr);
+  core->ShowCallResult(1);
+  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CFuncResultDlg"});
+  EXPECT_EQ(core->progress_box(), nullptr);
+  call_func_set_mode(0);
+  core->ShowCallResult(1);
+  EXPECT_EQ(host_.dialogs.size(), 1u);
+  EXPECT_TRUE(host_.lines.empty());
+  call_func_set_mode(1);
 }
 
 }  // namespace
