@@ -56,10 +56,16 @@ int CBatchRunner::RunFile(const std::string& path, int, const char*, int, CCmdIn
   return result;
 }
 
-int McuInformation::Check(const std::string& tool_root) {
+std::string McuInformation::name() const {
+  if (!chip_.empty()) return chip_;
   char name[kChipNameSize + 1] = "";
-  if (CallUviManDLLGetMCUType(name, kChipNameSize) <= 0 || !*name) return error_ = 0;
-  chip_ = name;
+  if (CallUviManDLLGetMCUType(name, kChipNameSize) <= 0) return {};
+  return name;
+}
+
+int McuInformation::Check(const std::string& tool_root) {
+  chip_ = name();
+  if (chip_.empty()) return error_ = 0;
   cpui::Reader reader;
   error_ = reader.look_up(cpui::Series::k513, chip_, tool_root, std::nullopt) == cpui::kFound ? 0 : 1;
   return error_;

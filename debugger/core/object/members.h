@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
 
 class CCmdInterpreter {
@@ -88,22 +89,6 @@ class WorkspacePages {
 
 class CDebDialogSet {};
 
-// The emulator environment record: a set-up file object of its own whose
-// operations belong to the emulator's feature commands.
-class EmulatorEnvironment : public CDebSetupFile {
- public:
-  int ReadChangeFlag(const char*) { return 0; }
-  int ReadInformation(const char*) { return 0; }
-  int Save(const char*) { return 0; }
-  int BeginWriteIfFile(const char*) { return 0; }
-  int EmulatorRefresh() { return 0; }
-  int EmulatorReload() { return 0; }
-  int Reset() { return 0; }
-  int SetDefaults() { return 0; }
-  int SessionEnd() { return 0; }
-  int busy = 0;
-};
-
 class EmulatorState {
  public:
   void Reset() {}
@@ -125,6 +110,8 @@ class McuInformation {
   int Check(const std::string& tool_root);
   int HasError() const { return error_; }
   const std::string& chip_text() const { return chip_; }
+  // The MCU the project names (asked of the manager the first time).
+  std::string name() const;
   int32_t port_count() const { return 0; }
 
  private:

@@ -195,6 +195,13 @@ int CDebCore::OpenSession(int force, const char* given) {
   }
   BroadcastReadChangeFlag(path.c_str());
   const bool incomplete = BroadcastLoad(path.c_str()) != 0;
+  // An emulator's monitor combination older than the debugger knows (or
+  // one the file keeps for another MCU) needs the wizard.
+  if (!must_update && setup_.debug_type() == kDebugEmulator && mon_combination_version_old()) {
+    err_push_text(kErrMustUpdate, path.c_str());
+    if (DebShowPendingMessages() != kAnswerOk) return 0;
+    must_update = true;
+  }
   const int32_t type = setup_.debug_type();
   const bool unset = type == kDebugTypeUnset || (type != kDebugSimulator && setup_.target().communication == kCommUnset);
   if (force || incomplete || must_update || unset) {

@@ -29,7 +29,7 @@ class EmulatorSession : public HostFixture {
 };
 
 const char kUsbSetup[] =
-    "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1.dll\nMonitor Load=0\n[Device]\nCommunication=USB\n";
+    "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1.dll\nMonitor Load=0\nMonitor Combination Version=10100\n[Device]\nCommunication=USB\n";
 
 // The lines of the log that begin with one of the names, in order.
 std::vector<std::string> calls_of(const std::string& log, std::initializer_list<const char*> names) {
@@ -100,7 +100,7 @@ TEST_P(MonitorLoader, AFailedCheckEndsTheStart) {
   setenv("STAND_IN_WVBOOT_ANSWER", c.answer, 1);
   int started = 0;
   const std::string log = run(
-      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\n[Device]\nCommunication=LAN host1\n",
+      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\nMonitor Combination Version=10100\n[Device]\nCommunication=LAN host1\n",
       "WvdiDllGetDebInformation 0\n", &started);
   unsetenv("STAND_IN_WVBOOT_ANSWER");
   EXPECT_EQ(started, -1);
@@ -122,7 +122,7 @@ TEST_F(EmulatorSession, APassedCheckOpensTheLanDevice) {
   setenv("STAND_IN_WVBOOT_ANSWER", "0", 1);
   int started = -1;
   const std::string log = run(
-      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\n[Device]\nCommunication=LAN host1\n"
+      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\nMonitor Combination Version=10100\n[Device]\nCommunication=LAN host1\n"
       "[Communication]\nSend=999999\n",
       "WvdiDllGetDebInformation 0\nWvdiEnvReadComNumber 0 0=8000 1=9000\n", &started);
   unsetenv("STAND_IN_WVBOOT_ANSWER");
