@@ -66,6 +66,31 @@ struct MenuEntry {
   bool is_popup() const { return !items.empty(); }
 };
 
+// A bar a module asks the main frame to create and dock: a tool bar from
+// its button resource, or a dialog bar from its template; combo boxes
+// placed over buttons of a tool bar (the button a separator of the combo's
+// width).
+struct BarCombo {
+  uint32_t id = 0;
+  int button = 0;
+  int width = 0;
+  int top = 0, bottom = 0;  // within the button's rectangle
+  int inset = 0;            // pixels taken from each side
+  uint32_t style = 0;
+  bool edit_read_only = false;
+};
+struct BarRequest {
+  enum class Kind : uint8_t { kToolBar, kDialogBar };
+  Kind kind = Kind::kToolBar;
+  uint32_t control_id = 0;
+  uint32_t resource = 0;  // tool-bar buttons or dialog template
+  std::string text;
+  uint32_t style = 0;
+  uint32_t extra_bar_style = 0;
+  uint32_t dock_sides = 0;
+  std::vector<BarCombo> combos;
+};
+
 // The host's answers to boxes and modal dialogs, and its status bar.
 class HostServicesLink {
  public:
@@ -86,6 +111,9 @@ class HostServicesLink {
   // module asks for a redraw.
   virtual MenuEntry* main_menu() { return nullptr; }
   virtual void redraw_menu_bar() {}
+  // Creates and docks the bar; false when it could not (a host without a
+  // frame creates none).
+  virtual bool create_bar(const BarRequest& request) { return (void)request, false; }
 };
 
 // The active source or disassembly window as the debugger asks it: a

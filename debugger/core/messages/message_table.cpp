@@ -375,6 +375,12 @@ constexpr MessageRow kMessages[] = {
      "Starting the set-up wizard ends the current session. Continue?"},
     {8079, "未定義なﾃﾞﾊﾞｯｶﾞ種別です。",
      "The debugger type is undefined."},
+    {8100, "ﾃﾞﾊﾞｯｸﾞ",
+     "Debug"},
+    {8102, "ﾌﾗｸﾞ",
+     "Flag"},
+    {8103, "ﾄﾚｰｽ",
+     "Trace"},
     {8300, "ﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ %1 を保存しますか？",
      "Save the debugger set-up file %1?"},
     {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
@@ -464,7 +470,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 220);
+static_assert(std::size(kMessages) == 223);
 
 }  // namespace
 

@@ -100,6 +100,11 @@ class CDebCore {
   // command window.
   void ShowCallResult(int returned);
 
+  // The module interface's InitInstance: the debug and trace tool bars
+  // and the flag bar, asked of the host's main frame. 1 when all exist,
+  // -1 when only the flag bar failed, 0 when a tool bar failed.
+  int OnInitInstance();
+
   // The host's menu customisation: the debugger's items in the host's
   // menus. Each stores the position the host gave; the counts are those
   // of the item queries.

@@ -107,4 +107,33 @@ TEST_F(HostWindows, TheDebuggersMenusGoIntoTheHostsMenusAtThePositionsItGives) {
   EXPECT_EQ(count, 147);
 }
 
+TEST_F(HostWindows, TheBarsAreAskedOfTheFrameAndTheirFailuresTold) {
+  CDebCore* core = DebGetCore();
+  EXPECT_EQ(core->OnInitInstance(), 1);
+  ASSERT_EQ(host_.bars.size(), 3u);
+  const ide::BarRequest &debug = host_.bars[0], &trace = host_.bars[1], &flags = host_.bars[2];
+  EXPECT_EQ(debug.control_id, 59426u);
+  EXPECT_EQ(debug.resource, 2011u);
+  EXPECT_EQ(debug.text, "\xC3\xDE\xCA\xDE\xAF\xB8\xDE");  // "ﾃﾞﾊﾞｯｸﾞ"
+  EXPECT_EQ(debug.style, 0x50002800u);
+  EXPECT_EQ(debug.dock_sides, 0xF000u);
+  EXPECT_EQ(trace.control_id, 59445u);
+  ASSERT_EQ(trace.combos.size(), 2u);
+  EXPECT_EQ(trace.combos[0].id, 35544u);
+  EXPECT_EQ(trace.combos[0].button, 4);
+  EXPECT_EQ(trace.combos[0].bottom, 24);
+  EXPECT_EQ(trace.combos[1].id, 35545u);
+  EXPECT_EQ(trace.combos[1].bottom, 22);
+  EXPECT_TRUE(trace.combos[1].edit_read_only);
+  EXPECT_EQ(flags.kind, ide::BarRequest::Kind::kDialogBar);
+  EXPECT_EQ(flags.resource, 2188u);
+  EXPECT_EQ(flags.dock_sides, 0xA000u);
+
+  host_.failing_bars = {59427};
+  EXPECT_EQ(core->OnInitInstance(), -1) << "only the flag bar failed";
+  host_.failing_bars = {59445};
+  EXPECT_EQ(core->OnInitInstance(), 0);
+  EXPECT_EQ(host_.bars.size(), 9u) << "every bar is asked for";
+}
+
 }  // namespace
