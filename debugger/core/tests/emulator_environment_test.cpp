@@ -35,6 +35,7 @@ struct CombinationCase {
   const char* keys;
   bool opens;
 };
+void PrintTo(const CombinationCase& c, std::ostream* os) { *os << c.name; }
 
 class MonitorCombination : public EmulatorEnvironmentFile, public ::testing::WithParamInterface<CombinationCase> {};
 

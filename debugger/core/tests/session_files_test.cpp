@@ -83,6 +83,7 @@ struct BatchCase {
   const char* missing;   // the path a box names, or "" for no box
   bool loads;
 };
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
 
 class SessionBatchFiles : public SessionFiles, public ::testing::WithParamInterface<BatchCase> {};
 
