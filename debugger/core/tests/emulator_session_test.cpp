@@ -7,6 +7,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/exec/exec_control.h"
 
 namespace {
 
@@ -132,6 +133,30 @@ TEST_F(EmulatorSession, APassedCheckOpensTheLanDevice) {
   EXPECT_EQ(calls, (std::vector<std::string>{"WvdiEnvInitComNumber(3)", "WvdiEnvSetSendLength(8000)",
                                              "WvdiEnvSetReceiveLength(4000)", "WvdiDeviceOpenLAN(\"host1\")"}))
       << log;
+}
+
+// A target that never reports a stop: the end asks it to stop, finds it
+// still running and leaves the session open.
+TEST_F(EmulatorSession, EndingWhileTheTargetDoesNotStopLeavesTheSessionOpen) {
+  const std::string path = write_setup("emu.sup", kUsbSetup);
+  setenv("M513_SCRIPTED_EMULATOR",
+         write_setup("emu.script", "WvdiDllGetDebInformation 0\nWvdiExecReadStatusMCU 0 0=10\nlog WvdiExecAbort\n").c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  ASSERT_EQ(exec_start(kRunGo, 2, 0, 0), 0);
+  ASSERT_EQ(exec_is_running(), 1);
+  EXPECT_EQ(core->EndSession(), -1);
+  EXPECT_EQ(core->IsSessionOpen(), 1);
+  EXPECT_EQ(core->IsTargetReady(), 1);
+  EXPECT_NE(core->GetTargetDllHandle(), nullptr);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("WvdiExecAbortMCU()"), std::string::npos) << log;
+  // Stopped after all, the session ends.
+  exec_state().running = 0;
+  EXPECT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(core->GetTargetDllHandle(), nullptr);
+  unsetenv("M513_SCRIPTED_EMULATOR");
 }
 
 }  // namespace
