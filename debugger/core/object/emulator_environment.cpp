@@ -70,7 +70,10 @@ int EmulatorEnvironment::ReadInformation(const char* path) {
   // The frequency choice belongs to one emulator model; elsewhere the key
   // goes.
   SetSection("Emulation Environment");
-  if (CallWvdiEnvGetMonitorID() != kModel336) DeleteKey("Frequency");
+  // Only a key that is there is deleted: the start writes no file of its
+  // own accord (a read-only one would fail).
+  std::string frequency;
+  if (CallWvdiEnvGetMonitorID() != kModel336 && ReadString("Frequency", frequency) == 0) return DeleteKey("Frequency");
   return 0;
 }
 

@@ -109,4 +109,21 @@ TEST_F(EmulatorEnvironmentFile, ASimulatorSessionKeepsNoEmulatorMode) {
   EXPECT_EQ(saved.find("Perfomance Mode"), std::string::npos) << saved;
 }
 
+TEST_F(EmulatorEnvironmentFile, TheStartWritesTheFileOnlyToDropAFrequencyOfAnotherModel) {
+  ide_->save_flag = 0;
+  const std::string plain = "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n";
+  CDebCore* core = DebGetCore();
+  const std::string untouched = write_setup("plain.sup", plain);
+  ASSERT_EQ(core->StartSession(0, untouched.c_str()), 0) << box_texts();
+  ASSERT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(read_file(untouched), plain);
+
+  const std::string with = write_setup("freq.sup", plain + "[Emulation Environment]\nFrequency=5\nOther=1\n");
+  ASSERT_EQ(core->StartSession(0, with.c_str()), 0) << box_texts();
+  ASSERT_EQ(core->EndSession(), 0);
+  const std::string saved = read_file(with);
+  EXPECT_EQ(saved.find("Frequency"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Other=1"), std::string::npos) << saved;
+}
+
 }  // namespace
