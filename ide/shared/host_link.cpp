@@ -6,6 +6,7 @@ namespace ide {
 namespace {
 std::atomic<MainWindowSink*> g_main_window{nullptr};
 std::atomic<HostServicesLink*> g_host{nullptr};
+std::atomic<ActiveViewQuery*> g_active_view{nullptr};
 }  // namespace
 
 intptr_t MainWindowSink::send(HostNotice notice) { return handler_ ? handler_(notice) : 0; }
@@ -31,5 +32,7 @@ void register_main_window(MainWindowSink* sink) { g_main_window = sink; }
 MainWindowSink* main_window() { return g_main_window; }
 void register_host(HostServicesLink* h) { g_host = h; }
 HostServicesLink* host() { return g_host; }
+void register_active_view(ActiveViewQuery* view) { g_active_view = view; }
+ActiveViewQuery* active_view() { return g_active_view; }
 
 }  // namespace ide

@@ -56,6 +56,41 @@ struct BoxRequest {
   uint32_t help_id = 0;
 };
 
+// A menu as a plain model the host mirrors into its window system: a
+// pop-up holds items, a command has an id, a separator neither.
+struct MenuEntry {
+  uint32_t id = 0;
+  std::string caption;
+  bool separator = false;
+  std::vector<MenuEntry> items;
+  bool is_popup() const { return !items.empty(); }
+};
+
+// A bar a module asks the main frame to create and dock: a tool bar from
+// its button resource, or a dialog bar from its template; combo boxes
+// placed over buttons of a tool bar (the button a separator of the combo's
+// width).
+struct BarCombo {
+  uint32_t id = 0;
+  int button = 0;
+  int width = 0;
+  int top = 0, bottom = 0;  // within the button's rectangle
+  int inset = 0;            // pixels taken from each side
+  uint32_t style = 0;
+  bool edit_read_only = false;
+};
+struct BarRequest {
+  enum class Kind : uint8_t { kToolBar, kDialogBar };
+  Kind kind = Kind::kToolBar;
+  uint32_t control_id = 0;
+  uint32_t resource = 0;  // tool-bar buttons or dialog template
+  std::string text;
+  uint32_t style = 0;
+  uint32_t extra_bar_style = 0;
+  uint32_t dock_sides = 0;
+  std::vector<BarCombo> combos;
+};
+
 // The host's answers to boxes and modal dialogs, and its status bar.
 class HostServicesLink {
  public:
@@ -71,7 +106,29 @@ class HostServicesLink {
   // The value the user types for an input port without a data file, as
   // text (the caller evaluates it); nothing when the user cancels.
   virtual std::optional<std::string> ask_port_input(const std::string& port) { return (void)port, std::nullopt; }
+  // The main window's menu bar (its items the bar's pop-ups), which the
+  // modules may add to; null when the host has none. After a change the
+  // module asks for a redraw.
+  virtual MenuEntry* main_menu() { return nullptr; }
+  virtual void redraw_menu_bar() {}
+  // Creates and docks the bar; false when it could not (a host without a
+  // frame creates none).
+  virtual bool create_bar(const BarRequest& request) { return (void)request, false; }
 };
+
+// The active source or disassembly window as the debugger asks it: a
+// request record whose first word is the code; 1 when the window answered,
+// its answer then in value.
+struct ViewRequest {
+  int32_t code = 0;
+  int32_t value = 0;
+};
+class ActiveViewQuery {
+ public:
+  virtual ~ActiveViewQuery() = default;
+  virtual int query(ViewRequest& request) = 0;
+};
+inline constexpr int32_t kViewAskStepUnit = 10;
 
 // The main window the host registered, null before (and after it
 // withdrew it).
@@ -79,5 +136,8 @@ void register_main_window(MainWindowSink* sink);
 MainWindowSink* main_window();
 void register_host(HostServicesLink* host);
 HostServicesLink* host();
+// The active view the windows registered, null while none is active.
+void register_active_view(ActiveViewQuery* view);
+ActiveViewQuery* active_view();
 
 }  // namespace ide

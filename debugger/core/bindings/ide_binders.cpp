@@ -242,6 +242,10 @@ void CallUviFrmEnableMonitoring(int32_t on) {
 void CallUviCmnDisplayString(const char* text, int32_t flag) {
   if (auto f = common_entry<void (*)(const char*, int32_t)>(common_at("UviCmnDisplayString"))) f(text, flag);
 }
+int32_t CallUviFrmOpenProject() {
+  auto f = common_entry<int32_t (*)()>(common_at("UviFrmOpenProject"));
+  return f ? f() : -1;
+}
 
 int32_t CallUviManDLLGetDebsupfile(char* buffer, int32_t size) {
   auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetDebsupfile"));
@@ -281,4 +285,13 @@ int32_t CallUviManDLLCheckExecute() {
 int32_t CallUviManDLLGetFileType(const char* path) {
   auto f = manager_entry<int32_t (*)(const char*)>(manager_at("UviManDLLGetFileType"));
   return f ? f(path) : 6;
+}
+int32_t CallUviManDLLGetProject(char* buffer, int32_t size) {
+  auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetProject"));
+  return f ? f(buffer, size) : 0;
+}
+int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size) {
+  auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetProjectDir"));
+  if (buffer && size > 0) buffer[0] = 0;
+  return f ? f(buffer, size) : 0;
 }

@@ -69,6 +69,8 @@ void CallUviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const ui
 void CallUviCmnUpdateTimeout(int32_t timer);
 void CallUviFrmEnableMonitoring(int32_t on);
 void CallUviCmnDisplayString(const char* text, int32_t flag);
+// -1 when the user opened no project (or the host cannot ask).
+int32_t CallUviFrmOpenProject();
 
 // The project manager's services the debugger calls.
 int32_t CallUviManDLLGetDebsupfile(char* buffer, int32_t size);
@@ -81,3 +83,7 @@ int32_t CallUviManDLLChecksupfile(const char* path);
 int32_t CallUviManGetDebModePin();
 int32_t CallUviManDLLCheckExecute();
 int32_t CallUviManDLLGetFileType(const char* path);
+// The active project's name and directory by the buffer rule; with size 0
+// the name's length, so non-zero means a project is open.
+int32_t CallUviManDLLGetProject(char* buffer, int32_t size);
+int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size);

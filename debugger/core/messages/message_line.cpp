@@ -10,7 +10,7 @@ namespace {
 
 inline constexpr uint32_t kNoticeBase = 4096, kFatalBase = 8192;
 
-std::string argument_text(const deb_error_entry& e) {
+std::string argument_text(const deb_error_entry& e, IntArgumentText int_text) {
   if (e.has_value) {
     typed_value v{};
     v.kind = kValueInteger;
@@ -20,6 +20,7 @@ std::string argument_text(const deb_error_entry& e) {
     return val_to_text(text, &v, 16, 1) ? text : "";
   }
   if (e.has_text) return std::string("\"") + e.text + "\"";
+  if (e.has_int && int_text) return int_text(e.int_value);
   return "";
 }
 
@@ -46,14 +47,14 @@ MessageCode message_code(uint32_t number) {
   return {prefix, static_cast<int>(((n >> 8) & 0xF) * 100 + (n & 0xFF))};
 }
 
-std::string message_line(const deb_error_entry& entry, MessageLanguage language) {
+std::string message_line(const deb_error_entry& entry, MessageLanguage language, IntArgumentText int_text) {
   const MessageCode code = message_code(entry.number);
   const char* text = message_text(entry.number, language);
   std::string body = text ? text : "";
   if (language == MessageLanguage::kEuc) body = plat::sjis_to_euc(body);
   // The argument follows the text after a blank; without one the text
   // stands alone.
-  const std::string argument = argument_text(entry);
+  const std::string argument = argument_text(entry, int_text);
   if (!argument.empty()) body += " " + argument;
   char head[16];
   std::snprintf(head, sizeof head, "*** %s%03dS: ", code.prefix, code.digits);

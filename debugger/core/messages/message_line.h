@@ -15,4 +15,8 @@ struct MessageCode {
 };
 MessageCode message_code(uint32_t number);
 
-std::string message_line(const deb_error_entry& entry, MessageLanguage language);
+// An integer argument's text comes from the session (the chip, the
+// selected debug function); without a provider it shows nothing.
+using IntArgumentText = std::string (*)(int32_t code);
+std::string message_line(const deb_error_entry& entry, MessageLanguage language,
+                         IntArgumentText int_text = nullptr);

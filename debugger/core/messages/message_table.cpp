@@ -361,6 +361,10 @@ constexpr MessageRow kMessages[] = {
      "the set-up file must be updated; the set-up wizard starts"},
     {6405, "リアルタイムモニタリングが無効となったウォッチ変数があります。",
      "some watch variables are no longer monitored in real time"},
+    {8003, "ﾃﾞﾊﾞｯｸﾞ",
+     "Debug"},
+    {8059, "ﾊﾞｯﾁ処理中",
+     "Batch processing"},
     {8060, "EML",
      "EML"},
     {8061, "SIM",
@@ -371,8 +375,16 @@ constexpr MessageRow kMessages[] = {
      "Starting the set-up wizard ends the current session. Continue?"},
     {8079, "未定義なﾃﾞﾊﾞｯｶﾞ種別です。",
      "The debugger type is undefined."},
+    {8100, "ﾃﾞﾊﾞｯｸﾞ",
+     "Debug"},
+    {8102, "ﾌﾗｸﾞ",
+     "Flag"},
+    {8103, "ﾄﾚｰｽ",
+     "Trace"},
     {8300, "ﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ %1 を保存しますか？",
      "Save the debugger set-up file %1?"},
+    {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
+     "Start debugging before loading a load module file."},
     {8350, "ﾀｰｹﾞｯﾄの電源を入れてください。",
      "Switch the target on."},
     {8352, "ｵﾝﾃﾞﾏﾝﾄﾞﾛｰﾄﾞ出来ません。全ての情報をﾛｰﾄﾞしますか？",
@@ -458,7 +470,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 217);
+static_assert(std::size(kMessages) == 223);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/callback_record.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/engine/call/call_command.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -75,6 +76,14 @@ std::string CDebCore::ModuleDirectory() const {
   return dir;
 }
 
+std::string CDebCore::ToolRoot() const {
+  const std::string dir = ModuleDirectory();
+  const std::string bin = "bin/";
+  if (dir.size() >= bin.size() && dir.compare(dir.size() - bin.size(), bin.size(), bin) == 0)
+    return dir.substr(0, dir.size() - bin.size());
+  return dir;
+}
+
 int CDebCore::SaveSetupAs(const char* path, int force) {
   window_list_.StoreLayout();
   setup_.gather();
@@ -129,6 +138,8 @@ void CDebCore::DisableToolBars(int invalidate_only) {
 }
 
 namespace {
+inline constexpr int32_t kStepFollowsWindow = 3, kStepInstructions = 2;
+inline constexpr char kResultDialog[] = "CFuncResultDlg";
 inline constexpr uint32_t kTextAbort = 9035, kTextMonitorLoad = 9387, kTextLoadingMonitor = 9388, kTextPleaseWait = 9389;
 inline constexpr int kOneButton = 1, kTwoButtons = 2;
 inline constexpr int kBarSteps = 10;
@@ -202,9 +213,28 @@ int CDebCore::SetProgressMessage(const std::string& text, int progress) {
 
 int CDebCore::GetStepUnit() const {
   const int32_t unit = setup_.environment().step_unit;
-  // Following the active window needs the windows; until they exist the
-  // unit is that of instructions.
-  return unit == 3 ? 2 : unit;
+  if (unit != kStepFollowsWindow) return unit;
+  ide::ViewRequest request{ide::kViewAskStepUnit, 0};
+  if (ide::ActiveViewQuery* view = ide::active_view(); view && view->query(request) == 1) return request.value;
+  return kStepInstructions;
+}
+
+void CDebCore::ShowCallResult(int returned) {
+  if (returned != 1 || !call_func_by_command()) return;
+  if (CallEndCallback callback = call_func_get_callback()) {
+    call_func_set_callback(nullptr);
+    callback(call_func_name(), call_func_result_text());
+    return;
+  }
+  const bool shows = call_func_get_mode() == 1;
+  if (!batch_runner_.IsRunning() && !interpreter_.IsBusy()) {
+    EndProgress();
+    if (shows)
+      if (ide::HostServicesLink* h = ide::host()) h->modal_dialog(kResultDialog);
+    return;
+  }
+  if (const char* result = call_func_result_text(); shows && result)
+    DebPrintText((std::string("return value is ") + result).c_str());
 }
 
 int CDebCore::IsManagerExecuting() const { return CallUviManDLLCheckExecute(); }

@@ -95,6 +95,30 @@ class CDebCore {
   int GetStepUnit() const;
   int IsManagerExecuting() const;
   int GetSessionTargetKind() const;
+  // After a stop the execution thread reported: the result of a function
+  // call that ended, to the client's callback, the result dialog or the
+  // command window.
+  void ShowCallResult(int returned);
+
+  // The module interface's InitInstance: the debug and trace tool bars
+  // and the flag bar, asked of the host's main frame. 1 when all exist,
+  // -1 when only the flag bar failed, 0 when a tool bar failed.
+  int OnInitInstance();
+
+  // The host's menu customisation: the debugger's items in the host's
+  // menus. Each stores the position the host gave; the counts are those
+  // of the item queries.
+  void SetCustomizeMenu() {}
+  int CustomizeFile(int position, int* count);
+  int CustomizeEdit(int position, int* count);
+  int CustomizeWindow(int position, int* count);
+  int CustomizeHelp(int position, int* count);
+  // The entries inserted into the pop-up at the position.
+  int CustomizeView(int position, int insert_index, int* count);
+  int CustomizeViewBar(int position, int sub_position, int insert_index);
+  int CustomizeSetup(int position, int insert_index, int* count);
+  int CustomizeAddin(int position, int* count, std::string* title);
+  int customize_position(int which) const { return customize_positions_[static_cast<size_t>(which)]; }
 
   // The refresh timer: milliseconds since the module was loaded.
   void SetRefreshInterval(uint32_t milliseconds);
@@ -102,6 +126,8 @@ class CDebCore {
 
   // Where the target module and the modules beside it are loaded from.
   std::string ModuleDirectory() const;
+  // The tool root above that directory, where the data files are.
+  std::string ToolRoot() const;
 
   // Accessors.
   int GetEnglishResources() const { return english_resources_; }
@@ -121,6 +147,8 @@ class CDebCore {
   CBatchRunner& batch_runner() { return batch_runner_; }
   StartupOptions& startup_options() { return startup_options_; }
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
+  const McuInformation& mcu_info() const { return mcu_info_; }
+  CExecControl& exec_control() { return exec_control_; }
 
  private:
   void wait_cursor() {}
@@ -133,6 +161,7 @@ class CDebCore {
   std::string target_dll_path_;
   std::string series_text_;
   std::array<int, 7> customize_positions_{};
+  std::unique_ptr<ide::MenuEntry> addin_menu_;
   std::array<int, kPaneCount> status_panes_{-1, -1, -1, -1, -1, -1};
   int target_ready_ = 0;
   int om_option_ = 0;

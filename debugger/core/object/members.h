@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
 
 class CCmdInterpreter {
@@ -13,6 +14,11 @@ class CCmdInterpreter {
   int Exit() { return 0; }
   int IsBusy() const { return 0; }
   void Cancel() {}
+  // Runs one line of the command language; -2 ends the source it came
+  // from.
+  int Execute(const char*) { return 0; }
+  // Whether a macro or alias definition is being recorded.
+  int IsRecording() const { return 0; }
 };
 
 class CExecControl {
@@ -22,7 +28,13 @@ class CExecControl {
   int created() const { return created_; }
   void SetRealtimeDisplay(int) {}
   std::string GetStatusText() const { return {}; }
-  int IsRunning() const { return 0; }
+  // Whether the target program runs, as the engine's execution control
+  // tells.
+  int IsRunning() const;
+  // Asks the engine to abort the run; unless quick, polls the target until
+  // it stopped or a bounded number of rounds passed. 0, or the abort's
+  // failure.
+  int StopExecution(int quick);
 
  private:
   int created_ = 0;
@@ -32,7 +44,15 @@ class CBatchRunner {
  public:
   int Init() { return 0; }
   int Exit() { return 0; }
-  int IsRunning() const { return 0; }
+  int IsRunning() const { return files_ > 0; }
+  // Runs a procedure file line by line through the interpreter: 0 at its
+  // end or when a line ended it; 515 (the path its text) when it cannot be
+  // opened, 257 past eight nested files.
+  int RunFile(const std::string& path, int argument_count, const char* arguments, int minimise,
+              CCmdInterpreter& interpreter);
+
+ private:
+  int files_ = 0;
 };
 
 class CDebVarTable {
@@ -69,22 +89,6 @@ class WorkspacePages {
 
 class CDebDialogSet {};
 
-// The emulator environment record: a set-up file object of its own whose
-// operations belong to the emulator's feature commands.
-class EmulatorEnvironment : public CDebSetupFile {
- public:
-  int ReadChangeFlag(const char*) { return 0; }
-  int ReadInformation(const char*) { return 0; }
-  int Save(const char*) { return 0; }
-  int BeginWriteIfFile(const char*) { return 0; }
-  int EmulatorRefresh() { return 0; }
-  int EmulatorReload() { return 0; }
-  int Reset() { return 0; }
-  int SetDefaults() { return 0; }
-  int SessionEnd() { return 0; }
-  int busy = 0;
-};
-
 class EmulatorState {
  public:
   void Reset() {}
@@ -95,12 +99,24 @@ class EmulatorState {
   int StartupCheck() { return 0; }
 };
 
+// The session's MCU: the chip the project names, looked up in the series'
+// CPU-information files under the tool root.
 class McuInformation {
  public:
-  void Reset() {}
+  void Reset() { *this = McuInformation{}; }
   void End() {}
-  int HasError() const { return 0; }
+  // Non-zero when the project names a chip the CPU information lacks or
+  // cannot tell (its files missing or malformed).
+  int Check(const std::string& tool_root);
+  int HasError() const { return error_; }
+  const std::string& chip_text() const { return chip_; }
+  // The MCU the project names (asked of the manager the first time).
+  std::string name() const;
   int32_t port_count() const { return 0; }
+
+ private:
+  std::string chip_;
+  int error_ = 0;
 };
 
 class TimeMeasurement {

@@ -8,6 +8,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/target/optional_features.h"
 
 namespace {
 
@@ -32,6 +33,21 @@ const SpecialRow* special_of(uint32_t number) {
 inline constexpr uint32_t kTextBase = 40000;
 inline constexpr uint32_t kAskAbort = 9034;
 inline constexpr int kMode1 = 1, kMode2 = 2;
+
+// The integer arguments the messages know: 1 the session's chip, 4 the
+// debug function the user selected, when there is one.
+inline constexpr int32_t kArgumentChip = 1, kArgumentDebugFunction = 4;
+std::string int_argument_text(int32_t code) {
+  if (code == kArgumentChip) {
+    const CDebCore* core = DebGetCore();
+    return "(" + (core ? core->mcu_info().chip_text() : std::string()) + ")";
+  }
+  if (code == kArgumentDebugFunction) {
+    std::string name;
+    if (opt_feature_name(opt_feature_selected(), &name) == 0 && !name.empty()) return "(" + name + ")";
+  }
+  return {};
+}
 
 int answer_without_host(int style) { return style == kBoxOk ? kAnswerOk : style == kBoxYesNo ? kAnswerNo : kAnswerCancel; }
 
@@ -80,7 +96,7 @@ std::string CDebMessage::FormatEntry(int index, uint32_t* number, bool hide_warn
   if (!e) return {};
   if (number) *number = e->number;
   if (hide_warnings && error_class(e->number) == kErrorClassNotice) return {};
-  std::string line = message_line(*e, DebMessageLanguage());
+  std::string line = message_line(*e, DebMessageLanguage(), int_argument_text);
   err_remove(0);
   return line;
 }

@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/bindings/target_binder.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/file_commands.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -23,7 +24,7 @@ inline constexpr uint32_t kErrSetupFile = 8706, kErrNoModule = 10499, kErrCannot
 inline constexpr uint32_t kErrSupplyVoltage = 1036;
 inline constexpr uint32_t kAskSwitchOn = 8350;
 inline constexpr int32_t kSetupPathSize = 260;
-inline constexpr int32_t kTargetNameSize = 520;
+inline constexpr int kCancelled = -3;
 inline constexpr char kUsbModule[] = "UxUSB.so";
 inline constexpr char kMonitorLoader[] = "WvBoot.so";
 
@@ -146,13 +147,13 @@ int CDebCore::StartSession(int force, const char* path) {
     }
   }
   send(kCommandSession, kSendStartupDone);
+  wait_cursor();
   startup_options_.RunCommands();
-  // The start batch file runs through the procedure-file command, which
-  // later work supplies.
+  if (DebCmdFileRunProcedure(setup_.target().start_batch.c_str(), 0, nullptr, 0) == kCancelled) return -1;
   send(kCommandSession, kSendLoaded);
+  wait_cursor();
   if (setup_.target().auto_load) {
-    char target[kTargetNameSize] = "";
-    CallUviManDLLGetTargetFilename(target, kTargetNameSize);
+    DebCmdLoadTarget();
     if (!session_open_) return -1;
   }
   if (err_count() > 0 && err_number_at(0) != 0) DebShowPendingMessages();
@@ -194,6 +195,13 @@ int CDebCore::OpenSession(int force, const char* given) {
   }
   BroadcastReadChangeFlag(path.c_str());
   const bool incomplete = BroadcastLoad(path.c_str()) != 0;
+  // An emulator's monitor combination older than the debugger knows (or
+  // one the file keeps for another MCU) needs the wizard.
+  if (!must_update && setup_.debug_type() == kDebugEmulator && mon_combination_version_old()) {
+    err_push_text(kErrMustUpdate, path.c_str());
+    if (DebShowPendingMessages() != kAnswerOk) return 0;
+    must_update = true;
+  }
   const int32_t type = setup_.debug_type();
   const bool unset = type == kDebugTypeUnset || (type != kDebugSimulator && setup_.target().communication == kCommUnset);
   if (force || incomplete || must_update || unset) {
@@ -209,7 +217,7 @@ int CDebCore::OpenSession(int force, const char* given) {
   }
   if (!LoadTargetDll()) return 0;
   BroadcastApplyCommunication();
-  if (mcu_info_.HasError()) {
+  if (mcu_info_.Check(ToolRoot()) != 0) {
     err_clear();
     err_push(kErrCpuInformation);
     DebShowPendingMessages();
@@ -359,7 +367,7 @@ int CDebCore::InitEngine(int) {
 
 int CDebCore::EndSession() {
   wait_cursor();
-  if (exec_control_.IsRunning()) { /* the stop command is later work */ }
+  if (exec_control_.IsRunning()) exec_control_.StopExecution(0);
   DisableToolBars(0);
   EnableToolBars(0);
   if (target_ready_ == 1) {

@@ -98,7 +98,7 @@ int CDebIOPort::ReadSetup(CDebSetup& setup) {
 
 int CDebIOPort::WriteSetup(CDebSetup& setup) {
   setup.SetSection("Simulation Environment");
-  if (setup.DeleteSection() != 0) return -1;
+  if (setup.ClearSection() != 0) return -1;
   char value[2200];
   if (available(kCmdInterrupts)) {
     int n = 0;

@@ -210,6 +210,13 @@ int CDebSetupFile::WriteColour(const char* key, uint32_t colour) {
 
 int CDebSetupFile::DeleteKey(const char* key) { return raw_write(key, nullptr); }
 int CDebSetupFile::DeleteSection() { return raw_write(nullptr, nullptr); }
+int CDebSetupFile::ClearSection() {
+  if (!real_file_ || state().path.empty()) return DeleteSection();
+  plat::ProfileFile& f = image_of(state().path);
+  for (const std::string& key : f.text().keys(section_))
+    if (DeleteKey(key.c_str()) != 0) return -1;
+  return 0;
+}
 
 int CDebSetupFile::StoreWriteString(const char* key, const char* text) {
   store_.WriteEntry(section_.c_str(), key, text ? text : "");

@@ -62,6 +62,9 @@ class CDebSetupFile {
   int DeleteKey(const char* key);
   // A whole section removed.
   int DeleteSection();
+  // Every key of the section removed, the section kept where it is in the
+  // file (so that rewriting it does not move it behind the others).
+  int ClearSection();
 
   // Always the store, whatever the real-file flag.
   int StoreWriteString(const char* key, const char* text);

@@ -28,9 +28,6 @@ TEST_F(Binders, TheStandInsLackWhatTheyDoNotExport) {
   // Missing services answer their fixed values.
   EXPECT_EQ(CallUviManDLLGetFileType("x.abs"), 6);
   EXPECT_EQ(CallUviManDLLCheckExecute(), 0);
-  char buffer[8] = "kept";
-  EXPECT_EQ(CallUviManDLLGetMCUType(buffer, sizeof buffer), 0);
-  EXPECT_STREQ(buffer, "kept");
 }
 
 TEST(BindersWithoutModules, AnswerTheirFixedValuesAndTellOfAnOldCommonModuleOnce) {
@@ -48,6 +45,10 @@ TEST(BindersWithoutModules, AnswerTheirFixedValuesAndTellOfAnOldCommonModuleOnce
   int32_t save = 5, ask = 5;
   CallUviManGetDebugEnvSaveFlag(&save, &ask);
   EXPECT_EQ(save, 5);
+  char buffer[8] = "kept";
+  EXPECT_EQ(CallUviManDLLGetMCUType(buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "kept");
+  EXPECT_EQ(CallUviFrmOpenProject(), -1);
   DebDeleteManFuncWrap();
 }
 

@@ -7,6 +7,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/exec/exec_control.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class EmulatorSession : public HostFixture {
 };
 
 const char kUsbSetup[] =
-    "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1.dll\nMonitor Load=0\n[Device]\nCommunication=USB\n";
+    "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1.dll\nMonitor Load=0\nMonitor Combination Version=10100\n[Device]\nCommunication=USB\n";
 
 // The lines of the log that begin with one of the names, in order.
 std::vector<std::string> calls_of(const std::string& log, std::initializer_list<const char*> names) {
@@ -100,7 +101,7 @@ TEST_P(MonitorLoader, AFailedCheckEndsTheStart) {
   setenv("STAND_IN_WVBOOT_ANSWER", c.answer, 1);
   int started = 0;
   const std::string log = run(
-      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\n[Device]\nCommunication=LAN host1\n",
+      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\nMonitor Combination Version=10100\n[Device]\nCommunication=LAN host1\n",
       "WvdiDllGetDebInformation 0\n", &started);
   unsetenv("STAND_IN_WVBOOT_ANSWER");
   EXPECT_EQ(started, -1);
@@ -122,7 +123,7 @@ TEST_F(EmulatorSession, APassedCheckOpensTheLanDevice) {
   setenv("STAND_IN_WVBOOT_ANSWER", "0", 1);
   int started = -1;
   const std::string log = run(
-      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\n[Device]\nCommunication=LAN host1\n"
+      "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=1\nMonitor Combination Version=10100\n[Device]\nCommunication=LAN host1\n"
       "[Communication]\nSend=999999\n",
       "WvdiDllGetDebInformation 0\nWvdiEnvReadComNumber 0 0=8000 1=9000\n", &started);
   unsetenv("STAND_IN_WVBOOT_ANSWER");
@@ -132,6 +133,30 @@ TEST_F(EmulatorSession, APassedCheckOpensTheLanDevice) {
   EXPECT_EQ(calls, (std::vector<std::string>{"WvdiEnvInitComNumber(3)", "WvdiEnvSetSendLength(8000)",
                                              "WvdiEnvSetReceiveLength(4000)", "WvdiDeviceOpenLAN(\"host1\")"}))
       << log;
+}
+
+// A target that never reports a stop: the end asks it to stop, finds it
+// still running and leaves the session open.
+TEST_F(EmulatorSession, EndingWhileTheTargetDoesNotStopLeavesTheSessionOpen) {
+  const std::string path = write_setup("emu.sup", kUsbSetup);
+  setenv("M513_SCRIPTED_EMULATOR",
+         write_setup("emu.script", "WvdiDllGetDebInformation 0\nWvdiExecReadStatusMCU 0 0=10\nlog WvdiExecAbort\n").c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  ASSERT_EQ(exec_start(kRunGo, 2, 0, 0), 0);
+  ASSERT_EQ(exec_is_running(), 1);
+  EXPECT_EQ(core->EndSession(), -1);
+  EXPECT_EQ(core->IsSessionOpen(), 1);
+  EXPECT_EQ(core->IsTargetReady(), 1);
+  EXPECT_NE(core->GetTargetDllHandle(), nullptr);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("WvdiExecAbortMCU()"), std::string::npos) << log;
+  // Stopped after all, the session ends.
+  exec_state().running = 0;
+  EXPECT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(core->GetTargetDllHandle(), nullptr);
+  unsetenv("M513_SCRIPTED_EMULATOR");
 }
 
 }  // namespace

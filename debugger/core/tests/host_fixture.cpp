@@ -47,6 +47,8 @@ void HostFixture::SetUpTestSuite() {
       {tests + "stand_in_wvboot.so", "WvBoot.so"},
   };
   for (const auto& [from, to] : modules) fs::create_symlink(from, root_ + "bin/" + to);
+  // The data files (the CPU information) are the build tree's.
+  fs::create_symlink(build_ + "lib", root_ + "lib");
   setenv("LUMTRA", root_.c_str(), 1);
   g_common = dlopen((tests + "stand_in_common.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   g_manager = dlopen((tests + "stand_in_manager.so").c_str(), RTLD_NOW | RTLD_LOCAL);

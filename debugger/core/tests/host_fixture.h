@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -28,7 +29,23 @@ class RecordingHost : public ide::HostServicesLink {
     return t;
   }
 
+  int modal_dialog(const std::string& name) override {
+    dialogs.push_back(name);
+    return ide::kAnswerOk;
+  }
+  ide::MenuEntry* main_menu() override { return &menu; }
+  void redraw_menu_bar() override { ++menu_redraws; }
+  bool create_bar(const ide::BarRequest& request) override {
+    bars.push_back(request);
+    return std::find(failing_bars.begin(), failing_bars.end(), request.control_id) == failing_bars.end();
+  }
+
   std::vector<ide::BoxRequest> boxes;
+  std::vector<std::string> dialogs;  // the modal dialogs asked for
+  ide::MenuEntry menu;               // the main menu bar
+  int menu_redraws = 0;
+  std::vector<ide::BarRequest> bars;    // the bars asked for
+  std::vector<uint32_t> failing_bars;   // control ids the frame cannot create
   std::deque<int> answers;  // the next boxes' answers; OK (or No) when empty
   std::map<int, std::string> panes;
   std::vector<std::string> lines;   // the command window's

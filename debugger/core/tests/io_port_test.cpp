@@ -9,7 +9,10 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/load/load_files.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/registers/register_cache.h"
 
 namespace {
 
@@ -226,6 +229,58 @@ TEST_F(Ports, APortWithoutAFileAsksTheUserAndCancelStopsTheRun) {
   ASSERT_EQ(program_reads(), 0);
   EXPECT_EQ(port_byte(), 0x0Cu);
   EXPECT_EQ(program_reads(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The interpretive simulator leaves its external interrupts to the
+// debugger: at every instruction it takes the due request through the
+// port table's slot 0 and, entering the interrupt, acknowledges it through
+// slot 1.
+TEST_F(Ports, TheInterpretiveSimulatorTakesADueRequestAndAcknowledgesIt) {
+  const std::string path = write_setup("s1.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wd513s1\nMonitor Load=0\n");
+  ASSERT_EQ(DebGetCore()->StartSession(0, path.c_str()), 0) << box_texts();
+  CDebIOPort& io = DebGetCore()->io_port();
+  ASSERT_EQ(io.IsDeliveryOff(), 0);
+  const WvdiMapRecord ram{{0, 0, 0}, 0xFFFF, 3, {}}, rom{{0xFF0000, 0, 0}, 0xFFFFFF, 7, {}};
+  ASSERT_EQ(CallWvdiMapSet(&ram), 0);
+  ASSERT_EQ(CallWvdiMapSet(&rom), 0);
+  ASSERT_EQ(load_abs((std::string(M513_PROGRAMS) + "/report.abs").c_str(), 0), 0) << err_number_at(0);
+  err_clear();
+  // Request 3 takes its level from ICR 3 (level 2), and its vector (14)
+  // leads back into the program's loop.
+  constexpr int32_t kRequest = 3;
+  ASSERT_EQ(CallWvdiEnvSetIrqIcr(kRequest, kRequest), 0);
+  typed_value icr{};
+  icr.kind = kValueInteger;
+  icr.size = 1;
+  icr.value.low = 2;
+  const deb_addr icr_at{0xB0 + kRequest, 0, 0};
+  ASSERT_EQ(mem_write_value(&icr_at, &icr), 0);
+  typed_value vector = icr;
+  vector.size = 4;
+  vector.value.low = 0xFF8003;
+  const deb_addr vector_at{0xFFFFFC - 4 * (kRequest + 11), 0, 0};
+  ASSERT_EQ(mem_write_value(&vector_at, &vector), 0);
+  // Interrupts on, ILM 7, system stack in RAM.
+  ASSERT_EQ(reg_write(reg_id_of_name("PS"), 0xE060), 0);
+  ASSERT_EQ(reg_write(reg_id_of_name("SSP"), 0x800), 0);
+
+  ASSERT_EQ(io.SetExtInt(kRequest, 1, 100, 0), 0);
+  ASSERT_EQ(exec_start(kRunGo, 2, 0, 0), 0);
+  for (int i = 0; exec_is_running() && i < 100; ++i) exec_poll();
+  exec_abort();
+  for (int i = 0; exec_is_running() && i < 1000; ++i) exec_poll();
+  ASSERT_EQ(exec_is_running(), 0);
+  EXPECT_EQ(io.ext_int(kRequest).mode, 0u) << "acknowledged, the one-shot request is gone";
+  uint32_t ps = 0, ssp = 0;
+  ASSERT_EQ(reg_read(reg_id_of_name("PS"), &ps), 0);
+  ASSERT_EQ(reg_read(reg_id_of_name("SSP"), &ssp), 0);
+  EXPECT_EQ(ps >> 13 & 7, 2u) << "the interrupt entered at its ICR's level";
+  EXPECT_LT(ssp, 0x800u) << "its frame pushed";
+  EXPECT_EQ(err_count(), 0) << err_number_at(0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/target/optional_features.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST_F(Messages, AnUnrecognisedDeviceEndsDebugging) {
   EXPECT_EQ(shown().size(), 1u);
   EXPECT_EQ(core_->messages().output_on(), 0);
   EXPECT_EQ(notice_codes(), std::vector<int>{13});
+}
+
+TEST_F(Messages, IntegerArgumentsNameTheSessionsChipAndTheSelectedDebugFunction) {
+  ide_->mcu_type = "KQ51242";
+  const std::string path = write_setup("chip.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n");
+  ASSERT_EQ(core_->StartSession(0, path.c_str()), 0) << box_texts();
+  const std::string unusable = "*** E4132S: the command cannot be used with the current debug function";
+  err_push_int(288, 1);
+  EXPECT_EQ(shown(), std::vector<std::string>{unusable + " (KQ51242)"});
+  // Without a selected debug function the argument shows nothing.
+  opt_table_init(1);
+  err_push_int(288, 4);
+  EXPECT_EQ(shown(), std::vector<std::string>{unusable});
+  opt_row_set_text(0, "1:Standard,2:RAM Checker");
+  // Chosen as the user's choice is kept, without telling the target.
+  opt_table_state().selected = 1;
+  err_push_int(288, 4);
+  err_push_int(288, 3);
+  EXPECT_EQ(shown(), (std::vector<std::string>{unusable + " (RAM Checker)", unusable}));
+  opt_table_init(0);
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) {
   std::memcpy(buffer, f.c_str(), f.size() + 1);
   return static_cast<int32_t>(f.size());
 }
+namespace {
+// The buffer rule: the text and its length, 0 with an empty buffer when
+// there is none or it does not fit; size 0 asks for the length alone.
+int32_t give(const std::string& text, char* buffer, int32_t size) {
+  if (size == 0) return static_cast<int32_t>(text.size());
+  if (!buffer || size < 0) return 0;
+  buffer[0] = 0;
+  if (text.empty() || text.size() + 1 > static_cast<size_t>(size)) return 0;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<int32_t>(text.size());
+}
+}  // namespace
+EXPORT int32_t UviManDLLGetProject(char* buffer, int32_t size) { return give(s().project, buffer, size); }
+EXPORT int32_t UviManDLLGetProjectDir(char* buffer, int32_t size) { return give(s().project_dir, buffer, size); }
+EXPORT int32_t UviManDLLGetTargetFilename(char* buffer, int32_t size) { return give(s().target_file, buffer, size); }
+EXPORT int32_t UviManDLLGetMCUType(char* buffer, int32_t size) { return give(s().mcu_type, buffer, size); }
 EXPORT int32_t UviManSetDebsupfile(const char*) { return s().wizard_answer; }
 EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
   *save = s().save_flag;

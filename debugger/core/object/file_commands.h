@@ -1,0 +1,16 @@
+// The bodies of the file commands the session itself runs: a procedure
+// file, a load module, and the project's target file with the batch
+// files the set-up runs around its load. 0 on success or when no name is
+// given; otherwise -1 (or the engine's result) with the messages pushed.
+#pragma once
+
+// Load options: bit 0 the debug information only, bit 1 automatic
+// memory mapping (simulators).
+inline constexpr int kLoadDebugInfoOnly = 1, kLoadAutoMap = 2;
+
+int DebCmdFileRunProcedure(const char* name, int argument_count, const char* arguments, int minimise);
+int DebCmdFileLoadModule(const char* name, int options);
+int DebCmdLoadTarget();
+// Starting debugging without a set-up file: 0 also when a session is
+// already open.
+int DebCmdDebugStart(int force_wizard);

@@ -1,0 +1,72 @@
+#include "debugger/core/object/members.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "common/cpuinfo/cpuinfo.h"
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
+
+namespace {
+inline constexpr int kFileNesting = 8;
+inline constexpr size_t kLineSize = 2048;
+inline constexpr uint32_t kErrNesting = 257, kErrCannotOpen = 515, kErrCannotClose = 514;
+inline constexpr int kEndsSource = -2;
+// Rounds of abort and poll before the stop gives up on a target that
+// does not stop.
+inline constexpr int kStopRounds = 10;
+inline constexpr int32_t kChipNameSize = 64;
+}  // namespace
+
+int CExecControl::IsRunning() const { return exec_is_running(); }
+
+int CExecControl::StopExecution(int quick) {
+  CallUviFrmEnableMonitoring(0);
+  int result = exec_abort();
+  if (result == 0 && !quick) {
+    for (int round = 0; exec_is_running() && round < kStopRounds; ++round) {
+      exec_poll();
+      if (exec_is_running() && exec_abort() != 0) break;
+    }
+  }
+  CallUviFrmEnableMonitoring(1);
+  return result;
+}
+
+int CBatchRunner::RunFile(const std::string& path, int, const char*, int, CCmdInterpreter& interpreter) {
+  if (files_ >= kFileNesting) return err_push(kErrNesting);
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return err_push_text(kErrCannotOpen, path.c_str());
+  ++files_;
+  int result = 0;
+  char line[kLineSize];
+  while (std::fgets(line, sizeof line, f)) {
+    for (char* c = line; *c; ++c)
+      if (*c == '\n') *c = 0;
+    const int r = interpreter.Execute(line);
+    if (r == kEndsSource) break;
+    if (r != 0) {
+      result = r;
+      break;
+    }
+  }
+  if (std::fclose(f) != 0) err_push(kErrCannotClose);
+  --files_;
+  return result;
+}
+
+std::string McuInformation::name() const {
+  if (!chip_.empty()) return chip_;
+  char name[kChipNameSize + 1] = "";
+  if (CallUviManDLLGetMCUType(name, kChipNameSize) <= 0) return {};
+  return name;
+}
+
+int McuInformation::Check(const std::string& tool_root) {
+  chip_ = name();
+  if (chip_.empty()) return error_ = 0;
+  cpui::Reader reader;
+  error_ = reader.look_up(cpui::Series::k513, chip_, tool_root, std::nullopt) == cpui::kFound ? 0 : 1;
+  return error_;
+}

@@ -1,0 +1,129 @@
+// The emulator environment record in the set-up file: the monitor
+// combination an emulator session needs, and the environment's own
+// sections read at the start and written at the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "debugger/core/object/core.h"
+#include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/target/target_settings.h"
+
+namespace {
+
+using fixture::HostFixture;
+
+class EmulatorEnvironmentFile : public HostFixture {
+ protected:
+  void TearDown() override {
+    unsetenv("M513_SCRIPTED_EMULATOR");
+    HostFixture::TearDown();
+  }
+  int start_emulator(const std::string& debug_type_keys) {
+    setenv("M513_SCRIPTED_EMULATOR", write_setup("emu.script", "WvdiDllGetDebInformation 0\n").c_str(), 1);
+    path_ = write_setup("emu.sup", "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=0\n" + debug_type_keys +
+                                       "[Device]\nCommunication=USB\n");
+    return DebGetCore()->StartSession(0, path_.c_str());
+  }
+  std::string path_;
+};
+
+// Whether the file's monitor combination holds for the session's MCU.
+struct CombinationCase {
+  const char* name;
+  const char* project_mcu;
+  const char* keys;
+  bool opens;
+};
+void PrintTo(const CombinationCase& c, std::ostream* os) { *os << c.name; }
+
+class MonitorCombination : public EmulatorEnvironmentFile, public ::testing::WithParamInterface<CombinationCase> {};
+
+TEST_P(MonitorCombination, AnOldOrForeignOneSendsTheUserToTheWizard) {
+  const CombinationCase& c = GetParam();
+  ide_->mcu_type = c.project_mcu;
+  const int started = start_emulator(c.keys);
+  if (c.opens) {
+    EXPECT_EQ(started, 0) << box_texts();
+    EXPECT_EQ(mon_combination_version_old(), 0);
+    EXPECT_TRUE(host_.boxes.empty()) << box_texts();
+  } else {
+    // The stand-in manager's wizard is cancelled.
+    EXPECT_EQ(started, -1);
+    ASSERT_FALSE(host_.boxes.empty());
+    EXPECT_EQ(host_.boxes[0].help_id, 46404u) << box_texts();
+    EXPECT_EQ(DebGetCore()->GetTargetDllHandle(), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonitorCombination,
+    ::testing::Values(
+        CombinationCase{"current", "KQ51242", "Mcu Name=kq51242\nMonitor Combination Version=10100\n", true},
+        CombinationCase{"too_old", "KQ51242", "Mcu Name=KQ51242\nMonitor Combination Version=100FF\n", false},
+        CombinationCase{"missing", "KQ51242", "Mcu Name=KQ51242\n", false},
+        CombinationCase{"another_mcu", "KQ51242", "Mcu Name=KQ51673\nMonitor Combination Version=20000\n", false}),
+    [](const ::testing::TestParamInfo<CombinationCase>& i) { return std::string(i.param.name); });
+
+TEST_F(EmulatorEnvironmentFile, ItsSectionsAreReadAtTheStartAndWrittenAtTheEnd) {
+  const std::string keys =
+      "Mode=1F\nMonitor Combination Version=10100\n"
+      "[Exec Environment]\nGoTrcCtrl=3\nOnTheFlyBreakAdmit=5\n"
+      "[Monitor Environment]\nRealtimeMemoryWindow=7\n"
+      "[Window]\nPerfomance Mode=2\nPerfomance Scale=4 5 1.5\nCoverage Address=0x1234\nCoverage Type=1\n"
+      "Coverage Type2=3\nCoverage SplitRow=2\nRMemory Change Color=1 2 3\n";
+  ASSERT_EQ(start_emulator(keys), 0) << box_texts();
+  const EmulatorEnvironment& e = DebGetCore()->emulator_environment();
+  EXPECT_EQ(e.debug_type_mode(), 0x1F);
+  EXPECT_EQ(e.trace_control(), 3);
+  EXPECT_EQ(e.on_the_fly_break(), 0) << "only 1 admits";
+  EXPECT_EQ(e.realtime_memory_window(), 1);
+  EXPECT_EQ(e.performance_mode(), 2);
+  EXPECT_EQ(e.coverage_address(0).address, 0x1234u);
+  EXPECT_EQ(e.coverage_type(0), 1);
+  EXPECT_EQ(e.coverage_type(1), 0) << "neither 0 nor 1";
+  EXPECT_EQ(e.coverage_split_row(), 2);
+  EXPECT_EQ(e.realtime_change_colour(), 0x030201u);
+
+  ASSERT_EQ(DebGetCore()->EndSession(), 0);
+  const std::string saved = read_file(path_);
+  for (const char* line : {"Mode=1F\r\n", "GoTrcCtrl=3\r\n", "OnTheFlyBreakAdmit=0\r\n", "RealtimeMemoryWindow=1\r\n",
+                           // Three numbers are not a scale: the default.
+                           "Perfomance Scale=1 0 0.000000 0.000000\r\n", "Coverage SplitRow=2\r\n",
+                           "Coverage Type2=H'00000000\r\n", "RMemory Change Color=1 2 3\r\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+  // The start-point colour is the file's own, never written.
+  EXPECT_EQ(saved.find("Trace Time Start Point Color"), std::string::npos) << saved;
+}
+
+TEST_F(EmulatorEnvironmentFile, ASimulatorSessionKeepsNoEmulatorMode) {
+  const std::string path =
+      write_setup("sim.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\nMode=3\n"
+                             "[Window]\nFlag=Disable\nPerfomance Mode=9\n");
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  EXPECT_EQ(core->emulator_environment().performance_mode(), 1) << "the window keys are not read";
+  ASSERT_EQ(core->EndSession(), 0);
+  const std::string saved = read_file(path);
+  EXPECT_EQ(saved.find("Mode=3"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("Perfomance Mode"), std::string::npos) << saved;
+}
+
+TEST_F(EmulatorEnvironmentFile, TheStartWritesTheFileOnlyToDropAFrequencyOfAnotherModel) {
+  ide_->save_flag = 0;
+  const std::string plain = "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n";
+  CDebCore* core = DebGetCore();
+  const std::string untouched = write_setup("plain.sup", plain);
+  ASSERT_EQ(core->StartSession(0, untouched.c_str()), 0) << box_texts();
+  ASSERT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(read_file(untouched), plain);
+
+  const std::string with = write_setup("freq.sup", plain + "[Emulation Environment]\nFrequency=5\nOther=1\n");
+  ASSERT_EQ(core->StartSession(0, with.c_str()), 0) << box_texts();
+  ASSERT_EQ(core->EndSession(), 0);
+  const std::string saved = read_file(with);
+  EXPECT_EQ(saved.find("Frequency"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Other=1"), std::string::npos) << saved;
+}
+
+}  // namespace
