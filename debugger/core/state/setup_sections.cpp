@@ -108,7 +108,7 @@ int CDebSetup::Load(const char* path) {
   if (result == 0 && read_device() != 0) return -1;
   read_start();
   // The window layout is read by the windows' own code.
-  last_setup_file_ = GetPath();
+  set_last_setup_file(GetPath());
   return result;
 }
 
