@@ -172,7 +172,9 @@ class CDebSetup : public CDebSetupFile {
   const SetupEnvironment& environment() const { return env_; }
   SetupEnvironment& environment() { return env_; }
   const SetupColours& colours() const { return colours_; }
+  SetupColours& colours() { return colours_; }
   const CommandWindowValues& command_window() const { return command_window_; }
+  CommandWindowValues& command_window() { return command_window_; }
 
   // The host's profile the registry-held settings live in; without one
   // the host's usual key is opened on first use.

@@ -52,6 +52,13 @@ class DebValue {
   typed_value typed_{};
 };
 
+// A binary ("B'") or octal ("Q'") literal at the start of the text (after
+// blanks) rewritten as the hexadecimal ("H'") literal of the same bits,
+// the rest of the text kept: the engine reads floating values only as
+// hexadecimal bit patterns. 0, or -1 with message 7 pushed for a literal
+// without digits or with a digit outside its radix.
+int DebConvertLiteral(const std::string& text, std::string& out);
+
 class CDebValueList {
  public:
   explicit CDebValueList(int owner = 0) : owner_(owner) {}

@@ -2,6 +2,8 @@
 // kinds of file names.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "debugger/core/state/values.h"
 #include "debugger/engine/errors.h"
 
@@ -49,6 +51,75 @@ TEST(Values, RangesAndPrefixes) {
   EXPECT_EQ(v.ParseInRange("A", out), 0);
   EXPECT_EQ(v.ParseWithPrefix("H'10", "D'"), 0);
   EXPECT_EQ(v.GetInt(), 10u);
+}
+
+TEST(Values, BinaryAndOctalLiteralsBecomeHexadecimal) {
+  struct Case {
+    const char* text;
+    const char* out;  // null: refused with message 7
+  } cases[] = {
+      {"B'00111111100000000000000000000000.S", "H'3F800000.S"},
+      // The octal text of 4 and 8 bytes is 33 and 66 bits long.
+      {"Q'07740000000.S", "H'3F800000.S"},
+      {"q'0377600000000000000000.d", "H'3FF0000000000000.d"},
+      {"  b'1", "  H'1"},
+      {"Q'17", "H'F"},
+      {"B'0000000000000001", "H'0001"},
+      {"H'1F", "H'1F"},
+      {"12", "12"},
+      {"B", "B"},
+      {"x+B'1", "x+B'1"},
+      {"", ""},
+      {"B'012", nullptr},
+      {"B'", nullptr},
+      {"Q'8.S", nullptr},
+      {"B'10S", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    const int r = DebConvertLiteral(c.text, out);
+    if (c.out) {
+      EXPECT_EQ(r, 0) << c.text;
+      EXPECT_EQ(out, c.out) << c.text;
+      EXPECT_EQ(err_count(), 0) << c.text;
+    } else {
+      EXPECT_EQ(r, -1) << c.text;
+      EXPECT_EQ(out, c.text);
+      ASSERT_EQ(err_count(), 1) << c.text;
+      EXPECT_EQ(err_number_at(0), 7u) << c.text;
+    }
+    err_clear();
+  }
+}
+
+TEST(Values, AFloatingValueReadsAndShowsItsBitsInHexadecimal) {
+  auto floating = [] {
+    DebValue v = DebValue::InitInt(0, 1);
+    v.typed().kind = kValueFloat;
+    v.SetSize(4);
+    return v;
+  };
+  DebValue hex = floating();
+  ASSERT_EQ(hex.Parse("H'3F800000.S"), 0);
+  for (const char* text : {"B'00111111100000000000000000000000.S", "Q'07740000000.S"}) {
+    DebValue v = floating();
+    ASSERT_EQ(v.Parse(text), 0) << text;
+    EXPECT_EQ(v.typed().kind, kValueFloat) << text;
+    EXPECT_EQ(std::memcmp(v.typed().bytes, hex.typed().bytes, 4), 0) << text;
+  }
+  for (int radix : {2, 8, 16}) {
+    hex.radix = radix;
+    EXPECT_EQ(hex.Format(), "H'3F800000.S") << radix;
+  }
+  DebValue bad = floating();
+  EXPECT_EQ(bad.Parse("B'2.S"), -1);
+  ASSERT_EQ(err_count(), 1);
+  EXPECT_EQ(err_number_at(0), 7u);
+  err_clear();
+  // Integers keep their own radix.
+  DebValue n = DebValue::InitInt(5, 1);
+  n.radix = 2;
+  EXPECT_EQ(n.Format().substr(0, 2), "B'");
 }
 
 TEST(ValueLists, ItemsParseUntilTheFirstErrorAndATrailingCommaAddsNothing) {
