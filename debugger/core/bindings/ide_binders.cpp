@@ -258,6 +258,10 @@ int32_t CallUviManDLLGetTargetFilename(char* buffer, int32_t size) {
   auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetTargetFilename"));
   return f ? f(buffer, size) : 0;
 }
+int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size) {
+  auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetProjectDir"));
+  return f ? f(buffer, size) : 0;
+}
 int32_t CallUviManDLLGetMCUType(char* buffer, int32_t size) {
   auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetMCUType"));
   return f ? f(buffer, size) : 0;

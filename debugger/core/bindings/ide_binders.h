@@ -75,6 +75,7 @@ int32_t CallUviManDLLGetDebsupfile(char* buffer, int32_t size);
 int32_t CallUviManSetDebsupfile(const char* path);
 void CallUviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask);
 int32_t CallUviManDLLGetTargetFilename(char* buffer, int32_t size);
+int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size);
 int32_t CallUviManDLLGetMCUType(char* buffer, int32_t size);
 int32_t CallUviManDLLConvertsupfile(const char* path);
 int32_t CallUviManDLLChecksupfile(const char* path);

@@ -222,6 +222,8 @@ class CDebSetup : public CDebSetupFile {
   void set_last_list_file(const std::string& name);
   void set_host_file(const std::string& name);
   int32_t save_flag() const { return save_flag_; }
+  // The active project's folder, empty without a project.
+  std::string GetProjectDirCopy() const;
   int32_t uses_simulator() const { return uses_simulator_; }
   void set_uses_simulator(int32_t on) { uses_simulator_ = on; }
   int32_t window_layout() const { return window_layout_; }
@@ -239,6 +241,13 @@ class CDebSetup : public CDebSetupFile {
   int read_debug_type();
   int read_device();
   void read_start();
+  void read_window();
+  void read_layers(const std::string& project);
+  void read_window_lists();
+  int write_window();
+  void write_layers(const std::string& project);
+  void write_window_lists();
+  void delete_window_lists();
   void read_target();
   void read_environment();
   void read_simulation();

@@ -197,6 +197,94 @@ TEST(WindowLists, OnlyTheFourWatchListsAreKept) {
   EXPECT_TRUE(out.empty());
 }
 
+class SetupWindowSection : public HostFixture {
+ protected:
+  // The record as a load leaves it and a save writes it.
+  std::string lists(const CDebSetup& s) {
+    std::string out;
+    for (int i = 0; i < s.layer_list().count; ++i) {
+      const WindowSlot& w = s.layer_list().slots[static_cast<size_t>(i)];
+      out += "layer " + std::to_string(w.kind) + " " + w.name + "|";
+    }
+    for (uint16_t r : s.display().register_selection) out += "reg " + std::to_string(r) + "|";
+    for (size_t i = 0; i < 4; ++i)
+      for (const std::string& w : s.display().watch_lists[i]) out += "watch" + std::to_string(i) + " " + w + "|";
+    out += "limit " + std::to_string(s.display().history_limit) + "|";
+    for (const std::string& h : s.display().history) out += "history " + h + "|";
+    return out;
+  }
+  std::string save(CDebSetup& s, const std::string& path) {
+    EXPECT_EQ(s.Save(path.c_str()), 0);
+    EXPECT_EQ(s.EndWrite(), 0);
+    return read_file(path);
+  }
+};
+
+constexpr const char* kDebugType = "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n";
+
+TEST_F(SetupWindowSection, TheWindowListsLoadSaveAndLoadAgain) {
+  ide_->project_dir = dir_ + "proj";
+  const std::string path = write_setup(
+      "lists.sup", std::string(kDebugType) +
+                       "[Window]\nLayer0=2000,\nLayer1=1004,Memory\nLayer2=2000,src/a.c\nLayer3=100E,Sequence\n"
+                       "Layer4=zz,bad\nLayer5=0,none\nLayer6=2000,/elsewhere/b.c\nLayer7=1006,Watch\n"
+                       "Memory Address=H'000100\n"
+                       "Register Select0=H'10\nRegister Select1=12\nRegister Select2=1+\nRegister Select3=5\n"
+                       "Watch Variable0=[i],00000000,0,0 0\nWatch Variable1=[j],00000000,0,0 0\n"
+                       "Watch Variable3=[after a gap],00000000,0,0 0\nWatch2 Variable0=[k],00000000,0,0 0\n"
+                       "Command Max History=D'20\nCommand History0=go\nCommand History1=step\n");
+  CDebSetup s;
+  s.environment().type_change = 1;
+  ASSERT_EQ(s.Load(path.c_str()), 0);
+  EXPECT_EQ(err_count(), 0) << "an unreadable number tells no one";
+  const std::string project = dir_ + "proj/";
+  EXPECT_EQ(lists(s), "layer 4100 Memory|layer 8192 " + project + "src/a.c|layer 8192 /elsewhere/b.c|layer 4102 Watch|"
+                      "reg 16|reg 18|watch0 [i],00000000,0,0 0|watch0 [j],00000000,0,0 0|"
+                      "watch2 [k],00000000,0,0 0|limit 20|history go|history step|");
+  s.SetWatchList(0, {"[i],00000000,0,0 0"});
+  s.SetHistory({"go", "step", "reset"});
+  const std::string saved = save(s, path);
+  for (const char* kept : {"Layer0=1004,Memory\r\n", "Layer1=2000,src/a.c\r\n", "Layer2=2000,/elsewhere/b.c\r\n",
+                           "Layer3=1006,Watch\r\n", "Memory Address=H'000100\r\n", "Command History2=reset\r\n",
+                           "Watch Variable3=[after a gap]"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
+  for (const char* gone : {"Layer4=", "Layer7=", "Watch Variable1=", "Register Select2="})
+    EXPECT_EQ(saved.find(gone), std::string::npos) << gone << "\n" << saved;
+  CDebSetup t;
+  ASSERT_EQ(t.Load(path.c_str()), 0);
+  EXPECT_EQ(lists(t), lists(s));
+  EXPECT_EQ(save(t, path), saved);
+}
+
+TEST_F(SetupWindowSection, WithTheLayoutOffTheListsAreNeitherReadNorKept) {
+  const std::string path = write_setup(
+      "off.sup", std::string(kDebugType) +
+                     "[Window]\nFlag=Disable\nLayer0=1004,Memory\nRegister Select0=1\nWatch3 Variable0=x\n"
+                     "Command Max History=5\nCommand History0=go\nMemory Address=H'000100\n");
+  CDebSetup s;
+  s.SetWatchList(3, {"y"});
+  ASSERT_EQ(s.Load(path.c_str()), 0);
+  EXPECT_EQ(s.window_layout(), 0);
+  EXPECT_EQ(lists(s), "limit 50|");
+  const std::string saved = save(s, path);
+  EXPECT_NE(saved.find("[Window]\r\nFlag=Disable\r\nMemory Address=H'000100\r\n"), std::string::npos) << saved;
+  for (const char* gone : {"Layer0", "Register Select0", "Watch3 Variable0", "Command Max History", "Command History0"})
+    EXPECT_EQ(saved.find(gone), std::string::npos) << gone << "\n" << saved;
+}
+
+TEST_F(SetupWindowSection, AtMostTwentyOneWindowsAreListed) {
+  std::string text = std::string(kDebugType) + "[Window]\n";
+  for (int i = 0; i < 23; ++i) text += "Layer" + std::to_string(i) + "=2000,/f" + std::to_string(i) + ".c\n";
+  const std::string path = write_setup("many.sup", text);
+  CDebSetup s;
+  ASSERT_EQ(s.Load(path.c_str()), 0);
+  ASSERT_EQ(s.layer_list().count, 21);
+  EXPECT_EQ(s.layer_list().slots[20].name, "/f20.c");
+  const std::string saved = save(s, path);
+  EXPECT_NE(saved.find("Layer20=2000,/f20.c\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("Layer21=2000,/f21.c\r\n"), std::string::npos) << "a key past the list is not the list's";
+}
+
 class SetupLastFiles : public HostFixture {};
 
 TEST_F(SetupLastFiles, TheFlagSaysWhetherAnyFileIsNamed) {

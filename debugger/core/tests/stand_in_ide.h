@@ -12,6 +12,7 @@ struct StandInIde {
   int32_t save_flag = 1, ask_flag = 0;
   int32_t convert_answer = 0, check_answer = 0;
   int32_t wizard_answer = 0;
+  std::string project_dir;
   // The common module.
   void* manager = nullptr;
   std::vector<std::string> calls;

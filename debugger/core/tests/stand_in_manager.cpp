@@ -23,14 +23,19 @@ StandInIde& s() { return g_shared ? *g_shared : *state(); }
 
 // The test hands the manager the common module's state.
 EXPORT void StandInManagerShare(StandInIde* shared) { g_shared = shared; }
-EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) {
+namespace {
+// The manager's buffer rule: the text and its length, or 0 and an empty
+// buffer when there is none or it does not fit.
+int32_t give(const std::string& f, char* buffer, int32_t size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = 0;
-  const std::string& f = s().setup_file;
   if (f.empty() || f.size() + 1 > static_cast<size_t>(size)) return 0;
   std::memcpy(buffer, f.c_str(), f.size() + 1);
   return static_cast<int32_t>(f.size());
 }
+}  // namespace
+EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) { return give(s().setup_file, buffer, size); }
+EXPORT int32_t UviManDLLGetProjectDir(char* buffer, int32_t size) { return give(s().project_dir, buffer, size); }
 EXPORT int32_t UviManSetDebsupfile(const char*) { return s().wizard_answer; }
 EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
   *save = s().save_flag;
