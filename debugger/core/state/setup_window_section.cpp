@@ -55,7 +55,9 @@ bool read_number(const std::string& text, uint32_t& out) {
   return false;
 }
 
-std::string number_text(uint32_t n) { return DebValue::InitInt(n, 1).Format(); }
+// Bare digits in the radix in force: a load in another radix reads other
+// values, as the user's own numbers would.
+std::string number_text(uint32_t n) { return DebValue::InitInt(n, 0).Format(); }
 
 }  // namespace
 

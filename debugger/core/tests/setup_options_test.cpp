@@ -9,6 +9,7 @@
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/text/numbers.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -254,6 +255,24 @@ TEST_F(SetupWindowSection, TheWindowListsLoadSaveAndLoadAgain) {
   ASSERT_EQ(t.Load(path.c_str()), 0);
   EXPECT_EQ(lists(t), lists(s));
   EXPECT_EQ(save(t, path), saved);
+}
+
+TEST_F(SetupWindowSection, NumbersAreReadInTheRadixInForce) {
+  const std::string path = write_setup("radix.sup", std::string(kDebugType) + "[Window]\n");
+  CDebSetup s;
+  ASSERT_EQ(s.Load(path.c_str()), 0);
+  s.SetRegisterSelection({0x10, 0x1F});
+  s.display().history_limit = 20;
+  radix_set(16);
+  const std::string saved = save(s, path);
+  EXPECT_NE(saved.find("Register Select1=0000001F\r\n"), std::string::npos) << saved;
+  radix_set(10);
+  CDebSetup t;
+  ASSERT_EQ(t.Load(path.c_str()), 0);
+  radix_set(16);
+  // "1F" is no decimal number: the list ends before it.
+  EXPECT_EQ(lists(t), "reg 10|limit 14|");
+  EXPECT_EQ(err_count(), 0);
 }
 
 TEST_F(SetupWindowSection, WithTheLayoutOffTheListsAreNeitherReadNorKept) {
