@@ -226,7 +226,9 @@ class CDebSetup : public CDebSetupFile {
   std::string GetProjectDirCopy() const;
   int32_t uses_simulator() const { return uses_simulator_; }
   void set_uses_simulator(int32_t on) { uses_simulator_ = on; }
+  // 1: the "Window" section is read and written.
   int32_t window_layout() const { return window_layout_; }
+  void set_window_layout(int32_t on) { window_layout_ = on ? 1 : 0; }
 
   // The I/O-port simulation the simulation section belongs to.
   void set_io_port(CDebIOPort* io) { io_port_ = io; }
