@@ -245,6 +245,19 @@ std::string CDebValueList::Format() const {
 
 void CDebValueList::SetWords(const uint32_t* values, size_t count) { words_.assign(values, values + count); }
 
+std::vector<i64_value> CDebValueList::GetI64s() const {
+  std::vector<i64_value> out;
+  for (size_t i = 0; i + 1 < words_.size(); i += 2) out.push_back(i64_value{0, words_[i + 1], static_cast<int32_t>(words_[i])});
+  return out;
+}
+
+i64_value CDebValueList::PopFirstI64() {
+  if (words_.size() < 2) return i64_value{0, 0, 0};
+  const i64_value v{0, words_[1], static_cast<int32_t>(words_[0])};
+  words_.erase(words_.begin(), words_.begin() + 2);
+  return v;
+}
+
 uint32_t CDebValueList::PopFirst() {
   if (words_.empty()) return 0;
   const uint32_t w = words_.front();
@@ -270,4 +283,14 @@ const std::string& CDebFileName::MakeAbsolute() {
 
 const FileKindRow* DebFileKindRow(int kind) {
   return kind >= 0 && kind < static_cast<int>(std::size(kFileKinds)) ? &kFileKinds[kind] : nullptr;
+}
+
+const char* DebFileKindExtension(int kind) {
+  const FileKindRow* r = DebFileKindRow(kind);
+  return r ? r->extension : "";
+}
+
+uint32_t DebFileKindFilter(int kind) {
+  const FileKindRow* r = DebFileKindRow(kind);
+  return r ? r->filter : 0;
 }

@@ -143,6 +143,26 @@ TEST(ValueLists, ItemsParseUntilTheFirstErrorAndATrailingCommaAddsNothing) {
   EXPECT_EQ(back.words(), wide.words());
 }
 
+TEST(ValueLists, WordsComeOutCutToTheElementAndInPairsHighFirst) {
+  CDebValueList l;
+  const uint32_t words[] = {0x12345678, 0x1FF, 7};
+  l.SetWords(words, 3);
+  EXPECT_EQ(l.GetBytes(), (std::vector<uint8_t>{0x78, 0xFF, 7}));
+  EXPECT_EQ(l.GetHalfwords(), (std::vector<uint16_t>{0x5678, 0x1FF, 7}));
+  const std::vector<i64_value> pairs = l.GetI64s();
+  ASSERT_EQ(pairs.size(), 1u) << "an odd last word is no value";
+  EXPECT_EQ(pairs[0].high, 0x12345678);
+  EXPECT_EQ(pairs[0].low, 0x1FFu);
+  const i64_value first = l.PopFirstI64();
+  EXPECT_EQ(first.high, 0x12345678);
+  EXPECT_EQ(first.low, 0x1FFu);
+  EXPECT_EQ(l.words(), std::vector<uint32_t>{7});
+  const i64_value none = l.PopFirstI64();
+  EXPECT_EQ(none.low, 0u);
+  EXPECT_EQ(l.words(), std::vector<uint32_t>{7}) << "one word is left for PopFirst";
+  EXPECT_EQ(l.PopFirst(), 7u);
+}
+
 TEST(FileNames, TheLastExtensionOfTheNameGivesTheKind) {
   struct Case {
     const char* name;
