@@ -7,8 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "debugger/core/state/setup_file.h"
+#include "debugger/core/state/window_kinds.h"
+#include "targets/iface/records.h"
+
+namespace plat {
+class AppProfile;
+}
 
 inline constexpr int32_t kDebugTypeUnset = -1;
 inline constexpr int32_t kCommRs = 0, kCommLan = 1, kCommUsb = 2, kCommUnset = -1;
@@ -59,12 +66,84 @@ struct CommandWindowValues {
   int32_t word1 = 0, word2 = 3, word3 = 1;
 };
 
+// The user's switches, kept in the host's profile rather than the
+// project's set-up file.
+struct SetupOptions {
+  int32_t tool_hint = 1, dispatch_message = 0, command_list = 0;
+  int32_t absolute_paths_relative = 0, source_paths_relative = 1, show_all_sources = 0;
+  uint64_t ram_check_spare = 500000000;  // bytes of disk the RAM checker leaves free
+};
+
+// The file dialogs whose start folder the host's profile keeps.
+enum class DialogDir : uint8_t { kAbsolute, kAlias, kBinary, kLogging, kTrace, kProcedure, kSetup, kSource, kRefer };
+inline constexpr size_t kDialogDirCount = 9;
+
+// A font as a window makes it: face and size in tenths of a point.
+struct SetupFont {
+  std::string face;
+  int32_t tenths = 0;
+  bool operator==(const SetupFont&) const = default;
+};
+
+// The four fonts the dialogs and windows share.
+enum class SetupFontRole : uint8_t { kProportional, kFixed, kLargeProportional, kSystemFixed };
+inline constexpr size_t kSetupFontCount = 4;
+
+struct SetupRect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const SetupRect&) const = default;
+};
+
+// One debug window in a window list.
+struct WindowSlot {
+  int32_t kind = 0;
+  std::string name;
+  bool operator==(const WindowSlot&) const = default;
+};
+inline constexpr size_t kWindowSlots = 21;
+inline constexpr size_t kActivationMax = 20;
+
+struct WindowList {
+  std::array<WindowSlot, kWindowSlots> slots{};
+  int32_t count = 0;
+  void clear() { *this = WindowList{}; }
+};
+
+struct MemoryPane {
+  deb_addr address{};
+  int32_t mode = -1;
+  int32_t ascii = 1;
+  int32_t line_bytes = 0;  // not kept for the real-time memory window
+};
+
+struct MemoryWindowSettings {
+  MemoryPane first, second;
+  int32_t split_row = 0;  // 0: not split
+};
+
+// What the debug windows show, kept between their openings.
+struct WindowDisplay {
+  deb_addr assembly_address{};
+  MemoryWindowSettings memory, realtime_memory;
+  int32_t trace_view_mode = -1;
+  std::vector<uint16_t> register_selection;
+  std::array<std::vector<std::string>, 4> watch_lists;  // the watch window, then watch windows 2 to 4
+  int32_t history_limit = 50;
+  std::vector<std::string> history;  // oldest first
+  int32_t source_display = 1, source_multi = 1, source_ask = 1, source_active = 1;
+  SetupRect last_removed_source;
+  int32_t source_coverage = 0, assembly_coverage = 0;
+  int32_t module_sort = 1, module_coverage = 0;
+};
+
 class CDebIOPort;
 
 class CDebSetup : public CDebSetupFile {
  public:
-  CDebSetup() = default;
+  CDebSetup();
 
+  int ReadRegistry() override;
+  int WriteRegistry() override;
   int Load(const char* path) override;
   int LoadAfterTarget() override;
   int LoadExtra(const char*) override { return 0; }
@@ -93,24 +172,84 @@ class CDebSetup : public CDebSetupFile {
   const SetupEnvironment& environment() const { return env_; }
   SetupEnvironment& environment() { return env_; }
   const SetupColours& colours() const { return colours_; }
+  SetupColours& colours() { return colours_; }
   const CommandWindowValues& command_window() const { return command_window_; }
+  CommandWindowValues& command_window() { return command_window_; }
+
+  // The host's profile the registry-held settings live in; without one
+  // the host's usual key is opened on first use.
+  void set_profile(plat::AppProfile* profile) { profile_ = profile; }
+  const SetupOptions& options() const { return options_; }
+
+  // The start folder of a file dialog: its own, else the source base
+  // folder.
+  const std::string& initial_dir(DialogDir which) const;
+  void set_initial_dir(DialogDir which, const std::string& dir);
+  const std::string& source_base() const { return env_.source_base; }
+  void set_source_base(const std::string& dir) { env_.source_base = dir; }
+  // The engine's path is the one in force: it is taken first.
+  const std::string& source_path();
+  void set_source_path(const std::string& path);
+
+  const SetupFont& font(SetupFontRole role) const { return fonts_[static_cast<size_t>(role)]; }
+  // By window kind: the source windows' font for 0x2000 to 0x2FFF, the
+  // kind's own for 0x1001 to 0x1015; other ids have none.
+  SetupFont kind_font(int32_t kind) const;
+  void set_kind_font(int32_t kind, int32_t tenths, const std::string& face);
+
+  // The open debug windows in the order of their last activation, at most
+  // 20, and the windows a save lists or a load reopens.
+  void OnWindowActivated(int32_t kind, const std::string& name);
+  void OnWindowClosed(int32_t kind, const std::string& name);
+  const WindowList& activation_list() const { return activation_; }
+  const WindowList& layer_list() const { return layers_; }
+
+  WindowDisplay& display() { return display_; }
+  const WindowDisplay& display() const { return display_; }
+  void GetRegisterSelection(std::vector<uint16_t>& out) const { out = display_.register_selection; }
+  void SetRegisterSelection(const std::vector<uint16_t>& in) { display_.register_selection = in; }
+  // Lists 0 to 3; another number copies out nothing and keeps nothing.
+  void GetWatchList(int n, std::vector<std::string>& out) const;
+  void SetWatchList(int n, const std::vector<std::string>& in);
+  void GetHistory(std::vector<std::string>& out) const { out = display_.history; }
+  void SetHistory(const std::vector<std::string>& in) { display_.history = in; }
+
+  // The files a save of the session names: the flag is 1 while any is set.
   const std::string& last_setup_file() const { return last_setup_file_; }
+  const std::string& last_list_file() const { return last_list_file_; }
+  const std::string& host_file() const { return host_file_; }
+  void set_last_setup_file(const std::string& name);
+  void set_last_list_file(const std::string& name);
+  void set_host_file(const std::string& name);
+  int32_t save_flag() const { return save_flag_; }
+  // The active project's folder, empty without a project.
+  std::string GetProjectDirCopy() const;
   int32_t uses_simulator() const { return uses_simulator_; }
   void set_uses_simulator(int32_t on) { uses_simulator_ = on; }
+  // 1: the "Window" section is read and written.
   int32_t window_layout() const { return window_layout_; }
+  void set_window_layout(int32_t on) { window_layout_ = on ? 1 : 0; }
 
   // The I/O-port simulation the simulation section belongs to.
   void set_io_port(CDebIOPort* io) { io_port_ = io; }
 
-  // The data a session gathers for its save and releases after it.
-  void gather() {}
-  void release_gathered() {}
+  // The data a session gathers for its save (the open windows become the
+  // windows the save lists) and releases after it.
+  void gather() { layers_ = activation_; }
+  void release_gathered() { layers_.clear(); }
   void take_over_gathered() {}
 
  private:
   int read_debug_type();
   int read_device();
   void read_start();
+  void read_window();
+  void read_layers(const std::string& project);
+  void read_window_lists();
+  int write_window();
+  void write_layers(const std::string& project);
+  void write_window_lists();
+  void delete_window_lists();
   void read_target();
   void read_environment();
   void read_simulation();
@@ -121,6 +260,11 @@ class CDebSetup : public CDebSetupFile {
   int write_access_width();
   int write_communication();
   int write_information();
+  plat::AppProfile& profile();
+  int read_mode_options(plat::AppProfile& p);
+  int read_initial_dirs(plat::AppProfile& p);
+  int read_window_fonts(plat::AppProfile& p);
+  void update_save_flag();
 
   SetupTarget target_;
   SetupEnvironment env_;
@@ -128,6 +272,15 @@ class CDebSetup : public CDebSetupFile {
   CommandWindowValues command_window_;
   int32_t window_layout_ = 1;
   int32_t uses_simulator_ = 0;
-  std::string last_setup_file_;
+  std::string last_setup_file_, last_list_file_, host_file_;
+  int32_t save_flag_ = 0;
   CDebIOPort* io_port_ = nullptr;
+  SetupOptions options_;
+  std::array<std::string, kDialogDirCount> initial_dirs_;
+  std::array<SetupFont, kSetupFontCount> fonts_;
+  SetupFont source_font_;
+  std::array<SetupFont, kWindowKindCount> kind_fonts_;
+  WindowList activation_, layers_;
+  WindowDisplay display_;
+  plat::AppProfile* profile_ = nullptr;
 };

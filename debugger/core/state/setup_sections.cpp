@@ -107,8 +107,8 @@ int CDebSetup::Load(const char* path) {
   int result = read_debug_type();
   if (result == 0 && read_device() != 0) return -1;
   read_start();
-  // The window layout is read by the windows' own code.
-  last_setup_file_ = GetPath();
+  read_window();
+  set_last_setup_file(GetPath());
   return result;
 }
 
@@ -356,7 +356,7 @@ int CDebSetup::Save(const char* path) {
   }
   BeginWrite();
   int result = 0;
-  for (int (CDebSetup::*writer)() : {&CDebSetup::write_target, &CDebSetup::write_environment,
+  for (int (CDebSetup::*writer)() : {&CDebSetup::write_target, &CDebSetup::write_window, &CDebSetup::write_environment,
                                      &CDebSetup::write_simulation, &CDebSetup::write_access_width,
                                      &CDebSetup::write_communication, &CDebSetup::write_information})
     if ((this->*writer)() != 0) {

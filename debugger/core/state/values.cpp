@@ -1,14 +1,18 @@
 #include "debugger/core/state/values.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 
 #include "debugger/engine/command/expand.h"
+#include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 #include "debugger/engine/text/paths.h"
 #include "debugger/engine/text/value_text.h"
+#include "debugger/engine/values/typed_values.h"
 #include "platform/nocase.h"
 
 namespace {
@@ -35,6 +39,8 @@ inline constexpr FileKindRow kFileKinds[] = {
 };
 static_assert(std::size(kFileKinds) == 16);
 
+bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
 void mask_to_size(typed_value& v) {
   switch (v.size) {
     case 1: v.value.low &= 0xFF, v.value.high = 0; break;
@@ -60,11 +66,63 @@ DebValue DebValue::InitInt(uint32_t value, int with_prefix) {
   return v;
 }
 
+namespace {
+
+// DebConvertLiteral without its message: false for a bad literal.
+bool convert_literal(const std::string& text, std::string& out) {
+  out = text;
+  size_t at = text.find_first_not_of(" \t");
+  if (at == std::string::npos || at + 1 >= text.size() || text[at + 1] != '\'') return true;
+  const char mark = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
+  if (mark != 'B' && mark != 'Q') return true;
+  const size_t first = at + 2;
+  size_t end = first;
+  while (end < text.size() && is_alnum(text[end])) ++end;
+  // The bits, most significant first.
+  std::string bits;
+  for (size_t i = first; i < end; ++i) {
+    const int d = text[i] - '0';
+    if (mark == 'B' && (d == 0 || d == 1)) {
+      bits += text[i];
+    } else if (mark == 'Q' && d >= 0 && d <= 7) {
+      for (int b = 2; b >= 0; --b) bits += static_cast<char>('0' + ((d >> b) & 1));
+    } else {
+      return false;
+    }
+  }
+  if (bits.empty()) return false;
+  bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+  std::string hex;
+  for (size_t i = 0; i < bits.size(); i += 4)
+    hex += "0123456789ABCDEF"[(bits[i] - '0') << 3 | (bits[i + 1] - '0') << 2 | (bits[i + 2] - '0') << 1 |
+                              (bits[i + 3] - '0')];
+  // An octal digit holds three bits, so the octal text of whole bytes
+  // runs a little past them: the hexadecimal text is cut back to the
+  // whole bytes while it only loses leading zeros.
+  const size_t byte_digits = std::max<size_t>(1, (end - first) * (mark == 'B' ? 1 : 3) / 8 * 2);
+  while (hex.size() > byte_digits && hex[0] == '0') hex.erase(0, 1);
+  out = text.substr(0, at) + "H'" + hex + text.substr(end);
+  return true;
+}
+
+}  // namespace
+
+int DebConvertLiteral(const std::string& text, std::string& out) {
+  if (convert_literal(text, out)) return 0;
+  out = text;
+  return err_push(kErrOperand), -1;
+}
+
 int DebValue::Parse(const std::string& text) {
   char work[kWorkSize] = {};
   std::strncpy(work, text.c_str(), kWorkSize - 1);
   if (cmd_expand_args(work) != 0) return -1;
   if (address_form) return expr_to_addr(work, &address_);
+  if (typed_.kind == kValueFloat) {
+    std::string hex;
+    if (DebConvertLiteral(work, hex) != 0) return -1;
+    std::strncpy(work, hex.c_str(), kWorkSize - 1);
+  }
   const uint32_t size = typed_.size;
   const int r = expr_to_int(work, &typed_, radix);
   if (typed_.kind == kValueFloat) {
@@ -133,7 +191,12 @@ std::string DebValue::Format() const {
   typed_value v = typed_;
   v.is_signed = saved_signed;
   const char* t = val_to_text(text, &v, radix, prefix);
-  return t ? t : "";
+  if (!t) return "";
+  std::string shown = t;
+  // The engine shows floating bits in binary or octal; they read back
+  // only in hexadecimal.
+  if (typed_.kind == kValueFloat && !convert_literal(t, shown)) shown = t;
+  return shown;
 }
 
 std::string DebValue::FormatWithSymbol() const {
@@ -182,6 +245,19 @@ std::string CDebValueList::Format() const {
 
 void CDebValueList::SetWords(const uint32_t* values, size_t count) { words_.assign(values, values + count); }
 
+std::vector<i64_value> CDebValueList::GetI64s() const {
+  std::vector<i64_value> out;
+  for (size_t i = 0; i + 1 < words_.size(); i += 2) out.push_back(i64_value{0, words_[i + 1], static_cast<int32_t>(words_[i])});
+  return out;
+}
+
+i64_value CDebValueList::PopFirstI64() {
+  if (words_.size() < 2) return i64_value{0, 0, 0};
+  const i64_value v{0, words_[1], static_cast<int32_t>(words_[0])};
+  words_.erase(words_.begin(), words_.begin() + 2);
+  return v;
+}
+
 uint32_t CDebValueList::PopFirst() {
   if (words_.empty()) return 0;
   const uint32_t w = words_.front();
@@ -207,4 +283,14 @@ const std::string& CDebFileName::MakeAbsolute() {
 
 const FileKindRow* DebFileKindRow(int kind) {
   return kind >= 0 && kind < static_cast<int>(std::size(kFileKinds)) ? &kFileKinds[kind] : nullptr;
+}
+
+const char* DebFileKindExtension(int kind) {
+  const FileKindRow* r = DebFileKindRow(kind);
+  return r ? r->extension : "";
+}
+
+uint32_t DebFileKindFilter(int kind) {
+  const FileKindRow* r = DebFileKindRow(kind);
+  return r ? r->filter : 0;
 }

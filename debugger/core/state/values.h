@@ -34,7 +34,12 @@ class DebValue {
   i64_value GetI64() const { return typed_.value; }
 
   std::string Format() const;
+  void FormatAppend(std::string& out) const { out += Format(); }
   std::string FormatWithSymbol() const;
+  std::string SetIntAndFormat(const uint32_t* v) {
+    SetInt(*v);
+    return Format();
+  }
 
   bool address_form = true;
   int radix = 16;  // 0: the engine's
@@ -52,6 +57,13 @@ class DebValue {
   typed_value typed_{};
 };
 
+// A binary ("B'") or octal ("Q'") literal at the start of the text (after
+// blanks) rewritten as the hexadecimal ("H'") literal of the same bits,
+// the rest of the text kept: the engine reads floating values only as
+// hexadecimal bit patterns. 0, or -1 with message 7 pushed for a literal
+// without digits or with a digit outside its radix.
+int DebConvertLiteral(const std::string& text, std::string& out);
+
 class CDebValueList {
  public:
   explicit CDebValueList(int owner = 0) : owner_(owner) {}
@@ -59,9 +71,19 @@ class CDebValueList {
   int Parse(const std::string& text);
   std::string Format() const;
   void SetWords(const uint32_t* values, size_t count);
+  void SetHalfwords(const uint16_t* values, size_t count) { words_.assign(values, values + count); }
+  void SetBytes(const uint8_t* values, size_t count) { words_.assign(values, values + count); }
   void Append(uint32_t word) { words_.push_back(word); }
   void AppendI64(const i64_value& v) { words_.push_back(v.high), words_.push_back(v.low); }
+  // Each word cut to the element type.
+  std::vector<uint32_t> GetWords() const { return words_; }
+  std::vector<uint16_t> GetHalfwords() const { return {words_.begin(), words_.end()}; }
+  std::vector<uint8_t> GetBytes() const { return {words_.begin(), words_.end()}; }
+  // Pairs of words, the high word first; an odd last word is no value.
+  std::vector<i64_value> GetI64s() const;
   uint32_t PopFirst();
+  // Two words, the high first; 0 when fewer are left.
+  i64_value PopFirstI64();
   void set_element_size(int bytes) { element_size_ = bytes; }
   int element_size() const { return element_size_; }
   const std::vector<uint32_t>& words() const { return words_; }
@@ -104,3 +126,7 @@ struct FileKindRow {
   uint32_t filter;        // string of the file dialog's filter
 };
 const FileKindRow* DebFileKindRow(int kind);
+// The kind's extension ("" for the kinds named by their use and for no
+// kind) and the string of its file dialog's filter (0 for no kind).
+const char* DebFileKindExtension(int kind);
+uint32_t DebFileKindFilter(int kind);

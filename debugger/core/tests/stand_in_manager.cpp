@@ -23,17 +23,10 @@ StandInIde& s() { return g_shared ? *g_shared : *state(); }
 
 // The test hands the manager the common module's state.
 EXPORT void StandInManagerShare(StandInIde* shared) { g_shared = shared; }
-EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) {
-  if (!buffer || size <= 0) return 0;
-  buffer[0] = 0;
-  const std::string& f = s().setup_file;
-  if (f.empty() || f.size() + 1 > static_cast<size_t>(size)) return 0;
-  std::memcpy(buffer, f.c_str(), f.size() + 1);
-  return static_cast<int32_t>(f.size());
-}
 namespace {
-// The buffer rule: the text and its length, 0 with an empty buffer when
-// there is none or it does not fit; size 0 asks for the length alone.
+// The manager's buffer rule: the text and its length, 0 with an empty
+// buffer when there is none or it does not fit; size 0 asks for the length
+// alone.
 int32_t give(const std::string& text, char* buffer, int32_t size) {
   if (size == 0) return static_cast<int32_t>(text.size());
   if (!buffer || size < 0) return 0;
@@ -43,6 +36,7 @@ int32_t give(const std::string& text, char* buffer, int32_t size) {
   return static_cast<int32_t>(text.size());
 }
 }  // namespace
+EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) { return give(s().setup_file, buffer, size); }
 EXPORT int32_t UviManDLLGetProject(char* buffer, int32_t size) { return give(s().project, buffer, size); }
 EXPORT int32_t UviManDLLGetProjectDir(char* buffer, int32_t size) { return give(s().project_dir, buffer, size); }
 EXPORT int32_t UviManDLLGetTargetFilename(char* buffer, int32_t size) { return give(s().target_file, buffer, size); }

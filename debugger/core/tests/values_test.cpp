@@ -2,6 +2,8 @@
 // kinds of file names.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "debugger/core/state/values.h"
 #include "debugger/engine/errors.h"
 
@@ -51,6 +53,75 @@ TEST(Values, RangesAndPrefixes) {
   EXPECT_EQ(v.GetInt(), 10u);
 }
 
+TEST(Values, BinaryAndOctalLiteralsBecomeHexadecimal) {
+  struct Case {
+    const char* text;
+    const char* out;  // null: refused with message 7
+  } cases[] = {
+      {"B'00111111100000000000000000000000.S", "H'3F800000.S"},
+      // The octal text of 4 and 8 bytes is 33 and 66 bits long.
+      {"Q'07740000000.S", "H'3F800000.S"},
+      {"q'0377600000000000000000.d", "H'3FF0000000000000.d"},
+      {"  b'1", "  H'1"},
+      {"Q'17", "H'F"},
+      {"B'0000000000000001", "H'0001"},
+      {"H'1F", "H'1F"},
+      {"12", "12"},
+      {"B", "B"},
+      {"x+B'1", "x+B'1"},
+      {"", ""},
+      {"B'012", nullptr},
+      {"B'", nullptr},
+      {"Q'8.S", nullptr},
+      {"B'10S", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    const int r = DebConvertLiteral(c.text, out);
+    if (c.out) {
+      EXPECT_EQ(r, 0) << c.text;
+      EXPECT_EQ(out, c.out) << c.text;
+      EXPECT_EQ(err_count(), 0) << c.text;
+    } else {
+      EXPECT_EQ(r, -1) << c.text;
+      EXPECT_EQ(out, c.text);
+      ASSERT_EQ(err_count(), 1) << c.text;
+      EXPECT_EQ(err_number_at(0), 7u) << c.text;
+    }
+    err_clear();
+  }
+}
+
+TEST(Values, AFloatingValueReadsAndShowsItsBitsInHexadecimal) {
+  auto floating = [] {
+    DebValue v = DebValue::InitInt(0, 1);
+    v.typed().kind = kValueFloat;
+    v.SetSize(4);
+    return v;
+  };
+  DebValue hex = floating();
+  ASSERT_EQ(hex.Parse("H'3F800000.S"), 0);
+  for (const char* text : {"B'00111111100000000000000000000000.S", "Q'07740000000.S"}) {
+    DebValue v = floating();
+    ASSERT_EQ(v.Parse(text), 0) << text;
+    EXPECT_EQ(v.typed().kind, kValueFloat) << text;
+    EXPECT_EQ(std::memcmp(v.typed().bytes, hex.typed().bytes, 4), 0) << text;
+  }
+  for (int radix : {2, 8, 16}) {
+    hex.radix = radix;
+    EXPECT_EQ(hex.Format(), "H'3F800000.S") << radix;
+  }
+  DebValue bad = floating();
+  EXPECT_EQ(bad.Parse("B'2.S"), -1);
+  ASSERT_EQ(err_count(), 1);
+  EXPECT_EQ(err_number_at(0), 7u);
+  err_clear();
+  // Integers keep their own radix.
+  DebValue n = DebValue::InitInt(5, 1);
+  n.radix = 2;
+  EXPECT_EQ(n.Format().substr(0, 2), "B'");
+}
+
 TEST(ValueLists, ItemsParseUntilTheFirstErrorAndATrailingCommaAddsNothing) {
   CDebValueList l;
   l.set_element_size(1);
@@ -70,6 +141,26 @@ TEST(ValueLists, ItemsParseUntilTheFirstErrorAndATrailingCommaAddsNothing) {
   back.set_element_size(8);
   ASSERT_EQ(back.Parse(wide.Format()), 0);
   EXPECT_EQ(back.words(), wide.words());
+}
+
+TEST(ValueLists, WordsComeOutCutToTheElementAndInPairsHighFirst) {
+  CDebValueList l;
+  const uint32_t words[] = {0x12345678, 0x1FF, 7};
+  l.SetWords(words, 3);
+  EXPECT_EQ(l.GetBytes(), (std::vector<uint8_t>{0x78, 0xFF, 7}));
+  EXPECT_EQ(l.GetHalfwords(), (std::vector<uint16_t>{0x5678, 0x1FF, 7}));
+  const std::vector<i64_value> pairs = l.GetI64s();
+  ASSERT_EQ(pairs.size(), 1u) << "an odd last word is no value";
+  EXPECT_EQ(pairs[0].high, 0x12345678);
+  EXPECT_EQ(pairs[0].low, 0x1FFu);
+  const i64_value first = l.PopFirstI64();
+  EXPECT_EQ(first.high, 0x12345678);
+  EXPECT_EQ(first.low, 0x1FFu);
+  EXPECT_EQ(l.words(), std::vector<uint32_t>{7});
+  const i64_value none = l.PopFirstI64();
+  EXPECT_EQ(none.low, 0u);
+  EXPECT_EQ(l.words(), std::vector<uint32_t>{7}) << "one word is left for PopFirst";
+  EXPECT_EQ(l.PopFirst(), 7u);
 }
 
 TEST(FileNames, TheLastExtensionOfTheNameGivesTheKind) {
