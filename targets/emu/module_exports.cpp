@@ -39,6 +39,16 @@ int open_result(int r) {
 
 }  // namespace
 
+[[gnu::weak]] bool emu::chip_of_argument(int32_t argument, int32_t* code) {
+  for (const ChipArgument& c : kChipArguments)
+    if (c.argument == argument) {
+      *code = c.code;
+      return true;
+    }
+  return false;
+}
+[[gnu::weak]] bool emu::timeout_in_transport() { return false; }
+
 extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
   if (!info) return info;
   std::copy(std::begin(kArchWords), std::end(kArchWords), info->word);
@@ -47,12 +57,8 @@ extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* i
 }
 
 extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
-  for (const ChipArgument& c : kChipArguments)
-    if (c.argument == argument) {
-      emu::chip_code() = c.code;
-      return 0;
-    }
-  return wvdi::cb::err_push(wvdi::kErrParameter);
+  if (!emu::chip_of_argument(argument, &emu::chip_code())) return wvdi::cb::err_push(wvdi::kErrParameter);
+  return 0;
 }
 extern "C" int32_t WvdiEnvGetChip() { return emu::chip_code(); }
 
@@ -75,13 +81,23 @@ extern "C" int32_t WvdiDeviceOpenUSB(const char* module) {
 extern "C" int32_t WvdiDeviceClose() { return TransClose(); }
 
 extern "C" int32_t WvdiDeviceSetTimeOut(int32_t value) {
+  if (emu::timeout_in_transport()) {
+    if (const int r = TransSetTimeout(value); r != 0) {
+      PushTransError(r);
+      return -1;
+    }
+    emu::device_timeout() = value;
+    return 0;
+  }
   emu::Command c(0xE0, 0x00, 7);
   c.be32(2, static_cast<uint32_t>(value)).byte(6, 0x01);
   if (c.transact() != 0) return -1;
   emu::device_timeout() = value;
   return 0;
 }
-extern "C" int32_t WvdiDeviceGetTimeOut() { return emu::device_timeout(); }
+extern "C" int32_t WvdiDeviceGetTimeOut() {
+  return emu::timeout_in_transport() ? TransGetTimeout() : emu::device_timeout();
+}
 extern "C" int32_t WvdiDeviceSetMonitor(int32_t on) { return TransSetLogOutput(on); }
 extern "C" int32_t WvdiExit() { return 0; }
 

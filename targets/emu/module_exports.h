@@ -13,5 +13,11 @@ int32_t& device_timeout();
 int usb_product_id();
 // Whether the target is reached over a LAN at all.
 bool lan_offered();
+// The chip code a WvdiEnvSetChip argument selects; false for an argument
+// that names none. The family's table unless the module has its own.
+bool chip_of_argument(int32_t argument, int32_t* code);
+// Whether the device's time-out is the transport's alone (no emulator
+// command); the family sends it with command 0xE0 unless the module says.
+bool timeout_in_transport();
 
 }  // namespace emu
