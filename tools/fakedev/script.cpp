@@ -106,12 +106,16 @@ bool Scenario::parse(const std::string& text, std::string* error) {
       *error = "line " + std::to_string(number) + ": " + why;
       return false;
     };
-    if (which == "emulator-code" || which == "fpga") {
+    if (which == "emulator-code" || which == "fpga" || which == "pod" || which == "chip-id") {
       char* end = nullptr;
       const long v = std::strtol(kind.c_str(), &end, 10);
-      if (kind.empty() || *end != 0 || v < 0 || v > (which == "fpga" ? 0xFF : 0xFFFF))
+      if (kind.empty() || *end != 0 || v < 0 || v > (which == "emulator-code" ? 0xFFFF : 0xFF))
         return fail("not a number for the identity");
-      (which == "fpga" ? identity_.fpga : identity_.emulator_code) = static_cast<int>(v);
+      std::optional<int>& field = which == "fpga"            ? identity_.fpga
+                                  : which == "pod"           ? identity_.pod
+                                  : which == "chip-id"       ? identity_.chip_id
+                                                             : identity_.emulator_code;
+      field = static_cast<int>(v);
       continue;
     }
     if (which == "trace-frame" || which == "performance-record") {

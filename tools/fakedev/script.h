@@ -23,6 +23,8 @@
 //   emulator-code N      the emulator's code (decimal)
 //   monitor-version M.N  the monitor program's version
 //   fpga N               the FPGA's byte (decimal)
+//   pod N, chip-id N     the pod byte and the chip id the second
+//                        emulator model identifies itself with (decimal)
 // and what the emulator model's analysis buffers hold in place of what
 // a run records (e2_analysis.h), in order:
 //   trace-frame B0 ... B9          one raw trace frame, ten hex bytes
@@ -70,6 +72,8 @@ struct ScenarioIdentity {
   std::optional<int> emulator_code;
   std::optional<int> major, minor;
   std::optional<int> fpga;
+  // The second model's identification: its pod byte and chip id.
+  std::optional<int> pod, chip_id;
 };
 
 // The analysis buffers a scenario gives.

@@ -74,6 +74,10 @@ int clear_sequencer();
 // The sequencer's cached hit counts dropped (the next read asks).
 void forget_hit_counts();
 
+// The parallel-port packet of a memory write: command 0x30 with the
+// address, size index, unit count and the data (the profile's hook).
+int parallel_write_payload(const deb_addr* address, int32_t size, int32_t count, const uint8_t* data, uint8_t* out);
+
 // Memory as the layer's own reads give it (byte units), for the hooks and
 // the event data.
 int read_bytes(uint32_t address, uint8_t* out, int count);

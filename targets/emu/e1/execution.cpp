@@ -116,7 +116,9 @@ int decode_status(WvdiExecStatus& s) {
   }
   w[status_word::kCause] = cause;
   w[status_word::kBreakNumber] = (w[status_word::kBreakNumber] & ~0xFFFF) | (number & 0xFFFF);
-  t.exec.stepping = false;
+  // Only the stop ends the step: a status read while the step still runs
+  // must not make its end read as no cause at all.
+  if (st.state == kStateStopped) t.exec.stepping = false;
   return 0;
 }
 

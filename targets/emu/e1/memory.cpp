@@ -6,6 +6,7 @@
 
 #include "targets/emu/e1/e1.h"
 #include "targets/emu/reply_check.h"
+#include "targets/iface/byte_order.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
@@ -135,6 +136,22 @@ int emu::e1::read_bytes(uint32_t address, uint8_t* out, int count) {
     done += n;
   }
   return 0;
+}
+
+int emu::e1::parallel_write_payload(const deb_addr* at, int32_t size, int32_t count, const uint8_t* data,
+                                    uint8_t* out) {
+  uint32_t unit = 0;
+  if (!at || !data || !unit_of(size, unit) || count < 0 || count > 0xFFFF ||
+      static_cast<uint64_t>(count) * unit > 65536)
+    return wvdi::cb::err_push(wvdi::kErrParameter);
+  wvdi::put_be32(out + 1, at->address & wvdi::kAddressMask);
+  out[0] = 0x30;
+  out[5] = static_cast<uint8_t>(size);
+  out[6] = static_cast<uint8_t>(count >> 8);
+  out[7] = static_cast<uint8_t>(count);
+  const uint32_t bytes = static_cast<uint32_t>(count) * unit;
+  std::memcpy(out + 8, data, bytes);
+  return static_cast<int>(8 + bytes);
 }
 
 extern "C" int32_t WvdiMemRead(const deb_addr* at, int32_t size, uint16_t* count, uint8_t* buffer) {

@@ -2,6 +2,7 @@
 // own (its monitor identification is the chip code), Wd513e2's USB
 // product id, which it names no other, and none of the analysis
 // variations of the later members.
+#include "targets/emu/e1/e1.h"
 #include "targets/emu/profile.h"
 
 namespace {
@@ -21,6 +22,7 @@ constinit const emu::Profile kProfile{
     .trigger_settings = false,
     .trace_filter_end_complemented = false,
     .performance_sections = true,
+    .parallel_write_payload = emu::e1::parallel_write_payload,
 };
 
 }  // namespace

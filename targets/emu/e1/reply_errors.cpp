@@ -7,6 +7,7 @@
 #include "common/bytes/byte_reader.h"
 #include "targets/emu/reply_check.h"
 #include "targets/iface/layer.h"
+#include "targets/transport/monitor_protocol.h"
 
 namespace {
 
@@ -39,7 +40,13 @@ emu::ErrorEntry read_six(const uint8_t* e) { return {e[0], e[1] != 0, bytes::get
 
 constinit const emu::ErrorListFormat kSixByteEntries{6, read_six, error_of};
 
-// Installed before any command can be sent.
-[[maybe_unused]] const bool g_installed = (emu::set_error_list_format(&kSixByteEntries), true);
+// Installed before any command can be sent; the monitor protocol's one-
+// and two-byte commands are checked the same way.
+bool install() {
+  emu::set_error_list_format(&kSixByteEntries);
+  trans::set_reply_check(CheckReply);
+  return true;
+}
+[[maybe_unused]] const bool g_installed = install();
 
 }  // namespace

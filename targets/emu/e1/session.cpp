@@ -202,6 +202,8 @@ extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
   return 0;
 }
 
+extern "C" int32_t WvdiInitGetEvaChipID(uint32_t*) { return PushUnsupported(); }
+
 extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
   if (e1::send(0x04, static_cast<uint8_t>(flag)) != 0) return -1;
   target().session.verify = flag;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "targets/emu/monitor/fixed_answers.h"
+#include "targets/emu/tests/module_symbols.h"
 #include "targets/emu/monitor/state.h"
 #include "targets/iface/catalogue.h"
 #include "targets/iface/dasm.h"
@@ -69,22 +70,6 @@ TEST_F(MonitorModule, EveryFixedAnswerIsGivenWithoutACommand) {
       EXPECT_NE(line.find(text), std::string::npos) << line;
     }
   }
-}
-
-// The dynamic symbols a module defines, by kind (T its own, W the
-// build's "not offered" entry).
-std::map<std::string, char> defined_symbols(const char* module) {
-  std::map<std::string, char> kind;
-  FILE* nm = popen((std::string("nm -D --defined-only ") + module).c_str(), "r");
-  if (!nm) return kind;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, nm)) {
-    char type = 0;
-    char name[256];
-    if (std::sscanf(buffer, "%*s %c %255s", &type, name) == 2) kind[name] = type;
-  }
-  pclose(nm);
-  return kind;
 }
 
 // Each exported name is defined by the module, or a row of the table, or
