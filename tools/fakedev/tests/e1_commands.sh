@@ -79,4 +79,16 @@ expect_open pass 70 "pod 0" "chip-id 86"
 expect_open 9220 70 "monitor-version 4.0"
 expect_open pass 70 "monitor-version 4.1"
 expect_open pass 70 "monitor-version 99.0"
+
+# The debug pseudo-device speaks this command set: the session opens
+# (pod 16, version 99.0), its registers and the memory of its areas read
+# back what was written, and its stopped-state byte 0x80 decodes as state
+# 0 with the state flag.
+timeout 60 "$bin/simrun" Wd513e1 -c 'chip 70; device lan $$quirk; session open; call WvdiInitReadMonInf _; call WvdiInitReadMonID _; reg PC 1234; reg A 56789A; regs; write 3800 11 22 33 44; read 3800 4; call WvdiMemWrite {0x300000,0,0} 1 2 {0xAB,0xCD,0xEF,0x01}; call WvdiMemRead {0x300000,0,0} 1 {2} _; call WvdiExecResetMCU 0; call WvdiExecReadStatusMCU _; device close' > quirk.out
+for want in 'session open: WvdiInitOpen=0 .*debug=1' 'WvdiInitReadMonInf(_) = 0 @0=\[00000000 00420063\]' \
+            'WvdiInitReadMonID(_) = 0 @0=\[0046 0010\]' 'regs = 0 A=56789A .*PC=1234 ' 'read 003800 = 0 count=4 \[11 22 33 44\]' \
+            'WvdiMemRead({0x300000,0,0} 1 {2} _) = 0 @2=\[0002\] @3=\[AB CD EF 01\]' \
+            'WvdiExecReadStatusMCU(_) = 0 @0=\[00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 000000FF 00000001 00000000 00000001 '; do
+  grep -q "^$want" quirk.out || { echo "the pseudo-device: $want"; cat quirk.out; fail=1; }
+done
 exit $fail
