@@ -68,9 +68,9 @@ bool fetch(uint32_t address, uint8_t* out, int count) {
 
 int length_at(const uint8_t* b) { return std::max<int32_t>(1, wvdi::DasmInstructionLength(target().chip, b)); }
 
-int step(bool over) {
-  Target& t = target();
-  t.exec.exec_mode = over ? 3 : 2;
+}  // namespace
+
+int emu::e2::step_range(bool over, StepRange& range) {
   uint32_t pc = 0;
   if (wvdi::cb::reg_read(kPcRegister, &pc) != 0) return -1;
   pc &= wvdi::kAddressMask;
@@ -105,12 +105,23 @@ int step(bool over) {
       end += static_cast<uint32_t>(length_at(bytes.data() + at_insn + length_at(bytes.data() + at_insn)));
   }
   if ((end & 0xFF0000) != (start & 0xFF0000)) end -= 0x10000;
+  range = {start, end, call};
+  return 0;
+}
+
+namespace {
+
+int step(bool over) {
+  Target& t = target();
+  t.exec.exec_mode = over ? 3 : 2;
+  e2::StepRange range{};
+  if (e2::step_range(over, range) != 0) return -1;
   DebBreakRecord temporary{};
   temporary.kind = kTemporaryBreak;
-  temporary.address.address = (end + 1) & wvdi::kAddressMask;
+  temporary.address.address = (range.end + 1) & wvdi::kAddressMask;
   temporary.end_address = wvdi::kAddressMask;
   if (int r = wvdi::cb::brk_set_code(&temporary, kTemporaryBreak)) return r;
-  if (send_run(true, call) != 0) return -1;
+  if (send_run(true, range.call) != 0) return -1;
   t.exec.stepping = true;
   return 0;
 }

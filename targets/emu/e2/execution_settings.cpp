@@ -1,6 +1,6 @@
 // The run-control settings every emulator member keeps alike: the
-// initialisation of the run state, the step range mode, the interrupt
-// and skip settings, the execution mode and the watch dog.
+// initialisation of the run state, the step range mode and the watch
+// dog.
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -24,18 +24,6 @@ extern "C" void WvdiExecOneMCU() {}
 extern "C" int32_t WvdiExecChkStepGo() { return 1; }
 extern "C" int32_t WvdiExecGetStepRange() { return target().exec.step_range_mode; }
 extern "C" void WvdiExecSetStepRange(int32_t mode) { target().exec.step_range_mode = mode; }
-extern "C" int32_t Wvdi16EnvSetInterrupt(int32_t index, int32_t value) {
-  if (index == 0 || index == 1) target().exec.interrupt_setting[index] = value;
-  return 0;
-}
-extern "C" int32_t Wvdi16EnvReadInterrupt(int32_t index, int32_t* value) {
-  if ((index == 0 || index == 1) && value) *value = target().exec.interrupt_setting[index];
-  return 0;
-}
-extern "C" int32_t Wvdi16EnvSetSkipINTP(int32_t value) {
-  target().exec.skip_intp = value;
-  return 0;
-}
 extern "C" int32_t WvdiEnvEnableWatchDog() {
   if (target().exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
   target().exec.watchdog = true;
