@@ -30,6 +30,13 @@ inline constexpr ChipArgument kChipArguments[] = {
     {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
 };
 
+inline constexpr uint32_t kSerialSpeeds[3] = {9600, 38400, 115200};
+struct SecondList {
+  int32_t words[2];
+  const uint32_t* speeds;
+};
+constinit const SecondList kSecondList{{0, 3}, kSerialSpeeds};
+
 int open_result(int r) {
   if (r == 0) return 0;
   PushTransError(r);
@@ -38,6 +45,16 @@ int open_result(int r) {
 }
 
 }  // namespace
+
+WvdiDebInformation* emu::fill_deb_information(WvdiDebInformation* info, const DebInformationShape& shape) {
+  if (!info) return info;
+  info->target_kind = shape.kind;
+  info->list_count = shape.list_count;
+  info->list[0] = shape.first_list;
+  info->list[1] = &kSecondList;
+  std::copy(std::begin(shape.limits), std::end(shape.limits), info->limit);
+  return info;
+}
 
 [[gnu::weak]] bool emu::chip_of_argument(int32_t argument, int32_t* code) {
   for (const ChipArgument& c : kChipArguments)

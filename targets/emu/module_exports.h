@@ -4,7 +4,20 @@
 
 #include <cstdint>
 
+struct WvdiDebInformation;
+
 namespace emu {
+
+// What the debugger-information records of the family's modules differ
+// in: the target kind, the lists offered (the first list's words) and
+// the four limits; the second list, the serial speeds, is the same.
+struct DebInformationShape {
+  int32_t kind;
+  int32_t list_count;
+  const int32_t* first_list;
+  int32_t limits[4];
+};
+WvdiDebInformation* fill_deb_information(WvdiDebInformation* info, const DebInformationShape& shape);
 
 // Where the module keeps its chip code and the last time-out it set.
 int32_t& chip_code();

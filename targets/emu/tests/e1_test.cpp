@@ -11,38 +11,16 @@
 #include "targets/emu/e1/fixed_answers.h"
 #include "targets/emu/tests/module_symbols.h"
 #include "targets/iface/catalogue.h"
-#include "tools/simrun/commands.h"
-#include "tools/simrun/host.h"
-#include "tools/simrun/run_commands.h"
-#include "tools/simrun/standins.h"
 
 namespace {
 
 using emu::e1::Answer;
 
-class E1Module : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    module_ = new simrun::TargetModule;
-    std::string error;
-    ASSERT_TRUE(module_->load(WD513E1_MODULE, error)) << error;
-    simrun::set_run_target("Wd513e1");
-    binding_ = new simrun::Binding(simrun::bind(*module_));
-  }
-  static void TearDownTestSuite() {
-    delete binding_;
-    delete module_;
-  }
-  static std::string command(const std::string& line) {
-    bool ok = false;
-    simrun::clear_stand_in_results();
-    return simrun::run_command(*module_, *binding_, line, ok);
-  }
-  static simrun::TargetModule* module_;
-  static simrun::Binding* binding_;
+struct E1ModuleFile {
+  static constexpr const char* path = WD513E1_MODULE;
+  static constexpr const char* name = "Wd513e1";
 };
-simrun::TargetModule* E1Module::module_ = nullptr;
-simrun::Binding* E1Module::binding_ = nullptr;
+using E1Module = LoadedModule<E1ModuleFile>;
 
 // Every row answers its value and pushes exactly error 1 where the
 // operation is not offered, nothing elsewhere.
