@@ -171,6 +171,20 @@ std::vector<uint8_t> E1Model::run(uint8_t code) {
 
 std::vector<uint8_t> E1Model::trace(const std::vector<uint8_t>& r) {
   std::vector<uint8_t> out{0};
+  if (!buffers_.frames.empty()) {
+    const auto& frames = buffers_.frames;
+    if (r[0] == 0x73) {
+      out.push_back(1);
+      put16(out, 0);
+      put16(out, static_cast<uint16_t>(frames.size() - 1));
+      return out;
+    }
+    const uint32_t first = be32(r, 1);
+    const uint16_t count = be16(r, 5);
+    for (uint32_t i = 0; i < count && first + i < frames.size(); ++i)
+      out.insert(out.end(), frames[first + i].begin(), frames[first + i].end());
+    return out;
+  }
   if (r[0] == 0x73) {
     out.push_back(frames_.empty() ? 0 : 1);
     put16(out, 0);
@@ -289,9 +303,20 @@ std::vector<uint8_t> E1Model::answer(const std::vector<uint8_t>& r) {
     case 0x61: insns_total_ = insns_run_ = 0; return {0};
     case 0x65: return {0, 0xFF};
     case 0x66: return {0, 0x3E, 0x80};
-    case 0x55: return std::vector<uint8_t>(1 + 32, 0);
+    case 0x55: {
+      std::vector<uint8_t> out{0};
+      for (int i = 0; i < 8; ++i) put32(out, buffers_.hit_counts ? (*buffers_.hit_counts)[i] : 0);
+      return out;
+    }
     case 0x63: return std::vector<uint8_t>(1 + 12, 0);
-    case 0x93: return std::vector<uint8_t>(1 + 48, 0);
+    case 0x93: {
+      std::vector<uint8_t> out{0};
+      for (int i = 0; i < 8; ++i) {
+        put16(out, 0);
+        put32(out, buffers_.performance_counts ? (*buffers_.performance_counts)[i] : 0);
+      }
+      return out;
+    }
     case 0x92: return std::vector<uint8_t>(1 + 28, 0);
     case 0x94: return {0, 0, 0};
     case 0xC0: return std::vector<uint8_t>(1 + 9, 0);

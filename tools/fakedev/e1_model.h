@@ -29,8 +29,10 @@
 //   an instruction), the run's trace starting empty; the coverage bits
 //   mark the first byte of every instruction executed since they were
 //   cleared;
-// - the sequencer's hit counts, the latch times and the performance
-//   counts and times read 0.
+// - a scenario's trace frames (ten bytes each, this model's layout) stand
+//   for the trace's whole contents, and runs record none of their own;
+// - the sequencer's hit counts and the performance interval counts are
+//   the scenario's (0 without), the latch times and performance times 0.
 #pragma once
 
 #include <atomic>
@@ -42,6 +44,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/fakedev/script.h"
 #include "tools/simdiff/side.h"
 
 namespace fakedev {
@@ -58,6 +61,7 @@ class E1Model {
   ~E1Model();
   bool load(const std::string& simulator, int chip, const E1Identity& identity, std::string& error);
   std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
+  void use(const ScenarioBuffers& buffers) { buffers_ = buffers; }
 
  private:
   std::vector<uint8_t> memory(const std::vector<uint8_t>& r, bool write);
@@ -89,6 +93,7 @@ class E1Model {
   };
   std::vector<Frame> frames_;
   std::set<uint32_t> covered_;
+  ScenarioBuffers buffers_;
 };
 
 }  // namespace fakedev

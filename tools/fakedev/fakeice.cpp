@@ -25,7 +25,8 @@
 //                       0x2004 and its break-map command
 //     --model e1 --sim TARGET [--chip N] [--monitor-version M.N]
 //                       the second emulator model so played (e1_model.h),
-//                       its pod byte and chip id from the scenario
+//                       its pod byte, chip id, hit and performance counts
+//                       and trace frames from the scenario
 //     --prl-port SOCKET [--adapter-version M.NN]
 //                       with --model e2|e3, the parallel adapter on the
 //                       simulated port SOCKET (prl_adapter.h)
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
       own.chip_id = from->chip_id.value_or(own.chip_id);
     }
     if (!e1.load(simulator, chip, own, error)) return usage(error.c_str());
+    e1.use(scenario.buffers());
   }
   fakedev::FlashModel flash;
   if (model == "flash") {

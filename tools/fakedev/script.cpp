@@ -118,6 +118,21 @@ bool Scenario::parse(const std::string& text, std::string* error) {
       field = static_cast<int>(v);
       continue;
     }
+    if (which == "hit-counts" || which == "performance-counts") {
+      std::istringstream values(line);
+      values >> which;
+      std::array<uint32_t, 8> counts{};
+      size_t n = 0;
+      for (std::string w; values >> w; ++n) {
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(w.c_str(), &end, 16);
+        if (w.empty() || *end != 0 || v > 0xFFFFFFFFul || n >= counts.size()) return fail("eight hex counts");
+        counts[n] = static_cast<uint32_t>(v);
+      }
+      if (n != counts.size()) return fail("eight hex counts");
+      (which == "hit-counts" ? buffers_.hit_counts : buffers_.performance_counts) = counts;
+      continue;
+    }
     if (which == "trace-frame" || which == "performance-record") {
       std::istringstream values(line);
       values >> which;

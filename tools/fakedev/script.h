@@ -29,6 +29,8 @@
 // a run records (e2_analysis.h), in order:
 //   trace-frame B0 ... B9          one raw trace frame, ten hex bytes
 //   performance-record TIME FLAGS  one raw performance record (hex)
+//   hit-counts C1 ... C8           the second model's sequencer hit
+//   performance-counts C1 ... C8   counts and interval counts (hex)
 // Lines starting with '#' and empty lines are passed over in both.
 #pragma once
 
@@ -84,6 +86,9 @@ struct ScenarioBuffers {
     uint16_t flags;
   };
   std::vector<Record> records;
+  // The second model's sequencer hit counts and performance interval
+  // counts (eight each), when the scenario gives them.
+  std::optional<std::array<uint32_t, 8>> hit_counts, performance_counts;
 };
 
 class Scenario {

@@ -51,6 +51,19 @@ for link in pty tcp usb; do
     grep -q '^until done go start=0 state=2 pc=FF001D cause=5 ' $link.out || { echo "$link: the stop causes"; fail=1; }
 done
 
+# The model's analysis: hit and interval counts and a trace frame from the
+# scenario, coverage from the run (the first byte of every instruction:
+# 0xFF0000, 0xFF0003 and 0xFF0006 of the first eight).
+printf '%s\n' "hit-counts 5 0 0 0 0 0 0 0" "performance-counts 0 7 0 0 0 0 0 0" "trace-frame 00 FF 00 10 12 34 88 C0 AB 05" > analysis
+launch addr "$tests/fakeice" pty --model e1 --sim Wv513f3 --scenario analysis --idle 120000
+timeout 120 "$bin/simrun" Wd513e1 -c "device rs $addr 115200; chip 70; session open; call WvdiEnvSetReceiveLength 65536; $setup; until done; call Wvdi16SeqSet 0 1 {0,1,0,0,0,2,0,0,0}; call Wvdi16SeqReadHitCount 1 _; call Wvdi16PfmReadCount 2 _; call Wvdi16TrcRead {0} {1} _; call Wvdi16CovReadData {0xFF0000,0,0,0xFF0007,0,0} _; device close" > analysis.out
+stop_stand_in
+for want in 'Wvdi16SeqReadHitCount(1 _) = 0 @1=\[00000005\]' 'Wvdi16PfmReadCount(2 _) = 0 @1=\[00000007\]' \
+            'Wvdi16TrcRead({0} {1} _) = 0 @0=\[\] @1=\[00000001\] @2=\[00FF0010 00000000 00000000 00000000 00001234 00000000 00000000 00000000 00000008 00000008 000000AB 00000000 00000000 00000001 00000000 00000000 00000000 00000000 00000006 00000005' \
+            'Wvdi16CovReadData({0xFF0000,0,0,0xFF0007,0,0} _) = 0 @1=\[10 01 00 10\]'; do
+  grep -q "^$want" analysis.out || { echo "the model's analysis: $want"; cat analysis.out; fail=1; }
+done
+
 # The chip check: under pod 16 the id must be the chip's code; under
 # another pod only the pairs 66/82, 68/84 and 70/86 pass. The version
 # floor is 4.1.
