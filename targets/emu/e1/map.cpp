@@ -343,11 +343,7 @@ bool internal_range(Range& r) {
 
 }  // namespace
 
-void emu::e1::reset_map() {
-  const Range image = g_map.image;
-  g_map = MapState{};
-  g_map.image = image;
-}
+void emu::e1::reset_map() { g_map = MapState{}; }
 
 int emu::e1::send_ranges() {
   CpuSettings& cpu = target().cpu;
