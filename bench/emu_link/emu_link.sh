@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The emulator target's transfers and run control over each link against
-# the stand-in emulator (fakeice --model e2 over Wv513f3), and the ROM
+# The emulator targets' transfers and run control over each link against
+# the stand-in emulators (fakeice --model e2 and --model e1 over Wv513f3),
+# and the ROM
 # monitor target's over the pty and USB against the stand-in monitor
 # (fakemon over Wv513f3): the time to
 # load a 64 KiB program and the time of a go that stops at a break, each
@@ -37,7 +38,8 @@ for p in big calls; do
   "$build/bin/qlnk513s" -cpu KQ51673 -o $p.abs $p.obj > /dev/null
 done
 
-# start LINK [TARGET]: the stand-in of the target (Wd513e2 or Wd513r1).
+# start LINK [TARGET]: the stand-in of the target (Wd513e2, Wd513e1 or
+# Wd513r1).
 start() {
   local args=("$1") out="addr_$1_$RANDOM" stand_in=(fakeice --model e2) product=2005
   # Each stand-in on a bus of its own: a bus folder a stand-in left
@@ -45,6 +47,7 @@ start() {
   export M513_USB_SIM=$work/bus_$RANDOM
   mkdir -p "$M513_USB_SIM"
   [ "${2:-}" = Wd513r1 ] && stand_in=(fakemon) product=200C
+  [ "${2:-}" = Wd513e1 ] && stand_in=(fakeice --model e1)
   [ "$1" = usb ] && args=(usb "$M513_USB_SIM/ice" --product $product)
   "$build/tests/${stand_in[0]}" "${args[@]}" "${stand_in[@]:1}" --sim Wv513f3 --idle 20000 > "$out" 2> /dev/null &
   pid=$!
@@ -79,11 +82,14 @@ times() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The rows: a target over a link. The monitor has no reset and no LAN.
-rows=(Wd513e2:pty Wd513e2:tcp Wd513e2:usb Wd513r1:pty Wd513r1:usb)
+rows=(Wd513e2:pty Wd513e2:tcp Wd513e2:usb Wd513e1:pty Wd513e1:tcp Wd513e1:usb Wd513r1:pty Wd513r1:usb)
 declare -A load go
 for ((r = 0; r < runs; r++)); do
   order=("${rows[@]}")
-  ((r % 2)) && order=(Wd513r1:usb Wd513r1:pty Wd513e2:usb Wd513e2:tcp Wd513e2:pty)
+  if ((r % 2)); then
+    order=()
+    for ((i = ${#rows[@]} - 1; i >= 0; i--)); do order+=("${rows[i]}"); done
+  fi
   for row in "${order[@]}"; do
     target=${row%%:*} link=${row#*:}
     reset="reset;"

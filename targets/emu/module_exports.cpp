@@ -30,6 +30,13 @@ inline constexpr ChipArgument kChipArguments[] = {
     {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
 };
 
+inline constexpr uint32_t kSerialSpeeds[3] = {9600, 38400, 115200};
+struct SecondList {
+  int32_t words[2];
+  const uint32_t* speeds;
+};
+constinit const SecondList kSecondList{{0, 3}, kSerialSpeeds};
+
 int open_result(int r) {
   if (r == 0) return 0;
   PushTransError(r);
@@ -39,6 +46,26 @@ int open_result(int r) {
 
 }  // namespace
 
+WvdiDebInformation* emu::fill_deb_information(WvdiDebInformation* info, const DebInformationShape& shape) {
+  if (!info) return info;
+  info->target_kind = shape.kind;
+  info->list_count = shape.list_count;
+  info->list[0] = shape.first_list;
+  info->list[1] = &kSecondList;
+  std::copy(std::begin(shape.limits), std::end(shape.limits), info->limit);
+  return info;
+}
+
+[[gnu::weak]] bool emu::chip_of_argument(int32_t argument, int32_t* code) {
+  for (const ChipArgument& c : kChipArguments)
+    if (c.argument == argument) {
+      *code = c.code;
+      return true;
+    }
+  return false;
+}
+[[gnu::weak]] bool emu::timeout_in_transport() { return false; }
+
 extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
   if (!info) return info;
   std::copy(std::begin(kArchWords), std::end(kArchWords), info->word);
@@ -47,12 +74,8 @@ extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* i
 }
 
 extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
-  for (const ChipArgument& c : kChipArguments)
-    if (c.argument == argument) {
-      emu::chip_code() = c.code;
-      return 0;
-    }
-  return wvdi::cb::err_push(wvdi::kErrParameter);
+  if (!emu::chip_of_argument(argument, &emu::chip_code())) return wvdi::cb::err_push(wvdi::kErrParameter);
+  return 0;
 }
 extern "C" int32_t WvdiEnvGetChip() { return emu::chip_code(); }
 
@@ -75,13 +98,23 @@ extern "C" int32_t WvdiDeviceOpenUSB(const char* module) {
 extern "C" int32_t WvdiDeviceClose() { return TransClose(); }
 
 extern "C" int32_t WvdiDeviceSetTimeOut(int32_t value) {
+  if (emu::timeout_in_transport()) {
+    if (const int r = TransSetTimeout(value); r != 0) {
+      PushTransError(r);
+      return -1;
+    }
+    emu::device_timeout() = value;
+    return 0;
+  }
   emu::Command c(0xE0, 0x00, 7);
   c.be32(2, static_cast<uint32_t>(value)).byte(6, 0x01);
   if (c.transact() != 0) return -1;
   emu::device_timeout() = value;
   return 0;
 }
-extern "C" int32_t WvdiDeviceGetTimeOut() { return emu::device_timeout(); }
+extern "C" int32_t WvdiDeviceGetTimeOut() {
+  return emu::timeout_in_transport() ? TransGetTimeout() : emu::device_timeout();
+}
 extern "C" int32_t WvdiDeviceSetMonitor(int32_t on) { return TransSetLogOutput(on); }
 extern "C" int32_t WvdiExit() { return 0; }
 

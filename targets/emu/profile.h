@@ -51,6 +51,10 @@ struct Profile {
   // are only kept, the results read as none, and the status comes from
   // the run state and the trace status alone.
   bool performance_sections;
+  // The payload of a parallel-port memory write (room for 8 + 64 KiB);
+  // its length, or -1 with the reasons pushed. Null: the poll byte alone.
+  int (*parallel_write_payload)(const deb_addr* address, int32_t size, int32_t count, const uint8_t* data,
+                                uint8_t* out);
 };
 
 const Profile& profile();

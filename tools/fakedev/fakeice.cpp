@@ -23,6 +23,10 @@
 //                       identity options override the scenario's; e3 is
 //                       the member with emulator code 320, USB product
 //                       0x2004 and its break-map command
+//     --model e1 --sim TARGET [--chip N] [--monitor-version M.N]
+//                       the second emulator model so played (e1_model.h),
+//                       its pod byte, chip id, hit and performance counts
+//                       and trace frames from the scenario
 //     --prl-port SOCKET [--adapter-version M.NN]
 //                       with --model e2|e3, the parallel adapter on the
 //                       simulated port SOCKET (prl_adapter.h)
@@ -45,6 +49,7 @@
 #include <string>
 
 #include "tools/fakedev/device.h"
+#include "tools/fakedev/e1_model.h"
 #include "tools/fakedev/e2_model.h"
 #include "tools/fakedev/flash_model.h"
 #include "tools/fakedev/mon_model.h"
@@ -65,7 +70,7 @@ int usage(const char* why) {
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
                        "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2|e3 --sim TARGET [--chip N] "
                        "[--emulator-code N] [--monitor-version M.N] [--fpga N] [--prl-port SOCKET [--adapter-version M.NN]]] "
-                       "[--model mon --sim TARGET] "
+                       "[--model e1 --sim TARGET] [--model mon --sim TARGET] "
                        "[--model flash --flash FILE] [--lan-setting 1|3 [--lan-noise]]\n", kProgram, why, kProgram);
   return 2;
 }
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e2" || model == "e3" || model == "mon" || model == "flash";
+    else if (o == "--model") ok = (model = v) == "e1" || model == "e2" || model == "e3" || model == "mon" || model == "flash";
     else if (o == "--flash") flash_path = v;
     else if (o == "--prl-port") prl_port = v;
     else if (o == "--adapter-version")
@@ -155,7 +160,7 @@ int main(int argc, char** argv) {
   }
   const bool e3 = model == "e3";
   if (e3) model = "e2";
-  if ((model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
+  if ((model == "e1" || model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
   // The identity: the model's own, then the scenario's, then the options'.
   fakedev::E2Identity identity;
   if (e3) {
@@ -183,6 +188,18 @@ int main(int argc, char** argv) {
   e2.use(scenario.buffers());
   if (model == "mon" && !monitor.load(simulator, chip, {identity.major, identity.minor}, error))
     return usage(error.c_str());
+  fakedev::E1Model e1;
+  if (model == "e1") {
+    fakedev::E1Identity own;
+    for (const fakedev::ScenarioIdentity* from : {&scenario.identity(), &options}) {
+      own.major = from->major.value_or(own.major);
+      own.minor = from->minor.value_or(own.minor);
+      own.pod = from->pod.value_or(own.pod);
+      own.chip_id = from->chip_id.value_or(own.chip_id);
+    }
+    if (!e1.load(simulator, chip, own, error)) return usage(error.c_str());
+    e1.use(scenario.buffers());
+  }
   fakedev::FlashModel flash;
   if (model == "flash") {
     auto text = flash_path.empty() ? std::optional<std::string>("") : fakedev::read_text_file(flash_path);
@@ -220,6 +237,7 @@ int main(int argc, char** argv) {
     e2.set_adapter(&adapter);
   }
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
+  if (model == "e1") device.set_responder([&e1](const std::vector<uint8_t>& r) { return e1.answer(r); });
   if (model == "mon") {
     device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
     device.set_deferral({[&monitor] { return monitor.reply_pending(); }, [&monitor] { return monitor.finished(); },

@@ -106,12 +106,31 @@ bool Scenario::parse(const std::string& text, std::string* error) {
       *error = "line " + std::to_string(number) + ": " + why;
       return false;
     };
-    if (which == "emulator-code" || which == "fpga") {
+    if (which == "emulator-code" || which == "fpga" || which == "pod" || which == "chip-id") {
       char* end = nullptr;
       const long v = std::strtol(kind.c_str(), &end, 10);
-      if (kind.empty() || *end != 0 || v < 0 || v > (which == "fpga" ? 0xFF : 0xFFFF))
+      if (kind.empty() || *end != 0 || v < 0 || v > (which == "emulator-code" ? 0xFFFF : 0xFF))
         return fail("not a number for the identity");
-      (which == "fpga" ? identity_.fpga : identity_.emulator_code) = static_cast<int>(v);
+      std::optional<int>& field = which == "fpga"            ? identity_.fpga
+                                  : which == "pod"           ? identity_.pod
+                                  : which == "chip-id"       ? identity_.chip_id
+                                                             : identity_.emulator_code;
+      field = static_cast<int>(v);
+      continue;
+    }
+    if (which == "hit-counts" || which == "performance-counts") {
+      std::istringstream values(line);
+      values >> which;
+      std::array<uint32_t, 8> counts{};
+      size_t n = 0;
+      for (std::string w; values >> w; ++n) {
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(w.c_str(), &end, 16);
+        if (w.empty() || *end != 0 || v > 0xFFFFFFFFul || n >= counts.size()) return fail("eight hex counts");
+        counts[n] = static_cast<uint32_t>(v);
+      }
+      if (n != counts.size()) return fail("eight hex counts");
+      (which == "hit-counts" ? buffers_.hit_counts : buffers_.performance_counts) = counts;
       continue;
     }
     if (which == "trace-frame" || which == "performance-record") {

@@ -23,10 +23,14 @@
 //   emulator-code N      the emulator's code (decimal)
 //   monitor-version M.N  the monitor program's version
 //   fpga N               the FPGA's byte (decimal)
+//   pod N, chip-id N     the pod byte and the chip id the second
+//                        emulator model identifies itself with (decimal)
 // and what the emulator model's analysis buffers hold in place of what
 // a run records (e2_analysis.h), in order:
 //   trace-frame B0 ... B9          one raw trace frame, ten hex bytes
 //   performance-record TIME FLAGS  one raw performance record (hex)
+//   hit-counts C1 ... C8           the second model's sequencer hit
+//   performance-counts C1 ... C8   counts and interval counts (hex)
 // Lines starting with '#' and empty lines are passed over in both.
 #pragma once
 
@@ -70,6 +74,8 @@ struct ScenarioIdentity {
   std::optional<int> emulator_code;
   std::optional<int> major, minor;
   std::optional<int> fpga;
+  // The second model's identification: its pod byte and chip id.
+  std::optional<int> pod, chip_id;
 };
 
 // The analysis buffers a scenario gives.
@@ -80,6 +86,9 @@ struct ScenarioBuffers {
     uint16_t flags;
   };
   std::vector<Record> records;
+  // The second model's sequencer hit counts and performance interval
+  // counts (eight each), when the scenario gives them.
+  std::optional<std::array<uint32_t, 8>> hit_counts, performance_counts;
 };
 
 class Scenario {

@@ -24,7 +24,6 @@ namespace {
 
 inline constexpr int32_t kPcRegister = 0x4006;
 inline constexpr int32_t kTemporaryBreak = 3;
-inline constexpr uint32_t kErrWhileRunning = 1028;
 inline constexpr int kFetchBytes = 9;
 inline constexpr uint8_t kActsOnTheNext[] = {0x10, 0x11, 0x24, 0x25, 0x1A, 0x5E, 0x6E, 0x04, 0x05, 0x06, 0x07};
 inline constexpr uint8_t kCalls[] = {0x01, 0x64, 0x65, 0x68, 0x69, 0x6A};
@@ -69,9 +68,9 @@ bool fetch(uint32_t address, uint8_t* out, int count) {
 
 int length_at(const uint8_t* b) { return std::max<int32_t>(1, wvdi::DasmInstructionLength(target().chip, b)); }
 
-int step(bool over) {
-  Target& t = target();
-  t.exec.exec_mode = over ? 3 : 2;
+}  // namespace
+
+int emu::e2::step_range(bool over, StepRange& range) {
   uint32_t pc = 0;
   if (wvdi::cb::reg_read(kPcRegister, &pc) != 0) return -1;
   pc &= wvdi::kAddressMask;
@@ -106,12 +105,23 @@ int step(bool over) {
       end += static_cast<uint32_t>(length_at(bytes.data() + at_insn + length_at(bytes.data() + at_insn)));
   }
   if ((end & 0xFF0000) != (start & 0xFF0000)) end -= 0x10000;
+  range = {start, end, call};
+  return 0;
+}
+
+namespace {
+
+int step(bool over) {
+  Target& t = target();
+  t.exec.exec_mode = over ? 3 : 2;
+  e2::StepRange range{};
+  if (e2::step_range(over, range) != 0) return -1;
   DebBreakRecord temporary{};
   temporary.kind = kTemporaryBreak;
-  temporary.address.address = (end + 1) & wvdi::kAddressMask;
+  temporary.address.address = (range.end + 1) & wvdi::kAddressMask;
   temporary.end_address = wvdi::kAddressMask;
   if (int r = wvdi::cb::brk_set_code(&temporary, kTemporaryBreak)) return r;
-  if (send_run(true, call) != 0) return -1;
+  if (send_run(true, range.call) != 0) return -1;
   t.exec.stepping = true;
   return 0;
 }
@@ -248,42 +258,6 @@ extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
   if (out && out->word[status_word::kState] == kStateStopped) wvdi::set_running(false);
   return 0;
 }
-extern "C" int32_t WvdiExecInit() {
-  target().exec.executing = false;
-  target().exec.stepping = false;
-  wvdi::set_running(false);
-  return 0;
-}
-extern "C" void WvdiExecOneMCU() {}
-extern "C" int32_t WvdiExecChkStepGo() { return 1; }
 extern "C" int32_t WvdiExecChkStepOver() { return 1; }
-extern "C" int32_t WvdiExecGetStepRange() { return target().exec.step_range_mode; }
-extern "C" void WvdiExecSetStepRange(int32_t mode) { target().exec.step_range_mode = mode; }
-extern "C" int32_t Wvdi16EnvSetInterrupt(int32_t index, int32_t value) {
-  if (index == 0 || index == 1) target().exec.interrupt_setting[index] = value;
-  return 0;
-}
-extern "C" int32_t Wvdi16EnvReadInterrupt(int32_t index, int32_t* value) {
-  if ((index == 0 || index == 1) && value) *value = target().exec.interrupt_setting[index];
-  return 0;
-}
-extern "C" int32_t Wvdi16EnvSetSkipINTP(int32_t value) {
-  target().exec.skip_intp = value;
-  return 0;
-}
 extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
 extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }
-extern "C" int32_t WvdiEnvEnableWatchDog() {
-  if (target().exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
-  target().exec.watchdog = true;
-  return 0;
-}
-extern "C" int32_t WvdiEnvDisableWatchDog() {
-  if (target().exec.executing) return wvdi::cb::err_push(kErrWhileRunning);
-  target().exec.watchdog = false;
-  return 0;
-}
-extern "C" int32_t WvdiEnvReadWatchDog(int32_t* out) {
-  if (out) *out = target().exec.watchdog ? 1 : 0;
-  return 0;
-}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "targets/emu/command.h"
+#include "targets/emu/profile.h"
 #include "targets/emu/reply_check.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -32,6 +33,7 @@ inline constexpr int kIdentityBytes = 17;
 inline constexpr char kAdapterName[] = "CENTRO";
 inline constexpr int kMajorAt = 12;
 inline constexpr int kMinorAt = 14;
+inline constexpr size_t kPayloadRoom = 8 + 65536;
 
 struct ParallelAdapter {
   int32_t port = 0;
@@ -122,12 +124,19 @@ extern "C" int32_t WvdiPrlCheckAdapter() {
   return 0;
 }
 
-// The packet carries the poll byte, not the caller's data.
-extern "C" int32_t WvdiPrlWriteMem(const deb_addr*, int32_t, int32_t count, const uint8_t*, int32_t) {
+// The packet carries the poll byte, not the caller's data, unless the
+// member's profile gives the payload.
+extern "C" int32_t WvdiPrlWriteMem(const deb_addr* address, int32_t size, int32_t count, const uint8_t* data, int32_t) {
   wvdi::mark_changed(wvdi::Change::kMemory);
   if (count == 0) return 0;
-  const uint8_t payload = kPollCode;
-  const std::vector<uint8_t> packet = packet_of(g_adapter.sequence, &payload, 1);
+  std::vector<uint8_t> payload{kPollCode};
+  if (auto build = profile().parallel_write_payload) {
+    payload.resize(kPayloadRoom);
+    const int n = build(address, size, count, data, payload.data());
+    if (n < 0) return -1;
+    payload.resize(static_cast<size_t>(n));
+  }
+  const std::vector<uint8_t> packet = packet_of(g_adapter.sequence, payload.data(), static_cast<int>(payload.size()));
   if (TransPrlWrite(packet.data(), static_cast<int>(packet.size())) != 0) return wvdi::cb::err_push(kErrCommunication);
   g_adapter.sequence = g_adapter.sequence + 1 >= g_adapter.frame_max ? 0 : static_cast<uint8_t>(g_adapter.sequence + 1);
   ++g_adapter.packets_sent;

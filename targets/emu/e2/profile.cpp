@@ -23,6 +23,7 @@ constinit const emu::Profile kProfile{
     .trigger_settings = true,
     .trace_filter_end_complemented = false,
     .performance_sections = true,
+    .parallel_write_payload = nullptr,
 };
 
 }  // namespace

@@ -73,11 +73,3 @@ extern "C" int32_t WvdiRegReadAll(uint32_t* values) {
     for (int i = 0; i < kSetSize; ++i) values[kRegisters[i].slot] = c.be32_at(3 + 4 * i);
   return 0;
 }
-
-extern "C" int32_t WvdiRegWriteAll(const uint32_t*) { return 0; }
-extern "C" void WvdiRegInit() {}
-extern "C" int32_t WvdiRegReadEx(int32_t, uint16_t, uint32_t*) { return -1; }
-extern "C" int32_t WvdiRegWriteEx(int32_t, uint16_t, uint32_t) { return -1; }
-extern "C" int32_t WvdiRegRegist(uint8_t*) { return 0; }
-extern "C" int32_t WvdiRegIsAccess(int32_t, int32_t) { return 0; }
-extern "C" int32_t WvdiRegIsConstRead(int32_t) { return 0; }

@@ -24,13 +24,6 @@ namespace {
 
 inline constexpr int32_t kEmulatorKind = 0;
 inline constexpr int32_t kFirstList[2] = {0, 1};
-inline constexpr uint32_t kSerialSpeeds[3] = {9600, 38400, 115200};
-struct SecondList {
-  int32_t words[2];
-  const uint32_t* speeds;
-};
-constinit const SecondList kSecondList{{0, 3}, kSerialSpeeds};
-inline constexpr int32_t kDebLimits[4] = {4, 4096, 4, 100};
 inline constexpr int32_t kNoPlugin = 4;
 
 inline constexpr uint32_t kErrOtherMonitor = 9218;
@@ -106,13 +99,7 @@ void reset_cpu_configuration() {
 }  // namespace
 
 extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
-  if (!info) return info;
-  info->target_kind = kEmulatorKind;
-  info->list_count = 2;
-  info->list[0] = kFirstList;
-  info->list[1] = &kSecondList;
-  std::copy(std::begin(kDebLimits), std::end(kDebLimits), info->limit);
-  return info;
+  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
 }
 
 extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }

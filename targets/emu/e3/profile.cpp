@@ -25,6 +25,7 @@ constinit const emu::Profile kProfile{
     .trigger_settings = false,
     .trace_filter_end_complemented = true,
     .performance_sections = false,
+    .parallel_write_payload = nullptr,
 };
 
 }  // namespace

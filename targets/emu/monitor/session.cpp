@@ -21,13 +21,6 @@ namespace {
 
 inline constexpr int32_t kMonitorKind = 2;
 inline constexpr int32_t kFirstList[1] = {0};
-inline constexpr uint32_t kSerialSpeeds[3] = {9600, 38400, 115200};
-struct SecondList {
-  int32_t words[2];
-  const uint32_t* speeds;
-};
-constinit const SecondList kSecondList{{0, 3}, kSerialSpeeds};
-inline constexpr int32_t kDebLimits[4] = {4, 16, 4, 1000};
 inline constexpr int32_t kNoPlugin = 4;
 inline constexpr int kUsbProductId = 0x200C;
 inline constexpr int kWriteBlock = 512;
@@ -65,13 +58,7 @@ int emu::usb_product_id() { return kUsbProductId; }
 bool emu::lan_offered() { return false; }
 
 extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
-  if (!info) return info;
-  info->target_kind = kMonitorKind;
-  info->list_count = 1;
-  info->list[0] = kFirstList;
-  info->list[1] = &kSecondList;
-  std::copy(std::begin(kDebLimits), std::end(kDebLimits), info->limit);
-  return info;
+  return emu::fill_deb_information(info, {kMonitorKind, 1, kFirstList, {4, 16, 4, 1000}});
 }
 extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
 

@@ -9,39 +9,18 @@
 #include <string>
 
 #include "targets/emu/monitor/fixed_answers.h"
+#include "targets/emu/tests/module_symbols.h"
 #include "targets/emu/monitor/state.h"
 #include "targets/iface/catalogue.h"
 #include "targets/iface/dasm.h"
-#include "tools/simrun/commands.h"
-#include "tools/simrun/host.h"
-#include "tools/simrun/run_commands.h"
-#include "tools/simrun/standins.h"
 
 namespace {
 
-class MonitorModule : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    module_ = new simrun::TargetModule;
-    std::string error;
-    ASSERT_TRUE(module_->load(WD513R1_MODULE, error)) << error;
-    simrun::set_run_target("Wd513r1");
-    binding_ = new simrun::Binding(simrun::bind(*module_));
-  }
-  static void TearDownTestSuite() {
-    delete binding_;
-    delete module_;
-  }
-  static std::string command(const std::string& line) {
-    bool ok = false;
-    simrun::clear_stand_in_results();
-    return simrun::run_command(*module_, *binding_, line, ok);
-  }
-  static simrun::TargetModule* module_;
-  static simrun::Binding* binding_;
+struct MonitorModuleFile {
+  static constexpr const char* path = WD513R1_MODULE;
+  static constexpr const char* name = "Wd513r1";
 };
-simrun::TargetModule* MonitorModule::module_ = nullptr;
-simrun::Binding* MonitorModule::binding_ = nullptr;
+using MonitorModule = LoadedModule<MonitorModuleFile>;
 
 // Every row answers its value, writes its out value, and pushes exactly
 // error 1 where the operation is not offered, nothing elsewhere.
@@ -69,22 +48,6 @@ TEST_F(MonitorModule, EveryFixedAnswerIsGivenWithoutACommand) {
       EXPECT_NE(line.find(text), std::string::npos) << line;
     }
   }
-}
-
-// The dynamic symbols a module defines, by kind (T its own, W the
-// build's "not offered" entry).
-std::map<std::string, char> defined_symbols(const char* module) {
-  std::map<std::string, char> kind;
-  FILE* nm = popen((std::string("nm -D --defined-only ") + module).c_str(), "r");
-  if (!nm) return kind;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, nm)) {
-    char type = 0;
-    char name[256];
-    if (std::sscanf(buffer, "%*s %c %255s", &type, name) == 2) kind[name] = type;
-  }
-  pclose(nm);
-  return kind;
 }
 
 // Each exported name is defined by the module, or a row of the table, or
