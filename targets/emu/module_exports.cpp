@@ -79,6 +79,10 @@ extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
 }
 extern "C" int32_t WvdiEnvGetChip() { return emu::chip_code(); }
 
+// The decoder's tables are constant: nothing to prepare, nothing to free.
+// A session start refuses a target whose preparation is not offered.
+extern "C" int32_t WvdiDecodeTable_fix() { return 0; }
+extern "C" void WvdiDecodeTable_free() {}
 extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) { return wvdi::DasmInstructionLength(emu::chip_code(), bytes); }
 extern "C" int32_t WvdiDecodeDisasm(const uint32_t* address, uint16_t available, const uint8_t* bytes,
                                     int32_t* length, int32_t size, char* text, int32_t) {

@@ -75,10 +75,10 @@ bool EmulatorSession::open(const std::string& module, int chip, std::string& err
     return false;
   }
   session_open_ = true;
-  // The emulator modules offer no instruction decoder yet, so the start
-  // answers the decoder's refusal; the tests run its analysis reset
-  // themselves.
-  dbg_session_init();
+  if (dbg_session_init() != 0) {
+    error = "the session start is refused";
+    return false;
+  }
   err_clear();
   return true;
 }
