@@ -231,9 +231,9 @@ bool Dumper::item(std::span<const uint8_t> s, uint32_t block_kind, size_t at, si
     out += format("      value %d\n", static_cast<int32_t>(u32(s, p)));
     p += 4;
     if (p < end) {
-      if (kind != 66 || p + 20 > end || s[p] != 'E' || s[p + 1] != '1') return false;
-      const uint32_t l = u32(s, p + 16);
-      if (!string_at(s, p + 20, p + 20 + l, a, &next) || next != end) return false;
+      if (kind != 66 || p + 16 > end || s[p] != 'E' || s[p + 1] != '1') return false;
+      const uint32_t l = u32(s, p + 12);
+      if (l > end - p - 16 || !string_at(s, p + 16, p + 16 + l, a, &next) || next != end) return false;
       out += format("      E1 flags %u %s\n", u16(s, p + 4), quoted(a).c_str());
     }
     return true;

@@ -382,6 +382,7 @@ void function_definition_body(FrontRun& run, SymbolRec* sym) {
     sym = defined;
   }
   sym->init = list;
+  if (run.recorder) run.recorder->function_begin(run, sym);
   if (run.sw[Named::kDecl1] || run.sw[Named::kDecl2]) print_prototype(run, sym, list);
 }
 
