@@ -132,7 +132,7 @@ bool Dumper::section(std::span<const uint8_t> bytes, size_t at, std::string& out
   const uint32_t size = u32(bytes, at);
   const std::string tag(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
   const std::span<const uint8_t> s = bytes.subspan(at, size);
-  out += format("section %s size %u\n", tag.c_str(), size);
+  out += options_.cwd.empty() ? format("section %s size %u\n", tag.c_str(), size) : format("section %s\n", tag.c_str());
   if (tag != "#xre" && tag != "#grf" && tag != "#pck") {
     // The other sections' text, as it stands.
     std::string body(reinterpret_cast<const char*>(s.data() + 8), size - 8);
@@ -161,7 +161,9 @@ bool Dumper::section(std::span<const uint8_t> bytes, size_t at, std::string& out
 
 bool Dumper::block(std::span<const uint8_t> s, size_t at, size_t end, std::string& out) {
   const uint32_t kind = u32(s, at + 4);
-  out += format("  block %s (%u) size %u\n", block_name(kind), kind, static_cast<unsigned>(end - at));
+  out += options_.cwd.empty()
+             ? format("  block %s (%u) size %u\n", block_name(kind), kind, static_cast<unsigned>(end - at))
+             : format("  block %s (%u)\n", block_name(kind), kind);
   size_t p = at + 8;
   for (;;) {
     if (p + 8 > end) {
@@ -218,8 +220,8 @@ bool Dumper::item(std::span<const uint8_t> s, uint32_t block_kind, size_t at, si
     const uint32_t refs = u32(s, p);
     if (refs > (end - p) / 12) return false;
     entities_[static_cast<uint32_t>(at)] = a;
-    out += format("    %s %s type %s flags %s %s @%zu\n", name, quoted(a).c_str(), quoted(b).c_str(),
-                  bits(s[at + 6]).c_str(), bits(s[at + 7]).c_str(), at);
+    out += format("    %s %s type %s flags %s %s\n", name, quoted(a).c_str(), quoted(b).c_str(), bits(s[at + 6]).c_str(),
+                  bits(s[at + 7]).c_str());
     p += 4;
     for (uint32_t i = 0; i < refs; ++i, p += 12) {
       static constexpr const char* kRef[] = {"?", "decl", "write", "read"};
@@ -285,6 +287,10 @@ bool Dumper::item(std::span<const uint8_t> s, uint32_t block_kind, size_t at, si
       // One entry a line.
       size_t next;
       if (!string_at(s, at + 8, end, a, &next) || next != end) return false;
+      if (!options_.cwd.empty()) {
+        const std::string prefix = options_.cwd + "/";
+        for (size_t i = a.find(prefix); i != std::string::npos; i = a.find(prefix, i + 2)) a.replace(i, prefix.size(), "./");
+      }
       size_t from = 0;
       while (from < a.size()) {
         size_t to = a.find('$', from);

@@ -10,7 +10,9 @@
 namespace anadump {
 
 struct DumpOptions {
-  std::string cwd;  // a path beginning with it prints as "./" and the rest
+  // A path beginning with it prints as "./" and the rest; the sizes that
+  // depend on the paths' lengths are left out.
+  std::string cwd;
 };
 
 class Dumper {

@@ -1,7 +1,8 @@
 // anadump: prints analysis database files (xref.q, grf.q, xcall.q) and
 // the .q files that join them as text, for the tests. Entity offsets are
 // printed by name once an xref.q given before has named them; with
-// -cwd=DIR, paths under DIR print from ".".
+// -cwd=DIR, paths under DIR print from "." and the sizes that follow
+// from their lengths are left out.
 #include <cstdio>
 #include <string>
 #include <vector>

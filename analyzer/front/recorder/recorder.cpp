@@ -163,8 +163,13 @@ void AnalysisRecorder::tag_declared(cc::FrontRun& run, SymbolRec* tag) {
 
 void AnalysisRecorder::typedef_declared(cc::FrontRun& run, SymbolRec* sym) {
   if (!sym || !sym->type) return;
-  db_.type_entry(kItemTypedef, name_of(sym), cc::stable_file_name(run), run.diag.state().line,
-                 cc::type_text(run, sym->type));
+  // The type the name stands for, not the name itself.
+  TypeRec* t = sym->type;
+  void* own = t->typedef_sym;
+  if (own == sym) t->typedef_sym = nullptr;
+  const std::string text = cc::type_text(run, t);
+  t->typedef_sym = own;
+  db_.type_entry(kItemTypedef, name_of(sym), cc::stable_file_name(run), run.diag.state().line, text);
 }
 
 void AnalysisRecorder::enumerators_declared(cc::FrontRun& run, SymbolRec* tag, SymbolRec* first) {

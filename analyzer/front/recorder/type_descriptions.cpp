@@ -7,6 +7,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/front_run.h"
+#include "toolchain/cc/parser/type_sizes.h"
 
 namespace ana {
 
@@ -113,7 +114,7 @@ void TypeDescriber::describe(const cc::FrontRun& run, const cc::TypeRec* t, std:
         }
         const int id = take_id();
         ids_[t] = id;
-        const auto* bound = static_cast<const cc::CntRec*>(t->upper);
+        const cc::CntRec* bound = cc::array_dimension(t);
         out += std::to_string(id) + "=ar" + std::to_string(cc::kTyInt) + ";0;" +
                std::to_string(bound ? value(bound) - 1 : -1) + ";";
         continue;
