@@ -24,6 +24,7 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .options_silent = true,          // a bad option is skipped without a word
     .database_key = true,            // -zva= names the database's files
     .data_file_letters = false,      // no data file: I and S are letter flags
+    .line_records = true,            // the access scan takes its lines from the code
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

@@ -90,6 +90,7 @@ void AnalysisRecorder::function_definition(cc::FrontRun&, const SymbolRec* sym) 
   EntityInfo& info = entity_of(sym);
   Entity& e = *info.entity;
   const char* file = sym->decl_file ? sym->decl_file : "";
+  if (sym->back_sym) procedures_[sym->back_sym] = {file, sym->decl_line};
   info.header_at = e.graph.pos();
   info.pending = true;
   info.function = sym;

@@ -56,6 +56,7 @@ AnalysisRecorder::EntityInfo& AnalysisRecorder::entity_of(const SymbolRec* sym) 
                                      sym->linkage == cc::kLinkInternal || sym->sym_kind == cc::kSymFunction);
   EntityInfo& info = entities_[shared ? static_cast<const void*>(sym->ident) : sym];
   if (!info.entity) info.entity = &db_.new_entity();
+  if (sym->back_sym) objects_[sym->back_sym] = &info;
   return info;
 }
 
@@ -191,6 +192,18 @@ void AnalysisRecorder::enumerators_declared(cc::FrontRun& run, SymbolRec* tag, S
     ent.value = bytes;
     db_.reference(ent, kRefDeclared, file_or_empty(e->decl_file), e->decl_line, context_of(run.scopes.function));
   }
+}
+
+void AnalysisRecorder::address_used(cc::FrontRun& run, const SymbolRec* sym) {
+  if (!sym || !sym->ident) return;
+  db_.reference(*entity_of(sym).entity, kRefRead, cc::stable_file_name(run), run.diag.state().line,
+                context_of(run.scopes.function));
+}
+
+void AnalysisRecorder::initialized(cc::FrontRun& run, SymbolRec* sym) {
+  if (!sym || !sym->type || sym->sym_kind != cc::kSymObject) return;
+  db_.reference(*entity_of(sym).entity, kRefWritten, cc::stable_file_name(run), run.diag.state().line,
+                context_of(run.scopes.function));
 }
 
 void AnalysisRecorder::enumerator_used(cc::FrontRun& run, SymbolRec* sym) {

@@ -33,6 +33,9 @@ class AnalysisRecorder : public cc::Recorder {
   void typedef_declared(cc::FrontRun& run, cc::SymbolRec* sym) override;
   void enumerators_declared(cc::FrontRun& run, cc::SymbolRec* tag, cc::SymbolRec* first) override;
   void enumerator_used(cc::FrontRun& run, cc::SymbolRec* sym) override;
+  void unit_parsed(cc::FrontRun& run) override;
+  void address_used(cc::FrontRun& run, const cc::SymbolRec* sym) override;
+  void initialized(cc::FrontRun& run, cc::SymbolRec* sym) override;
 
  private:
   struct EntityInfo {
@@ -44,7 +47,10 @@ class AnalysisRecorder : public cc::Recorder {
     const cc::SymbolRec* function = nullptr;
   };
 
+  // The symbol's entity, which its front-end object (its variable or
+  // procedure record) shares.
   EntityInfo& entity_of(const cc::SymbolRec* sym);
+  void access(const void* operand, bool written, int depth);
   int32_t context_of(const cc::SymbolRec* function);
   void symbol_item(cc::FrontRun& run, const cc::SymbolRec* sym);
   void declared_at_own_position(cc::FrontRun& run, const cc::SymbolRec* sym);
@@ -61,6 +67,15 @@ class AnalysisRecorder : public cc::Recorder {
   // Names of file-level and linked symbols share one entity per name;
   // the others have one each.
   std::unordered_map<const void*, EntityInfo> entities_;
+  std::unordered_map<const void*, EntityInfo*> objects_;
+  struct Position {
+    const char* file = nullptr;
+    int32_t line = 0;
+  };
+  // Where each defined procedure's accesses start: its definition.
+  std::unordered_map<const void*, Position> procedures_;
+  Position at_;                 // the access scan's current position
+  int32_t access_context_ = 0;
   int32_t contexts_ = 0;
   EntityInfo* defining_ = nullptr;  // the function whose body is parsed
 };

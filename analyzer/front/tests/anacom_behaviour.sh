@@ -14,6 +14,11 @@
 #                  function have no context, in the body the function's
 #   statements     every counted statement kind
 #   types          shared pointer ids, arrays, tags, an unnamed structure
+#   accesses       a = b; in a body: a written, b read, in the function's
+#                  context; an address taken is read once
+#   initializers   file-level and static initializers are writes at their
+#                  line, an address constant a read; an automatic one is
+#                  written by its statement
 set -u
 anacom=$1
 anadump=$2

@@ -94,6 +94,7 @@ struct FrontProfile {
   bool options_silent = false;       // a refused option is dropped without "invalid option"
   bool database_key = false;         // -zva= names the analysis database's files
   bool data_file_letters = true;     // -zfe= I and S take their values; else they are letter flags
+  bool line_records = false;         // every statement's line reaches the code as with -Kline
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 

@@ -17,7 +17,7 @@ class Recorder {
   // An object or function declarator accepted by its storage class, before
   // it is entered into its scope.
   virtual void declaration(FrontRun&, SymbolRec*) {}
-  // An object declared with its size settled.
+  // An object declared with its size settled and its variable made.
   virtual void object_allocated(FrontRun&, SymbolRec*) {}
   // A function declaration entered (the surviving symbol).
   virtual void function_declared(FrontRun&, SymbolRec*) {}
@@ -32,6 +32,10 @@ class Recorder {
   // An enum's list complete: its tag and its enumerators in order
   // (chained through member_next).
   virtual void enumerators_declared(FrontRun&, SymbolRec* /*tag*/, SymbolRec* /*first*/) {}
+  // An initializer's address constant naming an object or function.
+  virtual void address_used(FrontRun&, const SymbolRec*) {}
+  // A static object's initializer settled.
+  virtual void initialized(FrontRun&, SymbolRec*) {}
   // An identifier expression naming an enumerator.
   virtual void enumerator_used(FrontRun&, SymbolRec*) {}
   // The unit parsed without errors and its procedures post-processed.

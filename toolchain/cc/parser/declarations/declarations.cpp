@@ -238,8 +238,8 @@ bool allocate_object(FrontRun& run, SymbolRec* sym, bool initialized) {
         return false;
       }
       if (is_complete(sym->type)) compute_size(run, sym, kDeclContextVariable);
-      if (run.recorder) run.recorder->object_allocated(run, sym);
       var_for_declaration(run, sym);
+      if (run.recorder) run.recorder->object_allocated(run, sym);
       return true;
     }
   }
@@ -249,8 +249,8 @@ bool allocate_object(FrontRun& run, SymbolRec* sym, bool initialized) {
   }
   if ((sym->sclass == kScAuto || sym->sclass == kScRegister) && const_int_value(sym->size) <= 0)
     decl_error(run, m::kAutomaticSizeInvalid);
-  if (run.recorder) run.recorder->object_allocated(run, sym);
   var_for_declaration(run, sym);
+  if (run.recorder) run.recorder->object_allocated(run, sym);
   return true;
 }
 
