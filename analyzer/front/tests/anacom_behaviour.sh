@@ -105,4 +105,18 @@ rm -f *.q
 "$anacom" - <s.c
 check "stdin path" 1 "$(tr -d '\0' <xcall.q | grep -c "=$work/(stdin):")"
 
+# The analysis-info lines of -zfe=ox, in their order; the calls that -zfe=otv
+# inserts never reach the database.
+printf 'int g(void);\nint h;\nint f(int a) { int x; x = a ? g() : h; return x; }\n' >info.c
+rm -f *.q
+out=$("$anacom" -zfe=ox info.c); rc=$?
+check "info lines" "info.c 3 defun f
+info.c 3 call g
+info.c 3 access h
+info.c 3 complexity f line 0 inst 2 complex 4" "$out"
+check "info exit" 0 "$rc"
+"$anacom" -zfe=otv info.c >/dev/null
+check "inserted calls" "    call g at 0:3 arguments 0" "$("$anadump" xref.q grf.q | grep '^    call')"
+check "inserted calls in the package" 1 "$(tr -d '\0' <xcall.q | grep -o ':c:[^:]*' | sort -u | wc -l)"
+
 exit $fail
