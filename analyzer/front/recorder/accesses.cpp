@@ -22,6 +22,7 @@ constexpr uint8_t kProcedureEndLine = 216;
 }  // namespace
 
 void AnalysisRecorder::unit_parsed(cc::FrontRun& run) {
+  if (assembly_) db_.assembly_marker();
   if (!run.unit) return;
   for (cc::PudRec* p = cc::next_procedure(run.unit, 0, nullptr); p; p = cc::next_procedure(run.unit, 0, p)) {
     auto it = objects_.find(p);

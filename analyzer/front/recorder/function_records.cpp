@@ -133,6 +133,7 @@ void AnalysisRecorder::definition_line(cc::FrontRun& run, const SymbolRec* sym) 
 }
 
 void AnalysisRecorder::function_body(cc::FrontRun& run, TreeNode* first) {
+  for (const TreeNode* s = first; s && !assembly_; s = s->next) assembly_ = s->node_kind == cc::stmt::kNodeAsmStmt;
   calls(run, first);
   statistics(run, first);
 }

@@ -206,6 +206,10 @@ void AnalysisRecorder::initialized(cc::FrontRun& run, SymbolRec* sym) {
                 context_of(run.scopes.function));
 }
 
+void AnalysisRecorder::extern_undefined(cc::FrontRun& run, SymbolRec* sym) {
+  if (sym && sym->type) symbol_item(run, sym);
+}
+
 void AnalysisRecorder::enumerator_used(cc::FrontRun& run, SymbolRec* sym) {
   if (!sym) return;
   db_.reference(*entity_of(sym).entity, kRefRead, cc::stable_file_name(run), run.diag.state().line,

@@ -36,6 +36,7 @@ class AnalysisRecorder : public cc::Recorder {
   void unit_parsed(cc::FrontRun& run) override;
   void address_used(cc::FrontRun& run, const cc::SymbolRec* sym) override;
   void initialized(cc::FrontRun& run, cc::SymbolRec* sym) override;
+  void extern_undefined(cc::FrontRun& run, cc::SymbolRec* sym) override;
 
  private:
   struct EntityInfo {
@@ -77,6 +78,7 @@ class AnalysisRecorder : public cc::Recorder {
   Position at_;                 // the access scan's current position
   int32_t access_context_ = 0;
   int32_t contexts_ = 0;
+  bool assembly_ = false;  // an asm statement was parsed
   EntityInfo* defining_ = nullptr;  // the function whose body is parsed
 };
 

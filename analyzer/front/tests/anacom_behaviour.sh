@@ -14,6 +14,8 @@
 #                  function have no context, in the body the function's
 #   statements     every counted statement kind
 #   types          shared pointer ids, arrays, tags, an unnamed structure
+#   assembly       an asm statement gives grf.q its assembly marker; an
+#                  extern object never defined keeps its description
 #   accesses       a = b; in a body: a written, b read, in the function's
 #                  context; an address taken is read once
 #   initializers   file-level and static initializers are writes at their

@@ -32,6 +32,8 @@ class Recorder {
   // An enum's list complete: its tag and its enumerators in order
   // (chained through member_next).
   virtual void enumerators_declared(FrontRun&, SymbolRec* /*tag*/, SymbolRec* /*first*/) {}
+  // An extern object the unit never defined, at its end.
+  virtual void extern_undefined(FrontRun&, SymbolRec*) {}
   // An initializer's address constant naming an object or function.
   virtual void address_used(FrontRun&, const SymbolRec*) {}
   // A static object's initializer settled.

@@ -63,8 +63,10 @@ void end_of_unit(FrontRun& run) {
     if (sym->sclass == kScStatic && !(sym->sflags & (kSymUsed | kSymOtherUse)) && warning_level(run, 1))
       decl_warning(run, m::kStaticUnused, {name_of(run, sym)});
     const bool error_type = !sym->type || sym->type->kind == kTyError;
-    if (sym->sym_kind == kSymObject && !error_type && !defined_or_initialized(sym))
+    if (sym->sym_kind == kSymObject && !error_type && !defined_or_initialized(sym)) {
+      if (run.recorder && sym->sclass == kScExtern) run.recorder->extern_undefined(run, sym);
       tentative_definition(run, sym);
+    }
     else if (sym->sym_kind == kSymFunction && sym->sclass == kScStatic && !(sym->sflags & kSymDefined))
       undefined_static_function(run, sym);
     // A later declaration may have given the function its linkage.
