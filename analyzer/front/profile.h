@@ -25,6 +25,8 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .database_key = true,            // -zva= names the database's files
     .data_file_letters = false,      // no data file: I and S are letter flags
     .line_records = true,            // the access scan takes its lines from the code
+    .block_type_parameters_reported = false,
+    .incomplete_arrays_completed = false,  // left incomplete, without a word
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

@@ -107,6 +107,16 @@ rm -f *.q
 "$anacom" - <s.c
 check "stdin path" 1 "$(tr -d '\0' <xcall.q | grep -c "=$work/(stdin):")"
 
+# Where the analyser's front end does without the compiler's checks: a
+# parameter of a block's structure type and a file-level array never
+# given its size pass silently, the array left without a size.
+printf 'int arr[];\nvoid f(void) { struct s { int a; }; extern void g(struct s v); }\nint main(void) { return arr[0]; }\n' >diff.c
+rm -f *.q
+out=$("$anacom" -w5 diff.c); rc=$?
+check "differences" "*** diff.c(2) W1163C: extern function \`g' declared in block" "$out"
+check "differences exit" 1 "$rc"
+check "array left incomplete" '    object "arr" type "int []" flags 00001000 10000000' "$("$anadump" xref.q | grep '"arr"')"
+
 # The analysis-info lines of -zfe=ox, in their order; the calls that -zfe=otv
 # inserts never reach the database.
 printf 'int g(void);\nint h;\nint f(int a) { int x; x = a ? g() : h; return x; }\n' >info.c

@@ -95,6 +95,8 @@ struct FrontProfile {
   bool database_key = false;         // -zva= names the analysis database's files
   bool data_file_letters = true;     // -zfe= I and S take their values; else they are letter flags
   bool line_records = false;         // every statement's line reaches the code as with -Kline
+  bool block_type_parameters_reported = true;  // a parameter of a block's struct type warns
+  bool incomplete_arrays_completed = true;     // a file-level array left without size gets one element
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 

@@ -28,8 +28,9 @@ void complete_with_one(FrontRun& run, SymbolRec* sym) {
 void tentative_definition(FrontRun& run, SymbolRec* sym) {
   if (sym->sclass == kScNone || sym->sclass == kScStatic) {
     sym->linkage = kLinkNone;
-    if (sym->type->kind == kTyArray && !sym->type->upper) complete_with_one(run, sym);
-    compute_size(run, sym, kDeclContextVariable);
+    const bool incomplete = sym->type->kind == kTyArray && !sym->type->upper;
+    if (incomplete && run.profile.incomplete_arrays_completed) complete_with_one(run, sym);
+    if (!incomplete || run.profile.incomplete_arrays_completed) compute_size(run, sym, kDeclContextVariable);
   }
   // The segment list in force now is the unit's last: an object declared
   // before any #pragma segment keeps none.
