@@ -183,6 +183,8 @@ void AnalysisRecorder::calls(cc::FrontRun& run, TreeNode* first) {
 void AnalysisRecorder::call_site(cc::FrontRun& run, Entity& caller, const SymbolRec* callee, const TreeNode* call,
                                  const char* file, long line) {
   Entity& target = *entity_of(callee).entity;
+  // A function declared by this call has its description from here.
+  if (target.header.empty()) symbol_item(run, callee);
   DbBuffer& c = caller.calls;
   const size_t start = c.pos();
   c.u32(0);

@@ -16,6 +16,8 @@
 #   types          shared pointer ids, arrays, tags, an unnamed structure
 #   assembly       an asm statement gives grf.q its assembly marker; an
 #                  extern object never defined keeps its description
+#   implicit       a function declared by its call has its description,
+#                  with the implicit mark
 #   accesses       a = b; in a body: a written, b read, in the function's
 #                  context; an address taken is read once
 #   initializers   file-level and static initializers are writes at their
@@ -100,6 +102,16 @@ check "banner first" "KELVORA Z4QN-16 Family ANACOM V30L15." "$(printf '%s\n' "$
 check "banner alone" 3 "$(printf '%s\n' "$out" | wc -l)"
 check "named files" "c.c g.g x.x" "$(ls out | tr '\n' ' ' | sed 's/ $//')"
 [[ -e l.x || -e xref.q || -e extra.c ]] && { echo "FAIL: a file the options did not name"; fail=1; }
+
+# An option file: its words in its place; one that cannot be read ends
+# the run with 1.
+printf -- '-zva=xr=opt.x\n' >words
+rm -f *.q
+"$anacom" -f words a.c
+[[ -s opt.x && ! -e xref.q ]] || { echo "FAIL: option file words"; fail=1; }
+out=$("$anacom" -f nowords a.c); rc=$?
+check "missing option file" "nowords: No such file or directory" "$out"
+check "missing option file exit" 1 "$rc"
 
 # Standard input under "(stdin)": "-" and no name.
 printf 'int f(void) { return 0; }\n' >s.c
