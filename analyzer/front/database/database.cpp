@@ -48,6 +48,16 @@ void Database::begin(std::string cwd) {
 }
 
 uint32_t Database::file_id(std::string_view name) {
+  // The front end hands the same few name texts over and over.
+  if (has_last_ && name == last_name_) return last_id_;
+  const uint32_t id = file_id_of(name);
+  last_name_.assign(name);
+  has_last_ = true;
+  last_id_ = id;
+  return id;
+}
+
+uint32_t Database::file_id_of(std::string_view name) {
   auto [it, added] = file_ids_.try_emplace(std::string(name), static_cast<uint32_t>(file_ids_.size()));
   if (added) {
     const std::string path = absolute_source_path(cwd_, name);

@@ -33,7 +33,7 @@ inline constexpr uint32_t kFunctionHeaderSize = 60;
 // One declared thing: a function, parameter, object or enumerator.
 struct Entity {
   Entity() { refs.append("1234", 4); }  // the count's place
-  DbBuffer header, refs, graph, calls, ext;
+  DbBuffer header{64}, refs{64}, graph{128}, calls{64}, ext{64};
   int32_t value = 0;
   const void* object = nullptr;  // the front end's object it belongs to
   bool temporary = false;        // a compiler temporary: never written
@@ -77,6 +77,7 @@ class Database {
     DbBuffer* target;
     size_t offset;
   };
+  uint32_t file_id_of(std::string_view name);
   void begin_block(DbBuffer& b, BlockKind kind);
   void end_block(DbBuffer& b);
   void write_entity_table(std::FILE* err);
@@ -89,6 +90,9 @@ class Database {
   std::deque<Entity> entities_;
   std::vector<Patch> patches_;
   std::unordered_map<std::string, uint32_t> file_ids_;
+  std::string last_name_;  // the last name asked for and its id
+  uint32_t last_id_ = 0;
+  bool has_last_ = false;
   std::string cwd_;
   std::string xref_name_, graph_name_, package_name_;
 };

@@ -13,6 +13,10 @@ namespace ana {
 
 class DbBuffer {
  public:
+  // The capacity the first append takes: 1024 bytes for a file's areas;
+  // an entity's parts, thousands of them, start small.
+  explicit DbBuffer(size_t first = 1024) : first_(first) {}
+
   void append(const void* bytes, size_t n) {
     reserve_for(n);
     std::memcpy(data_.data() + pos_, bytes, n);
@@ -67,15 +71,16 @@ class DbBuffer {
   static void put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
   }
-  // The first append takes 1024 bytes; each growth adds the size, twice
-  // the request and 4096, so appends stay amortised constant.
+  // Each growth adds the size, twice the request and 4096, so appends
+  // stay amortised constant.
   void reserve_for(size_t n) {
     if (pos_ + n < data_.size()) return;
-    size_t cap = data_.empty() ? 1024 : data_.size();
+    size_t cap = data_.empty() ? first_ : data_.size();
     if (pos_ + n >= cap) cap = data_.size() + size_ + 2 * n + 4096;
     data_.resize(cap);
   }
 
+  size_t first_;
   std::vector<uint8_t> data_;
   size_t pos_ = 0;
   size_t size_ = 0;
