@@ -3,11 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "analyzer/front/anacom_run.h"
 #include "analyzer/front/profile.h"
@@ -20,24 +17,6 @@
 
 namespace ana {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const {
-    if (f && f != stdin) std::fclose(f);
-  }
-};
-
-std::FILE* open_source(const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "r");
-  struct stat st;
-  // A directory opens for reading too.
-  if (f && ::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    errno = EISDIR;
-    return nullptr;
-  }
-  return f;
-}
 
 int analyse(AnacomRun& run, const std::vector<std::string>& argv) {
   run.program = "anacom";
@@ -55,22 +34,15 @@ int analyse(AnacomRun& run, const std::vector<std::string>& argv) {
   const std::vector<std::string> operands = cc::parse_command_options(run, args);
 
   cc::enter_phase(run, cc::kInitPhase);
-  std::unique_ptr<std::FILE, FileCloser> source;
-  std::string source_name = "(stdin)";
-  if (operands.empty() || operands[0] == "-") {
-    source.reset(stdin);
-  } else {
-    source_name = operands[0];
-    source.reset(open_source(source_name));
-    if (!source) {
-      std::fprintf(run.out, "%s: %s\n", source_name.c_str(), std::strerror(errno));
-      return 2;
-    }
-    plat::note_input(source_name);
+  cc::FrontSource source;
+  if (!cc::open_front_source(operands, source)) {
+    std::fprintf(run.out, "%s: %s\n", source.name.c_str(), std::strerror(errno));
+    return 2;
   }
+  if (source.stream.get() != stdin) plat::note_input(source.name);
 
   cc::enter_phase(run, cc::kParserPhase);
-  const int result = cc::front_end_phase(run, source.get(), source_name);
+  const int result = cc::front_end_phase(run, source.stream.get(), source.name);
   if (result == 2) {
     cc::print_run_times(run);
     return 2;
