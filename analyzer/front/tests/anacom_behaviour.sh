@@ -103,6 +103,14 @@ check "banner alone" 3 "$(printf '%s\n' "$out" | wc -l)"
 check "named files" "c.c g.g x.x" "$(ls out | tr '\n' ' ' | sed 's/ $//')"
 [[ -e l.x || -e xref.q || -e extra.c ]] && { echo "FAIL: a file the options did not name"; fail=1; }
 
+# A message file whose name holds a blank is taken whole.
+msgfile=$(dirname "$anacom")/../lib/513/qcc513_a.msg
+if [[ -f "$msgfile" ]]; then
+  mkdir -p "m dir" && cp "$msgfile" "m dir/q.msg"
+  out=$("$anacom" "-zfe=Mbm dir/q.msg" -w2 warn.c)
+  check "message file with a blank" "*** warn.c(1) W1204C: static symbol \`s' unused" "$out"
+fi
+
 # An option file: its words in its place; one that cannot be read ends
 # the run with 1.
 printf -- '-zva=xr=opt.x\n' >words
