@@ -134,6 +134,11 @@ case $target in
     seed "${files[@]}"
     printf 'char __direct c; char direct; double d = 1.5; char o = 09; char *p = "\\x41"; char q = (char)L'"'"'ab'"'"';\nchar f(char a) { return a $ 1 */ 2; }\n' > "$seeds/lexer.i"
     ;;
+  anacom_source_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests" "$top/analyzer/front/tests/cases" -name '*.c' -print0 | sort -z)
+    seed "${files[@]}"
+    printf 'enum e { A, B = A + 2 } v = B;\nstruct s { int a : 3; enum e k; } *p, q[2];\nint (*h)(int, ...);\nint f(int a, ...) { static int c = 1; q[a].a = c; return h(a, &q) + f(B); }\n' > "$seeds/records.i"
+    ;;
   ppcores_fuzz)
     mapfile -d '' files < <(find "$top/checker/cpp/tests" "$top/toolchain/cc/runtime" -name '*.c' -print0 -o -name '*.h' -print0 | sort -z)
     seed "${files[@]}"

@@ -43,12 +43,14 @@ int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_
   declarations_init(run);
   ir_records_init(run);
   builtins_init(run);
+  if (run.recorder) run.recorder->unit_start(run);
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);
   // The post-parse pass over the procedures, once the unit compiled.
   if (run.diag.state().errors == 0) {
     procedures_cleanup(run);
+    if (run.recorder) run.recorder->unit_parsed(run);
     ir_records_finish(run, source_name.c_str());
   }
   branch_profile_finish(run);

@@ -33,6 +33,7 @@
 #include "toolchain/cc/parser/declarations/scopes.h"
 #include "toolchain/cc/parser/expressions/trees.h"
 #include "toolchain/cc/parser/declarations/types.h"
+#include "toolchain/cc/parser/recorder_hooks.h"
 
 namespace cc {
 
@@ -45,6 +46,9 @@ struct FrontRun;
 struct LaterPhaseHooks {
   void (*optimiser_text)(FrontRun& run, std::string_view text) = nullptr;
   void (*code_option)(FrontRun& run, std::string_view text) = nullptr;
+  // The value of -zva= (the analysis database's file names), under a
+  // profile with that key.
+  void (*database_name)(FrontRun& run, std::string_view text) = nullptr;
 };
 
 // The places where the rule checker adds diagnostics the compiler has not.
@@ -87,6 +91,12 @@ struct FrontProfile {
   bool section_align = true;         // align= is a #pragma section and segment specifier
   bool segment_line_checked = true;  // #pragma segment ends with the end-of-line check
   bool enum_bitfields = false;       // a bit-field may have an enumeration type
+  bool options_silent = false;       // a refused option is dropped without "invalid option"
+  bool database_key = false;         // -zva= names the analysis database's files
+  bool data_file_letters = true;     // -zfe= I and S take their values; else they are letter flags
+  bool line_records = false;         // every statement's line reaches the code as with -Kline
+  bool block_type_parameters_reported = true;  // a parameter of a block's struct type warns
+  bool incomplete_arrays_completed = true;     // a file-level array left without size gets one element
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 
@@ -110,6 +120,7 @@ struct FrontRun {
   LaterPhaseHooks later;
   FrontProfile profile;
   CheckHooks checks;
+  Recorder* recorder = nullptr;
   std::FILE* out = stdout;  // diagnostics, trace and timing lines
   std::vector<std::string> argv;  // the command line, for the dump header
   IrState ir;

@@ -57,6 +57,16 @@ inline constexpr cap::KeywordRule kZWords[] = {
     {"opt", 13, kValue}, {"file", 14, kValue}, {"dbg", 15, kValue}, {"be", 16, kValue},
     kEndOfSubOptions,
 };
+// The same with the analyser's key va (the database's file names) before
+// be.
+inline constexpr uint16_t kDatabaseKey = 17;
+inline constexpr cap::KeywordRule kZWordsWithDatabase[] = {
+    {"dump", 1, kValue}, {"com", 2, kValue},  {"fe", 3, kValue},   {"mp", 4, kValue},
+    {"mpa", 5, kValue},  {"ie", 7, kValue},   {"mpb", 8, kValue},  {"mpa2", 6, kValue},
+    {"gs", 9, kValue},   {"alo", 10, kValue}, {"ra", 11, kValue},  {"co", 12, kValue},
+    {"opt", 13, kValue}, {"file", 14, kValue}, {"dbg", 15, kValue}, {"va", kDatabaseKey, kValue},
+    {"be", 16, kValue},  kEndOfSubOptions,
+};
 inline constexpr cap::KeywordRule kYWords[] = {{"M", 1, kValue}, kEndOfSubOptions};
 inline constexpr cap::KeywordRule kMModels[] = {{"s", 1, kNoValue}, {"m", 2, kNoValue}, {"c", 3, kNoValue},
                                                 {"l", 4, kNoValue}, kEndOfSubOptions};

@@ -101,6 +101,7 @@ const cap::Row* option_row(char letter) {
 }
 
 void invalid(FrontRun& run, std::string_view text) {
+  if (run.profile.options_silent) return;
   std::fprintf(run.out, "invalid option %.*s \n", static_cast<int>(text.size()), text.data());
 }
 
@@ -260,7 +261,9 @@ void apply_k(FrontRun& run, int number, const Word& w) {
 
 // -z words whose value goes to its reader as it stands, after the first
 // '=' (file names, "lib=lib513s.lib", "be4=2,13:14").
-bool raw_z_word(int number) { return number == 3 || number == 4 || number == 5 || number == 16; }
+bool raw_z_word(int number) {
+  return number == 3 || number == 4 || number == 5 || number == 16 || number == kDatabaseKey;
+}
 
 // False when the reader refused the text.
 bool z_raw(FrontRun& run, int number, std::string_view value) {
@@ -272,6 +275,9 @@ bool z_raw(FrontRun& run, int number, std::string_view value) {
       break;
     case 16:
       if (run.later.code_option) run.later.code_option(run, value);
+      break;
+    case kDatabaseKey:
+      if (run.later.database_name) run.later.database_name(run, value);
       break;
   }
   return true;
@@ -323,7 +329,8 @@ int parse_one_option(FrontRun& run, std::string_view option, std::string_view te
     const size_t eq = rest.find('=');
     std::string_view head = rest.substr(0, eq);
     while (!head.empty() && (head.back() == ' ' || head.back() == '\t')) head.remove_suffix(1);
-    if (const cap::KeywordRule* sub = resolve(row->keywords, head); sub && raw_z_word(sub->value)) {
+    const cap::KeywordRule* keys = run.profile.database_key ? kZWordsWithDatabase : row->keywords;
+    if (const cap::KeywordRule* sub = resolve(keys, head); sub && raw_z_word(sub->value)) {
       if (eq == std::string_view::npos) {
         invalid(run, text);
         return -1;

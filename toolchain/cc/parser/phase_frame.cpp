@@ -1,6 +1,9 @@
 #include "toolchain/cc/parser/phase_frame.h"
 
+#include <cerrno>
 #include <ctime>
+
+#include <sys/stat.h>
 
 #include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/parser/front_run.h"
@@ -17,6 +20,24 @@ void start_front_run(FrontRun& run, const std::vector<std::string>& argv, const 
   ir_state_bind(run.ir, run.pools, run.phase, run.program);
   run.unit = make_unit(run.ir);  // the first record of the permanent pool
   set_settings_defaults(run);
+}
+
+bool open_front_source(const std::vector<std::string>& operands, FrontSource& source) {
+  if (operands.empty() || operands[0] == "-") {
+    source.stream.reset(stdin);
+    return true;
+  }
+  source.name = operands[0];
+  std::FILE* f = std::fopen(source.name.c_str(), "r");
+  struct stat st;
+  // A directory opens for reading too.
+  if (f && ::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
+    errno = EISDIR;
+    f = nullptr;
+  }
+  source.stream.reset(f);
+  return f != nullptr;
 }
 
 void enter_phase(FrontRun& run, const PhaseRow& phase) {

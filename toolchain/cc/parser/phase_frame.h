@@ -40,6 +40,20 @@ int run_front_program(int argc, char** argv, int (*body)(Run& run, const std::ve
   return msg::checked_exit_code(code);
 }
 
+// The source of a front end's run: the first operand, standard input
+// (named "(stdin)") for "-" or none. False, with errno, when the named
+// one cannot be opened for reading or is a directory.
+struct FrontSource {
+  struct Closer {
+    void operator()(std::FILE* f) const {
+      if (f && f != stdin) std::fclose(f);
+    }
+  };
+  std::unique_ptr<std::FILE, Closer> stream;
+  std::string name = "(stdin)";
+};
+bool open_front_source(const std::vector<std::string>& operands, FrontSource& source);
+
 // Ends the run at Ctrl-C first.
 void enter_phase(FrontRun& run, const PhaseRow& phase);
 // The phase's time goes to *elapsed when it is timed.

@@ -162,6 +162,12 @@ bool parse_front_end_string(FrontRun& run, std::string_view s) {
   while (i < s.size()) {
     const char c = s[i];
     const std::string_view rest = s.substr(i + 1);
+    // Without the data file's letters, I and S are letter flags as others.
+    if ((c == 'I' || c == 'S') && !run.profile.data_file_letters) {
+      sw.letter(c) = 1;
+      ++i;
+      continue;
+    }
     switch (c) {
       case '-':
         if (i + 1 < s.size() && in_letters(s[i + 1])) {

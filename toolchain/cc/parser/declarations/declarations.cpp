@@ -88,9 +88,13 @@ SymbolRec* declare_at(FrontRun& run, SymbolRec* sym, bool has_init) {
       }
     }
   }
+  if (run.recorder) run.recorder->declaration(run, sym);
   if (function) {
     SymbolRec* entered = enter_decl(run, sym);
-    if (entered) proc_for_definition(run, entered, false);
+    if (entered) {
+      proc_for_definition(run, entered, false);
+      if (run.recorder) run.recorder->function_declared(run, entered);
+    }
     return entered;
   }
   if (has_init) {
@@ -183,6 +187,7 @@ SymbolRec* declare_typedef(FrontRun& run, SymbolRec* sym) {
   }
   sym_declare_here(s, entered);
   type_name_node(run, entered);
+  if (run.recorder) run.recorder->typedef_declared(run, entered);
   return entered;
 }
 
@@ -234,6 +239,7 @@ bool allocate_object(FrontRun& run, SymbolRec* sym, bool initialized) {
       }
       if (is_complete(sym->type)) compute_size(run, sym, kDeclContextVariable);
       var_for_declaration(run, sym);
+      if (run.recorder) run.recorder->object_allocated(run, sym);
       return true;
     }
   }
@@ -244,6 +250,7 @@ bool allocate_object(FrontRun& run, SymbolRec* sym, bool initialized) {
   if ((sym->sclass == kScAuto || sym->sclass == kScRegister) && const_int_value(sym->size) <= 0)
     decl_error(run, m::kAutomaticSizeInvalid);
   var_for_declaration(run, sym);
+  if (run.recorder) run.recorder->object_allocated(run, sym);
   return true;
 }
 

@@ -28,7 +28,7 @@ TreeNode* enumerator_make(FrontRun& run, IdentRec* name, TreeNode* value) {
   SymbolRec* sym = declare_enumerator(run, name, value, type);
   // Under -g the tag keeps its enumerators, in order, for the debug
   // directives' member list.
-  if (sym && run.scopes.debug_info && frame && frame->tag) {
+  if (sym && (run.scopes.debug_info || run.recorder) && frame && frame->tag) {
     BodyFrame* open = body_open(run);
     if (open->last)
       open->last->member_next = sym;

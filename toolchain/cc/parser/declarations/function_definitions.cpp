@@ -191,7 +191,7 @@ SymbolRec* function_definition_head(FrontRun& run, DeclSpecRec* spec, TreeNode* 
   run.defs.variable_arguments = false;
 
   run.fn.switches.clear();
-  run.fn.line_markers = run.opt.line != 0;
+  run.fn.line_markers = run.opt.line != 0 || run.profile.line_records;
   stmt_function_begin(run.trees);
   statements_function_begin(run);
   append_statement(run, statement_here(run, kNodeFuncdef, sym));
@@ -382,6 +382,7 @@ void function_definition_body(FrontRun& run, SymbolRec* sym) {
     sym = defined;
   }
   sym->init = list;
+  if (run.recorder) run.recorder->function_begin(run, sym);
   if (run.sw[Named::kDecl1] || run.sw[Named::kDecl2]) print_prototype(run, sym, list);
 }
 

@@ -112,7 +112,8 @@ TreeNode* parameter_declare(FrontRun& run, DeclSpecRec* spec, TreeNode* declarat
       diag_warn(run, m::kUselessParameterQualifier, {type_text(run, type)});
     }
   }
-  if (of_block_scope(type)) diag_warn(run, m::kParameterBlockScopeType, {sym_name(run.diag, sym), type_text(run, type)});
+  if (of_block_scope(type) && run.profile.block_type_parameters_reported)
+    diag_warn(run, m::kParameterBlockScopeType, {sym_name(run.diag, sym), type_text(run, type)});
   sym->type = type;
   sym->sym_kind = kSymObject;
   sym->scope_kind = kScopeParam;

@@ -68,6 +68,7 @@ DeclSpecRec* tag_new(FrontRun& run, unsigned scope_code, uint32_t spec_bits, uns
   tag->type = type_make(run.types, kind, 0, tag);
   sym_declare_here(s, tag);
   type_name_node(run, tag);
+  if (run.recorder) run.recorder->tag_declared(run, tag);
   DeclSpecRec* spec = spec_new_type(run, spec_bits);
   spec->stype = tag->type;
   spec->has_decl = 1;

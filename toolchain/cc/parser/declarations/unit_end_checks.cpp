@@ -28,8 +28,9 @@ void complete_with_one(FrontRun& run, SymbolRec* sym) {
 void tentative_definition(FrontRun& run, SymbolRec* sym) {
   if (sym->sclass == kScNone || sym->sclass == kScStatic) {
     sym->linkage = kLinkNone;
-    if (sym->type->kind == kTyArray && !sym->type->upper) complete_with_one(run, sym);
-    compute_size(run, sym, kDeclContextVariable);
+    const bool incomplete = sym->type->kind == kTyArray && !sym->type->upper;
+    if (incomplete && run.profile.incomplete_arrays_completed) complete_with_one(run, sym);
+    if (!incomplete || run.profile.incomplete_arrays_completed) compute_size(run, sym, kDeclContextVariable);
   }
   // The segment list in force now is the unit's last: an object declared
   // before any #pragma segment keeps none.
@@ -63,8 +64,10 @@ void end_of_unit(FrontRun& run) {
     if (sym->sclass == kScStatic && !(sym->sflags & (kSymUsed | kSymOtherUse)) && warning_level(run, 1))
       decl_warning(run, m::kStaticUnused, {name_of(run, sym)});
     const bool error_type = !sym->type || sym->type->kind == kTyError;
-    if (sym->sym_kind == kSymObject && !error_type && !defined_or_initialized(sym))
+    if (sym->sym_kind == kSymObject && !error_type && !defined_or_initialized(sym)) {
+      if (run.recorder && sym->sclass == kScExtern) run.recorder->extern_undefined(run, sym);
       tentative_definition(run, sym);
+    }
     else if (sym->sym_kind == kSymFunction && sym->sclass == kScStatic && !(sym->sflags & kSymDefined))
       undefined_static_function(run, sym);
     // A later declaration may have given the function its linkage.

@@ -36,6 +36,7 @@ TreeNode* identifier_expression(FrontRun& run, IdentRec* name) {
   if (SymbolRec* sym = ident_visible(name)) {
     if (!sym->type || sym->type->kind == kTyError) return run.trees.error;
     if (sym->sflags & kSymScopeEnded) run.diag.warning_of(m::kUsedOutOfScope, {sym_name(run.diag, sym)});
+    if (run.recorder && sym->sym_kind == kSymEnumerator) run.recorder->enumerator_used(run, sym);
     return symbol_node(run, sym);
   }
   if (!next_is_paren(run)) {

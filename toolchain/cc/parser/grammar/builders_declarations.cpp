@@ -75,6 +75,7 @@ void initializer_finish(FrontRun& run, TreeNode*, TreeNode* initializer) {
     auto_initializer(run, sym);
   else
     finish_initializer(run, sym);
+  if (!automatic && run.recorder) run.recorder->initialized(run, sym);
 }
 
 }  // namespace cc

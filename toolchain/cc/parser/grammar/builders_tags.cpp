@@ -35,7 +35,9 @@ DeclSpecRec* enum_complete(FrontRun& run, DeclSpecRec* tag, TreeNode*) {
   const BodyFrame frame = body_close(run, tag);
   if (spec_is_error(run, tag) || !frame.tag) return spec_error_record(run);
   frame.tag->sflags = (frame.tag->sflags & ~kSymBodyOpen) | kSymDefined;
-  if (run.scopes.debug_info) frame.tag->first_member = frame.first;
+  // The recorder lists the enumerators too.
+  if (run.scopes.debug_info || run.recorder) frame.tag->first_member = frame.first;
+  if (run.recorder) run.recorder->enumerators_declared(run, frame.tag, frame.first);
   return tag;
 }
 

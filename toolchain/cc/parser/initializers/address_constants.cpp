@@ -109,6 +109,8 @@ TreeNode* address_constant(Initializing& in, TreeNode* expr) {
     }
     Address a;
     if (address_of(run, n, a, 0) && a.base) {
+      if (run.recorder && a.base->node_kind != kNodeStringConst)
+        if (const SymbolRec* s = node_symbol(a.base)) run.recorder->address_used(run, s);
       TypeRec* type = expr->type && expr->type->tclass == kTcPointer ? expr->type : n->type;
       TypeRec* offset_type = type && type->tclass == kTcPointer ? pointer_integer_type(run, type) : run.types.t_uint;
       TreeNode* offset = constant_node(run, offset_type,

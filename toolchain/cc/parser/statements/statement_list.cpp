@@ -118,6 +118,7 @@ void statements_function_end(FrontRun& run) {
   const bool had_errors = static_cast<uint32_t>(run.diag.state().errors) != fn.errors_before;
   TreeNode* first = stmt_function_end(run.trees, run.out, had_errors);
   if (!had_errors && run.diag.state().errors == 0) {
+    if (run.recorder) run.recorder->function_body(run, first);
     if (run.sw.letter('o')) analysis_walk(run, first);
     lower_function(run, first);
   }

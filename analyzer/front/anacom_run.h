@@ -1,0 +1,17 @@
+// The state of one run of anacom: the front end's part, the database and
+// its recorder.
+#pragma once
+
+#include "analyzer/front/database/database.h"
+#include "analyzer/front/recorder/recorder.h"
+#include "toolchain/cc/parser/front_run.h"
+
+namespace ana {
+
+struct AnacomRun : cc::FrontRun {
+  AnacomRun() : rec(db) {}
+  Database db;
+  AnalysisRecorder rec;
+};
+
+}  // namespace ana

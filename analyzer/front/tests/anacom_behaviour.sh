@@ -1,0 +1,154 @@
+#!/bin/bash
+# anacom end to end: the database files of small sources byte for byte
+# and as anadump prints them, its options and its exit codes.
+#   anacom_behaviour.sh ANACOM ANADUMP CASES [--update]
+# Each CASES/NAME.c has its dump in CASES/NAME.dump (the basic-type
+# entries left out):
+#   shared_entity  a prototype, its definition and a second prototype: one
+#                  entity, one graph block
+#   calls          direct calls with their argument types; calls through
+#                  a pointer record nothing
+#   parameters     (void) counts no parameter, (int a, ...) one, an
+#                  old-style definition its names
+#   enum_uses      enumerator uses at file level before and after a
+#                  function have no context, in the body the function's
+#   statements     every counted statement kind
+#   types          shared pointer ids, arrays, tags, an unnamed structure
+#   assembly       an asm statement gives grf.q its assembly marker; an
+#                  extern object never defined keeps its description
+#   implicit       a function declared by its call has its description,
+#                  with the implicit mark
+#   accesses       a = b; in a body: a written, b read, in the function's
+#                  context; an address taken is read once
+#   initializers   file-level and static initializers are writes at their
+#                  line, an address constant a read; an automatic one is
+#                  written by its statement
+set -u
+anacom=$1
+anadump=$2
+cases=$3
+update=${4:-}
+fail=0
+check() {  # name expected actual
+  if [[ "$2" != "$3" ]]; then
+    echo "FAIL: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fail=1
+  fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+work=$(pwd -P)
+hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# Nothing recorded: xref.q is the three empty blocks, grf.q the file
+# table alone, xcall.q the 19 basic-type entries.
+"$anacom" /dev/null; rc=$?
+check "empty exit" 0 "$rc"
+check "empty xref.q" "40 00 00 00 23 78 72 65 10 00 00 00 01 00 00 00 00 00 00 00 10 02 00 00 10 00 00 00 31 00 00 00 00 00 00 00 10 02 00 00 10 00 00 00 32 00 00 00 00 00 00 00 10 02 00 00 00 00 00 00 00 00 00 10" "$(hex xref.q)"
+check "empty grf.q" "20 00 00 00 23 67 72 66 10 00 00 00 01 00 00 00 00 00 00 00 10 02 00 00 00 00 00 00 00 00 00 10" "$(hex grf.q)"
+check "basic types" 19 "$("$anadump" xcall.q | grep -c '^    :0::')"
+check "int entry" "    :0::int:t10=r10;-32768;32767;\$" "$("$anadump" xcall.q | grep ':0::int:')"
+
+# One definition: its entry with the absolute path, the function end.
+printf 'int main(void)\n{\n  return 0;\n}\n' >a.c
+rm -f *.q
+"$anacom" a.c; rc=$?
+check "a.c exit" 0 "$rc"
+text=$(tr -d '\0' <xcall.q)
+[[ "$text" == *"\$*1=$work/a.c:2:d:main:Fp;10\$::e::\$"* ]] || { echo "FAIL: definition entry in: $text"; fail=1; }
+
+# The goldens.
+for src in "$cases"/*.c; do
+  name=$(basename "$src" .c)
+  rm -f *.q
+  cp "$src" .
+  out=$("$anacom" "$name.c" 2>&1); rc=$?
+  dump=$( { echo "exit $rc"; printf '%s\n' "$out"; "$anadump" -cwd="$work" xref.q grf.q xcall.q; } | grep -v '^    :0::')
+  if [[ "$update" == --update ]]; then
+    printf '%s\n' "$dump" >"$cases/$name.dump"
+  else
+    check "golden $name" "$(cat "$cases/$name.dump")" "$dump"
+  fi
+done
+
+# Warnings only: exit 1, the files written; one error: exit 2 and none.
+printf 'static int s;\n' >warn.c
+printf 'int f(void) { return "a" * 2; }\nint g(void) { return h(); }\n' >error.c
+rm -f *.q
+out=$("$anacom" -w2 warn.c); rc=$?
+check "warning exit" 1 "$rc"
+check "warning line" "*** warn.c(1) W1204C: static symbol \`s' unused" "$out"
+[[ -s xref.q && -s grf.q && -s xcall.q ]] || { echo "FAIL: files after warnings"; fail=1; }
+rm -f *.q
+out=$("$anacom" error.c); rc=$?
+check "error exit" 2 "$rc"
+[[ "$out" == *"E4209C"* ]] || { echo "FAIL: error line $out"; fail=1; }
+[[ -e xref.q || -e grf.q || -e xcall.q ]] && { echo "FAIL: files written after an error"; fail=1; }
+
+# An unreadable source: its line on standard output, exit 2.
+out=$("$anacom" nosuch.c 2>/dev/null); rc=$?
+check "missing source" "nosuch.c: No such file or directory" "$out"
+check "missing source exit" 2 "$rc"
+
+# Options: -zva= names the files (the last of a kind wins, other texts
+# are ignored); bad options pass without a word; -V prints the banner
+# first; names after the source are ignored.
+rm -f *.q
+mkdir -p out
+out=$("$anacom" -zva=xr=out/first.x -zva=xr=out/x.x -zva=dt=out/g.g -zva=cl=out/c.c -zva=lg=l.x \
+      -K PIC -Kpi -Kno -K4 -zfoo=1 -YM,dir -Xq -w9 -zfe=Fbig-endian -V a.c extra.c); rc=$?
+check "options exit" 0 "$rc"
+check "banner first" "KELVORA Z4QN-16 Family ANACOM V30L15." "$(printf '%s\n' "$out" | head -1)"
+check "banner alone" 3 "$(printf '%s\n' "$out" | wc -l)"
+check "named files" "c.c g.g x.x" "$(ls out | tr '\n' ' ' | sed 's/ $//')"
+[[ -e l.x || -e xref.q || -e extra.c ]] && { echo "FAIL: a file the options did not name"; fail=1; }
+
+# A message file whose name holds a blank is taken whole.
+msgfile=$(dirname "$anacom")/../lib/513/qcc513_a.msg
+if [[ -f "$msgfile" ]]; then
+  mkdir -p "m dir" && cp "$msgfile" "m dir/q.msg"
+  out=$("$anacom" "-zfe=Mbm dir/q.msg" -w2 warn.c)
+  check "message file with a blank" "*** warn.c(1) W1204C: static symbol \`s' unused" "$out"
+fi
+
+# An option file: its words in its place; one that cannot be read ends
+# the run with 1.
+printf -- '-zva=xr=opt.x\n' >words
+rm -f *.q
+"$anacom" -f words a.c
+[[ -s opt.x && ! -e xref.q ]] || { echo "FAIL: option file words"; fail=1; }
+out=$("$anacom" -f nowords a.c); rc=$?
+check "missing option file" "nowords: No such file or directory" "$out"
+check "missing option file exit" 1 "$rc"
+
+# Standard input under "(stdin)": "-" and no name.
+printf 'int f(void) { return 0; }\n' >s.c
+rm -f *.q
+"$anacom" - <s.c
+check "stdin path" 1 "$(tr -d '\0' <xcall.q | grep -c "=$work/(stdin):")"
+
+# Where the analyser's front end does without the compiler's checks: a
+# parameter of a block's structure type and a file-level array never
+# given its size pass silently, the array left without a size.
+printf 'int arr[];\nvoid f(void) { struct s { int a; }; extern void g(struct s v); }\nint main(void) { return arr[0]; }\n' >diff.c
+rm -f *.q
+out=$("$anacom" -w5 diff.c); rc=$?
+check "differences" "*** diff.c(2) W1163C: extern function \`g' declared in block" "$out"
+check "differences exit" 1 "$rc"
+check "array left incomplete" '    object "arr" type "int []" flags 00001000 10000000' "$("$anadump" xref.q | grep '"arr"')"
+
+# The analysis-info lines of -zfe=ox, in their order; the calls that -zfe=otv
+# inserts never reach the database.
+printf 'int g(void);\nint h;\nint f(int a) { int x; x = a ? g() : h; return x; }\n' >info.c
+rm -f *.q
+out=$("$anacom" -zfe=ox info.c); rc=$?
+check "info lines" "info.c 3 defun f
+info.c 3 call g
+info.c 3 access h
+info.c 3 complexity f line 0 inst 2 complex 4" "$out"
+check "info exit" 0 "$rc"
+"$anacom" -zfe=otv info.c >/dev/null
+check "inserted calls" "    call g at 0:3 arguments 0" "$("$anadump" xref.q grf.q | grep '^    call')"
+check "inserted calls in the package" 1 "$(tr -d '\0' <xcall.q | grep -o ':c:[^:]*' | sort -u | wc -l)"
+
+exit $fail

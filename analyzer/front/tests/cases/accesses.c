@@ -1,0 +1,9 @@
+int a, b;
+int *p;
+int get(void);
+void f(void)
+{
+  a = b;
+  p = &a;
+  b = get();
+}

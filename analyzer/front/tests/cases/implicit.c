@@ -1,0 +1,4 @@
+int main(void)
+{
+  return later(1) + later(2);
+}
