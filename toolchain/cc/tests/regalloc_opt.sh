@@ -66,6 +66,34 @@ else
 fi
 grep -Eq '^c:[0-9]+ +var\(hits\) +regno:-1 ' "$work/static.out" || say "static: hits, used twice, got a register"
 
+# Far data (models C and L): an array's 32-bit link address lives in a
+# register pair, loaded once; bit 6 leaves it in memory. A far scalar
+# static is no candidate unless bit 27 is set.
+for model in c l; do
+  compile far_$model far.c -O -K2 -m$model -zbe=be4=22
+  sed -n '/global result (pud/,/STARTING/p' "$work/far_$model.out" | grep -Eq '^c:[0-9]+ +var\(tab\) +regno:[0246] +type:u4 ' ||
+    say "far ($model): tab's address has no register pair: $(grep 'var(tab)' "$work/far_$model.out")"
+  [ "$(function_text "$work/far_$model.asm" f | grep -Ec 'MOVL[[:space:]]+A, #LI_1$')" = 1 ] ||
+    say "far ($model): tab's address is not loaded once: $(function_text "$work/far_$model.asm" f)"
+  grep -Eq '^c:[0-9]+ +\* var\(hits\) .*oudn:[2-9]' "$work/far_$model.out" && say "far ($model): hits is a candidate"
+done
+compile far_off far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=6
+sed -n '/global gather result/,/global result/p' "$work/far_off.out" | grep -Eq '^c:[0-9]+ +\* var\(tab\) ' &&
+  say "far: bit 6 leaves tab a candidate"
+compile far_scalar far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=27
+grep -Eq '^c:[0-9]+ +\* var\(hits\) +regno:-1 +type:u4 ref:6 ' "$work/far_scalar.out" ||
+  say "far: under bit 27 hits is no candidate: $(grep 'var(hits)' "$work/far_scalar.out")"
+
+# A literal object is a value candidate: the loop condition, placed
+# twice, reads the literal twice; control set 4 bit 38 takes literals
+# out.
+compile literal literal.c -O -K2 -zbe=be4=22
+grep -Eq '^c:[0-9]+ +\* var\([0-9]+\) +regno:-1 +type:u1 ref:2 +def:0 ' "$work/literal.out" ||
+  say "literal: the loop's literal is no candidate: $(grep '\* var' "$work/literal.out")"
+compile literal_off literal.c -O -K2 -zbe=be4=22 -zbe=be4=38
+grep -Eq '^c:[0-9]+ +\* var\([0-9]+\) +regno:-1 +type:u1 ' "$work/literal_off.out" &&
+  say "literal: bit 38 leaves the literal a candidate"
+
 # -g describes the loop's variables by the registers the code keeps them
 # in (after a leaf procedure's renaming), and the parameter kept in RW0.
 compile debug loop.c -O -K2 -g
@@ -122,12 +150,16 @@ run() {
   local code=$?
   [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
 }
-for src in loop.c param.c local.c long.c rules.c static.c float.c pseudo.c; do
+for src in loop.c param.c local.c long.c rules.c static.c float.c pseudo.c literal.c far.c; do
   run "$src"
   for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
 done
 run param.c -X -zbe=513newabi
 run param.c -X -O -X -K2 -X -zbe=513newabi
+for model in C L; do
+  for level in 1 2 4; do run far.c -model $model -O $level; done
+  run far.c -model $model -O 2 -X -zbe=be4=27
+done
 run local.c -X -O -X -K2 -X -zbe=be4=1
 run long.c -X -O -X -K2 -X -zbe=be4=1
 exit $fail

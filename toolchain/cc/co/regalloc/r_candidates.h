@@ -87,6 +87,7 @@ struct Candidate {
   bool kept = false;  // the parameter stays in it
   bool excluded = false;  // named in a form a register cannot stand for
   bool address = false;   // a static variable whose register holds its link address
+  bool value = false;     // a literal object whose register holds its content
   int32_t pseudo = -1;    // a fresh pseudo register, left to the simple allocator
 };
 
@@ -142,7 +143,9 @@ struct VariableAllocation {
 
 // Control set 4.
 inline constexpr int kVaNoLocal = 0, kVaNoGlobal = 1, kVaNoStaticAddress = 3, kVaNoFreshPseudo = 4,
-                     kVaNoRegisterMark = 5, kVaStaticAnyRegister = 32,
+                     kVaNoRegisterMark = 5, kVaNoFarStatic = 6, kVaNoFarLongStatic = 7,
+                     kVaFarScalarStatic = 27, kVaNoLargeFarStatic = 28, kVaStaticAnyRegister = 32,
+                     kVaNoStaticValue = 38,
                      kVaReadGains = 15, kVaGlobalDump = 22, kVaLocalDump = 23, kVaLocalBlockDump = 24,
                      kVaNoNestWeight = 34, kVaTwoThirds = 100;
 

@@ -78,10 +78,11 @@ void r_local(CcRun& run, BlockCandidates& k) {
       l.gain = 0;
       continue;
     }
-    if (c.address) {
+    if (c.address || c.value) {
       const long t = (reinterpret_cast<const VarRec*>(c.object)->flag_word & kVarWAggregate)
                          ? va.cost.local_static_bit3_threshold
-                         : va.cost.local_static_threshold;
+                     : c.value ? va.cost.local_qualifying_threshold
+                               : va.cost.local_static_threshold;
       l.gain = l.ref < t ? 0 : l.gain + 1 - t;
     } else {
       if (k.enter.test(static_cast<size_t>(l.number))) l.gain -= va.cost.edge_penalty;
@@ -157,7 +158,7 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     const int number = k.local_owner[static_cast<size_t>(r)];
     if (number <= 0) continue;
     const Candidate& c = va.table[static_cast<size_t>(number)];
-    const int type = c.address ? kDkU2 : object_type(c.object);
+    const int type = c.address || c.value ? c.type : object_type(c.object);
     const size_t n = static_cast<size_t>(number);
     if (k.enter.test(n)) {
       Mdt* to = md_reg(run, r, type);
@@ -169,8 +170,8 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     bool defined = false;
     for (const LocalCandidate& l : k.local)
       if (l.number == number) defined = l.def > 0;
-    // A static's address is never stored.
-    if (defined && k.exit.test(n) && !c.address) {
+    // A static's address or value is never stored.
+    if (defined && k.exit.test(n) && !c.address && !c.value) {
       Mdt* from = md_reg(run, r, type);
       from->sym = c.object;
       Mdtc* store = md_statement(run, md_node(run, kMdMove, type, type, memory_of(run, c, 1, "r_add_load_and_store", 742), from));
