@@ -48,8 +48,11 @@ sed -n '/global result (pud/,/STARTING/p' "$work/pseudo.out" | grep -Eq '^c:[0-9
   say "pseudo: t took part in the global choice: $(grep 'prg(t)' "$work/pseudo.out")"
 function_text "$work/pseudo.asm" f | grep -q '@RW3+-' && say "pseudo: t went to a frame slot: $(function_text "$work/pseudo.asm" f)"
 
-# A float is a candidate too: the loop keeps its sum in a register pair.
-compile float float.c -O -K2 -zbe=be4=22
+# A float is a candidate too: the optimiser makes it a compiler variable
+# (the first-level dump moves into a prg of type r4), its last stage
+# gives the variable back, and the loop keeps the sum in a register pair.
+compile float float.c -O -K2 -zbe=be4=22 -zmpa=Z80010000
+grep -Eq '^; ! [0-9a-f]+ move +r4 prg:' "$work/float.out" || say "float: s is not made a compiler variable"
 grep -Eq '^c:[0-9]+ +var\(s\) +regno:[0246] +type:r4 ' "$work/float.out" ||
   say "float: s has no register pair: $(grep 'var(s)' "$work/float.out")"
 
