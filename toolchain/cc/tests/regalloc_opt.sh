@@ -110,6 +110,15 @@ compile debug_param param.c -O -K2 -g -zbe=513newabi
 grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"n", P, 5, R, "RW0"$' "$work/debug_param.asm" ||
   say "debug: n is not described in RW0: $(grep '"n"' "$work/debug_param.asm")"
 
+# With the global part off, -g describes x, which lives in its frame slot
+# between the blocks, by that slot, and y, which only one block uses, by
+# that block's register.
+compile debug_local local.c -O -K2 -g -zbe=be4=1
+grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"x", V, 5, A, -2$' "$work/debug_local.asm" ||
+  say "debug: x is not described by its frame slot: $(grep '"x"' "$work/debug_local.asm")"
+grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"y", V, 5, R, "RW0"$' "$work/debug_local.asm" ||
+  say "debug: y is not described by its block register: $(grep '"y"' "$work/debug_local.asm")"
+
 # With the global part off, x gets RW1 in the block that works on it (y,
 # with the larger gain, takes RW0): loaded from its home after the
 # branch into the block, stored back before the block ends.
