@@ -87,6 +87,13 @@ compile far_scalar far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=27
 grep -Eq '^c:[0-9]+ +\* var\(hits\) +regno:-1 +type:u4 ref:6 ' "$work/far_scalar.out" ||
   say "far: under bit 27 hits is no candidate: $(grep 'var(hits)' "$work/far_scalar.out")"
 
+# The float a compiler variable gave back takes the id it has now: the
+# ids given again after the promotion made the saved one another
+# variable's here, and t lost its register pair.
+compile float_ids float_ids.c -O -K2 -zbe=be4=22
+sed -n '/global result (pud/,/STARTING/p' "$work/float_ids.out" | grep -Eq '^c:[0-9]+ +var\(t\) +regno:[0246] +type:r4 ' ||
+  say "float_ids: t has no register pair: $(grep 'var(t)' "$work/float_ids.out")"
+
 # A literal object is a value candidate: the loop condition, placed
 # twice, reads the literal twice; control set 4 bit 38 takes literals
 # out.
@@ -162,7 +169,7 @@ run() {
   local code=$?
   [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
 }
-for src in loop.c param.c local.c long.c rules.c static.c float.c pseudo.c literal.c far.c; do
+for src in loop.c param.c local.c long.c rules.c static.c float.c float_ids.c pseudo.c literal.c far.c; do
   run "$src"
   for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
 done

@@ -39,6 +39,9 @@ VarRec* FloatTempToVar(CcRun& run, PrgRec* prg, PudRec* pud, unsigned type) {
         IrRecord* link = v->h.link;
         std::memcpy(static_cast<void*>(v), s->copy, sizeof(VarRec));
         v->h.link = link;
+        // The ids were given again after the promotion: the saved one may
+        // now be another variable's.
+        v->cid = prg->cid;
         break;
       }
   v->flags1 |= kVar1Referenced;
