@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The optimised register allocation through ccores on small programs: the
 # global gather and its choice, a fresh pseudo register, a float in a
-# register pair, a static kept through its address, a parameter kept in
-# its argument register, a variable given a register inside one block
-# with its loads and stores at the block's edges, a long kept out of the
-# block registers, the debug directives of variables in registers, and
-# the peephole rules that read the predecessor lists; each program also
-# runs right on the simulator at -K0 and optimised.
+# register pair (made a compiler variable and given back), a static kept
+# through its address (a far array's in a pair), a literal as a value
+# candidate, a parameter kept in its argument register, a variable given
+# a register inside one block with its loads and stores at the block's
+# edges, a long kept out of the block registers, the debug directives of
+# variables in registers, block registers and frame slots, and the
+# peephole rules that read the predecessor lists; each program also runs
+# right on the simulator at -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
 ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
