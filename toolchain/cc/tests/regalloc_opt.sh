@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The optimised register allocation through ccores on small programs: the
 # global gather and its choice, a fresh pseudo register, a float in a
-# register pair, a static kept through its address, a parameter kept in
-# its argument register, a variable given a register inside one block
-# with its loads and stores at the block's edges, a long kept out of the
-# block registers, the debug directives of variables in registers, and
-# the peephole rules that read the predecessor lists; each program also
-# runs right on the simulator at -K0 and optimised.
+# register pair (made a compiler variable and given back), a static kept
+# through its address (a far array's in a pair), a literal as a value
+# candidate, a parameter kept in its argument register, a variable given
+# a register inside one block with its loads and stores at the block's
+# edges, a long kept out of the block registers, the debug directives of
+# variables in registers, block registers and frame slots, and the
+# peephole rules that read the predecessor lists; each program also runs
+# right on the simulator at -K0 and optimised.
 #   regalloc_opt.sh CCORES CCRUN CASES_DIR
 set -u
 ccores=$(realpath "$1") ccrun=$(realpath "$2") cases=$(realpath "$3")
@@ -48,8 +50,11 @@ sed -n '/global result (pud/,/STARTING/p' "$work/pseudo.out" | grep -Eq '^c:[0-9
   say "pseudo: t took part in the global choice: $(grep 'prg(t)' "$work/pseudo.out")"
 function_text "$work/pseudo.asm" f | grep -q '@RW3+-' && say "pseudo: t went to a frame slot: $(function_text "$work/pseudo.asm" f)"
 
-# A float is a candidate too: the loop keeps its sum in a register pair.
-compile float float.c -O -K2 -zbe=be4=22
+# A float is a candidate too: the optimiser makes it a compiler variable
+# (the first-level dump moves into a prg of type r4), its last stage
+# gives the variable back, and the loop keeps the sum in a register pair.
+compile float float.c -O -K2 -zbe=be4=22 -zmpa=Z80010000
+grep -Eq '^; ! [0-9a-f]+ move +r4 prg:' "$work/float.out" || say "float: s is not made a compiler variable"
 grep -Eq '^c:[0-9]+ +var\(s\) +regno:[0246] +type:r4 ' "$work/float.out" ||
   say "float: s has no register pair: $(grep 'var(s)' "$work/float.out")"
 
@@ -66,6 +71,41 @@ else
 fi
 grep -Eq '^c:[0-9]+ +var\(hits\) +regno:-1 ' "$work/static.out" || say "static: hits, used twice, got a register"
 
+# Far data (models C and L): an array's 32-bit link address lives in a
+# register pair, loaded once; bit 6 leaves it in memory. A far scalar
+# static is no candidate unless bit 27 is set.
+for model in c l; do
+  compile far_$model far.c -O -K2 -m$model -zbe=be4=22
+  sed -n '/global result (pud/,/STARTING/p' "$work/far_$model.out" | grep -Eq '^c:[0-9]+ +var\(tab\) +regno:[0246] +type:u4 ' ||
+    say "far ($model): tab's address has no register pair: $(grep 'var(tab)' "$work/far_$model.out")"
+  [ "$(function_text "$work/far_$model.asm" f | grep -Ec 'MOVL[[:space:]]+A, #LI_1$')" = 1 ] ||
+    say "far ($model): tab's address is not loaded once: $(function_text "$work/far_$model.asm" f)"
+  grep -Eq '^c:[0-9]+ +\* var\(hits\) .*oudn:[2-9]' "$work/far_$model.out" && say "far ($model): hits is a candidate"
+done
+compile far_off far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=6
+sed -n '/global gather result/,/global result/p' "$work/far_off.out" | grep -Eq '^c:[0-9]+ +\* var\(tab\) ' &&
+  say "far: bit 6 leaves tab a candidate"
+compile far_scalar far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=27
+grep -Eq '^c:[0-9]+ +\* var\(hits\) +regno:-1 +type:u4 ref:6 ' "$work/far_scalar.out" ||
+  say "far: under bit 27 hits is no candidate: $(grep 'var(hits)' "$work/far_scalar.out")"
+
+# The float a compiler variable gave back takes the id it has now: the
+# ids given again after the promotion made the saved one another
+# variable's here, and t lost its register pair.
+compile float_ids float_ids.c -O -K2 -zbe=be4=22
+sed -n '/global result (pud/,/STARTING/p' "$work/float_ids.out" | grep -Eq '^c:[0-9]+ +var\(t\) +regno:[0246] +type:r4 ' ||
+  say "float_ids: t has no register pair: $(grep 'var(t)' "$work/float_ids.out")"
+
+# A literal object is a value candidate: the loop condition, placed
+# twice, reads the literal twice; control set 4 bit 38 takes literals
+# out.
+compile literal literal.c -O -K2 -zbe=be4=22
+grep -Eq '^c:[0-9]+ +\* var\([0-9]+\) +regno:-1 +type:u1 ref:2 +def:0 ' "$work/literal.out" ||
+  say "literal: the loop's literal is no candidate: $(grep '\* var' "$work/literal.out")"
+compile literal_off literal.c -O -K2 -zbe=be4=22 -zbe=be4=38
+grep -Eq '^c:[0-9]+ +\* var\([0-9]+\) +regno:-1 +type:u1 ' "$work/literal_off.out" &&
+  say "literal: bit 38 leaves the literal a candidate"
+
 # -g describes the loop's variables by the registers the code keeps them
 # in (after a leaf procedure's renaming), and the parameter kept in RW0.
 compile debug loop.c -O -K2 -g
@@ -78,6 +118,15 @@ done
 compile debug_param param.c -O -K2 -g -zbe=513newabi
 grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"n", P, 5, R, "RW0"$' "$work/debug_param.asm" ||
   say "debug: n is not described in RW0: $(grep '"n"' "$work/debug_param.asm")"
+
+# With the global part off, -g describes x, which lives in its frame slot
+# between the blocks, by that slot, and y, which only one block uses, by
+# that block's register.
+compile debug_local local.c -O -K2 -g -zbe=be4=1
+grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"x", V, 5, A, -2$' "$work/debug_local.asm" ||
+  say "debug: x is not described by its frame slot: $(grep '"x"' "$work/debug_local.asm")"
+grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"y", V, 5, R, "RW0"$' "$work/debug_local.asm" ||
+  say "debug: y is not described by its block register: $(grep '"y"' "$work/debug_local.asm")"
 
 # With the global part off, x gets RW1 in the block that works on it (y,
 # with the larger gain, takes RW0): loaded from its home after the
@@ -122,12 +171,16 @@ run() {
   local code=$?
   [ "$code" -eq 0 ] || { say "$src ($*): exit status $code"; cat "$work/run.out"; }
 }
-for src in loop.c param.c local.c long.c rules.c static.c float.c pseudo.c; do
+for src in loop.c param.c local.c long.c rules.c static.c float.c float_ids.c pseudo.c literal.c far.c; do
   run "$src"
   for level in 1 2 4; do run "$src" -X -O -X "-K$level"; done
 done
 run param.c -X -zbe=513newabi
 run param.c -X -O -X -K2 -X -zbe=513newabi
+for model in C L; do
+  for level in 1 2 4; do run far.c -model $model -O $level; done
+  run far.c -model $model -O 2 -X -zbe=be4=27
+done
 run local.c -X -O -X -K2 -X -zbe=be4=1
 run long.c -X -O -X -K2 -X -zbe=be4=1
 exit $fail

@@ -92,6 +92,7 @@ int co_main(CcRun& run, std::FILE* out) {
   co.unit = run.unit;
   co.asm_out = out;
   co.lib_used.fill(0);
+  co.vars.debug_homes.clear();
   co.error_flag = 0;
   // The source file of every position an internal error names: the
   // source-information records carry lines only.

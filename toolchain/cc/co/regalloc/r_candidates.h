@@ -87,7 +87,19 @@ struct Candidate {
   bool kept = false;  // the parameter stays in it
   bool excluded = false;  // named in a form a register cannot stand for
   bool address = false;   // a static variable whose register holds its link address
+  bool value = false;     // a literal object whose register holds its content
   int32_t pseudo = -1;    // a fresh pseudo register, left to the simple allocator
+  long blocks_used = 0;   // blocks whose block allocation saw it
+  int block_reg = -1;     // the register the last of them gave it
+};
+
+// Where the debug directives, written once the whole unit is compiled,
+// find a variable that has no register for the whole procedure: the
+// register of the one block that uses it (-1 none), or a compiler
+// variable's frame slot (none).
+struct DebugHome {
+  int reg = -1;
+  const SpillSlot* slot = nullptr;
 };
 
 struct LocalCandidate {
@@ -138,11 +150,15 @@ struct VariableAllocation {
   // several that are never live at once may share one.
   std::array<std::vector<int>, 8> holders;
   std::vector<std::pair<Mdt**, Mdt*>> walk;  // the tree walks' stack: the link and the node
+  // The unit's, by variable or compiler variable.
+  std::unordered_map<const IrRecord*, DebugHome> debug_homes;
 };
 
 // Control set 4.
 inline constexpr int kVaNoLocal = 0, kVaNoGlobal = 1, kVaNoStaticAddress = 3, kVaNoFreshPseudo = 4,
-                     kVaNoRegisterMark = 5, kVaStaticAnyRegister = 32,
+                     kVaNoRegisterMark = 5, kVaNoFarStatic = 6, kVaNoFarLongStatic = 7,
+                     kVaFarScalarStatic = 27, kVaNoLargeFarStatic = 28, kVaStaticAnyRegister = 32,
+                     kVaNoStaticValue = 38,
                      kVaReadGains = 15, kVaGlobalDump = 22, kVaLocalDump = 23, kVaLocalBlockDump = 24,
                      kVaNoNestWeight = 34, kVaTwoThirds = 100;
 
@@ -169,6 +185,14 @@ void r_refl(CcRun& run, BlockCandidates& b);    // trees rewritten
 void r_add_load_and_store(CcRun& run, BlockCandidates& b);
 void replace_prg_mdt(CcRun& run, const BlockCandidates& b, Mdtc* statement, Mdt** link, Mdt* node);
 void va_entry_code(CcRun& run);
+
+// The debug homes of the procedure just allocated; the one of a variable
+// or compiler variable (none when it has none); their block registers
+// after a leaf procedure's renaming.
+void va_note_debug_homes(CcRun& run);
+const DebugHome* va_debug_home(const CcRun& run, const IrRecord* object);
+struct PudRec;
+void va_rename_debug_homes(CcRun& run, const PudRec* proc, const std::array<int32_t, 8>& map);
 
 // Every node of a tree, root first, then the source (right) before the
 // destination (left), on the allocation's own stack; a node the visitor

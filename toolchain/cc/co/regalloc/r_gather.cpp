@@ -53,16 +53,50 @@ bool aggregate_or_complex(unsigned t) {
   return t == kDkStruct || t == kDkUnion || t == kDkC8 || t == kDkC16 || t == kDkC32;
 }
 
+// A static whose own flag byte says it holds its initial value: the
+// front end's literal objects (strings and aggregate initialisers), which
+// no procedure writes, so a register may hold their content and never
+// store it.
+bool qualifying_static(const CcRun& run, const VarRec* v) {
+  return va_is_static(&v->h) && !bit(run, kVaNoStaticValue) && (v->flags1 & kVar1Initial) &&
+         !(v->flags1 & kVar1NotPlain) && !(v->flag_word & kVarWAggregate) && !aggregate_or_complex(v->h.data_kind);
+}
+
+bool plain_static(const VarRec* v) {
+  return v->cid > 0 && !(v->object_flags & (kVarObjIo | kVarObjDirect)) && !(v->vflags & kVarVolatile) &&
+         !v->volatile_mark;
+}
+
+// The cont of a qualifying static read at its link address in its own
+// type: the value a register may hold.
+const VarRec* static_value_use(const CcRun& run, const Mdt* n) {
+  if (n->op != kMdCont || !n->left || n->left->op != kMdRiraz || !n->left->sym || n->left->sym->kind != kKindVar)
+    return nullptr;
+  const auto* v = reinterpret_cast<const VarRec*>(n->left->sym);
+  if (!qualifying_static(run, v) || !plain_static(v) || !value_type(v->h.data_kind) || n->type != v->h.data_kind)
+    return nullptr;
+  return v;
+}
+
 // The riraz of a static variable whose link address may live in a
-// register: a 16-bit address (the 32-bit ones are left to memory), of a
-// variable that is neither an aggregate record nor an I/O or direct-page
-// object, whose id the optimiser tracks.
+// register (a pair for a 32-bit address), of a variable that is neither
+// an aggregate record nor an I/O or direct-page object, whose id the
+// optimiser tracks, and that is no value candidate.
 const VarRec* static_address_use(const CcRun& run, const Mdt* n) {
   if (n->op != kMdRiraz || !n->sym || n->sym->kind != kKindVar || bit(run, kVaNoStaticAddress)) return nullptr;
   const auto* v = reinterpret_cast<const VarRec*>(n->sym);
-  if (!va_is_static(&v->h) || v->cid <= 0 || aggregate_or_complex(v->h.data_kind)) return nullptr;
-  if (v->object_flags & (kVarObjIo | kVarObjDirect)) return nullptr;
-  return n->type == kDkU2 || n->type == kDkI2 ? v : nullptr;
+  if (!va_is_static(&v->h) || !plain_static(v) || aggregate_or_complex(v->h.data_kind) || qualifying_static(run, v))
+    return nullptr;
+  if (n->type == kDkU2 || n->type == kDkI2) return v;
+  if (n->type != kDkU4 && n->type != kDkI4) return nullptr;
+  // A 32-bit address is worth a pair only for an array's or a
+  // structure's base, unless bit 27 says otherwise.
+  const bool aggregate = (v->flag_word & kVarWAggregate) != 0;
+  if (bit(run, kVaNoFarStatic) || (!bit(run, kVaFarScalarStatic) && !aggregate)) return nullptr;
+  if (bit(run, kVaNoLargeFarStatic) && aggregate && v->object_size > 128) return nullptr;
+  if (bit(run, kVaNoFarLongStatic) && (v->h.data_kind == kDkI4 || v->h.data_kind == kDkU4 || (v->flags1 & kVar1Promoted)))
+    return nullptr;
+  return v;
 }
 
 int object_cid(const IrRecord* r) {
@@ -156,6 +190,11 @@ int va_candidate_of(const CcRun& run, const Mdt* n) {
     if (at == va.statics.end() || !static_address_use(run, n)) return 0;
     return va.table[static_cast<size_t>(at->second)].excluded ? 0 : at->second;
   }
+  if (n->op == kMdCont && !va.statics.empty())
+    if (const VarRec* v = static_value_use(run, n)) {
+      auto at = va.statics.find(&v->h);
+      return at == va.statics.end() || va.table[static_cast<size_t>(at->second)].excluded ? 0 : at->second;
+    }
   if (n->op == kMdCont && n->sym && n->sym->kind == kKindVar) {
     const auto* v = reinterpret_cast<const VarRec*>(n->sym);
     if (v->cid <= 0 || v->cid > va.count || !candidate_var(v)) return 0;
@@ -168,6 +207,7 @@ int va_candidate_of(const CcRun& run, const Mdt* n) {
 bool va_register_allowed(CcRun& run, const Candidate& c, int reg) {
   if (va_span(run, c.type) != 1 || (reg != kRW2 && reg != kRW6)) return true;
   if (c.address) return bit(run, kVaStaticAnyRegister);
+  if (c.value) return true;
   if (!bit(run, kRestrictPrg)) return true;
   // PRG records made from a variable keep the variable's marks.
   const VarRec* v = as_var(c.object);
@@ -207,12 +247,19 @@ void va_prepare(CcRun& run) {
   // carry.
   int count = 0;
   std::vector<const IrRecord*> statics;
+  std::vector<uint8_t> static_types;  // the type of each one's first use
   each_generated(run, [&](OudRec* b) {
     for (Mdtc* s = b->first_mdtc; s; s = s->next)
       if (s->tree)
         walk_tree(run, s->tree, [&](Mdt* n) {
-          if (s->tree->rule != -1 && static_address_use(run, n) && va.statics.emplace(n->sym, 0).second)
-            statics.push_back(n->sym);
+          if (s->tree->rule != -1) {
+            const VarRec* sv = static_value_use(run, n);
+            if (!sv) sv = static_address_use(run, n);
+            if (sv && va.statics.emplace(&sv->h, 0).second) {
+              statics.push_back(&sv->h);
+              static_types.push_back(n->type);
+            }
+          }
           // Only compiler variables and candidate variables are numbered:
           // the unit's statics may carry ids far above the procedure's.
           if (n->sym && n->op == kMdPrg) count = std::max(count, object_cid(n->sym));
@@ -228,11 +275,14 @@ void va_prepare(CcRun& run) {
   for (const IrRecord* v : statics) va.statics[v] = ++count;
   va.count = count;
   va.table.resize(static_cast<size_t>(count) + 1);
-  for (const IrRecord* v : statics) {
+  for (size_t i = 0; i < statics.size(); ++i) {
+    const IrRecord* v = statics[i];
     Candidate& e = va.table[static_cast<size_t>(va.statics[v])];
     e.object = const_cast<IrRecord*>(v);
-    e.type = kDkU2;
-    e.address = true;
+    e.value = qualifying_static(run, reinterpret_cast<const VarRec*>(v));
+    e.address = !e.value;
+    const bool wide = static_types[i] == kDkU4 || static_types[i] == kDkI4;
+    e.type = e.value ? v->data_kind : static_cast<uint8_t>(wide ? kDkU4 : kDkU2);
   }
 
   // The objects; a variable the trees name otherwise than by its plain
@@ -252,8 +302,21 @@ void va_prepare(CcRun& run) {
           return true;
         }
         const VarRec* v = as_var(n->sym);
-        // The statics are numbered apart; their riraz is their one use.
-        if (v && va_is_static(&v->h)) return static_address_use(run, n) != nullptr;
+        // The statics are numbered apart: an address candidate's riraz is
+        // its one use, a value candidate's the cont that reads it, and the
+        // procedure never writes it.
+        if (const VarRec* sv = static_value_use(run, n)) {
+          if (n->flags & kMdtDest) va.table[static_cast<size_t>(va.statics[&sv->h])].excluded = true;
+          return true;
+        }
+        if (v && va_is_static(&v->h)) {
+          // Its address taken otherwise: what is written through it is
+          // not seen, unless the object is constant.
+          if (n->op == kMdRiraz && qualifying_static(run, v) && !(v->flag_word & kVarWConstant))
+            if (auto at = va.statics.find(&v->h); at != va.statics.end())
+              va.table[static_cast<size_t>(at->second)].excluded = true;
+          return static_address_use(run, n) != nullptr;
+        }
         if (!v || v->cid <= 0 || v->cid > own) return false;
         Candidate& e = va.table[static_cast<size_t>(v->cid)];
         if (e.object && e.object != n->sym) e.excluded = true;  // two objects, one id
@@ -269,7 +332,8 @@ void va_prepare(CcRun& run) {
   // The interference sets of the candidates alone: only they are ever
   // live.
   for (Candidate& c : va.table) {
-    if (c.object && c.object->kind == kKindVar && !c.address && !candidate_var(reinterpret_cast<const VarRec*>(c.object)))
+    if (c.object && c.object->kind == kKindVar && !c.address && !c.value &&
+        !candidate_var(reinterpret_cast<const VarRec*>(c.object)))
       c.excluded = true;
     if (c.object) c.graph.resize(static_cast<size_t>(count) + 1);
   }
@@ -457,10 +521,12 @@ void thresholds(CcRun& run) {
       c.gain = 0;
       continue;
     }
-    if (c.address) {
+    if (c.address || c.value) {
       // Only its references count, and more of them than for a local.
       const VarRec* v = as_var(c.object);
-      const long t = (v->flag_word & kVarWAggregate) ? va.cost.static_bit3_threshold : va.cost.static_threshold;
+      const long t = (v->flag_word & kVarWAggregate) ? va.cost.static_bit3_threshold
+                     : c.value                       ? va.cost.qualifying_threshold
+                                                     : va.cost.static_threshold;
       c.gain = c.ref < t ? 0 : c.gain + 1 - t;
     } else if (!bit(run, kVaNoRegisterMark) && register_declared(c.object)) {
       if (c.gain) c.gain += 0x40000000;
@@ -497,8 +563,9 @@ void incoming_registers(CcRun& run) {
 void give(CcRun& run, Candidate& c, int reg, std::array<int8_t, kWordRegisters>& state) {
   c.regno = reg;
   for (int r = reg; r < reg + va_span(run, c.type) && r < kWordRegisters; ++r) state[static_cast<size_t>(r)] = kAssignGlobal;
-  // A static's record keeps its memory: the register holds its address.
-  if (c.address) return;
+  // A static's record keeps its memory: the register holds its address
+  // or a copy of its value.
+  if (c.address || c.value) return;
   if (auto* v = const_cast<VarRec*>(as_var(c.object))) v->reg = static_cast<int16_t>(reg);
   else if (va_is_prg(c.object)) reinterpret_cast<PrgRec*>(c.object)->reg = static_cast<int16_t>(reg);
 }
@@ -645,14 +712,16 @@ void va_entry_code(CcRun& run) {
       loads.push_back(md_statement(run, md_node(run, kMdMove, type, type, to, from)));
     }
   }
-  // The statics' link addresses, which no block writes.
+  // The statics' link addresses or values, which no block writes.
   for (int i = 1; i <= va.count; ++i) {
     const Candidate& c = va.table[static_cast<size_t>(i)];
-    if (!c.address || c.regno < 0 || !first.enter.test(static_cast<size_t>(i))) continue;
-    Mdt* to = md_reg(run, c.regno, kDkU2);
+    if (!(c.address || c.value) || c.regno < 0 || !first.enter.test(static_cast<size_t>(i))) continue;
+    const int type = c.type;
+    Mdt* to = md_reg(run, c.regno, type);
     to->flags |= kMdtDest;
     to->sym = c.object;
-    loads.push_back(md_statement(run, md_node(run, kMdMove, kDkU2, kDkU2, to, md_link_address(run, c.object))));
+    Mdt* from = c.value ? o_operand(run, c.object, 0, kModeContent) : md_link_address(run, c.object);
+    loads.push_back(md_statement(run, md_node(run, kMdMove, type, type, to, from)));
   }
   Mdtc* at = marker;
   for (Mdtc* s : moves) {

@@ -78,10 +78,11 @@ void r_local(CcRun& run, BlockCandidates& k) {
       l.gain = 0;
       continue;
     }
-    if (c.address) {
+    if (c.address || c.value) {
       const long t = (reinterpret_cast<const VarRec*>(c.object)->flag_word & kVarWAggregate)
                          ? va.cost.local_static_bit3_threshold
-                         : va.cost.local_static_threshold;
+                     : c.value ? va.cost.local_qualifying_threshold
+                               : va.cost.local_static_threshold;
       l.gain = l.ref < t ? 0 : l.gain + 1 - t;
     } else {
       if (k.enter.test(static_cast<size_t>(l.number))) l.gain -= va.cost.edge_penalty;
@@ -127,6 +128,11 @@ void r_local(CcRun& run, BlockCandidates& k) {
     }
     if (!touched) take_first(r, kAssignComplex);
   }
+  for (const LocalCandidate& l : k.local) {
+    Candidate& c = va.table[static_cast<size_t>(l.number)];
+    ++c.blocks_used;
+    c.block_reg = l.reg;
+  }
   if (bit(run, kVaLocalDump)) {
     std::fprintf(run.out, "********** local result (oud:%8lX) **********\n", static_cast<unsigned long>(k.block->h.serial));
     if (bit(run, kVaLocalBlockDump)) md_dump_block(run, k.block, false);
@@ -157,7 +163,7 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     const int number = k.local_owner[static_cast<size_t>(r)];
     if (number <= 0) continue;
     const Candidate& c = va.table[static_cast<size_t>(number)];
-    const int type = c.address ? kDkU2 : object_type(c.object);
+    const int type = c.address || c.value ? c.type : object_type(c.object);
     const size_t n = static_cast<size_t>(number);
     if (k.enter.test(n)) {
       Mdt* to = md_reg(run, r, type);
@@ -169,8 +175,8 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     bool defined = false;
     for (const LocalCandidate& l : k.local)
       if (l.number == number) defined = l.def > 0;
-    // A static's address is never stored.
-    if (defined && k.exit.test(n) && !c.address) {
+    // A static's address or value is never stored.
+    if (defined && k.exit.test(n) && !c.address && !c.value) {
       Mdt* from = md_reg(run, r, type);
       from->sym = c.object;
       Mdtc* store = md_statement(run, md_node(run, kMdMove, type, type, memory_of(run, c, 1, "r_add_load_and_store", 742), from));
@@ -178,6 +184,36 @@ void r_add_load_and_store(CcRun& run, BlockCandidates& k) {
     }
   }
   k.local.clear();
+}
+
+void va_note_debug_homes(CcRun& run) {
+  VariableAllocation& va = run.co.vars;
+  for (const Candidate& c : va.table) {
+    if (!c.object || c.regno >= 0 || c.pseudo >= 0 || c.address || c.value) continue;
+    DebugHome home;
+    if (c.blocks_used == 1) home.reg = c.block_reg;
+    if (va_is_prg(c.object)) {
+      auto at = va.prg_slots.find(reinterpret_cast<const PrgRec*>(c.object));
+      if (at != va.prg_slots.end()) home.slot = at->second;
+    }
+    if (home.reg >= 0 || home.slot) va.debug_homes[c.object] = home;
+  }
+}
+
+const DebugHome* va_debug_home(const CcRun& run, const IrRecord* object) {
+  auto at = run.co.vars.debug_homes.find(object);
+  return at == run.co.vars.debug_homes.end() ? nullptr : &at->second;
+}
+
+void va_rename_debug_homes(CcRun& run, const PudRec* proc, const std::array<int32_t, 8>& map) {
+  auto& homes = run.co.vars.debug_homes;
+  if (homes.empty()) return;
+  for (IrRecord* list : {proc->prgs, proc->vars})
+    for (IrRecord* r = list; r; r = r->link) {
+      auto at = homes.find(r);
+      if (at != homes.end() && at->second.reg >= 0 && at->second.reg < 8)
+        at->second.reg = map[static_cast<size_t>(at->second.reg)];
+    }
 }
 
 }  // namespace cc

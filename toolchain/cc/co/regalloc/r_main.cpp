@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "toolchain/cc/co/driver/co_state.h"
+#include "toolchain/cc/co/regalloc/r_candidates.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -109,6 +110,7 @@ void rename_registers(CcRun& run, PudRec* proc) {
   });
   rename_var_list(proc->reg_params, map);
   rename_var_list(proc->reg_vars, map);
+  va_rename_debug_homes(run, proc, map);
   // The compiler variables' global registers, which the debug directives
   // name.
   for (IrRecord* r = proc->prgs; r; r = r->link) {

@@ -69,9 +69,11 @@ void r_refl(CcRun& run, BlockCandidates& k) {
         if (const int number = va_candidate_of(run, n)) {
           const int reg = register_in(run, k, number);
           if (reg >= 0) {
-            // A static's register holds its link address, of the node's type.
-            Mdt* r = md_reg(run, reg, n->op == kMdRiraz ? n->type : n->sym->data_kind);
-            r->sym = n->sym;
+            // A static's register holds its link address, of the node's
+            // type, or a literal's value, read in its own type.
+            const Candidate& c = run.co.vars.table[static_cast<size_t>(number)];
+            Mdt* r = md_reg(run, reg, n->op == kMdRiraz || c.value ? n->type : n->sym->data_kind);
+            r->sym = c.object;
             put_in_place(s, link, n, r);
             md_release_tree(run, n);
             continue;

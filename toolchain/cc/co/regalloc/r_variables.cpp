@@ -194,6 +194,7 @@ void allocate_variables(CcRun& run, PudRec* p) {
     if (local) r_add_load_and_store(run, k);
   }
   if (global) va_entry_code(run);
+  if (run.opt.debug) va_note_debug_homes(run);
   run.co.alloc.global_allocation = global;
 }
 

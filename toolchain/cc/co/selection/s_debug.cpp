@@ -9,6 +9,8 @@
 
 #include "toolchain/cc/co/driver/co_internal_error.h"
 #include "toolchain/cc/co/driver/co_state.h"
+#include "toolchain/cc/co/frame/p_frame.h"
+#include "toolchain/cc/co/regalloc/r_candidates.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/front_end.h"
@@ -214,8 +216,9 @@ bool in_register(const VarRec* v) {
 
 // One variable or parameter: its class, storage and type chain. A
 // register given for the whole procedure (`reg`, -1 none) wins over the
-// record's own storage.
-void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list, int reg = -1) {
+// record's own storage, and a compiler variable's frame slot (`slot`)
+// over the record's frame offset.
+void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list, int reg = -1, const SpillSlot* slot = nullptr) {
   const bool parameter = parameter_list || (v->flag_word & kVarWParameter);
   const std::string_view name = cut(record_text(v->name));
   const long type = s_debug_type(run, c_type(v->c_type)).number;
@@ -223,6 +226,9 @@ void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list, int reg = -1) 
   if (reg >= 0 || in_register(v)) {
     s_put(run, "._SYMBOL", "\"%.*s\", %c, %ld, R, \"%s\"", name_width(name), name.data(), cls, type,
           register_name(run, reg >= 0 ? reg : v->reg));
+  } else if (slot) {
+    s_put(run, "._SYMBOL", "\"%.*s\", %c, %ld, A, %ld", name_width(name), name.data(), cls, type,
+          static_cast<long>(slot->offset));
   } else if (frame_resident(v)) {
     // A local that never got a frame slot has no place to show.
     if (!parameter && !has_frame_slot(v)) return;
@@ -377,14 +383,23 @@ void sdb_symbol(CcRun& run, const IrRecord* symbol) {
   if (!symbol) return;
   switch (symbol->kind) {
     case kKindPud: procedure_symbol(run, reinterpret_cast<const PudRec*>(symbol)); return;
-    case kKindVar: sdb_entity(run, reinterpret_cast<const VarRec*>(symbol), false); return;
+    // A variable that only one block uses, in a register of that block,
+    // is described by that register: its frame home is never written.
+    case kKindVar: {
+      const DebugHome* home = va_debug_home(run, symbol);
+      sdb_entity(run, reinterpret_cast<const VarRec*>(symbol), false, home ? home->reg : -1);
+      return;
+    }
     case kKindPrg: {
       // A variable the optimiser made a compiler variable keeps its name,
-      // and the register it lives in through the procedure.
+      // and the register it lives in through the procedure, else the
+      // register of the one block that uses it, else its frame slot.
       const auto* p = reinterpret_cast<const PrgRec*>(symbol);
       if (!p->from) co_internal_error(run, kBe5b, "s_debug", "sdb_symbol", kLineSymbol);
       const bool whole = (p->flags & kPrgFromVar) && p->reg >= kRW0 && p->reg <= kRW7;
-      sdb_entity(run, p->from, false, whole ? p->reg : -1);
+      const DebugHome* home = whole ? nullptr : va_debug_home(run, symbol);
+      const SpillSlot* slot = home && home->slot && (home->slot->flags & kSlotPlaced) ? home->slot : nullptr;
+      sdb_entity(run, p->from, false, whole ? p->reg : home ? home->reg : -1, slot);
       return;
     }
     case kKindTypeName: type_name_symbol(run, reinterpret_cast<const TypeName*>(symbol)); return;

@@ -13,6 +13,7 @@
 #include "toolchain/cc/mp/flow/jwdjsfrp.h"
 #include "toolchain/cc/mp/flow/jwdjsscr.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/mp/unit/final_flags.h"
 #include "toolchain/cc/mp/unit/unit_passes.h"
 #include "toolchain/cc/mp/unit/variable_marks.h"
 #include "toolchain/cc/run_state.h"
@@ -182,7 +183,7 @@ void mp_main(CcRun& run) {
       cid_close(run, &p->h);
     });
   }
-  // The final flag-setting pass comes here.
+  if (sw.mp_setfg) SetFlagsForUnit(run);
   ResetDataFlowVectors(run);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct IrRecord;
 struct IodRec;
 struct IpdRec;
 struct IsdRec;
+struct PrgRec;
 struct VarRec;
 struct StdRec;
 struct BvdRec;
@@ -167,6 +169,9 @@ struct MpState {
   IsdRec* free_isd = nullptr;
   // The variables made compiler variables, with a copy of each record.
   SavedVariable* saved_vars = nullptr;
+  // The final stage's variables for the current procedure's floating
+  // compiler variables.
+  std::unordered_map<const PrgRec*, VarRec*> float_vars;
   // The candidates become compiler variables (PRG), which the code
   // generator's optimised register allocation takes; tests of the marks
   // alone switch it off.

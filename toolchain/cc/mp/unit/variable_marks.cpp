@@ -22,10 +22,10 @@ constexpr uint8_t kAaeByValue = 0x01;
 // The storage classes whose variables may live in a register.
 bool candidate_class(const VarRec* v) { return v->var_kind == kVkAutomatic; }
 
-// The types a register never holds. Floating compiler variables would go
-// back to variables at the end of the optimiser: they stay variables.
+// The types a register never holds. Floating compiler variables go back
+// to variables at the end of the optimiser.
 bool never_promoted(unsigned t) {
-  return dk_is_real(t) || t == kDkNone || t == kDkChar || t == kDkStruct || t == kDkNchar || t == kDkBin || t == kDkOctal ||
+  return t == kDkNone || t == kDkChar || t == kDkStruct || t == kDkNchar || t == kDkBin || t == kDkOctal ||
          t == kDkHexa || t == kDkUnion;
 }
 
@@ -64,35 +64,12 @@ void mark_descriptor(CcRun& run, GenRec* g, MemRefRec* m, int use, PudRec* pud) 
 }
 
 // Every operand slot of the operation and of the records inside it that
-// names `from` names `to`.
+// names `from` names `to`; a declaration marker too, so the debug
+// directives describe the variable where it now lives.
 void replace_everywhere(GenRec* g, IrRecord* from, IrRecord* to) {
-  auto swap = [&](IrRecord*& slot) {
+  each_operand_slot(g, true, [&](IrRecord*& slot) {
     if (slot == from) slot = to;
-  };
-  for (unsigned i = 0; i < gen_operand_count(g->h.code); ++i) {
-    IrRecord*& o = g->operands()[i];
-    swap(o);
-    if (!o) continue;
-    if (o->kind == kKindBxd || o->kind == kKindAxd || o->kind == kKindExd) {
-      auto* m = reinterpret_cast<MemRefRec*>(o);
-      swap(m->base);
-      swap(m->index);
-      swap(m->offset);
-      swap(m->extra);
-    } else if (o->kind == kKindAad) {
-      auto* a = reinterpret_cast<AadRec*>(o);
-      swap(a->object);
-      swap(a->head2);
-      for (AaeRec* e = a->entries; e; e = reinterpret_cast<AaeRec*>(e->h.link)) {
-        swap(e->value);
-        swap(e->second);
-      }
-    } else if (o->kind == kKindSib) {
-      // A declaration marker: the debug directives describe the variable
-      // where it now lives.
-      swap(reinterpret_cast<SibRec*>(o)->symbol);
-    }
-  }
+  });
 }
 
 }  // namespace
@@ -192,7 +169,7 @@ void PromoteRegisterCandidates(CcRun& run, PudRec* pud) {
     auto* v = reinterpret_cast<VarRec*>(r);
     const bool candidate = v->flag_word & kVarWRegister;
     const bool promotable =
-        candidate && !v->storage && v->cid > 0 && !never_promoted(v->h.data_kind) && !(v->vflags & kVarA);
+        candidate && !v->storage && v->cid > 0 && !never_promoted(v->h.data_kind);
     const bool busy_at_exit = (mp.sw.mp_xflags & kXBusyKeepsVariable) && busy && bv_test(busy, v->cid);
     if (promotable && !busy_at_exit && mp.promote_candidates) {
       PromoteOne(run, pud, v, link);
