@@ -5,6 +5,7 @@
 #include "checker/front/check_run.h"
 #include "checker/front/check_texts.h"
 #include "checker/front/check_sites.h"
+#include "checker/front/expression_checks.h"
 #include "checker/front/numbering.h"
 #include "checker/front/policy.h"
 #include "common/msg/banner.h"
@@ -42,6 +43,9 @@ void apply_checker_profile(ChkcomRun& run) {
   };
   run.diag.set_profile(&run.numbering);
   run.checks.at = at_check_site;
+  run.checks.expr = [](cc::FrontRun& front, const cc::ExprCheck& check) {
+    return expression_check(static_cast<ChkcomRun&>(front), check);
+  };
   // -h sets the check items, in its place among the options.
   run.checks.option_letter = 'h';
   run.checks.option = [](cc::FrontRun& front, std::string_view text) {

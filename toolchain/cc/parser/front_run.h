@@ -64,10 +64,37 @@ enum class CheckSite : uint8_t {
   kAssignmentInCondition,  // a condition that is a plain assignment (text: its context's spelling)
 };
 
+// The places in the expression semantics where the rule checker reads
+// the nodes themselves. The front end's results never depend on them.
+enum class ExprSite : uint8_t {
+  kComplement,         // `~': left is the operand before its promotion
+  kBinaryOperands,     // a binary operator's operands as written, before any conversion
+  kConvertedOperands,  // shift and bitwise operators after their operand conversions (written: the operator written)
+  kPointerDifference,  // `-' of two pointers whose pointee types agree
+  kSubscript,          // `[]': left the pointer operand, right the index, before the scaling
+  kRelational,         // a relational operator after the pointer checks, before the conversions
+  kCast,               // a cast of left's value to type
+  kImplicitConversion, // left converted to type by the front end itself
+  kValueUse,           // left's value is taken
+  kFoldStatus,         // a fold ended with status `written' (op: the operator); true: no report
+  kUsedBeforeSet,      // symbol read before it was set; true: the program reported it
+};
+
+struct ExprCheck {
+  ExprSite site;
+  unsigned op = 0;
+  unsigned written = 0;
+  const TreeNode* left = nullptr;
+  const TreeNode* right = nullptr;
+  const TypeRec* type = nullptr;
+  const SymbolRec* symbol = nullptr;
+};
+
 // True when the program took the site's own report over (the front end
 // then gives none).
 struct CheckHooks {
   bool (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+  bool (*expr)(FrontRun& run, const ExprCheck& check) = nullptr;
   // The program's own option letter (with nothing after it, it takes the
   // next argument too) and its reader, in the order of the options.
   char option_letter = 0;
@@ -87,6 +114,7 @@ struct FrontProfile {
   bool section_align = true;         // align= is a #pragma section and segment specifier
   bool segment_line_checked = true;  // #pragma segment ends with the end-of-line check
   bool enum_bitfields = false;       // a bit-field may have an enumeration type
+  bool overflowed_shifts_folded = false;  // a constant shift whose fold overflowed keeps its folded value
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 
@@ -147,6 +175,10 @@ inline bool preset_other_than(const FrontRun& run, char mode) {
 
 inline bool check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
   return run.checks.at && run.checks.at(run, site, text);
+}
+
+inline bool check_expr(FrontRun& run, const ExprCheck& check) {
+  return run.checks.expr && run.checks.expr(run, check);
 }
 
 // Ctrl-C (or the abort event) during a run. The flag is tested at each

@@ -138,6 +138,7 @@ TreeNode* prepare_operand(FrontRun& run, TreeNode* node) {
     default: break;
   }
   if (is_error(run, node)) return run.trees.error;
+  check_expr(run, {.site = ExprSite::kValueUse, .left = node});
   Field f;
   if (stored_field(node, f)) return field_value(run, node, f);
   if (has_volatile_load(run, node)) return node_make1(run.trees, kNodeForceLoad, node->type, node);

@@ -15,8 +15,6 @@ void g(const char *s) {
   strcpy(buf, "ab");
   buf[0] = (char)strlen(s);
   /* WARNING(pa)@-1 9952 */
-  /* WARNING@-2 1271: `unsigned int' is used */
   buf[1] = (char)p(s);
   /* WARNING@-1 1373: indirect reference function call specified */
-  /* WARNING@-2 1271: `unsigned int' is used */
 }
