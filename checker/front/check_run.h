@@ -9,6 +9,7 @@ namespace chk {
 struct ChkcomRun : cc::FrontRun {
   CheckItems items;
   cc::DiagProfile numbering;  // the checker's tables and policy, over items
+  bool error_dropped = false;  // the last error routed was not printed: no note follows it
 };
 
 }  // namespace chk

@@ -1,7 +1,9 @@
 #include "checker/front/expression_checks.h"
 
+#include "checker/front/assignment_checks.h"
 #include "checker/front/check_run.h"
 #include "checker/front/check_sites.h"
+#include "checker/front/node_tests.h"
 #include "checker/front/policy.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
 #include "toolchain/cc/parser/expressions/operator_support.h"
@@ -125,21 +127,8 @@ void implicit_conversion(ChkcomRun& run, const ExprCheck& c) {
     check_warning(run, 8822);
 }
 
-// A node that reads an object; an operator's result carries its
-// operand's qualifiers too but is no second access.
-bool object_access(const TreeNode* n) {
-  switch (n->node_kind) {
-    case cc::kNodeSymbol:
-    case cc::kNodeUnaryStar:
-    case cc::kNodeSubscript:
-    case cc::kNodeArrow:
-    case cc::kNodeBitfield: return true;
-    default: return false;
-  }
-}
-
 void value_use(ChkcomRun& run, const ExprCheck& c) {
-  if (!object_access(c.left)) return;
+  if (!reads_object(c.left)) return;
   const uint16_t quals = c.left->type->quals;
   if (run.items[Item::t] && (quals & cc::kQualVolatile)) check_warning(run, 8833);
   if (run.items[Item::pa] && (quals & cc::kQualIo)) check_warning(run, 9958);
@@ -176,8 +165,8 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kValueUse: value_use(run, c); return false;
     case ExprSite::kFoldStatus: fold_status(run, c); return true;
     case ExprSite::kUsedBeforeSet: used_before_set(run, c); return true;
+    default: return store_check(run, c);
   }
-  return false;
 }
 
 }  // namespace chk

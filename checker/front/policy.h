@@ -11,6 +11,7 @@
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/parser/messages/call_ids.h"
 #include "toolchain/cc/parser/messages/conversion_ids.h"
+#include "toolchain/cc/parser/messages/declaration_ids.h"
 #include "toolchain/cc/parser/messages/directive_ids.h"
 #include "toolchain/cc/parser/messages/folding_ids.h"
 #include "toolchain/cc/parser/messages/grammar_ids.h"
@@ -62,6 +63,11 @@ inline constexpr PolicyRow kPolicy[] = {
     // The folder's error is a warning here.
     {'E', m::kDivisionByZero, Policy::kUnderCheck, 8200, items_of({Item::m}), 'W'},
     {'E', m::kConcatenateWide, Policy::kUnderCheck, 8913, items_of({Item::m, Item::t}), 'E'},
+    {'E', m::kVoidTypeSpecified, Policy::kUnderCheck, 8917, items_of({Item::m, Item::t}), 'E'},
+    {'E', m::kVoidAssigned, Policy::kUnderCheck, 8991, kAlways, 'E'},
+    {'E', m::kVoidArgumentPassed, Policy::kUnderCheck, 8921, items_of({Item::m, Item::t}), 'E'},
+    {'E', m::kTooManyArguments, Policy::kUnderCheck, 8553, items_of({Item::m}), 'E'},
+    {'E', m::kIncompatibleTypes, Policy::kUnderCheck, 8910, items_of({Item::m, Item::t}), 'E'},
     {'W', m::kEmptyDeclaration, Policy::kNever},
     {'W', m::kEmptyTranslationUnit, Policy::kNever},
     {'W', m::kEnumeratorOptionalComma, Policy::kUnderCheck, 8008, items_of({Item::m, Item::t})},
@@ -73,10 +79,15 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kOctalEightNine, Policy::kUnderCheck, 8013, items_of({Item::m})},
     {'W', m::kModulusByZero, Policy::kUnderCheck, 8200, items_of({Item::m})},
     {'W', m::kDivisionByZero, Policy::kUnderCheck, 8200, items_of({Item::m})},
+    {'W', m::kPrototypeMismatch, Policy::kUnderCheck, 8503, items_of({Item::m})},
+    {'W', m::kEllipsisMismatch, Policy::kUnderCheck, 8504, items_of({Item::m})},
+    {'W', m::kParameterMismatch, Policy::kUnderCheck, 8505, items_of({Item::m})},
+    {'W', m::kParameterCount, Policy::kUnderCheck, 8506, items_of({Item::m})},
     {'W', m::kInvalidDirectiveChar, Policy::kNever},
     {'W', m::kAlertEscape, Policy::kNever},
     {'W', m::kPromotedUnsigned, Policy::kNever},
     {'W', m::kPromotedInt, Policy::kNever},
+    {'W', m::kVoidFunctionPointer, Policy::kUnderCheck, 8403, items_of({Item::m, Item::t})},
     {'W', m::kInvalidFieldUsed, Policy::kNever},
     {'W', m::kCastToIncomplete, Policy::kNever},
     {'W', m::kUsedOutOfScope, Policy::kNever},
@@ -90,6 +101,7 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kHexEscape, Policy::kUnderCheck, 8043, items_of({Item::m})},
     {'W', m::kBitfieldNotInt, Policy::kUnderCheck, 8407, items_of({Item::t})},
     {'W', m::kBitfieldSignAssumed, Policy::kNever},
+    {'W', m::kConstField, Policy::kNever},
     {'W', m::kVoidToVoid, Policy::kNever},
     {'W', m::kSameNonScalar, Policy::kNever},
     {'W', m::kUnmodifiableObject, Policy::kUnderCheck, 8047, items_of({Item::m})},
@@ -98,7 +110,12 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kAddressOfCast, Policy::kNever},
     {'W', m::kAddressOfRegister, Policy::kNever},
     {'W', m::kAddressInRegister, Policy::kNever},
+    {'W', m::kIncompatibleTypes, Policy::kUnderCheck, 8910, items_of({Item::m, Item::t})},
     {'W', m::kFixedParameterRequired, Policy::kUnderCheck, 8524, items_of({Item::m})},
+    {'W', m::kReturnPointers, Policy::kNever},
+    {'W', m::kArgumentPointersOf, Policy::kUnderCheck, 8523, items_of({Item::m})},
+    {'W', m::kArgumentPointers, Policy::kNever},
+    {'W', m::kAssignPointers, Policy::kUnderCheck, 8417, items_of({Item::m})},
     {'W', m::kNotModifiable, Policy::kNever},
     {'W', m::kRvalueArray, Policy::kNever},
     {'W', m::kHexEscapeTooLong, Policy::kNever},
@@ -114,6 +131,7 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kArithmeticError, Policy::kNever},
     {'W', m::kConstantNotUnsigned, Policy::kNever},
     {'W', m::kDifferentSemantics, Policy::kNever},
+    {'W', m::kCallWithoutPrototype, Policy::kUnderCheck, 8540, items_of({Item::t, Item::pn})},
     {'W', m::kStringAddressCondition, Policy::kNever},
     {'W', m::kRangeOperator, Policy::kNever},
     {'W', m::kRegisterArrayAddress, Policy::kNever},
@@ -136,8 +154,10 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kTypeUsed, Policy::kNever},
     {'W', m::kPointerConstantCompare, Policy::kNever},
     {'W', m::kNullAddressComparison, Policy::kNever},
+    {'W', m::kCastNotLvalue, Policy::kUnderCheck, 8213, items_of({Item::m, Item::t})},
     {'W', m::kCastWider, Policy::kNever},
     {'W', m::kCastNarrower, Policy::kNever},
+    {'W', m::kIndirectCall, Policy::kNever},
     {'W', m::kEllipsisNotAnsi, Policy::kNever},
     {'W', m::kMultiCharTooLong, Policy::kNever},
     {'W', m::kMultiChar, Policy::kNever},

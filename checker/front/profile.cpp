@@ -37,9 +37,12 @@ void apply_checker_profile(ChkcomRun& run) {
   run.sw[cc::Named::kUnsignedPreserve] = 1;
   run.diag.state().syntax_limit = kCheckerProfile.syntax_limit;
   run.numbering = checker_numbering();
-  run.numbering.context = &run.items;
-  run.numbering.route = [](const void* items, char severity, uint16_t internal) {
-    return route_diagnostic(*static_cast<const CheckItems*>(items), severity, internal);
+  run.numbering.context = &run;
+  run.numbering.route = [](const void* context, char severity, uint16_t internal) {
+    auto& r = *static_cast<ChkcomRun*>(const_cast<void*>(context));
+    const cc::DiagRoute route = route_diagnostic(r.items, severity, internal);
+    if (severity == 'E') r.error_dropped = route.action == cc::DiagRoute::Action::kDrop;
+    return route;
   };
   run.diag.set_profile(&run.numbering);
   run.checks.at = at_check_site;

@@ -78,6 +78,14 @@ enum class ExprSite : uint8_t {
   kValueUse,           // left's value is taken
   kFoldStatus,         // a fold ended with status `written' (op: the operator); true: no report
   kUsedBeforeSet,      // symbol read before it was set; true: the program reported it
+  kStoreTarget,        // an assignment's target (left, its type `type') accepted as an lvalue; right the source or none, from its type
+  kStoreArithmetic,    // a store between arithmetic types (op: the store's context, left the target, right the source or none)
+  kStoreValue,         // a value (left) stored as `type' whose kind differs (op: the store's kind); true: the program reported it
+  kArgumentMismatch,   // an argument of a named callee that does not match (written: 1 for an error)
+  kArgumentNote,       // before the note on the callee after an argument error; true: no note
+  kCompoundOperands,   // a compound assignment's operands converted (op: the operator, written: the assignment)
+  kCall,               // a call; symbol: the callee when named directly
+  kCallArguments,      // a call's arguments checked (right: the list; type: the callee's function type)
 };
 
 struct ExprCheck {
@@ -88,6 +96,7 @@ struct ExprCheck {
   const TreeNode* right = nullptr;
   const TypeRec* type = nullptr;
   const SymbolRec* symbol = nullptr;
+  const TypeRec* from = nullptr;
 };
 
 // True when the program took the site's own report over (the front end

@@ -66,8 +66,12 @@ void f(void) {
   /* WARNING(m)@-1 8211: shift count 16 (0x10) is too large for `int': operator `<<' */
   /* WARNING(t)@-2 8817: result value to be operated to signed integer is interpreted as twos complement */
   l = c << 10;
+  /* WARNING(m)@-1 8934: different object size */
+  /* WARNING(t)@-2 8934: different object size */
   c <<= 10;
-  /* WARNING(m)@-1 8211: shift count 10 (0xa) is too large for `unsigned char': operator `<<=' */
+  /* WARNING(m)@-1 8934: different object size */
+  /* WARNING(t)@-2 8934: different object size */
+  /* WARNING(m)@-3 8211: shift count 10 (0xa) is too large for `unsigned char': operator `<<=' */
   x = x << -1;
   /* WARNING(m)@-1 8210: shift count -1 (0xffffffff) is negative: operator `<<' */
   /* WARNING(t)@-2 8210: shift count -1 (0xffffffff) is negative: operator `<<' */
@@ -82,7 +86,9 @@ void f(void) {
   x = i * i;
   /* WARNING(pa)@-1 9960: builtin function __mul usable */
   l = (unsigned)x * (unsigned)x;
-  /* WARNING(pa)@-1 9963: builtin function __mulu usable */
+  /* WARNING(m)@-1 8934: different object size */
+  /* WARNING(t)@-2 8934: different object size */
+  /* WARNING(pa)@-3 9963: builtin function __mulu usable */
   l = (unsigned long)l / (unsigned)x;
   /* WARNING(pa)@-1 9964: builtin function __divu usable */
   l = (unsigned long)l % (unsigned)x;
@@ -94,8 +100,12 @@ void f(void) {
   l = (long)p;
   /* WARNING(t)@-1 8824: converting integral to pointer or converting pointer to integral keep bit pattern */
   fl = d;
-  /* WARNING(t)@-1 8822: round mode for converted to narrow floating point follow to FLT_ROUNDS */
+  /* WARNING(m)@-1 8934: different object size */
+  /* WARNING(t)@-2 8934: different object size */
+  /* WARNING(t)@-3 8822: round mode for converted to narrow floating point follow to FLT_ROUNDS */
   d = fl;
+  /* WARNING(m)@-1 8934: different object size */
+  /* WARNING(t)@-2 8934: different object size */
   x = v + 1;
   /* WARNING(t)@-1 8833: access to volatile object */
   v = 1;

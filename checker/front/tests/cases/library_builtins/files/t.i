@@ -1,5 +1,5 @@
 /* ARGS(none): t.i */
-/* EXIT(none): 1 */
+/* EXIT(none): 0 */
 /* ARGS(pa): -hpa t.i */
 /* EXIT(pa): 1 */
 /* The C library is declared without its option: its string functions
@@ -16,5 +16,4 @@ void g(const char *s) {
   buf[0] = (char)strlen(s);
   /* WARNING(pa)@-1 9952 */
   buf[1] = (char)p(s);
-  /* WARNING@-1 1373: indirect reference function call specified */
 }

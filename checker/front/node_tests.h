@@ -1,0 +1,26 @@
+// What the checks ask of the front end's expression nodes.
+#pragma once
+
+#include "toolchain/cc/parser/expressions/conversions.h"
+#include "toolchain/cc/parser/expressions/trees.h"
+
+namespace chk {
+
+// A node that reads an object (under its conversions and the forced
+// load of a volatile one). An operator's result carries its operands'
+// qualifiers in this front end but reads nothing itself.
+inline bool reads_object(const cc::TreeNode* n) {
+  while (n && (n->node_kind == cc::kNodeForceLoad || cc::is_conversion_kind(n->node_kind)) && n->first)
+    n = static_cast<const cc::TreeNode*>(n->first);
+  if (!n) return false;
+  switch (n->node_kind) {
+    case cc::kNodeSymbol:
+    case cc::kNodeUnaryStar:
+    case cc::kNodeSubscript:
+    case cc::kNodeArrow:
+    case cc::kNodeBitfield: return true;
+    default: return false;
+  }
+}
+
+}  // namespace chk
