@@ -29,6 +29,8 @@ inline constexpr CheckText kCheckTexts[] = {
     {8200, 'W', "division by 0"},
     {8202, 'W', "suspicious assignment operator in conditional expression: %O"},
     {8203, 'W', "suspicious assignment operator in loops: %O"},
+    {8206, 'W', "conditional expression is constant %d: %O"},
+    {8207, 'W', "conditional expression is constant 0: %O"},
     {8208, 'W', "floating point division by 0: %O"},
     {8210, 'W', "shift count %X is negative: %O"},
     {8211, 'W', "shift count %X is too large for `%T': %O"},
@@ -43,16 +45,21 @@ inline constexpr CheckText kCheckTexts[] = {
     {8403, 'W', "incompatible types between pointer to void and pointer to function"},
     {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
     {8417, 'W', "%Z incompatible pointer types from `%T' to `%T': %O"},
+    {8427, 'W', "type of expression is `%T'"},
     {8431, 'W', "assignment from `%T' to `%T'"},
     {8503, 'W', "type mismatch in function prototype"},
     {8504, 'W', "ellipsis mismatch in function parameter: parameter %d"},
     {8505, 'W', "type mismatch in function prototype: parameter %d"},
     {8506, 'W', "number of function parameters is different: parameter %d"},
+    {8521, 'W', "return nothing is used in function `%D'"},
     {8523, 'W', "%Z incompatible pointer types: expected `%T' actual `%T': argument %d of `%D'"},
     {8524, 'W', "fixed parameter required before `...'"},
     {8540, 'W', "call function without prototype declaration: `%s'"},
     {8553, 'E', "too many arguments to function: argument %d expect %d"},
     {8554, 'W', "invalid type of argument to function"},
+    {8600, 'W', "inefficient operation: result value may be ignored: %O"},
+    {8605, 'W', "switch clause without `default'"},
+    {8608, 'W', "`break' with switchs found inside loops"},
     {8609, 'E', "`break' found outside switchs and loops"},
     {8817, 'W', "result value to be operated to signed integer is interpreted as twos complement"},
     {8822, 'W', "round mode for converted to narrow floating point follow to FLT_ROUNDS"},
@@ -130,7 +137,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9964, 'W', "builtin function __divu usable"},
     {9965, 'W', "builtin function __modu usable"},
 };
-static_assert(std::size(kCheckTexts) == 114);
+static_assert(std::size(kCheckTexts) == 121);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

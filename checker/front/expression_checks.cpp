@@ -4,6 +4,7 @@
 #include "checker/front/check_run.h"
 #include "checker/front/check_sites.h"
 #include "checker/front/node_tests.h"
+#include "toolchain/cc/parser/statements/statement_support.h"
 #include "checker/front/policy.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
 #include "toolchain/cc/parser/expressions/operator_support.h"
@@ -142,6 +143,26 @@ void fold_status(ChkcomRun& run, const ExprCheck& c) {
   if (c.written == 5) check_warning(run, 8208, {std::string(cc::operator_spelling(c.op))});
 }
 
+// A constant condition of `if' and the loops; `?:', `&&' and `||' have
+// none.
+void constant_condition(ChkcomRun& run, const ExprCheck& c) {
+  using namespace cc;
+  const bool statement = c.op == stmt::kNodeIf || c.op == kNodeWhile || c.op == kNodeDoWhile || c.op == kNodeFor;
+  if (!statement || !run.items[Item::m]) return;
+  const std::string context = operator_spelling(c.op);
+  if (ops::is_zero_constant(c.left))
+    check_warning(run, 8207, {context});
+  else
+    check_warning(run, 8206, {signed_value(c.left), context});
+}
+
+// A `break' of a switch that stands inside a loop leaves the switch only.
+void break_in_switch(ChkcomRun& run, const ExprCheck& c) {
+  if (!run.items[Item::c] || c.written == 0 || run.fn.loops.empty()) return;
+  const TreeNode* top = run.fn.loops.back().node;
+  if (top && top != run.trees.error && top->node_kind == cc::kNodeSwitch) check_warning(run, 8608);
+}
+
 void used_before_set(ChkcomRun& run, const ExprCheck& c) {
   if (!run.items[Item::m]) return;
   const bool pointer = c.symbol->type && c.symbol->type->tclass == cc::kTcPointer;
@@ -165,6 +186,8 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kValueUse: value_use(run, c); return false;
     case ExprSite::kFoldStatus: fold_status(run, c); return true;
     case ExprSite::kUsedBeforeSet: used_before_set(run, c); return true;
+    case ExprSite::kConstantCondition: constant_condition(run, c); return true;
+    case ExprSite::kBreak: break_in_switch(run, c); return false;
     default: return store_check(run, c);
   }
 }

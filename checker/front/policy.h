@@ -18,6 +18,7 @@
 #include "toolchain/cc/parser/messages/lexer_ids.h"
 #include "toolchain/cc/parser/messages/member_ids.h"
 #include "toolchain/cc/parser/messages/operator_ids.h"
+#include "toolchain/cc/parser/messages/statement_ids.h"
 #include "toolchain/cc/common/catalogue.h"
 
 namespace chk {
@@ -69,6 +70,7 @@ inline constexpr PolicyRow kPolicy[] = {
     {'E', m::kTooManyArguments, Policy::kUnderCheck, 8553, items_of({Item::m}), 'E'},
     {'E', m::kIncompatibleTypes, Policy::kUnderCheck, 8910, items_of({Item::m, Item::t}), 'E'},
     {'W', m::kEmptyDeclaration, Policy::kNever},
+    {'W', m::kInefficientOperation, Policy::kUnderCheck, 8600, items_of({Item::m, Item::pn})},
     {'W', m::kEmptyTranslationUnit, Policy::kNever},
     {'W', m::kEnumeratorOptionalComma, Policy::kUnderCheck, 8008, items_of({Item::m, Item::t})},
     {'W', m::kUnknownDirective, Policy::kUnderCheck, 8009, items_of({Item::m, Item::t})},
@@ -91,6 +93,7 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kInvalidFieldUsed, Policy::kNever},
     {'W', m::kCastToIncomplete, Policy::kNever},
     {'W', m::kUsedOutOfScope, Policy::kNever},
+    {'W', m::kCaseValueTruncated, Policy::kNever},
     {'W', m::kDecimalTooLarge, Policy::kUnderCheck, 8305, items_of({Item::m})},
     {'W', m::kOctalTooLarge, Policy::kUnderCheck, 8306, items_of({Item::m})},
     {'W', m::kHexTooLarge, Policy::kUnderCheck, 8307, items_of({Item::m})},
@@ -104,6 +107,7 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kConstField, Policy::kNever},
     {'W', m::kVoidToVoid, Policy::kNever},
     {'W', m::kSameNonScalar, Policy::kNever},
+    {'W', m::kReturnWithoutValue, Policy::kUnderCheck, 8521, items_of({Item::m, Item::pn})},
     {'W', m::kUnmodifiableObject, Policy::kUnderCheck, 8047, items_of({Item::m})},
     {'W', m::kUnmodifiableAddress, Policy::kNever},
     {'W', m::kAddressOfRvalue, Policy::kNever},
@@ -139,6 +143,8 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kRangeBitfieldOperator, Policy::kNever},
     {'W', m::kDifferentTypes, Policy::kNever},
     {'W', m::kFunctionConversion, Policy::kNever},
+    {'W', m::kIncompleteExpressionType, Policy::kNever},
+    {'W', m::kExpressionTypeIs, Policy::kUnderCheck, 8427, items_of({Item::c})},
     {'W', m::kFoldUnderflow, Policy::kNever},
     {'W', m::kFoldFloatException, Policy::kNever},
     {'W', m::kFoldFloatDivision, Policy::kUnderCheck, 8208, items_of({Item::m})},
@@ -148,7 +154,10 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kConversionOutOfRange, Policy::kNever},
     {'W', m::kFoldOutOfRange, Policy::kNever},
     {'W', m::kUnknownEscapeOctal, Policy::kNever},
+    {'W', m::kReturnLocalAddress, Policy::kNever},
+    {'W', m::kReturnParameterAddress, Policy::kNever},
     {'W', m::kPlainCharSubscript, Policy::kNever},
+    {'W', m::kSwitchWithoutDefault, Policy::kUnderCheck, 8605, items_of({Item::m})},
     {'W', m::kNegativeShift, Policy::kUnderCheck, 8210, items_of({Item::m, Item::t})},
     {'W', m::kShiftTooLarge, Policy::kUnderCheck, 8211, items_of({Item::m})},
     {'W', m::kTypeUsed, Policy::kNever},

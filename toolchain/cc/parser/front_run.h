@@ -86,6 +86,8 @@ enum class ExprSite : uint8_t {
   kCompoundOperands,   // a compound assignment's operands converted (op: the operator, written: the assignment)
   kCall,               // a call; symbol: the callee when named directly
   kCallArguments,      // a call's arguments checked (right: the list; type: the callee's function type)
+  kConstantCondition,  // a condition (op: its context) whose value is the constant left; true: the program reported it
+  kBreak,              // a `break' inside `written' loops
 };
 
 struct ExprCheck {
