@@ -42,6 +42,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {8314, 'W', "too large integer constant for radix %d"},
     {8335, 'W', "unsigned integer `%D' cannot calculate of compare"},
     {8338, 'W', "subscript of array `%D' is invalid"},
+    {8401, 'W', "promoted to `int' with value preserved rule"},
     {8403, 'W', "incompatible types between pointer to void and pointer to function"},
     {8407, 'W', "type of bit-field member `%D' is not `int', `signed int' or `unsigned int'"},
     {8417, 'W', "%Z incompatible pointer types from `%T' to `%T': %O"},
@@ -137,7 +138,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9964, 'W', "builtin function __divu usable"},
     {9965, 'W', "builtin function __modu usable"},
 };
-static_assert(std::size(kCheckTexts) == 121);
+static_assert(std::size(kCheckTexts) == 122);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

@@ -4,6 +4,7 @@
 #include "checker/front/check_run.h"
 #include "checker/front/check_sites.h"
 #include "checker/front/node_tests.h"
+#include "checker/front/promotion_checks.h"
 #include "toolchain/cc/parser/statements/statement_support.h"
 #include "checker/front/policy.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
@@ -188,6 +189,8 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kUsedBeforeSet: used_before_set(run, c); return true;
     case ExprSite::kConstantCondition: constant_condition(run, c); return true;
     case ExprSite::kBreak: break_in_switch(run, c); return false;
+    case ExprSite::kArithmeticOperands: arithmetic_operands(run, c.left, c.right); return false;
+    case ExprSite::kAssignmentMarks: assignment_marks(run, c.left, c.right); return false;
     default: return store_check(run, c);
   }
 }

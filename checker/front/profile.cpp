@@ -33,8 +33,6 @@ void apply_checker_profile(ChkcomRun& run) {
   run.profile = kCheckerProfile.front;
   run.profile.banner = print_checker_banner;
   run.sw.warning_groups = 0x7F;  // the seven optional groups
-  // Every mode's promotion keeps unsignedness here.
-  run.sw[cc::Named::kUnsignedPreserve] = 1;
   run.diag.state().syntax_limit = kCheckerProfile.syntax_limit;
   run.numbering = checker_numbering();
   run.numbering.context = &run;

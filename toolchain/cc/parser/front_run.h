@@ -88,6 +88,8 @@ enum class ExprSite : uint8_t {
   kCallArguments,      // a call's arguments checked (right: the list; type: the callee's function type)
   kConstantCondition,  // a condition (op: its context) whose value is the constant left; true: the program reported it
   kBreak,              // a `break' inside `written' loops
+  kArithmeticOperands, // two integral operands of the usual conversions, before their promotion
+  kAssignmentMarks,    // a simple assignment of right to left, its store checked
 };
 
 struct ExprCheck {
@@ -126,6 +128,7 @@ struct FrontProfile {
   bool segment_line_checked = true;  // #pragma segment ends with the end-of-line check
   bool enum_bitfields = false;       // a bit-field may have an enumeration type
   bool overflowed_shifts_folded = false;  // a constant shift whose fold overflowed keeps its folded value
+  bool fixed_promotions = false;  // unsigned-preserving, every promotion applied, truth values `int', whatever the switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 

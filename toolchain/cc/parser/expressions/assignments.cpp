@@ -245,6 +245,7 @@ TreeNode* assign_expression(FrontRun& run, unsigned kind, TreeNode* target, Tree
   TypeRec* to = target->type;
   target = as_value(run, target);
   if (!check_assignment(run, kind, 0, target, value, to, value->type)) return run.trees.error;
+  if (kind == kNodeAssign) check_expr(run, {.site = ExprSite::kAssignmentMarks, .op = kind, .left = target, .right = value});
   return build_store(run, kind, unqualified(run, to), target, value);
 }
 

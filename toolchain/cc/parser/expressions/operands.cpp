@@ -231,6 +231,7 @@ bool usual_arithmetic_conversion(FrontRun& run, TreeNode*& left, TreeNode*& righ
     TypeRec* common = r == 3 ? run.types.t_long_double : r == 2 ? run.types.t_double : run.types.t_float;
     to_left = to_right = common;
   } else {
+    check_expr(run, {.site = ExprSite::kArithmeticOperands, .op = op, .left = left, .right = right});
     left = promote(run, left);
     right = promote(run, right);
     if (is_error(run, left) || is_error(run, right)) return fail_both(run, left, right);
