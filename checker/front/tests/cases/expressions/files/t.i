@@ -26,6 +26,8 @@ void f(void) {
   u = ~u;
   /* The promotion keeps c unsigned: both operands are unsigned int. */
   x = c & 1;
+  /* WARNING(m)@-1 8401: promoted to `int' with value preserved rule */
+  /* WARNING(pa)@-2 8401: promoted to `int' with value preserved rule */
   x = i & 1;
   /* WARNING(t)@-1 8817: result value to be operated to signed integer is interpreted as twos complement */
   x = i >> 2;

@@ -11,11 +11,11 @@
 /* Stores, arguments and calls: sizes that change, volatile sources,
    casts as targets, prototypes and old-style definitions. */
 signed int x, i;
-char c, ca, cb;
+signed char c, ca, cb;
 long l, r;
 volatile signed int v;
 void f(signed int);
-void g(char);
+void g(signed char);
 signed int h(signed int, signed int);
 void __set_bit(char *, signed int);
 void __set_ISE(void);
@@ -23,7 +23,7 @@ void k();
 void (*pk)();
 char *cp;
 signed int *ip;
-long od(a, b) long a; char b; { return a + b; }
+long od(a, b) long a; signed char b; { return a + b; }
 void stores(void) {
   c = 300;
   /* WARNING(m)@-1 8934: different object size */
@@ -40,6 +40,7 @@ void stores(void) {
   /* WARNING(t)@-2 8934: different object size */
   /* WARNING(mode_c)@-3 8934: different object size */
   c = ca & i;
+  /* WARNING(t)@-1 8817: result value to be operated to signed integer is interpreted as twos complement */
   l = 5;
   i = v;
   /* WARNING(t)@-1 8833: access to volatile object */
@@ -63,12 +64,12 @@ void stores(void) {
 }
 void calls(void) {
   g(1000);
-  /* WARNING@-1 1386: different size: argument type `int' with prototype `char': argument 1 */
+  /* WARNING@-1 1386: different size: argument type `int' with prototype `signed char': argument 1 */
   /* WARNING(m)@-2 8934: different object size */
   /* WARNING(t)@-3 8934: different object size */
   /* WARNING(mode_c)@-4 8934: different object size */
   g(10);
-  /* WARNING@-1 1386: different size: argument type `int' with prototype `char': argument 1 */
+  /* WARNING@-1 1386: different size: argument type `int' with prototype `signed char': argument 1 */
   /* WARNING(mode_c)@-2 8934: different object size */
   x = h(1, 2, 3);
   /* ERROR(m)@-1 8553: too many arguments to function: argument 3 expect 2 */
@@ -98,7 +99,7 @@ void calls(void) {
   /* WARNING(t)@-4 8923: not match promote type parameter without prototype and argument */
   /* WARNING(mode_c)@-5 8923: not match promote type parameter without prototype and argument */
 }
-char cc = 300;
+signed char cc = 300;
 /* WARNING(m)@-1 8934: different object size */
 /* WARNING(t)@-2 8934: different object size */
 /* WARNING(mode_c)@-3 8934: different object size */
