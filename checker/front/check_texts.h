@@ -15,6 +15,8 @@ struct CheckText {
 };
 
 inline constexpr CheckText kCheckTexts[] = {
+    {8005, 'W', "static variable `%D' unused"},
+    {8006, 'W', "local variable `%D' unused"},
     {8008, 'W', "enumerator list has optional comma"},
     {8009, 'W', "unknown # directive"},
     {8011, 'W', "semicolon expected at the end of member declaration"},
@@ -26,6 +28,8 @@ inline constexpr CheckText kCheckTexts[] = {
     {8058, 'W', "`*/' exists outside of comment"},
     {8060, 'W', "invalid struct/union member declaration: name required"},
     {8087, 'W', "pointer variable `%D' may be used before it is set"},
+    {8088, 'W', "external function `%D' is used but not defined"},
+    {8098, 'E', "local variable `%D' is used but undeclared"},
     {8200, 'W', "division by 0"},
     {8202, 'W', "suspicious assignment operator in conditional expression: %O"},
     {8203, 'W', "suspicious assignment operator in loops: %O"},
@@ -48,6 +52,9 @@ inline constexpr CheckText kCheckTexts[] = {
     {8417, 'W', "%Z incompatible pointer types from `%T' to `%T': %O"},
     {8427, 'W', "type of expression is `%T'"},
     {8431, 'W', "assignment from `%T' to `%T'"},
+    {8500, 'W', "both return nothing and return value are used in function `%D'"},
+    {8501, 'W', "parameter `%D' unused"},
+    {8502, 'W', "non void type function `%D' is expected to return value"},
     {8503, 'W', "type mismatch in function prototype"},
     {8504, 'W', "ellipsis mismatch in function parameter: parameter %d"},
     {8505, 'W', "type mismatch in function prototype: parameter %d"},
@@ -59,6 +66,8 @@ inline constexpr CheckText kCheckTexts[] = {
     {8553, 'E', "too many arguments to function: argument %d expect %d"},
     {8554, 'W', "invalid type of argument to function"},
     {8600, 'W', "inefficient operation: result value may be ignored: %O"},
+    {8601, 'W', "statement not reached"},
+    {8604, 'W', "loop not entered from the entry of loop"},
     {8605, 'W', "switch clause without `default'"},
     {8608, 'W', "`break' with switchs found inside loops"},
     {8609, 'E', "`break' found outside switchs and loops"},
@@ -138,7 +147,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9964, 'W', "builtin function __divu usable"},
     {9965, 'W', "builtin function __modu usable"},
 };
-static_assert(std::size(kCheckTexts) == 122);
+static_assert(std::size(kCheckTexts) == 131);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

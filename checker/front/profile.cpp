@@ -6,6 +6,7 @@
 #include "checker/front/check_texts.h"
 #include "checker/front/check_sites.h"
 #include "checker/front/expression_checks.h"
+#include "checker/front/scope_checks.h"
 #include "checker/front/numbering.h"
 #include "checker/front/policy.h"
 #include "common/msg/banner.h"
@@ -44,6 +45,10 @@ void apply_checker_profile(ChkcomRun& run) {
   };
   run.diag.set_profile(&run.numbering);
   run.checks.at = at_check_site;
+  run.scopes.hooks.closing_context = &run;
+  run.scopes.hooks.closing = [](void* context, const cc::ScopeRec* scope) {
+    return scope_closing(*static_cast<ChkcomRun*>(context), scope);
+  };
   run.checks.expr = [](cc::FrontRun& front, const cc::ExprCheck& check) {
     return expression_check(static_cast<ChkcomRun&>(front), check);
   };

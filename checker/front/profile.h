@@ -34,6 +34,7 @@ inline constexpr CheckerProfile kCheckerProfile{
             .segment_line_checked = false,  // the rest of a #pragma segment line is not looked at
             .enum_bitfields = true,
             .overflowed_shifts_folded = true,
+            .unreached_once = false,
             .fixed_promotions = true,
         },
     .pools = {.temp = 8096, .msg = 256, .perm = 1024, .common = 1024, .local = 256, .bvd = 256},

@@ -128,6 +128,7 @@ struct FrontProfile {
   bool segment_line_checked = true;  // #pragma segment ends with the end-of-line check
   bool enum_bitfields = false;       // a bit-field may have an enumeration type
   bool overflowed_shifts_folded = false;  // a constant shift whose fold overflowed keeps its folded value
+  bool unreached_once = true;  // one "not reached" warning a stretch of unreachable jumps
   bool fixed_promotions = false;  // unsigned-preserving, every promotion applied, truth values `int', whatever the switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };

@@ -1,5 +1,5 @@
 /* ARGS(none): t.i */
-/* EXIT(none): 1 */
+/* EXIT(none): 0 */
 /* ARGS(m): -hm t.i */
 /* EXIT(m): 1 */
 /* ARGS(pn): -hpn t.i */
@@ -20,8 +20,10 @@ void t(void) {
   while (1) x = 1;
   /* WARNING(m)@-1 8206: conditional expression is constant 1: while */
   do x = 1; while (0);
-  /* WARNING@-1 1216: loop not entered from the entry of loop */
-  /* WARNING(m)@-2 8207: conditional expression is constant 0: dowhile */
+  /* The loop before never ends: this one is not entered. */
+  /* WARNING(m)@-2 8604: loop not entered from the entry of loop */
+  /* WARNING(pn)@-3 8604: loop not entered from the entry of loop */
+  /* WARNING(m)@-4 8207: conditional expression is constant 0: dowhile */
   if (0) x = 1;
   /* WARNING(m)@-1 8207: conditional expression is constant 0: if */
   x = 1 ? a : b;
@@ -47,7 +49,6 @@ void t(void) {
   while (x) { switch (y) { case 1: break; default: x = 3; } }
   /* WARNING(c)@-1 8608: `break' with switchs found inside loops */
   switch (y) { case 1: while (x) break; default: break; }
-  /* WARNING@-1 1215: end of loop not reached */
   switch (y) { case 1: x = 2; }
   /* WARNING(m)@-1 8605: switch clause without `default' */
   *(void *)vp;
