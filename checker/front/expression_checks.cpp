@@ -3,6 +3,7 @@
 #include "checker/front/assignment_checks.h"
 #include "checker/front/check_run.h"
 #include "checker/front/check_sites.h"
+#include "checker/front/declaration_checks.h"
 #include "checker/front/node_tests.h"
 #include "checker/front/promotion_checks.h"
 #include "toolchain/cc/parser/statements/statement_support.h"
@@ -191,6 +192,9 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kBreak: break_in_switch(run, c); return false;
     case ExprSite::kArithmeticOperands: arithmetic_operands(run, c.left, c.right); return false;
     case ExprSite::kAssignmentMarks: assignment_marks(run, c.left, c.right); return false;
+    case ExprSite::kTypeUse:
+    case ExprSite::kEnumSpecifier:
+    case ExprSite::kObjectWithoutInitializer: return declaration_check(run, c);
     default: return store_check(run, c);
   }
 }

@@ -34,6 +34,8 @@ inline constexpr CheckerProfile kCheckerProfile{
             .segment_line_checked = false,  // the rest of a #pragma segment line is not looked at
             .enum_bitfields = true,
             .overflowed_shifts_folded = true,
+            .extern_initializer_any_scope = true,
+            .empty_declaration_named = true,
             .unreached_once = false,
             .fixed_promotions = true,
         },

@@ -90,6 +90,9 @@ enum class ExprSite : uint8_t {
   kBreak,              // a `break' inside `written' loops
   kArithmeticOperands, // two integral operands of the usual conversions, before their promotion
   kAssignmentMarks,    // a simple assignment of right to left, its store checked
+  kTypeUse,            // a declarator's symbol got its type (written: the storage class as written, op: 1 for a member); true: reported
+  kEnumSpecifier,      // an enum specifier, before its tag is looked up
+  kObjectWithoutInitializer,  // an object declared without initializer (written: its scope kind)
 };
 
 struct ExprCheck {
@@ -128,6 +131,8 @@ struct FrontProfile {
   bool segment_line_checked = true;  // #pragma segment ends with the end-of-line check
   bool enum_bitfields = false;       // a bit-field may have an enumeration type
   bool overflowed_shifts_folded = false;  // a constant shift whose fold overflowed keeps its folded value
+  bool extern_initializer_any_scope = false;  // the extern-with-initializer warning at file scope too
+  bool empty_declaration_named = false;  // "no name specified" for a declaration without declarator whatever its class
   bool unreached_once = true;  // one "not reached" warning a stretch of unreachable jumps
   bool fixed_promotions = false;  // unsigned-preserving, every promotion applied, truth values `int', whatever the switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's

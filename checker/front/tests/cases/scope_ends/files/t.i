@@ -27,8 +27,9 @@ void g(signed int p) { }
 /* WARNING(m)@-1 8501: parameter `p' unused in function `g' */
 /* WARNING(pn)@-2 8501: parameter `p' unused in function `g' */
 void g2(void) { static signed int s1; }
-/* WARNING(m)@-1 8005: static variable `s1' unused in function `g2' */
-/* WARNING(pn)@-2 8005: static variable `s1' unused in function `g2' */
+/* WARNING(m)@-1 8086: static variable `s1' has no initializer */
+/* WARNING(m)@-2 8005: static variable `s1' unused in function `g2' */
+/* WARNING(pn)@-3 8005: static variable `s1' unused in function `g2' */
 void g3(void) { static signed int s2 = 1; }
 /* WARNING(m)@-1 8005: static variable `s2' unused in function `g3' */
 signed int h(void) {
