@@ -63,6 +63,12 @@ bool declaration_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kEnumSpecifier:
       if (items_of({Item::t, Item::s0, Item::s1}).on(run.items)) check_warning(run, 8832);
       return false;
+    case ExprSite::kParameterPromoted:
+      if (run.items[Item::pa]) check_warning(run, 9959);
+      return false;
+    case ExprSite::kParameterAggregate:
+      if (run.items[Item::pn]) check_warning(run, 9904, {cc::sym_name(run.diag, c.symbol)});
+      return false;
     case ExprSite::kObjectWithoutInitializer: {
       const cc::SymbolRec* s = c.symbol;
       if (run.items[Item::m] && s->sclass == cc::kScStatic && c.written == cc::kScopeBlock)

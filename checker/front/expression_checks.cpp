@@ -6,6 +6,7 @@
 #include "checker/front/declaration_checks.h"
 #include "checker/front/node_tests.h"
 #include "checker/front/promotion_checks.h"
+#include "checker/front/scope_checks.h"
 #include "toolchain/cc/parser/statements/statement_support.h"
 #include "checker/front/policy.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
@@ -194,7 +195,14 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kAssignmentMarks: assignment_marks(run, c.left, c.right); return false;
     case ExprSite::kTypeUse:
     case ExprSite::kEnumSpecifier:
-    case ExprSite::kObjectWithoutInitializer: return declaration_check(run, c);
+    case ExprSite::kObjectWithoutInitializer:
+    case ExprSite::kParameterPromoted:
+    case ExprSite::kParameterAggregate: return declaration_check(run, c);
+    case ExprSite::kUnitSymbol: return unit_symbol(run, c.symbol);
+    case ExprSite::kUnitEnd: unit_end(run); return false;
+    case ExprSite::kGoto:
+      if (run.items[Item::c]) check_warning(run, 8607);
+      return false;
     default: return store_check(run, c);
   }
 }

@@ -1,6 +1,7 @@
 #include "checker/front/scope_checks.h"
 
 #include <string>
+#include <vector>
 
 #include "checker/front/check_run.h"
 #include "checker/front/check_sites.h"
@@ -56,6 +57,31 @@ void member_warning(ChkcomRun& run, uint16_t check, const SymbolRec* sym, cc::Di
   }
   const cc::AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   run.diag.warning(check, format.c_str(), args);
+}
+
+bool unit_symbol(ChkcomRun& run, const SymbolRec* sym) {
+  const bool used = sym->sflags & (cc::kSymUsed | cc::kSymOtherUse);
+  const cc::DiagArgs name{cc::sym_name(run.diag, sym)};
+  if (sym->sclass == cc::kScStatic && !used && kMPn.on(run.items)) {
+    if (sym->sym_kind != cc::kSymFunction)
+      member_warning(run, 8066, sym, name);
+    else if (sym->sflags & cc::kSymDefined)
+      member_warning(run, 8089, sym, name);
+  }
+  const bool error_type = !sym->type || sym->type->kind == cc::kTyError;
+  if (sym->sym_kind == cc::kSymObject && sym->sclass == cc::kScExtern && !used && !error_type && !sym->init &&
+      !(sym->sflags & cc::kSymDefined) && run.items[Item::m])
+    member_warning(run, 8085, sym, name);
+  return true;
+}
+
+void unit_end(ChkcomRun& run) {
+  if (!run.items[Item::m]) return;
+  // The tag list is newest first; the reports follow the source.
+  std::vector<const SymbolRec*> tags;
+  for (const SymbolRec* tag = run.scopes.file->tags; tag; tag = tag->scope_next) tags.push_back(tag);
+  for (auto it = tags.rbegin(); it != tags.rend(); ++it)
+    if (!((*it)->sflags & cc::kSymDefined)) member_warning(run, 8092, *it, {cc::sym_name(run.diag, *it)});
 }
 
 bool scope_closing(ChkcomRun& run, const cc::ScopeRec* scope) {

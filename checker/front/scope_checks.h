@@ -19,4 +19,11 @@ void member_warning(ChkcomRun& run, uint16_t check, const cc::SymbolRec* sym, cc
 // inside a function definition (always taken over).
 bool scope_closing(ChkcomRun& run, const cc::ScopeRec* scope);
 
+// A file-scope symbol at the unit's end: the unused and undefined checks
+// in place of the compiler's unused static (always taken over).
+bool unit_symbol(ChkcomRun& run, const cc::SymbolRec* sym);
+
+// After the walk: the file-scope tags that never got their body.
+void unit_end(ChkcomRun& run);
+
 }  // namespace chk

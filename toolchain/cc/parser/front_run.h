@@ -93,6 +93,11 @@ enum class ExprSite : uint8_t {
   kTypeUse,            // a declarator's symbol got its type (written: the storage class as written, op: 1 for a member); true: reported
   kEnumSpecifier,      // an enum specifier, before its tag is looked up
   kObjectWithoutInitializer,  // an object declared without initializer (written: its scope kind)
+  kParameterPromoted,  // an old-style parameter (symbol) about to be replaced by its promoted copy
+  kParameterAggregate, // a definition's struct or union parameter (symbol) allocated
+  kUnitSymbol,         // a file-scope symbol at the unit's end, before its unused report; true: the program's own
+  kUnitEnd,            // after the unit's end walk of the file-scope symbols
+  kGoto,               // a `goto' naming a label, its jump made
 };
 
 struct ExprCheck {
