@@ -21,7 +21,6 @@ using cc::TypeRec;
 
 inline constexpr ItemSet kMT = items_of({Item::m, Item::t});
 
-bool is_constant(const TreeNode* n) { return n && cc::ops::is_int_constant(n); }
 bool is_unsigned(const TypeRec* t) { return cc::ops::is_unsigned(t); }
 
 // The range of an integral type of `bits' bits.

@@ -31,14 +31,6 @@ bool kind_in(const TypeRec* t, std::initializer_list<uint8_t> kinds) {
   return false;
 }
 
-bool is_constant(const TreeNode* n) { return n && cc::ops::is_int_constant(n); }
-
-// A constant's value in the signed order of its stored word.
-int64_t signed_value(const TreeNode* n) {
-  const int64_t v = cc::const_int_value(cc::ops::constant_of(n));
-  return n->type->bits > 32 ? v : int64_t{static_cast<int32_t>(static_cast<uint32_t>(v))};
-}
-
 // The variable an operand reads, its conversions stripped; nullptr for
 // any other operand.
 const cc::SymbolRec* variable_of(const TreeNode* n) {
