@@ -62,12 +62,14 @@ inline constexpr CheckText kCheckTexts[] = {
     {8210, 'W', "shift count %X is negative: %O"},
     {8211, 'W', "shift count %X is too large for `%T': %O"},
     {8213, 'W', "cast expression cannot be lvalue"},
+    {8300, 'W', "too long string literal (%u) for array: `%D'"},
     {8302, 'W', "character constant too long"},
     {8305, 'W', "decimal integer constant `%s' is too large"},
     {8306, 'W', "octal integer constant `%s' is too large"},
     {8307, 'W', "hexadecimal integer constant `0x%s' is too large"},
     {8314, 'W', "too large integer constant for radix %d"},
     {8335, 'W', "unsigned integer `%D' cannot calculate of compare"},
+    {8337, 'E', "%Z: too many initializers for array: `%D'"},
     {8338, 'W', "subscript of array `%D' is invalid"},
     {8401, 'W', "promoted to `int' with value preserved rule"},
     {8403, 'W', "incompatible types between pointer to void and pointer to function"},
@@ -190,7 +192,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9964, 'W', "builtin function __divu usable"},
     {9965, 'W', "builtin function __modu usable"},
 };
-static_assert(std::size(kCheckTexts) == 174);
+static_assert(std::size(kCheckTexts) == 176);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

@@ -63,6 +63,10 @@ bool declaration_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kEnumSpecifier:
       if (items_of({Item::t, Item::s0, Item::s1}).on(run.items)) check_warning(run, 8832);
       return false;
+    case ExprSite::kStringTooLong:
+      if (run.items[Item::m])
+        check_warning(run, 8300, {int64_t{c.written}, c.symbol ? cc::sym_name(run.diag, c.symbol) : std::string()});
+      return true;
     case ExprSite::kParameterPromoted:
       if (run.items[Item::pa]) check_warning(run, 9959);
       return false;

@@ -189,7 +189,8 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kEnumSpecifier:
     case ExprSite::kObjectWithoutInitializer:
     case ExprSite::kParameterPromoted:
-    case ExprSite::kParameterAggregate: return declaration_check(run, c);
+    case ExprSite::kParameterAggregate:
+    case ExprSite::kStringTooLong: return declaration_check(run, c);
     case ExprSite::kUnitSymbol: return unit_symbol(run, c.symbol);
     case ExprSite::kUnitEnd: unit_end(run); return false;
     case ExprSite::kGoto:

@@ -20,6 +20,7 @@
 #include "toolchain/cc/parser/messages/grammar_ids.h"
 #include "toolchain/cc/parser/messages/initializer_ids.h"
 #include "toolchain/cc/parser/messages/label_ids.h"
+#include "toolchain/cc/parser/messages/layout_ids.h"
 #include "toolchain/cc/parser/messages/lexer_ids.h"
 #include "toolchain/cc/parser/messages/member_ids.h"
 #include "toolchain/cc/parser/messages/operator_ids.h"
@@ -66,6 +67,7 @@ inline constexpr ItemSet kEM = items_of({Item::e, Item::m});
 // (the front end's own path) with its items off, silently.
 inline constexpr PolicyRow kPolicy[] = {
     {'E', m::kLabelRedefined, Policy::kUnderCheck, 8905, items_of({Item::m, Item::t}), 'E'},
+    {'E', m::kInitTooManyForArray, Policy::kUnderCheck, 8337, items_of({Item::m}), 'E'},
     {'E', m::kBreakOutsideLoops, Policy::kUnderCheck, 8609, items_of({Item::m}), 'E'},
     // The folder's error is a warning here.
     {'E', m::kDivisionByZero, Policy::kUnderCheck, 8200, items_of({Item::m}), 'W'},
@@ -82,7 +84,10 @@ inline constexpr PolicyRow kPolicy[] = {
     {'I', m::kPromotionEllipsis, Policy::kNever},
     {'W', m::kEmptyDeclaration, Policy::kNever},
     {'W', m::kBothReturns, Policy::kUnderCheck, 8500, items_of({Item::m})},
+    {'W', m::kInitDimensionVariable, Policy::kNever},
     {'W', m::kInitBracesExpected, Policy::kUnderCheck, 8002, items_of({Item::m, Item::t})},
+    {'W', m::kInitStringAddress, Policy::kNever},
+    {'W', m::kInitStaticAddress, Policy::kNever},
     {'W', m::kInefficientOperation, Policy::kUnderCheck, 8600, items_of({Item::m, Item::pn})},
     {'W', m::kStatementNotReached, Policy::kUnderCheck, 8601, items_of({Item::m, Item::pn})},
     {'W', m::kExpectedToReturnValue, Policy::kUnderCheck, 8502, items_of({Item::m, Item::pn})},
@@ -251,6 +256,8 @@ inline constexpr PolicyRow kPolicy[] = {
     {'W', m::kPlainCharSubscript, Policy::kNever},
     {'W', m::kSwitchWithoutDefault, Policy::kUnderCheck, 8605, items_of({Item::m})},
     {'W', m::kFormatPointerRequired, Policy::kNever},
+    {'W', m::kNoStructMemberName, Policy::kNever},
+    {'W', m::kNoUnionMemberName, Policy::kNever},
     {'W', m::kNegativeShift, Policy::kUnderCheck, 8210, items_of({Item::m, Item::t})},
     {'W', m::kShiftTooLarge, Policy::kUnderCheck, 8211, items_of({Item::m})},
     {'W', m::kMemberSizeZero, Policy::kUnderCheck, 8079, items_of({Item::m})},

@@ -98,6 +98,7 @@ enum class ExprSite : uint8_t {
   kUnitSymbol,         // a file-scope symbol at the unit's end, before its unused report; true: the program's own
   kUnitEnd,            // after the unit's end walk of the file-scope symbols
   kGoto,               // a `goto' naming a label, its jump made
+  kStringTooLong,      // a literal of `written' elements, its zero included, too long for symbol's array; true: reported
 };
 
 struct ExprCheck {
