@@ -19,6 +19,10 @@ void check_warning(ChkcomRun& run, uint16_t check, const cc::DiagArgs& args) {
   d.line = line;
 }
 
+void check_error(ChkcomRun& run, uint16_t check, const cc::DiagArgs& args) {
+  run.diag.error(check, run.diag.lookup(check, check_text(check)), args);
+}
+
 bool at_check_site(cc::FrontRun& front, cc::CheckSite site, std::string_view text) {
   ChkcomRun& run = static_cast<ChkcomRun&>(front);
   switch (site) {

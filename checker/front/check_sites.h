@@ -16,5 +16,6 @@ bool at_check_site(cc::FrontRun& run, cc::CheckSite site, std::string_view text)
 
 // A check warning in its own text (the message file's when it has one).
 void check_warning(ChkcomRun& run, uint16_t check, const cc::DiagArgs& args = {});
+void check_error(ChkcomRun& run, uint16_t check, const cc::DiagArgs& args = {});
 
 }  // namespace chk

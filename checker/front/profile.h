@@ -33,6 +33,11 @@ inline constexpr CheckerProfile kCheckerProfile{
             .section_align = false,       // align= is no section specifier
             .segment_line_checked = false,  // the rest of a #pragma segment line is not looked at
             .enum_bitfields = true,
+            .overflowed_shifts_folded = true,
+            .extern_initializer_any_scope = true,
+            .empty_declaration_named = true,
+            .unreached_once = false,
+            .fixed_promotions = true,
         },
     .pools = {.temp = 8096, .msg = 256, .perm = 1024, .common = 1024, .local = 256, .bvd = 256},
     .banner_title = "QT/Z4QN Family MERIDAX C Verifier V30L14",

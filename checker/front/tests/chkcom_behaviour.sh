@@ -14,8 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 msg=-zfe=Mb$lib/qcc513_a.chk
-printf 'char c;\nvoid f(void) { }\n' >clean.i
-printf 'int a = 1;\n' >warn.i
+printf 'signed char c;\nvoid f(void) { }\n' >clean.i
+printf 'void f(signed char); void g(void) { f(1000); }\n' >warn.i
 printf 'int f(void) { int r; r = "a" * 2; return r; }\n' >error.i
 
 # A clean source: no line, exit 0, the output file made empty.
@@ -27,13 +27,13 @@ check "clean output emptied" 0 "$(wc -c <out.asm)"
 
 # Every warning set is on from the start (the compiler prints none of
 # these by default), and no level takes them away.
-expected="*** warn.i(1) W1272C: \`int' is used for declaration \`a'"
+expected="*** warn.i(1) W1386C: different size: argument type \`int' with prototype \`signed char': argument 1"
 for level in "" -zfe=W0 -w0; do
   out=$("$chkcom" "$msg" $level warn.i); rc=$?
   check "warning with '$level'" "$expected" "$out"
   check "warning exit with '$level'" 1 "$rc"
 done
-check "standard input" "*** (stdin)(1) W1272C: \`int' is used for declaration \`a'" "$("$chkcom" "$msg" - <warn.i)"
+check "standard input" "*** (stdin)(1) W1386C: different size: argument type \`int' with prototype \`signed char': argument 1" "$("$chkcom" "$msg" - <warn.i)"
 
 # Errors: exit 2, no output file.
 out=$("$chkcom" "$msg" error.i e.asm); rc=$?

@@ -68,10 +68,59 @@ enum class CheckSite : uint8_t {
   kAssignmentInCondition,  // a condition that is a plain assignment (text: its context's spelling)
 };
 
+// The places in the expression semantics where the rule checker reads
+// the nodes themselves. The front end's results never depend on them.
+enum class ExprSite : uint8_t {
+  kComplement,         // `~': left is the operand before its promotion
+  kBinaryOperands,     // a binary operator's operands as written, before any conversion
+  kConvertedOperands,  // shift and bitwise operators after their operand conversions (written: the operator written)
+  kPointerDifference,  // `-' of two pointers whose pointee types agree
+  kSubscript,          // `[]': left the pointer operand, right the index, before the scaling
+  kRelational,         // a relational operator after the pointer checks, before the conversions
+  kCast,               // a cast of left's value to type
+  kImplicitConversion, // left converted to type by the front end itself
+  kValueUse,           // left's value is taken
+  kFoldStatus,         // a fold ended with status `written' (op: the operator); true: no report
+  kUsedBeforeSet,      // symbol read before it was set; true: the program reported it
+  kStoreTarget,        // an assignment's target (left, its type `type') accepted as an lvalue; right the source or none, from its type
+  kStoreArithmetic,    // a store between arithmetic types (op: the store's context, left the target, right the source or none)
+  kStoreValue,         // a value (left) stored as `type' whose kind differs (op: the store's kind); true: the program reported it
+  kArgumentMismatch,   // an argument of a named callee that does not match (written: 1 for an error)
+  kArgumentNote,       // before the note on the callee after an argument error; true: no note
+  kCompoundOperands,   // a compound assignment's operands converted (op: the operator, written: the assignment)
+  kCall,               // a call; symbol: the callee when named directly
+  kCallArguments,      // a call's arguments checked (right: the list; type: the callee's function type)
+  kConstantCondition,  // a condition (op: its context) whose value is the constant left; true: the program reported it
+  kBreak,              // a `break' inside `written' loops
+  kArithmeticOperands, // two integral operands of the usual conversions, before their promotion
+  kAssignmentMarks,    // a simple assignment of right to left, its store checked
+  kTypeUse,            // a declarator's symbol got its type (written: the storage class as written, op: 1 for a member); true: reported
+  kEnumSpecifier,      // an enum specifier, before its tag is looked up
+  kObjectWithoutInitializer,  // an object declared without initializer (written: its scope kind)
+  kParameterPromoted,  // an old-style parameter (symbol) about to be replaced by its promoted copy
+  kParameterAggregate, // a definition's struct or union parameter (symbol) allocated
+  kUnitSymbol,         // a file-scope symbol at the unit's end, before its unused report; true: the program's own
+  kUnitEnd,            // after the unit's end walk of the file-scope symbols
+  kGoto,               // a `goto' naming a label, its jump made
+  kStringTooLong,      // a literal of `written' elements, its zero included, too long for symbol's array; true: reported
+};
+
+struct ExprCheck {
+  ExprSite site;
+  unsigned op = 0;
+  unsigned written = 0;
+  const TreeNode* left = nullptr;
+  const TreeNode* right = nullptr;
+  const TypeRec* type = nullptr;
+  const SymbolRec* symbol = nullptr;
+  const TypeRec* from = nullptr;
+};
+
 // True when the program took the site's own report over (the front end
 // then gives none).
 struct CheckHooks {
   bool (*at)(FrontRun& run, CheckSite site, std::string_view text) = nullptr;
+  bool (*expr)(FrontRun& run, const ExprCheck& check) = nullptr;
   // The program's own option letter (with nothing after it, it takes the
   // next argument too) and its reader, in the order of the options.
   char option_letter = 0;
@@ -97,6 +146,11 @@ struct FrontProfile {
   bool line_records = false;         // every statement's line reaches the code as with -Kline
   bool block_type_parameters_reported = true;  // a parameter of a block's struct type warns
   bool incomplete_arrays_completed = true;     // a file-level array left without size gets one element
+  bool overflowed_shifts_folded = false;  // a constant shift whose fold overflowed keeps its folded value
+  bool extern_initializer_any_scope = false;  // the extern-with-initializer warning at file scope too
+  bool empty_declaration_named = false;  // "no name specified" for a declaration without declarator whatever its class
+  bool unreached_once = true;  // one "not reached" warning a stretch of unreachable jumps
+  bool fixed_promotions = false;  // unsigned-preserving, every promotion applied, truth values `int', whatever the switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
 };
 
@@ -158,6 +212,10 @@ inline bool preset_other_than(const FrontRun& run, char mode) {
 
 inline bool check_site(FrontRun& run, CheckSite site, std::string_view text = {}) {
   return run.checks.at && run.checks.at(run, site, text);
+}
+
+inline bool check_expr(FrontRun& run, const ExprCheck& check) {
+  return run.checks.expr && run.checks.expr(run, check);
 }
 
 // Ctrl-C (or the abort event) during a run. The flag is tested at each

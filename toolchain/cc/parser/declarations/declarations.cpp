@@ -97,6 +97,7 @@ SymbolRec* declare_at(FrontRun& run, SymbolRec* sym, bool has_init) {
     }
     return entered;
   }
+  if (!has_init) check_expr(run, {.site = ExprSite::kObjectWithoutInitializer, .written = scope, .symbol = sym});
   if (has_init) {
     sym->sflags |= kSymDefined;
   } else if ((object_quals(sym->type) & kQualConst) && scope != kScopeParam && sym->sclass != kScExtern &&

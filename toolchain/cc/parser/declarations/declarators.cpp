@@ -259,6 +259,9 @@ TypeRec* finish_type(FrontRun& run, DeclSpecRec* spec, TreeNode* declarator, con
     level->align = 2;
   }
   if (!arrays_fit(run, owned, base)) return nullptr;
+  if (!how.cast && sym &&
+      check_expr(run, {.site = ExprSite::kTypeUse, .op = how.member, .written = spec->sclass, .type = top, .symbol = sym}))
+    return top;
   if (!how.cast && sym && (top->kind == kTyInt || top->kind == kTyUInt) &&
       (run.sw.warning_group(6) || run.sw[Named::kInt]))
     diag_warn(run, m::kIntUsedForDeclaration, {type_text(run, top), sym_name(run.diag, sym)});
@@ -295,7 +298,8 @@ SymbolRec* definition_declarator_finish(FrontRun& run, DeclSpecRec* spec, TreeNo
 // Runs before the storage class is resolved: a block's `extern` row
 // refuses every initializer, so afterwards there is no symbol to warn on.
 void extern_initializer_check(FrontRun& run, const SymbolRec* sym) {
-  if (!sym || sym->sclass != kScExtern || run.scopes.level < 2 || !run.sw.warning_group(4)) return;
+  if (!sym || sym->sclass != kScExtern || !run.sw.warning_group(4)) return;
+  if (run.scopes.level < 2 && !run.profile.extern_initializer_any_scope) return;
   diag_warn(run, m::kExternWithInitializer,
             {sym_name(run.diag, sym), scope_name(run.diag, current_scope_code(run.scopes))});
 }

@@ -298,6 +298,7 @@ void allocate_parameters(FrontRun& run, TreeNode* list, bool prototype) {
       allocate_object(run, local, false);
       // The parameter still has its place in the procedure's list.
       allocate_object(run, param, false);
+      check_expr(run, {.site = ExprSite::kParameterAggregate, .symbol = param});
       continue;
     }
     allocate_object(run, param, false);
@@ -356,7 +357,10 @@ void function_definition_body(FrontRun& run, SymbolRec* sym) {
         if (!param || (p->type && p->type->kind == kTyVoid)) break;
         if (!prototype && !is_error_type(param->type)) {
           TypeRec* promoted = argument_promotion(run, param->type);
-          if (promoted != param->type) promote_incoming(run, p, param, promoted);
+          if (promoted != param->type) {
+            check_expr(run, {.site = ExprSite::kParameterPromoted, .symbol = param});
+            promote_incoming(run, p, param, promoted);
+          }
         }
         declaration_statement(run, param);
         break;

@@ -215,7 +215,10 @@ void* scope_close(ScopeState& s) {
   ScopeRec* scope = s.current;
   if (scope == s.file) return nullptr;
   if (scope->is_param) s.param_tags = scope->tags;
-  if (s.unused_warnings && !scope->is_param && s.function) unused_check(s, scope);
+  if (s.function) {
+    const bool taken = s.hooks.closing && s.hooks.closing(s.hooks.closing_context, scope);
+    if (!taken && s.unused_warnings && !scope->is_param) unused_check(s, scope);
+  }
   if (scope->level == s.level) {
     for (SymbolRec** link = &scope->syms; *link;) {
       SymbolRec* sym = *link;

@@ -100,6 +100,11 @@ struct ScopeHooks {
   // do not match.
   void (*redeclared_types)(void* context, const SymbolRec* old, const SymbolRec* sym) = nullptr;
   std::string (*type_text)(void* context, const TypeRec* type) = nullptr;
+  // A program's own checks of a closing scope's symbols inside a function
+  // definition, its parameter and prototype scopes too, in place of the
+  // unused warnings (true: none of those).
+  void* closing_context = nullptr;
+  bool (*closing)(void* context, const ScopeRec* scope) = nullptr;
 };
 
 struct ScopeState {

@@ -61,8 +61,10 @@ void end_of_unit(FrontRun& run) {
   for (auto it = symbols.rbegin(); it != symbols.rend(); ++it) {
     SymbolRec* sym = *it;
     const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
-    if (sym->sclass == kScStatic && !(sym->sflags & (kSymUsed | kSymOtherUse)) && warning_level(run, 1))
+    if (check_expr(run, {.site = ExprSite::kUnitSymbol, .symbol = sym})) {
+    } else if (sym->sclass == kScStatic && !(sym->sflags & (kSymUsed | kSymOtherUse)) && warning_level(run, 1)) {
       decl_warning(run, m::kStaticUnused, {name_of(run, sym)});
+    }
     const bool error_type = !sym->type || sym->type->kind == kTyError;
     if (sym->sym_kind == kSymObject && !error_type && !defined_or_initialized(sym)) {
       if (run.recorder && sym->sclass == kScExtern) run.recorder->extern_undefined(run, sym);
@@ -73,6 +75,7 @@ void end_of_unit(FrontRun& run) {
     // A later declaration may have given the function its linkage.
     if (sym->sym_kind == kSymFunction) set_proc_kind(run, sym);
   }
+  check_expr(run, {.site = ExprSite::kUnitEnd});
   if (run.trees.dump_statements) {
     for (auto it = symbols.rbegin(); it != symbols.rend(); ++it) {
       decl_dump(run.trees, run.out, *it, true);

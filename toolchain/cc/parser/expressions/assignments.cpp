@@ -65,10 +65,12 @@ struct Store {
   // Type mismatch: an error for the actions that fail, else a warning.
   void mismatch(bool error) const {
     if (argument()) {
-      if (const SymbolRec* f = callee())
+      if (const SymbolRec* f = callee()) {
+        check_expr(run, {.site = ExprSite::kArgumentMismatch, .written = error ? 1u : 0u, .symbol = f});
         report(error, m::kArgumentMismatchOf, {code(), to_text(), from_text(), number, name_of(f)});
-      else
+      } else {
         report(error, m::kArgumentMismatch, {code(), to_text(), from_text(), number});
+      }
     } else if (initialization()) {
       report(error, m::kInitMismatch, {code(), from_text(), to_text(), object()});
     } else if (is_return()) {
@@ -157,6 +159,7 @@ bool check_assignment(FrontRun& run, unsigned context, int number, TreeNode* tar
   const bool assignment = context >= kNodeAssign && context <= kNodeSubAssign;
   if (assignment) {
     if (!check_modifiable_lvalue(run, target, true, to, kCtxAssignment)) return false;
+    check_expr(run, {.site = ExprSite::kStoreTarget, .op = context, .left = target, .right = source, .type = to, .from = from});
     if (conv_sw::cast_lvalue(run) && target && is_conversion_kind(target->node_kind))
       conv_msg::warning(run, m::kCastNotLvalue);
   }
@@ -176,7 +179,9 @@ bool check_assignment(FrontRun& run, unsigned context, int number, TreeNode* tar
   }
   const bool null_source = source && is_null_pointer_constant(run, source);
   switch (kStoreActions[to->tclass].from[from->tclass]) {
-    case StoreAction::kPass: return true;
+    case StoreAction::kPass:
+      check_expr(run, {.site = ExprSite::kStoreArithmetic, .op = context, .left = target, .right = source, .type = to, .from = from});
+      return true;
     case StoreAction::kAggregateMismatch:
       // Two compatible aggregates are no mismatch; the prepared operands
       // of the callers never bring them here.
@@ -212,7 +217,9 @@ bool check_assignment(FrontRun& run, unsigned context, int number, TreeNode* tar
 
 TreeNode* build_store(FrontRun& run, unsigned kind, TypeRec* type, TreeNode* target, TreeNode* value) {
   if (is_error_type(type) || is_error(run, value) || (target && target == run.trees.error)) return run.trees.error;
-  if ((type->kind == kTyInt || type->kind == kTyUInt) && conv_sw::int_type(run) && value->type->kind != type->kind)
+  if ((type->kind == kTyInt || type->kind == kTyUInt) && value->type->kind != type->kind &&
+      !check_expr(run, {.site = ExprSite::kStoreValue, .op = kind, .left = value, .type = type}) &&
+      conv_sw::int_type(run))
     conv_msg::warning(run, m::kAssignmentFrom, {type_text(run, value->type), type_text(run, type)});
   if (type->kind != kTyStruct && type->kind != kTyUnion && type->kind != kTyArray) {
     if (target) {
@@ -238,6 +245,7 @@ TreeNode* assign_expression(FrontRun& run, unsigned kind, TreeNode* target, Tree
   TypeRec* to = target->type;
   target = as_value(run, target);
   if (!check_assignment(run, kind, 0, target, value, to, value->type)) return run.trees.error;
+  if (kind == kNodeAssign) check_expr(run, {.site = ExprSite::kAssignmentMarks, .op = kind, .left = target, .right = value});
   return build_store(run, kind, unqualified(run, to), target, value);
 }
 
@@ -267,6 +275,7 @@ TreeNode* compound_assignment(FrontRun& run, unsigned akind, unsigned bkind, Tre
   // stay silent about zero divisors.
   TypeRec* result = ops::binary_operands(run, bkind, akind, left, right);
   if (!result || ops::is_error(run, left) || (right && ops::is_error(run, right))) return run.trees.error;
+  check_expr(run, {.site = ExprSite::kCompoundOperands, .op = bkind, .written = akind, .left = left, .right = right});
   if (!check_assignment(run, akind, 0, target, nullptr, target->type, result)) return run.trees.error;
   unsigned kind = bkind;
   if (kind == kNodeShr) kind = left->type->tflags & kTflagUnsigned ? kNodeShrUnsigned : kNodeShrSigned;

@@ -17,7 +17,7 @@ bool is_error(const FrontRun& run, const TreeNode* n) { return !n || n == run.tr
 
 // Which callee the notes after an argument error name.
 void argument_note(FrontRun& run, const SymbolRec* callee) {
-  if (!callee) return;
+  if (!callee || check_expr(run, {.site = ExprSite::kArgumentNote})) return;
   if (callee->sflags & kSymBuiltin) {
     run.diag.error_of(m::kBuiltinArgumentNote, {decl_text(run, callee)});
   } else {

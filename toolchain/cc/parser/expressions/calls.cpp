@@ -62,6 +62,7 @@ TreeNode* call_expression(FrontRun& run, TreeNode* function, TreeNode* arguments
     function = prepare_operand(run, function);
     if (function == error) return error;
   }
+  check_expr(run, {.site = ExprSite::kCall, .left = function, .symbol = callee});
   TypeRec* ft = called_type(function->type);
   if (!ft) {
     conv_msg::error_through(run, m::kNotFunctionType, m::kInvalidOperands, {operator_spelling(kNodeCall)});
@@ -77,6 +78,7 @@ TreeNode* call_expression(FrontRun& run, TreeNode* function, TreeNode* arguments
   }
   if (!direct && call_msg::indirect_call(run)) run.diag.warning_of(m::kIndirectCall);
   if (!check_arguments(run, parameters, arguments, callee)) return error;
+  check_expr(run, {.site = ExprSite::kCallArguments, .right = arguments, .type = ft, .symbol = callee});
   TypeRec* result = ft->base ? ft->base : run.types.t_int;
   if (!require_complete(run, kCtxFunctionReturn, result)) return error;
   TreeNode* call = node_make(run.trees, kNodeCall, result, function, arguments);

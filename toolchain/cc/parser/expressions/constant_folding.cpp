@@ -59,12 +59,15 @@ CntRec* fold_constants(FrontRun& run, unsigned kind, const CntRec* a, const CntR
   if (!op || !a) return nullptr;
   CntRec* r = fold_const(run.ir, op, a, b);
   report_fold_status(run, kind, nullptr);
-  if (op >= kFoldShr && op <= kFoldShrLogical && arith_status == 2) return nullptr;
+  if (op >= kFoldShr && op <= kFoldShrLogical && arith_status == 2 && !run.profile.overflowed_shifts_folded)
+    return nullptr;
   return r;
 }
 
 void report_fold_status(FrontRun& run, unsigned kind, const TypeRec* type) {
   if (!run.folds.report) return;
+  if (arith_status && check_expr(run, {.site = ExprSite::kFoldStatus, .op = kind, .written = static_cast<unsigned>(arith_status)}))
+    return;
   const std::string op = operator_spelling(kind);
   switch (arith_status) {
     case 0: return;

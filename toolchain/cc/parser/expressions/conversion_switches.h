@@ -20,10 +20,20 @@ inline bool level3_conversion(const FrontRun& run) { return run.opt.level >= 3; 
 inline bool long_long_note(const FrontRun& run) { return run.opt.llchk != 0; }
 inline bool float_promotion(const FrontRun& run) { return mode(run, 'S'); }
 inline bool volatile_io(const FrontRun& run) { return run.sw[Named::kVolatileIo] != 0; }
-inline bool unsigned_preserve(const FrontRun& run) { return run.sw[Named::kUnsignedPreserve] != 0; }
-inline bool no_integer_promoting(const FrontRun& run) { return run.sw[Named::kNoIntegerPromoting] != 0; }
-inline bool no_arg_promoting(const FrontRun& run) { return run.sw[Named::kNoArgPromoting] != 0; }
-inline bool change_boolean(const FrontRun& run) { return run.sw[Named::kChangeBoolean] != 0; }
+// Under fixed promotions the unsigned-preserving rule always holds, the
+// promotions always apply and truth values are `int'.
+inline bool unsigned_preserve(const FrontRun& run) {
+  return run.profile.fixed_promotions || run.sw[Named::kUnsignedPreserve] != 0;
+}
+inline bool no_integer_promoting(const FrontRun& run) {
+  return !run.profile.fixed_promotions && run.sw[Named::kNoIntegerPromoting] != 0;
+}
+inline bool no_arg_promoting(const FrontRun& run) {
+  return !run.profile.fixed_promotions && run.sw[Named::kNoArgPromoting] != 0;
+}
+inline bool change_boolean(const FrontRun& run) {
+  return !run.profile.fixed_promotions && run.sw[Named::kChangeBoolean] != 0;
+}
 inline bool restrict_checks(const FrontRun& run) { return run.sw[Named::kRestrict] != 0; }
 // Traditional C took a cast as an lvalue; the other modes do not.
 inline bool casts_are_lvalues(const FrontRun& run) { return mode(run, 'T'); }

@@ -307,6 +307,7 @@ TreeNode* implicit_conversion(FrontRun& run, TypeRec* type, TreeNode* node) {
       conv_msg::warning(run, m::kFloatingConversion);
     }
   }
+  if (from) check_expr(run, {.site = ExprSite::kImplicitConversion, .left = node, .type = type});
   return convert_operand(run, kNodeTypeconv, type, node);
 }
 
@@ -329,6 +330,7 @@ TreeNode* cast_expression(FrontRun& run, unsigned kind, TypeRec* type, TreeNode*
     conv_msg::warning(run, type->bits > from->bits ? m::kCastWider : m::kCastNarrower,
                       {type_text(run, from), type_text(run, type)});
   if (conv_sw::long_long_note(run) && from) long_long_note(run, "cast", type, node);
+  check_expr(run, {.site = ExprSite::kCast, .left = node, .type = type});
   return make_conversion(run, kind, type, node);
 }
 

@@ -38,6 +38,7 @@ TreeNode* unary_operand_check(FrontRun& run, unsigned op, TreeNode* operand, boo
     conv_msg::error_through(run, required, m::kInvalidOperands, {operator_spelling(op)});
     return run.trees.error;
   }
+  if (op == kNodeComplement) check_expr(run, {.site = ExprSite::kComplement, .op = op, .left = operand});
   operand = promote(run, operand);
   if (is_error(run, operand)) return run.trees.error;
   return node_make1(run.trees, op, operand->type, operand);

@@ -138,6 +138,7 @@ TreeNode* prepare_operand(FrontRun& run, TreeNode* node) {
     default: break;
   }
   if (is_error(run, node)) return run.trees.error;
+  check_expr(run, {.site = ExprSite::kValueUse, .left = node});
   Field f;
   if (stored_field(node, f)) return field_value(run, node, f);
   if (has_volatile_load(run, node)) return node_make1(run.trees, kNodeForceLoad, node->type, node);
@@ -230,6 +231,7 @@ bool usual_arithmetic_conversion(FrontRun& run, TreeNode*& left, TreeNode*& righ
     TypeRec* common = r == 3 ? run.types.t_long_double : r == 2 ? run.types.t_double : run.types.t_float;
     to_left = to_right = common;
   } else {
+    check_expr(run, {.site = ExprSite::kArithmeticOperands, .op = op, .left = left, .right = right});
     left = promote(run, left);
     right = promote(run, right);
     if (is_error(run, left) || is_error(run, right)) return fail_both(run, left, right);

@@ -112,6 +112,7 @@ TreeNode* subscript(FrontRun& run, TreeNode* array, TreeNode* index) {
     return run.trees.error;
   }
   if (ops::sw::plain_char_subscript(run) && i->type->kind == kTyChar) conv_msg::warning(run, m::kPlainCharSubscript);
+  check_expr(run, {.site = ExprSite::kSubscript, .left = a, .right = i});
   TreeNode* sum = ops::pointer_plus(run, a, i, kNodeSubscriptKind);
   if (is_error(run, sum)) return run.trees.error;
   TreeNode* r = node_make1(run.trees, kNodeUnaryStar, a->type->base, sum);

@@ -96,6 +96,7 @@ TypeRec* shift_operands(FrontRun& run, unsigned kind, unsigned written, TreeNode
   right = implicit_conversion(run, left->type, promote(run, right));
   if (is_error(run, right)) return nullptr;
   ops::unsigned_semantics_warnings(run, kind, left, right);
+  check_expr(run, {.site = ExprSite::kConvertedOperands, .op = kind, .written = written, .left = left, .right = right});
   return left->type;
 }
 
@@ -107,6 +108,8 @@ TypeRec* multiplicative_operands(FrontRun& run, unsigned kind, unsigned written,
     return nullptr;
   }
   if (!usual_arithmetic_conversion(run, left, right, written)) return nullptr;
+  if (!arithmetic_only)
+    check_expr(run, {.site = ExprSite::kConvertedOperands, .op = kind, .written = written, .left = left, .right = right});
   // A compound assignment names its own kind: `/=' and `%=' stay silent.
   if (written == kNodeDiv || written == kNodeMod) {
     ops::unsigned_semantics_warnings(run, written, left, right);
@@ -173,6 +176,7 @@ TypeRec* difference_pointer_type(FrontRun& run, TreeNode* left, TreeNode* right,
   TypeRec* rt = right->type;
   const bool match = lt->base && rt->base &&
                      compatible(run, unqualified(run, lt->base), unqualified(run, rt->base), 4);
+  if (match) check_expr(run, {.site = ExprSite::kPointerDifference, .op = op, .left = left, .right = right});
   if (match && lt->bits == rt->bits) return type_composite(run, lt, rt);
   report_type_combination(run, lt, rt, op, Severity::kWarning, 0);
   if (match) return lt->bits >= rt->bits ? lt : rt;
@@ -325,6 +329,7 @@ TreeNode* binary_expression(FrontRun& run, unsigned kind, TreeNode* left, TreeNo
   TreeNode* left_written = as_value(run, prepare_operand(run, left));
   TreeNode* right_written = as_value(run, prepare_operand(run, right));
   if (is_error(run, left_written) || is_error(run, right_written)) return run.trees.error;
+  check_expr(run, {.site = ExprSite::kBinaryOperands, .op = kind, .left = left_written, .right = right_written});
   TreeNode* l = left_written;
   TreeNode* r = right_written;
   TypeRec* type = ops::binary_operands(run, kind, kind, l, r);

@@ -36,7 +36,8 @@ void check_condition(FrontRun& run, TreeNode* node, unsigned op) {
     if (assignments && op != kNodeSwitch && !check_site(run, CheckSite::kAssignmentInCondition, operator_spelling(op)))
       conv_msg::warning(run, m::kSuspiciousAssignment, {operator_spelling(op)});
   } else if (ops::is_int_constant(last)) {
-    if (constants) conv_msg::warning(run, m::kConstantCondition, {operator_spelling(op)});
+    if (constants && !check_expr(run, {.site = ExprSite::kConstantCondition, .op = op, .left = last}))
+      conv_msg::warning(run, m::kConstantCondition, {operator_spelling(op)});
   }
 }
 

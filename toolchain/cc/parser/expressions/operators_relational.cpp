@@ -119,6 +119,7 @@ TreeNode* relational_expression(FrontRun& run, unsigned kind, TreeNode* left, Tr
     two_pointers(run, kind, l, r);
   else if ((pointer(l) && integral(r)) || (integral(l) && pointer(r)))
     pointer_with_integral(run, kind, l, r);
+  check_expr(run, {.site = ExprSite::kRelational, .op = kind, .left = l, .right = r});
   if (is_equality(kind) && ops::is_int_constant(l)) std::swap(l, r);
   TreeNode* left_written = l;
   TreeNode* right_written = r;

@@ -113,7 +113,9 @@ void decl_without_declarator(FrontRun& run, DeclSpecRec* spec) {
   }
   if (tagged && type && type->kind == kTyEnum && spec->tag_ref)
     diag_warn(run, m::kUselessDeclaration, {type_text(run, type)});
-  if (!tagged && !spec->sclass && !spec->squals) diag_warn(run, m::kNoNameInDeclaration);
+  const bool named_warning = run.profile.empty_declaration_named ? !tagged || spec->sclass || spec->squals
+                                                                 : !tagged && !spec->sclass && !spec->squals;
+  if (named_warning) diag_warn(run, m::kNoNameInDeclaration);
   if (spec->sclass) diag_warn(run, m::kUselessStorageClass, {int64_t{spec->sclass}});
   if (spec->squals) diag_warn(run, m::kUselessQualifier);
 }

@@ -19,7 +19,10 @@ void statement_start(FrontRun& run) {
 }
 
 void label_define(FrontRun& run, IdentRec* name) { label_statement(run, name); }
-void goto_statement(FrontRun& run, IdentRec* label) { label_goto(run, label); }
+void goto_statement(FrontRun& run, IdentRec* label) {
+  label_goto(run, label);
+  if (label) check_expr(run, {.site = ExprSite::kGoto});
+}
 
 void case_label(FrontRun& run, TreeNode* value) { switch_case(run, value); }
 void default_label(FrontRun& run) { switch_default(run); }

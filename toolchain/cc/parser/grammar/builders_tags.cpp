@@ -24,6 +24,7 @@ unsigned tag_kind(intptr_t keyword) {
 }  // namespace
 
 DeclSpecRec* tag_reference(FrontRun& run, intptr_t kind, IdentRec* tag, bool body) {
+  if (tag_kind(kind) == kTyEnum) check_expr(run, {.site = ExprSite::kEnumSpecifier});
   return tag_lookup(run, tag_kind(kind), tag, body);
 }
 

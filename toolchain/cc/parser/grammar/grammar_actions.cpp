@@ -393,6 +393,7 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
       break;
     case 197:
       if (g.loop_depth == 0 && g.switch_depth == 0) error(run, m::kBreakOutsideLoops);
+      check_expr(run, {.site = ExprSite::kBreak, .written = static_cast<unsigned>(g.loop_depth)});
       break_statement(run);
       break;
     case 198: return_statement(run, nullptr); break;

@@ -52,8 +52,9 @@ long init_string(Initializing& in, TreeNode* string, bool bounded, long n) {
     cut = true;
   } else if (bounded && length > n + 1) {
     const bool wide = string->type->base->bits > 8;
-    in.warning(m::kInitStringTooLong, {in.run.diag.text(wide ? m::kWordWideString : m::kWordString),
-                                       static_cast<int64_t>(length), in.name()});
+    if (!check_expr(in.run, {.site = ExprSite::kStringTooLong, .written = static_cast<unsigned>(length), .symbol = in.sym}))
+      in.warning(m::kInitStringTooLong, {in.run.diag.text(wide ? m::kWordWideString : m::kWordString),
+                                         static_cast<int64_t>(length), in.name()});
     cut = true;
   }
   in.item_append(cut ? cut_string(in.run, string, n) : string, 1);

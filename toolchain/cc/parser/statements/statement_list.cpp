@@ -15,7 +15,7 @@ using namespace stmt;
 
 void not_reached(FrontRun& run, uint16_t number) {
   FunctionContext& fn = run.fn;
-  if (fn.unreached_reported) return;
+  if (fn.unreached_reported && run.profile.unreached_once) return;
   fn.unreached_reported = true;
   warn(run, number);
 }

@@ -54,7 +54,7 @@ bool watched(const SymbolRec* sym) {
 
 void read_variable(FrontRun& run, SymbolRec* sym) {
   if (watched(sym) && !(sym->sflags & (kSymSet | kSymOtherUse))) {
-    warn(run, m::kUsedBeforeSet, {name_of(run, sym)});
+    if (!check_expr(run, {.site = ExprSite::kUsedBeforeSet, .symbol = sym})) warn(run, m::kUsedBeforeSet, {name_of(run, sym)});
     sym->sflags |= kSymSet;  // one warning a variable
   }
   sym->sflags |= kSymUsed;

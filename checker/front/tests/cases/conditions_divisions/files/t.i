@@ -27,5 +27,6 @@ void f(void) {
   /* WARNING(m)@-1 8202: suspicious assignment operator in conditional expression: if */
   if (a += b) x = 1;
   x = x && (y = 1);
-  /* WARNING(m)@-1 8202: suspicious assignment operator in conditional expression: operator `&&' */
+  /* WARNING(m)@-1 8934: different object size */
+  /* WARNING(m)@-2 8202: suspicious assignment operator in conditional expression: operator `&&' */
 }

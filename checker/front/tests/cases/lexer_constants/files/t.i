@@ -11,7 +11,6 @@ unsigned long b64 = 0b0001111111111111111111111111111111111111111111111111111111
 /* Its value is all ones, not its low 32 bits (here 0). */
 char all_ones[0b10000000000000000000000000000000000000000000000000000000000000000 == 0xFFFFFFFFUL ? 1 : -1];
 /* WARNING@-1 8314: too large integer constant for radix 2 */
-/* WARNING@-2 1207: conditional expression is constant: operator `:' */
 /* An exponent letter followed by a letter is taken without digits; a
    sign without digits is still an error. */
 float f1 = 1.5ef;

@@ -7,5 +7,3 @@ char f(char a) { return a $ 1; }
 /* WARNING(s1)@-1 9522: bank operator is used */
 /* ERROR@-2 4222: invalid `$' in input */
 /* ERROR@-3 4062: syntax error near `1' */
-/* WARNING@-4 1024: inefficient operation: result value may be ignored: integer-constant */
-/* WARNING@-5 1026: non void type function `f' is expected to return value */

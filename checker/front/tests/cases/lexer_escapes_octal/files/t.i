@@ -9,6 +9,5 @@ char o = 09;
 char *p = "\x41\x42";
 /* WARNING(m)@-1 8043: pointer variable is specified escape sequence `\x' */
 /* WARNING(m)@-2 8043: pointer variable is specified escape sequence `\x' */
-/* WARNING@-3 1019: initialization: address of string constant is used for `p' */
 char q = (char)L'ab';
 /* WARNING@-1 8302: character constant too long */

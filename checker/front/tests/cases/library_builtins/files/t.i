@@ -1,5 +1,5 @@
 /* ARGS(none): t.i */
-/* EXIT(none): 1 */
+/* EXIT(none): 0 */
 /* ARGS(pa): -hpa t.i */
 /* EXIT(pa): 1 */
 /* The C library is declared without its option: its string functions
@@ -15,8 +15,5 @@ void g(const char *s) {
   strcpy(buf, "ab");
   buf[0] = (char)strlen(s);
   /* WARNING(pa)@-1 9952 */
-  /* WARNING@-2 1271: `unsigned int' is used */
   buf[1] = (char)p(s);
-  /* WARNING@-1 1373: indirect reference function call specified */
-  /* WARNING@-2 1271: `unsigned int' is used */
 }

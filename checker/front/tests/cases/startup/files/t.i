@@ -5,14 +5,12 @@
 /* ARGS(as_errors): -zfe=e u.i out.asm */
 /* EXIT(as_errors): 2 */
 /* The presets of the modes T, A and C hold together: this comment is
-   one (T), #ident is noted (C), an unsigned char promotes to unsigned
-   int (the unsigned-preserving rule). */
+   one (T), #ident is noted (C). The promotion's own warnings are no
+   diagnostics of the checker. */
 #ident "v1"
 /* WARNING(plain)@-1 1311: #ident directive used */
 unsigned char uc;
 char f(void) { return uc + 1; }
-/* WARNING(plain)@-1 1048: promoted to `unsigned int' with unsigned preserved rule */
-/* WARNING(plain)@-2 1271: `unsigned int' is used */
 /* An error first reported at the unit's end still fails the run. */
 struct t x;
 /* ERROR(plain)@-1 4009: variable declaration: unknown size of incomplete type: `struct t' */
