@@ -18,6 +18,8 @@ class DbBuffer {
   explicit DbBuffer(size_t first = 1024) : first_(first) {}
 
   void append(const void* bytes, size_t n) {
+    // An empty text or area may come with no storage at all.
+    if (n == 0) return;
     reserve_for(n);
     std::memcpy(data_.data() + pos_, bytes, n);
     pos_ += n;
