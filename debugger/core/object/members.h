@@ -106,17 +106,22 @@ class McuInformation {
   void Reset() { *this = McuInformation{}; }
   void End() {}
   // Non-zero when the project names a chip the CPU information lacks or
-  // cannot tell (its files missing or malformed).
+  // cannot tell (its files missing or malformed), or one outside the
+  // series' family.
   int Check(const std::string& tool_root);
   int HasError() const { return error_; }
   const std::string& chip_text() const { return chip_; }
   // The MCU the project names (asked of the manager the first time).
   std::string name() const;
   int32_t port_count() const { return 0; }
+  // The chip type the target's chip selection takes, from the family of
+  // the chip's CPU information; -1 while none was read.
+  int32_t family_index() const { return family_index_; }
 
  private:
   std::string chip_;
   int error_ = 0;
+  int32_t family_index_ = -1;
 };
 
 class TimeMeasurement {

@@ -284,7 +284,12 @@ int CDebCore::OpenTarget() {
   if (device != 0) return device;
   if (startup_options_.reset_after) CallWvdiEnvSetResetAfterMode(1, nullptr, 0);
   CallWvdiEnvSetModePin(reinterpret_cast<void*>(static_cast<intptr_t>(CallUviManGetDebModePin())));
-  int result = dbg_open_target(type, nullptr);
+  // The target selects the project's chip before it opens: its checks
+  // at the open (the emulators' monitor version) depend on the chip.
+  McuSetup chip;
+  chip.chip = mcu_info_.family_index();
+  chip.chip_only = true;
+  int result = dbg_open_target(type, chip.chip >= 0 ? &chip : nullptr);
   if (result == 0 && voltage_model(CallWvdiEnvGetMonitorID())) {
     if (volt_watch_apply() != 0) {
       err_push(kErrSupplyVoltage);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "debugger/core/object/messages.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
@@ -38,6 +39,9 @@ inline constexpr FileKindRow kFileKinds[] = {
     {12, ".SRL", 8347, 8423}, {13, ".CSV", 8348, 8424}, {14, "", 8361, 8427},     {15, "", 8349, 8425},
 };
 static_assert(std::size(kFileKinds) == 16);
+// The dialogs that take any file.
+inline constexpr int kFileAnyKind = 16;
+inline constexpr uint32_t kAnyFileFilter = 8426;
 
 bool is_alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
@@ -291,6 +295,12 @@ const char* DebFileKindExtension(int kind) {
 }
 
 uint32_t DebFileKindFilter(int kind) {
+  if (kind == kFileAnyKind) return kAnyFileFilter;
   const FileKindRow* r = DebFileKindRow(kind);
   return r ? r->filter : 0;
+}
+
+std::string DebFileKindDescription(int kind) {
+  const FileKindRow* r = DebFileKindRow(kind);
+  return r ? DebMessageText(r->description, "") : std::string();
 }

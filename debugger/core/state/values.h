@@ -127,6 +127,9 @@ struct FileKindRow {
 };
 const FileKindRow* DebFileKindRow(int kind);
 // The kind's extension ("" for the kinds named by their use and for no
-// kind) and the string of its file dialog's filter (0 for no kind).
+// kind) and the string of its file dialog's filter (0 for no kind; kind
+// 16, all files, has a filter and no row).
 const char* DebFileKindExtension(int kind);
 uint32_t DebFileKindFilter(int kind);
+// The kind's name in the session's language ("" for no kind).
+std::string DebFileKindDescription(int kind);

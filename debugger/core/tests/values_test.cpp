@@ -2,8 +2,11 @@
 // kinds of file names.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 
+#include "debugger/core/messages/message_table.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
 #include "debugger/engine/errors.h"
 
@@ -175,6 +178,64 @@ TEST(FileNames, TheLastExtensionOfTheNameGivesTheKind) {
   EXPECT_EQ(f.GetKind(), 9);
   EXPECT_EQ(DebFileKindRow(14)->filter, 8427u);
   EXPECT_EQ(DebFileKindRow(16), nullptr);
+}
+
+// Each kind's name and its file dialog's filter in both languages: the
+// filter is description|pattern| pairs, each description naming its
+// pattern, ending with all files; the kind's own extension is a pattern.
+TEST(FileKinds, EachKindHasItsNameAndAFilterOfItsPatterns) {
+  const struct {
+    int kind;
+    const char* english;
+    const char* first_pattern;
+  } cases[] = {{0, "Set-up file", "*.sup"},          {1, "Alias file", "*.lst"},
+               {2, "Batch file", "*.prc"},           {3, "Load module file", "*.abs"},
+               {4, "Intel HEX file", "*.ihx"},       {5, "Intel extended HEX file", "*.ehx"},
+               {6, "Intel HEX32 file", "*.hex"},     {7, "Motorola S-format file", "*.mhx"},
+               {8, "Binary file", "*.bin"},          {9, "Coverage file", "*.cov"},
+               {10, "Source file", "*.c;*.h"},       {11, "Logging file", "*.log"},
+               {12, "RAM checker log file", "*.srl"}, {13, "RAM checker CSV file", "*.csv"},
+               {14, "Trace file", "*.log"},          {15, "Source file", "*.c;*.h"},
+               {16, "", "*.*"}};
+  CDebCore* core = DebCreateCore();
+  for (const auto& c : cases) {
+    for (const int english : {1, 0}) {
+      core->SetEnglishResources(english);
+      const std::string where = std::to_string(c.kind) + (english ? " English" : " Japanese");
+      const std::string name = DebFileKindDescription(c.kind);
+      if (english) EXPECT_EQ(name, c.english) << where;
+      else EXPECT_EQ(name.empty(), c.kind == 16) << where;
+      const char* filter = message_text(DebFileKindFilter(c.kind), english ? MessageLanguage::kEnglish : MessageLanguage::kShiftJis);
+      ASSERT_NE(filter, nullptr) << where;
+      std::vector<std::string> items;
+      std::string text = filter, item;
+      ASSERT_EQ(text.back(), '|') << where;
+      for (char ch : text)
+        if (ch == '|') items.push_back(item), item.clear();
+        else item += ch;
+      ASSERT_EQ(items.size() % 2, 0u) << where;
+      EXPECT_EQ(items[1], c.first_pattern) << where;
+      EXPECT_EQ(items.back(), "*.*") << where;
+      std::string patterns;
+      for (size_t i = 0; i < items.size(); i += 2) {
+        const std::string named = "(" + items[i + 1] + ")";
+        EXPECT_TRUE(items[i].size() > named.size() && items[i].ends_with(named)) << where << ": " << items[i];
+        patterns += ";" + items[i + 1] + ";";
+      }
+      std::string extension = DebFileKindExtension(c.kind);
+      for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (!extension.empty()) {
+        EXPECT_NE(patterns.find(";*" + extension + ";"), std::string::npos) << where;
+      }
+    }
+  }
+  // The Japanese texts are Shift-JIS bytes.
+  core->SetEnglishResources(0);
+  EXPECT_EQ(DebFileKindDescription(0), "\xBE\xAF\xC4\xB1\xAF\xCC\xDF\xCC\xA7\xB2\xD9");
+  EXPECT_EQ(DebFileKindDescription(17), "");
+  EXPECT_EQ(DebFileKindFilter(17), 0u);
+  EXPECT_EQ(DebFileKindFilter(-1), 0u);
+  DebDeleteCore();
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// A session on an emulator module of the build over the stand-in emulator:
+// fakeice plays the emulator of model 328 over the fast simulator, reached
+// by TCP, and the core opens it from the set-up file as the IDE does (the
+// module, the device, the target's open with the project's chip) and ends
+// it with the environment written back.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/tests/host_fixture.h"
+#include "platform/paths.h"
+
+extern char** environ;
+
+namespace {
+
+using fixture::HostFixture;
+
+// The stand-in emulator for the run of one test; its first line is the
+// address to open.
+class StandInEmulator {
+ public:
+  bool start(const std::string& simulator) {
+    int out[2];
+    if (pipe(out) != 0) return false;
+    const std::string program = plat::program_dir() + "fakeice";
+    const char* argv[] = {program.c_str(), "tcp", "--model", "e2", "--sim", simulator.c_str(), "--idle", "60000", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    char c = 0;
+    pollfd p{out[0], POLLIN, 0};
+    while (pid_ > 0 && poll(&p, 1, 20000) == 1 && read(out[0], &c, 1) == 1 && c != '\n') address += c;
+    ::close(out[0]);
+    return !address.empty();
+  }
+  ~StandInEmulator() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::string address;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+class EmulatorLanSession : public HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    ASSERT_TRUE(emulator_.start(build_ + "bin/Wv513f3.so")) << "fakeice gave no address";
+  }
+  std::string setup_text() const {
+    return "[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2.dll\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\n"
+           "Monitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN " +
+           emulator_.address + "\r\n";
+  }
+  StandInEmulator emulator_;
+};
+
+TEST_F(EmulatorLanSession, OpensWithTheProjectsChipAndEndsWithTheEnvironmentWritten) {
+  ide_->mcu_type = "KQ51339";  // an RQN16LX
+  const std::string path = write_setup("e2.sup", setup_text());
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  EXPECT_EQ(core->IsSessionOpen(), 1);
+  EXPECT_EQ(core->IsTargetReady(), 1);
+  EXPECT_EQ(DebInfoGetDebugType(), 0);
+  EXPECT_EQ(CallWvdiEnvGetMonitorID(), 328);
+  // The family index of an RQN16LX selects chip code 70.
+  EXPECT_EQ(CallWvdiEnvGetChip(), 70);
+  EXPECT_EQ(CallWvdiInitIsDebugSession(), 1);
+  EXPECT_EQ(host_.panes[5].rfind("IP=", 0), 0u) << host_.panes[5];
+  // No fatal message (the monitor version refused at the open was one).
+  EXPECT_EQ(box_texts().find("*** F"), std::string::npos) << box_texts();
+  ASSERT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(core->GetTargetDllHandle(), nullptr);
+  EXPECT_EQ(DebInfoGetDebugType(), -1);
+  const std::string written = read_file(path);
+  for (const char* key : {"MCUChangeFlag=0\r\n", "DebChangeFlag=0\r\n", "[Exec Environment]\r\n", "Communication=LAN "})
+    EXPECT_NE(written.find(key), std::string::npos) << key << "\n" << written;
+}
+
+// The chip type the target's selection takes, by the family of the
+// chip's CPU information; a family outside the series' root is an error
+// and selects nothing.
+class ChipType : public HostFixture {};
+
+TEST_F(ChipType, FollowsTheFamilyOfTheChip) {
+  std::ifstream data(root_ + "lib/513/513.csv");
+  std::string line, model;
+  while (std::getline(data, line))
+    if (line.rfind("KQ51339,RQN16LX,", 0) == 0) model = line.substr(std::string("KQ51339,RQN16LX").size());
+  ASSERT_FALSE(model.empty());
+  const struct {
+    const char* family;
+    int error;
+    int32_t type;
+  } cases[] = {{"RQN16L", 0, 0}, {"RQN16LX", 0, 1}, {"RQN16H", 0, 2}, {"RQN16", 0, 3}, {"RQN16F", 0, 4},
+               {"RQN16FX", 0, 5}, {"RQN16Q", 0, 1}, {"rqn16l", 3, -1}, {"QT", 3, -1}};
+  const std::string root = dir_ + "root/";
+  std::filesystem::create_directories(root + "lib/513");
+  {
+    std::ofstream out(root + "lib/513/513.csv");
+    out << "513,14\n";
+    for (size_t i = 0; i < std::size(cases); ++i) out << "KQ9" << i << "," << cases[i].family << model << "\n";
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ide_->mcu_type = "KQ9" + std::to_string(i);
+    McuInformation info;
+    EXPECT_EQ(info.Check(root), cases[i].error) << cases[i].family;
+    EXPECT_EQ(info.family_index(), cases[i].type) << cases[i].family;
+  }
+  // A chip the information lacks.
+  ide_->mcu_type = "KQ99";
+  McuInformation info;
+  EXPECT_NE(info.Check(root), 0);
+  EXPECT_EQ(info.family_index(), -1);
+}
+
+}  // namespace
