@@ -79,6 +79,10 @@ extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
 }
 extern "C" int32_t WvdiEnvGetChip() { return emu::chip_code(); }
 
+// No emulator offers the high-speed block access; the debugger asks at
+// every session start.
+extern "C" int32_t WvdiMemCheckHighSpeedAccess() { return 0; }
+
 // The decoder's tables are constant: nothing to prepare, nothing to free.
 // A session start refuses a target whose preparation is not offered.
 extern "C" int32_t WvdiDecodeTable_fix() { return 0; }

@@ -86,8 +86,9 @@ TEST_F(EmulatorLanSession, OpensWithTheProjectsChipAndEndsWithTheEnvironmentWrit
   EXPECT_EQ(CallWvdiEnvGetChip(), 70);
   EXPECT_EQ(CallWvdiInitIsDebugSession(), 1);
   EXPECT_EQ(host_.panes[5].rfind("IP=", 0), 0u) << host_.panes[5];
-  // No fatal message (the monitor version refused at the open was one).
-  EXPECT_EQ(box_texts().find("*** F"), std::string::npos) << box_texts();
+  // No message at all: the monitor version refused at the open was a
+  // fatal one, the high-speed question a refusal.
+  EXPECT_EQ(box_texts(), "");
   ASSERT_EQ(core->EndSession(), 0);
   EXPECT_EQ(core->GetTargetDllHandle(), nullptr);
   EXPECT_EQ(DebInfoGetDebugType(), -1);

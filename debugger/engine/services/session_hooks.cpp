@@ -12,7 +12,8 @@ SessionHooksState g_hooks;
 }  // namespace
 
 int highspeed_flag_reread() {
-  g_hooks.highspeed = CallWvdiMemCheckHighSpeedAccess() != 0;
+  // A refusal (-1) is no offer.
+  g_hooks.highspeed = CallWvdiMemCheckHighSpeedAccess() > 0;
   return 0;
 }
 int highspeed_flag() { return g_hooks.highspeed; }
