@@ -55,7 +55,12 @@ std::vector<WidthPiece> width_pieces(uint32_t address, uint32_t bytes, int32_t w
 Accessible accessible(const deb_addr& start, uint32_t bytes, int32_t width) {
   uint32_t first = 0;
   const uint32_t n = wvdi::mem_accessible_count(&start, bytes, &first, width);
-  return {n, n < bytes, first};
+  // The top of the address space is the transfer's own cut, not an
+  // inaccessible area.
+  const uint64_t room = uint64_t{wvdi::kAddressMask} - (start.address & wvdi::kAddressMask) + 1;
+  const uint32_t within = static_cast<uint32_t>(std::min<uint64_t>(bytes, room));
+  if (n >= within) return {bytes, false, first};
+  return {n, true, first};
 }
 
 Accessible accessible2(const deb_addr& first, uint32_t first_end, const deb_addr& second, int32_t width) {
@@ -65,7 +70,10 @@ Accessible accessible2(const deb_addr& first, uint32_t first_end, const deb_addr
   const uint32_t length = e >= a ? e - a + 1 : 0;
   uint32_t blocked = 0;
   const uint32_t n = wvdi::mem_accessible_count2(&range, &second, &blocked, width);
-  return {n, n < length, blocked};
+  const uint32_t far = std::max(a, second.address & wvdi::kAddressMask);
+  const uint32_t within = static_cast<uint32_t>(std::min<uint64_t>(length, uint64_t{wvdi::kAddressMask} - far + 1));
+  if (n >= within) return {length, false, blocked};
+  return {n, true, blocked};
 }
 
 int read_command(uint8_t* out, uint8_t code, uint32_t address, uint32_t bytes, uint8_t last) {

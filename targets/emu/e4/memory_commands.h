@@ -40,7 +40,8 @@ std::vector<WidthPiece> width_pieces(uint32_t address, uint32_t bytes, int32_t w
 uint8_t width_code_at(uint32_t address, uint32_t bytes, int32_t width);
 
 // The part of a transfer that can be accessed: its bytes, and, when it
-// is shorter than asked, the first address that cannot be.
+// is shorter than asked, the first address that cannot be. Bytes past
+// the top of the address space are left to the transfer's own cut.
 struct Accessible {
   uint32_t bytes;
   bool cut;

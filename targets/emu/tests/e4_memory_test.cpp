@@ -83,6 +83,10 @@ TEST_F(E4Memory, InaccessibleAreasCutAndNameTheFirstBlockedAddress) {
   a = accessible({0x1000, 0, 0}, 0x40, 0);
   EXPECT_FALSE(a.cut);
   EXPECT_EQ(a.bytes, 0x40u);
+  // Past the top of the space is no inaccessible area.
+  a = accessible({0xFFFFF0, 0, 0}, 0x20, 0);
+  EXPECT_FALSE(a.cut);
+  EXPECT_EQ(a.bytes, 0x20u);
   // Two ranges: the second start runs into the area first.
   a = accessible2({0x0F00, 0, 0}, 0x0F3F, {0x1FF8, 0, 0}, 0);
   EXPECT_TRUE(a.cut);
