@@ -8,6 +8,7 @@
 
 #include "targets/emu/command.h"
 #include "targets/emu/e4/e4.h"
+#include "targets/emu/e4/fixed_answers.h"
 #include "targets/emu/e4/memory_commands.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
@@ -326,8 +327,10 @@ extern "C" int32_t WvdiMemFill(const deb_addr_range* range, int32_t width, uint1
   return reach.cut ? push_inaccessible(reach.first_blocked) : 0;
 }
 
-extern "C" int32_t Wvdi16MemCopyUserMemory(const deb_addr_range*, const deb_addr*, int32_t) { return 0; }
-extern "C" int32_t Wvdi16MemCompareUserMemory(DebCompareRecord*, int32_t) { return 0; }
+extern "C" int32_t Wvdi16MemCopyUserMemory(const deb_addr_range*, const deb_addr*, int32_t) {
+  return answer("Wvdi16MemCopyUserMemory");
+}
+extern "C" int32_t Wvdi16MemCompareUserMemory(DebCompareRecord*, int32_t) { return answer("Wvdi16MemCompareUserMemory"); }
 
 extern "C" int32_t WvdiMemGetReadCnt() { return read_limit(); }
 extern "C" int32_t WvdiMemGetReadMonCnt() { return read_limit(); }
