@@ -156,4 +156,22 @@ TEST_F(E4MemoryOps, SearchCutBeforeAnInaccessibleAreaReportsItWhenNotFound) {
   EXPECT_EQ(close(d), (Lines{line({0x34, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0, 0, 0, 2, 0xAB, 0xCD, 0}, 0)}));
 }
 
+TEST_F(E4MemoryOps, CompareMovesToTheFirstDifferenceAndReadsBothValues) {
+  FakeDevice d(Kind::kPty, "33=00 00 00 00 03 01\n31=00 00 00 00 01 5A\n31=00 00 00 00 01 A5\n");
+  open(d);
+  DebCompareRecord r{};
+  r.source.address = 0x1000;
+  r.source_end = 0x100F;
+  r.destination.address = 0x3000;
+  EXPECT_EQ(WvdiMemCompare(&r, 0), 1);
+  EXPECT_EQ(r.source.address, 0x1002u);
+  EXPECT_EQ(r.destination.address, 0x3002u);
+  EXPECT_EQ(r.source_end, 0x100Fu);
+  EXPECT_EQ(r.source_byte, 0x5A);
+  EXPECT_EQ(r.destination_byte, 0xA5);
+  EXPECT_EQ(close(d), (Lines{line({0x33, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0x10, 0, 0, 0, 0, 0x30, 0, 0, 0}, 0),
+                             line({0x31, 0, 0, 0, 0, 0, 0x10, 2, 0, 0, 0, 1, 0}, 1),
+                             line({0x31, 0, 0, 0, 0, 0, 0x30, 2, 0, 0, 0, 1, 0}, 2)}));
+}
+
 }  // namespace
