@@ -86,7 +86,7 @@ inline constexpr uint16_t kAllButOtherFastCores = kEveryTarget & ~(kWv513f1 | kW
 inline constexpr uint16_t kCatalogueReplyTargets = kFastSimulators;
 // Modules whose exports are not all written yet: the build gives each
 // missing one an answer of "not offered" (wvdi_gen).
-inline constexpr uint16_t kTargetsInGrowth = kWd513e1 | kWd513e2 | kWd513e3 | kWd513r1;
+inline constexpr uint16_t kTargetsInGrowth = kWd513e1 | kWd513e2 | kWd513e3 | kWd513e4 | kWd513r1;
 
 struct TargetName {
   std::string_view name;
