@@ -190,7 +190,8 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kObjectWithoutInitializer:
     case ExprSite::kParameterPromoted:
     case ExprSite::kParameterAggregate:
-    case ExprSite::kStringTooLong: return declaration_check(run, c);
+    case ExprSite::kStringTooLong:
+    case ExprSite::kLayoutGap: return declaration_check(run, c);
     case ExprSite::kUnitSymbol: return unit_symbol(run, c.symbol);
     case ExprSite::kUnitEnd: unit_end(run); return false;
     case ExprSite::kGoto:
