@@ -139,6 +139,7 @@ TreeNode* static_value_fold(Initializing& in, TreeNode* value) {
   if (!near || !near->type || near->type->tclass != kTcPointer) return value;
   if (type_is_far(run.types, value->type) != 2 || type_is_far(run.types, near->type) != 1) return value;
   in.warning(m::kInitPointerConversion, {in.type_text(near->type), in.type_text(value->type), in.name()});
+  if (run.profile.init_pointer_conversions_kept) return value;
   TypeRec* integer = pointer_integer_type(run, value->type);
   const uint32_t bank = static_cast<uint32_t>(run.sw.i_number) << 16;
   if (near->node_kind == kNodeIntConst && near->first) {
