@@ -104,6 +104,7 @@ enum class ExprSite : uint8_t {
   kGoto,               // a `goto' naming a label, its jump made
   kStringTooLong,      // a literal of `written' elements, its zero included, too long for symbol's array; true: reported
   kLayoutGap,          // a struct or union layout left a gap after member symbol (written: 1 when a bit-field moved to its next unit)
+  kLabelUnreferred,    // a function's label (symbol) that no `goto' names, at the body's end; true: reported
 };
 
 struct ExprCheck {
