@@ -182,6 +182,8 @@ inline constexpr CheckText kCheckTexts[] = {
     {9905, 'W', "function return type is struct/union"},
     {9906, 'W', "function return type is double"},
     {9952, 'W', "the same name with string handling function of ANSI C standard library is expected"},
+    {9954, 'W', "gap allocation within struct/union variable"},
+    {9956, 'W', "gap allocation within bit-field variable"},
     {9957, 'W', "suffix is not specified with floating-point number"},
     {9958, 'W', "variable is specified `__io' do not deterrence with optimization"},
     {9959, 'W', "parameter is extended to verbose type"},
@@ -192,7 +194,7 @@ inline constexpr CheckText kCheckTexts[] = {
     {9964, 'W', "builtin function __divu usable"},
     {9965, 'W', "builtin function __modu usable"},
 };
-static_assert(std::size(kCheckTexts) == 176);
+static_assert(std::size(kCheckTexts) == 178);
 
 constexpr bool check_texts_sorted() {
   for (size_t i = 1; i < std::size(kCheckTexts); ++i)

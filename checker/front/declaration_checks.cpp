@@ -5,6 +5,7 @@
 #include "checker/front/check_run.h"
 #include "checker/front/check_sites.h"
 #include "checker/front/policy.h"
+#include "checker/front/scope_checks.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
 
 namespace chk {
@@ -67,6 +68,9 @@ bool declaration_check(ChkcomRun& run, const ExprCheck& c) {
       if (run.items[Item::m])
         check_warning(run, 8300, {int64_t{c.written}, c.symbol ? cc::sym_name(run.diag, c.symbol) : std::string()});
       return true;
+    case ExprSite::kLayoutGap:
+      if (run.items[Item::pa]) member_warning(run, c.written ? 9956 : 9954, c.symbol, {});
+      return false;
     case ExprSite::kParameterPromoted:
       if (run.items[Item::pa]) check_warning(run, 9959);
       return false;

@@ -190,9 +190,13 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kObjectWithoutInitializer:
     case ExprSite::kParameterPromoted:
     case ExprSite::kParameterAggregate:
-    case ExprSite::kStringTooLong: return declaration_check(run, c);
+    case ExprSite::kStringTooLong:
+    case ExprSite::kLayoutGap: return declaration_check(run, c);
     case ExprSite::kUnitSymbol: return unit_symbol(run, c.symbol);
     case ExprSite::kUnitEnd: unit_end(run); return false;
+    case ExprSite::kLabelUnreferred:
+      if (run.items[Item::m]) member_warning(run, 8602, c.symbol, {cc::sym_name(run.diag, c.symbol)});
+      return true;
     case ExprSite::kGoto:
       if (run.items[Item::c]) check_warning(run, 8607);
       return false;

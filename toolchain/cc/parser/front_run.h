@@ -103,6 +103,8 @@ enum class ExprSite : uint8_t {
   kUnitEnd,            // after the unit's end walk of the file-scope symbols
   kGoto,               // a `goto' naming a label, its jump made
   kStringTooLong,      // a literal of `written' elements, its zero included, too long for symbol's array; true: reported
+  kLayoutGap,          // a struct or union layout left a gap after member symbol (written: 1 when a bit-field moved to its next unit)
+  kLabelUnreferred,    // a function's label (symbol) that no `goto' names, at the body's end; true: reported
 };
 
 struct ExprCheck {
@@ -152,6 +154,9 @@ struct FrontProfile {
   bool unreached_once = true;  // one "not reached" warning a stretch of unreachable jumps
   bool fixed_promotions = false;  // unsigned-preserving, every promotion applied, truth values `int', whatever the switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
+  bool single_struct_layout = false;  // struct layout ignores the packing, byte-order and bit-field unit switches
+  long open_array_elements = 0;  // an array without dimension takes at most this many elements, whatever their size; 0: what the largest object holds
+  bool init_pointer_conversions_kept = false;  // a constant initializer's near-to-far address keeps its value (no bank added)
 };
 
 struct FrontRun {

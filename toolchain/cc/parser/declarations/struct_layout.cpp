@@ -53,9 +53,10 @@ void mark_qualified(SymbolRec* tag, const TypeRec* type) {
   }
 }
 
-void set_pad(SymbolRec* m, long end, long next) {
+void set_pad(FrontRun& run, SymbolRec* m, long end, long next) {
   const long gap = next - end;
   m->pad = static_cast<uint8_t>(gap > 0 ? std::min(gap, 255L) : 0);
+  if (gap > 0 && !is_bitfield(m)) check_expr(run, {.site = ExprSite::kLayoutGap, .symbol = m});
 }
 
 class StructLayout {
@@ -63,9 +64,9 @@ class StructLayout {
   StructLayout(FrontRun& run, SymbolRec* tag)
       : run_(run),
         tag_(tag),
-        pack_(run.sw[Named::kPackMember] != 0),
-        big_(!pack_ && run.sw[Named::kBigEndian] != 0),
-        bitalign_type_(run.sw[Named::kBitalignType] != 0) {}
+        pack_(!run.profile.single_struct_layout && run.sw[Named::kPackMember] != 0),
+        big_(!pack_ && !run.profile.single_struct_layout && run.sw[Named::kBigEndian] != 0),
+        bitalign_type_(!run.profile.single_struct_layout && run.sw[Named::kBitalignType] != 0) {}
 
   long run() {
     for (SymbolRec* m = tag_->first_member; m; m = m->member_next) {
@@ -74,7 +75,10 @@ class StructLayout {
         bitfield(m);
       else
         ordinary(m);
-      if (prev_) set_pad(prev_, prev_end_, value(m->offset));
+      // The single layout measures a bit-field from its run's start, so
+      // a char before a run that opens in its byte leaves no gap.
+      const bool from_run = is_bitfield(m) && run_.profile.single_struct_layout;
+      if (prev_) set_pad(run_, prev_, prev_end_, from_run ? unit_ : value(m->offset));
       prev_ = m;
       prev_end_ = end_of(m, value(m->offset), m->bf_offset);
       mark_qualified(tag_, m->type);
@@ -83,7 +87,7 @@ class StructLayout {
     if (is_bitfield(prev_) && !big_) next_ = unit_ + bytes_of_bits(bits_);
     long size = next_;
     if (!pack_) size = round_up(size, align_);
-    if (prev_) set_pad(prev_, prev_end_, size);
+    if (prev_) set_pad(run_, prev_, prev_end_, size);
     tag_->size = size_constant(run_, size);
     tag_->type->align = static_cast<uint8_t>(align_);
     return size;
@@ -149,8 +153,10 @@ class StructLayout {
           full_ = remaining == w;
         }
       } else {
-        if (left() < w && (!bitalign_type_ || (unit_bits > 0 && bits_ % unit_bits != 0)))
+        if (left() < w && (!bitalign_type_ || (unit_bits > 0 && bits_ % unit_bits != 0))) {
           bits_ = round_up(bits_, unit_bits);
+          if (prev_) check_expr(run_, {.site = ExprSite::kLayoutGap, .written = 1, .symbol = prev_});
+        }
         place(m, bits_);
         bits_ += w;
       }
@@ -238,7 +244,7 @@ long union_layout(FrontRun& run, SymbolRec* tag) {
   }
   const long size = round_up(extent_max, align);
   if (SymbolRec* first = tag->first_member)
-    set_pad(first, is_bitfield(first) ? bytes_of_bits(first->bf_width) : value(first->size), size);
+    set_pad(run, first, is_bitfield(first) ? bytes_of_bits(first->bf_width) : value(first->size), size);
   tag->size = size_constant(run, size);
   tag->type->align = static_cast<uint8_t>(align);
   if (!named && language_mode(run, 'C')) decl_warning(run, m::kNoUnionMemberName);

@@ -17,11 +17,16 @@ bool is_pointer_or_integer(const TypeRec* t) { return t && (t->tclass == kTcPoin
 
 TreeNode* operand(const TreeNode* n) { return static_cast<TreeNode*>(n->first); }
 
-// Conversions that leave an address what it is.
-TreeNode* strip(TreeNode* n) {
+// Conversions that leave an address what it is; with `widening', an
+// integer or pointer value extended to a wider integer or pointer too.
+TreeNode* strip(TreeNode* n, bool widening) {
   while (n && n->first) {
     TreeNode* inner = operand(n);
-    if (n->node_kind == kNodeTypeconv) {
+    const bool extended = n->node_kind == kNodeZeroExtend || n->node_kind == kNodeSignExtend;
+    if (widening && extended && n->type && inner->type && is_pointer_or_integer(n->type) &&
+        is_pointer_or_integer(inner->type) && !(n->type->tclass == kTcPointer && inner->type->tclass == kTcPointer)) {
+      // an integer or pointer widened stays its address
+    } else if (n->node_kind == kNodeTypeconv) {
       if (!inner->type || !n->type || !is_pointer_or_integer(n->type) || !is_pointer_or_integer(inner->type) ||
           n->type->bits > inner->type->bits)
         break;
@@ -47,7 +52,7 @@ struct Address {
 
 // The base and offset of an address expression, or false.
 bool address_of(FrontRun& run, TreeNode* n, Address& a, int guard) {
-  n = strip(n);
+  n = strip(n, run.profile.init_pointer_conversions_kept);
   if (!n || guard > kInitNestingMost) return false;
   switch (n->node_kind) {
     case kNodeFunction:
@@ -71,7 +76,7 @@ bool address_of(FrontRun& run, TreeNode* n, Address& a, int guard) {
     }
     case kNodeAdd:
     case kNodeSub: {
-      TreeNode* right = strip(n->second);
+      TreeNode* right = strip(n->second, run.profile.init_pointer_conversions_kept);
       if (!right || right->node_kind != kNodeIntConst || !right->first) return false;
       if (!address_of(run, operand(n), a, guard + 1)) return false;
       const int64_t v = const_int_value(static_cast<const CntRec*>(right->first));
@@ -93,7 +98,7 @@ uint16_t scope_word(const SymbolRec* sym) {
 
 TreeNode* address_constant(Initializing& in, TreeNode* expr) {
   FrontRun& run = in.run;
-  TreeNode* n = strip(expr);
+  TreeNode* n = strip(expr, run.profile.init_pointer_conversions_kept);
   if (n) {
     switch (n->node_kind) {
       case kNodeIntConst:
@@ -139,6 +144,7 @@ TreeNode* static_value_fold(Initializing& in, TreeNode* value) {
   if (!near || !near->type || near->type->tclass != kTcPointer) return value;
   if (type_is_far(run.types, value->type) != 2 || type_is_far(run.types, near->type) != 1) return value;
   in.warning(m::kInitPointerConversion, {in.type_text(near->type), in.type_text(value->type), in.name()});
+  if (run.profile.init_pointer_conversions_kept) return value;
   TypeRec* integer = pointer_integer_type(run, value->type);
   const uint32_t bank = static_cast<uint32_t>(run.sw.i_number) << 16;
   if (near->node_kind == kNodeIntConst && near->first) {

@@ -1,5 +1,7 @@
 // Arrays: the element walk, the string literal that fills a character
 // array, and the dimension an unbounded array takes from its initializer.
+#include <algorithm>
+
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/expressions/constant_folding.h"
 #include "toolchain/cc/parser/expressions/conversions.h"
@@ -64,7 +66,9 @@ long init_string(Initializing& in, TreeNode* string, bool bounded, long n) {
 // The array without a dimension takes the number of its elements.
 void set_dimension(Initializing& in, TypeRec* type, long element_size, long& count) {
   FrontRun& run = in.run;
-  if (element_size > 0 && count > kLargestObject / element_size) {
+  if (const long most = run.profile.open_array_elements; most > 0) {
+    count = std::min(count, most);
+  } else if (element_size > 0 && count > kLargestObject / element_size) {
     const AtPosition at(run.diag.state(), in.sym->decl_file, in.sym->decl_line);
     run.diag.error_of(m::kArrayTooLarge);
     count = kLargestObject / element_size;
@@ -130,6 +134,7 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
   // levels below it again.
   const auto element_size = [&] { return type_size(run, element); };
   long count = 0;
+  const long most = run.profile.open_array_elements;
   TreeNode* first = chain ? static_cast<TreeNode*>(chain->first) : nullptr;
   TreeNode* string_item = nullptr;
   if (first && string_matches(run, element, first)) {
@@ -138,7 +143,7 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
     string_item = first;
     chain = chain->second;
   } else {
-    while (chain && (!bounded || count < n)) {
+    while (chain && (bounded ? count < n : most <= 0 || count < most)) {
       TreeNode* rest = init_object(in, nullptr, nullptr, element, chain);
       // An element that takes nothing (one of no size) would take nothing
       // for ever: what is left is more than the array can hold.
@@ -150,6 +155,8 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
   if (braced && chain && !in.failed) {
     in.error(m::kInitTooManyForArray, {in.name()});
     in.failed = true;
+    // Full at its limit, the array is no incomplete one besides.
+    if (!bounded && most > 0) set_dimension(in, type, element_size(), count);
     return nullptr;
   }
   if (bounded) {

@@ -59,7 +59,8 @@ void labels_check(FrontRun& run) {
     const SymbolRec* label = *it;
     if (!label->back_sym) {
       error(run, m::kUndefinedLabel, {name_of(run, label)});
-    } else if (!(label->sflags & kSymUsed) && unreferenced_label_check(run)) {
+    } else if (!(label->sflags & kSymUsed) && unreferenced_label_check(run) &&
+               !check_expr(run, {.site = ExprSite::kLabelUnreferred, .symbol = label})) {
       std::string format = run.diag.text(m::kLabelNotReferred);
       DiagArgs args{name_of(run, label)};
       if (run.scopes.function) {

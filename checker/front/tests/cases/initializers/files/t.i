@@ -1,5 +1,5 @@
 /* ARGS(none): t.i */
-/* EXIT(none): 0 */
+/* EXIT(none): 2 */
 /* ARGS(m): -hm t.i */
 /* EXIT(m): 2 */
 /* Array initializers: a literal one longer than the array drops its
@@ -12,3 +12,9 @@ long ai[2] = {1L, 2L, 3L};
 /* ERROR(m)@-1 8337: initialization: too many initializers for array: `ai' */
 long aj[] = {1L, 2L, 3L};
 long *ajp = &aj[2];
+/* A constant address widened to an integer stays an address constant;
+   cut to a narrower one it is none. */
+long ajl = (long)&aj[1];
+char ajc = (char)&aj[1];
+/* ERROR(none)@-1 4032: initialization: constant expression is expected for file scope variable: `ajc' */
+/* ERROR(m)@-2 4032: initialization: constant expression is expected for file scope variable: `ajc' */

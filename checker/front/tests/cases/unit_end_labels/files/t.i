@@ -28,7 +28,11 @@ struct Fwd;
 /* WARNING(m)@-1 8092: struct/union tag `Fwd' is not defined */
 long use(void) { return called() + ext_obj2; }
 void f(void) { L: ; }
-/* WARNING(m)@-1 8602: label `L' is not referred */
+/* WARNING(m)@-1 8602: label `L' is not referred in function `f' */
+void f2(void) {
+  L2: ;
+}
+/* WARNING(m)@-2 8602: label `L2' is not referred in function `f2' */
 void g(void) { goto M; }
 /* ERROR@-1 4016: undefined label `M' is used as destination */
 /* WARNING(c)@-2 8607: `goto' used */
