@@ -27,6 +27,10 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .line_records = true,            // the access scan takes its lines from the code
     .block_type_parameters_reported = false,
     .incomplete_arrays_completed = false,  // left incomplete, without a word
+    .overflowed_shifts_folded = true,
+    .array_descriptors_everywhere = true,
+    .parameter_type_names = false,   // file level only
+    .arrow_own_space = false,        // -> adds in the default data pointer's space
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

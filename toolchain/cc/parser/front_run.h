@@ -152,6 +152,9 @@ struct FrontProfile {
   bool unreached_once = true;  // one "not reached" warning a stretch of unreachable jumps
   bool fixed_promotions = false;  // unsigned-preserving, every promotion applied, truth values `int', whatever the switches
   void (*banner)(std::FILE* out) = nullptr;  // -V; nullptr: the compiler's
+  bool array_descriptors_everywhere = false;  // a block's array of unknown bound gets its descriptor too
+  bool parameter_type_names = true;  // tags and typedef names of a parameter list join the unit's type-name list
+  bool arrow_own_space = true;  // -> adds its offset in the pointer's own space, past its conversions
 };
 
 struct FrontRun {
