@@ -23,6 +23,9 @@
 #   initializers   file-level and static initializers are writes at their
 #                  line, an address constant a read; an automatic one is
 #                  written by its statement
+#   front_differences  an overflowed constant shift keeps its value (no
+#                  error), a block's extern array is the one entity of its
+#                  declaration and its use, -> through a cast far pointer
 set -u
 anacom=$1
 anadump=$2
