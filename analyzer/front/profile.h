@@ -31,6 +31,7 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .array_descriptors_everywhere = true,
     .parameter_type_names = false,   // file level only
     .arrow_own_space = false,        // -> adds in the default data pointer's space
+    .initializer_counts_unchecked = true,
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

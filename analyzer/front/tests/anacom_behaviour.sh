@@ -88,6 +88,14 @@ check "error exit" 2 "$rc"
 [[ "$out" == *"E4209C"* ]] || { echo "FAIL: error line $out"; fail=1; }
 [[ -e xref.q || -e grf.q || -e xcall.q ]] && { echo "FAIL: files written after an error"; fail=1; }
 
+# An array sized by 70000 initializers, past the largest object, is
+# taken without a word with its whole count.
+{ printf 'char big[] = {'; for ((i = 1; i < 70000; i++)); do printf '1,'; done; printf '1};\n'; } >big.c
+rm -f *.q
+out=$("$anacom" big.c); rc=$?
+check "initializer count exit" "0 " "$rc $out"
+check "initializer count" '    object "big" type "char [70000]" flags 10001000 10000000' "$("$anadump" xref.q | grep 'object "big"')"
+
 # An unreadable source: its line on standard output, exit 2.
 out=$("$anacom" nosuch.c 2>/dev/null); rc=$?
 check "missing source" "nosuch.c: No such file or directory" "$out"

@@ -155,6 +155,7 @@ struct FrontProfile {
   bool array_descriptors_everywhere = false;  // a block's array of unknown bound gets its descriptor too
   bool parameter_type_names = true;  // tags and typedef names of a parameter list join the unit's type-name list
   bool arrow_own_space = true;  // -> adds its offset in the pointer's own space, past its conversions
+  bool initializer_counts_unchecked = false;  // an initializer's element count is never refused as too large
 };
 
 struct FrontRun {
