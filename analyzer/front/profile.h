@@ -32,6 +32,9 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .parameter_type_names = false,   // file level only
     .arrow_own_space = false,        // -> adds in the default data pointer's space
     .initializer_counts_unchecked = true,
+    .bit_field_tests_any_integer = true,
+    .repeated_zero_test_merged = true,
+    .pointer_sign_constants_turned = false,
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

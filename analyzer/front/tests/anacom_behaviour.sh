@@ -96,6 +96,13 @@ out=$("$anacom" big.c); rc=$?
 check "initializer count exit" "0 " "$rc $out"
 check "initializer count" '    object "big" type "char [70000]" flags 10001000 10000000' "$("$anadump" xref.q | grep 'object "big"')"
 
+# Under -O a repeated zero test is its first comparison and one against
+# its opposite a constant: x is read once, on the first line.
+printf 'int x;\nint g(void)\n{\n  if ((x == 0) || (x == 0)) return 1;\n  if ((x == 0) && (x != 0)) return 2;\n  return 0;\n}\n' >cond.c
+rm -f *.q
+"$anacom" -O cond.c
+check "repeated zero test" "      read 0:4 context 1" "$("$anadump" xref.q | grep '      read ')"
+
 # An unreadable source: its line on standard output, exit 2.
 out=$("$anacom" nosuch.c 2>/dev/null); rc=$?
 check "missing source" "nosuch.c: No such file or directory" "$out"

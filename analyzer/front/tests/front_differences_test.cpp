@@ -63,6 +63,24 @@ std::vector<std::string> type_names(const FrontRun& run) {
   return names;
 }
 
+// The operation codes of a procedure, markers left out.
+std::vector<unsigned> operation_codes(FrontRun& run, const char* name) {
+  std::vector<unsigned> codes;
+  for (PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p)) {
+    if (!named(p->name, name)) continue;
+    for (IrRecord* b = p->first_block; b; b = b->link)
+      for (IrRecord* o = reinterpret_cast<OudRec*>(b)->first_op; o; o = o->link)
+        if (o->code != kOpSid && o->code != 177) codes.push_back(o->code);
+  }
+  return codes;
+}
+
+bool has(const std::vector<unsigned>& codes, unsigned code) {
+  for (unsigned c : codes)
+    if (c == code) return true;
+  return false;
+}
+
 TEST(FrontDifferences, ABlocksArrayOfUnknownBoundHasItsDescriptorInTheAnalyserOnly) {
   const char* text = "void f(void) { extern int b[]; extern int c[][3]; }";
   for (bool analyser : {false, true}) {
@@ -106,6 +124,34 @@ TEST(FrontDifferences, ArrowAddsInTheDefaultSpaceToTheOperandAsWritten) {
     ASSERT_EQ(address->node_kind, kNodeAdd);
     EXPECT_EQ(address->type->bits, analyser ? 16 : 32);
     EXPECT_EQ(address->first, analyser ? converted : symbol);
+  }
+}
+
+// The lowering of a condition: a bit-field narrowed to a signed type
+// and compared with a constant is tested as a field by the analyser
+// only (the compiler keeps to conversions that keep the field's values).
+TEST(FrontDifferences, BitFieldTestedThroughANarrowingConversion) {
+  constexpr unsigned kBitTestEq = 77, kBitTestNe = 78;
+  const char* text = "struct F { unsigned u : 3; } f; int g(void) { if ((signed char)f.u == 3) return 1; return 0; }";
+  for (bool analyser : {false, true}) {
+    Parsed p(analyser, text, {"-O"});
+    ASSERT_EQ(p.result, 0);
+    const std::vector<unsigned> codes = operation_codes(p.run, "g");
+    EXPECT_EQ(has(codes, kBitTestEq) || has(codes, kBitTestNe), analyser);
+  }
+}
+
+// p + 0x8000: the compiler turns it into a subtraction of the negated
+// constant, the analyser keeps the addition.
+TEST(FrontDifferences, PointerPlusATopBitConstantStaysAnAddition) {
+  constexpr unsigned kAdd = 9, kSub = 10;
+  const char* text = "char *p, *q; void g(void) { q = p + 0x8000u; }";
+  for (bool analyser : {false, true}) {
+    Parsed p(analyser, text, {"-O"});
+    ASSERT_EQ(p.result, 0);
+    const std::vector<unsigned> codes = operation_codes(p.run, "g");
+    EXPECT_EQ(has(codes, kAdd), analyser);
+    EXPECT_EQ(has(codes, kSub), !analyser);
   }
 }
 
