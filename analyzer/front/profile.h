@@ -31,7 +31,7 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .array_descriptors_everywhere = true,
     .parameter_type_names = false,   // file level only
     .arrow_own_space = false,        // -> adds in the default data pointer's space
-    .initializer_counts_unchecked = true,
+    .array_sizes_unchecked = true,
     .bit_field_tests_any_integer = true,
     .repeated_zero_test_merged = true,
     .pointer_sign_constants_turned = false,

@@ -96,6 +96,13 @@ out=$("$anacom" big.c); rc=$?
 check "initializer count exit" "0 " "$rc $out"
 check "initializer count" '    object "big" type "char [70000]" flags 10001000 10000000' "$("$anadump" xref.q | grep 'object "big"')"
 
+# A declared array past the largest object is built without a word.
+printf 'long a[40000];\n' >wide.c
+rm -f *.q
+out=$("$anacom" wide.c); rc=$?
+check "declared size exit" "0 " "$rc $out"
+check "declared size" '      value 160000' "$("$anadump" xref.q | grep '      value ')"
+
 # Under -O a repeated zero test is its first comparison and one against
 # its opposite a constant: x is read once, on the first line.
 printf 'int x;\nint g(void)\n{\n  if ((x == 0) || (x == 0)) return 1;\n  if ((x == 0) && (x != 0)) return 2;\n  return 0;\n}\n' >cond.c

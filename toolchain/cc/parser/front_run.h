@@ -155,7 +155,7 @@ struct FrontProfile {
   bool array_descriptors_everywhere = false;  // a block's array of unknown bound gets its descriptor too
   bool parameter_type_names = true;  // tags and typedef names of a parameter list join the unit's type-name list
   bool arrow_own_space = true;  // -> adds its offset in the pointer's own space, past its conversions
-  bool initializer_counts_unchecked = false;  // an initializer's element count is never refused as too large
+  bool array_sizes_unchecked = false;  // no array, declared or counted from its initializer, is refused as too large
   bool bit_field_tests_any_integer = false;  // a bit-field compared with a constant is tested through every integer conversion
   bool repeated_zero_test_merged = false;  // `x == 0 || x == 0' is its first comparison
   bool pointer_sign_constants_turned = true;  // p + c with c's top bit set becomes p - -c

@@ -64,7 +64,7 @@ long init_string(Initializing& in, TreeNode* string, bool bounded, long n) {
 // The array without a dimension takes the number of its elements.
 void set_dimension(Initializing& in, TypeRec* type, long element_size, long& count) {
   FrontRun& run = in.run;
-  if (element_size > 0 && count > kLargestObject / element_size && !run.profile.initializer_counts_unchecked) {
+  if (element_size > 0 && count > kLargestObject / element_size && !run.profile.array_sizes_unchecked) {
     const AtPosition at(run.diag.state(), in.sym->decl_file, in.sym->decl_line);
     run.diag.error_of(m::kArrayTooLarge);
     count = kLargestObject / element_size;
