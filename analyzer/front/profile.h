@@ -35,6 +35,7 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .bit_field_tests_any_integer = true,
     .repeated_zero_test_merged = true,
     .pointer_sign_constants_turned = false,
+    .pointer_constants_unfolded = true,
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

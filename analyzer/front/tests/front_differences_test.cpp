@@ -19,6 +19,7 @@
 #include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/expressions/operators.h"
 #include "toolchain/cc/parser/expressions/trees.h"
+#include "toolchain/cc/parser/declarations/types.h"
 
 namespace ana {
 namespace {
@@ -152,6 +153,24 @@ TEST(FrontDifferences, PointerPlusATopBitConstantStaysAnAddition) {
     const std::vector<unsigned> codes = operation_codes(p.run, "g");
     EXPECT_EQ(has(codes, kAdd), analyser);
     EXPECT_EQ(has(codes, kSub), !analyser);
+  }
+}
+
+// (int *)0 and (int *)4: the compiler folds them into pointer constants,
+// the analyser keeps the conversion of the integer constant.
+TEST(FrontDifferences, AConstantConvertedToAPointerStaysAConversion) {
+  for (bool analyser : {false, true}) {
+    Parsed p(analyser, "int x;");
+    FrontRun& run = p.run;
+    TypeRec* pointer = type_pointer_to(run.types, run.types.t_int, 0);
+    for (int64_t value : {0, 4}) {
+      TreeNode* r = make_conversion(run, kNodeTypeconv, pointer, int_constant_node(run, run.types.t_int, value));
+      EXPECT_EQ(r->node_kind, analyser ? unsigned{kNodeTypeconv} : unsigned{kNodeIntConst}) << value;
+      EXPECT_EQ(r->type, pointer);
+    }
+    // Other scalar targets still fold.
+    TreeNode* l = make_conversion(run, kNodeTypeconv, run.types.integer[kTyLong], int_constant_node(run, run.types.t_int, 4));
+    EXPECT_EQ(l->node_kind, kNodeIntConst);
   }
 }
 

@@ -159,6 +159,7 @@ struct FrontProfile {
   bool bit_field_tests_any_integer = false;  // a bit-field compared with a constant is tested through every integer conversion
   bool repeated_zero_test_merged = false;  // `x == 0 || x == 0' is its first comparison
   bool pointer_sign_constants_turned = true;  // p + c with c's top bit set becomes p - -c
+  bool pointer_constants_unfolded = false;  // a constant converted to a pointer type keeps its conversion
 };
 
 struct FrontRun {
