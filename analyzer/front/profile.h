@@ -27,6 +27,15 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .line_records = true,            // the access scan takes its lines from the code
     .block_type_parameters_reported = false,
     .incomplete_arrays_completed = false,  // left incomplete, without a word
+    .overflowed_shifts_folded = true,
+    .array_descriptors_everywhere = true,
+    .parameter_type_names = false,   // file level only
+    .arrow_own_space = false,        // -> adds in the default data pointer's space
+    .array_sizes_unchecked = true,
+    .bit_field_tests_any_integer = true,
+    .repeated_zero_test_merged = true,
+    .pointer_sign_constants_turned = false,
+    .pointer_constants_unfolded = true,
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

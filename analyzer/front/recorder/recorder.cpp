@@ -52,8 +52,11 @@ void AnalysisRecorder::unit_start(cc::FrontRun& run) {
 AnalysisRecorder::EntityInfo& AnalysisRecorder::entity_of(const SymbolRec* sym) {
   // A name with linkage, or any at file level, is one entity however
   // often it is declared.
+  // A block's extern declaration names the file's object even before its
+  // linkage is settled.
   const bool shared = sym->ident && (sym->decl_level == 0 || sym->linkage == cc::kLinkExternal ||
-                                     sym->linkage == cc::kLinkInternal || sym->sym_kind == cc::kSymFunction);
+                                     sym->linkage == cc::kLinkInternal || sym->sym_kind == cc::kSymFunction ||
+                                     sym->sclass == cc::kScExtern);
   EntityInfo& info = entities_[shared ? static_cast<const void*>(sym->ident) : sym];
   if (!info.entity) info.entity = &db_.new_entity();
   if (sym->back_sym) objects_[sym->back_sym] = &info;

@@ -23,6 +23,9 @@
 #   initializers   file-level and static initializers are writes at their
 #                  line, an address constant a read; an automatic one is
 #                  written by its statement
+#   front_differences  an overflowed constant shift keeps its value (no
+#                  error), a block's extern array is the one entity of its
+#                  declaration and its use, -> through a cast far pointer
 set -u
 anacom=$1
 anadump=$2
@@ -84,6 +87,28 @@ out=$("$anacom" error.c); rc=$?
 check "error exit" 2 "$rc"
 [[ "$out" == *"E4209C"* ]] || { echo "FAIL: error line $out"; fail=1; }
 [[ -e xref.q || -e grf.q || -e xcall.q ]] && { echo "FAIL: files written after an error"; fail=1; }
+
+# An array sized by 70000 initializers, past the largest object, is
+# taken without a word with its whole count.
+{ printf 'char big[] = {'; for ((i = 1; i < 70000; i++)); do printf '1,'; done; printf '1};\n'; } >big.c
+rm -f *.q
+out=$("$anacom" big.c); rc=$?
+check "initializer count exit" "0 " "$rc $out"
+check "initializer count" '    object "big" type "char [70000]" flags 10001000 10000000' "$("$anadump" xref.q | grep 'object "big"')"
+
+# A declared array past the largest object is built without a word.
+printf 'long a[40000];\n' >wide.c
+rm -f *.q
+out=$("$anacom" wide.c); rc=$?
+check "declared size exit" "0 " "$rc $out"
+check "declared size" '      value 160000' "$("$anadump" xref.q | grep '      value ')"
+
+# Under -O a repeated zero test is its first comparison and one against
+# its opposite a constant: x is read once, on the first line.
+printf 'int x;\nint g(void)\n{\n  if ((x == 0) || (x == 0)) return 1;\n  if ((x == 0) && (x != 0)) return 2;\n  return 0;\n}\n' >cond.c
+rm -f *.q
+"$anacom" -O cond.c
+check "repeated zero test" "      read 0:4 context 1" "$("$anadump" xref.q | grep '      read ')"
 
 # An unreadable source: its line on standard output, exit 2.
 out=$("$anacom" nosuch.c 2>/dev/null); rc=$?

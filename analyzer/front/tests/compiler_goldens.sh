@@ -11,6 +11,7 @@ runs=0
 # case: why its lines differ
 declare -A differs=(
   [decl_arrays]="a file-level array never given its size stays incomplete (no W1000C)"
+  [fold_absurd]="a constant shift whose folding overflowed keeps its folded value (no E4032C)"
   [stmt_switch_no_promotion/unpromoted]="Lno-integer-promoting is no named switch of the analyser"
   [tag_bitfields/default]="an enumeration bit-field is accepted (no E4247C)"
   [tag_bitfields/w6c]="an enumeration bit-field is accepted and takes W1117C instead of E4247C"

@@ -157,6 +157,14 @@ struct FrontProfile {
   bool single_struct_layout = false;  // struct layout ignores the packing, byte-order and bit-field unit switches
   long open_array_elements = 0;  // an array without dimension takes at most this many elements, whatever their size; 0: what the largest object holds
   bool init_pointer_conversions_kept = false;  // a constant initializer's near-to-far address keeps its value (no bank added)
+  bool array_descriptors_everywhere = false;  // a block's array of unknown bound gets its descriptor too
+  bool parameter_type_names = true;  // tags and typedef names of a parameter list join the unit's type-name list
+  bool arrow_own_space = true;  // -> adds its offset in the pointer's own space, past its conversions
+  bool array_sizes_unchecked = false;  // no array, declared or counted from its initializer, is refused as too large
+  bool bit_field_tests_any_integer = false;  // a bit-field compared with a constant is tested through every integer conversion
+  bool repeated_zero_test_merged = false;  // `x == 0 || x == 0' is its first comparison
+  bool pointer_sign_constants_turned = true;  // p + c with c's top bit set becomes p - -c
+  bool pointer_constants_unfolded = false;  // a constant converted to a pointer type keeps its conversion
 };
 
 struct FrontRun {

@@ -82,7 +82,7 @@ bool arrays_fit(FrontRun& run, const std::vector<TypeRec*>& owned, const TypeRec
       bytes = level->bits / 8u;
       known = true;
     } else if (level->kind == kTyArray && known && constant_dimension(run, level, count)) {
-      if (bytes && count > kLargestUnsignedInt / bytes) {
+      if (bytes && count > kLargestUnsignedInt / bytes && !run.profile.array_sizes_unchecked) {
         diag_error(run, m::kArrayTooLarge);
         return false;
       }

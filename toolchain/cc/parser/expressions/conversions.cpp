@@ -34,6 +34,7 @@ TreeNode* folded(FrontRun& run, TreeNode* conv) {
   const TypeRec* to = conv->type;
   if (!operand || !is_constant_node(operand) || !to || to->ir_kind == 0) return conv;
   if (to->tclass != kTcIntegral && to->tclass != kTcFloating && to->tclass != kTcPointer) return conv;
+  if (to->tclass == kTcPointer && run.profile.pointer_constants_unfolded) return conv;
   CntRec* c = convert_const(run.ir, to->ir_kind, static_cast<const CntRec*>(operand->first));
   if (!c) return conv;
   const unsigned kind = to->tclass == kTcFloating ? unsigned{kNodeFloatConst} : unsigned{kNodeIntConst};

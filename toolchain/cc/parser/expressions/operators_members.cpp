@@ -68,11 +68,13 @@ TreeNode* member_access(FrontRun& run, TreeNode* pointer, IdentRec* name, unsign
   if (const uint16_t quals = object->quals & ~(kQualFar | kQualNear))
     type = type_requalify(run.types, type, static_cast<uint16_t>(type->quals | quals));
   TypeRec* target = type->kind == kTyArray && type->base ? type->base : type;
-  // The address keeps the pointer's own space.
+  // The address keeps the pointer's own space, unless the profile takes
+  // the default data pointer for `->'.
+  const bool own_space = op != kNodeArrow || run.profile.arrow_own_space;
   TypeRec* address_type = type_pointer_to(run.types, target, 0);
-  if (p->type->bits > address_type->bits) address_type = far_pointer_of(run, address_type);
+  if (own_space && p->type->bits > address_type->bits) address_type = far_pointer_of(run, address_type);
   TreeNode* base = p;
-  while (base->node_kind == kNodeTypeconv && base->first) base = ops::kid(base);
+  while (own_space && base->node_kind == kNodeTypeconv && base->first) base = ops::kid(base);
   const int64_t offset = found->offset ? const_int_value(found->offset) : 0;
   TreeNode* offset_node = int_constant_node(run, pointer_integer_type(run, p->type), offset);
   TreeNode* address = ops::make_folded(run, kNodeAdd, address_type, base, offset_node);

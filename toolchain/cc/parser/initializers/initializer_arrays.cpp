@@ -68,7 +68,7 @@ void set_dimension(Initializing& in, TypeRec* type, long element_size, long& cou
   FrontRun& run = in.run;
   if (const long most = run.profile.open_array_elements; most > 0) {
     count = std::min(count, most);
-  } else if (element_size > 0 && count > kLargestObject / element_size) {
+  } else if (element_size > 0 && count > kLargestObject / element_size && !run.profile.array_sizes_unchecked) {
     const AtPosition at(run.diag.state(), in.sym->decl_file, in.sym->decl_line);
     run.diag.error_of(m::kArrayTooLarge);
     count = kLargestObject / element_size;

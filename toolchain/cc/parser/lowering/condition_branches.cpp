@@ -94,11 +94,12 @@ void lower_effects(FrontRun& run, TreeNode* e) {
 }
 
 // The conversions a bit-field's value survives: a signed field widened to
-// a signed type, an unsigned field widened to any type.
-TreeNode* tested_bit_field(TreeNode* n) {
+// a signed type, an unsigned field widened to any type; with
+// any_integer every conversion between integer types.
+TreeNode* tested_bit_field(TreeNode* n, bool any_integer) {
   TreeNode* inner = n;
   while (inner && (inner->node_kind == kNodeTypeconv || inner->node_kind == kNodeZeroExtend ||
-                   inner->node_kind == kNodeSignExtend))
+                   inner->node_kind == kNodeSignExtend || (any_integer && inner->node_kind == kNodeTruncate)))
     inner = left_of(inner);
   if (!inner || inner->node_kind != kNodeBitfield || !inner->type) return nullptr;
   // The field's signedness is its member's, after the rule for plain
@@ -110,7 +111,12 @@ TreeNode* tested_bit_field(TreeNode* n) {
   for (TreeNode* c = n; c != inner; c = left_of(c)) {
     const TypeRec* to = c->type;
     const TypeRec* from = left_of(c)->type;
-    if (!to || !from || to->tclass != kTcIntegral || to->bits < from->bits) return nullptr;
+    if (!to || !from || to->tclass != kTcIntegral) return nullptr;
+    if (any_integer) {
+      if (from->tclass != kTcIntegral) return nullptr;
+      continue;
+    }
+    if (to->bits < from->bits) return nullptr;
     if (!field_unsigned && (to->tflags & kTflagUnsigned)) return nullptr;
   }
   return inner;
@@ -165,7 +171,7 @@ IrRecord* Brancher::relation(TreeNode* rel, Context ctx, OudRec* t, OudRec* f, O
   OudRec* target = row.mode == kBranchToTrue ? t : f;
   OudRec* otherwise = row.mode == kBranchToTrue ? f : t;
   if (row.mode != kValueIntoTemp && (op == kOpBeq || op == kOpBne) && b && b->node_kind == kNodeIntConst && b->first) {
-    if (TreeNode* field = tested_bit_field(a)) {
+    if (TreeNode* field = tested_bit_field(a, run.profile.bit_field_tests_any_integer)) {
       IrRecord* ref = lower(run, field, kLowerTarget);
       CntRec* c = convert_const(run.ir, field->type->ir_kind, static_cast<const CntRec*>(b->first));
       if (ref && c) {

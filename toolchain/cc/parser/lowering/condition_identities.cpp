@@ -92,7 +92,10 @@ TreeNode* condition_identities(FrontRun& run, TreeNode* n) {
     case kNodeAndAnd: {
       uint8_t ka = 0, kb = 0;
       const SymbolRec* x = zero_test(a, ka);
-      if (x && x == zero_test(b, kb) && ka != kb) return truth(run, kind == kNodeOrOr);
+      if (x && x == zero_test(b, kb)) {
+        if (ka != kb) return truth(run, kind == kNodeOrOr);
+        if (run.profile.repeated_zero_test_merged) return a;
+      }
       return n;
     }
     case kNodeEq:
@@ -136,7 +139,8 @@ TreeNode* condition_identities(FrontRun& run, TreeNode* n) {
   }
   // p + c and p - c with the top bit of c set in the pointer's offset
   // width: the other operator and the negated constant.
-  if ((kind == kNodeAdd || kind == kNodeSub) && a && rewrite::is_pointer(a->type) && rewrite::is_pointer(n->type) &&
+  if ((kind == kNodeAdd || kind == kNodeSub) && run.profile.pointer_sign_constants_turned && a &&
+      rewrite::is_pointer(a->type) && rewrite::is_pointer(n->type) &&
       is_int_const(b) && a->type->bits) {
     const int64_t c = const_int_value(static_cast<const CntRec*>(b->first));
     const unsigned width = a->type->bits >= 32 ? 32 : 16;

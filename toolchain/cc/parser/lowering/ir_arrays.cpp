@@ -18,7 +18,8 @@ bool array_descriptor(FrontRun& run, VarRec* v, const SymbolRec* sym) {
   if (n == 0) return true;
   // A block's declaration of an array of unknown bound (an extern one)
   // stands for its element.
-  if (!known && sym->decl_level > 0 && sym->scope_kind != kScopeFile) return true;
+  if (!known && sym->decl_level > 0 && sym->scope_kind != kScopeFile && !run.profile.array_descriptors_everywhere)
+    return true;
   IrState& ir = run.ir;
   auto* ard = reinterpret_cast<ArdRec*>(ir_new_record(ir, kKindArd, v->h.data_kind, sizeof(ArdRec)));
   ard->dimensions = n;

@@ -50,7 +50,7 @@ TypeName* new_type_name(FrontRun& run, const SymbolRec* sym) {
 }  // namespace
 
 void type_name_node(FrontRun& run, const SymbolRec* sym) {
-  if (!sym || (sym->decl_level != 0 && sym->scope_kind != kScopeParam)) return;
+  if (!sym || (sym->decl_level != 0 && (sym->scope_kind != kScopeParam || !run.profile.parameter_type_names))) return;
   IrRecordState& r = run.records;
   TypeName* node = new_type_name(run, sym);
   if (r.type_names_tail)
