@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/spawn_request.h"
+#include "platform/tempfile.h"
 #include "toolchain/drivers/anadrv/arguments.h"
 #include "toolchain/drivers/anadrv/messages.h"
 #include "toolchain/drivers/anadrv/q_file.h"
@@ -133,11 +135,9 @@ class DriverRun {
 
  private:
   bool output_directory_writable() {
-    std::string probe = s_.output_directory + "/anadrvXXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
+    const std::optional<std::string> probe = plat::make_unique_file(s_.output_directory + "/anadrv");
+    if (!probe) return false;
+    ::unlink(probe->c_str());
     return true;
   }
 
