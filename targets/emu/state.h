@@ -16,6 +16,8 @@ namespace emu {
 // The emulator Wd513e2 serves, as its monitor environment names it (each
 // module's own is its profile's).
 inline constexpr int32_t kEmulatorCode = 328;
+// The environment's native-check word when the check is on.
+inline constexpr int32_t kNativeCheckOn = 2;
 
 struct SessionState {
   bool open = false;
@@ -127,7 +129,7 @@ inline constexpr int kArchFileNameSize = 260;
 
 struct EnvironmentState {
   int32_t run_mode = 0;
-  int32_t native_check = 2;
+  int32_t native_check = 2;  // kNativeCheckOn or 0
   int32_t timer_scale = 2;
   int32_t clock_probe = 0;
   uint8_t watch_volt = 0x4D;

@@ -244,9 +244,6 @@ extern "C" int32_t WvdiBrkCancelHard(const DebBreakRecord* r, int32_t one) {
   return one ? cancel_listed(false, *r) : cancel_all_listed(false, *r);
 }
 
-extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }
-extern "C" int32_t WvdiBrkGetDTrgBreakMax() { return 0; }
-extern "C" int32_t WvdiBrkGetWatchBreakMax() { return 0; }
 
 // ---- The break-map areas --------------------------------------------------------
 

@@ -11,7 +11,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kNativeCheckOn = 2;
 inline constexpr uint8_t kNoNativeCheckBit = 0x08;
 inline constexpr uint16_t kTimerRanOver = 0xFFFF;
 
@@ -51,14 +50,6 @@ extern "C" int32_t Wvdi16EnvSetRunMode(int32_t mode) {
   e.run_mode = mode == 1 ? mode | e.native_check : mode;
   return 0;
 }
-extern "C" int32_t Wvdi16EnvReadRunMode(int32_t* out) {
-  if (out) *out = target().env.run_mode & ~kNativeCheckOn;
-  return 0;
-}
-extern "C" int32_t Wvdi16CPUSetNativeCheck(int32_t on) {
-  target().env.native_check = on ? kNativeCheckOn : 0;
-  return 0;
-}
 
 extern "C" int32_t WvdiEnvSetTimerScale(int32_t scale) {
   EnvironmentState& e = target().env;
@@ -66,10 +57,6 @@ extern "C" int32_t WvdiEnvSetTimerScale(int32_t scale) {
   if (send_mode_byte(mode_byte(e.run_mode & 1, scale, target().cpu.ice_speed, stored_mode_is_one())) != 0) return -1;
   e.timer_scale = scale;
   return e1::send(0x61);
-}
-extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
-  if (out) *out = target().env.timer_scale;
-  return 0;
 }
 
 extern "C" int32_t Wvdi16CPUSetICESpeed(int32_t speed) {
@@ -95,10 +82,6 @@ extern "C" int32_t WvdiEnvReadMCUFreq(uint32_t* out) {
 extern "C" int32_t Wvdi16CPUSetClockExternalProbe(int32_t value) {
   if (e1::send(0x64, static_cast<uint8_t>(value)) != 0) return -1;
   target().env.clock_probe = value;
-  return 0;
-}
-extern "C" int32_t Wvdi16CPUReadClockExternalProbe(int32_t* out) {
-  if (out) *out = target().env.clock_probe;
   return 0;
 }
 extern "C" int32_t Wvdi16CPUReadDataExternalProbe(uint8_t* out) {

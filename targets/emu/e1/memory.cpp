@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "targets/emu/e2/memory_limits.h"
 #include "targets/emu/e1/e1.h"
 #include "targets/emu/reply_check.h"
 #include "targets/iface/byte_order.h"
@@ -17,7 +18,6 @@ using namespace emu;
 namespace {
 
 inline constexpr uint32_t kUnits[] = {1, 2, 4, 0};
-inline constexpr int kCommandRoom = 32;
 inline constexpr uint64_t kSpaceEnd = 0x1000000;
 inline constexpr uint32_t kErrAddress = 13;
 inline constexpr int kMonitorReadCap = 100;
@@ -29,8 +29,6 @@ bool unit_of(int32_t size, uint32_t& unit) {
   return true;
 }
 
-int read_limit() { return std::max(wvdi::receive_length(), kCommandRoom + 4) - kCommandRoom; }
-int write_limit() { return std::max(wvdi::send_length(), kCommandRoom + 4) - kCommandRoom; }
 
 // One read command of units at address; the data into out.
 int read_piece(uint8_t code, uint32_t address, int32_t size, uint32_t units, uint8_t* out) {
@@ -180,12 +178,4 @@ extern "C" int32_t WvdiMemWriteMon(uint32_t address, int32_t size, uint16_t coun
   return 0;
 }
 
-extern "C" int32_t WvdiMemGetReadCnt() { return read_limit(); }
-extern "C" int32_t WvdiMemGetReadMonCnt() { return read_limit(); }
-extern "C" int32_t WvdiMemGetWriteCnt() { return write_limit(); }
-extern "C" int32_t WvdiMemGetWriteMonCnt() { return write_limit(); }
-extern "C" int32_t WvdiMemGetCompareCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetMoveCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetSearchCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetFillCnt() { return 3072; }
 extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() { return kUnits; }

@@ -185,6 +185,3 @@ extern "C" int32_t WvdiBrkCancelWatch() { return PushUnsupported(); }
 extern "C" int32_t WvdiBrkGetSoftBreakMax() { return 0; }
 extern "C" int32_t WvdiBrkGetHardBreakMax() { return 2; }
 extern "C" int32_t WvdiBrkGetDBreakMax() { return 2; }
-extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }
-extern "C" int32_t WvdiBrkGetDTrgBreakMax() { return 0; }
-extern "C" int32_t WvdiBrkGetWatchBreakMax() { return 0; }

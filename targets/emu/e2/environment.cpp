@@ -19,7 +19,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kNativeCheckOn = 2;
 inline constexpr int32_t kTimerScale = 2;
 inline constexpr uint32_t kRunTimeScale = 25;
 // The transport's answer of a timer that ran over, as the emulator's
@@ -88,15 +87,7 @@ extern "C" int32_t Wvdi16EnvSetRunMode(int32_t mode) {
   return 0;
 }
 
-extern "C" int32_t Wvdi16EnvReadRunMode(int32_t* out) {
-  if (out) *out = target().env.run_mode & ~kNativeCheckOn;
-  return 0;
-}
 
-extern "C" int32_t Wvdi16CPUSetNativeCheck(int32_t on) {
-  target().env.native_check = on ? kNativeCheckOn : 0;
-  return 0;
-}
 
 extern "C" int32_t Wvdi16EnvReadUserVolt(int32_t* out) {
   Command c(0x10, 0x00, 2);
@@ -143,19 +134,11 @@ extern "C" int32_t WvdiEnvSetTimerScale(int32_t) {
   target().env.timer_scale = kTimerScale;
   return 0;
 }
-extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
-  if (out) *out = target().env.timer_scale;
-  return 0;
-}
 extern "C" int32_t WvdiEnvSetCycleEnable(int32_t) { return 0; }
 extern "C" int32_t WvdiEnvGetCycleEnable() { return 1; }
 
 extern "C" int32_t Wvdi16CPUSetClockExternalProbe(int32_t probe) {
   target().env.clock_probe = probe;
-  return 0;
-}
-extern "C" int32_t Wvdi16CPUReadClockExternalProbe(int32_t* out) {
-  if (out) *out = target().env.clock_probe;
   return 0;
 }
 extern "C" int32_t Wvdi16CPUReadDataExternalProbe(uint8_t* out) {

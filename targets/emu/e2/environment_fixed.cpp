@@ -71,3 +71,26 @@ extern "C" int32_t WvdiMPSetLinkAndBreak(int32_t) { return 0; }
 extern "C" int32_t WvdiMPGetLinkAndBreak() { return 0; }
 extern "C" int32_t WvdiMPGetID() { return 0; }
 extern "C" int32_t WvdiMPGetProcessorCount() { return 1; }
+
+// The settings every member keeps on the host alike.
+extern "C" int32_t Wvdi16CPUReadClockExternalProbe(int32_t* out) {
+  if (out) *out = target().env.clock_probe;
+  return 0;
+}
+extern "C" int32_t Wvdi16CPUSetNativeCheck(int32_t on) {
+  target().env.native_check = on ? kNativeCheckOn : 0;
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvReadRunMode(int32_t* out) {
+  if (out) *out = target().env.run_mode & ~kNativeCheckOn;
+  return 0;
+}
+extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
+  if (out) *out = target().env.timer_scale;
+  return 0;
+}
+
+// No member has trigger, data-trigger or watch breaks.
+extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }
+extern "C" int32_t WvdiBrkGetDTrgBreakMax() { return 0; }
+extern "C" int32_t WvdiBrkGetWatchBreakMax() { return 0; }

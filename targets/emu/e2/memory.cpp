@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "targets/emu/e2/memory_limits.h"
 #include "targets/emu/command.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/e2/e2.h"
@@ -21,7 +22,6 @@ using namespace emu;
 namespace {
 
 inline constexpr uint32_t kAccessWidths[] = {1, 2, 4, 0};
-inline constexpr int kCommandRoom = 32;
 inline constexpr int32_t kShortWrite = e2::kShortTransfer;
 inline constexpr uint32_t kErrWhileRunning = 1028;
 
@@ -31,8 +31,6 @@ bool unit_of(int32_t width, uint32_t& unit) {
   return true;
 }
 
-int read_limit() { return std::max(wvdi::receive_length(), kCommandRoom + 4) - kCommandRoom; }
-int write_limit() { return std::max(wvdi::send_length(), kCommandRoom + 4) - kCommandRoom; }
 
 // One read command of count bytes in one region.
 int read_piece(uint32_t address, int32_t width, uint32_t count, uint8_t kind, uint8_t* out) {
@@ -195,14 +193,6 @@ extern "C" int32_t WvdiMemWriteMon(uint32_t address, int32_t width, uint16_t cou
   return c.be32_at(1) == bytes ? 0 : kShortWrite;
 }
 
-extern "C" int32_t WvdiMemGetReadCnt() { return read_limit(); }
-extern "C" int32_t WvdiMemGetReadMonCnt() { return read_limit(); }
-extern "C" int32_t WvdiMemGetWriteCnt() { return write_limit(); }
-extern "C" int32_t WvdiMemGetWriteMonCnt() { return write_limit(); }
-extern "C" int32_t WvdiMemGetCompareCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetMoveCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetSearchCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetFillCnt() { return 3072; }
 extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() { return kAccessWidths; }
 extern "C" int32_t WvdiMemReadEIB(const deb_addr*, uint8_t*) { return PushUnsupported(); }
 extern "C" int32_t WvdiMemWriteEIB(const deb_addr*, uint8_t) { return PushUnsupported(); }
