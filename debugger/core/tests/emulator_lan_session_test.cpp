@@ -5,72 +5,33 @@
 // it with the environment written back.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "platform/paths.h"
-
-extern char** environ;
+#include "tools/fakedev/tests/stand_in_emulator.h"
 
 namespace {
 
 using fixture::HostFixture;
 
-// The stand-in emulator for the run of one test; its first line is the
-// address to open.
-class StandInEmulator {
- public:
-  bool start(const std::string& simulator) {
-    int out[2];
-    if (pipe(out) != 0) return false;
-    const std::string program = plat::program_dir() + "fakeice";
-    const char* argv[] = {program.c_str(), "tcp", "--model", "e2", "--sim", simulator.c_str(), "--idle", "60000", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    char c = 0;
-    pollfd p{out[0], POLLIN, 0};
-    while (pid_ > 0 && poll(&p, 1, 20000) == 1 && read(out[0], &c, 1) == 1 && c != '\n') address += c;
-    ::close(out[0]);
-    return !address.empty();
-  }
-  ~StandInEmulator() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  std::string address;
-
- private:
-  pid_t pid_ = -1;
-};
-
 class EmulatorLanSession : public HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
-    ASSERT_TRUE(emulator_.start(build_ + "bin/Wv513f3.so")) << "fakeice gave no address";
+    std::string error;
+    ASSERT_TRUE(emulator_.start(plat::program_dir() + "fakeice", "e2", build_ + "bin/Wv513f3.so", error)) << error;
   }
   std::string setup_text() const {
     return "[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2.dll\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\n"
            "Monitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN " +
-           emulator_.address + "\r\n";
+           emulator_.address() + "\r\n";
   }
-  StandInEmulator emulator_;
+  fakedev::StandInEmulator emulator_;
 };
 
 TEST_F(EmulatorLanSession, OpensWithTheProjectsChipAndEndsWithTheEnvironmentWritten) {

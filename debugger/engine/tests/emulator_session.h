@@ -5,8 +5,7 @@
 #pragma once
 
 #include <string>
-#include <sys/types.h>
-
+#include "tools/fakedev/tests/stand_in_emulator.h"
 #include "tools/simrun/host.h"
 
 namespace fixture {
@@ -20,9 +19,8 @@ class EmulatorSession {
   ~EmulatorSession() { close(); }
 
  private:
-  bool start_stand_in(const std::string& model, std::string& address, std::string& error);
   simrun::TargetModule module_;
-  pid_t stand_in_ = -1;
+  fakedev::StandInEmulator stand_in_;
   bool device_open_ = false, session_open_ = false;
 };
 
