@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -50,6 +51,23 @@ int32_t DebGetCommunicationKind() { return host() && host()->communication_kind 
 void DebPrintText(const char* line) {
   if (host() && host()->print_line && line) host()->print_line(line);
 }
+namespace {
+std::string& line_in_pieces() {
+  static std::string line;
+  return line;
+}
+}  // namespace
+
+void DebPrintPart(const char* piece) {
+  if (piece) line_in_pieces() += piece;
+}
+
+void DebPrintLineEnd() {
+  std::string line;
+  line.swap(line_in_pieces());
+  DebPrintText(line.c_str());
+}
+
 void deb_sleep(int32_t milliseconds) {
   if (host() && host()->sleep) host()->sleep(milliseconds);
 }

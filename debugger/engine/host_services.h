@@ -54,6 +54,9 @@ int32_t DebIsRefreshDue();
 int32_t DebGetCommunicationKind();
 // Prints one line in the command window; nothing without a host.
 void DebPrintText(const char* line);
+// A line built in pieces: each piece, then its end, which prints it.
+void DebPrintPart(const char* piece);
+void DebPrintLineEnd();
 void deb_sleep(int32_t milliseconds);
 int32_t ask_open_retry();
 int32_t ask_cr_trimming();

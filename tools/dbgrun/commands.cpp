@@ -10,6 +10,7 @@
 #include "debugger/engine/command/lookup.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/command/qualifiers.h"
+#include "debugger/engine/commands/handler_map.h"
 #include "debugger/engine/errors.h"
 #include "tools/dbgrun/directives.h"
 
@@ -19,16 +20,6 @@ namespace {
 inline constexpr uint32_t kErrCommandName = 1;
 // A macro that calls itself would never end: deeper calls are refused.
 inline constexpr int kMacroDepth = 16;
-
-struct HandlerRow {
-  uint32_t code;
-  CommandHandler run;
-};
-
-// The command handlers join this table as they are written.
-inline constexpr HandlerRow kHandlers[] = {
-    {0, nullptr},
-};
 
 // The core's own size codes for the BYTE, WORD and LONG qualifiers.
 struct SizeRewrite {
@@ -84,12 +75,6 @@ bool run_macro(const char* line) {
 
 }  // namespace
 
-CommandHandler command_handler(uint32_t code) {
-  for (const HandlerRow& h : kHandlers)
-    if (h.code == code && h.run) return h.run;
-  return nullptr;
-}
-
 namespace {
 
 bool run_command_line(const std::string& text) {
@@ -113,15 +98,13 @@ bool run_command_line(const std::string& text) {
   for (int g = 0; g < kCmdQualifierSlots; ++g)
     for (const SizeRewrite& r : kSizeRewrites)
       if (args.quals[g] == r.qualifier) args.quals[g] = r.size_code;
-  bool ok = true;
-  if (CommandHandler h = command_handler(uint32_t(code))) {
+  // A code without its handler yet is a command the host does not know.
+  if (CmdHandler h = cmd_handler_for(code))
     h(&args);
-  } else {
-    say("? no handler: " + std::to_string(code));
-    ok = false;
-  }
+  else
+    err_push(kErrCommandName);
   cmd_args_free(&args);
-  return ok;
+  return true;
 }
 
 }  // namespace

@@ -6,15 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/engine/commands/handler.h"
+
 struct cmd_args;
 
 namespace dbgrun {
-
-// A handler: 0, or non-zero with its errors pushed.
-using CommandHandler = int (*)(cmd_args* args);
-
-// The handler of a command code, or null while none has been written.
-CommandHandler command_handler(uint32_t code);
 
 // Runs one command line; false when it was refused (its reason printed).
 bool run_command(const std::string& line);

@@ -1,0 +1,26 @@
+// The command families: each gives the rows of the handlers it holds and
+// resets the state its handlers keep between commands.
+#pragma once
+
+#include <span>
+
+#include "debugger/engine/commands/handler.h"
+
+// Memory and registers.
+std::span<const CommandHandlerRow> memory_command_handlers();
+void memory_commands_reset();
+// EXAMINE and ENTER.
+std::span<const CommandHandlerRow> value_command_handlers();
+void value_commands_reset();
+// GO, STEP, CALL, their settings, the status and the watches.
+std::span<const CommandHandlerRow> run_command_handlers();
+void run_commands_reset();
+// The sampling clock, the timer and the call stack.
+std::span<const CommandHandlerRow> stack_command_handlers();
+void stack_commands_reset();
+// Code and data breaks.
+std::span<const CommandHandlerRow> break_command_handlers();
+void break_commands_reset();
+// The real-time kernel's objects, system calls and breaks.
+std::span<const CommandHandlerRow> kernel_command_handlers();
+void kernel_commands_reset();

@@ -1,0 +1,7 @@
+# The command handlers: the map from code to handler, and one list of
+# sources for each command family.
+target_sources(m513_debugger PRIVATE
+  engine/commands/handler_map.cpp)
+foreach(family memory value run stack break kernel)
+  include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
+endforeach()
