@@ -107,3 +107,10 @@ void deb_time_mark_start() { local_time(g_host.times.start); }
 void deb_time_mark_elapsed(int32_t seconds, int32_t milliseconds) {
   std::snprintf(g_host.times.elapsed, sizeof g_host.times.elapsed, "%d.%03d", seconds, milliseconds);
 }
+
+namespace {
+int32_t g_command_list_option = 0;
+}  // namespace
+
+void DebSetCommandListOption(int32_t on) { g_command_list_option = on ? 1 : 0; }
+int32_t DebGetCommandListOption() { return g_command_list_option; }

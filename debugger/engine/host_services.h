@@ -83,3 +83,8 @@ struct TimeTexts {
 const TimeTexts& deb_time_texts();
 void deb_time_mark_start();
 void deb_time_mark_elapsed(int32_t seconds, int32_t milliseconds);
+
+// The set-up option CommandList as the host read it: 1 when the break
+// listings show each break's control and command block.
+void DebSetCommandListOption(int32_t on);
+int32_t DebGetCommandListOption();

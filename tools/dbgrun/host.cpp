@@ -6,6 +6,8 @@
 
 #include "debugger/engine/host_services.h"
 #include "platform/clock.h"
+#include "platform/nocase.h"
+#include "platform/registry_store.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
@@ -44,8 +46,17 @@ constexpr HostServices kHost{
     nullptr, check_abort, step, nullptr, nullptr, nullptr, communication_kind, sleep_for, ask, nullptr, nullptr, local_time, print_line,
 };
 
+// The debugger's set-up switch, read where the debugger's set-up keeps it.
+bool command_list_switch() {
+  const plat::AppProfile profile("Kelvora\\Meridax", "Meridax513");
+  return plat::equal_nocase(profile.get_string("debugger\\Mode\\Cmn", "CommandList"), "TRUE");
+}
+
 }  // namespace
 
-void install_host() { install_host_services(&kHost); }
+void install_host() {
+  install_host_services(&kHost);
+  DebSetCommandListOption(command_list_switch() ? 1 : 0);
+}
 
 }  // namespace dbgrun

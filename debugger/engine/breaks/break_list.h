@@ -103,3 +103,5 @@ int brk_list_changed();
 void brk_list_changed_clear();
 void brk_live_edit_set(int on);
 int brk_live_edit_get();
+// Breaks of every kind in the list.
+int32_t brk_count_total();

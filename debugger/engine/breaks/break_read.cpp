@@ -203,3 +203,5 @@ int brk_list_changed() { return break_list_state().changed ? 1 : 0; }
 void brk_list_changed_clear() { break_list_state().changed = false; }
 void brk_live_edit_set(int on) { break_list_state().live_edit = on != 0; }
 int brk_live_edit_get() { return break_list_state().live_edit ? 1 : 0; }
+
+int32_t brk_count_total() { return static_cast<int32_t>(break_list_state().entries.size()); }
