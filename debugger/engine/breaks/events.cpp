@@ -62,9 +62,12 @@ constexpr EventKind kData{&EventTableState::data_count, &EventTableState::data_u
 
 int cancel(const EventKind& k, int32_t count, const int32_t* numbers) {
   const int32_t r = k.cancel(count, numbers);
-  if (count == kAllEvents) {
+  // A count of 0 cancels every event as -1 does: counting it as one event
+  // would leave the count below 0, and every later set would find the
+  // emulator full.
+  if (count == kAllEvents || count == 0) {
     g_events.*k.count = 0;
-  } else if (r == 0) {
+  } else if (r == 0 && g_events.*k.count > 0) {
     g_events.*k.count -= 1;
   }
   if (r != 0) return r;

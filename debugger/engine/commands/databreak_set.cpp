@@ -13,7 +13,7 @@ namespace brkcmd {
 namespace {
 
 inline constexpr int kSlotRead = 0, kSlotWrite = 1, kSlotSize = 2, kSlotStop = 3, kSlotCpu = 4, kSlotDma = 5;
-inline constexpr int32_t kSizeByte = 0, kSizeWord = 1, kSizeFree = 3, kSizeNone = -1;
+inline constexpr int32_t kSizeByte = 0, kSizeWord = 1, kSizeFree = 3;
 
 constexpr const uint32_t* kSyntax336 = desc<"maskaddr num~? {d= maskdata; !d= maskdata}">();
 constexpr const uint32_t* kSyntax328 = desc<"addr {d= maskdata; braced}">();
@@ -50,7 +50,9 @@ int set_simulator(const cmd_args* command, const cmd_args* a) {
   r.access = access_of(command);
   r.stop = stop_of(command);
   r.count = 1;
-  r.compare_mode = kSizeNone;
+  // No size is asked for: every size is watched. A size outside the
+  // target's sizes would watch nothing and the break would never stop.
+  r.compare_mode = kSizeFree;
   if (const cmd_arg* n = item_of_kind(a, kind_num); n && (brk_kind_flags() & 1)) {
     if (emulator) return err_push(kErrParameter);
     if (int e = pass_count_of(n, &r.count); e != 0) return e;

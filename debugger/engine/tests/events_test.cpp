@@ -46,6 +46,13 @@ TEST_F(Events, CancellingAllZeroesTheCount) {
   EXPECT_EQ(evt_code_count(), 1);
   ASSERT_EQ(evt_cancel(-1, nullptr), 0);
   EXPECT_EQ(evt_code_count(), 0);
+  // A count of 0 also cancels every event; the count never drops below 0.
+  const EventRecord e = event(1, 0x1000);
+  ASSERT_EQ(evt_set(&e), 0);
+  ASSERT_EQ(evt_cancel(0, nullptr), 0);
+  EXPECT_EQ(evt_code_count(), 0);
+  ASSERT_EQ(evt_cancel(0, nullptr), 0);
+  EXPECT_EQ(evt_code_count(), 0);
 }
 
 TEST_F(Events, TheFirstFreeNumber) {
