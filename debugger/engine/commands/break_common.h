@@ -20,7 +20,7 @@ inline constexpr uint16_t kQualAll = 3, kQualBreak = 13, kQualDataWatch = 27, kQ
 
 inline constexpr uint32_t kErrQualifier = 2, kErrTooMany = 4, kErrTooFew = 5, kErrParameter = 6,
                           kErrKindOfTarget = 287, kErrRunning = 1028, kErrEventMode = 1034, kErrRunMode = 1041,
-                          kErrOddWord = 1054;
+                          kErrOddWord = 1054, kErrBreakNotSet = 275;
 
 // The list keywords "d" and "!d" as the parser records them.
 inline constexpr uint16_t kKeyData = 0x4400, kKeyNotData = 0x4500;

@@ -64,7 +64,12 @@ int set_data_watch(const cmd_args* command, const cmd_args* a) {
     r.data_mask = d->has_mask ? d->mask : i64_value{0, kAllOnes, 0};
     break;
   }
-  return evt_set_kind1(&r);
+  // Without event tables the slot service fails without a word: the set
+  // must not look done.
+  const int32_t pending = err_count();
+  const int x = evt_set_kind1(&r);
+  if (x != 0 && err_count() == pending) return err_push(kErrBreakNotSet);
+  return x;
 }
 
 int set_plain(const cmd_args* command, const cmd_args* a) {
