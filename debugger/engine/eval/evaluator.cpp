@@ -440,6 +440,17 @@ int expr_result_size(const EvalResult* r, int* dimension) {
 
 int eval_to_address(const char* text, EvalResult* out) {
   if (int r = expr_parse(text, out); r) return r;
+  // An assembler label carries no type: as an address it stands for the
+  // place it labels, as a function does, so that "GO ,loop" or a data
+  // break on a table mean the label's own address.
+  if (out->has_address && out->is_symbol && (out->info.kind & kKindMask) == kSymLabel) {
+    out->has_address = 0;
+    out->value = typed_value{};
+    out->value.kind = kValueInteger;
+    out->value.size = 4;
+    out->value.value.low = out->address.address;
+    return 0;
+  }
   if (int r = expr_result_read(out); r) return r;
   if (out->value.kind == kValueFloat) return err_push(kErrOperand);
   out->address = deb_addr{out->value.value.low & 0xFFFFFF, 0, 0};
