@@ -138,7 +138,9 @@ class Walk {
     }
     auto done = [&](size_t at) { pos = base + at; };
     if (it.kind() == kind_end && !it.is_list()) {
-      if (!text.empty()) return err_push(3);
+      // Arguments after a form that takes none (CANCEL BREAK/ALL 1) are
+      // too many parameters, as the handlers' own checks call them.
+      if (!text.empty()) return err_push(4);
       done(0);
       return 0;
     }
