@@ -40,6 +40,14 @@ constexpr DumpLayout layout_of(int unit) {
 
 bool bits_from_top() { return tgt_bit_lsb_first() != 0; }
 
+// A dump prints tens of thousands of lines: digits without a format.
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+int put_hex(char* out, uint32_t value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value >>= 4) out[i] = kHexDigits[value & 0xF];
+  return digits;
+}
+
 // The line's outcome: printed and going on, memory passed (the cursor back
 // at 0), or ended with a result.
 enum class LineEnd { kGoOn, kTopPassed, kFailed, kNoUnit };
@@ -71,14 +79,14 @@ LineEnd unit_line(int unit, uint32_t& start, uint32_t end) {
     return failed ? LineEnd::kFailed : LineEnd::kNoUnit;
   }
   char line[160];
-  int n = std::snprintf(line, sizeof line, "%06X", unsigned(line_address));
+  int n = put_hex(line, line_address, 6);
   while (n < kAddressColumns) line[n++] = ' ';
   for (int i = 0; i < skipped * 3; ++i) line[n++] = ' ';
   const bool big = tgt_big_endian() != 0;
   for (int u = 0; u < got_units; ++u) {
     for (int b = 0; b < s; ++b) {
       const uint8_t v = bytes[u * s + (big ? b : s - 1 - b)];
-      n += std::snprintf(line + n, sizeof line - size_t(n), "%02X", unsigned(v));
+      n += put_hex(line + n, v, 2);
     }
     line[n++] = ' ';
   }
@@ -96,7 +104,7 @@ LineEnd bit_line(uint32_t& start) {
   const deb_addr at{start, 0, 0};
   if (mem_read(&at, 1, 1, &b) != 1) return LineEnd::kFailed;
   char line[80];
-  int n = std::snprintf(line, sizeof line, "%06X", unsigned(start));
+  int n = put_hex(line, start, 6);
   while (n < kAddressColumns + 1) line[n++] = ' ';
   for (int bit = 7; bit >= 0; --bit) {
     line[n++] = (b >> bit) & 1 ? '1' : '0';

@@ -17,12 +17,17 @@
 namespace {
 
 std::vector<std::string> g_lines;
+// The abort check answers 1 from this call on (0: never).
+int g_abort_at = 0;
+int g_checks = 0;
 
 void keep_line(const char* line) { g_lines.emplace_back(line); }
+int32_t check_abort() { return g_abort_at && ++g_checks >= g_abort_at ? 1 : 0; }
 
 HostServices host() {
   HostServices h{};
   h.print_line = keep_line;
+  h.progress_check_abort = check_abort;
   return h;
 }
 const HostServices kHost = host();
@@ -37,6 +42,8 @@ class MemoryCommands : public ::testing::Test {
     memory_commands_reset();
     value_commands_reset();
     g_lines.clear();
+    g_abort_at = 0;
+    g_checks = 0;
   }
   void TearDown() override {
     install_host_services(nullptr);
@@ -149,6 +156,28 @@ TEST_F(MemoryCommands, SetMemoryKeepsOneTypeForAllItsItems) {
   EXPECT_EQ(mem()[0x2002], 2);
   ASSERT_EQ(run("SHOW MEMORY ."), 0);
   EXPECT_EQ(g_lines.back(), "002002 = H'0002");
+}
+
+TEST_F(MemoryCommands, AnAbortStopsAListingWithItsCommandsResult) {
+  // DUMP reports the abort as done; the others as a stop.
+  struct Case {
+    const char* line;
+    int result;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"DUMP 1000", 0, 3},                       // the header and two lines
+      {"SHOW MEMORY 1000..100F", -2, 2},
+      {"SEARCH MEMORY 1000..10FF = 0", -2, 1},  // the second hit is not printed
+      {"COMPARE 1000..100F, 2000", -2, 3},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (uint32_t i = 0; i < 16; ++i) mem()[0x2000 + i] = 1;
+    g_abort_at = 2;
+    EXPECT_EQ(run(c.line), c.result) << c.line;
+    EXPECT_EQ(g_lines.size(), c.lines) << c.line;
+  }
 }
 
 }  // namespace
