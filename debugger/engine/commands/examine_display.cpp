@@ -94,8 +94,10 @@ void put_escaped(std::string& out, uint8_t b) {
 }
 
 // The quoted text at the address: extent bytes when known, else up to its
-// first NUL. 0 or an error result (the text stays as far as it got).
-int string_text(uint32_t address, int extent, std::string& out) {
+// first NUL, which counts in *used. 0 or an error result (the text stays
+// as far as it got).
+int string_text(uint32_t address, int extent, std::string& out, int* used = nullptr) {
+  if (used) *used = 0;
   out.assign(1, '"');
   if (address >= kAddressLimit) {
     out += "\"";
@@ -111,6 +113,7 @@ int string_text(uint32_t address, int extent, std::string& out) {
   int result = 0;
   for (int i = 0; i < got; ++i) {
     const auto b = uint8_t(bytes[size_t(i)]);
+    if (used) *used = i + 1;
     if (extent < 0 && b == 0) {
       // A failed read past the end of the text does not matter.
       while (err_count() > mark) err_remove(err_count() - 1);
@@ -511,9 +514,10 @@ int exam_show_at(const deb_addr* address, int type, int radix, int* size) {
   int r;
   if (type == kExamString) {
     std::string text;
-    r = string_text(address->address, -1, text);
+    int used = 0;
+    r = string_text(address->address, -1, text, &used);
     print_line(head_of(it) + text);
-    s.last_size = int(text.size()) > 2 ? 1 : 1;
+    s.last_size = used > 0 ? used : 1;
   } else {
     r = show_scalar(it, type);
   }

@@ -24,6 +24,11 @@ enum color shade;
 struct outer rec;
 char word[4];
 char *text;
+struct inner pair[2];
+union {
+	long whole;
+	unsigned char bytes[4];
+} parts;
 
 int fill(int base)
 {
@@ -53,6 +58,9 @@ int main(void)
 	word[0] = 'a';
 	word[1] = 'b';
 	text = word;
+	pair[1].depth = 4;
+	pair[1].tag = '\n';
+	parts.whole = 0x11223344L;
 	count = fill(1);
 	for (;;)
 		;
