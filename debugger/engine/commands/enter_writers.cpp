@@ -21,6 +21,8 @@
 namespace {
 
 inline constexpr uint32_t kErrAddress = 13;
+inline constexpr uint32_t kErrBitOffset = 15;
+inline constexpr int kRegisterBits = 32;
 inline constexpr uint32_t kErrUnindexedArray = 29;
 inline constexpr uint32_t kErrTypeMismatch = 273;
 inline constexpr uint32_t kErrStructAssign = 274;
@@ -104,9 +106,20 @@ int write_float(const EvalResult* o, int type, const typed_value* number) {
   return write_memory(o, v.bytes, n, false);
 }
 
+// A bit held in a register: bit n is 1 << n of the register's word, as the
+// value reader counts it.
+int write_register_bit(const EvalResult* o, int offset, const typed_value* number) {
+  if (offset < 0 || offset >= kRegisterBits) return err_push(kErrBitOffset);
+  uint32_t word = 0;
+  if (int r = reg_read(o->info.reg, &word); r != 0) return r;
+  word = (word & ~(uint32_t{1} << offset)) | ((number->value.low & 1) << offset);
+  return reg_write(o->info.reg, word);
+}
+
 int write_bit(const EvalResult* o, const typed_value* number) {
   if (number->kind == kValueFloat) return err_push(kErrTypeMismatch);
   const int offset = o->address.is_bit_address ? o->address.bit_offset : (o->is_symbol ? o->info.bit_position : 0);
+  if (in_register(o)) return write_register_bit(o, offset, number);
   const uint64_t byte_address = uint64_t(o->address.address) + uint64_t(offset / 8);
   if (byte_address > kAddressTop) return err_push(kErrAddress);
   const deb_addr at{uint32_t(byte_address), 0, 0};

@@ -116,4 +116,25 @@ TEST_F(ValueWriters, TypesThatCannotBeWrittenWholeAreRefused) {
   EXPECT_EQ(mem()[0x4000], 0);
 }
 
+TEST_F(ValueWriters, ABitInARegisterChangesThatBitAlone) {
+  // Register A (number 0) holds the bit variable.
+  const deb_addr none{0, 0, 0};
+  EvalResult o = exam_object_at(&none);
+  o.is_symbol = true;
+  o.info.kind = kSymVariable;
+  o.info.base_type = kBaseBit;
+  o.info.storage = kStorageRegister;
+  o.info.reg = 0;
+  fake::target().regs[0] = 0xF0F0;
+  const typed_value one = int_value(1, 1, false), zero = int_value(0, 1, false);
+  o.info.bit_position = 0;
+  ASSERT_EQ(enter_write_by_type(&o, kExamBit, &one), 0);
+  o.info.bit_position = 4;
+  ASSERT_EQ(enter_write_by_type(&o, kExamBit, &zero), 0);
+  EXPECT_EQ(fake::target().regs[0], 0xF0E1u);
+  o.info.bit_position = 32;
+  EXPECT_EQ(enter_write_by_type(&o, kExamBit, &one), -1);
+  EXPECT_EQ(err_number_at(0), 15u);
+}
+
 }  // namespace
