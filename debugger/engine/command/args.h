@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/records.h"
@@ -29,6 +30,7 @@ struct cmd_expr_arg {
   EvalResult expr;
   deb_addr start{};
   uint32_t end = 0;  // addr: the end address; bitaddr: the bit count or address word
+  std::string source;  // value: the expression as written
 };
 
 struct cmd_mask_addr {

@@ -499,6 +499,7 @@ int Walk::field_parse(const Item& it, const std::string& field) {
       if (expr_to_value(field.c_str(), &e->expr) != 0) return delete e, -1;
       if (kind == kind_addrexpr && (e->expr.value.kind != kValueInteger)) return delete e, err_push(7);
       e->start = e->expr.address;
+      e->source = field;
       return record_expr(uint16_t(kind), e);
     }
     case kind_num: {

@@ -277,7 +277,7 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {163, 0, nullptr, nullptr, nullptr},  // SHOW PATH
     {164, 2, quals<"0:/TIME|/STATUS|/COUNT|/AREA 1:/ALL">(), kAltShowPerformance, desc<"num | num num num num">()},  // SHOW PERFORMANCE
     {165, 0, nullptr, nullptr, nullptr},  // SHOW RADIX
-    {166, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"reg~">()},  // SHOW REGISTER
+    {166, 1, quals<"0:/ALL">(), nullptr, desc<"reg~">()},  // SHOW REGISTER
     {167, 0, nullptr, nullptr, nullptr},  // SHOW RUNMODE
     {168, 0, nullptr, nullptr, nullptr},  // SHOW SAMPLING
     {169, 0, nullptr, nullptr, nullptr},  // SHOW SBREAK
