@@ -41,6 +41,13 @@ inline constexpr CheckerProfile kCheckerProfile{
             .single_struct_layout = true,
             .open_array_elements = 32767,
             .init_pointer_conversions_kept = true,
+            .array_sizes_unchecked = true,  // the too-large error is never printed: the array stands
+            .prototypes_paired = true,
+            .parenthesized_implicit_call_warned = false,
+            .undeclared_marked_implicit = true,
+            .kind_clash_after_redeclaration_warned = false,
+            .enumerator_range_tested = false,
+            .array_size_overflow_warned = false,
         },
     .pools = {.temp = 8096, .msg = 256, .perm = 1024, .common = 1024, .local = 256, .bvd = 256},
     .banner_title = "QT/Z4QN Family MERIDAX C Verifier V30L14",
