@@ -172,6 +172,7 @@ struct FrontProfile {
   bool kind_clash_after_redeclaration_warned = true;  // the different-kinds detail follows a redeclaration error
   bool enumerator_range_tested = true;  // an enumerator's value out of int's range warns before its conversion
   bool array_size_overflow_warned = true;  // an object's size past its size type warns (with unchecked sizes it stands silently)
+  bool initializer_reads_marked = false;  // an automatic object's initializer marks what it reads used, as a statement does
 };
 
 struct FrontRun {

@@ -70,3 +70,5 @@ signed int u2(void) {
   /* ERROR@-1 4110: undeclared identifier `undeclared2' */
   return undeclared2; }
 /* WARNING(m)@-1 8046: local variable `undeclared2' may be used before it is set */
+/* A parameter read by an initializer alone is used. */
+signed int r1(signed int p) { signed int b = p; return b; }
