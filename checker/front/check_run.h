@@ -19,6 +19,9 @@ struct ChkcomRun : cc::FrontRun {
     bool reported = false;
   };
   std::unordered_map<const cc::TreeNode*, Mark> marks;
+  // The member each member access of array type reads, for the subscript
+  // check's name (tree nodes live to the unit's end: keys stay unique).
+  std::unordered_map<const cc::TreeNode*, const cc::SymbolRec*> member_arrays;
 };
 
 }  // namespace chk

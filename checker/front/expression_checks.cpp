@@ -92,6 +92,10 @@ void subscript(ChkcomRun& run, const ExprCheck& c) {
   const TreeNode* array = cc::ops::kid(a);
   if (!array->type || array->type->kind != cc::kTyArray) return;
   const cc::SymbolRec* sym = cc::node_symbol(array);
+  if (!sym) {
+    const auto member = run.member_arrays.find(array);
+    if (member != run.member_arrays.end()) sym = member->second;
+  }
   const cc::CntRec* dim = cc::array_dimension(array->type);
   if (!sym || !dim) return;
   const int64_t k = signed_value(c.right);
@@ -197,6 +201,9 @@ bool expression_check(ChkcomRun& run, const ExprCheck& c) {
     case ExprSite::kLabelUnreferred:
       if (run.items[Item::m]) member_warning(run, 8602, c.symbol, {cc::sym_name(run.diag, c.symbol)});
       return true;
+    case ExprSite::kMemberArray:
+      run.member_arrays[c.left] = c.symbol;
+      return false;
     case ExprSite::kGoto:
       if (run.items[Item::c]) check_warning(run, 8607);
       return false;

@@ -130,7 +130,8 @@ case $target in
     printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
     ;;
   chkcom_source_fuzz)
-    mapfile -d '' files < <(find "$top/toolchain/cc/tests" -name '*.c' -print0 | sort -z)
+    mapfile -d '' files < <( (find "$top/toolchain/cc/tests" -name '*.c' -print0
+                              find "$top/checker/front/tests/cases" -name '*.i' -print0) | sort -z)
     seed "${files[@]}"
     printf 'char __direct c; char direct; double d = 1.5; char o = 09; char *p = "\\x41"; char q = (char)L'"'"'ab'"'"';\nchar f(char a) { return a $ 1 */ 2; }\n' > "$seeds/lexer.i"
     ;;

@@ -28,7 +28,7 @@ int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_
   // Policy 4 keeps an object's natural alignment only under -Kdalign;
   // -Kmisalign, or neither, holds it to 2 as policy 2 does.
   types_ir_init(run.ir, run.opt.alignment, run.opt.misalign != 0, run.opt.dalign != 0);
-  types_init(run.types, run.ir, run.sw, run.diag);
+  types_init(run.types, run.ir, run.sw, run.diag, run.profile.fixed_promotions);
   trees_init(run.trees, run.pools, run.ir);
   trees_apply_switches(run.trees, run.sw);
   folding_init(run);

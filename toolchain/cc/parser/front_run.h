@@ -105,6 +105,7 @@ enum class ExprSite : uint8_t {
   kStringTooLong,      // a literal of `written' elements, its zero included, too long for symbol's array; true: reported
   kLayoutGap,          // a struct or union layout left a gap after member symbol (written: 1 when a bit-field moved to its next unit)
   kLabelUnreferred,    // a function's label (symbol) that no `goto' names, at the body's end; true: reported
+  kMemberArray,        // left, a member access of array type, reads member symbol
 };
 
 struct ExprCheck {
@@ -165,6 +166,13 @@ struct FrontProfile {
   bool repeated_zero_test_merged = false;  // `x == 0 || x == 0' is its first comparison
   bool pointer_sign_constants_turned = true;  // p + c with c's top bit set becomes p - -c
   bool pointer_constants_unfolded = false;  // a constant converted to a pointer type keeps its conversion
+  bool prototypes_paired = false;  // a prototype agrees with no list but a prototype: one without warns and fails
+  bool parenthesized_implicit_call_warned = true;  // (f)(...) of an undeclared f warns as f(...) does
+  bool undeclared_marked_implicit = false;  // an identifier used undeclared is entered implicit and unused
+  bool kind_clash_after_redeclaration_warned = true;  // the different-kinds detail follows a redeclaration error
+  bool enumerator_range_tested = true;  // an enumerator's value out of int's range warns before its conversion
+  bool array_size_overflow_warned = true;  // an object's size past its size type warns (with unchecked sizes it stands silently)
+  bool initializer_reads_marked = false;  // an automatic object's initializer marks what it reads used, as a statement does
 };
 
 struct FrontRun {

@@ -113,7 +113,7 @@ class Sizer {
     uint64_t product = 0;
     const bool wraps = __builtin_mul_overflow(unsigned_value(x), unsigned_value(y), &product) || product > largest(k);
     CntRec* r = fold_const(ir, kFoldMul, x, y);
-    if (wraps) {
+    if (wraps && run_.profile.array_size_overflow_warned) {
       const AtPosition at(run_.diag.state(), object_ ? object_->decl_file : nullptr, object_ ? object_->decl_line : 0);
       run_.diag.warning_of(m::kSizeOverflow, {"*"});
     }

@@ -37,6 +37,24 @@ TEST_F(Types, SpecifierCombinations) {
   for (const auto& c : cases) EXPECT_EQ(spec_combo_lookup(ts, c.bits), c.kind) << std::hex << c.bits;
 }
 
+// Lchange-boolean makes __boolean a byte, unless the program's truth
+// values stay `int' whatever the switches.
+TEST_F(Types, BooleanKindFollowsTheSwitchUnlessTruthValuesAreFixed) {
+  run.sw.named[static_cast<size_t>(Named::kChangeBoolean)] = 1;
+  pools_init(run.pools);
+  ir_state_bind(ir, run.pools, run.phase, run.program);
+  consts_init(ir);
+  types_init(ts, ir, run.sw, run.diag);
+  EXPECT_EQ(ts.templates[kTyBoolean].ir_kind, kDkU1);
+  TypeState fixed;
+  types_init(fixed, ir, run.sw, run.diag, true);
+  TypeState plain;
+  run.sw.named[static_cast<size_t>(Named::kChangeBoolean)] = 0;
+  types_init(plain, ir, run.sw, run.diag);
+  EXPECT_NE(plain.templates[kTyBoolean].ir_kind, kDkU1);
+  EXPECT_EQ(fixed.templates[kTyBoolean].ir_kind, plain.templates[kTyBoolean].ir_kind);
+}
+
 TEST_F(Types, ACollidingTableIsRefused) {
   const SpecCombo colliding[] = {{0xe, 1}, {0x10, 2}};
   ASSERT_EQ(spec_hash(colliding[0].bits), spec_hash(colliding[1].bits));

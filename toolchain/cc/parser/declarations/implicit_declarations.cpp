@@ -31,7 +31,7 @@ SymbolRec* declare_enumerator(FrontRun& run, IdentRec* ident, TreeNode* value, T
     } else {
       const auto* c = static_cast<const CntRec*>(value->first);
       const int64_t n = const_int_value(c);
-      if (!(value->type->tflags & kTflagUnsigned) && (n < -32768 || n > 32767))
+      if (run.profile.enumerator_range_tested && !(value->type->tflags & kTflagUnsigned) && (n < -32768 || n > 32767))
         decl_warning(run, m::kEnumeratorOutOfRange, {name});
       constant = convert_const(run.ir, run.types.t_int->ir_kind, c);
     }
@@ -49,8 +49,9 @@ SymbolRec* declare_enumerator(FrontRun& run, IdentRec* ident, TreeNode* value, T
         decl_error(run, m::kRedefinition, {sym_kind_name(run.diag, kSymEnumerator), name});
       } else {
         decl_error(run, m::kRedeclaration, {name});
-        decl_warning(run, m::kDifferentSymbolTypes,
-                     {sym_kind_name(run.diag, old->sym_kind), sym_kind_name(run.diag, kSymEnumerator)});
+        if (run.profile.kind_clash_after_redeclaration_warned)
+          decl_warning(run, m::kDifferentSymbolTypes,
+                       {sym_kind_name(run.diag, old->sym_kind), sym_kind_name(run.diag, kSymEnumerator)});
       }
       previous_note(run, old);
       return nullptr;
@@ -75,7 +76,9 @@ TreeNode* undeclared(FrontRun& run, TreeNode* node) {
   sym->type = run.types.t_int;
   sym->sclass = kScAuto;
   sym->linkage = kLinkNone;
-  sym->sflags |= kSymUsed;
+  // A program that reports such a name at its block's end finds it by
+  // the implicit mark; a later use marks it used as any.
+  sym->sflags |= run.profile.undeclared_marked_implicit ? kSymImplicit : kSymUsed;
   sym_declare_here(run.scopes, sym);
   node->node_kind = kNodeSymbol;
   node->type = run.types.t_int;

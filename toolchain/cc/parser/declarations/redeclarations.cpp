@@ -2,6 +2,7 @@
 // hides it, is merged into it or is an error, and the merged linkage,
 // storage class and type.
 #include "toolchain/cc/common/catalogue.h"
+#include "toolchain/cc/parser/expressions/conversion_messages.h"
 #include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/declarations/declaration_reports.h"
 #include "toolchain/cc/parser/declarations/declarations.h"
@@ -98,8 +99,9 @@ int compare_redeclaration(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
     if ((old->sflags & kSymBuiltin) && old->sym_kind != sym->sym_kind) return kRedeclHides;
     if (old->sym_kind != sym->sym_kind) {
       decl_error(run, m::kRedeclaration, {name_of(run, sym)});
-      decl_warning(run, m::kDifferentSymbolTypes,
-                   {sym_kind_name(run.diag, old->sym_kind), sym_kind_name(run.diag, sym->sym_kind)});
+      if (run.profile.kind_clash_after_redeclaration_warned)
+        decl_warning(run, m::kDifferentSymbolTypes,
+                     {sym_kind_name(run.diag, old->sym_kind), sym_kind_name(run.diag, sym->sym_kind)});
       previous_note(run, old);
       return kRedeclError;
     }
@@ -295,6 +297,11 @@ TypeRec* merge_function_types(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
       return nullptr;
     }
     if (r & kCompatQualifiers) type_mismatch(run, old, sym, false);
+  } else if ((p || q) && run.profile.prototypes_paired) {
+    // A prototype held against a list without one: the lists disagree.
+    conv_msg::warning(run, m::kPrototypeMismatch);
+    type_mismatch(run, old, sym, true);
+    return nullptr;
   } else if (p || q) {
     const bool old_defined = old->sflags & kSymDefined, new_defined = sym->sflags & kSymDefined;
     // The side without a list is an empty declaration, or an old-style

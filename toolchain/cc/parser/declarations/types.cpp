@@ -58,7 +58,7 @@ bool spec_hash_build(TypeState& ts, const SpecCombo* combos, size_t count) {
   return true;
 }
 
-void types_init(TypeState& ts, IrState& ir, const FeSwitches& sw, Diagnostics& diag) {
+void types_init(TypeState& ts, IrState& ir, const FeSwitches& sw, Diagnostics& diag, bool fixed_truth_values) {
   ts.ir = &ir;
   ts.data_class = sw.data_pointer_class;
   ts.code_class = sw.code_pointer_class;
@@ -82,7 +82,7 @@ void types_init(TypeState& ts, IrState& ir, const FeSwitches& sw, Diagnostics& d
     ts.templates[k].bits = far_data ? 32 : 16;
     ts.templates[k].ir_kind = far_data ? kDkU4 : kDkU2;
   }
-  if (sw[Named::kChangeBoolean]) ts.templates[kTyBoolean].ir_kind = kDkU1;
+  if (!fixed_truth_values && sw[Named::kChangeBoolean]) ts.templates[kTyBoolean].ir_kind = kDkU1;
 
   const bool char_signed = sw[Named::kCharSigned], char_unsigned = sw[Named::kCharUnsigned];
   if (char_signed && char_unsigned)

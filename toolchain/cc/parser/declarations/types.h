@@ -176,7 +176,9 @@ struct TypeState {
 // Builds the specifier hash; false (with the message on standard error)
 // when two entries fall into one slot.
 bool spec_hash_build(TypeState& ts, const SpecCombo* combos, size_t count);
-void types_init(TypeState& ts, IrState& ir, const FeSwitches& sw, Diagnostics& diag);
+// fixed_truth_values: the profile keeps `__boolean' a word whatever
+// Lchange-boolean says, as its truth values stay `int'.
+void types_init(TypeState& ts, IrState& ir, const FeSwitches& sw, Diagnostics& diag, bool fixed_truth_values = false);
 
 TypeRec* type_make(TypeState& ts, unsigned kind, uint16_t quals, void* extra);
 inline TypeRec* type_basic(TypeState& ts, unsigned kind, void* extra) { return type_make(ts, kind, 0, extra); }

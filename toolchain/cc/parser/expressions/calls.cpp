@@ -48,7 +48,8 @@ TreeNode* call_expression(FrontRun& run, TreeNode* function, TreeNode* arguments
   if (!function || function == error || arguments == error) return error;
   if (function->node_kind == kNodeUndeclared) {
     auto* name = static_cast<IdentRec*>(function->first);
-    if (call_msg::implicit_function(run)) run.diag.warning_of(m::kImplicitFunction, {ident_text(run.diag, name)});
+    if (call_msg::implicit_function(run) && run.profile.parenthesized_implicit_call_warned)
+      run.diag.warning_of(m::kImplicitFunction, {ident_text(run.diag, name)});
     SymbolRec* sym = implicit_function(run, name);
     function->node_kind = kNodeFunction;
     function->first = sym;

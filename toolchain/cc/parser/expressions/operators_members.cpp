@@ -87,6 +87,7 @@ TreeNode* member_access(FrontRun& run, TreeNode* pointer, IdentRec* name, unsign
     r->nflags |= mark;
     address->nflags |= mark;
   }
+  if (type->kind == kTyArray) check_expr(run, {.site = ExprSite::kMemberArray, .left = r, .symbol = found});
   return r;
 }
 

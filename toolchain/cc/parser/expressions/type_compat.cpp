@@ -89,7 +89,16 @@ uint32_t types_compatible(FrontRun& run, const TypeRec* a, const TypeRec* b, int
           if (!bits) return 0;
           result |= bits;
         } else if (la || lb) {
-          if (!prototype_keeps_promotions(run, la ? la : lb)) return 0;
+          // Under paired prototypes a missing list is a list without
+          // prototype, held against the other as two lists are.
+          if (run.profile.prototypes_paired) {
+            if (!is_ident_list(la ? la : lb)) {
+              conv_msg::warning(run, m::kPrototypeMismatch);
+              return 0;
+            }
+          } else if (!prototype_keeps_promotions(run, la ? la : lb)) {
+            return 0;
+          }
         }
         if (conv_sw::char_void_return(run) && char_void_returns(a->base, b->base)) return result & kCompatQualifiers;
         far_near_counts = false;

@@ -37,6 +37,9 @@ TreeNode* auto_initializer(FrontRun& run, SymbolRec* sym) {
     // A const object's constant would be remembered here for folding its
     // uses; the folder has no place for it yet.
     statement = node_make(run.trees, kNodeAssign, type, target, static_cast<TreeNode*>(list->value));
+    // A program that reports what a block never read must see what the
+    // value reads (the object itself is only stored).
+    if (run.profile.initializer_reads_marked) check_use_before_set(run, static_cast<TreeNode*>(list->value));
   } else {
     finish_items(run, sym, list);
     TreeNode* data = node_make1(run.trees, kNodeAggregateData, type, list);

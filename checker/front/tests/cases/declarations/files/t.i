@@ -79,3 +79,14 @@ unsigned char uc;
 enum { E0 = 32767, E1 };
 /* WARNING(t)@-1 8832: enumerate type is used */
 /* WARNING(s0)@-2 8832: enumerate type is used */
+struct Z { long n; long z[0]; };
+/* WARNING(m)@-1 8041: subscript of array is zero */
+/* WARNING(m)@-2 8079: size of member `z' is zero */
+long single[2] = 5;
+/* WARNING(m)@-1 8002: initialization: brace-enclosed list of initializers expected for aggregate type */
+/* WARNING(t)@-2 8002: initialization: brace-enclosed list of initializers expected for aggregate type */
+/* WARNING(m)@-3 8050: initialization: exist data without initial value: `single' */
+long partial[3] = {1, 2};
+/* WARNING(m)@-1 8050: initialization: exist data without initial value: `partial' */
+/* An array past the largest object stands, without a word. */
+char huge[40000][40000];

@@ -19,6 +19,7 @@ float fl;
 double d;
 const signed int cx = 1;
 signed int a[10];
+struct SA { signed int n; signed int a[10]; } sa, *psa;
 void f(void) {
   signed int b[10];
   x = ~x;
@@ -54,6 +55,12 @@ void f(void) {
   x = 10[b];
   /* WARNING(m)@-1 8338: subscript of array `b' is invalid */
   x = b[9] + b[0];
+  /* A member array is named by its member. */
+  x = sa.a[10];
+  /* WARNING(m)@-1 8338: subscript of array `a' is invalid */
+  x = psa->a[-1];
+  /* WARNING(m)@-1 8338: subscript of array `a' is invalid */
+  x = sa.a[9] + psa->a[0];
   x = u < 0;
   /* WARNING(m)@-1 8335: unsigned integer `u' cannot calculate of compare */
   x = 0 > u;

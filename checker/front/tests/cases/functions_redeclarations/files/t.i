@@ -47,3 +47,23 @@ long printf(const char *, ...);
 /* WARNING(m)@-2 8910: incompatible types between `int  F(const char *,...)' and `long  F(const char *,...)' */
 void pf(void) { printf("%d %s\n", 1L); }
 enum { BIG = 70000 };
+/* A list without prototype never agrees with a prototype. */
+long w();
+long w(long);
+/* WARNING(m)@-1 8503: type mismatch in function prototype */
+/* ERROR@-2 4086: redeclaration of `w' */
+/* ERROR(m)@-3 8910: incompatible types between `long  F()' and `long  F(long)' */
+long w2();
+long w2();
+/* A call of a name not declared declares it. */
+long calls(void) { return undeclared2(2); }
+/* WARNING@-1 1132: implicitly function declared `undeclared2': assumed return `int' */
+/* WARNING(pn)@-2 8540: call function without prototype declaration: `undeclared2' */
+/* WARNING(m)@-3 8934: different object size */
+/* A name declared again as another kind: the redeclaration error alone. */
+typedef long TL;
+long TL;
+/* ERROR@-1 4086: redeclaration of `TL' */
+long EN;
+enum { EN };
+/* ERROR@-1 4086: redeclaration of `EN' */

@@ -1,9 +1,9 @@
 /* ARGS(none): t.i */
-/* EXIT(none): 0 */
+/* EXIT(none): 2 */
 /* ARGS(m): -hm t.i */
-/* EXIT(m): 1 */
+/* EXIT(m): 2 */
 /* ARGS(pn): -hpn t.i */
-/* EXIT(pn): 1 */
+/* EXIT(pn): 2 */
 /* Symbols unused at their block's end (reported at their declaration),
    statements not reached, and the return checks at a function's end. */
 long x, y, c, s;
@@ -58,3 +58,17 @@ signed int sw(void) {
   switch (x) { case 1: break; default: return 1; }
   return 0;
 }
+/* A name used undeclared is entered for its block as implicit: its
+   block's end reports it unless a later use read it. */
+signed int u1(void) {
+  x = undeclared1;
+  /* ERROR@-1 4110: undeclared identifier `undeclared1' */
+  return 0; }
+/* ERROR(m)@-1 8098: local variable `undeclared1' is used but undeclared */
+signed int u2(void) {
+  x = undeclared2;
+  /* ERROR@-1 4110: undeclared identifier `undeclared2' */
+  return undeclared2; }
+/* WARNING(m)@-1 8046: local variable `undeclared2' may be used before it is set */
+/* A parameter read by an initializer alone is used. */
+signed int r1(signed int p) { signed int b = p; return b; }
