@@ -9,13 +9,14 @@ namespace {
 
 inline constexpr int32_t kModel320 = 320, kModel336 = 336;
 
-// The session set-up's values when it is made.
+// The session set-up's values when it is made; the trace control lives in
+// the target-information block, which starts zeroed.
 struct RunSettings {
   int32_t step_mode = kStepAutomatic;
   int32_t step_mask = kMaskOff;
   int32_t step_int_skip = kIntSkipOn;
   int32_t go_mask = kMaskOff;
-  int32_t go_trace_control = kTraceOn;
+  int32_t go_trace_control = kTraceOff;
 };
 
 RunSettings g_settings;
