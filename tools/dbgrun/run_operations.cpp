@@ -31,9 +31,15 @@ int32_t exec_mode_of(int32_t step_mode) { return step_mode == kStepLine ? kModeS
 void print_stop() {
   char text[kStatusTextSize] = {};
   if (exec_cause_text(text, sizeof text, 0) == 0 && text[0]) DebPrintText(text);
-  if (!exec_stopped_by_call() || call_func_get_mode() != 1) return;
-  if (const char* result = call_func_result_text(); result && *result)
-    DebPrintText((std::string("return value is ") + result).c_str());
+  if (!exec_stopped_by_call()) return;
+  const char* result = call_func_result_text();
+  // A client waiting for the result is told instead, once.
+  if (CallEndCallback told = call_func_get_callback()) {
+    call_func_set_callback(nullptr);
+    told(call_func_name(), result);
+    return;
+  }
+  if (call_func_get_mode() == 1 && result && *result) DebPrintText((std::string("return value is ") + result).c_str());
 }
 
 int start_and_wait(int32_t kind, int32_t mode, uint32_t count, uint32_t flags) {
