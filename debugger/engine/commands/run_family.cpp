@@ -7,20 +7,20 @@
 namespace {
 
 inline constexpr CommandHandlerRow kRunHandlers[] = {
-    {3, cmd_call},          // CALL
-    {19, cmd_synchronous},  // CANCEL SYNCHRONOUS
-    {195, cmd_cancel_watch},
-    {24, cmd_clear_call},
-    {79, cmd_go},
-    {105, cmd_set_go},
-    {124, cmd_set_step},
-    {125, cmd_synchronous},  // SET SYNCHRONOUS
-    {194, cmd_set_watch},
-    {151, cmd_show_go},
-    {173, cmd_show_status},
-    {174, cmd_show_step},
-    {175, cmd_synchronous},  // SHOW SYNCHRONOUS
-    {188, cmd_step},
+    {3, cmd_call},            // CALL
+    {19, cmd_synchronous},    // CANCEL SYNCHRONOUS
+    {195, cmd_cancel_watch},  // CANCEL WATCH
+    {24, cmd_clear_call},     // CLEAR CALL
+    {79, cmd_go},             // GO
+    {105, cmd_set_go},        // SET GO
+    {124, cmd_set_step},      // SET STEP
+    {125, cmd_synchronous},   // SET SYNCHRONOUS
+    {194, cmd_set_watch},     // SET WATCH
+    {151, cmd_show_go},       // SHOW GO
+    {173, cmd_show_status},   // SHOW STATUS
+    {174, cmd_show_step},     // SHOW STEP
+    {175, cmd_synchronous},   // SHOW SYNCHRONOUS
+    {188, cmd_step},          // STEP
 };
 
 }  // namespace
