@@ -110,6 +110,8 @@ Outcome go_directive(const Words& w);
 Outcome call_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
+// Polls the run that was started until it ends.
+void drive_run();
 // Floating-point values and the decoder.
 Outcome float_directive(const Words& w);
 Outcome dis_directive(const Words& w);

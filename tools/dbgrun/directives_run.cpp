@@ -18,6 +18,8 @@ inline constexpr uint32_t kErrAbortFailed = 1043;
 inline constexpr long kPollsAfterAbort = 1000000;
 inline constexpr size_t kStateTextSize = 32, kCauseTextSize = 2049;
 
+}  // namespace
+
 // Polls the run until it ends. An abort comes after --stop-after polls,
 // at an interrupt, or when a restart failed; a target that then never
 // stops is given up on as the execution thread does.
@@ -45,6 +47,8 @@ void drive_run() {
     }
   }
 }
+
+namespace {
 
 void say_stop() {
   char state[kStateTextSize], cause[kCauseTextSize];

@@ -21,6 +21,7 @@
 #include "debugger/engine/command/expand.h"
 #include "tools/dbgrun/lines.h"
 #include "tools/dbgrun/options.h"
+#include "tools/dbgrun/run_operations.h"
 #include "tools/dbgrun/run_state.h"
 #include "tools/dbgrun/session.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   if (!s.options.file.empty() && !file_lines(s.options.file, lines)) return usage("cannot read " + s.options.file);
   frame::start_abort_watch();
   install_host();
+  install_run_operations();
   if (!open_session(error)) {
     std::fprintf(stderr, "dbgrun: %s\n", error.c_str());
     return 2;
