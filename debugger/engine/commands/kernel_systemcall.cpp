@@ -3,6 +3,7 @@
 #include <string>
 
 #include "debugger/engine/call/call_command.h"
+#include "debugger/engine/call/call_frame.h"
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/commands/kernel_handlers.h"
 #include "debugger/engine/errors.h"
@@ -61,9 +62,13 @@ int read_params(const char* p, const int32_t* kinds, int32_t* param) {
 }
 
 // Runs the target until it stops, as a go does; an abort the user asks
-// for through the progress box stops it.
+// for through the progress box stops it. A run that cannot start gives
+// the program its registers back: the call never happened.
 void run_to_stop() {
-  if (exec_start(kRunGo, 0, 0, 0) != 0) return;
+  if (exec_start(kRunGo, 0, 0, 0) != 0) {
+    if (call_func_active()) call_func_restore();
+    return;
+  }
   long since_abort = -1;
   while (exec_is_running()) {
     if (since_abort < 0 && DebProgressCheckAbort() != 0) {
