@@ -97,7 +97,9 @@ int os_switch(const OsBreak& b, bool on) {
 
 int os_cancel(const OsBreak& b) {
   if (!b.find_flag()) return 0;
-  b.cancel();
+  // A setting whose arm bit stays in the kernel is not forgotten: the
+  // kernel would go on stopping for it.
+  if (int r = b.cancel(); r != 0) return r;
   g_numbers.*b.state = kOsBreakNone;
   (g_numbers.*b.numbers)[0] = (g_numbers.*b.numbers)[1] = 0;
   tell(b);
