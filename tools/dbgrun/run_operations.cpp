@@ -29,6 +29,8 @@ inline constexpr uint32_t kStartMasked = 1, kStartTrace = 2, kStartSkipInterrupt
 int32_t exec_mode_of(int32_t step_mode) { return step_mode == kStepLine ? kModeSourceLine : kStepInstruction; }
 
 void print_stop() {
+  // A system call's end is its handler's to tell: it prints the result.
+  if (exec_stopped_by_call() && !call_func_by_command()) return;
   char text[kStatusTextSize] = {};
   if (exec_cause_text(text, sizeof text, 0) == 0 && text[0]) DebPrintText(text);
   if (!exec_stopped_by_call()) return;

@@ -8,6 +8,7 @@
 #include "debugger/engine/commands/kernel_handlers.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/commands/run_operations.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/rtos/syscall_table.h"
@@ -16,12 +17,9 @@
 namespace {
 
 inline constexpr uint32_t kErrSyntax = 3, kErrTooMany = 4, kErrTooFew = 5, kErrParameter = 6;
-inline constexpr uint32_t kErrAbortFailed = 1043;
 inline constexpr uint16_t kArgRest = 0x3200;
 inline constexpr size_t kMostText = 2048;
 inline constexpr int kParamSlots = 3;
-// Polls after an abort before a target that never stops is given up on.
-inline constexpr long kPollsAfterAbort = 1000000;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 const char* skip_blanks(const char* p) {
@@ -61,31 +59,10 @@ int read_params(const char* p, const int32_t* kinds, int32_t* param) {
   return 0;
 }
 
-// Runs the target until it stops, as a go does; an abort the user asks
-// for through the progress box stops it. A run that cannot start gives
-// the program its registers back: the call never happened.
+// A run that cannot start gives the program its registers back: the
+// call never happened.
 void run_to_stop() {
-  if (exec_start(kRunGo, 0, 0, 0) != 0) {
-    if (call_func_active()) call_func_restore();
-    return;
-  }
-  long since_abort = -1;
-  while (exec_is_running()) {
-    if (since_abort < 0 && DebProgressCheckAbort() != 0) {
-      exec_abort();
-      since_abort = 0;
-    }
-    const int r = exec_poll();
-    if (since_abort >= 0 && ++since_abort > kPollsAfterAbort) {
-      exec_reset_state();
-      err_push(kErrAbortFailed);
-      return;
-    }
-    if (r != 0 && since_abort < 0) {
-      exec_abort();
-      since_abort = 0;
-    }
-  }
+  if (DebGo() != 0 && !exec_is_running() && call_func_active()) call_func_restore();
 }
 
 }  // namespace
