@@ -8,6 +8,5 @@
 namespace cc {
 
 void bind_back_target(CcRun&) {}
-void subx_rewrite_subscripts(CcRun&, int) {}
 
 }  // namespace cc
