@@ -51,6 +51,7 @@ struct Terms {
   std::vector<IrRecord*> invariant;
   std::vector<IrRecord*> varying;
   std::vector<StdRec*> pending;
+  std::vector<GenRec*> identities;  // multiplications by 1 looked through
   bool constant = false;
   bool limit = false;
   bool usable = false;
@@ -213,6 +214,19 @@ class Subscripts {
     return true;
   }
 
+  // t := s * 1 (or 1 * s) of one type: s.
+  static StdRec* scaled_by_one(GenRec* g) {
+    if (g->h.code != kGoMult) return nullptr;
+    for (unsigned i = 1; i < 3; ++i) {
+      CntRec* one = as_cnt(op_at(g, i));
+      StdRec* s = as_std(op_at(g, 3 - i));
+      if (one && s && is_integer_kind(one->h.data_kind) && const_int_value(one) == 1 &&
+          s->h.data_kind == g->h.data_kind)
+        return s;
+    }
+    return nullptr;
+  }
+
   // A sub of a constant as the sum of its negation.
   void sub_as_add(GenRec* g) {
     CntRec* c = as_cnt(op_at(g, 2));
@@ -230,6 +244,12 @@ class Subscripts {
     for (GenRec* p = prev_op(g); p && !c.pending.empty() && !c.limit; p = prev_op(p)) {
       StdRec* r = as_std(op_at(p, 0));
       if (!r || !(kOperations[p->h.code].flags & kOpBitResult) || !take_pending(c, r)) continue;
+      if (StdRec* through = scaled_by_one(p)) {
+        // The scaling of a byte element: the index is its operand.
+        c.identities.push_back(p);
+        c.pending.push_back(through);
+        continue;
+      }
       if (p->h.code == kGoSub) sub_as_add(p);
       if (p->h.code == kGoMult && distribute(owner_, p)) {
         // p is a sum now; its product was put before it.
@@ -278,6 +298,8 @@ class Subscripts {
   // the index's type.
   bool terms_still_valid(const Terms& c, unsigned type) {
     for (GenRec* a : c.adds)
+      if (a->h.data_kind != type) return false;
+    for (GenRec* a : c.identities)
       if (a->h.data_kind != type) return false;
     std::vector<int32_t> ids;
     for (const auto* list : {&c.invariant, &c.varying})
@@ -361,6 +383,10 @@ class Subscripts {
       result = &t->h;
     }
     SetOperandSlot(m->index, result);
+    for (GenRec* a : c.identities) {
+      StdRec* r = as_std(op_at(a, 0));
+      if (r && r->uses == 0) DeleteOperation(run_, o, a, true);
+    }
     for (GenRec* a : c.adds) {
       StdRec* r = as_std(op_at(a, 0));
       if (r && r->uses == 0) DeleteOperation(run_, o, a, true);

@@ -28,16 +28,24 @@ check() {
     diff "$cases/$name.expected" "$work/$name.out" | head -40
   fi
 }
-# Six procedures, three loops among them.
-check go_pcon 40 "Constant propagation" 6
-check go_bind 800 "Bind BT and its IP" 9
-check go_subscripts 80 "subscript exchange" 9
-check go_null_scr 2000 "Delete null scr" 3
+# Seven procedures, four loops among them.
+check go_pcon 40 "Constant propagation" 7
+check go_bind 800 "Bind BT and its IP" 11
+check go_subscripts 80 "subscript exchange" 11
+check go_null_scr 2000 "Delete null scr" 4
+
+# 4 * (i + 1) as an index is 4 * i with 4 in the displacement; the letter
+# v keeps the product of the sum.
+"$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 -zmpa=v "$src" "$work/v.asm" > "$work/v.out" 2>&1
+grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:$[0-9a-f]*:i2:("i"' "$work/go_subscripts.out" ||
+  say "4 * (i + 1) is not distributed"
+grep -A1 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:' "$work/go_subscripts.out" | grep -q 'bxd:.*]+4)' || say "4 * (i + 1): no displacement 4"
+grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 std:' "$work/v.out" || say "with v, 4 * (i + 1) was distributed"
 
 # -zmpa=T: each procedure's GeneralOptimize, and the common-expression
 # stage of each of its regions, as start and end pairs.
 "$ccores" -O -K2 -Kloopcond -zmpa=T "$src" "$work/t.asm" > /dev/null 2> "$work/t.err"
-for pair in "GeneralOptimize:6" "common exp elm:9"; do
+for pair in "GeneralOptimize:7" "common exp elm:11"; do
   stage=${pair%:*} count=${pair##*:}
   starts=$(grep -cx "MP:start $stage " "$work/t.err")
   ends=$(grep -Ecx "MP:end   $stage [0-9]+\.[0-9]{6}" "$work/t.err")

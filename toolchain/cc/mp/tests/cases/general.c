@@ -37,3 +37,8 @@ int nested(int n) {
     for (j = 0; j < n; j++) s += a[j + 1];
   return s;
 }
+int scaled(int n) {
+  int i, s = 0;
+  for (i = 0; i < n; i++) s += a[4 * (i + 1)];
+  return s;
+}
