@@ -9,6 +9,10 @@ struct ScrRec;
 
 void pcon_propagate(CcRun& run);
 void bind_back_target(CcRun& run);
+struct OudRec;
+// b, which follows a and has one successor, merged into a; false when a
+// ends in a branch.
+bool oud_absorb(CcRun& run, OudRec* a, OudRec* b);
 void dint_sink_constants(CcRun& run);
 int scon_substitute(CcRun& run);
 void subx_rewrite_subscripts(CcRun& run, int scon_result);
