@@ -1,5 +1,7 @@
 #include "toolchain/cc/mp/general/copy_prop.h"
 
+#include <vector>
+
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
@@ -51,6 +53,103 @@ BlockWalk temp_target(CcRun& run, GenRec* m, IrRecord* t, IrRecord* s) {
   return w;
 }
 
+bool shared_storage(const IrRecord* r) {
+  if (!is_kind(r, kKindVar)) return false;
+  const uint8_t k = reinterpret_cast<const VarRec*>(r)->var_kind;
+  return k == kVkExtrCom || k == kVkExtrRef;
+}
+
+// A variable target with id t: its reads after m take the source until
+// the target is set again, the source changes or the block ends.
+class VarWalk {
+ public:
+  VarWalk(CcRun& run, GenRec* m, IrRecord* t, IrRecord* s) : run_(run), m_(m), t_(t), s_(s) {}
+
+  // From first (none: the block's first operation) to the block's end.
+  BlockWalk walk(OudRec* b, GenRec* first) {
+    BlockWalk w;
+    const int32_t tid = operand_cid(t_);
+    const int32_t sid = is_var_or_prg(s_) ? operand_cid(s_) : -1;
+    if (tid < 0 || (is_var_or_prg(s_) && sid < 0)) return w;
+    if (!is_var_or_prg(s_) && !is_kind(s_, kKindCnt) && !is_temp(s_)) return w;
+    BvScratchScope scratch(run_);
+    BvdRec* d = scratch.take();
+    BvdRec* u = scratch.take();
+    // A store through a pointer (the memory item) may change an external
+    // variable, whose address another unit may take.
+    const bool t_shared = shared_storage(t_), s_shared = shared_storage(s_);
+    bool memory = false;   // t changed other than as a result: only reads end the walk
+    bool settled = false;  // s changed: t's later reads cannot take it
+    for (GenRec* p = first; p && p->h.code != kGoEfu; p = next_op(p)) {
+      if (is_marker(p)) continue;
+      bv_reset(run_, d);
+      bv_reset(run_, u);
+      if (gen_sets(run_, p, d, u)) return w;
+      const bool reads = bv_test(u, tid);
+      const bool sets = bv_test(d, tid) || (t_shared && bv_test(d, 0));
+      if (memory || settled) {
+        if (reads) return w;
+        if (op_at(p, 0) == t_ && bv_test(d, tid)) {
+          w.removable = !failed_;
+          return w;
+        }
+        continue;
+      }
+      if (bv_test(d, tid) && op_at(p, 0) == t_) {
+        if (reads) {
+          const ReplaceCounts n = ReplaceOperand(run_, t_, s_, p, p, false);
+          if (n.found != n.replaced) return w;
+          w.replaced = true;
+        }
+        w.removable = !failed_;
+        return w;
+      }
+      if (sets) {
+        if (reads) return w;
+        memory = true;
+        continue;
+      }
+      if (sid >= 0 && (bv_test(d, sid) || (s_shared && bv_test(d, 0)))) {
+        const ReplaceCounts n = ReplaceOperand(run_, t_, s_, p, p, false);
+        if (n.found != n.replaced) return w;
+        if (n.replaced) w.replaced = true;
+        settled = true;
+        continue;
+      }
+      if (reads) {
+        const ReplaceCounts n = ReplaceOperand(run_, t_, s_, p, p, false);
+        if (n.found != n.replaced || n.found == 0) failed_ = true;
+        if (n.replaced) w.replaced = true;
+      }
+    }
+    w.removable = !failed_ && !(b->box && bv_test(bvd(b->box), tid));
+    w.ended = memory || settled;
+    return w;
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  CcRun& run_;
+  GenRec* m_;
+  IrRecord* t_;
+  IrRecord* s_;
+  bool failed_ = false;
+};
+
+bool plain_operand(const IrRecord* r) {
+  if (!r) return false;
+  if (r->kind != kKindVar) return true;
+  const auto* v = reinterpret_cast<const VarRec*>(r);
+  return !v->aliasbvd && !(v->vflags & kVarVolatile) && !v->volatile_mark && !(v->flag_word & kVarWAddressTaken);
+}
+
+bool all_predecessors_marked(const OudRec* y, const GenRec* m) {
+  for (IpdRec* q = y->predecessors; q; q = next_ipd(q))
+    if (q->block->work != m) return false;
+  return true;
+}
+
 }  // namespace
 
 Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
@@ -64,14 +163,40 @@ Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
     r.removable = true;
     return r;
   }
-  if (m->h.code != kGoMove) return r;
-  // A temporary of a pair, a descriptor or a variable target is left to
-  // the later stretch of this service.
-  if (t->kind != kKindStd || s->data_kind != t->data_kind) return r;
-  const BlockWalk w = temp_target(run, m, t, s);
+  // A conversion, a pair and a descriptor target are left to the later
+  // stretch of this service; the source must be of the target's type.
+  if (m->h.code != kGoMove || s->data_kind != t->data_kind) return r;
+  if (t->kind == kKindStd) {
+    const BlockWalk w = temp_target(run, m, t, s);
+    r.removable = w.removable;
+    r.replaced = w.replaced;
+    return r;
+  }
+  if (!is_var_or_prg(t) || !plain_operand(t) || !plain_operand(s) || is_memref(s)) return r;
+  VarWalk walk(run, m, t, s);
+  BlockWalk w = walk.walk(block, next_op(m));
   r.removable = w.removable;
   r.replaced = w.replaced;
-  (void)block;
+  if (w.ended || !is_kind(s, kKindCnt) || (block->flags_b & (kBlockPseudo | kBlockPreHeader))) return r;
+  // A constant goes on into the blocks that only this block reaches.
+  const int32_t tid = operand_cid(t);
+  block->work = m;
+  std::vector<OudRec*> work{block};
+  for (size_t i = 0; i < work.size(); ++i) {
+    OudRec* b = work[i];
+    const bool busy = b->box && bv_test(bvd(b->box), tid);
+    for (IsdRec* q = b->successors; q; q = next_isd(q)) {
+      OudRec* y = q->block;
+      if (!y || y->work == m || (y->flags_b & kBlockPseudo) || !all_predecessors_marked(y, m)) continue;
+      const BlockWalk yw = walk.walk(y, first_op(y));
+      r.removable = r.removable && yw.removable;
+      r.replaced = r.replaced || yw.replaced;
+      if (yw.ended) continue;
+      y->work = m;
+      if (busy && !(y->flags_b & kBlockPreHeader)) work.push_back(y);
+    }
+  }
+  if (walk.failed()) r.removable = false;
   return r;
 }
 

@@ -97,6 +97,8 @@ class Pcon {
 
   // A move given to copy propagation and deleted when it may go.
   bool propagate_and_drop(OudRec* o, GenRec*& g) {
+    for (const Candidate& c : candidates_)
+      if (c.gen == g) return false;  // its deletion is decided at the end
     const Propagated p = PropagateMove(run_, g, o);
     if (!p.removable) return false;
     GenRec* prev = DeleteOperation(run_, o, g, true);
