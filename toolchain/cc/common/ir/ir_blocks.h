@@ -332,6 +332,10 @@ struct ScrRec {
   IrRecord* def;
   IrRecord* ref;
   IrRecord* box;
+  // The general optimiser's busy extra set (empty at first) and busy mask
+  // (all ones), bvd records.
+  IrRecord* work_a;
+  IrRecord* work_b;
 };
 
 // A new block at the end of the procedure's chain.

@@ -12,6 +12,7 @@
 #include "toolchain/cc/mp/flow/flow_graph.h"
 #include "toolchain/cc/mp/flow/jwdjsfrp.h"
 #include "toolchain/cc/mp/flow/jwdjsscr.h"
+#include "toolchain/cc/mp/general/go_driver.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
 #include "toolchain/cc/mp/unit/final_flags.h"
 #include "toolchain/cc/mp/unit/unit_passes.h"
@@ -160,7 +161,7 @@ void mp_main(CcRun& run) {
       df_analyse(run);
       {
         MpTimed timed(run, "GeneralOptimize");
-        // GeneralOptimize's sub-phases come here.
+        GeneralOptimize(run);
         if (sw.mp_info_level == 2) cid_info(run, 0);
       }
       if (sw.mp_sysdbg & kSysGeneral) mp_dump_proc(run, p, "General Purpose OPTimize");

@@ -34,6 +34,7 @@ struct GroupNode;
 struct StorageGroup;
 struct SgMember;
 struct SavedVariable;
+struct ScrRec;
 
 // An entry of the escape lists: the block and the operation that may
 // leave it or be returned to.
@@ -104,14 +105,30 @@ struct MpsRegion {
   BvdRec* scrref = nullptr;  // MPS_scrref
   BvdRec* scrbox = nullptr;  // MPS_zlylist's GeneralOptimize use
   BvdRec* bt_def = nullptr, *bt_ref = nullptr, *bt_box = nullptr, *bt_dbr = nullptr;
-  void* cur_scr = nullptr, *loop_head = nullptr, *loop_body = nullptr, *bt_last = nullptr;
+  ScrRec* cur_scr = nullptr;
+  OudRec* loop_head = nullptr;
+  OudRec* loop_body = nullptr;
+  GenRec* bt_last = nullptr;
   BvdRec* visible = nullptr;  // MPS_visible
+  GenRec* cur_gen = nullptr;  // the subscript walk's current operation
+  GenRec* cur_sid = nullptr;  // and its statement marker
+};
+
+// What GeneralOptimize keeps for one procedure besides the region's
+// fields: the running sub-phase's code, the six work vectors, the
+// common-expression pass counter and the side-entry list.
+struct MpsGeneralOpt {
+  char subphase[5] = {};  // MPS_subphase
+  BvdRec* gv[6] = {};     // mp_gv_1 .. mp_gv_6
+  int cse_pass = 0;
+  std::vector<OudRec*> side_entries;
 };
 
 struct Mps {
   MpsGeneral general;
   MpsCollect collect;
   MpsRegion region;
+  MpsGeneralOpt go;
 };
 
 // The stage timer: label, start and end time of each running stage.

@@ -1,0 +1,203 @@
+#include "toolchain/cc/mp/general/copy_prop.h"
+
+#include <vector>
+
+#include "toolchain/cc/mp/general/gen_edit.h"
+#include "toolchain/cc/mp/general/go_codes.h"
+#include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+namespace {
+
+struct BlockWalk {
+  bool removable = false;
+  bool replaced = false;
+  bool ended = true;  // nothing to carry past the block
+};
+
+// A temporary target: its uses after m in the block take the source
+// until the source may change. Any operation that may define the source
+// other than as its own result ends the walk.
+BlockWalk temp_target(CcRun& run, GenRec* m, IrRecord* t, IrRecord* s) {
+  BlockWalk w;
+  int32_t sid = -1;
+  if (is_var_or_prg(s)) {
+    sid = operand_cid(s);
+    if (sid < 0) return w;
+  } else if (!is_kind(s, kKindCnt) && !is_temp(s)) {
+    return w;
+  }
+  auto* temp = reinterpret_cast<StdRec*>(t);
+  BvScratchScope scratch(run);
+  BvdRec* d = scratch.take();
+  for (GenRec* p = next_op(m); p; p = next_op(p)) {
+    if (p->h.code == kGoEfu) break;
+    if (sid >= 0 && op_at(p, 0) != s) {
+      bv_reset(run, d);
+      if (gen_sets(run, p, d, nullptr) || bv_test(d, sid) || bv_test(d, 0)) {
+        w.removable = temp->uses == 0;
+        return w;
+      }
+    }
+    const ReplaceCounts n = ReplaceOperand(run, t, s, p, p, false);
+    if (n.found && n.found == n.replaced) w.replaced = true;
+    if (temp->uses == 0) {
+      w.removable = true;
+      return w;
+    }
+    if (sid >= 0 && op_at(p, 0) == s) return w;
+  }
+  w.ended = false;
+  return w;
+}
+
+bool shared_storage(const IrRecord* r) {
+  if (!is_kind(r, kKindVar)) return false;
+  const uint8_t k = reinterpret_cast<const VarRec*>(r)->var_kind;
+  return k == kVkExtrCom || k == kVkExtrRef;
+}
+
+// A variable target with id t: its reads after m take the source until
+// the target is set again, the source changes or the block ends.
+class VarWalk {
+ public:
+  VarWalk(CcRun& run, GenRec* m, IrRecord* t, IrRecord* s) : run_(run), m_(m), t_(t), s_(s) {}
+
+  // From first (none: the block's first operation) to the block's end.
+  BlockWalk walk(OudRec* b, GenRec* first) {
+    BlockWalk w;
+    const int32_t tid = operand_cid(t_);
+    const int32_t sid = is_var_or_prg(s_) ? operand_cid(s_) : -1;
+    if (tid < 0 || (is_var_or_prg(s_) && sid < 0)) return w;
+    if (!is_var_or_prg(s_) && !is_kind(s_, kKindCnt) && !is_temp(s_)) return w;
+    BvScratchScope scratch(run_);
+    BvdRec* d = scratch.take();
+    BvdRec* u = scratch.take();
+    // A store through a pointer (the memory item) may change an external
+    // variable, whose address another unit may take.
+    const bool t_shared = shared_storage(t_), s_shared = shared_storage(s_);
+    bool memory = false;   // t changed other than as a result: only reads end the walk
+    bool settled = false;  // s changed: t's later reads cannot take it
+    for (GenRec* p = first; p && p->h.code != kGoEfu; p = next_op(p)) {
+      if (is_marker(p)) continue;
+      bv_reset(run_, d);
+      bv_reset(run_, u);
+      if (gen_sets(run_, p, d, u)) return w;
+      const bool reads = bv_test(u, tid);
+      const bool sets = bv_test(d, tid) || (t_shared && bv_test(d, 0));
+      if (memory || settled) {
+        if (reads) return w;
+        if (op_at(p, 0) == t_ && bv_test(d, tid)) {
+          w.removable = !failed_;
+          return w;
+        }
+        continue;
+      }
+      if (bv_test(d, tid) && op_at(p, 0) == t_) {
+        if (reads) {
+          const ReplaceCounts n = ReplaceOperand(run_, t_, s_, p, p, false);
+          if (n.found != n.replaced) return w;
+          w.replaced = true;
+        }
+        w.removable = !failed_;
+        return w;
+      }
+      if (sets) {
+        if (reads) return w;
+        memory = true;
+        continue;
+      }
+      if (sid >= 0 && (bv_test(d, sid) || (s_shared && bv_test(d, 0)))) {
+        const ReplaceCounts n = ReplaceOperand(run_, t_, s_, p, p, false);
+        if (n.found != n.replaced) return w;
+        if (n.replaced) w.replaced = true;
+        settled = true;
+        continue;
+      }
+      if (reads) {
+        const ReplaceCounts n = ReplaceOperand(run_, t_, s_, p, p, false);
+        if (n.found != n.replaced || n.found == 0) failed_ = true;
+        if (n.replaced) w.replaced = true;
+      }
+    }
+    w.removable = !failed_ && !(b->box && bv_test(bvd(b->box), tid));
+    w.ended = memory || settled;
+    return w;
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  CcRun& run_;
+  GenRec* m_;
+  IrRecord* t_;
+  IrRecord* s_;
+  bool failed_ = false;
+};
+
+bool plain_operand(const IrRecord* r) {
+  if (!r) return false;
+  if (r->kind != kKindVar) return true;
+  const auto* v = reinterpret_cast<const VarRec*>(r);
+  return !v->aliasbvd && !(v->vflags & kVarVolatile) && !v->volatile_mark && !(v->flag_word & kVarWAddressTaken);
+}
+
+bool all_predecessors_marked(const OudRec* y, const GenRec* m) {
+  for (IpdRec* q = y->predecessors; q; q = next_ipd(q))
+    if (q->block->work != m) return false;
+  return true;
+}
+
+}  // namespace
+
+Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
+  Propagated r;
+  IrRecord* t = op_at(m, 0);
+  IrRecord* s = op_at(m, 1);
+  r.source_is_temp = is_temp(s);
+  if (run.mp.sw.mp_uflags & 0x1000) return r;
+  if (!t || !s) return r;
+  if (t == s) {
+    r.removable = true;
+    return r;
+  }
+  // A conversion, a pair and a descriptor target are left to the later
+  // stretch of this service; the source must be of the target's type.
+  if (m->h.code != kGoMove || s->data_kind != t->data_kind) return r;
+  if (t->kind == kKindStd) {
+    const BlockWalk w = temp_target(run, m, t, s);
+    r.removable = w.removable;
+    r.replaced = w.replaced;
+    return r;
+  }
+  if (!is_var_or_prg(t) || !plain_operand(t) || !plain_operand(s) || is_memref(s)) return r;
+  VarWalk walk(run, m, t, s);
+  BlockWalk w = walk.walk(block, next_op(m));
+  r.removable = w.removable;
+  r.replaced = w.replaced;
+  if (w.ended || !is_kind(s, kKindCnt) || (block->flags_b & (kBlockPseudo | kBlockPreHeader))) return r;
+  // A constant goes on into the blocks that only this block reaches.
+  const int32_t tid = operand_cid(t);
+  block->work = m;
+  std::vector<OudRec*> work{block};
+  for (size_t i = 0; i < work.size(); ++i) {
+    OudRec* b = work[i];
+    const bool busy = b->box && bv_test(bvd(b->box), tid);
+    for (IsdRec* q = b->successors; q; q = next_isd(q)) {
+      OudRec* y = q->block;
+      if (!y || y->work == m || (y->flags_b & kBlockPseudo) || !all_predecessors_marked(y, m)) continue;
+      const BlockWalk yw = walk.walk(y, first_op(y));
+      r.removable = r.removable && yw.removable;
+      r.replaced = r.replaced || yw.replaced;
+      if (yw.ended) continue;
+      y->work = m;
+      if (busy && !(y->flags_b & kBlockPreHeader)) work.push_back(y);
+    }
+  }
+  if (walk.failed()) r.removable = false;
+  return r;
+}
+
+}  // namespace cc

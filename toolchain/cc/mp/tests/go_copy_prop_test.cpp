@@ -1,0 +1,105 @@
+// Copy propagation of a move within its block: the reads of the target
+// take the source until the target is set again, and the move may go;
+// a change of the source ends it and keeps the move.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolchain/cc/mp/cid/jwdjdopn.h"
+#include "toolchain/cc/mp/dataflow/dflow_ana.h"
+#include "toolchain/cc/mp/general/copy_prop.h"
+#include "toolchain/cc/mp/tests/mp_fixture.h"
+
+namespace cc {
+namespace {
+
+class Analysed : public Optimised {
+ public:
+  Analysed(const std::string& text, const std::string& name) : Optimised(text, {"-O", "-K2"}, {"a1"}) {
+    MpState& m = run().mp;
+    m.scratch = m.scratch_top = &root_;
+    df_collect(run());
+    m.cur_pud = proc(name);
+    cid_open(run(), &m.cur_pud->h);
+    df_analyse(run());
+  }
+  ~Analysed() { run().mp.scratch = run().mp.scratch_top = nullptr; }
+
+  // The move of the constant or variable into the named variable, and
+  // its block.
+  GenRec* move_into(const std::string& var, OudRec*& block) {
+    for (OudRec* b : blocks("f"))
+      for (GenRec* g = first_op(b); g; g = next_op(g))
+        if (g->h.code == 8 && g->operands()[0] && g->operands()[0]->kind == kKindVar &&
+            mp_text(reinterpret_cast<VarRec*>(g->operands()[0])->name) == var) {
+          block = b;
+          return g;
+        }
+    return nullptr;
+  }
+
+ private:
+  MpScratchNode root_{nullptr, nullptr};
+};
+
+// How many operations after g, up to the next that sets v, read v.
+int reads_after(GenRec* g, IrRecord* v) {
+  int n = 0;
+  for (GenRec* p = next_op(g); p; p = next_op(p)) {
+    if (p->h.code == 8 && p->operands()[0] == v) break;
+    for (unsigned i = 1; i < gen_operand_count(p->h.code); ++i) n += p->operands()[i] == v;
+  }
+  return n;
+}
+
+TEST(CopyPropagation, ReadsTakeTheConstantUntilTheTargetIsSetAgain) {
+  Analysed u("int f(int y) { int t, x; t = 5; x = t + 1; t = y; return x + t; }", "f");
+  OudRec* b = nullptr;
+  GenRec* m = u.move_into("t", b);
+  ASSERT_NE(m, nullptr);
+  IrRecord* t = m->operands()[0];
+  ASSERT_GT(reads_after(m, t), 0);
+  const Propagated p = PropagateMove(u.run(), m, b);
+  EXPECT_TRUE(p.removable);
+  EXPECT_TRUE(p.replaced);
+  EXPECT_EQ(reads_after(m, t), 0);
+}
+
+TEST(CopyPropagation, ChangedSourceEndsIt) {
+  Analysed u("int f(int a) { int t, x; t = a; a = 3; x = t; return x + a; }", "f");
+  OudRec* b = nullptr;
+  GenRec* m = u.move_into("t", b);
+  ASSERT_NE(m, nullptr);
+  const Propagated p = PropagateMove(u.run(), m, b);
+  EXPECT_FALSE(p.removable);
+  EXPECT_GT(reads_after(m, m->operands()[0]), 0);
+}
+
+TEST(CopyPropagation, ConstantReachesTheBlocksOnlyItsBlockLeadsTo) {
+  Analysed u("int f(int n) { int t; t = 5; if (n) n = t; return n; }", "f");
+  OudRec* b = nullptr;
+  GenRec* m = u.move_into("t", b);
+  ASSERT_NE(m, nullptr);
+  IrRecord* t = m->operands()[0];
+  const Propagated p = PropagateMove(u.run(), m, b);
+  EXPECT_TRUE(p.replaced);
+  int reads = 0;
+  for (OudRec* x : u.blocks("f"))
+    for (GenRec* g = first_op(x); g; g = next_op(g))
+      for (unsigned i = 1; i < gen_operand_count(g->h.code); ++i) reads += g->operands()[i] == t;
+  EXPECT_EQ(reads, 0);
+}
+
+TEST(CopyPropagation, SwitchLeavesEverything) {
+  Analysed u("int f(int y) { int t, x; t = 5; x = t + 1; t = y; return x + t; }", "f");
+  u.run().mp.sw.mp_uflags |= 0x1000;
+  OudRec* b = nullptr;
+  GenRec* m = u.move_into("t", b);
+  ASSERT_NE(m, nullptr);
+  const int before = reads_after(m, m->operands()[0]);
+  EXPECT_FALSE(PropagateMove(u.run(), m, b).removable);
+  EXPECT_EQ(reads_after(m, m->operands()[0]), before);
+}
+
+}  // namespace
+}  // namespace cc

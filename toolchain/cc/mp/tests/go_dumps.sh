@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The general optimiser's sub-phase dumps through ccores against their
+# expected texts (listings only, one dump bit each), how often each title
+# comes, and the timer lines of its stages.
+#   go_dumps.sh CCORES CASES_DIR
+# With M513_RECORD=1 the expected texts are written anew.
+set -u
+ccores=$1 cases=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/go_dumps.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+fail=0
+say() { echo "$*"; fail=1; }
+src=$cases/general.c
+
+# NAME BIT TITLE COUNT: the dump of one bit, its title COUNT times.
+check() {
+  local name=$1 bit=$2 title=$3 count=$4
+  "$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z"$bit" "$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
+  local code=$?
+  [ "$code" -eq 0 ] || say "$name: exit code $code"
+  local got
+  got=$(grep -c "^MP SYSDBG: $title (sysdbg option:-zmpb=z80000000)\$" "$work/$name.out")
+  [ "$got" -eq "$count" ] || say "$name: \"$title\" $got times, not $count"
+  if [ "${M513_RECORD:-}" = 1 ]; then
+    cp "$work/$name.out" "$cases/$name.expected"
+  elif ! cmp -s "$cases/$name.expected" "$work/$name.out"; then
+    say "$name: the dump differs from $name.expected:"
+    diff "$cases/$name.expected" "$work/$name.out" | head -40
+  fi
+}
+# Seven procedures, four loops among them.
+check go_pcon 40 "Constant propagation" 7
+check go_bind 800 "Bind BT and its IP" 11
+check go_subscripts 80 "subscript exchange" 11
+check go_null_scr 2000 "Delete null scr" 4
+
+# 4 * (i + 1) as an index is 4 * i with 4 in the displacement; the letter
+# v keeps the product of the sum.
+"$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 -zmpa=v "$src" "$work/v.asm" > "$work/v.out" 2>&1
+grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:$[0-9a-f]*:i2:("i"' "$work/go_subscripts.out" ||
+  say "4 * (i + 1) is not distributed"
+grep -A1 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:' "$work/go_subscripts.out" | grep -q 'bxd:.*]+4)' || say "4 * (i + 1): no displacement 4"
+grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 std:' "$work/v.out" || say "with v, 4 * (i + 1) was distributed"
+
+# -zmpa=T: each procedure's GeneralOptimize, and the common-expression
+# stage of each of its regions, as start and end pairs.
+"$ccores" -O -K2 -Kloopcond -zmpa=T "$src" "$work/t.asm" > /dev/null 2> "$work/t.err"
+for pair in "GeneralOptimize:7" "common exp elm:11"; do
+  stage=${pair%:*} count=${pair##*:}
+  starts=$(grep -cx "MP:start $stage " "$work/t.err")
+  ends=$(grep -Ecx "MP:end   $stage [0-9]+\.[0-9]{6}" "$work/t.err")
+  [ "$starts" -eq "$count" ] && [ "$ends" -eq "$count" ] ||
+    say "timer: $starts start and $ends end lines of $stage, not $count"
+done
+
+# A block of 100000 constant assignments and uses: the per-candidate
+# tests are not walks over the block.
+{
+  echo "int f(int n) {"
+  for i in $(seq 0 999); do echo "  int v$i;"; done
+  echo "  if (n) n++;"
+  for i in $(seq 0 49999); do echo "  v$((i % 1000)) = $i; n += v$((i % 1000));"; done
+  echo "  return n;"
+  echo "}"
+} > "$work/big.c"
+start=$(date +%s)
+"$ccores" -O -K2 "$work/big.c" "$work/big.asm" > "$work/big.out" 2>&1
+code=$?
+[ "$code" -eq 0 ] && [ -s "$work/big.asm" ] || { say "big block: exit code $code"; head -5 "$work/big.out"; }
+elapsed=$(( $(date +%s) - start ))
+[ "$elapsed" -le 30 ] || say "big block: $elapsed seconds"
+exit $fail
