@@ -57,9 +57,8 @@ TEST(StringLiterals, AdjacentLiteralsMakeOneArray) {
 // Many short pieces grow one result: each step keeps what came before.
 TEST(StringLiterals, ALongRunOfPiecesKeepsEveryByte) {
   Exprs e;
-  std::string expected;
+  std::string expected(1, 's');
   TreeNode* joined = narrow(e, "s");
-  expected = "s";
   for (int i = 0; i < 9000; ++i) {
     const std::string piece = std::to_string(i);
     joined = concatenate_strings(e.run(), joined, narrow(e, piece));
