@@ -23,7 +23,7 @@ int main(void)
 	int r;
 
 	r = outer(5);
-	for (;;)
+	while (depth >= 0)
 		depth = r;
 	return 0;
 }
