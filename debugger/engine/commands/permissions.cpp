@@ -53,6 +53,7 @@ inline constexpr size_t kPermissionRows = 169;
 // Grouped by flags; SEARCH TRACE stands twice and its first row decides.
 // CANCEL SYNCHRONOUS and CANCEL TRACE have no row.
 inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermissionTable{{
+    // Every kind, also while the target runs.
     {2, kAnywhere, nullptr},  // BATCH
     {4, kAnywhere, nullptr},  // CANCEL ALIAS
     {14, kAnywhere, nullptr},  // CANCEL LOGGING
@@ -82,6 +83,7 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {174, kAnywhere, nullptr},  // SHOW STEP
     {176, kAnywhere, nullptr},  // SHOW SYSTEM
     {183, kAnywhere, nullptr},  // SHOW VARIABLE
+    // Every kind; while running on the emulator and the simulator.
     {1, kAllRunEmuSim, nullptr},  // ASSEMBLE
     {32, kAllRunEmuSim, nullptr},  // COMPARE
     {53, kAllRunEmuSim, nullptr},  // DISASSEMBLE
@@ -97,13 +99,16 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {156, kAllRunEmuSim, nullptr},  // SHOW MEMORY
     {177, kAllRunEmuSim, nullptr},  // SHOW TIMER
     {184, kAllRunEmuSim, nullptr},  // SHOW VECTOR
+    // Every kind; while running on the simulator.
     {82, kAllRunSim, nullptr},  // LOAD
     {118, kAllRunSim, nullptr},  // SET REGISTER
     {166, kAllRunSim, nullptr},  // SHOW REGISTER
+    // Every kind; while running on the emulator.
     {5, kAllRunEmu, nullptr},  // CANCEL BREAK
     {36, kAllRunEmu, nullptr},  // DISABLE BREAK
     {57, kAllRunEmu, nullptr},  // ENABLE BREAK
     {93, kAllRunEmu, nullptr},  // SET BREAK
+    // Every kind, the target stopped.
     {3, kAllStopped, nullptr},  // CALL
     {24, kAllStopped, nullptr},  // CLEAR CALL
     {28, kAllStopped, nullptr},  // CLEAR TIMER
@@ -116,6 +121,7 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {170, kAllStopped, nullptr},  // SHOW SCOPE
     {188, kAllStopped, nullptr},  // STEP
     {190, kAllStopped, nullptr},  // UP
+    // Every kind, the target stopped, with the kernel's support only.
     {17, kAllKernelStopped, cmd_check_sbreak},  // CANCEL SBREAK
     {23, kAllKernelStopped, cmd_check_xbreak},  // CANCEL XBREAK
     {121, kAllKernelStopped, cmd_check_sbreak},  // SET SBREAK
@@ -124,11 +130,14 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {169, kAllKernelStopped, cmd_check_sbreak},  // SHOW SBREAK
     {187, kAllKernelStopped, cmd_check_xbreak},  // SHOW XBREAK
     {189, kAllKernelStopped, nullptr},  // SYSTEMCALL
+    // Emulator and simulator; while running on every kind.
     {142, kEmuSimRunAll, nullptr},  // SHOW DATABREAK
+    // Emulator and simulator, also while running.
     {86, kEmuSimRunEmuSim, nullptr},  // RESET
     {141, kEmuSimRunEmuSim, nullptr},  // SHOW COVERAGE
     {155, kEmuSimRunEmuSim, nullptr},  // SHOW MAP
     {173, kEmuSimRunEmuSim, nullptr},  // SHOW STATUS
+    // Emulator and simulator; while running on the emulator.
     {8, kEmuSimRunEmu, nullptr},  // CANCEL DATABREAK
     {29, kEmuSimRunEmu, nullptr},  // CLEAR TRACE
     {39, kEmuSimRunEmu, nullptr},  // DISABLE DATABREAK
@@ -140,6 +149,7 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {98, kEmuSimRunEmu, nullptr},  // SET DATABREAK
     {151, kEmuSimRunEmu, nullptr},  // SHOW GO
     {179, kEmuSimRunEmu, nullptr},  // SHOW TRACE
+    // Emulator and simulator, the target stopped.
     {7, kEmuSimStopped, nullptr},  // CANCEL COVERAGE
     {15, kEmuSimStopped, nullptr},  // CANCEL MAP
     {25, kEmuSimStopped, nullptr},  // CLEAR COVERAGE
@@ -147,9 +157,12 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {105, kEmuSimStopped, nullptr},  // SET GO
     {109, kEmuSimStopped, nullptr},  // SET MAP
     {127, kEmuSimStopped, nullptr},  // SET TRACE
+    // Emulator and monitor, also while running.
     {185, kEmuMonRunEmuMon, nullptr},  // SHOW VERIFYMODE
+    // Emulator and monitor, the target stopped.
     {51, kEmuMonStopped, nullptr},  // DISABLE VERIFYMODE
     {72, kEmuMonStopped, nullptr},  // ENABLE VERIFYMODE
+    // The emulator, also while running.
     {10, kEmuRunEmu, nullptr},  // CANCEL DATATRACEAREA
     {11, kEmuRunEmu, nullptr},  // CANCEL EVENT
     {21, kEmuRunEmu, nullptr},  // CANCEL TRACETRIGGER
@@ -177,6 +190,7 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {180, kEmuRunEmu, nullptr},  // SHOW TRACETRIGGER
     {181, kEmuRunEmu, nullptr},  // SHOW TRIGGER
     {186, kEmuRunEmu, nullptr},  // SHOW WATCHDOG
+    // The emulator, the target stopped.
     {208, kEmuStopped, nullptr},  // CANCEL GUARDMAP
     {213, kEmuStopped, nullptr},  // CANCEL PERFORMANCE
     {196, kEmuStopped, nullptr},  // CANCEL RAMCHECK
@@ -211,6 +225,7 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {207, kEmuStopped, nullptr},  // SHOW GUARDMAP
     {210, kEmuStopped, nullptr},  // SHOW PERIPHERALMODE
     {191, kEmuStopped, nullptr},  // VERIFY
+    // The simulator, the target stopped.
     {12, kSimStopped, nullptr},  // CANCEL INPORT
     {13, kSimStopped, nullptr},  // CANCEL INTERRUPT
     {16, kSimStopped, nullptr},  // CANCEL OUTPORT
@@ -218,6 +233,7 @@ inline constexpr std::array<CmdPermissionRow, kPermissionRows + 1> CmdPermission
     {107, kSimStopped, nullptr},  // SET INTERRUPT
     {113, kSimStopped, nullptr},  // SET OUTPORT
     {125, kSimStopped, nullptr},  // SET SYNCHRONOUS
+    // The simulator, also while running.
     {152, kSimRunSim, nullptr},  // SHOW INPORT
     {153, kSimRunSim, nullptr},  // SHOW INTERRUPT
     {161, kSimRunSim, nullptr},  // SHOW OUTPORT
@@ -232,6 +248,23 @@ constexpr bool codes_before_end_are_set() {
   return true;
 }
 static_assert(codes_before_end_are_set());
+
+inline constexpr int32_t kSearchTrace = 90;
+inline constexpr int32_t kCodeLimit = 256;
+
+// Every code stands once, but SEARCH TRACE twice.
+constexpr bool codes_are_unique() {
+  std::array<int, kCodeLimit> seen{};
+  for (size_t i = 0; i + 1 < CmdPermissionTable.size(); ++i) {
+    const int32_t code = CmdPermissionTable[i].code;
+    if (code >= kCodeLimit) return false;
+    ++seen[size_t(code)];
+  }
+  for (int32_t code = 0; code < kCodeLimit; ++code)
+    if (seen[size_t(code)] > (code == kSearchTrace ? 2 : 1)) return false;
+  return seen[kSearchTrace] == 2;
+}
+static_assert(codes_are_unique());
 
 struct KindFlags {
   uint8_t usable;
