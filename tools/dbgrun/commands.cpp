@@ -7,11 +7,13 @@
 #include "debugger/engine/command/builtins.h"
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/expand.h"
-#include "debugger/engine/command/lookup.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/command/qualifiers.h"
 #include "debugger/engine/commands/handler_map.h"
+#include "debugger/engine/commands/permissions.h"
+#include "debugger/engine/commands/permissions_gate.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
 #include "tools/dbgrun/directives.h"
 
 namespace dbgrun {
@@ -20,13 +22,6 @@ namespace {
 inline constexpr uint32_t kErrCommandName = 1;
 // A macro that calls itself would never end: deeper calls are refused.
 inline constexpr int kMacroDepth = 16;
-
-// The core's own size codes for the BYTE, WORD and LONG qualifiers.
-struct SizeRewrite {
-  uint16_t qualifier;
-  uint16_t size_code;
-};
-inline constexpr SizeRewrite kSizeRewrites[] = {{14, 4096}, {101, 4097}, {56, 4098}};
 
 int macro_depth = 0;
 
@@ -91,13 +86,9 @@ bool run_command_line(const std::string& text) {
     default:
       break;
   }
-  const int code = cmd_lookup(line);
-  if (code <= 0) return true;
   cmd_args args;
-  if (cmd_parse_args(line, &args) < 0) return true;
-  for (int g = 0; g < kCmdQualifierSlots; ++g)
-    for (const SizeRewrite& r : kSizeRewrites)
-      if (args.quals[g] == r.qualifier) args.quals[g] = r.size_code;
+  const int code = cmd_line_prepare(line, exec_is_running(), cmd_rtos_support(), &args);
+  if (code <= 0) return true;
   // A code without its handler yet is a command the host does not know.
   if (CmdHandler h = cmd_handler_for(code))
     h(&args);

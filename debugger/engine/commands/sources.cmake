@@ -1,7 +1,10 @@
 # The command handlers: the map from code to handler, and one list of
 # sources for each command family.
 target_sources(m513_debugger PRIVATE
-  engine/commands/handler_map.cpp)
+  engine/commands/handler_map.cpp
+  engine/commands/permissions.cpp
+  engine/commands/permissions_gate.cpp
+  engine/commands/qualifier_translation.cpp)
 foreach(family memory value run stack break kernel)
   include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
 endforeach()
