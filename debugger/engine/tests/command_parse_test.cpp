@@ -38,7 +38,7 @@ TEST(CommandParse, Lines) {
       {"SET LOGGING \"a;b.txt\"", "code=108 quals= args=\"a;b.txt\""},
       {"SHOW MEMORY 1000 ; x", "code=156 quals= args=addr 001000"},
       {"CANCEL BREAK /ALL", "code=5 quals=0:3 args="},
-      {"CANCEL BREAK /ALL 3", "error 3"},
+      {"CANCEL BREAK /ALL 3", "error 4"},
       {"CANCEL BREAK 1,2,3", "code=5 quals= args=num 1; num 2; num 3"},
       {"CANCEL BREAK 10", "code=5 quals= args=num 10"},
       {"CANCEL BREAK 1,,3", "error 5"},
@@ -207,7 +207,8 @@ TEST(CommandParse, EveryRowParsesItsFirstSyntax) {
     EXPECT_EQ(parse(line.c_str()).substr(0, code.size()), code) << line;
     if (!b.longer.empty()) {
       std::string longer = words + " " + b.longer;
-      EXPECT_EQ(parse(longer.c_str()), b.ends_line ? "error 3" : "error 4") << longer;
+      // Text after the last item, or after a form that takes none, is too many.
+      EXPECT_EQ(parse(longer.c_str()), "error 4") << longer;
     }
   }
   EXPECT_EQ(rows, 170);

@@ -12,6 +12,7 @@
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/lookup.h"
 #include "debugger/engine/commands/handler_map.h"
+#include "debugger/engine/commands/run_operations.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/rtos/kernel_symbols.h"
@@ -30,12 +31,29 @@ constexpr HostServices kHost{nullptr, check_abort, nullptr, nullptr, nullptr, nu
 
 inline constexpr uint32_t kBreakFlag = 0x0800;
 
+// The host's go: started, then polled until the stop, with the user's
+// abort asked between polls as a console host does.
+int host_run(const RunRequest&) {
+  if (exec_start(kRunGo, 0, 0, 0) != 0) return -1;
+  bool aborted = false;
+  while (exec_is_running()) {
+    if (!aborted && DebProgressCheckAbort() != 0) {
+      exec_abort();
+      aborted = true;
+    }
+    exec_poll();
+  }
+  return 0;
+}
+constexpr RunOperations kRunHost{host_run, exec_is_running, nullptr, nullptr};
+
 class KernelCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     fake::reset_engine();
     fake::bind();
     install_host_services(&kHost);
+    install_run_operations(&kRunHost);
     g_abort_from = g_abort_checks = 0;
     if (!cmd_installed_tables()) cmd_tables_install(cmd_default_tables());
     image_.symbols = {{"K53_TSK_NUM", 8},         {"k53_tskdbg1", 0x0814},  {"k53_d_brkflg", kBreakFlag},
@@ -47,6 +65,7 @@ class KernelCommands : public ::testing::Test {
   }
   void TearDown() override {
     install_host_services(nullptr);
+    install_run_operations(nullptr);
     fixture::remove_symbols();
     fake::reset_engine();
   }
