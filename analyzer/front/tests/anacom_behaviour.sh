@@ -176,4 +176,20 @@ check "info exit" 0 "$rc"
 check "inserted calls" "    call g at 0:3 arguments 0" "$("$anadump" xref.q grf.q | grep '^    call')"
 check "inserted calls in the package" 1 "$(tr -d '\0' <xcall.q | grep -o ':c:[^:]*' | sort -u | wc -l)"
 
+# The checks of the modes and levels: Wn takes the previous-declaration
+# note away, Wa switches on the fourth group, which -zfe=W alone does not
+# reach in the compiler's gates; level 7 adds the call through a
+# pointer, which level 4 has not.
+printf 'int x;\nchar x;\n' >redecl.c
+printf 'int (*h)(void);\nint f(void) { g(); return h(); }\n' >calls.c
+check "note in force" 1 "$("$anacom" redecl.c | grep -c I0001C)"
+check "Wn drops the note" 0 "$("$anacom" -zfe=Wn redecl.c | grep -c I0001C)"
+check "Wn then W5 brings it back" 1 "$("$anacom" -zfe=Wn -zfe=W5 redecl.c | grep -c I0001C)"
+check "Wa" "W1132C W1202C" "$("$anacom" -zfe=Wa calls.c | grep -o 'W[0-9]*C' | tr '\n' ' ' | sed 's/ $//')"
+check "level 4 without 4117" 0 "$("$anacom" -w4 calls.c | grep -c W1373C)"
+check "level 7 with 4117" 1 "$("$anacom" -w7 calls.c | grep -c W1373C)"
+check "W0 silences the note" "E4086C E4158C" "$("$anacom" -zfe=W0 redecl.c | grep -o '[EWI][0-9]*C' | tr '\n' ' ' | sed 's/ $//')"
+# -w is applied when the parse begins, after every -zfe= value.
+check "the level of -w last" 1 "$("$anacom" -zfe=W0 -w7 calls.c | grep -c W1373C)"
+
 exit $fail

@@ -165,6 +165,7 @@ struct FrontProfile {
   bool repeated_zero_test_merged = false;  // `x == 0 || x == 0' is its first comparison
   bool pointer_sign_constants_turned = true;  // p + c with c's top bit set becomes p - -c
   bool pointer_constants_unfolded = false;  // a constant converted to a pointer type keeps its conversion
+  void (*warning_level_set)(FrontRun& run, int level) = nullptr;  // told each warning level applied, in order
 };
 
 struct FrontRun {
