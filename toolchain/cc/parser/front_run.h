@@ -166,6 +166,7 @@ struct FrontProfile {
   bool pointer_sign_constants_turned = true;  // p + c with c's top bit set becomes p - -c
   bool pointer_constants_unfolded = false;  // a constant converted to a pointer type keeps its conversion
   void (*warning_level_set)(FrontRun& run, int level) = nullptr;  // told each warning level applied, in order
+  bool wide_lead_byte_first = false;  // a wide literal's multibyte characters are stored lead byte first, not as native 16-bit values
 };
 
 struct FrontRun {
