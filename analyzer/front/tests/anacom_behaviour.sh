@@ -26,6 +26,12 @@
 #   front_differences  an overflowed constant shift keeps its value (no
 #                  error), a block's extern array is the one entity of its
 #                  declaration and its use, -> through a cast far pointer
+#   asm_operands   an asm statement's stored operand is written, its
+#                  loaded one read
+#   positions      a declaration's specifier and identifier on different
+#                  lines: the identifier's line
+#   typedefs       a typedef's type with every typedef name in it spelled
+#                  out
 set -u
 anacom=$1
 anadump=$2
