@@ -198,4 +198,27 @@ check "W0 silences the note" "E4086C E4158C" "$("$anacom" -zfe=W0 redecl.c | gre
 # -w is applied when the parse begins, after every -zfe= value.
 check "the level of -w last" 1 "$("$anacom" -zfe=W0 -w7 calls.c | grep -c W1373C)"
 
+# The type descriptions of one run in the order of their first use, byte
+# for byte to the file's end: a pointer to a pointer, a second record of
+# the same type through the memo, an array (behind a pointer: a bare array
+# reaches no entry, as parameters and arguments decay), a pointer to a
+# variadic function, an unnamed structure in full and a tagged one by
+# name.
+printf 'struct { int a; char b; } take(char **a, char **b, int (*t)[10], int (*f)(int, ...));\nstruct point get(void);\n' >ids.c
+rm -f *.q
+"$anacom" ids.c
+start=$(grep -bao '\*1=' xcall.q | head -1 | cut -d: -f1)
+expected="*1=$work/ids.c:1:*:take:Fp35=*36=*1,35,37=*38=ar10;0;9;10,39=*40=p10,.;10;41=s4a:10,0,16;b:1,16,8;;\$*1:2:*:get:Fp;42=xspoint:\$"
+# After the text its zero, the pad to the next four bytes and the end
+# block.
+ids_hex() { od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+text_hex="$(printf '%s' "$expected" | ids_hex) 00"
+actual=$(tail -c +$((start + 1)) xcall.q | ids_hex)
+matched=0
+for pad in "" " ff" " ff ff" " ff ff ff"; do
+  [[ "$actual" == "$text_hex$pad 00 00 00 00 10 02 00 00 00 00 00 00 00 00 00 10" ]] && matched=1
+done
+check "package ids" 1 "$matched"
+[[ $matched == 1 ]] || printf '%s\n%s\n' "$text_hex" "$actual"
+
 exit $fail
