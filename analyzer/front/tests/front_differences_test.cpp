@@ -230,5 +230,14 @@ TEST(FrontDifferences, AWideLiteralKeepsItsCharactersLeadByteFirst) {
   }
 }
 
+// A tag whose type is no tag type cannot be recorded: the run ends as
+// an abort ends it, before any file is written.
+TEST(RecorderFaults, ATagOfAnotherTypeEndsTheRunWithThree) {
+  Parsed p(true, "int x;");
+  SymbolRec tag{};
+  tag.type = p.run.types.t_int;
+  EXPECT_EXIT(p.run.rec.tag_declared(p.run, &tag), ::testing::ExitedWithCode(3), "abnormal program termination");
+}
+
 }  // namespace
 }  // namespace ana
