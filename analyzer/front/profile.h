@@ -36,6 +36,7 @@ inline constexpr cc::FrontProfile kAnalyzerProfile{
     .repeated_zero_test_merged = true,
     .pointer_sign_constants_turned = false,
     .pointer_constants_unfolded = true,
+    .wide_lead_byte_first = true,
 };
 
 inline constexpr const char* kAnalyzerTitle = "KELVORA Z4QN-16 Family ANACOM V30L15.";

@@ -2,6 +2,7 @@
 // functions, found in the intermediate code of each procedure once the
 // whole source is parsed.
 #include "analyzer/front/recorder/recorder.h"
+#include "analyzer/front/recorder/recording_fault.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
@@ -18,6 +19,10 @@ const char* sib_file(const cc::SibRec* sib) {
 
 // The end-of-procedure marker names no source line.
 constexpr uint8_t kProcedureEndLine = 216;
+
+// An asm statement's operand list gives each variable its access; a
+// stored one is written.
+constexpr uint8_t kAccessStored = 2;
 
 }  // namespace
 
@@ -70,11 +75,16 @@ void AnalysisRecorder::access(const void* operand, bool written, int depth) {
       return;
     }
     case cc::kKindAad: {
+      // Arguments are read; the references of an asm statement as their
+      // access says (an argument's entry has none).
       const auto* list = reinterpret_cast<const cc::AadRec*>(r);
       for (const cc::AaeRec* e = list->entries; e; e = reinterpret_cast<const cc::AaeRec*>(e->h.link))
-        access(e->value, false, depth + 1);
+        access(e->value, e->mode == kAccessStored, depth + 1);
       return;
     }
+    case cc::kKindGpl:
+    case cc::kKindCtd:
+    case cc::kKindExd: recording_fault();
     case cc::kKindBxd:
     case cc::kKindAxd: {
       // A store names its target through a memory reference: the base

@@ -1,6 +1,7 @@
 #include "analyzer/front/recorder/recorder.h"
 
 #include "analyzer/front/recorder/package_text.h"
+#include "analyzer/front/recorder/recording_fault.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/declarations/members.h"
 #include "toolchain/cc/parser/declarations/storage_classes.h"
@@ -160,19 +161,20 @@ void AnalysisRecorder::tag_declared(cc::FrontRun& run, SymbolRec* tag) {
     case cc::kTyStruct: kind = kItemStructTag; break;
     case cc::kTyUnion: kind = kItemUnionTag; break;
     case cc::kTyEnum: kind = kItemEnumTag; break;
-    default: std::abort();
+    default: recording_fault();
   }
   db_.type_entry(kind, name_of(tag), cc::stable_file_name(run), run.diag.state().line, cc::type_text(run, tag->type));
 }
 
 void AnalysisRecorder::typedef_declared(cc::FrontRun& run, SymbolRec* sym) {
   if (!sym || !sym->type) return;
-  // The type the name stands for, not the name itself.
-  TypeRec* t = sym->type;
-  void* own = t->typedef_sym;
-  if (own == sym) t->typedef_sym = nullptr;
-  const std::string text = cc::type_text(run, t);
-  t->typedef_sym = own;
+  // The type the name stands for, every typedef name in it spelled out:
+  // the printer's raw-type switch, for this text only.
+  uint8_t& raw = run.sw[cc::Named::kRawType];
+  const uint8_t kept = raw;
+  raw = 1;
+  const std::string text = cc::type_text(run, sym->type);
+  raw = kept;
   db_.type_entry(kItemTypedef, name_of(sym), cc::stable_file_name(run), run.diag.state().line, text);
 }
 

@@ -26,6 +26,12 @@
 #   front_differences  an overflowed constant shift keeps its value (no
 #                  error), a block's extern array is the one entity of its
 #                  declaration and its use, -> through a cast far pointer
+#   asm_operands   an asm statement's stored operand is written, its
+#                  loaded one read
+#   positions      a declaration's specifier and identifier on different
+#                  lines: the identifier's line
+#   typedefs       a typedef's type with every typedef name in it spelled
+#                  out
 set -u
 anacom=$1
 anadump=$2
@@ -175,5 +181,44 @@ check "info exit" 0 "$rc"
 "$anacom" -zfe=otv info.c >/dev/null
 check "inserted calls" "    call g at 0:3 arguments 0" "$("$anadump" xref.q grf.q | grep '^    call')"
 check "inserted calls in the package" 1 "$(tr -d '\0' <xcall.q | grep -o ':c:[^:]*' | sort -u | wc -l)"
+
+# The checks of the modes and levels: Wn takes the previous-declaration
+# note away, Wa switches on the fourth group, which -zfe=W alone does not
+# reach in the compiler's gates; level 7 adds the call through a
+# pointer, which level 4 has not.
+printf 'int x;\nchar x;\n' >redecl.c
+printf 'int (*h)(void);\nint f(void) { g(); return h(); }\n' >calls.c
+check "note in force" 1 "$("$anacom" redecl.c | grep -c I0001C)"
+check "Wn drops the note" 0 "$("$anacom" -zfe=Wn redecl.c | grep -c I0001C)"
+check "Wn then W5 brings it back" 1 "$("$anacom" -zfe=Wn -zfe=W5 redecl.c | grep -c I0001C)"
+check "Wa" "W1132C W1202C" "$("$anacom" -zfe=Wa calls.c | grep -o 'W[0-9]*C' | tr '\n' ' ' | sed 's/ $//')"
+check "level 4 without 4117" 0 "$("$anacom" -w4 calls.c | grep -c W1373C)"
+check "level 7 with 4117" 1 "$("$anacom" -w7 calls.c | grep -c W1373C)"
+check "W0 silences the note" "E4086C E4158C" "$("$anacom" -zfe=W0 redecl.c | grep -o '[EWI][0-9]*C' | tr '\n' ' ' | sed 's/ $//')"
+# -w is applied when the parse begins, after every -zfe= value.
+check "the level of -w last" 1 "$("$anacom" -zfe=W0 -w7 calls.c | grep -c W1373C)"
+
+# The type descriptions of one run in the order of their first use, byte
+# for byte to the file's end: a pointer to a pointer, a second record of
+# the same type through the memo, an array (behind a pointer: a bare array
+# reaches no entry, as parameters and arguments decay), a pointer to a
+# variadic function, an unnamed structure in full and a tagged one by
+# name.
+printf 'struct { int a; char b; } take(char **a, char **b, int (*t)[10], int (*f)(int, ...));\nstruct point get(void);\n' >ids.c
+rm -f *.q
+"$anacom" ids.c
+start=$(grep -bao '\*1=' xcall.q | head -1 | cut -d: -f1)
+expected="*1=$work/ids.c:1:*:take:Fp35=*36=*1,35,37=*38=ar10;0;9;10,39=*40=p10,.;10;41=s4a:10,0,16;b:1,16,8;;\$*1:2:*:get:Fp;42=xspoint:\$"
+# After the text its zero, the pad to the next four bytes and the end
+# block.
+ids_hex() { od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+text_hex="$(printf '%s' "$expected" | ids_hex) 00"
+actual=$(tail -c +$((start + 1)) xcall.q | ids_hex)
+matched=0
+for pad in "" " ff" " ff ff" " ff ff ff"; do
+  [[ "$actual" == "$text_hex$pad 00 00 00 00 10 02 00 00 00 00 00 00 00 00 00 10" ]] && matched=1
+done
+check "package ids" 1 "$matched"
+[[ $matched == 1 ]] || printf '%s\n%s\n' "$text_hex" "$actual"
 
 exit $fail

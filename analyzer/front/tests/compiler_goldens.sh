@@ -11,6 +11,7 @@ runs=0
 # case: why its lines differ
 declare -A differs=(
   [decl_arrays]="a file-level array never given its size stays incomplete (no W1000C)"
+  [decl_block_extern_initializer/w4]="the extern-with-initializer check is one of modes S and C only, no level's (no W1116C)"
   [fold_absurd]="a constant shift whose folding overflowed keeps its folded value (no E4032C)"
   [stmt_switch_no_promotion/unpromoted]="Lno-integer-promoting is no named switch of the analyser"
   [tag_bitfields/default]="an enumeration bit-field is accepted (no E4247C)"

@@ -20,6 +20,8 @@
 #include "toolchain/cc/parser/expressions/operators.h"
 #include "toolchain/cc/parser/expressions/trees.h"
 #include "toolchain/cc/parser/declarations/types.h"
+#include "toolchain/cc/parser/lexer/char_classes.h"
+#include "toolchain/cc/parser/lexer/lexer.h"
 
 namespace ana {
 namespace {
@@ -172,6 +174,69 @@ TEST(FrontDifferences, AConstantConvertedToAPointerStaysAConversion) {
     TreeNode* l = make_conversion(run, kNodeTypeconv, run.types.integer[kTyLong], int_constant_node(run, run.types.t_int, 4));
     EXPECT_EQ(l->node_kind, kNodeIntConst);
   }
+}
+
+TEST(FrontDifferences, MultibyteCharacterToItsWideBytes) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> source;
+    size_t count;
+    int result;
+    uint8_t first, second;
+  };
+  const Case cases[] = {
+      {"two-byte character, lead first", {0x82, 0xa0}, 2, 2, 0x82, 0xa0},
+      {"the letter A after a zero byte", {'A', 'B'}, 2, 1, 0x00, 'A'},
+      {"a lead byte alone", {0x82, 0xa0}, 1, -1, 0xee, 0xee},
+      {"a lead byte before a non-trail byte is one byte", {0x82, 0x20}, 2, 1, 0x00, 0x82},
+      {"a zero byte", {0x00, 'A'}, 2, 0, 0x00, 0x00},
+      {"no bytes", {'A'}, 0, 0, 0x00, 0x00},
+  };
+  for (const Case& c : cases) {
+    uint8_t out[2] = {0xee, 0xee};
+    EXPECT_EQ(mb_to_wide(out, c.source.data(), c.count, true), c.result) << c.what;
+    EXPECT_EQ(out[0], c.first) << c.what;
+    EXPECT_EQ(out[1], c.second) << c.what;
+  }
+  uint8_t out[2] = {0xee, 0xee};
+  EXPECT_EQ(mb_to_wide(out, nullptr, 2, true), 0);
+  EXPECT_EQ(out[0], 0xee);  // nothing written for no source
+  const uint8_t euc[] = {0xa4, 0xa2};
+  EXPECT_EQ(mb_to_wide(nullptr, euc, 2, false), 2);
+  EXPECT_EQ(mb_to_wide(nullptr, euc, 2, true), 1);  // 0xa4 leads no Shift-JIS pair
+}
+
+// L"<two-byte>A": the compiler stores native 16-bit values, the analyser
+// each character's lead byte first.
+TEST(FrontDifferences, AWideLiteralKeepsItsCharactersLeadByteFirst) {
+  for (bool analyser : {false, true}) {
+    Parsed p(analyser, "int x;");
+    FrontRun& run = p.run;
+    std::FILE* source = std::tmpfile();
+    std::fputs("L\"\x82\xa0" "A\\x4142\"", source);
+    std::rewind(source);
+    lexer_init(run, source, "w.c");
+    next_token(run);
+    const auto* literal = run.lex.value.node;
+    ASSERT_NE(literal, nullptr);
+    const auto* text = static_cast<const CntRec*>(literal->first);
+    ASSERT_GE(text->w[0], 8u);
+    const std::vector<uint8_t> bytes(text->chars(), text->chars() + 8);
+    // An escape keeps its native value in both.
+    const std::vector<uint8_t> expected = analyser ? std::vector<uint8_t>{0x82, 0xa0, 0x00, 'A', 0x42, 0x41, 0, 0}
+                                                   : std::vector<uint8_t>{0xa0, 0x82, 'A', 0x00, 0x42, 0x41, 0, 0};
+    EXPECT_EQ(bytes, expected) << analyser;
+    std::fclose(source);
+  }
+}
+
+// A tag whose type is no tag type cannot be recorded: the run ends as
+// an abort ends it, before any file is written.
+TEST(RecorderFaults, ATagOfAnotherTypeEndsTheRunWithThree) {
+  Parsed p(true, "int x;");
+  SymbolRec tag{};
+  tag.type = p.run.types.t_int;
+  EXPECT_EXIT(p.run.rec.tag_declared(p.run, &tag), ::testing::ExitedWithCode(3), "abnormal program termination");
 }
 
 }  // namespace

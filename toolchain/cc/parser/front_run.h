@@ -173,6 +173,8 @@ struct FrontProfile {
   bool enumerator_range_tested = true;  // an enumerator's value out of int's range warns before its conversion
   bool array_size_overflow_warned = true;  // an object's size past its size type warns (with unchecked sizes it stands silently)
   bool initializer_reads_marked = false;  // an automatic object's initializer marks what it reads used, as a statement does
+  void (*warning_level_set)(FrontRun& run, int level) = nullptr;  // told each warning level applied, in order
+  bool wide_lead_byte_first = false;  // a wide literal's multibyte characters are stored lead byte first, not as native 16-bit values
 };
 
 struct FrontRun {

@@ -232,6 +232,7 @@ void set_warning_level(FrontRun& run, int level) {
   // Level 0 drops warnings and information, unless the program keeps
   // every warning on.
   run.diag.state().warnings_suppressed = !run.profile.warnings_fixed && (level == 0 || level == 'S');
+  if (run.profile.warning_level_set) run.profile.warning_level_set(run, level);
 }
 
 void apply_front_end_settings(FrontRun& run) {

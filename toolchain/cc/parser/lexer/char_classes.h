@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace cc {
@@ -58,6 +59,31 @@ constexpr bool mb_lead(int c, bool shift_jis) {
 }
 constexpr bool mb_trail(int c, bool shift_jis) {
   return c >= 0 && c < 256 && ((shift_jis ? kSjisClasses : kEucClasses)[c] & kMbTrail);
+}
+
+// One character of `count` bytes at `src` as its two wide bytes, the lead
+// byte first (a single byte after a zero byte): 2 for a two-byte
+// character, 1 for a single byte, 0 for no character (a null source, no
+// bytes, or a zero byte: the result is zeroed unless the source is null),
+// -1 for a lead byte whose trail byte lies past `count`. Without `out` the
+// bytes go to a buffer of the routine's own.
+inline int mb_to_wide(uint8_t* out, const uint8_t* src, size_t count, bool shift_jis) {
+  static uint8_t own[2];
+  if (!out) out = own;
+  if (!src) return 0;
+  if (count == 0 || src[0] == 0) {
+    out[0] = out[1] = 0;
+    return 0;
+  }
+  if (mb_lead(src[0], shift_jis) && (count < 2 || mb_trail(src[1], shift_jis))) {
+    if (count < 2) return -1;
+    out[0] = src[0];
+    out[1] = src[1];
+    return 2;
+  }
+  out[0] = 0;
+  out[1] = src[0];
+  return 1;
 }
 
 }  // namespace cc

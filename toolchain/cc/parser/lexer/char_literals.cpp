@@ -76,6 +76,7 @@ struct Element {
   int32_t value;
   bool two_byte = false;
   bool broken = false;  // a lead byte without its trail byte
+  bool escaped = false;
 };
 
 // Reads the next element; false at the closing quote, a line feed in a
@@ -88,6 +89,7 @@ bool element(FrontRun& run, int quote, bool wide, Element& e) {
   lex_take_text(run);
   if (c == '\\') {
     e = {escape(run, wide)};
+    e.escaped = true;
     if (e.value < 0) return false;
     return true;
   }
@@ -163,7 +165,15 @@ int scan_string(FrontRun& run, bool wide) {
   Element e{0};
   while (element(run, '"', wide, e)) {
     if (e.broken && wide) broken = true;
-    if (wide) {
+    if (wide && run.profile.wide_lead_byte_first && !e.escaped) {
+      const uint8_t source[2] = {static_cast<uint8_t>(e.two_byte ? e.value >> 8 : e.value),
+                                 static_cast<uint8_t>(e.value)};
+      uint8_t pair[2] = {0, 0};
+      mb_to_wide(pair, source, e.two_byte ? 2 : 1, run.lex.shift_jis);
+      bytes.push_back(static_cast<char>(pair[0]));
+      bytes.push_back(static_cast<char>(pair[1]));
+      ++count;
+    } else if (wide) {
       bytes.push_back(static_cast<char>(e.value & 0xff));
       bytes.push_back(static_cast<char>(e.value >> 8 & 0xff));
       ++count;

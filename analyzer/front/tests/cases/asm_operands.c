@@ -1,0 +1,5 @@
+int x, y;
+void f(void)
+{
+  __asm("mov [x], {y}");
+}

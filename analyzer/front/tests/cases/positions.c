@@ -1,0 +1,14 @@
+int
+x
+
+=
+1;
+int
+f
+(
+void
+)
+
+{
+return x;
+}
