@@ -155,14 +155,24 @@ int slot_of_value(int level, uint32_t v) {
   return 0;
 }
 
+// The condition of a level linked to the latch, by slot; 0 for none. Not
+// the first of the latch's value: a later condition of that value takes
+// the link over.
+int slot_of_latch(int level, int latch) {
+  for (int s = 1; s <= kSlots; ++s)
+    if (g_seq.table && g_seq.stored[level - 1][s - 1] &&
+        g_seq.slot[level - 1][s - 1].w[word::kLatch] == static_cast<uint32_t>(latch))
+      return s;
+  return 0;
+}
+
 int unlink_latch(int latch, bool send) {
   Latch& l = g_seq.latch[latch - 1];
   if (!valid_level(static_cast<int32_t>(l.level))) return 0;
   const int level = static_cast<int>(l.level);
-  const int s = slot_of_value(level, l.value);
+  const int s = slot_of_latch(level, latch);
   if (s == 0) return 0;
   Condition c = g_seq.slot[level - 1][s - 1];
-  if (c.w[word::kLatch] != static_cast<uint32_t>(latch)) return 0;
   c.w[word::kLatch] = 0;
   if (send && send_level(level, 0, s, &c) != 0) return -1;
   g_seq.slot[level - 1][s - 1] = c;
