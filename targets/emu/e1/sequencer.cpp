@@ -232,6 +232,10 @@ extern "C" int32_t Wvdi16SeqSet(int32_t, int32_t level, const uint32_t* record) 
     g_seq.count = 0;
   }
   g_seq.table = true;
+  // The other conditions' links go out changed with the level; a refused
+  // level leaves them as they were.
+  Condition before[kSlots];
+  std::memcpy(before, g_seq.slot[level - 1], sizeof before);
   c.w[word::kLatch] = 0;
   for (int latch = 1; latch <= 2; ++latch) {
     const Latch& l = g_seq.latch[latch - 1];
@@ -245,7 +249,10 @@ extern "C" int32_t Wvdi16SeqSet(int32_t, int32_t level, const uint32_t* record) 
   }
   if (exit) c.w[word::kEvent] = 0;
   else c.w[word::kExitCount] = 0;
-  if (send_level(level, 0, slot, &c) != 0) return -1;
+  if (send_level(level, 0, slot, &c) != 0) {
+    std::memcpy(g_seq.slot[level - 1], before, sizeof before);
+    return -1;
+  }
   if (g_seq.status != 1) {
     for (int other = 1; other <= kLevels; ++other)
       if (other != level && send_level(other) != 0) return -1;
