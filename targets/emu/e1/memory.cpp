@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "targets/emu/access_widths.h"
 #include "targets/emu/e2/memory_limits.h"
 #include "targets/emu/e1/e1.h"
 #include "targets/emu/reply_check.h"
@@ -17,22 +18,15 @@ using namespace emu;
 
 namespace {
 
-inline constexpr uint32_t kUnits[] = {1, 2, 4, 0};
 inline constexpr uint64_t kSpaceEnd = 0x1000000;
 inline constexpr uint32_t kErrAddress = 13;
 inline constexpr int kMonitorReadCap = 100;
 inline constexpr int kMonitorWriteCap = 1000;
 
-bool unit_of(int32_t size, uint32_t& unit) {
-  if (size < 0 || size > 2) return false;
-  unit = kUnits[size];
-  return true;
-}
-
 
 // One read command of units at address; the data into out.
 int read_piece(uint8_t code, uint32_t address, int32_t size, uint32_t units, uint8_t* out) {
-  const uint32_t bytes = units * kUnits[size];
+  const uint32_t bytes = units * kAccessWidths[size];
   Command c = e1::command(code, 8);
   c.be32(1, address & wvdi::kAddressMask).byte(5, static_cast<uint8_t>(size)).be16(6, static_cast<uint16_t>(units));
   if (c.transact() != 0) return -1;
@@ -46,7 +40,7 @@ int read_piece(uint8_t code, uint32_t address, int32_t size, uint32_t units, uin
 }
 
 int write_piece(uint8_t code, uint32_t address, int32_t size, uint32_t units, const uint8_t* data) {
-  const uint32_t bytes = units * kUnits[size];
+  const uint32_t bytes = units * kAccessWidths[size];
   Command c = e1::command(code, 8);
   c.be32(1, address & wvdi::kAddressMask).byte(5, static_cast<uint8_t>(size)).be16(6, static_cast<uint16_t>(units));
   uint8_t* d = c.data(8, static_cast<int>(bytes));
@@ -178,4 +172,4 @@ extern "C" int32_t WvdiMemWriteMon(uint32_t address, int32_t size, uint16_t coun
   return 0;
 }
 
-extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() { return kUnits; }
+extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() { return kAccessWidths; }

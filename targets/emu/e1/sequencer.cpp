@@ -155,14 +155,24 @@ int slot_of_value(int level, uint32_t v) {
   return 0;
 }
 
+// The condition of a level linked to the latch, by slot; 0 for none. Not
+// the first of the latch's value: a later condition of that value takes
+// the link over.
+int slot_of_latch(int level, int latch) {
+  for (int s = 1; s <= kSlots; ++s)
+    if (g_seq.table && g_seq.stored[level - 1][s - 1] &&
+        g_seq.slot[level - 1][s - 1].w[word::kLatch] == static_cast<uint32_t>(latch))
+      return s;
+  return 0;
+}
+
 int unlink_latch(int latch, bool send) {
   Latch& l = g_seq.latch[latch - 1];
   if (!valid_level(static_cast<int32_t>(l.level))) return 0;
   const int level = static_cast<int>(l.level);
-  const int s = slot_of_value(level, l.value);
+  const int s = slot_of_latch(level, latch);
   if (s == 0) return 0;
   Condition c = g_seq.slot[level - 1][s - 1];
-  if (c.w[word::kLatch] != static_cast<uint32_t>(latch)) return 0;
   c.w[word::kLatch] = 0;
   if (send && send_level(level, 0, s, &c) != 0) return -1;
   g_seq.slot[level - 1][s - 1] = c;
@@ -222,6 +232,10 @@ extern "C" int32_t Wvdi16SeqSet(int32_t, int32_t level, const uint32_t* record) 
     g_seq.count = 0;
   }
   g_seq.table = true;
+  // The other conditions' links go out changed with the level; a refused
+  // level leaves them as they were.
+  Condition before[kSlots];
+  std::memcpy(before, g_seq.slot[level - 1], sizeof before);
   c.w[word::kLatch] = 0;
   for (int latch = 1; latch <= 2; ++latch) {
     const Latch& l = g_seq.latch[latch - 1];
@@ -235,7 +249,10 @@ extern "C" int32_t Wvdi16SeqSet(int32_t, int32_t level, const uint32_t* record) 
   }
   if (exit) c.w[word::kEvent] = 0;
   else c.w[word::kExitCount] = 0;
-  if (send_level(level, 0, slot, &c) != 0) return -1;
+  if (send_level(level, 0, slot, &c) != 0) {
+    std::memcpy(g_seq.slot[level - 1], before, sizeof before);
+    return -1;
+  }
   if (g_seq.status != 1) {
     for (int other = 1; other <= kLevels; ++other)
       if (other != level && send_level(other) != 0) return -1;

@@ -308,20 +308,23 @@ int search(uint8_t code, const WvdiTraceSearch* condition, int32_t* result, int3
     result[1] = found;
     return 0;
   }
-  uint32_t from = start;
+  // Windows counted so that one ending at the last frame number neither
+  // wraps to frame 0 nor searches on.
+  bool past_end = false;
   bool first_window = true;
-  while (from <= end) {
-    const uint32_t to = std::min(from + kWindow, end);
+  for (uint32_t from = start; from <= end && !past_end;) {
+    const uint32_t to = end - from < kWindow ? end : from + kWindow;
     if (window(from, to, first_window, false, &found, &more) != 0) return -1;
     first_window = false;
     if (found > 0) {
       result[1] = found;
       return 0;
     }
-    from = to + 1;
+    past_end = to == end;
+    if (!past_end) from = to + 1;
     if (wvdi::cb::progress_check_abort() != 0) break;
   }
-  result[0] = !more && end < from ? 1 : 0;
+  result[0] = !more && past_end ? 1 : 0;
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "targets/emu/access_widths.h"
 #include "targets/emu/e2/memory_limits.h"
 #include "targets/emu/command.h"
 #include "targets/emu/reply_check.h"
@@ -21,15 +22,8 @@ using namespace emu;
 
 namespace {
 
-inline constexpr uint32_t kAccessWidths[] = {1, 2, 4, 0};
 inline constexpr int32_t kShortWrite = e2::kShortTransfer;
 inline constexpr uint32_t kErrWhileRunning = 1028;
-
-bool unit_of(int32_t width, uint32_t& unit) {
-  if (width < 0 || width > 2) return false;
-  unit = kAccessWidths[width];
-  return true;
-}
 
 
 // One read command of count bytes in one region.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "targets/emu/command.h"
+#include "targets/emu/access_widths.h"
 #include "targets/emu/e4/e4.h"
 #include "targets/emu/e4/fixed_answers.h"
 #include "targets/emu/e4/memory_commands.h"
@@ -24,7 +25,6 @@ using namespace emu::e4;
 
 namespace {
 
-inline constexpr uint32_t kAccessWidths[] = {1, 2, 4, 0};
 inline constexpr int kCommandRoom = 32;
 inline constexpr uint32_t kTop = wvdi::kAddressMask;
 inline constexpr int32_t kShortTransfer = -3;
@@ -32,12 +32,6 @@ inline constexpr uint32_t kErrInaccessible = 267;
 inline constexpr uint32_t kErrAlignment = 285;
 inline constexpr int32_t kFound = 2;
 inline constexpr int32_t kDifferent = 1;
-
-bool unit_of(int32_t width, uint32_t& unit) {
-  if (width < 0 || width > 2) return false;
-  unit = kAccessWidths[width];
-  return true;
-}
 
 int read_limit() { return std::max(wvdi::receive_length(), kCommandRoom + 4) - kCommandRoom; }
 int write_limit() { return std::max(wvdi::send_length(), kCommandRoom + 4) - kCommandRoom; }
