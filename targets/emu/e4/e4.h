@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "targets/emu/command.h"
+#include "targets/emu/e4/breaks.h"
 #include "targets/emu/e4/memory_commands.h"
 #include "targets/emu/records.h"
 
@@ -33,6 +34,10 @@ struct E4State {
   uint8_t ext_pin = 0;
   // The trace frames read so far are still the emulator's.
   bool trace_cached = false;
+  Comparator comparator[kComparatorSlots]{};
+  // Performance-trigger table: {start, end} words of the four sections'
+  // pairs, set by a trigger and never cleared.
+  uint32_t pfm_triggers[4][2] = {};
 };
 E4State& state();
 

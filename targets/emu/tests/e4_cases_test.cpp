@@ -1,0 +1,204 @@
+// Wd513e4's breaks, settings and run control byte by byte against a
+// scripted stand-in, as a table of cases: the replies the stand-in
+// gives, what the debugger calls, and what must come back and go out.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "targets/emu/e4/e4.h"
+#include "targets/emu/state.h"
+#include "targets/iface/exports.h"
+#include "targets/transport/tests/fake_fixture.h"
+
+constinit emu::Target emu::g_target{};
+namespace emu::e4 {
+namespace {
+constinit E4State g_state{};
+}  // namespace
+E4State& state() { return g_state; }
+}  // namespace emu::e4
+
+namespace {
+
+using transport_test::FakeDevice;
+using Kind = FakeDevice::Kind;
+using Lines = std::vector<std::string>;
+using Bytes = std::vector<uint8_t>;
+
+std::string line(const Bytes& bytes, int sequence) {
+  char b[16];
+  std::snprintf(b, sizeof b, "dle 00 %02X", sequence & 0xFF);
+  std::string s = b;
+  for (uint8_t v : bytes) {
+    std::snprintf(b, sizeof b, " %02X", v);
+    s += b;
+  }
+  return s;
+}
+Lines lines(const std::vector<Bytes>& sent) {
+  Lines out;
+  for (size_t i = 0; i < sent.size(); ++i) out.push_back(line(sent[i], static_cast<int>(i)));
+  return out;
+}
+
+DebBreakRecord hard(int32_t kind, uint16_t number, uint32_t address, uint32_t second = 0) {
+  DebBreakRecord r{};
+  r.kind = kind;
+  r.number = number;
+  r.address.address = address;
+  r.end_address = second;
+  r.pass_count = 1;
+  return r;
+}
+
+struct Case {
+  const char* name;
+  const char* replies;
+  std::function<int()> call;
+  int result;
+  const char* errors;
+  std::vector<Bytes> sent;
+};
+
+void reset_state() {
+  emu::e4::state() = emu::e4::E4State{};
+  emu::target() = emu::Target{};
+}
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"a hardware break of number 2 with its second word cut to 24 bits", "50=00\n",
+       [] {
+         const DebBreakRecord r = hard(4, 2, 0xFF0000, 0x12FF0010);
+         return WvdiBrkSetHard(&r);
+       },
+       0, "[]", {{0x50, 0, 0, 0xFF, 0, 0, 0, 2, 0, 0xFF, 0, 0x10, 0, 0, 0x80, 0}}},
+      {"hardware kind 4 number 7 is refused unsent", "",
+       [] {
+         const DebBreakRecord r = hard(4, 7, 0x1000);
+         return WvdiBrkSetHard(&r);
+       },
+       -1, "[275]", {}},
+      {"a trigger break (kind 6) number 7 is sent", "50=00\n",
+       [] {
+         DebBreakRecord r = hard(6, 7, 0x1000, 0xAB000001);
+         r.access = 0x1F2;
+         return WvdiBrkSetHard(&r);
+       },
+       0, "[]", {{0x50, 0, 0, 0, 0x10, 0, 0x20, 7, 0xAB, 0, 0, 1, 0xF2}}},
+      {"comparators take 6 and 7 with their pass counts, a third gives 275", "50=00\n52=00\n50=00\n52=00\n",
+       [] {
+         const DebBreakRecord r = hard(1, 0, 0x2000);
+         const DebBreakRecord s = hard(2, 0, 0x3000);
+         const DebBreakRecord t = hard(3, 0, 0x4000);
+         if (WvdiBrkSetHard(&r) != 0 || WvdiBrkSetHard(&s) != 0) return 99;
+         return WvdiBrkSetHard(&t);
+       },
+       -1, "[275]",
+       {{0x50, 0, 0, 0, 0x20, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0x80, 0},
+        {0x52, 0, 0, 0, 0, 1, 0, 6},
+        {0x50, 0, 0, 0, 0x30, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0x80, 0},
+        {0x52, 0, 0, 0, 0, 1, 0, 7}}},
+      {"a comparator whose pass count fails is cancelled and the failure returned", "50=00\n52=01 C0 00 00 00 00 00 00\n51=00\n",
+       [] {
+         const DebBreakRecord r = hard(1, 0, 0x2000);
+         const int set = WvdiBrkSetHard(&r);
+         // The slot is free again: the next comparator takes number 6.
+         return set == -1 && !emu::e4::state().comparator[0].in_use ? -1 : 99;
+       },
+       -1, "[9219]",
+       {{0x50, 0, 0, 0, 0x20, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0x80, 0},
+        {0x52, 0, 0, 0, 0, 1, 0, 6},
+        {0x51, 0, 0, 0, 0x20, 0, 0, 6}}},
+      {"cancelling every hardware break sends byte 7 = 0, 1, 2, 3", "51=00\n51=00\n51=00\n51=00\n",
+       [] {
+         const DebBreakRecord r = hard(4, 0, 0x1234);
+         return WvdiBrkCancelHard(&r, 0);
+       },
+       0, "[]",
+       {{0x51, 0, 0, 0, 0x12, 0x34, 0, 0}, {0x51, 0, 0, 0, 0x12, 0x34, 0, 1}, {0x51, 0, 0, 0, 0x12, 0x34, 0, 2},
+        {0x51, 0, 0, 0, 0x12, 0x34, 0, 3}}},
+      {"cancelling all comparators of a kind none uses gives 275", "",
+       [] {
+         const DebBreakRecord r = hard(2, 0, 0);
+         return WvdiBrkCancelHard(&r, 0);
+       },
+       -1, "[275]", {}},
+      {"a data break's pass count goes only after a good set point", "50=01 C0 00 00 00 00 00 00\n",
+       [] {
+         DebBreakRecord r = hard(0, 1, 0x1001, 0x1001);
+         r.access = 2;
+         return WvdiBrkSetData(&r);
+       },
+       -1, "[9219]", {{0x50, 0, 0, 0, 0x10, 1, 1, 1, 0, 0, 0x10, 1, 0, 0, 0, 0, 0x21, 3, 0x80, 0}}},
+      {"a hit count goes to the record's third word", "53=00 00 00 01 02\n",
+       [] {
+         const DebBreakRecord r = hard(4, 3, 0x1000);
+         DebHitCountRecord out{};
+         const int got = WvdiBrkGetHitCountOfHardBreak(&r, &out);
+         return got == 1 && out.hit_count == 0x102 ? 1 : 99;
+       },
+       1, "[]", {{0x53, 0, 0, 3}}},
+      {"the watchdog and the pin travel together with the kept wait", "18=00\n18=00\n18=00\n",
+       [] {
+         if (emu::e4::send_initial_settings() != 0 || WvdiEnvEnableWatchDog() != 0) return 99;
+         return Wvdi16EnvSetExtPin(1);
+       },
+       0, "[]", {{0x18, 0x50, 2, 4}, {0x18, 0x50, 2, 0}, {0x18, 0x50, 2, 8}}},
+      {"a wait outside 0-3 answers -1 unsent", "",
+       [] {
+         Wvdi16EnvSetDefaultAutoWait(4);
+         int32_t wait = 0;
+         Wvdi16EnvReadAutoWait(&wait);
+         return Wvdi16EnvSetAutoWait(4) == -1 && wait == 2 ? -1 : 99;
+       },
+       -1, "[]", {}},
+      {"a failed 0x18 keeps every setting", "18=01 C0 00 00 00 00 00 00\n",
+       [] {
+         int32_t on = 1;
+         const int r = Wvdi16EnvSetResource(1);
+         Wvdi16EnvReadResource(&on);
+         return r == -1 && on == 0 ? -1 : 99;
+       },
+       -1, "[9219]", {{0x18, 0x50, 2, 6}}},
+      {"a stop by the trace makes the next go clear it first", "40=00 80 00 FF 00 20 40 00 00 00 00 00 00\n61=00\n41=00\n",
+       [] {
+         WvdiExecStatus s{};
+         if (WvdiExecReadStatusMCU(&s) != 0 || s.word[emu::status_word::kCause] != 8) return 99;
+         return WvdiExecGoMCU();
+       },
+       0, "[]", {{0x40, 0}, {0x61, 0}, {0x41, 0, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
+      {"a failed go leaves the program stopped", "41=01 C0 00 00 00 00 00 00\n",
+       [] { return WvdiExecGoMCU() == -1 && !emu::target().exec.executing ? -1 : 99; },
+       -1, "[9219]", {{0x41, 0, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
+  };
+  return all;
+}
+
+class E4Cases : public transport_test::TransportTest {
+ protected:
+  void SetUp() override {
+    TransportTest::SetUp();
+    reset_state();
+  }
+  void TearDown() override {
+    reset_state();
+    TransportTest::TearDown();
+  }
+};
+
+TEST_F(E4Cases, Table) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    reset_state();
+    simrun::clear_stand_in_results();
+    FakeDevice d(Kind::kPty, c.replies);
+    ASSERT_EQ(TransOpenRS(d.address().c_str(), 115200, 1), 0);
+    EXPECT_EQ(c.call(), c.result);
+    EXPECT_EQ(simrun::error_stack_text(), c.errors);
+    TransClose();
+    EXPECT_EQ(d.stop(), lines(c.sent));
+  }
+}
+
+}  // namespace
