@@ -38,6 +38,18 @@ struct E4State {
   // Performance-trigger table: {start, end} words of the four sections'
   // pairs, set by a trigger and never cleared.
   uint32_t pfm_triggers[4][2] = {};
+  // The run-mode flag (0: run mode 1), the trigger mode, the watch
+  // voltages of the adapter and the coverage memory mode, kept.
+  int32_t run_mode_flag = 0;
+  int32_t trigger_mode = 0;
+  int32_t trigger_find_logic = 0;
+  uint8_t watch_volt[2] = {};
+  int32_t cov_mem_mode = 0;
+  // The trace settings the trace-mode command (0x60) carries.
+  int32_t buffer_full_mode = 0;
+  int32_t trace_control = 2;
+  int32_t trace_event_mode = 0;
+  int32_t buffer_full_trace_mode = 0;
 };
 E4State& state();
 
@@ -56,6 +68,9 @@ int send_initial_settings();
 int read_status(WvdiExecStatus* out);
 // The trace read cache emptied: a run writes a new trace.
 void clear_trace_cache();
+// The trace-mode command (0x60) with the settings as given; the run
+// mode travels in it.
+int send_trace_mode(int32_t buffer_full, int32_t control, int32_t event_mode, int32_t full_trace);
 // Before a run: a trace stopped by the trace is cleared (0x61).
 int clear_stopped_trace();
 

@@ -161,6 +161,23 @@ const std::vector<Case>& cases() {
          return r == -1 && on == 0 ? -1 : 99;
        },
        -1, "[9219]", {{0x18, 0x50, 2, 6}}},
+      {"with wait 3 the frequency reads eight times faster", "18=00\n11=00 00 1E 84 80\n",
+       [] {
+         uint32_t f = 0;
+         if (Wvdi16EnvSetAutoWait(3) != 0 || WvdiEnvReadMCUFreq(&f) != 0) return 99;
+         return f == 16000000 ? 0 : 98;
+       },
+       0, "[]", {{0x18, 0x50, 3, 4}, {0x11, 0}}},
+      {"the trace-mode command carries the run mode and the trace settings", "60=00\n",
+       [] { return Wvdi16TrcSetTraceEventMode(1); }, 0, "[]", {{0x60, 0, 1, 0x39}}},
+      {"a bad run mode pushes 6 and still sends the trace mode twice with the old one", "60=00\n60=00\n",
+       [] { return Wvdi16EnvSetRunMode(2); }, 0, "[6]", {{0x60, 0, 1, 0x79}, {0x60, 0, 1, 0x79}}},
+      {"the run mode waits for the program to stop", "",
+       [] {
+         emu::target().exec.executing = true;
+         return Wvdi16EnvSetRunMode(0);
+       },
+       -1, "[1028]", {}},
       {"a stop by the trace makes the next go clear it first", "40=00 80 00 FF 00 20 40 00 00 00 00 00 00\n61=00\n41=00\n",
        [] {
          WvdiExecStatus s{};
