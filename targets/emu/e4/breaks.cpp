@@ -174,3 +174,70 @@ extern "C" int32_t WvdiBrkGetDTrgBreakMax() { return 0; }
 extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }
 extern "C" int32_t WvdiBrkGetWatchBreakMax() { return 0; }
 extern "C" int32_t WvdiTriggerGetPfmMax() { return 4; }
+
+// ---- Watch breaks and performance triggers ----------------------------------------
+
+namespace {
+
+inline constexpr int kPfmTriggers = 4;
+inline constexpr uint32_t kPfmTriggerSet = 0x1000;
+
+// The watch-break record as 32-bit words.
+namespace watch {
+inline constexpr int kKind = 0;
+inline constexpr int kBit = 1;
+inline constexpr int kValue = 2;
+inline constexpr int kAddress = 3;
+inline constexpr int kAddressWord = 6;
+inline constexpr int kDataLow = 8;
+inline constexpr int kByte = 10;
+inline constexpr int kUseWord = 11;
+inline constexpr int kNibble = 12;
+}  // namespace watch
+
+// The stop-cause bits a watch kind selects; false for a kind without
+// any.
+bool cause_mask(uint32_t kind, uint32_t n, uint32_t* mask) {
+  const uint32_t shift = n & 0x1F;
+  switch (kind) {
+    case 11: *mask = 0x80000000u; return true;
+    case 8: case 16: *mask = 0x40000000u; return true;
+    case 5: *mask = 0x20000000u; return true;
+    case 1: *mask = 0x10000000u; return true;
+    case 7: *mask = 0x01000000u << shift; return true;
+    case 6: *mask = 0x00010000u << shift; return true;
+    case 2: *mask = 1u << shift; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+extern "C" int32_t WvdiBrkSetWatch(const DebBreakRecord* record) {
+  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const auto* w = reinterpret_cast<const uint32_t*>(record);
+  uint32_t mask = 0;
+  if (!cause_mask(w[watch::kKind], w[watch::kBit] & 0xFFFF, &mask)) return wvdi::cb::err_push(wvdi::kErrParameter);
+  Command c = command(0x5A, 21);
+  c.be32(3, mask).be32(7, w[watch::kValue]);
+  c.be32(11, w[watch::kUseWord] ? w[watch::kAddressWord] : w[watch::kAddress]);
+  c.be32(15, w[watch::kDataLow]).byte(19, static_cast<uint8_t>(w[watch::kByte]));
+  c.byte(20, static_cast<uint8_t>((w[watch::kNibble] & 0x0F) * 16 | (w[watch::kUseWord] & 1)));
+  return c.transact();
+}
+extern "C" int32_t WvdiBrkCancelWatch() { return 0; }
+
+extern "C" int32_t WvdiTriggerSetPfm(const uint32_t* words) {
+  const auto* r = reinterpret_cast<const DebBreakRecord*>(words);
+  if (!r || r->number < 1 || r->number > kPfmTriggers) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const int i = r->number - 1;
+  state().pfm_triggers[i / 2][i % 2] = static_cast<uint32_t>(i) | kPfmTriggerSet;
+  Command c = plain(0x50, 8);
+  c.address(2, r->address).byte(6, kPointPerformance).byte(7, static_cast<uint8_t>(r->number));
+  return c.transact();
+}
+extern "C" int32_t WvdiTriggerCancelPfm(const uint32_t* words, int32_t one) {
+  const auto* r = reinterpret_cast<const DebBreakRecord*>(words);
+  if (!r) return wvdi::cb::err_push(wvdi::kErrParameter);
+  return cancel(*r, kPointPerformance, one);
+}

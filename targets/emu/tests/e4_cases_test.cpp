@@ -139,6 +139,36 @@ const std::vector<Case>& cases() {
          return got == 1 && out.hit_count == 0x102 ? 1 : 99;
        },
        1, "[]", {{0x53, 0, 0, 3}}},
+      {"performance trigger 3 stores 0x1002 as the start of the second pair, kept when refused",
+       "50=01 C0 00 00 00 00 00 00\n",
+       [] {
+         const DebBreakRecord r = hard(0, 3, 0xFF0010);
+         const int got = WvdiTriggerSetPfm(reinterpret_cast<const uint32_t*>(&r));
+         return got == -1 && emu::e4::state().pfm_triggers[1][0] == 0x1002 ? -1 : 99;
+       },
+       -1, "[9219]", {{0x50, 0, 0, 0xFF, 0, 0x10, 0x10, 3}}},
+      {"a watch break carries the cause mask of its kind", "5A=00\n",
+       [] {
+         uint32_t w[26] = {};
+         w[0] = 6;
+         w[1] = 2;
+         w[2] = 0x11223344;
+         w[3] = 0x123456;
+         w[8] = 0xAABBCCDD;
+         w[10] = 0x1EE;
+         w[12] = 3;
+         return WvdiBrkSetWatch(reinterpret_cast<const DebBreakRecord*>(w));
+       },
+       0, "[]",
+       {{0x5A, 0x50, 0, 0, 0x04, 0, 0, 0x11, 0x22, 0x33, 0x44, 0, 0x12, 0x34, 0x56, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE,
+         0x30}}},
+      {"a watch kind without a cause mask is refused unsent", "",
+       [] {
+         uint32_t w[26] = {};
+         w[0] = 9;
+         return WvdiBrkSetWatch(reinterpret_cast<const DebBreakRecord*>(w));
+       },
+       -1, "[6]", {}},
       {"the watchdog and the pin travel together with the kept wait", "18=00\n18=00\n18=00\n",
        [] {
          if (emu::e4::send_initial_settings() != 0 || WvdiEnvEnableWatchDog() != 0) return 99;
