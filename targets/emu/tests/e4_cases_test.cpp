@@ -1,6 +1,7 @@
 // Wd513e4's breaks, settings and run control byte by byte against a
 // scripted stand-in, as a table of cases: the replies the stand-in
 // gives, what the debugger calls, and what must come back and go out.
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,6 +170,41 @@ const std::vector<Case>& cases() {
          return WvdiBrkSetWatch(reinterpret_cast<const DebBreakRecord*>(w));
        },
        -1, "[6]", {}},
+      {"an event number above 4 answers 3, none stored 4", "",
+       [] {
+         uint32_t out[40];
+         return Wvdi16EvtRead(5, out) == 3 ? Wvdi16EvtRead(2, out) : 99;
+       },
+       4, "[]", {}},
+      {"an enabled code event goes out with its pass count, its address cut to 24 bits", "50=00\n52=00\n",
+       [] {
+         uint32_t w[40] = {};
+         w[1] = 2;
+         w[2] = 1;
+         w[5] = 0xAB001234;
+         w[8] = 0xFFFFFF;
+         w[25] = 5;
+         return Wvdi16EvtSet(w);
+       },
+       0, "[]",
+       {{0x50, 0, 0, 0, 0x12, 0x34, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1}, {0x52, 0, 0, 0, 0, 5, 0, 1}}},
+      {"a hit count read while running gives the last count unsent", "53=00 00 00 00 07\n",
+       [] {
+         uint32_t w[40] = {};
+         w[1] = 2;
+         DebHitCountRecord first{}, again{};
+         if (Wvdi16EvtGetHitCountOfCodeEvent(w, &first) != 0) return 99;
+         emu::target().exec.executing = true;
+         if (Wvdi16EvtGetHitCountOfCodeEvent(w, &again) != 0) return 98;
+         return first.hit_count == 7 && again.hit_count == 7 ? 0 : 97;
+       },
+       0, "[]", {{0x53, 0, 0, 1}}},
+      {"cancelling every code event sends 0x51 for the enabled one and frees it", "51=00\n",
+       [] {
+         uint32_t out[40];
+         return Wvdi16EvtCancel(-1, nullptr) == 0 ? Wvdi16EvtRead(2, out) : 99;
+       },
+       4, "[]", {{0x51, 0, 0, 0, 0x12, 0x34, 0, 1}}},
       {"the watchdog and the pin travel together with the kept wait", "18=00\n18=00\n18=00\n",
        [] {
          if (emu::e4::send_initial_settings() != 0 || WvdiEnvEnableWatchDog() != 0) return 99;
