@@ -205,6 +205,27 @@ const std::vector<Case>& cases() {
          return Wvdi16EvtCancel(-1, nullptr) == 0 ? Wvdi16EvtRead(2, out) : 99;
        },
        4, "[]", {{0x51, 0, 0, 0, 0x12, 0x34, 0, 1}}},
+      {"a trace stopped by a full buffer counts from its oldest frame", "62=00 00 00 00 64 00 00 00 28 01\n63=00 00 00 00 01 00 00 00 00 00 00 00 00 00\n",
+       [] {
+         uint32_t w[14] = {};
+         int32_t out = 0;
+         if (Wvdi16TrcReadStatus(w, &out) != 0) return 99;
+         return w[0] == 1 && w[1] == 1 && w[7] == 99 && w[8] == 0 && out == 1 ? 0 : 98;
+       },
+       0, "[]", {{0x62, 0}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 1}}},
+      // Without a session the read limit makes blocks of 3 frames.
+      {"the first frame read asks for the oldest block from the offset on",
+       "62=00 00 00 00 64 00 00 00 28 01\n63=00 00 00 00 01 00 00 00 00 00 00 00 00 00\n"
+       "63=00 00 00 00 01 00 00 00 00 00 00 00 00 45\n",
+       [] {
+         uint32_t w[14] = {};
+         if (Wvdi16TrcReadStatus(w, nullptr) != 0) return 99;
+         int32_t frame = 0, count = 1;
+         WvdiTraceFrame f{};
+         if (Wvdi16TrcRead(&frame, &count, &f) != 0) return 98;
+         return static_cast<int>(f.kind);
+       },
+       2, "[]", {{0x62, 0}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 1}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 3}}},
       {"the watchdog and the pin travel together with the kept wait", "18=00\n18=00\n18=00\n",
        [] {
          if (emu::e4::send_initial_settings() != 0 || WvdiEnvEnableWatchDog() != 0) return 99;
