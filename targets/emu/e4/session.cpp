@@ -138,8 +138,7 @@ extern "C" int32_t WvdiInitialize() {
   Command block = e4::plain(0x22, e4::kRegisterBlockBytes);
   e4::register_block_command(block.data(0, e4::kRegisterBlockBytes), e4::kBlockWrite);
   if (block.transact() != 0) return -1;
-  t.units.ram_check_channels = 0;
-  return 0;
+  return WvdiRamChkInitialize();
 }
 
 extern "C" int32_t WvdiInitClose() {

@@ -226,6 +226,13 @@ const std::vector<Case>& cases() {
          return static_cast<int>(f.kind);
        },
        2, "[]", {{0x62, 0}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 1}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 3}}},
+      {"the RAM checker's switch sends its value itself and its address one byte more", "A0=00\nA1=00\n",
+       [] {
+         const deb_addr at{0x123456, 0, 0};
+         if (WvdiRamChkEnable() != 0) return 99;
+         return WvdiRamChkSetAddr(3, &at, 0);
+       },
+       0, "[]", {{0xA0, 0x50, 1, 0, 0}, {0xA1, 0x50, 3, 0, 0x12, 0x34, 0x56, 0}}},
       {"the watchdog and the pin travel together with the kept wait", "18=00\n18=00\n18=00\n",
        [] {
          if (emu::e4::send_initial_settings() != 0 || WvdiEnvEnableWatchDog() != 0) return 99;
