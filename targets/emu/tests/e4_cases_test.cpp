@@ -233,6 +233,29 @@ const std::vector<Case>& cases() {
          return WvdiRamChkSetAddr(3, &at, 0);
        },
        0, "[]", {{0xA0, 0x50, 1, 0, 0}, {0xA1, 0x50, 3, 0, 0x12, 0x34, 0x56, 0}}},
+      {"a section whose triggers are not set has an empty result without a command", "",
+       [] {
+         uint32_t out[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+         if (Wvdi16PfmReadTime(3, out) != 0) return 99;
+         return out[0] == 0 && out[2] == 0xFFFFFFFF && out[3] == 0xFFFFFFFF && out[6] == 0 ? 0 : 98;
+       },
+       0, "[]", {}},
+      {"over a serial link a section's times come from its trigger words, scaled by 25",
+       "92=00 00 01 00 00 00 00 00 00 00 04 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 06 00 00 00 02 00 00 00 01\n"
+       "94=00 00 01 00 00 00 05\n",
+       [] {
+         emu::e4::state().pfm_triggers[0][0] = 0x1000;
+         emu::e4::state().pfm_triggers[0][1] = 0x1001;
+         uint32_t out[8] = {};
+         if (Wvdi16PfmReadTime(2, out) != 0) return 99;
+         const uint32_t low[2] = {0, 50}, high[2] = {0, 250};
+         uint16_t count = 0;
+         if (Wvdi16PfmSearchTime(1, low, high, &count) != 0) return 98;
+         return out[1] == 100 && out[3] == 50 && out[5] == 150 && out[6] == 2 && out[7] == 1 && count == 5 ? 0 : 97;
+       },
+       0, "[]",
+       {{0x92, 0x50, 0, 1, 0, 0, 0x10, 0, 0x10, 1},
+        {0x94, 0x50, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0x10, 0, 0x10, 1}}},
       {"the watchdog and the pin travel together with the kept wait", "18=00\n18=00\n18=00\n",
        [] {
          if (emu::e4::send_initial_settings() != 0 || WvdiEnvEnableWatchDog() != 0) return 99;
