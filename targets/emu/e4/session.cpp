@@ -132,8 +132,9 @@ extern "C" int32_t WvdiInitialize() {
   if (WvdiRegWrite(5, (ps & ~0x40u) | 0xA0u) != 0) return -1;
   if (WvdiInitInfoMCU() != 0) return -1;
   if (e4::read_status(nullptr) != 0) return -1;
-  t.exec.run_counter = t.exec.reset_counter = 0;
-  t.exec.status_serial = 0;
+  // The run counter stays: the trace and performance caches compare it.
+  t.exec.reset_counter = 0;
+  t.exec.status_serial = static_cast<int32_t>(t.exec.run_counter);
   t.session.mon_info_valid = false;
   Command block = e4::plain(0x22, e4::kRegisterBlockBytes);
   e4::register_block_command(block.data(0, e4::kRegisterBlockBytes), e4::kBlockWrite);
