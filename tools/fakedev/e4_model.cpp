@@ -24,6 +24,7 @@ inline constexpr char kText[] = "EQ7098";
 inline constexpr long kLongestGo = 50'000'000;
 inline constexpr int kBlock = 16;
 inline constexpr int kNoField = -1;
+inline constexpr size_t kTraceFrames = 65536;
 
 // The block's identifiers by array index as the simulator's fields;
 // index 11 (TBR) has none.
@@ -144,7 +145,12 @@ void E4Model::go_loop(bool step, bool ranged, uint32_t start, uint32_t end) {
     first = false;
     ran.clear();
     int prefixes = 0;
-    if (side_.step(ran, prefixes) != simdiff::StepEnd::kDone) {
+    const simdiff::StepEnd end = side_.step(ran, prefixes);
+    for (const simdiff::Ran& one : ran) {
+      if (frames_.size() == kTraceFrames) frames_.erase(frames_.begin());
+      frames_.push_back(one.address & 0xFFFFFF);
+    }
+    if (end != simdiff::StepEnd::kDone) {
       cause = kCauseFault;
       flags = 0;
       break;
@@ -162,12 +168,37 @@ std::vector<uint8_t> E4Model::run(const std::vector<uint8_t>& r) {
   if (running_) return error_reply(kUnknownCommand);
   join();
   abort_ = false;
+  frames_.clear();
   running_ = true;
   const bool step = r.size() > 2 && r[2] == 1;
   const bool ranged = r.size() > 4 && r[4] == 1;
   const uint32_t start = be32(r, 5) & 0xFFFFFF, end = be32(r, 9) & 0xFFFFFF;
   runner_ = std::thread([this, step, ranged, start, end] { go_loop(step, ranged, start, end); });
   return {0};
+}
+
+std::vector<uint8_t> E4Model::trace_read(const std::vector<uint8_t>& r) {
+  std::vector<uint8_t> out{0};
+  if (r[0] == 0x62) {
+    put32(out, 0);
+    put32(out, static_cast<uint32_t>(frames_.size()));
+    out.push_back(0);
+    return out;
+  }
+  const uint32_t first = be32(r, 2), count = be32(r, 6);
+  std::vector<uint8_t> frames;
+  uint32_t n = 0;
+  for (uint32_t i = 0; i < count && first + i < frames_.size(); ++i, ++n) {
+    // Frame 0 is the newest; each goes out last byte first.
+    const uint32_t v = frames_[frames_.size() - 1 - (first + i)] << 5;
+    const uint8_t frame[8] = {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                              static_cast<uint8_t>(v), 0, 0, 0, 0};
+    for (int k = 7; k >= 0; --k) frames.push_back(frame[k]);
+  }
+  put32(out, n);
+  out.push_back(0);
+  out.insert(out.end(), frames.begin(), frames.end());
+  return out;
 }
 
 std::vector<uint8_t> E4Model::set_point(const std::vector<uint8_t>& r) {
@@ -246,7 +277,9 @@ std::vector<uint8_t> E4Model::answer(const std::vector<uint8_t>& r) {
     }
     // Settings, pass counts, watch breaks and the trace: logged by the
     // device, nothing to do here.
-    case 0x03: case 0x13: case 0x18: case 0x1A: case 0x49: case 0x52: case 0x5A: case 0x60: case 0x61:
+    case 0x61: frames_.clear(); return {0};
+    case 0x62: case 0x63: return trace_read(r);
+    case 0x03: case 0x13: case 0x18: case 0x1A: case 0x49: case 0x52: case 0x5A: case 0x60:
       return {0};
     default: return error_reply(kUnknownCommand);
   }

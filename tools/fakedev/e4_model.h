@@ -26,6 +26,11 @@
 // - an address the simulator cannot read or write gives emulator error
 //   0x10 with the address; an unknown command error 0xC0; the extended
 //   I/O bus (width code 0x40) reads 0 and takes any write;
+// - every instruction a run executes is a trace frame of the
+//   instruction kind (its address in bits 5-28 of its first four bytes),
+//   the run's trace starting empty unless the trace is kept (trace-stop
+//   clear 0x61 empties it too); the status (0x62) gives the frame count
+//   as B, and 0x63 reads frames numbered from the newest;
 // - the hit counts (0x53) are the scenario's sequencer hit counts by the
 //   class and number (entry 1-4 data, 5-8 code), 0 without.
 #pragma once
@@ -80,6 +85,8 @@ class E4Model {
   uint32_t stop_pc_ = 0;
   uint32_t cause_word_ = 0;
   uint8_t flags_ = 0;
+  std::vector<uint32_t> frames_;  // the oldest first
+  std::vector<uint8_t> trace_read(const std::vector<uint8_t>& r);
   ScenarioBuffers buffers_;
 };
 

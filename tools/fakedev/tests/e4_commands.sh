@@ -52,6 +52,17 @@ for link in pty tcp usb; do
     grep -q '^until done go start=0 state=2 pc=FF001D cause=5 ' $link.out || { echo "$link: the stop causes"; fail=1; }
 done
 
+# The trace of the run, read through the model's 8-byte frames: the
+# newest is the last instruction before the break (0xFF001A), the one
+# before it the far subroutine's return (0xFE000B).
+launch addr "$tests/fakeice" pty --model e4 --sim Wv513f3 --idle 120000
+timeout 120 "$bin/simrun" Wd513e4 -c "device rs $addr 115200; chip 5; session open; call WvdiEnvSetReceiveLength 65536; $setup; until done; call Wvdi16TrcReadStatus _ _; call Wvdi16TrcRead {0} {1} _; call Wvdi16TrcRead {1} {1} _; device close" > trace.out
+stop_stand_in
+for want in 'Wvdi16TrcReadStatus(_ _) = 0 @0=\[00000000 00000001 00000000 00000000 00000000 00000000 00000000 0000001A\]' \
+            'Wvdi16TrcRead({0} {1} _) = 0 @0=\[\] @1=\[00000001\] @2=\[00FF001A ' 'Wvdi16TrcRead({1} {1} _) = 0 .* @2=\[00FE000B '; do
+  grep -q "^$want" trace.out || { echo "the trace: $want"; cat trace.out; fail=1; }
+done
+
 # Only emulator code 336 opens a session.
 launch addr "$tests/fakeice" pty --model e4 --sim Wv513f3 --emulator-code 328 --idle 120000
 timeout 120 "$bin/simrun" Wd513e4 -c "device rs $addr 115200; session open; device close" > other.out
