@@ -38,8 +38,8 @@ for p in big calls; do
   "$build/bin/qlnk513s" -cpu KQ51673 -o $p.abs $p.obj > /dev/null
 done
 
-# start LINK [TARGET]: the stand-in of the target (Wd513e2, Wd513e1 or
-# Wd513r1).
+# start LINK [TARGET]: the stand-in of the target (Wd513e2, Wd513e1,
+# Wd513e4 or Wd513r1).
 start() {
   local args=("$1") out="addr_$1_$RANDOM" stand_in=(fakeice --model e2) product=2005
   # Each stand-in on a bus of its own: a bus folder a stand-in left
@@ -48,6 +48,7 @@ start() {
   mkdir -p "$M513_USB_SIM"
   [ "${2:-}" = Wd513r1 ] && stand_in=(fakemon) product=200C
   [ "${2:-}" = Wd513e1 ] && stand_in=(fakeice --model e1)
+  [ "${2:-}" = Wd513e4 ] && stand_in=(fakeice --model e4) product=2002
   [ "$1" = usb ] && args=(usb "$M513_USB_SIM/ice" --product $product)
   "$build/tests/${stand_in[0]}" "${args[@]}" "${stand_in[@]:1}" --sim Wv513f3 --idle 20000 > "$out" 2> /dev/null &
   pid=$!
@@ -64,11 +65,13 @@ device() {
 }
 # Milliseconds of one simrun session on a fresh stand-in.
 timed() {
-  local link=$1 commands=$2 target=${3:-Wd513e2}
+  local link=$1 commands=$2 target=${3:-Wd513e2} chip=70
+  # The EQ7098 model has the one chip code 5.
+  [ "$target" = Wd513e4 ] && chip=5
   start "$link" "$target"
   local t0 t1
   t0=$(date +%s%N)
-  "$build/bin/simrun" "$target" -c "$(device "$link"); chip 70; session open; $commands device close" > /dev/null
+  "$build/bin/simrun" "$target" -c "$(device "$link"); chip $chip; session open; $commands device close" > /dev/null
   t1=$(date +%s%N)
   stop
   echo $(((t1 - t0) / 1000))
@@ -82,7 +85,7 @@ times() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # The rows: a target over a link. The monitor has no reset and no LAN.
-rows=(Wd513e2:pty Wd513e2:tcp Wd513e2:usb Wd513e1:pty Wd513e1:tcp Wd513e1:usb Wd513r1:pty Wd513r1:usb)
+rows=(Wd513e2:pty Wd513e2:tcp Wd513e2:usb Wd513e1:pty Wd513e1:tcp Wd513e1:usb Wd513e4:pty Wd513e4:tcp Wd513e4:usb Wd513r1:pty Wd513r1:usb)
 declare -A load go
 for ((r = 0; r < runs; r++)); do
   order=("${rows[@]}")

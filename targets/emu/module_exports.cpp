@@ -133,7 +133,8 @@ extern "C" int32_t WvdiEnvGetMonitorProtocol() { return MonGetProtocol(); }
 extern "C" int32_t WvdiEnvSetMonitorCommFormat(int32_t format) { return MonSetCommFormat(format); }
 extern "C" int32_t WvdiEnvGetMonitorCommFormat() { return MonGetCommFormat(); }
 
-// Neither device keeps hit counts of its breaks.
-extern "C" int32_t WvdiBrkGetHitCountOfSoftBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfHardBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
-extern "C" int32_t WvdiBrkGetHitCountOfDataBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+// Neither device keeps hit counts of its breaks; a model whose emulator
+// counts them defines its own.
+extern "C" [[gnu::weak]] int32_t WvdiBrkGetHitCountOfSoftBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+extern "C" [[gnu::weak]] int32_t WvdiBrkGetHitCountOfHardBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+extern "C" [[gnu::weak]] int32_t WvdiBrkGetHitCountOfDataBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }

@@ -27,6 +27,9 @@
 //                       the second emulator model so played (e1_model.h),
 //                       its pod byte, chip id, hit and performance counts
 //                       and trace frames from the scenario
+//     --model e4 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N]
+//                       the model behind the EQ7098 adapter so played
+//                       (e4_model.h), USB product 0x2002
 //     --prl-port SOCKET [--adapter-version M.NN]
 //                       with --model e2|e3, the parallel adapter on the
 //                       simulated port SOCKET (prl_adapter.h)
@@ -51,6 +54,7 @@
 #include "tools/fakedev/device.h"
 #include "tools/fakedev/e1_model.h"
 #include "tools/fakedev/e2_model.h"
+#include "tools/fakedev/e4_model.h"
 #include "tools/fakedev/flash_model.h"
 #include "tools/fakedev/mon_model.h"
 #include "tools/fakedev/prl_adapter.h"
@@ -70,7 +74,7 @@ int usage(const char* why) {
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
                        "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2|e3 --sim TARGET [--chip N] "
                        "[--emulator-code N] [--monitor-version M.N] [--fpga N] [--prl-port SOCKET [--adapter-version M.NN]]] "
-                       "[--model e1 --sim TARGET] [--model mon --sim TARGET] "
+                       "[--model e1 --sim TARGET] [--model e4 --sim TARGET] [--model mon --sim TARGET] "
                        "[--model flash --flash FILE] [--lan-setting 1|3 [--lan-noise]]\n", kProgram, why, kProgram);
   return 2;
 }
@@ -126,7 +130,7 @@ int main(int argc, char** argv) {
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
-    else if (o == "--model") ok = (model = v) == "e1" || model == "e2" || model == "e3" || model == "mon" || model == "flash";
+    else if (o == "--model") ok = (model = v) == "e1" || model == "e4" || model == "e2" || model == "e3" || model == "mon" || model == "flash";
     else if (o == "--flash") flash_path = v;
     else if (o == "--prl-port") prl_port = v;
     else if (o == "--adapter-version")
@@ -158,9 +162,10 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
+  if (model == "e4" && !product_given) usb.product_id = 0x2002;
   const bool e3 = model == "e3";
   if (e3) model = "e2";
-  if ((model == "e1" || model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
+  if ((model == "e1" || model == "e4" || model == "e2" || model == "mon") && simulator.empty()) return usage("a model needs --sim TARGET");
   // The identity: the model's own, then the scenario's, then the options'.
   fakedev::E2Identity identity;
   if (e3) {
@@ -200,6 +205,17 @@ int main(int argc, char** argv) {
     if (!e1.load(simulator, chip, own, error)) return usage(error.c_str());
     e1.use(scenario.buffers());
   }
+  fakedev::E4Model e4;
+  if (model == "e4") {
+    fakedev::E4Identity own;
+    for (const fakedev::ScenarioIdentity* from : {&scenario.identity(), &options}) {
+      own.emulator_code = from->emulator_code.value_or(own.emulator_code);
+      own.major = from->major.value_or(own.major);
+      own.minor = from->minor.value_or(own.minor);
+    }
+    if (!e4.load(simulator, chip, own, error)) return usage(error.c_str());
+    e4.use(scenario.buffers());
+  }
   fakedev::FlashModel flash;
   if (model == "flash") {
     auto text = flash_path.empty() ? std::optional<std::string>("") : fakedev::read_text_file(flash_path);
@@ -238,6 +254,7 @@ int main(int argc, char** argv) {
   }
   if (model == "e2") device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
   if (model == "e1") device.set_responder([&e1](const std::vector<uint8_t>& r) { return e1.answer(r); });
+  if (model == "e4") device.set_responder([&e4](const std::vector<uint8_t>& r) { return e4.answer(r); });
   if (model == "mon") {
     device.set_responder([&monitor](const std::vector<uint8_t>& r) { return monitor.answer(r); });
     device.set_deferral({[&monitor] { return monitor.reply_pending(); }, [&monitor] { return monitor.finished(); },

@@ -5,15 +5,11 @@
 #include "targets/iface/byte_order.h"
 
 namespace emu::e4 {
-namespace {
-
 // The identifiers in array order: the twelve general ones, then the four
 // control ones.
-uint32_t identifier(int position) {
+uint32_t register_identifier(int position) {
   return position < 12 ? 0x80000000u + static_cast<uint32_t>(position) : 0x20000000u + static_cast<uint32_t>(position - 12);
 }
-
-}  // namespace
 
 const RegisterRow* register_row(int32_t number) {
   for (const RegisterRow& r : kRegisters)
@@ -26,7 +22,7 @@ int register_block_command(uint8_t* out, uint8_t direction) {
   out[1] = 0x00;
   out[2] = direction;
   uint8_t* p = wvdi::put_be16(out + 3, kRegisterCount);
-  for (int i = 0; i < kRegisterCount; ++i) p = wvdi::put_be32(p, identifier(i));
+  for (int i = 0; i < kRegisterCount; ++i) p = wvdi::put_be32(p, register_identifier(i));
   return kRegisterBlockBytes;
 }
 

@@ -27,6 +27,9 @@ inline constexpr uint8_t kBlockWrite = 1;
 // (14, 15 and every other).
 const RegisterRow* register_row(int32_t number);
 
+// The identifier the emulator knows the register at an array index by.
+uint32_t register_identifier(int index);
+
 // The block command's bytes into out (kRegisterBlockBytes): direction,
 // count 16 and the sixteen identifiers.
 int register_block_command(uint8_t* out, uint8_t direction);

@@ -1,0 +1,239 @@
+// Running and stepping the user program on the EQ7098 model and reading
+// back its state: a stop by the trace makes the next run clear the
+// trace first, and a step runs through a range or to a temporary break.
+#include <algorithm>
+#include <vector>
+
+#include "targets/emu/e4/e4.h"
+#include "targets/emu/e4/run_command.h"
+#include "targets/emu/e4/status_decode.h"
+#include "targets/emu/state.h"
+#include "targets/iface/callbacks.h"
+#include "targets/iface/dasm.h"
+#include "targets/iface/exports.h"
+#include "targets/iface/layer.h"
+#include "targets/iface/settings.h"
+
+using namespace emu;
+
+namespace {
+
+inline constexpr int32_t kPcRegister = 0x4006;
+inline constexpr int32_t kTemporaryBreak = 3;
+inline constexpr int kFetchBytes = 9;
+// The instructions that act on the one after them (a step takes both),
+// and the calls a step over runs through.
+inline constexpr uint8_t kActsOnTheNext[] = {0x10, 0x11, 0x24, 0x25, 0x1A, 0x5E, 0x6E, 0x04, 0x05, 0x06, 0x07};
+inline constexpr uint8_t kCalls[] = {0x01, 0x64, 0x65, 0x68, 0x69, 0x6A};
+
+bool acts_on_the_next(uint8_t b) { return std::find(std::begin(kActsOnTheNext), std::end(kActsOnTheNext), b) != std::end(kActsOnTheNext); }
+bool is_call(uint8_t b) { return (b & 0xF0) == 0xE0 || std::find(std::begin(kCalls), std::end(kCalls), b) != std::end(kCalls); }
+
+// Bytes at the PC, the part past its 64 KiB bank's end read from the
+// bank's start.
+bool fetch(uint32_t address, uint8_t* out, int count) {
+  const uint32_t bank = address & 0xFF0000;
+  int done = 0;
+  while (done < count) {
+    const uint32_t a = bank | ((address + static_cast<uint32_t>(done)) & 0xFFFF);
+    const int n = std::min<int>(count - done, static_cast<int>(0x10000 - (a & 0xFFFF)));
+    if (e4::read_target_bytes(a, out + done, n) != 0) return false;
+    done += n;
+  }
+  wvdi::cb::err_clear();
+  return true;
+}
+
+int length_at(const uint8_t* b) { return std::max<int32_t>(1, wvdi::DasmInstructionLength(target().chip, b)); }
+
+struct StepRange {
+  uint32_t start, end;
+  bool call;
+};
+
+int step_range(bool over, StepRange& range) {
+  uint32_t pc = 0;
+  if (wvdi::cb::reg_read(kPcRegister, &pc) != 0) return -1;
+  pc &= wvdi::kAddressMask;
+  std::vector<uint8_t> bytes(700);
+  if (!fetch(pc, bytes.data(), kFetchBytes)) return -1;
+  const int first = length_at(bytes.data());
+  uint32_t start = pc, end = pc + static_cast<uint32_t>(first) - 1;
+  bool call = false;
+  if (over) {
+    call = is_call(bytes[0]);
+    if (acts_on_the_next(bytes[0])) end += static_cast<uint32_t>(length_at(bytes.data() + first));
+  } else {
+    deb_addr at{pc, 0, 0};
+    DebStatementRange line{};
+    if (wvdi::cb::info_statement_range(&at, &line) == 0 && line.end >= line.start.address &&
+        line.start.address == pc) {
+      start = line.start.address & wvdi::kAddressMask;
+      end = line.end & wvdi::kAddressMask;
+    }
+    const uint32_t span = end - start + 1;
+    if (span + 2 > kFetchBytes) {
+      bytes.resize(span + 16);
+      if (!fetch(pc + kFetchBytes, bytes.data() + kFetchBytes, static_cast<int>(span + 16 - kFetchBytes))) return -1;
+    }
+    uint32_t at_insn = 0;
+    for (;;) {
+      const int n = length_at(bytes.data() + at_insn);
+      if (start + at_insn + static_cast<uint32_t>(n) > end) break;
+      at_insn += static_cast<uint32_t>(n);
+    }
+    if (acts_on_the_next(bytes[at_insn]))
+      end += static_cast<uint32_t>(length_at(bytes.data() + at_insn + length_at(bytes.data() + at_insn)));
+  }
+  if ((end & 0xFF0000) != (start & 0xFF0000)) end -= 0x10000;
+  range = {start, end, call};
+  return 0;
+}
+
+// The run command sent with the running flag set before it, cleared
+// again when it fails.
+int send_run(const uint8_t* bytes) {
+  Target& t = target();
+  Command c = e4::plain(bytes[0], e4::kRunBytes);
+  std::copy(bytes + 2, bytes + e4::kRunBytes, c.data(2, e4::kRunBytes - 2));
+  t.exec.executing = true;
+  if (c.transact() != 0) {
+    t.exec.executing = false;
+    return -1;
+  }
+  ++t.exec.run_counter;
+  return 0;
+}
+
+int before_run() {
+  e4::clear_trace_cache();
+  return e4::clear_stopped_trace();
+}
+
+int step(bool over) {
+  Target& t = target();
+  t.exec.exec_mode = over ? 3 : 2;
+  StepRange range{};
+  if (step_range(over, range) != 0) return -1;
+  if (before_run() != 0) return -1;
+  uint8_t bytes[e4::kRunBytes];
+  if (!range.call && t.exec.step_range_mode == 1) {
+    e4::step_command(bytes, true, range.start, range.end);
+  } else {
+    DebBreakRecord temporary{};
+    temporary.kind = kTemporaryBreak;
+    temporary.address.address = (range.end + 1) & wvdi::kAddressMask;
+    temporary.end_address = wvdi::kAddressMask;
+    if (int r = wvdi::cb::brk_set_code(&temporary, kTemporaryBreak)) return r;
+    e4::step_command(bytes, false, 0, 0);
+  }
+  if (send_run(bytes) != 0) return -1;
+  t.exec.stepping = true;
+  return 0;
+}
+
+void fill(WvdiExecStatus& s, const e4::DecodedStatus& d) {
+  s = WvdiExecStatus{};
+  s.word[status_word::kState] = d.state;
+  s.word[status_word::kSubState + 1] = d.after_sub_state;
+  s.word[status_word::kPc] = static_cast<int32_t>(d.pc);
+  s.word[status_word::kCause] = d.cause;
+  s.word[status_word::kCauseBits] = static_cast<int32_t>(d.cause_bits);
+  s.word[status_word::kCause2Value] = d.cause2;
+  s.word[status_word::kBreakNumber] = d.break_number;
+  s.word[status_word::kEventNumber] = d.event;
+  s.word[status_word::kEventChange] = d.event;
+  s.word[status_word::kFlags + 2] = d.trace_effective;
+}
+
+int decode(WvdiExecStatus& s) {
+  Target& t = target();
+  Command c = e4::plain(0x40, 2);
+  if (c.transact() != 0) return -1;
+  const e4::DecodedStatus d = e4::decode_status(c.frame().receive, c.reply_length());
+  fill(s, d);
+  if (d.state == kStateStopped) {
+    t.exec.executing = false;
+    e4::state().trace_stop = d.trace_stop;
+  }
+  t.units.trace_effective = d.trace_effective;
+  t.exec.stepping = false;
+  return 0;
+}
+
+}  // namespace
+
+int emu::e4::read_status(WvdiExecStatus* out) {
+  Target& t = target();
+  const int32_t sum = static_cast<int32_t>(t.exec.run_counter + t.exec.reset_counter);
+  if (!out || sum != t.exec.status_serial || t.exec.executing) {
+    if (decode(t.exec.cached) != 0) {
+      --t.exec.status_serial;
+      t.exec.executing = t.exec.stepping = false;
+      return -1;
+    }
+    t.exec.status_serial = sum;
+    // The read of the initialisation leaves a stopped state behind.
+    if (!out) {
+      t.exec.cached.word[status_word::kState] = kStateStopped;
+      t.exec.cached.word[status_word::kCause] = kCauseNone;
+    }
+  }
+  if (out) *out = t.exec.cached;
+  return 0;
+}
+
+int emu::e4::clear_stopped_trace() {
+  if (!state().trace_stop) return 0;
+  if (plain(0x61, 2).transact() != 0) return -1;
+  state().trace_stop = false;
+  clear_trace_cache();
+  return 0;
+}
+
+extern "C" int32_t WvdiExecGoMCU() {
+  if (before_run() != 0) return -1;
+  uint8_t bytes[e4::kRunBytes];
+  e4::go_command(bytes);
+  if (send_run(bytes) != 0) return -1;
+  wvdi::set_running(true);
+  return 0;
+}
+extern "C" int32_t WvdiExecStepMCU() {
+  if (step(false) != 0) return -1;
+  wvdi::set_running(true);
+  return 0;
+}
+extern "C" int32_t WvdiExecStepOverMCU() {
+  if (step(true) != 0) return -1;
+  wvdi::set_running(true);
+  return 0;
+}
+extern "C" int32_t WvdiExecAbortMCU() { return e4::plain(0x43, 2).transact(); }
+extern "C" int32_t WvdiExecResetMCU(int32_t) {
+  if (e4::plain(0x42, 2).transact() != 0) return -1;
+  ++target().exec.reset_counter;
+  return 0;
+}
+extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
+  if (e4::read_status(out) != 0) return -1;
+  if (out && out->word[status_word::kState] == kStateStopped) wvdi::set_running(false);
+  return 0;
+}
+extern "C" int32_t WvdiExecInit() {
+  target().exec.executing = false;
+  target().exec.stepping = false;
+  wvdi::set_running(false);
+  return 0;
+}
+extern "C" void WvdiExecOneMCU() {}
+extern "C" int32_t WvdiExecChkStepGo() { return 1; }
+extern "C" int32_t WvdiExecChkStepOver() { return 0; }
+extern "C" int32_t WvdiExecGetStepRange() { return target().exec.step_range_mode; }
+extern "C" void WvdiExecSetStepRange(int32_t mode) { target().exec.step_range_mode = mode; }
+extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
+extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }
+// No interrupt settings on this model: nothing is kept or sent.
+extern "C" int32_t Wvdi16EnvSetInterrupt(int32_t, int32_t) { return 0; }
+extern "C" int32_t Wvdi16EnvReadInterrupt(int32_t, int32_t*) { return 0; }
+extern "C" int32_t Wvdi16EnvSetSkipINTP(int32_t) { return 0; }

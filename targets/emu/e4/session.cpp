@@ -1,0 +1,188 @@
+// The module's frame and the debug session of the EQ7098 model: the
+// emulator code checked at open, the monitor information with its flag
+// bytes, the initialisation with the evaluation-chip identifier and the
+// register block.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+#include "targets/emu/e4/e4.h"
+#include "targets/emu/e4/monitor_info.h"
+#include "targets/emu/e4/registers.h"
+#include "targets/emu/module_exports.h"
+#include "targets/emu/reply_check.h"
+#include "targets/emu/state.h"
+#include "targets/iface/callbacks.h"
+#include "targets/iface/exports.h"
+#include "targets/iface/layer.h"
+#include "targets/transport/monitor_protocol.h"
+#include "targets/transport/transport.h"
+
+using namespace emu;
+
+namespace {
+
+inline constexpr int32_t kEmulatorKind = 0;
+inline constexpr int32_t kFirstList[2] = {0, 1};
+inline constexpr int32_t kNoPlugin = 4;
+inline constexpr uint32_t kErrOtherMonitor = 9218;
+inline constexpr int32_t kChipCodeFive = 5;
+
+struct ComMaximum {
+  int device_type;
+  int send;
+  int receive;
+};
+inline constexpr ComMaximum kComMaxima[] = {{1, 4000, 4000}, {3, 31992, 31992}, {4, 63992, 63992}};
+
+int set_com_maxima(int device_type) {
+  for (const ComMaximum& m : kComMaxima)
+    if (m.device_type == device_type) return MonSetComNumber(m.send, m.receive);
+  return 0;
+}
+
+// A clear chip bit of the flag bytes sets the one chip code this model
+// has; the layer's own answer decides the letter.
+void apply_flags(const e4::MonitorFlags& f) {
+  SessionState& s = target().session;
+  s.probe_first = f.first_probe;
+  s.probe_second = f.second_probe;
+  e4::state().external_trace_board = f.external_trace_board;
+  if (f.set_chip) WvdiEnvSetChip(kChipCodeFive);
+}
+
+int read_monitor_information() {
+  SessionState& s = target().session;
+  if (s.mon_info_valid) return 0;
+  Command c = e4::plain(0x00, 2);
+  if (c.transact() != 0) return -1;
+  apply_flags(e4::monitor_information(c.result(), c.received_from(1), s.mon_info));
+  s.mon_info_valid = true;
+  return 0;
+}
+
+int read_monitor_environment(MonEnvRecord& e) {
+  Command c = e4::plain(0xF4, 2);
+  if (c.transact() != 0) return -1;
+  e.identifier = c.be16_at(1);
+  e.value1 = c.at(3);
+  e.identifier2 = c.be16_at(4);
+  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
+  e.identifier3 = c.be16_at(9);
+  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
+  e.identifier4 = c.be16_at(14);
+  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  apply_flags(e4::monitor_flags(c.at(19), c.at(20)));
+  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
+  e.unit_count = static_cast<int8_t>(c.at(22));
+  for (int i = 0; i < n; ++i) {
+    const int at = 23 + 6 * i;
+    e.unit_codes[i] = c.be16_at(at);
+    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
+    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
+  }
+  return 0;
+}
+
+}  // namespace
+
+extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
+  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
+}
+extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
+extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
+extern "C" int32_t WvdiEnvInitComNumber(int32_t device) { return set_com_maxima(device); }
+
+// ---- The session ----------------------------------------------------------------
+
+extern "C" int32_t WvdiInitOpen() {
+  MonSetOpenParams(0x4F8, 0x2F9);
+  int type = 0;
+  TransGetDeviceType(&type);
+  set_com_maxima(type);
+  e4::state().rom_access = e4::kRomAccess;
+  auto env = std::make_unique<MonEnvRecord>();
+  if (read_monitor_environment(*env) != 0) return -1;
+  if (env->unit_count < 1 || env->unit_codes[0] != e4::kEmulatorCode) return wvdi::cb::err_push(kErrOtherMonitor);
+  // Every monitor version is accepted (the floor is 0.0).
+  if (read_monitor_information() != 0) return -1;
+  target().session.open = true;
+  MonSetCommFormatAtOpen(1);
+  return 0;
+}
+
+extern "C" int32_t WvdiInitInfoMCU() {
+  e4::state().rom_access = e4::kRomAccess;
+  return e4::send_initial_settings();
+}
+
+extern "C" int32_t WvdiRegRead(int32_t number, uint32_t* value);
+extern "C" int32_t WvdiRegWrite(int32_t number, uint32_t value);
+
+extern "C" int32_t WvdiInitialize() {
+  Target& t = target();
+  {
+    Command c = e4::plain(0x02, 2);
+    if (c.transact() != 0) return -1;
+    e4::state().eva_chip_id = c.be32_at(1);
+  }
+  uint32_t ps = 0;
+  if (WvdiRegRead(5, &ps) != 0) return -1;
+  if (WvdiRegWrite(5, (ps & ~0x40u) | 0xA0u) != 0) return -1;
+  if (WvdiInitInfoMCU() != 0) return -1;
+  if (e4::read_status(nullptr) != 0) return -1;
+  // The run counter stays: the trace and performance caches compare it.
+  t.exec.reset_counter = 0;
+  t.exec.status_serial = static_cast<int32_t>(t.exec.run_counter);
+  t.session.mon_info_valid = false;
+  Command block = e4::plain(0x22, e4::kRegisterBlockBytes);
+  e4::register_block_command(block.data(0, e4::kRegisterBlockBytes), e4::kBlockWrite);
+  if (block.transact() != 0) return -1;
+  return WvdiRamChkInitialize();
+}
+
+extern "C" int32_t WvdiInitClose() {
+  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
+  MonSetCommFormatAtOpen(0);
+  MonApplyProtocol(0);
+  MonApplyCommFormat(0);
+  target().session.open = false;
+  return 0;
+}
+extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
+
+extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
+  if (read_monitor_information() != 0) return -1;
+  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
+  return 0;
+}
+extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
+  auto env = std::make_unique<MonEnvRecord>();
+  if (read_monitor_environment(*env) != 0) return -1;
+  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
+  return 0;
+}
+extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
+  if (record) record[0] = record[1] = 0;
+  return 0;
+}
+extern "C" int32_t WvdiInitGetEvaChipID(uint32_t* out) {
+  if (out) *out = e4::state().eva_chip_id;
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
+  if (first) *first = target().session.probe_first;
+  if (second) *second = target().session.probe_second;
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return 0; }
+
+extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
+  target().session.verify = flag;
+  return 0;
+}
+extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
+  if (flag) *flag = target().session.verify;
+  return 0;
+}
