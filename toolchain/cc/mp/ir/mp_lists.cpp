@@ -116,7 +116,7 @@ GenRec* gen_insert(CcRun& run, OudRec* block, GenRec* pos, bool before, unsigned
 GenRec* gen_unlink(OudRec* block, GenRec* g) {
   GenRec* p = prev_op(g);
   GenRec* n = next_op(g);
-  if (p) p->h.link = &n->h;
+  if (p) p->h.link = n ? &n->h : nullptr;
   else if (block) block->first_op = n ? &n->h : nullptr;
   if (n) n->prev = p ? &p->h : nullptr;
   else if (block) block->last_op = p ? &p->h : nullptr;

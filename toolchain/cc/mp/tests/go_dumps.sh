@@ -2,10 +2,12 @@
 # The general optimiser's sub-phase dumps through ccores against their
 # expected texts (listings only, one dump bit each), how often each title
 # comes, and the timer lines of its stages.
-#   go_dumps.sh CCORES CASES_DIR
+#   go_dumps.sh CCORES CASES_DIR [BIG_BLOCK_SECONDS]
 # With M513_RECORD=1 the expected texts are written anew.
 set -u
 ccores=$1 cases=$2
+# The big block's time bound: a sanitizer build runs some ten times slower.
+bound=${3:-30}
 work=$(mktemp -d "${TMPDIR:-/tmp}/go_dumps.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 fail=0
@@ -68,5 +70,5 @@ start=$(date +%s)
 code=$?
 [ "$code" -eq 0 ] && [ -s "$work/big.asm" ] || { say "big block: exit code $code"; head -5 "$work/big.out"; }
 elapsed=$(( $(date +%s) - start ))
-[ "$elapsed" -le 30 ] || say "big block: $elapsed seconds"
+[ "$elapsed" -le "$bound" ] || say "big block: $elapsed seconds"
 exit $fail
