@@ -7,6 +7,7 @@
 // operands, and each block keeps where it last defined each coordinate,
 // so a search costs the operations of one index entry, not a walk back
 // over the block.
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 #include <vector>
@@ -318,8 +319,28 @@ class Cmcc {
     if (gen_sets(run_, g, def_, nullptr)) x.inexact = pos;
     each_bit(def_, [&](int32_t c) { x.last_def[c] = pos; });
     if (calls(g)) x.last_call = pos;
-    if (g->h.code < 256 && in_cse(g->h.code)) x.ops[key_of(g, false)].push_back({g, pos});
-    if (g->h.code == kGoLoad || is_store(g)) x.accesses[key_of(g, true)].push_back({g, pos});
+    index(x, g, pos);
+  }
+
+  // g under its present key; each entry list stays in position order.
+  void index(BlockIndex& x, GenRec* g, int pos) {
+    auto put = [&](std::vector<Indexed>& v) {
+      auto at = std::upper_bound(v.begin(), v.end(), pos, [](int p, const Indexed& e) { return p < e.pos; });
+      v.insert(at, Indexed{g, pos});
+    };
+    if (g->h.code < 256 && in_cse(g->h.code)) put(x.ops[key_of(g, false)]);
+    if (g->h.code == kGoLoad || is_store(g)) put(x.accesses[key_of(g, true)]);
+  }
+
+  // After the earlier operation's result moved to a new temporary, the
+  // operations between it and the later one may read that temporary now:
+  // they are indexed under their new keys.
+  void reindex(OudRec* o, GenRec* e, GenRec* until) {
+    BlockIndex& x = cur_->index;
+    for (GenRec* q = next_op(e); q && q != until; q = next_op(q)) {
+      auto it = x.pos.find(q);
+      if (it != x.pos.end() && linked(o, q)) index(x, q, it->second);
+    }
   }
 
   template <typename F>
@@ -455,8 +476,10 @@ class Cmcc {
     if (!m.earlier) return false;
     if (mode == kModeIntrinsic && m.earlier_oud == o) return false;
     if (m.kill && (m.kill->flags & kBvdNotExact)) return false;
+    IrRecord* old_result = op_at(m.earlier, 0);
     GenRec* cursor = mode == kModeLoad ? cmcc_replace_load(run_, g, o, m) : cmcc_replace_by_result(run_, g, o, m);
     go_set_subphase(run_, "CMCC");
+    if (m.earlier_oud == o && op_at(m.earlier, 0) != old_result) reindex(o, m.earlier, g);
     if (cursor == g) return false;
     // The rewritten move is recorded; its definitions are those g had.
     if (cursor && linked(o, cursor) && !cur_->index.pos.count(cursor)) record(o, cursor);
