@@ -84,18 +84,20 @@ class TreeBuilder {
   }
 
  private:
+  // A node's own leaves come before its children's, so the leaves run
+  // from the root's to the deepest node's.
   bool examine(GenRec* root, GenRec* g, TermTree& t) {
     t.nodes.push_back(g);
+    GenRec* children[2] = {};
     for (unsigned i = 2; i >= 1; --i) {
       IrRecord*& slot = op_slot(g, i);
       IrRecord* op = slot;
       if (!leaf_kind(op) || op->data_kind != root->h.data_kind) return false;
-      if (GenRec* p = child(root, g, op)) {
-        if (!examine(root, p, t)) return false;
-        continue;
-      }
-      t.leaves.push_back(&slot);
+      if (GenRec* p = child(root, g, op)) children[2 - i] = p;
+      else t.leaves.push_back(&slot);
     }
+    for (GenRec* p : children)
+      if (p && !examine(root, p, t)) return false;
     return true;
   }
 
