@@ -3,6 +3,7 @@
 // first moved out of a temporary the earlier operation computes into; a
 // value that crosses blocks lives in a generated temporary with its own
 // coordinate, busy on exit from every block between.
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -75,6 +76,26 @@ void cross_block_value(CcRun& run, PrgRec* p, OudRec* eo, OudRec* lo) {
   MpsRegion& r = run.mp.mps.region;
   if (r.scrdef) bv_set(r.scrdef, c);
   if (r.scrref) bv_set(r.scrref, c);
+}
+
+// A temporary turned into a generated temporary where it stands, so
+// every slot that names it names the new form; none when no coordinate
+// was left.
+static_assert(sizeof(StdRec) >= sizeof(PrgRec), "a temporary has room for its generated form");
+PrgRec* promote_in_place(CcRun& run, StdRec* s) {
+  const int32_t id = NextTempId(run);
+  if (id <= 0) return nullptr;
+  const IrRecord h = s->h;
+  std::memset(static_cast<void*>(s), 0, sizeof(StdRec));
+  auto* p = reinterpret_cast<PrgRec*>(s);
+  p->h = h;
+  p->h.kind = kKindPrg;
+  p->cid = static_cast<int16_t>(id);
+  p->reg = -1;
+  PudRec* pud = run.mp.cur_pud;
+  p->h.link = pud->prgs;
+  pud->prgs = &p->h;
+  return p;
 }
 
 // E computes into a new temporary (generated, with a coordinate, when
@@ -169,11 +190,17 @@ GenRec* cmcc_replace_by_result(CcRun& run, GenRec* l, OudRec* lo, const CmccMatc
   IrRecord* r = op_at(e, 0);
   if (!r || (!is_var_or_prg(r) && r->kind != kKindStd)) return l;
   IrRecord* src = r;
-  if (!is_var_or_prg(r) || !can_carry(r, m.kill)) {
-    // The value goes through a generated temporary the earlier operation
-    // computes into: an expression temporary held over a stretch of
-    // operations (or across blocks) is more than the code generator's
-    // temporaries can carry.
+  if (r->kind == kKindStd) {
+    // An expression temporary held over a stretch of operations (or
+    // across blocks) is more than the code generator's temporaries can
+    // carry: it becomes a generated temporary in place.
+    PrgRec* p = promote_in_place(run, reinterpret_cast<StdRec*>(r));
+    if (!p) return l;
+    set_bit(eo->ref, p->cid);
+    cross_block_value(run, p, eo, lo);
+  } else if (!can_carry(r, m.kill)) {
+    // The variable may change before L: E computes into a generated
+    // temporary, which the variable takes by a move.
     src = gen_result_to_temp(run, e, eo, true);
     if (!src) return l;
     cross_block_value(run, reinterpret_cast<PrgRec*>(src), eo, lo);
@@ -196,7 +223,12 @@ GenRec* cmcc_replace_load(CcRun& run, GenRec* l, OudRec* lo, const CmccMatch& m)
   if (v->kind == kKindCnt) {
     src = v;
   } else if (var || v->kind == kKindStd) {
-    if ((var && !can_carry(v, m.kill)) || v->kind == kKindStd) {
+    if (v->kind == kKindStd) {
+      PrgRec* p = promote_in_place(run, reinterpret_cast<StdRec*>(v));
+      if (!p) return l;
+      set_bit(eo->ref, p->cid);
+      cross_block_value(run, p, eo, lo);
+    } else if (var && !can_carry(v, m.kill)) {
       // The stored value kept in a generated temporary, stored from it.
       PrgRec* p = NewGeneratedTemp(run, v->data_kind);
       if (p->cid <= 0) return l;
