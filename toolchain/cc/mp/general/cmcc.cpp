@@ -291,6 +291,10 @@ class Cmcc {
     }
     GenRec* next = nullptr;
     if (simp_pair(run_, g, o, next)) return next;
+    if (run_.mp.mps.go.cse_pass == 1) {
+      if (GenRec* p = into_generated(o, g)) return p;
+      same_type_conv(g);
+    }
     if (g->h.code == kGoMove || g->h.code == kGoConv) {
       const Propagated p = PropagateMove(run_, g, o);
       if (p.removable) {
@@ -306,6 +310,35 @@ class Cmcc {
     }
     record(o, g);
     return g;
+  }
+
+  // The second pass: a move of the temporary the operation just before
+  // computes into a generated temporary has that operation compute into
+  // it; the move goes (the operation before it is returned).
+  GenRec* into_generated(OudRec* o, GenRec* g) {
+    if (g->h.code != kGoMove || !is_kind(op_at(g, 0), kKindPrg) || !is_kind(op_at(g, 1), kKindStd)) return nullptr;
+    auto* t = reinterpret_cast<StdRec*>(op_at(g, 1));
+    GenRec* p = prev_op(g);
+    if (!p || t->uses != 1 || t->def != &p->h || op_at(p, 0) != &t->h) return nullptr;
+    if (op_at(g, 0)->data_kind != t->h.data_kind) return nullptr;
+    op_slot(p, 0) = op_at(g, 0);
+    // The generated temporary is now set where p stands.
+    BlockIndex& x = cur_->index;
+    if (auto it = x.pos.find(p); it != x.pos.end()) {
+      int& last = x.last_def[operand_cid(op_at(p, 0))];
+      last = std::max(last, it->second);
+    }
+    return DeleteOperation(run_, o, g, true);
+  }
+
+  // The second pass: a conversion to its operand's own type is a move.
+  void same_type_conv(GenRec* g) {
+    if (g->h.code != kGoConv) return;
+    IrRecord* r = op_at(g, 0);
+    IrRecord* a = op_at(g, 1);
+    if (!r || !a || r->data_kind != a->data_kind || a->kind == kKindCnt) return;
+    g->h.code = kGoMove;
+    g->h.data_kind = a->data_kind;
   }
 
   // The operation's definitions noted at its position, and the operation
