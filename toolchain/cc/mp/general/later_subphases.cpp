@@ -5,10 +5,7 @@
 
 namespace cc {
 
-void opcc_reorder(CcRun& run) { go_set_subphase(run, "OPCC"); }
-void cmcc_eliminate(CcRun& run) { go_set_subphase(run, "CMCC"); }
 void change_bct(CcRun&) {}
-void kicc_reorder(CcRun& run) { go_set_subphase(run, "KICC"); }
 void mvcc_move_invariants(CcRun& run) { go_set_subphase(run, "MVCC"); }
 void CollectInductionVars(CcRun&) {}
 void srcc_reduce(CcRun& run) { go_set_subphase(run, "SRCC"); }

@@ -1,10 +1,10 @@
-/* ARGS(default): -zfe=Finputi -O t.c t.asm */
+/* ARGS(default): -zfe=Finputi -O -zmpa=U8 t.c t.asm */
 /* EXIT(default): 0 */
-/* ARGS(no_store_from_a): -zfe=Finputi -O -zbe=be5=127 t.c t.asm */
+/* ARGS(no_store_from_a): -zfe=Finputi -O -zmpa=U8 -zbe=be5=127 t.c t.asm */
 /* EXIT(no_store_from_a): 0 */
-/* ARGS(no_cleanup): -zfe=Finputi -O -zbe=be6=120 t.c t.asm */
+/* ARGS(no_cleanup): -zfe=Finputi -O -zmpa=U8 -zbe=be6=120 t.c t.asm */
 /* EXIT(no_cleanup): 0 */
-/* ARGS(no_cleanup_no_store_from_a): -zfe=Finputi -O -zbe=be5=127 -zbe=be6=120 t.c t.asm */
+/* ARGS(no_cleanup_no_store_from_a): -zfe=Finputi -O -zmpa=U8 -zbe=be5=127 -zbe=be6=120 t.c t.asm */
 /* EXIT(no_cleanup_no_store_from_a): 0 */
 /* The spill stores and reloads the allocator leaves as moves become
    instructions (seen with the spill clean-up off, control set 6 bit

@@ -1,6 +1,6 @@
-/* ARGS(small): -zfe=Finputi -O t.c t.asm */
+/* ARGS(small): -zfe=Finputi -O -zmpa=U8 t.c t.asm */
 /* EXIT(small): 0 */
-/* ARGS(large): -zfe=Finputi -O -ml t.c t.asm */
+/* ARGS(large): -zfe=Finputi -O -zmpa=U8 -ml t.c t.asm */
 /* EXIT(large): 0 */
 /* A displacement beyond -128..127 on RW4-RW7 is reached through RW3: the
    base is swapped into RW3 around the instruction (XCHW before and
