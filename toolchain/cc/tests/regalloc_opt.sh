@@ -21,7 +21,9 @@ function_text() { grep -v '^[[:space:]]*;' "$1" | sed -n "/^_$2:/,/^[[:space:]]*
 compile() {
   local name=$1 src=$2
   shift 2
-  "$ccores" "$@" "$cases/$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
+  # The cases look at the allocation of values as the front end made them:
+  # the common-expression stage, which shares them first, stays out.
+  "$ccores" "$@" -zmpa=b1 "$cases/$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
   local code=$?
   [ "$code" -eq 0 ] || { say "$name: ccores exit code $code"; cat "$work/$name.err"; }
 }

@@ -31,6 +31,7 @@ namespace {
 constexpr uint8_t kExcludedBlock = 0x02;
 constexpr int32_t kXStatistics = 0x2000;
 constexpr int32_t kUNoSearch = 0x08;
+constexpr int32_t kCseStageOff = 0x01;
 constexpr int kTempTable = 12;
 
 // The operation-code classes, as per-code tables.
@@ -623,6 +624,9 @@ class Cmcc {
 }  // namespace
 
 void cmcc_eliminate(CcRun& run) {
+  // Bit 0x1 of the stage's control bits leaves the procedure as it is, for
+  // the tests that look at later stages on the code before sharing.
+  if (run.mp.sw.mp_cse_flags & kCseStageOff) return;
   Cmcc c(run);
   c.run();
 }
