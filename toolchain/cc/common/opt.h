@@ -54,6 +54,9 @@ struct Opt {
   std::vector<SectionRequest> sections;
   std::array<bool, 30> exclusions{};
   std::optional<std::string> ym;  // -YM=
+  // Blocks of flag word A bits 24 and 25 kept out of the if-region tests;
+  // no compile option sets it.
+  uint8_t exclude_marked_blocks = 0;
 };
 
 // The letter switches run from '0' to 'z'; the target description lists

@@ -61,11 +61,9 @@ bool IsIfThenJoin(OudRec* t, OudRec* e) {
   return true;
 }
 
-bool IsIfShape(CcRun&, OudRec* b, OudRec* t, OudRec* e, uint32_t& pair) {
+bool IsIfShape(CcRun& run, OudRec* b, OudRec* t, OudRec* e, uint32_t& pair) {
   pair = 0;
-  // The unit option that keeps specially marked blocks out is not read
-  // from the option record yet: such blocks are always left alone.
-  if ((t->flags_a | e->flags_a) & kSpecialBlocks) return false;
+  if (run.opt.exclude_marked_blocks && ((t->flags_a | e->flags_a) & kSpecialBlocks)) return false;
   if (b->successor_count != 2 || t->predecessor_count != 1 || t->idom != b || e->idom != b) return false;
   if (e->predecessor_count == 1) {
     if (t->successor_count != 1 || e->successor_count != 1) return false;

@@ -65,8 +65,4 @@ void ScrBusyOnExit(CcRun& run, ScrRec* s) {
   }
 }
 
-// Useless loops are kept until their deletion is built; the loop's
-// busy set above is right either way.
-void DeleteNullScr(CcRun&) {}
-
 }  // namespace cc

@@ -52,6 +52,10 @@ struct Terms {
   std::vector<IrRecord*> varying;
   std::vector<StdRec*> pending;
   std::vector<GenRec*> identities;  // multiplications by 1 looked through
+  // A conversion between integers of one width that the index is made
+  // of (the signed sums of this front end's index as unsigned): the sums
+  // are rebuilt under it, in its source's type.
+  GenRec* conv = nullptr;
   bool constant = false;
   bool limit = false;
   bool usable = false;
@@ -227,6 +231,16 @@ class Subscripts {
     return nullptr;
   }
 
+  // t := conv s between integers of one width, t used once: s.
+  static StdRec* same_width_source(GenRec* g, StdRec* t) {
+    if (g->h.code != kGoConv || t->uses != 1) return nullptr;
+    StdRec* s = as_std(op_at(g, 1));
+    if (!s || s->uses != 1) return nullptr;
+    const unsigned a = t->h.data_kind, b = s->h.data_kind;
+    if (!is_integer_kind(a) || !is_integer_kind(b) || (a - kDkI1) % 4 != (b - kDkI1) % 4) return nullptr;
+    return s;
+  }
+
   // A sub of a constant as the sum of its negation.
   void sub_as_add(GenRec* g) {
     CntRec* c = as_cnt(op_at(g, 2));
@@ -238,7 +252,7 @@ class Subscripts {
     g->h.code = kGoAdd;
   }
 
-  Terms collect(StdRec* index, GenRec* g) {
+  Terms collect(StdRec* index, GenRec* g, bool again) {
     Terms c;
     c.pending.push_back(index);
     for (GenRec* p = prev_op(g); p && !c.pending.empty() && !c.limit; p = prev_op(p)) {
@@ -249,6 +263,15 @@ class Subscripts {
         c.identities.push_back(p);
         c.pending.push_back(through);
         continue;
+      }
+      if (again && c.adds.empty() && !c.conv) {
+        if (StdRec* through = same_width_source(p, r)) {
+          // What was looked through above it stays as it is.
+          c.conv = p;
+          c.identities.clear();
+          c.pending.push_back(through);
+          continue;
+        }
       }
       if (p->h.code == kGoSub) sub_as_add(p);
       if (p->h.code == kGoMult && distribute(owner_, p)) {
@@ -276,7 +299,11 @@ class Subscripts {
     }
     for (StdRec* s : c.pending) add_term(c.varying, &s->h, c);
     c.pending.clear();
-    c.usable = !c.adds.empty() && !c.invariant.empty() && c.constant && !c.limit;
+    // The second look, through the conversion, groups the invariant terms
+    // apart without a constant (the first one took it), when there are
+    // two of them beside a varying one.
+    const bool grouping = again && c.conv && c.invariant.size() >= 2 && !c.varying.empty();
+    c.usable = !c.adds.empty() && !c.invariant.empty() && (c.constant || grouping) && !c.limit;
     return c;
   }
 
@@ -322,14 +349,22 @@ class Subscripts {
     return true;
   }
 
+  // A second look when the first one leaves an index made of a sum under
+  // a same-width conversion.
   void split_index(MemRefRec* m, GenRec* g, OudRec* o) {
     if (g->h.code >= 256 || (run_.mp.sw.mp_uflags & 0x8000) || !region_->bt) return;
+    if (split_once(m, g, o, false)) split_once(m, g, o, true);
+  }
+
+  bool split_once(MemRefRec* m, GenRec* g, OudRec* o, bool again) {
     StdRec* index = as_std(m->index);
-    if (!index) return;
+    if (!index) return false;
     owner_ = o;
-    Terms c = collect(index, g);
-    if (!c.usable) return;
-    const unsigned type = index->h.data_kind;
+    if (again && index->uses != 1) return false;
+    Terms c = collect(index, g, again);
+    if (!c.usable) return false;
+    IrRecord*& anchor = c.conv ? op_slot(c.conv, 1) : m->index;
+    const unsigned type = anchor->data_kind;
     const bool is_signed = type == kDkI1 || type == kDkI2 || type == kDkI4 || type == kDkI8;
     // The constant terms summed in the index's type.
     CntRec* sum = nullptr;
@@ -350,8 +385,8 @@ class Subscripts {
       }
       sum = s;
     }
-    if (!folded_all && !sum) return;
-    bool into_displacement = false;
+    if (!folded_all && !sum) return false;
+    bool into_displacement = !sum;
     if (sum) {
       const int64_t v = static_cast<int64_t>(m->displacement) + const_int_value(sum);
       // An unsigned index with a negative displacement keeps its constant
@@ -365,8 +400,8 @@ class Subscripts {
       }
     }
     if (!into_displacement || !terms_still_valid(c, type)) {
-      if (into_displacement) m->displacement -= static_cast<int32_t>(const_int_value(sum));
-      return;
+      if (into_displacement && sum) m->displacement -= static_cast<int32_t>(const_int_value(sum));
+      return false;
     }
     GenRec* pos = c.adds.front();
     IrRecord* inv = chain(o, pos, rest, type);
@@ -382,15 +417,22 @@ class Subscripts {
       pos->flags |= kGenIndexSum;
       result = &t->h;
     }
-    SetOperandSlot(m->index, result);
-    for (GenRec* a : c.identities) {
-      StdRec* r = as_std(op_at(a, 0));
-      if (r && r->uses == 0) DeleteOperation(run_, o, a, true);
+    SetOperandSlot(anchor, result);
+    // The old sums and scalings by 1 read each other either way round:
+    // whatever is left unused goes, until nothing more does.
+    std::vector<GenRec*> old(c.adds);
+    old.insert(old.end(), c.identities.begin(), c.identities.end());
+    for (bool again_ = true; again_;) {
+      again_ = false;
+      for (GenRec*& a : old) {
+        StdRec* r = a ? as_std(op_at(a, 0)) : nullptr;
+        if (!r || r->uses != 0) continue;
+        DeleteOperation(run_, o, a, true);
+        a = nullptr;
+        again_ = true;
+      }
     }
-    for (GenRec* a : c.adds) {
-      StdRec* r = as_std(op_at(a, 0));
-      if (r && r->uses == 0) DeleteOperation(run_, o, a, true);
-    }
+    return true;
   }
 
   CcRun& run_;

@@ -44,6 +44,25 @@ grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:$[0-9a-f]*:i2:("i"' "$w
 grep -A1 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 var:' "$work/go_subscripts.out" | grep -q 'bxd:.*]+4)' || say "4 * (i + 1): no displacement 4"
 grep -q 'mult    i2 std:$[0-9a-f]*: cnt:$[0-9a-f]*:4 std:' "$work/v.out" || say "with v, 4 * (i + 1) was distributed"
 
+# i + n + m + 2 with invariant n and m: the front end puts the 2 into
+# the displacement and gives the sum as unsigned; under that conversion
+# the invariant terms are summed first, (m + n) + i. Without a constant
+# in the index (i + n + m) the sum stays as written.
+cat > "$work/sum.c" << 'EOF'
+char a[100];
+int f(int n, int m) { int i, s = 0; for (i = 0; i < 10; i++) s += a[i + n + m + 2]; return s; }
+int g(int n, int m) { int i, s = 0; for (i = 0; i < 10; i++) s += a[i + n + m]; return s; }
+EOF
+"$ccores" -O -K2 -Kloopcond -zmpa=Z80000000 -zmpa=z80 "$work/sum.c" "$work/sum.asm" > "$work/sum.out" 2>&1
+grouped() {
+  awk -v p="$1" '/subscript exchange/ { n++ } n == 2 * p - 1' "$work/sum.out" | grep -v ' sid ' > "$work/sum$1.out"
+  grep -A1 'add     i2 std:$[0-9a-f]*: var:$[0-9a-f]*:i2:("m".* var:$[0-9a-f]*:i2:("n"' "$work/sum$1.out" |
+    grep -q 'add     i2 std:$[0-9a-f]*: std:$[0-9a-f]*: var:$[0-9a-f]*:i2:("i"'
+}
+grouped 1 || say "i + n + m + 2: the index is not (m + n) + i"
+grep -q 'bxd:.*]+2)' "$work/sum1.out" || say "i + n + m + 2: no displacement 2"
+! grouped 2 || say "i + n + m was regrouped"
+
 # -zmpa=T: each procedure's GeneralOptimize, and the common-expression
 # stage of each of its regions, as start and end pairs.
 "$ccores" -O -K2 -Kloopcond -zmpa=T "$src" "$work/t.asm" > /dev/null 2> "$work/t.err"

@@ -63,6 +63,26 @@ TEST(IfShape, ThenElseAndThenOnly) {
   }
 }
 
+// Blocks marked with either kept-alive bit are kept out only under the
+// unit option.
+TEST(IfShape, MarkedBlocksOutOnlyUnderTheOption) {
+  for (uint32_t mark : {kBlockKeptA, kBlockKeptB}) {
+    Analysed u("int f(int n) { if (n) n = 1; else n = 2; return n; }", "f");
+    OudRec *b, *t, *e;
+    GenRec* g;
+    ASSERT_TRUE(u.first_if(b, t, e, g));
+    t->flags_a |= mark;
+    uint32_t pair = 0;
+    EXPECT_TRUE(IsIfShape(u.run(), b, t, e, pair)) << mark;
+    u.run().opt.exclude_marked_blocks = 1;
+    EXPECT_FALSE(IsIfShape(u.run(), b, t, e, pair)) << mark;
+    EXPECT_EQ(pair, 0u);
+    t->flags_a &= ~mark;
+    e->flags_a |= mark;
+    EXPECT_FALSE(IsIfShape(u.run(), b, t, e, pair)) << mark;
+  }
+}
+
 TEST(IfShape, GotoEndedBlockHasNoIfBranch) {
   Analysed u("int f(int n) { while (n) n--; return n; }", "f");
   for (OudRec* x : u.blocks("f")) {
