@@ -285,7 +285,7 @@ class Cmcc {
     const unsigned code = g->h.code;
     if (code == kGoSid || code == kGoEfu) return g;
     if (in_result_use(code) && op_at(g, 0) && MP_reds(run_, g, o)) return DeleteGenCascade(run_, g, o, false);
-    if (in_fold_class(code)) {
+    if (in_fold_class(code) && !dk_is_real(g->h.data_kind)) {
       go_set_subphase(run_, "FOLD");
       g = FoldGen(run_, o, g);
       go_set_subphase(run_, "CMCC");
