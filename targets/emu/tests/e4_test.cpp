@@ -28,6 +28,13 @@ TEST_F(E4Module, EveryFixedAnswerIsGivenWithoutACommand) {
   }
 }
 
+// The family's map queries answer as they do on every member.
+TEST_F(E4Module, MapQueriesAnswerAsTheFamilys) {
+  EXPECT_NE(command("call WvdiMapMemChk").find("= 7 err=[]"), std::string::npos);
+  EXPECT_NE(command("call WvdiMapSch").find("= 0 err=[]"), std::string::npos);
+  EXPECT_NE(command("call WvdiMPGetProcessorCount").find("= 1 err=[]"), std::string::npos);
+}
+
 // Chip code 5 only; another leaves error 6 and the chip as it was.
 TEST_F(E4Module, OnlyChipCodeFive) {
   EXPECT_NE(command("call WvdiEnvSetChip 5").find("= 0 err=[]"), std::string::npos);
