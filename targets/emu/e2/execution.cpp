@@ -4,7 +4,6 @@
 // the emulator run with a temporary break behind it.
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "targets/emu/command.h"
 #include "targets/emu/e2/analysis.h"
@@ -14,7 +13,6 @@
 #include "targets/emu/status_tables.h"
 #include "targets/emu/step_range.h"
 #include "targets/iface/callbacks.h"
-#include "targets/iface/dasm.h"
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
@@ -23,7 +21,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kPcRegister = 0x4006;
 inline constexpr int32_t kTemporaryBreak = 3;
 
 int send_run(bool step, bool over_call) {

@@ -2,7 +2,6 @@
 // back its state: a stop by the trace makes the next run clear the
 // trace first, and a step runs through a range or to a temporary break.
 #include <algorithm>
-#include <vector>
 
 #include "targets/emu/e4/e4.h"
 #include "targets/emu/e4/run_command.h"
@@ -10,7 +9,6 @@
 #include "targets/emu/state.h"
 #include "targets/emu/step_range.h"
 #include "targets/iface/callbacks.h"
-#include "targets/iface/dasm.h"
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
@@ -19,7 +17,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kPcRegister = 0x4006;
 inline constexpr int32_t kTemporaryBreak = 3;
 
 // The run command sent with the running flag set before it, cleared

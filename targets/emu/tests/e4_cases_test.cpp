@@ -368,7 +368,7 @@ const std::vector<Case>& cases() {
       // Frame 0 is no data frame, frame 1 matches the address only.
       {"the data search finds the data frame whose address and data match",
        "62=00 00 00 00 64 00 00 00 28 01\n63=00 00 00 00 01 00 00 00 00 00 00 00 00 00\n"
-       "63=00 00 00 00 03 00 00 00 00 00 00 00 E8 00 80 46 02 20 02 80 45 00 80 46 02 E0 DD 97 45\n",
+       "63=00 00 00 00 03 00 00 00 00 00 00 00 00 E8 00 80 46 02 20 02 80 45 00 80 46 02 E0 DD 97 45\n",
        [] {
          if (Wvdi16TrcReadStatus(nullptr, nullptr) != 0) return 99;
          if (Wvdi16TrcReadTraceDataBufFlag() != 0) return 98;
@@ -387,7 +387,7 @@ const std::vector<Case>& cases() {
        2, "[]", {{0x62, 0}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 1}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 3}}},
       {"a data search without a match finds nothing and a new run clears the data-read flag",
        "62=00 00 00 00 64 00 00 00 28 01\n63=00 00 00 00 01 00 00 00 00 00 00 00 00 00\n"
-       "63=00 00 00 00 03 00 00 00 00 00 00 00 E8 00 80 46 02 20 02 80 45 00 80 46 02 E0 DD 97 45\n",
+       "63=00 00 00 00 03 00 00 00 00 00 00 00 00 E8 00 80 46 02 20 02 80 45 00 80 46 02 E0 DD 97 45\n",
        [] {
          if (Wvdi16TrcReadStatus(nullptr, nullptr) != 0) return 99;
          WvdiTraceSearch q{};
