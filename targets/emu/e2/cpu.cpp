@@ -47,11 +47,6 @@ int emu::e2::set_up_internal_ram() {
   return link.send(record, n);
 }
 
-extern "C" int32_t Wvdi16CPUSetDynamicBusWidth(int32_t a, int32_t b, int32_t c) {
-  target().cpu.dynamic_bus = 1 | ((a & 0x10) ? 8 : 0) | ((b & 0x10) ? 2 : 0) | ((c & 0x10) ? 4 : 0);
-  return 0;
-}
-
 extern "C" int32_t Wvdi16CPUSetInRom(int32_t count, const deb_addr_range* ranges, int32_t image, int32_t single) {
   Target& t = target();
   t.cpu.single_chip = single != 0;
@@ -76,9 +71,4 @@ extern "C" int32_t Wvdi16CPUSetBank00Area(const deb_addr_range* table) {
   uint8_t record[6];
   CommandSender link;
   return link.send(record, cpu_flags_record(flags, record));
-}
-
-extern "C" int32_t Wvdi16CPUSetICESpeed(int32_t speed) {
-  target().cpu.ice_speed = speed;
-  return 0;
 }

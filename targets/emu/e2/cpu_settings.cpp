@@ -1,6 +1,6 @@
-// The CPU settings every emulator member keeps alike: bus widths, the
-// top of the I/O area, the end of internal RAM, the execution RAM areas
-// and the ROM image, the access values, and the settings no member has.
+// The CPU settings the members with an emulation-memory map keep alike:
+// the execution RAM areas and the ROM image, the access values, and the
+// reset vector no such member has.
 #include <algorithm>
 
 #include "targets/emu/reply_check.h"
@@ -13,44 +13,9 @@ using namespace emu;
 
 namespace {
 
-inline constexpr uint32_t kLowestInRam = 0x100;
-
-// An address of the I/O maximum or the RAM end: below 0xFFFF itself,
-// else "none"; always odd.
-uint32_t odd_limit(uint32_t address) { return (address < kNoAddress ? address : kNoAddress) | 1; }
-
 CpuMemConfig& config() { return target().cpu.config; }
 
 }  // namespace
-
-extern "C" int32_t Wvdi16CPUSetBusWidth(int32_t width) {
-  CpuMemConfig& c = config();
-  c.bus_word = static_cast<uint16_t>(width == 8 ? c.bus_word & ~1u : c.bus_word | 1u);
-  c.bus_changed = true;
-  return 0;
-}
-
-extern "C" int32_t Wvdi16CPUSetExtBusType(int32_t type) {
-  CpuMemConfig& c = config();
-  c.bus_word = static_cast<uint16_t>((c.bus_word & 1u) | static_cast<uint32_t>(type));
-  c.bus_changed = true;
-  return 0;
-}
-
-extern "C" int32_t Wvdi16CPUSetOutBusArea(const deb_addr_range*) { return 0; }
-
-extern "C" int32_t Wvdi16CPUSetIOMax(const deb_addr* address) {
-  if (!address) return wvdi::cb::err_push(wvdi::kErrParameter);
-  target().cpu.io_max = odd_limit(address->address);
-  return 0;
-}
-
-extern "C" int32_t Wvdi16CPUSetInRam(const deb_addr* address) {
-  if (!address) return wvdi::cb::err_push(wvdi::kErrParameter);
-  if (address->address < kLowestInRam) return wvdi::cb::err_push(wvdi::kErrAddress);
-  target().cpu.in_ram_end = odd_limit(address->address);
-  return 0;
-}
 
 extern "C" int32_t Wvdi16CPUSetExeRam(const deb_addr* first, const deb_addr* second, int32_t size, uint8_t byte) {
   if (!first || !second || size <= 0) return wvdi::cb::err_push(wvdi::kErrParameter);
@@ -85,13 +50,5 @@ extern "C" int32_t Wvdi16MapCheckAccessInRom() { return target().session.open ? 
 
 extern "C" int32_t Wvdi16CPUCheckSingleLimit() { return target().cpu.single_chip ? 1 : 0; }
 
-extern "C" int32_t Wvdi16CPUReadICESpeed(int32_t* speed) {
-  if (speed) *speed = target().cpu.ice_speed;
-  return 0;
-}
-
-extern "C" int32_t Wvdi16CPUSetInRamTrap(int32_t) { return PushUnsupported(); }
-extern "C" int32_t Wvdi16CPUSetStbycAddress(const uint32_t*) { return PushUnsupported(); }
-extern "C" int32_t Wvdi16CPUSetIIOS(int32_t) { return PushUnsupported(); }
 extern "C" int32_t Wvdi16CPUSetResetVector(int32_t, const uint32_t*) { return PushUnsupported(); }
 extern "C" int32_t Wvdi16CPUReadResetVector(int32_t*, uint32_t*) { return PushUnsupported(); }

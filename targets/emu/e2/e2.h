@@ -20,15 +20,6 @@ namespace e2 {
 int read_bytes(uint32_t address, uint8_t* out, int count);
 // The status read of WvdiExecReadStatusMCU; out may be null.
 int read_status(WvdiExecStatus* out);
-// The range a step (or a step over) runs through from the PC, by the
-// instruction lengths, the source line and the bank; whether it steps
-// over a call. 0, or -1 with the reasons pushed.
-struct StepRange {
-  uint32_t start;
-  uint32_t end;
-  bool call;
-};
-int step_range(bool over, StepRange& range);
 // The communication maxima of a device type (others leave them).
 int set_com_maxima(int device_type);
 // WvdiInitInfoMCU's internal RAM area from the I/O maximum and the RAM

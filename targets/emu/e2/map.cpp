@@ -14,7 +14,6 @@ using namespace emu;
 namespace {
 
 inline constexpr int32_t kEmptyList = 4;
-inline constexpr int32_t kMemoryCheckAnswer = 7;
 
 MapArea area_of(const WvdiMapRecord* r) {
   MapArea a;
@@ -76,6 +75,4 @@ extern "C" int32_t WvdiMapReadUserCount() { return target().map.user_areas; }
 extern "C" int32_t WvdiMapReadEmlCount() { return target().map.emulation_blocks + target().map.rom_blocks; }
 extern "C" int32_t WvdiMapReadUserMaxCount() { return kMaxUserAreas; }
 extern "C" int32_t WvdiMapReadEmlMaxCount() { return kMaxEmulationBlocks; }
-extern "C" int32_t WvdiMapSch(WvdiMapRecord*) { return 0; }
-extern "C" int32_t WvdiMapMemChk(const deb_addr*) { return kMemoryCheckAnswer; }
 extern "C" int32_t WvdiMapChkSetInfo() { return 1; }

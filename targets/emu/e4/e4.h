@@ -34,6 +34,8 @@ struct E4State {
   uint8_t ext_pin = 0;
   // The trace frames read so far are still the emulator's.
   bool trace_cached = false;
+  // A frame was taken from the trace read cache since it was emptied.
+  bool trace_data_read = false;
   Comparator comparator[kComparatorSlots]{};
   // Performance-trigger table: {start, end} words of the four sections'
   // pairs, set by a trigger and never cleared.

@@ -1,7 +1,6 @@
 // The wait, resource, watchdog and external-pin settings, which the
 // EQ7098 model takes together in one command (0x18); a setting is kept
 // only once the emulator took it.
-#include "common/i64/i64.h"
 #include "targets/emu/e4/e4.h"
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
@@ -226,45 +225,3 @@ extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
 }
 extern "C" int32_t WvdiEnvSetCycleEnable(int32_t) { return 0; }
 extern "C" int32_t WvdiEnvGetCycleEnable() { return 1; }
-
-// ---- The execution timer ----------------------------------------------------------
-
-namespace {
-
-inline constexpr uint32_t kRunTimeScale = 25;
-// The transport's answer of a timer that ran over.
-inline constexpr int kTimerOverflowResult = 20;
-inline constexpr int kTimerCounters = 4;
-inline constexpr int kFirstCounter = 3;  // each: overflow flag, high part, low part
-
-// Four counters, of which the first two count run time in units the
-// host scales by 25.
-int read_timer(WvdiTimerRecord* record) {
-  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
-  Command c = e4::plain(0x44, 3);
-  const int result = c.exchange();
-  uint32_t* w = record->word;
-  if (result == kTimerOverflowResult) {
-    w[kFirstCounter] = w[kFirstCounter + 3] = 1;
-    return 0;
-  }
-  if (CheckReply(result, c.frame().receive, c.frame().receive_length) != 0) return -1;
-  for (int i = 0; i < kTimerCounters; ++i) {
-    const uint32_t high = c.be32_at(1 + 8 * i) & 0xFFFF;
-    const uint32_t low = c.be32_at(5 + 8 * i);
-    uint32_t* counter = w + kFirstCounter + 3 * i;
-    i64_value v{0, low, static_cast<int32_t>(high)};
-    if (i < 2) v = i64_umul_u(v, kRunTimeScale);
-    counter[0] = 0;
-    counter[1] = static_cast<uint32_t>(v.high);
-    counter[2] = v.low;
-  }
-  w[0] = w[1] = 1;
-  return 0;
-}
-
-}  // namespace
-
-extern "C" int32_t WvdiEnvReadTimer(WvdiTimerRecord* record) { return read_timer(record); }
-extern "C" int32_t WvdiOtherGetCycle(WvdiTimerRecord* record) { return read_timer(record); }
-extern "C" int32_t WvdiEnvClearTimer() { return send_byte(0x44, 0x00, 1); }

@@ -34,6 +34,11 @@ inline constexpr FixedAnswer kFixedAnswers[] = {
     {"Wvdi16MemSetMirrorMemoryMap", Answer::kNotOffered, -1},
     {"Wvdi16MemReadMirrorMemoryMap", Answer::kNotOffered, -1},
     {"Wvdi16MemCancelMirrorMemoryMap", Answer::kNotOffered, -1},
+    // No multi-trace blocks and no full-width trace status.
+    {"Wvdi16TrcReadMulti", Answer::kNotOffered, -1},
+    {"Wvdi16TrcReadMultiInstruction", Answer::kNotOffered, -1},
+    {"Wvdi16TrcReadMultiBlockFrameCount", Answer::kNotOffered, -1},
+    {"Wvdi16TrcSortStatus", Answer::kNotOffered, -1},
     // No internal-ROM access setting, bank-0 area, ROM image or
     // execution RAM.
     {"Wvdi16MapSetAccessInRom", Answer::kNotOffered, -1},
@@ -61,7 +66,7 @@ inline constexpr FixedAnswer kFixedAnswers[] = {
     {"Wvdi16MapReadAccessInRom", Answer::kValue, 5},
     {"WvdiEnvGetMonitorID", Answer::kValue, 336},
 };
-static_assert(std::size(kFixedAnswers) == 35);
+static_assert(std::size(kFixedAnswers) == 39);
 
 // The row of a name, found when the module is compiled.
 consteval int32_t answer(std::string_view name) {

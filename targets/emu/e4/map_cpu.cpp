@@ -42,6 +42,10 @@ extern "C" int32_t WvdiMapSetGuard(int32_t flag) {
   }
   return 0;
 }
+// The guard word holds (flag != 1), the guard-off value of the family's
+// map: the guard is on while it is 0.
+extern "C" int32_t WvdiMapChkGuard() { return state().guard ? 0 : 1; }
+extern "C" int32_t WvdiMapChkAccessGuard() { return state().guard ? 0 : 1; }
 
 
 extern "C" int32_t Wvdi16MapReadAccessInRom() { return state().rom_access; }

@@ -25,6 +25,7 @@ namespace {
 inline constexpr uint32_t kCacheFrames = 524288;
 inline constexpr int kStatusWords = 14;
 inline constexpr int32_t kWindow = 33;
+inline constexpr uint8_t kDataFrame = 2;
 
 struct TraceCache {
   std::vector<uint8_t> bytes;  // kCacheFrames frames, allocated on first use
@@ -93,6 +94,7 @@ int raw_frame(uint32_t f, const uint8_t** out) {
     c.loaded[slot] = true;
   }
   *out = c.bytes.data() + size_t{f % kCacheFrames} * 8;
+  e4::state().trace_data_read = true;
   return 0;
 }
 
@@ -260,5 +262,36 @@ extern "C" int32_t Wvdi16TrcSearchInstruction(const WvdiTraceSearch* search, int
     }
   }
   wvdi::cb::err_clear();
+  return 0;
+}
+
+extern "C" int32_t Wvdi16TrcReadTraceDataBufFlag() { return e4::state().trace_data_read ? 1 : 0; }
+
+// The data search: the first data frame whose address and 16-bit data
+// match under their masks, in windows of 33 frames with the user's abort
+// polled between them. The model's frames carry no status bits, so the
+// condition byte selects nothing.
+extern "C" int32_t Wvdi16TrcSearch(const WvdiTraceSearch* search, int32_t* result, int32_t max) {
+  if (!search || !result) return wvdi::cb::err_push(wvdi::kErrParameter);
+  if (bad_frame(&search->first_index) || bad_frame(&search->last_index)) return -1;
+  const uint32_t data = static_cast<uint32_t>(search->rest[1]);
+  const uint32_t data_mask = static_cast<uint32_t>(search->rest[4]) & 0xFFFF;
+  result[0] = result[1] = result[2] = result[3] = 0;
+  // A range beyond the frames there are holds nothing to find.
+  const int64_t end = std::min<int64_t>(search->last_index, int64_t{cache().total} - 1);
+  for (int64_t start = search->first_index; start <= end; start += kWindow) {
+    if (start != search->first_index && wvdi::cb::progress_check_abort()) break;
+    const int64_t last = std::min<int64_t>(end, start + kWindow - 1);
+    for (int64_t f = start; f <= last; ++f) {
+      TraceWords r;
+      if (read_for_debugger(static_cast<uint32_t>(f), r) != 0) return -1;
+      if (r.kind() != kDataFrame || ((r.w[tw::kAddress] ^ search->address) & search->mask) != 0 ||
+          ((r.w[tw::kData] ^ data) & data_mask) != 0)
+        continue;
+      result[1] = max >= 1 ? 1 : 0;
+      result[2] = static_cast<int32_t>(f);
+      return 0;
+    }
+  }
   return 0;
 }

@@ -4,6 +4,9 @@
 
 namespace emu::e4 {
 
-void clear_trace_cache() { state().trace_cached = false; }
+void clear_trace_cache() {
+  state().trace_cached = false;
+  state().trace_data_read = false;
+}
 
 }  // namespace emu::e4

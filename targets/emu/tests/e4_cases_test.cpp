@@ -305,6 +305,102 @@ const std::vector<Case>& cases() {
       {"a failed go leaves the program stopped", "41=01 C0 00 00 00 00 00 00\n",
        [] { return WvdiExecGoMCU() == -1 && !emu::target().exec.executing ? -1 : 99; },
        -1, "[9219]", {{0x41, 0, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0}}},
+      // What the family's layer serves for this model too.
+      {"an FPGA block goes out behind its header", "F3=00\n",
+       [] {
+         const uint8_t data[3] = {0xA1, 0xB2, 0xC3};
+         return WvdiInitLoadFpga(1, 2, 3, data);
+       },
+       0, "[]", {{0xF3, 0, 1, 2, 0, 3, 0xA1, 0xB2, 0xC3}}},
+      {"listed monitors are cancelled by number", "F7=00\n",
+       [] {
+         const int16_t numbers[2] = {0x0102, 0x0304};
+         return WvdiInitCancelFlashMon(2, numbers);
+       },
+       0, "[]", {{0xF7, 0, 4, 2, 0, 1, 2, 3, 4}}},
+      {"a monitor block longer than a frame is refused unsent", "",
+       [] {
+         static uint8_t data[65535];
+         const deb_addr at{0, 0, 0};
+         return WvdiInitLoadMon(0, 0, &at, 65535, data);
+       },
+       -1, "[6]", {}},
+      {"the command queue gives only the bytes that came", "E3=00 05 41 42 43\n",
+       [] {
+         int32_t count = 0;
+         char queue[1024] = {};
+         if (WvdiInitReadComQue(&count, queue) != 0) return 99;
+         return count == 3 && std::string(queue) == "ABC" ? 0 : 98;
+       },
+       0, "[]", {{0xE3, 0}}},
+      {"the adapter names itself at its monitor address", "31=00 00 00 00 11 43 45 4E 54 52 4F 20 56 65 72 20 20 31 2E 30 35 00\n",
+       [] { return WvdiPrlCheckAdapter(); },
+       0, "[]", {{0x31, 0, 0, 0, 0x41, 0, 0, 0, 0, 0, 0, 17, 0x01}}},
+      {"an adapter of version 0.00 is refused", "31=00 00 00 00 11 43 45 4E 54 52 4F 20 56 65 72 20 20 30 2E 30 30 00\n",
+       [] { return WvdiPrlCheckAdapter(); },
+       -1, "[1539]", {{0x31, 0, 0, 0, 0x41, 0, 0, 0, 0, 0, 0, 17, 0x01}}},
+      {"the timer's run-time counters are scaled by 25", "44=00 00 00 00 00 00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 07\n",
+       [] {
+         WvdiTimerRecord t{};
+         if (WvdiEnvReadTimer(&t) != 0) return 99;
+         const uint32_t* w = t.word;
+         return w[0] == 1 && w[1] == 1 && w[5] == 50 && w[7] == 25 && w[8] == 0 && w[14] == 7 ? 0 : 98;
+       },
+       0, "[]", {{0x44, 0, 0}}},
+      {"clearing the timer sends 44 00 01", "44=00\n", [] { return WvdiEnvClearTimer(); }, 0, "[]", {{0x44, 0, 1}}},
+      {"the guard is on until a flag other than 1 turns it off", "",
+       [] {
+         const int before = WvdiMapChkGuard();
+         WvdiMapSetGuard(0);
+         const int off = WvdiMapChkGuard() * 10 + WvdiMapChkAccessGuard();
+         WvdiMapSetGuard(1);
+         return before * 100 + off * 10 + WvdiMapChkGuard();
+       },
+       101, "[]", {}},
+      {"the ICE speed and dynamic bus widths are only kept", "",
+       [] {
+         int32_t speed = 0;
+         if (Wvdi16CPUSetICESpeed(3) != 0 || Wvdi16CPUReadICESpeed(&speed) != 0) return 99;
+         if (Wvdi16CPUSetDynamicBusWidth(0x10, 0, 0x10) != 0) return 98;
+         return speed * 100 + emu::target().cpu.dynamic_bus;
+       },
+       313, "[]", {}},
+      // Frame 0 is no data frame, frame 1 matches the address only.
+      {"the data search finds the data frame whose address and data match",
+       "62=00 00 00 00 64 00 00 00 28 01\n63=00 00 00 00 01 00 00 00 00 00 00 00 00 00\n"
+       "63=00 00 00 00 03 00 00 00 00 00 00 00 00 E8 00 80 46 02 20 02 80 45 00 80 46 02 E0 DD 97 45\n",
+       [] {
+         if (Wvdi16TrcReadStatus(nullptr, nullptr) != 0) return 99;
+         if (Wvdi16TrcReadTraceDataBufFlag() != 0) return 98;
+         WvdiTraceSearch q{};
+         q.first_index = 0;
+         q.last_index = 2;
+         q.address = 0x1234;
+         q.mask = 0xFFFFFF;
+         q.rest[1] = 0xBEEF;
+         q.rest[4] = 0xFFFF;
+         int32_t hit[4] = {9, 9, 9, 9};
+         if (Wvdi16TrcSearch(&q, hit, 1) != 0) return 97;
+         if (hit[0] != 0 || hit[1] != 1 || hit[3] != 0 || Wvdi16TrcReadTraceDataBufFlag() != 1) return 96;
+         return hit[2];
+       },
+       2, "[]", {{0x62, 0}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 1}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 3}}},
+      {"a data search without a match finds nothing and a new run clears the data-read flag",
+       "62=00 00 00 00 64 00 00 00 28 01\n63=00 00 00 00 01 00 00 00 00 00 00 00 00 00\n"
+       "63=00 00 00 00 03 00 00 00 00 00 00 00 00 E8 00 80 46 02 20 02 80 45 00 80 46 02 E0 DD 97 45\n",
+       [] {
+         if (Wvdi16TrcReadStatus(nullptr, nullptr) != 0) return 99;
+         WvdiTraceSearch q{};
+         q.last_index = 2;
+         q.address = 0x1235;
+         q.mask = 0xFFFFFF;
+         int32_t hit[4] = {9, 9, 9, 9};
+         if (Wvdi16TrcSearch(&q, hit, 1) != 0 || hit[1] != 0) return 98;
+         const int read = Wvdi16TrcReadTraceDataBufFlag();
+         emu::e4::clear_trace_cache();
+         return read * 10 + Wvdi16TrcReadTraceDataBufFlag();
+       },
+       10, "[]", {{0x62, 0}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 1}, {0x63, 0, 0, 0, 0, 40, 0, 0, 0, 3}}},
   };
   return all;
 }

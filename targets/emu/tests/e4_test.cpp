@@ -28,6 +28,16 @@ TEST_F(E4Module, EveryFixedAnswerIsGivenWithoutACommand) {
   }
 }
 
+// The family's map queries answer as they do on every member.
+TEST_F(E4Module, MapQueriesAnswerAsTheFamilys) {
+  for (const auto& [call, answer] : {std::pair{"WvdiMapMemChk", " = 7 "}, std::pair{"WvdiMapSch", " = 0 "},
+                                     std::pair{"WvdiMPGetProcessorCount", " = 1 "}}) {
+    const std::string line = command("call " + std::string(call));
+    EXPECT_NE(line.find(answer), std::string::npos) << line;
+    EXPECT_NE(line.find("err=[]"), std::string::npos) << line;
+  }
+}
+
 // Chip code 5 only; another leaves error 6 and the chip as it was.
 TEST_F(E4Module, OnlyChipCodeFive) {
   EXPECT_NE(command("call WvdiEnvSetChip 5").find("= 0 err=[]"), std::string::npos);

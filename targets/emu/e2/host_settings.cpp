@@ -1,8 +1,7 @@
-// What the EQ7098 model answers as every member of the family does
-// without a command: the architecture file's name, the port and
-// interrupt settings that have nothing to do on an emulator, the single
-// processor of the multi-processor calls, and the CPU settings kept on
-// the host.
+// What every emulator member answers alike without a command: the
+// architecture file's name, the port and interrupt settings that have
+// nothing to do on an emulator, the single processor of the
+// multi-processor calls, and the CPU settings kept on the host.
 #include <cstring>
 
 #include "targets/emu/reply_check.h"
@@ -34,7 +33,6 @@ extern "C" int32_t WvdiEnvSetArchFileName(const char* name) {
   return 0;
 }
 extern "C" const char* WvdiEnvReadArchFileName() { return target().env.arch_file; }
-
 extern "C" int32_t WvdiEnvFlushCache() { return PushUnsupported(); }
 extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr*, int32_t, int32_t) { return PushUnsupported(); }
 extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr*, int32_t, int32_t) { return PushUnsupported(); }
@@ -103,15 +101,7 @@ extern "C" int32_t Wvdi16CPUSetNativeCheck(int32_t on) {
   target().env.native_check = on ? kNativeCheckOn : 0;
   return 0;
 }
-extern "C" int32_t Wvdi16CPUSetClockExternalProbe(int32_t probe) {
-  target().env.clock_probe = probe;
-  return 0;
-}
 extern "C" int32_t Wvdi16CPUReadClockExternalProbe(int32_t* out) {
   if (out) *out = target().env.clock_probe;
-  return 0;
-}
-extern "C" int32_t Wvdi16CPUReadDataExternalProbe(uint8_t* out) {
-  if (out) *out = 0xFF;
   return 0;
 }
