@@ -205,12 +205,12 @@ bool FoldConvIntoLoad(CcRun& run, OudRec* block, GenRec* c) {
   GenRec* l = prev_op(c);
   while (l && is_marker(l)) l = prev_op(l);
   if (!l || l->h.code != kGoLoad || op_at(l, 0) != &r->h) return false;
+  // The conversion goes while it is still t's definer, so that only its
+  // read of r is uncounted and t keeps the count of its own readers.
+  DeleteOperation(run, block, c, true);
   op_slot(l, 0) = t;
   if (is_kind(t, kKindStd)) reinterpret_cast<StdRec*>(t)->def = &l->h;
   r->def = nullptr;
-  // The conversion's read of r goes with it; the count of t, which it
-  // defined, does not change.
-  DeleteOperation(run, block, c, true);
   return true;
 }
 

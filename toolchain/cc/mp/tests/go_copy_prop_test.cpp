@@ -150,8 +150,14 @@ TEST(ConvTemps, ByteLoadWidenedInPlace) {
   IrRecord* target = c->operands()[0];
   GenRec* load = prev_op(c);
   ASSERT_EQ(load->h.code, 1);
+  ASSERT_EQ(target->kind, kKindStd);
+  ASSERT_EQ(reinterpret_cast<StdRec*>(target)->uses, 1);
   ASSERT_TRUE(FoldConvIntoLoad(u.run(), b, c));
   EXPECT_EQ(load->operands()[0], target);
+  // The store still reads the load's result: dropping the conversion
+  // must not take that read off the count, or the load looks dead.
+  EXPECT_EQ(reinterpret_cast<StdRec*>(target)->uses, 1);
+  EXPECT_EQ(reinterpret_cast<StdRec*>(target)->def, &load->h);
   EXPECT_EQ(next_op(load)->h.code, 2);  // the store reads the load's result
   EXPECT_EQ(next_op(load)->operands()[1], target);
 }
