@@ -433,13 +433,66 @@ bool cancel(CcRun& run, OudRec* o, GenRec* g) {
   return true;
 }
 
+// y + (-x) and (-x) + y as y - x, y - (-x) as y + x.
+bool added_negation(CcRun& run, OudRec* o, GenRec* g) {
+  for (unsigned ti = 2; ti >= 1; --ti) {
+    if (ti == 1 && g->h.code == kGoSub) break;
+    IrRecord* t = op_at(g, ti);
+    GenRec* n = foldable_source(run, g, t);
+    if (!n || n->h.data_kind != g->h.data_kind || n->h.code == kGoNot) continue;
+    IrRecord* x = inverted_operand(n);
+    IrRecord* y = op_at(g, 3 - ti);
+    if (!x || x->data_kind != g->h.data_kind || !y || y->data_kind != g->h.data_kind) continue;
+    ReassocDump dump(run, o, n, g);
+    // y's slot first, so that the order is y then x.
+    SetOperandSlot(op_slot(g, 1), y);
+    SetOperandSlot(op_slot(g, 2), x);
+    g->h.code = g->h.code == kGoAdd ? kGoSub : kGoAdd;
+    DeleteOperation(run, o, n, true);
+    dump.after(g);
+    return true;
+  }
+  return false;
+}
+
+// a op (a op b), in any arrangement, as a op b; and x op ~x as 0 or -1.
+bool and_or_chain(CcRun& run, OudRec* o, GenRec* g) {
+  if (constant_chain(run, o, g)) return true;
+  for (unsigned ti = 1; ti <= 2; ++ti) {
+    IrRecord* t = op_at(g, ti);
+    GenRec* n = foldable_source(run, g, t);
+    if (!n || n->h.data_kind != g->h.data_kind) continue;
+    IrRecord* a = op_at(g, 3 - ti);
+    if (n->h.code == g->h.code && !as_cnt(a) && !as_cnt(op_at(n, 1)) && !as_cnt(op_at(n, 2))) {
+      IrRecord* b = op_at(n, 1) == a ? op_at(n, 2) : op_at(n, 2) == a ? op_at(n, 1) : nullptr;
+      if (!b) continue;
+      ReassocDump dump(run, o, n, g);
+      SetOperandSlot(op_slot(g, ti), b);
+      DeleteOperation(run, o, n, true);
+      dump.after(g);
+      return true;
+    }
+    const unsigned k = g->h.data_kind;
+    if (n->h.code != kGoNot || (k != kDkI2 && k != kDkI4)) continue;
+    PairCtx c{run, o, g, n, reinterpret_cast<StdRec*>(t)};
+    if (!with_complement(c)) continue;
+    ReassocDump dump(run, o, n, g);
+    const bool done = g->h.code == kGoAnd ? do_and_complement(c) : do_or_complement(c);
+    dump.after(c.g);
+    return done;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool reassoc_dispatch(CcRun& run, GenRec* g, OudRec* o) {
   if (!reassoc_type(g->h.data_kind)) return false;
   switch (g->h.code) {
-    case kGoAdd: case kGoMult: case kGoAnd: case kGoOr: return constant_chain(run, o, g);
-    case kGoSub: return constant_chain(run, o, g) || cancel(run, o, g);
+    case kGoAdd: return constant_chain(run, o, g) || added_negation(run, o, g);
+    case kGoMult: return constant_chain(run, o, g);
+    case kGoAnd: case kGoOr: return and_or_chain(run, o, g);
+    case kGoSub: return constant_chain(run, o, g) || cancel(run, o, g) || added_negation(run, o, g);
     case kGoShftll: case kGoShftrl: case kGoShftla: case kGoShftra: return shift_chain(run, o, g);
     case kGoUmin: case kGoNot: return cancel(run, o, g);
     default: return false;

@@ -18,6 +18,12 @@ static int shifts(int x) { int t = x << 3; int y = x + 1; return (t << 4) + y; }
 static int negations(int x, int y) { int t = -x; return -t + y; }
 static int complements(int x) { int t = ~x; return ~t; }
 static int not_of_negation(int x) { int t = -x; return ~t; }
+static int added_neg(int x, int y) { int t = -x; int u = y * 3; return t + u; }
+static int sub_neg(int x, int y) { int t = -x; int u = y * 3; return u - t; }
+static int repeated_and(int a, int b, int c) { int t = a & b; int u = c + 1; return (a & t) + u; }
+static int repeated_or(int a, int b, int c) { int t = b | a; int u = c + 1; return (t | a) + u; }
+static int and_complement(int x, int c) { int t = ~x; int u = c + 1; return (x & t) + u; }
+static int or_complement(int x, int c) { int t = ~x; int u = c + 1; return (t | x) + u; }
 static int read_twice(int x) { int t = x - 3; return (t + 10) * t; }
 static int changed_between(void) { int t = g - 3; g = 100; return t + 10 + g; }
 
@@ -37,6 +43,9 @@ int main(void) {
   if (complements(vn) != -7) return 13;
   if (not_of_negation(vs) != 2) return 14;
   if (read_twice(vs) != 0 || read_twice(5) != 24) return 15;
+  if (added_neg(vn, vs) != 16 || sub_neg(vn, vs) != 2) return 17;
+  if (repeated_and(0x0F0F, 0x00FF, vs) != 0x0013 || repeated_or(0x0F00, 0x00F0, vs) != 0x0FF4) return 18;
+  if (and_complement(vi, vs) != 4 || or_complement(vn, vs) != 3) return 19;
   g = 1;
   if (changed_between() != 108) return 16;
   return 0;
