@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
@@ -150,7 +151,68 @@ bool all_predecessors_marked(const OudRec* y, const GenRec* m) {
   return true;
 }
 
+unsigned width(unsigned k) { return is_integer_kind(k) ? 1u << ((k - kDkI1) % 4) : 0; }
+bool byte_kind(unsigned k) { return k == kDkI1 || k == kDkU1; }
+bool word_kind(unsigned k) { return k == kDkI2 || k == kDkU2; }
+
+// Whether the operation names the temporary in any operand.
+bool names(GenRec* g, const IrRecord* t) {
+  for (unsigned i = 0; i < op_count(g); ++i)
+    if (op_at(g, i) == t) return true;
+  return false;
+}
+
+// Which (target, source, store) triples may lose their conversion; the
+// widths must agree, for a conversion between widths is more than a
+// move.
+bool narrowing_allowed(unsigned tr, unsigned ts, unsigned tt) {
+  if (width(tr) == 0 || width(tr) != width(ts)) return false;
+  switch (tr) {
+    case kDkI1: return ts == kDkI1 || ((ts == kDkU1) && byte_kind(tt));
+    case kDkI2: return ts == kDkI2 || (ts == kDkU2 && word_kind(tt));
+    case kDkU1: return ts == kDkU1 || (ts == kDkI1 && byte_kind(tt));
+    case kDkU2: return ts == kDkU2 || (ts == kDkI2 && word_kind(tt));
+    default: return false;
+  }
+}
+
 }  // namespace
+
+bool NarrowConvTemp(CcRun&, OudRec*, GenRec* c) {
+  if (c->h.code != kGoConv) return false;
+  StdRec* r = is_kind(op_at(c, 0), kKindStd) ? reinterpret_cast<StdRec*>(op_at(c, 0)) : nullptr;
+  if (!r || r->uses != 1) return false;
+  // The temporary's one use comes first after it.
+  GenRec* st = nullptr;
+  for (GenRec* p = next_op(c); p && p->h.code != kGoEfu; p = next_op(p))
+    if (names(p, &r->h)) {
+      if (p->h.code == kGoStore && op_at(p, 1) == &r->h) st = p;
+      break;
+    }
+  if (!st) return false;
+  const unsigned ts = c->h.data_kind;
+  if (!narrowing_allowed(r->h.data_kind, ts, st->h.data_kind)) return false;
+  r->h.data_kind = static_cast<uint8_t>(ts);
+  c->h.code = kGoMove;
+  return true;
+}
+
+bool FoldConvIntoLoad(CcRun& run, OudRec* block, GenRec* c) {
+  if (c->h.code != kGoConv) return false;
+  IrRecord* t = op_at(c, 0);
+  StdRec* r = is_kind(op_at(c, 1), kKindStd) ? reinterpret_cast<StdRec*>(op_at(c, 1)) : nullptr;
+  if (!t || !r || r->uses != 1 || !byte_kind(r->h.data_kind) || t->data_kind != kDkI2) return false;
+  GenRec* l = prev_op(c);
+  while (l && is_marker(l)) l = prev_op(l);
+  if (!l || l->h.code != kGoLoad || op_at(l, 0) != &r->h) return false;
+  // The conversion goes while it is still t's definer, so that only its
+  // read of r is uncounted and t keeps the count of its own readers.
+  DeleteOperation(run, block, c, true);
+  op_slot(l, 0) = t;
+  if (is_kind(t, kKindStd)) reinterpret_cast<StdRec*>(t)->def = &l->h;
+  r->def = nullptr;
+  return true;
+}
 
 Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
   Propagated r;
@@ -163,8 +225,27 @@ Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
     r.removable = true;
     return r;
   }
-  // A conversion, a pair and a descriptor target are left to the later
-  // stretch of this service; the source must be of the target's type.
+  if (m->h.code == kGoConv) {
+    const unsigned tt = t->data_kind, st = s->data_kind;
+    if (tt == kDkChar || tt == kDkNchar || st == kDkChar || st == kDkNchar) return r;
+    if (!is_kind(s, kKindCnt)) {
+      // The two simplifications; a widening itself is not copied into the
+      // uses of its target (they would read the narrower operand).
+      if (!(is_var_or_prg(t) || is_temp(t)) || !(is_var_or_prg(s) || is_temp(s))) return r;
+      if (NarrowConvTemp(run, block, m)) return r;
+      FoldConvIntoLoad(run, block, m);
+      return r;
+    }
+    bool lossy = false;
+    CntRec* k = convert_const(run.ir, tt, reinterpret_cast<CntRec*>(s), &lossy);
+    if (!k || lossy) return r;
+    SetOperandSlot(op_slot(m, 1), &k->h);
+    m->h.code = kGoMove;
+    m->h.data_kind = static_cast<uint8_t>(tt);
+    s = &k->h;
+  }
+  // A pair and a descriptor target are left to the later stretch of
+  // this service; the source must be of the target's type.
   if (m->h.code != kGoMove || s->data_kind != t->data_kind) return r;
   if (t->kind == kKindStd) {
     const BlockWalk w = temp_target(run, m, t, s);

@@ -6,6 +6,9 @@
 // hold on a masked value into a test of two constants.
 #include "toolchain/cc/mp/general/local_rules.h"
 
+#include <cstdio>
+#include <string>
+
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/dataflow/jwdicsbv.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
@@ -18,7 +21,7 @@ namespace cc {
 
 namespace {
 
-constexpr int32_t kXPairRulesOnly = 0x80, kXStrictCompares = 0x08;
+constexpr int32_t kXPairRulesOnly = 0x80, kXStrictCompares = 0x08, kDumpReassoc = 0x100;
 constexpr uint16_t kGoLe = 57, kGoEq = 58, kGoGe = 59, kGoGt = 60, kGoBeq = 162;
 constexpr unsigned kFoldSubOp = 6, kFoldAddOp = 5, kFoldOrOp = 11, kFoldAndOp = 12, kFoldNeOp = 15;
 
@@ -270,7 +273,231 @@ void masked_branch(CcRun& run, OudRec* o, GenRec* g) {
   if (reinterpret_cast<StdRec*>(t)->uses == 0 && MP_reds(run, n, o)) DeleteOperation(run, o, n, true);
 }
 
+// Whether n comes before g in g's block (a forward walk stops at the
+// block's end).
+bool earlier_in_block(GenRec* n, GenRec* g) {
+  for (GenRec* q = next_op(n); q; q = next_op(q))
+    if (q == g) return true;
+  return false;
+}
+
+// The operation computing r, when r is a single-use temporary computed
+// earlier in g's block and valid to fold into g.
+GenRec* foldable_source(CcRun& run, GenRec* g, IrRecord* r) {
+  StdRec* t = single_use_temp(r);
+  if (!t || !t->def) return nullptr;
+  auto* n = reinterpret_cast<GenRec*>(t->def);
+  if (!defines_temp(n, t) || !earlier_in_block(n, g) || !valid_for(run, n, g)) return nullptr;
+  return n;
+}
+
+bool reassoc_type(unsigned k) { return k == kDkI2 || k == kDkI4 || k == kDkU2 || k == kDkU4; }
+
+constexpr unsigned kFoldMultOp = 7;
+
+// Constant chains: G's code, N's code, and the fold that combines G's
+// constant (first) with N's: N's operation, inverted under a sub G.
+struct ConstantChain {
+  uint16_t g;
+  uint16_t n;
+  unsigned fold;
+};
+constexpr ConstantChain kConstantChains[] = {
+    {kGoAdd, kGoAdd, kFoldAddOp},   {kGoAdd, kGoSub, kFoldSubOp}, {kGoSub, kGoAdd, kFoldSubOp},
+    {kGoSub, kGoSub, kFoldAddOp},   {kGoMult, kGoMult, kFoldMultOp}, {kGoAnd, kGoAnd, kFoldAndOp},
+    {kGoOr, kGoOr, kFoldOrOp},
+};
+
+// The constant operand of an operation of the chains: the last one only
+// when a sub is involved; its index, or 0.
+unsigned constant_slot(GenRec* g, bool last_only) {
+  const bool a = as_cnt(op_at(g, 1)) != nullptr, b = as_cnt(op_at(g, 2)) != nullptr;
+  if (a == b) return 0;
+  if (b) return 2;
+  return last_only ? 0 : 1;
+}
+
+void dump_gen_line(const GenRec* q, const GenRec* n, const GenRec* g) {
+  const char* tag = q == g ? "base" : q == n ? "targ" : "    ";
+  std::fprintf(stderr, "%s::%x:(%2x),(%2x):", tag, q->h.serial, q->h.code, q->h.data_kind);
+  const unsigned count = op_count(const_cast<GenRec*>(q));
+  auto operand = [&](unsigned i) {
+    const IrRecord* r = op_at(const_cast<GenRec*>(q), i);
+    std::fprintf(stderr, " [%x](%x)", r ? r->kind : 0u, r ? r->serial : 0u);
+  };
+  auto constant = [&](unsigned i, const char* name) {
+    if (const CntRec* c = as_cnt(op_at(const_cast<GenRec*>(q), i)); c && is_integer_kind(c->h.data_kind))
+      std::fprintf(stderr, " %s:%d ", name, static_cast<int>(const_int_value(c)));
+  };
+  if (count == 3) {
+    for (unsigned i = 0; i < 3; ++i) operand(i);
+    constant(1, "cnt_op2");
+    constant(2, "cnt_op3");
+  } else if (count == 2) {
+    operand(0);
+    operand(1);
+    std::fprintf(stderr, "             ");
+    constant(1, "cnt_op2");
+  } else {
+    std::fprintf(stderr, "    OPE_NUM is not 2 & 3 ");
+  }
+  std::fprintf(stderr, "\n");
+}
+
+void dump_block(OudRec* o, const GenRec* n, const GenRec* g) {
+  for (GenRec* q = first_op(o); q; q = next_op(q)) dump_gen_line(q, n, g);
+}
+
+// The reassociation dump around one rewrite.
+struct ReassocDump {
+  bool on;
+  OudRec* o;
+  ReassocDump(CcRun& run, OudRec* block, const GenRec* n, const GenRec* g)
+      : on((run.mp.sw.mp_subdump & kDumpReassoc) != 0), o(block) {
+    if (!on) return;
+    std::fprintf(stderr, "%s\n", std::string(69, '*').c_str());
+    std::fprintf(stderr, "<<< targ=%x base=%x >>>\n", n->h.serial, g->h.serial);
+    std::fprintf(stderr, "=== Before action : OUD=%x\n", o->h.serial);
+    dump_block(o, n, g);
+  }
+  void after(const GenRec* g) {
+    if (!on) return;
+    std::fprintf(stderr, "%s\n", std::string(69, '-').c_str());
+    std::fprintf(stderr, "=== After  action : OUD=%x\n", o->h.serial);
+    dump_block(o, nullptr, g);
+  }
+};
+
+// x op c1 computed earlier, then (x op c1) op' c2: x op' (c2 fold c1).
+bool constant_chain(CcRun& run, OudRec* o, GenRec* g) {
+  for (const ConstantChain& rule : kConstantChains) {
+    if (rule.g != g->h.code) continue;
+    const bool g_sub = g->h.code == kGoSub;
+    const unsigned gc = constant_slot(g, g_sub);
+    if (!gc) continue;
+    const unsigned gv = 3 - gc;
+    GenRec* n = foldable_source(run, g, op_at(g, gv));
+    if (!n || n->h.code != rule.n || n->h.data_kind != g->h.data_kind) continue;
+    if (n->h.code == kGoSub && gc != 2) continue;
+    const unsigned nc = constant_slot(n, g_sub || n->h.code == kGoSub);
+    if (!nc) continue;
+    CntRec* c2 = as_cnt(op_at(g, gc));
+    CntRec* c1 = as_cnt(op_at(n, nc));
+    const unsigned k = g->h.data_kind;
+    if (c1->h.data_kind != k || c2->h.data_kind != k) continue;
+    CntRec* c = FoldConverted(run, rule.fold, k, c2, c1);
+    if (!c) continue;
+    ReassocDump dump(run, o, n, g);
+    SetOperandSlot(op_slot(g, gv), op_at(n, 3 - nc));
+    SetOperandSlot(op_slot(g, gc), &c->h);
+    DeleteOperation(run, o, n, true);
+    dump.after(g);
+    return true;
+  }
+  return false;
+}
+
+// A shift of an earlier shift by constant counts: one shift by the sum.
+bool shift_chain(CcRun& run, OudRec* o, GenRec* g) {
+  GenRec* n = foldable_source(run, g, op_at(g, 1));
+  if (!n || n->h.code != g->h.code) return false;
+  PairCtx c{run, o, g, n, reinterpret_cast<StdRec*>(op_at(g, 1))};
+  if (!shift_pair(c)) return false;
+  ReassocDump dump(run, o, n, g);
+  if (!do_shift_pair(c)) return false;
+  dump.after(g);
+  return true;
+}
+
+// The operand a negation (0 - x or umin x) or a complement inverts.
+IrRecord* inverted_operand(GenRec* g) {
+  if (g->h.code == kGoUmin || g->h.code == kGoNot) return op_at(g, 1);
+  if (g->h.code == kGoSub && is_zero_int(op_at(g, 1))) return op_at(g, 2);
+  return nullptr;
+}
+
+// A negation of a negation, a complement of a complement: the innermost
+// operand.
+bool cancel(CcRun& run, OudRec* o, GenRec* g) {
+  IrRecord* t = inverted_operand(g);
+  if (!t) return false;
+  GenRec* n = foldable_source(run, g, t);
+  if (!n || n->h.data_kind != g->h.data_kind) return false;
+  IrRecord* x = inverted_operand(n);
+  if (!x || (g->h.code == kGoNot) != (n->h.code == kGoNot)) return false;
+  if (x->data_kind != g->h.data_kind) return false;
+  PairCtx c{run, o, g, n, reinterpret_cast<StdRec*>(t)};
+  ReassocDump dump(run, o, n, g);
+  move_and_drop(c, x);
+  dump.after(c.g);
+  return true;
+}
+
+// y + (-x) and (-x) + y as y - x, y - (-x) as y + x.
+bool added_negation(CcRun& run, OudRec* o, GenRec* g) {
+  for (unsigned ti = 2; ti >= 1; --ti) {
+    if (ti == 1 && g->h.code == kGoSub) break;
+    IrRecord* t = op_at(g, ti);
+    GenRec* n = foldable_source(run, g, t);
+    if (!n || n->h.data_kind != g->h.data_kind || n->h.code == kGoNot) continue;
+    IrRecord* x = inverted_operand(n);
+    IrRecord* y = op_at(g, 3 - ti);
+    if (!x || x->data_kind != g->h.data_kind || !y || y->data_kind != g->h.data_kind) continue;
+    ReassocDump dump(run, o, n, g);
+    // y's slot first, so that the order is y then x.
+    SetOperandSlot(op_slot(g, 1), y);
+    SetOperandSlot(op_slot(g, 2), x);
+    g->h.code = g->h.code == kGoAdd ? kGoSub : kGoAdd;
+    DeleteOperation(run, o, n, true);
+    dump.after(g);
+    return true;
+  }
+  return false;
+}
+
+// a op (a op b), in any arrangement, as a op b; and x op ~x as 0 or -1.
+bool and_or_chain(CcRun& run, OudRec* o, GenRec* g) {
+  if (constant_chain(run, o, g)) return true;
+  for (unsigned ti = 1; ti <= 2; ++ti) {
+    IrRecord* t = op_at(g, ti);
+    GenRec* n = foldable_source(run, g, t);
+    if (!n || n->h.data_kind != g->h.data_kind) continue;
+    IrRecord* a = op_at(g, 3 - ti);
+    if (n->h.code == g->h.code && !as_cnt(a) && !as_cnt(op_at(n, 1)) && !as_cnt(op_at(n, 2))) {
+      IrRecord* b = op_at(n, 1) == a ? op_at(n, 2) : op_at(n, 2) == a ? op_at(n, 1) : nullptr;
+      if (!b) continue;
+      ReassocDump dump(run, o, n, g);
+      SetOperandSlot(op_slot(g, ti), b);
+      DeleteOperation(run, o, n, true);
+      dump.after(g);
+      return true;
+    }
+    const unsigned k = g->h.data_kind;
+    if (n->h.code != kGoNot || (k != kDkI2 && k != kDkI4)) continue;
+    PairCtx c{run, o, g, n, reinterpret_cast<StdRec*>(t)};
+    if (!with_complement(c)) continue;
+    ReassocDump dump(run, o, n, g);
+    const bool done = g->h.code == kGoAnd ? do_and_complement(c) : do_or_complement(c);
+    dump.after(c.g);
+    return done;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool reassoc_dispatch(CcRun& run, GenRec* g, OudRec* o) {
+  if (!reassoc_type(g->h.data_kind)) return false;
+  switch (g->h.code) {
+    case kGoAdd: return constant_chain(run, o, g) || added_negation(run, o, g);
+    case kGoMult: return constant_chain(run, o, g);
+    case kGoAnd: case kGoOr: return and_or_chain(run, o, g);
+    case kGoSub: return constant_chain(run, o, g) || cancel(run, o, g) || added_negation(run, o, g);
+    case kGoShftll: case kGoShftrl: case kGoShftla: case kGoShftra: return shift_chain(run, o, g);
+    case kGoUmin: case kGoNot: return cancel(run, o, g);
+    default: return false;
+  }
+}
 
 bool simp_pair(CcRun& run, GenRec* g, OudRec* o, GenRec*& next) {
   if (!(run.mp.sw.mp_Xflags & kXPairRulesOnly) && !rules_allowed(run)) return false;
@@ -279,13 +506,16 @@ bool simp_pair(CcRun& run, GenRec* g, OudRec* o, GenRec*& next) {
   for (const PairRule& r : kPairRules) {
     if (r.g != g->h.code || r.p != p->h.code) continue;
     StdRec* t = single_use_temp(op_at(p, 0));
-    if (!t || !defines_temp(p, t)) return false;
+    if (!t || !defines_temp(p, t)) break;
     PairCtx c{run, o, g, p, t};
-    if (!r.applies(c) || !r.apply(c)) return false;
+    if (!r.applies(c) || !r.apply(c)) break;
     next = prev_op(c.g);
     return true;
   }
-  return false;
+  if (run.mp.sw.mp_Xflags & kXPairRulesOnly) return false;
+  if (!reassoc_dispatch(run, g, o)) return false;
+  next = prev_op(g);
+  return true;
 }
 
 void cmp_normalise_block(CcRun& run, OudRec* o) {

@@ -14,5 +14,10 @@ void cmp_normalise_block(CcRun& run, OudRec* o);
 // next then being the operation after which the walk goes on (none:
 // from the block's first).
 bool simp_pair(CcRun& run, GenRec* g, OudRec* o, GenRec*& next);
+// An earlier operation of the block whose result g alone reads folded
+// into g (constant chains, shift chains, double negations and
+// complements, an added negation, a repeated and or or, a value and its
+// complement); true when it was.
+bool reassoc_dispatch(CcRun& run, GenRec* g, OudRec* o);
 
 }  // namespace cc

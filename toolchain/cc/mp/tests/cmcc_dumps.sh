@@ -138,6 +138,46 @@ count wide 'shftll  i4 ' 2
 printf '%s\n' 'int f(int y) { int u, v, r; u = ~y; r = ~u; v = 0 - y; return r + ~v; }' | last complements -K4
 count complements 'not     i2 ' 1
 
+# Reassociation at -K4 (its gate): an earlier operation whose result the
+# later alone reads folds into it. NAME, the source, a pattern and the
+# number of lines of the last dump it must match, separated by @.
+while IFS='@' read -r name src pattern n; do
+  printf '%s\n' "$src" | last "$name" -K4
+  count "$name" "$pattern" "$n"
+done << 'CASES'
+addsub@int f(int x) { int t = x - 3; return t + 10; }@add     i2 .*"x".*cnt:\$[0-9a-f]+:7$@1
+addsub_gone@int f(int x) { int t = x - 3; return t + 10; }@sub     i2 @0
+subadd@int f(int x) { int t = x + 3; return t - 10; }@sub     i2 .*"x".*cnt:\$[0-9a-f]+:7$@1
+subsub@unsigned f(unsigned x) { unsigned t = x - 7; return t - 5; }@sub     u2 .*"x".*cnt:\$[0-9a-f]+:12$@1
+mults@int f(int x) { int t = x * 3; int y = x + 1; return t * 5 + y; }@mult    i2 .*"x".*cnt:\$[0-9a-f]+:15$@1
+ands@int f(int x) { int t = x & 0x0FF0; return t & 0x00FF; }@and     i2 .*"x".*cnt:\$[0-9a-f]+:240$@1
+apart@int f(int x) { int t = x << 3; int y = x + 1; return (t << 4) + y; }@shftll  i2 .*"x".*cnt:\$[0-9a-f]+:7$@1
+negations@int f(int x, int y) { int t = -x; return -t + y; }@umin    @0
+complements@int f(int x) { int t = ~x; return ~t; }@not     @0
+not_negation@int f(int x) { int t = -x; return ~t; }@not     @1
+added_neg@int f(int x, int y) { int t = -x; int u = y * 3; return t + u; }@sub     i2 std:\$[0-9a-f]+: std:\$[0-9a-f]+: var:.*"x"@1
+sub_neg@int f(int x, int y) { int t = -x; int u = y * 3; return u - t; }@add     i2 std:\$[0-9a-f]+: std:\$[0-9a-f]+: var:.*"x"@1
+repeated_and@int f(int a, int b, int c) { int t = a & b; int u = c + 1; return (a & t) + u; }@and     i2 @1
+repeated_or@int f(int a, int b, int c) { int t = b | a; int u = c + 1; return (t | a) + u; }@or      i2 @1
+and_complement@int f(int x, int c) { int t = ~x; int u = c + 1; return (x & t) + u; }@not     @0
+or_complement@int f(int x, int c) { int t = ~x; int u = c + 1; return (t | x) + u; }@putdfv  i2 nil var:.*"c"@1
+read_twice@int f(int x) { int t = x - 3; return (t + 10) * t; }@sub     i2 .*"x".*cnt:\$[0-9a-f]+:3$@1
+CASES
+# With -zmpa=X80 the pair rules run alone; at -K2 the gate is shut.
+printf '%s\n' 'int f(int x) { int t = x - 3; return t + 10; }' | last pairs_only -K4 -zmpa=X80
+count pairs_only 'sub     i2 .*"x".*cnt:\$[0-9a-f]+:3$' 1
+printf '%s\n' 'int f(int x) { int t = x - 3; return t + 10; }' | last shut -K2
+count shut 'sub     i2 .*"x".*cnt:\$[0-9a-f]+:3$' 1
+# The reassociation dump: the block before and after each rewrite.
+printf '%s\n' 'int f(int x) { int t = x - 3; return t + 10; }' > "$work/rdump.c"
+"$ccores" -O -K4 -zmpa=Z80000000 -zmpa=z100 "$work/rdump.c" "$work/rdump.asm" > /dev/null 2> "$work/rdump.err" ||
+  say "rdump: exit code $?"
+grep -qxE '<<< targ=[0-9a-f]+ base=[0-9a-f]+ >>>' "$work/rdump.err" || say "rdump: no rewrite header"
+grep -qE '^targ::[0-9a-f]+:\( a\),\( 2\): \[[0-9a-f]+\]\([0-9a-f]+\) .* cnt_op3:3 $' "$work/rdump.err" ||
+  say "rdump: the earlier operation is not shown"
+grep -qE '^=== After  action : OUD=[0-9a-f]+$' "$work/rdump.err" || say "rdump: no after part"
+grep -qE '^base::[0-9a-f]+:\( 9\),\( 2\): .* cnt_op3:7 $' "$work/rdump.err" || say "rdump: the rewrite is not shown"
+
 # Statistics: each searched candidate once under its block, the block's
 # counts and the totals agreeing with the lines.
 "$ccores" -O -K2 -Kloopcond -zmpa=x2000 "$cases/cmcc.c" "$work/s.asm" > "$work/s.out" 2>&1 || say "statistics: exit code $?"

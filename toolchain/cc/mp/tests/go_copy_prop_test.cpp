@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/cid/jwdjdopn.h"
+#include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/dataflow/dflow_ana.h"
 #include "toolchain/cc/mp/general/copy_prop.h"
 #include "toolchain/cc/mp/tests/mp_fixture.h"
@@ -99,6 +103,79 @@ TEST(CopyPropagation, SwitchLeavesEverything) {
   const int before = reads_after(m, m->operands()[0]);
   EXPECT_FALSE(PropagateMove(u.run(), m, b).removable);
   EXPECT_EQ(reads_after(m, m->operands()[0]), before);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// The conversions of a procedure, in order, with their blocks.
+std::vector<std::pair<GenRec*, OudRec*>> convs(Analysed& u) {
+  std::vector<std::pair<GenRec*, OudRec*>> out;
+  for (OudRec* b : u.blocks("f"))
+    for (GenRec* g = first_op(b); g; g = next_op(g))
+      if (g->h.code == 43) out.push_back({g, b});
+  return out;
+}
+
+// A conversion into a temporary that a store writes becomes a move only
+// when source and target have one width and the store writes no more
+// than the bits they share.
+TEST(ConvTemps, NarrowedOnlyWithinOneWidth) {
+  Analysed u(
+      "signed char gs; unsigned char guc; int gi; unsigned gu;\n"
+      "void f(int x, signed char c, unsigned u) { gs = x; gs = (unsigned char)c; gi = c; gu = x; gi = u; }\n",
+      "f");
+  auto all = convs(u);
+  std::vector<bool> changed;
+  for (auto& [g, b] : all) changed.push_back(NarrowConvTemp(u.run(), b, g));
+  // gs = x narrows a word to a byte; in (unsigned char)c the first
+  // conversion feeds the second, not the store, and the second only
+  // changes the sign of the byte stored; gi = c widens; gu = x and
+  // gi = u only change the sign of a word stored whole.
+  EXPECT_EQ(changed, (std::vector<bool>{false, false, true, false, true, true}));
+  for (auto& [g, b] : all)
+    if (g->h.code == 8) {
+      EXPECT_EQ(g->operands()[0]->data_kind, g->h.data_kind);
+    }
+}
+
+TEST(ConvTemps, ByteLoadWidenedInPlace) {
+  Analysed u("unsigned char guc; int gi;\nvoid f(void) { gi = guc; }\n", "f");
+  auto all = convs(u);
+  ASSERT_EQ(all.size(), 1u);
+  auto [c, b] = all[0];
+  IrRecord* target = c->operands()[0];
+  GenRec* load = prev_op(c);
+  ASSERT_EQ(load->h.code, 1);
+  ASSERT_EQ(target->kind, kKindStd);
+  ASSERT_EQ(reinterpret_cast<StdRec*>(target)->uses, 1);
+  ASSERT_TRUE(FoldConvIntoLoad(u.run(), b, c));
+  EXPECT_EQ(load->operands()[0], target);
+  // The store still reads the load's result: dropping the conversion
+  // must not take that read off the count, or the load looks dead.
+  EXPECT_EQ(reinterpret_cast<StdRec*>(target)->uses, 1);
+  EXPECT_EQ(reinterpret_cast<StdRec*>(target)->def, &load->h);
+  EXPECT_EQ(next_op(load)->h.code, 2);  // the store reads the load's result
+  EXPECT_EQ(next_op(load)->operands()[1], target);
+}
+
+// A conversion of a constant is a move of the constant in the target's
+// type: -1 widened from a signed byte is -1 in a word.
+TEST(ConvTemps, ConstantConvertedIntoAMove) {
+  Analysed u("signed char gs; int gi;\nvoid f(signed char c) { gi = c; }\n", "f");
+  auto all = convs(u);
+  ASSERT_EQ(all.size(), 1u);
+  auto [g, b] = all[0];
+  SetOperandSlot(g->operands()[1], &int_const(u.run().ir, kDkI1, 0, 0xFF)->h);
+  PropagateMove(u.run(), g, b);
+  EXPECT_EQ(g->h.code, 8);
+  auto* k = reinterpret_cast<CntRec*>(g->operands()[1]);
+  ASSERT_EQ(k->h.kind, kKindCnt);
+  EXPECT_EQ(k->h.data_kind, kDkI2);
+  EXPECT_EQ(const_int_value(k), -1);
 }
 
 }  // namespace
