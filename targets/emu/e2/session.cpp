@@ -10,6 +10,7 @@
 #include "targets/emu/profile.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/reply_check.h"
+#include "targets/emu/session_reads.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/dasm.h"
@@ -30,8 +31,10 @@ inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr uint32_t kErrMonitorVersion = 9220;
 
 
+}  // namespace
+
 // Command 0x00 into the cache.
-int read_monitor_information() {
+int emu::read_monitor_information() {
   SessionState& s = target().session;
   if (s.mon_info_valid) return 0;
   Command c(0x00, 0x00, 2);
@@ -60,7 +63,7 @@ int read_monitor_information() {
 }
 
 // Command 0xF4 into a caller's record; the unit flags are the session's.
-int read_monitor_environment(MonEnvRecord& e) {
+int emu::read_monitor_environment(MonEnvRecord& e) {
   Command c(0xF4, 0x00, 2);
   if (c.transact() != 0) return -1;
   e.identifier = c.be16_at(1);
@@ -85,6 +88,8 @@ int read_monitor_environment(MonEnvRecord& e) {
   }
   return 0;
 }
+
+namespace {
 
 void reset_cpu_configuration() {
   CpuMemConfig& c = target().cpu.config;
@@ -163,46 +168,8 @@ extern "C" int32_t WvdiInitialize() {
   return 0;
 }
 
-extern "C" int32_t WvdiInitClose() {
-  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
-  MonSetCommFormatAtOpen(0);
-  MonApplyProtocol(0);
-  MonApplyCommFormat(0);
-  target().session.open = false;
-  return 0;
-}
-extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
-
-extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
-  if (read_monitor_information() != 0) return -1;
-  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
-  auto env = std::make_unique<MonEnvRecord>();
-  if (read_monitor_environment(*env) != 0) return -1;
-  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
-  if (record) record[0] = record[1] = 0;
-  return 0;
-}
 extern "C" int32_t WvdiInitGetEvaChipID(uint32_t*) { return PushUnsupported(); }
-extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
-  if (first) *first = target().session.probe_first;
-  if (second) *second = target().session.probe_second;
-  return 0;
-}
 extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return target().session.fpga_info; }
 
 // ---- Communication settings ----------------------------------------------------
 
-extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
-  target().session.verify = flag;
-  return 0;
-}
-extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
-  if (flag) *flag = target().session.verify;
-  return 0;
-}

@@ -12,6 +12,7 @@
 #include "targets/emu/e4/registers.h"
 #include "targets/emu/module_exports.h"
 #include "targets/emu/reply_check.h"
+#include "targets/emu/session_reads.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -52,7 +53,9 @@ void apply_flags(const e4::MonitorFlags& f) {
   if (f.set_chip) WvdiEnvSetChip(kChipCodeFive);
 }
 
-int read_monitor_information() {
+}  // namespace
+
+int emu::read_monitor_information() {
   SessionState& s = target().session;
   if (s.mon_info_valid) return 0;
   Command c = e4::plain(0x00, 2);
@@ -62,7 +65,7 @@ int read_monitor_information() {
   return 0;
 }
 
-int read_monitor_environment(MonEnvRecord& e) {
+int emu::read_monitor_environment(MonEnvRecord& e) {
   Command c = e4::plain(0xF4, 2);
   if (c.transact() != 0) return -1;
   e.identifier = c.be16_at(1);
@@ -85,7 +88,6 @@ int read_monitor_environment(MonEnvRecord& e) {
   return 0;
 }
 
-}  // namespace
 
 extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
   return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
@@ -142,47 +144,9 @@ extern "C" int32_t WvdiInitialize() {
   return WvdiRamChkInitialize();
 }
 
-extern "C" int32_t WvdiInitClose() {
-  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
-  MonSetCommFormatAtOpen(0);
-  MonApplyProtocol(0);
-  MonApplyCommFormat(0);
-  target().session.open = false;
-  return 0;
-}
-extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
-
-extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
-  if (read_monitor_information() != 0) return -1;
-  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
-  auto env = std::make_unique<MonEnvRecord>();
-  if (read_monitor_environment(*env) != 0) return -1;
-  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
-  if (record) record[0] = record[1] = 0;
-  return 0;
-}
 extern "C" int32_t WvdiInitGetEvaChipID(uint32_t* out) {
   if (out) *out = e4::state().eva_chip_id;
   return 0;
 }
-extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
-  if (first) *first = target().session.probe_first;
-  if (second) *second = target().session.probe_second;
-  return 0;
-}
 extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return 0; }
 
-extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
-  target().session.verify = flag;
-  return 0;
-}
-extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
-  if (flag) *flag = target().session.verify;
-  return 0;
-}

@@ -1,0 +1,51 @@
+// The session exports every member on the emulator's monitor protocol
+// answers alike; the reads behind them are each member's own.
+#include <cstring>
+#include <memory>
+
+#include "targets/emu/session_reads.h"
+#include "targets/emu/state.h"
+#include "targets/iface/exports.h"
+#include "targets/transport/monitor_protocol.h"
+
+using namespace emu;
+
+extern "C" int32_t WvdiInitClose() {
+  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
+  MonSetCommFormatAtOpen(0);
+  MonApplyProtocol(0);
+  MonApplyCommFormat(0);
+  target().session.open = false;
+  return 0;
+}
+extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
+
+extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
+  if (read_monitor_information() != 0) return -1;
+  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
+  return 0;
+}
+extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
+  auto env = std::make_unique<MonEnvRecord>();
+  if (read_monitor_environment(*env) != 0) return -1;
+  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
+  return 0;
+}
+extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
+  if (record) record[0] = record[1] = 0;
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
+  if (first) *first = target().session.probe_first;
+  if (second) *second = target().session.probe_second;
+  return 0;
+}
+
+extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
+  target().session.verify = flag;
+  return 0;
+}
+extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
+  if (flag) *flag = target().session.verify;
+  return 0;
+}
