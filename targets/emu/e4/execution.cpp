@@ -149,17 +149,7 @@ extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
   if (out && out->word[status_word::kState] == kStateStopped) wvdi::set_running(false);
   return 0;
 }
-extern "C" int32_t WvdiExecInit() {
-  target().exec.executing = false;
-  target().exec.stepping = false;
-  wvdi::set_running(false);
-  return 0;
-}
-extern "C" void WvdiExecOneMCU() {}
-extern "C" int32_t WvdiExecChkStepGo() { return 1; }
 extern "C" int32_t WvdiExecChkStepOver() { return 0; }
-extern "C" int32_t WvdiExecGetStepRange() { return target().exec.step_range_mode; }
-extern "C" void WvdiExecSetStepRange(int32_t mode) { target().exec.step_range_mode = mode; }
 extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
 extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }
 // No interrupt settings on this model: nothing is kept or sent.
