@@ -10,7 +10,7 @@
 #include "targets/emu/profile.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/reply_check.h"
-#include "targets/emu/session_reads.h"
+#include "targets/emu/session.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/dasm.h"
@@ -23,9 +23,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kEmulatorKind = 0;
-inline constexpr int32_t kFirstList[2] = {0, 1};
-inline constexpr int32_t kNoPlugin = 4;
 
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr uint32_t kErrMonitorVersion = 9220;
@@ -103,14 +100,8 @@ void reset_cpu_configuration() {
 
 }  // namespace
 
-extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
-  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
-}
-
-extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
 
 int32_t& emu::chip_code() { return target().chip; }
-extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
 int32_t& emu::device_timeout() { return target().session.timeout; }
 int emu::usb_product_id() { return profile().usb_product_id; }
 bool emu::lan_offered() { return true; }
@@ -121,7 +112,7 @@ extern "C" int32_t WvdiInitOpen() {
   MonSetOpenParams(0x4F8, 0x2F9);
   int type = 0;
   TransGetDeviceType(&type);
-  e2::set_com_maxima(type);
+  set_com_maxima(type);
   reset_cpu_configuration();
   auto env = std::make_unique<MonEnvRecord>();
   if (read_monitor_environment(*env) != 0) return -1;
@@ -136,12 +127,6 @@ extern "C" int32_t WvdiInitOpen() {
   return 0;
 }
 
-int emu::e2::set_com_maxima(int device_type) {
-  const Profile& p = profile();
-  for (int i = 0; i < p.com_maxima_count; ++i)
-    if (p.com_maxima[i].device_type == device_type) return MonSetComNumber(p.com_maxima[i].send, p.com_maxima[i].receive);
-  return 0;
-}
 
 extern "C" int32_t WvdiInitInfoMCU() {
   Target& t = target();

@@ -12,7 +12,7 @@
 #include "targets/emu/e4/registers.h"
 #include "targets/emu/module_exports.h"
 #include "targets/emu/reply_check.h"
-#include "targets/emu/session_reads.h"
+#include "targets/emu/session.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -24,24 +24,8 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kEmulatorKind = 0;
-inline constexpr int32_t kFirstList[2] = {0, 1};
-inline constexpr int32_t kNoPlugin = 4;
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr int32_t kChipCodeFive = 5;
-
-struct ComMaximum {
-  int device_type;
-  int send;
-  int receive;
-};
-inline constexpr ComMaximum kComMaxima[] = {{1, 4000, 4000}, {3, 31992, 31992}, {4, 63992, 63992}};
-
-int set_com_maxima(int device_type) {
-  for (const ComMaximum& m : kComMaxima)
-    if (m.device_type == device_type) return MonSetComNumber(m.send, m.receive);
-  return 0;
-}
 
 // A clear chip bit of the flag bytes sets the one chip code this model
 // has; the layer's own answer decides the letter.
@@ -89,12 +73,6 @@ int emu::read_monitor_environment(MonEnvRecord& e) {
 }
 
 
-extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
-  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
-}
-extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
-extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
-extern "C" int32_t WvdiEnvInitComNumber(int32_t device) { return set_com_maxima(device); }
 
 // ---- The session ----------------------------------------------------------------
 

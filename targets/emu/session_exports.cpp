@@ -1,14 +1,39 @@
-// The session exports every member on the emulator's monitor protocol
-// answers alike; the reads behind them are each member's own.
+// The module frame and session exports every member on the emulator's
+// monitor protocol answers alike; the reads behind them are each
+// member's own, the communication maxima its profile's.
 #include <cstring>
 #include <memory>
 
-#include "targets/emu/session_reads.h"
+#include "targets/emu/module_exports.h"
+#include "targets/emu/profile.h"
+#include "targets/emu/session.h"
 #include "targets/emu/state.h"
 #include "targets/iface/exports.h"
 #include "targets/transport/monitor_protocol.h"
 
 using namespace emu;
+
+namespace {
+
+inline constexpr int32_t kEmulatorKind = 0;
+inline constexpr int32_t kFirstList[2] = {0, 1};
+inline constexpr int32_t kNoPlugin = 4;
+
+}  // namespace
+
+int emu::set_com_maxima(int device_type) {
+  const Profile& p = profile();
+  for (int i = 0; i < p.com_maxima_count; ++i)
+    if (p.com_maxima[i].device_type == device_type) return MonSetComNumber(p.com_maxima[i].send, p.com_maxima[i].receive);
+  return 0;
+}
+
+extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
+  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
+}
+extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
+extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
+extern "C" int32_t WvdiEnvInitComNumber(int32_t device) { return set_com_maxima(device); }
 
 extern "C" int32_t WvdiInitClose() {
   if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;

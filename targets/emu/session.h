@@ -1,5 +1,6 @@
-// The monitor reads each emulator member makes its own way, behind the
-// session exports the members share.
+// The session of the emulator members on the monitor protocol: the
+// reads each member makes its own way, behind the exports they share,
+// and the communication maxima from the member's profile.
 #pragma once
 
 #include "targets/emu/records.h"
@@ -11,5 +12,7 @@ int read_monitor_information();
 // The monitor environment into a caller's record; its unit flags are
 // the session's.
 int read_monitor_environment(MonEnvRecord& e);
+// The communication maxima of a device type (others leave them).
+int set_com_maxima(int device_type);
 
 }  // namespace emu
