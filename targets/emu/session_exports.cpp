@@ -1,6 +1,7 @@
 // The module frame and session exports every member on the emulator's
 // monitor protocol answers alike; the reads behind them are each
 // member's own, the communication maxima its profile's.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -26,6 +27,25 @@ int emu::set_com_maxima(int device_type) {
   for (int i = 0; i < p.com_maxima_count; ++i)
     if (p.com_maxima[i].device_type == device_type) return MonSetComNumber(p.com_maxima[i].send, p.com_maxima[i].receive);
   return 0;
+}
+
+void emu::monitor_environment_from(Command& c, MonEnvRecord& e) {
+  e.identifier = c.be16_at(1);
+  e.value1 = c.at(3);
+  e.identifier2 = c.be16_at(4);
+  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
+  e.identifier3 = c.be16_at(9);
+  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
+  e.identifier4 = c.be16_at(14);
+  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
+  e.unit_count = static_cast<int8_t>(c.at(22));
+  for (int i = 0; i < n; ++i) {
+    const int at = 23 + 6 * i;
+    e.unit_codes[i] = c.be16_at(at);
+    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
+    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
+  }
 }
 
 extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {

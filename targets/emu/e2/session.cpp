@@ -23,10 +23,8 @@ using namespace emu;
 
 namespace {
 
-
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr uint32_t kErrMonitorVersion = 9220;
-
 
 }  // namespace
 
@@ -63,26 +61,11 @@ int emu::read_monitor_information() {
 int emu::read_monitor_environment(MonEnvRecord& e) {
   Command c(0xF4, 0x00, 2);
   if (c.transact() != 0) return -1;
-  e.identifier = c.be16_at(1);
-  e.value1 = c.at(3);
-  e.identifier2 = c.be16_at(4);
-  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
-  e.identifier3 = c.be16_at(9);
-  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
-  e.identifier4 = c.be16_at(14);
-  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  monitor_environment_from(c, e);
   SessionState& s = target().session;
   s.unit_variant = (c.at(19) & 0x0F) == 1;
   s.probe_first = (c.at(19) & 1) == 0;
   s.probe_second = (c.at(19) & 2) == 0;
-  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
-  e.unit_count = static_cast<int8_t>(c.at(22));
-  for (int i = 0; i < n; ++i) {
-    const int at = 23 + 6 * i;
-    e.unit_codes[i] = c.be16_at(at);
-    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
-    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
-  }
   return 0;
 }
 
@@ -99,7 +82,6 @@ void reset_cpu_configuration() {
 }
 
 }  // namespace
-
 
 int32_t& emu::chip_code() { return target().chip; }
 int32_t& emu::device_timeout() { return target().session.timeout; }
@@ -126,7 +108,6 @@ extern "C" int32_t WvdiInitOpen() {
   MonSetCommFormatAtOpen(1);
   return 0;
 }
-
 
 extern "C" int32_t WvdiInitInfoMCU() {
   Target& t = target();

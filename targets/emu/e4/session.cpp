@@ -52,27 +52,10 @@ int emu::read_monitor_information() {
 int emu::read_monitor_environment(MonEnvRecord& e) {
   Command c = e4::plain(0xF4, 2);
   if (c.transact() != 0) return -1;
-  e.identifier = c.be16_at(1);
-  e.value1 = c.at(3);
-  e.identifier2 = c.be16_at(4);
-  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
-  e.identifier3 = c.be16_at(9);
-  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
-  e.identifier4 = c.be16_at(14);
-  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  monitor_environment_from(c, e);
   apply_flags(e4::monitor_flags(c.at(19), c.at(20)));
-  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
-  e.unit_count = static_cast<int8_t>(c.at(22));
-  for (int i = 0; i < n; ++i) {
-    const int at = 23 + 6 * i;
-    e.unit_codes[i] = c.be16_at(at);
-    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
-    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
-  }
   return 0;
 }
-
-
 
 // ---- The session ----------------------------------------------------------------
 
