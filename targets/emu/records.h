@@ -58,6 +58,16 @@ static_assert(offsetof(MonEnvRecord, unit_count) == 132 && offsetof(MonEnvRecord
               offsetof(MonEnvRecord, unit_bytes) == 666 && offsetof(MonEnvRecord, unit_values) == 1432 &&
               sizeof(MonEnvRecord) == 2452);
 
+// The filter record of Wvdi16TrcSetTraceFilter.
+struct TraceFilterRecord {
+  int32_t number;
+  int32_t flag[4];
+  int32_t unread;
+  deb_addr start;
+  uint32_t end;
+};
+static_assert(sizeof(TraceFilterRecord) == 40);
+
 // An area of the emulation-memory map, the debugger's map record as the
 // emulator reads it: the word the simulators take as the kind is the
 // emulator's attribute.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/fakedev/reply_bytes.h"
+#include "tools/fakedev/sim_registers.h"
 
 namespace fakedev {
 namespace {
@@ -57,8 +58,7 @@ void E1Model::join() {
 bool E1Model::load(const std::string& simulator, int chip, const E1Identity& identity, std::string& error_text) {
   identity_ = identity;
   chip_ = chip;
-  if (!side_.load(simulator, "", 0, error_text)) return false;
-  return side_.open(chip, {{0x000000, 0xFFFFFF, 7}}, error_text);
+  return open_whole_space(side_, simulator, chip, error_text);
 }
 
 bool E1Model::is_break(uint32_t pc) const {
@@ -116,7 +116,7 @@ void E1Model::go_loop(uint8_t code) {
   for (long n = 0; n < kLongestGo && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
-    const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+    const uint32_t pc = program_counter(r);
     if (first && code == 0x44) {
       uint8_t b = 0;
       over_call = side_.read_byte(pc, b) && is_call(b);
@@ -153,7 +153,7 @@ void E1Model::go_loop(uint8_t code) {
   }
   std::lock_guard<std::mutex> hold(lock_);
   const simdiff::Registers& r = side_.registers();
-  stop_pc_ = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+  stop_pc_ = program_counter(r);
   cause_bits_ = cause;
   running_ = false;
 }
@@ -253,7 +253,7 @@ std::vector<uint8_t> E1Model::answer(const std::vector<uint8_t>& r) {
       Field f{};
       if (r.size() < 2 || !field_of(r[1], f)) return error(kNotBuiltIn);
       const simdiff::Registers& regs = side_.registers();
-      const uint32_t v = f >= simdiff::kRw0 ? regs.value[f] | regs.value[f + 1] << 16 : regs.value[f];
+      const uint32_t v = field_value(regs, f);
       std::vector<uint8_t> out{0};
       put32(out, v);
       return out;
@@ -266,7 +266,7 @@ std::vector<uint8_t> E1Model::answer(const std::vector<uint8_t>& r) {
     case 0x12: {
       std::vector<uint8_t> out{0};
       const simdiff::Registers& regs = side_.registers();
-      for (Field f : kFields) put32(out, f >= simdiff::kRw0 ? regs.value[f] | regs.value[f + 1] << 16 : regs.value[f]);
+      for (Field f : kFields) put32(out, field_value(regs, f));
       return out;
     }
     case 0x30: case 0xD0: case 0xD4: return memory(r, true);

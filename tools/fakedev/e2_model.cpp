@@ -4,6 +4,7 @@
 
 #include "tools/fakedev/prl_adapter.h"
 #include "tools/fakedev/reply_bytes.h"
+#include "tools/fakedev/sim_registers.h"
 
 namespace fakedev {
 namespace {
@@ -55,8 +56,7 @@ void E2Model::join() {
 
 bool E2Model::load(const std::string& simulator, int chip, const E2Identity& identity, std::string& error) {
   identity_ = identity;
-  if (!side_.load(simulator, "", 0, error)) return false;
-  return side_.open(chip, {{0x000000, 0xFFFFFF, 7}}, error);
+  return open_whole_space(side_, simulator, chip, error);
 }
 
 bool E2Model::read_field(uint32_t code, uint32_t& value) {
@@ -64,7 +64,7 @@ bool E2Model::read_field(uint32_t code, uint32_t& value) {
   if (i < 0) return false;
   const simdiff::Registers& r = side_.registers();
   const Field f = kSetFields[i];
-  value = f >= simdiff::kRw0 ? r.value[f] | r.value[f + 1] << 16 : r.value[f];
+  value = field_value(r, f);
   return true;
 }
 
@@ -215,7 +215,7 @@ void E2Model::go_loop(bool range_step) {
   for (long n = 0; n < kLongestGo && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
-    const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+    const uint32_t pc = program_counter(r);
     if (first && range_step) {
       // The range of a step: from where it starts to its temporary
       // break, the nearest code break behind the start.
@@ -253,7 +253,7 @@ void E2Model::go_loop(bool range_step) {
   }
   std::lock_guard<std::mutex> hold(lock_);
   const simdiff::Registers& r = side_.registers();
-  stop_pc_ = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+  stop_pc_ = program_counter(r);
   cause_word_ = cause;
   detail_ = detail;
   running_ = false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tools/fakedev/reply_bytes.h"
+#include "tools/fakedev/sim_registers.h"
 
 namespace fakedev {
 namespace {
@@ -52,8 +53,7 @@ void E4Model::join() {
 
 bool E4Model::load(const std::string& simulator, int chip, const E4Identity& identity, std::string& error) {
   identity_ = identity;
-  if (!side_.load(simulator, "", 0, error)) return false;
-  return side_.open(chip, {{0x000000, 0xFFFFFF, 7}}, error);
+  return open_whole_space(side_, simulator, chip, error);
 }
 
 bool E4Model::is_break(uint32_t pc) const {
@@ -74,7 +74,7 @@ std::vector<uint8_t> E4Model::registers(const std::vector<uint8_t>& r, bool writ
   }
   std::vector<uint8_t> out{0};
   put16(out, 1);
-  put32(out, f == kNoField ? 0 : f >= simdiff::kRw0 ? regs.value[f] | regs.value[f + 1] << 16 : regs.value[f]);
+  put32(out, f == kNoField ? 0 : field_value(regs, static_cast<Field>(f)));
   return out;
 }
 
@@ -87,7 +87,7 @@ std::vector<uint8_t> E4Model::register_block(const std::vector<uint8_t>& r) {
   for (uint16_t k = 0; k < n; ++k) {
     const int i = index_of(be32(r, 5 + 4u * k));
     const int f = i < 0 ? kNoField : kFields[i];
-    put32(out, f == kNoField ? 0 : f >= simdiff::kRw0 ? regs.value[f] | regs.value[f + 1] << 16 : regs.value[f]);
+    put32(out, f == kNoField ? 0 : field_value(regs, static_cast<Field>(f)));
   }
   return out;
 }
@@ -131,7 +131,7 @@ void E4Model::go_loop(bool step, bool ranged, uint32_t start, uint32_t end) {
   for (long n = 0; n < kLongestGo && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
-    const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+    const uint32_t pc = program_counter(r);
     if (!first && ranged && (pc < start || pc > end)) {
       cause = kCauseStepEnd;
       flags = 0;
@@ -158,7 +158,7 @@ void E4Model::go_loop(bool step, bool ranged, uint32_t start, uint32_t end) {
   }
   std::lock_guard<std::mutex> hold(lock_);
   const simdiff::Registers& r = side_.registers();
-  stop_pc_ = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+  stop_pc_ = program_counter(r);
   cause_word_ = cause;
   flags_ = flags;
   running_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/fakedev/reply_bytes.h"
+#include "tools/fakedev/sim_registers.h"
 
 namespace fakedev {
 namespace {
@@ -54,8 +55,7 @@ void MonModel::abandon() {
 
 bool MonModel::load(const std::string& simulator, int chip, const MonIdentity& identity, std::string& error) {
   identity_ = identity;
-  if (!side_.load(simulator, "", 0, error)) return false;
-  return side_.open(chip, {{0x000000, 0xFFFFFF, 7}}, error);
+  return open_whole_space(side_, simulator, chip, error);
 }
 
 bool MonModel::field(int code, Field& f) const {
@@ -68,7 +68,7 @@ uint32_t MonModel::value_of(int code) {
   Field f{};
   if (!field(code, f)) return 0;
   const simdiff::Registers& r = side_.registers();
-  return f >= simdiff::kRw0 ? r.value[f] | r.value[f + 1] << 16 : r.value[f];
+  return field_value(r, f);
 }
 
 std::vector<uint8_t> MonModel::read_memory(const std::vector<uint8_t>& r) {
@@ -103,7 +103,7 @@ void MonModel::run(bool step) {
   cause_bits_ = kCauseAborted;
   for (long n = 0; n < kLongestGo && !abort_; ++n) {
     const simdiff::Registers& r = side_.registers();
-    const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+    const uint32_t pc = program_counter(r);
     if (n > 0 && step) {
       cause_bits_ = kCauseStep;
       break;
@@ -122,7 +122,7 @@ void MonModel::run(bool step) {
     ++insns_total_;
   }
   const simdiff::Registers& r = side_.registers();
-  stop_pc_ = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+  stop_pc_ = program_counter(r);
 }
 
 std::vector<uint8_t> MonModel::answer(const std::vector<uint8_t>& r) {

@@ -20,8 +20,6 @@ namespace e2 {
 int read_bytes(uint32_t address, uint8_t* out, int count);
 // The status read of WvdiExecReadStatusMCU; out may be null.
 int read_status(WvdiExecStatus* out);
-// The communication maxima of a device type (others leave them).
-int set_com_maxima(int device_type);
 // WvdiInitInfoMCU's internal RAM area from the I/O maximum and the RAM
 // end, sent with command 0x19.
 int set_up_internal_ram();

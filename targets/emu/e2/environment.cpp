@@ -94,4 +94,3 @@ extern "C" int32_t WvdiEnvSetTimerScale(int32_t) {
 extern "C" int32_t WvdiEnvSetCycleEnable(int32_t) { return 0; }
 extern "C" int32_t WvdiEnvGetCycleEnable() { return 1; }
 
-extern "C" int32_t WvdiEnvInitComNumber(int32_t device) { return e2::set_com_maxima(device); }

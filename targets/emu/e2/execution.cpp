@@ -9,6 +9,7 @@
 #include "targets/emu/e2/analysis.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/profile.h"
+#include "targets/emu/run_control.h"
 #include "targets/emu/state.h"
 #include "targets/emu/status_tables.h"
 #include "targets/emu/step_range.h"
@@ -159,6 +160,9 @@ int emu::e2::read_status(WvdiExecStatus* out) {
   return 0;
 }
 
+int emu::step_program(bool over) { return step(over); }
+int emu::read_program_status(WvdiExecStatus* out) { return e2::read_status(out); }
+
 extern "C" int32_t WvdiExecGoMCU() {
   if (profile().realtime_monitor) {
     Command rtm(0x3B, 0x48, 3);
@@ -170,27 +174,4 @@ extern "C" int32_t WvdiExecGoMCU() {
   return 0;
 }
 
-extern "C" int32_t WvdiExecStepMCU() {
-  if (step(false) != 0) return -1;
-  wvdi::set_running(true);
-  return 0;
-}
-extern "C" int32_t WvdiExecStepOverMCU() {
-  if (step(true) != 0) return -1;
-  wvdi::set_running(true);
-  return 0;
-}
-extern "C" int32_t WvdiExecAbortMCU() { return Command(0x43, 0x00, 2).transact(); }
-extern "C" int32_t WvdiExecResetMCU(int32_t) {
-  if (Command(0x42, 0x00, 2).transact() != 0) return -1;
-  ++target().exec.reset_counter;
-  return 0;
-}
-extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
-  if (e2::read_status(out) != 0) return -1;
-  if (out && out->word[status_word::kState] == kStateStopped) wvdi::set_running(false);
-  return 0;
-}
 extern "C" int32_t WvdiExecChkStepOver() { return 1; }
-extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
-extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }

@@ -11,6 +11,7 @@
 #include "targets/emu/e2/analysis.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/profile.h"
+#include "targets/emu/performance_results.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -24,7 +25,6 @@ using namespace emu::e2;
 namespace {
 
 inline constexpr int kPerformanceMode = 2;
-inline constexpr int kSerialLink = 1;
 inline constexpr uint32_t kErrBadEvent = 1032;
 inline constexpr uint32_t kErrNoRecords = 1034;
 inline constexpr uint32_t kErrCommunication = 1537;
@@ -40,12 +40,6 @@ inline constexpr uint32_t kNoTimeWord = 0xFFFFFFFF;
 PerformanceSettings& state() { return analysis().performance; }
 int64_t run() { return target().exec.run_counter; }
 bool no_sections() { return !profile().performance_sections; }
-
-bool serial_link() {
-  int type = 0;
-  TransGetDeviceType(&type);
-  return type == kSerialLink;
-}
 
 int send_switch(int32_t mode, int32_t on) {
   if (analysis().event_mode != kPerformanceMode) return 0;
@@ -156,23 +150,8 @@ int status_and_computation(int32_t* out) {
       const int64_t n = int64_t{static_cast<int32_t>(record[7])} + int64_t{static_cast<int32_t>(record[8])} + 1;
       s.records = static_cast<uint32_t>(std::clamp<int64_t>(n, 0, kPerformanceRecords));
     }
-    if (!serial_link()) {
-      empty_raw_cache();
-      if (compute() != 0) {
-        reset_results();
-        r = -1;
-      } else {
-        s.computed_run = run();
-      }
-    }
   }
-  wvdi::cb::progress_close();
-  return r;
-}
-
-void put_time(uint32_t* out, uint64_t t) {
-  out[0] = static_cast<uint32_t>(t >> 32);
-  out[1] = static_cast<uint32_t>(t);
+  return compute_after_status(r, s.computed_run, empty_raw_cache, compute, reset_results);
 }
 
 void put_result(uint32_t* out, const PerformanceResult& r) {

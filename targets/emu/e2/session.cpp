@@ -10,6 +10,7 @@
 #include "targets/emu/profile.h"
 #include "targets/emu/e2/e2.h"
 #include "targets/emu/reply_check.h"
+#include "targets/emu/session.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/dasm.h"
@@ -22,16 +23,13 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kEmulatorKind = 0;
-inline constexpr int32_t kFirstList[2] = {0, 1};
-inline constexpr int32_t kNoPlugin = 4;
-
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr uint32_t kErrMonitorVersion = 9220;
 
+}  // namespace
 
 // Command 0x00 into the cache.
-int read_monitor_information() {
+int emu::read_monitor_information() {
   SessionState& s = target().session;
   if (s.mon_info_valid) return 0;
   Command c(0x00, 0x00, 2);
@@ -60,31 +58,18 @@ int read_monitor_information() {
 }
 
 // Command 0xF4 into a caller's record; the unit flags are the session's.
-int read_monitor_environment(MonEnvRecord& e) {
+int emu::read_monitor_environment(MonEnvRecord& e) {
   Command c(0xF4, 0x00, 2);
   if (c.transact() != 0) return -1;
-  e.identifier = c.be16_at(1);
-  e.value1 = c.at(3);
-  e.identifier2 = c.be16_at(4);
-  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
-  e.identifier3 = c.be16_at(9);
-  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
-  e.identifier4 = c.be16_at(14);
-  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  monitor_environment_from(c, e);
   SessionState& s = target().session;
   s.unit_variant = (c.at(19) & 0x0F) == 1;
   s.probe_first = (c.at(19) & 1) == 0;
   s.probe_second = (c.at(19) & 2) == 0;
-  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
-  e.unit_count = static_cast<int8_t>(c.at(22));
-  for (int i = 0; i < n; ++i) {
-    const int at = 23 + 6 * i;
-    e.unit_codes[i] = c.be16_at(at);
-    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
-    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
-  }
   return 0;
 }
+
+namespace {
 
 void reset_cpu_configuration() {
   CpuMemConfig& c = target().cpu.config;
@@ -98,14 +83,7 @@ void reset_cpu_configuration() {
 
 }  // namespace
 
-extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
-  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
-}
-
-extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
-
 int32_t& emu::chip_code() { return target().chip; }
-extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
 int32_t& emu::device_timeout() { return target().session.timeout; }
 int emu::usb_product_id() { return profile().usb_product_id; }
 bool emu::lan_offered() { return true; }
@@ -116,7 +94,7 @@ extern "C" int32_t WvdiInitOpen() {
   MonSetOpenParams(0x4F8, 0x2F9);
   int type = 0;
   TransGetDeviceType(&type);
-  e2::set_com_maxima(type);
+  set_com_maxima(type);
   reset_cpu_configuration();
   auto env = std::make_unique<MonEnvRecord>();
   if (read_monitor_environment(*env) != 0) return -1;
@@ -128,13 +106,6 @@ extern "C" int32_t WvdiInitOpen() {
   if (m.major < minimum || (m.major == minimum && m.minor < minimum)) return wvdi::cb::err_push(kErrMonitorVersion);
   target().session.open = true;
   MonSetCommFormatAtOpen(1);
-  return 0;
-}
-
-int emu::e2::set_com_maxima(int device_type) {
-  const Profile& p = profile();
-  for (int i = 0; i < p.com_maxima_count; ++i)
-    if (p.com_maxima[i].device_type == device_type) return MonSetComNumber(p.com_maxima[i].send, p.com_maxima[i].receive);
   return 0;
 }
 
@@ -163,46 +134,8 @@ extern "C" int32_t WvdiInitialize() {
   return 0;
 }
 
-extern "C" int32_t WvdiInitClose() {
-  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
-  MonSetCommFormatAtOpen(0);
-  MonApplyProtocol(0);
-  MonApplyCommFormat(0);
-  target().session.open = false;
-  return 0;
-}
-extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
-
-extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
-  if (read_monitor_information() != 0) return -1;
-  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
-  auto env = std::make_unique<MonEnvRecord>();
-  if (read_monitor_environment(*env) != 0) return -1;
-  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
-  if (record) record[0] = record[1] = 0;
-  return 0;
-}
 extern "C" int32_t WvdiInitGetEvaChipID(uint32_t*) { return PushUnsupported(); }
-extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
-  if (first) *first = target().session.probe_first;
-  if (second) *second = target().session.probe_second;
-  return 0;
-}
 extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return target().session.fpga_info; }
 
 // ---- Communication settings ----------------------------------------------------
 
-extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
-  target().session.verify = flag;
-  return 0;
-}
-extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
-  if (flag) *flag = target().session.verify;
-  return 0;
-}

@@ -84,16 +84,6 @@ int emu::e2::trace_clear() {
   return 0;
 }
 
-// The filter record of Wvdi16TrcSetTraceFilter.
-struct TraceFilterRecord {
-  int32_t number;
-  int32_t flag[4];
-  int32_t unread;
-  deb_addr start;
-  uint32_t end;
-};
-static_assert(sizeof(TraceFilterRecord) == 40);
-
 extern "C" int32_t Wvdi16TrcSetTraceFilter(const uint32_t* words) {
   const auto* r = reinterpret_cast<const TraceFilterRecord*>(words);
   if (!r) return wvdi::cb::err_push(wvdi::kErrParameter);

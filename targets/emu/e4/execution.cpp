@@ -6,6 +6,7 @@
 #include "targets/emu/e4/e4.h"
 #include "targets/emu/e4/run_command.h"
 #include "targets/emu/e4/status_decode.h"
+#include "targets/emu/run_control.h"
 #include "targets/emu/state.h"
 #include "targets/emu/step_range.h"
 #include "targets/iface/callbacks.h"
@@ -120,6 +121,9 @@ int emu::e4::clear_stopped_trace() {
   return 0;
 }
 
+int emu::step_program(bool over) { return step(over); }
+int emu::read_program_status(WvdiExecStatus* out) { return e4::read_status(out); }
+
 extern "C" int32_t WvdiExecGoMCU() {
   if (before_run() != 0) return -1;
   uint8_t bytes[e4::kRunBytes];
@@ -128,40 +132,7 @@ extern "C" int32_t WvdiExecGoMCU() {
   wvdi::set_running(true);
   return 0;
 }
-extern "C" int32_t WvdiExecStepMCU() {
-  if (step(false) != 0) return -1;
-  wvdi::set_running(true);
-  return 0;
-}
-extern "C" int32_t WvdiExecStepOverMCU() {
-  if (step(true) != 0) return -1;
-  wvdi::set_running(true);
-  return 0;
-}
-extern "C" int32_t WvdiExecAbortMCU() { return e4::plain(0x43, 2).transact(); }
-extern "C" int32_t WvdiExecResetMCU(int32_t) {
-  if (e4::plain(0x42, 2).transact() != 0) return -1;
-  ++target().exec.reset_counter;
-  return 0;
-}
-extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
-  if (e4::read_status(out) != 0) return -1;
-  if (out && out->word[status_word::kState] == kStateStopped) wvdi::set_running(false);
-  return 0;
-}
-extern "C" int32_t WvdiExecInit() {
-  target().exec.executing = false;
-  target().exec.stepping = false;
-  wvdi::set_running(false);
-  return 0;
-}
-extern "C" void WvdiExecOneMCU() {}
-extern "C" int32_t WvdiExecChkStepGo() { return 1; }
 extern "C" int32_t WvdiExecChkStepOver() { return 0; }
-extern "C" int32_t WvdiExecGetStepRange() { return target().exec.step_range_mode; }
-extern "C" void WvdiExecSetStepRange(int32_t mode) { target().exec.step_range_mode = mode; }
-extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
-extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }
 // No interrupt settings on this model: nothing is kept or sent.
 extern "C" int32_t Wvdi16EnvSetInterrupt(int32_t, int32_t) { return 0; }
 extern "C" int32_t Wvdi16EnvReadInterrupt(int32_t, int32_t*) { return 0; }

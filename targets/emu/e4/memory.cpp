@@ -8,6 +8,7 @@
 
 #include "targets/emu/command.h"
 #include "targets/emu/access_widths.h"
+#include "targets/emu/e2/memory_limits.h"
 #include "targets/emu/e4/e4.h"
 #include "targets/emu/e4/fixed_answers.h"
 #include "targets/emu/e4/memory_commands.h"
@@ -25,7 +26,6 @@ using namespace emu::e4;
 
 namespace {
 
-inline constexpr int kCommandRoom = 32;
 inline constexpr uint32_t kTop = wvdi::kAddressMask;
 inline constexpr int32_t kShortTransfer = -3;
 inline constexpr uint32_t kErrInaccessible = 267;
@@ -33,8 +33,6 @@ inline constexpr uint32_t kErrAlignment = 285;
 inline constexpr int32_t kFound = 2;
 inline constexpr int32_t kDifferent = 1;
 
-int read_limit() { return std::max(wvdi::receive_length(), kCommandRoom + 4) - kCommandRoom; }
-int write_limit() { return std::max(wvdi::send_length(), kCommandRoom + 4) - kCommandRoom; }
 bool verify() { return target().session.verify != 0; }
 
 // A command from the bytes a builder laid out.
@@ -326,12 +324,4 @@ extern "C" int32_t Wvdi16MemCopyUserMemory(const deb_addr_range*, const deb_addr
 }
 extern "C" int32_t Wvdi16MemCompareUserMemory(DebCompareRecord*, int32_t) { return answer("Wvdi16MemCompareUserMemory"); }
 
-extern "C" int32_t WvdiMemGetReadCnt() { return read_limit(); }
-extern "C" int32_t WvdiMemGetReadMonCnt() { return read_limit(); }
-extern "C" int32_t WvdiMemGetWriteCnt() { return write_limit(); }
-extern "C" int32_t WvdiMemGetWriteMonCnt() { return write_limit(); }
-extern "C" int32_t WvdiMemGetCompareCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetMoveCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetSearchCnt() { return 1024; }
-extern "C" int32_t WvdiMemGetFillCnt() { return 3072; }
 extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() { return kAccessWidths; }

@@ -10,6 +10,7 @@
 
 #include "common/i64/i64.h"
 #include "targets/emu/e4/e4.h"
+#include "targets/emu/performance_results.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -20,7 +21,6 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int kSerialLink = 1;
 inline constexpr int kSections = 2;
 inline constexpr int kTriggers = 4;
 inline constexpr uint32_t kErrBadTrigger = 1032;
@@ -64,12 +64,6 @@ Performance& perf() {
   return p;
 }
 int64_t run() { return target().exec.run_counter; }
-
-bool serial_link() {
-  int type = 0;
-  TransGetDeviceType(&type);
-  return type == kSerialLink;
-}
 
 int send_switch(int32_t mode, int32_t enable) {
   Command c = e4::command(0x98, 4);
@@ -157,10 +151,6 @@ int compute() {
   return 0;
 }
 
-void put_time(uint32_t* out, uint64_t t) {
-  out[0] = static_cast<uint32_t>(t >> 32);
-  out[1] = static_cast<uint32_t>(t);
-}
 void put_result(uint32_t* out, const Result& r) {
   put_time(out, r.maximum);
   if (r.minimum == ~uint64_t{0}) out[2] = out[3] = kNoTimeWord;
@@ -192,18 +182,8 @@ int status(int32_t* out) {
       if (out) *out = (e & 1) ? 3 : 1;
       p.records = std::min((e & 1) ? a : b, kMostRecords);
     }
-    if (!serial_link()) {
-      empty_raw_cache();
-      if (compute() != 0) {
-        reset_results();
-        r = -1;
-      } else {
-        p.computed_run = run();
-      }
-    }
   }
-  wvdi::cb::progress_close();
-  return r;
+  return compute_after_status(r, p.computed_run, empty_raw_cache, compute, reset_results);
 }
 
 }  // namespace

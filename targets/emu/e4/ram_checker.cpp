@@ -2,6 +2,7 @@
 // samples while the program runs, its switch sending the on/off value
 // itself and its address command one byte longer than the family's.
 #include "targets/emu/e4/e4.h"
+#include "targets/emu/ram_check_data.h"
 #include "targets/iface/exports.h"
 
 using namespace emu;
@@ -9,9 +10,6 @@ using namespace emu;
 namespace {
 
 inline constexpr int kChannels = 16;
-inline constexpr int kRecordBytes = 672;
-inline constexpr int kMostRecords = 96;
-inline constexpr int kHeadBytes = 4;
 
 struct Channel {
   bool in_use = false;
@@ -80,15 +78,5 @@ extern "C" int32_t WvdiRamChkCallBack(void*) { return 0; }
 // goes; the module takes the block's address, as the family does.
 extern "C" [[gnu::visibility("default")]] int32_t WvdiRamChkGetData(uint8_t* out, int32_t* length) {
   if (!length) return -1;
-  *length = 0;
-  Command c = e4::command(0xA2, 2);
-  if (c.transact() != 0) return -1;
-  const int n = c.at(2);
-  if (n > kMostRecords) return -1;
-  const int bytes = n * kRecordBytes + kHeadBytes;
-  // A block shorter than its head promises is not handed on.
-  if (c.received_from(1) < bytes) return -1;
-  if (out) c.copy_out(1, out, bytes);
-  *length = bytes;
-  return 0;
+  return read_ram_check_data(e4::kSelector, out, length);
 }

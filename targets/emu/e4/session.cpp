@@ -12,6 +12,7 @@
 #include "targets/emu/e4/registers.h"
 #include "targets/emu/module_exports.h"
 #include "targets/emu/reply_check.h"
+#include "targets/emu/session.h"
 #include "targets/emu/state.h"
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
@@ -23,24 +24,8 @@ using namespace emu;
 
 namespace {
 
-inline constexpr int32_t kEmulatorKind = 0;
-inline constexpr int32_t kFirstList[2] = {0, 1};
-inline constexpr int32_t kNoPlugin = 4;
 inline constexpr uint32_t kErrOtherMonitor = 9218;
 inline constexpr int32_t kChipCodeFive = 5;
-
-struct ComMaximum {
-  int device_type;
-  int send;
-  int receive;
-};
-inline constexpr ComMaximum kComMaxima[] = {{1, 4000, 4000}, {3, 31992, 31992}, {4, 63992, 63992}};
-
-int set_com_maxima(int device_type) {
-  for (const ComMaximum& m : kComMaxima)
-    if (m.device_type == device_type) return MonSetComNumber(m.send, m.receive);
-  return 0;
-}
 
 // A clear chip bit of the flag bytes sets the one chip code this model
 // has; the layer's own answer decides the letter.
@@ -52,7 +37,9 @@ void apply_flags(const e4::MonitorFlags& f) {
   if (f.set_chip) WvdiEnvSetChip(kChipCodeFive);
 }
 
-int read_monitor_information() {
+}  // namespace
+
+int emu::read_monitor_information() {
   SessionState& s = target().session;
   if (s.mon_info_valid) return 0;
   Command c = e4::plain(0x00, 2);
@@ -62,37 +49,13 @@ int read_monitor_information() {
   return 0;
 }
 
-int read_monitor_environment(MonEnvRecord& e) {
+int emu::read_monitor_environment(MonEnvRecord& e) {
   Command c = e4::plain(0xF4, 2);
   if (c.transact() != 0) return -1;
-  e.identifier = c.be16_at(1);
-  e.value1 = c.at(3);
-  e.identifier2 = c.be16_at(4);
-  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
-  e.identifier3 = c.be16_at(9);
-  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
-  e.identifier4 = c.be16_at(14);
-  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  monitor_environment_from(c, e);
   apply_flags(e4::monitor_flags(c.at(19), c.at(20)));
-  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
-  e.unit_count = static_cast<int8_t>(c.at(22));
-  for (int i = 0; i < n; ++i) {
-    const int at = 23 + 6 * i;
-    e.unit_codes[i] = c.be16_at(at);
-    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
-    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
-  }
   return 0;
 }
-
-}  // namespace
-
-extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
-  return emu::fill_deb_information(info, {kEmulatorKind, 2, kFirstList, {4, 4096, 4, 100}});
-}
-extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
-extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
-extern "C" int32_t WvdiEnvInitComNumber(int32_t device) { return set_com_maxima(device); }
 
 // ---- The session ----------------------------------------------------------------
 
@@ -142,47 +105,9 @@ extern "C" int32_t WvdiInitialize() {
   return WvdiRamChkInitialize();
 }
 
-extern "C" int32_t WvdiInitClose() {
-  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
-  MonSetCommFormatAtOpen(0);
-  MonApplyProtocol(0);
-  MonApplyCommFormat(0);
-  target().session.open = false;
-  return 0;
-}
-extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
-
-extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
-  if (read_monitor_information() != 0) return -1;
-  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
-  auto env = std::make_unique<MonEnvRecord>();
-  if (read_monitor_environment(*env) != 0) return -1;
-  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
-  return 0;
-}
-extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
-  if (record) record[0] = record[1] = 0;
-  return 0;
-}
 extern "C" int32_t WvdiInitGetEvaChipID(uint32_t* out) {
   if (out) *out = e4::state().eva_chip_id;
   return 0;
 }
-extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
-  if (first) *first = target().session.probe_first;
-  if (second) *second = target().session.probe_second;
-  return 0;
-}
 extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return 0; }
 
-extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
-  target().session.verify = flag;
-  return 0;
-}
-extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
-  if (flag) *flag = target().session.verify;
-  return 0;
-}

@@ -46,15 +46,6 @@ int change(Setting which, int32_t value) {
   return 0;
 }
 
-struct TraceFilterRecord {
-  int32_t number;
-  int32_t flag[4];
-  int32_t unread;
-  deb_addr start;
-  uint32_t end;
-};
-static_assert(sizeof(TraceFilterRecord) == 40);
-
 }  // namespace
 
 int emu::e4::send_trace_mode(int32_t buffer_full, int32_t control, int32_t event_mode, int32_t full_trace) {
