@@ -90,7 +90,3 @@ extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
   target().session.verify = flag;
   return 0;
 }
-extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
-  if (flag) *flag = target().session.verify;
-  return 0;
-}

@@ -151,7 +151,6 @@ extern "C" int32_t Wvdi16EvtReadBreakMode(int32_t* out) {
   return 0;
 }
 extern "C" int32_t Wvdi16TrcClear() { return e1::clear_trace(); }
-extern "C" int32_t WvdiTrcGetExtTraceBoard() { return 0; }
 extern "C" int32_t Wvdi16TrcSetMode(int32_t) { return PushUnsupported(); }
 extern "C" int32_t Wvdi16TrcReadMode(int32_t*) { return PushUnsupported(); }
 

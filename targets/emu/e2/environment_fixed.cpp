@@ -1,6 +1,7 @@
 // The environment settings the members without the EQ7098 adapter
 // answer alike: resources, waits, pins and watch voltages kept nowhere,
-// the run mode and timer scale read back, and no trigger or watch breaks.
+// the run mode read back, no trigger or watch breaks and no external
+// trace board.
 #include "targets/emu/reply_check.h"
 #include "targets/emu/state.h"
 #include "targets/iface/exports.h"
@@ -26,10 +27,8 @@ extern "C" int32_t Wvdi16EnvReadRunMode(int32_t* out) {
   if (out) *out = target().env.run_mode & ~kNativeCheckOn;
   return 0;
 }
-extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
-  if (out) *out = target().env.timer_scale;
-  return 0;
-}
+
+extern "C" int32_t WvdiTrcGetExtTraceBoard() { return 0; }
 
 // No member has trigger, data-trigger or watch breaks.
 extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }

@@ -1,7 +1,8 @@
 // What every emulator member answers alike without a command: the
 // architecture file's name, the port and interrupt settings that have
 // nothing to do on an emulator, the single processor of the
-// multi-processor calls, and the CPU settings kept on the host.
+// multi-processor calls, the CPU settings kept on the host, and the verify
+// flag and timer scale read back as the host keeps them.
 #include <cstring>
 
 #include "targets/emu/reply_check.h"
@@ -103,5 +104,14 @@ extern "C" int32_t Wvdi16CPUSetNativeCheck(int32_t on) {
 }
 extern "C" int32_t Wvdi16CPUReadClockExternalProbe(int32_t* out) {
   if (out) *out = target().env.clock_probe;
+  return 0;
+}
+
+extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
+  if (flag) *flag = target().session.verify;
+  return 0;
+}
+extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
+  if (out) *out = target().env.timer_scale;
   return 0;
 }

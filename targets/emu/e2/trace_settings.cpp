@@ -164,6 +164,5 @@ extern "C" int32_t Wvdi16TrcSetTrcDelay(int32_t data, int32_t value) {
 }
 
 extern "C" int32_t Wvdi16TrcReadTrcEffective() { return target().units.trace_effective; }
-extern "C" int32_t WvdiTrcGetExtTraceBoard() { return 0; }
 extern "C" int32_t Wvdi16TrcSetMode(int32_t) { return PushUnsupported(); }
 extern "C" int32_t Wvdi16TrcReadMode(int32_t*) { return PushUnsupported(); }

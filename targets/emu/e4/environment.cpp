@@ -219,9 +219,5 @@ extern "C" int32_t WvdiEnvSetTimerScale(int32_t) {
   target().env.timer_scale = 2;
   return 0;
 }
-extern "C" int32_t WvdiEnvReadTimerScale(int32_t* out) {
-  if (out) *out = target().env.timer_scale;
-  return 0;
-}
 extern "C" int32_t WvdiEnvSetCycleEnable(int32_t) { return 0; }
 extern "C" int32_t WvdiEnvGetCycleEnable() { return 1; }
