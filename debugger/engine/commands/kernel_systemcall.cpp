@@ -7,11 +7,12 @@
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/commands/kernel_handlers.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/commands/run_operations.h"
+#include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/rtos/syscall_table.h"
+#include "debugger/engine/text/strings.h"
 #include "debugger/engine/tokens/tokens.h"
 
 namespace {
@@ -22,10 +23,6 @@ inline constexpr size_t kMostText = 2048;
 inline constexpr int kParamSlots = 3;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
-const char* skip_blanks(const char* p) {
-  while (blank(*p)) ++p;
-  return p;
-}
 void trim_right(std::string& s) {
   while (!s.empty() && (blank(s.back()) || s.back() == '\r' || s.back() == '\n')) s.pop_back();
 }
@@ -34,7 +31,7 @@ void trim_right(std::string& s) {
 // of the passed ones in param, else the pushed error's result.
 int read_params(const char* p, const int32_t* kinds, int32_t* param) {
   for (int i = 0; i < kParamSlots && kinds[i] != kParamNone; ++i) {
-    p = skip_blanks(p);
+    p = str_skip_blanks(p);
     const char* end = tok_skip_expression(p, ",");
     std::string text(p, static_cast<size_t>(end - p));
     const bool comma = *end == ',';
@@ -55,7 +52,7 @@ int read_params(const char* p, const int32_t* kinds, int32_t* param) {
     if (int r = expr_to_uint(text.c_str(), &value, 0); r != 0) return r < 0 ? r : kCmdFailed;
     if (kinds[i] == kParamPassed) param[i] = static_cast<int32_t>(value);
   }
-  if (*skip_blanks(p) != '\0') return err_push(kErrTooMany);
+  if (*str_skip_blanks(p) != '\0') return err_push(kErrTooMany);
   return 0;
 }
 
@@ -73,7 +70,7 @@ int cmd_systemcall(const cmd_args* args) {
   if (!text || std::strlen(text) > kMostText) return err_push(kErrParameter);
   const char* open = std::strchr(text, '(');
   if (!open) return err_push(kErrParameter);
-  std::string name(skip_blanks(text), open);
+  std::string name(str_skip_blanks(text), open);
   trim_right(name);
   const int16_t code = rtos_syscall_by_name(name.c_str());
   if (code == 0 || !rtos_syscall_issuable(code)) return err_push(kErrParameter);
