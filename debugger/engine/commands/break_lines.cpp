@@ -18,6 +18,14 @@ void print_control_lines(const BreakRecord& r) {
   }
 }
 
+void append_pass_counts(std::string& line, const BreakRecord& r, bool kept) {
+  if (kept)
+    append(line, "%5lu(%5lu) ", static_cast<unsigned long>(static_cast<uint32_t>(r.count)),
+           static_cast<unsigned long>(static_cast<uint32_t>(r.count3)));
+  else
+    line += "-----(-----) ";
+}
+
 void print_code_break_lines(const BreakListing& l) {
   const BreakRecord& r = l.record;
   const bool m336 = model() == kModel336;
@@ -31,11 +39,7 @@ void print_code_break_lines(const BreakListing& l) {
     else line += "------   ";
   }
   if (caps & 2) line += r.hardware == 1 ? "hard " : r.hardware == 0 ? "soft " : "---- ";
-  if (m336 ? r.hardware == 1 : (caps & 1) != 0)
-    append(line, "%5lu(%5lu) ", static_cast<unsigned long>(static_cast<uint32_t>(r.count)),
-           static_cast<unsigned long>(static_cast<uint32_t>(r.count3)));
-  else
-    line += "-----(-----) ";
+  append_pass_counts(line, r, m336 ? r.hardware == 1 : (caps & 1) != 0);
   line += symbol_text(r.address.address, line.size());
   DebPrintText(line.c_str());
   print_control_lines(r);

@@ -69,11 +69,7 @@ void print_simulator_line(const BreakListing& l) {
   line += r.enabled == 1 ? "enable  " : "disable ";
   append(line, "%06lX   ", static_cast<unsigned long>(r.address.address & 0xFFFFFF));
   line += r.access == 1 ? "read only  " : r.access == 2 ? "write only " : r.access == 3 ? "read/write " : "";
-  if (brk_kind_flags() & 1)
-    append(line, "%5lu(%5lu) ", static_cast<unsigned long>(static_cast<uint32_t>(r.count)),
-           static_cast<unsigned long>(static_cast<uint32_t>(r.count3)));
-  else
-    line += "-----(-----) ";
+  append_pass_counts(line, r, (brk_kind_flags() & 1) != 0);
   line += symbol_text(r.address.address, line.size());
   DebPrintText(line.c_str());
   print_control_lines(r);

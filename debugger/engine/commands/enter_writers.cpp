@@ -232,16 +232,9 @@ int enter_item_size(const EvalResult* object, int type, const typed_value* numbe
     case kExamBit:
     case kExamQuotedChar:
     case kExamString: return 1;
-    case kExamS16:
-    case kExamU16: return 2;
-    case kExamS32:
-    case kExamU32:
-    case kExamFloat4: return 4;
-    case kExamS64:
-    case kExamU64:
-    case kExamFloat8: return 8;
-    case kExamFloat12: return 12;
-    default: return number->kind == kValueFloat ? int(number->size) : 1;
+    default:
+      if (const int size = exam_unit_size(type); size > 1) return size;
+      return number->kind == kValueFloat ? int(number->size) : 1;
   }
 }
 
