@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   frame::start_abort_watch();
   install_host();
   install_run_operations();
+  install_core_operations();
   if (!open_session(error)) {
     std::fprintf(stderr, "dbgrun: %s\n", error.c_str());
     return 2;

@@ -4,5 +4,7 @@
 namespace dbgrun {
 
 void install_run_operations();
+// The core operations of the command handlers.
+void install_core_operations();
 
 }  // namespace dbgrun

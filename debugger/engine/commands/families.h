@@ -24,3 +24,24 @@ void break_commands_reset();
 // The real-time kernel's objects, system calls and breaks.
 std::span<const CommandHandlerRow> kernel_command_handlers();
 void kernel_commands_reset();
+// ASSEMBLE and DISASSEMBLE.
+std::span<const CommandHandlerRow> code_command_handlers();
+void code_commands_reset();
+// The trace listing and search.
+std::span<const CommandHandlerRow> trace_command_handlers();
+void trace_commands_reset();
+// Coverage areas, maps, rates and files.
+std::span<const CommandHandlerRow> coverage_command_handlers();
+void coverage_commands_reset();
+// LOAD, SAVE, LIST, the source path and the scope.
+std::span<const CommandHandlerRow> file_command_handlers();
+void file_commands_reset();
+// Procedure files, QUIT, EXIT, INITIALIZE and RESET.
+std::span<const CommandHandlerRow> session_command_handlers();
+void session_commands_reset();
+// Aliases, variables, the log and PRINTF.
+std::span<const CommandHandlerRow> window_command_handlers();
+void window_commands_reset();
+// CMD and its subcommands.
+std::span<const CommandHandlerRow> cmd_command_handlers();
+void cmd_commands_reset();

@@ -20,6 +20,9 @@ const HandlerMap& handler_map() {
     const std::span<const CommandHandlerRow> families[] = {
         memory_command_handlers(), value_command_handlers(), run_command_handlers(),
         stack_command_handlers(),  break_command_handlers(), kernel_command_handlers(),
+        code_command_handlers(),   trace_command_handlers(), coverage_command_handlers(),
+        file_command_handlers(),   session_command_handlers(), window_command_handlers(),
+        cmd_command_handlers(),
     };
     for (std::span<const CommandHandlerRow> rows : families)
       for (const CommandHandlerRow& row : rows)
