@@ -91,6 +91,14 @@ class CDebCore {
   void RequestAbort() { abort_pressed_ = 1; }
   ProgressBox* progress_box() const { return progress_box_.get(); }
 
+  // Runs: a run kind (1 go, 2 step in, 3 step over, 4 step out), the step
+  // unit and the step count. The start returns once the target runs; the
+  // waiting form when it stopped. 0, or the failure with its messages.
+  int StartExecution(int kind, int step_unit, int count);
+  int RunAndWait(int kind, int step_unit, int count);
+  int StopExecution(int quick);
+  int IsTargetRunning() const;
+
   // Run helpers.
   int GetStepUnit() const;
   int IsManagerExecuting() const;
@@ -149,6 +157,7 @@ class CDebCore {
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
   const McuInformation& mcu_info() const { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
+  CDebWindowList& window_list() { return window_list_; }
 
  private:
   void wait_cursor() {}
