@@ -88,6 +88,12 @@ bool same_file(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
+void forget_input_identity(unsigned long device, unsigned long inode) {
+  Inputs& all = inputs();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  std::erase_if(all.files, [&](const Input& in) { return in.device == device && in.inode == inode; });
+}
+
 void forget_inputs() {
   Inputs& all = inputs();
   std::lock_guard<std::mutex> lock(all.mutex);

@@ -24,6 +24,10 @@ std::optional<std::string> input_at(const std::string& path);
 // and inode when both exist.
 bool same_file(const std::string& a, const std::string& b);
 
+// Forgets the one input of that identity (a file a long-lived process no
+// longer reads).
+void forget_input_identity(unsigned long device, unsigned long inode);
+
 // Forgets every input (a process that runs more than once).
 void forget_inputs();
 

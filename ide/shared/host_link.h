@@ -47,7 +47,7 @@ class MainWindowSink {
 };
 
 // Message-box styles and answers, as the Windows calls number them.
-inline constexpr int kBoxOk = 0, kBoxOkCancel = 1, kBoxYesNo = 4;
+inline constexpr int kBoxOk = 0, kBoxOkCancel = 1, kBoxYesNoCancel = 3, kBoxYesNo = 4;
 inline constexpr int kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7;
 
 struct BoxRequest {
@@ -91,6 +91,31 @@ struct BarRequest {
   std::vector<BarCombo> combos;
 };
 
+// A file chooser the host shows: an open or a save dialog with its filter
+// (description and pattern pairs, each ended by "|"), its start folder and
+// the check boxes and text fields a command adds. The host gives back the
+// chosen full path (empty on Cancel) and the states the user left.
+struct FileChooserRequest {
+  bool save = false;
+  std::string filter;
+  std::string default_extension;  // without the dot; empty for none
+  std::string directory;
+  std::vector<std::string> check_labels;
+  std::vector<int> checks;          // preset, then the user's
+  std::vector<std::string> fields;  // preset, then the user's (addresses)
+  std::string path;
+};
+
+// A modal dialog or property sheet the host shows by name: the page it
+// opens on (0 the first, or the command id that chose it) and the values
+// it is preset with; the host writes back what the user left.
+struct DialogRequest {
+  std::string name;
+  int32_t page = 0;
+  std::vector<std::string> texts;
+  std::vector<int32_t> values;
+};
+
 // The host's answers to boxes and modal dialogs, and its status bar.
 class HostServicesLink {
  public:
@@ -99,6 +124,10 @@ class HostServicesLink {
   virtual int message_box(const BoxRequest& request) = 0;
   // A modal dialog by its name; the host's answer (IDOK 1, IDCANCEL 2).
   virtual int modal_dialog(const std::string& name) { return (void)name, kAnswerCancel; }
+  // A file chooser; kAnswerOk with the path, or kAnswerCancel.
+  virtual int choose_file(FileChooserRequest& request) { return (void)request, kAnswerCancel; }
+  // A dialog or sheet with values; the host's answer (IDOK 1, IDCANCEL 2).
+  virtual int dialog(DialogRequest& request) { return modal_dialog(request.name); }
   virtual void set_pane_text(int pane, const std::string& text) = 0;
   // A line for the debugger's command window (its own window comes with
   // the debug windows; until then the host shows the lines).

@@ -381,8 +381,18 @@ constexpr MessageRow kMessages[] = {
      "Flag"},
     {8103, "ﾄﾚｰｽ",
      "Trace"},
+    {8136, "ｺﾏﾝﾄﾞ置換",
+     "Command substitution"},
+    {8138, "ﾌﾞﾚｰｸ",
+     "Break"},
+    {8144, "I/Oﾎﾟｰﾄ設定",
+     "I/O port settings"},
+    {8146, "ﾃﾞﾊﾞｯｸﾞ環境設定",
+     "Debug environment settings"},
     {8300, "ﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ %1 を保存しますか？",
      "Save the debugger set-up file %1?"},
+    {8302, "%1 ﾌｧｲﾙに追加ｵｰﾌﾟﾝを行いますか？",
+     "Open the file %1 for appending?"},
     {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
      "Start debugging before loading a load module file."},
     {8328, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ",
@@ -499,6 +509,8 @@ constexpr MessageRow kMessages[] = {
      "Loading the monitor program.\n%s"},
     {9389, "しばらくお待ち下さい",
      "Please wait"},
+    {9390, "ｳｨﾝﾄﾞｳ更新中...",
+     "Updating windows..."},
     {9396, "CRﾄﾘﾐﾝｸﾞを検出しました。\n継続しますか？",
      "CR trimming detected.\nContinue?"},
     {9411, "ﾌﾗｯｼｭﾒﾓﾘがﾌﾟﾛﾃｸﾄ状態になっています。\nﾃﾞﾊﾞｯｸﾞを行うにはﾌﾗｯｼｭﾒﾓﾘの内容を\nすべて消去する必要があります。\nﾌﾗｯｼｭﾒﾓﾘの消去を行ってもよろしいですか？",
@@ -534,7 +546,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 255);
+static_assert(std::size(kMessages) == 261);
 
 }  // namespace
 

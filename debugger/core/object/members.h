@@ -7,6 +7,7 @@
 
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
+#include "debugger/core/windows/window_list.h"
 
 class CCmdInterpreter {
  public:
@@ -59,14 +60,6 @@ class CDebVarTable {
  public:
   int Init() { return 0; }
   int Exit() { return 0; }
-};
-
-class CDebWindowList {
- public:
-  void Clear() {}
-  void RefreshForSession() {}
-  void CloseAll() {}
-  void StoreLayout() {}
 };
 
 // The target's start-up options and commands the project gives.

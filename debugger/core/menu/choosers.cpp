@@ -1,0 +1,66 @@
+#include "debugger/core/menu/choosers.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include "debugger/core/object/core.h"
+#include "debugger/engine/load/load_open.h"
+#include "debugger/engine/text/paths.h"
+#include "ide/shared/host_link.h"
+
+namespace {
+
+bool is_directory(const std::string& dir) {
+  struct stat st {};
+  return !dir.empty() && ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string directory_part(const std::string& path) {
+  std::string out(path.size() + 1, '\0');
+  path_dir_copy(path.c_str(), out.data());
+  out.resize(std::char_traits<char>::length(out.c_str()));
+  return out;
+}
+
+}  // namespace
+
+std::string DebChooseFile(const FileKind& kind, bool save, ChooserExtras* extras) {
+  ide::HostServicesLink* host = ide::host();
+  CDebCore* core = DebGetCore();
+  if (!host || !core) return {};
+  CDebSetup& setup = core->setup();
+  ide::FileChooserRequest request;
+  request.save = save;
+  request.filter = DebMessageText(kind.filter, "");
+  if (kind.extension) request.default_extension = kind.extension + 1;
+  request.directory = setup.initial_dir(kind.dir);
+  if (!is_directory(request.directory)) request.directory = setup.GetProjectDirCopy();
+  if (extras) {
+    request.check_labels = extras->check_labels;
+    request.checks = extras->checks;
+    request.fields = extras->fields;
+  }
+  if (host->choose_file(request) != ide::kAnswerOk || request.path.empty()) return {};
+  if (extras) {
+    extras->checks = request.checks;
+    extras->fields = request.fields;
+  }
+  setup.set_initial_dir(kind.dir, directory_part(request.path));
+  return request.path;
+}
+
+std::string DebWithDefaultExtension(const std::string& name, const char* extension) {
+  return extension ? load_path_with_ext(name.c_str(), extension) : name;
+}
+
+bool DebHasExtension(const std::string& name, const char* extension) {
+  const char* ext = path_find_ext(name.c_str());
+  return ext && ::strcasecmp(ext, extension) == 0;
+}
+
+bool DebFileExists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}

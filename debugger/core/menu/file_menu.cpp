@@ -1,0 +1,403 @@
+#include "debugger/core/menu/file_menu.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/menu/choosers.h"
+#include "debugger/core/menu/session_inputs.h"
+#include "debugger/core/object/core.h"
+#include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/load/load_files.h"
+#include "debugger/engine/load/load_open.h"
+#include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/text/paths.h"
+
+namespace {
+
+inline constexpr uint32_t kTextBatch = 8059, kAskStartDebugging = 8306, kAskEndSession = 8076;
+inline constexpr uint32_t kErrParameter = 6;
+inline constexpr size_t kNameLimit = 260;
+inline constexpr int32_t kTargetNameSize = 520, kProjectDirSize = 260, kSetupNameSize = 261;
+// The record the IDE gets around a load: the file name first.
+inline constexpr size_t kLoadRecordSize = 324;
+inline constexpr int32_t kInfoLoadEnded = 9, kInfoSessionChanged = 11, kInfoLoadStarts = 16;
+inline constexpr int32_t kQuitProgram = 255, kQuitDebugging = 13;
+inline constexpr int32_t kShowLineValue = 1;
+inline constexpr int kWholeFile = -1;
+inline constexpr int32_t kLoadModeBytes = 1;
+
+// Load options from the menu: the automatic memory map on, the rest off.
+inline constexpr int kMenuLoadOptions = kLoadAutoMap;
+inline constexpr const char* kLoadOptionLabels[] = {"debug information only", "automatic memory map", "third option"};
+
+// The image formats a load module file may be in, by extension; any
+// other name is an absolute module.
+struct ImageKind {
+  const char* extension;
+  int (*load)(const char* path);
+};
+inline constexpr ImageKind kImageKinds[] = {
+    {".ihx", load_ihx}, {".ehx", load_ehx}, {".hex", load_hex}, {".mhx", load_srec}};
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string lower_extension(const std::string& name) {
+  const char* ext = path_find_ext(name.c_str());
+  return ext ? lower(ext) : std::string{};
+}
+
+int load_by_kind(const std::string& name, int options) {
+  const std::string ext = lower_extension(name);
+  for (const ImageKind& k : kImageKinds)
+    if (ext == k.extension) return k.load(name.c_str());
+  load_map_option_set((options & kLoadAutoMap) != 0);
+  return load_abs(name.c_str(), (options & kLoadDebugInfoOnly) ? 1 : 0);
+}
+
+// The file an absolute load reads: the loader adds the extension itself.
+std::string loaded_path(const std::string& name) {
+  return lower_extension(name).empty() ? load_path_with_ext(name.c_str(), ".abs") : name;
+}
+
+// Procedure files name their files relative to the project. Without a
+// project directory the current one stays.
+bool chdir_to_project() {
+  char dir[kProjectDirSize + 1] = "";
+  return CallUviManDLLGetProjectDir(dir, kProjectDirSize) > 0 && *dir && ::chdir(dir) == 0;
+}
+
+std::string request_text(const DebCmdRequest* r) { return r && r->text ? std::string(r->text) : std::string{}; }
+
+int ensure_project() { return CallUviManDLLGetProject(nullptr, 0) == 0 && CallUviFrmOpenProject() == -1 ? -1 : 0; }
+
+// The size of the file, 0 when it cannot be read.
+uint32_t file_size(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && st.st_size > 0 ? static_cast<uint32_t>(st.st_size) : 0;
+}
+
+// An address field of a chooser.
+bool parse_address(const std::string& text, deb_addr& out) { return !text.empty() && expr_to_addr(text.c_str(), &out) == 0; }
+
+int save_binary_range(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  std::string name = request_text(request);
+  deb_addr_range range{};
+  if (request) {
+    range.start = request->address;
+    range.end.address = request->end;
+  } else {
+    ChooserExtras extras;
+    extras.fields = {"", ""};
+    name = DebChooseFile(kFileBinary, true, &extras);
+    if (name.empty()) return 0;
+    if (!parse_address(extras.fields[0], range.start) || !parse_address(extras.fields[1], range.end))
+      return err_push(kErrParameter);
+  }
+  if (name.empty()) return 0;
+  core->SetProgressRange(static_cast<int>(range.end.address - range.start.address));
+  return save_binary(DebWriteName(name, kFileBinary.extension).c_str(), &range);
+}
+
+}  // namespace
+
+std::string DebReadName(const std::string& name, const char* extension) {
+  if (!extension || path_find_ext(name.c_str())) return name;
+  const std::string as_given = name + extension;
+  if (DebFileExists(as_given)) return as_given;
+  return name + lower(extension);
+}
+
+std::string DebWriteName(const std::string& name, const char* extension) {
+  if (!extension || path_find_ext(name.c_str())) return name;
+  return name + lower(extension);
+}
+
+void DebGetSetupFileNameFromProject(std::string& name) {
+  char buffer[kSetupNameSize] = "";
+  if (CallUviManDLLGetDebsupfile(buffer, kSetupNameSize) > 0) name = buffer;
+}
+
+int DebCmdFileOpenSource(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core || !core->IsSessionOpen()) return 0;
+  const std::string name = request ? request_text(request) : DebChooseFile(kFileSource, false);
+  if (name.empty()) return 0;
+  CDebWindowKind* kind = core->window_list().Kind(kKindSource);
+  if (!kind || kind->Open(name, nullptr) != 1) return 0;
+  if (request_has(request, kRequestValue2)) {
+    DebWindowRequest show;
+    show.kind = kRequestShowLine;
+    show.value = request->value2;
+    show.start = kShowLineValue;
+    show.text = name;
+    kind->Request(show);
+  }
+  return 0;
+}
+
+int DebCmdFileRunProcedure(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  std::string name;
+  int count = 0, minimise = 0;
+  const char* arguments = nullptr;
+  if (request) {
+    if (request->has(kRequestText)) name = request_text(request);
+    if (request->has(kRequestValue) && request->has(kRequestRecord)) {
+      count = request->value;
+      arguments = static_cast<const char*>(request->record);
+    }
+    if (request->has(kRequestValue2)) minimise = request->value2;
+  } else {
+    ChooserExtras extras;
+    extras.check_labels = {"minimised"};
+    extras.checks = {0};
+    name = DebChooseFile(kFileProcedure, false, &extras);
+    minimise = extras.checks.empty() ? 0 : extras.checks[0];
+  }
+  if (name.empty()) return 0;
+  const std::string path = DebReadName(name, kFileProcedure.extension);
+  chdir_to_project();
+  core->ShowProgressText(1, DebMessageText(kTextBatch, ""));
+  core->CheckProgressAbort(1);
+  int result;
+  {
+    const SessionInputHold held(path);
+    result = core->batch_runner().RunFile(path, count, arguments, minimise, core->interpreter());
+  }
+  if (!core->interpreter().IsRecording()) core->EndProgress();
+  return result;
+}
+
+int DebCmdFileRunProcedure(const char* name, int argument_count, const char* arguments, int minimise) {
+  if (!name || !*name) return DebGetCore() ? 0 : -1;
+  DebCmdRequest r;
+  r.flags = kRequestText | kRequestValue | kRequestRecord | kRequestValue2;
+  r.text = name;
+  r.value = argument_count;
+  r.record = arguments;
+  r.value2 = minimise;
+  return DebCmdFileRunProcedure(&r);
+}
+
+int DebCmdFileLoadModule(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  if (ensure_project() != 0) return -1;
+  if (!core->IsSessionOpen()) {
+    if (DebMessageBox(kAskStartDebugging, kBoxOkCancel, "") == kAnswerCancel) return -1;
+    if (DebCmdDebugStart(0) != 0) return -1;
+  }
+  int options = kMenuLoadOptions;
+  std::string name;
+  if (request) {
+    name = request_text(request);
+    if (request->has(kRequestValue)) options = request->value;
+  } else {
+    ChooserExtras extras;
+    extras.check_labels.assign(std::begin(kLoadOptionLabels), std::end(kLoadOptionLabels));
+    extras.checks = {0, 1, 0};
+    name = DebChooseFile(kFileLoadModule, false, &extras);
+    options = 0;
+    for (size_t i = 0; i < extras.checks.size() && i < 3; ++i)
+      if (extras.checks[i]) options |= 1 << i;
+  }
+  if (name.empty()) return 0;
+  if (name.size() > kNameLimit) return err_push(kErrParameter);
+  char record[kLoadRecordSize] = {};
+  std::memcpy(record, name.c_str(), name.size());
+  CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
+  const int result = load_by_kind(name, options);
+  if (result == 0) {
+    DebSetLoadedModuleInput(loaded_path(name));
+    CallUviCmnUpdateDebuggerInfo(kInfoLoadEnded, record);
+  }
+  return result;
+}
+
+int DebCmdFileLoadModule(const char* name, int options) {
+  if (!DebGetCore()) return -1;
+  if (!name || !*name) return 0;
+  DebCmdRequest r;
+  r.flags = kRequestText | kRequestValue;
+  r.text = name;
+  r.value = options;
+  return DebCmdFileLoadModule(&r);
+}
+
+int DebCmdFileLoadBinary(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  std::string name;
+  deb_addr address{};
+  int32_t mode = kLoadModeBytes;
+  uint32_t offset = 0, count = static_cast<uint32_t>(kWholeFile);
+  if (request) {
+    name = request_text(request);
+    mode = request->value;
+    address = request->address;
+    offset = static_cast<uint32_t>(request->value2);
+    count = static_cast<uint32_t>(request->value3);
+  } else {
+    ChooserExtras extras;
+    extras.fields = {""};
+    name = DebChooseFile(kFileBinary, false, &extras);
+    if (name.empty()) return 0;
+    if (!parse_address(extras.fields[0], address)) return err_push(kErrParameter);
+  }
+  if (name.empty()) return 0;
+  const std::string path = DebReadName(name, kFileBinary.extension);
+  const uint32_t size = file_size(path);
+  core->SetProgressRange(static_cast<int>(std::min(count, size - std::min(size, offset))));
+  const int result = load_binary(path.c_str(), &address, offset, count, mode);
+  core->window_list().RefreshAll(0);
+  return result;
+}
+
+int DebCmdFileOpenAlias(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = request ? request_text(request) : DebChooseFile(kFileAlias, false);
+  if (name.empty()) return 0;
+  const int result = load_alias_list(DebReadName(name, kFileAlias.extension).c_str());
+  if (result == 0) core->setup().set_last_list_file(name);
+  return result;
+}
+
+int DebCmdFileOpenSetup(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = request ? request_text(request) : DebChooseFile(kFileSetup, false);
+  if (name.empty()) return 0;
+  const std::string path = DebReadName(name, kFileSetup.extension);
+  if (!DebFileExists(path)) {
+    err_push(kLoadCannotOpen);
+    return -1;
+  }
+  if (DebMessageBox(kAskEndSession, kBoxOkCancel, "") == kAnswerCancel) return -1;
+  if (core->IsSessionOpen() && core->EndSession() != 0) return -1;
+  const int result = core->StartSession(0, path.c_str());
+  core->window_list().RefreshAll(0);
+  return result;
+}
+
+// The two save commands are one: the first save of an image already asks
+// for its name.
+int DebCmdFileSaveBinary(const DebCmdRequest* request) { return save_binary_range(request); }
+int DebCmdFileSaveBinaryAs(const DebCmdRequest* request) { return save_binary_range(request); }
+
+int DebCmdFileSaveAlias(const DebCmdRequest*) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = core->setup().last_list_file();
+  if (name.empty()) return 0;
+  return save_alias_list(DebWriteName(name, kFileAlias.extension).c_str());
+}
+
+int DebCmdFileSaveAliasAs(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = request ? request_text(request) : DebChooseFile(kFileAlias, true);
+  if (name.empty()) return 0;
+  const std::string path = DebWriteName(name, kFileAlias.extension);
+  const int result = save_alias_list(path.c_str());
+  if (result == 0) core->setup().set_last_list_file(path);
+  return result;
+}
+
+int DebCmdFileSaveSetup(const DebCmdRequest*) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = core->setup().last_setup_file();
+  if (name.empty()) return 0;
+  core->SaveSetupAs(name.c_str(), 1);
+  return 0;
+}
+
+int DebCmdFileSaveSetupAs(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = request ? request_text(request) : DebChooseFile(kFileSetup, true);
+  if (name.empty()) return 0;
+  const std::string path = DebWriteName(name, kFileSetup.extension);
+  err_clear();
+  core->SaveSetupAs(path.c_str(), 0);
+  // The save shows its own messages; a file that is there is the success.
+  if (DebFileExists(path)) core->setup().set_last_setup_file(path);
+  return 0;
+}
+
+int DebCmdFileClose(const DebCmdRequest*) {
+  CDebCore* core = DebGetCore();
+  return core && core->window_list().CloseActive() ? 0 : -1;
+}
+
+int DebCmdFileLoadCheckpoint(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  const std::string name = request_text(request);
+  if (name.empty()) return 0;
+  const std::string path = DebReadName(name, ".CKP");
+  if (!DebFileExists(path)) {
+    err_push(kLoadCannotOpen);
+    return -1;
+  }
+  if (int r = load_checkpoint(path.c_str()); r != 0) return r;
+  reg_read_all();
+  core->window_list().RefreshAll(-1);
+  return 0;
+}
+
+int DebCmdFileSaveCheckpoint(const DebCmdRequest* request) {
+  const std::string name = request_text(request);
+  if (name.empty()) return 0;
+  return save_checkpoint(DebWriteName(name, ".CKP").c_str());
+}
+
+int DebCmdQuitSession(const DebCmdRequest* request) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  core->interpreter().Cancel();
+  core->NotifyHostStatus(request && request->value != 0 ? kQuitProgram : kQuitDebugging, nullptr, 1);
+  return 0;
+}
+
+int DebCmdDebugStart(int force_wizard) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  if (core->IsSessionOpen()) return 0;
+  if (ensure_project() != 0) return -1;
+  const int result = core->StartSession(force_wizard, nullptr);
+  if (result == 0) CallUviCmnUpdateDebuggerInfo(kInfoSessionChanged, nullptr);
+  return result;
+}
+
+int DebCmdLoadTarget() {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  char name[kTargetNameSize + 1] = "";
+  if (CallUviManDLLGetTargetFilename(name, kTargetNameSize) <= 0 || !*name) return 0;
+  const SetupTarget& t = core->setup().target();
+  const int before = t.before_batch.empty() ? 0 : DebCmdFileRunProcedure(t.before_batch.c_str(), 0, nullptr, 0);
+  if (!core->IsSessionOpen() || before != 0) return -1;
+  const int options = (t.debinfo_only ? kLoadDebugInfoOnly : 0) | (t.non_automap ? 0 : kLoadAutoMap);
+  const int result = DebCmdFileLoadModule(name, options);
+  core->EndProgress();
+  if (result != 0) return result;
+  if (t.after_batch.empty()) return 0;
+  const int after = DebCmdFileRunProcedure(t.after_batch.c_str(), 0, nullptr, 0);
+  if (!core->IsSessionOpen() || after != 0) return -1;
+  return 0;
+}
