@@ -290,6 +290,26 @@ int32_t CallUviManDLLGetProject(char* buffer, int32_t size) {
   auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetProject"));
   return f ? f(buffer, size) : 0;
 }
+int32_t CallUviManDLLSelectDebsupfile(char* buffer, int32_t size) {
+  auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLSelectDebsupfile"));
+  if (buffer && size > 0) buffer[0] = 0;
+  return f ? f(buffer, size) : 0;
+}
+int32_t CallUviManDLLGetBootRomMode() {
+  auto f = manager_entry<int32_t (*)()>(manager_at("UviManDLLGetBootRomMode"));
+  return f ? f() : 2;
+}
+void CallUviManDLLSetBootRomMode(int32_t mode) {
+  if (auto f = manager_entry<void (*)(int32_t)>(manager_at("UviManDLLSetBootRomMode"))) f(mode);
+}
+int32_t CallUviManPrjPageIsFocus() {
+  auto f = manager_entry<int32_t (*)()>(manager_at("UviManPrjPageIsFocus"));
+  return f ? f() : 0;
+}
+int32_t CallUviManDLLIsDebugProject() {
+  auto f = manager_entry<int32_t (*)()>(manager_at("UviManDLLIsDebugProject"));
+  return f ? f() : 0;
+}
 int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size) {
   auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetProjectDir"));
   if (buffer && size > 0) buffer[0] = 0;

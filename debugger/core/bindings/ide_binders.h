@@ -87,3 +87,11 @@ int32_t CallUviManDLLGetFileType(const char* path);
 // the name's length, so non-zero means a project is open.
 int32_t CallUviManDLLGetProject(char* buffer, int32_t size);
 int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size);
+// The set-up file the user chose for the project (the buffer rule; 0 when
+// none was chosen).
+int32_t CallUviManDLLSelectDebsupfile(char* buffer, int32_t size);
+// What a reset does about the boot ROM: 0 runs it, 2 does not, 1 asks.
+int32_t CallUviManDLLGetBootRomMode();
+void CallUviManDLLSetBootRomMode(int32_t mode);
+int32_t CallUviManPrjPageIsFocus();
+int32_t CallUviManDLLIsDebugProject();

@@ -1,0 +1,42 @@
+// The set-up commands: the I/O-port and interrupt settings, the debug
+// environment and its pages, the set-up wizard and the reset of the
+// environment, the fonts, colours and refresh of the windows, and the
+// hidden diagnostic commands.
+#pragma once
+
+#include <cstdint>
+
+#include "debugger/core/menu/cmd_request.h"
+
+int DebCmdPortSheet(const DebCmdRequest* request);
+int DebCmdInputPorts(const DebCmdRequest* request);
+int DebCmdOutputPorts(const DebCmdRequest* request);
+int DebCmdInterruptDialog(const DebCmdRequest* request);
+int DebCmdEnvSheet(const DebCmdRequest* request);
+int DebCmdEnvWatch(const DebCmdRequest* request);
+int DebCmdEnvRadix(const DebCmdRequest* request);
+int DebCmdEnvMcu(const DebCmdRequest* request);
+int DebCmdEnvMonitoring(const DebCmdRequest* request);
+int DebCmdEnvDirectory(const DebCmdRequest* request);
+int DebCmdEnvTabSize(const DebCmdRequest* request);
+int DebCmdEnvErrorOutput(const DebCmdRequest* request);
+int DebCmdEnvLoad(const DebCmdRequest* request);
+int DebCmdEnvAccessProhibited(const DebCmdRequest* request);
+int DebCmdEnvAccessWidth(const DebCmdRequest* request);
+int DebCmdCustomize(const DebCmdRequest* request);
+int DebCmdSetupWizard(const DebCmdRequest* request);
+int DebCmdEnvInitialize(const DebCmdRequest* request);
+int DebCmdWindowFont(const DebCmdRequest* request);
+int DebCmdWindowColor(const DebCmdRequest* request);
+int DebCmdWindowRefresh(const DebCmdRequest* request);
+int DebCmdWindowRefreshAll(const DebCmdRequest* request);
+int DebCmdCommLog(const DebCmdRequest* request);
+int DebCmdDumpWindow(const DebCmdRequest* request);
+
+// The page of the debug-environment sheet a command opens: its own id when
+// the sheet has a page of that id, else 0 (the first page).
+int32_t DebEnvSheetPage(int32_t command);
+// The font dialog's flags for a window kind, 0 for a kind without a font.
+uint32_t DebWindowFontFlags(int32_t kind);
+// The target's communication log switch, 0 at load.
+int32_t DebCommLogSwitch();
