@@ -115,8 +115,8 @@ int save_binary_range(const DebCmdRequest* request) {
 std::string DebReadName(const std::string& name, const char* extension) {
   if (!extension || path_find_ext(name.c_str())) return name;
   const std::string as_given = name + extension;
-  if (DebFileExists(as_given)) return as_given;
-  return name + lower(extension);
+  const std::string lowered = name + lower(extension);
+  return !DebFileExists(as_given) && DebFileExists(lowered) ? lowered : as_given;
 }
 
 std::string DebWriteName(const std::string& name, const char* extension) {

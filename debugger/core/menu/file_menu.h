@@ -32,7 +32,7 @@ int DebCmdQuitSession(const DebCmdRequest* request);
 void DebGetSetupFileNameFromProject(std::string& name);
 
 // A name with a default extension added: a file to read is looked for with
-// the extension as given, then in lower case; one to write takes the
-// lower case, which the suite writes.
+// the extension as given, then in lower case (a missing one is named as
+// given); one to write takes the lower case, which the suite writes.
 std::string DebReadName(const std::string& name, const char* extension);
 std::string DebWriteName(const std::string& name, const char* extension);

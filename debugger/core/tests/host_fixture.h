@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,21 @@ class RecordingHost : public ide::HostServicesLink {
     dialogs.push_back(name);
     return ide::kAnswerOk;
   }
+  // The next chooser's path ("" cancels; none left cancels too) and the
+  // fields the user leaves in it.
+  int choose_file(ide::FileChooserRequest& request) override {
+    choosers.push_back(request);
+    if (chosen.empty()) return ide::kAnswerCancel;
+    request.path = chosen.front();
+    chosen.pop_front();
+    if (!chosen_fields.empty()) request.fields = chosen_fields;
+    return request.path.empty() ? ide::kAnswerCancel : ide::kAnswerOk;
+  }
+  int dialog(ide::DialogRequest& request) override {
+    dialogs.push_back(request.name);
+    dialog_requests.push_back(request);
+    return on_dialog ? on_dialog(request) : ide::kAnswerOk;
+  }
   ide::MenuEntry* main_menu() override { return &menu; }
   void redraw_menu_bar() override { ++menu_redraws; }
   bool create_bar(const ide::BarRequest& request) override {
@@ -41,6 +57,11 @@ class RecordingHost : public ide::HostServicesLink {
   }
 
   std::vector<ide::BoxRequest> boxes;
+  std::vector<ide::FileChooserRequest> choosers;
+  std::deque<std::string> chosen;
+  std::vector<std::string> chosen_fields;
+  std::vector<ide::DialogRequest> dialog_requests;
+  std::function<int(ide::DialogRequest&)> on_dialog;
   std::vector<std::string> dialogs;  // the modal dialogs asked for
   ide::MenuEntry menu;               // the main menu bar
   int menu_redraws = 0;

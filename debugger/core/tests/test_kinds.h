@@ -1,0 +1,43 @@
+// Window kinds for the tests: each records the updates, requests and
+// queries it gets, opens by registering with the core's window list and
+// answers its selection as the test sets it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "debugger/core/windows/window_list.h"
+
+namespace fixture {
+
+class TestKind : public CDebWindowKind {
+ public:
+  explicit TestKind(int32_t id) : CDebWindowKind(id) {}
+  int Update(const DebWindowUpdate& update) override;
+  int Query(DebWindowQuery& query) override;
+  int Request(DebWindowRequest& request) override;
+  int Open(const std::string& name, const DebWindowRequest* request) override;
+  void Close(const std::string& name) override;
+
+  std::vector<int32_t> events;
+  std::vector<DebWindowRequest> requests;
+  std::vector<int32_t> queries;
+  std::vector<DebWindowRequest> opened_with;
+  DebWindowQuery selection;  // what a selection query answers
+  int refuses = 0;           // the update's answer is 0
+  int (*on_update)(TestKind&) = nullptr;
+};
+
+// Registers a test kind for every id the list makes, and takes them away
+// again; the kinds the list made, by id.
+class TestKinds {
+ public:
+  TestKinds();
+  ~TestKinds();
+  TestKind& operator[](int32_t id);
+  // Opens the window of the kind (a source window of that name).
+  TestKind& open(int32_t id, const std::string& name = {});
+};
+
+}  // namespace fixture
