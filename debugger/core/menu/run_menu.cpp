@@ -169,7 +169,9 @@ int code_break_operation(DebBreakpointRecord& record, const deb_addr* address) {
   switch (record.operation) {
     case kOperationSet:
       if (!address) return kRequestFailed;
-      r = brk_set_at_count(address, pass_count(record));
+      // A pass count the caller gives makes a counting break; without one
+      // the break takes the session's break mode.
+      r = (record.flags & kBreakPassGiven) ? brk_set_at_count(address, pass_count(record)) : brk_set_at(address);
       if (r == 0) number = brk_number_at(address);
       break;
     case kOperationCancel:
@@ -229,8 +231,7 @@ int DebCmdToggleBreakpoint(const DebCmdRequest*) {
   CDebCore* core = DebGetCore();
   deb_addr at{};
   if (!core || !cursor_address(at)) return 0;
-  int32_t state = 0;
-  brk_state_at(&at, &state);
+  const int state = brk_state_at(&at, nullptr);
   CDebWindowList& list = core->window_list();
   if (state == kBreakEnabled || state == kBreakDisabled) {
     BreakRecord found{};
@@ -250,8 +251,7 @@ int DebCmdToggleBreakpoint(const DebCmdRequest*) {
 int DebCmdToggleBreakEnable(const DebCmdRequest*) {
   deb_addr at{};
   if (!DebGetCore() || !cursor_address(at)) return 0;
-  int32_t state = 0;
-  brk_state_at(&at, &state);
+  const int state = brk_state_at(&at, nullptr);
   BreakRecord found{};
   if (state != 0 && brk_by_number(brk_number_at(&at), &found) == 0)
     show_failure(state == kBreakEnabled ? brk_disable_rec(&found) : brk_enable_rec(&found));
