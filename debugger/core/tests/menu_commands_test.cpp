@@ -333,6 +333,16 @@ TEST_F(MenuCommands, TheCommunicationLogNeedsASession) {
   EXPECT_EQ(DebGetCore()->window_list().HasWindowKind(kKindCommand), 0);
 }
 
+TEST_F(MenuCommands, TheWizardAsksFirstAndNeedsAChosenFile) {
+  host_.answers = {ide::kAnswerCancel};
+  EXPECT_EQ(DebCmdSetupWizard(nullptr), -1);
+  // The manager chooses nothing: the session is not touched.
+  EXPECT_EQ(DebCmdSetupWizard(nullptr), 0);
+  ASSERT_EQ(host_.boxes.size(), 2u);
+  EXPECT_EQ(host_.boxes[1].help_id, 48076u);
+  EXPECT_EQ(DebGetCore()->IsSessionOpen(), 0);
+}
+
 TEST_F(MenuCommands, RunToTheCursorNeedsAnAddress) {
   kinds_.open(kKindMemory);
   EXPECT_EQ(DebCmdRunToCursor(nullptr), 0);

@@ -100,6 +100,29 @@ TEST_F(FileMenu, BothBinarySavesWriteTheSameImageFromTheChooser) {
   EXPECT_EQ(read_file(dir_ + "first.bin").size(), 16u);
 }
 
+// A binary image named without its extension is found with the
+// extension as given, or in lower case; its bytes land at the address from
+// the offset on.
+TEST_F(FileMenu, ABinaryImageIsFoundInEitherCaseAndLoadedFromItsOffset) {
+  start_session();
+  const std::string bytes = "0123456789ABCDEF";
+  std::ofstream(dir_ + "upper.BIN", std::ios::binary) << bytes;
+  std::ofstream(dir_ + "lower.bin", std::ios::binary) << bytes;
+  for (const char* name : {"upper", "lower"}) {
+    DebCmdRequest r = named(dir_ + name);
+    r.value = 1;
+    r.address.address = kImageStart + 0x20;
+    r.value2 = 4;
+    r.value3 = -1;
+    ASSERT_EQ(DebCmdFileLoadBinary(&r), 0) << name << " " << err_number_at(0) << " " << first_error_text();
+    DebCmdRequest save = named(dir_ + name + "_back");
+    save.address.address = kImageStart + 0x20;
+    save.end = kImageStart + 0x20 + 11;
+    ASSERT_EQ(DebCmdFileSaveBinary(&save), 0);
+    EXPECT_EQ(read_file(dir_ + name + "_back.bin"), bytes.substr(4)) << name;
+  }
+}
+
 TEST_F(FileMenu, ACancelledChooserChangesNothing) {
   start_session();
   const std::string before = DebGetCore()->setup().last_list_file();
