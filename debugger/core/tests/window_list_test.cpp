@@ -8,6 +8,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
+#include "debugger/core/windows/change_flags.h"
 #include "debugger/engine/load/load_state.h"
 
 namespace {
@@ -18,6 +19,11 @@ using fixture::TestKinds;
 
 class WindowListTest : public HostFixture {
  protected:
+  // The engine's flags outlive the sessions of other tests.
+  void SetUp() override {
+    HostFixture::SetUp();
+    DebClearChangeFlags();
+  }
   void TearDown() override {
     load_loaded_flag_clear();
     HostFixture::TearDown();
