@@ -93,14 +93,15 @@ struct BarRequest {
 
 // A file chooser the host shows: an open or a save dialog with its filter
 // (description and pattern pairs, each ended by "|"), its start folder and
-// the check boxes and text fields a command adds. The host gives back the
-// chosen full path (empty on Cancel) and the states the user left.
+// the check boxes and text fields a command adds, which the file kind
+// tells. The host gives back the chosen full path (empty on Cancel) and
+// the states the user left.
 struct FileChooserRequest {
+  int32_t file_kind = 0;
   bool save = false;
   std::string filter;
   std::string default_extension;  // without the dot; empty for none
   std::string directory;
-  std::vector<std::string> check_labels;
   std::vector<int> checks;          // preset, then the user's
   std::vector<std::string> fields;  // preset, then the user's (addresses)
   std::string path;

@@ -30,13 +30,13 @@ std::string DebChooseFile(const FileKind& kind, bool save, ChooserExtras* extras
   if (!host || !core) return {};
   CDebSetup& setup = core->setup();
   ide::FileChooserRequest request;
+  request.file_kind = kind.kind;
   request.save = save;
   request.filter = DebMessageText(kind.filter, "");
   if (kind.extension) request.default_extension = kind.extension + 1;
   request.directory = setup.initial_dir(kind.dir);
   if (!is_directory(request.directory)) request.directory = setup.GetProjectDirCopy();
   if (extras) {
-    request.check_labels = extras->check_labels;
     request.checks = extras->checks;
     request.fields = extras->fields;
   }

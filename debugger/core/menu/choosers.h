@@ -29,7 +29,6 @@ inline constexpr FileKind kFileSource{15, nullptr, 8425, DialogDir::kSource};
 // What a chooser adds to the dialog and gives back: check boxes and text
 // fields, preset by the caller.
 struct ChooserExtras {
-  std::vector<std::string> check_labels;
   std::vector<int> checks;
   std::vector<std::string> fields;
 };

@@ -35,7 +35,7 @@ inline constexpr int32_t kLoadModeBytes = 1;
 
 // Load options from the menu: the automatic memory map on, the rest off.
 inline constexpr int kMenuLoadOptions = kLoadAutoMap;
-inline constexpr const char* kLoadOptionLabels[] = {"debug information only", "automatic memory map", "third option"};
+inline constexpr int kLoadOptionCount = 3;
 
 // The image formats a load module file may be in, by extension; any
 // other name is an absolute module.
@@ -162,7 +162,6 @@ int DebCmdFileRunProcedure(const DebCmdRequest* request) {
     if (request->has(kRequestValue2)) minimise = request->value2;
   } else {
     ChooserExtras extras;
-    extras.check_labels = {"minimised"};
     extras.checks = {0};
     name = DebChooseFile(kFileProcedure, false, &extras);
     minimise = extras.checks.empty() ? 0 : extras.checks[0];
@@ -207,11 +206,10 @@ int DebCmdFileLoadModule(const DebCmdRequest* request) {
     if (request->has(kRequestValue)) options = request->value;
   } else {
     ChooserExtras extras;
-    extras.check_labels.assign(std::begin(kLoadOptionLabels), std::end(kLoadOptionLabels));
     extras.checks = {0, 1, 0};
     name = DebChooseFile(kFileLoadModule, false, &extras);
     options = 0;
-    for (size_t i = 0; i < extras.checks.size() && i < 3; ++i)
+    for (size_t i = 0; i < extras.checks.size() && i < kLoadOptionCount; ++i)
       if (extras.checks[i]) options |= 1 << i;
   }
   if (name.empty()) return 0;
