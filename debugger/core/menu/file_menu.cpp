@@ -330,7 +330,6 @@ int DebCmdFileSaveSetupAs(const DebCmdRequest* request) {
   const std::string name = request ? request_text(request) : DebChooseFile(kFileSetup, true);
   if (name.empty()) return 0;
   const std::string path = DebWriteName(name, kFileSetup.extension);
-  err_clear();
   core->SaveSetupAs(path.c_str(), 0);
   // The save shows its own messages; a file that is there is the success.
   if (DebFileExists(path)) core->setup().set_last_setup_file(path);
