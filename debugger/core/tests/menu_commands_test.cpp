@@ -13,6 +13,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
+#include "debugger/core/windows/change_flags.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/errors.h"
 
@@ -413,6 +414,13 @@ TEST_F(BreakCommands, TheBreakAtTheCursorIsSetCancelledAndSwitched) {
   ASSERT_EQ(source.requests.size(), 1u);
   EXPECT_EQ(source.requests[0].kind, kRequestSourceBreak);
   EXPECT_EQ(source.requests[0].value, static_cast<int32_t>(kCode + 6));
+}
+
+TEST_F(BreakCommands, TheRegisterWindowShowsTheMemoryOfAStoppedTarget) {
+  TestKind& registers = kinds_.open(kKindRegister);
+  DebClearChangeFlags();  // the load's
+  EXPECT_EQ(DebGetCore()->window_list().RefreshAll(static_cast<int32_t>(kChangeMemory)), 1);
+  EXPECT_EQ(registers.events, std::vector<int32_t>{kEventMemory});
 }
 
 TEST_F(BreakCommands, TheExportedRequestAnswersTheBreaksNumber) {
