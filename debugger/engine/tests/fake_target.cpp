@@ -374,6 +374,25 @@ int32_t trc_read_ice(int32_t* index, int32_t, uint8_t* buffer, int32_t* size) {
   return 0;
 }
 int32_t trc_clear() { return logged("TrcClear"); }
+// The condition as its words: frames, address and mask, data and mask,
+// access and level; the first hit of the range, "ended" after the last.
+int32_t trc_search(const WvdiTraceSearch* c, int32_t* result, int32_t) {
+  const auto* w = reinterpret_cast<const uint32_t*>(c);
+  const uint8_t access = reinterpret_cast<const uint8_t*>(c)[54];
+  note("TrcSearch(" + std::to_string(c->first_index) + ".." + std::to_string(c->last_index) + "," +
+       hex(c->address) + "&" + hex(c->mask) + ",d=" + hex(w[8]) + "&" + hex(w[11]) + ",a=" + std::to_string(access) +
+       ",l=" + std::to_string(w[14]) + ")");
+  const std::vector<int32_t>& hits = g_target.trace_hits;
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (hits[i] >= c->first_index && hits[i] <= c->last_index) {
+      result[1] = 1;
+      result[2] = hits[i];
+      result[0] = i + 1 < hits.size() && hits[i + 1] <= c->last_index ? 0 : 1;
+      return 0;
+    }
+  result[1] = 0;
+  return 0;
+}
 
 // ---- Emulator settings ----
 int32_t break_map_read(WvdiMapRecord* table) {
@@ -632,6 +651,8 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16TrcReadStatus", as_slot(trc_read_status)},
       {"Wvdi16TrcSortStatus", as_slot(trc_sort_status)},
       {"Wvdi16TrcRead", as_slot(trc_read)},
+      {"Wvdi16TrcSearch", as_slot(trc_search)},
+      {"Wvdi16TrcSearchInstruction", as_slot(trc_search)},
       {"Wvdi16TrcReadInstruction", as_slot(trc_read_instruction)},
       {"Wvdi16TrcReadMulti", as_slot(trc_read_multi)},
       {"Wvdi16TrcReadMultiTraceSize", as_slot(trc_multi_size)},

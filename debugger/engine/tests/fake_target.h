@@ -65,6 +65,9 @@ struct Target {
   // A raw frame read gives four bytes of its index; the read of this index
   // fails.
   int32_t ice_fail_index = -1000;
+  // The target indexes a trace search finds, in order; every search is
+  // logged with its condition.
+  std::vector<int32_t> trace_hits;
   // Every trace filter sent (its ten words) and the answer of each.
   std::vector<std::vector<uint32_t>> filters;
   int32_t filter_answer = 0;
