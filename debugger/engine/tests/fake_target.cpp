@@ -277,6 +277,17 @@ void set_step_range(int32_t v) { note("SetStepRange(" + std::to_string(v) + ")")
 int32_t permit() { return logged("Permit"); }
 int32_t forbid() { return logged("Forbid"); }
 int32_t insn_len(const uint8_t* b) { return g_target.lengths[b[0]] ? g_target.lengths[b[0]] : 1; }
+// With the decoder on, the text of an instruction is "I" and its first
+// byte; 1 while the bytes given fall short of its length. Off, it answers
+// as a module without one.
+int32_t disasm(const uint32_t*, uint16_t available, const uint8_t* b, int32_t* length, int32_t size, char* text,
+               int32_t) {
+  if (!g_target.decoder) return 0;
+  *length = insn_len(b);
+  if (available < *length) return 1;
+  std::snprintf(text, size_t(size), "I%02X", unsigned(b[0]));
+  return 0;
+}
 int32_t exec_init() { return logged("ExecInit"); }
 int32_t send_length() { return g_target.send_length; }
 int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
@@ -641,6 +652,7 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiExecForbidToAccessTragetResource", as_slot(forbid)},
       {"WvdiExecInit", as_slot(exec_init)},
       {"WvdiDecodeInsLen", as_slot(insn_len)},
+      {"WvdiDecodeDisasm", as_slot(disasm)},
       {"WvdiEnvGetSendLength", as_slot(send_length)},
       {"WvdiEnvSendCommand", as_slot(send_command)},
       {"WvdiEnvReadTimer", as_slot(read_timer)},

@@ -45,6 +45,7 @@ struct Target {
   std::deque<int32_t> open_results;
   // Instruction lengths by first byte (1 when not given).
   int32_t lengths[256] = {};
+  bool decoder = false;  // instruction texts too
   // The transfer length a download is cut by.
   int32_t send_length = 0x420;
   // The execution timer, its scale and the run mode.
