@@ -26,10 +26,14 @@ inline constexpr int kInsnBytes = 7;
 inline constexpr uint32_t kBlockMax = kPageLines * kInsnBytes;
 inline constexpr int kTextRoom = 2048;
 
-// Target bytes fetched a block at a time and handed out one by one.
+// Target bytes fetched a block at a time and handed out one by one. A
+// block stops at the listing's end while it lies ahead, and a block the
+// target refuses whole is tried again as a single byte, so the bytes up
+// to the end of a map area are all listed.
 class ByteReader {
  public:
-  ByteReader(uint8_t* buffer, uint16_t block, uint32_t from) : buffer_(buffer), block_(block), next_{from, 0, 0} {}
+  ByteReader(uint8_t* buffer, uint16_t block, uint32_t from, const uint32_t* end)
+      : buffer_(buffer), block_(block), next_{from, 0, 0}, end_(end) {}
 
   bool take(uint8_t* out) {
     if (position_ == fill_ && !refill()) return false;
@@ -40,14 +44,28 @@ class ByteReader {
   bool bytes_left() const { return position_ < fill_; }
 
  private:
+  uint16_t block_at_next() const {
+    uint32_t n = block_;
+    const uint32_t room = kAddressMask - next_.address + 1;
+    if (room < n) n = room;
+    if (end_ && next_.address <= *end_ && *end_ - next_.address + 1 < n) n = *end_ - next_.address + 1;
+    return uint16_t(n);
+  }
+
   bool refill() {
     fill_ = position_ = 0;
     if (failed_ || at_top_) return false;
-    // A block never runs past the top of memory.
-    const uint32_t room = kAddressMask - next_.address + 1;
-    uint16_t count = uint16_t(room < block_ ? room : block_);
-    if (CallWvdiMemRead(&next_, 0, &count, buffer_) != 0) failed_ = true;
-    if (count > block_) count = block_;
+    const uint16_t asked = block_at_next();
+    uint16_t count = asked;
+    int r = CallWvdiMemRead(&next_, 0, &count, buffer_);
+    if (r != 0 && count == 0 && asked > 1) {
+      // Only the single byte's answer counts.
+      err_clear();
+      count = 1;
+      r = CallWvdiMemRead(&next_, 0, &count, buffer_);
+    }
+    if (r != 0) failed_ = true;
+    if (count > asked) count = asked;
     fill_ = count;
     if (uint64_t(next_.address) + count > kAddressMask) at_top_ = true;
     else next_.address += count;
@@ -57,6 +75,7 @@ class ByteReader {
   uint8_t* buffer_;
   uint16_t block_;
   deb_addr next_;
+  const uint32_t* end_;  // none without an end address
   uint16_t fill_ = 0, position_ = 0;
   bool failed_ = false, at_top_ = false;
 };
@@ -138,7 +157,7 @@ int cmd_disassemble(const cmd_args* args) {
   if (bounded && end >= at.address && end - at.address + 1 < kBlockMax) block = end - at.address + 1;
   void* buffer = nullptr;
   if (int r = cmd_mem_alloc(kBlockMax, &buffer); r != 0) return r;
-  ByteReader reader(static_cast<uint8_t*>(buffer), uint16_t(block), at.address);
+  ByteReader reader(static_cast<uint8_t*>(buffer), uint16_t(block), at.address, bounded ? &end : nullptr);
   result = list_instructions(reader, at, bounded, end);
   src_close();
   if (reader.failed()) {
