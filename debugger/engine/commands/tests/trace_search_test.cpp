@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/lookup.h"
+#include "debugger/engine/commands/core_operations.h"
+#include "debugger/engine/commands/trace_list_file.h"
 #include "debugger/engine/commands/handler_map.h"
 #include "debugger/engine/commands/qualifier_translation.h"
 #include "debugger/engine/errors.h"
@@ -141,6 +144,33 @@ TEST_F(TraceSearch, TheInstructionFormNeedsTheNormalRunMode) {
   fake::target().run_mode = 1;
   EXPECT_EQ(run_line("SEARCH TRACE /INSTRUCTION 100"), 1041u);
   EXPECT_EQ(run_line("SHOW TRACE /INSTRUCTION"), 1041u);
+}
+
+std::string g_module;
+const char* module_name() { return g_module.c_str(); }
+int refuse_listing(const char*, int32_t) { return -1; }
+
+// Neither form of the listing file may replace the program being debugged.
+TEST_F(TraceSearch, TheListingFileNeverReplacesTheLoadedModule) {
+  emulator(328);
+  const std::string dir = ::testing::TempDir();
+  CoreOperations core{};
+  core.load_module_name = module_name;
+  core.list_open = refuse_listing;
+  install_core_operations(&core);
+  for (const char* name : {"prog.abs", "prog.STB"}) {
+    g_module = dir + "/" + name;
+    std::ofstream(g_module) << "module";
+    err_clear();
+    EXPECT_EQ(DebListOpen(g_module.c_str(), 0, 0, 0), -1) << name;
+    EXPECT_EQ(err_number_at(0), 515) << name;
+    std::ifstream in(g_module);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "module") << name;
+    std::remove(g_module.c_str());
+  }
+  install_core_operations(nullptr);
 }
 
 }  // namespace
