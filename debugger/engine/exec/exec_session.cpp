@@ -9,6 +9,7 @@
 #include "debugger/engine/call/call_frame.h"
 #include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/name_tables.h"
+#include "debugger/engine/commands/state_reset.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
@@ -43,6 +44,7 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
       if (setup && !setup->chip_only)
         if (int e = mcu_setup_apply(setup); e != 0) return e;
       cmd_state_reset_on_open();
+      cmd_state_reset();
       return 0;
     }
     if (r == kOpenAsksRetry) {

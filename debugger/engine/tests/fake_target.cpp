@@ -277,6 +277,17 @@ void set_step_range(int32_t v) { note("SetStepRange(" + std::to_string(v) + ")")
 int32_t permit() { return logged("Permit"); }
 int32_t forbid() { return logged("Forbid"); }
 int32_t insn_len(const uint8_t* b) { return g_target.lengths[b[0]] ? g_target.lengths[b[0]] : 1; }
+// With the decoder on, the text of an instruction is "I" and its first
+// byte; 1 while the bytes given fall short of its length. Off, it answers
+// as a module without one.
+int32_t disasm(const uint32_t*, uint16_t available, const uint8_t* b, int32_t* length, int32_t size, char* text,
+               int32_t) {
+  if (!g_target.decoder) return 0;
+  *length = insn_len(b);
+  if (available < *length) return 1;
+  std::snprintf(text, size_t(size), "I%02X", unsigned(b[0]));
+  return 0;
+}
 int32_t exec_init() { return logged("ExecInit"); }
 int32_t send_length() { return g_target.send_length; }
 int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
@@ -374,6 +385,25 @@ int32_t trc_read_ice(int32_t* index, int32_t, uint8_t* buffer, int32_t* size) {
   return 0;
 }
 int32_t trc_clear() { return logged("TrcClear"); }
+// The condition as its words: frames, address and mask, data and mask,
+// access and level; the first hit of the range, "ended" after the last.
+int32_t trc_search(const WvdiTraceSearch* c, int32_t* result, int32_t) {
+  const auto* w = reinterpret_cast<const uint32_t*>(c);
+  const uint8_t access = reinterpret_cast<const uint8_t*>(c)[54];
+  note("TrcSearch(" + std::to_string(c->first_index) + ".." + std::to_string(c->last_index) + "," +
+       hex(c->address) + "&" + hex(c->mask) + ",d=" + hex(w[8]) + "&" + hex(w[11]) + ",a=" + std::to_string(access) +
+       ",l=" + std::to_string(w[14]) + ")");
+  const std::vector<int32_t>& hits = g_target.trace_hits;
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (hits[i] >= c->first_index && hits[i] <= c->last_index) {
+      result[1] = 1;
+      result[2] = hits[i];
+      result[0] = i + 1 < hits.size() && hits[i + 1] <= c->last_index ? 0 : 1;
+      return 0;
+    }
+  result[1] = 0;
+  return 0;
+}
 
 // ---- Emulator settings ----
 int32_t break_map_read(WvdiMapRecord* table) {
@@ -622,6 +652,7 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiExecForbidToAccessTragetResource", as_slot(forbid)},
       {"WvdiExecInit", as_slot(exec_init)},
       {"WvdiDecodeInsLen", as_slot(insn_len)},
+      {"WvdiDecodeDisasm", as_slot(disasm)},
       {"WvdiEnvGetSendLength", as_slot(send_length)},
       {"WvdiEnvSendCommand", as_slot(send_command)},
       {"WvdiEnvReadTimer", as_slot(read_timer)},
@@ -632,6 +663,8 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16TrcReadStatus", as_slot(trc_read_status)},
       {"Wvdi16TrcSortStatus", as_slot(trc_sort_status)},
       {"Wvdi16TrcRead", as_slot(trc_read)},
+      {"Wvdi16TrcSearch", as_slot(trc_search)},
+      {"Wvdi16TrcSearchInstruction", as_slot(trc_search)},
       {"Wvdi16TrcReadInstruction", as_slot(trc_read_instruction)},
       {"Wvdi16TrcReadMulti", as_slot(trc_read_multi)},
       {"Wvdi16TrcReadMultiTraceSize", as_slot(trc_multi_size)},

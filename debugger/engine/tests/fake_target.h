@@ -45,6 +45,7 @@ struct Target {
   std::deque<int32_t> open_results;
   // Instruction lengths by first byte (1 when not given).
   int32_t lengths[256] = {};
+  bool decoder = false;  // instruction texts too
   // The transfer length a download is cut by.
   int32_t send_length = 0x420;
   // The execution timer, its scale and the run mode.
@@ -65,6 +66,9 @@ struct Target {
   // A raw frame read gives four bytes of its index; the read of this index
   // fails.
   int32_t ice_fail_index = -1000;
+  // The target indexes a trace search finds, in order; every search is
+  // logged with its condition.
+  std::vector<int32_t> trace_hits;
   // Every trace filter sent (its ten words) and the answer of each.
   std::vector<std::vector<uint32_t>> filters;
   int32_t filter_answer = 0;
