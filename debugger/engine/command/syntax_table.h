@@ -147,7 +147,7 @@ inline constexpr cmd_alt kAltSetFrequency[] = {
 // EXAMINE lists /BIT in group 0: its /BIT alternative is otherwise
 // unreachable, since the qualifier parse refuses an unlisted qualifier.
 inline constexpr cmd_syntax kCmdSyntax[] = {
-    {1, 0, nullptr, nullptr, desc<"sep= addr~ string | sep= here~ string">()},  // ASSEMBLE
+    {1, 0, nullptr, nullptr, desc<"sep= addr~ string | sep= here~ string | addr~ string | here~ string | addr~ | here~">()},  // ASSEMBLE
     {2, 1, quals<"0:/ICON|/NOICON">(), nullptr, desc<"rest">()},  // BATCH
     {3, 1, quals<"0:/DISPLAY|/NODISPLAY">(), nullptr, desc<"rest">()},  // CALL
     {4, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"name*128">()},  // CANCEL ALIAS
