@@ -1,2 +1,4 @@
 target_sources(m513_debugger PRIVATE
-  engine/commands/session_family.cpp)
+  engine/commands/session_family.cpp
+  engine/commands/session_commands.cpp
+  engine/commands/state_reset.cpp)
