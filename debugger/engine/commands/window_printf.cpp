@@ -13,6 +13,7 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/text/strings.h"
 #include "debugger/engine/text/value_text.h"
+#include "platform/kanji.h"
 
 namespace {
 
@@ -140,9 +141,14 @@ int convert(const Conversion& c, const char* argument, std::string& out) {
       uint8_t bytes[kStringRead + 1] = {};
       const uint16_t read = mem_read(&at, 1, kStringRead, bytes);
       size_t n = 0;
-      while (n < read && bytes[n]) n += mb_lead_len(reinterpret_cast<const char*>(bytes + n)) ? 2 : 1;
-      if (n > read) n -= 2;  // a double-byte character the read cut
-      if (n < read) err_clear();
+      while (n < read && bytes[n]) {
+        const size_t width = plat::is_sjis_lead(bytes[n]) ? 2 : 1;
+        // A double-byte character whose second byte the read did not reach
+        // is left out whole.
+        if (n + width > read) break;
+        n += width;
+      }
+      if (n < read && !bytes[n]) err_clear();
       std::string text(reinterpret_cast<const char*>(bytes), n);
       if (c.precision >= 0 && text.size() > size_t(c.precision)) text.resize(size_t(c.precision));
       out = padded(text, c);
