@@ -6,9 +6,9 @@
 //   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] [--param TEXT]... TARGET [-c LINE]... [FILE]
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
-// The -c lines run first, then FILE's. Exit code 0; 1 when a line left an
-// error or could not run; 2 when the module cannot be loaded or the
-// session cannot open.
+// The -c lines run first, then FILE's; EXIT ends the run after its line.
+// Exit code 0; 1 when a line left an error or could not run; 2 when the
+// module cannot be loaded or the session cannot open.
 #include <cstdio>
 #include <string>
 
