@@ -1,11 +1,8 @@
 #include "tools/dbgrun/command_log.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "debugger/engine/errors.h"
-#include "tools/dbgrun/batch.h"
 
 namespace dbgrun {
 namespace {
@@ -24,18 +21,6 @@ LogState& log_state() {
   return s;
 }
 
-bool same_file(const char* a, const char* b) {
-  struct stat sa{}, sb{};
-  return ::stat(a, &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// The log never writes over what the session reads: the loaded module or
-// a procedure file that runs.
-bool names_an_input(const char* path) {
-  const char* module = DebGetLoadModuleName();
-  return (module && *module && same_file(path, module)) || is_running_batch_file(path);
-}
-
 void write(const std::string& line, int32_t bit) {
   LogState& s = log_state();
   if (s.state != kLogEnabled || !s.file || !(s.data & bit)) return;
@@ -48,7 +33,8 @@ void write(const std::string& line, int32_t bit) {
 
 int log_open(const char* path, int32_t append) {
   LogState& s = log_state();
-  std::FILE* f = names_an_input(path) ? nullptr : std::fopen(path, append ? "a" : "w");
+  // The log never writes over what the session reads.
+  std::FILE* f = DebIsSessionInput(path) ? nullptr : std::fopen(path, append ? "a" : "w");
   if (!f) {
     err_push_text(kErrCannotOpen, path);
     return -1;

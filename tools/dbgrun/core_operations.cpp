@@ -2,6 +2,8 @@
 // filled by the host's piece that keeps that state.
 #include "debugger/engine/commands/core_operations.h"
 
+#include <sys/stat.h>
+
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/commands/state_reset.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -38,6 +40,16 @@ int32_t echo_state() { return run_state().options.echo ? 1 : 0; }
 // window to open.
 void set_transfer_display(int32_t) {}
 
+bool same_file(const char* a, const char* b) {
+  struct stat sa{}, sb{};
+  return ::stat(a, &sa) == 0 && ::stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int32_t is_session_input(const char* path) {
+  const char* module = DebGetLoadModuleName();
+  return (module && *module && same_file(path, module)) || is_running_batch_file(path) ? 1 : 0;
+}
+
 CoreOperations core() {
   CoreOperations c{};
   c.run_batch = run_batch_file;
@@ -57,6 +69,7 @@ CoreOperations core() {
   c.log_disable = log_disable;
   c.log_close = log_close;
   c.log_query = log_query;
+  c.is_session_input = is_session_input;
   return c;
 }
 

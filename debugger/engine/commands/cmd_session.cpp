@@ -17,6 +17,7 @@
 #include "debugger/engine/registers/register_file.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/text/paths.h"
 #include "platform/clock.h"
 #include "platform/spawn.h"
 #include "platform/textfile.h"
@@ -27,7 +28,7 @@ using cmd_sub::print_setting;
 
 namespace {
 
-inline constexpr uint32_t kErrParameter = 6;
+inline constexpr uint32_t kErrParameter = 6, kErrCannotOpen = 515;
 inline constexpr size_t kTypePiece = 2047;
 inline constexpr int32_t kBootRomChip = 80;
 
@@ -307,7 +308,12 @@ int cmd_sub_loadreg(int mode, const char* value) {
 
 int cmd_sub_savereg(int mode, const char* value) {
   if (mode == kCmdModeUsage) print("CMD SAVEREG=filename");
-  return mode == kCmdModeSet ? reg_file_save_named(absolute(value).c_str()) : 0;
+  if (mode != kCmdModeSet) return 0;
+  char path[kPathMax + 8];
+  path_add_default_ext(absolute(value).c_str(), path, ".rgt");
+  // The registers never replace a file the session reads.
+  if (DebIsSessionInput(path)) return err_push_text(kErrCannotOpen, path);
+  return reg_file_save_named(path);
 }
 
 int cmd_sub_bootrom_cpuname(int mode, const char* value) {
