@@ -70,6 +70,11 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
     use_actions = &actions;
   }
+  if (options.output_to_errors && !output) {
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    use_actions = &actions;
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_t* use_attributes = nullptr;
   if (options.own_group) {

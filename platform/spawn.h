@@ -46,6 +46,10 @@ struct SpawnOptions {
   // at once, so that the child and every program it starts end with this
   // one and none is left running.
   bool own_group = false;
+  // The child's standard output goes where this program's standard error
+  // goes (when it is not read into *output): a child run for the user
+  // cannot mix its lines into this program's own output.
+  bool output_to_errors = false;
 };
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
                        Streams streams, const SpawnOptions& options);

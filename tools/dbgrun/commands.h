@@ -12,7 +12,8 @@ struct cmd_args;
 
 namespace dbgrun {
 
-// Runs one command line; false when it was refused (its reason printed).
-bool run_command(const std::string& line);
+// Runs one command line as the interpreter does: the handler's result,
+// -3 once EXIT has asked for the end.
+int execute_command(const std::string& line);
 
 }  // namespace dbgrun

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/nocase.h"
 #include "platform/registry_store.h"
+#include "tools/dbgrun/command_log.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
@@ -38,7 +39,10 @@ void sleep_for(int32_t milliseconds) {
 
 void local_time(char* text) { plat::local_time_ms_text(text); }
 
-void print_line(const char* line) { std::printf("%s\n", line); }
+void print_line(const char* line) {
+  std::printf("%s\n", line);
+  log_output_line(line);
+}
 
 int32_t communication_kind() { return run_state().options.communication; }
 

@@ -5,6 +5,7 @@
 #include "debugger/core/messages/message_line.h"
 #include "debugger/engine/errors.h"
 #include "tools/dbgrun/blocks.h"
+#include "tools/dbgrun/command_log.h"
 #include "tools/dbgrun/commands.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
@@ -29,7 +30,9 @@ bool show_errors() {
   bool failing = false;
   for (int32_t i = 0; i < err_count(); ++i) {
     const deb_error_entry* e = err_entry_at(i);
-    say(message_line(*e, language));
+    const std::string text = message_line(*e, language);
+    say(text);
+    log_output_line(text);
     if (error_class(e->number) != kErrorClassNotice) failing = true;
   }
   err_clear();
@@ -39,17 +42,17 @@ bool show_errors() {
 namespace {
 
 // Runs one line that stands outside the control blocks' keywords: true
-// when it neither failed nor left an error.
-bool run_plain(const std::string& line, bool echo) {
+// when it neither failed nor left an error; *result is the command's.
+bool run_plain(const std::string& line, const char* echo_prefix, int* result) {
   RunState& s = run_state();
   const Words words = split_words(line);
-  if (echo && s.options.echo && !words.empty()) say("> " + line);
+  if (echo_prefix && !words.empty()) echo_line(line, echo_prefix);
   Outcome outcome;
-  bool command_ok = true;
+  *result = 0;
   if (nothing_to_do(words)) {
   } else if (words[0][0] != '.') {
     // A command line longer than the debugger's line is cut there.
-    command_ok = run_command(line);
+    *result = execute_command(line);
   } else if (line.size() > kLongestLine) {
     outcome = refused("the line is longer than 2048 characters");
   } else {
@@ -60,7 +63,7 @@ bool run_plain(const std::string& line, bool echo) {
     directive_text.erase(0, first == std::string::npos ? directive_text.size() : first);
     outcome = d ? d->run(words) : refused("no directive " + words[0]);
   }
-  bool ok = command_ok;
+  bool ok = true;
   if (!outcome.ok) {
     say("? " + outcome.reason);
     ok = false;
@@ -78,9 +81,24 @@ void run_line(const std::string& line) {
     std::fflush(stdout);
     return;
   }
-  run_plain(line, true);
+  int result = 0;
+  run_plain(line, "> ", &result);
 }
 
-bool run_selected_line(const std::string& line) { return run_plain(line, false); }
+bool run_selected_line(const std::string& line) {
+  int result = 0;
+  return run_plain(line, nullptr, &result);
+}
+
+void echo_line(const std::string& line, const char* prefix) {
+  if (run_state().options.echo) say(prefix + line);
+  log_command_line(line);
+}
+
+int run_source_line(const std::string& line, const char* echo_prefix) {
+  int result = 0;
+  run_plain(line, echo_prefix, &result);
+  return result;
+}
 
 }  // namespace dbgrun

@@ -17,5 +17,10 @@ void run_line(const std::string& line);
 // A line a control block selected: run as typed, not echoed again; true
 // when it neither failed nor left an error.
 bool run_selected_line(const std::string& line);
+// A line of a procedure file, a macro or one of their blocks, echoed
+// after the prefix: the command's result (-2 QUIT, -3 EXIT).
+int run_source_line(const std::string& line, const char* echo_prefix);
+// Shows a line as the command echo shows it, and logs it.
+void echo_line(const std::string& line, const char* prefix);
 
 }  // namespace dbgrun

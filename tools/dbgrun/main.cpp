@@ -6,9 +6,9 @@
 //   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] [--param TEXT]... TARGET [-c LINE]... [FILE]
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
-// The -c lines run first, then FILE's. Exit code 0; 1 when a line left an
-// error or could not run; 2 when the module cannot be loaded or the
-// session cannot open.
+// The -c lines run first, then FILE's; EXIT ends the run after its line.
+// Exit code 0; 1 when a line left an error or could not run; 2 when the
+// module cannot be loaded or the session cannot open.
 #include <cstdio>
 #include <string>
 
@@ -16,7 +16,9 @@
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/textfile.h"
+#include "tools/dbgrun/batch.h"
 #include "tools/dbgrun/blocks.h"
+#include "tools/dbgrun/command_log.h"
 #include "tools/dbgrun/host.h"
 #include "debugger/engine/command/expand.h"
 #include "tools/dbgrun/lines.h"
@@ -78,9 +80,14 @@ int main(int argc, char** argv) {
   std::string values;
   for (const std::string& v : s.options.params) values.append(v.c_str(), v.size() + 1);
   values += '\xFF';
-  if (!s.options.params.empty()) param_context_set(nullptr, values.c_str());
-  for (const std::string& line : lines) run_line(line);
+  if (!s.options.params.empty()) params_set_base(values);
+  for (const std::string& line : lines) {
+    run_line(line);
+    // EXIT ends the host after its line.
+    if (s.exit_requested) break;
+  }
   param_context_clear();
+  log_close();
   blocks_end();
   end_session();
   std::fflush(stdout);

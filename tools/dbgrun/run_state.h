@@ -29,6 +29,7 @@ struct RunState {
   long abort_checks = 0;  // calls of the progress abort check
   int questions = 0;      // questions asked, answered in turn
   bool failed = false;    // a line left an error or could not run
+  bool exit_requested = false;  // EXIT: the host ends after the current line
 };
 
 RunState& run_state();

@@ -10,11 +10,13 @@
 #include "debugger/engine/command/cmd_records.h"
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/expand.h"
+#include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/command/qualifiers.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/text/strings.h"
 #include "debugger/engine/tokens/tokens.h"
 
 namespace {
@@ -623,9 +625,14 @@ int Walk::field_parse(const Item& it, const std::string& field) {
       return record_text(kind_string, s);
     }
     case kind_name: {
+      // A name is kept whole or refused: two names cut to the same
+      // length could no longer be told apart.
+      const char* start = str_skip_blanks(field.c_str());
       char word[kTokWordRoom];
-      if (tok_single_word(word, field.c_str()) != 0) return err_push(6);
-      return record_text(kind_name, word);
+      const char* end = tok_get_word(word, start);
+      const size_t length = size_t(end - start);
+      if (!*word || *str_skip_blanks(end) || length >= size_t(kCmdNameRoom)) return err_push(6);
+      return record_text(kind_name, std::string(start, length));
     }
     case kind_here:
     case kind_dot:

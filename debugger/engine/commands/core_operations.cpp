@@ -131,3 +131,8 @@ const char* DebGetLoadModuleName() {
 void DebRefreshAll() {
   if (auto f = entry<&CoreOperations::refresh_all>()) f();
 }
+
+int32_t DebIsSessionInput(const char* path) {
+  auto f = entry<&CoreOperations::is_session_input>();
+  return f && path ? f(path) : 0;
+}

@@ -70,6 +70,9 @@ struct CoreOperations {
   const char* (*load_module_name)();
   // The refresh of every window after a change of the target's state.
   void (*refresh_all)();
+  // 1 when the path names a file the session reads while it runs (the
+  // loaded module, a running procedure file): no output may replace it.
+  int32_t (*is_session_input)(const char* path);
 };
 
 // Installs the host's table (null: none). A null entry behaves as without
@@ -79,7 +82,8 @@ void install_core_operations(const CoreOperations* operations);
 // The operations as the handlers call them. Without a core: DebRunBatch,
 // DebRunControlBlock, DebMacroRun, DebInitialize, DebReset and the file
 // bodies refuse with 287 (-1); the log answers state 1 and its requests do
-// nothing; the listing file opens nothing and answers 0; the flags read 0.
+// nothing; the listing file opens nothing and answers 0; the flags read 0;
+// no path is a session input.
 int DebRunBatch(const char* path, int32_t block_length, const char* block, int32_t minimise);
 int DebRunControlBlock(const char* line);
 int DebMacroRun(const char* name, int32_t block_length, const char* block);
@@ -104,3 +108,4 @@ void DebCloseWindowKind(int32_t kind);
 int DebLoadModule(const char* path, int32_t flags);
 const char* DebGetLoadModuleName();
 void DebRefreshAll();
+int32_t DebIsSessionInput(const char* path);

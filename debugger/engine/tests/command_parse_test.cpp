@@ -62,6 +62,11 @@ TEST(CommandParse, Lines) {
       {"SHOW MEMORY /BIT 1000:2..1001:1", "code=156 quals=0:11 args=bitaddr 001000:2 +8"},
       {"SET ALIAS DM=\"DUMP /BYTE\"", "code=92 quals= args=\"DM\"; \"DUMP /BYTE\""},
       {"SET ALIAS DM=DUMP", "error 6"},
+      // Names are kept whole up to 35 characters and refused beyond.
+      {"SET ALIAS a2345678901234567890123456789012345=\"x\"",
+       "code=92 quals= args=\"a2345678901234567890123456789012345\"; \"x\""},
+      {"SET ALIAS a23456789012345678901234567890123456=\"x\"", "error 6"},
+      {"CANCEL VARIABLE a23456789012345678901234567890123456", "error 6"},
       {"FILL /ASCII 1000..100f=\"a\\0b\"", "code=77 quals=0:7 args=addr 001000..00100F; bytes 610062"},
       {"FILL /ASCII 1000..100f=\"\"", "error 6"},
       {"DISASSEMBLE .", "code=53 quals= args=here"},

@@ -568,6 +568,18 @@ int32_t logged_word(int32_t v) {
   note(short_name(kLoggedWord[I]) + "(" + std::to_string(v) + ")");
   return 0;
 }
+int32_t comm_frame(uint8_t* bytes, int32_t* count) {
+  std::string text = "CommFrame(";
+  for (int32_t i = 0; i < *count; ++i) {
+    char b[4];
+    std::snprintf(b, sizeof b, i ? " %02X" : "%02X", bytes[i]);
+    text += b;
+  }
+  note(text + ")");
+  std::copy(g_target.frame_reply.begin(), g_target.frame_reply.end(), bytes);
+  *count = static_cast<int32_t>(g_target.frame_reply.size());
+  return 0;
+}
 template <size_t I>
 int32_t logged_none() {
   note(short_name(kLoggedNone[I]) + "()");
@@ -707,6 +719,7 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovCheckArea", as_slot(cov_check_area)},
       {"Wvdi16CovInitArea", as_slot(cov_init_area)},
       {"Wvdi16CovSetArea", as_slot(cov_set_area)},
+      {"WvdiCommFrame", as_slot(comm_frame)},
       {"Wvdi16CovClearData", as_slot(cov_clear_data)},
       {"Wvdi16CovReadData", as_slot(cov_read_data)},
       {"Wvdi16CovReadCount", as_slot(cov_read_count)},

@@ -101,6 +101,8 @@ struct Target {
   uint32_t write_fail_at = 0xFFFFFFFF;
   // A write of this target register number fails.
   int32_t reg_write_fail = -1;
+  // A raw frame is logged with its bytes and answered with these.
+  std::vector<uint8_t> frame_reply;
 };
 
 Target& target();

@@ -1,0 +1,3 @@
+PRINTF "inner\n"
+QUIT
+PRINTF "not after QUIT\n"
