@@ -47,13 +47,14 @@ class MainWindowSink {
 };
 
 // Message-box styles and answers, as the Windows calls number them.
-inline constexpr int kBoxOk = 0, kBoxOkCancel = 1, kBoxYesNo = 4;
+inline constexpr int kBoxOk = 0, kBoxOkCancel = 1, kBoxYesNoCancel = 3, kBoxYesNo = 4;
 inline constexpr int kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7;
 
 struct BoxRequest {
   std::string text;
   int style = kBoxOk;
   uint32_t help_id = 0;
+  bool second_default = false;  // the second button (No) is the default
 };
 
 // A menu as a plain model the host mirrors into its window system: a

@@ -385,6 +385,8 @@ constexpr MessageRow kMessages[] = {
      "Save the debugger set-up file %1?"},
     {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
      "Start debugging before loading a load module file."},
+    {8313, "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません",
+     "This command is not supported at present"},
     {8328, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ",
      "Set-up file"},
     {8330, "ｴｲﾘｱｽﾌｧｲﾙ",
@@ -534,7 +536,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 255);
+static_assert(std::size(kMessages) == 256);
 
 }  // namespace
 

@@ -149,6 +149,7 @@ class CDebCore {
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
   const McuInformation& mcu_info() const { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
+  CDebWindowList& window_list() { return window_list_; }
 
  private:
   void wait_cursor() {}

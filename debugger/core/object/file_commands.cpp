@@ -55,6 +55,11 @@ bool chdir_to_project() {
   return CallUviManDLLGetProjectDir(dir, kProjectDirSize) > 0 && *dir && ::chdir(dir) == 0;
 }
 
+std::string& loaded_module() {
+  static std::string name;
+  return name;
+}
+
 int run_batch(const std::string& name) {
   return name.empty() ? 0 : DebCmdFileRunProcedure(name.c_str(), 0, nullptr, 0);
 }
@@ -71,6 +76,18 @@ int DebCmdFileRunProcedure(const char* name, int argument_count, const char* arg
   const int result = core->batch_runner().RunFile(path, argument_count, arguments, minimise, core->interpreter());
   if (!core->interpreter().IsRecording()) core->EndProgress();
   return result;
+}
+
+int DebCmdFileLoadSetup(const char* name) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  if (!name || !*name) return 0;
+  return core->BroadcastLoad(name) != 0 ? -1 : 0;
+}
+
+int DebCmdFileLoadAlias(const char* name) {
+  if (!name || !*name) return 0;
+  return load_alias_list(name) != 0 ? -1 : 0;
 }
 
 int DebCmdDebugStart(int force_wizard) {
@@ -97,9 +114,12 @@ int DebCmdFileLoadModule(const char* name, int options) {
   std::memcpy(record, name, std::strlen(name));
   CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
   const int result = load_by_kind(name, options);
+  loaded_module() = result == 0 ? name : "";
   if (result == 0) CallUviCmnUpdateDebuggerInfo(kInfoLoadEnded, record);
   return result;
 }
+
+const char* DebCmdLoadedModuleName() { return loaded_module().c_str(); }
 
 int DebCmdLoadTarget() {
   CDebCore* core = DebGetCore();
