@@ -42,6 +42,10 @@ class CDebWindowList {
   void RefreshForSession() {}
   void CloseAll() {}
   void StoreLayout() {}
+  int HasWindowKind(int32_t) const { return 0; }
+  int OpenKind(int32_t) { return 0; }
+  int RefreshAll(int32_t) { return 1; }
+  void CloseKind(int32_t) {}
 };
 
 class WorkspacePages {
