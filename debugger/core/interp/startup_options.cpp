@@ -41,6 +41,12 @@ std::vector<std::string> tokens_of(const std::string& text) {
   return tokens;
 }
 
+// "/" begins an absolute path here, so it introduces only the "@"
+// options; "-" introduces any option.
+bool is_option(const std::string& token) {
+  return token[0] == '-' || (token[0] == '/' && token.size() > 1 && token[1] == '@');
+}
+
 bool starts_with(const std::string& text, const char* keyword) { return text.rfind(keyword, 0) == 0; }
 
 StartupOptions* options() {
@@ -176,7 +182,7 @@ int StartupOptions::argument_pass(const std::string& text, bool as_one) {
   for (size_t i = 0; i < tokens.size();) {
     const std::string& token = tokens[i++];
     if (token.empty()) continue;
-    if (token[0] == '-' || token[0] == '/') {
+    if (is_option(token)) {
       const std::string text_of_option = token.substr(1);
       if (option(text_of_option, tokens, i) != 0) {
         err_push_text(kErrParameter, text_of_option.c_str());
