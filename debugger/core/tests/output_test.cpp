@@ -58,8 +58,8 @@ TEST_F(Output, TheEnginesLinesReachTheWindowWhole) {
 
 class Log : public InterpFixture {
  protected:
-  // The inputs the earlier tests' sessions noted may name files since
-  // replaced, whose numbers a new file can take.
+  // The procedures the earlier suites ran were removed with their
+  // directories, and a new file may take the number of one.
   void SetUp() override {
     InterpFixture::SetUp();
     plat::forget_inputs();
