@@ -156,6 +156,23 @@ int CBatchRunner::RunCommandList(const char* text, CCmdInterpreter& interpreter)
   return run_source(std::move(source), interpreter);
 }
 
+int CBatchRunner::RunFile(const std::string& path, int argument_length, const char* arguments, int minimise) {
+  CDebCore* core = DebGetCore();
+  return core ? RunFile(path, argument_length, arguments, minimise, core->interpreter()) : fail(kErrCommandName);
+}
+int CBatchRunner::RunBlock(const char* first_line) {
+  CDebCore* core = DebGetCore();
+  return core ? RunBlock(first_line, core->interpreter()) : fail(kErrCommandName);
+}
+int CBatchRunner::RunMacro(const char* name, int32_t argument_length, const char* arguments) {
+  CDebCore* core = DebGetCore();
+  return core ? RunMacro(name, argument_length, arguments, core->interpreter()) : fail(kErrCommandName);
+}
+int CBatchRunner::RunCommandList(const char* text) {
+  CDebCore* core = DebGetCore();
+  return core ? RunCommandList(text, core->interpreter()) : fail(kErrCommandName);
+}
+
 int CBatchRunner::run_source(std::unique_ptr<BatchSource> source, CCmdInterpreter& interpreter) {
   try {
     sources_.push_back(std::move(source));

@@ -62,6 +62,11 @@ class CBatchRunner {
   int RunMacro(const char* name, int32_t argument_length, const char* arguments, CCmdInterpreter& interpreter);
   // Commands between ";" outside strings and braces.
   int RunCommandList(const char* text, CCmdInterpreter& interpreter);
+  // The same through the debugger object's interpreter.
+  int RunFile(const std::string& path, int argument_length, const char* arguments, int minimise);
+  int RunBlock(const char* first_line);
+  int RunMacro(const char* name, int32_t argument_length, const char* arguments);
+  int RunCommandList(const char* text);
 
  private:
   int run_source(std::unique_ptr<BatchSource> source, CCmdInterpreter& interpreter);

@@ -16,6 +16,7 @@
 #include "debugger/engine/commands/handler_map.h"
 #include "debugger/engine/commands/permissions.h"
 #include "debugger/engine/commands/permissions_gate.h"
+#include "debugger/engine/commands/run_operations.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/tokens/tokens.h"
 
@@ -54,11 +55,6 @@ std::string macro_parameters(const char* after_name) {
   }
   block += static_cast<char>(kBlockEnd);
   return block;
-}
-
-int target_running() {
-  CDebCore* core = DebGetCore();
-  return core ? core->exec_control().IsRunning() : 0;
 }
 
 }  // namespace
@@ -111,7 +107,7 @@ int CCmdInterpreter::Parse(const char* text, int32_t* code, cmd_args* args) {
     case kCallsMacro: return run_macro_line(line);
     default: break;
   }
-  const int c = cmd_line_prepare(line, target_running(), cmd_rtos_support(), args);
+  const int c = cmd_line_prepare(line, run_target_running(), cmd_rtos_support(), args);
   if (c < 0) return -1;
   *code = c;
   return 0;
