@@ -10,7 +10,12 @@ namespace {
 using fixture::InterpFixture;
 using fixture::probes;
 
-class Batch : public InterpFixture {};
+class Batch : public InterpFixture {
+ protected:
+  // "中断しますか？" in the session's language, as the message of the
+  // abort question (its argument empty) gives it after its blank.
+  static std::string question() { return DebMessageText(9034, "").substr(1); }
+};
 
 TEST_F(Batch, AFileThatRunsItselfStopsAtTheNinthLevelWhileTheEightGoOn) {
   probes().batch = write_file("self.prc", "DUMP 1\nBATCH\nDUMP 2\n");
@@ -69,15 +74,23 @@ TEST_F(Batch, AFileThatCannotBeOpenedIsFiveFifteenWithItsPath) {
 }
 
 TEST_F(Batch, StepModeAsksBeforeEachLineAndOkAborts) {
+  core_->SetEnglishResources(0);
   core_->batch_runner().SetStepMode(1);
   host_.answers = {ide::kAnswerCancel, ide::kAnswerOk};
   EXPECT_EQ(run_file(write_file("step.prc", "DUMP 1\nDUMP 2\nDUMP 3\n")), -1);
   EXPECT_EQ(probes().dumped, std::vector<uint32_t>{1});
   ASSERT_EQ(host_.boxes.size(), 2u);
-  // The line, then the question whether to abort.
-  EXPECT_EQ(host_.boxes[0].text, DebMessageText(9034, "DUMP 1"));
-  EXPECT_EQ(host_.boxes[1].text, DebMessageText(9034, "DUMP 2"));
+  // The line, a blank and the question whether to abort.
+  EXPECT_EQ(host_.boxes[0].text, "DUMP 1 " + question());
+  EXPECT_EQ(host_.boxes[1].text, "DUMP 2 " + question());
   EXPECT_EQ(host_.boxes[0].style, ide::kBoxOkCancel);
+  // A block asks before each line of its body it reads, without the line.
+  host_.boxes.clear();
+  host_.answers = {ide::kAnswerCancel, ide::kAnswerCancel, ide::kAnswerCancel, ide::kAnswerCancel};
+  EXPECT_EQ(run_file(write_file("block.prc", "IF 1\nDUMP 4\nENDIF\n")), 0);
+  std::vector<std::string> texts;
+  for (const ide::BoxRequest& b : host_.boxes) texts.push_back(b.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"IF 1 " + question(), question(), question(), "DUMP 4 " + question()}));
   core_->batch_runner().SetStepMode(0);
 }
 

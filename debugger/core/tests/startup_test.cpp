@@ -2,6 +2,7 @@
 // in their order once a session is open.
 #include <gtest/gtest.h>
 
+#include "debugger/core/interp/message_boxes.h"
 #include "debugger/core/interp/startup_options.h"
 #include "debugger/core/tests/interp_fixture.h"
 #include "debugger/engine/command/name_tables.h"
@@ -119,6 +120,44 @@ TEST_F(StartupInSession, AliasesThenProceduresThenTheModuleAndAFailureEndsTheGro
   ASSERT_EQ(host_.boxes.size(), 1u);
   EXPECT_NE(host_.boxes[0].text.find(text_of(515)), std::string::npos);
   alias_remove_all();
+}
+
+}  // namespace
+
+namespace {
+
+using fixture::HostFixture;
+
+class Boxes : public HostFixture {};
+
+TEST_F(Boxes, EachHelperAsksWithItsButtonsAndText) {
+  DebGetCore()->SetEnglishResources(1);
+  const struct {
+    int answer;
+    int style;
+    std::string text;
+    bool second_default;
+  } expected[] = {
+      {DebMessageBox("plain", 7), ide::kBoxOk, "plain", false},
+      {DebMessageBoxOkCancelArg(8300, "a.sup", 7), ide::kBoxOkCancel, "Save the debugger set-up file a.sup?", false},
+      {DebMessageBoxYesNo(8306, 7, 1), ide::kBoxYesNo, DebMessageText(8306, ""), true},
+      {DebMessageBoxYesNoText("text", 7, 0), ide::kBoxYesNo, "text", false},
+      {DebMessageBoxYesNoCancelArg(8300, "b", 7), ide::kBoxYesNoCancel, "Save the debugger set-up file b?", false},
+      {DebMessageBoxNotSupported(7), ide::kBoxOk, "This command is not supported at present", false},
+  };
+  ASSERT_EQ(host_.boxes.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(host_.boxes[i].style, expected[i].style) << i;
+    EXPECT_EQ(host_.boxes[i].text, expected[i].text) << i;
+    EXPECT_EQ(host_.boxes[i].help_id, 7u) << i;
+    EXPECT_EQ(host_.boxes[i].second_default, expected[i].second_default) << i;
+  }
+  // Without a host the answer is the one that goes on least.
+  ide::register_host(nullptr);
+  EXPECT_EQ(DebMessageBoxOkCancel(8306, 0), ide::kAnswerCancel);
+  EXPECT_EQ(DebMessageBoxYesNo(8306, 0, 0), ide::kAnswerNo);
+  EXPECT_EQ(DebMessageBoxYesNoCancel(8306, 0), ide::kAnswerCancel);
+  EXPECT_EQ(DebMessageBox("x", 0), ide::kAnswerOk);
 }
 
 }  // namespace
