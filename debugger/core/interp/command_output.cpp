@@ -149,7 +149,7 @@ void CommandLog::write(int32_t kind, const std::string& text) {
     case kOutPart:
       if (!(data_ & kLogOutput)) return;
       std::fputs(text.c_str(), f);
-      line_open_ = !text.empty() && text.back() != '\n' ? true : text.empty() && line_open_;
+      if (!text.empty()) line_open_ = text.back() != '\n';
       break;
     case kOutLine:
       if (!(data_ & kLogOutput)) return;

@@ -127,6 +127,15 @@ TEST_F(Requests, ABlockFromTheEngineReadsItsBodyFromTheRunningFile) {
   EXPECT_EQ(probes().dumped, (std::vector<uint32_t>{1, 2}));
 }
 
+TEST_F(Requests, TheLoadOfAHandlerIsTheSessionsLoadAndItsNameIsKept) {
+  const std::string program = std::string(M513_PROGRAMS) + "/report.abs";
+  EXPECT_EQ(DebLoadModule(program.c_str(), kLoadFlagAutomatic), 0) << err_number_at(0);
+  EXPECT_STREQ(DebGetLoadModuleName(), program.c_str());
+  EXPECT_EQ(DebLoadModule((dir_ + "missing.abs").c_str(), 0), -1);
+  EXPECT_STREQ(DebGetLoadModuleName(), "");
+  err_clear();
+}
+
 TEST(DefaultExtension, IsLookedForAsGivenThenInLowerCase) {
   const std::string dir = ::testing::TempDir() + "ext_rule/";
   std::filesystem::create_directories(dir);
