@@ -161,3 +161,27 @@ TEST_F(Boxes, EachHelperAsksWithItsButtonsAndText) {
 }
 
 }  // namespace
+
+namespace {
+
+class StartupOfASession : public fixture::HostFixture {};
+
+TEST_F(StartupOfASession, TheProjectsTextIsReadAtTheStartAndItsFilesOpenedOnceTheTargetIs) {
+  const std::string setup = write_setup("sim.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3.dll\nMonitor Load=0\n");
+  ide_->alias_file = write_setup("project.lst", "alias FROMPROJECT=\"DUMP\"\n");
+  ide_->tool_data = "-@OM -@ROMS=8000 " + setup;
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, nullptr), 0) << box_texts();
+  EXPECT_NE(alias_find("FROMPROJECT"), nullptr);
+  EXPECT_EQ(core->GetOmOption(), 1);
+  uint16_t rom = 0;
+  EXPECT_EQ(DebStartupGetRomSize(&rom), 1);
+  EXPECT_EQ(rom, 0x8000);
+  // The list was opened and emptied.
+  EXPECT_EQ(core->startup_options().ListedCount(kFileAlias), 0);
+  EXPECT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(core->GetOmOption(), 0);
+  alias_remove_all();
+}
+
+}  // namespace
