@@ -142,7 +142,11 @@ TEST_F(Interpreter, LookupGivesTheCodeOrTellsWhyNot) {
 TEST_F(Interpreter, AMacroCallRunsItsBodyWithTheArgumentsInPlace) {
   ASSERT_EQ(macro_begin("SHOWTWO", std::string("a\0b\0\xFF", 5).c_str()), 0);
   ASSERT_EQ(macro_add_line("DUMP a"), 0);
+  // A block in the body reads its lines from the macro, with the
+  // arguments in its condition too.
+  ASSERT_EQ(macro_add_line("IF b == 70"), 0);
   ASSERT_EQ(macro_add_line("DUMP b"), 0);
+  ASSERT_EQ(macro_add_line("ENDIF"), 0);
   ASSERT_EQ(macro_add_line(nullptr), 0);
   EXPECT_EQ(core_->interpreter().Execute("SHOWTWO 60, 70"), 0);
   EXPECT_EQ(probes().dumped, (std::vector<uint32_t>{0x60, 0x70}));
