@@ -29,18 +29,19 @@ inline constexpr int kEndsSource = -2;
 inline constexpr int kGotLine = 0, kAtEnd = 1, kPassedOver = 2;
 inline constexpr char kBlockEnd = '\xFF';
 
-// The step mode's questions; OK aborts.
-struct StepPrompt {
+// The step mode's questions; OK aborts. Before a line the question is the
+// message of a procedure's abort with the line; before a line a block
+// reads, there is no line to show.
+inline constexpr uint32_t kAskAbortLine = 9034;
+struct BareQuestion {
   const char* japanese;
   const char* english;
 };
-inline constexpr StepPrompt kAskWithLine = {"%s 中断しますか？", "%s Abort?"};
-inline constexpr StepPrompt kAsk = {"中断しますか？", "Abort?"};
+inline constexpr BareQuestion kAskAbort = {"中断しますか？", "Abort?"};
 
-std::string prompt_text(const StepPrompt& prompt, const std::string& line) {
-  std::string text = DebMessageLanguage() == MessageLanguage::kEnglish ? prompt.english : prompt.japanese;
-  if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, line);
-  return text;
+std::string question(bool with_line, const std::string& line) {
+  if (with_line) return DebMessageText(kAskAbortLine, line);
+  return DebMessageLanguage() == MessageLanguage::kEnglish ? kAskAbort.english : kAskAbort.japanese;
 }
 
 int fail(uint32_t error) {
@@ -278,8 +279,7 @@ int CBatchRunner::restore_parameters(size_t at) {
 
 bool CBatchRunner::aborted(const std::string& line, bool show_line) {
   if (step_mode_) {
-    const std::string text = show_line ? prompt_text(kAskWithLine, line) : prompt_text(kAsk, line);
-    return DebMessageBoxOkCancelText(text, 0) == ide::kAnswerOk;
+    return DebMessageBoxOkCancelText(question(show_line, line), 0) == ide::kAnswerOk;
   }
   CDebCore* core = DebGetCore();
   if (!core) return false;
