@@ -22,8 +22,8 @@ inline constexpr int kMostNested = 8;
 // A line holds 2047 characters; a longer one is passed over whole.
 inline constexpr size_t kLongestLine = 2047;
 inline constexpr size_t kFileBuffer = size_t{64} << 10;
-inline constexpr uint32_t kErrCommandName = 1, kErrSyntax = 3, kErrTooDeep = 257, kErrCannotOpen = 515,
-                          kErrNoMemory = 10497;
+inline constexpr uint32_t kErrCommandName = 1, kErrSyntax = 3, kErrTooDeep = 257, kErrCannotRead = 513,
+                          kErrCannotOpen = 515, kErrNoMemory = 10497;
 inline constexpr uint32_t kTextBatch = 8059;
 inline constexpr int kEndsSource = -2;
 inline constexpr int kGotLine = 0, kAtEnd = 1, kPassedOver = 2;
@@ -232,7 +232,8 @@ int CBatchRunner::next_line(BatchSource& s, std::string& line) {
   switch (s.kind) {
     case BatchKind::kFile: {
       plat::TextReader::Line read;
-      if (!s.file.append_line_part(line, kLongestLine + 1, read)) return s.file.failed() ? -1 : kAtEnd;
+      if (!s.file.append_line_part(line, kLongestLine + 1, read))
+        return s.file.failed() ? fail_text(kErrCannotRead, s.name) : kAtEnd;
       if (read.cut) s.file.pass_rest(read);
       if (!read.cut && read.length <= kLongestLine) return kGotLine;
       // Running the part that fits would run a tail of a command as one.

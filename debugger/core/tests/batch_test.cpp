@@ -64,13 +64,18 @@ TEST_F(Batch, ParametersAreTheFilesOwnAgainAfterANestedFile) {
   EXPECT_EQ(probes().dumped, (std::vector<uint32_t>{0x70, 9, 0x80}));
 }
 
-TEST_F(Batch, AFileThatCannotBeOpenedIsFiveFifteenWithItsPath) {
-  const std::string path = dir_ + "missing.prc";
-  EXPECT_EQ(run_file(path), -1);
-  ASSERT_EQ(err_count(), 1);
-  EXPECT_EQ(err_number_at(0), 515u);
-  EXPECT_STREQ(err_entry_at(0)->text, path.c_str());
-  err_clear();
+TEST_F(Batch, AFileThatCannotBeOpenedOrReadIsToldWithItsPath) {
+  const struct {
+    std::string path;
+    uint32_t error;
+  } cases[] = {{dir_ + "missing.prc", 515}, {dir_, 513}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(run_file(c.path), -1) << c.path;
+    ASSERT_EQ(err_count(), 1) << c.path;
+    EXPECT_EQ(err_number_at(0), c.error);
+    EXPECT_STREQ(err_entry_at(0)->text, c.path.c_str());
+    err_clear();
+  }
 }
 
 TEST_F(Batch, StepModeAsksBeforeEachLineAndOkAborts) {
