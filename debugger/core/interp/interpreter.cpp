@@ -82,6 +82,8 @@ int CCmdInterpreter::run_macro_line(const char* line) {
   char rest[kCmdLineLength + 1];
   std::snprintf(rest, sizeof rest, "%s", after);
   if (cmd_expand_args(rest) != 0) return -1;
+  // A comment after the arguments is none of them.
+  rest[tok_command_end(rest) - rest] = 0;
   const std::string block = macro_parameters(rest);
   CDebCore* core = DebGetCore();
   if (!core) return refuse(kErrCommandName);

@@ -148,7 +148,7 @@ TEST_F(Interpreter, AMacroCallRunsItsBodyWithTheArgumentsInPlace) {
   ASSERT_EQ(macro_add_line("DUMP b"), 0);
   ASSERT_EQ(macro_add_line("ENDIF"), 0);
   ASSERT_EQ(macro_add_line(nullptr), 0);
-  EXPECT_EQ(core_->interpreter().Execute("SHOWTWO 60, 70"), 0);
+  EXPECT_EQ(core_->interpreter().Execute("SHOWTWO 60, 70 # the two"), 0);
   EXPECT_EQ(probes().dumped, (std::vector<uint32_t>{0x60, 0x70}));
   macro_remove_all();
 }
