@@ -71,7 +71,7 @@ int CCmdInterpreter::Init(int announce) {
 
 void CCmdInterpreter::SetHandler(int32_t code, CmdHandler handler) {
   if (code <= 0 || code >= kCodeLimit) return;
-  handlers_[static_cast<size_t>(code)] = handler ? handler : cmd_handler_for(code);
+  handlers_[static_cast<size_t>(code)] = handler;
 }
 
 int CCmdInterpreter::run_macro_line(const char* line) {

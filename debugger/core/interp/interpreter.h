@@ -43,8 +43,7 @@ class CCmdInterpreter {
   // Whether a macro or alias definition is being recorded.
   int IsRecording() const { return 0; }
 
-  // A host's or a test's own handler for a code (null restores the
-  // engine's).
+  // A host's or a test's own handler for a code (null: none).
   void SetHandler(int32_t code, CmdHandler handler);
 
  private:

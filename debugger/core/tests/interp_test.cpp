@@ -59,6 +59,12 @@ TEST_F(Interpreter, ABlockOpenedOutsideASourceIsAWrongCommandNameAndItsClosersAr
 }
 
 TEST_F(Interpreter, ACodeWithoutAHandlerIsRefusedWithOne) {
+  // Its parsed arguments are freed all the same (the sanitizer build
+  // tells).
+  core_->interpreter().SetHandler(55, nullptr);
+  EXPECT_EQ(core_->interpreter().Execute("DUMP/BYTE 10..20"), 0);
+  EXPECT_EQ(errnum(), "H'00000001");
+  EXPECT_EQ(lines_with(text_of(1)), 1);
   cmd_args args;
   EXPECT_EQ(core_->interpreter().Dispatch(250, &args), -1);
   ASSERT_EQ(err_count(), 1);
