@@ -54,6 +54,7 @@ struct BoxRequest {
   std::string text;
   int style = kBoxOk;
   uint32_t help_id = 0;
+  bool second_default = false;  // the second button (No) is the default
 };
 
 // A menu as a plain model the host mirrors into its window system: a

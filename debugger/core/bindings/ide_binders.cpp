@@ -315,3 +315,17 @@ int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size) {
   if (buffer && size > 0) buffer[0] = 0;
   return f ? f(buffer, size) : 0;
 }
+int32_t CallUviManDLLGetAliasfile(char* buffer, int32_t size) {
+  auto f = manager_entry<int32_t (*)(char*, int32_t)>(manager_at("UviManDLLGetAliasfile"));
+  if (buffer && size > 0) buffer[0] = 0;
+  return f ? f(buffer, size) : 0;
+}
+int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, int32_t size) {
+  auto f = manager_entry<int32_t (*)(const char*, int32_t, char*, int32_t)>(manager_at("UviManDLLGetToolData"));
+  if (buffer && size > 0) buffer[0] = 0;
+  return f ? f(tool, code, buffer, size) : 0;
+}
+int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer) {
+  auto f = manager_entry<int32_t (*)(const char*, char*)>(manager_at("UviManDLLGetChipInfo"));
+  return f ? f(text, buffer) : -1;
+}

@@ -95,3 +95,9 @@ int32_t CallUviManDLLGetBootRomMode();
 void CallUviManDLLSetBootRomMode(int32_t mode);
 int32_t CallUviManPrjPageIsFocus();
 int32_t CallUviManDLLIsDebugProject();
+// The project's alias file, and the tool data of a tool by name and code
+// (the debugger's options: "" and 5), by the buffer rule.
+int32_t CallUviManDLLGetAliasfile(char* buffer, int32_t size);
+int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, int32_t size);
+// 0 with the chip information asked for, -1 when the manager cannot tell.
+int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer);

@@ -17,14 +17,14 @@ struct FileKind {
   DialogDir dir;
 };
 
-inline constexpr FileKind kFileSetup{0, ".SUP", 8402, DialogDir::kSetup};
-inline constexpr FileKind kFileAlias{1, ".LST", 8404, DialogDir::kAlias};
-inline constexpr FileKind kFileProcedure{2, ".PRC", 8406, DialogDir::kProcedure};
-inline constexpr FileKind kFileLoadModule{3, ".ABS", 8408, DialogDir::kAbsolute};
-inline constexpr FileKind kFileBinary{8, ".BIN", 8416, DialogDir::kBinary};
-inline constexpr FileKind kFileLogging{11, ".LOG", 8422, DialogDir::kLogging};
-inline constexpr FileKind kFileTrace{14, nullptr, 8427, DialogDir::kTrace};
-inline constexpr FileKind kFileSource{15, nullptr, 8425, DialogDir::kSource};
+inline constexpr FileKind kChooseSetup{0, ".SUP", 8402, DialogDir::kSetup};
+inline constexpr FileKind kChooseAlias{1, ".LST", 8404, DialogDir::kAlias};
+inline constexpr FileKind kChooseProcedure{2, ".PRC", 8406, DialogDir::kProcedure};
+inline constexpr FileKind kChooseLoadModule{3, ".ABS", 8408, DialogDir::kAbsolute};
+inline constexpr FileKind kChooseBinary{8, ".BIN", 8416, DialogDir::kBinary};
+inline constexpr FileKind kChooseLogging{11, ".LOG", 8422, DialogDir::kLogging};
+inline constexpr FileKind kChooseTrace{14, nullptr, 8427, DialogDir::kTrace};
+inline constexpr FileKind kChooseSource{15, nullptr, 8425, DialogDir::kSource};
 
 // What a chooser adds to the dialog and gives back: check boxes and text
 // fields, preset by the caller.

@@ -65,6 +65,12 @@ int load_by_kind(const std::string& name, int options) {
 }
 
 // The file an absolute load reads: the loader adds the extension itself.
+// The load module loaded last, as the engine's commands name it.
+std::string& loaded_module() {
+  static std::string name;
+  return name;
+}
+
 std::string loaded_path(const std::string& name) {
   return lower_extension(name).empty() ? load_path_with_ext(name.c_str(), ".abs") : name;
 }
@@ -100,14 +106,14 @@ int save_binary_range(const DebCmdRequest* request) {
   } else {
     ChooserExtras extras;
     extras.fields = {"", ""};
-    name = DebChooseFile(kFileBinary, true, &extras);
+    name = DebChooseFile(kChooseBinary, true, &extras);
     if (name.empty()) return 0;
     if (!parse_address(extras.fields[0], range.start) || !parse_address(extras.fields[1], range.end))
       return err_push(kErrParameter);
   }
   if (name.empty()) return 0;
   core->SetProgressRange(static_cast<int>(range.end.address - range.start.address));
-  return save_binary(DebWriteName(name, kFileBinary.extension).c_str(), &range);
+  return save_binary(DebWriteName(name, kChooseBinary.extension).c_str(), &range);
 }
 
 }  // namespace
@@ -132,7 +138,7 @@ void DebGetSetupFileNameFromProject(std::string& name) {
 int DebCmdFileOpenSource(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core || !core->IsSessionOpen()) return 0;
-  const std::string name = request ? request_text(request) : DebChooseFile(kFileSource, false);
+  const std::string name = request ? request_text(request) : DebChooseFile(kChooseSource, false);
   if (name.empty()) return 0;
   CDebWindowKind* kind = core->window_list().Kind(kKindSource);
   if (!kind || kind->Open(name, nullptr) != 1) return 0;
@@ -163,11 +169,11 @@ int DebCmdFileRunProcedure(const DebCmdRequest* request) {
   } else {
     ChooserExtras extras;
     extras.checks = {0};
-    name = DebChooseFile(kFileProcedure, false, &extras);
+    name = DebChooseFile(kChooseProcedure, false, &extras);
     minimise = extras.checks.empty() ? 0 : extras.checks[0];
   }
   if (name.empty()) return 0;
-  const std::string path = DebReadName(name, kFileProcedure.extension);
+  const std::string path = DebReadName(name, kChooseProcedure.extension);
   chdir_to_project();
   core->ShowProgressText(1, DebMessageText(kTextBatch, ""));
   core->CheckProgressAbort(1);
@@ -207,7 +213,7 @@ int DebCmdFileLoadModule(const DebCmdRequest* request) {
   } else {
     ChooserExtras extras;
     extras.checks = {0, 1, 0};
-    name = DebChooseFile(kFileLoadModule, false, &extras);
+    name = DebChooseFile(kChooseLoadModule, false, &extras);
     options = 0;
     for (size_t i = 0; i < extras.checks.size() && i < kLoadOptionCount; ++i)
       if (extras.checks[i]) options |= 1 << i;
@@ -218,6 +224,7 @@ int DebCmdFileLoadModule(const DebCmdRequest* request) {
   std::memcpy(record, name.c_str(), name.size());
   CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
   const int result = load_by_kind(name, options);
+  loaded_module() = result == 0 ? name : std::string();
   if (result == 0) {
     DebSetLoadedModuleInput(loaded_path(name));
     CallUviCmnUpdateDebuggerInfo(kInfoLoadEnded, record);
@@ -251,12 +258,12 @@ int DebCmdFileLoadBinary(const DebCmdRequest* request) {
   } else {
     ChooserExtras extras;
     extras.fields = {""};
-    name = DebChooseFile(kFileBinary, false, &extras);
+    name = DebChooseFile(kChooseBinary, false, &extras);
     if (name.empty()) return 0;
     if (!parse_address(extras.fields[0], address)) return err_push(kErrParameter);
   }
   if (name.empty()) return 0;
-  const std::string path = DebReadName(name, kFileBinary.extension);
+  const std::string path = DebReadName(name, kChooseBinary.extension);
   const uint32_t size = file_size(path);
   core->SetProgressRange(static_cast<int>(std::min(count, size - std::min(size, offset))));
   const int result = load_binary(path.c_str(), &address, offset, count, mode);
@@ -267,9 +274,9 @@ int DebCmdFileLoadBinary(const DebCmdRequest* request) {
 int DebCmdFileOpenAlias(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kFileAlias, false);
+  const std::string name = request ? request_text(request) : DebChooseFile(kChooseAlias, false);
   if (name.empty()) return 0;
-  const int result = load_alias_list(DebReadName(name, kFileAlias.extension).c_str());
+  const int result = load_alias_list(DebReadName(name, kChooseAlias.extension).c_str());
   if (result == 0) core->setup().set_last_list_file(name);
   return result;
 }
@@ -277,9 +284,9 @@ int DebCmdFileOpenAlias(const DebCmdRequest* request) {
 int DebCmdFileOpenSetup(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kFileSetup, false);
+  const std::string name = request ? request_text(request) : DebChooseFile(kChooseSetup, false);
   if (name.empty()) return 0;
-  const std::string path = DebReadName(name, kFileSetup.extension);
+  const std::string path = DebReadName(name, kChooseSetup.extension);
   if (!DebFileExists(path)) {
     err_push(kLoadCannotOpen);
     return -1;
@@ -301,15 +308,15 @@ int DebCmdFileSaveAlias(const DebCmdRequest*) {
   if (!core) return -1;
   const std::string name = core->setup().last_list_file();
   if (name.empty()) return 0;
-  return save_alias_list(DebWriteName(name, kFileAlias.extension).c_str());
+  return save_alias_list(DebWriteName(name, kChooseAlias.extension).c_str());
 }
 
 int DebCmdFileSaveAliasAs(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kFileAlias, true);
+  const std::string name = request ? request_text(request) : DebChooseFile(kChooseAlias, true);
   if (name.empty()) return 0;
-  const std::string path = DebWriteName(name, kFileAlias.extension);
+  const std::string path = DebWriteName(name, kChooseAlias.extension);
   const int result = save_alias_list(path.c_str());
   if (result == 0) core->setup().set_last_list_file(path);
   return result;
@@ -327,9 +334,9 @@ int DebCmdFileSaveSetup(const DebCmdRequest*) {
 int DebCmdFileSaveSetupAs(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kFileSetup, true);
+  const std::string name = request ? request_text(request) : DebChooseFile(kChooseSetup, true);
   if (name.empty()) return 0;
-  const std::string path = DebWriteName(name, kFileSetup.extension);
+  const std::string path = DebWriteName(name, kChooseSetup.extension);
   core->SaveSetupAs(path.c_str(), 0);
   // The save shows its own messages; a file that is there is the success.
   if (DebFileExists(path)) core->setup().set_last_setup_file(path);
@@ -398,3 +405,17 @@ int DebCmdLoadTarget() {
   if (!core->IsSessionOpen() || after != 0) return -1;
   return 0;
 }
+
+int DebCmdFileLoadSetup(const char* name) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  if (!name || !*name) return 0;
+  return core->BroadcastLoad(name) != 0 ? -1 : 0;
+}
+
+int DebCmdFileLoadAlias(const char* name) {
+  if (!name || !*name) return 0;
+  return load_alias_list(name) != 0 ? -1 : 0;
+}
+
+const char* DebCmdLoadedModuleName() { return loaded_module().c_str(); }

@@ -109,7 +109,7 @@ int DebCmdLogOpen(const DebCmdRequest* request) {
     if (request->text) name = request->text;
     if (request->has(kRequestValue)) append = request->value;
   } else {
-    name = DebChooseFile(kFileLogging, true);
+    name = DebChooseFile(kChooseLogging, true);
     if (name.empty()) return -1;
     append = ask_append(name);
     if (append < 0) return 0;
@@ -150,13 +150,13 @@ int DebCmdTraceSave(const DebCmdRequest* request) {
   if (offers_trace_files()) {
     ChooserExtras extras;
     extras.fields = {std::to_string(start), std::to_string(end)};
-    name = DebChooseFile(kFileTrace, true, &extras);
+    name = DebChooseFile(kChooseTrace, true, &extras);
     if (!name.empty() && extras.fields.size() == 2) {
       start = static_cast<int32_t>(std::strtol(extras.fields[0].c_str(), nullptr, 10));
       end = static_cast<int32_t>(std::strtol(extras.fields[1].c_str(), nullptr, 10));
     }
   } else {
-    name = DebChooseFile(kFileLogging, true);
+    name = DebChooseFile(kChooseLogging, true);
   }
   if (name.empty()) return -1;
   if (DebHasExtension(name, kRawTraceExtension)) return trc_save_raw(name.c_str(), start, end);

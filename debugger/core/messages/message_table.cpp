@@ -395,6 +395,8 @@ constexpr MessageRow kMessages[] = {
      "Open the file %1 for appending?"},
     {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
      "Start debugging before loading a load module file."},
+    {8313, "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません",
+     "This command is not supported at present"},
     {8328, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ",
      "Set-up file"},
     {8330, "ｴｲﾘｱｽﾌｧｲﾙ",
@@ -546,7 +548,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 261);
+static_assert(std::size(kMessages) == 262);
 
 }  // namespace
 

@@ -1,14 +1,25 @@
 // What the engine asks of the debugger object: its progress box, refresh
-// timer, questions and command-window lines, installed while the object
-// lives.
+// timer, questions and command-window lines, and the procedure files,
+// session requests, log and load module the command handlers reach,
+// installed while the object lives.
 #include "debugger/core/object/engine_services.h"
 
 #include <chrono>
 #include <iterator>
 #include <thread>
 
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/interp/command_output.h"
+#include "debugger/core/interp/output_services.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/file_commands.h"
+#include "debugger/engine/command/name_tables.h"
+#include "debugger/engine/commands/core_operations.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
+#include "platform/run_inputs.h"
+#include "debugger/engine/registers/register_derived.h"
 #include "platform/clock.h"
 
 namespace {
@@ -27,6 +38,10 @@ inline constexpr Question kQuestions[] = {
 };
 static_assert(std::size(kQuestions) == 5);
 inline constexpr int32_t kAnswerStop = 9;
+
+// The host's status codes of an exit request.
+inline constexpr int32_t kNoticeEndProgram = 255;
+inline constexpr uint32_t kErrNotUsable = 287;
 
 void progress_start(int32_t total) {
   if (CDebCore* c = DebGetCore()) c->SetProgressRange(total);
@@ -50,17 +65,124 @@ int32_t ask(uint32_t message) {
     if (q.number == message) return DebMessageBox(message, q.style, "") == q.yes ? kAnswerGoOn : kAnswerStop;
   return kAnswerStop;
 }
+void broadcast(int32_t code, const int32_t* record) { CallUviCmnUpdateDebuggerInfo(code, record); }
 void local_time(char* text) { plat::local_time_ms_text(text); }
-void print_line(const char* line) {
-  if (ide::HostServicesLink* h = ide::host(); h && line) h->command_line(line);
-}
 
 constexpr HostServices kServices{
-    progress_start, check_abort, step, set_range, end, refresh_due, communication_kind, sleep_for, ask, nullptr,
-    nullptr,        local_time,  print_line,
+    progress_start, check_abort, step,    set_range, end,     refresh_due,      communication_kind,
+    sleep_for,      ask,         broadcast, nullptr, local_time, DebCorePrintLine,
+};
+
+// The command handlers' operations.
+
+int refuse() {
+  err_push(kErrNotUsable);
+  return -1;
+}
+
+int run_batch(const char* path, int32_t length, const char* block, int32_t minimise) {
+  return DebCmdFileRunProcedure(path, length, block, minimise);
+}
+
+int run_control_block(const char* line) {
+  CDebCore* core = DebGetCore();
+  return core ? core->batch_runner().RunBlock(line, core->interpreter()) : refuse();
+}
+
+int macro_run(const char* name, int32_t length, const char* block) {
+  CDebCore* core = DebGetCore();
+  return core ? core->batch_runner().RunMacro(name, length, block, core->interpreter()) : refuse();
+}
+
+void exit_request(int32_t close_program) {
+  CDebCore* core = DebGetCore();
+  if (!core) return;
+  core->interpreter().Cancel();
+  core->NotifyHostStatus(close_program ? kNoticeEndProgram : kNoticeEndDebugging, nullptr, 1);
+}
+
+int initialize(int32_t all) {
+  CDebCore* core = DebGetCore();
+  if (!core) return refuse();
+  if (all) {
+    alias_remove_all();
+    macro_remove_all();
+  }
+  DebShowPendingMessages();
+  core->window_list().RefreshAll(-1);
+  return 0;
+}
+
+int reset() {
+  CDebCore* core = DebGetCore();
+  if (!core || !core->IsSessionOpen()) return refuse();
+  const int result = exec_reset_target(0) != 0 || reg_position_after_reset() != 0 ? -1 : 0;
+  core->window_list().RefreshAll(-1);
+  core->RefreshStatusPanes();
+  return result;
+}
+
+void set_batch_step(int32_t on) {
+  if (CDebCore* core = DebGetCore()) core->batch_runner().SetStepMode(on);
+}
+int32_t batch_step() { return DebGetCore() ? DebGetCore()->batch_runner().GetStepMode() : 0; }
+void set_echo_state(int32_t on) {
+  if (CDebCore* core = DebGetCore()) core->setup().environment().command_echo = on ? 1 : 0;
+}
+int32_t echo_state() { return DebGetCore() ? DebGetCore()->setup().environment().command_echo : 0; }
+
+int32_t g_transfer_display = 0;
+void set_transfer_display(int32_t on) {
+  CDebCore* core = DebGetCore();
+  if (!core || !core->IsSessionOpen()) return;
+  g_transfer_display = on ? 1 : 0;
+  if (g_transfer_display && !DebCommandWindowOpen()) core->window_list().OpenKind(kCommandWindowKind);
+}
+
+int log_open(const char* path, int32_t append) { return DebCommandLog().open(path ? path : "", append); }
+void log_set_data(int32_t mask) { DebCommandLog().set_data(mask); }
+void log_enable() { DebCommandLog().enable(); }
+void log_disable() { DebCommandLog().disable(); }
+void log_close() { DebCommandLog().close(); }
+LogQuery log_query() { return DebCommandLog().query(); }
+int list_open(const char* path, int32_t append) { return DebCommandLog().list_open(path ? path : "", append); }
+int list_line(const char* line) { return DebCommandLog().list_line(line ? line : ""); }
+int list_close() { return DebCommandLog().list_close(); }
+
+void close_window_kind(int32_t kind) {
+  if (CDebCore* core = DebGetCore()) core->window_list().CloseKind(kind);
+}
+
+int load_module(const char* path, int32_t flags) {
+  const int options = (flags & kLoadFlagDebugOnly ? kLoadDebugInfoOnly : 0) | (flags & kLoadFlagAutomatic ? kLoadAutoMap : 0);
+  return DebCmdFileLoadModule(path, options) != 0 ? -1 : 0;
+}
+
+const char* load_module_name() { return DebCmdLoadedModuleName(); }
+
+void refresh_all() {
+  if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(-1);
+}
+
+// The session's inputs are known to the platform's writers by device and
+// inode, whatever name reaches them.
+int32_t is_session_input(const char* path) { return path && plat::input_at(path) ? 1 : 0; }
+
+constexpr CoreOperations kOperations{
+    run_batch,  run_control_block, macro_run,    exit_request,   initialize,      reset,
+    set_batch_step, batch_step,    set_echo_state, echo_state,   set_transfer_display,
+    log_open,   log_set_data,      log_enable,   log_disable,    log_close,       log_query,
+    list_open,  list_line,         list_close,   close_window_kind, load_module,  load_module_name,
+    refresh_all, is_session_input,
 };
 
 }  // namespace
 
-void install_core_engine_services() { install_host_services(&kServices); }
-void remove_core_engine_services() { install_host_services(nullptr); }
+void install_core_engine_services() {
+  install_host_services(&kServices);
+  install_core_operations(&kOperations);
+}
+void remove_core_engine_services() {
+  install_core_operations(nullptr);
+  install_host_services(nullptr);
+}

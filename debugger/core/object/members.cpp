@@ -10,10 +10,6 @@
 #include "debugger/engine/exec/exec_control.h"
 
 namespace {
-inline constexpr int kFileNesting = 8;
-inline constexpr size_t kLineSize = 2048;
-inline constexpr uint32_t kErrNesting = 257, kErrCannotOpen = 515, kErrCannotClose = 514;
-inline constexpr int kEndsSource = -2;
 // Rounds of abort and poll before the stop gives up on a target that
 // does not stop.
 inline constexpr int kStopRounds = 10;
@@ -32,28 +28,6 @@ int CExecControl::StopExecution(int quick) {
     }
   }
   CallUviFrmEnableMonitoring(1);
-  return result;
-}
-
-int CBatchRunner::RunFile(const std::string& path, int, const char*, int, CCmdInterpreter& interpreter) {
-  if (files_ >= kFileNesting) return err_push(kErrNesting);
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) return err_push_text(kErrCannotOpen, path.c_str());
-  ++files_;
-  int result = 0;
-  char line[kLineSize];
-  while (std::fgets(line, sizeof line, f)) {
-    for (char* c = line; *c; ++c)
-      if (*c == '\n') *c = 0;
-    const int r = interpreter.Execute(line);
-    if (r == kEndsSource) break;
-    if (r != 0) {
-      result = r;
-      break;
-    }
-  }
-  if (std::fclose(f) != 0) err_push(kErrCannotClose);
-  --files_;
   return result;
 }
 

@@ -5,22 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/interp/batch_runner.h"
+#include "debugger/core/interp/interpreter.h"
+#include "debugger/core/interp/startup_options.h"
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
 #include "debugger/core/windows/window_list.h"
-
-class CCmdInterpreter {
- public:
-  int Init(int) { return 0; }
-  int Exit() { return 0; }
-  int IsBusy() const { return 0; }
-  void Cancel() {}
-  // Runs one line of the command language; -2 ends the source it came
-  // from.
-  int Execute(const char*) { return 0; }
-  // Whether a macro or alias definition is being recorded.
-  int IsRecording() const { return 0; }
-};
 
 class CExecControl {
  public:
@@ -41,36 +31,10 @@ class CExecControl {
   int created_ = 0;
 };
 
-class CBatchRunner {
- public:
-  int Init() { return 0; }
-  int Exit() { return 0; }
-  int IsRunning() const { return files_ > 0; }
-  // Runs a procedure file line by line through the interpreter: 0 at its
-  // end or when a line ended it; 515 (the path its text) when it cannot be
-  // opened, 257 past eight nested files.
-  int RunFile(const std::string& path, int argument_count, const char* arguments, int minimise,
-              CCmdInterpreter& interpreter);
-
- private:
-  int files_ = 0;
-};
-
 class CDebVarTable {
  public:
   int Init() { return 0; }
   int Exit() { return 0; }
-};
-
-// The target's start-up options and commands the project gives.
-struct StartupOptions {
-  void Reset() { *this = StartupOptions{}; }
-  // Whether the project has start-up commands.
-  int Read(std::string&) { return 0; }
-  void ClearCommands() {}
-  int RunCommands() { return 0; }
-  int32_t command_word = 0;
-  int reset_after = 0;
 };
 
 class WorkspacePages {

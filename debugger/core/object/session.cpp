@@ -282,7 +282,10 @@ int CDebCore::OpenTarget() {
   session_open_ = 1;
   if (om_option_ == 1) CallWvdiDeviceSetMonitor(1);
   if (device != 0) return device;
-  if (startup_options_.reset_after) CallWvdiEnvSetResetAfterMode(1, nullptr, 0);
+  deb_addr reset_address{};
+  uint32_t reset_value = 0;
+  if (startup_options_.GetResetAddress(&reset_address, &reset_value))
+    CallWvdiEnvSetResetAfterMode(1, &reset_address, static_cast<int32_t>(reset_value));
   CallWvdiEnvSetModePin(reinterpret_cast<void*>(static_cast<intptr_t>(CallUviManGetDebModePin())));
   // The target selects the project's chip before it opens: its checks
   // at the open (the emulators' monitor version) depend on the chip.

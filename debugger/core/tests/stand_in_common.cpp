@@ -29,3 +29,4 @@ EXPORT void UviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const
 }
 EXPORT void UviCmnUpdateTimeout(int32_t timer) { g_state.timeouts.push_back(timer); }
 EXPORT void UviFrmEnableMonitoring(int32_t) {}
+EXPORT void UviCmnDisplayString(const char* text, int32_t) { g_state.displayed.push_back(text); }

@@ -13,10 +13,12 @@ struct StandInIde {
   int32_t convert_answer = 0, check_answer = 0;
   int32_t wizard_answer = 0;
   std::string project = "sample", project_dir, target_file, mcu_type;
+  std::string alias_file, tool_data;  // the start-up text
   // The common module.
   void* manager = nullptr;
   std::vector<std::string> calls;
   std::vector<int32_t> timeouts;
+  std::vector<std::string> displayed;  // the output window's texts
   struct PortAccess {
     int32_t port, kind, width;
     uint32_t value;

@@ -204,6 +204,12 @@ void CDebWindowList::Activate(int32_t id, const std::string& source_name) {
 
 int CDebWindowList::HasWindowKind(int32_t id) const { return find_open(id) != open_kinds_.end() ? 1 : 0; }
 
+int CDebWindowList::OpenKind(int32_t id) {
+  if (HasWindowKind(id)) return 1;
+  CDebWindowKind* kind = Kind(id);
+  return kind && kind->Open({}, nullptr) == 1 ? 1 : 0;
+}
+
 std::string CDebWindowList::GetLastSourceName(int32_t id) const {
   if (!is_source_kind(id) || open_sources_.empty()) return {};
   return open_sources_.back().name;

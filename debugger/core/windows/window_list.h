@@ -63,6 +63,9 @@ class CDebWindowList {
   void Deactivate() { active_ = -1; }
 
   int HasWindowKind(int32_t id) const;
+  // Opens the window of a kind when it is not open: 1 when it is open
+  // afterwards, 0 when the host has no such kind or it did not open.
+  int OpenKind(int32_t id);
   std::string GetLastSourceName(int32_t id) const;
   int OpenProperties(int32_t id);
   void StoreStates();

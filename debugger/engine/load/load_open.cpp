@@ -9,6 +9,16 @@ std::string load_path_with_ext(const char* path, const char* ext) {
   std::string out(std::string(path ? path : "").size() + 16, '\0');
   path_add_default_ext(path ? path : "", out.data(), ext);
   out.resize(std::char_traits<char>::length(out.c_str()));
+  // The suite writes its extensions in lower case: an added extension is
+  // looked for as given, then in lower case.
+  const size_t given = std::char_traits<char>::length(path ? path : "");
+  struct stat st {};
+  if (out.size() > given && ::stat(out.c_str(), &st) != 0) {
+    std::string lower = out;
+    for (size_t i = given; i < lower.size(); ++i)
+      if (lower[i] >= 'A' && lower[i] <= 'Z') lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
+    if (::stat(lower.c_str(), &st) == 0) return lower;
+  }
   return out;
 }
 

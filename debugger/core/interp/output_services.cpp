@@ -1,0 +1,58 @@
+#include "debugger/core/interp/output_services.h"
+
+#include <cstring>
+
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/interp/command_output.h"
+#include "debugger/core/object/core.h"
+#include "platform/clock.h"
+
+namespace {
+
+inline constexpr size_t kOutputLineRoom = 2048;
+inline constexpr int32_t kDisplayFlag = 0;
+
+int32_t g_time_stamp = 0;
+
+}  // namespace
+
+void DebSetTimeStamp(int32_t on) { g_time_stamp = on ? 1 : 0; }
+int32_t DebGetTimeStamp() { return g_time_stamp; }
+
+std::string DebStampedLine(const char* text) {
+  if (!g_time_stamp) return text ? text : "";
+  char now[16] = "";
+  plat::local_time_ms_text(now);
+  return std::string(now) + " : " + (text ? text : "");
+}
+
+void DebCorePrintLine(const char* line) {
+  if (!line) return;
+  CDebCore* core = DebGetCore();
+  if (core && core->IsSessionOpen() && DebGetMainWnd() && !DebCommandWindowOpen())
+    core->window_list().OpenKind(kCommandWindowKind);
+  DebCommandOutput(kOutLine, line);
+}
+
+int DebPrintRecord(const char* text) {
+  if (DebGetMainWnd() && text) DebCommandOutput(kOutRecord, text);
+  return 0;
+}
+
+int DebOutputMessage(const char* text) {
+  if (DebCommandWindowOpen()) DebCommandOutput(kOutLine, DebStampedLine(text));
+  return 0;
+}
+
+int DebOutputLine(const char* text) {
+  std::string line = DebStampedLine(text);
+  if (line.size() >= kOutputLineRoom) line.resize(kOutputLineRoom - 1);
+  CDebCore* core = DebGetCore();
+  if (core && core->GetOmOption()) {
+    line += '\n';
+    CallUviCmnDisplayString(line.c_str(), kDisplayFlag);
+    return 0;
+  }
+  if (DebCommandWindowOpen()) DebCommandOutput(kOutLine, line);
+  return 0;
+}
