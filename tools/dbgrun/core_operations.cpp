@@ -2,12 +2,30 @@
 // filled by the host's piece that keeps that state.
 #include "debugger/engine/commands/core_operations.h"
 
+#include "debugger/engine/debug_info/loader.h"
+#include "tools/dbgrun/program_load.h"
 #include "tools/dbgrun/run_operations.h"
 
 namespace dbgrun {
 namespace {
 
-const CoreOperations kCore = {};
+// The automatic memory map stays with the loader for the module's
+// sections; a debug-only load writes nothing to the target.
+int load_module(const char* path, int32_t flags) {
+  load_map_option_set((flags & kLoadFlagAutomatic) != 0);
+  const uint32_t mode = (flags & kLoadFlagDebugOnly) ? kLoadDebugOnly : kLoadAll;
+  return load_program(path, mode) == 0 ? 0 : -1;
+}
+
+// One entry a line, each set by its piece.
+CoreOperations core_table() {
+  CoreOperations c{};
+  c.load_module = load_module;
+  c.load_module_name = loaded_program_path;
+  return c;
+}
+
+const CoreOperations kCore = core_table();
 
 }  // namespace
 
