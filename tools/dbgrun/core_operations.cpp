@@ -10,11 +10,14 @@ namespace dbgrun {
 namespace {
 
 // The automatic memory map stays with the loader for the module's
-// sections; a debug-only load writes nothing to the target.
+// sections; a debug-only load writes nothing to the target. A load that
+// fails leaves no program, not the one before.
 int load_module(const char* path, int32_t flags) {
   load_map_option_set((flags & kLoadFlagAutomatic) != 0);
   const uint32_t mode = (flags & kLoadFlagDebugOnly) ? kLoadDebugOnly : kLoadAll;
-  return load_program(path, mode) == 0 ? 0 : -1;
+  if (load_program(path, mode) == 0) return 0;
+  dbg_unload();
+  return -1;
 }
 
 // One entry a line, each set by its piece.

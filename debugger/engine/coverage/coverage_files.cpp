@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
@@ -191,9 +192,12 @@ int cov_file_save(const char* name) {
   return finished(out, save_file(out.stream(), areas, count));
 }
 
+// The windows show what was loaded, and what is left after a failure.
 int cov_cmd_load(const char* name) {
   if (!name || !*name) return 0;
-  return cov_file_load(load_path_with_ext(name, ".cov").c_str());
+  const int r = cov_file_load(load_path_with_ext(name, ".cov").c_str());
+  DebRefreshAll();
+  return r;
 }
 
 int cov_cmd_save(const char* name) {

@@ -3,6 +3,7 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/coverage/coverage_files.h"
 
 namespace {
@@ -28,7 +29,8 @@ inline constexpr std::array<LevelRow, 4> kLevels{{
 bool fits(const LevelRow& row, int32_t type, int32_t model) {
   if (row.debug_type != type) return false;
   if (row.match == ModelMatch::kIs && model != row.model) return false;
-  return !row.needs_memory || CallWvdi16EnvReadCovMemMode() != 0;
+  int32_t mode = 0;
+  return !row.needs_memory || (cov_mem_mode_quiet(&mode) && mode > 0);
 }
 
 }  // namespace
