@@ -37,6 +37,6 @@ int show_coverage_instructions(const cmd_args* args);
 int show_coverage_source(const cmd_args* args);
 int show_coverage_modules(const cmd_args* args);
 
-// The line that stands for a rate without a value, and the one "Coverage
-// area not defined" stands for.
+// What CANCEL, CLEAR, ENABLE and DISABLE print when there is no area:
+// an answer, not an error.
 void print_coverage_not_defined();
