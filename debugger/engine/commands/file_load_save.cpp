@@ -3,6 +3,7 @@
 // menu shares.
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "debugger/core/bindings/binding.h"
@@ -21,7 +22,7 @@
 namespace {
 
 inline constexpr uint32_t kErrQualifier = 2, kErrSyntax = 3, kErrTooMany = 4, kErrTooFew = 5, kErrParameter = 6;
-inline constexpr uint32_t kErrNoProgram = 283, kErrRunning = 1028;
+inline constexpr uint32_t kErrNoProgram = 283, kErrCannotOpen = 515, kErrRunning = 1028;
 inline constexpr uint32_t kNoticeDisabled = 4357;
 inline constexpr int32_t kModelWithCoverageMemory = 328;
 
@@ -67,6 +68,22 @@ int qualifiers_given(const cmd_args* args) {
   int n = 0;
   for (int slot = 0; slot < 16; ++slot) n += cmd_qual_at(args, slot) != 0;
   return n;
+}
+
+const char* name_text(const cmd_args* args) {
+  const cmd_arg* a = cmd_item_at(args, 0);
+  return a && a->cell ? cmd_arg_text(a) : "";
+}
+
+// A name that would not fit once made absolute is refused (515), never
+// cut: a cut name is another file.
+bool name_fits(const cmd_args* args) {
+  const char* name = name_text(args);
+  const bool relative = name[0] != '/' && name[0] != '\\';
+  const size_t length = std::strlen(name) + (relative ? std::strlen(cwd_get()) : 0);
+  if (length <= kPathMax) return true;
+  err_push_text(kErrCannotOpen, name);
+  return false;
 }
 
 // The file name of the first argument, absolute against the engine's
@@ -127,6 +144,7 @@ int coverage_memory_off(bool* off) {
 }  // namespace
 
 int cmd_load(const cmd_args* args) {
+  if (!name_fits(args)) return kCmdFailed;
   const FileKind kind = kind_of(args, FileKind::kObject);
   if (kind != FileKind::kBinary && cmd_qual_at(args, 3) != 0) return err_push(kErrQualifier);
   switch (kind) {
@@ -179,6 +197,7 @@ int save_coverage(const cmd_args* args) {
 }  // namespace
 
 int cmd_save(const cmd_args* args) {
+  if (!name_fits(args)) return kCmdFailed;
   switch (kind_of(args, FileKind::kBinary)) {
     case FileKind::kAlias:
       if (arguments_given(args) != 1) return err_push(kErrTooMany);
