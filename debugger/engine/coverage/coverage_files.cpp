@@ -160,11 +160,16 @@ int finished(plat::OutputFile& out, int r) {
 
 }  // namespace
 
+// The file is opened before the areas go, so a name that opens nothing
+// leaves the areas as they were.
 int cov_file_load(const char* name) {
-  if (cov_clear_areas() != 0) return -1;
   const std::string path = load_path_with_ext(name, ".cov");
   std::FILE* f = load_open_read(path, "rb");
   if (!f) return -1;
+  if (cov_clear_areas() != 0) {
+    std::fclose(f);
+    return -1;
+  }
   std::vector<cov_area> areas;
   int header = read_header(f, areas);
   size_t set = 0;
