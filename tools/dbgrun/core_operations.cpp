@@ -6,11 +6,13 @@
 
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/commands/state_reset.h"
+#include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "tools/dbgrun/batch.h"
 #include "tools/dbgrun/command_log.h"
 #include "tools/dbgrun/listing_file.h"
+#include "tools/dbgrun/program_load.h"
 #include "tools/dbgrun/run_operations.h"
 #include "tools/dbgrun/run_state.h"
 
@@ -51,6 +53,17 @@ int32_t is_session_input(const char* path) {
   return (module && *module && same_file(path, module)) || is_running_batch_file(path) ? 1 : 0;
 }
 
+// The automatic memory map stays with the loader for the module's
+// sections; a debug-only load writes nothing to the target. A load that
+// fails leaves no program, not the one before.
+int load_module(const char* path, int32_t flags) {
+  load_map_option_set((flags & kLoadFlagAutomatic) != 0);
+  const uint32_t mode = (flags & kLoadFlagDebugOnly) ? kLoadDebugOnly : kLoadAll;
+  if (load_program(path, mode) == 0) return 0;
+  dbg_unload();
+  return -1;
+}
+
 CoreOperations core() {
   CoreOperations c{};
   c.run_batch = run_batch_file;
@@ -74,6 +87,8 @@ CoreOperations core() {
   c.list_open = listing_open;
   c.list_line = listing_line;
   c.list_close = listing_close;
+  c.load_module = load_module;
+  c.load_module_name = loaded_program_path;
   return c;
 }
 

@@ -23,6 +23,7 @@
 #include "debugger/engine/values/typed_values.h"
 #include "debugger/engine/trace/trace_access.h"
 #include "tools/dbgrun/directives.h"
+#include "tools/dbgrun/program_load.h"
 #include "tools/dbgrun/words.h"
 
 namespace dbgrun {
@@ -84,30 +85,15 @@ Outcome load_directive(const Words& w) {
   if (w.size() < 2 || w.size() > 3) return usage_of(w);
   uint32_t mode = 0;
   if (w.size() == 3 && !count_word(w[2], mode, 0xFF)) return usage_of(w);
-  char path[kTextSize];
-  path_add_default_ext(w[1].c_str(), path, ".abs");
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) {
-    err_push_text(kErrCannotOpen, path);
-    return done();
+  const int r = load_program(w[1].c_str(), mode);
+  if (r == kLoadGivenUp) {
+    char path[kTextSize];
+    path_add_default_ext(w[1].c_str(), path, ".abs");
+    return refused("load " + std::string(path) + ": the load was given up");
   }
-  // The new program's debug information answers the engine's symbol
-  // lookups. The kernel's breaks of the old one are cancelled before the
-  // load (that reset clears the error stack, and the load's notices must
-  // stay); what the kernel's lookups found, during the load too, is
-  // forgotten after it.
-  install_program_symbols(nullptr);
-  rtos_symbols_reset(1);
-  const int r = dbg_load_abs(f, path, mode);
-  rtos_symbols_reset(0);
-  std::fclose(f);
-  if (r != 0 && err_count() == 0) return refused("load " + std::string(path) + ": the load was given up");
   if (r != 0) return done();
-  // The trace of the new program starts at its entry, not where the
-  // session's start left the program counter.
-  trc_clear();
   const deb_addr entry = sym_entry_address();
-  say("load " + std::string(path) + " modules=" + std::to_string(mod_count()) + " entry=" + hex6(entry.address));
+  say("load " + std::string(loaded_program_path()) + " modules=" + std::to_string(mod_count()) + " entry=" + hex6(entry.address));
   return done();
 }
 

@@ -113,8 +113,6 @@ int set_mode(int mode, bool resend_monitor_areas) {
 
 }  // namespace
 
-namespace {
-
 // The coverage memory mode asked quietly: a simulator without the
 // question has none, and its refusal is no failure of the session start.
 bool cov_mem_mode_quiet(int32_t* mode) {
@@ -124,6 +122,8 @@ bool cov_mem_mode_quiet(int32_t* mode) {
   while (err_count() > errors) err_remove(errors);
   return answered;
 }
+
+namespace {
 
 // The number a target module pushes for a function it does not offer.
 inline constexpr uint32_t kErrNotOffered = 1;

@@ -13,6 +13,9 @@ int run_get_mode_direct(int32_t* mode);
 // 1 on a simulator; on the emulator 1 when the mode reads 0 (also when
 // the read fails, its error staying on the stack).
 int run_is_normal();
+// The target's coverage memory mode; false, with nothing left on the
+// error stack, when the target does not offer the question.
+bool cov_mem_mode_quiet(int32_t* mode);
 int run_mode_reset();
 int run_set_mode(int mode);
 

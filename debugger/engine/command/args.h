@@ -25,6 +25,13 @@ struct cmd_args {
   cmd_arg** items = nullptr;  // kCmdArgSlots
 };
 
+// The qualifier code in a slot, 0 when the slot is empty.
+inline uint16_t cmd_qual_at(const cmd_args* args, int slot) { return args->quals ? args->quals[slot] : 0; }
+// The item at index, or null past the arguments given.
+inline const cmd_arg* cmd_item_at(const cmd_args* args, int index) {
+  return index < args->count && args->items ? args->items[index] : nullptr;
+}
+
 struct cmd_expr_arg {
   int32_t is_range = 0;
   EvalResult expr;

@@ -92,7 +92,7 @@ inline constexpr cmd_alt kAltSetSequence[] = {
 };
 
 inline constexpr cmd_alt kAltShowCoverage[] = {
-    alt_row("STATUS", 1, desc<"end">()),
+    alt_row("STATUS", 1, desc<"text~">()),
     alt_row("INSTRUCTION", 1, desc<"value~ | addrR!~">()),
     alt_row("SOURCE", 1, desc<"lineR~ | value~ | addrR!~">()),
     alt_row("MODULE", 1, desc<"{numR; num} | {string; num}">()),
@@ -152,7 +152,7 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {3, 1, quals<"0:/DISPLAY|/NODISPLAY">(), nullptr, desc<"rest">()},  // CALL
     {4, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"name*128">()},  // CANCEL ALIAS
     {5, 2, quals<"0:/ALL 1:/DATAWATCH">(), kAltAllEnd, desc<"num*128">()},  // CANCEL BREAK
-    {7, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addrR">()},  // CANCEL COVERAGE
+    {7, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addrR~">()},  // CANCEL COVERAGE
     {8, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num*128">()},  // CANCEL DATABREAK
     {10, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num?*2">()},  // CANCEL DATATRACEAREA
     {11, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num?*8">()},  // CANCEL EVENT

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "debugger/engine/errors.h"
+#include "debugger/engine/files/protected_files.h"
 #include "debugger/engine/text/paths.h"
 
 std::string load_path_with_ext(const char* path, const char* ext) {
@@ -31,6 +32,7 @@ std::FILE* load_open_read(const std::string& path, const char* mode) {
 }
 
 bool save_open(plat::OutputFile& out, const std::string& path, const char* mode) {
+  if (output_path_check(path.c_str()) != 0) return false;
   if (out.open(path, mode)) return true;
   err_push_text(kLoadCannotOpen, path.c_str());
   return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "debugger/engine/errors.h"
+#include "debugger/engine/files/protected_files.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/text/paths.h"
 #include "platform/output_file.h"
@@ -120,6 +121,7 @@ int reg_file_load_named(const char* name) {
 
 int reg_file_save_named(const char* name) {
   const std::string path = with_extension(name);
+  if (output_path_check(path.c_str()) != 0) return -1;
   plat::OutputFile out;
   if (!out.open(path, "wb")) return err_push_text(kErrOpen, path.c_str());
   const int r = reg_file_save(out.stream());

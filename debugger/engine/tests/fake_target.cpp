@@ -290,6 +290,8 @@ int32_t disasm(const uint32_t*, uint16_t available, const uint8_t* b, int32_t* l
 }
 int32_t exec_init() { return logged("ExecInit"); }
 int32_t send_length() { return g_target.send_length; }
+int32_t receive_length() { return g_target.receive_length; }
+int32_t cov_memory_mode() { return g_target.cov_memory_mode; }
 int32_t send_command(int32_t group, intptr_t code, int32_t argument) {
   note("SendCommand(" + std::to_string(group) + "," + std::to_string(code) + "," + std::to_string(argument) + ")");
   return 0;
@@ -487,6 +489,12 @@ int32_t cov_read_data(const deb_addr_range* r, uint8_t* packed) {
   }
   return 0;
 }
+int32_t cov_write_data(const deb_addr_range* r, const uint8_t* packed) {
+  note("CovWriteData(" + range_text(r) + ")");
+  const uint32_t even = r->start.address & ~1u;
+  for (uint32_t a = even; a <= r->end.address; a += 2) g_target.cov_packed[a] = packed[(a - even) / 2];
+  return 0;
+}
 int32_t cov_read_count(const deb_addr_range* r, int32_t* out) {
   note("CovReadCount(" + range_text(r) + ")");
   out[0] = 1;
@@ -554,7 +562,8 @@ struct FakeExport {
 // line: the export's name without its prefix, then its word.
 inline constexpr const char* kLoggedWord[] = {
     "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "WvdiEnvSetTrigMode", "Wvdi16EnvSetRunMode",
-    "Wvdi16EnvSetCovMemMode",         "Wvdi16PfmSetMode",     "Wvdi16EnvSetResource", "Wvdi16EnvSetExtPin"};
+    "Wvdi16EnvSetCovMemMode",         "Wvdi16PfmSetMode",     "Wvdi16EnvSetResource", "Wvdi16EnvSetExtPin",
+    "Wvdi16CovSetMapAttr"};
 inline constexpr const char* kLoggedNone[] = {"Wvdi16BreakMapInitialize", "Wvdi16MemInitRealtimeMonMap",
                                               "Wvdi16TrcInit",            "Wvdi16PfmClear",
                                               "WvdiMemInitAccessBusWidth", "WvdiMemInitAccessBusWidth2",
@@ -666,6 +675,8 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiDecodeInsLen", as_slot(insn_len)},
       {"WvdiDecodeDisasm", as_slot(disasm)},
       {"WvdiEnvGetSendLength", as_slot(send_length)},
+      {"WvdiEnvGetReceiveLength", as_slot(receive_length)},
+      {"Wvdi16EnvReadCovMemMode", as_slot(cov_memory_mode)},
       {"WvdiEnvSendCommand", as_slot(send_command)},
       {"WvdiEnvReadTimer", as_slot(read_timer)},
       {"WvdiEnvClearTimer", as_slot(clear_timer)},
@@ -723,6 +734,7 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovClearData", as_slot(cov_clear_data)},
       {"Wvdi16CovReadData", as_slot(cov_read_data)},
       {"Wvdi16CovReadCount", as_slot(cov_read_count)},
+      {"Wvdi16CovWriteData", as_slot(cov_write_data)},
       {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
   };
   static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),

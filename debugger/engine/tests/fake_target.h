@@ -48,6 +48,8 @@ struct Target {
   bool decoder = false;  // instruction texts too
   // The transfer length a download is cut by.
   int32_t send_length = 0x420;
+  // The length a coverage save reads by.
+  int32_t receive_length = 0x420;
   // The execution timer, its scale and the run mode.
   WvdiTimerRecord timer{};
   int32_t timer_scale = 0;
@@ -94,6 +96,7 @@ struct Target {
   std::deque<int32_t> cov_set_answers;
   std::map<uint32_t, uint8_t> cov_packed;
   int32_t cov_count = 0;
+  int32_t cov_memory_mode = 0;  // the coverage memory's mode read
   // Interrupts: each request's level; levels below ilm are accepted.
   std::map<int32_t, int32_t> irq_levels;
   int32_t ilm = 7;
