@@ -64,3 +64,12 @@ constexpr HostServices kServices{
 
 void install_core_engine_services() { install_host_services(&kServices); }
 void remove_core_engine_services() { install_host_services(nullptr); }
+
+int DebOutputMessage(const char* text) {
+  DebPrintText(text);
+  return 0;
+}
+int DebOutputLine(const char* text) {
+  DebPrintText(text);
+  return 0;
+}

@@ -7,33 +7,14 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/exec/exec_control.h"
 
 namespace {
 inline constexpr int kFileNesting = 8;
 inline constexpr size_t kLineSize = 2048;
 inline constexpr uint32_t kErrNesting = 257, kErrCannotOpen = 515, kErrCannotClose = 514;
 inline constexpr int kEndsSource = -2;
-// Rounds of abort and poll before the stop gives up on a target that
-// does not stop.
-inline constexpr int kStopRounds = 10;
 inline constexpr int32_t kChipNameSize = 64;
 }  // namespace
-
-int CExecControl::IsRunning() const { return exec_is_running(); }
-
-int CExecControl::StopExecution(int quick) {
-  CallUviFrmEnableMonitoring(0);
-  int result = exec_abort();
-  if (result == 0 && !quick) {
-    for (int round = 0; exec_is_running() && round < kStopRounds; ++round) {
-      exec_poll();
-      if (exec_is_running() && exec_abort() != 0) break;
-    }
-  }
-  CallUviFrmEnableMonitoring(1);
-  return result;
-}
 
 int CBatchRunner::RunFile(const std::string& path, int, const char*, int, CCmdInterpreter& interpreter) {
   if (files_ >= kFileNesting) return err_push(kErrNesting);
@@ -54,6 +35,25 @@ int CBatchRunner::RunFile(const std::string& path, int, const char*, int, CCmdIn
   }
   if (std::fclose(f) != 0) err_push(kErrCannotClose);
   --files_;
+  return result;
+}
+
+int CBatchRunner::RunCommandList(const char* text, CCmdInterpreter& interpreter) {
+  if (lists_ >= kFileNesting) return err_push(kErrNesting);
+  ++lists_;
+  int result = 0;
+  std::string all = text ? text : "";
+  for (size_t at = 0; result == 0 && at <= all.size();) {
+    size_t end = all.find(';', at);
+    if (end == std::string::npos) end = all.size();
+    const std::string line = all.substr(at, end - at);
+    if (line.find_first_not_of(" \t") != std::string::npos) {
+      const int r = interpreter.Execute(line.c_str());
+      if (r != 0 && r != kEndsSource) result = r;
+    }
+    at = end + 1;
+  }
+  --lists_;
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/exec/exec_control.h"
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
 
@@ -21,30 +22,15 @@ class CCmdInterpreter {
   int IsRecording() const { return 0; }
 };
 
-class CExecControl {
- public:
-  int Create() { return created_ = 1, 0; }
-  void Destroy() { created_ = 0; }
-  int created() const { return created_; }
-  void SetRealtimeDisplay(int) {}
-  std::string GetStatusText() const { return {}; }
-  // Whether the target program runs, as the engine's execution control
-  // tells.
-  int IsRunning() const;
-  // Asks the engine to abort the run; unless quick, polls the target until
-  // it stopped or a bounded number of rounds passed. 0, or the abort's
-  // failure.
-  int StopExecution(int quick);
-
- private:
-  int created_ = 0;
-};
-
 class CBatchRunner {
  public:
   int Init() { return 0; }
   int Exit() { return 0; }
   int IsRunning() const { return files_ > 0; }
+  // Runs a break's command list, its commands split at ";": 0, or the
+  // first line's failure; 257 past eight nested lists.
+  int RunCommandList(const char* text, CCmdInterpreter& interpreter);
+  int GetCommandListDepth() const { return lists_; }
   // Runs a procedure file line by line through the interpreter: 0 at its
   // end or when a line ended it; 515 (the path its text) when it cannot be
   // opened, 257 past eight nested files.
@@ -53,6 +39,7 @@ class CBatchRunner {
 
  private:
   int files_ = 0;
+  int lists_ = 0;
 };
 
 class CDebVarTable {
