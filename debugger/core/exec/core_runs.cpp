@@ -19,7 +19,7 @@
 
 namespace {
 
-inline constexpr uint32_t kTextStopping = 9099, kAskResetInstead = 9098, kPasswordAbort = 10503;
+inline constexpr uint32_t kErrRunning = 1028, kTextStopping = 9099, kAskResetInstead = 9098, kPasswordAbort = 10503;
 // Rounds of a run wait after an abort before a reset is offered, and of a
 // stop after that offer before the stop gives up on a target nobody resets.
 inline constexpr int kAbortRounds = 10, kUnansweredRounds = 30;
@@ -74,6 +74,8 @@ int CDebCore::StartExecution(int kind, int step_unit, int refresh_switch) {
 }
 
 int CDebCore::StartExecution(const RunSetup& setup) {
+  // The run in progress stays the one the bars and waits follow.
+  if (IsTargetRunning()) return err_push(kErrRunning);
   executing_ = 1;
   if (const int r = exec_control_.Start(setup); r != 0) {
     executing_ = 0;

@@ -18,10 +18,7 @@ int CExecControl::no_thread() const { return err_push(kErrMachineFile); }
 
 int CExecControl::Create(ide::MainWindowSink* receiver) {
   // A thread that was told to quit is made anew.
-  if (thread_ && thread_->ended()) {
-    worker_.join();
-    thread_.reset();
-  }
+  if (thread_ && thread_->quitting()) Destroy();
   if (!thread_) {
     auto thread = std::make_shared<CExecThread>(receiver);
     cancel_gui_waits(false);
@@ -56,7 +53,7 @@ void CExecControl::Quit() {
 }
 
 int CExecControl::Start(const RunSetup& setup, int wait) {
-  if (!thread_ || thread_->ended()) return no_thread();
+  if (!thread_ || thread_->quitting()) return no_thread();
   // The emulator layer lets every run start here.
   return thread_->StartRun(setup, wait);
 }

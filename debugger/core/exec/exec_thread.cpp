@@ -18,7 +18,7 @@
 
 namespace {
 
-inline constexpr uint32_t kErrNoCaller = 277, kErrAbortFailed = 1043, kErrSupplyVoltage = 1036;
+inline constexpr uint32_t kErrRunning = 1028, kErrNoCaller = 277, kErrAbortFailed = 1043, kErrSupplyVoltage = 1036;
 inline constexpr uint32_t kStatusTextSize = 128;
 // In a simulator session the thread looks at its requests only every
 // 101st poll, and then only when the refresh interval has passed: the
@@ -70,6 +70,8 @@ int CExecThread::StartRun(RunSetup s, int wait) {
   {
     std::lock_guard<std::mutex> params(param_lock_);
     EngineLockHold engine;
+    // One run at a time: a second set-up would take the first one's place.
+    if (running()) return err_push(kErrRunning);
     const int32_t notice = run_notice(s.kind);
     if (s.step_unit == kUnitByWindow) s.step_unit = unit_by_window();
     if (s.kind == kExecStepOut) {
@@ -110,6 +112,7 @@ bool CExecThread::request(plat::AutoEvent& event) {
 }
 
 void CExecThread::Quit() {
+  quitting_ = true;
   cancel_gui_waits(true);
   quit_event_.set();
   start_event_.set();
@@ -223,7 +226,8 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
   bool aborting = false;
   uint32_t rounds = 0;
   for (;;) {
-    if (aborting || poll_status_) {
+    const bool polling = aborting || poll_status_;
+    if (polling) {
       EngineLockHold engine;
       if (exec_poll() != 0) {
         if (!core || !core->IsTargetReady()) return 0;
@@ -238,7 +242,8 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
       std::this_thread::sleep_for(kIdleRound);
     }
     engine_lock().let_waiters_in();
-    if (timed && (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue())) continue;
+    // A round without a poll already paused: its requests are looked at.
+    if (polling && timed && (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue())) continue;
     if (reset_event_.take()) {
       EngineLockHold engine;
       exec_reset_state();

@@ -56,6 +56,8 @@ class CExecThread {
   // The result the last run ended with (what 0x501 carried).
   int last_result() const { return last_result_; }
   plat::AutoEvent& done_event() { return done_event_; }
+  // Set from the quit on: the thread takes no further run.
+  bool quitting() const { return quitting_; }
   // Set when Run has returned.
   bool ended() const { return ended_; }
   plat::AutoEvent& ended_event() { return ended_event_; }
@@ -74,6 +76,7 @@ class CExecThread {
   std::atomic<int> poll_status_{1};
   std::atomic<int> last_result_{0};
   std::atomic<bool> ended_{false};
+  std::atomic<bool> quitting_{false};
   bool status_driven_ = false;
 
   mutable std::mutex running_lock_;

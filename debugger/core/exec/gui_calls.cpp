@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "debugger/core/exec/engine_lock.h"
@@ -24,6 +25,15 @@ void mark_exec_thread() { t_exec_thread = true; }
 bool on_exec_thread() { return t_exec_thread; }
 void cancel_gui_waits(bool on) { g_waits_cancelled = on; }
 
+// What a waiting thread shares with its queued call. A call that has not
+// begun when the thread gives up never runs (it would reach into the
+// thread's frame); one that has begun is waited for.
+struct GuiCall {
+  std::mutex mutex;
+  bool abandoned = false, begun = false;
+  plat::AutoEvent done;
+};
+
 bool call_on_gui_thread(std::function<void()> call) {
   if (!t_exec_thread) {
     call();
@@ -31,16 +41,25 @@ bool call_on_gui_thread(std::function<void()> call) {
   }
   ide::MainWindowSink* w = ide::main_window();
   if (!w) return false;
-  // The call may still be queued when the thread gives up waiting: what
-  // it shares with the thread lives as long as either needs it.
-  auto done = std::make_shared<plat::AutoEvent>();
-  w->post_call([call = std::move(call), done] {
+  auto shared = std::make_shared<GuiCall>();
+  w->post_call([call = std::move(call), shared] {
+    {
+      std::lock_guard<std::mutex> l(shared->mutex);
+      if (shared->abandoned) return;
+      shared->begun = true;
+    }
     call();
-    done->set();
+    shared->done.set();
   });
   EngineLockRelease released;
-  while (!done->wait_for(kQuitLookMs))
-    if (g_waits_cancelled) return false;
+  while (!shared->done.wait_for(kQuitLookMs)) {
+    if (!g_waits_cancelled) continue;
+    std::lock_guard<std::mutex> l(shared->mutex);
+    if (!shared->begun) {
+      shared->abandoned = true;
+      return false;
+    }
+  }
   return true;
 }
 

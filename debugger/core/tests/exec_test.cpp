@@ -180,6 +180,11 @@ TEST_F(Runs, CallsOfTheGuiThreadInterleaveWithARun) {
     const deb_addr done{symbol("done"), 0, 0};
     ASSERT_EQ(reg_set_position(&done), 0);
     ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+    // A second run is refused; the first goes on.
+    EXPECT_EQ(core->StartExecution(kExecStepIn, kUnitInstruction, 1), -1);
+    EXPECT_EQ(err_number_at(0), 1028u);
+    err_clear();
+    EXPECT_EQ(core->IsExecuting(), 1);
   }
   for (int i = 0; i < 50; ++i) {
     CDebStateGuard guard;
