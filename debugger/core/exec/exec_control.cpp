@@ -21,6 +21,7 @@ int CExecControl::Create(ide::MainWindowSink* receiver) {
   if (thread_ && thread_->quitting()) Destroy();
   if (!thread_) {
     auto thread = std::make_shared<CExecThread>(receiver);
+    thread->ReadStatusDriven();
     cancel_gui_waits(false);
     try {
       // The thread keeps its object alive: it may outlive the controller.

@@ -65,6 +65,15 @@ bool pending_has(uint32_t number) {
 
 }  // namespace
 
+// Asked on the creating thread, before the thread exists: the target's
+// status word for the thread's life.
+void CExecThread::ReadStatusDriven() {
+  EngineLockHold engine;
+  int32_t a = 0, b = 0;
+  const int32_t word = CallWvdiEnvGetStatus(1, &a, &b);
+  status_driven_ = word != 0 && word != -1;
+}
+
 int CExecThread::StartRun(RunSetup s, int wait) {
   int result = 0;
   {
@@ -108,6 +117,7 @@ bool CExecThread::request(plat::AutoEvent& event) {
   std::lock_guard<std::mutex> r(running_lock_);
   if (!running_) return false;
   event.set();
+  requested_ = true;
   return true;
 }
 
@@ -115,6 +125,7 @@ void CExecThread::Quit() {
   quitting_ = true;
   cancel_gui_waits(true);
   quit_event_.set();
+  requested_ = true;
   start_event_.set();
 }
 
@@ -149,12 +160,6 @@ void CExecThread::read_status_text() {
 
 void CExecThread::Run() {
   mark_exec_thread();
-  {
-    EngineLockHold engine;
-    int32_t a = 0, b = 0;
-    const int32_t word = CallWvdiEnvGetStatus(1, &a, &b);
-    status_driven_ = word != 0 && word != -1;
-  }
   bool quit = false;
   while (!quit) {
     start_event_.wait();
@@ -242,8 +247,11 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
       std::this_thread::sleep_for(kIdleRound);
     }
     engine_lock().let_waiters_in();
-    // A round without a poll already paused: its requests are looked at.
-    if (polling && timed && (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue())) continue;
+    // A round without a poll already paused, and a request made is seen
+    // at once: only the rounds in between are spared the look.
+    if (polling && timed && !requested_.exchange(false) &&
+        (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue()))
+      continue;
     if (reset_event_.take()) {
       EngineLockHold engine;
       exec_reset_state();

@@ -36,6 +36,9 @@ class CExecThread {
   // returns when the run has ended. 0, or the first error (277: a step out
   // without a caller), the run not started.
   int StartRun(RunSetup setup, int wait);
+  // Whether the target drives its own status (a word other than 0 and
+  // -1): its runs then look at their requests after every poll.
+  void ReadStatusDriven();
   // The thread's body: runs until told to quit.
   void Run();
 
@@ -77,6 +80,8 @@ class CExecThread {
   std::atomic<int> last_result_{0};
   std::atomic<bool> ended_{false};
   std::atomic<bool> quitting_{false};
+  // A request was made since the thread last looked.
+  std::atomic<bool> requested_{false};
   bool status_driven_ = false;
 
   mutable std::mutex running_lock_;
