@@ -1,7 +1,6 @@
 // The core's runs on the execution thread: a run started and left to end
 // by itself, a run waited for with the progress box, the stop command,
 // and the end of a run as the main window reports it back.
-#include <cstring>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
@@ -26,7 +25,6 @@ inline constexpr int kAbortRounds = 10, kUnansweredRounds = 30;
 inline constexpr int64_t kRoundMs = 150;
 inline constexpr size_t kStateNameSize = 20;
 inline constexpr int32_t kStateReset = 0, kStateStandby = 1;
-inline constexpr int kButtonsWithReset = 2;
 
 // Whether the MCU's state lets a run be aborted (not in reset or standby);
 // its name for the question otherwise.

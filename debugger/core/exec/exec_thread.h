@@ -90,5 +90,4 @@ class CExecThread {
   RunSetup setup_;  // under param_lock_
   mutable std::mutex status_lock_;
   std::string status_text_;
-  std::mutex display_lock_;
 };
