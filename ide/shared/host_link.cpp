@@ -17,14 +17,22 @@ bool MainWindowSink::post(HostNotice notice) {
   return true;
 }
 
+bool MainWindowSink::post_call(std::function<void()> call) {
+  HostNotice n;
+  n.call = std::move(call);
+  return post(std::move(n));
+}
+
 size_t MainWindowSink::pump() {
   std::vector<HostNotice> batch;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     batch.swap(queued_);
   }
-  for (const HostNotice& n : batch)
-    if (handler_) handler_(n);
+  for (const HostNotice& n : batch) {
+    if (n.call) n.call();
+    else if (handler_) handler_(n);
+  }
   return batch.size();
 }
 

@@ -25,6 +25,9 @@ struct HostNotice {
   // A posted notice carries its own copy of its text.
   std::optional<std::string> text;
   uintptr_t lparam = 0;  // a word for notices without text
+  // A call another thread queued to run on the GUI thread in its place:
+  // the handler does not see it.
+  std::function<void()> call;
 };
 
 // The main window as the debugger reaches it. A send is handled at once
@@ -37,6 +40,8 @@ class MainWindowSink {
 
   intptr_t send(HostNotice notice);
   bool post(HostNotice notice);
+  // Queues a call the next pump runs, in order with the notices.
+  bool post_call(std::function<void()> call);
   // Handles what was posted so far, in order; the count handled.
   size_t pump();
 

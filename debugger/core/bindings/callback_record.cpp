@@ -6,6 +6,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/target/target_settings.h"
 
 namespace dbg {
@@ -27,6 +28,30 @@ int32_t clear() {
 }
 
 int32_t read_register(int32_t id, uint32_t* value) { return reg_read(static_cast<uint32_t>(id), value); }
+inline constexpr uint32_t kRegPc = 6;
+int32_t read_pc(uint32_t* value) { return reg_read(kRegPc, value); }
+
+const CallbackRecordServices* g_services = nullptr;
+int32_t output_message(const char* text) {
+  const CallbackRecordServices* s = g_services;
+  return s && s->message && text ? s->message(text) : 0;
+}
+int32_t output_line(const char* text) {
+  const CallbackRecordServices* s = g_services;
+  return s && s->line && text ? s->line(text) : 0;
+}
+int32_t progress_monitor_load(int32_t count, int32_t wait, int32_t word) {
+  const CallbackRecordServices* s = g_services;
+  return s && s->monitor_load ? s->monitor_load(count, wait, word) : 0;
+}
+// A simulator calls it after it set its memory map up again: the breaks
+// go back into the target, then the port simulation's entries.
+int32_t map_changed(int32_t flag) {
+  if (flag != 0) return 0;
+  if (const int32_t r = tgt_map_changed(0); r != 0) return r;
+  const CallbackRecordServices* s = g_services;
+  return s && s->reapply_ports ? s->reapply_ports() : 0;
+}
 
 int32_t progress_advance(int32_t count) { return DebProgressStep(count); }
 int32_t progress_close() {
@@ -85,16 +110,20 @@ CallbackRecordState g_callbacks;
 }  // namespace
 
 void set_port_simulation(const DebPortCallbacks* session) { g_port_session = session; }
+void set_callback_services(const CallbackRecordServices* services) { g_services = services; }
 
 const DebuggerCallbackTables& fill_callback_record() {
   CallbackRecordState& c = g_callbacks;
   c.brk = {brk_test_address, brk_table_set, brk_table_cancel, brk_table_set_run_control};
   c.reg = DebRegisterCallbacks{};
   c.reg.read = read_register;
+  c.reg.read_pc = read_pc;
+  c.reg.value_array = reg_values;
   c.error = {push, push_text, push_value, err_ignore, clear, err_remove, err_count};
-  c.progress = {DebProgressCheckAbort, progress_advance, progress_close, progress_set_total, nullptr};
+  c.output = {output_message, nullptr, output_line};
+  c.progress = {DebProgressCheckAbort, progress_advance, progress_close, progress_set_total, progress_monitor_load};
   c.info = {cb_statement_range,        cb_line_start_of_address,  cb_source_pos_of_address,
-            cb_symbol_text_of_address, cb_address_of_source_pos, tgt_map_changed};
+            cb_symbol_text_of_address, cb_address_of_source_pos, map_changed};
   c.port = {take_interrupt_request, ack_interrupt,  advance_cycles, count_down_timers,
             cycles_to_next_event,   hold_flag,      port_access};
   c.record = {&c.brk, &c.reg, &c.error, &c.output, &c.progress, &c.info, &c.port, nullptr, {}};

@@ -48,7 +48,11 @@ int step_count(const DebCmdRequest* request) { return request_has(request, kRequ
 int run(int kind, int unit, int count, bool wait) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const int r = wait ? core->RunAndWait(kind, unit, count) : core->StartExecution(kind, unit, count);
+  RunSetup setup;
+  setup.kind = kind;
+  setup.step_unit = unit;
+  setup.count = static_cast<uint32_t>(count);
+  const int r = wait ? core->RunAndWait(setup) : core->StartExecution(setup);
   if (r == 0) return 0;
   DebShowPendingMessages();
   return -1;

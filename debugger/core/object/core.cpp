@@ -1,5 +1,8 @@
 #include "debugger/core/object/core.h"
 
+#include "debugger/core/bindings/callback_services.h"
+#include "debugger/core/exec/gui_calls.h"
+#include "debugger/core/exec/run_operations.h"
 #include "debugger/core/object/engine_services.h"
 #include "debugger/core/state/values.h"
 
@@ -58,13 +61,18 @@ CDebCore::CDebCore() {
   set_port_object(&io_port_);
   dbg::set_port_simulation(&CDebIOPort::forwarders());
   install_core_engine_services();
+  install_core_run_operations(true);
+  install_core_callback_services(true);
 }
 
 CDebCore::~CDebCore() {
+  // The thread goes first: a run it ends still reaches the core's members.
+  exec_control_.Destroy();
   remove_core_engine_services();
   dbg::set_port_simulation(nullptr);
   set_port_object(nullptr);
-  exec_control_.Destroy();
+  install_core_run_operations(false);
+  install_core_callback_services(false);
   WvdiWrapReset();
 }
 
@@ -145,7 +153,13 @@ inline constexpr int kOneButton = 1, kTwoButtons = 2;
 inline constexpr int kBarSteps = 10;
 }  // namespace
 
+// The box is the GUI thread's: the execution thread neither shows it nor
+// asks it (a target's progress call during a run sees no abort).
 int CDebCore::CheckProgressAbort(int pump) {
+  if (on_exec_thread()) return 0;
+  // The main window's queue is drained here, not inside the box: a notice
+  // handled may close the box.
+  if (pump) pump_messages();
   if (abort_pressed_) {
     if (progress_box_) progress_box_->mark_aborted();
     abort_pressed_ = 0;
@@ -159,6 +173,7 @@ int CDebCore::CheckProgressAbort(int pump) {
 }
 
 int CDebCore::ShowProgressText(int pump, const std::string& text) {
+  if (on_exec_thread()) return 0;
   if (progress_box_) {
     if (int r = progress_box_->poll(pump); r != 0) return r;
     progress_box_->set_text(text, 0);
@@ -171,6 +186,7 @@ int CDebCore::ShowProgressText(int pump, const std::string& text) {
 }
 
 void CDebCore::EndProgress() {
+  if (on_exec_thread()) return;
   if (!progress_box_) return;
   progress_box_->hide();
   progress_box_.reset();
@@ -183,6 +199,7 @@ void CDebCore::SetProgressRange(int total) {
 }
 
 int CDebCore::StepProgress(int count) {
+  if (on_exec_thread()) return 0;
   if (CheckProgressAbort(1) != 0) return 1;
   progress_position_ += count;
   if (progress_box_) {
@@ -206,6 +223,7 @@ int CDebCore::StepMonitorLoad(int count, int wait, const std::string& name) {
 }
 
 int CDebCore::SetProgressMessage(const std::string& text, int progress) {
+  if (on_exec_thread()) return 0;
   if (CheckProgressAbort(0) != 0) return 1;
   if (progress_box_) progress_box_->set_text(text, progress);
   return 0;
@@ -257,5 +275,6 @@ int CDebCore::IsRefreshDue() {
 }
 
 void CDebCore::pump_messages() {
+  if (on_exec_thread()) return;
   if (ide::MainWindowSink* w = ide::main_window()) w->pump();
 }

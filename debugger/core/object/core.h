@@ -91,13 +91,24 @@ class CDebCore {
   void RequestAbort() { abort_pressed_ = 1; }
   ProgressBox* progress_box() const { return progress_box_.get(); }
 
-  // Runs: a run kind (1 go, 2 step in, 3 step over, 4 step out), the step
-  // unit and the step count. The start returns once the target runs; the
-  // waiting form when it stopped. 0, or the failure with its messages.
-  int StartExecution(int kind, int step_unit, int count);
-  int RunAndWait(int kind, int step_unit, int count);
-  int StopExecution(int quick);
+  // Runs on the execution thread. A run started is left to end by
+  // itself: the main window hears 0x501 and calls OnProgramStopped. A
+  // run waited for returns after its stop was handled (its start's
+  // failure, or the result the run ended with).
   int IsTargetRunning() const;
+  int StartExecution(int kind, int step_unit, int refresh_switch);
+  int StartExecution(const RunSetup& setup);
+  int RunAndWait(int kind, int step_unit, int refresh_switch);
+  int RunAndWait(const RunSetup& setup);
+  // The stop command: with quick only the abort request; otherwise until
+  // the target stopped, offering a reset when it does not.
+  int StopExecution(int quick);
+  // The main window's part when a run ended (0x501): the status text,
+  // the call's result, the bars; a break that does not keep the program
+  // stopped runs its command list and lets the program go on.
+  int OnProgramStopped(int how);
+  void SetProgramCounter(uint32_t pc) { program_counter_ = {pc, 1}; }
+  const DebValueRecord& program_counter() const { return program_counter_; }
 
   // Run helpers.
   int GetStepUnit() const;
@@ -164,6 +175,8 @@ class CDebCore {
   template <typename SetupCall, typename EnvironmentCall>
   int broadcast(int row, SetupCall setup_call, EnvironmentCall environment_call);
   void pump_messages();
+  void offer_reset_box();
+  int resume_after_break();
 
   // Members in the order the object declares them.
   int16_t english_resources_ = 0;
@@ -194,6 +207,10 @@ class CDebCore {
   int find_down_ = 0, find_option_ = 0;
   CExecControl exec_control_;
   int executing_ = 0;
+  // Run waits on the stack, and whether the stop handled inside one asks
+  // it to go on.
+  int run_waits_ = 0;
+  int resume_pending_ = 0;
   DebValueRecord program_counter_;
   std::unique_ptr<ProgressBox> progress_box_;
   int abort_pressed_ = 0;
@@ -203,6 +220,9 @@ class CDebCore {
   std::string text1_, text2_, text3_, text4_;
   int spare_word_ = 0;
 };
+
+// A go with the session's go settings.
+RunSetup DebGoSetup();
 
 // The debugger object, null before InitDLL and after ExitDLL.
 CDebCore* DebGetCore();

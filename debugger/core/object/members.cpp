@@ -7,29 +7,10 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/exec/exec_control.h"
 
 namespace {
-// Rounds of abort and poll before the stop gives up on a target that
-// does not stop.
-inline constexpr int kStopRounds = 10;
 inline constexpr int32_t kChipNameSize = 64;
 }  // namespace
-
-int CExecControl::IsRunning() const { return exec_is_running(); }
-
-int CExecControl::StopExecution(int quick) {
-  CallUviFrmEnableMonitoring(0);
-  int result = exec_abort();
-  if (result == 0 && !quick) {
-    for (int round = 0; exec_is_running() && round < kStopRounds; ++round) {
-      exec_poll();
-      if (exec_is_running() && exec_abort() != 0) break;
-    }
-  }
-  CallUviFrmEnableMonitoring(1);
-  return result;
-}
 
 std::string McuInformation::name() const {
   if (!chip_.empty()) return chip_;

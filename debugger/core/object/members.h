@@ -5,31 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "debugger/core/exec/exec_control.h"
 #include "debugger/core/interp/batch_runner.h"
 #include "debugger/core/interp/interpreter.h"
 #include "debugger/core/interp/startup_options.h"
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
 #include "debugger/core/windows/window_list.h"
-
-class CExecControl {
- public:
-  int Create() { return created_ = 1, 0; }
-  void Destroy() { created_ = 0; }
-  int created() const { return created_; }
-  void SetRealtimeDisplay(int) {}
-  std::string GetStatusText() const { return {}; }
-  // Whether the target program runs, as the engine's execution control
-  // tells.
-  int IsRunning() const;
-  // Asks the engine to abort the run; unless quick, polls the target until
-  // it stopped or a bounded number of rounds passed. 0, or the abort's
-  // failure.
-  int StopExecution(int quick);
-
- private:
-  int created_ = 0;
-};
 
 class CDebVarTable {
  public:

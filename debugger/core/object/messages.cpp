@@ -4,6 +4,7 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/messages/message_line.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
@@ -66,6 +67,12 @@ std::string DebMessageText(uint32_t number, const std::string& argument) {
 }
 
 int DebMessageBox(uint32_t number, int style, const std::string& argument) {
+  if (on_exec_thread()) {
+    // Asked of the GUI thread; a box nobody can answer goes on least.
+    int answer = answer_without_host(style);
+    call_on_gui_thread([&] { answer = DebMessageBox(number, style, argument); });
+    return answer;
+  }
   ide::HostServicesLink* h = ide::host();
   if (!h) return answer_without_host(style);
   CallUviFrmEnableMonitoring(0);
@@ -75,6 +82,10 @@ int DebMessageBox(uint32_t number, int style, const std::string& argument) {
 }
 
 int DebShowPendingMessages() {
+  if (on_exec_thread()) {
+    hand_pending_messages_to_gui();
+    return 0;
+  }
   if (CDebCore* core = DebGetCore()) return core->messages().Output();
   const int n = err_count();
   for (int i = 0; i < n; ++i) DebPrintText(message_line(*err_entry_at(i), DebMessageLanguage()).c_str());

@@ -375,13 +375,16 @@ int CDebCore::InitEngine(int) {
 
 int CDebCore::EndSession() {
   wait_cursor();
-  if (exec_control_.IsRunning()) exec_control_.StopExecution(0);
+  if (exec_control_.IsRunning()) StopExecution(0);
   DisableToolBars(0);
   EnableToolBars(0);
   if (target_ready_ == 1) {
     if (exec_control_.IsRunning()) return -1;
     target_ready_ = 0;
-    while (executing_ == 1) pump_messages();
+    // The run has ended: its notice is handled now if the main window
+    // handles it at all, and the run is over either way.
+    if (executing_ == 1) pump_messages();
+    executing_ = 0;
   }
   CallUviCmnUpdateDebuggerInfo(14, nullptr);
   emulator_state_.SetReady(0);

@@ -8,6 +8,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/addresses.h"
 #include "debugger/engine/errors.h"
@@ -255,9 +256,14 @@ int CDebIOPort::read_value(Entry& e, uint32_t& value) {
     }
   } else {
     while (queued_.empty()) {
-      ide::HostServicesLink* h = ide::host();
       char port[16];
-      const std::optional<std::string> typed = h ? h->ask_port_input(addr_to_text(&e.address, port, 0)) : std::nullopt;
+      const std::string name = addr_to_text(&e.address, port, 0);
+      // During a run the thread asks the GUI thread, the engine let go
+      // meanwhile; a prompt that cannot be asked counts as cancelled.
+      std::optional<std::string> typed;
+      call_on_gui_thread([&] {
+        if (ide::HostServicesLink* h = ide::host()) typed = h->ask_port_input(name);
+      });
       if (!typed) return kCancelled;
       uint32_t v = 0;
       if (expr_to_uint(typed->c_str(), &v, 0) == 0) queued_.push_back(v);

@@ -144,16 +144,17 @@ TEST_F(EmulatorSession, EndingWhileTheTargetDoesNotStopLeavesTheSessionOpen) {
   ::testing::internal::CaptureStderr();
   CDebCore* core = DebGetCore();
   ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
-  ASSERT_EQ(exec_start(kRunGo, 2, 0, 0), 0);
-  ASSERT_EQ(exec_is_running(), 1);
+  ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+  ASSERT_EQ(core->IsTargetRunning(), 1);
   EXPECT_EQ(core->EndSession(), -1);
   EXPECT_EQ(core->IsSessionOpen(), 1);
   EXPECT_EQ(core->IsTargetReady(), 1);
   EXPECT_NE(core->GetTargetDllHandle(), nullptr);
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("WvdiExecAbortMCU()"), std::string::npos) << log;
-  // Stopped after all, the session ends.
-  exec_state().running = 0;
+  // Reset after all, the run ends and so does the session.
+  EXPECT_EQ(core->exec_control().RequestReset(), 0);
+  while (core->IsTargetRunning()) core->exec_control().WaitForRunEnd(100);
   EXPECT_EQ(core->EndSession(), 0);
   EXPECT_EQ(core->GetTargetDllHandle(), nullptr);
   unsetenv("M513_SCRIPTED_EMULATOR");

@@ -130,10 +130,10 @@ TEST_F(SessionFiles, EndingTheSessionStopsARunningProgramFirst) {
   CDebCore* core = DebGetCore();
   ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
   // The program loops for ever.
-  ASSERT_EQ(exec_start(kRunGo, 2, 0, 0), 0);
-  for (int i = 0; i < 100; ++i) exec_poll();
-  ASSERT_EQ(exec_is_running(), 1);
+  ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+  ASSERT_EQ(core->IsTargetRunning(), 1);
   EXPECT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(core->IsTargetRunning(), 0);
   EXPECT_EQ(exec_is_running(), 0);
   EXPECT_EQ(core->IsSessionOpen(), 0);
   EXPECT_EQ(core->GetTargetDllHandle(), nullptr);

@@ -1,0 +1,61 @@
+// The execution controller, the core's member that owns the execution
+// thread: it makes the thread at the first session, hands it runs and
+// requests, and tells whether a run is in progress. Without a thread its
+// operations answer -1 with message 8707 unless they say otherwise.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "debugger/core/exec/exec_thread.h"
+
+class CExecControl {
+ public:
+  CExecControl() = default;
+  ~CExecControl() { Destroy(); }
+  CExecControl(const CExecControl&) = delete;
+  CExecControl& operator=(const CExecControl&) = delete;
+
+  // Starts the thread when there is none (264 when it cannot) and makes
+  // the window the receiver of its notices.
+  int Create(ide::MainWindowSink* receiver);
+  int Create() { return Create(ide::main_window()); }
+  // Ends the thread. A run in progress is told to end; a target that does
+  // not let the thread go is not waited for beyond a bound.
+  void Destroy();
+  int created() const { return thread_ != nullptr; }
+  // Ends the thread's loop, the receiver kept: a run in progress ends
+  // with result 0 and its 0x501.
+  void Quit();
+
+  // 0 when the run was set up and the thread woken, else the first error.
+  int Start(const RunSetup& setup, int wait = 0);
+  void SetRealtimeDisplay(int on);
+  int RealtimeReady() const;
+  int IsRealtimeDisplay() const { return thread_ ? thread_->realtime_display() : 0; }
+  void SetPolling(int off);
+  int IsPollingOff() const { return thread_ && thread_->polling() == 0 ? 1 : 0; }
+  // Requests to the run in progress; ignored (but 0) when none is.
+  int RequestAbort();
+  int RequestReset();
+  // Takes back an abort request the thread has not seen yet.
+  void WithdrawAbort();
+  int GetStatusText(std::string& out) const;
+  std::string GetStatusText() const { return thread_ ? thread_->status_text() : std::string(); }
+  // The engine's status text now.
+  int ReadStatusText(std::string& out);
+  int IsRunning(int* out) const;
+  int IsRunning() const { return thread_ ? thread_->running() : 0; }
+  // The result the last run ended with.
+  int LastResult() const { return thread_ ? thread_->last_result() : 0; }
+  // Wakes at the end of a run, or after the milliseconds.
+  bool WaitForRunEnd(int64_t milliseconds);
+
+ private:
+  int no_thread() const;
+
+  std::shared_ptr<CExecThread> thread_;
+  std::thread worker_;
+  std::string current_status_;
+};

@@ -1,0 +1,282 @@
+// Runs on the execution thread over the fast simulator: the engine's run
+// commands go through the core and wait, the thread reports by notices,
+// requests reach only a run in progress, and the GUI thread's calls
+// interleave with a run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/bindings/callback_record.h"
+#include "debugger/core/exec/engine_lock.h"
+#include "debugger/core/exec/gui_calls.h"
+#include "debugger/core/exec/program_counter.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/core/tests/exec_fixture.h"
+#include "debugger/engine/breaks/break_list.h"
+#include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/commands/run_operations.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/registers/register_derived.h"
+
+namespace {
+
+using fixture::ExecFixture;
+
+const char kSimulator[] =
+    "[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Target]\r\nAutoLoad=Enable\r\n";
+inline constexpr uint32_t kPort = 0x20;
+
+// Records on which thread the user was asked for a port's value.
+class PromptHost : public fixture::RecordingHost {
+ public:
+  std::optional<std::string> ask_port_input(const std::string& port) override {
+    asked_on.push_back(std::this_thread::get_id());
+    return RecordingHost::ask_port_input(port);
+  }
+  std::vector<std::thread::id> asked_on;
+};
+
+class Runs : public ExecFixture {
+ protected:
+  void SetUp() override {
+    ExecFixture::SetUp();
+    ide::register_host(&prompts_);
+    ide_->target_file = std::string(M513_CORE_PROGRAMS) + "/runs.abs";
+    const std::string path = write_setup("runs.sup", kSimulator);
+    ASSERT_EQ(DebGetCore()->StartSession(0, path.c_str()), 0) << box_texts();
+    err_clear();
+    window_->pump();
+    notices_.clear();
+  }
+  uint32_t symbol(const char* name) {
+    uint32_t v = 0;
+    EXPECT_EQ(expr_to_uint((std::string("&") + name).c_str(), &v, 0), 0) << name;
+    return v;
+  }
+  uint32_t pc() {
+    uint32_t v = 0;
+    EXPECT_EQ(read_program_counter(&v), 0);
+    return v;
+  }
+  uint32_t reg(const char* name) {
+    uint32_t v = 0;
+    EXPECT_EQ(reg_read(reg_id_of_name(name), &v), 0);
+    return v;
+  }
+  void break_at(const char* name, int32_t stop, const char* command) {
+    BreakRecord r{};
+    r.address = {symbol(name), 0, 0};
+    r.enabled = 1;
+    r.hardware = 1;
+    r.count = 1;
+    r.stop = stop;
+    r.command = command;
+    ASSERT_EQ(brk_set(&r), 0) << err_number_at(0);
+  }
+  void stop_at(const char* name) {
+    const deb_addr at{symbol(name), 0, 0};
+    ASSERT_EQ(brk_set_at(&at), 0) << err_number_at(0);
+  }
+  std::string status() { return DebGetCore()->exec_control().GetStatusText(); }
+
+  PromptHost prompts_;
+};
+
+TEST_F(Runs, AGoOverALoopForEverEndsWhenTheBoxIsAborted) {
+  const deb_addr done{symbol("done"), 0, 0};
+  ASSERT_EQ(reg_set_position(&done), 0);
+  int polls = 0;
+  press_ = [&] { return ++polls >= 3; };
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_EQ(DebGetCore()->IsTargetRunning(), 0);
+  EXPECT_EQ(DebGetCore()->IsExecuting(), 0);
+  const std::vector<intptr_t> codes = handled(ide::kNoticeStatus);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 6), 1);
+  EXPECT_EQ(handled(ide::kNoticeStopped), std::vector<intptr_t>{0});
+  EXPECT_EQ(pc(), done.address);
+  EXPECT_NE(status().find("abort"), std::string::npos) << status();
+  EXPECT_EQ(DebGetCore()->progress_box(), nullptr) << "the box closed after the run";
+}
+
+TEST_F(Runs, AGoStopsAtABreakWithItsStatusText) {
+  stop_at("done");
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_EQ(pc(), symbol("done"));
+  EXPECT_EQ(reg("A"), 10000u);
+  EXPECT_EQ(status().rfind("Break at ", 0), 0u) << status();
+  EXPECT_EQ(handled(ide::kNoticeStopped), std::vector<intptr_t>{0});
+  EXPECT_EQ(DebGetCore()->program_counter().value, symbol("done"));
+}
+
+TEST_F(Runs, AStepOfThreeStepsThreeInstructions) {
+  CDebStateGuard guard;
+  EXPECT_EQ(DebStepInto(2, 3), 0) << err_number_at(0);
+  // MOVW, INCW, CMPW: the branch is next.
+  EXPECT_EQ(reg("A"), 1u);
+  EXPECT_EQ(handled(ide::kNoticeStatus).size(), 1u);
+  EXPECT_EQ(handled(ide::kNoticeStopped).size(), 1u);
+  EXPECT_EQ(DebStepInto(2, 1), 0);
+  EXPECT_EQ(pc(), symbol("pass"));
+}
+
+TEST_F(Runs, AStepOutWithoutACallerGives277AndStartsNothing) {
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGoReturn(2), -1);
+  EXPECT_EQ(err_number_at(0), 277u);
+  err_clear();
+  window_->pump();
+  EXPECT_TRUE(notices_.empty());
+  EXPECT_EQ(DebGetCore()->IsExecuting(), 0);
+  EXPECT_EQ(pc(), symbol("start"));
+}
+
+TEST_F(Runs, AbortAndResetOutsideARunAreIgnored) {
+  CDebCore* core = DebGetCore();
+  EXPECT_EQ(core->exec_control().RequestAbort(), 0);
+  EXPECT_EQ(core->exec_control().RequestReset(), 0);
+  stop_at("done");
+  CDebStateGuard guard;
+  // Kept, either would end the next run before its break.
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_EQ(pc(), symbol("done"));
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(Runs, AQuitDuringARunEndsItWithResultZeroAndEndsTheThread) {
+  CDebCore* core = DebGetCore();
+  {
+    CDebStateGuard guard;
+    const deb_addr done{symbol("done"), 0, 0};
+    ASSERT_EQ(reg_set_position(&done), 0);
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+  }
+  ASSERT_EQ(core->IsTargetRunning(), 1);
+  core->exec_control().Quit();
+  wait_for_stop();
+  EXPECT_EQ(handled(ide::kNoticeStopped), std::vector<intptr_t>{0});
+  EXPECT_EQ(exec_is_running(), 0);
+  // The thread is gone: a run cannot start, the session still ends.
+  CDebStateGuard guard;
+  EXPECT_EQ(core->StartExecution(kExecGo, 0, 1), -1);
+  EXPECT_EQ(err_number_at(0), 8707u);
+  err_clear();
+  EXPECT_EQ(core->EndSession(), 0);
+}
+
+// The GUI thread's calls while the target runs: a command the run allows,
+// a refresh that reads the target, each between two of the thread's polls.
+TEST_F(Runs, CallsOfTheGuiThreadInterleaveWithARun) {
+  CDebCore* core = DebGetCore();
+  {
+    CDebStateGuard guard;
+    const deb_addr done{symbol("done"), 0, 0};
+    ASSERT_EQ(reg_set_position(&done), 0);
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+    // A second run is refused; the first goes on.
+    EXPECT_EQ(core->StartExecution(kExecStepIn, kUnitInstruction, 1), -1);
+    EXPECT_EQ(err_number_at(0), 1028u);
+    err_clear();
+    EXPECT_EQ(core->IsExecuting(), 1);
+  }
+  for (int i = 0; i < 50; ++i) {
+    CDebStateGuard guard;
+    EXPECT_EQ(core->IsTargetRunning(), 1);
+    core->RefreshStatusPanes();
+    typed_value v{};
+    v.kind = kValueInteger;
+    v.size = 2;
+    const deb_addr at{symbol("start"), 0, 0};
+    mem_read_value(&at, &v);
+    err_clear();
+  }
+  {
+    CDebStateGuard guard;
+    EXPECT_EQ(core->StopExecution(0), 0);
+  }
+  wait_for_stop();
+  EXPECT_EQ(handled(ide::kNoticeStopped), std::vector<intptr_t>{0});
+  EXPECT_EQ(pc(), symbol("done"));
+}
+
+// A target asks for an input port's value from the execution thread; the
+// user is asked on the GUI thread, the engine lock free meanwhile.
+TEST_F(Runs, APortPromptOfTheExecutionThreadIsAskedOnTheGuiThread) {
+  const WvdiMapRecord io_area{{0, 0, 0}, 0xFF, 3, {}};
+  ASSERT_EQ(CallWvdiMapSet(&io_area), 0);
+  PortSimulation input;
+  input.address.address = kPort;
+  input.mask = 0xFF;
+  ASSERT_EQ(DebGetCore()->io_port().SetInput(input), 0);
+  prompts_.typed = {"0x11", "0x22"};
+  const DebPortCallbacks* table = dbg::fill_callback_record().port;
+  std::atomic<int> answers[3] = {-1, -1, -1};
+  std::thread target([&] {
+    mark_exec_thread();
+    EngineLockHold engine;
+    const deb_addr at{kPort, 0, 0};
+    for (std::atomic<int>& a : answers) a = table->port_access(&at, 1, 0, 0);
+  });
+  // The GUI thread holds the lock as a command would, and pumps.
+  for (int i = 0; i < 2000 && answers[2] < 0; ++i) {
+    CDebStateGuard guard;
+    window_->pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  target.join();
+  EXPECT_EQ(answers[0], 0);
+  EXPECT_EQ(answers[1], 0);
+  EXPECT_EQ(answers[2], 1) << "the third prompt cancelled stops the run";
+  ASSERT_EQ(prompts_.asked_on.size(), 3u);
+  for (const std::thread::id& id : prompts_.asked_on) EXPECT_EQ(id, std::this_thread::get_id());
+  CDebStateGuard guard;
+  typed_value v{};
+  v.kind = kValueInteger;
+  v.size = 1;
+  const deb_addr at{kPort, 0, 0};
+  ASSERT_EQ(mem_read_value(&at, &v), 0);
+  EXPECT_EQ(v.value.low, 0x22u);
+}
+
+// A break that lets the program go on stops it all the same: its stop is
+// handled, its command list run, and the go resumed inside the wait that
+// runs, not in a wait of its own on top of it.
+TEST_F(Runs, ABreakThatDoesNotStayStoppedResumesInTheSameWait) {
+  break_at("pass", 0, "PRINT PASS");
+  break_at("done", 1, nullptr);
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_EQ(pc(), symbol("done"));
+  EXPECT_EQ(reg("A"), 10000u);
+  EXPECT_EQ(handled(ide::kNoticeStopped).size(), 10001u);
+  EXPECT_EQ(DebGetCore()->IsExecuting(), 0);
+}
+
+// Without a wait on the stack (a go of a menu command) the next go
+// follows once the stop's handling has returned.
+TEST_F(Runs, WithoutAWaitTheResumeFollowsTheStopsHandling) {
+  break_at("pass", 0, nullptr);
+  break_at("done", 1, nullptr);
+  CDebCore* core = DebGetCore();
+  {
+    CDebStateGuard guard;
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+  }
+  // The first stop's handling queues the go; its wait sees the rest.
+  for (int i = 0; i < 1000 && handled(ide::kNoticeStopped).size() < 10001; ++i) {
+    core->exec_control().WaitForRunEnd(50);
+    window_->pump();
+  }
+  CDebStateGuard guard;
+  EXPECT_EQ(pc(), symbol("done"));
+  EXPECT_EQ(handled(ide::kNoticeStopped).size(), 10001u);
+}
+
+}  // namespace
