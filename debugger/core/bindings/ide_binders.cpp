@@ -295,3 +295,8 @@ int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size) {
   if (buffer && size > 0) buffer[0] = 0;
   return f ? f(buffer, size) : 0;
 }
+int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which) {
+  // A manager that cannot tell is taken as current: nothing to warn of.
+  auto f = manager_entry<int32_t (*)(int32_t)>(manager_at("UviManDLLCheckCPUInfoVersion"));
+  return f ? f(which) : 1;
+}

@@ -87,3 +87,5 @@ int32_t CallUviManDLLGetFileType(const char* path);
 // the name's length, so non-zero means a project is open.
 int32_t CallUviManDLLGetProject(char* buffer, int32_t size);
 int32_t CallUviManDLLGetProjectDir(char* buffer, int32_t size);
+// 0 when the CPU-information files are older than the manager needs.
+int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which);

@@ -76,6 +76,7 @@ class CDebCore {
   // Host notices, panes and bars.
   int NotifyHostStatus(int32_t code, const char* text, int post);
   void SetStatusbar(const std::array<int, kPaneCount>& panes) { status_panes_ = panes; }
+  const std::array<int, kPaneCount>& status_panes() const { return status_panes_; }
   void RefreshStatusPanes();
   void EnableToolBars(int invalidate_only);
   void DisableToolBars(int invalidate_only);
@@ -90,6 +91,14 @@ class CDebCore {
   int SetProgressMessage(const std::string& text, int progress);
   void RequestAbort() { abort_pressed_ = 1; }
   ProgressBox* progress_box() const { return progress_box_.get(); }
+
+  // Runs on the execution thread: a start that returns at once (the
+  // host hears the stop), a start waited for, and the stop of a run.
+  int StartExecution(int kind, int step_unit, int refresh);
+  int RunAndWait(int kind, int step_unit, int refresh);
+  int StopExecution(int quick);
+  int IsTargetRunning();
+  void SetExecuting(int on) { executing_ = on; }
 
   // Run helpers.
   int GetStepUnit() const;
@@ -149,6 +158,15 @@ class CDebCore {
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
   const McuInformation& mcu_info() const { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
+  CDebVarTable& var_table() { return var_table_; }
+  CDebWindowList& window_list() { return window_list_; }
+  const std::string& series_text() const { return series_text_; }
+  void SetSeriesText(const std::string& text) { series_text_ = text; }
+  void SetFindText(const std::string& text) { find_text_ = text; }
+  const std::string& find_text() const { return find_text_; }
+  void SetFindDown(int down) { find_down_ = down; }
+  int find_down() const { return find_down_; }
+  void SetFindCase(int match_case) { find_option_ = match_case; }
 
  private:
   void wait_cursor() {}

@@ -9,7 +9,6 @@
 #include "debugger/core/object/core.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/load/load_files.h"
 #include "debugger/engine/load/load_open.h"
 
 namespace {
@@ -21,32 +20,6 @@ inline constexpr int32_t kTargetNameSize = 520, kProjectDirSize = 260;
 // The record the IDE gets around a load: the file name first.
 inline constexpr size_t kLoadRecordSize = 324;
 inline constexpr int32_t kInfoLoadEnded = 9, kInfoSessionChanged = 11, kInfoLoadStarts = 16;
-
-// The image formats a load module file may be in, by extension; any
-// other name is an absolute module.
-struct ImageKind {
-  const char* extension;
-  int (*load)(const char* path);
-};
-inline constexpr ImageKind kImageKinds[] = {
-    {".ihx", load_ihx}, {".ehx", load_ehx}, {".hex", load_hex}, {".mhx", load_srec}};
-
-std::string lower_extension(const std::string& name) {
-  const size_t slash = name.find_last_of("/\\");
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  std::string ext = name.substr(dot);
-  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ext;
-}
-
-int load_by_kind(const char* name, int options) {
-  const std::string ext = lower_extension(name);
-  for (const ImageKind& k : kImageKinds)
-    if (ext == k.extension) return k.load(name);
-  load_map_option_set((options & kLoadAutoMap) != 0);
-  return load_abs(name, (options & kLoadDebugInfoOnly) ? 1 : 0);
-}
 
 // Procedure files name their files relative to the project. Without a
 // project directory the current one stays.
@@ -96,7 +69,7 @@ int DebCmdFileLoadModule(const char* name, int options) {
   char record[kLoadRecordSize] = {};
   std::memcpy(record, name, std::strlen(name));
   CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
-  const int result = load_by_kind(name, options);
+  const int result = core->var_table().LoadProgram(name, options);
   if (result == 0) CallUviCmnUpdateDebuggerInfo(kInfoLoadEnded, record);
   return result;
 }

@@ -7,6 +7,7 @@
 
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
+#include "debugger/core/state/var_table.h"
 
 class CCmdInterpreter {
  public:
@@ -55,11 +56,6 @@ class CBatchRunner {
   int files_ = 0;
 };
 
-class CDebVarTable {
- public:
-  int Init() { return 0; }
-  int Exit() { return 0; }
-};
 
 class CDebWindowList {
  public:
