@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "debugger/core/object/core.h"
@@ -42,6 +44,18 @@ std::string lower_extension(const std::string& name) {
   std::string ext = name.substr(dot);
   for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return ext;
+}
+
+// A default extension the name lacked is looked for as the debugger
+// writes it, then in lower case, as the suite writes its files here.
+std::string with_default_extension(const char* name, const char* extension) {
+  const std::string given = load_path_with_ext(name, extension);
+  struct stat st {};
+  if (given == name || ::stat(given.c_str(), &st) == 0) return given;
+  std::string lower = given;
+  for (size_t i = lower.size() - std::strlen(extension); i < lower.size(); ++i)
+    lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[i])));
+  return ::stat(lower.c_str(), &st) == 0 ? lower : given;
 }
 
 const ImageKind* image_kind(const std::string& name) {
@@ -125,7 +139,7 @@ int CDebVarTable::HasKernelBreakFlag2() { return fill_kernel_cache(), kernel_bre
 
 int CDebVarTable::LoadProgram(const char* file, int options) {
   const ImageKind* image = image_kind(file);
-  const std::string path = image ? std::string(file) : load_path_with_ext(file, ".ABS");
+  const std::string path = image ? std::string(file) : with_default_extension(file, ".ABS");
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
     file_size_ = st.st_size;
