@@ -10,4 +10,4 @@ inline constexpr uint32_t kErrNoThread = 8707;
 int CDebCore::StartExecution(int, int, int) { return err_push(kErrNoThread); }
 int CDebCore::RunAndWait(int, int, int) { return err_push(kErrNoThread); }
 int CDebCore::StopExecution(int quick) { return exec_control_.StopExecution(quick); }
-int CDebCore::IsTargetRunning() { return exec_control_.IsRunning(); }
+int CDebCore::IsTargetRunning() const { return exec_control_.IsRunning(); }

@@ -97,7 +97,7 @@ class CDebCore {
   int StartExecution(int kind, int step_unit, int refresh);
   int RunAndWait(int kind, int step_unit, int refresh);
   int StopExecution(int quick);
-  int IsTargetRunning();
+  int IsTargetRunning() const;
   void SetExecuting(int on) { executing_ = on; }
 
   // Run helpers.

@@ -31,7 +31,9 @@ class Host : public ide::HostServicesLink {
   }
   void set_pane_text(int pane, const std::string& text) override { panes[pane] = text; }
   void command_line(const std::string& line) override { lines.push_back(line); }
+  ide::MenuEntry* main_menu() override { return &menu; }
   std::vector<std::string> boxes, lines;
+  ide::MenuEntry menu;
   std::map<int, std::string> panes;
 };
 
@@ -139,6 +141,17 @@ TEST_F(Module, LoadsWithoutRunningAnythingAndAnswersTheMenuQueries) {
   EXPECT_TRUE(shift[7] && ctrl[7] && !alt[7]);
   EXPECT_EQ(commands[9], 35806);
 
+  // The host's View menu gets the debugger's windows and a separator.
+  host_.menu.items = {{0, "File", false, {{1, "x", false, {}}}}, {0, "View", false, {{2, "y", false, {}}}}};
+  int count = 0;
+  const int inserted = entry<int (*)(int, int, int*)>("SetCustomizeFuncView")(1, 0, &count);
+  EXPECT_EQ(count, 147);
+  EXPECT_GT(inserted, 1);
+  ASSERT_EQ(host_.menu.items[1].items.size(), static_cast<size_t>(inserted) + 1);
+  EXPECT_TRUE(host_.menu.items[1].items[static_cast<size_t>(inserted) - 1].separator);
+  EXPECT_EQ(entry<int (*)(int, int, int*)>("SetCustomizeFuncEdit")(2, 0, &count), 0);
+  EXPECT_EQ(count, 0);
+
   // Commands and edits are left to the modules that handle them.
   EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35550, 0, nullptr, nullptr), 0);
   for (const char* edit : {"EditCopy", "EditPaste", "EditUndo", "EditProperty", "EditFindString"})
@@ -200,6 +213,9 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   char line[256] = "";
   entry<void (*)(int, char*)>("GetAboutMsg")(0, line);
   EXPECT_STREQ(line, "Debugger type        = SIM");
+  char status[64] = "Meridax";
+  entry<void (*)(char*)>("UxDebGetDebugStatus")(status);
+  EXPECT_STREQ(status, "Meridax : \xC3\xDE\xCA\xDE\xAF\xB8\xDE") << "debugging";
   char kind[16] = "x";
   entry<void (*)(char*)>("UxDebGetDebugKind")(kind);
   EXPECT_STREQ(kind, "SIM");
