@@ -21,7 +21,7 @@ namespace {
 
 inline constexpr uint16_t kJapanese = 17;
 inline constexpr uint16_t kSecondEnglish = 0x8000;
-inline constexpr uint32_t kTextSection = 8001, kTextEntry = 8002, kTextDebug = 8003, kTextFileNotFound = 61858;
+inline constexpr uint32_t kTextSection = 8001, kTextEntry = 8002, kTextFileNotFound = 61858;
 inline constexpr uint32_t kErrOldCpuInformation = 10500;
 inline constexpr int32_t kCpuInformationFiles = 4;
 inline constexpr int32_t kInfoSessionChanged = 11;
@@ -181,7 +181,7 @@ int SetCustomizeFuncAddin(int pos, int* count, char* name) {
   return DebEntry(0, [&] {
     std::string title;
     const int r = DebGetCore()->CustomizeAddin(pos, count, &title);
-    copy_out(name, DebMessageText(kTextDebug, ""));
+    copy_out(name, title);
     return r;
   });
 }

@@ -133,8 +133,10 @@ class CDebCore {
   void SetRefreshInterval(uint32_t milliseconds);
   int IsRefreshDue();
 
-  // Where the target module and the modules beside it are loaded from.
+  // Where the target module and the modules beside it are loaded from; a
+  // console host that names a module by its path sets its directory.
   std::string ModuleDirectory() const;
+  void SetModuleDirectory(const std::string& dir) { module_dir_ = dir; }
   // The tool root above that directory, where the data files are.
   std::string ToolRoot() const;
 
@@ -177,6 +179,7 @@ class CDebCore {
   // Members in the order the object declares them.
   int16_t english_resources_ = 0;
   std::string target_dll_path_;
+  std::string module_dir_;
   std::string series_text_;
   std::array<int, 7> customize_positions_{};
   std::unique_ptr<ide::MenuEntry> addin_menu_;

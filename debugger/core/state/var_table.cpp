@@ -10,6 +10,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
 #include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/load/load_files.h"
@@ -101,6 +102,24 @@ bool lookup_symbol(const std::string& text, SymbolInfo& info) {
   const int found = sym_lookup(&info, &ref, kLookupScope, 0);
   sym_ref_free(&ref);
   return found == 1;
+}
+
+// "module\function\" of a symbol's declaration: the function a static
+// local belongs to, or for a local the function of the current scope.
+std::string declaration_scope(const SymbolInfo& info) {
+  std::string text;
+  if (const dbg_module* m = dbg_module_at(static_cast<uint32_t>(info.module)); m && m->name) text = m->name;
+  const char* function = nullptr;
+  if (info.symbol && info.symbol->derivation && info.symbol->derivation->owner_function)
+    function = info.symbol->derivation->owner_function->name;
+  ScopeText now{};
+  if (!function && info.local) {
+    scope_read(&now);
+    function = now.function_name;
+  }
+  if (function && *function) text += std::string("\\") + function;
+  if (!text.empty()) text += '\\';
+  return text;
 }
 
 }  // namespace
@@ -236,11 +255,7 @@ int CDebVarTable::Add(const std::string& text, uint32_t& flags, std::string* sco
   uint32_t type = (flags & kVarTypeMask) >> kVarTypeShift;
   if (binding != kBindExpression) type = static_cast<uint32_t>(default_word(&SetupEnvironment::watch_size)) & 0xF;
   flags = (flags & ~(kVarClassMask | kVarTypeMask)) | cls | (type << kVarTypeShift);
-  if (scope && variable && variable->result.is_symbol) {
-    scope->clear();
-    std::string path;
-    if (GetScopePath(path) == 1 && cls != kVarExpression) *scope = path;
-  }
+  if (scope && variable && variable->result.is_symbol) *scope = declaration_scope(variable->result.info);
   slots_.back() = std::move(variable);
   return handle;
 }

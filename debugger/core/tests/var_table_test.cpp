@@ -77,7 +77,11 @@ TEST_F(VarTable, AnExpressionIsEvaluatedAgainAtEachQuery) {
   ASSERT_EQ(eval_to_uint32("count", &count), 0);
   EXPECT_EQ(at.address, count + 1);
   uint32_t symbol_flags = 0;
-  const int symbol = table().Add("count", symbol_flags, nullptr);
+  std::string scope;
+  const int symbol = table().Add("count", symbol_flags, &scope);
+  // A global's declaration scope is its module alone.
+  ASSERT_FALSE(scope.empty());
+  EXPECT_EQ(scope.find('\\'), scope.size() - 1) << scope;
   deb_addr count_at{};
   ASSERT_EQ(table().GetValue(symbol, symbol_flags, count_at), 1);
   deb_addr resolved{};
