@@ -124,6 +124,8 @@ struct DebFillRequest {
 };
 DEB_EXPORT uint16_t UxDebSetMemory(uint32_t address, intptr_t value, unsigned size);
 DEB_EXPORT uint16_t UxDebGetMemory(uint32_t address, int* out, unsigned size);
+DEB_EXPORT uint16_t UxDebSetMemoryMon(uint32_t address, intptr_t value, unsigned size, int space);
+DEB_EXPORT uint16_t UxDebGetMemoryMon(uint32_t address, int* out, unsigned size, int space);
 DEB_EXPORT uint16_t UxDebReadMemory(uint32_t address, int unit, int count, void* buffer);
 DEB_EXPORT int UxDebFillMemoryWithData(const DebFillRequest* request);
 

@@ -1,7 +1,9 @@
 // The service calls on target memory: units of one, two or four bytes in
 // the target's byte order, block reads and pattern fills.
 #include <cstring>
+#include <string>
 
+#include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/messages.h"
@@ -64,6 +66,43 @@ uint16_t UxDebGetMemory(uint32_t address, int* out, unsigned size) {
     }
     DebShowPendingMessages();
     return count;
+  });
+}
+
+// The monitor path: the target's own memory calls with the space the
+// caller names, the messages left to the caller.
+uint16_t UxDebSetMemoryMon(uint32_t address, intptr_t value, unsigned size, int space) {
+  return DebEntry(uint16_t{0}, [&]() -> uint16_t {
+    std::string bytes;
+    int unit = static_cast<int>(size);
+    if (size == 0) {
+      const char* text = reinterpret_cast<const char*>(value);
+      bytes = text ? text : "";
+      unit = 1;
+    } else if (unit_size(size)) {
+      bytes.resize(size);
+      to_target(static_cast<uint32_t>(value), size, reinterpret_cast<uint8_t*>(bytes.data()));
+    }
+    if (bytes.empty() || bytes.size() > 0xFFFF) return 0;
+    const uint16_t count = static_cast<uint16_t>(bytes.size() / static_cast<size_t>(unit));
+    const int32_t result = CallWvdiMemWriteMon(address, width_code(unit), count,
+                                               reinterpret_cast<const uint8_t*>(bytes.data()), space);
+    return result == 0 ? count : 0;
+  });
+}
+
+uint16_t UxDebGetMemoryMon(uint32_t address, int* out, unsigned size, int space) {
+  return DebEntry(uint16_t{0}, [&]() -> uint16_t {
+    if (!out) return 0;
+    *out = 0;
+    if (size == 0) size = 1;
+    if (!unit_size(size)) return 0;
+    uint8_t bytes[4] = {};
+    uint16_t count = 1;
+    if (CallWvdiMemReadMon(address, width_code(static_cast<int>(size)), &count, bytes, space) != 0 || count != 1)
+      return 0;
+    *out = static_cast<int>(from_target(bytes, size));
+    return 1;
   });
 }
 

@@ -240,6 +240,17 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   EXPECT_EQ(set(0x200, reinterpret_cast<intptr_t>("AB"), 0), 2);
   EXPECT_EQ(get(0x200, &value, 1), 1);
   EXPECT_EQ(value, 'A');
+  // A simulator has no monitor path: nothing moves, and nothing is
+  // reported as moved.
+  const auto get_mon = entry<uint16_t (*)(uint32_t, int*, unsigned, int)>("UxDebGetMemoryMon");
+  const auto set_mon = entry<uint16_t (*)(uint32_t, intptr_t, unsigned, int)>("UxDebSetMemoryMon");
+  EXPECT_EQ(get_mon(0x200, &value, 2, 0), 0);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(set_mon(0x200, 0x99, 1, 0), 0);
+  EXPECT_GT(entry<Count>("UxDebErrorGetCount")(), 0) << "its messages are left to the caller";
+  entry<void (*)()>("UxDebErrorClear")();
+  EXPECT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 'A');
 
   EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
   EXPECT_EQ(entry<Count>("UxDebCheckDebug")(), 0);
