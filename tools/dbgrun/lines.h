@@ -18,4 +18,9 @@ void run_line(const std::string& line);
 // when it neither failed nor left an error.
 bool run_selected_line(const std::string& line);
 
+// A line on the debugger module: a host directive runs on the process's
+// engine (refused while the target runs, which the execution thread
+// alone may touch), any other line through the module's interpreter.
+void run_core_line(const std::string& line);
+
 }  // namespace dbgrun

@@ -21,9 +21,10 @@ inline constexpr int kNoLine = -2;
 inline constexpr int kDefaultElapse = 1000;
 inline constexpr uint32_t kRegPc = 0x0006, kRegPcb = 0x0008;
 
-// The transfer speeds the ICE links offer.
-inline constexpr int kSerialSpeeds[] = {4800, 9600, 19200};
-inline constexpr int kUsbSpeeds[] = {4800, 9600, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
+// The transfer speeds the ICE links offer; the caller gets the tables
+// themselves.
+int g_serial_speeds[] = {4800, 9600, 19200};
+int g_usb_speeds[] = {4800, 9600, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
 inline constexpr int kSerialLink = 0, kUsbLink = 2;
 
 CDebCore* session() {
@@ -127,13 +128,10 @@ char* UxDebGetDebuggerDLLType(char* out) {
 int UxDebGetICETransType() { return 3; }
 
 int UxDebGetICETransSpeed(int type, int* count, int** speeds) {
-  static int serial[std::size(kSerialSpeeds)], usb[std::size(kUsbSpeeds)];
-  std::copy(std::begin(kSerialSpeeds), std::end(kSerialSpeeds), serial);
-  std::copy(std::begin(kUsbSpeeds), std::end(kUsbSpeeds), usb);
   int n = 0;
   int* table = nullptr;
-  if (type == kSerialLink) n = static_cast<int>(std::size(serial)), table = serial;
-  if (type == kUsbLink) n = static_cast<int>(std::size(usb)), table = usb;
+  if (type == kSerialLink) n = static_cast<int>(std::size(g_serial_speeds)), table = g_serial_speeds;
+  if (type == kUsbLink) n = static_cast<int>(std::size(g_usb_speeds)), table = g_usb_speeds;
   if (count) *count = n;
   if (speeds) *speeds = table;
   return 0;
