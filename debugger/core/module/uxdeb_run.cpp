@@ -166,14 +166,7 @@ int UxDebLoadTargetFile() {
 }
 
 int UxDebRunDbgStart(int flag) {
-  return DebEntry(kNoSession, [&] {
-    CDebCore* core = DebGetCore();
-    if (!core) return kNoSession;
-    if (core->IsSessionOpen()) return 0;
-    const int result = core->StartSession(flag != 0, nullptr);
-    if (result == 0) CallUviCmnUpdateDebuggerInfo(kInfoSessionChanged, nullptr);
-    return result;
-  });
+  return DebEntry(kNoSession, [&] { return DebCmdDebugStart(flag != 0 ? 1 : 0); });
 }
 
 int UxDebRunDbgEnd() {
