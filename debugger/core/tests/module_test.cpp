@@ -252,6 +252,26 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   EXPECT_EQ(get(0x200, &value, 1), 1);
   EXPECT_EQ(value, 'A');
 
+  // A fill repeats its pattern over the range; a unit it does not know
+  // fills nothing.
+  struct Fill {
+    uint32_t first, last;
+    int32_t unit;
+    const char* pattern;
+    uint16_t length;
+  };
+  const auto fill = entry<int (*)(const Fill*)>("UxDebFillMemoryWithData");
+  const Fill bytes{0x200, 0x204, 1, "\x12\x34", 2};
+  ASSERT_EQ(fill(&bytes), 0) << (host_.boxes.empty() ? "" : host_.boxes.back());
+  const auto read = entry<uint16_t (*)(uint32_t, int, int, void*)>("UxDebReadMemory");
+  uint8_t got[6] = {};
+  ASSERT_EQ(read(0x200, 1, 6, got), 6);
+  EXPECT_EQ(std::vector<uint8_t>(got, got + 6), (std::vector<uint8_t>{0x12, 0x34, 0x12, 0x34, 0x12, 0}));
+  const Fill odd{0x200, 0x204, 3, "\x55\x55\x55", 1};
+  EXPECT_EQ(fill(&odd), -2);
+  ASSERT_EQ(read(0x200, 1, 1, got), 1);
+  EXPECT_EQ(got[0], 0x12);
+
   EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
   EXPECT_EQ(entry<Count>("UxDebCheckDebug")(), 0);
   EXPECT_EQ(entry<Count>("GetAboutMsgCount")(), 0);
