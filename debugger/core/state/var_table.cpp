@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -333,4 +334,25 @@ std::string CDebVarTable::AddressText(int handle, uint32_t flags) {
   DebValue v;
   v.SetInt(where.address);
   return v.Format();
+}
+
+int CDebVarTable::GetDimension(int handle) const {
+  const Variable* v = at(handle);
+  if (!v || !v->result.is_symbol) return 0;
+  const SymbolInfo& info = v->result.info;
+  if (info.leading_derivations == 0 || !info.derivations) return 0;
+  const dbg_deriv_step& step = *info.derivations;
+  if ((step.bits & kStepKindMask) != kStepArray || step.dim_count < 1 || !step.dims) return 0;
+  return step.dims[0];
+}
+
+int CDebVarTable::NextElement(int handle, int& position, std::string& name, const int* first, const int* last) const {
+  const int count = GetDimension(handle);
+  const int from = first ? *first : 0;
+  const int to = last ? std::min(*last, count - 1) : count - 1;
+  const int index = from + position;
+  if (count == 0 || index < 0 || index > to) return 0;
+  name = "[D'" + std::to_string(index) + "]";
+  ++position;
+  return 1;
 }

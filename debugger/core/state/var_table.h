@@ -77,6 +77,13 @@ class CDebVarTable {
   // The address as text in radix 16 with its prefix; empty when not
   // found.
   std::string AddressText(int handle, uint32_t flags);
+  // The element count of an array variable's first dimension; 0 for any
+  // other.
+  int GetDimension(int handle) const;
+  // The next element name "[D'n]" of an array variable, from first (or
+  // 0) to last (or the dimension's end); position starts at 0. 1, or 0 at
+  // the end.
+  int NextElement(int handle, int& position, std::string& name, const int* first, const int* last) const;
 
  private:
   struct Variable;

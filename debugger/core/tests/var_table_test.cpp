@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
@@ -91,6 +93,27 @@ TEST_F(VarTable, AnExpressionIsEvaluatedAgainAtEachQuery) {
   EXPECT_EQ(resolved.address, 0x1234u);
   EXPECT_EQ(table().ResolveAddress("nosuch+", resolved), 0);
   EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(VarTable, AnArraysElementsAreNamedByTheirIndex) {
+  uint32_t flags = 0;
+  const int handle = table().Add("pair", flags, nullptr);
+  ASSERT_EQ(flags & kVarClassMask, kVarArray);
+  EXPECT_EQ(table().GetDimension(handle), 2);
+  std::vector<std::string> names;
+  std::string name;
+  for (int position = 0; table().NextElement(handle, position, name, nullptr, nullptr);) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"[D'0]", "[D'1]"}));
+  // A range past the dimension stops at its end.
+  const int first = 1, last = 9;
+  names.clear();
+  for (int position = 0; table().NextElement(handle, position, name, &first, &last);) names.push_back(name);
+  EXPECT_EQ(names, std::vector<std::string>{"[D'1]"});
+  uint32_t scalar_flags = 0;
+  const int scalar = table().Add("count", scalar_flags, nullptr);
+  int position = 0;
+  EXPECT_EQ(table().GetDimension(scalar), 0);
+  EXPECT_EQ(table().NextElement(scalar, position, name, nullptr, nullptr), 0);
 }
 
 TEST_F(VarTable, AFailedRegistrationHoldsItsHandleUntilRemoved) {
