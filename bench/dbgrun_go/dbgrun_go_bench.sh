@@ -30,13 +30,15 @@ cp "$program" "$work/loop.abs"
 cd "$work"
 
 bt_add dbgrun "$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 \
-  -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer"
+  -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go"
 bt_add simrun "$build/bin/simrun" Wv513f3 \
   -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer"
 
 # Both runs make the same gos: their timers count the same instructions.
+# The timer's lines: "From Initialize: N[Step]" counts the instructions.
 d=$("$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 -c ".map 0 FFFF 3" \
-      -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer" | awk '/^timer/ { print $9 }')
+      -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer" |
+      awk -F'[ :[]+' '/^From Initialize:.*\[Step\]/ { print $3; exit }' || true)
 s=$("$build/bin/simrun" Wv513f3 -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer" |
       sed -n 's/.* insns=\([0-9]*\) .*/\1/p')
 echo "simulated instructions: dbgrun $d, simrun $s ($gos gos of $budget)"

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "debugger/core/messages/message_line.h"
+#include "debugger/core/module/module_exports.h"
 #include "debugger/engine/errors.h"
 #include "tools/dbgrun/blocks.h"
 #include "tools/dbgrun/command_log.h"
 #include "tools/dbgrun/commands.h"
+#include "tools/dbgrun/core_host.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
 #include "tools/dbgrun/words.h"
@@ -99,6 +101,25 @@ int run_source_line(const std::string& line, const char* echo_prefix) {
   int result = 0;
   run_plain(line, echo_prefix, &result);
   return result;
+}
+
+void run_core_line(const std::string& line) {
+  RunState& s = run_state();
+  const Words words = split_words(line);
+  if (!words.empty() && words[0][0] == '.') {
+    if (UxDebIsExecuting()) {
+      if (s.options.echo) say("> " + line);
+      say("? a host directive is refused while the target runs");
+      s.failed = true;
+    } else {
+      int result = 0;
+      run_plain(line, "> ", &result);
+    }
+  } else {
+    UxDebExecCommand(line.c_str());
+    if (take_failure()) s.failed = true;
+  }
+  std::fflush(stdout);
 }
 
 }  // namespace dbgrun

@@ -23,4 +23,9 @@ int run_source_line(const std::string& line, const char* echo_prefix);
 // Shows a line as the command echo shows it, and logs it.
 void echo_line(const std::string& line, const char* prefix);
 
+// A line on the debugger module: a host directive runs on the process's
+// engine (refused while the target runs, which the execution thread
+// alone may touch), any other line through the module's interpreter.
+void run_core_line(const std::string& line);
+
 }  // namespace dbgrun

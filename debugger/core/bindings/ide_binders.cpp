@@ -329,3 +329,8 @@ int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer) {
   auto f = manager_entry<int32_t (*)(const char*, char*)>(manager_at("UviManDLLGetChipInfo"));
   return f ? f(text, buffer) : -1;
 }
+int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which) {
+  // A manager that cannot tell is taken as current: nothing to warn of.
+  auto f = manager_entry<int32_t (*)(int32_t)>(manager_at("UviManDLLCheckCPUInfoVersion"));
+  return f ? f(which) : 1;
+}

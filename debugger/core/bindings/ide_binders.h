@@ -101,3 +101,5 @@ int32_t CallUviManDLLGetAliasfile(char* buffer, int32_t size);
 int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, int32_t size);
 // 0 with the chip information asked for, -1 when the manager cannot tell.
 int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer);
+// 0 when the CPU-information files are older than the manager needs.
+int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which);

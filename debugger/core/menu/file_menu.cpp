@@ -37,15 +37,6 @@ inline constexpr int32_t kLoadModeBytes = 1;
 inline constexpr int kMenuLoadOptions = kLoadAutoMap;
 inline constexpr int kLoadOptionCount = 3;
 
-// The image formats a load module file may be in, by extension; any
-// other name is an absolute module.
-struct ImageKind {
-  const char* extension;
-  int (*load)(const char* path);
-};
-inline constexpr ImageKind kImageKinds[] = {
-    {".ihx", load_ihx}, {".ehx", load_ehx}, {".hex", load_hex}, {".mhx", load_srec}};
-
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -54,14 +45,6 @@ std::string lower(std::string s) {
 std::string lower_extension(const std::string& name) {
   const char* ext = path_find_ext(name.c_str());
   return ext ? lower(ext) : std::string{};
-}
-
-int load_by_kind(const std::string& name, int options) {
-  const std::string ext = lower_extension(name);
-  for (const ImageKind& k : kImageKinds)
-    if (ext == k.extension) return k.load(name.c_str());
-  load_map_option_set((options & kLoadAutoMap) != 0);
-  return load_abs(name.c_str(), (options & kLoadDebugInfoOnly) ? 1 : 0);
 }
 
 // The file an absolute load reads: the loader adds the extension itself.
@@ -223,7 +206,7 @@ int DebCmdFileLoadModule(const DebCmdRequest* request) {
   char record[kLoadRecordSize] = {};
   std::memcpy(record, name.c_str(), name.size());
   CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
-  const int result = load_by_kind(name, options);
+  const int result = core->var_table().LoadProgram(name.c_str(), options);
   loaded_module() = result == 0 ? name : std::string();
   if (result == 0) {
     DebSetLoadedModuleInput(loaded_path(name));

@@ -361,8 +361,40 @@ constexpr MessageRow kMessages[] = {
      "the set-up file must be updated; the set-up wizard starts"},
     {6405, "リアルタイムモニタリングが無効となったウォッチ変数があります。",
      "some watch variables are no longer monitored in real time"},
+    {8001, "AddinDLL\\Debugger",
+     "AddinDLL\\Debugger"},
+    {8002, "EnuResFile",
+     "EnuResFile"},
     {8003, "ﾃﾞﾊﾞｯｸﾞ",
      "Debug"},
+    {8010, "Debugger type        = %1",
+     "Debugger type        = %1"},
+    {8011, "MCU type             = %1",
+     "MCU type             = %1"},
+    {8012, "VCpu dll name        = %1",
+     "VCpu dll name        = %1"},
+    {8016, "Monitor version      = %1",
+     "Monitor version      = %1"},
+    {8017, "Common version       = %1",
+     "Common version       = %1"},
+    {8019, "MCU frequency        = %1",
+     "MCU frequency        = %1"},
+    {8020, "Communication device = %1",
+     "Communication device = %1"},
+    {8021, "Baud rate            = %1",
+     "Baud rate            = %1"},
+    {8024, "VANTOS version       = %1",
+     "VANTOS version       = %1"},
+    {8025, "User Information     = %1",
+     "User Information     = %1"},
+    {8051, "EVA Chip ID          = %1",
+     "EVA Chip ID          = %1"},
+    {8052, "Boot ROM version     = %1",
+     "Boot ROM version     = %1"},
+    {8057, "ﾃﾞﾊﾞｯｸﾞ",
+     "Debugging"},
+    {8058, "実行中",
+     "Running"},
     {8059, "ﾊﾞｯﾁ処理中",
      "Batch processing"},
     {8060, "EML",
@@ -539,6 +571,8 @@ constexpr MessageRow kMessages[] = {
      "the BGM adapter is too old to connect"},
     {10503, "パスワードが間違っています。セットアップウィザードにて正しいパスワードを入力してください。",
      "wrong password; enter the right password in the set-up wizard"},
+    {61858, "%1\nファイルが見つかりません。",
+     "%1\nFile not found."},
 };
 
 constexpr bool numbers_ascend() {
@@ -548,7 +582,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 262);
+static_assert(std::size(kMessages) == 279);
 
 }  // namespace
 

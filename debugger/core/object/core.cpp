@@ -77,6 +77,7 @@ CDebCore::~CDebCore() {
 }
 
 std::string CDebCore::ModuleDirectory() const {
+  if (!module_dir_.empty()) return module_dir_;
   // The directory of the file that holds the core; a program that links
   // the core in finds the modules in the tool root's bin/.
   const std::string dir = plat::module_dir_of(reinterpret_cast<const void*>(&DebGetCore));

@@ -76,6 +76,7 @@ class CDebCore {
   // Host notices, panes and bars.
   int NotifyHostStatus(int32_t code, const char* text, int post);
   void SetStatusbar(const std::array<int, kPaneCount>& panes) { status_panes_ = panes; }
+  const std::array<int, kPaneCount>& status_panes() const { return status_panes_; }
   void RefreshStatusPanes();
   void EnableToolBars(int invalidate_only);
   void DisableToolBars(int invalidate_only);
@@ -109,6 +110,7 @@ class CDebCore {
   int OnProgramStopped(int how);
   void SetProgramCounter(uint32_t pc) { program_counter_ = {pc, 1}; }
   const DebValueRecord& program_counter() const { return program_counter_; }
+  void SetExecuting(int on) { executing_ = on; }
 
   // Run helpers.
   int GetStepUnit() const;
@@ -143,8 +145,10 @@ class CDebCore {
   void SetRefreshInterval(uint32_t milliseconds);
   int IsRefreshDue();
 
-  // Where the target module and the modules beside it are loaded from.
+  // Where the target module and the modules beside it are loaded from; a
+  // console host that names a module by its path sets its directory.
   std::string ModuleDirectory() const;
+  void SetModuleDirectory(const std::string& dir) { module_dir_ = dir; }
   // The tool root above that directory, where the data files are.
   std::string ToolRoot() const;
 
@@ -168,7 +172,15 @@ class CDebCore {
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
   const McuInformation& mcu_info() const { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
+  CDebVarTable& var_table() { return var_table_; }
   CDebWindowList& window_list() { return window_list_; }
+  const std::string& series_text() const { return series_text_; }
+  void SetSeriesText(const std::string& text) { series_text_ = text; }
+  void SetFindText(const std::string& text) { find_text_ = text; }
+  const std::string& find_text() const { return find_text_; }
+  void SetFindDown(int down) { find_down_ = down; }
+  int find_down() const { return find_down_; }
+  void SetFindCase(int match_case) { find_option_ = match_case; }
 
  private:
   void wait_cursor() {}
@@ -181,6 +193,7 @@ class CDebCore {
   // Members in the order the object declares them.
   int16_t english_resources_ = 0;
   std::string target_dll_path_;
+  std::string module_dir_;
   std::string series_text_;
   std::array<int, 7> customize_positions_{};
   std::unique_ptr<ide::MenuEntry> addin_menu_;

@@ -11,13 +11,8 @@
 #include "debugger/core/interp/startup_options.h"
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/state/setup_file.h"
+#include "debugger/core/state/var_table.h"
 #include "debugger/core/windows/window_list.h"
-
-class CDebVarTable {
- public:
-  int Init() { return 0; }
-  int Exit() { return 0; }
-};
 
 class WorkspacePages {
  public:

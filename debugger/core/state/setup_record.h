@@ -179,6 +179,7 @@ class CDebSetup : public CDebSetupFile {
   // The host's profile the registry-held settings live in; without one
   // the host's usual key is opened on first use.
   void set_profile(plat::AppProfile* profile) { profile_ = profile; }
+  plat::AppProfile& profile();
   const SetupOptions& options() const { return options_; }
 
   // The start folder of a file dialog: its own, else the source base
@@ -260,7 +261,6 @@ class CDebSetup : public CDebSetupFile {
   int write_access_width();
   int write_communication();
   int write_information();
-  plat::AppProfile& profile();
   int read_mode_options(plat::AppProfile& p);
   int read_initial_dirs(plat::AppProfile& p);
   int read_window_fonts(plat::AppProfile& p);

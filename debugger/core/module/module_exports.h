@@ -1,0 +1,143 @@
+// The debugger module's entries as the IDE's main program and the other
+// modules call them: the module interface every IDE module offers, and
+// the debugger's own service calls. Plain C entries; the framework
+// objects at the boundary are the host's interfaces of ide/shared.
+#pragma once
+
+#include <cstdint>
+
+#define DEB_EXPORT extern "C" __attribute__((visibility("default")))
+
+// The module interface, in the order the host calls it.
+DEB_EXPORT void InitDLL(void* common, const char* series, uint16_t language);
+DEB_EXPORT int InitInstance();
+DEB_EXPORT void SetStatusbar(void* bar, int pane1250, int pane1251, int pane1252, int pane1253, int pane1254,
+                             int pane1256);
+DEB_EXPORT void SetStatusbarPON(void* bar, int pane1255);
+DEB_EXPORT void RefreshStatusbar();
+DEB_EXPORT void SetCustomizeMenu();
+DEB_EXPORT int SetCustomizeFuncFile(int pos, int insert_at, int* count);
+DEB_EXPORT int SetCustomizeFuncEdit(int pos, int insert_at, int* count);
+DEB_EXPORT int SetCustomizeFuncView(int pos, int insert_at, int* count);
+DEB_EXPORT int SetCustomizeFuncSetup(int pos, int insert_at, int* count);
+DEB_EXPORT int SetCustomizeFuncWindow(int pos, int insert_at, int* count);
+DEB_EXPORT int SetCustomizeFuncHelp(int pos, int insert_at, int* count);
+DEB_EXPORT int SetCustomizeFuncViewBar(int pos, int sub, int insert_at);
+DEB_EXPORT int SetCustomizeFuncAddin(int pos, int* count, char* name);
+DEB_EXPORT int GetCustomizeFuncFileItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeFuncEditItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeFuncViewItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeFuncSetupItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeFuncWindowItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeFuncHelpItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeFuncAddinItem(unsigned index, int* id, char* key_name, char* text, int* kind);
+DEB_EXPORT int GetCustomizeDefaultKey(int capacity, uint16_t* keys, int* shift, int* ctrl, int* alt, int* commands);
+DEB_EXPORT void ReadyForInitInstance();
+DEB_EXPORT int OnCmdMsg(unsigned id, int code, void* extra, void* handler_info);
+DEB_EXPORT int DeviceChange(uintptr_t wparam, intptr_t lparam);
+DEB_EXPORT int GetAboutMsgCount();
+DEB_EXPORT void GetAboutMsg(int index, char* text);
+DEB_EXPORT int GetAboutHideMsgCount();
+DEB_EXPORT void GetAboutHideMsg(int index, char* text);
+DEB_EXPORT int EditUndo(int act);
+DEB_EXPORT int EditRedo(int act);
+DEB_EXPORT int EditCut(int act);
+DEB_EXPORT int EditCopy(int act);
+DEB_EXPORT int EditPaste(int act);
+DEB_EXPORT int EditDelete(int act);
+DEB_EXPORT int EditAllSelect(int act);
+DEB_EXPORT int EditFindString(int act);
+DEB_EXPORT int EditFindNext(int act);
+DEB_EXPORT int EditFindPrevious(int act);
+DEB_EXPORT int EditReplaceString(int act);
+DEB_EXPORT int EditReplaceNext(int act);
+DEB_EXPORT int EditReplacePrevious(int act);
+DEB_EXPORT int EditReplaceAll(int act);
+DEB_EXPORT int EditJump(int act);
+DEB_EXPORT int EditProperty(int act);
+DEB_EXPORT int EditFindText(const char* text, int a, int b, int c);
+DEB_EXPORT int EditBookMark(int a);
+DEB_EXPORT int EditBookMarkSet(int a, int b);
+DEB_EXPORT int EditBookMarkCurNext(int a, int b, int c);
+DEB_EXPORT int EditBookMarkNext(int a, int b, int c);
+DEB_EXPORT int EditBookMarkCurAllClear(int a, int b);
+DEB_EXPORT void SaveAllFiles();
+DEB_EXPORT void CloseAllWindows();
+DEB_EXPORT void AddMenuItem(int list, void* list_box);
+DEB_EXPORT int FindReplaceCmd(uintptr_t wparam, intptr_t lparam);
+DEB_EXPORT int FindStringCmd(const char* text);
+DEB_EXPORT void SetFindDirect(int down);
+DEB_EXPORT void SetFindCase(int match_case);
+DEB_EXPORT int DisposeFileParameter(const char* file);
+DEB_EXPORT int GetWindowFont(int* cursor, char* title, char* face, int* size, int* flags, int* kind, int a, int b);
+DEB_EXPORT void SetWindowFont(int ignored, const char* face, int points, int kind);
+DEB_EXPORT int CanCloseModule();
+DEB_EXPORT void OnClose();
+DEB_EXPORT int ExitInstance();
+DEB_EXPORT void ExitDLL();
+
+// State and queries.
+DEB_EXPORT void UxDebGetDebugKind(char* out);
+DEB_EXPORT void UxDebGetDebugStatus(char* inout);
+DEB_EXPORT int UxDebGetSaveFlag();
+DEB_EXPORT int UxDebCheckDebug();
+DEB_EXPORT int UxDebIsExecuting();
+DEB_EXPORT int UxDebHasDebugInfo();
+DEB_EXPORT int UxDebGetExecuteLine(char* path, int* line);
+DEB_EXPORT void UxDebGetBreakMCUStatus(void* out);
+DEB_EXPORT char* UxDebGetDebuggerDLLType(char* out);
+DEB_EXPORT int UxDebGetICETransType();
+DEB_EXPORT int UxDebGetICETransSpeed(int type, int* count, int** speeds);
+DEB_EXPORT int UxDebMonitoringGetElapse();
+DEB_EXPORT void UxDebIsPrintErrorToDialog(int* out);
+DEB_EXPORT void UxDebSetPrintErrorToDialog(int bits);
+
+// Commands and execution.
+DEB_EXPORT int UxDebExecCommand(const char* line);
+DEB_EXPORT int UxDebDDESetExecCommand(const char* line);
+DEB_EXPORT int UxDebDDECheckExecCommand();
+DEB_EXPORT void UxDebDDEClearAbortCommand();
+DEB_EXPORT char* UxDebExecCall(const char* call);
+DEB_EXPORT void UxDebRunGo();
+DEB_EXPORT void UxDebRunStepInto();
+DEB_EXPORT void UxDebRunStepOver();
+DEB_EXPORT void UxDebRunStepOut();
+DEB_EXPORT void UxDebRunStop();
+DEB_EXPORT void UxDebRunReset();
+DEB_EXPORT int UxDebProgramStopped(int how);
+DEB_EXPORT int UxDebRunLoadTarget();
+DEB_EXPORT int UxDebRunLoadDebInfOnly();
+DEB_EXPORT int UxDebLoadTargetFile();
+DEB_EXPORT int UxDebRunDbgStart(int flag);
+DEB_EXPORT int UxDebRunDbgEnd();
+DEB_EXPORT void UxDebMonitoringNotify();
+DEB_EXPORT void UxDebMonitoringFail();
+DEB_EXPORT void UxDebIceServerNotify(uintptr_t wparam, intptr_t lparam);
+
+// Memory.
+struct DebFillRequest {
+  uint32_t first;
+  uint32_t last;  // inclusive
+  int32_t unit;   // 0 or 1 byte, 2 half-word, 4 word
+  const char* pattern;
+  uint16_t length;  // in units
+};
+DEB_EXPORT uint16_t UxDebSetMemory(uint32_t address, intptr_t value, unsigned size);
+DEB_EXPORT uint16_t UxDebGetMemory(uint32_t address, int* out, unsigned size);
+DEB_EXPORT uint16_t UxDebSetMemoryMon(uint32_t address, intptr_t value, unsigned size, int space);
+DEB_EXPORT uint16_t UxDebGetMemoryMon(uint32_t address, int* out, unsigned size, int space);
+DEB_EXPORT uint16_t UxDebReadMemory(uint32_t address, int unit, int count, void* buffer);
+DEB_EXPORT int UxDebFillMemoryWithData(const DebFillRequest* request);
+
+// Windows and files.
+DEB_EXPORT void UxDebRefreshWindows();
+
+// The error stack.
+DEB_EXPORT void UxDebGetErrorMessage(char* out);
+DEB_EXPORT void UxDebErrorClear();
+DEB_EXPORT int UxDebErrorRegistNumber(int* (*number)());
+DEB_EXPORT int UxDebErrorOutput();
+DEB_EXPORT int UxDebErrorOutputString(const char* text, int a);
+DEB_EXPORT int UxDebErrorGetCount();
+DEB_EXPORT int UxDebErrorGetNumber(int index);
+DEB_EXPORT int UxDebErrorGetString(int index, char* out);

@@ -1,0 +1,370 @@
+// How the debugger module answers the host's module interface: start-up
+// and shut-down, the About lines, the menu customisation, the status bar,
+// the edit commands the host fans out, find settings, fonts and closing.
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/module/entry.h"
+#include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/menu_tables.h"
+#include "debugger/core/object/messages.h"
+#include "platform/registry_store.h"
+
+namespace {
+
+inline constexpr uint16_t kJapanese = 17;
+inline constexpr uint16_t kSecondEnglish = 0x8000;
+inline constexpr uint32_t kTextSection = 8001, kTextEntry = 8002, kTextFileNotFound = 61858;
+inline constexpr uint32_t kErrOldCpuInformation = 10500;
+inline constexpr int32_t kCpuInformationFiles = 4;
+inline constexpr int32_t kInfoSessionChanged = 11;
+
+// The host's default keys for the debugger's commands.
+struct DefaultKey {
+  uint16_t key;
+  bool shift, ctrl, alt;
+  int command;
+};
+inline constexpr DefaultKey kDefaultKeys[] = {
+    {116, false, false, false, 35550},  // F5: RunRun
+    {117, false, false, false, 35552},  // F6: RunStepin
+    {117, true, false, false, 35556},   // Shift+F6: RunStepout
+    {118, false, false, false, 35554},  // F7: RunStepover
+    {118, false, true, false, 35558},   // Ctrl+F7: RunCursor
+    {120, false, false, false, 35567},  // F9: RunBrkset
+    {120, false, false, true, 35561},   // Alt+F9: RunBreak
+    {120, true, true, false, 35568},    // Shift+Ctrl+F9: RunBrkdelCd
+    {122, false, true, false, 35405},   // Ctrl+F11: ViewSrcMix
+    {68, true, true, true, 35806},      // Shift+Ctrl+Alt+D: the active window into the command window
+};
+static_assert(std::size(kDefaultKeys) == 10);
+
+// The About lines each debug type offers, in order.
+inline constexpr uint32_t kAboutEmulator[] = {8010, 8011, 8012, 8017, 8016, 8019, 8020, 8021, 8024, 8051, 8052};
+inline constexpr uint32_t kAboutSimulator[] = {8010, 8011, 8012, 8024, 8052};
+inline constexpr uint32_t kAboutMonitor[] = {8010, 8012, 8016, 8020, 8021, 8024, 8025};
+static_assert(std::size(kAboutEmulator) == 11 && std::size(kAboutSimulator) == 5 && std::size(kAboutMonitor) == 7);
+
+std::span<const uint32_t> about_lines() {
+  CDebCore* core = DebGetCore();
+  if (!core || !core->IsSessionOpen()) return {};
+  switch (core->setup().debug_type()) {
+    case kDebugEmulator: return kAboutEmulator;
+    case kDebugSimulator: return kAboutSimulator;
+    case kDebugMonitor: return kAboutMonitor;
+    default: return {};
+  }
+}
+
+// What the session itself knows of a line; the lines it cannot tell show
+// their label alone.
+std::string about_value(uint32_t id) {
+  CDebCore* core = DebGetCore();
+  switch (id) {
+    case 8010: return DebGetDebugKindText();
+    case 8011: return core->mcu_info().chip_text();
+    case 8012: return core->setup().target().virtual_cpu_file;
+    default: return {};
+  }
+}
+
+void copy_out(char* out, const std::string& text) {
+  if (out) std::memcpy(out, text.c_str(), text.size() + 1);
+}
+
+int customize_item(CustomizeMenu menu, unsigned index, int* id, char* key_name, char* text, int* kind) {
+  return DebEntry(0, [&] {
+    std::string name, prompt;
+    int row_id = 0, row_kind = 0;
+    if (DebCustomizeItem(menu, index, &row_id, &name, &prompt, &row_kind) != 1) return 0;
+    if (id) *id = row_id;
+    if (kind) *kind = row_kind;
+    copy_out(key_name, name);
+    copy_out(text, prompt);
+    return 1;
+  });
+}
+
+// A named English resource library does not exist here: the module's own
+// English texts serve. A name that does not exist is still reported, as
+// the user set it.
+void check_resource_library(CDebCore& core, bool second) {
+  std::string entry = DebMessageText(kTextEntry, "");
+  if (second) entry += '2';
+  const std::string path = core.setup().profile().get_string(DebMessageText(kTextSection, ""), entry);
+  if (path.empty() || ::access(path.c_str(), F_OK) == 0) return;
+  DebMessageBox(kTextFileNotFound, kBoxOk, path);
+}
+
+}  // namespace
+
+void InitDLL(void* common, const char* series, uint16_t language) {
+  DebEntry([&] {
+    const bool second = (language & kSecondEnglish) != 0;
+    language = static_cast<uint16_t>(language & ~kSecondEnglish);
+    CDebCore* core = DebCreateCore();
+    core->SetEnglishResources(language != kJapanese ? 1 : 0);
+    core->SetSeriesText(series ? series : "");
+    DebSetCommonInstance(common);
+    if (language != kJapanese) check_resource_library(*core, second);
+  });
+}
+
+int InitInstance() {
+  return DebEntry(1, [] {
+    if (CDebCore* core = DebGetCore()) core->OnInitInstance();
+    return 1;
+  });
+}
+
+void SetStatusbar(void*, int, int pane1251, int pane1252, int pane1253, int pane1254, int pane1256) {
+  DebEntry([&] {
+    CDebCore* core = DebGetCore();
+    if (!core) return;
+    std::array<int, kPaneCount> panes = core->status_panes();
+    panes[0] = pane1251, panes[1] = pane1252, panes[2] = pane1253, panes[3] = pane1254, panes[5] = pane1256;
+    core->SetStatusbar(panes);
+  });
+}
+
+void SetStatusbarPON(void*, int pane1255) {
+  DebEntry([&] {
+    CDebCore* core = DebGetCore();
+    if (!core) return;
+    std::array<int, kPaneCount> panes = core->status_panes();
+    panes[kPanePower] = pane1255;
+    core->SetStatusbar(panes);
+  });
+}
+
+void RefreshStatusbar() {
+  DebEntry([] {
+    if (CDebCore* core = DebGetCore()) core->RefreshStatusPanes();
+  });
+}
+
+void SetCustomizeMenu() {
+  DebEntry([] {
+    if (CDebCore* core = DebGetCore()) core->SetCustomizeMenu();
+  });
+}
+
+int SetCustomizeFuncFile(int pos, int, int* count) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeFile(pos, count); });
+}
+int SetCustomizeFuncEdit(int pos, int, int* count) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeEdit(pos, count); });
+}
+int SetCustomizeFuncView(int pos, int insert_at, int* count) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeView(pos, insert_at, count); });
+}
+int SetCustomizeFuncSetup(int pos, int insert_at, int* count) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeSetup(pos, insert_at, count); });
+}
+int SetCustomizeFuncWindow(int pos, int, int* count) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeWindow(pos, count); });
+}
+int SetCustomizeFuncHelp(int pos, int, int* count) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeHelp(pos, count); });
+}
+int SetCustomizeFuncViewBar(int pos, int sub, int insert_at) {
+  return DebEntry(0, [&] { return DebGetCore()->CustomizeViewBar(pos, sub, insert_at); });
+}
+int SetCustomizeFuncAddin(int pos, int* count, char* name) {
+  return DebEntry(0, [&] {
+    std::string title;
+    const int r = DebGetCore()->CustomizeAddin(pos, count, &title);
+    copy_out(name, title);
+    return r;
+  });
+}
+
+int GetCustomizeFuncFileItem(unsigned index, int* id, char* key_name, char* text, int* kind) {
+  return customize_item(CustomizeMenu::kFile, index, id, key_name, text, kind);
+}
+int GetCustomizeFuncViewItem(unsigned index, int* id, char* key_name, char* text, int* kind) {
+  return customize_item(CustomizeMenu::kView, index, id, key_name, text, kind);
+}
+int GetCustomizeFuncSetupItem(unsigned index, int* id, char* key_name, char* text, int* kind) {
+  return customize_item(CustomizeMenu::kSetup, index, id, key_name, text, kind);
+}
+int GetCustomizeFuncAddinItem(unsigned index, int* id, char* key_name, char* text, int* kind) {
+  return customize_item(CustomizeMenu::kAddin, index, id, key_name, text, kind);
+}
+int GetCustomizeFuncEditItem(unsigned, int*, char*, char*, int*) {
+  return DebEntry(0, [] { return 0; });
+}
+int GetCustomizeFuncWindowItem(unsigned, int*, char*, char*, int*) { return 0; }
+int GetCustomizeFuncHelpItem(unsigned, int*, char*, char*, int*) { return 0; }
+
+int GetCustomizeDefaultKey(int, uint16_t* keys, int* shift, int* ctrl, int* alt, int* commands) {
+  return DebEntry(0, [&] {
+    for (size_t i = 0; i < std::size(kDefaultKeys); ++i) {
+      const DefaultKey& k = kDefaultKeys[i];
+      keys[i] = k.key;
+      shift[i] = k.shift, ctrl[i] = k.ctrl, alt[i] = k.alt;
+      commands[i] = k.command;
+    }
+    return static_cast<int>(std::size(kDefaultKeys));
+  });
+}
+
+void ReadyForInitInstance() {
+  DebEntry([] {
+    DebCreateManFuncWrap();
+    DebCreateCmnFuncWrap();
+    if (CallUviManDLLCheckCPUInfoVersion(kCpuInformationFiles) == 0) {
+      err_push(kErrOldCpuInformation);
+      DebShowPendingMessages();
+    }
+    if (CDebCore* core = DebGetCore()) core->BroadcastReadRegistry();
+  });
+}
+
+// The menu commands get their bodies with the windows: until then the
+// module handles none of them.
+int OnCmdMsg(unsigned, int, void*, void*) {
+  return DebEntry(0, [] { return 0; });
+}
+int DeviceChange(uintptr_t, intptr_t) {
+  return DebEntry(0, [] { return 0; });
+}
+
+int GetAboutMsgCount() {
+  return DebEntry(0, [] { return static_cast<int>(about_lines().size()); });
+}
+void GetAboutMsg(int index, char* text) {
+  DebEntry([&] {
+    const std::span<const uint32_t> lines = about_lines();
+    if (index < 0 || static_cast<size_t>(index) >= lines.size()) return;
+    const uint32_t id = lines[static_cast<size_t>(index)];
+    copy_out(text, DebMessageText(id, about_value(id)));
+  });
+}
+int GetAboutHideMsgCount() {
+  return DebEntry(0, [] { return 0; });
+}
+void GetAboutHideMsg(int, char*) {
+  DebEntry([] {});
+}
+
+// The edit family: no debug window takes edit commands yet, so the module
+// answers as one that does not handle them and the host asks the next.
+namespace {
+int not_handled() {
+  return DebEntry(0, [] { return 0; });
+}
+}  // namespace
+int EditUndo(int) { return not_handled(); }
+int EditRedo(int) { return not_handled(); }
+int EditCut(int) { return not_handled(); }
+int EditCopy(int) { return not_handled(); }
+int EditPaste(int) { return not_handled(); }
+int EditDelete(int) { return not_handled(); }
+int EditAllSelect(int) { return not_handled(); }
+int EditFindString(int) { return not_handled(); }
+int EditFindNext(int) { return not_handled(); }
+int EditFindPrevious(int) { return not_handled(); }
+int EditReplaceString(int) { return not_handled(); }
+int EditReplaceNext(int) { return not_handled(); }
+int EditReplacePrevious(int) { return not_handled(); }
+int EditReplaceAll(int) { return not_handled(); }
+int EditJump(int) { return not_handled(); }
+int EditProperty(int) { return not_handled(); }
+int EditFindText(const char*, int, int, int) { return not_handled(); }
+int EditBookMark(int) { return not_handled(); }
+int EditBookMarkSet(int, int) { return not_handled(); }
+int EditBookMarkCurNext(int, int, int) { return not_handled(); }
+int EditBookMarkNext(int, int, int) { return not_handled(); }
+int EditBookMarkCurAllClear(int, int) { return not_handled(); }
+
+void SaveAllFiles() {
+  DebEntry([] {
+    CDebCore* core = DebGetCore();
+    if (!core || !core->IsSessionOpen()) return;
+    core->SaveSetupAs(nullptr, 1);
+    DebShowPendingMessages();
+  });
+}
+
+void CloseAllWindows() {
+  DebEntry([] {
+    if (CDebCore* core = DebGetCore()) core->window_list().CloseAll();
+  });
+}
+
+// The open and save lists offer the file commands, which come with the
+// windows' choosers; until then the debugger adds no entry.
+void AddMenuItem(int, void*) {
+  DebEntry([] {});
+}
+
+int FindReplaceCmd(uintptr_t, intptr_t) {
+  return DebEntry(0, [] { return 0; });
+}
+int FindStringCmd(const char* text) {
+  return DebEntry(0, [&] {
+    if (CDebCore* core = DebGetCore()) core->SetFindText(text ? text : "");
+    return 0;
+  });
+}
+void SetFindDirect(int down) {
+  DebEntry([&] {
+    if (CDebCore* core = DebGetCore()) core->SetFindDown(down);
+  });
+}
+void SetFindCase(int match_case) {
+  DebEntry([&] {
+    if (CDebCore* core = DebGetCore()) core->SetFindCase(match_case);
+  });
+}
+
+// The start-up file list comes with the start-up files; a file named on
+// the host's command line opens nothing until then.
+int DisposeFileParameter(const char*) {
+  return DebEntry(0, [] { return 0; });
+}
+
+int GetWindowFont(int*, char*, char*, int*, int*, int*, int, int) {
+  return DebEntry(0, [] { return 0; });
+}
+
+void SetWindowFont(int, const char* face, int points, int kind) {
+  DebEntry([&] {
+    if (CDebCore* core = DebGetCore()) core->setup().set_kind_font(kind, points * 10, face ? face : "");
+  });
+}
+
+int CanCloseModule() {
+  return DebEntry(1, [] { return 1; });
+}
+
+void OnClose() {
+  DebEntry([] {
+    CDebCore* core = DebGetCore();
+    if (!core) return;
+    core->interpreter().Cancel();
+    if (core->IsSessionOpen()) core->EndSession();
+    CallUviCmnUpdateDebuggerInfo(kInfoSessionChanged, nullptr);
+  });
+}
+
+int ExitInstance() {
+  return DebEntry(1, [] { return 1; });
+}
+
+void ExitDLL() {
+  DebEntry([] {
+    if (CDebCore* core = DebGetCore()) core->BroadcastWriteRegistry();
+    DebDeleteCore();
+    DebDeleteManFuncWrap();
+    DebDeleteCmnFuncWrap();
+  });
+}

@@ -1,0 +1,197 @@
+// The service calls that run command lines and the target: a line
+// through the interpreter, the run commands, the stop report the host
+// makes when a run ended, loading and the session's start and end.
+#include <cstring>
+#include <string>
+
+#include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/module/entry.h"
+#include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/file_commands.h"
+#include "debugger/core/object/messages.h"
+#include "debugger/engine/call/call_command.h"
+#include "debugger/engine/exec/exec_control.h"
+#include "debugger/engine/host_services.h"
+#include "debugger/engine/text/numbers.h"
+
+namespace {
+
+inline constexpr int32_t kInfoStopped = 10, kInfoSessionChanged = 11;
+inline constexpr int kRunStepOut = 4;
+inline constexpr int kRefreshOn = 1;
+inline constexpr int kUnitLine = 1, kUnitInstruction = 2;
+inline constexpr size_t kCallTextSize = 2048;
+inline constexpr int kCallRadix = 16;
+
+CDebCore* session() {
+  CDebCore* core = DebGetCore();
+  return core && core->IsSessionOpen() ? core : nullptr;
+}
+
+int run_line(const char* line) {
+  CDebCore* core = DebGetCore();
+  if (!core || !line) return kNoSession;
+  return core->interpreter().Execute(line);
+}
+
+// The run commands as the menu gives them: the step unit the set-up or
+// the active window asks for.
+void start_run(int kind) {
+  CDebCore* core = session();
+  if (!core) return;
+  const int unit = kind == kRunGo ? 0 : core->GetStepUnit();
+  core->StartExecution(kind, unit == kUnitLine ? kUnitLine : unit == 0 ? 0 : kUnitInstruction, kRefreshOn);
+  DebShowPendingMessages();
+}
+
+int load(int options, bool close_progress) {
+  CDebCore* core = session();
+  if (!core) return kNoSession;
+  if (core->IsTargetRunning()) return kRunning;
+  SetupTarget& t = core->setup().target();
+  const int32_t was = t.debinfo_only;
+  if (options & kLoadDebugInfoOnly) t.debinfo_only = 1;
+  const int result = DebCmdLoadTarget();
+  t.debinfo_only = was;
+  if (close_progress) core->EndProgress();
+  DebShowPendingMessages();
+  return result == 0 ? 0 : kFailed;
+}
+
+}  // namespace
+
+int UxDebExecCommand(const char* line) {
+  return DebEntry(kNoSession, [&] {
+    const int result = run_line(line);
+    DebShowPendingMessages();
+    return result;
+  });
+}
+
+int UxDebDDESetExecCommand(const char* line) {
+  return DebEntry(kNoSession, [&] { return run_line(line); });
+}
+
+int UxDebDDECheckExecCommand() {
+  return DebEntry(0, [] {
+    CDebCore* core = DebGetCore();
+    return core && core->interpreter().IsBusy() ? 1 : 0;
+  });
+}
+
+void UxDebDDEClearAbortCommand() {
+  DebEntry([] {
+    if (CDebCore* core = DebGetCore()) core->EndProgress();
+  });
+}
+
+char* UxDebExecCall(const char* call) {
+  static std::string result;
+  return DebEntry(static_cast<char*>(nullptr), [&]() -> char* {
+    CDebCore* core = DebGetCore();
+    if (!core || !call) return nullptr;
+    core->interpreter().Execute("Clear Call");
+    const int radix = radix_get();
+    radix_set(kCallRadix);
+    char* out = nullptr;
+    const std::string line = std::string("CALL ") + call;
+    if (core->interpreter().Execute(line.c_str()) == 0)
+      if (const char* text = call_func_result_text()) {
+        result = text;
+        out = result.data();
+      }
+    radix_set(radix);
+    DebShowPendingMessages();
+    return out;
+  });
+}
+
+void UxDebRunGo() {
+  DebEntry([] { start_run(kRunGo); });
+}
+void UxDebRunStepInto() {
+  DebEntry([] { start_run(kRunStep); });
+}
+void UxDebRunStepOver() {
+  DebEntry([] { start_run(kRunStepOver); });
+}
+void UxDebRunStepOut() {
+  DebEntry([] { start_run(kRunStepOut); });
+}
+void UxDebRunStop() {
+  DebEntry([] {
+    if (CDebCore* core = session()) core->StopExecution(0);
+    DebShowPendingMessages();
+  });
+}
+void UxDebRunReset() {
+  DebEntry([] {
+    CDebCore* core = session();
+    if (!core) return;
+    if (core->IsTargetRunning()) return;
+    exec_reset_target(0);
+    DebShowPendingMessages();
+    core->RefreshStatusPanes();
+  });
+}
+
+int UxDebProgramStopped(int how) {
+  return DebEntry(0, [&] {
+    CDebCore* core = DebGetCore();
+    if (!core) return 0;
+    std::string status;
+    if (core->IsSessionOpen()) {
+      status = core->exec_control().GetStatusText();
+      if (!status.empty() && core->interpreter().IsBusy()) DebPrintText(status.c_str());
+      core->window_list().RefreshForSession();
+      core->ShowCallResult(how);
+    }
+    core->RefreshStatusPanes();
+    core->EnableToolBars(0);
+    core->SetExecuting(0);
+    if (!core->batch_runner().IsRunning()) core->EndProgress();
+    CallUviCmnUpdateDebuggerInfo(kInfoStopped, brk_cause_record());
+    return 0;
+  });
+}
+
+int UxDebRunLoadTarget() {
+  return DebEntry(kNoSession, [] { return load(0, true); });
+}
+int UxDebRunLoadDebInfOnly() {
+  return DebEntry(kNoSession, [] { return load(kLoadDebugInfoOnly, true); });
+}
+int UxDebLoadTargetFile() {
+  return DebEntry(kNoSession, [] { return load(0, false); });
+}
+
+int UxDebRunDbgStart(int flag) {
+  return DebEntry(kNoSession, [&] { return DebCmdDebugStart(flag != 0 ? 1 : 0); });
+}
+
+int UxDebRunDbgEnd() {
+  return DebEntry(kNoSession, [] {
+    CDebCore* core = DebGetCore();
+    if (!core) return kNoSession;
+    const int result = core->IsSessionOpen() || core->GetTargetDllHandle() ? core->EndSession() : 0;
+    CallUviCmnUpdateDebuggerInfo(kInfoSessionChanged, nullptr);
+    return result == 0 ? 0 : kNoSession;
+  });
+}
+
+void UxDebMonitoringNotify() {
+  DebEntry([] {
+    if (CDebCore* core = session()) core->window_list().RefreshForSession();
+  });
+}
+
+// A run has no event that waits on the host's monitoring.
+void UxDebMonitoringFail() {}
+
+void UxDebIceServerNotify(uintptr_t, intptr_t) {}
+
+void UxDebRefreshWindows() {
+  DebEntry([] {
+    if (CDebCore* core = session()) core->window_list().RefreshForSession();
+  });
+}

@@ -1,0 +1,321 @@
+// The debugger module loaded as the IDE loads it: by dlopen, beside the
+// stand-in common and manager modules, driven through its entries alone.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "debugger/core/tests/stand_in_ide.h"
+#include "ide/shared/host_link.h"
+#include "platform/registry_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The host as the IDE's main program plays it: its main window hears the
+// notices, its boxes answer OK, its command window keeps the lines.
+class Host : public ide::HostServicesLink {
+ public:
+  int message_box(const ide::BoxRequest& request) override {
+    boxes.push_back(request.text);
+    return ide::kAnswerOk;
+  }
+  void set_pane_text(int pane, const std::string& text) override { panes[pane] = text; }
+  void command_line(const std::string& line) override { lines.push_back(line); }
+  ide::MenuEntry* main_menu() override { return &menu; }
+  std::vector<std::string> boxes, lines;
+  ide::MenuEntry menu;
+  std::map<int, std::string> panes;
+};
+
+std::string here() { return fs::read_symlink("/proc/self/exe").parent_path().string() + "/"; }
+
+class Module : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("uxd513_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    // The host's profile: a store of this test's own.
+    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    common_ = dlopen((here() + "stand_in_common.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    manager_ = dlopen((here() + "stand_in_manager.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(common_, nullptr) << dlerror();
+    ASSERT_NE(manager_, nullptr) << dlerror();
+    ide_ = reinterpret_cast<StandInIde* (*)()>(dlsym(common_, "StandInIdeState"))();
+    reinterpret_cast<void (*)(StandInIde*)>(dlsym(manager_, "StandInManagerShare"))(ide_);
+    *ide_ = StandInIde{};
+    ide_->manager = manager_;
+    module_ = dlopen(M513_DEBUGGER_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module_, nullptr) << dlerror();
+    window_ = std::make_unique<ide::MainWindowSink>([this](const ide::HostNotice& n) {
+      notices_.push_back(n);
+      return intptr_t{1};
+    });
+    ide::register_main_window(window_.get());
+    ide::register_host(&host_);
+  }
+  void TearDown() override {
+    ide::register_main_window(nullptr);
+    ide::register_host(nullptr);
+    if (module_) dlclose(module_);
+    if (manager_) dlclose(manager_);
+    if (common_) dlclose(common_);
+    unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(dir_);
+  }
+
+  template <typename F>
+  F entry(const char* name) {
+    void* f = dlsym(module_, name);
+    EXPECT_NE(f, nullptr) << name;
+    return reinterpret_cast<F>(f);
+  }
+
+  // The host's start-up calls in its order.
+  void start_module(uint16_t language) {
+    entry<void (*)(void*, const char*, uint16_t)>("InitDLL")(common_, "513", language);
+    EXPECT_EQ(entry<int (*)()>("InitInstance")(), 1);
+    entry<void (*)()>("ReadyForInitInstance")();
+  }
+
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  std::vector<int> notice_codes() {
+    window_->pump();
+    std::vector<int> codes;
+    for (const ide::HostNotice& n : notices_)
+      if (n.message == ide::kNoticeStatus) codes.push_back(static_cast<int>(n.wparam & 0xFF));
+    return codes;
+  }
+
+  fs::path dir_;
+  void* common_ = nullptr;
+  void* manager_ = nullptr;
+  void* module_ = nullptr;
+  StandInIde* ide_ = nullptr;
+  Host host_;
+  std::unique_ptr<ide::MainWindowSink> window_;
+  std::vector<ide::HostNotice> notices_;
+};
+
+using ItemGetter = int (*)(unsigned, int*, char*, char*, int*);
+using Count = int (*)();
+
+TEST_F(Module, LoadsWithoutRunningAnythingAndAnswersTheMenuQueries) {
+  // Nothing runs at load: no core exists before InitDLL.
+  EXPECT_EQ(entry<Count>("GetAboutMsgCount")(), 0);
+  EXPECT_TRUE(host_.boxes.empty());
+  start_module(17);
+  int id = 0, kind = -1;
+  char key[256] = "", text[512] = "";
+  const auto view = entry<ItemGetter>("GetCustomizeFuncViewItem");
+  ASSERT_EQ(view(146, &id, key, text, &kind), 1);
+  EXPECT_EQ(id, 35546);
+  EXPECT_STREQ(key, "ViewSequence");
+  id = 7;
+  EXPECT_EQ(view(147, &id, key, text, &kind), 0);
+  EXPECT_EQ(id, 7) << "nothing written past the table";
+  EXPECT_EQ(entry<ItemGetter>("GetCustomizeFuncEditItem")(0, &id, key, text, &kind), 0);
+
+  uint16_t keys[10];
+  int shift[10], ctrl[10], alt[10], commands[10];
+  ASSERT_EQ(entry<int (*)(int, uint16_t*, int*, int*, int*, int*)>("GetCustomizeDefaultKey")(0, keys, shift, ctrl, alt,
+                                                                                            commands),
+            10);
+  EXPECT_EQ(keys[0], 116);
+  EXPECT_EQ(commands[0], 35550);
+  EXPECT_EQ(keys[7], 120);
+  EXPECT_TRUE(shift[7] && ctrl[7] && !alt[7]);
+  EXPECT_EQ(commands[9], 35806);
+
+  // The host's View menu gets the debugger's windows and a separator.
+  host_.menu.items = {{0, "File", false, {{1, "x", false, {}}}}, {0, "View", false, {{2, "y", false, {}}}}};
+  int count = 0;
+  const int inserted = entry<int (*)(int, int, int*)>("SetCustomizeFuncView")(1, 0, &count);
+  EXPECT_EQ(count, 147);
+  EXPECT_GT(inserted, 1);
+  ASSERT_EQ(host_.menu.items[1].items.size(), static_cast<size_t>(inserted) + 1);
+  EXPECT_TRUE(host_.menu.items[1].items[static_cast<size_t>(inserted) - 1].separator);
+  EXPECT_EQ(entry<int (*)(int, int, int*)>("SetCustomizeFuncEdit")(2, 0, &count), 0);
+  EXPECT_EQ(count, 0);
+
+  // Commands and edits are left to the modules that handle them.
+  EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35550, 0, nullptr, nullptr), 0);
+  for (const char* edit : {"EditCopy", "EditPaste", "EditUndo", "EditProperty", "EditFindString"})
+    EXPECT_EQ(entry<int (*)(int)>(edit)(1), 0) << edit;
+  EXPECT_EQ(entry<Count>("CanCloseModule")(), 1);
+  EXPECT_EQ(entry<Count>("ExitInstance")(), 1);
+  entry<void (*)()>("ExitDLL")();
+}
+
+// The language rule of the English texts: a library the profile names
+// that does not exist is reported with its path; Japanese reads nothing.
+struct LanguageCase {
+  uint16_t language;
+  const char* entry;  // the profile value set
+  bool reported;
+};
+
+class ModuleLanguage : public Module, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(ModuleLanguage, AMissingResourceLibraryIsReportedWithItsPath) {
+  const LanguageCase& c = GetParam();
+  const std::string missing = (dir_ / "absent_enu.so").string();
+  {
+    plat::AppProfile profile("Kelvora\\Meridax", "Meridax513");
+    profile.write_string("AddinDLL\\Debugger", c.entry, missing);
+    ASSERT_TRUE(profile.flush());
+  }
+  start_module(c.language);
+  entry<void (*)()>("ExitDLL")();
+  if (!c.reported) {
+    EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
+    return;
+  }
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(host_.boxes[0], missing + "\nFile not found.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModuleLanguage,
+                         ::testing::Values(LanguageCase{17, "EnuResFile", false}, LanguageCase{9, "EnuResFile", true},
+                                           LanguageCase{0x8009, "EnuResFile", false},
+                                           LanguageCase{0x8009, "EnuResFile2", true},
+                                           LanguageCase{0x8011, "EnuResFile2", false}));
+
+const char kSimulatorSetup[] = "[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n";
+
+TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->target_file = M513_MODULE_PROGRAMS "/result.abs";
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  EXPECT_EQ(entry<Count>("GetAboutMsgCount")(), 0) << "no session yet";
+  EXPECT_EQ(entry<Count>("UxDebCheckDebug")(), 0);
+
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
+  EXPECT_EQ(entry<Count>("UxDebCheckDebug")(), 1);
+  EXPECT_NE(std::find(ide_->calls.begin(), ide_->calls.end(), "UpdateDebuggerInfo 11"), ide_->calls.end());
+  EXPECT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << "a session already open";
+  ASSERT_EQ(entry<Count>("GetAboutMsgCount")(), 5);
+  char line[256] = "";
+  entry<void (*)(int, char*)>("GetAboutMsg")(0, line);
+  EXPECT_STREQ(line, "Debugger type        = SIM");
+  char status[64] = "Meridax";
+  entry<void (*)(char*)>("UxDebGetDebugStatus")(status);
+  EXPECT_STREQ(status, "Meridax : \xC3\xDE\xCA\xDE\xAF\xB8\xDE") << "debugging";
+  char kind[16] = "x";
+  entry<void (*)(char*)>("UxDebGetDebugKind")(kind);
+  EXPECT_STREQ(kind, "SIM");
+
+  ASSERT_EQ(entry<Count>("UxDebRunLoadTarget")(), 0) << (host_.lines.empty() ? "" : host_.lines.back());
+  EXPECT_EQ(entry<Count>("UxDebHasDebugInfo")(), 1);
+  int value = -1;
+  const auto get = entry<uint16_t (*)(uint32_t, int*, unsigned)>("UxDebGetMemory");
+  EXPECT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 0x11);
+  // A unit the call does not know reads nothing and leaves 0.
+  value = -1;
+  EXPECT_EQ(get(0x200, &value, 3), 0);
+  EXPECT_EQ(value, 0);
+
+  const auto set = entry<uint16_t (*)(uint32_t, intptr_t, unsigned)>("UxDebSetMemory");
+  EXPECT_EQ(set(0x200, 0x3344, 2), 1);
+  EXPECT_EQ(get(0x200, &value, 2), 1);
+  EXPECT_EQ(value, 0x3344);
+  EXPECT_EQ(set(0x200, 0x77, 3), 0) << "size 3 writes nothing";
+  EXPECT_EQ(set(0x200, reinterpret_cast<intptr_t>(""), 0), 0) << "an empty text writes nothing";
+  EXPECT_EQ(set(0x200, reinterpret_cast<intptr_t>("AB"), 0), 2);
+  EXPECT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 'A');
+  // A simulator has no monitor path: nothing moves, and nothing is
+  // reported as moved.
+  const auto get_mon = entry<uint16_t (*)(uint32_t, int*, unsigned, int)>("UxDebGetMemoryMon");
+  const auto set_mon = entry<uint16_t (*)(uint32_t, intptr_t, unsigned, int)>("UxDebSetMemoryMon");
+  EXPECT_EQ(get_mon(0x200, &value, 2, 0), 0);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(set_mon(0x200, 0x99, 1, 0), 0);
+  EXPECT_GT(entry<Count>("UxDebErrorGetCount")(), 0) << "its messages are left to the caller";
+  entry<void (*)()>("UxDebErrorClear")();
+  EXPECT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 'A');
+
+  // A fill repeats its pattern over the range; a unit it does not know
+  // fills nothing.
+  struct Fill {
+    uint32_t first, last;
+    int32_t unit;
+    const char* pattern;
+    uint16_t length;
+  };
+  const auto fill = entry<int (*)(const Fill*)>("UxDebFillMemoryWithData");
+  const Fill bytes{0x200, 0x204, 1, "\x12\x34", 2};
+  ASSERT_EQ(fill(&bytes), 0) << (host_.boxes.empty() ? "" : host_.boxes.back());
+  const auto read = entry<uint16_t (*)(uint32_t, int, int, void*)>("UxDebReadMemory");
+  uint8_t got[6] = {};
+  ASSERT_EQ(read(0x200, 1, 6, got), 6);
+  EXPECT_EQ(std::vector<uint8_t>(got, got + 6), (std::vector<uint8_t>{0x12, 0x34, 0x12, 0x34, 0x12, 0}));
+  const Fill odd{0x200, 0x204, 3, "\x55\x55\x55", 1};
+  EXPECT_EQ(fill(&odd), -2);
+  ASSERT_EQ(read(0x200, 1, 1, got), 1);
+  EXPECT_EQ(got[0], 0x12);
+
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  EXPECT_EQ(entry<Count>("UxDebCheckDebug")(), 0);
+  EXPECT_EQ(entry<Count>("GetAboutMsgCount")(), 0);
+  entry<void (*)()>("ExitDLL")();
+  EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
+}
+
+TEST_F(Module, TheErrorStackAsOtherModulesReadIt) {
+  start_module(17);
+  const auto number = entry<int (*)(int)>("UxDebErrorGetNumber");
+  const auto push = entry<int (*)(int* (*)())>("UxDebErrorRegistNumber");
+  EXPECT_EQ(number(0), -1) << "an empty stack";
+  EXPECT_EQ(entry<int (*)(int, char*)>("UxDebErrorGetString")(0, nullptr), -1);
+  static int first = 6, second = 1028;
+  EXPECT_EQ(push([] { return &first; }), -1);
+  EXPECT_EQ(push([] { return &second; }), -1);
+  EXPECT_EQ(entry<Count>("UxDebErrorGetCount")(), 2);
+  EXPECT_EQ(number(0), 6);
+  EXPECT_EQ(number(1), 1028);
+  EXPECT_EQ(number(2), -1);
+  char text[512] = "";
+  EXPECT_EQ(entry<int (*)(int, char*)>("UxDebErrorGetString")(1, text), 1);
+  EXPECT_EQ(std::string(text).rfind("*** E4404S: ", 0), 0u) << text;
+  entry<void (*)()>("UxDebErrorClear")();
+  EXPECT_EQ(entry<Count>("UxDebErrorGetCount")(), 0);
+  entry<void (*)()>("ExitDLL")();
+}
+
+// Three two-bit settings (GUI, command, batch), each with its bits
+// swapped in the packed word.
+TEST_F(Module, TheMessageOutputSettingsPackTwoBitsEach) {
+  start_module(17);
+  const auto get = entry<void (*)(int*)>("UxDebIsPrintErrorToDialog");
+  const auto set = entry<void (*)(int)>("UxDebSetPrintErrorToDialog");
+  int bits = -1;
+  get(&bits);
+  // The defaults: GUI 2 (a box), command 1, batch 1.
+  EXPECT_EQ(bits, 0b10'10'01);
+  for (int word : {0, 0b000001, 0b100100, 0b111111, 0b011011}) {
+    set(word);
+    get(&bits);
+    EXPECT_EQ(bits, word);
+  }
+  entry<void (*)()>("ExitDLL")();
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "tools/dbgrun/core_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "debugger/core/messages/message_table.h"
+#include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/progress_box.h"
+#include "ide/shared/host_link.h"
+#include "tools/dbgrun/run_state.h"
+
+namespace dbgrun {
+namespace {
+
+inline constexpr uint16_t kJapanese = 17, kEnglish = 9;
+
+bool& failed_line() {
+  static bool f = false;
+  return f;
+}
+
+void note_line(const std::string& line) {
+  // The message lines: "*** E4...", "*** F9..." fail a run; "*** W1" is a
+  // notice.
+  if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_line() = true;
+}
+
+class ConsoleHost : public ide::HostServicesLink {
+ public:
+  int message_box(const ide::BoxRequest& request) override {
+    std::printf("%s\n", request.text.c_str());
+    note_line(request.text);
+    const bool yes = run_state().options.answer_yes;
+    switch (request.style) {
+      case ide::kBoxYesNo: return yes ? ide::kAnswerYes : ide::kAnswerNo;
+      case ide::kBoxOkCancel: return yes ? ide::kAnswerOk : ide::kAnswerCancel;
+      default: return ide::kAnswerOk;
+    }
+  }
+  void set_pane_text(int, const std::string&) override {}
+  void command_line(const std::string& line) override {
+    std::printf("%s\n", line.c_str());
+    note_line(line);
+  }
+};
+
+// The main window: the end of a run is finished by the module's stop
+// report, as the IDE's main window does on 0x501.
+intptr_t main_window(const ide::HostNotice& notice) {
+  if (notice.message == ide::kNoticeStopped) UxDebProgramStopped(static_cast<int>(notice.lparam));
+  return 1;
+}
+
+struct Host {
+  ConsoleHost services;
+  ide::MainWindowSink window{main_window};
+  long polls = 0, run_polls = 0;
+};
+std::unique_ptr<Host>& host() {
+  static std::unique_ptr<Host> h;
+  return h;
+}
+
+bool abort_poll() {
+  Host& h = *host();
+  const Options& o = run_state().options;
+  ++h.polls;
+  if (UxDebIsExecuting()) ++h.run_polls;
+  if (o.abort_from && h.polls >= o.abort_from) return true;
+  return o.stop_after && h.run_polls >= o.stop_after;
+}
+
+}  // namespace
+
+void install_core_host() {
+  host() = std::make_unique<Host>();
+  ide::register_main_window(&host()->window);
+  ide::register_host(&host()->services);
+  set_progress_box_maker([](int) { return std::make_unique<ConsoleProgressBox>(abort_poll); });
+}
+
+void remove_core_host() {
+  set_progress_box_maker({});
+  ide::register_main_window(nullptr);
+  ide::register_host(nullptr);
+  host().reset();
+}
+
+bool take_failure() {
+  const bool f = failed_line();
+  failed_line() = false;
+  return f;
+}
+
+uint16_t host_language() { return debugger_language() == MessageLanguage::kEnglish ? kEnglish : kJapanese; }
+
+}  // namespace dbgrun

@@ -1,0 +1,62 @@
+#include "tools/dbgrun/work_setup.h"
+
+#include <cstdio>
+
+#include "platform/nocase.h"
+#include "platform/tempfile.h"
+#include "tools/simrun/host.h"
+
+namespace dbgrun {
+namespace {
+
+inline constexpr int32_t kSimulator = 1;
+
+bool is_setup_file(const std::string& target) {
+  return target.size() > 4 && plat::equal_nocase(target.substr(target.size() - 4), ".sup");
+}
+
+std::string setup_text(int32_t type, const std::string& module) {
+  std::string text = "[Debug Type]\r\nType=" + std::to_string(type) + "\r\nVirtual CPU File=" + module +
+                     "\r\nMonitor Load=0\r\n";
+  if (type != kSimulator) text += "[Device]\r\nCommunication=USB\r\n";
+  return text;
+}
+
+}  // namespace
+
+WorkSetup::~WorkSetup() {
+  if (own_) std::remove(path_.c_str());
+}
+
+bool WorkSetup::make(const std::string& target, std::string& error) {
+  if (is_setup_file(target)) {
+    path_ = target;
+    return true;
+  }
+  const std::string module = simrun::module_path(target);
+  simrun::TargetModule loaded;
+  if (!loaded.load(module, error)) return false;
+  const int32_t type = simrun::bind(loaded).deb.target_kind;
+  loaded.unload();
+  const size_t slash = module.find_last_of('/');
+  module_dir_ = slash == std::string::npos ? std::string() : module.substr(0, slash + 1);
+  const std::string name = module.substr(slash == std::string::npos ? 0 : slash + 1);
+  const std::optional<std::string> work = plat::make_unique_file(plat::temp_dir() + "dbgrun_");
+  if (!work) {
+    error = "cannot write the work set-up file";
+    return false;
+  }
+  path_ = *work;
+  own_ = true;
+  std::FILE* f = std::fopen(path_.c_str(), "wb");
+  const std::string text = setup_text(type, name);
+  const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f && std::fclose(f) != 0) error = "cannot write the work set-up file";
+  if (!written) {
+    error = "cannot write the work set-up file";
+    return false;
+  }
+  return error.empty();
+}
+
+}  // namespace dbgrun

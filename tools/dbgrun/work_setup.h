@@ -1,0 +1,31 @@
+// The set-up file a run's session opens from: TARGET itself when it is a
+// set-up file (".sup"), else a work file written for the module TARGET
+// names, with the debugger type the module reports (an emulator or a
+// monitor over USB), removed when the run ends.
+#pragma once
+
+#include <string>
+
+namespace dbgrun {
+
+class WorkSetup {
+ public:
+  WorkSetup() = default;
+  ~WorkSetup();
+  WorkSetup(const WorkSetup&) = delete;
+  WorkSetup& operator=(const WorkSetup&) = delete;
+
+  // False with the reason when the module cannot be loaded or the work
+  // file cannot be written.
+  bool make(const std::string& target, std::string& error);
+  const std::string& path() const { return path_; }
+  // The module's directory, where the session loads it from.
+  const std::string& module_dir() const { return module_dir_; }
+
+ private:
+  std::string path_;
+  std::string module_dir_;
+  bool own_ = false;
+};
+
+}  // namespace dbgrun
