@@ -24,8 +24,7 @@ namespace {
 using namespace local_rules;
 
 constexpr int32_t kXStrictCompares = 0x08, kDumpReassoc = 0x100;
-constexpr unsigned kFoldAddOp = 5, kFoldSubOp = 6, kFoldOrOp = 11, kFoldAndOp = 12;
-constexpr unsigned kFoldMultOp = 7;
+constexpr unsigned kFoldAddOp = 5, kFoldSubOp = 6, kFoldMultOp = 7, kFoldOrOp = 11, kFoldAndOp = 12;
 
 // Constant chains: G's code, N's code, and the fold that combines G's
 // constant (first) with N's: N's operation, inverted under a sub G.
