@@ -1,6 +1,6 @@
 // Local rules on hand-made blocks, for the shapes the front end does not
 // write from C: conditional branches to a goto's own target just before
-// it.
+// it, and strict compares of byte values (C compares them as ints).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +70,44 @@ TEST_F(GotoCleanup, ABranchElsewhereStopsTheSweep) {
   GenRec* next = nullptr;
   EXPECT_FALSE(simp_pair(run(), jump, block_, next));
   EXPECT_NE(block_ops(block_).find("blt bge goto"), std::string::npos) << block_ops(block_);
+}
+
+// A strict compare with a constant becomes a non-strict one unless the
+// constant is the bound of its type.
+struct StrictCase {
+  unsigned kind;
+  unsigned code;
+  int64_t c;
+  unsigned want_code;
+  int64_t want_c;
+};
+constexpr unsigned kLt = 56, kLe = 57, kGe = 59, kGt = 60;
+constexpr StrictCase kStrictCases[] = {
+    {kDkI1, kLt, 5, kLe, 4},        {kDkI1, kLt, -128, kLt, -128}, {kDkI1, kGt, 127, kGt, 127},
+    {kDkI1, kGt, -3, kGe, -2},      {kDkU1, kLt, 0, kLt, 0},       {kDkU1, kGt, 255, kGt, 255},
+    {kDkU1, kLt, 200, kLe, 199},    {kDkI2, kLt, -32768, kLt, -32768}, {kDkU2, kGt, 65535, kGt, 65535},
+    {kDkI4, kGt, 2147483647, kGt, 2147483647}, {kDkU4, kGt, 7, kGe, 8},
+};
+
+TEST(StrictCompares, AConstantAtItsTypesBoundStays) {
+  Optimised unit("int f(int x) { return x; }", {"-O", "-K2"}, {"X8"});
+  OudRec* block = unit.blocks("f").back();
+  CcRun& run = unit.run();
+  for (const StrictCase& k : kStrictCases) {
+    VarRec* x = make_variable(run.ir, k.kind, nullptr, kAreaAutomatic, kVkAutomatic);
+    auto* t = reinterpret_cast<StdRec*>(ir_new_record(run.ir, kKindStd, static_cast<uint8_t>(k.kind), sizeof(StdRec)));
+    GenRec* g = gen_insert(run, block, first_op(block), true, k.code);
+    g->h.data_kind = static_cast<uint8_t>(k.kind);
+    g->operands()[0] = &t->h;
+    g->operands()[1] = &x->h;
+    const uint64_t v = static_cast<uint64_t>(k.c);
+    g->operands()[2] = &int_const(run.ir, k.kind, static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v))->h;
+    cmp_normalise_block(run, block);
+    SCOPED_TRACE("kind " + std::to_string(k.kind) + ", constant " + std::to_string(k.c));
+    EXPECT_EQ(g->h.code, k.want_code);
+    EXPECT_EQ(const_int_value(reinterpret_cast<CntRec*>(g->operands()[2])), k.want_c);
+    gen_unlink(block, g);
+  }
 }
 
 }  // namespace
