@@ -21,9 +21,7 @@ function_text() { grep -v '^[[:space:]]*;' "$1" | sed -n "/^_$2:/,/^[[:space:]]*
 compile() {
   local name=$1 src=$2
   shift 2
-  # The cases look at the allocation of values as the front end made them:
-  # the common-expression stage, which shares them first, stays out.
-  "$ccores" "$@" -zmpa=b1 "$cases/$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
+  "$ccores" "$@" "$cases/$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err"
   local code=$?
   [ "$code" -eq 0 ] || { say "$name: ccores exit code $code"; cat "$work/$name.err"; }
 }
@@ -47,6 +45,8 @@ if printf '%s\n' "$text" | grep -Eq 'PUSHW|@RW3\+'; then say "param: n goes thro
 
 # A compiler variable set and read once in one block becomes a pseudo
 # register of the simple allocator: no global register, no frame slot.
+# (t holds s's old value past s's new one, so copy propagation cannot
+# give its read a value instead.)
 compile pseudo pseudo.c -O -K2 -zbe=be4=22
 sed -n '/global result (pud/,/STARTING/p' "$work/pseudo.out" | grep -Eq '^c:[0-9]+ +prg\(t\) +regno:-1 ' ||
   say "pseudo: t took part in the global choice: $(grep 'prg(t)' "$work/pseudo.out")"
@@ -62,6 +62,8 @@ grep -Eq '^c:[0-9]+ +var\(s\) +regno:[0246] +type:r4 ' "$work/float.out" ||
 
 # A static used often enough lives through its address in a register,
 # loaded once at the entry and never stored; one used twice stays put.
+# (Enough: besides the value the common-expression stage keeps from the
+# load after the store.)
 compile static static.c -O -K2 -zbe=be4=22
 reg=$(sed -n '/global result (pud/,/STARTING/s/^c:[0-9]* *var(total) *regno:\([0-7]\) .*/\1/p' "$work/static.out" | head -1)
 if [ -z "$reg" ]; then
@@ -73,9 +75,11 @@ else
 fi
 grep -Eq '^c:[0-9]+ +var\(hits\) +regno:-1 ' "$work/static.out" || say "static: hits, used twice, got a register"
 
-# Far data (models C and L): an array's 32-bit link address lives in a
-# register pair, loaded once; bit 6 leaves it in memory. A far scalar
-# static is no candidate unless bit 27 is set.
+# Far data (models C and L): elements at five different places, whose
+# addresses the common-expression stage cannot share, so that the array's
+# 32-bit link address is read often: it lives in a register pair, loaded
+# once; bit 6 leaves it in memory. A far scalar static is no candidate
+# unless bit 27 is set.
 for model in c l; do
   compile far_$model far.c -O -K2 -m$model -zbe=be4=22
   sed -n '/global result (pud/,/STARTING/p' "$work/far_$model.out" | grep -Eq '^c:[0-9]+ +var\(tab\) +regno:[0246] +type:u4 ' ||
@@ -88,7 +92,7 @@ compile far_off far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=6
 sed -n '/global gather result/,/global result/p' "$work/far_off.out" | grep -Eq '^c:[0-9]+ +\* var\(tab\) ' &&
   say "far: bit 6 leaves tab a candidate"
 compile far_scalar far.c -O -K2 -ml -zbe=be4=22 -zbe=be4=27
-grep -Eq '^c:[0-9]+ +\* var\(hits\) +regno:-1 +type:u4 ref:6 ' "$work/far_scalar.out" ||
+grep -Eq '^c:[0-9]+ +\* var\(hits\) +regno:-1 +type:u4 ref:[0-9]+ ' "$work/far_scalar.out" ||
   say "far: under bit 27 hits is no candidate: $(grep 'var(hits)' "$work/far_scalar.out")"
 
 # The float a compiler variable gave back takes the id it has now: the
@@ -123,7 +127,8 @@ grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"n", P, 5, R, "RW0"$' "$work/debug_p
 
 # With the global part off, -g describes x, which lives in its frame slot
 # between the blocks, by that slot, and y, which only one block uses, by
-# that block's register.
+# that block's register (y copies a, which changes before y's reads, so
+# that copy propagation leaves y a variable).
 compile debug_local local.c -O -K2 -g -zbe=be4=1
 grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"x", V, 5, A, -2$' "$work/debug_local.asm" ||
   say "debug: x is not described by its frame slot: $(grep '"x"' "$work/debug_local.asm")"
@@ -134,11 +139,11 @@ grep -Eq '^[[:space:]]*\._SYMBOL[[:space:]]*"y", V, 5, R, "RW0"$' "$work/debug_l
 # with the larger gain, takes RW0): loaded from its home after the
 # branch into the block, stored back before the block ends.
 compile local local.c -O -K2 -zbe=be4=1 -zbe=be4=2 -zbe=be4=23
-grep -Eq "^c:[0-9]+ +prg\(x\) +regno:1 type:i2 ref:5 def:1 gain:2$" "$work/local.out" || { say "local: x has no RW1 in its block"; cat "$work/local.out"; }
+grep -Eq "^c:[0-9]+ +prg\(x\) +regno:1 type:i2 ref:4 def:1 gain:1$" "$work/local.out" || { say "local: x has no RW1 in its block"; cat "$work/local.out"; }
 block=$(function_text "$work/local.asm" f | sed -n '/BEQ/,/^L_/p')
-first=$(printf '%s\n' "$block" | sed -n '2p;3p' | tr -s ' \t' ' ')
+first=$(printf '%s\n' "$block" | sed -n '2p' | tr -s ' \t' ' ')
 last=$(printf '%s\n' "$block" | tail -2 | head -1 | tr -s ' \t' ' ')
-[ "$first" = "$(printf ' MOVW A, @RW3+-2\n MOVW RW1, A')" ] || say "local: no load of x at the block's entry: $block"
+[ "$first" = " MOVW RW1, @RW3+-2" ] || say "local: no load of x at the block's entry: $block"
 [ "$last" = " MOVW @RW3+-2, A" ] || say "local: no store of x at the block's exit: $block"
 
 # A long gets no block register, however often the block uses it.

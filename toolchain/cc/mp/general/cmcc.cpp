@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolchain/cc/mp/general/cmcc.h"
+#include "toolchain/cc/mp/general/adjacent_moves.h"
 #include "toolchain/cc/mp/general/copy_prop.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr uint8_t kExcludedBlock = 0x02;
 constexpr int32_t kXStatistics = 0x2000;
-constexpr int32_t kUNoSearch = 0x08;
+constexpr int32_t kUNoSearch = 0x08, kUNoStrength = 0x200;
 constexpr int32_t kCseStageOff = 0x01;
 constexpr int kTempTable = 12;
 
@@ -395,6 +396,10 @@ class Cmcc {
     IrRecord* res = op_at(g, 0);
     if (!res || (!is_var_or_prg(res) && res->kind != kKindStd)) return false;
     if (code == kGoAdd || code == kGoSub) {
+      // The copies the front end writes around an update (t := x + y;
+      // x := t) folded first, so that the update is seen as one.
+      if (!(run_.mp.sw.mp_uflags & kUNoStrength) && !run_.opt.nostrength) FoldAdjacentMoves(run_, o, g);
+      res = op_at(g, 0);
       // An update x = x + inv is left to strength reduction.
       IrRecord* a = op_at(g, 1);
       IrRecord* b = op_at(g, 2);

@@ -254,6 +254,12 @@ Propagated PropagateMove(CcRun& run, GenRec* m, OudRec* block) {
     return r;
   }
   if (!is_var_or_prg(t) || !plain_operand(t) || !plain_operand(s) || is_memref(s)) return r;
+  // A temporary read again after a move that stays (the variable is live
+  // past the block) holds a register beside the variable's own: the code
+  // output can no longer step the variable in place (an increment becomes
+  // a computation into a scratch register and a copy) and runs short of
+  // registers where several such values meet.
+  if (is_temp(s) && block->box && bv_test(bvd(block->box), operand_cid(t))) return r;
   VarWalk walk(run, m, t, s);
   BlockWalk w = walk.walk(block, next_op(m));
   r.removable = w.removable;

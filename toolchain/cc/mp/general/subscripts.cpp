@@ -8,6 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/mp/dataflow/jwdicsbv.h"
+#include "toolchain/cc/mp/general/adjacent_moves.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/general/go_driver.h"
@@ -77,7 +78,7 @@ class Subscripts {
         }
         run_.mp.mps.region.cur_gen = g;
         tie_result(g);
-        if (g->h.code == kGoAdd || g->h.code == kGoSub) fold_copies(o, g);
+        if (g->h.code == kGoAdd || g->h.code == kGoSub) FoldAdjacentMoves(run_, o, g);
         for (unsigned i = 0; i < op_count(g); ++i) examine(o, g, op_slot(g, i));
         g = next_op(g);
       }
@@ -96,41 +97,6 @@ class Subscripts {
       if (!c->first_std || !c->second_std) return;
       c->s.def = c->first_std->def = c->second_std->def = &g->h;
     }
-  }
-
-  // t := a ± b; x := t with x one of a, b: the sum goes into x. x := t
-  // before x := t ± c: the sum reads x.
-  void fold_copies(OudRec* o, GenRec* g) {
-    StdRec* t = as_std(op_at(g, 0));
-    if (!t) return;
-    IrRecord* a = op_at(g, 1);
-    IrRecord* b = op_at(g, 2);
-    GenRec* n = next_op(g);
-    if (n && n->h.code == kGoMove && op_at(n, 1) == &t->h && n->h.data_kind == g->h.data_kind) {
-      IrRecord* x = op_at(n, 0);
-      if (is_var_or_prg(x) && (x == a || x == b) && x->data_kind == g->h.data_kind) {
-        op_slot(g, 0) = x;
-        if (t->uses <= 1) {
-          DeleteOperation(run_, o, n, true);
-        } else {
-          // t keeps its other readers: the copy now gives t x's value.
-          SetOperandSlot(op_slot(n, 1), x);
-          op_slot(n, 0) = &t->h;
-          t->def = &n->h;
-        }
-        return;
-      }
-    }
-    GenRec* p = prev_op(g);
-    if (!p || p->h.code != kGoMove) return;
-    IrRecord* x = op_at(g, 0);
-    StdRec* u = as_std(op_at(p, 0));
-    if (!u || op_at(p, 1) != x || !is_var_or_prg(x)) return;
-    const bool left = a == &u->h && is_kind(b, kKindCnt);
-    const bool right = b == &u->h && is_kind(a, kKindCnt) && g->h.code == kGoAdd;
-    if (!left && !right) return;
-    SetOperandSlot(op_slot(g, left ? 1 : 2), x);
-    if (u->uses == 0) DeleteOperation(run_, o, p, true);
   }
 
   void examine(OudRec* o, GenRec* g, IrRecord* operand) {

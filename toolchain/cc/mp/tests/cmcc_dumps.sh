@@ -162,7 +162,45 @@ repeated_or@int f(int a, int b, int c) { int t = b | a; int u = c + 1; return (t
 and_complement@int f(int x, int c) { int t = ~x; int u = c + 1; return (x & t) + u; }@not     @0
 or_complement@int f(int x, int c) { int t = ~x; int u = c + 1; return (t | x) + u; }@putdfv  i2 nil var:.*"c"@1
 read_twice@int f(int x) { int t = x - 3; return (t + 10) * t; }@sub     i2 .*"x".*cnt:\$[0-9a-f]+:3$@1
+neg_sum@int f(int x, int y) { int t = -x; int u = -y; return t + u; }@add     i2 std:\$[0-9a-f]+: var:.*"x".*"y"@1
+neg_sum_once@int f(int x, int y) { int t = -x; int u = -y; return t + u; }@(umin|sub) +i2 @1
+neg_diff@int f(int x, int y) { int t = -x; int u = -y; return t - u; }@sub     i2 std:\$[0-9a-f]+: var:.*"x".*"y"@1
+or_and@int f(int a, int b, int c) { return (a | b) & (a | c); }@and     i2 std:\$[0-9a-f]+: var:.*"b".*"c"@1
+or_and_once@int f(int a, int b, int c) { return (a | b) & (a | c); }@or      i2 .*"a"@1
+and_or@int f(int a, int b, int c) { return (a & b) | (c & a); }@or      i2 std:\$[0-9a-f]+: var:.*"b".*"c"@1
+and_or_once@int f(int a, int b, int c) { return (a & b) | (c & a); }@and     i2 .*"a"@1
+factor@int f(int a, int b, int c) { return a * b + a * c; }@mult    i2 @1
+factor_sub@int f(int a, int b, int c) { return b * a - c * a; }@sub     i2 std:\$[0-9a-f]+: var:.*"b".*"c"@1
+factor_const@int f(int a, int b) { return a * 300 + b * 300; }@mult    i2 .*cnt:\$[0-9a-f]+:300$@1
+factor_none@int f(int a, int b, int c, int d) { return a * b + c * d; }@mult    i2 @2
+neg_product@int f(int x, int y) { int t = -x; int u = -y; return t * u; }@mult    i2 std:\$[0-9a-f]+: var:.*"x".*"y"@1
+neg_chain@int f(int x, int y, int z) { int t = -x; int p = t * z; int u = -y; return p * u; }@(umin|sub) +i2 @0
+neg_outward@int f(int x, int y) { int u = y + 1; int t = -x; return u * t; }@sub     i2 std:\$[0-9a-f]+: cnt:\$[0-9a-f]+:0 std@1
+neg_outward_product@int f(int x, int y) { int u = y + 1; int t = -x; return u * t; }@mult    i2 .*"x"@1
+neg_not_adjacent@int f(int x, int y) { int t = -x; int u = y + 1; return u * t; }@mult    i2 std:\$[0-9a-f]+: std:\$[0-9a-f]+: std@1
+exor_zero@int f(int x, int y) { return (x ^ 0) + y; }@exor    @0
 CASES
+# The pair rules alone: products of one kind of operand factor, others
+# not; negations reached through products cancel.
+printf '%s\n' 'int f(int a, int b, int c) { return a * b + a * c; }' | last pair_factor -K4 -zmpa=X80
+count pair_factor 'mult    i2 ' 1
+printf '%s\n' 'int f(int a, int b) { return a * 300 + b * 300; }' | last pair_kinds -K4 -zmpa=X80
+count pair_kinds 'mult    i2 ' 2
+printf '%s\n' 'int f(int x, int y, int z) { int t = -x; int p = t * z; int u = -y; return p * u; }' |
+  last pair_negations -K4 -zmpa=X80
+count pair_negations '(umin|sub) +i2 ' 0
+# A compare of a sum with a constant under -zmpa=X8 compares the operand;
+# a bound the type cannot hold leaves it.
+printf '%s\n' 'int f(int x) { return (x + 3) < 10; }' | last compare_chain -K4 -zmpa=X8
+count compare_chain 'le      i2 std:\$[0-9a-f]+: var:.*"x".*cnt:\$[0-9a-f]+:6$' 1
+count compare_chain 'add     i2 ' 0
+printf '%s\n' 'int f(int x) { int r = 0; if (x - 4 > 2) r = 1; return r; }' | last branch_chain -K4 -zmpa=X8
+count branch_chain 'b(lt|le|gt|ge)     i2 .*"x".*cnt:\$[0-9a-f]+:[67]$' 1
+count branch_chain 'sub     i2 ' 0
+printf '%s\n' 'int f(int x) { return (x + 1) < (-32767 - 1); }' | last compare_bound -K4 -zmpa=X8
+count compare_bound 'add     i2 .*"x"' 1
+printf '%s\n' 'int f(int x) { return (x + 3) < 10; }' | last compare_unchained -K4
+count compare_unchained 'add     i2 ' 1
 # With -zmpa=X80 the pair rules run alone; at -K2 the gate is shut.
 printf '%s\n' 'int f(int x) { int t = x - 3; return t + 10; }' | last pairs_only -K4 -zmpa=X80
 count pairs_only 'sub     i2 .*"x".*cnt:\$[0-9a-f]+:3$' 1

@@ -5,7 +5,9 @@
 # driver's vector of its chip at each level, -K1 to -K4, and under the full
 # vectors of the e2e oracle (the checker ends with 4 when the check
 # fails). Each compile is done again by ccores, whose output must be the
-# same byte for byte. SHARD and SHARDS (default 0 and 1) take every
+# same byte for byte: the check runs with a large environment and the
+# second compile under an empty one, so that nothing the environment moves
+# (the stack's start, the heap's addresses) reaches the output. SHARD and SHARDS (default 0 and 1) take every
 # SHARDS-th program from the SHARD-th.
 #   flow_check.sh CCRUN CHECKING_CCORES E2E_DIR [SHARD SHARDS]
 set -u
@@ -17,6 +19,10 @@ OPT_DIFF_LIB=1 source "$dir/../opt_diff.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/flow_check.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 fail=0 count=0 index=-1
+# About 200 KB of environment: enough to move the stack and the first
+# allocations by pages.
+big_env=()
+for i in $(seq 1 1500); do big_env+=("M513_FLOW_PAD_$i=$(printf '%0128d' "$i")"); done
 for src in "$dir"/*.c; do
   index=$((index + 1))
   [ $((index % shards)) -eq "$shard" ] || continue
@@ -45,7 +51,7 @@ for src in "$dir"/*.c; do
     count=$((count + 1))
     out=$work/$name/$variant
     # shellcheck disable=SC2086
-    "$checker" "${vector[@]}" "${words[@]}" $extra "$work/$name/$name.i" "$out.asm" > "$out.log" 2>&1
+    env "${big_env[@]}" "$checker" "${vector[@]}" "${words[@]}" $extra "$work/$name/$name.i" "$out.asm" > "$out.log" 2>&1
     code=$?
     # 1 is a warning of the source, 2 an error of the front end at that
     # level (-K4 takes the built-in library's declarations).
@@ -57,9 +63,10 @@ for src in "$dir"/*.c; do
       continue
     fi
     # shellcheck disable=SC2086
-    "$ccores" "${vector[@]}" "${words[@]}" $extra "$work/$name/$name.i" "$out.again.asm" > /dev/null 2>&1
+    env -i "$ccores" "${vector[@]}" "${words[@]}" $extra "$work/$name/$name.i" "$out.again.asm" > /dev/null 2>&1
     cmp -s "$out.asm" "$out.again.asm" ||
-      { echo "$name at $variant: compiled twice, the outputs differ:"; diff "$out.asm" "$out.again.asm" | head -20; fail=1; }
+      { echo "$name at $variant: compiled twice (a large environment, then none), the outputs differ:"
+        diff "$out.asm" "$out.again.asm" | head -20; fail=1; }
   done < <(opt_variants)
 done
 echo "$count compiles checked"

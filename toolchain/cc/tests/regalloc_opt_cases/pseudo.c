@@ -3,7 +3,8 @@ int f(int n)
 {
   int i, s = 0;
   for (i = 0; i < n; i++) {
-    int t = v[i] * 3;
+    int t = s;
+    s = v[i] * 3;
     s += t;
   }
   return s;

@@ -1,4 +1,4 @@
-/* ARGS: -zfe=Finputi -O -K2 -zmpa=b1 t.c t.asm */
+/* ARGS: -zfe=Finputi -O -K2 t.c t.asm */
 /* EXIT: 0 */
 /* Compares and branches: a compare's value is 1 or 0 through NCC, MOVN
    and a fresh label; branches take the long forms, signed or unsigned by
