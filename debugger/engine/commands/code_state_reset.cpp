@@ -18,4 +18,5 @@ void cmd_state_reset() {
   session_commands_reset();
   window_commands_reset();
   cmd_commands_reset();
+  environment_commands_reset();
 }

@@ -45,3 +45,6 @@ void window_commands_reset();
 // CMD and its subcommands.
 std::span<const CommandHandlerRow> cmd_command_handlers();
 void cmd_commands_reset();
+// The environment settings.
+std::span<const CommandHandlerRow> environment_command_handlers();
+void environment_commands_reset();

@@ -6,6 +6,6 @@ target_sources(m513_debugger PRIVATE
   engine/commands/permissions.cpp
   engine/commands/permissions_gate.cpp
   engine/commands/qualifier_translation.cpp)
-foreach(family memory value run stack break kernel code trace coverage file session window cmd)
+foreach(family memory value run stack break kernel code trace coverage file session window cmd environment)
   include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
 endforeach()

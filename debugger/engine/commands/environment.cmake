@@ -1,0 +1,2 @@
+target_sources(m513_debugger PRIVATE
+  engine/commands/environment_family.cpp)
