@@ -200,7 +200,6 @@ int CDebCore::OnProgramStopped(int how) {
   if (session_open_) {
     exec_control_.GetStatusText(status);
     if (!status.empty() && interpreter_.IsBusy()) DebPrintText(status.c_str());
-    window_list_.RefreshForSession();
     ShowCallResult(how);
   }
   RefreshStatusPanes();

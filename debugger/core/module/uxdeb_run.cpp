@@ -130,6 +130,8 @@ int UxDebProgramStopped(int how) {
   return DebEntry(0, [&] {
     CDebCore* core = DebGetCore();
     if (!core) return 0;
+    // The windows show where the run ended before its report goes on.
+    if (core->IsSessionOpen()) core->window_list().RefreshForSession();
     const int result = core->OnProgramStopped(how);
     CallUviCmnUpdateDebuggerInfo(kInfoStopped, brk_cause_record());
     return result;
