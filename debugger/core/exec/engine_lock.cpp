@@ -7,9 +7,14 @@ void EngineLock::lock() {
     ++levels_;
     return;
   }
+  // Callers are served in the order they came: a thread that lets go
+  // and locks again at once (a command loop pumping between two locks)
+  // would otherwise take it again before a woken waiter could.
+  const uint64_t ticket = next_ticket_++;
   ++waiting_;
-  changed_.wait(l, [this] { return levels_ == 0; });
+  changed_.wait(l, [this, ticket] { return levels_ == 0 && serving_ == ticket; });
   --waiting_;
+  ++serving_;
   owner_ = me;
   levels_ = 1;
   // A thread letting waiters in learns that one more got its turn.

@@ -2,11 +2,12 @@
 // holds it, the entry guard for a caller from outside, the execution
 // thread for each step of a run. It is recursive, since an entry calls
 // entries (a handler a callback, a box's pump a notice handler), and
-// fair to callers: the thread, between two polls, lets every caller that
-// waits in first.
+// fair: callers are served in turn, and the thread, between two polls,
+// lets every caller that waits in first.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +31,7 @@ class EngineLock {
   std::thread::id owner_;
   int levels_ = 0;
   int waiting_ = 0;
+  uint64_t next_ticket_ = 0, serving_ = 0;
 };
 
 EngineLock& engine_lock();

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/state_guard.h"
 #include "platform/clock.h"
 
 namespace {
@@ -28,6 +30,15 @@ std::string DebStampedLine(const char* text) {
 
 void DebCorePrintLine(const char* line) {
   if (!line) return;
+  // The window is the GUI thread's: a line the engine prints during a run
+  // is shown there, in order with the run's other output.
+  if (on_exec_thread()) {
+    post_to_gui_thread([copy = std::string(line)] {
+      CDebStateGuard guard;
+      DebCorePrintLine(copy.c_str());
+    });
+    return;
+  }
   CDebCore* core = DebGetCore();
   if (core && core->IsSessionOpen() && DebGetMainWnd() && !DebCommandWindowOpen())
     core->window_list().OpenKind(kCommandWindowKind);

@@ -7,6 +7,7 @@
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/object/file_commands.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/call/call_command.h"
@@ -17,9 +18,6 @@
 namespace {
 
 inline constexpr int32_t kInfoStopped = 10, kInfoSessionChanged = 11;
-inline constexpr int kRunStepOut = 4;
-inline constexpr int kRefreshOn = 1;
-inline constexpr int kUnitLine = 1, kUnitInstruction = 2;
 inline constexpr size_t kCallTextSize = 2048;
 inline constexpr int kCallRadix = 16;
 
@@ -34,13 +32,10 @@ int run_line(const char* line) {
   return core->interpreter().Execute(line);
 }
 
-// The run commands as the menu gives them: the step unit the set-up or
-// the active window asks for.
-void start_run(int kind) {
-  CDebCore* core = session();
-  if (!core) return;
-  const int unit = kind == kRunGo ? 0 : core->GetStepUnit();
-  core->StartExecution(kind, unit == kUnitLine ? kUnitLine : unit == 0 ? 0 : kUnitInstruction, kRefreshOn);
+// The run commands are the menu's, so a host's go runs as the user's.
+void run_command(int (*body)(const DebCmdRequest*)) {
+  if (!session()) return;
+  body(nullptr);
   DebShowPendingMessages();
 }
 
@@ -107,30 +102,26 @@ char* UxDebExecCall(const char* call) {
 }
 
 void UxDebRunGo() {
-  DebEntry([] { start_run(kRunGo); });
+  DebEntry([] { run_command(DebCmdRunGo); });
 }
 void UxDebRunStepInto() {
-  DebEntry([] { start_run(kRunStep); });
+  DebEntry([] { run_command(DebCmdRunStepIn); });
 }
 void UxDebRunStepOver() {
-  DebEntry([] { start_run(kRunStepOver); });
+  DebEntry([] { run_command(DebCmdRunStepOver); });
 }
 void UxDebRunStepOut() {
-  DebEntry([] { start_run(kRunStepOut); });
+  DebEntry([] { run_command(DebCmdRunStepOut); });
 }
 void UxDebRunStop() {
-  DebEntry([] {
-    if (CDebCore* core = session()) core->StopExecution(0);
-    DebShowPendingMessages();
-  });
+  DebEntry([] { run_command(DebCmdRunStop); });
 }
+// Outside a run only: a reset during one is the stop's business.
 void UxDebRunReset() {
   DebEntry([] {
     CDebCore* core = session();
-    if (!core) return;
-    if (core->IsTargetRunning()) return;
-    exec_reset_target(0);
-    DebShowPendingMessages();
+    if (!core || core->IsTargetRunning()) return;
+    run_command(DebCmdRunReset);
     core->RefreshStatusPanes();
   });
 }
@@ -139,19 +130,11 @@ int UxDebProgramStopped(int how) {
   return DebEntry(0, [&] {
     CDebCore* core = DebGetCore();
     if (!core) return 0;
-    std::string status;
-    if (core->IsSessionOpen()) {
-      status = core->exec_control().GetStatusText();
-      if (!status.empty() && core->interpreter().IsBusy()) DebPrintText(status.c_str());
-      core->window_list().RefreshForSession();
-      core->ShowCallResult(how);
-    }
-    core->RefreshStatusPanes();
-    core->EnableToolBars(0);
-    core->SetExecuting(0);
-    if (!core->batch_runner().IsRunning()) core->EndProgress();
+    // The windows show where the run ended before its report goes on.
+    if (core->IsSessionOpen()) core->window_list().RefreshForSession();
+    const int result = core->OnProgramStopped(how);
     CallUviCmnUpdateDebuggerInfo(kInfoStopped, brk_cause_record());
-    return 0;
+    return result;
   });
 }
 

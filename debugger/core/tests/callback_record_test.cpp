@@ -11,12 +11,14 @@
 #include "debugger/core/exec/program_counter.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/core/tests/interp_fixture.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/errors.h"
 
 namespace {
 
 using fixture::HostFixture;
+using fixture::RecordingOutput;
 
 class CallbackSlots : public HostFixture {
  protected:
@@ -28,6 +30,10 @@ class CallbackSlots : public HostFixture {
     ASSERT_EQ(DebGetCore()->StartSession(0, path.c_str()), 0) << box_texts();
     record_ = &dbg::fill_callback_record();
     host_.lines.clear();
+  }
+  void TearDown() override {
+    DebSetCommandOutput(nullptr);
+    HostFixture::TearDown();
   }
   const DebuggerCallbackTables* record_ = nullptr;
 };
@@ -44,8 +50,12 @@ TEST_F(CallbackSlots, TheProgramCounterSlotReadsTheOffsetRegister) {
 
 TEST_F(CallbackSlots, OutputOfTheExecutionThreadIsPrintedByTheGuiThreadInOrder) {
   ASSERT_EQ(record_->output->slot1, nullptr);
+  // The target's lines are shown only in an open command window.
+  record_->output->message("unseen");
+  RecordingOutput window;
+  DebSetCommandOutput(&window);
   record_->output->message("first");
-  EXPECT_EQ(host_.lines, std::vector<std::string>{"first"});
+  ASSERT_EQ(window.records.size(), 1u);
   std::thread target([this] {
     mark_exec_thread();
     EngineLockHold engine;
@@ -53,9 +63,10 @@ TEST_F(CallbackSlots, OutputOfTheExecutionThreadIsPrintedByTheGuiThreadInOrder) 
     record_->output->line("third");
   });
   target.join();
-  EXPECT_EQ(host_.lines.size(), 1u) << "nothing printed on the execution thread";
+  EXPECT_EQ(window.records.size(), 1u) << "nothing printed on the execution thread";
   window_->pump();
-  EXPECT_EQ(host_.lines, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(window.records, (std::vector<RecordingOutput::Record>{{18, "first"}, {18, "second"}, {18, "third"}}));
+  EXPECT_TRUE(host_.lines.empty());
 }
 
 TEST_F(CallbackSlots, AMapChangeSetsTheBreaksAgainOnlyForFlagZero) {

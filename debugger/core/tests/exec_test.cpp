@@ -230,7 +230,11 @@ TEST_F(Runs, APortPromptOfTheExecutionThreadIsAskedOnTheGuiThread) {
     window_->pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  // A thread still waiting for the GUI when the pumping ends would never
+  // be answered: it is let go, and the test fails below rather than hangs.
+  cancel_gui_waits(answers[2] < 0);
   target.join();
+  cancel_gui_waits(false);
   EXPECT_EQ(answers[0], 0);
   EXPECT_EQ(answers[1], 0);
   EXPECT_EQ(answers[2], 1) << "the third prompt cancelled stops the run";

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,9 @@ class Module : public ::testing::Test {
     ASSERT_NE(module_, nullptr) << dlerror();
     window_ = std::make_unique<ide::MainWindowSink>([this](const ide::HostNotice& n) {
       notices_.push_back(n);
+      // The main window's answer to a run's end, as the IDE gives it.
+      if (report_stops_ && n.message == ide::kNoticeStopped)
+        stop_results_.push_back(entry<int (*)(int)>("UxDebProgramStopped")(static_cast<int>(n.lparam)));
       return intptr_t{1};
     });
     ide::register_main_window(window_.get());
@@ -109,6 +113,8 @@ class Module : public ::testing::Test {
   Host host_;
   std::unique_ptr<ide::MainWindowSink> window_;
   std::vector<ide::HostNotice> notices_;
+  bool report_stops_ = false;
+  std::vector<int> stop_results_;
 };
 
 using ItemGetter = int (*)(unsigned, int*, char*, char*, int*);
@@ -277,6 +283,80 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   EXPECT_EQ(entry<Count>("GetAboutMsgCount")(), 0);
   entry<void (*)()>("ExitDLL")();
   EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
+}
+
+// A run as the IDE makes it: the go returns at once, the main window
+// hears the start and the end, and the stop report it makes shows why the
+// program stopped.
+TEST_F(Module, RunsTheLoadedProgramToItsBreakAndReadsItsResult) {
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  entry<void (*)(void*, int, int, int, int, int, int)>("SetStatusbar")(nullptr, 0, 1, 2, 3, 4, 5);
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
+  const auto exec = entry<int (*)(const char*)>("UxDebExecCommand");
+  ASSERT_EQ(exec("LOAD \"" M513_MODULE_PROGRAMS "/result.abs\""), 0);
+  ASSERT_EQ(exec("SET BREAK done"), 0);
+  ASSERT_TRUE(host_.lines.empty()) << host_.lines[0];
+  const auto get = entry<uint16_t (*)(uint32_t, int*, unsigned)>("UxDebGetMemory");
+  int value = -1;
+  ASSERT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 0x11);
+
+  notices_.clear();
+  entry<void (*)()>("UxDebRunGo")();
+  auto stopped = notices_.end();
+  for (int i = 0; i < 5000 && stopped == notices_.end(); ++i) {
+    window_->pump();
+    stopped = std::find_if(notices_.begin(), notices_.end(),
+                           [](const ide::HostNotice& n) { return n.message == ide::kNoticeStopped; });
+    if (stopped == notices_.end()) usleep(1000);
+  }
+  ASSERT_NE(stopped, notices_.end()) << "the run never ended";
+  const auto started = std::find_if(notices_.begin(), stopped, [](const ide::HostNotice& n) {
+    return n.message == ide::kNoticeStatus && (n.wparam & 0xFF) == 6;
+  });
+  EXPECT_NE(started, stopped) << "0x500 code 6 comes before 0x501";
+  EXPECT_EQ(stopped->wparam, 0u);
+  EXPECT_EQ(entry<int (*)(int)>("UxDebProgramStopped")(static_cast<int>(stopped->lparam)), 0);
+  EXPECT_EQ(host_.panes[4].rfind("Break at ", 0), 0u) << host_.panes[4];
+  EXPECT_NE(std::find(ide_->calls.begin(), ide_->calls.end(), "UpdateDebuggerInfo 10"), ide_->calls.end());
+  ASSERT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 0x5A);
+
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
+  EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
+}
+
+// A break that lets the program go on: the stop report runs its commands
+// and the go goes on to the break that stops.
+TEST_F(Module, TheStopReportResumesTheGoAfterABreakThatDoesNotStop) {
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
+  const auto exec = entry<int (*)(const char*)>("UxDebExecCommand");
+  ASSERT_EQ(exec("LOAD \"" M513_MODULE_PROGRAMS "/result.abs\""), 0);
+  ASSERT_EQ(exec("SET BREAK/NOBREAK FF8002, 1, {FILL 201..201 = 77}"), 0);
+  ASSERT_EQ(exec("SET BREAK done"), 0);
+  ASSERT_TRUE(host_.lines.empty()) << host_.lines[0];
+  report_stops_ = true;
+  entry<void (*)()>("UxDebRunGo")();
+  for (int i = 0; i < 5000 && stop_results_.size() < 2; ++i) {
+    window_->pump();
+    usleep(1000);
+  }
+  EXPECT_EQ(stop_results_, (std::vector<int>{0, 0}));
+  const auto get = entry<uint16_t (*)(uint32_t, int*, unsigned)>("UxDebGetMemory");
+  int value = -1;
+  ASSERT_EQ(get(0x201, &value, 1), 1);
+  EXPECT_EQ(value, 0x77) << "the break's commands ran";
+  ASSERT_EQ(get(0x200, &value, 1), 1);
+  EXPECT_EQ(value, 0x5A);
+  report_stops_ = false;
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
 }
 
 TEST_F(Module, TheErrorStackAsOtherModulesReadIt) {

@@ -6,6 +6,6 @@
 start:  MOV     A,#0x5A
         MOV     value,A
 done:   BRA     done
-        .SECTION VALUE, CONST, LOCATE=0x000200
+        .SECTION VALUE, DATA, LOCATE=0x000200
 value:  .DATA.B 0x11,0,0,0,0,0,0,0
         .END start
