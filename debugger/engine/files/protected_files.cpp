@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 
 #include <string>
-#include <vector>
 
+#include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/source/source_files.h"
+#include "platform/run_inputs.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ struct FileIdentity {
   dev_t device;
   ino_t inode;
 };
-
-// Taken when the file starts running: a later rename of another file to
-// its name does not make that one protected.
-std::vector<FileIdentity>& running_batches() {
-  static std::vector<FileIdentity> v;
-  return v;
-}
 
 bool identity_of(const char* path, FileIdentity* out) {
   if (!path || !*path) return false;
@@ -39,22 +33,10 @@ bool same(const FileIdentity& a, const FileIdentity& b) { return a.device == b.d
 
 }  // namespace
 
-void protected_batch_push(const char* path) {
-  FileIdentity id{};
-  // One that cannot be examined is pushed as nothing, so pops stay paired.
-  if (!identity_of(path, &id)) id = {dev_t(-1), ino_t(-1)};
-  running_batches().push_back(id);
-}
-
-void protected_batch_pop() {
-  if (!running_batches().empty()) running_batches().pop_back();
-}
-
 int output_path_check(const char* path) {
   FileIdentity target{};
   if (!identity_of(path, &target)) return 0;
-  bool refused = false;
-  for (const FileIdentity& b : running_batches()) refused = refused || same(b, target);
+  bool refused = plat::input_at(path).has_value() || DebIsSessionInput(path) != 0;
   FileIdentity module{};
   const dbg_info* info = dbg_model();
   if (info && info->file_name && identity_of(info->file_name.get(), &module) && same(module, target)) refused = true;

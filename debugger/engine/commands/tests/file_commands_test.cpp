@@ -9,12 +9,14 @@
 
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/cmd_tables.h"
+#include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/commands/handler_map.h"
 #include "debugger/engine/commands/qualifier_translation.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/files/protected_files.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/tests/fake_target.h"
+#include "platform/run_inputs.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ class ProtectedFiles : public ::testing::Test {
   std::string dir_;
 };
 
-TEST_F(ProtectedFiles, RunningProcedureFileIsRefusedByAnyName) {
-  protected_batch_push(path("run.prc").c_str());
+TEST_F(ProtectedFiles, AnInputOfTheRunIsRefusedByAnyName) {
+  ASSERT_TRUE(plat::note_input(path("run.prc")));
   EXPECT_NE(output_path_check(path("link.prc").c_str()), 0);
   ASSERT_EQ(err_count(), 1);
   EXPECT_EQ(err_number_at(0), 515u);
@@ -48,17 +50,19 @@ TEST_F(ProtectedFiles, RunningProcedureFileIsRefusedByAnyName) {
   // A name not yet there, or another file, may be written.
   EXPECT_EQ(output_path_check(path("new.log").c_str()), 0);
   EXPECT_EQ(err_count(), 0);
-  protected_batch_pop();
+  plat::forget_inputs();
   EXPECT_EQ(output_path_check(path("run.prc").c_str()), 0);
 }
 
-// Nested files stay protected until their own end.
-TEST_F(ProtectedFiles, NestedFilesEndInTurn) {
-  protected_batch_push(path("run.prc").c_str());
-  protected_batch_push(path("absent.prc").c_str());
-  protected_batch_pop();
+// The core knows the procedure files it runs; the check asks it.
+int32_t core_session_input(const char* path) { return std::string(path).ends_with("run.prc") ? 1 : 0; }
+
+TEST_F(ProtectedFiles, AFileTheCoreReadsIsRefused) {
+  CoreOperations core{};
+  core.is_session_input = core_session_input;
+  install_core_operations(&core);
   EXPECT_NE(output_path_check(path("run.prc").c_str()), 0);
-  protected_batch_pop();
+  install_core_operations(nullptr);
   err_clear();
   EXPECT_EQ(output_path_check(path("run.prc").c_str()), 0);
 }
