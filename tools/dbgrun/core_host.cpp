@@ -7,6 +7,7 @@
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/object/progress_box.h"
 #include "ide/shared/host_link.h"
 #include "tools/dbgrun/run_state.h"
@@ -51,6 +52,13 @@ class ConsoleHost : public ide::HostServicesLink {
   }
 };
 
+// The command window's echo switch: on from the session's start unless
+// --no-echo, and a line may turn it.
+bool echo_on() {
+  CDebCore* core = DebGetCore();
+  return core && core->setup().environment().command_echo != 0;
+}
+
 // The command window: echoed lines after the prompt (unless --no-echo),
 // the output on standard output. The core keeps its log and listing file.
 class ConsoleCommandWindow : public DebCmdOutputIf {
@@ -59,9 +67,7 @@ class ConsoleCommandWindow : public DebCmdOutputIf {
     switch (kind) {
       case kOutEcho:
         // The host's own line (FILE's BATCH) was typed by nobody.
-        if (quiet_echo().empty() || text != quiet_echo()) {
-          if (run_state().options.echo) std::printf("> %s\n", text.c_str());
-        }
+        if ((quiet_echo().empty() || text != quiet_echo()) && echo_on()) std::printf("> %s\n", text.c_str());
         quiet_echo().clear();
         break;
       case kOutPart: piece_ += text; break;
