@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "debugger/core/interp/command_output.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/object/progress_box.h"
 #include "ide/shared/host_link.h"
 #include "tools/dbgrun/run_state.h"
@@ -18,6 +20,11 @@ inline constexpr uint16_t kJapanese = 17, kEnglish = 9;
 bool& failed_line() {
   static bool f = false;
   return f;
+}
+
+std::string& quiet_echo() {
+  static std::string line;
+  return line;
 }
 
 void note_line(const std::string& line) {
@@ -45,6 +52,51 @@ class ConsoleHost : public ide::HostServicesLink {
   }
 };
 
+// The command window's echo switch: on from the session's start unless
+// --no-echo, and a line may turn it.
+bool echo_on() {
+  CDebCore* core = DebGetCore();
+  return core && core->setup().environment().command_echo != 0;
+}
+
+// The command window: echoed lines after the prompt (unless --no-echo),
+// the output on standard output. The core keeps its log and listing file.
+class ConsoleCommandWindow : public DebCmdOutputIf {
+ public:
+  void output(int32_t kind, const std::string& text) override {
+    switch (kind) {
+      case kOutEcho:
+        // The host's own line (FILE's BATCH) was typed by nobody.
+        if ((quiet_echo().empty() || text != quiet_echo()) && echo_on()) std::printf("> %s\n", text.c_str());
+        quiet_echo().clear();
+        break;
+      case kOutPart: piece_ += text; break;
+      case kOutLine: show(piece_ + text); break;
+      default: break;
+    }
+  }
+  void command_ended() override {
+    if (!piece_.empty()) show(piece_);
+    std::fflush(stdout);
+  }
+
+ private:
+  void show(const std::string& text) {
+    piece_.clear();
+    size_t from = 0;
+    for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
+      line(text.substr(from, nl - from));
+      from = nl + 1;
+    }
+    line(text.substr(from));
+  }
+  static void line(const std::string& text) {
+    std::printf("%s\n", text.c_str());
+    note_line(text);
+  }
+  std::string piece_;
+};
+
 // The main window: the end of a run is finished by the module's stop
 // report, as the IDE's main window does on 0x501.
 intptr_t main_window(const ide::HostNotice& notice) {
@@ -54,6 +106,7 @@ intptr_t main_window(const ide::HostNotice& notice) {
 
 struct Host {
   ConsoleHost services;
+  ConsoleCommandWindow command_window;
   ide::MainWindowSink window{main_window};
   long polls = 0, run_polls = 0;
 };
@@ -77,14 +130,22 @@ void install_core_host() {
   host() = std::make_unique<Host>();
   ide::register_main_window(&host()->window);
   ide::register_host(&host()->services);
+  DebSetCommandOutput(&host()->command_window);
   set_progress_box_maker([](int) { return std::make_unique<ConsoleProgressBox>(abort_poll); });
 }
 
 void remove_core_host() {
   set_progress_box_maker({});
+  DebSetCommandOutput(nullptr);
   ide::register_main_window(nullptr);
   ide::register_host(nullptr);
   host().reset();
+}
+
+void run_unechoed(const std::string& line) {
+  quiet_echo() = line;
+  UxDebExecCommand(line.c_str());
+  quiet_echo().clear();
 }
 
 bool take_failure() {

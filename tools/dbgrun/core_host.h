@@ -12,6 +12,9 @@ namespace dbgrun {
 
 void install_core_host();
 void remove_core_host();
+// Runs a line of the host's own making: the command window shows no
+// echo of it.
+void run_unechoed(const std::string& line);
 // Whether a line the command window printed was an error or a fatal
 // message since the last call.
 bool take_failure();

@@ -43,6 +43,7 @@ bool open_core_session(std::string& error) {
     end_core_session();
     return false;
   }
+  if (CDebCore* core = DebGetCore()) core->setup().environment().command_echo = run_state().options.echo ? 1 : 0;
   // The chip the command line names replaces the one the target opened
   // with, as the chip set-up applies it.
   if (const std::optional<int32_t> chip = run_state().options.chip) {

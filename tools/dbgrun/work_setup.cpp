@@ -18,7 +18,9 @@ bool is_setup_file(const std::string& target) {
 std::string setup_text(int32_t type, const std::string& module) {
   std::string text = "[Debug Type]\r\nType=" + std::to_string(type) + "\r\nVirtual CPU File=" + module +
                      "\r\nMonitor Load=0\r\n";
-  if (type != kSimulator) text += "[Device]\r\nCommunication=USB\r\n";
+  // The monitor combination the debugger knows, or the session would
+  // send the user to the set-up wizard first.
+  if (type != kSimulator) text += "Monitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n";
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include "debugger/core/state/io_port.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/engine/addresses.h"
+#include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -152,12 +153,15 @@ int CDebIOPort::WriteAccessWidths(CDebSetup& setup) {
   deb_addr_range r{};
   int32_t width = 0;
   // An area is there when the target answers 1; a target without the
-  // service answers its refusal for every n.
+  // service answers its refusal for every n, which is no fault of the
+  // save and must not reach the user.
+  const int32_t errors = err_count();
   for (; CallWvdiMemGetAccessBusWidth2(n, &r, &width) == 1; ++n) {
     char value[64];
     std::snprintf(value, sizeof value, "%s %s %d", address_text(r.start).c_str(), address_text(r.end).c_str(), width);
     if (setup.WriteString(numbered("Access%d", n).c_str(), value) != 0) return -1;
   }
+  while (err_count() > errors) err_remove(errors);
   std::string old;
   for (; setup.ReadString(numbered("Access%d", n).c_str(), old) == 0; ++n) setup.DeleteKey(numbered("Access%d", n).c_str());
   return 0;

@@ -244,6 +244,18 @@ TEST_F(SetupFiles, EverySectionLoadsSavesAndLoadsAgainUnchanged) {
   EXPECT_EQ(read_file(path), saved);
 }
 
+// The second simulator has no access-width service: its refusal is no
+// fault of the save at the session's end.
+TEST_F(SetupFiles, ATargetWithoutAccessWidthsEndsItsSessionWithoutAMessage) {
+  const std::string path = write_setup("s1.sup", replaced(kSimulatorText(), "Wv513f3", "Wd513s1"));
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  host_.boxes.clear();
+  EXPECT_EQ(core->EndSession(), 0);
+  EXPECT_EQ(box_texts(), "");
+  EXPECT_EQ(err_count(), 0);
+}
+
 TEST_F(SetupFiles, TheMonitorsElapseTimeInSecondsAndTheCheckSizeDefault) {
   const std::string path = write_setup(
       "mon.sup",
