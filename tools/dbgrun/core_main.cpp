@@ -1,0 +1,71 @@
+// dbgrun: a console host playing the IDE around the debugger module. It
+// opens a debug session through the module's entries as the IDE's main
+// program does, runs the lines it is given (host directives on the same
+// process's engine, and command lines through the module's interpreter)
+// and ends the session.
+//
+//   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] [--param TEXT]... TARGET [-c LINE]... [FILE]
+//
+// TARGET is a set-up file (".sup") or a module (NAME.so in the tool
+// root's bin/, or a path). The -c lines run first, then FILE as a
+// procedure file with the --param texts. Exit code 0; 1 when a line
+// showed an error or fatal message; 2 when the module or the session
+// cannot open.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/frame/abort.h"
+#include "debugger/core/module/module_exports.h"
+#include "platform/paths.h"
+#include "tools/dbgrun/core_host.h"
+#include "tools/dbgrun/core_session.h"
+#include "tools/dbgrun/lines.h"
+#include "tools/dbgrun/options.h"
+#include "tools/dbgrun/run_state.h"
+
+namespace dbgrun {
+
+RunState& run_state() {
+  static RunState s;
+  return s;
+}
+
+namespace {
+
+int usage(const std::string& why) {
+  std::fprintf(stderr, "dbgrun: %s\n%s\n", why.c_str(), kUsage);
+  return 2;
+}
+
+// FILE as a procedure file: its name quoted, the call values after it.
+std::string batch_line(const Options& o) {
+  std::string line = "BATCH \"" + o.file + "\"";
+  for (const std::string& p : o.params) line += " " + p;
+  return line;
+}
+
+}  // namespace
+}  // namespace dbgrun
+
+int main(int argc, char** argv) {
+  using namespace dbgrun;
+  plat::set_argv0(argv[0]);
+  RunState& s = run_state();
+  std::string error;
+  if (!parse_options(argc, argv, s.options, error)) return usage(error);
+  if (!s.options.file.empty() && ::access(s.options.file.c_str(), R_OK) != 0)
+    return usage("cannot read " + s.options.file);
+  frame::start_abort_watch();
+  if (!open_core_session(error)) {
+    std::fprintf(stderr, "dbgrun: %s\n", error.c_str());
+    return 2;
+  }
+  for (const std::string& line : s.options.lines) run_core_line(line);
+  if (!s.options.file.empty()) run_unechoed(batch_line(s.options));
+  end_core_session();
+  if (take_failure()) s.failed = true;
+  std::fflush(stdout);
+  return s.failed ? 1 : 0;
+}
