@@ -2,6 +2,10 @@
 // by itself, a run waited for with the progress box, the stop command,
 // and the end of a run as the main window reports it back.
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
@@ -23,6 +27,9 @@ inline constexpr uint32_t kErrRunning = 1028, kTextStopping = 9099, kAskResetIns
 // stop after that offer before the stop gives up on a target nobody resets.
 inline constexpr int kAbortRounds = 10, kUnansweredRounds = 30;
 inline constexpr int64_t kRoundMs = 150;
+// A run wait times its offer rather than counting rounds: a box asked more
+// often than once a round must not shorten the target's time to stop.
+inline constexpr auto kAbortGrace = std::chrono::milliseconds(kAbortRounds * kRoundMs);
 inline constexpr size_t kStateNameSize = 20;
 inline constexpr int32_t kStateReset = 0, kStateStandby = 1;
 
@@ -101,21 +108,23 @@ int CDebCore::RunAndWait(const RunSetup& setup) {
   int result = StartExecution(setup);
   if (result != 0) return result;
   ++run_waits_;
-  int countdown = -1;  // rounds left after the first abort; -1 before it
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> aborted_at;  // the first abort's
   bool offered = false, reset_done = false, reset_requested = false;
   while (executing_ == 1) {
-    if (countdown > 0 && --countdown == 0 && !offered) {
+    if (aborted_at && !offered && Clock::now() - *aborted_at >= kAbortGrace) {
       offer_reset_box();
       offered = true;
     }
-    exec_control_.WaitForRunEnd(kRoundMs);
+    const int64_t asked_every = progress_box_ ? progress_box_->poll_interval_ms() : -1;
+    exec_control_.WaitForRunEnd(asked_every >= 0 ? std::min(asked_every, kRoundMs) : kRoundMs);
     int pressed = CheckProgressAbort(1);
     if (executing_ != 1) {
       // A break that does not keep the program stopped goes on here, in
       // this wait, rather than in a wait of its own on top of it.
       if (resume_pending_) {
         resume_pending_ = 0;
-        if (countdown < 0 && StartExecution(DebGoSetup()) == 0) continue;
+        if (!aborted_at && StartExecution(DebGoSetup()) == 0) continue;
       }
       break;
     }
@@ -123,7 +132,7 @@ int CDebCore::RunAndWait(const RunSetup& setup) {
     CallUviFrmEnableMonitoring(0);
     interpreter_.Cancel();
     exec_control_.RequestAbort();
-    if (countdown < 0) countdown = kAbortRounds;
+    if (!aborted_at) aborted_at = Clock::now();
     if (std::string state; !abortable(&state)) {
       EndProgress();
       if (DebMessageBox(kAskResetInstead, kBoxYesNo, state) == kAnswerYes) reset_mcu();

@@ -4,6 +4,7 @@
 // IDE's dialog form comes with the windows.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ class ProgressBox {
   // Pumps (when asked), shows the box when hidden; non-zero when the user
   // pressed an abort button.
   virtual int poll(int pump) = 0;
+  // How long a run's wait may go before it asks the box again; -1 leaves
+  // that to the wait.
+  virtual int64_t poll_interval_ms() const { return -1; }
   virtual void mark_aborted() { aborted_ = true; }
   virtual void hide() { shown_ = false; }
   bool shown() const { return shown_; }
@@ -38,6 +42,9 @@ class ConsoleProgressBox : public ProgressBox {
   using AbortScript = std::function<bool()>;
   explicit ConsoleProgressBox(AbortScript script = {}) : script_(std::move(script)) {}
   int poll(int pump) override;
+  // A script counts its polls, not time: a wait asks it almost at once
+  // rather than at a person's pace.
+  int64_t poll_interval_ms() const override { return script_ ? 1 : -1; }
 
  private:
   AbortScript script_;
