@@ -127,9 +127,14 @@ void CDebCore::RefreshStatusPanes() {
     set(kPanePointer, "");
     return;
   }
+  // A pane is no command: its read leaves no message, and takes none of
+  // the caller's pending ones with it (before a memory map is set the
+  // register read goes through the map and complains).
+  const int32_t pending = err_count();
   uint32_t pc = 0, pcb = 0;
-  if (reg_read(kRegPc, &pc) != 0 || reg_read(kRegPcb, &pcb) != 0) {
-    err_clear();
+  const bool read = reg_read(kRegPc, &pc) == 0 && reg_read(kRegPcb, &pcb) == 0;
+  while (err_count() > pending) err_remove(pending);
+  if (!read) {
     set(kPanePointer, "IP=");
     return;
   }

@@ -21,7 +21,7 @@ namespace {
 
 inline constexpr uint32_t kErrReadOnly = 6401, kErrCpuInformation = 6402, kErrMustUpdate = 6404;
 inline constexpr uint32_t kErrSetupFile = 8706, kErrNoModule = 10499, kErrCannotOpen = 515;
-inline constexpr uint32_t kErrSupplyVoltage = 1036;
+inline constexpr uint32_t kErrSupplyVoltage = 1036, kErrOutsideMap = 267;
 inline constexpr uint32_t kAskSwitchOn = 8350;
 inline constexpr int32_t kSetupPathSize = 260;
 inline constexpr int kCancelled = -3;
@@ -87,6 +87,14 @@ int reg_read_pc(uint32_t* out) {
   return 0;
 }
 
+// Whether every message pushed from index `from` on is the memory map's
+// refusal: the one a read gives before the user set a map up.
+bool only_outside_map(int32_t from) {
+  for (int32_t i = from; i < err_count(); ++i)
+    if (err_number_at(i) != kErrOutsideMap) return false;
+  return true;
+}
+
 uint32_t check_message(int32_t result) {
   for (const CheckMessage& c : kCheckMessages)
     if (c.result == result) return c.message;
@@ -132,9 +140,13 @@ int CDebCore::StartSession(int force, const char* path) {
   time_measurement_.Reset();
   time_measurement_.Start();
   workspace_pages_.Start();
+  // A session opens before its memory map is set: a program counter the
+  // map keeps from being read is simply not known yet.
   uint32_t pc = 0;
+  const int32_t pending = err_count();
   if (reg_read_pc(&pc) == 0) program_counter_ = {pc, 1};
-  else DebShowPendingMessages();
+  else if (!only_outside_map(pending)) DebShowPendingMessages();
+  else while (err_count() > pending) err_remove(pending);
   setup_.take_over_gathered();
   const int32_t type = DebInfoGetDebugType();
   if ((type == kDebugSimulator && CallWvdiEnvGetChip() == kChipNeedsCheck) ||
