@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "debugger/core/bindings/call_wvdi.h"
@@ -103,6 +104,22 @@ TEST_F(Runs, AGoOverALoopForEverEndsWhenTheBoxIsAborted) {
   EXPECT_EQ(pc(), done.address);
   EXPECT_NE(status().find("abort"), std::string::npos) << status();
   EXPECT_EQ(DebGetCore()->progress_box(), nullptr) << "the box closed after the run";
+}
+
+// A scripted abort counts the box's polls: the wait must not pace them as
+// a person's, or a few hundred polls cost most of a minute.
+TEST_F(Runs, AScriptedBoxIsAskedWithoutTheWaitsPause) {
+  const deb_addr done{symbol("done"), 0, 0};
+  ASSERT_EQ(reg_set_position(&done), 0);
+  int polls = 0;
+  set_progress_box_maker([&](int) { return std::make_unique<ConsoleProgressBox>([&] { return ++polls >= 300; }); });
+  const auto started = std::chrono::steady_clock::now();
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_GE(polls, 300);
+  EXPECT_EQ(DebGetCore()->IsTargetRunning(), 0);
+  EXPECT_NE(status().find("abort"), std::string::npos) << status();
 }
 
 TEST_F(Runs, AGoStopsAtABreakWithItsStatusText) {
