@@ -48,12 +48,6 @@ std::string lower_extension(const std::string& name) {
 }
 
 // The file an absolute load reads: the loader adds the extension itself.
-// The load module loaded last, as the engine's commands name it.
-std::string& loaded_module() {
-  static std::string name;
-  return name;
-}
-
 std::string loaded_path(const std::string& name) {
   return lower_extension(name).empty() ? load_path_with_ext(name.c_str(), ".abs") : name;
 }
@@ -207,7 +201,6 @@ int DebCmdFileLoadModule(const DebCmdRequest* request) {
   std::memcpy(record, name.c_str(), name.size());
   CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
   const int result = core->var_table().LoadProgram(name.c_str(), options);
-  loaded_module() = result == 0 ? name : std::string();
   if (result == 0) {
     DebSetLoadedModuleInput(loaded_path(name));
     CallUviCmnUpdateDebuggerInfo(kInfoLoadEnded, record);
@@ -401,4 +394,8 @@ int DebCmdFileLoadAlias(const char* name) {
   return load_alias_list(name) != 0 ? -1 : 0;
 }
 
-const char* DebCmdLoadedModuleName() { return loaded_module().c_str(); }
+// The variable table keeps the loaded program's state.
+const char* DebCmdLoadedModuleName() {
+  CDebCore* core = DebGetCore();
+  return core ? core->var_table().GetLoadModuleName().c_str() : "";
+}
