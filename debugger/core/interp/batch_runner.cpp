@@ -197,7 +197,7 @@ int CBatchRunner::open_source(size_t at) {
       s.file = plat::TextReader(plat::TextReader::Options{kFileBuffer, plat::EndMark::kAnywhere, false});
       if (!s.file.open(s.name)) return fail_text(kErrCannotOpen, s.name);
       // No output of the session may be written over a procedure it runs.
-      s.file.note_as_input(s.name);
+      s.held = std::make_unique<SessionInputHold>(s.name);
       return 0;
     case BatchKind::kBlock: {
       s.block = ctl_block_begin(s.name.c_str());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/menu/session_inputs.h"
 #include "platform/textfile.h"
 
 class CCmdInterpreter;
@@ -22,6 +23,8 @@ struct BatchSource {
   BatchKind kind = BatchKind::kFile;
   std::string name;  // the path, the block's first line or the macro's name
   plat::TextReader file;
+  // A running file is one of the session's inputs until it ends.
+  std::unique_ptr<SessionInputHold> held;
   ctl_block* block = nullptr;
   MacroInstance* macro = nullptr;
   std::string list;   // the command list and the read position in it
