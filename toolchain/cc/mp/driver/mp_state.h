@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolchain/cc/mp/driver/mp_switches.h"
+#include "toolchain/cc/mp/loops/induction.h"
 
 namespace cc {
 
@@ -122,6 +123,7 @@ struct MpsGeneralOpt {
   BvdRec* gv[6] = {};     // mp_gv_1 .. mp_gv_6
   int cse_pass = 0;
   std::vector<OudRec*> side_entries;
+  MpsInduction induction;  // the current loop's induction variables and candidates
 };
 
 struct Mps {
