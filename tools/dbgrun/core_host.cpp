@@ -33,12 +33,18 @@ void note_line(const std::string& line) {
   if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_line() = true;
 }
 
+// A question asked again and again (a target that never reports its
+// supply on) stops being answered yes: a console has no user to give up.
+inline constexpr int kMostRepeats = 16;
+
 class ConsoleHost : public ide::HostServicesLink {
  public:
   int message_box(const ide::BoxRequest& request) override {
     std::printf("%s\n", request.text.c_str());
     note_line(request.text);
-    const bool yes = run_state().options.answer_yes;
+    repeats_ = request.text == last_ ? repeats_ + 1 : 1;
+    last_ = request.text;
+    const bool yes = run_state().options.answer_yes && repeats_ <= kMostRepeats;
     switch (request.style) {
       case ide::kBoxYesNo: return yes ? ide::kAnswerYes : ide::kAnswerNo;
       case ide::kBoxOkCancel: return yes ? ide::kAnswerOk : ide::kAnswerCancel;
@@ -50,6 +56,10 @@ class ConsoleHost : public ide::HostServicesLink {
     std::printf("%s\n", line.c_str());
     note_line(line);
   }
+
+ private:
+  std::string last_;
+  int repeats_ = 0;
 };
 
 // The command window's echo switch: on from the session's start unless
@@ -115,8 +125,8 @@ std::unique_ptr<Host>& host() {
   return h;
 }
 
-// --abort counts the core's abort checks: the first check of a box makes
-// it (and answers 0), each later one polls it.
+// --abort counts the core's abort checks, as the engine's host did: the
+// first check of a box makes it (and answers 0), each later one polls it.
 bool abort_check_due() {
   const Options& o = run_state().options;
   return o.abort_from && ++host()->checks >= o.abort_from;

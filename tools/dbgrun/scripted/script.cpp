@@ -47,7 +47,8 @@ bool read_record(std::istringstream& words, Record& r) {
 // user's supply is on (without it a session on a model that watches the
 // supply asks for it for ever).
 void add_defaults(Script& s) {
-  if (!s.records.contains("Wvdi16EnvReadUserVolt")) s.records["Wvdi16EnvReadUserVolt"].push_back(Record{0, {{0, {1}}}, 0});
+  if (!s.records.contains("Wvdi16EnvReadUserVolt"))
+    s.records["Wvdi16EnvReadUserVolt"].push_back(Record{0, {{0, {1}}}, 0});
 }
 
 }  // namespace
