@@ -39,10 +39,11 @@ int usage(const std::string& why) {
   return 2;
 }
 
-// FILE as a procedure file: its name quoted, the call values after it.
+// FILE as a procedure file: its name quoted, the call values after it
+// separated as command arguments are.
 std::string batch_line(const Options& o) {
   std::string line = "BATCH \"" + o.file + "\"";
-  for (const std::string& p : o.params) line += " " + p;
+  for (const std::string& p : o.params) line += "," + p;
   return line;
 }
 
