@@ -118,32 +118,20 @@ struct Host {
   ConsoleHost services;
   ConsoleCommandWindow command_window;
   ide::MainWindowSink window{main_window};
-  long checks = 0, run_polls = 0;
+  long polls = 0, run_polls = 0;
 };
 std::unique_ptr<Host>& host() {
   static std::unique_ptr<Host> h;
   return h;
 }
 
-// --abort counts the core's abort checks, as the engine's host did: the
-// first check of a box makes it (and answers 0), each later one polls it.
-bool abort_check_due() {
-  const Options& o = run_state().options;
-  return o.abort_from && ++host()->checks >= o.abort_from;
-}
-
 bool abort_poll() {
   Host& h = *host();
-  const bool due = abort_check_due();
-  if (UxDebIsExecuting()) ++h.run_polls;
-  if (due) return true;
   const Options& o = run_state().options;
+  ++h.polls;
+  if (UxDebIsExecuting()) ++h.run_polls;
+  if (o.abort_from && h.polls >= o.abort_from) return true;
   return o.stop_after && h.run_polls >= o.stop_after;
-}
-
-std::unique_ptr<ProgressBox> make_box(int) {
-  abort_check_due();
-  return std::make_unique<ConsoleProgressBox>(abort_poll);
 }
 
 }  // namespace
@@ -153,7 +141,7 @@ void install_core_host() {
   ide::register_main_window(&host()->window);
   ide::register_host(&host()->services);
   DebSetCommandOutput(&host()->command_window);
-  set_progress_box_maker(make_box);
+  set_progress_box_maker([](int) { return std::make_unique<ConsoleProgressBox>(abort_poll); });
 }
 
 void remove_core_host() {
