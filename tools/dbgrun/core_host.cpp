@@ -97,10 +97,17 @@ class ConsoleCommandWindow : public DebCmdOutputIf {
   std::string piece_;
 };
 
+// The host notices' codes of EXIT: end the debug session, or the whole
+// program.
+inline constexpr uintptr_t kEndDebugging = 13, kEndProgram = 255;
+
 // The main window: the end of a run is finished by the module's stop
-// report, as the IDE's main window does on 0x501.
+// report, as the IDE's main window does on 0x501; EXIT's request ends the
+// host after the line, as the IDE would close.
 intptr_t main_window(const ide::HostNotice& notice) {
   if (notice.message == ide::kNoticeStopped) UxDebProgramStopped(static_cast<int>(notice.lparam));
+  if (notice.message == ide::kNoticeStatus && (notice.wparam == kEndDebugging || notice.wparam == kEndProgram))
+    run_state().exit_requested = true;
   return 1;
 }
 
@@ -146,6 +153,10 @@ void run_unechoed(const std::string& line) {
   quiet_echo() = line;
   UxDebExecCommand(line.c_str());
   quiet_echo().clear();
+}
+
+void handle_posted_notices() {
+  if (host()) host()->window.pump();
 }
 
 bool take_failure() {
