@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/progress_box.h"
 #include "ide/shared/host_link.h"
+#include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
@@ -131,6 +133,19 @@ bool abort_poll() {
   return o.stop_after && h.run_polls >= o.stop_after;
 }
 
+// A directive's run goes to the execution thread and is waited for as the
+// GO and STEP commands wait, so its stop is the module's: reported,
+// refreshed, a break's command list run.
+int run_on_core(int32_t kind, int32_t mode, uint32_t limit) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  RunSetup s;
+  s.kind = kind;
+  s.step_unit = kind == kExecGo ? 0 : mode;
+  s.count = limit;
+  return core->RunAndWait(s);
+}
+
 }  // namespace
 
 void install_core_host() {
@@ -139,9 +154,11 @@ void install_core_host() {
   ide::register_host(&host()->services);
   DebSetCommandOutput(&host()->command_window);
   set_progress_box_maker([](int) { return std::make_unique<ConsoleProgressBox>(abort_poll); });
+  set_run_driver(run_on_core);
 }
 
 void remove_core_host() {
+  set_run_driver(nullptr);
   set_progress_box_maker({});
   DebSetCommandOutput(nullptr);
   ide::register_main_window(nullptr);
