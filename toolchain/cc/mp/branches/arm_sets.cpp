@@ -3,8 +3,10 @@
 #include <unordered_set>
 
 #include "toolchain/cc/mp/dataflow/dflow_ge.h"
+#include "toolchain/cc/mp/dataflow/jwdicsbv.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/general/go_driver.h"
+#include "toolchain/cc/mp/general/if_regions.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
 #include "toolchain/cc/run_state.h"
 
@@ -66,6 +68,42 @@ bool TempsDefinedWithin(GenRec* first, GenRec* end) {
     if (IrRecord* r = op_at(g, 0); is_temp(r)) defined.insert(r);
   }
   return true;
+}
+
+void AddSuccessorsBusy(CcRun& run, OudRec* b) {
+  BvScratchScope scratch(run);
+  BvdRec* in = scratch.take();
+  BvdRec* box = bv_ready(run, b->box);
+  for (IsdRec* q = b->successors; q; q = next_isd(q)) {
+    if (!q->block) continue;
+    bv_reset(run, in);
+    BusyOnEntry(run, q->block, in);
+    b_bvora(run, box, in);
+  }
+}
+
+void AddBusyUpTo(CcRun& run, OudRec* low, OudRec* high, const BvdRec* v) {
+  for (OudRec* b = low->idom; b; b = b->idom) {
+    b_bvora(run, bv_ready(run, b->box), v);
+    if (b == high) break;
+    if (b->predecessor_count > 1 && b->idom)
+      for (OudRec* y : SideEntryList(run, b)) b_bvora(run, bv_ready(run, y->box), v);
+  }
+}
+
+bool TouchesVolatile(const GenRec* g) {
+  auto vol = [](const IrRecord* o) {
+    if (is_kind(o, kKindVar)) return (reinterpret_cast<const VarRec*>(o)->vflags & kVarVolatile) != 0;
+    if (is_memref(o)) {
+      const auto* m = reinterpret_cast<const MemRefRec*>(o);
+      if (m->marks & kRefV) return true;
+      return is_kind(m->base, kKindVar) && (reinterpret_cast<const VarRec*>(m->base)->vflags & kVarVolatile);
+    }
+    return false;
+  };
+  for (unsigned k = 0; k < op_count(g); ++k)
+    if (vol(op_at(g, k))) return true;
+  return false;
 }
 
 }  // namespace cc

@@ -20,5 +20,13 @@ GenRec* ClosingStart(OudRec* b);
 // Whether every temporary the operations from first up to end read is
 // defined among them: a stretch that moves must take its producers along.
 bool TempsDefinedWithin(GenRec* first, GenRec* end);
+// Whether an operand of the operation is volatile (its accesses may not
+// be moved, merged or dropped).
+bool TouchesVolatile(const GenRec* g);
+// What is live on entry to any successor made live on exit from b.
+void AddSuccessorsBusy(CcRun& run, OudRec* b);
+// v live on exit from every block from low's immediate dominator up to
+// high, and from the blocks that reach a walked block from the side.
+void AddBusyUpTo(CcRun& run, OudRec* low, OudRec* high, const BvdRec* v);
 
 }  // namespace cc

@@ -55,12 +55,6 @@ bool ends_arm_scan(const GenRec* g) {
          !(kOperations[g->h.code].flags & kOpBitMarker);
 }
 
-bool is_volatile(const IrRecord* o) {
-  if (is_kind(o, kKindVar)) return (reinterpret_cast<const VarRec*>(o)->vflags & kVarVolatile) != 0;
-  if (is_memref(o)) return (reinterpret_cast<const MemRefRec*>(o)->marks & kRefV) != 0;
-  return false;
-}
-
 class Hoister {
  public:
   explicit Hoister(CcRun& run) : run_(run) {}
@@ -115,6 +109,7 @@ OudRec* Hoister::visit_if_diamond(OudRec* b, int depth) {
   OudRec* t = next_block(b);
   auto* e = reinterpret_cast<OudRec*>(op_at(g, 0));
   if (!t || t->predecessor_count != 1 || t->idom != b || e->idom != b) return nullptr;
+  if (t->region != b->region || e->region != b->region) return nullptr;
   OudRec* t_end = arm_end(t, depth);
   if (!t_end) return nullptr;
   OudRec* e_end = arm_end(e, depth);
@@ -201,7 +196,7 @@ std::vector<HoistGen> Hoister::collect_gens(OudRec* arm, const Iflbo* i) {
     bv_reset(run_, d);
     bv_reset(run_, r);
     const bool inexact = gen_sets(run_, g, d, r);
-    bool ok = kHoistable.code[g->h.code] && !inexact && op_count(g) >= 2;
+    bool ok = kHoistable.code[g->h.code] && !inexact && op_count(g) >= 2 && !TouchesVolatile(g);
     const IrRecord* res = op_at(g, 0);
     ok = ok && res && (is_var_or_prg(res) || is_kind(res, kKindStd)) &&
          (is_integer_kind(res->data_kind) || is_float_kind(res->data_kind));
@@ -209,7 +204,7 @@ std::vector<HoistGen> Hoister::collect_gens(OudRec* arm, const Iflbo* i) {
       const IrRecord* o = op_at(g, k);
       if (is_kind(o, kKindCnt)) continue;
       const int32_t id = operand_cid(o);
-      ok = (is_var_or_prg(o) || is_memref(o)) && id >= 0 && !(overflowed && id == 0) && !is_volatile(o);
+      ok = (is_var_or_prg(o) || is_memref(o)) && id >= 0 && !(overflowed && id == 0);
     }
     if (ok) {
       BvScratchScope inner(run_);

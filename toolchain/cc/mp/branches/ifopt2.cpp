@@ -107,6 +107,8 @@ bool Combiner::find_same_if(OudRec* b, ScrRec* s, SameIfPair& p) {
   if (!e) return false;
   OudRec* dt = next_block(d);
   if (!dt || !IsIfShape(run_, d, dt, branch_target(e), p.earlier_pair)) return false;
+  if (t->region != s || dt->region != s || branch_target(l)->region != s || branch_target(e)->region != s)
+    return false;
   p.earlier_branch = e;
   p.earlier_if = d;
   p.earlier_join = dt->successors->block;
@@ -122,6 +124,7 @@ bool Combiner::arm_independent(OudRec* arm, const BvdRec* d, const BvdRec* r) {
     const uint8_t f = kOperations[g->h.code].flags;
     if ((f & kOpBitCall) && !is_kind(op_at(g, 1), kKindInd)) return false;
     if ((f & (kOpBitBarrier | kOpBitControl)) && !(f & kOpBitMarker)) return false;
+    if (TouchesVolatile(g)) return false;
   }
   if (!TempsDefinedWithin(first_op(arm), end)) return false;
   BvScratchScope scratch(run_);
@@ -248,8 +251,9 @@ void Combiner::procedure() {
       SameIfPair p;
       if (!find_same_if(b, s, p) || !can_merge(p) || !IsClosedPath(run_, p.earlier_if, p.later_if)) continue;
       if (!p.earlier_pair && p.later_pair) {
-        InsertEdgeBlock(run_, p.earlier_if, next_block(p.earlier_if), branch_target(p.earlier_branch),
-                        p.earlier_branch);
+        OudRec* n = InsertEdgeBlock(run_, p.earlier_if, next_block(p.earlier_if), branch_target(p.earlier_branch),
+                                    p.earlier_branch);
+        AddSuccessorsBusy(run_, n);
         p.earlier_pair = 1;
       }
       OudRec* then_to = next_block(p.earlier_if);
