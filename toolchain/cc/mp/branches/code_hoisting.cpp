@@ -205,6 +205,11 @@ std::vector<HoistGen> Hoister::collect_gens(OudRec* arm, const Iflbo* i) {
       if (is_kind(o, kKindCnt)) continue;
       const int32_t id = operand_cid(o);
       ok = (is_var_or_prg(o) || is_memref(o)) && id >= 0 && !(overflowed && id == 0);
+      // A descriptor's parts must be there before the branch as well.
+      if (ok && is_memref(o)) {
+        const auto* m = reinterpret_cast<const MemRefRec*>(o);
+        ok = !is_temp(m->base) && !is_temp(m->index) && !is_temp(m->offset) && !is_temp(m->extra);
+      }
     }
     if (ok) {
       BvScratchScope inner(run_);

@@ -115,7 +115,8 @@ bool Combiner::find_same_if(OudRec* b, ScrRec* s, SameIfPair& p) {
   p.later_branch = l;
   p.later_if = b;
   p.later_join = t->successors->block;
-  return true;
+  // The arms that go must not be exits of the region.
+  return p.earlier_join->region == s && p.later_join->region == s;
 }
 
 bool Combiner::arm_independent(OudRec* arm, const BvdRec* d, const BvdRec* r) {

@@ -5,3 +5,4 @@ void defined_first(int a, int b, int c) { if (c) { b = g + 1; x = a * b + 1; } e
 int stored_first(int *p, int c) { int r; if (c) { cell[0] = 40; r = p[0] + 1; } else r = p[0] - 1; return r; }
 void bump(void);
 int after_call(int c) { int r; if (c) { bump(); r = g * 2; } else r = g * 2 + 1; return r; }
+int loaded(int *p, int c) { int r; if (c) r = p[0] + 1; else r = p[0] - 1; return r; }
