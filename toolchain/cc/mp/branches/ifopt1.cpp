@@ -1,5 +1,4 @@
 // Assignments above an if moved into the arm that needs them.
-#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -27,7 +26,7 @@ constexpr int kDominatorsAbove = 2;
 
 using Bvd = BvdRec;
 
-// Sets of one operation; the memory item never takes part.
+// The sets of one operation and whether either is not exact.
 struct GenSets {
   Bvd* def;
   Bvd* ref;
@@ -427,9 +426,7 @@ void Streamliner::move_chain(Deflbo* m, const std::vector<ChainStep>& plan) {
   for (const ChainStep& st : plan) {
     if (!st.moves) continue;
     GenRec* first = first_op(arm);
-    GenRec* copy = (first && first->h.code == kGoSid) ? gen_copy(run_, st.gen, arm, first, false, true)
-                                                       : gen_copy(run_, st.gen, arm, first, true, true);
-    (void)copy;
+    gen_copy(run_, st.gen, arm, first, !(first && first->h.code == kGoSid), true);
     DeleteOperation(run_, home, st.gen, true);
   }
   // The arm's sets, and what it now reads live on the way down to it.
