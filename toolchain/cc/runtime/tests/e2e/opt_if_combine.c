@@ -13,6 +13,16 @@ void reads_between(int x) { if (x < 10) z = 1; w = y; if (x < 10) y = 2; }
 void through_pointer(int x, int *p) { if (x < 10) z = 1; *p = 3; if (x < 10) w = 2; }
 void three(int x) { if (x < 10) z += 1; y += 2; if (x < 10) z += 4; if (x < 10) w = z; }
 
+int in_loop(int n, int x) {
+  int i, s = 0, u = 0, v = 0;
+  for (i = 0; i < n; i++) {
+    if (x < 10) u++;
+    s += i;
+    if (x < 10) v += 2;
+  }
+  return s + 100 * u + 1000 * v;
+}
+
 int main(void) {
   int x;
   for (x = 5; x <= 15; x += 10) {
@@ -35,5 +45,6 @@ int main(void) {
     three(x);
     printf("three %d: %d %d %d\n", x, y, z, w);
   }
+  printf("loop: %d %d\n", in_loop(9, 5), in_loop(9, 50));
   return 0;
 }

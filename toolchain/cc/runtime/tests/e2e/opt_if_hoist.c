@@ -46,6 +46,15 @@ int after_call(int c) {
   return r;
 }
 
+int in_loop(int n, int a, int b) {
+  int i, s = 0;
+  for (i = 0; i < n; i++) {
+    if (i & 1) s += a * b + i;
+    else s -= a * b - i;
+  }
+  return s;
+}
+
 int main(void) {
   int c;
   for (c = 0; c < 2; c++) {
@@ -60,5 +69,6 @@ int main(void) {
     g = vc;
     printf("call %d: %d\n", c, after_call(c));
   }
+  printf("loop: %d\n", in_loop(9, va, vb));
   return 0;
 }

@@ -26,6 +26,17 @@ int shared_feeder(int a, int b, int c) {
   return t + c;
 }
 
+int in_loop(int n, int a) {
+  int i, s = 0, t;
+  for (i = 0; i < n; i++) {
+    t = a * i;
+    if (i & 1) t = 3;
+    else s += t;
+    s += t;
+  }
+  return s;
+}
+
 int main(void) {
   int c;
   for (c = 0; c < 3; c++) {
@@ -46,5 +57,6 @@ int main(void) {
     z = 0;
     printf("shared %d: %d %d\n", c, shared_feeder(10, 4, c), z);
   }
+  printf("loop: %d\n", in_loop(9, 5));
   return 0;
 }
