@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../bench_timing.sh"
 build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
-dbgrun=$build/tests/dbgrun
+dbgrun=$build/bin/dbgrun
 for tool in "$dbgrun" "$build/bin/qasm513s" "$build/bin/qlnk513s"; do
   [ -x "$tool" ] || { echo "code_trace_bench.sh: no $tool: build first" >&2; exit 2; }
 done

@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../bench_timing.sh"
 build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
-dbgrun=$build/tests/dbgrun
+dbgrun=$build/bin/dbgrun
 [ -x "$dbgrun" ] || { echo "coverage_files_bench.sh: no $dbgrun: build first" >&2; exit 2; }
 
 work=$(mktemp -d)

@@ -31,7 +31,7 @@ queries=${QUERIES:-100000}
 cg_queries=${CG_QUERIES:-2000}
 files=${FILES:-28}
 funcs=${FUNCS:-50}
-for f in "$build/tests/dbgrun" "$build/bin/ccrun" "$build/bin/qlnk513s"; do
+for f in "$build/bin/dbgrun" "$build/bin/ccrun" "$build/bin/qlnk513s"; do
   [ -e "$f" ] || { echo "debug_lookup_bench.sh: no $f: build first" >&2; exit 2; }
 done
 command -v gdb > /dev/null && command -v gcc > /dev/null ||
@@ -68,7 +68,7 @@ lines=$(wc -l < f0.c)
 echo "program: $files files, $((files * funcs)) functions, $(cat f*.c main.c | wc -l) lines;" \
   "prog.abs $(stat -c %s prog.abs) bytes, prog_host $(stat -c %s prog_host) bytes"
 
-dbg() { "$build/tests/dbgrun" --chip 2 --no-echo Wv513f3 -c ".load prog 2" "$@"; }
+dbg() { "$build/bin/dbgrun" --chip 2 --no-echo Wv513f3 -c ".load prog 2" "$@"; }
 
 # The draws: names of functions and globals, and lines that have code
 # (a statement line of some function), the same for both sides.
@@ -110,7 +110,7 @@ echo "info address main" > load.g
 kinds="load name address line where"
 
 add_pair() {  # NAME SCRIPT_SUFFIX
-  bt_add "$1.ours" "$build/tests/dbgrun" --chip 2 --no-echo Wv513f3 -c ".load prog 2" "$2.d"
+  bt_add "$1.ours" "$build/bin/dbgrun" --chip 2 --no-echo Wv513f3 -c ".load prog 2" "$2.d"
   bt_add "$1.gdb" gdb -batch -nx -x "$2.g" prog_host
 }
 for k in $kinds; do

@@ -21,7 +21,7 @@ build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
 polls=${POLLS:-20}
 frames=${FRAMES:-100000}
-for f in "$build/tests/dbgrun" "$build/bin/qasm513s" "$build/bin/qlnk513s"; do
+for f in "$build/bin/dbgrun" "$build/bin/qasm513s" "$build/bin/qlnk513s"; do
   [ -e "$f" ] || { echo "trace_listing_bench.sh: no $f: build first" >&2; exit 2; }
 done
 
@@ -51,21 +51,21 @@ small=$((frames / 10))
 long=$((polls * 10))
 list() { echo ".trace instr -$(($1 - 1))..0"; }
 
-bt_add go "$build/tests/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
+bt_add go "$build/bin/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
   -c ".load loop" -c ".go"
-bt_add list_small "$build/tests/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" \
+bt_add list_small "$build/bin/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" \
   -c ".map FF0000 FFFFFF 7" -c ".load loop" -c ".go" -c "$(list $small)"
-bt_add list "$build/tests/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
+bt_add list "$build/bin/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
   -c ".load loop" -c ".go" -c "$(list $frames)"
-bt_add go_long "$build/tests/dbgrun" --no-echo --stop-after "$long" Wv513f3 -c ".map 0 FFFF 3" \
+bt_add go_long "$build/bin/dbgrun" --no-echo --stop-after "$long" Wv513f3 -c ".map 0 FFFF 3" \
   -c ".map FF0000 FFFFFF 7" -c ".load loop" -c ".go"
-bt_add list_long "$build/tests/dbgrun" --no-echo --stop-after "$long" Wv513f3 -c ".map 0 FFFF 3" \
+bt_add list_long "$build/bin/dbgrun" --no-echo --stop-after "$long" Wv513f3 -c ".map 0 FFFF 3" \
   -c ".map FF0000 FFFFFF 7" -c ".load loop" -c ".go" -c "$(list $frames)"
 
 # What the listings hold: every frame's line and the source lines.
-lines=$("$build/tests/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
+lines=$("$build/bin/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
   -c ".load loop" -c ".go" -c "$(list $frames)" | grep -c ' : ' || true)
-sources=$("$build/tests/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
+sources=$("$build/bin/dbgrun" --no-echo --stop-after "$polls" Wv513f3 -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" \
   -c ".load loop" -c ".go" -c "$(list $frames)" | grep -c '^loop.asm\$' || true)
 echo "listed: $lines frame lines and $sources source lines of $frames frames"
 
