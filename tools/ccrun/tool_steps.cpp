@@ -182,9 +182,10 @@ class CapturingRunner : public qcc::ToolRunner {
   plat::ProgramEnd end_;
 };
 
-// A member of the run-time library: the driver's stages here, the
-// compiler's library request taken out of the translation.
-bool compile_member(const CompileRequest& r, StepFailure* failure) {
+// The driver's stages here, the compiler's vector edited: a member of the
+// run-time library loses the library request, and every compile the
+// options the request takes out.
+bool compile_in_process(const CompileRequest& r, StepFailure* failure) {
   CapturingRunner runner({r.assembly, r.object});
   qcc::QccRun run;
   run.runner = &runner;
@@ -197,7 +198,11 @@ bool compile_member(const CompileRequest& r, StepFailure* failure) {
     qcc::set_up(run, args);
     qcc::analyse_options(run);
     qcc::translate(run);
-    std::erase_if(run.vectors[qcc::kCompiler], [](const std::string& a) { return a.rfind("-zbe=lib=", 0) == 0; });
+    std::erase_if(run.vectors[qcc::kCompiler], [&r](const std::string& a) {
+      if (r.library_member && a.rfind("-zbe=lib=", 0) == 0) return true;
+      return std::find(r.driver.removed_options.begin(), r.driver.removed_options.end(), a) !=
+             r.driver.removed_options.end();
+    });
     code = qcc::run_pipeline(run);
   } catch (const msg::RunEnd& end) {
     code = end.code;
@@ -255,7 +260,7 @@ std::string without_echo(const std::string& output) {
 }
 
 bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
-  if (r.library_member) return compile_member(r, failure);
+  if (r.library_member || !r.driver.removed_options.empty()) return compile_in_process(r, failure);
   const std::string driver = plat::join(tools.bin_dir, "qcc513s");
   // -@v names each program as it starts, so that a failure names the one
   // that failed; with -cwno warnings end with 1 and are shown.
