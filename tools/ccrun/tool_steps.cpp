@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "common/frame/response_file.h"
 #include "common/msg/run_end.h"
 #include "platform/input_file.h"
@@ -182,6 +184,28 @@ class CapturingRunner : public qcc::ToolRunner {
   plat::ProgramEnd end_;
 };
 
+// Standard output sent to standard error while the object lives.
+class StdoutToStderr {
+ public:
+  explicit StdoutToStderr(bool on) {
+    if (!on) return;
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    if (saved_ >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
+  }
+  ~StdoutToStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stdout);
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  StdoutToStderr(const StdoutToStderr&) = delete;
+  StdoutToStderr& operator=(const StdoutToStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 // The driver's stages here, the compiler's vector edited: a member of the
 // run-time library loses the library request, and every compile the
 // options the request takes out.
@@ -194,6 +218,9 @@ bool compile_in_process(const CompileRequest& r, StepFailure* failure) {
   // The assembly source stays: the library assembles it for each family.
   args.insert(args.end(), {"-o", r.object, "-@INFasm", r.assembly, r.source});
   int code = 0;
+  // The driver's own messages go to standard output; a program's run
+  // keeps that for what the program prints.
+  StdoutToStderr quiet(!r.library_member);
   try {
     qcc::set_up(run, args);
     qcc::analyse_options(run);
