@@ -33,7 +33,33 @@ const CntRec* int_cnt(const IrRecord* r) {
   return reinterpret_cast<const CntRec*>(r);
 }
 
+bool in_loop(const OudRec* b, const ScrRec* scr) {
+  for (const ScrRec* q = b ? b->region : nullptr; q; q = q->parent)
+    if (q == scr) return true;
+  return false;
+}
+
+bool closes_block(const GenRec* g) {
+  const unsigned c = g->h.code;
+  return (c >= kGoGoto && c <= kGoBct) || c == 77 || c == 78 || c == 122 || c == 216 || c == 224 || c == 225;
+}
+
 }  // namespace
+
+GenRec* BtAppendPoint(OudRec* bt, bool& before) {
+  GenRec* pos = go_bt_last_operation(bt);
+  // A block of its closing branch alone: the code goes before it.
+  before = pos && closes_block(pos);
+  return pos;
+}
+
+bool EnteredOnlyThroughBt(const ScrRec* scr) {
+  if (!scr->bt || !scr->top) return false;
+  for (const OudRec* b = scr->first; b; b = b->region_next)
+    for (const IpdRec* p = b->predecessors; p; p = next_ipd(p))
+      if (!in_loop(p->block, scr) && !(b == scr->top && p->block == scr->bt)) return false;
+  return true;
+}
 
 bool TempIdAvailable(const CcRun& run) {
   const MpCoord& c = run.mp.coord;
@@ -89,8 +115,9 @@ IrRecord* IvBoundValue(CcRun& run, unsigned code, IrRecord* a, IrRecord* b, unsi
   // A fixed operand order lets equal values computed twice be seen as one.
   if ((code == kGoAdd || code == kGoMult) && b->serial < a->serial) std::swap(a, b);
   PrgRec* t = NewGeneratedTemp(run, type);
-  GenRec* pos = go_bt_last_operation(bt);
-  GenRec* g = gen_insert(run, bt, pos, false, code);
+  bool before = false;
+  GenRec* pos = BtAppendPoint(bt, before);
+  GenRec* g = gen_insert(run, bt, pos, before, code);
   g->h.data_kind = static_cast<uint8_t>(type);
   op_slot(g, 0) = &t->h;
   SetOperandSlot(op_slot(g, 1), a);

@@ -152,10 +152,14 @@ class Reducer {
     if (scr_->box && bv_test(bvd(scr_->box), k)) return false;
     BvScratchScope scratch(run_);
     BvdRec* r = scratch.take();
+    BvdRec* d = scratch.take();
     for (GenRec* p = next_op(inc.gen); p; p = next_op(p)) {
       if (is_marker(p)) continue;
       bv_reset(run_, r);
-      if (gen_sets(run_, p, nullptr, r) || bv_test(r, k)) return false;
+      bv_reset(run_, d);
+      // The definitions too: without them the scan skips what a stored
+      // descriptor reads.
+      if (gen_sets(run_, p, d, r) || bv_test(r, k)) return false;
     }
     return OnlyDefinitionInRegion(run_, c.gen, c.block, scr_);
   }
@@ -180,7 +184,10 @@ class Reducer {
       IvNoteInserted(run_, m, c.block, scr_);
     }
     const int32_t rk = operand_cid(r);
-    gen_move_after(c.block, g, bt, go_bt_last_operation(bt));
+    bool before = false;
+    GenRec* pos = BtAppendPoint(bt, before);
+    if (before) gen_move_before(c.block, g, bt, pos);
+    else gen_move_after(c.block, g, bt, pos);
     {
       BvScratchScope scratch(run_);
       BvdRec* d = scratch.take();
@@ -245,7 +252,7 @@ void srcc_reduce(CcRun& run) {
   if (!StrengthCandidatesAllowed(run) || ind.candidates.empty() || ind.ivs.empty() || !scr || !scr->bt) return;
   // Once the ids have run out the new variables would all be the memory
   // item, which no loop can step.
-  if (!TempIdAvailable(run) || !go_bt_last_operation(scr->bt)) return;
+  if (!TempIdAvailable(run) || !go_bt_last_operation(scr->bt) || !EnteredOnlyThroughBt(scr)) return;
   Reducer reducer(run, scr);
   // Each reduction may append induction records; the candidates stay.
   for (size_t i = 0; i < ind.candidates.size(); ++i) reducer.reduce(ind.candidates[i]);

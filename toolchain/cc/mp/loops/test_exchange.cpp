@@ -21,7 +21,7 @@ namespace cc {
 namespace {
 
 constexpr int32_t kUNoElimination = 0x400;
-constexpr uint16_t kGoBle = 161, kGoBge = 163, kGoBgt = 164;
+constexpr uint16_t kGoBle = 161, kGoBeq = 162, kGoBge = 163, kGoBgt = 164;
 
 struct IvTest {
   GenRec* gen;
@@ -73,7 +73,7 @@ class Eliminator {
  public:
   Eliminator(CcRun& run, ScrRec* scr, BvScratchScope& scratch)
       : run_(run), scr_(scr), ind_(run.mp.mps.go.induction), scratch_(scratch), n_(scratch.take()),
-        l_(scratch.take()), tmp_(scratch.take()) {}
+        l_(scratch.take()), tmp_(scratch.take()), defs_(scratch.take()) {}
 
   void run() {
     exits_busy(true);
@@ -112,7 +112,13 @@ class Eliminator {
     return is_var_or_prg(r) && k > 0 && bv_test(l_, k);
   }
 
-  void add_refs(const GenRec* g, BvdRec* to) { gen_sets(run_, g, nullptr, to); }
+  // The scan leaves out the operands an operation only defines, and with
+  // them the parts their descriptors read, unless it is given a
+  // definition vector too.
+  void add_refs(const GenRec* g, BvdRec* to) {
+    bv_reset(run_, defs_);
+    gen_sets(run_, g, defs_, to);
+  }
 
   void collect_block(OudRec* b) {
     BvdRec* ref = bvd(b->ref);
@@ -187,6 +193,10 @@ class Eliminator {
       if (!b) return false;
       lo = std::min(lo, const_int_value(b));
       hi = std::max(hi, const_int_value(b));
+      // An equality test may be passed over; an order test stops i at the
+      // bound (give or take a step).
+      const unsigned code = t.gen->h.code;
+      if (code == kGoBeq || code == kGoBne) continue;
       for (const EolRec* e = scr_->exits; e && !closing; e = next_eol(e)) closing = e->block == t.block;
     }
     const int64_t step = const_int_value(s);
@@ -227,9 +237,14 @@ class Eliminator {
     if (!c || !b) return false;
     int64_t lo = 0, hi = 0, flo = 0, fhi = 0, bound = 0;
     const int64_t cv = const_int_value(c);
-    if (!value_hull(r, lo, hi) || !derived_value(k, g->h.code, d->candidate_form, cv, lo, type, flo) ||
-        !derived_value(k, g->h.code, d->candidate_form, cv, hi, type, fhi) ||
-        !derived_value(k, g->h.code, d->candidate_form, cv, const_int_value(b), type, bound))
+    if (!derived_value(k, g->h.code, d->candidate_form, cv, const_int_value(b), type, bound)) return false;
+    // i ± c and c - i are one to one in the type's arithmetic, so an
+    // equality holds of j exactly when it holds of i; an order, or a
+    // product, only while j does not wrap at the values i takes.
+    const unsigned tc = t.gen->h.code;
+    const bool exact = (tc == kGoBeq || tc == kGoBne) && k != kDerivedMultPositive;
+    if (!exact && (!value_hull(r, lo, hi) || !derived_value(k, g->h.code, d->candidate_form, cv, lo, type, flo) ||
+                   !derived_value(k, g->h.code, d->candidate_form, cv, hi, type, fhi)))
       return false;
     IrRecord* nb = IvConstant(run_, type, bound, true);
     IrRecord* j = op_at(d->increment, 0);
@@ -337,6 +352,7 @@ class Eliminator {
   BvdRec* n_;
   BvdRec* l_;
   BvdRec* tmp_;
+  BvdRec* defs_;
   std::vector<IvTest> tests_;
 };
 
