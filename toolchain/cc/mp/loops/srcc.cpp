@@ -2,6 +2,10 @@
 // induction variable v becomes a variable r of its own, computed once
 // before the loop and stepped right after v's increment, so that r equals
 // the function of v wherever the loop reads it.
+#include <map>
+#include <tuple>
+#include <utility>
+
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
@@ -106,7 +110,14 @@ class Reducer {
       }
     }
     if (!p.step) return;
-    apply(c, iv, inc, p);
+    // The same function of v reduced before in this loop: its variable
+    // already holds the value wherever the loop reads it.
+    const Key key = key_of(g);
+    if (auto it = made_.find(key); it != made_.end()) {
+      reuse(c, it->second);
+      return;
+    }
+    if (IrRecord* r = apply(c, iv, inc, p)) made_.emplace(key, r);
   }
 
  private:
@@ -164,7 +175,30 @@ class Reducer {
     return OnlyDefinitionInRegion(run_, c.gen, c.block, scr_);
   }
 
-  void apply(const ReductionCandidate& c, IvRecord* iv, const Increment& inc, const Plan& p) {
+  using Key = std::tuple<unsigned, unsigned, const IrRecord*, const IrRecord*>;
+  static Key key_of(const GenRec* g) {
+    const IrRecord* a = op_at(g, 1);
+    const IrRecord* b = op_at(g, 2);
+    if (g->h.code != kGoSub && b->serial < a->serial) std::swap(a, b);
+    return {g->h.code, g->h.data_kind, a, b};
+  }
+
+  // G becomes the move x := r.
+  void reuse(const ReductionCandidate& c, IrRecord* r) {
+    GenRec* g = c.gen;
+    IrRecord* x = op_at(g, 0);
+    const uint8_t type = g->h.data_kind;
+    AdjustUseCounts(g, -1);
+    GenRec* m = gen_recode(run_, c.block, g, kGoMove);
+    m->h.data_kind = type;
+    op_slot(m, 0) = x;
+    SetOperandSlot(op_slot(m, 1), r);
+    if (is_temp(x)) reinterpret_cast<StdRec*>(x)->def = &m->h;
+    IvNoteInserted(run_, m, c.block, scr_);
+  }
+
+  // The reduced variable, or none when nothing was done.
+  IrRecord* apply(const ReductionCandidate& c, IvRecord* iv, const Increment& inc, const Plan& p) {
     GenRec* g = c.gen;
     OudRec* bt = scr_->bt;
     IrRecord* x = op_at(g, 0);
@@ -173,7 +207,7 @@ class Reducer {
     if (result_serves(c, inc)) {
       r = x;
     } else {
-      if (!TempIdAvailable(run_)) return;
+      if (!TempIdAvailable(run_)) return nullptr;
       r = &NewGeneratedTemp(run_, type)->h;
       GenRec* m = gen_insert(run_, c.block, g, false, kGoMove);
       m->h.data_kind = static_cast<uint8_t>(type);
@@ -210,7 +244,7 @@ class Reducer {
     if (s.changed) {
       u = RewriteSimplified(run_, inc.block, u, s);
       IvNoteInserted(run_, u, inc.block, scr_);
-      return;
+      return r;
     }
     IvNoteInserted(run_, u, inc.block, scr_);
     IvInitRecord* init = NewIvInit(run_);
@@ -222,7 +256,7 @@ class Reducer {
                                static_cast<uint8_t>((inc.block->flags_b & kBlockOnExitPaths) ? kInvSingleStepFirstBlock
                                                                                            : kInvSingleStep));
     PushInv(scr_, inv);
-    if (rk <= 0) return;
+    if (rk <= 0) return r;
     IvRecord d;
     d.increment = u;
     d.block = inc.block;
@@ -236,11 +270,13 @@ class Reducer {
     ind_.ivs.push_back(d);
     iv->derived_from_this = &ind_.ivs.back();
     ind_.by_cid.emplace(rk, &ind_.ivs.back());
+    return r;
   }
 
   CcRun& run_;
   ScrRec* scr_;
   MpsInduction& ind_;
+  std::map<Key, IrRecord*> made_;
 };
 
 }  // namespace

@@ -53,6 +53,12 @@ grep -q 'add     i2 var:$[0-9a-f]*:i2:("i"' "$work/p3" && say "bound100: i's inc
 # ubound: an unsigned compare is never exchanged.
 proc iv_exchange 4 | grep -q 'bge     u2 .* var:$[0-9a-f]*:u2:("u".* cnt:$[0-9a-f]*:100$' || say "ubound: the unsigned test moved"
 
+# arms: i * 6 in both arms of an if is one variable, stepped once.
+proc iv_strength 5 > "$work/p5"
+[ "$(grep -c 'move    i2 std:$[0-9a-f]*: prg:\$[0-9a-f]*:$' "$work/p5")" -eq 2 ] || say "arms: not two moves of the reduced value"
+[ "$(grep -c 'add     i2 prg:\$\([0-9a-f]*\): prg:\$\1: cnt:$[0-9a-f]*:6$' "$work/p5")" -eq 1 ] ||
+  say "arms: not one step by 6"
+
 # Thousands of candidates in one loop end in bounded time.
 {
   echo 'int a[8];'
