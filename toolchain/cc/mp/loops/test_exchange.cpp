@@ -293,18 +293,19 @@ class Eliminator {
       IrRecord* j = op_at(dv->increment, 0);
       IrRecord* c = op_at(g, dv->candidate_form == kFormInvariantFirst ? 1 : 2);
       if (!i || !j || !c || i->data_kind != j->data_kind) continue;
-      unsigned code;
-      IrRecord *x, *y;
-      if (dv->derived == kDerivedSubtractFrom || (g->h.code == kGoSub && dv->candidate_form == kFormInvariantFirst)) {
-        code = kGoSub, x = c, y = j;
-      } else {
-        code = g->h.code == kGoAdd ? kGoSub : kGoAdd, x = j, y = c;
-      }
+      // j = c - i gives i = c - j; j = i + c gives i = j - c; j = i - c
+      // gives i = j + c.
+      const bool from = dv->derived == kDerivedSubtractFrom ||
+                        (g->h.code == kGoSub && dv->candidate_form == kFormInvariantFirst);
+      const unsigned code = from || g->h.code == kGoAdd ? kGoSub : kGoAdd;
+      IrRecord* x = from ? c : j;
+      IrRecord* y = from ? j : c;
       GenRec* first = first_op(t);
-      GenRec* u = first && first->h.code == kGoSid ? gen_insert(run_, t, first, false, code)
-                  : first                          ? gen_insert(run_, t, first, true, code)
-                                                   : nullptr;
-      if (!u) return;
+      if (!first) {
+        bv_set(n_, r.cid);
+        continue;
+      }
+      GenRec* u = gen_insert(run_, t, first, first->h.code != kGoSid, code);
       u->h.data_kind = i->data_kind;
       op_slot(u, 0) = i;
       SetOperandSlot(op_slot(u, 1), x);

@@ -29,8 +29,10 @@ dump() {
 dump iv_strength 10000
 dump iv_exchange 400
 
-# The text of procedure N (1 first) of a dump, its markers left out.
+# The text of procedure N's loop (1 first) of a dump, and of its loop and
+# the procedure, the markers left out.
 proc() { awk -v p="$2" '/^MP SYSDBG/ { n++ } n == 2 * p - 1' "$work/$1.out" | grep -v ' sid '; }
+whole() { awk -v p="$2" '/^MP SYSDBG/ { n++ } n == 2 * p - 1 || n == 2 * p' "$work/$1.out" | grep -v ' sid '; }
 
 # index4: i * 4 is a variable of its own, stepped by 4 after i; no
 # multiplication by 4 is left in the loop. The bound n is not constant:
@@ -58,6 +60,12 @@ proc iv_strength 5 > "$work/p5"
 [ "$(grep -c 'move    i2 std:$[0-9a-f]*: prg:\$[0-9a-f]*:$' "$work/p5")" -eq 2 ] || say "arms: not two moves of the reduced value"
 [ "$(grep -c 'add     i2 prg:\$\([0-9a-f]*\): prg:\$\1: cnt:$[0-9a-f]*:6$' "$work/p5")" -eq 1 ] ||
   say "arms: not one step by 6"
+
+# after: i is read after the loop, whose exit recomputes it from r = 10 - i
+# as 10 - r, so i's increment goes all the same.
+whole iv_exchange 6 > "$work/p6"
+grep -q 'sub     i2 var:$[0-9a-f]*:i2:("i".* cnt:$[0-9a-f]*:10 prg:\$[0-9a-f]*:$' "$work/p6" || say "after: i not restored at the exit"
+grep -q 'add     i2 var:$[0-9a-f]*:i2:("i"' "$work/p6" && say "after: i's increment stayed"
 
 # Thousands of candidates in one loop end in bounded time.
 {

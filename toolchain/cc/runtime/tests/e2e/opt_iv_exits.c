@@ -12,6 +12,12 @@ int after_loop(void) {
   return s * 100 + i;
 }
 
+int restored(void) {
+  int i, s = 0;
+  for (i = 0; i < 10; i++) s += 10 - i;
+  return s * 100 + i;
+}
+
 int left_early(int stop) {
   int i, s = 0;
   for (i = 3; i < 40; i++) {
@@ -62,5 +68,6 @@ int main(void) {
   for (k = 0; k < 64; k++) a[k] = k;
   printf("%d %d %d %d\n", after_loop(), left_early(18), left_early(1), equality());
   printf("%d %d %d %d\n", count_down(9), both_arms(11), from_high(), down_to(2));
+  printf("%d\n", restored());
   return 0;
 }
