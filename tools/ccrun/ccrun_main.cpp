@@ -85,6 +85,7 @@ struct Options {
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;
   std::vector<std::string> compiler_options;
+  std::vector<std::string> removed_options;  // -U: taken out of the driver's compiler vector
   std::vector<std::string> sources;
   bool compile_only = false;
   bool help = false;
@@ -250,6 +251,8 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
       o.defines.push_back(v);
     } else if (name == "-X") {
       o.compiler_options.push_back(v);
+    } else if (name == "-U") {
+      o.removed_options.push_back(v);
     } else if (name == "-help" || name == "--help") {
       o.help = true;
       return true;
@@ -388,6 +391,7 @@ int run(const Options& o) {
     r.driver.include_dirs = o.include_dirs;
     r.driver.defines = o.defines;
     r.driver.compiler_options = o.compiler_options;
+    r.driver.removed_options = o.removed_options;
     r.source = o.sources[i];
     const std::string stem = work.path() + stems[i];
     r.assembly = stem + ".asm";

@@ -39,6 +39,7 @@ struct DriverRequest {
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;  // NAME or NAME=VALUE
   std::vector<std::string> compiler_options;  // more ccores options, after the vector
+  std::vector<std::string> removed_options;   // ccores options taken out of the vector
 };
 
 // The qcc513s options of a request (no source, no output).

@@ -26,6 +26,7 @@ inline constexpr OptionRow kOptions[] = {
     {"-D", "NAME[=VALUE]", "a macro of the C and assembly sources", true},
     {"-O", "N", "compile at optimisation level N, 0 to 4, with the driver's vector of that level (0)", true},
     {"-X", "OPTION", "one more ccores option, after the driver's vector"},
+    {"-U", "OPTION", "take the ccores option out of the driver's vector, wherever it stands"},
     {"-c", "", "compile or assemble one source into the object -o names, and stop"},
     {"-o", "OUT.obj", "the object of -c"},
     {"--print-ccores-args", "CHIP [MODEL [N]]", "print the ccores arguments for the chip (at level N), and stop"},
@@ -33,7 +34,7 @@ inline constexpr OptionRow kOptions[] = {
     {"-help", "", "print this help"},
     {"--help", "", "print this help"},
 };
-static_assert(std::size(kOptions) == 16);
+static_assert(std::size(kOptions) == 17);
 
 // The row of an option word as written (a joined one by its name's
 // prefix); nullptr for no option.

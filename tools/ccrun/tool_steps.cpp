@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "common/frame/response_file.h"
 #include "common/msg/run_end.h"
 #include "platform/input_file.h"
@@ -182,9 +184,32 @@ class CapturingRunner : public qcc::ToolRunner {
   plat::ProgramEnd end_;
 };
 
-// A member of the run-time library: the driver's stages here, the
-// compiler's library request taken out of the translation.
-bool compile_member(const CompileRequest& r, StepFailure* failure) {
+// Standard output sent to standard error while the object lives.
+class StdoutToStderr {
+ public:
+  explicit StdoutToStderr(bool on) {
+    if (!on) return;
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    if (saved_ >= 0) dup2(STDERR_FILENO, STDOUT_FILENO);
+  }
+  ~StdoutToStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stdout);
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  StdoutToStderr(const StdoutToStderr&) = delete;
+  StdoutToStderr& operator=(const StdoutToStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// The driver's stages here, the compiler's vector edited: a member of the
+// run-time library loses the library request, and every compile the
+// options the request takes out.
+bool compile_in_process(const CompileRequest& r, StepFailure* failure) {
   CapturingRunner runner({r.assembly, r.object});
   qcc::QccRun run;
   run.runner = &runner;
@@ -193,11 +218,18 @@ bool compile_member(const CompileRequest& r, StepFailure* failure) {
   // The assembly source stays: the library assembles it for each family.
   args.insert(args.end(), {"-o", r.object, "-@INFasm", r.assembly, r.source});
   int code = 0;
+  // The driver's own messages go to standard output; a program's run
+  // keeps that for what the program prints.
+  StdoutToStderr quiet(!r.library_member);
   try {
     qcc::set_up(run, args);
     qcc::analyse_options(run);
     qcc::translate(run);
-    std::erase_if(run.vectors[qcc::kCompiler], [](const std::string& a) { return a.rfind("-zbe=lib=", 0) == 0; });
+    std::erase_if(run.vectors[qcc::kCompiler], [&r](const std::string& a) {
+      if (r.library_member && a.rfind("-zbe=lib=", 0) == 0) return true;
+      return std::find(r.driver.removed_options.begin(), r.driver.removed_options.end(), a) !=
+             r.driver.removed_options.end();
+    });
     code = qcc::run_pipeline(run);
   } catch (const msg::RunEnd& end) {
     code = end.code;
@@ -255,7 +287,7 @@ std::string without_echo(const std::string& output) {
 }
 
 bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
-  if (r.library_member) return compile_member(r, failure);
+  if (r.library_member || !r.driver.removed_options.empty()) return compile_in_process(r, failure);
   const std::string driver = plat::join(tools.bin_dir, "qcc513s");
   // -@v names each program as it starts, so that a failure names the one
   // that failed; with -cwno warnings end with 1 and are shown.

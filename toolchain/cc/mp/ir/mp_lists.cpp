@@ -149,6 +149,12 @@ GenRec* gen_move_after(OudRec* from, GenRec* g, OudRec* to, GenRec* pos) {
   return g;
 }
 
+GenRec* gen_move_before(OudRec* from, GenRec* g, OudRec* to, GenRec* pos) {
+  gen_unlink(from, g);
+  link_before(to, pos, g);
+  return g;
+}
+
 GenRec* gen_copy(CcRun& run, const GenRec* g, OudRec* block, GenRec* pos, bool before, bool adjust) {
   if (adjust) adjust_use_counts(g, 1);
   GenRec* c = gen_insert(run, block, pos, before, g->h.code);

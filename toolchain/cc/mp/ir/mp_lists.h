@@ -22,6 +22,7 @@ GenRec* gen_unlink(OudRec* block, GenRec* g);
 // for the code's operands, else a new record at its place.
 GenRec* gen_recode(CcRun& run, OudRec* block, GenRec* g, unsigned code);
 GenRec* gen_move_after(OudRec* from, GenRec* g, OudRec* to, GenRec* pos);
+GenRec* gen_move_before(OudRec* from, GenRec* g, OudRec* to, GenRec* pos);
 // A copy of g at pos; with adjust the temporaries g names count one use
 // more. A temporary result is defined by the copy.
 GenRec* gen_copy(CcRun& run, const GenRec* g, OudRec* block, GenRec* pos, bool before, bool adjust);

@@ -43,6 +43,13 @@ IrRecord* IvBoundValue(CcRun& run, unsigned code, IrRecord* a, IrRecord* b, unsi
 IrRecord* IvConstant(CcRun& run, unsigned type, int64_t v, bool exact);
 // Whether a new generated temporary still gets a coordinate id.
 bool TempIdAvailable(const CcRun& run);
+// The position after which code goes at the end of the back-target
+// block, ahead of its closing branch (before: the code goes before it);
+// none for an empty block.
+GenRec* BtAppendPoint(OudRec* bt, bool& before);
+// Whether the loop is entered only from its back-target block, into its
+// header: what is computed there then holds on every way in.
+bool EnteredOnlyThroughBt(const ScrRec* scr);
 // g's definitions and references into the block's sets and (when
 // given) the region's; the references are no longer defined before
 // referenced there.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Loops whose results nobody reads are taken out at -K4 (and with the
-# empty option): a case is kept when its loop's bound compare is still in
-# the assembly.
+# empty option): a case is kept when its loop's bound compare (on the
+# index or on its byte offset) is still in the assembly.
 #   go_null_loops.sh CCORES
 set -u
 ccores=$1
@@ -18,7 +18,8 @@ check() {
   "$ccores" -O $options -Kloopcond "$work/$name.c" "$work/$name.asm" > "$work/$name.out" 2>&1 ||
     { say "$name: exit code $?"; return; }
   local got=gone
-  grep -q '#100' "$work/$name.asm" && got=kept
+  # The test may have moved to the array's byte offset, twice the index.
+  grep -qE '#(100|200)$' "$work/$name.asm" && got=kept
   [ "$got" = "$expect" ] || say "$name: the loop is $got, not $expect"
 }
 

@@ -21,16 +21,19 @@
 set -u
 
 # The variants, one a line: a name, then the options ccrun puts before
-# the program's own. -Knostrength stays in every vector: the driver
-# always gives it, and ccores has no word that takes it back.
+# the program's own. The driver always gives -Knostrength and ccores has
+# no word that takes it back, so the full vectors take it out of the
+# driver's vector (-U); they also give -Kloopcond, which the driver
+# gives below level 2 only, so that their loops are regions the loop
+# rewrites work on.
 opt_variants() {
   cat << 'VARIANTS'
 -O1 -O 1
 -O2 -O 2
 -O3 -O 3
 -O4 -O 4
-full-K3,eopt -O 3 -X -K3,eopt -X -zmpa=Acode_hoisting
-full-K4 -O 4 -X -zmpa=Acode_hoisting
+full-K3,eopt -O 3 -U -Knostrength -X -Kloopcond -X -K3,eopt -X -zmpa=Acode_hoisting
+full-K4 -O 4 -U -Knostrength -X -Kloopcond -X -zmpa=Acode_hoisting
 VARIANTS
 }
 

@@ -11,7 +11,7 @@ cat > "$work/ccrun" << 'FAKE'
 #!/usr/bin/env bash
 case " $* " in
   *" -O 3 prog.c "*) echo "level three"; exit 0 ;;
-  *" -O 4 -X -zmpa=Acode_hoisting "*) echo "same text"; exit 5 ;;
+  *" -O 4 -U "*) echo "same text"; exit 5 ;;
 esac
 echo "same text"
 FAKE
