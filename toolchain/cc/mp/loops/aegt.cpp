@@ -27,6 +27,10 @@ namespace {
 
 constexpr int32_t kUNoAegt = 0x20;
 constexpr uint8_t kOperandUnsuitable = 0x01;
+// Every access of memory names the memory item besides its own ids; with
+// exact sets the own ids tell whether two accesses meet, so the item is
+// left out of those tests.
+constexpr int32_t kMemoryItem = 0;
 
 enum Direction : uint8_t { kLoad = 0, kStore = 1 };
 
@@ -154,7 +158,7 @@ class Aegt {
     bv_reset(run_, ref_);
     if (gen_sets(run_, g, def_, ref_)) return false;
     MemRefRec* e = element_of(g);
-    if (e && e->cid >= 0 && (b->flags_b & kBlockOnExitPaths)) {
+    if (e && e->cid > 0 && (b->flags_b & kBlockOnExitPaths)) {
       // Looked at as a store into its element: its address is read.
       if (g->h.code == kGoLoad) {
         BvScratchScope scratch(run_);
@@ -182,6 +186,7 @@ class Aegt {
     store_sets(x.gen, x.element, d, r);
     const int32_t id = x.element->cid;
     bv_clear(d, id);
+    bv_clear(d, kMemoryItem);
     if (meets(d, touched_)) {
       store_sets(x.gen, x.element, d, r);
       b_bvora(run_, unsafe_, d);
@@ -193,12 +198,13 @@ class Aegt {
   }
 
   bool element_unsafe(const GenRec* g, MemRefRec* e) {
-    if ((e->flags & kOperandUnsuitable) || e->cid < 0) return true;
+    if ((e->flags & kOperandUnsuitable) || e->cid <= 0) return true;
     if (bv_test(unsafe_, e->cid)) return true;
     BvScratchScope scratch(run_);
     BvdRec* d = scratch.take();
     BvdRec* r = scratch.take();
     store_sets(g, e, d, r);
+    bv_clear(d, kMemoryItem);
     if (!meets(d, unsafe_)) return false;
     bv_set(unsafe_, e->cid);
     return true;
