@@ -86,6 +86,7 @@ class Mvcc {
     bt_ = scr_->bt;
     // A loop without a way in, or whose ids ran out, gets no temporaries.
     if (!bt_ || !bt_->def || !bt_->ref || !bt_->dbr || !bt_->box || run_.mp.coord.overflow) return;
+    exact_defs_ = loop_defs_exact();
     for (OudRec* o = scr_->first; o; o = o->region_next) {
       if (!o->def || !o->ref || !o->dbr || !o->box) continue;
       walk_loop_block(o);
@@ -99,30 +100,23 @@ class Mvcc {
 
   bool invariant(const IrRecord* o) { return !o || InvariantClass(run_, o) == kInvInvariant; }
 
-  // The operation before the next one to look at, or none for the block's
-  // first.
-  static GenRec* after(GenRec* before, OudRec* o) { return before ? next_op(before) : first_op(o); }
-
+  // Each step returns the operation after which the walk goes on, none
+  // for the block's start.
   void walk_loop_block(OudRec* o) {
     for (GenRec* g = first_op(o); g && g->h.code != kGoEfu;) {
       if (in_fold_class(g->h.code)) g = FoldGen(run_, o, g);
-      GenRec* before = prev_op(g);
-      GenRec* cont = loop_gen(g, o, before);
-      g = cont ? next_op(cont) : after(before, o);
+      GenRec* cont = loop_gen(g, o);
+      g = cont ? next_op(cont) : first_op(o);
     }
   }
 
-  // One operation of a loop block; the operation after which the walk
-  // goes on (none: after `before`).
-  GenRec* loop_gen(GenRec* g, OudRec* o, GenRec* before) {
+  GenRec* loop_gen(GenRec* g, OudRec* o) {
     const unsigned code = g->h.code;
     if (code >= 256) return g;
-    if (code < 256 && kHoist.hoist[code] && is_invariant(g, o)) return hoist(g, o);
+    if (kHoist.hoist[code] && is_invariant(g, o)) return hoist(g, o);
     if (code == kGoMove && is_invariant_move(g)) {
-      if (is_var_or_prg(op_at(g, 0)) && PropagateMove(run_, g, o).removable) {
-        DeleteOperation(run_, o, g, true);
-        return before;
-      }
+      if (is_var_or_prg(op_at(g, 0)) && PropagateMove(run_, g, o).removable)
+        return DeleteOperation(run_, o, g, true);
       return g;
     }
     return drop_dead(g, o);
@@ -154,12 +148,29 @@ class Mvcc {
     for (OudRec* o = scr_->first; o; o = o->region_next) {
       if ((o->marks & kExcludedBlock) || !o->def || !o->ref || !o->dbr || !o->box) continue;
       for (GenRec* g = first_op(o); g && g->h.code != kGoEfu;) {
-        GenRec* before = prev_op(g);
         GenRec* cont = g->h.code < 256 ? drop_dead(g, o) : g;
-        if (cont && in_fold_class(cont->h.code)) cont = FoldGen(run_, o, cont);
-        g = cont ? next_op(cont) : after(before, o);
+        if (cont == g && in_fold_class(g->h.code)) cont = FoldGen(run_, o, g);
+        g = cont ? next_op(cont) : first_op(o);
       }
     }
+  }
+
+  // Whether every operation of the loop, inner loops included, tells
+  // exactly what it defines: a load moves only past what is known.
+  bool loop_defs_exact() {
+    BvScratchScope scratch(run_);
+    BvdRec* d = scratch.take();
+    for (OudRec* b = first_block(run_.mp.cur_pud); b; b = next_block(b)) {
+      bool inside = false;
+      for (const ScrRec* s = b->region; s && !inside; s = s->parent) inside = s == scr_;
+      if (!inside) continue;
+      for (GenRec* g = first_op(b); g; g = next_op(g)) {
+        if (is_marker(g) || g->h.code == kGoEfu) continue;
+        bv_reset(run_, d);
+        if (gen_sets(run_, g, d, nullptr)) return false;
+      }
+    }
+    return true;
   }
 
   // A result the split can take: a temporary, or a variable the loop
@@ -177,6 +188,7 @@ class Mvcc {
 
   // A load reached on some path only moves when the loop may read ahead.
   bool memory_invariant(GenRec* g, OudRec* o) {
+    if (g->h.code == kGoLoad && !exact_defs_) return false;
     if (g->h.code == kGoLoad && !on_exit_paths(o)) {
       const IrRecord* a = op_at(g, 1);
       bool constant_place = !is_memref(a) || a->kind == kKindAxd;
@@ -413,6 +425,7 @@ class Mvcc {
   const MpSwitches& sw_;
   ScrRec* scr_;
   OudRec* bt_ = nullptr;
+  bool exact_defs_ = false;
   std::unordered_map<uint64_t, std::vector<GenRec*>> hoisted_;
 };
 
