@@ -101,12 +101,14 @@ Verdict past_block_end(CcRun& run, const StoreSets& st, OudRec* b, BvScratchScop
   return Verdict::kKeep;
 }
 
+// A store through a variable that stands for storage of its own (an
+// overlaid object) is kept.
 bool kept_by_base(const GenRec* s) {
   if (s->h.code != kGoStore && s->h.code != kCodeBstore) return false;
   const IrRecord* a = op_at(s, 0);
   if (!is_kind(a, kKindBxd)) return false;
   const IrRecord* base = reinterpret_cast<const MemRefRec*>(a)->base;
-  return is_kind(base, kKindVar) && base->link;
+  return is_kind(base, kKindVar) && reinterpret_cast<const VarRec*>(base)->storage;
 }
 
 bool removable_store(CcRun& run, GenRec* s, OudRec* b) {

@@ -115,8 +115,11 @@ class Mvcc {
     if (code >= 256) return g;
     if (kHoist.hoist[code] && is_invariant(g, o)) return hoist(g, o);
     if (code == kGoMove && is_invariant_move(g)) {
-      if (is_var_or_prg(op_at(g, 0)) && PropagateMove(run_, g, o).removable)
-        return DeleteOperation(run_, o, g, true);
+      IrRecord* r = op_at(g, 0);
+      if (is_var_or_prg(r) && PropagateMove(run_, g, o).removable) return DeleteOperation(run_, o, g, true);
+      // x := t with x set nowhere else and dead on entry: x too is set once
+      // before the loop.
+      if (tracked_variable(r) && movable_variable(g, o) && go_bt_last_operation(bt_)) return hoist_whole(g, o);
       return g;
     }
     return drop_dead(g, o);
@@ -310,6 +313,25 @@ class Mvcc {
     return m;
   }
 
+  bool movable_variable(GenRec* g, OudRec* o) {
+    return OnlyDefinitionInRegion(run_, g, o, scr_) && !bv_test(bvd(bt_->box), operand_cid(op_at(g, 0)));
+  }
+
+  // g, whose result x the loop sets nowhere else and is dead on entry to
+  // it, placed before the loop with its result.
+  GenRec* hoist_whole(GenRec* g, OudRec* o) {
+    const int32_t x = operand_cid(op_at(g, 0));
+    GenRec* before = prev_op(g);
+    gen_move_after(o, g, bt_, go_bt_last_operation(bt_));
+    if (g->h.code != kGoMove) hoisted_[expr_key(g)].push_back(g);
+    defined_in_bt(g, x);
+    busy_through_loop(x, o);
+    clear_bit(o->def, x);
+    clear_bit(o->dbr, x);
+    clear_bit(scr_->def, x);
+    return before;
+  }
+
   // g's computation placed after the back-target block's last real
   // operation, computing into a generated temporary when its result is
   // not itself movable; the operation after which the walk goes on.
@@ -333,19 +355,7 @@ class Mvcc {
       clear_bit(o->def, p->cid);
       return before;
     }
-    const int32_t x = operand_cid(r);
-    if (OnlyDefinitionInRegion(run_, g, o, scr_) && !bv_test(bvd(bt_->box), x)) {
-      // x is dead on entry and set nowhere else in the loop: it goes too.
-      GenRec* before = prev_op(g);
-      gen_move_after(o, g, bt_, pos);
-      hoisted_[expr_key(g)].push_back(g);
-      defined_in_bt(g, x);
-      busy_through_loop(x, o);
-      clear_bit(o->def, x);
-      clear_bit(o->dbr, x);
-      clear_bit(scr_->def, x);
-      return before;
-    }
+    if (movable_variable(g, o)) return hoist_whole(g, o);
     PrgRec* t = NewGeneratedTemp(run_, r->data_kind);
     if (t->cid <= 0) return g;
     GenRec* c = gen_copy(run_, g, bt_, pos, false, true);

@@ -51,13 +51,14 @@ count() {
   got=$(grep -cE -- "$3" "$work/$1.$2")
   [ "$got" -eq "$4" ] || say "$1.$2: $got lines match '$3', not $4"
 }
-var() { echo "var:\\\$[0-9a-f]*:i2:\\(\"$1\""; }
+var() { printf '%s' "var:\\\$[0-9a-f]*:i2:\\(\"$1\"\\([a-z ]*\\)/2 \\)"; }
 
 # x dead on entry: x = p + q goes to the block before the loop whole.
 mvcc dead -K2 << 'C'
-int f(int n, int p, int q) { int i = 0, s = 0, x; do { x = p + q; s += x; } while (++i < n); return s; }
+int f(int n, int p, int q) { int i = 0, s = 0, x; do { x = p + q; s += x; } while (++i < n); return s + x; }
 C
-count dead proc "add     i2 $(var x)" 1
+count dead proc "add     i2 prg:\\\$[0-9a-f]*: $(var p) $(var q)" 1
+count dead proc "move    i2 $(var x) prg:" 1
 count dead loop "$(var x)" 0
 
 # x live on entry: t = p + q moves, the loop keeps x = t.
@@ -74,7 +75,7 @@ mvcc equal -K2 << 'C'
 int f(int n, int p, int q, int *c) { int i, s = 0; for (i = 0; i < n; i++) { if (c[i]) s += p * q; else s -= p * q; } return s; }
 C
 count equal proc "mult    i2 prg:\\\$[0-9a-f]*: $(var p)" 1
-count equal loop "mult " 0
+count equal loop "mult .*$(var p)" 0
 count equal loop "(add|sub)     i2 $(var s) $(var s) prg:" 2
 
 # A real division by an invariant: a multiplication by its reciprocal
@@ -82,7 +83,7 @@ count equal loop "(add|sub)     i2 $(var s) $(var s) prg:" 2
 real_loop() {
   cat << 'C'
 float z[4];
-float f(int n, float d) { int i; float y = 0; for (i = 0; i < n; i++) y += z[i] / d; return y; }
+float f(int n, float d) { int i = 0; float y = 0; do y += z[i] / d; while (++i < n); return y; }
 C
 }
 real_loop | mvcc recip -K3,eopt

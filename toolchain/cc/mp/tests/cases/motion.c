@@ -1,5 +1,3 @@
-/* One loop each: invariant movement, an array element in a scalar, and
-   the stores the removable-store test drops. */
 long a[8];
 int g1, g2;
 
