@@ -39,6 +39,23 @@ bool store_sets(CcRun& run, GenRec* s, BvdRec* d, BvdRec* u) {
   return (d->flags & kBvdNotExact) || (u->flags & kBvdNotExact);
 }
 
+bool bit_field(const IrRecord* r) { return is_memref(r) && (reinterpret_cast<const MemRefRec*>(r)->marks & kRefBitField); }
+
+// A writes all that S wrote: the same address by the same family of
+// stores, and a bit-field store only over the same bits.
+bool overwrites(CcRun& run, const GenRec* a, const GenRec* s) {
+  const IrRecord* x = op_at(a, 0);
+  const IrRecord* y = op_at(s, 0);
+  if ((a->h.code >> 8) != (s->h.code >> 8) || !op_same(run, x, y)) return false;
+  if ((a->h.code & 255) == kCodeBstore || (s->h.code & 255) == kCodeBstore || bit_field(x) || bit_field(y)) {
+    if (a->h.code != s->h.code || !is_memref(x) || !is_memref(y)) return false;
+    const auto* m = reinterpret_cast<const MemRefRec*>(x);
+    const auto* n = reinterpret_cast<const MemRefRec*>(y);
+    return m->bit_offset == n->bit_offset && m->bit_width == n->bit_width;
+  }
+  return true;
+}
+
 struct StoreSets {
   GenRec* s;
   BvdRec* d;
@@ -57,8 +74,7 @@ Verdict scan_ops(CcRun& run, const StoreSets& st, GenRec* from, BvScratchScope& 
     bv_reset(run, au);
     dflow_ge(run, a, ad, au, nullptr);
     if (meets(au, st.d) || (au->flags & kBvdNotExact)) return Verdict::kKeep;
-    if (meets(ad, st.d) && op_same(run, op_at(a, 0), op_at(st.s, 0)) && (a->h.code >> 8) == (st.s->h.code >> 8))
-      return Verdict::kRemove;
+    if (meets(ad, st.d) && overwrites(run, a, st.s)) return Verdict::kRemove;
     if (meets(ad, st.u) || (ad->flags & kBvdNotExact)) return Verdict::kKeep;
   }
   return Verdict::kUndecided;

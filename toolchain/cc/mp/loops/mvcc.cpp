@@ -86,7 +86,9 @@ class Mvcc {
     bt_ = scr_->bt;
     // A loop without a way in, or whose ids ran out, gets no temporaries.
     if (!bt_ || !bt_->def || !bt_->ref || !bt_->dbr || !bt_->box || run_.mp.coord.overflow) return;
-    exact_defs_ = loop_defs_exact();
+    BvScratchScope scratch(run_);
+    loop_defs_ = scratch.take();
+    exact_defs_ = scan_loop_defs();
     for (OudRec* o = scr_->first; o; o = o->region_next) {
       if (!o->def || !o->ref || !o->dbr || !o->box) continue;
       walk_loop_block(o);
@@ -98,13 +100,32 @@ class Mvcc {
   bool speculate() const { return sw_.mp_eopt_a != 0; }
   bool on_exit_paths(const OudRec* o) const { return (o->flags_b & kBlockOnExitPaths) != 0; }
 
-  bool invariant(const IrRecord* o) { return !o || InvariantClass(run_, o) == kInvInvariant; }
+  // A temporary may be shared by blocks of the loop itself: only what
+  // names none is judged by its invariance class (a temporary computed
+  // before the loop is given a coordinate when it moves there).
+  static bool names_temp(const IrRecord* o) {
+    if (!o) return false;
+    if (is_temp(o) || o->kind == kKindAad) return true;
+    if (!is_memref(o)) return false;
+    const auto* m = reinterpret_cast<const MemRefRec*>(o);
+    return is_temp(m->base) || is_temp(m->index) || is_temp(m->offset) ||
+           ((m->flags & kRefHasExtra) && is_temp(m->extra));
+  }
+  bool invariant(const IrRecord* o) {
+    if (!o) return true;
+    if (names_temp(o) || InvariantClass(run_, o) != kInvInvariant) return false;
+    return !is_var_or_prg(o) || !loop_defs_ || !bv_test(loop_defs_, operand_cid(o));
+  }
+
+  // Floating values are left to the code generator's literals: no
+  // constant of the optimiser's making may reach an operand.
+  static bool foldable(const GenRec* g) { return in_fold_class(g->h.code) && !real_kind(g->h.data_kind); }
 
   // Each step returns the operation after which the walk goes on, none
   // for the block's start.
   void walk_loop_block(OudRec* o) {
     for (GenRec* g = first_op(o); g && g->h.code != kGoEfu;) {
-      if (in_fold_class(g->h.code)) g = FoldGen(run_, o, g);
+      if (foldable(g)) g = FoldGen(run_, o, g);
       GenRec* cont = loop_gen(g, o);
       g = cont ? next_op(cont) : first_op(o);
     }
@@ -125,7 +146,7 @@ class Mvcc {
     return drop_dead(g, o);
   }
 
-  bool is_invariant_move(const GenRec* g) { return invariant(op_at(g, 1)); }
+  bool is_invariant_move(const GenRec* g) { return !is_memref(op_at(g, 1)) && invariant(op_at(g, 1)); }
 
   // What goes whether or not it is invariant: a store nobody reads, a
   // store of the value just loaded from the same place, a result nobody
@@ -152,15 +173,15 @@ class Mvcc {
       if ((o->marks & kExcludedBlock) || !o->def || !o->ref || !o->dbr || !o->box) continue;
       for (GenRec* g = first_op(o); g && g->h.code != kGoEfu;) {
         GenRec* cont = g->h.code < 256 ? drop_dead(g, o) : g;
-        if (cont == g && in_fold_class(g->h.code)) cont = FoldGen(run_, o, g);
+        if (cont == g && foldable(g)) cont = FoldGen(run_, o, g);
         g = cont ? next_op(cont) : first_op(o);
       }
     }
   }
 
-  // Whether every operation of the loop, inner loops included, tells
-  // exactly what it defines: a load moves only past what is known.
-  bool loop_defs_exact() {
+  // What the loop's operations define, inner loops included; false when
+  // one of them does not tell exactly.
+  bool scan_loop_defs() {
     BvScratchScope scratch(run_);
     BvdRec* d = scratch.take();
     for (OudRec* b = first_block(run_.mp.cur_pud); b; b = next_block(b)) {
@@ -171,9 +192,30 @@ class Mvcc {
         if (is_marker(g) || g->h.code == kGoEfu) continue;
         bv_reset(run_, d);
         if (gen_sets(run_, g, d, nullptr)) return false;
+        b_bvora(run_, loop_defs_, d);
       }
     }
     return true;
+  }
+
+  // Nothing g reads is written in the loop: a memory access is judged by
+  // the sets the data flow gives it (a descriptor's own id is not the
+  // place it reaches), a variable by its own id.
+  bool reads_nothing_written(GenRec* g) {
+    bool memory = false;
+    for (unsigned i = 1; i < op_count(g); ++i) {
+      const IrRecord* x = op_at(g, i);
+      if (is_memref(x)) memory = true;
+      else if (is_var_or_prg(x) && bv_test(loop_defs_, operand_cid(x))) return false;
+    }
+    if (!memory) return true;
+    if (!exact_defs_) return false;
+    BvScratchScope scratch(run_);
+    BvdRec* r = scratch.take();
+    if (gen_sets(run_, g, nullptr, r)) return false;
+    BvdRec* meet = scratch.take();
+    bv_and3(meet, r, loop_defs_);
+    return bv_empty(meet);
   }
 
   // A result the split can take: a temporary, or a variable the loop
@@ -184,6 +226,7 @@ class Mvcc {
     const unsigned code = g->h.code;
     for (unsigned i = 1; i < op_count(g); ++i)
       if (!invariant(op_at(g, i))) return false;
+    if (!reads_nothing_written(g)) return false;
     if (code == kGoLoad || code == kGoConv) return memory_invariant(g, o);
     if (code == kGoDiv || code == kGoMod) return division_invariant(g, o);
     return true;
@@ -191,7 +234,6 @@ class Mvcc {
 
   // A load reached on some path only moves when the loop may read ahead.
   bool memory_invariant(GenRec* g, OudRec* o) {
-    if (g->h.code == kGoLoad && !exact_defs_) return false;
     if (g->h.code == kGoLoad && !on_exit_paths(o)) {
       const IrRecord* a = op_at(g, 1);
       bool constant_place = !is_memref(a) || a->kind == kKindAxd;
@@ -375,10 +417,9 @@ class Mvcc {
     IrRecord* one = &one_const(run_.ir, d->data_kind)->h;
     IrRecord* reciprocal = nullptr;
     if (is_kind(d, kKindCnt)) {
-      const Folded f = FoldOperator(run_, one, d, 8, d->data_kind);
-      if (!f.ok || !f.result || f.result->kind != kKindCnt) return g;
-      reciprocal = f.result;
-    } else if (is_var_or_prg(d)) {
+      // The reciprocal of a constant would be a floating constant of the
+      // optimiser's making, which the code generator cannot place.
+      return g;    } else if (is_var_or_prg(d)) {
       if (!invariant(d)) return g;
       GenRec* pos = go_bt_last_operation(bt_);
       if (!pos) return g;
@@ -436,6 +477,7 @@ class Mvcc {
   ScrRec* scr_;
   OudRec* bt_ = nullptr;
   bool exact_defs_ = false;
+  BvdRec* loop_defs_ = nullptr;
   std::unordered_map<uint64_t, std::vector<GenRec*>> hoisted_;
 };
 
