@@ -78,6 +78,13 @@ count equal proc "mult    i2 prg:\\\$[0-9a-f]*: $(var p)" 1
 count equal loop "mult .*$(var p)" 0
 count equal loop "(add|sub)     i2 $(var s) $(var s) prg:" 2
 
+# Ids run out (a limit of 8): the loop is left as it is.
+mvcc overflow -K2 -zmpa=o8 << 'C'
+int f(int n, int p, int q, int *c) { int i, s = 0; for (i = 0; i < n; i++) { if (c[i]) s += p * q; else s -= p * q; } return s; }
+C
+count overflow loop "mult .*$(var p)" 2
+count overflow out "prg:" 0
+
 # A real division by an invariant: a multiplication by its reciprocal
 # under eopt, computed before the loop; with -zmpa=e a division.
 real_loop() {

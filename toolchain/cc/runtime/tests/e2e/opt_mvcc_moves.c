@@ -41,6 +41,14 @@ float by_invariant(int n, float d)
   return y;
 }
 
+float by_invariant_do(int n, float d)
+{
+  int i = 0;
+  float y = 0.0f;
+  do y += zs[i] / d; while (++i < n);
+  return y;
+}
+
 /* d is 0 when the loop does not divide. */
 int guarded_division(int n, int x, int d)
 {
@@ -72,7 +80,7 @@ int main(void)
   printf("%d %d\n", dead_before(5, 3, 4), dead_before(0, 3, 4));
   printf("%d %d\n", live_on_entry(3, 1, 2), live_on_entry(0, 1, 2));
   printf("%d\n", equal_arms(6, 5, 7));
-  printf("%d\n", (int)(by_invariant(4, 4.0f) * 100.0f));
+  printf("%d %d\n", (int)(by_invariant(4, 4.0f) * 100.0f), (int)(by_invariant_do(3, 0.5f) * 10.0f));
   printf("%d %d\n", guarded_division(4, 12, 0), guarded_division(4, 12, 5));
   printf("%d %d\n", zero_trips(0, 7, 0), zero_trips(3, 7, 2));
   stores();
