@@ -134,8 +134,10 @@ class Mvcc {
   GenRec* loop_gen(GenRec* g, OudRec* o) {
     const unsigned code = g->h.code;
     if (code >= 256) return g;
-    if (kHoist.hoist[code] && is_invariant(g, o)) return hoist(g, o);
-    if (code == kGoMove && is_invariant_move(g)) {
+    // What a call or an access the data flow cannot pin down may change
+    // is not known: nothing leaves such a loop.
+    if (exact_defs_ && kHoist.hoist[code] && is_invariant(g, o)) return hoist(g, o);
+    if (exact_defs_ && code == kGoMove && is_invariant_move(g)) {
       IrRecord* r = op_at(g, 0);
       if (is_var_or_prg(r) && PropagateMove(run_, g, o).removable) return DeleteOperation(run_, o, g, true);
       // x := t with x set nowhere else and dead on entry: x too is set once
@@ -184,6 +186,7 @@ class Mvcc {
   bool scan_loop_defs() {
     BvScratchScope scratch(run_);
     BvdRec* d = scratch.take();
+    bool exact = true;
     for (OudRec* b = first_block(run_.mp.cur_pud); b; b = next_block(b)) {
       bool inside = false;
       for (const ScrRec* s = b->region; s && !inside; s = s->parent) inside = s == scr_;
@@ -191,11 +194,11 @@ class Mvcc {
       for (GenRec* g = first_op(b); g; g = next_op(g)) {
         if (is_marker(g) || g->h.code == kGoEfu) continue;
         bv_reset(run_, d);
-        if (gen_sets(run_, g, d, nullptr)) return false;
+        if (gen_sets(run_, g, d, nullptr)) exact = false;
         b_bvora(run_, loop_defs_, d);
       }
     }
-    return true;
+    return exact;
   }
 
   // Nothing g reads is written in the loop: a memory access is judged by
@@ -209,7 +212,6 @@ class Mvcc {
       else if (is_var_or_prg(x) && bv_test(loop_defs_, operand_cid(x))) return false;
     }
     if (!memory) return true;
-    if (!exact_defs_) return false;
     BvScratchScope scratch(run_);
     BvdRec* r = scratch.take();
     if (gen_sets(run_, g, nullptr, r)) return false;
@@ -420,7 +422,7 @@ class Mvcc {
       // The reciprocal of a constant would be a floating constant of the
       // optimiser's making, which the code generator cannot place.
       return g;    } else if (is_var_or_prg(d)) {
-      if (!invariant(d)) return g;
+      if (!exact_defs_ || !invariant(d)) return g;
       GenRec* pos = go_bt_last_operation(bt_);
       if (!pos) return g;
       PrgRec* r = NewGeneratedTemp(run_, d->data_kind);
