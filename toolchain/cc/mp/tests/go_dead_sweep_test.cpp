@@ -65,6 +65,7 @@ TEST(RemovableStore, OverwrittenDeadOrRead) {
       {"int a[4]; void f(int i) { a[i] = 1; i = 2; a[i] = 2; }", "nn"},
       {"int f(int k) { int t[4]; t[1] = k; t[1] = k + 1; return t[1]; }", "yn"},
       {"void f(int k) { int t[4]; t[1] = k; }", "y"},
+      {"void f(int k) { volatile int t[4]; t[1] = k; }", "n"},
   };
   for (const Case& c : cases) {
     Swept u(c.source);
