@@ -17,6 +17,7 @@ constexpr int32_t kUKeepStores = 0x100;
 constexpr int32_t kXDeleteCmove = 0x4000000;
 
 enum class Verdict { kKeep, kRemove, kUndecided };
+constexpr int kScanDepth = 256;
 
 bool meets(const BvdRec* a, const BvdRec* b) {
   if (!a || !b) return false;
@@ -68,8 +69,12 @@ struct StoreSets {
 Verdict scan_ops(CcRun& run, const StoreSets& st, GenRec* from, BvScratchScope& scratch) {
   BvdRec* ad = scratch.take();
   BvdRec* au = scratch.take();
+  int looked = 0;
   for (GenRec* a = from; a; a = next_op(a)) {
     if (is_marker(a)) continue;
+    // A fixed depth keeps a block of many stores linear; past it the
+    // store stays.
+    if (++looked > kScanDepth) return Verdict::kKeep;
     bv_reset(run, ad);
     bv_reset(run, au);
     dflow_ge(run, a, ad, au, nullptr);

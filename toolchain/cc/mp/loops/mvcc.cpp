@@ -6,6 +6,7 @@
 // division by an invariant becomes a multiplication by its reciprocal.
 // Over the whole procedure only the dead stores and results go.
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr uint16_t kCodeCmove = 64, kCodeBstore = 73, kCodeDivmod = 14;
 constexpr int32_t kUNoMvcc = 0x40;
+constexpr int kMostPlaced = 256;
 constexpr uint8_t kExcludedBlock = 0x02;
 constexpr uint32_t kGenSpeculated = 0x80, kGenNoReciprocal = 0x02;
 
@@ -136,13 +138,23 @@ class Mvcc {
     if (code >= 256) return g;
     // What a call or an access the data flow cannot pin down may change
     // is not known: nothing leaves such a loop.
-    if (exact_defs_ && kHoist.hoist[code] && is_invariant(g, o)) return hoist(g, o);
-    if (exact_defs_ && code == kGoMove && is_invariant_move(g)) {
+    // A fixed number of operations a turn: the back-target block, which
+    // later stages read to its end for each of its operations, stays
+    // small.
+    const bool room = exact_defs_ && placed_ < kMostPlaced;
+    if (room && kHoist.hoist[code] && is_invariant(g, o)) {
+      ++placed_;
+      return hoist(g, o);
+    }
+    if (room && code == kGoMove && is_invariant_move(g)) {
       IrRecord* r = op_at(g, 0);
       if (is_var_or_prg(r) && PropagateMove(run_, g, o).removable) return DeleteOperation(run_, o, g, true);
       // x := t with x set nowhere else and dead on entry: x too is set once
       // before the loop.
-      if (tracked_variable(r) && movable_variable(g, o) && go_bt_last_operation(bt_)) return hoist_whole(g, o);
+      if (tracked_variable(r) && movable_variable(g, o) && go_bt_last_operation(bt_)) {
+        ++placed_;
+        return hoist_whole(g, o);
+      }
       return g;
     }
     return drop_dead(g, o);
@@ -170,11 +182,38 @@ class Mvcc {
     return g;
   }
 
+  // The variables each operation of o is the last in o to set: such a
+  // result busy on exit is used, and the block need not be read again to
+  // say so (a back-target block holds many of them).
+  void note_last_definitions(OudRec* o) {
+    last_def_.clear();
+    BvScratchScope scratch(run_);
+    BvdRec* later = scratch.take();
+    BvdRec* d = scratch.take();
+    bool inexact_later = false;
+    for (GenRec* g = last_op(o); g; g = prev_op(g)) {
+      if (is_marker(g) || g->h.code == kGoEfu) continue;
+      bv_reset(run_, d);
+      const bool inexact = gen_sets(run_, g, d, nullptr);
+      const int32_t c = operand_cid(op_at(g, 0));
+      if (!inexact && !inexact_later && is_var_or_prg(op_at(g, 0)) && c > 0 && !bv_test(later, c)) last_def_.insert(g);
+      b_bvora(run_, later, d);
+      inexact_later |= inexact;
+    }
+  }
+
+  bool live_at_end(GenRec* g, OudRec* o) {
+    const int32_t c = operand_cid(op_at(g, 0));
+    if (!is_var_or_prg(op_at(g, 0)) || c <= 0 || !bv_test(bvd(o->box), c)) return false;
+    return last_def_.count(g) != 0;
+  }
+
   void sweep_root() {
     for (OudRec* o = scr_->first; o; o = o->region_next) {
       if ((o->marks & kExcludedBlock) || !o->def || !o->ref || !o->dbr || !o->box) continue;
+      note_last_definitions(o);
       for (GenRec* g = first_op(o); g && g->h.code != kGoEfu;) {
-        GenRec* cont = g->h.code < 256 ? drop_dead(g, o) : g;
+        GenRec* cont = g->h.code < 256 && !live_at_end(g, o) ? drop_dead(g, o) : g;
         if (cont == g && foldable(g)) cont = FoldGen(run_, o, g);
         g = cont ? next_op(cont) : first_op(o);
       }
@@ -422,7 +461,8 @@ class Mvcc {
       // The reciprocal of a constant would be a floating constant of the
       // optimiser's making, which the code generator cannot place.
       return g;    } else if (is_var_or_prg(d)) {
-      if (!exact_defs_ || !invariant(d)) return g;
+      if (!exact_defs_ || placed_ >= kMostPlaced || !invariant(d)) return g;
+      ++placed_;
       GenRec* pos = go_bt_last_operation(bt_);
       if (!pos) return g;
       PrgRec* r = NewGeneratedTemp(run_, d->data_kind);
@@ -479,6 +519,8 @@ class Mvcc {
   ScrRec* scr_;
   OudRec* bt_ = nullptr;
   bool exact_defs_ = false;
+  int placed_ = 0;
+  std::unordered_set<const GenRec*> last_def_;
   BvdRec* loop_defs_ = nullptr;
   std::unordered_map<uint64_t, std::vector<GenRec*>> hoisted_;
 };

@@ -175,4 +175,14 @@ start=$(date +%s)
 "$ccores" -O -K2 -Kloopcond "$work/exits.c" "$work/exits.asm" > /dev/null 2>&1 || say "many exits: exit code $?"
 [ $(($(date +%s) - start)) -le "$bound" ] || say "many exits: more than $bound seconds"
 
+# Bounded time: a loop of thousands of invariants and stores.
+{
+  echo "int c[4]; int f(int n, int p, int q) { int i = 0, s = 0; do {"
+  for k in $(seq 1 6000); do echo "  s += p * $k + q; c[$((k % 4))] = s;"; done
+  echo "} while (++i < n); return s; }"
+} > "$work/big.c"
+start=$(date +%s)
+"$ccores" -O -K2 -Kloopcond "$work/big.c" "$work/big.asm" > /dev/null 2>&1 || say "many invariants: exit code $?"
+[ $(($(date +%s) - start)) -le "$bound" ] || say "many invariants: more than $bound seconds"
+
 exit $fail
