@@ -53,7 +53,12 @@ constexpr CodeClass make_classes() {
 constexpr CodeClass kClasses = make_classes();
 
 bool in_cse(unsigned code) { return code < 256 && kClasses.cse[code]; }
+
+}  // namespace
+
 bool in_result_use(unsigned code) { return code < 256 && kClasses.result_use[code]; }
+
+namespace {
 
 constexpr uint16_t kCommutative[] = {kGoAdd, kGoMult, 20, kGoMax, kGoMin, kGoAnd, kGoOr, kGoExor};
 bool commutative(unsigned code) {

@@ -28,5 +28,13 @@ GenRec* cmcc_replace_load(CcRun& run, GenRec* l, OudRec* lo, const CmccMatch& m)
 // c busy on exit from o's immediate dominator and from every block on a
 // path between them.
 void oud_mark_box_to_dominator(CcRun& run, OudRec* o, int32_t c);
+// A temporary turned into a generated temporary where it stands, so
+// every slot that names it names the new form; none when no coordinate
+// was left.
+struct StdRec;
+struct PrgRec;
+PrgRec* promote_in_place(CcRun& run, StdRec* s);
+// The codes whose operation goes when nothing uses its result.
+bool in_result_use(unsigned code);
 
 }  // namespace cc

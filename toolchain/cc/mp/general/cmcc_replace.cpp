@@ -78,6 +78,8 @@ void cross_block_value(CcRun& run, PrgRec* p, OudRec* eo, OudRec* lo) {
   if (r.scrref) bv_set(r.scrref, c);
 }
 
+}  // namespace
+
 // A temporary turned into a generated temporary where it stands, so
 // every slot that names it names the new form; none when no coordinate
 // was left.
@@ -97,6 +99,8 @@ PrgRec* promote_in_place(CcRun& run, StdRec* s) {
   pud->prgs = &p->h;
   return p;
 }
+
+namespace {
 
 // E computes into a new temporary (generated, with a coordinate, when
 // as_variable) and its old result takes it by a move after E; the

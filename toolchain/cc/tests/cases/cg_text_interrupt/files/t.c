@@ -9,4 +9,4 @@
    label. An ordinary function beside it has neither. */
 __interrupt void h(void) {}
 void f(void) {}
-__interrupt void h2(void) { char b[4]; b[0] = 0; }
+__interrupt void h2(void) { volatile char b[4]; b[0] = 0; }
