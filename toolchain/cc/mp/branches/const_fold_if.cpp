@@ -9,6 +9,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/branches/branch_relations.h"
 #include "toolchain/cc/mp/branches/fold_support.h"
+#include "toolchain/cc/mp/branches/iv_range.h"
 #include "toolchain/cc/mp/dataflow/jwdicsbv.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/if_regions.h"
@@ -38,6 +39,7 @@ struct BranchFold {
   PudRec* pud;
   std::unordered_set<OudRec*> dead;
   OnlyDefinitions only_defs;
+  LoopRanges ranges;
 };
 
 const CntRec* as_cnt(const IrRecord* r) { return is_kind(r, kKindCnt) ? reinterpret_cast<const CntRec*>(r) : nullptr; }
@@ -199,7 +201,8 @@ int imply_from_dominators(CcRun& run, const GenRec* g, ScrRec* s, OudRec* b, con
 }
 
 // The verdict on a branch comparing a variable with a constant.
-int var_const_verdict(CcRun& run, GenRec* g, ScrRec* s, OudRec* b) {
+int var_const_verdict(BranchFold& st, GenRec* g, ScrRec* s, OudRec* b) {
+  CcRun& run = st.run;
   // Against zero the compared value may be any operand.
   const CntRec* k1 = as_cnt(op_at(g, 1));
   const CntRec* k2 = as_cnt(op_at(g, 2));
@@ -216,7 +219,7 @@ int var_const_verdict(CcRun& run, GenRec* g, ScrRec* s, OudRec* b) {
   if (const_in_type(vc.cnt, g->h.data_kind, c2)) {
     verdict = imply_from_dominators(run, g, s, b, vc.var, c2, vc.rel);
     if (verdict == 2)
-      if (InvRec* r = RangeContext(run, s, vc.var)) verdict = IvRangeVerdict(run, g, b, r, s);
+      if (InvRec* r = RangeContext(run, s, vc.var)) verdict = IvRangeVerdict(run, g, b, r, s, st.ranges);
   }
   return verdict;
 }
@@ -415,7 +418,7 @@ void fold_block(BranchFold& st, ScrRec* s, OudRec* b) {
       if (same_operand(g)) {
         verdict = (c == kBranchLt + kRelLe || c == kBranchLt + kRelEq || c == kBranchLt + kRelGe) ? 1 : 0;
       } else if (sw.mp_if_opt2 && !(sw.mp_uflags & kNoIfFold) && target != s->top) {
-        verdict = var_const_verdict(run, g, s, b);
+        verdict = var_const_verdict(st, g, s, b);
       }
     }
     if (verdict == 2) {
@@ -473,7 +476,7 @@ void ConstFoldIf(CcRun& run) {
   auto* root = pud ? reinterpret_cast<ScrRec*>(pud->loop_root) : nullptr;
   if (!root || root->h.kind != kKindScr) return;
   go_set_subphase(run, "CFIF");
-  BranchFold st{run, pud, {}, {}};
+  BranchFold st{run, pud, {}, {}, {}};
   std::vector<OudRec*> blocks;
   for (ScrRec* s = scr_next(1, root); s; s = s == root ? nullptr : scr_next(1, s)) {
     reset_ranges(s);

@@ -19,6 +19,16 @@ struct InvRec;
 struct OudRec;
 struct ScrRec;
 
+struct BvdRec;
+
+bool is_relational_branch(const GenRec* g);
+// A jump, branch or table jump, or a call that may come back elsewhere.
+bool is_control_transfer(const GenRec* g);
+// Whether g may define the id (scratch is overwritten).
+bool defines_id(CcRun& run, const GenRec* g, int32_t id, BvdRec* scratch);
+// v = v + c, v = c + v or v = v - c.
+bool is_increment_of(const GenRec* g, const IrRecord* v);
+
 Relation branch_relation(const GenRec* g);
 // The relation under which g, in a loop's latch, goes back to the
 // header: its own when it branches there, its negation when a jump
@@ -49,11 +59,5 @@ bool const_in_type(const CntRec* c, unsigned data_kind, int64_t& value);
 // The answers are kept per coordinate id for one run of the folding.
 using OnlyDefinitions = std::unordered_map<int32_t, const CntRec*>;
 void NarrowCompareConst(CcRun& run, GenRec* g, OnlyDefinitions& known);
-
-// The induction variable's record whose range the folding may use in
-// the region, or none.
-InvRec* RangeContext(CcRun& run, ScrRec* s, const IrRecord* v);
-// 1 or 0 when the range of r's variable decides g (in block b), else 2.
-int IvRangeVerdict(CcRun& run, GenRec* g, OudRec* b, InvRec* r, ScrRec* s);
 
 }  // namespace cc

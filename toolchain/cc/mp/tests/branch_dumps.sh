@@ -47,6 +47,37 @@ stores() { section "$1" | grep -c "store .*cnt:\$[0-9a-f]*:$2\$"; }
 [ "$(section table | grep -c 'store ')" -eq 1 ] || say "table: other cases than the default are kept"
 [ "$(stores table 6)" -eq 1 ] || say "table: the default case is lost"
 
+# A block no branch reaches goes, but in debug mode one with the
+# markers of a block scope stays.
+printf 'int g;\nint f(int x) {\n  int k = 3;\n  if (k > 5) {\n    int y = x * 2;\n    g = y;\n  }\n  return g;\n}\n' > "$work/scope.c"
+scopes() {
+  "$ccores" -O -K3 -g "$@" -zmpa=Z80000000 -zmpa=z1000 "$work/scope.c" "$work/scope.asm" > "$work/scope.out" 2>&1 ||
+    say "scope $*: exit code $?"
+  grep -cE ' sid .*\((217|218)\)$' "$work/scope.out"
+}
+[ "$(scopes)" -eq 0 ] || say "scope: the unreached block is kept outside debug mode"
+[ "$(scopes -zmpa=1g1)" -eq 2 ] || say "scope: debug mode loses the unreached block's scope markers"
+"$ccores" -O -K3 -g -zmpa=1g1 "$work/scope.c" "$work/scope.asm" > "$work/scope.out" 2>&1 || say "scope: exit code $?"
+! grep -q 'MULW\|LSLW' "$work/scope.asm" || say "scope: the unreached block's code is generated in debug mode"
+
+# A loop's range decides the tests of its body, from the induction
+# records the strength reduction's collection leaves on the loop.
+ranges=$cases/branch_ranges.c
+"$ccores" -O -K3 -Kloopcond -zmpa=z1000 "$ranges" "$work/rec.asm" > "$work/rec.out" 2>&1 || say "ranges: exit code $?"
+if grep -q 'Induction Var' "$work/rec.out"; then
+  "$ccores" -O -K3 -Kloopcond -zmpa=Z80000000 -zmpa=z1000 "$ranges" "$work/ranges.asm" > "$work/fold.out" 2>&1 ||
+    say "ranges: exit code $?"
+  tests_on() { section "$1" | grep -cE " (blt|ble|beq|bge|bgt|bne) .*cnt:\\\$[0-9a-f]+:$2\$"; }
+  [ "$(tests_on hits 20)" -eq 0 ] || say "ranges: i > 20 in 0 .. 9 is kept"
+  [ "$(tests_on hits 0)" -eq 0 ] || say "ranges: i >= 0 in 0 .. 9 is kept"
+  [ "$(tests_on hits 9)" -eq 1 ] || say "ranges: i == 9 in 0 .. 9 is decided"
+  [ "$(tests_on not_equal 21)" -eq 1 ] || say "ranges: a loop closed by != gives a range"
+  [ "$(tests_on wraps 11)" -eq 1 ] || say "ranges: an unsigned loop that wraps past its bound gives a range"
+  [ "$(tests_on down 12)" -eq 0 ] || say "ranges: i > 12 in 10 .. 1 is kept"
+else
+  echo "ranges: no induction records on the loops, not checked"
+fi
+
 # The bit-field forwarding: the compare of a 3-bit signed field takes v
 # shifted left and right by 13.
 cat > "$work/bf.c" << 'EOF2'
