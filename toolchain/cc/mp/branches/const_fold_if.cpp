@@ -26,7 +26,6 @@ namespace {
 
 constexpr uint16_t kGotbl = 154, kStop = 157, kBbtesteq = 77, kBbtestne = 78;
 constexpr uint32_t kSpecialBlocks = 0x1000000 | 0x2000000;
-constexpr int32_t kNoIfFold = 0x800000;  // mp_uflags: no folding on what a variable holds
 // The dominating tests looked at, and the blocks searched for a
 // redefinition between a test and the branch it decides.
 constexpr int kDominatorTests = 4;
@@ -41,8 +40,6 @@ struct BranchFold {
   OnlyDefinitions only_defs;
   LoopRanges ranges;
 };
-
-const CntRec* as_cnt(const IrRecord* r) { return is_kind(r, kKindCnt) ? reinterpret_cast<const CntRec*>(r) : nullptr; }
 
 bool logical_kind(unsigned k) { return k == kDkL1 || k == kDkL4 || k == kDkChar; }
 
@@ -204,8 +201,8 @@ int imply_from_dominators(CcRun& run, const GenRec* g, ScrRec* s, OudRec* b, con
 int var_const_verdict(BranchFold& st, GenRec* g, ScrRec* s, OudRec* b) {
   CcRun& run = st.run;
   // Against zero the compared value may be any operand.
-  const CntRec* k1 = as_cnt(op_at(g, 1));
-  const CntRec* k2 = as_cnt(op_at(g, 2));
+  const CntRec* k1 = as_constant(op_at(g, 1));
+  const CntRec* k2 = as_constant(op_at(g, 2));
   if ((k1 != nullptr) != (k2 != nullptr) && const_is_zero(k1 ? k1 : k2)) {
     const bool var_first = k2 != nullptr;
     int verdict = address_not_null(run, g, op_at(g, var_first ? 1 : 2), var_first);
@@ -341,7 +338,7 @@ GenRec* apply_verdict(BranchFold& st, OudRec* b, GenRec* g, int verdict) {
 
 // A table jump on a constant index goes to its case, or to the default.
 bool fold_table_jump(BranchFold& st, OudRec* b, GenRec* g) {
-  const CntRec* k = as_cnt(op_at(g, 1));
+  const CntRec* k = as_constant(op_at(g, 1));
   IrRecord* r = op_at(g, 0);
   if (!k || !is_kind(r, kKindBtl) || !is_integer_kind(k->h.data_kind)) return false;
   auto* tab = reinterpret_cast<BtlRec*>(r);
@@ -407,8 +404,8 @@ void fold_block(BranchFold& st, ScrRec* s, OudRec* b) {
     if (!is_kind(&target->h, kKindOud)) break;
     NarrowCompareConst(run, g, st.only_defs);
     if (run.opt.exclude_marked_blocks && (target->flags_a & kSpecialBlocks)) break;
-    const CntRec* a = as_cnt(op_at(g, 1));
-    const CntRec* k = as_cnt(op_at(g, 2));
+    const CntRec* a = as_constant(op_at(g, 1));
+    const CntRec* k = as_constant(op_at(g, 2));
     int verdict = 2;
     if (a && k) {
       if (!usable_constant(run, g, a) || !usable_constant(run, g, k)) break;
@@ -417,7 +414,7 @@ void fold_block(BranchFold& st, ScrRec* s, OudRec* b) {
     } else if (!changed) {
       if (same_operand(g)) {
         verdict = (c == kBranchLt + kRelLe || c == kBranchLt + kRelEq || c == kBranchLt + kRelGe) ? 1 : 0;
-      } else if (sw.mp_if_opt2 && !(sw.mp_uflags & kNoIfFold) && target != s->top) {
+      } else if (sw.mp_if_opt2 && !(sw.mp_uflags & kUflagNoVariableFold) && target != s->top) {
         verdict = var_const_verdict(st, g, s, b);
       }
     }

@@ -12,10 +12,7 @@ namespace cc {
 
 namespace {
 
-constexpr int32_t kNoIfFold = 0x800000;
 constexpr uint32_t kVarNotNarrowed = 0x4000 | 0x800;
-
-const CntRec* as_cnt(const IrRecord* r) { return is_kind(r, kKindCnt) ? reinterpret_cast<const CntRec*>(r) : nullptr; }
 
 bool small_signed(unsigned k) { return k == kDkI1 || k == kDkI2 || k == kDkI4; }
 bool small_unsigned(unsigned k) { return k == kDkU1 || k == kDkU2 || k == kDkU4; }
@@ -34,14 +31,18 @@ const CntRec* only_constant_definition(CcRun& run, const VarRec* v) {
     if (!bv_test(bd, id)) continue;
     for (GenRec* g = first_op(b); g; g = next_op(g)) {
       if (is_marker(g) || g->h.code == kGoEfu || !defines_id(run, g, id, d)) continue;
-      if (++defs > 1 || g->h.code != kGoMove || op_at(g, 0) != &v->h || !as_cnt(op_at(g, 1))) return nullptr;
-      found = as_cnt(op_at(g, 1));
+      if (++defs > 1 || g->h.code != kGoMove || op_at(g, 0) != &v->h || !as_constant(op_at(g, 1))) return nullptr;
+      found = as_constant(op_at(g, 1));
     }
   }
   return found;
 }
 
 }  // namespace
+
+const CntRec* as_constant(const IrRecord* r) {
+  return is_kind(r, kKindCnt) ? reinterpret_cast<const CntRec*>(r) : nullptr;
+}
 
 bool is_relational_branch(const GenRec* g) { return g->h.code >= kBranchLt && g->h.code <= kGoBne; }
 
@@ -60,8 +61,8 @@ bool is_increment_of(const GenRec* g, const IrRecord* v) {
   if (op_at(g, 0) != v) return false;
   const IrRecord* a = op_at(g, 1);
   const IrRecord* b = op_at(g, 2);
-  if (g->h.code == kGoAdd) return (a == v && as_cnt(b)) || (b == v && as_cnt(a));
-  if (g->h.code == kGoSub) return a == v && as_cnt(b);
+  if (g->h.code == kGoAdd) return (a == v && as_constant(b)) || (b == v && as_constant(a));
+  if (g->h.code == kGoSub) return a == v && as_constant(b);
   return false;
 }
 
@@ -84,12 +85,12 @@ bool var_const_compare(const GenRec* g, VarConst& out) {
   IrRecord* a = op_at(g, 1);
   IrRecord* b = op_at(g, 2);
   auto variable = [](const IrRecord* r) { return is_var_or_prg(r) && operand_cid(r) > 0; };
-  if (variable(a) && as_cnt(b)) {
-    out = {a, as_cnt(b), branch_relation(g)};
+  if (variable(a) && as_constant(b)) {
+    out = {a, as_constant(b), branch_relation(g)};
     return true;
   }
-  if (variable(b) && as_cnt(a)) {
-    out = {b, as_cnt(a), kMirrored[branch_relation(g)]};
+  if (variable(b) && as_constant(a)) {
+    out = {b, as_constant(a), kMirrored[branch_relation(g)]};
     return true;
   }
   return false;
@@ -118,7 +119,7 @@ bool const_in_type(const CntRec* c, unsigned k, int64_t& value) {
 void NarrowCompareConst(CcRun& run, GenRec* g, OnlyDefinitions& known) {
   for (unsigned i = 1; i <= 2; ++i) {
     IrRecord* o = op_at(g, i);
-    const CntRec* other = as_cnt(op_at(g, 3 - i));
+    const CntRec* other = as_constant(op_at(g, 3 - i));
     if (!is_kind(o, kKindVar) || !other) continue;
     const auto* v = reinterpret_cast<const VarRec*>(o);
     if (!var_is_class5(v) || (v->flag_word & kVarNotNarrowed) || v->cid <= 0) continue;

@@ -21,6 +21,10 @@ struct ScrRec;
 
 struct BvdRec;
 
+// mp_uflags bit: nothing decided from what a variable holds.
+inline constexpr int32_t kUflagNoVariableFold = 0x800000;
+
+const CntRec* as_constant(const IrRecord* r);
 bool is_relational_branch(const GenRec* g);
 // A jump, branch or table jump, or a call that may come back elsewhere.
 bool is_control_transfer(const GenRec* g);

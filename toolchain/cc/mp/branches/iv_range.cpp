@@ -12,9 +12,6 @@ namespace cc {
 
 namespace {
 
-constexpr int32_t kNoIfFold = 0x800000;
-
-const CntRec* as_cnt(const IrRecord* r) { return is_kind(r, kKindCnt) ? reinterpret_cast<const CntRec*>(r) : nullptr; }
 
 bool inside(const OudRec* b, const ScrRec* s) {
   for (const ScrRec* r = b ? b->region : nullptr; r; r = r->parent)
@@ -78,7 +75,12 @@ GenRec* loop_test(const ScrRec* s, LoopRange& l, int& stay) {
   OudRec* top = s->top;
   if (GenRec* x = first_transfer_after(l.increment); x && l.latch != top) {
     stay = closing_relation(x, top);
-    if (stay >= 0 && entered_from(s, l.latch)) return x;
+    // Failing the test must leave the loop: a block of the loop reached
+    // from there would see the variable past its bound.
+    bool leaves = true;
+    for (IsdRec* q = l.latch->successors; q; q = next_isd(q))
+      leaves = leaves && (q->block == top || !inside(q->block, s));
+    if (stay >= 0 && leaves && entered_from(s, l.latch)) return x;
   }
   l.header_unknown = true;
   // The header tests first: after the increment its block goes only to
@@ -116,7 +118,7 @@ LoopRange work_out(CcRun& run, ScrRec* s, InvRec* r) {
   BvdRec* d = scratch.take();
   for (GenRec* p = last_op(s->bt); p && !init->initial_constant; p = prev_op(p)) {
     if (is_marker(p) || p->h.code == kGoEfu || !defines_id(run, p, id, d)) continue;
-    if (p->h.code != kGoMove || op_at(p, 0) != v || !as_cnt(op_at(p, 1))) return l;
+    if (p->h.code != kGoMove || op_at(p, 0) != v || !as_constant(op_at(p, 1))) return l;
     init->initial_constant = op_at(p, 1);
   }
   if (!init->initial_constant) return l;
@@ -126,8 +128,8 @@ LoopRange work_out(CcRun& run, ScrRec* s, InvRec* r) {
   VarConst close;
   if (!test || test->h.data_kind != l.type || !var_const_compare(test, close) || close.var != v) return l;
   int64_t c0 = 0, c1 = 0, step = 0;
-  if (!const_in_type(as_cnt(init->initial_constant), l.type, c0) || !const_in_type(close.cnt, l.type, c1)) return l;
-  const CntRec* s_cnt = as_cnt(op_at(l.increment, 2)) ? as_cnt(op_at(l.increment, 2)) : as_cnt(op_at(l.increment, 1));
+  if (!const_in_type(as_constant(init->initial_constant), l.type, c0) || !const_in_type(close.cnt, l.type, c1)) return l;
+  const CntRec* s_cnt = as_constant(op_at(l.increment, 2)) ? as_constant(op_at(l.increment, 2)) : as_constant(op_at(l.increment, 1));
   if (!const_in_type(s_cnt, l.type, step) || step == 0) return l;
   if (l.increment->h.code == kGoSub) step = -step;
   const auto rel = static_cast<Relation>(stay);
@@ -153,7 +155,7 @@ bool in_false(Relation a, Relation e, uint8_t o) { return (kImplications[a][e].w
 
 InvRec* RangeContext(CcRun& run, ScrRec* s, const IrRecord* v) {
   const MpSwitches& sw = run.mp.sw;
-  if (!sw.mp_if_opt2 || (sw.mp_uflags & kNoIfFold) || !s->bt || !v || !is_integer_kind(v->data_kind)) return nullptr;
+  if (!sw.mp_if_opt2 || (sw.mp_uflags & kUflagNoVariableFold) || !s->bt || !v || !is_integer_kind(v->data_kind)) return nullptr;
   InvRec* r = first_inv(s);
   while (r && r->variable != v) r = next_inv(r);
   if (!r || (r->cls != kInvSingleStepFirstBlock && r->cls != kInvSingleStep) || (r->flags & kInvEliminated) ||
