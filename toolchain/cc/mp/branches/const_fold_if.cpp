@@ -400,8 +400,9 @@ void fold_block(BranchFold& st, ScrRec* s, OudRec* b) {
       g = next_op(g);
       continue;
     }
-    auto* target = reinterpret_cast<OudRec*>(op_at(g, 0));
-    if (!is_kind(&target->h, kKindOud)) break;
+    IrRecord* to = op_at(g, 0);
+    if (!is_kind(to, kKindOud)) break;
+    auto* target = reinterpret_cast<OudRec*>(to);
     NarrowCompareConst(run, g, st.only_defs);
     if (run.opt.exclude_marked_blocks && (target->flags_a & kSpecialBlocks)) break;
     const CntRec* a = as_constant(op_at(g, 1));

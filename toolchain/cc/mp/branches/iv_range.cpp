@@ -94,11 +94,12 @@ GenRec* loop_test(const ScrRec* s, LoopRange& l, int& stay) {
   if (!x || !is_relational_branch(x)) return nullptr;
   GenRec* after = first_transfer_after(x);
   if (after && (after->h.code != kGoGoto || first_transfer_after(after))) return nullptr;
+  if (!is_kind(op_at(x, 0), kKindOud)) return nullptr;
   auto* target = reinterpret_cast<OudRec*>(op_at(x, 0));
   OudRec* other = nullptr;
   for (IsdRec* q = top->successors; q; q = next_isd(q))
     if (q->block != target) other = q->block;
-  if (!is_kind(&target->h, kKindOud) || !other || inside(target, s) == inside(other, s)) return nullptr;
+  if (!other || inside(target, s) == inside(other, s)) return nullptr;
   stay = inside(target, s) ? x->h.code - kBranchLt : kNegated[x->h.code - kBranchLt];
   return x;
 }
