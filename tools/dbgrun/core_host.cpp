@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/progress_box.h"
 #include "ide/shared/host_link.h"
+#include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
@@ -33,12 +35,18 @@ void note_line(const std::string& line) {
   if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_line() = true;
 }
 
+// A question asked again and again (a target that never reports its
+// supply on) stops being answered yes: a console has no user to give up.
+inline constexpr int kMostRepeats = 16;
+
 class ConsoleHost : public ide::HostServicesLink {
  public:
   int message_box(const ide::BoxRequest& request) override {
     std::printf("%s\n", request.text.c_str());
     note_line(request.text);
-    const bool yes = run_state().options.answer_yes;
+    repeats_ = request.text == last_ ? repeats_ + 1 : 1;
+    last_ = request.text;
+    const bool yes = run_state().options.answer_yes && repeats_ <= kMostRepeats;
     switch (request.style) {
       case ide::kBoxYesNo: return yes ? ide::kAnswerYes : ide::kAnswerNo;
       case ide::kBoxOkCancel: return yes ? ide::kAnswerOk : ide::kAnswerCancel;
@@ -50,14 +58,11 @@ class ConsoleHost : public ide::HostServicesLink {
     std::printf("%s\n", line.c_str());
     note_line(line);
   }
-};
 
-// The command window's echo switch: on from the session's start unless
-// --no-echo, and a line may turn it.
-bool echo_on() {
-  CDebCore* core = DebGetCore();
-  return core && core->setup().environment().command_echo != 0;
-}
+ private:
+  std::string last_;
+  int repeats_ = 0;
+};
 
 // The command window: echoed lines after the prompt (unless --no-echo),
 // the output on standard output. The core keeps its log and listing file.
@@ -67,7 +72,7 @@ class ConsoleCommandWindow : public DebCmdOutputIf {
     switch (kind) {
       case kOutEcho:
         // The host's own line (FILE's BATCH) was typed by nobody.
-        if ((quiet_echo().empty() || text != quiet_echo()) && echo_on()) std::printf("> %s\n", text.c_str());
+        if ((quiet_echo().empty() || text != quiet_echo()) && command_echo_on()) std::printf("> %s\n", text.c_str());
         quiet_echo().clear();
         break;
       case kOutPart: piece_ += text; break;
@@ -97,10 +102,17 @@ class ConsoleCommandWindow : public DebCmdOutputIf {
   std::string piece_;
 };
 
+// The host notices' codes of EXIT: end the debug session, or the whole
+// program.
+inline constexpr uintptr_t kEndDebugging = 13, kEndProgram = 255;
+
 // The main window: the end of a run is finished by the module's stop
-// report, as the IDE's main window does on 0x501.
+// report, as the IDE's main window does on 0x501; EXIT's request ends the
+// host after the line, as the IDE would close.
 intptr_t main_window(const ide::HostNotice& notice) {
   if (notice.message == ide::kNoticeStopped) UxDebProgramStopped(static_cast<int>(notice.lparam));
+  if (notice.message == ide::kNoticeStatus && (notice.wparam == kEndDebugging || notice.wparam == kEndProgram))
+    run_state().exit_requested = true;
   return 1;
 }
 
@@ -142,10 +154,19 @@ void remove_core_host() {
   host().reset();
 }
 
+bool command_echo_on() {
+  CDebCore* core = DebGetCore();
+  return core && core->setup().environment().command_echo != 0;
+}
+
 void run_unechoed(const std::string& line) {
   quiet_echo() = line;
   UxDebExecCommand(line.c_str());
   quiet_echo().clear();
+}
+
+void handle_posted_notices() {
+  if (host()) host()->window.pump();
 }
 
 bool take_failure() {

@@ -1,8 +1,10 @@
-// The host's directives: lines starting with "." that stand in for the
-// debugger's commands until the command language exists. Each prints its
-// result lines; the pending errors follow them.
+// The host's directives: lines starting with "." that reach the engine of
+// the debugger module's process directly, beside the command lines its
+// interpreter runs. Each prints its result lines; the pending errors
+// follow them.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -110,8 +112,6 @@ Outcome go_directive(const Words& w);
 Outcome call_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
-// Polls the run that was started until it ends.
-void drive_run();
 // Floating-point values and the decoder.
 Outcome float_directive(const Words& w);
 Outcome dis_directive(const Words& w);
