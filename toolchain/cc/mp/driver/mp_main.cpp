@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/mp/branches/cleared_blocks.h"
 #include "toolchain/cc/mp/cid/jwdjdopn.h"
 #include "toolchain/cc/mp/dataflow/bvd.h"
 #include "toolchain/cc/mp/dataflow/dflow_ana.h"
@@ -180,11 +181,18 @@ void mp_main(CcRun& run) {
     if (sw.mp_sysdbg & kSysFirstLevel) mp_dump_unit(run, unit, "End First Level Optimization");
     if (sw.mp_repeat_count != 0) {
       { MpTimed timed(run, "Recursive Optimize"); }
+      each_procedure(run, [&](PudRec* p) {
+        if (!has_blocks(p)) return;
+        cid_open(run, &p->h);
+        RunBitFieldPass(run, p);
+        cid_close(run, &p->h);
+      });
       reanalyse(run);
     }
     each_procedure(run, [&](PudRec* p) {
       cid_open(run, &p->h);
       candidates(run, p);
+      DeleteClearedBlocks(run, p, 1);
       cid_close(run, &p->h);
     });
   }
