@@ -13,6 +13,7 @@
 #include "debugger/core/bindings/callback_record.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/engine/call/call_command.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -236,7 +237,8 @@ int CDebCore::SetProgressMessage(const std::string& text, int progress) {
 }
 
 int CDebCore::GetStepUnit() const {
-  const int32_t unit = setup_.environment().step_unit;
+  // SET STEP changes the session's word, which the set-up file saves.
+  const int32_t unit = DebGetStepMode();
   if (unit != kStepFollowsWindow) return unit;
   ide::ViewRequest request{ide::kViewAskStepUnit, 0};
   if (ide::ActiveViewQuery* view = ide::active_view(); view && view->query(request) == 1) return request.value;

@@ -212,10 +212,15 @@ int CDebVarTable::FormatValue(int handle, uint32_t cls, std::string& out, int ra
     suffix += reg ? std::string(reg) : address.Format();
     suffix += ')';
   }
-  if (cls == kVarStruct) return out = aggregate_text(v->result.info.base_type) + suffix, kNoValue;
+  if (cls == kVarStruct) {
+    out = aggregate_text(v->result.info.base_type);
+    return out += suffix, kNoValue;
+  }
   if (cls == kVarArray) {
     const int count = GetDimension(handle);
-    out = count > 0 ? "[" + std::to_string(count) + "]" : "[]";
+    out = '[';
+    if (count > 0) out += std::to_string(count);
+    out += ']';
     return out += suffix, kNoValue;
   }
   typed_value value{};
@@ -242,7 +247,8 @@ int CDebVarTable::FormatValue(int handle, uint32_t cls, std::string& out, int ra
     const int32_t low = static_cast<int32_t>(value.value.low);
     for (const dbg_symbol* m = v->result.info.type_description->first_member; m; m = m->next) {
       if (sym_kind(m) == kSymEnumerator && m->value == low && m->name) {
-        out = std::string(m->name) + "(" + value_text + ")";
+        out = m->name;
+        out.append(1, '(').append(value_text).append(1, ')');
         if (is_enum) *is_enum = 1;
         if (enum_value) *enum_value = static_cast<uint32_t>(low);
         break;
