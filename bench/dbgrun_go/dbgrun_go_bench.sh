@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A go over the run-loop benchmark's program (run_loop/loop.asm, a loop
 # that never ends) on Wv513f3 through the debugger's engine, driven by
-# dbgrun, beside the same go through the test host simrun: both make
-# GOS gos of the target's budget (100000 instructions each), dbgrun by
+# dbgrun, through the debugger module, driven by dbgrun_core (the run on
+# the execution thread, the run wait pumping the progress box), beside
+# the same go through the test host simrun: all make GOS gos of the
+# target's budget (100000 instructions each), the two debugger hosts by
 # stopping the run after GOS - 1 polls, simrun by asking for GOS budgets.
-# The difference is what the engine's run control costs a go. Prints the
-# median wall time of RUNS interleaved rounds of each and the host
-# instructions of one run of each under callgrind, with the load average.
+# The differences are what the engine's and the module's run control cost
+# a go. Prints the median wall time of RUNS interleaved rounds of each and
+# the host instructions of one run of each under callgrind, with the load
+# average.
 # Run from the worktree after a release build:
 #
 #   bench/dbgrun_go/dbgrun_go_bench.sh [BUILD_DIR]
@@ -19,7 +22,7 @@ build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
 gos=${GOS:-1001}
 program=$build/bench/run_loop/loop.abs
-for f in "$build/tests/dbgrun" "$build/bin/simrun" "$program"; do
+for f in "$build/tests/dbgrun" "$build/tests/dbgrun_core" "$build/bin/simrun" "$program"; do
   [ -e "$f" ] || { echo "dbgrun_go_bench.sh: no $f: build first" >&2; exit 2; }
 done
 budget=100000
@@ -29,24 +32,30 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/loop.abs"
 cd "$work"
 
-bt_add dbgrun "$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 \
-  -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go"
+for host in dbgrun dbgrun_core; do
+  bt_add $host "$build/tests/$host" --no-echo --stop-after $((gos - 1)) Wv513f3 \
+    -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go"
+done
 bt_add simrun "$build/bin/simrun" Wv513f3 \
   -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer"
 
-# Both runs make the same gos: their timers count the same instructions.
+# Every run makes the same gos: their timers count the same instructions.
 # The timer's lines: "From Initialize: N[Step]" counts the instructions.
-d=$("$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 -c ".map 0 FFFF 3" \
-      -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer" |
-      awk -F'[ :[]+' '/^From Initialize:.*\[Step\]/ { print $3; exit }' || true)
+steps() {
+  "$build/tests/$1" --no-echo --stop-after $((gos - 1)) Wv513f3 -c ".map 0 FFFF 3" \
+    -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer" 2>/dev/null |
+    awk -F'[ :[]+' '/^From Initialize:.*\[Step\]/ { print $3; exit }' || true
+}
+d=$(steps dbgrun)
+c=$(steps dbgrun_core)
 s=$("$build/bin/simrun" Wv513f3 -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer" |
       sed -n 's/.* insns=\([0-9]*\) .*/\1/p')
-echo "simulated instructions: dbgrun $d, simrun $s ($gos gos of $budget)"
+echo "simulated instructions: dbgrun $d, dbgrun_core $c, simrun $s ($gos gos of $budget)"
 
 echo "$(bt_load) before"
 bt_run "$runs"
 echo "$(bt_load) after the timed runs"
-printf '%-8s %10s %16s\n' host 'median ms' 'host instructions'
-for name in dbgrun simrun; do
-  printf '%-8s %10s %16s\n' "$name" "$(bt_ms $name)" "$(bt_instructions $name)"
+printf '%-12s %10s %16s\n' host 'median ms' 'host instructions'
+for name in dbgrun dbgrun_core simrun; do
+  printf '%-12s %10s %16s\n' "$name" "$(bt_ms $name)" "$(bt_instructions $name)"
 done
