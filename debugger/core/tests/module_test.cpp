@@ -285,6 +285,45 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
 }
 
+// The host's font dialog lists the windows one kind at a time; a file the
+// IDE's command line names is opened by its kind.
+TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
+  using FontGetter = int (*)(int*, char*, char*, int*, int*, int*, char*, int*);
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  const auto next = entry<FontGetter>("GetWindowFont");
+  int cursor = 0, size = 0, flags = 0, kind = 0, default_size = 0;
+  char title[64] = "", face[64] = "", default_face[64] = "";
+  EXPECT_EQ(next(&cursor, title, face, &size, &flags, &kind, default_face, &default_size), 0) << "no session";
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0);
+  entry<void (*)(int, const char*, int, int)>("SetWindowFont")(0, "Mono", 11, 0x1004);
+  std::vector<int> kinds;
+  while (next(&cursor, title, face, &size, &flags, &kind, default_face, &default_size) == 1) {
+    kinds.push_back(kind);
+    EXPECT_STREQ(default_face, "FixedSys");
+    EXPECT_EQ(default_size, 14);
+    if (kind == 0x1004) {
+      EXPECT_STREQ(face, "Mono");
+      EXPECT_EQ(size, 11);
+      EXPECT_EQ(flags, 0x01805001) << "the memory window takes fixed-pitch faces only";
+    }
+    if (kind == 0x1001) {
+      EXPECT_EQ(flags, 0x01801001);
+    }
+  }
+  ASSERT_EQ(kinds.size(), 22u) << "the source windows, then every single kind on a simulator";
+  EXPECT_EQ(kinds.front(), 0x2000);
+  for (size_t i = 1; i < kinds.size(); ++i) EXPECT_EQ(kinds[i], static_cast<int>(0x1000 + i));
+
+  const auto dispose = entry<int (*)(const char*)>("DisposeFileParameter");
+  EXPECT_EQ(dispose((dir_ / "main.c").c_str()), -1) << "a source file is not taken";
+  const std::string alias = write("names.lst", "");
+  EXPECT_EQ(dispose(alias.c_str()), 1);
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
+}
+
 // A run as the IDE makes it: the go returns at once, the main window
 // hears the start and the end, and the stop report it makes shows why the
 // program stopped.
