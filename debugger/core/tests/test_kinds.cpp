@@ -20,6 +20,7 @@ int TestKind::Update(const DebWindowUpdate& update) {
 
 int TestKind::Query(DebWindowQuery& query) {
   queries.push_back(query.code);
+  if (query.code == kQueryRunReady) query.ready = run_ready;
   if (query.code != kQuerySelection && query.code != kQuerySelectionText) return 1;
   if (selection.selection_kind == kSelectionNone && selection.text.empty()) return 0;
   query.selection_kind = selection.selection_kind;

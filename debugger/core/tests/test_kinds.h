@@ -26,6 +26,7 @@ class TestKind : public CDebWindowKind {
   std::vector<DebWindowRequest> opened_with;
   DebWindowQuery selection;  // what a selection query answers
   int refuses = 0;           // the update's answer is 0
+  int run_ready = 1;         // whether it can follow a run about to start
   int (*on_update)(TestKind&) = nullptr;
 };
 

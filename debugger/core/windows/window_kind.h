@@ -57,10 +57,12 @@ struct DebWindowQuery {
   int32_t selection_kind = 0;
   std::string text;
   uint32_t address = 0;
+  // kQueryRunReady: whether the window can follow the run about to start.
+  int32_t ready = 1;
 };
 
 inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySelection = 3,
-                         kQueryProperties = 12, kQueryDump = 18;
+                         kQueryProperties = 12, kQueryDump = 18, kQueryRunReady = 19;
 // Selection kinds.
 inline constexpr int32_t kSelectionNone = 0, kSelectionSymbol = 1, kSelectionLine = 2, kSelectionAddress = 4;
 
