@@ -10,6 +10,8 @@
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/errors.h"
@@ -102,6 +104,7 @@ int CExecThread::StartRun(RunSetup s, int wait) {
       {
         std::lock_guard<std::mutex> r(running_lock_);
         running_ = 1;
+        stopping_ = false;
       }
       start_event_.set();
     }
@@ -218,12 +221,25 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
     // A request made too late for this run is dropped with it.
     std::lock_guard<std::mutex> r(running_lock_);
     running_ = 0;
+    stopping_ = false;
     abort_event_.take();
     reset_event_.take();
   }
   post(ide::kNoticeStopped, result, returned);
   done_event_.set();
   return result;
+}
+
+void CExecThread::post_monitor_tick() {
+  // One at a time: a GUI thread busy elsewhere is not flooded with them.
+  if (tick_pending_->exchange(true)) return;
+  post_to_gui_thread([pending = tick_pending_] {
+    pending->store(false);
+    if (CDebCore* core = DebGetCore()) {
+      CDebStateGuard guard;
+      core->window_list().MonitorTick();
+    }
+  });
 }
 
 int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
@@ -252,6 +268,9 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
     if (polling && timed && !requested_.exchange(false) &&
         (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue()))
       continue;
+    // The windows that follow the running target are refreshed on the GUI
+    // thread at the refresh pace.
+    if (core && (timed || core->IsRefreshDue())) post_monitor_tick();
     if (reset_event_.take()) {
       EngineLockHold engine;
       exec_reset_state();

@@ -188,6 +188,23 @@ TEST_F(RealtimeRuns, AGoStartsOnlyWhenTheRealtimeWindowCanFollowIt) {
   core->exec_control().SetRealtimeDisplay(0);
 }
 
+// The windows that follow a running target are refreshed from the run on
+// the GUI thread, at the refresh pace, by the set-up's monitoring switches.
+TEST_F(RealtimeRuns, TheMonitoredWindowsAreRefreshedWhileTheTargetRuns) {
+  fixture::TestKind& watch = kinds_.open(kKindWatch1);
+  fixture::TestKind& memory = kinds_.open(kKindMemory);
+  DebGetCore()->setup().environment().monitor_watch = 1;
+  DebGetCore()->setup().environment().monitor_memory = 0;
+  const deb_addr done{symbol("done"), 0, 0};
+  ASSERT_EQ(reg_set_position(&done), 0);
+  const auto started = std::chrono::steady_clock::now();
+  press_ = [&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(2500); };
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_NE(std::find(watch.events.begin(), watch.events.end(), kEventMonitor), watch.events.end());
+  EXPECT_EQ(std::find(memory.events.begin(), memory.events.end(), kEventMonitor), memory.events.end());
+}
+
 TEST_F(Runs, AbortAndResetOutsideARunAreIgnored) {
   CDebCore* core = DebGetCore();
   EXPECT_EQ(core->exec_control().RequestAbort(), 0);

@@ -14,6 +14,7 @@ CDebWindowList& list() { return DebGetCore()->window_list(); }
 
 int TestKind::Update(const DebWindowUpdate& update) {
   events.push_back(update.event);
+  sub_codes.push_back(update.sub_code);
   if (on_update) on_update(*this);
   return refuses ? 0 : 1;
 }

@@ -21,6 +21,7 @@ class TestKind : public CDebWindowKind {
   void Close(const std::string& name) override;
 
   std::vector<int32_t> events;
+  std::vector<int32_t> sub_codes;  // beside each event
   std::vector<DebWindowRequest> requests;
   std::vector<int32_t> queries;
   std::vector<DebWindowRequest> opened_with;

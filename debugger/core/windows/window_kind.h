@@ -23,6 +23,8 @@ inline constexpr int32_t kEventReload = 6, kEventPc = 7, kEventRegisters = 8, kE
                          kEventMemory = 11, kEventEmulatorEvents = 12, kEventTraceCleared = 13,
                          kEventSecondTrace = 15, kEventCoverage = 29, kEventSelectedRegister = 32,
                          kEventRealtimeMemory = 33, kEventRamCheck = 34, kEventMonitor = 36;
+// The sub-code of a monitoring update that only steps a measurement on.
+inline constexpr int32_t kMonitorStep = 1;
 
 // What a command asks of a kind's window: the request code and its
 // arguments by name (the watch windows' items, the command window's log
