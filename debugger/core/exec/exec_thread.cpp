@@ -95,6 +95,7 @@ int CExecThread::StartRun(RunSetup s, int wait) {
     }
     if (result == 0 && s.kind != 0) result = exec_prepare();
     if (result == 0 && s.kind != 0) {
+      if (CDebCore* core = DebGetCore()) core->time_measurement().Notify(kTimeRunStarts);
       uint32_t pc = 0;
       if (read_program_counter(&pc) == 0) CallUviCmnUpdateDebuggerInfo(kInfoProgramCounter, &pc);
       CallUviCmnUpdateDebuggerInfo(notice, nullptr);

@@ -124,6 +124,13 @@ void CDebCore::RefreshStatusPanes() {
     const int32_t on = session_open_ ? target_settings_state().power_on : 0;
     set(kPanePower, on == 1 ? "PON" : on != 0 ? "???" : "");
   }
+  refresh_pointer_pane();
+}
+
+void CDebCore::refresh_pointer_pane() {
+  ide::HostServicesLink* h = ide::host();
+  if (!h || status_panes_[kPanePointer] == -1) return;
+  auto set = [&](int pane, const std::string& text) { h->set_pane_text(status_panes_[pane], text); };
   if (!session_open_) {
     set(kPanePointer, "");
     return;
@@ -143,6 +150,15 @@ void CDebCore::RefreshStatusPanes() {
   DebValue ip;
   ip.SetInt((pcb << 16) | (pc & 0xFFFF));
   set(kPanePointer, "IP=" + ip.Format());
+}
+
+int CDebCore::AfterWindowRefresh(uint32_t mask) {
+  // The pointer pane shows the program counter, a register.
+  if (mask & (kChangePc | kChangeRegisters)) refresh_pointer_pane();
+  const int accepted = workspace_pages_.Refresh(mask);
+  if (mask & kChangeEvents) emulator_state_.ResetEventDisplay();
+  time_measurement_.Notify(mask);
+  return accepted;
 }
 
 void CDebCore::EnableToolBars(int invalidate_only) {

@@ -176,6 +176,7 @@ void CDebVarTable::tell_windows_unloaded() const {
   const DebWindowUpdate reload{kEventReload, 0};
   for (const int32_t kind : {kKindSymbol, kKindSource, kKindSequenceGraph})
     core->window_list().ForEachOfKind(kind, &reload);
+  core->time_measurement().Notify(kTimeUnloaded);
 }
 
 int CDebVarTable::Unload() {

@@ -136,7 +136,9 @@ TEST_F(Runs, AGoStopsAtABreakWithItsStatusText) {
 
 TEST_F(Runs, AStepOfThreeStepsThreeInstructions) {
   CDebStateGuard guard;
+  DebGetCore()->time_measurement().TakeNotices();
   EXPECT_EQ(DebStepInto(2, 3), 0) << err_number_at(0);
+  EXPECT_EQ(DebGetCore()->time_measurement().TakeNotices() & kTimeRunStarts, kTimeRunStarts);
   // MOVW, INCW, CMPW: the branch is next.
   EXPECT_EQ(reg("A"), 1u);
   EXPECT_EQ(handled(ide::kNoticeStatus).size(), 1u);

@@ -413,8 +413,10 @@ TEST_F(VarTableWindows, TheWindowsHearOfAProgramThatComesOrGoes) {
   err_clear();
   EXPECT_EQ(symbols.events, std::vector<int32_t>{kEventReload});
   symbols.events.clear();
+  DebGetCore()->time_measurement().TakeNotices();
   table().Unload();
   EXPECT_EQ(symbols.events, std::vector<int32_t>{kEventReload});
+  EXPECT_EQ(DebGetCore()->time_measurement().TakeNotices(), kTimeUnloaded);
 }
 
 TEST(VarMembers, TheCompilersMemberNamesAreHidden) {

@@ -355,6 +355,7 @@ int CDebWindowList::RefreshAll(int32_t mask_in) {
   const int stopped = refresh_groups(mask, accepted);
   if (stopped == -1) return -1;
   if (stopped == 1) return accepted;
+  if (core && core->AfterWindowRefresh(mask) == 0) accepted = 0;
   DebClearChangeFlags();
   if (core && progress_shown_ && !core->interpreter().IsRecording()) core->EndProgress();
   return accepted;
