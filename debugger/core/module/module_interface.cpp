@@ -304,10 +304,6 @@ void CloseAllWindows() {
 
 // The open and save lists offer the file commands, which come with the
 // windows' choosers; until then the debugger adds no entry.
-void AddMenuItem(int, void*) {
-  DebEntry([] {});
-}
-
 int FindReplaceCmd(uintptr_t, intptr_t) {
   return DebEntry(0, [] { return 0; });
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "debugger/core/tests/stand_in_ide.h"
+#include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
 
@@ -322,6 +323,50 @@ TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
   EXPECT_EQ(dispose(alias.c_str()), 1);
   EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
   entry<void (*)()>("ExitDLL")();
+}
+
+// The host's file dialogs list the debugger's file kinds; a picked entry
+// runs its file command.
+class RecordingListBox : public ide::FileListBox {
+ public:
+  int add(const std::string& text, ide::FileListEntry entry) override {
+    texts.push_back(text);
+    entries.push_back(entry);
+    return static_cast<int>(texts.size()) - 1;
+  }
+  void select(int index) override { selected = index; }
+  std::vector<std::string> texts;
+  std::vector<ide::FileListEntry> entries;
+  int selected = -1;
+};
+
+TEST_F(Module, TheFileDialogsListTheDebuggersFileKinds) {
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  const auto add_items = entry<void (*)(int, void*)>("AddMenuItem");
+  RecordingListBox none;
+  add_items(1, &none);
+  EXPECT_TRUE(none.texts.empty()) << "no session";
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0);
+  RecordingListBox open, save, save_as;
+  add_items(1, &open);
+  add_items(2, &save);
+  add_items(3, &save_as);
+  EXPECT_EQ(open.texts.size(), 4u) << "source, binary, alias and procedure files";
+  EXPECT_EQ(open.selected, 0) << "the source file is the dialog's first choice";
+  // Saved again only what has a name: the session's set-up file, not yet
+  // an alias file.
+  ASSERT_EQ(save.texts.size(), 1u);
+  const std::string named = " : " + ide_->setup_file;
+  EXPECT_EQ(save.texts[0].substr(save.texts[0].size() - named.size()), named);
+  EXPECT_EQ(save_as.texts.size(), 3u);
+  std::filesystem::remove(ide_->setup_file);
+  EXPECT_EQ(save.entries[0](), 0);
+  EXPECT_TRUE(std::filesystem::exists(ide_->setup_file)) << "the entry saved the set-up file";
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
+  EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
 }
 
 // A run as the IDE makes it: the go returns at once, the main window
