@@ -57,7 +57,8 @@ void CExecControl::Quit() {
 
 int CExecControl::Start(const RunSetup& setup, int wait) {
   if (!thread_ || thread_->quitting()) return no_thread();
-  // The emulator layer lets every run start here.
+  if (const CDebCore* core = DebGetCore())
+    if (const int refused = core->emulator_state().MayRunStart(); refused != 0) return refused;
   return thread_->StartRun(setup, wait);
 }
 

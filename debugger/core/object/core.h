@@ -180,6 +180,7 @@ class CDebCore {
   CDebVarTable& var_table() { return var_table_; }
   CDebWindowList& window_list() { return window_list_; }
   TimeMeasurement& time_measurement() { return time_measurement_; }
+  const EmulatorState& emulator_state() const { return emulator_state_; }
   const std::string& series_text() const { return series_text_; }
   void SetSeriesText(const std::string& text) { series_text_ = text; }
   void SetFindText(const std::string& text) { find_text_ = text; }

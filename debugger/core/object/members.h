@@ -33,6 +33,9 @@ class EmulatorState {
   void SetReady(int) {}
   void Start() {}
   void Refresh() {}
+  // Whether a run may start now: 0, or the refusal's result (the
+  // emulator features let every run start).
+  int MayRunStart() const { return 0; }
   // The emulator's event display starts again after the events changed.
   void ResetEventDisplay() {}
   // The emulator's start-up check: 0 when it passed.
