@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/progress_box.h"
 #include "ide/shared/host_link.h"
+#include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
@@ -97,10 +99,17 @@ class ConsoleCommandWindow : public DebCmdOutputIf {
   std::string piece_;
 };
 
+// The host notices' codes of EXIT: end the debug session, or the whole
+// program.
+inline constexpr uintptr_t kEndDebugging = 13, kEndProgram = 255;
+
 // The main window: the end of a run is finished by the module's stop
-// report, as the IDE's main window does on 0x501.
+// report, as the IDE's main window does on 0x501; EXIT's request ends the
+// host after the line, as the IDE would close.
 intptr_t main_window(const ide::HostNotice& notice) {
   if (notice.message == ide::kNoticeStopped) UxDebProgramStopped(static_cast<int>(notice.lparam));
+  if (notice.message == ide::kNoticeStatus && (notice.wparam == kEndDebugging || notice.wparam == kEndProgram))
+    run_state().exit_requested = true;
   return 1;
 }
 
@@ -124,6 +133,19 @@ bool abort_poll() {
   return o.stop_after && h.run_polls >= o.stop_after;
 }
 
+// A directive's run goes to the execution thread and is waited for as the
+// GO and STEP commands wait, so its stop is the module's: reported,
+// refreshed, a break's command list run.
+int run_on_core(int32_t kind, int32_t mode, uint32_t limit) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  RunSetup s;
+  s.kind = kind;
+  s.step_unit = kind == kExecGo ? 0 : mode;
+  s.count = limit;
+  return core->RunAndWait(s);
+}
+
 }  // namespace
 
 void install_core_host() {
@@ -132,9 +154,11 @@ void install_core_host() {
   ide::register_host(&host()->services);
   DebSetCommandOutput(&host()->command_window);
   set_progress_box_maker([](int) { return std::make_unique<ConsoleProgressBox>(abort_poll); });
+  set_run_driver(run_on_core);
 }
 
 void remove_core_host() {
+  set_run_driver(nullptr);
   set_progress_box_maker({});
   DebSetCommandOutput(nullptr);
   ide::register_main_window(nullptr);
@@ -146,6 +170,10 @@ void run_unechoed(const std::string& line) {
   quiet_echo() = line;
   UxDebExecCommand(line.c_str());
   quiet_echo().clear();
+}
+
+void handle_posted_notices() {
+  if (host()) host()->window.pump();
 }
 
 bool take_failure() {

@@ -15,6 +15,9 @@ void remove_core_host();
 // Runs a line of the host's own making: the command window shows no
 // echo of it.
 void run_unechoed(const std::string& line);
+// Handles what the module posted to the main window so far (a line's
+// EXIT is heard here).
+void handle_posted_notices();
 // Whether a line the command window printed was an error or a fatal
 // message since the last call.
 bool take_failure();

@@ -39,10 +39,11 @@ int usage(const std::string& why) {
   return 2;
 }
 
-// FILE as a procedure file: its name quoted, the call values after it.
+// FILE as a procedure file: its name quoted, the call values after it
+// separated as command arguments are.
 std::string batch_line(const Options& o) {
   std::string line = "BATCH \"" + o.file + "\"";
-  for (const std::string& p : o.params) line += " " + p;
+  for (const std::string& p : o.params) line += "," + p;
   return line;
 }
 
@@ -62,8 +63,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dbgrun: %s\n", error.c_str());
     return 2;
   }
-  for (const std::string& line : s.options.lines) run_core_line(line);
-  if (!s.options.file.empty()) run_unechoed(batch_line(s.options));
+  for (const std::string& line : s.options.lines) {
+    run_core_line(line);
+    handle_posted_notices();
+    if (s.exit_requested) break;
+  }
+  if (!s.options.file.empty() && !s.exit_requested) run_unechoed(batch_line(s.options));
   end_core_session();
   if (take_failure()) s.failed = true;
   std::fflush(stdout);

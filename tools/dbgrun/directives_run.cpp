@@ -57,9 +57,19 @@ void say_stop() {
   say(std::string(state) + ": " + cause);
 }
 
-Outcome run(int32_t kind, int32_t mode, uint32_t limit) {
-  if (exec_start(kind, mode, limit, 0) != 0) return done();
+int start_and_drive(int32_t kind, int32_t mode, uint32_t limit) {
+  if (exec_start(kind, mode, limit, 0) != 0) return -1;
   drive_run();
+  return 0;
+}
+
+RunDriver& run_driver() {
+  static RunDriver d = start_and_drive;
+  return d;
+}
+
+Outcome run(int32_t kind, int32_t mode, uint32_t limit) {
+  if (run_driver()(kind, mode, limit) != 0) return done();
   say_stop();
   return done();
 }
@@ -106,5 +116,7 @@ Outcome call_directive(const Words& w) {
 
 Outcome step_directive(const Words& w) { return steps(w, kRunStep); }
 Outcome over_directive(const Words& w) { return steps(w, kRunStepOver); }
+
+void set_run_driver(RunDriver driver) { run_driver() = driver ? driver : start_and_drive; }
 
 }  // namespace dbgrun

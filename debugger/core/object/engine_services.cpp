@@ -15,6 +15,7 @@
 #include "debugger/core/object/file_commands.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/commands/core_operations.h"
+#include "debugger/engine/commands/state_reset.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
@@ -104,6 +105,9 @@ void exit_request(int32_t close_program) {
 int initialize(int32_t all) {
   CDebCore* core = DebGetCore();
   if (!core) return refuse();
+  // The handlers' remembered positions (the memory and dump cursors, the
+  // step direction) go back with the rest of the start state.
+  cmd_state_reset();
   if (all) {
     alias_remove_all();
     macro_remove_all();

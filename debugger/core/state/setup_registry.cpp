@@ -9,6 +9,7 @@
 
 #include "debugger/core/state/setup_fonts.h"
 #include "debugger/core/state/setup_record.h"
+#include "debugger/engine/host_services.h"
 #include "platform/nocase.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
@@ -108,6 +109,9 @@ int CDebSetup::read_mode_options(plat::AppProfile& p) {
                                                              : plat::equal_nocase(text, "TRUE");
   }
   options_.ram_check_spare = spare_bytes(p.get_string(kModeGroup, kRamCheckSpare));
+  // The engine's break listings show a break's control and commands by
+  // this switch.
+  DebSetCommandListOption(options_.command_list);
   return 0;
 }
 
