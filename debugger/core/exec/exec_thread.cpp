@@ -17,6 +17,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/services/session_hooks.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ inline constexpr uint32_t kStatusTextSize = 128;
 inline constexpr uint32_t kLookEvery = 101;
 inline constexpr uint32_t kLookIntervalMs = 1000;
 inline constexpr auto kIdleRound = std::chrono::milliseconds(100);
+inline constexpr int64_t kMonitorPaceMs = 100;
 // Polls a quit gives the target to stop before the run is ended by force.
 inline constexpr int kPollsAfterQuit = 20;
 // The common module's run notices by the kind the run was asked as.
@@ -270,8 +272,13 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
         (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue()))
       continue;
     // The windows that follow the running target are refreshed on the GUI
-    // thread at the refresh pace.
-    if (core && (timed || core->IsRefreshDue())) post_monitor_tick();
+    // thread: at the looks of a timed run, which keep the refresh pace,
+    // else at a pace of the thread's own (the refresh interval is the
+    // GUI's to take).
+    if (core && (timed || plat::monotonic_ms() - last_tick_ms_ >= kMonitorPaceMs)) {
+      last_tick_ms_ = plat::monotonic_ms();
+      post_monitor_tick();
+    }
     if (reset_event_.take()) {
       EngineLockHold engine;
       exec_reset_state();

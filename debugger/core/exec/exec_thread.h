@@ -89,6 +89,7 @@ class CExecThread {
   // A monitoring refresh queued on the GUI thread and not run yet.
   std::shared_ptr<std::atomic<bool>> tick_pending_ = std::make_shared<std::atomic<bool>>(false);
   void post_monitor_tick();
+  int64_t last_tick_ms_ = 0;  // on the thread's own monotonic clock
   bool status_driven_ = false;
 
   mutable std::mutex running_lock_;
