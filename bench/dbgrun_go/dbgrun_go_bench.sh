@@ -7,7 +7,10 @@
 # target's budget (100000 instructions each), the two debugger hosts by
 # stopping the run after GOS - 1 polls, simrun by asking for GOS budgets.
 # The differences are what the engine's and the module's run control cost
-# a go. Prints the median wall time of RUNS interleaved rounds of each and
+# a go. dbgrun_core's target runs on the execution thread between the
+# box's polls, so its go count follows the two threads' pace: its figures
+# are compared per simulated instruction (the timer of a run beside the
+# timed ones). Prints the median wall time of RUNS interleaved rounds of each and
 # the host instructions of one run of each under callgrind, with the load
 # average.
 # Run from the worktree after a release build:
@@ -55,7 +58,10 @@ echo "simulated instructions: dbgrun $d, dbgrun_core $c, simrun $s ($gos gos of 
 echo "$(bt_load) before"
 bt_run "$runs"
 echo "$(bt_load) after the timed runs"
-printf '%-12s %10s %16s\n' host 'median ms' 'host instructions'
+declare -A simulated=([dbgrun]=$d [dbgrun_core]=$c [simrun]=$s)
+printf '%-12s %10s %16s %14s\n' host 'median ms' 'host instructions' 'ms per M sim'
 for name in dbgrun dbgrun_core simrun; do
-  printf '%-12s %10s %16s\n' "$name" "$(bt_ms $name)" "$(bt_instructions $name)"
+  ms=$(bt_ms $name)
+  per=$(awk -v ms="$ms" -v n="${simulated[$name]:-0}" 'BEGIN { if (n > 0) printf "%.2f", ms * 1e6 / n; else print "-" }')
+  printf '%-12s %10s %16s %14s\n' "$name" "$ms" "$(bt_instructions $name)" "$per"
 done
