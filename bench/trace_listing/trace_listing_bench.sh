@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Listing the instruction trace with disassembly and source lines on
-# Wv513f3 through the debugger's engine, driven by dbgrun: after a go of
-# POLLS polls (the run stopped by --stop-after) the newest FRAMES frames
+# Wv513f3 through the debugger module, driven by dbgrun: after a go of
+# POLLS progress-box polls (the run stopped by --stop-after) the newest FRAMES frames
 # are listed, and the same after a go ten times as long, whose trace is
 # longer. Beside each, the same go without the listing, so that the
 # listing's own cost shows: the cost per frame must not grow with the

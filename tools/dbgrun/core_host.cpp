@@ -35,12 +35,18 @@ void note_line(const std::string& line) {
   if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_line() = true;
 }
 
+// A question asked again and again (a target that never reports its
+// supply on) stops being answered yes: a console has no user to give up.
+inline constexpr int kMostRepeats = 16;
+
 class ConsoleHost : public ide::HostServicesLink {
  public:
   int message_box(const ide::BoxRequest& request) override {
     std::printf("%s\n", request.text.c_str());
     note_line(request.text);
-    const bool yes = run_state().options.answer_yes;
+    repeats_ = request.text == last_ ? repeats_ + 1 : 1;
+    last_ = request.text;
+    const bool yes = run_state().options.answer_yes && repeats_ <= kMostRepeats;
     switch (request.style) {
       case ide::kBoxYesNo: return yes ? ide::kAnswerYes : ide::kAnswerNo;
       case ide::kBoxOkCancel: return yes ? ide::kAnswerOk : ide::kAnswerCancel;
@@ -52,14 +58,11 @@ class ConsoleHost : public ide::HostServicesLink {
     std::printf("%s\n", line.c_str());
     note_line(line);
   }
-};
 
-// The command window's echo switch: on from the session's start unless
-// --no-echo, and a line may turn it.
-bool echo_on() {
-  CDebCore* core = DebGetCore();
-  return core && core->setup().environment().command_echo != 0;
-}
+ private:
+  std::string last_;
+  int repeats_ = 0;
+};
 
 // The command window: echoed lines after the prompt (unless --no-echo),
 // the output on standard output. The core keeps its log and listing file.
@@ -69,7 +72,7 @@ class ConsoleCommandWindow : public DebCmdOutputIf {
     switch (kind) {
       case kOutEcho:
         // The host's own line (FILE's BATCH) was typed by nobody.
-        if ((quiet_echo().empty() || text != quiet_echo()) && echo_on()) std::printf("> %s\n", text.c_str());
+        if ((quiet_echo().empty() || text != quiet_echo()) && command_echo_on()) std::printf("> %s\n", text.c_str());
         quiet_echo().clear();
         break;
       case kOutPart: piece_ += text; break;
@@ -133,19 +136,6 @@ bool abort_poll() {
   return o.stop_after && h.run_polls >= o.stop_after;
 }
 
-// A directive's run goes to the execution thread and is waited for as the
-// GO and STEP commands wait, so its stop is the module's: reported,
-// refreshed, a break's command list run.
-int run_on_core(int32_t kind, int32_t mode, uint32_t limit) {
-  CDebCore* core = DebGetCore();
-  if (!core) return -1;
-  RunSetup s;
-  s.kind = kind;
-  s.step_unit = kind == kExecGo ? 0 : mode;
-  s.count = limit;
-  return core->RunAndWait(s);
-}
-
 }  // namespace
 
 void install_core_host() {
@@ -154,16 +144,19 @@ void install_core_host() {
   ide::register_host(&host()->services);
   DebSetCommandOutput(&host()->command_window);
   set_progress_box_maker([](int) { return std::make_unique<ConsoleProgressBox>(abort_poll); });
-  set_run_driver(run_on_core);
 }
 
 void remove_core_host() {
-  set_run_driver(nullptr);
   set_progress_box_maker({});
   DebSetCommandOutput(nullptr);
   ide::register_main_window(nullptr);
   ide::register_host(nullptr);
   host().reset();
+}
+
+bool command_echo_on() {
+  CDebCore* core = DebGetCore();
+  return core && core->setup().environment().command_echo != 0;
 }
 
 void run_unechoed(const std::string& line) {

@@ -12,6 +12,9 @@ namespace dbgrun {
 
 void install_core_host();
 void remove_core_host();
+// The command window's echo switch: on from the session's start unless
+// --no-echo, and a line (CMD ECHO) may turn it; directives follow it too.
+bool command_echo_on();
 // Runs a line of the host's own making: the command window shows no
 // echo of it.
 void run_unechoed(const std::string& line);

@@ -1,6 +1,7 @@
-// The host's directives: lines starting with "." that stand in for the
-// debugger's commands until the command language exists. Each prints its
-// result lines; the pending errors follow them.
+// The host's directives: lines starting with "." that reach the engine of
+// the debugger module's process directly, beside the command lines its
+// interpreter runs. Each prints its result lines; the pending errors
+// follow them.
 #pragma once
 
 #include <cstdint>
@@ -111,14 +112,6 @@ Outcome go_directive(const Words& w);
 Outcome call_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
-// Polls the run that was started until it ends.
-void drive_run();
-// Who carries a directive's run out (engine run kind, engine run mode,
-// step count; 0 when it ran): by default the host starts the engine and
-// polls it itself; the host around the module hands the run to the
-// module's execution thread, as its GO and STEP commands do.
-using RunDriver = int (*)(int32_t kind, int32_t mode, uint32_t limit);
-void set_run_driver(RunDriver driver);
 // Floating-point values and the decoder.
 Outcome float_directive(const Words& w);
 Outcome dis_directive(const Words& w);

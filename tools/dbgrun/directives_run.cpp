@@ -1,54 +1,19 @@
-// Runs: a go (to an address), steps and steps over, driven as the
-// debugger's execution thread drives them: a start, then polls until the
-// run ends.
-#include "common/frame/abort.h"
+// Runs: a go (to an address), steps and steps over, handed to the
+// debugger module's execution thread and waited for as its GO and STEP
+// commands wait, so each stop is the module's: reported, refreshed, a
+// break's command list run.
+#include "debugger/core/exec/exec_thread.h"
+#include "debugger/core/object/core.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/call/call_command.h"
-#include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "tools/dbgrun/directives.h"
-#include "tools/dbgrun/run_state.h"
 #include "tools/dbgrun/words.h"
 
 namespace dbgrun {
 namespace {
 
-inline constexpr uint32_t kErrAbortFailed = 1043;
-// Polls after an abort before the run is ended by force.
-inline constexpr long kPollsAfterAbort = 1000000;
 inline constexpr size_t kStateTextSize = 32, kCauseTextSize = 2049;
-
-}  // namespace
-
-// Polls the run until it ends. An abort comes after --stop-after polls,
-// at an interrupt, or when a restart failed; a target that then never
-// stops is given up on as the execution thread does.
-void drive_run() {
-  const long stop_after = run_state().options.stop_after;
-  long polls = 0, since_abort = -1;
-  while (exec_is_running()) {
-    const bool interrupted = frame::aborted();
-    frame::reset_abort();
-    const bool asked = (stop_after && polls == stop_after) || interrupted;
-    if (since_abort < 0 && asked) {
-      exec_abort();
-      since_abort = 0;
-    }
-    const int r = exec_poll();
-    ++polls;
-    if (since_abort >= 0 && ++since_abort > kPollsAfterAbort) {
-      exec_reset_state();
-      err_push(kErrAbortFailed);
-      return;
-    }
-    if (r != 0 && since_abort < 0) {
-      exec_abort();
-      since_abort = 0;
-    }
-  }
-}
-
-namespace {
 
 void say_stop() {
   char state[kStateTextSize], cause[kCauseTextSize];
@@ -57,19 +22,19 @@ void say_stop() {
   say(std::string(state) + ": " + cause);
 }
 
-int start_and_drive(int32_t kind, int32_t mode, uint32_t limit) {
-  if (exec_start(kind, mode, limit, 0) != 0) return -1;
-  drive_run();
-  return 0;
-}
-
-RunDriver& run_driver() {
-  static RunDriver d = start_and_drive;
-  return d;
+// The run on the execution thread: 0 when it ran.
+int run_on_core(int32_t kind, int32_t mode, uint32_t limit) {
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  RunSetup s;
+  s.kind = kind;
+  s.step_unit = kind == kExecGo ? 0 : mode;
+  s.count = limit;
+  return core->RunAndWait(s);
 }
 
 Outcome run(int32_t kind, int32_t mode, uint32_t limit) {
-  if (run_driver()(kind, mode, limit) != 0) return done();
+  if (run_on_core(kind, mode, limit) != 0) return done();
   say_stop();
   return done();
 }
@@ -116,7 +81,5 @@ Outcome call_directive(const Words& w) {
 
 Outcome step_directive(const Words& w) { return steps(w, kRunStep); }
 Outcome over_directive(const Words& w) { return steps(w, kRunStepOver); }
-
-void set_run_driver(RunDriver driver) { run_driver() = driver ? driver : start_and_drive; }
 
 }  // namespace dbgrun

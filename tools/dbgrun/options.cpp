@@ -51,7 +51,7 @@ constexpr OptionRow kOptionRows[] = {
        return true;
      },
      "--answer takes yes or no"},
-    {"--abort", [](const char* v, Options& o) { return count_of(v, o.abort_from); }, "--abort takes a call number from 1"},
+    {"--abort", [](const char* v, Options& o) { return count_of(v, o.abort_from); }, "--abort takes a poll number from 1"},
     {"--stop-after", [](const char* v, Options& o) { return count_of(v, o.stop_after); },
      "--stop-after takes a poll count from 1"},
     {"--link",

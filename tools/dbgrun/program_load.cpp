@@ -1,6 +1,7 @@
 #include "tools/dbgrun/program_load.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/debug_info/model.h"
@@ -20,6 +21,8 @@ inline constexpr uint32_t kErrCannotOpen = 515;
 
 int load_program(const char* name, uint32_t mode) {
   char path[kPathMax + 1];
+  // The extension may be added: the name and it must fit the path.
+  if (std::strlen(name) + std::strlen(".abs") > kPathMax) return err_push_text(kErrCannotOpen, name);
   path_add_default_ext(name, path, ".abs");
   std::FILE* f = std::fopen(path, "rb");
   if (!f) return err_push_text(kErrCannotOpen, path);

@@ -1,5 +1,5 @@
-// The state of one dbgrun run: its options, the host's answers to the
-// engine and the counters they keep, and whether a line failed.
+// The state of one dbgrun run: its options, and whether a line failed or
+// asked the host to end.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,8 @@ inline constexpr int32_t kLinkUsb = 2;
 struct Options {
   std::optional<int32_t> chip;
   bool answer_yes = false;
-  long abort_from = 0;  // the progress abort check answers 1 from this call on; 0 never
-  long stop_after = 0;  // exec_abort after this many polls of a run; 0 never
+  long abort_from = 0;  // the progress box aborts from this poll of it on; 0 never
+  long stop_after = 0;  // it aborts from this poll within a run wait on; 0 never
   bool echo = true;
   int32_t communication = 0;  // the link to the target: 2 USB, else serial
   std::string target;
@@ -26,9 +26,7 @@ struct Options {
 
 struct RunState {
   Options options;
-  long abort_checks = 0;  // calls of the progress abort check
-  int questions = 0;      // questions asked, answered in turn
-  bool failed = false;    // a line left an error or could not run
+  bool failed = false;          // a line left an error or could not run
   bool exit_requested = false;  // EXIT: the host ends after the current line
 };
 

@@ -4,7 +4,6 @@
 
 #include "debugger/engine/command/args.h"
 #include "debugger/engine/command/cmd_records.h"
-#include "debugger/engine/command/expand.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/command/notation.h"
 #include "debugger/engine/command/qualifiers.h"
@@ -15,8 +14,6 @@
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/text/paths.h"
-#include "debugger/engine/text/strings.h"
-#include "debugger/engine/tokens/tokens.h"
 
 namespace {
 
@@ -50,6 +47,12 @@ std::string param_block_of(const std::vector<std::string>& texts) {
   return block;
 }
 
+std::string batch_file_name(const char* name) {
+  std::string file = name;
+  if (!path_find_ext(name)) file += ".prc";
+  return file;
+}
+
 int cmd_batch(const cmd_args* args) {
   const int32_t minimise = slot0(args) == kQualIcon ? 1 : 0;
   const cmd_arg* rest = item(args, 0);
@@ -64,34 +67,15 @@ int cmd_batch(const cmd_args* args) {
     cmd_args_free(&parsed);
     return err_push(kErrTooFew);
   }
-  char path[kPathRoom + 8];
-  path_add_default_ext(cmd_arg_text(name), path, ".prc");
+  const std::string file = batch_file_name(cmd_arg_text(name));
   const std::string block = param_block_of(texts_of(parsed, 1));
   cmd_args_free(&parsed);
-  if (std::strlen(path) >= kPathRoom) return err_push_text(kErrCannotOpen, path);
+  if (file.size() >= kPathRoom) return err_push_text(kErrCannotOpen, file.c_str());
+  char path[kPathRoom];
+  std::memcpy(path, file.c_str(), file.size() + 1);
   path_make_absolute(path);
   if (!path_check(path)) return err_push_text(kErrCannotOpen, path);
   return DebRunBatch(path, int32_t(block.size()), block.data(), minimise);
-}
-
-int cmd_batch_block(const char* line) { return DebRunControlBlock(line); }
-
-int cmd_macro_call(const char* line) {
-  char name[kTokWordRoom];
-  const char* rest = tok_get_word(name, str_skip_blanks(line));
-  if (macro_find(name, nullptr, nullptr) != 0) return 0;
-  char text[kCmdLineLength + 2];
-  std::strncpy(text, rest, sizeof text - 1);
-  text[sizeof text - 1] = '\0';
-  if (cmd_expand_args(text) != 0) return -1;
-  cmd_args parsed{};
-  if (cmd_parse_with(text, desc<"text~?*128">(), &parsed, true) != 0) {
-    cmd_args_free(&parsed);
-    return -1;
-  }
-  const std::string block = param_block_of(texts_of(parsed, 0));
-  cmd_args_free(&parsed);
-  return DebMacroRun(name, int32_t(block.size()), block.data());
 }
 
 int cmd_quit(const cmd_args*) { return kCmdStop; }

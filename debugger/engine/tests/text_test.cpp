@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "debugger/engine/host_services.h"
 #include "debugger/engine/tests/fake_target.h"
 #include "debugger/engine/text/byte_order.h"
 #include "debugger/engine/text/numbers.h"
@@ -183,6 +184,41 @@ TEST_F(Text, TheRecordBufferGrowsAndHandsItsBlockOver) {
   int one = 1;
   EXPECT_EQ(recbuf_add(&one), -1);
   recbuf_free();
+}
+
+int g_box_checks = 0, g_box_ends = 0;
+int32_t count_check() {
+  ++g_box_checks;
+  return 0;
+}
+void count_end() { ++g_box_ends; }
+
+// A collection with progress read inside a listing (the waiting tasks of
+// each task listed) must not close the listing's progress box unless its
+// own growth asked that box: else every next abort check of the listing
+// opens a fresh box and an abort is never seen.
+TEST_F(Text, TheRecordBufferClosesOnlyTheProgressBoxItAsked) {
+  HostServices h{};
+  h.progress_check_abort = count_check;
+  h.progress_end = count_end;
+  install_host_services(&h);
+  struct Case {
+    int records;
+    int checks, ends;
+  };
+  for (const Case c : {Case{5, 0, 0}, Case{100, 0, 0}, Case{101, 1, 1}, Case{250, 2, 1}}) {
+    g_box_checks = g_box_ends = 0;
+    recbuf_begin(sizeof(int), 1);
+    for (int i = 0; i < c.records; ++i) ASSERT_EQ(recbuf_add(&i), 0);
+    std::free(recbuf_take(nullptr));
+    EXPECT_EQ(g_box_checks, c.checks) << c.records;
+    EXPECT_EQ(g_box_ends, c.ends) << c.records;
+    // A later collection that never asks closes nothing either.
+    recbuf_begin(sizeof(int), 1);
+    recbuf_free();
+    EXPECT_EQ(g_box_ends, c.ends) << c.records;
+  }
+  install_host_services(nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ RecordBufferState g_records;
 inline constexpr size_t kGrowth = 100;
 
 void close_progress() {
-  if (g_records.with_progress) DebProgressEnd();
+  if (g_records.with_progress && g_records.asked) DebProgressEnd();
+  g_records.asked = false;
 }
 
 }  // namespace
@@ -20,16 +21,19 @@ RecordBufferState& record_buffer_state() { return g_records; }
 
 void recbuf_begin(size_t record_size, int with_progress) {
   std::free(g_records.block);
-  g_records = RecordBufferState{nullptr, record_size, 0, with_progress != 0, false};
+  g_records = RecordBufferState{nullptr, record_size, 0, with_progress != 0, false, false};
 }
 
 int recbuf_add(const void* record) {
   RecordBufferState& r = g_records;
   if (r.record_size == 0 || (r.count > 0 && !r.block)) return -1;
   if (r.count % kGrowth == 0) {
-    if (r.with_progress && r.count > 0 && DebProgressCheckAbort()) {
-      r.aborted = true;
-      return -1;
+    if (r.with_progress && r.count > 0) {
+      r.asked = true;
+      if (DebProgressCheckAbort()) {
+        r.aborted = true;
+        return -1;
+      }
     }
     auto* grown = static_cast<uint8_t*>(std::malloc((r.count + kGrowth) * r.record_size));
     if (!grown) return -1;

@@ -12,6 +12,7 @@ struct RecordBufferState {
   size_t count = 0;
   bool with_progress = false;
   bool aborted = false;  // the last add failed because the user aborted
+  bool asked = false;    // the growth asked the progress box at least once
 };
 RecordBufferState& record_buffer_state();
 
@@ -22,6 +23,8 @@ void recbuf_begin(size_t record_size, int with_progress);
 // out or the user aborted.
 int recbuf_add(const void* record);
 // Hands the block to the caller, who frees it with std::free, and forgets
-// it; with progress the progress box is closed.
+// it; with progress the progress box is closed, when the growth asked it:
+// a collection read inside a listing leaves the listing's box (and the
+// count of its abort checks) alone.
 void* recbuf_take(size_t* count);
 void recbuf_free();

@@ -43,6 +43,14 @@ bool read_record(std::istringstream& words, Record& r) {
   return true;
 }
 
+// What a target that works answers where the script says nothing: the
+// user's supply is on (without it a session on a model that watches the
+// supply asks for it for ever).
+void add_defaults(Script& s) {
+  if (!s.records.contains("Wvdi16EnvReadUserVolt"))
+    s.records["Wvdi16EnvReadUserVolt"].push_back(Record{0, {{0, {1}}}, 0});
+}
+
 }  // namespace
 
 void parse_script(const std::string& text, Script& out) {
@@ -86,6 +94,7 @@ Script& script() {
   std::ostringstream text;
   text << in.rdbuf();
   parse_script(text.str(), s);
+  add_defaults(s);
   return s;
 }
 

@@ -10,8 +10,10 @@
 // units of the argument's record type, and an error pushed on the
 // debugger's stack. The records of one name answer its calls in turn; the
 // last one answers every further call. An export without a record answers
-// 0 and writes nothing. With "log" lines only the calls whose names begin
-// with one of the prefixes are logged. The result of a record of
+// 0 and writes nothing, but for the few a working target answers
+// otherwise (Wvdi16EnvReadUserVolt: the user's supply is on). With "log"
+// lines only the calls whose names begin with one of the prefixes are
+// logged. The result of a record of
 // WvdiDllGetDebInformation is the kind of target the module reports (0,
 // an emulator, without one).
 #pragma once

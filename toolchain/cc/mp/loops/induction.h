@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -39,6 +40,7 @@ struct IvInitRecord {
   GenRec* increment = nullptr;
   uint8_t unusable = 0;
   uint8_t flags = 0;            // kInitNoAddressFlag
+  struct InvRec* derived_from = nullptr;  // a strength reduction's: the INV record of its variable
 };
 inline constexpr uint8_t kInitNoAddressFlag = 0x02;  // set unless the variable's flag 0x2000 is
 
@@ -124,11 +126,15 @@ struct MpsInduction {
   std::deque<IvRecord> ivs;
   std::vector<MultipleIncrement> multiple;
   std::vector<VaryingStep> varying;
+  // The induction records by coordinate id (the first one of an id), so
+  // that thousands of candidates find theirs without a scan.
+  std::unordered_map<int32_t, IvRecord*> by_cid;
   void clear() {
     candidates.clear();
     ivs.clear();
     multiple.clear();
     varying.clear();
+    by_cid.clear();
   }
 };
 
