@@ -13,6 +13,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/engine/breaks/break_list.h"
+#include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -81,6 +82,12 @@ int CDebCore::StartExecution(int kind, int step_unit, int refresh_switch) {
 int CDebCore::StartExecution(const RunSetup& setup) {
   // The run in progress stays the one the bars and waits follow.
   if (IsTargetRunning()) return err_push(kErrRunning);
+  if (setup.kind == kExecGo && !exec_control_.RealtimeReady()) {
+    // The real-time display cannot follow this go: it does not start, and
+    // the temporary breaks set up for it go with it.
+    if (brk_cancel_temp() != 0 || brk_cancel_step_return() != 0) err_clear();
+    return 0;
+  }
   executing_ = 1;
   if (const int r = exec_control_.Start(setup); r != 0) {
     executing_ = 0;

@@ -4,6 +4,8 @@
 
 #include "debugger/core/exec/engine_lock.h"
 #include "debugger/core/exec/gui_calls.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 
@@ -55,7 +57,8 @@ void CExecControl::Quit() {
 
 int CExecControl::Start(const RunSetup& setup, int wait) {
   if (!thread_ || thread_->quitting()) return no_thread();
-  // The emulator layer lets every run start here.
+  if (const CDebCore* core = DebGetCore())
+    if (const int refused = core->emulator_state().MayRunStart(); refused != 0) return refused;
   return thread_->StartRun(setup, wait);
 }
 
@@ -63,9 +66,19 @@ void CExecControl::SetRealtimeDisplay(int on) {
   if (thread_) thread_->set_realtime_display(on);
 }
 
-// No real-time memory window exists here to follow a run: with the display
-// on, a run goes as without it.
-int CExecControl::RealtimeReady() const { return 1; }
+int CExecControl::RealtimeReady() const {
+  if (!IsRealtimeDisplay()) return 1;
+  CDebCore* core = DebGetCore();
+  if (!core) return 1;
+  CDebWindowList& list = core->window_list();
+  if (!list.HasWindowKind(kKindRealtimeMemory)) list.OpenKind(kKindRealtimeMemory);
+  // A host without the window has nothing that must follow the run.
+  CDebWindowKind* window = list.HasWindowKind(kKindRealtimeMemory) ? list.Kind(kKindRealtimeMemory) : nullptr;
+  DebWindowQuery query;
+  query.code = kQueryRunReady;
+  if (!window || window->Query(query) == 0) return 1;
+  return query.ready ? 1 : 0;
+}
 
 void CExecControl::SetPolling(int off) {
   if (thread_) thread_->set_polling(off == 0 ? 1 : 0);

@@ -47,6 +47,8 @@ class CExecControl {
   int ReadStatusText(std::string& out);
   int IsRunning(int* out) const;
   int IsRunning() const { return thread_ ? thread_->running() : 0; }
+  // The run in progress was asked to stop and has not stopped yet.
+  int IsStopping() const { return thread_ && thread_->running() && thread_->stopping() ? 1 : 0; }
   // The result the last run ended with.
   int LastResult() const { return thread_ ? thread_->last_result() : 0; }
   // Wakes at the end of a run, or after the milliseconds.

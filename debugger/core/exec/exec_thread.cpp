@@ -10,11 +10,14 @@
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/services/session_hooks.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ inline constexpr uint32_t kStatusTextSize = 128;
 inline constexpr uint32_t kLookEvery = 101;
 inline constexpr uint32_t kLookIntervalMs = 1000;
 inline constexpr auto kIdleRound = std::chrono::milliseconds(100);
+inline constexpr int64_t kMonitorPaceMs = 100;
 // Polls a quit gives the target to stop before the run is ended by force.
 inline constexpr int kPollsAfterQuit = 20;
 // The common module's run notices by the kind the run was asked as.
@@ -93,6 +97,7 @@ int CExecThread::StartRun(RunSetup s, int wait) {
     }
     if (result == 0 && s.kind != 0) result = exec_prepare();
     if (result == 0 && s.kind != 0) {
+      if (CDebCore* core = DebGetCore()) core->time_measurement().Notify(kTimeRunStarts);
       uint32_t pc = 0;
       if (read_program_counter(&pc) == 0) CallUviCmnUpdateDebuggerInfo(kInfoProgramCounter, &pc);
       CallUviCmnUpdateDebuggerInfo(notice, nullptr);
@@ -102,6 +107,7 @@ int CExecThread::StartRun(RunSetup s, int wait) {
       {
         std::lock_guard<std::mutex> r(running_lock_);
         running_ = 1;
+        stopping_ = false;
       }
       start_event_.set();
     }
@@ -218,12 +224,25 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
     // A request made too late for this run is dropped with it.
     std::lock_guard<std::mutex> r(running_lock_);
     running_ = 0;
+    stopping_ = false;
     abort_event_.take();
     reset_event_.take();
   }
   post(ide::kNoticeStopped, result, returned);
   done_event_.set();
   return result;
+}
+
+void CExecThread::post_monitor_tick() {
+  // One at a time: a GUI thread busy elsewhere is not flooded with them.
+  if (tick_pending_->exchange(true)) return;
+  post_to_gui_thread([pending = tick_pending_] {
+    pending->store(false);
+    if (CDebCore* core = DebGetCore()) {
+      CDebStateGuard guard;
+      core->window_list().MonitorTick();
+    }
+  });
 }
 
 int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
@@ -252,6 +271,14 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
     if (polling && timed && !requested_.exchange(false) &&
         (++rounds % kLookEvery != 0 || !core || !core->IsRefreshDue()))
       continue;
+    // The windows that follow the running target are refreshed on the GUI
+    // thread: at the looks of a timed run, which keep the refresh pace,
+    // else at a pace of the thread's own (the refresh interval is the
+    // GUI's to take).
+    if (core && (timed || plat::monotonic_ms() - last_tick_ms_ >= kMonitorPaceMs)) {
+      last_tick_ms_ = plat::monotonic_ms();
+      post_monitor_tick();
+    }
     if (reset_event_.take()) {
       EngineLockHold engine;
       exec_reset_state();

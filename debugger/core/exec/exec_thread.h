@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -43,9 +44,11 @@ class CExecThread {
   void Run();
 
   // A request is made only while a run is in progress; whether it was.
-  bool RequestAbort() { return request(abort_event_); }
+  bool RequestAbort() { return request(abort_event_) ? (stopping_ = true) : false; }
+  // An abort was asked of the run in progress, which has not ended yet.
+  bool stopping() const { return stopping_; }
   bool RequestReset() { return request(reset_event_); }
-  void WithdrawAbort() { abort_event_.take(); }
+  void WithdrawAbort() { abort_event_.take(), stopping_ = false; }
   // Ends the thread; a run in progress ends with result 0.
   void Quit();
 
@@ -82,6 +85,11 @@ class CExecThread {
   std::atomic<bool> quitting_{false};
   // A request was made since the thread last looked.
   std::atomic<bool> requested_{false};
+  std::atomic<bool> stopping_{false};
+  // A monitoring refresh queued on the GUI thread and not run yet.
+  std::shared_ptr<std::atomic<bool>> tick_pending_ = std::make_shared<std::atomic<bool>>(false);
+  void post_monitor_tick();
+  int64_t last_tick_ms_ = 0;  // on the thread's own monotonic clock
   bool status_driven_ = false;
 
   mutable std::mutex running_lock_;

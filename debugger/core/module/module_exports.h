@@ -69,7 +69,8 @@ DEB_EXPORT int FindStringCmd(const char* text);
 DEB_EXPORT void SetFindDirect(int down);
 DEB_EXPORT void SetFindCase(int match_case);
 DEB_EXPORT int DisposeFileParameter(const char* file);
-DEB_EXPORT int GetWindowFont(int* cursor, char* title, char* face, int* size, int* flags, int* kind, int a, int b);
+DEB_EXPORT int GetWindowFont(int* cursor, char* title, char* face, int* size, int* flags, int* kind,
+                             char* default_face, int* default_size);
 DEB_EXPORT void SetWindowFont(int ignored, const char* face, int points, int kind);
 DEB_EXPORT int CanCloseModule();
 DEB_EXPORT void OnClose();

@@ -13,8 +13,10 @@
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/object/messages.h"
+#include "debugger/core/state/font_items.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -302,10 +304,6 @@ void CloseAllWindows() {
 
 // The open and save lists offer the file commands, which come with the
 // windows' choosers; until then the debugger adds no entry.
-void AddMenuItem(int, void*) {
-  DebEntry([] {});
-}
-
 int FindReplaceCmd(uintptr_t, intptr_t) {
   return DebEntry(0, [] { return 0; });
 }
@@ -328,12 +326,32 @@ void SetFindCase(int match_case) {
 
 // The start-up file list comes with the start-up files; a file named on
 // the host's command line opens nothing until then.
-int DisposeFileParameter(const char*) {
-  return DebEntry(0, [] { return 0; });
+int DisposeFileParameter(const char* file) {
+  return DebEntry(0, [&] {
+    CDebCore* core = DebGetCore();
+    if (!core || !file || core->startup_options().AddFile(file) != 0) return -1;
+    int any = 0;
+    core->startup_options().OpenFiles(&any, 0);
+    return any ? 1 : 0;
+  });
 }
 
-int GetWindowFont(int*, char*, char*, int*, int*, int*, int, int) {
-  return DebEntry(0, [] { return 0; });
+int GetWindowFont(int* cursor, char* title, char* face, int* size, int* flags, int* kind, char* default_face,
+                  int* default_size) {
+  return DebEntry(0, [&] {
+    CDebCore* core = DebGetCore();
+    if (!core || !core->IsSessionOpen() || !cursor) return 0;
+    DebFontItem item;
+    if (DebNextFontItem(core->setup(), *cursor, item) == 0) return 0;
+    copy_out(title, item.title);
+    copy_out(face, item.face);
+    copy_out(default_face, item.default_face);
+    if (size) *size = item.points;
+    if (flags) *flags = static_cast<int>(item.dialog_flags);
+    if (kind) *kind = item.kind;
+    if (default_size) *default_size = item.default_points;
+    return 1;
+  });
 }
 
 void SetWindowFont(int, const char* face, int points, int kind) {

@@ -13,6 +13,7 @@
 #include "debugger/core/bindings/callback_record.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/engine/call/call_command.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
@@ -123,6 +124,13 @@ void CDebCore::RefreshStatusPanes() {
     const int32_t on = session_open_ ? target_settings_state().power_on : 0;
     set(kPanePower, on == 1 ? "PON" : on != 0 ? "???" : "");
   }
+  refresh_pointer_pane();
+}
+
+void CDebCore::refresh_pointer_pane() {
+  ide::HostServicesLink* h = ide::host();
+  if (!h || status_panes_[kPanePointer] == -1) return;
+  auto set = [&](int pane, const std::string& text) { h->set_pane_text(status_panes_[pane], text); };
   if (!session_open_) {
     set(kPanePointer, "");
     return;
@@ -142,6 +150,15 @@ void CDebCore::RefreshStatusPanes() {
   DebValue ip;
   ip.SetInt((pcb << 16) | (pc & 0xFFFF));
   set(kPanePointer, "IP=" + ip.Format());
+}
+
+int CDebCore::AfterWindowRefresh(uint32_t mask) {
+  // The pointer pane shows the program counter, a register.
+  if (mask & (kChangePc | kChangeRegisters)) refresh_pointer_pane();
+  const int accepted = workspace_pages_.Refresh(mask);
+  if (mask & kChangeEvents) emulator_state_.ResetEventDisplay();
+  time_measurement_.Notify(mask);
+  return accepted;
 }
 
 void CDebCore::EnableToolBars(int invalidate_only) {
@@ -236,7 +253,8 @@ int CDebCore::SetProgressMessage(const std::string& text, int progress) {
 }
 
 int CDebCore::GetStepUnit() const {
-  const int32_t unit = setup_.environment().step_unit;
+  // SET STEP changes the session's word, which the set-up file saves.
+  const int32_t unit = DebGetStepMode();
   if (unit != kStepFollowsWindow) return unit;
   ide::ViewRequest request{ide::kViewAskStepUnit, 0};
   if (ide::ActiveViewQuery* view = ide::active_view(); view && view->query(request) == 1) return request.value;

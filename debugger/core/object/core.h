@@ -78,6 +78,11 @@ class CDebCore {
   void SetStatusbar(const std::array<int, kPaneCount>& panes) { status_panes_ = panes; }
   const std::array<int, kPaneCount>& status_panes() const { return status_panes_; }
   void RefreshStatusPanes();
+  // What follows a refresh of the windows by the change mask: the
+  // program counter's and the registers' panes, the project bar's pages,
+  // the emulator's event display and the time-measurement windows. 1 when
+  // the pages took it, else 0.
+  int AfterWindowRefresh(uint32_t mask);
   void EnableToolBars(int invalidate_only);
   void DisableToolBars(int invalidate_only);
   int toolbars_enabled() const { return toolbars_enabled_; }
@@ -174,6 +179,8 @@ class CDebCore {
   CExecControl& exec_control() { return exec_control_; }
   CDebVarTable& var_table() { return var_table_; }
   CDebWindowList& window_list() { return window_list_; }
+  TimeMeasurement& time_measurement() { return time_measurement_; }
+  const EmulatorState& emulator_state() const { return emulator_state_; }
   const std::string& series_text() const { return series_text_; }
   void SetSeriesText(const std::string& text) { series_text_ = text; }
   void SetFindText(const std::string& text) { find_text_ = text; }
@@ -184,6 +191,7 @@ class CDebCore {
 
  private:
   void wait_cursor() {}
+  void refresh_pointer_pane();
   template <typename SetupCall, typename EnvironmentCall>
   int broadcast(int row, SetupCall setup_call, EnvironmentCall environment_call);
   void pump_messages();

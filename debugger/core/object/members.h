@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "debugger/core/exec/exec_control.h"
 #include "debugger/core/interp/batch_runner.h"
@@ -19,6 +20,9 @@ class WorkspacePages {
   void Start() {}
   void End() {}
   void Refresh() {}
+  // The pages after a window refresh with the change mask: 1 when each
+  // took it (no page is kept here yet).
+  int Refresh(uint32_t mask) { return (void)mask, 1; }
 };
 
 class CDebDialogSet {};
@@ -29,6 +33,11 @@ class EmulatorState {
   void SetReady(int) {}
   void Start() {}
   void Refresh() {}
+  // Whether a run may start now: 0, or the refusal's result (the
+  // emulator features let every run start).
+  int MayRunStart() const { return 0; }
+  // The emulator's event display starts again after the events changed.
+  void ResetEventDisplay() {}
   // The emulator's start-up check: 0 when it passed.
   int StartupCheck() { return 0; }
 };
@@ -58,10 +67,20 @@ class McuInformation {
   int32_t family_index_ = -1;
 };
 
+// What the time-measurement windows have been told since they last
+// looked: a run's start (kTimeRunStarts), the change mask of a window
+// refresh, and the program's unload (kTimeUnloaded).
+inline constexpr uint32_t kTimeUnloaded = 0x8, kTimeRunStarts = 0x10000;
 class TimeMeasurement {
  public:
-  void Reset() {}
+  void Reset() { notices_ = 0; }
   void Start() {}
   void Stop() {}
   void StopDevice() {}
+  void Notify(uint32_t bits) { notices_ |= bits; }
+  // The notices gathered, which start again from none.
+  uint32_t TakeNotices() { return std::exchange(notices_, 0); }
+
+ private:
+  uint32_t notices_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/core/state/io_port.h"
 #include "debugger/core/state/setup_record.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/source/source_files.h"
 #include "debugger/engine/text/numbers.h"
@@ -137,6 +138,13 @@ void CDebSetup::read_environment() {
     if (kind == kDebugEmulator || kind == kDebugSimulator) ReadHex("StepIntMask", e.step_int_mask);
     ReadHex("StepIntpCtrl", e.step_intp_ctrl);
   }
+  // The run commands keep these words for the session: the file's values
+  // are what its runs start with.
+  DebSetGoMask(e.go_int_mask ? kMaskOn : kMaskOff);
+  if (e.step_unit < kStepLine || e.step_unit > kStepAutomatic) e.step_unit = kStepAutomatic;
+  DebSetStepMode(e.step_unit);
+  DebSetStepMask(e.step_int_mask ? kMaskOn : kMaskOff);
+  DebSetStepIntSkip(e.step_intp_ctrl ? kIntSkipOn : kIntSkipOff);
   SetSection("Watch Environment");
   e.watch_flag = ReadBool("Flag", 1);
   if (e.watch_flag) {
@@ -268,6 +276,11 @@ int CDebSetup::write_target() {
 
 int CDebSetup::write_environment() {
   SetupEnvironment& e = env_;
+  // What SET GO and SET STEP changed since is saved with the session.
+  e.go_int_mask = DebGetGoMask();
+  e.step_unit = DebGetStepMode();
+  e.step_int_mask = DebGetStepMask();
+  e.step_intp_ctrl = DebGetStepIntSkip();
   SetSection("Exec Environment");
   if (WriteBool("Flag", e.exec_flag) != 0) return -1;
   if (e.exec_flag) {

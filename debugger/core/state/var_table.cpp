@@ -10,6 +10,8 @@
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
+#include "debugger/core/state/var_table_record.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
@@ -19,12 +21,6 @@
 #include "debugger/engine/rtos/kernel_symbols.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 
-// What a registration holds: the evaluation of its text, which for a
-// symbol keeps the symbol's descriptor.
-struct CDebVarTable::Variable {
-  std::string text;
-  EvalResult result;
-};
 
 namespace {
 
@@ -67,30 +63,6 @@ const ImageKind* image_kind(const std::string& name) {
   return nullptr;
 }
 
-// The class of a symbol by its first derivation step, then its base type.
-uint32_t classify(const SymbolInfo& info) {
-  if (info.leading_derivations > 0 && info.derivations) {
-    switch (info.derivations->bits & kStepKindMask) {
-      case kStepArray: return kVarArray;
-      case kStepPointer:
-      case kStepMemberPointer: return kVarPointer;
-      default: return kVarUnshowable;  // a function
-    }
-  }
-  switch (info.base_type & ~kBaseHasFunction) {
-    case kBaseStruct:
-    case kBaseUnion:
-    case kBaseClass: return kVarStruct;
-    case kBaseEnum: return kVarEnum;
-    case kBaseChar:
-    case kBaseInteger:
-    case kBaseFloat:
-    case kBaseBit:
-    case kBaseBitField: return kVarScalar;
-    default: return kVarUnshowable;
-  }
-}
-
 int32_t default_word(int32_t SetupEnvironment::*field) {
   CDebCore* core = DebGetCore();
   return core ? core->setup().environment().*field : 0;
@@ -99,7 +71,9 @@ int32_t default_word(int32_t SetupEnvironment::*field) {
 // The symbol the text names, when it is a reference to one.
 bool lookup_symbol(const std::string& text, SymbolInfo& info) {
   sym_ref ref{};
-  if (sym_parse(text.c_str(), &ref) != 0) return false;
+  // A text that is no reference is taken as an expression: its parse
+  // error is no message of the registration.
+  if (sym_parse(text.c_str(), &ref) != 0) return err_clear(), false;
   const int found = sym_lookup(&info, &ref, kLookupScope, 0);
   sym_ref_free(&ref);
   return found == 1;
@@ -169,13 +143,21 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
     file_time_ = when;
   }
   if (CDebCore* core = DebGetCore()) core->SetProgressRange(static_cast<int>(file_size_));
+  tell_windows_loading();
   kernel_valid_ = false;
+  ++loads_;
   if (image) return image->load(path.c_str());
   load_map_option_set((options & 2) != 0);
   const int result = load_abs(path.c_str(), (options & 1) ? 1 : 0);
   if (result != 0) {
     load_module_.clear();
     loaded_ = 0;
+    // What the windows showed of the old program is gone with it.
+    if (CDebCore* core = DebGetCore()) {
+      const DebWindowUpdate reload{kEventReload, 0};
+      core->window_list().ForEachOfKind(kKindSymbol, &reload);
+      core->window_list().ForEachOfKind(kKindSource, &reload);
+    }
     return result;
   }
   load_module_ = path;
@@ -183,10 +165,28 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
   return result;
 }
 
+void CDebVarTable::tell_windows_loading() const {
+  // The kernel's objects belong to the program that goes.
+  if (CDebCore* core = DebGetCore()) core->window_list().CloseKind(kKindObject);
+}
+
+void CDebVarTable::tell_windows_unloaded() const {
+  CDebCore* core = DebGetCore();
+  if (!core) return;
+  const DebWindowUpdate reload{kEventReload, 0};
+  for (const int32_t kind : {kKindSymbol, kKindSource, kKindSequenceGraph})
+    core->window_list().ForEachOfKind(kind, &reload);
+  core->time_measurement().Notify(kTimeUnloaded);
+}
+
 int CDebVarTable::Unload() {
   // The registrations point into the information that goes.
   Reset();
-  return dbg_unload();
+  ++loads_;
+  tell_windows_loading();
+  const int result = dbg_unload();
+  tell_windows_unloaded();
+  return result;
 }
 
 int CDebVarTable::HasDebugInfo() const { return dbg_is_loaded(); }
@@ -239,7 +239,7 @@ int CDebVarTable::Add(const std::string& text, uint32_t& flags, std::string* sco
     }
     sym_ref_free(&ref);
     err_clear();
-    cls = lookup_symbol(text, info) ? classify(info) : kVarUnshowable;
+    cls = lookup_symbol(text, info) ? var_classify(info) : kVarUnshowable;
     if (!given && cls == kVarUnshowable) cls = kVarExpression;
   }
   if (cls == kVarExpression) {
@@ -280,7 +280,7 @@ uint32_t CDebVarTable::ClassOf(int handle) const {
   const Variable* v = at(handle);
   if (!v) return kVarInvalid;
   if (!v->result.is_symbol) return kVarExpression;
-  return classify(v->result.info);
+  return var_classify(v->result.info);
 }
 
 int CDebVarTable::GetValue(int handle, uint32_t flags, deb_addr& out) {

@@ -85,10 +85,67 @@ class CDebVarTable {
   // the end.
   int NextElement(int handle, int& position, std::string& name, const int* first, const int* last) const;
 
+  // Enumerations the windows list by: position starts at 0 and counts
+  // the entries stepped over, so a listing taken up again after a load
+  // or unload goes on where it was. 1 with the next name (or class), 0 at
+  // the end.
+  int NextLocal(int& position, std::string& name);
+  int NextMember(int handle, int& position, std::string& name);
+  int NextMemberClass(int handle, int& position, uint32_t& cls);
+
+  // Whether the variable lives in a register, and whether it is an array
+  // (of any depth) of plain values in memory.
+  int IsRegisterVariable(int handle) const;
+  int IsRegisterArray(int handle) const;
+  // 1 when the variable is a plain value that evaluates now; an unknown
+  // handle answers 0 with the pending messages cleared.
+  int IsScalar(int handle);
+  // Shows the variable's memory as another value type from now on (code
+  // 0-3 an integer of 1, 2, 4 or 8 bytes, 5 and 6 a floating value of 4
+  // or 8 bytes), read at once.
+  void SetValueType(int handle, int code);
+  // Writes the text's value in the radix to the variable: by its own type
+  // for a symbol, by the value type bits of flags for an expression or an
+  // unshowable symbol. 0, or -1 with the message pushed.
+  int WriteText(int handle, uint32_t flags, const std::string& text, int radix);
+  // The display text of the variable as the windows show it; the value
+  // type bits of what was formatted (0xF000000 for an aggregate), or -1
+  // with the first pending message's text in out.
+  int FormatValue(int handle, uint32_t cls, std::string& out, int radix, int with_value, int with_address,
+                  const int* first, const int* last, int* is_enum, uint32_t* enum_value);
+
+  // Symbol texts of addresses for the dialogs and the exports: 0, or 17
+  // when nothing is found (AddressToFileLine: 1 found, 0 not).
+  int AddressToSymbolText(uint32_t address, std::string& out) const;
+  int AddressToLineText(uint32_t address, std::string& out) const;
+  int AddressToSymbolOrLine(uint32_t address, std::string& out) const;
+  int AddressToFileLine(uint32_t address, std::string& file, int& line) const;
+  // An address expression; 0, or -1 with its message pushed.
+  int ParseAddress(const std::string& text, deb_addr& out) const;
+  // A compiler's member name the member lists leave out.
+  static bool IsHiddenMember(const char* name);
+
  private:
   struct Variable;
+  // A listing in progress: the engine's symbol cursor or a member chain,
+  // valid while the stamps it was opened under hold.
+  struct Walk {
+    int position = -1;
+    uint32_t engine_generation = 0;
+    uint32_t loads = 0;
+    int handle = -1;
+    const void* cursor = nullptr;
+  };
   Variable* at(int handle) const;
   void fill_kernel_cache();
+  // The window notices of a program that comes or goes.
+  void tell_windows_loading() const;
+  void tell_windows_unloaded() const;
+  const void* member_at(int handle, Walk& walk, int& position);
+
+  // Every load and unload changes the symbols the walks point into.
+  uint32_t loads_ = 0;
+  Walk local_walk_, member_walk_, member_class_walk_;
 
   int32_t scope_global_ = 1;
   std::string scope_module_, scope_function_;

@@ -6,6 +6,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/commands/run_settings.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class HostWindows : public HostFixture {
 
 TEST_F(HostWindows, TheStepUnitFollowsTheActiveViewWhenTheSetupSaysSo) {
   CDebCore* core = DebGetCore();
-  core->setup().environment().step_unit = 3;
+  DebSetStepMode(kStepAutomatic);
   EXPECT_EQ(core->GetStepUnit(), 2) << "no active view";
   StepUnitView view;
   ide::register_active_view(&view);
@@ -42,8 +43,8 @@ TEST_F(HostWindows, TheStepUnitFollowsTheActiveViewWhenTheSetupSaysSo) {
   EXPECT_EQ(view.asked, std::vector<int32_t>{10});
   view.answers = false;
   EXPECT_EQ(core->GetStepUnit(), 2);
-  core->setup().environment().step_unit = 0;
-  EXPECT_EQ(core->GetStepUnit(), 0);
+  DebSetStepMode(kStepLine);
+  EXPECT_EQ(core->GetStepUnit(), 1);
   EXPECT_EQ(view.asked.size(), 2u) << "a fixed unit asks no window";
 }
 

@@ -9,6 +9,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
+#include "debugger/core/tests/test_kinds.h"
 #include "debugger/engine/commands/run_operations.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -67,6 +68,38 @@ TEST_F(RunawayRuns, AbortsTheTargetIgnoresEndInAResetAnd1043) {
   // Once when the user took the offer, once more after the forced end.
   EXPECT_EQ(count_of(log, "WvdiExecResetMCU(0)"), 2u) << log;
   EXPECT_EQ(count_of(log, "WvdiExecInit()"), 1u) << log;
+}
+
+class RunawayWindows : public RunawayRuns {
+ protected:
+  fixture::TestKinds kinds_;
+};
+
+// While the run is being stopped only the RAM checker's measurement is
+// stepped on; the windows that follow a running target wait for the stop.
+TEST_F(RunawayWindows, AStopInProgressStepsOnlyTheRamCheckersMeasurement) {
+  fixture::TestKind& checker = kinds_.open(kKindRamCheck);
+  fixture::TestKind& watch = kinds_.open(kKindWatch1);
+  DebGetCore()->setup().environment().monitor_watch = 1;
+  CDebCore* core = DebGetCore();
+  int steps_while_stopping = 0, watch_while_stopping = 0;
+  size_t watch_seen = 0;
+  press_ = [&] {
+    if (core->exec_control().IsStopping()) {
+      watch_while_stopping += static_cast<int>(watch.events.size() - watch_seen);
+      for (size_t i = 0; i < checker.events.size(); ++i)
+        if (checker.events[i] == kEventMonitor && checker.sub_codes[i] == kMonitorStep) ++steps_while_stopping;
+      checker.events.clear();
+      checker.sub_codes.clear();
+    }
+    watch_seen = watch.events.size();
+    return true;
+  };
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), -1);
+  err_clear();
+  EXPECT_GT(steps_while_stopping, 0);
+  EXPECT_EQ(watch_while_stopping, 0);
 }
 
 TEST_F(RunawayRuns, AQuitEndsTheRunWithoutWaitingForTheTarget) {

@@ -15,6 +15,7 @@
 #include "debugger/core/exec/program_counter.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
+#include "debugger/core/tests/test_kinds.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/commands/run_operations.h"
@@ -135,7 +136,9 @@ TEST_F(Runs, AGoStopsAtABreakWithItsStatusText) {
 
 TEST_F(Runs, AStepOfThreeStepsThreeInstructions) {
   CDebStateGuard guard;
+  DebGetCore()->time_measurement().TakeNotices();
   EXPECT_EQ(DebStepInto(2, 3), 0) << err_number_at(0);
+  EXPECT_EQ(DebGetCore()->time_measurement().TakeNotices() & kTimeRunStarts, kTimeRunStarts);
   // MOVW, INCW, CMPW: the branch is next.
   EXPECT_EQ(reg("A"), 1u);
   EXPECT_EQ(handled(ide::kNoticeStatus).size(), 1u);
@@ -153,6 +156,55 @@ TEST_F(Runs, AStepOutWithoutACallerGives277AndStartsNothing) {
   EXPECT_TRUE(notices_.empty());
   EXPECT_EQ(DebGetCore()->IsExecuting(), 0);
   EXPECT_EQ(pc(), symbol("start"));
+}
+
+class RealtimeRuns : public Runs {
+ protected:
+  fixture::TestKinds kinds_;
+};
+
+// With the real-time display on, a go waits for the real-time memory
+// window: one that cannot follow the run holds it back.
+TEST_F(RealtimeRuns, AGoStartsOnlyWhenTheRealtimeWindowCanFollowIt) {
+  CDebCore* core = DebGetCore();
+  fixture::TestKind& window = kinds_[kKindRealtimeMemory];
+  stop_at("done");
+  CDebStateGuard guard;
+  EXPECT_EQ(DebStepInto(2, 1), 0) << "a display that is off asks no window";
+  EXPECT_TRUE(window.queries.empty());
+  core->exec_control().SetRealtimeDisplay(1);
+  window.run_ready = 0;
+  const uint32_t before = pc();
+  notices_.clear();
+  EXPECT_EQ(DebGo(), 0);
+  window_->pump();
+  EXPECT_TRUE(handled(ide::kNoticeStopped).empty()) << "no run started";
+  const std::vector<intptr_t> codes = handled(ide::kNoticeStatus);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 6), 0);
+  EXPECT_EQ(pc(), before);
+  EXPECT_EQ(core->window_list().HasWindowKind(kKindRealtimeMemory), 1) << "the window is opened to be asked";
+  EXPECT_EQ(window.queries, std::vector<int32_t>{kQueryRunReady});
+  window.run_ready = 1;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_EQ(pc(), symbol("done"));
+  core->exec_control().SetRealtimeDisplay(0);
+}
+
+// The windows that follow a running target are refreshed from the run on
+// the GUI thread, at the refresh pace, by the set-up's monitoring switches.
+TEST_F(RealtimeRuns, TheMonitoredWindowsAreRefreshedWhileTheTargetRuns) {
+  fixture::TestKind& watch = kinds_.open(kKindWatch1);
+  fixture::TestKind& memory = kinds_.open(kKindMemory);
+  DebGetCore()->setup().environment().monitor_watch = 1;
+  DebGetCore()->setup().environment().monitor_memory = 0;
+  const deb_addr done{symbol("done"), 0, 0};
+  ASSERT_EQ(reg_set_position(&done), 0);
+  const auto started = std::chrono::steady_clock::now();
+  press_ = [&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(2500); };
+  CDebStateGuard guard;
+  EXPECT_EQ(DebGo(), 0) << err_number_at(0);
+  EXPECT_NE(std::find(watch.events.begin(), watch.events.end(), kEventMonitor), watch.events.end());
+  EXPECT_EQ(std::find(memory.events.begin(), memory.events.end(), kEventMonitor), memory.events.end());
 }
 
 TEST_F(Runs, AbortAndResetOutsideARunAreIgnored) {

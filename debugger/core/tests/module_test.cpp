@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "debugger/core/tests/stand_in_ide.h"
+#include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
 #include "platform/registry_store.h"
 
@@ -281,6 +282,89 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
   EXPECT_EQ(entry<Count>("UxDebCheckDebug")(), 0);
   EXPECT_EQ(entry<Count>("GetAboutMsgCount")(), 0);
+  entry<void (*)()>("ExitDLL")();
+  EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
+}
+
+// The host's font dialog lists the windows one kind at a time; a file the
+// IDE's command line names is opened by its kind.
+TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
+  using FontGetter = int (*)(int*, char*, char*, int*, int*, int*, char*, int*);
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  const auto next = entry<FontGetter>("GetWindowFont");
+  int cursor = 0, size = 0, flags = 0, kind = 0, default_size = 0;
+  char title[64] = "", face[64] = "", default_face[64] = "";
+  EXPECT_EQ(next(&cursor, title, face, &size, &flags, &kind, default_face, &default_size), 0) << "no session";
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0);
+  entry<void (*)(int, const char*, int, int)>("SetWindowFont")(0, "Mono", 11, 0x1004);
+  std::vector<int> kinds;
+  while (next(&cursor, title, face, &size, &flags, &kind, default_face, &default_size) == 1) {
+    kinds.push_back(kind);
+    EXPECT_STREQ(default_face, "FixedSys");
+    EXPECT_EQ(default_size, 14);
+    if (kind == 0x1004) {
+      EXPECT_STREQ(face, "Mono");
+      EXPECT_EQ(size, 11);
+      EXPECT_EQ(flags, 0x01805001) << "the memory window takes fixed-pitch faces only";
+    }
+    if (kind == 0x1001) {
+      EXPECT_EQ(flags, 0x01801001);
+    }
+  }
+  ASSERT_EQ(kinds.size(), 22u) << "the source windows, then every single kind on a simulator";
+  EXPECT_EQ(kinds.front(), 0x2000);
+  for (size_t i = 1; i < kinds.size(); ++i) EXPECT_EQ(kinds[i], static_cast<int>(0x1000 + i));
+
+  const auto dispose = entry<int (*)(const char*)>("DisposeFileParameter");
+  EXPECT_EQ(dispose((dir_ / "main.c").c_str()), -1) << "a source file is not taken";
+  const std::string alias = write("names.lst", "");
+  EXPECT_EQ(dispose(alias.c_str()), 1);
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
+}
+
+// The host's file dialogs list the debugger's file kinds; a picked entry
+// runs its file command.
+class RecordingListBox : public ide::FileListBox {
+ public:
+  int add(const std::string& text, ide::FileListEntry entry) override {
+    texts.push_back(text);
+    entries.push_back(entry);
+    return static_cast<int>(texts.size()) - 1;
+  }
+  void select(int index) override { selected = index; }
+  std::vector<std::string> texts;
+  std::vector<ide::FileListEntry> entries;
+  int selected = -1;
+};
+
+TEST_F(Module, TheFileDialogsListTheDebuggersFileKinds) {
+  ide_->setup_file = write("sim.sup", kSimulatorSetup);
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  const auto add_items = entry<void (*)(int, void*)>("AddMenuItem");
+  RecordingListBox none;
+  add_items(1, &none);
+  EXPECT_TRUE(none.texts.empty()) << "no session";
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0);
+  RecordingListBox open, save, save_as;
+  add_items(1, &open);
+  add_items(2, &save);
+  add_items(3, &save_as);
+  EXPECT_EQ(open.texts.size(), 4u) << "source, binary, alias and procedure files";
+  EXPECT_EQ(open.selected, 0) << "the source file is the dialog's first choice";
+  // Saved again only what has a name: the session's set-up file, not yet
+  // an alias file.
+  ASSERT_EQ(save.texts.size(), 1u);
+  const std::string named = " : " + ide_->setup_file;
+  EXPECT_EQ(save.texts[0].substr(save.texts[0].size() - named.size()), named);
+  EXPECT_EQ(save_as.texts.size(), 3u);
+  std::filesystem::remove(ide_->setup_file);
+  EXPECT_EQ(save.entries[0](), 0);
+  EXPECT_TRUE(std::filesystem::exists(ide_->setup_file)) << "the entry saved the set-up file";
+  EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
   entry<void (*)()>("ExitDLL")();
   EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
 }

@@ -11,6 +11,7 @@
 #include "debugger/core/state/profile_store.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/text/numbers.h"
 
@@ -242,6 +243,27 @@ TEST_F(SetupFiles, EverySectionLoadsSavesAndLoadsAgainUnchanged) {
   EXPECT_EQ(loaded_state(core), first);
   EXPECT_EQ(core->EndSession(), 0);
   EXPECT_EQ(read_file(path), saved);
+}
+
+// The go and step words of the file are what SET GO and SET STEP change
+// for the session, and the session's end saves them as they were left.
+TEST_F(SetupFiles, TheExecWordsAreTheRunSettingsOfTheSession) {
+  const std::string data = write_setup("port.dat", "1\n");
+  const std::string path = write_setup("exec.sup", replaced(kEverySection, "$DATA", data));
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
+  EXPECT_EQ(DebGetGoMask(), kMaskOn);
+  EXPECT_EQ(DebGetStepMode(), kStepInstruction);
+  EXPECT_EQ(DebGetStepMask(), kMaskOn);
+  EXPECT_EQ(DebGetStepIntSkip(), kIntSkipOff);
+  EXPECT_EQ(core->GetStepUnit(), kStepInstruction);
+  DebSetGoMask(kMaskOff);
+  DebSetStepMode(kStepLine);
+  DebSetStepIntSkip(kIntSkipOn);
+  EXPECT_EQ(core->GetStepUnit(), kStepLine) << "a step of the menu takes the unit SET STEP gave";
+  ASSERT_EQ(core->EndSession(), 0);
+  const std::string saved = read_file(path);
+  EXPECT_NE(saved.find("GoIntMask=0\r\nStepUnit=1\r\nStepIntMask=1\r\nStepIntpCtrl=4\r\n"), std::string::npos) << saved;
 }
 
 // The second simulator has no access-width service: its refusal is no

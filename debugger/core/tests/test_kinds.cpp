@@ -14,12 +14,14 @@ CDebWindowList& list() { return DebGetCore()->window_list(); }
 
 int TestKind::Update(const DebWindowUpdate& update) {
   events.push_back(update.event);
+  sub_codes.push_back(update.sub_code);
   if (on_update) on_update(*this);
   return refuses ? 0 : 1;
 }
 
 int TestKind::Query(DebWindowQuery& query) {
   queries.push_back(query.code);
+  if (query.code == kQueryRunReady) query.ready = run_ready;
   if (query.code != kQuerySelection && query.code != kQuerySelectionText) return 1;
   if (selection.selection_kind == kSelectionNone && selection.text.empty()) return 0;
   query.selection_kind = selection.selection_kind;

@@ -21,11 +21,13 @@ class TestKind : public CDebWindowKind {
   void Close(const std::string& name) override;
 
   std::vector<int32_t> events;
+  std::vector<int32_t> sub_codes;  // beside each event
   std::vector<DebWindowRequest> requests;
   std::vector<int32_t> queries;
   std::vector<DebWindowRequest> opened_with;
   DebWindowQuery selection;  // what a selection query answers
   int refuses = 0;           // the update's answer is 0
+  int run_ready = 1;         // whether it can follow a run about to start
   int (*on_update)(TestKind&) = nullptr;
 };
 

@@ -8,8 +8,11 @@
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
+#include "debugger/core/tests/test_kinds.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
+#include "debugger/core/state/values.h"
 
 namespace {
 
@@ -165,6 +168,262 @@ TEST_F(VarTable, TheLoadedProgramsStateFollowsItsLoads) {
   err_clear();
   EXPECT_EQ(table().IsLoaded(), 0);
   EXPECT_EQ(table().GetLoadModuleName(), "");
+}
+
+// A variable's display text as the windows ask for it (radix, no
+// address part).
+struct Shown {
+  const char* text;
+  const char* written;  // written first in radix 10, or null
+  int radix;
+  const char* shown;
+  int bits;
+};
+void PrintTo(const Shown& c, std::ostream* os) { *os << c.text; }
+class VarTexts : public VarTable, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(VarTexts, AVariableShowsAsTheWindowsShowIt) {
+  const Shown& c = GetParam();
+  uint32_t flags = 0;
+  const int handle = table().Add(c.text, flags, nullptr);
+  if (c.written) {
+    ASSERT_EQ(table().WriteText(handle, flags, c.written, 10), 0) << err_number_at(0);
+  }
+  std::string out;
+  EXPECT_EQ(table().FormatValue(handle, flags, out, c.radix, 1, 0, nullptr, nullptr, nullptr, nullptr), c.bits);
+  EXPECT_EQ(out, c.shown);
+  EXPECT_EQ(err_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, VarTexts,
+    ::testing::Values(Shown{"rec", nullptr, 16, "struct {...}", 0xF000000},
+                      Shown{"parts", nullptr, 16, "union {...}", 0xF000000},
+                      Shown{"a", nullptr, 16, "[2]", 0xF000000},
+                      Shown{"count", "-2", 16, "H'FFFE", 0x1000000},
+                      Shown{"count", "-2", 10, "-D'2", 0x1000000},
+                      Shown{"uc", "7", 16, "H'07", 0},
+                      Shown{"big", "100000", 16, "H'000186A0", 0x2000000},
+                      // A floating value is shown in decimal when no radix is asked for.
+                      Shown{"ratio", "2.5", 0, "2.5S+0", 0x5000000},
+                      Shown{"shade", "6", 10, "BLUE(D'6)", 0x1000000},
+                      Shown{"text", nullptr, 16, "H'00000000", 0x2000000}));
+
+TEST_F(VarTable, AnEnumerationValueNamesItsMemberAndTheAddressFollows) {
+  uint32_t flags = 0;
+  const int handle = table().Add("shade", flags, nullptr);
+  ASSERT_EQ(table().WriteText(handle, flags, "5", 10), 0);
+  std::string out;
+  int is_enum = 0;
+  uint32_t value = 0;
+  deb_addr at{};
+  ASSERT_EQ(table().ResolveAddress("shade", at), 1);
+  DebValue address;
+  address.SetInt(at.address);
+  table().FormatValue(handle, flags, out, 10, 1, 1, nullptr, nullptr, &is_enum, &value);
+  EXPECT_EQ(out, "GREEN(D'5) (" + address.Format() + ")");
+  EXPECT_EQ(is_enum, 1);
+  EXPECT_EQ(value, 5u);
+  // A value no member has is shown as the number.
+  ASSERT_EQ(table().WriteText(handle, flags, "3", 10), 0);
+  table().FormatValue(handle, flags, out, 10, 1, 0, nullptr, nullptr, &is_enum, &value);
+  EXPECT_EQ(out, "D'3");
+  EXPECT_EQ(is_enum, 0);
+}
+
+TEST_F(VarTable, AVariableThatDoesNotEvaluateShowsTheMessageText) {
+  uint32_t flags = 0;
+  const int handle = table().Add("nosuch", flags, nullptr);
+  std::string out;
+  EXPECT_EQ(table().FormatValue(handle, flags, out, 16, 1, 1, nullptr, nullptr, nullptr, nullptr), -1);
+  EXPECT_EQ(out, DebMessageText(kErrNoSymbol, ""));
+  EXPECT_EQ(err_count(), 0) << "the message is shown in place of the value, not left pending";
+  // A text that only evaluates as an expression leaves no message behind
+  // its registration, so it shows its value.
+  flags = 0;
+  const int sum = table().Add("count+1", flags, nullptr);
+  EXPECT_EQ(flags & kVarClassMask, kVarExpression);
+  EXPECT_EQ(err_count(), 0);
+  EXPECT_NE(table().FormatValue(sum, flags, out, 16, 1, 0, nullptr, nullptr, nullptr, nullptr), -1) << out;
+}
+
+// Writes by the value type of an expression, and floating values from
+// their bit patterns.
+struct Written {
+  const char* text;
+  uint32_t flags;
+  const char* input;
+  int radix;
+  int result;
+  const char* ratio;  // ratio's text afterwards, or null
+};
+void PrintTo(const Written& c, std::ostream* os) { *os << c.text << " = " << c.input; }
+class VarWrites : public VarTable, public ::testing::WithParamInterface<Written> {};
+
+TEST_P(VarWrites, TheValueIsWrittenByItsType) {
+  const Written& c = GetParam();
+  uint32_t flags = c.flags;
+  const int handle = table().Add(c.text, flags, nullptr);
+  EXPECT_EQ(table().WriteText(handle, flags, c.input, c.radix), c.result);
+  if (c.result != 0) {
+    EXPECT_EQ(err_number_at(0), 273u) << "data type mismatch";
+    err_clear();
+    return;
+  }
+  uint32_t ratio_flags = 0;
+  const int ratio = table().Add("ratio", ratio_flags, nullptr);
+  std::string out;
+  table().FormatValue(ratio, ratio_flags, out, 0, 1, 0, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(out, c.ratio);
+}
+
+constexpr uint32_t kExpressionSingle = (kBindExpression << kVarBindingShift) | (5u << kVarTypeShift);
+INSTANTIATE_TEST_SUITE_P(
+    Floats, VarWrites,
+    ::testing::Values(Written{"ratio", 0, "2.5", 10, 0, "2.5S+0"},
+                      Written{"ratio", 0, "Q'10020000000", 16, 0, "3.0S+0"},
+                      Written{"&ratio", kExpressionSingle, "B'01000000101000000000000000000000", 16, 0, "5.0S+0"},
+                      Written{"&ratio", kExpressionSingle, "H'3FC00000", 16, 0, "1.5S+0"},
+                      Written{"&ratio", kExpressionSingle, "3", 10, -1, nullptr},
+                      Written{"ratio", 0, "3", 10, -1, nullptr}));
+
+TEST_F(VarTable, AnExpressionsMemoryIsWrittenAndShownAsItsValueType) {
+  uint32_t count_flags = 0;
+  const int count = table().Add("count", count_flags, nullptr);
+  ASSERT_EQ(table().WriteText(count, count_flags, "-2", 10), 0);
+  // One byte through the address: the low byte of the little-endian int.
+  uint32_t flags = binding(kBindExpression);
+  const int low = table().Add("&count", flags, nullptr);
+  ASSERT_EQ(table().WriteText(low, flags, "7F", 16), 0);
+  std::string out;
+  table().FormatValue(count, count_flags, out, 16, 1, 0, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(out, "H'FF7F");
+  table().SetValueType(low, 0);
+  EXPECT_EQ(table().FormatValue(low, flags, out, 16, 1, 0, nullptr, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(out, "H'7F");
+  table().SetValueType(count, 0);
+  table().FormatValue(count, count_flags, out, 16, 1, 0, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(out, "H'7F") << "a symbol shown as one byte";
+}
+
+TEST_F(VarTable, TheTypeTestsOfAHandle) {
+  uint32_t flags = 0;
+  const int count = table().Add("count", flags, nullptr);
+  const int rec = table().Add("rec", flags, nullptr);
+  const int a = table().Add("a", flags, nullptr);
+  flags = binding(kBindExpression);
+  const int sum = table().Add("count+1", flags, nullptr);
+  EXPECT_EQ(table().IsScalar(count), 1);
+  EXPECT_EQ(table().IsScalar(rec), 0);
+  EXPECT_EQ(table().IsScalar(sum), 0) << "an expression has no type of its own";
+  EXPECT_EQ(table().IsScalar(99), 0);
+  EXPECT_EQ(table().IsRegisterArray(a), 1);
+  EXPECT_EQ(table().IsRegisterArray(count), 0);
+  EXPECT_EQ(table().IsRegisterVariable(count), 0);
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(VarTable, AStructuresMembersAreListedWithTheirClasses) {
+  uint32_t flags = 0;
+  const int rec = table().Add("rec", flags, nullptr);
+  std::vector<std::string> names;
+  std::string name;
+  for (int position = 0; table().NextMember(rec, position, name);) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"id", "in", "flags", "mode", "hue"}));
+  std::vector<uint32_t> classes;
+  uint32_t cls = 0;
+  for (int position = 0; table().NextMemberClass(rec, position, cls);) classes.push_back(cls);
+  EXPECT_EQ(classes, (std::vector<uint32_t>{kVarScalar, kVarStruct, kVarScalar, kVarScalar, kVarEnum}));
+  // A listing taken up again after a load goes on where it was.
+  int position = 0;
+  ASSERT_EQ(table().NextMember(rec, position, name), 1);
+  ASSERT_EQ(table().NextMember(rec, position, name), 1);
+  ASSERT_EQ(table().LoadProgram(kValues.c_str(), 2), 0);
+  const int again = table().Add("rec", flags, nullptr);
+  ASSERT_EQ(table().NextMember(again, position, name), 1);
+  EXPECT_EQ(name, "flags");
+  uint32_t scalar_flags = 0;
+  position = 0;
+  EXPECT_EQ(table().NextMember(table().Add("count", scalar_flags, nullptr), position, name), 0);
+}
+
+TEST_F(VarTable, TheLocalsOfTheScopeAreListedThroughAnotherListing) {
+  deb_addr fill{};
+  ASSERT_EQ(table().ResolveAddress("fill", fill), 1);
+  sym_set_current_position(&fill);
+  std::vector<std::string> names;
+  std::string name;
+  for (int position = 0; table().NextLocal(position, name);) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"base", "i", "j"}));
+  int position = 0;
+  ASSERT_EQ(table().NextLocal(position, name), 1);
+  // Another listing moves the engine's one symbol cursor.
+  SymbolInfo other{};
+  sym_ref globals{};
+  globals.root = 1;
+  ASSERT_EQ(sym_lookup_text(&other, &globals), kEnumGlobals);
+  ASSERT_EQ(sym_enum_next(&other), 1);
+  names.clear();
+  while (table().NextLocal(position, name)) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"i", "j"}));
+}
+
+TEST_F(VarTable, AnAddressIsNamedBySymbolOrSourceLine) {
+  deb_addr count{}, fill{};
+  ASSERT_EQ(table().ResolveAddress("count", count), 1);
+  ASSERT_EQ(table().ResolveAddress("fill", fill), 1);
+  std::string text;
+  EXPECT_EQ(table().AddressToSymbolText(count.address, text), 0);
+  EXPECT_EQ(text, "\\count");
+  // A plain value's name gets "&" to read as its address; a function's not.
+  EXPECT_EQ(table().AddressToSymbolOrLine(count.address, text), 0);
+  EXPECT_EQ(text, "&\\count");
+  EXPECT_EQ(table().AddressToSymbolOrLine(fill.address, text), 0);
+  EXPECT_EQ(text, "\\fill");
+  // Inside the function no symbol starts: its source line names it.
+  std::string file;
+  int line = 0;
+  ASSERT_EQ(table().AddressToFileLine(fill.address + 4, file, line), 1);
+  EXPECT_EQ(table().AddressToLineText(fill.address + 4, text), 0);
+  EXPECT_EQ(text, file + "$" + std::to_string(line));
+  EXPECT_EQ(table().AddressToLineText(0xFFFFF0, text), 17);
+  EXPECT_EQ(table().AddressToSymbolText(0xFFFFF0, text), 17);
+  deb_addr parsed{};
+  EXPECT_EQ(table().ParseAddress("&count", parsed), 0);
+  EXPECT_EQ(parsed.address, count.address);
+  EXPECT_EQ(table().ParseAddress("count+", parsed), -1);
+  err_clear();
+}
+
+class VarTableWindows : public VarTable {
+ protected:
+  fixture::TestKinds kinds_;
+};
+
+TEST_F(VarTableWindows, TheWindowsHearOfAProgramThatComesOrGoes) {
+  CDebWindowList& list = DebGetCore()->window_list();
+  kinds_.open(kKindObject);
+  fixture::TestKind& symbols = kinds_.open(kKindSymbol);
+  ASSERT_EQ(list.HasWindowKind(kKindObject), 1);
+  ASSERT_EQ(table().LoadProgram(kValues.c_str(), 2), 0);
+  EXPECT_EQ(list.HasWindowKind(kKindObject), 0) << "the kernel's objects go with the old program";
+  // A failed load leaves no program for the symbol window to show.
+  symbols.events.clear();
+  EXPECT_NE(table().LoadProgram((dir_ + "absent.abs").c_str(), 2), 0);
+  err_clear();
+  EXPECT_EQ(symbols.events, std::vector<int32_t>{kEventReload});
+  symbols.events.clear();
+  DebGetCore()->time_measurement().TakeNotices();
+  table().Unload();
+  EXPECT_EQ(symbols.events, std::vector<int32_t>{kEventReload});
+  EXPECT_EQ(DebGetCore()->time_measurement().TakeNotices(), kTimeUnloaded);
+}
+
+TEST(VarMembers, TheCompilersMemberNamesAreHidden) {
+  const std::pair<const char*, bool> names[] = {
+      {"__vptr", true}, {"__bitfield_1", true}, {"Outer::__CTOR", true}, {"__SO_base", true},
+      {"__v_Base", false}, {"depth", false}, {"_x", false}, {"f(int, A::__E)", false}};
+  for (const auto& [name, hidden] : names) EXPECT_EQ(CDebVarTable::IsHiddenMember(name), hidden) << name;
 }
 
 }  // namespace

@@ -217,4 +217,19 @@ TEST_F(WindowListTest, MonitoringUpdatesOnlyTheMonitoredKinds) {
   EXPECT_TRUE(kinds_[kKindSource].events.empty());
 }
 
+// After the windows, the core's own displays follow the change: the
+// pointer pane shows the program counter, the time windows get the mask.
+TEST_F(WindowListTest, TheCoresDisplaysFollowTheRefreshedChange) {
+  CDebCore* core = DebGetCore();
+  core->time_measurement().TakeNotices();
+  host_.panes[5] = "stale";
+  EXPECT_EQ(list().RefreshAll(static_cast<int32_t>(kChangePc)), 1);
+  EXPECT_EQ(host_.panes[5], "") << "no session: no program counter to show";
+  EXPECT_EQ(core->time_measurement().TakeNotices(), kChangePc);
+  host_.panes[5] = "kept";
+  EXPECT_EQ(list().RefreshAll(static_cast<int32_t>(kChangeMemory)), 1);
+  EXPECT_EQ(host_.panes[5], "kept") << "memory alone leaves the program counter";
+  EXPECT_EQ(core->time_measurement().TakeNotices(), kChangeMemory);
+}
+
 }  // namespace

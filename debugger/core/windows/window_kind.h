@@ -23,6 +23,8 @@ inline constexpr int32_t kEventReload = 6, kEventPc = 7, kEventRegisters = 8, kE
                          kEventMemory = 11, kEventEmulatorEvents = 12, kEventTraceCleared = 13,
                          kEventSecondTrace = 15, kEventCoverage = 29, kEventSelectedRegister = 32,
                          kEventRealtimeMemory = 33, kEventRamCheck = 34, kEventMonitor = 36;
+// The sub-code of a monitoring update that only steps a measurement on.
+inline constexpr int32_t kMonitorStep = 1;
 
 // What a command asks of a kind's window: the request code and its
 // arguments by name (the watch windows' items, the command window's log
@@ -57,10 +59,12 @@ struct DebWindowQuery {
   int32_t selection_kind = 0;
   std::string text;
   uint32_t address = 0;
+  // kQueryRunReady: whether the window can follow the run about to start.
+  int32_t ready = 1;
 };
 
 inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySelection = 3,
-                         kQueryProperties = 12, kQueryDump = 18;
+                         kQueryProperties = 12, kQueryDump = 18, kQueryRunReady = 19;
 // Selection kinds.
 inline constexpr int32_t kSelectionNone = 0, kSelectionSymbol = 1, kSelectionLine = 2, kSelectionAddress = 4;
 

@@ -355,6 +355,7 @@ int CDebWindowList::RefreshAll(int32_t mask_in) {
   const int stopped = refresh_groups(mask, accepted);
   if (stopped == -1) return -1;
   if (stopped == 1) return accepted;
+  if (core && core->AfterWindowRefresh(mask) == 0) accepted = 0;
   DebClearChangeFlags();
   if (core && progress_shown_ && !core->interpreter().IsRecording()) core->EndProgress();
   return accepted;
@@ -421,13 +422,26 @@ int CDebWindowList::GetActiveSelection(DebWindowQuery& out) {
 
 int CDebWindowList::MonitorTick() {
   CDebCore* core = DebGetCore();
-  if (!core || (open_kinds_.empty() && open_sources_.empty())) return 1;
+  if (!core) return 1;
+  // While a run is being stopped only the RAM checker's measurement goes
+  // on: the other windows would read a target on its way to a stop.
+  if (core->exec_control().IsStopping()) {
+    DebWindowUpdate step;
+    step.event = kEventMonitor;
+    step.sub_code = kMonitorStep;
+    if (HasWindowKind(kKindRamCheck)) ForEachOfKind(kKindRamCheck, &step);
+    return 1;
+  }
+  if (open_kinds_.empty() && open_sources_.empty()) return 1;
   const SetupEnvironment& env = core->setup().environment();
+  const bool realtime = core->exec_control().IsRealtimeDisplay() != 0;
   // The memory and object windows follow the target only while it does
   // not monitor them itself; the target-information word is not read
   // here, so the set-up's switches decide.
-  auto monitored = [&env](int32_t id) {
+  auto monitored = [&env, realtime](int32_t id) {
     switch (id) {
+      case kKindRealtimeMemory:
+        return realtime;
       case kKindMemory:
         return env.monitor_memory != 0;
       case kKindWatch1:

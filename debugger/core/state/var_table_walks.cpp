@@ -1,0 +1,174 @@
+// The variable table's listings: the locals of the current scope and the
+// members of a structure variable, taken up again by position after the
+// symbols changed under them; and the symbol texts of addresses.
+#include <cstring>
+
+#include "debugger/core/state/var_table.h"
+#include "debugger/core/state/var_table_record.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/source/line_lookup.h"
+#include "debugger/engine/symbols/engine_queries.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
+#include "debugger/engine/symbols/symbol_texts.h"
+
+namespace {
+
+inline constexpr int kSymbolTextSize = 2048;
+inline constexpr int kNotFound = 17;
+
+// The last part of a name qualified by classes: the text after the last
+// "::" that stands before the argument list.
+const char* unqualified(const char* name) {
+  const char* open = std::strchr(name, '(');
+  const char* last = name;
+  for (const char* p = name; *p && (!open || p < open); ++p)
+    if (p[0] == ':' && p[1] == ':') last = p + 2;
+  return last;
+}
+
+// Member functions and static members have no place in an object.
+bool is_object_member(const dbg_symbol* s) {
+  const uint8_t kind = sym_kind(s);
+  if (kind == kSymFunction) return false;
+  if (kind == kSymMember && (s->storage == kStorageStatic || s->storage == kStorageStatic5 || s->storage == kStorageFrame))
+    return false;
+  return true;
+}
+
+const char* shown_name(const dbg_symbol* s) {
+  return s->display_name && *s->display_name ? s->display_name : s->name;
+}
+
+}  // namespace
+
+bool CDebVarTable::IsHiddenMember(const char* name) {
+  if (!name) return true;
+  static constexpr const char* kHidden[] = {"__C", "__E", "__N", "__bitfield", "__vptr", "__SO"};
+  const char* bare = unqualified(name);
+  for (const char* prefix : kHidden)
+    if (std::strncmp(bare, prefix, std::strlen(prefix)) == 0) return true;
+  return false;
+}
+
+int CDebVarTable::NextLocal(int& position, std::string& name) {
+  Walk& w = local_walk_;
+  SymbolInfo d{};
+  const bool fresh = position == 0 || w.position != position || w.loads != loads_ ||
+                     w.engine_generation != sym_enum_generation();
+  if (fresh) {
+    // The engine has one symbol cursor: another listing since ours
+    // moved it, so it is opened again and stepped to where we were.
+    w = Walk{};
+    if (sym_lookup_text(&d, nullptr) != kEnumLocals) return 0;
+    w.engine_generation = sym_enum_generation();
+    w.loads = loads_;
+    for (int skipped = 0; skipped < position; ++skipped)
+      if (!sym_enum_next(&d)) return 0;
+  }
+  while (sym_enum_next(&d)) {
+    ++position;
+    const uint16_t kind = d.kind & kKindMask;
+    if ((kind == kSymVariable || kind == kSymAlias) && d.name && *d.name) {
+      name = d.name;
+      w.position = position;
+      return 1;
+    }
+  }
+  w.position = -1;
+  return 0;
+}
+
+// The next member of the handle's structure that a listing shows, from
+// the walk's place (opened again by position when it went stale); null
+// at the end.
+const void* CDebVarTable::member_at(int handle, Walk& w, int& position) {
+  const bool fresh = position == 0 || w.position != position || w.loads != loads_ || w.handle != handle;
+  const dbg_symbol* s = static_cast<const dbg_symbol*>(w.cursor);
+  if (fresh) {
+    w = Walk{};
+    const Variable* v = at(handle);
+    if (!v || !v->result.is_symbol || v->result.info.leading_derivations != 0 || !v->result.info.type_description)
+      return nullptr;
+    w.handle = handle;
+    w.loads = loads_;
+    s = v->result.info.type_description->first_member;
+    for (int skipped = 0; s && skipped < position; ++skipped)
+      s = (s->kind & kLastOfBody) ? nullptr : s->next;
+  }
+  for (; s; s = (s->kind & kLastOfBody) ? nullptr : s->next) {
+    ++position;
+    if (!is_object_member(s) || !s->name || !*s->name || IsHiddenMember(shown_name(s))) continue;
+    w.cursor = (s->kind & kLastOfBody) ? nullptr : s->next;
+    w.position = position;
+    return s;
+  }
+  w.position = -1;
+  return nullptr;
+}
+
+int CDebVarTable::NextMember(int handle, int& position, std::string& name) {
+  const auto* s = static_cast<const dbg_symbol*>(member_at(handle, member_walk_, position));
+  if (!s) return 0;
+  name = unqualified(shown_name(s));
+  return 1;
+}
+
+int CDebVarTable::NextMemberClass(int handle, int& position, uint32_t& cls) {
+  const auto* s = static_cast<const dbg_symbol*>(member_at(handle, member_class_walk_, position));
+  if (!s) return 0;
+  SymbolInfo info{};
+  sym_info_from_symbol(&info, s);
+  cls = var_classify(info);
+  return 1;
+}
+
+int CDebVarTable::AddressToSymbolText(uint32_t address, std::string& out) const {
+  char text[kSymbolTextSize + 1] = "";
+  out.clear();
+  if (addr_to_symbol_text(address, text, kSymbolTextSize) != 1) return kNotFound;
+  out = text;
+  return 0;
+}
+
+int CDebVarTable::AddressToLineText(uint32_t address, std::string& out) const {
+  if (AddressToSymbolText(address, out) == 0) return 0;
+  std::string file;
+  int line = 0;
+  if (!AddressToFileLine(address, file, line)) return kNotFound;
+  out = file;
+  out += '$';
+  out += std::to_string(line);
+  return 0;
+}
+
+int CDebVarTable::AddressToSymbolOrLine(uint32_t address, std::string& out) const {
+  if (AddressToSymbolText(address, out) != 0) return AddressToLineText(address, out);
+  SymbolInfo info{};
+  sym_ref ref{};
+  const bool parsed = sym_parse(out.c_str(), &ref) == 0;
+  const int found = parsed ? sym_lookup(&info, &ref, kLookupScope, 0) : 0;
+  if (parsed) sym_ref_free(&ref);
+  err_clear();
+  if (found != 1) {
+    // A name the symbols cannot take back is no address expression.
+    out.clear();
+    return 0;
+  }
+  // A plain value's name reads as its contents: "&" makes it its address.
+  const bool function = (info.kind & kKindMask) == kSymFunction || (info.base_type & kBaseHasFunction);
+  if (!function && info.leading_derivations == 0 && var_classify(info) == kVarScalar)
+    out = std::string(1, '&').append(out);
+  return 0;
+}
+
+int CDebVarTable::AddressToFileLine(uint32_t address, std::string& file, int& line) const {
+  SourcePosition where{};
+  if (addr_to_line(address, &where) != 1 || !where.file) return 0;
+  file = where.file;
+  line = static_cast<int>(where.line);
+  return 1;
+}
+
+int CDebVarTable::ParseAddress(const std::string& text, deb_addr& out) const {
+  return eval_to_deb_addr(text.c_str(), &out) == 0 ? 0 : -1;
+}
