@@ -23,7 +23,7 @@ build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
 gos=${GOS:-1001}
 program=$build/bench/run_loop/loop.abs
-for f in "$build/tests/dbgrun" "$build/bin/simrun" "$program"; do
+for f in "$build/bin/dbgrun" "$build/bin/simrun" "$program"; do
   [ -e "$f" ] || { echo "dbgrun_go_bench.sh: no $f: build first" >&2; exit 2; }
 done
 budget=100000
@@ -33,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/loop.abs"
 cd "$work"
 
-bt_add dbgrun "$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 \
+bt_add dbgrun "$build/bin/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 \
   -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go"
 bt_add simrun "$build/bin/simrun" Wv513f3 \
   -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer"
