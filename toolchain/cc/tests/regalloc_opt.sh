@@ -97,8 +97,9 @@ grep -Eq '^c:[0-9]+ +\* var\(hits\) +regno:-1 +type:u4 ref:[0-9]+ ' "$work/far_s
 
 # The float a compiler variable gave back takes the id it has now: the
 # ids given again after the promotion made the saved one another
-# variable's here, and t lost its register pair.
-compile float_ids float_ids.c -O -K2 -zbe=be4=22
+# variable's here, and t lost its register pair. Strength reduction is
+# off as the driver has it: its stepped index would take t's registers.
+compile float_ids float_ids.c -O -K2 -Knostrength -zbe=be4=22
 sed -n '/global result (pud/,/STARTING/p' "$work/float_ids.out" | grep -Eq '^c:[0-9]+ +var\(t\) +regno:[0246] +type:r4 ' ||
   say "float_ids: t has no register pair: $(grep 'var(t)' "$work/float_ids.out")"
 

@@ -7,6 +7,7 @@
 // unsigned range where the loop runs at all, which the signed form of the
 // same sum can.
 #include <cstdlib>
+#include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/driver/mp_dump.h"
@@ -170,10 +171,10 @@ class ChangeBct {
   // in and out; no definition of c after it.
   bool guard() {
     OudRec* p = r_->bt;
+    std::vector<OudRec*> setting_c;
     while (p && p->successor_count == 1 && p->predecessor_count == 1 && p->predecessors) {
-      if (p->def && (bv_test(bvd(p->def), operand_cid(c_)) ||
-                     (is_var_or_prg(bound_) && bv_test(bvd(p->def), operand_cid(bound_)))))
-        return false;
+      if (p->def && is_var_or_prg(bound_) && bv_test(bvd(p->def), operand_cid(bound_))) return false;
+      if (p->def && bv_test(bvd(p->def), operand_cid(c_))) setting_c.push_back(p);
       p = p->predecessors->block;
     }
     if (!p || p->successor_count < 2) return false;
@@ -182,6 +183,15 @@ class ChangeBct {
     if (!is_test(g_)) return false;
     for (GenRec* g = prev_op(g_); g; g = prev_op(g))
       if (transfers(g)) return false;
+    // The loop-entry constants copy the guard's `c = K` on the way in:
+    // those give c the value the guard tested; any other definition does
+    // not.
+    if (!setting_c.empty()) {
+      const IrRecord* k = constant_set(prev_op(g_), true);
+      if (!k) return false;
+      for (OudRec* o : setting_c)
+        if (!only_sets_to(o, k)) return false;
+    }
     OudRec* t = exit_;
     while (t && t->predecessor_count == 1 && t->successor_count == 1 && !(t->flags_a & kBlockJoinFlag) &&
            t->successors && t->successors->block != exit_)
@@ -201,6 +211,43 @@ class ChangeBct {
     if (!other || !(other == bound_ || op_same(run_, other, bound_))) return false;
     // The guard skips the loop exactly when the latch's test would fail.
     return gcode == negated(code_);
+  }
+
+  // Walking back from g, the constant the last definition of c moves into
+  // it; none when that definition is anything else (or, with
+  // need_definition, when there is none).
+  const IrRecord* constant_set(GenRec* from, bool need_definition) {
+    const int32_t id = operand_cid(c_);
+    BvScratchScope scratch(run_);
+    BvdRec* d = scratch.take();
+    for (GenRec* g = from; g; g = prev_op(g)) {
+      if (is_marker(g)) continue;
+      bv_reset(run_, d);
+      gen_sets(run_, g, d, nullptr);
+      if (!bv_test(d, id)) continue;
+      if (g->h.code == kGoMove && op_at(g, 0) == c_ && is_kind(op_at(g, 1), kKindCnt)) return op_at(g, 1);
+      return nullptr;
+    }
+    return need_definition ? nullptr : c_;
+  }
+
+  // Every definition of c in block o moves k into it.
+  bool only_sets_to(OudRec* o, const IrRecord* k) {
+    const int32_t id = operand_cid(c_);
+    BvScratchScope scratch(run_);
+    BvdRec* d = scratch.take();
+    for (GenRec* g = last_op(o); g; g = prev_op(g)) {
+      if (is_marker(g)) continue;
+      bv_reset(run_, d);
+      gen_sets(run_, g, d, nullptr);
+      if (!bv_test(d, id)) continue;
+      if (g->h.code != kGoMove || op_at(g, 0) != c_ || !is_kind(op_at(g, 1), kKindCnt)) return false;
+      const IrRecord* v = op_at(g, 1);
+      if (v->data_kind != k->data_kind ||
+          const_int_value(reinterpret_cast<const CntRec*>(v)) != const_int_value(reinterpret_cast<const CntRec*>(k)))
+        return false;
+    }
+    return true;
   }
 
   // c's value at the guard: a constant moved into it in the blocks from

@@ -40,20 +40,20 @@ whole() { awk -v p="$2" '/^MP SYSDBG/ { n++ } n == 2 * p - 1 || n == 2 * p' "$wo
 proc iv_strength 1 > "$work/p1"
 grep -q 'mult    i2 std:$[0-9a-f]*: var:$[0-9a-f]*:i2:("i"' "$work/p1" && say "index4: i * 4 still in the loop"
 grep -q 'add     i2 prg:\$\([0-9a-f]*\): prg:\$\1: cnt:$[0-9a-f]*:4$' "$work/p1" || say "index4: no step by 4"
-proc iv_exchange 1 | grep -q 'bge     i2 .* var:$[0-9a-f]*:i2:("i".* var:$[0-9a-f]*:i2:("n"' ||
+proc iv_exchange 1 | grep -q 'blt     i2 .* var:$[0-9a-f]*:i2:("i".* var:$[0-9a-f]*:i2:("n"' ||
   say "index4: the test on a bound that is not constant moved"
-# from10: 10 - i is stepped down by 1, the test i >= 100 becomes r <= -90
+# from10: 10 - i is stepped down by 1, the test i < 100 becomes r > -90
 # and i's increment goes.
 proc iv_strength 2 | grep -q 'sub     i2 prg:\$\([0-9a-f]*\): prg:\$\1: cnt:$[0-9a-f]*:1$' || say "from10: no step down"
 proc iv_exchange 2 > "$work/p2"
-grep -q 'ble     i2 .* prg:$[0-9a-f]*: cnt:$[0-9a-f]*:-90$' "$work/p2" || say "from10: the test is not r <= -90"
+grep -q 'bgt     i2 .* prg:$[0-9a-f]*: cnt:$[0-9a-f]*:-90$' "$work/p2" || say "from10: the test is not r > -90"
 grep -q 'add     i2 var:$[0-9a-f]*:i2:("i"' "$work/p2" && say "from10: i's increment stayed"
-# bound100: the constant bound gives j >= 400.
+# bound100: the constant bound gives j < 400.
 proc iv_exchange 3 > "$work/p3"
-grep -q 'bge     i2 .* prg:$[0-9a-f]*: cnt:$[0-9a-f]*:400$' "$work/p3" || say "bound100: the test is not j >= 400"
+grep -q 'blt     i2 .* prg:$[0-9a-f]*: cnt:$[0-9a-f]*:400$' "$work/p3" || say "bound100: the test is not j < 400"
 grep -q 'add     i2 var:$[0-9a-f]*:i2:("i"' "$work/p3" && say "bound100: i's increment stayed"
 # ubound: an unsigned compare is never exchanged.
-proc iv_exchange 4 | grep -q 'bge     u2 .* var:$[0-9a-f]*:u2:("u".* cnt:$[0-9a-f]*:100$' || say "ubound: the unsigned test moved"
+proc iv_exchange 4 | grep -q 'blt     u2 .* var:$[0-9a-f]*:u2:("u".* cnt:$[0-9a-f]*:100$' || say "ubound: the unsigned test moved"
 
 # arms: i * 6 in both arms of an if is one variable, stepped once.
 proc iv_strength 5 > "$work/p5"

@@ -13,7 +13,7 @@ namespace cc {
 
 namespace {
 
-constexpr uint16_t kAddr = 5, kAsub = 6, kNoopt = 180, kAsmst = 184;
+constexpr uint16_t kAddr = 5, kAsub = 6, kAddrb = 7, kNoopt = 180, kAsmst = 184;
 constexpr uint8_t kKindEsd = 129, kKindNln = 136, kKindVid = 138;
 constexpr uint8_t kProcBlockData = 2, kProcModule = 7;
 constexpr uint8_t kAsmAddress = 5;
@@ -121,7 +121,9 @@ void MarkOperationUses(CcRun& run, OudRec* b, PudRec* pud) {
   for (GenRec* g = first_op(b); g; g = next_op(g)) {
     const unsigned code = g->h.code;
     for (unsigned i = 0; i < gen_operand_count(code); ++i) {
-      const bool address = code == kNoopt || (i == 1 && (code == kAddr || code == kAsub));
+      // addrb of a member (`u.w` as a pointer) takes its variable's
+      // address as addr of the whole does: a call given it may write there.
+      const bool address = code == kNoopt || (i == 1 && (code == kAddr || code == kAsub || code == kAddrb));
       MarkUse(run, g, g->operands()[i], address ? kUseAddress : kUseValue, pud);
     }
   }

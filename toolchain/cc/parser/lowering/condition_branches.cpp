@@ -268,6 +268,14 @@ IrRecord* lower_condition(FrontRun& run, TreeNode* condition, OudRec* t, OudRec*
   return nullptr;
 }
 
+void lower_condition_back(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
+  if (!condition) return;
+  Brancher b{run, opt_letter(run, 'G'), {}};
+  // Read as the operand of an `||`: a relation branches to t when it
+  // holds, and f is the block that follows.
+  b.run_steps(condition, Context{kNodeOrOr, 1}, t, f, f);
+}
+
 IrRecord* condition_value(FrontRun& run, TreeNode* node) {
   TreeNode* c = node && node->node_kind == kNodeDeb ? left_of(node) : node;
   while (c && c->node_kind == kNodeCond) {

@@ -72,8 +72,10 @@ void recorded_head(FrontRun& run, TreeNode* s) {
   TreeNode* condition = loop_condition(s);
   switch (where) {
     case Placement::kTwice:
+      // The top test ends the entry block, so the empty body block is the
+      // only way in from outside and dominates the body's first block.
+      lower_condition(run, condition, body, exit);
       block_start(run, body);
-      lower_condition(run, condition, first, exit);
       break;
     case Placement::kTestFirst:
       block_start(run, test);

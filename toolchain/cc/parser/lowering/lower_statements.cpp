@@ -98,6 +98,13 @@ SibRec* line_mark(FrontRun& run, const TreeNode* s) {
 }
 
 void branch_back(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
+  // For the optimiser the closing test itself goes back, so that a loop
+  // ends in one branch to its first block (a count-down branch replaces
+  // it).
+  if (run.low.record_loops && condition) {
+    lower_condition_back(run, condition, t, f);
+    return;
+  }
   lower_condition(run, condition, t, f);
   // The branches fall through to where the condition holds; here the
   // exit follows, so a jump back is made unless one ended the branches.

@@ -128,6 +128,9 @@ void lower_function(FrontRun& run, TreeNode* first);
 // Branches for a condition to t when true and f when false; an integer
 // constant without labels is returned as its operand.
 IrRecord* lower_condition(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f);
+// The same branches laid out for f to follow them: a loop's closing test
+// goes back to t and falls through to the exit.
+void lower_condition_back(FrontRun& run, TreeNode* condition, OudRec* t, OudRec* f);
 // The 0/1 value of a `deb` node.
 IrRecord* condition_value(FrontRun& run, TreeNode* node);
 // A table or tree for the switch; false asks for the linear chain.

@@ -70,20 +70,19 @@ L_10:
 	.GLOBAL	_count
 _count:
 	LINK	#0
-	MOVW	RW5, @RW3+4
+	MOVW	RW4, @RW3+4
 	MOVN	A, #0
-	MOVW	RW4, A
-	MOVW	A, RW5
-	BEQ	L_16
-L_15:
-	MOVW	A, RW5
-	ADDW	RW4, A
-	DECW	RW5
-	MOVW	A, RW5
-	BEQ	L_16
-	BRA	L_15
-L_16:
+	MOVW	RW5, A
 	MOVW	A, RW4
+	BEQ	L_16
+	MOVN	A, #0
+	MOVW	RW5, A
+L_15:
+	MOVW	A, RW4
+	ADDW	RW5, A
+	DWBNZ	RW4, L_15
+L_16:
+	MOVW	A, RW5
 	UNLINK
 	RET
 ;-------begin_of_function
