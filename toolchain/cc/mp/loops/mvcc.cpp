@@ -234,10 +234,6 @@ class Mvcc {
         if (is_marker(g) || g->h.code == kGoEfu) continue;
         bv_reset(run_, d);
         if (gen_sets(run_, g, d, nullptr)) exact = false;
-        // A call's sets need not name everything it reaches through the
-        // addresses it is given (under eopt a memcpy into a local union
-        // left the union out), so a loop that calls moves nothing.
-        if (g->h.code == kGoCallpe) exact = false;
         b_bvora(run_, loop_defs_, d);
       }
     }

@@ -1,5 +1,5 @@
-/* A load after a call that fills the loaded object through its address
-   stays in the loop: the call's sets alone do not show the store. */
+/* A load after a call that fills the loaded union through a member's
+   address stays in the loop (under -K3,eopt with loop regions too). */
 #include <stdio.h>
 #include <string.h>
 
