@@ -34,10 +34,10 @@ OudRec* branch_target(const GenRec* g) { return reinterpret_cast<OudRec*>(op_at(
 bool debug_block_marker(const OudRec* b) {
   for (GenRec* g = first_op(b); g; g = next_op(g)) {
     if (g->h.code != kGoSid) continue;
-    const auto* sib = reinterpret_cast<const SibRec*>(op_at(g, 0));
-    if (is_kind(&sib->h, kKindSib) &&
-        (sib->line_kind == kSibKindBlockOpen || sib->line_kind == kSibKindBlockClose))
-      return true;
+    const IrRecord* o = op_at(g, 0);
+    if (!is_kind(o, kKindSib)) continue;
+    const auto* sib = reinterpret_cast<const SibRec*>(o);
+    if (sib->line_kind == kSibKindBlockOpen || sib->line_kind == kSibKindBlockClose) return true;
   }
   return false;
 }
