@@ -22,6 +22,7 @@ RUNS=${RUNS:-5}
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/bench_timing.sh"
+. "$here/cc_bench/program_head.sh"
 e2e=$here/../toolchain/cc/runtime/tests/e2e
 bin=$(cd "$BUILD/bin" 2> /dev/null && pwd) || { echo "cc_corpus_bench: no $BUILD/bin" >&2; exit 1; }
 command -v gcc > /dev/null || { echo "cc_corpus_bench: gcc is not on this machine" >&2; exit 1; }
@@ -38,12 +39,8 @@ cd "$work" || exit 1
 taken=0 refused=0 failed=0
 for src in "$e2e"/*.c; do
   name=$(basename "$src" .c)
-  chips=$(head -5 "$src" | sed -n 's@.*/\* *chips: *\([^*]*[^ *]\) *\*/.*@\1@p')
-  chip=${chips%% *}
-  [ -n "$chip" ] || chip=KQ51254
-  model=$(head -5 "$src" | sed -n 's@.*/\* *model: *\([SMCL]\) *\*/.*@\1@p')
-  [ -n "$model" ] || model=S
-  extra=$(head -5 "$src" | sed -n 's@.*/\* *ccores: *\([^*]*[^ *]\) *\*/.*@\1@p')
+  read_program_head "$src"
+  chip=$head_chip model=$head_model extra=$head_ccores
   case $model in S) keyword=SMALL ;; M) keyword=MEDIUM ;; C) keyword=COMPACT ;; L) keyword=LARGE ;; esac
   if ! "$bin/qcc513s" -B -cpu "$chip" -model "$keyword" -P -o "$name.i" "$src" > /dev/null 2>&1; then
     failed=$((failed + 1))

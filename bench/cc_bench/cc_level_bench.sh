@@ -18,6 +18,7 @@ set -u
 BUILD=${1:-build}
 shift || true
 here=$(cd "$(dirname "$0")/../.." && pwd)
+. "$here/bench/cc_bench/program_head.sh"
 e2e=$here/toolchain/cc/runtime/tests/e2e
 bin=$(cd "$BUILD/bin" 2> /dev/null && pwd) || { echo "cc_level_bench: no $BUILD/bin" >&2; exit 1; }
 omfdump=$(cd "$BUILD/tests" 2> /dev/null && pwd)/omfdump
@@ -48,16 +49,12 @@ OPT_DIFF_LIB=1 source "$here/toolchain/cc/runtime/tests/opt_diff.sh"
 # One program at every variant: lines "NAME VARIANT STATUS CODE_BYTES CYCLES".
 measure() {
   local src=$1 work=$2 bin=$3 omfdump=$4
-  local name chips chip model extra=() w limit
+  local name chip model extra=() w head_chip head_model head_ccores head_limit
   name=$(basename "$src" .c)
-  chips=$(head -5 "$src" | sed -n 's@.*/\* *chips: *\([^*]*[^ *]\) *\*/.*@\1@p')
-  chip=${chips%% *}
-  [ -n "$chip" ] || chip=KQ51254
-  model=$(head -5 "$src" | sed -n 's@.*/\* *model: *\([SMCL]\) *\*/.*@\1@p')
-  [ -n "$model" ] || model=S
-  for w in $(head -5 "$src" | sed -n 's@.*/\* *ccores: *\([^*]*[^ *]\) *\*/.*@\1@p'); do extra+=(-X "$w"); done
-  limit=$(head -5 "$src" | sed -n 's@.*/\* *limit: *\([0-9]*\) *\*/.*@\1@p')
-  [ -n "$limit" ] && extra+=(-limit "$limit")
+  read_program_head "$src"
+  chip=$head_chip model=$head_model
+  for w in $head_ccores; do extra+=(-X "$w"); done
+  [ -n "$head_limit" ] && extra+=(-limit "$head_limit")
   local index=0
   while read -r variant options; do
     # By number: the linker takes a comma in a path for a separator.
@@ -77,7 +74,7 @@ measure() {
     rm -rf "$dir"
   done < "$work/variants"
 }
-export -f measure
+export -f measure read_program_head
 printf '%s\n' "${programs[@]}" | xargs -P "$jobs" -I{} bash -c 'measure "$1" "$2" "$3" "$4"' _ {} "$work" "$bin" "$omfdump" \
   > "$work/results"
 sort -o "$work/results" "$work/results"
