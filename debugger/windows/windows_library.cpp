@@ -1,2 +1,24 @@
-// Anchors the windows' libraries: their sources join them from the
-// folders of the bases and of each window.
+// The windows this library has, registered as the window list's kinds.
+// Their holders exist in every program that loads the module; without a
+// frame host (no display) they have no template and open nothing.
+#include "debugger/core/windows/window_list.h"
+#include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/main/command/command_doc.h"
+
+namespace {
+
+template <typename Doc>
+DebWindowKindMaker holder_of() {
+  return [](int32_t id) {
+    return std::make_unique<CDebKindHolder>(id, [](int32_t) { return std::make_unique<Doc>(); });
+  };
+}
+
+}  // namespace
+
+void DebRegisterWindowHolders() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
+}

@@ -17,6 +17,7 @@
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/state/font_items.h"
+#include "debugger/windows/bases/kinds/holder.h"
 #include "platform/registry_store.h"
 
 namespace {
@@ -111,6 +112,8 @@ void InitDLL(void* common, const char* series, uint16_t language) {
   DebEntry([&] {
     const bool second = (language & kSecondEnglish) != 0;
     language = static_cast<uint16_t>(language & ~kSecondEnglish);
+    // The windows' kinds exist before the core's window list makes them.
+    DebRegisterWindowHolders();
     CDebCore* core = DebCreateCore();
     core->SetEnglishResources(language != kJapanese ? 1 : 0);
     core->SetSeriesText(series ? series : "");

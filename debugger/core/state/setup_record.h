@@ -94,6 +94,17 @@ struct SetupRect {
   bool operator==(const SetupRect&) const = default;
 };
 
+// Where a kind's window was and how it was shown: the rectangle in the
+// work area's coordinates (empty: none), the show state (0 normal, 1
+// minimised, 2 maximised) and whether a window of the kind read it, which
+// makes it written back with the set-up.
+struct WindowPlace {
+  SetupRect rect;
+  int32_t state = 0;
+  int32_t used = 0;
+  bool has_rect() const { return rect.right > rect.left && rect.bottom > rect.top; }
+};
+
 // One debug window in a window list.
 struct WindowSlot {
   int32_t kind = 0;
@@ -205,6 +216,10 @@ class CDebSetup : public CDebSetupFile {
   const WindowList& activation_list() const { return activation_; }
   const WindowList& layer_list() const { return layers_; }
 
+  // The place of a kind 0x1001 to 0x1015, or the one all source windows
+  // share; null for any other id.
+  WindowPlace* place(int32_t kind);
+
   WindowDisplay& display() { return display_; }
   const WindowDisplay& display() const { return display_; }
   void GetRegisterSelection(std::vector<uint16_t>& out) const { out = display_.register_selection; }
@@ -247,6 +262,8 @@ class CDebSetup : public CDebSetupFile {
   void read_window();
   void read_layers(const std::string& project);
   void read_window_lists();
+  void read_window_places();
+  void write_window_places();
   int write_window();
   void write_layers(const std::string& project);
   void write_window_lists();
@@ -280,6 +297,8 @@ class CDebSetup : public CDebSetupFile {
   std::array<SetupFont, kSetupFontCount> fonts_;
   SetupFont source_font_;
   std::array<SetupFont, kWindowKindCount> kind_fonts_;
+  std::array<WindowPlace, kWindowKindCount> places_;
+  WindowPlace source_place_;
   WindowList activation_, layers_;
   WindowDisplay display_;
   plat::AppProfile* profile_ = nullptr;

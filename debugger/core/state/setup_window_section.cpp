@@ -1,8 +1,8 @@
 // The lists the "Window" section of the set-up file keeps: the debug
 // windows to open again ("Layer%d"), the register selection, the four
-// watch lists and the command history. The section's other keys (window
-// places, colours and what each window shows) are left in the file as they
-// are.
+// watch lists, the command history and the windows' places. The section's
+// other keys (colours and what each window shows) are left in the file as
+// they are.
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -121,10 +121,60 @@ void CDebSetup::read_window() {
     for (auto& list : d.watch_lists) list.clear();
     d.history_limit = kHistoryLimitDefault;
     d.history.clear();
+    for (WindowPlace& p : places_) p = WindowPlace{{}, 0, p.used};
+    source_place_ = WindowPlace{{}, 0, source_place_.used};
     return;
   }
   read_layers(GetProjectDirCopy());
   read_window_lists();
+  read_window_places();
+}
+
+WindowPlace* CDebSetup::place(int32_t kind) {
+  if (kind >= 0x2000 && kind <= 0x2FFF) return &source_place_;
+  if (!window_kind(kind)) return nullptr;
+  return &places_[static_cast<size_t>(kind - kFirstWindowKind)];
+}
+
+namespace {
+
+template <typename F>
+void for_each_place_row(F&& f) {
+  for (const WindowKindRow& row : kWindowKinds) f(row);
+  f(kSourceWindowRow);
+}
+
+}  // namespace
+
+void CDebSetup::read_window_places() {
+  for_each_place_row([this](const WindowKindRow& row) {
+    WindowPlace& p = *place(row.id);
+    const int32_t used = p.used;
+    p = WindowPlace{};
+    p.used = used;
+    const std::string prefix = row.name;
+    std::string value;
+    SetupRect r;
+    if (ReadString((prefix + "Size").c_str(), value) == 0 &&
+        std::sscanf(value.c_str(), "%d %d %d %d", &r.left, &r.top, &r.right, &r.bottom) == 4)
+      p.rect = r;
+    if (ReadString((prefix + "State").c_str(), value) == 0) p.state = static_cast<int32_t>(std::atol(value.c_str()));
+    if (p.state < 0 || p.state > 2) p.state = 0;
+  });
+}
+
+void CDebSetup::write_window_places() {
+  for_each_place_row([this](const WindowKindRow& row) {
+    const WindowPlace& p = *place(row.id);
+    if (!p.used) return;
+    const std::string prefix = row.name;
+    if (p.has_rect()) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%d %d %d %d", p.rect.left, p.rect.top, p.rect.right, p.rect.bottom);
+      WriteString((prefix + "Size").c_str(), text);
+    }
+    WriteString((prefix + "State").c_str(), std::to_string(p.state).c_str());
+  });
 }
 
 namespace {
@@ -181,6 +231,7 @@ int CDebSetup::write_window() {
   if (window_layout_) {
     write_layers(GetProjectDirCopy());
     write_window_lists();
+    write_window_places();
   } else {
     delete_window_lists();
   }

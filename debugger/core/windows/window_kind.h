@@ -61,6 +61,8 @@ struct DebWindowQuery {
   uint32_t address = 0;
   // kQueryRunReady: whether the window can follow the run about to start.
   int32_t ready = 1;
+  // A number the window answers (a count, a mode, a help context).
+  int32_t value = 0;
 };
 
 inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySelection = 3,

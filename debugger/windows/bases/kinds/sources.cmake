@@ -1,1 +1,11 @@
-# Sources of this folder: target_sources(m513_debug_windows ...) for the models, target_sources(m513_debug_windows_qt ...) inside if(M513_HAVE_GUI) for the views.
+target_sources(m513_debug_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/document.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/holder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/popup_menus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/placement.cpp)
+if(M513_HAVE_GUI)
+  target_sources(m513_debug_windows_qt PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/frame_host.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/common_frame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/split_frame.cpp)
+endif()

@@ -1,0 +1,155 @@
+#include "debugger/windows/bases/kinds/qt/common_frame.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolTip>
+
+#include "common/ui/qt/text.h"
+#include "debugger/windows/bases/kinds/document.h"
+#include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/bases/kinds/placement.h"
+#include "debugger/windows/bases/kinds/popup_menus.h"
+
+namespace {
+
+std::function<void(QMenu&, const QPoint&)>& menu_runner() {
+  static std::function<void(QMenu&, const QPoint&)> run;
+  return run;
+}
+
+}  // namespace
+
+void CCmnFrame::set_menu_runner(std::function<void(QMenu&, const QPoint&)> run) { menu_runner() = std::move(run); }
+
+CCmnFrame::CCmnFrame(CCmnDoc& doc, QWidget* parent) : QMdiSubWindow(parent), doc_(&doc), kind_(doc.GetKind()) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(ui::qt::text(doc.title()));
+  for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+    auto* s = new QShortcut(keys, this);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, this, [this] { ShowContextMenu(MenuKeyPoint()); });
+  }
+}
+
+CCmnFrame::~CCmnFrame() { delete last_menu_; }
+
+void CCmnFrame::Detach() {
+  if (!doc_) return;
+  doc_ = nullptr;
+  kind_ = -1;
+  if (on_detach_) on_detach_();
+}
+
+QPoint CCmnFrame::MenuKeyPoint() const {
+  const QWidget* client = widget() ? widget() : this;
+  return client->mapToGlobal(QPoint(kMenuKeyOffset, kMenuKeyOffset));
+}
+
+QMenu* CCmnFrame::BuildContextMenu() {
+  if (!doc_) return nullptr;
+  const std::span<const PopupItem> items = DebKindPopupMenu(kind_);
+  if (items.empty()) return nullptr;
+  auto* top = new QMenu(this);
+  QMenu* at = top;
+  for (const PopupItem& item : items) {
+    switch (item.entry) {
+      case PopupEntry::kSeparator: at->addSeparator(); break;
+      case PopupEntry::kSubmenu: at = at->addMenu(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item)))); break;
+      case PopupEntry::kSubmenuEnd: at = top; break;
+      case PopupEntry::kCommand: {
+        QAction* a = at->addAction(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item))));
+        const int id = item.id;
+        a->setData(id);
+        a->setEnabled(id == kCmdCloseWindow || doc_->IsCommandEnabled(id));
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        break;
+      }
+    }
+  }
+  return top;
+}
+
+void CCmnFrame::ShowContextMenu(const QPoint& global) {
+  QMenu* menu = BuildContextMenu();
+  if (!menu) return;
+  delete last_menu_;
+  last_menu_ = menu;
+  last_menu_point_ = global;
+  if (menu_runner())
+    menu_runner()(*menu, global);
+  else
+    menu->popup(global);
+}
+
+void CCmnFrame::RunCommand(int id) {
+  if (id == kCmdCloseWindow) {
+    close();
+    return;
+  }
+  if (doc_) doc_->OnCommand(id);
+}
+
+void CCmnFrame::closeEvent(QCloseEvent* e) {
+  closing_ = true;
+  if (doc_) {
+    CCmnDoc* doc = doc_;
+    if (CDebKindHolder* holder = DebKindHolder(doc->GetKind()))
+      holder->CloseDocument(*doc);
+    else
+      Detach();
+  }
+  QMdiSubWindow::closeEvent(e);
+}
+
+void CCmnFrame::save_rect() {
+  if (kind_ == -1 || isMinimized() || isMaximized() || !isVisible()) return;
+  const QRect r = geometry();
+  DebSaveFrameRect(kind_, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+}
+
+void CCmnFrame::moveEvent(QMoveEvent* e) {
+  QMdiSubWindow::moveEvent(e);
+  save_rect();
+}
+
+void CCmnFrame::resizeEvent(QResizeEvent* e) {
+  QMdiSubWindow::resizeEvent(e);
+  save_rect();
+}
+
+void CCmnFrame::changeEvent(QEvent* e) {
+  QMdiSubWindow::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange || kind_ == -1) return;
+  if (isMaximized())
+    DebSaveFrameState(kind_, 2);
+  else if (isMinimized())
+    DebSaveFrameState(kind_, 1);
+  else
+    DebSaveFrameState(kind_, 0);
+}
+
+void CCmnFrame::contextMenuEvent(QContextMenuEvent* e) {
+  // The keyboard's menu request opens at the corner, a click at the pointer.
+  ShowContextMenu(e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : MenuKeyPoint());
+  e->accept();
+}
+
+bool CCmnFrame::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip && doc_) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QPoint at = widget() ? widget()->mapFrom(this, help->pos()) : help->pos();
+    const std::string tip = doc_->GetTipText(at.x(), at.y());
+    // Evaluated tips need the variable table's formatting: until then a
+    // tip shows only where the document gives its text as it is.
+    if (!tip.empty() && tip_mode_ == 0)
+      QToolTip::showText(help->globalPos(), ui::qt::text(tip), this, QRect(), kTipShowMs);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QMdiSubWindow::event(e);
+}

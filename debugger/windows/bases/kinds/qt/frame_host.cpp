@@ -1,0 +1,87 @@
+#include "debugger/windows/bases/kinds/qt/frame_host.h"
+
+#include <QFontMetrics>
+#include <QMdiArea>
+
+#include "debugger/windows/bases/kinds/placement.h"
+#include "debugger/windows/bases/kinds/qt/common_frame.h"
+
+namespace {
+
+std::map<int32_t, DebViewMaker>& view_makers() {
+  static std::map<int32_t, DebViewMaker> all;
+  return all;
+}
+
+}  // namespace
+
+void DebRegisterViewMaker(int32_t kind, DebViewMaker maker) {
+  if (maker)
+    view_makers()[kind] = std::move(maker);
+  else
+    view_makers().erase(kind);
+}
+
+QtFrameHost::QtFrameHost(QMdiArea& area) : area_(area) {
+  QObject::connect(&area_, &QMdiArea::subWindowActivated, &area_, [](QMdiSubWindow* w) {
+    if (auto* f = dynamic_cast<CCmnFrame*>(w); f && f->document())
+      DebFrameActivated(f->kind(), f->document()->GetName().c_str());
+  });
+}
+
+QtFrameHost::~QtFrameHost() {
+  for (auto& [doc, frame] : frames_) frame->Detach();
+}
+
+bool QtFrameHost::CreateFrame(CCmnDoc& doc) {
+  auto maker = view_makers().find(doc.GetKind());
+  if (maker == view_makers().end()) return false;
+  auto* frame = new CCmnFrame(doc);
+  QWidget* view = maker->second(doc, *frame);
+  if (!view) {
+    frame->Detach();
+    delete frame;
+    return false;
+  }
+  frame->setWidget(view);
+  const QFontMetrics fm(area_.font());
+  const QSize viewport = area_.viewport()->size();
+  const FramePlacement place =
+      DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), fm.averageCharWidth(), fm.height());
+  frames_[&doc] = frame;
+  area_.addSubWindow(frame);
+  const FrameRect& r = place.rect;
+  if (!r.empty()) frame->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (place.state == 1)
+    frame->showMinimized();
+  else if (place.state == 2)
+    frame->showMaximized();
+  else
+    frame->show();
+  area_.setActiveSubWindow(frame);
+  return true;
+}
+
+CCmnFrame* QtFrameHost::FrameOf(const CCmnDoc& doc) const {
+  auto it = frames_.find(&doc);
+  return it == frames_.end() ? nullptr : it->second;
+}
+
+void QtFrameHost::ActivateFrame(CCmnDoc& doc) {
+  if (CCmnFrame* f = FrameOf(doc)) {
+    if (f->isMinimized()) f->showNormal();
+    area_.setActiveSubWindow(f);
+  }
+}
+
+void QtFrameHost::DestroyFrame(CCmnDoc& doc) {
+  auto it = frames_.find(&doc);
+  if (it == frames_.end()) return;
+  CCmnFrame* f = it->second;
+  frames_.erase(it);
+  const bool closing_already = f->closing();
+  f->Detach();
+  // A frame the user closes goes by itself; one the debugger closes is
+  // closed here.
+  if (!closing_already) f->close();
+}

@@ -1,0 +1,139 @@
+// The command window on the desktop, offscreen: a frame in a work area
+// made through the kind's holder, a typed line and Enter with its output
+// read back, and the pop-up menu at the pointer and at the corner.
+#include <gtest/gtest.h>
+
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/windows/main/tests/windows_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "debugger/windows/bases/kinds/qt/common_frame.h"
+#include "debugger/windows/bases/kinds/popup_menus.h"
+#include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/main/command/qt/command_view.h"
+
+namespace {
+
+using fixture::WindowsFixture;
+
+class CommandViewTest : public WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    DebRegisterWindowViews();
+    area_ = std::make_unique<QMdiArea>();
+    area_->resize(900, 700);
+    area_->show();
+    host_frames_ = std::make_unique<QtFrameHost>(*area_);
+    DebSetWindowFrameHost(host_frames_.get());
+    CCmnFrame::set_menu_runner([this](QMenu& m, const QPoint& at) {
+      shown_at_.push_back(at);
+      shown_items_.clear();
+      for (QAction* a : m.actions()) shown_items_.push_back(a->isSeparator() ? 0 : a->data().toInt());
+    });
+    ASSERT_EQ(DebKindHolder(kKindCommand)->OpenWindow({}, nullptr), 1);
+    frame_ = host_frames_->FrameOf(*DebKindHolder(kKindCommand)->FindDocument(nullptr));
+    ASSERT_NE(frame_, nullptr);
+    view_ = qobject_cast<CCmdView*>(frame_->widget());
+    ASSERT_NE(view_, nullptr);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    CCmnFrame::set_menu_runner(nullptr);
+    core_->window_list().CloseAll(0);
+    DebSetWindowFrameHost(nullptr);
+    host_frames_.reset();
+    area_.reset();
+    WindowsFixture::TearDown();
+  }
+  std::unique_ptr<QMdiArea> area_;
+  std::unique_ptr<QtFrameHost> host_frames_;
+  CCmnFrame* frame_ = nullptr;
+  CCmdView* view_ = nullptr;
+  std::vector<QPoint> shown_at_;
+  std::vector<int> shown_items_;
+};
+
+TEST_F(CommandViewTest, ATypedLineAndEnterShowItsEchoAndOutputAndFileIt) {
+  core_->setup().environment().command_echo = 1;
+  view_->input()->setFocus();
+  QTest::keyClicks(view_->input()->lineEdit(), "NOSUCHWORD 5");
+  QTest::keyClick(view_->input()->lineEdit(), Qt::Key_Return);
+  const QString shown = view_->output()->toPlainText();
+  EXPECT_EQ(shown.count("NOSUCHWORD 5"), 1) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("NOSUCHWORD 5\n")) << shown.toStdString();
+  // The word's message follows the echo.
+  EXPECT_GT(shown.count('\n'), 1) << shown.toStdString();
+  ASSERT_EQ(view_->input()->count(), 1) << view_->input()->itemText(1).toStdString();
+  EXPECT_EQ(view_->input()->itemText(0), "NOSUCHWORD 5");
+  EXPECT_EQ(view_->input()->lineEdit()->selectedText(), "NOSUCHWORD 5");
+  EXPECT_TRUE(view_->enter_button()->isEnabled());
+}
+
+TEST_F(CommandViewTest, TheOutputFollowsTheDocumentsTrim) {
+  for (int n = 0; n < 1000; ++n) DebCommandOutput(kOutLine, std::string(39, 'a' + n % 26));
+  auto* doc = static_cast<CCmdDoc*>(DebKindHolder(kKindCommand)->FindDocument(nullptr));
+  EXPECT_EQ(view_->output()->toPlainText().toStdString(), doc->output_text());
+}
+
+TEST_F(CommandViewTest, ARightClickOpensTheMenuAtThePointer) {
+  QWidget* out = view_->output()->viewport();
+  const QPoint at(40, 30);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, out->mapToGlobal(at));
+  QApplication::sendEvent(out, &click);
+  ASSERT_EQ(shown_at_.size(), 1u);
+  EXPECT_EQ(shown_at_[0], out->mapToGlobal(at));
+  // Batch, alias, replacement, the logging sub-menu, a separator, close.
+  EXPECT_EQ(shown_items_, (std::vector<int>{35201, 35205, 35481, 0, 0, 34003}));
+  ASSERT_NE(frame_->last_menu(), nullptr);
+  QMenu* logging = frame_->last_menu()->actions()[3]->menu();
+  ASSERT_NE(logging, nullptr);
+  ASSERT_EQ(logging->actions().size(), 3);
+  // No log is open: only the start is offered.
+  EXPECT_TRUE(logging->actions()[0]->isEnabled());
+  EXPECT_FALSE(logging->actions()[2]->isEnabled());
+}
+
+TEST_F(CommandViewTest, ShiftF10OpensTheMenuAtTheClientCornerPlusFive) {
+  view_->input()->setFocus();
+  QTest::keyClick(view_->input()->lineEdit(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_EQ(shown_at_.size(), 1u);
+  EXPECT_EQ(shown_at_[0], frame_->widget()->mapToGlobal(QPoint(5, 5)));
+}
+
+TEST_F(CommandViewTest, TheMenusCloseCommandClosesTheWindowAndItsKindLeavesTheList) {
+  frame_->RunCommand(kCmdCloseWindow);
+  QApplication::processEvents();
+  EXPECT_EQ(core_->window_list().HasWindowKind(kKindCommand), 0);
+  EXPECT_EQ(DebKindHolder(kKindCommand)->FindDocument(nullptr), nullptr);
+  // A new window opens where the last one was.
+  ASSERT_EQ(DebKindHolder(kKindCommand)->OpenWindow({}, nullptr), 1);
+}
+
+TEST_F(CommandViewTest, MovingTheFrameKeepsItsPlaceAndMaximisingItsState) {
+  frame_->setGeometry(50, 60, 400, 300);
+  QApplication::processEvents();
+  const WindowPlace& p = *core_->setup().place(kKindCommand);
+  EXPECT_EQ(p.rect, (SetupRect{50, 60, 450, 360}));
+  frame_->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(p.state, 2);
+  EXPECT_EQ(p.rect, (SetupRect{50, 60, 450, 360}));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
