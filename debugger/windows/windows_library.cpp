@@ -3,6 +3,7 @@
 // frame host (no display) they have no template and open nothing.
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/main/command/command_doc.h"
 
 namespace {
@@ -20,5 +21,6 @@ void DebRegisterWindowHolders() {
   static bool done = false;
   if (done) return;
   done = true;
+  DebRegisterWindowTitles();
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
 }

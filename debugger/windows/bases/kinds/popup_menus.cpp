@@ -1,5 +1,6 @@
 #include "debugger/windows/bases/kinds/popup_menus.h"
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/state/window_kinds.h"
 
@@ -41,7 +42,9 @@ std::span<const PopupItem> DebKindPopupMenu(int32_t kind) {
 }
 
 const char* DebPopupCaption(const PopupItem& item) {
-  if (item.entry == PopupEntry::kCommand)
+  // The core's captions are its Japanese texts; in English the menu's own
+  // stand.
+  if (item.entry == PopupEntry::kCommand && ui::language() == ui::Language::kJapanese)
     if (const MenuCommandText* t = DebMenuCommandText(item.id); t && t->caption && *t->caption) return t->caption;
   return item.caption ? item.caption : "";
 }

@@ -1,6 +1,7 @@
 // The pop-up menus of the window kinds by their menu ids: commands in
 // order, a sub-menu's items between its header and its end, separators.
-// A command's caption is the core's text of it when the core has one.
+// A command's caption in Japanese is the core's text of it when the core
+// has one.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,16 @@
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMdiArea>
 
+#include "debugger/core/state/window_kinds.h"
 #include "debugger/windows/bases/kinds/placement.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 
 namespace {
+
+inline constexpr int kFixedFontPoints = 9;
 
 std::map<int32_t, DebViewMaker>& view_makers() {
   static std::map<int32_t, DebViewMaker> all;
@@ -44,10 +48,18 @@ bool QtFrameHost::CreateFrame(CCmnDoc& doc) {
     return false;
   }
   frame->setWidget(view);
-  const QFontMetrics fm(area_.font());
+  // The default size counts characters of the font the kind shows.
+  const WindowKindRow* row = window_settings(doc.GetKind());
+  QFont font = area_.font();
+  if (row && row->fixed_font) {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(kFixedFontPoints);
+  }
+  const QFontMetrics fm(font);
+  const int char_width = row && row->fixed_font ? fm.horizontalAdvance(QLatin1Char('0')) : fm.averageCharWidth();
   const QSize viewport = area_.viewport()->size();
   const FramePlacement place =
-      DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), fm.averageCharWidth(), fm.height());
+      DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), char_width, fm.height());
   frames_[&doc] = frame;
   area_.addSubWindow(frame);
   const FrameRect& r = place.rect;

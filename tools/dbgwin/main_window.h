@@ -1,0 +1,79 @@
+// dbgwin's main window, standing for the IDE's: the work area the debug
+// windows open in, the output dock, the debugger's menus, the status bar,
+// the host notices the module sends and posts, and the monitoring timer
+// while the target runs.
+#pragma once
+
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/windows/bases/kinds/holder.h"
+#include "ide/shared/host_link.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "common/ui/model/command.h"
+#include "common/ui/qt/actions.h"
+#include "tools/dbgwin/options.h"
+
+class QLabel;
+class QMdiArea;
+class QPlainTextEdit;
+class QtFrameHost;
+
+namespace dbgwin {
+
+class MainWindow : public QMainWindow, public ide::HostServicesLink {
+  Q_OBJECT
+ public:
+  explicit MainWindow(const Options& options);
+  ~MainWindow() override;
+
+  QMdiArea* area() const { return area_; }
+  void output(const std::string& text);
+  // A line of an error or fatal message was shown since the start.
+  bool failed() const { return failed_; }
+  void note_shown(const std::string& text);
+  // The command window's input line takes the line and Enter runs it.
+  void type_line(const std::string& line);
+  void command(int id);
+  bool end_requested() const { return end_requested_; }
+  // Runs once as the window closes, while the debug windows still stand.
+  void set_on_close(std::function<void()> f) { on_close_ = std::move(f); }
+
+  // HostServicesLink
+  int message_box(const ide::BoxRequest& request) override;
+  void set_pane_text(int pane, const std::string& text) override;
+  void command_line(const std::string& line) override;
+
+  ide::MainWindowSink& sink() { return sink_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  intptr_t notice(const ide::HostNotice& n);
+  void build_menus();
+  void monitor_tick();
+  void restart_monitor();
+
+  const Options& options_;
+  QMdiArea* area_;
+  QPlainTextEdit* output_;
+  std::unique_ptr<QtFrameHost> frames_;
+  ide::MainWindowSink sink_;
+  QTimer pump_, monitor_;
+  ui::CommandTarget app_;
+  ui::qt::ActionSet* actions_ = nullptr;
+  std::map<int, QLabel*> panes_;
+  bool failed_ = false;
+  bool end_requested_ = false;
+  bool ended_ = false;
+  std::string piece_;
+  std::function<void()> on_close_;
+};
+
+}  // namespace dbgwin

@@ -1,0 +1,28 @@
+// The command line of dbgwin:
+//
+//   dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dbgwin {
+
+inline constexpr const char* kUsage =
+    "usage: dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]";
+
+struct Options {
+  std::optional<int32_t> chip;
+  std::optional<bool> answer_yes;  // none: the boxes show and a person answers
+  std::string setup;               // the set-up file kept across runs
+  std::string target;
+  std::vector<std::string> lines;  // the -c lines
+  std::string file;                // a procedure file
+};
+
+// False with the reason when the command line is not one.
+bool parse_options(int argc, char** argv, Options& out, std::string& error);
+
+}  // namespace dbgwin

@@ -1,0 +1,90 @@
+#include "tools/dbgwin/session.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/windows/window_list.h"
+#include "debugger/engine/target/mcu_setup.h"
+#include "debugger/core/messages/message_table.h"
+#include "tools/dbgrun/work_setup.h"
+#include "tools/dbgwin/ide_stand_ins.h"
+
+namespace dbgwin {
+namespace {
+
+inline constexpr char kSeries[] = "513";
+inline constexpr uint16_t kJapanese = 17, kEnglish = 9;
+
+std::unique_ptr<dbgrun::WorkSetup>& work_setup() {
+  static std::unique_ptr<dbgrun::WorkSetup> w;
+  return w;
+}
+
+std::string current_dir() {
+  char dir[4096] = "";
+  return ::getcwd(dir, sizeof dir) ? std::string(dir) + "/" : std::string();
+}
+
+// The kept set-up file starts as a copy of the work file; later runs read
+// it as the last session left it.
+bool kept_setup(const std::string& kept, const std::string& work, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(kept, ec)) return true;
+  fs::copy_file(work, kept, ec);
+  if (ec) error = "cannot write " + kept;
+  return !ec;
+}
+
+void reopen_windows() {
+  CDebCore* core = DebGetCore();
+  if (!core) return;
+  const WindowList& layers = core->setup().layer_list();
+  for (int32_t n = 0; n < layers.count; ++n) {
+    const WindowSlot& w = layers.slots[static_cast<size_t>(n)];
+    if (is_single_window_kind(w.kind)) core->window_list().OpenKind(w.kind);
+  }
+}
+
+}  // namespace
+
+bool open_session(const Options& options, std::string& error) {
+  work_setup() = std::make_unique<dbgrun::WorkSetup>();
+  if (!work_setup()->make(options.target, error)) return false;
+  std::string setup = work_setup()->path();
+  if (!options.setup.empty()) {
+    if (!kept_setup(options.setup, setup, error)) return false;
+    setup = std::filesystem::absolute(options.setup).string();
+  }
+  set_project(setup, current_dir());
+  InitDLL(ide_module_handle(), kSeries, debugger_language() == MessageLanguage::kEnglish ? kEnglish : kJapanese);
+  if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())
+    core->SetModuleDirectory(work_setup()->module_dir());
+  ReadyForInitInstance();
+  if (UxDebRunDbgStart(0) != 0) {
+    error = "the session cannot open";
+    end_session();
+    return false;
+  }
+  if (const std::optional<int32_t> chip = options.chip) {
+    McuSetup s{};
+    s.chip = *chip;
+    s.chip_only = true;
+    mcu_chip_set(&s);
+  }
+  reopen_windows();
+  return true;
+}
+
+void end_session() {
+  if (UxDebCheckDebug()) UxDebRunDbgEnd();
+  ExitDLL();
+  work_setup().reset();
+}
+
+}  // namespace dbgwin

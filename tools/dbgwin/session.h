@@ -1,0 +1,16 @@
+// The debug session of a dbgwin run, opened as the IDE opens one: the
+// module's start-up entries, then the session on the project's set-up
+// file (the kept one --setup names, else a work file for TARGET); the
+// windows the set-up lists open again where they were.
+#pragma once
+
+#include <string>
+
+#include "tools/dbgwin/options.h"
+
+namespace dbgwin {
+
+bool open_session(const Options& options, std::string& error);
+void end_session();
+
+}  // namespace dbgwin
