@@ -1,1 +1,8 @@
-# Sources of this folder: target_sources(m513_debug_windows ...) for the models, target_sources(m513_debug_windows_qt ...) inside if(M513_HAVE_GUI) for the views.
+target_sources(m513_debug_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/text_grid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_selection.cpp)
+if(M513_HAVE_GUI)
+  target_sources(m513_debug_windows_qt PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/grid_widget.cpp)
+endif()

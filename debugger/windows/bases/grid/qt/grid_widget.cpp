@@ -1,0 +1,267 @@
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "debugger/windows/bases/shared/qt/window_text.h"
+
+namespace {
+
+QColor color_of(ui::Colorref c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// A scroll bar's action as the grid's scroll code.
+int scroll_code_of(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
+    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
+    case QAbstractSlider::SliderToMinimum: return kScrollTop;
+    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
+    default: return kScrollThumbTrack;
+  }
+}
+
+class PainterSink : public GridRunSink {
+ public:
+  PainterSink(QPainter& p, int char_width, int line_height, int ascent)
+      : p_(p), cw_(char_width), lh_(line_height), ascent_(ascent) {}
+  void run(const GridRun& r) override {
+    p_.fillRect(r.x, r.y, r.cells * cw_, lh_, color_of(r.back_color));
+    p_.setPen(color_of(r.text_color));
+    p_.drawText(r.x, r.y + ascent_, DebDecodeText(r.text));
+  }
+
+ private:
+  QPainter& p_;
+  int cw_, lh_, ascent_;
+};
+
+}  // namespace
+
+GridWidget::GridWidget(CCmnView& grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(grid) {
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setCursor(Qt::IBeamCursor);
+  verticalScrollBar()->setTracking(false);
+  horizontalScrollBar()->setTracking(false);
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int a) { bar_action(true, a); });
+  connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int a) { bar_action(false, a); });
+  connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this, [this] { bar_released(true); });
+  connect(horizontalScrollBar(), &QAbstractSlider::sliderReleased, this, [this] { bar_released(false); });
+  grid_.set_surface(this);
+  font_changed();
+}
+
+GridWidget::~GridWidget() { grid_.set_surface(nullptr); }
+
+void GridWidget::invalidate(const ui::Rect* rect) {
+  if (rect)
+    viewport()->update(QRect(rect->left, rect->top, rect->width(), rect->height()));
+  else
+    viewport()->update();
+}
+
+void GridWidget::scroll_area(int dx, int dy, const ui::Rect& area) {
+  // The caret moves with the pixels; it is drawn again where it belongs.
+  viewport()->update(shown_caret_);
+  viewport()->scroll(dx, dy, QRect(area.left, area.top, area.width(), area.height()));
+}
+
+void GridWidget::scroll_bars_changed() {
+  syncing_bars_ = true;
+  const CCmnView::ScrollBar& v = grid_.v_bar();
+  QScrollBar* vb = verticalScrollBar();
+  vb->setRange(0, v.range_end);
+  vb->setPageStep(std::max(1, grid_.visible_lines() / v.scale));
+  vb->setSliderPosition(v.thumb);
+  vb->setValue(v.thumb);
+  const CCmnView::ScrollBar& h = grid_.h_bar();
+  QScrollBar* hb = horizontalScrollBar();
+  hb->setRange(0, h.range_end);
+  hb->setPageStep(std::max(1, grid_.visible_columns()));
+  hb->setSliderPosition(h.thumb);
+  hb->setValue(h.thumb);
+  syncing_bars_ = false;
+}
+
+void GridWidget::bar_action(bool vertical, int action) {
+  if (syncing_bars_) return;
+  int code = scroll_code_of(action);
+  if (code == kScrollThumbTrack) return;
+  if (vertical)
+    grid_.VScroll(code, 0);
+  else
+    grid_.HScroll(code, 0);
+  // The slider takes the grid's position, not the one it computed.
+  QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
+  bar->setSliderPosition(vertical ? grid_.v_bar().thumb : grid_.h_bar().thumb);
+}
+
+void GridWidget::bar_released(bool vertical) {
+  QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
+  if (vertical)
+    grid_.VScroll(kScrollThumbPosition, bar->sliderPosition());
+  else
+    grid_.HScroll(kScrollThumbPosition, bar->sliderPosition());
+  scroll_bars_changed();
+}
+
+QRect GridWidget::caret_rect() const {
+  if (!hasFocus() || !grid_.caret_shown()) return {};
+  return QRect(grid_.caret_x(), grid_.caret_y(), 2, grid_.line_height());
+}
+
+void GridWidget::caret_changed() {
+  viewport()->update(shown_caret_);
+  shown_caret_ = caret_rect();
+  viewport()->update(shown_caret_);
+}
+
+void GridWidget::font_changed() {
+  const std::optional<GridFont>& f = grid_.font();
+  if (f) {
+    font_ = QFont(QString::fromStdString(f->face));
+    font_.setPointSizeF(f->size_tenths / 10.0);
+    font_.setStyleHint(QFont::TypeWriter);
+    font_.setFixedPitch(true);
+  } else {
+    font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  }
+  QFontMetrics m(font_);
+  ascent_ = m.ascent();
+  grid_.SetMetrics(m.averageCharWidth(), m.height());
+  grid_.RecalcLayout(viewport()->width(), viewport()->height());
+  viewport()->update();
+}
+
+bool GridWidget::has_focus() const { return hasFocus(); }
+bool GridWidget::can_split() const { return split_available && split_available(); }
+void GridWidget::start_split() {
+  if (split_start) split_start();
+}
+
+void GridWidget::paintEvent(QPaintEvent* e) {
+  QPainter p(viewport());
+  p.setFont(font_);
+  GridColors window = grid_.GetColor(-1);
+  PainterSink sink(p, grid_.char_width(), grid_.line_height(), ascent_);
+  for (const QRect& r : e->region()) {
+    p.fillRect(r, color_of(window.back));
+    grid_.Paint({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, sink);
+  }
+  QRect caret = caret_rect();
+  if (!caret.isEmpty()) p.fillRect(caret, color_of(window.text));
+  shown_caret_ = caret;
+}
+
+void GridWidget::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  grid_.RecalcLayout(viewport()->width(), viewport()->height());
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    QPoint at = e->position().toPoint();
+    grid_.OnLButtonDown(at.x(), at.y(), e->modifiers() & Qt::ShiftModifier);
+  }
+  e->accept();
+}
+
+void GridWidget::mouseMoveEvent(QMouseEvent* e) {
+  QPoint at = e->position().toPoint();
+  grid_.OnMouseMove(at.x(), at.y(), e->buttons() & Qt::LeftButton);
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) grid_.OnLButtonUp();
+}
+
+void GridWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  QPoint at = e->position().toPoint();
+  grid_.OnLButtonDblClk(at.x(), at.y());
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* e) {
+  bool shift = e->modifiers() & Qt::ShiftModifier;
+  GridKey key = GridKey::kOther;
+  switch (e->key()) {
+    case Qt::Key_Left: key = GridKey::kLeft; break;
+    case Qt::Key_Right: key = GridKey::kRight; break;
+    case Qt::Key_Up: key = GridKey::kUp; break;
+    case Qt::Key_Down: key = GridKey::kDown; break;
+    default: break;
+  }
+  if (key != GridKey::kOther) {
+    grid_.OnKeyDown(key, shift);
+    e->accept();
+    return;
+  }
+  if (e->matches(QKeySequence::Copy)) {
+    grid_.OnCommand(kCommandEditCopy);
+    e->accept();
+    return;
+  }
+  // Shift+F10 and the menu key open the pop-up menu at the client's top
+  // left, a little inside.
+  if ((e->key() == Qt::Key_F10 && shift) || e->key() == Qt::Key_Menu) {
+    if (on_context_menu) on_context_menu(QPoint(5, 5));
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void GridWidget::contextMenuEvent(QContextMenuEvent* e) {
+  // Keyboard requests come through keyPressEvent with their own place.
+  if (e->reason() == QContextMenuEvent::Mouse && on_context_menu) {
+    on_context_menu(e->pos());
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void GridWidget::wheelEvent(QWheelEvent* e) {
+  int delta = e->angleDelta().y();
+  if (delta != 0) grid_.OnMouseWheel(delta);
+  e->accept();
+}
+
+void GridWidget::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  grid_.OnSetFocus();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  grid_.OnKillFocus();
+}
+
+bool GridWidget::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    std::string tip;
+    grid_.GetTipText(help->pos().x(), help->pos().y(), tip);
+    if (tip.empty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), DebDecodeText(tip), viewport(), {}, kTipShowMs);
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(e);
+}

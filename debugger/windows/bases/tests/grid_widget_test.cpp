@@ -1,0 +1,120 @@
+// The grid widget by control, offscreen: drag-select and copy, wheel,
+// value tip, pop-up menu places.
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
+#include "debugger/windows/bases/shared/qt/qt_clipboard.h"
+
+class GridWidgetTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<CCmnView> grid_;
+  std::unique_ptr<GridWidget> widget_;
+
+  QPoint cell(int column, int line) const {
+    return QPoint(column * grid_->char_width() + grid_->char_width() / 2,
+                  line * grid_->line_height() + grid_->line_height() / 2);
+  }
+  QWidget* vp() const { return widget_->viewport(); }
+
+ private slots:
+  void initTestCase() {
+    CCmnView::set_double_byte(CCmnView::DoubleByte::kNone);
+    DebInstallQtClipboard();
+  }
+  void init() {
+    grid_ = std::make_unique<CCmnView>();
+    widget_ = std::make_unique<GridWidget>(*grid_);
+    grid_->SetGridSize(40, 60);
+    for (int i = 0; i < 60; ++i) grid_->WriteText(0, i, "line " + std::to_string(i) + " value_x\n");
+    widget_->resize(300, 200);
+    widget_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget_.get()));
+    widget_->setFocus();
+    QTRY_VERIFY(widget_->hasFocus());
+  }
+  void cleanup() {
+    widget_.reset();
+    grid_.reset();
+  }
+
+  void metrics_come_from_the_font() {
+    QFontMetrics m(widget_->grid_font());
+    QCOMPARE(grid_->char_width(), m.averageCharWidth());
+    QCOMPARE(grid_->line_height(), m.height());
+    QCOMPARE(grid_->visible_lines(), vp()->height() / m.height());
+  }
+
+  void drag_select_and_copy() {
+    QTest::mousePress(vp(), Qt::LeftButton, {}, cell(0, 1));
+    QTest::mouseMove(vp(), cell(4, 1));
+    // A move event with the button held, as a real drag sends it.
+    QMouseEvent move(QEvent::MouseMove, cell(4, 1), vp()->mapToGlobal(cell(4, 1)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp(), &move);
+    QTest::mouseRelease(vp(), Qt::LeftButton, {}, cell(4, 1));
+    QVERIFY(grid_->selection_shown());
+    QCOMPARE(QString::fromStdString(grid_->selected_text()), QString("line"));
+    // Selected cells are painted with their colours swapped.
+    QImage shot = vp()->grab().toImage();
+    QCOMPARE(shot.pixelColor(cell(1, 1) + QPoint(0, grid_->line_height() / 2 - 1)), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(cell(1, 2) + QPoint(0, grid_->line_height() / 2 - 1)), QColor(Qt::white));
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(widget_.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("line"));
+    // A plain click puts the caret back and nothing is copied.
+    QTest::mouseClick(vp(), Qt::LeftButton, {}, cell(2, 2));
+    QVERIFY(!grid_->selection_shown());
+    QVERIFY(grid_->caret_shown());
+    QCOMPARE(grid_->anchor(), (GridPos{2, 2}));
+  }
+
+  void double_click_selects_a_word() {
+    QTest::mouseDClick(vp(), Qt::LeftButton, {}, cell(10, 3));
+    QCOMPARE(QString::fromStdString(grid_->selected_text()), QString("value_x"));
+  }
+
+  void wheel_and_arrows_scroll() {
+    QWheelEvent down(cell(1, 1), vp()->mapToGlobal(cell(1, 1)), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vp(), &down);
+    QCOMPARE(grid_->v_pos(), 3);
+    QCOMPARE(widget_->verticalScrollBar()->value(), 3);
+    grid_->SetSelStart(0, 3);
+    QTest::keyClick(widget_.get(), Qt::Key_Up);
+    QCOMPARE(grid_->v_pos(), 2);
+    // The scroll bar's own step goes through the grid.
+    widget_->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(grid_->v_pos(), 3);
+    QCOMPARE(widget_->verticalScrollBar()->value(), 3);
+  }
+
+  void value_tip_shows_the_word() {
+    QPoint at = cell(11, 0);
+    QHelpEvent help(QEvent::ToolTip, at, vp()->mapToGlobal(at));
+    QApplication::sendEvent(vp(), &help);
+    QTRY_COMPARE(QToolTip::text(), QString("value_x"));
+    QToolTip::hideText();
+  }
+
+  void context_menus_at_their_places() {
+    QPoint got(-1, -1);
+    widget_->on_context_menu = [&](const QPoint& p) { got = p; };
+    QPoint at = cell(6, 2);
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, at, vp()->mapToGlobal(at));
+    QApplication::sendEvent(vp(), &mouse);
+    QCOMPARE(got, at);
+    QTest::keyClick(widget_.get(), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(got, QPoint(5, 5));
+  }
+};
+
+QTEST_MAIN(GridWidgetTest)
+#include "grid_widget_test.moc"
