@@ -6,11 +6,18 @@
 //
 //   dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
 //
+// A -c line ".terminal TEXT" (with \r, \n and \t) or ".terminal-binary
+// FORMAT VALUE" plays another module feeding the terminal window through
+// the module's exports.
+//
 // Exit code 0; 1 when a line showed an error or fatal message; 2 when the
 // command line is wrong or the module or the session cannot open.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
@@ -27,6 +34,36 @@
 #include <QApplication>
 
 #include "common/ui/qt/runner.h"
+
+namespace dbgwin {
+
+// The host's own lines; false for a line the command window takes.
+bool run_host_line(const std::string& line) {
+  static constexpr std::string_view kText = ".terminal ", kBinary = ".terminal-binary ";
+  if (line.rfind(kBinary, 0) == 0) {
+    char* end = nullptr;
+    const long format = std::strtol(line.c_str() + kBinary.size(), &end, 0);
+    const unsigned long value = std::strtoul(end, &end, 0);
+    UxDebPutTerminalBinary(static_cast<int>(format), static_cast<int>(static_cast<uint32_t>(value)));
+    return true;
+  }
+  if (line.rfind(kText, 0) != 0) return false;
+  for (size_t i = kText.size(); i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '\\' && i + 1 < line.size()) {
+      switch (line[++i]) {
+        case 'r': c = '\r'; break;
+        case 'n': c = '\n'; break;
+        case 't': c = '\t'; break;
+        default: c = line[i]; break;
+      }
+    }
+    UxDebPutTerminalAscii(static_cast<unsigned char>(c));
+  }
+  return true;
+}
+
+}  // namespace dbgwin
 
 namespace {
 
@@ -61,7 +98,7 @@ int main(int argc, char** argv) {
   });
   if (CDebKindHolder* command = DebKindHolder(kKindCommand)) command->OpenWindow({}, nullptr);
   for (const std::string& line : options.lines) {
-    window.type_line(line);
+    if (!dbgwin::run_host_line(line)) window.type_line(line);
     window.sink().pump();
     if (window.end_requested()) break;
   }

@@ -113,6 +113,11 @@ DEB_EXPORT int UxDebRunDbgStart(int flag);
 DEB_EXPORT int UxDebRunDbgEnd();
 DEB_EXPORT void UxDebMonitoringNotify();
 DEB_EXPORT void UxDebMonitoringFail();
+
+// The terminal window: one character (its low byte), or one number in a
+// format (0 byte, 1 word, 2 double word).
+DEB_EXPORT int UxDebPutTerminalAscii(int character);
+DEB_EXPORT int UxDebPutTerminalBinary(int format, int value);
 DEB_EXPORT void UxDebIceServerNotify(uintptr_t wparam, intptr_t lparam);
 
 // Memory.

@@ -57,6 +57,13 @@ printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_break.png" > first.txt
 run first 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO" \
   -c "SHOW REGISTER" -c "DUMP 200..20F"
 shot_ok dbgwin_break.png
+
+# The terminal window fed through the module's exports: text with line
+# ends, a bell and a byte past 0x7E as dots, numbers in the three formats.
+printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_terminal.png" > terminal.txt
+run terminal 0 --answer yes Wv513f3 -c ".terminal Hello, terminal\r\nbell:"$'\a\xb1'"" -c ".terminal-binary 0 0x41" \
+  -c ".terminal-binary 1 0x1234" -c ".terminal-binary 2 0x12345678" -c ".terminal \r\nlast line"
+shot_ok dbgwin_terminal.png
 grep -q "^CommandSize=" kept.sup || { echo "the kept set-up file has no command window place"; cat kept.sup; fail=1; }
 
 # The kept set-up file reopens the command window where it was: moved

@@ -36,6 +36,9 @@ class CCmnDoc {
   // Before the frame is made: the kind's font and the title, and the
   // argument of the open that makes the window (null: none).
   virtual void OnNewDocument(const DebWindowRequest* argument);
+  // After the document is made and before its frame is: false when its
+  // views cannot be (the open is undone).
+  virtual bool OnCreateViews() { return true; }
   const std::string& title() const { return title_; }
   int32_t font_tenths() const { return font_tenths_; }
   const std::string& font_face() const { return font_face_; }
