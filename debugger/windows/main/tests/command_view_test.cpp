@@ -3,9 +3,7 @@
 // read back, and the pop-up menu at the pointer and at the corner.
 #include <gtest/gtest.h>
 
-// Before Qt's headers: the core's records have members Qt's keywords
-// would take for its own.
-#include "debugger/windows/main/tests/windows_fixture.h"
+#include "debugger/windows/main/tests/view_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,44 +21,17 @@
 
 namespace {
 
-using fixture::WindowsFixture;
-
-class CommandViewTest : public WindowsFixture {
+class CommandViewTest : public fixture::ViewFixture {
  protected:
   void SetUp() override {
-    WindowsFixture::SetUp();
-    DebRegisterWindowViews();
-    area_ = std::make_unique<QMdiArea>();
-    area_->resize(900, 700);
-    area_->show();
-    host_frames_ = std::make_unique<QtFrameHost>(*area_);
-    DebSetWindowFrameHost(host_frames_.get());
-    CCmnFrame::set_menu_runner([this](QMenu& m, const QPoint& at) {
-      shown_at_.push_back(at);
-      shown_items_.clear();
-      for (QAction* a : m.actions()) shown_items_.push_back(a->isSeparator() ? 0 : a->data().toInt());
-    });
-    ASSERT_EQ(DebKindHolder(kKindCommand)->OpenWindow({}, nullptr), 1);
-    frame_ = host_frames_->FrameOf(*DebKindHolder(kKindCommand)->FindDocument(nullptr));
+    ViewFixture::SetUp();
+    frame_ = open(kKindCommand);
     ASSERT_NE(frame_, nullptr);
     view_ = qobject_cast<CCmdView*>(frame_->widget());
     ASSERT_NE(view_, nullptr);
-    QApplication::processEvents();
   }
-  void TearDown() override {
-    CCmnFrame::set_menu_runner(nullptr);
-    core_->window_list().CloseAll(0);
-    DebSetWindowFrameHost(nullptr);
-    host_frames_.reset();
-    area_.reset();
-    WindowsFixture::TearDown();
-  }
-  std::unique_ptr<QMdiArea> area_;
-  std::unique_ptr<QtFrameHost> host_frames_;
   CCmnFrame* frame_ = nullptr;
   CCmdView* view_ = nullptr;
-  std::vector<QPoint> shown_at_;
-  std::vector<int> shown_items_;
 };
 
 TEST_F(CommandViewTest, ATypedLineAndEnterShowItsEchoAndOutputAndFileIt) {
@@ -131,9 +102,3 @@ TEST_F(CommandViewTest, MovingTheFrameKeepsItsPlaceAndMaximisingItsState) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
