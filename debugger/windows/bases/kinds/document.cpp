@@ -8,6 +8,12 @@
 #include "debugger/core/state/window_kinds.h"
 #include "debugger/core/windows/window_list.h"
 
+namespace {
+
+inline constexpr int32_t kCommandColours = 7;
+
+}  // namespace
+
 bool CCmnDoc::IsNamed(const std::string* name) const {
   return !name || ::strcasecmp(name->c_str(), name_.c_str()) == 0;
 }
@@ -28,6 +34,10 @@ int CCmnDoc::Update(const DebWindowUpdate&) {
 }
 
 int CCmnDoc::Command(int32_t code, int32_t value, const char* text) {
+  if (code == kCommandColours) {
+    UpdateAllViews();
+    return 1;
+  }
   if (code != kRequestFont) return 0;
   set_font(value, text ? text : "");
   if (CDebCore* core = DebGetCore()) core->setup().set_kind_font(kind_, value, font_face_);

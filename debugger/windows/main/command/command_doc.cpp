@@ -91,12 +91,11 @@ void CCmdDoc::output(int32_t kind, const std::string& text) {
 
 void CCmdDoc::Execute(const std::string& typed) {
   CDebCore* core = DebGetCore();
-  if (core) {
-    const std::string project = core->setup().GetProjectDirCopy();
-    if (!project.empty() && ::chdir(project.c_str()) != 0) {
-      // The line runs in the current folder then.
-    }
-  }
+  // Relative names in the line are the project's; a folder that is gone
+  // leaves the line to run where the program is.
+  if (core)
+    if (const std::string project = core->setup().GetProjectDirCopy(); !project.empty())
+      (void)!::chdir(project.c_str());
   const std::string line = typed.substr(0, kCommandLineMax);
   if (blank(line)) return;
   busy_ = true;

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/ui/model/help.h"
@@ -98,7 +99,14 @@ void CCmdView::OnOutput(const OutputTrim& dropped, const std::string& added) {
   }
   c.movePosition(QTextCursor::End);
   c.insertText(ui::qt::text(added));
-  output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+  // One scroll to the end for all the text a turn of the event loop adds.
+  if (!scroll_pending_) {
+    scroll_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      scroll_pending_ = false;
+      output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+    });
+  }
 }
 
 void CCmdView::OnHistory() {

@@ -43,6 +43,7 @@ class CCmdView : public QWidget, public CmdViewLink {
   QPlainTextEdit* output_;
   QComboBox* input_;
   QPushButton* enter_;
+  bool scroll_pending_ = false;
 };
 
 void DebRegisterCommandView();
