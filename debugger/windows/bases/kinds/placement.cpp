@@ -13,8 +13,11 @@ WindowPlace* place_of(int32_t kind) {
   return core ? core->setup().place(kind) : nullptr;
 }
 
+// Past the right or bottom edge as the rule has it, and also wholly left
+// of or above the area, where no title bar could be reached either.
 bool out_of_reach(const SetupRect& r, int32_t area_width, int32_t area_height) {
-  return r.top + kFrameReachMargin >= area_height || r.left + kFrameReachMargin >= area_width;
+  return r.top + kFrameReachMargin >= area_height || r.left + kFrameReachMargin >= area_width || r.right <= 0 ||
+         r.bottom <= 0;
 }
 
 }  // namespace

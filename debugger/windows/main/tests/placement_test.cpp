@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacementEdges,
                                            EdgeCase{"left_989_of_1010", {989, 10, 1300, 200}, 1010, 800, true},
                                            EdgeCase{"top_780_of_800", {10, 780, 300, 900}, 1010, 800, false},
                                            EdgeCase{"inside", {10, 20, 300, 200}, 1010, 800, true},
+                                           EdgeCase{"left_of_the_area", {-900, 10, -100, 200}, 1010, 800, false},
+                                           EdgeCase{"above_the_area", {10, -700, 300, -20}, 1010, 800, false},
+                                           EdgeCase{"partly_left", {-100, 10, 200, 200}, 1010, 800, true},
                                            EdgeCase{"none_saved", {}, 1010, 800, false}));
 
 TEST_F(PlacementTest, AMinimisedOrMaximisedWindowOpensSoWithItsNormalRectangle) {
