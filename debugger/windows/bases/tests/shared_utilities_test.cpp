@@ -13,6 +13,7 @@
 #include "debugger/windows/bases/shared/clipboard.h"
 #include "debugger/windows/bases/shared/expression_text.h"
 #include "debugger/windows/bases/shared/file_info.h"
+#include "debugger/windows/bases/shared/file_kinds.h"
 #include "debugger/windows/bases/shared/module_version.h"
 #include "debugger/windows/bases/shared/sheet_layout.h"
 #include "debugger/windows/bases/shared/time_stamps.h"
@@ -314,6 +315,29 @@ TEST(ModuleVersion, PathAndBuildNumbers) {
   EXPECT_TRUE(fs::exists(v.path)) << v.path;
   EXPECT_GT(v.numbers[0] + v.numbers[1], 0);
   EXPECT_STREQ(v.internal_name, "UxD513");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileKinds, FiltersAndExtensions) {
+  EXPECT_EQ(DebFileKindFilterId(16), 8426);
+  EXPECT_EQ(DebFileKindFilterId(3), 8408);
+  EXPECT_STREQ(DebGetFileKindExtension(14), "");
+  EXPECT_STREQ(DebGetFileKindExtension(15), "");
+  EXPECT_STREQ(DebGetFileKindExtension(0), ".SUP");
+}
+
+TEST(AccessWidths, WithoutATargetOnlyTheByteRow) {
+  err_clear();
+  EXPECT_EQ(DebAccessWidthNextNameId(0), 9004);
+  EXPECT_EQ(DebAccessWidthNextNameId(9004), 0);
+  EXPECT_EQ(DebAccessWidthIsSupported(2), 0);
+  EXPECT_EQ(DebAccessWidthNameId(2), 9074);
+  EXPECT_EQ(DebAccessWidthNameId(3), 0);
+  EXPECT_EQ(DebAccessWidthNameIdOf(4), 0);
+  EXPECT_EQ(err_count(), 0);
 }
 
 }  // namespace
