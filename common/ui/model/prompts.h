@@ -32,6 +32,8 @@ struct FontChoice {
   int point_size = 9;
   bool bold = false;
   bool italic = false;
+  // The dialog offers fixed-pitch faces alone (asked of it; not an answer).
+  bool fixed_pitch_only = false;
 };
 
 // A modal dialog of the program: its template id names it to a test; run

@@ -100,7 +100,9 @@ std::optional<ui::FontChoice> QtRunner::font_dialog(const ui::FontChoice& initia
   QFont f(QString::fromLocal8Bit(initial.face.c_str()), initial.point_size, initial.bold ? QFont::Bold : QFont::Normal,
           initial.italic);
   bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, f, parent_);
+  QFontDialog::FontDialogOptions options;
+  if (initial.fixed_pitch_only) options |= QFontDialog::MonospacedFonts;
+  const QFont chosen = QFontDialog::getFont(&ok, f, parent_, QString(), options);
   if (!ok) return std::nullopt;
   return ui::FontChoice{chosen.family().toLocal8Bit().toStdString(), chosen.pointSize(), chosen.bold(), chosen.italic()};
 }

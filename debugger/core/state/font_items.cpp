@@ -6,10 +6,7 @@
 
 namespace {
 
-// The font dialog's choices: screen fonts without simulated styles,
-// scripts or vertical faces, and for the windows that line text up in
-// columns only fixed-pitch faces.
-inline constexpr uint32_t kAnyFace = 0x01801001, kFixedPitch = 0x01805001;
+inline constexpr uint32_t kAnyFace = kFontDialogAnyPitch, kFixedPitch = kFontDialogFixedPitch;
 
 bool fixed_pitch(int32_t kind) {
   switch (kind) {

@@ -8,6 +8,12 @@
 
 #include "debugger/core/state/setup_record.h"
 
+// The font dialog's choices: screen fonts without simulated styles,
+// scripts or vertical faces, and for the windows that line text up in
+// columns only fixed-pitch faces (the fixed-pitch-only bit).
+inline constexpr uint32_t kFontDialogAnyPitch = 0x01801001, kFontDialogFixedPitch = 0x01805001;
+inline constexpr uint32_t kFontDialogFixedPitchOnly = 0x00004000;
+
 struct DebFontItem {
   std::string title;
   std::string face;

@@ -32,6 +32,11 @@ class DebValue {
   uint32_t GetHigh() const;
   i64_value GetAsI64() const;
   i64_value GetI64() const { return typed_.value; }
+  // The value's 64-bit form as one number, the high word above the low.
+  uint64_t GetI64Words() const {
+    const i64_value v = GetAsI64();
+    return static_cast<uint64_t>(static_cast<uint32_t>(v.high)) << 32 | v.low;
+  }
 
   std::string Format() const;
   void FormatAppend(std::string& out) const { out += Format(); }

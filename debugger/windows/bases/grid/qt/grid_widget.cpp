@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <cstdlib>
 
 #include "debugger/windows/bases/shared/qt/window_text.h"
 
@@ -76,6 +77,14 @@ void GridWidget::invalidate(const ui::Rect* rect) {
 void GridWidget::scroll_area(int dx, int dy, const ui::Rect& area) {
   // The caret moves with the pixels; it is drawn again where it belongs.
   viewport()->update(shown_caret_);
+  // A burst of output scrolls many times between two paints: once the
+  // pixels have moved a whole client area the rest is one repaint, not a
+  // blit a line.
+  scrolled_since_paint_ += std::abs(dx) + std::abs(dy);
+  if (scrolled_since_paint_ >= std::max(viewport()->width(), viewport()->height())) {
+    viewport()->update();
+    return;
+  }
   viewport()->scroll(dx, dy, QRect(area.left, area.top, area.width(), area.height()));
 }
 
@@ -153,6 +162,7 @@ void GridWidget::start_split() {
 }
 
 void GridWidget::paintEvent(QPaintEvent* e) {
+  scrolled_since_paint_ = 0;
   QPainter p(viewport());
   p.setFont(font_);
   GridColors window = grid_.GetColor(-1);

@@ -61,4 +61,5 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   int ascent_ = 0;
   QRect shown_caret_;
   bool syncing_bars_ = false;
+  int scrolled_since_paint_ = 0;
 };
