@@ -203,6 +203,7 @@ int32_t hit_count(const DebBreakRecord* r, DebHitCountRecord* out) {
 int32_t event_set(std::set<int32_t>& events, const char* name, const uint32_t* w) {
   const auto* e = reinterpret_cast<const EventRecord*>(w);
   note(std::string(name) + "(" + std::to_string(e->number) + "," + hex(e->address.address) + ")");
+  std::copy(w, w + std::size(g_target.last_event), g_target.last_event);
   events.insert(e->number);
   return 0;
 }
@@ -594,6 +595,13 @@ int32_t logged_none() {
   note(short_name(kLoggedNone[I]) + "()");
   return 0;
 }
+// The position records of emulators 328 and 336: slot, pass count, last
+// and restart words.
+int32_t seq_set(int32_t code_event, int32_t position, const uint32_t* r) {
+  note("SeqSet(" + std::to_string(code_event) + "," + std::to_string(position) + "," + std::to_string(r[1]) + "," +
+       std::to_string(r[5]) + "," + std::to_string(r[7]) + "," + std::to_string(r[8]) + ")");
+  return 0;
+}
 int32_t seq_set_delay(uint16_t n) {
   note("SeqSetDelay(" + std::to_string(n) + ")");
   return 0;
@@ -736,6 +744,7 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovReadCount", as_slot(cov_read_count)},
       {"Wvdi16CovWriteData", as_slot(cov_write_data)},
       {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
+      {"Wvdi16SeqSet", as_slot(seq_set)},
   };
   static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),
                                                 std::make_index_sequence<std::size(kLoggedNone)>()), true);

@@ -37,6 +37,7 @@ struct Target {
   uint32_t event_address = 0;  // the address an event read gives
   int32_t fpga = 0;            // the emulator's capability bits
   int32_t refused_data_event = 0;  // a data event of this number is refused
+  uint32_t last_event[40] = {};    // the record of the last code or data event set
 
   // Runs: the status records the reads give in turn; the last one stays.
   std::deque<WvdiExecStatus> statuses;

@@ -1,0 +1,7 @@
+# The emulator's analysis commands: events, sequencer, trigger and delay,
+# trace triggers, data trace areas, RAM checker, multi-trace and
+# performance measurement.
+target_sources(m513_debugger PRIVATE
+  engine/commands/analysis/analysis_common.cpp
+  engine/commands/analysis/analysis_family.cpp
+  engine/commands/analysis/event_commands.cpp)
