@@ -200,10 +200,14 @@ int32_t hit_count(const DebBreakRecord* r, DebHitCountRecord* out) {
 }
 
 // ---- Events ----
+// The records set, by kind (0 code, 1 data) and number, as a read gives
+// them back.
+std::map<int32_t, std::vector<uint32_t>> g_event_records[2];
 int32_t event_set(std::set<int32_t>& events, const char* name, const uint32_t* w) {
   const auto* e = reinterpret_cast<const EventRecord*>(w);
   note(std::string(name) + "(" + std::to_string(e->number) + "," + hex(e->address.address) + ")");
   std::copy(w, w + std::size(g_target.last_event), g_target.last_event);
+  g_event_records[&events == &g_target.data_events ? 1 : 0][e->number].assign(w, w + std::size(g_target.last_event));
   events.insert(e->number);
   return 0;
 }
@@ -223,9 +227,11 @@ int32_t event_cancel(std::set<int32_t>& events, const char* name, int32_t count,
 }
 int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t* w) {
   if (!events.count(n)) return -1;
+  const auto& kept = g_event_records[&events == &g_target.data_events ? 1 : 0];
+  if (auto it = kept.find(n); it != kept.end()) std::copy(it->second.begin(), it->second.end(), w);
   auto* e = reinterpret_cast<EventRecord*>(w);
   e->number = n;
-  e->address.address = g_target.event_address;
+  if (g_target.event_address || kept.find(n) == kept.end()) e->address.address = g_target.event_address;
   return 0;
 }
 int32_t fpga_info() { return g_target.fpga; }
@@ -599,9 +605,10 @@ int32_t logged_none() {
 // and restart words.
 int32_t seq_set(int32_t code_event, int32_t position, const uint32_t* r) {
   note("SeqSet(" + std::to_string(code_event) + "," + std::to_string(position) + "," + std::to_string(r[1]) + "," +
-       std::to_string(r[5]) + "," + std::to_string(r[7]) + "," + std::to_string(r[8]) + ")");
+       std::to_string(r[3]) + "," + std::to_string(r[5]) + "," + std::to_string(r[7]) + "," + std::to_string(r[8]) + ")");
   return 0;
 }
+int32_t seq_level_count() { return 8; }
 int32_t seq_set_delay(uint16_t n) {
   note("SeqSetDelay(" + std::to_string(n) + ")");
   return 0;
@@ -745,6 +752,7 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovWriteData", as_slot(cov_write_data)},
       {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
       {"Wvdi16SeqSet", as_slot(seq_set)},
+      {"Wvdi16SeqReadLevelCount", as_slot(seq_level_count)},
   };
   static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),
                                                 std::make_index_sequence<std::size(kLoggedNone)>()), true);
@@ -769,6 +777,7 @@ void bind(const std::set<std::string>& without) {
 void reset_engine() {
   WvdiWrapUnbind();
   g_target = Target{};
+  for (auto& kept : g_event_records) kept.clear();
   err_clear();
   break_list_state() = BreakListState{};
   break_number_state() = BreakNumberState{};

@@ -4,4 +4,5 @@
 target_sources(m513_debugger PRIVATE
   engine/commands/analysis/analysis_common.cpp
   engine/commands/analysis/analysis_family.cpp
-  engine/commands/analysis/event_commands.cpp)
+  engine/commands/analysis/event_commands.cpp
+  engine/commands/analysis/sequence_commands.cpp)

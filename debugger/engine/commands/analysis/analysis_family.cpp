@@ -6,6 +6,8 @@ namespace {
 constexpr CommandHandlerRow kRows[] = {
     {103, anlcmd::set_event},    {11, anlcmd::cancel_event}, {62, anlcmd::enable_event},
     {41, anlcmd::disable_event}, {148, anlcmd::show_event},
+    {122, anlcmd::set_sequence}, {171, anlcmd::show_sequence}, {18, anlcmd::cancel_sequence},
+    {69, anlcmd::enable_sequence}, {48, anlcmd::disable_sequence},
 };
 
 }  // namespace

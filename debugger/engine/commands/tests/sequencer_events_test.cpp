@@ -69,7 +69,7 @@ TEST_F(SequencerEvents, LevelsThenRestartGoToTheirPositionsAndCarryAPendingActio
   // Data-only events go as code_event 0; the last level is marked, the
   // restart event never is.
   EXPECT_EQ(fake::calls("SeqSet"),
-            "SeqSet(1,1,1,3,0,0); SeqSet(0,2,2,2,0,0); SeqSet(1,3,3,1,1,0); SeqSet(1,0,4,1,0,1)");
+            "SeqSet(1,1,1,0,3,0,0); SeqSet(0,2,2,0,2,0,0); SeqSet(1,3,3,0,1,1,0); SeqSet(1,0,4,0,1,0,1)");
   for (int slot = 1; slot <= 4; ++slot) {
     EXPECT_EQ(sent(slot).seq_flag, 1) << slot;
     EXPECT_EQ(sent(slot).enable, 1) << slot;
@@ -113,7 +113,7 @@ TEST_F(SequencerEvents, CancellingALevelEventSwitchesTheSequenceOffAndForgetsIt)
   EXPECT_EQ(q->level_count, 0);
   EXPECT_EQ(q->restart_slot, 0);
   EXPECT_EQ(q->level_slots[0] | q->level_slots[1] | q->level_slots[2], 0);
-  EXPECT_NE(fake::calls("SeqSet").find("SeqSet(0,0,0,0,0,0); SeqSet(0,1,0,0,0,0)"), std::string::npos);
+  EXPECT_NE(fake::calls("SeqSet").find("SeqSet(0,0,0,0,0,0,0); SeqSet(0,1,0,0,0,0,0)"), std::string::npos);
   EXPECT_EQ(sent(1).seq_flag, 0);
   EXPECT_EQ(sent(1).enable, 0);
   EXPECT_EQ(evtab_entry_at(2)->state, 0);
