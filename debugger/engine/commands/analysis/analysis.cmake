@@ -5,4 +5,8 @@ target_sources(m513_debugger PRIVATE
   engine/commands/analysis/analysis_common.cpp
   engine/commands/analysis/analysis_family.cpp
   engine/commands/analysis/event_commands.cpp
-  engine/commands/analysis/sequence_commands.cpp)
+  engine/commands/analysis/sequence_commands.cpp
+  engine/commands/analysis/trigger_delay_commands.cpp
+  engine/commands/analysis/datatrace_commands.cpp
+  engine/commands/analysis/ramcheck_commands.cpp
+  engine/commands/analysis/performance_commands.cpp)
