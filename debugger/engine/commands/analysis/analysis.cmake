@@ -9,4 +9,6 @@ target_sources(m513_debugger PRIVATE
   engine/commands/analysis/trigger_delay_commands.cpp
   engine/commands/analysis/datatrace_commands.cpp
   engine/commands/analysis/ramcheck_commands.cpp
-  engine/commands/analysis/performance_commands.cpp)
+  engine/commands/analysis/performance_commands.cpp
+  engine/commands/analysis/tracetrigger_commands.cpp
+  engine/commands/analysis/multitrace_commands.cpp)

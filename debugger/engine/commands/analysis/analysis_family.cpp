@@ -15,6 +15,9 @@ constexpr CommandHandlerRow kRows[] = {
     {198, anlcmd::enable_ramcheck}, {197, anlcmd::disable_ramcheck},
     {116, anlcmd::set_performance}, {164, anlcmd::show_performance}, {68, anlcmd::enable_performance},
     {47, anlcmd::disable_performance}, {213, anlcmd::cancel_performance}, {27, anlcmd::clear_performance},
+    {128, anlcmd::set_tracetrigger}, {180, anlcmd::show_tracetrigger}, {21, anlcmd::cancel_tracetrigger},
+    {112, anlcmd::set_multitrace}, {67, anlcmd::enable_multitrace}, {46, anlcmd::disable_multitrace},
+    {26, anlcmd::clear_multitrace}, {159, anlcmd::show_multitrace}, {89, anlcmd::search_multitrace},
 };
 
 }  // namespace

@@ -42,7 +42,6 @@ int disable_multitrace(const cmd_args* args);
 int clear_multitrace(const cmd_args* args);
 int show_multitrace(const cmd_args* args);
 int search_multitrace(const cmd_args* args);
-void multitrace_list_reset();
 
 int set_performance(const cmd_args* args);
 int show_performance(const cmd_args* args);
