@@ -568,7 +568,7 @@ struct FakeExport {
 // The resets of the session's start and end that need nothing but a log
 // line: the export's name without its prefix, then its word.
 inline constexpr const char* kLoggedWord[] = {
-    "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "WvdiEnvSetTrigMode", "Wvdi16EnvSetRunMode",
+    "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "Wvdi16EnvSetRunMode",
     "Wvdi16EnvSetCovMemMode",         "Wvdi16PfmSetMode",     "Wvdi16EnvSetResource", "Wvdi16EnvSetExtPin",
     "Wvdi16CovSetMapAttr"};
 inline constexpr const char* kLoggedNone[] = {"Wvdi16BreakMapInitialize", "Wvdi16MemInitRealtimeMonMap",
@@ -609,6 +609,60 @@ int32_t seq_set(int32_t code_event, int32_t position, const uint32_t* r) {
   return 0;
 }
 int32_t seq_level_count() { return 8; }
+int32_t set_trig_mode(int32_t m) {
+  note("EnvSetTrigMode(" + std::to_string(m) + ")");
+  g_target.trig_mode = m;
+  return 0;
+}
+int32_t read_trig_mode(int32_t* m) {
+  *m = g_target.trig_mode;
+  return 0;
+}
+int32_t set_break_mode(int32_t m) {
+  note("EvtSetBreakMode(" + std::to_string(m) + ")");
+  g_target.break_mode = m;
+  return 0;
+}
+int32_t read_break_mode(int32_t* m) {
+  *m = g_target.break_mode;
+  return 0;
+}
+int32_t seq_get_delay(uint16_t* n) {
+  *n = g_target.seq_delay;
+  return 0;
+}
+int32_t read_mon_info(int32_t* info) {
+  info[1] = g_target.monitor_info1;
+  return 0;
+}
+int32_t ram_max_channel() { return static_cast<int32_t>(g_target.ram_channels.size()); }
+int32_t ram_set(int32_t c, const deb_addr* a, int32_t size) {
+  note("RamChkSetAddr(" + std::to_string(c) + "," + hex(a->address) + "," + std::to_string(size) + ")");
+  if (c < 0 || c >= ram_max_channel()) return -1;
+  g_target.ram_channels[size_t(c)] = {a->address, size};
+  return 0;
+}
+int32_t ram_get(int32_t c, deb_addr* a, int32_t* size) {
+  if (c < 0 || c >= ram_max_channel() || g_target.ram_channels[size_t(c)].second < 0) return 4;
+  *a = {g_target.ram_channels[size_t(c)].first, 0, 0};
+  *size = g_target.ram_channels[size_t(c)].second;
+  return 0;
+}
+int32_t ram_cancel(int32_t c) {
+  note("RamChkCancelAddr(" + std::to_string(c) + ")");
+  if (c >= 0 && c < ram_max_channel()) g_target.ram_channels[size_t(c)] = {0, -1};
+  return 0;
+}
+int32_t ram_enable() { return logged("RamChkEnable"); }
+int32_t ram_disable() { return logged("RamChkDisable"); }
+int32_t ram_interval(int32_t v) {
+  note("RamChkSetInterval(" + std::to_string(v) + ")");
+  return 0;
+}
+int32_t pfm_read_count(int32_t n, uint32_t* count) {
+  *count = g_target.pfm_counts.count(n) ? g_target.pfm_counts[n] : 0;
+  return 0;
+}
 int32_t seq_set_delay(uint16_t n) {
   note("SeqSetDelay(" + std::to_string(n) + ")");
   return 0;
@@ -753,6 +807,20 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
       {"Wvdi16SeqSet", as_slot(seq_set)},
       {"Wvdi16SeqReadLevelCount", as_slot(seq_level_count)},
+      {"WvdiEnvSetTrigMode", as_slot(set_trig_mode)},
+      {"WvdiEnvReadTrigMode", as_slot(read_trig_mode)},
+      {"Wvdi16EvtSetBreakMode", as_slot(set_break_mode)},
+      {"Wvdi16EvtReadBreakMode", as_slot(read_break_mode)},
+      {"Wvdi16SeqGetDelay", as_slot(seq_get_delay)},
+      {"WvdiInitReadMonInf", as_slot(read_mon_info)},
+      {"WvdiRamChkGetMaxChannel", as_slot(ram_max_channel)},
+      {"WvdiRamChkSetAddr", as_slot(ram_set)},
+      {"WvdiRamChkGetAddr", as_slot(ram_get)},
+      {"WvdiRamChkCancelAddr", as_slot(ram_cancel)},
+      {"WvdiRamChkEnable", as_slot(ram_enable)},
+      {"WvdiRamChkDisable", as_slot(ram_disable)},
+      {"WvdiRamChkSetInterval", as_slot(ram_interval)},
+      {"Wvdi16PfmReadCount", as_slot(pfm_read_count)},
   };
   static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),
                                                 std::make_index_sequence<std::size(kLoggedNone)>()), true);

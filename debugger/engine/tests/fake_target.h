@@ -38,6 +38,14 @@ struct Target {
   int32_t fpga = 0;            // the emulator's capability bits
   int32_t refused_data_event = 0;  // a data event of this number is refused
   uint32_t last_event[40] = {};    // the record of the last code or data event set
+  // The analysis words a set stores and a read gives back; the monitor
+  // information's second word; the RAM checker's channels (address, size;
+  // -1 unused), every set and cancel logged; the pass counts by pair.
+  int32_t trig_mode = 0, break_mode = 0;
+  uint16_t seq_delay = 0;
+  int32_t monitor_info1 = 0;
+  std::vector<std::pair<uint32_t, int32_t>> ram_channels = std::vector<std::pair<uint32_t, int32_t>>(4, {0, -1});
+  std::map<int32_t, uint32_t> pfm_counts;
 
   // Runs: the status records the reads give in turn; the last one stays.
   std::deque<WvdiExecStatus> statuses;

@@ -18,10 +18,13 @@ namespace {
 
 std::vector<std::string> g_lines;
 void keep_line(const char* line) { g_lines.emplace_back(line); }
+int32_t g_communication = 2;
+int32_t communication() { return g_communication; }
 
 HostServices host() {
   HostServices h{};
   h.print_line = keep_line;
+  h.communication_kind = communication;
   return h;
 }
 const HostServices kHost = host();
@@ -46,6 +49,7 @@ void AnalysisCommands::open(Emulator e) {
   seq_trace_action_set(0);
   seq_trace_pending_set(0);
   seq_trace_restart_set(0);
+  g_communication = 2;
   install_host_services(&kHost);
   t.log.clear();
   g_lines.clear();
@@ -68,6 +72,7 @@ uint32_t AnalysisCommands::run(const char* text) {
 }
 
 std::vector<std::string>& AnalysisCommands::lines() { return g_lines; }
+void AnalysisCommands::set_communication(int32_t kind) { g_communication = kind; }
 
 std::string AnalysisCommands::joined() const {
   std::string s;

@@ -30,6 +30,8 @@ class AnalysisCommands : public ::testing::Test {
   uint32_t run(const char* line);
   int result() const { return result_; }
   std::vector<std::string>& lines();
+  // The session's communication kind (2, USB, when not set).
+  static void set_communication(int32_t kind);
   std::string joined() const;
   // The last event record the emulator received.
   static const EventRecord& last_event();
