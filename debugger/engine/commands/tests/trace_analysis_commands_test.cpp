@@ -3,6 +3,7 @@
 // simulator.
 #include <string>
 
+#include "debugger/engine/analysis/event_tables.h"
 #include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/commands/analysis/analysis_handlers.h"
 #include "debugger/engine/commands/families.h"
@@ -137,6 +138,27 @@ TEST_F(AnalysisCommands, EveryAnalysisCommandIsRefusedOnTheSimulator) {
     EXPECT_EQ(cmd_handler_for(row.code), row.handler) << row.code;
   }
   EXPECT_EQ(analysis_command_handlers().size(), 37u);
+}
+
+// Without a target bound the permission check lets every command pass and
+// every export answers 0 without writing: no handler may read what was
+// never written or walk past its tables.
+TEST_F(AnalysisCommands, WithoutATargetNoCommandReadsPastItsRecords) {
+  const char* lines_run[] = {
+      "SET EVENT 1, 100",       "SHOW EVENT",           "CANCEL EVENT 1",          "SET SEQUENCE 1, 2",
+      "SHOW SEQUENCE",          "CANCEL SEQUENCE 1, 2", "ENABLE SEQUENCE",         "SET DELAY 5",
+      "SHOW DELAY",             "SHOW TRIGGER",         "SET TRACETRIGGER 1000",   "SHOW TRACETRIGGER",
+      "SET DATATRACEAREA 1, 1000", "SHOW DATATRACEAREA", "SET RAMCHECK 1000",      "SHOW RAMCHECK",
+      "SET MULTITRACE /SIZE 512", "SHOW MULTITRACE 3",   "SEARCH MULTITRACE 100",   "SHOW PERFORMANCE /TIME 1",
+      "SET PERFORMANCE",        "CLEAR PERFORMANCE",
+  };
+  for (const char* line : lines_run) {
+    fake::reset_engine();
+    evtab_alloc(0);
+    lines().clear();
+    run(line);
+    EXPECT_NE(result(), 0xFFFF) << line;  // the handler was reached
+  }
 }
 
 }  // namespace
