@@ -604,11 +604,56 @@ int32_t logged_none() {
 // The position records of emulators 328 and 336: slot, pass count, last
 // and restart words.
 int32_t seq_set(int32_t code_event, int32_t position, const uint32_t* r) {
+  // A level's transition of one event (or its timer) replaces the one before.
+  auto& level = g_target.seq_levels[position];
+  std::erase_if(level, [r](const std::vector<uint32_t>& t) { return t[0] == r[0] && t[1] == r[1]; });
+  level.emplace_back(r, r + 9);
   note("SeqSet(" + std::to_string(code_event) + "," + std::to_string(position) + "," + std::to_string(r[1]) + "," +
        std::to_string(r[3]) + "," + std::to_string(r[5]) + "," + std::to_string(r[7]) + "," + std::to_string(r[8]) + ")");
   return 0;
 }
 int32_t seq_level_count() { return 8; }
+int32_t seq_read(int32_t level, int32_t* n, uint32_t* out) {
+  const auto it = g_target.seq_levels.find(level);
+  *n = 0;
+  if (it == g_target.seq_levels.end() || it->second.empty()) return 3;
+  for (const std::vector<uint32_t>& t : it->second) out = std::copy(t.begin(), t.end(), out);
+  *n = static_cast<int32_t>(it->second.size());
+  return 0;
+}
+int32_t seq_read_status(int32_t* s) {
+  *s = g_target.seq_status;
+  return 0;
+}
+int32_t seq_set_latch(int32_t latch, const uint32_t* pair) {
+  if (latch < 1 || latch > 2) return -1;
+  std::copy(pair, pair + 2, g_target.latches[latch]);
+  return 0;
+}
+int32_t seq_read_latch(int32_t latch, uint32_t* pair) {
+  if (latch < 1 || latch > 2 || (g_target.latches[latch][0] | g_target.latches[latch][1]) == 0) return 4;
+  std::copy(g_target.latches[latch], g_target.latches[latch] + 2, pair);
+  return 0;
+}
+int32_t seq_read_latch_time(int32_t latch, uint32_t* time) {
+  if (latch < 1 || latch > 2) return -1;
+  std::copy(g_target.latch_times[latch], g_target.latch_times[latch] + 2, time);
+  return 0;
+}
+// Latch 0 cancels both.
+int32_t seq_cancel_latch(int32_t latch) {
+  if (latch == 0) {
+    std::fill(&g_target.latches[0][0], &g_target.latches[0][0] + 6, 0u);
+    return 0;
+  }
+  if (latch < 1 || latch > 2 || (g_target.latches[latch][0] | g_target.latches[latch][1]) == 0) return 4;
+  g_target.latches[latch][0] = g_target.latches[latch][1] = 0;
+  return 0;
+}
+int32_t seq_read_hits(int32_t, uint32_t* counts) {
+  std::fill(counts, counts + 9, 0u);
+  return 0;
+}
 int32_t set_trig_mode(int32_t m) {
   note("EnvSetTrigMode(" + std::to_string(m) + ")");
   g_target.trig_mode = m;
@@ -807,6 +852,13 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
       {"Wvdi16SeqSet", as_slot(seq_set)},
       {"Wvdi16SeqReadLevelCount", as_slot(seq_level_count)},
+      {"Wvdi16SeqRead", as_slot(seq_read)},
+      {"Wvdi16SeqReadStatus", as_slot(seq_read_status)},
+      {"Wvdi16SeqSetLatch", as_slot(seq_set_latch)},
+      {"Wvdi16SeqReadLatch", as_slot(seq_read_latch)},
+      {"Wvdi16SeqReadLatchTime", as_slot(seq_read_latch_time)},
+      {"Wvdi16SeqCancelLatch", as_slot(seq_cancel_latch)},
+      {"Wvdi16SeqReadHitCount", as_slot(seq_read_hits)},
       {"WvdiEnvSetTrigMode", as_slot(set_trig_mode)},
       {"WvdiEnvReadTrigMode", as_slot(read_trig_mode)},
       {"Wvdi16EvtSetBreakMode", as_slot(set_break_mode)},

@@ -46,6 +46,13 @@ struct Target {
   int32_t monitor_info1 = 0;
   std::vector<std::pair<uint32_t, int32_t>> ram_channels = std::vector<std::pair<uint32_t, int32_t>>(4, {0, -1});
   std::map<int32_t, uint32_t> pfm_counts;
+  // The level sequencer of the base family: the transitions of each level
+  // (nine words each) as SeqSet left them, the status, the two latches
+  // (from, to; both 0 unset) and their times (high, low).
+  std::map<int32_t, std::vector<std::vector<uint32_t>>> seq_levels;
+  int32_t seq_status = 0;
+  uint32_t latches[3][2] = {};
+  uint32_t latch_times[3][2] = {};
 
   // Runs: the status records the reads give in turn; the last one stays.
   std::deque<WvdiExecStatus> statuses;

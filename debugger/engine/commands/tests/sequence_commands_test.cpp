@@ -125,3 +125,43 @@ TEST_F(AnalysisCommands, Model336TransitionsAreCodeOrDataEventsNumberedOneToEigh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalysisCommands, LevelSequencerDisplays) {
+  open({kBase});
+  for (const char* line : {"SET SEQUENCE 1, 3, 5", "SET SEQUENCE /TIMER 2, 100, j=1",
+                           "SET SEQUENCE /DISABLETRACE 2, 4, j=0", "SET SEQUENCE /LATCH 1, 1, 2"})
+    ASSERT_EQ(run(line), 0u) << line;
+  fake::target().latch_times[1][1] = 50;
+  lines().clear();
+  ASSERT_EQ(run("SHOW SEQUENCE 1"), 0u);
+  ASSERT_EQ(run("SHOW SEQUENCE 3"), 0u);
+  ASSERT_EQ(run("SHOW SEQUENCE"), 0u);
+  ASSERT_EQ(run("SHOW SEQUENCE /LATCH"), 0u);
+  // Level 1, the unset level 3, the whole table with its latch mark, the latches.
+  EXPECT_EQ(joined(),
+            "level no. = 1\n"
+            "event   pass-count           trace-cntl   jmp-level\n"
+            "3       5                    enable       2         (Latch 1)\n"
+            "Not defined\n"
+            "Sequencer is disable\n"
+            "   level1   level2   level3   level4   level5   level6   level7   level8\n"
+            "1  | |      | |      | |      | |      | |      | |      | |      | |      \n"
+            "2  | |      | |      | |      | |      | |      | |      | |      | |      \n"
+            "3  |3|#>2   | |      | |      | |      | |      | |      | |      | |      \n"
+            "4  | |      |4|->end | |      | |      | |      | |      | |      | |      \n"
+            "5  | |      | |      | |      | |      | |      | |      | |      | |      \n"
+            "6  | |      | |      | |      | |      | |      | |      | |      | |      \n"
+            "7  | |      | |      | |      | |      | |      | |      | |      | |      \n"
+            "8  | |      | |      | |      | |      | |      | |      | |      | |      \n"
+            "T  | |      |T|->1   | |      | |      | |      | |      | |      | |      \n"
+            " Latch 1(1->2) = 0h00m00s000ms050.0us Latch 2( -> ) =                   \n"
+            " Latch 1(1->2)      = 0h00m00s000ms050.0us\n"
+            " Latch 2( -> )      = \n");
+  EXPECT_EQ(run("SHOW SEQUENCE 9"), 1033u);
+  EXPECT_EQ(run("CANCEL SEQUENCE /LATCH 2"), 1035u);
+  EXPECT_EQ(run("CANCEL SEQUENCE /LATCH 1"), 0u);
+}
+
+}  // namespace
