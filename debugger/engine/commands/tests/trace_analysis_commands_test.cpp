@@ -117,6 +117,19 @@ TEST_F(AnalysisCommands, MultiTraceListsABlockAndGoesOnWithTheNext) {
   EXPECT_EQ(std::count(part.begin(), part.end(), ';'), 6);
 }
 
+TEST_F(AnalysisCommands, MultiTraceStatusCountsBlocksOfTheModel) {
+  open({328, 0, 1});
+  fake::target().trace_status[1] = 1;
+  fake::target().trace_status[7] = 4;
+  ASSERT_EQ(run("SHOW MULTITRACE /STATUS"), 0u);
+  EXPECT_EQ(joined(),
+            "en/dis      = disable\n"
+            "buffer full = no break/trace no stop\n"
+            "sampling    = end\n"
+            "block no.   =      1 to     4\n"
+            "frame no.   =      1 to   512\n");
+}
+
 TEST_F(AnalysisCommands, SearchWithoutTheCapabilityBitSearchesNothing) {
   open({kBase, 0, 1});
   fake::target().trace_status[1] = 1;
