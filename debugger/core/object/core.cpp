@@ -165,7 +165,9 @@ void CDebCore::EnableToolBars(int invalidate_only) {
   if (!invalidate_only) toolbars_enabled_ = 1;
 }
 void CDebCore::DisableToolBars(int invalidate_only) {
-  if (!invalidate_only) toolbars_enabled_ = 0;
+  if (invalidate_only) return;
+  toolbars_enabled_ = 0;
+  trace_toolbar_.ClearTexts();
 }
 
 namespace {
