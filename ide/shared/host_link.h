@@ -168,6 +168,8 @@ class HostServicesLink {
   // The active MDI child is maximised: its system menu then stands first
   // on the menu bar and every top-level menu moves one to the right.
   virtual bool child_maximised() { return false; }
+  // The text of a control a bar holds (the trace tool bar's status boxes).
+  virtual void set_bar_text(uint32_t control_id, const std::string& text) { (void)control_id, (void)text; }
 };
 
 // The active source or disassembly window as the debugger asks it: a

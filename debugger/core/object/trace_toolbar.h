@@ -25,6 +25,7 @@ class CControlToolBar {
   void ClearTexts();
 
  private:
+  TraceStatusBox* box(uint32_t id);
   TraceStatusBox acquisition_{kAcquisitionBox, {}};
   TraceStatusBox buffer_{kBufferBox, {}};
 };
