@@ -180,6 +180,34 @@ TEST_F(Availability, TheSequenceCaptionNamesThreeLevelsOnModel336) {
   EXPECT_EQ(item.caption, "3ﾚﾍﾞﾙｼｰｹﾝｽ(&Q)...");
 }
 
+// Every plain handler shows the messages its body left, but for the
+// hidden diagnostic commands; the load and save bodies close their
+// progress box.
+TEST_F(Availability, TheHandlersShowTheMessagesAndCloseTheProgressOfTheLoads) {
+  start(kSimulator);
+  CDebCore* core = DebGetCore();
+  struct Case {
+    unsigned id;
+    bool shows_messages, closes_progress;
+  };
+  // The file bodies find no file chosen and do nothing else.
+  const Case cases[] = {{35203, true, true},  {35211, true, true},  {35200, true, false},
+                        {35205, true, false}, {35805, false, false}, {35803, false, false}};
+  for (const Case& c : cases) {
+    CDebStateGuard guard;
+    // Showing messages may close the box too: the box is watched alone.
+    core->CheckProgressAbort(0);
+    ASSERT_NE(core->progress_box(), nullptr);
+    EXPECT_EQ(core->OnCmdMsg(c.id, ide::kCommandRun, nullptr, nullptr), 1) << c.id;
+    EXPECT_EQ(core->progress_box() == nullptr, c.closes_progress) << c.id;
+    core->EndProgress();
+    err_push(8100);
+    core->OnCmdMsg(c.id, ide::kCommandRun, nullptr, nullptr);
+    EXPECT_EQ(err_count() == 0, c.shows_messages) << c.id;
+    err_clear();
+  }
+}
+
 TEST_F(Availability, TheFlagsShowTheFlagBarsStateAndTheSourceOptionsTheirSetting) {
   ide::CommandUpdate none = updated(35414);
   EXPECT_FALSE(none.enabled) << "no target session";
