@@ -80,9 +80,9 @@ class CDebVarTable {
   // The element count of an array variable's first dimension; 0 for any
   // other.
   int GetDimension(int handle) const;
-  // The next element name "[D'n]" of an array variable, from first (or
-  // 0) to last (or the dimension's end); position starts at 0. 1, or 0 at
-  // the end.
+  // The next element name "[D'n]" of an array variable, from first to
+  // last when both are given (cut at the dimension's end), else over the
+  // whole dimension; position starts at 0. 1, or 0 at the end.
   int NextElement(int handle, int& position, std::string& name, const int* first, const int* last) const;
 
   // Enumerations the windows list by: position starts at 0 and counts

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "debugger/core/tests/stand_in_ide.h"
+#include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
 
 namespace {
@@ -59,6 +60,16 @@ class Host : public ide::HostServicesLink {
   bool maximised = false;
   std::map<uint32_t, bool> visible;
   std::map<uint32_t, std::string> bar_texts;
+};
+
+class ListBox : public ide::FileListBox {
+ public:
+  int add(const std::string& text, ide::FileListEntry) override {
+    texts.push_back(text);
+    return static_cast<int>(texts.size()) - 1;
+  }
+  void select(int) override {}
+  std::vector<std::string> texts;
 };
 
 std::string here() { return fs::read_symlink("/proc/self/exe").parent_path().string() + "/"; }
@@ -281,6 +292,12 @@ TEST_F(CommandMap, OnTheSimulatorTheRunCommandsFollowTheRunAndTheKernel) {
   EXPECT_TRUE(running[35570].enabled);
   EXPECT_TRUE(running[35421].enabled) << "0x017: the simulator also while it runs";
   for (int id : {35550, 35410, 35568, 35612, 35613}) EXPECT_FALSE(running[id].enabled) << id;
+  // The file dialogs offer what the rule allows: no source file (0x277)
+  // while the target runs; binary, alias and procedure files still.
+  ListBox open;
+  entry<void (*)(int, void*)>("AddMenuItem")(1, &open);
+  EXPECT_EQ(open.texts.size(), 3u);
+  EXPECT_EQ(std::count(open.texts.begin(), open.texts.end(), "ｿｰｽﾌｧｲﾙ"), 0);
   ASSERT_EQ(command(35570), 1);
   ASSERT_TRUE(wait_running(false));
   EXPECT_TRUE(pass()[35550].enabled);
