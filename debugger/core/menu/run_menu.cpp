@@ -5,6 +5,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/call_dialogs.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
@@ -21,7 +22,6 @@ enum RunKind : int { kGo = 1, kStepIn = 2, kStepOver = 3, kStepOut = 4 };
 
 inline constexpr char kBreakSheet[] = "CRunBrkSheet";
 inline constexpr char kBootRomDialog[] = "Boot ROM";
-inline constexpr char kFunctionCallDialog[] = "CFuncCallDlg";
 inline constexpr char kVectorDialog[] = "CVectorDlg";
 inline constexpr uint32_t kSheetTitle = 8138;
 inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563;
@@ -329,7 +329,7 @@ int DebCmdLoadDebugInfoOnly(const DebCmdRequest*) {
 }
 
 int DebCmdFunctionCall(const DebCmdRequest*) {
-  if (ide::HostServicesLink* host = ide::host()) host->modal_dialog(kFunctionCallDialog);
+  CFuncCallDlg().DoModal();
   return 0;
 }
 

@@ -159,8 +159,9 @@ TEST_F(Module, LoadsWithoutRunningAnythingAndAnswersTheMenuQueries) {
   EXPECT_EQ(entry<int (*)(int, int, int*)>("SetCustomizeFuncEdit")(2, 0, &count), 0);
   EXPECT_EQ(count, 0);
 
-  // Commands and edits are left to the modules that handle them.
-  EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35550, 0, nullptr, nullptr), 0);
+  // Commands the module does not carry yet and edits are left to the
+  // modules that handle them.
+  EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35440, 0, nullptr, nullptr), 0);
   for (const char* edit : {"EditCopy", "EditPaste", "EditUndo", "EditProperty", "EditFindString"})
     EXPECT_EQ(entry<int (*)(int)>(edit)(1), 0) << edit;
   EXPECT_EQ(entry<Count>("CanCloseModule")(), 1);
