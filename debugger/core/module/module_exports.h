@@ -142,3 +142,63 @@ DEB_EXPORT int UxDebErrorOutputString(const char* text, int a);
 DEB_EXPORT int UxDebErrorGetCount();
 DEB_EXPORT int UxDebErrorGetNumber(int index);
 DEB_EXPORT int UxDebErrorGetString(int index, char* out);
+
+// Breaks, events and the emulator's sequencer. The record is the
+// 324-byte break-point record the run commands take.
+DEB_EXPORT int UxDebSetBreakpoint(void* record);
+DEB_EXPORT int UxDebGetFirstBreakpoint(int kind);
+DEB_EXPORT int UxDebGetNextBreakpoint(int* pos, void* record);
+DEB_EXPORT int UxDebGetBreakInformation(void* record);
+DEB_EXPORT int UxDebInitEvent();
+DEB_EXPORT int UxDebInitSequence();
+DEB_EXPORT int UxDebSetEvent(void* record);
+DEB_EXPORT int UxDebCancelEvent(int number, int* out);
+DEB_EXPORT int UxDebEnableEvent(int number, int* out);
+DEB_EXPORT int UxDebDisableEvent(int number, int* out);
+DEB_EXPORT int UxDebSetSequenceEvent(int level, int event, int pass_count, int next_level, int trace);
+DEB_EXPORT int UxDebCancelSequenceEvent(int level, int event);
+
+// Symbols, lines and the lists of sources and functions.
+struct DebSymbolQuery {
+  int32_t full_path;  // the name holds its whole scope
+  const char* name;
+  int32_t unread;
+  const char* module;    // may be null
+  const char* function;  // may be null
+};
+struct DebSymbolText {
+  int32_t unread;
+  char* buffer;
+  int32_t size;
+};
+struct DebLineRecord {
+  int32_t unread;
+  uint32_t mask;
+  char path[260];
+  int32_t line;
+};
+namespace ide {
+class StringList;
+}
+DEB_EXPORT int UxDebSymbolToAddress(uint32_t* out, const DebSymbolQuery* query);
+DEB_EXPORT int UxDebGetSymbolValue(char* text, int* value, int* kind, const DebSymbolQuery* query);
+DEB_EXPORT int UxDebGetSymbolSize(int* size, int* count, const DebSymbolQuery* query);
+DEB_EXPORT int UxDebAddressToSymbol(uint32_t address, const DebSymbolText* text);
+DEB_EXPORT int UxDebAddressToLineno(uint32_t address, DebLineRecord* record);
+DEB_EXPORT int UxDebAddressToLinenoForce(uint32_t address, DebLineRecord* record);
+DEB_EXPORT int UxDebGetFirstPathList();
+DEB_EXPORT int UxDebGetNextPathList(int* pos, char* dir);
+DEB_EXPORT int UxDebGetFirstFuncList();
+DEB_EXPORT int UxDebGetNextFuncList(int* pos, char* path, ide::StringList* names);
+DEB_EXPORT int UxDebGetFirstSourceList();
+DEB_EXPORT int UxDebGetNextSourceList(int* pos, char* path);
+DEB_EXPORT int UxDebPathGetDirectoryName(const char* path, char* dir);
+DEB_EXPORT void UxDebPathSetSourceBaseName(const char* dir, int unused);
+DEB_EXPORT int UxDebFileCheckOndemand();
+
+// The port simulation.
+DEB_EXPORT int UxDebGetIOPortCount(int unused);
+DEB_EXPORT int UxDebSetIOPort(int input, uint32_t address, int size);
+DEB_EXPORT int UxDebCancelIOPort(int input, uint32_t address);
+DEB_EXPORT void UxDebResetIOPort(int input);
+DEB_EXPORT int UxDebGetIOMaxPort(int unused);
