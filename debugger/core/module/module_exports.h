@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "common/i64/i64.h"
+#include "debugger/engine/records.h"
+
 #define DEB_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The module interface, in the order the host calls it.
@@ -263,3 +266,94 @@ DEB_EXPORT int UviDebClearCycle();
 DEB_EXPORT int UviDebSetTimeout(int timer, uint32_t high, uint32_t low, int enable);
 DEB_EXPORT int UviDebClearTimeout(int timer);
 DEB_EXPORT int UviDebGetTimerMaxcount();
+
+// The outside clients' calls, in plain target terms. Records hold
+// pointers at their full width.
+struct DebDebuggerInfo {
+  int32_t word[8];
+};
+struct DebBreakExSpec {
+  int32_t hardware;
+  int32_t pass_count;
+};
+struct DebDataBreakSpec {
+  uint32_t pass_count;  // low half; 0 means 1
+  int32_t compare_mode;  // 0: no data compare
+  i64_value value;
+  i64_value mask;
+  int32_t width;  // 0 byte, 1 half-word, 2 word, 3 a fourth width, -1 any
+};
+struct DebSymbolVariable {
+  char* name;
+  int32_t word[3];
+};
+struct DebSymbolLabel {
+  char* name;
+  int32_t attribute;
+};
+struct DebSymbolFunction {
+  char* name;
+  int32_t value;
+  uint32_t first;
+  uint32_t last;
+  int32_t return_count;
+  const uint32_t* returns;
+};
+using DebCallCallback = void (*)(const char* call, const char* result);
+DEB_EXPORT void UxoDebuggerGetInterfaceVersion(int* a, int* b, int* c);
+DEB_EXPORT void UxoDebuggerGetDebuggerInformation(DebDebuggerInfo* info);
+DEB_EXPORT void UxoDebuggerGetHostInformation(void* unused);
+DEB_EXPORT void UxoDebuggerGetTargetInformation(int* out);
+DEB_EXPORT void UxoDebuggerGetMCUName(char* out);
+DEB_EXPORT void UxoDebuggerGetDebuggerDLLVersion(int* a, int* b, int* c);
+DEB_EXPORT int UxoDebuggerGetVirtualDebuggerDLLVersion(int* a, int* b, int* c);
+DEB_EXPORT int UxoDebuggerGetVirtualDebuggerDLLName(char* path, int* type);
+DEB_EXPORT int UxoDebuggerGetLoadModuleInformation(char* name, int* size, int* count);
+DEB_EXPORT int UxoDebuggerGetUnitInformation(int unit, char* name, int* name_size, char* path, unsigned* path_size);
+DEB_EXPORT int UxoDebuggerGo();
+DEB_EXPORT int UxoDebuggerGoWait();
+DEB_EXPORT int UxoDebuggerStop();
+DEB_EXPORT int UxoDebuggerReset();
+DEB_EXPORT int UxoDebuggerSetGoInterrupMask(int a, int b);
+DEB_EXPORT int UxoDebuggerSetStepInterrupMask(int a, int b);
+DEB_EXPORT int UxoDebuggerExecuteCommand();
+DEB_EXPORT int UxoDebuggerCoaOpenSrcWnd(void* unused);
+DEB_EXPORT uint16_t UxoDebuggerReadMemory(uint32_t address, int unit, int count, void* buffer);
+DEB_EXPORT uint16_t UxoDebuggerWriteMemory(uint32_t address, int unit, int count, const char* data);
+DEB_EXPORT int UxoDebuggerReadRegister(const char* name, uint32_t* value);
+DEB_EXPORT int UxoDebuggerWriteRegister(const char* name, uint32_t value);
+DEB_EXPORT int UxoDebuggerSetBreak(uint32_t address, int hardware);
+DEB_EXPORT int UxoDebuggerSetBreakEx(const char* expression, const DebBreakExSpec* spec);
+DEB_EXPORT int UxoDebuggerEnableBreak(int number);
+DEB_EXPORT int UxoDebuggerDisableBreak(int number);
+DEB_EXPORT int UxoDebuggerDeleteBreak(int number);
+DEB_EXPORT int UxoDebuggerSetDataBreak(uint32_t address, int access, const DebDataBreakSpec* spec);
+DEB_EXPORT int UxoDebuggerEnableDataBreak(int number);
+DEB_EXPORT int UxoDebuggerDisableDataBreak(int number);
+DEB_EXPORT int UxoDebuggerDeleteDataBreak(int number);
+DEB_EXPORT int UxoDebuggerGlobalSymbolToAdrress(uint32_t* out, const char* name);
+DEB_EXPORT int UxoDebuggerAdrressToSymbol(uint32_t address, char* out, int* size);
+DEB_EXPORT int UxoDebuggerExpressionToAdrress(uint32_t* out, char* expression);
+DEB_EXPORT int UxoDebuggerGetSymbolVariable(int index, const char* unit, const char* function, DebSymbolVariable* out,
+                                            int* size);
+DEB_EXPORT int UxoDebuggerGetSymbolLabel(int index, const char* unit, DebSymbolLabel* out, int* size);
+DEB_EXPORT int UxoDebuggerGetSymbolFunction(int index, const char* unit, DebSymbolFunction* out, int* size);
+DEB_EXPORT int UxoDebuggerGetReturnAddress(uint32_t* out);
+DEB_EXPORT int UxoDebuggerOutputStringToCommandWindow(const char* text);
+DEB_EXPORT int UxoDebuggerExecuteCallFunction(const char* call, int flag, DebCallCallback callback);
+DEB_EXPORT int UxoDebuggerClearCallFunction();
+DEB_EXPORT int UxoDebuggerGetCallFunctionStatus();
+DEB_EXPORT void UxoDebuggerSetSpecialExecution(int mode, int count, const special_exec_entry* entries);
+DEB_EXPORT void UxoDebuggerEnableStatusSpecialExecution();
+DEB_EXPORT void UxoDebuggerDisableStatusSpecialExecution();
+DEB_EXPORT int UxoDebuggerGetStatusSpecialExecution();
+DEB_EXPORT void UxoDebuggerEnableCallbackStatus_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerDisableCallbackStatus_tif_rep_brk();
+DEB_EXPORT int UxoDebuggerGetCallbackStatus_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerEnableRegisterRefreshBeforeCallback_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerDisableRegisterRefreshBeforeCallback_tif_rep_brk();
+DEB_EXPORT int UxoDebuggerGetRegisterRefreshStatusBeforeCallback_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerSetCallbackReport_EventPacket(void* a, void* b);
+DEB_EXPORT void UxoDebuggerEnableCallbackStatus_EventPacket();
+DEB_EXPORT void UxoDebuggerDisableCallbackStatus_EventPacket();
+DEB_EXPORT int UxoDebuggerGetCallbackStatus_EventPacket();
