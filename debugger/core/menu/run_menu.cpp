@@ -386,6 +386,8 @@ int DebBreakRequestData(DebBreakpointRecord& record) {
     BreakRecord b{};
     if (expr_to_addr(text, &b.address) != 0) return kRequestFailed;
     b.enabled = 1;
+    // A break the user sets stops the program; only a command list may let it go on.
+    b.stop = 1;
     b.count = pass_count(record);
     b.access = (record.flags & kBreakAccessGiven) ? static_cast<int32_t>(record.access & (kAccessRead | kAccessWrite))
                                                   : kAccessRead | kAccessWrite;

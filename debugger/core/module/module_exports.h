@@ -357,3 +357,36 @@ DEB_EXPORT void UxoDebuggerSetCallbackReport_EventPacket(void* a, void* b);
 DEB_EXPORT void UxoDebuggerEnableCallbackStatus_EventPacket();
 DEB_EXPORT void UxoDebuggerDisableCallbackStatus_EventPacket();
 DEB_EXPORT int UxoDebuggerGetCallbackStatus_EventPacket();
+
+// The target-interface calls of the real-time kernel's awareness module:
+// 0 or a negative code of their own. Lists and break specifications are
+// laid out by the caller; a client is its module's handle.
+DEB_EXPORT int32_t UxoDebugger_tif_alc_mbh(void** out, int32_t size, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_fre_mbh(void* block, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_alc_mbt(void* a, int32_t b, int32_t c);
+DEB_EXPORT int32_t UxoDebugger_tif_fre_mbt(void* a, int32_t b);
+DEB_EXPORT int32_t UxoDebugger_tif_get_mem(void* buffer, uint32_t address, uint32_t size, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_mem(const char* buffer, uint32_t address, uint32_t size, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_get_bls(void* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_bls(const void* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_get_reg(char* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_reg(const char* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_sta_tgt(uint32_t address, int32_t mode);
+DEB_EXPORT int32_t UxoDebugger_tif_stp_tgt(int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_cnt_tgt(int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_brk_tgt(int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_brk(int32_t unused, const void* spec, int32_t attributes);
+DEB_EXPORT int32_t UxoDebugger_tif_del_brk(int32_t id, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_ref_sym(uint32_t* out, const char* name, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_rrf_sym(char* buffer, uint32_t size, uint32_t address, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_log(void* a, void* b, void* c);
+DEB_EXPORT int32_t UxoDebugger_tif_del_log(void* a, void* b);
+DEB_EXPORT int32_t UxoDebugger_tif_sta_log(void* a, void* b);
+DEB_EXPORT int32_t UxoDebugger_tif_stp_log(void* a, void* b);
+DEB_EXPORT int32_t UxoDebugger_tif_get_log(void* a, void* b, void* c);
+DEB_EXPORT int32_t UxoDebugger_tif_set_pol(void* a, void* b, void* c, void* d, void* e);
+DEB_EXPORT int32_t UxoDebugger_tif_del_pol(void* a, void* b);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_brk(void* client, const char* name);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_pol(void* client, const char* name);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_cal(void* client, const char* name);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_log(void* client, const char* name);

@@ -100,6 +100,7 @@ int set_code_break(const deb_addr& at, int hardware, int32_t pass_count) {
   b.enabled = 1;
   b.hardware = hardware;
   b.count = passes_counted() ? pass_count : 1;
+  b.stop = 1;
   const int r = brk_set(&b);
   if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
   return r;
@@ -286,6 +287,7 @@ int UxoDebuggerSetDataBreak(uint32_t address, int access, const DebDataBreakSpec
     const uint16_t passes = static_cast<uint16_t>(spec->pass_count);
     b.count = passes_counted() && passes ? passes : 1;
     b.compare_mode = spec->width < 0 ? kAnyWidth : spec->width;
+    b.stop = 1;
     if (spec->compare_mode != 0) {
       b.compare = 1;
       b.value = spec->value;

@@ -26,9 +26,13 @@ class Api : public Module {
     ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
     ASSERT_EQ(exec("LOAD \"" M513_MODULE_PROGRAMS "/values.abs\""), 0) << lines();
   }
+  // The main window handles what is still queued, as the IDE's would:
+  // a queued call holds the module's code.
   void close_session() {
+    window_->pump();
     EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
     entry<void (*)()>("ExitDLL")();
+    window_->pump();
   }
   int exec(const std::string& line) { return entry<int (*)(const char*)>("UxDebExecCommand")(line.c_str()); }
   std::string lines() const {

@@ -130,6 +130,29 @@ TEST_F(Breaks, ASourceBreakAndADataBreakListAndTheStopTellsWhichHit) {
   close_session();
 }
 
+TEST_F(Breaks, ADataBreakStopsTheProgramAndTheStopNamesIt) {
+  open_session();
+  DebBreakpointRecord data = valid(kBreakTypeData);
+  data.flags |= kBreakByExpression | kBreakAccessGiven | kBreakSizeGiven;
+  put_text(data, "&count");
+  data.access = 2;
+  data.size = 2;  // count is written as a half-word
+  ASSERT_EQ(entry<SetBreak>("UxDebSetBreakpoint")(&data), 0) << lines();
+  if (!go()) {
+    entry<void (*)()>("UxDebRunStop")();
+    wait_stop();
+    close_session();
+    FAIL() << "the data break never stopped the program";
+  }
+  window_->pump();
+  EXPECT_EQ(entry<int (*)()>("UxDebIsExecuting")(), 0);
+  DebBreakpointRecord info{};
+  ASSERT_EQ(entry<int (*)(void*)>("UxDebGetBreakInformation")(&info), 1);
+  EXPECT_EQ(info.type, kBreakTypeData);
+  EXPECT_EQ(info.number, data.number);
+  close_session();
+}
+
 class Names : public ide::StringList {
  public:
   void clear() override { names.clear(); }
