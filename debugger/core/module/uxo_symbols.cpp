@@ -71,9 +71,12 @@ bool settle_function(Cursor& c) {
   return c.entry < list.size();
 }
 
-const dbg_symbol* variable_at(const Cursor& c) {
+// The unit's name list holds its functions too, which the function walk
+// lists: the variable walk steps over them rather than end at the first.
+const dbg_symbol* variable_at(Cursor& c) {
   if (c.locals) return c.local;
   const std::vector<dbg_symbol*>& list = c.unit->vars_by_name;
+  while (c.entry < list.size() && sym_kind(list[c.entry]) == kSymFunction) ++c.entry;
   return c.entry < list.size() ? list[c.entry] : nullptr;
 }
 

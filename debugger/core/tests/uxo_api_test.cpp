@@ -87,6 +87,36 @@ TEST_F(Uxo, TheFunctionWalkRefusesBadStartsAndCutsLongNames) {
   close_session();
 }
 
+TEST_F(Uxo, TheVariableWalkListsAUnitsGlobalsOrAFunctionsLocals) {
+  open_session();
+  using Walk = int (*)(int, const char*, const char*, DebSymbolVariable*, int*);
+  const auto walk = entry<Walk>("UxoDebuggerGetSymbolVariable");
+  const auto names = [&](const char* function) {
+    std::vector<std::string> out;
+    char name[64];
+    DebSymbolVariable v{name, {}};
+    int size = sizeof name;
+    for (int index = walk(0, "values", function, &v, &size); index > 0;
+         index = walk(index, "values", function, &v, &size), size = sizeof name)
+      out.push_back(name);
+    return out;
+  };
+  const std::vector<std::string> globals = names(nullptr);
+  EXPECT_NE(std::find(globals.begin(), globals.end(), "count"), globals.end());
+  EXPECT_NE(std::find(globals.begin(), globals.end(), "precise"), globals.end()) << ::testing::PrintToString(globals);
+  EXPECT_EQ(std::find(globals.begin(), globals.end(), "fill"), globals.end()) << "functions are not variables";
+  const std::vector<std::string> locals = names("fill");
+  EXPECT_NE(std::find(locals.begin(), locals.end(), "i"), locals.end()) << ::testing::PrintToString(locals);
+  EXPECT_EQ(std::find(locals.begin(), locals.end(), "count"), locals.end());
+  char name[8];
+  DebSymbolVariable v{name, {}};
+  int size = sizeof name;
+  EXPECT_EQ(walk(0, "values", "no_such_function", &v, &size), -2);
+  EXPECT_EQ(walk(0, "no_such_unit", nullptr, &v, &size), -3);
+  EXPECT_EQ(walk(-3, "values", nullptr, &v, &size), -1);
+  close_session();
+}
+
 TEST_F(Uxo, RegistersByNameBreaksByNumberAndTheInformationCalls) {
   open_session();
   uint32_t value = 7;
