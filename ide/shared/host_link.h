@@ -120,6 +120,7 @@ struct FileChooserRequest {
   std::string filter;
   std::string default_extension;  // without the dot; empty for none
   std::string directory;
+  uint32_t help_id = 0;  // the dialog's help context, 0 for the default
   std::vector<int> checks;          // preset, then the user's
   std::vector<std::string> fields;  // preset, then the user's (addresses)
   std::string path;
