@@ -17,6 +17,8 @@ void MarkRegionBlocks(ScrRec* region);
 // Every successor edge of the block removed; a successor left without
 // predecessors loses its region mark.
 void RemoveBlockLinks(CcRun& run, OudRec* block);
+// Out of the procedure's program order; its own links cleared.
+void UnlinkBlockFromChain(PudRec* pud, OudRec* block);
 // Only the block's first and last operation left.
 void EmptyBlock(OudRec* block);
 void RunBitFieldPass(CcRun& run, PudRec* pud);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/mp/branches/branch_opt.h"
 #include "toolchain/cc/mp/branches/cleared_blocks.h"
 #include "toolchain/cc/mp/cid/jwdjdopn.h"
 #include "toolchain/cc/mp/dataflow/bvd.h"
@@ -171,7 +172,10 @@ void mp_main(CcRun& run) {
       if (sw.mp_unroll) LowerCountDownBranches(run, p);
       if (sw.mp_sysdbg & kSysGeneral) mp_dump_proc(run, p, "General Purpose OPTimize");
       if (sw.mp_unroll && (sw.mp_sysdbg & kSysUnrolling)) mp_dump_proc(run, p, "Unrolling");
-      if (sw.mp_branch_opt && (sw.mp_sysdbg & kSysBranchOpt)) mp_dump_proc(run, p, "Branch Opt");
+      if (sw.mp_branch_opt) {
+        BranchOpt(run, p);
+        if (sw.mp_sysdbg & kSysBranchOpt) mp_dump_proc(run, p, "Branch Opt");
+      }
       if (sw.mp_xflags & kXNoCandidates) mp_clear_var_marks(run, p);
       else MarkVariableUses(run, p);
       cid_close(run, &p->h);
