@@ -36,16 +36,6 @@ bool holds_protected_sid(const OudRec* b) {
   return false;
 }
 
-void link_after_in_chain(PudRec* pud, OudRec* at, OudRec* b) {
-  OudRec* n = at ? next_block(at) : first_block(pud);
-  b->prev = at;
-  b->h.link = n ? &n->h : nullptr;
-  if (at) at->h.link = &b->h;
-  else pud->first_block = &b->h;
-  if (n) n->prev = b;
-  else pud->last_block = &b->h;
-}
-
 // The block that keeps a removed block's scope markers in the final run:
 // copies of them and an end, in the region of the nearest block before
 // it that has one, after the nearest marked block before it.
@@ -89,6 +79,16 @@ void UnlinkBlockFromChain(PudRec* pud, OudRec* b) {
   else pud->last_block = p ? &p->h : nullptr;
   b->prev = nullptr;
   b->h.link = nullptr;
+}
+
+void LinkBlockAfter(PudRec* pud, OudRec* at, OudRec* b) {
+  OudRec* n = at ? next_block(at) : first_block(pud);
+  b->prev = at;
+  b->h.link = n ? &n->h : nullptr;
+  if (at) at->h.link = &b->h;
+  else pud->first_block = &b->h;
+  if (n) n->prev = b;
+  else pud->last_block = &b->h;
 }
 
 void MarkRegionBlocks(ScrRec* region) {
@@ -148,7 +148,7 @@ void DeleteClearedBlocks(CcRun& run, PudRec* pud, uint8_t final) {
         OudRec* at = b->prev;
         RemoveBlockLinks(run, b);
         UnlinkBlockFromChain(pud, b);
-        link_after_in_chain(pud, at, keep);
+        LinkBlockAfter(pud, at, keep);
         removed = true;
       }
       b = next;
