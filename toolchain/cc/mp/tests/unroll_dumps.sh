@@ -27,36 +27,40 @@ expect_messages() {  # NAME FILE, the expected lines on stdin
 compile u4 -zmpa=u4 -zmpa=mu -zmpa=mw -zmpa=Z80000010
 expect_messages u4 u4.out << 'MSG'
 !opt-msg: 4: mpa: unrolled 4 times (2) in hundred
-!opt-msg: 5: mpa: not unrolled in ten
-!opt-msg: 6: mpa: not unrolled in var
+!opt-msg: 5: mpa: unrolled 4 times (5) in ten
+!opt-msg: 6: mpa: unrolled 4 times (4) in var
 !opt-msg: 7: mpa: unrolled 4 times (2) in nest
 !opt-msg: 8: mpa: unrolled 1 times (1) in once
 !opt-msg: 9: mpa: unrolled 4 times (2) in sum
 !opt-msg: 12: mpa: unrolled 4 times (2) in big
+!opt-msg: 145: mpa: unrolled 4 times (6) in seven
 MSG
 expect_messages u4_reduction u4.err << 'MSG'
+!opt-msg: 6: mpa: executed loopreduction in var
 !opt-msg: 9: mpa: executed loopreduction in sum
 MSG
 compile u3 -zmpa=u3 -zmpa=mu -zmpa=Z80000010
 expect_messages u3 u3.out << 'MSG'
 !opt-msg: 4: mpa: unrolled 3 times (3) in hundred
 !opt-msg: 5: mpa: unrolled 3 times (3) in ten
-!opt-msg: 6: mpa: not unrolled in var
-!opt-msg: 7: mpa: not unrolled in nest
+!opt-msg: 6: mpa: unrolled 3 times (4) in var
+!opt-msg: 7: mpa: unrolled 3 times (5) in nest
 !opt-msg: 8: mpa: unrolled 1 times (1) in once
 !opt-msg: 9: mpa: unrolled 3 times (3) in sum
 !opt-msg: 12: mpa: unrolled 3 times (3) in big
+!opt-msg: 145: mpa: unrolled 3 times (3) in seven
 MSG
 # A computed factor: five for the small bodies, none for 130 operations.
 compile auto -zmpa=u1 -zmpa=mu
 expect_messages auto auto.out << 'MSG'
 !opt-msg: 4: mpa: unrolled 5 times (2) in hundred
 !opt-msg: 5: mpa: unrolled 5 times (2) in ten
-!opt-msg: 6: mpa: not unrolled in var
+!opt-msg: 6: mpa: unrolled 3 times (4) in var
 !opt-msg: 7: mpa: unrolled 4 times (2) in nest
 !opt-msg: 8: mpa: unrolled 1 times (1) in once
 !opt-msg: 9: mpa: unrolled 5 times (2) in sum
 !opt-msg: 12: mpa: not unrolled (too much) in big
+!opt-msg: 145: mpa: unrolled 3 times (3) in seven
 MSG
 # Without the message letters nothing is said.
 compile quiet -zmpa=u4
@@ -79,6 +83,13 @@ done
 # Ten by three: three iterations of three stores, then one more store.
 [ "$(count u3 ten 'move +u2 prg:\$[0-9a-f]+: cnt:\$[0-9a-f]+:3$')" -eq 1 ] || say "ten: the counter does not start at 3"
 [ "$(count u3 ten '! [0-9a-f]+ store ')" -eq 4 ] || say "ten: not three stores and a peeled one"
+# A count from a variable by three: below six straight to the remainder
+# loop, which a counter of 0 skips too; the remainder counts down by one.
+[ "$(count u3 var 'blt +u2 oud:.* prg:\$[0-9a-f]+: cnt:\$[0-9a-f]+:6$')" -eq 1 ] || say "var: no test against 6"
+[ "$(count u3 var 'beq +u2 oud:.* prg:\$[0-9a-f]+: cnt:\$[0-9a-f]+:0$')" -eq 1 ] || say "var: no test against 0"
+[ "$(count u3 var 'sub +u2 prg:.* cnt:\$[0-9a-f]+:3$')" -eq 1 ] || say "var: the unrolled loop does not count by 3"
+[ "$(count u3 var 'bge +u2 oud:.* cnt:\$[0-9a-f]+:3$')" -eq 1 ] || say "var: the unrolled loop does not close at 3"
+[ "$(count u3 var 'bgt +u2 oud:.* cnt:\$[0-9a-f]+:0$')" -eq 1 ] || say "var: no remainder loop"
 # The single iteration is no loop any more.
 [ "$(count u4 once '! [0-9a-f]+ (bge|bgt|bct) ')" -eq 0 ] || say "once: a loop branch is left"
 

@@ -11,6 +11,7 @@
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/mp/loops/bct_lowering.h"
 #include "toolchain/cc/mp/loops/induction.h"
 #include "toolchain/cc/mp/unroll/unroll_plan.h"
 #include "toolchain/cc/run_state.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Displacements the machine's addressing holds.
 constexpr int64_t kDispLow = -4096, kDispHigh = 4095;
-constexpr uint16_t kStrpr = 3, kStrlpe = 4, kCmove = 64, kBge = 163;
+constexpr uint16_t kStrpr = 3, kStrlpe = 4, kCmove = 64, kBeq = 162, kBge = 163;
 
 bool memory_code(unsigned c) {
   return c == kGoLoad || c == kGoStore || c == kStrpr || c == kStrlpe || c == kGoAddr || c == kCmove;
@@ -233,6 +234,9 @@ struct Replicator {
     auto* efu = reinterpret_cast<GenRec*>(ir_new_record(run.ir, kKindLgh, 0, sizeof(GenRec)));
     efu->h.code = kGoEfu;
     n->first_op = n->last_op = &efu->h;
+    // A leading line marker, as every block has: what is added "after the
+    // first operation" then lands inside the block.
+    gen_insert(run, n, efu, true, kGoSid);
     LinkBlockAfter(pud, after, n);
     if (region) {
       if (region->last) region->last->region_next = n;
@@ -340,8 +344,10 @@ struct Replicator {
           continue;
         }
         if (!is_real(g)) {
-          if (g->h.code == kGoSid && is_kind(op_at(g, 0), kKindSib) && !same_line_before(efu, g))
-            gen_copy(run, g, nb, efu, true, false);
+          if (g->h.code != kGoSid || !is_kind(op_at(g, 0), kKindSib)) continue;
+          GenRec* p = prev_op(efu);
+          if (p && p->h.code == kGoSid && !op_at(p, 0) && p == first_op(nb)) op_slot(p, 0) = op_at(g, 0);
+          else if (!same_line_before(efu, g)) gen_copy(run, g, nb, efu, true, false);
           continue;
         }
         if (fold && folded.count(g)) continue;
@@ -367,29 +373,76 @@ struct Replicator {
   OudRec* tail_owner = nullptr;
   OudRec* tail_block() const { return tail_owner; }
 
+  GenRec* branch(OudRec* in, GenRec* before, unsigned code, unsigned type, IrRecord* a, IrRecord* b, IrRecord* c) {
+    GenRec* g = gen_insert(run, in, before, true, code);
+    g->h.data_kind = static_cast<uint8_t>(type);
+    op_slot(g, 0) = a;
+    op_slot(g, 1) = b;
+    op_slot(g, 2) = c;
+    return g;
+  }
+
+  // The unrolled loop counts down by N: kinds 2 and 3 from T / N by
+  // one, the others from the count itself by N, leaving the rest to the
+  // remainder loop.
   void close_counted_loop() {
     IrRecord* c = op_at(plan.closing_branch, 0);
     const unsigned type = plan.closing_branch->h.data_kind;
-    SetOperandSlot(op_slot(plan.counter_def, 1),
-                   &make_const(run, op_at(plan.counter_def, 1)->data_kind, plan.trip_count / static_cast<uint32_t>(plan.times))->h);
     GenRec* tail = plan.tail_operation;
     OudRec* in = tail_block();
-    GenRec* dec = gen_insert(run, in, tail, true, kGoSub);
-    dec->h.data_kind = static_cast<uint8_t>(type);
-    op_slot(dec, 0) = c;
-    op_slot(dec, 1) = c;
-    op_slot(dec, 2) = &one_const(run.ir, type)->h;
-    GenRec* test = gen_insert(run, in, tail, true, kBge);
-    test->h.data_kind = static_cast<uint8_t>(type);
-    op_slot(test, 0) = &plan.header->h;
-    op_slot(test, 1) = c;
-    op_slot(test, 2) = &one_const(run.ir, type)->h;
+    if (plan.kind == kUnrollDivisible || plan.kind == kUnrollPlusOne) {
+      const uint32_t start = plan.trip_count / static_cast<uint32_t>(plan.times);
+      SetOperandSlot(op_slot(plan.counter_def, 1), &make_const(run, op_at(plan.counter_def, 1)->data_kind, start)->h);
+      IrRecord* one = &one_const(run.ir, type)->h;
+      branch(in, tail, kGoSub, type, c, c, one);
+      branch(in, tail, kBge, type, &plan.header->h, c, one);
+      return;
+    }
+    IrRecord* n = &make_const(run, type, plan.times)->h;
+    branch(in, tail, kGoSub, type, c, c, n);
+    if (plan.kind != kUnrollOnceWithRemainder) branch(in, tail, kBge, type, &plan.header->h, c, n);
+  }
+
+  // The remainder loop runs what the unrolled one leaves with the same
+  // counter; a count from a variable too small for two rounds goes to
+  // it at once.
+  OudRec* remainder_loop(OudRec* last) {
+    ScrRec* outer = loop->parent;
+    OudRec* b0 = new_block(plan.header, plan.header->prev, outer);
+    OudRec* b1 = new_block(plan.header, b0, outer);
+    OudRec* b2 = new_block(plan.header, last, outer);
+    OudRec* b3 = new_block(plan.header, b2, outer);
+    OudRec* b4 = new_block(plan.header, b3, outer);
+    OudRec* b5 = new_block(plan.header, b4, outer);
+    if (loop->bt) loop->bt->flags_b &= static_cast<uint16_t>(~kBlockPreHeader);
+    loop->bt = b1;
+    b1->flags_b |= kBlockPreHeader;
+    b4->flags_b |= kBlockPreHeader;
+    b2->flags_b |= kBlockExitTarget;
+    b5->flags_b |= kBlockExitTarget;
+    IrRecord* c = op_at(plan.closing_branch, 0);
+    const unsigned type = plan.closing_branch->h.data_kind;
+    if (plan.kind == kUnrollUnknownCount) {
+      branch(b0, last_op(b0), kGoBlt, type, &b3->h, c, &make_const(run, type, 2 * plan.times)->h);
+      branch(b3, last_op(b3), kBeq, type, &plan.exit->h, c, &zero_const(run.ir, type)->h);
+    }
+    OudRec* rest_last = clone_body(b4, 0, false, Close::kKeep, outer);
+    rest_header = block_map[plan.header];
+    rest_latch = rest_last;
+    for (OudRec* b = rest_header;; b = next_block(b)) {
+      LowerCountDownBranchesIn(run, b);
+      if (b == rest_last) break;
+    }
+    first_rebuilt = b0;
+    return b5;
   }
 
   bool run_all() {
     const UnrollKind kind = plan.kind;
-    if (kind != kUnrollFull && kind != kUnrollDivisible && kind != kUnrollPlusOne) return false;
-    if (!plan.closing_branch || plan.closing_branch->h.code != kGoBct || !plan.counter_def) return false;
+    if (kind < kUnrollFull || kind > kUnrollOnceWithRemainder) return false;
+    if (!plan.closing_branch || plan.closing_branch->h.code != kGoBct) return false;
+    if ((kind == kUnrollDivisible || kind == kUnrollPlusOne) && !plan.counter_def) return false;
+    if (remainder() && !entered_from_pre_header()) return false;
     if (!temporaries_local() || !displacements_fit()) return false;
     for (const IncrementEntry& e : plan.increments)
       if (usable(e.state)) folded.insert(e.operation);
@@ -410,6 +463,7 @@ struct Replicator {
     DeleteOperation(run, tail_owner, plan.tail_operation, true);
     OudRec* unrolled_latch = last;
     if (kind == kUnrollPlusOne) last = clone_body(last, 0, false, Close::kDrop, loop->parent);
+    if (remainder()) last = remainder_loop(last);
     // The body itself is copy 0.
     if (plan.tail_operation != plan.closing_branch) DeleteOperation(run, plan.latch, plan.closing_branch, true);
     for (OudRec* b : plan.body)
@@ -432,15 +486,42 @@ struct Replicator {
     return true;
   }
 
+  bool remainder() const { return plan.kind >= kUnrollUnknownCount && plan.kind <= kUnrollOnceWithRemainder; }
+
+  // The blocks put before the header must be reached: the pre-header
+  // falls into the header and nothing else enters it from outside.
+  bool entered_from_pre_header() const {
+    OudRec* pre = loop->bt;
+    if (!pre || plan.header->prev != pre || !falls_through(pre)) return false;
+    for (GenRec* g = first_op(pre); g; g = next_op(g))
+      for (unsigned i = 0; i < op_count(g); ++i)
+        if (g->operands()[i] == &plan.header->h) return false;
+    for (IpdRec* q = plan.header->predecessors; q; q = next_ipd(q))
+      if (q->block != pre && q->block != plan.latch) return false;
+    return true;
+  }
+
+  OudRec* first_rebuilt = nullptr;
+  OudRec* rest_header = nullptr;
+  OudRec* rest_latch = nullptr;
+
   void relink(OudRec* unrolled_latch, OudRec* last) {
+    if (first_rebuilt) {
+      if (first_rebuilt->prev) RebuildSuccessors(run, pud, first_rebuilt->prev);
+      for (OudRec* b = first_rebuilt; b != plan.header; b = next_block(b)) RebuildSuccessors(run, pud, b);
+    }
     for (OudRec* b = plan.header; b; b = next_block(b)) {
       b->flags_a &= ~(kBlockLoopTop | kBlockLoopLast);
       RebuildSuccessors(run, pud, b);
       if (b == last) break;
     }
     if (OudRec* pre = loop->bt) pre->flags_b &= static_cast<uint16_t>(~kBlockPreHeader);
+    if (rest_header) {
+      rest_header->flags_a |= kBlockLoopTop;
+      rest_latch->flags_a |= kBlockLoopLast;
+    }
     plan.exit->flags_b &= static_cast<uint16_t>(~kBlockExitTarget);
-    if (plan.kind == kUnrollFull) return;
+    if (plan.kind == kUnrollFull || plan.kind == kUnrollOnceWithRemainder) return;
     plan.header->flags_a |= kBlockLoopTop;
     unrolled_latch->flags_a |= kBlockLoopLast;
     if (OudRec* pre = loop->bt) pre->flags_b |= kBlockPreHeader;

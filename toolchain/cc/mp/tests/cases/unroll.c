@@ -142,3 +142,4 @@ void big(void) {
     a[i] = a[i] + 129;
   }
 }
+void seven(void) { int i; for (i = 0; i < 7; i++) b[i] = i * 5; }
