@@ -8,6 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/branches/branch_flow.h"
 #include "toolchain/cc/mp/branches/cleared_blocks.h"
+#include "toolchain/cc/mp/driver/mp_stop.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
@@ -22,7 +23,9 @@ namespace {
 
 // Displacements the machine's addressing holds.
 constexpr int64_t kDispLow = -4096, kDispHigh = 4095;
-constexpr uint16_t kStrpr = 3, kStrlpe = 4, kCmove = 64, kBeq = 162, kBge = 163;
+constexpr uint16_t kStrpr = 3, kStrlpe = 4, kCmove = 64, kBle = 161, kBeq = 162, kBge = 163;
+// blt ble beq bge bgt bne, each to its inverse.
+constexpr uint16_t kInverse[6] = {3, 4, 5, 0, 1, 2};
 
 bool memory_code(unsigned c) {
   return c == kGoLoad || c == kGoStore || c == kStrpr || c == kStrlpe || c == kGoAddr || c == kCmove;
@@ -437,9 +440,43 @@ struct Replicator {
     return b5;
   }
 
+  // The copy's closing branch becomes its exit: the loop goes on into
+  // the next copy. The inverse of a floating compare is its complement
+  // because the run-time library answers an unordered pair "greater".
+  void turn_into_exit(OudRec* b, GenRec* close) {
+    const unsigned c = close->h.code;
+    if (c == kGoGoto) {
+      DeleteOperation(run, b, close, true);
+    } else if (c == kGoBct) {
+      IrRecord* v = op_at(close, 0);
+      const unsigned type = close->h.data_kind;
+      branch(b, close, kGoSub, type, v, v, &one_const(run.ir, type)->h);
+      branch(b, close, kBle, type, &plan.exit->h, v, &zero_const(run.ir, type)->h);
+      DeleteOperation(run, b, close, true);
+    } else {
+      close->h.code = static_cast<uint16_t>(kGoBlt + kInverse[c - kGoBlt]);
+      op_slot(close, 0) = &plan.exit->h;
+    }
+  }
+
+  bool run_uncounted() {
+    if (!temporaries_local()) return false;
+    OudRec* last = plan.latch;
+    const int n = plan.times;
+    for (int i = 1; i < n; ++i) {
+      last = clone_body(last, i, false, Close::kKeep, loop);
+      if (i < n - 1) turn_into_exit(last, plan.tail_operation);
+      else op_slot(plan.tail_operation, plan.tail_operation->h.code == kGoBct ? 2 : 0) = &plan.header->h;
+    }
+    turn_into_exit(plan.latch, plan.closing_branch);
+    relink(last, last);
+    return true;
+  }
+
   bool run_all() {
     const UnrollKind kind = plan.kind;
-    if (kind < kUnrollFull || kind > kUnrollOnceWithRemainder) return false;
+    if (kind == kUnrollUncounted) return plan.times >= 2 && run_uncounted();
+    if (kind < kUnrollFull || kind > kUnrollOnceWithRemainder) mp_internal_error(run, kMpErrorGeneral);
     if (!plan.closing_branch || plan.closing_branch->h.code != kGoBct) return false;
     if ((kind == kUnrollDivisible || kind == kUnrollPlusOne) && !plan.counter_def) return false;
     if (remainder() && !entered_from_pre_header()) return false;
@@ -457,7 +494,7 @@ struct Replicator {
     }
     if (n == 1) plan.tail_operation = plan.closing_branch;
     tail_owner = n == 1 ? plan.latch : last;
-    if (!plan.tail_operation) return false;
+    if (!plan.tail_operation) mp_internal_error(run, kMpErrorGeneral);
     place_folded_increments();
     if (kind != kUnrollFull) close_counted_loop();
     DeleteOperation(run, tail_owner, plan.tail_operation, true);
@@ -525,9 +562,19 @@ struct Replicator {
     plan.header->flags_a |= kBlockLoopTop;
     unrolled_latch->flags_a |= kBlockLoopLast;
     if (OudRec* pre = loop->bt) pre->flags_b |= kBlockPreHeader;
-    auto* e = reinterpret_cast<EolRec*>(ir_new_record(run.ir, kKindEol, 0, sizeof(EolRec)));
-    e->block = unrolled_latch;
-    loop->exits = e;
+    // One exit entry for each block that leaves the loop.
+    loop->exits = nullptr;
+    EolRec* tail = nullptr;
+    for (OudRec* b = loop->first; b; b = b->region_next) {
+      bool leaves = false;
+      for (IsdRec* x = b->successors; x; x = next_isd(x)) leaves |= x->block->region != loop;
+      if (!leaves) continue;
+      auto* e = reinterpret_cast<EolRec*>(ir_new_record(run.ir, kKindEol, 0, sizeof(EolRec)));
+      e->block = b;
+      if (tail) tail->h.link = &e->h;
+      else loop->exits = e;
+      tail = e;
+    }
     if (OudRec* x = next_block(unrolled_latch)) x->flags_b |= kBlockExitTarget;
   }
 };
