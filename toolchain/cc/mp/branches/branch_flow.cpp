@@ -98,7 +98,9 @@ bool holds_scope_marker(const OudRec* b) {
 }
 
 void RebuildSuccessors(CcRun& run, PudRec* pud, OudRec* b) {
-  if (b->flags_a & kBlockJoin) return;
+  // Only the exit block keeps its edges: a join block rewritten with its
+  // old edges would let a later rewrite miss one of its new ones.
+  if (&b->h == pud->end_block) return;
   while (IsdRec* s = b->successors) {
     if (IsdRec* gone = oud_unlink(b, s->block)) oud_release(run, gone, nullptr);
     else {
