@@ -6,7 +6,6 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/mp/branches/block_merge.h"
 #include "toolchain/cc/mp/branches/branch_flow.h"
-#include "toolchain/cc/mp/general/gen_edit.h"
 #include "toolchain/cc/mp/general/go_codes.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
 #include "toolchain/cc/mp/loops/bct_lowering.h"
@@ -283,6 +282,9 @@ void UnrollLoops(CcRun& run, PudRec* pud) {
     ReportLoop(run, pud, r, done, plan);
     for (OudRec* b = r->first; b; b = b->region_next) LowerCountDownBranchesIn(run, b);
   }
+  // The stages after this one read no count-down branch, wherever one
+  // was left (a loop the region tree does not hold).
+  LowerCountDownBranches(run, pud);
 }
 
 }  // namespace cc
