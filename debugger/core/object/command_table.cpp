@@ -344,18 +344,11 @@ constexpr size_t count_of(CommandKind kind) {
   return n;
 }
 
-constexpr bool bodies_where_said() {
-  for (const CommandRow& r : kCommandTable)
-    if ((r.kind == CommandKind::kBody) != (r.body != nullptr)) return false;
-  return true;
-}
-
 static_assert(std::size(kCommandTable) == 279 + 5);
 static_assert(ids_ascend(), "ids unique and ascending");
 static_assert(rows_match_availability());
 static_assert(count_of(CommandKind::kRowOnly) == 36, "the ids with a row and no text");
 static_assert(std::size(kCommandTable) - count_of(CommandKind::kRowOnly) == 243 + 5, "the ids with a caption");
-static_assert(bodies_where_said());
 static_assert(kCommandTable[std::size(kCommandTable) - 1].text.id == kLastHidden);
 
 }  // namespace

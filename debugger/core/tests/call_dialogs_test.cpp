@@ -48,8 +48,13 @@ class CallDialogs : public fixture::ExecFixture {
 };
 
 TEST_F(CallDialogs, ACallThatReturnsIsRememberedAndItsResultShown) {
-  host_.on_dialog = [](ide::DialogRequest& d) {
-    if (d.name == CFuncCallDlg::kName) d.texts = {"g(1, 2)"};
+  // A call that fails would keep the dialog open: the second time the
+  // user cancels.
+  int opened = 0;
+  host_.on_dialog = [&opened](ide::DialogRequest& d) {
+    if (d.name != CFuncCallDlg::kName) return ide::kAnswerOk;
+    if (++opened > 1) return ide::kAnswerCancel;
+    d.texts = {"g(1, 2)"};
     return ide::kAnswerOk;
   };
   {

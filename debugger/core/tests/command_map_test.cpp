@@ -257,6 +257,13 @@ TEST_F(CommandMap, TheSessionCaptionTheKeyTextAndThePopupsGreyedByPosition) {
   ASSERT_GT(debug.items.size(), 3u);
   EXPECT_TRUE(debug.items[0].grayed) << "the run pop-up without a session";
 
+  // The watch windows' pop-up, the ninth item of the view menu.
+  u = {35436, true, false, nullptr};
+  ASSERT_EQ(update(u), 1);
+  EXPECT_FALSE(u.enabled);
+  ASSERT_GT(host_.menu.items[3].items.size(), 8u);
+  EXPECT_TRUE(host_.menu.items[3].items[8].grayed);
+
   // A maximised child shifts every top-level menu one to the right.
   host_.menu.items.insert(host_.menu.items.begin(), ide::MenuEntry{0, "child", false, {{1, "x", false, {}}}});
   host_.maximised = true;
