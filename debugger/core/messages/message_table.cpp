@@ -367,6 +367,8 @@ constexpr MessageRow kMessages[] = {
      "EnuResFile"},
     {8003, "ﾃﾞﾊﾞｯｸﾞ",
      "Debug"},
+    {8006, "V3QN-16 Family Meridax Duzidazed %1",
+     "V3QN-16 Family Meridax Duzidazed %1"},
     {8010, "Debugger type        = %1",
      "Debugger type        = %1"},
     {8011, "MCU type             = %1",
@@ -582,7 +584,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 279);
+static_assert(std::size(kMessages) == 280);
 
 }  // namespace
 
