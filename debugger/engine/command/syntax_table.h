@@ -59,11 +59,6 @@ inline constexpr cmd_alt kAltSetCoverage[] = {
     {},
 };
 
-inline constexpr cmd_alt kAltSetDebug[] = {
-    alt_row("CODE", 1, desc<"num addr">()),
-    {},
-};
-
 // The handler counts the arguments itself; _ADDRESS, READ and WRITE take
 // the same two as INTERVAL.
 inline constexpr cmd_alt kAltSetInterrupt[] = {
@@ -225,7 +220,7 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {97, 3, quals<"0:/AUTOMATIC 1:/READ 2:/WRITE 3:/CODE">(), kAltSetCoverage, desc<"addrR~">()},  // SET COVERAGE
     {98, 3, quals<"0:/READ 1:/WRITE 2:/BYTE|/WORD|/SIZEFREE 3:/BREAK|/NOBREAK 4:/CPUDETECT 5:/DMADETECT">(), nullptr, desc<"rest">()},  // SET DATABREAK
     {100, 2, quals<"0:/READ 1:/WRITE">(), nullptr, desc<"rest">()},  // SET DATATRACEAREA
-    {101, 2, quals<"0:/READ 1:/WRITE 2:/CODE">(), kAltSetDebug, desc<"num addr">()},  // SET DEBUG
+    {101, 3, quals<"0:/READ 1:/WRITE 2:/CODE">(), nullptr, desc<"num addr">()},  // SET DEBUG
     {102, 1, quals<"0:/BREAK|/NOBREAK">(), nullptr, desc<"rest">()},  // SET DELAY
     {103, 3, quals<"0:/READ 1:/WRITE 2:/MODIFY 3:/CODE 4:/BYTE|/WORD">(), nullptr, desc<"rest">()},  // SET EVENT
     {105, 2, quals<"0:/MASK|/NOMASK 1:/ENABLETRACE|/DISABLETRACE">(), nullptr, nullptr},  // SET GO
