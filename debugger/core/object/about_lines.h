@@ -10,3 +10,7 @@
 int32_t DebAboutLineCount();
 // Line index (0 to count - 1); empty when it does not apply.
 std::string DebAboutLine(int32_t index);
+
+// The version text of a boot-ROM image: the data of its first line when
+// that is an S-record header; empty otherwise.
+std::string DebBootRomVersionOf(const std::string& path);
