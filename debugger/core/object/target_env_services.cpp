@@ -85,8 +85,10 @@ int int_cancel(int32_t index) {
   return p ? p->ClearExtInt(index) : err_push(kErrKindOfTarget);
 }
 
-// The MCU information does not name the interrupt sources yet.
-const char* vector_factor_text(int32_t) { return nullptr; }
+const char* vector_factor_text(int32_t vector) {
+  CDebCore* core = DebGetCore();
+  return core ? core->mcu_info().VectorFactorName(vector) : nullptr;
+}
 
 void get_source_options(SourceOptions* out) {
   if (CDebCore* core = DebGetCore()) {
