@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debugger/core/bindings/binding.h"
+#include "debugger/core/object/boot_rom.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/messages.h"
@@ -55,8 +56,7 @@ int hex_digit(char c) {
   return -1;
 }
 
-// The boot-ROM image the session loaded last; none yet.
-std::string boot_rom_version() { return DebBootRomVersionOf(""); }
+std::string boot_rom_version() { return DebBootRomVersionOf(DebGetBootRomFileName()); }
 
 std::string version_text(int version, int level, int revision) {
   char text[32];

@@ -4,9 +4,11 @@
 #include "debugger/core/object/target_env_services.h"
 
 #include "debugger/core/object/about_lines.h"
+#include "debugger/core/object/boot_rom.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/commands/target_env/target_env_operations.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/target/target_settings.h"
 
 namespace {
@@ -124,5 +126,11 @@ constexpr TargetEnvOperations kOperations{
 
 }  // namespace
 
-void install_target_env_services() { install_target_env_operations(&kOperations); }
-void remove_target_env_services() { install_target_env_operations(nullptr); }
+void install_target_env_services() {
+  install_target_env_operations(&kOperations);
+  map_install_boot_rom_step(DebReloadBootRom);
+}
+void remove_target_env_services() {
+  map_install_boot_rom_step(nullptr);
+  install_target_env_operations(nullptr);
+}
