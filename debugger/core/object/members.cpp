@@ -39,7 +39,7 @@ inline constexpr int kNotOfTheFamily = 3;
 
 namespace {
 
-inline constexpr int kVectorNamesColumn = 23, kResetVectorColumn = 30;
+inline constexpr int kVectorNamesColumn = 23, kResetVectorColumn = 30, kDefaultFrequencyColumn = 34;
 inline constexpr int32_t kVectorCount = 256;
 
 std::vector<std::string> colon_items(const std::string& text) {
@@ -105,5 +105,8 @@ int McuInformation::Check(const std::string& tool_root) {
   reader.column_text(kVectorNamesColumn, sources);
   reader.column_text(kResetVectorColumn, reset_vector);
   ReadVectorNames(sources, reset_vector);
+  std::string frequency;
+  reader.column_text(kDefaultFrequencyColumn, frequency);
+  default_frequency_ = number_item(frequency).value_or(0) & 0xFF;
   return error_ = 0;
 }

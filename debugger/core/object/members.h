@@ -68,6 +68,8 @@ class McuInformation {
   void ReadVectorNames(const std::string& sources, const std::string& reset_vector);
   // The source's name of a vector, null when the row names none.
   const char* VectorFactorName(int32_t vector) const;
+  // The low byte of the row's column 34; 0 without one.
+  int32_t default_frequency() const { return default_frequency_; }
 
  private:
   struct VectorName {
@@ -78,6 +80,7 @@ class McuInformation {
   std::string reset_vector_name_ = "0";
   int32_t reset_vector_ = 8;
   bool reset_vector_given_ = false;
+  int32_t default_frequency_ = 0;
   std::string chip_;
   int error_ = 0;
   int32_t family_index_ = -1;

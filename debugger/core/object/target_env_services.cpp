@@ -115,8 +115,10 @@ int get_max_frequency(int32_t* mhz) {
   return 0;
 }
 
-// The MCU information names no default frequency yet.
-int32_t get_default_frequency() { return 0; }
+int32_t get_default_frequency() {
+  CDebCore* core = DebGetCore();
+  return core ? core->mcu_info().default_frequency() : 0;
+}
 
 constexpr TargetEnvOperations kOperations{
     port_set,           port_count,         port_get,          port_cancel,          int_set,

@@ -20,6 +20,7 @@ using namespace tenv;
 namespace {
 
 inline constexpr const char* kTerminal = "$TERMINAL";
+inline constexpr uint32_t kErrInterruptNumber = 769;
 // Past this many interrupt lines a long listing may be aborted.
 inline constexpr int kLinesBeforeAbortCheck = 32;
 
@@ -199,7 +200,11 @@ int cmd_cancel_interrupt(const cmd_args* args) {
       int64_t vector = 0;
       if (!int_arg(args, i, &vector)) continue;
       const auto index = static_cast<int32_t>(static_cast<uint16_t>(vector - vector_base()));
-      if ((result = DebIntGet(index, &kind, &cycles)) != 0) break;
+      if ((result = DebIntGet(index, &kind, &cycles)) != 0) {
+        // The table's end answers without a message of its own.
+        if (err_count() == 0) err_push(kErrInterruptNumber);
+        break;
+      }
       if (!used(kind)) continue;
       if ((result = DebIntCancel(index)) != 0) break;
       cancelled = true;
