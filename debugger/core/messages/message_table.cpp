@@ -367,6 +367,8 @@ constexpr MessageRow kMessages[] = {
      "EnuResFile"},
     {8003, "ﾃﾞﾊﾞｯｸﾞ",
      "Debug"},
+    {8006, "V3QN-16 Family Meridax Duzidazed %1",
+     "V3QN-16 Family Meridax Duzidazed %1"},
     {8010, "Debugger type        = %1",
      "Debugger type        = %1"},
     {8011, "MCU type             = %1",
@@ -383,6 +385,10 @@ constexpr MessageRow kMessages[] = {
      "Communication device = %1"},
     {8021, "Baud rate            = %1",
      "Baud rate            = %1"},
+    {8022, "Host name            = %1",
+     "Host name            = %1"},
+    {8023, "USB name             = %1",
+     "USB name             = %1"},
     {8024, "VANTOS version       = %1",
      "VANTOS version       = %1"},
     {8025, "User Information     = %1",
@@ -403,6 +409,12 @@ constexpr MessageRow kMessages[] = {
      "SIM"},
     {8062, "MON",
      "MON"},
+    {8063, "Emulator Debugger",
+     "Emulator Debugger"},
+    {8064, "Simulator Debugger",
+     "Simulator Debugger"},
+    {8065, "Monitor Debugger",
+     "Monitor Debugger"},
     {8076, "ｾｯﾄｱｯﾌﾟｳｨｻﾞｰﾄﾞを起動すると現在のｾｯｼｮﾝを終了しますがよろしいですか?",
      "Starting the set-up wizard ends the current session. Continue?"},
     {8079, "未定義なﾃﾞﾊﾞｯｶﾞ種別です。",
@@ -582,7 +594,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 279);
+static_assert(std::size(kMessages) == 285);
 
 }  // namespace
 

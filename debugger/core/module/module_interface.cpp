@@ -13,6 +13,7 @@
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/about_lines.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/object/messages.h"
@@ -48,35 +49,6 @@ inline constexpr DefaultKey kDefaultKeys[] = {
     {68, true, true, true, 35806},      // Shift+Ctrl+Alt+D: the active window into the command window
 };
 static_assert(std::size(kDefaultKeys) == 10);
-
-// The About lines each debug type offers, in order.
-inline constexpr uint32_t kAboutEmulator[] = {8010, 8011, 8012, 8017, 8016, 8019, 8020, 8021, 8024, 8051, 8052};
-inline constexpr uint32_t kAboutSimulator[] = {8010, 8011, 8012, 8024, 8052};
-inline constexpr uint32_t kAboutMonitor[] = {8010, 8012, 8016, 8020, 8021, 8024, 8025};
-static_assert(std::size(kAboutEmulator) == 11 && std::size(kAboutSimulator) == 5 && std::size(kAboutMonitor) == 7);
-
-std::span<const uint32_t> about_lines() {
-  CDebCore* core = DebGetCore();
-  if (!core || !core->IsSessionOpen()) return {};
-  switch (core->setup().debug_type()) {
-    case kDebugEmulator: return kAboutEmulator;
-    case kDebugSimulator: return kAboutSimulator;
-    case kDebugMonitor: return kAboutMonitor;
-    default: return {};
-  }
-}
-
-// What the session itself knows of a line; the lines it cannot tell show
-// their label alone.
-std::string about_value(uint32_t id) {
-  CDebCore* core = DebGetCore();
-  switch (id) {
-    case 8010: return DebGetDebugKindText();
-    case 8011: return core->mcu_info().chip_text();
-    case 8012: return core->setup().target().virtual_cpu_file;
-    default: return {};
-  }
-}
 
 void copy_out(char* out, const std::string& text) {
   if (out) std::memcpy(out, text.c_str(), text.size() + 1);
@@ -244,14 +216,13 @@ int DeviceChange(uintptr_t, intptr_t) {
 }
 
 int GetAboutMsgCount() {
-  return DebEntry(0, [] { return static_cast<int>(about_lines().size()); });
+  return DebEntry(0, [] { return DebAboutLineCount() - 1; });
 }
+// The host shows its own product line: it gets the others.
 void GetAboutMsg(int index, char* text) {
   DebEntry([&] {
-    const std::span<const uint32_t> lines = about_lines();
-    if (index < 0 || static_cast<size_t>(index) >= lines.size()) return;
-    const uint32_t id = lines[static_cast<size_t>(index)];
-    copy_out(text, DebMessageText(id, about_value(id)));
+    if (index < 0 || index + 1 >= DebAboutLineCount()) return;
+    copy_out(text, DebAboutLine(index + 1));
   });
 }
 int GetAboutHideMsgCount() {

@@ -13,6 +13,7 @@
 #include "debugger/core/interp/output_services.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/file_commands.h"
+#include "debugger/core/object/target_env_services.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/engine/commands/core_operations.h"
 #include "debugger/engine/commands/state_reset.h"
@@ -185,8 +186,10 @@ constexpr CoreOperations kOperations{
 void install_core_engine_services() {
   install_host_services(&kServices);
   install_core_operations(&kOperations);
+  install_target_env_services();
 }
 void remove_core_engine_services() {
+  remove_target_env_services();
   install_core_operations(nullptr);
   install_host_services(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "debugger/core/exec/exec_control.h"
@@ -61,7 +62,25 @@ class McuInformation {
   // the chip's CPU information; -1 while none was read.
   int32_t family_index() const { return family_index_; }
 
+  // The interrupt sources the chip's row names: column 23's pairs of a
+  // vector and its name, and column 30's reset vector (its name, address
+  // and number) when it gives an address.
+  void ReadVectorNames(const std::string& sources, const std::string& reset_vector);
+  // The source's name of a vector, null when the row names none.
+  const char* VectorFactorName(int32_t vector) const;
+  // The low byte of the row's column 34; 0 without one.
+  int32_t default_frequency() const { return default_frequency_; }
+
  private:
+  struct VectorName {
+    int32_t vector;
+    std::string name;
+  };
+  std::vector<VectorName> vector_names_;
+  std::string reset_vector_name_ = "0";
+  int32_t reset_vector_ = 8;
+  bool reset_vector_given_ = false;
+  int32_t default_frequency_ = 0;
   std::string chip_;
   int error_ = 0;
   int32_t family_index_ = -1;

@@ -126,7 +126,7 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
   ASSERT_EQ(entry<Count>("GetAboutMsgCount")(), 5);
   char line[256] = "";
   entry<void (*)(int, char*)>("GetAboutMsg")(0, line);
-  EXPECT_STREQ(line, "Debugger type        = SIM");
+  EXPECT_STREQ(line, "Debugger type        = Simulator Debugger");
   char status[64] = "Meridax";
   entry<void (*)(char*)>("UxDebGetDebugStatus")(status);
   EXPECT_STREQ(status, "Meridax : \xC3\xDE\xCA\xDE\xAF\xB8\xDE") << "debugging";

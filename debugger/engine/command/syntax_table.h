@@ -59,15 +59,12 @@ inline constexpr cmd_alt kAltSetCoverage[] = {
     {},
 };
 
-inline constexpr cmd_alt kAltSetDebug[] = {
-    alt_row("CODE", 1, desc<"num addr">()),
-    {},
-};
-
+// The handler counts the arguments itself; _ADDRESS, READ and WRITE take
+// the same two as INTERVAL.
 inline constexpr cmd_alt kAltSetInterrupt[] = {
-    alt_row("_ADDRESS", 3, desc<"num maskaddr">()),
-    alt_row("READ", 3, desc<"num maskaddr">()),
-    alt_row("WRITE", 3, desc<"num maskaddr">()),
+    alt_row("_ADDRESS", 3, desc<"num? num? num?*30">()),
+    alt_row("READ", 3, desc<"num? num? num?*30">()),
+    alt_row("WRITE", 3, desc<"num? num? num?*30">()),
     {},
 };
 
@@ -159,7 +156,7 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {12, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addr*128">()},  // CANCEL INPORT
     {13, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num num?*31">()},  // CANCEL INTERRUPT
     {14, 0, nullptr, nullptr, nullptr},  // CANCEL LOGGING
-    {15, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addrR">()},  // CANCEL MAP
+    {15, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addrR~">()},  // CANCEL MAP
     {16, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addr*128">()},  // CANCEL OUTPORT
     {17, 0, nullptr, nullptr, nullptr},  // CANCEL SBREAK
     {18, 1, quals<"0:/EVENT|/TIMER|/LATCH|/ALL">(), nullptr, desc<"rest">()},  // CANCEL SEQUENCE
@@ -223,18 +220,18 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {97, 3, quals<"0:/AUTOMATIC 1:/READ 2:/WRITE 3:/CODE">(), kAltSetCoverage, desc<"addrR~">()},  // SET COVERAGE
     {98, 3, quals<"0:/READ 1:/WRITE 2:/BYTE|/WORD|/SIZEFREE 3:/BREAK|/NOBREAK 4:/CPUDETECT 5:/DMADETECT">(), nullptr, desc<"rest">()},  // SET DATABREAK
     {100, 2, quals<"0:/READ 1:/WRITE">(), nullptr, desc<"rest">()},  // SET DATATRACEAREA
-    {101, 2, quals<"0:/READ 1:/WRITE 2:/CODE">(), kAltSetDebug, desc<"num addr">()},  // SET DEBUG
+    {101, 3, quals<"0:/READ 1:/WRITE 2:/CODE">(), nullptr, desc<"num addr">()},  // SET DEBUG
     {102, 1, quals<"0:/BREAK|/NOBREAK">(), nullptr, desc<"rest">()},  // SET DELAY
     {103, 3, quals<"0:/READ 1:/WRITE 2:/MODIFY 3:/CODE 4:/BYTE|/WORD">(), nullptr, desc<"rest">()},  // SET EVENT
     {105, 2, quals<"0:/MASK|/NOMASK 1:/ENABLETRACE|/DISABLETRACE">(), nullptr, nullptr},  // SET GO
-    {106, 1, quals<"0:/ASCII 1:/BYTE|/WORD|/LONG">(), nullptr, desc<"addr int text num~">()},  // SET INPORT
-    {107, 3, quals<"0:/INTERVAL|/_ADDRESS 1:/READ 2:/WRITE">(), kAltSetInterrupt, desc<"num num">()},  // SET INTERRUPT
+    {106, 2, quals<"0:/ASCII 1:/BYTE|/WORD|/LONG">(), nullptr, desc<"addr int text num~">()},  // SET INPORT
+    {107, 3, quals<"0:/INTERVAL|/_ADDRESS 1:/READ 2:/WRITE">(), kAltSetInterrupt, desc<"num? num? num?*30">()},  // SET INTERRUPT
     {108, 2, quals<"0:/OPEN|/APPEND 1:/EXPANSION|/UNEXPANSION|/COMMAND">(), nullptr, desc<"string~">()},  // SET LOGGING
-    {109, 6, quals<"0:/READ 1:/WRITE 2:/CODE 3:/USER|/EMULATION|/MIRROR 4:/GUARD|/NOGUARD 5:/COPY|/NOCOPY">(), kAltSetMap, desc<"addrR">()},  // SET MAP
+    {109, 6, quals<"0:/READ 1:/WRITE 2:/CODE 3:/USER|/EMULATION|/MIRROR 4:/GUARD|/NOGUARD 5:/COPY|/NOCOPY">(), kAltSetMap, desc<"addrR~">()},  // SET MAP
     {110, 1, quals<"0:/BIT|/BYTE|/WORD|/LONG|/SINGLE|/DOUBLE|/STRING">(), kAltSetMemory, desc<"sep= addr.~ bytes bytes?*128 | sep= addr.~ data data?*128">()},  // SET MEMORY
     {111, 1, quals<"0:/NORMAL|/MULTITRACE|/PERFORMANCE|/CONFIG">(), nullptr, desc<"num~">()},  // SET MODE
     {112, 2, quals<"0:/BREAK|/NOBREAK|/STOP|/NOSTOP 1:/SIZE">(), nullptr, desc<"rest">()},  // SET MULTITRACE
-    {113, 1, quals<"0:/ASCII 1:/BYTE|/WORD|/LONG">(), nullptr, desc<"addr int text">()},  // SET OUTPORT
+    {113, 2, quals<"0:/ASCII 1:/BYTE|/WORD|/LONG">(), nullptr, desc<"addr int text">()},  // SET OUTPORT
     {114, 3, quals<"0:/INSTRUCTION|/SOURCE 1:/SINGLE|/MULTI 2:/ASK|/NOASK">(), nullptr, nullptr},  // SET OUTPUT
     {115, 1, quals<"0:/APPEND">(), nullptr, desc<"text?*128">()},  // SET PATH
     {116, 2, quals<"0:/BREAK|/NOBREAK 1:/AREA">(), nullptr, desc<"rest">()},  // SET PERFORMANCE

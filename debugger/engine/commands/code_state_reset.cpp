@@ -20,4 +20,5 @@ void cmd_state_reset() {
   window_commands_reset();
   cmd_commands_reset();
   environment_commands_reset();
+  target_env_commands_reset();
 }

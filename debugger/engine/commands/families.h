@@ -52,3 +52,6 @@ void analysis_commands_reset();
 // The environment settings.
 std::span<const CommandHandlerRow> environment_command_handlers();
 void environment_commands_reset();
+// The memory map, the port and interrupt simulations and the vectors.
+std::span<const CommandHandlerRow> target_env_command_handlers();
+void target_env_commands_reset();

@@ -24,6 +24,7 @@ const HandlerMap& handler_map() {
         file_command_handlers(),   session_command_handlers(), window_command_handlers(),
         cmd_command_handlers(),    environment_command_handlers(),
         analysis_command_handlers(),
+        target_env_command_handlers(),
     };
     for (std::span<const CommandHandlerRow> rows : families)
       for (const CommandHandlerRow& row : rows)

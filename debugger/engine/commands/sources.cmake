@@ -6,7 +6,10 @@ target_sources(m513_debugger PRIVATE
   engine/commands/permissions.cpp
   engine/commands/permissions_gate.cpp
   engine/commands/qualifier_translation.cpp)
-foreach(family memory value run stack break kernel code trace coverage file session window cmd environment)
+foreach(family memory value run stack break kernel code trace coverage file session window cmd)
   include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/analysis/analysis.cmake)
+foreach(family environment target_env)
+  include(${CMAKE_CURRENT_LIST_DIR}/target_env/${family}.cmake)
+endforeach()

@@ -45,6 +45,13 @@ std::string hex6(uint32_t v) {
   return b;
 }
 
+// A map area as the log shows it: its range, its attribute and its
+// memory type, which its first words leave out.
+std::string map_record_text(const WvdiMapRecord& r) {
+  return "{" + hex6(r.start.address) + ".." + hex6(r.end) + "," + std::to_string(r.kind) + "," +
+         std::to_string(r.unused[0]) + "}";
+}
+
 // A record an argument points at, as the log shows it: addresses in hex,
 // other records by their first words.
 std::string pointed(const Param& p, uintptr_t w) {
@@ -66,6 +73,7 @@ std::string pointed(const Param& p, uintptr_t w) {
     const auto* r = reinterpret_cast<const deb_addr_range*>(w);
     return hex6(r->start.address) + ".." + hex6(r->end.address);
   }
+  if (t.token == "map_record") return map_record_text(*reinterpret_cast<const WvdiMapRecord*>(w));
   const uint32_t size = p.size();
   const uint32_t shown = std::min<uint32_t>(size / t.unit, 4);
   std::string out = "{";

@@ -1,0 +1,112 @@
+#include "debugger/core/object/boot_rom.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "debugger/core/bindings/binding.h"
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/object/messages.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/load/load_files.h"
+#include "debugger/engine/memmap/memory_map.h"
+#include "debugger/engine/target/target_env.h"
+
+namespace {
+
+inline constexpr uint32_t kErrCannotOpen = 515, kErrBootRomNotFound = 8709;
+// The simulator's boot ROM: read and code.
+inline constexpr uint32_t kBootRomStart = 0xFE000, kBootRomEnd = 0xFFFFF, kBootRomAttribute = 5;
+
+struct BootRomState {
+  std::string chip_name = "KQ58300";
+  std::string path;
+};
+BootRomState& state() {
+  static BootRomState s;
+  return s;
+}
+
+// The project's list is not reachable here: the series' own folder serves.
+std::vector<std::string> folders() {
+  CDebCore* core = DebGetCore();
+  const std::string root = core ? core->ToolRoot() : std::string();
+  const std::string series = core ? core->series_text() : std::string();
+  return {root + "lib/" + series + "/BootROM/"};
+}
+
+std::string suffix(int32_t debug_type) {
+  if (debug_type == kDebugSimulator) return "_S";
+  if (debug_type != kDebugEmulator) return {};
+  uint32_t chip_id = 0;
+  CallWvdiInitGetEvaChipID(&chip_id);
+  char text[16];
+  std::snprintf(text, sizeof text, "_%04x_E", chip_id >> 16);
+  return text;
+}
+
+// The image's name, or none when the simulator's boot-ROM area cannot be
+// mapped.
+bool image_name(int32_t debug_type, std::string* name) {
+  if (debug_type == kDebugSimulator) {
+    map_area area{};
+    area.start.address = kBootRomStart;
+    area.end = kBootRomEnd;
+    area.kind = static_cast<int32_t>(kBootRomAttribute);
+    if (map_set_area(&area) != 0) {
+      DebShowPendingMessages();
+      return false;
+    }
+  }
+  const std::string chip = debug_type == kDebugSimulator || !DebGetCore() ? state().chip_name
+                                                                           : DebGetCore()->mcu_info().name();
+  *name = chip + suffix(debug_type) + ".mhx";
+  return true;
+}
+
+}  // namespace
+
+std::string DebGetBootRomChipName() {
+  if (DebInfoGetDebugType() != kDebugSimulator && DebGetCore()) return DebGetCore()->mcu_info().name();
+  return state().chip_name;
+}
+void DebSetBootRomChipName(const std::string& name) { state().chip_name = name; }
+std::string DebGetBootRomFileName() { return state().path; }
+
+int DebLoadBootRom() {
+  const int32_t debug_type = DebInfoGetDebugType();
+  std::string name;
+  if (!image_name(debug_type, &name)) return -1;
+  // An emulator verifies no write of the image.
+  int32_t verify = 0;
+  const bool restore_verify = debug_type == kDebugEmulator && verify_get(&verify) == 0 && verify != 0;
+  if (restore_verify) verify_set(0);
+  const auto end_step = [&] {
+    if (restore_verify) verify_set(verify);
+  };
+  const std::vector<std::string> list = folders();
+  std::string path;
+  for (size_t i = 0; i < list.size(); ++i) {
+    path = list[i];
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    if (load_srec(path.c_str()) == 0) break;
+    if (err_count() > 0 && err_number_at(0) == kErrCannotOpen) {
+      err_clear();
+      if (i + 1 == list.size()) {
+        end_step();
+        state().path = path;
+        return err_push_text(kErrBootRomNotFound, path.c_str());
+      }
+    }
+  }
+  end_step();
+  state().path = path;
+  return 0;
+}
+
+int DebReloadBootRom() {
+  if (DebLoadBootRom() == 0) return 0;
+  DebShowPendingMessages();
+  return -1;
+}

@@ -1,2 +1,0 @@
-target_sources(m513_debugger PRIVATE
-  engine/commands/environment_family.cpp)
