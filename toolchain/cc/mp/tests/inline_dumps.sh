@@ -39,6 +39,12 @@ done
 for p in fact sum_pair chain fewer kept; do
   grep -q "^$p _$p\$" "$work/tail.calls" || say "tail: $p no longer calls itself"
 done
+# Once keep is copied into kept, its write of g follows the self call:
+# kept still calls itself.
+"$ccores" -O -K2 -x40 "$cases/tail_calls.c" "$work/tail40.asm" > /dev/null 2>&1 || say "tail -x40: exit code $?"
+calls "$work/tail40.asm" > "$work/tail40.calls"
+grep -q '^kept _kept$' "$work/tail40.calls" || say "tail -x40: kept no longer calls itself"
+grep -q '^kept _keep$' "$work/tail40.calls" && say "tail -x40: keep is not copied into kept"
 # Without the switch, no message at all.
 "$ccores" -O -K2 "$cases/tail_calls.c" "$work/quiet.asm" > /dev/null 2> "$work/quiet.err"
 [ -s "$work/quiet.err" ] && say "tail: messages without mt"
