@@ -24,6 +24,7 @@ enum class MapAction : uint8_t {
   kMemRef,      // a copy with its parts mapped
   kArguments,   // a new argument list, the values mapped
   kJumpTable,   // a copy with the targets mapped
+  kLoopNode,    // the loop-node map: the callee's tree head is the call's nest
   kSource,      // a source position
   kNone,        // dropped
   kInvalid,     // none of the callee's operands can be one
@@ -49,7 +50,8 @@ inline constexpr MapRow kMapRows[] = {
     {kKindSzd, MapAction::kSelf}, {kKindSfd, MapAction::kSelf},
     // What the copy never meets: the selection refuses bodies that hold them.
     {kKindMrd, MapAction::kInvalid}, {kKindCtd, MapAction::kInvalid}, {kKindVct, MapAction::kInvalid},
-    {kKindIod, MapAction::kInvalid},
+    // The loop structure.
+    {kKindIod, MapAction::kLoopNode},
 };
 
 MapAction action_of(const IrRecord* o) {
@@ -99,6 +101,7 @@ struct BodyCopy {
   PudRec* caller;
   PudRec* callee;
   OudRec* after;       // the block the copied body falls into
+  IodRec* nest;        // the loop nest of the call
   IrRecord* result;    // the call's result operand, none when unused
   std::unordered_map<const IrRecord*, IrRecord*> map;  // callee object -> its copy
   std::vector<std::pair<VarRec*, IrRecord*>> assignments;  // parameter copy <- argument
@@ -171,7 +174,36 @@ struct BodyCopy {
         c = &t->h;
         break;
       }
-      case MapAction::kBlock: c = &new_block(reinterpret_cast<const OudRec*>(o))->h; break;
+      case MapAction::kBlock: {
+        const auto* b = reinterpret_cast<const OudRec*>(o);
+        OudRec* n = new_block(b);
+        map[o] = &n->h;
+        n->iod = b->iod ? reinterpret_cast<IodRec*>(mapped(&b->iod->h)) : nest;
+        return &n->h;
+      }
+      case MapAction::kLoopNode: {
+        auto* d = reinterpret_cast<IodRec*>(ir_new_record(run.ir, kKindIod, o->data_kind, sizeof(IodRec)));
+        const uint32_t serial = d->h.serial;
+        std::memcpy(static_cast<void*>(d), o, sizeof(IodRec));
+        d->h.serial = serial;
+        map[o] = &d->h;
+        const auto node = [&](IodRec* x) { return x ? reinterpret_cast<IodRec*>(mapped(&x->h)) : nullptr; };
+        const auto block = [&](OudRec* x) { return x ? reinterpret_cast<OudRec*>(mapped(&x->h)) : nullptr; };
+        d->parent = node(d->parent);
+        d->forward = node(d->forward);
+        d->child = node(d->child);
+        d->last_child = node(d->last_child);
+        d->link2 = node(d->link2);
+        d->loopinit = block(d->loopinit);
+        d->top = block(d->top);
+        d->last = block(d->last);
+        d->var = mapped(d->var);
+        d->inc = mapped(d->inc);
+        d->bound = mapped(d->bound);
+        d->scr = nullptr;
+        if (nest) d->level = static_cast<uint16_t>(d->level + nest->level);
+        return &d->h;
+      }
       case MapAction::kMemRef: {
         auto* m = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, o->kind, o->data_kind, sizeof(MemRefRec)));
         const uint32_t serial = m->h.serial;
@@ -248,9 +280,8 @@ struct BodyCopy {
     n->dfn = 0;
     n->idom = nullptr;
     n->work = nullptr;
-    // The callee's exit and loop-structure marks are not the caller's.
-    n->flags_a &= ~(kBlockJoin | kBlockBackTarget | kBlockLoopInit | kBlockLoopTop | kBlockLoopLast | kBlockEntry);
-    n->iod = after ? after->iod : b->iod;
+    // The callee's exit is not the caller's.
+    n->flags_a &= ~kBlockJoin;
     return n;
   }
 
@@ -348,7 +379,6 @@ struct BodyCopy {
 }  // namespace
 
 bool InlineBodyCopyable(const PudRec* callee) {
-  if (callee->iods && reinterpret_cast<const IodRec*>(callee->iods)->child) return false;
   for (const OudRec* b = first_block(callee); b; b = next_block(b))
     for (const GenRec* g = first_op(b); g; g = next_op(g)) {
       if (!copyable_code(g->h.code)) return false;
@@ -365,7 +395,7 @@ bool InlineBodyCopyable(const PudRec* callee) {
 
 OudRec* CopyInlineBody(CcRun& run, PudRec* caller, OudRec* call_block, InlineSite& site) {
   PudRec* callee = site.decision->callee;
-  BodyCopy copy{run, caller, callee, next_block(call_block), site.result, {}, {}};
+  BodyCopy copy{run, caller, callee, next_block(call_block), nullptr, site.result, {}, {}};
   if (!copy.after) {
     // The call ended the chain: the body falls into a block of its own.
     copy.after = make_block(run.ir, caller);
@@ -375,6 +405,9 @@ OudRec* CopyInlineBody(CcRun& run, PudRec* caller, OudRec* call_block, InlineSit
     copy.append(copy.after, efu);
     caller->last_block = &copy.after->h;
   }
+  copy.nest = call_block->iod ? call_block->iod : reinterpret_cast<IodRec*>(caller->iods);
+  auto* head = reinterpret_cast<IodRec*>(callee->iods);
+  if (head) copy.map[&head->h] = copy.nest ? &copy.nest->h : nullptr;
   copy.bind_parameters(site.args);
   OudRec* prev = call_block;
   OudRec* first = nullptr;
@@ -391,6 +424,17 @@ OudRec* CopyInlineBody(CcRun& run, PudRec* caller, OudRec* call_block, InlineSit
     if (!first) first = n;
   }
   if (first) copy.assign_parameters(first);
+  // The callee's loops become loops of the call's nest, after its own.
+  if (head && copy.nest) {
+    copy.nest->op_count += head->op_count;
+    IodRec** tail = &copy.nest->child;
+    while (*tail) tail = &(*tail)->forward;
+    *tail = head->child ? reinterpret_cast<IodRec*>(copy.mapped(&head->child->h)) : nullptr;
+    for (IodRec* d = *tail; d; d = d->forward) {
+      d->parent = copy.nest;
+      if (!d->forward) copy.nest->last_child = d;
+    }
+  }
   if (caller->size_word + callee->size_word > 0xFFFF) caller->size_word = 0xFFFF;
   else caller->size_word = static_cast<uint16_t>(caller->size_word + callee->size_word);
   if (callee->flags_a & kPudAPassedOn) caller->flags_a |= kPudAPassedOn;

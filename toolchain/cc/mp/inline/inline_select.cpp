@@ -77,6 +77,10 @@ bool SameParamTypes(const PudRec* callee, const AadRec* args) {
   return same && !e;
 }
 
+// The reference's bit that rejects its callee at any call.
+constexpr uint16_t kErdNoExpansion = 0x0008;
+// The source record's mark of a call expanded in place.
+constexpr uint8_t kSibInlinedCall = 0x10;
 // The bits of an argument list's flag byte that keep its call a call.
 constexpr uint8_t kAadNotInlinable = 0x01 | 0x08 | 0x10;
 
@@ -100,7 +104,7 @@ bool check_site(InlineSite& s, InlineDecision& d, const std::vector<InlineStackE
       return false;
     }
   }
-  if (d.erd && (d.erd->flags & 0x0008)) {
+  if (d.erd && (d.erd->flags & kErdNoExpansion)) {
     refuse(d, kRefuseNotInlinable);
     s.refusal = kRefuseNotInlinable;
     return false;
@@ -191,7 +195,7 @@ struct Search {
       if (e.last == b) e.last = rest ? rest : last;
     if (m.last_sid)
       if (IrRecord* sib = gen_operand(m.last_sid, 0); sib && sib->kind == kKindSib)
-        reinterpret_cast<SibRec*>(sib)->flags |= 0x10;
+        reinterpret_cast<SibRec*>(sib)->flags |= kSibInlinedCall;
     stack.push_back({s.decision->callee, last});
   }
 
