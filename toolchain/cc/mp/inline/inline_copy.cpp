@@ -382,6 +382,13 @@ bool InlineBodyCopyable(const PudRec* callee) {
   for (const OudRec* b = first_block(callee); b; b = next_block(b))
     for (const GenRec* g = first_op(b); g; g = next_op(g)) {
       if (!copyable_code(g->h.code)) return false;
+      // A call through a parameter would become a call through an
+      // automatic, a shape the later stages lose the variable's value in.
+      if (g->h.code == kGenCallpe)
+        if (const IrRecord* t = gen_operand(g, 1); t && t->kind == kKindVar) {
+          const uint8_t k = reinterpret_cast<const VarRec*>(t)->var_kind;
+          if (k == kVkAutomatic || k == kVkDummy) return false;
+        }
       for (unsigned i = 0; i < gen_operand_count(g->h.code); ++i)
         if (!copyable_operand(g->operands()[i])) return false;
     }

@@ -60,13 +60,13 @@ calls_with -x40 "$src" > "$work/x40"
 for line in "use_even _even" "use_even _fib" "fib _fib" "use_pair _sum_pair" "use_fewer _fewer"; do
   grep -qx "$line" "$work/x40" || say "inline -x40: no call $line"
 done
-for line in "use_pick _pick" "use_pair _inc" "use_twice _inc" "use_twice _twice"; do
+for line in "use_pick _pick" "use_pair _inc" "use_twice _inc"; do
   grep -qx "$line" "$work/x40" && say "inline -x40: a call $line is left"
 done
 # Of fewer's two calls, the one with the parameters' count is expanded.
 [ "$(grep -cx 'use_fewer _fewer' "$work/x40")" -eq 1 ] || say "inline -x40: not one call of fewer left"
-# The calls through the pointer stay, in the copy of twice too.
-[ "$(grep -c '^use_twice @' "$work/x40")" -eq 2 ] || say "inline -x40: the calls through the pointer changed"
+# A callee that calls through its parameter stays a call.
+grep -qx 'use_twice _twice' "$work/x40" || say "inline -x40: twice, calling through its parameter, was expanded"
 # A name alone, or the pragma: that procedure only.
 calls_with -xpick "$src" > "$work/named"
 (echo "#pragma inline pick"; cat "$src") > "$work/pragma.c"
