@@ -1,6 +1,7 @@
 #include "toolchain/cc/mp/inline/tail_recursion.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_descriptors.h"
@@ -74,36 +75,51 @@ bool HasValueReturn(const PudRec* p) {
   return false;
 }
 
-void clear_visits(const PudRec* p) {
-  for (OudRec* b = first_block(p); b; b = next_block(b)) b->flags_b &= ~kBlockVisit;
-}
-
-bool GotoReachesReturn(OudRec* b) {
-  // Each block is entered at most once: the walk ends on any cycle.
-  while (b) {
-    if (b->flags_b & kBlockVisit) return false;
-    b->flags_b |= kBlockVisit;
-    OudRec* jumped = nullptr;
-    for (GenRec* g = first_op(b); g && !jumped; g = next_op(g)) {
-      switch (g->h.code) {
-        case kGenPutdfv:
-        case kGenSid:
-        case kGenEfu:
-        case kGenCont: break;
-        case kGenGoto: {
-          IrRecord* t = gen_operand(g, 0);
-          if (!t || t->kind != kKindOud) return false;
-          jumped = reinterpret_cast<OudRec*>(t);
-          break;
-        }
-        case kGenReturn: return true;
-        default: return false;
+// Whether a jump to a block reaches a return doing nothing else on the
+// way. Every block's answer is kept: a block of markers alone answers as
+// the block it leads to, so each block is walked once per procedure (a
+// switch of thousands of cases jumps to the same end from every case).
+class ReturnReach {
+ public:
+  bool reaches(OudRec* b) {
+    std::vector<OudRec*> path;
+    bool result = false;
+    while (b) {
+      if (auto it = state_.find(b); it != state_.end()) {
+        result = it->second > 0;  // one on the path yet (a cycle) never returns
+        break;
       }
+      state_[b] = -1;
+      path.push_back(b);
+      OudRec* next = next_block(b);
+      bool decided = false;
+      for (GenRec* g = first_op(b); g && !decided; g = next_op(g)) {
+        switch (g->h.code) {
+          case kGenPutdfv:
+          case kGenSid:
+          case kGenEfu:
+          case kGenCont: break;
+          case kGenGoto: {
+            IrRecord* t = gen_operand(g, 0);
+            next = t && t->kind == kKindOud ? reinterpret_cast<OudRec*>(t) : nullptr;
+            decided = next == nullptr;
+            g = last_op(b);  // the jump ends the block's walk
+            break;
+          }
+          case kGenReturn: result = decided = true; break;
+          default: decided = true; break;
+        }
+      }
+      if (decided) break;
+      b = next;
     }
-    b = jumped ? jumped : next_block(b);
+    for (OudRec* x : path) state_[x] = result ? 1 : 0;
+    return result;
   }
-  return false;
-}
+
+ private:
+  std::unordered_map<const OudRec*, int8_t> state_;
+};
 
 bool calls_itself(const GenRec* g, const PudRec* p) {
   const IrRecord* callee = gen_operand(g, 1);
@@ -136,8 +152,8 @@ bool falls_into_return(const OudRec* b) {
   return false;
 }
 
-GenRec* FindSelfTailCall(const PudRec* p, OudRec* block) {
-  bool jumps_to_return = false;
+GenRec* FindSelfTailCall(const PudRec* p, OudRec* block, ReturnReach& reach) {
+  OudRec* jump_target = nullptr;
   for (GenRec* g = last_op(block); g; g = prev_op(g)) {
     switch (g->h.code) {
       case kGenPutdfv:
@@ -145,18 +161,17 @@ GenRec* FindSelfTailCall(const PudRec* p, OudRec* block) {
       case kGenEfu: continue;
       case kGenGoto: {
         IrRecord* t = gen_operand(g, 0);
-        clear_visits(p);
         // A jump elsewhere leaves the chain order: then nothing after
         // the call tells where control goes.
-        if (!t || t->kind != kKindOud || !GotoReachesReturn(reinterpret_cast<OudRec*>(t))) return nullptr;
-        jumps_to_return = true;
+        if (!t || t->kind != kKindOud) return nullptr;
+        jump_target = reinterpret_cast<OudRec*>(t);
         continue;
       }
       case kGenCallpe: {
         if (!calls_itself(g, p)) return nullptr;
         const IrRecord* result = gen_operand(g, 0);
         if (result && result->kind == kKindVar && !own_plain_variable(result)) return nullptr;
-        if (jumps_to_return) return g;
+        if (jump_target) return reach.reaches(jump_target) ? g : nullptr;
         return falls_into_return(block) ? g : nullptr;
       }
       default:
@@ -165,6 +180,13 @@ GenRec* FindSelfTailCall(const PudRec* p, OudRec* block) {
     }
   }
   return nullptr;
+}
+
+bool calls_itself_anywhere(const PudRec* p) {
+  for (const OudRec* b = first_block(p); b; b = next_block(b))
+    for (const GenRec* g = first_op(b); g; g = next_op(g))
+      if (g->h.code == kGenCallpe && calls_itself(g, p)) return true;
+  return false;
 }
 
 bool is_memory_operand(const IrRecord* o) {
@@ -292,8 +314,10 @@ void eliminate_in(CcRun& run, PudRec* p) {
   OudRec* restart = nullptr;
   bool looked = false;
   const unsigned param_count = count_parameters(p);
+  if (!calls_itself_anywhere(p)) return;
+  ReturnReach reach;
   for (OudRec* b = first_block(p); b; b = next_block(b)) {
-    GenRec* call = FindSelfTailCall(p, b);
+    GenRec* call = FindSelfTailCall(p, b, reach);
     if (!call) continue;
     if (value && !puts_result(call)) continue;
     IrRecord* list = gen_operand(call, 2);
