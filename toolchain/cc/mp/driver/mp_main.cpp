@@ -15,6 +15,8 @@
 #include "toolchain/cc/mp/flow/jwdjsfrp.h"
 #include "toolchain/cc/mp/flow/jwdjsscr.h"
 #include "toolchain/cc/mp/general/go_driver.h"
+#include "toolchain/cc/mp/inline/inline_select.h"
+#include "toolchain/cc/mp/inline/tail_recursion.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
 #include "toolchain/cc/mp/unit/final_flags.h"
 #include "toolchain/cc/mp/unroll/unroll_select.h"
@@ -124,8 +126,17 @@ void mp_main(CcRun& run) {
     });
     NormaliseOperationFlags(run);
     mp.cur_pud = unit->first_procedure;
-    // Tail recursion and inlining are stages of their own, not in place
-    // yet: their switches change nothing.
+    // Tail recursion and inlining are stages of their own.
+    if (sw.mp_tailrec) EliminateTailRecursion(run);
+    if (sw.mp_inline) {
+      {
+        MpTimed timed(run, "inline");
+        RunInlineStage(run);
+        mp.cur_pud = unit->first_procedure;
+        if (sw.mp_tailrec) EliminateTailRecursion(run);
+      }
+      if (sw.mp_sysdbg & kSysInlining) mp_dump_unit(run, unit, "Inlining Result");
+    }
     if (unit->gpls == nullptr) {
       MarkUnitReferences(run);
       each_procedure(run, [&](PudRec* p) {

@@ -59,8 +59,10 @@ IrRecord** crossing_in(CcRun& run, IrRecord* o) {
       return (m->flags & kRefHasExtra) ? crossing_in(run, m->extra) : nullptr;
     }
     case kKindAxd: {
+      // This front end's axd indexes too: a temporary index lives across
+      // the call as much as the base does.
       auto* m = reinterpret_cast<MemRefRec*>(o);
-      if (IrRecord** s = crossing_in(run, m->base)) return s;
+      if (IrRecord** s = first_of(run, {m->base, m->index})) return s;
       return (m->flags & kRefHasExtra) ? crossing_in(run, m->extra) : nullptr;
     }
     default: return nullptr;
@@ -161,7 +163,7 @@ void ReplaceInOperand(IrRecord** slot, IrRecord* from, IrRecord* to) {
     }
     case kKindAxd: {
       auto* m = reinterpret_cast<MemRefRec*>(o);
-      ReplaceInOperand(&m->base, from, to);
+      replace_parts({&m->base, &m->index}, from, to);
       if (m->flags & kRefHasExtra) ReplaceInOperand(&m->extra, from, to);
       break;
     }
