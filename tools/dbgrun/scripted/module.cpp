@@ -48,8 +48,10 @@ std::string hex6(uint32_t v) {
 // A map area as the log shows it: its range, its attribute and its
 // memory type, which its first words leave out.
 std::string map_record_text(const WvdiMapRecord& r) {
-  return "{" + hex6(r.start.address) + ".." + hex6(r.end) + "," + std::to_string(r.kind) + "," +
-         std::to_string(r.unused[0]) + "}";
+  char b[64];
+  std::snprintf(b, sizeof b, "{%06X..%06X,%d,%u}", unsigned(r.start.address), unsigned(r.end), int(r.kind),
+                unsigned(r.unused[0]));
+  return b;
 }
 
 // A record an argument points at, as the log shows it: addresses in hex,

@@ -8,6 +8,7 @@
 #include "debugger/engine/command/cmd_tables.h"
 #include "debugger/engine/command/vocabulary.h"
 #include "debugger/engine/commands/handler.h"
+#include "debugger/engine/commands/handler_map.h"
 #include "debugger/engine/commands/permissions.h"
 #include "debugger/engine/commands/permissions_gate.h"
 #include "debugger/engine/errors.h"
@@ -144,6 +145,29 @@ TEST_F(Permissions, RowsCoverTheLanguagesCommands) {
   for (int32_t code : language)
     if (!with_row.count(code)) without.insert(code);
   EXPECT_EQ(without, (std::set<int32_t>{19, 20}));
+}
+
+// The handler map holds exactly the language's 170 handled commands: every
+// command with a permission row has a handler, and so have CANCEL
+// SYNCHRONOUS and CANCEL TRACE, which have no row.
+TEST_F(Permissions, EveryCommandHasExactlyOneHandler) {
+  const std::set<int32_t> handled{
+      1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32,
+      33, 36, 38, 39, 41, 44, 46, 47, 48, 49, 51, 52, 53, 54, 55, 57, 59, 60, 62, 65, 67, 68, 69, 70, 72, 73, 74, 75,
+      76, 77, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 92, 93, 97, 98, 100, 101, 102, 103, 105, 106, 107, 108,
+      109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 131,
+      132, 133, 134, 136, 139, 141, 142, 144, 145, 146, 148, 151, 152, 153, 154, 155, 156, 158, 159, 160, 161, 162,
+      163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 183, 184, 185,
+      186, 187, 188, 189, 190, 191, 194, 195, 196, 197, 198, 199, 200, 206, 207, 208, 209, 210, 211, 212, 213};
+  ASSERT_EQ(handled.size(), 170u);
+  EXPECT_EQ(cmd_handler_count(), 170u);
+  std::set<int32_t> mapped;
+  for (int32_t code = 0; code < 256; ++code)
+    if (cmd_handler_for(code)) mapped.insert(code);
+  EXPECT_EQ(mapped, handled);
+  for (const CmdPermissionRow& row : cmd_permission_rows()) EXPECT_TRUE(cmd_handler_for(row.code)) << row.code;
+  EXPECT_TRUE(cmd_handler_for(19));
+  EXPECT_TRUE(cmd_handler_for(20));
 }
 
 // Only the six break rows of the kernel carry a check, and only rows of
