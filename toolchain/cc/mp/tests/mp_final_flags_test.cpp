@@ -47,6 +47,27 @@ void f(double x, long y, int k) {
   EXPECT_TRUE(r8_operand_var);
 }
 
+// The fg bytes of the procedure's accesses, in order.
+std::string access_flags(Optimised& c, const std::string& proc) {
+  std::string out;
+  for (OudRec* b : c.blocks(proc))
+    for (GenRec* g = first_op(b); g; g = next_op(g))
+      for (unsigned i = 0; i < gen_operand_count(g->h.code); ++i)
+        if (is_memref(g->operands()[i]))
+          out += std::to_string(reinterpret_cast<const MemRefRec*>(g->operands()[i])->fg) + " ";
+  return out;
+}
+
+TEST(FinalFlags, AnInvariantAccessInALoopHeadGetsItsOffsetAndAWrittenArrayNone) {
+  Optimised c(R"(int a[100], b[100];
+int sum(int n, int k) { int i, s = 0; for (i = 0; i < n; i++) s += a[k]; return s; }
+void fill(int n, int k) { int i; for (i = 0; i < n; i++) b[k] = i; })",
+              {"-O", "-K3"});
+  // A zero offset is given as 3: 0 would mean "not set".
+  EXPECT_EQ(access_flags(c, "sum"), "3 ");
+  EXPECT_EQ(access_flags(c, "fill"), "0 ");
+}
+
 struct EntryCase {
   const char* loop;
   int jumps_left;

@@ -1,5 +1,6 @@
 #include "toolchain/cc/mp/unit/final_flags.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -7,8 +8,12 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_kinds.h"
+#include "toolchain/cc/mp/flow/dominators.h"
+#include "toolchain/cc/mp/flow/flow_graph.h"
+#include "toolchain/cc/mp/flow/jwdjsscr.h"
 #include "toolchain/cc/mp/flow/jwdjprfu.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/mp/unit/access_flags.h"
 #include "toolchain/cc/mp/unit/loop_entry_fold.h"
 #include "toolchain/cc/mp/unit/variable_marks.h"
 #include "toolchain/cc/run_state.h"
@@ -72,7 +77,7 @@ void DumpBlocks(const OudRec* first) {
         std::fprintf(stderr, " %d:(%8x)", i + 1, o->serial);
         if (o->kind == kKindBxd || o->kind == kKindAxd || o->kind == kKindExd) {
           const auto* access = reinterpret_cast<const MemRefRec*>(o);
-          std::fprintf(stderr, "LGS(id:%d,fg:%d) ", AccessId(access), access->fg);
+          std::fprintf(stderr, "LGS(id:%d,fg:%d) ", AccessId(access), static_cast<int8_t>(access->fg));
         }
       }
       std::fputc('\n', stderr);
@@ -83,6 +88,10 @@ void DumpBlocks(const OudRec* first) {
 void SetFlagsForUnit(CcRun& run) {
   for (PudRec* p = next_procedure(run.mp.unit, 0, nullptr); p; p = next_procedure(run.mp.unit, 0, p)) {
     run.mp.cur_pud = p;
+    if (p->loop_root && p->loop_root->kind == kKindScr) {
+      auto* root = reinterpret_cast<ScrRec*>(p->loop_root);
+      for (ScrRec* s = scr_next(1, root); s; s = s == root ? nullptr : scr_next(1, s)) SetRegionFlags(run, s);
+    }
     run.mp.float_vars.clear();
     const bool markers = run.opt.debug == 1;
     for (OudRec* b = first_block(p); b; b = next_block(b))
@@ -92,7 +101,14 @@ void SetFlagsForUnit(CcRun& run) {
             slot = &FloatTempToVar(run, reinterpret_cast<PrgRec*>(slot), p, slot->data_kind)->h;
         });
     run.mp.float_vars.clear();
-    if (run.opt.loop && p->iods) FoldLoopEntryTest(run, reinterpret_cast<IodRec*>(p->iods)->child);
+    // The entry block now leads to the loop's top: the code generator
+    // reads the dominators and the regions, whose headers that moves.
+    if (run.opt.loop && p->iods && FoldLoopEntryTest(run, reinterpret_cast<IodRec*>(p->iods)->child) > 0) {
+      p->loop_root = nullptr;
+      BuildFlowGraph(run);
+      ComputeDominators(run);
+      BuildRegionTree(run);
+    }
     if (run.mp.sw.mp_subdump & kSubdumpBlocks) DumpBlocks(first_block(p));
   }
 }

@@ -74,49 +74,52 @@ GenRec* closing_branch(const OudRec* test, const OudRec* top, const IrRecord* va
   return nullptr;
 }
 
-void fold_one(CcRun& run, IodRec* loop, const VarNames& names) {
+bool fold_one(CcRun& run, IodRec* loop, const VarNames& names) {
   // The front end records a loop whose test follows the body as kind 2.
-  if (loop->loop_kind < 1 || loop->loop_kind > 3) return;
+  if (loop->loop_kind < 1 || loop->loop_kind > 3) return false;
   OudRec* top = loop->top;
   IrRecord* var = loop->var;
   if (auto it = names.find(var); it != names.end()) var = it->second;
-  if (!top || !is_var_or_prg(var) || !top->prev || !(top->prev->flags_a & kEntryBlock)) return;
+  if (!top || !is_var_or_prg(var) || !top->prev || !(top->prev->flags_a & kEntryBlock)) return false;
   OudRec* first = top->prev;
   while (first->prev && (first->prev->flags_a & kEntryBlock)) first = first->prev;
   Entry e;
   for (OudRec* b = first; b != top; b = next_block(b)) scan_entry_block(b, var, e);
-  if (!e.jump || !e.start) return;
+  if (!e.jump || !e.start) return false;
   IrRecord* target = op_at(e.jump, 0);
-  if (!is_kind(target, kKindOud) || target == &top->h) return;
+  if (!is_kind(target, kKindOud) || target == &top->h) return false;
   auto* test = reinterpret_cast<OudRec*>(target);
   GenRec* branch = closing_branch(test, top, var);
-  if (!branch) return;
+  if (!branch) return false;
   int64_t s = 0, c = 0;
   if (!const_in_type(e.start, branch->h.data_kind, s) ||
       !const_in_type(as_constant(op_at(branch, 2)), branch->h.data_kind, c) ||
       !holds(branch_relation(branch), s, c))
-    return;
+    return false;
   OudRec* from = top->prev;
   gen_unlink(from, e.jump);
   if (IsdRec* gone = oud_unlink(from, test)) oud_release(run, gone, nullptr);
   oud_link(run, from, top);
+  return true;
 }
 
-void fold_all(CcRun& run, IodRec* loop, const VarNames& names) {
+int fold_all(CcRun& run, IodRec* loop, const VarNames& names) {
+  int folded = 0;
   for (IodRec* l = loop; l; l = l->forward) {
-    fold_one(run, l, names);
-    if (l->child) fold_all(run, l->child, names);
+    folded += fold_one(run, l, names);
+    if (l->child) folded += fold_all(run, l->child, names);
   }
+  return folded;
 }
 
 }  // namespace
 
-void FoldLoopEntryTest(CcRun& run, IodRec* loop) {
+int FoldLoopEntryTest(CcRun& run, IodRec* loop) {
   // The loop records still name the variables the promotion replaced.
   VarNames names;
   for (const SavedVariable* v = run.mp.saved_vars; v; v = v->next)
     if (v->original) names.emplace(&v->original->h, v->prg);
-  fold_all(run, loop, names);
+  return fold_all(run, loop, names);
 }
 
 }  // namespace cc

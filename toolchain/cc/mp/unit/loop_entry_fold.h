@@ -9,7 +9,7 @@ struct CcRun;
 struct IodRec;
 
 // The loop and each of its following siblings, and the first child of
-// each, depth first.
-void FoldLoopEntryTest(CcRun& run, IodRec* loop);
+// each, depth first; the number of loops whose entry changed.
+int FoldLoopEntryTest(CcRun& run, IodRec* loop);
 
 }  // namespace cc
