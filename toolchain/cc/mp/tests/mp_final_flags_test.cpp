@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"for (u = 65535u; u < 5u; u++) use(u);", 1},
                       EntryCase{"for (i = 3; i != 3; i++) use(i);", 1},
                       EntryCase{"for (i = 0, i = k; i < 4; i++) use(i);", 1},
-                      EntryCase{"for (gi = 0, set(); gi < 5; gi++) use(gi);", 1}));
+                      EntryCase{"for (gi = 0, set(); gi < 5; gi++) use(gi);", 1},
+                      // The first test's call must still run.
+                      EntryCase{"for (i = 0; set(), i < 10; i++) use(i);", 1}));
 
 TEST(LoopEntryFold, TheEntryBlockFlowsIntoTheTopAfterTheFold) {
   Optimised c("void use(int);\nvoid f(void) { int i; for (i = 0; i < 10; i++) use(i); }", {"-O", "-K3", "-Kloopcond"});

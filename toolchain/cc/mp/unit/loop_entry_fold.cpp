@@ -64,10 +64,12 @@ bool holds(Relation r, int64_t s, int64_t c) {
 }
 
 // The test block's branch back to the top, when it compares the loop
-// variable itself with a constant.
+// variable itself with a constant and nothing before it does any work
+// (skipping the first test must skip nothing else).
 GenRec* closing_branch(const OudRec* test, const OudRec* top, const IrRecord* var) {
   for (GenRec* g = first_op(test); g; g = next_op(g)) {
-    if (!is_relational_branch(g) || op_at(g, 0) != &top->h) continue;
+    if (is_marker(g)) continue;
+    if (!is_relational_branch(g) || op_at(g, 0) != &top->h) return nullptr;
     if (op_at(g, 1) != var || !as_constant(op_at(g, 2))) return nullptr;
     return g;
   }
