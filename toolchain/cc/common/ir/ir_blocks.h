@@ -258,6 +258,7 @@ struct MemRefRec {
   uint8_t access;    // kAccess*
   uint32_t size;     // of an aggregate
   uint32_t alias;    // the alias list of the tree node
+  uint8_t fg;        // the optimiser's last word on the access, for the code generator
 };
 // The access marks beyond the dump letters.
 inline constexpr uint8_t kAccessIo = 0x01, kAccessDirect = 0x02, kAccessRestrict = 0x04, kAccessAddress = 0x08,

@@ -140,6 +140,7 @@ void PromoteOne(CcRun& run, PudRec* pud, VarRec* v, IrRecord** link) {
   std::memcpy(static_cast<void*>(copy), v, sizeof(VarRec));
   auto* saved = static_cast<SavedVariable*>(perm_zalloc_host(run.pools, sizeof(SavedVariable)));
   saved->copy = copy;
+  saved->original = v;
   auto* p = reinterpret_cast<PrgRec*>(ir_new_record(run.ir, kKindPrg, v->h.data_kind, sizeof(PrgRec)));
   p->cid = v->cid;
   p->reg = -1;

@@ -66,6 +66,7 @@ struct SavedVariable {
   SavedVariable* next;
   VarRec* copy;
   IrRecord* prg;
+  VarRec* original;  // the record the operands named, for the loop records
 };
 
 }  // namespace cc
