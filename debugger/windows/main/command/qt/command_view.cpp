@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,6 +133,15 @@ int32_t CCmdView::VisibleLines() {
   return line > 0 ? output_->viewport()->height() / line : 0;
 }
 
+void CCmdView::PasteInput(const std::string& text) { input_->lineEdit()->insert(ui::qt::text(text)); }
+
+QSize CCmdView::FormSize() const {
+  // Dialog units: a quarter of the average character width across, an
+  // eighth of the character height down.
+  const QFontMetrics fm(output_->font());
+  return QSize(kCommandFormWidthDu * fm.averageCharWidth() / 4, kCommandFormHeightDu * fm.height() / 8);
+}
+
 void CCmdView::OnEnter() {
   if (!doc_ || doc_->busy()) return;
   const std::string typed = ui::qt::to_bytes(input_->currentText());
@@ -182,6 +192,8 @@ void DebRegisterCommandView() {
     if (!cmd) return nullptr;
     auto* view = new CCmdView(*cmd, &frame);
     frame.set_on_detach([view] { view->Detach(); });
+    // The frame may not shrink below the form it was made for.
+    view->setMinimumSize(view->FormSize());
     return view;
   });
 }
