@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
@@ -39,7 +40,7 @@ CCmdView::CCmdView(CCmdDoc& doc, QWidget* parent) : QWidget(parent), doc_(&doc) 
   // The history is a list to choose from, not a completion of what is typed.
   input_->setCompleter(nullptr);
   input_->lineEdit()->setMaxLength(static_cast<int>(kCommandLineMax) * 2);
-  enter_ = new QPushButton(ui::qt::text("&Enter"), this);
+  enter_ = new QPushButton(ui::qt::text(ui::translated("&Enter")), this);
   enter_->setObjectName("enter");
   enter_->setDefault(true);
   // Right clicks in the controls open the frame's menu.
