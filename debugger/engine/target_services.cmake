@@ -4,6 +4,7 @@
 # ports, interrupts and vectors, the kernel system call and the run hooks.
 target_sources(m513_debugger PRIVATE
   engine/analysis/event_slots.cpp
+  engine/analysis/sequencer_events.cpp
   engine/analysis/event_tables.cpp
   engine/analysis/run_mode.cpp
   engine/analysis/sequencer.cpp

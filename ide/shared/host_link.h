@@ -69,8 +69,20 @@ struct MenuEntry {
   std::string caption;
   bool separator = false;
   std::vector<MenuEntry> items;
+  bool grayed = false;  // greyed by its position, as pop-ups are
   bool is_popup() const { return !items.empty(); }
 };
+
+// One command's state as an update pass leaves it for the host's menu
+// item, tool-bar button or key: the host asks each module's OnCmdMsg with
+// the code kCommandUpdate and this record as the extra data.
+struct CommandUpdate {
+  uint32_t id = 0;
+  bool enabled = true;
+  bool checked = false;
+  MenuEntry* menu_item = nullptr;  // the item, while the command is shown in a menu
+};
+inline constexpr int kCommandRun = 0, kCommandUpdate = -1;
 
 // A bar a module asks the main frame to create and dock: a tool bar from
 // its button resource, or a dialog bar from its template; combo boxes
@@ -108,6 +120,7 @@ struct FileChooserRequest {
   std::string filter;
   std::string default_extension;  // without the dot; empty for none
   std::string directory;
+  uint32_t help_id = 0;  // the dialog's help context, 0 for the default
   std::vector<int> checks;          // preset, then the user's
   std::vector<std::string> fields;  // preset, then the user's (addresses)
   std::string path;
@@ -150,6 +163,14 @@ class HostServicesLink {
   // Creates and docks the bar; false when it could not (a host without a
   // frame creates none).
   virtual bool create_bar(const BarRequest& request) { return (void)request, false; }
+  // Whether a bar the frame docked is shown, and showing or hiding it.
+  virtual bool bar_visible(uint32_t control_id) { return (void)control_id, false; }
+  virtual void show_bar(uint32_t control_id, bool show) { (void)control_id, (void)show; }
+  // The active MDI child is maximised: its system menu then stands first
+  // on the menu bar and every top-level menu moves one to the right.
+  virtual bool child_maximised() { return false; }
+  // The text of a control a bar holds (the trace tool bar's status boxes).
+  virtual void set_bar_text(uint32_t control_id, const std::string& text) { (void)control_id, (void)text; }
 };
 
 // The active source or disassembly window as the debugger asks it: a

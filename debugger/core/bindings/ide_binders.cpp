@@ -236,6 +236,10 @@ void CallUviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const ui
 void CallUviCmnUpdateTimeout(int32_t timer) {
   if (auto f = common_entry<void (*)(int32_t)>(common_at("UviCmnUpdateTimeout"))) f(timer);
 }
+int32_t CallUviFrmGetDefineKeyString(int32_t id, char* text) {
+  auto f = common_entry<int32_t (*)(int32_t, char*)>(common_at("UviFrmGetDefineKeyString"));
+  return f ? f(id, text) : 0;
+}
 void CallUviFrmEnableMonitoring(int32_t on) {
   if (auto f = common_entry<void (*)(int32_t)>(common_at("UviFrmEnableMonitoring"))) f(on);
 }

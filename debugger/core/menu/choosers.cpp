@@ -64,3 +64,40 @@ bool DebFileExists(const std::string& path) {
   std::fclose(f);
   return true;
 }
+
+namespace {
+
+inline constexpr uint32_t kCoverageFilter = 8418, kHelpCoverageLoad = 2108, kHelpCoverageSave = 2103;
+
+// The folder last used for coverage files; empty stands for the project's.
+std::string g_coverage_dir;
+
+int choose_coverage(std::string& path, bool save) {
+  path.clear();
+  ide::HostServicesLink* host = ide::host();
+  CDebCore* core = DebGetCore();
+  if (!host || !core) return 0;
+  std::string dir = g_coverage_dir.empty() ? core->setup().GetProjectDirCopy() : g_coverage_dir;
+  if (!is_directory(dir)) dir = core->setup().GetProjectDirCopy();
+  ide::FileChooserRequest request;
+  request.file_kind = 9;
+  request.save = save;
+  request.filter = DebMessageText(kCoverageFilter, "");
+  request.default_extension = "COV";
+  request.directory = dir;
+  request.help_id = save ? kHelpCoverageSave : kHelpCoverageLoad;
+  const bool chosen = host->choose_file(request) == ide::kAnswerOk && !request.path.empty();
+  if (chosen) {
+    path = request.path;
+    dir = directory_part(request.path);
+  }
+  // A load remembers where its dialog started even when cancelled; a save
+  // only the folder of a name chosen.
+  if (chosen || !save) g_coverage_dir = dir;
+  return 0;
+}
+
+}  // namespace
+
+int DebChooseCoverageFileToLoad(std::string& path) { return choose_coverage(path, false); }
+int DebChooseCoverageFileToSave(std::string& path) { return choose_coverage(path, true); }

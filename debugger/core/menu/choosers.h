@@ -42,3 +42,9 @@ std::string DebWithDefaultExtension(const std::string& name, const char* extensi
 bool DebHasExtension(const std::string& name, const char* extension);
 // Whether a file of that name can be opened for reading.
 bool DebFileExists(const std::string& path);
+
+// The coverage files' choosers: the path chosen (empty on Cancel) into
+// path, and 0. They start in the folder last used for coverage files,
+// the project's when there is none or it is gone.
+int DebChooseCoverageFileToLoad(std::string& path);
+int DebChooseCoverageFileToSave(std::string& path);

@@ -5,6 +5,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/call_dialogs.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
@@ -14,6 +15,7 @@
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/source/line_lookup.h"
 
 namespace {
 
@@ -21,7 +23,6 @@ enum RunKind : int { kGo = 1, kStepIn = 2, kStepOver = 3, kStepOut = 4 };
 
 inline constexpr char kBreakSheet[] = "CRunBrkSheet";
 inline constexpr char kBootRomDialog[] = "Boot ROM";
-inline constexpr char kFunctionCallDialog[] = "CFuncCallDlg";
 inline constexpr char kVectorDialog[] = "CVectorDlg";
 inline constexpr uint32_t kSheetTitle = 8138;
 inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563;
@@ -329,7 +330,7 @@ int DebCmdLoadDebugInfoOnly(const DebCmdRequest*) {
 }
 
 int DebCmdFunctionCall(const DebCmdRequest*) {
-  if (ide::HostServicesLink* host = ide::host()) host->modal_dialog(kFunctionCallDialog);
+  CFuncCallDlg().DoModal();
   return 0;
 }
 
@@ -348,8 +349,18 @@ int DebBreakRequestPosition(DebBreakpointRecord& record) {
     const deb_addr at{record.address, 0, 0};
     return code_break_operation(record, &at);
   }
-  // A source position needs the program's line table, which the variable
-  // table answers; without it the position cannot be set.
+  // A source position is the first code of its line.
+  if ((record.flags & (kBreakByExpression | kBreakBySource)) == (kBreakByExpression | kBreakBySource)) {
+    char path[sizeof record.text + 1] = {};
+    std::memcpy(path, record.text, sizeof record.text);
+    const SourcePosition position{path, static_cast<uint32_t>(record.line)};
+    deb_addr at{};
+    if (line_to_addr(&position, &at, 1) != 1) {
+      err_clear();
+      return kRequestFailed;
+    }
+    return code_break_operation(record, &at);
+  }
   if (record.flags & (kBreakByExpression | kBreakBySource)) return kRequestFailed;
   return code_break_operation(record, nullptr);
 }
@@ -375,6 +386,8 @@ int DebBreakRequestData(DebBreakpointRecord& record) {
     BreakRecord b{};
     if (expr_to_addr(text, &b.address) != 0) return kRequestFailed;
     b.enabled = 1;
+    // A break the user sets stops the program; only a command list may let it go on.
+    b.stop = 1;
     b.count = pass_count(record);
     b.access = (record.flags & kBreakAccessGiven) ? static_cast<int32_t>(record.access & (kAccessRead | kAccessWrite))
                                                   : kAccessRead | kAccessWrite;

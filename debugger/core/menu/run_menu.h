@@ -53,17 +53,22 @@ struct DebBreakpointRecord {
   int32_t pass_count;
   int32_t number;
   int32_t type;
-  uint8_t unread[20];
+  int32_t execute_access;  // events: the execution access kind
+  int32_t mode;            // code breaks: kept in the engine's mode 1
+  int32_t first_task;      // the real-time kernel's task-pair break
+  int32_t second_task;
+  uint32_t pc;  // break information: the program counter at the stop
 };
 static_assert(sizeof(DebBreakpointRecord) == 324);
 static_assert(offsetof(DebBreakpointRecord, line) == 268 && offsetof(DebBreakpointRecord, pass_count) == 292 &&
-              offsetof(DebBreakpointRecord, type) == 300);
+              offsetof(DebBreakpointRecord, type) == 300 && offsetof(DebBreakpointRecord, pc) == 320);
 
 inline constexpr uint32_t kBreakByExpression = 0x001, kBreakBySource = 0x002, kBreakByAddress = 0x004,
                           kBreakAccessGiven = 0x008, kBreakCompareGiven = 0x010, kBreakSizeGiven = 0x020,
                           kBreakPassGiven = 0x040, kBreakNumberGiven = 0x080, kBreakRecordValid = 0x100,
-                          kBreakMaskGiven = 0x400;
-inline constexpr int32_t kBreakTypePosition = 1, kBreakTypeExpression = 2, kBreakTypeData = 4;
+                          kBreakMaskGiven = 0x400, kBreakModeGiven = 0x800, kBreakTasksGiven = 0x1000;
+inline constexpr int32_t kBreakTypePosition = 1, kBreakTypeExpression = 2, kBreakTypeData = 4, kBreakTypeEvent = 8,
+                         kBreakTypeKernel = 16;
 
 // The three kinds of the request: 0 with the record filled in, -2 when it
 // cannot be carried out (the record as it was).

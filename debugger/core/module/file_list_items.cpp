@@ -7,6 +7,7 @@
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/state/values.h"
@@ -66,7 +67,7 @@ void AddMenuItem(int list, void* list_box) {
     auto* box = static_cast<ide::FileListBox*>(list_box);
     if (!core || !box || !core->IsSessionOpen()) return;
     for (const FileListItem& item : kFileListItems) {
-      if (item.list != list) continue;
+      if (item.list != list || !DebIsCommandEnabled(static_cast<int>(item.command))) continue;
       std::string text = DebFileKindDescription(item.kind);
       if (item.listed == Listed::kWhenNamed) {
         const std::string name = named_file(*core, item.kind);

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "common/i64/i64.h"
+#include "debugger/engine/records.h"
+
 #define DEB_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The module interface, in the order the host calls it.
@@ -147,3 +150,248 @@ DEB_EXPORT int UxDebErrorOutputString(const char* text, int a);
 DEB_EXPORT int UxDebErrorGetCount();
 DEB_EXPORT int UxDebErrorGetNumber(int index);
 DEB_EXPORT int UxDebErrorGetString(int index, char* out);
+
+// Breaks, events and the emulator's sequencer. The record is the
+// 324-byte break-point record the run commands take.
+DEB_EXPORT int UxDebSetBreakpoint(void* record);
+DEB_EXPORT int UxDebGetFirstBreakpoint(int kind);
+DEB_EXPORT int UxDebGetNextBreakpoint(int* pos, void* record);
+DEB_EXPORT int UxDebGetBreakInformation(void* record);
+DEB_EXPORT int UxDebInitEvent();
+DEB_EXPORT int UxDebInitSequence();
+DEB_EXPORT int UxDebSetEvent(void* record);
+DEB_EXPORT int UxDebCancelEvent(int number, int* out);
+DEB_EXPORT int UxDebEnableEvent(int number, int* out);
+DEB_EXPORT int UxDebDisableEvent(int number, int* out);
+DEB_EXPORT int UxDebSetSequenceEvent(int level, int event, int pass_count, int next_level, int trace);
+DEB_EXPORT int UxDebCancelSequenceEvent(int level, int event);
+
+// Symbols, lines and the lists of sources and functions.
+struct DebSymbolQuery {
+  int32_t full_path;  // the name holds its whole scope
+  const char* name;
+  int32_t unread;
+  const char* module;    // may be null
+  const char* function;  // may be null
+};
+struct DebSymbolText {
+  int32_t unread;
+  char* buffer;
+  int32_t size;
+};
+struct DebLineRecord {
+  int32_t unread;
+  uint32_t mask;
+  char path[260];
+  int32_t line;
+};
+namespace ide {
+class StringList;
+}
+DEB_EXPORT int UxDebSymbolToAddress(uint32_t* out, const DebSymbolQuery* query);
+DEB_EXPORT int UxDebGetSymbolValue(char* text, int* value, int* kind, const DebSymbolQuery* query);
+DEB_EXPORT int UxDebGetSymbolSize(int* size, int* count, const DebSymbolQuery* query);
+DEB_EXPORT int UxDebAddressToSymbol(uint32_t address, const DebSymbolText* text);
+DEB_EXPORT int UxDebAddressToLineno(uint32_t address, DebLineRecord* record);
+DEB_EXPORT int UxDebAddressToLinenoForce(uint32_t address, DebLineRecord* record);
+DEB_EXPORT int UxDebGetFirstPathList();
+DEB_EXPORT int UxDebGetNextPathList(int* pos, char* dir);
+DEB_EXPORT int UxDebGetFirstFuncList();
+DEB_EXPORT int UxDebGetNextFuncList(int* pos, char* path, ide::StringList* names);
+DEB_EXPORT int UxDebGetFirstSourceList();
+DEB_EXPORT int UxDebGetNextSourceList(int* pos, char* path);
+DEB_EXPORT int UxDebPathGetDirectoryName(const char* path, char* dir);
+DEB_EXPORT void UxDebPathSetSourceBaseName(const char* dir, int unused);
+DEB_EXPORT int UxDebFileCheckOndemand();
+
+// The port simulation.
+DEB_EXPORT int UxDebGetIOPortCount(int unused);
+DEB_EXPORT int UxDebSetIOPort(int input, uint32_t address, int size);
+DEB_EXPORT int UxDebCancelIOPort(int input, uint32_t address);
+DEB_EXPORT void UxDebResetIOPort(int input);
+DEB_EXPORT int UxDebGetIOMaxPort(int unused);
+
+// The same calls under the names tool modules bind, and the cycle
+// counter, external interrupts and time-out timers.
+DEB_EXPORT uint16_t UviDebSetMemory(uint32_t address, intptr_t value, unsigned size);
+DEB_EXPORT uint16_t UviDebGetMemory(uint32_t address, int* out, unsigned size);
+DEB_EXPORT int UviDebFillMemoryWithData(const DebFillRequest* request);
+DEB_EXPORT int UviDebSymbolToAddress(uint32_t* out, const DebSymbolQuery* query);
+DEB_EXPORT int UviDebAddressToSymbol(uint32_t address, const DebSymbolText* text);
+DEB_EXPORT int UviDebAddressToLineno(uint32_t address, DebLineRecord* record);
+DEB_EXPORT int UviDebGetSymbolSize(int* size, int* count, const DebSymbolQuery* query);
+DEB_EXPORT int UviDebGetSymbolValue(char* text, int* value, int* kind, const DebSymbolQuery* query);
+DEB_EXPORT int UviDebGetFirstPathList();
+DEB_EXPORT int UviDebGetNextPathList(int* pos, char* dir);
+DEB_EXPORT int UviDebGetFirstFuncList();
+DEB_EXPORT int UviDebGetNextFuncList(int* pos, char* path, ide::StringList* names);
+DEB_EXPORT int UviDebGetFirstSourceList();
+DEB_EXPORT int UviDebGetNextSourceList(int* pos, char* path);
+DEB_EXPORT void UviDebRefreshWindows();
+DEB_EXPORT int UviDebIsExecuting();
+DEB_EXPORT int UviDebHasDebugInfo();
+DEB_EXPORT void UviDebIsPrintErrorToDialog(int* out);
+DEB_EXPORT void UviDebSetPrintErrorToDialog(int bits);
+DEB_EXPORT int UviDebLoadTargetFile();
+DEB_EXPORT int UviDebSetBreakpoint(void* record);
+DEB_EXPORT int UviDebGetFirstBreakpoint(int kind);
+DEB_EXPORT int UviDebGetNextBreakpoint(int* pos, void* record);
+DEB_EXPORT int UviDebGetBreakInformation(void* record);
+DEB_EXPORT void UviDebGetBreakMCUStatus(void* out);
+DEB_EXPORT int UviDebInitEvent();
+DEB_EXPORT int UviDebSetEvent(void* record);
+DEB_EXPORT int UviDebCancelEvent(int number, int* out);
+DEB_EXPORT int UviDebEnableEvent(int number, int* out);
+DEB_EXPORT int UviDebDisableEvent(int number, int* out);
+DEB_EXPORT int UviDebInitSequence();
+DEB_EXPORT int UviDebSetSequenceEvent(int level, int event, int pass_count, int next_level, int trace);
+DEB_EXPORT int UviDebCancelSequenceEvent(int level, int event);
+DEB_EXPORT int UviDebGetExecuteLine(char* path, int* line);
+DEB_EXPORT void UviDebGo();
+DEB_EXPORT void UviDebStepInto();
+DEB_EXPORT void UviDebStepOver();
+DEB_EXPORT void UviDebStepOut();
+DEB_EXPORT void UviDebStop();
+DEB_EXPORT void UviDebReset();
+DEB_EXPORT int UviDebExecCommand(const char* line);
+DEB_EXPORT void UviDebGetErrorMessage(char* out);
+DEB_EXPORT char* UviDebExecCall(const char* call);
+DEB_EXPORT int UviDebGetIOPortCount(int input);
+DEB_EXPORT int UviDebSetIOPort(int input, uint32_t address, int size);
+DEB_EXPORT int UviDebCancelIOPort(int input, uint32_t address);
+DEB_EXPORT void UviDebResetIOPort(int input);
+DEB_EXPORT int UviDebGetIOMaxPort(int input);
+DEB_EXPORT void UviDebGetVersion(int* major, int* minor);
+DEB_EXPORT int UviDebAddressToPath(uint32_t address, char* path);
+DEB_EXPORT int UviDebSetExtInt(unsigned number, unsigned one_shot, unsigned cycles);
+DEB_EXPORT int UviDebDelExtInt(unsigned number);
+DEB_EXPORT int UviDebGetExtInt(unsigned number, int* one_shot, int* cycles);
+DEB_EXPORT int UviDebGetTotalCycle(uint32_t* low, uint32_t* high);
+DEB_EXPORT int UviDebClearCycle();
+DEB_EXPORT int UviDebSetTimeout(int timer, uint32_t high, uint32_t low, int enable);
+DEB_EXPORT int UviDebClearTimeout(int timer);
+DEB_EXPORT int UviDebGetTimerMaxcount();
+
+// The outside clients' calls, in plain target terms. Records hold
+// pointers at their full width.
+struct DebDebuggerInfo {
+  int32_t word[8];
+};
+struct DebBreakExSpec {
+  int32_t hardware;
+  int32_t pass_count;
+};
+struct DebDataBreakSpec {
+  uint32_t pass_count;  // low half; 0 means 1
+  int32_t compare_mode;  // 0: no data compare
+  i64_value value;
+  i64_value mask;
+  int32_t width;  // 0 byte, 1 half-word, 2 word, 3 a fourth width, -1 any
+};
+struct DebSymbolVariable {
+  char* name;
+  int32_t word[3];
+};
+struct DebSymbolLabel {
+  char* name;
+  int32_t attribute;
+};
+struct DebSymbolFunction {
+  char* name;
+  int32_t value;
+  uint32_t first;
+  uint32_t last;
+  int32_t return_count;
+  const uint32_t* returns;
+};
+using DebCallCallback = void (*)(const char* call, const char* result);
+DEB_EXPORT void UxoDebuggerGetInterfaceVersion(int* a, int* b, int* c);
+DEB_EXPORT void UxoDebuggerGetDebuggerInformation(DebDebuggerInfo* info);
+DEB_EXPORT void UxoDebuggerGetHostInformation(void* unused);
+DEB_EXPORT void UxoDebuggerGetTargetInformation(int* out);
+DEB_EXPORT void UxoDebuggerGetMCUName(char* out);
+DEB_EXPORT void UxoDebuggerGetDebuggerDLLVersion(int* a, int* b, int* c);
+DEB_EXPORT int UxoDebuggerGetVirtualDebuggerDLLVersion(int* a, int* b, int* c);
+DEB_EXPORT int UxoDebuggerGetVirtualDebuggerDLLName(char* path, int* type);
+DEB_EXPORT int UxoDebuggerGetLoadModuleInformation(char* name, int* size, int* count);
+DEB_EXPORT int UxoDebuggerGetUnitInformation(int unit, char* name, int* name_size, char* path, unsigned* path_size);
+DEB_EXPORT int UxoDebuggerGo();
+DEB_EXPORT int UxoDebuggerGoWait();
+DEB_EXPORT int UxoDebuggerStop();
+DEB_EXPORT int UxoDebuggerReset();
+DEB_EXPORT int UxoDebuggerSetGoInterrupMask(int a, int b);
+DEB_EXPORT int UxoDebuggerSetStepInterrupMask(int a, int b);
+DEB_EXPORT int UxoDebuggerExecuteCommand();
+DEB_EXPORT int UxoDebuggerCoaOpenSrcWnd(void* unused);
+DEB_EXPORT uint16_t UxoDebuggerReadMemory(uint32_t address, int unit, int count, void* buffer);
+DEB_EXPORT uint16_t UxoDebuggerWriteMemory(uint32_t address, int unit, int count, const char* data);
+DEB_EXPORT int UxoDebuggerReadRegister(const char* name, uint32_t* value);
+DEB_EXPORT int UxoDebuggerWriteRegister(const char* name, uint32_t value);
+DEB_EXPORT int UxoDebuggerSetBreak(uint32_t address, int hardware);
+DEB_EXPORT int UxoDebuggerSetBreakEx(const char* expression, const DebBreakExSpec* spec);
+DEB_EXPORT int UxoDebuggerEnableBreak(int number);
+DEB_EXPORT int UxoDebuggerDisableBreak(int number);
+DEB_EXPORT int UxoDebuggerDeleteBreak(int number);
+DEB_EXPORT int UxoDebuggerSetDataBreak(uint32_t address, int access, const DebDataBreakSpec* spec);
+DEB_EXPORT int UxoDebuggerEnableDataBreak(int number);
+DEB_EXPORT int UxoDebuggerDisableDataBreak(int number);
+DEB_EXPORT int UxoDebuggerDeleteDataBreak(int number);
+DEB_EXPORT int UxoDebuggerGlobalSymbolToAdrress(uint32_t* out, const char* name);
+DEB_EXPORT int UxoDebuggerAdrressToSymbol(uint32_t address, char* out, int* size);
+DEB_EXPORT int UxoDebuggerExpressionToAdrress(uint32_t* out, char* expression);
+DEB_EXPORT int UxoDebuggerGetSymbolVariable(int index, const char* unit, const char* function, DebSymbolVariable* out,
+                                            int* size);
+DEB_EXPORT int UxoDebuggerGetSymbolLabel(int index, const char* unit, DebSymbolLabel* out, int* size);
+DEB_EXPORT int UxoDebuggerGetSymbolFunction(int index, const char* unit, DebSymbolFunction* out, int* size);
+DEB_EXPORT int UxoDebuggerGetReturnAddress(uint32_t* out);
+DEB_EXPORT int UxoDebuggerOutputStringToCommandWindow(const char* text);
+DEB_EXPORT int UxoDebuggerExecuteCallFunction(const char* call, int flag, DebCallCallback callback);
+DEB_EXPORT int UxoDebuggerClearCallFunction();
+DEB_EXPORT int UxoDebuggerGetCallFunctionStatus();
+DEB_EXPORT void UxoDebuggerSetSpecialExecution(int mode, int count, const special_exec_entry* entries);
+DEB_EXPORT void UxoDebuggerEnableStatusSpecialExecution();
+DEB_EXPORT void UxoDebuggerDisableStatusSpecialExecution();
+DEB_EXPORT int UxoDebuggerGetStatusSpecialExecution();
+DEB_EXPORT void UxoDebuggerEnableCallbackStatus_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerDisableCallbackStatus_tif_rep_brk();
+DEB_EXPORT int UxoDebuggerGetCallbackStatus_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerEnableRegisterRefreshBeforeCallback_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerDisableRegisterRefreshBeforeCallback_tif_rep_brk();
+DEB_EXPORT int UxoDebuggerGetRegisterRefreshStatusBeforeCallback_tif_rep_brk();
+DEB_EXPORT void UxoDebuggerSetCallbackReport_EventPacket(void* a, void* b);
+DEB_EXPORT void UxoDebuggerEnableCallbackStatus_EventPacket();
+DEB_EXPORT void UxoDebuggerDisableCallbackStatus_EventPacket();
+DEB_EXPORT int UxoDebuggerGetCallbackStatus_EventPacket();
+
+// The target-interface calls of the real-time kernel's awareness module:
+// 0 or a negative code of their own. Lists and break specifications are
+// laid out by the caller; a client is its module's handle.
+DEB_EXPORT int32_t UxoDebugger_tif_alc_mbh(void** out, int32_t size, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_fre_mbh(void* block, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_alc_mbt(void* a, int32_t b, int32_t c);
+DEB_EXPORT int32_t UxoDebugger_tif_fre_mbt(void* a, int32_t b);
+DEB_EXPORT int32_t UxoDebugger_tif_get_mem(void* buffer, uint32_t address, uint32_t size, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_mem(const char* buffer, uint32_t address, uint32_t size, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_get_bls(void* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_bls(const void* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_get_reg(char* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_reg(const char* buffer, const void* list, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_sta_tgt(uint32_t address, int32_t mode);
+DEB_EXPORT int32_t UxoDebugger_tif_stp_tgt(int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_cnt_tgt(int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_brk_tgt(int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_brk(int32_t unused, const void* spec, int32_t attributes);
+DEB_EXPORT int32_t UxoDebugger_tif_del_brk(int32_t id, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_ref_sym(uint32_t* out, const char* name, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_rrf_sym(char* buffer, uint32_t size, uint32_t address, int32_t unused);
+DEB_EXPORT int32_t UxoDebugger_tif_set_log(void* a, void* b, void* c);
+DEB_EXPORT int32_t UxoDebugger_tif_del_log(void* a, void* b);
+DEB_EXPORT int32_t UxoDebugger_tif_sta_log(void* a, void* b);
+DEB_EXPORT int32_t UxoDebugger_tif_stp_log(void* a, void* b);
+DEB_EXPORT int32_t UxoDebugger_tif_get_log(void* a, void* b, void* c);
+DEB_EXPORT int32_t UxoDebugger_tif_set_pol(void* a, void* b, void* c, void* d, void* e);
+DEB_EXPORT int32_t UxoDebugger_tif_del_pol(void* a, void* b);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_brk(void* client, const char* name);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_pol(void* client, const char* name);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_cal(void* client, const char* name);
+DEB_EXPORT void UxoDebuggerSetCallbackReport_tif_rep_log(void* client, const char* name);

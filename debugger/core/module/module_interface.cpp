@@ -233,10 +233,11 @@ void ReadyForInitInstance() {
   });
 }
 
-// The menu commands get their bodies with the windows: until then the
-// module handles none of them.
-int OnCmdMsg(unsigned, int, void*, void*) {
-  return DebEntry(0, [] { return 0; });
+int OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
+  return DebEntry(0, [&] {
+    CDebCore* core = DebGetCore();
+    return core ? core->OnCmdMsg(id, code, extra, handler_info) : 0;
+  });
 }
 int DeviceChange(uintptr_t, intptr_t) {
   return DebEntry(0, [] { return 0; });

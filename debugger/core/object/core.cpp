@@ -1,6 +1,7 @@
 #include "debugger/core/object/core.h"
 
 #include "debugger/core/bindings/callback_services.h"
+#include "debugger/core/dialogs/call_dialogs.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/run_operations.h"
 #include "debugger/core/object/engine_services.h"
@@ -165,12 +166,13 @@ void CDebCore::EnableToolBars(int invalidate_only) {
   if (!invalidate_only) toolbars_enabled_ = 1;
 }
 void CDebCore::DisableToolBars(int invalidate_only) {
-  if (!invalidate_only) toolbars_enabled_ = 0;
+  if (invalidate_only) return;
+  toolbars_enabled_ = 0;
+  trace_toolbar_.ClearTexts();
 }
 
 namespace {
 inline constexpr int32_t kStepFollowsWindow = 3, kStepInstructions = 2;
-inline constexpr char kResultDialog[] = "CFuncResultDlg";
 inline constexpr uint32_t kTextAbort = 9035, kTextMonitorLoad = 9387, kTextLoadingMonitor = 9388, kTextPleaseWait = 9389;
 inline constexpr int kOneButton = 1, kTwoButtons = 2;
 inline constexpr int kBarSteps = 10;
@@ -271,8 +273,7 @@ void CDebCore::ShowCallResult(int returned) {
   const bool shows = call_func_get_mode() == 1;
   if (!batch_runner_.IsRunning() && !interpreter_.IsBusy()) {
     EndProgress();
-    if (shows)
-      if (ide::HostServicesLink* h = ide::host()) h->modal_dialog(kResultDialog);
+    if (shows) CFuncResultDlg().DoModal();
     return;
   }
   if (const char* result = call_func_result_text(); shows && result)

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "debugger/core/object/members.h"
+#include "debugger/core/object/flag_bar_state.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/progress_box.h"
+#include "debugger/core/object/trace_toolbar.h"
 #include "debugger/core/state/io_port.h"
 #include "debugger/core/state/setup_record.h"
 
@@ -189,6 +191,13 @@ class CDebCore {
   int find_down() const { return find_down_; }
   void SetFindCase(int match_case) { find_option_ = match_case; }
 
+  // The menu commands: a command (code 0) runs its handler, an update
+  // (code -1, the host's command-update record as extra) sets its state;
+  // 1 when the core handled it.
+  int OnCmdMsg(unsigned id, int code, void* extra, void* handler_info);
+  CControlToolBar& trace_toolbar() { return trace_toolbar_; }
+  CDebFlagBarState& flag_bar_state() { return flag_bar_state_; }
+
  private:
   void wait_cursor() {}
   void refresh_pointer_pane();
@@ -240,6 +249,9 @@ class CDebCore {
   std::atomic<uint32_t> refresh_interval_{0};
   std::string text1_, text2_, text3_, text4_;
   int spare_word_ = 0;
+  // The command map's state.
+  CControlToolBar trace_toolbar_;
+  CDebFlagBarState flag_bar_state_;
 };
 
 // A go with the session's go settings.

@@ -348,8 +348,10 @@ int CDebVarTable::GetDimension(int handle) const {
 
 int CDebVarTable::NextElement(int handle, int& position, std::string& name, const int* first, const int* last) const {
   const int count = GetDimension(handle);
-  const int from = first ? *first : 0;
-  const int to = last ? std::min(*last, count - 1) : count - 1;
+  // A range is given by both ends or not at all.
+  const bool ranged = first && last;
+  const int from = ranged ? *first : 0;
+  const int to = ranged ? std::min(*last, count - 1) : count - 1;
   const int index = from + position;
   if (count == 0 || index < 0 || index > to) return 0;
   name = "[D'" + std::to_string(index) + "]";

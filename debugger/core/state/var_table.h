@@ -80,9 +80,9 @@ class CDebVarTable {
   // The element count of an array variable's first dimension; 0 for any
   // other.
   int GetDimension(int handle) const;
-  // The next element name "[D'n]" of an array variable, from first (or
-  // 0) to last (or the dimension's end); position starts at 0. 1, or 0 at
-  // the end.
+  // The next element name "[D'n]" of an array variable, from first to
+  // last when both are given (cut at the dimension's end), else over the
+  // whole dimension; position starts at 0. 1, or 0 at the end.
   int NextElement(int handle, int& position, std::string& name, const int* first, const int* last) const;
 
   // Enumerations the windows list by: position starts at 0 and counts
@@ -122,8 +122,22 @@ class CDebVarTable {
   int AddressToFileLine(uint32_t address, std::string& file, int& line) const;
   // An address expression; 0, or -1 with its message pushed.
   int ParseAddress(const std::string& text, deb_addr& out) const;
-  // A compiler's member name the member lists leave out.
-  static bool IsHiddenMember(const char* name);
+  // A compiler's member name the member lists leave out. A virtual base's
+  // pointer ("__v_") or a base's own part ("__p_", "__b_") stays shown when
+  // the class's base list holds that base as such (flag 0 for a virtual
+  // base, 1 for the others); without a base list they are shown.
+  struct BaseEntry {
+    std::string name;
+    int flag = 0;
+  };
+  static bool IsHiddenMember(const char* name, const std::vector<BaseEntry>* bases = nullptr);
+  // The name without its scope: everything up to the last "::" before
+  // the first "(" goes.
+  static void StripScope(std::string& name);
+  // An encoded C++ name in readable form: a template function without its
+  // return type, a function without its arguments when asked; the encoded
+  // name itself when nothing readable comes of it.
+  static std::string FormatFunctionName(const char* encoded, bool cut_arguments);
 
  private:
   struct Variable;

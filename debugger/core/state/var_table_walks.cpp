@@ -2,10 +2,12 @@
 // members of a structure variable, taken up again by position after the
 // symbols changed under them; and the symbol texts of addresses.
 #include <cstring>
+#include <string_view>
 
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/demangle.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/engine_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
@@ -15,6 +17,9 @@ namespace {
 
 inline constexpr int kSymbolTextSize = 2048;
 inline constexpr int kNotFound = 17;
+// The decoder's first buffer; a longer text gets what it asked for and as
+// much again.
+inline constexpr size_t kDecodedRoom = 2048;
 
 // The last part of a name qualified by classes: the text after the last
 // "::" that stands before the argument list.
@@ -41,13 +46,51 @@ const char* shown_name(const dbg_symbol* s) {
 
 }  // namespace
 
-bool CDebVarTable::IsHiddenMember(const char* name) {
+bool CDebVarTable::IsHiddenMember(const char* name, const std::vector<BaseEntry>* bases) {
   if (!name) return true;
   static constexpr const char* kHidden[] = {"__C", "__E", "__N", "__bitfield", "__vptr", "__SO"};
   const char* bare = unqualified(name);
   for (const char* prefix : kHidden)
     if (std::strncmp(bare, prefix, std::strlen(prefix)) == 0) return true;
+  struct BasePart {
+    const char* prefix;
+    int flag;
+  };
+  static constexpr BasePart kBaseParts[] = {{"__v_", 0}, {"__p_", 1}, {"__b_", 1}};
+  if (!bases) return false;
+  for (const BasePart& part : kBaseParts) {
+    const size_t n = std::strlen(part.prefix);
+    if (std::strncmp(bare, part.prefix, n) != 0) continue;
+    for (const BaseEntry& b : *bases)
+      if (b.flag == part.flag && b.name == bare + n) return false;
+    return true;
+  }
   return false;
+}
+
+void CDebVarTable::StripScope(std::string& name) { name = unqualified(name.c_str()); }
+
+std::string CDebVarTable::FormatFunctionName(const char* encoded, bool cut_arguments) {
+  if (!encoded) return {};
+  std::string text(kDecodedRoom, '\0');
+  int truncated = 0;
+  size_t required = 0;
+  int whole = cpp_demangle(encoded, text.data(), text.size(), &truncated, &required);
+  if (!whole && truncated) {
+    text.assign(required + kDecodedRoom + 1, '\0');
+    whole = cpp_demangle(encoded, text.data(), text.size(), &truncated, &required);
+  }
+  text = whole ? std::string(text.c_str()) : std::string();
+  const std::string_view code(encoded);
+  if (code.find("__tm__") != std::string_view::npos) {
+    // The return type before the name is dropped.
+    const size_t open = text.find_first_of("(<");
+    const size_t blank = open == std::string::npos ? std::string::npos : text.rfind(' ', open);
+    if (blank != std::string::npos) text.erase(0, blank + 1);
+  }
+  if (cut_arguments && code.find("__F") != std::string_view::npos)
+    if (const size_t open = text.find('('); open != std::string::npos) text.resize(open);
+  return text.empty() ? std::string(encoded) : text;
 }
 
 int CDebVarTable::NextLocal(int& position, std::string& name) {

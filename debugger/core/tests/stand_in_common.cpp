@@ -1,5 +1,6 @@
 // A stand-in for the IDE's common module: it records what the debugger
 // tells it and gives the manager's handle.
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -29,4 +30,10 @@ EXPORT void UviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const
 }
 EXPORT void UviCmnUpdateTimeout(int32_t timer) { g_state.timeouts.push_back(timer); }
 EXPORT void UviFrmEnableMonitoring(int32_t) {}
+EXPORT int32_t UviFrmGetDefineKeyString(int32_t id, char* text) {
+  const auto it = g_state.keys.find(id);
+  if (it == g_state.keys.end()) return 0;
+  std::snprintf(text, 256, "%s", it->second.c_str());
+  return 1;
+}
 EXPORT void UviCmnDisplayString(const char* text, int32_t) { g_state.displayed.push_back(text); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct StandInIde {
     uint32_t value;
   };
   std::vector<PortAccess> ports;
+  // The main program's key assignments: command id, key text.
+  std::map<int32_t, std::string> keys;
 };
 
 // Exported by the stand-in common module.

@@ -112,6 +112,10 @@ TEST_F(VarTable, AnArraysElementsAreNamedByTheirIndex) {
   names.clear();
   for (int position = 0; table().NextElement(handle, position, name, &first, &last);) names.push_back(name);
   EXPECT_EQ(names, std::vector<std::string>{"[D'1]"});
+  // One end alone is no range.
+  names.clear();
+  for (int position = 0; table().NextElement(handle, position, name, &first, nullptr);) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"[D'0]", "[D'1]"}));
   uint32_t scalar_flags = 0;
   const int scalar = table().Add("count", scalar_flags, nullptr);
   int position = 0;

@@ -144,6 +144,7 @@ int evtab_slots() { return CallWvdiEnvGetMonitorID() == kModel336 ? 4 : 8; }
 
 int evtab_alloc(int create) {
   for (auto& t : g_tables.table) std::vector<evtab_entry>().swap(t);
+  for (evtab_seq& q : g_tables.seq) q = evtab_seq{};
   g_tables.present = false;
   if (!create) return 0;
   try {

@@ -70,9 +70,19 @@ struct evtab_entry {
 
 enum EventTable : int { kTableNormal = 0, kTableMulti = 1, kTablePerformance = 2 };
 
+// The sequence of up to three levels and a restart event that the
+// normal and the multi-trace table each keep beside their slots.
+struct evtab_seq {
+  int32_t enabled;  // 1 on, -1 programmed with its events disabled, 0 off
+  int32_t level_count;
+  int32_t restart_slot;
+  int32_t level_slots[3];
+};
+
 struct EventTablesState {
   bool present = false;
   std::vector<evtab_entry> table[3];  // N + 1 entries each, slot 0 unused
+  evtab_seq seq[2] = {};              // of the normal and the multi-trace table
 };
 EventTablesState& event_tables_state();
 

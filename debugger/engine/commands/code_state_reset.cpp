@@ -13,6 +13,7 @@ void cmd_state_reset() {
   run_commands_reset();
   stack_commands_reset();
   break_commands_reset();
+  analysis_commands_reset();
   kernel_commands_reset();
   coverage_commands_reset();
   session_commands_reset();

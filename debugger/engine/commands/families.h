@@ -45,6 +45,10 @@ void window_commands_reset();
 // CMD and its subcommands.
 std::span<const CommandHandlerRow> cmd_command_handlers();
 void cmd_commands_reset();
+// The emulator's analysis: events, sequencer, triggers, trace areas,
+// RAM checker, multi-trace and performance.
+std::span<const CommandHandlerRow> analysis_command_handlers();
+void analysis_commands_reset();
 // The environment settings.
 std::span<const CommandHandlerRow> environment_command_handlers();
 void environment_commands_reset();

@@ -23,6 +23,7 @@ const HandlerMap& handler_map() {
         code_command_handlers(),   trace_command_handlers(), coverage_command_handlers(),
         file_command_handlers(),   session_command_handlers(), window_command_handlers(),
         cmd_command_handlers(),    environment_command_handlers(),
+        analysis_command_handlers(),
     };
     for (std::span<const CommandHandlerRow> rows : families)
       for (const CommandHandlerRow& row : rows)

@@ -9,3 +9,4 @@ target_sources(m513_debugger PRIVATE
 foreach(family memory value run stack break kernel code trace coverage file session window cmd environment)
   include(${CMAKE_CURRENT_LIST_DIR}/${family}.cmake)
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/analysis/analysis.cmake)

@@ -128,6 +128,17 @@ int ramchk_enable(int32_t on) {
 
 int32_t ramchk_is_enabled() { return g_ramchk.enabled; }
 
+void ramchk_set_format(int32_t format) {
+  g_ramchk.log_format = format;
+  g_ramchk.changed = 1;
+}
+int32_t ramchk_get_format() { return g_ramchk.log_format; }
+void ramchk_set_log_name(const char* name) {
+  g_ramchk.log_name = name ? name : "";
+  g_ramchk.changed = 1;
+}
+const char* ramchk_get_log_name() { return g_ramchk.log_name.c_str(); }
+
 int32_t ramchk_max_channel() { return (CallWvdi16EnvReadFPGAInfo() & 1) ? 0 : CallWvdiRamChkGetMaxChannel(); }
 
 int ramchk_get_data(uint8_t* buffer, int32_t* length) {

@@ -16,6 +16,7 @@ struct RamCheckerState {
   int32_t monitor_interval = 100;
   int32_t overwrite = 0;
   std::string log_name;
+  int32_t log_format = 0;  // 0 MERIDAX, 1 csv
   int32_t dump = 0;
   int32_t file_limit = 0;
   char bits[2] = {'0', '1'};
@@ -40,6 +41,10 @@ int ramchk_get_area(int32_t channel, deb_addr* address, int32_t* width);
 int ramchk_cancel_area(int32_t channel);
 int ramchk_enable(int32_t on);
 int32_t ramchk_is_enabled();
+void ramchk_set_format(int32_t format);
+int32_t ramchk_get_format();
+void ramchk_set_log_name(const char* name);
+const char* ramchk_get_log_name();
 int32_t ramchk_max_channel();
 int ramchk_get_data(uint8_t* buffer, int32_t* length);
 int ramchk_set_overwrite(int32_t mode);

@@ -9,6 +9,7 @@
 #include "debugger/engine/load/load_open.h"
 #include "debugger/engine/load/load_state.h"
 #include "debugger/engine/registers/register_file.h"
+#include "debugger/engine/rtos/kernel_symbols.h"
 
 int load_abs(const char* name, int mode) {
   const std::string path = load_path_with_ext(name, ".abs");
@@ -20,6 +21,9 @@ int load_abs(const char* name, int mode) {
   const int r = dbg_load_abs(f, path.c_str(), mode == 1 ? 2 : 0);
   load_state().loaded = 1;
   std::fclose(f);
+  // The kernel is the new program's: what was looked up in the old one
+  // (or before any) must not answer for it.
+  rtos_symbols_reset(0);
   // Automatic coverage areas follow the program just loaded.
   if (r == 0) return anl_coverage_resume();
   return r;

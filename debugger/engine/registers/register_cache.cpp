@@ -211,7 +211,9 @@ int reg_mem_write_check(uint32_t address, int width, uint32_t count) {
   const uint32_t end = start + kBankWindowBytes - 1;
   const uint64_t bytes = uint64_t{count} * (width == 1 ? 2 : width == 2 ? 4 : 1);
   address &= 0xFFFFFF;
-  if (bytes == 0 || address > end || address + bytes <= start) return 0;
+  // A write that ends just short of the bank still counts as reaching it
+  // when its length equals the distance to the bank.
+  if (bytes == 0 || address > end || (address < start && bytes < start - address)) return 0;
   const int r = reg_read_all();
   if (r == 0) CallWvdiChangeInfSetRegister();
   return r;

@@ -200,9 +200,14 @@ int32_t hit_count(const DebBreakRecord* r, DebHitCountRecord* out) {
 }
 
 // ---- Events ----
+// The records set, by kind (0 code, 1 data) and number, as a read gives
+// them back.
+std::map<int32_t, std::vector<uint32_t>> g_event_records[2];
 int32_t event_set(std::set<int32_t>& events, const char* name, const uint32_t* w) {
   const auto* e = reinterpret_cast<const EventRecord*>(w);
   note(std::string(name) + "(" + std::to_string(e->number) + "," + hex(e->address.address) + ")");
+  std::copy(w, w + std::size(g_target.last_event), g_target.last_event);
+  g_event_records[&events == &g_target.data_events ? 1 : 0][e->number].assign(w, w + std::size(g_target.last_event));
   events.insert(e->number);
   return 0;
 }
@@ -222,9 +227,11 @@ int32_t event_cancel(std::set<int32_t>& events, const char* name, int32_t count,
 }
 int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t* w) {
   if (!events.count(n)) return -1;
+  const auto& kept = g_event_records[&events == &g_target.data_events ? 1 : 0];
+  if (auto it = kept.find(n); it != kept.end()) std::copy(it->second.begin(), it->second.end(), w);
   auto* e = reinterpret_cast<EventRecord*>(w);
   e->number = n;
-  e->address.address = g_target.event_address;
+  if (g_target.event_address || kept.find(n) == kept.end()) e->address.address = g_target.event_address;
   return 0;
 }
 int32_t fpga_info() { return g_target.fpga; }
@@ -561,7 +568,7 @@ struct FakeExport {
 // The resets of the session's start and end that need nothing but a log
 // line: the export's name without its prefix, then its word.
 inline constexpr const char* kLoggedWord[] = {
-    "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "WvdiEnvSetTrigMode", "Wvdi16EnvSetRunMode",
+    "Wvdi16CPUSetClockExternalProbe", "Wvdi16CPUSetICESpeed", "Wvdi16EnvSetRunMode",
     "Wvdi16EnvSetCovMemMode",         "Wvdi16PfmSetMode",     "Wvdi16EnvSetResource", "Wvdi16EnvSetExtPin",
     "Wvdi16CovSetMapAttr"};
 inline constexpr const char* kLoggedNone[] = {"Wvdi16BreakMapInitialize", "Wvdi16MemInitRealtimeMonMap",
@@ -592,6 +599,113 @@ int32_t comm_frame(uint8_t* bytes, int32_t* count) {
 template <size_t I>
 int32_t logged_none() {
   note(short_name(kLoggedNone[I]) + "()");
+  return 0;
+}
+// The position records of emulators 328 and 336: slot, pass count, last
+// and restart words.
+int32_t seq_set(int32_t code_event, int32_t position, const uint32_t* r) {
+  // A level's transition of one event (or its timer) replaces the one before.
+  auto& level = g_target.seq_levels[position];
+  std::erase_if(level, [r](const std::vector<uint32_t>& t) { return t[0] == r[0] && t[1] == r[1]; });
+  level.emplace_back(r, r + 9);
+  note("SeqSet(" + std::to_string(code_event) + "," + std::to_string(position) + "," + std::to_string(r[1]) + "," +
+       std::to_string(r[3]) + "," + std::to_string(r[5]) + "," + std::to_string(r[7]) + "," + std::to_string(r[8]) + ")");
+  return 0;
+}
+int32_t seq_level_count() { return 8; }
+int32_t seq_read(int32_t level, int32_t* n, uint32_t* out) {
+  const auto it = g_target.seq_levels.find(level);
+  *n = 0;
+  if (it == g_target.seq_levels.end() || it->second.empty()) return 3;
+  for (const std::vector<uint32_t>& t : it->second) out = std::copy(t.begin(), t.end(), out);
+  *n = static_cast<int32_t>(it->second.size());
+  return 0;
+}
+int32_t seq_read_status(int32_t* s) {
+  *s = g_target.seq_status;
+  return 0;
+}
+int32_t seq_set_latch(int32_t latch, const uint32_t* pair) {
+  if (latch < 1 || latch > 2) return -1;
+  std::copy(pair, pair + 2, g_target.latches[latch]);
+  return 0;
+}
+int32_t seq_read_latch(int32_t latch, uint32_t* pair) {
+  if (latch < 1 || latch > 2 || (g_target.latches[latch][0] | g_target.latches[latch][1]) == 0) return 4;
+  std::copy(g_target.latches[latch], g_target.latches[latch] + 2, pair);
+  return 0;
+}
+int32_t seq_read_latch_time(int32_t latch, uint32_t* time) {
+  if (latch < 1 || latch > 2) return -1;
+  std::copy(g_target.latch_times[latch], g_target.latch_times[latch] + 2, time);
+  return 0;
+}
+// Latch 0 cancels both.
+int32_t seq_cancel_latch(int32_t latch) {
+  if (latch == 0) {
+    std::fill(&g_target.latches[0][0], &g_target.latches[0][0] + 6, 0u);
+    return 0;
+  }
+  if (latch < 1 || latch > 2 || (g_target.latches[latch][0] | g_target.latches[latch][1]) == 0) return 4;
+  g_target.latches[latch][0] = g_target.latches[latch][1] = 0;
+  return 0;
+}
+int32_t seq_read_hits(int32_t, uint32_t* counts) {
+  std::fill(counts, counts + 9, 0u);
+  return 0;
+}
+int32_t set_trig_mode(int32_t m) {
+  note("EnvSetTrigMode(" + std::to_string(m) + ")");
+  g_target.trig_mode = m;
+  return 0;
+}
+int32_t read_trig_mode(int32_t* m) {
+  *m = g_target.trig_mode;
+  return 0;
+}
+int32_t set_break_mode(int32_t m) {
+  note("EvtSetBreakMode(" + std::to_string(m) + ")");
+  g_target.break_mode = m;
+  return 0;
+}
+int32_t read_break_mode(int32_t* m) {
+  *m = g_target.break_mode;
+  return 0;
+}
+int32_t seq_get_delay(uint16_t* n) {
+  *n = g_target.seq_delay;
+  return 0;
+}
+int32_t read_mon_info(int32_t* info) {
+  info[1] = g_target.monitor_info1;
+  return 0;
+}
+int32_t ram_max_channel() { return static_cast<int32_t>(g_target.ram_channels.size()); }
+int32_t ram_set(int32_t c, const deb_addr* a, int32_t size) {
+  note("RamChkSetAddr(" + std::to_string(c) + "," + hex(a->address) + "," + std::to_string(size) + ")");
+  if (c < 0 || c >= ram_max_channel()) return -1;
+  g_target.ram_channels[size_t(c)] = {a->address, size};
+  return 0;
+}
+int32_t ram_get(int32_t c, deb_addr* a, int32_t* size) {
+  if (c < 0 || c >= ram_max_channel() || g_target.ram_channels[size_t(c)].second < 0) return 4;
+  *a = {g_target.ram_channels[size_t(c)].first, 0, 0};
+  *size = g_target.ram_channels[size_t(c)].second;
+  return 0;
+}
+int32_t ram_cancel(int32_t c) {
+  note("RamChkCancelAddr(" + std::to_string(c) + ")");
+  if (c >= 0 && c < ram_max_channel()) g_target.ram_channels[size_t(c)] = {0, -1};
+  return 0;
+}
+int32_t ram_enable() { return logged("RamChkEnable"); }
+int32_t ram_disable() { return logged("RamChkDisable"); }
+int32_t ram_interval(int32_t v) {
+  note("RamChkSetInterval(" + std::to_string(v) + ")");
+  return 0;
+}
+int32_t pfm_read_count(int32_t n, uint32_t* count) {
+  *count = g_target.pfm_counts.count(n) ? g_target.pfm_counts[n] : 0;
   return 0;
 }
 int32_t seq_set_delay(uint16_t n) {
@@ -736,6 +850,29 @@ const std::vector<FakeExport>& fakes() {
       {"Wvdi16CovReadCount", as_slot(cov_read_count)},
       {"Wvdi16CovWriteData", as_slot(cov_write_data)},
       {"Wvdi16SeqSetDelay", as_slot(seq_set_delay)},
+      {"Wvdi16SeqSet", as_slot(seq_set)},
+      {"Wvdi16SeqReadLevelCount", as_slot(seq_level_count)},
+      {"Wvdi16SeqRead", as_slot(seq_read)},
+      {"Wvdi16SeqReadStatus", as_slot(seq_read_status)},
+      {"Wvdi16SeqSetLatch", as_slot(seq_set_latch)},
+      {"Wvdi16SeqReadLatch", as_slot(seq_read_latch)},
+      {"Wvdi16SeqReadLatchTime", as_slot(seq_read_latch_time)},
+      {"Wvdi16SeqCancelLatch", as_slot(seq_cancel_latch)},
+      {"Wvdi16SeqReadHitCount", as_slot(seq_read_hits)},
+      {"WvdiEnvSetTrigMode", as_slot(set_trig_mode)},
+      {"WvdiEnvReadTrigMode", as_slot(read_trig_mode)},
+      {"Wvdi16EvtSetBreakMode", as_slot(set_break_mode)},
+      {"Wvdi16EvtReadBreakMode", as_slot(read_break_mode)},
+      {"Wvdi16SeqGetDelay", as_slot(seq_get_delay)},
+      {"WvdiInitReadMonInf", as_slot(read_mon_info)},
+      {"WvdiRamChkGetMaxChannel", as_slot(ram_max_channel)},
+      {"WvdiRamChkSetAddr", as_slot(ram_set)},
+      {"WvdiRamChkGetAddr", as_slot(ram_get)},
+      {"WvdiRamChkCancelAddr", as_slot(ram_cancel)},
+      {"WvdiRamChkEnable", as_slot(ram_enable)},
+      {"WvdiRamChkDisable", as_slot(ram_disable)},
+      {"WvdiRamChkSetInterval", as_slot(ram_interval)},
+      {"Wvdi16PfmReadCount", as_slot(pfm_read_count)},
   };
   static const bool added = (add_logged(v, std::make_index_sequence<std::size(kLoggedWord)>(),
                                                 std::make_index_sequence<std::size(kLoggedNone)>()), true);
@@ -760,6 +897,7 @@ void bind(const std::set<std::string>& without) {
 void reset_engine() {
   WvdiWrapUnbind();
   g_target = Target{};
+  for (auto& kept : g_event_records) kept.clear();
   err_clear();
   break_list_state() = BreakListState{};
   break_number_state() = BreakNumberState{};

@@ -37,6 +37,22 @@ struct Target {
   uint32_t event_address = 0;  // the address an event read gives
   int32_t fpga = 0;            // the emulator's capability bits
   int32_t refused_data_event = 0;  // a data event of this number is refused
+  uint32_t last_event[40] = {};    // the record of the last code or data event set
+  // The analysis words a set stores and a read gives back; the monitor
+  // information's second word; the RAM checker's channels (address, size;
+  // -1 unused), every set and cancel logged; the pass counts by pair.
+  int32_t trig_mode = 0, break_mode = 0;
+  uint16_t seq_delay = 0;
+  int32_t monitor_info1 = 0;
+  std::vector<std::pair<uint32_t, int32_t>> ram_channels = std::vector<std::pair<uint32_t, int32_t>>(4, {0, -1});
+  std::map<int32_t, uint32_t> pfm_counts;
+  // The level sequencer of the base family: the transitions of each level
+  // (nine words each) as SeqSet left them, the status, the two latches
+  // (from, to; both 0 unset) and their times (high, low).
+  std::map<int32_t, std::vector<std::vector<uint32_t>>> seq_levels;
+  int32_t seq_status = 0;
+  uint32_t latches[3][2] = {};
+  uint32_t latch_times[3][2] = {};
 
   // Runs: the status records the reads give in turn; the last one stays.
   std::deque<WvdiExecStatus> statuses;

@@ -115,8 +115,9 @@ TEST_F(Registers, AMemoryWriteIntoTheRegisterBankReadsTheRegistersAgain) {
     uint16_t count;
     bool refills;
   } cases[] = {
-      {0x190, 0, 2, true}, {0x18E, 0, 2, false}, {0x18F, 0, 2, true},
-      {0x18D, 1, 2, true},  {0x1A0, 0, 1, false}, {0x19F, 0, 1, true},
+      // A length equal to the distance to the bank counts as reaching it.
+      {0x190, 0, 2, true}, {0x18E, 0, 2, true},  {0x18D, 0, 2, false}, {0x18F, 0, 2, true},
+      {0x18D, 1, 2, true}, {0x1A0, 0, 1, false}, {0x19F, 0, 1, true},
   };
   for (const Case& c : cases) {
     const int before = fake::target().read_alls;

@@ -4,6 +4,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/holder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popup_menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shared_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tip_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_titles.cpp)
 m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/window_titles.cpp ${CMAKE_CURRENT_LIST_DIR}/popup_menus.cpp)

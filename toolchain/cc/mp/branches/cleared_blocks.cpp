@@ -36,27 +36,6 @@ bool holds_protected_sid(const OudRec* b) {
   return false;
 }
 
-void unlink_from_chain(PudRec* pud, OudRec* b) {
-  OudRec* p = b->prev;
-  OudRec* n = next_block(b);
-  if (p) p->h.link = n ? &n->h : nullptr;
-  else pud->first_block = n ? &n->h : nullptr;
-  if (n) n->prev = p;
-  else pud->last_block = p ? &p->h : nullptr;
-  b->prev = nullptr;
-  b->h.link = nullptr;
-}
-
-void link_after_in_chain(PudRec* pud, OudRec* at, OudRec* b) {
-  OudRec* n = at ? next_block(at) : first_block(pud);
-  b->prev = at;
-  b->h.link = n ? &n->h : nullptr;
-  if (at) at->h.link = &b->h;
-  else pud->first_block = &b->h;
-  if (n) n->prev = b;
-  else pud->last_block = &b->h;
-}
-
 // The block that keeps a removed block's scope markers in the final run:
 // copies of them and an end, in the region of the nearest block before
 // it that has one, after the nearest marked block before it.
@@ -90,6 +69,27 @@ OudRec* scope_marker_block(CcRun& run, OudRec* b) {
 }
 
 }  // namespace
+
+void UnlinkBlockFromChain(PudRec* pud, OudRec* b) {
+  OudRec* p = b->prev;
+  OudRec* n = next_block(b);
+  if (p) p->h.link = n ? &n->h : nullptr;
+  else pud->first_block = n ? &n->h : nullptr;
+  if (n) n->prev = p;
+  else pud->last_block = p ? &p->h : nullptr;
+  b->prev = nullptr;
+  b->h.link = nullptr;
+}
+
+void LinkBlockAfter(PudRec* pud, OudRec* at, OudRec* b) {
+  OudRec* n = at ? next_block(at) : first_block(pud);
+  b->prev = at;
+  b->h.link = n ? &n->h : nullptr;
+  if (at) at->h.link = &b->h;
+  else pud->first_block = &b->h;
+  if (n) n->prev = b;
+  else pud->last_block = &b->h;
+}
 
 void MarkRegionBlocks(ScrRec* region) {
   for (OudRec* b = region->first; b; b = b->region_next) b->flags_b |= kRegionMark;
@@ -147,8 +147,8 @@ void DeleteClearedBlocks(CcRun& run, PudRec* pud, uint8_t final) {
         OudRec* keep = scope_marker_block(run, b);
         OudRec* at = b->prev;
         RemoveBlockLinks(run, b);
-        unlink_from_chain(pud, b);
-        link_after_in_chain(pud, at, keep);
+        UnlinkBlockFromChain(pud, b);
+        LinkBlockAfter(pud, at, keep);
         removed = true;
       }
       b = next;
@@ -161,7 +161,7 @@ void DeleteClearedBlocks(CcRun& run, PudRec* pud, uint8_t final) {
       EmptyBlock(b);
     } else {
       RemoveBlockLinks(run, b);
-      unlink_from_chain(pud, b);
+      UnlinkBlockFromChain(pud, b);
     }
     removed = true;
     b = next;

@@ -17,6 +17,10 @@ void MarkRegionBlocks(ScrRec* region);
 // Every successor edge of the block removed; a successor left without
 // predecessors loses its region mark.
 void RemoveBlockLinks(CcRun& run, OudRec* block);
+// Out of the procedure's program order; its own links cleared.
+void UnlinkBlockFromChain(PudRec* pud, OudRec* block);
+// Into the program order after `at` (first with none).
+void LinkBlockAfter(PudRec* pud, OudRec* at, OudRec* block);
 // Only the block's first and last operation left.
 void EmptyBlock(OudRec* block);
 void RunBitFieldPass(CcRun& run, PudRec* pud);

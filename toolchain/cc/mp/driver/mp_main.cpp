@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/mp/branches/branch_opt.h"
 #include "toolchain/cc/mp/branches/cleared_blocks.h"
 #include "toolchain/cc/mp/cid/jwdjdopn.h"
 #include "toolchain/cc/mp/dataflow/bvd.h"
@@ -14,9 +15,9 @@
 #include "toolchain/cc/mp/flow/jwdjsfrp.h"
 #include "toolchain/cc/mp/flow/jwdjsscr.h"
 #include "toolchain/cc/mp/general/go_driver.h"
-#include "toolchain/cc/mp/loops/bct_lowering.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
 #include "toolchain/cc/mp/unit/final_flags.h"
+#include "toolchain/cc/mp/unroll/unroll_select.h"
 #include "toolchain/cc/mp/unit/unit_passes.h"
 #include "toolchain/cc/mp/unit/variable_marks.h"
 #include "toolchain/cc/run_state.h"
@@ -166,12 +167,15 @@ void mp_main(CcRun& run) {
         GeneralOptimize(run);
         if (sw.mp_info_level == 2) cid_info(run, 0);
       }
-      // Until the unrolling stage consumes them, the count-down branches
-      // go back to a decrement and a test here.
-      if (sw.mp_unroll) LowerCountDownBranches(run, p);
       if (sw.mp_sysdbg & kSysGeneral) mp_dump_proc(run, p, "General Purpose OPTimize");
-      if (sw.mp_unroll && (sw.mp_sysdbg & kSysUnrolling)) mp_dump_proc(run, p, "Unrolling");
-      if (sw.mp_branch_opt && (sw.mp_sysdbg & kSysBranchOpt)) mp_dump_proc(run, p, "Branch Opt");
+      if (sw.mp_unroll) {
+        UnrollLoops(run, p);
+        if (sw.mp_sysdbg & kSysUnrolling) mp_dump_proc(run, p, "Unrolling");
+      }
+      if (sw.mp_branch_opt) {
+        BranchOpt(run, p);
+        if (sw.mp_sysdbg & kSysBranchOpt) mp_dump_proc(run, p, "Branch Opt");
+      }
       if (sw.mp_xflags & kXNoCandidates) mp_clear_var_marks(run, p);
       else MarkVariableUses(run, p);
       cid_close(run, &p->h);

@@ -15,7 +15,11 @@ constexpr uint16_t kBgt = 164;
 }  // namespace
 
 void LowerCountDownBranches(CcRun& run, PudRec* pud) {
-  for (OudRec* b = first_block(pud); b; b = next_block(b)) {
+  for (OudRec* b = first_block(pud); b; b = next_block(b)) LowerCountDownBranchesIn(run, b);
+}
+
+void LowerCountDownBranchesIn(CcRun& run, OudRec* b) {
+  {
     for (GenRec* g = first_op(b); g; g = next_op(g)) {
       if (g->h.code != kGoBct) continue;
       IrRecord* n = op_at(g, 0);

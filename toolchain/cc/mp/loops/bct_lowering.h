@@ -5,9 +5,11 @@
 namespace cc {
 
 struct CcRun;
+struct OudRec;
 struct PudRec;
 
 // bct n, n, L becomes n := n - 1 and bgt L, n, 0 (n is unsigned).
 void LowerCountDownBranches(CcRun& run, PudRec* pud);
+void LowerCountDownBranchesIn(CcRun& run, OudRec* block);
 
 }  // namespace cc

@@ -1,0 +1,92 @@
+#include "debugger/core/dialogs/call_dialogs.h"
+
+#include "debugger/core/object/core.h"
+#include "debugger/core/object/messages.h"
+#include "debugger/engine/call/call_command.h"
+#include "debugger/engine/call/call_frame.h"
+#include "ide/shared/host_link.h"
+
+namespace {
+
+inline constexpr char kFunctionLabel[] = "関数:";  // string 9093, and the template's text
+inline constexpr char kResultLabel[] = "結果:";    // string 9094, and the template's text
+inline constexpr int32_t kRunGo = 1;
+
+std::string& last_call() {
+  static std::string text;
+  return text;
+}
+
+void remember(const std::string& text) { last_call() = text.substr(0, CFuncCallDlg::kLastCallLength); }
+
+}  // namespace
+
+CFuncCallDlg::CFuncCallDlg(const char* text) {
+  if (text) remember(text);
+}
+
+const std::string& CFuncCallDlg::LastCallText() { return last_call(); }
+
+void CFuncCallDlg::OnInitDialog() {
+  call_text = last_call();
+  call_func_set_mode(show_value ? 1 : 0);
+}
+
+void CFuncCallDlg::OnShowValueClicked(int checked) {
+  show_value = checked ? 1 : 0;
+  call_func_set_mode(show_value);
+}
+
+int CFuncCallDlg::OnOK() {
+  CDebCore* core = DebGetCore();
+  if (!core || call_func_run(call_text.c_str(), 0) != 0) {
+    DebShowPendingMessages();
+    return 0;
+  }
+  remember(call_text);
+  if (core->StartExecution(kRunGo, 0, 1) != 0) {
+    DebShowPendingMessages();
+    return 0;
+  }
+  return 1;
+}
+
+int CFuncCallDlg::DoModal() {
+  ide::HostServicesLink* host = ide::host();
+  if (!host) return ide::kAnswerCancel;
+  OnInitDialog();
+  for (;;) {
+    ide::DialogRequest d;
+    d.name = kName;
+    d.texts = {call_text};
+    d.values = {show_value};
+    const int answer = host->dialog(d);
+    if (!d.texts.empty()) call_text = d.texts[0];
+    // The box was clicked if the user left it changed.
+    if (!d.values.empty() && (d.values[0] != 0) != (show_value != 0)) OnShowValueClicked(d.values[0]);
+    if (answer != ide::kAnswerOk) return answer;
+    if (OnOK()) return answer;
+  }
+}
+
+void CFuncResultDlg::OnInitDialog() {
+  function = kFunctionLabel;
+  result = kResultLabel;
+  call_active = call_func_active();
+  const char* name = call_func_name();
+  const char* value = call_func_result_text();
+  if (!name || !value) return;
+  function.append(" ").append(name);
+  result.append(" ").append(value);
+  if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
+}
+
+int CFuncResultDlg::DoModal() {
+  ide::HostServicesLink* host = ide::host();
+  if (!host) return ide::kAnswerCancel;
+  OnInitDialog();
+  ide::DialogRequest d;
+  d.name = kName;
+  d.texts = {function, result};
+  return host->dialog(d);
+}

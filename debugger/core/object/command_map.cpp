@@ -1,0 +1,93 @@
+// The core's command routing: the availability rule over the engine's
+// list of availability words, and the handlers that run a command's body
+// the way every menu command runs.
+#include "debugger/core/object/command_map.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "debugger/core/object/command_table.h"
+#include "debugger/core/object/command_update.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/rtos/kernel_symbols.h"
+#include "debugger/engine/target/menu_availability.h"
+
+namespace {
+
+// The real-time OS layer offers no task trace in this system.
+inline constexpr int kTaskTraceSupported = 0;
+
+struct BarToggle {
+  uint16_t command;
+  uint32_t control_id;
+};
+inline constexpr BarToggle kBarToggles[] = {{35493, 59426}, {35494, 59427}, {35535, 59445}};
+
+bool listed(const int* list, int id) {
+  for (; *list != -1; ++list)
+    if (*list == id) return true;
+  return false;
+}
+
+// A plain command: the body under the guard, with the request the row
+// names, then its progress box closed and its messages shown.
+int run_handler(const CommandRow& row) {
+  CDebStateGuard guard;
+  DebCmdRequest request;
+  request.flags = row.request.flags;
+  request.value = row.request.value;
+  row.body(row.request.flags ? &request : nullptr);
+  if (row.handling & kEndsProgress)
+    if (CDebCore* core = DebGetCore()) core->EndProgress();
+  if (!(row.handling & kQuiet)) DebShowPendingMessages();
+  return 1;
+}
+
+}  // namespace
+
+int DebIsCommandEnabled(int id) {
+  const int index = menu_cmd_index(id);
+  if (index < 0) return 0;
+  CDebCore* core = DebGetCore();
+  const int running = core ? core->IsTargetRunning() : 0;
+  // Only rows that need the kernel look its symbol up (the engine caches
+  // the answer until the next program).
+  int kernel = 0;
+  if ((menu_word(id) & kMenuNeedsKernel) && core && core->IsSessionOpen()) kernel = rtos_has_task_debug() ? 1 : 0;
+  if (!menu_cmd_allowed(index, running, kernel)) return 0;
+  if (listed(kTaskTraceCommands, id)) return kTaskTraceSupported;
+  if (listed(kCallClearCommands, id)) return call_func_active() ? 1 : 0;
+  if (listed(kFunctionCallCommands, id)) return call_func_active() ? 0 : 1;
+  return 1;
+}
+
+uint32_t DebControlBarOf(int id) {
+  for (const BarToggle& b : kBarToggles)
+    if (b.command == id) return b.control_id;
+  return 0;
+}
+
+int DebToggleControlBar(int id) {
+  ide::HostServicesLink* host = ide::host();
+  const uint32_t bar = DebControlBarOf(id);
+  if (host && bar) host->show_bar(bar, !host->bar_visible(bar));
+  return 1;
+}
+
+int CDebCore::OnCmdMsg(unsigned id, int code, void* extra, void*) {
+  // The focused workspace page is offered the command first; the pages
+  // take no command yet.
+  if (code == ide::kCommandUpdate) return extra ? DebUpdateCommand(*static_cast<ide::CommandUpdate*>(extra)) : 0;
+  const CommandRow* row = DebCommandRow(static_cast<int>(id));
+  if (!row) return 0;
+  switch (row->kind) {
+    case CommandKind::kBody: return code == ide::kCommandRun ? run_handler(*row) : 0;
+    case CommandKind::kBarToggle: return code == ide::kCommandRun ? DebToggleControlBar(static_cast<int>(id)) : 0;
+    case CommandKind::kNothing: return code == ide::kCommandRun ? 1 : 0;
+    // The register box's change: the flag bar's own handler does nothing.
+    case CommandKind::kNotification: return code == 1 ? 1 : 0;
+    default: return 0;
+  }
+}
