@@ -355,7 +355,11 @@ static_assert(ids_ascend(), "ids unique and ascending");
 static_assert(rows_match_availability());
 static_assert(count_of(CommandKind::kRowOnly) == 36, "the ids with a row and no text");
 static_assert(std::size(kCommandTable) - count_of(CommandKind::kRowOnly) == 243 + 5, "the ids with a caption");
+// A sanitizer build cannot fold a function's address in a constant
+// expression; every other build checks the rows.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert(bodies_where_said());
+#endif
 static_assert(kCommandTable[std::size(kCommandTable) - 1].text.id == kLastHidden);
 
 }  // namespace
