@@ -1,6 +1,11 @@
 // The views of the windows this library has, registered for the frame
-// host to make.
+// host to make, with the desktop's clipboard and progress boxes: until a
+// QApplication exists the windows keep the quiet stand-ins.
+#include <QCoreApplication>
+
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/bases/shared/qt/abort_dialog.h"
+#include "debugger/windows/bases/shared/qt/qt_clipboard.h"
 #include "debugger/windows/main/command/qt/command_view.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
 
@@ -8,6 +13,10 @@ void DebRegisterWindowViews() {
   static bool done = false;
   if (done) return;
   done = true;
+  if (QCoreApplication::instance()) {
+    DebInstallQtClipboard();
+    DebInstallQtProgressBoxes();
+  }
   DebRegisterCommandView();
   DebRegisterTerminalView();
 }

@@ -5,6 +5,7 @@
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/windows/window_list.h"
 #include "tools/dbgwin/main_window.h"
+#include "tools/dbgwin/menu_texts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "debugger/windows/bases/kinds/command_captions.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/main/command/qt/command_view.h"
@@ -36,15 +38,6 @@ inline constexpr int kStatusPanes = 6;
 
 // dbgwin's own menu bar and its texts.
 inline constexpr int kMenuBar = 2011;
-inline constexpr int kTextFile = 59001, kTextDebugWindows = 59002, kTextDebug = 59003, kTextSetup = 59004,
-                     kTextExit = 59005;
-inline constexpr int kCmdExit = 57665;
-
-const ui::StringEntry kTexts[] = {
-    {kTextFile, "&File", nullptr},          {kTextDebugWindows, "&Windows", nullptr},
-    {kTextDebug, "&Debug", nullptr},        {kTextSetup, "&Setup", nullptr},
-    {kTextExit, "E&xit\nExit", nullptr},
-};
 
 // The layer's tables of the module's menus, made once from the core's
 // command map.
@@ -68,13 +61,15 @@ MenuTables& menu_tables() {
     t.entries.push_back({K::kPopup, 0, text});
     for (const MenuCommandText* c : DebModuleMenu(where)) {
       t.entries.push_back({K::kCommand, c->id, 0});
-      t.strings.push_back({c->id, c->caption, c->caption});
+      // The caption in the language of the texts, whichever it is.
+      const char* caption = DebCommandCaption(c->id);
+      t.strings.push_back({c->id, caption, caption});
       t.commands.push_back({c->id, c->id, c->id, nullptr, nullptr, 0, false});
       t.ids.push_back(c->id);
     }
     t.entries.push_back({K::kEnd, 0, 0});
   }
-  ui::register_strings(kTexts);
+  DbgwinRegisterMenuTexts();
   ui::register_strings(t.strings);
   ui::register_commands(t.commands);
   ui::register_menu({kMenuBar, t.entries});
@@ -129,10 +124,6 @@ void MainWindow::build_menus() {
     app_.on_command(id, [id] { OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr); });
   actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&app_}); });
   actions_->build_menu_bar(this, kMenuBar);
-  // The core's captions are its Japanese texts, whatever the language.
-  for (int id : t.ids)
-    if (const MenuCommandText* c = DebMenuCommandText(id))
-      actions_->action(id)->setText(ui::qt::from_sjis(c->caption));
 }
 
 void MainWindow::command(int id) {

@@ -8,13 +8,8 @@ namespace {
 
 inline constexpr uint32_t kAnyFace = kFontDialogAnyPitch, kFixedPitch = kFontDialogFixedPitch;
 
-bool fixed_pitch(int32_t kind) {
-  switch (kind) {
-    case 0x1002: case 0x1003: case 0x1004: case 0x1007: case 0x1009: case 0x100A:
-    case 0x100B: case 0x100C: case 0x100D: case 0x100E: case 0x100F: case 0x1015: return true;
-    default: return false;
-  }
-}
+// The kind table says which choosers take fixed-pitch faces only.
+uint32_t dialog_flags(const WindowKindRow& row) { return row.fixed_font ? kFixedPitch : kAnyFace; }
 
 inline constexpr int32_t kSequenceKind = 0x100E;
 
@@ -40,13 +35,13 @@ void fill(const CDebSetup& setup, int32_t kind, const std::string& title, uint32
 
 int DebNextFontItem(const CDebSetup& setup, int& cursor, DebFontItem& out) {
   if (cursor == 0) {
-    fill(setup, kSourceWindowKind, "Source", kFixedPitch, out);
+    fill(setup, kSourceWindowKind, kSourceWindowRow.name, dialog_flags(kSourceWindowRow), out);
     cursor = kFirstWindowKind;
     return 1;
   }
   for (; const WindowKindRow* row = window_kind(cursor); ++cursor) {
     if (row->id == kSequenceKind && !sequencer_offered()) continue;
-    fill(setup, row->id, row->name, fixed_pitch(row->id) ? kFixedPitch : kAnyFace, out);
+    fill(setup, row->id, row->name, dialog_flags(*row), out);
     ++cursor;
     return 1;
   }

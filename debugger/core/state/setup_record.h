@@ -98,10 +98,18 @@ struct SetupRect {
 // work area's coordinates (empty: none), the show state (0 normal, 1
 // minimised, 2 maximised) and whether a window of the kind read it, which
 // makes it written back with the set-up.
+// A kind's text and background colours (COLORREF words); written back only
+// once the set-up file gave them or the user chose them.
+struct WindowColours {
+  uint32_t text = 0x000000, back = 0xFFFFFF;
+  bool kept = false;
+};
+
 struct WindowPlace {
   SetupRect rect;
   int32_t state = 0;
   int32_t used = 0;
+  WindowColours colours;
   bool has_rect() const { return rect.right > rect.left && rect.bottom > rect.top; }
 };
 
@@ -219,6 +227,10 @@ class CDebSetup : public CDebSetupFile {
   // The place of a kind 0x1001 to 0x1015, or the one all source windows
   // share; null for any other id.
   WindowPlace* place(int32_t kind);
+  // A kind's colour, 0 text and 1 background; black on white for a kind
+  // without a place.
+  uint32_t GetWindowColor(int32_t kind, int which) const;
+  void SetWindowColor(int32_t kind, int which, uint32_t colour);
 
   WindowDisplay& display() { return display_; }
   const WindowDisplay& display() const { return display_; }

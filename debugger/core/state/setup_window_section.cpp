@@ -121,8 +121,8 @@ void CDebSetup::read_window() {
     for (auto& list : d.watch_lists) list.clear();
     d.history_limit = kHistoryLimitDefault;
     d.history.clear();
-    for (WindowPlace& p : places_) p = WindowPlace{{}, 0, p.used};
-    source_place_ = WindowPlace{{}, 0, source_place_.used};
+    for (WindowPlace& p : places_) p = WindowPlace{{}, 0, p.used, {}};
+    source_place_ = WindowPlace{{}, 0, source_place_.used, {}};
     return;
   }
   read_layers(GetProjectDirCopy());
@@ -160,20 +160,47 @@ void CDebSetup::read_window_places() {
       p.rect = r;
     if (ReadString((prefix + "State").c_str(), value) == 0) p.state = static_cast<int32_t>(std::atol(value.c_str()));
     if (p.state < 0 || p.state > 2) p.state = 0;
+    WindowColours& c = p.colours;
+    if (ReadString((prefix + "FGColor").c_str(), value) == 0) {
+      c.text = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+      c.kept = true;
+    }
+    if (ReadString((prefix + "BGColor").c_str(), value) == 0) {
+      c.back = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+      c.kept = true;
+    }
   });
+}
+
+uint32_t CDebSetup::GetWindowColor(int32_t kind, int which) const {
+  const WindowPlace* p = const_cast<CDebSetup*>(this)->place(kind);
+  const WindowColours c = p ? p->colours : WindowColours{};
+  return which == 0 ? c.text : c.back;
+}
+
+void CDebSetup::SetWindowColor(int32_t kind, int which, uint32_t colour) {
+  WindowPlace* p = place(kind);
+  if (!p) return;
+  (which == 0 ? p->colours.text : p->colours.back) = colour;
+  p->colours.kept = true;
 }
 
 void CDebSetup::write_window_places() {
   for_each_place_row([this](const WindowKindRow& row) {
     const WindowPlace& p = *place(row.id);
-    if (!p.used) return;
     const std::string prefix = row.name;
-    if (p.has_rect()) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%d %d %d %d", p.rect.left, p.rect.top, p.rect.right, p.rect.bottom);
-      WriteString((prefix + "Size").c_str(), text);
+    if (p.used) {
+      if (p.has_rect()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%d %d %d %d", p.rect.left, p.rect.top, p.rect.right, p.rect.bottom);
+        WriteString((prefix + "Size").c_str(), text);
+      }
+      WriteString((prefix + "State").c_str(), std::to_string(p.state).c_str());
     }
-    WriteString((prefix + "State").c_str(), std::to_string(p.state).c_str());
+    if (p.colours.kept) {
+      WriteString((prefix + "FGColor").c_str(), std::to_string(p.colours.text).c_str());
+      WriteString((prefix + "BGColor").c_str(), std::to_string(p.colours.back).c_str());
+    }
   });
 }
 

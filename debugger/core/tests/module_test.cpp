@@ -216,8 +216,11 @@ TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
       EXPECT_EQ(size, 11);
       EXPECT_EQ(flags, 0x01805001) << "the memory window takes fixed-pitch faces only";
     }
-    if (kind == 0x1001) {
-      EXPECT_EQ(flags, 0x01801001);
+    if (kind == 0x1001 || kind == 0x1013) {
+      EXPECT_EQ(flags, 0x01801001) << std::hex << kind;
+    }
+    if (kind == 0x2000 || kind == 0x1007 || kind == 0x100D) {
+      EXPECT_EQ(flags, 0x01805001) << std::hex << kind;
     }
   }
   ASSERT_EQ(kinds.size(), 22u) << "the source windows, then every single kind on a simulator";

@@ -8,12 +8,6 @@
 #include "debugger/core/state/window_kinds.h"
 #include "debugger/core/windows/window_list.h"
 
-namespace {
-
-inline constexpr int32_t kCommandColours = 7;
-
-}  // namespace
-
 bool CCmnDoc::IsNamed(const std::string* name) const {
   return !name || ::strcasecmp(name->c_str(), name_.c_str()) == 0;
 }

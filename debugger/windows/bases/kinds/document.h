@@ -13,6 +13,9 @@
 class CCmnDoc;
 
 // What a document asks of the frames and views that show it.
+// The window command that tells of new colours.
+inline constexpr int32_t kCommandColours = 7;
+
 class DocView {
  public:
   virtual ~DocView() = default;

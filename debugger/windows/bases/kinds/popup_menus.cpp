@@ -1,7 +1,7 @@
 #include "debugger/windows/bases/kinds/popup_menus.h"
 
 #include "common/ui/model/resources.h"
-#include "debugger/core/object/menu_tables.h"
+#include "debugger/windows/bases/kinds/command_captions.h"
 #include "debugger/core/state/window_kinds.h"
 
 namespace {
@@ -12,15 +12,15 @@ inline constexpr PopupItem kCommandMenu[] = {
     {kCommand, 35201, "Batch file..."},
     {kCommand, 35205, "Alias file..."},
     {kCommand, 35481, "String replacement..."},
-    {kSubmenu, 0, "Logging"},
+    {kSubmenu, 0, "Logging", "ﾛｷﾞﾝｸﾞ"},
     {kCommand, 35482, "Start..."},
     {kCommand, 35483, "Status..."},
     {kCommand, 35486, "End"},
     {kSubmenuEnd, 0, nullptr},
     {kSeparator, 0, nullptr},
-    {kCommand, kCmdCloseWindow, "Close"},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
-inline constexpr PopupItem kTerminalMenu[] = {{kCommand, kCmdCloseWindow, "Close"}};
+inline constexpr PopupItem kTerminalMenu[] = {{kCommand, kCmdCloseWindow, "Close", "閉じる"}};
 
 struct MenuRow {
   uint32_t id;
@@ -42,9 +42,8 @@ std::span<const PopupItem> DebKindPopupMenu(int32_t kind) {
 }
 
 const char* DebPopupCaption(const PopupItem& item) {
-  // The core's captions are its Japanese texts; in English the menu's own
-  // stand.
-  if (item.entry == PopupEntry::kCommand && ui::language() == ui::Language::kJapanese)
-    if (const MenuCommandText* t = DebMenuCommandText(item.id); t && t->caption && *t->caption) return t->caption;
+  if (ui::language() == ui::Language::kJapanese && item.japanese) return item.japanese;
+  if (item.entry == PopupEntry::kCommand)
+    if (const char* caption = DebCommandCaption(item.id)) return caption;
   return item.caption ? item.caption : "";
 }

@@ -1,7 +1,7 @@
 // The pop-up menus of the window kinds by their menu ids: commands in
 // order, a sub-menu's items between its header and its end, separators.
-// A command's caption in Japanese is the core's text of it when the core
-// has one.
+// A command's caption is the debugger's caption of it in the language of
+// the texts; an item of the menu's own has both its texts here.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,8 @@ enum class PopupEntry : uint8_t { kCommand, kSeparator, kSubmenu, kSubmenuEnd };
 struct PopupItem {
   PopupEntry entry;
   uint16_t id;
-  const char* caption;  // the caption when the core has none
+  const char* caption;  // the caption when the debugger has none
+  const char* japanese = nullptr;
 };
 
 inline constexpr int kCmdCloseWindow = 34003;

@@ -30,6 +30,11 @@ const ui::StringEntry kTitles[] = {
     {9321, "Watch 4", "ウォッチ4"},
 };
 
+// The windows' own control captions.
+const ui::Translation kCaptions[] = {
+    {"&Enter", "実行(&E)"},
+};
+
 }  // namespace
 
 void DebRegisterWindowTitles() {
@@ -37,4 +42,5 @@ void DebRegisterWindowTitles() {
   if (done) return;
   done = true;
   ui::register_strings(kTitles);
+  ui::register_translations(kCaptions);
 }

@@ -9,6 +9,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/windows/bases/shared/clipboard.h"
 
 namespace {
 
@@ -134,13 +135,25 @@ int CCmdDoc::Control(DebWindowRequest& r) {
     case kRequestLogEnd: log.close(); return 1;
     // The logging-settings dialog is not built yet: it answers Cancel.
     case kRequestLogStatus: return 1;
-    case kControlPaste: return 0;
+    case kControlPaste:
+      paste();
+      return 0;
     case kRequestListOpen:
       if (log.list_open(r.text, r.value == 1 ? 1 : 0) != 0) report_pending();
       return 1;
     case kRequestListClose: log.list_close(); return 1;
     default: return 0;
   }
+}
+
+void CCmdDoc::paste() {
+  if (!view_) return;
+  char buffer[kClipboardTextRoom + 1];
+  DebClipboardGetText(buffer);
+  // The input is one line: a pasted block stops at its first line end.
+  std::string text(buffer);
+  text.resize(std::min(text.size(), text.find_first_of("\r\n")));
+  if (!text.empty()) view_->PasteInput(text);
 }
 
 int CCmdDoc::Query(DebWindowQuery& q) {

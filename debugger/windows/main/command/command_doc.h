@@ -30,6 +30,8 @@ class CmdViewLink : public DocView {
   // The output's selection, else the input line's; empty: none.
   virtual std::string SelectedText() = 0;
   virtual int32_t VisibleLines() = 0;
+  // Text for the input line, over what it has selected.
+  virtual void PasteInput(const std::string& text) = 0;
   void OnDocUpdate(CCmnDoc&) override {}
 };
 
@@ -71,6 +73,7 @@ class CCmdDoc : public CCmnDoc, public DebCmdOutputIf {
 
  private:
   void show(const std::string& text);
+  void paste();
   CmdOutputBuffer out_;
   std::vector<std::string> history_;
   int32_t history_limit_ = kHistoryDefault;

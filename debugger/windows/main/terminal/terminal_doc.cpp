@@ -1,5 +1,6 @@
 #include "debugger/windows/main/terminal/terminal_doc.h"
 
+#include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
 #include "debugger/core/windows/window_kind.h"
 
@@ -22,7 +23,23 @@ CTermDoc::CTermDoc() : CCmnDoc(kTerminalKind), grid_(std::make_shared<CCmnView>(
 bool CTermDoc::OnCreateViews() {
   auto [columns, lines] = screen_cells() ? screen_cells()() : std::pair{kDefaultColumns, kDefaultLines};
   grid_->SetGridSize(columns + 1, lines + 1);
-  return grid_->has_grid();
+  if (!grid_->has_grid()) return false;
+  load_colours();
+  return true;
+}
+
+void CTermDoc::load_colours() {
+  CDebCore* core = DebGetCore();
+  if (!core) return;
+  grid_->SetColor(0, core->setup().GetWindowColor(kTerminalKind, 0), core->setup().GetWindowColor(kTerminalKind, 1));
+}
+
+int CTermDoc::Command(int32_t code, int32_t value, const char* text) {
+  if (code == kCommandColours && grid_->has_grid()) {
+    load_colours();
+    grid_->surface().invalidate(nullptr);
+  }
+  return CCmnDoc::Command(code, value, text);
 }
 
 std::string DebTerminalCharacter(int32_t character) {

@@ -26,6 +26,8 @@ class CTermDoc : public CCmnDoc {
   // cannot be allocated.
   bool OnCreateViews() override;
   int Control(DebWindowRequest& request) override;
+  // Command 7 (colours changed) takes the kind's colours again.
+  int Command(int32_t code, int32_t value, const char* text) override;
   int Query(DebWindowQuery& query) override;
 
   CCmnView& grid() { return *grid_; }
@@ -38,6 +40,7 @@ class CTermDoc : public CCmnDoc {
 
  private:
   void show_pending();
+  void load_colours();
   std::shared_ptr<CCmnView> grid_;
   std::string pending_;
   bool after_return_ = false;

@@ -6,6 +6,7 @@
 #include "debugger/windows/main/tests/view_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -99,6 +100,35 @@ TEST_F(CommandViewTest, MovingTheFrameKeepsItsPlaceAndMaximisingItsState) {
   QApplication::processEvents();
   EXPECT_EQ(p.state, 2);
   EXPECT_EQ(p.rect, (SetupRect{50, 60, 450, 360}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandViewTest, PasteRequestPutsTheClipboardsFirstLineOverTheInputSelection) {
+  QApplication::clipboard()->setText("DUMP 100\nsecond line");
+  QLineEdit* line = view_->input()->lineEdit();
+  line->setText("R0 XX");
+  line->setSelection(3, 2);
+  DebWindowRequest paste;
+  paste.kind = 16;
+  EXPECT_EQ(DebKindHolder(kKindCommand)->Request(paste), 0);
+  EXPECT_EQ(line->text(), "R0 DUMP 100");
+  // Nothing on the clipboard: the line stays as it is.
+  QApplication::clipboard()->clear();
+  EXPECT_EQ(DebKindHolder(kKindCommand)->Request(paste), 0);
+  EXPECT_EQ(line->text(), "R0 DUMP 100");
+}
+
+TEST_F(CommandViewTest, TheFrameDoesNotShrinkBelowTheForm) {
+  const QSize form = view_->FormSize();
+  ASSERT_GT(form.width(), 100);
+  ASSERT_GT(form.height(), 40);
+  frame_->resize(20, 20);
+  QApplication::processEvents();
+  EXPECT_GE(view_->width(), form.width());
+  EXPECT_GE(view_->height(), form.height());
 }
 
 }  // namespace

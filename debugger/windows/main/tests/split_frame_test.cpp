@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTest>
 
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 
 namespace {
@@ -45,6 +48,76 @@ TEST(SplitFrame, APaneThatCannotBeMadeLeavesTheFrameAsItWas) {
   fail = true;
   frame.SplitRow(50);
   EXPECT_EQ(frame.rows(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two grid panes on grids of their own, the way a source or memory window
+// makes them.
+struct GridSplit {
+  std::vector<std::unique_ptr<CCmnView>> grids;
+  CSplitFrame frame{[this] {
+    auto& grid = grids.emplace_back(std::make_unique<CCmnView>());
+    grid->SetGridSize(40, 60);
+    auto* pane = new GridWidget(*grid);
+    frame.AttachGrid(*pane);
+    return pane;
+  }};
+  GridWidget* pane(int row) { return static_cast<GridWidget*>(frame.widget(row)); }
+  QWidget* box(int row) { return pane(row)->findChild<QWidget*>("split_box"); }
+};
+
+TEST(SplitFrame, DraggingTheSplitBoxMakesTheSecondPaneWhereItIsLetGo) {
+  GridSplit s;
+  s.frame.resize(300, 300);
+  s.frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.frame));
+  QWidget* box = s.box(0);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  // The box sits above the vertical scroll bar.
+  EXPECT_LE(box->mapTo(&s.frame, QPoint(0, box->height())).y(),
+            s.pane(0)->verticalScrollBar()->mapTo(&s.frame, QPoint(0, 0)).y());
+
+  // A click is not a split.
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(s.frame.tracking());
+  EXPECT_FALSE(s.grids[0]->IsCommandEnabled(kCmdSplitRows));  // not while tracking
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(3, 4));
+  EXPECT_EQ(s.frame.rows(), 1);
+  EXPECT_FALSE(s.frame.tracking());
+
+  const int drop = 120;
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, box->mapFrom(&s.frame, QPoint(3, drop)));
+  ASSERT_EQ(s.frame.rows(), 2);
+  EXPECT_NEAR(s.frame.sizes()[0], drop, s.frame.handleWidth() + 2);
+  // Both panes are there: no box is left to split a third time.
+  EXPECT_FALSE(s.box(0)->isVisible());
+  EXPECT_FALSE(s.box(1)->isVisible());
+}
+
+TEST(SplitFrame, TheGridsSplitCommandJoinsAndSplitsThroughTheFrame) {
+  GridSplit s;
+  s.frame.resize(300, 300);
+  s.frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.frame));
+  EXPECT_TRUE(s.grids[0]->IsCommandEnabled(kCmdSplitRows));
+  EXPECT_TRUE(s.grids[0]->OnCommand(kCmdSplitRows));
+  ASSERT_EQ(s.frame.rows(), 2);
+  EXPECT_TRUE(s.grids[1]->OnCommand(kCmdSplitRows));
+  ASSERT_EQ(s.frame.rows(), 1);
+  EXPECT_TRUE(s.box(0)->isVisible());
+}
+
+TEST(SplitFrame, AGridOutsideASplitFrameHasNoSplitCommand) {
+  CCmnView grid;
+  grid.SetGridSize(10, 10);
+  GridWidget pane(grid);
+  EXPECT_FALSE(grid.IsCommandEnabled(kCmdSplitRows));
+  EXPECT_TRUE(grid.OnCommand(kCmdSplitRows));  // handled, and nothing happens
 }
 
 }  // namespace

@@ -126,3 +126,37 @@ TEST_F(TerminalTest, ClosingDiscardsTheContents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TerminalTest, ColoursComeFromTheSetupFileAndGoBackToIt) {
+  const std::string head = "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3.dll\nMonitor Load=0\n[Window]\nFlag=Enable\n";
+  ASSERT_EQ(core_->setup().Load(write_setup("c.sup", head + "TerminalFGColor=255\nTerminalBGColor=0\n").c_str()), 0)
+      << box_texts();
+  put_text("A");
+  GridColors c = doc()->grid().GetColor(0);
+  EXPECT_EQ(c.text, 255u);
+  EXPECT_EQ(c.back, 0u);
+  // New colours reach an open window with the colours command.
+  core_->setup().SetWindowColor(kTerminalKind, 1, 0x123456);
+  EXPECT_EQ(DebKindHolder(kTerminalKind)->Command(7, 0, nullptr), 1);
+  EXPECT_EQ(doc()->grid().GetColor(0).back, 0x123456u);
+
+  const std::string path = dir_ + "saved.sup";
+  ASSERT_EQ(core_->setup().Save(path.c_str()), 0) << box_texts();
+  ASSERT_EQ(core_->setup().EndWrite(), 0) << box_texts();
+  const std::string text = read_file(path);
+  EXPECT_NE(text.find("TerminalFGColor=255\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("TerminalBGColor=1193046\r\n"), std::string::npos) << text;
+  // A kind whose colours nobody set keeps none.
+  EXPECT_EQ(text.find("CommandFGColor"), std::string::npos) << text;
+}
+
+TEST_F(TerminalTest, WithoutSetColoursTheTerminalIsBlackOnWhite) {
+  put_text("A");
+  const GridColors c = doc()->grid().GetColor(0);
+  EXPECT_EQ(c.text, 0u);
+  EXPECT_EQ(c.back, 0xFFFFFFu);
+}
+
+}  // namespace

@@ -1,7 +1,14 @@
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/core/object/core.h"
+#include "debugger/engine/errors.h"
+
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHelpEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -13,6 +20,8 @@
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/placement.h"
 #include "debugger/windows/bases/kinds/popup_menus.h"
+#include "debugger/windows/bases/kinds/tip_text.h"
+#include "debugger/windows/bases/shared/window_helpers.h"
 
 namespace {
 
@@ -33,6 +42,13 @@ CCmnFrame::CCmnFrame(CCmnDoc& doc, QWidget* parent) : QMdiSubWindow(parent), doc
     s->setContext(Qt::WidgetWithChildrenShortcut);
     connect(s, &QShortcut::activated, this, [this] { ShowContextMenu(MenuKeyPoint()); });
   }
+  // A smaller display may leave a saved place out of sight.
+  auto watch = [this](QScreen* screen) {
+    if (screen) connect(screen, &QScreen::geometryChanged, this, &CCmnFrame::OnDisplayChange);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(app, &QGuiApplication::screenAdded, this, watch);
 }
 
 CCmnFrame::~CCmnFrame() { delete last_menu_; }
@@ -93,6 +109,23 @@ void CCmnFrame::RunCommand(int id) {
   if (doc_) doc_->OnCommand(id);
 }
 
+bool CCmnFrame::evaluate_tip(std::string& tip) {
+  // A running target's memory cannot be read for a value.
+  CDebCore* core = DebGetCore();
+  if (!core || core->IsTargetRunning()) return false;
+  if (DebEvaluateTipText(tip) == 0) return true;
+  err_clear();
+  return false;
+}
+
+void CCmnFrame::OnDisplayChange() {
+  const QWidget* area = parentWidget();
+  if (!area || kind_ == -1) return;
+  const QRect r = geometry();
+  if (DebRectOffScreen({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, area->width(), area->height()))
+    move(0, 0);
+}
+
 void CCmnFrame::closeEvent(QCloseEvent* e) {
   closing_ = true;
   if (doc_) {
@@ -142,10 +175,9 @@ bool CCmnFrame::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip && doc_) {
     auto* help = static_cast<QHelpEvent*>(e);
     const QPoint at = widget() ? widget()->mapFrom(this, help->pos()) : help->pos();
-    const std::string tip = doc_->GetTipText(at.x(), at.y());
-    // Evaluated tips need the variable table's formatting: until then a
-    // tip shows only where the document gives its text as it is.
-    if (!tip.empty() && tip_mode_ == 0)
+    std::string tip = doc_->GetTipText(at.x(), at.y());
+    if (!tip.empty() && tip_mode_ != 0 && !evaluate_tip(tip)) tip.clear();
+    if (!tip.empty())
       QToolTip::showText(help->globalPos(), ui::qt::text(tip), this, QRect(), kTipShowMs);
     else
       QToolTip::hideText();

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPoint>
 #include <functional>
+#include <string>
 
 class CCmnDoc;
 class QMenu;
@@ -36,8 +37,12 @@ class CCmnFrame : public QMdiSubWindow {
   void ShowContextMenu(const QPoint& global);
   // The point Shift+F10 opens the menu at, in screen coordinates.
   QPoint MenuKeyPoint() const;
-  // 0: show the document's tip text as it is.
+  // 0: show the document's tip text as it is; 1: the text is a word,
+  // shown with its value, and only when it has one.
   void set_tip_mode(int mode) { tip_mode_ = mode; }
+  // The display changed: a frame now wholly out of its area's sight
+  // comes back to the area's corner with its size kept.
+  void OnDisplayChange();
   // The menu that showed last (the tests read where it opened).
   QMenu* last_menu() const { return last_menu_; }
   QPoint last_menu_point() const { return last_menu_point_; }
@@ -56,6 +61,7 @@ class CCmnFrame : public QMdiSubWindow {
 
  private:
   void save_rect();
+  bool evaluate_tip(std::string& tip);
   CCmnDoc* doc_;
   int32_t kind_;
   int tip_mode_ = 1;

@@ -5,8 +5,12 @@
 #include <QSplitter>
 #include <functional>
 
+class GridWidget;
+
 inline constexpr int kCmdSplitRows = 35781;
 inline constexpr int kSplitMinPane = 10;
+// A drag of the split box shorter than this is a click: no split.
+inline constexpr int kSplitDragMin = 4;
 
 class CSplitFrame : public QSplitter {
   Q_OBJECT
@@ -22,6 +26,17 @@ class CSplitFrame : public QSplitter {
   // Command 35781: split in the middle, or join.
   void ToggleSplit();
 
+  // Lets a grid pane ask for the split (command 35781 and its update) and
+  // gives it the split box above its vertical scroll bar: dragging the box
+  // down makes the second pane where it is let go.
+  void AttachGrid(GridWidget& pane);
+  // A drag of the split box is under way.
+  bool tracking() const { return tracking_; }
+  void set_tracking(bool on) { tracking_ = on; }
+
  private:
+  // The boxes go once the frame holds both its panes.
+  void show_split_boxes();
   std::function<QWidget*()> make_pane_;
+  bool tracking_ = false;
 };

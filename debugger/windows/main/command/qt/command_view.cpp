@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
@@ -38,7 +40,7 @@ CCmdView::CCmdView(CCmdDoc& doc, QWidget* parent) : QWidget(parent), doc_(&doc) 
   // The history is a list to choose from, not a completion of what is typed.
   input_->setCompleter(nullptr);
   input_->lineEdit()->setMaxLength(static_cast<int>(kCommandLineMax) * 2);
-  enter_ = new QPushButton(ui::qt::text("&Enter"), this);
+  enter_ = new QPushButton(ui::qt::text(ui::translated("&Enter")), this);
   enter_->setObjectName("enter");
   enter_->setDefault(true);
   // Right clicks in the controls open the frame's menu.
@@ -132,6 +134,15 @@ int32_t CCmdView::VisibleLines() {
   return line > 0 ? output_->viewport()->height() / line : 0;
 }
 
+void CCmdView::PasteInput(const std::string& text) { input_->lineEdit()->insert(ui::qt::text(text)); }
+
+QSize CCmdView::FormSize() const {
+  // Dialog units: a quarter of the average character width across, an
+  // eighth of the character height down.
+  const QFontMetrics fm(output_->font());
+  return QSize(kCommandFormWidthDu * fm.averageCharWidth() / 4, kCommandFormHeightDu * fm.height() / 8);
+}
+
 void CCmdView::OnEnter() {
   if (!doc_ || doc_->busy()) return;
   const std::string typed = ui::qt::to_bytes(input_->currentText());
@@ -182,6 +193,8 @@ void DebRegisterCommandView() {
     if (!cmd) return nullptr;
     auto* view = new CCmdView(*cmd, &frame);
     frame.set_on_detach([view] { view->Detach(); });
+    // The frame may not shrink below the form it was made for.
+    view->setMinimumSize(view->FormSize());
     return view;
   });
 }

@@ -12,6 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 inline constexpr int kCommandFontPoints = 9;
+// The form's size in dialog units: the frame is never made smaller.
+inline constexpr int kCommandFormWidthDu = 230, kCommandFormHeightDu = 85;
 
 class CCmdView : public QWidget, public CmdViewLink {
   Q_OBJECT
@@ -19,6 +21,8 @@ class CCmdView : public QWidget, public CmdViewLink {
   explicit CCmdView(CCmdDoc& doc, QWidget* parent = nullptr);
   ~CCmdView() override;
   void Detach();
+  // The form's size in pixels of its font.
+  QSize FormSize() const;
 
   QPlainTextEdit* output() const { return output_; }
   QComboBox* input() const { return input_; }
@@ -28,6 +32,7 @@ class CCmdView : public QWidget, public CmdViewLink {
   void OnHistory() override;
   std::string SelectedText() override;
   int32_t VisibleLines() override;
+  void PasteInput(const std::string& text) override;
   void OnDocUpdate(CCmnDoc& doc) override;
 
   // Runs what the input line holds.
