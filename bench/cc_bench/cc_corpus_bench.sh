@@ -1,7 +1,7 @@
 #!/bin/bash
 # Compile time over the e2e programs: every program, preprocessed once by
 # the compiler driver for its first chip and model, compiled to assembly
-# by ccores with the driver's vector of -O 0 and of -O 2 (-K0, -K2) and
+# by ccores with the driver's vector of -O 0, -O 2 and -O 4 (-K0, -K2, -K4) and
 # by gcc -O2 -S, the whole corpus one timed command each, in interleaved
 # rounds (bench/bench_timing.sh) so that neither always goes first; each
 # figure is the median of RUNS rounds, with the median peak memory of one
@@ -53,7 +53,7 @@ for src in "$e2e"/*.c; do
     continue
   fi
   ok=1
-  for level in 0 2; do
+  for level in 0 2 4; do
     vector=$("$bin/ccrun" --print-ccores-args "$chip" "$model" "$level" | tr '\n' ' ')
     # shellcheck disable=SC2086
     "$bin/ccores" $vector $extra "$name.i" "$name.$level.asm" > /dev/null 2>&1
@@ -66,10 +66,11 @@ for src in "$e2e"/*.c; do
   else
     tail -1 k0.tmp >> k0.list
     tail -1 k2.tmp >> k2.list
+    tail -1 k4.tmp >> k4.list
     echo "$name.i" >> gcc.list
     taken=$((taken + 1))
   fi
-  rm -f k0.tmp k2.tmp
+  rm -f k0.tmp k2.tmp k4.tmp
 done
 [ "$taken" -gt 0 ] || { echo "cc_corpus_bench: no program compiled" >&2; exit 1; }
 
@@ -86,6 +87,7 @@ chmod +x corpus.sh
 
 bt_add "ccores -K0" ./corpus.sh ccores k0.list
 bt_add "ccores -K2" ./corpus.sh ccores k2.list
+bt_add "ccores -K4" ./corpus.sh ccores k4.list
 bt_add "gcc -O2 -S" ./corpus.sh gcc gcc.list
 
 echo "$taken e2e programs ($refused that gcc does not take and $failed that the driver or ccores stops on left out);" \
@@ -96,6 +98,7 @@ declare -A counted=()
 if [ "${INSTR:-1}" = 1 ]; then
   counted["ccores -K0"]=$(bt_count ./corpus.sh ccores k0.list)
   counted["ccores -K2"]=$(bt_count ./corpus.sh ccores k2.list)
+  counted["ccores -K4"]=$(bt_count ./corpus.sh ccores k4.list)
   counted["gcc -O2 -S"]=$(bt_count ./corpus.sh gcc gcc.list)
 fi
 printf '%-12s %9s %11s %14s  %s\n' compiler ms "peak KiB" instructions exit
@@ -103,7 +106,7 @@ for n in "${bt_names[@]}"; do
   printf '%-12s %9s %11s %14s  %s\n' "$n" "$(bt_ms "$n")" "$(bt_kib "$n")" "${counted[$n]:--}" "$(bt_rc "$n")"
 done
 echo
-for n in "ccores -K0" "ccores -K2"; do
+for n in "ccores -K0" "ccores -K2" "ccores -K4"; do
   awk -v name="$n" -v q="$(bt_ms "$n")" -v g="$(bt_ms "gcc -O2 -S")" \
     -v qi="${counted[$n]:-}" -v gi="${counted[gcc -O2 -S]:-}" 'BEGIN {
       if (g > 0) printf "%s / gcc -O2 -S: time %.2f", name, q / g
