@@ -12,6 +12,9 @@
 
 #include "targets/iface/records.h"
 
+struct dbg_symbol;
+struct SymbolInfo;
+
 // The flags word of a handle: the class the table fills in, the value
 // type and the binding the caller may give.
 inline constexpr uint32_t kVarClassMask = 0x000F0000;
@@ -131,6 +134,17 @@ class CDebVarTable {
     int flag = 0;
   };
   static bool IsHiddenMember(const char* name, const std::vector<BaseEntry>* bases = nullptr);
+  // An entry that is no part of an object's storage (a function, a static
+  // or member function of a class): the member lists skip it. A missing
+  // entry is skipped too.
+  static bool IsSimpleVariable(const dbg_symbol* symbol);
+  // The engine's declaration of a symbol, cut at 2047 characters;
+  // DeclarationTextEx declares the caller's name in place of the symbol's,
+  // TypeText none. 0, or the printer's failure.
+  static constexpr size_t kDeclarationSize = 2048;
+  static int DeclarationText(const SymbolInfo& symbol, std::string& out);
+  static int DeclarationTextEx(const SymbolInfo& symbol, const char* name, std::string& out);
+  static int TypeText(const SymbolInfo& symbol, std::string& out);
   // The name without its scope: everything up to the last "::" before
   // the first "(" goes.
   static void StripScope(std::string& name);
