@@ -123,6 +123,11 @@ class CDebVarTable {
   int AddressToLineText(uint32_t address, std::string& out) const;
   int AddressToSymbolOrLine(uint32_t address, std::string& out) const;
   int AddressToFileLine(uint32_t address, std::string& file, int& line) const;
+  // The source file and line where a function or label named by the
+  // text starts: 0, kNoSuchSymbol for a text that names nothing (the
+  // message cleared), -1 for a symbol without a source line.
+  static constexpr int kNoSuchSymbol = 3;
+  int FindSymbolSource(const std::string& text, std::string& file, int& line) const;
   // An address expression; 0, or -1 with its message pushed.
   int ParseAddress(const std::string& text, deb_addr& out) const;
   // A compiler's member name the member lists leave out. A virtual base's

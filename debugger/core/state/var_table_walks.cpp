@@ -235,6 +235,25 @@ int CDebVarTable::AddressToFileLine(uint32_t address, std::string& file, int& li
   return 1;
 }
 
+int CDebVarTable::FindSymbolSource(const std::string& text, std::string& file, int& line) const {
+  sym_ref r{};
+  if (sym_parse(text.c_str(), &r) != 0) {
+    err_clear();
+    return kNoSuchSymbol;
+  }
+  SymbolInfo info{};
+  const int found = sym_lookup(&info, &r, kLookupScope, 0);
+  sym_ref_free(&r);
+  if (found != 1) {
+    err_clear();
+    return kNoSuchSymbol;
+  }
+  // Only code has a source line: a function or a label.
+  const uint16_t kind = info.kind & kKindMask;
+  if (kind != kSymFunction && kind != kSymLabel) return -1;
+  return AddressToFileLine(static_cast<uint32_t>(info.value), file, line) ? 0 : -1;
+}
+
 int CDebVarTable::ParseAddress(const std::string& text, deb_addr& out) const {
   return eval_to_deb_addr(text.c_str(), &out) == 0 ? 0 : -1;
 }

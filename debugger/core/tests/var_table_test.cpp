@@ -485,4 +485,25 @@ TEST(VarTableEntries, OnlyStorageOfTheObjectIsAMember) {
   EXPECT_TRUE(CDebVarTable::IsSimpleVariable(nullptr));
 }
 
+TEST_F(VarTable, ASymbolsSourceIsWhereItsCodeStarts) {
+  deb_addr fill{};
+  ASSERT_EQ(table().ResolveAddress("fill", fill), 1);
+  std::string expected_file, file;
+  int expected_line = 0, line = 0;
+  ASSERT_EQ(table().AddressToFileLine(fill.address, expected_file, expected_line), 1);
+  ASSERT_EQ(table().FindSymbolSource("fill", file, line), 0);
+  EXPECT_EQ(file, expected_file);
+  EXPECT_EQ(line, expected_line);
+  EXPECT_NE(file.find("values.c"), std::string::npos) << file;
+  struct Case {
+    const char* text;
+    int answer;
+  };
+  const Case cases[] = {{"count", -1}, {"no_such_symbol", 3}, {"fill\\", 3}, {"a b", 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(table().FindSymbolSource(c.text, file, line), c.answer) << c.text;
+    EXPECT_EQ(err_count(), 0) << c.text;
+  }
+}
+
 }  // namespace
