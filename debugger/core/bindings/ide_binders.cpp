@@ -233,6 +233,10 @@ void CallUviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const ui
   if (auto f = common_entry<void (*)(int32_t, int32_t, int32_t, const uint32_t*)>(common_at("UviCmnUpdateMcuPort")))
     f(port, kind, width, value);
 }
+int32_t CallUviCmnOpenFileLine(const char* path, int32_t line) {
+  auto f = common_entry<int32_t (*)(const char*, int32_t)>(common_at("UviCmnOpenFileLine"));
+  return f ? f(path, line) : 0;
+}
 void CallUviCmnUpdateTimeout(int32_t timer) {
   if (auto f = common_entry<void (*)(int32_t)>(common_at("UviCmnUpdateTimeout"))) f(timer);
 }

@@ -72,6 +72,7 @@ void CallUviFrmEnableMonitoring(int32_t on);
 // bytes); 0 when no key is assigned to it or the host cannot tell.
 int32_t CallUviFrmGetDefineKeyString(int32_t id, char* text);
 void CallUviCmnDisplayString(const char* text, int32_t flag);
+int32_t CallUviCmnOpenFileLine(const char* path, int32_t line);
 // -1 when the user opened no project (or the host cannot ask).
 int32_t CallUviFrmOpenProject();
 

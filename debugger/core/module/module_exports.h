@@ -140,6 +140,10 @@ DEB_EXPORT int UxDebFillMemoryWithData(const DebFillRequest* request);
 
 // Windows and files.
 DEB_EXPORT void UxDebRefreshWindows();
+DEB_EXPORT int UxDebOpenSourceWindow(const char* path, int line);
+DEB_EXPORT int UxDebGetFirstSourceWindow();
+DEB_EXPORT int UxDebGetNextSourceWindow(int* pos);
+DEB_EXPORT int UxDebGetActiveSourceWindow();
 
 // The error stack.
 DEB_EXPORT void UxDebGetErrorMessage(char* out);
@@ -228,6 +232,10 @@ DEB_EXPORT int UviDebGetNextFuncList(int* pos, char* path, ide::StringList* name
 DEB_EXPORT int UviDebGetFirstSourceList();
 DEB_EXPORT int UviDebGetNextSourceList(int* pos, char* path);
 DEB_EXPORT void UviDebRefreshWindows();
+DEB_EXPORT int UviDebOpenSourceWindow(const char* path, int line);
+DEB_EXPORT int UviDebGetFirstSourceWindow();
+DEB_EXPORT int UviDebGetNextSourceWindow(int* pos);
+DEB_EXPORT int UviDebGetActiveSourceWindow();
 DEB_EXPORT int UviDebIsExecuting();
 DEB_EXPORT int UviDebHasDebugInfo();
 DEB_EXPORT void UviDebIsPrintErrorToDialog(int* out);
@@ -305,6 +313,27 @@ struct DebSymbolFunction {
   const uint32_t* returns;
 };
 using DebCallCallback = void (*)(const char* call, const char* result);
+// A call given by records: the return mode says how the return is caught
+// (0 no value, 1 a value without return address, 2-5 a value with one,
+// 3-5 a pointer, a structure or a floating value); stack_unit 2 or 4.
+struct DebCallDescription {
+  uint32_t function;
+  int32_t return_mode;
+  uint32_t return_address;
+  int32_t result_size;
+  int32_t stack_unit;
+  int32_t reserved;
+};
+struct DebCallArgument {
+  int32_t kind;  // 0 the expression's value, 1 a fixed floating value of these bits
+  uint32_t value;
+  int32_t reserved;
+};
+struct DebCallArguments {
+  const char* text;  // comma-separated argument expressions
+  int32_t count;
+  const DebCallArgument* entries;
+};
 DEB_EXPORT void UxoDebuggerGetInterfaceVersion(int* a, int* b, int* c);
 DEB_EXPORT void UxoDebuggerGetDebuggerInformation(DebDebuggerInfo* info);
 DEB_EXPORT void UxoDebuggerGetHostInformation(void* unused);
@@ -346,6 +375,8 @@ DEB_EXPORT int UxoDebuggerGetSymbolFunction(int index, const char* unit, DebSymb
 DEB_EXPORT int UxoDebuggerGetReturnAddress(uint32_t* out);
 DEB_EXPORT int UxoDebuggerOutputStringToCommandWindow(const char* text);
 DEB_EXPORT int UxoDebuggerExecuteCallFunction(const char* call, int flag, DebCallCallback callback);
+DEB_EXPORT int UxoDebuggerExecuteCallFunctionEx(const DebCallDescription* description, const DebCallArguments* arguments,
+                                                DebCallCallback callback);
 DEB_EXPORT int UxoDebuggerClearCallFunction();
 DEB_EXPORT int UxoDebuggerGetCallFunctionStatus();
 DEB_EXPORT void UxoDebuggerSetSpecialExecution(int mode, int count, const special_exec_entry* entries);

@@ -54,6 +54,10 @@ int UviDebGetNextFuncList(int* pos, char* path, ide::StringList* names) {
 int UviDebGetFirstSourceList() { return UxDebGetFirstSourceList(); }
 int UviDebGetNextSourceList(int* pos, char* path) { return UxDebGetNextSourceList(pos, path); }
 void UviDebRefreshWindows() { UxDebRefreshWindows(); }
+int UviDebOpenSourceWindow(const char* path, int line) { return UxDebOpenSourceWindow(path, line); }
+int UviDebGetFirstSourceWindow() { return UxDebGetFirstSourceWindow(); }
+int UviDebGetNextSourceWindow(int* pos) { return UxDebGetNextSourceWindow(pos); }
+int UviDebGetActiveSourceWindow() { return UxDebGetActiveSourceWindow(); }
 int UviDebIsExecuting() { return UxDebIsExecuting(); }
 int UviDebHasDebugInfo() { return UxDebHasDebugInfo(); }
 void UviDebIsPrintErrorToDialog(int* out) { UxDebIsPrintErrorToDialog(out); }

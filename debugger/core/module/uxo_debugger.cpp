@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
@@ -24,6 +25,7 @@
 #include "debugger/engine/lookup/program_symbols.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/symbols/module_queries.h"
 
 namespace {
 
@@ -79,6 +81,85 @@ int cancel_call() {
     callback(call_func_name(), nullptr);
   }
   return r;
+}
+
+// The prepared call run with the client's callback waiting for its end;
+// a start that fails takes the call back.
+int start_prepared_call(CDebCore& core, DebCallCallback callback) {
+  call_func_set_callback(callback);
+  RunSetup go;
+  if (core.StartExecution(go) != 0) {
+    err_clear();
+    cancel_call();
+    return kNoSession;
+  }
+  return 0;
+}
+
+// The client's description as the engine's; false when a mode that
+// catches the return names no return address, or the mode is unknown.
+bool describe_call(const DebCallDescription& in, call_desc& out) {
+  if (in.return_mode < 0 || in.return_mode > 5) return false;
+  if (in.return_mode >= 2 && in.return_address == 0) return false;
+  out = call_desc{};
+  out.result_size = in.return_mode == 0 ? 0 : in.result_size;
+  out.result_signed = 1;
+  out.returns_pointer = in.return_mode == 3;
+  out.returns_struct = in.return_mode == 4;
+  out.returns_float = in.return_mode == 5;
+  // A unit the CPU cannot push is taken as the one its memory model uses.
+  out.return_address_size =
+      in.stack_unit == 2 || in.stack_unit == 4 ? in.stack_unit : (dbg_far_model() != 0 ? 4 : 2);
+  return true;
+}
+
+// Splits at the commas outside brackets, so that an argument may itself
+// be a call or an index.
+std::vector<std::string> split_arguments(const char* text) {
+  std::vector<std::string> parts(1);
+  int depth = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p == '(' || *p == '[') ++depth;
+    if ((*p == ')' || *p == ']') && depth > 0) --depth;
+    if (*p == ',' && depth == 0) {
+      parts.emplace_back();
+      continue;
+    }
+    parts.back() += *p;
+  }
+  for (std::string& part : parts) {
+    const size_t first = part.find_first_not_of(" \t");
+    part = first == std::string::npos ? std::string() : part.substr(first, part.find_last_not_of(" \t") - first + 1);
+  }
+  return parts;
+}
+
+// The arguments evaluated and matched with the client's entries in order;
+// false on any that does not evaluate, does not match or is missing.
+bool read_call_arguments(const DebCallArguments& in, std::vector<typed_value>& out) {
+  if (in.count <= 0 || !in.text || !in.entries) return false;
+  for (const std::string& expr : split_arguments(in.text)) {
+    if (expr.empty()) {
+      if (out.empty()) break;
+      return false;
+    }
+    typed_value v{};
+    if (expr_to_int(expr.c_str(), &v, 0) != 0) {
+      err_clear();
+      return false;
+    }
+    out.push_back(v);
+  }
+  if (static_cast<int32_t>(out.size()) != in.count) return false;
+  for (int32_t i = 0; i < in.count; ++i) {
+    const DebCallArgument& entry = in.entries[i];
+    if (entry.kind == 0) continue;
+    if (entry.kind != 1 || out[i].kind != kValueFloat) return false;
+    // A fixed value replaces the evaluated one bit for bit at its own size.
+    std::memset(out[i].bytes, 0, sizeof out[i].bytes);
+    std::memcpy(out[i].bytes, &entry.value, sizeof entry.value);
+  }
+  return true;
 }
 
 template <typename Op>
@@ -361,14 +442,28 @@ int UxoDebuggerExecuteCallFunction(const char* call, int flag, DebCallCallback c
       if (error == kErrCallSetUp) return static_cast<int>(kDebCallSetUp);
       return bad_call_text(error) ? kFailed : kNoSession;
     }
-    call_func_set_callback(callback);
-    RunSetup go;
-    if (core->StartExecution(go) != 0) {
+    return start_prepared_call(*core, callback);
+  });
+}
+
+int UxoDebuggerExecuteCallFunctionEx(const DebCallDescription* description, const DebCallArguments* arguments,
+                                     DebCallCallback callback) {
+  return DebEntry(kNoSession, [&] {
+    CDebCore* core = session();
+    if (!core || core->IsTargetRunning()) return kNoSession;
+    if (!description || !arguments) return kFailed;
+    call_desc desc{};
+    if (!describe_call(*description, desc)) return kFailed;
+    std::vector<typed_value> args;
+    if (!read_call_arguments(*arguments, args)) return kFailed;
+    call_func_set_mode(0);
+    const deb_addr function{description->function, 0};
+    if (call_func_run_desc(&function, &desc, static_cast<int32_t>(args.size()), args.data()) != 0) {
+      const uint32_t error = err_number_at(0);
       err_clear();
-      cancel_call();
-      return kNoSession;
+      return error == kErrCallSetUp ? static_cast<int>(kDebCallSetUp) : kNoSession;
     }
-    return 0;
+    return start_prepared_call(*core, callback);
   });
 }
 

@@ -12,6 +12,9 @@
 
 #include "targets/iface/records.h"
 
+struct dbg_symbol;
+struct SymbolInfo;
+
 // The flags word of a handle: the class the table fills in, the value
 // type and the binding the caller may give.
 inline constexpr uint32_t kVarClassMask = 0x000F0000;
@@ -120,6 +123,11 @@ class CDebVarTable {
   int AddressToLineText(uint32_t address, std::string& out) const;
   int AddressToSymbolOrLine(uint32_t address, std::string& out) const;
   int AddressToFileLine(uint32_t address, std::string& file, int& line) const;
+  // The source file and line where a function or label named by the
+  // text starts: 0, kNoSuchSymbol for a text that names nothing (the
+  // message cleared), -1 for a symbol without a source line.
+  static constexpr int kNoSuchSymbol = 3;
+  int FindSymbolSource(const std::string& text, std::string& file, int& line) const;
   // An address expression; 0, or -1 with its message pushed.
   int ParseAddress(const std::string& text, deb_addr& out) const;
   // A compiler's member name the member lists leave out. A virtual base's
@@ -131,6 +139,17 @@ class CDebVarTable {
     int flag = 0;
   };
   static bool IsHiddenMember(const char* name, const std::vector<BaseEntry>* bases = nullptr);
+  // An entry that is no part of an object's storage (a function, a static
+  // or member function of a class): the member lists skip it. A missing
+  // entry is skipped too.
+  static bool IsSimpleVariable(const dbg_symbol* symbol);
+  // The engine's declaration of a symbol, cut at 2047 characters;
+  // DeclarationTextEx declares the caller's name in place of the symbol's,
+  // TypeText none. 0, or the printer's failure.
+  static constexpr size_t kDeclarationSize = 2048;
+  static int DeclarationText(const SymbolInfo& symbol, std::string& out);
+  static int DeclarationTextEx(const SymbolInfo& symbol, const char* name, std::string& out);
+  static int TypeText(const SymbolInfo& symbol, std::string& out);
   // The name without its scope: everything up to the last "::" before
   // the first "(" goes.
   static void StripScope(std::string& name);

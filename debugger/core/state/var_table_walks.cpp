@@ -7,6 +7,7 @@
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/decl_printer.h"
 #include "debugger/engine/symbols/demangle.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/engine_queries.h"
@@ -31,20 +32,42 @@ const char* unqualified(const char* name) {
   return last;
 }
 
-// Member functions and static members have no place in an object.
-bool is_object_member(const dbg_symbol* s) {
-  const uint8_t kind = sym_kind(s);
-  if (kind == kSymFunction) return false;
-  if (kind == kSymMember && (s->storage == kStorageStatic || s->storage == kStorageStatic5 || s->storage == kStorageFrame))
-    return false;
-  return true;
-}
-
 const char* shown_name(const dbg_symbol* s) {
   return s->display_name && *s->display_name ? s->display_name : s->name;
 }
 
 }  // namespace
+
+// Member functions and static members have no place in an object.
+bool CDebVarTable::IsSimpleVariable(const dbg_symbol* s) {
+  if (!s) return true;
+  const uint8_t kind = sym_kind(s);
+  if (kind == kSymFunction) return true;
+  return kind == kSymMember &&
+         (s->storage == kStorageStatic || s->storage == kStorageStatic5 || s->storage == kStorageFrame);
+}
+
+int CDebVarTable::DeclarationText(const SymbolInfo& symbol, std::string& out) {
+  char buffer[kDeclarationSize] = "";
+  const int r = type_print_decl(&symbol, buffer, sizeof buffer);
+  out = buffer;
+  return r;
+}
+
+int CDebVarTable::DeclarationTextEx(const SymbolInfo& symbol, const char* name, std::string& out) {
+  // The printer reads the name from the entry: a copy carries the caller's.
+  SymbolInfo renamed = symbol;
+  renamed.name = name ? name : "";
+  renamed.display_name = nullptr;
+  return DeclarationText(renamed, out);
+}
+
+// The type is the declaration of nothing: without a name.
+int CDebVarTable::TypeText(const SymbolInfo& symbol, std::string& out) {
+  const int r = DeclarationTextEx(symbol, "", out);
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return r;
+}
 
 bool CDebVarTable::IsHiddenMember(const char* name, const std::vector<BaseEntry>* bases) {
   if (!name) return true;
@@ -140,7 +163,7 @@ const void* CDebVarTable::member_at(int handle, Walk& w, int& position) {
   }
   for (; s; s = (s->kind & kLastOfBody) ? nullptr : s->next) {
     ++position;
-    if (!is_object_member(s) || !s->name || !*s->name || IsHiddenMember(shown_name(s))) continue;
+    if (IsSimpleVariable(s) || !s->name || !*s->name || IsHiddenMember(shown_name(s))) continue;
     w.cursor = (s->kind & kLastOfBody) ? nullptr : s->next;
     w.position = position;
     return s;
@@ -210,6 +233,25 @@ int CDebVarTable::AddressToFileLine(uint32_t address, std::string& file, int& li
   file = where.file;
   line = static_cast<int>(where.line);
   return 1;
+}
+
+int CDebVarTable::FindSymbolSource(const std::string& text, std::string& file, int& line) const {
+  sym_ref r{};
+  if (sym_parse(text.c_str(), &r) != 0) {
+    err_clear();
+    return kNoSuchSymbol;
+  }
+  SymbolInfo info{};
+  const int found = sym_lookup(&info, &r, kLookupScope, 0);
+  sym_ref_free(&r);
+  if (found != 1) {
+    err_clear();
+    return kNoSuchSymbol;
+  }
+  // Only code has a source line: a function or a label.
+  const uint16_t kind = info.kind & kKindMask;
+  if (kind != kSymFunction && kind != kSymLabel) return -1;
+  return AddressToFileLine(static_cast<uint32_t>(info.value), file, line) ? 0 : -1;
 }
 
 int CDebVarTable::ParseAddress(const std::string& text, deb_addr& out) const {

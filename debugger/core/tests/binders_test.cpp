@@ -20,14 +20,14 @@ class Binders : public HostFixture {};
 TEST_F(Binders, TheStandInsLackWhatTheyDoNotExport) {
   ASSERT_NE(DebGetCmnFuncWrap(), nullptr);
   const std::vector<std::string>& common = DebGetCmnFuncWrap()->missing_names();
-  EXPECT_EQ(common.size(), kCommonExportCount - 8);
+  EXPECT_EQ(common.size(), kCommonExportCount - 9);
   EXPECT_EQ(common.front(), "UviFrmExecEntry");
   EXPECT_EQ(std::find(common.begin(), common.end(), "UviCmnUpdateTimeout"), common.end());
   EXPECT_EQ(DebIsCmnFuncWrapComplete(), 0);
   EXPECT_EQ(DebIsManFuncWrapComplete(), 0);
   // Missing services answer their fixed values.
   EXPECT_EQ(CallUviManDLLGetFileType("x.abs"), 6);
-  EXPECT_EQ(CallUviManDLLCheckExecute(), 0);
+  EXPECT_EQ(CallUviManDLLGetBootRomMode(), 2);
 }
 
 TEST(BindersWithoutModules, AnswerTheirFixedValuesAndTellOfAnOldCommonModuleOnce) {

@@ -3,14 +3,17 @@
 // session's own files refused as outputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <deque>
 #include <fstream>
+#include <vector>
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/core/menu/session_inputs.h"
+#include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
@@ -258,6 +261,36 @@ TEST_F(FileMenu, ASourceFileOpensOnlyInASession) {
   EXPECT_EQ(kinds_[kKindSource].requests[0].value, 12);
   EXPECT_EQ(DebCmdFileClose(nullptr), 0);
   EXPECT_EQ(DebCmdFileClose(nullptr), -1);
+}
+
+// The service calls walk the open source windows by 1-based position;
+// a window's value is its position, the active one's too.
+TEST_F(FileMenu, TheSourceWindowCallsOpenAtTheLineAndWalkTheOpenWindows) {
+  EXPECT_EQ(UxDebGetFirstSourceWindow(), 0) << "no session";
+  start_session();
+  EXPECT_EQ(UxDebGetFirstSourceWindow(), 0);
+  EXPECT_EQ(UxDebGetActiveSourceWindow(), 0);
+  ASSERT_EQ(UxDebOpenSourceWindow((dir_ + "a.c").c_str(), 7), 0);
+  ASSERT_EQ(UxDebOpenSourceWindow((dir_ + "b.c").c_str(), 9), 0);
+  ASSERT_EQ(kinds_[kKindSource].requests.size(), 2u);
+  EXPECT_EQ(kinds_[kKindSource].requests[1].value, 9);
+  EXPECT_EQ(kinds_[kKindSource].requests[1].text, dir_ + "b.c");
+  EXPECT_EQ(UxDebGetActiveSourceWindow(), 2);
+  std::vector<int> values;
+  int pos = UxDebGetFirstSourceWindow();
+  ASSERT_EQ(pos, 1);
+  for (int v = UxDebGetNextSourceWindow(&pos); v != 0; v = UxDebGetNextSourceWindow(&pos)) values.push_back(v);
+  EXPECT_EQ(values, std::vector<int>({1, 2}));
+  EXPECT_EQ(UxDebGetNextSourceWindow(&pos), 0) << "stays at the end";
+  pos = 0;
+  EXPECT_EQ(UxDebGetNextSourceWindow(&pos), 0) << "0 is no position";
+  DebGetCore()->window_list().Activate(kKindSource, dir_ + "a.c");
+  EXPECT_EQ(UxDebGetActiveSourceWindow(), 1);
+  DebGetCore()->window_list().Deactivate();
+  EXPECT_EQ(UxDebGetActiveSourceWindow(), 0);
+  EXPECT_EQ(std::count_if(ide_->calls.begin(), ide_->calls.end(),
+                          [](const std::string& c) { return c.rfind("OpenFileLine", 0) == 0; }),
+            0);
 }
 
 TEST_F(FileMenu, QuittingTellsTheHostWhatToEnd) {

@@ -13,6 +13,8 @@ struct StandInIde {
   int32_t save_flag = 1, ask_flag = 0;
   int32_t convert_answer = 0, check_answer = 0;
   int32_t wizard_answer = 0;
+  // Whether the project is a debug project, and whether a build runs.
+  int32_t debug_project = 0, building = 0;
   std::string project = "sample", project_dir, target_file, mcu_type;
   std::string alias_file, tool_data;  // the start-up text
   // The common module.

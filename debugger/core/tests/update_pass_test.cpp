@@ -237,4 +237,28 @@ TEST_F(Availability, TheFlagsShowTheFlagBarsStateAndTheSourceOptionsTheirSetting
   EXPECT_FALSE(updated(35408, false).enabled) << "the enable state is left";
 }
 
+// The target load needs a debug project and no build in progress. The
+// cache pop-up of the Debug menu follows the cache command's availability
+// alone, which offers it only without a target.
+TEST_F(Availability, TheTargetLoadWaitsForADebugProjectAndTheCachePopupFollowsItsRule) {
+  host_.menu.items = {{0, "debug", false, {{1, "run", false, {}}, {2, "a", false, {}}, {3, "b", false, {}},
+                                           {4, "cache", true, {}}}}};
+  const ide::MenuEntry& cache = host_.menu.items[0].items[3];
+  ide_->debug_project = 1;
+  EXPECT_FALSE(updated(35575).enabled) << "no session";
+  EXPECT_FALSE(updated(35577).enabled) << "no session";
+  EXPECT_FALSE(cache.grayed);
+
+  start_emulator(0, "WvdiExecReadStatusMCU 0 0=10\n");
+  EXPECT_TRUE(updated(35575).enabled);
+  ide_->building = 1;
+  EXPECT_FALSE(updated(35575).enabled) << "a build runs";
+  ide_->building = 0;
+  ide_->debug_project = 0;
+  EXPECT_FALSE(updated(35575).enabled) << "not a debug project";
+
+  EXPECT_FALSE(updated(35577).enabled);
+  EXPECT_TRUE(cache.grayed);
+}
+
 }  // namespace

@@ -98,4 +98,29 @@ TEST_F(Uvi, TheTotalCycleIsTheTargetsCounterAndClearsWithIt) {
   close_session();
 }
 
+// Without a session the IDE's editor opens the file; the walk of the open
+// source windows has nothing to give.
+TEST_F(Uvi, TheSourceWindowCallsReachTheDebuggersOwn) {
+  start_module(17);
+  const auto open = entry<int (*)(const char*, int)>("UviDebOpenSourceWindow");
+  ASSERT_EQ(open("main.c", 12), 0);
+  ASSERT_FALSE(ide_->calls.empty());
+  EXPECT_EQ(ide_->calls.back(), "OpenFileLine main.c 12");
+  EXPECT_EQ(open("", 3), -1);
+  EXPECT_EQ(open(nullptr, 3), -1);
+  EXPECT_EQ(entry<int (*)()>("UviDebGetFirstSourceWindow")(), 0);
+  EXPECT_EQ(entry<int (*)()>("UviDebGetActiveSourceWindow")(), 0);
+  int pos = 1;
+  EXPECT_EQ(entry<int (*)(int*)>("UviDebGetNextSourceWindow")(&pos), 0);
+  EXPECT_EQ(entry<int (*)(int*)>("UviDebGetNextSourceWindow")(nullptr), 0);
+  ide_->setup_file = write("sim.sup", kSimulator);
+  ide_->mcu_type = "KQ51242";
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0);
+  const size_t calls = ide_->calls.size();
+  open("no_such_dir/none.c", 4);
+  for (size_t i = calls; i < ide_->calls.size(); ++i)
+    EXPECT_NE(ide_->calls[i].rfind("OpenFileLine", 0), 0u) << "a session opens its own window";
+  close_session();
+}
+
 }  // namespace

@@ -209,4 +209,58 @@ TEST_F(Uxo, ACalledFunctionsReturnValueReachesTheCallbackAndASecondCallIsRefused
   close_session();
 }
 
+TEST_F(Uxo, ACallGivenByRecordsRunsAndBadRecordsAreRefused) {
+  open_session();
+  run_to_main();
+  using CallEx = int (*)(const DebCallDescription*, const DebCallArguments*, DebCallCallback);
+  const auto call = entry<CallEx>("UxoDebuggerExecuteCallFunctionEx");
+  const DebCallArgument value{0, 0, 0};
+  const DebCallDescription fill{address_of("fill"), 1, 0, 2, 2, 0};
+  const DebCallArguments nine{"9", 1, &value};
+
+  struct Refusal {
+    const char* why;
+    DebCallDescription description;
+    DebCallArguments arguments;
+  };
+  const DebCallArgument fixed{1, 0x40000000, 0};
+  const DebCallArgument two[] = {value, value};
+  const DebCallArgument odd{7, 0, 0};
+  const Refusal refusals[] = {
+      {"a caught return needs its address", {fill.function, 2, 0, 2, 2, 0}, nine},
+      {"no such return mode", {fill.function, 6, 0, 2, 2, 0}, nine},
+      {"no count", fill, {"9", 0, &value}},
+      {"no entries", fill, {"9", 1, nullptr}},
+      {"no text", fill, {nullptr, 1, &value}},
+      {"fewer expressions than the count", fill, {"9", 2, two}},
+      {"an expression that does not evaluate", fill, {"no_such_symbol", 1, &value}},
+      {"a fixed value for an integer", fill, {"9", 1, &fixed}},
+      {"an unknown entry kind", fill, {"9", 1, &odd}},
+      {"an empty expression after the first", fill, {"5, ", 1, &value}},
+  };
+  for (const Refusal& r : refusals) EXPECT_EQ(call(&r.description, &r.arguments, completed), -2) << r.why;
+  EXPECT_EQ(call(nullptr, &nine, completed), -2);
+  EXPECT_EQ(entry<int (*)()>("UxoDebuggerGetCallFunctionStatus")(), 0) << "a refusal prepares nothing";
+
+  g_done = {};
+  const int32_t inside = break_in_fill();
+  ASSERT_EQ(call(&fill, &nine, completed), 0) << lines();
+  ASSERT_TRUE(wait_stop());
+  EXPECT_EQ(g_done.calls, 0) << "stopped inside the function";
+  EXPECT_EQ(call(&fill, &nine, completed), -5) << "one call at a time";
+  EXPECT_NE(entry<int (*)()>("UxoDebuggerGetCallFunctionStatus")(), 0) << "the first call stays";
+  ASSERT_EQ(entry<int (*)(int)>("UxoDebuggerDeleteBreak")(inside), 0) << lines();
+  ASSERT_TRUE(go());
+  ASSERT_EQ(g_done.calls, 1) << lines();
+  EXPECT_EQ(g_done.result, "H'0015") << "9 + 12 from the first call";
+
+  g_done = {};
+  const DebCallDescription odd_unit{fill.function, 1, 0, 2, 3, 0};
+  const DebCallArguments plain{"5", 1, &value};
+  ASSERT_EQ(call(&odd_unit, &plain, completed), 0) << "an odd stack unit is taken as the CPU's";
+  ASSERT_TRUE(wait_stop());
+  EXPECT_EQ(g_done.result, "H'0011");
+  close_session();
+}
+
 }  // namespace

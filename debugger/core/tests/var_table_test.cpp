@@ -9,6 +9,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
+#include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
@@ -428,6 +429,81 @@ TEST(VarMembers, TheCompilersMemberNamesAreHidden) {
       {"__vptr", true}, {"__bitfield_1", true}, {"Outer::__CTOR", true}, {"__SO_base", true},
       {"__v_Base", false}, {"depth", false}, {"_x", false}, {"f(int, A::__E)", false}};
   for (const auto& [name, hidden] : names) EXPECT_EQ(CDebVarTable::IsHiddenMember(name), hidden) << name;
+}
+
+// The symbol of a global by name, as the engine describes it.
+SymbolInfo global_symbol(const char* name) {
+  SymbolInfo info{};
+  sym_ref r{};
+  EXPECT_EQ(sym_parse(name, &r), 0) << name;
+  EXPECT_EQ(sym_lookup(&info, &r, kLookupGlobal, 0), 1) << name;
+  sym_ref_free(&r);
+  return info;
+}
+
+TEST_F(VarTable, ADeclarationIsPrintedUnderItsOwnNameAnotherOrNone) {
+  struct Case {
+    const char* symbol;
+    const char* declaration;
+    const char* renamed;
+    const char* type;
+  };
+  // The engine names the target's 16-bit int "short" and its plain char
+  // "unsigned char".
+  const Case cases[] = {{"count", "short count", "short other", "short"},
+                        {"text", "unsigned char *text", "unsigned char *other", "unsigned char *"},
+                        {"a", "short a[2][3]", "short other[2][3]", "short [2][3]"}};
+  for (const Case& c : cases) {
+    const SymbolInfo info = global_symbol(c.symbol);
+    std::string out;
+    EXPECT_EQ(CDebVarTable::DeclarationText(info, out), 0);
+    EXPECT_EQ(out, c.declaration);
+    EXPECT_EQ(CDebVarTable::DeclarationTextEx(info, "other", out), 0);
+    EXPECT_EQ(out, c.renamed);
+    EXPECT_EQ(CDebVarTable::TypeText(info, out), 0);
+    EXPECT_EQ(out, c.type);
+  }
+}
+
+// Functions and a class's static and member functions take no place in
+// an object; data members and plain variables do.
+TEST(VarTableEntries, OnlyStorageOfTheObjectIsAMember) {
+  struct Case {
+    uint8_t kind, storage;
+    bool skipped;
+  };
+  const Case cases[] = {{kSymFunction, kStorageGlobal, true}, {kSymMember, kStorageStatic, true},
+                        {kSymMember, kStorageStatic5, true},  {kSymMember, kStorageFrame, true},
+                        {kSymMember, kStorageGlobal, false},  {kSymMember, kStorageExternal, false},
+                        {kSymVariable, kStorageStatic, false}, {kSymMember | kLastOfBody, kStorageStatic, true}};
+  for (const Case& c : cases) {
+    dbg_symbol s{};
+    s.kind = c.kind;
+    s.storage = c.storage;
+    EXPECT_EQ(CDebVarTable::IsSimpleVariable(&s), c.skipped) << int(c.kind) << " " << int(c.storage);
+  }
+  EXPECT_TRUE(CDebVarTable::IsSimpleVariable(nullptr));
+}
+
+TEST_F(VarTable, ASymbolsSourceIsWhereItsCodeStarts) {
+  deb_addr fill{};
+  ASSERT_EQ(table().ResolveAddress("fill", fill), 1);
+  std::string expected_file, file;
+  int expected_line = 0, line = 0;
+  ASSERT_EQ(table().AddressToFileLine(fill.address, expected_file, expected_line), 1);
+  ASSERT_EQ(table().FindSymbolSource("fill", file, line), 0);
+  EXPECT_EQ(file, expected_file);
+  EXPECT_EQ(line, expected_line);
+  EXPECT_NE(file.find("values.c"), std::string::npos) << file;
+  struct Case {
+    const char* text;
+    int answer;
+  };
+  const Case cases[] = {{"count", -1}, {"no_such_symbol", 3}, {"fill\\", 3}, {"a b", 3}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(table().FindSymbolSource(c.text, file, line), c.answer) << c.text;
+    EXPECT_EQ(err_count(), 0) << c.text;
+  }
 }
 
 }  // namespace

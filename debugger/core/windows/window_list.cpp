@@ -186,6 +186,18 @@ void CDebWindowList::UnregisterSource(int32_t id, const std::string& name) {
   if (is_source_kind(active_) && active_source_ == name) active_ = -1;
 }
 
+int CDebWindowList::NextSource(int& position) const {
+  if (position < 1 || static_cast<size_t>(position) > open_sources_.size()) return 0;
+  return position++;
+}
+
+int CDebWindowList::ActiveSource() const {
+  if (!is_source_kind(active_)) return 0;
+  for (size_t i = 0; i < open_sources_.size(); ++i)
+    if (open_sources_[i].name == active_source_) return static_cast<int>(i + 1);
+  return 0;
+}
+
 void CDebWindowList::Activate(int32_t id, const std::string& source_name) {
   auto raise = [this](Open& o) { o.raised = ++raise_count_; };
   if (is_source_kind(id)) {

@@ -91,6 +91,13 @@ class CDebWindowList {
   int GetActiveSelection(DebWindowQuery& out);
   int MonitorTick();
 
+  // The open source windows as outside callers walk them: a position is a
+  // 1-based index into the open list and a window's value its position
+  // then, so no pointer crosses the boundary. 0 when there is none.
+  int FirstSourcePosition() const { return open_sources_.empty() ? 0 : 1; }
+  int NextSource(int& position) const;
+  int ActiveSource() const;
+
   // The open watch window nearest to the top of the window order, as 0 to
   // 3; 0 when none is open.
   int TopmostWatchIndex() const;
