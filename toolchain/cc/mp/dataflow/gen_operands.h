@@ -59,7 +59,9 @@ inline constexpr OperandRoleRow kOperandRoles[] = {
     {72, 1, 6, 0}, {73, 1, 6, 0}, {74, 1, 6, 0}, {75, 1, 6, 0}, {76, 1, 6, 0},  // bit operations
     {77, 0, 7, 0}, {78, 0, 7, 0}, {89, 0, 7, 0}, {90, 0, 7, 0}, {91, 0, 7, 0}, {92, 0, 7, 0},  // bit branches
     {79, 0, 0, 0},                // ccmp
-    {96, 1, 4, 1},                // callpe: the result, the argument list
+    // callpe: the result; the callee, read when a pointer variable holds
+    // it (a procedure or routine is no tracked object); the argument list.
+    {96, 1, 6, 1},
     {180, 3, 3, 0},               // noopt: everything it names, never completely
     {184, 3, 3, 0},               // asmst: its operand list decides, entry by entry
 };

@@ -131,6 +131,9 @@ class Aegt {
   bool steady_address(const MemRefRec* m) const {
     if (is_kind(m->base, kKindVar) && (reinterpret_cast<const VarRec*>(m->base)->vflags & kVarVolatile)) return false;
     if (m->marks & kRefV) return false;
+    // A bxd's base is the object itself; any other reference's base holds
+    // the address, as a pointer stepped through the loop does.
+    if (m->h.kind != kKindBxd && !steady_part(m->base)) return false;
     return steady_part(m->index) && steady_part(m->offset) && (!(m->flags & kRefHasExtra) || steady_part(m->extra));
   }
 
