@@ -457,7 +457,7 @@ int UxoDebuggerExecuteCallFunctionEx(const DebCallDescription* description, cons
     std::vector<typed_value> args;
     if (!read_call_arguments(*arguments, args)) return kFailed;
     call_func_set_mode(0);
-    const deb_addr function{description->function, 0};
+    const deb_addr function{description->function, 0, 0};
     if (call_func_run_desc(&function, &desc, static_cast<int32_t>(args.size()), args.data()) != 0) {
       const uint32_t error = err_number_at(0);
       err_clear();
