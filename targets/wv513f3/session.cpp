@@ -10,6 +10,7 @@ namespace wv513f3 {
 namespace {
 
 inline constexpr int32_t kSimulatorKind = 1;
+inline constexpr int kFirstExtIntWord = 8;
 inline constexpr int32_t kDebLimits[4] = {0, 0xFFFF, 0xFFFF, 10};
 
 // Prepares the simulated CPU for a session; -1 when the internal
@@ -48,6 +49,12 @@ using namespace wv513f3;
 extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
   if (!info) return info;
   for (int i = 0; i < 12; ++i) info->word[i] = module_profile().arch_words[i];
+  // The first core's external interrupts start at the chip's first
+  // level-controlled number, and the debugger makes their entry indices
+  // from this word: a fixed 12 raised the vector below the one named on
+  // every chip but code 80.
+  if (module_profile().kind == CoreKind::kFirst)
+    info->word[kFirstExtIntWord] = static_cast<int32_t>(machine().config.first_level_number());
   info->block = target().arch_block;
   return info;
 }

@@ -41,6 +41,10 @@ void WvdiWrapBind(const dbg::ExportLookup& lookup) {
   CallWvdiDllInitialize(&dbg::fill_callback_record());
 }
 
+void WvdiWrapRefreshArchInformation() {
+  if (g_binding.bound) CallWvdiDllGetArchInformation(&g_binding.arch);
+}
+
 namespace {
 CWvdiWrap* g_current_binder = nullptr;
 }  // namespace

@@ -38,6 +38,9 @@ using ExportLookup = std::function<void*(size_t position)>;
 // information into the copies, fills the callback record and hands it
 // over with WvdiDllInitialize (whose answer is not examined).
 void WvdiWrapBind(const dbg::ExportLookup& lookup);
+// Reads the architecture information again: a target may number its
+// external interrupts by the chip it was set to.
+void WvdiWrapRefreshArchInformation();
 // Forgets the module: the current binder destroyed, no slot, debug type
 // -1.
 void WvdiWrapUnbind();

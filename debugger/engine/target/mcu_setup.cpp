@@ -95,7 +95,13 @@ int apply_emulator(const McuSetup& s) {
 
 }  // namespace
 
-int mcu_chip_set(const McuSetup* setup) { return CallWvdiEnvSetChip(setup->chip); }
+int mcu_chip_set(const McuSetup* setup) {
+  const int r = CallWvdiEnvSetChip(setup->chip);
+  // The interrupt commands count the target's entries from the first
+  // external number it reports, which follows the chip.
+  if (r == 0) WvdiWrapRefreshArchInformation();
+  return r;
+}
 
 int mcu_setup_apply(const McuSetup* setup) {
   int r = 0;

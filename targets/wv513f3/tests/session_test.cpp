@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "targets/wv513f3/tests/module_fixture.h"
 
@@ -13,7 +14,9 @@ using Session = ModuleTest;
 TEST_F(Session, BindsEveryName) { EXPECT_EQ(module_.missing_count(), 0); }
 
 TEST_F(Session, DescribesItselfAsTheFirstCoreSimulator) {
-  const int32_t want[12] = {1, 16, 16, 32, 109, 256, 1, 1, 12, 0, 0, 0};
+  // Word 8 is the first external number of the chip set, 11 until one
+  // with code 80 is chosen.
+  const int32_t want[12] = {1, 16, 16, 32, 109, 256, 1, 1, 11, 0, 0, 0};
   EXPECT_TRUE(std::equal(std::begin(want), std::end(want), binding_.arch.word));
   ASSERT_NE(binding_.arch.block, nullptr);
   const auto* block = static_cast<const uint8_t*>(binding_.arch.block);
@@ -38,6 +41,18 @@ TEST_F(Session, InformationCallsAnswerTheirRecord) {
   WvdiArchInformation arch{};
   EXPECT_EQ(call("WvdiDllGetArchInformation", {ptr(&arch)}), static_cast<int64_t>(ptr(&arch)));
   EXPECT_EQ(call("WvdiDllGetArchInformation", {0}), 0);
+}
+
+// The debugger counts SET INTERRUPT's entries from word 8, and the core
+// counts them from the chip's first level-controlled number: both move
+// with the chip.
+TEST_F(Session, FirstExternalNumberFollowsTheChip) {
+  WvdiArchInformation arch{};
+  for (const auto& [chip, first] : {std::pair{5, 12}, std::pair{2, 11}}) {
+    ASSERT_EQ(call("WvdiEnvSetChip", {static_cast<uint64_t>(chip)}), 0);
+    call("WvdiDllGetArchInformation", {ptr(&arch)});
+    EXPECT_EQ(arch.word[8], first) << chip;
+  }
 }
 
 TEST_F(Session, NoPlugInHostToLoad) {
