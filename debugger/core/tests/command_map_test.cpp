@@ -146,7 +146,10 @@ class CommandMap : public ::testing::Test {
   // The host's start: the module loaded, its bars made, its menus given
   // their places (the Debug menu first on the bar, the view menu third).
   void start() {
-    module_ = dlopen((dir_ / "bin/UxD513.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module stays mapped after the test's dlclose, as it does in the IDE
+    // until the process ends: what it registered with the user-interface
+    // layer stays reachable instead of being reported as leaked.
+    module_ = dlopen((dir_ / "bin/UxD513.so").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(module_, nullptr) << dlerror();
     for (const char* name : {"ﾌｧｲﾙ", "編集", "表示", "設定"})
       host_.menu.items.push_back({0, name, false, {{1, "x", false, {}}}});

@@ -55,7 +55,10 @@ class Module : public ::testing::Test {
     reinterpret_cast<void (*)(StandInIde*)>(dlsym(manager_, "StandInManagerShare"))(ide_);
     *ide_ = StandInIde{};
     ide_->manager = manager_;
-    module_ = dlopen(M513_DEBUGGER_MODULE, RTLD_NOW | RTLD_LOCAL);
+    // The module stays mapped after the test's dlclose, as it does in the IDE
+    // until the process ends: what it registered with the user-interface
+    // layer stays reachable instead of being reported as leaked.
+    module_ = dlopen(M513_DEBUGGER_MODULE, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(module_, nullptr) << dlerror();
     window_ = std::make_unique<ide::MainWindowSink>([this](const ide::HostNotice& n) {
       notices_.push_back(n);

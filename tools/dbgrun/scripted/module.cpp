@@ -56,7 +56,10 @@ std::string map_record_text(const WvdiMapRecord& r) {
 
 // A record an argument points at, as the log shows it: addresses in hex,
 // other records by their first words.
-std::string pointed(const Param& p, uintptr_t w) {
+// `before` is the argument before the pointer: a list of numbers after a
+// count (the event lists) holds only that many, whatever room its
+// parameter gives.
+std::string pointed(const Param& p, uintptr_t w, const Param* before, uintptr_t before_word) {
   const wvdi::RecordType& t = wvdi::kRecordTypes[p.record];
   if (!p.is_const) {
     // A single number the target may change shows what it holds on entry
@@ -77,7 +80,9 @@ std::string pointed(const Param& p, uintptr_t w) {
   }
   if (t.token == "map_record") return map_record_text(*reinterpret_cast<const WvdiMapRecord*>(w));
   const uint32_t size = p.size();
-  const uint32_t shown = std::min<uint32_t>(size / t.unit, 4);
+  uint32_t shown = std::min<uint32_t>(size / t.unit, 4);
+  if (before && before->kind == ParamKind::kI32 && t.token == "i32" && p.count > 1)
+    shown = std::min<uint32_t>(shown, static_cast<uint32_t>(std::max<int32_t>(static_cast<int32_t>(before_word), 0)));
   std::string out = "{";
   for (uint32_t i = 0; i < shown; ++i) {
     uint32_t v = 0;
@@ -95,7 +100,7 @@ std::string quoted(const char* text) {
   return out;
 }
 
-std::string argument(const Param& p, uintptr_t w) {
+std::string argument(const Param& p, uintptr_t w, const Param* before, uintptr_t before_word) {
   switch (p.kind) {
     case ParamKind::kI32: return std::to_string(static_cast<int32_t>(w));
     case ParamKind::kU32:
@@ -105,7 +110,7 @@ std::string argument(const Param& p, uintptr_t w) {
     case ParamKind::kHandle: return w ? "handle" : "null";
     case ParamKind::kText: return w ? quoted(reinterpret_cast<const char*>(w)) : "null";
     case ParamKind::kAddrValue: return hex6(static_cast<uint32_t>(w));
-    case ParamKind::kPointer: return w ? pointed(p, w) : "null";
+    case ParamKind::kPointer: return w ? pointed(p, w, before, before_word) : "null";
   }
   return "?";
 }
@@ -116,7 +121,7 @@ void log_call(const wvdi::ExportRow& e, const wvdi::Signature& s, const uintptr_
   line += '(';
   for (int i = 0; i < s.count; ++i) {
     if (i) line += ',';
-    line += argument(s.params[i], words[i]);
+    line += argument(s.params[i], words[i], i ? &s.params[i - 1] : nullptr, i ? words[i - 1] : 0);
   }
   line += ")\n";
   std::fputs(line.c_str(), stderr);
