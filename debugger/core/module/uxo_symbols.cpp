@@ -58,6 +58,17 @@ int start(Cursor& c, const char* unit, bool needs_symbols) {
   return 0;
 }
 
+// A later call of a walk over one list: the position asked for next moves
+// the walk on by one, the one it is at repeats; false when no walk began.
+bool step(Cursor& c, int index) {
+  if (!c.unit) return false;
+  if (index == c.next) {
+    ++c.entry;
+    ++c.next;
+  }
+  return true;
+}
+
 // Moves the label walk onto a label at or after its entry.
 bool settle_label(Cursor& c) {
   const std::vector<dbg_symbol*>& list = c.unit->vars_by_name;
@@ -132,11 +143,8 @@ int UxoDebuggerGetSymbolLabel(int index, const char* unit, DebSymbolLabel* out, 
     Cursor& c = g_labels;
     if (index == 0) {
       if (int r = start(c, unit, true); r != 0) return r;
-    } else if (!c.unit) {
+    } else if (!step(c, index)) {
       return kFailed;
-    } else if (index == c.next) {
-      ++c.entry;
-      ++c.next;
     }
     if (!settle_label(c) || !out) return kFailed;
     const dbg_symbol* s = c.unit->vars_by_name[c.entry];
@@ -153,11 +161,8 @@ int UxoDebuggerGetSymbolFunction(int index, const char* unit, DebSymbolFunction*
     if (index == 0) {
       g_last_function = nullptr;
       if (int r = start(c, unit, true); r != 0) return r;
-    } else if (!c.unit) {
+    } else if (!step(c, index)) {
       return kFailed;
-    } else if (index == c.next) {
-      ++c.entry;
-      ++c.next;
     }
     if (!settle_function(c) || !out) return kFailed;
     const dbg_scope* f = c.unit->scope_index[c.entry];
