@@ -3,6 +3,7 @@
 
 #include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/mp/branches/arm_sets.h"
+#include "toolchain/cc/mp/branches/branch_flow.h"
 #include "toolchain/cc/mp/dataflow/dflow_ge.h"
 #include "toolchain/cc/mp/general/copy_prop.h"
 #include "toolchain/cc/mp/general/gen_edit.h"
@@ -47,7 +48,6 @@ struct HoistPair {
   GenRec* else_gen;
 };
 
-bool is_real(const GenRec* g) { return !(kOperations[g->h.code].flags & kOpBitMarker); }
 // Collection of an arm stops at the first operation that may change what
 // follows in ways the sets do not show.
 bool ends_arm_scan(const GenRec* g) {
