@@ -8,50 +8,11 @@
 #   smoke.sh DBGWIN BIN_DIR SOURCE_DIR SHOT_DIR
 set -u
 dbgwin=$1 bin=$2 src=$3 shots=$4
-command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
-scratch=${TMPDIR:-/tmp}
-work=$(mktemp -d "$scratch/dbgwin_smoke.XXXXXX")
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$shots" "$work/run"
-chmod 700 "$work/run"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
-unset LUMLANG
+. "$(dirname "$0")/xvfb_session.sh"
 
-cd "$work" || exit 1
 "$bin/qasm513s" -g -cpu KQ51242 "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" > asm.out 2>&1 &&
   "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
-
-fail=0
-run() {  # run NAME EXPECTED_STATUS [ARGS...]
-  local name=$1 want=$2
-  shift 2
-  M513_UI_SCRIPT="$work/$name.txt" timeout 60 "$dbgwin" "$@" > "$work/$name.out" 2>&1
-  local got=$?
-  if [ "$got" -ne "$want" ]; then
-    echo "$name: exit status $got, not $want"
-    cat "$work/$name.out"
-    fail=1
-  fi
-}
-shot_ok() {
-  for f in "$@"; do
-    if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 4000 ]; then
-      echo "no picture: $f"
-      fail=1
-    fi
-  done
-}
 
 printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_break.png" > first.txt
 run first 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO" \
