@@ -31,8 +31,10 @@ namespace dbgwin {
 namespace {
 
 // The host notices' codes (0x500) the main window acts on.
-inline constexpr uintptr_t kNoticeCommands = 1, kNoticeRecentFile = 9, kNoticeCommandText = 11,
-                           kNoticeEndDebugging = 13, kNoticeEndProgram = 255;
+inline constexpr uintptr_t kNoticeCommands = 1, kNoticePortChanged = 4, kNoticeRecentFile = 9,
+                           kNoticeCommandText = 11, kNoticeEndDebugging = 13, kNoticeEndProgram = 255;
+// Bit 0 of a port notice: the port writes numbers as text, not characters.
+inline constexpr uintptr_t kPortAsText = 1;
 inline constexpr int kPumpMs = 10, kMonitorDefaultMs = 1000;
 inline constexpr int kStatusPanes = 6;
 
@@ -162,6 +164,14 @@ intptr_t MainWindow::notice(const ide::HostNotice& n) {
       switch (n.wparam & 0xFF) {
         case kNoticeCommands:
           if (actions_) actions_->schedule_update();
+          break;
+        case kNoticePortChanged:
+        case kNoticePortChanged | kPortAsText:
+          // An output port routed to the terminal: the IDE hands its value
+          // to the terminal window, as a character or as a number in the
+          // port's size (the size code above the low byte).
+          if (n.wparam & kPortAsText) UxDebPutTerminalBinary(static_cast<int>((n.wparam >> 8) & 0xFF), static_cast<int>(n.lparam));
+          else UxDebPutTerminalAscii(static_cast<int>(n.lparam));
           break;
         case kNoticeRecentFile: output("recent " + n.text.value_or("") + "\n"); break;
         case kNoticeCommandText: note_shown(n.text.value_or("")); break;

@@ -25,6 +25,13 @@ printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_terminal.png" > terminal.txt
 run terminal 0 --answer yes Wv513f3 -c ".terminal Hello, terminal\r\nbell:"$'\a\xb1'"" -c ".terminal-binary 0 0x41" \
   -c ".terminal-binary 1 0x1234" -c ".terminal-binary 2 0x12345678" -c ".terminal \r\nlast line"
 shot_ok dbgwin_terminal.png
+# A program's writes to an output port routed to the terminal reach the
+# terminal window through the port notices: three rounds of the loop, three
+# values written as text.
+printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_port_terminal.png" > port.txt
+run port 0 --answer yes Wv513f3 -c "LOAD main_road.abs" -c "SET MAP /READ /WRITE 200..2FF" -c 'SET OUTPORT 200,FF,$TERMINAL' -c "SET BREAK FF8003" \
+  -c "GO" -c "GO" -c "GO" -c "GO"
+shot_ok dbgwin_port_terminal.png
 grep -q "^CommandSize=" kept.sup || { echo "the kept set-up file has no command window place"; cat kept.sup; fail=1; }
 
 # The kept set-up file reopens the command window where it was: moved
