@@ -84,13 +84,13 @@ TEST_F(ChipType, FollowsTheFamilyOfTheChip) {
   }
   for (size_t i = 0; i < std::size(cases); ++i) {
     ide_->mcu_type = "KQ9" + std::to_string(i);
-    McuInformation info;
+    CDebMcuInfo info;
     EXPECT_EQ(info.Check(root), cases[i].error) << cases[i].family;
     EXPECT_EQ(info.family_index(), cases[i].type) << cases[i].family;
   }
   // A chip the information lacks.
   ide_->mcu_type = "KQ99";
-  McuInformation info;
+  CDebMcuInfo info;
   EXPECT_NE(info.Check(root), 0);
   EXPECT_EQ(info.family_index(), -1);
 }
