@@ -342,9 +342,9 @@ int32_t CallUviManDLLGetCPURunInfo(int32_t index, char* buffer) {
   if (buffer) buffer[0] = 0;
   return f && buffer ? f(index, buffer) : 0;
 }
-int32_t CallUviManGetFamilyInfo(int32_t which, int32_t* value) {
-  auto f = manager_entry<int32_t (*)(int32_t, int32_t*)>(manager_at("UviManGetFamilyInfo"));
-  return f && value ? f(which, value) : 0;
+void CallUviManGetFamilyInfo(int32_t which, int32_t* value) {
+  auto f = manager_entry<void (*)(int32_t, int32_t*)>(manager_at("UviManGetFamilyInfo"));
+  if (f && value) f(which, value);
 }
 // The manager fills the list it is given: a string array of the host's
 // language, here the standard one.

@@ -169,7 +169,8 @@ void CDebMcuInfo::Init() {
   Reset();
   chip_ = chip;
   int32_t count = 0;
-  if (CallUviManGetFamilyInfo(kFamilyInterruptCount, &count) != 0 && count > 0) interrupt_count_ = count;
+  CallUviManGetFamilyInfo(kFamilyInterruptCount, &count);
+  interrupt_count_ = std::max(count, 0);
   make_icr_table();
 }
 

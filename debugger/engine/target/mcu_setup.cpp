@@ -36,7 +36,7 @@ int apply_simulator(const McuSetup& s) {
   r |= CallWvdi16CPUSetStbycAddress(&s.stbyc_address);
   // A chip whose interrupt count is not known keeps the target's own levels.
   if (s.max_interrupt >= 0) {
-    r |= CallWvdiEnvSetMaxINT(s.max_interrupt);
+    r |= CallWvdiEnvSetMaxINT(s.max_interrupt + 1);  // the target takes the count
     for (int n = 0; n <= std::min(s.max_interrupt, kSetupInterrupts - 1); ++n) r |= CallWvdiEnvSetIrqIcr(n, s.icr[n]);
   }
   r |= CallWvdiEnvSetDirInf(s.dir_info);
