@@ -263,8 +263,9 @@ bool CDebMcuInfo::read_execution_ram(const ChipTexts& t) {
 bool CDebMcuInfo::read_interrupts(const ChipTexts& t) {
   std::string text;
   if (!t.column(kInterrupts, text)) return true;
+  // A count that does not read leaves the family's.
   const std::optional<int32_t> count = number_item(text);
-  if (!count || *count < 0) return false;
+  if (!count || *count < 0) return true;
   interrupt_count_ = *count;
   make_icr_table();
   return true;
