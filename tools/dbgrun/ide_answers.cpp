@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "tools/dbgrun/run_state.h"
 
 namespace dbgrun {
 namespace {
@@ -79,3 +83,18 @@ DBGRUN_ANSWERS void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
 }
 DBGRUN_ANSWERS int32_t UviManSetDebsupfile(const char*) { return 0; }
 DBGRUN_ANSWERS int32_t UviManDLLCheckCPUInfoVersion(int32_t) { return 1; }
+// The family's vector count: two interrupts share each of its sixteen
+// level registers.
+DBGRUN_ANSWERS void UviManGetFamilyInfo(int32_t kind, int32_t* value) {
+  if (kind == 1 && value) *value = 32;
+}
+DBGRUN_ANSWERS int32_t UviManDLLGetMCUType(char* buffer, int32_t size) {
+  return dbgrun::give(dbgrun::run_state().options.mcu, buffer, size);
+}
+// The folders as the command line gave them: a relative one is the
+// project's.
+DBGRUN_ANSWERS int32_t UviManDLLGetBootROMPathList(std::vector<std::string>* folders) {
+  if (!folders) return 0;
+  *folders = dbgrun::run_state().options.boot_rom_folders;
+  return 1;
+}

@@ -68,6 +68,18 @@ constexpr OptionRow kOptionRows[] = {
        return true;
      },
      "-c takes a line"},
+    {"--mcu",
+     [](const char* v, Options& o) {
+       o.mcu = v;
+       return !o.mcu.empty();
+     },
+     "--mcu takes an MCU name"},
+    {"--bootrom",
+     [](const char* v, Options& o) {
+       o.boot_rom_folders.emplace_back(v);
+       return !o.boot_rom_folders.back().empty();
+     },
+     "--bootrom takes a folder"},
     {"--param",
      [](const char* v, Options& o) {
        o.params.emplace_back(v);

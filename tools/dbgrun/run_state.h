@@ -22,6 +22,8 @@ struct Options {
   std::vector<std::string> lines;  // the -c lines
   std::string file;
   std::vector<std::string> params;  // the call values of the batch FILE
+  std::string mcu;                   // the project's MCU; none reads no chip row
+  std::vector<std::string> boot_rom_folders;  // the project's, as given
 };
 
 struct RunState {

@@ -337,6 +337,21 @@ int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer) {
   auto f = manager_entry<int32_t (*)(const char*, char*)>(manager_at("UviManDLLGetChipInfo"));
   return f ? f(text, buffer) : -1;
 }
+int32_t CallUviManDLLGetCPURunInfo(int32_t index, char* buffer) {
+  auto f = manager_entry<int32_t (*)(int32_t, char*)>(manager_at("UviManDLLGetCPURunInfo"));
+  if (buffer) buffer[0] = 0;
+  return f && buffer ? f(index, buffer) : 0;
+}
+void CallUviManGetFamilyInfo(int32_t which, int32_t* value) {
+  auto f = manager_entry<void (*)(int32_t, int32_t*)>(manager_at("UviManGetFamilyInfo"));
+  if (f && value) f(which, value);
+}
+// The manager fills the list it is given: a string array of the host's
+// language, here the standard one.
+bool CallUviManDLLGetBootROMPathList(std::vector<std::string>* folders) {
+  auto f = manager_entry<int32_t (*)(std::vector<std::string>*)>(manager_at("UviManDLLGetBootROMPathList"));
+  return f && folders && f(folders) != 0;
+}
 int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which) {
   // A manager that cannot tell is taken as current: nothing to warn of.
   auto f = manager_entry<int32_t (*)(int32_t)>(manager_at("UviManDLLCheckCPUInfoVersion"));

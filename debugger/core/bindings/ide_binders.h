@@ -105,5 +105,14 @@ int32_t CallUviManDLLGetAliasfile(char* buffer, int32_t size);
 int32_t CallUviManDLLGetToolData(const char* tool, int32_t code, char* buffer, int32_t size);
 // 0 with the chip information asked for, -1 when the manager cannot tell.
 int32_t CallUviManDLLGetChipInfo(const char* text, char* buffer);
+// Non-zero with the text of item `index` of the chip's run information,
+// 0 when the project has none or the item is empty.
+int32_t CallUviManDLLGetCPURunInfo(int32_t index, char* buffer);
+// The family's value `which` (1: the interrupt count) written into the
+// word; the word is left as it is when the manager cannot tell.
+void CallUviManGetFamilyInfo(int32_t which, int32_t* value);
+// The project's boot-ROM folders, absolute; false without a project or a
+// manager that keeps none.
+bool CallUviManDLLGetBootROMPathList(std::vector<std::string>* folders);
 // 0 when the CPU-information files are older than the manager needs.
 int32_t CallUviManDLLCheckCPUInfoVersion(int32_t which);

@@ -1,5 +1,7 @@
 #include "debugger/core/menu/file_menu.h"
 
+#include "debugger/core/object/project_dir.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +26,7 @@ namespace {
 inline constexpr uint32_t kTextBatch = 8059, kAskStartDebugging = 8306, kAskEndSession = 8076;
 inline constexpr uint32_t kErrParameter = 6;
 inline constexpr size_t kNameLimit = 260;
-inline constexpr int32_t kTargetNameSize = 520, kProjectDirSize = 260, kSetupNameSize = 261;
+inline constexpr int32_t kTargetNameSize = 520, kSetupNameSize = 261;
 // The record the IDE gets around a load: the file name first.
 inline constexpr size_t kLoadRecordSize = 324;
 inline constexpr int32_t kInfoLoadEnded = 9, kInfoSessionChanged = 11, kInfoLoadStarts = 16;
@@ -52,12 +54,6 @@ std::string loaded_path(const std::string& name) {
   return lower_extension(name).empty() ? load_path_with_ext(name.c_str(), ".abs") : name;
 }
 
-// Procedure files name their files relative to the project. Without a
-// project directory the current one stays.
-bool chdir_to_project() {
-  char dir[kProjectDirSize + 1] = "";
-  return CallUviManDLLGetProjectDir(dir, kProjectDirSize) > 0 && *dir && ::chdir(dir) == 0;
-}
 
 std::string request_text(const DebCmdRequest* r) { return r && r->text ? std::string(r->text) : std::string{}; }
 
@@ -151,7 +147,7 @@ int DebCmdFileRunProcedure(const DebCmdRequest* request) {
   }
   if (name.empty()) return 0;
   const std::string path = DebReadName(name, kChooseProcedure.extension);
-  chdir_to_project();
+  DebChdirToProject();
   core->ShowProgressText(1, DebMessageText(kTextBatch, ""));
   core->CheckProgressAbort(1);
   int result;

@@ -10,6 +10,7 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/object/boot_rom.h"
+#include "debugger/core/object/project_dir.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/messages.h"
@@ -56,7 +57,11 @@ int hex_digit(char c) {
   return -1;
 }
 
-std::string boot_rom_version() { return DebBootRomVersionOf(DebGetBootRomFileName()); }
+// The image's path may be one of the project's relative folders.
+std::string boot_rom_version() {
+  DebChdirToProject();
+  return DebBootRomVersionOf(DebGetBootRomFileName());
+}
 
 std::string version_text(int version, int level, int revision) {
   char text[32];

@@ -5,8 +5,10 @@
 
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
+#include "debugger/core/object/project_dir.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/load/load_files.h"
 #include "debugger/engine/memmap/memory_map.h"
@@ -27,8 +29,10 @@ BootRomState& state() {
   return s;
 }
 
-// The project's list is not reachable here: the series' own folder serves.
+// The project's folders; without any, the series' own boot-ROM folder.
 std::vector<std::string> folders() {
+  std::vector<std::string> list;
+  if (CallUviManDLLGetBootROMPathList(&list) && !list.empty()) return list;
   CDebCore* core = DebGetCore();
   const std::string root = core ? core->ToolRoot() : std::string();
   const std::string series = core ? core->series_text() : std::string();
@@ -85,6 +89,8 @@ int DebLoadBootRom() {
     if (restore_verify) verify_set(verify);
   };
   const std::vector<std::string> list = folders();
+  // A folder the project names relative is relative to the project.
+  DebChdirToProject();
   std::string path;
   for (size_t i = 0; i < list.size(); ++i) {
     path = list[i];

@@ -177,7 +177,7 @@ class CDebCore {
   CBatchRunner& batch_runner() { return batch_runner_; }
   StartupOptions& startup_options() { return startup_options_; }
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
-  const McuInformation& mcu_info() const { return mcu_info_; }
+  const CDebMcuInfo& mcu_info() const { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
   CDebVarTable& var_table() { return var_table_; }
   CDebWindowList& window_list() { return window_list_; }
@@ -223,7 +223,7 @@ class CDebCore {
   CDebSetup setup_;
   EmulatorEnvironment emulator_environment_;
   StartupOptions startup_options_;
-  McuInformation mcu_info_;
+  CDebMcuInfo mcu_info_;
   CBatchRunner batch_runner_;
   CDebVarTable var_table_;
   CCmdInterpreter interpreter_;

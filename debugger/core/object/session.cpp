@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/bindings/target_binder.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/boot_rom.h"
 #include "debugger/core/object/file_commands.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -151,7 +152,7 @@ int CDebCore::StartSession(int force, const char* path) {
   const int32_t type = DebInfoGetDebugType();
   if ((type == kDebugSimulator && CallWvdiEnvGetChip() == kChipNeedsCheck) ||
       (type == kDebugEmulator && CallWvdiEnvGetMonitorID() == kModelNeedsCheck)) {
-    if (emulator_state_.StartupCheck() != 0) {
+    if (DebLoadBootRom() != 0) {
       DebShowPendingMessages();
       if (session_open_) EndSession();
       CallUviCmnUpdateDebuggerInfo(11, nullptr);
@@ -301,9 +302,7 @@ int CDebCore::OpenTarget() {
   CallWvdiEnvSetModePin(reinterpret_cast<void*>(static_cast<intptr_t>(CallUviManGetDebModePin())));
   // The target selects the project's chip before it opens: its checks
   // at the open (the emulators' monitor version) depend on the chip.
-  McuSetup chip;
-  chip.chip = mcu_info_.family_index();
-  chip.chip_only = true;
+  const McuSetup chip = mcu_info_.ToSetup();
   int result = dbg_open_target(type, chip.chip >= 0 ? &chip : nullptr);
   if (result == 0 && voltage_model(CallWvdiEnvGetMonitorID())) {
     if (volt_watch_apply() != 0) {

@@ -73,8 +73,10 @@ TEST_F(ChipType, FollowsTheFamilyOfTheChip) {
     const char* family;
     int error;
     int32_t type;
-  } cases[] = {{"RQN16L", 0, 0}, {"RQN16LX", 0, 1}, {"RQN16H", 0, 2}, {"RQN16", 0, 3}, {"RQN16F", 0, 4},
-               {"RQN16FX", 0, 5}, {"RQN16Q", 0, 1}, {"rqn16l", 3, -1}, {"QT", 3, -1}};
+  } cases[] = {{"RQN16L", -1, 0}, {"RQN16LX", -1, 1}, {"RQN16H", -1, 2}, {"RQN16", -1, 3}, {"RQN16F", -1, 4},
+               {"RQN16FX", -1, 5}, {"RQN16Q", -1, 1}, {"rqn16l", 3, -1}, {"QT", 3, -1}};
+  // Without a bound target the chip has no vectors, so the row's DIR
+  // vector (42) does not read: a row of the family answers -1.
   const std::string root = dir_ + "root/";
   std::filesystem::create_directories(root + "lib/513");
   {
@@ -84,13 +86,13 @@ TEST_F(ChipType, FollowsTheFamilyOfTheChip) {
   }
   for (size_t i = 0; i < std::size(cases); ++i) {
     ide_->mcu_type = "KQ9" + std::to_string(i);
-    McuInformation info;
+    CDebMcuInfo info;
     EXPECT_EQ(info.Check(root), cases[i].error) << cases[i].family;
     EXPECT_EQ(info.family_index(), cases[i].type) << cases[i].family;
   }
   // A chip the information lacks.
   ide_->mcu_type = "KQ99";
-  McuInformation info;
+  CDebMcuInfo info;
   EXPECT_NE(info.Check(root), 0);
   EXPECT_EQ(info.family_index(), -1);
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-std::string name_of(const McuInformation& mcu, int32_t vector) {
+std::string name_of(const CDebMcuInfo& mcu, int32_t vector) {
   const char* name = mcu.VectorFactorName(vector);
   return name ? name : "(none)";
 }
 
 TEST(McuVectorNames, PairsNameTheirVectorsAndAPairWithoutANameIsSkipped) {
-  McuInformation mcu;
+  CDebMcuInfo mcu;
   mcu.ReadVectorNames("11:INT0:0x0C:INT1:13::14:UART", "");
   EXPECT_EQ(name_of(mcu, 11), "INT0");
   EXPECT_EQ(name_of(mcu, 12), "INT1") << "a vector may be written in hexadecimal";
@@ -22,7 +22,7 @@ TEST(McuVectorNames, PairsNameTheirVectorsAndAPairWithoutANameIsSkipped) {
 }
 
 TEST(McuVectorNames, TheResetVectorIsNamedOnlyWhenItsAddressIsGiven) {
-  McuInformation mcu;
+  CDebMcuInfo mcu;
   mcu.ReadVectorNames("8:OTHER", "RESET");
   EXPECT_EQ(name_of(mcu, 8), "OTHER");
   mcu.ReadVectorNames("8:OTHER", "RESET:0xFFFFDC");

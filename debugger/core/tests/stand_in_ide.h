@@ -17,6 +17,7 @@ struct StandInIde {
   int32_t debug_project = 0, building = 0;
   std::string project = "sample", project_dir, target_file, mcu_type;
   std::string alias_file, tool_data;  // the start-up text
+  std::vector<std::string> boot_rom_folders;  // the project's, as the user gave them
   // The common module.
   void* manager = nullptr;
   std::vector<std::string> calls;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "debugger/core/tests/stand_in_ide.h"
 
@@ -40,6 +42,13 @@ EXPORT int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) { return give(
 EXPORT int32_t UviManDLLGetProject(char* buffer, int32_t size) { return give(s().project, buffer, size); }
 EXPORT int32_t UviManDLLGetProjectDir(char* buffer, int32_t size) { return give(s().project_dir, buffer, size); }
 EXPORT int32_t UviManDLLGetTargetFilename(char* buffer, int32_t size) { return give(s().target_file, buffer, size); }
+EXPORT void UviManGetFamilyInfo(int32_t kind, int32_t* value) {
+  if (kind == 1 && value) *value = 32;
+}
+EXPORT int32_t UviManDLLGetBootROMPathList(std::vector<std::string>* folders) {
+  *folders = s().boot_rom_folders;
+  return 1;
+}
 EXPORT int32_t UviManDLLGetMCUType(char* buffer, int32_t size) { return give(s().mcu_type, buffer, size); }
 EXPORT int32_t UviManSetDebsupfile(const char*) { return s().wizard_answer; }
 EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include "debugger/core/object/command_map.h"
@@ -172,6 +173,9 @@ TEST_F(Availability, TheStatusBoxesAreOffOnASimulator) {
 }
 
 TEST_F(Availability, TheSequenceCaptionNamesThreeLevelsOnModel336) {
+  // Model 336 starts only with its boot-ROM image (no MCU named, chip ID 0).
+  std::ofstream(dir_ + "_0000_E.mhx") << "S00B0000424F4F5420563031E9\n";
+  ide_->boot_rom_folders = {dir_};
   start_emulator(0, "WvdiEnvGetMonitorID 336\n");
   ide::MenuEntry item{35601, "x", false, {}};
   CDebStateGuard guard;

@@ -34,13 +34,17 @@ int apply_simulator(const McuSetup& s) {
   r |= CallWvdi16CPUSetInRam(&s.in_ram);
   r |= CallWvdi16CPUSetInRamTrap(s.in_ram_trap);
   r |= CallWvdi16CPUSetStbycAddress(&s.stbyc_address);
-  r |= CallWvdiEnvSetMaxINT(s.max_interrupt);
-  for (int n = 0; n <= std::min(s.max_interrupt, kSetupInterrupts - 1); ++n) r |= CallWvdiEnvSetIrqIcr(n, s.icr[n]);
-  r |= CallWvdiEnvSetDirInf(s.dir_info);
+  // A chip whose interrupt count is not known keeps the target's own
+  // levels and DIR vector, which the target checks against its count.
+  if (s.max_interrupt >= 0) {
+    r |= CallWvdiEnvSetMaxINT(s.max_interrupt + 1);  // the target takes the count
+    for (int n = 0; n <= std::min(s.max_interrupt, kSetupInterrupts - 1); ++n) r |= CallWvdiEnvSetIrqIcr(n, s.icr[n]);
+    r |= CallWvdiEnvSetDirInf(s.dir_info);
+  }
   r |= CallWvdi16CPUSetIIOS(s.iios_flag == 0 ? 1 : 0);
   r |= CallWvdiEnvSetICRStartAddr(&s.icr_start);
   r |= CallWvdiEnvSetDIRAddr(&s.dir_address);
-  r |= CallWvdi16CPUSetResetVector(2, s.reset_vector);
+  r |= CallWvdi16CPUSetResetVector(static_cast<int32_t>(s.reset_vector[0]), &s.reset_vector[1]);
   target_settings_state().power_on = -1;
   return r;
 }

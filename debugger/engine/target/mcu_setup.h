@@ -7,7 +7,7 @@
 
 #include "targets/iface/records.h"
 
-inline constexpr int kSetupOutBusAreas = 16;
+inline constexpr int kSetupOutBusAreas = 32;
 inline constexpr int kSetupInterrupts = 256;
 inline constexpr int kSetupRomTable = 32;
 
@@ -40,7 +40,7 @@ struct McuSetup {
   deb_addr icr_start{};
   deb_addr dir_address{};
   int32_t dir_info = 0;
-  uint32_t reset_vector[2] = {};
+  uint32_t reset_vector[2] = {};  // its number and its address
   deb_addr_range rom_table[kSetupRomTable] = {};
   int32_t rom_table_count = 0;
   int32_t power_on_debug = 0;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kToolRegistryKey = "Software\\Kelvora\\Meridax";
-constexpr size_t kProjectDirRoom = 2049;
 
 bool separator(char c) { return c == '/' || c == '\\'; }
 
@@ -52,15 +51,6 @@ int DebGetToolLibDir(std::string& out) {
   out += "lib/";
   if (CDebCore* core = DebGetCore()) out += core->series_text();
   return 0;
-}
-
-void DebChdirToProject() {
-  std::vector<char> dir(kProjectDirRoom, '\0');
-  CallUviManDLLGetProjectDir(dir.data(), static_cast<int32_t>(dir.size()));
-  dir.back() = '\0';
-  if (dir[0] != '\0' && chdir(dir.data()) != 0) {
-    // A directory that has gone leaves the current one as it is.
-  }
 }
 
 std::string DebSplitPathParts(std::string_view path, int parts) {

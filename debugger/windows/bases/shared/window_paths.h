@@ -3,6 +3,8 @@
 // '/' or '\'; both separate components on reading, '/' is written.
 #pragma once
 
+#include "debugger/core/object/project_dir.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,9 +20,6 @@ int DebGetToolRootFrom(const plat::RegistryStore* store, std::string& out);
 // Tool root + "bin", and tool root + "lib/" + the series text.
 int DebGetToolBinDir(std::string& out);
 int DebGetToolLibDir(std::string& out);
-// The project directory becomes the current directory, when the manager
-// names one.
-void DebChdirToProject();
 
 // Path parts: bit 0 drive (there are none here), bit 1 directory with its
 // last separator, bit 2 file name, bit 3 extension with its dot.
