@@ -16,3 +16,7 @@ void DebRunToAddress(uint32_t address);
 void DebStepAtPC();
 // 1 when a step goes by source lines, 0 when by instructions.
 int DebIsSourceStep();
+
+// The question the source kind answers with 1 when one of its windows
+// shows the query's address (the disassembly then stays behind it).
+inline constexpr int32_t kQueryAddressShown = 41;
