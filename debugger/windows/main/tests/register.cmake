@@ -1,1 +1,8 @@
 # Tests of the register window(s).
+m513_gtest(debug_register_window_tests
+  windows_fixture.cpp
+  ${core_tests}/host_fixture.cpp
+  register_window_test.cpp)
+target_link_libraries(debug_register_window_tests PRIVATE m513_debug_windows)
+add_dependencies(debug_register_window_tests stand_in_common stand_in_manager stand_in_wvboot Wv513f3 Wd513s1 Wd513e2
+                 scripted_emulator UxUSB data_513_csv)
