@@ -335,7 +335,10 @@ void CDAsmView::OnMousePress(int x, int y, bool shift) {
     return;
   }
   press_ = 0;
-  OnLButtonDown(x, y, shift);
+  // The line under the pointer is named before the grid makes it visible.
+  const GridPos cell = PointToCell(std::max(x, margin() * char_width()), y);
+  (shift ? sel_end_addr_ : anchor_addr_) = row_address_or_last(cell.line);
+  OnLButtonDown(std::max(x, margin() * char_width()), y, shift);
 }
 
 void CDAsmView::OnMouseRelease(int x, int y) {

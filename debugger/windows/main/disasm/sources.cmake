@@ -7,3 +7,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/disasm_history.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disasm_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disasm_doc.cpp)
+if(M513_HAVE_GUI)
+  target_sources(m513_debug_windows_qt PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/disasm_widget.cpp)
+endif()

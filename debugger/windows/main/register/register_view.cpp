@@ -187,7 +187,8 @@ void CRegView::fix_caret() {
       placed = true;
       break;
     }
-    if (e.column > column) {
+    // A caret on a name goes to that register's first digit.
+    if (e.value_start() > column) {
       column = e.value_start();
       placed = true;
       break;

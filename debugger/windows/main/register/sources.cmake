@@ -4,3 +4,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/register_entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/register_doc.cpp)
+if(M513_HAVE_GUI)
+  target_sources(m513_debug_windows_qt PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/register_widget.cpp)
+endif()
