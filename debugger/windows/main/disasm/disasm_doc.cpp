@@ -17,6 +17,7 @@ CDAsmDoc::ScreenCells& screen_cells() {
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
 inline constexpr int kBreakKindPlain = 1;
 inline constexpr int kQueryTextLimit = 2048;
+inline constexpr int kCommandCoverageDisplay = 35404;
 
 CDebSetup* setup() {
   CDebCore* core = DebGetCore();
@@ -223,6 +224,14 @@ int CDAsmDoc::Control(DebWindowRequest& request) {
     }
     default: return 0;
   }
+}
+
+int CDAsmDoc::OnCommand(int id) {
+  if (id != kCommandCoverageDisplay) return 0;
+  CDebSetup* s = setup();
+  if (!s) return 0;
+  s->display().assembly_coverage = s->display().assembly_coverage ? 0 : 1;
+  return Update({kEventCoverageDisplay, 0});
 }
 
 void CDAsmDoc::OnActivateArgument(const DebWindowRequest& argument) {

@@ -38,6 +38,8 @@ class CDAsmDoc : public CCmnDoc {
   int Query(DebWindowQuery& query) override;
   int SaveState() override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // The coverage display switch of the window's menu.
+  int OnCommand(int id) override;
 
   CDAsmView& view() { return *view_; }
   std::shared_ptr<CDAsmView> shared_view() const { return view_; }

@@ -94,20 +94,29 @@ void CRegView::Refresh(int hint) {
   if (entries_.empty()) return;
   ++refreshes_;
   if (hint != kRegRedrawOnly) {
-    bool shown_changed = false, first_failure = true;
+    bool shown_changed = false, first_failure = true, any_differs = false;
     int first_shown = -1;
+    std::vector<uint32_t> old(entries_.size());
+    std::vector<bool> read_now(entries_.size(), false);
     for (size_t i = 0; i < entries_.size(); ++i) {
       RegEntry& e = entries_[i];
       const bool shown = reg_get_shown(static_cast<int>(i)) != 0;
       if (shown && first_shown < 0) first_shown = static_cast<int>(i);
       if (shown != e.shown) shown_changed = true;
+      old[i] = e.value;
       if ((hint == 0 || hint == e.code) && shown) {
-        const uint32_t old = e.value;
         read(e, first_failure);
-        // A register just switched on has nothing to differ from.
-        e.changed = e.shown && old != e.value;
+        read_now[i] = true;
+        if (e.shown && old[i] != e.value) any_differs = true;
       }
-      e.shown = shown;
+    }
+    // The host refreshes more than once after a stop: a pass that finds
+    // every register as it was is the same stop again and keeps the marks.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      RegEntry& e = entries_[i];
+      // A register just switched on has nothing to differ from.
+      if (read_now[i] && (any_differs || !e.shown)) e.changed = e.shown && old[i] != e.value;
+      e.shown = reg_get_shown(static_cast<int>(i)) != 0;
     }
     if (shown_changed) {
       current_ = first_shown;

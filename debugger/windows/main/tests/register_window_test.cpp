@@ -97,8 +97,15 @@ TEST_F(RegisterWindowTest, ChangedRegistersAreMarkedUntilARefreshReadsThemAgain)
   EXPECT_FALSE(entry(rw1_).changed);
   EXPECT_EQ(slot_at(rw0_), kRegSlotChanged);
   EXPECT_EQ(slot_at(rw1_), kRegSlotPlain);
+  // The host refreshes more than once after a stop: the same values
+  // again keep the marks.
+  doc().Update({kEventPc, 0});
+  EXPECT_TRUE(entry(rw0_).changed);
+  // The next step changes another register only.
+  ASSERT_EQ(write("RW1", 0x8765), 0);
   doc().Update({kEventRegisters, 0});
   EXPECT_FALSE(entry(rw0_).changed);
+  EXPECT_TRUE(entry(rw1_).changed);
   EXPECT_EQ(slot_at(rw0_), kRegSlotPlain);
   // A register switched on is not marked on its first refresh.
   const int rw2 = index_of("RW2");
