@@ -246,11 +246,16 @@ int CDAsmDoc::Query(DebWindowQuery& query) {
       query.text = v.selected_text().substr(0, kQueryTextLimit);
       query.selection_kind = kSelectionAddress;
       return 1;
-    case kQueryAnchorLine: {
+    case kQuerySelection: {
+      // The core's run and break commands act on the anchor's line; its
+      // source line goes with it when it has one.
+      query.selection_kind = kSelectionAddress;
+      query.address = v.anchor_address();
       SourcePosition position{};
-      if (!addr_line_info(&position, v.anchor_address(), 1)) return 0;
-      query.value = static_cast<int32_t>(position.line);
-      if (position.file) query.name = position.file;
+      if (addr_line_info(&position, v.anchor_address(), 1)) {
+        query.value = static_cast<int32_t>(position.line);
+        if (position.file) query.name = position.file;
+      }
       return 1;
     }
     case kQueryAnchor:

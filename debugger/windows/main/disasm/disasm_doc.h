@@ -25,7 +25,7 @@ inline constexpr int32_t kDisasmShowAddress = 3, kDisasmShowLine = 4, kDisasmSho
 inline constexpr int32_t kOpenAtAddress = 4;
 // Updates beyond the window list's: the coverage display switched.
 inline constexpr int32_t kEventCoverageDisplay = 35;
-inline constexpr int32_t kQueryAnchorLine = 3, kQueryAnchor = 4, kQueryAnchorAddress = 33;
+inline constexpr int32_t kQueryAnchor = 4, kQueryAnchorAddress = 33;
 
 class CDAsmDoc : public CCmnDoc {
  public:

@@ -247,6 +247,12 @@ TEST_F(DisasmWindowTest, ADroppedAddressIsShownAndOtherTextIsRefused) {
   EXPECT_EQ(view().Drop("  0x4000 \n"), 1);
   EXPECT_EQ(view().top_address(), 0x4000u);
   EXPECT_EQ(view().anchor_address(), 0x4000u);
+  // The core's commands find the anchor as the window's selection.
+  DebWindowQuery q;
+  q.code = kQuerySelection;
+  ASSERT_EQ(doc()->Query(q), 1);
+  EXPECT_EQ(q.selection_kind, kSelectionAddress);
+  EXPECT_EQ(q.address, 0x4000u);
   EXPECT_EQ(view().Drop("   "), 0);
   EXPECT_EQ(view().Drop("no_such_symbol_here"), 0);
   EXPECT_EQ(view().top_address(), 0x4000u);
