@@ -96,6 +96,7 @@ void CDAsmView::Refresh() {
   }
   next_ = current;
   update_thumb();
+  surface().scroll_bars_changed();
   UpdateCaret();
   surface().invalidate(nullptr);
   if (err_count() > 0) show_messages();

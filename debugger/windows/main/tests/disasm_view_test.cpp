@@ -7,6 +7,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
@@ -71,8 +72,25 @@ TEST_F(DisasmViewTest, PageDownAtTheEndOfMemoryStopsAtTheLastLine) {
   QTest::keyClick(grid, Qt::Key_PageDown);
   EXPECT_EQ(view().top_address(), top);
   EXPECT_LE(view().formatted_rows(), 8);
+  EXPECT_EQ(grid->verticalScrollBar()->maximum(), CDAsmView::kThumbRange);
   QTest::keyClick(grid, Qt::Key_PageUp);
   EXPECT_EQ(view().top_address(), 0xFFFFF8u);
+}
+
+TEST_F(DisasmViewTest, TheScrollBarWalksTheLinesShown) {
+  GridWidget* grid = open_at(0x1000);
+  ASSERT_NE(grid, nullptr);
+  for (int k = 0; k < 5; ++k) QTest::keyClick(grid, Qt::Key_PageDown);
+  const uint32_t bottom = view().top_address();
+  grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  QApplication::processEvents();
+  EXPECT_EQ(view().top_address(), 0x1000u);
+  EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+  grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QApplication::processEvents();
+  EXPECT_GT(view().top_address(), 0x1000u);
+  EXPECT_LT(view().top_address(), bottom);
+  EXPECT_EQ(grid->verticalScrollBar()->value(), view().thumb());
 }
 
 TEST_F(DisasmViewTest, ShiftArrowsSelectLinesByTheirAddresses) {

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
@@ -60,9 +62,26 @@ class DisasmWidget : public GridWidget {
   DisasmWidget(CDAsmView& view, QWidget* parent) : GridWidget(view, parent), view_(view) {
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
+    // The grid puts the slider where its own lines say; this pane's
+    // thumb follows the line history instead, set once the action is done.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { sync_thumb(); }); });
+  }
+
+  void scroll_bars_changed() override {
+    GridWidget::scroll_bars_changed();
+    sync_thumb();
   }
 
  protected:
+  void sync_thumb() {
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, CDAsmView::kThumbRange);
+    bar->setPageStep(CDAsmView::kThumbRange / 16);
+    bar->setValue(view_.thumb());
+  }
+
   void resizeEvent(QResizeEvent* e) override {
     // The pane compares the old layout with the new one itself.
     QAbstractScrollArea::resizeEvent(e);
