@@ -42,7 +42,41 @@ bool current_file_line_address(int32_t line, uint32_t* out) {
 
 void CDAsmDoc::SetScreenCells(ScreenCells cells) { screen_cells() = std::move(cells); }
 
-CDAsmDoc::CDAsmDoc() : CCmnDoc(kDisasmKind), view_(std::make_shared<CDAsmView>(*this)) {}
+CDAsmDoc::CDAsmDoc() : CCmnDoc(kDisasmKind) {
+  panes_.push_back(std::make_shared<CDAsmView>(*this));
+  active_ = panes_.front().get();
+}
+
+CDAsmView* CDAsmDoc::GetView(int index) const {
+  return index >= 0 && index < pane_count() ? panes_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+std::shared_ptr<CDAsmView> CDAsmDoc::AddPane() {
+  if (pane_count() >= 2) return nullptr;
+  const CDAsmView& first = *panes_.front();
+  auto pane = std::make_shared<CDAsmView>(*this);
+  pane->SetGridSize(first.columns(), first.lines());
+  if (!pane->has_grid()) return nullptr;
+  pane->Initialise(first.top_address());
+  pane->HScroll(kScrollThumbPosition, first.h_pos());
+  panes_.push_back(pane);
+  return pane;
+}
+
+void CDAsmDoc::RemovePane(const CDAsmView& pane) {
+  if (pane_count() < 2) return;
+  std::erase_if(panes_, [&pane](const auto& p) { return p.get() == &pane; });
+  if (active_ == &pane) active_ = panes_.front().get();
+}
+
+void CDAsmDoc::SetActiveView(CDAsmView& pane) {
+  for (const auto& p : panes_)
+    if (p.get() == &pane) active_ = &pane;
+}
+
+void CDAsmDoc::for_each_pane(void (*apply)(CDAsmView&)) {
+  for (const auto& p : panes_) apply(*p);
+}
 
 void CDAsmDoc::OnNewDocument(const DebWindowRequest* argument) {
   CCmnDoc::OnNewDocument(argument);
@@ -60,9 +94,10 @@ void CDAsmDoc::OnNewDocument(const DebWindowRequest* argument) {
 bool CDAsmDoc::OnCreateViews() {
   if (open_failed_) return false;
   auto [columns, lines] = screen_cells() ? screen_cells()() : std::pair{kDefaultColumns, kDefaultLines};
-  view_->SetGridSize(columns + 1, lines + 1);
-  if (!view_->has_grid()) return false;
-  view_->Initialise(start_);
+  CDAsmView& first = *panes_.front();
+  first.SetGridSize(columns + 1, lines + 1);
+  if (!first.has_grid()) return false;
+  first.Initialise(start_);
   return true;
 }
 
@@ -129,8 +164,8 @@ void CDAsmDoc::activate_unless_source_shows(uint32_t address) {
 
 void CDAsmDoc::ShowAddress(uint32_t address, bool activate) {
   address &= CDAsmView::kAddressMask;
-  if (!view_->IsShown(address)) view_->SetTop(address);
-  view_->GoTo(address);
+  if (!active_->IsShown(address)) active_->SetTop(address);
+  active_->GoTo(address);
   if (activate) activate_unless_source_shows(address);
 }
 
@@ -138,13 +173,13 @@ int CDAsmDoc::FollowAddress(uint32_t address) {
   address &= CDAsmView::kAddressMask;
   const CDebSetup* s = setup();
   const bool activate = s && s->display().source_active;
-  if (!view_->IsShown(address)) {
+  if (!active_->IsShown(address)) {
     ShowAddress(address, activate);
   } else {
-    view_->GoTo(address);
+    active_->GoTo(address);
     if (activate) activate_unless_source_shows(address);
   }
-  return view_->pc_shown() ? 1 : 0;
+  return active_->pc_shown() ? 1 : 0;
 }
 
 int CDAsmDoc::Update(const DebWindowUpdate& update) {
@@ -153,13 +188,13 @@ int CDAsmDoc::Update(const DebWindowUpdate& update) {
   switch (update.event) {
     case 0:
     case kEventBreaks:
-    case kEventCoverageDisplay: view_->Refresh(); return 1;
+    case kEventCoverageDisplay: for_each_pane([](CDAsmView& v) { v.Refresh(); }); return 1;
     case kEventReload:
       if (ResetMemory() != 0) {
         err_clear();
         return 0;
       }
-      view_->GoTo(view_->top_address());
+      for_each_pane([](CDAsmView& v) { v.GoTo(v.top_address()); });
       if (target.program_counter(&address) != 0) {
         err_clear();
         return 0;
@@ -168,11 +203,11 @@ int CDAsmDoc::Update(const DebWindowUpdate& update) {
     case kEventPc:
       if (target.program_counter(&address) != 0) {
         err_clear();
-        view_->Refresh();
+        for_each_pane([](CDAsmView& v) { v.Refresh(); });
         return 0;
       }
       FollowAddress(address);
-      view_->Refresh();
+      for_each_pane([](CDAsmView& v) { v.Refresh(); });
       return 1;
     case kEventRegisters: return 1;
     case kEventFrame:
@@ -181,7 +216,7 @@ int CDAsmDoc::Update(const DebWindowUpdate& update) {
         return 0;
       }
       ShowAddress(address, true);
-      view_->Refresh();
+      for_each_pane([](CDAsmView& v) { v.Refresh(); });
       return 1;
     case kEventMemory:
       if (ResetMemory() != 0) {
@@ -190,11 +225,11 @@ int CDAsmDoc::Update(const DebWindowUpdate& update) {
       }
       // The rows are decoded again from the top: lines whose length
       // changed cut the history there.
-      view_->GoTo(view_->top_address());
+      for_each_pane([](CDAsmView& v) { v.GoTo(v.top_address()); });
       return 1;
     case kEventCoverage:
       if (!coverage_shown()) return 0;
-      view_->Refresh();
+      for_each_pane([](CDAsmView& v) { v.Refresh(); });
       return 1;
     default: return 0;
   }
@@ -202,12 +237,8 @@ int CDAsmDoc::Update(const DebWindowUpdate& update) {
 
 int CDAsmDoc::Command(int32_t code, int32_t value, const char* text) {
   const int result = CCmnDoc::Command(code, value, text);
-  if (code == kCommandColours) {
-    view_->LoadColours();
-    view_->Refresh();
-  } else if (code == kRequestFont) {
-    view_->Refresh();
-  }
+  if (code == kCommandColours) for_each_pane([](CDAsmView& v) { v.LoadColours(); });
+  if (code == kCommandColours || code == kRequestFont) for_each_pane([](CDAsmView& v) { v.Refresh(); });
   return result;
 }
 
@@ -227,6 +258,7 @@ int CDAsmDoc::Control(DebWindowRequest& request) {
 }
 
 int CDAsmDoc::OnCommand(int id) {
+  if (id == kCommandSplitWindow) return active_->OnCommand(id) ? 1 : 0;
   if (id != kCommandCoverageDisplay) return 0;
   CDebSetup* s = setup();
   if (!s) return 0;
@@ -239,7 +271,7 @@ void CDAsmDoc::OnActivateArgument(const DebWindowRequest& argument) {
 }
 
 int CDAsmDoc::Query(DebWindowQuery& query) {
-  CDAsmView& v = *view_;
+  CDAsmView& v = *active_;
   switch (query.code) {
     case kQuerySelectionText:
       if (!v.selection_shown() || v.selected_text().empty()) return 0;
@@ -260,13 +292,13 @@ int CDAsmDoc::Query(DebWindowQuery& query) {
     }
     case kQueryAnchor:
     case kQueryAnchorAddress: query.address = v.anchor_address(); return 1;
-    case kQueryDump: v.DumpView(); return 1;
+    case kQueryDump: for_each_pane([](CDAsmView& pane) { pane.DumpView(); }); return 1;
     default: return 0;
   }
 }
 
 int CDAsmDoc::SaveState() {
-  if (CDebSetup* s = setup()) s->display().assembly_address = deb_addr{view_->top_address(), 0, 0};
+  if (CDebSetup* s = setup()) s->display().assembly_address = deb_addr{active_->top_address(), 0, 0};
   return 0;
 }
 

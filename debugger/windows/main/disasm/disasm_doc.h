@@ -41,8 +41,17 @@ class CDAsmDoc : public CCmnDoc {
   // The coverage display switch of the window's menu.
   int OnCommand(int id) override;
 
-  CDAsmView& view() { return *view_; }
-  std::shared_ptr<CDAsmView> shared_view() const { return view_; }
+  // The pane focused last (the first while none was).
+  CDAsmView& view() { return *active_; }
+  std::shared_ptr<CDAsmView> shared_view() const { return panes_.front(); }
+  // Pane 0 above, 1 below in a split window; null past the panes.
+  CDAsmView* GetView(int index) const;
+  int pane_count() const { return static_cast<int>(panes_.size()); }
+  // The second pane of a split window, opened where the first shows;
+  // null when there are two already.
+  std::shared_ptr<CDAsmView> AddPane();
+  void RemovePane(const CDAsmView& pane);
+  void SetActiveView(CDAsmView& pane);
   DisasmMemory& memory() { return memory_; }
   int ResetMemory() { return memory_.Reset(); }
   int ReadMemory(uint8_t* buffer, uint32_t address, int* count) { return memory_.Read(buffer, address, count); }
@@ -62,7 +71,10 @@ class CDAsmDoc : public CCmnDoc {
 
  private:
   void activate_unless_source_shows(uint32_t address);
-  std::shared_ptr<CDAsmView> view_;
+  // Every pane gets the refreshes; the requests go to the active one.
+  void for_each_pane(void (*apply)(CDAsmView&));
+  std::vector<std::shared_ptr<CDAsmView>> panes_;
+  CDAsmView* active_ = nullptr;
   DisasmMemory memory_;
   uint32_t start_ = 0;
   bool open_failed_ = false;

@@ -121,4 +121,32 @@ TEST_F(DisasmViewTest, DroppedTextShowsItsAddress) {
   EXPECT_TRUE(drop.isAccepted());
 }
 
+TEST_F(DisasmViewTest, ASplitWindowHasASecondPaneOfItsOwn) {
+  GridWidget* grid = open_at(0x1000);
+  ASSERT_NE(grid, nullptr);
+  QTest::keyClick(grid, Qt::Key_PageDown);
+  ASSERT_TRUE(doc().OnCommand(kCommandSplitWindow));
+  QApplication::processEvents();
+  ASSERT_EQ(doc().pane_count(), 2);
+  CDAsmView& second = *doc().GetView(1);
+  EXPECT_EQ(second.top_address(), doc().GetView(0)->top_address());
+  auto* lower = host_frames_->FrameOf(doc())->widget()->findChild<GridWidget*>("disasm_grid_2");
+  ASSERT_NE(lower, nullptr);
+  // Each pane scrolls by itself; a change of the target reaches both.
+  lower->setFocus();
+  QTest::keyClick(lower, Qt::Key_PageDown);
+  EXPECT_NE(second.top_address(), doc().GetView(0)->top_address());
+  EXPECT_EQ(&doc().view(), &second);
+  target_->breaks[second.top_address()] = 1;
+  target_->breaks[doc().GetView(0)->top_address()] = 1;
+  doc().Update({kEventBreaks, 0});
+  EXPECT_EQ(second.row_flags(0) & kLineBreak, kLineBreak);
+  EXPECT_EQ(doc().GetView(0)->row_flags(0) & kLineBreak, kLineBreak);
+  // Joining takes the second pane away.
+  ASSERT_TRUE(doc().OnCommand(kCommandSplitWindow));
+  QApplication::processEvents();
+  EXPECT_EQ(doc().pane_count(), 1);
+  EXPECT_EQ(&doc().view(), doc().GetView(0));
+}
+
 }  // namespace

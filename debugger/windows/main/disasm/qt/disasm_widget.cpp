@@ -20,6 +20,7 @@
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/bases/kinds/qt/split_frame.h"
 
 namespace {
 
@@ -59,13 +60,19 @@ void paint_break_mark(QPainter& p, const QRectF& cell, int flags) {
 
 class DisasmWidget : public GridWidget {
  public:
-  DisasmWidget(CDAsmView& view, QWidget* parent) : GridWidget(view, parent), view_(view) {
+  // doc points at the document while it lives (the frame view clears it).
+  DisasmWidget(std::shared_ptr<CDAsmView> view, CDAsmDoc** doc, QWidget* parent)
+      : GridWidget(*view, parent), pane_(std::move(view)), view_(*pane_), doc_(doc) {
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     // The grid puts the slider where its own lines say; this pane's
     // thumb follows the line history instead, set once the action is done.
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this] { QTimer::singleShot(0, this, [this] { sync_thumb(); }); });
+  }
+
+  ~DisasmWidget() override {
+    if (*doc_) (*doc_)->RemovePane(view_);
   }
 
   void scroll_bars_changed() override {
@@ -82,13 +89,18 @@ class DisasmWidget : public GridWidget {
     bar->setValue(view_.thumb());
   }
 
+  void focusInEvent(QFocusEvent* e) override {
+    if (*doc_) (*doc_)->SetActiveView(view_);
+    GridWidget::focusInEvent(e);
+  }
+
   void resizeEvent(QResizeEvent* e) override {
     // The pane compares the old layout with the new one itself.
     QAbstractScrollArea::resizeEvent(e);
-    view_.Resize(viewport()->width(), viewport()->height());
+    if (*doc_) view_.Resize(viewport()->width(), viewport()->height());
   }
   void mousePressEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) {
+    if (e->button() == Qt::LeftButton && *doc_) {
       const QPoint at = e->position().toPoint();
       view_.OnMousePress(at.x(), at.y(), e->modifiers() & Qt::ShiftModifier);
     }
@@ -98,7 +110,7 @@ class DisasmWidget : public GridWidget {
   // of its own: two clicks on the break column set and clear a break.
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     const QPoint at = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && at.x() < kMarginBreakColumns * view_.char_width())
+    if (e->button() == Qt::LeftButton && *doc_ && at.x() < kMarginBreakColumns * view_.char_width())
       view_.OnMousePress(at.x(), at.y(), false);
     else
       GridWidget::mouseDoubleClickEvent(e);
@@ -108,12 +120,14 @@ class DisasmWidget : public GridWidget {
     if (view_.press_state() == 0) GridWidget::mouseMoveEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton || !*doc_) return;
     const QPoint at = e->position().toPoint();
     view_.OnMouseRelease(at.x(), at.y());
     viewport()->update();
   }
   void keyPressEvent(QKeyEvent* e) override {
+    // Between the document's end and the frame's the pane has no rows.
+    if (!*doc_) return GridWidget::keyPressEvent(e);
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     switch (e->key()) {
       case Qt::Key_Left: view_.OnKey(GridKey::kLeft, shift); break;
@@ -147,36 +161,57 @@ class DisasmWidget : public GridWidget {
     if (e->mimeData()->hasText()) e->acceptProposedAction();
   }
   void dropEvent(QDropEvent* e) override {
-    if (!e->mimeData()->hasText()) return;
+    if (!e->mimeData()->hasText() || !*doc_) return;
     if (view_.Drop(e->mimeData()->text().toStdString())) e->acceptProposedAction();
     viewport()->update();
   }
 
  private:
+  std::shared_ptr<CDAsmView> pane_;
   CDAsmView& view_;
+  CDAsmDoc** doc_;
 };
 
+// The frame's client: one pane, or two after a split, each a view of its
+// own on the same document.
 class DisasmFrameView : public QWidget {
  public:
-  DisasmFrameView(std::shared_ptr<CDAsmView> view, CCmnFrame& frame) : QWidget(&frame), view_(std::move(view)) {
-    widget_ = new DisasmWidget(*view_, this);
-    widget_->setObjectName("disasm_grid");
-    widget_->on_context_menu = [this, &frame](const QPoint& at) {
-      frame.ShowContextMenu(widget_->viewport()->mapToGlobal(at));
-    };
+  DisasmFrameView(CDAsmDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc) {
+    // The splitter makes its first pane while it is being made itself.
+    split_ = new CSplitFrame([this, &frame]() -> QWidget* { return make_pane(frame); }, this);
+    if (first_) split_->AttachGrid(*first_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(widget_);
-    setFocusProxy(widget_);
+    layout->addWidget(split_);
+    if (QWidget* first = split_->widget(0)) setFocusProxy(first);
+    frame.set_on_detach([this] { doc_ = nullptr; });
   }
   ~DisasmFrameView() override {
-    delete widget_;
-    view_->set_surface(nullptr);
+    // The panes let go of the document before it goes.
+    doc_ = nullptr;
+    delete split_;
   }
 
  private:
-  std::shared_ptr<CDAsmView> view_;
-  DisasmWidget* widget_;
+  QWidget* make_pane(CCmnFrame& frame) {
+    if (!doc_) return nullptr;
+    const bool first = split_ == nullptr;
+    std::shared_ptr<CDAsmView> pane = first ? doc_->shared_view() : doc_->AddPane();
+    if (!pane) return nullptr;
+    auto* widget = new DisasmWidget(std::move(pane), &doc_, nullptr);
+    widget->setObjectName(first ? "disasm_grid" : "disasm_grid_2");
+    widget->on_context_menu = [widget, &frame](const QPoint& at) {
+      frame.ShowContextMenu(widget->viewport()->mapToGlobal(at));
+    };
+    if (first)
+      first_ = widget;
+    else
+      split_->AttachGrid(*widget);
+    return widget;
+  }
+  CDAsmDoc* doc_;
+  CSplitFrame* split_ = nullptr;
+  DisasmWidget* first_ = nullptr;
 };
 
 std::pair<int, int> screen_cells() {
@@ -193,6 +228,6 @@ void DebRegisterDisasmView() {
   CDAsmDoc::SetScreenCells(screen_cells);
   DebRegisterViewMaker(kDisasmKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* d = dynamic_cast<CDAsmDoc*>(&doc);
-    return d ? new DisasmFrameView(d->shared_view(), frame) : nullptr;
+    return d ? new DisasmFrameView(*d, frame) : nullptr;
   });
 }
