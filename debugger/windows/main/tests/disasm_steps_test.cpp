@@ -3,6 +3,7 @@
 // source kind to ask, from the program counter's source position.
 #include <gtest/gtest.h>
 
+#include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
@@ -57,6 +58,22 @@ TEST_F(DisasmStepsTest, WithoutASourceKindTheProgramCounterDecides) {
   ASSERT_EQ(core_->window_list().Kind(kKindSource), nullptr);
   EXPECT_EQ(DebIsSourceStep(), 0);
   EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(DisasmStepsTest, ARunAskedWhileTheTargetRunsIsRefused) {
+  ASSERT_EQ(core_->StartExecution(kExecGo, 0, 0), 0);
+  ASSERT_TRUE(core_->IsTargetRunning());
+  host_.lines.clear();
+  DebRunToAddress(0x100);
+  DebStepAtPC();
+  std::string shown = box_texts();
+  for (const std::string& line : host_.lines) shown += line + "\n";
+  for (const std::string& line : shown_texts()) shown += line + "\n";
+  EXPECT_EQ(err_count(), 0);
+  core_->exec_control().RequestReset();
+  while (core_->IsTargetRunning()) core_->exec_control().WaitForRunEnd(100);
+  window_->pump();
+  EXPECT_NE(shown.find("execution error occurred in the machine-dependent file"), std::string::npos) << shown;
 }
 
 }  // namespace
