@@ -243,13 +243,11 @@ void CDAsmView::SetSelEnd(int column, int line) {
   sel_end_addr_ = row_address_or_last(line);
 }
 
-GridPos CDAsmView::cell_of(uint32_t address, int column, bool is_start) const {
+GridPos CDAsmView::cell_of(uint32_t address, int column) const {
   const int position = history_.Find(address);
   if (position >= 0 && top_index_ >= 0 && position >= top_index_ && address < next_)
     return {column, position - top_index_};
-  const bool above = address < top_;
-  (void)is_start;
-  return above ? GridPos{0, 0} : GridPos{columns() - 1, std::max(visible_lines() - 1, 0)};
+  return address < top_ ? GridPos{0, 0} : GridPos{columns() - 1, std::max(visible_lines() - 1, 0)};
 }
 
 void CDAsmView::SetSelection(int on, const GridPos* anchor, const GridPos* end) {
@@ -258,8 +256,8 @@ void CDAsmView::SetSelection(int on, const GridPos* anchor, const GridPos* end) 
     anchor_addr_ = row_address_or_last(anchor->line);
     sel_end_addr_ = row_address_or_last(end->line);
   }
-  const GridPos a = cell_of(anchor_addr_, anchor ? anchor->column : this->anchor().column, true);
-  const GridPos e = cell_of(sel_end_addr_, end ? end->column : selection_end().column, false);
+  const GridPos a = cell_of(anchor_addr_, anchor ? anchor->column : this->anchor().column);
+  const GridPos e = cell_of(sel_end_addr_, end ? end->column : selection_end().column);
   CCmnView::SetSelection(on, &a, &e);
   Refresh();
 }

@@ -87,7 +87,7 @@ class CDAsmView : public CCmnView {
   void break_click(int row);
   uint32_t row_address_or_last(int row) const;
   // Places a selection end's cell from its address.
-  GridPos cell_of(uint32_t address, int column, bool is_start) const;
+  GridPos cell_of(uint32_t address, int column) const;
 
   CDAsmDoc& doc_;
   bool initialised_ = false;

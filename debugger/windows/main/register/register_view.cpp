@@ -28,7 +28,7 @@ int digit_of(char c) {
 
 CRegView::CRegView() : CCmnView(0) {}
 
-bool CRegView::read(RegEntry& e, bool& first_failure) {
+void CRegView::read(RegEntry& e, bool& first_failure) {
   uint32_t v = 0;
   if (reg_read_by_number(e.code, &v) != 0) {
     // Only the first failure of a pass is worth showing.
@@ -38,7 +38,6 @@ bool CRegView::read(RegEntry& e, bool& first_failure) {
     v = 0;
   }
   e.value = v;
-  return true;
 }
 
 void CRegView::CreateEntries(const std::vector<uint16_t>& selection) {
@@ -159,16 +158,11 @@ void CRegView::redraw() {
 }
 
 void CRegView::Resize(int width, int height) {
-  client_width_ = width;
-  client_height_ = height;
-  const int columns = visible_columns(), rows = visible_lines();
   RecalcLayout(width, height);
   if (layout()) {
     CCmnView::SetSelection(0, nullptr, nullptr);
     redraw();
   }
-  (void)columns, (void)rows;
-  UpdateVScrollBar();
 }
 
 void CRegView::SetCaretCell(int column, int line) {

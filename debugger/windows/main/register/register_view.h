@@ -57,12 +57,11 @@ class CRegView : public CCmnView {
   void caret_to_first(int index);
   void caret_to_last(int index);
   int entry_on_line(int line, int column) const;
-  bool read(RegEntry& e, bool& first_failure);
+  void read(RegEntry& e, bool& first_failure);
 
   std::vector<RegEntry> entries_;
   bool initialised_ = false;
   int current_ = -1, edited_ = -1;
   GridPos caret_;
-  int client_width_ = 0, client_height_ = 0;
   int refreshes_ = 0;
 };
