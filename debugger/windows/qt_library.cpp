@@ -7,6 +7,8 @@
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
 #include "debugger/windows/main/command/qt/command_view.h"
+#include "debugger/windows/main/disasm/qt/disasm_widget.h"
+#include "debugger/windows/main/register/qt/register_widget.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
 
 void DebRegisterWindowViews() {
@@ -19,4 +21,6 @@ void DebRegisterWindowViews() {
   }
   DebRegisterCommandView();
   DebRegisterTerminalView();
+  DebRegisterDisasmView();
+  DebRegisterRegisterView();
 }

@@ -5,6 +5,8 @@
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/main/command/command_doc.h"
+#include "debugger/windows/main/disasm/disasm_doc.h"
+#include "debugger/windows/main/register/register_doc.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
 
 namespace {
@@ -25,4 +27,6 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowTitles();
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
+  DebRegisterWindowKind(kKindRegister, holder_of<CRegDoc>());
+  DebRegisterWindowKind(kKindAssembly, [](int32_t id) { return std::make_unique<CDAsmWindowKind>(id); });
 }

@@ -30,6 +30,7 @@
 #include "tools/dbgwin/main_window.h"
 #include "tools/dbgwin/options.h"
 #include "tools/dbgwin/session.h"
+#include "tools/dbgwin/window_lines.h"
 
 #include <QApplication>
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   });
   if (CDebKindHolder* command = DebKindHolder(kKindCommand)) command->OpenWindow({}, nullptr);
   for (const std::string& line : options.lines) {
-    if (!dbgwin::run_host_line(line)) window.type_line(line);
+    if (!dbgwin::run_host_line(line) && !dbgwin::run_window_line(line)) window.type_line(line);
     window.sink().pump();
     if (window.end_requested()) break;
   }

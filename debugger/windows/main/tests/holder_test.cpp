@@ -28,6 +28,8 @@ class ProbeDoc : public CCmnDoc {
 class HolderTest : public WindowsFixture {
  protected:
   void SetUp() override {
+    // The library's own holders first, so that the probes take their place.
+    DebRegisterWindowHolders();
     for (int32_t id : {kKindRegister, kKindSource})
       DebRegisterWindowKind(id, [](int32_t kind) {
         return std::make_unique<CDebKindHolder>(kind, [](int32_t k) { return std::make_unique<ProbeDoc>(k); });

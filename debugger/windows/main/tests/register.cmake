@@ -1,1 +1,16 @@
 # Tests of the register window(s).
+m513_gtest(debug_register_window_tests
+  windows_fixture.cpp
+  ${core_tests}/host_fixture.cpp
+  register_window_test.cpp)
+target_link_libraries(debug_register_window_tests PRIVATE m513_debug_windows)
+add_dependencies(debug_register_window_tests stand_in_common stand_in_manager stand_in_wvboot Wv513f3 Wd513s1 Wd513e2
+                 scripted_emulator UxUSB data_513_csv)
+
+if(M513_HAVE_GUI)
+  m513_qtest(debug_register_view_tests view_main.cpp windows_fixture.cpp ${core_tests}/host_fixture.cpp
+             register_view_test.cpp)
+  target_link_libraries(debug_register_view_tests PRIVATE m513_debug_windows_qt GTest::gtest)
+  add_dependencies(debug_register_view_tests stand_in_common stand_in_manager stand_in_wvboot Wv513f3 Wd513s1 Wd513e2
+                   scripted_emulator UxUSB data_513_csv)
+endif()

@@ -1,0 +1,233 @@
+#include "debugger/windows/main/disasm/qt/disasm_widget.h"
+
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/windows/main/disasm/disasm_doc.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
+#include "debugger/windows/bases/kinds/qt/common_frame.h"
+#include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/bases/kinds/qt/split_frame.h"
+
+namespace {
+
+// The marks of a row: the run column's arrow (filled on the program
+// counter's line) and the break column's circle.
+void paint_run_mark(QPainter& p, const QRectF& cell, bool pc) {
+  const QRectF r = cell.adjusted(cell.width() * 0.2, cell.height() * 0.2, -cell.width() * 0.2, -cell.height() * 0.2);
+  QPainterPath arrow;
+  arrow.moveTo(r.left(), r.top() + r.height() * 0.3);
+  arrow.lineTo(r.center().x(), r.top() + r.height() * 0.3);
+  arrow.lineTo(r.center().x(), r.top());
+  arrow.lineTo(r.right(), r.center().y());
+  arrow.lineTo(r.center().x(), r.bottom());
+  arrow.lineTo(r.center().x(), r.top() + r.height() * 0.7);
+  arrow.lineTo(r.left(), r.top() + r.height() * 0.7);
+  arrow.closeSubpath();
+  p.setPen(QPen(QColor(0, 0, 128), 1));
+  p.setBrush(pc ? QBrush(QColor(255, 255, 0)) : Qt::NoBrush);
+  p.drawPath(arrow);
+}
+
+void paint_break_mark(QPainter& p, const QRectF& cell, int flags) {
+  const qreal side = std::min(cell.width(), cell.height()) * 0.7;
+  const QRectF r(cell.center().x() - side / 2, cell.center().y() - side / 2, side, side);
+  const bool enabled = flags & (kLineBreakOther | kLineBreak), second = flags & kLineBreakSecond;
+  const bool disabled = flags & kLineBreakDisabled;
+  p.setPen(QPen(QColor(0, 128, 0), 1.5));
+  p.setBrush(disabled ? QBrush(QColor(255, 255, 0), Qt::BDiagPattern) : Qt::NoBrush);
+  p.drawEllipse(r);
+  if (enabled || second) {
+    p.setPen(QPen(second && !enabled ? QColor(0, 0, 255) : QColor(255, 0, 0), 2));
+    const QRectF x = r.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+    p.drawLine(x.topLeft(), x.bottomRight());
+    p.drawLine(x.topRight(), x.bottomLeft());
+  }
+}
+
+class DisasmWidget : public GridWidget {
+ public:
+  // doc points at the document while it lives (the frame view clears it).
+  DisasmWidget(std::shared_ptr<CDAsmView> view, CDAsmDoc** doc, QWidget* parent)
+      : GridWidget(*view, parent), pane_(std::move(view)), view_(*pane_), doc_(doc) {
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    // The grid puts the slider where its own lines say; this pane's
+    // thumb follows the line history instead, set once the action is done.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { sync_thumb(); }); });
+  }
+
+  ~DisasmWidget() override {
+    if (*doc_) (*doc_)->RemovePane(view_);
+  }
+
+  void scroll_bars_changed() override {
+    GridWidget::scroll_bars_changed();
+    sync_thumb();
+  }
+
+ protected:
+  void sync_thumb() {
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, CDAsmView::kThumbRange);
+    bar->setPageStep(CDAsmView::kThumbRange / 16);
+    bar->setValue(view_.thumb());
+  }
+
+  void focusInEvent(QFocusEvent* e) override {
+    if (*doc_) (*doc_)->SetActiveView(view_);
+    GridWidget::focusInEvent(e);
+  }
+
+  void resizeEvent(QResizeEvent* e) override {
+    // The pane compares the old layout with the new one itself.
+    QAbstractScrollArea::resizeEvent(e);
+    if (*doc_) view_.Resize(viewport()->width(), viewport()->height());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && *doc_) {
+      const QPoint at = e->position().toPoint();
+      view_.OnMousePress(at.x(), at.y(), e->modifiers() & Qt::ShiftModifier);
+    }
+    e->accept();
+  }
+  // The second press of a quick double click in the margin is a press
+  // of its own: two clicks on the break column set and clear a break.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    const QPoint at = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && *doc_ && at.x() < kMarginBreakColumns * view_.char_width())
+      view_.OnMousePress(at.x(), at.y(), false);
+    else
+      GridWidget::mouseDoubleClickEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    // A press in the margin selects nothing while the mouse moves.
+    if (view_.press_state() == 0) GridWidget::mouseMoveEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton || !*doc_) return;
+    const QPoint at = e->position().toPoint();
+    view_.OnMouseRelease(at.x(), at.y());
+    viewport()->update();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    // Between the document's end and the frame's the pane has no rows.
+    if (!*doc_) return GridWidget::keyPressEvent(e);
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    switch (e->key()) {
+      case Qt::Key_Left: view_.OnKey(GridKey::kLeft, shift); break;
+      case Qt::Key_Right: view_.OnKey(GridKey::kRight, shift); break;
+      case Qt::Key_Up: view_.OnKey(GridKey::kUp, shift); break;
+      case Qt::Key_Down: view_.OnKey(GridKey::kDown, shift); break;
+      case Qt::Key_PageUp: view_.VScroll(kScrollPageUp, 0); break;
+      case Qt::Key_PageDown: view_.VScroll(kScrollPageDown, 0); break;
+      default: GridWidget::keyPressEvent(e); return;
+    }
+    viewport()->update();
+    e->accept();
+  }
+  void paintEvent(QPaintEvent* e) override {
+    GridWidget::paintEvent(e);
+    QPainter p(viewport());
+    p.setRenderHint(QPainter::Antialiasing);
+    const int cw = view_.char_width(), lh = view_.line_height();
+    const int rows = std::min(view_.visible_lines() + 1, view_.formatted_rows());
+    for (int row = 0; row < rows; ++row) {
+      const int flags = view_.row_flags(row);
+      if (!(flags & kLineInstruction)) continue;
+      paint_run_mark(p, QRectF(0, row * lh, 2 * cw, lh), flags & kLinePc);
+      paint_break_mark(p, QRectF(2 * cw, row * lh, 2 * cw, lh), flags);
+    }
+  }
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (e->mimeData()->hasText()) e->acceptProposedAction();
+  }
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (e->mimeData()->hasText()) e->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* e) override {
+    if (!e->mimeData()->hasText() || !*doc_) return;
+    if (view_.Drop(e->mimeData()->text().toStdString())) e->acceptProposedAction();
+    viewport()->update();
+  }
+
+ private:
+  std::shared_ptr<CDAsmView> pane_;
+  CDAsmView& view_;
+  CDAsmDoc** doc_;
+};
+
+// The frame's client: one pane, or two after a split, each a view of its
+// own on the same document.
+class DisasmFrameView : public QWidget {
+ public:
+  DisasmFrameView(CDAsmDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc) {
+    // The splitter makes its first pane while it is being made itself.
+    split_ = new CSplitFrame([this, &frame]() -> QWidget* { return make_pane(frame); }, this);
+    if (first_) split_->AttachGrid(*first_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split_);
+    if (QWidget* first = split_->widget(0)) setFocusProxy(first);
+    frame.set_on_detach([this] { doc_ = nullptr; });
+  }
+  ~DisasmFrameView() override {
+    // The panes let go of the document before it goes.
+    doc_ = nullptr;
+    delete split_;
+  }
+
+ private:
+  QWidget* make_pane(CCmnFrame& frame) {
+    if (!doc_) return nullptr;
+    const bool first = split_ == nullptr;
+    std::shared_ptr<CDAsmView> pane = first ? doc_->shared_view() : doc_->AddPane();
+    if (!pane) return nullptr;
+    auto* widget = new DisasmWidget(std::move(pane), &doc_, nullptr);
+    widget->setObjectName(first ? "disasm_grid" : "disasm_grid_2");
+    widget->on_context_menu = [widget, &frame](const QPoint& at) {
+      frame.ShowContextMenu(widget->viewport()->mapToGlobal(at));
+    };
+    if (first)
+      first_ = widget;
+    else
+      split_->AttachGrid(*widget);
+    return widget;
+  }
+  CDAsmDoc* doc_;
+  CSplitFrame* split_ = nullptr;
+  DisasmWidget* first_ = nullptr;
+};
+
+std::pair<int, int> screen_cells() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const QSize size = screen ? screen->size() : QSize(640, 400);
+  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0'))), lh = std::max(1, fm.height());
+  return {size.width() / cw, size.height() / lh};
+}
+
+}  // namespace
+
+void DebRegisterDisasmView() {
+  CDAsmDoc::SetScreenCells(screen_cells);
+  DebRegisterViewMaker(kDisasmKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
+    auto* d = dynamic_cast<CDAsmDoc*>(&doc);
+    return d ? new DisasmFrameView(*d, frame) : nullptr;
+  });
+}

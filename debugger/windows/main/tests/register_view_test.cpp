@@ -1,0 +1,46 @@
+// The register window offscreen: a click puts the caret on a value and
+// typed digits write the register.
+#include <gtest/gtest.h>
+
+#include "debugger/windows/main/tests/view_fixture.h"
+
+#include <QTest>
+
+#include "debugger/engine/registers/register_display.h"
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
+#include "debugger/windows/main/register/register_doc.h"
+
+namespace {
+
+class RegisterViewTest : public fixture::ViewFixture {};
+
+TEST_F(RegisterViewTest, DigitsTypedOverAValueWriteTheRegister) {
+  core_->setup().SetRegisterSelection({});
+  for (int i = 0; i < reg_count(); ++i) reg_set_shown(i, std::string_view(reg_descriptor(i)->name) == "RW0" ||
+                                                             std::string_view(reg_descriptor(i)->name) == "RW1");
+  ASSERT_EQ(reg_write_by_number(reg_number_by_name("RW0"), 0x1234), 0);
+  CCmnFrame* frame = open(kRegisterKind);
+  ASSERT_NE(frame, nullptr);
+  frame->resize(400, 200);
+  QApplication::processEvents();
+  auto* grid = frame->widget()->findChild<GridWidget*>("register_grid");
+  ASSERT_NE(grid, nullptr);
+  CRegView& view = static_cast<CRegDoc*>(DebKindHolder(kRegisterKind)->FindDocument(nullptr))->view();
+  ASSERT_EQ(view.GetGridText(0, 0, 8), "RW0:1234");
+  // A click on the name lands the caret on the first digit.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(view.char_width() + 1, 2));
+  EXPECT_EQ(view.caret().column, 4);
+  QTest::keyClicks(grid, "f0a5");
+  uint32_t value = 0;
+  ASSERT_EQ(reg_read_by_number(reg_number_by_name("RW0"), &value), 0);
+  EXPECT_EQ(value, 0xF0A5u);
+  EXPECT_EQ(view.GetGridText(0, 0, 8), "RW0:F0A5");
+  EXPECT_EQ(view.GetCellAttr(4, 0) & kCellSlotMask, kRegSlotChanged);
+  // Tab goes on to the next register; Escape drops what was typed there.
+  QTest::keyClick(grid, Qt::Key_Tab);
+  QTest::keyClicks(grid, "9");
+  QTest::keyClick(grid, Qt::Key_Escape);
+  EXPECT_EQ(view.edited(), -1);
+}
+
+}  // namespace
