@@ -57,6 +57,16 @@ cmp -s "$work/s0.expected" "$work/s0.err" || say "s0: the trace is not the suppr
 trace s5 "$cases/repeat.c" -zmpa=s5
 has s5 "* 繰り返し回数の上限は 5 回です."
 
+# Level 4's equal-compare loop: the message for the loop whose mapped
+# values die in it, none for the one that returns them; the rewritten
+# loop tests a against b first.
+"$ccores" -O -K4 -zmpa=mg -zmpa=Z80000020 "$cases/true_ratio.c" "$work/ratio.asm" > "$work/ratio.out" \
+  2> "$work/ratio.err" || say "ratio: exit code $?"
+printf '! OPT MESSAGE. True Ratio Prediction in cmpfold : line 3\n' | cmp -s - "$work/ratio.err" ||
+  { say "ratio: the messages differ:"; cat "$work/ratio.err"; }
+first=$(awk '/^; Function:cmpfold/ { on = 1 } on && / (beq|bne) / { print; exit }' "$work/ratio.out")
+[[ $first =~ \ beq\ .*\(\"a\".*\(\"b\" ]] || say "ratio: the loop's first test is '$first'"
+
 # A body of many thousand operations ends in bounded time.
 {
   echo 'int v[8]; int big(int n) { int i, s = 0; for (i = 0; i < n; i++) {'
