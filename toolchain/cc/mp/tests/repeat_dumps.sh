@@ -17,7 +17,7 @@ sjis() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
 trace() {  # NAME SOURCE OPTION...
   local name=$1 src=$2
   shift 2
-  "$ccores" -O -K3 -zmpa=Si "$@" "$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err" ||
+  "$ccores" -O "-K${level:-3}" -zmpa=Si "$@" "$src" "$work/$name.asm" > "$work/$name.out" 2> "$work/$name.err" ||
     say "$name: exit code $?"
 }
 has() {  # NAME TEXT: the trace holds the line
@@ -56,6 +56,14 @@ cmp -s "$work/s0.expected" "$work/s0.err" || say "s0: the trace is not the suppr
 # s5 overrides the level's 3.
 trace s5 "$cases/repeat.c" -zmpa=s5
 has s5 "* 繰り返し回数の上限は 5 回です."
+
+# The limit s gives holds below level 3 too; without it level 2 runs no
+# round.
+level=2 trace k2s2 "$cases/repeat.c" -zmpa=s2
+has k2s2 "* 繰り返し回数の上限は 2 回です."
+count k2s2 "繰り返し 1 回目" 1
+level=2 trace k2 "$cases/repeat.c"
+[ -s "$work/k2.err" ] && say "k2: a trace without a limit"
 
 # Level 4's equal-compare loop: the message for the loop whose mapped
 # values die in it, none for the one that returns them; the rewritten
