@@ -13,6 +13,15 @@ function(m513_sjis_sources)
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
 endfunction()
 
+# The same for sources that a subdirectory adds to a target made elsewhere
+# (source properties belong to the directory that reads them).
+function(m513_sjis_target_sources target)
+  if(M513_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
+endfunction()
+
 # A GoogleTest program kept out of the tool root's bin/.
 function(m513_gtest name)
   cmake_parse_arguments(G "" "" "PROPERTIES" ${ARGN})

@@ -18,6 +18,8 @@
 #include "toolchain/cc/mp/inline/inline_select.h"
 #include "toolchain/cc/mp/inline/tail_recursion.h"
 #include "toolchain/cc/mp/ir/mp_lists.h"
+#include "toolchain/cc/mp/repeat/recursive_optimize.h"
+#include "toolchain/cc/mp/repeat/true_ratio.h"
 #include "toolchain/cc/mp/unit/final_flags.h"
 #include "toolchain/cc/mp/unroll/unroll_select.h"
 #include "toolchain/cc/mp/unit/unit_passes.h"
@@ -179,6 +181,7 @@ void mp_main(CcRun& run) {
         if (sw.mp_info_level == 2) cid_info(run, 0);
       }
       if (sw.mp_sysdbg & kSysGeneral) mp_dump_proc(run, p, "General Purpose OPTimize");
+      TrueRatioPrediction(run, p);
       if (sw.mp_unroll) {
         UnrollLoops(run, p);
         if (sw.mp_sysdbg & kSysUnrolling) mp_dump_proc(run, p, "Unrolling");
@@ -195,7 +198,10 @@ void mp_main(CcRun& run) {
     if (sw.mp_unroll || sw.mp_branch_opt) reanalyse(run);
     if (sw.mp_sysdbg & kSysFirstLevel) mp_dump_unit(run, unit, "End First Level Optimization");
     if (sw.mp_repeat_count != 0) {
-      { MpTimed timed(run, "Recursive Optimize"); }
+      {
+        MpTimed timed(run, "Recursive Optimize");
+        RecursiveOptimize(run);
+      }
       each_procedure(run, [&](PudRec* p) {
         if (!has_blocks(p)) return;
         cid_open(run, &p->h);

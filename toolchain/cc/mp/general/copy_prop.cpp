@@ -48,6 +48,9 @@ BlockWalk temp_target(CcRun& run, GenRec* m, IrRecord* t, IrRecord* s) {
       w.removable = true;
       return w;
     }
+    // Arms joined into one block leave a temporary set twice: from its
+    // next definition on, its uses read that one.
+    if (op_at(p, 0) == t) return w;
     if (sid >= 0 && op_at(p, 0) == s) return w;
   }
   w.ended = false;

@@ -33,7 +33,14 @@ BvdRec* all_ones(CcRun& run) {
   return v;
 }
 
-void region_fields(CcRun& run, ScrRec* r) {
+}  // namespace
+
+void go_region_work(CcRun& run, ScrRec* r) {
+  r->work_a = &bv_new(run)->h;
+  r->work_b = &all_ones(run)->h;
+}
+
+void go_region_fields(CcRun& run, ScrRec* r) {
   MpsRegion& m = run.mp.mps.region;
   const BvdRec* keep_visible = m.visible;
   m = MpsRegion{};
@@ -52,6 +59,8 @@ void region_fields(CcRun& run, ScrRec* r) {
     m.bt_last = go_bt_last_operation(b);
   }
 }
+
+namespace {
 
 void dump_region(CcRun& run, int32_t bit, const char* title) {
   if (run.mp.sw.mp_subdump & bit) mp_dump_region(run, run.mp.cur_pud, run.mp.mps.region.cur_scr, title);
@@ -207,10 +216,9 @@ void GeneralOptimize(CcRun& run) {
   dump_proc(run, kSubPcon, "Constant propagation");
 
   for (ScrRec* r = scr_next(1, root); r; r = r == root ? nullptr : scr_next(1, r)) {
-    r->work_a = &bv_new(run)->h;
-    r->work_b = &all_ones(run)->h;
+    go_region_work(run, r);
     if (!(mp.sw.mp_innermost_only && r->first_child)) {
-      region_fields(run, r);
+      go_region_fields(run, r);
       bind_back_target(run);
       dump_region(run, kSubBind, "Bind BT and its IP");
       dint_sink_constants(run);

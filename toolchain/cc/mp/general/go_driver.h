@@ -16,6 +16,10 @@ struct GenRec;
 
 void GeneralOptimize(CcRun& run);
 void go_region_summary(CcRun& run, ScrRec* r);
+// The region's work vectors given fresh (busy extra set empty, busy mask
+// all ones), and the region made the one the sub-phases work on.
+void go_region_work(CcRun& run, ScrRec* r);
+void go_region_fields(CcRun& run, ScrRec* r);
 void go_bt_constant_cleanup(CcRun& run);
 GenRec* go_bt_last_operation(OudRec* b);
 void go_set_subphase(CcRun& run, const char* code);
