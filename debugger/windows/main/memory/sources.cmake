@@ -1,2 +1,6 @@
 # The memory window: its model in m513_debug_windows, its Qt view in
 # m513_debug_windows_qt.
+target_sources(m513_debug_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/memory_units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_view.cpp)
