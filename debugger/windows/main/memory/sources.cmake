@@ -3,4 +3,6 @@
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/memory_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory_cache.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/memory_view.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/memory_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_doc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory_target_live.cpp)
