@@ -93,10 +93,12 @@ CMemView* CMemDoc::Split() {
   return pane.get();
 }
 
-void CMemDoc::Unsplit() {
+void CMemDoc::RemovePane(const CMemView* pane) {
   if (panes_.size() < 2) return;
-  if (active_ == panes_[1].get()) active_ = nullptr;
-  panes_.pop_back();
+  auto it = std::find_if(panes_.begin(), panes_.end(), [pane](const auto& p) { return p.get() == pane; });
+  if (it == panes_.end()) return;
+  if (active_ == pane) active_ = nullptr;
+  panes_.erase(it);
   panes_[0]->set_partner(nullptr);
   split_row_ = 0;
 }

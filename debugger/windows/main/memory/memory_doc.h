@@ -37,7 +37,8 @@ class CMemDoc : public CCmnDoc {
   // second pane's when the window is restored split; null when there is
   // one already.
   CMemView* Split();
-  void Unsplit();
+  // The pane goes (its view closed); the last one stays.
+  void RemovePane(const CMemView* pane);
   // A stored split height (pixels), 0 when not split.
   int32_t split_row() const { return split_row_; }
   void set_split_row(int32_t pixels) { split_row_ = pixels; }

@@ -89,6 +89,13 @@ void CMemView::Refresh() {
   Redraw(top_);
 }
 
+void CMemView::OnSize() {
+  if (!initialised_) return;
+  CalcLayout();
+  UpdateHScrollBar();
+  Redraw();
+}
+
 int CMemView::CalcLayout(int w) {
   if (w < 0) w = visible_columns();
   const MemUnitInfo unit = DebMemUnit(kind_);
@@ -137,6 +144,7 @@ int CMemView::Redraw(std::optional<uint32_t> top, int last_line) {
   const uint32_t L = static_cast<uint32_t>(std::max(line_bytes(), 1));
   thumb_ = top_ == 0 ? 0 : top_ > kMemAddressEnd - L ? kMemThumbMax : static_cast<int>(top_ / 1024);
   UpdateCaret();
+  surface().scroll_bars_changed();
   surface().invalidate(nullptr);
   return 0;
 }

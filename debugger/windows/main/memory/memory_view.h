@@ -51,6 +51,8 @@ class CMemView : public CCmnView {
 
   // Every refresh: memory read again, laid out and drawn.
   void Refresh();
+  // A new size: laid out and drawn from the cache.
+  void OnSize();
   int CalcLayout(int visible = -1);
   int Redraw(std::optional<uint32_t> top = std::nullopt, int last_line = -1);
   void ResetCache() { cache_.Reset(); }
