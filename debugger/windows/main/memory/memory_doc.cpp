@@ -159,6 +159,31 @@ void CMemDoc::OnActivateArgument(const DebWindowRequest& argument) {
   if (argument.kind & kSelectionAddress) GoToAddress(static_cast<uint32_t>(argument.value));
 }
 
+namespace {
+
+inline constexpr int kCmdUnitBits = 35423, kCmdUnitLong = 35426, kCmdLineAuto = 35527, kCmdLine64 = 35532,
+                     kCmdAddBookmark = 35533;
+constexpr int kLineWidths[] = {0, 4, 8, 16, 32, 64};
+
+}  // namespace
+
+int CMemDoc::OnCommand(int id) {
+  CMemView* v = GetViewAt(-1);
+  if (!v) return 0;
+  if (id >= kCmdUnitBits && id <= kCmdUnitLong) {
+    v->SetUnitKind(id - kCmdUnitBits);
+  } else if (id >= kCmdLineAuto && id <= kCmdLine64) {
+    v->SetFixedBytes(kLineWidths[id - kCmdLineAuto]);
+  } else if (id == kCmdAddBookmark) {
+    v->AddBookmarkFromSelection();
+    for (auto& p : panes_) p->Redraw();
+  } else {
+    return 0;
+  }
+  UpdateAllViews();
+  return 1;
+}
+
 int CMemDoc::Query(DebWindowQuery& q) {
   CMemView* v = GetViewAt(-1);
   switch (q.code) {

@@ -28,6 +28,8 @@ class CMemDoc : public CCmnDoc {
   int SaveState() override;
   std::string GetTipText(int x, int y) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // The pop-up menu's unit, line width and bookmark commands on the active pane.
+  int OnCommand(int id) override;
 
   // -1: the active pane (the first when none was); n: pane n or null.
   CMemView* GetViewAt(int index) const;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 inline constexpr uint32_t kMemAddressEnd = 0x1000000, kMemAddressMax = 0xFFFFFF;
 
@@ -33,6 +34,11 @@ class MemoryTarget {
   // The colour index (1-7) of the bookmark covering first..last, 0 when none.
   virtual int BookmarkColour(uint32_t first, uint32_t last) = 0;
   virtual std::string BookmarkName(uint32_t first, uint32_t last) = 0;
+  // A new bookmark (colour: the one used last); replace: one of the same
+  // range takes the new name, else it is kept as it is.
+  virtual void AddBookmark(uint32_t start, uint32_t end, const std::string& name, bool replace) = 0;
+  // The symbol that starts at the address with its size, when there is one.
+  virtual std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) = 0;
 
   // A dropped text as a range: the start and size of the variable it
   // names (size 0 for a plain address); nothing, with the error pushed,

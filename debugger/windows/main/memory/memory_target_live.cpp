@@ -15,6 +15,15 @@ namespace {
 inline constexpr int kCommandMemoryWindow = 35421;
 
 class LiveMemory : public MemoryTarget {
+  // The bookmark whose range holds first..last.
+  static const MemoryBookmark* covering(uint32_t first, uint32_t last) {
+    CDebCore* core = DebGetCore();
+    if (!core) return nullptr;
+    for (const MemoryBookmark& b : core->setup().display().memory_bookmarks)
+      if (first >= b.start && last <= b.end) return &b;
+    return nullptr;
+  }
+
  public:
   std::optional<int32_t> CheckAccess(uint32_t address, uint32_t length, int unit) override {
     const deb_addr a{address, 0, 0};
@@ -52,9 +61,39 @@ class LiveMemory : public MemoryTarget {
     CDebCore* core = DebGetCore();
     return core && core->interpreter().IsBusy();
   }
-  // The set-up keeps no memory bookmarks yet.
-  int BookmarkColour(uint32_t, uint32_t) override { return 0; }
-  std::string BookmarkName(uint32_t, uint32_t) override { return {}; }
+  int BookmarkColour(uint32_t first, uint32_t last) override {
+    const MemoryBookmark* b = covering(first, last);
+    return b ? b->colour : 0;
+  }
+  std::string BookmarkName(uint32_t first, uint32_t last) override {
+    const MemoryBookmark* b = covering(first, last);
+    return b ? b->name : std::string();
+  }
+  void AddBookmark(uint32_t start, uint32_t end, const std::string& name, bool replace) override {
+    CDebCore* core = DebGetCore();
+    if (!core) return;
+    std::vector<MemoryBookmark>& marks = core->setup().display().memory_bookmarks;
+    for (MemoryBookmark& b : marks)
+      if (b.start == start && b.end == end) {
+        if (replace) b.name = name;
+        return;
+      }
+    const int32_t colour = marks.empty() ? 1 : marks.back().colour;
+    marks.push_back({start, end, name, {}, colour});
+  }
+  std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) override {
+    CDebCore* core = DebGetCore();
+    std::string name;
+    if (!core || core->var_table().AddressToSymbolText(address, name) != 0 || name.empty()) {
+      err_clear();
+      return std::nullopt;
+    }
+    EvalResult r;
+    const bool sized = expr_parse(name.c_str(), &r) == 0 && r.is_symbol && r.has_address && r.address.address == address;
+    err_clear();
+    if (!sized) return std::nullopt;
+    return std::pair{name, static_cast<uint32_t>(expr_result_size(&r, nullptr))};
+  }
   std::optional<Dropped> ResolveDrop(const std::string& text) override {
     EvalResult r;
     if (expr_parse(text.c_str(), &r) == 0 && r.is_symbol) {

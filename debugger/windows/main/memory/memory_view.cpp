@@ -718,6 +718,19 @@ int CMemView::Drop(const std::string& raw) {
   return 1;
 }
 
+void CMemView::AddBookmarkFromSelection() {
+  const MemRange r = GetSelectedRange();
+  std::string name;
+  if (auto symbol = target_.SymbolAt(r.start); symbol && symbol->second == r.end - r.start + 1) name = symbol->first;
+  if (name.empty()) {
+    char text[16];
+    std::snprintf(text, sizeof text, "H'%06X", static_cast<unsigned>(r.start));
+    name = text;
+  }
+  target_.AddBookmark(r.start, r.end, name, selected_);
+  Redraw();
+}
+
 int CMemView::SelectUnit(uint32_t address) {
   const uint32_t u = static_cast<uint32_t>(unit_bytes());
   caret_ = {kMemAreaData, address, DebMemFirstDigit(kind_)};

@@ -80,6 +80,9 @@ class CMemView : public CCmnView {
   int Drop(const std::string& text);
   bool CanDrop() { return !target_.Busy(); }
 
+  // The selected range as a bookmark named by the symbol that covers it
+  // exactly, else by its start address.
+  void AddBookmarkFromSelection();
   int SelectUnit(uint32_t address);
   int SelectRange(const MemRange& range, bool extend);
   MemRange GetSelectedRange() const;

@@ -76,6 +76,20 @@ struct FakeMemory : MemoryTarget {
       if (first >= m.first && last <= m.last) return m.name;
     return {};
   }
+  void AddBookmark(uint32_t start, uint32_t end, const std::string& name, bool replace) override {
+    for (Mark& m : marks)
+      if (m.first == start && m.last == end) {
+        if (replace) m.name = name;
+        return;
+      }
+    marks.push_back({start, end, 1, name});
+  }
+  std::map<uint32_t, std::pair<std::string, uint32_t>> symbols;
+  std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) override {
+    auto it = symbols.find(address);
+    if (it == symbols.end()) return std::nullopt;
+    return it->second;
+  }
   std::optional<Dropped> ResolveDrop(const std::string& text) override {
     auto it = names.find(text);
     if (it != names.end()) return it->second;

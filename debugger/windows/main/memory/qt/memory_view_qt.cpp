@@ -44,7 +44,7 @@ int code_of(int action) {
 class MemoryPaneWidget : public GridWidget {
  public:
   MemoryPaneWidget(CMemDoc& doc, std::shared_ptr<CMemView> pane, CCmnFrame& frame)
-      : GridWidget(*pane, nullptr), doc_(doc), pane_(std::move(pane)), frame_(frame) {
+      : GridWidget(*pane, nullptr), doc_(&doc), pane_(std::move(pane)), frame_(frame) {
     setObjectName("memory_pane");
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
@@ -68,9 +68,11 @@ class MemoryPaneWidget : public GridWidget {
   }
   ~MemoryPaneWidget() override {
     pane_->set_surface(nullptr);
-    doc_.RemovePane(pane_.get());
+    if (doc_) doc_->RemovePane(pane_.get());
   }
   CMemView& pane() const { return *pane_; }
+  // The document went first (the window closes): the pane is the view's alone.
+  void forget_document() { doc_ = nullptr; }
 
   void scroll_bars_changed() override {
     GridWidget::scroll_bars_changed();
@@ -90,12 +92,12 @@ class MemoryPaneWidget : public GridWidget {
   }
   void focusInEvent(QFocusEvent* e) override {
     GridWidget::focusInEvent(e);
-    doc_.set_active(pane_.get());
+    if (doc_) doc_->set_active(pane_.get());
     pane_->UpdateCaret();
   }
   void focusOutEvent(QFocusEvent* e) override {
     GridWidget::focusOutEvent(e);
-    if (pane_->CommitEdit() != 0) doc_.target().ShowMessages();
+    if (doc_ && pane_->CommitEdit() != 0) doc_->target().ShowMessages();
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return GridWidget::mousePressEvent(e);
@@ -191,7 +193,7 @@ class MemoryPaneWidget : public GridWidget {
       QToolTip::showText(viewport()->mapToGlobal(last_point_), ui::qt::text(tip), this, QRect(), kTipShowMs);
   }
 
-  CMemDoc& doc_;
+  CMemDoc* doc_;
   std::shared_ptr<CMemView> pane_;
   CCmnFrame& frame_;
   QTimer tip_timer_;
@@ -209,7 +211,10 @@ class MemoryView : public QWidget, public DocView {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);
-    if (first_pane_) split_->AttachGrid(*first_pane_);
+    if (first_pane_) {
+      split_->AttachGrid(*first_pane_);
+      setFocusProxy(first_pane_);
+    }
     // A window restored split gets its second pane at the stored height.
     if (doc.pane_count() > 1) split_->SplitRow(doc.split_row() > 0 ? doc.split_row() : 100);
     doc.AddView(this);
@@ -232,6 +237,8 @@ class MemoryView : public QWidget, public DocView {
       pane = doc_->shared_pane(doc_->pane_count() - 1);
     if (!pane) return nullptr;
     auto* w = new MemoryPaneWidget(*doc_, pane, *frame_);
+    // A new pane takes the keys, as a click on it would give them.
+    QTimer::singleShot(0, w, [w] { w->setFocus(); });
     // The frame makes its first pane while it is being built.
     if (split_)
       split_->AttachGrid(*w);
@@ -241,6 +248,7 @@ class MemoryView : public QWidget, public DocView {
   }
   void detach() {
     if (!doc_) return;
+    for (MemoryPaneWidget* w : findChildren<MemoryPaneWidget*>()) w->forget_document();
     doc_->RemoveView(this);
     doc_ = nullptr;
   }
