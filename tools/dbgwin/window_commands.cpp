@@ -26,6 +26,8 @@ bool DebRunWindowCommand(QMdiArea& area, int id) {
     CDebKindHolder* holder = DebKindHolder(row.id);
     if (!holder || !holder->HasTemplate() || holder->OpenWindow({}, nullptr) != 1) return false;
     // The window shown takes the keys, as a click on it would give them.
+    // Without a window manager nothing else makes the main window active.
+    area.window()->activateWindow();
     if (QMdiSubWindow* shown = area.activeSubWindow(); shown && shown->widget()) shown->widget()->setFocus();
     return true;
   }

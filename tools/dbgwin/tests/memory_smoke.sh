@@ -3,7 +3,8 @@
 # screenshot folder: on Wv513f3 with a C program built with debug
 # directives and stopped in a function after steps, two panes with the
 # units the steps changed coloured, a bookmark and the ASCII column; on
-# Wd513s1, which has no access check, memory all the same.
+# Wd513s1, which has no access check, memory all the same (the bytes past
+# its memory map's end as unreadable).
 #
 #   memory_smoke.sh DBGWIN BIN_DIR SOURCE_DIR SHOT_DIR
 set -u
@@ -44,7 +45,7 @@ type_address() {
 {
   echo "wait 300"
   echo "command 35421"   # the memory window
-  echo "wait 200"
+  echo "wait 500"
   echo "command 35530"   # 16 bytes a line
   type_address "${counts:0:4}00"
   echo "command 35781"   # split
@@ -54,7 +55,7 @@ type_address() {
   type_address "${counts:0:4}00"
   # The eight ints after a step through the loop, then a bookmark over
   # the message's first four bytes.
-  for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do echo "command 35554"; echo "wait 50"; done
+  for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do echo "command 35552"; echo "wait 100"; done
   echo "wait 300"
   echo "key Down"
   for _ in 1 2 3 4 5 6 7 8 9 10; do echo "key Right"; done
@@ -74,7 +75,7 @@ shot_ok dbgwin_memory.png
 {
   echo "wait 300"
   echo "command 35421"
-  echo "wait 200"
+  echo "wait 500"
   echo "wait 200"
   echo "shot $shots/dbgwin_memory_wd513s1.png"
   echo "quit"

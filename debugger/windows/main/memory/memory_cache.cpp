@@ -27,7 +27,19 @@ int MemoryCache::read_block(MemoryTarget& target, uint32_t a, uint32_t n, int un
       continue;
     }
     const int units = static_cast<int>(readable / u);
-    if (target.Read(a + done, unit, units, &data_[at + done]) < units) return -1;
+    const int got = target.Read(a + done, unit, units, &data_[at + done]);
+    if (got < units && access) return -1;
+    if (got < units) {
+      // Without the check a short read is the only word on what can be
+      // read: what came is shown, the rest of the block cannot be.
+      target.ClearMessages();
+      const uint32_t came = static_cast<uint32_t>(std::max(got, 0)) * u;
+      std::memset(&valid_[at + done], 1, came);
+      std::memset(&valid_[at + done + came], 0, readable - came);
+      std::memset(&data_[at + done + came], 0, readable - came);
+      done += readable;
+      continue;
+    }
     std::memset(&valid_[at + done], 1, readable);
     done += readable;
   }

@@ -49,7 +49,14 @@ struct FakeMemory : MemoryTarget {
       errors.push_back(0x201);
       return 0;
     }
-    for (int i = 0; i < unit * count; ++i) out[i] = bytes[(a + static_cast<uint32_t>(i)) & kMemAddressMax];
+    for (int i = 0; i < count; ++i) {
+      // A target without the check stops reading at a closed byte.
+      if (!offers_check && is_closed(a + static_cast<uint32_t>(i * unit))) {
+        errors.push_back(0x201);
+        return i;
+      }
+      for (int j = 0; j < unit; ++j) out[i * unit + j] = bytes[(a + static_cast<uint32_t>(i * unit + j)) & kMemAddressMax];
+    }
     return count;
   }
   int Write(uint32_t a, const uint8_t* b, int size) override {

@@ -143,6 +143,14 @@ TEST(MemoryCacheReads, WithoutTheAccessCheckTheBlockIsReadDirectly) {
   Pane p(m);
   p.open(0x200, kMemByte, true, 8);
   EXPECT_EQ(p.line(1), "000200  AB 00 00 00 00 00 00 00 ........");
+  // A read that comes short shows what came; the rest cannot be read and
+  // no message stays.
+  m.closed = {{0x2C0, 0x2FF}};
+  p.open(0x2B8, kMemByte, true, 8);
+  EXPECT_EQ(p.line(1), "0002B8  00 00 00 00 00 00 00 00 ........");
+  EXPECT_EQ(p.line(2), "0002C0  ?? ?? ?? ?? ?? ?? ?? ?? ????????");
+  EXPECT_TRUE(m.errors.empty());
+  EXPECT_TRUE(m.shown.empty());
 }
 
 TEST(MemoryCacheReads, ABusProblemOrAFailedReadLeavesTheLinesBlank) {
@@ -175,6 +183,8 @@ TEST(MemoryMarks, AChangedByteColoursItsWholeUnitUntilTheNextStop) {
   m.bytes[0x1003] = 0x7F;  // the second unit's high byte
   p.view.Refresh();
   const int unit2 = 8 + 5;
+  // The runs of other colours keep the line's columns.
+  EXPECT_EQ(p.line(1), "001000  0000 7F00 0000 0000 ........");
   for (int c = unit2; c < unit2 + 5; ++c) EXPECT_EQ(p.view.CellSlot(c, 1), 1) << c;
   EXPECT_EQ(p.view.CellSlot(8, 1), 0);
   EXPECT_EQ(p.view.CellSlot(p.view.ascii_start() + 3, 1), 1);

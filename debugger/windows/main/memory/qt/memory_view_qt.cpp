@@ -143,7 +143,9 @@ class MemoryPaneWidget : public GridWidget {
       e->accept();
       return;
     }
-    const QString text = e->text();
+    QString text = e->text();
+    // A key sent without its text (a script's) still types its character.
+    if (text.isEmpty() && e->key() >= 0x20 && e->key() <= 0x7E) text = QChar(e->key());
     if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       for (QChar c : text)
         if (c.unicode() < 0x80) pane_->Char(c.unicode());
