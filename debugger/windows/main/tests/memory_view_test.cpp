@@ -81,6 +81,7 @@ TEST_F(MemoryView, TheSplitGivesASecondPaneWithItsOwnAddress) {
   auto* lower = static_cast<GridWidget*>(split()->widget(1));
   EXPECT_EQ(lower->verticalScrollBar()->maximum(), kMemThumbMax);
   EXPECT_EQ(lower->verticalScrollBar()->value(), 0xE800 / 1024);
+  EXPECT_GT(doc_->split_row(), 0);
   split()->ToggleSplit();
   QApplication::processEvents();
   EXPECT_EQ(doc_->pane_count(), 1u);

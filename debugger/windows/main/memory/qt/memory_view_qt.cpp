@@ -219,6 +219,8 @@ class MemoryView : public QWidget, public DocView {
     }
     // A window restored split gets its second pane at the stored height.
     if (doc.pane_count() > 1) split_->SplitRow(doc.split_row() > 0 ? doc.split_row() : 100);
+    // The set-up keeps the first pane's height while there are two.
+    connect(split_, &QSplitter::splitterMoved, this, [this] { keep_split_row(); });
     doc.AddView(this);
   }
   ~MemoryView() override { detach(); }
@@ -239,14 +241,21 @@ class MemoryView : public QWidget, public DocView {
       pane = doc_->shared_pane(doc_->pane_count() - 1);
     if (!pane) return nullptr;
     auto* w = new MemoryPaneWidget(*doc_, pane, *frame_);
-    // A new pane takes the keys, as a click on it would give them.
-    QTimer::singleShot(0, w, [w] { w->setFocus(); });
+    // A new pane takes the keys, as a click on it would give them; a
+    // second pane's height is the split the set-up keeps.
+    QTimer::singleShot(0, w, [this, w] {
+      w->setFocus();
+      keep_split_row();
+    });
     // The frame makes its first pane while it is being built.
     if (split_)
       split_->AttachGrid(*w);
     else
       first_pane_ = w;
     return w;
+  }
+  void keep_split_row() {
+    if (doc_ && split_->count() > 1) doc_->set_split_row(std::max(split_->sizes().value(0), 1));
   }
   void detach() {
     if (!doc_) return;
