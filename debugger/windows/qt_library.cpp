@@ -9,6 +9,7 @@
 #include "debugger/windows/main/command/qt/command_view.h"
 #include "debugger/windows/main/disasm/qt/disasm_widget.h"
 #include "debugger/windows/main/register/qt/register_widget.h"
+#include "debugger/windows/main/memory/qt/memory_view_qt.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
 
 void DebRegisterWindowViews() {
@@ -23,4 +24,5 @@ void DebRegisterWindowViews() {
   DebRegisterTerminalView();
   DebRegisterDisasmView();
   DebRegisterRegisterView();
+  DebRegisterMemoryView();
 }

@@ -7,6 +7,7 @@
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
 #include "debugger/windows/main/register/register_doc.h"
+#include "debugger/windows/main/memory/memory_doc.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
 
 namespace {
@@ -29,4 +30,5 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
   DebRegisterWindowKind(kKindRegister, holder_of<CRegDoc>());
   DebRegisterWindowKind(kKindAssembly, [](int32_t id) { return std::make_unique<CDAsmWindowKind>(id); });
+  DebRegisterWindowKind(kKindMemory, holder_of<CMemDoc>());
 }

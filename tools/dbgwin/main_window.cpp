@@ -6,6 +6,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "tools/dbgwin/main_window.h"
 #include "tools/dbgwin/menu_texts.h"
+#include "tools/dbgwin/window_commands.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,6 +130,7 @@ void MainWindow::build_menus() {
 }
 
 void MainWindow::command(int id) {
+  if (area_ && DebRunWindowCommand(*area_, id)) return;
   if (actions_) actions_->run(id);
 }
 

@@ -1,0 +1,226 @@
+#include "debugger/windows/main/memory/memory_doc.h"
+
+#include <algorithm>
+
+#include "debugger/core/object/core.h"
+
+namespace {
+
+CMemDoc::ScreenCells& screen_cells() {
+  static CMemDoc::ScreenCells cells;
+  return cells;
+}
+
+// Without a screen to ask, the grid of a 1280 by 1024 screen of 8 by 16 cells.
+inline constexpr int kDefaultColumns = 160, kDefaultLines = 64;
+
+void take_pane(const MemoryPane& stored, int& kind, bool& ascii, int& fixed) {
+  if (!DebMemKindValid(stored.mode)) {
+    kind = kMemByte;
+    ascii = true;
+    fixed = 0;
+    return;
+  }
+  kind = stored.mode;
+  ascii = stored.ascii != 0;
+  fixed = std::clamp(stored.line_bytes, 0, 64);
+}
+
+MemoryPane pane_record(const CMemView& v) {
+  MemoryPane p;
+  p.address.address = v.top();
+  p.mode = v.unit_kind();
+  p.ascii = v.ascii() ? 1 : 0;
+  p.line_bytes = v.fixed_bytes();
+  return p;
+}
+
+}  // namespace
+
+void CMemDoc::SetScreenCells(ScreenCells cells) { screen_cells() = std::move(cells); }
+
+CMemDoc::CMemDoc(MemoryTarget* target) : CCmnDoc(kMemoryKind), target_(target ? target : &DebLiveMemoryTarget()) {}
+
+void CMemDoc::OnNewDocument(const DebWindowRequest* argument) {
+  CCmnDoc::OnNewDocument(argument);
+  initial_address_ = argument && (argument->kind & kSelectionAddress) ? static_cast<uint32_t>(argument->value) : 0;
+  initial_address_ &= kMemAddressMax;
+  if (CDebCore* core = DebGetCore()) {
+    const MemoryWindowSettings& s = core->setup().display().memory;
+    take_pane(s.first, kind_, ascii_, fixed_);
+    split_row_ = s.split_row;
+    restore_second_ = s.split_row != 0;
+  }
+}
+
+std::shared_ptr<CMemView> CMemDoc::make_pane() {
+  auto pane = std::make_shared<CMemView>(*target_);
+  auto [columns, lines] = screen_cells() ? screen_cells()() : std::pair{kDefaultColumns, kDefaultLines};
+  pane->Create(columns, lines);
+  if (!pane->has_grid()) return nullptr;
+  load_colours(*pane);
+  return pane;
+}
+
+bool CMemDoc::OnCreateViews() {
+  auto pane = make_pane();
+  if (!pane) return false;
+  pane->Initialise(initial_address_, kind_, ascii_, fixed_);
+  panes_.push_back(std::move(pane));
+  if (restore_second_) Split();
+  return true;
+}
+
+CMemView* CMemDoc::Split() {
+  if (panes_.empty() || panes_.size() >= kMemoryPanes) return nullptr;
+  auto pane = make_pane();
+  if (!pane) return nullptr;
+  const CMemView& first = *panes_[0];
+  CDebCore* core = DebGetCore();
+  if (restore_second_ && core) {
+    const MemoryPane& s = core->setup().display().memory.second;
+    int kind = kMemByte, fixed = 0;
+    bool ascii = true;
+    take_pane(s, kind, ascii, fixed);
+    pane->Initialise(s.address.address, kind, ascii, fixed);
+    restore_second_ = false;
+  } else {
+    pane->Initialise(first.top(), first.unit_kind(), first.ascii(), first.fixed_bytes());
+  }
+  panes_[0]->set_partner(pane.get());
+  pane->set_partner(panes_[0].get());
+  panes_.push_back(pane);
+  return pane.get();
+}
+
+void CMemDoc::RemovePane(const CMemView* pane) {
+  if (panes_.size() < 2) return;
+  auto it = std::find_if(panes_.begin(), panes_.end(), [pane](const auto& p) { return p.get() == pane; });
+  if (it == panes_.end()) return;
+  if (active_ == pane) active_ = nullptr;
+  panes_.erase(it);
+  panes_[0]->set_partner(nullptr);
+  split_row_ = 0;
+}
+
+CMemView* CMemDoc::GetViewAt(int index) const {
+  if (index < 0) {
+    for (const auto& p : panes_)
+      if (p.get() == active_) return p.get();
+    return panes_.empty() ? nullptr : panes_[0].get();
+  }
+  return static_cast<size_t>(index) < panes_.size() ? panes_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CMemDoc::set_active(const CMemView* pane) { active_ = pane; }
+
+void CMemDoc::load_colours(CMemView& pane) const {
+  MemColours c;
+  if (CDebCore* core = DebGetCore()) {
+    c.text = core->setup().GetWindowColor(kMemoryKind, 0);
+    c.back = core->setup().GetWindowColor(kMemoryKind, 1);
+    c.change = core->setup().colours().memory_change;
+    for (size_t i = 0; i < 7; ++i) c.marks[i] = core->setup().colours().memory_marks[i];
+  }
+  pane.SetColours(c);
+}
+
+void CMemDoc::RefreshPanes() {
+  for (auto& p : panes_) p->Refresh();
+  UpdateAllViews();
+}
+
+int CMemDoc::Update(const DebWindowUpdate& u) {
+  // The marks show what the last run or monitoring interval changed.
+  if (u.event == kEventPc || u.event == kEventMonitor)
+    for (auto& p : panes_) p->TakeSnapshot();
+  switch (u.event) {
+    case 0:
+    case kEventReload:
+    case kEventPc:
+    case kEventMemory:
+    case kEventMonitor: RefreshPanes(); return 1;
+    default: return 0;
+  }
+}
+
+int CMemDoc::Command(int32_t code, int32_t value, const char* text) {
+  if (code == kCommandColours)
+    for (auto& p : panes_) load_colours(*p);
+  return CCmnDoc::Command(code, value, text);
+}
+
+void CMemDoc::GoToAddress(uint32_t address) {
+  if (CMemView* v = GetViewAt(-1)) v->GoToAddress(address);
+  UpdateAllViews();
+}
+
+void CMemDoc::OnActivateArgument(const DebWindowRequest& argument) {
+  if (argument.kind & kSelectionAddress) GoToAddress(static_cast<uint32_t>(argument.value));
+}
+
+namespace {
+
+inline constexpr int kCmdUnitBits = 35423, kCmdUnitLong = 35426, kCmdLineAuto = 35527, kCmdLine64 = 35532,
+                     kCmdAddBookmark = 35533;
+constexpr int kLineWidths[] = {0, 4, 8, 16, 32, 64};
+
+}  // namespace
+
+int CMemDoc::OnCommand(int id) {
+  CMemView* v = GetViewAt(-1);
+  if (!v) return 0;
+  if (id >= kCmdUnitBits && id <= kCmdUnitLong) {
+    v->SetUnitKind(id - kCmdUnitBits);
+  } else if (id >= kCmdLineAuto && id <= kCmdLine64) {
+    v->SetFixedBytes(kLineWidths[id - kCmdLineAuto]);
+  } else if (id == kCmdAddBookmark) {
+    v->AddBookmarkFromSelection();
+    for (auto& p : panes_) p->Redraw();
+  } else {
+    return 0;
+  }
+  UpdateAllViews();
+  return 1;
+}
+
+int CMemDoc::Query(DebWindowQuery& q) {
+  CMemView* v = GetViewAt(-1);
+  switch (q.code) {
+    case kQuerySelectionText:
+      if (!v || !v->selected() || v->selected_text().empty()) return 0;
+      q.text = v->selected_text().substr(0, 2048);
+      return 1;
+    case kQuerySelection:
+      if (!v) return 0;
+      q.selection_kind = kSelectionAddress;
+      q.address = v->caret().address;
+      return 1;
+    case kQueryDump:
+      if (!v) return 0;
+      for (auto& p : panes_) p->DumpView();
+      return 1;
+    default: return 0;
+  }
+}
+
+std::string CMemDoc::GetTipText(int x, int y) {
+  CMemView* v = GetViewAt(-1);
+  if (!v) return {};
+  const GridPos cell = v->PointToCell(x, y);
+  return v->GetTipText(cell.column, cell.line);
+}
+
+int CMemDoc::SaveState() {
+  CDebCore* core = DebGetCore();
+  if (!core || panes_.empty()) return 0;
+  MemoryWindowSettings& s = core->setup().display().memory;
+  s.first = pane_record(*panes_[0]);
+  if (panes_.size() > 1) {
+    s.second = pane_record(*panes_[1]);
+    s.split_row = std::max(split_row_, 1);
+  } else {
+    s.split_row = 0;
+  }
+  return 0;
+}

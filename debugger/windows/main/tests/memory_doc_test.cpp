@@ -1,0 +1,143 @@
+// The memory window in a simulator session: opened through its kind,
+// reading the target, taking the snapshot at a stop, keeping its panes'
+// settings in the set-up, and showing memory on a target that lacks the
+// access check.
+#include <gtest/gtest.h>
+
+#include "debugger/engine/errors.h"
+#include "debugger/engine/memmap/memory_map.h"
+#include "debugger/engine/memory/memory_access.h"
+#include "debugger/windows/main/memory/memory_doc.h"
+#include "debugger/windows/main/tests/windows_fixture.h"
+
+namespace {
+
+// Data memory the simulator gives: 0xE000 to 0xEFFF.
+void map_data() {
+  const map_area data{{0xE000, 0, 0}, 0xEFFF, 3, {0, 0}};
+  ASSERT_EQ(map_set_area(&data), 0);
+}
+
+class MemoryWindow : public fixture::WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    map_data();
+  }
+  CMemDoc* open(uint32_t address) {
+    DebWindowRequest at;
+    at.kind = kSelectionAddress;
+    at.value = static_cast<int32_t>(address);
+    if (DebKindHolder(kMemoryKind)->OpenWindow({}, &at) != 1) return nullptr;
+    auto* doc = static_cast<CMemDoc*>(DebKindHolder(kMemoryKind)->FindDocument(nullptr));
+    for (size_t i = 0; doc && i < doc->pane_count(); ++i) show(*doc->GetViewAt(static_cast<int>(i)));
+    return doc;
+  }
+  static void show(CMemView& v) {
+    v.SetMetrics(8, 16);
+    v.RecalcLayout(80 * 8, 6 * 16);
+    v.Refresh();
+  }
+  static std::string line(const CMemView& v, int k) {
+    std::string s = v.GetGridText(0, k, v.columns());
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+  static void poke(uint32_t address, std::vector<uint8_t> bytes) {
+    const deb_addr a{address, 0, 0};
+    ASSERT_EQ(mem_write(&a, 1, static_cast<uint16_t>(bytes.size()), bytes.data()), bytes.size());
+  }
+};
+
+TEST_F(MemoryWindow, ShowsTheTargetsMemoryAndMarksWhatAStopChanged) {
+  poke(0xE000, {'O', 'K', 0x12});
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(-1);
+  pane.SetFixedBytes(16);
+  EXPECT_EQ(line(pane, 1), "00E000  4F 4B 12 00 00 00 00 00 00 00 00 00 00 00 00 00 OK..............");
+  poke(0xE001, {0x55});
+  doc->Update({kEventPc, 0});
+  EXPECT_EQ(line(pane, 1).substr(8, 9), "4F 55 12 ");
+  // The stop compares with what the pane showed before the run.
+  EXPECT_EQ(pane.CellSlot(8 + 3, 1), 1);
+  EXPECT_EQ(pane.CellSlot(8, 1), 0);
+  poke(0xE002, {0x13});
+  doc->Update({kEventMemory, 0});
+  EXPECT_EQ(pane.CellSlot(8 + 3, 1), 1);
+  EXPECT_EQ(pane.CellSlot(8 + 6, 1), 1);
+  doc->Update({kEventMonitor, 0});
+  EXPECT_EQ(pane.CellSlot(8 + 3, 1), 0);
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(MemoryWindow, TypedDigitsReachTheTarget) {
+  CMemDoc* doc = open(0xE100);
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(-1);
+  pane.Char('4');
+  pane.Char('1');
+  uint8_t b = 0;
+  const deb_addr a{0xE100, 0, 0};
+  ASSERT_EQ(mem_read(&a, 1, 1, &b), 1);
+  EXPECT_EQ(b, 0x41);
+}
+
+TEST_F(MemoryWindow, TheSplitAndThePanesSettingsAreKeptInTheSetup) {
+  CMemDoc* doc = open(0x2000);
+  ASSERT_NE(doc, nullptr);
+  doc->GetViewAt(0)->SetUnitKind(kMemWord);
+  CMemView* second = doc->Split();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->unit_kind(), kMemWord);
+  EXPECT_EQ(doc->Split(), nullptr);
+  second->SetFixedBytes(8);
+  second->GoToAddress(0x3000);
+  doc->set_split_row(120);
+  DebKindHolder(kMemoryKind)->CloseDocument(*doc);
+  const MemoryWindowSettings& s = core_->setup().display().memory;
+  EXPECT_EQ(s.first.mode, kMemWord);
+  EXPECT_EQ(s.first.address.address, 0x2000u);
+  EXPECT_EQ(s.second.address.address, 0x3000u);
+  EXPECT_EQ(s.second.line_bytes, 8);
+  EXPECT_EQ(s.split_row, 120);
+
+  doc = open(0x2000);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->pane_count(), 2u);
+  EXPECT_EQ(doc->GetViewAt(1)->top(), 0x3000u);
+  EXPECT_EQ(doc->GetViewAt(1)->fixed_bytes(), 8);
+  EXPECT_EQ(doc->GetViewAt(0)->unit_kind(), kMemWord);
+}
+
+class MemoryWithoutAccessCheck : public fixture::WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    ASSERT_EQ(core_->EndSession(), 0);
+    ASSERT_EQ(core_->StartSession(
+                  0, write_setup("s1.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wd513s1\nMonitor Load=0\n").c_str()),
+              0)
+        << box_texts();
+    map_data();
+    err_clear();
+  }
+};
+
+TEST_F(MemoryWithoutAccessCheck, TheBlockIsReadDirectly) {
+  DebWindowRequest at;
+  at.kind = kSelectionAddress;
+  at.value = 0xE000;
+  ASSERT_EQ(DebKindHolder(kMemoryKind)->OpenWindow({}, &at), 1);
+  auto* doc = static_cast<CMemDoc*>(DebKindHolder(kMemoryKind)->FindDocument(nullptr));
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(0);
+  pane.SetMetrics(8, 16);
+  pane.RecalcLayout(80 * 8, 4 * 16);
+  pane.Refresh();
+  const std::string text = pane.GetGridText(0, 1, 60);
+  EXPECT_EQ(text.substr(0, 8), "00E000  ");
+  EXPECT_EQ(text.find('?'), std::string::npos) << text;
+  EXPECT_EQ(err_count(), 0);
+}
+
+}  // namespace

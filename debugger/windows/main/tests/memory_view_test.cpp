@@ -1,0 +1,106 @@
+// The memory window offscreen: typing into a pane writes the target, the
+// split frame gives the window its second pane and takes it away, a
+// dropped text moves the pane.
+#include "debugger/windows/main/tests/view_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+
+#include "debugger/engine/memmap/memory_map.h"
+#include "debugger/engine/memory/memory_access.h"
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
+#include "debugger/windows/bases/kinds/qt/split_frame.h"
+#include "debugger/windows/main/memory/memory_doc.h"
+
+namespace {
+
+class MemoryView : public fixture::ViewFixture {
+ protected:
+  void SetUp() override {
+    ViewFixture::SetUp();
+    const map_area data{{0xE000, 0, 0}, 0xEFFF, 3, {0, 0}};
+    ASSERT_EQ(map_set_area(&data), 0);
+    DebWindowRequest at;
+    at.kind = kSelectionAddress;
+    at.value = 0xE000;
+    ASSERT_EQ(DebKindHolder(kMemoryKind)->OpenWindow({}, &at), 1);
+    doc_ = static_cast<CMemDoc*>(DebKindHolder(kMemoryKind)->FindDocument(nullptr));
+    ASSERT_NE(doc_, nullptr);
+    frame_ = host_frames_->FrameOf(*doc_);
+    ASSERT_NE(frame_, nullptr);
+    frame_->resize(700, 300);
+    QApplication::processEvents();
+  }
+  QList<GridWidget*> panes() const { return frame_->findChildren<GridWidget*>("memory_pane"); }
+  CSplitFrame* split() const { return frame_->findChild<CSplitFrame*>("memory_split"); }
+  static uint8_t peek(uint32_t address) {
+    uint8_t b = 0;
+    const deb_addr a{address, 0, 0};
+    mem_read(&a, 1, 1, &b);
+    return b;
+  }
+  CMemDoc* doc_ = nullptr;
+  CCmnFrame* frame_ = nullptr;
+};
+
+TEST_F(MemoryView, TypedDigitsAndCharactersReachTheTarget) {
+  ASSERT_EQ(panes().size(), 1);
+  GridWidget* pane = panes()[0];
+  pane->setFocus();
+  QTest::keyClicks(pane, "41");
+  EXPECT_EQ(peek(0xE000), 0x41);
+  QTest::keyClick(pane, Qt::Key_Right);
+  QTest::keyClick(pane, Qt::Key_Right);
+  EXPECT_EQ(doc_->GetViewAt(-1)->caret().address, 0xE002u);
+  // Into the ASCII column: the caret's byte takes the character.
+  const CMemView& view = *doc_->GetViewAt(-1);
+  QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                    QPoint((view.ascii_start() + 4) * view.char_width() + 2, view.line_height() + 2));
+  QTest::keyClicks(pane, "Hi");
+  EXPECT_EQ(peek(0xE004), 'H');
+  EXPECT_EQ(peek(0xE005), 'i');
+  EXPECT_NE(view.GetGridText(0, 1, 200).find("A...Hi"), std::string::npos) << view.GetGridText(0, 1, 200);
+}
+
+TEST_F(MemoryView, TheSplitGivesASecondPaneWithItsOwnAddress) {
+  doc_->GetViewAt(0)->SetUnitKind(kMemWord);
+  ASSERT_NE(split(), nullptr);
+  split()->ToggleSplit();
+  QApplication::processEvents();
+  ASSERT_EQ(panes().size(), 2);
+  ASSERT_EQ(doc_->pane_count(), 2u);
+  CMemView& second = *doc_->GetViewAt(1);
+  EXPECT_EQ(second.unit_kind(), kMemWord);
+  second.GoToAddress(0xE800);
+  EXPECT_EQ(doc_->GetViewAt(0)->top(), 0xE000u);
+  EXPECT_EQ(second.GetGridText(0, 1, 6), "00E800");
+  // The vertical bar maps the address space.
+  auto* lower = static_cast<GridWidget*>(split()->widget(1));
+  EXPECT_EQ(lower->verticalScrollBar()->maximum(), kMemThumbMax);
+  EXPECT_EQ(lower->verticalScrollBar()->value(), 0xE800 / 1024);
+  EXPECT_GT(doc_->split_row(), 0);
+  split()->ToggleSplit();
+  QApplication::processEvents();
+  EXPECT_EQ(doc_->pane_count(), 1u);
+  EXPECT_EQ(doc_->GetViewAt(-1)->top(), 0xE000u);
+}
+
+TEST_F(MemoryView, ADroppedAddressMovesThePane) {
+  GridWidget* pane = panes()[0];
+  QMimeData data;
+  data.setText("0xE400");
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(pane->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(pane->viewport(), &drop);
+  EXPECT_TRUE(drop.isAccepted()) << doc_->GetViewAt(-1)->CanDrop();
+  EXPECT_EQ(doc_->GetViewAt(-1)->caret().address, 0xE400u);
+  EXPECT_LE(doc_->GetViewAt(-1)->top(), 0xE400u);
+}
+
+}  // namespace

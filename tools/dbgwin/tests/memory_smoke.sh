@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The memory window under an Xvfb of its own, leaving PNGs in the
+# screenshot folder: on Wv513f3 with a C program built with debug
+# directives and stopped in a function after steps, two panes with the
+# units the steps changed coloured, a bookmark and the ASCII column; on
+# Wd513s1, which has no access check, memory all the same (the bytes past
+# its memory map's end as unreadable).
+#
+#   memory_smoke.sh DBGWIN BIN_DIR SOURCE_DIR SHOT_DIR
+set -u
+dbgwin=$1 bin=$2 src=$3 shots=$4
+. "$(dirname "$0")/xvfb_session.sh"
+
+cat > fill.c << 'PROGRAM'
+char message[16] = "memory window";
+int counts[8];
+
+void fill(int n)
+{
+    int i;
+    for (i = 0; i < 8; i++)
+        counts[i] = n + i;
+    message[0] = 'M';
+}
+
+int main(void)
+{
+    fill(0x40);
+    return 0;
+}
+PROGRAM
+"$bin/ccrun" -X -g -chip KQ51242 -keep keep fill.c > cc.out 2>&1 || { echo "the program did not build"; cat cc.out; exit 1; }
+symbol() { awk -v s="@_$1" '$NF == s { print substr($1, 3, 6) }' keep/fill.map; }
+fill=$(symbol fill) counts=$(symbol counts)
+[ -n "$fill" ] && [ -n "$counts" ] || { echo "no symbols in the map"; cat keep/fill.map; exit 1; }
+
+# The pane's caret starts on the data: Left six times reaches the first
+# digit of the address column, where the address is typed.
+type_address() {
+  for _ in 1 2 3 4 5 6; do echo "key Left"; done
+  local a=$1
+  for i in 0 1 2 3 4 5; do echo "key ${a:$i:1}"; done
+}
+
+{
+  echo "wait 300"
+  echo "command 35421"   # the memory window
+  echo "wait 500"
+  echo "command 35530"   # 16 bytes a line
+  type_address "${counts:0:4}00"
+  echo "command 35781"   # split
+  echo "wait 200"
+  echo "command 35424"   # bytes in the lower pane
+  echo "command 35530"
+  type_address "${counts:0:4}00"
+  # The eight ints after a step through the loop, then a bookmark over
+  # the message's first four bytes.
+  for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do echo "command 35552"; echo "wait 100"; done
+  echo "wait 300"
+  echo "key Down"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do echo "key Right"; done
+  for _ in 1 2 3 4 5 6 7; do echo "key Shift+Right"; done
+  echo "command 35533"
+  echo "wait 300"
+  echo "shot $shots/dbgwin_memory.png"
+  echo "quit"
+} > memory.txt
+# A set-up file that gives the memory window room for both panes.
+printf 'wait 200\ncommand 35421\nwait 200\nquit\n' > prepare.txt
+run prepare 0 --answer yes --setup "$work/kept.sup" Wv513f3
+sed -i 's/^MemorySize=.*/MemorySize=0 0 1000 540\r/' kept.sup
+run memory 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD keep/fill.abs" -c "SET BREAK $fill" -c "GO"
+shot_ok dbgwin_memory.png
+
+{
+  echo "wait 300"
+  echo "command 35421"
+  echo "wait 500"
+  echo "wait 200"
+  echo "shot $shots/dbgwin_memory_wd513s1.png"
+  echo "quit"
+} > direct.txt
+run direct 0 --answer yes Wd513s1 -c "SET MEMORY 0 = H'4D, H'45, H'4D, H'4F, H'52, H'59"
+shot_ok dbgwin_memory_wd513s1.png
+
+exit "$fail"
