@@ -6,3 +6,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/multi_sel_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/var_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/var_tree_commands.cpp)
+target_sources(m513_debug_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/engine_var_source.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/session_host.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tree_doc_commands.cpp)

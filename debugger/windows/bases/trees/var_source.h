@@ -32,6 +32,14 @@ class VarSource {
                           const int* last, int raw[2]) = 0;
   // 0, or non-zero with the message pushed.
   virtual int SetValue(int handle, uint32_t flags, const std::string& text, int radix) = 0;
+  // The stop's scope, for the local window: "module\function\" (0
+  // without a scope), the locals of the function in the order of the
+  // debug information, and the scope remembered at the last build.
+  virtual int IsModuleLoaded() { return 0; }
+  virtual int GetScopeText(std::string& out) { return out.clear(), 0; }
+  virtual int NextLocal(int& position, std::string& name) { return (void)position, (void)name, 0; }
+  virtual void RememberScope() {}
+  virtual int IsSameScope() { return 0; }
   // A compiler's encoded function name in readable form.
   virtual std::string FormatFunctionName(const std::string& name, bool cut_arguments) {
     (void)cut_arguments;

@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <cctype>
 
+namespace {
+
+std::string parenthesized(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '(';
+  out += text;
+  out += ')';
+  return out;
+}
+
+}  // namespace
+
+std::string DebArrayCaption(const std::string& name, int count) {
+  std::string out = name;
+  out.append(" = [").append(std::to_string(static_cast<unsigned>(count))).append("]");
+  return out;
+}
+
 VarTree::VarTree(TreeStore& store, uint32_t style, VarSource& source, int live, int show_images)
     : MultiSelTree(store, style), source_(source), live_(live), show_images_(show_images) {}
 
@@ -83,15 +102,19 @@ std::string VarTree::BuildExpression(const TreeItem* item) const {
     if (cls == kClassLabel) {
       text = name;
     } else if (!name.empty() && name[0] == '[') {
-      if (previous == kClassPointer) text = "*" + text;
-      text = "(" + text + ")" + name;
+      if (previous == kClassPointer) text.insert(0, 1, '*');
+      text = parenthesized(text);
+      text += name;
     } else if (name == "*") {
-      text = "*(" + text + ")";
+      text = parenthesized(text);
+      text.insert(0, 1, '*');
     } else if (!placed) {
       text += name;
       placed = true;
     } else {
-      text = "(" + text + ")" + (previous == kClassPointer ? "->" : ".") + name;
+      text = parenthesized(text);
+      text += previous == kClassPointer ? "->" : ".";
+      text += name;
     }
     previous = cls;
   }
@@ -124,9 +147,9 @@ int VarTree::ExpandArray(int handle, TreeItem* item) {
     first = record->first == -1 ? 0 : std::min(record->first, count - 1);
     last = record->last == -1 ? first : std::min(record->last, count - 1);
   } else if (set.check != 0 && set.check_size < count) {
-    const std::string caption = record->name + " = [" + std::to_string(static_cast<unsigned>(count)) + "]";
+    const std::string caption = DebArrayCaption(record->name, count);
     if (host_.ide_monitoring) host_.ide_monitoring(false);
-    const bool ok = host_.ask && host_.ask(kMsgLargeArray, "\r " + caption);
+    const bool ok = host_.ask && host_.ask(kMsgLargeArray, std::string("\r ").append(caption));
     if (host_.ide_monitoring) host_.ide_monitoring(true);
     if (!ok) return -1;
     first = 0;
@@ -216,7 +239,8 @@ int VarTree::UpdateItem(TreeItem* item, std::string& label) {
   if (item->has_children() && !item->children_flag) item->children_flag = true;
   record->flags = flags;
   item->expanded_once = false;
-  label = (label_mode_ == 0 ? record->display_name : record->name) + " = " + value;
+  label = label_mode_ == 0 ? record->display_name : record->name;
+  label.append(" = ").append(value);
   source_.Remove(handle);
   return 0;
 }
@@ -411,7 +435,7 @@ void VarTree::DumpTree(std::vector<std::string>& lines) const {
       std::string line(static_cast<size_t>(level) * 2, ' ');
       line += item->drawn_selected ? '*' : ' ';
       line += !item->shows_button() ? ':' : item->expanded ? '-' : '+';
-      if (show_images_ != 0) line += "[" + std::to_string(item->image) + "]";
+      if (show_images_ != 0) line.append("[").append(std::to_string(item->image)).append("]");
       line += item->label;
       lines.push_back(line);
       if (item->expanded) self(self, item->first_child, level + 1);

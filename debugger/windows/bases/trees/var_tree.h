@@ -52,6 +52,9 @@ inline constexpr int kMsgLargeArray = 8351, kStatusFound = 8316, kStatusNotFound
 inline constexpr int kCmdRadixBinary = 34009, kCmdRadixHex = 34012, kCmdEditValue = 35438,
                      kCmdElementRange = 35504, kCmdProperties = 35320, kCmdAddWatch = 35437;
 
+// "%s = [%u]": the array-range prompt's and dialog's caption.
+std::string DebArrayCaption(const std::string& name, int count);
+
 struct VarOptions {
   int monitor = 1;
   int radix = 0;

@@ -56,15 +56,26 @@ void VarTree::FormatWatchRecord(const TreeItem* item, std::string& text, int ful
   text.clear();
   const DebVarItem* record = ItemRecord(item);
   if (record == nullptr || record->name.empty()) return;
-  std::string expression = full != 0 ? BuildExpression(item) : record->name;
+  const std::string given = full != 0 ? BuildExpression(item) : record->name;
   // A record is one line whatever the expression held.
-  for (size_t at = expression.find("\r\n"); at != std::string::npos; at = expression.find("\r\n", at))
-    expression.replace(at, 2, " ");
+  std::string expression;
+  expression.reserve(given.size());
+  for (size_t at = 0; at < given.size(); ++at) {
+    if (given[at] == '\r' && at + 1 < given.size() && given[at + 1] == '\n') {
+      expression += ' ';
+      ++at;
+    } else {
+      expression += given[at];
+    }
+  }
   // The numbers are 32-bit fields, as the records were always written.
   char tail[64];
   std::snprintf(tail, sizeof tail, "],%08" PRIX32 ",%d,%" PRId32 " %" PRId32, record->flags, GetRootMonitorState(item),
                 static_cast<int32_t>(record->first), static_cast<int32_t>(record->last));
-  text = "[" + expression + tail;
+  text.reserve(expression.size() + sizeof tail);
+  text += '[';
+  text += expression;
+  text += tail;
 }
 
 int VarTree::ParseWatchRecord(const std::string& text, std::string& name, int& kind, int& type_index,
@@ -188,7 +199,7 @@ void VarTree::ChooseElementRange() {
   } else if (set.check != 0 && set.check_size < count) {
     last = set.check_size - 1;
   }
-  const std::string caption = record->name + " = [" + std::to_string(static_cast<unsigned>(count)) + "]";
+  const std::string caption = DebArrayCaption(record->name, count);
   if (host_.ide_monitoring) host_.ide_monitoring(false);
   const bool ok = !host_.array_range || host_.array_range(caption, count, first, last);
   if (host_.ide_monitoring) host_.ide_monitoring(true);
