@@ -39,6 +39,7 @@ int WatchTree::OnDropText(TreeItem* insert_after, const std::string& text, int f
   DebSplitString(text, "\r\n", lines);
   if (lines.empty()) return 0;
   if (format != kWatchClipboardFormat && format != CF_TEXT) return 0;
+  const size_t before = dropped_items().size();
   // Every line goes directly after the same item, so the last goes first
   // and the new items end up in the order of the text.
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
@@ -60,8 +61,11 @@ int WatchTree::OnDropText(TreeItem* insert_after, const std::string& text, int f
     options.mark = 1;
     AddVariable(name, nullptr, kind, type_index, &options);
   }
-  const std::vector<TreeItem*> dropped = dropped_items();
-  if (dropped.size() != lines.size() || dropped.empty()) return 1;
+  const std::vector<TreeItem*> dropped(dropped_items().begin() + static_cast<std::ptrdiff_t>(before),
+                                       dropped_items().end());
+  // Taking nothing in would still tell a moving source to delete.
+  if (dropped.empty()) return 0;
+  if (dropped.size() != lines.size()) return 1;
   TreeItem* first = dropped.front();
   if (multi()) {
     ClearSelection();
