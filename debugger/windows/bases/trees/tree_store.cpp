@@ -1,6 +1,8 @@
 #include "debugger/windows/bases/trees/tree_store.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 TreeStore::~TreeStore() {
   // The views are gone by now: no notifications.
@@ -246,6 +248,22 @@ void TreeStore::EnsureVisible(TreeItem* item, int rows) {
     TreeItem* at = item;
     for (int n = 1; n < rows && PrevVisible(at) != nullptr; ++n) at = PrevVisible(at);
     first_visible_ = at;
+  }
+  changed();
+}
+
+void TreeStore::SortChildren(TreeItem* item, const std::function<bool(const TreeItem*, const TreeItem*)>& less) {
+  std::vector<TreeItem*> items;
+  for (TreeItem* at = item != nullptr ? item->first_child : first_; at != nullptr; at = at->next) items.push_back(at);
+  if (items.size() < 2) return;
+  std::stable_sort(items.begin(), items.end(), less);
+  TreeItem*& first = item != nullptr ? item->first_child : first_;
+  TreeItem*& last = item != nullptr ? item->last_child : last_;
+  first = items.front();
+  last = items.back();
+  for (size_t n = 0; n < items.size(); ++n) {
+    items[n]->prev = n == 0 ? nullptr : items[n - 1];
+    items[n]->next = n + 1 == items.size() ? nullptr : items[n + 1];
   }
   changed();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,9 @@ class TreeStore {
   void Delete(TreeItem* item);
   void DeleteChildren(TreeItem* item);
   void SetLabel(TreeItem* item, const std::string& label);
+  // Orders the children of item (null: the top level) by less, keeping
+  // the order of equal ones.
+  void SortChildren(TreeItem* item, const std::function<bool(const TreeItem*, const TreeItem*)>& less);
 
   TreeItem* root() const { return first_; }
   TreeItem* last_root() const { return last_; }
