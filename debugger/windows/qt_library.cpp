@@ -8,6 +8,7 @@
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
 #include "debugger/windows/main/command/qt/command_view.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
+#include "debugger/windows/main/watch/qt/tree_windows.h"
 
 void DebRegisterWindowViews() {
   static bool done = false;
@@ -19,4 +20,5 @@ void DebRegisterWindowViews() {
   }
   DebRegisterCommandView();
   DebRegisterTerminalView();
+  DebRegisterTreeViews();
 }

@@ -136,6 +136,12 @@ class MultiSelTree : public TreeEvents {
 
   int allowed_effects() const { return allowed_effects_; }
 
+  // Told of every change the rows show; the toolkit view repaints.
+  std::function<void()> on_changed;
+  void OnTreeChanged() override {
+    if (on_changed) on_changed();
+  }
+
  protected:
   void mark_dropped(TreeItem* item) { dropped_.push_back(item); }
   void draw(TreeItem* item, bool selected);

@@ -10,3 +10,8 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/engine_var_source.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session_host.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tree_doc_commands.cpp)
+if(M513_HAVE_GUI)
+  target_sources(m513_debug_windows_qt PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/tree_images.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/tree_widget.cpp)
+endif()

@@ -1,0 +1,60 @@
+#include "debugger/windows/main/watch/qt/tree_windows.h"
+
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/windows/main/local/local_doc.h"
+#include "debugger/windows/main/watch/watch_doc.h"
+
+#include <QVBoxLayout>
+
+#include "debugger/windows/bases/kinds/qt/common_frame.h"
+#include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/bases/trees/qt/tree_widget.h"
+
+namespace {
+
+class TreeWindowView : public QWidget, public DocView {
+ public:
+  TreeWindowView(CCmnDoc& doc, MultiSelTree& tree, TreeImageSet images, CCmnFrame& frame)
+      : QWidget(&frame), doc_(&doc) {
+    widget_ = new TreeWidget(tree, images, this);
+    widget_->setObjectName("tree");
+    widget_->on_context_menu = [&frame](const QPoint& at) { frame.ShowContextMenu(at); };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget_);
+    setFocusProxy(widget_);
+    doc.AddView(this);
+  }
+  ~TreeWindowView() override {
+    if (doc_ != nullptr) doc_->RemoveView(this);
+  }
+  void OnDocUpdate(CCmnDoc&) override { widget_->Sync(); }
+  TreeWidget* widget() { return widget_; }
+
+ private:
+  CCmnDoc* doc_;
+  TreeWidget* widget_;
+};
+
+}  // namespace
+
+void DebRegisterTreeViews() {
+  for (int32_t kind : kWatchKinds)
+    DebRegisterViewMaker(kind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
+      auto* watch = dynamic_cast<CWchDoc*>(&doc);
+      if (watch == nullptr) return nullptr;
+      auto* view = new TreeWindowView(doc, watch->tree(), TreeImageSet::kWatch, frame);
+      view->widget()->on_key = [watch](int key) {
+        if (key != Qt::Key_Delete) return false;
+        watch->OnCommand(kCmdWatchDelete);
+        return true;
+      };
+      return view;
+    });
+  DebRegisterViewMaker(kLocalKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
+    auto* local = dynamic_cast<CLclDoc*>(&doc);
+    if (local == nullptr) return nullptr;
+    return new TreeWindowView(doc, local->tree(), TreeImageSet::kNone, frame);
+  });
+}
