@@ -6,6 +6,7 @@
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/local/local_doc.h"
+#include "debugger/windows/main/symbol/symbol_doc.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
 #include "debugger/windows/main/watch/watch_doc.h"
 
@@ -28,6 +29,7 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
   DebRegisterWindowKind(kLocalKind, holder_of<CLclDoc>());
+  DebRegisterWindowKind(kSymbolKind, holder_of<CSymDoc>());
   for (int32_t kind : kWatchKinds)
     DebRegisterWindowKind(kind, [](int32_t id) {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });

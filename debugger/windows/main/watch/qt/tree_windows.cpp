@@ -3,6 +3,7 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/windows/main/local/local_doc.h"
+#include "debugger/windows/main/symbol/symbol_doc.h"
 #include "debugger/windows/main/watch/watch_doc.h"
 
 #include <QVBoxLayout>
@@ -56,5 +57,16 @@ void DebRegisterTreeViews() {
     auto* local = dynamic_cast<CLclDoc*>(&doc);
     if (local == nullptr) return nullptr;
     return new TreeWindowView(doc, local->tree(), TreeImageSet::kNone, frame);
+  });
+  DebRegisterViewMaker(kSymbolKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
+    auto* symbols = dynamic_cast<CSymDoc*>(&doc);
+    if (symbols == nullptr) return nullptr;
+    auto* view = new TreeWindowView(doc, symbols->tree(), TreeImageSet::kSymbol, frame);
+    view->widget()->on_key = [symbols](int key) {
+      if (key != Qt::Key_Delete) return false;
+      symbols->tree().DeleteKey();
+      return true;
+    };
+    return view;
   });
 }
