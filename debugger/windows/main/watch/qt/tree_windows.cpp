@@ -26,11 +26,20 @@ class TreeWindowView : public QWidget, public DocView {
     layout->addWidget(widget_);
     setFocusProxy(widget_);
     doc.AddView(this);
+    frame.set_on_detach([this] { Detach(); });
   }
-  ~TreeWindowView() override {
+  ~TreeWindowView() override { Detach(); }
+  // The document and its tree go before the frame does: the widget over
+  // the tree goes with them.
+  void Detach() {
     if (doc_ != nullptr) doc_->RemoveView(this);
+    doc_ = nullptr;
+    delete widget_;
+    widget_ = nullptr;
   }
-  void OnDocUpdate(CCmnDoc&) override { widget_->Sync(); }
+  void OnDocUpdate(CCmnDoc&) override {
+    if (widget_ != nullptr) widget_->Sync();
+  }
   TreeWidget* widget() { return widget_; }
 
  private:
