@@ -21,7 +21,7 @@ dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
 # The watch list comes from the set-up file, as a person's last session
 # left it.
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\n' > watch.sup
-printf 'Watch Variable0=[table],00000000,1,-1 -1\r\nWatch Variable1=[origin],00000000,1,-1 -1\r\n' >> watch.sup
+printf 'Watch Variable0=[local],00000000,1,-1 -1\r\nWatch Variable1=[p],00000000,1,-1 -1\r\n' >> watch.sup
 stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
 
 # Watch 1: the array opened, then the structure.
@@ -34,8 +34,9 @@ printf 'wait 300\ncommand 35435\nwait 300\nshot %s\nquit\n' "$shots/dbgwin_local
 run local 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_local.png
 
-# The symbol window: the root opened, then the program's module.
-printf 'wait 300\ncommand 35400\nwait 300\nkey Down\nkey Right\nwait 200\nkey End\nkey Right\n' > symbol.txt
+# The symbol window: the root opened, then the program's own module
+# (after the global symbols).
+printf 'wait 300\ncommand 35400\nwait 300\nkey Down\nkey Right\nwait 200\nkey Down\nkey Down\nkey Right\n' > symbol.txt
 printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_symbol.png" >> symbol.txt
 run symbol 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_symbol.png

@@ -6,6 +6,8 @@
 #include "debugger/windows/main/symbol/symbol_doc.h"
 #include "debugger/windows/main/watch/watch_doc.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
@@ -27,6 +29,14 @@ class TreeWindowView : public QWidget, public DocView {
     setFocusProxy(widget_);
     doc.AddView(this);
     frame.set_on_detach([this] { Detach(); });
+    // A window just opened takes the keyboard, as its frame comes to the
+    // front.
+    QPointer<TreeWidget> tree_widget(widget_);
+    QTimer::singleShot(0, widget_, [tree_widget] {
+      if (!tree_widget) return;
+      tree_widget->window()->activateWindow();
+      tree_widget->setFocus(Qt::OtherFocusReason);
+    });
   }
   ~TreeWindowView() override { Detach(); }
   // The document and its tree go before the frame does: the widget over
