@@ -1,7 +1,5 @@
 #include "debugger/windows/bases/trees/session_host.h"
 
-#include "common/ui/model/prompts.h"
-#include "common/ui/model/resources.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
@@ -22,10 +20,9 @@ VarTreeHost DebSessionVarTreeHost() {
     return s;
   };
   host.ask = [](int message, const std::string& text) {
-    const std::string shown = std::string(ui::text(message)) + text;
-    const ui::Buttons buttons = message == kMsgLargeArray ? ui::Buttons::kOkCancel : ui::Buttons::kYesNo;
-    const int answer = ui::message_box(shown, ui::Icon::kQuestion, buttons);
-    return answer == ui::kOk || answer == ui::kYes;
+    const int style = message == kMsgLargeArray ? kBoxOkCancel : kBoxYesNo;
+    const int answer = DebMessageBox(static_cast<uint32_t>(message), style, text);
+    return answer == ide::kAnswerOk || answer == ide::kAnswerYes;
   };
   host.clear_messages = [] { err_clear(); };
   host.output_messages = [] { DebShowPendingMessages(); };
