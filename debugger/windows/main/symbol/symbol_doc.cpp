@@ -1,6 +1,9 @@
 #include "debugger/windows/main/symbol/symbol_doc.h"
 
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/menu/watch_menu.h"
+#include "debugger/core/object/core.h"
+#include "debugger/engine/errors.h"
 #include "debugger/windows/bases/trees/engine_var_source.h"
 #include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
@@ -57,6 +60,23 @@ int CSymDoc::OnCommand(int id) {
         request.text = text.c_str();
       }
       DebCmdAddWatch(&request);
+      return 1;
+    }
+    case kCmdSymbolBreak: {
+      // The break dialog starts with the symbol's path when it names an
+      // address, and empty otherwise.
+      std::string text;
+      tree_->GetSelectionText(text);
+      DebCmdRequest request;
+      CDebCore* core = DebGetCore();
+      deb_addr address{};
+      if (!text.empty() && core != nullptr && core->var_table().ParseAddress(text, address) == 0) {
+        request.flags = kRequestText;
+        request.text = text.c_str();
+      } else {
+        err_clear();
+      }
+      DebCmdSetBreakpoint(&request);
       return 1;
     }
     default: return 0;
