@@ -2,11 +2,16 @@
 
 #include "debugger/core/object/core.h"
 
-int DebCmdViewWindow(const DebCmdRequest* request) {
+namespace {
+
+constexpr int32_t kSymbolWindow = 0x1001, kLocalWindow = 0x1005;
+
+}  // namespace
+
+int DebCmdViewWindow(int32_t kind) {
   CDebCore* core = DebGetCore();
-  if (core == nullptr || request == nullptr || !request->has(kRequestValue)) return 0;
+  if (core == nullptr) return 0;
   CDebWindowList& list = core->window_list();
-  const int32_t kind = request->value;
   if (list.HasWindowKind(kind)) {
     list.Activate(kind);
     return 0;
@@ -14,3 +19,6 @@ int DebCmdViewWindow(const DebCmdRequest* request) {
   if (CDebWindowKind* holder = list.Kind(kind)) holder->Open({}, nullptr);
   return 0;
 }
+
+int DebCmdViewSymbol(const DebCmdRequest*) { return DebCmdViewWindow(kSymbolWindow); }
+int DebCmdViewLocal(const DebCmdRequest*) { return DebCmdViewWindow(kLocalWindow); }

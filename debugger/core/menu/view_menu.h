@@ -2,7 +2,10 @@
 // kind's window opened, or brought to the front when it is open.
 #pragma once
 
+#include <cstdint>
+
 #include "debugger/core/menu/cmd_request.h"
 
-// The request's value is the window kind.
-int DebCmdViewWindow(const DebCmdRequest* request);
+int DebCmdViewWindow(int32_t kind);
+int DebCmdViewSymbol(const DebCmdRequest* request);
+int DebCmdViewLocal(const DebCmdRequest* request);
