@@ -367,7 +367,12 @@ void VarTree::DeleteItemByName(const std::string& name) {
   }
 }
 
-void VarTree::DeleteAllItems() { store().Delete(nullptr); }
+void VarTree::DeleteAllItems() {
+  // Emptied first, so the deletions find no item of theirs in the list.
+  ClearSelection();
+  SetAnchor(nullptr);
+  store().Delete(nullptr);
+}
 
 int VarTree::GetSelectionNames(std::string& buffer) {
   buffer.clear();
