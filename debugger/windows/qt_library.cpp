@@ -11,6 +11,7 @@
 #include "debugger/windows/main/register/qt/register_widget.h"
 #include "debugger/windows/main/memory/qt/memory_view_qt.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
+#include "debugger/windows/main/watch/qt/tree_windows.h"
 
 void DebRegisterWindowViews() {
   static bool done = false;
@@ -25,4 +26,5 @@ void DebRegisterWindowViews() {
   DebRegisterDisasmView();
   DebRegisterRegisterView();
   DebRegisterMemoryView();
+  DebRegisterTreeViews();
 }

@@ -8,7 +8,10 @@
 #include "debugger/windows/main/disasm/disasm_doc.h"
 #include "debugger/windows/main/register/register_doc.h"
 #include "debugger/windows/main/memory/memory_doc.h"
+#include "debugger/windows/main/local/local_doc.h"
+#include "debugger/windows/main/symbol/symbol_doc.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
+#include "debugger/windows/main/watch/watch_doc.h"
 
 namespace {
 
@@ -31,4 +34,10 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowKind(kKindRegister, holder_of<CRegDoc>());
   DebRegisterWindowKind(kKindAssembly, [](int32_t id) { return std::make_unique<CDAsmWindowKind>(id); });
   DebRegisterWindowKind(kKindMemory, holder_of<CMemDoc>());
+  DebRegisterWindowKind(kLocalKind, holder_of<CLclDoc>());
+  DebRegisterWindowKind(kSymbolKind, holder_of<CSymDoc>());
+  for (int32_t kind : kWatchKinds)
+    DebRegisterWindowKind(kind, [](int32_t id) {
+      return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
+    });
 }

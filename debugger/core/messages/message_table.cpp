@@ -471,12 +471,16 @@ constexpr MessageRow kMessages[] = {
      "Source file"},
     {8350, "ﾀｰｹﾞｯﾄの電源を入れてください。",
      "Switch the target on."},
+    {8351, "配列の要素数が多いため、表示に時間がかかります。表示しますか？%1",
+     "The array has many elements; showing them takes time. Show them?%1"},
     {8352, "ｵﾝﾃﾞﾏﾝﾄﾞﾛｰﾄﾞ出来ません。全ての情報をﾛｰﾄﾞしますか？",
      "On-demand loading is not possible. Load all information?"},
     {8354, "ﾀｰｹﾞｯﾄﾌｧｲﾙが更新されています。再ﾛｰﾄﾞしてください。",
      "The target file has been updated. Load it again."},
     {8356, "ﾃﾞﾊﾞｯｸﾞ情報を削除しますか？",
      "Delete the debug information?"},
+    {8357, "表示する項目が多すぎます。表示に時間がかかります。続けますか？",
+     "There are too many items to show; showing them takes time. Continue?"},
     {8361, "ﾄﾚｰｽﾌｧｲﾙ",
      "Trace file"},
     {8402, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ(*.sup)|*.sup|全てのﾌｧｲﾙ(*.*)|*.*|",
@@ -594,7 +598,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 285);
+static_assert(std::size(kMessages) == 287);
 
 }  // namespace
 

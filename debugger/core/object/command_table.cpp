@@ -10,6 +10,7 @@
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/core/menu/watch_menu.h"
 #include "debugger/engine/target/menu_availability.h"
 
@@ -69,7 +70,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35319, 0, "ｼﾞｬﾝﾌﾟ..."}, CommandKind::kWindowMaps),
     rows::by({35320, 0, "ﾌﾟﾛﾊﾟﾃｨ..."}, CommandKind::kWindowMaps),
     rows::none(35321),
-    rows::by({35400, kInDebugWindows, "ｼﾝﾎﾞﾙ一覧(&Y)"}, CommandKind::kEditView),
+    rows::run({35400, kInDebugWindows, "ｼﾝﾎﾞﾙ一覧(&Y)"}, DebCmdViewSymbol),
     rows::by({35401, kInDebugWindows, "逆ｱｾﾝﾌﾞﾙ(&A)"}, CommandKind::kEditView),
     rows::by({35402, 0, "ｶﾚﾝﾄPC移動"}, CommandKind::kEditView),
     rows::by({35403, 0, "ｶﾚﾝﾄPC移動"}, CommandKind::kEditView),
@@ -104,7 +105,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35432, 0, "ﾒﾓﾘの複写"}, CommandKind::kEditView),
     rows::by({35433, 0, "ｴﾐｭﾚｰｼｮﾝﾒﾓﾘへ複写"}, CommandKind::kNoCommand),
     rows::by({35434, 0, "ｴﾐｭﾚｰｼｮﾝﾒﾓﾘとの照合"}, CommandKind::kNoCommand),
-    rows::by({35435, kInDebugWindows, "ﾛｰｶﾙ変数(&L)"}, CommandKind::kEditView),
+    rows::run({35435, kInDebugWindows, "ﾛｰｶﾙ変数(&L)"}, DebCmdViewLocal),
     rows::run({35436, kInDebugWindows, "ｳｫｯﾁ&1"}, DebCmdViewWatch, {kRequestValue, 0}),
     rows::run({35437, 0, "ｳｫｯﾁ..."}, DebCmdAddWatch),
     rows::run({35438, 0, "編集..."}, DebCmdEditVariable),

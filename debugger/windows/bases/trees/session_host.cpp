@@ -1,0 +1,33 @@
+#include "debugger/windows/bases/trees/session_host.h"
+
+#include "debugger/core/object/core.h"
+#include "debugger/core/object/messages.h"
+#include "debugger/core/windows/window_list.h"
+#include "debugger/engine/errors.h"
+
+VarTreeHost DebSessionVarTreeHost() {
+  VarTreeHost host;
+  host.settings = [] {
+    VarTreeSettings s;
+    if (CDebCore* core = DebGetCore()) {
+      const SetupEnvironment& e = core->setup().environment();
+      s.check = e.watch_check;
+      s.check_size = e.watch_check_size;
+      s.mbuf = e.watch_mbuf;
+      s.mode = e.watch_mode;
+      s.watch_window = e.monitor_watch;
+    }
+    return s;
+  };
+  host.ask = [](int message, const std::string& text) {
+    const int style = message == kMsgLargeArray ? kBoxOkCancel : kBoxYesNo;
+    const int answer = DebMessageBox(static_cast<uint32_t>(message), style, text);
+    return answer == ide::kAnswerOk || answer == ide::kAnswerYes;
+  };
+  host.clear_messages = [] { err_clear(); };
+  host.output_messages = [] { DebShowPendingMessages(); };
+  host.refresh_all_windows = [] {
+    if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
+  };
+  return host;
+}

@@ -1,0 +1,214 @@
+// The variable tree's commands, drag data and watch records.
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "debugger/windows/bases/trees/var_tree.h"
+
+int VarTree::GetDragData(int index, std::string& text) {
+  if ((style() & MSTVS_DRAGSOURCE) == 0) return -1;
+  if (live_ != 0) {
+    if (index == 0) {
+      GetSelectionWatchText(text);
+      return kWatchClipboardFormat;
+    }
+    if (index == 1) {
+      GetSelectionText(text);
+      return CF_TEXT;
+    }
+    return -1;
+  }
+  if (index != 0) return -1;
+  GetSelectionText(text);
+  return CF_TEXT;
+}
+
+void VarTree::GetSelectionText(std::string& text) {
+  text.clear();
+  if (!multi()) {
+    if (store().caret() != nullptr) text = BuildExpression(store().caret());
+    return;
+  }
+  for (TreeItem* item : selection()) {
+    const std::string expression = BuildExpression(item);
+    if (expression.empty()) continue;
+    if (!text.empty()) text += "\r\n";
+    text += expression;
+  }
+}
+
+void VarTree::GetSelectionWatchText(std::string& text) {
+  text.clear();
+  std::vector<TreeItem*> items;
+  if (multi()) items = selection();
+  else if (store().caret() != nullptr) items.push_back(store().caret());
+  for (TreeItem* item : items) {
+    std::string record;
+    FormatWatchRecord(item, record, item->parent != nullptr ? 1 : 0);
+    if (record.empty()) continue;
+    if (!text.empty()) text += "\r\n";
+    text += record;
+  }
+}
+
+void VarTree::FormatWatchRecord(const TreeItem* item, std::string& text, int full) const {
+  text.clear();
+  const DebVarItem* record = ItemRecord(item);
+  if (record == nullptr || record->name.empty()) return;
+  const std::string given = full != 0 ? BuildExpression(item) : record->name;
+  // A record is one line whatever the expression held.
+  std::string expression;
+  expression.reserve(given.size());
+  for (size_t at = 0; at < given.size(); ++at) {
+    if (given[at] == '\r' && at + 1 < given.size() && given[at + 1] == '\n') {
+      expression += ' ';
+      ++at;
+    } else {
+      expression += given[at];
+    }
+  }
+  // The numbers are 32-bit fields, as the records were always written.
+  char tail[64];
+  std::snprintf(tail, sizeof tail, "],%08" PRIX32 ",%d,%" PRId32 " %" PRId32, record->flags, GetRootMonitorState(item),
+                static_cast<int32_t>(record->first), static_cast<int32_t>(record->last));
+  text.reserve(expression.size() + sizeof tail);
+  text += '[';
+  text += expression;
+  text += tail;
+}
+
+int VarTree::ParseWatchRecord(const std::string& text, std::string& name, int& kind, int& type_index,
+                              VarOptions& options) {
+  if (text.empty() || text[0] != '[') return 0;
+  const std::string line = text.substr(0, text.find_first_of("\r\n"));
+  const size_t close = line.rfind("],");
+  if (close == std::string::npos) return 0;
+  name = line.substr(1, close - 1);
+  const char* at = line.c_str() + close + 2;
+  unsigned long flags = 0;
+  if (std::sscanf(at, "%08lX", &flags) == 1) {
+    const uint32_t word = static_cast<uint32_t>(flags);
+    const uint32_t k = ItemKind(word);
+    if (k == 1 || k == 2) kind = static_cast<int>(k);
+    type_index = static_cast<int>(ItemTypeIndex(word));
+    options.radix = static_cast<int>(ItemRadixIndex(word));
+  }
+  const char* comma = std::strchr(at, ',');
+  if (comma != nullptr) {
+    std::sscanf(comma + 1, "%d", &options.monitor);
+    comma = std::strchr(comma + 1, ',');
+    if (comma != nullptr) {
+      long first = options.first, last = options.last;
+      if (std::sscanf(comma + 1, "%ld %ld", &first, &last) >= 1) {
+        options.first = static_cast<int>(static_cast<int32_t>(first));
+        options.last = static_cast<int>(static_cast<int32_t>(last));
+      }
+    }
+  }
+  return 1;
+}
+
+void VarTree::GetWatchRecords(std::vector<std::string>& out) const {
+  for (const TreeItem* item = const_cast<VarTree*>(this)->store().root(); item != nullptr; item = item->next) {
+    std::string record;
+    FormatWatchRecord(item, record, 0);
+    if (!record.empty()) out.push_back(record);
+  }
+}
+
+bool VarTree::CanSetRadix() const {
+  auto can = [](const TreeItem* item) {
+    const uint32_t cls = ItemClassOf(GetItemFlags(item));
+    return cls != kClassArray && cls != kClassStruct && cls != kClassLabel;
+  };
+  if (!multi()) return const_cast<VarTree*>(this)->store().caret() != nullptr && can(const_cast<VarTree*>(this)->store().caret());
+  return std::any_of(selection().begin(), selection().end(), can);
+}
+
+void VarTree::SetRadix(int index) {
+  std::vector<TreeItem*> items;
+  if (multi()) items = selection();
+  else if (store().caret() != nullptr) items.push_back(store().caret());
+  for (TreeItem* item : items) {
+    DebVarItem* record = ItemRecord(item);
+    if (record == nullptr) continue;
+    record->flags = (record->flags & ~kItemRadixMask) | (static_cast<uint32_t>(index & 0xF) << kItemRadixShift);
+    RefreshItem(item);
+  }
+}
+
+bool VarTree::CanEditValue() {
+  return IsItemEditable(GetFirstSelectedItem()) != 0 &&
+         (!host_.command_enabled || host_.command_enabled(kCmdEditValue)) && GetSelectedCount() <= 1;
+}
+
+int VarTree::EditValue() {
+  TreeItem* item = GetFirstSelectedItem();
+  DebVarItem* record = ItemRecord(item);
+  if (record == nullptr || IsItemEditable(item) == 0) return 0;
+  const uint32_t type = ItemTypeIndex(record->flags);
+  const bool floating = type == 5 || type == 6;
+  int radix = kRadixTable[std::min<uint32_t>(ItemRadixIndex(record->flags), 4)];
+  if (floating && radix == 0) radix = 10;
+  std::string value;
+  if (record->value_words[0] != 0) {
+    value = std::to_string(record->value_words[1]);
+  } else {
+    const size_t equals = item->label.find(" = ");
+    if (equals != std::string::npos) value = item->label.substr(equals + 2);
+  }
+  if (!host_.edit_value || !host_.edit_value(record->name, value, radix)) return 0;
+  if (WriteItemValue(item, value) != 0) {
+    if (host_.output_messages) host_.output_messages();
+    return 0;
+  }
+  if (host_.refresh_all_windows) host_.refresh_all_windows();
+  return 1;
+}
+
+int VarTree::WriteItemValue(TreeItem* item, const std::string& text) {
+  DebVarItem* record = ItemRecord(item);
+  if (record == nullptr) return -1;
+  const uint32_t cls = ItemClassOf(record->flags);
+  if (cls < kClassScalar || cls > kClassExpression) return -1;
+  uint32_t flags = record->flags;
+  const int handle = source_.Add(BuildExpression(item), flags, nullptr);
+  const int radix = kRadixTable[std::min<uint32_t>(ItemRadixIndex(record->flags), 4)];
+  const int result = source_.SetValue(handle, record->flags, text, radix);
+  if (result == 0 && host_.refresh_all_windows) host_.refresh_all_windows();
+  source_.Remove(handle);
+  return result;
+}
+
+bool VarTree::CanChooseElementRange() const {
+  const DebVarItem* record = ItemRecord(GetFirstSelectedItem());
+  return record != nullptr && record->element_count != 0 && GetSelectedCount() <= 1;
+}
+
+void VarTree::ChooseElementRange() {
+  TreeItem* item = GetFirstSelectedItem();
+  DebVarItem* record = ItemRecord(item);
+  if (record == nullptr || record->element_count <= 0) return;
+  const int count = record->element_count;
+  int first = 0, last = count - 1;
+  const VarTreeSettings set = settings();
+  if ((record->state & kStateRangeSet) != 0) {
+    first = record->first == -1 ? 0 : std::min(record->first, count - 1);
+    last = record->last == -1 ? first : std::min(record->last, count - 1);
+  } else if (set.check != 0 && set.check_size < count) {
+    last = set.check_size - 1;
+  }
+  const std::string caption = DebArrayCaption(record->name, count);
+  if (host_.ide_monitoring) host_.ide_monitoring(false);
+  const bool ok = !host_.array_range || host_.array_range(caption, count, first, last);
+  if (host_.ide_monitoring) host_.ide_monitoring(true);
+  if (!ok) return;
+  record->first = first;
+  record->last = last;
+  record->state |= kStateRangeSet;
+  store().Collapse(item);
+  store().DeleteChildren(item);
+  item->children_flag = true;
+  item->expanded_once = false;
+}

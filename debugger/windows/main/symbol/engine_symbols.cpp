@@ -1,0 +1,131 @@
+#include "debugger/windows/main/symbol/engine_symbols.h"
+
+#include "debugger/core/object/core.h"
+#include "debugger/core/state/var_table.h"
+#include "debugger/engine/debug_info/loader.h"
+#include "debugger/engine/debug_info/model.h"
+#include "debugger/engine/symbols/module_queries.h"
+
+namespace {
+
+constexpr int kLanguageCppCode = 7;
+
+// The module of that name, leaving the engine's current module as it was.
+dbg_module* module_named(const std::string& name) {
+  dbg_module* current = sym_current_module();
+  dbg_module* m = mod_find(name.c_str());
+  sym_current_module_set(current);
+  return m;
+}
+
+SymRecord record_of(const dbg_symbol& s, int module) {
+  SymRecord r;
+  r.name = s.name != nullptr ? s.name : "";
+  r.module = module;
+  r.storage = s.storage;
+  r.value = static_cast<uint32_t>(s.value);
+  r.type_class = sym_kind(&s) == kSymFunction ? -1 : 0;
+  return r;
+}
+
+bool listed_kind(const dbg_symbol& s) {
+  const uint8_t kind = sym_kind(&s);
+  if ((s.flags & (kFlagInBody | kFlagHidden)) != 0 || s.name == nullptr || *s.name == 0) return false;
+  return kind == kSymFunction || kind == kSymVariable || kind == kSymLabel;
+}
+
+}  // namespace
+
+int EngineSymbols::IsModuleLoaded() {
+  CDebCore* core = DebGetCore();
+  return core != nullptr && core->var_table().HasDebugInfo() ? 1 : 0;
+}
+
+std::string EngineSymbols::LoadModuleName() {
+  CDebCore* core = DebGetCore();
+  return core != nullptr ? core->var_table().GetLoadModuleName() : std::string();
+}
+
+bool EngineSymbols::IsCpp() { return dbg_language_byte() == kLanguageCppCode; }
+
+int EngineSymbols::ModuleCount() { return mod_count(); }
+
+int EngineSymbols::ModuleName(int n, std::string& name) {
+  if (n < 0 || n >= mod_count()) return 0;
+  const char* text = mod_name_at(n);
+  name = text != nullptr ? text : "";
+  return 1;
+}
+
+int EngineSymbols::ModuleState(int n) {
+  const int state = mod_load_state(n);
+  if (state == kNotLoaded) return kModulePending;
+  if (state == kLoadFailed) return kModuleFailed;
+  return kModuleLoaded;
+}
+
+int EngineSymbols::ModuleSymbolCount(int n) {
+  // A module not read yet is taken to hold something, so it can open.
+  if (mod_load_state(n) == kNotLoaded) return 1;
+  std::string name;
+  if (ModuleName(n, name) == 0) return 0;
+  const dbg_module* m = module_named(name);
+  if (m == nullptr) return 0;
+  for (const dbg_symbol* s = m->symbols; s != nullptr; s = s->next)
+    if (listed_kind(*s)) return 1;
+  return m->scopes_head != nullptr ? 1 : 0;
+}
+
+int EngineSymbols::LoadModule(int n) {
+  listed_valid_ = false;
+  return mod_load(static_cast<uint32_t>(n));
+}
+
+int EngineSymbols::GlobalCount() { return dbg_global_count(); }
+
+void EngineSymbols::list(const std::string& module) {
+  entries_.clear();
+  listed_ = module;
+  listed_valid_ = true;
+  const int count = mod_count();
+  for (int n = 0; n < count; ++n) {
+    std::string name;
+    ModuleName(n, name);
+    if (!module.empty() && name != module) continue;
+    if (mod_load_state(n) == kNotLoaded) continue;
+    const dbg_module* m = module_named(name);
+    if (m == nullptr) continue;
+    for (const dbg_symbol* s = m->symbols; s != nullptr; s = s->next) {
+      if (!listed_kind(*s)) continue;
+      // The globals are what every module sees.
+      if (module.empty() && s->storage != kStorageGlobal) continue;
+      entries_.push_back(record_of(*s, n));
+    }
+  }
+}
+
+int EngineSymbols::NextModuleSymbol(const std::string& module, int& position, SymRecord& out) {
+  if (position == 0 || !listed_valid_ || listed_ != module) list(module);
+  if (position < 0 || position >= static_cast<int>(entries_.size())) return 0;
+  out = entries_[static_cast<size_t>(position++)];
+  return 1;
+}
+
+int EngineSymbols::FindSymbol(int module, const std::string& name, SymRecord& out) {
+  std::string module_name;
+  if (ModuleName(module, module_name) == 0) return 0;
+  const dbg_module* m = module_named(module_name);
+  if (m == nullptr) return 0;
+  for (const dbg_symbol* s = m->symbols; s != nullptr; s = s->next)
+    if (listed_kind(*s) && name == s->name) return out = record_of(*s, module), 1;
+  return 0;
+}
+
+void EngineSymbols::UnloadDebugInfo() {
+  listed_valid_ = false;
+  if (CDebCore* core = DebGetCore()) core->var_table().Unload();
+}
+
+std::string EngineSymbols::FormatFunctionName(const std::string& name, bool cut_arguments) {
+  return CDebVarTable::FormatFunctionName(name.c_str(), cut_arguments);
+}

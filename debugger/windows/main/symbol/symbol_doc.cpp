@@ -1,0 +1,96 @@
+#include "debugger/windows/main/symbol/symbol_doc.h"
+
+#include "debugger/core/menu/run_menu.h"
+#include "debugger/core/menu/watch_menu.h"
+#include "debugger/core/object/core.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/bases/trees/engine_var_source.h"
+#include "debugger/windows/bases/trees/session_host.h"
+#include "debugger/windows/bases/trees/tree_doc_commands.h"
+#include "debugger/windows/main/symbol/engine_symbols.h"
+
+namespace {
+
+CSymDoc::SourceMaker& source_maker() {
+  static CSymDoc::SourceMaker maker;
+  return maker;
+}
+
+}  // namespace
+
+void CSymDoc::SetSourceMaker(SourceMaker maker) { source_maker() = std::move(maker); }
+
+CSymDoc::CSymDoc() : CCmnDoc(kSymbolKind) {
+  values_ = std::make_unique<EngineVarSource>();
+  symbols_ = source_maker() ? source_maker()() : std::make_unique<EngineSymbols>();
+  tree_ = std::make_unique<SymbolTree>(store_, *values_, *symbols_);
+  tree_->host() = DebSessionVarTreeHost();
+}
+
+CSymDoc::~CSymDoc() { store_.Delete(nullptr); }
+
+void CSymDoc::OnNewDocument(const DebWindowRequest* argument) {
+  CCmnDoc::OnNewDocument(argument);
+  tree_->Rebuild();
+}
+
+int CSymDoc::Update(const DebWindowUpdate& update) {
+  if (update.event == 0) tree_->ResolvePendingModules(0);
+  else if (update.event == kEventReload) tree_->Rebuild();
+  else return 0;
+  UpdateAllViews();
+  return 1;
+}
+
+int CSymDoc::Query(DebWindowQuery& query) {
+  if (query.code == kQueryProperties) return 0;
+  return DebTreeDocQuery(*tree_, query);
+}
+
+int CSymDoc::OnCommand(int id) {
+  switch (id) {
+    case kCmdMangledNames: tree_->ToggleMangledNames(); break;
+    case kCmdSymbolRefresh: tree_->ResolvePendingModules(0); break;
+    case kCmdAddWatch: {
+      std::string text;
+      tree_->GetSelectionText(text);
+      DebCmdRequest request;
+      if (!text.empty()) {
+        request.flags = kRequestText;
+        request.text = text.c_str();
+      }
+      DebCmdAddWatch(&request);
+      return 1;
+    }
+    case kCmdSymbolBreak: {
+      // The break dialog starts with the symbol's path when it names an
+      // address, and empty otherwise.
+      std::string text;
+      tree_->GetSelectionText(text);
+      DebCmdRequest request;
+      CDebCore* core = DebGetCore();
+      deb_addr address{};
+      if (!text.empty() && core != nullptr && core->var_table().ParseAddress(text, address) == 0) {
+        request.flags = kRequestText;
+        request.text = text.c_str();
+      } else {
+        err_clear();
+      }
+      DebCmdSetBreakpoint(&request);
+      return 1;
+    }
+    default: return 0;
+  }
+  UpdateAllViews();
+  return 1;
+}
+
+bool CSymDoc::IsCommandEnabled(int id) const {
+  switch (id) {
+    case kCmdMangledNames: return symbols_->IsCpp();
+    case kCmdSymbolRefresh: return tree_->has_pending();
+    case kCmdAddWatch: return tree_->CanAddWatch();
+    case kCmdSymbolJump: return tree_->CanJumpToSymbol();
+    default: return true;
+  }
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The watch, local and symbol windows under an Xvfb of their own, leaving
+# PNGs in the screenshot folder: a C program compiled with debug
+# directives, stopped in a function after a step on Wv513f3; a watch
+# window whose array and structure are opened, the local window, and the
+# symbol window with a module opened.
+#
+#   variables_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
+set -u
+dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
+. "$(dirname "$0")/xvfb_session.sh"
+
+"$bin/ccrun" -c -chip KQ51242 -X -g -keep keep -o watched.obj "$src/programs/watched.c" > cc.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51242 -Xset_rora -ra NEAR_RAM=0x0500/0x9FFF,FAR_RAM=0x010000/0x01FFFF \
+    -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=0xFE0000/0xFEFFFF,CODE_ROM=0xFF0000/0xFFFFFF \
+    -sc DIRDATA+DIRINIT=0x0500 -sc DATA+INIT+CINIT+STACK=0x0600 -sc CONST+DCONST+DIRCONST+DTRANS+DCLEAR=0xA000 \
+    -sc 'DATA_*+INIT_*+CINIT_*=0x010000' -sc 'CODE_*+CONST_*+DCONST_*=0xFE0000' -sc CODE=0xFF0000 -e __start -nd \
+    -l "$lib/lib513s.lib" -o watched.abs "$lib/crt0_513.obj" watched.obj > lnk.out 2>&1 || {
+  echo "the program did not build"; cat cc.out lnk.out; exit 1; }
+
+# The watch list comes from the set-up file, as a person's last session
+# left it.
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\n' > watch.sup
+printf 'Watch Variable0=[local],00000000,1,-1 -1\r\nWatch Variable1=[p],00000000,1,-1 -1\r\n' >> watch.sup
+stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
+
+# Watch 1: the array opened, then the structure.
+printf 'wait 300\ncommand 35436\nwait 300\nkey Down\nkey Right\nwait 200\nkey End\nkey Right\n' > watch.txt
+printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_watch.png" >> watch.txt
+run watch 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_watch.png
+
+printf 'wait 300\ncommand 35435\nwait 300\nshot %s\nquit\n' "$shots/dbgwin_local.png" > local.txt
+run local 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_local.png
+
+# The symbol window: the root opened, then the program's own module
+# (after the global symbols).
+printf 'wait 300\ncommand 35400\nwait 300\nkey Down\nkey Right\nwait 200\nkey Down\nkey Down\nkey Right\n' > symbol.txt
+printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_symbol.png" >> symbol.txt
+run symbol 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_symbol.png
+
+exit "$fail"
