@@ -273,12 +273,14 @@ class CDebSetup : public CDebSetupFile {
   void read_start();
   void read_window();
   void read_layers(const std::string& project);
-  void read_window_lists();
   void read_window_places();
+  void read_window_display();
+  void reset_window_display();
   void write_window_places();
   int write_window();
   void write_layers(const std::string& project);
-  void write_window_lists();
+  void write_window_display();
+  void delete_window_display();
   void delete_window_lists();
   void read_target();
   void read_environment();
