@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/state/bookmarks.h"
 #include "debugger/core/state/setup_file.h"
 #include "debugger/core/state/window_kinds.h"
 #include "targets/iface/records.h"
@@ -258,6 +259,10 @@ class CDebSetup : public CDebSetupFile {
   int32_t window_layout() const { return window_layout_; }
   void set_window_layout(int32_t on) { window_layout_ = on ? 1 : 0; }
 
+  // The source and memory bookmarks the "Book Mark" section keeps.
+  CDebBookmarks& bookmarks() { return bookmarks_; }
+  const CDebBookmarks& bookmarks() const { return bookmarks_; }
+
   // The I/O-port simulation the simulation section belongs to.
   void set_io_port(CDebIOPort* io) { io_port_ = io; }
 
@@ -315,5 +320,6 @@ class CDebSetup : public CDebSetupFile {
   WindowPlace source_place_;
   WindowList activation_, layers_;
   WindowDisplay display_;
+  CDebBookmarks bookmarks_;
   plat::AppProfile* profile_ = nullptr;
 };
