@@ -297,6 +297,8 @@ class CDebSetup : public CDebSetupFile {
   int write_access_width();
   int write_communication();
   int write_information();
+  void read_bookmarks();
+  int write_bookmarks();
   int read_mode_options(plat::AppProfile& p);
   int read_initial_dirs(plat::AppProfile& p);
   int read_window_fonts(plat::AppProfile& p);
