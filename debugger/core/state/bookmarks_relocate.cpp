@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "debugger/core/state/bookmarks.h"
+#include "debugger/core/state/source_names.h"
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/engine/errors.h"
@@ -12,7 +13,6 @@
 #include "debugger/engine/symbols/sym_ref.h"
 #include "debugger/engine/symbols/symbol_info.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
-#include "platform/nocase.h"
 
 namespace {
 
@@ -86,7 +86,12 @@ void CDebBookmarks::RelocateSourceBookmarks() {
     std::string file;
     uint32_t line = 0;
     if (!label_line(b.label, file, line)) continue;
-    if (line == b.line && plat::equal_nocase(file, b.file)) continue;
+    // The engine may name the bookmark's own file otherwise (relative, or
+    // from another folder of the search path): it stays the file it was.
+    if (same_source_name(file, b.file)) {
+      if (line == b.line) continue;
+      file = b.file;
+    }
     if (RemoveSourceBookmarkOfFile(b.file, b.line, &b.text, &b.label) == 0) continue;
     AddSourceBookmark(SourceListOrAdd(file), file, b.text, line, b.label, true);
   }
