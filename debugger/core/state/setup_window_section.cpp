@@ -3,11 +3,14 @@
 // show is kept beside them (setup_window_display.cpp).
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <iterator>
 
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/state/setup_key_forms.h"
 #include "debugger/core/state/setup_record.h"
+#include "debugger/core/state/source_names.h"
+#include "platform/nocase.h"
 
 using setup_keys::absolute_in;
 using setup_keys::numbered;
@@ -56,13 +59,19 @@ void CDebSetup::read_window() {
   window_layout_ = ReadBool("Flag", 1);
   layers_.clear();
   if (!window_layout_) {
+    file_layers_.clear();
+    source_copy_.reset();
+    source_entries_.clear();
     reset_window_display();
     for (WindowPlace& p : places_) p = WindowPlace{{}, 0, p.used, {}};
     source_place_ = WindowPlace{{}, 0, source_place_.used, {}};
     return;
   }
-  read_layers(GetProjectDirCopy());
+  const std::string project = GetProjectDirCopy();
+  read_layers(project);
+  file_layers_ = layers_;
   read_window_places();
+  read_source_windows(project);
   read_window_display();
 }
 
@@ -163,11 +172,81 @@ int CDebSetup::write_window() {
   SetSection(kWindowSection);
   if (WriteBool("Flag", window_layout_) != 0) return -1;
   if (window_layout_) {
-    write_layers(GetProjectDirCopy());
+    const std::string project = GetProjectDirCopy();
+    write_layers(project);
     write_window_display();
     write_window_places();
+    write_source_windows(project);
   } else {
     delete_window_lists();
+    write_source_windows({});
   }
   return 0;
+}
+
+namespace {
+
+inline constexpr const char* kSourceName = "Source%dName";
+inline constexpr const char* kSourceSize = "Source%dSize";
+inline constexpr const char* kSourceState = "Source%dState";
+inline constexpr const char* kSourceLine = "Source%dLine";
+inline constexpr const char* kSourceMode = "Source%dMode";
+
+std::string source_key(const char* format, int n) {
+  char key[32];
+  std::snprintf(key, sizeof key, format, n);
+  return key;
+}
+
+// The groups from n on while their name holds a value.
+void delete_source_groups_from(CDebSetupFile& f, int n) {
+  for (std::string value; f.ReadString(source_key(kSourceName, n).c_str(), value) == 0; ++n)
+    for (const char* format : {kSourceName, kSourceSize, kSourceState, kSourceLine, kSourceMode})
+      f.DeleteKey(source_key(format, n).c_str());
+}
+
+}  // namespace
+
+void CDebSetup::read_source_windows(const std::string& project) {
+  source_entries_.clear();
+  source_copy_.emplace();
+  std::string value;
+  for (int n = 0; ReadString(source_key(kSourceName, n).c_str(), value) == 0; ++n) {
+    const std::string name = absolute_in(project, value);
+    // Only a window the list reopens keeps its entry.
+    bool listed = false;
+    for (int i = 0; i < layers_.count && !listed; ++i)
+      listed = plat::equal_nocase(layers_.slots[static_cast<size_t>(i)].name, name);
+    if (!listed) continue;
+    auto& copy = *source_copy_;
+    auto it = std::find_if(copy.begin(), copy.end(), [&](const SourceWindowEntry& e) { return same_source_name(name, e.name); });
+    if (it == copy.end()) it = copy.insert(copy.end(), SourceWindowEntry{0, name, {}, 1, 2});
+    SourceWindowEntry& e = *it;
+    e.rect = SetupRect{};
+    if (ReadRect(kSourceSize, n, e.rect.left, e.rect.top, e.rect.right, e.rect.bottom) != 0) e.rect = SetupRect{};
+    const int32_t state = ReadInt(source_key(kSourceState, n).c_str());
+    e.state = state < 0 ? 0 : state;
+    int32_t line = 1;
+    e.line = ReadHex(source_key(kSourceLine, n).c_str(), line) == 0 ? line : 1;
+    const int32_t mode = ReadInt(source_key(kSourceMode, n).c_str());
+    e.mode = mode == -1 ? 2 : mode;
+  }
+}
+
+void CDebSetup::write_source_windows(const std::string& project) {
+  if (!window_layout_ || !source_copy_) {
+    if (source_copy_) delete_source_groups_from(*this, 0);
+    return;
+  }
+  int n = 0;
+  for (const SourceWindowEntry& e : *source_copy_) {
+    const std::string name = options_.source_paths_relative ? relative_in(project, e.name) : e.name;
+    WriteString(source_key(kSourceName, n).c_str(), name.c_str());
+    WriteRect(kSourceSize, n, e.rect.left, e.rect.top, e.rect.right, e.rect.bottom);
+    WriteInt(source_key(kSourceState, n).c_str(), e.state);
+    WriteHex(source_key(kSourceLine, n).c_str(), e.line);
+    WriteInt(source_key(kSourceMode, n).c_str(), e.mode);
+    ++n;
+  }
+  delete_source_groups_from(*this, n);
 }
