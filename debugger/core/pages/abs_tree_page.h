@@ -82,6 +82,8 @@ class CAbsTreePage : public CDebTreePage {
   int BuildCoverageBlocks() { return snapshot_.BuildFromProgram(); }
   int ReadCoverage();
   CoverageSnapshot& snapshot() { return snapshot_; }
+  // Every item's rate from the snapshot as it is.
+  void RecomputeRates() { recompute_rates(); }
   double RateOfProgram() const;
   double RateOfModule(int module) const;
   double RateOfFile(int module, int file) const;

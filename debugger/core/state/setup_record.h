@@ -235,6 +235,7 @@ class CDebSetup : public CDebSetupFile {
   void set_profile(plat::AppProfile* profile) { profile_ = profile; }
   plat::AppProfile& profile();
   const SetupOptions& options() const { return options_; }
+  SetupOptions& options() { return options_; }
 
   // The start folder of a file dialog: its own, else the source base
   // folder.
