@@ -3,11 +3,14 @@
 // its coverage snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/pages/abs_tree_page.h"
+#include "debugger/core/state/font_items.h"
 #include "debugger/core/tests/exec_fixture.h"
 #include "debugger/engine/errors.h"
 
@@ -179,6 +182,29 @@ TEST(CoverageBlocks, TouchingRangesFormOneBlockAndRatesCountOverlaps) {
   EXPECT_EQ(s.RateOfRange(0x300, 0x30F), 100.0);
   EXPECT_EQ(s.RateOfRange(0x220, 0x22F), kNoRate);
   EXPECT_EQ(s.RateOfRanges({{{0x1F8, 0, 0}, 0x1FF}, {{0x308, 0, 0}, 0x30F}}), 50.0);
+}
+
+}  // namespace
+
+namespace {
+
+class FontItems : public fixture::ExecFixture {};
+
+TEST_F(FontItems, TheSourceWindowFirstThenTheOfferedKindsInIdOrder) {
+  ASSERT_EQ(DebGetCore()->StartSession(0, write_setup("fonts.sup", kSimulator).c_str()), 0) << box_texts();
+  int cursor = 0;
+  DebFontItem item;
+  std::vector<int32_t> kinds;
+  while (DebNextFontItem(DebGetCore()->setup(), cursor, item) == 1) kinds.push_back(item.kind);
+  ASSERT_FALSE(kinds.empty());
+  EXPECT_EQ(kinds.front(), 0x2000);
+  EXPECT_TRUE(std::is_sorted(kinds.begin() + 1, kinds.end()));
+  for (size_t i = 1; i < kinds.size(); ++i)
+    EXPECT_TRUE(DebIsCommandEnabled(static_cast<int>(window_kind(kinds[i])->show_command))) << std::hex << kinds[i];
+  // The simulator has no real-time memory: its kind is not offered.
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 0x100F), DebIsCommandEnabled(35492) ? 1 : 0);
+  EXPECT_EQ(item.default_face, "FixedSys");
+  EXPECT_EQ(item.default_points, 14);
 }
 
 }  // namespace
