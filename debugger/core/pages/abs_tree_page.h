@@ -62,6 +62,8 @@ class CAbsTreePage : public CDebTreePage {
   const AbsTreeNode& node(int n) const { return nodes_[static_cast<size_t>(n)]; }
   int node_count() const { return static_cast<int>(nodes_.size()); }
   void Expand(int n);
+  // A child made by hand (parent -1: the root), as an expansion makes one.
+  int AddChild(int parent, AbsTreeItem item, bool button) { return add_child(parent, std::move(item), button); }
   void Collapse(int n) { nodes_[static_cast<size_t>(n)].expanded = false; }
   void Select(int n) { selected_ = n; }
   int selected() const { return selected_; }
