@@ -7,12 +7,15 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/interp/command_output.h"
+#include "debugger/core/menu/file_menu.h"
+#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/commands/cmd_subcommands.h"
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/source/line_lookup.h"
+#include "debugger/engine/source/source_files.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/target/target_settings.h"
 
@@ -441,6 +444,57 @@ int CAbsTreePage::OnCommand(int id) {
       const PageEvent e{kPageRefresh};
       return OnPageEvent(&e);
     }
+    case kAbsOpen:
+    case kAbsJump: return Open(selected_);
+    case kAbsBreak: return Break();
     default: return 0;
   }
+}
+
+int CAbsTreePage::Open(int n) {
+  if (n < 0 || n >= node_count()) return 0;
+  const AbsTreeItem& item = nodes_[static_cast<size_t>(n)].item;
+  DebCmdRequest request;
+  request.flags = kRequestText;
+  std::string file;
+  if (item.kind >= kAbsModuleC && item.kind <= kAbsModuleOther) {
+    char found[kPathMax + 1] = "";
+    file = src_find_file(item.name.c_str(), found) == 1 ? std::string(found) : item.name;
+  } else if (item.kind == kAbsFunction) {
+    // The function's first line in its source window.
+    CDebCore* core = DebGetCore();
+    int line = 0;
+    if (!core || !core->var_table().AddressToFileLine(item.start.address, file, line)) return 0;
+    char found[kPathMax + 1] = "";
+    if (src_find_file(file.c_str(), found) == 1) file = found;
+    request.flags |= kRequestValue2;
+    request.value2 = line;
+  } else {
+    return 0;
+  }
+  request.text = file.c_str();
+  return DebCmdFileOpenSource(&request) == 0 ? 1 : 0;
+}
+
+int CAbsTreePage::Break() {
+  CDebCore* core = DebGetCore();
+  DebCmdRequest request;  // no preset unless a name evaluates
+  std::string preset;
+  if (core && selected_ >= 0 && nodes_[static_cast<size_t>(selected_)].item.kind == kAbsFunction) {
+    const AbsTreeItem& item = nodes_[static_cast<size_t>(selected_)].item;
+    const int32_t errors = err_count();
+    deb_addr at{};
+    for (const std::string& name : {item.module + "\\" + item.symbol, item.symbol}) {
+      if (core->var_table().ParseAddress(name, at) == 0) {
+        preset = name;
+        break;
+      }
+      while (err_count() > errors) err_remove(err_count() - 1);
+    }
+  }
+  if (!preset.empty()) {
+    request.flags = kRequestText;
+    request.text = preset.c_str();
+  }
+  return DebCmdBreakSheet(&request) == 0 ? 1 : 0;
 }

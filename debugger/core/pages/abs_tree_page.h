@@ -76,6 +76,13 @@ class CAbsTreePage : public CDebTreePage {
   int Find(const std::string& text, bool forward, bool match_case);
   int status_id() const { return status_id_; }
 
+  // Opens a module's source file, or a function's first line, in a source
+  // window; 1 when it opened.
+  int Open(int n);
+  // The break-point sheet, preset with the selected function's name when
+  // it evaluates.
+  int Break();
+
   // ---- Menu commands ----
   AbsCommandState CommandState(int id) const;
   int OnCommand(int id);
@@ -101,7 +108,6 @@ class CAbsTreePage : public CDebTreePage {
   int next_visible(int n) const;
   int previous_visible(int n) const;
   int module_of_name(const std::string& name) const;
-  void open(int n);
 
   std::vector<AbsTreeNode> nodes_;
   int selected_ = -1;

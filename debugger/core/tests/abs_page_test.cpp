@@ -73,6 +73,16 @@ TEST_F(AbsPage, ModulesAndFunctionsByNameAndByAddress) {
   PageRequest copy{kPageCopy, text};
   EXPECT_EQ(page().OnPageRequest(&copy), 1);
   EXPECT_EQ(std::string(text), page().node(zeta).item.symbol);
+  // The break sheet opens with the function's scoped name, or with nothing
+  // when no function is selected.
+  host_.dialog_requests.clear();
+  page().OnCommand(kAbsBreak);
+  page().Select(a);
+  page().OnCommand(kAbsBreak);
+  ASSERT_EQ(host_.dialog_requests.size(), 2u);
+  ASSERT_EQ(host_.dialog_requests[0].texts.size(), 2u);
+  EXPECT_EQ(host_.dialog_requests[0].texts[1], page().node(zeta).item.module + "\\" + page().node(zeta).item.symbol);
+  EXPECT_EQ(host_.dialog_requests[1].texts.at(1), "");
 }
 
 TEST_F(AbsPage, DumpAndFind) {
