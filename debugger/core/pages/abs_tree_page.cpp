@@ -476,6 +476,20 @@ int CAbsTreePage::Open(int n) {
   return DebCmdFileOpenSource(&request) == 0 ? 1 : 0;
 }
 
+int CAbsTreePage::OnEnter() {
+  if (selected_ < 0) return 0;
+  AbsTreeNode& node = nodes_[static_cast<size_t>(selected_)];
+  if (node.item.kind != kAbsRoot) return Open(selected_);
+  if (node.expanded) Collapse(selected_);
+  else Expand(selected_);
+  return 1;
+}
+
+int CAbsTreePage::OnDoubleClick(int n, bool on_label) {
+  if (n < 0 || n >= node_count() || nodes_[static_cast<size_t>(n)].item.kind == kAbsRoot) return 0;
+  return on_label ? Open(n) : 1;
+}
+
 int CAbsTreePage::Break() {
   CDebCore* core = DebGetCore();
   DebCmdRequest request;  // no preset unless a name evaluates

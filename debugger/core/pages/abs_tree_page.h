@@ -79,6 +79,12 @@ class CAbsTreePage : public CDebTreePage {
   // Opens a module's source file, or a function's first line, in a source
   // window; 1 when it opened.
   int Open(int n);
+  // Enter on the selected item: modules and functions open, the root
+  // expands or collapses. A double click on an item's icon or label opens
+  // modules and functions; the root (and nowhere) gets the view's own
+  // handling, answered 0.
+  int OnEnter();
+  int OnDoubleClick(int n, bool on_label);
   // The break-point sheet, preset with the selected function's name when
   // it evaluates.
   int Break();

@@ -96,6 +96,11 @@ TEST_F(AbsPage, DumpAndFind) {
   EXPECT_EQ(lines[0], " -[0]page.abs");
   EXPECT_EQ(lines[1], "  *+[1]page_a.c");
   EXPECT_EQ(lines[3], "   :[3]page_start.asm");
+  page().Select(0);
+  EXPECT_EQ(page().OnEnter(), 1);
+  EXPECT_FALSE(page().node(0).expanded) << "Enter on the root folds it";
+  EXPECT_EQ(page().OnDoubleClick(0, true), 0) << "the root is the view's to fold";
+  page().Expand(0);
   page().Expand(a);
   page().Select(-1);
   EXPECT_EQ(page().Find("ZETA", true, false), 1);
