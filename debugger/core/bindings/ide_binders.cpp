@@ -250,6 +250,18 @@ void CallUviFrmEnableMonitoring(int32_t on) {
 void CallUviCmnDisplayString(const char* text, int32_t flag) {
   if (auto f = common_entry<void (*)(const char*, int32_t)>(common_at("UviCmnDisplayString"))) f(text, flag);
 }
+int32_t CallUviCmnDockAddPage(void* page, void* bitmap, const char* title, uint32_t transparent) {
+  auto f = common_entry<int32_t (*)(void*, void*, const char*, uint32_t)>(common_at("UviCmnDockAddPage"));
+  return f ? f(page, bitmap, title, transparent) : -1;
+}
+int32_t CallUviCmnDockRemovePage2(void* page) {
+  auto f = common_entry<int32_t (*)(void*)>(common_at("UviCmnDockRemovePage2"));
+  return f ? f(page) : -1;
+}
+int32_t CallUviCmnDockActivePage(void* page) {
+  auto f = common_entry<int32_t (*)(void*)>(common_at("UviCmnDockActivePage"));
+  return f ? f(page) : -1;
+}
 int32_t CallUviFrmOpenProject() {
   auto f = common_entry<int32_t (*)()>(common_at("UviFrmOpenProject"));
   return f ? f() : -1;

@@ -72,6 +72,11 @@ void CallUviFrmEnableMonitoring(int32_t on);
 // bytes); 0 when no key is assigned to it or the host cannot tell.
 int32_t CallUviFrmGetDefineKeyString(int32_t id, char* text);
 void CallUviCmnDisplayString(const char* text, int32_t flag);
+// The project bar's pages: the page is the debugger's page model; -1 when
+// the host has no bar.
+int32_t CallUviCmnDockAddPage(void* page, void* bitmap, const char* title, uint32_t transparent);
+int32_t CallUviCmnDockRemovePage2(void* page);
+int32_t CallUviCmnDockActivePage(void* page);
 int32_t CallUviCmnOpenFileLine(const char* path, int32_t line);
 // -1 when the user opened no project (or the host cannot ask).
 int32_t CallUviFrmOpenProject();

@@ -180,6 +180,7 @@ class CDebCore {
   const CDebMcuInfo& mcu_info() const { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
   CDebVarTable& var_table() { return var_table_; }
+  CDebPageList& page_list() { return workspace_pages_.list(); }
   CDebWindowList& window_list() { return window_list_; }
   TimeMeasurement& time_measurement() { return time_measurement_; }
   const EmulatorState& emulator_state() const { return emulator_state_; }

@@ -13,18 +13,24 @@
 #include "debugger/core/interp/startup_options.h"
 #include "debugger/core/object/emulator_environment.h"
 #include "debugger/core/object/mcu_info.h"
+#include "debugger/core/pages/page_list.h"
 #include "debugger/core/state/setup_file.h"
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/windows/window_list.h"
 
+// The session's pages in the project bar.
 class WorkspacePages {
  public:
-  void Start() {}
-  void End() {}
-  void Refresh() {}
+  void Start() { pages_.CreateAbsPage(); }
+  void End() { pages_.DestroyAll(); }
+  void Refresh() { pages_.RefreshAllPages(); }
   // The pages after a window refresh with the change mask: 1 when each
-  // took it (no page is kept here yet).
-  int Refresh(uint32_t mask) { return (void)mask, 1; }
+  // took it.
+  int Refresh(uint32_t mask) { return pages_.BroadcastChange(mask); }
+  CDebPageList& list() { return pages_; }
+
+ private:
+  CDebPageList pages_;
 };
 
 class CDebDialogSet {};

@@ -1,6 +1,7 @@
 #include "debugger/core/state/font_items.h"
 
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/state/setup_fonts.h"
 #include "debugger/core/state/window_kinds.h"
 
@@ -40,6 +41,8 @@ int DebNextFontItem(const CDebSetup& setup, int& cursor, DebFontItem& out) {
     return 1;
   }
   for (; const WindowKindRow* row = window_kind(cursor); ++cursor) {
+    // A window the target does not offer has no font to choose.
+    if (!DebIsCommandEnabled(static_cast<int>(row->show_command))) continue;
     if (row->id == kSequenceKind && !sequencer_offered()) continue;
     fill(setup, row->id, row->name, dialog_flags(*row), out);
     ++cursor;

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "debugger/core/state/bookmarks.h"
 #include "debugger/core/state/setup_file.h"
 #include "debugger/core/state/window_kinds.h"
 #include "targets/iface/records.h"
@@ -163,6 +165,39 @@ struct WindowDisplay {
   int32_t module_sort = 1, module_coverage = 0;
 };
 
+// One open source file's window: show state, file name, rectangle, the
+// line shown at the top (from 1) and the display mode.
+struct SourceWindowEntry {
+  int32_t state = 0;
+  std::string name;
+  SetupRect rect;
+  int32_t line = 1;
+  int32_t mode = 2;
+  bool operator==(const SourceWindowEntry&) const = default;
+};
+
+// What a closing window hands back. Which fields count depends on the
+// kind; flag bit 0x40 says a memory window is split (then the split row
+// and the second pane count too) or a coverage window has its second
+// address.
+struct WindowStateRecord {
+  uint32_t flags = 0;
+  deb_addr address{}, address2{};
+  MemoryPane first, second;
+  int32_t split_row = 0;
+  std::vector<uint16_t> registers;
+  std::vector<std::string> list;  // a watch list, or the command history
+  int32_t history_limit = 50;
+  int32_t view_mode = -1;
+  int32_t line = 1, mode = 2;  // a source window's
+};
+inline constexpr uint32_t kWindowStateSplit = 0x40;
+
+class CDebSetup;
+// Opens a window of the kind with the state the set-up keeps; 0 when it
+// opened. The windows register theirs; a kind without one is not opened.
+using WindowOpener = int (*)(int32_t kind, const std::string& name, CDebSetup& setup);
+
 class CDebIOPort;
 
 class CDebSetup : public CDebSetupFile {
@@ -208,6 +243,7 @@ class CDebSetup : public CDebSetupFile {
   void set_profile(plat::AppProfile* profile) { profile_ = profile; }
   plat::AppProfile& profile();
   const SetupOptions& options() const { return options_; }
+  SetupOptions& options() { return options_; }
 
   // The start folder of a file dialog: its own, else the source base
   // folder.
@@ -266,14 +302,59 @@ class CDebSetup : public CDebSetupFile {
   int32_t window_layout() const { return window_layout_; }
   void set_window_layout(int32_t on) { window_layout_ = on ? 1 : 0; }
 
+  // The source and memory bookmarks the "Book Mark" section keeps.
+  CDebBookmarks& bookmarks() { return bookmarks_; }
+  const CDebBookmarks& bookmarks() const { return bookmarks_; }
+
+  // ---- Source windows: one entry a file ----
+  // The index of the entry of that file (names compared as source names
+  // are), a new entry appended when there is none.
+  int FindOrAddSource(const std::string& name);
+  int FindSource(const std::string& name) const;
+  // 1 when the first entry of old (without case) was renamed; 0 when an
+  // entry met before it is already new, or none is old.
+  int RenameSource(const std::string& old_name, const std::string& new_name);
+  // Every entry of that name (without case); the last one's rectangle is
+  // kept as the last closed source rectangle.
+  void RemoveSource(const std::string& name);
+  // By exact name: 1 and 2 for a file without an entry. The setters go to
+  // the session copy while there is one.
+  int32_t SourceLine(const std::string& name) const;
+  int32_t SourceMode(const std::string& name) const;
+  void SetSourceLine(const std::string& name, int32_t line);
+  void SetSourceMode(const std::string& name, int32_t mode);
+  const std::vector<SourceWindowEntry>& source_entries() const { return source_entries_; }
+  // A kind's rectangle and show state: a table kind marks itself used; a
+  // source kind reads its file's entry (empty and 0 for an unknown name;
+  // setting an unknown name is ignored); any other id reads -1.
+  SetupRect GetWindowRect(int32_t kind, const std::string& name = {});
+  void SetWindowRect(int32_t kind, const SetupRect& r, const std::string& name = {});
+  int32_t GetShowState(int32_t kind, const std::string& name = {}) const;
+  void SetShowState(int32_t kind, int32_t state, const std::string& name = {});
+
+  // ---- Layout: the windows a save lists and a load reopens ----
+  // The snapshot before a save: the open windows and the source entries.
+  // A session that never opened a debug window (a console) lists the
+  // windows the file listed, so that its save keeps the layout.
+  void SnapshotLayout();
+  void ReleaseLayout();
+  // After a load: the source entries taken over, each listed window
+  // reopened in order.
+  void RestoreLayout();
+  // 0 when opened; 1 when its show command is not available or its kind
+  // has no opener.
+  int ReopenWindow(int32_t kind, const std::string& name);
+  void StoreWindowState(int32_t kind, const std::string& name, const WindowStateRecord& state);
+  static void SetWindowOpener(WindowOpener opener);
+
   // The I/O-port simulation the simulation section belongs to.
   void set_io_port(CDebIOPort* io) { io_port_ = io; }
 
   // The data a session gathers for its save (the open windows become the
   // windows the save lists) and releases after it.
-  void gather() { layers_ = activation_; }
-  void release_gathered() { layers_.clear(); }
-  void take_over_gathered() {}
+  void gather() { SnapshotLayout(); }
+  void release_gathered() { ReleaseLayout(); }
+  void take_over_gathered() { RestoreLayout(); }
 
  private:
   int read_debug_type();
@@ -281,12 +362,16 @@ class CDebSetup : public CDebSetupFile {
   void read_start();
   void read_window();
   void read_layers(const std::string& project);
-  void read_window_lists();
   void read_window_places();
+  void read_source_windows(const std::string& project);
+  void write_source_windows(const std::string& project);
+  void read_window_display();
+  void reset_window_display();
   void write_window_places();
   int write_window();
   void write_layers(const std::string& project);
-  void write_window_lists();
+  void write_window_display();
+  void delete_window_display();
   void delete_window_lists();
   void read_target();
   void read_environment();
@@ -298,6 +383,8 @@ class CDebSetup : public CDebSetupFile {
   int write_access_width();
   int write_communication();
   int write_information();
+  void read_bookmarks();
+  int write_bookmarks();
   int read_mode_options(plat::AppProfile& p);
   int read_initial_dirs(plat::AppProfile& p);
   int read_window_fonts(plat::AppProfile& p);
@@ -320,6 +407,13 @@ class CDebSetup : public CDebSetupFile {
   std::array<WindowPlace, kWindowKindCount> places_;
   WindowPlace source_place_;
   WindowList activation_, layers_;
+  // The windows the file listed, kept for a session that opens none.
+  WindowList file_layers_;
+  bool windows_opened_ = false;
+  std::vector<SourceWindowEntry> source_entries_;
+  // The session copy: read from the file or taken before a save.
+  std::optional<std::vector<SourceWindowEntry>> source_copy_;
   WindowDisplay display_;
+  CDebBookmarks bookmarks_;
   plat::AppProfile* profile_ = nullptr;
 };

@@ -63,6 +63,7 @@ bool remove_window(WindowList& list, int32_t kind, const std::string& name) {
 }  // namespace
 
 void CDebSetup::OnWindowActivated(int32_t kind, const std::string& name) {
+  windows_opened_ = true;
   WindowList& a = activation_;
   // The longest unused window gives its place to a window new to the list.
   if (!remove_window(a, kind, name) && a.count >= static_cast<int32_t>(kActivationMax))
