@@ -142,18 +142,10 @@ struct MemoryWindowSettings {
   int32_t split_row = 0;  // 0: not split
 };
 
-// A named range of memory the memory window colours (index 1-7).
-struct MemoryBookmark {
-  uint32_t start = 0, end = 0;
-  std::string name, symbol;
-  int32_t colour = 1;
-};
-
 // What the debug windows show, kept between their openings.
 struct WindowDisplay {
   deb_addr assembly_address{};
   MemoryWindowSettings memory, realtime_memory;
-  std::vector<MemoryBookmark> memory_bookmarks;
   int32_t trace_view_mode = -1;
   std::vector<uint16_t> register_selection;
   std::array<std::vector<std::string>, 4> watch_lists;  // the watch window, then watch windows 2 to 4

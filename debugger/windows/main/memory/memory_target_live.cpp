@@ -15,13 +15,13 @@ namespace {
 inline constexpr int kCommandMemoryWindow = 35421;
 
 class LiveMemory : public MemoryTarget {
-  // The bookmark whose range holds first..last.
+  // The bookmark whose range holds first..last, from the session's
+  // bookmark store (the one the set-up file keeps).
   static const MemoryBookmark* covering(uint32_t first, uint32_t last) {
     CDebCore* core = DebGetCore();
     if (!core) return nullptr;
-    for (const MemoryBookmark& b : core->setup().display().memory_bookmarks)
-      if (first >= b.start && last <= b.end) return &b;
-    return nullptr;
+    const MemoryBookmark* b = core->setup().bookmarks().OverlappingMemory(first, last);
+    return b && first >= b->start.address && last <= b->end ? b : nullptr;
   }
 
  public:
@@ -61,25 +61,21 @@ class LiveMemory : public MemoryTarget {
     CDebCore* core = DebGetCore();
     return core && core->interpreter().IsBusy();
   }
+  // The store's marks are 0-6, the window's colour indexes 1-7.
   int BookmarkColour(uint32_t first, uint32_t last) override {
     const MemoryBookmark* b = covering(first, last);
-    return b ? b->colour : 0;
+    return b ? b->mark + 1 : 0;
   }
   std::string BookmarkName(uint32_t first, uint32_t last) override {
     const MemoryBookmark* b = covering(first, last);
-    return b ? b->name : std::string();
+    return b ? b->text : std::string();
   }
   void AddBookmark(uint32_t start, uint32_t end, const std::string& name, bool replace) override {
     CDebCore* core = DebGetCore();
     if (!core) return;
-    std::vector<MemoryBookmark>& marks = core->setup().display().memory_bookmarks;
-    for (MemoryBookmark& b : marks)
-      if (b.start == start && b.end == end) {
-        if (replace) b.name = name;
-        return;
-      }
-    const int32_t colour = marks.empty() ? 1 : marks.back().colour;
-    marks.push_back({start, end, name, {}, colour});
+    const deb_addr_range range{{start, 0, 0}, {end, 0, 0}};
+    // A mark of -1 takes the one used last.
+    core->setup().bookmarks().AddMemoryBookmark(range, name, std::string(), -1, replace);
   }
   std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) override {
     CDebCore* core = DebGetCore();
