@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 
 #include "debugger/windows/bases/shared/qt/window_text.h"
@@ -148,9 +149,17 @@ void GridWidget::font_changed() {
   } else {
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   }
+  // A run is drawn with one call from its first cell, so the glyphs must
+  // advance by whole cells: a fixed font's advance is often fractional,
+  // and over a long run the rounding drifts them a column off their cells.
+  font_.setKerning(false);
+  font_.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  const qreal advance = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0'));
+  const int cell = std::max(1, qRound(advance));
+  font_.setLetterSpacing(QFont::AbsoluteSpacing, cell - advance);
   QFontMetrics m(font_);
   ascent_ = m.ascent();
-  grid_.SetMetrics(m.averageCharWidth(), m.height());
+  grid_.SetMetrics(cell, m.height());
   grid_.RecalcLayout(viewport()->width(), viewport()->height());
   viewport()->update();
 }
