@@ -27,6 +27,10 @@ class TestKind : public CDebWindowKind {
   std::vector<DebWindowRequest> opened_with;
   DebWindowQuery selection;  // what a selection query answers
   int refuses = 0;           // the update's answer is 0
+  int refuses_requests = 0;  // no request is taken
+  // The active document's answers by its query code (an address as the
+  // address); codes without an answer are not answered.
+  std::map<int32_t, uint32_t> document;
   int run_ready = 1;         // whether it can follow a run about to start
   int (*on_update)(TestKind&) = nullptr;
 };
