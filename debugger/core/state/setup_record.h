@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/state/bookmarks.h"
 #include "debugger/core/state/setup_file.h"
 #include "debugger/core/state/window_kinds.h"
 #include "targets/iface/records.h"
@@ -258,6 +259,10 @@ class CDebSetup : public CDebSetupFile {
   int32_t window_layout() const { return window_layout_; }
   void set_window_layout(int32_t on) { window_layout_ = on ? 1 : 0; }
 
+  // The source and memory bookmarks the "Book Mark" section keeps.
+  CDebBookmarks& bookmarks() { return bookmarks_; }
+  const CDebBookmarks& bookmarks() const { return bookmarks_; }
+
   // The I/O-port simulation the simulation section belongs to.
   void set_io_port(CDebIOPort* io) { io_port_ = io; }
 
@@ -273,12 +278,14 @@ class CDebSetup : public CDebSetupFile {
   void read_start();
   void read_window();
   void read_layers(const std::string& project);
-  void read_window_lists();
   void read_window_places();
+  void read_window_display();
+  void reset_window_display();
   void write_window_places();
   int write_window();
   void write_layers(const std::string& project);
-  void write_window_lists();
+  void write_window_display();
+  void delete_window_display();
   void delete_window_lists();
   void read_target();
   void read_environment();
@@ -290,6 +297,8 @@ class CDebSetup : public CDebSetupFile {
   int write_access_width();
   int write_communication();
   int write_information();
+  void read_bookmarks();
+  int write_bookmarks();
   int read_mode_options(plat::AppProfile& p);
   int read_initial_dirs(plat::AppProfile& p);
   int read_window_fonts(plat::AppProfile& p);
@@ -313,5 +322,6 @@ class CDebSetup : public CDebSetupFile {
   WindowPlace source_place_;
   WindowList activation_, layers_;
   WindowDisplay display_;
+  CDebBookmarks bookmarks_;
   plat::AppProfile* profile_ = nullptr;
 };

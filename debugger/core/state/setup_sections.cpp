@@ -220,6 +220,7 @@ int CDebSetup::LoadAfterTarget() {
     read_environment();
     read_simulation();
     read_access_width();
+    read_bookmarks();
   }
   if (err_count() > 0) DebShowPendingMessages();
   return 0;
@@ -354,6 +355,19 @@ int CDebSetup::write_communication() {
   return WriteInt("Receive", CallWvdiEnvGetReceiveLength());
 }
 
+void CDebSetup::read_bookmarks() {
+  if (!window_layout_) return;
+  SetSection("Book Mark");
+  bookmarks_.Read(*this, GetProjectDirCopy());
+}
+
+int CDebSetup::write_bookmarks() {
+  SetSection("Book Mark");
+  if (window_layout_) bookmarks_.Write(*this, GetProjectDirCopy(), true);
+  else CDebBookmarks::DeleteAll(*this);
+  return 0;
+}
+
 int CDebSetup::write_information() {
   SetSection("Information");
   if (WriteString("MCUChangeFlag", "0") != 0) return -1;
@@ -371,7 +385,8 @@ int CDebSetup::Save(const char* path) {
   int result = 0;
   for (int (CDebSetup::*writer)() : {&CDebSetup::write_target, &CDebSetup::write_window, &CDebSetup::write_environment,
                                      &CDebSetup::write_simulation, &CDebSetup::write_access_width,
-                                     &CDebSetup::write_communication, &CDebSetup::write_information})
+                                     &CDebSetup::write_communication, &CDebSetup::write_bookmarks,
+                                     &CDebSetup::write_information})
     if ((this->*writer)() != 0) {
       result = -1;
       break;

@@ -162,6 +162,11 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
   }
   load_module_ = path;
   loaded_ = 1;
+  // A rebuilt program moves the places the labelled bookmarks name.
+  if (CDebCore* core = DebGetCore()) {
+    core->setup().bookmarks().RelocateSourceBookmarks();
+    core->setup().bookmarks().RelocateMemoryBookmarks();
+  }
   return result;
 }
 

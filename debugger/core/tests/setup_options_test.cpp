@@ -257,21 +257,28 @@ TEST_F(SetupWindowSection, TheWindowListsLoadSaveAndLoadAgain) {
   EXPECT_EQ(save(t, path), saved);
 }
 
-TEST_F(SetupWindowSection, NumbersAreReadInTheRadixInForce) {
+TEST_F(SetupWindowSection, SavedNumbersKeepTheirRadixAndPlainOnesTakeTheOneInForce) {
   const std::string path = write_setup("radix.sup", std::string(kDebugType) + "[Window]\n");
   CDebSetup s;
   ASSERT_EQ(s.Load(path.c_str()), 0);
   s.SetRegisterSelection({0x10, 0x1F});
-  s.display().history_limit = 20;
-  radix_set(16);
-  const std::string saved = save(s, path);
-  EXPECT_NE(saved.find("Register Select1=0000001F\r\n"), std::string::npos) << saved;
+  s.display().history_limit = 50;
   radix_set(10);
+  const std::string saved = save(s, path);
+  radix_set(16);
   CDebSetup t;
   ASSERT_EQ(t.Load(path.c_str()), 0);
+  EXPECT_EQ(lists(t), "reg 16|reg 31|limit 50|") << saved;
+  // A number a user wrote without its mark reads in the radix in force.
+  const std::string plain = write_setup("plain.sup", std::string(kDebugType) +
+                                                          "[Window]\nRegister Select0=10\nRegister Select1=1F\n"
+                                                          "Command Max History=50\n");
+  radix_set(10);
+  CDebSetup u;
+  ASSERT_EQ(u.Load(plain.c_str()), 0);
   radix_set(16);
   // "1F" is no decimal number: the list ends before it.
-  EXPECT_EQ(lists(t), "reg 10|limit 14|");
+  EXPECT_EQ(lists(u), "reg 10|limit 50|");
   EXPECT_EQ(err_count(), 0);
 }
 
@@ -286,8 +293,9 @@ TEST_F(SetupWindowSection, WithTheLayoutOffTheListsAreNeitherReadNorKept) {
   EXPECT_EQ(s.window_layout(), 0);
   EXPECT_EQ(lists(s), "limit 50|");
   const std::string saved = save(s, path);
-  EXPECT_NE(saved.find("[Window]\r\nFlag=Disable\r\nMemory Address=H'000100\r\n"), std::string::npos) << saved;
-  for (const char* gone : {"Layer0", "Register Select0", "Watch3 Variable0", "Command Max History", "Command History0"})
+  EXPECT_NE(saved.find("[Window]\r\nFlag=Disable\r\n"), std::string::npos) << saved;
+  for (const char* gone : {"Layer0", "Register Select0", "Watch3 Variable0", "Command Max History", "Command History0",
+                           "Memory Address"})
     EXPECT_EQ(saved.find(gone), std::string::npos) << gone << "\n" << saved;
 }
 
