@@ -26,8 +26,6 @@ class WorkspacePages {
   int Refresh(uint32_t mask) { return (void)mask, 1; }
 };
 
-class CDebDialogSet {};
-
 class EmulatorState {
  public:
   void Reset() {}

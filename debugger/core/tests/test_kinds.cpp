@@ -24,8 +24,8 @@ int TestKind::Query(DebWindowQuery& query) {
   if (query.document) {
     const auto it = document.find(query.code);
     if (it == document.end()) return 0;
-    query.value = static_cast<int32_t>(it->second);
-    query.address = it->second;
+    query.value = it->second.value;
+    query.address = it->second.address;
     return 1;
   }
   if (query.code == kQueryRunReady) query.ready = run_ready;

@@ -1,0 +1,306 @@
+#include "debugger/core/menu/edit_menu.h"
+
+#include <cstdio>
+
+#include "debugger/core/dialogs/jump_dialog.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/symbol_texts.h"
+#include "ide/shared/host_link.h"
+
+namespace {
+
+inline constexpr int32_t kDirectionForward = 1;
+inline constexpr int kSymbolRoom = 2049;
+
+DebTextClipboard& clipboard() {
+  static DebTextClipboard c;
+  return c;
+}
+
+CDebWindowList* window_list() {
+  CDebCore* core = DebGetCore();
+  return core ? &core->window_list() : nullptr;
+}
+
+bool perform(const DebCmdRequest* r) { return !request_has(r, kRequestValue3) || r->value3 != 0; }
+int32_t direction(const DebCmdRequest* r) {
+  return request_has(r, kRequestValue2) ? r->value2 : kDirectionForward;
+}
+
+// The active window's selection text; empty when it has none.
+std::string selection_text(CDebWindowList& list) {
+  const int active = list.GetActiveKind();
+  CDebWindowKind* k = active == -1 ? nullptr : list.Kind(active);
+  if (!k) return {};
+  DebWindowQuery q;
+  q.code = kQuerySelectionText;
+  q.name = list.GetActiveSourceName();
+  return k->Query(q) ? q.text : std::string();
+}
+
+// A question to the active view of a kind.
+bool ask_view(CDebWindowList& list, int32_t kind, int32_t code, DebWindowQuery& q) {
+  CDebWindowKind* k = list.Kind(kind);
+  if (!k) return false;
+  q.code = code;
+  q.document = 1;
+  q.name = list.GetActiveSourceName();
+  return k->Query(q) == 1;
+}
+
+// The current source view: the active window is a source window with a
+// file open.
+bool source_view(CDebWindowList& list) {
+  return is_source_kind(list.GetActiveKind()) && list.FirstSourcePosition() != 0 &&
+         !list.GetActiveSourceName().empty();
+}
+
+int bookmarks_changed(CDebWindowList& list) {
+  DebWindowUpdate u;
+  u.event = kRequestBookmarksChanged;
+  list.ForEachOfKind(kKindSource, &u);
+  return 0;
+}
+
+void refresh_memory_windows(CDebWindowList& list) {
+  DebWindowUpdate u;
+  list.ForEachOfKind(kKindMemory, &u);
+}
+
+int find_in_source(bool forward) {
+  CDebCore* core = DebGetCore();
+  if (!core || core->find_text().empty()) return -1;
+  CDebWindowList& list = core->window_list();
+  if (source_view(list)) {
+    DebWindowRequest r;
+    r.kind = kRequestViewFind;
+    r.text = core->find_text();
+    r.value = forward ? 1 : 0;
+    r.mode = core->find_case();
+    list.RequestKind(kKindSource, r);
+  }
+  return 0;
+}
+
+int jump_modal(int format) {
+  CJumpDlg d(format, -1);
+  d.DoModal();
+  return 0;
+}
+
+}  // namespace
+
+void DebSetTextClipboard(DebTextClipboard c) { clipboard() = std::move(c); }
+
+std::string DebBookmarkPosition(const std::string& file, uint32_t line) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%lu", static_cast<unsigned long>(line));
+  return file + "$" + number;
+}
+
+int DebCmdEditCopy(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list) return -1;
+  const std::string text = selection_text(*list);
+  if (text.empty()) return -1;
+  if (clipboard().put) clipboard().put(text);
+  return 0;
+}
+
+int DebCmdEditPaste(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list || list->GetActiveKind() == -1) return -1;
+  DebWindowRequest r;
+  r.kind = kRequestPaste;
+  r.text = clipboard().get ? clipboard().get() : std::string();
+  list->RequestKind(list->GetActiveKind(), r);
+  return 0;
+}
+
+int DebCmdEditSelectAll(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list || list->GetActiveKind() == -1) return -1;
+  DebWindowRequest r;
+  r.kind = kRequestSelectAll;
+  list->RequestKind(list->GetActiveKind(), r);
+  return 0;
+}
+
+int DebCmdEditFindNext(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return find_in_source(true);
+}
+
+int DebCmdEditFindPrevious(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return find_in_source(false);
+}
+
+int DebCmdEditFindText(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  CDebWindowList& list = core->window_list();
+  const std::string text = request_has(request, kRequestText) && request->text ? request->text : "";
+  const int active = list.GetActiveKind();
+  const bool searchable = is_source_kind(active) ? source_view(list)
+                          : active == kKindSymbol || active == kKindLocal || active == kKindWatch1 ||
+                              active == kKindWatch2 || active == kKindWatch3 || active == kKindWatch4;
+  if (!searchable) return -1;
+  if (!text.empty()) {
+    DebWindowRequest r;
+    r.kind = kRequestViewFind;
+    r.text = text;
+    r.value = direction(request);
+    r.mode = request_has(request, kRequestValue3) ? request->value3 : core->find_case();
+    list.RequestKind(active, r);
+  }
+  return 0;
+}
+
+int DebCmdEditJumpActive(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CJumpDlg d;
+  return d.DoModal() == ide::kAnswerOk ? 0 : -1;
+}
+
+int DebCmdEditJumpSource(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return jump_modal(CJumpDlg::kLine);
+}
+
+int DebCmdEditJump(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return jump_modal(CJumpDlg::kAddress);
+}
+
+int DebCmdEditJumpTrace(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return jump_modal(CJumpDlg::kFrame);
+}
+
+int DebCmdViewSymbols(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  if (CDebWindowList* list = window_list()) list->OpenKind(kKindSymbol);
+  return 0;
+}
+
+int DebCmdEditBookMark(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  ide::HostServicesLink* host = ide::host();
+  if (!list) return -1;
+  const int active = list->GetActiveKind();
+  ide::DialogRequest d;
+  d.name = kBookmarkSheet;
+  if (is_source_kind(active)) {
+    if (!source_view(*list)) return -1;
+    if (!perform(request)) return 0;
+    DebWindowQuery selection;
+    std::string position;
+    if (list->GetActiveSelection(selection) == kSelectionAddress) {
+      char symbol[kSymbolRoom] = {};
+      if (addr_to_symbol_text(selection.address, symbol, kSymbolRoom) > 0) position = symbol;
+      err_clear();  // a failed look-up's messages
+    }
+    if (position.empty()) {
+      DebWindowQuery caret;
+      const int line = ask_view(*list, kKindSource, kQueryViewCaret, caret) ? caret.value : 0;
+      position = DebBookmarkPosition(list->GetActiveSourceName(), static_cast<uint32_t>(line + 1));
+    }
+    d.page = kBookmarkSourcePage;
+    d.texts = {position};
+  } else if (active == kKindMemory) {
+    DebWindowQuery view;
+    if (!ask_view(*list, kKindMemory, kQueryMemoryView, view)) return -1;
+    if (!perform(request)) return 0;
+    d.page = kBookmarkMemoryPage;
+    d.values = {static_cast<int32_t>(view.address)};
+  } else {
+    return -1;
+  }
+  if (host) host->dialog(d);
+  return 0;
+}
+
+int DebCmdEditBookMarkSet(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list) return -1;
+  const int active = list->GetActiveKind();
+  if (is_source_kind(active)) {
+    if (!source_view(*list)) return -1;
+  } else if (active != kKindMemory || !list->HasWindowKind(kKindMemory)) {
+    return -1;
+  }
+  if (!perform(request)) return 0;
+  DebWindowRequest r;
+  r.kind = kRequestViewToggleBookmark;
+  list->RequestKind(active, r);
+  if (is_source_kind(active)) bookmarks_changed(*list);
+  else refresh_memory_windows(*list);
+  return 0;
+}
+
+int DebCmdEditBookMarkCurNext(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list) return -1;
+  const int active = list->GetActiveKind();
+  const int32_t kind = is_source_kind(active) ? kKindSource : active;
+  if ((kind == kKindSource && !source_view(*list)) || (kind != kKindSource && kind != kKindMemory)) return -1;
+  DebWindowQuery q;
+  if (!ask_view(*list, kind, kQueryViewBookmarks, q) || q.value <= 0) return -1;
+  if (!perform(request)) return 0;
+  DebWindowRequest r;
+  r.kind = kRequestViewNextBookmark;
+  r.value = direction(request);
+  list->RequestKind(kind, r);
+  return 0;
+}
+
+int DebCmdEditBookMarkCurAllClear(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  CDebWindowList& list = core->window_list();
+  CDebBookmarks& marks = core->setup().bookmarks();
+  const int active = list.GetActiveKind();
+  if (is_source_kind(active)) {
+    if (!source_view(list)) return -1;
+    const std::string file = list.GetActiveSourceName();
+    if (marks.SourceBookmarkCount(file) == 0) return -1;
+    if (!perform(request)) return 0;
+    marks.RemoveFile(file);
+    return bookmarks_changed(list);
+  }
+  if (active != kKindMemory || marks.MemoryCount() == 0) return -1;
+  if (!perform(request)) return 0;
+  marks.ClearMemoryBookmarks();
+  refresh_memory_windows(list);
+  return 0;
+}
+
+int DebCmdEditBookMarkAllClear(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebCore* core = DebGetCore();
+  if (!core || !request_has(request, kRequestValue2)) return -1;
+  CDebBookmarks& marks = core->setup().bookmarks();
+  if (request->value2 == kKindSource) {
+    if (!marks.HasSourceBookmarks()) return -1;
+    marks.ClearSourceBookmarks();
+    return bookmarks_changed(core->window_list());
+  }
+  if (request->value2 == kKindMemory) {
+    if (marks.MemoryCount() == 0) return -1;
+    marks.ClearMemoryBookmarks();
+    refresh_memory_windows(core->window_list());
+    return 0;
+  }
+  return -1;
+}
