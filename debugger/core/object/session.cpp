@@ -5,6 +5,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/bindings/target_binder.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/file_commands.h"
 #include "debugger/engine/errors.h"
@@ -140,6 +141,7 @@ int CDebCore::StartSession(int force, const char* path) {
   time_measurement_.Reset();
   time_measurement_.Start();
   workspace_pages_.Start();
+  DebDialogSet().CreateAll();
   // A session opens before its memory map is set: a program counter the
   // map keeps from being read is simply not known yet.
   uint32_t pc = 0;
@@ -413,6 +415,7 @@ int CDebCore::EndSession() {
   FreeTargetDll();
   om_option_ = 0;
   emulator_state_.Reset();
+  DebDialogSet().DeleteAll();
   return 0;
 }
 
@@ -421,6 +424,7 @@ void CDebCore::CloseDevice() {
     if (BroadcastSave(nullptr, 0) != 0) DebShowPendingMessages();
     setup_.release_gathered();
     time_measurement_.StopDevice();
+    DebDialogSet().HideAll();
     session_open_ = 0;
     dbg_session_end();
     CallWvdiDeviceClose();

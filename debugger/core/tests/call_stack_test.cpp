@@ -8,6 +8,8 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/call_stack.h"
+#include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/tests/exec_fixture.h"
@@ -61,6 +63,15 @@ TEST_F(CallStackDialog, TheChainFromTheEntryOfTheInnermostCallAndAJumpOutward) {
   dlg.OnShowArgumentsClicked(0);
   EXPECT_EQ(dlg.list.texts(), (std::vector<std::string>{"g()", "f()", "main()"}));
   EXPECT_EQ(dlg.list.current(), 1);
+}
+
+TEST_F(CallStackDialog, TheMenuCommandShowsTheSessionsDialog) {
+  run_to("f");
+  ASSERT_EQ(DebCmdCallStack(nullptr), 0);
+  CCallStackDlg* dlg = DebDialogSet().call_stack();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->open, 1);
+  EXPECT_EQ(dlg->list.texts(), (std::vector<std::string>{"f(\?\?\?)", "main()"}));
 }
 
 }  // namespace
