@@ -21,10 +21,14 @@ struct ModelessDialog {
 };
 
 struct FindState {
+  static constexpr char kName[] = "CFindReplaceDialog";
   bool dialog = false;  // the find dialog exists
   int mode = 0;         // the find-only switch it was made with
   std::string find_text, replace_text;
   int search_down = 1, match_case = 0;
+  // What the dialog was made with: its first text and its flags.
+  std::string initial_text;
+  uint32_t flags = 0;
 };
 
 class CDebDialogSet {
@@ -50,6 +54,10 @@ class CDebDialogSet {
   CCallStackDlg* call_stack() { return call_stack_.get(); }
   FindState& find() { return find_; }
   void set_host(ModelessHost host) { host_ = std::move(host); }
+  // Shows a dialog by name through the host's hook.
+  void ShowNamed(const char* name, Showing how, bool centred) {
+    if (host_) host_(name, how, centred);
+  }
 
  private:
   std::unique_ptr<CLineAsmDlg> line_assemble_;

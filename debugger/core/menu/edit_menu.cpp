@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/jump_dialog.h"
+#include "debugger/core/object/messages.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/engine/errors.h"
@@ -84,6 +86,26 @@ int find_in_source(bool forward) {
   return 0;
 }
 
+inline constexpr uint32_t kTextNotSupported = 8313;
+
+int replace_in_source(int32_t kind, int down) {
+  DebMessageBox(kTextNotSupported, kBoxOk, "");
+  CDebCore* core = DebGetCore();
+  FindState& find = DebDialogSet().find();
+  if (!core || find.find_text.empty()) return -1;
+  CDebWindowList& list = core->window_list();
+  if (source_view(list)) {
+    DebWindowRequest r;
+    r.kind = kind;
+    r.text = find.find_text;
+    r.items = {find.replace_text};
+    r.value = down;
+    r.mode = find.match_case;
+    list.RequestKind(kKindSource, r);
+  }
+  return 0;
+}
+
 int jump_modal(int format) {
   CJumpDlg d(format, -1);
   d.DoModal();
@@ -98,6 +120,70 @@ std::string DebBookmarkPosition(const std::string& file, uint32_t line) {
   char number[16];
   std::snprintf(number, sizeof number, "%lu", static_cast<unsigned long>(line));
   return file + "$" + number;
+}
+
+void DebFindDialogShow(int find_only) {
+  CDebDialogSet& set = DebDialogSet();
+  FindState& find = set.find();
+  if (find.dialog && find.mode == find_only) {
+    set.ShowNamed(FindState::kName, CDebDialogSet::Showing::kFocus, false);
+    return;
+  }
+  CDebWindowList* list = window_list();
+  const std::string selected = list ? selection_text(*list) : std::string();
+  find.initial_text = selected.empty() ? find.find_text : selected;
+  find.flags = kFindHideWholeWord | (find.search_down ? kFindDown : 0) | (find.match_case ? kFindMatchCase : 0);
+  find.dialog = true;
+  find.mode = find_only;
+  set.ShowNamed(FindState::kName, CDebDialogSet::Showing::kCreate, false);
+}
+
+int DebFindReplaceNotify(const FindNotice& n) {
+  CDebStateGuard guard;
+  FindState& find = DebDialogSet().find();
+  CDebCore* core = DebGetCore();
+  if (n.kind == FindNotice::kClosing) {
+    find.dialog = false;
+    return 0;
+  }
+  find.find_text = n.find_text;
+  find.match_case = n.match_case;
+  if (n.kind != FindNotice::kReplaceAll) find.search_down = n.search_down;
+  if (n.kind != FindNotice::kFindNext) find.replace_text = n.replace_text;
+  if (core) {
+    core->SetFindText(n.find_text);
+    core->SetFindDown(find.search_down);
+    core->SetFindCase(n.match_case);
+  }
+  switch (n.kind) {
+    case FindNotice::kFindNext: find.search_down ? DebCmdEditFindNext(nullptr) : DebCmdEditFindPrevious(nullptr); break;
+    case FindNotice::kReplace:
+      find.search_down ? DebCmdEditReplaceNext(nullptr) : DebCmdEditReplacePrevious(nullptr);
+      break;
+    default: DebCmdEditReplaceAll(nullptr); break;
+  }
+  return 0;
+}
+
+int DebCmdEditFindString(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  DebFindDialogShow(1);
+  return 0;
+}
+
+int DebCmdEditReplaceNext(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return replace_in_source(kRequestViewReplace, 1);
+}
+
+int DebCmdEditReplacePrevious(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return replace_in_source(kRequestViewReplace, 0);
+}
+
+int DebCmdEditReplaceAll(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return replace_in_source(kRequestViewReplaceAll, 1);
 }
 
 int DebCmdEditCopy(const DebCmdRequest*) {

@@ -36,6 +36,23 @@ std::string DebBookmarkPosition(const std::string& file, uint32_t line);
 int DebCmdEditCopy(const DebCmdRequest* request);
 int DebCmdEditPaste(const DebCmdRequest* request);
 int DebCmdEditSelectAll(const DebCmdRequest* request);
+// The find dialog's flags: whole word hidden, search down, match case.
+inline constexpr uint32_t kFindHideWholeWord = 0x10000, kFindDown = 0x1, kFindMatchCase = 0x4;
+void DebFindDialogShow(int find_only);
+// What the find dialog tells: closing, find next, replace, replace all,
+// with the fields as the user left them.
+struct FindNotice {
+  enum Kind { kClosing, kFindNext, kReplace, kReplaceAll } kind = kFindNext;
+  std::string find_text, replace_text;
+  int search_down = 1, match_case = 0;
+};
+int DebFindReplaceNotify(const FindNotice& notice);
+inline constexpr int32_t kRequestViewReplace = 105, kRequestViewReplaceAll = 106;
+
+int DebCmdEditFindString(const DebCmdRequest* request);
+int DebCmdEditReplaceNext(const DebCmdRequest* request);
+int DebCmdEditReplacePrevious(const DebCmdRequest* request);
+int DebCmdEditReplaceAll(const DebCmdRequest* request);
 int DebCmdEditFindNext(const DebCmdRequest* request);
 int DebCmdEditFindPrevious(const DebCmdRequest* request);
 int DebCmdEditFindText(const DebCmdRequest* request);

@@ -271,7 +271,7 @@ int EditCopy(int act) { return acting(act, DebCmdEditCopy); }
 int EditPaste(int act) { return acting(act, DebCmdEditPaste); }
 int EditDelete(int) { return not_handled(); }
 int EditAllSelect(int act) { return acting(act, DebCmdEditSelectAll); }
-int EditFindString(int) { return not_handled(); }
+int EditFindString(int act) { return always(act, DebCmdEditFindString); }
 int EditFindNext(int act) { return always(act, DebCmdEditFindNext); }
 int EditFindPrevious(int act) { return always(act, DebCmdEditFindPrevious); }
 int EditReplaceString(int) { return not_handled(); }

@@ -59,6 +59,44 @@ TEST_F(EditViewCommands, FindNextNeedsAFindTextAndASourceView) {
   EXPECT_EQ(source.requests.back().value, 0) << "backward";
 }
 
+TEST_F(EditViewCommands, TheFindDialogStartsFromTheSelectionAndSearchesAsItTells) {
+  std::vector<std::pair<std::string, CDebDialogSet::Showing>> shown;
+  DebDialogSet().set_host([&shown](const char* name, CDebDialogSet::Showing how, bool) { shown.emplace_back(name, how); });
+  TestKind& source = open(kKindSource, "main.c");
+  source.selection.text = "count";
+  EXPECT_EQ(DebCmdEditFindString(nullptr), 0);
+  EXPECT_EQ(DebCmdEditFindString(nullptr), 0);
+  using S = CDebDialogSet::Showing;
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, S>>{{FindState::kName, S::kCreate}, {FindState::kName, S::kFocus}}));
+  const FindState& find = DebDialogSet().find();
+  EXPECT_EQ(find.initial_text, "count");
+  EXPECT_EQ(find.flags, kFindHideWholeWord | kFindDown);
+
+  FindNotice next;
+  next.find_text = "idx";
+  next.search_down = 0;
+  next.match_case = 1;
+  EXPECT_EQ(DebFindReplaceNotify(next), 0);
+  EXPECT_EQ(DebGetCore()->find_text(), "idx");
+  ASSERT_EQ(requests_of(source, kRequestViewFind), 1u);
+  EXPECT_EQ(source.requests.back().value, 0);
+  EXPECT_EQ(source.requests.back().mode, 1);
+
+  // Replacing says it is not supported first, then goes on.
+  FindNotice replace = next;
+  replace.kind = FindNotice::kReplaceAll;
+  replace.replace_text = "j";
+  EXPECT_EQ(DebFindReplaceNotify(replace), 0);
+  EXPECT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(requests_of(source, kRequestViewReplaceAll), 1u);
+
+  FindNotice closing;
+  closing.kind = FindNotice::kClosing;
+  DebFindReplaceNotify(closing);
+  DebCmdEditFindString(nullptr);
+  EXPECT_EQ(shown.back().second, S::kCreate);
+}
+
 TEST_F(EditViewCommands, TheBookmarkSheetShowsTheCaretPositionAndThePerformSwitchOnlyChecks) {
   TestKind& source = open(kKindSource, "main.c");
   source.document[kQueryViewCaret] = 12;

@@ -104,6 +104,18 @@ TEST_F(LineAssemble, ARefusedLineOrAnEmptyOneWritesNothing) {
   }
 }
 
+TEST_F(LineAssemble, AnAddressThatDoesNotEvaluateKeepsTheFocusThere) {
+  open_at("pass");
+  const uint32_t pass = symbol("pass");
+  const std::string before = disassembly(pass);
+  type("NOP");
+  dlg_.controls.text[CLineAsmDlg::kAddressEdit] = "no_such_label";
+  dlg_.OnUpdate();
+  EXPECT_EQ(dlg_.focus, CLineAsmDlg::kAddressEdit);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(disassembly(pass), before);
+}
+
 TEST_F(LineAssemble, ANewAddressIsShownWithoutAssemblingTheOldLine) {
   open_at("start");
   const uint32_t start = symbol("start"), done = symbol("done");
