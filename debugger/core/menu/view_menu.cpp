@@ -12,6 +12,7 @@
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/source/line_lookup.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
@@ -86,6 +87,17 @@ int memory_unit(int32_t unit) {
   k->Request(r);
   DebWindowUpdate u;
   list->ForEachOfKind(kKindMemory, &u);
+  return 0;
+}
+
+int modal(const char* name, int page) {
+  CDebStateGuard guard;
+  ide::HostServicesLink* host = ide::host();
+  if (!host) return 0;
+  ide::DialogRequest d;
+  d.name = name;
+  d.page = page;
+  host->dialog(d);
   return 0;
 }
 
@@ -175,6 +187,13 @@ int DebCmdOptEmptySource(const DebCmdRequest* r) { return option_switch(&WindowD
 int DebCmdOptMultiSource(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_multi, r); }
 int DebCmdOptSourceSearch(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_ask, r); }
 int DebCmdOptActivateOnStop(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_active, r); }
+
+int DebCmdRegisterSelect(const DebCmdRequest*) { return modal(kRegisterSelectDialog, 0); }
+int DebCmdRegisterEdit(const DebCmdRequest*) { return modal(kRegisterEditDialog, 0); }
+int DebCmdMemoryDisplaySettings(const DebCmdRequest*) { return modal(kMemoryDisplayDialog, 0); }
+int DebCmdMemoryOperation(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationFirst); }
+int DebCmdMemoryFill(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationFill); }
+int DebCmdMemoryCopy(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationCopy); }
 
 int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister); }
 int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }

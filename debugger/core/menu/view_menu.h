@@ -28,6 +28,18 @@ int DebCmdOptEmptySource(const DebCmdRequest* request);
 int DebCmdOptMultiSource(const DebCmdRequest* request);
 int DebCmdOptSourceSearch(const DebCmdRequest* request);
 int DebCmdOptActivateOnStop(const DebCmdRequest* request);
+// The modal dialogs of the register and memory commands, by the names the
+// host runs them under; the memory-operation sheet opens on its first,
+// fill or copy page.
+inline constexpr char kRegisterSelectDialog[] = "CRegSelectDlg", kRegisterEditDialog[] = "CRegEditDlg",
+                      kMemoryDisplayDialog[] = "CMemDispDlg", kMemoryOperationSheet[] = "CMemOperationSheet";
+inline constexpr int kMemoryOperationFirst = 0, kMemoryOperationFill = 1, kMemoryOperationCopy = 2;
+int DebCmdRegisterSelect(const DebCmdRequest* request);
+int DebCmdRegisterEdit(const DebCmdRequest* request);
+int DebCmdMemoryDisplaySettings(const DebCmdRequest* request);
+int DebCmdMemoryOperation(const DebCmdRequest* request);
+int DebCmdMemoryFill(const DebCmdRequest* request);
+int DebCmdMemoryCopy(const DebCmdRequest* request);
 int DebCmdViewRegisters(const DebCmdRequest* request);
 int DebCmdViewLocals(const DebCmdRequest* request);
 int DebCmdViewRamCheck(const DebCmdRequest* request);

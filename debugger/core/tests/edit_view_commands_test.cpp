@@ -171,6 +171,19 @@ TEST_F(EditViewCommands, AnOpenModelessDialogOnlyGetsTheFocus) {
   EXPECT_EQ(shown.back().second, S::kCreate);
 }
 
+TEST_F(EditViewCommands, TheMemoryOperationSheetOpensOnTheCommandsPage) {
+  struct Case {
+    int (*body)(const DebCmdRequest*);
+    int page;
+  } cases[] = {{DebCmdMemoryOperation, 0}, {DebCmdMemoryFill, 1}, {DebCmdMemoryCopy, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.body(nullptr), 0);
+    ASSERT_FALSE(host_.dialog_requests.empty());
+    EXPECT_EQ(host_.dialog_requests.back().name, kMemoryOperationSheet);
+    EXPECT_EQ(host_.dialog_requests.back().page, c.page);
+  }
+}
+
 TEST_F(EditViewCommands, AnOptionSwitchTogglesTakesWordTwoOrStays) {
   int32_t& word = DebGetCore()->setup().display().source_multi;
   word = 1;
