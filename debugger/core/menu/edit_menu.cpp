@@ -1,5 +1,8 @@
 #include "debugger/core/menu/edit_menu.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "debugger/core/dialogs/dialog_set.h"
@@ -50,6 +53,25 @@ bool ask_view(CDebWindowList& list, int32_t kind, int32_t code, DebWindowQuery& 
   q.document = 1;
   q.name = list.GetActiveSourceName();
   return k->Query(q) == 1;
+}
+
+// The line of the bookmark a source window finds from a line (0: from its
+// first line forward; past its last: backward), counting only those inside
+// the window's document; 0 when none.
+uint32_t bookmark_from(CDebWindowList& list, const CDebBookmarks& marks, const std::string& file, uint32_t from,
+                       bool forward) {
+  const SourceBookmarkList* own = marks.SourceList(file);
+  if (!own) return 0;
+  CDebWindowKind* k = list.Kind(kKindSource);
+  DebWindowQuery count;
+  count.code = kQueryViewLineCount;
+  count.document = 1;
+  count.name = file;
+  const uint32_t lines = k && k->Query(count) == 1 ? static_cast<uint32_t>(count.value) : UINT32_MAX;
+  if (from == UINT32_MAX) from = lines == UINT32_MAX ? UINT32_MAX : lines + 1;
+  const SourceBookmark* b = forward ? CDebBookmarks::NextBookmark(*own, from)
+                                    : CDebBookmarks::PreviousBookmark(*own, std::min(from, lines + 1));
+  return b && b->line <= lines ? b->line : 0;
 }
 
 // The current source view: the active window is a source window with a
@@ -347,6 +369,37 @@ int DebCmdEditBookMarkCurNext(const DebCmdRequest* request) {
   r.kind = kRequestViewNextBookmark;
   r.value = direction(request);
   list->RequestKind(kind, r);
+  return 0;
+}
+
+int DebCmdEditBookMarkNext(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  CDebWindowList& list = core->window_list();
+  const CDebBookmarks& marks = core->setup().bookmarks();
+  if (!source_view(list) || !marks.HasSourceBookmarks()) return -1;
+  if (!perform(request)) return 0;
+  const bool forward = direction(request) != 0;
+  DebWindowQuery caret;
+  const uint32_t here = ask_view(list, kKindSource, kQueryViewCaret, caret) ? static_cast<uint32_t>(caret.value) + 1 : 1;
+  std::string file = list.GetActiveSourceName();
+  uint32_t line = bookmark_from(list, marks, file, here, forward);
+  // The other source windows in their order, wrapping, each searched from
+  // its first line (or backward from its last).
+  const int n = list.SourceCount(), start = list.ActiveSource();
+  for (int step = 1; !line && start && step < n; ++step) {
+    const int at = ((start - 1 + (forward ? step : n - step)) % n) + 1;
+    file = list.SourceNameAt(at);
+    line = bookmark_from(list, marks, file, forward ? 0 : UINT32_MAX, forward);
+  }
+  if (!line) return 0;
+  list.Activate(kKindSource, file);
+  DebWindowRequest show;
+  show.kind = kRequestShowLine;
+  show.value = static_cast<int32_t>(line);
+  show.text = file;
+  list.RequestKind(kKindSource, show);
   return 0;
 }
 

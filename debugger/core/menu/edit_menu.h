@@ -16,7 +16,8 @@ inline constexpr int32_t kRequestShowAddress = 3, kRequestPaste = 16, kRequestSe
 // answer: the caret's line (from 0) and file, a search, the bookmark at the
 // caret or the current address toggled, a move to the next (value 1) or
 // previous (0) bookmark, and a memory view's top and base addresses.
-inline constexpr int32_t kQueryViewCaret = 101, kQueryViewBookmarks = 102, kQueryMemoryView = 103;
+inline constexpr int32_t kQueryViewCaret = 101, kQueryViewBookmarks = 102, kQueryMemoryView = 103,
+                         kQueryViewLineCount = 104;
 inline constexpr int32_t kRequestViewFind = 101, kRequestViewToggleBookmark = 102, kRequestViewNextBookmark = 103,
                          kRequestMemoryUnit = 104;
 
@@ -64,5 +65,6 @@ int DebCmdViewSymbols(const DebCmdRequest* request);
 int DebCmdEditBookMark(const DebCmdRequest* request);
 int DebCmdEditBookMarkSet(const DebCmdRequest* request);
 int DebCmdEditBookMarkCurNext(const DebCmdRequest* request);
+int DebCmdEditBookMarkNext(const DebCmdRequest* request);
 int DebCmdEditBookMarkCurAllClear(const DebCmdRequest* request);
 int DebCmdEditBookMarkAllClear(const DebCmdRequest* request);

@@ -292,7 +292,9 @@ int EditBookMarkSet(int a, int b) {
 int EditBookMarkCurNext(int a, int b, int c) {
   return by_request(words(kRequestValue | kRequestValue2 | kRequestValue3, a, b, c), DebCmdEditBookMarkCurNext);
 }
-int EditBookMarkNext(int, int, int) { return not_handled(); }
+int EditBookMarkNext(int a, int b, int c) {
+  return by_request(words(kRequestValue | kRequestValue2 | kRequestValue3, a, b, c), DebCmdEditBookMarkNext);
+}
 int EditBookMarkCurAllClear(int a, int b) {
   return by_request(words(kRequestValue | kRequestValue3, a, 0, b), DebCmdEditBookMarkCurAllClear);
 }

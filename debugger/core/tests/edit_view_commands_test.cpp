@@ -118,6 +118,39 @@ TEST_F(EditViewCommands, TheBookmarkSheetShowsTheCaretPositionAndThePerformSwitc
   EXPECT_EQ(DebCmdEditBookMarkSet(&check), -1);
 }
 
+TEST_F(EditViewCommands, TheNextBookmarkIsLookedForInTheOtherSourceWindowsInTurn) {
+  CDebBookmarks& marks = DebGetCore()->setup().bookmarks();
+  open(kKindSource, "b.c");
+  TestKind& source = open(kKindSource, "a.c");
+  EXPECT_EQ(DebCmdEditBookMarkNext(nullptr), -1) << "no source bookmarks";
+  marks.AddSourceBookmark(marks.SourceListOrAdd("a.c"), "a.c", "a.c$5", 5, "", true);
+  marks.AddSourceBookmark(marks.SourceListOrAdd("b.c"), "b.c", "b.c$3", 3, "", true);
+  marks.AddSourceBookmark(marks.SourceListOrAdd("b.c"), "b.c", "b.c$900", 900, "", true);
+  source.document[kQueryViewLineCount] = 100;
+  struct Case {
+    int caret;  // from 0
+    int direction;
+    const char* file;
+    int line;
+  } cases[] = {
+      {8, 1, "b.c", 3},  // none after line 9 in a.c: b.c from its first line
+      {0, 0, "b.c", 3},  // none before line 1: b.c from its last line, 900 lies past its end
+      {1, 1, "a.c", 5},  // the current window first
+  };
+  for (const Case& c : cases) {
+    list().Activate(kKindSource, "a.c");
+    source.requests.clear();
+    source.document[kQueryViewCaret] = static_cast<uint32_t>(c.caret);
+    const DebCmdRequest r = words(kRequestValue2, 0, c.direction);
+    ASSERT_EQ(DebCmdEditBookMarkNext(&r), 0);
+    EXPECT_EQ(list().GetActiveSourceName(), c.file);
+    ASSERT_EQ(requests_of(source, kRequestShowLine), 1u) << c.caret;
+    EXPECT_EQ(source.requests.back().value, c.line);
+    EXPECT_EQ(source.requests.back().text, c.file);
+  }
+  marks.ClearSourceBookmarks();
+}
+
 TEST_F(EditViewCommands, ClearingBookmarksOfAKindNeedsSome) {
   CDebBookmarks& marks = DebGetCore()->setup().bookmarks();
   const DebCmdRequest memory = words(kRequestValue2, 0, kKindMemory), source = words(kRequestValue2, 0, kKindSource),
