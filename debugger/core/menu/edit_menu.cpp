@@ -292,6 +292,18 @@ int DebCmdEditJumpTrace(const DebCmdRequest*) {
   return jump_modal(CJumpDlg::kFrame);
 }
 
+int DebCmdEditProperty(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list || list->GetActiveKind() == -1) return -1;
+  err_clear();
+  if (list->OpenProperties(list->GetActiveKind()) == 0) {
+    err_clear();
+    return -1;
+  }
+  return 0;
+}
+
 int DebCmdViewSymbols(const DebCmdRequest*) {
   CDebStateGuard guard;
   if (CDebWindowList* list = window_list()) list->OpenKind(kKindSymbol);

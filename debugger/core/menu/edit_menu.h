@@ -61,6 +61,7 @@ int DebCmdEditJumpActive(const DebCmdRequest* request);
 int DebCmdEditJumpSource(const DebCmdRequest* request);
 int DebCmdEditJump(const DebCmdRequest* request);
 int DebCmdEditJumpTrace(const DebCmdRequest* request);
+int DebCmdEditProperty(const DebCmdRequest* request);
 int DebCmdViewSymbols(const DebCmdRequest* request);
 int DebCmdEditBookMark(const DebCmdRequest* request);
 int DebCmdEditBookMarkSet(const DebCmdRequest* request);

@@ -279,7 +279,15 @@ int EditReplaceNext(int) { return not_handled(); }
 int EditReplacePrevious(int) { return not_handled(); }
 int EditReplaceAll(int) { return not_handled(); }
 int EditJump(int act) { return always(act, DebCmdEditJumpActive); }
-int EditProperty(int) { return not_handled(); }
+int EditProperty(int act) {
+  return DebEntry(0, [act] {
+    if (act != 1) return 1;
+    CDebCore* core = DebGetCore();
+    if (!core || core->window_list().GetActiveKind() == -1) return 0;
+    DebCmdEditProperty(nullptr);
+    return 1;
+  });
+}
 int EditFindText(const char* text, int a, int b, int c) {
   DebCmdRequest r = words(kRequestText | kRequestValue | kRequestValue2 | kRequestValue3, a, b, c);
   r.text = text;
