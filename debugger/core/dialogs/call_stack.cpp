@@ -152,3 +152,63 @@ void CCallStackDlg::OnJump() {
   }
   if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
 }
+
+namespace {
+inline constexpr int32_t kDocTraceFrame = 5;
+// The trace window ends its back-trace display at this request.
+inline constexpr int32_t kRequestBackTraceEnd = 107;
+}  // namespace
+
+CBackTraceDlg::CBackTraceDlg() {
+  frame = DebValue::InitInt(0, 0);
+  frame.SetSize(8);  // frame numbers are 64-bit
+  frame.radix = 10;
+  frame.SetSigned(1);
+}
+
+void CBackTraceDlg::OnInitDialog() {
+  open = 1;
+  Refresh();
+}
+
+void CBackTraceDlg::Refresh() {
+  int64_t number = 0;
+  CDebCore* core = DebGetCore();
+  if (CDebWindowKind* trace = core ? core->window_list().Kind(kKindTrace) : nullptr) {
+    DebWindowQuery q;
+    q.code = kDocTraceFrame;
+    q.document = 1;
+    if (trace->Query(q) == 1) number = q.value;
+  }
+  SetFrame(number);
+}
+
+int64_t CBackTraceDlg::GetFrame() {
+  if (!open) return 0;
+  CDataExchange dx(controls, true);
+  if (!DDX_DebValue(dx, kFrameEdit, frame)) {
+    focus = dx.focus();
+    return 0;
+  }
+  frame.SetSigned(1);
+  const i64_value v = frame.GetAsI64();
+  return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(v.high)) << 32 | v.low);
+}
+
+void CBackTraceDlg::SetFrame(int64_t number) {
+  const uint64_t bits = static_cast<uint64_t>(number);
+  frame.SetI64(0, static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32));
+  frame.SetSigned(1);
+  frame.SetEmpty(0);
+  CDataExchange dx(controls, false);
+  DDX_DebValue(dx, kFrameEdit, frame);
+}
+
+void CBackTraceDlg::CloseDialog() {
+  if (!open) return;
+  open = 0;
+  CDebCore* core = DebGetCore();
+  DebWindowRequest end;
+  end.kind = kRequestBackTraceEnd;
+  if (core) core->window_list().RequestKind(kKindTrace, end);
+}

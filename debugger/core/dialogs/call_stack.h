@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/dialogs/data_exchange.h"
 #include "debugger/core/state/values.h"
 #include "debugger/engine/callstack/call_stack.h"
 #include "common/ui/model/canvas.h"
@@ -101,4 +102,28 @@ class CCallStackDlg {
   int show_arguments = 1;
   int open = 0;
   int controls_enabled = 1;
+};
+
+// The back-trace dialog: the trace frame the source display follows, as
+// the trace window gives it, stepped by the back-trace commands through
+// GetFrame and SetFrame.
+class CBackTraceDlg {
+ public:
+  static constexpr char kName[] = "CBackTraceDlg";
+  static constexpr int kTemplate = 2233, kFrameEdit = 3331, kPrevious = 3332, kNext = 3333;
+
+  CBackTraceDlg();
+  void OnInitDialog();
+  // The trace window's current back-trace frame, or 0.
+  void Refresh();
+  // The frame number in the field, signed; 0 while closed or when the
+  // field does not evaluate (its message shown, the focus kept there).
+  int64_t GetFrame();
+  void SetFrame(int64_t number);
+  void CloseDialog();
+
+  int open = 0;
+  DebValue frame;
+  DialogControls controls;
+  int focus = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "debugger/core/dialogs/call_stack.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/object/core.h"
@@ -126,6 +127,27 @@ TEST_F(JumpDialog, APositionNoWindowTakesKeepsTheDialogOpenWithItsMessage) {
   EXPECT_EQ(d.OnOK(), 0);
   DebSetCommandOutput(nullptr);
   DebGetCore()->messages().SetOutput(0);
+}
+
+TEST_F(JumpDialog, TheBackTraceFieldFollowsTheTraceWindowAndReadsSigned) {
+  TestKind& trace = kinds_.open(kKindTrace);
+  trace.document[5] = TestKind::DocumentAnswer(-3, 0);
+  CBackTraceDlg d;
+  EXPECT_EQ(d.GetFrame(), 0) << "closed";
+  d.OnInitDialog();
+  EXPECT_EQ(d.controls.text[CBackTraceDlg::kFrameEdit], "-3");
+  EXPECT_EQ(d.GetFrame(), -3);
+  d.controls.text[CBackTraceDlg::kFrameEdit] = "-7";
+  EXPECT_EQ(d.GetFrame(), -7);
+  d.SetFrame(12);
+  EXPECT_EQ(d.GetFrame(), 12);
+  d.controls.text[CBackTraceDlg::kFrameEdit] = "1+";
+  EXPECT_EQ(d.GetFrame(), 0);
+  EXPECT_EQ(d.focus, CBackTraceDlg::kFrameEdit);
+  d.CloseDialog();
+  EXPECT_EQ(d.open, 0);
+  ASSERT_FALSE(trace.requests.empty());
+  EXPECT_EQ(d.GetFrame(), 0);
 }
 
 }  // namespace
