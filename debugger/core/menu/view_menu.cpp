@@ -1,24 +1,206 @@
 #include "debugger/core/menu/view_menu.h"
 
+#include <string>
+
+#include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/dialogs/jump_dialog.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/messages.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/registers/register_derived.h"
+#include "debugger/engine/source/line_lookup.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
-constexpr int32_t kSymbolWindow = 0x1001, kLocalWindow = 0x1005;
+inline constexpr uint32_t kRegisterPc = 0x4006;
+inline constexpr uint32_t kErrNoSymbol = 17, kErrNoLine = 517;
 
-}  // namespace
-
-int DebCmdViewWindow(int32_t kind) {
+CDebWindowList* window_list() {
   CDebCore* core = DebGetCore();
-  if (core == nullptr) return 0;
-  CDebWindowList& list = core->window_list();
-  if (list.HasWindowKind(kind)) {
-    list.Activate(kind);
-    return 0;
-  }
-  if (CDebWindowKind* holder = list.Kind(kind)) holder->Open({}, nullptr);
+  return core ? &core->window_list() : nullptr;
+}
+
+int open_kind(int32_t kind) {
+  CDebStateGuard guard;
+  if (CDebWindowList* list = window_list()) list->OpenKind(kind);
   return 0;
 }
 
-int DebCmdViewSymbol(const DebCmdRequest*) { return DebCmdViewWindow(kSymbolWindow); }
-int DebCmdViewLocal(const DebCmdRequest*) { return DebCmdViewWindow(kLocalWindow); }
+int show_modeless(CDebDialogSet::Member m, bool centred) {
+  CDebStateGuard guard;
+  CDebDialogSet& set = DebDialogSet();
+  if (!set.created()) {
+    // The call stack has no dialog outside a session; the others are
+    // made on first use.
+    if (m == CDebDialogSet::kCallStack) return 0;
+    set.CreateAll();
+  }
+  set.Show(m, centred);
+  return 0;
+}
+
+// A window of the kind activated when one is open, else the jump dialog
+// asked for the address it opens at.
+int view_at_address(int32_t kind) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list) return 0;
+  if (list->HasWindowKind(kind)) {
+    list->Activate(kind);
+    return 0;
+  }
+  CJumpDlg d(CJumpDlg::kAddress, kind);
+  d.DoModal();
+  return 0;
+}
+
+// The switch's new value: word 2 when given, the opposite with no request,
+// unchanged with a request without it.
+int option_switch(int32_t WindowDisplay::*word, const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebCore* core = DebGetCore();
+  if (!core) return 0;
+  int32_t& w = core->setup().display().*word;
+  if (request_has(request, kRequestValue)) w = request->value != 0;
+  else if (!request) w = !w;
+  return 0;
+}
+
+int memory_unit(int32_t unit) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list) return 0;
+  if (!list->HasWindowKind(kKindMemory)) list->OpenKind(kKindMemory);
+  CDebWindowKind* k = list->Kind(kKindMemory);
+  DebWindowQuery view;
+  view.code = kQueryMemoryView;
+  view.document = 1;
+  if (!k || k->Query(view) != 1) return 0;
+  DebWindowRequest r;
+  r.kind = kRequestMemoryUnit;
+  r.value = unit;
+  r.start = static_cast<int32_t>(DebAlignMemoryTop(view.address, static_cast<uint32_t>(view.value), unit));
+  k->Request(r);
+  DebWindowUpdate u;
+  list->ForEachOfKind(kKindMemory, &u);
+  return 0;
+}
+
+int modal(const char* name, int page) {
+  CDebStateGuard guard;
+  ide::HostServicesLink* host = ide::host();
+  if (!host) return 0;
+  ide::DialogRequest d;
+  d.name = name;
+  d.page = page;
+  host->dialog(d);
+  return 0;
+}
+
+std::string trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+uint32_t DebAlignMemoryTop(uint32_t top, uint32_t base, int32_t unit) {
+  const uint32_t size = unit >= 0 && unit < static_cast<int32_t>(std::size(kUnitSizes)) ? kUnitSizes[unit] : 1;
+  return (top - base) / size * size + base;
+}
+
+int DebCmdLineAssemble(const DebCmdRequest*) { return show_modeless(CDebDialogSet::kLineAssemble, true); }
+int DebCmdMemoryEdit(const DebCmdRequest*) { return show_modeless(CDebDialogSet::kMemoryEdit, true); }
+int DebCmdMemoryCompare(const DebCmdRequest*) { return show_modeless(CDebDialogSet::kMemoryCompare, true); }
+int DebCmdMemorySearch(const DebCmdRequest*) { return show_modeless(CDebDialogSet::kMemorySearch, true); }
+int DebCmdCallStack(const DebCmdRequest*) { return show_modeless(CDebDialogSet::kCallStack, false); }
+
+int DebCmdViewDisassembly(const DebCmdRequest*) { return view_at_address(kKindAssembly); }
+int DebCmdViewMemory(const DebCmdRequest*) { return view_at_address(kKindMemory); }
+
+int DebCmdGoToPCSource(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list) return -1;
+  deb_addr pc{};
+  if (const int r = reg_get_addr(kRegisterPc, &pc); r != 0) return r;
+  DebWindowRequest show;
+  show.kind = kRequestShowAddress;
+  show.value = static_cast<int32_t>(pc.address);
+  const int active = list->GetActiveKind();
+  if (is_source_kind(active) && list->RequestKind(active, show)) return 0;
+  if (active == kKindAssembly || is_source_kind(active))
+    if (list->RequestKind(kKindAssembly, show)) return 0;
+  return -1;
+}
+
+int DebCmdGoToPC(const DebCmdRequest* request) { return DebCmdGoToPCSource(request); }
+
+int DebCmdGoToDefinition(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list || list->GetActiveKind() == -1) return -1;
+  CDebWindowKind* k = list->Kind(list->GetActiveKind());
+  DebWindowQuery q;
+  q.code = kQuerySelectionText;
+  q.name = list->GetActiveSourceName();
+  const std::string name = k && k->Query(q) ? trimmed(q.text) : std::string();
+  if (name.empty()) return -1;
+  uint32_t address = 0;
+  if (expr_to_uint(name.c_str(), &address, 0) != 0) {
+    err_clear();
+    err_push(kErrNoSymbol);
+    DebShowPendingMessages();
+    return -1;
+  }
+  SourcePosition at{};
+  if (addr_line_info(&at, address, 0) != 1 || !at.file) {
+    err_clear();
+    err_push(kErrNoLine);
+    DebShowPendingMessages();
+    return -1;
+  }
+  DebWindowRequest show;
+  show.kind = kRequestShowLine;
+  show.value = static_cast<int32_t>(at.line);
+  show.text = at.file;
+  list->RequestKind(kKindSource, show);
+  return 0;
+}
+
+int DebCmdMixedDisplay(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebWindowList* list = window_list();
+  if (!list || !is_source_kind(list->GetActiveKind())) return 0;
+  DebWindowRequest r;
+  r.kind = kRequestSelectAll;  // a source window's mixed display shares the number
+  list->RequestKind(kKindSource, r);
+  return 0;
+}
+
+int DebCmdOptEmptySource(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_display, r); }
+int DebCmdOptMultiSource(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_multi, r); }
+int DebCmdOptSourceSearch(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_ask, r); }
+int DebCmdOptActivateOnStop(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_active, r); }
+
+int DebCmdRegisterSelect(const DebCmdRequest*) { return modal(kRegisterSelectDialog, 0); }
+int DebCmdRegisterEdit(const DebCmdRequest*) { return modal(kRegisterEditDialog, 0); }
+int DebCmdMemoryDisplaySettings(const DebCmdRequest*) { return modal(kMemoryDisplayDialog, 0); }
+int DebCmdMemoryOperation(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationFirst); }
+int DebCmdMemoryFill(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationFill); }
+int DebCmdMemoryCopy(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationCopy); }
+
+int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister); }
+int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }
+int DebCmdViewRamCheck(const DebCmdRequest*) { return open_kind(kKindRamCheck); }
+int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequence); }
+
+int DebCmdMemoryUnitBit(const DebCmdRequest*) { return memory_unit(kUnitBit); }
+int DebCmdMemoryUnitByte(const DebCmdRequest*) { return memory_unit(kUnitByte); }
+int DebCmdMemoryUnitHalfWord(const DebCmdRequest*) { return memory_unit(kUnitHalfWord); }
+int DebCmdMemoryUnitWord(const DebCmdRequest*) { return memory_unit(kUnitWord); }

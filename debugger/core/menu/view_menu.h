@@ -1,11 +1,50 @@
-// The view commands of the windows that open with no argument: the
-// kind's window opened, or brought to the front when it is open.
+// The view, memory and register commands: they open the debug windows,
+// move them to the program counter or to a definition, switch the display
+// options, and show the dialogs that stay open beside the windows.
 #pragma once
 
 #include <cstdint>
 
 #include "debugger/core/menu/cmd_request.h"
 
-int DebCmdViewWindow(int32_t kind);
-int DebCmdViewSymbol(const DebCmdRequest* request);
-int DebCmdViewLocal(const DebCmdRequest* request);
+// Memory display units of the memory view and their sizes in bytes.
+inline constexpr int32_t kUnitBit = 0, kUnitByte = 1, kUnitHalfWord = 2, kUnitWord = 3;
+inline constexpr uint32_t kUnitSizes[] = {1, 1, 2, 4, 8, 16};
+// A view's top address aligned to the unit from its base address.
+uint32_t DebAlignMemoryTop(uint32_t top, uint32_t base, int32_t unit);
+
+int DebCmdLineAssemble(const DebCmdRequest* request);
+int DebCmdMemoryEdit(const DebCmdRequest* request);
+int DebCmdMemoryCompare(const DebCmdRequest* request);
+int DebCmdMemorySearch(const DebCmdRequest* request);
+int DebCmdCallStack(const DebCmdRequest* request);
+int DebCmdViewDisassembly(const DebCmdRequest* request);
+int DebCmdViewMemory(const DebCmdRequest* request);
+int DebCmdGoToPCSource(const DebCmdRequest* request);
+int DebCmdGoToPC(const DebCmdRequest* request);
+int DebCmdGoToDefinition(const DebCmdRequest* request);
+int DebCmdMixedDisplay(const DebCmdRequest* request);
+int DebCmdOptEmptySource(const DebCmdRequest* request);
+int DebCmdOptMultiSource(const DebCmdRequest* request);
+int DebCmdOptSourceSearch(const DebCmdRequest* request);
+int DebCmdOptActivateOnStop(const DebCmdRequest* request);
+// The modal dialogs of the register and memory commands, by the names the
+// host runs them under; the memory-operation sheet opens on its first,
+// fill or copy page.
+inline constexpr char kRegisterSelectDialog[] = "CRegSelectDlg", kRegisterEditDialog[] = "CRegEditDlg",
+                      kMemoryDisplayDialog[] = "CMemDispDlg", kMemoryOperationSheet[] = "CMemOperationSheet";
+inline constexpr int kMemoryOperationFirst = 0, kMemoryOperationFill = 1, kMemoryOperationCopy = 2;
+int DebCmdRegisterSelect(const DebCmdRequest* request);
+int DebCmdRegisterEdit(const DebCmdRequest* request);
+int DebCmdMemoryDisplaySettings(const DebCmdRequest* request);
+int DebCmdMemoryOperation(const DebCmdRequest* request);
+int DebCmdMemoryFill(const DebCmdRequest* request);
+int DebCmdMemoryCopy(const DebCmdRequest* request);
+int DebCmdViewRegisters(const DebCmdRequest* request);
+int DebCmdViewLocals(const DebCmdRequest* request);
+int DebCmdViewRamCheck(const DebCmdRequest* request);
+int DebCmdViewSequence(const DebCmdRequest* request);
+int DebCmdMemoryUnitBit(const DebCmdRequest* request);
+int DebCmdMemoryUnitByte(const DebCmdRequest* request);
+int DebCmdMemoryUnitHalfWord(const DebCmdRequest* request);
+int DebCmdMemoryUnitWord(const DebCmdRequest* request);

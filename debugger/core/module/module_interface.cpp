@@ -12,8 +12,10 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/module/entry.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/about_lines.h"
+#include "debugger/core/object/command_table.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/object/messages.h"
@@ -232,35 +234,78 @@ void GetAboutHideMsg(int, char*) {
   DebEntry([] {});
 }
 
-// The edit family: no debug window takes edit commands yet, so the module
-// answers as one that does not handle them and the host asks the next.
+// The edit family: the host asks each module in turn and stops at the
+// first that answers 1; asked to act (argument 1), the debugger runs the
+// command on its active window.
 namespace {
 int not_handled() {
   return DebEntry(0, [] { return 0; });
+}
+// A command that answers 0 only when asked to act and it failed.
+int acting(int act, CommandBody body) {
+  return DebEntry(0, [act, body] { return act == 1 && body(nullptr) == -1 ? 0 : 1; });
+}
+// A command that answers 1 whatever it did.
+int always(int act, CommandBody body) {
+  return DebEntry(0, [act, body] {
+    if (act == 1) body(nullptr);
+    return 1;
+  });
+}
+// The caller's words as the bodies read them: the focus condition, the
+// direction and the perform switch (or the match case of a search).
+DebCmdRequest words(uint32_t flags, int focus, int direction, int last) {
+  DebCmdRequest r;
+  r.flags = flags;
+  r.value = focus, r.value2 = direction, r.value3 = last;
+  return r;
+}
+int by_request(const DebCmdRequest& r, CommandBody body) {
+  return DebEntry(0, [&r, body] { return body(&r) == 0 ? 1 : 0; });
 }
 }  // namespace
 int EditUndo(int) { return not_handled(); }
 int EditRedo(int) { return not_handled(); }
 int EditCut(int) { return not_handled(); }
-int EditCopy(int) { return not_handled(); }
-int EditPaste(int) { return not_handled(); }
+int EditCopy(int act) { return acting(act, DebCmdEditCopy); }
+int EditPaste(int act) { return acting(act, DebCmdEditPaste); }
 int EditDelete(int) { return not_handled(); }
-int EditAllSelect(int) { return not_handled(); }
-int EditFindString(int) { return not_handled(); }
-int EditFindNext(int) { return not_handled(); }
-int EditFindPrevious(int) { return not_handled(); }
+int EditAllSelect(int act) { return acting(act, DebCmdEditSelectAll); }
+int EditFindString(int act) { return always(act, DebCmdEditFindString); }
+int EditFindNext(int act) { return always(act, DebCmdEditFindNext); }
+int EditFindPrevious(int act) { return always(act, DebCmdEditFindPrevious); }
 int EditReplaceString(int) { return not_handled(); }
 int EditReplaceNext(int) { return not_handled(); }
 int EditReplacePrevious(int) { return not_handled(); }
 int EditReplaceAll(int) { return not_handled(); }
-int EditJump(int) { return not_handled(); }
-int EditProperty(int) { return not_handled(); }
-int EditFindText(const char*, int, int, int) { return not_handled(); }
-int EditBookMark(int) { return not_handled(); }
-int EditBookMarkSet(int, int) { return not_handled(); }
-int EditBookMarkCurNext(int, int, int) { return not_handled(); }
-int EditBookMarkNext(int, int, int) { return not_handled(); }
-int EditBookMarkCurAllClear(int, int) { return not_handled(); }
+int EditJump(int act) { return always(act, DebCmdEditJumpActive); }
+int EditProperty(int act) {
+  return DebEntry(0, [act] {
+    if (act != 1) return 1;
+    CDebCore* core = DebGetCore();
+    if (!core || core->window_list().GetActiveKind() == -1) return 0;
+    DebCmdEditProperty(nullptr);
+    return 1;
+  });
+}
+int EditFindText(const char* text, int a, int b, int c) {
+  DebCmdRequest r = words(kRequestText | kRequestValue | kRequestValue2 | kRequestValue3, a, b, c);
+  r.text = text;
+  return by_request(r, DebCmdEditFindText);
+}
+int EditBookMark(int a) { return by_request(words(kRequestValue3, 0, 0, a), DebCmdEditBookMark); }
+int EditBookMarkSet(int a, int b) {
+  return by_request(words(kRequestValue | kRequestValue3, a, 0, b), DebCmdEditBookMarkSet);
+}
+int EditBookMarkCurNext(int a, int b, int c) {
+  return by_request(words(kRequestValue | kRequestValue2 | kRequestValue3, a, b, c), DebCmdEditBookMarkCurNext);
+}
+int EditBookMarkNext(int a, int b, int c) {
+  return by_request(words(kRequestValue | kRequestValue2 | kRequestValue3, a, b, c), DebCmdEditBookMarkNext);
+}
+int EditBookMarkCurAllClear(int a, int b) {
+  return by_request(words(kRequestValue | kRequestValue3, a, 0, b), DebCmdEditBookMarkCurAllClear);
+}
 
 void SaveAllFiles() {
   DebEntry([] {

@@ -2,6 +2,7 @@
 
 #include "debugger/core/bindings/callback_services.h"
 #include "debugger/core/dialogs/call_dialogs.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/run_operations.h"
 #include "debugger/core/object/engine_services.h"
@@ -159,6 +160,7 @@ int CDebCore::AfterWindowRefresh(uint32_t mask) {
   const int accepted = workspace_pages_.Refresh(mask);
   if (mask & kChangeEvents) emulator_state_.ResetEventDisplay();
   time_measurement_.Notify(mask);
+  DebDialogSet().RefreshOnChange(mask);
   return accepted;
 }
 

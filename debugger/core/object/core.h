@@ -191,6 +191,7 @@ class CDebCore {
   void SetFindDown(int down) { find_down_ = down; }
   int find_down() const { return find_down_; }
   void SetFindCase(int match_case) { find_option_ = match_case; }
+  int find_case() const { return find_option_; }
 
   // The menu commands: a command (code 0) runs its handler, an update
   // (code -1, the host's command-update record as extra) sets its state;

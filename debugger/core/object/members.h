@@ -33,8 +33,6 @@ class WorkspacePages {
   CDebPageList pages_;
 };
 
-class CDebDialogSet {};
-
 class EmulatorState {
  public:
   void Reset() {}

@@ -5,6 +5,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/bindings/target_binder.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/boot_rom.h"
 #include "debugger/core/object/file_commands.h"
@@ -141,6 +142,7 @@ int CDebCore::StartSession(int force, const char* path) {
   time_measurement_.Reset();
   time_measurement_.Start();
   workspace_pages_.Start();
+  DebDialogSet().CreateAll();
   // A session opens before its memory map is set: a program counter the
   // map keeps from being read is simply not known yet.
   uint32_t pc = 0;
@@ -412,6 +414,7 @@ int CDebCore::EndSession() {
   FreeTargetDll();
   om_option_ = 0;
   emulator_state_.Reset();
+  DebDialogSet().DeleteAll();
   return 0;
 }
 
@@ -420,6 +423,7 @@ void CDebCore::CloseDevice() {
     if (BroadcastSave(nullptr, 0) != 0) DebShowPendingMessages();
     setup_.release_gathered();
     time_measurement_.StopDevice();
+    DebDialogSet().HideAll();
     session_open_ = 0;
     dbg_session_end();
     CallWvdiDeviceClose();

@@ -23,6 +23,9 @@ class DebValue {
   // The parse's error, else 1 for a value outside the range, else 0.
   int ParseInRange(const std::string& text, uint32_t& out);
   int ParseToInt(const std::string& text, uint32_t& out);
+  // The address field's evaluation: the record's own form decides.
+  int ParseAddress(const std::string& text) { return Parse(text); }
+  void SetEmpty(int flag) { empty = flag; }
 
   void SetInt(uint32_t v);
   void SetI64(uint32_t status, uint32_t low, uint32_t high);
@@ -93,6 +96,11 @@ class CDebValueList {
   int element_size() const { return element_size_; }
   const std::vector<uint32_t>& words() const { return words_; }
   bool empty_list() const { return words_.empty(); }
+  // The field left empty (or blank), and whether that is allowed.
+  void SetEmpty(int flag) { empty_ = flag; }
+  int is_empty() const { return empty_; }
+  void set_empty_allowed(int flag) { empty_allowed_ = flag; }
+  int empty_allowed() const { return empty_allowed_; }
 
  private:
   int owner_;

@@ -65,11 +65,13 @@ TEST_F(Module, LoadsWithoutRunningAnythingAndAnswersTheMenuQueries) {
   EXPECT_EQ(entry<int (*)(int, int, int*)>("SetCustomizeFuncEdit")(2, 0, &count), 0);
   EXPECT_EQ(count, 0);
 
-  // Commands the module does not carry yet and edits are left to the
-  // modules that handle them.
+  // Commands the module does not carry yet and edits without a debug
+  // window are left to the modules that handle them; the find commands
+  // always answer.
   EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35440, 0, nullptr, nullptr), 0);
-  for (const char* edit : {"EditCopy", "EditPaste", "EditUndo", "EditProperty", "EditFindString"})
+  for (const char* edit : {"EditCopy", "EditPaste", "EditUndo", "EditProperty"})
     EXPECT_EQ(entry<int (*)(int)>(edit)(1), 0) << edit;
+  EXPECT_EQ(entry<int (*)(int)>("EditFindString")(1), 1);
   EXPECT_EQ(entry<Count>("CanCloseModule")(), 1);
   EXPECT_EQ(entry<Count>("ExitInstance")(), 1);
   entry<void (*)()>("ExitDLL")();

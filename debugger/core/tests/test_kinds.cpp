@@ -21,6 +21,13 @@ int TestKind::Update(const DebWindowUpdate& update) {
 
 int TestKind::Query(DebWindowQuery& query) {
   queries.push_back(query.code);
+  if (query.document) {
+    const auto it = document.find(query.code);
+    if (it == document.end()) return 0;
+    query.value = it->second.value;
+    query.address = it->second.address;
+    return 1;
+  }
   if (query.code == kQueryRunReady) query.ready = run_ready;
   if (query.code != kQuerySelection && query.code != kQuerySelectionText) return 1;
   if (selection.selection_kind == kSelectionNone && selection.text.empty()) return 0;
@@ -32,7 +39,7 @@ int TestKind::Query(DebWindowQuery& query) {
 
 int TestKind::Request(DebWindowRequest& request) {
   requests.push_back(request);
-  return 1;
+  return refuses_requests ? 0 : 1;
 }
 
 int TestKind::Open(const std::string& name, const DebWindowRequest* request) {

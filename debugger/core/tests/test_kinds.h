@@ -27,6 +27,16 @@ class TestKind : public CDebWindowKind {
   std::vector<DebWindowRequest> opened_with;
   DebWindowQuery selection;  // what a selection query answers
   int refuses = 0;           // the update's answer is 0
+  int refuses_requests = 0;  // no request is taken
+  // The active document's answers by its query code; codes without an
+  // answer are not answered.
+  struct DocumentAnswer {
+    DocumentAnswer(uint32_t both = 0) : value(static_cast<int32_t>(both)), address(both) {}
+    DocumentAnswer(int32_t v, uint32_t a) : value(v), address(a) {}
+    int32_t value;
+    uint32_t address;
+  };
+  std::map<int32_t, DocumentAnswer> document;
   int run_ready = 1;         // whether it can follow a run about to start
   int (*on_update)(TestKind&) = nullptr;
 };

@@ -63,6 +63,9 @@ struct DebWindowQuery {
   int32_t ready = 1;
   // A number the window answers (a count, a mode, a help context).
   int32_t value = 0;
+  // 1: a question to the active document in its own codes (its line 3,
+  // address 4, trace frame 5, block 28).
+  int32_t document = 0;
 };
 
 inline constexpr int32_t kQueryStoreState = 1, kQuerySelectionText = 2, kQuerySelection = 3,

@@ -97,6 +97,13 @@ class CDebWindowList {
   int FirstSourcePosition() const { return open_sources_.empty() ? 0 : 1; }
   int NextSource(int& position) const;
   int ActiveSource() const;
+  // The file of the open source window at a position; empty past the end.
+  std::string SourceNameAt(int position) const {
+    return position >= 1 && static_cast<size_t>(position) <= open_sources_.size()
+               ? open_sources_[static_cast<size_t>(position - 1)].name
+               : std::string();
+  }
+  int SourceCount() const { return static_cast<int>(open_sources_.size()); }
 
   // The open watch window nearest to the top of the window order, as 0 to
   // 3; 0 when none is open.

@@ -1,0 +1,49 @@
+// Moving a dialog's records to and from its edit controls. Loading writes
+// each record's text into its control; saving reads the control back,
+// evaluates it and, on an error, shows the numbered messages and fails the
+// exchange with the control named, so the dialog stays open and the view
+// puts the focus back on that field.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+
+#include "debugger/core/state/values.h"
+
+// The controls of one dialog as its view holds them: each edit's text by
+// control id, and the controls the view has disabled.
+struct DialogControls {
+  std::map<int, std::string> text;
+  std::set<int> disabled;
+};
+
+class CDataExchange {
+ public:
+  static constexpr size_t kFieldLength = 2048;  // the longest text a field gives
+
+  CDataExchange(DialogControls& controls, bool save) : controls_(controls), save_(save) {}
+  bool saving() const { return save_; }
+  bool enabled(int id) const { return !controls_.disabled.count(id); }
+  // At most max characters of the control's text.
+  std::string Read(int id, size_t max) const;
+  void Write(int id, const std::string& text) { controls_.text[id] = text; }
+  // The exchange stops at its first failure, with the focus on id.
+  void Fail(int id);
+  bool failed() const { return failed_; }
+  int focus() const { return focus_; }
+
+ private:
+  DialogControls& controls_;
+  bool save_;
+  bool failed_ = false;
+  int focus_ = 0;
+};
+
+// Each answers false when the exchange failed (then or before).
+bool DDX_DebAddress(CDataExchange& dx, int id, DebValue& value);
+bool DDX_DebValue(CDataExchange& dx, int id, DebValue& value);
+bool DDX_DebValueList(CDataExchange& dx, int id, CDebValueList& list);
+bool DDX_DebRequiredText(CDataExchange& dx, int id, CDebValueBuffer& text);
+bool DDX_DebFileName(CDataExchange& dx, int id, CDebFileName& name);

@@ -1,0 +1,89 @@
+#include "debugger/core/dialogs/dialog_set.h"
+
+#include "debugger/core/windows/window_list.h"
+
+namespace {
+
+struct MemberRow {
+  const char* name;
+  int template_id;
+};
+// In the set's order; the line assembler and the call stack have models.
+inline constexpr MemberRow kMembers[] = {
+    {CLineAsmDlg::kName, CLineAsmDlg::kTemplate},
+    {"CMemCompareDlg", 2141},
+    {"CMemSearchDlg", 2140},
+    {"CMemEditDlg", 2143},
+    {"CBackTraceDlg", 2233},
+    {"CAnlTrcSchSheet", 0},
+    {"CEventHitDlg", 2325},
+    {CCallStackDlg::kName, CCallStackDlg::kTemplate},
+    {"CTimeMeasureDlg", 2221},
+};
+static_assert(std::size(kMembers) == CDebDialogSet::kMemberCount);
+
+}  // namespace
+
+CDebDialogSet& DebDialogSet() {
+  static CDebDialogSet set;
+  return set;
+}
+
+void CDebDialogSet::CreateAll() {
+  if (!line_assemble_) line_assemble_ = std::make_unique<CLineAsmDlg>();
+  if (!call_stack_) call_stack_ = std::make_unique<CCallStackDlg>();
+  for (int m = 0; m < kMemberCount; ++m)
+    if (!others_[m]) others_[m] = std::make_unique<ModelessDialog>(kMembers[m].name, kMembers[m].template_id);
+}
+
+void CDebDialogSet::HideAll() {
+  if (line_assemble_) line_assemble_->open = 0;
+  if (call_stack_) {
+    call_stack_->open = 0;
+    call_stack_->OnDestroy();
+  }
+  for (auto& d : others_)
+    if (d) d->open = 0;
+  find_.dialog = false;
+}
+
+void CDebDialogSet::DeleteAll() {
+  HideAll();
+  line_assemble_.reset();
+  call_stack_.reset();
+  for (auto& d : others_) d.reset();
+}
+
+int& CDebDialogSet::open_word(Member m) {
+  if (m == kLineAssemble && line_assemble_) return line_assemble_->open;
+  if (m == kCallStack && call_stack_) return call_stack_->open;
+  return others_[m]->open;
+}
+
+void CDebDialogSet::Show(Member m, bool centred) {
+  int& open = open_word(m);
+  if (open) {
+    if (host_) host_(kMembers[m].name, Showing::kFocus, false);
+    return;
+  }
+  if (m == kLineAssemble) line_assemble_->OnInitDialog();
+  else if (m == kCallStack) call_stack_->OnInitDialog();
+  else open = 1;
+  if (host_) host_(kMembers[m].name, Showing::kCreate, centred);
+}
+
+void CDebDialogSet::RefreshOnChange(uint32_t flags) {
+  CCallStackDlg* d = call_stack_.get();
+  if (!d || !d->open) return;
+  if (flags & kChangePc) {
+    d->Refresh();
+    d->EnableControls(1);
+  } else if (flags & kChangeFrame) {
+    d->Refresh();
+  } else if (flags & kChangeMemory) {
+    // Only the arguments read memory.
+    if (d->show_arguments) d->Refresh();
+  } else if (flags & kChangeTime) {
+    d->EnableControls(0);
+  }
+}

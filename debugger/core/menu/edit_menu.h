@@ -1,0 +1,71 @@
+// The edit, find, jump and bookmark commands: each acts on the active
+// debug window through its kind's requests and questions, and answers 0,
+// or -1 when the active window does not support the operation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "debugger/core/menu/cmd_request.h"
+
+// Window requests of these commands.
+inline constexpr int32_t kRequestShowAddress = 3, kRequestPaste = 16, kRequestSelectAll = 24,
+                         kRequestBookmarksChanged = 37;
+// What the commands ask of a source or memory view, which the windows
+// answer: the caret's line (from 0) and file, a search, the bookmark at the
+// caret or the current address toggled, a move to the next (value 1) or
+// previous (0) bookmark, and a memory view's top and base addresses.
+inline constexpr int32_t kQueryViewCaret = 101, kQueryViewBookmarks = 102, kQueryMemoryView = 103,
+                         kQueryViewLineCount = 104;
+inline constexpr int32_t kRequestViewFind = 101, kRequestViewToggleBookmark = 102, kRequestViewNextBookmark = 103,
+                         kRequestMemoryUnit = 104;
+
+// The host's dialog names of the sheets these commands open.
+inline constexpr char kBookmarkSheet[] = "CEditBookMarkSheet";
+inline constexpr int kBookmarkSourcePage = 0, kBookmarkMemoryPage = 1;
+// The program's clipboard as plain text; the windows register theirs.
+struct DebTextClipboard {
+  std::function<void(const std::string&)> put;
+  std::function<std::string()> get;
+};
+void DebSetTextClipboard(DebTextClipboard clipboard);
+
+// A source position as the bookmark sheet shows it.
+std::string DebBookmarkPosition(const std::string& file, uint32_t line);
+
+int DebCmdEditCopy(const DebCmdRequest* request);
+int DebCmdEditPaste(const DebCmdRequest* request);
+int DebCmdEditSelectAll(const DebCmdRequest* request);
+// The find dialog's flags: whole word hidden, search down, match case.
+inline constexpr uint32_t kFindHideWholeWord = 0x10000, kFindDown = 0x1, kFindMatchCase = 0x4;
+void DebFindDialogShow(int find_only);
+// What the find dialog tells: closing, find next, replace, replace all,
+// with the fields as the user left them.
+struct FindNotice {
+  enum Kind { kClosing, kFindNext, kReplace, kReplaceAll } kind = kFindNext;
+  std::string find_text, replace_text;
+  int search_down = 1, match_case = 0;
+};
+int DebFindReplaceNotify(const FindNotice& notice);
+inline constexpr int32_t kRequestViewReplace = 105, kRequestViewReplaceAll = 106;
+
+int DebCmdEditFindString(const DebCmdRequest* request);
+int DebCmdEditReplaceNext(const DebCmdRequest* request);
+int DebCmdEditReplacePrevious(const DebCmdRequest* request);
+int DebCmdEditReplaceAll(const DebCmdRequest* request);
+int DebCmdEditFindNext(const DebCmdRequest* request);
+int DebCmdEditFindPrevious(const DebCmdRequest* request);
+int DebCmdEditFindText(const DebCmdRequest* request);
+int DebCmdEditJumpActive(const DebCmdRequest* request);
+int DebCmdEditJumpSource(const DebCmdRequest* request);
+int DebCmdEditJump(const DebCmdRequest* request);
+int DebCmdEditJumpTrace(const DebCmdRequest* request);
+int DebCmdEditProperty(const DebCmdRequest* request);
+int DebCmdViewSymbols(const DebCmdRequest* request);
+int DebCmdEditBookMark(const DebCmdRequest* request);
+int DebCmdEditBookMarkSet(const DebCmdRequest* request);
+int DebCmdEditBookMarkCurNext(const DebCmdRequest* request);
+int DebCmdEditBookMarkNext(const DebCmdRequest* request);
+int DebCmdEditBookMarkCurAllClear(const DebCmdRequest* request);
+int DebCmdEditBookMarkAllClear(const DebCmdRequest* request);
