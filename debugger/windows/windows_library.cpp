@@ -5,6 +5,7 @@
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/main/command/command_doc.h"
+#include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
 
 namespace {
@@ -25,4 +26,5 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowTitles();
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
+  DebRegisterSourceHolder();
 }
