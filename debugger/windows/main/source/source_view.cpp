@@ -440,7 +440,7 @@ bool CSrcView::selection_equals(const std::string& text, bool match_case) const 
 
 void CSrcView::select_offsets(size_t from, size_t to) {
   const SourceText& t = doc_.text();
-  const int a = t.LineOfOffset(from), b = t.LineOfOffset(to);
+  const int a = t.LineOfOffset(from), b = t.LineOfOffset(to > from ? to - 1 : to);
   SetCaret({a, 0}, display_column(t.line(a), from - t.line_start(a), 8));
   sel_end_ = {b, 0};
   sel_end_column_ = display_column(t.line(b), to - t.line_start(b), 8);
