@@ -22,13 +22,13 @@
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/scope_walk.h"
 #include "debugger/windows/bases/shared/window_paths.h"
+#include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_services.h"
 
 namespace {
 
 inline constexpr uint32_t kRegisterPc = 0x4006;
-inline constexpr int kRunGo = 1, kRunStep = 2, kStepFromPc = 3;
 
 dbg_module* module_of_file(const std::string& file, int* index) {
   dbg_module* m = nullptr;
@@ -172,21 +172,16 @@ class EngineSourceServices final : public SourceServices {
   SourceSettings Settings() override { return {}; }
   bool TargetRunning() override {
     CDebCore* core = DebGetCore();
-    return core && core->IsExecuting();
+    return core && core->IsTargetRunning();
   }
   bool CommandEnabled(int id) override { return DebIsCommandEnabled(id) != 0; }
   int StepFromPc() override {
-    CDebCore* core = DebGetCore();
-    return core ? core->StartExecution(kRunStep, kStepFromPc, 1) : 0;
+    DebStepAtPC();
+    return 1;
   }
   int RunToAddress(uint32_t address) override {
-    CDebCore* core = DebGetCore();
-    const deb_addr a{address, 0, 0};
-    if (!core || brk_set_temp(&a) != 0) {
-      ShowPending();
-      return 0;
-    }
-    return core->StartExecution(kRunGo, 0, 1);
+    DebRunToAddress(address);
+    return 1;
   }
   int ToggleBreak(uint32_t address, const SourceLineEntry* flagged) override {
     const deb_addr a{address, 0, 0};

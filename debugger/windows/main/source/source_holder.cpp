@@ -6,6 +6,7 @@
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_view.h"
 
@@ -206,6 +207,11 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
   if (query.code == kQueryStoreState) {
     CSrcDoc* doc = FindSource(query.name);
     return doc ? doc->SaveState() : 0;
+  }
+  // The step-unit choice asks even without a source view.
+  if (query.code == kQueryLastMode) {
+    query.value = GetLastMode();
+    return 1;
   }
   if (!HasSourceView()) return 0;
   switch (query.code) {
