@@ -7,6 +7,7 @@
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
 #include "debugger/windows/main/command/qt/command_view.h"
+#include "debugger/windows/main/source/qt/source_widget.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
 
 void DebRegisterWindowViews() {
@@ -19,4 +20,5 @@ void DebRegisterWindowViews() {
   }
   DebRegisterCommandView();
   DebRegisterTerminalView();
+  DebRegisterSourceView();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/shared/window_paths.h"
 #include "debugger/windows/main/source/source_holder.h"
@@ -18,7 +19,14 @@ std::string file_part_of(const std::string& path) {
 
 bool same_name(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
+std::function<void(CSrcView&)>& find_hook() {
+  static std::function<void(CSrcView&)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void DebSetSourceFindHook(std::function<void(CSrcView&)> hook) { find_hook() = std::move(hook); }
 
 DebWindowRequest DebSourceArgRequest(const DebSourceOpenArg& arg) {
   DebWindowRequest r;
@@ -178,6 +186,22 @@ bool CSrcDoc::OnCreateViews() {
 void CSrcDoc::OnActivateArgument(const DebWindowRequest& argument) {
   DebWindowRequest r = argument;
   Control(r);
+}
+
+int CSrcDoc::OnCommand(int id) {
+  switch (id) {
+    case kCmdEditSource:
+      CallUviCmnOpenFileLine(requested_.c_str(), first_->caret().line + 1);
+      return 1;
+    case kCmdFind:
+      if (find_hook()) find_hook()(*first_);
+      return 1;
+    case kCmdMixedDisplay:
+      first_->SetMode(-1);
+      UpdateAllViews();
+      return 1;
+    default: return 0;
+  }
 }
 
 std::string CSrcDoc::GetLine(int index) const {

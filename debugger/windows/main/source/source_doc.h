@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,12 @@
 #include "debugger/windows/main/source/source_text.h"
 
 class CSrcView;
+
+// Menu commands of the source window.
+inline constexpr int kCmdEditSource = 34013, kCmdFind = 35309, kCmdMixedDisplay = 35405;
+// What command 35309 opens: the IDE's find dialog, or the stand-in a
+// host puts up for it.
+void DebSetSourceFindHook(std::function<void(CSrcView&)> hook);
 
 // The argument a source window opens or is shown with.
 inline constexpr int32_t kOpenMode = 1, kOpenLine = 2, kOpenAddress = 4;
@@ -48,6 +55,8 @@ class CSrcDoc : public CCmnDoc {
   int Control(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // The pop-up menu's commands the window handles itself.
+  int OnCommand(int id) override;
 
   // Positions the first view; 1 when the target lay in the file.
   int GotoLine(int line, bool activate);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/menu/choosers.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
@@ -25,6 +26,7 @@
 #include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_services.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ dbg_module* module_of_file(const std::string& file, int* index) {
   if (index) *index = i;
   return m;
 }
+
+std::function<void()>& beep_hook();
 
 class EngineSourceServices final : public SourceServices {
  public:
@@ -203,8 +207,12 @@ class EngineSourceServices final : public SourceServices {
     core->messages().Output();
   }
   void ClearErrors() override { err_clear(); }
-  void SetStatus(int string_id) override { status_ = string_id; }
-  void Beep() override {}
+  void SetStatus(int string_id) override {
+    if (ide::HostServicesLink* host = ide::host()) host->set_pane_text(kPaneStatus, std::string(ui::text(string_id)));
+  }
+  void Beep() override {
+    if (beep_hook()) beep_hook()();
+  }
   int ShowInDisassembly(uint32_t address) override {
     CDebCore* core = DebGetCore();
     CDebWindowKind* kind = core ? core->window_list().Kind(kKindAssembly) : nullptr;
@@ -217,10 +225,14 @@ class EngineSourceServices final : public SourceServices {
   static void ShowPending() {
     if (CDebCore* core = DebGetCore()) core->messages().Output();
   }
-  int status_ = 0;
 };
 
 SourceServices* g_services = nullptr;
+
+std::function<void()>& beep_hook() {
+  static std::function<void()> beep;
+  return beep;
+}
 
 }  // namespace
 
@@ -230,3 +242,4 @@ SourceServices& DebSourceServices() {
 }
 
 void DebSetSourceServices(SourceServices* services) { g_services = services; }
+void DebSetSourceBeepHook(std::function<void()> beep) { beep_hook() = std::move(beep); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
@@ -29,6 +30,12 @@ CSrcWindowKind* DebSourceHolder() {
 }
 
 void DebRegisterSourceHolder() {
+  // The find's status texts, unless another window brought them first.
+  static const ui::StringEntry kFindTexts[] = {
+      {kStringFound, "Found", "見つかりました"},
+      {kStringNotFound, "Not found", "見つかりませんでした"},
+  };
+  if (!ui::has_text(kStringFound)) ui::register_strings(kFindTexts);
   DebRegisterWindowKind(kSourceKindId, [](int32_t) { return std::make_unique<CSrcWindowKind>(); });
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,3 +106,6 @@ class SourceServices {
 // (null puts the engine's back).
 SourceServices& DebSourceServices();
 void DebSetSourceServices(SourceServices* services);
+// How the engine's services sound a miss: the desktop's beep, which only
+// a program with a display has.
+void DebSetSourceBeepHook(std::function<void()> beep);

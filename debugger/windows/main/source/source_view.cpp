@@ -287,6 +287,17 @@ int CSrcView::CursorAt(int column) {
   return 0;
 }
 
+bool CSrcView::IsInSelection(int column, int grid_row) const {
+  if (!selected_ || grid_row < 0 || grid_row >= static_cast<int>(rows_.size()) ||
+      !rows_[static_cast<size_t>(grid_row)].filled)
+    return false;
+  const SrcPos p = rows_[static_cast<size_t>(grid_row)].pos;
+  const int cell = column - kMarginColumns + horizontal_;
+  std::pair<SrcPos, int> a{caret_, caret_column_}, b{sel_end_, sel_end_column_}, at{p, cell};
+  if (b < a) std::swap(a, b);
+  return !(at < a) && at < b;
+}
+
 void CSrcView::ButtonDown(int column, int grid_row, bool shift) {
   if (column >= 0 && column < kMarginColumns) {
     press_ = column < 2 ? SrcMargin::Execution : SrcMargin::Break;

@@ -95,6 +95,8 @@ class CSrcView {
   // The cursor the margin shows: 0 the arrow, 1 the break column, 2 the
   // execution column.
   static int CursorAt(int column);
+  // Whether a cell (window column, grid row) lies in the selection.
+  bool IsInSelection(int column, int grid_row) const;
 
   // Address of a visible row (and the count of its line-table entry).
   bool GetRowAddress(int grid_row, uint32_t& address, int& count);

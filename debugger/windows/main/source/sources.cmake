@@ -6,3 +6,8 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/source_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_holder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_engine.cpp)
+if(M513_HAVE_GUI)
+  target_sources(m513_debug_windows_qt PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/qt/margin_art.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/source_widget.cpp)
+endif()
