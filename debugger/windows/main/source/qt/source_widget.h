@@ -15,7 +15,9 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
  public:
   SourceWidget(CSrcView& pane, bool owns_pane, QWidget* parent = nullptr);
   ~SourceWidget() override;
-  CSrcView& pane() { return pane_; }
+  CSrcView& pane() { return *pane_; }
+  // The document has gone: the pane shows nothing more.
+  void Detach();
   void OnDocUpdate(CCmnDoc& doc) override;
   int char_width() const { return cw_; }
   int line_height() const { return lh_; }
@@ -36,7 +38,7 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
  private:
   void sync();
   void start_drag();
-  CSrcView& pane_;
+  CSrcView* pane_;
   bool owns_pane_;
   QFont font_;
   int cw_ = 8, lh_ = 16;
