@@ -24,6 +24,7 @@
 #include "debugger/engine/symbols/scope_walk.h"
 #include "debugger/windows/bases/shared/window_paths.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
+#include "debugger/windows/main/source/source_bookmarks.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_services.h"
 #include "ide/shared/host_link.h"
@@ -172,7 +173,7 @@ class EngineSourceServices final : public SourceServices {
     return true;
   }
   bool IsInstructionStart(uint32_t) override { return true; }
-  std::vector<int> Bookmarks(const std::string&) override { return {}; }
+  std::vector<int> Bookmarks(const std::string& path) override { return DebSourceBookmarks(path); }
   SourceSettings Settings() override { return {}; }
   bool TargetRunning() override {
     CDebCore* core = DebGetCore();

@@ -14,6 +14,8 @@ class CSrcDoc;
 class CSrcView;
 
 inline constexpr int32_t kSourceKindId = 0x2000;
+// The request that switches the last source view's display mode.
+inline constexpr int32_t kRequestToggleMode = 24;
 
 class CSrcWindowKind : public CDebKindHolder {
  public:

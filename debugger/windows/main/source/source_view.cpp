@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "debugger/windows/bases/grid/text_grid.h"
+#include "debugger/windows/main/source/source_bookmarks.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
 
@@ -576,3 +577,10 @@ void CSrcView::CopyFrom(const CSrcView& other) {
   sel_end_ = other.sel_end_;
   sel_end_column_ = other.sel_end_column_;
 }
+
+void CSrcView::SetBookmark() {
+  DebToggleSourceBookmark(doc_.full_path(), caret_.line + 1);
+  doc_.RefreshViews();
+}
+
+int CSrcView::HasBookmarks() const { return static_cast<int>(DebSourceBookmarks(doc_.full_path()).size()); }

@@ -107,6 +107,10 @@ class CSrcView {
   int FindAgain(const std::string& text, int direction, bool match_case, const std::string& replacement);
   int FindAll(const std::string& text, const std::string& replacement, bool match_case);
 
+  // Toggles the caret line's bookmark (the document's full path).
+  void SetBookmark();
+  int HasBookmarks() const;
+
   // The dump's lines: the rows with their mark prefixes.
   std::vector<std::string> DumpLines() const;
   // Copies the other pane's position and mode (the second pane of a split).

@@ -2,6 +2,7 @@
 # m513_debug_windows_qt.
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/source_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/source_bookmarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_doc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_holder.cpp
