@@ -364,6 +364,10 @@ int CSrcDoc::Query(DebWindowQuery& query) {
       query.address = address;
       return 1;
     }
+    case kQueryDump:
+      for (const auto& pane : panes_) pane->DumpView();
+      return 0;
+    case 9: query.value = 8; return 1;
     default: return 0;
   }
 }

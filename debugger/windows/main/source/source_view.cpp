@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "debugger/windows/bases/grid/text_grid.h"
+#include "debugger/windows/bases/shared/window_output.h"
 #include "debugger/windows/main/source/source_bookmarks.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
@@ -584,3 +585,19 @@ void CSrcView::SetBookmark() {
 }
 
 int CSrcView::HasBookmarks() const { return static_cast<int>(DebSourceBookmarks(doc_.full_path()).size()); }
+
+void CSrcView::DumpView() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "Width:%d,Column:%d", visible_columns_, visible_rows_);
+  DebCmdWndRequest18(text);
+  std::snprintf(text, sizeof text, "Caret(%d:%d)", caret_column_, row_of(caret_));
+  DebCmdWndRequest17(text);
+  if (selected_) {
+    std::snprintf(text, sizeof text, "Select(%d:%d)-(%d:%d)", caret_column_, row_of(caret_), sel_end_column_,
+                  row_of(sel_end_));
+    DebCmdWndRequest18(text);
+  } else {
+    DebCmdWndRequest18("");
+  }
+  for (const std::string& line : DumpLines()) DebCmdWndRequest18(line);
+}

@@ -113,6 +113,9 @@ class CSrcView {
 
   // The dump's lines: the rows with their mark prefixes.
   std::vector<std::string> DumpLines() const;
+  // The pane into the command window: its size, caret and selection,
+  // then the dump's lines.
+  void DumpView() const;
   // Copies the other pane's position and mode (the second pane of a split).
   void CopyFrom(const CSrcView& other);
 

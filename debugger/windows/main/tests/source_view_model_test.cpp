@@ -2,6 +2,7 @@
 // instruction cache and memory window, find, margin clicks and scrolling.
 #include <gtest/gtest.h>
 
+#include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/source/source_view.h"
@@ -258,6 +259,24 @@ TEST_F(SourceViewModelTest, ShiftArrowsSelectAndPlainArrowsDropTheSelection) {
   for (int i = 0; i < 10; ++i) v.KeyDown(SrcKey::Down, false);
   EXPECT_EQ(v.caret().line, 10);
   EXPECT_EQ(v.top().line, 3);
+}
+
+TEST_F(SourceViewModelTest, TheDumpShowsTheMarksOfEveryVisibleRowButTheLast) {
+  fake_.breaks[0x200] = kBreakOff;
+  CSrcView& v = open(4);
+  v.SetVisible(4, 12);
+  v.Refill();
+  DebWindowQuery q;
+  q.code = kQueryDump;
+  EXPECT_EQ(DebSourceHolder()->Query(q), 0);
+  CCmnDoc* cmd = DebKindHolder(kKindCommand)->FindDocument(nullptr);
+  ASSERT_NE(cmd, nullptr);
+  EXPECT_EQ(static_cast<CCmdDoc*>(cmd)->output_text(),
+            "Width:12,Column:4\n"
+            "Caret(8:2)\n"  // the caret's line carries no end; an empty selection follows
+            "        1: line\n"
+            " D:     2: line\n"
+            "* :     3: line\n");
 }
 
 }  // namespace
