@@ -124,12 +124,12 @@ bool CSrcDoc::locate(std::string& path) {
 }
 
 bool CSrcDoc::read_text() {
+  // The text shown so far stays until the new one is whole.
   std::string bytes;
-  text_.Clear();
-  text_loaded_ = false;
-  line_count_ = 0;
   if (services_.ReadFile(path_, bytes)) {
-    text_.Load(bytes);
+    SourceText fresh;
+    fresh.Load(bytes);
+    text_ = std::move(fresh);
     line_count_ = text_.line_count();
     text_loaded_ = true;
     return true;
@@ -137,8 +137,12 @@ bool CSrcDoc::read_text() {
   if (services_.ModuleOfFile(file_part_) < 0) return false;
   // Known to the debug information but unreadable: as many empty lines
   // as its line table reaches.
-  line_count_ = static_cast<int>(services_.LastLine(file_part_));
-  return line_count_ > 0;
+  const int lines = static_cast<int>(services_.LastLine(file_part_));
+  if (lines <= 0) return false;
+  text_.Clear();
+  text_loaded_ = false;
+  line_count_ = lines;
+  return true;
 }
 
 bool CSrcDoc::OnCreateViews() {
@@ -225,15 +229,21 @@ void CSrcDoc::Unbind() {
 
 int CSrcDoc::Reload() {
   has_pending_ = false;
-  const std::string keep = requested_;
-  if (!locate(path_) || !read_text()) return 0;
+  // The file is read again from where it was found; only when it has gone
+  // from there is it looked for again.
+  std::string bytes;
+  if (!services_.ReadFile(path_, bytes)) {
+    std::string path;
+    if (!locate(path)) return 0;
+    std::string absolute;
+    path_ = DebMakeAbsolutePath(path, absolute, services_.CurrentDirectory()) ? absolute : path;
+  }
+  if (!read_text()) return 0;
   Bind();
+  const int last = std::max(0, line_count_ - 1);
   for (auto& p : panes_) {
-    SrcPos top = p->top(), caret = p->caret();
-    top = {std::min(top.line, std::max(0, line_count_ - 1)), 0};
-    caret = {std::min(caret.line, std::max(0, line_count_ - 1)), 0};
-    p->SetTop(top);
-    p->SetCaret(caret, p->caret_column());
+    p->SetTop({std::min(p->top().line, last), 0});
+    p->SetCaret({std::min(p->caret().line, last), 0}, p->caret_column());
   }
   RefreshViews();
   return 1;

@@ -247,4 +247,20 @@ TEST_F(SourceDocTest, ShowAddressWithoutAPositionGoesToTheDisassembly) {
   EXPECT_EQ(doc->first_view().caret().line, 3);
 }
 
+TEST_F(SourceDocTest, AReloadReadsTheFileAgainAndKeepsTheViewInIt) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->GotoLine(6, false), 1);
+  fake_.files["/src/main.asm"] = "only\ntwo lines\n";
+  EXPECT_EQ(doc->Update({kEventReload, 0}), 1);
+  EXPECT_EQ(doc->line_count(), 2);
+  EXPECT_EQ(doc->GetLine(1), "two lines");
+  EXPECT_LE(doc->first_view().caret().line, 1);
+  EXPECT_LE(doc->first_view().top().line, 1);
+  // Gone from everywhere: the reload fails and the text shown stays.
+  fake_.files.clear();
+  EXPECT_EQ(doc->Update({kEventReload, 0}), 0);
+  EXPECT_EQ(doc->GetLine(1), "two lines");
+}
+
 }  // namespace
