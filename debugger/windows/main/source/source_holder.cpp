@@ -232,3 +232,23 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
     }
   }
 }
+
+int CSrcWindowKind::IsAddressShown(uint32_t address) const {
+  SourcePlace place;
+  SourceServices& s = DebSourceServices();
+  if (!s.PlaceOf(address, place)) return 0;
+  CSrcDoc* doc = FindSource(place.file);
+  if (!doc || !doc->known() || s.ModuleOfAddress(address) != doc->module()) return 0;
+  CSrcView& v = doc->first_view();
+  if (v.mode() == kModeSource) return v.IsLineVisible(static_cast<int>(place.line)) ? 1 : 0;
+  return v.IsAddressVisible(address) ? 1 : 0;
+}
+
+void CSrcWindowKind::ForgetModules() {
+  for (const auto& d : documents()) static_cast<CSrcDoc&>(*d).Unbind();
+}
+
+std::string CSrcWindowKind::GetActiveFileName() const {
+  CSrcView* v = GetLastView();
+  return v ? v->document().requested_name() : std::string();
+}

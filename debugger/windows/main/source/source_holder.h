@@ -35,6 +35,13 @@ class CSrcWindowKind : public CDebKindHolder {
   void PrepareOpen();
   CSrcDoc* FindSource(const std::string& name) const;
   bool HasSourceView() const { return !documents().empty(); }
+  // 1 when a source window shows the address's row now.
+  int IsAddressShown(uint32_t address) const;
+  // The debug information went: every document drops its module.
+  void ForgetModules();
+  // The requested name of the last focused view's document; empty
+  // without one.
+  std::string GetActiveFileName() const;
   uint32_t last_pc() const { return last_pc_; }
 
   // The focus list.

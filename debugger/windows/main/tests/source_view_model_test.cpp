@@ -109,6 +109,10 @@ TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
   EXPECT_EQ(rows[5].slot, kSlotPc);
   EXPECT_TRUE(v.IsAddressVisible(0x206));
   EXPECT_FALSE(v.IsAddressVisible(0x205));
+  EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 1);
+  EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x205), 0);  // mid-instruction: no row of its own
+  DebSourceHolder()->ForgetModules();
+  EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 0);
 }
 
 TEST_F(SourceViewModelTest, UnreadableBytesShowBlankCellsAndQuestionMarks) {
