@@ -6,6 +6,7 @@
 
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/shared/window_paths.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/source/source_view.h"
@@ -261,8 +262,8 @@ int CSrcDoc::GotoLine(int line, bool activate) {
     }
     v.SetTop(at);
     result = 1;
+    if (activate && DebGetWindowFrameHost()) DebGetWindowFrameHost()->ActivateFrame(*this);
   }
-  (void)activate;
   v.Refill();
   return result;
 }
@@ -284,7 +285,7 @@ int CSrcDoc::GotoAddress(uint32_t address, bool activate) {
   for (int back = (v.visible_rows() + 1) / 3; back > 0 && v.StepBack(at); --back) {
   }
   v.SetTop(at);
-  (void)activate;
+  if (activate && DebGetWindowFrameHost()) DebGetWindowFrameHost()->ActivateFrame(*this);
   v.Refill();
   return result;
 }
