@@ -10,6 +10,7 @@
 #include "debugger/windows/main/disasm/qt/disasm_widget.h"
 #include "debugger/windows/main/register/qt/register_widget.h"
 #include "debugger/windows/main/memory/qt/memory_view_qt.h"
+#include "debugger/windows/main/source/qt/source_widget.h"
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
 #include "debugger/windows/main/watch/qt/tree_windows.h"
 
@@ -27,4 +28,5 @@ void DebRegisterWindowViews() {
   DebRegisterRegisterView();
   DebRegisterMemoryView();
   DebRegisterTreeViews();
+  DebRegisterSourceView();
 }

@@ -10,6 +10,7 @@
 #include "debugger/windows/main/memory/memory_doc.h"
 #include "debugger/windows/main/local/local_doc.h"
 #include "debugger/windows/main/symbol/symbol_doc.h"
+#include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
 #include "debugger/windows/main/watch/watch_doc.h"
 
@@ -40,4 +41,5 @@ void DebRegisterWindowHolders() {
     DebRegisterWindowKind(kind, [](int32_t id) {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
+  DebRegisterSourceHolder();
 }

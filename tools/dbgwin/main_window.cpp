@@ -4,6 +4,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/windows/window_list.h"
+#include "tools/dbgwin/find_bar.h"
 #include "tools/dbgwin/main_window.h"
 #include "tools/dbgwin/menu_texts.h"
 #include "tools/dbgwin/window_commands.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(const Options& options)
   ide::register_main_window(&sink_);
   ide::register_host(this);
   build_menus();
+  DbgwinInstallFindBar(*this);
   connect(&pump_, &QTimer::timeout, this, [this] { sink_.pump(); });
   pump_.start(kPumpMs);
   connect(&monitor_, &QTimer::timeout, this, &MainWindow::monitor_tick);

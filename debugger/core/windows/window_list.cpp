@@ -295,11 +295,16 @@ int CDebWindowList::RequestKind(int32_t id, DebWindowRequest& request) {
 }
 
 int CDebWindowList::send(int32_t id, int32_t event, int32_t sub_code) {
-  const bool open = is_source_kind(id) ? !open_sources_.empty() : HasWindowKind(id) != 0;
-  if (!open) return 1;
   DebWindowUpdate u;
   u.event = event;
   u.sub_code = sub_code;
+  // The source kind follows the program counter into a file no window
+  // shows yet, so it hears of every change.
+  if (is_source_kind(id)) {
+    CDebWindowKind* source = Kind(kKindSource);
+    return source ? source->Update(u) : 1;
+  }
+  if (HasWindowKind(id) == 0) return 1;
   return ForEachOfKind(id, &u);
 }
 

@@ -33,8 +33,9 @@ class CCmnDoc {
   int32_t GetKind() const { return kind_; }
   const std::string& GetName() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }
-  // Null accepts every document; a name matches ignoring case.
-  bool IsNamed(const std::string* name) const;
+  // Null accepts every document; a name matches ignoring case. A source
+  // document knows its file by more than one name.
+  virtual bool IsNamed(const std::string* name) const;
 
   // Before the frame is made: the kind's font and the title, and the
   // argument of the open that makes the window (null: none).

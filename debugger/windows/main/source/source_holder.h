@@ -1,0 +1,69 @@
+// The holder of the source windows: one window a file, opened or moved
+// when the program counter stops elsewhere, the focus list that says
+// which source view was used last, and the display mode a new window
+// starts in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "debugger/windows/bases/kinds/holder.h"
+
+class CSrcDoc;
+class CSrcView;
+
+inline constexpr int32_t kSourceKindId = 0x2000;
+// The request that switches the last source view's display mode.
+inline constexpr int32_t kRequestToggleMode = 24;
+
+class CSrcWindowKind : public CDebKindHolder {
+ public:
+  CSrcWindowKind();
+  ~CSrcWindowKind() override;
+
+  int Update(const DebWindowUpdate& update) override;
+  int Request(DebWindowRequest& request) override;
+  int Query(DebWindowQuery& query) override;
+
+  int FollowPC(uint32_t pc);
+  int ShowScope(uint32_t address);
+  int RefreshAndFollow(const DebWindowUpdate& update);
+  // 0 while the disassembly window was focused after every source view,
+  // else the last view's mode, 2 without one.
+  int GetLastMode();
+  void PrepareOpen();
+  CSrcDoc* FindSource(const std::string& name) const;
+  bool HasSourceView() const { return !documents().empty(); }
+  // 1 when a source window shows the address's row now.
+  int IsAddressShown(uint32_t address) const;
+  // The debug information went: every document drops its module.
+  void ForgetModules();
+  // The requested name of the last focused view's document; empty
+  // without one.
+  std::string GetActiveFileName() const;
+  uint32_t last_pc() const { return last_pc_; }
+
+  // The focus list.
+  void NoteViewFocus(CSrcView& view, bool focused);
+  void ForgetView(CSrcView& view);
+  CSrcView* GetLastView() const;
+  void SetDisasmFocus(bool focused) { disasm_focus_ = disasm_focus_second_ = focused; }
+
+ private:
+  int for_every_doc(const DebWindowUpdate& update);
+  int open_at(const std::string& file, uint32_t line, int32_t mode, bool prepare);
+
+  std::vector<CSrcView*> focus_;
+  uint32_t last_pc_ = 0;
+  bool disasm_focus_ = false, disasm_focus_second_ = false;
+  int last_mode_ = 2;
+};
+
+// The source holder of the window list, or null.
+CSrcWindowKind* DebSourceHolder();
+// The directory the user last picked a source file in.
+const std::string& DebSourceReferenceDirectory();
+void DebSetSourceReferenceDirectory(const std::string& directory);
+// Registers the holder with the window list's makers.
+void DebRegisterSourceHolder();

@@ -1,0 +1,146 @@
+// One pane of a source window as a model: the visible rows built from the
+// document (each line with its number, in the mixed display followed by
+// its instruction rows), their marks and colour slots, and the caret,
+// selection and scroll position kept as document positions so that the
+// rows can be rebuilt from the document whenever the pane moves. The Qt
+// view paints these rows and forwards its mouse and keys here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CSrcDoc;
+
+// A line (from 0) and a row of it: 0 the source row, 1..n its
+// instruction rows.
+struct SrcPos {
+  int line = 0, row = 0;
+  auto operator<=>(const SrcPos&) const = default;
+};
+
+// Row flags.
+inline constexpr uint32_t kRowCode = 0x0001, kRowPc = 0x0002, kRowBreakOff = 0x0008, kRowScope = 0x0040,
+                          kRowBackTrace = 0x0080, kRowBreakOn = 0x0100, kRowBreakOther = 0x0200,
+                          kRowFlagged = 0x0400, kRowExecuted = 0x0800, kRowNotExecuted = 0x1000,
+                          kRowBookmark = 0x2000;
+// Colour slots of the rows.
+inline constexpr int kSlotSource = 0, kSlotInstruction = 1, kSlotPc = 2, kSlotScope = 3, kSlotBackTrace = 4,
+                     kSlotExecuted = 5, kSlotNotExecuted = 6, kSlotNone = -1;
+// The margin's columns and where the text starts.
+inline constexpr int kMarginColumns = 4, kTextColumn = 8;
+
+struct SrcRow {
+  std::string text;
+  int slot = kSlotNone;
+  uint32_t flags = 0;
+  SrcPos pos;
+  bool filled = false;
+};
+
+// Scroll codes and keys the pane takes.
+enum class SrcScroll { LineUp, LineDown, PageUp, PageDown, Thumb, ThumbTrack, Top, Bottom };
+enum class SrcKey { Up, Down, PageUp, PageDown, Left, Right };
+// The margin's column pairs.
+enum class SrcMargin { None = 0, Execution = 1, Break = 2 };
+
+inline constexpr int kScrollRange = 0x4000;
+
+class CSrcView {
+ public:
+  explicit CSrcView(CSrcDoc& doc);
+
+  CSrcDoc& document() { return doc_; }
+  // The visible rows and columns right of the margin.
+  void SetVisible(int rows, int columns);
+  int visible_rows() const { return visible_rows_; }
+  int visible_columns() const { return visible_columns_; }
+
+  int mode() const { return mode_; }
+  // -1 toggles, 2 source only, anything else mixed; the new mode.
+  int SetMode(int mode);
+  // Rebuilds the visible rows from the top; false when a row could not
+  // be filled (the rest stay blank).
+  bool Refill();
+  const std::vector<SrcRow>& rows() const { return rows_; }
+  bool pc_row_shown() const { return pc_row_; }
+  int scroll_position() const { return scroll_; }
+
+  SrcPos top() const { return top_; }
+  SrcPos bottom() const { return bottom_; }
+  SrcPos caret() const { return caret_; }
+  int caret_column() const { return caret_column_; }
+  SrcPos selection_end() const { return sel_end_; }
+  int selection_end_column() const { return sel_end_column_; }
+  bool has_selection() const { return selected_; }
+  // The selected text (rows joined by line ends); empty without one.
+  std::string SelectedText() const;
+  void SetTop(SrcPos top);
+  void SetCaret(SrcPos pos, int column);
+  void DropSelection();
+  int horizontal() const { return horizontal_; }
+
+  // Position steps; false when there is nowhere to go.
+  bool StepForward(SrcPos& pos) const;
+  bool StepBack(SrcPos& pos);
+  int LastRow(int line) const;
+  void VScroll(SrcScroll code, int thumb = 0);
+  void KeyDown(SrcKey key, bool shift);
+  void ScrollToPosition(SrcPos pos, int column);
+
+  // The mouse: a press and a release at a window column and grid row
+  // (the Qt view turns pixels into cells).
+  void ButtonDown(int column, int grid_row, bool shift);
+  void ButtonUp(int column, int grid_row);
+  // The cursor the margin shows: 0 the arrow, 1 the break column, 2 the
+  // execution column.
+  static int CursorAt(int column);
+  // Whether a cell (window column, grid row) lies in the selection.
+  bool IsInSelection(int column, int grid_row) const;
+
+  // Address of a visible row (and the count of its line-table entry).
+  bool GetRowAddress(int grid_row, uint32_t& address, int& count);
+  bool IsLineVisible(int line) const;
+  bool IsAddressVisible(uint32_t address) const;
+
+  int Find(const std::string& text, int direction, bool match_case);
+  int FindAgain(const std::string& text, int direction, bool match_case, const std::string& replacement);
+  int FindAll(const std::string& text, const std::string& replacement, bool match_case);
+
+  // Toggles the caret line's bookmark (the document's full path).
+  void SetBookmark();
+  int HasBookmarks() const;
+
+  // The dump's lines: the rows with their mark prefixes.
+  std::vector<std::string> DumpLines() const;
+  // The pane into the command window: its size, caret and selection,
+  // then the dump's lines.
+  void DumpView() const;
+  // Copies the other pane's position and mode (the second pane of a split).
+  void CopyFrom(const CSrcView& other);
+
+ private:
+  bool fill_row(size_t index, SrcPos pos);
+  std::string instruction_text(uint32_t address);
+  int row_of(SrcPos pos) const;
+  SrcPos pos_of_row(int grid_row) const;
+  bool selection_equals(const std::string& text, bool match_case) const;
+  bool search(int direction, bool report);
+  void select_offsets(size_t from, size_t to);
+  SrcPos moving_end_default(bool forward) const;
+
+  CSrcDoc& doc_;
+  int mode_ = 2;
+  int visible_rows_ = 1, visible_columns_ = 80, horizontal_ = 0;
+  SrcPos top_, bottom_, caret_, sel_end_;
+  int caret_column_ = 0, sel_end_column_ = 0;
+  bool selected_ = false;
+  std::vector<SrcRow> rows_;
+  bool pc_row_ = false;
+  int scroll_ = 0;
+  SrcMargin press_ = SrcMargin::None;
+  int press_row_ = -1;
+  std::string find_text_, replacement_;
+  int direction_ = 1;
+  bool match_case_ = false;
+};

@@ -1,0 +1,266 @@
+// The source window's document and holder: reading, locating, binding,
+// following the program counter and the requests that reach it.
+#include <gtest/gtest.h>
+
+#include "debugger/windows/main/source/source_doc.h"
+#include "debugger/windows/main/source/source_holder.h"
+#include "debugger/windows/main/source/source_view.h"
+#include "debugger/windows/main/tests/source_fake.h"
+#include "debugger/windows/main/tests/windows_fixture.h"
+
+namespace {
+
+using fixture::FakeSourceServices;
+using fixture::WindowsFixture;
+
+struct TextCase {
+  const char* name;
+  std::string bytes;
+  std::vector<size_t> lengths;
+};
+
+TEST(SourceTextTest, LinesEndAtLfOrCrLfAndLongLinesGoOn) {
+  const TextCase cases[] = {
+      {"lf", "ab\ncd\n", {2, 2}},
+      {"crlf", "ab\r\ncd", {2, 2}},
+      {"empty lines", "\n\n", {0, 0}},
+      {"lone cr stays", "a\rb\n", {3}},
+      {"3000", std::string(3000, 'x') + "\nz", {2048, 952, 1}},
+      {"exactly the limit", std::string(2048, 'y') + "\n", {2048}},
+      {"nothing", "", {}},
+  };
+  for (const TextCase& c : cases) {
+    SourceText t;
+    t.Load(c.bytes);
+    ASSERT_EQ(t.line_count(), static_cast<int>(c.lengths.size())) << c.name;
+    size_t longest = 0;
+    for (size_t i = 0; i < c.lengths.size(); ++i) {
+      EXPECT_EQ(t.line(static_cast<int>(i)).size(), c.lengths[i]) << c.name << " line " << i;
+      longest = std::max(longest, c.lengths[i]);
+    }
+    EXPECT_EQ(t.length_hint(), static_cast<int>(longest) + 9) << c.name;
+    EXPECT_TRUE(t.line(static_cast<int>(c.lengths.size())).empty()) << c.name;
+  }
+  SourceText t;
+  t.Load("ab\r\ncd\n");
+  EXPECT_EQ(t.buffer(), "abcd");
+  EXPECT_EQ(t.LineOfOffset(3), 1);
+}
+
+class SourceDocTest : public WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    DebSetSourceServices(&fake_);
+    DebSetSourceReferenceDirectory("");
+    // main.asm: six lines, code on 2..5 (two 2-byte instructions a line).
+    fake_.known_file = "main.asm";
+    fake_.modules["main.asm"] = 1;
+    fake_.found["main.asm"] = "/src/main.asm";
+    fake_.files["/src/main.asm"] = "one\ntwo\nthree\nfour\nfive\nsix\n";
+    for (uint32_t l = 2; l <= 5; ++l) fake_.code_line(l, 0x100 + 4 * (l - 2), 0x104 + 4 * (l - 2));
+  }
+  void TearDown() override {
+    for (;;) {
+      CSrcWindowKind* h = holder();
+      if (!h || h->documents().empty()) break;
+      h->CloseDocument(*h->documents().back());
+    }
+    DebSetSourceServices(nullptr);
+    WindowsFixture::TearDown();
+  }
+  CSrcWindowKind* holder() { return DebSourceHolder(); }
+  CSrcDoc* open(const std::string& name) {
+    if (holder()->OpenWindow(name, nullptr) != 1 || holder()->documents().empty()) return nullptr;
+    return static_cast<CSrcDoc*>(holder()->documents().back().get());
+  }
+  FakeSourceServices fake_;
+};
+
+TEST_F(SourceDocTest, ABareNameFindsTheKnownFileAndTwoPathsShareOneWindow) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->full_path(), "/src/main.asm");
+  EXPECT_EQ(doc->line_count(), 6);
+  EXPECT_TRUE(doc->known());
+  EXPECT_EQ(holder()->FindSource("/elsewhere/main.asm"), doc);
+  ASSERT_EQ(holder()->OpenWindow("other/main.asm", nullptr), 1);
+  EXPECT_EQ(holder()->documents().size(), 1u);
+}
+
+TEST_F(SourceDocTest, AnUnknownFileOpensAsNamedAndIsKnownByItsWholeName) {
+  fake_.files["/work/notes.txt"] = "a\nb\n";
+  CSrcDoc* doc = open("notes.txt");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->full_path(), "/work/notes.txt");
+  EXPECT_FALSE(doc->known());
+  EXPECT_EQ(holder()->FindSource("/work/notes.txt"), doc);
+  EXPECT_EQ(holder()->FindSource("/other/notes.txt"), nullptr);
+  EXPECT_TRUE(fake_.messages.empty());
+  // Neither found nor readable nor known: no window.
+  EXPECT_EQ(holder()->OpenWindow("ghost.txt", nullptr), 0);
+  EXPECT_EQ(holder()->documents().size(), 1u);
+}
+
+TEST_F(SourceDocTest, AMissingKnownFileAsksThenOpensFromTheProjectOnCancel) {
+  fake_.found.clear();
+  fake_.files["/proj/main.asm"] = "x\n";
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(fake_.messages, (std::vector<std::string>{"286 (main.asm)"}));
+  EXPECT_EQ(fake_.chooser_asked, (std::vector<std::string>{"main.asm"}));
+  EXPECT_EQ(doc->full_path(), "/proj/main.asm");
+}
+
+TEST_F(SourceDocTest, TheChosenDirectoryIsSearchedAndRemembered) {
+  fake_.found = {{"/pick/main.asm", "/pick/main.asm"}};
+  fake_.files["/pick/main.asm"] = "x\n";
+  fake_.choices = {"/pick"};
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->full_path(), "/pick/main.asm");
+  EXPECT_EQ(DebSourceReferenceDirectory(), "/pick/");
+}
+
+TEST_F(SourceDocTest, AskModeOffOrAPendingPositionFailsWithoutAsking) {
+  fake_.found.clear();
+  fake_.settings.ask_mode = false;
+  EXPECT_EQ(holder()->OpenWindow("main.asm", nullptr), 0);
+  EXPECT_TRUE(fake_.messages.empty());
+  // Display mode off with a line pending: the line's address goes to the
+  // disassembly window.
+  fake_.settings = {};
+  fake_.settings.display_mode = false;
+  const DebWindowRequest arg = DebSourceArgRequest({kOpenLine, 0, 3});
+  EXPECT_EQ(holder()->OpenWindow("main.asm", &arg), 0);
+  EXPECT_TRUE(fake_.chooser_asked.empty());
+  EXPECT_EQ(fake_.disassembly, (std::vector<uint32_t>{0x104}));
+}
+
+TEST_F(SourceDocTest, AnUnreadableKnownFileShowsItsLineTableWithoutText) {
+  fake_.files.clear();
+  fake_.last_lines["main.asm"] = 40;
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_FALSE(doc->text_loaded());
+  EXPECT_EQ(doc->line_count(), 40);
+  EXPECT_EQ(doc->GetLine(3), "");
+  fake_.last_lines.clear();
+  holder()->CloseDocument(*doc);
+  EXPECT_EQ(holder()->OpenWindow("main.asm", nullptr), 0);
+}
+
+TEST_F(SourceDocTest, LinesPastTheTextAreIgnored) {
+  // The line table reaches line 5; the text has three lines.
+  fake_.files["/src/main.asm"] = "a\nb\nc\n";
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->line_count(), 3);
+  EXPECT_EQ(doc->GotoLine(3, false), 1);
+  EXPECT_EQ(doc->first_view().caret().line, 2);
+  EXPECT_EQ(doc->GotoLine(5, false), 0);
+  EXPECT_EQ(doc->GotoLine(0, false), 0);
+  EXPECT_EQ(doc->first_view().caret().line, 2);
+}
+
+TEST_F(SourceDocTest, TheProgramCounterOpensItsFileOrTheDisassembly) {
+  DebWindowUpdate pc_moved{kEventPc, 0};
+  fake_.pc = 0x900;  // no source position
+  EXPECT_EQ(holder()->Update(pc_moved), 1);
+  EXPECT_EQ(fake_.disassembly, (std::vector<uint32_t>{0x900}));
+  EXPECT_TRUE(holder()->documents().empty());
+
+  fake_.pc = 0x108;  // line 4
+  EXPECT_EQ(holder()->Update(pc_moved), 1);
+  CSrcDoc* doc = holder()->FindSource("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->first_view().caret().line, 3);
+  EXPECT_TRUE(doc->first_view().pc_row_shown());
+  EXPECT_EQ(holder()->last_pc(), 0x108u);
+
+  fake_.pc_readable = false;
+  EXPECT_EQ(holder()->Update(pc_moved), 0);
+}
+
+TEST_F(SourceDocTest, AfterTheDisassemblyHadTheFocusANewWindowStartsMixed) {
+  holder()->SetDisasmFocus(true);
+  EXPECT_EQ(holder()->GetLastMode(), 0);
+  fake_.pc = 0x100;
+  ASSERT_EQ(holder()->Update({kEventPc, 0}), 1);
+  CSrcDoc* doc = holder()->FindSource("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->first_view().mode(), kModeMixed);
+  // A source view taking the focus ends the disassembly's claim.
+  holder()->NoteViewFocus(doc->first_view(), true);
+  EXPECT_EQ(holder()->GetLastMode(), kModeMixed);
+  EXPECT_EQ(fake_.current_file, "main.asm");
+}
+
+TEST_F(SourceDocTest, MultiModeOffReplacesTheLastWindowButTheOpenCommandAdds) {
+  fake_.files["/work/a.txt"] = "a\n";
+  ASSERT_NE(open("a.txt"), nullptr);
+  fake_.settings.multi_mode = false;
+  fake_.pc = 0x104;
+  ASSERT_EQ(holder()->Update({kEventPc, 0}), 1);
+  ASSERT_EQ(holder()->documents().size(), 1u);
+  EXPECT_NE(holder()->FindSource("main.asm"), nullptr);
+  fake_.files["/work/b.txt"] = "b\n";
+  ASSERT_NE(open("b.txt"), nullptr);
+  EXPECT_EQ(holder()->documents().size(), 2u);
+}
+
+TEST_F(SourceDocTest, RegistersChangedDoesNothing) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  fake_.reads.clear();
+  EXPECT_EQ(holder()->Update({kEventRegisters, 0}), 1);
+  EXPECT_TRUE(fake_.reads.empty());
+  EXPECT_TRUE(fake_.disassembly.empty());
+}
+
+TEST_F(SourceDocTest, ShowLineTakesTheNamedFileElseTheCurrentOne) {
+  DebWindowRequest r;
+  r.kind = kRequestShowLine;
+  r.value = 5;
+  EXPECT_EQ(holder()->Request(r), 0);  // no file at all
+  fake_.current_file = "main.asm";
+  EXPECT_EQ(holder()->Request(r), 1);
+  CSrcDoc* doc = holder()->FindSource("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->first_view().caret().line, 4);
+  r.value = 2;
+  r.text = "/any/main.asm";
+  EXPECT_EQ(holder()->Request(r), 1);
+  EXPECT_EQ(doc->first_view().caret().line, 1);
+}
+
+TEST_F(SourceDocTest, ShowAddressWithoutAPositionGoesToTheDisassembly) {
+  DebWindowRequest r;
+  r.kind = 3;
+  r.value = 0x10;
+  EXPECT_EQ(holder()->Request(r), 1);
+  EXPECT_EQ(fake_.disassembly, (std::vector<uint32_t>{0x10}));
+  r.value = 0x10A;
+  EXPECT_EQ(holder()->Request(r), 1);
+  CSrcDoc* doc = holder()->FindSource("main.asm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->first_view().caret().line, 3);
+}
+
+TEST_F(SourceDocTest, AReloadReadsTheFileAgainAndKeepsTheViewInIt) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->GotoLine(6, false), 1);
+  fake_.files["/src/main.asm"] = "only\ntwo lines\n";
+  EXPECT_EQ(doc->Update({kEventReload, 0}), 1);
+  EXPECT_EQ(doc->line_count(), 2);
+  EXPECT_EQ(doc->GetLine(1), "two lines");
+  EXPECT_LE(doc->first_view().caret().line, 1);
+  EXPECT_LE(doc->first_view().top().line, 1);
+  // Gone from everywhere: the reload fails and the text shown stays.
+  fake_.files.clear();
+  EXPECT_EQ(doc->Update({kEventReload, 0}), 0);
+  EXPECT_EQ(doc->GetLine(1), "two lines");
+}
+
+}  // namespace

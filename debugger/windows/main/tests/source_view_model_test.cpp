@@ -1,0 +1,286 @@
+// The source pane's model: rows and their marks in both displays, the
+// instruction cache and memory window, find, margin clicks and scrolling.
+#include <gtest/gtest.h>
+
+#include "debugger/windows/main/command/command_doc.h"
+#include "debugger/windows/main/source/source_doc.h"
+#include "debugger/windows/main/source/source_holder.h"
+#include "debugger/windows/main/source/source_view.h"
+#include "debugger/windows/main/tests/source_fake.h"
+#include "debugger/windows/main/tests/windows_fixture.h"
+
+namespace {
+
+using fixture::FakeSourceServices;
+using fixture::WindowsFixture;
+
+class SourceViewModelTest : public WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    DebSetSourceServices(&fake_);
+    fake_.known_file = "m.asm";
+    fake_.modules["m.asm"] = 1;
+    fake_.found["m.asm"] = "/s/m.asm";
+    std::string text;
+    for (int i = 1; i <= 20; ++i) text += "line" + std::to_string(i) + "\n";
+    fake_.files["/s/m.asm"] = text;
+    // Code on lines 2, 3 and 4 (two instructions each).
+    for (uint32_t l = 2; l <= 4; ++l) fake_.code_line(l, 0x200 + 4 * (l - 2), 0x204 + 4 * (l - 2));
+    fake_.pc = 0x204;  // line 3
+  }
+  void TearDown() override {
+    if (CSrcWindowKind* h = DebSourceHolder())
+      while (!h->documents().empty()) h->CloseDocument(*h->documents().back());
+    DebSetSourceServices(nullptr);
+    WindowsFixture::TearDown();
+  }
+  CSrcView& open(int rows = 8) {
+    EXPECT_EQ(DebSourceHolder()->OpenWindow("m.asm", nullptr), 1);
+    doc_ = DebSourceHolder()->FindSource("m.asm");
+    CSrcView& v = doc_->first_view();
+    v.SetVisible(rows, 60);
+    v.SetTop({0, 0});
+    v.Refill();
+    return v;
+  }
+  static std::string text(const SrcRow& r) { return r.text.substr(0, r.text.size() - 1); }
+  FakeSourceServices fake_;
+  CSrcDoc* doc_ = nullptr;
+};
+
+TEST_F(SourceViewModelTest, SourceRowsCarryNumbersMarksAndSlots) {
+  fake_.breaks[0x200] = kBreakOn;
+  fake_.breaks[0x208] = kBreakOff;
+  fake_.bookmarks = {1, 3};
+  CSrcView& v = open();
+  const auto& rows = v.rows();
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(text(rows[0]), "     1: line1");
+  struct Expect {
+    int row;
+    uint32_t flags;
+    int slot;
+  };
+  for (const Expect& e : {Expect{0, kRowBookmark, kSlotSource}, Expect{1, kRowCode | kRowBreakOn, kSlotSource},
+                          Expect{2, kRowCode | kRowPc | kRowBookmark, kSlotPc},
+                          Expect{3, kRowCode | kRowBreakOff, kSlotSource}, Expect{4, 0, kSlotSource}}) {
+    EXPECT_EQ(rows[static_cast<size_t>(e.row)].flags, e.flags) << "row " << e.row;
+    EXPECT_EQ(rows[static_cast<size_t>(e.row)].slot, e.slot) << "row " << e.row;
+  }
+  EXPECT_TRUE(v.pc_row_shown());
+  EXPECT_EQ(v.DumpLines()[1], " E:     2: line2");
+  EXPECT_EQ(v.DumpLines()[2], "* :B     3: line3");
+  EXPECT_EQ(v.DumpLines()[0], "   B     1: line1");
+}
+
+TEST_F(SourceViewModelTest, FlaggedEntriesCountAndTheirCountMovesTheProgramCounter) {
+  // A flagged entry with count 2: a program counter 8 bytes before its
+  // address marks it.
+  fake_.code_line(6, 0x300, 0x304, true, 2);
+  fake_.memory.emplace(0x2F8, 0);
+  fake_.breaks[0x300] = kBreakOn;
+  fake_.pc = 0x2F8;
+  CSrcView& v = open();
+  // 0x2F8 has no place of its own in the fake, so the line is not the
+  // program counter's; the break carries the flag.
+  EXPECT_EQ(v.rows()[5].flags & (kRowBreakOn | kRowFlagged | kRowCode), kRowBreakOn | kRowFlagged | kRowCode);
+  // An entry with a count that is not flagged does not count as code.
+  fake_.code_line(7, 0x310, 0x314, false, 3);
+  v.Refill();
+  EXPECT_EQ(v.rows()[6].flags & kRowCode, 0u);
+}
+
+TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
+  CSrcView& v = open(10);
+  v.SetMode(kModeMixed);
+  v.SetTop({0, 0});
+  v.Refill();
+  const auto& rows = v.rows();
+  EXPECT_EQ(text(rows[0]), "     1: line1");
+  EXPECT_EQ(text(rows[1]), "     2: line2");
+  EXPECT_EQ(text(rows[2]).substr(0, 24), "000200: 0001            ");
+  EXPECT_EQ(rows[2].slot, kSlotInstruction);
+  EXPECT_EQ(rows[2].flags, kRowCode);
+  EXPECT_EQ(rows[1].flags, 0u);  // a source row has no marks in the mixed display
+  EXPECT_EQ(text(rows[3]).substr(0, 6), "000202");
+  EXPECT_EQ(text(rows[4]), "     3: line3");
+  EXPECT_EQ(rows[5].flags, kRowCode | kRowPc);
+  EXPECT_EQ(rows[5].slot, kSlotPc);
+  EXPECT_TRUE(v.IsAddressVisible(0x206));
+  EXPECT_FALSE(v.IsAddressVisible(0x205));
+  EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 1);
+  EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x205), 0);  // mid-instruction: no row of its own
+  DebSourceHolder()->ForgetModules();
+  EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 0);
+}
+
+TEST_F(SourceViewModelTest, UnreadableBytesShowBlankCellsAndQuestionMarks) {
+  fake_.memory.erase(0x200);
+  fake_.memory.erase(0x201);
+  CSrcView& v = open(10);
+  v.SetMode(kModeMixed);
+  v.SetTop({1, 0});
+  v.Refill();
+  ASSERT_GE(v.rows().size(), 2u);
+  EXPECT_EQ(text(v.rows()[1]), "000200:                  ???");
+}
+
+TEST_F(SourceViewModelTest, ALineShowsAtMost129InstructionRows) {
+  fake_.code_line(8, 0x400, 0x400 + 2 * 200);
+  CSrcView& v = open(4);
+  v.SetMode(kModeMixed);
+  doc_->LoadDisasmCache(7, 4);
+  EXPECT_EQ(doc_->GetInstructionCount(7), kMaxLineRows);
+  uint32_t a = 0;
+  EXPECT_TRUE(doc_->GetRowAddress(7, 129, a));
+  EXPECT_EQ(a, 0x400u + 2 * 128);
+  EXPECT_FALSE(doc_->GetRowAddress(7, 130, a));
+}
+
+TEST_F(SourceViewModelTest, AnAddressInMidInstructionIsFoundInThatInstructionsRow) {
+  CSrcView& v = open();
+  v.SetMode(kModeMixed);
+  doc_->LoadDisasmCache(0, 8);
+  int line = -1, row = -1;
+  ASSERT_TRUE(doc_->FindAddressRow(0x207, line, row));
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(row, 2);
+  ASSERT_TRUE(doc_->FindAddressRow(0x204, line, row));
+  EXPECT_EQ(row, 1);
+  EXPECT_FALSE(doc_->FindAddressRow(0x900, line, row));
+}
+
+TEST_F(SourceViewModelTest, ReadsStopAtTheEndOfTheMappedArea) {
+  fake_.guarded = true;
+  fake_.areas = {{0x000, 0x20F, 1}, {0x210, 0x2FF, 0}};
+  for (uint32_t a = 0x1F0; a < 0x240; ++a) fake_.memory.emplace(a, static_cast<uint8_t>(a));
+  CSrcView& v = open();
+  (void)v;
+  doc_->ReloadMemoryMap();
+  uint8_t bytes[32];
+  fake_.reads.clear();
+  EXPECT_EQ(doc_->ReadMemory(bytes, 0x200, 32), 16);  // 16 bytes before the area's end
+  EXPECT_EQ(doc_->ReadMemory(bytes, 0x210, 8), 8);    // a separate read
+  EXPECT_EQ(fake_.reads, (std::vector<uint32_t>{0x200, 0x210}));
+  EXPECT_EQ(doc_->ReadMemory(bytes, 0x212, 4), 4);  // from the window
+  EXPECT_EQ(fake_.reads.size(), 2u);
+  EXPECT_EQ(doc_->ReadMemory(bytes, 0x5000, 4), 0);  // outside every area
+}
+
+TEST_F(SourceViewModelTest, FindLooksOnlyTheWayItIsAsked) {
+  CSrcView& v = open();
+  v.SetCaret({5, 0}, kTextColumn);  // line 6; "line3" occurs only above
+  EXPECT_EQ(v.Find("line3", 1, true), 0);
+  EXPECT_EQ(fake_.statuses.back(), kStringNotFound);
+  EXPECT_EQ(fake_.beeps, 1);
+  EXPECT_EQ(v.Find("line3", 0, true), 1);
+  EXPECT_EQ(fake_.statuses.back(), kStringFound);
+  EXPECT_EQ(v.caret().line, 2);
+  EXPECT_EQ(v.SelectedText(), "line3");
+  EXPECT_EQ(v.Find("line1", 0, true), 1);
+  EXPECT_EQ(v.caret().line, 0);
+  // With the selection equal to the text a forward find goes on to the
+  // next one ("line10"), not the same.
+  EXPECT_EQ(v.Find("line1", 1, true), 1);
+  EXPECT_EQ(v.caret().line, 9);
+  EXPECT_EQ(v.Find("LINE1", 1, false), 1);
+  EXPECT_EQ(v.caret().line, 10);
+  EXPECT_EQ(v.Find("LINE1", 1, true), 0);
+  // Backward from the very start finds nothing.
+  v.SetCaret({0, 0}, kTextColumn);
+  EXPECT_EQ(v.Find("line1", 0, true), 0);
+  EXPECT_EQ(fake_.beeps, 3);
+}
+
+TEST_F(SourceViewModelTest, FindAllEndsOnTheLastMatch) {
+  CSrcView& v = open();
+  v.SetCaret({0, 0}, kTextColumn);
+  EXPECT_EQ(v.FindAll("line1", "", true), 11);  // line1 and line10..19
+  EXPECT_EQ(v.caret().line, 18);
+  EXPECT_EQ(v.FindAll("zzz", "", true), 0);
+}
+
+TEST_F(SourceViewModelTest, MarginClicksStepRunToOrToggleABreak) {
+  CSrcView& v = open();
+  struct Click {
+    int down_column, down_row, up_column, up_row;
+    std::vector<std::string> actions;
+  };
+  const Click cases[] = {
+      {0, 2, 1, 2, {"step"}},                  // the program counter's row
+      {1, 1, 0, 1, {"run 512"}},               // another code row
+      {0, 5, 0, 5, {}},                        // no code
+      {0, 1, 0, 2, {}},                        // released on another row
+      {0, 1, 3, 1, {}},                        // released in the other column
+      {2, 1, 3, 1, {"set 512"}},               // break column: set
+      {3, 1, 2, 1, {"clear 512"}},             // and clear
+      {2, 4, 2, 4, {}},                        // break column without code
+  };
+  for (const Click& c : cases) {
+    fake_.actions.clear();
+    v.ButtonDown(c.down_column, c.down_row, false);
+    v.ButtonUp(c.up_column, c.up_row);
+    EXPECT_EQ(fake_.actions, c.actions) << c.down_column << "," << c.down_row << " -> " << c.up_column << ","
+                                        << c.up_row;
+  }
+  fake_.running = true;
+  fake_.actions.clear();
+  v.ButtonDown(0, 1, false);
+  v.ButtonUp(0, 1);
+  EXPECT_TRUE(fake_.actions.empty());
+  EXPECT_EQ(fake_.messages, (std::vector<std::string>{"8707"}));
+}
+
+TEST_F(SourceViewModelTest, PageDownAtTheEndKeepsTheLastLineAtTheTopAtMost) {
+  CSrcView& v = open(8);
+  for (int i = 0; i < 5; ++i) v.VScroll(SrcScroll::PageDown);
+  EXPECT_EQ(v.top().line, 19);
+  EXPECT_EQ(v.scroll_position(), kScrollRange);
+  v.VScroll(SrcScroll::ThumbTrack, 0);
+  EXPECT_EQ(v.top().line, 19);
+  v.VScroll(SrcScroll::Thumb, kScrollRange / 2);
+  EXPECT_EQ(v.top().line, 9);
+  v.VScroll(SrcScroll::Top);
+  EXPECT_EQ(v.top(), (SrcPos{0, 0}));
+  EXPECT_EQ(v.scroll_position(), 0);
+}
+
+TEST_F(SourceViewModelTest, ShiftArrowsSelectAndPlainArrowsDropTheSelection) {
+  CSrcView& v = open(8);
+  v.SetCaret({1, 0}, kTextColumn);
+  v.KeyDown(SrcKey::Right, true);
+  v.KeyDown(SrcKey::Right, true);
+  EXPECT_TRUE(v.has_selection());
+  EXPECT_EQ(v.SelectedText(), "li");
+  v.KeyDown(SrcKey::Down, true);
+  EXPECT_EQ(v.SelectedText(), "line2\n     3: li");
+  // Without Shift the end in the direction of the move moves.
+  v.KeyDown(SrcKey::Up, false);
+  EXPECT_FALSE(v.has_selection());
+  EXPECT_EQ(v.caret().line, 0);
+  // Down past the last visible row scrolls.
+  for (int i = 0; i < 10; ++i) v.KeyDown(SrcKey::Down, false);
+  EXPECT_EQ(v.caret().line, 10);
+  EXPECT_EQ(v.top().line, 3);
+}
+
+TEST_F(SourceViewModelTest, TheDumpShowsTheMarksOfEveryVisibleRowButTheLast) {
+  fake_.breaks[0x200] = kBreakOff;
+  CSrcView& v = open(4);
+  v.SetVisible(4, 12);
+  v.Refill();
+  DebWindowQuery q;
+  q.code = kQueryDump;
+  EXPECT_EQ(DebSourceHolder()->Query(q), 0);
+  CCmnDoc* cmd = DebKindHolder(kKindCommand)->FindDocument(nullptr);
+  ASSERT_NE(cmd, nullptr);
+  EXPECT_EQ(static_cast<CCmdDoc*>(cmd)->output_text(),
+            "Width:12,Column:4\n"
+            "Caret(8:2)\n"  // the caret's line carries no end; an empty selection follows
+            "        1: line\n"
+            " D:     2: line\n"
+            "* :     3: line\n");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The source window offscreen: clicks in both margin columns, PageDown at
+// the end, Shift with the arrows, and a split frame's second pane.
+#include <gtest/gtest.h>
+
+#include "debugger/windows/main/tests/view_fixture.h"
+
+#include "debugger/windows/main/source/qt/source_widget.h"
+#include "debugger/windows/main/source/source_holder.h"
+#include "debugger/windows/main/tests/source_fake.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "debugger/windows/bases/kinds/qt/split_frame.h"
+
+namespace {
+
+class SourceViewTest : public fixture::ViewFixture {
+ protected:
+  void SetUp() override {
+    ViewFixture::SetUp();
+    DebSetSourceServices(&fake_);
+    fake_.known_file = "m.asm";
+    fake_.modules["m.asm"] = 1;
+    fake_.found["m.asm"] = "/s/m.asm";
+    std::string text;
+    for (int i = 1; i <= 60; ++i) text += "line" + std::to_string(i) + "\n";
+    fake_.files["/s/m.asm"] = text;
+    for (uint32_t l = 2; l <= 4; ++l) fake_.code_line(l, 0x200 + 4 * (l - 2), 0x204 + 4 * (l - 2));
+    fake_.pc = 0x204;
+    ASSERT_EQ(DebSourceHolder()->OpenWindow("m.asm", nullptr), 1);
+    doc_ = DebSourceHolder()->FindSource("m.asm");
+    ASSERT_NE(doc_, nullptr);
+    frame_ = host_frames_->FrameOf(*doc_);
+    ASSERT_NE(frame_, nullptr);
+    frame_->resize(500, 300);
+    QApplication::processEvents();
+    pane_ = frame_->widget()->findChild<SourceWidget*>("source_pane");
+    ASSERT_NE(pane_, nullptr);
+    CSrcView& v = pane_->pane();
+    v.SetTop({0, 0});
+    v.Refill();
+  }
+  void TearDown() override {
+    ViewFixture::TearDown();
+    DebSetSourceServices(nullptr);
+  }
+  void click(int column, int row) {
+    QTest::mouseClick(pane_->viewport(), Qt::LeftButton, {}, pane_->cell_point(column, row));
+  }
+  fixture::FakeSourceServices fake_;
+  CSrcDoc* doc_ = nullptr;
+  CCmnFrame* frame_ = nullptr;
+  SourceWidget* pane_ = nullptr;
+};
+
+TEST_F(SourceViewTest, ClicksInTheMarginStepRunAndToggleBreaks) {
+  click(0, 2);  // the program counter's row, execution column
+  click(1, 1);  // another code row
+  click(3, 1);  // break column
+  click(2, 8);  // no code there
+  EXPECT_EQ(fake_.actions, (std::vector<std::string>{"step", "run 512", "set 512"}));
+  EXPECT_EQ(pane_->pane().rows()[1].flags & kRowBreakOn, kRowBreakOn);
+  // Pressed on one row, released on another: nothing.
+  QTest::mousePress(pane_->viewport(), Qt::LeftButton, {}, pane_->cell_point(2, 1));
+  QTest::mouseRelease(pane_->viewport(), Qt::LeftButton, {}, pane_->cell_point(2, 3));
+  EXPECT_EQ(fake_.actions.size(), 3u);
+}
+
+TEST_F(SourceViewTest, PageDownAtTheEndStopsAtTheLastLine) {
+  pane_->setFocus();
+  for (int i = 0; i < 20; ++i) QTest::keyClick(pane_, Qt::Key_PageDown);
+  EXPECT_EQ(pane_->pane().caret().line, 59);
+  EXPECT_LE(pane_->pane().top().line, 59);
+  EXPECT_GT(pane_->pane().top().line, 40);
+  EXPECT_EQ(pane_->pane().caret(), pane_->pane().rows()[static_cast<size_t>(59 - pane_->pane().top().line)].pos);
+}
+
+TEST_F(SourceViewTest, ShiftArrowsSelectAndTheSelectionIsTheQueriedText) {
+  click(kTextColumn + kMarginColumns, 0);  // on "line1"'s first letter
+  pane_->setFocus();
+  for (int i = 0; i < 4; ++i) QTest::keyClick(pane_, Qt::Key_Right, Qt::ShiftModifier);
+  DebWindowQuery q;
+  q.code = kQuerySelectionText;
+  ASSERT_EQ(DebSourceHolder()->Query(q), 1);
+  EXPECT_EQ(q.text, "line");
+  QTest::keyClick(pane_, Qt::Key_Right);
+  EXPECT_FALSE(pane_->pane().has_selection());
+}
+
+TEST_F(SourceViewTest, ASplitAddsASecondPaneAtTheFirstOnesPlace) {
+  auto* split = qobject_cast<CSplitFrame*>(frame_->widget());
+  ASSERT_NE(split, nullptr);
+  pane_->pane().VScroll(SrcScroll::LineDown);
+  split->ToggleSplit();
+  QApplication::processEvents();
+  const auto panes = frame_->widget()->findChildren<SourceWidget*>("source_pane");
+  ASSERT_EQ(panes.size(), 2);
+  EXPECT_EQ(doc_->panes().size(), 2u);
+  EXPECT_EQ(panes[1]->pane().top(), pane_->pane().top());
+  split->ToggleSplit();
+  QApplication::processEvents();
+  EXPECT_EQ(doc_->panes().size(), 1u);
+}
+
+}  // namespace
