@@ -203,7 +203,8 @@ void CDAsmView::GoTo(uint32_t address) {
 }
 
 bool CDAsmView::IsShown(uint32_t address) const {
-  if (address < top_) return false;
+  // A pane with no lines yet (no frame has sized it) shows nothing.
+  if (address < top_ || visible_lines() <= 0) return false;
   uint32_t last = next_;
   const int position = top_index_ + visible_lines() - 1;
   if (top_index_ >= 0 && position < history_.size()) last = history_.at(position);

@@ -53,10 +53,11 @@ TEST_F(DisasmStepsTest, TheSourceWindowsLastModeChoosesTheStepUnit) {
   }
 }
 
-TEST_F(DisasmStepsTest, WithoutASourceKindTheProgramCounterDecides) {
-  // The simulator's program counter after reset lies in no program.
-  ASSERT_EQ(core_->window_list().Kind(kKindSource), nullptr);
-  EXPECT_EQ(DebIsSourceStep(), 0);
+TEST_F(DisasmStepsTest, WithNoSourceViewOpenTheStepIsASourceStep) {
+  // The source kind's last mode is source only while no source view is
+  // open, whatever the program counter's place.
+  ASSERT_NE(core_->window_list().Kind(kKindSource), nullptr);
+  EXPECT_EQ(DebIsSourceStep(), 1);
   EXPECT_EQ(err_count(), 0);
 }
 
