@@ -1,40 +1,37 @@
 #include "debugger/windows/main/source/source_bookmarks.h"
 
-#include <strings.h>
-
-#include <algorithm>
-#include <utility>
+#include "debugger/core/object/core.h"
 
 namespace {
 
-std::vector<std::pair<std::string, std::vector<int>>>& store() {
-  static std::vector<std::pair<std::string, std::vector<int>>> files;
-  return files;
-}
-
-std::vector<int>* lines_of(const std::string& path) {
-  for (auto& [p, lines] : store())
-    if (::strcasecmp(p.c_str(), path.c_str()) == 0) return &lines;
-  return nullptr;
+// The session's bookmark store: the set-up file keeps it between sessions
+// and moves its labelled marks when a program is loaded again.
+CDebBookmarks* store() {
+  CDebCore* core = DebGetCore();
+  return core ? &core->setup().bookmarks() : nullptr;
 }
 
 }  // namespace
 
 bool DebToggleSourceBookmark(const std::string& path, int line) {
-  std::vector<int>* lines = lines_of(path);
-  if (!lines) lines = &store().emplace_back(path, std::vector<int>{}).second;
-  const auto at = std::lower_bound(lines->begin(), lines->end(), line);
-  if (at != lines->end() && *at == line) {
-    lines->erase(at);
-    return false;
-  }
-  lines->insert(at, line);
-  return true;
+  CDebBookmarks* marks = store();
+  if (!marks || line < 1) return false;
+  const uint32_t at = static_cast<uint32_t>(line);
+  marks->ToggleSourceBookmark(path, at, false);
+  const SourceBookmarkList* list = marks->SourceList(path);
+  return list && CDebBookmarks::BookmarkAt(*list, at) != nullptr;
 }
 
 std::vector<int> DebSourceBookmarks(const std::string& path) {
-  const std::vector<int>* lines = lines_of(path);
-  return lines ? *lines : std::vector<int>{};
+  std::vector<int> lines;
+  const CDebBookmarks* marks = store();
+  const SourceBookmarkList* list = marks ? marks->SourceList(path) : nullptr;
+  if (!list) return lines;
+  for (const SourceBookmark& b : *list)
+    if (lines.empty() || lines.back() != static_cast<int>(b.line)) lines.push_back(static_cast<int>(b.line));
+  return lines;
 }
 
-void DebClearSourceBookmarks() { store().clear(); }
+void DebClearSourceBookmarks() {
+  if (CDebBookmarks* marks = store()) marks->ClearSourceBookmarks();
+}

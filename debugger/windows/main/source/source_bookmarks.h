@@ -1,6 +1,5 @@
-// The bookmarks of the source files: lines from 1 by full path, in the
-// order the files got their first one. The set-up keeps them between
-// sessions; here they live for the module's lifetime.
+// The source windows' view of the session's bookmarks: lines from 1 by
+// full path (kept in the core's bookmark store; nothing without a core).
 #pragma once
 
 #include <string>
