@@ -73,14 +73,18 @@ TEST_F(BootRomStart, TheMcuNameFollowsTheManagerAndKeepsItsLastAnswer) {
   EXPECT_EQ(mcu.GetBootRomChipName(), "KQ5F790") << "no simulator bound: the MCU's own image";
 }
 
-TEST_F(BootRomStart, TheImageNameSetByTheUserOutlivesTheSession) {
+TEST_F(BootRomStart, TheImageNameTheCommandSetsOutlivesTheSession) {
+  image();
   std::ofstream(ide_->project_dir + "boot/KQ58301_S.mhx") << "S00B0000424F4F5420563031E9\n";
   ide_->boot_rom_folders = {"boot"};
-  DebSetBootRomChipName("KQ58301");
   CDebCore* core = DebGetCore();
   const std::string setup = write_setup("sim.sup", kSimulator);
   ASSERT_EQ(core->StartSession(0, setup.c_str()), 0) << box_texts();
+  EXPECT_EQ(DebGetBootRomFileName(), "boot/KQ58300_S.mhx");
+  core->interpreter().Execute("CMD BOOTROM_CPUNAME=KQ58301");
   EXPECT_EQ(DebGetBootRomChipName(), "KQ58301");
+  ASSERT_EQ(DebReloadBootRom(), 0) << box_texts();
+  EXPECT_EQ(DebGetBootRomFileName(), "boot/KQ58301_S.mhx");
   ASSERT_EQ(core->EndSession(), 0);
   ASSERT_EQ(::chdir("/"), 0);
   ASSERT_EQ(core->StartSession(0, setup.c_str()), 0) << box_texts();
