@@ -488,7 +488,8 @@ int CDebMcuInfo::ReadChipInformation(const ChipTexts& t) {
     // The names keep the reset vector's column for the step that reads it.
     const std::vector<std::string> items = colon_items(sources);
     bool names_ok = true;
-    for (size_t i = 0; i + 1 < items.size() && !sources.empty(); i += 2)
+    // An empty vector item ends the pairs as a missing one would.
+    for (size_t i = 0; i + 1 < items.size() && !sources.empty() && !items[i].empty(); i += 2)
       if (!number_item(items[i])) names_ok = false;
     step(names_ok);
     vector_names_.clear();
