@@ -20,13 +20,11 @@ inline constexpr uint32_t kErrCannotOpen = 515, kErrBootRomNotFound = 8709;
 // The simulator's boot ROM: read and code.
 inline constexpr uint32_t kBootRomStart = 0xFE000, kBootRomEnd = 0xFFFFF, kBootRomAttribute = 5;
 
-struct BootRomState {
-  std::string chip_name = "KQ58300";
-  std::string path;
-};
-BootRomState& state() {
-  static BootRomState s;
-  return s;
+inline constexpr char kDefaultChipName[] = "KQ58300";
+
+std::string& last_path() {
+  static std::string path;
+  return path;
 }
 
 // The project's folders; without any, the series' own boot-ROM folder.
@@ -62,31 +60,49 @@ bool image_name(int32_t debug_type, std::string* name) {
       return false;
     }
   }
-  const std::string chip = debug_type == kDebugSimulator || !DebGetCore() ? state().chip_name
-                                                                           : DebGetCore()->mcu_info().name();
-  *name = chip + suffix(debug_type) + ".mhx";
+  *name = DebGetBootRomChipName() + suffix(debug_type) + ".mhx";
   return true;
+}
+
+// The loader would refresh every window after each folder it tries; the
+// step's caller refreshes once the image is in.
+void hold_window_refresh(int hold) {
+  if (CDebCore* core = DebGetCore()) core->window_list().SetLoadRefresh(hold ? 0 : 1);
+}
+
+int load_target_file(const std::string& path) {
+  CDebCore* core = DebGetCore();
+  return core ? core->var_table().LoadProgram(path.c_str(), 0) : load_srec(path.c_str());
 }
 
 }  // namespace
 
 std::string DebGetBootRomChipName() {
-  if (DebInfoGetDebugType() != kDebugSimulator && DebGetCore()) return DebGetCore()->mcu_info().name();
-  return state().chip_name;
+  const CDebCore* core = DebGetCore();
+  return core ? core->mcu_info().GetBootRomChipName() : kDefaultChipName;
 }
-void DebSetBootRomChipName(const std::string& name) { state().chip_name = name; }
-std::string DebGetBootRomFileName() { return state().path; }
+void DebSetBootRomChipName(const std::string& name) {
+  if (CDebCore* core = DebGetCore()) core->mcu_info().SetBootRomChipName(name);
+}
+std::string DebGetBootRomFileName() { return last_path(); }
 
 int DebLoadBootRom() {
   const int32_t debug_type = DebInfoGetDebugType();
+  hold_window_refresh(1);
   std::string name;
-  if (!image_name(debug_type, &name)) return -1;
+  if (!image_name(debug_type, &name)) {
+    // No image to look for: the switch must not stay off for later loads.
+    hold_window_refresh(0);
+    return -1;
+  }
   // An emulator verifies no write of the image.
   int32_t verify = 0;
   const bool restore_verify = debug_type == kDebugEmulator && verify_get(&verify) == 0 && verify != 0;
   if (restore_verify) verify_set(0);
   const auto end_step = [&] {
     if (restore_verify) verify_set(verify);
+    hold_window_refresh(0);
+    if (CDebCore* core = DebGetCore()) core->EndProgress();
   };
   const std::vector<std::string> list = folders();
   // A folder the project names relative is relative to the project.
@@ -96,18 +112,18 @@ int DebLoadBootRom() {
     path = list[i];
     if (!path.empty() && path.back() != '/') path += '/';
     path += name;
-    if (load_srec(path.c_str()) == 0) break;
+    if (load_target_file(path) == 0) break;
     if (err_count() > 0 && err_number_at(0) == kErrCannotOpen) {
       err_clear();
       if (i + 1 == list.size()) {
         end_step();
-        state().path = path;
+        last_path() = path;
         return err_push_text(kErrBootRomNotFound, path.c_str());
       }
     }
   }
   end_step();
-  state().path = path;
+  last_path() = path;
   return 0;
 }
 

@@ -178,6 +178,7 @@ class CDebCore {
   StartupOptions& startup_options() { return startup_options_; }
   EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
   const CDebMcuInfo& mcu_info() const { return mcu_info_; }
+  CDebMcuInfo& mcu_info() { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
   CDebVarTable& var_table() { return var_table_; }
   CDebPageList& page_list() { return workspace_pages_.list(); }

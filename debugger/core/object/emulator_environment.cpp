@@ -24,7 +24,7 @@ bool emulator_session() {
 
 std::string session_mcu_name() {
   const CDebCore* core = DebGetCore();
-  return core ? core->mcu_info().name() : std::string();
+  return core ? core->mcu_info().GetMcuName() : std::string();
 }
 
 // A number in the debugger's expression syntax; false when it does not

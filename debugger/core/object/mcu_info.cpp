@@ -15,7 +15,7 @@
 
 namespace {
 
-inline constexpr int32_t kChipNameSize = 64;
+inline constexpr int32_t kMcuNameSize = 2048;
 
 // The chip types of the family names (compared with case); a name of the
 // family root that is none of them selects type 1.
@@ -157,11 +157,15 @@ class CpuFileTexts : public ChipTexts {
 
 int32_t ChipTexts::monitor_id() const { return CallWvdiEnvGetMonitorID(); }
 
-std::string CDebMcuInfo::name() const {
-  if (!chip_.empty()) return chip_;
-  char name[kChipNameSize + 1] = "";
-  if (CallUviManDLLGetMCUType(name, kChipNameSize) <= 0) return {};
-  return name;
+const std::string& CDebMcuInfo::GetMcuName() const {
+  char name[kMcuNameSize + 1] = "";
+  if (CallUviManDLLGetMCUType(name, kMcuNameSize) != 0) chip_ = name;
+  return chip_;
+}
+
+std::string CDebMcuInfo::GetBootRomChipName() const {
+  const std::string& mcu = GetMcuName();
+  return DebInfoGetDebugType() == kDebugSimulator ? boot_rom_chip_ : mcu;
 }
 
 void CDebMcuInfo::Init() {
@@ -484,7 +488,8 @@ int CDebMcuInfo::ReadChipInformation(const ChipTexts& t) {
     // The names keep the reset vector's column for the step that reads it.
     const std::vector<std::string> items = colon_items(sources);
     bool names_ok = true;
-    for (size_t i = 0; i + 1 < items.size() && !sources.empty(); i += 2)
+    // An empty vector item ends the pairs as a missing one would.
+    for (size_t i = 0; i + 1 < items.size() && !sources.empty() && !items[i].empty(); i += 2)
       if (!number_item(items[i])) names_ok = false;
     step(names_ok);
     vector_names_.clear();
@@ -578,7 +583,7 @@ McuSetup CDebMcuInfo::ToSetup() const {
 
 int CDebMcuInfo::Check(const std::string& tool_root) {
   Init();
-  chip_ = name();
+  GetMcuName();
   if (chip_.empty()) return error_ = 0;
   cpui::Reader reader;
   if (reader.look_up(cpui::Series::k513, chip_, tool_root, std::nullopt) != cpui::kFound) return error_ = 1;

@@ -38,7 +38,12 @@ class CDebMcuInfo {
   // Every default, the interrupt count from the family.
   void Init();
   void Free() { Init(); }
-  void Reset() { *this = CDebMcuInfo{}; }
+  // The boot-ROM chip name outlives a session: a name the user set stays.
+  void Reset() {
+    const std::string boot_rom = boot_rom_chip_;
+    *this = CDebMcuInfo{};
+    boot_rom_chip_ = boot_rom;
+  }
   void End() {}
   // Looks up the project's chip in the series' CPU information under the
   // tool root and reads it: 0, 1 when the chip is not found, 3 when it is
@@ -50,9 +55,13 @@ class CDebMcuInfo {
   int ReadChipInformation(const ChipTexts& texts);
   int HasError() const { return error_; }
   const std::string& chip_text() const { return chip_; }
-  // The MCU the project names (asked of the manager the first time).
-  std::string name() const;
-  int32_t port_count() const { return 0; }
+  // The MCU the project names, asked of the manager each time: a project
+  // whose manager names none keeps the name it had.
+  const std::string& GetMcuName() const;
+  // The image a simulator loads is the boot ROM's own; any other target's
+  // is named after the MCU.
+  std::string GetBootRomChipName() const;
+  void SetBootRomChipName(const std::string& name) { boot_rom_chip_ = name; }
   // The chip type the target's chip selection takes; -1 while none was read.
   int32_t family_index() const { return family_index_; }
   // The set-up the open target is given; chip alone while no row was read.
@@ -111,7 +120,8 @@ class CDebMcuInfo {
   uint32_t reset_vector_address_ = 0xFFFFDC;
   bool reset_vector_given_ = false;
   int32_t default_frequency_ = 0;
-  std::string chip_;
+  mutable std::string chip_;
+  std::string boot_rom_chip_ = "KQ58300";
   int error_ = 0;
   int32_t family_index_ = -1;
   bool row_read_ = false;

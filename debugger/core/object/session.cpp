@@ -377,9 +377,11 @@ int CDebCore::InitEngine(int) {
   // The target was initialised by the open, before it was configured; a
   // second initialise would clear its map and chip settings.
   if (dbg_session_init() != 0) return -1;
-  // The interrupt table is sized by the bound target, which also tells
-  // whether it delivers external interrupts itself.
-  const int32_t interrupts = mcu_info_.port_count() > 0 ? mcu_info_.port_count() : ArchInfoGetRegisterCount() + 1;
+  // The interrupt table holds the MCU's interrupts, as many as its family
+  // or its chip row says; a host that tells no count leaves the bound
+  // target's. The target also tells whether it delivers them itself.
+  const int32_t count = mcu_info_.interrupt_count();
+  const int32_t interrupts = count > 0 ? count : ArchInfoGetRegisterCount() + 1;
   io_port_.Resize(interrupts);
   if (DebInfoGetDebugType() == kDebugSimulator) setup_.set_uses_simulator(1);
   emulator_state_.Refresh();
@@ -469,7 +471,7 @@ int CDebCore::InitSessionMembers(int flag) {
   if (batch_runner_.Init() != 0 || var_table_.Init() != 0 || interpreter_.Init(flag) != 0) return -1;
   messages_.SetOutput(1);
   time_measurement_.Reset();
-  if (io_port_.Init(mcu_info_.port_count()) != 0) return -1;
+  if (io_port_.Init(mcu_info_.interrupt_count()) != 0) return -1;
   window_list_.RefreshForSession();
   workspace_pages_.Refresh();
   return 0;

@@ -124,6 +124,7 @@ constexpr TargetEnvOperations kOperations{
     port_set,           port_count,         port_get,          port_cancel,          int_set,
     int_get,            int_cancel,         vector_factor_text, DebAboutLineCount,   DebAboutLine,
     get_source_options, set_source_options, get_max_frequency, get_default_frequency,
+    DebGetBootRomChipName, DebSetBootRomChipName,
 };
 
 }  // namespace

@@ -146,7 +146,7 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
   tell_windows_loading();
   kernel_valid_ = false;
   ++loads_;
-  if (image) return image->load(path.c_str());
+  if (image) return refresh_after_load(image->load(path.c_str()));
   load_map_option_set((options & 2) != 0);
   const int result = load_abs(path.c_str(), (options & 1) ? 1 : 0);
   if (result != 0) {
@@ -158,7 +158,7 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
       core->window_list().ForEachOfKind(kKindSymbol, &reload);
       core->window_list().ForEachOfKind(kKindSource, &reload);
     }
-    return result;
+    return refresh_after_load(result);
   }
   load_module_ = path;
   loaded_ = 1;
@@ -167,6 +167,12 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
     core->setup().bookmarks().RelocateSourceBookmarks();
     core->setup().bookmarks().RelocateMemoryBookmarks();
   }
+  return refresh_after_load(result);
+}
+
+int CDebVarTable::refresh_after_load(int result) const {
+  CDebCore* core = DebGetCore();
+  if (result != -1 && core && core->window_list().refresh_after_load()) core->window_list().RefreshAll(kChangePc);
   return result;
 }
 

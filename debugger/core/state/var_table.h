@@ -173,6 +173,8 @@ class CDebVarTable {
   void fill_kernel_cache();
   // The window notices of a program that comes or goes.
   void tell_windows_loading() const;
+  // The windows follow a load unless the window list holds their refresh off.
+  int refresh_after_load(int result) const;
   void tell_windows_unloaded() const;
   const void* member_at(int handle, Walk& walk, int& position);
 

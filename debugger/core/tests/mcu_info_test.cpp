@@ -149,6 +149,13 @@ TEST(McuInfo, AFailingStepLetsTheOthersRun) {
   EXPECT_EQ(read(Texts({{1, "RQN16"}, {13, "99"}}), -1).dir_vector(), 42);
 }
 
+TEST(McuInfo, InterruptSourceNamesEndAtAnEmptyVectorAndFailOnABadOne) {
+  const CDebMcuInfo ended = read(Texts({{1, "RQN16L"}, {23, "11:INT0::X:12:INT1"}}));
+  EXPECT_STREQ(ended.VectorFactorName(11), "INT0");
+  EXPECT_EQ(ended.VectorFactorName(12), nullptr);
+  read(Texts({{1, "RQN16L"}, {23, "11:INT0:ZZ:INT1"}}), -1);
+}
+
 TEST(McuInfo, Model336WithoutAVoltageColumnWatchesFrom2Point5) {
   EXPECT_DOUBLE_EQ(read(Texts({{1, "RQN16"}}, {}, 336)).GetDefaultLimitVoltage(), 2.5);
   EXPECT_DOUBLE_EQ(read(Texts({{1, "RQN16"}}, {}, 328)).GetDefaultLimitVoltage(), 2.0);

@@ -51,6 +51,14 @@ TEST_F(Session, OpensOnTheFastSimulatorAndEndsWritingTheEnvironment) {
   EXPECT_NE(saved.find("Virtual CPU File=Wv513f3.dll"), std::string::npos) << saved;
 }
 
+TEST_F(Session, TheInterruptSimulationsAreTheMcusInterrupts) {
+  ide_->mcu_type = "KQ51242";  // a row that leaves the count to the family (32)
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, write_setup("sim.sup", kSimulatorSetup).c_str()), 0) << box_texts();
+  ASSERT_EQ(core->mcu_info().interrupt_count(), 32);
+  EXPECT_EQ(core->io_port().ext_int_count(), 32) << "the target's own count: " << ArchInfoGetRegisterCount() + 1;
+}
+
 TEST_F(Session, TheInterpretiveSimulatorLacksOnlyTheCommonHandle) {
   const std::string path =
       write_setup("s1.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wd513s1\nMonitor Load=0\n");

@@ -424,6 +424,18 @@ TEST_F(VarTableWindows, TheWindowsHearOfAProgramThatComesOrGoes) {
   EXPECT_EQ(DebGetCore()->time_measurement().TakeNotices(), kTimeUnloaded);
 }
 
+TEST_F(VarTableWindows, ALoadRefreshesTheWindowsUnlessTheListHoldsItOff) {
+  CDebWindowList& list = DebGetCore()->window_list();
+  fixture::TestKind& memory = kinds_.open(kKindMemory);
+  memory.events.clear();
+  list.SetLoadRefresh(0);
+  ASSERT_EQ(table().LoadProgram(kValues.c_str(), 2), 0);
+  EXPECT_TRUE(memory.events.empty());
+  list.SetLoadRefresh(1);
+  ASSERT_EQ(table().LoadProgram(kValues.c_str(), 2), 0);
+  EXPECT_EQ(memory.events, std::vector<int32_t>{kEventReload});
+}
+
 TEST(VarMembers, TheCompilersMemberNamesAreHidden) {
   const std::pair<const char*, bool> names[] = {
       {"__vptr", true}, {"__bitfield_1", true}, {"Outer::__CTOR", true}, {"__SO_base", true},

@@ -109,8 +109,10 @@ class CDebWindowList {
   // 3; 0 when none is open.
   int TopmostWatchIndex() const;
 
+  // Whether loading a program ends with a refresh of the windows; a
+  // caller that loads several files in one step refreshes once itself.
   int refresh_after_load() const { return refresh_after_load_; }
-  void set_refresh_after_load(int on) { refresh_after_load_ = on; }
+  void SetLoadRefresh(int on) { refresh_after_load_ = on; }
 
   // What the session asks of the list.
   void Clear() { CloseAll(0); }

@@ -10,6 +10,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/commands/cmd_table.h"
 #include "debugger/engine/commands/core_operations.h"
+#include "debugger/engine/commands/target_env/target_env_operations.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
@@ -318,9 +319,9 @@ int cmd_sub_savereg(int mode, const char* value) {
 
 int cmd_sub_bootrom_cpuname(int mode, const char* value) {
   if (DebInfoGetDebugType() != kDebugSimulator || CallWvdiEnvGetChip() != kBootRomChip) return 0;
-  std::string& name = cmd_settings().bootrom_cpuname;
-  if (mode == kCmdModeShow) print(name);
-  else if (mode == kCmdModeSet) name = value;
+  // The name is the boot-ROM step's, which looks the image up by it.
+  if (mode == kCmdModeShow) print(cmd_boot_rom_chip_name());
+  else if (mode == kCmdModeSet) cmd_set_boot_rom_chip_name(value);
   else print("CMD BOOTROM_CPUNAME=cpuname");
   return 0;
 }

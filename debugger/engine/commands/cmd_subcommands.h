@@ -58,7 +58,6 @@ struct CmdSettings {
   int32_t coverage_reference = 1;  // AUTO 1, MANUAL 0
   int32_t coverage_area = 1;
   int32_t source_size = 1;  // AUTO 1, FIXED 0
-  std::string bootrom_cpuname;
   std::string break_slots[8] = {"Reserved", "Reserved", "Reserved", "Reserved", "none", "none", "Reserved", "none"};
 };
 CmdSettings& cmd_settings();

@@ -52,3 +52,14 @@ int DebGetMaxFrequency(int32_t* mhz) {
   return g_ops && g_ops->get_max_frequency ? g_ops->get_max_frequency(mhz) : refuse();
 }
 int32_t DebGetDefaultFrequency() { return g_ops && g_ops->get_default_frequency ? g_ops->get_default_frequency() : 0; }
+std::string& own_boot_rom_chip_name() {
+  static std::string name = "KQ58300";
+  return name;
+}
+std::string cmd_boot_rom_chip_name() {
+  return g_ops && g_ops->get_boot_rom_chip_name ? g_ops->get_boot_rom_chip_name() : own_boot_rom_chip_name();
+}
+void cmd_set_boot_rom_chip_name(const std::string& name) {
+  if (g_ops && g_ops->set_boot_rom_chip_name) g_ops->set_boot_rom_chip_name(name);
+  else own_boot_rom_chip_name() = name;
+}

@@ -50,6 +50,9 @@ struct TargetEnvOperations {
   // The target information's maximum frequency in MHz and its default.
   int (*get_max_frequency)(int32_t* mhz);
   int32_t (*get_default_frequency)();
+  // The name the boot-ROM image of a simulator is looked for under.
+  std::string (*get_boot_rom_chip_name)();
+  void (*set_boot_rom_chip_name)(const std::string& name);
 };
 
 void install_target_env_operations(const TargetEnvOperations* operations);
@@ -73,3 +76,6 @@ SourceOptions DebGetSourceOptions();
 void DebSetSourceOptions(const SourceOptions& options);
 int DebGetMaxFrequency(int32_t* mhz);
 int32_t DebGetDefaultFrequency();
+// Without a debugger core the name is the commands' own.
+std::string cmd_boot_rom_chip_name();
+void cmd_set_boot_rom_chip_name(const std::string& name);
