@@ -95,8 +95,8 @@ TEST_F(BootRomStart, TheReloadLeavesTheWindowsToItsCallerAndTheirRefreshOnAfter)
   image();
   ide_->boot_rom_folders = {"missing", "boot"};
   CDebCore* core = DebGetCore();
-  ASSERT_EQ(core->StartSession(0, write_setup("sim.sup", kSimulator).c_str()), 0) << box_texts();
   fixture::TestKinds kinds;
+  ASSERT_EQ(core->StartSession(0, write_setup("sim.sup", kSimulator).c_str()), 0) << box_texts();
   fixture::TestKind& memory = kinds.open(kKindMemory);
   memory.events.clear();
   ASSERT_EQ(DebReloadBootRom(), 0) << box_texts();
