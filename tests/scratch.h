@@ -6,8 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace m513_test {
 
@@ -16,6 +19,16 @@ inline std::filesystem::path scratch_root() {
   struct stat st;
   if (dir != nullptr && *dir != '\0' && stat(dir, &st) == 0 && S_ISDIR(st.st_mode)) return dir;
   return "/tmp";
+}
+
+// A new folder of this process's own in the scratch folder, named from the
+// prefix. A name made from the process id alone is not enough: ids come
+// round again within one test run, and a crashed run leaves its folder.
+inline std::filesystem::path unique_dir(const std::string& prefix) {
+  std::string name = (scratch_root() / (prefix + "XXXXXX")).string();
+  if (::mkdtemp(name.data()) == nullptr)
+    throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
+  return name;
 }
 
 }  // namespace m513_test

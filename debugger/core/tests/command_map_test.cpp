@@ -22,6 +22,7 @@
 #include "debugger/core/tests/stand_in_ide.h"
 #include "ide/shared/file_list_box.h"
 #include "ide/shared/host_link.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ const char kEmulator[] =
 class CommandMap : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("cmdmap_" + std::to_string(getpid()));
+    dir_ = m513_test::unique_dir("cmdmap_");
     fs::create_directories(dir_ / "bin");
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
     // The module finds its targets beside itself, and the data files in

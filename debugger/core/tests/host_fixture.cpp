@@ -12,6 +12,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
 #include "platform/paths.h"
+#include "tests/scratch.h"
 
 namespace fixture {
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ int RecordingHost::message_box(const ide::BoxRequest& request) {
 void HostFixture::SetUpTestSuite() {
   const std::string tests = plat::program_dir();
   build_ = fs::path(tests).parent_path().parent_path().string() + "/";
-  root_ = (fs::temp_directory_path() / ("debcore_root_" + std::to_string(getpid()))).string() + "/";
+  root_ = m513_test::unique_dir("debcore_root_").string() + "/";
   fs::create_directories(root_ + "bin");
   const std::pair<std::string, std::string> modules[] = {
       {build_ + "bin/Wv513f3.so", "Wv513f3.so"},
@@ -68,8 +69,10 @@ void HostFixture::TearDownTestSuite() {
   DebDeleteManFuncWrap();
   DebDeleteCmnFuncWrap();
   DebSetCommonInstance(nullptr);
-  dlclose(g_manager);
-  dlclose(g_common);
+  // A suite whose set-up failed has nothing to close.
+  if (g_manager) dlclose(g_manager);
+  if (g_common) dlclose(g_common);
+  g_manager = g_common = nullptr;
   unsetenv("LUMTRA");
   fs::remove_all(root_);
 }

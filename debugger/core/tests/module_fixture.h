@@ -17,6 +17,7 @@
 
 #include "debugger/core/tests/stand_in_ide.h"
 #include "ide/shared/host_link.h"
+#include "tests/scratch.h"
 
 namespace module_fixture {
 
@@ -43,7 +44,7 @@ inline std::string here() { return fs::read_symlink("/proc/self/exe").parent_pat
 class Module : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("uxd513_" + std::to_string(getpid()));
+    dir_ = m513_test::unique_dir("uxd513_");
     fs::create_directories(dir_);
     // The host's profile: a store of this test's own.
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);

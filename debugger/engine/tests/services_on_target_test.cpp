@@ -17,6 +17,7 @@
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/engine/registers/register_file.h"
 #include "debugger/engine/tests/program_image.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_P(OnTarget, ARegisterFileRestoresTheSet) {
   const char* names[] = {"A", "USP", "SSP", "DTB", "ADB", "RW0", "RW3", "RW7"};
   const uint32_t values[] = {0x12345678, 0x0700, 0x0800, 0x12, 0x34, 0xBEEF, 0x1234, 0xCAFE};
   for (size_t i = 0; i < std::size(names); ++i) ASSERT_EQ(reg_write(reg_number_by_name(names[i]), values[i]), 0);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("regfile_" + std::to_string(::getpid()));
+  const std::filesystem::path dir = m513_test::unique_dir("regfile_");
   std::filesystem::create_directories(dir);
   const std::string name = (dir / (std::string(GetParam()) + "_set")).string();
   ASSERT_EQ(reg_file_save_named(name.c_str()), 0);

@@ -23,6 +23,7 @@
 #include "targets/iface/dasm_asm_syntax.h"
 #include "targets/iface/dasm_decode.h"
 #include "targets/iface/dasm_maps.h"
+#include "tests/scratch.h"
 
 extern char** environ;
 
@@ -246,7 +247,7 @@ std::string bytes_text(const uint8_t* b, size_t n) {
 }
 
 TEST(DasmRoundTrip, EveryAssignedDecodeAssemblesToItsBytes) {
-  const fs::path work = fs::temp_directory_path() / ("dasm_roundtrip_" + std::to_string(getpid()));
+  const fs::path work = m513_test::unique_dir("dasm_roundtrip_");
   fs::create_directories(work);
   std::vector<int> used(allow_list().size(), 0);
   // M513_DASM_ROUNDTRIP_DUMP=FILE writes every decode that did not come
