@@ -1,5 +1,7 @@
 #include "toolchain/cc/mp/repeat/true_ratio.h"
 
+#include "toolchain/cc/mp/repeat/true_ratio_loop.h"
+
 #include <cstdio>
 #include <string>
 
@@ -16,21 +18,6 @@ namespace cc {
 namespace {
 
 constexpr uint16_t kBeq = 162;
-
-// The matched loop: B1 to B6 as the rewrite names them, the compared
-// variables a and b, the constant C they are tested against and the K
-// that replaces it.
-struct RatioLoop {
-  ScrRec* loop = nullptr;
-  OudRec* b[7] = {};  // b[1] .. b[6]
-  GenRec* test_a = nullptr;  // B1: bne B3, a, C
-  GenRec* test_b = nullptr;  // B3: bne B5, b, C
-  GenRec* equal = nullptr;   // B5: beq B6, a, b
-  IrRecord* a = nullptr;
-  IrRecord* bv = nullptr;
-  IrRecord* c = nullptr;
-  IrRecord* k = nullptr;
-};
 
 // The block's only real operation, none when it has another.
 GenRec* only_real(const OudRec* b) {
@@ -57,7 +44,9 @@ bool used_in(const IrRecord* vector, const IrRecord* v) {
   return id >= 0 && vector && bv_test(reinterpret_cast<const BvdRec*>(vector), id);
 }
 
-bool match(ScrRec* r, RatioLoop& m) {
+}  // namespace
+
+bool MatchRatioLoop(ScrRec* r, RatioLoop& m) {
   m.loop = r;
   OudRec** b = m.b;
   b[1] = r->first;
@@ -102,11 +91,14 @@ bool match(ScrRec* r, RatioLoop& m) {
   if (x != r->last || x->predecessor_count != 1 || x->successor_count != 2) return false;
   for (const IrRecord* v : {m.a, m.bv})
     if (used_in(b[6]->ref, v) || used_in(b[6]->box, v)) return false;
+  m.latch = x;
   m.test_a = t1;
   m.test_b = t3;
   m.equal = t5;
   return true;
 }
+
+namespace {
 
 // The line of the pre-header's first line marker; 0 when it has none.
 int preheader_line(const ScrRec* r) {
@@ -189,7 +181,7 @@ void TrueRatioPrediction(CcRun& run, PudRec* pud) {
   for (ScrRec* r = scr_next(1, root); r && r != root;) {
     ScrRec* next = scr_next(1, r);
     RatioLoop m;
-    if (!r->first_child && match(r, m)) {
+    if (!r->first_child && MatchRatioLoop(r, m)) {
       if (tracing(run)) {
         const std::string name = mp_proc_name(pud);
         std::fprintf(stderr, "! OPT MESSAGE. True Ratio Prediction in %s : line %d\n", name.c_str(), preheader_line(r));
