@@ -1,6 +1,7 @@
 #include "toolchain/cc/mp/repeat/true_ratio.h"
 
 #include "toolchain/cc/mp/repeat/true_ratio_loop.h"
+#include "toolchain/cc/mp/repeat/true_ratio_preloop.h"
 
 #include <cstdio>
 #include <string>
@@ -98,19 +99,7 @@ bool MatchRatioLoop(ScrRec* r, RatioLoop& m) {
   return true;
 }
 
-namespace {
-
-// The line of the pre-header's first line marker; 0 when it has none.
-int preheader_line(const ScrRec* r) {
-  if (!r->bt) return 0;
-  for (GenRec* g = first_op(r->bt); g; g = next_op(g))
-    if (g->h.code == kGoSid && is_kind(op_at(g, 0), kKindSib)) return static_cast<int>(reinterpret_cast<const SibRec*>(op_at(g, 0))->line);
-  return 0;
-}
-
-// An empty block after `at`, in program order and in at's loop; its
-// successor edges are made from its operations once they are in.
-OudRec* block_after(CcRun& run, PudRec* pud, OudRec* at) {
+OudRec* RatioBlockAfter(CcRun& run, PudRec* pud, OudRec* at) {
   auto* n = reinterpret_cast<OudRec*>(ir_new_record(run.ir, kKindOud, 0, sizeof(OudRec)));
   n->label = ++run.ir.block_number;
   n->region = at->region;
@@ -128,11 +117,21 @@ OudRec* block_after(CcRun& run, PudRec* pud, OudRec* at) {
   return n;
 }
 
+namespace {
+
+// The line of the pre-header's first line marker; 0 when it has none.
+int preheader_line(const ScrRec* r) {
+  if (!r->bt) return 0;
+  for (GenRec* g = first_op(r->bt); g; g = next_op(g))
+    if (g->h.code == kGoSid && is_kind(op_at(g, 0), kKindSib)) return static_cast<int>(reinterpret_cast<const SibRec*>(op_at(g, 0))->line);
+  return 0;
+}
+
 // A new block after `at` holding beq target, x, y; it reads what `reads`
 // names and is busy on exit where `busy_from` is.
 OudRec* branch_block(CcRun& run, PudRec* pud, OudRec* at, const GenRec* model, unsigned code, OudRec* target,
                      IrRecord* x, IrRecord* y, std::initializer_list<const IrRecord*> reads, const OudRec* busy_from) {
-  OudRec* n = block_after(run, pud, at);
+  OudRec* n = RatioBlockAfter(run, pud, at);
   GenRec* g = gen_copy(run, model, n, last_op(n), true, true);
   if (g->h.code != code) g = gen_recode(run, n, g, code);
   g->h.data_kind = model->h.data_kind;
@@ -186,6 +185,13 @@ void TrueRatioPrediction(CcRun& run, PudRec* pud) {
         const std::string name = mp_proc_name(pud);
         std::fprintf(stderr, "! OPT MESSAGE. True Ratio Prediction in %s : line %d\n", name.c_str(), preheader_line(r));
       }
+      // The loop after the pre-loop still decides the pairs the chunks
+      // leave (misaligned arrays, the last few elements) one at a time,
+      // so it is reordered too.
+      PreloopShape shape;
+      const int chunks = run.mp.sw.mp_opt_Q;
+      if (chunks > 0 && chunks <= kMaxPreloopChunks && MatchFastPreloop(m, shape))
+        BuildFastPreloop(run, pud, m, shape, chunks);
       rewrite(run, pud, m);
     }
     r = next;

@@ -6,6 +6,8 @@
 
 namespace cc {
 
+struct CcRun;
+
 // B1 to B6 as the rewrite names them, the latch X that closes the loop
 // (B6 itself or its only successor), the compared variables a and b,
 // the constant C they are tested against and the K that replaces it.
@@ -25,5 +27,10 @@ struct RatioLoop {
 // Whether the innermost loop has the shape; the procedure's coordinate
 // ids and data flow open.
 bool MatchRatioLoop(ScrRec* r, RatioLoop& m);
+
+// An empty block after `at`, in program order and in at's loop, with
+// empty data-flow sets; its successor edges are made from its operations
+// once they are in.
+OudRec* RatioBlockAfter(CcRun& run, PudRec* pud, OudRec* at);
 
 }  // namespace cc

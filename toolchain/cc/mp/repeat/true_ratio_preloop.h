@@ -28,4 +28,13 @@ struct PreloopShape {
 // and s is dead once the loop is left.
 bool MatchFastPreloop(const RatioLoop& m, PreloopShape& shape);
 
+// The most chunks one pass of the pre-loop compares: their byte offsets
+// stay within a displacement's reach.
+inline constexpr int kMaxPreloopChunks = 1023;
+
+// The pre-loop of `chunks` 32-bit compares between the pre-header and B1.
+// The loop itself is left as it is: the pre-loop steps s too, so that the
+// loop goes on from the first pair of elements it has not decided.
+void BuildFastPreloop(CcRun& run, PudRec* pud, const RatioLoop& m, const PreloopShape& shape, int chunks);
+
 }  // namespace cc

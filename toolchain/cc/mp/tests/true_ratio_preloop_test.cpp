@@ -1,7 +1,8 @@
 // Which equal-compare loops the fast pre-loop may take: only a walk whose
 // latch does nothing but step the byte offset s by 2 below the bound,
 // whose first block holds nothing but the two element loads and whose s
-// is dead after the loop. Every other matched loop keeps the reordering.
+// is dead after the loop. Every other matched loop gets the reordering
+// alone.
 #include <gtest/gtest.h>
 
 #include <string>
