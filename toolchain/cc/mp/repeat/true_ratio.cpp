@@ -1,5 +1,8 @@
 #include "toolchain/cc/mp/repeat/true_ratio.h"
 
+#include "toolchain/cc/mp/repeat/true_ratio_loop.h"
+#include "toolchain/cc/mp/repeat/true_ratio_preloop.h"
+
 #include <cstdio>
 #include <string>
 
@@ -16,21 +19,6 @@ namespace cc {
 namespace {
 
 constexpr uint16_t kBeq = 162;
-
-// The matched loop: B1 to B6 as the rewrite names them, the compared
-// variables a and b, the constant C they are tested against and the K
-// that replaces it.
-struct RatioLoop {
-  ScrRec* loop = nullptr;
-  OudRec* b[7] = {};  // b[1] .. b[6]
-  GenRec* test_a = nullptr;  // B1: bne B3, a, C
-  GenRec* test_b = nullptr;  // B3: bne B5, b, C
-  GenRec* equal = nullptr;   // B5: beq B6, a, b
-  IrRecord* a = nullptr;
-  IrRecord* bv = nullptr;
-  IrRecord* c = nullptr;
-  IrRecord* k = nullptr;
-};
 
 // The block's only real operation, none when it has another.
 GenRec* only_real(const OudRec* b) {
@@ -57,7 +45,9 @@ bool used_in(const IrRecord* vector, const IrRecord* v) {
   return id >= 0 && vector && bv_test(reinterpret_cast<const BvdRec*>(vector), id);
 }
 
-bool match(ScrRec* r, RatioLoop& m) {
+}  // namespace
+
+bool MatchRatioLoop(ScrRec* r, RatioLoop& m) {
   m.loop = r;
   OudRec** b = m.b;
   b[1] = r->first;
@@ -102,23 +92,14 @@ bool match(ScrRec* r, RatioLoop& m) {
   if (x != r->last || x->predecessor_count != 1 || x->successor_count != 2) return false;
   for (const IrRecord* v : {m.a, m.bv})
     if (used_in(b[6]->ref, v) || used_in(b[6]->box, v)) return false;
+  m.latch = x;
   m.test_a = t1;
   m.test_b = t3;
   m.equal = t5;
   return true;
 }
 
-// The line of the pre-header's first line marker; 0 when it has none.
-int preheader_line(const ScrRec* r) {
-  if (!r->bt) return 0;
-  for (GenRec* g = first_op(r->bt); g; g = next_op(g))
-    if (g->h.code == kGoSid && is_kind(op_at(g, 0), kKindSib)) return static_cast<int>(reinterpret_cast<const SibRec*>(op_at(g, 0))->line);
-  return 0;
-}
-
-// An empty block after `at`, in program order and in at's loop; its
-// successor edges are made from its operations once they are in.
-OudRec* block_after(CcRun& run, PudRec* pud, OudRec* at) {
+OudRec* RatioBlockAfter(CcRun& run, PudRec* pud, OudRec* at) {
   auto* n = reinterpret_cast<OudRec*>(ir_new_record(run.ir, kKindOud, 0, sizeof(OudRec)));
   n->label = ++run.ir.block_number;
   n->region = at->region;
@@ -136,11 +117,21 @@ OudRec* block_after(CcRun& run, PudRec* pud, OudRec* at) {
   return n;
 }
 
+namespace {
+
+// The line of the pre-header's first line marker; 0 when it has none.
+int preheader_line(const ScrRec* r) {
+  if (!r->bt) return 0;
+  for (GenRec* g = first_op(r->bt); g; g = next_op(g))
+    if (g->h.code == kGoSid && is_kind(op_at(g, 0), kKindSib)) return static_cast<int>(reinterpret_cast<const SibRec*>(op_at(g, 0))->line);
+  return 0;
+}
+
 // A new block after `at` holding beq target, x, y; it reads what `reads`
 // names and is busy on exit where `busy_from` is.
 OudRec* branch_block(CcRun& run, PudRec* pud, OudRec* at, const GenRec* model, unsigned code, OudRec* target,
                      IrRecord* x, IrRecord* y, std::initializer_list<const IrRecord*> reads, const OudRec* busy_from) {
-  OudRec* n = block_after(run, pud, at);
+  OudRec* n = RatioBlockAfter(run, pud, at);
   GenRec* g = gen_copy(run, model, n, last_op(n), true, true);
   if (g->h.code != code) g = gen_recode(run, n, g, code);
   g->h.data_kind = model->h.data_kind;
@@ -189,11 +180,18 @@ void TrueRatioPrediction(CcRun& run, PudRec* pud) {
   for (ScrRec* r = scr_next(1, root); r && r != root;) {
     ScrRec* next = scr_next(1, r);
     RatioLoop m;
-    if (!r->first_child && match(r, m)) {
+    if (!r->first_child && MatchRatioLoop(r, m)) {
       if (tracing(run)) {
         const std::string name = mp_proc_name(pud);
         std::fprintf(stderr, "! OPT MESSAGE. True Ratio Prediction in %s : line %d\n", name.c_str(), preheader_line(r));
       }
+      // The loop after the pre-loop still decides the pairs the chunks
+      // leave (misaligned arrays, the last few elements) one at a time,
+      // so it is reordered too.
+      PreloopShape shape;
+      const int chunks = run.mp.sw.mp_opt_Q;
+      if (chunks > 0 && chunks <= kMaxPreloopChunks && MatchFastPreloop(m, shape))
+        BuildFastPreloop(run, pud, m, shape, chunks);
       rewrite(run, pud, m);
     }
     r = next;

@@ -2,7 +2,8 @@
 # The repeated rounds of level 3 under their trace (-zmpa=Si): the whole
 # trace of a loop as a byte golden (its captions are Shift-JIS), a unit no
 # round changes stopping after round 1, s0 suppressing every round and s5
-# raising the limit; and a huge body in bounded time.
+# raising the limit; level 4's equal-compare loops with and without the
+# fast pre-loop; and a huge body in bounded time.
 #   repeat_dumps.sh CCORES CASES_DIR [SECONDS]
 # With M513_RECORD=1 the expected trace is written anew.
 set -u
@@ -74,6 +75,31 @@ printf '! OPT MESSAGE. True Ratio Prediction in cmpfold : line 3\n' | cmp -s - "
   { say "ratio: the messages differ:"; cat "$work/ratio.err"; }
 first=$(awk '/^; Function:cmpfold/ { on = 1 } on && / (beq|bne) / { print; exit }' "$work/ratio.out")
 [[ $first =~ \ beq\ .*\(\"a\".*\(\"b\" ]] || say "ratio: the loop's first test is '$first'"
+
+# The byte-offset walk over two int arrays gets the fast pre-loop: with
+# two chunks, the blocks after Branch Opt as a golden
+# (markers left out), and the shape that matters: two 32-bit loads a
+# chunk at 0 and 4 bytes on and the test of the bits beside 32 in both
+# halves. The loops whose counter or mapped values are used after them
+# get no pre-loop.
+"$ccores" -O -K4 -zmpa=Q2 -zmpa=Z80000020 "$cases/true_ratio_walk.c" "$work/walk.asm" > "$work/walk.out" 2>&1 ||
+  say "walk: exit code $?"
+grep -v ' sid ' "$work/walk.out" > "$work/walk.dump"
+if [ "${M513_RECORD:-}" = 1 ]; then
+  cp "$work/walk.dump" "$cases/true_ratio_walk.expected"
+elif ! cmp -s "$cases/true_ratio_walk.expected" "$work/walk.dump"; then
+  say "walk: the dump differs from true_ratio_walk.expected:"
+  diff "$cases/true_ratio_walk.expected" "$work/walk.dump" | head -40
+fi
+[ "$(grep -c ' load    i4 .*"o".* ]+0/c)' "$work/walk.dump")" = 2 ] || say "walk: not two 32-bit loads at 0"
+[ "$(grep -c ' load    i4 .*"o".* ]+4/c)' "$work/walk.dump")" = 2 ] || say "walk: not two 32-bit loads at 4"
+[ "$(grep -c ' and     i4 .*cnt:[^ ]*:-2097185$' "$work/walk.dump")" = 2 ] || say "walk: no test of the bits beside 32"
+grep -q ' load    i4 ' "$work/ratio.out" && say "ratio: a pre-loop for a loop whose counter is used after it"
+# Q0 turns it off, and chunks beyond a displacement's reach are refused.
+for q in 0 1024; do
+  "$ccores" -O -K4 -zmpa=Q$q -zmpa=Z80000020 "$cases/true_ratio_walk.c" "$work/q$q.asm" > "$work/q$q.out" 2>&1
+  grep -q ' load    i4 ' "$work/q$q.out" && say "walk at Q$q: a pre-loop"
+done
 
 # A body of many thousand operations ends in bounded time.
 {
