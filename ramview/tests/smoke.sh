@@ -9,23 +9,8 @@
 #   smoke.sh RAMVIEW LOGGEN SHOT_DIR
 set -u
 ramview=$1 loggen=$2 shots=$3
-command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
-scratch=${TMPDIR:-/tmp}
-work=$(mktemp -d "$scratch/ramview_smoke.XXXXXX")
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$shots" "$work/run"
-chmod 700 "$work/run"
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+program=$ramview smoke=ramview_smoke screen=1280x900
+. "$(dirname "$0")/../../tests/xvfb_session.sh"
 unset LUMLANG
 
 "$loggen" "$work/trace.srl" 64 && "$loggen" "$work/trace.csv" 64 || { echo "no logs"; exit 1; }
@@ -59,26 +44,6 @@ reg="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax"
 mkdir -p "$reg"
 { echo REGEDIT4; entry 0 "$work/trace.srl"; entry 1 "$work/trace.csv"; } > "$reg/ramview.reg"
 
-fail=0
-run() {  # run NAME EXPECTED_STATUS [ARGS...]
-  local name=$1 want=$2
-  shift 2
-  M513_UI_SCRIPT="$work/$name.txt" timeout 60 "$ramview" "$@" > "$work/$name.out" 2>&1
-  local got=$?
-  if [ "$got" -ne "$want" ]; then
-    echo "$name: exit status $got, not $want"
-    cat "$work/$name.out"
-    fail=1
-  fi
-}
-shot_ok() {
-  for f in "$@"; do
-    if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 4000 ]; then
-      echo "no picture: $f"
-      fail=1
-    fi
-  done
-}
 
 cat > "$work/raw.txt" << EOF2
 shot $shots/ramview_raw_modes.png

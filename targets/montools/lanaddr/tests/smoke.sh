@@ -7,23 +7,9 @@
 #   smoke.sh LANADDR FIXTURE_ROOT SHOT_DIR
 set -u
 lanaddr=$1 root=$2 shots=$3
-command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
-scratch=${TMPDIR:-/tmp}
-work=$(mktemp -d "$scratch/lanaddr_smoke.XXXXXX")
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$shots" "$work/run"
-chmod 700 "$work/run"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb LUMTRA="$root"
+smoke=lanaddr_smoke
+. "$(dirname "$0")/../../../../tests/xvfb_session.sh"
+export LUMTRA="$root"
 unset LUMLANG LANG LC_ALL LC_MESSAGES
 
 cat > "$work/form.txt" << EOF2

@@ -6,22 +6,8 @@
 #   smoke.sh HOST SHOT_DIR
 set -u
 host=$1 shots=$2
-command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
-work=$(mktemp -d "${TMPDIR:-/tmp}/pseudo_views_smoke.XXXXXX")
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$shots" "$work/run"
-chmod 700 "$work/run"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+smoke=pseudo_views_smoke
+. "$(dirname "$0")/../../../../tests/xvfb_session.sh"
 
 # Template ids 601-606 and the host's commands 1-6, in the same order.
 names=(status two_values trace_status trace_frame list_count list_entry)

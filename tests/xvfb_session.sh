@@ -1,0 +1,47 @@
+# Sourced by the smoke scripts of the desktop programs: an Xvfb of the
+# script's own, a scratch folder $work (removed at exit, with the Xvfb),
+# private settings and run-time folders, then
+#   run NAME STATUS ARGS...  runs $program answered by $work/NAME.txt, its
+#                            output in $work/NAME.out; a different exit
+#                            status shows the output and sets fail=1
+#   shot_ok PNG...           each picture in $shots there and not blank
+# Set before sourcing: shots (the screenshot folder), smoke (the scratch
+# folder's prefix), optionally screen (default 1024x768) and program.
+# Exits 77 (skipped) without Xvfb.
+command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/${smoke:-smoke}.XXXXXX")
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$shots" "$work/run"
+chmod 700 "$work/run"
+Xvfb -displayfd 3 -screen 0 "${screen:-1024x768}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+
+fail=0
+run() {  # run NAME EXPECTED_STATUS [ARGS...]
+  local name=$1 want=$2
+  shift 2
+  M513_UI_SCRIPT="$work/$name.txt" timeout 60 "$program" "$@" > "$work/$name.out" 2>&1
+  local got=$?
+  if [ "$got" -ne "$want" ]; then
+    echo "$name: exit status $got, not $want"
+    cat "$work/$name.out"
+    fail=1
+  fi
+}
+shot_ok() {
+  for f in "$@"; do
+    if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 4000 ]; then
+      echo "no picture: $f"
+      fail=1
+    fi
+  done
+}
