@@ -66,7 +66,13 @@ GridWidget::GridWidget(CCmnView& grid, QWidget* parent) : QAbstractScrollArea(pa
   font_changed();
 }
 
-GridWidget::~GridWidget() { grid_.set_surface(nullptr); }
+GridWidget::~GridWidget() { release_grid(); }
+
+void GridWidget::release_grid() {
+  if (!attached_) return;
+  grid_.set_surface(nullptr);
+  attached_ = false;
+}
 
 void GridWidget::invalidate(const ui::Rect* rect) {
   if (rect)

@@ -16,6 +16,9 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   ~GridWidget() override;
 
   CCmnView& grid() const { return grid_; }
+  // The widget stops drawing the grid: a widget whose own member keeps
+  // the grid alive calls this in its destructor, before the member goes.
+  void release_grid();
   const QFont& grid_font() const { return font_; }
   // How long a value tip stays, in milliseconds.
   static constexpr int kTipShowMs = 10000;
@@ -57,6 +60,7 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   QRect caret_rect() const;
 
   CCmnView& grid_;
+  bool attached_ = true;
   QFont font_;
   int ascent_ = 0;
   QRect shown_caret_;

@@ -72,6 +72,8 @@ class DisasmWidget : public GridWidget {
   }
 
   ~DisasmWidget() override {
+    // pane_ may hold the last reference to the grid the base draws.
+    release_grid();
     if (*doc_) (*doc_)->RemovePane(view_);
   }
 

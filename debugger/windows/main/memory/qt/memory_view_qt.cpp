@@ -67,7 +67,8 @@ class MemoryPaneWidget : public GridWidget {
     on_context_menu = [this](const QPoint& at) { frame_.ShowContextMenu(viewport()->mapToGlobal(at)); };
   }
   ~MemoryPaneWidget() override {
-    pane_->set_surface(nullptr);
+    // pane_ may hold the last reference to the grid the base draws.
+    release_grid();
     if (doc_) doc_->RemovePane(pane_.get());
   }
   CMemView& pane() const { return *pane_; }
