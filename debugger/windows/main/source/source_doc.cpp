@@ -219,6 +219,7 @@ void CSrcDoc::Bind() {
   known_ = module_ >= 0;
   ReloadMemoryMap();
   ClearDisasmCache();
+  if (BuildCoverageRanges() != 0 || ReadCoverage() != 0) services_.ClearErrors();
 }
 
 void CSrcDoc::Unbind() {
@@ -226,6 +227,7 @@ void CSrcDoc::Unbind() {
   known_ = false;
   ReloadMemoryMap();
   ClearDisasmCache();
+  BuildCoverageRanges();
 }
 
 int CSrcDoc::Reload() {
@@ -294,7 +296,10 @@ int CSrcDoc::ShowPC(uint32_t pc) {
   SourcePlace place;
   if (known_ && services_.PlaceOf(pc, place) && same_name(place.file, file_part_)) {
     const int module = services_.ModuleOfAddress(pc);
-    if (module >= 0) module_ = module;
+    if (module >= 0 && module != module_) {
+      module_ = module;
+      if (BuildCoverageRanges() != 0 || ReadCoverage() != 0) services_.ClearErrors();
+    }
     ClearDisasmCache();
     CSrcView& v = *first_;
     v.SetMode(v.mode());
@@ -314,6 +319,10 @@ int CSrcDoc::Update(const DebWindowUpdate& update) {
     case kEventMemory:
       ReloadMemoryMap();
       ClearDisasmCache();
+      RefreshViews();
+      return 1;
+    case kEventCoverage:
+      if (ReadCoverage() != 0) services_.ClearErrors();
       RefreshViews();
       return 1;
     default: RefreshViews(); return 1;
@@ -620,7 +629,7 @@ uint32_t CSrcDoc::GetRowFlags(int line, int row, int mode) {
           if (has_scope && address_mark(scope, line, entry.address, false, entry)) f |= kRowScope;
           if (has_trace && address_mark(trace, line, entry.address, false, entry)) f |= kRowBackTrace;
         }
-        f |= static_cast<uint32_t>(services_.CoverageMark(entry.address));
+        f |= CoverageMark(entry.address);
       }
     } else if (row > 0) {
       uint32_t address = 0;
@@ -636,7 +645,7 @@ uint32_t CSrcDoc::GetRowFlags(int line, int row, int mode) {
           if (pc_mark(line, address, true, plain)) f |= kRowPc;
           if (has_scope && address_mark(scope, line, address, true, plain)) f |= kRowScope;
           if (has_trace && address_mark(trace, line, address, true, plain)) f |= kRowBackTrace;
-          f |= static_cast<uint32_t>(services_.CoverageMark(address));
+          f |= CoverageMark(address);
         }
       }
     }

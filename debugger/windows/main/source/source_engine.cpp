@@ -13,6 +13,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memmap/memory_map.h"
@@ -32,6 +33,8 @@
 namespace {
 
 inline constexpr uint32_t kRegisterPc = 0x4006;
+// The coverage display's command: enabled only where the target measures.
+inline constexpr int kCommandCoverageDisplay = 35466;
 
 dbg_module* module_of_file(const std::string& file, int* index) {
   dbg_module* m = nullptr;
@@ -173,8 +176,24 @@ class EngineSourceServices final : public SourceServices {
     return true;
   }
   bool IsInstructionStart(uint32_t) override { return true; }
+  bool CoverageAvailable() override { return DebIsCommandEnabled(kCommandCoverageDisplay) != 0; }
+  std::vector<SourceMapArea> CodeRanges(int module) override {
+    std::vector<SourceMapArea> out;
+    for (const cov_area& a : cov_program_ranges(module)) out.push_back({a.start.address, a.end, 0});
+    return out;
+  }
+  int ReadCoverage(uint32_t first, uint32_t last, uint8_t* cells) override {
+    const cov_area range{{first, 0, 0}, last};
+    return cov_read_map(&range, cells);
+  }
   std::vector<int> Bookmarks(const std::string& path) override { return DebSourceBookmarks(path); }
-  SourceSettings Settings() override { return {}; }
+  SourceSettings Settings() override {
+    CDebCore* core = DebGetCore();
+    if (!core) return {};
+    const WindowDisplay& d = core->setup().display();
+    return {d.source_display != 0, d.source_multi != 0, d.source_ask != 0, d.source_active != 0,
+            d.source_coverage != 0};
+  }
   bool TargetRunning() override {
     CDebCore* core = DebGetCore();
     return core && core->IsTargetRunning();

@@ -81,8 +81,16 @@ class SourceServices {
   virtual int InstructionLength(const uint8_t* bytes, int count) = 0;
   virtual bool Decode(uint32_t address, const uint8_t* bytes, int count, std::string& text, int& length) = 0;
   virtual bool IsInstructionStart(uint32_t address) = 0;
-  // 0, 0x800 executed or 0x1000 measured and not executed.
-  virtual int CoverageMark(uint32_t address) { return (void)address, 0; }
+  // Whether the target measures coverage at all; without it no cells are
+  // read, so nothing is left pending for a target that cannot.
+  virtual bool CoverageAvailable() { return false; }
+  // The module's code, each range's ends inclusive.
+  virtual std::vector<SourceMapArea> CodeRanges(int module) { return (void)module, std::vector<SourceMapArea>{}; }
+  // One cell per address of [first, last] (0xFF where nothing measures
+  // it); 0 on success.
+  virtual int ReadCoverage(uint32_t first, uint32_t last, uint8_t* cells) {
+    return (void)first, (void)last, (void)cells, -1;
+  }
   virtual std::vector<int> Bookmarks(const std::string& path) = 0;
   virtual SourceSettings Settings() = 0;
 

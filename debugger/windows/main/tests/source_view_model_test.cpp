@@ -115,6 +115,50 @@ TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
   EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 0);
 }
 
+TEST_F(SourceViewModelTest, CoverageCellsMarkLinesAndRowsAndAreReadOncePerEvent) {
+  fake_.coverage = true;
+  fake_.settings.coverage_mode = true;
+  fake_.code = {{0x200, 0x20B, 0}};
+  fake_.cells = {{0x200, 0x01}, {0x202, 0x00}, {0x204, 0x80}, {0x208, 0x00}};
+  CSrcView& v = open(12);
+  EXPECT_EQ(fake_.coverage_reads, 1);
+  auto marks = [&](int row) { return v.rows()[row].flags & (kRowExecuted | kRowNotExecuted); };
+  EXPECT_EQ(marks(1), kRowExecuted);     // line 2 at 0x200
+  EXPECT_EQ(marks(2), 0u);               // line 3 at 0x204: not measured
+  EXPECT_EQ(marks(3), kRowNotExecuted);  // line 4 at 0x208
+  EXPECT_EQ(marks(4), 0u);               // no code
+  v.SetMode(kModeMixed);
+  v.SetTop({0, 0});
+  v.Refill();
+  EXPECT_EQ(marks(2), kRowExecuted);     // 0x200
+  EXPECT_EQ(marks(3), kRowNotExecuted);  // 0x202
+  EXPECT_EQ(fake_.coverage_reads, 1);    // drawing rows reads no cells
+
+  fake_.cells[0x208] = 0x01;
+  DebSourceHolder()->Update({kEventCoverage, 0});
+  EXPECT_EQ(fake_.coverage_reads, 2);
+  v.SetMode(kModeSource);
+  v.SetTop({0, 0});
+  v.Refill();
+  EXPECT_EQ(marks(3), kRowExecuted);
+}
+
+TEST_F(SourceViewModelTest, ATargetWithoutCoverageOrTheModeOffShowsNone) {
+  fake_.code = {{0x200, 0x20B, 0}};
+  fake_.cells = {{0x200, 0x01}, {0x208, 0x00}};
+  for (const bool available : {false, true}) {
+    fake_.coverage = available;
+    fake_.settings.coverage_mode = !available;
+    fake_.coverage_reads = 0;
+    CSrcView& v = open();
+    DebSourceHolder()->Update({kEventCoverage, 0});
+    for (const SrcRow& r : v.rows()) EXPECT_EQ(r.flags & (kRowExecuted | kRowNotExecuted), 0u) << available;
+    EXPECT_EQ(fake_.coverage_reads, 0);
+    EXPECT_TRUE(fake_.messages.empty());
+    DebSourceHolder()->CloseDocument(*doc_);
+  }
+}
+
 TEST_F(SourceViewModelTest, UnreadableBytesShowBlankCellsAndQuestionMarks) {
   fake_.memory.erase(0x200);
   fake_.memory.erase(0x201);
