@@ -610,7 +610,8 @@ bool CSrcDoc::pc_mark(int line, uint32_t address, bool instruction_row, const So
     services_.ClearErrors();
     return false;
   }
-  return address_mark(pc, line, address, instruction_row, entry);
+  return address_mark(pc, line, address, instruction_row, entry) &&
+         (!entry.flagged || services_.ConditionHolds(address));
 }
 
 uint32_t CSrcDoc::GetRowFlags(int line, int row, int mode) {

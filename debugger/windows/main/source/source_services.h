@@ -72,6 +72,9 @@ class SourceServices {
   virtual bool ReadPc(uint32_t& pc) = 0;
   virtual bool ReadScope(uint32_t& address) = 0;
   virtual bool BackTrace(uint32_t& address) { return (void)address, false; }
+  // The target's judgement whether a flagged entry's condition holds at
+  // the address, for the program counter's mark.
+  virtual bool ConditionHolds(uint32_t address) { return (void)address, true; }
   virtual int BreakState(uint32_t address, int32_t& kind) = 0;
   // Bytes read (a short count for an unreadable tail); -1 on a failure
   // that leaves its messages pending.

@@ -39,6 +39,9 @@ class FakeSourceServices : public SourceServices {
   std::vector<SourceMapArea> code;        // the module's code ranges
   std::map<uint32_t, uint8_t> cells;      // coverage cells; 0xFF elsewhere
   int coverage_reads = 0;
+  uint32_t back_trace = 0;                // the back-trace frame's address, 0 for none
+  bool condition = true;                  // the target's condition judgement
+  std::vector<uint32_t> judged;
 
   // What the windows did.
   std::vector<std::string> messages, actions, chooser_asked;
@@ -120,6 +123,14 @@ class FakeSourceServices : public SourceServices {
     return pc_readable;
   }
   bool ReadScope(uint32_t&) override { return false; }
+  bool BackTrace(uint32_t& out) override {
+    out = back_trace;
+    return back_trace != 0;
+  }
+  bool ConditionHolds(uint32_t address) override {
+    judged.push_back(address);
+    return condition;
+  }
   int BreakState(uint32_t address, int32_t& kind) override {
     kind = 1;
     auto it = breaks.find(address);

@@ -91,6 +91,40 @@ TEST_F(SourceViewModelTest, FlaggedEntriesCountAndTheirCountMovesTheProgramCount
   EXPECT_EQ(v.rows()[6].flags & kRowCode, 0u);
 }
 
+TEST_F(SourceViewModelTest, AFlaggedEntryShowsTheProgramCounterOnlyWhenTheConditionHolds) {
+  fake_.code_line(6, 0x300, 0x304, true, 0);
+  fake_.pc = 0x300;
+  for (const bool holds : {true, false}) {
+    fake_.condition = holds;
+    fake_.judged.clear();
+    CSrcView& v = open();
+    EXPECT_EQ((v.rows()[5].flags & kRowPc) != 0, holds);
+    EXPECT_EQ(v.rows()[5].flags & kRowCode, kRowCode);
+    EXPECT_FALSE(fake_.judged.empty());
+    EXPECT_EQ(fake_.judged.front(), 0x300u);
+    DebSourceHolder()->CloseDocument(*doc_);
+  }
+  // A plain entry is never judged.
+  fake_.pc = 0x204;
+  fake_.judged.clear();
+  CSrcView& v = open();
+  EXPECT_EQ(v.rows()[2].flags & kRowPc, kRowPc);
+  EXPECT_TRUE(fake_.judged.empty());
+}
+
+TEST_F(SourceViewModelTest, TheBackTraceFrameMarksItsLineAndInstruction) {
+  fake_.back_trace = 0x20A;  // line 4's second instruction
+  CSrcView& v = open(12);
+  EXPECT_EQ(v.rows()[3].flags & kRowBackTrace, kRowBackTrace);
+  EXPECT_EQ(v.rows()[2].flags & kRowBackTrace, 0u);
+  v.SetMode(kModeMixed);
+  v.SetTop({0, 0});
+  v.Refill();
+  // Rows: 1, 2, 200, 202, 3, 204, 206, 4, 208, 20A.
+  EXPECT_EQ(v.rows()[9].flags & kRowBackTrace, kRowBackTrace);
+  EXPECT_EQ(v.rows()[8].flags & kRowBackTrace, 0u);
+}
+
 TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
   CSrcView& v = open(10);
   v.SetMode(kModeMixed);
