@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/shared/window_paths.h"
@@ -347,6 +348,8 @@ int CSrcDoc::Control(DebWindowRequest& request) {
     case 23:
       first_->Refill();
       return 1;
+    case kRequestViewToggleBookmark: first_->SetBookmark(); return 1;
+    case kRequestViewNextBookmark: return first_->JumpToBookmark(false, request.value != 0);
     case kRequestSourceBreak: {
       SourcePlace place;
       const uint32_t address = static_cast<uint32_t>(request.value);
@@ -388,6 +391,9 @@ int CSrcDoc::Query(DebWindowQuery& query) {
       for (const auto& pane : panes_) pane->DumpView();
       return 0;
     case 9: query.value = 8; return 1;
+    case kQueryViewCaret: query.value = v.caret().line; return 1;
+    case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
+    case kQueryViewLineCount: query.value = line_count_; return 1;
     default: return 0;
   }
 }

@@ -16,6 +16,9 @@ class CSrcView;
 inline constexpr int32_t kSourceKindId = 0x2000;
 // The request that switches the last source view's display mode.
 inline constexpr int32_t kRequestToggleMode = 24;
+// Queries walking the open source windows (a handle from 1, 0 at the end)
+// and naming the active one.
+inline constexpr int32_t kQueryFirstDocument = 23, kQueryNextDocument = 24, kQueryActiveSource = 25;
 
 class CSrcWindowKind : public CDebKindHolder {
  public:
