@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -362,6 +363,16 @@ int CSrcDoc::Control(DebWindowRequest& request) {
     }
     default: return 0;
   }
+}
+
+int CSrcDoc::SaveState() {
+  CDebCore* core = DebGetCore();
+  if (!core || !first_) return 0;
+  WindowStateRecord state;
+  state.line = first_->top().line + 1;
+  state.mode = first_->mode();
+  core->setup().StoreWindowState(kSourceKindId, requested_, state);
+  return 0;
 }
 
 int CSrcDoc::Query(DebWindowQuery& query) {

@@ -55,6 +55,9 @@ class CSrcDoc : public CCmnDoc {
   int Control(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // The first view's top line and display mode into the file's entry of
+  // the set-up record.
+  int SaveState() override;
   // The pop-up menu's commands the window handles itself.
   int OnCommand(int id) override;
 

@@ -256,6 +256,31 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
   }
 }
 
+CSrcView* CSrcWindowKind::OpenListed(Listed which, const CSrcDoc* from) {
+  CDebCore* core = DebGetCore();
+  if (!core) return nullptr;
+  const CDebBookmarks& marks = core->setup().bookmarks();
+  const bool forward = which == Listed::kFirst || which == Listed::kNext;
+  std::string file;
+  switch (which) {
+    case Listed::kFirst: file = marks.FirstSourceFile(); break;
+    case Listed::kLast: file = marks.LastSourceFile(); break;
+    case Listed::kNext: file = from ? marks.NextSourceFile(from->full_path()) : std::string(); break;
+    case Listed::kPrevious: file = from ? marks.PreviousSourceFile(from->full_path()) : std::string(); break;
+  }
+  // Every file is met at most once on the way.
+  for (size_t left = marks.AllSource().size(); !file.empty() && left > 0; --left) {
+    CSrcDoc* doc = FindSource(file);
+    if (!doc) {
+      PrepareOpen();
+      if (OpenWindow(file, nullptr) == 1) doc = FindSource(file);
+    }
+    if (doc && ::strcasecmp(doc->full_path().c_str(), file.c_str()) == 0) return &doc->first_view();
+    file = forward ? marks.NextSourceFile(file) : marks.PreviousSourceFile(file);
+  }
+  return nullptr;
+}
+
 int CSrcWindowKind::IsAddressShown(uint32_t address) const {
   SourcePlace place;
   SourceServices& s = DebSourceServices();

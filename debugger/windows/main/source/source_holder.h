@@ -46,6 +46,12 @@ class CSrcWindowKind : public CDebKindHolder {
   // without one.
   std::string GetActiveFileName() const;
   uint32_t last_pc() const { return last_pc_; }
+  // The first view of the window of a file that carries bookmarks (the
+  // store's first or last file, or the one after or before `from`'s),
+  // opened when needed; files that will not open are passed over. Null
+  // when the store has no further file.
+  enum class Listed { kFirst, kLast, kNext, kPrevious };
+  CSrcView* OpenListed(Listed which, const CSrcDoc* from);
 
   // The focus list.
   void NoteViewFocus(CSrcView& view, bool focused);

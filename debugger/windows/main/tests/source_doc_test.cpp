@@ -344,4 +344,44 @@ TEST_F(SourceDocTest, BookmarkRequestsToggleAtTheCaretAndJumpInTheirDirection) {
   DebClearSourceBookmarks();
 }
 
+TEST_F(SourceDocTest, TheSavedStateIsTheTopLineAndTheDisplayMode) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  CSrcView& v = doc->first_view();
+  v.SetMode(kModeMixed);
+  v.SetTop({3, 0});
+  DebWindowQuery q;
+  q.code = kQueryStoreState;
+  q.name = doc->requested_name();
+  EXPECT_EQ(holder()->Query(q), 0);
+  EXPECT_EQ(core_->setup().SourceLine(doc->requested_name()), 4);
+  EXPECT_EQ(core_->setup().SourceMode(doc->requested_name()), kModeMixed);
+}
+
+TEST_F(SourceDocTest, TheListedFilesOpenInTheStoresOrderPassingOverOnesThatWillNotOpen) {
+  fake_.found["other.asm"] = "/src/other.asm";
+  fake_.files["/src/other.asm"] = "a\nb\n";
+  // The bookmarks name files by their full paths, which the search finds.
+  fake_.found["/src/main.asm"] = "/src/main.asm";
+  fake_.found["/src/other.asm"] = "/src/other.asm";
+  fake_.settings.ask_mode = false;
+  DebClearSourceBookmarks();
+  DebToggleSourceBookmark("/src/main.asm", 2);
+  DebToggleSourceBookmark("/gone/lost.asm", 1);
+  DebToggleSourceBookmark("/src/other.asm", 1);
+  using L = CSrcWindowKind::Listed;
+  CSrcView* first = holder()->OpenListed(L::kFirst, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->document().full_path(), "/src/main.asm");
+  CSrcView* next = holder()->OpenListed(L::kNext, &first->document());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->document().full_path(), "/src/other.asm");
+  EXPECT_EQ(holder()->OpenListed(L::kNext, &next->document()), nullptr);
+  CSrcView* back = holder()->OpenListed(L::kPrevious, &next->document());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(&back->document(), &first->document());
+  EXPECT_EQ(holder()->documents().size(), 2u);
+  DebClearSourceBookmarks();
+}
+
 }  // namespace
