@@ -30,4 +30,14 @@ for target in Wv513f3 Wd513s1; do
   shot_ok "source_$target.png" "source_mixed_$target.png" "source_split_$target.png"
 done
 
+# Coverage measured over the code and three steps run, with the source
+# window's coverage marks switched on in the set-up: the lines run show
+# the executed colour, the rest the unexecuted one.
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\n' > cov.sup
+printf 'Source Coverage Mode=Enable\r\n' >> cov.sup
+printf 'wait 600\nshot %s\nquit\n' "$shots/source_coverage_Wv513f3.png" > coverage.txt
+run coverage 0 --answer yes --setup "$work/cov.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET COVERAGE FF8000..FF800D" \
+  -c "STEP 3"
+shot_ok source_coverage_Wv513f3.png
+
 exit "$fail"

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/shared/window_paths.h"
@@ -219,6 +221,7 @@ void CSrcDoc::Bind() {
   known_ = module_ >= 0;
   ReloadMemoryMap();
   ClearDisasmCache();
+  if (BuildCoverageRanges() != 0 || ReadCoverage() != 0) services_.ClearErrors();
 }
 
 void CSrcDoc::Unbind() {
@@ -226,6 +229,7 @@ void CSrcDoc::Unbind() {
   known_ = false;
   ReloadMemoryMap();
   ClearDisasmCache();
+  BuildCoverageRanges();
 }
 
 int CSrcDoc::Reload() {
@@ -294,7 +298,10 @@ int CSrcDoc::ShowPC(uint32_t pc) {
   SourcePlace place;
   if (known_ && services_.PlaceOf(pc, place) && same_name(place.file, file_part_)) {
     const int module = services_.ModuleOfAddress(pc);
-    if (module >= 0) module_ = module;
+    if (module >= 0 && module != module_) {
+      module_ = module;
+      if (BuildCoverageRanges() != 0 || ReadCoverage() != 0) services_.ClearErrors();
+    }
     ClearDisasmCache();
     CSrcView& v = *first_;
     v.SetMode(v.mode());
@@ -314,6 +321,10 @@ int CSrcDoc::Update(const DebWindowUpdate& update) {
     case kEventMemory:
       ReloadMemoryMap();
       ClearDisasmCache();
+      RefreshViews();
+      return 1;
+    case kEventCoverage:
+      if (ReadCoverage() != 0) services_.ClearErrors();
       RefreshViews();
       return 1;
     default: RefreshViews(); return 1;
@@ -338,6 +349,8 @@ int CSrcDoc::Control(DebWindowRequest& request) {
     case 23:
       first_->Refill();
       return 1;
+    case kRequestViewToggleBookmark: first_->SetBookmark(); return 1;
+    case kRequestViewNextBookmark: return first_->JumpToBookmark(false, request.value != 0);
     case kRequestSourceBreak: {
       SourcePlace place;
       const uint32_t address = static_cast<uint32_t>(request.value);
@@ -350,6 +363,16 @@ int CSrcDoc::Control(DebWindowRequest& request) {
     }
     default: return 0;
   }
+}
+
+int CSrcDoc::SaveState() {
+  CDebCore* core = DebGetCore();
+  if (!core || !first_) return 0;
+  WindowStateRecord state;
+  state.line = first_->top().line + 1;
+  state.mode = first_->mode();
+  core->setup().StoreWindowState(kSourceKindId, requested_, state);
+  return 0;
 }
 
 int CSrcDoc::Query(DebWindowQuery& query) {
@@ -379,6 +402,9 @@ int CSrcDoc::Query(DebWindowQuery& query) {
       for (const auto& pane : panes_) pane->DumpView();
       return 0;
     case 9: query.value = 8; return 1;
+    case kQueryViewCaret: query.value = v.caret().line; return 1;
+    case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
+    case kQueryViewLineCount: query.value = line_count_; return 1;
     default: return 0;
   }
 }
@@ -601,7 +627,8 @@ bool CSrcDoc::pc_mark(int line, uint32_t address, bool instruction_row, const So
     services_.ClearErrors();
     return false;
   }
-  return address_mark(pc, line, address, instruction_row, entry);
+  return address_mark(pc, line, address, instruction_row, entry) &&
+         (!entry.flagged || services_.ConditionHolds(address));
 }
 
 uint32_t CSrcDoc::GetRowFlags(int line, int row, int mode) {
@@ -620,7 +647,7 @@ uint32_t CSrcDoc::GetRowFlags(int line, int row, int mode) {
           if (has_scope && address_mark(scope, line, entry.address, false, entry)) f |= kRowScope;
           if (has_trace && address_mark(trace, line, entry.address, false, entry)) f |= kRowBackTrace;
         }
-        f |= static_cast<uint32_t>(services_.CoverageMark(entry.address));
+        f |= CoverageMark(entry.address);
       }
     } else if (row > 0) {
       uint32_t address = 0;
@@ -636,7 +663,7 @@ uint32_t CSrcDoc::GetRowFlags(int line, int row, int mode) {
           if (pc_mark(line, address, true, plain)) f |= kRowPc;
           if (has_scope && address_mark(scope, line, address, true, plain)) f |= kRowScope;
           if (has_trace && address_mark(trace, line, address, true, plain)) f |= kRowBackTrace;
-          f |= static_cast<uint32_t>(services_.CoverageMark(address));
+          f |= CoverageMark(address);
         }
       }
     }

@@ -55,6 +55,9 @@ class CSrcDoc : public CCmnDoc {
   int Control(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // The first view's top line and display mode into the file's entry of
+  // the set-up record.
+  int SaveState() override;
   // The pop-up menu's commands the window handles itself.
   int OnCommand(int id) override;
 
@@ -106,6 +109,14 @@ class CSrcDoc : public CCmnDoc {
   // Target reads so far (the window's refills), for the cache's tests.
   int memory_refills() const { return refills_; }
 
+  // Coverage cells of the module's code, read once per coverage event
+  // rather than per drawn row. Build answers 0 or the allocation error.
+  int BuildCoverageRanges();
+  int ReadCoverage();
+  // 0, kRowExecuted or kRowNotExecuted.
+  uint32_t CoverageMark(uint32_t address) const;
+  bool coverage_read() const { return coverage_read_; }
+
   bool GetLineEntry(int line, SourceLineEntry& entry) const;
   uint32_t GetRowFlags(int line, int row, int mode);
 
@@ -137,6 +148,13 @@ class CSrcDoc : public CCmnDoc {
   std::vector<CacheEntry> cache_;
   int cache_first_ = -1, cache_end_ = -1;  // lines [first, end)
   uint32_t after_cache_ = 0;
+
+  struct CoverageRange {
+    uint32_t start, end;
+    std::vector<uint8_t> cells;
+  };
+  std::vector<CoverageRange> coverage_;
+  bool coverage_read_ = false;
 
   std::vector<SourceMapArea> areas_;
   bool guarded_ = false;

@@ -7,12 +7,15 @@
 #include <sstream>
 
 #include "common/ui/model/resources.h"
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/menu/choosers.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memmap/memory_map.h"
@@ -32,6 +35,11 @@
 namespace {
 
 inline constexpr uint32_t kRegisterPc = 0x4006;
+// The coverage display's command: enabled only where the target measures.
+inline constexpr int kCommandCoverageDisplay = 35466;
+// The trace window: its display mode (4 and 6 follow no frame) and the
+// address of the back-trace frame it shows.
+inline constexpr int32_t kQueryTraceMode = 22, kQueryTraceFrameAddress = 19;
 
 dbg_module* module_of_file(const std::string& file, int* index) {
   dbg_module* m = nullptr;
@@ -87,7 +95,10 @@ class EngineSourceServices final : public SourceServices {
     dbg_module* m = module_of_file(file, &index);
     deb_addr at{};
     if (!m || !line_to_addr_in_module(m, line, &at, index)) return false;
-    out = {at.address, false, 0};
+    const SourcePosition p{file.c_str(), line};
+    uint8_t count = 0;
+    const bool flagged = line_statement_info(&p, &at, &count) == 1;
+    out = {at.address, flagged, flagged ? count : uint8_t{0}};
     return true;
   }
   bool LineRange(int, const std::string& file, uint32_t line, uint32_t& start, uint32_t& end) override {
@@ -102,7 +113,10 @@ class EngineSourceServices final : public SourceServices {
   bool EntryAt(uint32_t address, SourceLineEntry& out) override {
     SourcePosition p{};
     if (!addr_exact_line(&p, address)) return false;
-    out = {address, false, 0};
+    const deb_addr at{address, 0, 0};
+    uint8_t count = 0;
+    const bool flagged = line_statement_info(&p, &at, &count) == 1;
+    out = {address, flagged, flagged ? count : uint8_t{0}};
     return true;
   }
   std::string CurrentFile() override {
@@ -172,9 +186,48 @@ class EngineSourceServices final : public SourceServices {
     length = n;
     return true;
   }
-  bool IsInstructionStart(uint32_t) override { return true; }
+  bool IsInstructionStart(uint32_t address) override {
+    if (!dasm_backscan_enabled()) return true;
+    const deb_addr a{address, 0, 0};
+    return dasm_is_insn_start(&a) != 0;
+  }
+  bool ConditionHolds(uint32_t address) override {
+    const deb_addr a{address, 0, 0};
+    int32_t scratch = 0;
+    return CallWvdiEnvCondExecJudgeA(&a, &scratch) != 0;
+  }
+  bool BackTrace(uint32_t& address) override {
+    CDebCore* core = DebGetCore();
+    CDebWindowKind* trace = core ? core->window_list().Kind(kKindTrace) : nullptr;
+    if (!trace || !DebDialogSet().open_word(CDebDialogSet::kBackTrace)) return false;
+    DebWindowQuery mode;
+    mode.code = kQueryTraceMode;
+    trace->Query(mode);
+    if (mode.value == 4 || mode.value == 6) return false;
+    DebWindowQuery frame;
+    frame.code = kQueryTraceFrameAddress;
+    if (trace->Query(frame) != 1) return false;
+    address = frame.address;
+    return true;
+  }
+  bool CoverageAvailable() override { return DebIsCommandEnabled(kCommandCoverageDisplay) != 0; }
+  std::vector<SourceMapArea> CodeRanges(int module) override {
+    std::vector<SourceMapArea> out;
+    for (const cov_area& a : cov_program_ranges(module)) out.push_back({a.start.address, a.end, 0});
+    return out;
+  }
+  int ReadCoverage(uint32_t first, uint32_t last, uint8_t* cells) override {
+    const cov_area range{{first, 0, 0}, last};
+    return cov_read_map(&range, cells);
+  }
   std::vector<int> Bookmarks(const std::string& path) override { return DebSourceBookmarks(path); }
-  SourceSettings Settings() override { return {}; }
+  SourceSettings Settings() override {
+    CDebCore* core = DebGetCore();
+    if (!core) return {};
+    const WindowDisplay& d = core->setup().display();
+    return {d.source_display != 0, d.source_multi != 0, d.source_ask != 0, d.source_active != 0,
+            d.source_coverage != 0};
+  }
   bool TargetRunning() override {
     CDebCore* core = DebGetCore();
     return core && core->IsTargetRunning();

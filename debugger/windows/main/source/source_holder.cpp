@@ -94,8 +94,15 @@ int CSrcWindowKind::open_at(const std::string& file, uint32_t line, int32_t mode
 
 int CSrcWindowKind::for_every_doc(const DebWindowUpdate& update) {
   int result = 1;
+  std::vector<CCmnDoc*> lost;
   for (size_t i = 0; i < documents().size(); ++i)
-    if (!documents()[i]->Update(update)) result = 0;
+    if (!documents()[i]->Update(update)) {
+      result = 0;
+      if (update.event == kEventReload) lost.push_back(documents()[i].get());
+    }
+  // A file that cannot be read again closes its window, once the walk
+  // over the documents is over.
+  for (CCmnDoc* doc : lost) CloseDocument(*doc);
   return result;
 }
 
@@ -224,6 +231,22 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
   switch (query.code) {
     case 10: query.value = GetLastMode() == 2 ? 1 : 2; return 1;
     case 11: return 1;
+    // The file's property sheet has no body yet: it answers as Cancel.
+    case kQueryProperties: return 1;
+    case kQueryFirstDocument: query.value = documents().empty() ? 0 : 1; return 1;
+    case kQueryNextDocument: {
+      const size_t at = static_cast<size_t>(query.value);
+      if (at == 0 || at > documents().size()) return 0;
+      query.name = static_cast<const CSrcDoc&>(*documents()[at - 1]).requested_name();
+      query.value = at < documents().size() ? static_cast<int32_t>(at + 1) : 0;
+      return 1;
+    }
+    case kQueryActiveSource: {
+      CDebCore* core = DebGetCore();
+      if (!core || !is_source_kind(core->window_list().GetActiveKind())) return 0;
+      query.name = GetActiveFileName();
+      return 1;
+    }
     default: {
       CSrcView* v = GetLastView();
       if (!query.name.empty())
@@ -231,6 +254,31 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
       return v ? v->document().Query(query) : 0;
     }
   }
+}
+
+CSrcView* CSrcWindowKind::OpenListed(Listed which, const CSrcDoc* from) {
+  CDebCore* core = DebGetCore();
+  if (!core) return nullptr;
+  const CDebBookmarks& marks = core->setup().bookmarks();
+  const bool forward = which == Listed::kFirst || which == Listed::kNext;
+  std::string file;
+  switch (which) {
+    case Listed::kFirst: file = marks.FirstSourceFile(); break;
+    case Listed::kLast: file = marks.LastSourceFile(); break;
+    case Listed::kNext: file = from ? marks.NextSourceFile(from->full_path()) : std::string(); break;
+    case Listed::kPrevious: file = from ? marks.PreviousSourceFile(from->full_path()) : std::string(); break;
+  }
+  // Every file is met at most once on the way.
+  for (size_t left = marks.AllSource().size(); !file.empty() && left > 0; --left) {
+    CSrcDoc* doc = FindSource(file);
+    if (!doc) {
+      PrepareOpen();
+      if (OpenWindow(file, nullptr) == 1) doc = FindSource(file);
+    }
+    if (doc && ::strcasecmp(doc->full_path().c_str(), file.c_str()) == 0) return &doc->first_view();
+    file = forward ? marks.NextSourceFile(file) : marks.PreviousSourceFile(file);
+  }
+  return nullptr;
 }
 
 int CSrcWindowKind::IsAddressShown(uint32_t address) const {

@@ -16,6 +16,9 @@ class CSrcView;
 inline constexpr int32_t kSourceKindId = 0x2000;
 // The request that switches the last source view's display mode.
 inline constexpr int32_t kRequestToggleMode = 24;
+// Queries walking the open source windows (a handle from 1, 0 at the end)
+// and naming the active one.
+inline constexpr int32_t kQueryFirstDocument = 23, kQueryNextDocument = 24, kQueryActiveSource = 25;
 
 class CSrcWindowKind : public CDebKindHolder {
  public:
@@ -43,6 +46,12 @@ class CSrcWindowKind : public CDebKindHolder {
   // without one.
   std::string GetActiveFileName() const;
   uint32_t last_pc() const { return last_pc_; }
+  // The first view of the window of a file that carries bookmarks (the
+  // store's first or last file, or the one after or before `from`'s),
+  // opened when needed; files that will not open are passed over. Null
+  // when the store has no further file.
+  enum class Listed { kFirst, kLast, kNext, kPrevious };
+  CSrcView* OpenListed(Listed which, const CSrcDoc* from);
 
   // The focus list.
   void NoteViewFocus(CSrcView& view, bool focused);

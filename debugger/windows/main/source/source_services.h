@@ -72,6 +72,9 @@ class SourceServices {
   virtual bool ReadPc(uint32_t& pc) = 0;
   virtual bool ReadScope(uint32_t& address) = 0;
   virtual bool BackTrace(uint32_t& address) { return (void)address, false; }
+  // The target's judgement whether a flagged entry's condition holds at
+  // the address, for the program counter's mark.
+  virtual bool ConditionHolds(uint32_t address) { return (void)address, true; }
   virtual int BreakState(uint32_t address, int32_t& kind) = 0;
   // Bytes read (a short count for an unreadable tail); -1 on a failure
   // that leaves its messages pending.
@@ -81,8 +84,16 @@ class SourceServices {
   virtual int InstructionLength(const uint8_t* bytes, int count) = 0;
   virtual bool Decode(uint32_t address, const uint8_t* bytes, int count, std::string& text, int& length) = 0;
   virtual bool IsInstructionStart(uint32_t address) = 0;
-  // 0, 0x800 executed or 0x1000 measured and not executed.
-  virtual int CoverageMark(uint32_t address) { return (void)address, 0; }
+  // Whether the target measures coverage at all; without it no cells are
+  // read, so nothing is left pending for a target that cannot.
+  virtual bool CoverageAvailable() { return false; }
+  // The module's code, each range's ends inclusive.
+  virtual std::vector<SourceMapArea> CodeRanges(int module) { return (void)module, std::vector<SourceMapArea>{}; }
+  // One cell per address of [first, last] (0xFF where nothing measures
+  // it); 0 on success.
+  virtual int ReadCoverage(uint32_t first, uint32_t last, uint8_t* cells) {
+    return (void)first, (void)last, (void)cells, -1;
+  }
   virtual std::vector<int> Bookmarks(const std::string& path) = 0;
   virtual SourceSettings Settings() = 0;
 

@@ -586,6 +586,22 @@ void CSrcView::SetBookmark() {
 
 int CSrcView::HasBookmarks() const { return static_cast<int>(DebSourceBookmarks(doc_.full_path()).size()); }
 
+int CSrcView::JumpToBookmark(bool from_end, bool forward) {
+  std::vector<int> marks = DebSourceBookmarks(doc_.full_path());
+  std::sort(marks.begin(), marks.end());
+  const int from = from_end ? (forward ? 0 : doc_.line_count() + 1) : caret_.line + 1;
+  int line = 0;
+  if (forward) {
+    auto it = std::upper_bound(marks.begin(), marks.end(), from);
+    if (it != marks.end()) line = *it;
+  } else {
+    auto it = std::lower_bound(marks.begin(), marks.end(), from);
+    if (it != marks.begin()) line = *std::prev(it);
+  }
+  if (line <= 0 || line > doc_.line_count()) return 0;
+  return doc_.GotoLine(line, true) ? 1 : 0;
+}
+
 void CSrcView::DumpView() const {
   char text[96];
   std::snprintf(text, sizeof text, "Width:%d,Column:%d", visible_columns_, visible_rows_);

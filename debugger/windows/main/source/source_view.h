@@ -110,6 +110,9 @@ class CSrcView {
   // Toggles the caret line's bookmark (the document's full path).
   void SetBookmark();
   int HasBookmarks() const;
+  // Moves to the file's next (previous) bookmark after (before) the caret
+  // line, or its first (last) when `from_end`; 0 when there is none.
+  int JumpToBookmark(bool from_end, bool forward);
 
   // The dump's lines: the rows with their mark prefixes.
   std::vector<std::string> DumpLines() const;

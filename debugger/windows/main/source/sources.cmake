@@ -4,6 +4,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/source_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_bookmarks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_doc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/source_coverage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_holder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/source_engine.cpp)

@@ -2,6 +2,9 @@
 // following the program counter and the requests that reach it.
 #include <gtest/gtest.h>
 
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/windows/main/source/source_bookmarks.h"
+
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/source/source_view.h"
@@ -261,6 +264,124 @@ TEST_F(SourceDocTest, AReloadReadsTheFileAgainAndKeepsTheViewInIt) {
   fake_.files.clear();
   EXPECT_EQ(doc->Update({kEventReload, 0}), 0);
   EXPECT_EQ(doc->GetLine(1), "two lines");
+}
+
+TEST_F(SourceDocTest, AReloadThatCannotFindTheFileClosesOnlyItsWindow) {
+  fake_.found["other.asm"] = "/src/other.asm";
+  fake_.files["/src/other.asm"] = "a\nb\n";
+  ASSERT_NE(open("main.asm"), nullptr);
+  ASSERT_NE(open("other.asm"), nullptr);
+  fake_.files.erase("/src/main.asm");
+  fake_.found.erase("main.asm");
+  fake_.choices = {""};
+  fake_.settings.ask_mode = false;
+  holder()->Update({kEventReload, 0});
+  ASSERT_EQ(holder()->documents().size(), 1u);
+  EXPECT_EQ(static_cast<CSrcDoc&>(*holder()->documents()[0]).requested_name(), "/src/other.asm");
+  EXPECT_EQ(frames_.framed.size(), 1u);
+}
+
+TEST_F(SourceDocTest, TheOpenWindowsAreWalkedByHandleAndTheActiveOneNamed) {
+  fake_.found["other.asm"] = "/src/other.asm";
+  fake_.files["/src/other.asm"] = "a\nb\n";
+  DebWindowQuery q;
+  q.code = kQueryFirstDocument;
+  EXPECT_EQ(holder()->Query(q), 0);  // no source window
+  ASSERT_NE(open("main.asm"), nullptr);
+  ASSERT_NE(open("other.asm"), nullptr);
+  ASSERT_EQ(holder()->Query(q), 1);
+  std::vector<std::string> names;
+  for (int guard = 0; q.value != 0 && guard < 5; ++guard) {
+    q.code = kQueryNextDocument;
+    ASSERT_EQ(holder()->Query(q), 1);
+    names.push_back(q.name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"/src/main.asm", "/src/other.asm"}));
+
+  DebWindowQuery active;
+  active.code = kQueryActiveSource;
+  list().Deactivate();
+  EXPECT_EQ(holder()->Query(active), 0);
+  holder()->NoteViewFocus(open("other.asm")->first_view(), true);
+  list().Activate(kSourceKindId, "other.asm");
+  ASSERT_EQ(holder()->Query(active), 1);
+  EXPECT_EQ(active.name, "/src/other.asm");
+}
+
+TEST_F(SourceDocTest, BookmarkRequestsToggleAtTheCaretAndJumpInTheirDirection) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  DebClearSourceBookmarks();
+  CSrcView& v = doc->first_view();
+  DebWindowRequest toggle;
+  toggle.kind = kRequestViewToggleBookmark;
+  for (int line : {2, 5}) {
+    ASSERT_EQ(doc->GotoLine(line, false), 1);
+    ASSERT_EQ(doc->Control(toggle), 1);
+  }
+  DebWindowQuery count;
+  count.code = kQueryViewBookmarks;
+  ASSERT_EQ(doc->Query(count), 1);
+  EXPECT_EQ(count.value, 2);
+  struct Case {
+    int caret;  // line from 1
+    int forward;
+    int result, line;
+  } cases[] = {{1, 1, 1, 2}, {2, 1, 1, 5}, {5, 1, 0, 5}, {6, 0, 1, 5}, {5, 0, 1, 2}, {2, 0, 0, 2}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(doc->GotoLine(c.caret, false), 1);
+    DebWindowRequest jump;
+    jump.kind = kRequestViewNextBookmark;
+    jump.value = c.forward;
+    EXPECT_EQ(doc->Control(jump), c.result) << c.caret << " " << c.forward;
+    DebWindowQuery caret;
+    caret.code = kQueryViewCaret;
+    ASSERT_EQ(doc->Query(caret), 1);
+    EXPECT_EQ(caret.value + 1, c.result ? c.line : c.caret) << c.caret << " " << c.forward;
+  }
+  EXPECT_EQ(v.JumpToBookmark(true, false), 1);  // the last of the file
+  EXPECT_EQ(v.caret().line + 1, 5);
+  DebClearSourceBookmarks();
+}
+
+TEST_F(SourceDocTest, TheSavedStateIsTheTopLineAndTheDisplayMode) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  CSrcView& v = doc->first_view();
+  v.SetMode(kModeMixed);
+  v.SetTop({3, 0});
+  DebWindowQuery q;
+  q.code = kQueryStoreState;
+  q.name = doc->requested_name();
+  EXPECT_EQ(holder()->Query(q), 0);
+  EXPECT_EQ(core_->setup().SourceLine(doc->requested_name()), 4);
+  EXPECT_EQ(core_->setup().SourceMode(doc->requested_name()), kModeMixed);
+}
+
+TEST_F(SourceDocTest, TheListedFilesOpenInTheStoresOrderPassingOverOnesThatWillNotOpen) {
+  fake_.found["other.asm"] = "/src/other.asm";
+  fake_.files["/src/other.asm"] = "a\nb\n";
+  // The bookmarks name files by their full paths, which the search finds.
+  fake_.found["/src/main.asm"] = "/src/main.asm";
+  fake_.found["/src/other.asm"] = "/src/other.asm";
+  fake_.settings.ask_mode = false;
+  DebClearSourceBookmarks();
+  DebToggleSourceBookmark("/src/main.asm", 2);
+  DebToggleSourceBookmark("/gone/lost.asm", 1);
+  DebToggleSourceBookmark("/src/other.asm", 1);
+  using L = CSrcWindowKind::Listed;
+  CSrcView* first = holder()->OpenListed(L::kFirst, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->document().full_path(), "/src/main.asm");
+  CSrcView* next = holder()->OpenListed(L::kNext, &first->document());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->document().full_path(), "/src/other.asm");
+  EXPECT_EQ(holder()->OpenListed(L::kNext, &next->document()), nullptr);
+  CSrcView* back = holder()->OpenListed(L::kPrevious, &next->document());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(&back->document(), &first->document());
+  EXPECT_EQ(holder()->documents().size(), 2u);
+  DebClearSourceBookmarks();
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ class FakeSourceServices : public SourceServices {
   std::vector<std::string> choices;  // directories the chooser picks, "" cancels
   std::string project = "/proj", cwd = "/work", current_file;
   bool running = false;
+  bool coverage = false;                  // the target measures coverage
+  std::vector<SourceMapArea> code;        // the module's code ranges
+  std::map<uint32_t, uint8_t> cells;      // coverage cells; 0xFF elsewhere
+  int coverage_reads = 0;
+  uint32_t back_trace = 0;                // the back-trace frame's address, 0 for none
+  bool condition = true;                  // the target's condition judgement
+  std::vector<uint32_t> judged;
 
   // What the windows did.
   std::vector<std::string> messages, actions, chooser_asked;
@@ -116,6 +123,14 @@ class FakeSourceServices : public SourceServices {
     return pc_readable;
   }
   bool ReadScope(uint32_t&) override { return false; }
+  bool BackTrace(uint32_t& out) override {
+    out = back_trace;
+    return back_trace != 0;
+  }
+  bool ConditionHolds(uint32_t address) override {
+    judged.push_back(address);
+    return condition;
+  }
   int BreakState(uint32_t address, int32_t& kind) override {
     kind = 1;
     auto it = breaks.find(address);
@@ -142,6 +157,16 @@ class FakeSourceServices : public SourceServices {
     return true;
   }
   bool IsInstructionStart(uint32_t) override { return true; }
+  bool CoverageAvailable() override { return coverage; }
+  std::vector<SourceMapArea> CodeRanges(int) override { return code; }
+  int ReadCoverage(uint32_t first, uint32_t last, uint8_t* out) override {
+    ++coverage_reads;
+    for (uint32_t a = first; a <= last; ++a) {
+      auto it = cells.find(a);
+      out[a - first] = it == cells.end() ? 0xFF : it->second;
+    }
+    return 0;
+  }
   std::vector<int> Bookmarks(const std::string&) override { return bookmarks; }
   SourceSettings Settings() override { return settings; }
   bool TargetRunning() override { return running; }

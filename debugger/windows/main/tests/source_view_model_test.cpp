@@ -91,6 +91,40 @@ TEST_F(SourceViewModelTest, FlaggedEntriesCountAndTheirCountMovesTheProgramCount
   EXPECT_EQ(v.rows()[6].flags & kRowCode, 0u);
 }
 
+TEST_F(SourceViewModelTest, AFlaggedEntryShowsTheProgramCounterOnlyWhenTheConditionHolds) {
+  fake_.code_line(6, 0x300, 0x304, true, 0);
+  fake_.pc = 0x300;
+  for (const bool holds : {true, false}) {
+    fake_.condition = holds;
+    fake_.judged.clear();
+    CSrcView& v = open();
+    EXPECT_EQ((v.rows()[5].flags & kRowPc) != 0, holds);
+    EXPECT_EQ(v.rows()[5].flags & kRowCode, kRowCode);
+    EXPECT_FALSE(fake_.judged.empty());
+    EXPECT_EQ(fake_.judged.front(), 0x300u);
+    DebSourceHolder()->CloseDocument(*doc_);
+  }
+  // A plain entry is never judged.
+  fake_.pc = 0x204;
+  fake_.judged.clear();
+  CSrcView& v = open();
+  EXPECT_EQ(v.rows()[2].flags & kRowPc, kRowPc);
+  EXPECT_TRUE(fake_.judged.empty());
+}
+
+TEST_F(SourceViewModelTest, TheBackTraceFrameMarksItsLineAndInstruction) {
+  fake_.back_trace = 0x20A;  // line 4's second instruction
+  CSrcView& v = open(12);
+  EXPECT_EQ(v.rows()[3].flags & kRowBackTrace, kRowBackTrace);
+  EXPECT_EQ(v.rows()[2].flags & kRowBackTrace, 0u);
+  v.SetMode(kModeMixed);
+  v.SetTop({0, 0});
+  v.Refill();
+  // Rows: 1, 2, 200, 202, 3, 204, 206, 4, 208, 20A.
+  EXPECT_EQ(v.rows()[9].flags & kRowBackTrace, kRowBackTrace);
+  EXPECT_EQ(v.rows()[8].flags & kRowBackTrace, 0u);
+}
+
 TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
   CSrcView& v = open(10);
   v.SetMode(kModeMixed);
@@ -113,6 +147,50 @@ TEST_F(SourceViewModelTest, TheMixedDisplayInterleavesInstructionRows) {
   EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x205), 0);  // mid-instruction: no row of its own
   DebSourceHolder()->ForgetModules();
   EXPECT_EQ(DebSourceHolder()->IsAddressShown(0x206), 0);
+}
+
+TEST_F(SourceViewModelTest, CoverageCellsMarkLinesAndRowsAndAreReadOncePerEvent) {
+  fake_.coverage = true;
+  fake_.settings.coverage_mode = true;
+  fake_.code = {{0x200, 0x20B, 0}};
+  fake_.cells = {{0x200, 0x01}, {0x202, 0x00}, {0x204, 0x80}, {0x208, 0x00}};
+  CSrcView& v = open(12);
+  EXPECT_EQ(fake_.coverage_reads, 1);
+  auto marks = [&](int row) { return v.rows()[row].flags & (kRowExecuted | kRowNotExecuted); };
+  EXPECT_EQ(marks(1), kRowExecuted);     // line 2 at 0x200
+  EXPECT_EQ(marks(2), 0u);               // line 3 at 0x204: not measured
+  EXPECT_EQ(marks(3), kRowNotExecuted);  // line 4 at 0x208
+  EXPECT_EQ(marks(4), 0u);               // no code
+  v.SetMode(kModeMixed);
+  v.SetTop({0, 0});
+  v.Refill();
+  EXPECT_EQ(marks(2), kRowExecuted);     // 0x200
+  EXPECT_EQ(marks(3), kRowNotExecuted);  // 0x202
+  EXPECT_EQ(fake_.coverage_reads, 1);    // drawing rows reads no cells
+
+  fake_.cells[0x208] = 0x01;
+  DebSourceHolder()->Update({kEventCoverage, 0});
+  EXPECT_EQ(fake_.coverage_reads, 2);
+  v.SetMode(kModeSource);
+  v.SetTop({0, 0});
+  v.Refill();
+  EXPECT_EQ(marks(3), kRowExecuted);
+}
+
+TEST_F(SourceViewModelTest, ATargetWithoutCoverageOrTheModeOffShowsNone) {
+  fake_.code = {{0x200, 0x20B, 0}};
+  fake_.cells = {{0x200, 0x01}, {0x208, 0x00}};
+  for (const bool available : {false, true}) {
+    fake_.coverage = available;
+    fake_.settings.coverage_mode = !available;
+    fake_.coverage_reads = 0;
+    CSrcView& v = open();
+    DebSourceHolder()->Update({kEventCoverage, 0});
+    for (const SrcRow& r : v.rows()) EXPECT_EQ(r.flags & (kRowExecuted | kRowNotExecuted), 0u) << available;
+    EXPECT_EQ(fake_.coverage_reads, 0);
+    EXPECT_TRUE(fake_.messages.empty());
+    DebSourceHolder()->CloseDocument(*doc_);
+  }
 }
 
 TEST_F(SourceViewModelTest, UnreadableBytesShowBlankCellsAndQuestionMarks) {
