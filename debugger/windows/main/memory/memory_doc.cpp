@@ -226,6 +226,7 @@ int CMemDoc::Control(DebWindowRequest& r) {
   if (!v) return 0;
   switch (r.kind) {
     case kRequestViewNextBookmark: return v->GotoBookmark(r.value != 0, 0);
+    case kRequestViewToggleBookmark: v->AddBookmarkFromSelection(); return 1;
     case kRequestMemoryUnit:
       // The caret goes to the aligned address's first digit; every
       // memory window redraws after it.
