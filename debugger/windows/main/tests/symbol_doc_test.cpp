@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "debugger/engine/errors.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
@@ -33,6 +34,18 @@ class SymbolDocTest : public fixture::WindowsFixture {
       for (TreeItem* item = node->first_child; item; item = item->next)
         if (item->label == label || item->label.rfind(label + "(", 0) == 0) return item;
     }
+    return nullptr;
+  }
+  // The labels under an item, opened.
+  std::vector<std::string> opened(TreeItem* item) {
+    doc_->store().Expand(item);
+    std::vector<std::string> labels;
+    for (TreeItem* c = item->first_child; c; c = c->next) labels.push_back(c->label);
+    return labels;
+  }
+  static TreeItem* child(TreeItem* item, const std::string& label) {
+    for (TreeItem* c = item ? item->first_child : nullptr; c; c = c->next)
+      if (c->label == label) return c;
     return nullptr;
   }
   // The window selects one item: the caret.
@@ -77,6 +90,28 @@ TEST_F(SymbolDocTest, AFunctionJumpsToItsSourceAndAClassNodeDoesNot) {
   EXPECT_FALSE(doc_->OnDoubleClick());
   select(nullptr);
   EXPECT_EQ(doc_->JumpToSymbol(), 0);
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(SymbolDocTest, AFunctionOpensOnItsLocalsAndAGlobalStructureOnItsMembers) {
+  TreeItem* fill = find("fill");
+  ASSERT_NE(fill, nullptr);
+  ASSERT_TRUE(fill->shows_button());
+  EXPECT_EQ(opened(fill), (std::vector<std::string>{"base", "i", "j"}));
+
+  TreeItem* globals = doc_->tree().globals();
+  ASSERT_NE(globals, nullptr);
+  opened(globals);
+  TreeItem* rec = child(globals, "rec");
+  ASSERT_NE(rec, nullptr);
+  ASSERT_TRUE(rec->shows_button());
+  const std::vector<std::string> members = opened(rec);
+  for (const char* m : {"id", "in", "hue"})
+    EXPECT_NE(std::find(members.begin(), members.end(), m), members.end()) << m;
+  TreeItem* in = child(rec, "in");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(opened(in), (std::vector<std::string>{"depth", "tag"})) << "a member's own members by its path";
+  EXPECT_FALSE(child(globals, "count")->shows_button());
   EXPECT_EQ(err_count(), 0);
 }
 
