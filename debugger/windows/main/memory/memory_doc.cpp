@@ -213,6 +213,11 @@ int CMemDoc::OnCommand(int id) {
   return 1;
 }
 
+bool CMemDoc::IsCommandChecked(int id) const {
+  CDebCore* core = DebGetCore();
+  return id == kCmdMonitoring && core && core->setup().environment().monitor_memory != 0;
+}
+
 int CMemDoc::OnDoubleClick() {
   CMemView* v = GetViewAt(-1);
   if (!v) return 0;

@@ -34,6 +34,7 @@ class CMemDoc : public CCmnDoc {
   void OnActivateArgument(const DebWindowRequest& argument) override;
   // The pop-up menu's unit, line width and bookmark commands on the active pane.
   int OnCommand(int id) override;
+  bool IsCommandChecked(int id) const override;
 
   // A double click on the active pane where its caret now stands: the
   // jump dialog in the address column, the memory edit dialog elsewhere.

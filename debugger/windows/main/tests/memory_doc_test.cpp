@@ -196,6 +196,7 @@ TEST_F(MemoryWindow, MenuCommandsAndDoubleClicksReachTheCoresDialogs) {
   const int32_t monitoring = core_->setup().environment().monitor_memory;
   EXPECT_EQ(doc->OnCommand(34000), 1);
   EXPECT_NE(core_->setup().environment().monitor_memory, monitoring);
+  EXPECT_EQ(doc->IsCommandChecked(34000), core_->setup().environment().monitor_memory != 0);
   DebDialogSet().set_host(nullptr);
 }
 

@@ -286,4 +286,33 @@ TEST_F(WatchDocTest, RequestsOfTheCommands) {
   EXPECT_FALSE(doc->IsCommandEnabled(kCmdWatchDeleteAll));
 }
 
+TEST_F(WatchDocTest, MonitoringEntriesAreCheckedForASingleItemsSettingAndTheWindowsFlag) {
+  CWchDoc* doc = open(1);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "a";
+  ASSERT_EQ(doc->Control(add), 1);
+  add.kind = kRequestWatchAddFull;
+  add.text = "b";
+  add.expand = -1;
+  ASSERT_EQ(doc->Control(add), 1);
+  TreeItem* a = doc->store().root();
+  TreeItem* b = a->next;
+  struct Case {
+    std::vector<TreeItem*> selected;
+    bool on, off;
+  };
+  const Case cases[] = {{{a}, true, false}, {{b}, false, true}, {{a, b}, false, false}, {{}, false, false}};
+  for (const Case& c : cases) {
+    doc->tree().ClearSelection();
+    for (TreeItem* item : c.selected) doc->tree().AddToSelection(item);
+    EXPECT_EQ(doc->IsCommandChecked(kCmdMonitorOn), c.on) << c.selected.size();
+    EXPECT_EQ(doc->IsCommandChecked(kCmdMonitorOff), c.off) << c.selected.size();
+  }
+  const bool flag = doc->IsCommandChecked(kCmdWatchMonitoring);
+  EXPECT_EQ(doc->OnCommand(kCmdWatchMonitoring), 1);
+  EXPECT_NE(doc->IsCommandChecked(kCmdWatchMonitoring), flag);
+}
+
 }  // namespace
