@@ -8,6 +8,8 @@
 
 #include "debugger/core/menu/cmd_request.h"
 #include "debugger/core/menu/watch_menu.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/bases/trees/tree_doc_commands.h"
 #include "debugger/windows/main/local/local_doc.h"
 #include "debugger/windows/main/tests/fake_var_source.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
@@ -313,6 +315,20 @@ TEST_F(WatchDocTest, MonitoringEntriesAreCheckedForASingleItemsSettingAndTheWind
   const bool flag = doc->IsCommandChecked(kCmdWatchMonitoring);
   EXPECT_EQ(doc->OnCommand(kCmdWatchMonitoring), 1);
   EXPECT_NE(doc->IsCommandChecked(kCmdWatchMonitoring), flag);
+}
+
+TEST_F(WatchDocTest, AnItemWithoutStorageOpensNoMemoryWindowAndLeavesNoMessage) {
+  CWchDoc* doc = open(1);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "nowhere";
+  ASSERT_EQ(doc->Control(add), 1);
+  doc->tree().AddToSelection(doc->store().root());
+  for (int id : {kCmdMemoryJump, kCmdMemoryBookmark}) EXPECT_EQ(doc->OnCommand(id), 1) << id;
+  EXPECT_EQ(DebKindHolder(kKindMemory)->FindDocument(nullptr), nullptr);
+  EXPECT_EQ(core_->setup().bookmarks().MemoryCount(), 0);
+  EXPECT_EQ(err_count(), 0);
 }
 
 }  // namespace
