@@ -1,13 +1,39 @@
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "debugger/core/object/core.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/eval/evaluator.h"
+#include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/shared/window_output.h"
 
 namespace {
 
 constexpr int32_t kQuerySingle = 11, kQueryMultiMode = 35;
+
+// Where the expression's storage starts and its size (0 when the table
+// gives none); nothing for a value without a memory address.
+struct ItemStorage {
+  uint32_t start = 0, size = 0;
+};
+std::optional<ItemStorage> storage_of(const std::string& expression) {
+  CDebCore* core = DebGetCore();
+  if (!core || expression.empty()) return std::nullopt;
+  EvalResult r;
+  std::optional<ItemStorage> found;
+  if (expr_parse(expression.c_str(), &r) == 0 && r.has_address) {
+    const int64_t size = expr_result_size(&r, nullptr);
+    found = ItemStorage{r.address.address & 0xFFFFFF, size > 0 ? static_cast<uint32_t>(size) : 0};
+  } else if (deb_addr a{}; core->var_table().ParseAddress(expression, a) == 0) {
+    found = ItemStorage{a.address & 0xFFFFFF, 0};
+  }
+  err_clear();
+  return found;
+}
 
 }  // namespace
 
@@ -41,8 +67,35 @@ int DebTreeDocCommand(VarTree& tree, int id) {
   switch (id) {
     case kCmdEditValue: tree.EditValue(); return 1;
     case kCmdElementRange: tree.ChooseElementRange(); return 1;
+    case kCmdMemoryJump:
+    case kCmdMemoryBookmark:
+      if (const TreeItem* item = tree.GetFirstSelectedItem(); item && tree.GetSelectedCount() == 1)
+        DebTreeMemoryCommand(tree.BuildExpression(item), id);
+      return 1;
     default: return 0;
   }
+}
+
+int DebTreeMemoryCommand(const std::string& expression, int id) {
+  const std::optional<ItemStorage> at = storage_of(expression);
+  CDebCore* core = DebGetCore();
+  if (!at || !core) return 0;
+  if (id == kCmdMemoryBookmark) {
+    // The add-bookmark dialog takes its presets as they are: the range and
+    // the expression as the bookmark's text.
+    const uint32_t end = at->size ? std::min<uint32_t>(at->start + at->size - 1, 0xFFFFFF) : at->start;
+    const deb_addr_range range{{at->start, 0, 0}, {end, 0, 0}};
+    core->setup().bookmarks().AddMemoryBookmark(range, expression, std::string(), -1, true);
+    DebWindowUpdate redraw;
+    core->window_list().ForEachOfKind(kKindMemory, &redraw);
+    return 1;
+  }
+  CDebKindHolder* memory = DebKindHolder(kKindMemory);
+  if (!memory) return 0;
+  DebWindowRequest show;
+  show.kind = kSelectionAddress;
+  show.value = static_cast<int32_t>(at->start);
+  return memory->OpenWindow({}, &show) == 1 ? 1 : 0;
 }
 
 bool DebTreeDocCommandEnabled(const VarTree& tree, int id) {

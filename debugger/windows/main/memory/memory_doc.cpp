@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/run_menu.h"
+#include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/menu/view_menu.h"
+#include "debugger/core/menu/watch_menu.h"
 #include "debugger/core/object/core.h"
 
 namespace {
@@ -162,12 +167,36 @@ void CMemDoc::OnActivateArgument(const DebWindowRequest& argument) {
 namespace {
 
 inline constexpr int kCmdUnitBits = 35423, kCmdUnitLong = 35426, kCmdLineAuto = 35527, kCmdLine64 = 35532,
-                     kCmdAddBookmark = 35533;
+                     kCmdAddBookmark = 35533, kCmdMonitoring = 34000, kCmdJump = 35318, kCmdEdit = 35427;
 constexpr int kLineWidths[] = {0, 4, 8, 16, 32, 64};
+
+// The pop-up menu's commands that the core's bodies carry out.
+struct CoreCommand {
+  int id;
+  int (*body)(const DebCmdRequest*);
+};
+constexpr CoreCommand kCoreCommands[] = {
+    {35428, DebCmdMemoryCompare},       {35429, DebCmdMemorySearch},         {35430, DebCmdMemoryOperation},
+    {35307, DebCmdLineAssemble},        {kCmdJump, DebCmdEditJump},          {kCmdEdit, DebCmdMemoryEdit},
+    {35422, DebCmdMemoryDisplaySettings}, {35563, DebCmdSetDataBreakpoint}, {35437, DebCmdAddWatch},
+    {35745, DebCmdEnvAccessProhibited},
+};
 
 }  // namespace
 
 int CMemDoc::OnCommand(int id) {
+  for (const CoreCommand& c : kCoreCommands)
+    if (c.id == id) {
+      c.body(nullptr);
+      return 1;
+    }
+  if (id == kCmdMonitoring) {
+    CDebCore* core = DebGetCore();
+    if (!core) return 0;
+    int32_t& flag = core->setup().environment().monitor_memory;
+    flag = !flag;
+    return 1;
+  }
   CMemView* v = GetViewAt(-1);
   if (!v) return 0;
   if (id >= kCmdUnitBits && id <= kCmdUnitLong) {
@@ -184,7 +213,59 @@ int CMemDoc::OnCommand(int id) {
   return 1;
 }
 
+bool CMemDoc::IsCommandChecked(int id) const {
+  CDebCore* core = DebGetCore();
+  return id == kCmdMonitoring && core && core->setup().environment().monitor_memory != 0;
+}
+
+int CMemDoc::OnDoubleClick() {
+  CMemView* v = GetViewAt(-1);
+  if (!v) return 0;
+  const int id = v->caret().area == kMemAreaAddress ? kCmdJump : kCmdEdit;
+  OnCommand(id);
+  return id;
+}
+
+int CMemDoc::Control(DebWindowRequest& r) {
+  CMemView* v = GetViewAt(-1);
+  if (!v) return 0;
+  switch (r.kind) {
+    case kRequestViewNextBookmark: return v->GotoBookmark(r.value != 0, 0);
+    case kRequestViewToggleBookmark: v->AddBookmarkFromSelection(); return 1;
+    case kRequestMemoryUnit:
+      // The caret goes to the aligned address's first digit; every
+      // memory window redraws after it.
+      v->SetUnitKind(r.value);
+      v->PlaceCaret(static_cast<uint32_t>(r.start));
+      return 1;
+    default: return 0;
+  }
+}
+
+// The document's own questions (the core's edit and view commands ask them).
+int CMemDoc::document_query(DebWindowQuery& q) {
+  CMemView* v = GetViewAt(-1);
+  if (!v) return 0;
+  switch (q.code) {
+    case kQueryDocLine:
+      if (auto line = target_->SourceLine(v->caret().address)) {
+        q.value = *line;
+        return 1;
+      }
+      return 0;
+    case kQueryDocAddress:
+    case kQueryDocAddressToo: q.address = v->caret().address; return 1;
+    case kQueryViewBookmarks: q.value = v->GetBookmarkCount(); return 1;
+    case kQueryMemoryView:
+      q.address = v->caret().address;
+      q.value = static_cast<int32_t>(v->top());
+      return 1;
+    default: return 0;
+  }
+}
+
 int CMemDoc::Query(DebWindowQuery& q) {
+  if (q.document) return document_query(q);
   CMemView* v = GetViewAt(-1);
   switch (q.code) {
     case kQuerySelectionText:

@@ -14,6 +14,8 @@
 
 inline constexpr int32_t kMemoryKind = 0x1004;
 inline constexpr size_t kMemoryPanes = 2;
+// The document's own questions: the caret's source line and its address.
+inline constexpr int32_t kQueryDocLine = 3, kQueryDocAddress = 4, kQueryDocAddressToo = 33;
 
 class CMemDoc : public CCmnDoc {
  public:
@@ -25,11 +27,19 @@ class CMemDoc : public CCmnDoc {
   int Update(const DebWindowUpdate& update) override;
   int Command(int32_t code, int32_t value, const char* text) override;
   int Query(DebWindowQuery& query) override;
+  // The core's bookmark, unit and view requests to the active pane.
+  int Control(DebWindowRequest& request) override;
   int SaveState() override;
   std::string GetTipText(int x, int y) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
   // The pop-up menu's unit, line width and bookmark commands on the active pane.
   int OnCommand(int id) override;
+  bool IsCommandChecked(int id) const override;
+
+  // A double click on the active pane where its caret now stands: the
+  // jump dialog in the address column, the memory edit dialog elsewhere.
+  // The command run.
+  int OnDoubleClick();
 
   // -1: the active pane (the first when none was); n: pane n or null.
   CMemView* GetViewAt(int index) const;
@@ -55,6 +65,7 @@ class CMemDoc : public CCmnDoc {
   static void SetScreenCells(ScreenCells cells);
 
  private:
+  int document_query(DebWindowQuery& query);
   std::shared_ptr<CMemView> make_pane();
   void load_colours(CMemView& pane) const;
 

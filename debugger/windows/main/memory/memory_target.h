@@ -37,6 +37,15 @@ class MemoryTarget {
   // A new bookmark (colour: the one used last); replace: one of the same
   // range takes the new name, else it is kept as it is.
   virtual void AddBookmark(uint32_t start, uint32_t end, const std::string& name, bool replace) = 0;
+  // How many bookmarks there are, and the range of the next one after the
+  // address (forward) or the previous one before it, counting one that
+  // holds it with here; targets without a store have none.
+  virtual int BookmarkCount() { return 0; }
+  virtual std::optional<std::pair<uint32_t, uint32_t>> NextBookmark(uint32_t address, bool forward, bool here) {
+    return (void)address, (void)forward, (void)here, std::nullopt;
+  }
+  // The source line of an address, from 1; nothing without line records.
+  virtual std::optional<int32_t> SourceLine(uint32_t address) { return (void)address, std::nullopt; }
   // The symbol that starts at the address with its size, when there is one.
   virtual std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) = 0;
 

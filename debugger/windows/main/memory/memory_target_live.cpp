@@ -7,6 +7,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/windows/main/memory/memory_target.h"
 
@@ -76,6 +77,25 @@ class LiveMemory : public MemoryTarget {
     const deb_addr_range range{{start, 0, 0}, {end, 0, 0}};
     // A mark of -1 takes the one used last.
     core->setup().bookmarks().AddMemoryBookmark(range, name, std::string(), -1, replace);
+  }
+  int BookmarkCount() override {
+    CDebCore* core = DebGetCore();
+    return core ? core->setup().bookmarks().MemoryCount() : 0;
+  }
+  std::optional<std::pair<uint32_t, uint32_t>> NextBookmark(uint32_t address, bool forward, bool here) override {
+    CDebCore* core = DebGetCore();
+    if (!core) return std::nullopt;
+    const CDebBookmarks& marks = core->setup().bookmarks();
+    const MemoryBookmark* b = forward ? marks.NextMemory(address, here) : marks.PreviousMemory(address, here);
+    if (!b) return std::nullopt;
+    return std::pair{b->start.address, b->end};
+  }
+  std::optional<int32_t> SourceLine(uint32_t address) override {
+    SourcePosition p{};
+    const bool found = addr_line_info(&p, address, 1) == 1;
+    err_clear();
+    if (!found) return std::nullopt;
+    return static_cast<int32_t>(p.line);
   }
   std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) override {
     CDebCore* core = DebGetCore();

@@ -731,6 +731,18 @@ void CMemView::AddBookmarkFromSelection() {
   Redraw();
 }
 
+int CMemView::GotoBookmark(bool next, int origin) {
+  uint32_t from = caret_.address;
+  const bool here = origin == 1 || origin == 2;
+  if (origin == 1) from = 0;
+  else if (origin == 2) from = kMemAddressMax;
+  else if (next) from = std::min<uint32_t>(from + static_cast<uint32_t>(unit_bytes()) - 1, kMemAddressMax);
+  const auto mark = target_.NextBookmark(from, next, here);
+  if (!mark || mark->first > kMemAddressMax) return 0;
+  SelectRange({mark->first, std::min(mark->second, kMemAddressMax)}, true);
+  return 1;
+}
+
 int CMemView::SelectUnit(uint32_t address) {
   const uint32_t u = static_cast<uint32_t>(unit_bytes());
   caret_ = {kMemAreaData, address, DebMemFirstDigit(kind_)};
@@ -785,6 +797,12 @@ MemRange CMemView::GetSelectedRange() const {
   }
   if (none_ascii && u > 1 && (r.end % 2) == (top_ % 2)) r.end = step_forward(r.end, u - 1);
   return r;
+}
+
+void CMemView::PlaceCaret(uint32_t address) {
+  caret_ = {kMemAreaData, address & kMemAddressMax, DebMemFirstDigit(kind_)};
+  set_selection(false);
+  UpdateCaret();
 }
 
 void CMemView::GoToAddress(uint32_t address) {

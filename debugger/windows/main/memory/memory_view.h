@@ -83,10 +83,16 @@ class CMemView : public CCmnView {
   // The selected range as a bookmark named by the symbol that covers it
   // exactly, else by its start address.
   void AddBookmarkFromSelection();
+  // The next (or previous) bookmark shown selected, from address 0
+  // (origin 1), from the end (origin 2) or from the caret; 0 when none.
+  int GotoBookmark(bool next, int origin);
+  int GetBookmarkCount() { return target_.BookmarkCount(); }
   int SelectUnit(uint32_t address);
   int SelectRange(const MemRange& range, bool extend);
   MemRange GetSelectedRange() const;
   void GoToAddress(uint32_t address);
+  // The caret on the unit's first digit there, the top kept, no selection.
+  void PlaceCaret(uint32_t address);
 
   bool CellToAddress(int column, int line, MemPos& out, bool sel_end) const;
   bool AddressToCell(const MemPos& pos, GridPos& out, bool sel_end) const;

@@ -5,6 +5,8 @@
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/debug_info/model.h"
 #include "debugger/engine/symbols/module_queries.h"
+#include "debugger/engine/symbols/symbol_info.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
 
 namespace {
 
@@ -25,7 +27,47 @@ SymRecord record_of(const dbg_symbol& s, int module) {
   r.storage = s.storage;
   r.value = static_cast<uint32_t>(s.value);
   r.type_class = sym_kind(&s) == kSymFunction ? -1 : 0;
+  SymbolInfo info{};
+  sym_info_from_symbol(&info, &s);
+  r.has_members = info.has_children != 0;
   return r;
+}
+
+// The engine's enumeration of a reference (a function's locals, a
+// variable's members), read whole: it has one cursor, which the tree's
+// own lookups between two steps would move.
+std::vector<SymRecord> enumerate(const std::string& module, const std::string& function, const std::string& name,
+                                 int module_number, int wanted) {
+  sym_ref ref{};
+  if (!module.empty()) sym_ref_set(&ref.module, module.c_str());
+  if (!function.empty()) sym_ref_set(&ref.function, function.c_str());
+  if (!name.empty()) sym_ref_set(&ref.name, name.c_str());
+  ref.root = module.empty() && function.empty() ? 1 : 0;
+  SymbolInfo d{};
+  const int mode = sym_lookup_text(&d, &ref);
+  sym_ref_free(&ref);
+  std::vector<SymRecord> out;
+  if (mode != wanted) return out;
+  while (sym_enum_next(&d)) {
+    if (d.name == nullptr || *d.name == 0) continue;
+    const uint16_t kind = d.kind & kKindMask;
+    if (wanted == kEnumLocals && kind != kSymVariable && kind != kSymAlias) continue;
+    SymRecord r;
+    r.name = d.name;
+    r.module = module_number;
+    r.storage = d.storage;
+    r.value = static_cast<uint32_t>(d.value);
+    r.type_class = kind == kSymFunction ? -1 : 0;
+    r.has_members = d.has_children != 0;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+int step(const std::vector<SymRecord>& list, int& position, SymRecord& out) {
+  if (position < 0 || position >= static_cast<int>(list.size())) return 0;
+  out = list[static_cast<size_t>(position++)];
+  return 1;
 }
 
 bool listed_kind(const dbg_symbol& s) {
@@ -109,6 +151,22 @@ int EngineSymbols::NextModuleSymbol(const std::string& module, int& position, Sy
   if (position < 0 || position >= static_cast<int>(entries_.size())) return 0;
   out = entries_[static_cast<size_t>(position++)];
   return 1;
+}
+
+int EngineSymbols::NextFunctionLocal(const std::string& module, int module_number, const std::string& function,
+                                     int& position, SymRecord& out) {
+  if (position == 0) {
+    std::string owner = module;
+    if (owner.empty()) ModuleName(module_number, owner);
+    walked_ = enumerate(owner, function, {}, module_number, kEnumLocals);
+  }
+  return step(walked_, position, out);
+}
+
+int EngineSymbols::NextTypeMember(const std::string& module, const std::string& function, const std::string& name,
+                                  int& position, SymRecord& out) {
+  if (position == 0) walked_ = enumerate(module, function, name, -1, kEnumMembers);
+  return step(walked_, position, out);
 }
 
 int EngineSymbols::FindSymbol(int module, const std::string& name, SymRecord& out) {

@@ -1,7 +1,7 @@
 // The symbol window's reading of a session's debug information: modules
 // by number and state, a module's file-scope functions and variables,
-// and the global ones gathered from the loaded modules. Classes, members
-// and function locals are not listed yet.
+// the global ones gathered from the loaded modules, a function's locals
+// and a variable's members. The engine lists no classes.
 #pragma once
 
 #include <vector>
@@ -23,10 +23,10 @@ class EngineSymbols : public SymbolSource {
   int NextModuleSymbol(const std::string& module, int& position, SymRecord& out) override;
   int NextClass(int&, SymRecord&) override { return 0; }
   int NextClassMember(const std::string&, int&, SymRecord&) override { return 0; }
-  int NextFunctionLocal(const std::string&, int, const std::string&, int&, SymRecord&) override { return 0; }
-  int NextTypeMember(const std::string&, const std::string&, const std::string&, int&, SymRecord&) override {
-    return 0;
-  }
+  int NextFunctionLocal(const std::string& module, int module_number, const std::string& function, int& position,
+                        SymRecord& out) override;
+  int NextTypeMember(const std::string& module, const std::string& function, const std::string& name, int& position,
+                     SymRecord& out) override;
   int FindSymbol(int module, const std::string& name, SymRecord& out) override;
   int FindClass(int, const std::string&, SymRecord&) override { return 0; }
   void UnloadDebugInfo() override;
@@ -39,4 +39,6 @@ class EngineSymbols : public SymbolSource {
   std::string listed_;
   bool listed_valid_ = false;
   std::vector<SymRecord> entries_;
+  // The locals or members being walked.
+  std::vector<SymRecord> walked_;
 };

@@ -1,5 +1,6 @@
 #include "debugger/windows/main/symbol/symbol_doc.h"
 
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/core/menu/watch_menu.h"
 #include "debugger/core/object/core.h"
@@ -47,8 +48,47 @@ int CSymDoc::Query(DebWindowQuery& query) {
   return DebTreeDocQuery(*tree_, query);
 }
 
+int CSymDoc::JumpToSymbol() {
+  TreeItem* item = tree_->GetFirstSelectedItem();
+  if (!item) {
+    err_clear();
+    return 0;
+  }
+  // The path loads a pending module first; the symbol is read after it.
+  std::string path;
+  tree_->GetSelectionText(path);
+  const SymRecord* symbol = SymbolTree::Symbol(tree_->GetFirstSelectedItem());
+  CDebCore* core = DebGetCore();
+  if (path.empty() || !symbol || !symbol->simple || !core) return 0;
+  deb_addr address{};
+  if (core->var_table().ParseAddress(path, address) != 0) {
+    err_clear();
+    return 0;
+  }
+  CDebWindowKind* source = core->window_list().Kind(kKindSource);
+  if (!source) return 0;
+  DebWindowRequest show;
+  show.kind = kRequestShowAddress;
+  show.value = static_cast<int32_t>(address.address);
+  return source->Request(show) ? 1 : 0;
+}
+
+bool CSymDoc::OnDoubleClick() {
+  if (!tree_->CanJumpToSymbol()) return false;
+  JumpToSymbol();
+  return true;
+}
+
 int CSymDoc::OnCommand(int id) {
   switch (id) {
+    case kCmdSymbolJump: JumpToSymbol(); return 1;
+    case kCmdMemoryJump:
+    case kCmdMemoryBookmark: {
+      std::string path;
+      tree_->GetSelectionText(path);
+      DebTreeMemoryCommand(path, id);
+      return 1;
+    }
     case kCmdMangledNames: tree_->ToggleMangledNames(); break;
     case kCmdSymbolRefresh: tree_->ResolvePendingModules(0); break;
     case kCmdAddWatch: {
@@ -91,6 +131,8 @@ bool CSymDoc::IsCommandEnabled(int id) const {
     case kCmdSymbolRefresh: return tree_->has_pending();
     case kCmdAddWatch: return tree_->CanAddWatch();
     case kCmdSymbolJump: return tree_->CanJumpToSymbol();
+    case kCmdMemoryJump:
+    case kCmdMemoryBookmark: return tree_->GetSelectedCount() == 1 && tree_->CanAddWatch();
     default: return true;
   }
 }

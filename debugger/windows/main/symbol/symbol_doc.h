@@ -22,6 +22,12 @@ class CSymDoc : public CCmnDoc {
   int OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
 
+  // The selected symbol's definition in a source window; 1 when sent.
+  int JumpToSymbol();
+  // A double click on an item: the jump where it can go, else false and
+  // the tree's own handling.
+  bool OnDoubleClick();
+
   SymbolTree& tree() { return *tree_; }
   TreeStore& store() { return store_; }
 

@@ -4,6 +4,9 @@
 // access check.
 #include <gtest/gtest.h>
 
+#include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
@@ -107,6 +110,94 @@ TEST_F(MemoryWindow, TheSplitAndThePanesSettingsAreKeptInTheSetup) {
   EXPECT_EQ(doc->GetViewAt(1)->top(), 0x3000u);
   EXPECT_EQ(doc->GetViewAt(1)->fixed_bytes(), 8);
   EXPECT_EQ(doc->GetViewAt(0)->unit_kind(), kMemWord);
+}
+
+void add_mark(uint32_t start, uint32_t end, const char* text) {
+  const deb_addr_range r{{start, 0, 0}, {end, 0, 0}};
+  DebGetCore()->setup().bookmarks().AddMemoryBookmark(r, text, {}, 0, true);
+}
+
+DebWindowQuery ask(CMemDoc& doc, int32_t code) {
+  DebWindowQuery q;
+  q.code = code;
+  q.document = 1;
+  EXPECT_EQ(doc.Query(q), 1) << code;
+  return q;
+}
+
+TEST_F(MemoryWindow, BookmarksAreVisitedInAddressOrderFromTheCaret) {
+  add_mark(0xE010, 0xE013, "a");
+  add_mark(0xE040, 0xE041, "b");
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(-1);
+  EXPECT_EQ(ask(*doc, kQueryViewBookmarks).value, 2);
+  struct Step {
+    bool next;
+    int origin;
+    int shown;
+    uint32_t start, end;
+  };
+  // From the caret a bookmark holding it is not visited again; from
+  // either end the first one counts.
+  const Step steps[] = {{true, 0, 1, 0xE010, 0xE013}, {true, 0, 1, 0xE040, 0xE041}, {true, 0, 0, 0xE040, 0xE041},
+                        {false, 0, 1, 0xE010, 0xE013}, {false, 2, 1, 0xE040, 0xE041}, {true, 1, 1, 0xE010, 0xE013}};
+  for (const Step& s : steps) {
+    EXPECT_EQ(pane.GotoBookmark(s.next, s.origin), s.shown);
+    EXPECT_TRUE(pane.selected());
+    EXPECT_EQ(pane.GetSelectedRange(), (MemRange{s.start, s.end})) << std::hex << s.start;
+  }
+  // The core's next-bookmark command reaches the pane through the window.
+  DebWindowRequest r;
+  r.kind = kRequestViewNextBookmark;
+  r.value = 1;
+  EXPECT_EQ(doc->Control(r), 1);
+  EXPECT_EQ(pane.GetSelectedRange(), (MemRange{0xE040, 0xE041}));
+}
+
+TEST_F(MemoryWindow, AnswersTheCaretsAddressAndTakesAUnitAlignedToTheTop) {
+  CMemDoc* doc = open(0xE001);
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(-1);
+  pane.SelectRange({0xE008, 0xE008}, false);
+  EXPECT_EQ(ask(*doc, kQueryDocAddress).address, 0xE008u);
+  EXPECT_EQ(ask(*doc, kQueryDocAddressToo).address, 0xE008u);
+  const DebWindowQuery view = ask(*doc, kQueryMemoryView);
+  EXPECT_EQ(view.address, 0xE008u);
+  EXPECT_EQ(view.value, 0xE001);
+  // Words counted from the top at 0xE001: the caret goes to 0xE007.
+  EXPECT_EQ(DebCmdMemoryUnitHalfWord(nullptr), 0);
+  EXPECT_EQ(pane.unit_kind(), kUnitHalfWord);
+  EXPECT_EQ(pane.caret().address, 0xE007u);
+  EXPECT_EQ(pane.top(), 0xE001u);
+  // The program has no line records: no line for the caret.
+  DebWindowQuery line;
+  line.code = kQueryDocLine;
+  line.document = 1;
+  EXPECT_EQ(doc->Query(line), 0);
+}
+
+TEST_F(MemoryWindow, MenuCommandsAndDoubleClicksReachTheCoresDialogs) {
+  std::vector<std::string> shown;
+  DebDialogSet().set_host([&](const char* name, CDebDialogSet::Showing, bool) { shown.emplace_back(name); });
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  for (int id : {35428, 35429, 35427, 35307}) EXPECT_EQ(doc->OnCommand(id), 1) << id;
+  EXPECT_EQ(shown.size(), 4u);
+  CMemView& pane = *doc->GetViewAt(-1);
+  pane.Click(0, 1, false);  // the address column
+  EXPECT_EQ(doc->OnDoubleClick(), 35318);
+  ASSERT_FALSE(host_.dialogs.empty());
+  EXPECT_EQ(host_.dialogs.back(), "CJumpDlg");
+  pane.Click(pane.data_start(), 1, false);
+  EXPECT_EQ(doc->OnDoubleClick(), 35427);
+  EXPECT_EQ(shown.size(), 5u);
+  const int32_t monitoring = core_->setup().environment().monitor_memory;
+  EXPECT_EQ(doc->OnCommand(34000), 1);
+  EXPECT_NE(core_->setup().environment().monitor_memory, monitoring);
+  EXPECT_EQ(doc->IsCommandChecked(34000), core_->setup().environment().monitor_memory != 0);
+  DebDialogSet().set_host(nullptr);
 }
 
 class MemoryWithoutAccessCheck : public fixture::WindowsFixture {

@@ -8,6 +8,8 @@
 
 #include "debugger/core/menu/cmd_request.h"
 #include "debugger/core/menu/watch_menu.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/bases/trees/tree_doc_commands.h"
 #include "debugger/windows/main/local/local_doc.h"
 #include "debugger/windows/main/tests/fake_var_source.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
@@ -284,6 +286,49 @@ TEST_F(WatchDocTest, RequestsOfTheCommands) {
   EXPECT_TRUE(doc->store().empty());
   EXPECT_EQ(doc->Query(query), 0);
   EXPECT_FALSE(doc->IsCommandEnabled(kCmdWatchDeleteAll));
+}
+
+TEST_F(WatchDocTest, MonitoringEntriesAreCheckedForASingleItemsSettingAndTheWindowsFlag) {
+  CWchDoc* doc = open(1);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "a";
+  ASSERT_EQ(doc->Control(add), 1);
+  add.kind = kRequestWatchAddFull;
+  add.text = "b";
+  add.expand = -1;
+  ASSERT_EQ(doc->Control(add), 1);
+  TreeItem* a = doc->store().root();
+  TreeItem* b = a->next;
+  struct Case {
+    std::vector<TreeItem*> selected;
+    bool on, off;
+  };
+  const Case cases[] = {{{a}, true, false}, {{b}, false, true}, {{a, b}, false, false}, {{}, false, false}};
+  for (const Case& c : cases) {
+    doc->tree().ClearSelection();
+    for (TreeItem* item : c.selected) doc->tree().AddToSelection(item);
+    EXPECT_EQ(doc->IsCommandChecked(kCmdMonitorOn), c.on) << c.selected.size();
+    EXPECT_EQ(doc->IsCommandChecked(kCmdMonitorOff), c.off) << c.selected.size();
+  }
+  const bool flag = doc->IsCommandChecked(kCmdWatchMonitoring);
+  EXPECT_EQ(doc->OnCommand(kCmdWatchMonitoring), 1);
+  EXPECT_NE(doc->IsCommandChecked(kCmdWatchMonitoring), flag);
+}
+
+TEST_F(WatchDocTest, AnItemWithoutStorageOpensNoMemoryWindowAndLeavesNoMessage) {
+  CWchDoc* doc = open(1);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "nowhere";
+  ASSERT_EQ(doc->Control(add), 1);
+  doc->tree().AddToSelection(doc->store().root());
+  for (int id : {kCmdMemoryJump, kCmdMemoryBookmark}) EXPECT_EQ(doc->OnCommand(id), 1) << id;
+  EXPECT_EQ(DebKindHolder(kKindMemory)->FindDocument(nullptr), nullptr);
+  EXPECT_EQ(core_->setup().bookmarks().MemoryCount(), 0);
+  EXPECT_EQ(err_count(), 0);
 }
 
 }  // namespace

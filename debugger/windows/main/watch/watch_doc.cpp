@@ -128,6 +128,19 @@ int CWchDoc::OnCommand(int id) {
   return 1;
 }
 
+bool CWchDoc::IsCommandChecked(int id) const {
+  switch (id) {
+    case kCmdWatchMonitoring: {
+      CDebCore* core = DebGetCore();
+      return core && core->setup().environment().monitor_watch != 0;
+    }
+    // Only a single item's own setting is shown as checked.
+    case kCmdMonitorOn: return tree_->IsSingleSelection() && tree_->GetSelectedMonitorState() == 1;
+    case kCmdMonitorOff: return tree_->IsSingleSelection() && tree_->GetSelectedMonitorState() == -1;
+    default: return false;
+  }
+}
+
 bool CWchDoc::IsCommandEnabled(int id) const {
   switch (id) {
     case kCmdAddWatch: return !tree_->HasMultipleSelection();

@@ -30,6 +30,7 @@ class CWchDoc : public CCmnDoc {
   int SaveState() override;
   int OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
+  bool IsCommandChecked(int id) const override;
 
   WatchTree& tree() { return *tree_; }
   TreeStore& store() { return store_; }

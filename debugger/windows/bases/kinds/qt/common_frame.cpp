@@ -81,6 +81,10 @@ QMenu* CCmnFrame::BuildContextMenu() {
         const int id = item.id;
         a->setData(id);
         a->setEnabled(id == kCmdCloseWindow || doc_->IsCommandEnabled(id));
+        if (doc_->IsCommandChecked(id)) {
+          a->setCheckable(true);
+          a->setChecked(true);
+        }
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
         break;
       }

@@ -121,7 +121,11 @@ class MemoryPaneWidget : public GridWidget {
     dragging_ = false;
     e->accept();
   }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+  // The press before it has put the caret where the double click acts.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && doc_) doc_->OnDoubleClick();
+    e->accept();
+  }
   void keyPressEvent(QKeyEvent* e) override {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     std::optional<MemKey> key;

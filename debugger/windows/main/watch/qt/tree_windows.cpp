@@ -86,6 +86,9 @@ void DebRegisterTreeViews() {
       symbols->tree().DeleteKey();
       return true;
     };
+    view->widget()->on_double_click = [symbols](TreeItem* item) {
+      if (!symbols->OnDoubleClick() && item->shows_button()) symbols->store().Toggle(item);
+    };
     return view;
   });
 }
