@@ -3,11 +3,13 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -289,4 +291,12 @@ bool GridWidget::viewportEvent(QEvent* e) {
     return true;
   }
   return QAbstractScrollArea::viewportEvent(e);
+}
+
+std::pair<int, int> DebScreenCells() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const QSize size = screen ? screen->size() : QSize(640, 400);
+  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0'))), lh = std::max(1, fm.height());
+  return {size.width() / cw, size.height() / lh};
 }

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <functional>
+#include <utility>
 
 #include "debugger/windows/bases/grid/text_grid.h"
 
@@ -67,3 +68,7 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   bool syncing_bars_ = false;
   int scrolled_since_paint_ = 0;
 };
+
+// The primary screen in characters of the system's fixed font: what the
+// windows size their grids from (1 + this in each direction).
+std::pair<int, int> DebScreenCells();

@@ -216,18 +216,10 @@ class DisasmFrameView : public QWidget {
   DisasmWidget* first_ = nullptr;
 };
 
-std::pair<int, int> screen_cells() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const QSize size = screen ? screen->size() : QSize(640, 400);
-  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0'))), lh = std::max(1, fm.height());
-  return {size.width() / cw, size.height() / lh};
-}
-
 }  // namespace
 
 void DebRegisterDisasmView() {
-  CDAsmDoc::SetScreenCells(screen_cells);
+  CDAsmDoc::SetScreenCells(DebScreenCells);
   DebRegisterViewMaker(kDisasmKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* d = dynamic_cast<CDAsmDoc*>(&doc);
     return d ? new DisasmFrameView(*d, frame) : nullptr;

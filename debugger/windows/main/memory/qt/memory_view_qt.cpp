@@ -274,18 +274,10 @@ class MemoryView : public QWidget, public DocView {
   MemoryPaneWidget* first_pane_ = nullptr;
 };
 
-std::pair<int, int> screen_cells() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const QSize size = screen ? screen->size() : QSize(640, 400);
-  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0'))), lh = std::max(1, fm.height());
-  return {size.width() / cw, size.height() / lh};
-}
-
 }  // namespace
 
 void DebRegisterMemoryView() {
-  CMemDoc::SetScreenCells(screen_cells);
+  CMemDoc::SetScreenCells(DebScreenCells);
   DebRegisterViewMaker(kMemoryKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* mem = dynamic_cast<CMemDoc*>(&doc);
     if (!mem) return nullptr;

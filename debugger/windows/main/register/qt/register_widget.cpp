@@ -97,18 +97,10 @@ class RegisterFrameView : public QWidget {
   RegisterWidget* widget_;
 };
 
-std::pair<int, int> screen_cells() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  const QSize size = screen ? screen->size() : QSize(640, 400);
-  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0'))), lh = std::max(1, fm.height());
-  return {size.width() / cw, size.height() / lh};
-}
-
 }  // namespace
 
 void DebRegisterRegisterView() {
-  CRegDoc::SetScreenCells(screen_cells);
+  CRegDoc::SetScreenCells(DebScreenCells);
   DebRegisterViewMaker(kRegisterKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* d = dynamic_cast<CRegDoc*>(&doc);
     return d ? new RegisterFrameView(d->shared_view(), frame) : nullptr;

@@ -36,20 +36,10 @@ class TerminalView : public QWidget {
   GridWidget* widget_;
 };
 
-// The screen in characters of the fixed font the grid shows.
-std::pair<int, int> screen_cells() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  const QFontMetrics fm(font);
-  const QSize size = screen ? screen->size() : QSize(640, 400);
-  const int cw = std::max(1, fm.horizontalAdvance(QLatin1Char('0'))), lh = std::max(1, fm.height());
-  return {size.width() / cw, size.height() / lh};
-}
-
 }  // namespace
 
 void DebRegisterTerminalView() {
-  CTermDoc::SetScreenCells(screen_cells);
+  CTermDoc::SetScreenCells(DebScreenCells);
   DebRegisterViewMaker(kTerminalKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* term = dynamic_cast<CTermDoc*>(&doc);
     if (!term) return nullptr;
