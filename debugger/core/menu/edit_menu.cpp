@@ -10,6 +10,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 #include "ide/shared/host_link.h"
@@ -210,9 +211,13 @@ int DebCmdEditReplaceAll(const DebCmdRequest*) {
 
 int DebCmdEditCopy(const DebCmdRequest*) {
   CDebStateGuard guard;
-  CDebWindowList* list = window_list();
-  if (!list) return -1;
-  const std::string text = selection_text(*list);
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  // The project bar's page with the focus comes before the debug windows.
+  char selected[2049] = "";
+  PageRequest copy{kPageCopy, selected};
+  std::string text = core->page_list().RequestFocused(&copy) != 0 ? selected : "";
+  if (text.empty()) text = selection_text(core->window_list());
   if (text.empty()) return -1;
   if (clipboard().put) clipboard().put(text);
   return 0;
@@ -255,6 +260,11 @@ int DebCmdEditFindText(const DebCmdRequest* request) {
   if (!core) return -1;
   CDebWindowList& list = core->window_list();
   const std::string text = request_has(request, kRequestText) && request->text ? request->text : "";
+  const bool match_case = request_has(request, kRequestValue3) ? request->value3 != 0 : core->find_case() != 0;
+  if (CDebTreePage* page = core->page_list().GetFocusedPage()) {
+    if (!text.empty()) page->Find(text, direction(request) != 0, match_case);
+    return 0;
+  }
   const int active = list.GetActiveKind();
   const bool searchable = is_source_kind(active) ? source_view(list)
                           : active == kKindSymbol || active == kKindLocal || active == kKindWatch1 ||
@@ -294,8 +304,12 @@ int DebCmdEditJumpTrace(const DebCmdRequest*) {
 
 int DebCmdEditProperty(const DebCmdRequest*) {
   CDebStateGuard guard;
-  CDebWindowList* list = window_list();
-  if (!list || list->GetActiveKind() == -1) return -1;
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  PageRequest properties{kPageProperties, nullptr};
+  if (core->page_list().RequestFocused(&properties) != 0) return 0;
+  CDebWindowList* list = &core->window_list();
+  if (list->GetActiveKind() == -1) return -1;
   err_clear();
   if (list->OpenProperties(list->GetActiveKind()) == 0) {
     err_clear();

@@ -8,6 +8,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/registers/register_derived.h"
@@ -199,6 +200,12 @@ int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister);
 int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }
 int DebCmdViewRamCheck(const DebCmdRequest*) { return open_kind(kKindRamCheck); }
 int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequence); }
+
+int DebCmdViewAbsPage(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  if (CDebCore* core = DebGetCore()) core->page_list().ActivatePage(0);
+  return 0;
+}
 
 int DebCmdMemoryUnitBit(const DebCmdRequest*) { return memory_unit(kUnitBit); }
 int DebCmdMemoryUnitByte(const DebCmdRequest*) { return memory_unit(kUnitByte); }

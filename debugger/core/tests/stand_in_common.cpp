@@ -37,6 +37,10 @@ EXPORT int32_t UviFrmGetDefineKeyString(int32_t id, char* text) {
   return 1;
 }
 EXPORT void UviCmnDisplayString(const char* text, int32_t) { g_state.displayed.push_back(text); }
+EXPORT int32_t UviCmnDockActivePage(void*) {
+  g_state.calls.push_back("DockActivePage");
+  return 1;
+}
 EXPORT int32_t UviCmnOpenFileLine(const char* path, int32_t line) {
   if (!path || !*path) return 0;
   g_state.calls.push_back(std::string("OpenFileLine ") + path + " " + std::to_string(line));
