@@ -77,6 +77,14 @@ uint32_t bookmark_from(CDebWindowList& list, const CDebBookmarks& marks, const s
 
 // The current source view: the active window is a source window with a
 // file open.
+// A caller that asks for the focus condition (word 2) acts only on a view
+// that holds the keyboard focus.
+bool focus_allows(CDebWindowList& list, int32_t kind, const DebCmdRequest* r) {
+  if (!request_has(r, kRequestValue) || r->value == 0) return true;
+  DebWindowQuery q;
+  return ask_view(list, kind, kQueryViewFocus, q) && q.value != 0;
+}
+
 bool source_view(CDebWindowList& list) {
   return is_source_kind(list.GetActiveKind()) && list.FirstSourcePosition() != 0 &&
          !list.GetActiveSourceName().empty();
@@ -269,7 +277,7 @@ int DebCmdEditFindText(const DebCmdRequest* request) {
   const bool searchable = is_source_kind(active) ? source_view(list)
                           : active == kKindSymbol || active == kKindLocal || active == kKindWatch1 ||
                               active == kKindWatch2 || active == kKindWatch3 || active == kKindWatch4;
-  if (!searchable) return -1;
+  if (!searchable || !focus_allows(list, active, request)) return -1;
   if (!text.empty()) {
     DebWindowRequest r;
     r.kind = kRequestViewFind;
@@ -368,7 +376,7 @@ int DebCmdEditBookMarkSet(const DebCmdRequest* request) {
   if (!list) return -1;
   const int active = list->GetActiveKind();
   if (is_source_kind(active)) {
-    if (!source_view(*list)) return -1;
+    if (!source_view(*list) || !focus_allows(*list, active, request)) return -1;
   } else if (active != kKindMemory || !list->HasWindowKind(kKindMemory)) {
     return -1;
   }
