@@ -258,6 +258,28 @@ int32_t CallUviCmnDockRemovePage2(void* page) {
   auto f = common_entry<int32_t (*)(void*)>(common_at("UviCmnDockRemovePage2"));
   return f ? f(page) : -1;
 }
+int32_t CallUviCmnOutputIsFocus() {
+  auto f = common_entry<int32_t (*)()>(common_at("UviCmnOutputIsFocus"));
+  return f ? f() : 0;
+}
+std::string CallUviCmnGetSelectString() {
+  auto f = common_entry<const char* (*)()>(common_at("UviCmnGetSelectString"));
+  const char* text = f ? f() : nullptr;
+  return text ? text : "";
+}
+void* CallUviCmnGetActiveUxoEdDocument() {
+  auto f = common_entry<void* (*)()>(common_at("UviCmnGetActiveUxoEdDocument"));
+  return f ? f() : nullptr;
+}
+std::string CallUviCmnUxoEdGetSelection() {
+  auto f = common_entry<int32_t (*)(char*)>(common_at("UviCmnUxoEdGetSelection"));
+  if (!f) return {};
+  // The editor writes at most 2048 characters and their terminator.
+  char text[2049] = "";
+  f(text);
+  text[2048] = 0;
+  return text;
+}
 int32_t CallUviCmnDockActivePage(void* page) {
   auto f = common_entry<int32_t (*)(void*)>(common_at("UviCmnDockActivePage"));
   return f ? f(page) : -1;

@@ -77,6 +77,11 @@ void CallUviCmnDisplayString(const char* text, int32_t flag);
 int32_t CallUviCmnDockAddPage(void* page, void* bitmap, const char* title, uint32_t transparent);
 int32_t CallUviCmnDockRemovePage2(void* page);
 int32_t CallUviCmnDockActivePage(void* page);
+// The selections of the IDE's output window and active editor.
+int32_t CallUviCmnOutputIsFocus();
+std::string CallUviCmnGetSelectString();
+void* CallUviCmnGetActiveUxoEdDocument();
+std::string CallUviCmnUxoEdGetSelection();
 int32_t CallUviCmnOpenFileLine(const char* path, int32_t line);
 // -1 when the user opened no project (or the host cannot ask).
 int32_t CallUviFrmOpenProject();

@@ -10,6 +10,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 #include "ide/shared/host_link.h"
@@ -76,6 +77,14 @@ uint32_t bookmark_from(CDebWindowList& list, const CDebBookmarks& marks, const s
 
 // The current source view: the active window is a source window with a
 // file open.
+// A caller that asks for the focus condition (word 2) acts only on a view
+// that holds the keyboard focus.
+bool focus_allows(CDebWindowList& list, int32_t kind, const DebCmdRequest* r) {
+  if (!request_has(r, kRequestValue) || r->value == 0) return true;
+  DebWindowQuery q;
+  return ask_view(list, kind, kQueryViewFocus, q) && q.value != 0;
+}
+
 bool source_view(CDebWindowList& list) {
   return is_source_kind(list.GetActiveKind()) && list.FirstSourcePosition() != 0 &&
          !list.GetActiveSourceName().empty();
@@ -210,9 +219,13 @@ int DebCmdEditReplaceAll(const DebCmdRequest*) {
 
 int DebCmdEditCopy(const DebCmdRequest*) {
   CDebStateGuard guard;
-  CDebWindowList* list = window_list();
-  if (!list) return -1;
-  const std::string text = selection_text(*list);
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  // The project bar's page with the focus comes before the debug windows.
+  char selected[2049] = "";
+  PageRequest copy{kPageCopy, selected};
+  std::string text = core->page_list().RequestFocused(&copy) != 0 ? selected : "";
+  if (text.empty()) text = selection_text(core->window_list());
   if (text.empty()) return -1;
   if (clipboard().put) clipboard().put(text);
   return 0;
@@ -255,11 +268,16 @@ int DebCmdEditFindText(const DebCmdRequest* request) {
   if (!core) return -1;
   CDebWindowList& list = core->window_list();
   const std::string text = request_has(request, kRequestText) && request->text ? request->text : "";
+  const bool match_case = request_has(request, kRequestValue3) ? request->value3 != 0 : core->find_case() != 0;
+  if (CDebTreePage* page = core->page_list().GetFocusedPage()) {
+    if (!text.empty()) page->Find(text, direction(request) != 0, match_case);
+    return 0;
+  }
   const int active = list.GetActiveKind();
   const bool searchable = is_source_kind(active) ? source_view(list)
                           : active == kKindSymbol || active == kKindLocal || active == kKindWatch1 ||
                               active == kKindWatch2 || active == kKindWatch3 || active == kKindWatch4;
-  if (!searchable) return -1;
+  if (!searchable || !focus_allows(list, active, request)) return -1;
   if (!text.empty()) {
     DebWindowRequest r;
     r.kind = kRequestViewFind;
@@ -294,8 +312,12 @@ int DebCmdEditJumpTrace(const DebCmdRequest*) {
 
 int DebCmdEditProperty(const DebCmdRequest*) {
   CDebStateGuard guard;
-  CDebWindowList* list = window_list();
-  if (!list || list->GetActiveKind() == -1) return -1;
+  CDebCore* core = DebGetCore();
+  if (!core) return -1;
+  PageRequest properties{kPageProperties, nullptr};
+  if (core->page_list().RequestFocused(&properties) != 0) return 0;
+  CDebWindowList* list = &core->window_list();
+  if (list->GetActiveKind() == -1) return -1;
   err_clear();
   if (list->OpenProperties(list->GetActiveKind()) == 0) {
     err_clear();
@@ -354,7 +376,7 @@ int DebCmdEditBookMarkSet(const DebCmdRequest* request) {
   if (!list) return -1;
   const int active = list->GetActiveKind();
   if (is_source_kind(active)) {
-    if (!source_view(*list)) return -1;
+    if (!source_view(*list) || !focus_allows(*list, active, request)) return -1;
   } else if (active != kKindMemory || !list->HasWindowKind(kKindMemory)) {
     return -1;
   }

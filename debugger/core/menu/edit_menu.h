@@ -15,9 +15,10 @@ inline constexpr int32_t kRequestShowAddress = 3, kRequestPaste = 16, kRequestSe
 // What the commands ask of a source or memory view, which the windows
 // answer: the caret's line (from 0) and file, a search, the bookmark at the
 // caret or the current address toggled, a move to the next (value 1) or
-// previous (0) bookmark, and a memory view's top and base addresses.
+// previous (0) bookmark, a memory view's top and base addresses, and
+// whether the active view holds the keyboard focus (value 1).
 inline constexpr int32_t kQueryViewCaret = 101, kQueryViewBookmarks = 102, kQueryMemoryView = 103,
-                         kQueryViewLineCount = 104;
+                         kQueryViewLineCount = 104, kQueryViewFocus = 105;
 inline constexpr int32_t kRequestViewFind = 101, kRequestViewToggleBookmark = 102, kRequestViewNextBookmark = 103,
                          kRequestMemoryUnit = 104;
 

@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/source/line_lookup.h"
+#include "debugger/engine/source/source_files.h"
 #include "ide/shared/host_link.h"
 
 namespace {
@@ -144,12 +147,23 @@ int DebCmdGoToPC(const DebCmdRequest* request) { return DebCmdGoToPCSource(reque
 int DebCmdGoToDefinition(const DebCmdRequest*) {
   CDebStateGuard guard;
   CDebWindowList* list = window_list();
-  if (!list || list->GetActiveKind() == -1) return -1;
-  CDebWindowKind* k = list->Kind(list->GetActiveKind());
-  DebWindowQuery q;
-  q.code = kQuerySelectionText;
-  q.name = list->GetActiveSourceName();
-  const std::string name = k && k->Query(q) ? trimmed(q.text) : std::string();
+  if (!list) return -1;
+  // The IDE's output window and editor come before the debug windows; a
+  // name taken from them opens its file in the IDE.
+  std::string name;
+  bool from_ide = true;
+  if (CallUviCmnOutputIsFocus() != 0) name = CallUviCmnGetSelectString();
+  else if (CallUviCmnGetActiveUxoEdDocument()) name = CallUviCmnUxoEdGetSelection();
+  else from_ide = false;
+  if (!from_ide) {
+    if (list->GetActiveKind() == -1) return -1;
+    CDebWindowKind* k = list->Kind(list->GetActiveKind());
+    DebWindowQuery q;
+    q.code = kQuerySelectionText;
+    q.name = list->GetActiveSourceName();
+    if (k && k->Query(q)) name = q.text;
+  }
+  name = trimmed(name);
   if (name.empty()) return -1;
   uint32_t address = 0;
   if (expr_to_uint(name.c_str(), &address, 0) != 0) {
@@ -164,6 +178,11 @@ int DebCmdGoToDefinition(const DebCmdRequest*) {
     err_push(kErrNoLine);
     DebShowPendingMessages();
     return -1;
+  }
+  if (from_ide) {
+    char found[kPathMax + 1] = "";
+    CallUviCmnOpenFileLine(src_find_file(at.file, found) == 1 ? found : at.file, static_cast<int32_t>(at.line));
+    return 0;
   }
   DebWindowRequest show;
   show.kind = kRequestShowLine;
@@ -199,6 +218,12 @@ int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister);
 int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }
 int DebCmdViewRamCheck(const DebCmdRequest*) { return open_kind(kKindRamCheck); }
 int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequence); }
+
+int DebCmdViewAbsPage(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  if (CDebCore* core = DebGetCore()) core->page_list().ActivatePage(0);
+  return 0;
+}
 
 int DebCmdMemoryUnitBit(const DebCmdRequest*) { return memory_unit(kUnitBit); }
 int DebCmdMemoryUnitByte(const DebCmdRequest*) { return memory_unit(kUnitByte); }

@@ -44,6 +44,8 @@ int DebCmdViewRegisters(const DebCmdRequest* request);
 int DebCmdViewLocals(const DebCmdRequest* request);
 int DebCmdViewRamCheck(const DebCmdRequest* request);
 int DebCmdViewSequence(const DebCmdRequest* request);
+// The load-module page to the front of the project bar.
+int DebCmdViewAbsPage(const DebCmdRequest* request);
 int DebCmdMemoryUnitBit(const DebCmdRequest* request);
 int DebCmdMemoryUnitByte(const DebCmdRequest* request);
 int DebCmdMemoryUnitHalfWord(const DebCmdRequest* request);

@@ -433,6 +433,10 @@ constexpr MessageRow kMessages[] = {
      "I/O port settings"},
     {8146, "ﾃﾞﾊﾞｯｸﾞ環境設定",
      "Debug environment settings"},
+    {8148, "ｿｰｽﾌｧｲﾙ",
+     "Source file"},
+    {8150, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙ",
+     "Load module file"},
     {8300, "ﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ %1 を保存しますか？",
      "Save the debugger set-up file %1?"},
     {8302, "%1 ﾌｧｲﾙに追加ｵｰﾌﾟﾝを行いますか？",
@@ -598,7 +602,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 287);
+static_assert(std::size(kMessages) == 289);
 
 }  // namespace
 

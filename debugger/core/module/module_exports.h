@@ -121,6 +121,11 @@ DEB_EXPORT void UxDebMonitoringFail();
 // format (0 byte, 1 word, 2 double word).
 DEB_EXPORT int UxDebPutTerminalAscii(int character);
 DEB_EXPORT int UxDebPutTerminalBinary(int format, int value);
+
+// Every bookmark of the source windows, or of the memory windows: 1 when
+// some were there and are gone.
+DEB_EXPORT int UxDebEditBookMarkAllClearSrc(int focus);
+DEB_EXPORT int UxDebEditBookMarkAllClearMem(int focus);
 DEB_EXPORT void UxDebIceServerNotify(uintptr_t wparam, intptr_t lparam);
 
 // Memory.

@@ -191,7 +191,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35517, 0, "設定..."}, CommandKind::kWindowMaps),
     rows::by({35518, 0, "ﾌｧｲﾙ指定..."}, CommandKind::kWindowMaps),
     rows::by({35519, 0, "ﾋﾞｭｰﾜ起動..."}, CommandKind::kWindowMaps),
-    rows::by({35520, 0, "ABSﾍﾟｰｼﾞ表示"}, CommandKind::kWindow),
+    rows::run({35520, 0, "ABSﾍﾟｰｼﾞ表示"}, DebCmdViewAbsPage),
     rows::by({35521, 0, "ｿｰｽｳｨﾝﾄﾞｳ"}, CommandKind::kWindowMaps),
     rows::none(35522),
     rows::none(35523),

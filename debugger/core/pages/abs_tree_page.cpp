@@ -6,8 +6,10 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "ide/shared/host_link.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/menu/file_menu.h"
+#include "debugger/core/messages/message_table.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
@@ -25,6 +27,8 @@ inline constexpr int kShowCoverageCommand = 35466, kBreakCommand = 35561, kRefre
 inline constexpr int kStatusFound = 8316, kStatusNotFound = 8318;
 inline constexpr int kSortByName = 1, kSortByAddress = 2, kSortByRate = 3;
 inline constexpr int32_t kModel328 = 328;
+inline constexpr int32_t kSheetLoadModule = 1, kSheetSourceFile = 6;
+inline constexpr uint32_t kTitleSourceFile = 8148, kTitleLoadModule = 8150;
 inline constexpr const char* kPageTitle = "\x83\x8D\x81\x5B\x83\x68\x83\x82\x83\x57\x83\x85\x81\x5B\x83\x8B";
 
 WindowDisplay* display() {
@@ -388,11 +392,37 @@ int CAbsTreePage::OnPageRequest(PageRequest* request) {
       return 1;
     }
     case kPageHasSelection: return selected_ >= 0 && has_focus() ? 1 : 0;
+    case kPageProperties: return Properties();
     case kPageDump:
       for (const std::string& line : DumpLines()) DebCommandOutput(kOutLine, line);
       return 1;
     default: return 0;
   }
+}
+
+// The file sheets of the load module and of a source file; a function's
+// symbol sheet is not offered yet, so its request answers 0.
+int CAbsTreePage::Properties() const {
+  ide::HostServicesLink* host = ide::host();
+  CDebCore* core = DebGetCore();
+  if (selected_ < 0 || !host || !core) return 0;
+  const AbsTreeItem& item = nodes_[static_cast<size_t>(selected_)].item;
+  ide::DialogRequest sheet;
+  sheet.name = kPropertySheet;
+  if (item.kind == kAbsRoot) {
+    if (item.name.empty()) return 0;
+    sheet.page = kSheetLoadModule;
+    sheet.texts = {message_text(kTitleLoadModule, debugger_language()), core->var_table().GetLoadModuleName()};
+  } else if (item.kind >= kAbsModuleC && item.kind <= kAbsModuleOther) {
+    char found[kPathMax + 1] = "";
+    if (src_find_file(item.name.c_str(), found) != 1) return 0;
+    sheet.page = kSheetSourceFile;
+    sheet.texts = {message_text(kTitleSourceFile, debugger_language()), found};
+  } else {
+    return 0;
+  }
+  host->dialog(sheet);
+  return 1;
 }
 
 // ---- Menu commands ----

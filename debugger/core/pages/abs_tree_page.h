@@ -54,6 +54,8 @@ class CAbsTreePage : public CDebTreePage {
   void Destroy(CDebPageList& list);
   int OnPageEvent(const PageEvent* event) override;
   int OnPageRequest(PageRequest* request) override;
+  // The name of the sheet the property request asks the host for.
+  static constexpr const char* kPropertySheet = "CEditPropertySheet";
 
   // ---- The tree ----
   void BuildRoot();
@@ -73,7 +75,7 @@ class CAbsTreePage : public CDebTreePage {
   std::vector<std::string> DumpLines() const;
   // The next visible item holding the text; 1 found (selected), 0 not.
   // The status text's string id (found 8316, not found 8318) is kept.
-  int Find(const std::string& text, bool forward, bool match_case);
+  int Find(const std::string& text, bool forward, bool match_case) override;
   int status_id() const { return status_id_; }
 
   // Opens a module's source file, or a function's first line, in a source
@@ -104,6 +106,7 @@ class CAbsTreePage : public CDebTreePage {
   double RateOfFile(int module, int file) const;
 
  private:
+  int Properties() const;
   int add_child(int parent, AbsTreeItem item, bool button);
   void expand_root(int n);
   void expand_module(int n);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Page events (the window list's codes) and requests.
@@ -27,6 +28,8 @@ class CDebTreePage {
   virtual int OnPageEvent(const PageEvent*) { return 1; }
   virtual int GetPageId() const { return 0; }
   virtual int OnPageRequest(PageRequest*) { return 0; }
+  // The edit find on a page's items; 1 when an item was found.
+  virtual int Find(const std::string&, bool, bool) { return 0; }
   // The view tells its keyboard focus.
   bool has_focus() const { return focus_; }
   void set_focus(bool on) { focus_ = on; }

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/menu/cmd_request.h"
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/pages/abs_tree_page.h"
@@ -110,6 +113,53 @@ TEST_F(AbsPage, DumpAndFind) {
   EXPECT_EQ(page().status_id(), 8318);
   page().Select(-1);
   EXPECT_EQ(page().Find("page", false, false), 0) << "nothing is before the root";
+}
+
+TEST_F(AbsPage, TheEditCommandsServeThePageWithTheFocusBeforeTheWindows) {
+  page().Expand(0);
+  const int a = child_named(0, "page_a.c"), b = child_named(0, "page_b.c");
+  page().Expand(a);
+  page().Expand(b);
+  std::string copied;
+  DebSetTextClipboard({[&copied](const std::string& text) { copied = text; }, {}});
+  page().Select(page().node(a).children[0]);
+  EXPECT_EQ(DebCmdEditCopy(nullptr), -1) << "without the focus the page is not asked";
+  page().set_focus(true);
+  EXPECT_EQ(DebCmdEditCopy(nullptr), 0);
+  EXPECT_EQ(copied, page().node(page().node(a).children[0]).item.symbol);
+
+  DebCmdRequest find;
+  find.flags = kRequestText | kRequestValue2 | kRequestValue3;
+  find.text = "BETA";
+  find.value2 = 1;
+  find.value3 = 0;
+  page().Select(-1);
+  EXPECT_EQ(DebCmdEditFindText(&find), 0);
+  ASSERT_GE(page().selected(), 0);
+  EXPECT_EQ(page().node(page().selected()).item.name, "beta_value");
+
+  struct Case {
+    int node;
+    int32_t sheet;
+    std::string path_end;
+  } cases[] = {{0, 1, "page.abs"}, {b, 6, "page_b.c"}};
+  for (const Case& c : cases) {
+    page().Select(c.node);
+    host_.dialog_requests.clear();
+    EXPECT_EQ(DebCmdEditProperty(nullptr), 0) << c.path_end;
+    ASSERT_EQ(host_.dialog_requests.size(), 1u) << c.path_end;
+    const ide::DialogRequest& sheet = host_.dialog_requests[0];
+    EXPECT_EQ(sheet.name, CAbsTreePage::kPropertySheet);
+    EXPECT_EQ(sheet.page, c.sheet);
+    ASSERT_EQ(sheet.texts.size(), 2u);
+    EXPECT_TRUE(sheet.texts[1].ends_with(c.path_end)) << sheet.texts[1];
+  }
+  page().set_focus(false);
+  DebSetTextClipboard({});
+
+  ide_->calls.clear();
+  EXPECT_EQ(DebCmdViewAbsPage(nullptr), 0);
+  EXPECT_EQ(std::count(ide_->calls.begin(), ide_->calls.end(), "DockActivePage"), 1);
 }
 
 TEST_F(AbsPage, EverySourceFileGetsItsOwnEntry) {

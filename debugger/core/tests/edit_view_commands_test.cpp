@@ -118,6 +118,27 @@ TEST_F(EditViewCommands, TheBookmarkSheetShowsTheCaretPositionAndThePerformSwitc
   EXPECT_EQ(DebCmdEditBookMarkSet(&check), -1);
 }
 
+TEST_F(EditViewCommands, WithTheFocusConditionOnlyAViewHoldingTheFocusIsActedOn) {
+  TestKind& source = open(kKindSource, "main.c");
+  DebCmdRequest find = words(kRequestText | kRequestValue | kRequestValue2, 1, 1);
+  find.text = "count";
+  const DebCmdRequest toggle = words(kRequestValue | kRequestValue3, 1, 0, 1);
+  for (const int32_t focused : {0, 1}) {
+    source.requests.clear();
+    source.document[kQueryViewFocus] = static_cast<uint32_t>(focused);
+    const int expected = focused ? 0 : -1;
+    EXPECT_EQ(DebCmdEditFindText(&find), expected) << focused;
+    EXPECT_EQ(DebCmdEditBookMarkSet(&toggle), expected) << focused;
+    EXPECT_EQ(requests_of(source, kRequestViewFind), static_cast<size_t>(focused));
+    EXPECT_EQ(requests_of(source, kRequestViewToggleBookmark), static_cast<size_t>(focused));
+  }
+  source.document.erase(kQueryViewFocus);
+  source.requests.clear();
+  const DebCmdRequest anywhere = words(kRequestValue | kRequestValue3, 0, 0, 1);
+  EXPECT_EQ(DebCmdEditBookMarkSet(&anywhere), 0) << "without the condition the focus is not asked";
+  EXPECT_EQ(requests_of(source, kRequestViewToggleBookmark), 1u);
+}
+
 TEST_F(EditViewCommands, TheNextBookmarkIsLookedForInTheOtherSourceWindowsInTurn) {
   CDebBookmarks& marks = DebGetCore()->setup().bookmarks();
   open(kKindSource, "b.c");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -197,6 +198,25 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
 
 // The host's font dialog lists the windows one kind at a time; a file the
 // IDE's command line names is opened by its kind.
+TEST_F(Module, TheBookmarkClearAllCallsEmptyOneKindEachAndSayWhetherThereWasAny) {
+  ide_->setup_file = write("marks.sup", std::string(kSimulatorSetup) +
+                                            "[Book Mark]\r\nBookMarkSrc0=t,,5,/a.c\r\n"
+                                            "BookMarkMem0=m,,1,H'300,H'30F\r\n");
+  ide_->mcu_type = "KQ51242";
+  start_module(17);
+  const auto source = entry<int (*)(int)>("UxDebEditBookMarkAllClearSrc");
+  const auto memory = entry<int (*)(int)>("UxDebEditBookMarkAllClearMem");
+  ASSERT_EQ(entry<int (*)(int)>("UxDebRunDbgStart")(0), 0) << (host_.boxes.empty() ? "" : host_.boxes[0]);
+  EXPECT_EQ(memory(0), 1);
+  EXPECT_EQ(memory(0), 0) << "none left";
+  EXPECT_EQ(source(0), 1);
+  EXPECT_EQ(source(0), 0) << "none left";
+  entry<void (*)()>("SaveAllFiles")();
+  std::ifstream in(ide_->setup_file, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(saved.find("BookMark"), std::string::npos) << saved;
+}
+
 TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {
   using FontGetter = int (*)(int*, char*, char*, int*, int*, int*, char*, int*);
   ide_->setup_file = write("sim.sup", kSimulatorSetup);

@@ -1,5 +1,6 @@
 // A stand-in for the IDE's common module: it records what the debugger
 // tells it and gives the manager's handle.
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,20 @@ EXPORT int32_t UviFrmGetDefineKeyString(int32_t id, char* text) {
   return 1;
 }
 EXPORT void UviCmnDisplayString(const char* text, int32_t) { g_state.displayed.push_back(text); }
+EXPORT int32_t UviCmnOutputIsFocus() { return g_state.output_focus; }
+EXPORT const char* UviCmnGetSelectString() { return g_state.output_selection.c_str(); }
+EXPORT void* UviCmnGetActiveUxoEdDocument() { return g_state.editor_open ? &g_state : nullptr; }
+EXPORT int32_t UviCmnUxoEdGetSelection(char* out) {
+  if (!out) return static_cast<int32_t>(g_state.editor_selection.size());
+  const size_t n = std::min<size_t>(g_state.editor_selection.size(), 2048);
+  g_state.editor_selection.copy(out, n);
+  out[n] = 0;
+  return static_cast<int32_t>(g_state.editor_selection.size());
+}
+EXPORT int32_t UviCmnDockActivePage(void*) {
+  g_state.calls.push_back("DockActivePage");
+  return 1;
+}
 EXPORT int32_t UviCmnOpenFileLine(const char* path, int32_t line) {
   if (!path || !*path) return 0;
   g_state.calls.push_back(std::string("OpenFileLine ") + path + " " + std::to_string(line));

@@ -23,6 +23,11 @@ struct StandInIde {
   std::vector<std::string> calls;
   std::vector<int32_t> timeouts;
   std::vector<std::string> displayed;  // the output window's texts
+  // The output window's focus and selection; the active editor's selection
+  // (no editor when empty and not marked open).
+  int32_t output_focus = 0;
+  std::string output_selection, editor_selection;
+  bool editor_open = false;
   struct PortAccess {
     int32_t port, kind, width;
     uint32_t value;
