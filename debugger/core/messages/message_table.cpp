@@ -437,6 +437,8 @@ constexpr MessageRow kMessages[] = {
      "Source file"},
     {8150, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙ",
      "Load module file"},
+    {8152, "ｼﾝﾎﾞﾙ",
+     "Symbol"},
     {8300, "ﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ %1 を保存しますか？",
      "Save the debugger set-up file %1?"},
     {8302, "%1 ﾌｧｲﾙに追加ｵｰﾌﾟﾝを行いますか？",
@@ -602,7 +604,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 289);
+static_assert(std::size(kMessages) == 290);
 
 }  // namespace
 

@@ -54,7 +54,10 @@ class CAbsTreePage : public CDebTreePage {
   void Destroy(CDebPageList& list);
   int OnPageEvent(const PageEvent* event) override;
   int OnPageRequest(PageRequest* request) override;
-  // The name of the sheet the property request asks the host for.
+  // The name of the sheet the property request asks the host for. Its
+  // page is the sheet kind (1 load module, 6 source file: texts title and
+  // path; 2 symbol: title, shown name, scope, declaration, storage class,
+  // location).
   static constexpr const char* kPropertySheet = "CEditPropertySheet";
 
   // ---- The tree ----

@@ -128,6 +128,16 @@ class CDebVarTable {
   // message cleared), -1 for a symbol without a source line.
   static constexpr int kNoSuchSymbol = 3;
   int FindSymbolSource(const std::string& text, std::string& file, int& line) const;
+  // What a symbol's property sheet shows of the function or variable of a
+  // module: the text that found it ("module\symbol", else the bare
+  // symbol), its scope ("\" for a global, "module\" for a static, a
+  // local or a register; none for types, members and enumerators), its
+  // declaration, storage class and location. 1; 0 when neither text names
+  // a symbol, -1 when a text cannot be made (the messages cleared in both).
+  struct SymbolTexts {
+    std::string name, scope, type, storage, location;
+  };
+  int DescribeSymbol(const std::string& module, const std::string& symbol, SymbolTexts& out) const;
   // An address expression; 0, or -1 with its message pushed.
   int ParseAddress(const std::string& text, deb_addr& out) const;
   // A compiler's member name the member lists leave out. A virtual base's
