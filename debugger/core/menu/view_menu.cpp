@@ -11,9 +11,7 @@
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/registers/register_derived.h"
-#include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/source/source_files.h"
 #include "ide/shared/host_link.h"
 
@@ -21,6 +19,7 @@ namespace {
 
 inline constexpr uint32_t kRegisterPc = 0x4006;
 inline constexpr uint32_t kErrNoSymbol = 17, kErrNoLine = 517;
+inline constexpr int32_t kShowLineValue = 1;  // the show-line request's second word, as the file open sends it
 
 CDebWindowList* window_list() {
   CDebCore* core = DebGetCore();
@@ -165,29 +164,26 @@ int DebCmdGoToDefinition(const DebCmdRequest*) {
   }
   name = trimmed(name);
   if (name.empty()) return -1;
-  uint32_t address = 0;
-  if (expr_to_uint(name.c_str(), &address, 0) != 0) {
+  CDebCore* core = DebGetCore();
+  std::string file;
+  int line = 0;
+  const int found = core ? core->var_table().FindSymbolSource(name, file, line) : CDebVarTable::kNoSuchSymbol;
+  if (found != 0) {
     err_clear();
-    err_push(kErrNoSymbol);
-    DebShowPendingMessages();
-    return -1;
-  }
-  SourcePosition at{};
-  if (addr_line_info(&at, address, 0) != 1 || !at.file) {
-    err_clear();
-    err_push(kErrNoLine);
+    err_push(found == CDebVarTable::kNoSuchSymbol ? kErrNoSymbol : kErrNoLine);
     DebShowPendingMessages();
     return -1;
   }
   if (from_ide) {
-    char found[kPathMax + 1] = "";
-    CallUviCmnOpenFileLine(src_find_file(at.file, found) == 1 ? found : at.file, static_cast<int32_t>(at.line));
+    char path[kPathMax + 1] = "";
+    CallUviCmnOpenFileLine(src_find_file(file.c_str(), path) == 1 ? path : file.c_str(), line);
     return 0;
   }
   DebWindowRequest show;
   show.kind = kRequestShowLine;
-  show.value = static_cast<int32_t>(at.line);
-  show.text = at.file;
+  show.value = line;
+  show.start = kShowLineValue;
+  show.text = file;
   list->RequestKind(kKindSource, show);
   return 0;
 }

@@ -7,7 +7,9 @@
 #include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/exec_fixture.h"
+#include "debugger/core/tests/test_kinds.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/symbol_lookup.h"
 
 namespace {
 
@@ -63,6 +65,74 @@ TEST_F(GoToDefinition, ANameFromTheOutputWindowOrTheEditorOpensItsFileInTheIde) 
     EXPECT_NE(calls.find(c.file), std::string::npos) << calls;
     EXPECT_EQ(calls.find('|'), calls.size() - 1) << "one file opened: " << calls;
   }
+}
+
+// The variable table finds where a name is defined: code has a line, data
+// and a function's locals have none, and a name the symbols do not know
+// is no symbol. Each refusal prints its message at once.
+TEST_F(GoToDefinition, OnlyCodeHasADefiningLineAndEachRefusalSaysWhy) {
+  deb_addr add_one{};
+  ASSERT_EQ(DebGetCore()->var_table().ResolveAddress("add_one", add_one), 1);
+  sym_set_current_position(&add_one);  // its parameter x is in scope
+  std::string file;
+  int line = 0;
+  ASSERT_EQ(DebGetCore()->var_table().AddressToFileLine(add_one.address, file, line), 1);
+  struct Case {
+    const char* name;
+    int result;
+    const char* message;  // the number printed, or the file opened
+  } cases[] = {
+      {"add_one", 0, "page_a.c"},
+      {"counter", -1, "E4205S"},  // 517
+      {"x", -1, "E4205S"},
+      {"no_such_name", -1, "E4017S"},  // 17
+      {"add_one+0", -1, "E4017S"},     // an expression names no symbol, wherever its value lies
+  };
+  ide_->output_focus = 1;
+  for (const Case& c : cases) {
+    ide_->calls.clear();
+    host_.lines.clear();
+    host_.boxes.clear();
+    ide_->output_selection = c.name;
+    EXPECT_EQ(DebCmdGoToDefinition(nullptr), c.result) << c.name;
+    EXPECT_EQ(err_count(), 0) << c.name;
+    if (c.result == 0) {
+      EXPECT_NE(opened().find(std::string(c.message) + " " + std::to_string(line) + "|"), std::string::npos)
+          << opened();
+      continue;
+    }
+    EXPECT_EQ(opened(), "") << c.name;
+    std::string printed;
+    for (const std::string& l : host_.lines) printed += l + "\n";
+    for (const ide::BoxRequest& b : host_.boxes) printed += b.text + "\n";
+    EXPECT_NE(printed.find(c.message), std::string::npos) << c.name << ": " << printed;
+  }
+}
+
+class GoToDefinitionInWindows : public GoToDefinition {
+ protected:
+  fixture::TestKinds kinds_;
+};
+
+// A name selected in a debug window is shown in the source windows.
+TEST_F(GoToDefinitionInWindows, ANameFromADebugWindowGoesToTheSourceWindows) {
+  kinds_.open(kKindSource, "page_a.c");
+  fixture::TestKind& symbols = kinds_.open(kKindSymbol);
+  DebGetCore()->window_list().Activate(kKindSymbol, "");
+  symbols.selection.text = " alpha ";
+  ASSERT_EQ(DebCmdGoToDefinition(nullptr), 0) << box_texts();
+  deb_addr alpha{};
+  ASSERT_EQ(DebGetCore()->var_table().ResolveAddress("alpha", alpha), 1);
+  std::string file;
+  int line = 0;
+  ASSERT_EQ(DebGetCore()->var_table().AddressToFileLine(alpha.address, file, line), 1);
+  const fixture::TestKind& source = kinds_[kKindSource];
+  ASSERT_EQ(source.requests.size(), 1u) << "the source window the list holds";
+  EXPECT_EQ(source.requests[0].kind, kRequestShowLine);
+  EXPECT_EQ(source.requests[0].value, line);
+  EXPECT_EQ(source.requests[0].start, 1);
+  EXPECT_EQ(source.requests[0].text, file);
+  EXPECT_EQ(opened(), "") << "the IDE opens nothing";
 }
 
 }  // namespace
