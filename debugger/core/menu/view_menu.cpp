@@ -19,7 +19,8 @@ namespace {
 
 inline constexpr uint32_t kRegisterPc = 0x4006;
 inline constexpr uint32_t kErrNoSymbol = 17, kErrNoLine = 517;
-inline constexpr int32_t kShowLineValue = 1;  // the show-line request's second word, as the file open sends it
+inline constexpr int32_t kShowLineValue = 1;
+inline constexpr int32_t kEventCoverageDisplay = 35;  // the windows' and the pages' alike  // the show-line request's second word, as the file open sends it
 
 CDebWindowList* window_list() {
   CDebCore* core = DebGetCore();
@@ -195,6 +196,34 @@ int DebCmdMixedDisplay(const DebCmdRequest*) {
   DebWindowRequest r;
   r.kind = kRequestSelectAll;  // a source window's mixed display shares the number
   list->RequestKind(kKindSource, r);
+  return 0;
+}
+
+int DebCmdCoverageDisplay(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  CDebCore* core = DebGetCore();
+  if (!core) return 0;
+  WindowDisplay& d = core->setup().display();
+  auto switched = [request](int32_t now) -> int32_t {
+    if (request_has(request, kRequestValue)) return request->value != 0 ? 1 : 0;
+    return now ? 0 : 1;
+  };
+  CDebPageList& pages = core->page_list();
+  if (pages.GetFocusedPageId() >= 0) {
+    d.module_coverage = switched(d.module_coverage);
+    const PageEvent changed{kPageCoverage};
+    pages.SendEventToFocused(&changed);
+    return 0;
+  }
+  CDebWindowList& list = core->window_list();
+  const int32_t active = list.GetActiveKind();
+  int32_t* word = is_source_kind(active) ? &d.source_coverage
+                  : active == kKindAssembly ? &d.assembly_coverage
+                                            : nullptr;
+  if (!word) return 0;
+  *word = switched(*word);
+  const DebWindowUpdate changed{kEventCoverageDisplay, 0};
+  list.ForEachOfKind(active, &changed);
   return 0;
 }
 

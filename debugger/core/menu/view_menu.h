@@ -24,6 +24,10 @@ int DebCmdGoToPCSource(const DebCmdRequest* request);
 int DebCmdGoToPC(const DebCmdRequest* request);
 int DebCmdGoToDefinition(const DebCmdRequest* request);
 int DebCmdMixedDisplay(const DebCmdRequest* request);
+// Shows or hides coverage (word 2 when given, else the opposite of now):
+// in the load-module page when a page has the focus, else in the active
+// source or disassembly windows.
+int DebCmdCoverageDisplay(const DebCmdRequest* request);
 int DebCmdOptEmptySource(const DebCmdRequest* request);
 int DebCmdOptMultiSource(const DebCmdRequest* request);
 int DebCmdOptSourceSearch(const DebCmdRequest* request);

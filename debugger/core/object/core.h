@@ -13,6 +13,7 @@
 #include "debugger/core/object/flag_bar_state.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/progress_box.h"
+#include "debugger/core/object/target_info.h"
 #include "debugger/core/object/trace_toolbar.h"
 #include "debugger/core/state/io_port.h"
 #include "debugger/core/state/setup_record.h"
@@ -181,6 +182,7 @@ class CDebCore {
   CDebMcuInfo& mcu_info() { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
   CDebVarTable& var_table() { return var_table_; }
+  DebTargetInfo& target_info() { return target_info_; }
   CDebPageList& page_list() { return workspace_pages_.list(); }
   CDebWindowList& window_list() { return window_list_; }
   TimeMeasurement& time_measurement() { return time_measurement_; }
@@ -229,6 +231,7 @@ class CDebCore {
   CDebMcuInfo mcu_info_;
   CBatchRunner batch_runner_;
   CDebVarTable var_table_;
+  DebTargetInfo target_info_;
   CCmdInterpreter interpreter_;
   CDebMessage messages_;
   CDebIOPort io_port_;

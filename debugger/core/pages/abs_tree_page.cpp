@@ -11,6 +11,7 @@
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/menu/run_menu.h"
+#include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/commands/cmd_subcommands.h"
@@ -475,12 +476,9 @@ int CAbsTreePage::OnCommand(int id) {
       return 1;
     }
     case kAbsShowRates:
-      if (!d) return 0;
-      d->module_coverage = d->module_coverage ? 0 : 1;
-      {
-        const PageEvent e{kPageCoverage};
-        return OnPageEvent(&e);
-      }
+      // The page's own menu: a right click has given it the focus, so
+      // the command finds the page.
+      return DebCmdCoverageDisplay(nullptr) == 0 ? 1 : 0;
     case kAbsRefresh: {
       const PageEvent e{kPageRefresh};
       return OnPageEvent(&e);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debugger/core/object/command_map.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/state/source_names.h"
@@ -13,8 +14,8 @@ namespace {
 WindowOpener g_opener = nullptr;
 
 inline constexpr int32_t kAssembly = 0x1002, kRegister = 0x1003, kMemory = 0x1004, kWatch = 0x1006,
-                         kCommand = 0x1007, kTrace = 0x1009, kRealtimeMemory = 0x100F, kWatch2 = 0x1011,
-                         kWatch4 = 0x1013;
+                         kCommand = 0x1007, kTrace = 0x1009, kCoverage = 0x100B, kRealtimeMemory = 0x100F,
+                         kWatch2 = 0x1011, kWatch4 = 0x1013;
 
 bool is_source(int32_t kind) { return kind >= 0x2000 && kind <= 0x2FFF; }
 
@@ -183,6 +184,13 @@ void CDebSetup::StoreWindowState(int32_t kind, const std::string& name, const Wi
       d.history = s.list;
       break;
     case kTrace: d.trace_view_mode = s.view_mode; break;
+    case kCoverage:
+      // The coverage window's addresses are the target's, not the set-up's.
+      if (CDebCore* core = DebGetCore()) {
+        core->target_info().coverage_address = s.address;
+        if (split) core->target_info().coverage_address2 = s.address2;
+      }
+      break;
     default:
       if (kind >= kWatch2 && kind <= kWatch4) d.watch_lists[static_cast<size_t>(kind - kWatch2 + 1)] = s.list;
       break;
