@@ -9,23 +9,35 @@ struct PopupRow {
   int id;
   const char* text;
 };
-// The two menus of the page; both end with the coverage settings and the
-// refresh.
+// The two menus of the page: a file's (the root and the modules) and a
+// function's; both hold the sorts, the rate display, the debugger's
+// coverage settings and the refresh. Texts are Shift-JIS once compiled.
 constexpr PopupRow kSourceRows[] = {
-    {kAbsOpen, "開く"},          {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
-    {0, ""},                     {kAbsByName, "名前順"},
-    {kAbsByAddress, "ｱﾄﾞﾚｽ順"}, {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"},
-    {0, ""},                     {kAbsShowRates, "ｶﾊﾞﾚｯｼﾞ率表示"},
+    {kAbsOpen, "開く"},
+    {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {0, ""},
+    {kAbsByName, "名前順"},
+    {kAbsByAddress, "ｱﾄﾞﾚｽ順"},
+    {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"},
+    {0, ""},
+    {kAbsShowRates, "ｶﾊﾞﾚｯｼﾞ率表示"},
     {kAbsCoverageSettings, "ｶﾊﾞﾚｯｼﾞ設定..."},
-    {0, ""},                     {kAbsRefresh, "最新の情報に更新"},
+    {0, ""},
+    {kAbsRefresh, "最新の情報に更新"},
 };
 constexpr PopupRow kFunctionRows[] = {
-    {kAbsJump, "ｼﾞｬﾝﾌﾟ"},        {kAbsBreak, "ﾌﾞﾚｰｸ..."},
-    {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."}, {0, ""},
-    {kAbsByName, "名前順"},      {kAbsByAddress, "ｱﾄﾞﾚｽ順"},
-    {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"}, {0, ""},
-    {kAbsShowRates, "ｶﾊﾞﾚｯｼﾞ率表示"}, {kAbsCoverageSettings, "ｶﾊﾞﾚｯｼﾞ設定..."},
-    {0, ""},                     {kAbsRefresh, "最新の情報に更新"},
+    {kAbsJump, "ｼﾞｬﾝﾌﾟ"},
+    {kAbsBreak, "ﾌﾞﾚｰｸ..."},
+    {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {0, ""},
+    {kAbsByName, "名前順"},
+    {kAbsByAddress, "ｱﾄﾞﾚｽ順"},
+    {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"},
+    {0, ""},
+    {kAbsShowRates, "ｶﾊﾞﾚｯｼﾞ率表示"},
+    {kAbsCoverageSettings, "ｶﾊﾞﾚｯｼﾞ設定..."},
+    {0, ""},
+    {kAbsRefresh, "最新の情報に更新"},
 };
 
 bool on_item(const AbsHit& hit) {

@@ -128,6 +128,7 @@ TEST_F(AbsPageMenu, TheEntriesFollowTheSelectionAndTheSortMode) {
   page().Select(module_a_);
   const AbsPopup module = popup_of(module_a_);
   EXPECT_TRUE(entry(module, kAbsOpen)->enabled);
+  EXPECT_EQ(entry(module, kAbsOpen)->text, "\x8A\x4A\x82\xAD") << "the menu's own text, in Shift-JIS";
   EXPECT_TRUE(entry(module, kAbsByName)->checked);
   EXPECT_FALSE(entry(module, kAbsByAddress)->checked);
   EXPECT_FALSE(entry(module, kAbsByRate)->enabled) << "rates are not shown";
