@@ -12,6 +12,7 @@
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/main/disasm/disasm_memory.h"
+#include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/disasm/disasm_view.h"
 
 inline constexpr int32_t kDisasmKind = 0x1002;
