@@ -1,5 +1,11 @@
 #include "debugger/windows/main/disasm/disasm_doc.h"
 
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/run_menu.h"
+#include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/menu/view_menu.h"
+#include "debugger/core/menu/watch_menu.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/coverage/coverage.h"
@@ -17,7 +23,20 @@ CDAsmDoc::ScreenCells& screen_cells() {
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
 inline constexpr int kBreakKindPlain = 1;
 inline constexpr int kQueryTextLimit = 2048;
-inline constexpr int kCommandCoverageDisplay = 35404;
+inline constexpr int kCommandCoverageDisplay = 35404, kCommandCoverageAvailable = 35466, kCommandActiveOnStop = 35409;
+
+// The pop-up menu's commands that the core's bodies carry out, and the
+// font dialog's.
+struct CoreCommand {
+  int id;
+  int (*body)(const DebCmdRequest*);
+};
+constexpr CoreCommand kCoreCommands[] = {
+    {35307, DebCmdLineAssemble},     {35318, DebCmdEditJump},          {35402, DebCmdGoToPC},
+    {35567, DebCmdToggleBreakpoint}, {35581, DebCmdToggleBreakEnable}, {35561, DebCmdBreakSheet},
+    {35437, DebCmdAddWatch},         {35610, DebCmdCallStack},         {kCommandActiveOnStop, DebCmdOptActivateOnStop},
+    {35731, DebCmdWindowFont},
+};
 
 CDebSetup* setup() {
   CDebCore* core = DebGetCore();
@@ -259,11 +278,31 @@ int CDAsmDoc::Control(DebWindowRequest& request) {
 
 int CDAsmDoc::OnCommand(int id) {
   if (id == kCommandSplitWindow) return active_->OnCommand(id) ? 1 : 0;
+  for (const CoreCommand& c : kCoreCommands)
+    if (c.id == id) {
+      c.body(nullptr);
+      return 1;
+    }
   if (id != kCommandCoverageDisplay) return 0;
   CDebSetup* s = setup();
   if (!s) return 0;
   s->display().assembly_coverage = s->display().assembly_coverage ? 0 : 1;
   return Update({kEventCoverageDisplay, 0});
+}
+
+bool CDAsmDoc::IsCommandEnabled(int id) const {
+  if (id == kCommandSplitWindow) return true;
+  if (id == kCommandCoverageDisplay) return DebIsCommandEnabled(kCommandCoverageAvailable) && DebIsCommandEnabled(id);
+  return DebIsCommandEnabled(id) != 0;
+}
+
+bool CDAsmDoc::IsCommandChecked(int id) const {
+  const CDebSetup* s = setup();
+  if (!s) return false;
+  if (id == kCommandActiveOnStop) return s->display().source_active != 0;
+  if (id == kCommandCoverageDisplay)
+    return DebIsCommandEnabled(kCommandCoverageAvailable) && s->display().assembly_coverage != 0;
+  return false;
 }
 
 void CDAsmDoc::OnActivateArgument(const DebWindowRequest& argument) {
