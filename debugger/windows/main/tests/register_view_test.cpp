@@ -4,6 +4,7 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "debugger/engine/registers/register_display.h"
@@ -64,6 +65,10 @@ TEST_F(RegisterViewTest, ADoubleClickOnAValueAsksTheEditDialogForThatRegister) {
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rw1);
   EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CEditRegisterDlg"});
   EXPECT_EQ(asked_for, "RW1");
+  // The pop-up menu offers the selection and the edit.
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, rw1, grid->viewport()->mapToGlobal(rw1));
+  QApplication::sendEvent(grid->viewport(), &menu);
+  EXPECT_EQ(shown_items_, (std::vector<int>{35411, 35412, 0, 34003}));
 }
 
 }  // namespace

@@ -275,6 +275,18 @@ TEST_F(RegisterWindowTest, AFlagRegisterIsEditedInBinary) {
   EXPECT_EQ(d.value.radix, 2);
 }
 
+TEST_F(RegisterWindowTest, AnAnsweredFontIsTheWindows) {
+  host_.on_dialog = [](ide::DialogRequest& d) {
+    d.texts = {"Mono"};
+    d.values = {90};
+    return ide::kAnswerOk;
+  };
+  EXPECT_EQ(doc().OnCommand(35731), 1);
+  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CFontDialog"});
+  EXPECT_EQ(doc().font_tenths(), 90);
+  EXPECT_EQ(doc().font_face(), "Mono");
+}
+
 TEST(RegisterSelectDialog, AddDoesNotDuplicateDeleteGoesBottomUpResetTakesTheDefaults) {
   CViewRegSelectDlg d;
   d.show.assign(4, 0);
