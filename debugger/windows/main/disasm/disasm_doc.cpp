@@ -155,6 +155,8 @@ int CDAsmDoc::GetLineFlags(uint32_t address) {
   } else {
     err_clear();
   }
+  if (uint32_t frame = 0; target.back_trace(&frame) && (frame & CDAsmView::kAddressMask) == address)
+    flags |= kLineBackTrace;
   if (coverage_shown()) {
     uint8_t cell = kCellUnread;
     if (address >= coverage_first_ && address - coverage_first_ < coverage_.size())

@@ -5,6 +5,8 @@
 // and drops.
 #include <gtest/gtest.h>
 
+#include "debugger/core/dialogs/back_trace_frame.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
@@ -74,6 +76,48 @@ TEST_F(DisasmWindowTest, RowsShowAddressBytesAndTextWithTheirFlags) {
   EXPECT_TRUE(view().pc_shown());
   // One row more than fits is formatted, for the partly shown one.
   EXPECT_EQ(view().formatted_rows(), kRows + 1);
+}
+
+// The trace window as the back-trace mark asks it: its display mode and
+// the address of the record its back trace selects.
+class FakeTraceKind : public CDebWindowKind {
+ public:
+  explicit FakeTraceKind(int32_t id) : CDebWindowKind(id) {}
+  int Update(const DebWindowUpdate&) override { return 1; }
+  void Close(const std::string&) override {}
+  int Query(DebWindowQuery& q) override {
+    if (q.code == kQueryTraceMode) return q.value = mode(), 1;
+    if (q.code != kQueryTraceFrameAddress) return 0;
+    q.address = 0x1002;
+    return 1;
+  }
+  static int& mode() {
+    static int m = 0;
+    return m;
+  }
+};
+
+TEST_F(DisasmWindowTest, TheBackTraceFrameIsMarkedOnlyWhileItsDialogIsOpen) {
+  DebRegisterWindowKind(kKindTrace, [](int32_t id) { return std::make_unique<FakeTraceKind>(id); });
+  core_->window_list().DestroyKinds();
+  core_->window_list().CreateKinds();
+  ASSERT_TRUE(DebDialogSet().created());
+  int& open = DebDialogSet().open_word(CDebDialogSet::kBackTrace);
+  struct Case {
+    int open, mode;
+    bool marked;
+  } cases[] = {{1, 1, true}, {1, 4, false}, {1, 6, false}, {0, 1, false}};
+  ASSERT_NE(open_at(0x1000), nullptr);
+  for (const Case& c : cases) {
+    open = c.open;
+    FakeTraceKind::mode() = c.mode;
+    view().Refresh();
+    EXPECT_EQ((view().row_flags(2) & kLineBackTrace) != 0, c.marked) << c.open << " " << c.mode;
+    EXPECT_EQ(view().GetCellAttr(0, 2) & kCellSlotMask, c.marked ? kSlotBackTrace : kSlotPlain);
+    EXPECT_EQ(view().row_flags(1) & kLineBackTrace, 0);
+  }
+  open = 0;
+  DebRegisterWindowKind(kKindTrace, nullptr);
 }
 
 TEST_F(DisasmWindowTest, UnreadableMemoryShowsQuestionMarksAndStepsByOneByte) {
