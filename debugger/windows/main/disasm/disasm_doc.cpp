@@ -43,6 +43,18 @@ CDebSetup* setup() {
   return core ? &core->setup() : nullptr;
 }
 
+// The address an open argument carries: the holder's own (kind 4, the
+// address in the value) or a source window's open argument (kind 2, its
+// kind bits in the start field) with kind bit 4.
+inline constexpr int32_t kSourceOpenArgument = 2, kSourceArgAddress = 4;
+bool argument_address(const DebWindowRequest& argument, uint32_t* out) {
+  const bool ours = argument.kind == kOpenAtAddress;
+  const bool source = argument.kind == kSourceOpenArgument && (argument.start & kSourceArgAddress) != 0;
+  if (!ours && !source) return false;
+  *out = static_cast<uint32_t>(argument.value);
+  return true;
+}
+
 // The address of a line of the engine's current source file.
 bool current_file_line_address(int32_t line, uint32_t* out) {
   const char* file = src_current_file();
@@ -99,9 +111,8 @@ void CDAsmDoc::for_each_pane(void (*apply)(CDAsmView&)) {
 
 void CDAsmDoc::OnNewDocument(const DebWindowRequest* argument) {
   CCmnDoc::OnNewDocument(argument);
-  if (argument && argument->kind == kOpenAtAddress) {
-    start_ = static_cast<uint32_t>(argument->value);
-  } else if (disasm_target().program_counter(&start_) != 0) {
+  const bool at_address = argument && argument_address(*argument, &start_);
+  if (!at_address && disasm_target().program_counter(&start_) != 0) {
     // A new window without a program counter opens at 0.
     err_clear();
     start_ = 0;
@@ -270,6 +281,12 @@ int CDAsmDoc::Control(DebWindowRequest& request) {
     case kDisasmShowAddress:
     case kDisasmShowAddressToo: ShowAddress(static_cast<uint32_t>(request.value), true); return 1;
     case kDisasmFollowAddress: return FollowAddress(static_cast<uint32_t>(request.value));
+    case kSourceOpenArgument: {
+      uint32_t address = 0;
+      if (!argument_address(request, &address)) return 0;
+      ShowAddress(address, true);
+      return 1;
+    }
     case kDisasmShowLine: {
       uint32_t address = 0;
       if (!current_file_line_address(request.value, &address)) return 0;
@@ -310,7 +327,7 @@ bool CDAsmDoc::IsCommandChecked(int id) const {
 }
 
 void CDAsmDoc::OnActivateArgument(const DebWindowRequest& argument) {
-  if (argument.kind == kOpenAtAddress) ShowAddress(static_cast<uint32_t>(argument.value), true);
+  if (uint32_t address = 0; argument_address(argument, &address)) ShowAddress(address, true);
 }
 
 int CDAsmDoc::Query(DebWindowQuery& query) {

@@ -12,6 +12,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
+#include "debugger/windows/main/source/source_services.h"
 #include "debugger/windows/main/tests/disasm_fake_target.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
@@ -118,6 +119,25 @@ TEST_F(DisasmWindowTest, TheBackTraceFrameIsMarkedOnlyWhileItsDialogIsOpen) {
   }
   open = 0;
   DebRegisterWindowKind(kKindTrace, nullptr);
+}
+
+TEST_F(DisasmWindowTest, ASourceWindowsAddressArgumentOpensAndMovesTheWindowALineAloneDoesNot) {
+  // What a source window that cannot show a position hands on: its open
+  // argument with the address (kind bit 4).
+  ASSERT_EQ(doc(), nullptr);
+  EXPECT_EQ(DebSourceServices().ShowInDisassembly(0x1234), 1);
+  ASSERT_NE(doc(), nullptr);
+  EXPECT_EQ(view().top_address(), 0x1234u);
+  DebWindowRequest r;
+  r.kind = 2;
+  r.start = 4;
+  r.value = 0x2000;
+  EXPECT_EQ(holder()->Request(r), 1);
+  EXPECT_EQ(view().anchor_address(), 0x2000u);
+  r.start = 2;  // a line without its file: no address to show
+  r.value = 5;
+  EXPECT_EQ(holder()->Request(r), 0);
+  EXPECT_EQ(view().anchor_address(), 0x2000u);
 }
 
 TEST_F(DisasmWindowTest, UnreadableMemoryShowsQuestionMarksAndStepsByOneByte) {
