@@ -184,7 +184,11 @@ int CEditRegisterDlg::DoModal() {
     d.values = {line};
     const int answer = host->dialog(d);
     if (answer != ide::kAnswerOk) return answer;
-    if (!d.values.empty() && d.values[0] != line && !OnRegisterChange(d.values[0])) continue;
+    // A line the combo does not have leaves the selection where it was;
+    // a register that cannot be read keeps the dialog open.
+    const bool moved = !d.values.empty() && d.values[0] != line && d.values[0] >= 0 &&
+                       d.values[0] < static_cast<int>(rows.size());
+    if (moved && !OnRegisterChange(d.values[0])) continue;
     if (!d.texts.empty()) controls.text[kValueEdit] = d.texts[0];
     if (OnOK()) return answer;
   }

@@ -254,6 +254,36 @@ TEST_F(RegisterWindowTest, AnAnsweredEditStartsOnTheCaretsRegisterAndWritesIt) {
   EXPECT_TRUE(entry(rw1_).changed);
 }
 
+TEST_F(RegisterWindowTest, TheAnsweredLineChoosesTheRegisterWrittenALineOutsideTheComboDoesNot) {
+  struct Case {
+    const char* line_of;  // the register whose line is answered, or none
+    int32_t line;
+    const char* text;
+    const char* written;
+    uint32_t value;
+  } cases[] = {{"RW1", 0, "1A", "RW1", 0x1A}, {nullptr, 9999, "101", "CCR", 5}, {nullptr, -1, "11", "CCR", 3}};
+  for (const Case& c : cases) {
+    int asked = 0;
+    std::string offered;
+    host_.on_dialog = [&](ide::DialogRequest& d) {
+      // A second question means the first answer was refused.
+      if (++asked > 1) return ide::kAnswerCancel;
+      int32_t line = c.line;
+      for (size_t i = 1; c.line_of && i < d.texts.size(); ++i)
+        if (d.texts[i] == c.line_of) line = static_cast<int32_t>(i - 1);
+      offered = d.texts[0];
+      d.values = {line};
+      d.texts[0] = c.text;
+      return ide::kAnswerOk;
+    };
+    // The dialog starts on the window's current register, the first
+    // shown (CCR, in binary).
+    DebCmdEditRegister(nullptr);
+    EXPECT_EQ(value_of(c.written), c.value) << c.written << " " << c.line << " " << offered << box_texts();
+    EXPECT_EQ(asked, 1);
+  }
+}
+
 TEST_F(RegisterWindowTest, AnEditThatDoesNotEvaluateStaysOpenUntilCancelled) {
   int asked = 0;
   host_.on_dialog = [&](ide::DialogRequest& d) {
