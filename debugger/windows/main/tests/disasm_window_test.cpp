@@ -12,7 +12,10 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
+#include "debugger/windows/main/source/source_doc.h"
+#include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/source/source_services.h"
+#include "debugger/windows/main/tests/source_fake.h"
 #include "debugger/windows/main/tests/disasm_fake_target.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
@@ -138,6 +141,38 @@ TEST_F(DisasmWindowTest, ASourceWindowsAddressArgumentOpensAndMovesTheWindowALin
   r.value = 5;
   EXPECT_EQ(holder()->Request(r), 0);
   EXPECT_EQ(view().anchor_address(), 0x2000u);
+}
+
+// Source services whose file is never found and whose hand-over to the
+// disassembly window is the engine's own.
+class UnfoundSource : public fixture::FakeSourceServices {
+ public:
+  explicit UnfoundSource(SourceServices& engine) : engine_(engine) {}
+  int ShowInDisassembly(uint32_t address) override {
+    FakeSourceServices::ShowInDisassembly(address);
+    return engine_.ShowInDisassembly(address);
+  }
+
+ private:
+  SourceServices& engine_;
+};
+
+TEST_F(DisasmWindowTest, APendingLineOfAnUnfoundSourceShowsItsCodeAndALineWithoutCodeNothing) {
+  UnfoundSource source(DebSourceServices());
+  source.known_file = "main.asm";
+  source.modules["main.asm"] = 1;
+  source.settings.display_mode = false;
+  source.code_line(3, 0x1204, 0x1208);
+  DebSetSourceServices(&source);
+  const DebWindowRequest no_code = DebSourceArgRequest({kOpenLine, 0, 4});
+  EXPECT_EQ(DebSourceHolder()->OpenWindow("main.asm", &no_code), 0);
+  EXPECT_EQ(doc(), nullptr);
+  const DebWindowRequest with_code = DebSourceArgRequest({kOpenLine, 0, 3});
+  EXPECT_EQ(DebSourceHolder()->OpenWindow("main.asm", &with_code), 0);
+  DebSetSourceServices(nullptr);
+  ASSERT_NE(doc(), nullptr);
+  EXPECT_EQ(view().top_address(), 0x1204u);
+  EXPECT_EQ(source.disassembly, std::vector<uint32_t>{0x1204});
 }
 
 TEST_F(DisasmWindowTest, UnreadableMemoryShowsQuestionMarksAndStepsByOneByte) {
