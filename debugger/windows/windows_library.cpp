@@ -42,4 +42,5 @@ void DebRegisterWindowHolders() {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
   DebRegisterSourceHolder();
+  DebRegisterSourceStep();
 }

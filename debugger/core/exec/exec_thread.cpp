@@ -44,12 +44,16 @@ int32_t run_notice(int32_t kind) {
 }
 inline constexpr int32_t kViewUnitLine = 2;
 
+SourceStepChoice g_source_step_choice = nullptr;
+
 // The unit of a step that follows the active window: the window's answer,
-// or the program counter's place when no window answers.
+// else the code windows' choice, else the program counter's place.
 int32_t unit_by_window() {
   ide::ViewRequest request{ide::kViewAskStepUnit, 0};
   if (ide::ActiveViewQuery* view = ide::active_view(); view && view->query(request) == 1)
     return request.value == kViewUnitLine ? kUnitLine : kUnitInstruction;
+  if (const int source = g_source_step_choice ? g_source_step_choice() : -1; source != -1)
+    return source ? kUnitLine : kUnitInstruction;
   uint32_t pc = 0;
   if (read_program_counter(&pc) != 0) {
     err_clear();
@@ -69,6 +73,10 @@ bool pending_has(uint32_t number) {
 
 }  // namespace
 
+void DebSetSourceStepChoice(SourceStepChoice choice) { g_source_step_choice = choice; }
+
+int32_t DebResolveStepUnit(int32_t unit) { return unit == kUnitByWindow ? unit_by_window() : unit; }
+
 // Asked on the creating thread, before the thread exists: the target's
 // status word for the thread's life.
 void CExecThread::ReadStatusDriven() {
@@ -86,7 +94,7 @@ int CExecThread::StartRun(RunSetup s, int wait) {
     // One run at a time: a second set-up would take the first one's place.
     if (running()) return err_push(kErrRunning);
     const int32_t notice = run_notice(s.kind);
-    if (s.step_unit == kUnitByWindow) s.step_unit = unit_by_window();
+    s.step_unit = DebResolveStepUnit(s.step_unit);
     if (s.kind == kExecStepOut) {
       deb_addr back{};
       int found = 0;

@@ -20,6 +20,16 @@ inline constexpr int32_t kExecGo = 1, kExecStepIn = 2, kExecStepOver = 3, kExecS
 // Step units.
 inline constexpr int32_t kUnitLine = 1, kUnitInstruction = 2, kUnitByWindow = 3;
 
+// Whether a step that follows the windows goes by source lines (1) or by
+// instructions (0), as the code windows decide; -1 when no window can
+// show (a console host). A program with the windows sets it when it
+// registers them. Without a choice the program counter's place decides.
+using SourceStepChoice = int (*)();
+void DebSetSourceStepChoice(SourceStepChoice choice);
+// The unit of a step: 1 or 2 as given; 3 resolved by the active view,
+// else by the windows' choice, else by the program counter's place.
+int32_t DebResolveStepUnit(int32_t unit);
+
 // What a run is, as the GUI thread sets it up.
 struct RunSetup {
   int32_t kind = kExecGo;

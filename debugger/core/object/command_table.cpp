@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "debugger/core/dialogs/register_dialogs.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/menu/log_menu.h"
@@ -82,8 +83,8 @@ constexpr CommandRow kCommandTable[] = {
     rows::run({35408, 0, "ｿｰｽﾌｧｲﾙ検索ﾀﾞｲｱﾛｸﾞの表示"}, DebCmdOptSourceSearch),
     rows::run({35409, 0, "停止時にｱｸﾃｨﾌﾞ"}, DebCmdOptActivateOnStop),
     rows::run({35410, kInDebugWindows, "ﾚｼﾞｽﾀ(&R)"}, DebCmdViewRegisters),
-    rows::run({35411, 0, "表示設定..."}, DebCmdRegisterSelect),
-    rows::run({35412, 0, "編集..."}, DebCmdRegisterEdit),
+    rows::run({35411, 0, "表示設定..."}, DebCmdSelectRegisters),
+    rows::run({35412, 0, "編集..."}, DebCmdEditRegister),
     rows::by({35413, 0, "Hﾌﾗｸﾞのｾｯﾄ･ｸﾘｱ"}, CommandKind::kFeature),
     rows::by({35414, 0, "Iﾌﾗｸﾞのｾｯﾄ･ｸﾘｱ"}, CommandKind::kFeature),
     rows::by({35415, 0, "Sﾌﾗｸﾞのｾｯﾄ･ｸﾘｱ"}, CommandKind::kFeature),

@@ -21,12 +21,37 @@ inline constexpr PopupItem kCommandMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 inline constexpr PopupItem kTerminalMenu[] = {{kCommand, kCmdCloseWindow, "Close", "閉じる"}};
+inline constexpr PopupItem kDisassemblyMenu[] = {
+    {kCommand, 35307, "Line Assemble...", "ﾗｲﾝｱｾﾝﾌﾞﾙ..."},
+    {kCommand, 35318, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35402, "Go to Current PC", "ｶﾚﾝﾄPC移動"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35567, "Set/Clear Break", "ﾌﾞﾚｰｸ設定・解除"},
+    {kCommand, 35581, "Enable/Disable Break", "ﾌﾞﾚｰｸ有効・無効"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35561, "Break Points...", "ﾌﾞﾚｰｸﾎﾟｲﾝﾄ..."},
+    {kCommand, 35437, "Watch...", "ｳｫｯﾁ..."},
+    {kCommand, 35610, "Call Stack...", "ｺｰﾙｽﾀｯｸ..."},
+    {kCommand, 35471, "Coverage Setup...", "ｶﾊﾞﾚｯｼﾞ設定..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35404, "Coverage Display", "ｶﾊﾞﾚｯｼﾞ表示"},
+    {kCommand, 35409, "Activate on Stop", "停止時にｱｸﾃｨﾌﾞ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kRegisterMenu[] = {
+    {kCommand, 35411, "Display Settings...", "表示設定..."},
+    {kCommand, 35412, "Edit...", "編集..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
 };
-inline constexpr MenuRow kMenus[] = {{2362, kCommandMenu}, {2376, kTerminalMenu}};
+inline constexpr MenuRow kMenus[] = {
+    {2352, kDisassemblyMenu}, {2354, kRegisterMenu}, {2362, kCommandMenu}, {2376, kTerminalMenu}};
 
 }  // namespace
 

@@ -1,5 +1,11 @@
 #include "debugger/windows/main/disasm/disasm_doc.h"
 
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/run_menu.h"
+#include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/menu/view_menu.h"
+#include "debugger/core/menu/watch_menu.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/coverage/coverage.h"
@@ -17,11 +23,36 @@ CDAsmDoc::ScreenCells& screen_cells() {
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
 inline constexpr int kBreakKindPlain = 1;
 inline constexpr int kQueryTextLimit = 2048;
-inline constexpr int kCommandCoverageDisplay = 35404;
+inline constexpr int kCommandCoverageDisplay = 35404, kCommandCoverageAvailable = 35466, kCommandActiveOnStop = 35409;
+
+// The pop-up menu's commands that the core's bodies carry out, and the
+// font dialog's.
+struct CoreCommand {
+  int id;
+  int (*body)(const DebCmdRequest*);
+};
+constexpr CoreCommand kCoreCommands[] = {
+    {35307, DebCmdLineAssemble},     {35318, DebCmdEditJump},          {35402, DebCmdGoToPC},
+    {35567, DebCmdToggleBreakpoint}, {35581, DebCmdToggleBreakEnable}, {35561, DebCmdBreakSheet},
+    {35437, DebCmdAddWatch},         {35610, DebCmdCallStack},         {kCommandActiveOnStop, DebCmdOptActivateOnStop},
+    {35731, DebCmdWindowFont},
+};
 
 CDebSetup* setup() {
   CDebCore* core = DebGetCore();
   return core ? &core->setup() : nullptr;
+}
+
+// The address an open argument carries: the holder's own (kind 4, the
+// address in the value) or a source window's open argument (kind 2, its
+// kind bits in the start field) with kind bit 4.
+inline constexpr int32_t kSourceOpenArgument = 2, kSourceArgAddress = 4;
+bool argument_address(const DebWindowRequest& argument, uint32_t* out) {
+  const bool ours = argument.kind == kOpenAtAddress;
+  const bool source = argument.kind == kSourceOpenArgument && (argument.start & kSourceArgAddress) != 0;
+  if (!ours && !source) return false;
+  *out = static_cast<uint32_t>(argument.value);
+  return true;
 }
 
 // The address of a line of the engine's current source file.
@@ -80,9 +111,8 @@ void CDAsmDoc::for_each_pane(void (*apply)(CDAsmView&)) {
 
 void CDAsmDoc::OnNewDocument(const DebWindowRequest* argument) {
   CCmnDoc::OnNewDocument(argument);
-  if (argument && argument->kind == kOpenAtAddress) {
-    start_ = static_cast<uint32_t>(argument->value);
-  } else if (disasm_target().program_counter(&start_) != 0) {
+  const bool at_address = argument && argument_address(*argument, &start_);
+  if (!at_address && disasm_target().program_counter(&start_) != 0) {
     // A new window without a program counter opens at 0.
     err_clear();
     start_ = 0;
@@ -136,6 +166,8 @@ int CDAsmDoc::GetLineFlags(uint32_t address) {
   } else {
     err_clear();
   }
+  if (uint32_t frame = 0; target.back_trace(&frame) && (frame & CDAsmView::kAddressMask) == address)
+    flags |= kLineBackTrace;
   if (coverage_shown()) {
     uint8_t cell = kCellUnread;
     if (address >= coverage_first_ && address - coverage_first_ < coverage_.size())
@@ -244,9 +276,17 @@ int CDAsmDoc::Command(int32_t code, int32_t value, const char* text) {
 
 int CDAsmDoc::Control(DebWindowRequest& request) {
   switch (request.kind) {
+    // The font dialog's answer, size in tenths of a point and face.
+    case kRequestFont: return Command(kRequestFont, request.value, request.text.c_str());
     case kDisasmShowAddress:
     case kDisasmShowAddressToo: ShowAddress(static_cast<uint32_t>(request.value), true); return 1;
     case kDisasmFollowAddress: return FollowAddress(static_cast<uint32_t>(request.value));
+    case kSourceOpenArgument: {
+      uint32_t address = 0;
+      if (!argument_address(request, &address)) return 0;
+      ShowAddress(address, true);
+      return 1;
+    }
     case kDisasmShowLine: {
       uint32_t address = 0;
       if (!current_file_line_address(request.value, &address)) return 0;
@@ -259,6 +299,11 @@ int CDAsmDoc::Control(DebWindowRequest& request) {
 
 int CDAsmDoc::OnCommand(int id) {
   if (id == kCommandSplitWindow) return active_->OnCommand(id) ? 1 : 0;
+  for (const CoreCommand& c : kCoreCommands)
+    if (c.id == id) {
+      c.body(nullptr);
+      return 1;
+    }
   if (id != kCommandCoverageDisplay) return 0;
   CDebSetup* s = setup();
   if (!s) return 0;
@@ -266,8 +311,23 @@ int CDAsmDoc::OnCommand(int id) {
   return Update({kEventCoverageDisplay, 0});
 }
 
+bool CDAsmDoc::IsCommandEnabled(int id) const {
+  if (id == kCommandSplitWindow) return true;
+  if (id == kCommandCoverageDisplay) return DebIsCommandEnabled(kCommandCoverageAvailable) && DebIsCommandEnabled(id);
+  return DebIsCommandEnabled(id) != 0;
+}
+
+bool CDAsmDoc::IsCommandChecked(int id) const {
+  const CDebSetup* s = setup();
+  if (!s) return false;
+  if (id == kCommandActiveOnStop) return s->display().source_active != 0;
+  if (id == kCommandCoverageDisplay)
+    return DebIsCommandEnabled(kCommandCoverageAvailable) && s->display().assembly_coverage != 0;
+  return false;
+}
+
 void CDAsmDoc::OnActivateArgument(const DebWindowRequest& argument) {
-  if (argument.kind == kOpenAtAddress) ShowAddress(static_cast<uint32_t>(argument.value), true);
+  if (uint32_t address = 0; argument_address(argument, &address)) ShowAddress(address, true);
 }
 
 int CDAsmDoc::Query(DebWindowQuery& query) {

@@ -12,6 +12,7 @@
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/main/disasm/disasm_memory.h"
+#include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/disasm/disasm_view.h"
 
 inline constexpr int32_t kDisasmKind = 0x1002;
@@ -38,8 +39,11 @@ class CDAsmDoc : public CCmnDoc {
   int Query(DebWindowQuery& query) override;
   int SaveState() override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
-  // The coverage display switch of the window's menu.
+  // The window's menu: the coverage display switch, the split, and the
+  // commands the core's bodies carry out.
   int OnCommand(int id) override;
+  bool IsCommandEnabled(int id) const override;
+  bool IsCommandChecked(int id) const override;
 
   // The pane focused last (the first while none was).
   CDAsmView& view() { return *active_; }

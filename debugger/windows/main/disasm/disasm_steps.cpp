@@ -7,6 +7,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/source/line_lookup.h"
+#include "debugger/windows/bases/kinds/holder.h"
 
 namespace {
 
@@ -60,4 +61,9 @@ int DebIsSourceStep() {
   }
   SourcePosition position{};
   return addr_line_info(&position, pc.address, 1) ? 1 : 0;
+}
+
+void DebRegisterSourceStep() {
+  // Without a frame host no window can show, so none has a say.
+  DebSetSourceStepChoice([] { return DebGetWindowFrameHost() ? DebIsSourceStep() : -1; });
 }

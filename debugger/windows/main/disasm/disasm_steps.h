@@ -16,6 +16,9 @@ void DebRunToAddress(uint32_t address);
 void DebStepAtPC();
 // 1 when a step goes by source lines, 0 when by instructions.
 int DebIsSourceStep();
+// Makes DebIsSourceStep the execution thread's choice of a step's unit
+// while a frame host can show windows.
+void DebRegisterSourceStep();
 
 // The question the source kind answers with 1 when one of its windows
 // shows the query's address (the disassembly then stays behind it).

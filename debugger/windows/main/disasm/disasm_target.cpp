@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "debugger/core/dialogs/back_trace_frame.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
@@ -91,6 +92,8 @@ int DisasmTarget::scope_address(uint32_t* out) {
   if (result == 0) *out = at.address;
   return result;
 }
+
+bool DisasmTarget::back_trace(uint32_t* out) { return DebBackTraceAddress(out); }
 
 bool DisasmTarget::coverage_available() { return DebIsCommandEnabled(kCommandCoverageDisplay) != 0; }
 

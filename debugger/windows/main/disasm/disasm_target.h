@@ -28,6 +28,8 @@ class DisasmTarget {
   // 0 with the value, else the error (left pending).
   virtual int program_counter(uint32_t* out);
   virtual int scope_address(uint32_t* out);
+  // The back-trace frame's address, while the back-trace dialog is open.
+  virtual bool back_trace(uint32_t* out);
   // Whether coverage marks can be shown at all on this target.
   virtual bool coverage_available();
   virtual bool command_enabled(int id);

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "debugger/core/dialogs/register_dialogs.h"
+#include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/registers/register_display.h"
 
@@ -14,6 +17,15 @@ CRegDoc::ScreenCells& screen_cells() {
 
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
 inline constexpr int kQueryTextLimit = 2048;
+
+// The pop-up menu's commands that the core's bodies carry out, and the
+// font dialog's.
+struct CoreCommand {
+  int id;
+  int (*body)(const DebCmdRequest*);
+};
+constexpr CoreCommand kCoreCommands[] = {
+    {kCmdRegisterSelect, DebCmdSelectRegisters}, {kCmdRegisterEdit, DebCmdEditRegister}, {35731, DebCmdWindowFont}};
 
 CDebSetup* setup() {
   CDebCore* core = DebGetCore();
@@ -62,6 +74,11 @@ int CRegDoc::Command(int32_t code, int32_t value, const char* text) {
   return result;
 }
 
+int CRegDoc::Control(DebWindowRequest& request) {
+  // The font dialog's answer, size in tenths of a point and face.
+  return request.kind == kRequestFont ? Command(kRequestFont, request.value, request.text.c_str()) : 0;
+}
+
 int CRegDoc::Query(DebWindowQuery& query) {
   switch (query.code) {
     case kQuerySelectionText:
@@ -69,9 +86,26 @@ int CRegDoc::Query(DebWindowQuery& query) {
       query.text = view_->selected_text().substr(0, kQueryTextLimit);
       return 1;
     case kQueryDump: view_->DumpView(); return 1;
+    case kQueryCurrentRegister: {
+      const int at = view_->current();
+      if (at < 0 || at >= static_cast<int>(view_->entries().size())) return 0;
+      query.value = view_->entries()[static_cast<size_t>(at)].code;
+      return 1;
+    }
     default: return 0;
   }
 }
+
+int CRegDoc::OnCommand(int id) {
+  for (const CoreCommand& c : kCoreCommands)
+    if (c.id == id) {
+      c.body(nullptr);
+      return 1;
+    }
+  return 0;
+}
+
+bool CRegDoc::IsCommandEnabled(int id) const { return DebIsCommandEnabled(id) != 0; }
 
 int CRegDoc::SaveState() {
   if (CDebSetup* s = setup()) s->SetRegisterSelection(view_->ShownIndexes());

@@ -14,6 +14,8 @@
 inline constexpr int32_t kRegisterKind = 0x1003;
 // The open argument that carries the register indexes to show.
 inline constexpr int32_t kOpenRegisterSelection = 16;
+// The pop-up menu's selection and edit dialogs; a double click edits.
+inline constexpr int kCmdRegisterSelect = 35411, kCmdRegisterEdit = 35412;
 
 class CRegDoc : public CCmnDoc {
  public:
@@ -22,8 +24,11 @@ class CRegDoc : public CCmnDoc {
   bool OnCreateViews() override;
   int Update(const DebWindowUpdate& update) override;
   int Command(int32_t code, int32_t value, const char* text) override;
+  int Control(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
   int SaveState() override;
+  int OnCommand(int id) override;
+  bool IsCommandEnabled(int id) const override;
 
   CRegView& view() { return *view_; }
   std::shared_ptr<CRegView> shared_view() const { return view_; }

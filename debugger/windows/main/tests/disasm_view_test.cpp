@@ -5,7 +5,9 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -147,6 +149,21 @@ TEST_F(DisasmViewTest, ASplitWindowHasASecondPaneOfItsOwn) {
   QApplication::processEvents();
   EXPECT_EQ(doc().pane_count(), 1);
   EXPECT_EQ(&doc().view(), doc().GetView(0));
+}
+
+TEST_F(DisasmViewTest, ThePopUpMenuOffersTheWindowsCommandsAndRunsTheChosenOne) {
+  GridWidget* grid = open_at(0x1000);
+  ASSERT_NE(grid, nullptr);
+  const QPoint at = cell(10, 1);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(grid->viewport(), &click);
+  EXPECT_EQ(shown_items_, (std::vector<int>{35307, 35318, 35402, 0, 35567, 35581, 0, 35561, 35437, 35610, 35471, 0,
+                                            35404, 35409, 0, 34003}));
+  CCmnFrame* frame = host_frames_->FrameOf(doc());
+  ASSERT_NE(frame->last_menu(), nullptr);
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  frame->last_menu()->actions()[1]->trigger();
+  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CJumpDlg"});
 }
 
 }  // namespace

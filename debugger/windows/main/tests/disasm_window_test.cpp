@@ -5,11 +5,17 @@
 // and drops.
 #include <gtest/gtest.h>
 
+#include "debugger/core/dialogs/back_trace_frame.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
+#include "debugger/windows/main/source/source_doc.h"
+#include "debugger/windows/main/source/source_holder.h"
+#include "debugger/windows/main/source/source_services.h"
+#include "debugger/windows/main/tests/source_fake.h"
 #include "debugger/windows/main/tests/disasm_fake_target.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
@@ -74,6 +80,99 @@ TEST_F(DisasmWindowTest, RowsShowAddressBytesAndTextWithTheirFlags) {
   EXPECT_TRUE(view().pc_shown());
   // One row more than fits is formatted, for the partly shown one.
   EXPECT_EQ(view().formatted_rows(), kRows + 1);
+}
+
+// The trace window as the back-trace mark asks it: its display mode and
+// the address of the record its back trace selects.
+class FakeTraceKind : public CDebWindowKind {
+ public:
+  explicit FakeTraceKind(int32_t id) : CDebWindowKind(id) {}
+  int Update(const DebWindowUpdate&) override { return 1; }
+  void Close(const std::string&) override {}
+  int Query(DebWindowQuery& q) override {
+    if (q.code == kQueryTraceMode) return q.value = mode(), 1;
+    if (q.code != kQueryTraceFrameAddress) return 0;
+    q.address = 0x1002;
+    return 1;
+  }
+  static int& mode() {
+    static int m = 0;
+    return m;
+  }
+};
+
+TEST_F(DisasmWindowTest, TheBackTraceFrameIsMarkedOnlyWhileItsDialogIsOpen) {
+  DebRegisterWindowKind(kKindTrace, [](int32_t id) { return std::make_unique<FakeTraceKind>(id); });
+  core_->window_list().DestroyKinds();
+  core_->window_list().CreateKinds();
+  ASSERT_TRUE(DebDialogSet().created());
+  int& open = DebDialogSet().open_word(CDebDialogSet::kBackTrace);
+  struct Case {
+    int open, mode;
+    bool marked;
+  } cases[] = {{1, 1, true}, {1, 4, false}, {1, 6, false}, {0, 1, false}};
+  ASSERT_NE(open_at(0x1000), nullptr);
+  for (const Case& c : cases) {
+    open = c.open;
+    FakeTraceKind::mode() = c.mode;
+    view().Refresh();
+    EXPECT_EQ((view().row_flags(2) & kLineBackTrace) != 0, c.marked) << c.open << " " << c.mode;
+    EXPECT_EQ(view().GetCellAttr(0, 2) & kCellSlotMask, c.marked ? kSlotBackTrace : kSlotPlain);
+    EXPECT_EQ(view().row_flags(1) & kLineBackTrace, 0);
+  }
+  open = 0;
+  DebRegisterWindowKind(kKindTrace, nullptr);
+}
+
+TEST_F(DisasmWindowTest, ASourceWindowsAddressArgumentOpensAndMovesTheWindowALineAloneDoesNot) {
+  // What a source window that cannot show a position hands on: its open
+  // argument with the address (kind bit 4).
+  ASSERT_EQ(doc(), nullptr);
+  EXPECT_EQ(DebSourceServices().ShowInDisassembly(0x1234), 1);
+  ASSERT_NE(doc(), nullptr);
+  EXPECT_EQ(view().top_address(), 0x1234u);
+  DebWindowRequest r;
+  r.kind = 2;
+  r.start = 4;
+  r.value = 0x2000;
+  EXPECT_EQ(holder()->Request(r), 1);
+  EXPECT_EQ(view().anchor_address(), 0x2000u);
+  r.start = 2;  // a line without its file: no address to show
+  r.value = 5;
+  EXPECT_EQ(holder()->Request(r), 0);
+  EXPECT_EQ(view().anchor_address(), 0x2000u);
+}
+
+// Source services whose file is never found and whose hand-over to the
+// disassembly window is the engine's own.
+class UnfoundSource : public fixture::FakeSourceServices {
+ public:
+  explicit UnfoundSource(SourceServices& engine) : engine_(engine) {}
+  int ShowInDisassembly(uint32_t address) override {
+    FakeSourceServices::ShowInDisassembly(address);
+    return engine_.ShowInDisassembly(address);
+  }
+
+ private:
+  SourceServices& engine_;
+};
+
+TEST_F(DisasmWindowTest, APendingLineOfAnUnfoundSourceShowsItsCodeAndALineWithoutCodeNothing) {
+  UnfoundSource source(DebSourceServices());
+  source.known_file = "main.asm";
+  source.modules["main.asm"] = 1;
+  source.settings.display_mode = false;
+  source.code_line(3, 0x1204, 0x1208);
+  DebSetSourceServices(&source);
+  const DebWindowRequest no_code = DebSourceArgRequest({kOpenLine, 0, 4});
+  EXPECT_EQ(DebSourceHolder()->OpenWindow("main.asm", &no_code), 0);
+  EXPECT_EQ(doc(), nullptr);
+  const DebWindowRequest with_code = DebSourceArgRequest({kOpenLine, 0, 3});
+  EXPECT_EQ(DebSourceHolder()->OpenWindow("main.asm", &with_code), 0);
+  DebSetSourceServices(nullptr);
+  ASSERT_NE(doc(), nullptr);
+  EXPECT_EQ(view().top_address(), 0x1204u);
+  EXPECT_EQ(source.disassembly, std::vector<uint32_t>{0x1204});
 }
 
 TEST_F(DisasmWindowTest, UnreadableMemoryShowsQuestionMarksAndStepsByOneByte) {

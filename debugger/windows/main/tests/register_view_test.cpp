@@ -4,6 +4,7 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include "debugger/engine/registers/register_display.h"
@@ -41,6 +42,33 @@ TEST_F(RegisterViewTest, DigitsTypedOverAValueWriteTheRegister) {
   QTest::keyClicks(grid, "9");
   QTest::keyClick(grid, Qt::Key_Escape);
   EXPECT_EQ(view.edited(), -1);
+}
+
+TEST_F(RegisterViewTest, ADoubleClickOnAValueAsksTheEditDialogForThatRegister) {
+  core_->setup().SetRegisterSelection({});
+  for (int i = 0; i < reg_count(); ++i) reg_set_shown(i, std::string_view(reg_descriptor(i)->name) == "RW0" ||
+                                                             std::string_view(reg_descriptor(i)->name) == "RW1");
+  CCmnFrame* frame = open(kRegisterKind);
+  ASSERT_NE(frame, nullptr);
+  frame->resize(400, 200);
+  QApplication::processEvents();
+  auto* grid = frame->widget()->findChild<GridWidget*>("register_grid");
+  ASSERT_NE(grid, nullptr);
+  CRegView& view = static_cast<CRegDoc*>(DebKindHolder(kRegisterKind)->FindDocument(nullptr))->view();
+  std::string asked_for;
+  host_.on_dialog = [&](ide::DialogRequest& d) {
+    asked_for = d.texts.at(static_cast<size_t>(d.values.at(0)) + 1);
+    return ide::kAnswerCancel;
+  };
+  const QPoint rw1(view.char_width() * 11, 2);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rw1);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rw1);
+  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CEditRegisterDlg"});
+  EXPECT_EQ(asked_for, "RW1");
+  // The pop-up menu offers the selection and the edit.
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, rw1, grid->viewport()->mapToGlobal(rw1));
+  QApplication::sendEvent(grid->viewport(), &menu);
+  EXPECT_EQ(shown_items_, (std::vector<int>{35411, 35412, 0, 34003}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and refreshes that cancel an edit, and updates without a session.
 #include <gtest/gtest.h>
 
+#include "debugger/core/dialogs/register_dialogs.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/windows/main/command/command_doc.h"
@@ -200,6 +201,136 @@ TEST_F(RegisterWindowTest, UpdatesWithoutASessionAreNotDelivered) {
   if (DebKindHolder(kRegisterKind)->FindDocument(nullptr)) {
     EXPECT_EQ(kept->refreshes(), before);
   }
+}
+
+// The dialogs answer through the host: the window's commands reach the
+// core's bodies, which apply what the answer left in them.
+TEST_F(RegisterWindowTest, AnAnsweredSelectionChangesTheShownRegistersACancelNothing) {
+  const int a = index_of("A");
+  std::vector<int32_t> offered;
+  host_.on_dialog = [&](ide::DialogRequest& d) {
+    offered = d.values;
+    for (int32_t& v : d.values) v = 0;
+    d.values[static_cast<size_t>(a)] = d.values[static_cast<size_t>(rw1_)] = 1;
+    return ide::kAnswerCancel;
+  };
+  ASSERT_TRUE(doc().IsCommandEnabled(kCmdRegisterSelect));
+  EXPECT_EQ(doc().OnCommand(kCmdRegisterSelect), 1);
+  ASSERT_EQ(host_.dialogs, std::vector<std::string>{CViewRegSelectDlg::kName});
+  ASSERT_EQ(offered.size(), static_cast<size_t>(reg_count()));
+  EXPECT_EQ(offered[static_cast<size_t>(rw0_)], 1);
+  EXPECT_EQ(offered[static_cast<size_t>(a)], 0);
+  EXPECT_TRUE(entry(rw0_).shown) << "Cancel leaves the flags";
+
+  auto answer = host_.on_dialog;
+  host_.on_dialog = [&](ide::DialogRequest& d) { return answer(d), ide::kAnswerOk; };
+  doc().OnCommand(kCmdRegisterSelect);
+  EXPECT_TRUE(entry(a).shown);
+  EXPECT_FALSE(entry(rw0_).shown);
+  EXPECT_FALSE(entry(ccr_).shown);
+  EXPECT_FALSE(entry(a).changed) << "a register just switched on is not marked";
+  EXPECT_EQ(view().GetGridText(0, 0, 21), "  A:" + entry(a).text.substr(4) + " RW1:5678");
+}
+
+TEST_F(RegisterWindowTest, AnAnsweredEditStartsOnTheCaretsRegisterAndWritesIt) {
+  caret_to_value(rw1_, 0);
+  view().OnKey(RegKey::kLeft, false);
+  ASSERT_EQ(view().current(), rw1_);
+  std::vector<std::string> texts;
+  int32_t line = -1;
+  host_.on_dialog = [&](ide::DialogRequest& d) {
+    texts = d.texts;
+    line = d.values.at(0);
+    d.texts[0] = "ABCD";
+    return ide::kAnswerOk;
+  };
+  EXPECT_EQ(doc().OnCommand(kCmdRegisterEdit), 1);
+  ASSERT_EQ(host_.dialogs, std::vector<std::string>{CEditRegisterDlg::kName});
+  ASSERT_GT(texts.size(), static_cast<size_t>(line + 1));
+  EXPECT_EQ(texts[static_cast<size_t>(line) + 1], "RW1");
+  EXPECT_NE(texts[0].find("5678"), std::string::npos) << texts[0];
+  EXPECT_EQ(value_of("RW1"), 0xABCDu);
+  EXPECT_EQ(entry(rw1_).text, "RW1:ABCD") << "every window was refreshed";
+  EXPECT_TRUE(entry(rw1_).changed);
+}
+
+TEST_F(RegisterWindowTest, TheAnsweredLineChoosesTheRegisterWrittenALineOutsideTheComboDoesNot) {
+  struct Case {
+    const char* line_of;  // the register whose line is answered, or none
+    int32_t line;
+    const char* text;
+    const char* written;
+    uint32_t value;
+  } cases[] = {{"RW1", 0, "1A", "RW1", 0x1A}, {nullptr, 9999, "101", "CCR", 5}, {nullptr, -1, "11", "CCR", 3}};
+  for (const Case& c : cases) {
+    int asked = 0;
+    std::string offered;
+    host_.on_dialog = [&](ide::DialogRequest& d) {
+      // A second question means the first answer was refused.
+      if (++asked > 1) return ide::kAnswerCancel;
+      int32_t line = c.line;
+      for (size_t i = 1; c.line_of && i < d.texts.size(); ++i)
+        if (d.texts[i] == c.line_of) line = static_cast<int32_t>(i - 1);
+      offered = d.texts[0];
+      d.values = {line};
+      d.texts[0] = c.text;
+      return ide::kAnswerOk;
+    };
+    // The dialog starts on the window's current register, the first
+    // shown (CCR, in binary).
+    DebCmdEditRegister(nullptr);
+    EXPECT_EQ(value_of(c.written), c.value) << c.written << " " << c.line << " " << offered << box_texts();
+    EXPECT_EQ(asked, 1);
+  }
+}
+
+TEST_F(RegisterWindowTest, AnEditThatDoesNotEvaluateStaysOpenUntilCancelled) {
+  int asked = 0;
+  host_.on_dialog = [&](ide::DialogRequest& d) {
+    d.texts[0] = "1+";
+    return ++asked == 1 ? ide::kAnswerOk : ide::kAnswerCancel;
+  };
+  DebCmdEditRegister(nullptr);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(value_of("RW0"), 0x1234u);
+  EXPECT_EQ(err_count(), 0) << "the message was shown";
+}
+
+TEST_F(RegisterWindowTest, AFlagRegisterIsEditedInBinary) {
+  CEditRegisterDlg d;
+  d.OnInitDialog();
+  const auto at = std::find(d.names.begin(), d.names.end(), "CCR");
+  ASSERT_NE(at, d.names.end());
+  ASSERT_TRUE(d.OnRegisterChange(static_cast<int>(at - d.names.begin())));
+  EXPECT_EQ(d.value.radix, 2);
+}
+
+TEST_F(RegisterWindowTest, AnAnsweredFontIsTheWindows) {
+  host_.on_dialog = [](ide::DialogRequest& d) {
+    d.texts = {"Mono"};
+    d.values = {90};
+    return ide::kAnswerOk;
+  };
+  EXPECT_EQ(doc().OnCommand(35731), 1);
+  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CFontDialog"});
+  EXPECT_EQ(doc().font_tenths(), 90);
+  EXPECT_EQ(doc().font_face(), "Mono");
+}
+
+TEST(RegisterSelectDialog, AddDoesNotDuplicateDeleteGoesBottomUpResetTakesTheDefaults) {
+  CViewRegSelectDlg d;
+  d.show.assign(4, 0);
+  d.listed_rows = {0, 1, 2};
+  d.OnAdd({0, 2, 0});
+  EXPECT_EQ(d.show, (std::vector<uint8_t>{1, 0, 1, 0}));
+  EXPECT_EQ(d.shown.size(), 2u);
+  d.OnAdd({2});
+  EXPECT_EQ(d.shown.size(), 2u);
+  d.OnDelete({0, 1});
+  EXPECT_TRUE(d.shown.empty());
+  EXPECT_EQ(d.show, (std::vector<uint8_t>(4, 0)));
+  d.OnReset();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d.show[static_cast<size_t>(i)], reg_get_shown_default(i) == 1 ? 1 : 0) << i;
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ class RegisterWidget : public GridWidget {
     e->accept();
   }
   void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && on_double_click) on_double_click();
+    e->accept();
+  }
   void keyPressEvent(QKeyEvent* e) override {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     const RegKey key = key_of(e->key());
@@ -72,6 +76,9 @@ class RegisterWidget : public GridWidget {
 
  private:
   CRegView& view_;
+
+ public:
+  std::function<void()> on_double_click;
 };
 
 class RegisterFrameView : public QWidget {
@@ -79,6 +86,7 @@ class RegisterFrameView : public QWidget {
   RegisterFrameView(std::shared_ptr<CRegView> view, CCmnFrame& frame) : QWidget(&frame), view_(std::move(view)) {
     widget_ = new RegisterWidget(*view_, this);
     widget_->setObjectName("register_grid");
+    widget_->on_double_click = [&frame] { frame.RunCommand(kCmdRegisterEdit); };
     widget_->on_context_menu = [this, &frame](const QPoint& at) {
       frame.ShowContextMenu(widget_->viewport()->mapToGlobal(at));
     };
