@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The windows a set-up file lists come back in the next session, under an
+# Xvfb of its own, leaving PNGs in the screenshot folder: a first run on
+# Wv513f3 stopped at a break in an assembled program opens the source,
+# memory, watch 2 and register windows; placed side by side in the kept
+# set-up file, a second run that opens no window itself shows all four
+# there, the register window (used last) active, and saves the same list
+# of windows again.
+#
+#   reopen_smoke.sh DBGWIN BIN_DIR SOURCE_DIR SHOT_DIR
+set -u
+dbgwin=$1 bin=$2 src=$3 shots=$4
+. "$(dirname "$0")/xvfb_session.sh"
+
+cp "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" .
+"$bin/qasm513s" -g -cpu KQ51242 main_road.asm > asm.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
+  echo "the program did not build"; cat asm.out lnk.out; exit 1; }
+
+printf 'wait 300\ncommand 35421\nwait 200\ncommand 35506\nwait 200\ncommand 35410\nwait 300\nshot %s\nquit\n' \
+  "$shots/dbgwin_reopen_first.png" > first.txt
+run first 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
+shot_ok dbgwin_reopen_first.png
+layers() { grep "^Layer" kept.sup | tr -d "\r"; }
+listed=$(layers)
+for kind in 2000 1004 1011 1003; do
+  grep -q "^Layer[0-9]*=$kind," <<< "$listed" || { echo "the kept set-up file lists no window $kind"; cat kept.sup; fail=1; }
+done
+
+# Side by side, as a person would leave them.
+sed -i -e 's/^CommandSize=.*/CommandSize=0 480 620 780\r/' -e 's/^SourceSize=.*/SourceSize=0 0 620 470\r/' \
+  -e 's/^MemorySize=.*/MemorySize=630 0 1270 230\r/' -e 's/^Watch2Size=.*/Watch2Size=630 240 1270 470\r/' \
+  -e 's/^RegisterSize=.*/RegisterSize=630 480 1270 780\r/' kept.sup
+printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_windows.png" > second.txt
+run second 0 --answer yes --setup "$work/kept.sup" Wv513f3
+shot_ok dbgwin_reopened_windows.png
+again=$(layers)
+[ "$listed" = "$again" ] || { echo "the second run listed other windows:"; echo "$listed"; echo "then"; echo "$again"; fail=1; }
+
+exit "$fail"
