@@ -24,6 +24,7 @@
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/source/source_view.h"
 #include "debugger/windows/main/watch/watch_doc.h"
+#include "debugger/windows/window_reopen.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class ActivatingFrames : public WindowFrameHost {
  public:
   bool CreateFrame(CCmnDoc& doc) override {
     framed.push_back(doc.GetKind());
-    placed[doc.GetKind()] = DebPlaceFrame(doc.GetKind(), 4000, 4000, 8, 16);
+    placed[doc.GetKind()] = DebPlaceFrame(doc.GetKind(), 4000, 4000, 8, 16, doc.GetName());
     DebFrameActivated(doc.GetKind(), doc.GetName().c_str());
     return true;
   }
@@ -97,6 +98,7 @@ TEST_F(Reopen, TheListedWindowsOpenWithTheirStateInTheirOrderAndSaveTheSameList)
     CDebSetup s;
     ASSERT_EQ(s.Load(path.c_str()), 0);
     s.LoadAfterTarget();
+    s.RestoreLayout();
     s.OnWindowActivated(kSourceKindId, main_asm());
     s.OnWindowActivated(kMemoryKind, "");
     s.OnWindowActivated(0x1011, "");
@@ -123,6 +125,7 @@ TEST_F(Reopen, TheListedWindowsOpenWithTheirStateInTheirOrderAndSaveTheSameList)
     WindowStateRecord source;
     source.line = 12, source.mode = kModeMixed;
     s.StoreWindowState(kSourceKindId, main_asm(), source);
+    s.SetWindowRect(kSourceKindId, {70, 80, 570, 380}, main_asm());
     save(s, path);
   }
   const std::string first = read_file(path);
@@ -139,6 +142,8 @@ TEST_F(Reopen, TheListedWindowsOpenWithTheirStateInTheirOrderAndSaveTheSameList)
   EXPECT_EQ(frames_.placed[0x1011].state, 1);
   EXPECT_EQ(frames_.placed[kRegisterKind].rect.top, 60);
   EXPECT_EQ(frames_.placed[kRegisterKind].state, 2);
+  EXPECT_EQ(frames_.placed[kSourceKindId].rect.left, 70) << "the file's own place";
+  EXPECT_EQ(frames_.placed[kSourceKindId].rect.bottom, 380);
 
   auto* src = static_cast<CSrcDoc*>(DebKindHolder(kSourceKindId)->FindDocument(nullptr));
   ASSERT_NE(src, nullptr);
@@ -169,6 +174,37 @@ TEST_F(Reopen, TheListedWindowsOpenWithTheirStateInTheirOrderAndSaveTheSameList)
   EXPECT_EQ(err_count(), 0);
 
   EXPECT_EQ(layers(save(core_->setup(), dir_ + "again.sup")), layers(first));
+
+  // Moved, the source window keeps its new place in its file's entry;
+  // closed, the entry goes.
+  DebSaveFrameRect(kSourceKindId, {5, 6, 405, 306}, main_asm());
+  EXPECT_EQ(core_->setup().GetWindowRect(kSourceKindId, main_asm()).right, 405);
+  DebKindHolder(kSourceKindId)->CloseWindow(main_asm());
+  EXPECT_LT(core_->setup().FindSource(main_asm()), 0);
+}
+
+TEST_F(Reopen, ASourceWindowClosingAfterTheSessionsSnapshotSavesWhereItWas) {
+  const std::string path = write_setup("end.sup", std::string(kSimulator) + "[Window]\nLayer0=2000,main.asm\n");
+  start(path);
+  auto* src = static_cast<CSrcDoc*>(DebKindHolder(kSourceKindId)->FindDocument(nullptr));
+  ASSERT_NE(src, nullptr);
+  src->first_view().VScroll(SrcScroll::PageDown);
+  const int32_t line = src->first_view().top().line + 1;
+  ASSERT_GT(line, 1);
+  // The order a session's end takes: the snapshot, the windows closed,
+  // then the save.
+  CDebSetup& s = core_->setup();
+  s.SnapshotLayout();
+  core_->window_list().CloseAll(0);
+  ASSERT_EQ(s.Save(path.c_str()), 0);
+  ASSERT_EQ(s.EndWrite(), 0);
+  s.ReleaseLayout();
+  CDebSetup t;
+  ASSERT_EQ(t.Load(path.c_str()), 0);
+  CDebSetup::SetWindowOpener(nullptr);
+  t.RestoreLayout();
+  CDebSetup::SetWindowOpener(DebReopenWindow);
+  EXPECT_EQ(t.SourceLine(main_asm()), line);
 }
 
 TEST_F(Reopen, KindsWithoutAWindowHereOrNotOnTheTargetAreSkippedQuietly) {
