@@ -27,13 +27,17 @@ for kind in 2000 1004 1011 1003; do
   grep -q "^Layer[0-9]*=$kind," <<< "$listed" || { echo "the kept set-up file lists no window $kind"; cat kept.sup; fail=1; }
 done
 
-# Side by side, as a person would leave them.
-sed -i -e 's/^CommandSize=.*/CommandSize=0 480 620 780\r/' -e 's/^SourceSize=.*/SourceSize=0 0 620 470\r/' \
+grep -q "^Source0Name=main_road.asm" kept.sup || { echo "the kept set-up file has no source window entry"; cat kept.sup; fail=1; }
+
+# Side by side, as a person would leave them, and an expression in watch 2.
+sed -i 's/^\[Window\]\r$/&\nWatch1 Variable0=[1+2],00000000,0,-1 -1\r/' kept.sup
+sed -i -e 's/^CommandSize=.*/CommandSize=0 480 620 780\r/' -e 's/^SourceSize=.*/SourceSize=0 0 620 470\r/' -e 's/^Source0Size=.*/Source0Size=0 0 620 470\r/' \
   -e 's/^MemorySize=.*/MemorySize=630 0 1270 230\r/' -e 's/^Watch2Size=.*/Watch2Size=630 240 1270 470\r/' \
   -e 's/^RegisterSize=.*/RegisterSize=630 480 1270 780\r/' kept.sup
 printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_windows.png" > second.txt
 run second 0 --answer yes --setup "$work/kept.sup" Wv513f3
 shot_ok dbgwin_reopened_windows.png
+grep -q "^Watch1 Variable0=\[1+2\]" kept.sup || { echo "watch 2 lost its expression"; cat kept.sup; fail=1; }
 again=$(layers)
 [ "$listed" = "$again" ] || { echo "the second run listed other windows:"; echo "$listed"; echo "then"; echo "$again"; fail=1; }
 
