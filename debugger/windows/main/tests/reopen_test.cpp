@@ -16,6 +16,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/placement.h"
+#include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 #include "debugger/windows/main/memory/memory_view.h"
 #include "debugger/windows/main/register/register_doc.h"
@@ -205,6 +206,49 @@ TEST_F(Reopen, ASourceWindowClosingAfterTheSessionsSnapshotSavesWhereItWas) {
   t.RestoreLayout();
   CDebSetup::SetWindowOpener(DebReopenWindow);
   EXPECT_EQ(t.SourceLine(main_asm()), line);
+}
+
+TEST_F(Reopen, TheDisassemblyAndCommandWindowsComeBackWithTheirAddressAndHistory) {
+  const std::string path = write_setup("code.sup", std::string(kSimulator) + "[Window]\n");
+  {
+    CDebSetup s;
+    ASSERT_EQ(s.Load(path.c_str()), 0);
+    s.LoadAfterTarget();
+    s.RestoreLayout();
+    s.OnWindowActivated(kKindAssembly, "");
+    s.OnWindowActivated(kKindCommand, "");
+    WindowStateRecord code;
+    code.address = {0xFF8003, 0, 0};
+    s.StoreWindowState(kKindAssembly, "", code);
+    WindowStateRecord command;
+    command.history_limit = 3;
+    command.list = {"GO", "STEP", "SHOW REGISTER", "DUMP 200..20F"};  // oldest first
+    s.StoreWindowState(kKindCommand, "", command);
+    save(s, path);
+  }
+  start(path);
+  EXPECT_EQ(frames_.framed, (std::vector<int32_t>{kKindAssembly, kKindCommand}));
+  // The window hands back the address it shows.
+  core_->setup().display().assembly_address = {};
+  DebWindowQuery store;
+  store.code = kQueryStoreState;
+  DebKindHolder(kKindAssembly)->Query(store);
+  EXPECT_EQ(core_->setup().display().assembly_address.address, 0xFF8003u);
+  auto* command = static_cast<CCmdDoc*>(DebKindHolder(kKindCommand)->FindDocument(nullptr));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->history_limit(), 3);
+  EXPECT_EQ(command->history(), (std::vector<std::string>{"DUMP 200..20F", "SHOW REGISTER", "STEP"}));
+}
+
+TEST_F(Reopen, ASourceFileThatIsGoneLeavesNoHalfOpenWindowAndTheOthersStillOpen) {
+  const std::string path = write_setup(
+      "gone.sup", std::string(kSimulator) + "[Window]\nLayer0=2000,gone.asm\nLayer1=1005,\nSource0Name=gone.asm\n");
+  start(path);
+  EXPECT_EQ(frames_.framed, std::vector<int32_t>{0x1005});
+  EXPECT_TRUE(DebKindHolder(kSourceKindId)->documents().empty());
+  EXPECT_EQ(core_->window_list().SourceCount(), 0);
+  EXPECT_LT(core_->setup().FindSource(ide_->project_dir + "/gone.asm"), 0) << "the failed open forgets its entry";
+  EXPECT_EQ(core_->setup().activation_list().count, 1);
 }
 
 TEST_F(Reopen, KindsWithoutAWindowHereOrNotOnTheTargetAreSkippedQuietly) {
