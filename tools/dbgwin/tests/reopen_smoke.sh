@@ -3,9 +3,10 @@
 # Xvfb of its own, leaving PNGs in the screenshot folder: a first run on
 # Wv513f3 stopped at a break in an assembled program opens the source,
 # memory, watch 2 and register windows; placed side by side in the kept
-# set-up file, a second run that opens no window itself shows all four
-# there, the register window (used last) active, and saves the same list
-# of windows again.
+# set-up file (the memory window split, an expression in watch 2), a
+# second run that opens no window itself shows all four there, the
+# register window (used last) active, and saves the same list of windows
+# again.
 #
 #   reopen_smoke.sh DBGWIN BIN_DIR SOURCE_DIR SHOT_DIR
 set -u
@@ -29,14 +30,17 @@ done
 
 grep -q "^Source0Name=main_road.asm" kept.sup || { echo "the kept set-up file has no source window entry"; cat kept.sup; fail=1; }
 
-# Side by side, as a person would leave them, and an expression in watch 2.
-sed -i 's/^\[Window\]\r$/&\nWatch1 Variable0=[1+2],00000000,0,-1 -1\r/' kept.sup
+# Side by side, as a person would leave them, an expression in watch 2 and
+# the memory window split, its lower pane in words.
+sed -i -e '/^Memory SplitRow=/d' -e '/^Memory [A-Za-z ]*2=/d' kept.sup
+sed -i 's/^\[Window\]\r$/&\nWatch1 Variable0=[1+2],00000000,0,-1 -1\r\nMemory SplitRow=100\r\nMemory Address2=H'"'"'000200\r\nMemory Mode2=2\r\nMemory Ascii2=1\r/' kept.sup
 sed -i -e 's/^CommandSize=.*/CommandSize=0 480 620 780\r/' -e 's/^SourceSize=.*/SourceSize=0 0 620 470\r/' -e 's/^Source0Size=.*/Source0Size=0 0 620 470\r/' \
   -e 's/^MemorySize=.*/MemorySize=630 0 1270 230\r/' -e 's/^Watch2Size=.*/Watch2Size=630 240 1270 470\r/' \
   -e 's/^RegisterSize=.*/RegisterSize=630 480 1270 780\r/' kept.sup
 printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_windows.png" > second.txt
 run second 0 --answer yes --setup "$work/kept.sup" Wv513f3
 shot_ok dbgwin_reopened_windows.png
+grep -q "^Memory Address2=H'000200" kept.sup || { echo "the memory window lost its lower pane"; cat kept.sup; fail=1; }
 grep -q "^Watch1 Variable0=\[1+2\]" kept.sup || { echo "watch 2 lost its expression"; cat kept.sup; fail=1; }
 again=$(layers)
 [ "$listed" = "$again" ] || { echo "the second run listed other windows:"; echo "$listed"; echo "then"; echo "$again"; fail=1; }
