@@ -6,7 +6,7 @@
 # set-up file (the memory window split, an expression in watch 2), a
 # second run that opens no window itself shows all four there, the
 # register window (used last) active, and saves the same list of windows
-# again.
+# again; a third run loads the program and stops at the break in them.
 #
 #   reopen_smoke.sh DBGWIN BIN_DIR SOURCE_DIR SHOT_DIR
 set -u
@@ -44,5 +44,12 @@ grep -q "^Memory Address2=H'000200" kept.sup || { echo "the memory window lost i
 grep -q "^Watch1 Variable0=\[1+2\]" kept.sup || { echo "watch 2 lost its expression"; cat kept.sup; fail=1; }
 again=$(layers)
 [ "$listed" = "$again" ] || { echo "the second run listed other windows:"; echo "$listed"; echo "then"; echo "$again"; fail=1; }
+
+# Once more with the program loaded and run to the break: the reopened
+# windows show it (the source window, following the program counter,
+# comes to the front).
+printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_stopped.png" > third.txt
+run third 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
+shot_ok dbgwin_reopened_stopped.png
 
 exit "$fail"
