@@ -1,6 +1,7 @@
 // The windows this library has, registered as the window list's kinds.
 // Their holders exist in every program that loads the module; without a
 // frame host (no display) they have no template and open nothing.
+#include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
@@ -13,6 +14,7 @@
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/terminal/terminal_doc.h"
 #include "debugger/windows/main/watch/watch_doc.h"
+#include "debugger/windows/window_reopen.h"
 
 namespace {
 
@@ -43,4 +45,5 @@ void DebRegisterWindowHolders() {
     });
   DebRegisterSourceHolder();
   DebRegisterSourceStep();
+  CDebSetup::SetWindowOpener(DebReopenWindow);
 }

@@ -97,7 +97,10 @@ int main(int argc, char** argv) {
     if (!ended) dbgwin::end_session();
     ended = true;
   });
-  if (CDebKindHolder* command = DebKindHolder(kKindCommand)) command->OpenWindow({}, nullptr);
+  // The typed lines need the command window; one the set-up reopened
+  // keeps its place in the window order.
+  if (CDebKindHolder* command = DebKindHolder(kKindCommand); command && !command->FindDocument(nullptr))
+    command->OpenWindow({}, nullptr);
   for (const std::string& line : options.lines) {
     if (!dbgwin::run_host_line(line) && !dbgwin::run_window_line(line)) window.type_line(line);
     window.sink().pump();

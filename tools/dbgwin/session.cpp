@@ -8,7 +8,6 @@
 
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
-#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/target/mcu_setup.h"
 #include "debugger/core/messages/message_table.h"
 #include "tools/dbgrun/work_setup.h"
@@ -41,16 +40,6 @@ bool kept_setup(const std::string& kept, const std::string& work, std::string& e
   return !ec;
 }
 
-void reopen_windows() {
-  CDebCore* core = DebGetCore();
-  if (!core) return;
-  const WindowList& layers = core->setup().layer_list();
-  for (int32_t n = 0; n < layers.count; ++n) {
-    const WindowSlot& w = layers.slots[static_cast<size_t>(n)];
-    if (is_single_window_kind(w.kind)) core->window_list().OpenKind(w.kind);
-  }
-}
-
 }  // namespace
 
 bool open_session(const Options& options, std::string& error) {
@@ -77,7 +66,6 @@ bool open_session(const Options& options, std::string& error) {
     s.chip_only = true;
     mcu_chip_set(&s);
   }
-  reopen_windows();
   return true;
 }
 

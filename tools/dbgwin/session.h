@@ -1,7 +1,7 @@
 // The debug session of a dbgwin run, opened as the IDE opens one: the
 // module's start-up entries, then the session on the project's set-up
 // file (the kept one --setup names, else a work file for TARGET); the
-// windows the set-up lists open again where they were.
+// windows the set-up lists the session itself opens again.
 #pragma once
 
 #include <string>

@@ -4,7 +4,9 @@
 // would take for its own.
 #include "debugger/core/state/window_kinds.h"
 #include "debugger/windows/bases/kinds/document.h"
+#include "debugger/core/module/module_exports.h"
 #include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/main/watch/watch_doc.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,7 +26,14 @@ bool DebRunWindowCommand(QMdiArea& area, int id) {
   for (const WindowKindRow& row : kWindowKinds) {
     if (row.show_command != static_cast<uint32_t>(id)) continue;
     CDebKindHolder* holder = DebKindHolder(row.id);
-    if (!holder || !holder->HasTemplate() || holder->OpenWindow({}, nullptr) != 1) return false;
+    if (!holder || !holder->HasTemplate()) return false;
+    // A watch window opens with the list the set-up keeps for it, which
+    // the module's own command hands over.
+    if (DebWatchNumber(row.id) >= 0)
+      OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr);
+    else if (holder->OpenWindow({}, nullptr) != 1)
+      return false;
+    if (!holder->FindDocument(nullptr)) return false;
     // The window shown takes the keys, as a click on it would give them.
     // Without a window manager nothing else makes the main window active.
     area.window()->activateWindow();

@@ -168,9 +168,16 @@ void CDebSetup::StoreWindowState(int32_t kind, const std::string& name, const Wi
     }
   };
   if (is_source(kind)) {
-    const int at = FindOrAddSource(name);
-    source_entries_[static_cast<size_t>(at)].line = s.line;
-    source_entries_[static_cast<size_t>(at)].mode = s.mode;
+    // A session ends with the snapshot taken before its windows close:
+    // what they hand back then belongs in the copy the save writes too.
+    auto store = [&](std::vector<SourceWindowEntry>& v) {
+      auto it = std::find_if(v.begin(), v.end(), [&](const SourceWindowEntry& e) { return same_source_name(name, e.name); });
+      if (it == v.end()) it = v.insert(v.end(), SourceWindowEntry{0, name, {}, 1, 2});
+      it->line = s.line;
+      it->mode = s.mode;
+    };
+    store(source_entries_);
+    if (source_copy_) store(*source_copy_);
     return;
   }
   switch (kind) {

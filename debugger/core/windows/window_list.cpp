@@ -170,6 +170,9 @@ void CDebWindowList::Register(CDebWindowKind* kind, const std::string& source_na
     open_sources_.push_back({kind, source_name, ++raise_count_});
   else
     return;
+  // A source file's window has its own entry in the set-up while it is open.
+  if (CDebCore* core = DebGetCore(); core && is_source_kind(id) && !source_name.empty())
+    core->setup().FindOrAddSource(source_name);
   active_ = id;
   active_source_ = source_name;
 }
@@ -182,7 +185,10 @@ void CDebWindowList::Unregister(int32_t id) {
 void CDebWindowList::UnregisterSource(int32_t id, const std::string& name) {
   if (!is_source_kind(id) || open_sources_.empty()) return;
   open_sources_.erase(open_sources_.begin());
-  if (CDebCore* core = DebGetCore()) core->setup().OnWindowClosed(id, name);
+  if (CDebCore* core = DebGetCore()) {
+    core->setup().OnWindowClosed(id, name);
+    if (!name.empty()) core->setup().RemoveSource(name);
+  }
   if (is_source_kind(active_) && active_source_ == name) active_ = -1;
 }
 

@@ -20,10 +20,25 @@ bool out_of_reach(const SetupRect& r, int32_t area_width, int32_t area_height) {
          r.bottom <= 0;
 }
 
+// The set-up's entry of a source window's file; null for other kinds and
+// files without one.
+CDebSetup* file_entry_setup(int32_t kind, const std::string& name) {
+  CDebCore* core = DebGetCore();
+  if (!core || name.empty() || kind < kSourceWindowKind || kind > 0x2FFF) return nullptr;
+  return core->setup().FindSource(name) >= 0 ? &core->setup() : nullptr;
+}
+
 }  // namespace
 
 FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_height, int32_t char_width,
-                             int32_t char_height) {
+                             int32_t char_height, const std::string& name) {
+  if (CDebSetup* s = file_entry_setup(kind, name)) {
+    const SetupRect r = s->GetWindowRect(kind, name);
+    if (r.right > r.left && r.bottom > r.top && !out_of_reach(r, area_width, area_height)) {
+      if (WindowPlace* shared = place_of(kind)) shared->used = 1;
+      return {{r.left, r.top, r.right, r.bottom}, s->GetShowState(kind, name)};
+    }
+  }
   FramePlacement out;
   WindowPlace* saved = place_of(kind);
   if (saved) {
@@ -41,15 +56,20 @@ FramePlacement DebPlaceFrame(int32_t kind, int32_t area_width, int32_t area_heig
   return out;
 }
 
-void DebSaveFrameRect(int32_t kind, const FrameRect& rect) {
+void DebSaveFrameRect(int32_t kind, const FrameRect& rect, const std::string& name) {
   if (WindowPlace* p = place_of(kind)) {
     p->rect = {rect.left, rect.top, rect.right, rect.bottom};
     p->state = 0;
   }
+  if (CDebSetup* s = file_entry_setup(kind, name)) {
+    s->SetWindowRect(kind, {rect.left, rect.top, rect.right, rect.bottom}, name);
+    s->SetShowState(kind, 0, name);
+  }
 }
 
-void DebSaveFrameState(int32_t kind, int32_t state) {
+void DebSaveFrameState(int32_t kind, int32_t state, const std::string& name) {
   if (WindowPlace* p = place_of(kind)) p->state = state;
+  if (CDebSetup* s = file_entry_setup(kind, name)) s->SetShowState(kind, state, name);
 }
 
 void DebFrameActivated(int32_t kind, const char* name) {

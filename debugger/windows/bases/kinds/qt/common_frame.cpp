@@ -142,10 +142,15 @@ void CCmnFrame::closeEvent(QCloseEvent* e) {
   QMdiSubWindow::closeEvent(e);
 }
 
+const std::string& CCmnFrame::name() const {
+  static const std::string none;
+  return doc_ ? doc_->GetName() : none;
+}
+
 void CCmnFrame::save_rect() {
   if (kind_ == -1 || isMinimized() || isMaximized() || !isVisible()) return;
   const QRect r = geometry();
-  DebSaveFrameRect(kind_, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+  DebSaveFrameRect(kind_, {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, name());
 }
 
 void CCmnFrame::moveEvent(QMoveEvent* e) {
@@ -162,11 +167,11 @@ void CCmnFrame::changeEvent(QEvent* e) {
   QMdiSubWindow::changeEvent(e);
   if (e->type() != QEvent::WindowStateChange || kind_ == -1) return;
   if (isMaximized())
-    DebSaveFrameState(kind_, 2);
+    DebSaveFrameState(kind_, 2, name());
   else if (isMinimized())
-    DebSaveFrameState(kind_, 1);
+    DebSaveFrameState(kind_, 1, name());
   else
-    DebSaveFrameState(kind_, 0);
+    DebSaveFrameState(kind_, 0, name());
 }
 
 void CCmnFrame::contextMenuEvent(QContextMenuEvent* e) {

@@ -23,6 +23,8 @@ class CCmnFrame : public QMdiSubWindow {
   ~CCmnFrame() override;
 
   CCmnDoc* document() const { return doc_; }
+  // The document's name: a source window's file, empty for the others.
+  const std::string& name() const;
   // Inside its own close: the host need not close it again.
   bool closing() const { return closing_; }
   int32_t kind() const { return kind_; }

@@ -59,7 +59,7 @@ bool QtFrameHost::CreateFrame(CCmnDoc& doc) {
   const int char_width = row && row->fixed_font ? fm.horizontalAdvance(QLatin1Char('0')) : fm.averageCharWidth();
   const QSize viewport = area_.viewport()->size();
   const FramePlacement place =
-      DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), char_width, fm.height());
+      DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), char_width, fm.height(), doc.GetName());
   frames_[&doc] = frame;
   area_.addSubWindow(frame);
   const FrameRect& r = place.rect;

@@ -6,6 +6,7 @@
 #include "debugger/windows/main/symbol/symbol_doc.h"
 #include "debugger/windows/main/watch/watch_doc.h"
 
+#include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,9 +32,11 @@ class TreeWindowView : public QWidget, public DocView {
     frame.set_on_detach([this] { Detach(); });
     // A window just opened takes the keyboard, as its frame comes to the
     // front.
+    // Not when other windows opened after it (a set-up reopening several).
     QPointer<TreeWidget> tree_widget(widget_);
-    QTimer::singleShot(0, widget_, [tree_widget] {
-      if (!tree_widget) return;
+    QPointer<CCmnFrame> own(&frame);
+    QTimer::singleShot(0, widget_, [tree_widget, own] {
+      if (!tree_widget || !own || (own->mdiArea() && own->mdiArea()->activeSubWindow() != own)) return;
       tree_widget->window()->activateWindow();
       tree_widget->setFocus(Qt::OtherFocusReason);
     });
