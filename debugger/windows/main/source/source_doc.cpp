@@ -184,7 +184,7 @@ bool CSrcDoc::OnCreateViews() {
   freshly_opened_ = false;
   if (start >= 1 && start <= line_count_) {
     view.SetTop({start - 1, 0});
-    view.SetCaret({start - 1, 0}, kTextColumn);
+    view.SetCaret({start - 1, 0}, SrcTextColumn(start - 1));
   }
   view.Refill();
   return true;
@@ -259,7 +259,7 @@ int CSrcDoc::GotoLine(int line, bool activate) {
   int result = 0;
   if (line >= 1 && line <= line_count_) {
     SrcPos at{line - 1, 0};
-    v.SetCaret(at, kTextColumn);
+    v.SetCaret(at, SrcTextColumn(line - 1));
     v.DropSelection();
     // The line stands in the upper third.
     for (int back = (v.visible_rows() + 1) / 3; back > 0 && v.StepBack(at); --back) {
@@ -284,7 +284,7 @@ int CSrcDoc::GotoAddress(uint32_t address, bool activate) {
   CSrcView& v = *first_;
   if (v.mode() == kModeSource) row = 0;
   SrcPos at{line, row};
-  v.SetCaret(at, kTextColumn);
+  v.SetCaret(at, SrcTextColumn(line));
   v.DropSelection();
   for (int back = (v.visible_rows() + 1) / 3; back > 0 && v.StepBack(at); --back) {
   }

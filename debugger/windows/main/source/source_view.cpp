@@ -12,6 +12,12 @@
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
 
+int SrcTextColumn(int line) {
+  int digits = 1;
+  for (unsigned n = static_cast<unsigned>(line) + 1; n >= 10; n /= 10) ++digits;
+  return std::max(kTextColumn, digits + 2);
+}
+
 CSrcView::CSrcView(CSrcDoc& doc) : doc_(doc) {}
 
 void CSrcView::SetVisible(int rows, int columns) {
@@ -432,8 +438,8 @@ bool bytes_equal(const char* a, const char* b, size_t n, bool match_case) {
 
 // A line's display column of a byte offset: tabs expanded from the text's
 // column, a double-byte character two columns.
-int display_column(std::string_view line, size_t offset, int tab) {
-  int column = kTextColumn;
+int display_column(std::string_view line, int start, size_t offset, int tab) {
+  int column = start;
   for (size_t i = 0; i < offset && i < line.size(); ++i) {
     if (line[i] == '\t')
       column += tab - column % tab;
@@ -454,9 +460,9 @@ bool CSrcView::selection_equals(const std::string& text, bool match_case) const 
 void CSrcView::select_offsets(size_t from, size_t to) {
   const SourceText& t = doc_.text();
   const int a = t.LineOfOffset(from), b = t.LineOfOffset(to > from ? to - 1 : to);
-  SetCaret({a, 0}, display_column(t.line(a), from - t.line_start(a), 8));
+  SetCaret({a, 0}, display_column(t.line(a), SrcTextColumn(a), from - t.line_start(a), 8));
   sel_end_ = {b, 0};
-  sel_end_column_ = display_column(t.line(b), to - t.line_start(b), 8);
+  sel_end_column_ = display_column(t.line(b), SrcTextColumn(b), to - t.line_start(b), 8);
   selected_ = true;
   ScrollToPosition(caret_, caret_column_);
 }
@@ -469,7 +475,7 @@ bool CSrcView::search(int direction, bool report) {
   auto offset_of = [&t](SrcPos p, int column) {
     const std::string_view line = t.line(p.line);
     size_t i = 0;
-    int col = kTextColumn;
+    int col = SrcTextColumn(p.line);
     while (i < line.size() && col < column) {
       col = line[i] == '\t' ? col + 8 - col % 8 : col + 1;
       ++i;

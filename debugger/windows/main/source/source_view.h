@@ -29,6 +29,12 @@ inline constexpr int kSlotSource = 0, kSlotInstruction = 1, kSlotPc = 2, kSlotSc
                      kSlotExecuted = 5, kSlotNotExecuted = 6, kSlotNone = -1;
 // The margin's columns and where the text starts.
 inline constexpr int kMarginColumns = 4, kTextColumn = 8;
+// The bookmark box stands over window columns 7-9, the last three digits
+// of a six-digit number, even where a longer number pushes the text on.
+inline constexpr int kBookmarkColumn = 7;
+// The grid column a line's text starts at (a line from 0): after "%6u: ",
+// which is wider from line 1000000 on.
+int SrcTextColumn(int line);
 
 struct SrcRow {
   std::string text;

@@ -105,6 +105,32 @@ TEST_F(SourceDocTest, AnUnknownFileOpensAsNamedAndIsKnownByItsWholeName) {
   EXPECT_EQ(holder()->documents().size(), 1u);
 }
 
+TEST_F(SourceDocTest, ThePathIsTheRequestedNameMadeAbsoluteAgainstTheEnginesDirectory) {
+  struct PathCase {
+    const char* name;
+    std::string cwd, requested, path;
+  };
+  // A name and directory of exactly 260 characters together take the same
+  // rule as any other.
+  const std::string deep = "/" + std::string(250, 'd');
+  const PathCase cases[] = {
+      {"relative", "/work", "sub/a.txt", "/work/sub/a.txt"},
+      {"dot dot folded", "/work/deep", "../b.txt", "/work/b.txt"},
+      {"already absolute", "/work", "/abs/c.txt", "/abs/c.txt"},
+      {"260 together", deep, "sub/d.txt", deep + "/sub/d.txt"},
+  };
+  for (const PathCase& c : cases) {
+    ASSERT_EQ(c.cwd.size() + c.requested.size() == 260, std::string(c.name) == "260 together") << c.name;
+    fake_.cwd = c.cwd;
+    fake_.files[c.path] = "x\n";
+    CSrcDoc* doc = open(c.requested);
+    ASSERT_NE(doc, nullptr) << c.name;
+    EXPECT_EQ(doc->full_path(), c.path) << c.name;
+    EXPECT_EQ(doc->requested_name(), c.path) << c.name;
+    EXPECT_EQ(doc->GetName(), c.path) << c.name;
+  }
+}
+
 TEST_F(SourceDocTest, AMissingKnownFileAsksThenOpensFromTheProjectOnCancel) {
   fake_.found.clear();
   fake_.files["/proj/main.asm"] = "x\n";

@@ -271,6 +271,34 @@ TEST_F(SourceViewModelTest, FindLooksOnlyTheWayItIsAsked) {
   EXPECT_EQ(fake_.beeps, 3);
 }
 
+TEST_F(SourceViewModelTest, ANumberPastSixDigitsWidensItsRowAndTheFindCountsFromItsText) {
+  // 1000001 lines: the last two carry seven-digit numbers; line 1000000
+  // has a bookmark.
+  std::string lines(999998, '\n');
+  lines += "tail6\nxtail7\nytail8\n";
+  fake_.files["/s/m.asm"] = lines;
+  fake_.bookmarks = {1000000};
+  CSrcView& v = open(4);
+  ASSERT_EQ(doc_->line_count(), 1000001);
+  v.SetTop({999997, 0});
+  v.Refill();
+  EXPECT_EQ(text(v.rows()[1]), "999999: tail6");
+  EXPECT_EQ(text(v.rows()[3]), "1000001: ytail8");
+  EXPECT_EQ(SrcTextColumn(999998), kTextColumn);
+  EXPECT_EQ(SrcTextColumn(999999), kTextColumn + 1);
+  EXPECT_EQ(v.rows()[2].flags & kRowBookmark, kRowBookmark);
+  v.SetCaret({999997, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("tail8", 1, true), 1);
+  EXPECT_EQ(v.caret(), (SrcPos{1000000, 0}));
+  EXPECT_EQ(v.caret_column(), kTextColumn + 2) << "after \"1000001: y\"";
+  EXPECT_EQ(v.SelectedText(), "tail8");
+  // Found again from there: the search starts at the caret's real offset.
+  EXPECT_EQ(v.Find("ytail8", 0, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 1);
+  EXPECT_EQ(doc_->GotoLine(1000001, false), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 1) << "the caret starts on the line's text";
+}
+
 TEST_F(SourceViewModelTest, FindAllEndsOnTheLastMatch) {
   CSrcView& v = open();
   v.SetCaret({0, 0}, kTextColumn);

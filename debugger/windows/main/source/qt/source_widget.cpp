@@ -157,7 +157,7 @@ void SourceWidget::paintEvent(QPaintEvent*) {
     if (r.flags & kRowBookmark) {
       // Over the number's last three digits, moving with the scroll and
       // cut at the margin.
-      const int x = (7 - pane_->horizontal()) * cw_;
+      const int x = (kBookmarkColumn - pane_->horizontal()) * cw_;
       const QRect box(x, y, 3 * cw_, lh_);
       p.save();
       p.setClipRect(QRect(margin, y, width - margin, lh_));
