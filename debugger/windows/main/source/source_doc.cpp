@@ -347,6 +347,7 @@ int CSrcDoc::Control(DebWindowRequest& request) {
       return r;
     }
     case 23:
+      first_->SetTabWidth(request.value);
       first_->Refill();
       return 1;
     case kRequestViewToggleBookmark: first_->SetBookmark(); return 1;
@@ -363,6 +364,13 @@ int CSrcDoc::Control(DebWindowRequest& request) {
     }
     default: return 0;
   }
+}
+
+int CSrcDoc::Command(int32_t code, int32_t value, const char* text) {
+  if (code != kCommandColours) return CCmnDoc::Command(code, value, text);
+  for (auto& p : panes_) p->LoadColours();
+  UpdateAllViews();
+  return 1;
 }
 
 int CSrcDoc::SaveState() {
@@ -401,7 +409,7 @@ int CSrcDoc::Query(DebWindowQuery& query) {
     case kQueryDump:
       for (const auto& pane : panes_) pane->DumpView();
       return 0;
-    case 9: query.value = 8; return 1;
+    case 9: query.value = v.tab_width(); return 1;
     case kQueryViewCaret: query.value = v.caret().line; return 1;
     case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
     case kQueryViewLineCount: query.value = line_count_; return 1;

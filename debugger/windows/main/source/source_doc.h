@@ -53,6 +53,8 @@ class CSrcDoc : public CCmnDoc {
   bool IsNamed(const std::string* name) const override;
   int Update(const DebWindowUpdate& update) override;
   int Control(DebWindowRequest& request) override;
+  // New colours: every pane reloads its slots; other commands as the base.
+  int Command(int32_t code, int32_t value, const char* text) override;
   int Query(DebWindowQuery& query) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
   // The first view's top line and display mode into the file's entry of

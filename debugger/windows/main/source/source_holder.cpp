@@ -217,6 +217,13 @@ int CSrcWindowKind::Request(DebWindowRequest& request) {
   }
 }
 
+int CSrcWindowKind::Command(int32_t code, int32_t value, const char* text) {
+  int result = 1;
+  for (size_t i = 0; i < documents().size(); ++i)
+    if (!documents()[i]->Command(code, value, text)) result = 0;
+  return result;
+}
+
 int CSrcWindowKind::Query(DebWindowQuery& query) {
   if (query.code == kQueryStoreState) {
     CSrcDoc* doc = FindSource(query.name);

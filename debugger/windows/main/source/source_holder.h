@@ -28,6 +28,8 @@ class CSrcWindowKind : public CDebKindHolder {
   int Update(const DebWindowUpdate& update) override;
   int Request(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
+  // A font or new colours reach every source window; 0 when one fails.
+  int Command(int32_t code, int32_t value, const char* text) override;
 
   int FollowPC(uint32_t pc);
   int ShowScope(uint32_t address);

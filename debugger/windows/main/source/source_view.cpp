@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "debugger/core/object/core.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/grid/text_grid.h"
 #include "debugger/windows/bases/shared/window_output.h"
 #include "debugger/windows/main/source/source_bookmarks.h"
@@ -18,7 +20,35 @@ int SrcTextColumn(int line) {
   return std::max(kTextColumn, digits + 2);
 }
 
-CSrcView::CSrcView(CSrcDoc& doc) : doc_(doc) {}
+CSrcView::CSrcView(CSrcDoc& doc) : doc_(doc) {
+  LoadColours();
+  CDebCore* core = DebGetCore();
+  SetTabWidth(core ? core->setup().environment().tab_size : 8);
+}
+
+void CSrcView::LoadColours() {
+  CDebCore* core = DebGetCore();
+  const SetupColours marks = core ? core->setup().colours() : SetupColours{};
+  SrcColours source, code;
+  if (core) {
+    const CDebSetup& setup = core->setup();
+    source = {setup.GetWindowColor(kKindSource, 0), setup.GetWindowColor(kKindSource, 1)};
+    code = {setup.GetWindowColor(kKindAssembly, 0), setup.GetWindowColor(kKindAssembly, 1)};
+  }
+  colours_[kSlotSource] = source;
+  colours_[kSlotInstruction] = code;
+  colours_[kSlotPc] = {source.text, marks.source_pc};
+  colours_[kSlotScope] = {source.text, marks.source_scope};
+  colours_[kSlotBackTrace] = {source.text, marks.source_back_trace};
+  colours_[kSlotExecuted] = {marks.source_executed, source.back};
+  colours_[kSlotNotExecuted] = {marks.source_unexecuted, source.back};
+}
+
+const SrcColours& CSrcView::colours(int slot) const {
+  return colours_[static_cast<size_t>(slot >= 0 && slot < kSlotCount ? slot : kSlotSource)];
+}
+
+void CSrcView::SetTabWidth(int width) { tab_width_ = width > 0 ? width : 8; }
 
 void CSrcView::SetVisible(int rows, int columns) {
   visible_rows_ = std::max(1, rows);
@@ -460,9 +490,9 @@ bool CSrcView::selection_equals(const std::string& text, bool match_case) const 
 void CSrcView::select_offsets(size_t from, size_t to) {
   const SourceText& t = doc_.text();
   const int a = t.LineOfOffset(from), b = t.LineOfOffset(to > from ? to - 1 : to);
-  SetCaret({a, 0}, display_column(t.line(a), SrcTextColumn(a), from - t.line_start(a), 8));
+  SetCaret({a, 0}, display_column(t.line(a), SrcTextColumn(a), from - t.line_start(a), tab_width_));
   sel_end_ = {b, 0};
-  sel_end_column_ = display_column(t.line(b), SrcTextColumn(b), to - t.line_start(b), 8);
+  sel_end_column_ = display_column(t.line(b), SrcTextColumn(b), to - t.line_start(b), tab_width_);
   selected_ = true;
   ScrollToPosition(caret_, caret_column_);
 }
@@ -472,12 +502,13 @@ bool CSrcView::search(int direction, bool report) {
   if (!doc_.text_loaded() || find_text_.empty()) return false;
   const SourceText& t = doc_.text();
   const std::string& buf = t.buffer();
-  auto offset_of = [&t](SrcPos p, int column) {
+  const int tab = tab_width_;
+  auto offset_of = [&t, tab](SrcPos p, int column) {
     const std::string_view line = t.line(p.line);
     size_t i = 0;
     int col = SrcTextColumn(p.line);
     while (i < line.size() && col < column) {
-      col = line[i] == '\t' ? col + 8 - col % 8 : col + 1;
+      col = line[i] == '\t' ? col + tab - col % tab : col + 1;
       ++i;
     }
     return t.line_start(p.line) + i;
@@ -574,6 +605,7 @@ std::vector<std::string> CSrcView::DumpLines() const {
 
 void CSrcView::CopyFrom(const CSrcView& other) {
   mode_ = other.mode_;
+  tab_width_ = other.tab_width_;
   visible_rows_ = other.visible_rows_;
   visible_columns_ = other.visible_columns_;
   horizontal_ = other.horizontal_;

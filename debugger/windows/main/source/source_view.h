@@ -6,6 +6,7 @@
 // view paints these rows and forwards its mouse and keys here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ inline constexpr int kBookmarkColumn = 7;
 // which is wider from line 1000000 on.
 int SrcTextColumn(int line);
 
+// A slot's colours as COLORREF words (0x00BBGGRR): text on background.
+struct SrcColours {
+  uint32_t text = 0x000000, back = 0xFFFFFF;
+  bool operator==(const SrcColours&) const = default;
+};
+inline constexpr int kSlotCount = 7;
+
 struct SrcRow {
   std::string text;
   int slot = kSlotNone;
@@ -61,6 +69,14 @@ class CSrcView {
   void SetVisible(int rows, int columns);
   int visible_rows() const { return visible_rows_; }
   int visible_columns() const { return visible_columns_; }
+
+  // The seven colour slots from the set-up: at creation and whenever the
+  // colours change. Slot -1 (rows past the end) takes the source slot's.
+  void LoadColours();
+  const SrcColours& colours(int slot) const;
+  // Tabs expand to this width from grid column 0; 8 when not positive.
+  int tab_width() const { return tab_width_; }
+  void SetTabWidth(int width);
 
   int mode() const { return mode_; }
   // -1 toggles, 2 source only, anything else mixed; the new mode.
@@ -152,4 +168,6 @@ class CSrcView {
   std::string find_text_, replacement_;
   int direction_ = 1;
   bool match_case_ = false;
+  std::array<SrcColours, kSlotCount> colours_{};
+  int tab_width_ = 8;
 };

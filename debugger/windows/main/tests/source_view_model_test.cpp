@@ -2,6 +2,7 @@
 // instruction cache and memory window, find, margin clicks and scrolling.
 #include <gtest/gtest.h>
 
+#include "debugger/core/windows/window_list.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
@@ -297,6 +298,52 @@ TEST_F(SourceViewModelTest, ANumberPastSixDigitsWidensItsRowAndTheFindCountsFrom
   EXPECT_EQ(v.caret_column(), kTextColumn + 1);
   EXPECT_EQ(doc_->GotoLine(1000001, false), 1);
   EXPECT_EQ(v.caret_column(), kTextColumn + 1) << "the caret starts on the line's text";
+}
+
+TEST_F(SourceViewModelTest, ColoursAndTabWidthComeFromTheSetUpAndNewColoursReachEveryWindow) {
+  CDebSetup& setup = core_->setup();
+  setup.SetWindowColor(kKindSource, 0, 0x000001);
+  setup.SetWindowColor(kKindSource, 1, 0x000002);
+  setup.SetWindowColor(kKindAssembly, 0, 0x000003);
+  setup.SetWindowColor(kKindAssembly, 1, 0x000004);
+  SetupColours& c = setup.colours();
+  c.source_pc = 0x0000A0;
+  c.source_scope = 0x0000B0;
+  c.source_back_trace = 0x0000C0;
+  c.source_executed = 0x0000D0;
+  c.source_unexecuted = 0x0000E0;
+  setup.environment().tab_size = 4;
+  fake_.files["/s/m.asm"] = "a\tb\n";
+  CSrcView& v = open();
+  const SrcColours expected[kSlotCount] = {{1, 2}, {3, 4}, {1, 0xA0}, {1, 0xB0}, {1, 0xC0}, {0xD0, 2}, {0xE0, 2}};
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(v.colours(slot), expected[slot]) << "slot " << slot;
+  EXPECT_EQ(v.colours(kSlotNone), expected[kSlotSource]);
+  // New colours: every source window reloads, not only the first one.
+  fake_.files["/work/other.txt"] = "x\n";
+  ASSERT_EQ(DebSourceHolder()->OpenWindow("other.txt", nullptr), 1);
+  CSrcView& other = DebSourceHolder()->FindSource("/work/other.txt")->first_view();
+  c.source_pc = 0x0000F0;
+  EXPECT_EQ(v.colours(kSlotPc).back, 0xA0u) << "read at creation, not per paint";
+  EXPECT_EQ(DebSourceHolder()->Command(kCommandColours, 0, nullptr), 1);
+  EXPECT_EQ(v.colours(kSlotPc).back, 0xF0u);
+  EXPECT_EQ(other.colours(kSlotPc).back, 0xF0u);
+  // Tabs: 'b' after "a" and a tab of 4 from the text's column 8.
+  DebWindowQuery q;
+  q.code = 9;
+  q.name = "m.asm";
+  ASSERT_EQ(DebSourceHolder()->Query(q), 1);
+  EXPECT_EQ(q.value, 4);
+  v.SetCaret({0, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("b", 1, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 4);
+  DebWindowRequest r;
+  r.kind = 23;
+  r.value = 0;  // not positive: 8
+  doc_->Control(r);
+  EXPECT_EQ(v.tab_width(), 8);
+  v.SetCaret({0, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("b", 1, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 8);
 }
 
 TEST_F(SourceViewModelTest, FindAllEndsOnTheLastMatch) {

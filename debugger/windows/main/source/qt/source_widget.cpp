@@ -10,30 +10,13 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "common/ui/qt/painter_canvas.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 #include "debugger/windows/main/source/qt/margin_art.h"
 
 namespace {
-
-struct SlotColours {
-  QColor text, back;
-};
-
-// The seven slots: source, instruction, program counter, scope, back
-// trace, executed, not executed (the set-up's defaults).
-const SlotColours kSlots[] = {
-    {Qt::black, Qt::white},
-    {QColor(0, 0, 128), QColor(240, 240, 240)},
-    {Qt::black, QColor(0xFF, 0xFF, 0x00)},
-    {Qt::black, QColor(0x00, 0xFF, 0xFF)},
-    {Qt::black, QColor(0xFF, 0x00, 0xFF)},
-    {QColor(0x00, 0x80, 0x00), Qt::white},
-    {QColor(0x80, 0x00, 0x00), Qt::white},
-};
-
-const SlotColours& slot(int s) { return kSlots[s >= 0 && s < 7 ? s : 0]; }
 
 int execution_mark(uint32_t f) { return f & kRowPc ? kMarkFilledArrow : kMarkHollowArrow; }
 int break_mark(uint32_t f) {
@@ -118,26 +101,28 @@ void SourceWidget::paintEvent(QPaintEvent*) {
   const int margin = kMarginColumns * cw_;
   const auto& rows = pane_->rows();
   const int shown = std::min<int>(static_cast<int>(rows.size()), viewport()->height() / lh_ + 1);
-  p.fillRect(viewport()->rect(), Qt::white);
+  const QColor blank = ui::qt::colour_of(pane_->colours(kSlotNone).back);
+  p.fillRect(viewport()->rect(), blank);
   for (int i = 0; i < shown; ++i) {
     const SrcRow& r = rows[static_cast<size_t>(i)];
     const int y = i * lh_;
-    const SlotColours& c = slot(r.slot);
-    p.fillRect(QRect(margin, y, width - margin, lh_), r.filled ? c.back : Qt::white);
+    const SrcColours& c = pane_->colours(r.slot);
+    p.fillRect(QRect(margin, y, width - margin, lh_), r.filled ? ui::qt::colour_of(c.back) : blank);
     if (r.filled) {
       std::string text = r.text;
       if (!text.empty() && text.back() == '\n') text.pop_back();
       const size_t from = static_cast<size_t>(pane_->horizontal());
       // Tabs expand from grid column 0.
+      const size_t tab = static_cast<size_t>(pane_->tab_width());
       std::string shown_text;
       for (char ch : text) {
         if (ch == '\t')
-          shown_text.append(8 - shown_text.size() % 8, ' ');
+          shown_text.append(tab - shown_text.size() % tab, ' ');
         else
           shown_text += ch;
       }
       if (from < shown_text.size()) {
-        p.setPen(c.text);
+        p.setPen(ui::qt::colour_of(c.text));
         p.drawText(QRect(margin, y, width - margin, lh_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                    QString::fromLocal8Bit(shown_text.substr(from)));
       }
