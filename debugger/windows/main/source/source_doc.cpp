@@ -373,6 +373,13 @@ int CSrcDoc::Command(int32_t code, int32_t value, const char* text) {
   return 1;
 }
 
+std::string CSrcDoc::GetTipText(int x, int y) {
+  int column = 0, row = 0;
+  for (const auto& p : panes_)
+    if (p->CellAt(x, y, column, row)) return p->GetTipText(column, row);
+  return {};
+}
+
 int CSrcDoc::SaveState() {
   CDebCore* core = DebGetCore();
   if (!core || !first_) return 0;

@@ -60,6 +60,8 @@ class CSrcDoc : public CCmnDoc {
   // The first view's top line and display mode into the file's entry of
   // the set-up record.
   int SaveState() override;
+  // The text under a point of the frame in whichever pane holds it.
+  std::string GetTipText(int x, int y) override;
   // The pop-up menu's commands the window handles itself.
   int OnCommand(int id) override;
 

@@ -398,6 +398,59 @@ void CSrcView::ButtonUp(int column, int grid_row) {
   doc_.RefreshViews();
 }
 
+void CSrcView::SetPlacement(int left, int top, int width, int height, int cell_width, int cell_height) {
+  placement_ = {left, top, width, height, std::max(1, cell_width), std::max(1, cell_height)};
+}
+
+bool CSrcView::CellAt(int x, int y, int& column, int& grid_row) const {
+  const auto& p = placement_;
+  if (x < p.left || y < p.top || x >= p.left + p.width || y >= p.top + p.height) return false;
+  column = (x - p.left) / p.cell_width;
+  grid_row = (y - p.top) / p.cell_height;
+  return true;
+}
+
+std::string CSrcView::DisplayText(int grid_row) const {
+  if (grid_row < 0 || grid_row >= static_cast<int>(rows_.size())) return {};
+  return expand_tabs(rows_[static_cast<size_t>(grid_row)].text);
+}
+
+std::string CSrcView::expand_tabs(std::string_view raw) const {
+  const size_t tab = static_cast<size_t>(tab_width_);
+  std::string shown;
+  for (char ch : raw) {
+    if (ch == '\n') break;
+    if (ch == '\t')
+      shown.append(tab - shown.size() % tab, ' ');
+    else
+      shown += ch;
+  }
+  return shown;
+}
+
+namespace {
+
+// What ends a symbol-like word under the caret or the mouse.
+constexpr std::string_view kWordDelimiters = " []{}()<>+-*=/:;!\"#$%&'\\~|,.?^@\t\n";
+
+}  // namespace
+
+std::string CSrcView::GetTipText(int column, int grid_row) const {
+  if (column < kMarginColumns) return {};
+  if (IsInSelection(column, grid_row)) {
+    const std::string text = SelectedText();
+    return text.find('\n') == std::string::npos ? text : std::string();
+  }
+  const std::string text = DisplayText(grid_row);
+  const size_t at = static_cast<size_t>(column - kMarginColumns + horizontal_);
+  const auto in_word = [&text](size_t i) { return kWordDelimiters.find(text[i]) == std::string_view::npos; };
+  if (at >= text.size() || !in_word(at)) return {};
+  size_t from = at, to = at + 1;
+  while (from > 0 && in_word(from - 1)) --from;
+  while (to < text.size() && in_word(to)) ++to;
+  return text.substr(from, to - from);
+}
+
 bool CSrcView::GetRowAddress(int grid_row, uint32_t& address, int& count) {
   if (grid_row < 0 || grid_row >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(grid_row)].filled)
     return false;
@@ -434,13 +487,13 @@ std::string CSrcView::SelectedText() const {
     std::swap(from, to);
     std::swap(fc, tc);
   }
-  // Columns count from the row's start; a source row's text starts after
-  // its number.
+  // Columns count from the row's start, as the row shows: a source row's
+  // text starts after its number, its tabs expanded.
   auto row_text = [this](SrcPos p) {
     if (p.row == 0) {
       char head[16];
       std::snprintf(head, sizeof head, "%6u: ", static_cast<unsigned>(p.line + 1));
-      return head + doc_.GetLine(p.line);
+      return expand_tabs(head + doc_.GetLine(p.line));
     }
     return std::string();
   };

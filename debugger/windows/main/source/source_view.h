@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CSrcDoc;
@@ -120,6 +121,17 @@ class CSrcView {
   // Whether a cell (window column, grid row) lies in the selection.
   bool IsInSelection(int column, int grid_row) const;
 
+  // Where the pane's rows lie in the frame (pixels, the Qt view tells it)
+  // and its cell size, so that a point of the frame finds its cell.
+  void SetPlacement(int left, int top, int width, int height, int cell_width, int cell_height);
+  // The window column and grid row of a frame point; false outside.
+  bool CellAt(int x, int y, int& column, int& grid_row) const;
+  // A row's text as shown: tabs expanded, without its line end.
+  std::string DisplayText(int grid_row) const;
+  // What a value tip shows for a cell: a one-line selection the cell lies
+  // in, else the symbol-like word under it; empty for neither.
+  std::string GetTipText(int column, int grid_row) const;
+
   // Address of a visible row (and the count of its line-table entry).
   bool GetRowAddress(int grid_row, uint32_t& address, int& count);
   bool IsLineVisible(int line) const;
@@ -146,6 +158,8 @@ class CSrcView {
 
  private:
   bool fill_row(size_t index, SrcPos pos);
+  // A row's text with its tabs expanded from column 0, up to its line end.
+  std::string expand_tabs(std::string_view raw) const;
   std::string instruction_text(uint32_t address);
   int row_of(SrcPos pos) const;
   SrcPos pos_of_row(int grid_row) const;
@@ -169,5 +183,8 @@ class CSrcView {
   int direction_ = 1;
   bool match_case_ = false;
   std::array<SrcColours, kSlotCount> colours_{};
+  struct {
+    int left = 0, top = 0, width = 0, height = 0, cell_width = 1, cell_height = 1;
+  } placement_;
   int tab_width_ = 8;
 };

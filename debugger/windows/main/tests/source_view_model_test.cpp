@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "debugger/core/windows/window_list.h"
+#include "debugger/core/state/var_table.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/bases/kinds/tip_text.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
@@ -344,6 +347,63 @@ TEST_F(SourceViewModelTest, ColoursAndTabWidthComeFromTheSetUpAndNewColoursReach
   v.SetCaret({0, 0}, kTextColumn);
   ASSERT_EQ(v.Find("b", 1, true), 1);
   EXPECT_EQ(v.caret_column(), kTextColumn + 8);
+}
+
+TEST_F(SourceViewModelTest, AValueTipShowsTheWordUnderThePointWithItsValue) {
+  fake_.files["/s/m.asm"] = "\tmov count, r0\n  nosuch_word\n";
+  CSrcView& v = open(4);
+  // Cells of 8 x 16 pixels from (100, 50) of the frame.
+  v.SetPlacement(100, 50, 400, 64, 8, 16);
+  const auto at = [](int column, int row) { return std::pair{100 + column * 8 + 3, 50 + row * 16 + 5}; };
+  // Row 0: "     1: " then the tab to column 16: "mov" from window column
+  // 20, "count" from 24.
+  struct TipCase {
+    int column, row;
+    const char* text;
+  };
+  const TipCase cases[] = {{24, 0, "count"}, {28, 0, "count"}, {29, 0, ""}, {20, 0, "mov"},
+                           {14, 0, ""},      {1, 0, ""},       {15, 1, "nosuch_word"}};
+  for (const TipCase& c : cases) {
+    const auto [x, y] = at(c.column, c.row);
+    EXPECT_EQ(doc_->GetTipText(x, y), c.text) << c.column << "," << c.row;
+  }
+  EXPECT_EQ(doc_->GetTipText(99, 55), "") << "left of the pane";
+  // A one-line selection under the point is the tip as it stands.
+  v.SetCaret({0, 0}, 16);
+  v.KeyDown(SrcKey::Right, true);
+  for (int i = 0; i < 8; ++i) v.KeyDown(SrcKey::Right, true);
+  EXPECT_EQ(doc_->GetTipText(at(26, 0).first, at(26, 0).second), "mov count");
+
+  // Shown while the target stands, as "word = value".
+  CDebVarTable& table = core_->var_table();
+  ASSERT_EQ(table.LoadProgram((std::string(M513_MODULE_PROGRAMS) + "/values.abs").c_str(), 2), 0) << box_texts();
+  err_clear();
+  uint32_t flags = 0;
+  const int count = table.Add("count", flags, nullptr);
+  ASSERT_EQ(table.WriteText(count, flags, "10", 10), 0);
+  const size_t registered = table.live_count();
+  std::string tip = "count";
+  ASSERT_TRUE(DebTipTextToShow(tip, 1));
+  EXPECT_EQ(tip, "count = H'000A");
+  EXPECT_EQ(table.live_count(), registered) << "the tip's registration is gone again";
+  tip = "nosuch_word";
+  EXPECT_FALSE(DebTipTextToShow(tip, 1));
+  EXPECT_EQ(err_count(), 0) << "a word without a value leaves no message pending";
+  // Tips off in the user's switches: none in either mode.
+  core_->setup().options().tool_hint = 0;
+  tip = "count";
+  EXPECT_FALSE(DebTipTextToShow(tip, 1));
+  EXPECT_FALSE(DebTipTextToShow(tip, 0));
+  core_->setup().options().tool_hint = 1;
+  // None while the target runs.
+  ASSERT_EQ(core_->StartExecution(kExecGo, 0, 0), 0);
+  ASSERT_TRUE(core_->IsTargetRunning());
+  tip = "count";
+  EXPECT_FALSE(DebTipTextToShow(tip, 1));
+  EXPECT_EQ(tip, "count");
+  core_->exec_control().RequestReset();
+  while (core_->IsTargetRunning()) core_->exec_control().WaitForRunEnd(100);
+  window_->pump();
 }
 
 TEST_F(SourceViewModelTest, FindAllEndsOnTheLastMatch) {

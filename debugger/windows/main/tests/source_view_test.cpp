@@ -4,11 +4,16 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include "debugger/core/state/var_table.h"
+#include "debugger/engine/errors.h"
 #include "debugger/windows/main/source/qt/source_widget.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/tests/source_fake.h"
 
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QTest>
 
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
@@ -101,6 +106,46 @@ TEST_F(SourceViewTest, ASplitAddsASecondPaneAtTheFirstOnesPlace) {
   split->ToggleSplit();
   QApplication::processEvents();
   EXPECT_EQ(doc_->panes().size(), 1u);
+}
+
+TEST_F(SourceViewTest, AToolTipEventOverAWordShowsItsValueAndANonVariableNothing) {
+  fake_.files["/s/m.asm"] = "count nosuch_word\n";
+  ASSERT_EQ(doc_->Reload(), 1);
+  CDebVarTable& table = core_->var_table();
+  ASSERT_EQ(table.LoadProgram((std::string(M513_MODULE_PROGRAMS) + "/values.abs").c_str(), 2), 0) << box_texts();
+  err_clear();
+  uint32_t flags = 0;
+  const int count = table.Add("count", flags, nullptr);
+  ASSERT_EQ(table.WriteText(count, flags, "10", 10), 0);
+  const auto hover = [this](int column) {
+    const QPoint at = pane_->cell_point(column, 0);
+    QHelpEvent e(QEvent::ToolTip, at, pane_->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane_->viewport(), &e);
+  };
+  hover(kMarginColumns + kTextColumn + 2);  // on "count"
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "count = H'000A");
+  hover(kMarginColumns + kTextColumn + 8);  // on "nosuch_word"
+  QElapsedTimer waited;
+  waited.start();
+  while (QToolTip::isVisible() && waited.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(err_count(), 0);
+  // The second pane of a split finds its own words.
+  auto* split = qobject_cast<CSplitFrame*>(frame_->widget());
+  ASSERT_NE(split, nullptr);
+  split->ToggleSplit();
+  QApplication::processEvents();
+  const auto panes = frame_->widget()->findChildren<SourceWidget*>("source_pane");
+  ASSERT_EQ(panes.size(), 2);
+  SourceWidget* lower = panes[1];
+  lower->pane().SetTop({0, 0});
+  lower->pane().Refill();
+  const QPoint at = lower->cell_point(kMarginColumns + kTextColumn + 1, 0);
+  QHelpEvent e(QEvent::ToolTip, at, lower->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(lower->viewport(), &e);
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "count = H'000A");
 }
 
 }  // namespace

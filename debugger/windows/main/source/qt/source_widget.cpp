@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "common/ui/qt/painter_canvas.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
@@ -84,9 +85,33 @@ void SourceWidget::sync() {
   viewport()->update();
 }
 
+void SourceWidget::place() {
+  if (!pane_) return;
+  // The frame asks for tips at points of its own widget.
+  QWidget* frame_widget = nullptr;
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* frame = dynamic_cast<CCmnFrame*>(w)) {
+      frame_widget = frame->widget();
+      break;
+    }
+  const QPoint at = frame_widget ? viewport()->mapTo(frame_widget, QPoint(0, 0)) : viewport()->pos();
+  pane_->SetPlacement(at.x(), at.y(), viewport()->width(), viewport()->height(), cw_, lh_);
+}
+
+void SourceWidget::moveEvent(QMoveEvent* e) {
+  QAbstractScrollArea::moveEvent(e);
+  place();
+}
+
+void SourceWidget::showEvent(QShowEvent* e) {
+  QAbstractScrollArea::showEvent(e);
+  place();
+}
+
 void SourceWidget::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   if (!pane_) return;
+  place();
   const QSize s = viewport()->size();
   pane_->SetVisible(std::max(1, s.height() / lh_), std::max(0, s.width() / cw_ - kMarginColumns));
   pane_->Refill();
@@ -109,18 +134,8 @@ void SourceWidget::paintEvent(QPaintEvent*) {
     const SrcColours& c = pane_->colours(r.slot);
     p.fillRect(QRect(margin, y, width - margin, lh_), r.filled ? ui::qt::colour_of(c.back) : blank);
     if (r.filled) {
-      std::string text = r.text;
-      if (!text.empty() && text.back() == '\n') text.pop_back();
+      const std::string shown_text = pane_->DisplayText(i);
       const size_t from = static_cast<size_t>(pane_->horizontal());
-      // Tabs expand from grid column 0.
-      const size_t tab = static_cast<size_t>(pane_->tab_width());
-      std::string shown_text;
-      for (char ch : text) {
-        if (ch == '\t')
-          shown_text.append(tab - shown_text.size() % tab, ' ');
-        else
-          shown_text += ch;
-      }
       if (from < shown_text.size()) {
         p.setPen(ui::qt::colour_of(c.text));
         p.drawText(QRect(margin, y, width - margin, lh_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
@@ -192,6 +207,9 @@ void SourceWidget::mouseReleaseEvent(QMouseEvent* e) {
 void SourceWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!pane_) return;
   const int col = static_cast<int>(e->position().x()) / cw_, row = static_cast<int>(e->position().y()) / lh_;
+  // A tip belongs to the cell it was asked for.
+  if (QToolTip::isVisible() && (col != tip_cell_.x() || row != tip_cell_.y())) QToolTip::hideText();
+  tip_cell_ = QPoint(col, row);
   switch (CSrcView::CursorAt(col)) {
     case 2: viewport()->setCursor(DebMarginCursor(kCursorExecution)); break;
     case 1: viewport()->setCursor(DebMarginCursor(kCursorBreak)); break;
@@ -261,6 +279,8 @@ void DebRegisterSourceView() {
   DebRegisterViewMaker(kSourceKindId, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* source = dynamic_cast<CSrcDoc*>(&doc);
     if (!source) return nullptr;
+    // The words of the panes show with their values.
+    frame.set_tip_mode(1);
     auto made = std::make_shared<bool>(false);
     auto* split = new CSplitFrame(
         [source, made]() -> QWidget* {

@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QPoint>
 
 class SourceWidget : public QAbstractScrollArea, public DocView {
  public:
@@ -27,6 +28,8 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -37,12 +40,15 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
 
  private:
   void sync();
+  // Tells the pane where its rows lie in the frame, for the value tips.
+  void place();
   void start_drag();
   CSrcView* pane_;
   bool owns_pane_;
   QFont font_;
   int cw_ = 8, lh_ = 16;
   bool dragging_text_ = false, selecting_ = false;
+  QPoint tip_cell_{-1, -1};
 };
 
 // Makes the source windows' frames: a split frame of source panes.
