@@ -108,6 +108,41 @@ TEST_F(SourceViewTest, ASplitAddsASecondPaneAtTheFirstOnesPlace) {
   EXPECT_EQ(doc_->panes().size(), 1u);
 }
 
+TEST_F(SourceViewTest, DraggingTheSplitBoxMakesASecondPaneWhereItIsLetGo) {
+  auto* split = qobject_cast<CSplitFrame*>(frame_->widget());
+  ASSERT_NE(split, nullptr);
+  pane_->pane().VScroll(SrcScroll::LineDown);
+  QWidget* box = pane_->findChild<QWidget*>("split_box");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_LE(box->mapTo(split, QPoint(0, box->height())).y(),
+            pane_->verticalScrollBar()->mapTo(split, QPoint(0, 0)).y())
+      << "the box sits above the vertical scroll bar";
+  // A click is not a split.
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(3, 4));
+  EXPECT_EQ(split->rows(), 1);
+  const int drop = 100;
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, box->mapFrom(split, QPoint(3, drop)));
+  QApplication::processEvents();
+  ASSERT_EQ(split->rows(), 2);
+  EXPECT_NEAR(split->sizes()[0], drop, split->handleWidth() + 2);
+  ASSERT_EQ(doc_->panes().size(), 2u);
+  const auto panes = split->findChildren<SourceWidget*>("source_pane");
+  ASSERT_EQ(panes.size(), 2);
+  EXPECT_EQ(panes[1]->pane().top(), pane_->pane().top()) << "the new pane starts where the first one is";
+  EXPECT_FALSE(box->isVisible()) << "no third pane";
+  QWidget* second_box = panes[1]->findChild<QWidget*>("split_box");
+  ASSERT_NE(second_box, nullptr);
+  EXPECT_FALSE(second_box->isVisible());
+  // Joined again, the box comes back.
+  split->ToggleSplit();
+  QApplication::processEvents();
+  EXPECT_EQ(doc_->panes().size(), 1u);
+  EXPECT_TRUE(box->isVisible());
+}
+
 TEST_F(SourceViewTest, AToolTipEventOverAWordShowsItsValueAndANonVariableNothing) {
   fake_.files["/s/m.asm"] = "count nosuch_word\n";
   ASSERT_EQ(doc_->Reload(), 1);

@@ -281,17 +281,26 @@ void DebRegisterSourceView() {
     if (!source) return nullptr;
     // The words of the panes show with their values.
     frame.set_tip_mode(1);
-    auto made = std::make_shared<bool>(false);
+    // The splitter makes its first pane while it is being made itself:
+    // that pane gets its split box once the splitter is there.
+    auto split_of = std::make_shared<CSplitFrame*>(nullptr);
+    auto first_pane = std::make_shared<SourceWidget*>(nullptr);
     auto* split = new CSplitFrame(
-        [source, made]() -> QWidget* {
+        [source, split_of, first_pane]() -> QWidget* {
           // The first pane shows the document's first view; a split adds
           // a pane that starts where the first one is.
-          const bool first = !*made;
-          *made = true;
+          const bool first = *split_of == nullptr;
           CSrcView& pane = first ? source->first_view() : source->AddPane();
-          return new SourceWidget(pane, !first);
+          auto* widget = new SourceWidget(pane, !first);
+          if (first)
+            *first_pane = widget;
+          else
+            (*split_of)->AttachPane(*widget);
+          return widget;
         },
         &frame);
+    *split_of = split;
+    if (*first_pane) split->AttachPane(**first_pane);
     // The document goes before the frame's widgets: the panes let go of it.
     frame.set_on_detach([split] {
       for (SourceWidget* pane : split->findChildren<SourceWidget*>()) pane->Detach();
