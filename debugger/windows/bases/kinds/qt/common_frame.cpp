@@ -1,7 +1,6 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/object/core.h"
-#include "debugger/engine/errors.h"
 
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 
