@@ -346,6 +346,9 @@ int CSrcDoc::Control(DebWindowRequest& request) {
       RefreshViews();
       return r;
     }
+    case kRequestFont:
+      // The face and size every source window shares.
+      return CCmnDoc::Command(kRequestFont, request.value, request.text.c_str());
     case 23:
       first_->SetTabWidth(request.value);
       first_->Refill();

@@ -221,6 +221,7 @@ int CSrcWindowKind::Request(DebWindowRequest& request) {
     case 24:
       if (CSrcView* v = GetLastView()) v->SetMode(-1);
       return 1;
+    case kRequestFont:
     case kRequestSourceBreak: {
       int result = 1;
       for (size_t i = 0; i < documents().size(); ++i) result &= documents()[i]->Control(request);

@@ -143,6 +143,20 @@ TEST_F(SourceViewTest, DraggingTheSplitBoxMakesASecondPaneWhereItIsLetGo) {
   EXPECT_TRUE(box->isVisible());
 }
 
+TEST_F(SourceViewTest, ANewFontReachesThePanesAndTheSetUp) {
+  const int rows = pane_->pane().visible_rows();
+  DebWindowRequest r;
+  r.kind = kRequestFont;
+  r.value = 180;
+  r.text = pane_->pane_font().family().toStdString();
+  EXPECT_EQ(DebSourceHolder()->Request(r), 1);
+  QApplication::processEvents();
+  EXPECT_EQ(pane_->pane_font().pointSizeF(), 18.0);
+  EXPECT_EQ(core_->setup().kind_font(kSourceKindId).tenths, 180);
+  EXPECT_LT(pane_->pane().visible_rows(), rows) << "bigger cells, fewer rows";
+  EXPECT_EQ(pane_->pane().visible_rows(), std::max(1, pane_->viewport()->height() / pane_->line_height()));
+}
+
 TEST_F(SourceViewTest, AToolTipEventOverAWordShowsItsValueAndANonVariableNothing) {
   fake_.files["/s/m.asm"] = "count nosuch_word\n";
   ASSERT_EQ(doc_->Reload(), 1);

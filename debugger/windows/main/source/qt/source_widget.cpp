@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "common/ui/qt/painter_canvas.h"
+#include "common/ui/qt/text.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
@@ -32,11 +33,7 @@ int break_mark(uint32_t f) {
 SourceWidget::SourceWidget(CSrcView& pane, bool owns_pane, QWidget* parent)
     : QAbstractScrollArea(parent), pane_(&pane), owns_pane_(owns_pane) {
   setObjectName("source_pane");
-  font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font_.setPointSize(9);
-  const QFontMetrics fm(font_);
-  cw_ = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
-  lh_ = std::max(1, fm.height());
+  apply_font();
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   verticalScrollBar()->setRange(0, kScrollRange);
@@ -73,7 +70,32 @@ void SourceWidget::Detach() {
   if (owns_pane_) doc.RemovePane(*pane);
 }
 
-void SourceWidget::OnDocUpdate(CCmnDoc&) { sync(); }
+void SourceWidget::apply_font() {
+  // The document's font, else the fixed system font.
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setPointSize(kDefaultPoints);
+  if (pane_ && !pane_->document().font_face().empty()) {
+    f.setFamily(ui::qt::text(pane_->document().font_face()));
+    if (pane_->document().font_tenths() > 0) f.setPointSizeF(pane_->document().font_tenths() / 10.0);
+  }
+  if (font_set_ && f == font_) return;
+  font_set_ = true;
+  font_ = f;
+  const QFontMetrics fm(font_);
+  cw_ = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  lh_ = std::max(1, fm.height());
+  if (!pane_) return;
+  // Another cell size: as many rows and columns as now fit.
+  const QSize s = viewport()->size();
+  pane_->SetVisible(std::max(1, s.height() / lh_), std::max(0, s.width() / cw_ - kMarginColumns));
+  place();
+  pane_->Refill();
+}
+
+void SourceWidget::OnDocUpdate(CCmnDoc&) {
+  apply_font();
+  sync();
+}
 
 void SourceWidget::sync() {
   if (!pane_) return;
