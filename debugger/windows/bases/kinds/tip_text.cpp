@@ -2,6 +2,7 @@
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/var_table.h"
+#include "debugger/engine/errors.h"
 #include "debugger/engine/text/numbers.h"
 
 namespace {
@@ -30,4 +31,15 @@ int DebEvaluateTipText(std::string& text) {
   if (bits == -1) return -1;
   text += " = " + value;
   return 0;
+}
+
+bool DebTipTextToShow(std::string& text, int mode) {
+  CDebCore* core = DebGetCore();
+  if (text.empty() || (core && !core->setup().options().tool_hint)) return false;
+  if (mode == 0) return true;
+  // A running target's memory cannot be read for a value.
+  if (!core || core->IsTargetRunning()) return false;
+  if (DebEvaluateTipText(text) == 0) return true;
+  err_clear();
+  return false;
 }

@@ -184,7 +184,7 @@ bool CSrcDoc::OnCreateViews() {
   freshly_opened_ = false;
   if (start >= 1 && start <= line_count_) {
     view.SetTop({start - 1, 0});
-    view.SetCaret({start - 1, 0}, kTextColumn);
+    view.SetCaret({start - 1, 0}, SrcTextColumn(start - 1));
   }
   view.Refill();
   return true;
@@ -259,7 +259,7 @@ int CSrcDoc::GotoLine(int line, bool activate) {
   int result = 0;
   if (line >= 1 && line <= line_count_) {
     SrcPos at{line - 1, 0};
-    v.SetCaret(at, kTextColumn);
+    v.SetCaret(at, SrcTextColumn(line - 1));
     v.DropSelection();
     // The line stands in the upper third.
     for (int back = (v.visible_rows() + 1) / 3; back > 0 && v.StepBack(at); --back) {
@@ -284,7 +284,7 @@ int CSrcDoc::GotoAddress(uint32_t address, bool activate) {
   CSrcView& v = *first_;
   if (v.mode() == kModeSource) row = 0;
   SrcPos at{line, row};
-  v.SetCaret(at, kTextColumn);
+  v.SetCaret(at, SrcTextColumn(line));
   v.DropSelection();
   for (int back = (v.visible_rows() + 1) / 3; back > 0 && v.StepBack(at); --back) {
   }
@@ -346,7 +346,11 @@ int CSrcDoc::Control(DebWindowRequest& request) {
       RefreshViews();
       return r;
     }
+    case kRequestFont:
+      // The face and size every source window shares.
+      return CCmnDoc::Command(kRequestFont, request.value, request.text.c_str());
     case 23:
+      first_->SetTabWidth(request.value);
       first_->Refill();
       return 1;
     case kRequestViewToggleBookmark: first_->SetBookmark(); return 1;
@@ -363,6 +367,20 @@ int CSrcDoc::Control(DebWindowRequest& request) {
     }
     default: return 0;
   }
+}
+
+int CSrcDoc::Command(int32_t code, int32_t value, const char* text) {
+  if (code != kCommandColours) return CCmnDoc::Command(code, value, text);
+  for (auto& p : panes_) p->LoadColours();
+  UpdateAllViews();
+  return 1;
+}
+
+std::string CSrcDoc::GetTipText(int x, int y) {
+  int column = 0, row = 0;
+  for (const auto& p : panes_)
+    if (p->CellAt(x, y, column, row)) return p->GetTipText(column, row);
+  return {};
 }
 
 int CSrcDoc::SaveState() {
@@ -401,7 +419,7 @@ int CSrcDoc::Query(DebWindowQuery& query) {
     case kQueryDump:
       for (const auto& pane : panes_) pane->DumpView();
       return 0;
-    case 9: query.value = 8; return 1;
+    case 9: query.value = v.tab_width(); return 1;
     case kQueryViewCaret: query.value = v.caret().line; return 1;
     case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
     case kQueryViewLineCount: query.value = line_count_; return 1;

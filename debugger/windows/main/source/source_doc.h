@@ -53,11 +53,15 @@ class CSrcDoc : public CCmnDoc {
   bool IsNamed(const std::string* name) const override;
   int Update(const DebWindowUpdate& update) override;
   int Control(DebWindowRequest& request) override;
+  // New colours: every pane reloads its slots; other commands as the base.
+  int Command(int32_t code, int32_t value, const char* text) override;
   int Query(DebWindowQuery& query) override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
   // The first view's top line and display mode into the file's entry of
   // the set-up record.
   int SaveState() override;
+  // The text under a point of the frame in whichever pane holds it.
+  std::string GetTipText(int x, int y) override;
   // The pop-up menu's commands the window handles itself.
   int OnCommand(int id) override;
 

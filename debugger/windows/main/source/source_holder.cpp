@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "common/ui/model/resources.h"
+#include "debugger/core/messages/message_table.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/pages/abs_tree_page.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_view.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
@@ -78,6 +81,19 @@ int CSrcWindowKind::GetLastMode() {
 void CSrcWindowKind::PrepareOpen() {
   if (DebSourceServices().Settings().multi_mode) return;
   if (CSrcView* v = GetLastView()) CloseDocument(v->document());
+}
+
+int CSrcWindowKind::ShowFileDialog() {
+  // The sheet's pages read the last source view themselves; a host without
+  // the sheet answers Cancel, which changes nothing.
+  if (ide::HostServicesLink* host = ide::host()) {
+    ide::DialogRequest sheet;
+    sheet.name = CAbsTreePage::kPropertySheet;
+    sheet.page = kSheetSourcePage;
+    sheet.texts = {message_text(kCaptionSourceFile, debugger_language())};
+    host->dialog(sheet);
+  }
+  return 1;
 }
 
 int CSrcWindowKind::open_at(const std::string& file, uint32_t line, int32_t mode, bool prepare) {
@@ -205,6 +221,7 @@ int CSrcWindowKind::Request(DebWindowRequest& request) {
     case 24:
       if (CSrcView* v = GetLastView()) v->SetMode(-1);
       return 1;
+    case kRequestFont:
     case kRequestSourceBreak: {
       int result = 1;
       for (size_t i = 0; i < documents().size(); ++i) result &= documents()[i]->Control(request);
@@ -215,6 +232,13 @@ int CSrcWindowKind::Request(DebWindowRequest& request) {
       return v ? v->document().Control(request) : 0;
     }
   }
+}
+
+int CSrcWindowKind::Command(int32_t code, int32_t value, const char* text) {
+  int result = 1;
+  for (size_t i = 0; i < documents().size(); ++i)
+    if (!documents()[i]->Command(code, value, text)) result = 0;
+  return result;
 }
 
 int CSrcWindowKind::Query(DebWindowQuery& query) {
@@ -231,8 +255,7 @@ int CSrcWindowKind::Query(DebWindowQuery& query) {
   switch (query.code) {
     case 10: query.value = GetLastMode() == 2 ? 1 : 2; return 1;
     case 11: return 1;
-    // The file's property sheet has no body yet: it answers as Cancel.
-    case kQueryProperties: return 1;
+    case kQueryProperties: return ShowFileDialog();
     case kQueryFirstDocument: query.value = documents().empty() ? 0 : 1; return 1;
     case kQueryNextDocument: {
       const size_t at = static_cast<size_t>(query.value);

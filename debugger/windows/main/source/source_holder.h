@@ -19,6 +19,9 @@ inline constexpr int32_t kRequestToggleMode = 24;
 // Queries walking the open source windows (a handle from 1, 0 at the end)
 // and naming the active one.
 inline constexpr int32_t kQueryFirstDocument = 23, kQueryNextDocument = 24, kQueryActiveSource = 25;
+// The property sheet's page for a source file and its caption.
+inline constexpr int32_t kSheetSourcePage = 0;
+inline constexpr uint32_t kCaptionSourceFile = 8148;
 
 class CSrcWindowKind : public CDebKindHolder {
  public:
@@ -28,6 +31,8 @@ class CSrcWindowKind : public CDebKindHolder {
   int Update(const DebWindowUpdate& update) override;
   int Request(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
+  // A font or new colours reach every source window; 0 when one fails.
+  int Command(int32_t code, int32_t value, const char* text) override;
 
   int FollowPC(uint32_t pc);
   int ShowScope(uint32_t address);
@@ -36,6 +41,9 @@ class CSrcWindowKind : public CDebKindHolder {
   // else the last view's mode, 2 without one.
   int GetLastMode();
   void PrepareOpen();
+  // The property sheet's source-file page, shown by the host; 1 whatever
+  // the user answers.
+  int ShowFileDialog();
   CSrcDoc* FindSource(const std::string& name) const;
   bool HasSourceView() const { return !documents().empty(); }
   // 1 when a source window shows the address's row now.

@@ -6,13 +6,49 @@
 #include <cctype>
 #include <cstdio>
 
+#include "debugger/core/object/core.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/grid/text_grid.h"
 #include "debugger/windows/bases/shared/window_output.h"
 #include "debugger/windows/main/source/source_bookmarks.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
 
-CSrcView::CSrcView(CSrcDoc& doc) : doc_(doc) {}
+int SrcTextColumn(int line) {
+  int digits = 1;
+  for (unsigned n = static_cast<unsigned>(line) + 1; n >= 10; n /= 10) ++digits;
+  return std::max(kTextColumn, digits + 2);
+}
+
+CSrcView::CSrcView(CSrcDoc& doc) : doc_(doc) {
+  LoadColours();
+  CDebCore* core = DebGetCore();
+  SetTabWidth(core ? core->setup().environment().tab_size : 8);
+}
+
+void CSrcView::LoadColours() {
+  CDebCore* core = DebGetCore();
+  const SetupColours marks = core ? core->setup().colours() : SetupColours{};
+  SrcColours source, code;
+  if (core) {
+    const CDebSetup& setup = core->setup();
+    source = {setup.GetWindowColor(kKindSource, 0), setup.GetWindowColor(kKindSource, 1)};
+    code = {setup.GetWindowColor(kKindAssembly, 0), setup.GetWindowColor(kKindAssembly, 1)};
+  }
+  colours_[kSlotSource] = source;
+  colours_[kSlotInstruction] = code;
+  colours_[kSlotPc] = {source.text, marks.source_pc};
+  colours_[kSlotScope] = {source.text, marks.source_scope};
+  colours_[kSlotBackTrace] = {source.text, marks.source_back_trace};
+  colours_[kSlotExecuted] = {marks.source_executed, source.back};
+  colours_[kSlotNotExecuted] = {marks.source_unexecuted, source.back};
+}
+
+const SrcColours& CSrcView::colours(int slot) const {
+  return colours_[static_cast<size_t>(slot >= 0 && slot < kSlotCount ? slot : kSlotSource)];
+}
+
+void CSrcView::SetTabWidth(int width) { tab_width_ = width > 0 ? width : 8; }
 
 void CSrcView::SetVisible(int rows, int columns) {
   visible_rows_ = std::max(1, rows);
@@ -362,6 +398,59 @@ void CSrcView::ButtonUp(int column, int grid_row) {
   doc_.RefreshViews();
 }
 
+void CSrcView::SetPlacement(int left, int top, int width, int height, int cell_width, int cell_height) {
+  placement_ = {left, top, width, height, std::max(1, cell_width), std::max(1, cell_height)};
+}
+
+bool CSrcView::CellAt(int x, int y, int& column, int& grid_row) const {
+  const auto& p = placement_;
+  if (x < p.left || y < p.top || x >= p.left + p.width || y >= p.top + p.height) return false;
+  column = (x - p.left) / p.cell_width;
+  grid_row = (y - p.top) / p.cell_height;
+  return true;
+}
+
+std::string CSrcView::DisplayText(int grid_row) const {
+  if (grid_row < 0 || grid_row >= static_cast<int>(rows_.size())) return {};
+  return expand_tabs(rows_[static_cast<size_t>(grid_row)].text);
+}
+
+std::string CSrcView::expand_tabs(std::string_view raw) const {
+  const size_t tab = static_cast<size_t>(tab_width_);
+  std::string shown;
+  for (char ch : raw) {
+    if (ch == '\n') break;
+    if (ch == '\t')
+      shown.append(tab - shown.size() % tab, ' ');
+    else
+      shown += ch;
+  }
+  return shown;
+}
+
+namespace {
+
+// What ends a symbol-like word under the caret or the mouse.
+constexpr std::string_view kWordDelimiters = " []{}()<>+-*=/:;!\"#$%&'\\~|,.?^@\t\n";
+
+}  // namespace
+
+std::string CSrcView::GetTipText(int column, int grid_row) const {
+  if (column < kMarginColumns) return {};
+  if (IsInSelection(column, grid_row)) {
+    const std::string text = SelectedText();
+    return text.find('\n') == std::string::npos ? text : std::string();
+  }
+  const std::string text = DisplayText(grid_row);
+  const size_t at = static_cast<size_t>(column - kMarginColumns + horizontal_);
+  const auto in_word = [&text](size_t i) { return kWordDelimiters.find(text[i]) == std::string_view::npos; };
+  if (at >= text.size() || !in_word(at)) return {};
+  size_t from = at, to = at + 1;
+  while (from > 0 && in_word(from - 1)) --from;
+  while (to < text.size() && in_word(to)) ++to;
+  return text.substr(from, to - from);
+}
+
 bool CSrcView::GetRowAddress(int grid_row, uint32_t& address, int& count) {
   if (grid_row < 0 || grid_row >= static_cast<int>(rows_.size()) || !rows_[static_cast<size_t>(grid_row)].filled)
     return false;
@@ -398,13 +487,13 @@ std::string CSrcView::SelectedText() const {
     std::swap(from, to);
     std::swap(fc, tc);
   }
-  // Columns count from the row's start; a source row's text starts after
-  // its number.
+  // Columns count from the row's start, as the row shows: a source row's
+  // text starts after its number, its tabs expanded.
   auto row_text = [this](SrcPos p) {
     if (p.row == 0) {
       char head[16];
       std::snprintf(head, sizeof head, "%6u: ", static_cast<unsigned>(p.line + 1));
-      return head + doc_.GetLine(p.line);
+      return expand_tabs(head + doc_.GetLine(p.line));
     }
     return std::string();
   };
@@ -432,8 +521,8 @@ bool bytes_equal(const char* a, const char* b, size_t n, bool match_case) {
 
 // A line's display column of a byte offset: tabs expanded from the text's
 // column, a double-byte character two columns.
-int display_column(std::string_view line, size_t offset, int tab) {
-  int column = kTextColumn;
+int display_column(std::string_view line, int start, size_t offset, int tab) {
+  int column = start;
   for (size_t i = 0; i < offset && i < line.size(); ++i) {
     if (line[i] == '\t')
       column += tab - column % tab;
@@ -454,9 +543,9 @@ bool CSrcView::selection_equals(const std::string& text, bool match_case) const 
 void CSrcView::select_offsets(size_t from, size_t to) {
   const SourceText& t = doc_.text();
   const int a = t.LineOfOffset(from), b = t.LineOfOffset(to > from ? to - 1 : to);
-  SetCaret({a, 0}, display_column(t.line(a), from - t.line_start(a), 8));
+  SetCaret({a, 0}, display_column(t.line(a), SrcTextColumn(a), from - t.line_start(a), tab_width_));
   sel_end_ = {b, 0};
-  sel_end_column_ = display_column(t.line(b), to - t.line_start(b), 8);
+  sel_end_column_ = display_column(t.line(b), SrcTextColumn(b), to - t.line_start(b), tab_width_);
   selected_ = true;
   ScrollToPosition(caret_, caret_column_);
 }
@@ -466,12 +555,13 @@ bool CSrcView::search(int direction, bool report) {
   if (!doc_.text_loaded() || find_text_.empty()) return false;
   const SourceText& t = doc_.text();
   const std::string& buf = t.buffer();
-  auto offset_of = [&t](SrcPos p, int column) {
+  const int tab = tab_width_;
+  auto offset_of = [&t, tab](SrcPos p, int column) {
     const std::string_view line = t.line(p.line);
     size_t i = 0;
-    int col = kTextColumn;
+    int col = SrcTextColumn(p.line);
     while (i < line.size() && col < column) {
-      col = line[i] == '\t' ? col + 8 - col % 8 : col + 1;
+      col = line[i] == '\t' ? col + tab - col % tab : col + 1;
       ++i;
     }
     return t.line_start(p.line) + i;
@@ -568,6 +658,7 @@ std::vector<std::string> CSrcView::DumpLines() const {
 
 void CSrcView::CopyFrom(const CSrcView& other) {
   mode_ = other.mode_;
+  tab_width_ = other.tab_width_;
   visible_rows_ = other.visible_rows_;
   visible_columns_ = other.visible_columns_;
   horizontal_ = other.horizontal_;

@@ -6,8 +6,10 @@
 // view paints these rows and forwards its mouse and keys here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CSrcDoc;
@@ -29,6 +31,19 @@ inline constexpr int kSlotSource = 0, kSlotInstruction = 1, kSlotPc = 2, kSlotSc
                      kSlotExecuted = 5, kSlotNotExecuted = 6, kSlotNone = -1;
 // The margin's columns and where the text starts.
 inline constexpr int kMarginColumns = 4, kTextColumn = 8;
+// The bookmark box stands over window columns 7-9, the last three digits
+// of a six-digit number, even where a longer number pushes the text on.
+inline constexpr int kBookmarkColumn = 7;
+// The grid column a line's text starts at (a line from 0): after "%6u: ",
+// which is wider from line 1000000 on.
+int SrcTextColumn(int line);
+
+// A slot's colours as COLORREF words (0x00BBGGRR): text on background.
+struct SrcColours {
+  uint32_t text = 0x000000, back = 0xFFFFFF;
+  bool operator==(const SrcColours&) const = default;
+};
+inline constexpr int kSlotCount = 7;
 
 struct SrcRow {
   std::string text;
@@ -55,6 +70,14 @@ class CSrcView {
   void SetVisible(int rows, int columns);
   int visible_rows() const { return visible_rows_; }
   int visible_columns() const { return visible_columns_; }
+
+  // The seven colour slots from the set-up: at creation and whenever the
+  // colours change. Slot -1 (rows past the end) takes the source slot's.
+  void LoadColours();
+  const SrcColours& colours(int slot) const;
+  // Tabs expand to this width from grid column 0; 8 when not positive.
+  int tab_width() const { return tab_width_; }
+  void SetTabWidth(int width);
 
   int mode() const { return mode_; }
   // -1 toggles, 2 source only, anything else mixed; the new mode.
@@ -98,6 +121,17 @@ class CSrcView {
   // Whether a cell (window column, grid row) lies in the selection.
   bool IsInSelection(int column, int grid_row) const;
 
+  // Where the pane's rows lie in the frame (pixels, the Qt view tells it)
+  // and its cell size, so that a point of the frame finds its cell.
+  void SetPlacement(int left, int top, int width, int height, int cell_width, int cell_height);
+  // The window column and grid row of a frame point; false outside.
+  bool CellAt(int x, int y, int& column, int& grid_row) const;
+  // A row's text as shown: tabs expanded, without its line end.
+  std::string DisplayText(int grid_row) const;
+  // What a value tip shows for a cell: a one-line selection the cell lies
+  // in, else the symbol-like word under it; empty for neither.
+  std::string GetTipText(int column, int grid_row) const;
+
   // Address of a visible row (and the count of its line-table entry).
   bool GetRowAddress(int grid_row, uint32_t& address, int& count);
   bool IsLineVisible(int line) const;
@@ -124,6 +158,8 @@ class CSrcView {
 
  private:
   bool fill_row(size_t index, SrcPos pos);
+  // A row's text with its tabs expanded from column 0, up to its line end.
+  std::string expand_tabs(std::string_view raw) const;
   std::string instruction_text(uint32_t address);
   int row_of(SrcPos pos) const;
   SrcPos pos_of_row(int grid_row) const;
@@ -146,4 +182,9 @@ class CSrcView {
   std::string find_text_, replacement_;
   int direction_ = 1;
   bool match_case_ = false;
+  std::array<SrcColours, kSlotCount> colours_{};
+  struct {
+    int left = 0, top = 0, width = 0, height = 0, cell_width = 1, cell_height = 1;
+  } placement_;
+  int tab_width_ = 8;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/messages/message_table.h"
+#include "ide/shared/host_link.h"
 #include "debugger/windows/main/source/source_bookmarks.h"
 
 #include "debugger/windows/main/source/source_doc.h"
@@ -103,6 +105,32 @@ TEST_F(SourceDocTest, AnUnknownFileOpensAsNamedAndIsKnownByItsWholeName) {
   // Neither found nor readable nor known: no window.
   EXPECT_EQ(holder()->OpenWindow("ghost.txt", nullptr), 0);
   EXPECT_EQ(holder()->documents().size(), 1u);
+}
+
+TEST_F(SourceDocTest, ThePathIsTheRequestedNameMadeAbsoluteAgainstTheEnginesDirectory) {
+  struct PathCase {
+    const char* name;
+    std::string cwd, requested, path;
+  };
+  // A name and directory of exactly 260 characters together take the same
+  // rule as any other.
+  const std::string deep = "/" + std::string(250, 'd');
+  const PathCase cases[] = {
+      {"relative", "/work", "sub/a.txt", "/work/sub/a.txt"},
+      {"dot dot folded", "/work/deep", "../b.txt", "/work/b.txt"},
+      {"already absolute", "/work", "/abs/c.txt", "/abs/c.txt"},
+      {"260 together", deep, "sub/d.txt", deep + "/sub/d.txt"},
+  };
+  for (const PathCase& c : cases) {
+    ASSERT_EQ(c.cwd.size() + c.requested.size() == 260, std::string(c.name) == "260 together") << c.name;
+    fake_.cwd = c.cwd;
+    fake_.files[c.path] = "x\n";
+    CSrcDoc* doc = open(c.requested);
+    ASSERT_NE(doc, nullptr) << c.name;
+    EXPECT_EQ(doc->full_path(), c.path) << c.name;
+    EXPECT_EQ(doc->requested_name(), c.path) << c.name;
+    EXPECT_EQ(doc->GetName(), c.path) << c.name;
+  }
 }
 
 TEST_F(SourceDocTest, AMissingKnownFileAsksThenOpensFromTheProjectOnCancel) {
@@ -306,6 +334,32 @@ TEST_F(SourceDocTest, TheOpenWindowsAreWalkedByHandleAndTheActiveOneNamed) {
   list().Activate(kSourceKindId, "other.asm");
   ASSERT_EQ(holder()->Query(active), 1);
   EXPECT_EQ(active.name, "/src/other.asm");
+}
+
+TEST_F(SourceDocTest, ThePropertiesCommandAsksTheHostForTheSourcePageAndEitherAnswerLeavesTheWindow) {
+  DebWindowQuery q;
+  q.code = kQueryProperties;
+  EXPECT_EQ(holder()->Query(q), 0) << "no source window";
+  EXPECT_TRUE(host_.dialog_requests.empty());
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  holder()->NoteViewFocus(doc->first_view(), true);
+  list().Activate(kSourceKindId, "main.asm");
+  ASSERT_EQ(list().GetActiveKind(), kSourceKindId);
+  for (const int answer : {ide::kAnswerCancel, ide::kAnswerOk}) {
+    host_.dialog_requests.clear();
+    host_.on_dialog = [answer](ide::DialogRequest&) { return answer; };
+    EXPECT_EQ(DebCmdEditProperty(nullptr), 0) << answer;
+    ASSERT_EQ(host_.dialog_requests.size(), 1u) << answer;
+    const ide::DialogRequest& sheet = host_.dialog_requests[0];
+    EXPECT_EQ(sheet.name, "CEditPropertySheet");
+    EXPECT_EQ(sheet.page, kSheetSourcePage);
+    ASSERT_EQ(sheet.texts.size(), 1u);
+    EXPECT_EQ(sheet.texts[0], message_text(kCaptionSourceFile, debugger_language()));
+    EXPECT_EQ(holder()->FindSource("main.asm"), doc);
+    EXPECT_EQ(doc->line_count(), 6);
+  }
+  host_.on_dialog = nullptr;
 }
 
 TEST_F(SourceDocTest, BookmarkRequestsToggleAtTheCaretAndJumpInTheirDirection) {

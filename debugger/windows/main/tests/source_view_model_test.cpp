@@ -2,6 +2,10 @@
 // instruction cache and memory window, find, margin clicks and scrolling.
 #include <gtest/gtest.h>
 
+#include "debugger/core/windows/window_list.h"
+#include "debugger/core/state/var_table.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/bases/kinds/tip_text.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/source/source_doc.h"
 #include "debugger/windows/main/source/source_holder.h"
@@ -269,6 +273,137 @@ TEST_F(SourceViewModelTest, FindLooksOnlyTheWayItIsAsked) {
   v.SetCaret({0, 0}, kTextColumn);
   EXPECT_EQ(v.Find("line1", 0, true), 0);
   EXPECT_EQ(fake_.beeps, 3);
+}
+
+TEST_F(SourceViewModelTest, ANumberPastSixDigitsWidensItsRowAndTheFindCountsFromItsText) {
+  // 1000001 lines: the last two carry seven-digit numbers; line 1000000
+  // has a bookmark.
+  std::string lines(999998, '\n');
+  lines += "tail6\nxtail7\nytail8\n";
+  fake_.files["/s/m.asm"] = lines;
+  fake_.bookmarks = {1000000};
+  CSrcView& v = open(4);
+  ASSERT_EQ(doc_->line_count(), 1000001);
+  v.SetTop({999997, 0});
+  v.Refill();
+  EXPECT_EQ(text(v.rows()[1]), "999999: tail6");
+  EXPECT_EQ(text(v.rows()[3]), "1000001: ytail8");
+  EXPECT_EQ(SrcTextColumn(999998), kTextColumn);
+  EXPECT_EQ(SrcTextColumn(999999), kTextColumn + 1);
+  EXPECT_EQ(v.rows()[2].flags & kRowBookmark, kRowBookmark);
+  v.SetCaret({999997, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("tail8", 1, true), 1);
+  EXPECT_EQ(v.caret(), (SrcPos{1000000, 0}));
+  EXPECT_EQ(v.caret_column(), kTextColumn + 2) << "after \"1000001: y\"";
+  EXPECT_EQ(v.SelectedText(), "tail8");
+  // Found again from there: the search starts at the caret's real offset.
+  EXPECT_EQ(v.Find("ytail8", 0, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 1);
+  EXPECT_EQ(doc_->GotoLine(1000001, false), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 1) << "the caret starts on the line's text";
+}
+
+TEST_F(SourceViewModelTest, ColoursAndTabWidthComeFromTheSetUpAndNewColoursReachEveryWindow) {
+  CDebSetup& setup = core_->setup();
+  setup.SetWindowColor(kKindSource, 0, 0x000001);
+  setup.SetWindowColor(kKindSource, 1, 0x000002);
+  setup.SetWindowColor(kKindAssembly, 0, 0x000003);
+  setup.SetWindowColor(kKindAssembly, 1, 0x000004);
+  SetupColours& c = setup.colours();
+  c.source_pc = 0x0000A0;
+  c.source_scope = 0x0000B0;
+  c.source_back_trace = 0x0000C0;
+  c.source_executed = 0x0000D0;
+  c.source_unexecuted = 0x0000E0;
+  setup.environment().tab_size = 4;
+  fake_.files["/s/m.asm"] = "a\tb\n";
+  CSrcView& v = open();
+  const SrcColours expected[kSlotCount] = {{1, 2}, {3, 4}, {1, 0xA0}, {1, 0xB0}, {1, 0xC0}, {0xD0, 2}, {0xE0, 2}};
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(v.colours(slot), expected[slot]) << "slot " << slot;
+  EXPECT_EQ(v.colours(kSlotNone), expected[kSlotSource]);
+  // New colours: every source window reloads, not only the first one.
+  fake_.files["/work/other.txt"] = "x\n";
+  ASSERT_EQ(DebSourceHolder()->OpenWindow("other.txt", nullptr), 1);
+  CSrcView& other = DebSourceHolder()->FindSource("/work/other.txt")->first_view();
+  c.source_pc = 0x0000F0;
+  EXPECT_EQ(v.colours(kSlotPc).back, 0xA0u) << "read at creation, not per paint";
+  EXPECT_EQ(DebSourceHolder()->Command(kCommandColours, 0, nullptr), 1);
+  EXPECT_EQ(v.colours(kSlotPc).back, 0xF0u);
+  EXPECT_EQ(other.colours(kSlotPc).back, 0xF0u);
+  // Tabs: 'b' after "a" and a tab of 4 from the text's column 8.
+  DebWindowQuery q;
+  q.code = 9;
+  q.name = "m.asm";
+  ASSERT_EQ(DebSourceHolder()->Query(q), 1);
+  EXPECT_EQ(q.value, 4);
+  v.SetCaret({0, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("b", 1, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 4);
+  DebWindowRequest r;
+  r.kind = 23;
+  r.value = 0;  // not positive: 8
+  doc_->Control(r);
+  EXPECT_EQ(v.tab_width(), 8);
+  v.SetCaret({0, 0}, kTextColumn);
+  ASSERT_EQ(v.Find("b", 1, true), 1);
+  EXPECT_EQ(v.caret_column(), kTextColumn + 8);
+}
+
+TEST_F(SourceViewModelTest, AValueTipShowsTheWordUnderThePointWithItsValue) {
+  fake_.files["/s/m.asm"] = "\tmov count, r0\n  nosuch_word\n";
+  CSrcView& v = open(4);
+  // Cells of 8 x 16 pixels from (100, 50) of the frame.
+  v.SetPlacement(100, 50, 400, 64, 8, 16);
+  const auto at = [](int column, int row) { return std::pair{100 + column * 8 + 3, 50 + row * 16 + 5}; };
+  // Row 0: "     1: " then the tab to column 16: "mov" from window column
+  // 20, "count" from 24.
+  struct TipCase {
+    int column, row;
+    const char* text;
+  };
+  const TipCase cases[] = {{24, 0, "count"}, {28, 0, "count"}, {29, 0, ""}, {20, 0, "mov"},
+                           {14, 0, ""},      {1, 0, ""},       {15, 1, "nosuch_word"}};
+  for (const TipCase& c : cases) {
+    const auto [x, y] = at(c.column, c.row);
+    EXPECT_EQ(doc_->GetTipText(x, y), c.text) << c.column << "," << c.row;
+  }
+  EXPECT_EQ(doc_->GetTipText(99, 55), "") << "left of the pane";
+  // A one-line selection under the point is the tip as it stands.
+  v.SetCaret({0, 0}, 16);
+  v.KeyDown(SrcKey::Right, true);
+  for (int i = 0; i < 8; ++i) v.KeyDown(SrcKey::Right, true);
+  EXPECT_EQ(doc_->GetTipText(at(26, 0).first, at(26, 0).second), "mov count");
+
+  // Shown while the target stands, as "word = value".
+  CDebVarTable& table = core_->var_table();
+  ASSERT_EQ(table.LoadProgram((std::string(M513_MODULE_PROGRAMS) + "/values.abs").c_str(), 2), 0) << box_texts();
+  err_clear();
+  uint32_t flags = 0;
+  const int count = table.Add("count", flags, nullptr);
+  ASSERT_EQ(table.WriteText(count, flags, "10", 10), 0);
+  const size_t registered = table.live_count();
+  std::string tip = "count";
+  ASSERT_TRUE(DebTipTextToShow(tip, 1));
+  EXPECT_EQ(tip, "count = H'000A");
+  EXPECT_EQ(table.live_count(), registered) << "the tip's registration is gone again";
+  tip = "nosuch_word";
+  EXPECT_FALSE(DebTipTextToShow(tip, 1));
+  EXPECT_EQ(err_count(), 0) << "a word without a value leaves no message pending";
+  // Tips off in the user's switches: none in either mode.
+  core_->setup().options().tool_hint = 0;
+  tip = "count";
+  EXPECT_FALSE(DebTipTextToShow(tip, 1));
+  EXPECT_FALSE(DebTipTextToShow(tip, 0));
+  core_->setup().options().tool_hint = 1;
+  // None while the target runs.
+  ASSERT_EQ(core_->StartExecution(kExecGo, 0, 0), 0);
+  ASSERT_TRUE(core_->IsTargetRunning());
+  tip = "count";
+  EXPECT_FALSE(DebTipTextToShow(tip, 1));
+  EXPECT_EQ(tip, "count");
+  core_->exec_control().RequestReset();
+  while (core_->IsTargetRunning()) core_->exec_control().WaitForRunEnd(100);
+  window_->pump();
 }
 
 TEST_F(SourceViewModelTest, FindAllEndsOnTheLastMatch) {

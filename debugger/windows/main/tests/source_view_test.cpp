@@ -4,11 +4,16 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include "debugger/core/state/var_table.h"
+#include "debugger/engine/errors.h"
 #include "debugger/windows/main/source/qt/source_widget.h"
 #include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/tests/source_fake.h"
 
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QTest>
 
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
@@ -101,6 +106,95 @@ TEST_F(SourceViewTest, ASplitAddsASecondPaneAtTheFirstOnesPlace) {
   split->ToggleSplit();
   QApplication::processEvents();
   EXPECT_EQ(doc_->panes().size(), 1u);
+}
+
+TEST_F(SourceViewTest, DraggingTheSplitBoxMakesASecondPaneWhereItIsLetGo) {
+  auto* split = qobject_cast<CSplitFrame*>(frame_->widget());
+  ASSERT_NE(split, nullptr);
+  pane_->pane().VScroll(SrcScroll::LineDown);
+  QWidget* box = pane_->findChild<QWidget*>("split_box");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_LE(box->mapTo(split, QPoint(0, box->height())).y(),
+            pane_->verticalScrollBar()->mapTo(split, QPoint(0, 0)).y())
+      << "the box sits above the vertical scroll bar";
+  // A click is not a split.
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(3, 4));
+  EXPECT_EQ(split->rows(), 1);
+  const int drop = 100;
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(box, Qt::LeftButton, {}, box->mapFrom(split, QPoint(3, drop)));
+  QApplication::processEvents();
+  ASSERT_EQ(split->rows(), 2);
+  EXPECT_NEAR(split->sizes()[0], drop, split->handleWidth() + 2);
+  ASSERT_EQ(doc_->panes().size(), 2u);
+  const auto panes = split->findChildren<SourceWidget*>("source_pane");
+  ASSERT_EQ(panes.size(), 2);
+  EXPECT_EQ(panes[1]->pane().top(), pane_->pane().top()) << "the new pane starts where the first one is";
+  EXPECT_FALSE(box->isVisible()) << "no third pane";
+  QWidget* second_box = panes[1]->findChild<QWidget*>("split_box");
+  ASSERT_NE(second_box, nullptr);
+  EXPECT_FALSE(second_box->isVisible());
+  // Joined again, the box comes back.
+  split->ToggleSplit();
+  QApplication::processEvents();
+  EXPECT_EQ(doc_->panes().size(), 1u);
+  EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(SourceViewTest, ANewFontReachesThePanesAndTheSetUp) {
+  const int rows = pane_->pane().visible_rows();
+  DebWindowRequest r;
+  r.kind = kRequestFont;
+  r.value = 180;
+  r.text = pane_->pane_font().family().toStdString();
+  EXPECT_EQ(DebSourceHolder()->Request(r), 1);
+  QApplication::processEvents();
+  EXPECT_EQ(pane_->pane_font().pointSizeF(), 18.0);
+  EXPECT_EQ(core_->setup().kind_font(kSourceKindId).tenths, 180);
+  EXPECT_LT(pane_->pane().visible_rows(), rows) << "bigger cells, fewer rows";
+  EXPECT_EQ(pane_->pane().visible_rows(), std::max(1, pane_->viewport()->height() / pane_->line_height()));
+}
+
+TEST_F(SourceViewTest, AToolTipEventOverAWordShowsItsValueAndANonVariableNothing) {
+  fake_.files["/s/m.asm"] = "count nosuch_word\n";
+  ASSERT_EQ(doc_->Reload(), 1);
+  CDebVarTable& table = core_->var_table();
+  ASSERT_EQ(table.LoadProgram((std::string(M513_MODULE_PROGRAMS) + "/values.abs").c_str(), 2), 0) << box_texts();
+  err_clear();
+  uint32_t flags = 0;
+  const int count = table.Add("count", flags, nullptr);
+  ASSERT_EQ(table.WriteText(count, flags, "10", 10), 0);
+  const auto hover = [this](int column) {
+    const QPoint at = pane_->cell_point(column, 0);
+    QHelpEvent e(QEvent::ToolTip, at, pane_->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane_->viewport(), &e);
+  };
+  hover(kMarginColumns + kTextColumn + 2);  // on "count"
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "count = H'000A");
+  hover(kMarginColumns + kTextColumn + 8);  // on "nosuch_word"
+  QElapsedTimer waited;
+  waited.start();
+  while (QToolTip::isVisible() && waited.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(err_count(), 0);
+  // The second pane of a split finds its own words.
+  auto* split = qobject_cast<CSplitFrame*>(frame_->widget());
+  ASSERT_NE(split, nullptr);
+  split->ToggleSplit();
+  QApplication::processEvents();
+  const auto panes = frame_->widget()->findChildren<SourceWidget*>("source_pane");
+  ASSERT_EQ(panes.size(), 2);
+  SourceWidget* lower = panes[1];
+  lower->pane().SetTop({0, 0});
+  lower->pane().Refill();
+  const QPoint at = lower->cell_point(kMarginColumns + kTextColumn + 1, 0);
+  QHelpEvent e(QEvent::ToolTip, at, lower->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(lower->viewport(), &e);
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), "count = H'000A");
 }
 
 }  // namespace

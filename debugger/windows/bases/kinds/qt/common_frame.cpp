@@ -1,7 +1,6 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/object/core.h"
-#include "debugger/engine/errors.h"
 
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 
@@ -113,15 +112,6 @@ void CCmnFrame::RunCommand(int id) {
   if (doc_) doc_->OnCommand(id);
 }
 
-bool CCmnFrame::evaluate_tip(std::string& tip) {
-  // A running target's memory cannot be read for a value.
-  CDebCore* core = DebGetCore();
-  if (!core || core->IsTargetRunning()) return false;
-  if (DebEvaluateTipText(tip) == 0) return true;
-  err_clear();
-  return false;
-}
-
 void CCmnFrame::OnDisplayChange() {
   const QWidget* area = parentWidget();
   if (!area || kind_ == -1) return;
@@ -185,8 +175,7 @@ bool CCmnFrame::event(QEvent* e) {
     auto* help = static_cast<QHelpEvent*>(e);
     const QPoint at = widget() ? widget()->mapFrom(this, help->pos()) : help->pos();
     std::string tip = doc_->GetTipText(at.x(), at.y());
-    if (!tip.empty() && tip_mode_ != 0 && !evaluate_tip(tip)) tip.clear();
-    if (!tip.empty())
+    if (DebTipTextToShow(tip, tip_mode_))
       QToolTip::showText(help->globalPos(), ui::qt::text(tip), this, QRect(), kTipShowMs);
     else
       QToolTip::hideText();

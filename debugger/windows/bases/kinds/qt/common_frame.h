@@ -63,7 +63,6 @@ class CCmnFrame : public QMdiSubWindow {
 
  private:
   void save_rect();
-  bool evaluate_tip(std::string& tip);
   CCmnDoc* doc_;
   int32_t kind_;
   int tip_mode_ = 1;

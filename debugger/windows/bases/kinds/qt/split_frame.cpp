@@ -94,6 +94,10 @@ void CSplitFrame::AttachGrid(GridWidget& pane) {
   pane.split_start = [self] {
     if (self) self->ToggleSplit();
   };
+  AttachPane(pane);
+}
+
+void CSplitFrame::AttachPane(QAbstractScrollArea& pane) {
   auto* box = new SplitBox(*this, &pane);
   pane.addScrollBarWidget(box, Qt::AlignTop);
   box->setVisible(count() < 2);

@@ -6,6 +6,7 @@
 #include <functional>
 
 class GridWidget;
+class QAbstractScrollArea;
 
 inline constexpr int kCmdSplitRows = 35781;
 inline constexpr int kSplitMinPane = 10;
@@ -30,6 +31,9 @@ class CSplitFrame : public QSplitter {
   // gives it the split box above its vertical scroll bar: dragging the box
   // down makes the second pane where it is let go.
   void AttachGrid(GridWidget& pane);
+  // The split box alone, for a pane that is a scroll area of its own
+  // (it splits through ToggleSplit rather than a grid's command).
+  void AttachPane(QAbstractScrollArea& pane);
   // A drag of the split box is under way.
   bool tracking() const { return tracking_; }
   void set_tracking(bool on) { tracking_ = on; }

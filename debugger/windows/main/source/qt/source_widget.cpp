@@ -9,31 +9,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
+#include "common/ui/qt/painter_canvas.h"
+#include "common/ui/qt/text.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 #include "debugger/windows/main/source/qt/margin_art.h"
 
 namespace {
-
-struct SlotColours {
-  QColor text, back;
-};
-
-// The seven slots: source, instruction, program counter, scope, back
-// trace, executed, not executed (the set-up's defaults).
-const SlotColours kSlots[] = {
-    {Qt::black, Qt::white},
-    {QColor(0, 0, 128), QColor(240, 240, 240)},
-    {Qt::black, QColor(0xFF, 0xFF, 0x00)},
-    {Qt::black, QColor(0x00, 0xFF, 0xFF)},
-    {Qt::black, QColor(0xFF, 0x00, 0xFF)},
-    {QColor(0x00, 0x80, 0x00), Qt::white},
-    {QColor(0x80, 0x00, 0x00), Qt::white},
-};
-
-const SlotColours& slot(int s) { return kSlots[s >= 0 && s < 7 ? s : 0]; }
 
 int execution_mark(uint32_t f) { return f & kRowPc ? kMarkFilledArrow : kMarkHollowArrow; }
 int break_mark(uint32_t f) {
@@ -48,11 +33,7 @@ int break_mark(uint32_t f) {
 SourceWidget::SourceWidget(CSrcView& pane, bool owns_pane, QWidget* parent)
     : QAbstractScrollArea(parent), pane_(&pane), owns_pane_(owns_pane) {
   setObjectName("source_pane");
-  font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font_.setPointSize(9);
-  const QFontMetrics fm(font_);
-  cw_ = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
-  lh_ = std::max(1, fm.height());
+  apply_font();
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   verticalScrollBar()->setRange(0, kScrollRange);
@@ -89,7 +70,32 @@ void SourceWidget::Detach() {
   if (owns_pane_) doc.RemovePane(*pane);
 }
 
-void SourceWidget::OnDocUpdate(CCmnDoc&) { sync(); }
+void SourceWidget::apply_font() {
+  // The document's font, else the fixed system font.
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setPointSize(kDefaultPoints);
+  if (pane_ && !pane_->document().font_face().empty()) {
+    f.setFamily(ui::qt::text(pane_->document().font_face()));
+    if (pane_->document().font_tenths() > 0) f.setPointSizeF(pane_->document().font_tenths() / 10.0);
+  }
+  if (font_set_ && f == font_) return;
+  font_set_ = true;
+  font_ = f;
+  const QFontMetrics fm(font_);
+  cw_ = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  lh_ = std::max(1, fm.height());
+  if (!pane_) return;
+  // Another cell size: as many rows and columns as now fit.
+  const QSize s = viewport()->size();
+  pane_->SetVisible(std::max(1, s.height() / lh_), std::max(0, s.width() / cw_ - kMarginColumns));
+  place();
+  pane_->Refill();
+}
+
+void SourceWidget::OnDocUpdate(CCmnDoc&) {
+  apply_font();
+  sync();
+}
 
 void SourceWidget::sync() {
   if (!pane_) return;
@@ -101,9 +107,33 @@ void SourceWidget::sync() {
   viewport()->update();
 }
 
+void SourceWidget::place() {
+  if (!pane_) return;
+  // The frame asks for tips at points of its own widget.
+  QWidget* frame_widget = nullptr;
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* frame = dynamic_cast<CCmnFrame*>(w)) {
+      frame_widget = frame->widget();
+      break;
+    }
+  const QPoint at = frame_widget ? viewport()->mapTo(frame_widget, QPoint(0, 0)) : viewport()->pos();
+  pane_->SetPlacement(at.x(), at.y(), viewport()->width(), viewport()->height(), cw_, lh_);
+}
+
+void SourceWidget::moveEvent(QMoveEvent* e) {
+  QAbstractScrollArea::moveEvent(e);
+  place();
+}
+
+void SourceWidget::showEvent(QShowEvent* e) {
+  QAbstractScrollArea::showEvent(e);
+  place();
+}
+
 void SourceWidget::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   if (!pane_) return;
+  place();
   const QSize s = viewport()->size();
   pane_->SetVisible(std::max(1, s.height() / lh_), std::max(0, s.width() / cw_ - kMarginColumns));
   pane_->Refill();
@@ -118,26 +148,18 @@ void SourceWidget::paintEvent(QPaintEvent*) {
   const int margin = kMarginColumns * cw_;
   const auto& rows = pane_->rows();
   const int shown = std::min<int>(static_cast<int>(rows.size()), viewport()->height() / lh_ + 1);
-  p.fillRect(viewport()->rect(), Qt::white);
+  const QColor blank = ui::qt::colour_of(pane_->colours(kSlotNone).back);
+  p.fillRect(viewport()->rect(), blank);
   for (int i = 0; i < shown; ++i) {
     const SrcRow& r = rows[static_cast<size_t>(i)];
     const int y = i * lh_;
-    const SlotColours& c = slot(r.slot);
-    p.fillRect(QRect(margin, y, width - margin, lh_), r.filled ? c.back : Qt::white);
+    const SrcColours& c = pane_->colours(r.slot);
+    p.fillRect(QRect(margin, y, width - margin, lh_), r.filled ? ui::qt::colour_of(c.back) : blank);
     if (r.filled) {
-      std::string text = r.text;
-      if (!text.empty() && text.back() == '\n') text.pop_back();
+      const std::string shown_text = pane_->DisplayText(i);
       const size_t from = static_cast<size_t>(pane_->horizontal());
-      // Tabs expand from grid column 0.
-      std::string shown_text;
-      for (char ch : text) {
-        if (ch == '\t')
-          shown_text.append(8 - shown_text.size() % 8, ' ');
-        else
-          shown_text += ch;
-      }
       if (from < shown_text.size()) {
-        p.setPen(c.text);
+        p.setPen(ui::qt::colour_of(c.text));
         p.drawText(QRect(margin, y, width - margin, lh_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                    QString::fromLocal8Bit(shown_text.substr(from)));
       }
@@ -157,7 +179,7 @@ void SourceWidget::paintEvent(QPaintEvent*) {
     if (r.flags & kRowBookmark) {
       // Over the number's last three digits, moving with the scroll and
       // cut at the margin.
-      const int x = (7 - pane_->horizontal()) * cw_;
+      const int x = (kBookmarkColumn - pane_->horizontal()) * cw_;
       const QRect box(x, y, 3 * cw_, lh_);
       p.save();
       p.setClipRect(QRect(margin, y, width - margin, lh_));
@@ -207,6 +229,9 @@ void SourceWidget::mouseReleaseEvent(QMouseEvent* e) {
 void SourceWidget::mouseMoveEvent(QMouseEvent* e) {
   if (!pane_) return;
   const int col = static_cast<int>(e->position().x()) / cw_, row = static_cast<int>(e->position().y()) / lh_;
+  // A tip belongs to the cell it was asked for.
+  if (QToolTip::isVisible() && (col != tip_cell_.x() || row != tip_cell_.y())) QToolTip::hideText();
+  tip_cell_ = QPoint(col, row);
   switch (CSrcView::CursorAt(col)) {
     case 2: viewport()->setCursor(DebMarginCursor(kCursorExecution)); break;
     case 1: viewport()->setCursor(DebMarginCursor(kCursorBreak)); break;
@@ -276,17 +301,28 @@ void DebRegisterSourceView() {
   DebRegisterViewMaker(kSourceKindId, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* source = dynamic_cast<CSrcDoc*>(&doc);
     if (!source) return nullptr;
-    auto made = std::make_shared<bool>(false);
+    // The words of the panes show with their values.
+    frame.set_tip_mode(1);
+    // The splitter makes its first pane while it is being made itself:
+    // that pane gets its split box once the splitter is there.
+    auto split_of = std::make_shared<CSplitFrame*>(nullptr);
+    auto first_pane = std::make_shared<SourceWidget*>(nullptr);
     auto* split = new CSplitFrame(
-        [source, made]() -> QWidget* {
+        [source, split_of, first_pane]() -> QWidget* {
           // The first pane shows the document's first view; a split adds
           // a pane that starts where the first one is.
-          const bool first = !*made;
-          *made = true;
+          const bool first = *split_of == nullptr;
           CSrcView& pane = first ? source->first_view() : source->AddPane();
-          return new SourceWidget(pane, !first);
+          auto* widget = new SourceWidget(pane, !first);
+          if (first)
+            *first_pane = widget;
+          else
+            (*split_of)->AttachPane(*widget);
+          return widget;
         },
         &frame);
+    *split_of = split;
+    if (*first_pane) split->AttachPane(**first_pane);
     // The document goes before the frame's widgets: the panes let go of it.
     frame.set_on_detach([split] {
       for (SourceWidget* pane : split->findChildren<SourceWidget*>()) pane->Detach();

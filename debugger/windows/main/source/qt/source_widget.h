@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QPoint>
 
 class SourceWidget : public QAbstractScrollArea, public DocView {
  public:
@@ -20,6 +21,7 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
   void Detach();
   void OnDocUpdate(CCmnDoc& doc) override;
   int char_width() const { return cw_; }
+  const QFont& pane_font() const { return font_; }
   int line_height() const { return lh_; }
   // Where a window cell lies in the viewport.
   QPoint cell_point(int column, int row) const { return QPoint(column * cw_ + cw_ / 2, row * lh_ + lh_ / 2); }
@@ -27,6 +29,8 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -37,12 +41,19 @@ class SourceWidget : public QAbstractScrollArea, public DocView {
 
  private:
   void sync();
+  // The document's font (the kind's, shared by every source window).
+  void apply_font();
+  static constexpr int kDefaultPoints = 9;
+  // Tells the pane where its rows lie in the frame, for the value tips.
+  void place();
   void start_drag();
   CSrcView* pane_;
   bool owns_pane_;
   QFont font_;
+  bool font_set_ = false;
   int cw_ = 8, lh_ = 16;
   bool dragging_text_ = false, selecting_ = false;
+  QPoint tip_cell_{-1, -1};
 };
 
 // Makes the source windows' frames: a split frame of source panes.
