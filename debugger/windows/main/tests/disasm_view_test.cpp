@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "debugger/core/windows/change_flags.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
 #include "debugger/windows/main/tests/disasm_fake_target.h"
@@ -56,6 +57,10 @@ TEST_F(DisasmViewTest, ClicksInTheTwoMarginColumnsRunAndSetBreaks) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(0, 0));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 3));
   EXPECT_EQ(target_->runs, (std::vector<std::string>{"step", "run 4099"}));
+  // The fake runs leave the scope flagged as changed with no program behind
+  // it, so the break click's refresh would send the window to the engine's
+  // scope address 0; a real stop refreshes these at once.
+  DebClearChangeFlags();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(3, 2));
   EXPECT_EQ(target_->breaks.count(0x1002), 1u);
   EXPECT_EQ(view().row_flags(2) & kLineBreak, kLineBreak);
