@@ -153,8 +153,12 @@ const void* CDebVarTable::member_at(int handle, Walk& w, int& position) {
   if (fresh) {
     w = Walk{};
     const Variable* v = at(handle);
-    if (!v || !v->result.is_symbol || v->result.info.leading_derivations != 0 || !v->result.info.type_description)
-      return nullptr;
+    if (!v || !v->result.is_symbol || !v->result.info.type_description) return nullptr;
+    // A pointer to a structure opens on the members of what it points at.
+    const SymbolInfo& info = v->result.info;
+    const bool pointer = info.leading_derivations == 1 && info.derivations &&
+                         (info.derivations->bits & kStepKindMask) == kStepPointer;
+    if (info.leading_derivations != 0 && !pointer) return nullptr;
     w.handle = handle;
     w.loads = loads_;
     s = v->result.info.type_description->first_member;
