@@ -7,10 +7,12 @@
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/class_listing.h"
 #include "debugger/engine/symbols/decl_printer.h"
 #include "debugger/engine/symbols/demangle.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/engine_queries.h"
+#include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 
@@ -190,6 +192,21 @@ int CDebVarTable::NextMemberClass(int handle, int& position, uint32_t& cls) {
   sym_info_from_symbol(&info, s);
   cls = var_classify(info);
   return 1;
+}
+
+int CDebVarTable::NextClass(int& position, ClassEntry& out) const {
+  if (dbg_language_byte() != kLanguageCpp) return 0;
+  return class_next(&position, &out);
+}
+
+int CDebVarTable::NextClassMember(int& position, const std::string& class_name, const dbg_symbol*& out) const {
+  if (dbg_language_byte() != kLanguageCpp) return 0;
+  out = class_member_next(class_name.c_str(), &position);
+  return out != nullptr ? 1 : 0;
+}
+
+const dbg_symbol* CDebVarTable::FindClass(const std::string& name) const {
+  return dbg_language_byte() == kLanguageCpp ? class_find(name.c_str()) : nullptr;
 }
 
 int CDebVarTable::AddressToSymbolText(uint32_t address, std::string& out) const {
