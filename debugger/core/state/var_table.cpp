@@ -79,6 +79,36 @@ bool lookup_symbol(const std::string& text, SymbolInfo& info) {
   return found == 1;
 }
 
+// An element or member of a variable ("(a)[D'2]", "(p).x", "*(ptr)") is
+// no symbol reference, but names an object of a declared type all the
+// same: its descriptor is made to describe the object itself, so that it
+// is classed, opened and shown by its own type and not read as an
+// expression's value. False for a text that names no object in memory.
+bool lookup_object(const std::string& text, EvalResult& result, dbg_deriv_step& inner_step) {
+  if (expr_parse(text.c_str(), &result) != 0) return err_clear(), false;
+  if (!result.is_symbol || !result.has_address || result.keep) return false;
+  SymbolInfo& info = result.info;
+  if (result.position > info.leading_derivations) return false;
+  const dbg_deriv_step* step = info.derivations;
+  for (int i = 0; step && i < result.position; ++i) step = step->next;
+  if (!step && result.position < info.leading_derivations) return false;
+  if (step && result.dim_index > 0) {
+    // Inside an array of several dimensions: the dimensions left.
+    if (result.dim_index >= step->dim_count) return false;
+    inner_step = *step;
+    inner_step.dim_count = step->dim_count - result.dim_index;
+    inner_step.dims = step->dims + result.dim_index;
+    step = &inner_step;
+  }
+  info.size = expr_result_size(&result, nullptr);
+  info.leading_derivations = static_cast<uint8_t>(info.leading_derivations - result.position);
+  info.step_count = static_cast<uint8_t>(info.step_count - result.position);
+  info.derivations = step;
+  result.position = 0;
+  result.dim_index = 0;
+  return true;
+}
+
 // "module\function\" of a symbol's declaration: the function a static
 // local belongs to, or for a local the function of the current scope.
 std::string declaration_scope(const SymbolInfo& info) {
@@ -241,21 +271,27 @@ int CDebVarTable::Add(const std::string& text, uint32_t& flags, std::string* sco
   variable->text = text;
   uint32_t cls = kVarExpression;
   SymbolInfo info{};
+  bool object = false;
   if (binding != kBindExpression) {
     sym_ref ref{};
-    if (sym_parse(text.c_str(), &ref) != 0 && binding == kBindSymbol) {
+    const bool reference = sym_parse(text.c_str(), &ref) == 0;
+    if (!reference) object = lookup_object(text, variable->result, variable->inner_step);
+    if (!reference && !object && binding == kBindSymbol) {
       // A symbol binding of a text that is no reference names nothing.
       flags = (flags & ~kVarClassMask) | kVarInvalid;
       return handle;
     }
     sym_ref_free(&ref);
     err_clear();
-    cls = lookup_symbol(text, info) ? var_classify(info) : kVarUnshowable;
+    if (object) info = variable->result.info;
+    cls = object || lookup_symbol(text, info) ? var_classify(info) : kVarUnshowable;
     if (!given && cls == kVarUnshowable) cls = kVarExpression;
   }
   if (cls == kVarExpression) {
     if (CDebCore* core = DebGetCore()) core->messages().DropWarnings();
     if (expr_parse(text.c_str(), &variable->result) != 0) variable.reset();
+  } else if (object) {
+    // Evaluated already, its descriptor made the object's own.
   } else if (expr_parse(text.c_str(), &variable->result) != 0) {
     // A symbol the evaluator cannot reach (a local out of scope) stays
     // registered; its queries answer not found.

@@ -12,6 +12,7 @@
 
 #include "targets/iface/records.h"
 
+struct ClassEntry;
 struct dbg_symbol;
 struct SymbolInfo;
 
@@ -95,6 +96,15 @@ class CDebVarTable {
   int NextLocal(int& position, std::string& name);
   int NextMember(int handle, int& position, std::string& name);
   int NextMemberClass(int handle, int& position, uint32_t& cls);
+  // The classes of C++ debug information (language code 7; 0 at once for
+  // any other) and the entries of a class's body, walked the same way.
+  static constexpr int kLanguageCpp = 7;
+  int NextClass(int& position, ClassEntry& out) const;
+  int NextClassMember(int& position, const std::string& class_name, const dbg_symbol*& out) const;
+  // A class looked up again once its module is read; null when none.
+  const dbg_symbol* FindClass(const std::string& name) const;
+  // A compiler-made name the symbol window leaves out.
+  static bool IsHiddenName(const char* name) { return IsHiddenMember(name); }
 
   // Whether the variable lives in a register, and whether it is an array
   // (of any depth) of plain values in memory.

@@ -12,11 +12,13 @@
 
 // A registration: the evaluation of its text, which for a symbol keeps
 // the symbol's descriptor, and the value type its memory is shown as
-// once one was set (-1 before).
+// once one was set (-1 before). An element of an array of several
+// dimensions owns the array step that is left of its variable's.
 struct CDebVarTable::Variable {
   std::string text;
   EvalResult result;
   int value_type = -1;
+  dbg_deriv_step inner_step{};
 };
 
 // The class of a symbol by its first derivation step, then its base type.

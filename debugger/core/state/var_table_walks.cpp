@@ -7,10 +7,12 @@
 #include "debugger/core/state/var_table.h"
 #include "debugger/core/state/var_table_record.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/class_listing.h"
 #include "debugger/engine/symbols/decl_printer.h"
 #include "debugger/engine/symbols/demangle.h"
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/symbols/engine_queries.h"
+#include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 
@@ -153,8 +155,12 @@ const void* CDebVarTable::member_at(int handle, Walk& w, int& position) {
   if (fresh) {
     w = Walk{};
     const Variable* v = at(handle);
-    if (!v || !v->result.is_symbol || v->result.info.leading_derivations != 0 || !v->result.info.type_description)
-      return nullptr;
+    if (!v || !v->result.is_symbol || !v->result.info.type_description) return nullptr;
+    // A pointer to a structure opens on the members of what it points at.
+    const SymbolInfo& info = v->result.info;
+    const bool pointer = info.leading_derivations == 1 && info.derivations &&
+                         (info.derivations->bits & kStepKindMask) == kStepPointer;
+    if (info.leading_derivations != 0 && !pointer) return nullptr;
     w.handle = handle;
     w.loads = loads_;
     s = v->result.info.type_description->first_member;
@@ -186,6 +192,21 @@ int CDebVarTable::NextMemberClass(int handle, int& position, uint32_t& cls) {
   sym_info_from_symbol(&info, s);
   cls = var_classify(info);
   return 1;
+}
+
+int CDebVarTable::NextClass(int& position, ClassEntry& out) const {
+  if (dbg_language_byte() != kLanguageCpp) return 0;
+  return class_next(&position, &out);
+}
+
+int CDebVarTable::NextClassMember(int& position, const std::string& class_name, const dbg_symbol*& out) const {
+  if (dbg_language_byte() != kLanguageCpp) return 0;
+  out = class_member_next(class_name.c_str(), &position);
+  return out != nullptr ? 1 : 0;
+}
+
+const dbg_symbol* CDebVarTable::FindClass(const std::string& name) const {
+  return dbg_language_byte() == kLanguageCpp ? class_find(name.c_str()) : nullptr;
 }
 
 int CDebVarTable::AddressToSymbolText(uint32_t address, std::string& out) const {

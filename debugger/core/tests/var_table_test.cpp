@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/state_guard.h"
+#include "debugger/core/tests/exec_fixture.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
 #include "debugger/engine/debug_info/model.h"
+#include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
+#include "debugger/engine/eval/expr_entry.h"
+#include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 #include "debugger/core/state/values.h"
 
@@ -516,6 +521,88 @@ TEST_F(VarTable, ASymbolsSourceIsWhereItsCodeStarts) {
     EXPECT_EQ(table().FindSymbolSource(c.text, file, line), c.answer) << c.text;
     EXPECT_EQ(err_count(), 0) << c.text;
   }
+}
+
+// A program stopped in a function: the windows name an element or a
+// member of a variable by a text of its own, which must be shown by the
+// object's type and read from the object's storage.
+class VarTableStopped : public fixture::ExecFixture {
+ protected:
+  void SetUp() override {
+    ExecFixture::SetUp();
+    ide_->mcu_type = "KQ51242";
+    ASSERT_EQ(DebGetCore()->StartSession(0, write_setup("sim.sup", kSimulator).c_str()), 0) << box_texts();
+    ASSERT_EQ(table().LoadProgram((std::string(M513_MODULE_PROGRAMS) + "/locals.abs").c_str(), 2), 0)
+        << box_texts();
+    CDebStateGuard guard;
+    uint32_t at = 0;
+    ASSERT_EQ(expr_to_uint("locals.c$26", &at, 0), 0);
+    const deb_addr a{at, 0, 0};
+    ASSERT_EQ(brk_set_at(&a), 0);
+    ASSERT_EQ(exec_start(kRunGo, 0, 0, 0), 0);
+    for (int i = 0; exec_is_running() && i < 100000; ++i) exec_poll();
+    err_clear();
+  }
+  CDebVarTable& table() { return DebGetCore()->var_table(); }
+  std::string shown(int handle, uint32_t flags) {
+    std::string out;
+    table().FormatValue(handle, flags, out, 0, 1, 0, nullptr, nullptr, nullptr, nullptr);
+    return out;
+  }
+};
+
+TEST_F(VarTableStopped, ElementsAndMembersOfLocalsAndGlobalsShowTheirOwnValues) {
+  struct Case {
+    const char* text;
+    uint32_t cls;
+    const char* value;
+    int dimension;
+  };
+  const Case cases[] = {
+      {"local", kVarArray, "[4]", 4},
+      {"(local)[D'2]", kVarScalar, "H'0005", 0},
+      {"(p).x", kVarScalar, "H'0003", 0},
+      {"(p).y", kVarScalar, "H'0006", 0},
+      {"*(to)", kVarStruct, "struct {...}", 0},
+      {"(to)->y", kVarScalar, "H'0006", 0},
+      {"(origin).x", kVarScalar, "H'0003", 0},
+      // An inner dimension is an array of its own.
+      {"(grid)[D'1]", kVarArray, "[3]", 3},
+      {"((grid)[D'1])[D'2]", kVarScalar, "H'0006", 0},
+      {"i", kVarScalar, "H'0004", 0},
+  };
+  for (const Case& c : cases) {
+    uint32_t flags = 0;
+    const int handle = table().Add(c.text, flags, nullptr);
+    EXPECT_EQ(flags & kVarClassMask, c.cls) << c.text;
+    EXPECT_EQ(shown(handle, flags), c.value) << c.text;
+    EXPECT_EQ(table().GetDimension(handle), c.dimension) << c.text;
+    EXPECT_EQ(err_count(), 0) << c.text;
+    table().Remove(handle);
+  }
+}
+
+TEST_F(VarTableStopped, ATargetStructureListsItsMembersAndAMemberIsWrittenInPlace) {
+  // The structure pointed at and the pointer itself list its members.
+  for (const char* text : {"*(to)", "to"}) {
+    uint32_t flags = 0;
+    const int target = table().Add(text, flags, nullptr);
+    std::vector<std::string> names;
+    std::string name;
+    for (int position = 0; table().NextMember(target, position, name);) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"x", "y"})) << text;
+  }
+  uint32_t member_flags = 0;
+  const int x = table().Add("(*(to)).x", member_flags, nullptr);
+  ASSERT_EQ(table().WriteText(x, member_flags, "H'12", 0), 0);
+  uint32_t p_flags = 0;
+  const int p = table().Add("(p).x", p_flags, nullptr);
+  EXPECT_EQ(shown(p, p_flags), "H'0012") << "the member of the structure pointed at is p's own";
+  // A symbol binding takes an element as the symbol it is part of.
+  uint32_t bound = kBindSymbol << kVarBindingShift;
+  const int element = table().Add("(local)[D'3]", bound, nullptr);
+  EXPECT_EQ(bound & kVarClassMask, kVarScalar);
+  EXPECT_EQ(shown(element, bound), "H'0006");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ target_sources(m513_debugger PRIVATE
   engine/source/line_lookup.cpp
   engine/source/source_files.cpp
   engine/symbols/class_members.cpp
+  engine/symbols/class_listing.cpp
   engine/symbols/engine_queries.cpp
   engine/symbols/decl_printer.cpp
   engine/symbols/demangle.cpp

@@ -15,6 +15,7 @@
 #include "debugger/engine/debug_info/pool.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/symbols/class_listing.h"
 #include "debugger/engine/symbols/class_members.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/name_search.h"
@@ -537,6 +538,44 @@ TEST_F(OnDemand, AnOlderVersionAsksForAFullLoad) {
   g_answer_yes = false;
   EXPECT_EQ(load(program().bytes(), kLoadOnDemand), -1);
   EXPECT_EQ(dbg_model(), nullptr);
+}
+
+// A type name of a module not read yet is listed as a class by name
+// only, without reading the module; once read, a name that is no record
+// type there drops out.
+TEST_F(OnDemand, AClassOfAModuleNotReadIsANameUntilTheModuleIs) {
+  Abs2 a("030100");
+  a.start().header(2);
+  a.module("a", 1, {"a.c"}).section(0x1000, 0x10).directory({{"sa", 2}});
+  a.module("b", 1, {"b.c"}).section(0x1010, 0x10).directory({{"T", 3}, {"sb", 2}});
+  for (const char* n : {"a", "a.c", "b", "b.c", "sa", "sb", "T", "S", "prog", "V3QN-16L", "C_V3QN-16"}) a.name(n);
+  const Abs2 head = a;
+  auto debug = [&](const std::vector<int32_t>& offsets, std::vector<int32_t>* found) {
+    Abs2 d = head;
+    d.debug_start().module_offsets(offsets);
+    for (uint32_t n = 0; n < 2; ++n) {
+      if (found) found->push_back(static_cast<int32_t>(d.bytes().size()));
+      d.module_start(n);
+      d.debug_name(n ? "sb" : "sa");
+      d.debug_strings().basic(5, 2);
+      d.variable(n ? "sb" : "sa", kBasicTypeBit | 5, 4, 0, 4);
+    }
+    return d.end();
+  };
+  std::vector<int32_t> offsets;
+  debug({0, 0}, &offsets);
+  ASSERT_EQ(load(debug(offsets, nullptr).bytes(), kLoadDebugOnly | kLoadOnDemand), 0) << err_number_at(0);
+  int position = 0;
+  ClassEntry e;
+  ASSERT_EQ(class_next(&position, &e), 1);
+  EXPECT_STREQ(e.name, "T");
+  EXPECT_EQ(e.symbol, nullptr);
+  EXPECT_EQ(e.module, 1);
+  EXPECT_EQ(class_next(&position, &e), 0);
+  EXPECT_EQ(mod_load_state(1), kNotLoaded);
+  ASSERT_EQ(mod_load(1), 0);
+  position = 0;
+  EXPECT_EQ(class_next(&position, &e), 0);
 }
 
 TEST(DebugPool, BlocksOfThePool) {

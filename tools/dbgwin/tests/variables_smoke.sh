@@ -30,7 +30,10 @@ printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_watch.png" >> watch.txt
 run watch 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_watch.png
 
-printf 'wait 300\ncommand 35435\nwait 300\nshot %s\nquit\n' "$shots/dbgwin_local.png" > local.txt
+# The local window with the array and the structure opened: their
+# elements and members read from the frame.
+printf 'wait 300\ncommand 35435\nwait 300\nkey Down\nkey Down\nkey Down\nkey Right\nwait 200\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Right\n' > local.txt
+printf 'wait 300\nshot %s\nquit\n' "$shots/dbgwin_local.png" >> local.txt
 run local 0 --answer yes --setup "$work/watch.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_local.png
 

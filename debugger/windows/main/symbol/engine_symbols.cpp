@@ -4,13 +4,36 @@
 #include "debugger/core/state/var_table.h"
 #include "debugger/engine/debug_info/loader.h"
 #include "debugger/engine/debug_info/model.h"
+#include "debugger/engine/symbols/class_listing.h"
 #include "debugger/engine/symbols/module_queries.h"
 #include "debugger/engine/symbols/symbol_info.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 
 namespace {
 
-constexpr int kLanguageCppCode = 7;
+constexpr int kLanguageCppCode = CDebVarTable::kLanguageCpp;
+// Type classes of a class's entries.
+constexpr int kTypeClassFunction = 4, kTypeClassData = 5;
+
+CDebVarTable* var_table() {
+  CDebCore* core = DebGetCore();
+  return core != nullptr ? &core->var_table() : nullptr;
+}
+
+bool has_body(const dbg_symbol& s) {
+  return !is_basic_type(s.type) && s.type_record != nullptr && s.type_record->first_member != nullptr;
+}
+
+SymRecord class_record(const ClassEntry& e) {
+  SymRecord r;
+  r.name = e.symbol != nullptr && e.symbol->name != nullptr ? e.symbol->name : e.name != nullptr ? e.name : "";
+  r.module = e.module;
+  r.resolved = e.symbol != nullptr;
+  r.storage = e.symbol != nullptr ? e.symbol->storage : 0;
+  // A class not read yet may well have members.
+  r.has_members = e.symbol == nullptr || has_body(*e.symbol);
+  return r;
+}
 
 // The module of that name, leaving the engine's current module as it was.
 dbg_module* module_named(const std::string& name) {
@@ -183,6 +206,52 @@ void EngineSymbols::UnloadDebugInfo() {
   listed_valid_ = false;
   if (CDebCore* core = DebGetCore()) core->var_table().Unload();
 }
+
+int EngineSymbols::ClassCount() {
+  CDebVarTable* t = var_table();
+  if (t == nullptr) return 0;
+  int count = 0;
+  ClassEntry e;
+  for (int position = 0; t->NextClass(position, e) != 0;) ++count;
+  return count;
+}
+
+int EngineSymbols::NextClass(int& position, SymRecord& out) {
+  CDebVarTable* t = var_table();
+  ClassEntry e;
+  if (t == nullptr || t->NextClass(position, e) == 0) return 0;
+  out = class_record(e);
+  return 1;
+}
+
+int EngineSymbols::NextClassMember(const std::string& class_name, int& position, SymRecord& out) {
+  CDebVarTable* t = var_table();
+  const dbg_symbol* m = nullptr;
+  if (t == nullptr || t->NextClassMember(position, class_name, m) == 0) return 0;
+  SymRecord r;
+  r.name = m->name != nullptr ? m->name : "";
+  r.module = static_cast<int>(m->module);
+  r.storage = m->storage;
+  r.value = static_cast<uint32_t>(m->value);
+  r.type_class = sym_kind(m) == kSymFunction ? kTypeClassFunction : kTypeClassData;
+  r.simple = CDebVarTable::IsSimpleVariable(m);
+  r.has_type_record = !is_basic_type(m->type) && m->type_record != nullptr;
+  r.has_members = has_body(*m);
+  // A data member of a class type opens on that class's members.
+  if (r.type_class == kTypeClassData && !r.simple) r.type_name = dbg_last_tag_name();
+  out = std::move(r);
+  return 1;
+}
+
+int EngineSymbols::FindClass(int module, const std::string& name, SymRecord& out) {
+  CDebVarTable* t = var_table();
+  const dbg_symbol* s = t != nullptr ? t->FindClass(name) : nullptr;
+  if (s == nullptr) return 0;
+  out = class_record(ClassEntry{s, s->name, module});
+  return 1;
+}
+
+bool EngineSymbols::IsHiddenName(const std::string& name) { return CDebVarTable::IsHiddenName(name.c_str()); }
 
 std::string EngineSymbols::FormatFunctionName(const std::string& name, bool cut_arguments) {
   return CDebVarTable::FormatFunctionName(name.c_str(), cut_arguments);

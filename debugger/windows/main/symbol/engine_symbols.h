@@ -1,7 +1,8 @@
 // The symbol window's reading of a session's debug information: modules
 // by number and state, a module's file-scope functions and variables,
 // the global ones gathered from the loaded modules, a function's locals
-// and a variable's members. The engine lists no classes.
+// and a variable's members; the classes of C++ debug information and
+// their members.
 #pragma once
 
 #include <vector>
@@ -19,18 +20,19 @@ class EngineSymbols : public SymbolSource {
   int ModuleSymbolCount(int n) override;
   int LoadModule(int n) override;
   int GlobalCount() override;
-  int ClassCount() override { return 0; }
+  int ClassCount() override;
   int NextModuleSymbol(const std::string& module, int& position, SymRecord& out) override;
-  int NextClass(int&, SymRecord&) override { return 0; }
-  int NextClassMember(const std::string&, int&, SymRecord&) override { return 0; }
+  int NextClass(int& position, SymRecord& out) override;
+  int NextClassMember(const std::string& class_name, int& position, SymRecord& out) override;
   int NextFunctionLocal(const std::string& module, int module_number, const std::string& function, int& position,
                         SymRecord& out) override;
   int NextTypeMember(const std::string& module, const std::string& function, const std::string& name, int& position,
                      SymRecord& out) override;
   int FindSymbol(int module, const std::string& name, SymRecord& out) override;
-  int FindClass(int, const std::string&, SymRecord&) override { return 0; }
+  int FindClass(int module, const std::string& name, SymRecord& out) override;
   void UnloadDebugInfo() override;
   std::string FormatFunctionName(const std::string& name, bool cut_arguments) override;
+  bool IsHiddenName(const std::string& name) override;
 
  private:
   // One listing is read whole at its start; the walk then steps through

@@ -11,3 +11,7 @@ add_dependencies(debug_symbol_doc_tests stand_in_common stand_in_manager stand_i
 # The symbols of a compiled program.
 target_compile_definitions(debug_symbol_doc_tests PRIVATE
                            M513_MODULE_PROGRAMS="${CMAKE_BINARY_DIR}/debugger/core/tests/programs")
+# Classes of hand-made C++ debug records.
+target_sources(debug_symbol_doc_tests PRIVATE symbol_classes_test.cpp
+               ${PROJECT_SOURCE_DIR}/debugger/engine/tests/debug_fixture.cpp)
+target_link_libraries(debug_symbol_doc_tests PRIVATE m513_omf_builder)
