@@ -21,12 +21,46 @@ inline constexpr PopupItem kCommandMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 inline constexpr PopupItem kTerminalMenu[] = {{kCommand, kCmdCloseWindow, "Close", "閉じる"}};
+// The unit and line-width commands of the debugger's view menu stand in
+// two sub-menus after the display settings.
+inline constexpr PopupItem kMemoryMenu[] = {
+    {kCommand, 35428, "Compare...", "比較..."},
+    {kCommand, 35429, "Search...", "検索..."},
+    {kCommand, 35430, "Special Operation...", "特殊操作..."},
+    {kCommand, 35307, "Line Assemble...", "ﾗｲﾝｱｾﾝﾌﾞﾙ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35318, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35533, "Add Bookmark...", "ﾌﾞｯｸﾏｰｸの追加..."},
+    {kCommand, 35427, "Edit...", "変更..."},
+    {kCommand, 35422, "Display Settings...", "表示設定..."},
+    {kSubmenu, 0, "Unit", "表示単位"},
+    {kCommand, 35423, "Bit", "ﾋﾞｯﾄ"},
+    {kCommand, 35424, "Byte", "ﾊﾞｲﾄ"},
+    {kCommand, 35425, "Word", "ﾜｰﾄﾞ"},
+    {kCommand, 35426, "Long", "ﾛﾝｸﾞ"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Bytes per Line", "1行のﾊﾞｲﾄ数"},
+    {kCommand, 35527, "Window Width", "ｳｨﾝﾄﾞｳｻｲｽﾞ"},
+    {kCommand, 35528, "4 Bytes", "4ﾊﾞｲﾄ"},
+    {kCommand, 35529, "8 Bytes", "8ﾊﾞｲﾄ"},
+    {kCommand, 35530, "16 Bytes", "16ﾊﾞｲﾄ"},
+    {kCommand, 35531, "32 Bytes", "32ﾊﾞｲﾄ"},
+    {kCommand, 35532, "64 Bytes", "64ﾊﾞｲﾄ"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35563, "Break...", "ﾌﾞﾚｰｸ..."},
+    {kCommand, 35600, "Event...", "ｲﾍﾞﾝﾄ..."},
+    {kCommand, 35437, "Watch...", "ｳｫｯﾁ..."},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
 };
-inline constexpr MenuRow kMenus[] = {{2362, kCommandMenu}, {2376, kTerminalMenu}};
+inline constexpr MenuRow kMenus[] = {{2356, kMemoryMenu}, {2362, kCommandMenu}, {2376, kTerminalMenu}};
 
 }  // namespace
 
@@ -43,7 +77,8 @@ std::span<const PopupItem> DebKindPopupMenu(int32_t kind) {
 
 const char* DebPopupCaption(const PopupItem& item) {
   if (ui::language() == ui::Language::kJapanese && item.japanese) return item.japanese;
-  if (item.entry == PopupEntry::kCommand)
+  // An item with both texts of its own keeps them in either language.
+  if (item.entry == PopupEntry::kCommand && !item.japanese)
     if (const char* caption = DebCommandCaption(item.id)) return caption;
   return item.caption ? item.caption : "";
 }
