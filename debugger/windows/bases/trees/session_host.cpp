@@ -1,5 +1,7 @@
 #include "debugger/windows/bases/trees/session_host.h"
 
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
@@ -24,6 +26,14 @@ VarTreeHost DebSessionVarTreeHost() {
     const int answer = DebMessageBox(static_cast<uint32_t>(message), style, text);
     return answer == ide::kAnswerOk || answer == ide::kAnswerYes;
   };
+  // A target without the watch-read mode answers 0 without the export or
+  // with a message of its own: nothing changes, and no message is left.
+  host.watch_read = [](bool on) {
+    const int32_t before = err_count();
+    on ? CallWvdiMemSetWatchInf() : CallWvdiMemClearWatchInf();
+    while (err_count() > before) err_remove(err_count() - 1);
+  };
+  host.ide_monitoring = [](bool on) { CallUviFrmEnableMonitoring(on ? 1 : 0); };
   host.clear_messages = [] { err_clear(); };
   host.output_messages = [] { DebShowPendingMessages(); };
   host.refresh_all_windows = [] {

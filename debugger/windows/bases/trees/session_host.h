@@ -1,7 +1,9 @@
 // The variable trees' questions answered in a debug session: the
 // set-up's watch settings, the message boxes, the engine's messages and
-// the window list's refresh. The dialogs of variables are not there yet:
-// editing answers Cancel and the array range keeps its preset.
+// the window list's refresh, the target's watch-read mode around reads
+// and the IDE's monitoring around prompts. The dialogs of variables are
+// not there yet: editing answers Cancel and the array range keeps its
+// preset.
 #pragma once
 
 #include "debugger/windows/bases/trees/var_tree.h"

@@ -331,4 +331,32 @@ TEST_F(WatchDocTest, AnItemWithoutStorageOpensNoMemoryWindowAndLeavesNoMessage) 
   EXPECT_EQ(err_count(), 0);
 }
 
+TEST_F(WatchDocTest, TheIdesMonitoringIsOffWhileALargeArrayIsAskedAboutAndItsRangeChosen) {
+  CWchDoc::SetSourceMaker([] {
+    auto table = std::make_unique<FakeVarSource>();
+    FakeVar big;
+    big.cls = kClassArray, big.count = 1000, big.value = "{...}";
+    table->vars["big"] = big;
+    return table;
+  });
+  core_->setup().environment().watch_check = 1;
+  core_->setup().environment().watch_check_size = 256;
+  CWchDoc* doc = open(0);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "big";
+  ASSERT_EQ(doc->Control(add), 1);
+  TreeItem* big = doc->store().root();
+  ide_->monitoring.clear();
+  ASSERT_TRUE(doc->store().Expand(big));
+  // The tree's switch holds the message box's own.
+  EXPECT_EQ(ide_->monitoring, (std::vector<int32_t>{0, 0, 1, 1}));
+  EXPECT_EQ(doc->store().count(), 257u);
+  ide_->monitoring.clear();
+  doc->tree().AddToSelection(big);
+  EXPECT_EQ(doc->OnCommand(kCmdElementRange), 1);
+  EXPECT_EQ(ide_->monitoring, (std::vector<int32_t>{0, 1}));
+}
+
 }  // namespace
