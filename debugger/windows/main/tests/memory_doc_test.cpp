@@ -10,6 +10,7 @@
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/view_menu.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -316,6 +317,57 @@ TEST_F(MemoryWithoutAccessCheck, TheBlockIsReadDirectly) {
   const std::string text = pane.GetGridText(0, 1, 60);
   EXPECT_EQ(text.substr(0, 8), "00E000  ");
   EXPECT_EQ(text.find('?'), std::string::npos) << text;
+  EXPECT_EQ(err_count(), 0);
+}
+
+// A program assembled with line records: the caret's address has a line.
+class MemoryOnAProgram : public fixture::WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    ASSERT_EQ(core_->EndSession(), 0);
+    ide_->target_file = std::string(M513_CORE_PROGRAMS) + "/runs.abs";
+    ASSERT_EQ(core_->StartSession(
+                  0, write_setup("runs.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3.dll\nMonitor Load=0\n"
+                                          "[Target]\nAutoLoad=Enable\n")
+                         .c_str()),
+              0)
+        << box_texts();
+    err_clear();
+  }
+  static uint32_t symbol(const char* name) {
+    uint32_t v = 0;
+    EXPECT_EQ(expr_to_uint((std::string("&") + name).c_str(), &v, 0), 0) << name;
+    return v;
+  }
+};
+
+TEST_F(MemoryOnAProgram, TheCaretsSourceLineIsAnswered) {
+  DebWindowRequest at;
+  at.kind = kSelectionAddress;
+  at.value = static_cast<int32_t>(symbol("pass"));
+  ASSERT_EQ(DebKindHolder(kMemoryKind)->OpenWindow({}, &at), 1);
+  auto* doc = static_cast<CMemDoc*>(DebKindHolder(kMemoryKind)->FindDocument(nullptr));
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(-1);
+  struct Case {
+    uint32_t address;
+    int found, line;
+  };
+  // runs.asm: start on line 6, pass on 7, done on 10; an address inside
+  // an instruction has its line; data far below the code has none.
+  const Case cases[] = {{symbol("start"), 1, 6}, {symbol("pass"), 1, 7}, {symbol("pass") + 1, 1, 7},
+                        {symbol("done"), 1, 10}, {0xE000, 0, 0}};
+  for (const Case& c : cases) {
+    pane.GoToAddress(c.address);
+    DebWindowQuery q;
+    q.code = kQueryDocLine;
+    q.document = 1;
+    EXPECT_EQ(doc->Query(q), c.found) << std::hex << c.address;
+    if (c.found) {
+      EXPECT_EQ(q.value, c.line) << std::hex << c.address;
+    }
+  }
   EXPECT_EQ(err_count(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -148,6 +149,35 @@ TEST_F(MemoryView, ThePopUpMenuGreysWhatTheDebuggerDoesNotOfferAndAWholeSubMenu)
     }
   }
   EXPECT_EQ(sub_menus, 2);
+}
+
+TEST_F(MemoryView, ADoubleClickAsksForTheJumpDialogOnAnAddressAndTheEditDialogOnData) {
+  std::vector<std::string> modeless;
+  DebDialogSet().set_host([&](const char* name, CDebDialogSet::Showing, bool) { modeless.emplace_back(name); });
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  host_.dialogs.clear();
+  GridWidget* pane = panes()[0];
+  const CMemView& view = *doc_->GetViewAt(-1);
+  const int y = 2 * view.line_height() + 2;  // the second line of memory
+  auto at_column = [&view, y](int column) { return QPoint(column * view.char_width() + 2, y); };
+  // A real double click comes after the press of its first click.
+  auto double_click = [pane](QPoint at) {
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
+  };
+  double_click(at_column(1));
+  ASSERT_EQ(host_.dialogs.size(), 1u);
+  EXPECT_EQ(host_.dialogs[0], "CJumpDlg");
+  EXPECT_TRUE(modeless.empty());
+  double_click(at_column(view.data_start() + 3));
+  ASSERT_EQ(modeless.size(), 1u);
+  EXPECT_EQ(view.caret().address, 0xE000u + view.line_bytes() + 1);
+  double_click(at_column(view.ascii_start() + 2));
+  ASSERT_EQ(modeless.size(), 2u);
+  EXPECT_EQ(modeless[1], modeless[0]);
+  EXPECT_EQ(view.caret().address, 0xE000u + view.line_bytes() + 2);
+  EXPECT_EQ(host_.dialogs.size(), 1u);
+  DebDialogSet().set_host(nullptr);
 }
 
 }  // namespace
