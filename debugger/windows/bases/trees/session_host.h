@@ -8,4 +8,9 @@
 
 #include "debugger/windows/bases/trees/var_tree.h"
 
+// The edit-property sheet as the host is asked for it: page 3 (a
+// variable) with the expression, value and address texts, and the values
+// caption, radix, type fixed and display type.
+inline constexpr char kPropertySheetName[] = "CEditPropertySheet";
+
 VarTreeHost DebSessionVarTreeHost();
