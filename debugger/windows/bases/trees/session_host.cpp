@@ -50,6 +50,16 @@ VarTreeHost DebSessionVarTreeHost() {
     if (sheet.values.size() > 3) page.display_type = sheet.values[3];
     return true;
   };
+  host.property_sheet = [](int kind, int caption, const std::vector<std::string>& texts) {
+    ide::HostServicesLink* link = ide::host();
+    if (!link) return;
+    ide::DialogRequest sheet;
+    sheet.name = kPropertySheetName;
+    sheet.page = kind;
+    sheet.texts = texts;
+    sheet.values = {caption};
+    link->dialog(sheet);
+  };
   host.input_radix = [] { return radix_get_cmd(); };
   host.clear_messages = [] { err_clear(); };
   host.output_messages = [] { DebShowPendingMessages(); };

@@ -10,7 +10,8 @@
 
 // The edit-property sheet as the host is asked for it: page 3 (a
 // variable) with the expression, value and address texts, and the values
-// caption, radix, type fixed and display type.
+// caption, radix, type fixed and display type; the read-only pages with
+// their texts and the caption.
 inline constexpr char kPropertySheetName[] = "CEditPropertySheet";
 
 VarTreeHost DebSessionVarTreeHost();

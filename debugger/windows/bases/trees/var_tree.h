@@ -33,6 +33,9 @@ struct VarPropertyPage {
   std::string expression, value, address;
 };
 inline constexpr int kSheetVariable = 3, kCaptionVariableSheet = 8154;
+// The read-only pages of the sheet, by kind and caption.
+inline constexpr int kSheetLoadModule = 1, kCaptionLoadModuleSheet = 8150, kSheetSymbol = 2,
+                     kCaptionSymbolSheet = 8152, kSheetModule = 4, kCaptionModuleSheet = 8156;
 
 // What the tree asks of the debugger and the user. Unset hooks answer as
 // a dialog's Cancel, except the array range, which keeps its preset.
@@ -48,6 +51,8 @@ struct VarTreeHost {
   std::function<bool(const std::string& name, std::string& value, int radix)> edit_value;
   // The edit-property sheet on a variable; true for OK.
   std::function<bool(VarPropertyPage& page)> variable_properties;
+  // A read-only page of the sheet (kind, caption) with its texts.
+  std::function<void(int kind, int caption, const std::vector<std::string>& texts)> property_sheet;
   // The debugger's input radix, for items shown in the table's own.
   std::function<int()> input_radix;
   std::function<void(bool on)> ide_monitoring;
