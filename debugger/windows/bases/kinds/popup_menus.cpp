@@ -20,6 +20,64 @@ inline constexpr PopupItem kCommandMenu[] = {
     {kSeparator, 0, nullptr},
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
+// The variable trees' menus open with the radix sub-menu; the memory
+// window's jump and bookmark make a sub-menu of their own.
+inline constexpr PopupItem kWatchMenu[] = {
+    {kSubmenu, 0, "Radix", "基数"},
+    {kCommand, 34009, "Binary", "2進数"},
+    {kCommand, 34010, "Octal", "8進数"},
+    {kCommand, 34011, "Decimal", "10進数"},
+    {kCommand, 34012, "Hexadecimal", "16進数"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35437, "Add Watch...", "ｳｫｯﾁの追加..."},
+    {kCommand, 35504, "Number of Elements...", "要素数..."},
+    {kCommand, 35438, "Edit Value...", "値の変更..."},
+    {kCommand, 35439, "Delete", "削除"},
+    {kCommand, 35497, "Delete All", "全て削除"},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSubmenu, 0, "Item Monitoring", "個別ﾓﾆﾀﾘﾝｸﾞ"},
+    {kCommand, 34042, "On", "ｵﾝ"},
+    {kCommand, 34043, "Off", "ｵﾌ"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Memory Window", "ﾒﾓﾘｳｨﾝﾄﾞｳ"},
+    {kCommand, 35505, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35533, "Add Bookmark", "ﾌﾞｯｸﾏｰｸの追加"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kLocalMenu[] = {
+    {kSubmenu, 0, "Radix", "基数"},
+    {kCommand, 34009, "Binary", "2進数"},
+    {kCommand, 34010, "Octal", "8進数"},
+    {kCommand, 34011, "Decimal", "10進数"},
+    {kCommand, 34012, "Hexadecimal", "16進数"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35437, "Add Watch...", "ｳｫｯﾁの追加..."},
+    {kCommand, 35504, "Number of Elements...", "要素数..."},
+    {kCommand, 35438, "Edit Value...", "値の変更..."},
+    {kSubmenu, 0, "Memory Window", "ﾒﾓﾘｳｨﾝﾄﾞｳ"},
+    {kCommand, 35505, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35533, "Add Bookmark", "ﾌﾞｯｸﾏｰｸの追加"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kSymbolMenu[] = {
+    {kCommand, 34002, "Jump to Source", "ｿｰｽへｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35561, "Break Points...", "ﾌﾞﾚｰｸﾎﾟｲﾝﾄ..."},
+    {kCommand, 35437, "Add Watch...", "ｳｫｯﾁの追加..."},
+    {kSubmenu, 0, "Memory Window", "ﾒﾓﾘｳｨﾝﾄﾞｳ"},
+    {kCommand, 35505, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35533, "Add Bookmark", "ﾌﾞｯｸﾏｰｸの追加"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34038, "Mangled Names", "ﾏﾝｸﾞﾙ名"},
+    {kCommand, 34041, "Refresh", "最新の情報に更新"},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 inline constexpr PopupItem kTerminalMenu[] = {{kCommand, kCmdCloseWindow, "Close", "閉じる"}};
 // The unit and line-width commands of the debugger's view menu stand in
 // two sub-menus after the display settings.
@@ -60,7 +118,8 @@ struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
 };
-inline constexpr MenuRow kMenus[] = {{2356, kMemoryMenu}, {2362, kCommandMenu}, {2376, kTerminalMenu}};
+inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2356, kMemoryMenu},  {2358, kLocalMenu},
+                                     {2360, kWatchMenu},  {2362, kCommandMenu}, {2376, kTerminalMenu}};
 
 }  // namespace
 
