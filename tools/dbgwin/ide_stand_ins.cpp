@@ -16,6 +16,11 @@ Project& project() {
   return p;
 }
 
+bool& monitoring_on() {
+  static bool on = true;
+  return on;
+}
+
 std::function<void(const std::string&)>& output_sink() {
   static std::function<void(const std::string&)> sink;
   return sink;
@@ -54,6 +59,8 @@ void set_project(const std::string& setup_file, const std::string& directory) {
   if (const size_t dot = p.name.rfind('.'); dot != std::string::npos && dot > 0) p.name.resize(dot);
 }
 
+bool monitoring_enabled() { return monitoring_on(); }
+
 void set_output_sink(std::function<void(const std::string&)> sink) { output_sink() = std::move(sink); }
 
 void show_output(const std::string& text) {
@@ -76,7 +83,7 @@ DBGWIN_ANSWERS void UviCmnUpdateDebuggerInfo(int32_t kind, const void* data) {
 DBGWIN_ANSWERS void UviCmnDisplayString(const char* text, int32_t) {
   if (text) dbgwin::show_output(text);
 }
-DBGWIN_ANSWERS void UviFrmEnableMonitoring(int32_t) {}
+DBGWIN_ANSWERS void UviFrmEnableMonitoring(int32_t on) { dbgwin::monitoring_on() = on != 0; }
 
 // The project manager.
 DBGWIN_ANSWERS int32_t UviManDLLGetDebsupfile(char* buffer, int32_t size) {

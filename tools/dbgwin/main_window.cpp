@@ -5,6 +5,7 @@
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/windows/window_list.h"
 #include "tools/dbgwin/find_bar.h"
+#include "tools/dbgwin/ide_stand_ins.h"
 #include "tools/dbgwin/main_window.h"
 #include "tools/dbgwin/menu_texts.h"
 #include "tools/dbgwin/window_commands.h"
@@ -200,7 +201,7 @@ void MainWindow::restart_monitor() {
 }
 
 void MainWindow::monitor_tick() {
-  if (UxDebCheckDebug() && UxDebIsExecuting()) UxDebMonitoringNotify();
+  if (monitoring_enabled() && UxDebCheckDebug() && UxDebIsExecuting()) UxDebMonitoringNotify();
 }
 
 int MainWindow::message_box(const ide::BoxRequest& request) {

@@ -30,7 +30,7 @@ EXPORT void UviCmnUpdateMcuPort(int32_t port, int32_t kind, int32_t width, const
   g_state.ports.push_back({port, kind, width, value ? *value : 0});
 }
 EXPORT void UviCmnUpdateTimeout(int32_t timer) { g_state.timeouts.push_back(timer); }
-EXPORT void UviFrmEnableMonitoring(int32_t) {}
+EXPORT void UviFrmEnableMonitoring(int32_t on) { g_state.monitoring.push_back(on); }
 EXPORT int32_t UviFrmGetDefineKeyString(int32_t id, char* text) {
   const auto it = g_state.keys.find(id);
   if (it == g_state.keys.end()) return 0;

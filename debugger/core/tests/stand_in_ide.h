@@ -22,6 +22,7 @@ struct StandInIde {
   void* manager = nullptr;
   std::vector<std::string> calls;
   std::vector<int32_t> timeouts;
+  std::vector<int32_t> monitoring;  // the IDE's monitoring switched off (0) and on (1)
   std::vector<std::string> displayed;  // the output window's texts
   // The output window's focus and selection; the active editor's selection
   // (no editor when empty and not marked open).

@@ -20,6 +20,64 @@ inline constexpr PopupItem kCommandMenu[] = {
     {kSeparator, 0, nullptr},
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
+// The variable trees' menus open with the radix sub-menu; the memory
+// window's jump and bookmark make a sub-menu of their own.
+inline constexpr PopupItem kWatchMenu[] = {
+    {kSubmenu, 0, "Radix", "基数"},
+    {kCommand, 34009, "Binary", "2進数"},
+    {kCommand, 34010, "Octal", "8進数"},
+    {kCommand, 34011, "Decimal", "10進数"},
+    {kCommand, 34012, "Hexadecimal", "16進数"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35437, "Add Watch...", "ｳｫｯﾁの追加..."},
+    {kCommand, 35504, "Number of Elements...", "要素数..."},
+    {kCommand, 35438, "Edit Value...", "値の変更..."},
+    {kCommand, 35439, "Delete", "削除"},
+    {kCommand, 35497, "Delete All", "全て削除"},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSubmenu, 0, "Item Monitoring", "個別ﾓﾆﾀﾘﾝｸﾞ"},
+    {kCommand, 34042, "On", "ｵﾝ"},
+    {kCommand, 34043, "Off", "ｵﾌ"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Memory Window", "ﾒﾓﾘｳｨﾝﾄﾞｳ"},
+    {kCommand, 35505, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35533, "Add Bookmark", "ﾌﾞｯｸﾏｰｸの追加"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kLocalMenu[] = {
+    {kSubmenu, 0, "Radix", "基数"},
+    {kCommand, 34009, "Binary", "2進数"},
+    {kCommand, 34010, "Octal", "8進数"},
+    {kCommand, 34011, "Decimal", "10進数"},
+    {kCommand, 34012, "Hexadecimal", "16進数"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35437, "Add Watch...", "ｳｫｯﾁの追加..."},
+    {kCommand, 35504, "Number of Elements...", "要素数..."},
+    {kCommand, 35438, "Edit Value...", "値の変更..."},
+    {kSubmenu, 0, "Memory Window", "ﾒﾓﾘｳｨﾝﾄﾞｳ"},
+    {kCommand, 35505, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35533, "Add Bookmark", "ﾌﾞｯｸﾏｰｸの追加"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kSymbolMenu[] = {
+    {kCommand, 34002, "Jump to Source", "ｿｰｽへｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35561, "Break Points...", "ﾌﾞﾚｰｸﾎﾟｲﾝﾄ..."},
+    {kCommand, 35437, "Add Watch...", "ｳｫｯﾁの追加..."},
+    {kSubmenu, 0, "Memory Window", "ﾒﾓﾘｳｨﾝﾄﾞｳ"},
+    {kCommand, 35505, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 35533, "Add Bookmark", "ﾌﾞｯｸﾏｰｸの追加"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34038, "Mangled Names", "ﾏﾝｸﾞﾙ名"},
+    {kCommand, 34041, "Refresh", "最新の情報に更新"},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 inline constexpr PopupItem kTerminalMenu[] = {{kCommand, kCmdCloseWindow, "Close", "閉じる"}};
 inline constexpr PopupItem kDisassemblyMenu[] = {
     {kCommand, 35307, "Line Assemble...", "ﾗｲﾝｱｾﾝﾌﾞﾙ..."},
@@ -45,13 +103,48 @@ inline constexpr PopupItem kRegisterMenu[] = {
     {kSeparator, 0, nullptr},
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
+// The unit and line-width commands of the debugger's view menu stand in
+// two sub-menus after the display settings.
+inline constexpr PopupItem kMemoryMenu[] = {
+    {kCommand, 35428, "Compare...", "比較..."},
+    {kCommand, 35429, "Search...", "検索..."},
+    {kCommand, 35430, "Special Operation...", "特殊操作..."},
+    {kCommand, 35307, "Line Assemble...", "ﾗｲﾝｱｾﾝﾌﾞﾙ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35318, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35533, "Add Bookmark...", "ﾌﾞｯｸﾏｰｸの追加..."},
+    {kCommand, 35427, "Edit...", "変更..."},
+    {kCommand, 35422, "Display Settings...", "表示設定..."},
+    {kSubmenu, 0, "Unit", "表示単位"},
+    {kCommand, 35423, "Bit", "ﾋﾞｯﾄ"},
+    {kCommand, 35424, "Byte", "ﾊﾞｲﾄ"},
+    {kCommand, 35425, "Word", "ﾜｰﾄﾞ"},
+    {kCommand, 35426, "Long", "ﾛﾝｸﾞ"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Bytes per Line", "1行のﾊﾞｲﾄ数"},
+    {kCommand, 35527, "Window Width", "ｳｨﾝﾄﾞｳｻｲｽﾞ"},
+    {kCommand, 35528, "4 Bytes", "4ﾊﾞｲﾄ"},
+    {kCommand, 35529, "8 Bytes", "8ﾊﾞｲﾄ"},
+    {kCommand, 35530, "16 Bytes", "16ﾊﾞｲﾄ"},
+    {kCommand, 35531, "32 Bytes", "32ﾊﾞｲﾄ"},
+    {kCommand, 35532, "64 Bytes", "64ﾊﾞｲﾄ"},
+    {kSubmenuEnd, 0, nullptr},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35563, "Break...", "ﾌﾞﾚｰｸ..."},
+    {kCommand, 35600, "Event...", "ｲﾍﾞﾝﾄ..."},
+    {kCommand, 35437, "Watch...", "ｳｫｯﾁ..."},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
 };
-inline constexpr MenuRow kMenus[] = {
-    {2352, kDisassemblyMenu}, {2354, kRegisterMenu}, {2362, kCommandMenu}, {2376, kTerminalMenu}};
+inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
+                                     {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
+                                     {2362, kCommandMenu}, {2376, kTerminalMenu}};
 
 }  // namespace
 
@@ -68,7 +161,8 @@ std::span<const PopupItem> DebKindPopupMenu(int32_t kind) {
 
 const char* DebPopupCaption(const PopupItem& item) {
   if (ui::language() == ui::Language::kJapanese && item.japanese) return item.japanese;
-  if (item.entry == PopupEntry::kCommand)
+  // An item with both texts of its own keeps them in either language.
+  if (item.entry == PopupEntry::kCommand && !item.japanese)
     if (const char* caption = DebCommandCaption(item.id)) return caption;
   return item.caption ? item.caption : "";
 }

@@ -83,6 +83,11 @@ int EngineVarSource::SetValue(int handle, uint32_t flags, const std::string& tex
   return t != nullptr && handle >= 0 ? t->WriteText(handle, flags, text, radix) : -1;
 }
 
+std::string EngineVarSource::AddressText(int handle, uint32_t flags) {
+  CDebVarTable* t = table();
+  return t != nullptr && handle >= 0 ? t->AddressText(handle, flags) : std::string();
+}
+
 int EngineVarSource::IsModuleLoaded() {
   CDebVarTable* t = table();
   return t != nullptr && t->HasDebugInfo() ? 1 : 0;

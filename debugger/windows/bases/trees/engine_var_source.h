@@ -20,6 +20,7 @@ class EngineVarSource : public VarSource {
   int FormatValue(int handle, uint32_t cls, std::string& out, int radix, int read_memory, const int* first,
                   const int* last, int raw[2]) override;
   int SetValue(int handle, uint32_t flags, const std::string& text, int radix) override;
+  std::string AddressText(int handle, uint32_t flags) override;
   int IsModuleLoaded() override;
   int GetScopeText(std::string& out) override;
   int NextLocal(int& position, std::string& name) override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/eval/evaluator.h"
@@ -46,7 +48,7 @@ int DebTreeDocQuery(VarTree& tree, DebWindowQuery& query) {
       if (found != 0) query.selection_kind = kSelectionSymbol;
       return found;
     }
-    case kQueryProperties: return 0;
+    case kQueryProperties: return tree.ShowVariableProperties();
     case kQuerySingle: return tree.IsSingleSelection() ? 1 : 0;
     case kQueryDump: {
       std::vector<std::string> lines;
@@ -67,6 +69,8 @@ int DebTreeDocCommand(VarTree& tree, int id) {
   switch (id) {
     case kCmdEditValue: tree.EditValue(); return 1;
     case kCmdElementRange: tree.ChooseElementRange(); return 1;
+    // The core's body asks the active window, which answers with the sheet.
+    case kCmdProperties: DebCmdEditProperty(nullptr); return 1;
     case kCmdMemoryJump:
     case kCmdMemoryBookmark:
       if (const TreeItem* item = tree.GetFirstSelectedItem(); item && tree.GetSelectedCount() == 1)
@@ -103,6 +107,7 @@ bool DebTreeDocCommandEnabled(const VarTree& tree, int id) {
   switch (id) {
     case kCmdEditValue: return const_cast<VarTree&>(tree).CanEditValue();
     case kCmdElementRange: return tree.CanChooseElementRange();
+    case kCmdProperties: return tree.CanShowProperties() && DebIsCommandEnabled(kCmdProperties) != 0;
     default: return true;
   }
 }

@@ -32,6 +32,9 @@ class VarSource {
                           const int* last, int raw[2]) = 0;
   // 0, or non-zero with the message pushed.
   virtual int SetValue(int handle, uint32_t flags, const std::string& text, int radix) = 0;
+  // Where the variable lies, as the debugger writes an address; empty
+  // when it has no address.
+  virtual std::string AddressText(int handle, uint32_t flags) { return (void)handle, (void)flags, std::string(); }
   // The stop's scope, for the local window: "module\function\" (0
   // without a scope), the locals of the function in the order of the
   // debug information, and the scope remembered at the last build.

@@ -24,6 +24,19 @@ struct VarTreeSettings {
   int watch_window = 1;  // monitoring while running
 };
 
+// The variable page of the edit-property sheet: what it shows, and the
+// display type (a type index) the user leaves in it.
+struct VarPropertyPage {
+  int radix = 10;  // 2, 8, 10 or 16
+  bool type_fixed = true;
+  int display_type = 0;
+  std::string expression, value, address;
+};
+inline constexpr int kSheetVariable = 3, kCaptionVariableSheet = 8154;
+// The read-only pages of the sheet, by kind and caption.
+inline constexpr int kSheetLoadModule = 1, kCaptionLoadModuleSheet = 8150, kSheetSymbol = 2,
+                     kCaptionSymbolSheet = 8152, kSheetModule = 4, kCaptionModuleSheet = 8156;
+
 // What the tree asks of the debugger and the user. Unset hooks answer as
 // a dialog's Cancel, except the array range, which keeps its preset.
 struct VarTreeHost {
@@ -36,6 +49,12 @@ struct VarTreeHost {
   // The edit-variable dialog: the item's name, the value text in and out
   // and the radix. true for OK.
   std::function<bool(const std::string& name, std::string& value, int radix)> edit_value;
+  // The edit-property sheet on a variable; true for OK.
+  std::function<bool(VarPropertyPage& page)> variable_properties;
+  // A read-only page of the sheet (kind, caption) with its texts.
+  std::function<void(int kind, int caption, const std::vector<std::string>& texts)> property_sheet;
+  // The debugger's input radix, for items shown in the table's own.
+  std::function<int()> input_radix;
   std::function<void(bool on)> ide_monitoring;
   std::function<void(bool on)> watch_read;
   std::function<void()> clear_messages;
@@ -128,6 +147,11 @@ class VarTree : public MultiSelTree {
   int EditValue();
   // -1 for a class that cannot be written, else the table's answer.
   int WriteItemValue(TreeItem* item, const std::string& text);
+  // Exactly one item, not a label, is selected.
+  bool CanShowProperties() const;
+  // The sheet on the selected item; a changed display type of an
+  // expression is applied. 0 without a selected item, else 1.
+  int ShowVariableProperties();
   bool CanChooseElementRange() const;
   void ChooseElementRange();
   int FindItem(const std::string& text, int forward, int match_case);

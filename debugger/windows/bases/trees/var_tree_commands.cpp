@@ -181,6 +181,46 @@ int VarTree::WriteItemValue(TreeItem* item, const std::string& text) {
   return result;
 }
 
+bool VarTree::CanShowProperties() const {
+  const DebVarItem* record = ItemRecord(GetFirstSelectedItem());
+  return GetSelectedCount() == 1 && record != nullptr && ItemClassOf(record->flags) != kClassLabel;
+}
+
+int VarTree::ShowVariableProperties() {
+  TreeItem* item = GetFirstSelectedItem();
+  DebVarItem* record = ItemRecord(item);
+  if (record == nullptr) return 0;
+  const uint32_t cls = ItemClassOf(record->flags), kind = ItemKind(record->flags);
+  const uint32_t type = ItemTypeIndex(record->flags), radix_index = ItemRadixIndex(record->flags);
+  VarPropertyPage page;
+  page.radix = kRadixTable[std::min<uint32_t>(radix_index, 4)];
+  if (page.radix == 0) page.radix = host_.input_radix ? host_.input_radix() : 10;
+  page.expression = record->name;
+  if (const size_t equals = item->label.find(" = "); equals != std::string::npos)
+    page.value = item->label.substr(equals + 3);
+  page.display_type = static_cast<int>(type);
+  // Only an expression's type is the user's to choose.
+  page.type_fixed = cls != kClassExpression;
+  const bool expression_address = cls == kClassExpression && kind != 1 && !(kind == 0 && settings().mode == 1);
+  if ((cls >= kClassArray && cls <= kClassFifth) || expression_address) {
+    uint32_t flags = record->flags;
+    const int handle = source_.Add(BuildExpression(item), flags, nullptr);
+    if (handle >= 0) page.address = source_.AddressText(handle, flags);
+    source_.Remove(handle);
+    clear_messages();
+  }
+  if (!host_.variable_properties || !host_.variable_properties(page)) return 1;
+  if (cls != kClassExpression || page.display_type == static_cast<int>(type)) return 1;
+  uint32_t flags = record->flags & ~(kItemTypeMask | kItemKindMask);
+  flags |= (static_cast<uint32_t>(page.display_type) << kItemTypeShift) & kItemTypeMask;
+  flags |= 2u << kItemKindShift;
+  const bool floating = page.display_type == 5 || page.display_type == 6;
+  if (radix_index == 0 && floating) flags = (flags & ~kItemRadixMask) | (3u << kItemRadixShift);
+  record->flags = flags;
+  RefreshItem(item);
+  return 1;
+}
+
 bool VarTree::CanChooseElementRange() const {
   const DebVarItem* record = ItemRecord(GetFirstSelectedItem());
   return record != nullptr && record->element_count != 0 && GetSelectedCount() <= 1;

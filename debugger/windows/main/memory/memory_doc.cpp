@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/core/menu/setup_menu.h"
@@ -167,7 +168,8 @@ void CMemDoc::OnActivateArgument(const DebWindowRequest& argument) {
 namespace {
 
 inline constexpr int kCmdUnitBits = 35423, kCmdUnitLong = 35426, kCmdLineAuto = 35527, kCmdLine64 = 35532,
-                     kCmdAddBookmark = 35533, kCmdMonitoring = 34000, kCmdJump = 35318, kCmdEdit = 35427;
+                     kCmdAddBookmark = 35533, kCmdMonitoring = 34000, kCmdJump = 35318, kCmdEdit = 35427,
+                     kCmdEvent = 35600;
 constexpr int kLineWidths[] = {0, 4, 8, 16, 32, 64};
 
 // The pop-up menu's commands that the core's bodies carry out.
@@ -182,14 +184,39 @@ constexpr CoreCommand kCoreCommands[] = {
     {35745, DebCmdEnvAccessProhibited},
 };
 
+// The commands the debugger's availability table offers or greys; the
+// monitoring switch (34000) follows its set-up command's row.
+constexpr int kAvailabilityCommands[] = {35428, 35429, 35430, 35307, kCmdJump, kCmdEdit, 35422, 35563, kCmdEvent,
+                                         35437, 35745, kCmdAddBookmark, kCmdUnitBits, 35424, 35425, kCmdUnitLong};
+inline constexpr int kCmdMonitoringSetup = 35719;
+
+bool availability_command(int id) {
+  if (id >= kCmdLineAuto && id <= kCmdLine64) return true;
+  for (int c : kAvailabilityCommands)
+    if (c == id) return true;
+  return false;
+}
+
 }  // namespace
 
+bool CMemDoc::IsCommandEnabled(int id) const {
+  if (id == kCmdMonitoring) return !target_->MonitoringBlocked() && target_->CommandEnabled(kCmdMonitoringSetup);
+  return !availability_command(id) || target_->CommandEnabled(id);
+}
+
 int CMemDoc::OnCommand(int id) {
+  // A greyed command is the window's still: it does nothing.
+  if ((id == kCmdMonitoring || availability_command(id)) && !IsCommandEnabled(id)) return 1;
   for (const CoreCommand& c : kCoreCommands)
     if (c.id == id) {
       c.body(nullptr);
       return 1;
     }
+  if (id == kCmdEvent) {
+    DebCmdOpenEventSheet(nullptr);
+    target_->ShowMessages();
+    return 1;
+  }
   if (id == kCmdMonitoring) {
     CDebCore* core = DebGetCore();
     if (!core) return 0;

@@ -34,6 +34,9 @@ class CMemDoc : public CCmnDoc {
   void OnActivateArgument(const DebWindowRequest& argument) override;
   // The pop-up menu's unit, line width and bookmark commands on the active pane.
   int OnCommand(int id) override;
+  // The debugger's availability of the command now; the monitoring switch
+  // also by the target's block.
+  bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;
 
   // A double click on the active pane where its caret now stands: the

@@ -29,6 +29,10 @@ class MemoryTarget {
   virtual bool BitsLowFirst() = 0;
   // Whether memory may be edited now (not while the target runs).
   virtual bool EditingAllowed() = 0;
+  // Whether the debugger offers a command now (its debugger type, run and
+  // session state); whether the target keeps the window from monitoring.
+  virtual bool CommandEnabled(int id) { return (void)id, true; }
+  virtual bool MonitoringBlocked() { return false; }
   virtual bool Busy() = 0;
 
   // The colour index (1-7) of the bookmark covering first..last, 0 when none.

@@ -3,4 +3,5 @@
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/symbol_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/engine_symbols.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/symbol_doc.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/symbol_doc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/symbol_properties.cpp)

@@ -3,12 +3,16 @@
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/core/menu/watch_menu.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/state/values.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/eval/evaluator.h"
 #include "debugger/windows/bases/trees/engine_var_source.h"
 #include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
 #include "debugger/windows/main/symbol/engine_symbols.h"
+#include "debugger/windows/main/symbol/symbol_properties.h"
 
 namespace {
 
@@ -43,8 +47,21 @@ int CSymDoc::Update(const DebWindowUpdate& update) {
   return 1;
 }
 
+namespace {
+
+// Where a symbol path lies, in the debugger's address form.
+std::optional<std::string> table_address(const std::string& path) {
+  EvalResult r;
+  if (!DebGetCore() || expr_parse(path.c_str(), &r) != 0 || !r.has_address) return std::nullopt;
+  DebValue v;
+  v.SetInt(r.address.address);
+  return v.Format();
+}
+
+}  // namespace
+
 int CSymDoc::Query(DebWindowQuery& query) {
-  if (query.code == kQueryProperties) return 0;
+  if (query.code == kQueryProperties) return DebShowSymbolProperties(*tree_, table_address);
   return DebTreeDocQuery(*tree_, query);
 }
 
@@ -91,6 +108,8 @@ int CSymDoc::OnCommand(int id) {
     }
     case kCmdMangledNames: tree_->ToggleMangledNames(); break;
     case kCmdSymbolRefresh: tree_->ResolvePendingModules(0); break;
+    // The core's body asks the active window, which answers with the sheet.
+    case kCmdProperties: DebCmdEditProperty(nullptr); return 1;
     case kCmdAddWatch: {
       std::string text;
       tree_->GetSelectionText(text);
@@ -131,6 +150,11 @@ bool CSymDoc::IsCommandEnabled(int id) const {
     case kCmdSymbolRefresh: return tree_->has_pending();
     case kCmdAddWatch: return tree_->CanAddWatch();
     case kCmdSymbolJump: return tree_->CanJumpToSymbol();
+    case kCmdProperties: {
+      const TreeItem* item = tree_->GetFirstSelectedItem();
+      return tree_->GetSelectedCount() == 1 && item->label != tree_->root_title() &&
+             SymbolTree::NodeKind(item) != kNodeClasses && DebIsCommandEnabled(kCmdProperties) != 0;
+    }
     case kCmdMemoryJump:
     case kCmdMemoryBookmark: return tree_->GetSelectedCount() == 1 && tree_->CanAddWatch();
     default: return true;

@@ -20,6 +20,7 @@ struct FakeVar {
   std::string value = "0";
   int type = 1;
   std::string scope = "main\\f\\";
+  std::string address;  // where it lies, as the debugger writes it
 };
 
 class FakeVarSource : public VarSource {
@@ -90,7 +91,8 @@ class FakeVarSource : public VarSource {
     const FakeVar* v = at(handle);
     return v != nullptr ? v->target : kClassScalar;
   }
-  void ReadExpression(int, int) override {}
+  int last_read_type = -1;
+  void ReadExpression(int, int type_index) override { last_read_type = type_index; }
   int FormatValue(int handle, uint32_t cls, std::string& out, int radix, int, const int*, const int*,
                   int raw[2]) override {
     last_radix = radix;
@@ -104,6 +106,10 @@ class FakeVarSource : public VarSource {
     if (radix == 16 && cls == kClassScalar) out = "H'" + v->value;
     if (cls == kClassArray || cls == kClassStruct) return 0x0F000000;
     return v->type << 24;
+  }
+  std::string AddressText(int handle, uint32_t) override {
+    const FakeVar* v = at(handle);
+    return v != nullptr ? v->address : std::string();
   }
   int SetValue(int handle, uint32_t, const std::string& text, int radix) override {
     last_radix = radix;

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/view_menu.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/eval/expr_entry.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/target/menu_availability.h"
 #include "debugger/windows/main/memory/memory_doc.h"
+#include "debugger/windows/main/tests/memory_fake.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
 namespace {
@@ -200,6 +205,90 @@ TEST_F(MemoryWindow, MenuCommandsAndDoubleClicksReachTheCoresDialogs) {
   DebDialogSet().set_host(nullptr);
 }
 
+TEST_F(MemoryWindow, ItsCommandsAreOfferedAsTheDebuggerAllowsThemStoppedAndRunning) {
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  struct Case {
+    int id;
+    bool stopped, running;
+  };
+  // On the simulator: compare, the special operations and the data break
+  // want a stopped target, line assembly, jump, bookmarks, units and line
+  // widths do not; the event sheet is the emulators', the access areas
+  // nobody's; monitoring follows its set-up command.
+  const Case cases[] = {{35428, true, false}, {35429, true, false}, {35430, true, false}, {35563, true, false},
+                        {35307, true, true},  {35318, true, true},  {35427, true, true},  {35422, true, true},
+                        {35437, true, true},  {35533, true, true},  {35425, true, true},  {35530, true, true},
+                        {35600, false, false}, {35745, false, false}, {34000, true, true}, {34003, true, true}};
+  for (const Case& c : cases) EXPECT_EQ(doc->IsCommandEnabled(c.id), c.stopped) << c.id;
+  ASSERT_EQ(core_->StartExecution(kExecGo, 0, 0), 0);
+  ASSERT_TRUE(core_->IsTargetRunning());
+  for (const Case& c : cases) EXPECT_EQ(doc->IsCommandEnabled(c.id), c.running) << c.id;
+  core_->exec_control().RequestReset();
+  while (core_->IsTargetRunning()) core_->exec_control().WaitForRunEnd(100);
+  window_->pump();
+  err_clear();
+}
+
+TEST_F(MemoryWindow, AGreyedCommandDoesNothing) {
+  std::vector<std::string> shown;
+  DebDialogSet().set_host([&](const char* name, CDebDialogSet::Showing, bool) { shown.emplace_back(name); });
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  host_.dialogs.clear();
+  const int32_t monitoring = core_->setup().environment().monitor_memory;
+  menu_word_change(35428, 0, kMenuSimulator | kMenuSimulatorStopped);
+  menu_word_change(35719, 0, kMenuSimulator);
+  EXPECT_EQ(doc->OnCommand(35428), 1);
+  EXPECT_EQ(doc->OnCommand(34000), 1);
+  EXPECT_EQ(doc->OnCommand(35600), 1);
+  menu_word_change(35428, kMenuSimulatorStopped, 0);
+  menu_word_change(35719, kMenuSimulator, 0);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(core_->setup().environment().monitor_memory, monitoring);
+  EXPECT_TRUE(host_.dialogs.empty());
+  DebDialogSet().set_host(nullptr);
+}
+
+TEST_F(MemoryWindow, TheEventSheetIsAskedForAndItsMessagesPrinted) {
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  host_.dialogs.clear();
+  // A target whose availability table offers the sheet on the simulator.
+  menu_word_change(35600, kMenuSimulator, 0);
+  host_.on_dialog = [](ide::DialogRequest& d) {
+    if (d.name == kEventSheetName) err_push(kErrNotMemoryText);
+    return ide::kAnswerCancel;
+  };
+  EXPECT_EQ(doc->OnCommand(35600), 1);
+  menu_word_change(35600, 0, kMenuSimulator);
+  ASSERT_EQ(host_.dialogs.size(), 1u);
+  EXPECT_EQ(host_.dialogs[0], kEventSheetName);
+  // The sheet's message was printed, not left pending.
+  EXPECT_EQ(err_count(), 0);
+  window_->pump();
+  std::string printed = box_texts();
+  for (const std::string& line : host_.lines) printed += line + "\n";
+  for (const std::string& line : shown_texts()) printed += line + "\n";
+  EXPECT_NE(printed.find("017"), std::string::npos) << printed;
+}
+
+TEST(MemoryCommands, MonitoringFollowsItsSetupCommandAndTheTargetsBlock) {
+  fixture::FakeMemory m;
+  CMemDoc doc(&m);
+  EXPECT_TRUE(doc.IsCommandEnabled(34000));
+  m.monitoring_blocked = true;
+  EXPECT_FALSE(doc.IsCommandEnabled(34000));
+  m.monitoring_blocked = false;
+  m.refused = {35719};
+  EXPECT_FALSE(doc.IsCommandEnabled(34000));
+  // The window's own commands outside the table stay offered.
+  m.refused = {35424, 35528};
+  EXPECT_FALSE(doc.IsCommandEnabled(35424));
+  EXPECT_FALSE(doc.IsCommandEnabled(35528));
+  EXPECT_TRUE(doc.IsCommandEnabled(34003));
+}
+
 class MemoryWithoutAccessCheck : public fixture::WindowsFixture {
  protected:
   void SetUp() override {
@@ -228,6 +317,57 @@ TEST_F(MemoryWithoutAccessCheck, TheBlockIsReadDirectly) {
   const std::string text = pane.GetGridText(0, 1, 60);
   EXPECT_EQ(text.substr(0, 8), "00E000  ");
   EXPECT_EQ(text.find('?'), std::string::npos) << text;
+  EXPECT_EQ(err_count(), 0);
+}
+
+// A program assembled with line records: the caret's address has a line.
+class MemoryOnAProgram : public fixture::WindowsFixture {
+ protected:
+  void SetUp() override {
+    WindowsFixture::SetUp();
+    ASSERT_EQ(core_->EndSession(), 0);
+    ide_->target_file = std::string(M513_CORE_PROGRAMS) + "/runs.abs";
+    ASSERT_EQ(core_->StartSession(
+                  0, write_setup("runs.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3.dll\nMonitor Load=0\n"
+                                          "[Target]\nAutoLoad=Enable\n")
+                         .c_str()),
+              0)
+        << box_texts();
+    err_clear();
+  }
+  static uint32_t symbol(const char* name) {
+    uint32_t v = 0;
+    EXPECT_EQ(expr_to_uint((std::string("&") + name).c_str(), &v, 0), 0) << name;
+    return v;
+  }
+};
+
+TEST_F(MemoryOnAProgram, TheCaretsSourceLineIsAnswered) {
+  DebWindowRequest at;
+  at.kind = kSelectionAddress;
+  at.value = static_cast<int32_t>(symbol("pass"));
+  ASSERT_EQ(DebKindHolder(kMemoryKind)->OpenWindow({}, &at), 1);
+  auto* doc = static_cast<CMemDoc*>(DebKindHolder(kMemoryKind)->FindDocument(nullptr));
+  ASSERT_NE(doc, nullptr);
+  CMemView& pane = *doc->GetViewAt(-1);
+  struct Case {
+    uint32_t address;
+    int found, line;
+  };
+  // runs.asm: start on line 6, pass on 7, done on 10; an address inside
+  // an instruction has its line; data far below the code has none.
+  const Case cases[] = {{symbol("start"), 1, 6}, {symbol("pass"), 1, 7}, {symbol("pass") + 1, 1, 7},
+                        {symbol("done"), 1, 10}, {0xE000, 0, 0}};
+  for (const Case& c : cases) {
+    pane.GoToAddress(c.address);
+    DebWindowQuery q;
+    q.code = kQueryDocLine;
+    q.document = 1;
+    EXPECT_EQ(doc->Query(q), c.found) << std::hex << c.address;
+    if (c.found) {
+      EXPECT_EQ(q.value, c.line) << std::hex << c.address;
+    }
+  }
   EXPECT_EQ(err_count(), 0);
 }
 

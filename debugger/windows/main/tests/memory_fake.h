@@ -3,6 +3,7 @@
 // pane asked and showed.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ struct FakeMemory : MemoryTarget {
   bool BigEndian() override { return big_endian; }
   bool BitsLowFirst() override { return bits_low_first; }
   bool EditingAllowed() override { return editing; }
+  std::vector<int> refused;  // commands the debugger does not offer now
+  bool monitoring_blocked = false;
+  bool CommandEnabled(int id) override { return std::find(refused.begin(), refused.end(), id) == refused.end(); }
+  bool MonitoringBlocked() override { return monitoring_blocked; }
   bool Busy() override { return busy; }
   int BookmarkColour(uint32_t first, uint32_t last) override {
     for (const Mark& m : marks)

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/target/menu_availability.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 #include "debugger/windows/main/memory/memory_doc.h"
@@ -101,6 +104,80 @@ TEST_F(MemoryView, ADroppedAddressMovesThePane) {
   EXPECT_TRUE(drop.isAccepted()) << doc_->GetViewAt(-1)->CanDrop();
   EXPECT_EQ(doc_->GetViewAt(-1)->caret().address, 0xE400u);
   EXPECT_LE(doc_->GetViewAt(-1)->top(), 0xE400u);
+}
+
+// The action of a command in the menu or one of its sub-menus.
+QAction* action_of(QMenu& menu, int id) {
+  for (QAction* a : menu.actions()) {
+    if (a->menu())
+      if (QAction* inner = action_of(*a->menu(), id)) return inner;
+    if (!a->isSeparator() && !a->menu() && a->data().toInt() == id) return a;
+  }
+  return nullptr;
+}
+
+TEST_F(MemoryView, ThePopUpMenuGreysWhatTheDebuggerDoesNotOfferAndAWholeSubMenu) {
+  frame_->ShowContextMenu(QPoint(10, 10));
+  ASSERT_FALSE(shown_items_.empty());
+  EXPECT_EQ(shown_items_.front(), 35428);
+  // No line width is offered: their sub-menu is greyed, the unit's is not.
+  constexpr uint32_t kAnySimulator = kMenuSimulator | kMenuSimulatorStopped;
+  for (int id = 35527; id <= 35532; ++id) menu_word_change(id, 0, kAnySimulator);
+  std::unique_ptr<QMenu> menu(frame_->BuildContextMenu());
+  for (int id = 35527; id <= 35532; ++id) menu_word_change(id, kMenuSimulator, 0);
+  ASSERT_NE(menu, nullptr);
+  struct Case {
+    int id;
+    bool enabled;
+  };
+  // On the simulator the event sheet is not offered.
+  for (const Case& c : {Case{35428, true}, Case{35600, false}, Case{35563, true}, Case{35424, true},
+                        Case{35530, false}, Case{34000, true}, Case{34003, true}}) {
+    QAction* a = action_of(*menu, c.id);
+    ASSERT_NE(a, nullptr) << c.id;
+    EXPECT_EQ(a->isEnabled(), c.enabled) << c.id;
+  }
+  int sub_menus = 0;
+  for (QAction* a : menu->actions()) {
+    if (!a->menu()) continue;
+    ++sub_menus;
+    if (action_of(*a->menu(), 35530)) {
+      EXPECT_FALSE(a->isEnabled());
+    } else {
+      EXPECT_NE(action_of(*a->menu(), 35424), nullptr);
+      EXPECT_TRUE(a->isEnabled());
+    }
+  }
+  EXPECT_EQ(sub_menus, 2);
+}
+
+TEST_F(MemoryView, ADoubleClickAsksForTheJumpDialogOnAnAddressAndTheEditDialogOnData) {
+  std::vector<std::string> modeless;
+  DebDialogSet().set_host([&](const char* name, CDebDialogSet::Showing, bool) { modeless.emplace_back(name); });
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  host_.dialogs.clear();
+  GridWidget* pane = panes()[0];
+  const CMemView& view = *doc_->GetViewAt(-1);
+  const int y = 2 * view.line_height() + 2;  // the second line of memory
+  auto at_column = [&view, y](int column) { return QPoint(column * view.char_width() + 2, y); };
+  // A real double click comes after the press of its first click.
+  auto double_click = [pane](QPoint at) {
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
+  };
+  double_click(at_column(1));
+  ASSERT_EQ(host_.dialogs.size(), 1u);
+  EXPECT_EQ(host_.dialogs[0], "CJumpDlg");
+  EXPECT_TRUE(modeless.empty());
+  double_click(at_column(view.data_start() + 3));
+  ASSERT_EQ(modeless.size(), 1u);
+  EXPECT_EQ(view.caret().address, 0xE000u + view.line_bytes() + 1);
+  double_click(at_column(view.ascii_start() + 2));
+  ASSERT_EQ(modeless.size(), 2u);
+  EXPECT_EQ(modeless[1], modeless[0]);
+  EXPECT_EQ(view.caret().address, 0xE000u + view.line_bytes() + 2);
+  EXPECT_EQ(host_.dialogs.size(), 1u);
+  DebDialogSet().set_host(nullptr);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "debugger/engine/errors.h"
+#include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 #include "debugger/windows/main/symbol/symbol_doc.h"
@@ -112,6 +114,47 @@ TEST_F(SymbolDocTest, AFunctionOpensOnItsLocalsAndAGlobalStructureOnItsMembers) 
   ASSERT_NE(in, nullptr);
   EXPECT_EQ(opened(in), (std::vector<std::string>{"depth", "tag"})) << "a member's own members by its path";
   EXPECT_FALSE(child(globals, "count")->shows_button());
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(SymbolDocTest, ThePropertyCommandShowsTheLoadModuleAModuleOrASymbolsSheet) {
+  TreeItem* count = find("count");  // a global variable
+  ASSERT_NE(count, nullptr);
+  TreeItem* module = nullptr;
+  for (TreeItem* node = doc_->store().root()->first_child; node && !module; node = node->next)
+    if (SymbolTree::NodeKind(node) == kNodeModule) module = node;
+  ASSERT_NE(module, nullptr);
+  core_->window_list().Activate(kSymbolKind);
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  // The global symbols' node has no sheet.
+  select(count->parent);
+  EXPECT_FALSE(doc_->IsCommandEnabled(kCmdProperties));
+  host_.dialog_requests.clear();
+  for (TreeItem* item : {doc_->store().root(), module, count}) {
+    select(item);
+    ASSERT_TRUE(doc_->IsCommandEnabled(kCmdProperties)) << item->label;
+    EXPECT_EQ(doc_->OnCommand(kCmdProperties), 1);
+  }
+  ASSERT_EQ(host_.dialog_requests.size(), 3u);
+  for (const ide::DialogRequest& d : host_.dialog_requests) EXPECT_EQ(d.name, kPropertySheetName);
+  EXPECT_EQ(host_.dialog_requests[0].page, kSheetLoadModule);
+  EXPECT_EQ(host_.dialog_requests[0].values, std::vector<int32_t>{kCaptionLoadModuleSheet});
+  EXPECT_EQ(host_.dialog_requests[1].page, kSheetModule);
+  EXPECT_EQ(host_.dialog_requests[1].texts, std::vector<std::string>{ItemRecord(module)->name});
+  const ide::DialogRequest& global = host_.dialog_requests[2];
+  EXPECT_EQ(global.page, kSheetSymbol);
+  EXPECT_EQ(global.values, std::vector<int32_t>{kCaptionSymbolSheet});
+  ASSERT_EQ(global.texts.size(), 4u);
+  EXPECT_EQ(global.texts[0], "count");
+  EXPECT_EQ(global.texts[1], "\\");
+  // The variable's address is the one the memory command shows.
+  select(count);
+  EXPECT_EQ(doc_->OnCommand(kCmdMemoryJump), 1);
+  auto* memory = static_cast<CMemDoc*>(DebKindHolder(kMemoryKind)->FindDocument(nullptr));
+  ASSERT_NE(memory, nullptr);
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%X", memory->GetViewAt(-1)->top());
+  EXPECT_NE(global.texts[3].find(hex), std::string::npos) << global.texts[3] << " " << hex;
   EXPECT_EQ(err_count(), 0);
 }
 

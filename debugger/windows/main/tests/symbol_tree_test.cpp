@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/windows/main/symbol/symbol_properties.h"
 #include "debugger/windows/main/symbol/symbol_tree.h"
 #include "debugger/windows/main/tests/fake_var_source.h"
 
@@ -310,6 +311,47 @@ TEST(SymbolTree, PathsOfSymbols) {
   EXPECT_EQ(f.tree.GetDragEffects(), DROPEFFECT_COPY);
   EXPECT_EQ(f.tree.GetDragData(0, text), CF_TEXT);
   EXPECT_EQ(f.tree.GetDragData(1, text), -1);
+}
+
+TEST(SymbolTree, AModulesSymbolShowsItsScopeAndTheTablesAddressOrNoSheet) {
+  Fixture f;
+  f.symbols.modules = {{"main", kModuleLoaded, {sym("v", 0, 0), sym("f", -1, 0)}}};
+  f.tree.Rebuild();
+  ASSERT_TRUE(f.store.Expand(f.store.root()));
+  TreeItem* main = f.store.root()->last_child;
+  ASSERT_TRUE(f.store.Expand(main));
+  std::vector<std::vector<std::string>> sheets;
+  f.tree.host().property_sheet = [&](int kind, int caption, const std::vector<std::string>& texts) {
+    EXPECT_EQ(kind, kSheetSymbol);
+    EXPECT_EQ(caption, kCaptionSymbolSheet);
+    sheets.push_back(texts);
+  };
+  int outputs = 0;
+  f.tree.host().output_messages = [&] { ++outputs; };
+  std::vector<std::string> asked;
+  auto address_of = [&](const std::string& path) -> std::optional<std::string> {
+    asked.push_back(path);
+    if (path == "main\\v") return std::string("H'000E10");
+    return std::nullopt;
+  };
+  std::map<std::string, TreeItem*> items;
+  for (TreeItem* c = main->first_child; c != nullptr; c = c->next) items[ItemRecord(c)->name] = c;
+  ASSERT_EQ(items.size(), 2u);
+  // The window selects one item: the caret.
+  f.store.SelectItem(items["v"], TreeAction::kByMouse);
+  EXPECT_EQ(DebShowSymbolProperties(f.tree, address_of), 1);
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0], (std::vector<std::string>{"v", "main\\", "0", "H'000E10"}));
+  // A symbol the table cannot place: its messages, no sheet.
+  f.store.SelectItem(items["f"], TreeAction::kByMouse);
+  EXPECT_EQ(DebShowSymbolProperties(f.tree, address_of), 0);
+  EXPECT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(outputs, 1);
+  EXPECT_EQ(asked, (std::vector<std::string>{"main\\v", "main\\f"}));
+  // The global symbols' node: nothing asked.
+  f.store.SelectItem(f.store.root()->first_child, TreeAction::kByMouse);
+  EXPECT_EQ(DebShowSymbolProperties(f.tree, address_of), 0);
+  EXPECT_EQ(asked.size(), 2u);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
 #include "debugger/windows/bases/trees/qt/tree_widget.h"
+#include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/main/local/local_doc.h"
 #include "debugger/windows/main/tests/fake_var_source.h"
 #include "debugger/windows/main/watch/watch_doc.h"
@@ -157,6 +159,51 @@ TEST_F(TreeViewTest, OpeningANodeByItsButton) {
   EXPECT_TRUE(w->isExpanded(w->items().IndexOf(s)));
   EXPECT_EQ(w->items().rowCount(w->items().IndexOf(s)), 2);
   EXPECT_EQ(s->first_child->label, "x = 0");
+}
+
+// The action of a command in the menu or one of its sub-menus; its
+// sub-menu's own action in *holder.
+QAction* action_of(QMenu& menu, int id, QAction** holder = nullptr) {
+  for (QAction* a : menu.actions()) {
+    if (a->menu()) {
+      if (QAction* inner = action_of(*a->menu(), id)) {
+        if (holder) *holder = a;
+        return inner;
+      }
+    } else if (!a->isSeparator() && a->data().toInt() == id) {
+      return a;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(TreeViewTest, ThePopUpMenuGreysTheRadixOfAStructureAndItsPropertiesReachTheSheet) {
+  TreeWidget* w = open_watch(0, {"s", "a"});
+  ASSERT_NE(w, nullptr);
+  CCmnFrame* frame = host_frames_->FrameOf(*doc_of(0));
+  TreeStore& store = doc_of(0)->store();
+  core_->window_list().Activate(kWatchKinds[0]);
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, on_label(w, store.root()));
+  std::unique_ptr<QMenu> menu(frame->BuildContextMenu());
+  ASSERT_NE(menu, nullptr);
+  QAction* radix = nullptr;
+  ASSERT_NE(action_of(*menu, 34012, &radix), nullptr);
+  EXPECT_FALSE(radix->isEnabled()) << "a structure has no radix";
+  // The int: its radix and its properties are offered.
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, on_label(w, store.root()->next));
+  menu.reset(frame->BuildContextMenu());
+  ASSERT_NE(action_of(*menu, 34012, &radix), nullptr);
+  EXPECT_TRUE(radix->isEnabled());
+  QAction* properties = action_of(*menu, 35320);
+  ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(properties->isEnabled());
+  host_.dialog_requests.clear();
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  properties->trigger();
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  EXPECT_EQ(host_.dialog_requests[0].name, kPropertySheetName);
+  ASSERT_FALSE(host_.dialog_requests[0].texts.empty());
+  EXPECT_EQ(host_.dialog_requests[0].texts[0], "a");
 }
 
 }  // namespace

@@ -285,6 +285,56 @@ TEST(VarTree, EditingAnIntInHex) {
   EXPECT_GE(refreshes, 1);
 }
 
+TEST(VarTree, ThePropertySheetShowsTheItemAndTakesAnExpressionsNewType) {
+  Fixture f;
+  FakeVar i;
+  i.value = "12", i.address = "H'00E010";
+  f.table.vars["i"] = i;
+  FakeVar e;
+  e.cls = kClassExpression, e.value = "3", e.address = "H'00E020";
+  f.table.vars["e"] = e;
+  TreeItem* in = f.add("i");
+  TreeItem* ex = f.tree.AddVariable("e", nullptr, 2, 1, nullptr);
+  EXPECT_EQ(f.tree.ShowVariableProperties(), 0);
+  EXPECT_FALSE(f.tree.CanShowProperties());
+  std::vector<VarPropertyPage> pages;
+  int answer_type = -1;
+  f.tree.host().variable_properties = [&](VarPropertyPage& page) {
+    pages.push_back(page);
+    if (answer_type < 0) return false;
+    page.display_type = answer_type;
+    return true;
+  };
+  f.tree.host().input_radix = [] { return 8; };
+  f.tree.AddToSelection(in);
+  ASSERT_TRUE(f.tree.CanShowProperties());
+  EXPECT_EQ(f.tree.ShowVariableProperties(), 1);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].expression, "i");
+  EXPECT_EQ(pages[0].value, "12");
+  EXPECT_EQ(pages[0].address, "H'00E010");
+  EXPECT_EQ(pages[0].radix, 8);  // the item keeps the table's radix: the input radix
+  EXPECT_TRUE(pages[0].type_fixed);
+  // An expression's type is free; Cancel keeps it, OK with a floating type
+  // makes it an expression of that type shown in decimal.
+  f.tree.ClearSelection();
+  f.tree.AddToSelection(ex);
+  const uint32_t before = VarTree::GetItemFlags(ex);
+  EXPECT_EQ(f.tree.ShowVariableProperties(), 1);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_FALSE(pages[1].type_fixed);
+  EXPECT_EQ(pages[1].display_type, 1);
+  EXPECT_EQ(pages[1].address, "H'00E020");
+  EXPECT_EQ(VarTree::GetItemFlags(ex), before);
+  answer_type = 5;
+  EXPECT_EQ(f.tree.ShowVariableProperties(), 1);
+  const uint32_t flags = VarTree::GetItemFlags(ex);
+  EXPECT_EQ(f.table.last_read_type, 5);  // the refresh read it as the new type
+  EXPECT_EQ(ItemKind(flags), 2u);
+  EXPECT_EQ(ItemRadixIndex(flags), 3u);
+  EXPECT_EQ(f.table.last_radix, 10);  // refreshed in decimal
+}
+
 TEST(VarTree, NarrowingTheRangeReopensWithThoseElements) {
   Fixture f;
   FakeVar a;

@@ -2,7 +2,8 @@
 # stand on.
 m513_gtest(debug_trees_model_tests
   tree_selection_test.cpp
-  var_tree_test.cpp)
+  var_tree_test.cpp
+  watch_read_test.cpp)
 target_link_libraries(debug_trees_model_tests PRIVATE m513_debug_windows)
 
 set(core_tests ${PROJECT_SOURCE_DIR}/debugger/core/tests)

@@ -9,6 +9,7 @@
 #include "debugger/core/menu/cmd_request.h"
 #include "debugger/core/menu/watch_menu.h"
 #include "debugger/engine/errors.h"
+#include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
 #include "debugger/windows/main/local/local_doc.h"
 #include "debugger/windows/main/tests/fake_var_source.h"
@@ -328,6 +329,61 @@ TEST_F(WatchDocTest, AnItemWithoutStorageOpensNoMemoryWindowAndLeavesNoMessage) 
   for (int id : {kCmdMemoryJump, kCmdMemoryBookmark}) EXPECT_EQ(doc->OnCommand(id), 1) << id;
   EXPECT_EQ(DebKindHolder(kKindMemory)->FindDocument(nullptr), nullptr);
   EXPECT_EQ(core_->setup().bookmarks().MemoryCount(), 0);
+  EXPECT_EQ(err_count(), 0);
+}
+
+TEST_F(WatchDocTest, TheIdesMonitoringIsOffWhileALargeArrayIsAskedAboutAndItsRangeChosen) {
+  CWchDoc::SetSourceMaker([] {
+    auto table = std::make_unique<FakeVarSource>();
+    FakeVar big;
+    big.cls = kClassArray, big.count = 1000, big.value = "{...}";
+    table->vars["big"] = big;
+    return table;
+  });
+  core_->setup().environment().watch_check = 1;
+  core_->setup().environment().watch_check_size = 256;
+  CWchDoc* doc = open(0);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "big";
+  ASSERT_EQ(doc->Control(add), 1);
+  TreeItem* big = doc->store().root();
+  ide_->monitoring.clear();
+  ASSERT_TRUE(doc->store().Expand(big));
+  // The tree's switch holds the message box's own.
+  EXPECT_EQ(ide_->monitoring, (std::vector<int32_t>{0, 0, 1, 1}));
+  EXPECT_EQ(doc->store().count(), 257u);
+  ide_->monitoring.clear();
+  doc->tree().AddToSelection(big);
+  EXPECT_EQ(doc->OnCommand(kCmdElementRange), 1);
+  EXPECT_EQ(ide_->monitoring, (std::vector<int32_t>{0, 1}));
+}
+
+TEST_F(WatchDocTest, ThePropertyCommandReachesTheSheetThroughTheCoresBodyWithTheItem) {
+  CWchDoc* doc = open(0);
+  ASSERT_NE(doc, nullptr);
+  DebWindowRequest add;
+  add.kind = kRequestWatchAdd;
+  add.text = "c";
+  ASSERT_EQ(doc->Control(add), 1);
+  core_->window_list().Activate(doc->GetKind());
+  EXPECT_FALSE(doc->IsCommandEnabled(kCmdProperties));
+  doc->tree().AddToSelection(doc->store().root());
+  ASSERT_TRUE(doc->IsCommandEnabled(kCmdProperties));
+  host_.dialog_requests.clear();
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  EXPECT_EQ(doc->OnCommand(kCmdProperties), 1);
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  const ide::DialogRequest& sheet = host_.dialog_requests[0];
+  EXPECT_EQ(sheet.name, kPropertySheetName);
+  EXPECT_EQ(sheet.page, kSheetVariable);
+  ASSERT_EQ(sheet.texts.size(), 3u);
+  EXPECT_EQ(sheet.texts[0], "c");
+  EXPECT_EQ(sheet.texts[1], "0");
+  ASSERT_EQ(sheet.values.size(), 4u);
+  EXPECT_EQ(sheet.values[0], kCaptionVariableSheet);
+  EXPECT_EQ(sheet.values[2], 1);  // a variable's type is fixed
   EXPECT_EQ(err_count(), 0);
 }
 

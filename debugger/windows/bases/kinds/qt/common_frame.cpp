@@ -70,16 +70,25 @@ QMenu* CCmnFrame::BuildContextMenu() {
   if (items.empty()) return nullptr;
   auto* top = new QMenu(this);
   QMenu* at = top;
+  // A sub-menu none of whose commands may run is greyed as a whole.
+  bool any_enabled = false;
   for (const PopupItem& item : items) {
     switch (item.entry) {
       case PopupEntry::kSeparator: at->addSeparator(); break;
-      case PopupEntry::kSubmenu: at = at->addMenu(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item)))); break;
-      case PopupEntry::kSubmenuEnd: at = top; break;
+      case PopupEntry::kSubmenu:
+        at = at->addMenu(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item))));
+        any_enabled = false;
+        break;
+      case PopupEntry::kSubmenuEnd:
+        if (at != top) at->menuAction()->setEnabled(any_enabled);
+        at = top;
+        break;
       case PopupEntry::kCommand: {
         QAction* a = at->addAction(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item))));
         const int id = item.id;
         a->setData(id);
         a->setEnabled(id == kCmdCloseWindow || doc_->IsCommandEnabled(id));
+        any_enabled = any_enabled || a->isEnabled();
         if (doc_->IsCommandChecked(id)) {
           a->setCheckable(true);
           a->setChecked(true);
