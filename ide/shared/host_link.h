@@ -186,6 +186,11 @@ class ActiveViewQuery {
   virtual int query(ViewRequest& request) = 0;
 };
 inline constexpr int32_t kViewAskStepUnit = 10;
+// The second question, answered by the query's result alone: 2 when the
+// active window steps by source lines, another positive value when it
+// steps by instructions, -1 when it cannot tell (no code window active).
+inline constexpr int32_t kViewAskSourceView = 11;
+inline constexpr int kViewSourceView = 2, kViewCannotTell = -1;
 
 // The main window the host registered, null before (and after it
 // withdrew it).

@@ -104,6 +104,13 @@ MainWindow::MainWindow(const Options& options)
   frames_ = std::make_unique<QtFrameHost>(*area_);
   DebRegisterWindowViews();
   DebSetWindowFrameHost(frames_.get());
+  // The current child, not the active one: without a window manager the
+  // main window is seldom the active window, and then no child is.
+  code_view_ = std::make_unique<CCodeViewQuery>([this]() -> CCmnDoc* {
+    auto* frame = dynamic_cast<CCmnFrame*>(area_->currentSubWindow());
+    return frame ? frame->document() : nullptr;
+  });
+  ide::register_active_view(code_view_.get());
   ide::register_main_window(&sink_);
   ide::register_host(this);
   build_menus();
@@ -118,6 +125,7 @@ MainWindow::MainWindow(const Options& options)
 MainWindow::~MainWindow() {
   pump_.stop();
   monitor_.stop();
+  ide::register_active_view(nullptr);
   ide::register_host(nullptr);
   ide::register_main_window(nullptr);
   DebSetWindowFrameHost(nullptr);

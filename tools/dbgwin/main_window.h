@@ -7,6 +7,7 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/main/disasm/code_view_query.h"
 #include "ide/shared/host_link.h"
 
 #include <QMainWindow>
@@ -64,6 +65,8 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
   QMdiArea* area_;
   QPlainTextEdit* output_;
   std::unique_ptr<QtFrameHost> frames_;
+  // The active MDI child as the core's steps ask it.
+  std::unique_ptr<CCodeViewQuery> code_view_;
   ide::MainWindowSink sink_;
   QTimer pump_, monitor_;
   ui::CommandTarget app_;

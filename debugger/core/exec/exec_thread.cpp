@@ -42,16 +42,18 @@ int32_t run_notice(int32_t kind) {
     default: return 5;
   }
 }
-inline constexpr int32_t kViewUnitLine = 2;
 
 SourceStepChoice g_source_step_choice = nullptr;
 
 // The unit of a step that follows the active window: the window's answer,
 // else the code windows' choice, else the program counter's place.
 int32_t unit_by_window() {
-  ide::ViewRequest request{ide::kViewAskStepUnit, 0};
-  if (ide::ActiveViewQuery* view = ide::active_view(); view && view->query(request) == 1)
-    return request.value == kViewUnitLine ? kUnitLine : kUnitInstruction;
+  ide::ViewRequest request{ide::kViewAskSourceView, 0};
+  if (ide::ActiveViewQuery* view = ide::active_view()) {
+    const int answer = view->query(request);
+    if (answer == ide::kViewSourceView) return kUnitLine;
+    if (answer > 0) return kUnitInstruction;
+  }
   if (const int source = g_source_step_choice ? g_source_step_choice() : -1; source != -1)
     return source ? kUnitLine : kUnitInstruction;
   uint32_t pc = 0;

@@ -8,6 +8,7 @@
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/source/line_lookup.h"
@@ -353,6 +354,7 @@ int CDAsmDoc::Query(DebWindowQuery& query) {
     case kQueryAnchor:
     case kQueryAnchorAddress: query.address = v.anchor_address(); return 1;
     case kQueryDump: for_each_pane([](CDAsmView& pane) { pane.DumpView(); }); return 1;
+    case kRequestStepUnit: query.value = kStepInstruction; return 1;
     default: return 0;
   }
 }

@@ -2,6 +2,7 @@
 # m513_debug_windows_qt.
 target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/disasm_steps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/code_view_query.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disasm_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disasm_memory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disasm_history.cpp

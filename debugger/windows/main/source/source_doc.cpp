@@ -8,6 +8,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/engine/commands/run_settings.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/shared/window_paths.h"
 #include "debugger/windows/main/source/source_holder.h"
@@ -420,6 +421,7 @@ int CSrcDoc::Query(DebWindowQuery& query) {
       for (const auto& pane : panes_) pane->DumpView();
       return 0;
     case 9: query.value = v.tab_width(); return 1;
+    case kRequestStepUnit: query.value = v.mode() == kModeSource ? kStepLine : kStepInstruction; return 1;
     case kQueryViewCaret: query.value = v.caret().line; return 1;
     case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
     case kQueryViewLineCount: query.value = line_count_; return 1;
