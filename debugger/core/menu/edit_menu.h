@@ -16,9 +16,10 @@ inline constexpr int32_t kRequestShowAddress = 3, kRequestPaste = 16, kRequestSe
 // answer: the caret's line (from 0) and file, a search, the bookmark at the
 // caret or the current address toggled, a move to the next (value 1) or
 // previous (0) bookmark, a memory view's top and base addresses, and
-// whether the active view holds the keyboard focus (value 1).
+// whether the active view holds the keyboard focus (value 1), and the
+// word at a source view's caret (in the text; not answered without one).
 inline constexpr int32_t kQueryViewCaret = 101, kQueryViewBookmarks = 102, kQueryMemoryView = 103,
-                         kQueryViewLineCount = 104, kQueryViewFocus = 105;
+                         kQueryViewLineCount = 104, kQueryViewFocus = 105, kQueryViewCaretWord = 106;
 inline constexpr int32_t kRequestViewFind = 101, kRequestViewToggleBookmark = 102, kRequestViewNextBookmark = 103,
                          kRequestMemoryUnit = 104;
 

@@ -156,12 +156,20 @@ int DebCmdGoToDefinition(const DebCmdRequest*) {
   else if (CallUviCmnGetActiveUxoEdDocument()) name = CallUviCmnUxoEdGetSelection();
   else from_ide = false;
   if (!from_ide) {
-    if (list->GetActiveKind() == -1) return -1;
-    CDebWindowKind* k = list->Kind(list->GetActiveKind());
+    const int32_t active = list->GetActiveKind();
+    if (active == -1) return -1;
+    CDebWindowKind* k = list->Kind(active);
     DebWindowQuery q;
     q.code = kQuerySelectionText;
     q.name = list->GetActiveSourceName();
-    if (k && k->Query(q)) name = q.text;
+    if (k && k->Query(q)) {
+      name = q.text;
+    } else if (k && is_source_kind(active)) {
+      // A source window without a selection offers the word at its caret.
+      q.code = kQueryViewCaretWord;
+      q.text.clear();
+      if (k->Query(q)) name = q.text;
+    }
   }
   name = trimmed(name);
   if (name.empty()) return -1;

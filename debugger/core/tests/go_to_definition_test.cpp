@@ -135,4 +135,45 @@ TEST_F(GoToDefinitionInWindows, ANameFromADebugWindowGoesToTheSourceWindows) {
   EXPECT_EQ(opened(), "") << "the IDE opens nothing";
 }
 
+// Without a selection a source window gives the word at its caret; other
+// windows give nothing more, and a selection comes first.
+TEST_F(GoToDefinitionInWindows, ASourceWindowWithoutASelectionOffersTheWordAtItsCaret) {
+  deb_addr alpha{};
+  ASSERT_EQ(DebGetCore()->var_table().ResolveAddress("alpha", alpha), 1);
+  std::string file;
+  int line = 0;
+  ASSERT_EQ(DebGetCore()->var_table().AddressToFileLine(alpha.address, file, line), 1);
+  fixture::TestKind& source = kinds_.open(kKindSource, "page_a.c");
+  fixture::TestKind& symbols = kinds_.open(kKindSymbol);
+  struct Case {
+    const char* name;
+    int32_t active;
+    const char* selection;
+    const char* caret_word;
+    int result;
+    int shown;  // source requests to show a line
+  };
+  const Case cases[] = {
+      {"caret word", kKindSource, "", "alpha", 0, 1},
+      {"selection first", kKindSource, "alpha", "no_such_name", 0, 1},
+      {"neither", kKindSource, "", "", -1, 0},
+      {"not a source window", kKindSymbol, "", "alpha", -1, 0},
+  };
+  host_.lines.clear();
+  host_.boxes.clear();
+  for (const Case& c : cases) {
+    source.requests.clear();
+    source.selection.text = symbols.selection.text = c.selection;
+    source.caret_word = symbols.caret_word = c.caret_word;
+    DebGetCore()->window_list().Activate(c.active, c.active == kKindSource ? "page_a.c" : "");
+    EXPECT_EQ(DebCmdGoToDefinition(nullptr), c.result) << c.name << box_texts();
+    ASSERT_EQ(static_cast<int>(source.requests.size()), c.shown) << c.name;
+    if (c.shown) {
+      EXPECT_EQ(source.requests[0].value, line) << c.name;
+      EXPECT_EQ(source.requests[0].text, file) << c.name;
+    }
+  }
+  EXPECT_EQ(host_.lines.size() + host_.boxes.size(), 0u) << "no refusal here prints a message";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "debugger/core/tests/test_kinds.h"
 
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/object/core.h"
 
 namespace fixture {
@@ -29,6 +30,10 @@ int TestKind::Query(DebWindowQuery& query) {
     return 1;
   }
   if (query.code == kQueryRunReady) query.ready = run_ready;
+  if (query.code == kQueryViewCaretWord) {
+    query.text = caret_word;
+    return caret_word.empty() ? 0 : 1;
+  }
   if (query.code != kQuerySelection && query.code != kQuerySelectionText) return 1;
   if (selection.selection_kind == kSelectionNone && selection.text.empty()) return 0;
   query.selection_kind = selection.selection_kind;

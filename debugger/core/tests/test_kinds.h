@@ -26,6 +26,7 @@ class TestKind : public CDebWindowKind {
   std::vector<int32_t> queries;
   std::vector<DebWindowRequest> opened_with;
   DebWindowQuery selection;  // what a selection query answers
+  std::string caret_word;    // a source view's word at the caret; none when empty
   int refuses = 0;           // the update's answer is 0
   int refuses_requests = 0;  // no request is taken
   // The active document's answers by its query code; codes without an

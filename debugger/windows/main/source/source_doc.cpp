@@ -425,6 +425,7 @@ int CSrcDoc::Query(DebWindowQuery& query) {
     case kQueryViewCaret: query.value = v.caret().line; return 1;
     case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
     case kQueryViewLineCount: query.value = line_count_; return 1;
+    case kQueryViewCaretWord: query.text = v.CaretWord(); return query.text.empty() ? 0 : 1;
     default: return 0;
   }
 }

@@ -433,6 +433,17 @@ namespace {
 // What ends a symbol-like word under the caret or the mouse.
 constexpr std::string_view kWordDelimiters = " []{}()<>+-*=/:;!\"#$%&'\\~|,.?^@\t\n";
 
+bool in_word(const std::string& text, size_t i) { return kWordDelimiters.find(text[i]) == std::string_view::npos; }
+
+// The word around a character of the text; empty when it is no word's.
+std::string word_at(const std::string& text, size_t at) {
+  if (at >= text.size() || !in_word(text, at)) return {};
+  size_t from = at, to = at + 1;
+  while (from > 0 && in_word(text, from - 1)) --from;
+  while (to < text.size() && in_word(text, to)) ++to;
+  return text.substr(from, to - from);
+}
+
 }  // namespace
 
 std::string CSrcView::GetTipText(int column, int grid_row) const {
@@ -441,14 +452,19 @@ std::string CSrcView::GetTipText(int column, int grid_row) const {
     const std::string text = SelectedText();
     return text.find('\n') == std::string::npos ? text : std::string();
   }
-  const std::string text = DisplayText(grid_row);
-  const size_t at = static_cast<size_t>(column - kMarginColumns + horizontal_);
-  const auto in_word = [&text](size_t i) { return kWordDelimiters.find(text[i]) == std::string_view::npos; };
-  if (at >= text.size() || !in_word(at)) return {};
-  size_t from = at, to = at + 1;
-  while (from > 0 && in_word(from - 1)) --from;
-  while (to < text.size() && in_word(to)) ++to;
-  return text.substr(from, to - from);
+  return word_at(DisplayText(grid_row), static_cast<size_t>(column - kMarginColumns + horizontal_));
+}
+
+std::string CSrcView::CaretWord() const {
+  if (caret_.row != 0 || caret_column_ < SrcTextColumn(caret_.line)) return {};
+  // The caret's columns are those of the row as shown: number, then text.
+  char head[16];
+  std::snprintf(head, sizeof head, "%6u: ", static_cast<unsigned>(caret_.line + 1));
+  const std::string text = expand_tabs(head + doc_.GetLine(caret_.line));
+  const size_t at = static_cast<size_t>(caret_column_);
+  std::string word = word_at(text, at);
+  if (word.empty() && at > static_cast<size_t>(SrcTextColumn(caret_.line))) word = word_at(text, at - 1);
+  return word;
 }
 
 bool CSrcView::GetRowAddress(int grid_row, uint32_t& address, int& count) {

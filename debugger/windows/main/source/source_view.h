@@ -131,6 +131,9 @@ class CSrcView {
   // What a value tip shows for a cell: a one-line selection the cell lies
   // in, else the symbol-like word under it; empty for neither.
   std::string GetTipText(int column, int grid_row) const;
+  // The symbol-like word the caret stands in or just after; empty on an
+  // instruction row, in the line number or between words.
+  std::string CaretWord() const;
 
   // Address of a visible row (and the count of its line-table entry).
   bool GetRowAddress(int grid_row, uint32_t& address, int& count);

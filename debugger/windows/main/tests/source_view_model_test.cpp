@@ -2,6 +2,7 @@
 // instruction cache and memory window, find, margin clicks and scrolling.
 #include <gtest/gtest.h>
 
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/core/state/var_table.h"
 #include "debugger/engine/errors.h"
@@ -404,6 +405,35 @@ TEST_F(SourceViewModelTest, AValueTipShowsTheWordUnderThePointWithItsValue) {
   core_->exec_control().RequestReset();
   while (core_->IsTargetRunning()) core_->exec_control().WaitForRunEnd(100);
   window_->pump();
+}
+
+TEST_F(SourceViewModelTest, TheCaretWordIsTheWordTheCaretStandsInOrJustAfter) {
+  // Columns count the row as shown: its number fills 0-7, the text
+  // follows, a tab reaching the next multiple of eight.
+  fake_.files["/s/m.asm"] = "  ld r0, count\n\tx.y\n";
+  CSrcView& v = open();
+  v.SetTabWidth(8);
+  struct Case {
+    int line, row, column;
+    const char* word;
+  };
+  const Case cases[] = {
+      {0, 0, 18, "count"}, {0, 0, 17, "count"}, {0, 0, 22, "count"},  // inside, first letter, past the end
+      {0, 0, 15, "r0"},    {0, 0, 16, ""},      {0, 0, 3, ""},        // just after, between words, the number
+      {0, 0, 8, ""},       {1, 0, 12, ""},      {1, 0, 16, "x"},      // the text's first blank, a tab's run
+      {1, 0, 18, "y"},     {1, 1, 16, ""},                            // after a dot; an instruction row
+  };
+  for (const Case& c : cases) {
+    v.SetCaret({c.line, c.row}, c.column);
+    EXPECT_EQ(v.CaretWord(), c.word) << c.line << ":" << c.row << ":" << c.column;
+  }
+  DebWindowQuery q;
+  q.code = kQueryViewCaretWord;
+  v.SetCaret({0, 0}, 11);
+  EXPECT_EQ(doc_->Query(q), 1);
+  EXPECT_EQ(q.text, "ld");
+  v.SetCaret({0, 0}, 16);
+  EXPECT_EQ(doc_->Query(q), 0) << "no word, no answer";
 }
 
 TEST_F(SourceViewModelTest, FindAllEndsOnTheLastMatch) {
