@@ -1,7 +1,9 @@
 // The exports of features this simulator does not offer: coverage,
 // the RAM checker, performance measurement, real-time and mirror
 // memory, checkpoints, hardware and watch breaks, the break map, the
-// emulator's trace records and memory settings. Each pushes error 1.
+// emulator's trace records, monitor and EIB memory access and the access
+// checks. Each pushes error 1. The memory settings (access areas, bus
+// widths, inaccessible areas) are the interface layer's.
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 
@@ -62,32 +64,12 @@ extern "C" int32_t WvdiCPSave(const char*) { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemCheckAccessMap(const deb_addr*, uint32_t, int32_t) { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemChkAccessRangeB(const deb_addr_range*, const deb_addr*, uint32_t*, int32_t) { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemChkAccessRangeF(const deb_addr_range*, const deb_addr*, uint32_t*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemClearWatchInf() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemClrAccessBusWidth2(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemClrInaccessibleArea(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemDisableInaccessibleArea(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemEnableInaccessibleArea(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemFuncAccessBusWidth() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetAccessBusWidth2(int32_t, deb_addr_range*, int32_t*) { return wvdi::not_available(); }
 extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() {
   wvdi::not_available();
   return nullptr;
 }
-extern "C" int32_t WvdiMemGetInaccessibleArea(int32_t, deb_addr_range*, int32_t*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetWatchInf() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitAccessArea() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitAccessBusWidth() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitAccessBusWidth2() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitInaccessibleArea() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitModeRegister() { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemReadEIB(const deb_addr*, uint8_t*) { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemReadMon(uint32_t, int32_t, uint16_t*, uint8_t*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetAccessArea(const uint32_t*, const uint32_t*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetAccessBusWidth(const deb_addr_range*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetAccessBusWidth2(const deb_addr_range*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetInaccessibleArea(const deb_addr_range*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetModeRegister(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetWatchInf() { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemWriteEIB(const deb_addr*, uint8_t) { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemWriteModeRegister() { return wvdi::not_available(); }
 extern "C" int32_t WvdiMemWriteMon(uint32_t, int32_t, uint16_t, const uint8_t*, int32_t) { return wvdi::not_available(); }

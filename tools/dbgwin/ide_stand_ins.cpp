@@ -9,7 +9,7 @@ namespace dbgwin {
 namespace {
 
 struct Project {
-  std::string setup_file, directory, name;
+  std::string setup_file, directory, name, mcu;
 };
 Project& project() {
   static Project p;
@@ -50,8 +50,9 @@ void* ide_module_handle() {
   return self;
 }
 
-void set_project(const std::string& setup_file, const std::string& directory) {
+void set_project(const std::string& setup_file, const std::string& directory, const std::string& mcu) {
   Project& p = project();
+  p.mcu = mcu;
   p.setup_file = setup_file;
   p.directory = directory;
   const size_t slash = setup_file.find_last_of('/');
@@ -94,6 +95,9 @@ DBGWIN_ANSWERS int32_t UviManDLLGetProject(char* buffer, int32_t size) {
 }
 DBGWIN_ANSWERS int32_t UviManDLLGetProjectDir(char* buffer, int32_t size) {
   return dbgwin::give(dbgwin::project().directory, buffer, size);
+}
+DBGWIN_ANSWERS int32_t UviManDLLGetMCUType(char* buffer, int32_t size) {
+  return dbgwin::give(dbgwin::project().mcu, buffer, size);
 }
 DBGWIN_ANSWERS int32_t UviManDLLGetTargetFilename(char* buffer, int32_t size) { return dbgwin::give({}, buffer, size); }
 DBGWIN_ANSWERS void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {

@@ -34,6 +34,11 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       if (!v) return false;
       if (!number(v, n)) return error = "bad chip number: " + std::string(v), false;
       out.chip = n;
+    } else if (a == "--mcu") {
+      const char* v = value("an MCU name");
+      if (!v) return false;
+      if (!*v) return error = "--mcu takes an MCU name", false;
+      out.mcu = v;
     } else if (a == "--answer") {
       const char* v = value("yes or no");
       if (!v) return false;

@@ -1,6 +1,6 @@
 // The command line of dbgwin:
 //
-//   dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
+//   dbgwin [--chip N] [--mcu NAME] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,13 @@
 namespace dbgwin {
 
 inline constexpr const char* kUsage =
-    "usage: dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]";
+    "usage: dbgwin [--chip N] [--mcu NAME] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]";
 
 struct Options {
   std::optional<int32_t> chip;
+  // The project's MCU: without one the session knows no chip, and a
+  // simulator keeps only its smallest internal RAM mapped.
+  std::string mcu;
   std::optional<bool> answer_yes;  // none: the boxes show and a person answers
   std::string setup;               // the set-up file kept across runs
   std::string target;

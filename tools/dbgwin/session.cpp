@@ -50,7 +50,7 @@ bool open_session(const Options& options, std::string& error) {
     if (!kept_setup(options.setup, setup, error)) return false;
     setup = std::filesystem::absolute(options.setup).string();
   }
-  set_project(setup, current_dir());
+  set_project(setup, current_dir(), options.mcu);
   InitDLL(ide_module_handle(), kSeries, debugger_language() == MessageLanguage::kEnglish ? kEnglish : kJapanese);
   if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())
     core->SetModuleDirectory(work_setup()->module_dir());

@@ -72,6 +72,11 @@ class Module : public ::testing::Test {
     ide::register_host(&host_);
   }
   void TearDown() override {
+    // The module ends as the host ends it, also after a test that stopped
+    // half-way: its core and the execution thread the core keeps between
+    // sessions must not live on into the next test or the process's exit.
+    if (module_)
+      if (void* exit_dll = dlsym(module_, "ExitDLL")) reinterpret_cast<void (*)()>(exit_dll)();
     ide::register_main_window(nullptr);
     ide::register_host(nullptr);
     if (module_) dlclose(module_);

@@ -199,12 +199,6 @@ TEST_F(Module, OpensASessionLoadsTheProgramAndReadsItsMemory) {
 // The host's font dialog lists the windows one kind at a time; a file the
 // IDE's command line names is opened by its kind.
 TEST_F(Module, TheBookmarkClearAllCallsEmptyOneKindEachAndSayWhetherThereWasAny) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The leak checker's thread walk faults at exit on the session thread's
-  // dynamic TLS after this test (the test itself passes there): not yet
-  // understood, so the sanitizer build leaves it out.
-  GTEST_SKIP() << "the leak checker faults at exit after this test";
-#endif
   ide_->setup_file = write("marks.sup", std::string(kSimulatorSetup) +
                                             "[Book Mark]\r\nBookMarkSrc0=t,,5,/a.c\r\n"
                                             "BookMarkMem0=m,,1,H'300,H'30F\r\n");
@@ -221,8 +215,10 @@ TEST_F(Module, TheBookmarkClearAllCallsEmptyOneKindEachAndSayWhetherThereWasAny)
   std::ifstream in(ide_->setup_file, std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(saved.find("BookMark"), std::string::npos) << saved;
-  // The session's threads end with it, before the module's host goes.
+  // A session's end keeps the execution thread for the next session; the
+  // module's end stops it, before the module's host goes.
   EXPECT_EQ(entry<int (*)()>("UxDebRunDbgEnd")(), 0);
+  entry<void (*)()>("ExitDLL")();
 }
 
 TEST_F(Module, TheFontDialogListsTheWindowKindsAndACommandLineFileIsOpened) {

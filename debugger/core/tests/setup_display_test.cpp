@@ -122,4 +122,24 @@ TEST_F(SetupDisplay, ValuesAFileGetsWrongTakeTheirDefaults) {
   EXPECT_EQ(d.source_display, 1);
 }
 
+// A window's switch written as a number is not "Enable": it reads as off,
+// not as its default, and the next save writes the word.
+TEST_F(SetupDisplay, ASwitchWrittenAsANumberReadsOffAndSavesAsAWord) {
+  const std::string path = write_setup("numbers.sup", std::string(kDebugType) +
+                                                          "[Window]\nFlag=Enable\nSource Display Mode=1\n"
+                                                          "Source Ask Mode=enable\nSource Multi Mode=\n");
+  CDebSetup s;
+  ASSERT_EQ(s.Load(path.c_str()), 0);
+  const WindowDisplay& d = s.display();
+  EXPECT_EQ(d.source_display, 0);
+  EXPECT_EQ(d.source_ask, 1);
+  EXPECT_EQ(d.source_multi, 1);
+  const std::string saved = save(s, path);
+  EXPECT_NE(saved.find("Source Display Mode=Disable\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Source Ask Mode=Enable\r\n"), std::string::npos) << saved;
+  CDebSetup again;
+  ASSERT_EQ(again.Load(path.c_str()), 0);
+  EXPECT_EQ(shown(again), shown(s));
+}
+
 }  // namespace

@@ -101,6 +101,43 @@ TEST_F(SetupFiles, TypedKeysReadTheFileAndWithTheFlagOffTheStore) {
   CDebSetupFile::SetPath("");
 }
 
+// A switch is on only as the word "Enable" (any case, blanks and one pair
+// of quotes dropped as the profile functions drop them); "1", "On" or
+// any other word is off, and only an absent or empty key takes the
+// caller's default. What is written reads back as it was.
+TEST_F(SetupFiles, SwitchesAreOnOnlyAsTheWordEnable) {
+  const std::string path = write_setup(
+      "switches.sup", "[S]\nA=Enable\nB=ENABLE\nC=  enable  \nD=\"Enable\"\nE=1\nF=On\nG=Disable\nH=\nI=Enabled\n");
+  CDebSetupFile::SetPath(path);
+  CDebSetupFile f;
+  f.SetSection("S");
+  const struct {
+    const char* key;
+    int def, want;
+  } cases[] = {{"A", 0, 1}, {"B", 0, 1}, {"C", 0, 1}, {"D", 0, 1}, {"E", 1, 0}, {"F", 1, 0},
+               {"G", 1, 0}, {"H", 1, 1}, {"H", 0, 0}, {"I", 1, 0}, {"Absent", 1, 1}, {"Absent", 0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(f.ReadBool(c.key, c.def), c.want) << c.key << " default " << c.def;
+  // "On"/"Off" keys follow the same rule against their own word.
+  EXPECT_EQ(f.ReadOnOff("F", 0), 1);
+  EXPECT_EQ(f.ReadOnOff("A", 1), 0);
+  EXPECT_EQ(f.ReadOnOff("E", 1), 0);
+
+  EXPECT_EQ(f.WriteBool("On", 7), 0);
+  EXPECT_EQ(f.WriteBool("Off", 0), 0);
+  EXPECT_NE(read_file(path).find("On=Enable\r\nOff=Disable\r\n"), std::string::npos) << read_file(path);
+  EXPECT_EQ(f.ReadBool("On", 0), 1);
+  EXPECT_EQ(f.ReadBool("Off", 1), 0);
+
+  // The store keeps the same words.
+  f.set_real_file(0);
+  EXPECT_EQ(f.StoreWriteBool("Kept", 1), 0);
+  EXPECT_EQ(f.StoreWriteString("Number", "1"), 0);
+  EXPECT_EQ(f.StoreReadBool("Kept", 0), 1);
+  EXPECT_EQ(f.StoreReadBool("Number", 1), 0);
+  EXPECT_EQ(f.StoreReadBool("Absent", 1), 1);
+  CDebSetupFile::SetPath("");
+}
+
 TEST_F(SetupFiles, TheRecordsSettersAndDefaults) {
   CDebSetup s;
   s.set_debug_type(3);

@@ -16,16 +16,15 @@ cp "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" .
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
 
 for target in Wv513f3 Wd513s1; do
-  # The simulator's default map leaves the program's top table unmapped:
-  # its load reports that (an error line, status 1) and the rest runs.
-  status=0
-  [ "$target" = Wd513s1 ] && status=1
   # Stopped at the break on "loop" and stepped twice: the program
   # counter's arrow two lines below the break's cross; Ctrl+F2 bookmarks
   # the caret line, Ctrl+F11 mixes in the instructions, Ctrl+F12 splits.
   printf 'wait 600\nkey Ctrl+F2\nwait 200\nshot %s\nkey Ctrl+F11\nwait 300\nshot %s\nkey Ctrl+F11\nkey Ctrl+F12\nwait 300\nshot %s\nquit\n' \
     "$shots/source_$target.png" "$shots/source_mixed_$target.png" "$shots/source_split_$target.png" > "$target.txt"
-  run "$target" "$status" --answer yes "$target" -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO" -c "STEP" -c "STEP" \
+  # The program's chip named: without it the interpretive simulator maps
+  # no RAM under the register banks (from 0x180) and every register read
+  # after the load fails.
+  run "$target" 0 --mcu KQ51242 --answer yes "$target" -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO" -c "STEP" -c "STEP" \
     -c "SET BREAK FF8003"
   shot_ok "source_$target.png" "source_mixed_$target.png" "source_split_$target.png"
 done
