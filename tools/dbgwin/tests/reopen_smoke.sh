@@ -20,7 +20,7 @@ cp "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" .
 
 printf 'wait 300\ncommand 35421\nwait 200\ncommand 35506\nwait 200\ncommand 35410\nwait 300\nshot %s\nquit\n' \
   "$shots/dbgwin_reopen_first.png" > first.txt
-run first 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
+run first 0 --mcu KQ51242 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
 shot_ok dbgwin_reopen_first.png
 layers() { grep "^Layer" kept.sup | tr -d "\r"; }
 listed=$(layers)
@@ -38,7 +38,7 @@ sed -i -e 's/^CommandSize=.*/CommandSize=0 480 620 780\r/' -e 's/^SourceSize=.*/
   -e 's/^MemorySize=.*/MemorySize=630 0 1270 230\r/' -e 's/^Watch2Size=.*/Watch2Size=630 240 1270 470\r/' \
   -e 's/^RegisterSize=.*/RegisterSize=630 480 1270 780\r/' kept.sup
 printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_windows.png" > second.txt
-run second 0 --answer yes --setup "$work/kept.sup" Wv513f3
+run second 0 --mcu KQ51242 --answer yes --setup "$work/kept.sup" Wv513f3
 shot_ok dbgwin_reopened_windows.png
 grep -q "^Memory Address2=H'000200" kept.sup || { echo "the memory window lost its lower pane"; cat kept.sup; fail=1; }
 grep -q "^Watch1 Variable0=\[1+2\]" kept.sup || { echo "watch 2 lost its expression"; cat kept.sup; fail=1; }
@@ -49,7 +49,7 @@ again=$(layers)
 # windows show it (the source window, following the program counter,
 # comes to the front).
 printf 'wait 600\nshot %s\nquit\n' "$shots/dbgwin_reopened_stopped.png" > third.txt
-run third 0 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
+run third 0 --mcu KQ51242 --answer yes --setup "$work/kept.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET BREAK FF8003" -c "GO"
 shot_ok dbgwin_reopened_stopped.png
 
 exit "$fail"
