@@ -1,5 +1,6 @@
 #include "debugger/core/dialogs/call_dialogs.h"
 
+#include "debugger/core/dialogs/host_dialog.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/call/call_command.h"
@@ -52,21 +53,19 @@ int CFuncCallDlg::OnOK() {
 }
 
 int CFuncCallDlg::DoModal() {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return ide::kAnswerCancel;
-  OnInitDialog();
-  for (;;) {
-    ide::DialogRequest d;
-    d.name = kName;
-    d.texts = {call_text};
-    d.values = {show_value};
-    const int answer = host->dialog(d);
-    if (!d.texts.empty()) call_text = d.texts[0];
-    // The box was clicked if the user left it changed.
-    if (!d.values.empty() && (d.values[0] != 0) != (show_value != 0)) OnShowValueClicked(d.values[0]);
-    if (answer != ide::kAnswerOk) return answer;
-    if (OnOK()) return answer;
-  }
+  return DebRunHostDialog(
+      kName, [this] { OnInitDialog(); },
+      [this](ide::DialogRequest& d) {
+        d.texts = {call_text};
+        d.values = {show_value};
+      },
+      [this](const ide::DialogRequest& d, int answer) {
+        // The text and the box are kept whichever button left the dialog;
+        // the box was clicked if the user left it changed.
+        if (!d.texts.empty()) call_text = d.texts[0];
+        if (!d.values.empty() && (d.values[0] != 0) != (show_value != 0)) OnShowValueClicked(d.values[0]);
+        return answer != ide::kAnswerOk || OnOK();
+      });
 }
 
 void CFuncResultDlg::OnInitDialog() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "debugger/core/dialogs/host_dialog.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
@@ -202,24 +203,22 @@ int CJumpDlg::OnOK() {
 }
 
 int CJumpDlg::DoModal() {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return ide::kAnswerCancel;
-  OnInitDialog();
-  for (;;) {
-    ide::DialogRequest d;
-    d.name = kName;
-    d.texts = {controls.text[kEntry]};
-    d.values = {format_index, window_index};
-    const int answer = host->dialog(d);
-    if (answer != ide::kAnswerOk) return answer;
-    // The host hands back the format and window left selected and the
-    // text typed in that format.
-    if (d.values.size() >= 2) {
-      if (d.values[0] >= 0 && d.values[0] < static_cast<int>(formats.size()) && d.values[0] != format_index)
-        OnFormatChange(d.values[0]);
-      if (d.values[1] >= 0 && d.values[1] < static_cast<int>(windows.size())) window_index = d.values[1];
-    }
-    if (!d.texts.empty()) controls.text[kEntry] = d.texts[0];
-    if (OnOK()) return answer;
-  }
+  return DebRunHostDialog(
+      kName, [this] { OnInitDialog(); },
+      [this](ide::DialogRequest& d) {
+        d.texts = {controls.text[kEntry]};
+        d.values = {format_index, window_index};
+      },
+      [this](const ide::DialogRequest& d, int answer) {
+        if (answer != ide::kAnswerOk) return true;
+        // The host hands back the format and window left selected and the
+        // text typed in that format.
+        if (d.values.size() >= 2) {
+          if (d.values[0] >= 0 && d.values[0] < static_cast<int>(formats.size()) && d.values[0] != format_index)
+            OnFormatChange(d.values[0]);
+          if (d.values[1] >= 0 && d.values[1] < static_cast<int>(windows.size())) window_index = d.values[1];
+        }
+        if (!d.texts.empty()) controls.text[kEntry] = d.texts[0];
+        return OnOK() != 0;
+      });
 }

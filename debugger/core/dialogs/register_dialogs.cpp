@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "debugger/core/dialogs/host_dialog.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
@@ -171,27 +172,25 @@ int CEditRegisterDlg::OnOK() {
 
 int CEditRegisterDlg::DoModal() {
   CDebStateGuard guard;
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return ide::kAnswerCancel;
-  OnInitDialog();
-  for (;;) {
-    // The host shows the value and the combo's names at its line and
-    // hands back the line and the text left in them.
-    ide::DialogRequest d;
-    d.name = kName;
-    d.texts = {controls.text[kValueEdit]};
-    d.texts.insert(d.texts.end(), names.begin(), names.end());
-    d.values = {line};
-    const int answer = host->dialog(d);
-    if (answer != ide::kAnswerOk) return answer;
-    // A line the combo does not have leaves the selection where it was;
-    // a register that cannot be read keeps the dialog open.
-    const bool moved = !d.values.empty() && d.values[0] != line && d.values[0] >= 0 &&
-                       d.values[0] < static_cast<int>(rows.size());
-    if (moved && !OnRegisterChange(d.values[0])) continue;
-    if (!d.texts.empty()) controls.text[kValueEdit] = d.texts[0];
-    if (OnOK()) return answer;
-  }
+  return DebRunHostDialog(
+      kName, [this] { OnInitDialog(); },
+      [this](ide::DialogRequest& d) {
+        // The host shows the value and the combo's names at its line and
+        // hands back the line and the text left in them.
+        d.texts = {controls.text[kValueEdit]};
+        d.texts.insert(d.texts.end(), names.begin(), names.end());
+        d.values = {line};
+      },
+      [this](const ide::DialogRequest& d, int answer) {
+        if (answer != ide::kAnswerOk) return true;
+        // A line the combo does not have leaves the selection where it was;
+        // a register that cannot be read keeps the dialog open.
+        const bool moved = !d.values.empty() && d.values[0] != line && d.values[0] >= 0 &&
+                           d.values[0] < static_cast<int>(rows.size());
+        if (moved && !OnRegisterChange(d.values[0])) return false;
+        if (!d.texts.empty()) controls.text[kValueEdit] = d.texts[0];
+        return OnOK() != 0;
+      });
 }
 
 int DebCmdSelectRegisters(const DebCmdRequest*) {
