@@ -458,22 +458,22 @@ int CDebWindowList::MonitorTick() {
   if (open_kinds_.empty() && open_sources_.empty()) return 1;
   const SetupEnvironment& env = core->setup().environment();
   const bool realtime = core->exec_control().IsRealtimeDisplay() != 0;
-  // The memory and object windows follow the target only while it does
-  // not monitor them itself; the target-information word is not read
-  // here, so the set-up's switches decide.
-  auto monitored = [&env, realtime](int32_t id) {
+  // The memory and object windows follow the tick only while the target
+  // does not monitor memory itself.
+  const bool blocked = core->target_info().monitoring_blocked != 0;
+  auto monitored = [&env, realtime, blocked](int32_t id) {
     switch (id) {
       case kKindRealtimeMemory:
         return realtime;
       case kKindMemory:
-        return env.monitor_memory != 0;
+        return !blocked && env.monitor_memory != 0;
       case kKindWatch1:
       case kKindWatch2:
       case kKindWatch3:
       case kKindWatch4:
         return env.monitor_watch != 0;
       case kKindObject:
-        return env.monitor_object != 0;
+        return !blocked && env.monitor_object != 0;
       default:
         return false;
     }
