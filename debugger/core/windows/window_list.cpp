@@ -258,14 +258,22 @@ void CDebWindowList::StoreStates() {
   }
 }
 
-int CDebWindowList::CommandKind(int32_t id, int32_t value, const char* text) {
+CDebWindowKind* CDebWindowList::open_kind_of(int32_t id) const {
+  // The source windows share their kind object, which passes a command on
+  // to each of them.
+  if (is_source_kind(id)) return open_sources_.empty() ? nullptr : open_sources_.front().kind;
   auto it = find_open(id);
-  return it == open_kinds_.end() ? 1 : it->kind->Command(kCommandValue, value, text);
+  return it == open_kinds_.end() ? nullptr : it->kind;
+}
+
+int CDebWindowList::CommandKind(int32_t id, int32_t value, const char* text) {
+  CDebWindowKind* kind = open_kind_of(id);
+  return kind ? kind->Command(kCommandValue, value, text) : 1;
 }
 
 int CDebWindowList::CommandKind7(int32_t id) {
-  auto it = find_open(id);
-  return it == open_kinds_.end() ? 1 : it->kind->Command(kCommandPlain, 0, nullptr);
+  CDebWindowKind* kind = open_kind_of(id);
+  return kind ? kind->Command(kCommandPlain, 0, nullptr) : 1;
 }
 
 void CDebWindowList::UpdateAllPlain() {
@@ -295,9 +303,8 @@ int CDebWindowList::ForActive(const DebWindowUpdate* update) {
 }
 
 int CDebWindowList::RequestKind(int32_t id, DebWindowRequest& request) {
-  if (is_source_kind(id)) return open_sources_.empty() ? 0 : open_sources_.front().kind->Request(request);
-  auto it = find_open(id);
-  return it == open_kinds_.end() ? 0 : it->kind->Request(request);
+  CDebWindowKind* kind = open_kind_of(id);
+  return kind ? kind->Request(request) : 0;
 }
 
 int CDebWindowList::send(int32_t id, int32_t event, int32_t sub_code) {
