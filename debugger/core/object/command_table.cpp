@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/dialogs/register_dialogs.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/file_menu.h"
@@ -251,7 +252,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35579, 0, ""}, CommandKind::kFeature),
     rows::by({35580, 0, "ｲﾍﾞﾝﾄﾘｽﾄ表示"}, CommandKind::kFeature),
     rows::run({35581, 0, "ﾌﾞﾚｰｸ有効・無効"}, DebCmdToggleBreakEnable),
-    rows::by({35600, kInDebugMenu, "ｲﾍﾞﾝﾄ(&N)..."}, CommandKind::kFeature),
+    rows::run({35600, kInDebugMenu, "ｲﾍﾞﾝﾄ(&N)..."}, DebCmdOpenEventSheet),
     rows::by({35601, kInDebugMenu, "ｼｰｹﾝｽ(&Q)"}, CommandKind::kFeature),
     rows::by({35602, 0, "削除"}, CommandKind::kFeature),
     rows::by({35603, 0, "ﾃﾞｨﾚｲｶｳﾝﾄ..."}, CommandKind::kFeature),

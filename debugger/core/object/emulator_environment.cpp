@@ -112,8 +112,13 @@ int EmulatorEnvironment::Reset() {
   return 0;
 }
 
+void EmulatorEnvironment::SetRealtimeMonitoring(int control) {
+  realtime_monitor_ = control != 0 ? 1 : 0;
+  if (CDebCore* core = DebGetCore()) core->target_info().monitoring_blocked = realtime_monitor_;
+}
+
 int EmulatorEnvironment::SetDefaults() {
-  realtime_monitor_ = 0;
+  SetRealtimeMonitoring(0);
   realtime_copy_ = 0;
   realtime_memory_window_ = 0;
   trace_start_colour_ = kDefaultStartPoint;
@@ -158,11 +163,11 @@ void EmulatorEnvironment::load_exec() {
 
 void EmulatorEnvironment::load_monitor() {
   SetSection("Monitor Environment");
-  realtime_monitor_ = 0;
+  SetRealtimeMonitoring(0);
   monitor_flag_ = ReadBool("Flag", 1);
   int32_t v = 0;
   if (monitor_flag_ && CallWvdiEnvGetMonitorID() == kModel328) {
-    if (ReadHex("Mode", v) == 0) realtime_monitor_ = v != 0 ? 1 : 0;
+    if (ReadHex("Mode", v) == 0) SetRealtimeMonitoring(v);
     CallWvdi16MemSetRealtimeMonFlag(realtime_monitor_);
   }
   realtime_memory_window_ = 0;

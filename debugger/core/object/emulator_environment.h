@@ -33,6 +33,9 @@ class EmulatorEnvironment : public CDebSetupFile {
   int32_t trace_control() const { return trace_control_; }
   int on_the_fly_break() const { return on_the_fly_break_; }
   int realtime_monitor() const { return realtime_monitor_; }
+  // The real-time monitoring choice (0 or 1), also the core's
+  // monitoring-blocked word while a core exists.
+  void SetRealtimeMonitoring(int control);
   int realtime_memory_window() const { return realtime_memory_window_; }
   int32_t performance_mode() const { return performance_mode_; }
   const deb_addr& coverage_address(int pane) const { return coverage_address_[pane != 0]; }

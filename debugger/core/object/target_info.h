@@ -7,4 +7,8 @@
 struct DebTargetInfo {
   deb_addr coverage_address{};   // where the coverage window showed, as it closed
   deb_addr coverage_address2{};  // its second pane's, when it was split
+  // Not 0 while the target monitors memory itself (the emulator's
+  // real-time monitoring): the memory and object windows then neither
+  // follow the monitoring tick nor offer their own monitoring.
+  int32_t monitoring_blocked = 0;
 };

@@ -372,6 +372,31 @@ TEST_F(CommandMap, APassAsksTheEmulatorOnlyItsEventMode) {
   EXPECT_TRUE(shown[35545].enabled);
 }
 
+// The event command asks the host for the emulator's event sheet; the
+// simulator has no events, and the emulator offers them only stopped.
+TEST_F(CommandMap, OnTheSimulatorTheEventCommandIsGreyed) {
+  start_session(kSimulator);
+  ide::CommandUpdate u{35600, true, false, nullptr};
+  ASSERT_EQ(update(u), 1);
+  EXPECT_FALSE(u.enabled) << "no events on the simulator";
+}
+
+TEST_F(CommandMap, OnAStoppedEmulatorTheEventCommandAsksForTheEventSheet) {
+  start_emulator(0, "WvdiExecReadStatusMCU 0 0=10\n");
+  ide::CommandUpdate u{35600, true, false, nullptr};
+  ASSERT_EQ(update(u), 1);
+  EXPECT_TRUE(u.enabled);
+  host_.dialogs.clear();
+  ASSERT_EQ(command(35600), 1);
+  EXPECT_EQ(host_.dialogs, (std::vector<std::string>{"CEventSheet"}));
+  EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
+  ASSERT_EQ(command(35550), 1);
+  ASSERT_TRUE(wait_running(true));
+  u = {35600, true, false, nullptr};
+  ASSERT_EQ(update(u), 1);
+  EXPECT_FALSE(u.enabled) << "0x022: only while the emulator is stopped";
+}
+
 TEST_F(CommandMap, TheEmulatorWhileItRuns) {
   // The target never stops by itself; the stop ends in a reset.
   start_emulator(0, "WvdiExecReadStatusMCU 0 0=10\n");

@@ -19,8 +19,8 @@ class EmulatorEnvironmentFile : public HostFixture {
     unsetenv("M513_SCRIPTED_EMULATOR");
     HostFixture::TearDown();
   }
-  int start_emulator(const std::string& debug_type_keys) {
-    setenv("M513_SCRIPTED_EMULATOR", write_setup("emu.script", "WvdiDllGetDebInformation 0\n").c_str(), 1);
+  int start_emulator(const std::string& debug_type_keys, const std::string& script = "") {
+    setenv("M513_SCRIPTED_EMULATOR", write_setup("emu.script", "WvdiDllGetDebInformation 0\n" + script).c_str(), 1);
     path_ = write_setup("emu.sup", "[Debug Type]\nType=0\nVirtual CPU File=Wd513e1\nMonitor Load=0\n" + debug_type_keys +
                                        "[Device]\nCommunication=USB\n");
     return DebGetCore()->StartSession(0, path_.c_str());
@@ -95,6 +95,39 @@ TEST_F(EmulatorEnvironmentFile, ItsSectionsAreReadAtTheStartAndWrittenAtTheEnd) 
   // The start-point colour is the file's own, never written.
   EXPECT_EQ(saved.find("Trace Time Start Point Color"), std::string::npos) << saved;
 }
+
+// Real-time monitoring, which only the model 328 has, blocks the
+// debugger's own monitoring of memory for the session.
+struct RealtimeCase {
+  const char* name;
+  int monitor_id;
+  const char* keys;
+  int blocked;
+};
+void PrintTo(const RealtimeCase& c, std::ostream* os) { *os << c.name; }
+
+class RealtimeMonitoring : public EmulatorEnvironmentFile, public ::testing::WithParamInterface<RealtimeCase> {};
+
+TEST_P(RealtimeMonitoring, BlocksTheDebuggersMonitoringForTheSession) {
+  const RealtimeCase& c = GetParam();
+  const std::string keys = std::string("Monitor Combination Version=10100\n[Monitor Environment]\n") + c.keys;
+  ASSERT_EQ(start_emulator(keys, "WvdiEnvGetMonitorID " + std::to_string(c.monitor_id) + "\n"), 0) << box_texts();
+  CDebCore* core = DebGetCore();
+  EXPECT_EQ(core->target_info().monitoring_blocked, c.blocked);
+  EXPECT_EQ(core->emulator_environment().realtime_monitor(), c.blocked);
+  ASSERT_EQ(core->EndSession(), 0);
+  // The next session's target decides afresh.
+  const std::string sim = write_setup("sim.sup", "[Debug Type]\nType=1\nVirtual CPU File=Wv513f3\nMonitor Load=0\n");
+  ASSERT_EQ(core->StartSession(0, sim.c_str()), 0) << box_texts();
+  EXPECT_EQ(core->target_info().monitoring_blocked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RealtimeMonitoring,
+                         ::testing::Values(RealtimeCase{"model_328_on", 328, "Mode=5\n", 1},
+                                           RealtimeCase{"model_328_off", 328, "Mode=0\n", 0},
+                                           RealtimeCase{"section_disabled", 328, "Flag=Disable\nMode=1\n", 0},
+                                           RealtimeCase{"another_model", 320, "Mode=1\n", 0}),
+                         [](const ::testing::TestParamInfo<RealtimeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(EmulatorEnvironmentFile, ASimulatorSessionKeepsNoEmulatorMode) {
   const std::string path =

@@ -217,6 +217,25 @@ TEST_F(WindowListTest, MonitoringUpdatesOnlyTheMonitoredKinds) {
   EXPECT_TRUE(kinds_[kKindSource].events.empty());
 }
 
+// While the target monitors memory itself, the memory and object windows
+// miss the tick whatever the set-up says; the watch windows do not.
+TEST_F(WindowListTest, TheTargetsOwnMonitoringKeepsTheTickFromTheMemoryAndObjectWindows) {
+  open_all();
+  CDebCore* core = DebGetCore();
+  SetupEnvironment& env = core->setup().environment();
+  env.monitor_memory = env.monitor_object = env.monitor_watch = 1;
+  EXPECT_EQ(list().MonitorTick(), 1);
+  for (int32_t id : {kKindMemory, kKindObject, kKindWatch1})
+    EXPECT_EQ(kinds_[id].events, std::vector<int32_t>{kEventMonitor}) << std::hex << id;
+  for (int32_t id : {kKindMemory, kKindObject, kKindWatch1}) kinds_[id].events.clear();
+  core->target_info().monitoring_blocked = 1;
+  EXPECT_EQ(list().MonitorTick(), 1);
+  core->target_info().monitoring_blocked = 0;
+  EXPECT_TRUE(kinds_[kKindMemory].events.empty());
+  EXPECT_TRUE(kinds_[kKindObject].events.empty());
+  EXPECT_EQ(kinds_[kKindWatch1].events, std::vector<int32_t>{kEventMonitor});
+}
+
 // After the windows, the core's own displays follow the change: the
 // pointer pane shows the program counter, the time windows get the mask.
 TEST_F(WindowListTest, TheCoresDisplaysFollowTheRefreshedChange) {

@@ -258,14 +258,22 @@ void CDebWindowList::StoreStates() {
   }
 }
 
-int CDebWindowList::CommandKind(int32_t id, int32_t value, const char* text) {
+CDebWindowKind* CDebWindowList::open_kind_of(int32_t id) const {
+  // The source windows share their kind object, which passes a command on
+  // to each of them.
+  if (is_source_kind(id)) return open_sources_.empty() ? nullptr : open_sources_.front().kind;
   auto it = find_open(id);
-  return it == open_kinds_.end() ? 1 : it->kind->Command(kCommandValue, value, text);
+  return it == open_kinds_.end() ? nullptr : it->kind;
+}
+
+int CDebWindowList::CommandKind(int32_t id, int32_t value, const char* text) {
+  CDebWindowKind* kind = open_kind_of(id);
+  return kind ? kind->Command(kCommandValue, value, text) : 1;
 }
 
 int CDebWindowList::CommandKind7(int32_t id) {
-  auto it = find_open(id);
-  return it == open_kinds_.end() ? 1 : it->kind->Command(kCommandPlain, 0, nullptr);
+  CDebWindowKind* kind = open_kind_of(id);
+  return kind ? kind->Command(kCommandPlain, 0, nullptr) : 1;
 }
 
 void CDebWindowList::UpdateAllPlain() {
@@ -295,9 +303,8 @@ int CDebWindowList::ForActive(const DebWindowUpdate* update) {
 }
 
 int CDebWindowList::RequestKind(int32_t id, DebWindowRequest& request) {
-  if (is_source_kind(id)) return open_sources_.empty() ? 0 : open_sources_.front().kind->Request(request);
-  auto it = find_open(id);
-  return it == open_kinds_.end() ? 0 : it->kind->Request(request);
+  CDebWindowKind* kind = open_kind_of(id);
+  return kind ? kind->Request(request) : 0;
 }
 
 int CDebWindowList::send(int32_t id, int32_t event, int32_t sub_code) {
@@ -458,22 +465,22 @@ int CDebWindowList::MonitorTick() {
   if (open_kinds_.empty() && open_sources_.empty()) return 1;
   const SetupEnvironment& env = core->setup().environment();
   const bool realtime = core->exec_control().IsRealtimeDisplay() != 0;
-  // The memory and object windows follow the target only while it does
-  // not monitor them itself; the target-information word is not read
-  // here, so the set-up's switches decide.
-  auto monitored = [&env, realtime](int32_t id) {
+  // The memory and object windows follow the tick only while the target
+  // does not monitor memory itself.
+  const bool blocked = core->target_info().monitoring_blocked != 0;
+  auto monitored = [&env, realtime, blocked](int32_t id) {
     switch (id) {
       case kKindRealtimeMemory:
         return realtime;
       case kKindMemory:
-        return env.monitor_memory != 0;
+        return !blocked && env.monitor_memory != 0;
       case kKindWatch1:
       case kKindWatch2:
       case kKindWatch3:
       case kKindWatch4:
         return env.monitor_watch != 0;
       case kKindObject:
-        return env.monitor_object != 0;
+        return !blocked && env.monitor_object != 0;
       default:
         return false;
     }

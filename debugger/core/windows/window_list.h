@@ -126,6 +126,9 @@ class CDebWindowList {
     uint64_t raised;   // when it last became active
   };
   int send(int32_t id, int32_t event, int32_t sub_code = 0);
+  // The kind object of an open window of the id (the source kind's for a
+  // source id); null when none is open.
+  CDebWindowKind* open_kind_of(int32_t id) const;
   int refresh_groups(uint32_t mask, int& accepted);
   bool abort_check();
   std::vector<Open>::iterator find_open(int32_t id);

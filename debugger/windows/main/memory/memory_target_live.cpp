@@ -59,9 +59,10 @@ class LiveMemory : public MemoryTarget {
   bool BitsLowFirst() override { return tgt_bit_lsb_first() != 0; }
   bool EditingAllowed() override { return DebIsCommandEnabled(kCommandMemoryWindow) != 0; }
   bool CommandEnabled(int id) override { return DebIsCommandEnabled(id) != 0; }
-  // No target of this system blocks the window's monitoring: the core
-  // keeps no such word, so the set-up's switch alone decides.
-  bool MonitoringBlocked() override { return false; }
+  bool MonitoringBlocked() override {
+    CDebCore* core = DebGetCore();
+    return core && core->target_info().monitoring_blocked != 0;
+  }
   bool Busy() override {
     CDebCore* core = DebGetCore();
     return core && core->interpreter().IsBusy();

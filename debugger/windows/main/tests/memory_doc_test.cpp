@@ -273,6 +273,23 @@ TEST_F(MemoryWindow, TheEventSheetIsAskedForAndItsMessagesPrinted) {
   EXPECT_NE(printed.find("017"), std::string::npos) << printed;
 }
 
+// The session's target monitoring memory itself: the window's monitoring
+// switch is greyed and does not toggle.
+TEST_F(MemoryWindow, TheCoresMonitoringBlockGreysTheMonitoringSwitch) {
+  CMemDoc* doc = open(0xE000);
+  ASSERT_NE(doc, nullptr);
+  int32_t& monitoring = core_->setup().environment().monitor_memory;
+  const int32_t before = monitoring;
+  core_->target_info().monitoring_blocked = 1;
+  EXPECT_FALSE(doc->IsCommandEnabled(34000));
+  EXPECT_EQ(doc->OnCommand(34000), 1);
+  EXPECT_EQ(monitoring, before);
+  core_->target_info().monitoring_blocked = 0;
+  EXPECT_TRUE(doc->IsCommandEnabled(34000));
+  EXPECT_EQ(doc->OnCommand(34000), 1);
+  EXPECT_NE(monitoring, before);
+}
+
 TEST(MemoryCommands, MonitoringFollowsItsSetupCommandAndTheTargetsBlock) {
   fixture::FakeMemory m;
   CMemDoc doc(&m);

@@ -336,6 +336,31 @@ TEST_F(SourceDocTest, TheOpenWindowsAreWalkedByHandleAndTheActiveOneNamed) {
   EXPECT_EQ(active.name, "/src/other.asm");
 }
 
+// The window list's commands and requests for the source kind reach every
+// source window, not only the first; with none open they are answered.
+TEST_F(SourceDocTest, TheListsCommandsAndRequestsReachEverySourceWindow) {
+  EXPECT_EQ(list().CommandKind7(kSourceKindId), 1);
+  fake_.found["other.asm"] = "/src/other.asm";
+  fake_.files["/src/other.asm"] = "a\nb\n";
+  CSrcDoc* first = open("main.asm");
+  CSrcDoc* second = open("other.asm");
+  ASSERT_TRUE(first && second);
+  core_->setup().colours().source_pc = 0x0000F0;
+  EXPECT_EQ(list().CommandKind7(kSourceKindId), 1);
+  for (CSrcDoc* d : {first, second}) EXPECT_EQ(d->first_view().colours(kSlotPc).back, 0xF0u) << d->full_path();
+  EXPECT_EQ(list().CommandKind(kSourceKindId, 120, "Mono A"), 1);
+  for (CSrcDoc* d : {first, second}) EXPECT_EQ(d->font_face(), "Mono A") << d->full_path();
+  DebWindowRequest font;
+  font.kind = kRequestFont;
+  font.value = 90;
+  font.text = "Mono B";
+  EXPECT_EQ(list().RequestKind(kSourceKindId, font), 1);
+  for (CSrcDoc* d : {first, second}) {
+    EXPECT_EQ(d->font_face(), "Mono B") << d->full_path();
+    EXPECT_EQ(d->font_tenths(), 90) << d->full_path();
+  }
+}
+
 TEST_F(SourceDocTest, ThePropertiesCommandAsksTheHostForTheSourcePageAndEitherAnswerLeavesTheWindow) {
   DebWindowQuery q;
   q.code = kQueryProperties;
