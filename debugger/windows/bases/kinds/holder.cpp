@@ -105,7 +105,11 @@ int CDebKindHolder::Query(DebWindowQuery& query) {
 
 int CDebKindHolder::Request(DebWindowRequest& request) {
   CCmnDoc* doc = FindDocument(nullptr);
-  return doc ? doc->Control(request) : 0;
+  if (!doc) return 0;
+  // A new font is every window's request, whatever the window's own
+  // requests are: the document keeps it in the set-up and redraws.
+  if (request.kind == kRequestFont) return doc->Command(kRequestFont, request.value, request.text.c_str());
+  return doc->Control(request);
 }
 
 CDebKindHolder* DebKindHolder(int32_t id) {

@@ -117,6 +117,16 @@ TEST_F(MemoryWindow, TheSplitAndThePanesSettingsAreKeptInTheSetup) {
   EXPECT_EQ(doc->GetViewAt(0)->unit_kind(), kMemWord);
 }
 
+TEST_F(MemoryWindow, TheFontDialogsAnswerIsKeptForTheWindowsKind) {
+  ASSERT_NE(open(0x2000), nullptr);
+  DebWindowRequest font;
+  font.kind = kRequestFont;
+  font.value = 105;
+  font.text = "Mono";
+  EXPECT_EQ(DebKindHolder(kMemoryKind)->Request(font), 1);
+  EXPECT_EQ(core_->setup().kind_font(kMemoryKind), (SetupFont{"Mono", 105}));
+}
+
 void add_mark(uint32_t start, uint32_t end, const char* text) {
   const deb_addr_range r{{start, 0, 0}, {end, 0, 0}};
   DebGetCore()->setup().bookmarks().AddMemoryBookmark(r, text, {}, 0, true);
