@@ -2,6 +2,7 @@
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
+#include "debugger/windows/bases/kinds/tip_text.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 
 #include <QDragEnterEvent>
@@ -195,8 +196,9 @@ class MemoryPaneWidget : public GridWidget {
   void show_tip() {
     if (!underMouse()) return;
     const GridPos cell = pane_->PointToCell(last_point_.x(), last_point_.y());
-    const std::string tip = pane_->GetTipText(cell.column, cell.line);
-    if (!tip.empty())
+    // A bookmark's name is shown as it is, while the tips are switched on.
+    std::string tip = pane_->GetTipText(cell.column, cell.line);
+    if (DebTipTextToShow(tip, 0))
       QToolTip::showText(viewport()->mapToGlobal(last_point_), ui::qt::text(tip), this, QRect(), kTipShowMs);
   }
 
