@@ -8,7 +8,7 @@
 
 #include "common/ui/model/resources.h"
 #include "debugger/core/bindings/call_wvdi.h"
-#include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/dialogs/back_trace_frame.h"
 #include "debugger/core/menu/choosers.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
@@ -37,9 +37,6 @@ namespace {
 inline constexpr uint32_t kRegisterPc = 0x4006;
 // The coverage display's command: enabled only where the target measures.
 inline constexpr int kCommandCoverageDisplay = 35466;
-// The trace window: its display mode (4 and 6 follow no frame) and the
-// address of the back-trace frame it shows.
-inline constexpr int32_t kQueryTraceMode = 22, kQueryTraceFrameAddress = 19;
 
 dbg_module* module_of_file(const std::string& file, int* index) {
   dbg_module* m = nullptr;
@@ -196,20 +193,7 @@ class EngineSourceServices final : public SourceServices {
     int32_t scratch = 0;
     return CallWvdiEnvCondExecJudgeA(&a, &scratch) != 0;
   }
-  bool BackTrace(uint32_t& address) override {
-    CDebCore* core = DebGetCore();
-    CDebWindowKind* trace = core ? core->window_list().Kind(kKindTrace) : nullptr;
-    if (!trace || !DebDialogSet().open_word(CDebDialogSet::kBackTrace)) return false;
-    DebWindowQuery mode;
-    mode.code = kQueryTraceMode;
-    trace->Query(mode);
-    if (mode.value == 4 || mode.value == 6) return false;
-    DebWindowQuery frame;
-    frame.code = kQueryTraceFrameAddress;
-    if (trace->Query(frame) != 1) return false;
-    address = frame.address;
-    return true;
-  }
+  bool BackTrace(uint32_t& address) override { return DebBackTraceAddress(&address); }
   bool CoverageAvailable() override { return DebIsCommandEnabled(kCommandCoverageDisplay) != 0; }
   std::vector<SourceMapArea> CodeRanges(int module) override {
     std::vector<SourceMapArea> out;
