@@ -182,8 +182,11 @@ void CDebWindowList::Unregister(int32_t id) {
   if (active_ == id) active_ = -1;
 }
 
-void CDebWindowList::UnregisterSource(int32_t id, const std::string& name) {
+void CDebWindowList::UnregisterSource(int32_t id, const std::string& closing) {
   if (!is_source_kind(id) || open_sources_.empty()) return;
+  // The name may be the entry's own (a close of every window passes it),
+  // which the erase below frees.
+  const std::string name = closing;
   open_sources_.erase(open_sources_.begin());
   if (CDebCore* core = DebGetCore()) {
     core->setup().OnWindowClosed(id, name);
