@@ -277,8 +277,6 @@ int CDAsmDoc::Command(int32_t code, int32_t value, const char* text) {
 
 int CDAsmDoc::Control(DebWindowRequest& request) {
   switch (request.kind) {
-    // The font dialog's answer, size in tenths of a point and face.
-    case kRequestFont: return Command(kRequestFont, request.value, request.text.c_str());
     case kDisasmShowAddress:
     case kDisasmShowAddressToo: ShowAddress(static_cast<uint32_t>(request.value), true); return 1;
     case kDisasmFollowAddress: return FollowAddress(static_cast<uint32_t>(request.value));

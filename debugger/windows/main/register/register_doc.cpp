@@ -74,11 +74,6 @@ int CRegDoc::Command(int32_t code, int32_t value, const char* text) {
   return result;
 }
 
-int CRegDoc::Control(DebWindowRequest& request) {
-  // The font dialog's answer, size in tenths of a point and face.
-  return request.kind == kRequestFont ? Command(kRequestFont, request.value, request.text.c_str()) : 0;
-}
-
 int CRegDoc::Query(DebWindowQuery& query) {
   switch (query.code) {
     case kQuerySelectionText:

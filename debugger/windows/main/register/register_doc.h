@@ -24,7 +24,6 @@ class CRegDoc : public CCmnDoc {
   bool OnCreateViews() override;
   int Update(const DebWindowUpdate& update) override;
   int Command(int32_t code, int32_t value, const char* text) override;
-  int Control(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
   int SaveState() override;
   int OnCommand(int id) override;
