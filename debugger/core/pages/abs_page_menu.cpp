@@ -1,5 +1,7 @@
 #include "debugger/core/pages/abs_page_menu.h"
 
+#include <iterator>
+
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/pages/abs_tree_page.h"
 
@@ -10,26 +12,21 @@ struct PopupRow {
   const char* text;
 };
 // The two menus of the page: a file's (the root and the modules) and a
-// function's; both hold the sorts, the rate display, the debugger's
-// coverage settings and the refresh. Texts are Shift-JIS once compiled.
+// function's, each its own rows followed by the rows both hold (the sorts,
+// the rate display, the debugger's coverage settings and the refresh).
+// Texts are Shift-JIS once compiled.
 constexpr PopupRow kSourceRows[] = {
     {kAbsOpen, "開く"},
     {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
     {0, ""},
-    {kAbsByName, "名前順"},
-    {kAbsByAddress, "ｱﾄﾞﾚｽ順"},
-    {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"},
-    {0, ""},
-    {kAbsShowRates, "ｶﾊﾞﾚｯｼﾞ率表示"},
-    {kAbsCoverageSettings, "ｶﾊﾞﾚｯｼﾞ設定..."},
-    {0, ""},
-    {kAbsRefresh, "最新の情報に更新"},
 };
 constexpr PopupRow kFunctionRows[] = {
     {kAbsJump, "ｼﾞｬﾝﾌﾟ"},
     {kAbsBreak, "ﾌﾞﾚｰｸ..."},
     {kAbsProperties, "ﾌﾟﾛﾊﾟﾃｨ..."},
     {0, ""},
+};
+constexpr PopupRow kSharedRows[] = {
     {kAbsByName, "名前順"},
     {kAbsByAddress, "ｱﾄﾞﾚｽ順"},
     {kAbsByRate, "ｶﾊﾞﾚｯｼﾞ率順"},
@@ -45,21 +42,24 @@ bool on_item(const AbsHit& hit) {
                            hit.part == AbsHitPart::kButton || hit.part == AbsHitPart::kStateIcon);
 }
 
-template <size_t N>
-std::vector<AbsMenuEntry> entries_of(const CAbsTreePage& page, const PopupRow (&rows)[N]) {
-  std::vector<AbsMenuEntry> out;
-  out.reserve(N);
-  for (const PopupRow& row : rows) {
-    AbsMenuEntry e{row.id, row.text, false, false};
-    if (row.id == kAbsCoverageSettings) {
-      e.enabled = DebIsCommandEnabled(row.id) != 0;
-    } else if (row.id != 0) {
-      const AbsCommandState s = page.CommandState(row.id);
-      e.enabled = s.enabled;
-      e.checked = s.checked;
-    }
-    out.push_back(std::move(e));
+AbsMenuEntry entry_of(const CAbsTreePage& page, const PopupRow& row) {
+  AbsMenuEntry e{row.id, row.text, false, false};
+  if (row.id == kAbsCoverageSettings) {
+    e.enabled = DebIsCommandEnabled(row.id) != 0;
+  } else if (row.id != 0) {
+    const AbsCommandState s = page.CommandState(row.id);
+    e.enabled = s.enabled;
+    e.checked = s.checked;
   }
+  return e;
+}
+
+template <size_t N>
+std::vector<AbsMenuEntry> entries_of(const CAbsTreePage& page, const PopupRow (&own)[N]) {
+  std::vector<AbsMenuEntry> out;
+  out.reserve(N + std::size(kSharedRows));
+  for (const PopupRow& row : own) out.push_back(entry_of(page, row));
+  for (const PopupRow& row : kSharedRows) out.push_back(entry_of(page, row));
   return out;
 }
 
