@@ -28,8 +28,6 @@ inline constexpr int kShowCoverageCommand = 35466, kBreakCommand = 35561, kRefre
 inline constexpr int kStatusFound = 8316, kStatusNotFound = 8318;
 inline constexpr int kSortByName = 1, kSortByAddress = 2, kSortByRate = 3;
 inline constexpr int32_t kModel328 = 328;
-inline constexpr int32_t kSheetLoadModule = 1, kSheetSymbol = 2, kSheetSourceFile = 6;
-inline constexpr uint32_t kTitleSourceFile = 8148, kTitleLoadModule = 8150, kTitleSymbol = 8152;
 inline constexpr const char* kPageTitle = "\x83\x8D\x81\x5B\x83\x68\x83\x82\x83\x57\x83\x85\x81\x5B\x83\x8B";
 
 WindowDisplay* display() {
@@ -410,11 +408,11 @@ int CAbsTreePage::Properties() const {
   const AbsTreeItem& item = nodes_[static_cast<size_t>(selected_)].item;
   const MessageLanguage language = debugger_language();
   ide::DialogRequest sheet;
-  sheet.name = kPropertySheet;
+  sheet.name = kPropertySheetName;
   if (item.kind == kAbsRoot) {
     if (item.name.empty()) return 0;
     sheet.page = kSheetLoadModule;
-    sheet.texts = {message_text(kTitleLoadModule, language), core->var_table().GetLoadModuleName()};
+    sheet.texts = {message_text(kCaptionLoadModuleSheet, language), core->var_table().GetLoadModuleName()};
   } else if (item.kind >= kAbsModuleC && item.kind <= kAbsModuleOther) {
     // A file gone from the search path still has the path it was built
     // from.
@@ -424,12 +422,12 @@ int CAbsTreePage::Properties() const {
     else if (const char* recorded = src_recorded_path(item.name.c_str())) path = recorded;
     if (path.empty()) return 0;
     sheet.page = kSheetSourceFile;
-    sheet.texts = {message_text(kTitleSourceFile, language), path};
+    sheet.texts = {message_text(kCaptionSourceFile, language), path};
   } else if (item.kind == kAbsFunction) {
     CDebVarTable::SymbolTexts t;
     if (core->var_table().DescribeSymbol(item.module, item.symbol, t) != 1) return 0;
     sheet.page = kSheetSymbol;
-    sheet.texts = {message_text(kTitleSymbol, language), item.name, t.scope, t.type, t.storage, t.location};
+    sheet.texts = {message_text(kCaptionSymbolSheet, language), item.name, t.scope, t.type, t.storage, t.location};
   } else {
     return 0;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/dialogs/property_sheet.h"
 #include "debugger/core/pages/coverage_rates.h"
 #include "debugger/core/pages/page_list.h"
 #include "targets/iface/records.h"
@@ -54,11 +55,10 @@ class CAbsTreePage : public CDebTreePage {
   void Destroy(CDebPageList& list);
   int OnPageEvent(const PageEvent* event) override;
   int OnPageRequest(PageRequest* request) override;
-  // The name of the sheet the property request asks the host for. Its
-  // page is the sheet kind (1 load module, 6 source file: texts title and
-  // path; 2 symbol: title, shown name, scope, declaration, storage class,
-  // location).
-  static constexpr const char* kPropertySheet = "CEditPropertySheet";
+  // The property request asks the host for the edit-property sheet
+  // (kPropertySheetName); its page is the sheet kind (1 load module, 6
+  // source file: texts title and path; 2 symbol: title, shown name, scope,
+  // declaration, storage class, location).
 
   // ---- The tree ----
   void BuildRoot();

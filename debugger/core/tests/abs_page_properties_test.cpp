@@ -50,7 +50,7 @@ TEST_F(AbsPageProperties, AFunctionShowsItsScopeDeclarationStorageAndLocation) {
   const int add_one = child_named(a, "add_one");
   ASSERT_GE(add_one, 0);
   const ide::DialogRequest sheet = Properties(add_one);
-  EXPECT_EQ(sheet.name, CAbsTreePage::kPropertySheet);
+  EXPECT_EQ(sheet.name, kPropertySheetName);
   EXPECT_EQ(sheet.page, 2);
   ASSERT_EQ(sheet.texts.size(), 6u);
   EXPECT_EQ(sheet.texts[1], "add_one");

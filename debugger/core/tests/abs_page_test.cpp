@@ -149,7 +149,7 @@ TEST_F(AbsPage, TheEditCommandsServeThePageWithTheFocusBeforeTheWindows) {
     EXPECT_EQ(DebCmdEditProperty(nullptr), 0) << c.path_end;
     ASSERT_EQ(host_.dialog_requests.size(), 1u) << c.path_end;
     const ide::DialogRequest& sheet = host_.dialog_requests[0];
-    EXPECT_EQ(sheet.name, CAbsTreePage::kPropertySheet);
+    EXPECT_EQ(sheet.name, kPropertySheetName);
     EXPECT_EQ(sheet.page, c.sheet);
     ASSERT_EQ(sheet.texts.size(), 2u);
     EXPECT_TRUE(sheet.texts[1].ends_with(c.path_end)) << sheet.texts[1];

@@ -12,6 +12,5 @@
 // variable) with the expression, value and address texts, and the values
 // caption, radix, type fixed and display type; the read-only pages with
 // their texts and the caption.
-inline constexpr char kPropertySheetName[] = "CEditPropertySheet";
 
 VarTreeHost DebSessionVarTreeHost();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/dialogs/property_sheet.h"
 #include "debugger/windows/bases/trees/multi_sel_tree.h"
 #include "debugger/windows/bases/trees/var_item.h"
 #include "debugger/windows/bases/trees/var_source.h"
@@ -32,10 +33,6 @@ struct VarPropertyPage {
   int display_type = 0;
   std::string expression, value, address;
 };
-inline constexpr int kSheetVariable = 3, kCaptionVariableSheet = 8154;
-// The read-only pages of the sheet, by kind and caption.
-inline constexpr int kSheetLoadModule = 1, kCaptionLoadModuleSheet = 8150, kSheetSymbol = 2,
-                     kCaptionSymbolSheet = 8152, kSheetModule = 4, kCaptionModuleSheet = 8156;
 
 // What the tree asks of the debugger and the user. Unset hooks answer as
 // a dialog's Cancel, except the array range, which keeps its preset.

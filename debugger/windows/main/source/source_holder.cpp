@@ -7,7 +7,6 @@
 #include "common/ui/model/resources.h"
 #include "debugger/core/messages/message_table.h"
 #include "debugger/core/object/core.h"
-#include "debugger/core/pages/abs_tree_page.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/main/disasm/disasm_steps.h"
 #include "debugger/windows/main/source/source_doc.h"
@@ -88,7 +87,7 @@ int CSrcWindowKind::ShowFileDialog() {
   // the sheet answers Cancel, which changes nothing.
   if (ide::HostServicesLink* host = ide::host()) {
     ide::DialogRequest sheet;
-    sheet.name = CAbsTreePage::kPropertySheet;
+    sheet.name = kPropertySheetName;
     sheet.page = kSheetSourcePage;
     sheet.texts = {message_text(kCaptionSourceFile, debugger_language())};
     host->dialog(sheet);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/dialogs/property_sheet.h"
 #include "debugger/windows/bases/kinds/holder.h"
 
 class CSrcDoc;
@@ -20,8 +21,6 @@ inline constexpr int32_t kRequestToggleMode = 24;
 // and naming the active one.
 inline constexpr int32_t kQueryFirstDocument = 23, kQueryNextDocument = 24, kQueryActiveSource = 25;
 // The property sheet's page for a source file and its caption.
-inline constexpr int32_t kSheetSourcePage = 0;
-inline constexpr uint32_t kCaptionSourceFile = 8148;
 
 class CSrcWindowKind : public CDebKindHolder {
  public:
