@@ -3,6 +3,8 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/settings_io.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 
 namespace {
@@ -140,6 +142,15 @@ int CManBuilder::CopyCommandsFrom(int index, const ManToolList* source) {
     (*source)[i]->CopyTo(*copy);
     target->push_back(std::move(copy));
   }
+  return 1;
+}
+
+int ManRequestAbort(bool workspace_has_projects) {
+  CManSettings* s = ManGetSettings();
+  if (s == nullptr || !workspace_has_projects || s->builder().GetAbortFlag()) return 0;
+  s->builder().SetAbortFlag();
+  ManGetHost().stop_command();
+  ManOutputMessage(kManStrAborting);
   return 1;
 }
 

@@ -77,3 +77,9 @@ class CManBuilder {
 // 1 when no operation runs; else the busy message of the running one in a
 // box, and 0.
 int ManCheckIdle();
+
+// The Abort command: with a workspace that holds a project and the flag
+// not yet set, sets the abort flag (whether or not an operation runs),
+// tells the runner to stop its command and writes 8432 to the output
+// window; 1 then, else 0 and nothing happens.
+int ManRequestAbort(bool workspace_has_projects);

@@ -6,6 +6,7 @@
 #include "ide/manager/tests/fixture_model.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/env_values.h"
+#include "ide/manager/util/format_tokens.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/syntax_checks.h"
 
@@ -14,7 +15,7 @@ namespace {
 // "{W}" is the workspace folder and "{P}" the project folder (both ending
 // in '/'), "{p}" the project folder without its separator, in the texts of
 // the cases.
-class Macros : public ManagerTest {
+class ManMacros : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
@@ -61,7 +62,7 @@ class Macros : public ManagerTest {
   std::string W, P, sub_file, top_file;
 };
 
-TEST_F(Macros, EveryMacroAndPartOverTheWorkspace) {
+TEST_F(ManMacros, EveryMacroAndPartOverTheWorkspace) {
   ASSERT_TRUE(plat::set_child_variable("M513_MACRO_VAR", "from the settings"));
   struct Case {
     const char* text;
@@ -118,14 +119,14 @@ TEST_F(Macros, EveryMacroAndPartOverTheWorkspace) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
-TEST_F(Macros, AFileThatDoesNotExistHasNoShortForms) {
+TEST_F(ManMacros, AFileThatDoesNotExistHasNoShortForms) {
   const std::string gone = P + "gone.c";
   EXPECT_EQ(expand("[%(FILE[SHORTFULLNAME])][%(FILE[SHORTPATH])][%(FILE[SHORTNAME])]", gone), "[][][]");
   EXPECT_EQ(expand("%(FILE[NAME])%(FILE[EXT])", gone), "gone.c");
   EXPECT_EQ(expand("[%(FILE)][%(FILE[PATH])][%(FILE[RELPATH])]", ""), "[][][.]");
 }
 
-TEST_F(Macros, TheUsageRecordTellsWhichMacrosAndPartsWereUsed) {
+TEST_F(ManMacros, TheUsageRecordTellsWhichMacrosAndPartsWereUsed) {
   ManMacroUsage u;
   u.kqnumber = 99;  // cleared by the expansion
   expand("%(FILE[NAME])%(FILE[FOLDER])%(FILE[RELPATH])%(PRJFILE[PATH])%(PRJFILE[SHORTNAME])%(ENV[X])%(OBJPATH)"
@@ -146,7 +147,7 @@ TEST_F(Macros, TheUsageRecordTellsWhichMacrosAndPartsWereUsed) {
   EXPECT_FALSE(none.any());
 }
 
-TEST_F(Macros, WithoutAConfigurationItsMacrosAreEmpty) {
+TEST_F(ManMacros, WithoutAConfigurationItsMacrosAreEmpty) {
   model.active = nullptr;
   EXPECT_EQ(expand("[%(OBJPATH)][%(PRJPATH)][%(PRJCONFIG)][%(LOADMODULEFILE)][%(KQNUMBER)]", sub_file), "[][][][][]");
   // The workspace's own file needs no configuration.
@@ -156,7 +157,7 @@ TEST_F(Macros, WithoutAConfigurationItsMacrosAreEmpty) {
   EXPECT_EQ(expand("[%(PRJCONFIG)]", sub_file), "[]");
 }
 
-TEST_F(Macros, AnUnsetLumlangFollowsTheLanguage) {
+TEST_F(ManMacros, AnUnsetLumlangFollowsTheLanguage) {
   const char* saved = std::getenv("LUMLANG");
   const std::string keep = saved != nullptr ? saved : "";
   ::unsetenv("LUMLANG");
@@ -169,14 +170,14 @@ TEST_F(Macros, AnUnsetLumlangFollowsTheLanguage) {
   if (saved != nullptr) ::setenv("LUMLANG", keep.c_str(), 1);
 }
 
-TEST_F(Macros, TheLimitedScanLeavesAllButItsMacros) {
+TEST_F(ManMacros, TheLimitedScanLeavesAllButItsMacros) {
   std::string out;
   ManExpandMacrosLimited("%(FILE[FOLDER])|%(FILE)|%(WSPFILE[NAME])|%(OBJPATH)|%(CONFIGPATH)|%(PRJCONFIG)|%(KQNUMBER)",
                          out, sub_file, nullptr, nullptr, item);
   EXPECT_EQ(out, fill("Sources/Drivers|%(FILE)|demo|%(OBJPATH)|{P}Debug|Debug|ML610Q431"));
 }
 
-TEST_F(Macros, ToolCommandPlaceholdersAndTheBlankRun) {
+TEST_F(ManMacros, ToolCommandPlaceholdersAndTheBlankRun) {
   struct Case {
     const char* text;
     const char* expected;
@@ -205,7 +206,7 @@ TEST_F(Macros, ToolCommandPlaceholdersAndTheBlankRun) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
-TEST_F(Macros, AToolCommandKeepsARefusedPercentAndSaysSo) {
+TEST_F(ManMacros, AToolCommandKeepsARefusedPercentAndSaysSo) {
   std::string out;
   ManExpandToolCommand("50%q  %f", out, "a.c", 1, nullptr, nullptr);
   EXPECT_EQ(out, "50%q a.c");
@@ -216,7 +217,7 @@ TEST_F(Macros, AToolCommandKeepsARefusedPercentAndSaysSo) {
   EXPECT_EQ(out, "[][][][][][][a.c]");
 }
 
-TEST_F(Macros, ATemporaryFileIsReservedAndLeftToItsWriter) {
+TEST_F(ManMacros, ATemporaryFileIsReservedAndLeftToItsWriter) {
   ManMacroUsage u;
   const std::string text = expand("-f %(TEMPFILE)", sub_file, &u);
   EXPECT_EQ(u.tempfile, 1u);
@@ -239,7 +240,7 @@ TEST_F(Macros, ATemporaryFileIsReservedAndLeftToItsWriter) {
   EXPECT_EQ(ManGetLastTempFile(1, other), 0);
 }
 
-TEST_F(Macros, AFileOrLinkPlantedAtTheReservedNameIsRefused) {
+TEST_F(ManMacros, AFileOrLinkPlantedAtTheReservedNameIsRefused) {
   const std::string victim = write("victim.txt", "keep me");
   for (const bool link : {false, true}) {
     expand("%(TEMPFILE)", sub_file);
@@ -260,7 +261,7 @@ TEST_F(Macros, AFileOrLinkPlantedAtTheReservedNameIsRefused) {
   }
 }
 
-TEST_F(Macros, ATemporaryFileThatCannotBeMadeExpandsToNothing) {
+TEST_F(ManMacros, ATemporaryFileThatCannotBeMadeExpandsToNothing) {
   config.texts[ManModelText::kOptionFolder] = dir + "missing/folder/";
   ManMacroUsage u;
   EXPECT_EQ(expand("[%(TEMPFILE)]", sub_file, &u), "[]");
@@ -270,7 +271,7 @@ TEST_F(Macros, ATemporaryFileThatCannotBeMadeExpandsToNothing) {
   EXPECT_EQ(ManGetLastTempFile(1, name), 0);
 }
 
-TEST_F(Macros, SettingVariablesAndTheOldTemporaryMark) {
+TEST_F(ManMacros, SettingVariablesAndTheOldTemporaryMark) {
   ASSERT_TRUE(plat::set_child_variable("LUMTRA", "/opt/lumtra/"));
   ASSERT_TRUE(plat::set_child_variable("M513_ONE", "1"));
   struct Case {
@@ -295,7 +296,7 @@ TEST_F(Macros, SettingVariablesAndTheOldTemporaryMark) {
   EXPECT_EQ(none, "-i file");
 }
 
-TEST_F(Macros, SyntaxChecksOfTheSettingsFields) {
+TEST_F(ManMacros, SyntaxChecksOfTheSettingsFields) {
   using Check = int (*)(std::string_view);
   struct Case {
     Check check;
@@ -350,7 +351,7 @@ TEST_F(Macros, SyntaxChecksOfTheSettingsFields) {
   }
 }
 
-TEST_F(Macros, EnvironmentEntryValuesByKind) {
+TEST_F(ManMacros, EnvironmentEntryValuesByKind) {
   const std::string a = mkdir("a"), b = mkdir("b"), missing = dir + "missing";
   ManEnvEntry multi{"INC513", "", "%(MULTIDIR)", "%(INCLUDE)", "", ""};
   ManEnvEntry path{"PATH", "", "%(MULTIDIR)", "%(PATH)", "", ""};
@@ -405,6 +406,53 @@ TEST_F(Macros, EnvironmentEntryValuesByKind) {
   EXPECT_EQ(ManGetEnvEntryDescription(ManEnvEntry{"PATH", "", "", "%(path)", "", ""}),
             ManLoadString(kManStrHelpPath));
   EXPECT_EQ(ManGetEnvEntryDescription(ManEnvEntry{"X", "", "", "My own help", "", ""}), "My own help");
+}
+
+// The elements of a pattern with escapes, as the error-jump scan takes
+// them: a pair is one character even when its second byte is a backslash.
+TEST_F(ManMacros, TheTokenizerTakesOneElementAtATime) {
+  const std::string so = "\x83\x5C";
+  std::string_view text;
+  const std::string pattern = "%f\\t\\%\\\\\\]  \n" + so + "]%%x";
+  text = pattern;
+  std::vector<std::string> elements;
+  std::string e;
+  std::vector<bool> brackets;
+  while (!text.empty()) {
+    ManNextFormatElement(e, text, true);
+    ASSERT_FALSE(e.empty()) << text;
+    elements.push_back(e);
+    brackets.push_back(ManLastFormatFlags().closing_bracket);
+  }
+  EXPECT_EQ(elements, std::vector<std::string>({"%f", " ", "%", "\\", "]", " ", so, "]", "%", "x"}));
+  EXPECT_EQ(brackets[4], false) << "an escaped bracket closes no set";
+  EXPECT_EQ(brackets[7], true);
+  EXPECT_TRUE(host.boxes.empty());
+
+  struct Refused {
+    const char* text;
+    bool escapes;
+    const char* code;
+  } refused[] = {{"%q", false, "E4761W"}, {"%", false, "E4761W"}, {"\\x", true, "E4764W"}, {"\\", true, "E4764W"}};
+  for (const Refused& r : refused) {
+    host.clear();
+    text = r.text;
+    ManNextFormatElement(e, text, r.escapes);
+    EXPECT_EQ(e, "") << r.text;
+    EXPECT_EQ(text, r.text) << "the text is left as it was";
+    EXPECT_EQ(host.box_codes(), std::vector<std::string>({r.code})) << r.text;
+  }
+  text = "\\x";
+  ManNextFormatElement(e, text, false);
+  EXPECT_EQ(e, "\\") << "without escapes a backslash is a character";
+
+  text = " \t\r\n a";
+  EXPECT_EQ(ManNextCharToken(text, e), 1u);
+  EXPECT_EQ(e, " ");
+  EXPECT_EQ(ManNextCharToken(text, e), 0u);
+  EXPECT_EQ(e, "a");
+  EXPECT_EQ(ManNextCharToken(text, e), 0u);
+  EXPECT_EQ(e, "");
 }
 
 }  // namespace

@@ -50,4 +50,5 @@ void RecordingHost::clear() {
   box_answers.clear();
   modal_answers.clear();
   unanswered = 0;
+  stops = 0;
 }

@@ -23,6 +23,7 @@ class RecordingHost : public ManHost {
   int message_box(const ManBoxRequest& box) override;
   int modal(const ManModalRequest& request) override;
   int language_id() const override { return language; }
+  void stop_command() override { ++stops; }
 
   void answer(int button) { box_answers.push_back(button); }
   void answer_modal(std::function<int(const ManModalRequest&)> a) { modal_answers.push_back(std::move(a)); }
@@ -43,6 +44,7 @@ class RecordingHost : public ManHost {
   std::deque<int> box_answers;
   std::deque<std::function<int(const ManModalRequest&)>> modal_answers;
   int unanswered = 0;
+  int stops = 0;
 
  private:
   ManHost* previous_ = nullptr;

@@ -80,6 +80,8 @@ class ManHost {
   virtual std::string module_dir() const;
   // Hands the debugger the base folder of its sources.
   virtual void set_source_base_name(const std::string& path) { (void)path; }
+  // Tells the common module's command runner to stop the running command.
+  virtual void stop_command() {}
 };
 
 // The host every manager call uses; without one set, a host that writes

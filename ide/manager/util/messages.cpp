@@ -52,7 +52,8 @@ int ManMessageBox(uint32_t id, std::string_view head, std::string_view tail, int
   }
   ManBoxRequest box;
   box.icon = ManMessageIcon(text, style);
-  box.style = style | box.icon;
+  // The icon the rule chose replaces any the style named.
+  box.style = (style & ~kManIconMask) | box.icon;
   box.help_id = id >= kManFirstHelpId && id <= kManLastHelpId ? id : 0;
   box.text = text;
   return host.message_box(box);
