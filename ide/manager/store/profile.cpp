@@ -39,6 +39,12 @@ class Profile {
       return static_cast<int32_t>(*v);
     }
     if (!ini_->has(section, name)) return std::nullopt;
+    // A value that is no number reads as missing, so that its reader's
+    // default applies (the profile call itself would give 0).
+    const std::string text = ini_->get_string(section, name);
+    size_t at = text.find_first_not_of(" \t");
+    if (at != std::string::npos && (text[at] == '-' || text[at] == '+')) ++at;
+    if (at == std::string::npos || at >= text.size() || text[at] < '0' || text[at] > '9') return std::nullopt;
     return ini_->get_int(section, name, 0);
   }
   bool has(std::string_view section, std::string_view name) const {

@@ -24,6 +24,7 @@ class RecordingHost : public ManHost {
   int modal(const ManModalRequest& request) override;
   int language_id() const override { return language; }
   void stop_command() override { ++stops; }
+  std::string profile_ini_path() const override { return ini_profile; }
 
   void answer(int button) { box_answers.push_back(button); }
   void answer_modal(std::function<int(const ManModalRequest&)> a) { modal_answers.push_back(std::move(a)); }
@@ -34,6 +35,7 @@ class RecordingHost : public ManHost {
   void clear();
 
   int language = kManLanguageEnglish;
+  std::string ini_profile;  // the profile in an INI file instead of the registry
   struct Line {
     std::string text;
     bool colored = false;

@@ -76,6 +76,26 @@ TEST_F(ManSettings, OptionsByNumber) {
   EXPECT_EQ(ManReadOption(kManOptNoCppOption, 7), 7);
 }
 
+// An IDE that keeps its profile in an INI file has the manager's settings
+// there, in the same sections.
+TEST_F(ManSettings, AProfileKeptInAnIniFile) {
+  host.ini_profile = write("Meridax513.ini", "[Manager\\Mode]\r\nXSetRoRaOption=abc\r\n[Manager\\Tool\\Tool-5]\r\nTitle=old\r\n");
+  ManAppProfileClose();
+  EXPECT_EQ(ManReadOption(kManOptXSetRoRaOption, -1), -1) << "a value that is no number reads as missing";
+  CManSettings* s = ManCreateSettings();
+  ManSetShowCompileOptions(1);
+  ASSERT_EQ(s->builder().AddTool(tool("Grep", "grep")), 1);
+  ManDeleteSettings();
+  ManAppProfileClose();
+  const std::string text = read(host.ini_profile);
+  EXPECT_NE(text.find("[Manager\\Mode]\r\nXSetRoRaOption=abc\r\nDisplayOption=1\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Manager\\Tool\\Tool-0]\r\nTitle=Grep\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Tool-5"), std::string::npos) << "the list's old entries went with its section";
+  EXPECT_EQ(ManCreateSettings()->builder().GetFirstToolPos(), 1u);
+  struct stat st;
+  EXPECT_NE(::stat(profile_file().c_str(), &st), 0) << "nothing in the registry store";
+}
+
 TEST_F(ManSettings, DialogFoldersAndColours) {
   ManCommonDlgDirs dirs;
   for (int i = 0; i < kManCommonDlgDirCount; ++i) dirs[static_cast<size_t>(i)] = "/dir/" + std::to_string(i);
