@@ -9,10 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/child_environment.h"
 #include "platform/signals.h"
 #include "platform/spawn_request.h"
-
-extern char** environ;
 
 namespace plat {
 
@@ -95,7 +94,8 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     use_attributes = &attributes;
   }
   pid_t pid = 0;
-  const int e = ::posix_spawn(&pid, program.c_str(), use_actions, use_attributes, argv.data(), environ);
+  ChildEnvironment environment;
+  const int e = ::posix_spawn(&pid, program.c_str(), use_actions, use_attributes, argv.data(), environment.block());
   if (use_actions) posix_spawn_file_actions_destroy(&actions);
   if (use_attributes) posix_spawnattr_destroy(&attributes);
   if (output) ::close(pipe_ends[1]);
@@ -133,7 +133,8 @@ int start_program(const std::string& program, const std::vector<std::string>& ar
   std::vector<char*> argv = argv_of(words);
   std::fflush(stdout);
   pid_t pid = 0;
-  const int e = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  ChildEnvironment environment;
+  const int e = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environment.block());
   if (e != 0) {
     errno = e;
     return -1;

@@ -20,8 +20,10 @@ struct ProgramEnd {
 
 // Runs program (a path; no search) with args as its argv (args[0] is the
 // name it is told it has; empty args give it the program path) and the
-// environment of this process, and waits for its end. Standard output is
-// flushed first, so what this program printed comes before the child's.
+// environment of this process with the variables of
+// platform/child_environment on top, and waits for its end. Standard
+// output is flushed first, so what this program printed comes before the
+// child's.
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args);
 
 // As run_program, with the child's standard output read into *output

@@ -8,9 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/child_environment.h"
 #include "platform/paths.h"
-
-extern char** environ;
 
 namespace plat {
 
@@ -59,7 +58,9 @@ class SpawnSetup {
 std::optional<std::string> program_file(const SpawnRequest& r) {
   if (!r.search_path || r.program.find('/') != std::string::npos) return r.program;
   if (r.program.empty()) return std::nullopt;
-  const std::optional<std::string> path = env("PATH");
+  // The folders the child itself would search, as a shell started in its
+  // environment would.
+  const std::optional<std::string> path = child_env("PATH");
   if (!path) return std::nullopt;
   size_t from = 0;
   for (;;) {
@@ -93,7 +94,9 @@ pid_t start_program(const SpawnRequest& r, int* error) {
   }
   std::fflush(stdout);
   pid_t pid = -1;
-  if (const int e = ::posix_spawn(&pid, file->c_str(), setup.actions(), setup.attr(), argv.data(), environ); e != 0) {
+  ChildEnvironment environment;
+  if (const int e = ::posix_spawn(&pid, file->c_str(), setup.actions(), setup.attr(), argv.data(), environment.block());
+      e != 0) {
     *error = e;
     return -1;
   }

@@ -19,8 +19,9 @@ namespace plat {
 struct SpawnRequest {
   std::string program;            // a path; a name without '/' with search_path
   std::vector<std::string> args;  // the child's argv (empty: the program alone)
-  // A name without '/' is looked up in the folders of PATH (an empty entry
-  // is the current folder), as a shell would, and never run through one.
+  // A name without '/' is looked up in the folders of the PATH the child
+  // gets (platform/child_environment; an empty entry is the current
+  // folder), as a shell would, and never run through one.
   bool search_path = false;
   // The child's standard output: a descriptor of this process (a file the
   // caller opened), or -1 for this process's own.

@@ -1,0 +1,147 @@
+#include "ide/manager/util/messages.h"
+
+#include <cerrno>
+#include <set>
+
+#include "ide/manager/tests/manager_fixture.h"
+#include "ide/manager/util/message_table.h"
+
+namespace {
+
+class ManMessages : public ManagerTest {};
+
+TEST_F(ManMessages, IconsAndHelpContexts) {
+  struct Case {
+    uint32_t id;
+    const char* head;
+    int style;
+    int icon;
+    uint32_t help;
+  } cases[] = {
+      // The code the text begins with decides, a head's first.
+      {0, "I0205W: converted", kManBoxOk, kManIconInformation, 0},
+      {0, "W1001W: a notice", kManBoxOk, kManIconInformation, 0},
+      {0, "F9001W: fatal", kManBoxOk, kManIconStop, 0},
+      {0, "E0999W: other", kManBoxOk, kManIconExclamation, 0},
+      {0, "plain text", kManBoxOk, kManIconExclamation, 0},
+      {0, "i0205W: any case", kManBoxOk, kManIconInformation, 0},
+      {8013, "", kManBoxOk, kManIconExclamation, 8013},
+      {8254, "", kManBoxOk, kManIconStop, 8254},
+      {8315, "", kManBoxYesNo, kManIconInformation, 0},
+      // A style of the stop or exclamation icon alone, or with the
+      // information bit, overrides the code.
+      {0, "I0205W: converted", kManIconStop, kManIconStop, 0},
+      {0, "E4002W: no memory", kManIconInformation, kManIconInformation, 0},
+      {8057, "", kManIconInformation | kManBoxOkCancel, kManIconInformation, 8057},
+      {0, "I0205W: converted", kManIconExclamation, kManIconExclamation, 0},
+      // With buttons the style is no icon alone: the code decides.
+      {0, "I0205W: converted", kManIconStop | kManBoxYesNo, kManIconInformation, 0},
+      // Help contexts exist for 8007 to 8282 alone.
+      {8007, "", kManBoxOk, kManIconExclamation, 8007},
+      {8282, "", kManBoxOk, kManIconExclamation, 8282},
+      {8300, "", kManBoxOk, kManIconInformation, 0},
+  };
+  for (const Case& c : cases) {
+    host.clear();
+    host.answer(kManAnswerOk);
+    EXPECT_EQ(ManMessageBox(c.id, c.head, "", 0, c.style), kManAnswerOk) << c.id << c.head;
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].icon, c.icon) << c.id << " " << c.head << " " << c.style;
+    EXPECT_EQ(host.boxes[0].style & kManIconMask, c.icon);
+    EXPECT_EQ(host.boxes[0].style & kManButtonMask, c.style & kManButtonMask);
+    EXPECT_EQ(host.boxes[0].help_id, c.help) << c.id;
+  }
+}
+
+TEST_F(ManMessages, HeadTextAndTailAndTheOutputForm) {
+  host.answer(kManAnswerYes);
+  EXPECT_EQ(ManMessageBox(8189, "", "/missing/folder", 0, kManBoxYesNo), kManAnswerYes);
+  EXPECT_EQ(host.boxes.at(0).text, "E4701W: The given directory does not exist. Set it anyway?\n/missing/folder");
+  host.clear();
+  // To the output window: no box, whatever the style asks, and 0.
+  EXPECT_EQ(ManMessageBox(8054, "", ": /w/b.tmp", 1, kManBoxYesNoCancel), 0);
+  EXPECT_TRUE(host.boxes.empty());
+  ASSERT_EQ(host.lines.size(), 1u);
+  EXPECT_EQ(host.lines[0].text, "E4135W: The file cannot be deleted.: /w/b.tmp");
+  EXPECT_FALSE(host.lines[0].colored);
+
+  host.clear();
+  ManOutputMessage(8115, "> ", " <", 1, 0x0000FF);
+  ManOutputMessage(0, "plain", "", 0, 0x0000FF);
+  ASSERT_EQ(host.lines.size(), 2u);
+  EXPECT_EQ(host.lines[0].text, "> E4305W: A compile or assemble is running. <");
+  EXPECT_TRUE(host.lines[0].colored);
+  EXPECT_EQ(host.lines[0].color, 0x0000FFu);
+  EXPECT_EQ(host.lines[1].text, "plain");
+  EXPECT_FALSE(host.lines[1].colored);
+}
+
+TEST_F(ManMessages, TheLanguageChoosesTheText) {
+  host.language = kManLanguageJapanese;
+  // "E4002W: ﾒﾓﾘ不足です。" in Shift-JIS.
+  EXPECT_EQ(ManLoadString(8013), "E4002W: \xD2\xD3\xD8\x95\x73\x91\xAB\x82\xC5\x82\xB7\x81\x42");
+  // A message without a Japanese text is shown in English.
+  EXPECT_EQ(ManLoadString(8018).rfind("E4011W: Could not register", 0), 0u);
+  host.language = kManLanguageEnglish;
+  EXPECT_EQ(ManLoadString(8013), "E4002W: Out of memory.");
+  EXPECT_EQ(ManLoadString(8437), "Ended.");
+  EXPECT_EQ(ManLoadString(1), "");
+  EXPECT_EQ(ManLoadString(8011), "") << "an id between the messages is none";
+}
+
+TEST_F(ManMessages, TheTableHoldsEveryIdOnceWithItsCode) {
+  std::set<std::string> codes;
+  for (size_t i = 0; i < ManMessageCount(); ++i) {
+    const ManMessageRow& r = ManMessageAt(i);
+    const std::string code = r.code;
+    ASSERT_EQ(code.size(), 6u) << r.id;
+    EXPECT_TRUE(code[0] == 'E' || code[0] == 'I' || code[0] == 'F') << r.id;
+    EXPECT_EQ(code.back(), 'W') << r.id;
+    EXPECT_TRUE(codes.insert(code).second) << "code twice: " << code;
+    EXPECT_EQ(ManFindMessage(r.id), &r);
+    EXPECT_NE(std::string(r.english), "") << r.id;
+  }
+  EXPECT_EQ(ManFindMessage(8115)->code, std::string("E4305W"));
+  EXPECT_EQ(ManFindMessage(8766)->code, std::string("I0234W"));
+  EXPECT_EQ(ManFindMessage(8006), nullptr);
+}
+
+TEST_F(ManMessages, EveryFileCause) {
+  struct Case {
+    int cause;
+    const char* code;
+  } cases[] = {
+      {kManCauseNotFound, "E4138W"},        {kManCauseBadPath, "E4122W"},       {kManCauseTooManyOpen, "E4110W"},
+      {kManCauseAccessDenied, "E4100W"},    {kManCauseInvalidFile, "E4001W"},   {kManCauseRemoveCurrentDir, "E4126W"},
+      {kManCauseDirectoryFull, "E4123W"},   {kManCauseBadSeek, "E4141W"},       {kManCauseHardIO, "E4121W"},
+      {kManCauseSharingViolation, "E4142W"}, {kManCauseLockViolation, "E4143W"}, {kManCauseDiskFull, "E4125W"},
+      {kManCauseGeneric, "E4134W"},         {kManCauseEndOfFile, "E4134W"},     {kManCauseNone, "E4134W"},
+      {99, "E4134W"},
+  };
+  for (const Case& c : cases) {
+    host.clear();
+    host.answer(kManAnswerCancel);
+    EXPECT_EQ(ManReportFileException(c.cause, "", "/p/file.opc", 0, kManBoxOkCancel), kManAnswerCancel);
+    ASSERT_EQ(host.boxes.size(), 1u) << c.cause;
+    EXPECT_EQ(host.box_codes()[0], c.code) << c.cause;
+    EXPECT_NE(host.boxes[0].text.find("/p/file.opc"), std::string::npos);
+  }
+  EXPECT_EQ(ManFileCauseOfErrno(ENOENT), kManCauseNotFound);
+  EXPECT_EQ(ManFileCauseOfErrno(EACCES), kManCauseAccessDenied);
+  EXPECT_EQ(ManFileCauseOfErrno(ENOSPC), kManCauseDiskFull);
+}
+
+TEST_F(ManMessages, EchoingATextFileLineByLine) {
+  const std::string long_line(2000, 'x');
+  const std::string file = write("opt.opc", "-g\r\n-O 2\n\n" + long_line + "\nlast without end\x1a");
+  ManEchoTextFile(file);
+  std::vector<std::string> lines;
+  for (const auto& l : host.lines) lines.push_back(l.text);
+  EXPECT_EQ(lines, std::vector<std::string>({"-g", "-O 2", "", long_line, "last without end"}));
+  host.clear();
+  ManEchoTextFile(dir + "missing.opc");
+  EXPECT_TRUE(host.lines.empty());
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+}  // namespace

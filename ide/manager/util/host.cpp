@@ -1,0 +1,65 @@
+#include "ide/manager/util/host.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "ide/manager/util/paths.h"
+#include "platform/paths.h"
+
+namespace {
+
+class SilentHost : public ManHost {
+ public:
+  void output_line(std::string_view) override {}
+  int message_box(const ManBoxRequest& box) override { return ManLeastAnswer(box.style); }
+  int modal(const ManModalRequest&) override { return kManAnswerCancel; }
+};
+
+SilentHost g_silent;
+ManHost* g_host = nullptr;
+
+}  // namespace
+
+ManHost& ManGetHost() { return g_host != nullptr ? *g_host : g_silent; }
+
+ManHost* ManSetHost(ManHost* host) {
+  ManHost* previous = g_host;
+  g_host = host;
+  return previous;
+}
+
+int ManLeastAnswer(int style) {
+  switch (style & kManButtonMask) {
+    case kManBoxOk: return kManAnswerOk;
+    case kManBoxYesNo: return kManAnswerNo;
+    default: return kManAnswerCancel;
+  }
+}
+
+int ManDefaultCanSaveFile(const std::string& path) {
+  if (path.empty()) return 2;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return 2;
+  if (ManIsReadOnly(path)) return 5;
+  // Opened for reading and writing and closed again, as the check was made:
+  // whatever refuses the open refuses the save.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    switch (errno) {
+      case ENOENT: return 2;
+      case ETXTBSY: return 11;
+      default: return 5;
+    }
+  }
+  ::close(fd);
+  return 0;
+}
+
+int ManHost::can_save_file(const std::string& path) { return ManDefaultCanSaveFile(path); }
+
+std::string ManHost::tool_root() const { return plat::tool_root(); }
+
+std::string ManHost::module_dir() const { return plat::program_dir(); }

@@ -1,0 +1,97 @@
+// Everything the project manager asks of the world around it goes through
+// one host: the lines it writes to the output window, its message boxes
+// and modal dialogs, the common module's save check, the IDE's language
+// and profile keys, the tool-line root, its own folder and the debugger's
+// source base. The module shell answers over its bindings to the other
+// modules, a console host from its command line, a test from a script. No
+// manager code reaches a window, a box or another module but through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Message-box styles as the Windows calls number them: the buttons in
+// the low bits, the icon in 0x70.
+inline constexpr int kManBoxOk = 0x00, kManBoxOkCancel = 0x01, kManBoxYesNoCancel = 0x03, kManBoxYesNo = 0x04;
+inline constexpr int kManButtonMask = 0x0F;
+inline constexpr int kManIconStop = 0x10, kManIconQuestion = 0x20, kManIconExclamation = 0x30,
+                     kManIconInformation = 0x40;
+inline constexpr int kManIconMask = 0x70;
+// The buttons' answers.
+inline constexpr int kManAnswerOk = 1, kManAnswerCancel = 2, kManAnswerYes = 6, kManAnswerNo = 7;
+
+// The primary language ids the IDE hands its modules.
+inline constexpr int kManLanguageJapanese = 17, kManLanguageEnglish = 9;
+
+struct ManBoxRequest {
+  std::string text;
+  int style = kManBoxOk;  // buttons and icon
+  int icon = 0;           // the icon alone, as the text's code chose it
+  uint32_t help_id = 0;   // 0: no help context
+};
+
+// A modal dialog of the manager: its template id names it to a host that
+// answers by script; show runs the real dialog (a host with windows calls
+// it), data is the dialog's own record for an answering host to fill.
+struct ManModalRequest {
+  int template_id = 0;
+  std::function<int()> show;
+  void* data = nullptr;
+};
+
+class ManHost {
+ public:
+  virtual ~ManHost() = default;
+
+  // One line to the output window, without its line end (a text of
+  // several lines holds '\n' between them).
+  virtual void output_line(std::string_view line) = 0;
+  // The same in a colour (0x00BBGGRR); a host without colours writes it
+  // plainly.
+  virtual void output_color_line(std::string_view line, uint32_t color) {
+    (void)color;
+    output_line(line);
+  }
+  // The answer of the box (kManAnswer...).
+  virtual int message_box(const ManBoxRequest& box) = 0;
+  // Every modal question; the button that ended it.
+  virtual int modal(const ManModalRequest& request) = 0;
+
+  // The common module's check before a file is written: 0 when it may be,
+  // 2 for an empty path or a missing file, 5 for a read-only one.
+  virtual int can_save_file(const std::string& path);
+
+  // The IDE's language id (17 Japanese; anything else is English).
+  virtual int language_id() const { return kManLanguageEnglish; }
+  // The IDE's profile root ("Software\<registry key>\<program>") and its
+  // registry key ("<company>\<product>", the "%s" of "Software\%s").
+  virtual std::string profile_root_key() const { return "Software\\Kelvora\\Meridax\\Meridax513"; }
+  virtual std::string registry_key() const { return "Kelvora\\Meridax"; }
+  // The INI file the IDE keeps its profile in instead of the registry;
+  // empty when it keeps none.
+  virtual std::string profile_ini_path() const { return {}; }
+  // The series digits the IDE was started for.
+  virtual std::string series_text() const { return "513"; }
+  // The tool-line root as the manager object found it (ending in '/'),
+  // and the module's own folder.
+  virtual std::string tool_root() const;
+  virtual std::string module_dir() const;
+  // Hands the debugger the base folder of its sources.
+  virtual void set_source_base_name(const std::string& path) { (void)path; }
+  // Tells the common module's command runner to stop the running command.
+  virtual void stop_command() {}
+};
+
+// The host every manager call uses; without one set, a host that writes
+// nothing and answers each box and dialog with its least-doing button
+// (OK alone, else Cancel or No).
+ManHost& ManGetHost();
+// Installs host (null: back to the silent one); returns the previous one.
+ManHost* ManSetHost(ManHost* host);
+
+// The answer that does least for a box of the style.
+int ManLeastAnswer(int style);
+// The common module's save check on this system (ManHost's default).
+int ManDefaultCanSaveFile(const std::string& path);

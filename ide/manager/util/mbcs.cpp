@@ -1,0 +1,70 @@
+#include "ide/manager/util/mbcs.h"
+
+#include "platform/kanji.h"
+#include "platform/nocase.h"
+
+namespace {
+
+char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+size_t ManCharLen(std::string_view s, size_t i) {
+  if (i + 1 < s.size() && plat::is_sjis_pair(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1])))
+    return 2;
+  return 1;
+}
+
+size_t ManLastSeparator(std::string_view path) {
+  size_t found = std::string_view::npos;
+  for (size_t i = 0; i < path.size();) {
+    const size_t n = ManCharLen(path, i);
+    if (n == 1 && ManIsSeparator(path[i])) found = i;
+    i += n;
+  }
+  return found;
+}
+
+bool ManEndsWithSeparator(std::string_view path) {
+  return !path.empty() && ManLastSeparator(path) == path.size() - 1;
+}
+
+std::string ManTrimRight(std::string_view s) {
+  // A trailing blank is never the trail of a pair (trail bytes are 0x40
+  // and above), so the bytes can be dropped from the end as they come.
+  size_t end = s.size();
+  while (end > 0 && ManIsSpace(s[end - 1])) --end;
+  return std::string(s.substr(0, end));
+}
+
+std::string ManTrim(std::string_view s) {
+  size_t begin = 0;
+  while (begin < s.size() && ManIsSpace(s[begin])) ++begin;
+  return ManTrimRight(s.substr(begin));
+}
+
+bool ManEqualNoCase(std::string_view a, std::string_view b) { return plat::equal_nocase(a, b); }
+
+size_t ManFind(std::string_view s, std::string_view needle, size_t from) {
+  if (needle.empty()) return from <= s.size() ? from : std::string_view::npos;
+  for (size_t i = from; i + needle.size() <= s.size(); i += ManCharLen(s, i))
+    if (s.compare(i, needle.size(), needle) == 0) return i;
+  return std::string_view::npos;
+}
+
+size_t ManFindNoCase(std::string_view s, std::string_view needle, size_t from) {
+  if (needle.empty()) return from <= s.size() ? from : std::string_view::npos;
+  for (size_t i = from; i + needle.size() <= s.size(); i += ManCharLen(s, i)) {
+    size_t k = 0;
+    while (k < needle.size() && fold(s[i + k]) == fold(needle[k])) ++k;
+    if (k == needle.size()) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string ManSlashed(std::string_view path) {
+  std::string s(path);
+  for (size_t i = 0; i < s.size(); i += ManCharLen(s, i))
+    if (s[i] == '\\') s[i] = '/';
+  return s;
+}

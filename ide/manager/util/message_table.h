@@ -1,0 +1,33 @@
+// The manager's numbered texts: its messages, each beginning with its
+// code ("E4002W: ..."), and the few other strings it shows, in Japanese
+// where the system has a Japanese text and in English.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct ManMessageRow {
+  uint16_t id;
+  const char* code;      // "E4002W"
+  const char* japanese;  // Shift-JIS; null where only the English text exists
+  const char* english;
+};
+
+// The row of a message id, or null for an id that is no message.
+const ManMessageRow* ManFindMessage(uint32_t id);
+size_t ManMessageCount();
+const ManMessageRow& ManMessageAt(size_t index);
+
+// The resource text of id in the host's language: a message as its code,
+// ": " and its text; another string as it is; empty for an unknown id.
+std::string ManLoadString(uint32_t id);
+// The same in the given language (true: Japanese).
+std::string ManLoadString(uint32_t id, bool japanese);
+
+// The strings besides the messages.
+inline constexpr uint32_t kManStrAborting = 8432, kManStrEnded = 8437, kManStrNoCurrentDir = 8439;
+inline constexpr uint32_t kManStrHelpLumlang = 8456, kManStrHelpLumtra = 8457, kManStrHelpInclude = 8458,
+                          kManStrHelpLibrary = 8459, kManStrHelpOpt = 8460, kManStrHelpPath = 8461,
+                          kManStrHelpTmp = 8462;
+inline constexpr uint32_t kManStrNotForRunDirectory = 8573;
