@@ -124,7 +124,10 @@ int ManOptParse(ManOptParser& p, std::string_view text) {
     store(f, word, (entry->flags & kManOptRepeat) != 0);
     if (kind != kManOptWordNoPass && !quoted_kind && (entry->flags & kManOptPassOn) && entry->target >= 0 &&
         static_cast<size_t>(entry->target) < p.used_) {
-      store(p.found_[static_cast<size_t>(entry->target)], "-" + std::string(entry->name) + " " + word, true);
+      // Built by appends: g++ 12 warns falsely (-Wrestrict) on "-" + std::string.
+      std::string passed = "-";
+      passed.append(entry->name).append(" ").append(word);
+      store(p.found_[static_cast<size_t>(entry->target)], passed, true);
     }
   }
   return 0;
@@ -154,7 +157,8 @@ void ManOptCompose(const ManOptParser& p, std::string& text) {
   for (size_t i = 0; i < p.used_; ++i) {
     const ManOptParser::Found& f = p.found_[i];
     if (f.state != 0) continue;
-    const std::string head = "-" + std::string(p.table_[i].name) + " ";
+    std::string head = "-";
+    head.append(p.table_[i].name).append(" ");
     if (!f.has_value) {
       text += head;
       continue;
