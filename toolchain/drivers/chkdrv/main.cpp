@@ -46,18 +46,18 @@ int main(int argc, char** argv) {
   if (!name.empty()) s.program_name = name;
   s.personality = chkdrv::personality_of(s.program_name);
   chkdrv::environment_step(s, argv[0]);
-  chkdrv::set_message_language(s.language);
+  chkdrv::set_message_language(s.language_code);
   if (!watching) {
-    chkdrv::report_no_abort_thread();
+    chkdrv::report(chkdrv::Msg::kCannotCreateThread);
     return 3;
   }
   if (!chkdrv::read_options(run, static_cast<int>(args.size()), args.data())) {
-    chkdrv::report_no_memory();
+    chkdrv::report(chkdrv::Msg::kNoMemory);
     return 3;
   }
   if (run.no_arguments) return chkdrv::print_help(s);
   chkdrv::environment_step(s, argv[0]);
-  chkdrv::set_message_language(s.language);
+  chkdrv::set_message_language(s.language_code);
 
   std::string shown;
   for (const std::string& w : run.gathered) shown += (shown.empty() ? "" : " ") + w;

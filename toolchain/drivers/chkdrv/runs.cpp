@@ -75,13 +75,13 @@ class CheckRun {
   int run(const std::string& shown_command) {
     if (!s_.result_file.empty()) {
       if (!result_.open(s_.result_file, "w")) {
-        report_cannot_create_result(s_.result_file);
+        report(Msg::kCannotCreateResult, {s_.result_file});
         return kExitFatal;
       }
       out_ = result_.stream();
     }
     if (!temporaries_.make(s_)) {
-      report_cannot_create_result(s_.temporary_directory);
+      report(Msg::kCannotCreateResult, {s_.temporary_directory});
       return finish(kExitFatal);
     }
     if (s_.verbose) both(shown_command + "\n");
@@ -124,17 +124,19 @@ class CheckRun {
     request.program = s_.tool_root + "/bin/" + s_.picker.program;
     request.args = {request.program, messages, path};
     request.args.insert(request.args.end(), line.words.begin(), line.words.end());
+    // A signal to the driver reaches the picker, which passes it on.
+    request.process_group = plat::SpawnRequest::kOwnGroup;
     std::fflush(out_);
     plat::ProgramEnd end = plat::run_program(request);
     if (end.how == plat::ProgramEnd::How::kNotStarted) {
-      report_tool_failed(path, -1);
+      report(Msg::kToolFailed, {path}, {-1});
       return false;
     }
     int status = end.how == plat::ProgramEnd::How::kExited ? end.value : 128 + end.value;
     if (status >= 0 && status <= 3) {
       copy_messages(messages);
     } else {
-      report_tool_failed(path, status);
+      report(Msg::kToolFailed, {path}, {status});
       tool_crashed_ = true;
     }
     if (s_.verbose) both("\n");
@@ -144,7 +146,7 @@ class CheckRun {
 
   // The abort event ends the run as Ctrl-C does.
   bool report_abort() {
-    report_abnormal_end(plat::abort_requested() && plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
+    report(Msg::kAbnormalEnd, {plat::abort_requested() && plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT"});
     return false;
   }
 
@@ -176,7 +178,7 @@ class CheckRun {
     }
     std::fflush(stdout);
     if (result_.is_open() && !result_.finish(true)) {
-      report_cannot_create_result(s_.result_file);
+      report(Msg::kCannotCreateResult, {s_.result_file});
       return kExitFatal;
     }
     return code;
@@ -210,10 +212,9 @@ void environment_step(ChkdrvSettings& s, const std::string& argv0) {
   }
   // The driver's own rule, on the shared variable: the first letter
   // chooses, and the tools it runs are handed ASCII when nothing is set.
-  const std::string language = env_or(msg::kLanguageVariable, "");
-  if (language.empty()) ::setenv(msg::kLanguageVariable, "ASCII", 1);
-  const char first = language.empty() ? 'A' : language[0];
-  s.language = first == 'E' ? 1 : first == 'S' ? 2 : 0;
+  if (env_or(msg::kLanguageVariable, "").empty()) ::setenv(msg::kLanguageVariable, "ASCII", 1);
+  s.language_code = msg::message_language(msg::kLanguageVariable, msg::LanguageRule::kFirstLetter);
+  s.language = s.language_code == plat::kEuc ? 1 : s.language_code == plat::kSjis ? 2 : 0;
   s.language_letter = "aes"[s.language];
   // The tools get TMP=. when it is unset; this run's own folder goes in
   // TMPDIR then, as other programs' do.
@@ -248,7 +249,7 @@ int print_help(const ChkdrvSettings& s) {
 int run_checks(ChkdrvSettings& s, const std::string& shown_command) {
   for (const std::string& source : s.c_sources) plat::note_input(source);
   for (const std::string& source : s.preprocessed_sources) plat::note_input(source);
-  frame::start_abort_watch(kCrashLine);
+  frame::start_abort_watch(message_line(Msg::kAbnormalEnd, {"SIGSEGV"}) + '\n');
   return CheckRun(s).run(shown_command);
 }
 
