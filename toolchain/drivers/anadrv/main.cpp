@@ -27,7 +27,8 @@ void start_signal_watch() {
     struct sigaction old {};
     ignored[i] = ::sigaction(kInterrupts[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
   }
-  frame::start_abort_watch(anadrv::kCrashLine);
+  // A crash cannot name its signal.
+  frame::start_abort_watch(anadrv::message_line(anadrv::Msg::kEndedBySignal, {"SIGSEGV"}) + '\n');
   for (size_t i = 0; i < std::size(kInterrupts); ++i)
     if (ignored[i]) ::signal(kInterrupts[i], SIG_IGN);
 }
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     const std::optional<bool> watching = frame::watch_abort_event_or_fail(args.front());
     if (watching) args.erase(args.begin());
     if (watching == false) {
-      anadrv::report_cannot_run();
+      anadrv::report(anadrv::Msg::kCannotRun, {anadrv::kProgramName});
       return 1;
     }
   }
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     anadrv::AnadrvSettings settings;
     return anadrv::run_driver(settings, argc > 0 ? argv[0] : "anadrv", args);
   } catch (const std::bad_alloc&) {
-    anadrv::report_system_error(anadrv::Message::kCannotUse, "malloc", ENOMEM);
+    anadrv::report_system_error(anadrv::Msg::kCannotUse, "malloc", ENOMEM);
     return 1;
   }
 }
