@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/frame/abort.h"
+#include "common/msg/run_end.h"
 #include "toolchain/drivers/anadrv/messages.h"
 #include "toolchain/drivers/anadrv/runs.h"
 
@@ -33,9 +34,7 @@ void start_signal_watch() {
     if (ignored[i]) ::signal(kInterrupts[i], SIG_IGN);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int driver_main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
   // "$$$<event>" names the abort event of the window that started us.
   if (!args.empty()) {
@@ -54,4 +53,12 @@ int main(int argc, char** argv) {
     anadrv::report_system_error(anadrv::Msg::kCannotUse, "malloc", ENOMEM);
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  frame::begin_run();
+  // What could not be written to standard output is never a success.
+  return msg::checked_exit_code(driver_main(argc, argv));
 }

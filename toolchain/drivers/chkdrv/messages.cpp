@@ -1,7 +1,6 @@
 #include "toolchain/drivers/chkdrv/messages.h"
 
 #include <cstdio>
-#include <span>
 
 #include "common/msg/builtin_texts.h"
 #include "common/msg/sink.h"
@@ -25,8 +24,6 @@ Messages& messages() {
   return m;
 }
 
-bool g_output_failed = false;
-
 }  // namespace
 
 void set_message_language(plat::TextCode language) { messages().set(language); }
@@ -40,12 +37,8 @@ std::string message_line(Msg id, const std::vector<std::string>& texts, const st
 }
 
 void report(Msg id, const std::vector<std::string>& texts, const std::vector<int32_t>& numbers) {
-  msg::Sink& sink = messages().sink;
-  sink.set_on_write_failure([] { g_output_failed = true; });
-  sink.put(message_line(id, texts, numbers));
-  if (std::fflush(stdout) != 0) g_output_failed = true;
+  messages().sink.put(message_line(id, texts, numbers));
+  std::fflush(stdout);
 }
-
-bool output_failed() { return g_output_failed; }
 
 }  // namespace chkdrv

@@ -21,7 +21,4 @@ std::string message_line(Msg id, const std::vector<std::string>& texts = {}, con
 // Prints the line and flushes standard output.
 void report(Msg id, const std::vector<std::string>& texts = {}, const std::vector<int32_t>& numbers = {});
 
-// Standard output refused a line of the driver's (a closed or full one).
-bool output_failed();
-
 }  // namespace chkdrv

@@ -66,7 +66,7 @@ void on_cc(const cap::Item&, cap::Context& c) {
   s.compiler = *choice;
   if (choice->mode_letter) s.mode_letter = choice->mode_letter;
 }
-void on_xcc(const cap::Item&, cap::Context& c) { settings_of(c).compiler = CompilerChoice{}; }
+void on_xcc(const cap::Item&, cap::Context& c) { settings_of(c).compiler = settings_of(c).default_compiler; }
 void on_check(const cap::Item&, cap::Context& c) {
   if (const char* text = argument()) apply_check_text(settings_of(c).check_items, text);
 }

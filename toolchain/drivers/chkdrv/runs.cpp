@@ -3,9 +3,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +15,7 @@
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
 #include "platform/output_file.h"
+#include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/spawn_request.h"
@@ -23,7 +26,7 @@ namespace chkdrv {
 namespace {
 
 constexpr int kExitClean = 0;
-constexpr int kExitToolCrashed = 2;
+constexpr int kExitFailed = 2;  // a tool that crashed, a source not checked
 constexpr int kExitFatal = 3;
 
 inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX C Rule Check Driver V01L04.";
@@ -92,20 +95,41 @@ class CheckRun {
     }
     // Another tool's personality reads its options and sources only.
     if (s_.personality != Personality::kChecker) return finish(kExitClean);
+    // Without their message files the tools would check nothing.
+    if (!s_.c_sources.empty() || !s_.preprocessed_sources.empty()) {
+      for (const std::string& file : {preprocessor_messages(s_), front_end_messages(s_)}) {
+        if (plat::input_state(file) == plat::InputState::kReadable) continue;
+        report(Msg::kNoMessageFile, {file});
+        return finish(kExitFatal);
+      }
+    }
     for (const std::string& source : s_.c_sources) {
+      if (!readable(source)) continue;
       const std::string i_file = temporaries_.next(".i");
       const std::string asm_file = temporaries_.next(".asm");
       if (!run_tool(s_.preprocessor, preprocessor_line(s_, {source, i_file}))) return finish(kExitFatal);
       if (!run_tool(s_.front_end, front_end_line(s_, {i_file, asm_file}))) return finish(kExitFatal);
     }
     for (const std::string& source : s_.preprocessed_sources) {
+      if (!readable(source)) continue;
       const std::string asm_file = temporaries_.next(".asm");
       if (!run_tool(s_.front_end, front_end_line(s_, {source, asm_file}))) return finish(kExitFatal);
     }
-    return finish(tool_crashed_ ? kExitToolCrashed : kExitClean);
+    return finish(tool_crashed_ || source_failed_ ? kExitFailed : kExitClean);
   }
 
  private:
+  // A source the tools can read; message 13 for one they cannot (checked
+  // nothing, which the exit code says).
+  bool readable(const std::string& source) {
+    const plat::InputState state = plat::input_state(source);
+    if (state == plat::InputState::kReadable) return true;
+    const int error = state == plat::InputState::kMissing ? ENOENT : state == plat::InputState::kDirectory ? EISDIR : EACCES;
+    report(Msg::kCannotOpenSource, {source, std::strerror(error)});
+    source_failed_ = true;
+    return false;
+  }
+
   void both(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     if (out_ != stdout) std::fputs(text.c_str(), out_);
@@ -118,6 +142,11 @@ class CheckRun {
     if (aborted()) return report_abort();
     const std::string path = tool_path(s_, tool);
     if (s_.verbose) both(path + " " + line.shown + "\n\n");
+    // A tool that is not there would leave the picker an empty say.
+    if (::access(path.c_str(), X_OK) != 0 || plat::input_state(path) != plat::InputState::kReadable) {
+      report(Msg::kToolFailed, {path}, {-1});
+      return false;
+    }
     const std::string messages = temporaries_.next(".msg");
 
     plat::SpawnRequest request;
@@ -132,11 +161,18 @@ class CheckRun {
       report(Msg::kToolFailed, {path}, {-1});
       return false;
     }
-    int status = end.how == plat::ProgramEnd::How::kExited ? end.value : 128 + end.value;
+    const bool picker_signalled = end.how == plat::ProgramEnd::How::kSignalled;
+    int status = picker_signalled ? 128 + end.value : end.value;
     if (status >= 0 && status <= 3) {
-      copy_messages(messages);
-    } else {
-      report(Msg::kToolFailed, {path}, {status});
+      // A picker that could not make its file has lost the tool's say.
+      if (!copy_messages(messages) && !aborted()) {
+        report(Msg::kToolFailed, {request.program}, {status});
+        tool_crashed_ = true;
+      }
+    } else if (!aborted()) {
+      // The picker gives the tool's code; a picker a signal ended is named
+      // itself. (A run that was interrupted says so below.)
+      report(Msg::kToolFailed, {picker_signalled ? request.program : path}, {status});
       tool_crashed_ = true;
     }
     if (s_.verbose) both("\n");
@@ -146,13 +182,16 @@ class CheckRun {
 
   // The abort event ends the run as Ctrl-C does.
   bool report_abort() {
-    report(Msg::kAbnormalEnd, {plat::abort_requested() && plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT"});
+    const int signal = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
+    const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGHUP ? "SIGHUP" : signal == SIGQUIT ? "SIGQUIT" : "SIGINT";
+    report(Msg::kAbnormalEnd, {name});
     return false;
   }
 
-  void copy_messages(const std::string& messages) {
+  // False when the message file cannot be read.
+  bool copy_messages(const std::string& messages) {
     std::ifstream in(messages, std::ios::binary);
-    if (!in) return;
+    if (!in) return false;
     LineFilter filter{&s_.selection, {}};
     std::string_view series = include_drop_series(s_.compiler.kind);
     if (!series.empty()) filter.include_folder = "lib/" + std::string(series) + "/include";
@@ -164,6 +203,7 @@ class CheckRun {
         std::fwrite(kept.data(), 1, kept.size(), out_);
       }
     }
+    return true;
   }
 
   int finish(int code) {
@@ -189,6 +229,7 @@ class CheckRun {
   std::FILE* out_ = stdout;
   Temporaries temporaries_;
   bool tool_crashed_ = false;
+  bool source_failed_ = false;
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ struct ChkdrvSettings {
   Personality personality = Personality::kChecker;  // only the checker runs tools
 
   CompilerChoice compiler;
+  CompilerChoice default_compiler;  // what the tool root holds (--Xcc goes back to it)
   char mode_letter = 'a';             // -X<letter> to both tools
   CheckItems check_items{};
   std::vector<MacroEntry> macros;

@@ -35,6 +35,8 @@ constexpr frame::CommandLinePolicy kDriverCommandLine = [] {
   frame::CommandLinePolicy p = frame::kAnalyserCommandLine;
   p.variable = "OPT513";
   p.words.comment = ';';
+  // A quote left open would take the rest of the file into one word.
+  p.open_quote_is_error = true;
   return p;
 }();
 
@@ -134,11 +136,12 @@ int run_pipeline(QccRun& run) {
   return run.exit_code;
 }
 
-int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
+namespace {
+
+int run_driver(int argc, char** argv, ToolRunner& runner) {
   std::vector<std::string> args(argv, argv + argc);
   QccRun run;
   run.runner = &runner;
-  frame::reset_abort();
   load_messages(run);
   try {
     std::string event_word;
@@ -164,6 +167,15 @@ int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
     }
     return 2;
   }
+}
+
+}  // namespace
+
+int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
+  frame::begin_run();
+  // What could not be written to standard output (the usage text, the
+  // messages) is never a success.
+  return msg::checked_exit_code(run_driver(argc, argv, runner));
 }
 
 }  // namespace qcc
