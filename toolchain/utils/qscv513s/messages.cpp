@@ -88,14 +88,18 @@ void warning(Run& run, int number) {
   const Settings& s = run.settings;
   if (!s.warnings) return;
   if (number >= kFirstWarning && number <= kLastWarning && !s.warning_on[number - kFirstWarning]) return;
-  std::printf("*** %s (%d) W%dV : %s\n", run.source.output.c_str(), run.source.line_number, number,
-              message_text(number).c_str());
+  // A message of the second reading was shown by the first; its effects
+  // on the status stand all the same.
+  if (!run.source.muted)
+    std::printf("*** %s (%d) W%dV : %s\n", run.source.output.c_str(), run.source.line_number, number,
+                message_text(number).c_str());
   if (s.warning_status) raise(run, 1);
 }
 
 void error(Run& run, int number) {
-  std::printf("*** %s (%d) E%dV : %s\n", run.source.output.c_str(), run.source.line_number, number,
-              message_text(number).c_str());
+  if (!run.source.muted)
+    std::printf("*** %s (%d) E%dV : %s\n", run.source.output.c_str(), run.source.line_number, number,
+                message_text(number).c_str());
   raise(run, 2);
   run.source.statement_status = std::max(run.source.statement_status, 2);
 }
