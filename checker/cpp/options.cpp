@@ -55,31 +55,24 @@ struct Words : cap::ArgumentSource {
   std::string_view value;  // what it takes
 };
 
-template <auto Take>
-constexpr cap::Row row(const char* name, Kind kind, bool joined) {
-  cap::Row r = cap::walked_row(name, kind, cap::take_handler<OptionRun, Words, Take>);
-  r.joined = joined;
-  return r;
-}
+// How an option stands in its row.
+struct Form {
+  Kind kind;
+  bool joined;
+};
 // A letter option: found by its letter, what follows it in the word not
-// looked at.
+// looked at; one with a value, attached or in the next argument; a word
+// option, and one whose value is the next argument.
+constexpr Form kLetter{Kind::Switch, true};
+constexpr Form kValued{Kind::String, true};
+constexpr Form kWord{Kind::Switch, false};
+constexpr Form kWordNext{Kind::String, false};
+
 template <auto Take>
-constexpr cap::Row letter(const char* name) {
-  return row<Take>(name, Kind::Switch, true);
-}
-// A letter option with a value, attached or in the next argument.
-template <auto Take>
-constexpr cap::Row valued(const char* name) {
-  return row<Take>(name, Kind::String, true);
-}
-// A word option, and one whose value is the next argument.
-template <auto Take>
-constexpr cap::Row word(const char* name) {
-  return row<Take>(name, Kind::Switch, false);
-}
-template <auto Take>
-constexpr cap::Row word_next(const char* name) {
-  return row<Take>(name, Kind::String, false);
+constexpr cap::Row row(const char* name, Form form) {
+  cap::Row r = cap::walked_row(name, form.kind, cap::take_handler<OptionRun, Words, Take>);
+  r.joined = form.joined;
+  return r;
 }
 
 void drop_system_names(CppRun& run) {
@@ -98,70 +91,70 @@ void drop_language_names(CppRun& run) {
 std::string title_and_rights(const CppRun& run) { return msg::banner_lines(run.profile.title_line); }
 
 inline constexpr cap::Row kOptions[] = {
-    valued<[](OptionRun& c, Words& w) {
+    row<[](OptionRun& c, Words& w) {
        if (w.value == "-")
          drop_system_names(c.run);
        else
          command_line_definition(c.run, w.value, CommandLineWhat::kAssert);
-     }>("A"),
-    letter<[](OptionRun& c, Words&) { c.run.sw.line_comments = true; }>("B"),
-    letter<[](OptionRun& c, Words&) { c.run.sw.keep_comments = true; }>("C"),
-    valued<[](OptionRun& c, Words& w) { command_line_definition(c.run, w.value, CommandLineWhat::kDefine); }>("D"),
-    letter<[](OptionRun& c, Words&) { c.run.sw.to_stdout = true; }>("E"),
-    valued<[](OptionRun& c, Words& w) {
+     }>("A", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.line_comments = true; }>("B", kLetter),
+    row<[](OptionRun& c, Words&) { c.run.sw.keep_comments = true; }>("C", kLetter),
+    row<[](OptionRun& c, Words& w) { command_line_definition(c.run, w.value, CommandLineWhat::kDefine); }>("D", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.to_stdout = true; }>("E", kLetter),
+    row<[](OptionRun& c, Words& w) {
        c.run.sw.list_includes = true;
        c.run.list_file.assign(w.value);
        c.run.list_file_given = true;
-     }>("Hf"),
-    letter<[](OptionRun& c, Words&) { c.run.sw.list_includes = true; }>("H"),
-    valued<[](OptionRun& c, Words& w) { c.run.include_dirs.emplace_back(w.value); }>("I"),
-    letter<[](OptionRun& c, Words&) { c.run.sw.line_markers = false; }>("P"),
-    valued<[](OptionRun&, Words&) {}>("U"),
-    letter<[](OptionRun& c, Words&) { print(title_and_rights(c.run)); }>("V"),
-    valued<[](OptionRun&, Words&) {}>("X"),
-    valued<[](OptionRun& c, Words& w) { c.run.default_dirs.emplace_back(w.value); }>("Y"),
-    word<[](OptionRun& c, Words&) { c.run.sw.debug = true; }>("debug"),
-    word_next<[](OptionRun& c, Words& w) { c.run.default_files.emplace_back(w.value); }>("default"),
-    valued<[](OptionRun& c, Words& w) { set_check_letters(c.run, w.value); }>("h"),
-    word<[](OptionRun&, Words&) {}>("ignorelocale"),
-    word<[](OptionRun& c, Words&) { c.run.sw.euc = true; }>("kanji=euc"),
-    word<[](OptionRun& c, Words&) { c.run.sw.euc = false; }>("kanji=sjis"),
-    letter<[](OptionRun& c, Words& w) {
+     }>("Hf", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.list_includes = true; }>("H", kLetter),
+    row<[](OptionRun& c, Words& w) { c.run.include_dirs.emplace_back(w.value); }>("I", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.line_markers = false; }>("P", kLetter),
+    row<[](OptionRun&, Words&) {}>("U", kValued),
+    row<[](OptionRun& c, Words&) { print(title_and_rights(c.run)); }>("V", kLetter),
+    row<[](OptionRun&, Words&) {}>("X", kValued),
+    row<[](OptionRun& c, Words& w) { c.run.default_dirs.emplace_back(w.value); }>("Y", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.debug = true; }>("debug", kWord),
+    row<[](OptionRun& c, Words& w) { c.run.default_files.emplace_back(w.value); }>("default", kWordNext),
+    row<[](OptionRun& c, Words& w) { set_check_letters(c.run, w.value); }>("h", kValued),
+    row<[](OptionRun&, Words&) {}>("ignorelocale", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.euc = true; }>("kanji=euc", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.euc = false; }>("kanji=sjis", kWord),
+    row<[](OptionRun& c, Words& w) {
        const std::string& a = w.args[w.i];
        load_message_file(c.run, a.size() > 5 ? a.substr(5) : std::string());
-     }>("m"),
-    word<[](OptionRun& c, Words&) { c.run.sw.language_read_only = false; }>("noconstlang"),
-    word<[](OptionRun& c, Words&) { c.run.sw.no_fix_phase = true; }>("nofixphase"),
-    word<[](OptionRun&, Words&) {}>("nogettxt"),
-    word<[](OptionRun& c, Words&) { c.run.sw.no_tokenize = true; }>("notokenize"),
-    word<[](OptionRun& c, Words&) { c.run.sw.trigraphs_off = true; }>("notrigraph"),
-    word<[](OptionRun& c, Words&) { c.run.sw.include_once = true; }>("once"),
-    word<[](OptionRun& c, Words&) { c.run.sw.pic = true; }>("pic"),
-    word<[](OptionRun& c, Words&) { c.run.sw.pid = true; }>("pid"),
-    word_next<[](OptionRun& c, Words& w) { c.run.predefine_files.emplace_back(w.value); }>("predefine"),
-    word<[](OptionRun& c, Words&) { c.run.sw.quote_names = true; }>("quote"),
-    word<[](OptionRun& c, Words&) { c.run.sw.traditional = true; }>("senescent"),
-    valued<[](OptionRun&, Words&) {}>("t"),
-    word<[](OptionRun& c, Words&) { drop_system_names(c.run); }>("undef"),
-    word<[](OptionRun& c, Words&) {
+     }>("m", kLetter),
+    row<[](OptionRun& c, Words&) { c.run.sw.language_read_only = false; }>("noconstlang", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.no_fix_phase = true; }>("nofixphase", kWord),
+    row<[](OptionRun&, Words&) {}>("nogettxt", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.no_tokenize = true; }>("notokenize", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.trigraphs_off = true; }>("notrigraph", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.include_once = true; }>("once", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.pic = true; }>("pic", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.pid = true; }>("pid", kWord),
+    row<[](OptionRun& c, Words& w) { c.run.predefine_files.emplace_back(w.value); }>("predefine", kWordNext),
+    row<[](OptionRun& c, Words&) { c.run.sw.quote_names = true; }>("quote", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.traditional = true; }>("senescent", kWord),
+    row<[](OptionRun&, Words&) {}>("t", kValued),
+    row<[](OptionRun& c, Words&) { drop_system_names(c.run); }>("undef", kWord),
+    row<[](OptionRun& c, Words&) {
        drop_system_names(c.run);
        for (const char* n : {"__DATE__", "__TIME__", "__FILE__", "__LINE__"}) drop_definition(c.run, n);
        drop_language_names(c.run);
-     }>("undefall"),
-    word<[](OptionRun& c, Words&) { drop_language_names(c.run); }>("undeflang"),
-    word<[](OptionRun& c, Words&) {
+     }>("undefall", kWord),
+    row<[](OptionRun& c, Words&) { drop_language_names(c.run); }>("undeflang", kWord),
+    row<[](OptionRun& c, Words&) {
        std::string text = title_and_rights(c.run);
        for (const char* l : usage_lines()) {
          text += l;
          text += '\n';
        }
        print(text);
-     }>("usage"),
-    word<[](OptionRun& c, Words&) { c.run.sw.verbose = true; }>("verbose"),
-    word<[](OptionRun& c, Words&) { c.run.sw.verify = true; }>("verify"),
-    word<[](OptionRun& c, Words&) { c.run.sw.suppress_warnings = true; }>("w"),
-    word<[](OptionRun&, Words&) {}>("warn"),
-    letter<[](OptionRun&, Words&) {}>("x"),
+     }>("usage", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.verbose = true; }>("verbose", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.verify = true; }>("verify", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.suppress_warnings = true; }>("w", kWord),
+    row<[](OptionRun&, Words&) {}>("warn", kWord),
+    row<[](OptionRun&, Words&) {}>("x", kLetter),
 };
 
 // The row of an option argument: a word row by the whole argument, else
