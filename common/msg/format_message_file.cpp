@@ -21,7 +21,7 @@ bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c 
 bool is_length(char c) { return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't'; }
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool zeros = false;
   size_t width = 0;
@@ -32,8 +32,8 @@ struct Spec {
 
 // The conversion after a '%' at `at` (which ends past it); nullopt for one
 // cut short.
-std::optional<Spec> spec_at(std::string_view format, size_t& at) {
-  Spec s;
+std::optional<Conversion> conversion_at(std::string_view format, size_t& at) {
+  Conversion s;
   while (at < format.size() && is_flag(format[at])) {
     if (format[at] == '-') s.left = true;
     if (format[at] == '0') s.zeros = true;
@@ -51,7 +51,7 @@ std::optional<Spec> spec_at(std::string_view format, size_t& at) {
   return s;
 }
 
-void pad(std::string& out, const std::string& field, const Spec& s) {
+void pad(std::string& out, const std::string& field, const Conversion& s) {
   const size_t fill = s.width > field.size() ? s.width - field.size() : 0;
   if (s.left) {
     out += field;
@@ -145,7 +145,7 @@ std::string format_message(std::string_view format, const Args& args) {
       continue;
     }
     const size_t start = at - 1;
-    const std::optional<Spec> s = spec_at(format, at);
+    const std::optional<Conversion> s = conversion_at(format, at);
     if (!s) {
       out.append(format.substr(start));
       break;
@@ -155,7 +155,7 @@ std::string format_message(std::string_view format, const Args& args) {
         const std::optional<std::string>* text = msg_arg_text(strings++, args);
         std::string field = text && text->has_value() ? **text : std::string();
         if (s->precision && field.size() > *s->precision) field.resize(*s->precision);
-        Spec plain = *s;
+        Conversion plain = *s;
         plain.zeros = false;
         pad(out, field, plain);
         break;
