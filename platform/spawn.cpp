@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "platform/child_environment.h"
-#include "platform/signals.h"
+#include "platform/spawn_group.h"
 #include "platform/spawn_request.h"
 
 namespace plat {
@@ -81,17 +81,18 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
       posix_spawn_file_actions_init(&actions);
       use_actions = &actions;
     }
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawnattr_init(&attributes);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGTERM, SIGQUIT, SIGHUP, SIGPIPE, SIGXFSZ}) sigaddset(&defaults, sig);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     use_attributes = &attributes;
+    if (const int e = set_own_group(&actions, &attributes); e != 0) {
+      posix_spawn_file_actions_destroy(&actions);
+      posix_spawnattr_destroy(&attributes);
+      if (output) {
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+      }
+      end.value = e;
+      return end;
+    }
   }
   pid_t pid = 0;
   ChildEnvironment environment;
@@ -104,12 +105,7 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     end.value = e;
     return end;
   }
-  // The group exists once posix_spawn has returned. A signal caught from
-  // here on is passed on by the handler; one caught before, here.
-  if (options.own_group) {
-    pass_signals_to_group(pid);
-    if (abort_requested()) ::kill(-pid, last_abort_signal());
-  }
+  if (options.own_group) forward_signals_to(pid);
   if (output) {
     // Read to the end before waiting: a child with more to say than the
     // pipe holds would otherwise never end.
@@ -124,7 +120,7 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     ::close(pipe_ends[0]);
   }
   end = wait_program(pid);
-  if (options.own_group) pass_signals_to_group(0);
+  if (options.own_group) stop_forwarding(pid);
   return end;
 }
 

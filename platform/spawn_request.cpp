@@ -10,6 +10,7 @@
 
 #include "platform/child_environment.h"
 #include "platform/paths.h"
+#include "platform/spawn_group.h"
 
 namespace plat {
 
@@ -39,7 +40,9 @@ class SpawnSetup {
     int e = 0;
     if (r.stdout_fd >= 0 && r.stdout_fd != STDOUT_FILENO)
       e = posix_spawn_file_actions_adddup2(&actions_, r.stdout_fd, STDOUT_FILENO);
-    if (e == 0 && r.process_group != SpawnRequest::kInherit) {
+    if (e == 0 && r.process_group == SpawnRequest::kOwnGroup) {
+      e = set_own_group(&actions_, &attr_);
+    } else if (e == 0 && r.process_group != SpawnRequest::kInherit) {
       e = posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETPGROUP);
       if (e == 0) e = posix_spawnattr_setpgroup(&attr_, r.process_group);
     }
@@ -101,6 +104,7 @@ pid_t start_program(const SpawnRequest& r, int* error) {
     return -1;
   }
   *error = 0;
+  if (r.process_group == SpawnRequest::kOwnGroup) forward_signals_to(pid);
   return pid;
 }
 
@@ -111,9 +115,11 @@ ProgramEnd wait_program(pid_t pid) {
     if (::waitpid(pid, &status, 0) == pid) break;
     if (errno != EINTR) {
       end.value = errno;
+      stop_forwarding(pid);
       return end;
     }
   }
+  stop_forwarding(pid);
   if (WIFEXITED(status)) {
     end.how = ProgramEnd::How::kExited;
     end.value = WEXITSTATUS(status);

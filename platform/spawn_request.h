@@ -27,7 +27,10 @@ struct SpawnRequest {
   // caller opened), or -1 for this process's own.
   int stdout_fd = -1;
   // The child's process group: kInherit keeps this process's; kOwnGroup
-  // makes the child lead a new one; any other value is the group to join.
+  // makes the child lead a new one, started as from a shell, to which each
+  // interrupt signal this program catches (platform/signals, with an abort
+  // flag) is passed on until wait_program has seen it end, as with
+  // SpawnOptions::own_group; any other value is the group to join.
   static constexpr pid_t kInherit = -1;
   static constexpr pid_t kOwnGroup = 0;
   pid_t process_group = kInherit;

@@ -8,6 +8,7 @@
 #include "checker/cpp/diagnostics.h"
 #include "checker/cpp/macros.h"
 #include "checker/cpp/names.h"
+#include "common/frame/analyser.h"
 #include "common/msg/banner.h"
 
 namespace cpp {
@@ -36,26 +37,43 @@ static_assert(std::size(kModes) == 6);
 inline constexpr ModeRow kUnknownMode = {0, '\0', false, false, false, false, false, false, false,
                                          false, false, false, false, 0, false};
 
-enum class Kind : uint8_t {
-  kLetter,    // the letter alone counts; what follows it is not looked at
-  kValue,     // a value attached or in the next argument
-  kWord,      // the whole argument
-  kWordNext,  // the whole argument, a value in the next one
-};
+// How an option takes its value, in the frame's rows: a Switch takes none,
+// a String one; a joined row is found by the start of the word (the
+// letter options, whose value, if any, may stand in the same word),
+// another by the whole word, its value in the next argument.
+using cap::Kind;
 
-struct Context {
+// The run and the arguments, for the options' takes.
+struct OptionRun : cap::Context {
+  explicit OptionRun(CppRun& r) : run(r) {}
   CppRun& run;
+};
+struct Words : cap::ArgumentSource {
+  Words(const std::vector<std::string>& a, size_t& at) : args(a), i(at) {}
   const std::vector<std::string>& args;
-  size_t& i;
+  size_t& i;              // the option's argument
+  std::string_view value;  // what it takes
 };
 
-using Handler = void (*)(Context&, std::string_view value);
-
-struct OptionRow {
-  const char* name;  // with its dash; a letter option's first two characters
+// How an option stands in its row.
+struct Form {
   Kind kind;
-  Handler handler;
+  bool joined;
 };
+// A letter option: found by its letter, what follows it in the word not
+// looked at; one with a value, attached or in the next argument; a word
+// option, and one whose value is the next argument.
+constexpr Form kLetter{Kind::Switch, true};
+constexpr Form kValued{Kind::String, true};
+constexpr Form kWord{Kind::Switch, false};
+constexpr Form kWordNext{Kind::String, false};
+
+template <auto Take>
+constexpr cap::Row row(const char* name, Form form) {
+  cap::Row r = cap::walked_row(name, form.kind, cap::take_handler<OptionRun, Words, Take>);
+  r.joined = form.joined;
+  return r;
+}
 
 void drop_system_names(CppRun& run) {
   for (const char* n : {"machine", "cpu", "system"}) {
@@ -72,88 +90,80 @@ void drop_language_names(CppRun& run) {
 
 std::string title_and_rights(const CppRun& run) { return msg::banner_lines(run.profile.title_line); }
 
-inline constexpr OptionRow kOptions[] = {
-    {"-A", Kind::kValue, [](Context& c, std::string_view v) {
-       if (v == "-")
+inline constexpr cap::Row kOptions[] = {
+    row<[](OptionRun& c, Words& w) {
+       if (w.value == "-")
          drop_system_names(c.run);
        else
-         command_line_definition(c.run, v, CommandLineWhat::kAssert);
-     }},
-    {"-B", Kind::kLetter, [](Context& c, std::string_view) { c.run.sw.line_comments = true; }},
-    {"-C", Kind::kLetter, [](Context& c, std::string_view) { c.run.sw.keep_comments = true; }},
-    {"-D", Kind::kValue, [](Context& c, std::string_view v) { command_line_definition(c.run, v, CommandLineWhat::kDefine); }},
-    {"-E", Kind::kLetter, [](Context& c, std::string_view) { c.run.sw.to_stdout = true; }},
-    {"-Hf", Kind::kValue, [](Context& c, std::string_view v) {
+         command_line_definition(c.run, w.value, CommandLineWhat::kAssert);
+     }>("A", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.line_comments = true; }>("B", kLetter),
+    row<[](OptionRun& c, Words&) { c.run.sw.keep_comments = true; }>("C", kLetter),
+    row<[](OptionRun& c, Words& w) { command_line_definition(c.run, w.value, CommandLineWhat::kDefine); }>("D", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.to_stdout = true; }>("E", kLetter),
+    row<[](OptionRun& c, Words& w) {
        c.run.sw.list_includes = true;
-       c.run.list_file.assign(v);
+       c.run.list_file.assign(w.value);
        c.run.list_file_given = true;
-     }},
-    {"-H", Kind::kLetter, [](Context& c, std::string_view) { c.run.sw.list_includes = true; }},
-    {"-I", Kind::kValue, [](Context& c, std::string_view v) { c.run.include_dirs.emplace_back(v); }},
-    {"-P", Kind::kLetter, [](Context& c, std::string_view) { c.run.sw.line_markers = false; }},
-    {"-U", Kind::kValue, [](Context&, std::string_view) {}},  // after every -D (the second pass)
-    {"-V", Kind::kLetter, [](Context& c, std::string_view) { print(title_and_rights(c.run)); }},
-    {"-X", Kind::kValue, [](Context&, std::string_view) {}},  // the first pass sets the mode
-    {"-Y", Kind::kValue, [](Context& c, std::string_view v) { c.run.default_dirs.emplace_back(v); }},
-    {"-debug", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.debug = true; }},
-    {"-default", Kind::kWordNext, [](Context& c, std::string_view v) { c.run.default_files.emplace_back(v); }},
-    {"-h", Kind::kValue, [](Context& c, std::string_view v) { set_check_letters(c.run, v); }},
-    {"-ignorelocale", Kind::kWord, [](Context&, std::string_view) {}},  // no locale is ever set
-    {"-kanji=euc", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.euc = true; }},
-    {"-kanji=sjis", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.euc = false; }},
-    {"-m", Kind::kLetter, [](Context& c, std::string_view) {
-       const std::string& a = c.args[c.i];
+     }>("Hf", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.list_includes = true; }>("H", kLetter),
+    row<[](OptionRun& c, Words& w) { c.run.include_dirs.emplace_back(w.value); }>("I", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.line_markers = false; }>("P", kLetter),
+    row<[](OptionRun&, Words&) {}>("U", kValued),
+    row<[](OptionRun& c, Words&) { print(title_and_rights(c.run)); }>("V", kLetter),
+    row<[](OptionRun&, Words&) {}>("X", kValued),
+    row<[](OptionRun& c, Words& w) { c.run.default_dirs.emplace_back(w.value); }>("Y", kValued),
+    row<[](OptionRun& c, Words&) { c.run.sw.debug = true; }>("debug", kWord),
+    row<[](OptionRun& c, Words& w) { c.run.default_files.emplace_back(w.value); }>("default", kWordNext),
+    row<[](OptionRun& c, Words& w) { set_check_letters(c.run, w.value); }>("h", kValued),
+    row<[](OptionRun&, Words&) {}>("ignorelocale", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.euc = true; }>("kanji=euc", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.euc = false; }>("kanji=sjis", kWord),
+    row<[](OptionRun& c, Words& w) {
+       const std::string& a = w.args[w.i];
        load_message_file(c.run, a.size() > 5 ? a.substr(5) : std::string());
-     }},
-    {"-noconstlang", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.language_read_only = false; }},
-    {"-nofixphase", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.no_fix_phase = true; }},
-    {"-nogettxt", Kind::kWord, [](Context&, std::string_view) {}},
-    {"-notokenize", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.no_tokenize = true; }},
-    {"-notrigraph", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.trigraphs_off = true; }},
-    {"-once", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.include_once = true; }},
-    {"-pic", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.pic = true; }},
-    {"-pid", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.pid = true; }},
-    {"-predefine", Kind::kWordNext, [](Context& c, std::string_view v) { c.run.predefine_files.emplace_back(v); }},
-    {"-quote", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.quote_names = true; }},
-    {"-senescent", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.traditional = true; }},
-    {"-t", Kind::kValue, [](Context&, std::string_view) {}},
-    {"-undef", Kind::kWord, [](Context& c, std::string_view) { drop_system_names(c.run); }},
-    {"-undefall", Kind::kWord, [](Context& c, std::string_view) {
+     }>("m", kLetter),
+    row<[](OptionRun& c, Words&) { c.run.sw.language_read_only = false; }>("noconstlang", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.no_fix_phase = true; }>("nofixphase", kWord),
+    row<[](OptionRun&, Words&) {}>("nogettxt", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.no_tokenize = true; }>("notokenize", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.trigraphs_off = true; }>("notrigraph", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.include_once = true; }>("once", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.pic = true; }>("pic", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.pid = true; }>("pid", kWord),
+    row<[](OptionRun& c, Words& w) { c.run.predefine_files.emplace_back(w.value); }>("predefine", kWordNext),
+    row<[](OptionRun& c, Words&) { c.run.sw.quote_names = true; }>("quote", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.traditional = true; }>("senescent", kWord),
+    row<[](OptionRun&, Words&) {}>("t", kValued),
+    row<[](OptionRun& c, Words&) { drop_system_names(c.run); }>("undef", kWord),
+    row<[](OptionRun& c, Words&) {
        drop_system_names(c.run);
        for (const char* n : {"__DATE__", "__TIME__", "__FILE__", "__LINE__"}) drop_definition(c.run, n);
        drop_language_names(c.run);
-     }},
-    {"-undeflang", Kind::kWord, [](Context& c, std::string_view) { drop_language_names(c.run); }},
-    {"-usage", Kind::kWord, [](Context& c, std::string_view) {
+     }>("undefall", kWord),
+    row<[](OptionRun& c, Words&) { drop_language_names(c.run); }>("undeflang", kWord),
+    row<[](OptionRun& c, Words&) {
        std::string text = title_and_rights(c.run);
        for (const char* l : usage_lines()) {
          text += l;
          text += '\n';
        }
        print(text);
-     }},
-    {"-verbose", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.verbose = true; }},
-    {"-verify", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.verify = true; }},
-    {"-w", Kind::kWord, [](Context& c, std::string_view) { c.run.sw.suppress_warnings = true; }},
-    {"-warn", Kind::kWord, [](Context&, std::string_view) {}},
-    {"-x", Kind::kLetter, [](Context&, std::string_view) {}},
+     }>("usage", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.verbose = true; }>("verbose", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.verify = true; }>("verify", kWord),
+    row<[](OptionRun& c, Words&) { c.run.sw.suppress_warnings = true; }>("w", kWord),
+    row<[](OptionRun&, Words&) {}>("warn", kWord),
+    row<[](OptionRun&, Words&) {}>("x", kLetter),
 };
 
 // The row of an option argument: a word row by the whole argument, else
-// a letter or value row by the character after the dash (-Hf before -H).
-const OptionRow* find_option(std::string_view a) {
-  for (const OptionRow& r : kOptions)
-    if ((r.kind == Kind::kWord || r.kind == Kind::kWordNext) && a == r.name) return &r;
-  if (a.size() >= 3 && a.substr(0, 3) == "-Hf")
-    for (const OptionRow& r : kOptions)
-      if (std::strcmp(r.name, "-Hf") == 0) return &r;
-  for (const OptionRow& r : kOptions)
-    if ((r.kind == Kind::kLetter || r.kind == Kind::kValue) && std::strlen(r.name) == 2 && a.size() >= 2 && a[1] == r.name[1])
-      return &r;
-  return nullptr;
-}
+// a letter row by the start of the argument (-Hf before -H).
+const cap::Row* find_option(std::string_view a) { return cap::find_walked_row(kOptions, a.substr(1)); }
 
-size_t prefix_length(const OptionRow& r) { return std::strlen(r.name); }
+// The length of the option's name with its dash.
+size_t prefix_length(const cap::Row& r) { return std::strlen(r.name) + 1; }
+bool takes_value(const cap::Row& r) { return r.kind == Kind::String; }
 
 // An argument that ends the options: one that does not start with "-", a
 // lone "-", a lone "--".
@@ -247,14 +257,13 @@ std::optional<int> analyse_options(CppRun& run, const std::vector<std::string>& 
   size_t i = 0;
   for (; i < args.size() && !ends_options(args[i]); ++i) {
     const std::string& a = args[i];
-    const OptionRow* r = find_option(a);
+    const cap::Row* r = find_option(a);
     if (!r) continue;
-    const bool value_row = r->kind == Kind::kValue || r->kind == Kind::kWordNext;
-    const bool attached = r->kind == Kind::kValue && a.size() > prefix_length(*r);
+    const bool attached = takes_value(*r) && r->joined && a.size() > prefix_length(*r);
     std::string_view value;
-    if (value_row && !attached) {
+    if (takes_value(*r) && !attached) {
       if (i + 1 >= args.size()) {
-        if (r->kind == Kind::kWordNext) continue;  // its own error in the second pass
+        if (!r->joined) continue;  // its own error in the second pass
         error(run, key::kInvalidOption, {str(a)});
         return 2;
       }
@@ -262,29 +271,29 @@ std::optional<int> analyse_options(CppRun& run, const std::vector<std::string>& 
     } else if (attached) {
       value = std::string_view(a).substr(prefix_length(*r));
     }
-    if (std::strcmp(r->name, "-X") == 0) letter = value.empty() ? '\0' : value[0];
+    if (std::strcmp(r->name, "X") == 0) letter = value.empty() ? '\0' : value[0];
   }
   set_mode(run, letter);
 
   // Left to right.
   size_t end = 0;
+  OptionRun context(run);
   for (i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (ends_options(a)) break;
-    const OptionRow* r = find_option(a);
+    const cap::Row* r = find_option(a);
     if (!r) continue;
-    std::string_view value;
-    if (r->kind == Kind::kValue) {
-      value = a.size() > prefix_length(*r) ? std::string_view(a).substr(prefix_length(*r)) : std::string_view(args[++i]);
-    } else if (r->kind == Kind::kWordNext) {
+    Words words(args, i);
+    if (takes_value(*r) && r->joined) {
+      words.value = a.size() > prefix_length(*r) ? std::string_view(a).substr(prefix_length(*r)) : std::string_view(args[++i]);
+    } else if (takes_value(*r)) {
       if (i + 1 >= args.size()) {
-        error(run, std::strcmp(r->name, "-default") == 0 ? key::kDefaultName : key::kPredefineName);
+        error(run, std::strcmp(r->name, "default") == 0 ? key::kDefaultName : key::kPredefineName);
         continue;
       }
-      value = args[++i];
+      words.value = args[++i];
     }
-    Context c{run, args, i};
-    r->handler(c, value);
+    r->handler(cap::Item(*r, words), context);
   }
   end = i;
   if (end < args.size() && args[end] == "--") ++end;
@@ -296,17 +305,16 @@ std::optional<int> analyse_options(CppRun& run, const std::vector<std::string>& 
   for (size_t k = 0; k < args.size() && args[k] != "-"; ++k) {
     const std::string& a = args[k];
     if (ends_options(a)) break;
-    const OptionRow* r = find_option(a);
-    if (!r) continue;
-    if (r->kind == Kind::kWordNext) {
+    const cap::Row* r = find_option(a);
+    if (!r || !takes_value(*r)) continue;
+    if (!r->joined) {
       ++k;
       continue;
     }
-    if (r->kind != Kind::kValue) continue;
     const bool attached = a.size() > prefix_length(*r);
     std::string_view value = attached ? std::string_view(a).substr(prefix_length(*r)) : std::string_view(args[k + 1]);
     if (!attached) ++k;
-    if (std::strcmp(r->name, "-U") == 0) command_line_definition(run, value, CommandLineWhat::kUndefine);
+    if (std::strcmp(r->name, "U") == 0) command_line_definition(run, value, CommandLineWhat::kUndefine);
   }
 
   // The files.

@@ -676,6 +676,12 @@ struct Analyser::State {
     if (frame::read_whole_option_file(name, text, error) != frame::OptionFileRead::kWhole) return false;
     // An option file is an input of the run: no output may replace it.
     plat::note_input(name);
+    if (cfg.command_line->open_quote_is_error) {
+      if (const size_t line = frame::open_quote_line(text, cfg.command_line->words); line != 0) {
+        report(kErrBadForm, name + "(" + std::to_string(line) + ")");
+        return true;
+      }
+    }
     TextSource src(text, cfg.command_line->words);
     src.skip_empty_words(profile.skip_empty_words);
     read_level(src, level, list);

@@ -4,9 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "platform/ascii.h"
+#include "common/msg/language.h"
 #include "platform/kanji.h"
-#include "platform/paths.h"
 
 namespace cap {
 
@@ -18,7 +17,7 @@ struct CapState {
   Analyser analyser;
   frame::CommandLinePolicy policy;
   unsigned flags = 0;
-  std::string language_variable = "LUMLANG";
+  std::string language_variable = msg::kLanguageVariable;
   CapEdition edition = CapEdition::kCheckerDriver;
   const Item* current = nullptr;
   size_t list_cursor = 0;
@@ -46,16 +45,6 @@ void dispatch(Handler handler, const Item& item, Context& context) {
   s.list_cursor = cursor;
 }
 
-// The language of the variable's value, upper-cased: ASCII, SJIS, EUC.
-int language_of_variable(const std::string& name) {
-  const std::optional<std::string> value = plat::env(name.c_str());
-  if (!value) return kAscii;
-  const std::string upper = plat::ascii_upper_copy(*value);
-  if (upper == "SJIS") return kSjis;
-  if (upper == "EUC") return kEuc;
-  return kAscii;
-}
-
 void report_to_stdout(int error, const std::string& detail, Context&) { CapReportError(error, detail); }
 
 bool has_text(Kind k) {
@@ -81,7 +70,7 @@ int CapParse(int argc, char** argv, const char* default_file, const char* home_v
              const char* extension, Context* context) {
   CapState& s = state();
   s.option_texts.clear();
-  s.analyser.set_language(language_of_variable(s.language_variable));
+  s.analyser.set_language(msg::message_language(s.language_variable.c_str(), msg::LanguageRule::kAnyCase));
   // Option files line by line: "#" (unless flag bit 0), "//" and the
   // program's character start comments to the line's end; a quote
   // toggles, two stand for one; double-byte characters are taken whole.
@@ -190,7 +179,7 @@ void CapSetLanguage(int language) {
   if (language >= kAscii && language <= kEuc) state().analyser.set_language(language);
 }
 int CapGetLanguage() { return state().analyser.language(); }
-void CapSetLanguageVariable(const char* name) { state().language_variable = name ? name : "LUMLANG"; }
+void CapSetLanguageVariable(const char* name) { state().language_variable = name ? name : msg::kLanguageVariable; }
 
 void CapPrintHelp(unsigned mask) { state().analyser.help(mask); }
 

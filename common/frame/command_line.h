@@ -76,11 +76,15 @@ struct CommandLinePolicy {
   // kLineTooLong. A comment runs from the comment character, outside
   // quotes, to the line's end; a quote left open in a line closes at its
   // end with close_open_quote. The assembler's analyser reads a file
-  // whole, its comments by the word rules.
+  // whole, its comments by the word rules; with open_quote_is_error a
+  // quote still open at the end of its line is the analyser's error 5,
+  // its detail the file and the line ("drv.opt(3)"), and none of the
+  // file's words are taken.
   size_t line_max = 0;
   bool long_lines_split = false;
   char comment = 0;
   bool close_open_quote = false;
+  bool open_quote_is_error = false;
 
   // How the text is walked into words.
   WordRules words = {};

@@ -100,7 +100,26 @@ struct Row {
   Quoting quoting = Quoting::kWhole;
   bool silent = false;               // no option "seen" for the linker (-V, -@V, -XV)
   uint16_t group = 0;                // the older analyser's help group (a bit mask)
+  // The value may stand in the same word as the name (-IDIR, -Xa): a tool
+  // that walks its command line itself matches the name as the start of
+  // the word. (The analyser finds such options by its own prefix rule.)
+  bool joined = false;
 };
+
+// The row of a word (its "-" taken off) in a table a tool walks itself:
+// the row named by the whole word, else the longest joined row whose name
+// starts the word; nullptr for none.
+inline const Row* find_walked_row(std::span<const Row> rows, std::string_view word) {
+  const Row* joined = nullptr;
+  for (const Row& r : rows) {
+    const std::string_view name = r.name;
+    if (name == word) return &r;
+    if (r.joined && word.size() > name.size() && word.substr(0, name.size()) == name &&
+        (!joined || name.size() > std::string_view(joined->name).size()))
+      joined = &r;
+  }
+  return joined;
+}
 
 // Tables a tool searches by halving must be sorted by the bytes of the
 // names, each name once.

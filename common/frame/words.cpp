@@ -1,5 +1,7 @@
 #include "common/frame/words.h"
 
+#include <algorithm>
+
 #include "platform/kanji.h"
 
 namespace frame {
@@ -93,8 +95,10 @@ size_t skip_to_word(std::string_view text, size_t at, const WordRules& rules) {
   }
 }
 
-void read_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word, WordEnd end) {
+void read_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word, WordEnd end,
+               bool* left_open) {
   word.clear();
+  if (left_open) *left_open = false;
   if (rules.quotes == QuoteRule::kOpening) {
     read_opening_word(text, at, rules, word);
     return;
@@ -154,6 +158,24 @@ void read_word(std::string_view text, size_t& at, const WordRules& rules, std::s
       break;
   }
   word.append(text.substr(run, at - run));
+  if (left_open) *left_open = quoted;
+}
+
+size_t open_quote_line(std::string_view text, const WordRules& rules) {
+  std::string word;
+  size_t line = 1, counted = 0;
+  for (size_t at = 0;;) {
+    at = skip_to_word(text, at, rules);
+    if (at >= text.size()) return 0;
+    const size_t start = at;
+    bool open = false;
+    read_word(text, at, rules, word, WordEnd::kWord, &open);
+    line += static_cast<size_t>(std::count(text.begin() + static_cast<long>(counted), text.begin() + static_cast<long>(start), '\n'));
+    counted = start;
+    // A word that runs on past a line end does so inside quotes.
+    if (open || text.substr(start, at - start).find('\n') != std::string_view::npos) return line;
+    if (at == start) ++at;
+  }
 }
 
 bool next_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word, WordEnd end) {

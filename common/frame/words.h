@@ -55,7 +55,12 @@ size_t skip_to_word(std::string_view text, size_t at, const WordRules& rules);
 // The word that begins at at, its quotes and escapes taken out; at is left
 // where it ends (at a blank, a comment, a list separator or the end).
 void read_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word,
-               WordEnd end = WordEnd::kWord);
+               WordEnd end = WordEnd::kWord, bool* left_open = nullptr);
+
+// The line (from 1) of text where a quote opens that is still open at
+// that line's end (or at the end of the text), walked by the rules; 0 when
+// every quote closes in its own line.
+size_t open_quote_line(std::string_view text, const WordRules& rules);
 
 // Both: false, and word empty, when only blanks and comments are left. A
 // pair of quotes gives an empty word, unless the rules drop empty words.

@@ -103,6 +103,18 @@ inline constexpr LineLayout kCompilerLayout{
     'C', FilePart::kFileWithLine, false, ": ", "0x%08X", false, SIZE_MAX,
     "*** F9999C: Internal Error (Error Message Table)", -1, false, false, false};
 
+// The compiler driver's: "*** E4002D : text", no file part (the file
+// slot of the arguments is never shown), no cut; a key its table lacks is
+// its internal error of an illegal number.
+inline constexpr LineLayout kCompilerDriverLayout{
+    'D', FilePart::kFileInContext, false, " : ", "%d", false, SIZE_MAX,
+    "*** F9002D : internal error : Illegal error-no", -1, false, true};
+
+// The checker driver's: "*** W1001D: text", numbers in decimal.
+inline constexpr LineLayout kCheckerDriverLayout{
+    'D', FilePart::kFileInContext, false, ": ", "%d", false, SIZE_MAX,
+    "*** F9019D: Internal error(unknown error number)", -1, false, true};
+
 // Settings a run changes.
 struct LineStyle {
   bool quote_file = false;    // the file name in double quotes (-dqerr)

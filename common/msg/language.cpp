@@ -1,13 +1,28 @@
 #include "common/msg/language.h"
 
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace msg {
 
-plat::TextCode message_language() {
-  const auto value = plat::env(kLanguageVariable);
-  if (value && *value == "SJIS") return plat::kSjis;
-  if (value && *value == "EUC") return plat::kEuc;
+plat::TextCode message_language(const char* variable, LanguageRule rule) {
+  const auto value = plat::env(variable ? variable : kLanguageVariable);
+  if (!value || value->empty()) return plat::kAscii;
+  switch (rule) {
+    case LanguageRule::kExact: break;
+    case LanguageRule::kAnyCase: {
+      const std::string upper = plat::ascii_upper_copy(*value);
+      if (upper == "SJIS") return plat::kSjis;
+      if (upper == "EUC") return plat::kEuc;
+      return plat::kAscii;
+    }
+    case LanguageRule::kFirstLetter:
+      if ((*value)[0] == 'S') return plat::kSjis;
+      if ((*value)[0] == 'E') return plat::kEuc;
+      return plat::kAscii;
+  }
+  if (*value == "SJIS") return plat::kSjis;
+  if (*value == "EUC") return plat::kEuc;
   return plat::kAscii;
 }
 

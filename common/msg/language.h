@@ -1,7 +1,12 @@
 // The language of a run's messages: LUMLANG, read here alone for every
 // tool. "SJIS" chooses Japanese in Shift-JIS, "EUC" Japanese in EUC (the
-// case counts); anything else, or no LUMLANG, English.
+// case counts); anything else, or no LUMLANG, English. The tools whose
+// rule differs name theirs (the older option analyser compares in any
+// case and lets its caller name another variable; the checker driver
+// looks at the first letter alone).
 #pragma once
+
+#include <cstdint>
 
 #include "platform/kanji.h"
 
@@ -10,6 +15,12 @@ namespace msg {
 // The variable that chooses the language; tests clear it by this name.
 inline constexpr const char* kLanguageVariable = "LUMLANG";
 
-plat::TextCode message_language();
+enum class LanguageRule : uint8_t {
+  kExact,        // "SJIS", "EUC"
+  kAnyCase,      // the same in any case ("sjis", "Euc")
+  kFirstLetter,  // a value beginning with S or E ("SHIFT-JIS", "EUCJP")
+};
+
+plat::TextCode message_language(const char* variable = kLanguageVariable, LanguageRule rule = LanguageRule::kExact);
 
 }  // namespace msg

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
@@ -114,6 +115,12 @@ void MessageTable::load_image(const std::string& data, const FileLayout& layout)
   // entries that are there.
   if (!std::is_sorted(entries_.begin(), entries_.end(), key_less))
     std::stable_sort(entries_.begin(), entries_.end(), key_less);
+}
+
+void MessageTable::assign(std::vector<Entry> entries) {
+  entries_ = std::move(entries);
+  cut_short_ = false;
+  std::stable_sort(entries_.begin(), entries_.end(), key_less);
 }
 
 const Entry* MessageTable::find(uint16_t key) const {

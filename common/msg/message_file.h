@@ -37,6 +37,9 @@ class MessageTable {
   int load(const std::string& path, const FileLayout& layout = {});
   // The same, from a file's image.
   void load_image(const std::string& data, const FileLayout& layout = {});
+  // Replaces the table by these entries (a tool's built-in ones), put in
+  // ascending order of their keys.
+  void assign(std::vector<Entry> entries);
   // The entry with this key, or nullptr (also for an empty table).
   const Entry* find(uint16_t key) const;
   // The last load found a header too short, or fewer whole records than

@@ -71,7 +71,9 @@ void Sink::close_copy() {
 
 void Sink::put(const std::string& line, bool queued) {
   std::FILE* to = queued && open_queue() ? queue_ : stream_;
-  if (to) {
+  if (to && to == stream_) {
+    write_line(line);
+  } else if (to) {
     std::fwrite(line.data(), 1, line.size(), to);
     std::fputc('\n', to);
   }

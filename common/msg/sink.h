@@ -85,7 +85,8 @@ class Sink {
   void close_copy();
 
   // Writes a composed line and a line end: to the queue when queued (and
-  // a queue file is there), else to the stream; and to the copy.
+  // a queue file is there), else to the stream (a write that fails calls
+  // the failure hook, as emit does); and to the copy.
   void put(const std::string& line, bool queued = false);
 
   // The worst severity of each phase: book() raises the running phase's

@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
   // The standby check reads its one option itself.
   std::puts("stbycheck -Wf");
   print("ccores", cc::kOptions);
-  for (const ccrun::OptionRow& row : ccrun::kOptions)
-    std::printf("ccrun %.*s\n", static_cast<int>(row.name.size()), row.name.data());
+  print("ccrun", ccrun::kOptions);
   return 0;
 }

@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "platform/signals.h"
 #include "platform/tests/test_dir.h"
 
 namespace {
@@ -117,6 +121,56 @@ TEST(SpawnRequest, StartReturnsAtOnceAndTheWaitTellsTheSignal) {
   const plat::ProgramEnd end = plat::wait_program(pid);
   EXPECT_EQ(end.how, How::kSignalled);
   EXPECT_EQ(end.value, SIGTERM);
+}
+
+// A child of its own group gets the signals this program catches while it
+// waits, and afterwards nothing is passed on: a started and a waited child
+// alike (the picker's way).
+TEST(SpawnRequest, OwnGroupTakesTheSignalsCaughtUntilItsEnd) {
+  const pid_t tester = fork();
+  ASSERT_GE(tester, 0);
+  if (tester == 0) {
+    static volatile std::sig_atomic_t flag = 0;
+    plat::SignalSetup setup;
+    setup.abort_flag = &flag;
+    plat::install_signals(setup);
+    plat::SpawnRequest r;
+    r.program = "/bin/sleep";
+    r.args = {"sleep", "10"};
+    r.process_group = plat::SpawnRequest::kOwnGroup;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread signaller([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      kill(getpid(), SIGTERM);
+    });
+    const plat::ProgramEnd end = plat::run_program(r);
+    signaller.join();
+    if (end.how != How::kSignalled || end.value != SIGTERM) _exit(10);
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) _exit(11);
+    // Caught before the start: the child ends at once.
+    int error = 0;
+    const pid_t late = plat::start_program(r, &error);
+    if (late < 0) _exit(12);
+    const plat::ProgramEnd at_once = plat::wait_program(late);
+    if (at_once.how != How::kSignalled || at_once.value != SIGTERM) _exit(13);
+    // A child of this program's group after them is not signalled.
+    flag = 0;
+    r.process_group = plat::SpawnRequest::kInherit;
+    r.args = {"sleep", "0.3"};
+    std::thread again([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      kill(getpid(), SIGTERM);
+    });
+    const plat::ProgramEnd inherited = plat::run_program(r);
+    again.join();
+    if (!inherited.succeeded()) _exit(14);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(tester, &status, 0), tester);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "10: not passed on, 11: too late, 12-13: one caught before the start, 14: still passed on after";
 }
 
 }  // namespace

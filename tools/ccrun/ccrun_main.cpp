@@ -100,9 +100,9 @@ void print_help(std::FILE* to) {
                "       ccrun --print-ccores-args CHIP [MODEL [N]]\n"
                "       ccrun --print-simulator CHIP\n"
                "options:\n");
-  for (const ccrun::OptionRow& row : ccrun::kOptions) {
-    const std::string head = std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value);
-    std::fprintf(to, "  %-24s %.*s\n", head.c_str(), static_cast<int>(row.text.size()), row.text.data());
+  for (const cap::Row& row : ccrun::kOptions) {
+    const std::string head = ccrun::written(row) + (*row.arg_text ? " " : "") + row.arg_text;
+    std::fprintf(to, "  %-24s %s\n", head.c_str(), row.help_text);
   }
   std::fprintf(to,
                "exit code: the program's status & 255; 134 after abort(), 124 at the instruction limit, 125 at\n"
@@ -189,7 +189,7 @@ bool byte_count(const std::string& option, const std::string& n, uint32_t larges
 bool parse(int argc, char** argv, Options& o, std::string* why) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const ccrun::OptionRow* row = a.size() > 1 && a[0] == '-' ? ccrun::find_option(a) : nullptr;
+    const cap::Row* row = ccrun::find_option(a);
     if (!row) {
       if (a.size() > 1 && a[0] == '-') {
         *why = "unknown option " + a;
@@ -198,15 +198,15 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
       o.sources.push_back(a);
       continue;
     }
-    const std::string name(row->name);
+    const std::string name = ccrun::written(*row);
     std::string v;
-    if (!row->value.empty()) {
+    if (row->kind == cap::Kind::String) {
       if (a.size() > name.size()) {
         v = a.substr(name.size());
       } else if (i + 1 < argc) {
         v = argv[++i];
       } else {
-        *why = name + " takes " + std::string(row->value);
+        *why = name + " takes " + row->arg_text;
         return false;
       }
     }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/frame/analyser.h"
+
 namespace dbgrun {
 namespace {
 
@@ -27,65 +29,79 @@ bool chip_of(const char* text, int32_t& out) {
   return true;
 }
 
-// Options with a value: the name, whether it takes one, how it is read.
-struct OptionRow {
-  std::string_view name;
-  bool (*take)(const char* value, Options& o);
-  const char* rule;
+// What an option's take is given: the settings, and the value with
+// whether the take accepted it.
+struct OptionRun : cap::Context {
+  explicit OptionRun(Options& o) : options(o) {}
+  Options& options;
+};
+struct Value : cap::ArgumentSource {
+  explicit Value(const char* t) : text(t) {}
+  const char* text;
+  bool taken = false;
 };
 
-constexpr OptionRow kOptionRows[] = {
-    {"--chip",
-     [](const char* v, Options& o) {
-       int32_t chip = 0;
-       if (!chip_of(v, chip)) return false;
-       o.chip = chip;
-       return true;
-     },
-     "--chip takes a chip code"},
-    {"--answer",
-     [](const char* v, Options& o) {
-       const std::string_view a = v;
-       if (a != "yes" && a != "no") return false;
-       o.answer_yes = a == "yes";
-       return true;
-     },
-     "--answer takes yes or no"},
-    {"--abort", [](const char* v, Options& o) { return count_of(v, o.abort_from); }, "--abort takes a poll number from 1"},
-    {"--stop-after", [](const char* v, Options& o) { return count_of(v, o.stop_after); },
-     "--stop-after takes a poll count from 1"},
-    {"--link",
-     [](const char* v, Options& o) {
-       const std::string_view a = v;
-       if (a != "serial" && a != "usb") return false;
-       o.communication = a == "usb" ? kLinkUsb : 0;
-       return true;
-     },
-     "--link takes serial or usb"},
-    {"-c",
-     [](const char* v, Options& o) {
-       o.lines.emplace_back(v);
-       return true;
-     },
-     "-c takes a line"},
-    {"--mcu",
-     [](const char* v, Options& o) {
-       o.mcu = v;
-       return !o.mcu.empty();
-     },
-     "--mcu takes an MCU name"},
-    {"--bootrom",
-     [](const char* v, Options& o) {
-       o.boot_rom_folders.emplace_back(v);
-       return !o.boot_rom_folders.back().empty();
-     },
-     "--bootrom takes a folder"},
-    {"--param",
-     [](const char* v, Options& o) {
-       o.params.emplace_back(v);
-       return true;
-     },
-     "--param takes a text"},
+template <bool (*Take)(const char* value, Options& o)>
+void take_value(OptionRun& run, Value& v) {
+  v.taken = Take(v.text, run.options);
+}
+// An option with a value (its name without the first "-"), how the value
+// is read, and the rule its help text says, which a value that breaks it
+// is told.
+template <bool (*Take)(const char* value, Options& o)>
+constexpr cap::Row valued(const char* name, const char* rule) {
+  cap::Row r = cap::walked_row(name, cap::Kind::String, cap::take_handler<OptionRun, Value, take_value<Take>>);
+  r.help_text = rule;
+  return r;
+}
+
+bool take_chip(const char* v, Options& o) {
+  int32_t chip = 0;
+  if (!chip_of(v, chip)) return false;
+  o.chip = chip;
+  return true;
+}
+bool take_answer(const char* v, Options& o) {
+  const std::string_view a = v;
+  if (a != "yes" && a != "no") return false;
+  o.answer_yes = a == "yes";
+  return true;
+}
+bool take_abort(const char* v, Options& o) { return count_of(v, o.abort_from); }
+bool take_stop_after(const char* v, Options& o) { return count_of(v, o.stop_after); }
+bool take_link(const char* v, Options& o) {
+  const std::string_view a = v;
+  if (a != "serial" && a != "usb") return false;
+  o.communication = a == "usb" ? kLinkUsb : 0;
+  return true;
+}
+bool take_line(const char* v, Options& o) {
+  o.lines.emplace_back(v);
+  return true;
+}
+bool take_mcu(const char* v, Options& o) {
+  o.mcu = v;
+  return !o.mcu.empty();
+}
+bool take_bootrom(const char* v, Options& o) {
+  o.boot_rom_folders.emplace_back(v);
+  return !o.boot_rom_folders.back().empty();
+}
+bool take_param(const char* v, Options& o) {
+  o.params.emplace_back(v);
+  return true;
+}
+
+constexpr cap::Row kOptionRows[] = {
+    valued<take_chip>("-chip", "--chip takes a chip code"),
+    valued<take_answer>("-answer", "--answer takes yes or no"),
+    valued<take_abort>("-abort", "--abort takes a poll number from 1"),
+    valued<take_stop_after>("-stop-after", "--stop-after takes a poll count from 1"),
+    valued<take_link>("-link", "--link takes serial or usb"),
+    valued<take_line>("c", "-c takes a line"),
+    valued<take_mcu>("-mcu", "--mcu takes an MCU name"),
+    valued<take_bootrom>("-bootrom", "--bootrom takes a folder"),
+    valued<take_param>("-param", "--param takes a text"),
 };
 
 }  // namespace
@@ -97,12 +113,13 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       out.echo = false;
       continue;
     }
-    const OptionRow* row = nullptr;
-    for (const OptionRow& r : kOptionRows)
-      if (r.name == a) row = &r;
+    const cap::Row* row = a.size() > 1 && a[0] == '-' ? cap::find_walked_row(kOptionRows, a.substr(1)) : nullptr;
     if (row) {
-      if (i + 1 >= argc || !row->take(argv[i + 1], out)) {
-        error = row->rule;
+      Value value(i + 1 < argc ? argv[i + 1] : nullptr);
+      OptionRun run(out);
+      if (value.text) row->handler(cap::Item(*row, value), run);
+      if (!value.taken) {
+        error = row->help_text;
         return false;
       }
       ++i;

@@ -133,4 +133,21 @@ TEST(Words, ReadWordStopsWhereTheWordEnds) {
   EXPECT_EQ(w, "");
 }
 
+// The line where a quote opens that runs on past its line's end, by the
+// option file's rules: comments, escapes and closed quotes do not count.
+TEST(Words, OpenQuoteLine) {
+  struct Case {
+    const char* text;
+    size_t line;
+  } cases[] = {
+      {"-D \"A=1\n-V\n", 1},
+      {"-V\n# a \" in a comment\n-D\"A=1 2\" -o \"x\"\n-D \"B=2\n-f x \"\n", 4},
+      {"/* \"\n */ -D \"a\\\"b\"\n", 0},
+      {"-o out\n-D \"last", 2},
+      {"\"\"\n\"a b\" c\n", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(frame::open_quote_line(c.text, kFile), c.line) << c.text;
+}
+
 }  // namespace

@@ -29,7 +29,7 @@ bool family_tools_present(AnadrvSettings& s) {
     path = family_directory(s) + "/" + tool.program;
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
-      report_cannot_find(path);
+      report(Msg::kCannotFind, {path});
       return false;
     }
   }
@@ -65,18 +65,18 @@ class Scanner {
 
   void argument_file(const std::string& name, int depth) {
     if (depth > kMaxFileDepth) {
-      report_too_nested(name);
+      report(Msg::kTooNested, {name});
       end_ = 1;
       return;
     }
     struct stat st;
     if (::stat(name.c_str(), &st) != 0) {
-      report_system_error(Message::kCannotRead, name, errno);
+      report_system_error(Msg::kCannotRead, name, errno);
       end_ = 1;
       return;
     }
     if (!S_ISREG(st.st_mode)) {
-      report_not_regular(name);
+      report(Msg::kNotRegular, {name});
       end_ = 1;
       return;
     }
@@ -84,7 +84,7 @@ class Scanner {
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in || in.bad()) {
-      report_system_error(Message::kCannotRead, name, errno ? errno : EIO);
+      report_system_error(Msg::kCannotRead, name, errno ? errno : EIO);
       end_ = 1;
       return;
     }
@@ -100,7 +100,7 @@ class Scanner {
       add(s_, kChecker, word.substr(0, word.size() - suffix.size()) + ".q");
       ++s_.analysis_files;
     } else {
-      report_file_ignored(word);
+      report(Msg::kFileIgnored, {word});
       ++s_.ignored_files;
     }
   }
@@ -111,7 +111,7 @@ class Scanner {
     const std::string& word = words[i];
     if (word.size() > 2) return word.substr(2);
     if (i + 1 < words.size()) return words[++i];
-    report_needs_argument(word.substr(1));
+    report(Msg::kNeedsArgument, {std::string(word.substr(1))});
     return std::nullopt;
   }
 
@@ -121,7 +121,7 @@ class Scanner {
     if (word.compare(1, name.size(), name) != 0) return std::nullopt;
     std::string v = word.substr(1 + name.size());
     if (v.empty()) {
-      report_needs_argument(name);
+      report(Msg::kNeedsArgument, {std::string(name)});
       return std::nullopt;
     }
     return v;
@@ -143,7 +143,7 @@ class Scanner {
         if (word == "-A")
           s_.no_predefined_macros = true;
         else
-          report_option_invalid(text);
+          report(Msg::kOptionInvalid, {std::string(text)});
         break;
       case 'B': add(s_, kPreprocessor, "-B"); break;
       case 'C':
@@ -153,7 +153,7 @@ class Scanner {
         } else if (word.compare(0, 4, "-Hf=") == 0) {
           add(s_, kPreprocessor, "-Hf" + word.substr(4));
         } else {
-          report_option_invalid(text);
+          report(Msg::kOptionInvalid, {std::string(text)});
           reading_ended_ = true;
         }
         break;
@@ -191,7 +191,7 @@ class Scanner {
         if (word == "-V")
           s_.version = true;
         else
-          report_option_invalid(text);
+          report(Msg::kOptionInvalid, {std::string(text)});
         break;
       case 'W': tool_items(word); break;
       case 'X':
@@ -248,7 +248,7 @@ class Scanner {
           add(s_, kPreprocessor, "-w");
           add(s_, kFrontEnd, word == "-w" ? "-w0" : word);
         } else {
-          report_option_invalid(text);
+          report(Msg::kOptionInvalid, {std::string(text)});
         }
         break;
       default: break;  // other options are no concern of the driver
@@ -281,7 +281,7 @@ class Scanner {
     const ToolName* tool = tool_of_letter(t);
     const bool driver = t == '-' || t == '/';
     if (word.size() < 4 || word[3] != ',' || (!tool && !driver)) {
-      report_option_invalid(text);
+      report(Msg::kOptionInvalid, {std::string(text)});
       return;
     }
     std::vector<std::string> items(1);
@@ -292,7 +292,7 @@ class Scanner {
       else
         items.back() += word[at];
     }
-    if (items.back().empty()) report_option_invalid(text);
+    if (items.back().empty()) report(Msg::kOptionInvalid, {std::string(text)});
     for (const std::string& item : items) {
       if (tool) {
         add(s_, tool->slot, item);
@@ -308,7 +308,7 @@ class Scanner {
   void tool_folder(const std::string& word) {
     const ToolName* tool = word.size() > 2 ? tool_of_letter(word[2]) : nullptr;
     if (!tool || word.size() < 5 || word[3] != ',') {
-      report_option_invalid(std::string_view(word).substr(1));
+      report(Msg::kOptionInvalid, {std::string(std::string_view(word).substr(1))});
       return;
     }
     std::string dir = word.substr(4);
@@ -323,7 +323,7 @@ class Scanner {
     } else if (value == "742" || value == "513" || value == "318" || value == "478") {
       s_.family = std::stoi(value);
     } else {
-      report_option_invalid(text);
+      report(Msg::kOptionInvalid, {std::string(text)});
       return;
     }
     if (!family_tools_present(s_)) end_ = 1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/frame/abort.h"
+#include "common/msg/run_end.h"
 #include "toolchain/drivers/anadrv/messages.h"
 #include "toolchain/drivers/anadrv/runs.h"
 
@@ -27,21 +28,20 @@ void start_signal_watch() {
     struct sigaction old {};
     ignored[i] = ::sigaction(kInterrupts[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
   }
-  frame::start_abort_watch(anadrv::kCrashLine);
+  // A crash cannot name its signal.
+  frame::start_abort_watch(anadrv::message_line(anadrv::Msg::kEndedBySignal, {"SIGSEGV"}) + '\n');
   for (size_t i = 0; i < std::size(kInterrupts); ++i)
     if (ignored[i]) ::signal(kInterrupts[i], SIG_IGN);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int driver_main(int argc, char** argv) {
   std::vector<std::string> args(argv + (argc > 0 ? 1 : argc), argv + argc);
   // "$$$<event>" names the abort event of the window that started us.
   if (!args.empty()) {
     const std::optional<bool> watching = frame::watch_abort_event_or_fail(args.front());
     if (watching) args.erase(args.begin());
     if (watching == false) {
-      anadrv::report_cannot_run();
+      anadrv::report(anadrv::Msg::kCannotRun, {anadrv::kProgramName});
       return 1;
     }
   }
@@ -50,7 +50,15 @@ int main(int argc, char** argv) {
     anadrv::AnadrvSettings settings;
     return anadrv::run_driver(settings, argc > 0 ? argv[0] : "anadrv", args);
   } catch (const std::bad_alloc&) {
-    anadrv::report_system_error(anadrv::Message::kCannotUse, "malloc", ENOMEM);
+    anadrv::report_system_error(anadrv::Msg::kCannotUse, "malloc", ENOMEM);
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  frame::begin_run();
+  // What could not be written to standard output is never a success.
+  return msg::checked_exit_code(driver_main(argc, argv));
 }

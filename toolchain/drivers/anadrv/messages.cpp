@@ -1,152 +1,92 @@
 #include "toolchain/drivers/anadrv/messages.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
-#include "common/bytes/byte_reader.h"
+#include "common/msg/format_message_file.h"
+#include "common/msg/sink.h"
 
 namespace anadrv {
 namespace {
 
-MessageFile g_file;
+// Where a message's line differs from "anadrv: " and its text.
+struct Form {
+  Msg id;
+  bool prefix;       // "anadrv: " before the text
+  bool from_file;    // the message file may replace the text
+  bool blank_after;  // an empty line follows
+};
+inline constexpr Form kForms[] = {
+    {Msg::kCannotUse, true, false, false},   {Msg::kCannotRead, true, false, false},
+    {Msg::kUsage, false, true, false},       {Msg::kCannotRun, true, false, true},
+    {Msg::kCannotFind, false, false, false}, {Msg::kNotRegular, true, false, false},
+};
+constexpr Form kUsualForm{Msg::kOptionInvalid, true, true, false};
 
-const MessageRow& row_of(Message m) {
-  for (const MessageRow& row : kMessages)
-    if (row.message == m) return row;
-  return kMessages[0];  // every Message has a row
+const Form& form_of(Msg id) {
+  for (const Form& f : kForms)
+    if (f.id == id) return f;
+  return kUsualForm;
 }
 
-uint32_t get_be4(std::string_view image, size_t at) {
-  return bytes::get_be4(reinterpret_cast<const uint8_t*>(image.data()) + at);
+const BuiltinText& text_of(Msg id) {
+  for (const BuiltinText& t : kTexts)
+    if (t.id == id) return t;
+  return kTexts[0];  // every id has its text
 }
 
-bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\''; }
-bool is_length(char c) { return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't'; }
+struct Messages {
+  Messages() { sink.set_stream(stdout); }
+  msg::FormatMessageFile file;
+  // The layout is not used: the lines are composed here.
+  msg::Sink sink{msg::kConverterLayout};
+};
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-// Only formats whose conversions are the built-in text's reach here.
-void say(Message m, ...) {
-  const MessageRow& row = row_of(m);
-  std::string_view format = message_format(m);
-  if (row.prefix) std::printf("%s: ", kProgramName);
-  const std::string text(format);
-  va_list args;
-  va_start(args, m);
-  std::vprintf(text.c_str(), args);
-  va_end(args);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+Messages& messages() {
+  static Messages m;
+  return m;
 }
-#pragma GCC diagnostic pop
 
 }  // namespace
 
-bool conversions_of(std::string_view format, std::vector<std::string>& out) {
-  out.clear();
-  for (size_t at = 0; at < format.size(); ++at) {
-    if (format[at] != '%') continue;
-    if (++at < format.size() && format[at] == '%') continue;
-    while (at < format.size() && is_flag(format[at])) ++at;
-    while (at < format.size() && (std::isdigit(static_cast<unsigned char>(format[at])) || format[at] == '.')) ++at;
-    std::string conversion;
-    while (at < format.size() && is_length(format[at])) conversion += format[at++];
-    if (at >= format.size() || format[at] == '*') return false;
-    conversion += format[at];
-    out.push_back(conversion);
-  }
-  return true;
-}
-
-void MessageFile::load(const std::string& directory) {
-  std::ifstream in(directory + "/" + kMessageFileName, std::ios::binary);
-  if (!in) return;
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) return;
-  image_ = all.str();
-}
-
-std::string_view MessageFile::text(uint32_t n, std::string_view expected) const {
-  const std::string_view image(image_);
-  if (n == 0 || image.size() < 4 || n > get_be4(image, 0)) return {};
-  const uint64_t slot = uint64_t{4} * n;
-  if (slot + 4 > image.size()) return {};
-  const uint32_t offset = get_be4(image, slot);
-  if (offset >= image.size()) return {};
-  const size_t end = image.find('\0', offset);
-  if (end == std::string_view::npos) return {};
-  const std::string_view text = image.substr(offset, end - offset);
-  std::vector<std::string> got, wanted;
-  if (!conversions_of(text, got) || !conversions_of(expected, wanted) || got != wanted) return {};
-  return text;
-}
+bool file_may_replace(Msg id) { return form_of(id).from_file; }
 
 std::string message_file_image() {
-  uint32_t highest = 0;
-  for (const MessageRow& row : kMessages) highest = std::max(highest, static_cast<uint32_t>(row.message));
-  // The count, the offsets, one empty text for the numbers without one,
-  // then the texts.
-  std::string texts(1, '\0');
-  std::vector<uint32_t> offsets(highest + 1, 0);
-  const uint32_t texts_at = 4 * (highest + 1);
-  for (const MessageRow& row : kMessages) {
-    if (!row.file_text) continue;
-    offsets[static_cast<uint32_t>(row.message)] = static_cast<uint32_t>(texts.size());
-    texts.append(row.text).push_back('\0');
-  }
-  std::string image;
-  auto put = [&image](uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) image.push_back(static_cast<char>(v >> shift & 0xFF));
-  };
-  put(highest);
-  for (uint32_t n = 1; n <= highest; ++n) put(texts_at + offsets[n]);
-  return image + texts;
+  std::vector<msg::FormatText> texts;
+  for (const BuiltinText& t : kTexts)
+    if (file_may_replace(t.id)) texts.push_back({t.shown, t.english});
+  return msg::format_message_file_image(texts);
 }
 
-void load_messages(const std::string& directory) { g_file.load(directory); }
+void load_messages(const std::string& directory) { messages().file.load(directory + "/" + kMessageFileName); }
 
-std::string_view message_format(Message m) {
-  const MessageRow& row = row_of(m);
-  if (row.file_text) {
-    std::string_view text = g_file.text(static_cast<uint32_t>(m), row.text);
+std::string_view message_format(Msg id) {
+  const BuiltinText& t = text_of(id);
+  if (file_may_replace(id)) {
+    const std::string_view text = messages().file.text(t.shown, t.english);
     if (!text.empty()) return text;
   }
-  return row.text;
+  return t.english;
 }
 
-void report_option_invalid(std::string_view option) { say(Message::kOptionInvalid, std::string(option).c_str()); }
-
-void report_system_error(Message m, std::string_view name, int error) {
-  say(m, std::string(name).c_str(), std::strerror(error));
+std::string message_line(Msg id, const std::vector<std::string>& texts) {
+  const Form& form = form_of(id);
+  msg::Args args;
+  for (const std::string& t : texts) args.push_back(msg::Arg::str(t));
+  std::string line = form.prefix ? std::string(kProgramName) + ": " : std::string();
+  line += msg::format_message(message_format(id), args);
+  if (form.blank_after) line += '\n';
+  return line;
 }
 
-void report_ended_by_signal(const char* signal_name) { say(Message::kEndedBySignal, signal_name); }
-
-void report_needs_argument(std::string_view option) { say(Message::kNeedsArgument, std::string(option).c_str()); }
-
-void report_usage() { say(Message::kUsage, kProgramName); }
-
-void report_file_ignored(std::string_view name) { say(Message::kFileIgnored, std::string(name).c_str()); }
-
-void report_too_nested(std::string_view file) { say(Message::kTooNested, std::string(file).c_str()); }
-
-void report_cannot_run() { say(Message::kCannotRun, kProgramName); }
-
-void report_cannot_find(std::string_view path) {
-  std::printf("Cannot found %s\n", std::string(path).c_str());
+void report(Msg id, const std::vector<std::string>& texts) {
+  messages().sink.put(message_line(id, texts));
   std::fflush(stdout);
 }
 
-void report_not_regular(std::string_view path) {
-  std::printf("qcc: %s is not regular file\n", std::string(path).c_str());
-  std::fflush(stdout);
+void report_system_error(Msg id, std::string_view name, int error) {
+  report(id, {std::string(name), std::strerror(error)});
 }
 
 }  // namespace anadrv

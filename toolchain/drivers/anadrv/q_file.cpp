@@ -60,26 +60,26 @@ Copied copy_whole(const std::string& name, std::FILE* out, int& error) {
 int write_q_file(const std::string& target, const WorkFiles& work) {
   plat::OutputFile out;
   if (!out.open(target, "wb")) {
-    report_system_error(Message::kCannotRead, target, out.error() == plat::OutputFile::Error::kIsInput ? EEXIST
+    report_system_error(Msg::kCannotRead, target, out.error() == plat::OutputFile::Error::kIsInput ? EEXIST
                                                        : errno                                       ? errno
                                                                                                      : EACCES);
     return 1;
   }
   if (!put_record(out.stream(), 8, "#C  ")) {
-    report_system_error(Message::kCannotRead, "read error (fwrite())", errno);
+    report_system_error(Msg::kCannotRead, "read error (fwrite())", errno);
     return 1;
   }
   for (WorkFile file : kJoined) {
     int error = 0;
     switch (copy_whole(work[file], out.stream(), error)) {
       case Copied::kCopied: continue;
-      case Copied::kCannotOpen: report_system_error(Message::kCannotRead, work[file], error); return 1;
-      case Copied::kReadError: report_system_error(Message::kCannotRead, "read error (fread())", error); return 1;
-      case Copied::kWriteError: report_system_error(Message::kCannotRead, "read error (fwrite())", error); return 1;
+      case Copied::kCannotOpen: report_system_error(Msg::kCannotRead, work[file], error); return 1;
+      case Copied::kReadError: report_system_error(Msg::kCannotRead, "read error (fread())", error); return 1;
+      case Copied::kWriteError: report_system_error(Msg::kCannotRead, "read error (fwrite())", error); return 1;
     }
   }
   if (!put_record(out.stream(), 0, "####") || !out.finish(true)) {
-    report_system_error(Message::kCannotRead, "read error (fwrite())", errno ? errno : EIO);
+    report_system_error(Msg::kCannotRead, "read error (fwrite())", errno ? errno : EIO);
     return 1;
   }
   return 0;

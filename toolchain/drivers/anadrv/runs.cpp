@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <new>
 #include <optional>
 #include <random>
 #include <set>
@@ -15,6 +17,7 @@
 #include "common/frame/abort.h"
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
+#include "common/msg/run_end.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -95,15 +98,32 @@ class DriverRun {
  public:
   explicit DriverRun(AnadrvSettings& s) : s_(s) {}
 
+  // The run's code: every end below comes back here (msg::RunEnd), its
+  // files removed.
   int run() {
-    if (!s_.output_directory.empty() && !output_directory_writable()) {
-      report_system_error(Message::kCannotUse, s_.output_directory, errno);
+    try {
+      return work();
+    } catch (const msg::RunEnd& end) {
+      return end.code;
+    } catch (const std::bad_alloc&) {
+      clean_up();
+      report_system_error(Msg::kCannotUse, "malloc", ENOMEM);
       return 1;
+    }
+  }
+
+ private:
+  int work() {
+    if (!s_.output_directory.empty()) {
+      if (const int error = output_directory_fault(); error != 0) {
+        report_system_error(Msg::kCannotUse, s_.output_directory, error);
+        return 1;
+      }
     }
     WorkFiles work;
     if (!s_.sources.empty()) {
       if (!temporaries_.make(!s_.show_commands_only)) {
-        report_system_error(Message::kCannotUse, temporary_parent(), errno);
+        report_system_error(Msg::kCannotUse, temporary_parent(), errno);
         return 1;
       }
       for (std::string& name : work) name = temporaries_.next();
@@ -133,12 +153,18 @@ class DriverRun {
     return result != 0 ? 1 : 0;
   }
 
- private:
-  bool output_directory_writable() {
+  // Why no database can be made in the output folder (an errno), 0 when
+  // one can: a file is made there and removed. A folder that stands but
+  // takes no file is one the user may not write (a file system such as
+  // /proc answers that the name does not exist).
+  int output_directory_fault() {
+    struct stat st;
+    if (::stat(s_.output_directory.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
     const std::optional<std::string> probe = plat::make_unique_file(s_.output_directory + "/anadrv");
-    if (!probe) return false;
+    if (!probe) return errno == ENOENT ? EACCES : errno;
     ::unlink(probe->c_str());
-    return true;
+    return 0;
   }
 
   int phases(const Source& source) {
@@ -175,11 +201,13 @@ class DriverRun {
     plat::SpawnRequest request;
     request.program = words.front();
     request.args = words;
+    // A signal to the driver reaches the tool and what it starts.
+    request.process_group = plat::SpawnRequest::kOwnGroup;
     const plat::ProgramEnd end = plat::run_program(request);
     if (end.how == plat::ProgramEnd::How::kNotStarted) {
-      report_system_error(Message::kCannotUse, request.program, end.value);
+      report_system_error(Msg::kCannotUse, request.program, end.value);
       clean_up();
-      std::exit(1);
+      throw msg::RunEnd{1};
     }
     check_abort();
     if (end.how == plat::ProgramEnd::How::kSignalled) return 128 + end.value;
@@ -197,9 +225,9 @@ class DriverRun {
     // The abort event ends the run as SIGINT does.
     const int sig = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
     for (const SignalName& n : kSignalNames)
-      if (n.signal == sig) report_ended_by_signal(n.name);
+      if (n.signal == sig) report(Msg::kEndedBySignal, {n.name});
     std::fflush(stdout);
-    std::exit(sig);
+    throw msg::RunEnd{sig};
   }
 
   void remove(const std::string& name) {
@@ -244,7 +272,7 @@ std::string driver_directory_of(const std::string& argv0) {
 int run_driver(AnadrvSettings& s, const std::string& argv0, const std::vector<std::string>& args) {
   s.driver_directory = driver_directory_of(argv0);
   if (s.driver_directory.empty()) {
-    report_cannot_run();
+    report(Msg::kCannotRun, {kProgramName});
     return 1;
   }
   for (const ToolName& tool : kToolNames) s.tools[tool.slot].program = s.driver_directory + "../bin/" + tool.program;
@@ -258,7 +286,7 @@ int run_driver(AnadrvSettings& s, const std::string& argv0, const std::vector<st
   }
   if (s.sources.empty() && s.analysis_files == 0) {
     if (s.ignored_files > 0) return 0;
-    report_usage();
+    report(Msg::kUsage, {kProgramName});
     return 1;
   }
   return DriverRun(s).run();

@@ -13,9 +13,6 @@ namespace anadrv {
 // The banner of -V.
 inline constexpr const char* kBannerTitle = "KELVORA Z4QN-16 Family ANADRV V30L15.";
 
-// The line the crash path writes (a crash cannot name its signal).
-inline constexpr const char* kCrashLine = "anadrv: error: ended due to SIGSEGV\n";
-
 // The folder of the running driver, ending with '/': argv0's own when it
 // names one, else the first of PATH that holds it as an executable file,
 // else "./" when it stands there; empty when none does.

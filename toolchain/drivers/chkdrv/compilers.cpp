@@ -1,5 +1,7 @@
 #include "toolchain/drivers/chkdrv/compilers.h"
 
+#include "platform/paths.h"
+
 namespace chkdrv {
 namespace {
 
@@ -34,6 +36,15 @@ const CompilerRow& row_of(CompilerKind kind) {
 }
 
 }  // namespace
+
+CompilerChoice default_compiler(const std::string& tool_root, char language_letter) {
+  auto holds = [&](const char* series) {
+    const std::string file = tool_root + "/lib/" + series + "/cpp" + series + "_" + language_letter + ".chk";
+    return plat::input_state(file) == plat::InputState::kReadable;
+  };
+  if (!holds("742") && holds("513")) return *choose_compiler("qcc513");
+  return CompilerChoice{};
+}
 
 std::optional<CompilerChoice> choose_compiler(std::string_view value) {
   if (value.empty()) return std::nullopt;

@@ -26,6 +26,12 @@ struct CompilerChoice {
   char mode_letter = 0;          // 0: the language-mode letter stays
 };
 
+// The compiler a run without --cc checks for: qcc742 when the tool root
+// holds its data (the preprocessor's message file in the language letter),
+// else qcc513 when it holds that one's, else qcc742 (whose files are then
+// missing, which the run reports).
+CompilerChoice default_compiler(const std::string& tool_root, char language_letter);
+
 // Empty for a value that names no compiler (the driver's warning 3).
 std::optional<CompilerChoice> choose_compiler(std::string_view value);
 

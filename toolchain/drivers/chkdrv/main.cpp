@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/frame/abort.h"
+#include "common/msg/run_end.h"
 #include "platform/paths.h"
 #include "toolchain/drivers/chkdrv/messages.h"
 #include "toolchain/drivers/chkdrv/options.h"
@@ -27,10 +28,7 @@ bool watch_abort_event(std::vector<char*>& args) {
   return *watching;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  plat::set_argv0(argv[0]);
+int driver_main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   const bool watching = watch_abort_event(args);
 
@@ -46,20 +44,32 @@ int main(int argc, char** argv) {
   if (!name.empty()) s.program_name = name;
   s.personality = chkdrv::personality_of(s.program_name);
   chkdrv::environment_step(s, argv[0]);
-  chkdrv::set_message_language(s.language);
+  chkdrv::set_message_language(s.language_code);
+  s.default_compiler = chkdrv::default_compiler(s.tool_root, s.language_letter);
+  s.compiler = s.default_compiler;
   if (!watching) {
-    chkdrv::report_no_abort_thread();
+    chkdrv::report(chkdrv::Msg::kCannotCreateThread);
     return 3;
   }
   if (!chkdrv::read_options(run, static_cast<int>(args.size()), args.data())) {
-    chkdrv::report_no_memory();
+    chkdrv::report(chkdrv::Msg::kNoMemory);
     return 3;
   }
   if (run.no_arguments) return chkdrv::print_help(s);
   chkdrv::environment_step(s, argv[0]);
-  chkdrv::set_message_language(s.language);
+  chkdrv::set_message_language(s.language_code);
 
   std::string shown;
   for (const std::string& w : run.gathered) shown += (shown.empty() ? "" : " ") + w;
   return chkdrv::run_checks(s, shown);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::set_argv0(argv[0]);
+  frame::begin_run();
+  // What could not be written to standard output (the result, when no
+  // --o names a file) is never a success.
+  return msg::checked_exit_code(driver_main(argc, argv));
 }

@@ -1,41 +1,24 @@
-// chkdrv's own messages, on standard output.
+// chkdrv's own messages (built in from messages/chkdrv.msgtxt), printed on
+// standard output through the run's sink.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/kanji.h"
+#include "toolchain/drivers/chkdrv/messages/chkdrv_ids.h"
 
 namespace chkdrv {
 
-enum class DriverMessage {
-  kCapError = 1,
-  kNoSubParameter = 2,
-  kBadCompiler = 3,
-  kBadMode = 4,
-  kBadToolItem = 5,
-  kCannotCreateResult = 10,
-  kToolFailed = 11,
-  kBadSourceName = 12,
-  kCannotDuplicateHandle = 14,
-  kCannotCreateThread = 15,
-  kAbnormalEnd = 16,
-  kNoMemory = 17,
-};
+// The texts of the language: English, or the Japanese ones as stored.
+void set_message_language(plat::TextCode language);
 
-// 0 English; 1 (EUC) and 2 (SJIS) print the Japanese texts.
-void set_message_language(int language);
+// The line of a message with its strings ($1, $2) and numbers (#0), without
+// its line end.
+std::string message_line(Msg id, const std::vector<std::string>& texts = {}, const std::vector<int32_t>& numbers = {});
 
-void report_cap_error(int error, const std::string& detail);
-void report_no_sub_parameter(const std::string& option);
-void report_bad_compiler(const std::string& value, const std::string& option);
-void report_bad_mode(const std::string& value, const std::string& option);
-void report_bad_tool_item(char item, char option);
-void report_cannot_create_result(const std::string& file);
-void report_tool_failed(const std::string& tool, int status);
-void report_bad_source_name(const std::string& file);
-void report_abnormal_end(const char* cause);
-void report_no_abort_thread();
-void report_no_memory();
-
-// Message 16's line for a crash, written by the platform's crash path.
-inline constexpr const char* kCrashLine = "*** F9016D: Compilation is abnormally ended due to SIGSEGV\n";
+// Prints the line and flushes standard output.
+void report(Msg id, const std::vector<std::string>& texts = {}, const std::vector<int32_t>& numbers = {});
 
 }  // namespace chkdrv

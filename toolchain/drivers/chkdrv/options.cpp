@@ -20,10 +20,15 @@ ChkdrvSettings& settings_of(cap::Context& c) { return static_cast<DriverRun&>(c)
 const char* argument() {
   const char* text = cap::CapGetString();
   if (text == nullptr || *text == '\0') {
-    report_no_sub_parameter(cap::CapGetOptionText());
+    report(Msg::kNoSubParameter, {cap::CapGetOptionText()});
     return nullptr;
   }
   return text;
+}
+
+// Message 5 for a tool letter no tool has, with the option's letter.
+void report_bad_tool_item(char item, char option) {
+  report(Msg::kBadToolItem, {std::string(1, item), std::string(1, option)});
 }
 
 // --N, --T, --Y: "<tool letter>,<text>".
@@ -54,14 +59,14 @@ void on_cc(const cap::Item&, cap::Context& c) {
   if (!value) return;
   auto choice = choose_compiler(value);
   if (!choice) {
-    report_bad_compiler(value, cap::CapGetOptionText());
+    report(Msg::kBadCompiler, {value, cap::CapGetOptionText()});
     return;
   }
   ChkdrvSettings& s = settings_of(c);
   s.compiler = *choice;
   if (choice->mode_letter) s.mode_letter = choice->mode_letter;
 }
-void on_xcc(const cap::Item&, cap::Context& c) { settings_of(c).compiler = CompilerChoice{}; }
+void on_xcc(const cap::Item&, cap::Context& c) { settings_of(c).compiler = settings_of(c).default_compiler; }
 void on_check(const cap::Item&, cap::Context& c) {
   if (const char* text = argument()) apply_check_text(settings_of(c).check_items, text);
 }
@@ -95,7 +100,7 @@ void on_mode(const cap::Item&, cap::Context&) {
   auto lower = [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); };
   const char first = lower(value[0]);
   const char second = first ? lower(value[1]) : '\0';
-  if (first != 'c' || (second != 'h' && second != 'o')) report_bad_mode(value, cap::CapGetOptionText());
+  if (first != 'c' || (second != 'h' && second != 'o')) report(Msg::kBadMode, {value, cap::CapGetOptionText()});
 }
 void on_n(const cap::Item&, cap::Context& c) {
   ToolArgument a;
@@ -343,7 +348,7 @@ void on_source(const cap::Item&, cap::Context& c) {
   }
   ChkdrvSettings& s = settings_of(c);
   if (!takes_extension(s.personality, ext)) {
-    report_bad_source_name(name);
+    report(Msg::kBadSourceName, {name});
   } else if (ext == "c" || ext == "h") {
     s.c_sources.push_back(name);
   } else if (ext == "i") {
@@ -354,7 +359,7 @@ void on_source(const cap::Item&, cap::Context& c) {
 }
 
 void on_no_arguments(cap::Context& c) { run_of(c).no_arguments = true; }
-void on_error(int error, const std::string& detail, cap::Context&) { report_cap_error(error, detail); }
+void on_error(int error, const std::string& detail, cap::Context&) { report(Msg::kCapError, {detail}, {error}); }
 
 int parse(std::vector<std::string>& words, const std::string& default_file, const std::vector<cap::Row>& rows,
           cap::SourceHandler sources, DriverRun& run) {

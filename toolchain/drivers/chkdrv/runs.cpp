@@ -3,9 +3,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +15,7 @@
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
 #include "platform/output_file.h"
+#include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/spawn_request.h"
@@ -23,7 +26,7 @@ namespace chkdrv {
 namespace {
 
 constexpr int kExitClean = 0;
-constexpr int kExitToolCrashed = 2;
+constexpr int kExitFailed = 2;  // a tool that crashed, a source not checked
 constexpr int kExitFatal = 3;
 
 inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX C Rule Check Driver V01L04.";
@@ -75,13 +78,13 @@ class CheckRun {
   int run(const std::string& shown_command) {
     if (!s_.result_file.empty()) {
       if (!result_.open(s_.result_file, "w")) {
-        report_cannot_create_result(s_.result_file);
+        report(Msg::kCannotCreateResult, {s_.result_file});
         return kExitFatal;
       }
       out_ = result_.stream();
     }
     if (!temporaries_.make(s_)) {
-      report_cannot_create_result(s_.temporary_directory);
+      report(Msg::kCannotCreateResult, {s_.temporary_directory});
       return finish(kExitFatal);
     }
     if (s_.verbose) both(shown_command + "\n");
@@ -92,20 +95,41 @@ class CheckRun {
     }
     // Another tool's personality reads its options and sources only.
     if (s_.personality != Personality::kChecker) return finish(kExitClean);
+    // Without their message files the tools would check nothing.
+    if (!s_.c_sources.empty() || !s_.preprocessed_sources.empty()) {
+      for (const std::string& file : {preprocessor_messages(s_), front_end_messages(s_)}) {
+        if (plat::input_state(file) == plat::InputState::kReadable) continue;
+        report(Msg::kNoMessageFile, {file});
+        return finish(kExitFatal);
+      }
+    }
     for (const std::string& source : s_.c_sources) {
+      if (!readable(source)) continue;
       const std::string i_file = temporaries_.next(".i");
       const std::string asm_file = temporaries_.next(".asm");
       if (!run_tool(s_.preprocessor, preprocessor_line(s_, {source, i_file}))) return finish(kExitFatal);
       if (!run_tool(s_.front_end, front_end_line(s_, {i_file, asm_file}))) return finish(kExitFatal);
     }
     for (const std::string& source : s_.preprocessed_sources) {
+      if (!readable(source)) continue;
       const std::string asm_file = temporaries_.next(".asm");
       if (!run_tool(s_.front_end, front_end_line(s_, {source, asm_file}))) return finish(kExitFatal);
     }
-    return finish(tool_crashed_ ? kExitToolCrashed : kExitClean);
+    return finish(tool_crashed_ || source_failed_ ? kExitFailed : kExitClean);
   }
 
  private:
+  // A source the tools can read; message 13 for one they cannot (checked
+  // nothing, which the exit code says).
+  bool readable(const std::string& source) {
+    const plat::InputState state = plat::input_state(source);
+    if (state == plat::InputState::kReadable) return true;
+    const int error = state == plat::InputState::kMissing ? ENOENT : state == plat::InputState::kDirectory ? EISDIR : EACCES;
+    report(Msg::kCannotOpenSource, {source, std::strerror(error)});
+    source_failed_ = true;
+    return false;
+  }
+
   void both(const std::string& text) {
     std::fputs(text.c_str(), stdout);
     if (out_ != stdout) std::fputs(text.c_str(), out_);
@@ -118,23 +142,37 @@ class CheckRun {
     if (aborted()) return report_abort();
     const std::string path = tool_path(s_, tool);
     if (s_.verbose) both(path + " " + line.shown + "\n\n");
+    // A tool that is not there would leave the picker an empty say.
+    if (::access(path.c_str(), X_OK) != 0 || plat::input_state(path) != plat::InputState::kReadable) {
+      report(Msg::kToolFailed, {path}, {-1});
+      return false;
+    }
     const std::string messages = temporaries_.next(".msg");
 
     plat::SpawnRequest request;
     request.program = s_.tool_root + "/bin/" + s_.picker.program;
     request.args = {request.program, messages, path};
     request.args.insert(request.args.end(), line.words.begin(), line.words.end());
+    // A signal to the driver reaches the picker, which passes it on.
+    request.process_group = plat::SpawnRequest::kOwnGroup;
     std::fflush(out_);
     plat::ProgramEnd end = plat::run_program(request);
     if (end.how == plat::ProgramEnd::How::kNotStarted) {
-      report_tool_failed(path, -1);
+      report(Msg::kToolFailed, {path}, {-1});
       return false;
     }
-    int status = end.how == plat::ProgramEnd::How::kExited ? end.value : 128 + end.value;
+    const bool picker_signalled = end.how == plat::ProgramEnd::How::kSignalled;
+    int status = picker_signalled ? 128 + end.value : end.value;
     if (status >= 0 && status <= 3) {
-      copy_messages(messages);
-    } else {
-      report_tool_failed(path, status);
+      // A picker that could not make its file has lost the tool's say.
+      if (!copy_messages(messages) && !aborted()) {
+        report(Msg::kToolFailed, {request.program}, {status});
+        tool_crashed_ = true;
+      }
+    } else if (!aborted()) {
+      // The picker gives the tool's code; a picker a signal ended is named
+      // itself. (A run that was interrupted says so below.)
+      report(Msg::kToolFailed, {picker_signalled ? request.program : path}, {status});
       tool_crashed_ = true;
     }
     if (s_.verbose) both("\n");
@@ -144,13 +182,16 @@ class CheckRun {
 
   // The abort event ends the run as Ctrl-C does.
   bool report_abort() {
-    report_abnormal_end(plat::abort_requested() && plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
+    const int signal = plat::abort_requested() ? plat::last_abort_signal() : SIGINT;
+    const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGHUP ? "SIGHUP" : signal == SIGQUIT ? "SIGQUIT" : "SIGINT";
+    report(Msg::kAbnormalEnd, {name});
     return false;
   }
 
-  void copy_messages(const std::string& messages) {
+  // False when the message file cannot be read.
+  bool copy_messages(const std::string& messages) {
     std::ifstream in(messages, std::ios::binary);
-    if (!in) return;
+    if (!in) return false;
     LineFilter filter{&s_.selection, {}};
     std::string_view series = include_drop_series(s_.compiler.kind);
     if (!series.empty()) filter.include_folder = "lib/" + std::string(series) + "/include";
@@ -162,6 +203,7 @@ class CheckRun {
         std::fwrite(kept.data(), 1, kept.size(), out_);
       }
     }
+    return true;
   }
 
   int finish(int code) {
@@ -176,7 +218,7 @@ class CheckRun {
     }
     std::fflush(stdout);
     if (result_.is_open() && !result_.finish(true)) {
-      report_cannot_create_result(s_.result_file);
+      report(Msg::kCannotCreateResult, {s_.result_file});
       return kExitFatal;
     }
     return code;
@@ -187,6 +229,7 @@ class CheckRun {
   std::FILE* out_ = stdout;
   Temporaries temporaries_;
   bool tool_crashed_ = false;
+  bool source_failed_ = false;
 };
 
 }  // namespace
@@ -210,10 +253,9 @@ void environment_step(ChkdrvSettings& s, const std::string& argv0) {
   }
   // The driver's own rule, on the shared variable: the first letter
   // chooses, and the tools it runs are handed ASCII when nothing is set.
-  const std::string language = env_or(msg::kLanguageVariable, "");
-  if (language.empty()) ::setenv(msg::kLanguageVariable, "ASCII", 1);
-  const char first = language.empty() ? 'A' : language[0];
-  s.language = first == 'E' ? 1 : first == 'S' ? 2 : 0;
+  if (env_or(msg::kLanguageVariable, "").empty()) ::setenv(msg::kLanguageVariable, "ASCII", 1);
+  s.language_code = msg::message_language(msg::kLanguageVariable, msg::LanguageRule::kFirstLetter);
+  s.language = s.language_code == plat::kEuc ? 1 : s.language_code == plat::kSjis ? 2 : 0;
   s.language_letter = "aes"[s.language];
   // The tools get TMP=. when it is unset; this run's own folder goes in
   // TMPDIR then, as other programs' do.
@@ -248,7 +290,7 @@ int print_help(const ChkdrvSettings& s) {
 int run_checks(ChkdrvSettings& s, const std::string& shown_command) {
   for (const std::string& source : s.c_sources) plat::note_input(source);
   for (const std::string& source : s.preprocessed_sources) plat::note_input(source);
-  frame::start_abort_watch(kCrashLine);
+  frame::start_abort_watch(message_line(Msg::kAbnormalEnd, {"SIGSEGV"}) + '\n');
   return CheckRun(s).run(shown_command);
 }
 

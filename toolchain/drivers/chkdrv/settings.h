@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kanji.h"
 #include "toolchain/drivers/chkdrv/check_items.h"
 #include "toolchain/drivers/chkdrv/compilers.h"
 #include "toolchain/drivers/chkdrv/message_lines.h"
@@ -28,6 +29,7 @@ struct ToolSlot {
 struct ChkdrvSettings {
   std::string tool_root;              // LUMTRA
   int language = 0;                   // 0 ASCII, 1 EUC, 2 SJIS
+  plat::TextCode language_code = plat::kAscii;
   char language_letter = 'a';
   std::string temporary_directory = ".";  // TMP, else TMPDIR, else "."
   bool tmp_put_by_us = false;             // TMP=. was put for the tools
@@ -36,6 +38,7 @@ struct ChkdrvSettings {
   Personality personality = Personality::kChecker;  // only the checker runs tools
 
   CompilerChoice compiler;
+  CompilerChoice default_compiler;  // what the tool root holds (--Xcc goes back to it)
   char mode_letter = 'a';             // -X<letter> to both tools
   CheckItems check_items{};
   std::vector<MacroEntry> macros;

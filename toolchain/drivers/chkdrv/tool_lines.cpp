@@ -48,6 +48,14 @@ std::string series_file(const ChkdrvSettings& s, const std::string& file) {
   return s.tool_root + "/lib/" + s.compiler.series + "/" + file;
 }
 
+std::string preprocessor_messages(const ChkdrvSettings& s) {
+  return series_file(s, "cpp" + s.compiler.series + "_" + s.language_letter + ".chk");
+}
+
+std::string front_end_messages(const ChkdrvSettings& s) {
+  return series_file(s, s.compiler.name + "_" + s.language_letter + ".chk");
+}
+
 std::string tool_path(const ChkdrvSettings& s, const ToolSlot& tool) {
   std::string folder = tool.directory.empty() ? s.tool_root + "/bin" : tool.directory;
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -70,7 +78,7 @@ ToolLine preprocessor_line(const ChkdrvSettings& s, const SourcePaths& paths) {
     b.plain("-I");
     b.quoted("", dir);
   }
-  b.quoted("-msg=", series_file(s, "cpp" + s.compiler.series + "_" + s.language_letter + ".chk"));
+  b.quoted("-msg=", preprocessor_messages(s));
   b.plain("-Y");
   b.quoted("", series_file(s, "include"));
   add_check_items(b, s);
@@ -83,8 +91,7 @@ ToolLine preprocessor_line(const ChkdrvSettings& s, const SourcePaths& paths) {
 ToolLine front_end_line(const ChkdrvSettings& s, const SourcePaths& paths) {
   LineBuilder b;
   b.plain(std::string("-X") + s.mode_letter);
-  const std::string messages = series_file(s, s.compiler.name + "_" + s.language_letter + ".chk");
-  b.quoted("-zfe=", "Mb" + messages);
+  b.quoted("-zfe=", "Mb" + front_end_messages(s));
   b.plain("-zfe=W" + std::to_string(s.warning_level - 1));
   add_check_items(b, s);
   b.extras(s.front_end.extras);

@@ -21,6 +21,9 @@ struct SourcePaths {
 
 // <root>/lib/<series>/<file>
 std::string series_file(const ChkdrvSettings& s, const std::string& file);
+// The message files of the two tools in the run's language.
+std::string preprocessor_messages(const ChkdrvSettings& s);
+std::string front_end_messages(const ChkdrvSettings& s);
 // The folder given by --Y, else the tool root's bin/.
 std::string tool_path(const ChkdrvSettings& s, const ToolSlot& tool);
 

@@ -35,6 +35,8 @@ constexpr frame::CommandLinePolicy kDriverCommandLine = [] {
   frame::CommandLinePolicy p = frame::kAnalyserCommandLine;
   p.variable = "OPT513";
   p.words.comment = ';';
+  // A quote left open would take the rest of the file into one word.
+  p.open_quote_is_error = true;
   return p;
 }();
 
@@ -43,9 +45,9 @@ QccRun& run_of(cap::Context& ctx) { return static_cast<QccRun&>(ctx); }
 void on_source(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
   const std::string& name = *item.text();
-  if (source_class(name, run.opt.flag(kCaseExtensions)) == SourceClass::kNone) fail(run, kIllegalFileName, name);
-  if (name.size() > kSourceNameMax) fail(run, kFileNameTooLong, name);
-  if (plat::input_state(name) != plat::InputState::kReadable) fail(run, kCannotOpenFile, name);
+  if (source_class(name, run.opt.flag(kCaseExtensions)) == SourceClass::kNone) fail(run, Msg::kIllegalFileName, name);
+  if (name.size() > kSourceNameMax) fail(run, Msg::kFileNameTooLong, name);
+  if (plat::input_state(name) != plat::InputState::kReadable) fail(run, Msg::kCannotOpenFile, name);
   plat::note_input(name);
   run.sources.push_back(name);
 }
@@ -59,7 +61,7 @@ void on_analyser_error(int error, const std::string& detail, cap::Context& ctx) 
   QccRun& run = run_of(ctx);
   if (error == cap::kErrNoSource) return;
   // Numbers the analyser does not give have no row: F9002D.
-  fail(run, error >= cap::kErrBadOption && error <= cap::kErrMemory ? error : 0, detail);
+  fail(run, error >= cap::kErrBadOption && error <= cap::kErrMemory ? static_cast<Msg>(error) : Msg::kBadErrorNumber, detail);
 }
 
 // The "$$$" word: the event it names (the default when only "$$$"), cut
@@ -69,7 +71,7 @@ void bind_abort_event(QccRun& run, const std::string& word) {
   if (name->size() > kEventNameMax) name->resize(kEventNameMax);
   run.abort_event = plat::NamedEvent::open(*name);
   if (!run.abort_event) return;
-  if (!run.abort_event->watch(frame::request_abort)) fail(run, kCtrlCThread);
+  if (!run.abort_event->watch(frame::request_abort)) fail(run, Msg::kCtrlCThread);
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ void set_up(QccRun& run, std::vector<std::string> args) {
   run.include_dir = include ? *include : run.lib_dir + "include";
   run.temp_base = temporary_directory();
   run.default_option_file = run.lib_dir + "qcc513.opt";
-  run.language = msg::message_language();
+  load_messages(run);
   plat::set_name_code(static_cast<plat::TextCode>(run.language));
   static constexpr const char* kLetters[] = {"a", "s", "e"};
   const std::string letter = kLetters[run.language];
@@ -115,7 +117,7 @@ void analyse_options(QccRun& run) {
   config.suffix = ".opt";
   config.command_line = &kDriverCommandLine;
   config.context = &run;
-  if (analyser.analyse(run.args, config) < 0) fail(run, kInsufficientMemory);
+  if (analyser.analyse(run.args, config) < 0) fail(run, Msg::kInsufficientMemory);
   // The driver compiles and assembles only: the link and the optimiser's
   // post-pass never run.
   run.opt.flags[kCompileOnly] = true;
@@ -134,11 +136,13 @@ int run_pipeline(QccRun& run) {
   return run.exit_code;
 }
 
-int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
+namespace {
+
+int run_driver(int argc, char** argv, ToolRunner& runner) {
   std::vector<std::string> args(argv, argv + argc);
   QccRun run;
   run.runner = &runner;
-  frame::reset_abort();
+  load_messages(run);
   try {
     std::string event_word;
     if (args.size() >= 2 && args[1].compare(0, 3, "$$$") == 0) {
@@ -147,7 +151,7 @@ int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
     }
     if (!event_word.empty()) bind_abort_event(run, event_word);
     // A crash ends as a fatal error, with the work files gone.
-    frame::start_abort_watch(message_line(kInternalError, {}));
+    frame::start_abort_watch(message_line(run, Msg::kInternalError, {}) + '\n');
     set_up(run, std::move(args));
     analyse_options(run);
     translate(run);
@@ -156,13 +160,22 @@ int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
     return end.code;
   } catch (const std::bad_alloc&) {
     try {
-      fail(run, kInsufficientMemory);
+      fail(run, Msg::kInsufficientMemory);
     } catch (const msg::RunEnd& end) {
       return end.code;
     } catch (...) {
     }
     return 2;
   }
+}
+
+}  // namespace
+
+int qcc513s_main(int argc, char** argv, ToolRunner& runner) {
+  frame::begin_run();
+  // What could not be written to standard output (the usage text, the
+  // messages) is never a success.
+  return msg::checked_exit_code(run_driver(argc, argv, runner));
 }
 
 }  // namespace qcc

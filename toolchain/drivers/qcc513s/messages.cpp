@@ -1,8 +1,11 @@
 #include "toolchain/drivers/qcc513s/messages.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 
+#include "common/msg/builtin_texts.h"
+#include "common/msg/language.h"
 #include "common/msg/run_end.h"
 #include "toolchain/drivers/qcc513s/temporaries.h"
 
@@ -10,21 +13,12 @@ namespace qcc {
 
 namespace {
 
-const MessageRow* find_message(int number) {
-  for (const MessageRow& m : kMessages)
-    if (m.number == number) return &m;
-  return nullptr;
-}
-
-std::string with_detail(std::string_view text, std::string_view detail) {
-  std::string line(text);
-  if (!detail.empty()) {
-    line += '(';
-    line += detail;
-    line += ')';
-  }
-  line += '\n';
-  return line;
+// The detail argument of a message: the file slot is never shown.
+msg::Args detail_args(std::string_view detail) {
+  if (detail.empty()) return {msg::Arg::str(std::nullopt), msg::Arg::str(std::nullopt)};
+  std::string shown = "(";
+  shown.append(detail).push_back(')');
+  return {msg::Arg::str(std::nullopt), msg::Arg::str(std::move(shown))};
 }
 
 }  // namespace
@@ -34,16 +28,21 @@ void say(std::string_view text) {
   std::fflush(stdout);
 }
 
-std::string message_line(int number, std::string_view detail) {
-  const MessageRow* m = find_message(number);
-  return with_detail(m ? m->text : kBadErrorNumber, detail);
+void load_messages(QccRun& run) {
+  if (!run.sink.messages().empty()) return;
+  run.language = msg::message_language();
+  run.sink.messages().assign(msg::builtin_entries(kTexts, severity_of, static_cast<plat::TextCode>(run.language)));
 }
 
-void fail(QccRun& run, int number, std::string_view detail) {
-  const MessageRow* m = find_message(number);
-  say(message_line(number, detail));
-  int code = m ? m->exit_code : 3;
-  if (number == kToolExecuteFailed && run.interrupt_set()) code = 3;
+std::string message_line(const QccRun& run, Msg id, std::string_view detail) {
+  return run.sink.compose(static_cast<uint16_t>(id), severity_of(id), detail_args(detail));
+}
+
+void fail(QccRun& run, Msg id, std::string_view detail) {
+  run.sink.put(message_line(run, id, detail));
+  std::fflush(stdout);
+  int code = severity_of(id) == msg::kFatal ? 3 : 2;
+  if (id == Msg::kToolExecuteFailed && run.interrupt_set()) code = 3;
   // An error of the clean-up itself ends it (clean_up does not start
   // again), so a file that cannot be deleted is reported once.
   clean_up(run);
@@ -52,7 +51,8 @@ void fail(QccRun& run, int number, std::string_view detail) {
 
 void warn_module_name(QccRun& run, std::string_view name) {
   if (run.opt.warning_level == 0) return;
-  say(with_detail(kModuleNameWarning, name));
+  run.sink.put(message_line(run, Msg::kModuleNameChanged, name));
+  std::fflush(stdout);
   if (run.exit_code < 1) run.exit_code = 1;
 }
 

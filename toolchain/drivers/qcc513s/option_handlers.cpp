@@ -71,7 +71,7 @@ int tool_of_letter(char c) {
 
 // The tool of a -XT or -XY keyword, whose numbers are tool indexes.
 int tool_of_keyword(QccRun& run, uint16_t keyword) {
-  if (keyword >= kToolCount) fail(run, kIllegalReserveNumber);
+  if (keyword >= kToolCount) fail(run, Msg::kIllegalReserveNumber);
   return keyword;
 }
 
@@ -97,7 +97,7 @@ std::vector<std::string> split_tool_options(std::string_view list) {
 // The tool a -T or -Y value names by its letter and separator.
 int tool_of_value(QccRun& run, const std::string& value) {
   const int tool = value.size() >= 2 ? tool_of_letter(value[0]) : -1;
-  if (tool < 0) fail(run, kIllegalToolItem, value);
+  if (tool < 0) fail(run, Msg::kIllegalToolItem, value);
   return tool;
 }
 
@@ -180,7 +180,7 @@ void information(const cap::Item& item, cap::Context& ctx) {
   } else if (upper == "NOLINENO") {
     o.lineno = false;
   } else {
-    fail(run, kIllegalSubOption, keyword);
+    fail(run, Msg::kIllegalSubOption, keyword);
   }
 }
 
@@ -239,13 +239,13 @@ void k(const cap::Item& item, cap::Context& ctx) {
       o.table_size = 5;
       return;
     default:
-      fail(run, kIllegalReserveNumber);
+      fail(run, Msg::kIllegalReserveNumber);
   }
 }
 
 void kanji(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
-  if (item.keyword() > 1) fail(run, kIllegalReserveNumber);
+  if (item.keyword() > 1) fail(run, Msg::kIllegalReserveNumber);
   run.opt.kanji = item.keyword();
 }
 
@@ -263,7 +263,7 @@ void section(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
   const std::string& value = text_of(item);
   std::optional<SectionRenaming> r = parse_section(value);
-  if (!r) fail(run, kIllegalSection, value);
+  if (!r) fail(run, Msg::kIllegalSection, value);
   run.opt.sections[r->section] = std::move(r->record);
 }
 
@@ -271,7 +271,7 @@ void cpu(const cap::Item& item, cap::Context& ctx) { run_of(ctx).opt.cpu = text_
 
 void model(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
-  if (item.keyword() < 1 || item.keyword() > 4) fail(run, kIllegalReserveNumber);
+  if (item.keyword() < 1 || item.keyword() > 4) fail(run, Msg::kIllegalReserveNumber);
   run.opt.model = item.keyword();
 }
 
@@ -280,7 +280,7 @@ void no_ilm(const cap::Item&, cap::Context& ctx) { run_of(ctx).opt.ilm.reset(); 
 
 void align(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
-  if (item.keyword() > 1) fail(run, kIllegalReserveNumber);
+  if (item.keyword() > 1) fail(run, Msg::kIllegalReserveNumber);
   run.opt.dir1 = run.opt.align_dir1 = item.keyword() == 1;
 }
 
@@ -297,7 +297,7 @@ void check_level(const cap::Item& item, cap::Context& ctx) { run_of(ctx).opt.che
 
 void var_order(const cap::Item& item, cap::Context& ctx) {
   QccRun& run = run_of(ctx);
-  if (item.keyword() > 1) fail(run, kIllegalReserveNumber);
+  if (item.keyword() > 1) fail(run, Msg::kIllegalReserveNumber);
   run.opt.var_order = item.keyword();
 }
 

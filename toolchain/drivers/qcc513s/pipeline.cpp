@@ -41,8 +41,8 @@ class SourceSteps {
     const SourceClass source = source_class(name_, on(kCaseExtensions));
     switch (source) {
       case SourceClass::kNone:
-      case SourceClass::kAbsolute: fail(run_, kIllegalFileName, name_);
-      case SourceClass::kCxx: fail(run_, kCxxSource, name_);
+      case SourceClass::kAbsolute: fail(run_, Msg::kIllegalFileName, name_);
+      case SourceClass::kCxx: fail(run_, Msg::kCxxSource, name_);
       case SourceClass::kObject: run_.objects.push_back(name_); return;
       default: break;
     }
@@ -88,7 +88,7 @@ class SourceSteps {
       if (compiled && on(kAssemblyBeside)) places.push_back(plat::directory_of(name_) + base_ + ".asm");
     }
     for (const std::string& place : places)
-      if (plat::input_at(place)) fail(run_, kCannotUnlink, place);
+      if (plat::input_at(place)) fail(run_, Msg::kCannotUnlink, place);
   }
 
   std::string checked_module_name() const {
@@ -109,7 +109,7 @@ class SourceSteps {
     }
     const int code = run_tool(run_, kPreprocessor, v);
     const std::optional<std::string>& list = run_.opt.include_list_file;
-    if (list && (on(kIncludeList) || on(kIncludeListOnly)) && !print_file(*list)) fail(run_, kCannotOpenFile, *list);
+    if (list && (on(kIncludeList) || on(kIncludeListOnly)) && !print_file(*list)) fail(run_, Msg::kCannotOpenFile, *list);
     if (on(kCompletionLines) &&
         (on(kIncludeList) || code >= 2 || (on(kKeepPreprocessed) && !on(kPreprocessOnly))))
       completion_line(code);
@@ -160,7 +160,7 @@ class SourceSteps {
     const std::string dir = plat::directory_of(v[0]);
     const std::string table = dir + "_ctb" + std::to_string(run_.opt.check_level);
     plat::TextReader reader;
-    if (!reader.open(table)) fail(run_, kCannotOpenFile, table);
+    if (!reader.open(table)) fail(run_, Msg::kCannotOpenFile, table);
     std::vector<std::string> programs;
     std::string line;
     plat::TextReader::Line read;
@@ -169,7 +169,7 @@ class SourceSteps {
       const std::string suffix = line.substr(0, 15);
       // The table picks a program of the compiler's folder, and no other.
       if (suffix.find('/') != std::string::npos || suffix.find("..") != std::string::npos)
-        fail(run_, kCannotOpenFile, table);
+        fail(run_, Msg::kCannotOpenFile, table);
       programs.push_back(dir + kTools[kCompiler].program + suffix);
     }
     for (const std::string& program : programs) run_tool(run_, kCompiler, v, &program);
@@ -205,7 +205,7 @@ class SourceSteps {
 }  // namespace
 
 void print_usage_file(QccRun& run, const std::string& path) {
-  if (!print_file(path)) fail(run, kHelpFileNotFound, path);
+  if (!print_file(path)) fail(run, Msg::kHelpFileNotFound, path);
 }
 
 void run_sources(QccRun& run) {

@@ -18,11 +18,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Opens the output of a place, with the errors of a place the run may not
 // write.
 void open_place(QccRun& run, plat::OutputFile& out, const std::string& place) {
-  if (plat::input_at(place)) fail(run, kCannotUnlink, place);
+  if (plat::input_at(place)) fail(run, Msg::kCannotUnlink, place);
   if (out.open(place, "wb")) return;
   const bool refused = out.error() == plat::OutputFile::Error::kIsInput ||
                        out.error() == plat::OutputFile::Error::kNotRegular;
-  fail(run, refused ? kCannotUnlink : kCannotOpenFile, place);
+  fail(run, refused ? Msg::kCannotUnlink : Msg::kCannotOpenFile, place);
 }
 
 // Appends the bytes of in to out; false when a read or a write failed.
@@ -45,9 +45,9 @@ void copy_product(QccRun& run, const std::string& from, const std::string& to) {
   File in(std::fopen(from.c_str(), "rb"));
   if (!in || !copy_stream(in.get(), out.stream())) {
     out.discard();
-    fail(run, kCannotOpenFile, to);
+    fail(run, Msg::kCannotOpenFile, to);
   }
-  if (!out.finish(true)) fail(run, kCannotOpenFile, to);
+  if (!out.finish(true)) fail(run, Msg::kCannotOpenFile, to);
 }
 
 void append_stack_listing(QccRun& run, const std::string& listing) {
@@ -58,12 +58,12 @@ void append_stack_listing(QccRun& run, const std::string& listing) {
   // A compile that wrote no listing adds nothing.
   File in(std::fopen(listing.c_str(), "rb"));
   if (!in) return;
-  if (!copy_stream(in.get(), run.stack_output->stream())) fail(run, kCannotOpenFile, run.stack_file);
+  if (!copy_stream(in.get(), run.stack_output->stream())) fail(run, Msg::kCannotOpenFile, run.stack_file);
 }
 
 void finish_stack_listing(QccRun& run) {
   if (!run.stack_output) return;
-  if (!run.stack_output->finish(true)) fail(run, kCannotOpenFile, run.stack_file);
+  if (!run.stack_output->finish(true)) fail(run, Msg::kCannotOpenFile, run.stack_file);
   run.stack_output.reset();
 }
 

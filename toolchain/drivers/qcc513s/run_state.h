@@ -12,6 +12,7 @@
 
 #include "common/frame/abort.h"
 #include "common/frame/values.h"
+#include "common/msg/sink.h"
 #include "platform/named_event.h"
 #include "platform/output_file.h"
 #include "platform/spawn.h"
@@ -129,6 +130,8 @@ class ToolRunner {
 };
 
 struct QccRun : cap::Context {
+  QccRun() { sink.set_stream(stdout); }
+
   // Start-up: the tool root and what lies under it, each folder with its
   // final '/'.
   std::string tool_root;
@@ -140,6 +143,8 @@ struct QccRun : cap::Context {
   std::string compiler_message_switch;
   std::string preprocessor_message_switch;
   int language = 0;
+  // The driver's messages, printed through it.
+  msg::Sink sink{msg::kCompilerDriverLayout};
   std::string usage_file;
   std::string hidden_usage_file;
   unsigned process_number = 0;

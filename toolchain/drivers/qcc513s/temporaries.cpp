@@ -25,7 +25,7 @@ bool is_directory(const std::string& path) {
 const std::string& temporary_folder(QccRun& run) {
   if (!run.temp_folder.empty()) return run.temp_folder;
   std::string name = run.temp_base + "qcc513s.XXXXXX";
-  if (!::mkdtemp(name.data())) fail(run, kCannotOpenFile, name);
+  if (!::mkdtemp(name.data())) fail(run, Msg::kCannotOpenFile, name);
   run.temp_folder = name + "/";
   return run.temp_folder;
 }
@@ -51,10 +51,10 @@ std::string temporary_directory() {
 std::string temporary_name(QccRun& run, std::string_view ext, const std::string* input) {
   if (input && run.opt.flag(kKeepTemporaries)) {
     const std::string name = plat::name_of(*input);
-    if (name.find('.') == std::string::npos) fail(run, kIllegalPrefix, *input);
+    if (name.find('.') == std::string::npos) fail(run, Msg::kIllegalPrefix, *input);
     std::string kept = derived_base(run, *input) + std::string(ext);
     // What the run reads is never one of its work files.
-    if (plat::input_at(kept)) fail(run, kCannotUnlink, kept);
+    if (plat::input_at(kept)) fail(run, Msg::kCannotUnlink, kept);
     return kept;
   }
   std::string name = temporary_folder(run) + "f" + hex(run.process_number & 0xFFFF) + hex(run.temp_counter++);
@@ -79,7 +79,7 @@ void clean_up(QccRun& run) {
   for (const std::string& name : run.temp_list) {
     struct stat st;
     if (::lstat(name.c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode) || ::unlink(name.c_str()) != 0) fail(run, kCannotUnlink, name);
+    if (S_ISDIR(st.st_mode) || ::unlink(name.c_str()) != 0) fail(run, Msg::kCannotUnlink, name);
     plat::unregister_cleanup_file(name);
   }
   run.temp_list.clear();

@@ -19,6 +19,8 @@ class ProgramRunner : public ToolRunner {
     r.program = program;
     r.args = args;
     r.search_path = true;
+    // A signal to the driver reaches the program and what it starts.
+    r.process_group = plat::SpawnRequest::kOwnGroup;
     return plat::run_program(r);
   }
 };
@@ -75,7 +77,7 @@ int run_tool(QccRun& run, Tool tool, const std::vector<std::string>& vector, con
   const plat::ProgramEnd end = run.runner->run(tool, path, {path, "-f", response});
   int code = 0;
   switch (end.how) {
-    case plat::ProgramEnd::How::kNotStarted: fail(run, kToolExecuteFailed, path);
+    case plat::ProgramEnd::How::kNotStarted: fail(run, Msg::kToolExecuteFailed, path);
     case plat::ProgramEnd::How::kSignalled: code = 3; break;
     case plat::ProgramEnd::How::kExited: code = end.value; break;
   }

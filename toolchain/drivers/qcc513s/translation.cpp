@@ -30,22 +30,22 @@ void program_paths(QccRun& run) {
 // reader's results.
 int look_up_family(QccRun& run) {
   const Options& o = options(run);
-  if (!o.cpu || o.cpu->empty()) fail(run, kCpuNotDefined);
+  if (!o.cpu || o.cpu->empty()) fail(run, Msg::kCpuNotDefined);
   run.chip = plat::ascii_upper_copy(*o.cpu);
   cpui::Reader reader(cpui::Edition::kV02L01R04);
   const int result = reader.look_up(cpui::Series::k513, run.chip, run.tool_root, o.cif);
   switch (result) {
     case cpui::kFound: break;
-    case cpui::kCannotOpen: fail(run, kCpuFileNotFound, o.cif ? *o.cif : reader.file_name());
-    case cpui::kNotFound: fail(run, kCpuNotFound, run.chip);
-    case cpui::kFormatError: fail(run, kCpuFileFormat);
-    case cpui::kNoMemory: fail(run, kFatalMemory);
-    case cpui::kIncomplete: fail(run, kInternalError);
-    default: fail(run, kCpuNotDefined);
+    case cpui::kCannotOpen: fail(run, Msg::kCpuFileNotFound, o.cif ? *o.cif : reader.file_name());
+    case cpui::kNotFound: fail(run, Msg::kCpuNotFound, run.chip);
+    case cpui::kFormatError: fail(run, Msg::kCpuFileFormat);
+    case cpui::kNoMemory: fail(run, Msg::kFatalMemory);
+    case cpui::kIncomplete: fail(run, Msg::kInternalError);
+    default: fail(run, Msg::kCpuNotDefined);
   }
   run.cpu_file = reader.file_name();
   const std::optional<int> code = family_code(run.chip, *reader.family());
-  if (!code) fail(run, kCpuNotFound, run.chip);
+  if (!code) fail(run, Msg::kCpuNotFound, run.chip);
   return *code;
 }
 
@@ -54,7 +54,7 @@ void cpu_family(QccRun& run) {
   if (run.sources.empty()) return;
   run.family_code = look_up_family(run);
   const FamilyRow* row = family_row(run.family_code);
-  if (!row) fail(run, kIllegalReserveNumber);
+  if (!row) fail(run, Msg::kIllegalReserveNumber);
   const bool div486 = run.family_code == 6 && on(run, kDiv486);
   add(run, kPreprocessor, row->macro);
   if (row->chip_bug) add(run, kCompiler, "-zbe=513chipbug");
@@ -130,7 +130,7 @@ void language_mode(QccRun& run) {
   switch (run.opt.language_mode) {
     case 0: mode = "-Xa"; break;
     case 2: mode = "-Xc"; break;
-    default: fail(run, kIllegalLanguageMode);
+    default: fail(run, Msg::kIllegalLanguageMode);
   }
   add(run, kCompiler, mode);
   add(run, kPreprocessor, mode);
@@ -192,7 +192,7 @@ void functions(QccRun& run) {
 // 15
 void optimisation(QccRun& run) {
   const Options& o = run.opt;
-  if (o.opt_level < 0 || o.opt_level > 4) fail(run, kIllegalOptimizeLevel);
+  if (o.opt_level < 0 || o.opt_level > 4) fail(run, Msg::kIllegalOptimizeLevel);
   std::string arg = "-K" + std::to_string(o.opt_level);
   if (o.k.eopt) arg += ",eopt";
   if (o.k.noalias && (o.opt_level == 0 || !o.k.array)) arg += ",popt";

@@ -2,15 +2,21 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
+#include <span>
 #include <new>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
+#include "common/msg/run_end.h"
 #include "fields.h"
 #include "messages.h"
 #include "options.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
 #include "reading.h"
@@ -58,17 +64,10 @@ std::string local_time_text() {
   return text;
 }
 
-bool write_output(Run& run) {
-  SourceState& src = run.source;
-  plat::OutputFile out;
-  if (!out.open(src.output, "w")) return false;
-  std::FILE* f = out.stream();
-  std::fprintf(f, "/* qscv513s %s %s */\n", kVersion, local_time_text().c_str());
-  // Written by length: a binary source's NUL bytes come out as they went in.
-  for (const SourceLine& line : src.lines)
-    for (const std::string* field : {&line.label, &line.operation, &line.operand, &line.comment})
-      std::fwrite(field->data(), 1, field->size(), f);
-  return out.finish(true);
+// The source's text, as the input file holds it.
+std::string_view input_text(const Run& run) {
+  const std::span<const uint8_t> bytes = run.input.bytes();
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 enum class SourceEnd { kNext, kStopRun };
@@ -102,30 +101,83 @@ SourceEnd refuse_same_file(Run& run, const std::string& input) {
   return SourceEnd::kStopRun;
 }
 
+// The first reading: the messages of the reading, and the status that
+// says whether the source is converted at all. Only the records a
+// continued operand still extends are kept from one line to the next.
 SourceEnd read_input(Run& run, const std::string& input) {
-  std::FILE* in = std::fopen(input.c_str(), "rb");
-  if (!in) {
+  plat::InputFileOptions options;
+  // A source of any size is read through its mapping.
+  options.max = std::numeric_limits<size_t>::max() / 2;
+  if (run.input.read(input, options) != plat::InputFault::kNone) {
     fatal(run, 9007);
     return SourceEnd::kNext;
   }
-  read_source(run, in);
-  std::fclose(in);
+  SourceState& src = run.source;
+  read_source(run, input_text(run), [&src] { src.lines.erase(src.lines.begin(), reading_boundary(src)); });
+  src.lines.clear();
   return SourceEnd::kNext;
 }
 
-SourceEnd convert_records(Run& run, const std::string&) {
-  if (run.source.status < 3) convert_lines(run);
-  return SourceEnd::kNext;
+// Writes the records before end and takes them out of the list.
+void write_records(std::FILE* f, LineList& lines, LineList::iterator end) {
+  // Written by length: a binary source's NUL bytes come out as they went in.
+  for (auto it = lines.begin(); it != end; it = lines.erase(it))
+    for (const std::string* field : {&it->label, &it->operation, &it->operand, &it->comment})
+      std::fwrite(field->data(), 1, field->size(), f);
 }
 
-// An older output stays as it was until the new one is whole.
-SourceEnd write_records(Run& run, const std::string&) {
-  if (run.source.status < 3 && !write_output(run)) fatal(run, 9003);
+// The second reading feeds the conversion, which writes each record as
+// soon as nothing can change it any more: memory holds the few records
+// in between, whatever the source's size. An older output stays as it
+// was until the new one is whole.
+SourceEnd convert_and_write(Run& run, const std::string&) {
+  SourceState& src = run.source;
+  if (src.status >= 3) return SourceEnd::kNext;
+  plat::OutputFile out;
+  if (!out.open(src.output, "w")) {
+    fatal(run, 9003);
+    return SourceEnd::kNext;
+  }
+  std::FILE* f = out.stream();
+  std::fprintf(f, "/* qscv513s %s %s */\n", kVersion, local_time_text().c_str());
+  src.restart_reading();
+  src.muted = true;
+  int line_number = kFirstOutputLine;
+  LineList::iterator next;
+  bool started = false;
+  // The records up to the one a section's ORG may still complete (found
+  // once for each such section: it stays until the wait ends).
+  const SourceLine* waiting = nullptr;
+  LineList::iterator waiting_at;
+  auto writable_end = [&] {
+    if (!src.pending_patch) return next;
+    if (src.pending_patch->line != waiting) {
+      waiting = src.pending_patch->line;
+      waiting_at = std::find_if(src.lines.begin(), next, [waiting](const SourceLine& l) { return &l == waiting; });
+    }
+    return waiting_at;
+  };
+  auto convert_up_to = [&](LineList::iterator end) {
+    if (!started) {
+      next = src.lines.begin();
+      started = true;
+    }
+    src.muted = false;
+    convert_lines(run, next, end, line_number);
+    src.muted = true;
+    write_records(f, src.lines, writable_end());
+  };
+  read_source(run, input_text(run), [&] { convert_up_to(reading_boundary(src)); });
+  convert_up_to(src.lines.end());
+  write_records(f, src.lines, src.lines.end());
+  src.muted = false;
+  if (!out.finish(true)) fatal(run, 9003);
   return SourceEnd::kNext;
 }
 
 SourceEnd free_records(Run& run, const std::string&) {
   run.source.lines.clear();
+  run.input = plat::InputFile();
   return SourceEnd::kNext;
 }
 
@@ -142,10 +194,9 @@ inline constexpr SourceStep kSourceSteps[] = {
     {"assembler or C source", choose_kind},
     {"output name", name_output},
     {"input and output one file", refuse_same_file},
-    {"read the input into line records", read_input},
-    {"convert the records", convert_records},
-    {"write the header and the records", write_records},
-    {"free the records", free_records},
+    {"read the input for its messages", read_input},
+    {"read it again, convert the records and write them", convert_and_write},
+    {"free the records and the input", free_records},
     {"completion line", complete},
 };
 
@@ -180,16 +231,16 @@ int run_converter(Run& run, int argc, char** argv) {
 }  // namespace
 
 int qscv_entry(int argc, char** argv) {
+  frame::begin_run();
   Run run;
+  int code = 3;
   try {
-    const int code = run_converter(run, argc, argv);
-    std::fflush(stdout);
-    return code;
+    code = run_converter(run, argc, argv);
   } catch (const std::bad_alloc&) {
     fatal(run, 9001);
-    std::fflush(stdout);
-    return 3;
   }
+  // What could not be written to standard output is never a success.
+  return msg::checked_exit_code(code);
 }
 
 }  // namespace qscv

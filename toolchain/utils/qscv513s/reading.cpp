@@ -116,10 +116,20 @@ std::string convert_embedded(Run& run, const std::string& content, int line_numb
       text += content[i];
     }
   }
+  // The statement inside the string is one of its own: the state that
+  // the source's statements carry from one to the next (an open
+  // structure, a section waiting for its ORG, whose line is in the source's
+  // records) is theirs, not the string's.
   const bool continuing = src.continuing;
   SourceLine* continued = src.continued;
+  const bool structure = src.structure;
+  std::optional<std::string> absolute_base = std::move(src.absolute_base);
+  std::optional<OperandPlace> pending_patch = src.pending_patch;
   src.continuing = false;
   src.continued = nullptr;
+  src.structure = false;
+  src.absolute_base.reset();
+  src.pending_patch.reset();
   LineList work(1);
   work.front().raw = text;
   tokenise(run, work.front());
@@ -129,6 +139,9 @@ std::string convert_embedded(Run& run, const std::string& content, int line_numb
   src.line_number = line_number;
   src.continuing = continuing;
   src.continued = continued;
+  src.structure = structure;
+  src.absolute_base = std::move(absolute_base);
+  src.pending_patch = pending_patch;
   std::string out;
   for (const SourceLine& l : work) out += l.label + l.operation + l.operand + l.comment;
   return out;
@@ -165,21 +178,21 @@ void embedded_assembler(Run& run, std::string& line) {
 
 }  // namespace
 
-void read_source(Run& run, std::FILE* input) {
+void read_source(Run& run, std::string_view input, const std::function<void()>& after_line) {
   SourceState& src = run.source;
   src.lines.clear();
   src.lines.emplace_back();
+  // The reading's own count of input lines: the conversion between two
+  // lines counts output lines in the same field.
+  int line_number = 0;
   std::string raw;
-  for (;;) {
-    raw.clear();
-    int c;
-    while ((c = std::fgetc(input)) != EOF) {
-      raw += static_cast<char>(c);
-      if (c == '\n') break;
-    }
-    if (raw.empty()) break;
-    ++src.line_number;
-    if (src.line_number == 1 && raw.compare(0, 13, "/* qscv513s V") == 0) {
+  for (size_t at = 0; at < input.size();) {
+    const size_t end = input.find('\n', at);
+    const size_t next = end == std::string_view::npos ? input.size() : end + 1;
+    raw.assign(input.substr(at, next - at));
+    at = next;
+    src.line_number = ++line_number;
+    if (line_number == 1 && raw.compare(0, 13, "/* qscv513s V") == 0) {
       error(run, 4003);
       src.converted_flag = false;
       continue;
@@ -191,9 +204,11 @@ void read_source(Run& run, std::FILE* input) {
     if (!src.assembler && src.assembler_block && !src.continuing && pragma_is(raw, "endasm", 6))
       src.assembler_block = false;
     SourceLine& line = src.lines.back();
-    line.raw = raw;
     if (src.converted_flag && (src.assembler || src.assembler_block)) {
+      line.raw = raw;
       tokenise(run, line);
+      // The fields hold the line now.
+      std::string().swap(line.raw);
     } else {
       line.comment = raw;
       embedded_assembler(run, line.comment);
@@ -206,8 +221,16 @@ void read_source(Run& run, std::FILE* input) {
       }
     }
     src.lines.emplace_back();
+    if (after_line) after_line();
   }
   if (src.depth != 0) error(run, 4002);
+}
+
+LineList::iterator reading_boundary(SourceState& src) {
+  if (src.continuing && src.continued)
+    for (auto it = src.lines.end(); it != src.lines.begin();)
+      if (&*--it == src.continued) return it;
+  return std::prev(src.lines.end());
 }
 
 }  // namespace qscv

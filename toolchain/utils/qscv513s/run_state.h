@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_file.h"
 #include "platform/kanji.h"
 
 namespace qscv {
@@ -86,11 +87,32 @@ struct SourceState {
 
   // The status of the statement being converted.
   int statement_status = 0;
+
+  // The second reading of the source, which feeds the conversion, says
+  // nothing: the first said what the reading finds.
+  bool muted = false;
+
+  // The state of the reading and the conversion back where the source
+  // began, for the second reading (the status stays).
+  void restart_reading() {
+    lines.clear();
+    line_number = 0;
+    converted_flag = true;
+    continuing = false;
+    continued = nullptr;
+    depth = 0;
+    structure = false;
+    assembler_block = false;
+    absolute_base.reset();
+    pending_patch.reset();
+    statement_status = 0;
+  }
 };
 
 struct Run {
   Settings settings;
   SourceState source;
+  plat::InputFile input;  // the source being converted, read twice
   int exit_code = 0;
 };
 

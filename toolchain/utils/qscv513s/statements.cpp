@@ -364,11 +364,12 @@ void convert_statement(Run& run, LineList& lines, LineList::iterator at, int& li
   line_number += static_cast<int>(line_ends(line.label) + line_ends(line.operand) + line_ends(line.comment)) + inserted;
 }
 
-void convert_lines(Run& run) {
+void convert_lines(Run& run, LineList::iterator& next, LineList::iterator end, int& line_number) {
   SourceState& src = run.source;
-  int line_number = 2;
-  for (auto it = src.lines.begin(); it != src.lines.end(); ++it) {
-    convert_statement(run, src.lines, it, line_number);
+  // A record a statement splits off stands right after it and is converted
+  // next.
+  for (; next != end; ++next) {
+    convert_statement(run, src.lines, next, line_number);
     src.status = std::max(src.status, src.statement_status);
   }
 }

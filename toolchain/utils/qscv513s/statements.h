@@ -6,8 +6,12 @@
 
 namespace qscv {
 
-// Converts every record of the source in list order.
-void convert_lines(Run& run);
+// The number of the output's first line after its header.
+inline constexpr int kFirstOutputLine = 2;
+
+// Converts the records of the source from next up to end in list order,
+// next left at end; line_number counts the output's lines.
+void convert_lines(Run& run, LineList::iterator& next, LineList::iterator end, int& line_number);
 
 // Converts one record as a statement (the string of an __asm statement);
 // records it splits off are inserted after it in lines.

@@ -1,7 +1,6 @@
 #include "messages.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace tavro {
 
@@ -147,7 +146,7 @@ void print_warnings(const Run& run, const Texts& texts) {
   std::fflush(stdout);
 }
 
-void fail(const Run& run, const Texts& texts, ErrorText error, const std::string& item) {
+int fail(const Run& run, const Texts& texts, ErrorText error, const std::string& item) {
   print_warnings(run, texts);
   if (run.settings.level != MessageLevel::kNothing) {
     switch (error) {
@@ -157,7 +156,7 @@ void fail(const Run& run, const Texts& texts, ErrorText error, const std::string
     }
   }
   std::fflush(stdout);
-  std::exit(3);
+  return 3;
 }
 
 void print_usage(const Texts& texts) {

@@ -27,8 +27,8 @@ bool load_message_file(const std::string& path, Texts& texts);
 // Prints the stored warnings, slot by slot, unless the level hides them.
 void print_warnings(const Run& run, const Texts& texts);
 
-// Prints the stored warnings and the error line, then ends the run with 3.
-[[noreturn]] void fail(const Run& run, const Texts& texts, ErrorText error, const std::string& item = {});
+// Prints the stored warnings and the error line; the run's exit code, 3.
+int fail(const Run& run, const Texts& texts, ErrorText error, const std::string& item = {});
 
 void print_usage(const Texts& texts);
 void print_banner();

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <span>
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/cpuinfo/family_code.h"
+#include "platform/input_file.h"
 
 namespace tavro {
 
@@ -142,14 +142,15 @@ void read_listing_text(Run& run, const std::string& name, const std::string& tex
 }
 
 void read_listing(Run& run, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A directory, a device or a FIFO is no listing; what is read is one of
+  // the run's inputs, which no output may replace.
+  plat::InputFile in;
+  if (in.read(path) != plat::InputFault::kNone) {
     run.warnings.add(1001, path);
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  read_listing_text(run, path, text.str());
+  const std::span<const uint8_t> bytes = in.bytes();
+  read_listing_text(run, path, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void finish_graph(Graph& graph) {
@@ -210,7 +211,7 @@ std::string sub_series_16bit(const std::string& chip, const std::string& root) {
 
 }  // namespace
 
-std::vector<std::string> class_library_files(Run& run) {
+std::optional<std::vector<std::string>> class_library_files(Run& run) {
   Settings& s = run.settings;
   std::vector<std::string> files;
   bool from_cc = s.verbose && s.cc_given;
@@ -242,7 +243,7 @@ std::vector<std::string> class_library_files(Run& run) {
     if (!s.model_given) {
       std::printf("option `-cpu %d' needs option `-model'\n", series);
       std::fflush(stdout);
-      std::exit(1);
+      return std::nullopt;
     }
     std::string model = upper(s.model);
     std::string letter;

@@ -2,6 +2,7 @@
 // call graph.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ void read_listing(Run& run, const std::string& path);
 void read_listing_text(Run& run, const std::string& name, const std::string& text);
 
 // The class-library files the settings ask for, in reading order; W1004
-// for a chip or model the rules refuse. A missing -model ends the run
-// (prints its line, exits 1).
-std::vector<std::string> class_library_files(Run& run);
+// for a chip or model the rules refuse. A missing -model ends the run:
+// its line is printed, and nullopt.
+std::optional<std::vector<std::string>> class_library_files(Run& run);
 
 // Lists made: names indexed and calls resolved.
 void finish_graph(Graph& graph);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/frame/values.h"
 #include "records.h"
 
 namespace tavro {
@@ -74,7 +75,8 @@ class WarningStore {
   std::array<Slot, kWarningSlots> slots_{};
 };
 
-struct Run {
+// The run its option handlers are given (cap::Context).
+struct Run : cap::Context {
   Settings settings;
   Graph graph;
   WarningStore warnings;

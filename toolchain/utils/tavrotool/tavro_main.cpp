@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 
+#include "common/frame/abort.h"
 #include "common/msg/language.h"
+#include "common/msg/run_end.h"
 #include "compute.h"
 #include "messages.h"
 #include "options.h"
@@ -58,29 +61,36 @@ int run_tool(Run& run, const std::vector<std::string>& args) {
   }
   if (s.version) print_banner();
   for (const std::string& input : s.inputs) read_listing(run, input);
-  for (const std::string& file : class_library_files(run)) read_listing(run, file);
+  const std::optional<std::vector<std::string>> library = class_library_files(run);
+  if (!library) return 1;
+  for (const std::string& file : *library) read_listing(run, file);
   finish_graph(run.graph);
   if (run.graph.functions.empty()) {
-    if (!s.version) fail(run, texts, ErrorText::kE4001);
+    if (!s.version) return fail(run, texts, ErrorText::kE4001);
     print_warnings(run, texts);
     return 0;
   }
-  if (!compute_run(run)) fail(run, texts, ErrorText::kE4002, s.function);
+  if (!compute_run(run)) return fail(run, texts, ErrorText::kE4002, s.function);
   if (s.verbose && !mark_route(run)) {
     std::printf("Cannot find function `%s'\n", s.max_function.c_str());
     return 1;
   }
+  // The report goes where -o says or nowhere: an output that cannot be
+  // made (a folder, a file the run reads, no room) is said and fails the
+  // run, and what was written of it goes.
   plat::OutputFile file;
   std::FILE* out = stdout;
+  bool written = true;
   if (s.output_given) {
     if (file.open(s.output, "w")) out = file.stream();
-    else run.warnings.add(1001, s.output);
+    else written = false;
   }
-  write_report(run, out);
-  if (file.is_open() && !file.finish(true)) run.warnings.add(1001, s.output);
+  if (written) write_report(run, out);
+  if (file.is_open() && !file.finish(true)) written = false;
+  if (!written) run.warnings.add(1001, s.output);
   std::fflush(stdout);
   print_warnings(run, texts);
-  return 0;
+  return written ? 0 : 3;
 }
 
 }  // namespace
@@ -90,12 +100,14 @@ int tavro_main(const std::vector<std::string>& args) {
   try {
     return run_tool(run, args);
   } catch (const std::bad_alloc&) {
-    fail(run, builtin_texts(), ErrorText::kF9001);
+    return fail(run, builtin_texts(), ErrorText::kF9001);
   }
 }
 
 int tavro_entry(int argc, char** argv) {
-  return tavro_main(std::vector<std::string>(argv + 1, argv + argc));
+  frame::begin_run();
+  // What could not be written to standard output is never a success.
+  return msg::checked_exit_code(tavro_main(std::vector<std::string>(argv + 1, argv + argc)));
 }
 
 }  // namespace tavro

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/format_message_file.h"
 #include "toolchain/drivers/anadrv/arguments.h"
 #include "toolchain/drivers/anadrv/messages.h"
 #include "toolchain/drivers/anadrv/q_file.h"
@@ -189,7 +190,7 @@ TEST(AnadrvScan, ArgumentFilesThatCannotBeRead) {
   EXPECT_EQ(missing.out, "anadrv: " + dir.path() + "/none: No such file or directory\n");
   Scan folder = scan({at_file(dir.path())});
   EXPECT_EQ(folder.end, 1);
-  EXPECT_EQ(folder.out, "qcc: " + dir.path() + " is not regular file\n");
+  EXPECT_EQ(folder.out, "anadrv: " + dir.path() + " is not regular file\n");
 }
 
 TEST(AnadrvLists, CompletedInTheirOrder) {
@@ -264,48 +265,25 @@ TEST(AnadrvLists, CommandLinesAndDatabaseNames) {
   }
 }
 
-TEST(AnadrvMessages, TheFileReplacesOnlySoundTexts) {
-  EXPECT_EQ(anadrv::message_format(anadrv::Message::kFileIgnored), "warning: file name '%s' is ignored");
-  // The built file gives back every text it may hold.
-  anadrv::MessageFile built;
+// The built file gives back every text it may hold, and a file that
+// holds one of its own changes that message's line alone.
+TEST(AnadrvMessages, TheFileGivesItsTexts) {
+  EXPECT_EQ(anadrv::message_format(anadrv::Msg::kFileIgnored), "warning: file name '%s' is ignored");
+  msg::FormatMessageFile built;
   built.load_image(anadrv::message_file_image());
-  for (const anadrv::MessageRow& row : anadrv::kMessages)
-    EXPECT_EQ(built.text(static_cast<uint32_t>(row.message), row.text), row.file_text ? row.text : "");
+  for (const anadrv::BuiltinText& t : anadrv::kTexts)
+    EXPECT_EQ(built.text(t.shown, t.english), anadrv::file_may_replace(t.id) ? t.english : "") << t.english;
 
-  auto image = [](uint32_t count, uint32_t offset, const std::string& text) {
-    std::string out;
-    for (uint32_t v : {count, offset}) {
-      for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift & 0xFF));
-    }
-    return out + text;
-  };
-  struct Case {
-    const char* name;
-    std::string image;
-    std::string expected;
-  };
-  const char* builtin = "warning: %s option argument invalid";
-  const Case cases[] = {
-      {"sound", image(1, 8, std::string("W: %5s bad\0", 11)), "W: %5s bad"},
-      {"count too small", image(0, 8, std::string("x %s\0", 5)), ""},
-      {"offset outside", image(1, 99, std::string("x %s\0", 5)), ""},
-      {"text not ended", image(1, 8, "x %s"), ""},
-      {"another conversion", image(1, 8, std::string("x %d\0", 5)), ""},
-      {"a width argument", image(1, 8, std::string("x %*s\0", 6)), ""},
-      {"one conversion more", image(1, 8, std::string("x %s %n\0", 8)), ""},
-      {"count outside", std::string("\0\0\0", 3), ""},
-      {"percent signs", image(1, 8, std::string("100%% %s\0", 9)), "100%% %s"},
-  };
-  for (const Case& c : cases) {
-    anadrv::MessageFile f;
-    f.load_image(c.image);
-    EXPECT_EQ(f.text(1, builtin), c.expected) << c.name;
-  }
-  // Number 2 lies past a count of 1.
-  anadrv::MessageFile one;
-  one.load_image(image(1, 8, std::string("x %s\0", 5)));
-  EXPECT_EQ(one.text(2, "x %s"), "");
-  EXPECT_EQ(one.text(0, "x %s"), "");
+  TempDir dir;
+  const msg::FormatText own[] = {{51, "W51 <%s>"}, {3, "three %s %s"}};
+  dir.file(anadrv::kMessageFileName, msg::format_message_file_image(own));
+  anadrv::load_messages(dir.path());
+  EXPECT_EQ(anadrv::message_line(anadrv::Msg::kFileIgnored, {"x.txt"}), "anadrv: W51 <x.txt>");
+  // Message 3 is built in only; the usage line has no prefix.
+  EXPECT_EQ(anadrv::message_line(anadrv::Msg::kCannotUse, {"d", "e"}), "anadrv: d: e");
+  EXPECT_EQ(anadrv::message_line(anadrv::Msg::kUsage, {"anadrv"}), "usage: anadrv [options] files");
+  anadrv::load_messages(dir.path() + "/none");
+  EXPECT_EQ(anadrv::message_line(anadrv::Msg::kFileIgnored, {"x.txt"}), "anadrv: warning: file name 'x.txt' is ignored");
 }
 
 TEST(AnadrvDatabase, JoinedInOrderBetweenItsRecords) {

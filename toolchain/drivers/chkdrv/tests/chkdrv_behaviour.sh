@@ -152,6 +152,40 @@ check "real tools" "*** real.c(1) W8013C: numeric octal constant contains \`8' o
 *** real.c(2) W9957C: suffix is not specified with floating-point number" "$(cat real.txt)"
 check "real tools exit" 0 "$rc"
 
+# Without --cc the compiler is the one whose data the tool root holds (a
+# root of this suite: the 513 series); a root without the message files
+# is an error before any tool runs, and so is a tool that is not there.
+own=$work/own
+mkdir -p "$own/bin" "$own/lib/513"
+ln -s "$root/bin/chkpick" "$own/bin/chkpick"
+cp "$root/lib/513/cpp513_a.chk" "$root/lib/513/qcc513_a.chk" "$own/lib/513/"
+: >log
+LUMTRA=$own "$chkdrv" "${tools[@]}" --o own.txt a.c; rc=$?
+check "default compiler exit" 0 "$rc"
+[[ "$(sed -n 1p log)" == *"[-msg=$own/lib/513/cpp513_a.chk]"* && "$(sed -n 2p log)" == *"[-zfe=Mb$own/lib/513/qcc513_a.chk]"* ]] ||
+  { echo "FAIL: default compiler words $(cat log)"; fail=1; }
+rm "$own/lib/513/qcc513_a.chk"
+: >log
+out=$(LUMTRA=$own "$chkdrv" "${tools[@]}" a.c); rc=$?
+check "message file missing" "*** F4018D: Message file not found ($own/lib/513/qcc513_a.chk)" "$out"
+check "message file missing exit" 3 "$rc"
+check "message file missing runs nothing" "" "$(cat log)"
+check "message file missing temporaries" "" "$(ls -A "$TMP")"
+out=$("$chkdrv" --Y "p,$work/none" a.c); rc=$?
+check "missing tool" "*** E4011D: tool execute is failed ($work/none/chkcpp:status=-1)" "$out"
+check "missing tool exit" 3 "$rc"
+
+# A source that cannot be read is said and checked by no tool; the others
+# are checked; the run fails.
+: >log
+mkdir -p folder.c
+out=$("$chkdrv" "${tools[@]}" none.c folder.c b.i); rc=$?
+check "unreadable sources" "*** E4013D: Cannot open source file (none.c: No such file or directory)
+*** E4013D: Cannot open source file (folder.c: Is a directory)
+$one_front_end" "$out"
+check "unreadable sources exit" 2 "$rc"
+check "unreadable sources: only b.i checked" 1 "$(wc -l <log)"
+
 # No arguments: the help file.
 out=$("$chkdrv"); rc=$?
 check "help exit" 0 "$rc"

@@ -53,9 +53,33 @@ grep -q "chkpick: cannot run $work/none" err || bad "no_program: not said: $(cat
 ends path_program 0 "$chkpick" out.txt printf 'on path'
 [ "$(cat out.txt)" = "on path" ] || bad "path_program: out.txt holds $(cat out.txt)"
 
-# An output file that cannot be made: the program's output goes nowhere,
-# never into a file the program opens itself.
-ends no_file 0 "$chkpick" "$work/none/out.txt" sh -c 'exec 3> opened.txt; echo hello'
-[ ! -s opened.txt ] || bad "no_file: the output landed in the program's own file"
-ls "$work" | grep -q '^out.txt\.' && bad "no_file: a work file was left"
+# An output file that cannot be made, or one that would replace the
+# program or a file it is given: 2, said, and the program never runs.
+ends no_file 2 "$chkpick" "$work/none/out.txt" sh -c 'echo ran > ran.txt'
+grep -q "chkpick: cannot make $work/none/out.txt" err || bad "no_file: not said: $(cat err)"
+[ ! -e ran.txt ] || bad "no_file: the program ran"
+cp prog.sh keep.sh
+ends over_program 2 "$chkpick" ./keep.sh ./keep.sh
+cmp -s prog.sh keep.sh || bad "over_program: the program was replaced"
+printf 'source\n' > src.c
+ends over_argument 2 "$chkpick" src.c sh -c 'echo replaced' sh src.c
+[ "$(cat src.c)" = source ] || bad "over_argument: the argument was replaced"
+# An output that cannot be written whole (past the file-size limit): the
+# program that writes it fails, and so does the picker.
+ends cut_short 153 bash -c "ulimit -f 1; exec '$chkpick' big.txt sh -c 'head -c 100000 /dev/zero'"
+ls "$work" | grep -q '^\(out\|big\).txt\.' && bad "a work file was left"
+
+# A signal to chkpick ends the program it runs (its own group) at once,
+# and its work file goes.
+"$chkpick" sig.txt sh -c 'echo started; exec sleep 30' & pid=$!
+for _ in $(seq 50); do [ -n "$(ls "$work" | grep '^sig.txt\.')" ] && break; sleep 0.1; done
+sleep 0.2
+kill -TERM "$pid"
+start=$(date +%s%N)
+wait "$pid"; got=$?
+took=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$got" = 143 ] || bad "signal: exit status $got, expected 143"
+(( took < 1000 )) || bad "signal: took $took ms"
+pgrep -f 'sleep 30' -u "$(id -u)" -P "$pid" >/dev/null && bad "signal: the program still runs"
+[ -z "$(ls "$work" | grep '^sig.txt')" ] || bad "signal: left $(ls "$work" | grep '^sig.txt')"
 exit "$fail"

@@ -217,6 +217,14 @@ steps stack 0 "ppcores ccores qasm513s ppcores ccores qasm513s" -INF STACK a.c b
 echo old > a.stk
 steps stack_failed 2 "ppcores ccores" -INF STACK -@INFasm "$work" a.c
 [ "$(cat a.stk)" = old ] || bad "stack_failed: the old listing was replaced after a failed run"
+# A quote left open in an option file: the analyser's error with the file
+# and the line, before any program runs.
+printf -- '-g\n-D "A=1\n-O 2\n' > open.opt
+steps open_quote 2 "" -f open.opt a.c
+says open_quote '*** E4005D : Illegal parameter description(open.opt(2))'
+tmp_empty open_quote
+printf -- '-D "A=1 2" ; closed in its line\n' > closed.opt
+steps closed_quote 0 "ppcores ccores qasm513s" -f closed.opt a.c
 # A program that cannot be started.
 run no_program 2 "$qcc" -cpu KQ51254 -Y "C,$work/none" a.c
 says no_program "*** E4017D : tool execute is failed($work/none/ccores)"
