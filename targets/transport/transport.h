@@ -33,6 +33,7 @@ int TransReceiveByte(uint8_t* byte);
 // Settings and queries.
 int TransSetFrameLimits(int send_limit, int receive_limit);
 int TransGetFrameLimits(int* send_limit, int* receive_limit);
+// 15 for a time-out below 1 ms or above ten minutes, which is not kept.
 int TransSetTimeout(int ms);
 int TransGetTimeout();
 int TransSetLogOutput(int on);
