@@ -16,6 +16,7 @@
 #include "targets/transport/profile.h"
 #include "targets/transport/records.h"
 #include "targets/transport/sync.h"
+#include "targets/transport/transport.h"
 
 namespace trans {
 
@@ -43,11 +44,6 @@ inline constexpr int kPostSendByte = 1034;
 inline constexpr size_t kDeviceNameMax = 64;
 // How long a start may take before it counts as failed.
 inline constexpr int kStartBoundMs = 10000;
-// The time-outs a caller may set: a read that never waits is no
-// time-out, and a wait of more than ten minutes is none a user meant.
-inline constexpr int kTimeoutMinMs = 1;
-inline constexpr int kTimeoutMaxMs = 600000;
-constexpr bool timeout_accepted(int ms) { return ms >= kTimeoutMinMs && ms <= kTimeoutMaxMs; }
 // How often a caller's wait looks at the process's abort flag (SIGINT,
 // SIGTERM), and how long an exchange begun while it is up may take: long
 // enough for an emulator that answers to be told to stop.
