@@ -91,6 +91,20 @@ printf 'timeout 700\ntimeout -5\ntimeout 0\ntimeout 600001\n' | "$tests/transrun
 printf 'timeout 0 now 700\ntimeout 15 now 700\ntimeout 15 now 700\ntimeout 15 now 700\n' | diff -u - timeouts.out ||
   fail=1
 
+# The same refusal on the emulator target, from a set-up file's start batch
+# and from a command line; the time-out set stays.
+d=timeout_lines
+mkdir -p $d
+"$tests/fakeice" tcp --model e1 --sim Wv513f3 --idle 60000 > $d/addr 2> /dev/null &
+pids+=($!)
+for _ in $(seq 200); do [ -s $d/addr ] && break; sleep 0.05; done
+setup $d Wd513e1 "LAN $(head -1 $d/addr)"
+printf '[Start]\r\nBatch File=start.prc\r\n' >> $d/t.sup
+printf 'CMD TIMEOUT=-5\n' > $d/start.prc
+(cd $d && "$bin/dbgrun" --mcu KQ51339 t.sup -c "CMD TIMEOUT=0" -c "CMD TIMEOUT=600001" -c "CMD TIMEOUT" > out 2>&1)
+[ "$(grep -c 'E4006S: parameter error' $d/out)" = 3 ] && grep -q '^TIMEOUT : <25000>' $d/out ||
+  { echo "CMD TIMEOUT:"; cat $d/out; fail=1; }
+
 # SIGTERM or SIGINT during each kind of wait, on each emulator target.
 while read -r mode module sig; do
   d=signal_${mode}_${module}_$sig
