@@ -18,7 +18,8 @@ inline constexpr uint8_t kNakByte = 0x15;
 
 // Frames are built in and received into a buffer of this size.
 inline constexpr size_t kWireBufferSize = 65640;
-// The DLE receiver's time-out between the bytes of a frame.
+// The DLE receiver's time-out within a frame: between its bytes, and for
+// the whole of it.
 inline constexpr int kInFrameTimeoutMs = 25000;
 
 enum class FrameFormat { kHexAscii, kDleBinary, kLengthPrefixed, kRaw };
