@@ -1,5 +1,6 @@
 #include "platform/signals.h"
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -169,8 +170,29 @@ void guard_bus_errors() {
   if (!g_bus_guarded.load(std::memory_order_acquire)) install_bus_handler();
 }
 
+}  // namespace plat
+
+// Where the program keeps its flag, under a name a program that loads
+// modules exports (m513_share_run_inputs in CMake).
+extern "C" __attribute__((visibility("default"))) volatile std::sig_atomic_t** m513_abort_flag_slot() {
+  return &plat::g_abort_flag;
+}
+
+namespace plat {
+
 bool abort_requested() {
   volatile std::sig_atomic_t* flag = g_abort_flag;
+  if (flag == nullptr) {
+    // A module linked with its own copy of this layer (a target module in
+    // a debugger's process) has no flag of its own: the program's
+    // interrupt ends the module's waits too.
+    using Slot = volatile std::sig_atomic_t** (*)();
+    static volatile std::sig_atomic_t** const program = [] {
+      auto slot = reinterpret_cast<Slot>(::dlsym(RTLD_DEFAULT, "m513_abort_flag_slot"));
+      return slot ? slot() : nullptr;
+    }();
+    if (program != nullptr && program != &g_abort_flag) flag = *program;
+  }
   return flag != nullptr && *flag != 0;
 }
 

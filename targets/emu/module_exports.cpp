@@ -106,6 +106,10 @@ extern "C" int32_t WvdiDeviceOpenUSB(const char* module) {
 extern "C" int32_t WvdiDeviceClose() { return TransClose(); }
 
 extern "C" int32_t WvdiDeviceSetTimeOut(int32_t value) {
+  // A time-out no user means (CMD TIMEOUT=-5, from a line or a set-up's
+  // batch) is refused here, for the transport and the emulator alike: the
+  // transport would wait without end, the emulator be told nonsense.
+  if (!trans::timeout_accepted(value)) return wvdi::cb::err_push(wvdi::kErrParameter);
   if (emu::timeout_in_transport()) {
     if (const int r = TransSetTimeout(value); r != 0) {
       PushTransError(r);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/device_wait.h"
 #include "targets/transport/frames.h"
 #include "targets/transport/records.h"
@@ -39,15 +40,29 @@ class TransDev : public ByteSource {
     return kOk;
   }
   int GetTimeout() override { return timeout_; }
+  void SetDeadline(int64_t at_ms) override { deadline_ = at_ms; }
+  int64_t GetDeadline() override { return deadline_; }
   virtual int IsBusy() { return 0; }
   virtual int Reset() { return kOk; }
   virtual int CheckLink() { return 0; }
   virtual int IsUsable() { return 1; }
 
  protected:
+  // A read that would wait once the deadline has passed fails at once.
+  bool past_deadline() const { return deadline_ != 0 && plat::monotonic_ms() >= deadline_; }
+  // How long a read may wait: the time-out, cut to what is left of the
+  // deadline.
+  int read_wait_ms() const {
+    if (deadline_ == 0) return timeout_;
+    const int64_t left = deadline_ - plat::monotonic_ms();
+    if (left <= 0) return 0;
+    return timeout_ >= 0 && timeout_ < left ? timeout_ : static_cast<int>(left);
+  }
+
   const plat::WaitCancel* cancel_;
   int timeout_;
   int open_ = 0;
+  int64_t deadline_ = 0;
 };
 
 // The device of an open request's type (1, 3, 4 or 5); null for another.

@@ -66,7 +66,7 @@ int TransDbg::Read(uint8_t* byte, int) {
   // Nothing to read is a silent line: the answer comes after the
   // time-out, or at once on an abort, so a reader that goes on reading
   // does not spin.
-  plat::wait_ready(cancel_ ? cancel_->fd() : -1, POLLIN, timeout_, nullptr);
+  if (!past_deadline()) plat::wait_ready(cancel_ ? cancel_->fd() : -1, POLLIN, read_wait_ms(), nullptr);
   return kReadFailed;
 }
 

@@ -59,10 +59,11 @@ int TransLan::Read(uint8_t* byte, int) {
   // more than the byte.
   if (drop_buffer_.load(std::memory_order_relaxed) && drop_buffer_.exchange(false)) position_ = count_ = 0;
   if (position_ == count_) {
+    if (past_deadline()) return kReadFailed;
     busy_ = 1;
     // Waits for the first bytes and takes all that have arrived, or, in a
     // row without the read-ahead, exactly one.
-    plat::IoResult r = socket_.receive(buffer_, row_->lan_read_ahead ? sizeof buffer_ : 1, timeout_, cancel_);
+    plat::IoResult r = socket_.receive(buffer_, row_->lan_read_ahead ? sizeof buffer_ : 1, read_wait_ms(), cancel_);
     busy_ = 0;
     position_ = 0;
     count_ = r.ok() ? r.count : 0;

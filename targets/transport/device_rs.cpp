@@ -79,8 +79,9 @@ int TransRs::Write(const void* data, int length) {
 
 int TransRs::Read(uint8_t* byte, int) {
   if (!open_) return kNoDevice;
+  if (past_deadline()) return kReadFailed;
   BusyDuring busy(busy_);
-  return port_.read_byte(byte, timeout_, cancel_).ok() ? kOk : kReadFailed;
+  return port_.read_byte(byte, read_wait_ms(), cancel_).ok() ? kOk : kReadFailed;
 }
 
 int TransRs::SetBreak() { return port_.set_break(true) ? kOk : kLineRefused; }

@@ -113,6 +113,10 @@ int TransUsb::Read(uint8_t* byte, int mode) {
     return kOk;
   }
   position_ = count_ = 0;
+  // The module's reads wait by their own bound, which the cancel cannot
+  // cut short: none starts once the exchange's time is up or it was
+  // ended.
+  if (past_deadline() || (cancel_ && cancel_->is_set())) return kReadFailed;
   if (int r = fetch(kUsbPacket)) return r;
   if (mode == 0 && length_reassembly_) {
     // A length-prefixed frame: the rest of it in reads of whole packets.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "targets/transport/records.h"
 #include "targets/transport/result_codes.h"
 
@@ -136,10 +137,13 @@ size_t build_ack_frame(uint8_t channel, uint8_t sequence, uint8_t* out, size_t c
   return build_dle_frame(channel, sequence, &zero, 1, out, capacity);
 }
 
-int wait_frame_start(ByteSource& source) {
+int wait_frame_start(ByteSource& source, StoredFrame* frame) {
   uint8_t b = 0;
   for (size_t passed = 0;; ++passed) {
-    if (passed > kWireBufferSize) return kFrameFormat;
+    if (passed > kWireBufferSize) {
+      if (frame) frame->overrun = true;
+      return kFrameFormat;
+    }
     if (int r = source.Read(&b, 1)) return r;
     // After a DLE the next byte is read at once and takes the test.
     if (b == kDle) {
@@ -153,14 +157,26 @@ int wait_frame_start(ByteSource& source) {
 int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame, int in_frame_ms) {
   int kept_timeout = source.GetTimeout();
   if (in_frame_ms) source.SetTimeout(in_frame_ms);
+  // The frame as a whole within its time-out: a peer that sends a byte
+  // now and then never holds the receiver longer.
+  const int64_t kept_deadline = source.GetDeadline();
+  const int frame_ms = in_frame_ms ? in_frame_ms : kept_timeout;
+  if (frame_ms > 0) {
+    const int64_t frame_end = plat::monotonic_ms() + frame_ms;
+    source.SetDeadline(kept_deadline && kept_deadline < frame_end ? kept_deadline : frame_end);
+  }
   auto end = [&](int result) {
     source.SetTimeout(kept_timeout);
+    source.SetDeadline(kept_deadline);
     return result;
   };
   uint8_t sum = 0;
   frame.count = 0;
   auto store = [&](uint8_t b) {
-    if (frame.count == kWireBufferSize) return false;
+    if (frame.count == kWireBufferSize) {
+      frame.overrun = true;
+      return false;
+    }
     frame.bytes[frame.count++] = b;
     sum = static_cast<uint8_t>(sum + b);
     return true;
@@ -185,7 +201,9 @@ int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame, int in
         if (binary) {
           source.SetTimeout(kept_timeout);
           uint8_t check = 0;
-          if (int r = source.Read(&check, 1)) return r;
+          const int r = source.Read(&check, 1);
+          source.SetDeadline(kept_deadline);
+          if (r) return r;
           return check == static_cast<uint8_t>(~sum) ? kOk : kCheckError;
         }
         if (!store(kEtx)) return end(kFrameFormat);
@@ -213,7 +231,11 @@ int receive_length_body(ByteSource& source, StoredFrame& frame) {
   for (uint8_t& b : head)
     if (int r = source.Read(&b, 0)) return r;
   size_t total = size_t{head[0]} * 256 + head[1];
-  if (total < 4 || total > kWireBufferSize) return kFrameFormat;
+  if (total < 4) return kFrameFormat;
+  if (total > kWireBufferSize) {
+    frame.overrun = true;
+    return kFrameFormat;
+  }
   for (size_t i = 0; i < total - 2; ++i)
     if (int r = source.Read(&frame.bytes[i], 0)) return r;
   frame.count = total - 2;
@@ -223,7 +245,10 @@ int receive_length_body(ByteSource& source, StoredFrame& frame) {
 int receive_prompt(ByteSource& source, StoredFrame& frame) {
   frame.count = 0;
   auto store = [&](uint8_t b) {
-    if (frame.count == kWireBufferSize) return false;
+    if (frame.count == kWireBufferSize) {
+      frame.overrun = true;
+      return false;
+    }
     frame.bytes[frame.count++] = b;
     return true;
   };
@@ -257,7 +282,7 @@ int decode_hex(const uint8_t* chars, size_t n, uint8_t* out, size_t* count) {
 }
 
 int receive_reply(ByteSource& source, const ReplyRules& rules, uint8_t* wire, uint8_t* data, int capacity,
-                  int* length) {
+                  int* length, bool* overrun) {
   *length = 0;
   StoredFrame frame{wire};
   Receiver receiver = reply_receiver(rules.protocol, rules.format);
@@ -265,12 +290,13 @@ int receive_reply(ByteSource& source, const ReplyRules& rules, uint8_t* wire, ui
   int r = kOk;
   switch (receiver) {
     case Receiver::kDle:
-      r = wait_frame_start(source);
+      r = wait_frame_start(source, &frame);
       if (r == kOk) r = receive_dle_body(source, !hex, frame, rules.in_frame_ms);
       break;
     case Receiver::kLength: r = receive_length_body(source, frame); break;
     case Receiver::kPrompt: r = receive_prompt(source, frame); break;
   }
+  if (overrun) *overrun = frame.overrun;
   if (r != kOk) return r;
 
   const uint8_t* body = frame.bytes;

@@ -18,7 +18,8 @@ inline constexpr uint8_t kNakByte = 0x15;
 
 // Frames are built in and received into a buffer of this size.
 inline constexpr size_t kWireBufferSize = 65640;
-// The DLE receiver's time-out between the bytes of a frame.
+// The DLE receiver's time-out within a frame: between its bytes, and for
+// the whole of it.
 inline constexpr int kInFrameTimeoutMs = 25000;
 
 enum class FrameFormat { kHexAscii, kDleBinary, kLengthPrefixed, kRaw };
@@ -56,25 +57,36 @@ class ByteSource {
   virtual int Read(uint8_t* byte, int mode) = 0;
   virtual int GetTimeout() = 0;
   virtual int SetTimeout(int ms) = 0;
+  // A moment of the monotonic clock (platform/clock) after which reads
+  // fail as timed out, whatever their time-out; 0 for none. A source
+  // whose reads never wait has no use for it.
+  virtual void SetDeadline(int64_t) {}
+  virtual int64_t GetDeadline() { return 0; }
 };
 
 // A frame as the receivers stored it: the bytes after the start and
 // before the end, without doubled DLEs; for hex-ASCII frames the
-// characters.
+// characters. overrun tells a peer that sent more than the wire buffer
+// holds, before a frame start or within one: its refusal (7) is no fault
+// a repeated request mends.
 struct StoredFrame {
   uint8_t* bytes;  // capacity kWireBufferSize
   size_t count = 0;
+  bool overrun = false;
 };
 
 // Reads up to a byte 0x02 (DLE STX, or a lone STX). 33 for a NAK, 7
-// after more bytes than the wire buffer holds, or the read's error.
-int wait_frame_start(ByteSource& source);
+// after more bytes than the wire buffer holds (frame.overrun set), or the
+// read's error.
+int wait_frame_start(ByteSource& source, StoredFrame* frame = nullptr);
 // The DLE receiver after the start: binary frames end at DLE ETX and
 // their check byte, hex-ASCII frames (binary false) at DLE ETB and two
 // check characters. 29 for a wrong check, 9 for check characters that
 // are not hex digits, 7 for another byte after DLE or a frame longer than
 // the wire buffer; the device's time-out is restored in every case.
-// in_frame_ms is the time-out after the start (0: the device's own).
+// in_frame_ms is the time-out after the start (0: the device's own); the
+// whole frame must arrive within it too, never later than the source's
+// own deadline.
 int receive_dle_body(ByteSource& source, bool binary, StoredFrame& frame, int in_frame_ms = kInFrameTimeoutMs);
 // The length receiver: the two length bytes, then the rest; stored are
 // the bytes after the length. 7 for a length below 4 or above the wire
@@ -109,8 +121,9 @@ struct ReplyRules {
 // Receives one reply frame and takes it apart: the receiver of the
 // settings, the hex decoding for framing 0, the channel and sequence
 // rules; the data, cut to capacity, copied to data and counted in
-// *length. Answers 0, 5 for a repeated reply, or the error.
+// *length. Answers 0, 5 for a repeated reply, or the error; *overrun
+// (when given) tells a refusal of more bytes than the wire buffer holds.
 int receive_reply(ByteSource& source, const ReplyRules& rules, uint8_t* wire, uint8_t* data, int capacity,
-                  int* length);
+                  int* length, bool* overrun = nullptr);
 
 }  // namespace trans

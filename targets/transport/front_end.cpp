@@ -294,6 +294,8 @@ int TransGetFrameLimits(int* send_limit, int* receive_limit) {
 
 int TransSetTimeout(int ms) {
   if (g_front.worker) return g_front.worker->SetTimeout(ms);
+  // Refused as a device refuses it: the next open would wait without end.
+  if (!trans::timeout_accepted(ms)) return trans::kTimeoutRefused;
   g_front.shared.timeout_ms = ms;
   return trans::kOk;
 }

@@ -32,21 +32,26 @@ class AutoEvent {
     for (;;) {
       cv_.wait(hold, [&] { return signalled_ || work_ != nullptr; });
       if (work_ == nullptr) break;
-      const std::function<void()>* work = work_;
-      work_ = nullptr;
-      hold.unlock();
-      ++handed_work_depth_;
-      try {
-        (*work)();
-      } catch (...) {
-        // What failed is the work's own affair; the waiter goes on.
-      }
-      --handed_work_depth_;
-      hold.lock();
-      work_done_ = true;
-      cv_.notify_all();
+      run_handed(hold);
     }
     signalled_ = false;
+  }
+  // As wait, but stop is asked every poll_ms: once it answers true the
+  // wait gives up (false) and the event stays as it is.
+  bool wait_unless(int poll_ms, const std::function<bool()>& stop) {
+    std::unique_lock<std::mutex> hold(m_);
+    for (;;) {
+      cv_.wait_for(hold, std::chrono::milliseconds(poll_ms), [&] { return signalled_ || work_ != nullptr; });
+      if (work_ != nullptr) {
+        run_handed(hold);
+        continue;
+      }
+      if (signalled_) {
+        signalled_ = false;
+        return true;
+      }
+      if (stop()) return false;
+    }
   }
   // Runs work on the thread that waits on this event, or next will, and
   // returns when it has run. Only for an event that is surely waited on
@@ -78,6 +83,23 @@ class AutoEvent {
   }
 
  private:
+  // Runs the work handed to the waiter, the lock let go meanwhile.
+  void run_handed(std::unique_lock<std::mutex>& hold) {
+    const std::function<void()>* work = work_;
+    work_ = nullptr;
+    hold.unlock();
+    ++handed_work_depth_;
+    try {
+      (*work)();
+    } catch (...) {
+      // What failed is the work's own affair; the waiter goes on.
+    }
+    --handed_work_depth_;
+    hold.lock();
+    work_done_ = true;
+    cv_.notify_all();
+  }
+
   std::mutex m_;
   std::condition_variable cv_;
   bool signalled_ = false;

@@ -33,6 +33,7 @@ int TransReceiveByte(uint8_t* byte);
 // Settings and queries.
 int TransSetFrameLimits(int send_limit, int receive_limit);
 int TransGetFrameLimits(int* send_limit, int* receive_limit);
+// 15 for a time-out timeout_accepted refuses, which is not kept.
 int TransSetTimeout(int ms);
 int TransGetTimeout();
 int TransSetLogOutput(int on);
@@ -62,6 +63,12 @@ int TransPrlWrite(const void* data, int length);
 int TransPrlClose();
 
 namespace trans {
+// The time-outs a caller may set: a read that never waits is no
+// time-out, and a wait of more than ten minutes is none a user meant.
+inline constexpr int kTimeoutMinMs = 1;
+inline constexpr int kTimeoutMaxMs = 600000;
+constexpr bool timeout_accepted(int ms) { return ms >= kTimeoutMinMs && ms <= kTimeoutMaxMs; }
+
 // The front end back to its state at load (no worker may run): for the
 // tests, which run many sessions in one process.
 void reset_front_end();

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/clock.h"
+#include "platform/signals.h"
 #include "targets/transport/device_lan.h"
 #include "targets/transport/device_rs.h"
 #include "targets/transport/device_usb.h"
@@ -99,7 +101,7 @@ void TransThread::handle(const Post& p) {
   }
 }
 
-int TransThread::receive_one(int capacity) {
+int TransThread::receive_one(int capacity, bool* overrun) {
   const TransProfile& row = *settings_.profile;
   ReplyRules rules;
   rules.protocol = settings_.protocol;
@@ -111,13 +113,13 @@ int TransThread::receive_one(int capacity) {
   rules.in_frame_ms = row.reply_timeout_ms;
   TransDev& d = *device_;
   area_.receive_length = capacity;
-  int r = receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length);
+  int r = receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length, overrun);
   if (r != kOk || rules.protocol != 1) return r;
   // Under protocol 1 that was the device's acknowledgement of the request;
   // the reply follows it.
   if (area_.receive_length < 1 || area_.receive[0] != 0) return kNak;
   area_.receive_length = capacity;
-  return receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length);
+  return receive_reply(d, rules, wire_, area_.receive, capacity, &area_.receive_length, overrun);
 }
 
 void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
@@ -130,7 +132,20 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
   channel_ = static_cast<uint8_t>(request_.channel);
   abort_.reset();
   if (!closing_) cancel_.clear();
+  const bool under_abort = plat::abort_requested();
+  aborting_ = under_abort;
+  // An exchange that waits for its reply ends within its time-out (the
+  // reply frame's own, where that is longer) with every repeat of its
+  // request: a silent peer costs one time-out, not one a repeat.
+  int64_t deadline = 0;
+  if (wait_reply || bulk) {
+    const int bound =
+        under_abort ? kAbortGraceMs : std::max(settings_.timeout_ms.load(), settings_.profile->reply_timeout_ms);
+    deadline = plat::monotonic_ms() + bound;
+  }
   auto finish = [&](int result) {
+    d->SetDeadline(0);
+    if (result != kOk && under_abort) cut_off_ = true;
     result_ = result;
     exchanging_ = false;
     exchange_done_.set();
@@ -170,8 +185,10 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
     frame_sent_.set();
 
     int r;
+    bool overrun = false;
+    d->SetDeadline(deadline);
     for (;;) {
-      r = receive_one(capacity);
+      r = receive_one(capacity, &overrun);
       if (r == kRepeatedReply) continue;
       if (r == kOk) {
         if (settings_.protocol == 1) {
@@ -192,18 +209,40 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
       finish(kOk);
       return;
     }
-    if (int reset = d->Reset()) {
-      finish(reset);
-      return;
+    // An exchange given up for the abort flag ends at once: the reset of
+    // a serial line alone takes half a second.
+    if (!aborting_) {
+      if (int reset = d->Reset()) {
+        finish(reset);
+        return;
+      }
     }
     // A closing transport does not try again: a link whose waits the
     // cancel cannot cut short (the USB module's) ends after one of them.
-    if (retries >= settings_.profile->exchange_retries || closing_) {
+    // Nor does an exchange whose time is up, or whose peer sent more than
+    // a frame can hold: that peer would do it again.
+    const bool time_up = deadline != 0 && plat::monotonic_ms() >= deadline;
+    if (retries >= settings_.profile->exchange_retries || closing_ || aborting_ || time_up || overrun) {
       ++sequence_;
       finish(r);
       return;
     }
   }
+}
+
+void TransThread::wait_handler(AutoEvent& done) {
+  const bool begun_under_abort = plat::abort_requested();
+  if (done.wait_unless(kAbortPollMs, [&] { return !begun_under_abort && plat::abort_requested(); })) return;
+  aborting_ = true;
+  cut_off_ = true;
+  abort_.set();
+  cancel_.set();
+  done.wait();
+}
+
+bool TransThread::cut_off() {
+  if (!plat::abort_requested()) cut_off_ = false;
+  return cut_off_;
 }
 
 bool TransThread::usable() { return open_ && device_ && device_->IsUsable(); }
@@ -219,6 +258,8 @@ bool TransThread::load(const TransFrame* frame) {
 int TransThread::Open(const TransOpenRequest* request) {
   LockHeld hold(lock_);
   if (open_) return kAlreadyOpen;
+  // A run that is being interrupted connects to nothing more.
+  if (plat::abort_requested()) return kOpenFailed;
   const char* name = request->name ? request->name : "";
   std::strncpy(name_, name, kDeviceNameMax);
   name_[kDeviceNameMax] = 0;
@@ -240,7 +281,7 @@ int TransThread::Open(const TransOpenRequest* request) {
   cancel_.clear();
   open_done_.reset();
   post(kPostOpen, reinterpret_cast<intptr_t>(&request_));
-  open_done_.wait();
+  wait_handler(open_done_);
   int r = result_;
   if (r != kOk) {
     std::lock_guard<std::mutex> guard(device_mutex_);
@@ -286,14 +327,14 @@ int TransThread::Transact(TransFrame* frame) {
   }
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
-  if (!load(frame)) {
+  if (cut_off() || !load(frame)) {
     frame->receive_length = 0;
-    return kWriteFailed;
+    return cut_off_ ? kReadFailed : kWriteFailed;
   }
   exchange_done_.reset();
   frame_sent_.reset();
   post(kPostExchange, 0, 1);
-  exchange_done_.wait();
+  wait_handler(exchange_done_);
   int r = result_;
   if (r == kOk) {
     frame->receive_length = area_.receive_length;
@@ -312,16 +353,16 @@ int TransThread::TransactBulk(TransBulkFrame* bulk, int mode) {
   LockHeld hold(lock_);
   if (request_.device_type != kTransDeviceUsb) return kNoDevice;
   if (!usable() || closing_) return kNoDevice;
-  if (!load(&bulk->frame)) {
+  if (cut_off() || !load(&bulk->frame)) {
     bulk->frame.receive_length = 0;
-    return kWriteFailed;
+    return cut_off_ ? kReadFailed : kWriteFailed;
   }
   area_.bulk_length = bulk->bulk_length;
   area_.bulk = bulk->bulk;
   exchange_done_.reset();
   frame_sent_.reset();
   post(kPostBulk, 0, mode);
-  exchange_done_.wait();
+  wait_handler(exchange_done_);
   int r = result_;
   if (r == kOk) {
     bulk->frame.receive_length = area_.receive_length;
@@ -337,11 +378,12 @@ int TransThread::Send(TransFrame* frame) {
   if (held_up_by_this_thread()) return kWriteFailed;
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
+  if (cut_off()) return kReadFailed;
   if (!load(frame)) return kWriteFailed;
   exchange_done_.reset();
   frame_sent_.reset();
   post(kPostExchange, 0, 0);
-  frame_sent_.wait();
+  wait_handler(frame_sent_);
   if (send_result_ != kOk) {
     // The handler ended with the write: its done signal is not a reply.
     exchange_done_.wait();
@@ -397,12 +439,12 @@ int TransThread::Abort() {
 }
 
 int TransThread::SetTimeout(int ms) {
-  if (held_up_by_this_thread()) return kTimeoutRefused;
+  if (held_up_by_this_thread() || !timeout_accepted(ms)) return kTimeoutRefused;
   LockHeld hold(lock_);
   if (!usable()) return kNoDevice;
   timeout_done_.reset();
   post(kPostTimeout, ms);
-  timeout_done_.wait();
+  wait_handler(timeout_done_);
   if (result_ == kOk) settings_.timeout_ms = ms;
   return result_;
 }
@@ -411,9 +453,10 @@ int TransThread::SendByte(uint8_t byte) {
   if (held_up_by_this_thread()) return kWriteFailed;
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
+  if (cut_off()) return kReadFailed;
   byte_done_.reset();
   post(kPostSendByte, byte);
-  byte_done_.wait();
+  wait_handler(byte_done_);
   return result_;
 }
 
@@ -421,9 +464,10 @@ int TransThread::ReceiveByte(uint8_t* byte) {
   if (held_up_by_this_thread()) return kReadFailed;
   LockHeld hold(lock_);
   if (!usable() || closing_) return kNoDevice;
+  if (cut_off()) return kReadFailed;
   byte_done_.reset();
   post(kPostReceiveByte);
-  byte_done_.wait();
+  wait_handler(byte_done_);
   if (result_ == kOk) *byte = byte_;
   return result_;
 }

@@ -16,6 +16,7 @@
 #include "targets/transport/profile.h"
 #include "targets/transport/records.h"
 #include "targets/transport/sync.h"
+#include "targets/transport/transport.h"
 
 namespace trans {
 
@@ -43,6 +44,11 @@ inline constexpr int kPostSendByte = 1034;
 inline constexpr size_t kDeviceNameMax = 64;
 // How long a start may take before it counts as failed.
 inline constexpr int kStartBoundMs = 10000;
+// How often a caller's wait looks at the process's abort flag (SIGINT,
+// SIGTERM), and how long an exchange begun while it is up may take: long
+// enough for an emulator that answers to be told to stop.
+inline constexpr int kAbortPollMs = 50;
+inline constexpr int kAbortGraceMs = 300;
 
 class TransThread {
  public:
@@ -114,7 +120,14 @@ class TransThread {
   void post(int kind, intptr_t wparam = 0, intptr_t lparam = 0);
   void handle(const Post& p);
   void handle_exchange(bool wait_reply, bool bulk, int mode);
-  int receive_one(int capacity);
+  int receive_one(int capacity, bool* overrun);
+  // Waits for a handler's signal. Once the abort flag rises, a handler
+  // begun before it has the waits of its device ended at once; one begun
+  // after it ends by the grace of its exchange.
+  void wait_handler(AutoEvent& done);
+  // An exchange was ended by the abort flag, which is still up: the peer
+  // does not answer in time, and no further exchange is begun.
+  bool cut_off();
   bool usable();
   // Fills the request area from a frame; false for a send length the
   // area cannot hold.
@@ -135,6 +148,8 @@ class TransThread {
   plat::WaitCancel cancel_;
   std::atomic<bool> closing_{false};
   std::atomic<bool> exchanging_{false};
+  std::atomic<bool> aborting_{false};  // the exchange running ends without a retry
+  std::atomic<bool> cut_off_{false};
 
   std::mutex device_mutex_;  // guards the device's replacement against the lock-free queries
   std::atomic<int> open_{0};

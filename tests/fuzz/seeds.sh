@@ -194,5 +194,23 @@ case $target in
     printf -- '-H -Hf=dep -C -U N -I inc -J -compact -rp -### -$ -o skip -k skip -nopredefcpu -A x.I @in.arg\n' > "$seeds/nested.arg"
     printf -- '-Cmore -ignored "open quote' > "$seeds/stop.arg"
     ;;
+  debugger_command_fuzz)
+    # The procedure files of the debugger's tests and the command lines of
+    # dbgrun's cases, a case a seed.
+    mapfile -d '' prc < <(find "$top/tools/dbgrun" "$top/tools/dbgwin" "$top/debugger" -name '*.prc' -print0 | sort -z)
+    seed "${prc[@]}"
+    for args in "$top"/tools/dbgrun/tests/cases/*/runs/*/args; do
+      grep -v -e '^-c$' -e '^-' "$args" > "$seeds/$(printf '%05d' $n)_lines" || true
+      n=$((n + 1))
+    done
+    printf 'SET REGISTER PC=99999999999999999999999\nSET MEMORY /BIT 1000:8=1\nSEARCH MEMORY 1000..1fff=1,2,s=4\nDUMP 1000..+10\nCMD TIMEOUT=-5\n' > "$seeds/edges"
+    ;;
+  setup_file_fuzz)
+    # The set-up files of the loader module's cases and one of every section.
+    mapfile -d '' sups < <(find "$top/tools/wvbootrun/tests/cases" -name setup -print0 | sort -z)
+    seed "${sups[@]}"
+    printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e1.dll\r\nMonitor Load=1\r\nMonitor Load Condition=Enable\r\nPassword Flag=1\r\nPassword=1F\r\n[Device]\r\nCommunication=LAN 127.0.0.1:1\r\nProductID=2005\r\n[Start]\r\nBatch File=start.prc\r\n[Communication]\r\nSend=70000\r\nReceive=-1\r\n[Information]\r\nMCUChangeFlag=1\r\n' > "$seeds/sections.sup"
+    printf '[Debug Type]\nType=9\nChangeFlag=1\n[Device]\nCommunication=RS COM1 x\n[Window]\nFlag=Enable\n' > "$seeds/odd.sup"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -2,7 +2,8 @@
 // first byte chooses the protocol, the format and the framing, the next
 // two the channel and sequence number, the rest arrives on the wire; the
 // same bytes are then a request to the debug pseudo-device's responder.
-// Nothing may be read or written outside a buffer.
+// Nothing may be read or written outside a buffer, and a reply refused
+// for its length must be one longer than the wire buffer.
 #include <cstddef>
 #include <cstdint>
 
@@ -44,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int capacity = (data[0] & 0x80) ? 65536 : 16;
   Wire wire(data + 3, size - 3);
   int length = 0;
-  trans::receive_reply(wire, rules, g_wire, g_data, capacity, &length);
+  bool overrun = false;
+  const int result = trans::receive_reply(wire, rules, g_wire, g_data, capacity, &length, &overrun);
   if (length < 0 || length > capacity) __builtin_trap();
+  // More than the wire buffer holds is refused as a frame format error,
+  // and only an input that long can be.
+  if (overrun && (result != 7 || size - 3 <= trans::kWireBufferSize)) __builtin_trap();
 
   // The device's side of the same bytes.
   Wire again(data + 3, size - 3);

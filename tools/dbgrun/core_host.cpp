@@ -42,7 +42,10 @@ inline constexpr int kMostRepeats = 16;
 class ConsoleHost : public ide::HostServicesLink {
  public:
   int message_box(const ide::BoxRequest& request) override {
+    // Seen when it is shown: a message before a long wait (a peer that
+    // does not answer) must not wait in a buffer.
     std::printf("%s\n", request.text.c_str());
+    std::fflush(stdout);
     note_line(request.text);
     repeats_ = request.text == last_ ? repeats_ + 1 : 1;
     last_ = request.text;

@@ -10,9 +10,12 @@
 // root's bin/, or a path). The -c lines run first, then FILE as a
 // procedure file with the --param texts (named as BATCH names it: ".prc"
 // when it has no extension). Exit code 0; 1 when a line showed an error
-// or fatal message; 2 when the module or the session cannot open.
+// or fatal message; 2 when the module or the session cannot open; 3 when
+// an interrupt (SIGINT, SIGTERM) ended the run, which runs no later line,
+// or standard output could not be written.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +23,8 @@
 #include "debugger/core/module/module_exports.h"
 #include "debugger/engine/commands/session_handlers.h"
 #include "platform/paths.h"
+#include "platform/signals.h"
+#include "platform/standard_streams.h"
 #include "tools/dbgrun/core_host.h"
 #include "tools/dbgrun/core_session.h"
 #include "tools/dbgrun/lines.h"
@@ -48,6 +53,22 @@ std::string batch_line(const Options& o) {
   return line;
 }
 
+// The end of a run: an interrupt is said and ends it with 3, whatever the
+// lines did; so does a standard output that lost what was printed.
+int run_end(int code) {
+  if (frame::aborted()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "dbgrun: the run was interrupted (%s)\n",
+                 plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
+    code = 3;
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "dbgrun: standard output cannot be written\n");
+    code = 3;
+  }
+  return code;
+}
+
 }  // namespace
 }  // namespace dbgrun
 
@@ -61,19 +82,19 @@ int main(int argc, char** argv) {
   // extension added.
   if (!s.options.file.empty() && ::access(batch_file_name(s.options.file.c_str()).c_str(), R_OK) != 0)
     return usage("cannot read " + s.options.file);
+  plat::hold_standard_streams();
   frame::start_abort_watch();
   if (!open_core_session(error)) {
     std::fprintf(stderr, "dbgrun: %s\n", error.c_str());
-    return 2;
+    return run_end(2);
   }
   for (const std::string& line : s.options.lines) {
     run_core_line(line);
     handle_posted_notices();
-    if (s.exit_requested) break;
+    if (s.exit_requested || frame::aborted()) break;
   }
-  if (!s.options.file.empty() && !s.exit_requested) run_unechoed(batch_line(s.options));
+  if (!s.options.file.empty() && !s.exit_requested && !frame::aborted()) run_unechoed(batch_line(s.options));
   end_core_session();
   if (take_failure()) s.failed = true;
-  std::fflush(stdout);
-  return s.failed ? 1 : 0;
+  return run_end(s.failed ? 1 : 0);
 }

@@ -254,6 +254,7 @@ RunEnd FrameDevice::run() {
       case FaultKind::kClose: return RunEnd::kClosedByScenario;
       case FaultKind::kNak: send_bytes({trans::kNakByte}); continue;
       case FaultKind::kNoise: send_bytes(std::vector<uint8_t>(kFloodBytes, 0x55)); continue;
+      case FaultKind::kHalfFrame: send_bytes({trans::kDle, trans::kStx, r.channel, r.sequence, 0x02}); continue;
       case FaultKind::kEndless: {
         std::vector<uint8_t> flood(kFloodBytes, 0x55);
         flood[0] = trans::kDle;

@@ -18,9 +18,9 @@ inline constexpr FaultName kFaultNames[] = {
     {"nak", FaultKind::kNak, false},             {"refuse", FaultKind::kRefuse, false},
     {"drop", FaultKind::kDrop, false},           {"delay", FaultKind::kDelay, true},
     {"endless", FaultKind::kEndless, false},     {"noise", FaultKind::kNoise, false},
-    {"close", FaultKind::kClose, false},
+    {"halfframe", FaultKind::kHalfFrame, false}, {"close", FaultKind::kClose, false},
 };
-static_assert(sizeof kFaultNames / sizeof kFaultNames[0] == 11, "every fault but none");
+static_assert(sizeof kFaultNames / sizeof kFaultNames[0] == 12, "every fault but none");
 
 bool parse_hex_byte(const std::string& t, uint8_t* out) {
   if (t.empty() || t.size() > 2) return false;

@@ -18,6 +18,7 @@
 //   delay MS      the reply after MS milliseconds
 //   endless       a frame that never ends (more bytes than any buffer)
 //   noise         bytes that never start a frame
+//   halfframe     the start of a reply frame, and nothing more
 //   close         the link is closed in place of the reply
 // and the identity a model of a device gives (its lines name no request):
 //   emulator-code N      the emulator's code (decimal)
@@ -61,7 +62,7 @@ class ReplyScript {
 };
 
 enum class FaultKind { kNone, kBadCheck, kOldSequence, kWrongSequence, kWrongChannel, kNak, kRefuse, kDrop, kDelay,
-                       kEndless, kNoise, kClose };
+                       kEndless, kNoise, kHalfFrame, kClose };
 
 struct Fault {
   FaultKind kind = FaultKind::kNone;

@@ -1,13 +1,18 @@
 #include "tools/montest/console_ui.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include "platform/signals.h"
 #include "targets/montools/monload/messages.h"
 
 namespace montest {
+namespace {
+constexpr int kWaitStepMs = 50;
+}  // namespace
 
 void ConsoleUi::message(int number) {
   std::printf("message %d %s\n", number, std::string(monload::message_text(number)).c_str());
@@ -49,7 +54,10 @@ void ConsoleUi::wait_ms(int ms) {
     return;
   }
   std::fflush(stdout);
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  // A wait of the engine (ten seconds after a restart) ends on an
+  // interrupt, as the transport's do.
+  for (int waited = 0; waited < ms && !plat::abort_requested(); waited += kWaitStepMs)
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kWaitStepMs, ms - waited)));
 }
 
 }  // namespace montest

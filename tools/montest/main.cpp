@@ -21,7 +21,9 @@
 //                                 name without one is refused (8006)
 //
 // Every message is printed as its number and text; the exit code is the
-// engine's answer (2 for a bad command line).
+// engine's answer (2 for a bad command line, 3 when an interrupt, SIGINT
+// or SIGTERM, ended the run: the transport's waits end on it).
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/signals.h"
 #include "targets/montools/lanaddr/emulator_table.h"
 #include "targets/montools/lanaddr/lan_setting.h"
 #include "targets/montools/lanaddr/text_rules.h"
@@ -41,6 +44,18 @@
 #include "tools/montest/console_ui.h"
 
 namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+// An interrupt is said, and ends the run with 3 whatever the engine
+// answered.
+int run_end(int code) {
+  std::fflush(stdout);
+  if (!g_interrupted) return code;
+  std::fprintf(stderr, "montest: the run was interrupted (%s)\n",
+               plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
+  return 3;
+}
 
 int usage(const std::string& why) {
   std::fprintf(stderr,
@@ -215,6 +230,9 @@ int run_monload(monload::CMonLoader& engine, const std::vector<std::string>& wor
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_interrupted;
+  plat::install_signals(signals);
   if (argc < 2) return usage("no engine named");
   std::string tool = argv[1];
   if (tool != "monload" && tool != "lan") return usage("not an engine: " + tool);
@@ -298,7 +316,7 @@ int main(int argc, char** argv) {
       method = e->method;
       link.usb_parameter = e->usb_parameter;
     }
-    return run_lan(link, static_cast<int>(method), words);
+    return run_end(run_lan(link, static_cast<int>(method), words));
   }
 
   int index = monload::emulator_model_index(model);
@@ -317,7 +335,5 @@ int main(int argc, char** argv) {
   engine.set_protocol(static_cast<int>(protocol));
   engine.set_log_path(log_path);
   engine.set_patch(patch);
-  int rc = run_monload(engine, words);
-  std::fflush(stdout);
-  return rc;
+  return run_end(run_monload(engine, words));
 }

@@ -7,13 +7,31 @@
 #include "debugger/engine/commands/memory_handlers.h"
 #include "debugger/engine/commands/value_types.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/helpers/value_width.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/symbols/engine_queries.h"
 
 namespace {
 
+inline constexpr uint32_t kErrParameter = 6;
 inline constexpr uint32_t kErrTypeMismatch = 273;
 inline constexpr uint32_t kMemoryTop = 0xFFFFFF;
+
+// The bits an integer item may fill: one for a bit, the unit's bytes for
+// an integer unit; any other type takes the value whole (its writer
+// refuses what it cannot take).
+int unit_bits(int type) {
+  switch (type) {
+    case kExamBit: return 1;
+    case kExamS8:
+    case kExamU8:
+    case kExamS16:
+    case kExamU16:
+    case kExamS32:
+    case kExamU32: return 8 * exam_unit_size(type);
+    default: return 64;
+  }
+}
 
 struct QualifierType {
   uint16_t qualifier;
@@ -189,6 +207,12 @@ int cmd_set_memory(const cmd_args* args) {
         item_type = v->size == 8 ? kExamFloat8 : v->size == 12 ? kExamFloat12 : kExamFloat4;
       if (first_type != kExamUnknown && item_type != first_type) {
         result = err_push(kErrTypeMismatch);
+        break;
+      }
+      // A value wider than the unit (SET MEMORY /BYTE 1000=300) is
+      // refused: cut to the unit it would write another value.
+      if (v->kind == kValueInteger && !value_fits_width(v->value, unit_bits(item_type))) {
+        result = err_push(kErrParameter);
         break;
       }
       r = enter_write_by_type(&object, item_type, v);

@@ -1,4 +1,5 @@
 // SHOW REGISTER and SET REGISTER over the register table.
+#include <bit>
 #include <cstdio>
 #include <string>
 
@@ -9,12 +10,16 @@
 #include "debugger/engine/commands/value_types.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/helpers/command_helpers.h"
+#include "debugger/engine/helpers/value_width.h"
 #include "debugger/engine/host_services.h"
+#include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/registers/register_display.h"
+#include "debugger/engine/registers/register_table.h"
 
 namespace {
 
 inline constexpr uint32_t kErrTooMany = 4;
+inline constexpr uint32_t kErrParameter = 6;
 inline constexpr uint32_t kErrNoRegister = 16;
 inline constexpr uint16_t kCcrId = 0x2005;
 inline constexpr int kEntriesPerLine = 4;
@@ -80,5 +85,13 @@ int cmd_set_register(const cmd_args* args) {
   const cmd_arg* reg = register_arg(args);
   const cmd_arg* value = args->count > 1 ? args->items[args->count - 1] : nullptr;
   if (!reg || !value || value->kind != kind_data || !value->cell) return err_push(kErrTooMany + 1);
-  return reg_write_by_number(uint16_t(*reg->cell), cmd_arg_value(value)->value.low);
+  const auto id = uint16_t(*reg->cell);
+  const typed_value* v = cmd_arg_value(value);
+  // A value wider than the register (PC=123456) is refused: cut to the
+  // register's bits it would set another value than the one written.
+  const int row = reg_row_of_id(id);
+  if (v->kind == kValueInteger && row < kRegisterRowCount &&
+      !value_fits_width(v->value, std::popcount(kRegisterRows[row].mask)))
+    return err_push(kErrParameter);
+  return reg_write_by_number(id, v->value.low);
 }

@@ -14,6 +14,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/helpers/command_helpers.h"
 #include "debugger/engine/helpers/float_values.h"
+#include "debugger/engine/helpers/value_width.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/tests/fake_target.h"
 
@@ -242,6 +243,27 @@ TEST_F(Helpers, EmptyListingsPrintTheirLine) {
   install_host_services(nullptr);
   print_not_found();
   EXPECT_EQ(g_printed, (std::vector<std::string>{"Not found", "Not defined"}));
+}
+
+// A value fits a unit read as unsigned or as signed; any other is
+// refused, never cut to the width.
+TEST(ValueWidth, UnsignedOrSignedFitsAndNothingWider) {
+  struct Case {
+    int64_t value;
+    int bits;
+    bool fits;
+  };
+  const Case cases[] = {
+      {0xFF, 8, true},        {0x100, 8, false},         {-128, 8, true},           {-129, 8, false},
+      {-1, 1, true},          {2, 1, false},             {0xFFFF, 16, true},        {0x12345, 16, false},
+      {0xFFFFFFFF, 32, true}, {0x100000000, 32, false},  {-0x80000000LL, 32, true}, {-0x80000001LL, 32, false},
+      {-1, 64, true},         {static_cast<int64_t>(0x9999999999999999ULL), 16, false},
+  };
+  for (const Case& c : cases) {
+    const auto u = static_cast<uint64_t>(c.value);
+    const i64_value v{0, static_cast<uint32_t>(u), static_cast<int32_t>(static_cast<uint32_t>(u >> 32))};
+    EXPECT_EQ(value_fits_width(v, c.bits), c.fits) << std::hex << c.value << " in " << std::dec << c.bits;
+  }
 }
 
 }  // namespace

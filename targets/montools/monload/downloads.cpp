@@ -40,6 +40,13 @@ void CMonLoader::DownloadMonitor() {
     Fail(8004);
     return;
   }
+  // Read whole before the erase: a bad image must leave the flash as it was.
+  if (!srecord_image_sound(image_)) {
+    std::fclose(image_);
+    image_ = nullptr;
+    Fail(8005);
+    return;
+  }
   if (type == "CMN") {
     EraseFlash(loader::kEraseCommon, 0);
     monitor_area_ = 0;
@@ -146,6 +153,13 @@ void CMonLoader::DownloadHexOld() {
   image_ = std::fopen(image_path_.c_str(), "r");
   if (!image_) {
     Fail(8004);
+    return;
+  }
+  // Read whole before its first frame is written.
+  if (!hex_image_sound(image_)) {
+    std::fclose(image_);
+    image_ = nullptr;
+    Fail(8005);
     return;
   }
   ui_.progress_open(9004);

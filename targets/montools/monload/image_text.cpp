@@ -79,6 +79,64 @@ bool parse_srecord(std::string_view line, SRecord& out) {
   return true;
 }
 
+namespace {
+
+// The top of the targets' address space, past which no record loads.
+constexpr uint64_t kAddressSpace = 0x1000000;
+
+bool srecord_sound(const std::string& line) {
+  SRecord r;
+  if (line.empty() || line[0] != 'S' || !parse_srecord(line, r)) return false;
+  return !r.data || uint64_t{r.address} + r.bytes.size() <= kAddressSpace;
+}
+
+// A HEX record whole: its count, offset and type, and every data digit.
+// *end is set for the end record, after which the download reads nothing.
+bool hex_record_sound(const std::string& line, bool* end) {
+  uint32_t count, offset, type, b;
+  if (!hex_value(line, 1, 2, &count) || !hex_value(line, 3, 4, &offset) || !hex_value(line, 7, 2, &type) ||
+      line.size() < 9 + 2 * count)
+    return false;
+  for (uint32_t i = 0; i < count; ++i)
+    if (!hex_value(line, 9 + 2 * i, 2, &b)) return false;
+  if (type == 0x02 && count < 2) return false;
+  *end = type == 0x01;
+  return true;
+}
+
+template <class Sound>
+bool every_line(std::FILE* f, Sound sound) {
+  std::rewind(f);
+  std::string line;
+  bool ok = true;
+  for (;;) {
+    LineRead got = read_line(f, line, kLineLimit, nullptr);
+    if (got == LineRead::kEnd) break;
+    bool stop = false;
+    if (got == LineRead::kTooLong || !sound(line, &stop)) {
+      ok = false;
+      break;
+    }
+    if (stop) break;
+  }
+  if (std::ferror(f)) ok = false;
+  std::rewind(f);
+  return ok;
+}
+
+}  // namespace
+
+bool srecord_image_sound(std::FILE* f) {
+  return every_line(f, [](const std::string& line, bool*) { return srecord_sound(line); });
+}
+
+bool hex_image_sound(std::FILE* f) {
+  return every_line(f, [](const std::string& line, bool* end) {
+    if (!line.empty() && line[0] == ':') return hex_record_sound(line, end);
+    return srecord_sound(line);
+  });
+}
+
 bool find_image_header(std::FILE* f, MonImageInfo* info) {
   *info = MonImageInfo{};
   std::string line;

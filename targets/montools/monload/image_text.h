@@ -39,6 +39,17 @@ struct SRecord {
 // the line holds or fewer than its address needs.
 bool parse_srecord(std::string_view line, SRecord& out);
 
+// The whole of a text image, read before anything of it is sent, as the
+// download would read it: false at the first line it would refuse (8005),
+// so that a bad image leaves the emulator's flash as it was. The file is
+// read from its start and left at its start.
+//   S-record images (the flash-monitor models): every line an S-record,
+//   every data record within the 24-bit address space.
+bool srecord_image_sound(std::FILE* f);
+//   HEX images (the older models): Intel HEX records up to the end record,
+//   or S-records, every one whole.
+bool hex_image_sound(std::FILE* f);
+
 // The bases a monitor image's header is looked for at, in this order.
 inline constexpr std::array<uint32_t, 6> kHeaderBases{0x7D0000, 0x460000, 0x230000, 0x410000, 0x0E0000, 0x4F0000};
 

@@ -240,6 +240,13 @@ int CMonLoader::LoadImage() {
       return 1;
     }
     if (bin) {
+      // A configuration image that cannot be read, or holds nothing, is
+      // refused before its area is erased.
+      if (int message = binary_image_refusal()) {
+        Fail(message);
+        CloseSession();
+        return 1;
+      }
       if (EraseFlash(loader::kEraseListedAreas, 0) || RegisterFileInfo(name, time_low_, time_high_)) {
         CloseSession();
         return 1;
@@ -254,7 +261,8 @@ int CMonLoader::LoadImage() {
     }
   } else {
     if (bin) {
-      if (Transact(loader::old_file_name(loader::kOldBinaryFileName, name)) == 0) DownloadBinaryOld();
+      if (int message = binary_image_refusal()) Fail(message);
+      else if (Transact(loader::old_file_name(loader::kOldBinaryFileName, name)) == 0) DownloadBinaryOld();
       result = Result::kBinary;
     } else if (cmd) {
       RunCommandFile();
@@ -277,6 +285,15 @@ int CMonLoader::LoadImage() {
   CloseSession();
   ui_.completion();
   return 0;
+}
+
+int CMonLoader::binary_image_refusal() const {
+  std::FILE* f = std::fopen(image_path_.c_str(), "rb");
+  if (!f) return 8004;
+  const bool empty = std::fgetc(f) == EOF;
+  const bool unread = std::ferror(f) != 0;
+  std::fclose(f);
+  return unread ? 8004 : empty ? 8005 : 0;
 }
 
 void CMonLoader::RestartMonitor() {

@@ -124,6 +124,9 @@ class CMonLoader {
   int SendHexFrame();
   int SrecordOld(const std::string& line);
   void DownloadBinaryOld();
+  // The message that refuses a binary image before anything is sent
+  // (8004 unreadable, 8005 empty); 0 for an image that can go.
+  int binary_image_refusal() const;
   void RestartMonitor();
   void RunCommandFile();
   void GetFileStamp();

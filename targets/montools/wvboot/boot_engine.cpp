@@ -240,9 +240,17 @@ int CBootEngine::LoadMonitorImage(const std::string& path, int area) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return Fail(kFileMissing);
   const long size = static_cast<long>(st.st_size);
-  if (EraseBefore(area)) return 1;
   std::FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return Fail(kFileMissing);
+  // Read whole before the erase: a bad image must leave the flash as it was.
+  if (!monload::srecord_image_sound(f)) {
+    std::fclose(f);
+    return Fail(kFormatError);
+  }
+  if (EraseBefore(area)) {
+    std::fclose(f);
+    return 1;
+  }
   ui_.progress_open(std::string(kTextLoading) + "\n" + path);
   const size_t limit = static_cast<size_t>(std::max(2, (settings_.send_max - 10) / 2));
   const uint8_t area_byte = static_cast<uint8_t>(area);

@@ -3,11 +3,13 @@
 // buffer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
-
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "targets/transport/frames.h"
 #include "targets/transport/result_codes.h"
 
@@ -181,17 +183,70 @@ TEST(ReplyTest, EndlessRepliesEndWith7AtTheWireBuffer) {
   static uint8_t wire[kWireBufferSize];
   uint8_t data[4];
   int n;
+  bool overrun = false;
   Bytes endless(70000, 0x55);
   endless[0] = kDle;
   endless[1] = kStx;
   WireSource frame(endless);
-  EXPECT_EQ(receive_reply(frame, {0, 0, 1, 0, 5}, wire, data, 4, &n), kFrameFormat);
+  EXPECT_EQ(receive_reply(frame, {0, 0, 1, 0, 5}, wire, data, 4, &n, &overrun), kFrameFormat);
+  EXPECT_TRUE(overrun);
   // The start, the buffer's worth and the byte that did not fit.
   EXPECT_LE(frame.consumed(), kWireBufferSize + 3);
   WireSource noise(Bytes(70000, 0x55));
-  EXPECT_EQ(receive_reply(noise, {0, 0, 1, 0, 5}, wire, data, 4, &n), kFrameFormat);
+  EXPECT_EQ(receive_reply(noise, {0, 0, 1, 0, 5}, wire, data, 4, &n, &overrun), kFrameFormat);
+  EXPECT_TRUE(overrun);
   WireSource prompt(Bytes(70000, 'x'));
-  EXPECT_EQ(receive_reply(prompt, {0, 2, 1, 0, 5}, wire, data, 4, &n), kFrameFormat);
+  EXPECT_EQ(receive_reply(prompt, {0, 2, 1, 0, 5}, wire, data, 4, &n, &overrun), kFrameFormat);
+  EXPECT_TRUE(overrun);
+  // A frame that ends, however wrong, is no overrun: a repeat may mend it.
+  WireSource bad_check({0x10, 0x02, 0x00, 0x05, 0x10, 0x03, 0x00});
+  EXPECT_EQ(receive_reply(bad_check, {0, 0, 1, 0, 5}, wire, data, 4, &n, &overrun), kCheckError);
+  EXPECT_FALSE(overrun);
+}
+
+// A peer that sends a byte every few milliseconds and never ends its
+// frame: each read is quick, so only a bound on the whole frame ends it.
+// Its reads fail once the deadline the receiver set has passed, as a
+// device's do.
+class TrickleSource : public ByteSource {
+ public:
+  explicit TrickleSource(int64_t deadline) : deadline_(deadline) {}
+  int Read(uint8_t* b, int) override {
+    if (deadline_ && plat::monotonic_ms() >= deadline_) return kReadFailed;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    *b = sent_++ < 2 ? (sent_ == 1 ? kDle : kStx) : 0x41;
+    return 0;
+  }
+  int GetTimeout() override { return 25000; }
+  int SetTimeout(int) override { return 0; }
+  void SetDeadline(int64_t at) override { deadline_ = at; }
+  int64_t GetDeadline() override { return deadline_; }
+
+ private:
+  int64_t deadline_;
+  int sent_ = 0;
+};
+
+TEST(ReplyTest, AFrameThatTricklesEndsAtItsInFrameBoundAndTheDeadlineIsKept) {
+  static uint8_t wire[kWireBufferSize];
+  uint8_t data[4];
+  int n;
+  ReplyRules rules{0, 0, 1, 0, 5};
+  rules.in_frame_ms = 150;
+  TrickleSource source(0);
+  const int64_t start = plat::monotonic_ms();
+  EXPECT_EQ(receive_reply(source, rules, wire, data, 4, &n), kReadFailed);
+  const int64_t took = plat::monotonic_ms() - start;
+  EXPECT_GE(took, 140);
+  EXPECT_LT(took, 2000);
+  EXPECT_EQ(source.GetDeadline(), 0) << "the frame's own bound outlives it";
+  // An exchange's deadline nearer than the frame's bound stays the bound.
+  TrickleSource near(plat::monotonic_ms() + 40);
+  const int64_t kept = near.GetDeadline();
+  rules.in_frame_ms = 25000;
+  EXPECT_EQ(receive_reply(near, rules, wire, data, 4, &n), kReadFailed);
+  EXPECT_LT(plat::monotonic_ms() - kept, 2000);
+  EXPECT_EQ(near.GetDeadline(), kept);
 }
 
 }  // namespace

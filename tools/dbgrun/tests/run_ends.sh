@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# How a dbgrun run ends when it cannot go on: an interrupt (SIGTERM or
+# SIGINT) during a GO of a program that never stops, from a -c line or in
+# the middle of a procedure file, ends the whole run within a second with
+# exit 3 and runs no later line; a standard output that is closed, full or
+# gone loses no output unsaid (exit 3).
+#
+#   run_ends.sh BIN_DIR SPIN_ASM
+set -u
+bin=$1 spin=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/m513_run_ends.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+cp "$spin" spin.asm
+"$bin/qasm513s" -cpu KQ51673 spin.asm > /dev/null && "$bin/qlnk513s" -cpu KQ51673 -o spin.abs spin.obj > /dev/null ||
+  { echo "cannot build spin.abs"; exit 1; }
+printf 'GO\nSHOW REGISTER A\n' > spin.prc
+
+fail=0
+now() { date +%s%N; }
+# interrupted NAME SIGNAL ARGS...: dbgrun with ARGS, sent SIGNAL once its
+# GO runs; its end, its message and no line after the GO.
+interrupted() {
+  local name=$1 sig=$2
+  shift 2
+  "$bin/dbgrun" "$@" > "$name.out" 2> "$name.err" &
+  local pid=$! sent ended code
+  sleep 1
+  sent=$(now)
+  kill -"$sig" "$pid"
+  wait "$pid"
+  code=$?
+  ended=$(now)
+  [ "$code" = 3 ] || { echo "$name: exit $code, not 3"; fail=1; }
+  (((ended - sent) / 1000000 < 1000)) || { echo "$name: ended $(((ended - sent) / 1000000)) ms after SIG$sig"; fail=1; }
+  grep -q 'by command abort request' "$name.out" || { echo "$name: the GO did not stop:"; cat "$name.out"; fail=1; }
+  ! grep -q '  A = ' "$name.out" || { echo "$name: a line after the GO ran:"; cat "$name.out"; fail=1; }
+  grep -qx "dbgrun: the run was interrupted (SIG$sig)" "$name.err" || { echo "$name: no message:"; cat "$name.err"; fail=1; }
+}
+interrupted lines_term TERM Wv513f3 -c "LOAD spin.abs" -c GO -c "SHOW REGISTER A"
+interrupted lines_int INT Wv513f3 -c "LOAD spin.abs" -c GO -c "SHOW REGISTER A"
+interrupted file_term TERM Wv513f3 -c "LOAD spin.abs" spin.prc
+
+# A standard output that loses what is printed fails the run.
+lost() {
+  local name=$1 code=$2
+  [ "$code" = 3 ] || { echo "$name: exit $code, not 3"; fail=1; }
+  grep -qx 'dbgrun: standard output cannot be written' "$name.err" || { echo "$name: no message"; fail=1; }
+}
+"$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" >&- 2> closed.err
+lost closed $?
+if [ -c /dev/full ]; then
+  "$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" > /dev/full 2> full.err
+  lost full $?
+fi
+"$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" 2> gone.err | true
+lost gone "${PIPESTATUS[0]}"
+"$bin/dbgrun" Wv513f3 -c "SHOW REGISTER" > kept.out 2> kept.err || { echo "a run to a file failed"; fail=1; }
+exit $fail
