@@ -32,7 +32,8 @@ chip=${CHIP:-KQ51254}
 work=${CC_LEVELS_WORK:-$(mktemp -d /tmp/cc_levels.XXXXXX)}
 mkdir -p "$work" || exit 1
 [ "${KEEP:-0}" = 1 ] || [ -n "${CC_LEVELS_WORK:-}" ] || trap 'rm -rf "$work"' EXIT
-programs=("$@")
+programs=()
+for p in "$@"; do programs+=("$(cd "$(dirname "$p")" && pwd)/$(basename "$p")"); done
 [ ${#programs[@]} -gt 0 ] || programs=("$here"/*.c)
 avr=0
 command -v avr-gcc > /dev/null && [ -x "$avr_cycles" ] && avr=1
