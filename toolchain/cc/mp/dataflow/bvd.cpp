@@ -13,18 +13,28 @@ namespace cc {
 
 namespace {
 
-// A block of the bit-vector pool on the host's pointer alignment (the
-// pool gives 4).
-BvdRec* raw_vector(CcRun& run, size_t bytes, bool of_collect) {
-  const size_t n = sizeof(BvdRec) + bytes + 4;
+// A procedure's products of a data-flow collect; the unit's own stay
+// where they were, and are reused by the next collect as before.
+bool collect_product(const CcRun& run) {
   const MpState& mp = run.mp;
-  const bool product = of_collect && mp.collecting && mp.coord.open && mp.coord.open != mp.cidinfo;
-  auto* b = static_cast<unsigned char*>(product ? pool_alloc(mp.collect_pool.get(), n) : bvd_alloc(run.pools, n));
+  return mp.collecting && mp.coord.open && mp.coord.open != mp.cidinfo;
+}
+
+// A block of a pool on the host's pointer alignment (the pools give 4),
+// with its header set.
+BvdRec* vector_in(MemPool* pool, size_t bytes) {
+  auto* b = static_cast<unsigned char*>(pool_alloc(pool, sizeof(BvdRec) + bytes + 4));
   if (reinterpret_cast<uintptr_t>(b) % alignof(BvdRec)) b += 4;
   auto* v = reinterpret_cast<BvdRec*>(b);
   std::memset(v, 0, sizeof(BvdRec));
   v->h.kind = kKindBvd;
   return v;
+}
+
+// From the bit-vector pool, or the collect's pool for what a collect
+// makes for a procedure.
+BvdRec* raw_vector(CcRun& run, size_t bytes, bool of_collect) {
+  return vector_in(of_collect && collect_product(run) ? run.mp.collect_pool.get() : run.pools.bvd, bytes);
 }
 
 int32_t current_length(const CcRun& run) { return run.mp.coord.glgbit_length; }
@@ -34,17 +44,6 @@ int common_words(const BvdRec* a, const BvdRec* b) { return std::min(a->length, 
 [[noreturn]] void zero_length(const CcRun& run, const char* name) {
   std::fprintf(stderr, " < %s : bit-vector-length=0 >\n", name);
   mp_internal_error(run, kMpErrorVectorLength);
-}
-
-}  // namespace
-
-namespace {
-
-// A procedure's products of the collect; the unit's own stay where they
-// were, and are reused by the next collect as before.
-bool collect_product(const CcRun& run) {
-  const MpState& mp = run.mp;
-  return mp.collecting && mp.coord.open && mp.coord.open != mp.cidinfo;
 }
 
 }  // namespace
@@ -98,12 +97,7 @@ BvOwnScope::~BvOwnScope() {
 }
 
 BvdRec* BvOwnScope::take() {
-  const int32_t n = current_length(run_);
-  auto* b = static_cast<unsigned char*>(pool_alloc(run_.mp.own_pool.get(), sizeof(BvdRec) + ((n + 15) & ~3) + 4));
-  if (reinterpret_cast<uintptr_t>(b) % alignof(BvdRec)) b += 4;
-  auto* v = reinterpret_cast<BvdRec*>(b);
-  std::memset(v, 0, sizeof(BvdRec));
-  v->h.kind = kKindBvd;
+  BvdRec* v = vector_in(run_.mp.own_pool.get(), static_cast<size_t>((current_length(run_) + 15) & ~3));
   bv_reset(run_, v);
   return v;
 }
