@@ -1,9 +1,4 @@
 /* Bubble sort of 64 ints. */
-#include <stdio.h>
-
-#ifndef REPS
-#define REPS 1
-#endif
 
 #define N 64
 
@@ -42,14 +37,4 @@ static unsigned int kernel(void)
     return sum;
 }
 
-volatile int reps = REPS;
-
-int main(void)
-{
-    unsigned int r = 0;
-    int k;
-    for (k = 0; k < reps; k++)
-        r = kernel();
-    printf("%u\n", r);
-    return 0;
-}
+#include "bench_main.h"

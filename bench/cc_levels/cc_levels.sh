@@ -50,24 +50,15 @@ SPEED -K SPEED
 VARIANTS
 avr_levels="-O0 -Os -O2"
 
-# simrun on the interpretive simulator, with the cycle count of the run
-# written to $CC_LEVELS_CYCLES and kept from ccrun's reading.
-cat > "$work/simrun.sh" << EOF
-#!/bin/bash
-shift
-"$bin/simrun" Wd513s1 "\$@" -c cycles > "\$CC_LEVELS_CYCLES.out"
-status=\$?
-grep '^cycles = ' "\$CC_LEVELS_CYCLES.out" > "\$CC_LEVELS_CYCLES"
-grep -v '^cycles = ' "\$CC_LEVELS_CYCLES.out"
-exit \$status
-EOF
-chmod +x "$work/simrun.sh"
+# simrun on the interpretive simulator, with the cycles of each run.
+simrun_cycles=$here/../cc_bench/simrun_cycles.sh
+export SIMRUN_BIN=$bin
 
 # One program, every variant: lines "NAME VARIANT OUTPUT BYTES CYCLES",
 # OUTPUT the program's console text with its blanks taken out ("-" when
 # a step failed).
 measure() {
-  local src=$1 work=$2 bin=$3 omfdump=$4 chip=$5 avr=$6 avr_cycles=$7 avr_levels=$8
+  local src=$1 work=$2 bin=$3 omfdump=$4 chip=$5 avr=$6 avr_cycles=$7 avr_levels=$8 simrun_cycles=$9
   local name index=0 variant options
   name=$(basename "$src" .c)
   while read -r variant options; do
@@ -80,7 +71,7 @@ measure() {
         out=-
         break
       fi
-      CC_LEVELS_CYCLES=$dir/cycles M513_SIMRUN=$work/simrun.sh "$bin/ccrun" -chip "$chip" "$dir/$name.$reps.obj" \
+      SIMRUN_CYCLES=$dir/cycles M513_SIMRUN=$simrun_cycles "$bin/ccrun" -chip "$chip" "$dir/$name.$reps.obj" \
         > "$dir/run.$reps" 2>&1 < /dev/null
       cycles=$(sed -n 's/.* total=\([0-9]*\) .*/\1/p' "$dir/cycles" 2> /dev/null)
       if [ "$reps" = 1 ]; then
@@ -127,8 +118,8 @@ measure() {
 export -f measure
 [ "$avr" = 1 ] && cp "$here/../../tests/random/avr_console.c" "$work/avr_console.c"
 printf '%s\n' "${programs[@]}" |
-  xargs -P "$jobs" -I{} bash -c 'measure "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$8"' _ {} "$work" "$bin" "$omfdump" \
-    "$chip" "$avr" "$avr_cycles" "$avr_levels" > "$work/results"
+  xargs -P "$jobs" -I{} bash -c 'measure "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9"' _ {} "$work" "$bin" "$omfdump" \
+    "$chip" "$avr" "$avr_cycles" "$avr_levels" "$simrun_cycles" > "$work/results"
 sort -o "$work/results" "$work/results"
 
 variants="$(cut -d' ' -f1 "$work/variants" | tr '\n' ' ')"

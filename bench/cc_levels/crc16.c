@@ -1,9 +1,4 @@
 /* CRC-16 (CCITT, bit by bit) over 1 KB of pseudo-random bytes. */
-#include <stdio.h>
-
-#ifndef REPS
-#define REPS 1
-#endif
 
 static unsigned char buf[1024];
 
@@ -40,14 +35,4 @@ static unsigned int kernel(void)
     return crc16(buf, sizeof buf);
 }
 
-volatile int reps = REPS;
-
-int main(void)
-{
-    unsigned int r = 0;
-    int k;
-    for (k = 0; k < reps; k++)
-        r = kernel();
-    printf("%u\n", r);
-    return 0;
-}
+#include "bench_main.h"

@@ -1,10 +1,5 @@
 /* A packet parser as a state machine: sync byte, length, payload,
    checksum; good packets add their payload up, bad ones are counted. */
-#include <stdio.h>
-
-#ifndef REPS
-#define REPS 1
-#endif
 
 #define STREAM 768
 
@@ -94,14 +89,4 @@ static unsigned int kernel(void)
     return r.good * 1000u + r.bad * 100u + r.total;
 }
 
-volatile int reps = REPS;
-
-int main(void)
-{
-    unsigned int r = 0;
-    int k;
-    for (k = 0; k < reps; k++)
-        r = kernel();
-    printf("%u\n", r);
-    return 0;
-}
+#include "bench_main.h"

@@ -1,10 +1,5 @@
 /* A table of 48 records walked through pointers: each record's fields
    are updated from its neighbour's, then the table is checksummed. */
-#include <stdio.h>
-
-#ifndef REPS
-#define REPS 1
-#endif
 
 #define COUNT 48
 
@@ -55,14 +50,4 @@ static unsigned int kernel(void)
     return sum;
 }
 
-volatile int reps = REPS;
-
-int main(void)
-{
-    unsigned int r = 0;
-    int k;
-    for (k = 0; k < reps; k++)
-        r = kernel();
-    printf("%u\n", r);
-    return 0;
-}
+#include "bench_main.h"

@@ -1,9 +1,4 @@
 /* The sieve of Eratosthenes over 2,000 bytes, and the primes summed. */
-#include <stdio.h>
-
-#ifndef REPS
-#define REPS 1
-#endif
 
 #define LIMIT 2000
 
@@ -26,14 +21,4 @@ static unsigned int kernel(void)
     return count * 7u + sum;
 }
 
-volatile int reps = REPS;
-
-int main(void)
-{
-    unsigned int r = 0;
-    int k;
-    for (k = 0; k < reps; k++)
-        r = kernel();
-    printf("%u\n", r);
-    return 0;
-}
+#include "bench_main.h"

@@ -1,9 +1,4 @@
 /* String copy and compare loops of their own (no library calls). */
-#include <stdio.h>
-
-#ifndef REPS
-#define REPS 1
-#endif
 
 #define WORDS 24
 #define LEN 20
@@ -64,14 +59,4 @@ static unsigned int kernel(void)
     return sum;
 }
 
-volatile int reps = REPS;
-
-int main(void)
-{
-    unsigned int r = 0;
-    int k;
-    for (k = 0; k < reps; k++)
-        r = kernel();
-    printf("%u\n", r);
-    return 0;
-}
+#include "bench_main.h"

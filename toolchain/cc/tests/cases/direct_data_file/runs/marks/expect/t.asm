@@ -1,60 +1,12 @@
-	.PROGRAM	t
-
 	.SECTION	DIRDATA, DIR, ALIGN=2
-
-	.ALIGN	2
 LI_3:
-	.RES.B	2
-
-	.ALIGN	2
-	.GLOBAL	_pre
 _pre:
-	.RES.B	2
-
 	.SECTION	DIRCONST, DIRCONST, ALIGN=2
-
-	.ALIGN	2
-	.DATA.H	5
-
 	.SECTION	DATA, DATA, ALIGN=2
-
-	.ALIGN	2
 LI_1:
-	.RES.B	2
-	.GLOBAL	_other
-
 	.SECTION	DIRDATA, DIR, ALIGN=2
-
-	.ALIGN	2
-	.GLOBAL	_ext
 _ext:
-	.RES.B	2
-
 	.SECTION	DIRINIT, DIR, ALIGN=2
-	.ALIGN	2
 LI_2:
-	.RES.H	1
-
 	.SECTION	CODE, CODE, ALIGN=1
-;-------begin_of_function
-	.GLOBAL	_f
 _f:
-	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	A, S:_ext
-	ADDW	A, _other
-	ADDW	A, LI_1
-	ADDW	A, LI_2
-	ADDW	A, _pre
-	MOVW	RW0, A
-	MOVW	A, S:LI_3
-	MOVW	RW1, A
-	MOVN	A, #1
-	ADDW	A
-	MOVW	S:LI_3, A
-	MOVW	A, RW0
-	ADDW	A, RW1
-	POPW	(RW0,RW1)
-	UNLINK
-	RET
-	.END
