@@ -30,25 +30,16 @@ mkdir -p "$work" || exit 1
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=("$e2e"/*.c)
 
-# simrun on the interpretive simulator, with the cycle count of the run
-# written to $CC_LEVEL_CYCLES and kept from ccrun's reading.
-cat > "$work/simrun.sh" << EOF
-#!/bin/bash
-shift
-"$bin/simrun" Wd513s1 "\$@" -c cycles > "\$CC_LEVEL_CYCLES.out"
-status=\$?
-grep '^cycles = ' "\$CC_LEVEL_CYCLES.out" > "\$CC_LEVEL_CYCLES"
-grep -v '^cycles = ' "\$CC_LEVEL_CYCLES.out"
-exit \$status
-EOF
-chmod +x "$work/simrun.sh"
+# simrun on the interpretive simulator, with the cycles of each run.
+simrun_cycles=$here/bench/cc_bench/simrun_cycles.sh
+export SIMRUN_BIN=$bin
 
 OPT_DIFF_LIB=1 source "$here/toolchain/cc/runtime/tests/opt_diff.sh"
 { echo "K0 "; opt_variants; } > "$work/variants"
 
 # One program at every variant: lines "NAME VARIANT STATUS CODE_BYTES CYCLES".
 measure() {
-  local src=$1 work=$2 bin=$3 omfdump=$4
+  local src=$1 work=$2 bin=$3 omfdump=$4 simrun_cycles=$5
   local name chip model extra=() w head_chip head_model head_ccores head_limit
   name=$(basename "$src" .c)
   read_program_head "$src"
@@ -62,7 +53,7 @@ measure() {
     local dir=$work/$name/$index status bytes cycles
     mkdir -p "$dir"
     # shellcheck disable=SC2086
-    CC_LEVEL_CYCLES=$dir/cycles M513_SIMRUN=$work/simrun.sh "$bin/ccrun" $options -chip "$chip" -model "$model" \
+    SIMRUN_CYCLES=$dir/cycles M513_SIMRUN=$simrun_cycles "$bin/ccrun" $options -chip "$chip" -model "$model" \
       "${extra[@]}" -keep "$dir" "$src" > "$dir/out" 2>&1 < /dev/null
     status=$?
     bytes=$("$omfdump" "$dir/$name.obj" 2> /dev/null | awk '
@@ -75,7 +66,7 @@ measure() {
   done < "$work/variants"
 }
 export -f measure read_program_head
-printf '%s\n' "${programs[@]}" | xargs -P "$jobs" -I{} bash -c 'measure "$1" "$2" "$3" "$4"' _ {} "$work" "$bin" "$omfdump" \
+printf '%s\n' "${programs[@]}" | xargs -P "$jobs" -I{} bash -c 'measure "$1" "$2" "$3" "$4" "$5"' _ {} "$work" "$bin" "$omfdump" "$simrun_cycles" \
   > "$work/results"
 sort -o "$work/results" "$work/results"
 

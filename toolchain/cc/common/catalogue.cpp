@@ -107,6 +107,8 @@ constexpr MessageRow kRows[] = {
 #include "toolchain/cc/parser/messages/asm_rows.inc"
 
 #include "toolchain/cc/parser/messages/format_rows.inc"
+
+#include "toolchain/cc/parser/messages/data_file_rows.inc"
 };
 
 namespace {

@@ -28,6 +28,7 @@
 #include "toolchain/cc/parser/messages/ir_record_ids.h"
 #include "toolchain/cc/parser/messages/asm_ids.h"
 #include "toolchain/cc/parser/messages/format_ids.h"
+#include "toolchain/cc/parser/messages/data_file_ids.h"
 
 namespace cc {
 
@@ -130,6 +131,8 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
 #include "toolchain/cc/parser/messages/asm_raised.inc"
 
 #include "toolchain/cc/parser/messages/format_raised.inc"
+
+#include "toolchain/cc/parser/messages/data_file_raised.inc"
 };
 
 // Every row, sorted by number.

@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
+#include "toolchain/cc/parser/direct_data_file.h"
 #include "toolchain/cc/parser/expressions/builtins.h"
 #include "toolchain/cc/parser/expressions/constant_folding.h"
 #include "toolchain/cc/parser/directives.h"
@@ -50,6 +51,9 @@ int front_end_phase(FrontRun& run, std::FILE* source, const std::string& source_
   // The post-parse pass over the procedures, once the unit compiled.
   if (run.diag.state().errors == 0) {
     procedures_cleanup(run);
+    // The data file names the primary source, which the first line
+    // marker gives when the input was preprocessed.
+    direct_data_file_apply(run, run.unit->files ? run.unit->files->name->text() : std::string_view(source_name));
     if (run.recorder) run.recorder->unit_parsed(run);
     ir_records_finish(run, source_name.c_str());
   }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <cstdlib>
 
+#include "toolchain/cc/parser/direct_data_file.h"
 #include "toolchain/cc/parser/front_run.h"
 
 namespace cc {
@@ -212,7 +213,7 @@ bool parse_front_end_string(FrontRun& run, std::string_view s) {
         else if (rest.substr(0, 1) == "d") sw.letter('1') = 1;
         return true;
       case 'S':
-        if (rest.substr(0, 1) == "d") sw.data_file = std::string(rest.substr(1));
+        if (rest.substr(0, 1) == "d") direct_data_file_set(run, std::string(rest.substr(1)));
         return true;
       case 'W':
         if (!rest.empty()) set_warning_level(run, rest[0] - '0');

@@ -64,13 +64,11 @@ void insert(ConstTable& t, unsigned b, CntRec* c) {
   t.last[b] = c;
 }
 
-template <typename Equal>
-CntRec* search(const ConstTable& t, unsigned b, Equal equal) {
-  for (CntRec* c = t.first[b]; c; c = reinterpret_cast<CntRec*>(c->h.link)) {
-    if (equal(c)) return c;
-    if (c == t.last[b]) break;
-  }
-  return nullptr;
+// The record of a value, from the index that stands beside the windows
+// (a window holds the same record: the values are unique).
+CntRec* find_numeric(const IrState& ir, const ConstKey& key) {
+  const auto it = ir.const_index.find(key);
+  return it == ir.const_index.end() ? nullptr : it->second;
 }
 
 CntRec* real_const(IrState& ir, ConstTableId id, unsigned k, const void* bytes, size_t n) {
@@ -79,10 +77,12 @@ CntRec* real_const(IrState& ir, ConstTableId id, unsigned k, const void* bytes, 
   ConstTable& t = ir.consts[id];
   const unsigned b = (k + w[0]) % kConstBuckets;
   ++ir.const_lookups;
-  if (CntRec* c = search(t, b, [&](const CntRec* c) { return std::memcmp(c->w, w, n) == 0; })) return c;
+  const ConstKey key{w[0], w[1], id, static_cast<uint8_t>(k)};
+  if (CntRec* c = find_numeric(ir, key)) return c;
   CntRec* c = new_const(ir, k);
   std::memcpy(c->w, w, sizeof w);
   insert(t, b, c);
+  ir.const_index.emplace(key, c);
   return c;
 }
 
@@ -293,6 +293,8 @@ double const_real_value(const CntRec* c) {
 
 void consts_init(IrState& ir) {
   std::memset(ir.consts, 0, sizeof ir.consts);
+  ir.const_index.clear();
+  ir.char_const_index.clear();
   std::memset(ir.small_i4, 0, sizeof ir.small_i4);
   std::memset(ir.small_u4, 0, sizeof ir.small_u4);
   ir.const_lookups = 0;
@@ -305,19 +307,24 @@ void consts_init(IrState& ir) {
   for (unsigned k = kDkR4; k <= kDkR16; ++k) ir.real_one[real_index(k)] = convert_const(ir, k, ir.i4_cached[1]);
 }
 
-void release_const_tables(IrState& ir) { std::memset(ir.consts, 0, sizeof ir.consts); }
+void release_const_tables(IrState& ir) {
+  std::memset(ir.consts, 0, sizeof ir.consts);
+  ir.const_index = {};
+  ir.char_const_index = {};
+}
 
 CntRec* int_const_lookup(IrState& ir, ConstTableId id, unsigned k, uint32_t w0, uint32_t w1, bool create) {
   ConstTable& t = ir.consts[id];
   const unsigned b = (k + w0 + w1) % kConstBuckets;
   ++ir.const_lookups;
-  if (CntRec* c = search(t, b, [&](const CntRec* c) { return c->h.data_kind == k && c->w[0] == w0 && c->w[1] == w1; }))
-    return c;
+  const ConstKey key{w0, w1, id, static_cast<uint8_t>(k)};
+  if (CntRec* c = find_numeric(ir, key)) return c;
   if (!create) return nullptr;
   CntRec* c = new_const(ir, k);
   c->w[0] = w0;
   c->w[1] = w1;
   insert(t, b, c);
+  ir.const_index.emplace(key, c);
   return c;
 }
 
@@ -351,10 +358,11 @@ CntRec* char_const(IrState& ir, const void* bytes, uint32_t length) {
   ConstTable& t = ir.consts[kCtChar];
   const unsigned b = hash % kConstBuckets;
   ++ir.const_lookups;
-  if (CntRec* c = search(t, b, [&](const CntRec* c) { return c->w[0] == length && std::memcmp(c->chars(), p, length) == 0; }))
-    return c;
+  const auto found = ir.char_const_index.find(std::string_view(reinterpret_cast<const char*>(p), length));
+  if (found != ir.char_const_index.end()) return found->second;
   CntRec* c = char_const_new(ir, bytes, length);
   insert(t, b, c);
+  ir.char_const_index.emplace(c->text(), c);
   return c;
 }
 

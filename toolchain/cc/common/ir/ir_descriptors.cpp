@@ -89,13 +89,15 @@ IfnRec* intern_name(IrState& ir, const char* chars, uint16_t length) {
   for (uint16_t i = 0; i < length && chars[i]; ++i)
     hash += static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(chars[i])));
   const unsigned b = hash % kNameBuckets;
-  for (IfnRec* n = ir.name_first[b]; n; n = reinterpret_cast<IfnRec*>(n->h.link)) {
-    if (n->length == length && std::strncmp(n->text(), chars, length) == 0) return n;
-    if (n == ir.name_last[b]) break;
-  }
+  // Names are equal in their length and up to a zero byte, as the
+  // windows compared them.
+  std::string key(chars, strnlen(chars, length));
+  key.append(reinterpret_cast<const char*>(&length), sizeof length);
+  if (const auto found = ir.name_index.find(key); found != ir.name_index.end()) return found->second;
   auto* n = reinterpret_cast<IfnRec*>(ir_new_record(ir, kKindIfn, kDkChar, sizeof(IfnRec) + length + 1u));
   n->length = length;
   std::memcpy(n->text(), chars, length);
+  ir.name_index.emplace(std::move(key), n);
   // The bucket's window of the unit's name list, as for the constants.
   IfnRec* last = ir.name_last[b];
   if (!last) {
@@ -115,6 +117,7 @@ IfnRec* intern_name(IrState& ir, const char* chars, uint16_t length) {
 void release_name_table(IrState& ir) {
   std::memset(ir.name_first, 0, sizeof ir.name_first);
   std::memset(ir.name_last, 0, sizeof ir.name_last);
+  ir.name_index = {};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "toolchain/cc/common/ir/ir_kinds.h"
 
@@ -43,6 +44,23 @@ struct ConstTable {
 };
 
 enum ConstTableId : uint8_t { kCt1, kCt2, kCt4, kCt8, kCtR4, kCtR8, kCtR16, kCtChar, kConstTables };
+
+// A numeric constant by its table, data kind and value words.
+struct ConstKey {
+  uint32_t w0, w1;
+  uint8_t table, data_kind;
+  bool operator==(const ConstKey&) const = default;
+};
+struct ConstKeyHash {
+  size_t operator()(const ConstKey& k) const {
+    // The finaliser of splitmix64: every bit of the value reaches the low
+    // bits the buckets are taken from.
+    uint64_t x = (uint64_t{k.w0} << 32 | k.w1) ^ (uint64_t{k.table} << 8 | k.data_kind) * 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(x ^ (x >> 31));
+  }
+};
 
 // Type descriptor, kind 30.
 struct TedRec {
@@ -89,6 +107,11 @@ struct IrState {
   CntRec* real_zero[3] = {};  // r4, r8, r16
   CntRec* real_one[3] = {};
   uint64_t const_lookups = {};  // table searches, for the caches' sake
+  // Every interned record by its value beside the bucket windows, which
+  // keep the lists' order but grow with the unit: a unit of a hundred
+  // thousand constants or names would walk them for every new one.
+  std::unordered_map<ConstKey, CntRec*, ConstKeyHash> const_index;
+  std::unordered_map<std::string_view, CntRec*> char_const_index;
 
   TedRec* basic_ted[kBasicTeds] = {};
   TedRec* ted_hash[kTedBuckets] = {};
@@ -100,6 +123,7 @@ struct IrState {
   IfnRec* name_last[kNameBuckets] = {};
   IfnRec* names = {};  // the unit's name list
   IfnRec* names_tail = {};
+  std::unordered_map<std::string, IfnRec*> name_index;  // the name up to a zero byte, then its length
 };
 
 // Binds the state to the run's pools and phase.

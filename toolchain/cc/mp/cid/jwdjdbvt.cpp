@@ -55,7 +55,7 @@ void ready_table(CcRun& run) {
   } else if (c.alias_tb && c.alias_ts >= bytes) {
     std::memset(c.alias_tb, 0, c.alias_ts);
   } else {
-    c.alias_tb = static_cast<BvdRec**>(perm_zalloc_host(run.pools, bytes));
+    c.alias_tb = static_cast<BvdRec**>(bv_collect_zalloc_host(run, bytes));
     c.alias_ts = bytes;
   }
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "toolchain/cc/common/heap.h"
+#include "toolchain/cc/mp/cid/cid_records.h"
 #include "toolchain/cc/mp/driver/mp_stop.h"
 #include "toolchain/cc/run_state.h"
 
@@ -11,15 +13,28 @@ namespace cc {
 
 namespace {
 
-// A block of the bit-vector pool on the host's pointer alignment (the
-// pool gives 4).
-BvdRec* raw_vector(CcRun& run, size_t bytes) {
-  auto* b = static_cast<unsigned char*>(bvd_alloc(run.pools, sizeof(BvdRec) + bytes + 4));
+// A procedure's products of a data-flow collect; the unit's own stay
+// where they were, and are reused by the next collect as before.
+bool collect_product(const CcRun& run) {
+  const MpState& mp = run.mp;
+  return mp.collecting && mp.coord.open && mp.coord.open != mp.cidinfo;
+}
+
+// A block of a pool on the host's pointer alignment (the pools give 4),
+// with its header set.
+BvdRec* vector_in(MemPool* pool, size_t bytes) {
+  auto* b = static_cast<unsigned char*>(pool_alloc(pool, sizeof(BvdRec) + bytes + 4));
   if (reinterpret_cast<uintptr_t>(b) % alignof(BvdRec)) b += 4;
   auto* v = reinterpret_cast<BvdRec*>(b);
   std::memset(v, 0, sizeof(BvdRec));
   v->h.kind = kKindBvd;
   return v;
+}
+
+// From the bit-vector pool, or the collect's pool for what a collect
+// makes for a procedure.
+BvdRec* raw_vector(CcRun& run, size_t bytes, bool of_collect) {
+  return vector_in(of_collect && collect_product(run) ? run.mp.collect_pool.get() : run.pools.bvd, bytes);
 }
 
 int32_t current_length(const CcRun& run) { return run.mp.coord.glgbit_length; }
@@ -33,9 +48,63 @@ int common_words(const BvdRec* a, const BvdRec* b) { return std::min(a->length, 
 
 }  // namespace
 
+void bv_collect_begin(CcRun& run) {
+  MpState& mp = run.mp;
+  if (!mp.collect_pool) mp.collect_pool.reset(pool_create(kCompilerPoolSizes.bvd, 4, mem_zalloc, mem_free));
+  else pool_release(mp.collect_pool.get());
+  MpCoord& c = mp.coord;
+  c.alias_tb = nullptr;
+  c.alias_ts = 0;
+  for (BvdRec** v : {&c.pv_visible, &c.pv_visible_fp, &c.pv_visible_other, &c.pv_param, &c.pv_aggregate,
+                     &c.pv_uplevel, &c.pv_asm, &c.pv_extra, &c.pv_all_vars, &c.pv_locals})
+    *v = nullptr;
+  // What the procedures' records held, as the id assignment clears it.
+  for (CidInfo* r = mp.cidinfo ? next_cidinfo(mp.cidinfo) : nullptr; r; r = next_cidinfo(r)) {
+    r->alias_tb = nullptr;
+    r->alias_ts = 0;
+    for (BvdRec** v : {&r->pv_visible, &r->pv_param, &r->pv_aggregate, &r->pv_reserved, &r->pv_uplevel, &r->pv_asm,
+                       &r->pv_extra, &r->pv_all_vars, &r->pv_locals, &r->further[0], &r->further[1],
+                       &r->pv_visible_fp, &r->pv_visible_other})
+      *v = nullptr;
+  }
+  mp.collecting = true;
+}
+
+void bv_collect_end(CcRun& run) { run.mp.collecting = false; }
+
+void* bv_collect_zalloc_host(CcRun& run, size_t n) {
+  if (!collect_product(run)) return perm_zalloc_host(run.pools, n);
+  auto* b = static_cast<unsigned char*>(pool_alloc(run.mp.collect_pool.get(), n + 4));
+  if (reinterpret_cast<uintptr_t>(b) % alignof(void*)) b += 4;
+  std::memset(b, 0, n);
+  return b;
+}
+
+void bv_collect_release(CcRun& run) {
+  run.mp.collect_pool.reset();
+  run.mp.collecting = false;
+}
+
+BvOwnScope::BvOwnScope(CcRun& run) : run_(run) {
+  MpState& mp = run.mp;
+  if (!mp.own_pool) mp.own_pool.reset(pool_create(kCompilerPoolSizes.bvd, 4, mem_zalloc, mem_free));
+  ++mp.own_depth;
+}
+
+BvOwnScope::~BvOwnScope() {
+  MpState& mp = run_.mp;
+  if (--mp.own_depth == 0) pool_release(mp.own_pool.get());
+}
+
+BvdRec* BvOwnScope::take() {
+  BvdRec* v = vector_in(run_.mp.own_pool.get(), static_cast<size_t>((current_length(run_) + 15) & ~3));
+  bv_reset(run_, v);
+  return v;
+}
+
 BvdRec* bv_alloc(CcRun& run) {
   const int32_t n = current_length(run);
-  BvdRec* v = raw_vector(run, static_cast<size_t>((n + 15) & ~3));
+  BvdRec* v = raw_vector(run, static_cast<size_t>((n + 15) & ~3), true);
   v->length = static_cast<int16_t>(n);
   return v;
 }
@@ -192,7 +261,8 @@ BvdRec* bv_scratch_take(CcRun& run) {
     mp.scratch_top = top->next;
   } else {
     auto* node = static_cast<MpScratchNode*>(local_zalloc_host(run.pools, sizeof(MpScratchNode)));
-    node->vector = raw_vector(run, kScratchBytes);
+    // A scratch vector outlives the collect that may take it first.
+    node->vector = raw_vector(run, kScratchBytes, false);
     top->next = node;
     mp.scratch_top = node;
   }

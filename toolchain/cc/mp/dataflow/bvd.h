@@ -28,6 +28,19 @@ struct BvdRec {
   const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(this + 1); }
 };
 
+// The procedures' products of a data-flow collect (their alias tables
+// and vectors, their procedure vectors): begin empties their pool and
+// forgets every pointer into it (the procedures' coordinate records' and
+// the open scope's), end closes the collect; what a procedure's scope
+// makes in between comes from that pool. Release frees it at the end of
+// the phase.
+void bv_collect_begin(CcRun& run);
+void bv_collect_end(CcRun& run);
+void bv_collect_release(CcRun& run);
+// A zeroed block for pointers, from the collect's pool for a procedure's
+// scope inside a collect, else from the permanent one.
+void* bv_collect_zalloc_host(CcRun& run, size_t n);
+
 // A vector of the current length, its bits not cleared.
 BvdRec* bv_alloc(CcRun& run);
 // Flags and bits cleared, kind and the current length set.
@@ -80,6 +93,22 @@ class BvScratchScope {
  private:
   CcRun& run_;
   BvScratchMark mark_;
+};
+
+// Vectors a stage keeps to itself, of the current length: made by take()
+// while the scope stands and freed when the outermost scope of the run
+// ends, so that a stage run once a procedure leaves nothing behind for
+// the whole unit to hold.
+class BvOwnScope {
+ public:
+  explicit BvOwnScope(CcRun& run);
+  ~BvOwnScope();
+  BvOwnScope(const BvOwnScope&) = delete;
+  BvOwnScope& operator=(const BvOwnScope&) = delete;
+  BvdRec* take();
+
+ private:
+  CcRun& run_;
 };
 
 }  // namespace cc

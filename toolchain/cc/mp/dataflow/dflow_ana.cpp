@@ -219,11 +219,13 @@ void df_collect(CcRun& run) {
     if (has_record) cid_close(run, &p->h);
   }
   mp.cur_pud = saved;
+  bv_collect_begin(run);
   aw_prepare(run);
   sg_build(run);
   cid_assign_unit(run);
   for (BvdRec*& w : mp.dfw) w = bv_new(run);
   av_build(run, 0);
+  bv_collect_end(run);
 }
 
 }  // namespace cc

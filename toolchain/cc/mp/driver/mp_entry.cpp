@@ -1,5 +1,6 @@
 #include "toolchain/cc/mp/driver/mp_entry.h"
 
+#include "toolchain/cc/mp/dataflow/bvd.h"
 #include "toolchain/cc/mp/driver/mp_main.h"
 #include "toolchain/cc/mp/driver/mp_option.h"
 #include "toolchain/cc/run_state.h"
@@ -21,6 +22,7 @@ void mp_entry(CcRun& run) {
   if (run.opt.level != 0) mp_main(run);
   if (mp_after_hook) mp_after_hook(run);
   mp.scratch = mp.scratch_top = nullptr;
+  bv_collect_release(run);
 }
 
 }  // namespace cc

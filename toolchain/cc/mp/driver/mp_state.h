@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/driver/mp_switches.h"
 #include "toolchain/cc/mp/loops/induction.h"
 
@@ -182,6 +184,19 @@ struct MpState {
   MpScratchNode* scratch_top = nullptr;
   CidInfo* cidinfo = nullptr;   // the chain: the unit's record first
   BvdRec* dfw[5] = {};          // dfw_1 .. dfw_5
+  // What a data-flow collect makes for each procedure (its alias table
+  // and vectors, its procedure vectors) comes from a pool of its own,
+  // emptied by the next collect, which makes them all afresh: the
+  // bit-vector and permanent pools would keep every collect's.
+  struct PoolEnd {
+    void operator()(MemPool* p) const { pool_destroy(p); }
+  };
+  std::unique_ptr<MemPool, PoolEnd> collect_pool;
+  bool collecting = false;
+  // The vectors stages keep to themselves (BvOwnScope), emptied when the
+  // outermost scope ends.
+  std::unique_ptr<MemPool, PoolEnd> own_pool;
+  int own_depth = 0;
   bool vector_release = false;  // the vector-release mode of the vector reset
   // Spare edge records, taken before new ones are made.
   IpdRec* free_ipd = nullptr;

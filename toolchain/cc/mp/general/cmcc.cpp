@@ -200,16 +200,16 @@ bool calls(const GenRec* g) { return (g->h.code & 511) == kGoCallpe; }
 
 class Cmcc {
  public:
-  explicit Cmcc(CcRun& run) : run_(run), scr_(run.mp.mps.region.cur_scr) {}
+  explicit Cmcc(CcRun& run) : run_(run), own_(run), scr_(run.mp.mps.region.cur_scr) {}
 
   void run() {
     if (!scr_) return;
     go_set_subphase(run_, "CMCC");
     for (OudRec* b = first_block(run_.mp.cur_pud); b; b = next_block(b)) b->work = nullptr;
     build_records();
-    def_ = bv_new(run_);
-    ref_ = bv_new(run_);
-    kill_ = bv_new(run_);
+    def_ = own_.take();
+    ref_ = own_.take();
+    kill_ = own_.take();
     for (DomRecord& r : recs_) walk_block(r);
     if (run_.mp.sw.mp_xflags & kXStatistics) print_info();
   }
@@ -238,7 +238,7 @@ class Cmcc {
         d = s->bt;
       }
       r.dom = d;
-      r.path_kill = bv_new(run_);
+      r.path_kill = own_.take();
       between(r.oud, d, r.path_kill);
       if (inner && inner->def) b_bvora(run_, r.path_kill, bvd(inner->def));
     }
@@ -623,6 +623,7 @@ class Cmcc {
   }
 
   CcRun& run_;
+  BvOwnScope own_;  // the vectors below, freed with the stage
   ScrRec* scr_;
   std::vector<DomRecord> recs_;
   DomRecord* cur_ = nullptr;

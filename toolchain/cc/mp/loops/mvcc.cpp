@@ -529,7 +529,11 @@ class Mvcc {
 
 void mvcc_move_invariants(CcRun& run) {
   go_set_subphase(run, "MVCC");
-  if ((run.mp.sw.mp_uflags & kUNoMvcc) || run.opt.level >= 4) return;
+  // Level 4 as well, although the level's own flag would switch the
+  // sub-phase off: nothing else takes the invariants out of the loops
+  // there, and -O4 ran loops slower than -O3 (a matrix row's base was
+  // computed again in the innermost loop).
+  if (run.mp.sw.mp_uflags & kUNoMvcc) return;
   Mvcc(run).run();
 }
 

@@ -100,8 +100,18 @@ count recip proc "div     r4 prg:\\\$[0-9a-f]*: cnt:" 1
 real_loop | mvcc recip_e -K3,eopt -zmpa=e
 count recip_e loop "div     r4" 1
 count recip_e loop "mult    r4" 0
+# Level 4 moves invariants as level 3 does (its own flag once left every
+# loop as it was: the division stayed in the loop, and -O4 ran slower
+# than -O3).
 real_loop | mvcc recip_k4 -K4
-count recip_k4 loop "div     r4" 1
+count recip_k4 loop "div     r4" 0
+count recip_k4 loop "mult    r4" 1
+count recip_k4 proc "div     r4 prg:\\\$[0-9a-f]*: cnt:" 1
+mvcc dead_k4 -K4 << 'C'
+int f(int n, int p, int q) { int i = 0, s = 0, x; do { x = p + q; s += x; } while (++i < n); return s + x; }
+C
+count dead_k4 loop "add     i2 prg:\\\$[0-9a-f]*: $(var p) $(var q)" 0
+count dead_k4 proc "add     i2 prg:\\\$[0-9a-f]*: $(var p) $(var q)" 1
 
 # An integer division by a variable is not done before a loop that may
 # not divide.

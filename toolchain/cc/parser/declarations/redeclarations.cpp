@@ -3,6 +3,7 @@
 // storage class and type.
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/parser/expressions/conversion_messages.h"
+#include "toolchain/cc/parser/expressions/builtins.h"
 #include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/declarations/declaration_reports.h"
 #include "toolchain/cc/parser/declarations/declarations.h"
@@ -195,13 +196,19 @@ int compare_functions(FrontRun& run, SymbolRec* old, SymbolRec* sym) {
   const bool same = old->decl_level == sym->decl_level;
   if (old->sflags & kSymBuiltin) {
     const bool with_list = old->type && old->type->upper;
-    const TypeRec* a = with_list ? old->type : old->type->base;
-    const TypeRec* b = with_list ? sym->type : sym->type->base;
-    if (compatible_far_near(run, a, b) != kCompatible) {
-      type_mismatch(run, old, sym, false);
-      return kRedeclError;
+    if (!builtin_type_unwritten(run, old)) {
+      const TypeRec* a = with_list ? old->type : old->type->base;
+      const TypeRec* b = with_list ? sym->type : sym->type->base;
+      if (compatible_far_near(run, a, b) != kCompatible) {
+        type_mismatch(run, old, sym, false);
+        return kRedeclError;
+      }
     }
     if (sym->sclass == kScStatic) decl_warning(run, m::kBuiltinAsStatic, {name_of(run, sym)});
+    // A row without a parameter list knows less than the declaration,
+    // whose prototype then stands for the calls, as the composite type
+    // would have it: fseek's long would otherwise be passed as an int.
+    if (!with_list) old->type = sym->type;
     return kRedeclMerged;
   }
   if (old->scope_kind == kScopeBlock) {

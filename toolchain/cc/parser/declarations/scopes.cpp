@@ -90,8 +90,8 @@ uint32_t ident_hash(const char* text, uint32_t length) {
 void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag) {
   s.pools = &pools;
   s.diag = &diag;
-  s.ordinary = static_cast<IdentTable*>(mem_zalloc(sizeof(IdentTable)));
-  s.members = static_cast<IdentTable*>(mem_zalloc(sizeof(IdentTable)));
+  s.ordinary = new IdentTable;
+  s.members = new IdentTable;
   s.file_scope = ScopeRec{};
   s.file = &s.file_scope;
   s.file->rec_tag = kTagScope;
@@ -113,15 +113,15 @@ void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
 }
 
 void scopes_release(ScopeState& s) {
-  mem_free(s.ordinary);
-  mem_free(s.members);
+  delete s.ordinary;
+  delete s.members;
   s.ordinary = s.members = nullptr;
 }
 
 IdentRec* ident_enter(ScopeState& s, IdentTable* table, const char* text, uint32_t length) {
+  if (const auto found = table->by_name.find(std::string_view(text, length)); found != table->by_name.end())
+    return found->second;
   IdentRec*& chain = table->chains[ident_hash(text, length) % kIdentChains];
-  for (IdentRec* e = chain; e; e = e->hash_next)
-    if (e->name->length == length && std::memcmp(e->name->text(), text, length) == 0) return e;
   const size_t name_size = sizeof(IdentName) + length + 1;
   auto* name = static_cast<IdentName*>(s.debug_info ? perm_alloc(*s.pools, name_size)
                                                     : local_alloc(*s.pools, name_size));
@@ -134,6 +134,7 @@ IdentRec* ident_enter(ScopeState& s, IdentTable* table, const char* text, uint32
   e->rec_tag = kTagIdent;
   e->hash_next = chain;
   chain = e;
+  table->by_name.emplace(std::string_view(name->text(), length), e);
   if (s.max_ident_length && length > s.max_ident_length) {
     Diagnostics& d = *s.diag;
     d.warning(m::kIdentifierTooLong, d.lookup(m::kIdentifierTooLong, catalogue_text(m::kIdentifierTooLong)),

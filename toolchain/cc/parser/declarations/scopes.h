@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "toolchain/cc/common/opt.h"
 #include "toolchain/cc/parser/declarations/types.h"
@@ -89,7 +91,11 @@ struct ScopeRec {
 };
 
 struct IdentTable {
-  IdentRec* chains[kIdentChains];
+  IdentRec* chains[kIdentChains] = {};
+  // Every entry by its name: the chains keep their number whatever the
+  // unit's size, and a unit of a hundred thousand names would walk
+  // hundreds of entries for each name the lexer reads.
+  std::unordered_map<std::string_view, IdentRec*> by_name;
 };
 
 // What the declaration checks lend the scope code: the type comparison

@@ -5,11 +5,16 @@
 //
 // The library rows without a handling class or number of their own get
 // class 8 and number 0, and their standard C prototypes as far as the
-// signature letters reach: a FILE, fpos_t, struct tm or time_t pointer,
-// a function pointer and a va_list are written as the nearest pointer
-// (void *, or char * for va_list), time_t and clock_t as long, jmp_buf
-// as int *; div and ldiv, which return structures, are declared without
-// prototype returning int.
+// signature letters reach: time_t and clock_t are written as long, a
+// va_list as char * (the suite's <stdarg.h> has it so) and jmp_buf as
+// int *. A parameter the letters cannot write (a FILE, fpos_t or struct
+// tm pointer, a function pointer) would stand in the prototype as some
+// other pointer, which the header's own declaration then contradicts:
+// such a row is its return type alone, as fputc and fputs are, so that
+// only the return type is compared with a declaration. A return the
+// letters cannot write (div_t, ldiv_t, a FILE or struct tm pointer, a
+// function pointer) is X: int for the symbol, and a declaration of the
+// name is taken as it stands.
 #include "toolchain/cc/parser/expressions/builtins.h"
 
 namespace cc {
@@ -93,19 +98,19 @@ constexpr BuiltinRow kLibrary[] = {
     {"atoi", 0, 0x10, BuiltinSlot::kNone, "i,#C", 8, 0},
     {"atol", 0, 0x10, BuiltinSlot::kNone, "l,#C", 8, 0},
     {"calloc", 0, 0x10, BuiltinSlot::kNone, "V,SS", 8, 0},
-    {"clearerr", 0, 0x10, BuiltinSlot::kNone, "v,V", 8, 0},
+    {"clearerr", 0, 0x10, BuiltinSlot::kNone, "v", 8, 0},
     {"exit", 0, 0x10, BuiltinSlot::kNone, "v,i", 8, 0},
-    {"fclose", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
-    {"feof", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
-    {"ferror", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
-    {"fflush", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
-    {"fgetc", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
-    {"fgetpos", 0, 0x10, BuiltinSlot::kNone, "i,VV", 8, 0},
-    {"fgets", 0, 0x10, BuiltinSlot::kNone, "C,CiV", 8, 0},
-    {"fread", 0, 0x10, BuiltinSlot::kNone, "S,VSSV", 8, 0},
+    {"fclose", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"feof", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"ferror", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"fflush", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"fgetc", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"fgetpos", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"fgets", 0, 0x10, BuiltinSlot::kNone, "C", 8, 0},
+    {"fread", 0, 0x10, BuiltinSlot::kNone, "S", 8, 0},
     {"free", 0, 0x10, BuiltinSlot::kNone, "v,V", 8, 0},
-    {"fseek", 0, 0x10, BuiltinSlot::kNone, "i,Vli", 8, 0},
-    {"fwrite", 0, 0x10, BuiltinSlot::kNone, "S,#VSSV", 8, 0},
+    {"fseek", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"fwrite", 0, 0x10, BuiltinSlot::kNone, "S", 8, 0},
     {"getenv", 0, 0x10, BuiltinSlot::kNone, "C,#C", 8, 0},
     {"isalnum", 0, 0x10, BuiltinSlot::kNone, "i,i", 8, 0},
     {"isalpha", 0, 0x10, BuiltinSlot::kNone, "i,i", 8, 0},
@@ -132,7 +137,7 @@ constexpr BuiltinRow kLibrary[] = {
     {"remove", 0, 0x10, BuiltinSlot::kNone, "i,#C", 8, 0},
     {"rename", 0, 0x10, BuiltinSlot::kNone, "i,#C#C", 8, 0},
     {"setlocale", 0, 0x10, BuiltinSlot::kNone, "C,i#C", 8, 0},
-    {"setvbuf", 0, 0x10, BuiltinSlot::kNone, "i,VCiS", 8, 0},
+    {"setvbuf", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
     {"srand", 0, 0x10, BuiltinSlot::kNone, "v,ui", 8, 0},
     {"scanf", 0, 0x10, BuiltinSlot::kNone, "i,#C,.", 8, 0},
     {"sscanf", 0, 0x10, BuiltinSlot::kNone, "i,#C#C,.", 8, 0},
@@ -162,36 +167,36 @@ constexpr BuiltinRow kLibrary[] = {
     {"wcstombs", 0, 0x10, BuiltinSlot::kNone, "S,C#WS", 8, 0},
     {"wctomb", 0, 0x10, BuiltinSlot::kNone, "i,Cw", 8, 0},
     {"ldiv", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
-    {"localeconv", 0, 0x10, BuiltinSlot::kNone, "V,v", 8, 0},
-    {"signal", 0, 0x10, BuiltinSlot::kNone, "V,iV", 8, 0},
-    {"fopen", 0, 0x10, BuiltinSlot::kNone, "V,#C#C", 8, 0},
-    {"freopen", 0, 0x10, BuiltinSlot::kNone, "V,#C#CV", 8, 0},
-    {"fsetpos", 0, 0x10, BuiltinSlot::kNone, "i,V#V", 8, 0},
-    {"ftell", 0, 0x10, BuiltinSlot::kNone, "l,V", 8, 0},
-    {"getc", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
+    {"localeconv", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
+    {"signal", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
+    {"fopen", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
+    {"freopen", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
+    {"fsetpos", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"ftell", 0, 0x10, BuiltinSlot::kNone, "l", 8, 0},
+    {"getc", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
     {"gets", 0, 0x10, BuiltinSlot::kNone, "C,C", 8, 0},
     {"getchar", 0, 0x10, BuiltinSlot::kNone, "i,v", 8, 0},
-    {"putc", 0, 0x10, BuiltinSlot::kNone, "i,iV", 8, 0},
+    {"putc", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
     {"puts", 0, 0x10, BuiltinSlot::kNone, "i,#C", 8, 0},
-    {"rewind", 0, 0x10, BuiltinSlot::kNone, "v,V", 8, 0},
-    {"setbuf", 0, 0x10, BuiltinSlot::kNone, "v,VC", 8, 0},
-    {"tmpfile", 0, 0x10, BuiltinSlot::kNone, "V,v", 8, 0},
+    {"rewind", 0, 0x10, BuiltinSlot::kNone, "v", 8, 0},
+    {"setbuf", 0, 0x10, BuiltinSlot::kNone, "v", 8, 0},
+    {"tmpfile", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
     {"tmpnam", 0, 0x10, BuiltinSlot::kNone, "C,C", 8, 0},
-    {"ungetc", 0, 0x10, BuiltinSlot::kNone, "i,iV", 8, 0},
-    {"vfprintf", 0, 0x10, BuiltinSlot::kNone, "i,V#CC", 8, 0},
-    {"atexit", 0, 0x10, BuiltinSlot::kNone, "i,V", 8, 0},
-    {"bsearch", 0, 0x10, BuiltinSlot::kNone, "V,#V#VSSV", 8, 0},
-    {"asctime", 0, 0x10, BuiltinSlot::kNone, "C,#V", 8, 0},
+    {"ungetc", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"vfprintf", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"atexit", 0, 0x10, BuiltinSlot::kNone, "i", 8, 0},
+    {"bsearch", 0, 0x10, BuiltinSlot::kNone, "V", 8, 0},
+    {"asctime", 0, 0x10, BuiltinSlot::kNone, "C", 8, 0},
     {"clock", 0, 0x10, BuiltinSlot::kNone, "l,v", 8, 0},
-    {"ctime", 0, 0x10, BuiltinSlot::kNone, "C,#V", 8, 0},
+    {"ctime", 0, 0x10, BuiltinSlot::kNone, "C", 8, 0},
     {"difftime", 0, 0x10, BuiltinSlot::kNone, "d,ll", 8, 0},
-    {"gmtime", 0, 0x10, BuiltinSlot::kNone, "V,#V", 8, 0},
-    {"localtime", 0, 0x10, BuiltinSlot::kNone, "V,#V", 8, 0},
-    {"mktime", 0, 0x10, BuiltinSlot::kNone, "l,V", 8, 0},
-    {"strftime", 0, 0x10, BuiltinSlot::kNone, "S,CS#C#V", 8, 0},
-    {"time", 0, 0x10, BuiltinSlot::kNone, "l,V", 8, 0},
+    {"gmtime", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
+    {"localtime", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
+    {"mktime", 0, 0x10, BuiltinSlot::kNone, "l", 8, 0},
+    {"strftime", 0, 0x10, BuiltinSlot::kNone, "S", 8, 0},
+    {"time", 0, 0x10, BuiltinSlot::kNone, "l", 8, 0},
     {"div", 0, 0x10, BuiltinSlot::kNone, "X", 8, 0},
-    {"fprintf", 0, 0x20, BuiltinSlot::kNone, "i,V#C,.", 8, 0},
+    {"fprintf", 0, 0x20, BuiltinSlot::kNone, "i", 8, 0},
     {"main", 0, 0x40, BuiltinSlot::kNone, "i", 8, 0},
 };
 // clang-format on

@@ -184,6 +184,11 @@ const BuiltinRow* builtin_row(const FrontRun& run, const SymbolRec* sym) {
   return it == rows.end() ? nullptr : it->second;
 }
 
+bool builtin_type_unwritten(const FrontRun& run, const SymbolRec* sym) {
+  const BuiltinRow* row = builtin_row(run, sym);
+  return row && row->signature == std::string_view("X");
+}
+
 SymbolRec* builtin_kept(const FrontRun& run, const IdentRec* name) {
   const auto& kept = run.calls.builtins.kept;
   const auto it = kept.find(name);

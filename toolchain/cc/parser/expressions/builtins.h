@@ -72,6 +72,9 @@ void builtins_init(FrontRun& run);
 TreeNode* builtin_call_check(FrontRun& run, TreeNode* call, TreeNode* arguments);
 // The row a built-in symbol was entered from, or nullptr.
 const BuiltinRow* builtin_row(const FrontRun& run, const SymbolRec* sym);
+// Whether the row of a built-in writes a return type the letters cannot
+// (signature X): a declaration of the name is then compared with nothing.
+bool builtin_type_unwritten(const FrontRun& run, const SymbolRec* sym);
 // A kept (undeclared) built-in of that name, or nullptr.
 SymbolRec* builtin_kept(const FrontRun& run, const IdentRec* name);
 // For a file-scope declaration of a name no declaration is visible for:

@@ -112,6 +112,7 @@ void lowering_end(FrontRun& run) {
   low.aggregate_temps.clear();
   low.deferred.clear();
   low.evaluated_targets.clear();
+  low.evaluated_registers.clear();
 }
 
 OudRec* block_new(FrontRun& run) {

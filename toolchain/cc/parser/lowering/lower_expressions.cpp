@@ -215,7 +215,10 @@ IrRecord* lower_member(FrontRun& run, TreeNode* n) {
 }
 
 IrRecord* lower_reg(FrontRun& run, TreeNode* n) {
-  if (!n->first) n->first = temp_for(run, repr_kind(n->type), n->type);
+  if (!n->first) {
+    n->first = temp_for(run, repr_kind(n->type), n->type);
+    run.low.evaluated_registers.push_back(n);
+  }
   return static_cast<IrRecord*>(n->first);
 }
 

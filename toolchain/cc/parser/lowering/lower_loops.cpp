@@ -23,10 +23,16 @@ enum class Placement { kTwice, kTestFirst, kTestLast };
 
 // A condition lowered a second time evaluates its compound assignments'
 // targets again: the first copy's addresses would skip their side effects
-// (`*--p += 1` would step p once for both tests).
+// (`*--p += 1` would step p once for both tests). Its `reg` nodes get new
+// temporaries too: a temporary the two tests shared would be one value in
+// two blocks, which the optimiser cannot drop when the second test leaves
+// it unread and the code generator keeps in a frame slot (`*d++ = *s++`
+// stored its old pointers there on every turn of the loop).
 void forget_evaluated_targets(FrontRun& run) {
   for (TreeNode* n : run.low.evaluated_targets) n->second = nullptr;
   run.low.evaluated_targets.clear();
+  for (TreeNode* n : run.low.evaluated_registers) n->first = nullptr;
+  run.low.evaluated_registers.clear();
 }
 
 Placement placement(const FrontRun& run) {

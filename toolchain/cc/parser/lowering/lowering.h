@@ -58,6 +58,9 @@ struct LowerState {
   // The compound assignments' targets evaluated so far, each kept in its
   // node for the later uses inside one evaluation.
   std::vector<TreeNode*> evaluated_targets;
+  // The `reg` nodes given their temporaries so far, each kept in its node
+  // for the uses inside one evaluation.
+  std::vector<TreeNode*> evaluated_registers;
   uint32_t counter = 0;          // the per-function counter stored in the procedure
   bool has_asm = false;          // the function contains an asm statement
   uint32_t depth = 0;            // nesting of the expression being lowered

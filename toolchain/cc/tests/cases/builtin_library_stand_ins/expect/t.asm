@@ -1,0 +1,67 @@
+	.PROGRAM	t
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.SDATA	"%d\000"
+
+	.SECTION	INIT, DATA, ALIGN=2
+LS_1:
+	.RES.B	3
+	.GLOBAL	_fflush
+	.GLOBAL	_fseek
+	.GLOBAL	_clearerr
+	.GLOBAL	_fprintf
+	.GLOBAL	_div
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_g
+_g:
+	LINK	#4
+	PUSHW	(RW0,RW1)
+	MOVW	A, @RW3+4
+	MOVW	RW1, A
+	PUSHW	A
+	CALL	_clearerr
+	POPW	AH
+	MOVN	A, #2
+	PUSHW	A
+	MOVN	A, #1
+	ZEXTW
+	PUSHW	AH
+	PUSHW	A
+	MOVW	A, RW1
+	PUSHW	A
+	CALL	_fseek
+	ADDSP	#8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	PUSHW	A
+	CALL	_fflush
+	POPW	AH
+	ADDW	RW0, A
+	MOVN	A, #2
+	PUSHW	A
+	MOVN	A, #7
+	PUSHW	A
+	MOVEA	A, @RW3+-4
+	CALL	_div
+	ADDSP	#4
+	MOVEA	RW4, @RW3+-4
+	MOVW	A, RW0
+	ADDW	A, @RW4+2
+	MOVW	RW0, A
+	MOVN	A, #3
+	PUSHW	A
+	MOVW	A, #LS_1
+	PUSHW	A
+	MOVW	A, RW1
+	PUSHW	A
+	CALL	_fprintf
+	ADDSP	#6
+	ADDW	A, RW0
+	EXTW
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

@@ -1,0 +1,32 @@
+	.PROGRAM	t
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_scopy
+_scopy:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW1, @RW3+4
+	MOVW	RW0, @RW3+6
+	MOV	A, @RW0
+	MOVW	RW4, A
+	INCW	RW0
+	MOVW	A, RW4
+	MOV	@RW1, A
+	INCW	RW1
+	MOVW	A, RW4
+	BEQ	L_5
+L_3:
+	MOV	A, @RW0
+	MOVW	RW4, A
+	INCW	RW0
+	MOVW	A, RW4
+	MOV	@RW1, A
+	INCW	RW1
+	MOVW	A, RW4
+	BNE	L_3
+L_5:
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

@@ -1,0 +1,5 @@
+void scopy(char *d, const char *s)
+{
+    while ((*d++ = *s++) != 0)
+        ;
+}
