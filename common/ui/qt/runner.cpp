@@ -255,6 +255,11 @@ RunnerInstall::RunnerInstall(QWidget* main, std::function<void(int)> route) {
 
 RunnerInstall::~RunnerInstall() { ui::set_runner(previous_); }
 
+void RunnerInstall::set_main(QWidget* main) {
+  if (qt_) qt_->set_parent(main);
+  if (script_) script_->set_main(main);
+}
+
 void RunnerInstall::start() {
   if (script_) script_->start();
 }

@@ -94,8 +94,8 @@ class CIdeApp {
   FileArguments& file_arguments() { return files_; }
   const std::string& program_path() const { return program_path_; }
   MessageHolder& messages() { return messages_; }
-  ModuleSlots& slots() { return slots_; }
-  const ModuleSlots& slots() const { return slots_; }
+  ModuleSlots& module_slots() { return slots_; }
+  const ModuleSlots& module_slots() const { return slots_; }
   MainFrame* frame() { return frame_.get(); }
   FindHistory& find_texts() { return find_texts_; }
   FindHistory& find_directories() { return find_directories_; }

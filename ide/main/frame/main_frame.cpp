@@ -144,7 +144,7 @@ void MainFrame::HandStatusbarToModules() {
                         pane_index(1253), pane_index(1254), pane_index(1256)};
   // The modules receive the frame's host link as the bar: they write its
   // panes through set_pane_text.
-  FanSetStatusbar(app_.slots(), static_cast<ide::HostServicesLink*>(this), panes, pane_index(1255));
+  FanSetStatusbar(app_.module_slots(), static_cast<ide::HostServicesLink*>(this), panes, pane_index(1255));
 }
 
 void MainFrame::RefreshStatusbar() {
@@ -154,7 +154,7 @@ void MainFrame::RefreshStatusbar() {
   panes_[static_cast<size_t>(pane_index(1251))] =
       CallUviManDLLGetMCUType(mcu.data(), kMcuBufferSize) != 0 ? std::string(mcu.data()) : std::string();
   if (window_) window_->panes_changed();
-  FanRefreshStatusbar(app_.slots());
+  FanRefreshStatusbar(app_.module_slots());
 }
 
 void MainFrame::RefreshTitle() {
@@ -243,7 +243,7 @@ std::string MainFrame::notice_text(const ide::HostNotice& notice) const {
 intptr_t MainFrame::OnNotice(const ide::HostNotice& notice) {
   if (notice.posted) {
     const ide::HostMessage m{notice.message, notice.wparam, static_cast<intptr_t>(notice.lparam)};
-    if (FanPreTranslateMessage(app_.slots(), m) != 0) return 0;
+    if (FanPreTranslateMessage(app_.module_slots(), m) != 0) return 0;
   }
   switch (notice.message) {
     case kHostNotify: break;
@@ -337,32 +337,32 @@ void MainFrame::OnDestroyWindow(bool minimised, bool maximised, const FrameRect&
 }
 
 int MainFrame::OnCopyData(uintptr_t sender, const ide::CopyData& data) {
-  FanOnCopyData(app_.slots(), sender, data);
+  FanOnCopyData(app_.module_slots(), sender, data);
   return 0;
 }
 
 intptr_t MainFrame::OnRegisteredMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
   const std::string name = ide::window_message_name(message);
-  if (plat::equal_nocase(name, "commdlg_FindReplace")) return FanFindReplaceCmd(app_.slots(), wparam, lparam);
+  if (plat::equal_nocase(name, "commdlg_FindReplace")) return FanFindReplaceCmd(app_.module_slots(), wparam, lparam);
   if (plat::equal_nocase(name, "ZIPC-VIP INTERFACE") || plat::equal_nocase(name, "ZIPC-Meridax Project"))
-    return ZipcReceivedMessage(app_.slots(), message, wparam, lparam);
+    return ZipcReceivedMessage(app_.module_slots(), message, wparam, lparam);
   return 0;
 }
 
 bool MainFrame::OnKey(uint32_t message, uint16_t key) {
   const ide::HostMessage m{message, key, 0};
-  if (FanPreTranslateMessage(app_.slots(), m) != 0) return true;
+  if (FanPreTranslateMessage(app_.module_slots(), m) != 0) return true;
   return app_.keys().translate_key(key);
 }
 
-void MainFrame::RecalcLayout(int notify) { FanRecalcLayout(app_.slots(), notify); }
+void MainFrame::RecalcLayout(int notify) { FanRecalcLayout(app_.module_slots(), notify); }
 
-std::string MainFrame::GetMessageString(unsigned id) { return FanGetMessageString(app_.slots(), id); }
+std::string MainFrame::GetMessageString(unsigned id) { return FanGetMessageString(app_.module_slots(), id); }
 
 bool MainFrame::RouteCommand(unsigned id) {
   bool taken = window_ && window_->child_command(id);
   if (!taken) taken = entries_.run(static_cast<int>(id));
-  if (!taken) taken = FanOnCmdMsg(app_.slots(), id, ide::kCommandRun, nullptr, nullptr) != 0;
+  if (!taken) taken = FanOnCmdMsg(app_.module_slots(), id, ide::kCommandRun, nullptr, nullptr) != 0;
   if (window_) window_->schedule_update();
   return taken;
 }
@@ -378,7 +378,7 @@ ide::CommandUpdate MainFrame::UpdateCommand(unsigned id, ide::MenuEntry* item) {
     u.checked = state.checked;
     return u;
   }
-  if (FanOnCmdMsg(app_.slots(), id, ide::kCommandUpdate, &u, nullptr) != 0) return u;
+  if (FanOnCmdMsg(app_.module_slots(), id, ide::kCommandUpdate, &u, nullptr) != 0) return u;
   u.enabled = false;
   u.checked = false;
   return u;

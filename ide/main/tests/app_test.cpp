@@ -228,8 +228,8 @@ TEST_P(Gate, RefusesAModuleBelowItsSlotsMinimum) {
   add_module(c.key, path);
   answers_->message(ui::kOk);
   EXPECT_EQ(start(), c.starts ? 1 : 0);
-  EXPECT_EQ(app_->slots().handle(c.slot) != nullptr, c.loaded);
-  EXPECT_EQ(app_->slots().record(c.slot).version.version[0], c.major);
+  EXPECT_EQ(app_->module_slots().handle(c.slot) != nullptr, c.loaded);
+  EXPECT_EQ(app_->module_slots().record(c.slot).version.version[0], c.major);
   if (c.starts) {
     EXPECT_TRUE(answers_->messages().empty()) << answers_->messages()[0];
   } else {
@@ -265,10 +265,10 @@ TEST_F(Ide, UnlistedModulesTakeSlotsFromTenInRegistryOrder) {
   add_module("RConfig", stand_in("hq_other"));
   add_module("Zulu", stand_in("hq_other"));
   ASSERT_EQ(start(), 1);
-  EXPECT_EQ(app_->slots().record(10).name, "Alpha");
-  EXPECT_EQ(app_->slots().record(11).name, "Zulu");
-  for (int s = 7; s <= 9; ++s) EXPECT_EQ(app_->slots().handle(s), nullptr);
-  EXPECT_EQ(app_->slots().count(), 12);
+  EXPECT_EQ(app_->module_slots().record(10).name, "Alpha");
+  EXPECT_EQ(app_->module_slots().record(11).name, "Zulu");
+  for (int s = 7; s <= 9; ++s) EXPECT_EQ(app_->module_slots().handle(s), nullptr);
+  EXPECT_EQ(app_->module_slots().count(), 12);
   EXPECT_TRUE(log_of("other InitDLL").size() == 1) << "RConfig loaded";
 }
 
@@ -284,10 +284,10 @@ TEST_F(Ide, ThreeHundredNamesStopAtSlot253) {
     ASSERT_TRUE(store.flush());
   }
   ASSERT_EQ(start(), 1);
-  EXPECT_NE(app_->slots().handle(253), nullptr);
-  EXPECT_EQ(app_->slots().handle(254), nullptr);
-  EXPECT_EQ(app_->slots().record(253).name, "X243");
-  EXPECT_EQ(app_->slots().count(), 255) << "the count is the next free slot, where the loading stopped";
+  EXPECT_NE(app_->module_slots().handle(253), nullptr);
+  EXPECT_EQ(app_->module_slots().handle(254), nullptr);
+  EXPECT_EQ(app_->module_slots().record(253).name, "X243");
+  EXPECT_EQ(app_->module_slots().count(), 255) << "the count is the next free slot, where the loading stopped";
 }
 
 // A module that refuses to run leaves its slot empty but counted, and the
@@ -297,9 +297,9 @@ TEST_F(Ide, AModuleThatRefusesToRunLeavesItsSlotEmptyButCounted) {
   add_module("Extra", stand_in("hq_addin"));
   configure("addin", "init=0");
   ASSERT_EQ(start(), 1);
-  EXPECT_EQ(app_->slots().handle(10), nullptr);
-  EXPECT_EQ(app_->slots().record(10).state, hq::SlotState::kUnloaded);
-  EXPECT_EQ(app_->slots().count(), 11);
+  EXPECT_EQ(app_->module_slots().handle(10), nullptr);
+  EXPECT_EQ(app_->module_slots().record(10).state, hq::SlotState::kUnloaded);
+  EXPECT_EQ(app_->module_slots().count(), 11);
   EXPECT_EQ(log_of("common UviCmnSetDLLInstance(10")[0], "common UviCmnSetDLLInstance(10, null)");
 }
 
@@ -308,11 +308,11 @@ TEST_F(Ide, TheDebuggerSuffixFallsBackToTheDefaultValue) {
   add_module("Manager", stand_in("hq_manager"));
   add_module("Debugger", stand_in("hq_manager_unhidden"), {{"", stand_in("hq_debugger")}});
   ASSERT_EQ(start({"-T2"}), 1);
-  EXPECT_EQ(app_->slots().record(6).path, stand_in("hq_debugger"));
+  EXPECT_EQ(app_->module_slots().record(6).path, stand_in("hq_debugger"));
   exit_app();
   app_.reset();
   ASSERT_EQ(start(), 1);
-  EXPECT_EQ(app_->slots().record(6).path, stand_in("hq_manager_unhidden")) << "without the switch: PathName";
+  EXPECT_EQ(app_->module_slots().record(6).path, stand_in("hq_manager_unhidden")) << "without the switch: PathName";
 }
 
 // Common, Manager or Debugger not registered at all: message 10499 with the
@@ -348,9 +348,9 @@ TEST_F(Ide, AnIniFileTakesThePathsButNotTheList) {
     ASSERT_TRUE(store.flush());
   }
   ASSERT_EQ(start(), 1);
-  EXPECT_EQ(app_->slots().record(0).path, stand_in("hq_common"));
-  EXPECT_EQ(app_->slots().record(1).path, stand_in("hq_manager"));
-  EXPECT_EQ(app_->slots().count(), 10) << "the INI file's own key is not a module";
+  EXPECT_EQ(app_->module_slots().record(0).path, stand_in("hq_common"));
+  EXPECT_EQ(app_->module_slots().record(1).path, stand_in("hq_manager"));
+  EXPECT_EQ(app_->module_slots().count(), 10) << "the INI file's own key is not a module";
 }
 
 TEST_F(Ide, ClosingStopsAtTheFirstRefusalFromTheTop) {
@@ -401,7 +401,7 @@ TEST_F(Ide, TheFirstRunRegistersTheModulesBesideTheProgram) {
   ASSERT_TRUE(store.flush());
   app_.reset();
   ASSERT_EQ(start(), 1);
-  EXPECT_EQ(app_->slots().record(6).path, stand_in("hq_debugger"));
+  EXPECT_EQ(app_->module_slots().record(6).path, stand_in("hq_debugger"));
 }
 
 // Bad input gets the quiet result or the message, never a crash.
@@ -413,10 +413,10 @@ TEST_F(Ide, AHugePathOrACutModuleIsRefusedQuietly) {
   add_module("CInspector", write_file("cut_header.so", bytes.substr(0, 40)));
   add_module("Extra", write_file("cut.so", bytes.substr(0, bytes.size() / 2)));
   ASSERT_EQ(start(), 1);
-  EXPECT_EQ(app_->slots().handle(2), nullptr);
-  EXPECT_EQ(app_->slots().handle(4), nullptr);
-  EXPECT_EQ(app_->slots().record(4).version.version[0], -1);
-  EXPECT_EQ(app_->slots().handle(10), nullptr) << "a slot from 10 is not gated but a cut file does not load";
+  EXPECT_EQ(app_->module_slots().handle(2), nullptr);
+  EXPECT_EQ(app_->module_slots().handle(4), nullptr);
+  EXPECT_EQ(app_->module_slots().record(4).version.version[0], -1);
+  EXPECT_EQ(app_->module_slots().handle(10), nullptr) << "a slot from 10 is not gated but a cut file does not load";
   EXPECT_TRUE(answers_->messages().empty());
 }
 

@@ -133,9 +133,11 @@ TEST(Binders, TheDebuggerModuleLacksTheseNamesToday) {
       "UxDebFileClose",            "UxDebGetActivePfmWindow",  "UxDebPfmCopy",
   };
   EXPECT_EQ(hq::DebFuncWrap()->missing_names(), missing);
-  for (size_t i = 0; i < hq::kDebBoundCount; ++i)
-    if (dlsym(module, hq::debugger_bound_names()[i].name))
+  for (size_t i = 0; i < hq::kDebBoundCount; ++i) {
+    if (dlsym(module, hq::debugger_bound_names()[i].name)) {
       EXPECT_NE(hq::DebFuncWrap()->entry(i), nullptr) << hq::debugger_bound_names()[i].name;
+    }
+  }
   EXPECT_EQ(hq::CallUxDebCheckDebug(), 0) << "no session: the bound function answers";
   hq::DeleteDebFuncWrap();
 }

@@ -89,17 +89,17 @@ TEST_F(FanOuts, EditUndoStopsAtOneNotAtTwo) {
   configure("manager", "EditUndo=1");
   start_with_addins(0);
   clear_log();
-  hq::FanEdit(app_->slots(), hq::Export::kEditUndo, 1);
+  hq::FanEdit(app_->module_slots(), hq::Export::kEditUndo, 1);
   EXPECT_EQ(log(), (std::vector<std::string>{"common EditUndo(1)", "manager EditUndo(1)"}));
   configure("manager", "EditBookMark=1");
-  EXPECT_EQ(hq::FanEditBookMark(app_->slots(), 3), 1);
+  EXPECT_EQ(hq::FanEditBookMark(app_->module_slots(), 3), 1);
 }
 
 TEST_F(FanOuts, DisposeFileParameterGoesOnAtOneAndStopsAtZero) {
   configure("common", "DisposeFileParameter=1");
   start_with_addins(0);
   clear_log();
-  EXPECT_EQ(hq::FanDisposeFileParameter(app_->slots(), "a.c"), 0);
+  EXPECT_EQ(hq::FanDisposeFileParameter(app_->module_slots(), "a.c"), 0);
   EXPECT_EQ(log(), (std::vector<std::string>{"common DisposeFileParameter(\"a.c\")",
                                              "manager DisposeFileParameter(\"a.c\")"}));
 }
@@ -128,10 +128,10 @@ TEST_F(FanOuts, RegisteredMessagesGoToTheFindDialogsOrTheZipcSlot) {
 
 TEST_F(FanOuts, AboutLinesAreAskedOfOneSlot) {
   start_with_addins(0);
-  EXPECT_EQ(hq::SlotAboutMsgCount(app_->slots(), 0), 1);
-  EXPECT_EQ(hq::SlotAboutMsgCount(app_->slots(), 2), -1) << "an empty slot";
-  EXPECT_EQ(hq::SlotAboutMsgCount(app_->slots(), 256), -1);
-  EXPECT_EQ(hq::SlotAboutMsg(app_->slots(), 1, 0), "manager module: line 0");
+  EXPECT_EQ(hq::SlotAboutMsgCount(app_->module_slots(), 0), 1);
+  EXPECT_EQ(hq::SlotAboutMsgCount(app_->module_slots(), 2), -1) << "an empty slot";
+  EXPECT_EQ(hq::SlotAboutMsgCount(app_->module_slots(), 256), -1);
+  EXPECT_EQ(hq::SlotAboutMsg(app_->module_slots(), 1, 0), "manager module: line 0");
 }
 
 // Data copied from another program reaches every module, the same bytes.
