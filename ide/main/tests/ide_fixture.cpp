@@ -59,7 +59,10 @@ int Ide::start(std::vector<std::string> arguments) {
   hq::IdeStartup s;
   s.argv = std::move(arguments);
   s.program_dir = program_dir_;
-  s.make_window = [this](hq::MainFrame&) -> hq::FrameWindow* { return window_fails_ ? nullptr : &window_; };
+  s.make_window = [this](hq::MainFrame& frame) -> hq::FrameWindow* {
+    if (make_window_) return make_window_(frame);
+    return window_fails_ ? nullptr : &window_;
+  };
   app_ = std::make_unique<hq::CIdeApp>(std::move(s));
   exited_ = false;
   return app_->InitInstance();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,6 +104,8 @@ class Ide : public ::testing::Test {
   std::unique_ptr<hq::CIdeApp> app_;
   RecordingWindow window_;
   bool window_fails_ = false;
+  // Another window for the frame (the program's own in the view tests).
+  std::function<hq::FrameWindow*(hq::MainFrame&)> make_window_;
   std::string program_dir_;
   std::vector<std::string> configured_;
   bool exited_ = false;

@@ -372,12 +372,16 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void MainWindow::dropEvent(QDropEvent* e) {
+  if (drop(*e->mimeData())) e->acceptProposedAction();
+}
+
+bool MainWindow::drop(const QMimeData& data) {
   std::vector<std::string> paths;
-  for (const QUrl& u : e->mimeData()->urls())
+  for (const QUrl& u : data.urls())
     if (u.isLocalFile()) paths.push_back(QFile::encodeName(u.toLocalFile()).toStdString());
-  if (paths.empty()) return;
-  e->acceptProposedAction();
+  if (paths.empty()) return false;
   frame_.OnDropFiles(paths);
+  return true;
 }
 
 void MainWindow::paintEvent(QPaintEvent* e) {

@@ -16,6 +16,7 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMimeData;
 class QMenu;
 class QToolBar;
 
@@ -47,6 +48,9 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   // Runs the update pass of every menu of the bar, as their showing does.
   void update_menus();
   ide::ipc::WindowService* service() const { return service_.get(); }
+  // Files dropped on the window (the drop's data); false when it holds
+  // none.
+  bool drop(const QMimeData& data);
   // The tab menu for a tab, as a right click opens it (not shown).
   std::unique_ptr<QMenu> make_tab_menu(int index);
 
