@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -315,10 +316,27 @@ void MainWindow::open_tab_menu(int index, QPoint global) {
   menu->exec(global);
 }
 
-void MainWindow::schedule_update() {}
+void MainWindow::schedule_update() {
+  if (update_due_) return;
+  update_due_ = true;
+  QTimer::singleShot(0, this, [this] {
+    update_due_ = false;
+    update_menus();
+  });
+}
 
 bool MainWindow::create_bar(const ide::BarRequest& request) {
-  if (bars_.count(request.control_id)) return true;
+  if (bars_.count(request.control_id) || docks_.count(request.control_id)) return true;
+  if (request.kind == ide::BarRequest::Kind::kDialogBar) {
+    // A dialog bar is a dock its module fills; out of sight until then.
+    auto* dock = new QDockWidget(q(request.text), this);
+    dock->setObjectName(QStringLiteral("bar%1").arg(request.control_id));
+    dock->setWidget(new QWidget(dock));
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    docks_[request.control_id] = dock;
+    return true;
+  }
   auto* bar = new QToolBar(q(request.text), this);
   bar->setObjectName(QStringLiteral("bar%1").arg(request.control_id));
   // Buttons of a tool bar the UI layer holds, routed as menu commands.
@@ -340,7 +358,7 @@ bool MainWindow::create_bar(const ide::BarRequest& request) {
     if (c.width > 0) combo->setMinimumWidth(c.width);
     bar->addWidget(combo);
   }
-  addToolBar(request.kind == ide::BarRequest::Kind::kDialogBar ? Qt::BottomToolBarArea : Qt::TopToolBarArea, bar);
+  addToolBar(Qt::TopToolBarArea, bar);
   // A bar with nothing on it yet stays out of sight until it is asked for.
   bar->setVisible(!bar->actions().isEmpty());
   bars_[request.control_id] = bar;
@@ -349,6 +367,7 @@ bool MainWindow::create_bar(const ide::BarRequest& request) {
 
 bool MainWindow::bar_visible(uint32_t id) {
   if (id == hq::kStatusBarId) return statusBar()->isVisible();
+  if (auto it = docks_.find(id); it != docks_.end()) return it->second->isVisible();
   auto it = bars_.find(id);
   return it != bars_.end() && it->second->isVisible();
 }
@@ -356,6 +375,7 @@ bool MainWindow::bar_visible(uint32_t id) {
 void MainWindow::show_bar(uint32_t id, bool show) {
   if (id == hq::kStatusBarId) statusBar()->setVisible(show);
   else if (auto it = bars_.find(id); it != bars_.end()) it->second->setVisible(show);
+  else if (auto d = docks_.find(id); d != docks_.end()) d->second->setVisible(show);
 }
 
 void MainWindow::set_bar_text(uint32_t id, const std::string& text) {

@@ -13,6 +13,7 @@
 
 #include "ide/main/frame/main_frame.h"
 
+class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -105,8 +106,10 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   std::map<QAction*, std::vector<size_t>> paths_;  // menu actions -> their place in the tree
   std::map<unsigned, QAction*> actions_;
   std::map<uint32_t, QToolBar*> bars_;
+  std::map<uint32_t, QDockWidget*> docks_;
   std::unique_ptr<ide::ipc::WindowService> service_;
   bool closing_ = false;
+  bool update_due_ = false;
 };
 
 }  // namespace hq::qt
