@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/positioned_read.h"
+
 namespace plat {
 namespace {
 
@@ -29,34 +31,6 @@ inline constexpr unsigned char kOwnByteOrder = ELFDATA2MSB;
 inline constexpr uint64_t kSectionLimit = 1u << 20;
 inline constexpr const char* kNoVersion = "no version resource";
 
-bool inside(uint64_t offset, uint64_t length, uint64_t size) { return offset <= size && length <= size - offset; }
-
-class Fd {
- public:
-  explicit Fd(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-bool read_at(int fd, void* into, size_t n, uint64_t offset) {
-  auto* p = static_cast<char*>(into);
-  while (n > 0) {
-    const ssize_t got = ::pread(fd, p, n, static_cast<off_t>(offset));
-    if (got <= 0) return false;
-    p += got;
-    n -= static_cast<size_t>(got);
-    offset += static_cast<uint64_t>(got);
-  }
-  return true;
-}
-
 // The NUL-ended text at pos, moving pos past its NUL; false when the bytes
 // end first.
 bool take_text(std::string_view bytes, size_t& pos, std::string& out) {
@@ -68,32 +42,32 @@ bool take_text(std::string_view bytes, size_t& pos, std::string& out) {
 }
 
 std::optional<VersionResource> read_section(const std::string& path) {
-  Fd fd(path);
-  if (fd.get() < 0) return std::nullopt;
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   const uint64_t size = static_cast<uint64_t>(st.st_size);
   Ehdr eh;
-  if (size < sizeof eh || !read_at(fd.get(), &eh, sizeof eh, 0)) return std::nullopt;
+  if (size < sizeof eh || !read_fully_at(fd.fd, &eh, sizeof eh, 0)) return std::nullopt;
   if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != kOwnClass ||
       eh.e_ident[EI_DATA] != kOwnByteOrder)
     return std::nullopt;
   if (eh.e_shoff == 0 || eh.e_shentsize != sizeof(Shdr)) return std::nullopt;
-  if (!inside(eh.e_shoff, sizeof(Shdr), size)) return std::nullopt;
+  if (!range_inside(eh.e_shoff, sizeof(Shdr), size)) return std::nullopt;
   // With many sections the counts stand in the first header.
   Shdr first;
-  if (!read_at(fd.get(), &first, sizeof first, eh.e_shoff)) return std::nullopt;
+  if (!read_fully_at(fd.fd, &first, sizeof first, eh.e_shoff)) return std::nullopt;
   const uint64_t count = eh.e_shnum != 0 ? eh.e_shnum : first.sh_size;
   const uint64_t names_index = eh.e_shstrndx != SHN_XINDEX ? eh.e_shstrndx : first.sh_link;
   if (count == 0 || count > kSectionLimit || names_index >= count) return std::nullopt;
-  if (!inside(eh.e_shoff, count * sizeof(Shdr), size)) return std::nullopt;
+  if (!range_inside(eh.e_shoff, count * sizeof(Shdr), size)) return std::nullopt;
   std::vector<Shdr> sections(static_cast<size_t>(count));
-  if (!read_at(fd.get(), sections.data(), sections.size() * sizeof(Shdr), eh.e_shoff)) return std::nullopt;
+  if (!read_fully_at(fd.fd, sections.data(), sections.size() * sizeof(Shdr), eh.e_shoff)) return std::nullopt;
   const Shdr& names = sections[static_cast<size_t>(names_index)];
-  if (names.sh_type == SHT_NOBITS || names.sh_size > kSectionLimit * 64 || !inside(names.sh_offset, names.sh_size, size))
+  if (names.sh_type == SHT_NOBITS || names.sh_size > kSectionLimit * 64 || !range_inside(names.sh_offset, names.sh_size, size))
     return std::nullopt;
   std::string name_bytes(static_cast<size_t>(names.sh_size), '\0');
-  if (!name_bytes.empty() && !read_at(fd.get(), name_bytes.data(), name_bytes.size(), names.sh_offset))
+  if (!name_bytes.empty() && !read_fully_at(fd.fd, name_bytes.data(), name_bytes.size(), names.sh_offset))
     return std::nullopt;
   const std::string_view wanted = kVersionSection;
   for (const Shdr& s : sections) {
@@ -102,10 +76,10 @@ std::optional<VersionResource> read_section(const std::string& path) {
     if (end == std::string::npos || std::string_view(name_bytes).substr(s.sh_name, end - s.sh_name) != wanted)
       continue;
     if (s.sh_type == SHT_NOBITS || s.sh_size == 0 || s.sh_size > kVersionSectionLimit ||
-        !inside(s.sh_offset, s.sh_size, size))
+        !range_inside(s.sh_offset, s.sh_size, size))
       return std::nullopt;
     std::string bytes(static_cast<size_t>(s.sh_size), '\0');
-    if (!read_at(fd.get(), bytes.data(), bytes.size(), s.sh_offset)) return std::nullopt;
+    if (!read_fully_at(fd.fd, bytes.data(), bytes.size(), s.sh_offset)) return std::nullopt;
     return decode_version_section(bytes);
   }
   return std::nullopt;
