@@ -27,8 +27,11 @@ int main(int argc, char** argv) {
   };
   hq::CIdeApp app(std::move(startup));
   app_ptr = &app;
+  // The window goes after the modules' exit and before the application
+  // object, which holds the frame it shows.
   if (!app.InitInstance()) {
     app.ExitInstance();
+    window.reset();
     return 1;
   }
   runner.start();

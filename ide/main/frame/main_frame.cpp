@@ -70,6 +70,7 @@ MainFrame::MainFrame(CIdeApp& app)
 }
 
 MainFrame::~MainFrame() {
+  sink_.set_wake({});
   if (ide::main_window() == &sink_) ide::register_main_window(nullptr);
   if (ide::host() == this) ide::register_host(nullptr);
 }

@@ -146,6 +146,16 @@ void MainWindow::fill(QMenu* menu, const std::vector<size_t>& path, const ide::M
 }
 
 void MainWindow::menu_changed() {
+  // A module may change the tree while a pass asks it about a menu that
+  // is about to show: that menu must live on, so the bar is remade once
+  // the pass is over.
+  if (updating_ > 0) {
+    if (!rebuild_due_) QTimer::singleShot(0, this, [this] { menu_changed(); });
+    rebuild_due_ = true;
+    return;
+  }
+  rebuild_due_ = false;
+  ++generation_;
   QMenuBar* bar = menuBar();
   bar->clear();
   paths_.clear();
@@ -165,21 +175,27 @@ void MainWindow::menu_changed() {
 // The update pass of one menu: every command asks the routing for its
 // state; a module may relabel its item or grey a pop-up by its place.
 void MainWindow::update_menu(QMenu* menu) {
+  ++updating_;
+  const int generation = generation_;
   for (QAction* a : menu->actions()) {
     auto it = paths_.find(a);
     if (it == paths_.end()) continue;
-    ide::MenuEntry* e = entry_at(it->second);
+    const std::vector<size_t> path = it->second;
+    ide::MenuEntry* e = entry_at(path);
     if (!e) continue;
     if (a->menu()) {
       a->setEnabled(!e->grayed);
       continue;
     }
     const ide::CommandUpdate u = frame_.UpdateCommand(e->id, e);
+    if (generation != generation_) break;
     a->setEnabled(u.enabled);
     a->setCheckable(u.checked || a->isCheckable());
     a->setChecked(u.checked);
-    if (ide::MenuEntry* again = entry_at(it->second)) a->setText(q(again->caption));
+    // The module may have relabelled its item, or moved the tree.
+    if (ide::MenuEntry* again = entry_at(path); again && !again->is_popup()) a->setText(q(again->caption));
   }
+  --updating_;
 }
 
 void MainWindow::update_menus() {

@@ -110,6 +110,9 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   std::unique_ptr<ide::ipc::WindowService> service_;
   bool closing_ = false;
   bool update_due_ = false;
+  int updating_ = 0;  // update passes under way
+  bool rebuild_due_ = false;
+  int generation_ = 0;  // counts the bar's remakes
 };
 
 }  // namespace hq::qt

@@ -20,10 +20,11 @@ class Window : public Ide {
       return qt_.get();
     };
   }
+  // The window goes after the modules' exit and before the frame model.
   void TearDown() override {
     if (app_ && !exited_) exit_app();
-    app_.reset();
     qt_.reset();
+    app_.reset();
     Ide::TearDown();
   }
   int boot() {
