@@ -30,7 +30,7 @@ struct SwitchRow {
 inline constexpr SwitchRow kSwitches[] = {
     {"I", 1, [](StartSwitches&) {}},
     {"M", 1, [](StartSwitches& s) { s.startMinimized = 1; }},
-    {"T2", 2, [](StartSwitches& s) { s.debuggerPathSuffix = "2"; }},
+    {"T2", 2, [](StartSwitches& s) { s.debuggerPathSuffix.assign(1, '2'); }},
     {"@E", 2, [](StartSwitches& s) { s.forceEnglish = 1; }},
     {"@SM", 3, [](StartSwitches& s) { s.makeAfterOpen = 1; }},
     {"@SB", 3, [](StartSwitches& s) { s.buildAfterOpen = 1; }},

@@ -99,7 +99,11 @@ MainWindow::~MainWindow() {
   service_.reset();
 }
 
-void MainWindow::route(int id) { frame_.RouteCommand(static_cast<unsigned>(id)); }
+void MainWindow::route(int id) {
+  ++busy_;
+  frame_.RouteCommand(static_cast<unsigned>(id));
+  --busy_;
+}
 
 QAction* MainWindow::action(unsigned id) const {
   auto it = actions_.find(id);
@@ -145,16 +149,26 @@ void MainWindow::fill(QMenu* menu, const std::vector<size_t>& path, const ide::M
   }
 }
 
+// Runs f once the window is out of every command and update pass: a
+// module may run the event loop from inside them (progress boxes).
+void MainWindow::when_idle(bool& due, std::function<void()> f) {
+  if (due) return;
+  due = true;
+  QTimer::singleShot(0, this, [this, &due, f = std::move(f)] {
+    due = false;
+    if (busy_ > 0 || updating_ > 0) when_idle(due, f);
+    else f();
+  });
+}
+
 void MainWindow::menu_changed() {
   // A module may change the tree while a pass asks it about a menu that
-  // is about to show: that menu must live on, so the bar is remade once
-  // the pass is over.
-  if (updating_ > 0) {
-    if (!rebuild_due_) QTimer::singleShot(0, this, [this] { menu_changed(); });
-    rebuild_due_ = true;
+  // is about to show, or while one of its commands runs: the menus in use
+  // must live on, so the bar is remade once they are done.
+  if (updating_ > 0 || busy_ > 0) {
+    when_idle(rebuild_due_, [this] { menu_changed(); });
     return;
   }
-  rebuild_due_ = false;
   ++generation_;
   QMenuBar* bar = menuBar();
   bar->clear();
@@ -199,11 +213,17 @@ void MainWindow::update_menu(QMenu* menu) {
 }
 
 void MainWindow::update_menus() {
-  for (QAction* a : menuBar()->actions())
-    if (QMenu* m = a->menu()) {
-      update_menu(m);
-      for (QMenu* sub : m->findChildren<QMenu*>()) update_menu(sub);
+  const int generation = generation_;
+  for (QAction* a : menuBar()->actions()) {
+    QMenu* m = a->menu();
+    if (!m) continue;
+    update_menu(m);
+    for (QMenu* sub : m->findChildren<QMenu*>()) {
+      if (generation != generation_) return;
+      update_menu(sub);
     }
+    if (generation != generation_) return;
+  }
 }
 
 bool MainWindow::start_timer(int id, int ms) {
@@ -332,14 +352,7 @@ void MainWindow::open_tab_menu(int index, QPoint global) {
   menu->exec(global);
 }
 
-void MainWindow::schedule_update() {
-  if (update_due_) return;
-  update_due_ = true;
-  QTimer::singleShot(0, this, [this] {
-    update_due_ = false;
-    update_menus();
-  });
-}
+void MainWindow::schedule_update() { when_idle(update_due_, [this] { update_menus(); }); }
 
 bool MainWindow::create_bar(const ide::BarRequest& request) {
   if (bars_.count(request.control_id) || docks_.count(request.control_id)) return true;

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -96,6 +97,7 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   ide::MenuEntry* entry_at(const std::vector<size_t>& path);
   void open_tab_menu(int index, QPoint global);
   QMdiSubWindow* window_at(int index) const;
+  void when_idle(bool& due, std::function<void()> f);
 
   hq::MainFrame& frame_;
   hq::CIdeApp& app_;
@@ -111,6 +113,7 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   bool closing_ = false;
   bool update_due_ = false;
   int updating_ = 0;  // update passes under way
+  int busy_ = 0;      // commands under way
   bool rebuild_due_ = false;
   int generation_ = 0;  // counts the bar's remakes
 };

@@ -83,7 +83,20 @@ R record_answer(const char* function, const std::string& arguments) {
 }
 
 std::string number(long long v) { return std::to_string(v); }
-std::string text(const char* s) { return s ? "\"" + std::string(s) + "\"" : "null"; }
+std::string text(const char* s) {
+  if (!s) return "null";
+  std::string quoted(1, '"');
+  quoted += s;
+  quoted += '"';
+  return quoted;
+}
+// A letter and a number ("k0"), built by appending: GCC 12 warns wrongly
+// about the operator+ of a literal and a string.
+std::string tagged(char letter, int n) {
+  std::string t(1, letter);
+  t += std::to_string(n);
+  return t;
+}
 std::string pointer(const void* p) { return p ? "ptr" : "null"; }
 
 // The manager's buffer rule: the text and its length + 1, or 0 with the
@@ -322,9 +335,9 @@ EXPORT int UviCmnOpenFileLine(const char* path, int line) {
 EXPORT int UviCmnGetInfBackupFile(int* index, char* key, char* file, char* backup) {
   record("UviCmnGetInfBackupFile", number(index ? *index : -1));
   if (!index || *index >= answer("backups", 0)) return 0;
-  copy_out(key, 64, "k" + std::to_string(*index));
-  copy_out(file, 64, "f" + std::to_string(*index));
-  copy_out(backup, 64, "b" + std::to_string(*index));
+  copy_out(key, 64, tagged('k', *index));
+  copy_out(file, 64, tagged('f', *index));
+  copy_out(backup, 64, tagged('b', *index));
   ++*index;
   return 1;
 }
