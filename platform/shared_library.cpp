@@ -1,5 +1,7 @@
 #include "platform/shared_library.h"
 
+#include "platform/positioned_read.h"
+
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
@@ -46,28 +48,8 @@ inline constexpr uint16_t kOwnMachine = EM_S390;
 inline constexpr uint16_t kOwnMachine = 0;
 #endif
 
-// Whether [offset, offset + length) lies inside a file of size bytes,
-// without overflowing.
-bool inside(uint64_t offset, uint64_t length, uint64_t size) { return offset <= size && length <= size - offset; }
-
-bool read_at(int fd, void* into, size_t n, uint64_t offset) {
-  auto* p = static_cast<char*>(into);
-  while (n > 0) {
-    const ssize_t got = ::pread(fd, p, n, static_cast<off_t>(offset));
-    if (got <= 0) return false;
-    p += got;
-    n -= static_cast<size_t>(got);
-    offset += static_cast<uint64_t>(got);
-  }
-  return true;
-}
-
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
+bool inside(uint64_t offset, uint64_t length, uint64_t size) { return range_inside(offset, length, size); }
+bool read_at(int fd, void* into, size_t n, uint64_t offset) { return read_fully_at(fd, into, n, offset); }
 
 std::string examine(int fd, uint64_t size) {
   Ehdr h{};
@@ -104,7 +86,7 @@ std::string module_path_of(const void* address) {
 }
 
 std::string shared_object_fault(const std::string& path) {
-  const Descriptor d{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  const FileDescriptor d(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (d.fd < 0) return std::string("cannot open shared object file: ") + std::strerror(errno);
   struct stat st{};
   if (::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return "not a regular file";

@@ -12,9 +12,20 @@ std::atomic<ActiveViewQuery*> g_active_view{nullptr};
 intptr_t MainWindowSink::send(HostNotice notice) { return handler_ ? handler_(notice) : 0; }
 
 bool MainWindowSink::post(HostNotice notice) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  queued_.push_back(std::move(notice));
+  std::function<void()> wake;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    notice.posted = true;
+    queued_.push_back(std::move(notice));
+    wake = wake_;
+  }
+  if (wake) wake();
   return true;
+}
+
+void MainWindowSink::set_wake(std::function<void()> wake) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  wake_ = std::move(wake);
 }
 
 bool MainWindowSink::post_call(std::function<void()> call) {

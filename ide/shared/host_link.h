@@ -28,6 +28,9 @@ struct HostNotice {
   // A call another thread queued to run on the GUI thread in its place:
   // the handler does not see it.
   std::function<void()> call;
+  // Set by post(): the notice came through the message queue, where the
+  // host offers it to the modules before its own handler sees it.
+  bool posted = false;
 };
 
 // The main window as the debugger reaches it. A send is handled at once
@@ -44,11 +47,15 @@ class MainWindowSink {
   bool post_call(std::function<void()> call);
   // Handles what was posted so far, in order; the count handled.
   size_t pump();
+  // Called (on the posting thread) after each post, so that a host with an
+  // event loop pumps on its own thread without polling.
+  void set_wake(std::function<void()> wake);
 
  private:
   Handler handler_;
   std::mutex mutex_;
   std::vector<HostNotice> queued_;
+  std::function<void()> wake_;
 };
 
 // Message-box styles and answers, as the Windows calls number them.

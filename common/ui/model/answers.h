@@ -32,6 +32,7 @@ class AnswerQueue {
     enum class Kind { kMessage, kFile, kColour, kFont, kModal } kind;
     std::string text;  // a message box's text, a file dialog's filter
     int template_id = 0;
+    unsigned help_context = 0;  // a message box's
   };
 
   void message(int answer);

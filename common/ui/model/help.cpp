@@ -1,5 +1,7 @@
 #include "common/ui/model/help.h"
 
+#include "common/ui/model/prompts.h"
+
 #include <sys/stat.h>
 
 namespace ui {
@@ -9,6 +11,7 @@ namespace {
 struct Hook {
   std::function<void(const HelpRequest&)> viewer;
   HelpRequest last;
+  std::string file;
 };
 
 Hook& hook() {
@@ -29,5 +32,15 @@ bool request_help(const HelpRequest& request) {
 }
 
 const HelpRequest& last_help_request() { return hook().last; }
+
+void set_help_file(std::string file) { hook().file = std::move(file); }
+const std::string& help_file() { return hook().file; }
+
+bool request_box_help() {
+  const unsigned context = box_help_context();
+  if (context == 0) return false;
+  request_help({HelpRequest::Kind::kContext, hook().file, context});
+  return true;
+}
 
 }  // namespace ui

@@ -17,6 +17,12 @@ struct HelpRequest {
 void set_help_viewer(std::function<void(const HelpRequest&)> viewer);
 // Returns whether a help file was there to show.
 bool request_help(const HelpRequest& request);
+// The program's help file, which help on a message box opens.
+void set_help_file(std::string file);
+const std::string& help_file();
+// Help on the box now showing: its context in the program's help file;
+// false when the box has no context.
+bool request_box_help();
 // The last request made, for tests.
 const HelpRequest& last_help_request();
 

@@ -31,4 +31,20 @@ Runner& runner() { return *current; }
 
 int message_box(std::string_view text, Icon icon, Buttons buttons) { return current->message_box(text, icon, buttons); }
 
+namespace {
+unsigned g_box_help = 0;
+}  // namespace
+
+int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context) {
+  // Boxes do not nest on one thread; a box shown from a box's help would
+  // have none of its own.
+  const unsigned outer = g_box_help;
+  g_box_help = help_context;
+  const int answer = current->message_box(text, icon, buttons);
+  g_box_help = outer;
+  return answer;
+}
+
+unsigned box_help_context() { return g_box_help; }
+
 }  // namespace ui

@@ -64,5 +64,11 @@ Runner* set_runner(Runner* runner);
 Runner& runner();
 
 int message_box(std::string_view text, Icon icon = Icon::kNone, Buttons buttons = Buttons::kOk);
+// A box with a help context: while it shows, help asked on it (F1) opens
+// that context of the program's help file (help.h), and the runner can
+// tell which context the box has.
+int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context);
+// The help context of the box now showing; 0 when none has one.
+unsigned box_help_context();
 
 }  // namespace ui

@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/ui/model/help.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
 #include <fstream>
@@ -68,6 +70,11 @@ int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons
     case ui::Buttons::kYesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+  }
+  // A box with a help context answers F1 with that context, and stays.
+  if (ui::box_help_context() != 0) {
+    auto* help = new QShortcut(QKeySequence::HelpContents, &box);
+    QObject::connect(help, &QShortcut::activated, &box, [] { ui::request_box_help(); });
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return ui::kOk;
@@ -247,6 +254,11 @@ RunnerInstall::RunnerInstall(QWidget* main, std::function<void(int)> route) {
 }
 
 RunnerInstall::~RunnerInstall() { ui::set_runner(previous_); }
+
+void RunnerInstall::set_main(QWidget* main) {
+  if (qt_) qt_->set_parent(main);
+  if (script_) script_->set_main(main);
+}
 
 void RunnerInstall::start() {
   if (script_) script_->start();

@@ -45,6 +45,7 @@ class ScriptRunner : public QObject, public ui::Runner {
   std::optional<ui::FontChoice> font_dialog(const ui::FontChoice& initial) override;
   int modal(const ui::ModalRequest& request) override;
   void start();
+  void set_main(QWidget* main) { main_ = main; }
 
  private:
   void step();
@@ -67,6 +68,9 @@ class RunnerInstall {
   RunnerInstall(QWidget* main, std::function<void(int)> route);
   ~RunnerInstall();
   bool scripted() const { return script_ != nullptr; }
+  // The main window, for a program that makes it after its runner (its
+  // start-up may ask questions before there is one).
+  void set_main(QWidget* main);
   // Starts the script's steps (after the main window shows).
   void start();
 

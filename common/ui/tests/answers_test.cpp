@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ui/model/help.h"
 #include "common/ui/model/script.h"
 
 namespace {
@@ -23,6 +24,31 @@ TEST(TestAnswers, QuestionsTakeTheirAnswersInOrder) {
   EXPECT_EQ(ui::runner().modal(r), ui::kOk);
   EXPECT_EQ(answers.messages(), std::vector<std::string>{"Overwrite?"});
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+// Help asked on a box reaches the help hook with the box's context, and
+// only while that box shows.
+TEST(TestAnswers, HelpOnABoxTakesItsContext) {
+  class Helping : public ui::Runner {
+   public:
+    int message_box(std::string_view, ui::Icon, ui::Buttons) override { return ui::request_box_help() ? ui::kOk : ui::kCancel; }
+    std::optional<std::string> file_dialog(const ui::FileRequest&) override { return std::nullopt; }
+    std::optional<uint32_t> colour_dialog(uint32_t) override { return std::nullopt; }
+    std::optional<ui::FontChoice> font_dialog(const ui::FontChoice&) override { return std::nullopt; }
+    int modal(const ui::ModalRequest&) override { return ui::kCancel; }
+  } helping;
+  ui::Runner* before = ui::set_runner(&helping);
+  ui::set_help_file("/nowhere/ide.chm");
+  EXPECT_EQ(ui::message_box("E4002S", ui::Icon::kNone, ui::Buttons::kOk, 40002), ui::kOk);
+  EXPECT_EQ(ui::last_help_request().context, 40002u);
+  EXPECT_EQ(ui::last_help_request().file, "/nowhere/ide.chm");
+  EXPECT_EQ(ui::message_box("plain"), ui::kCancel) << "a box without a context has no help";
+  EXPECT_EQ(ui::box_help_context(), 0u);
+  ui::set_runner(before);
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  ui::message_box("x", ui::Icon::kNone, ui::Buttons::kOk, 50499);
+  EXPECT_EQ(answers.asked().at(0).help_context, 50499u);
 }
 
 TEST(TestAnswers, AQuestionWithoutItsAnswerFailsAtOnce) {

@@ -12,6 +12,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/module/entry.h"
+#include "debugger/core/module/host_frames.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/about_lines.h"
@@ -99,6 +100,7 @@ void InitDLL(void* common, const char* series, uint16_t language) {
 int InitInstance() {
   return DebEntry(1, [] {
     if (CDebCore* core = DebGetCore()) core->OnInitInstance();
+    DebAttachHostFrames();
     return 1;
   });
 }
@@ -395,7 +397,10 @@ void OnClose() {
 }
 
 int ExitInstance() {
-  return DebEntry(1, [] { return 1; });
+  return DebEntry(1, [] {
+    DebDetachHostFrames();
+    return 1;
+  });
 }
 
 void ExitDLL() {

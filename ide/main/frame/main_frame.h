@@ -1,0 +1,193 @@
+// The main frame of Hq513s as a model: the receiver of the private window
+// messages the modules and the debugger's execution thread send, the
+// run-monitoring timer, the status bar's panes, the menu tree the modules
+// change, the list menus, the tab strip's commands, context help and the
+// close sequence. Its window (FrameWindow) shows it and holds no rule.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ui/model/command.h"
+#include "ide/main/frame/placement.h"
+#include "ide/shared/host_link.h"
+#include "ide/shared/host_records.h"
+
+namespace hq {
+
+class CIdeApp;
+
+// The private messages of the main window.
+inline constexpr uint32_t kHostNotify = 0x500, kHostRunEnd = 0x501, kHostStatusText = 0x502,
+                          kHostManagerInfo = 0x503, kHostDdeExecute = 0x5F0, kHostOpenSelected = 0x601,
+                          kHostIceServer = 0x660;
+// Notice codes of kHostNotify.
+inline constexpr int kNoticeStarted = 0, kNoticeTitle = 1, kNoticeModules = 2, kNoticeAutoOpen = 3,
+                     kNoticeTerminalChar = 4, kNoticeTerminalData = 5, kNoticeRunStarted = 6, kNoticeStatusText = 7,
+                     kNoticeRefreshStatus = 8, kNoticeRecentSource = 9, kNoticeCommandOfName = 10,
+                     kNoticeDdeOutput = 11, kNoticeDdeBreak = 12, kNoticeEndDebugging = 13, kNoticeCloseIde = 255;
+
+inline constexpr int kMonitorTimerId = 1;
+inline constexpr uint32_t kStatusBarId = 0xE821;
+
+// The status bar's panes in order: the message pane, then these ids.
+inline constexpr int kPaneIds[] = {0, 1250, 1251, 1252, 1254, 1255, 1256};
+inline constexpr int kPaneCount = 7;
+
+// A window of the tab strip as the frame's rules see it.
+struct TabWindow {
+  std::string title;
+  std::string path;  // the document's, empty when it has none
+  bool minimised = false;
+  bool maximised = false;
+  bool close_enabled = true;
+};
+
+// The frame's window: what the model asks of the window system.
+class FrameWindow {
+ public:
+  virtual ~FrameWindow() = default;
+  virtual void set_title(const std::string& text) = 0;
+  virtual void panes_changed() = 0;
+  virtual void menu_changed() = 0;
+  // A window timer with that id and period; false when none can be made.
+  virtual bool start_timer(int id, int ms) = 0;
+  virtual void kill_timer(int id) = 0;
+  virtual void show_frame(int show_command) = 0;
+  // The framework closes the frame, which ends the application's loop.
+  virtual void close_frame() = 0;
+  virtual void accept_drops() {}
+  virtual void bring_to_front() {}
+  virtual bool menu_tracking() const { return false; }
+  virtual bool child_maximised() const { return false; }
+  // The active MDI child's part of routing and context help.
+  virtual bool child_command(unsigned id) { return (void)id, false; }
+  virtual bool child_update(ide::CommandUpdate& update) { return (void)update, false; }
+  virtual int child_help(uintptr_t wparam, intptr_t lparam) { return (void)wparam, (void)lparam, 0; }
+  virtual void open_help(unsigned context) { (void)context; }
+  // The docking bars' layout as text, and restoring it (false when it does
+  // not restore).
+  virtual std::string bar_state() const { return {}; }
+  virtual bool restore_bar_state(const std::string& state) { return (void)state, false; }
+  // The tab strip's windows and what the tab menu does to them.
+  virtual std::vector<TabWindow> tab_windows() const { return {}; }
+  virtual void restore_window(int index) { (void)index; }
+  virtual void minimise_window(int index) { (void)index; }
+  virtual void maximise_window(int index) { (void)index; }
+  virtual void close_window(int index) { (void)index; }
+  // Menus and tool bars read their states again.
+  virtual void schedule_update() {}
+  // Module requests that need the window system.
+  virtual bool create_bar(const ide::BarRequest& request) { return (void)request, false; }
+  virtual bool bar_visible(uint32_t id) { return (void)id, false; }
+  virtual void show_bar(uint32_t id, bool show) { (void)id, (void)show; }
+  virtual void set_bar_text(uint32_t id, const std::string& text) { (void)id, (void)text; }
+  virtual int dialog(ide::DialogRequest& request) { return (void)request, ide::kAnswerCancel; }
+  virtual void command_line(const std::string& line) { (void)line; }
+};
+
+class MainFrame : public ide::HostServicesLink {
+ public:
+  explicit MainFrame(CIdeApp& app);
+  ~MainFrame() override;
+  MainFrame(const MainFrame&) = delete;
+  MainFrame& operator=(const MainFrame&) = delete;
+
+  // The window, and the frame registered as the modules' main window and
+  // host; false when there is no window.
+  bool attach(FrameWindow* window);
+  FrameWindow* window() { return window_; }
+
+  void InitTitleAndMenus();
+  void InsertListMenus();
+  void HandStatusbarToModules();
+  void RefreshStatusbar();
+  void RefreshTitle();
+  void StartMonitoring();
+  void StopMonitoring();
+  void ResumeMonitoring();
+  void PauseMonitoring();
+  void OnTimer(int id);
+  void CloseIde();
+  void SetStatusText(const std::string& text);
+  int GetMenuOffset() const;
+
+  // The message map of the private messages (the sink's handler); a posted
+  // notice is first offered to the modules.
+  intptr_t OnNotice(const ide::HostNotice& notice);
+  // Posts a notice to the frame itself.
+  void PostNotice(int code);
+  int OnCommandHelp(uintptr_t wparam, intptr_t lparam);
+  void OnPaint();
+  void OnDropFiles(const std::vector<std::string>& paths);
+  void OnDestroyWindow(bool minimised, bool maximised, const FrameRect& rect, int show_command);
+  int OnCopyData(uintptr_t sender, const ide::CopyData& data);
+  // A registered message: the find dialog's, or the ZIPC link's.
+  intptr_t OnRegisteredMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);
+  // A key press (the window-system message and its key code) offered to
+  // the modules, then to the key table: true when consumed.
+  bool OnKey(uint32_t message, uint16_t key);
+  void RecalcLayout(int notify);
+  std::string GetMessageString(unsigned id);
+
+  // Commands: the active child, the frame's own entries, then the modules
+  // in slot order. True when one took the command.
+  bool RouteCommand(unsigned id);
+  // The state an update pass gives the command; disabled when none
+  // decides it.
+  ide::CommandUpdate UpdateCommand(unsigned id, ide::MenuEntry* item = nullptr);
+  // The tab the tab menu acts on, remembered by the right click.
+  void SetTabUnderPointer(int index) { tab_under_pointer_ = index; }
+
+  const std::string& pane_text(int pane) const;
+  // The pane of a status-bar id (-1 for 1253 and any id without a pane).
+  static int pane_index(int id);
+  ide::MenuEntry& menu() { return menu_; }
+  const std::string& title() const { return title_; }
+  ide::MainWindowSink& sink() { return sink_; }
+  unsigned monitor_timer() const { return monitor_timer_; }
+  int monitor_ticks() const { return monitor_ticks_; }
+  bool list_menus_inserted() const { return list_menus_loaded_; }
+
+  // HostServicesLink
+  int message_box(const ide::BoxRequest& request) override;
+  int modal_dialog(const std::string& name) override;
+  int choose_file(ide::FileChooserRequest& request) override;
+  int dialog(ide::DialogRequest& request) override;
+  void set_pane_text(int pane, const std::string& text) override;
+  void command_line(const std::string& line) override;
+  ide::MenuEntry* main_menu() override { return &menu_; }
+  void redraw_menu_bar() override;
+  bool create_bar(const ide::BarRequest& request) override;
+  bool bar_visible(uint32_t control_id) override;
+  void show_bar(uint32_t control_id, bool show) override;
+  bool child_maximised() override;
+  void set_bar_text(uint32_t control_id, const std::string& text) override;
+
+ private:
+  void add_frame_entries();
+  void tab_command(unsigned id);
+  void tab_update(unsigned id, ui::CommandState& state) const;
+  std::string notice_text(const ide::HostNotice& notice) const;
+
+  CIdeApp& app_;
+  FrameWindow* window_ = nullptr;
+  ide::MainWindowSink sink_;
+  ide::MenuEntry menu_;
+  std::array<std::string, kPaneCount> panes_;
+  std::string title_;
+  unsigned monitor_timer_ = 0;
+  int monitor_ticks_ = 0;
+  bool bar_state_loaded_ = false;
+  bool list_menus_loaded_ = false;
+  int tab_under_pointer_ = -1;
+  ui::CommandTarget entries_;
+};
+
+// The section and value of the docking bars' saved layout.
+inline constexpr const char* kBarStateValue = "State";
+
+}  // namespace hq

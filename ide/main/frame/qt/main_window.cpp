@@ -1,0 +1,463 @@
+#include "ide/main/frame/qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/icons.h"
+#include "common/ui/qt/text.h"
+#include "ide/main/app/ide_app.h"
+#include "ide/main/frame/menu_resources.h"
+#include "ide/main/frame/qt/key_codes.h"
+#include "ide/main/frame/qt/tab_strip.h"
+#include "ide/main/texts/strings.h"
+#include "ide/shared/ipc/qt/channel.h"
+#include "ide/shared/qt/frame_widgets.h"
+
+namespace hq::qt {
+namespace {
+
+QString q(const std::string& bytes) { return ui::qt::text(bytes); }
+
+inline constexpr int kPaneMargin = 12;
+
+}  // namespace
+
+MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), app_(app) {
+  setObjectName("ide_main_window");
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  area_ = new QMdiArea(central);
+  area_->setObjectName("work_area");
+  area_->setViewMode(QMdiArea::SubWindowView);
+  tabs_ = new TabStrip(*area_, central);
+  layout->addWidget(area_, 1);
+  layout->addWidget(tabs_);
+  setCentralWidget(central);
+  connect(tabs_, &TabStrip::menu_requested, this, &MainWindow::open_tab_menu);
+
+  // The status bar's panes, each as wide as its resource text.
+  statusBar()->setObjectName("status_bar");
+  panes_[0] = new QLabel(this);
+  panes_[0]->setObjectName("pane0");
+  statusBar()->addWidget(panes_[0], 1);
+  for (int i = 1; i < hq::kPaneCount; ++i) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("pane%1").arg(i));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    const QString sizing = QString::fromLatin1(std::string(string_resource(hq::kPaneIds[i])).c_str());
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(sizing) + kPaneMargin);
+    statusBar()->addPermanentWidget(label);
+    panes_[static_cast<size_t>(i)] = label;
+  }
+
+  // Placement: the remembered rectangle when it is usable, else the
+  // default one of the available screen.
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const hq::FrameRect r = hq::PlaceFrame(app_.placement(), screen.width(), screen.height());
+  setGeometry(screen.x() + r.left, screen.y() + r.top, r.width(), r.height());
+
+  // Posts from any thread are handled here, on the window's thread.
+  frame_.sink().set_wake([this] { QMetaObject::invokeMethod(this, [this] { frame_.sink().pump(); }, Qt::QueuedConnection); });
+  ide::qt::register_frame_widgets(this, area_);
+  qApp->installEventFilter(this);
+
+  ide::ipc::WindowService::Handlers handlers;
+  handlers.copy_data = [this](uint32_t sender, const ide::CopyData& d) -> intptr_t { return frame_.OnCopyData(sender, d); };
+  handlers.message = [this](uint32_t, const std::string& name, uint64_t w, int64_t l) -> intptr_t {
+    return frame_.OnRegisteredMessage(ide::register_window_message(name), static_cast<uintptr_t>(w), static_cast<intptr_t>(l));
+  };
+  service_ = std::make_unique<ide::ipc::WindowService>(app_.ideClassName(), 1, std::move(handlers), this);
+  service_->listen();
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  frame_.sink().set_wake({});
+  ide::qt::register_frame_widgets(nullptr, nullptr);
+  service_.reset();
+}
+
+void MainWindow::route(int id) {
+  ++busy_;
+  frame_.RouteCommand(static_cast<unsigned>(id));
+  --busy_;
+}
+
+QAction* MainWindow::action(unsigned id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::set_title(const std::string& text) { setWindowTitle(q(text)); }
+
+void MainWindow::panes_changed() {
+  for (int i = 0; i < hq::kPaneCount; ++i) panes_[static_cast<size_t>(i)]->setText(q(frame_.pane_text(i)));
+}
+
+ide::MenuEntry* MainWindow::entry_at(const std::vector<size_t>& path) {
+  ide::MenuEntry* e = &frame_.menu();
+  for (size_t i : path) {
+    if (i >= e->items.size()) return nullptr;
+    e = &e->items[i];
+  }
+  return e;
+}
+
+void MainWindow::fill(QMenu* menu, const std::vector<size_t>& path, const ide::MenuEntry& entry) {
+  for (size_t i = 0; i < entry.items.size(); ++i) {
+    const ide::MenuEntry& item = entry.items[i];
+    std::vector<size_t> here = path;
+    here.push_back(i);
+    if (item.separator) {
+      menu->addSeparator();
+    } else if (item.is_popup()) {
+      QMenu* sub = menu->addMenu(q(item.caption));
+      sub->menuAction()->setEnabled(!item.grayed);
+      paths_[sub->menuAction()] = here;
+      fill(sub, here, item);
+      connect(sub, &QMenu::aboutToShow, this, [this, sub] { update_menu(sub); });
+    } else {
+      QAction* a = menu->addAction(q(item.caption));
+      const unsigned id = item.id;
+      a->setData(id);
+      paths_[a] = here;
+      actions_[id] = a;
+      connect(a, &QAction::triggered, this, [this, id] { route(static_cast<int>(id)); });
+    }
+  }
+}
+
+// Runs f once the window is out of every command and update pass: a
+// module may run the event loop from inside them (progress boxes).
+void MainWindow::when_idle(bool& due, std::function<void()> f) {
+  if (due) return;
+  due = true;
+  QTimer::singleShot(0, this, [this, &due, f = std::move(f)] {
+    due = false;
+    if (busy_ > 0 || updating_ > 0) when_idle(due, f);
+    else f();
+  });
+}
+
+void MainWindow::menu_changed() {
+  // A module may change the tree while a pass asks it about a menu that
+  // is about to show, or while one of its commands runs: the menus in use
+  // must live on, so the bar is remade once they are done.
+  if (updating_ > 0 || busy_ > 0) {
+    when_idle(rebuild_due_, [this] { menu_changed(); });
+    return;
+  }
+  ++generation_;
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  paths_.clear();
+  actions_.clear();
+  const ide::MenuEntry& tree = frame_.menu();
+  for (size_t i = 0; i < tree.items.size(); ++i) {
+    const ide::MenuEntry& top = tree.items[i];
+    if (top.separator) continue;
+    QMenu* menu = bar->addMenu(q(top.caption));
+    menu->setObjectName(QStringLiteral("menu%1").arg(i));
+    paths_[menu->menuAction()] = {i};
+    fill(menu, {i}, top);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { update_menu(menu); });
+  }
+}
+
+// The update pass of one menu: every command asks the routing for its
+// state; a module may relabel its item or grey a pop-up by its place.
+void MainWindow::update_menu(QMenu* menu) {
+  ++updating_;
+  const int generation = generation_;
+  for (QAction* a : menu->actions()) {
+    auto it = paths_.find(a);
+    if (it == paths_.end()) continue;
+    const std::vector<size_t> path = it->second;
+    ide::MenuEntry* e = entry_at(path);
+    if (!e) continue;
+    if (a->menu()) {
+      a->setEnabled(!e->grayed);
+      continue;
+    }
+    const ide::CommandUpdate u = frame_.UpdateCommand(e->id, e);
+    if (generation != generation_) break;
+    a->setEnabled(u.enabled);
+    a->setCheckable(u.checked || a->isCheckable());
+    a->setChecked(u.checked);
+    // The module may have relabelled its item, or moved the tree.
+    if (ide::MenuEntry* again = entry_at(path); again && !again->is_popup()) a->setText(q(again->caption));
+  }
+  --updating_;
+}
+
+void MainWindow::update_menus() {
+  const int generation = generation_;
+  for (QAction* a : menuBar()->actions()) {
+    QMenu* m = a->menu();
+    if (!m) continue;
+    update_menu(m);
+    for (QMenu* sub : m->findChildren<QMenu*>()) {
+      if (generation != generation_) return;
+      update_menu(sub);
+    }
+    if (generation != generation_) return;
+  }
+}
+
+bool MainWindow::start_timer(int id, int ms) {
+  kill_timer(id);
+  const int t = startTimer(ms);
+  if (t == 0) return false;
+  timers_[id] = t;
+  return true;
+}
+
+void MainWindow::kill_timer(int id) {
+  if (auto it = timers_.find(id); it != timers_.end()) {
+    killTimer(it->second);
+    timers_.erase(it);
+  }
+}
+
+void MainWindow::timerEvent(QTimerEvent* e) {
+  for (const auto& [id, t] : timers_)
+    if (t == e->timerId()) {
+      frame_.OnTimer(id);
+      return;
+    }
+  QMainWindow::timerEvent(e);
+}
+
+void MainWindow::show_frame(int show_command) {
+  if (show_command == hq::kShowMinimized) showMinimized();
+  else if (show_command == hq::kShowMaximized) showMaximized();
+  else show();
+}
+
+void MainWindow::close_frame() {
+  closing_ = true;
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!closing_) {
+    // The close box asks the modules; a veto keeps the IDE open.
+    e->ignore();
+    frame_.CloseIde();
+    return;
+  }
+  const QRect g = geometry();
+  frame_.OnDestroyWindow(isMinimized(), isMaximized(), {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()},
+                         isMinimized() ? hq::kShowMinimized : isMaximized() ? hq::kShowMaximized : hq::kShowNormal);
+  e->accept();
+}
+
+void MainWindow::bring_to_front() {
+  activateWindow();
+  raise();
+}
+
+bool MainWindow::menu_tracking() const { return QApplication::activePopupWidget() != nullptr; }
+
+void MainWindow::open_help(unsigned context) {
+  ui::request_help({ui::HelpRequest::Kind::kContext, ui::help_file(), context});
+}
+
+std::string MainWindow::bar_state() const {
+  const QByteArray s = saveState();
+  return std::string(s.constData(), static_cast<size_t>(s.size()));
+}
+
+bool MainWindow::restore_bar_state(const std::string& state) {
+  return restoreState(QByteArray(state.data(), static_cast<qsizetype>(state.size())));
+}
+
+QMdiSubWindow* MainWindow::window_at(int index) const {
+  const std::vector<QMdiSubWindow*> w = tabs_->windows();
+  return index >= 0 && static_cast<size_t>(index) < w.size() ? w[static_cast<size_t>(index)] : nullptr;
+}
+
+std::vector<hq::TabWindow> MainWindow::tab_windows() const {
+  std::vector<hq::TabWindow> out;
+  for (int i = 0; i < tabs_->count(); ++i) {
+    QMdiSubWindow* w = window_at(i);
+    if (!w) continue;
+    hq::TabWindow t;
+    t.title = ui::qt::to_bytes(w->windowTitle());
+    t.path = ui::qt::to_bytes(w->windowFilePath());
+    t.minimised = w->isMinimized();
+    t.maximised = w->isMaximized();
+    t.close_enabled = w->windowFlags().testFlag(Qt::WindowCloseButtonHint) || !w->windowFlags().testFlag(Qt::CustomizeWindowHint);
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+void MainWindow::restore_window(int index) {
+  if (QMdiSubWindow* w = window_at(index)) w->showNormal();
+}
+void MainWindow::minimise_window(int index) {
+  if (QMdiSubWindow* w = window_at(index)) w->showMinimized();
+}
+void MainWindow::maximise_window(int index) {
+  if (QMdiSubWindow* w = window_at(index)) w->showMaximized();
+}
+void MainWindow::close_window(int index) {
+  if (QMdiSubWindow* w = window_at(index)) QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+}
+
+std::unique_ptr<QMenu> MainWindow::make_tab_menu(int index) {
+  frame_.SetTabUnderPointer(index);
+  auto menu = std::make_unique<QMenu>(this);
+  menu->setObjectName("tab_menu");
+  const ide::MenuEntry tree = hq::tab_menu(app_.englishUi() != 0);
+  for (const ide::MenuEntry& item : tree.items) {
+    if (item.separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* a = menu->addAction(q(item.caption));
+    const unsigned id = item.id;
+    a->setData(id);
+    a->setEnabled(frame_.UpdateCommand(id).enabled);
+    connect(a, &QAction::triggered, this, [this, id] { route(static_cast<int>(id)); });
+  }
+  return menu;
+}
+
+void MainWindow::open_tab_menu(int index, QPoint global) {
+  std::unique_ptr<QMenu> menu = make_tab_menu(index);
+  menu->exec(global);
+}
+
+void MainWindow::schedule_update() { when_idle(update_due_, [this] { update_menus(); }); }
+
+bool MainWindow::create_bar(const ide::BarRequest& request) {
+  if (bars_.count(request.control_id) || docks_.count(request.control_id)) return true;
+  if (request.kind == ide::BarRequest::Kind::kDialogBar) {
+    // A dialog bar is a dock its module fills; out of sight until then.
+    auto* dock = new QDockWidget(q(request.text), this);
+    dock->setObjectName(QStringLiteral("bar%1").arg(request.control_id));
+    dock->setWidget(new QWidget(dock));
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+    docks_[request.control_id] = dock;
+    return true;
+  }
+  auto* bar = new QToolBar(q(request.text), this);
+  bar->setObjectName(QStringLiteral("bar%1").arg(request.control_id));
+  // Buttons of a tool bar the UI layer holds, routed as menu commands.
+  if (const ui::ToolBarResource* buttons = ui::toolbar(static_cast<int>(request.resource)))
+    for (const ui::ToolBarEntry& b : buttons->entries) {
+      if (b.command == 0) {
+        bar->addSeparator();
+        continue;
+      }
+      const ui::CommandInfo* info = ui::command_info(b.command);
+      QAction* a = bar->addAction(ui::qt::icon(info ? info->icon_id : 0), ui::qt::text(b.command));
+      const int id = b.command;
+      connect(a, &QAction::triggered, this, [this, id] { route(id); });
+    }
+  for (const ide::BarCombo& c : request.combos) {
+    auto* combo = new QComboBox(bar);
+    combo->setObjectName(QStringLiteral("combo%1").arg(c.id));
+    combo->setEditable(!c.edit_read_only);
+    if (c.width > 0) combo->setMinimumWidth(c.width);
+    bar->addWidget(combo);
+  }
+  addToolBar(Qt::TopToolBarArea, bar);
+  // A bar with nothing on it yet stays out of sight until it is asked for.
+  bar->setVisible(!bar->actions().isEmpty());
+  bars_[request.control_id] = bar;
+  return true;
+}
+
+bool MainWindow::bar_visible(uint32_t id) {
+  if (id == hq::kStatusBarId) return statusBar()->isVisible();
+  if (auto it = docks_.find(id); it != docks_.end()) return it->second->isVisible();
+  auto it = bars_.find(id);
+  return it != bars_.end() && it->second->isVisible();
+}
+
+void MainWindow::show_bar(uint32_t id, bool show) {
+  if (id == hq::kStatusBarId) statusBar()->setVisible(show);
+  else if (auto it = bars_.find(id); it != bars_.end()) it->second->setVisible(show);
+  else if (auto d = docks_.find(id); d != docks_.end()) d->second->setVisible(show);
+}
+
+void MainWindow::set_bar_text(uint32_t id, const std::string& text) {
+  for (auto& [bar_id, bar] : bars_)
+    if (auto* combo = bar->findChild<QComboBox*>(QStringLiteral("combo%1").arg(id))) combo->setEditText(q(text));
+}
+
+// Until the common module brings its output window, the debugger's lines
+// show in the message pane.
+void MainWindow::command_line(const std::string& line) { frame_.SetStatusText(line); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+  if (drop(*e->mimeData())) e->acceptProposedAction();
+}
+
+bool MainWindow::drop(const QMimeData& data) {
+  std::vector<std::string> paths;
+  for (const QUrl& u : data.urls())
+    if (u.isLocalFile()) paths.push_back(QFile::encodeName(u.toLocalFile()).toStdString());
+  if (paths.empty()) return false;
+  frame_.OnDropFiles(paths);
+  return true;
+}
+
+void MainWindow::paintEvent(QPaintEvent* e) {
+  QMainWindow::paintEvent(e);
+  frame_.OnPaint();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  QTimer::singleShot(0, this, [this] { frame_.OnPaint(); });
+}
+
+// Key presses in the IDE's windows go to the modules and the key table
+// first, as the window system's messages would.
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && (w == this || isAncestorOf(w)) && !QApplication::activePopupWidget()) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->modifiers().testFlag(Qt::AltModifier) && !k->text().isEmpty()) {
+        if (frame_.OnKey(ide::kMessageSysChar, static_cast<uint16_t>(k->text().at(0).unicode()))) return true;
+      } else if (const uint16_t vk = virtual_key(k->key())) {
+        if (frame_.OnKey(ide::kMessageKeyDown, vk)) return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace hq::qt

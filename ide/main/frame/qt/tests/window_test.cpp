@@ -1,0 +1,152 @@
+// The main window over the frame model, offscreen: the menu bar follows
+// the tree the modules change, update passes grey items, the panes show
+// their texts, drops open files in order, the tab strip follows the work
+// area's windows, and the close box asks the modules.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "ide/main/frame/menu_resources.h"
+#include "ide/main/frame/qt/main_window.h"
+#include "ide/main/frame/qt/tab_strip.h"
+#include "ide/main/frame/qt/tests/window_fixture.h"
+
+namespace hq_test {
+namespace {
+
+TEST_F(Window, TheMenuBarMirrorsTheTreeWithTheModulesMenus) {
+  add_module("Extra", stand_in("hq_addin"));
+  configure("addin", "addin=Tools;addin_command=45001");
+  ASSERT_EQ(boot(), 1);
+  EXPECT_EQ(bar_titles(), (QStringList{"&File", "&Edit", "&View", "&Project", "Tools", "&Setup", "&Window", "&Help"}));
+  // A module changes the tree and asks for a redraw.
+  app_->frame()->menu().items.push_back({0, "Late", false, {{45002, "Late command", false, {}}}});
+  app_->frame()->redraw_menu_bar();
+  EXPECT_EQ(bar_titles().back(), "Late");
+  ASSERT_NE(qt_->action(45002), nullptr);
+  EXPECT_EQ(qt_->action(45002)->text(), "Late command");
+}
+
+TEST_F(Window, AnUpdatePassGreysWhatNobodyTakes) {
+  add_module("Extra", stand_in("hq_addin"));
+  configure("addin", "addin=Tools;addin_command=45001;grey=45001;cmd=33200");
+  ASSERT_EQ(boot(), 1);
+  qt_->update_menus();
+  ASSERT_NE(qt_->action(45001), nullptr);
+  EXPECT_FALSE(qt_->action(45001)->isEnabled()) << "the module greys its own command";
+  EXPECT_TRUE(qt_->action(33201)->isEnabled() == false) << "the English View Project: nobody takes 33201";
+  EXPECT_TRUE(qt_->action(33027)->isEnabled()) << "Exit is the frame's own";
+}
+
+TEST_F(Window, ThePanesShowTheirTexts) {
+  configure("addin", "pane=P3");
+  add_module("Extra", stand_in("hq_addin"));
+  ASSERT_EQ(boot(), 1);
+  EXPECT_EQ(qt_->pane(0)->text(), "Started");
+  EXPECT_EQ(qt_->pane(1)->text(), "     ");
+  EXPECT_EQ(qt_->pane(3)->text(), "P3") << "a module wrote its pane";
+  // Each pane is at least as wide as its resource text.
+  EXPECT_GE(qt_->pane(6)->minimumWidth(), qt_->pane(6)->fontMetrics().horizontalAdvance("IP=                "));
+}
+
+TEST_F(Window, TwoDroppedFilesOpenInOrder) {
+  ASSERT_EQ(boot(), 1);
+  clear_log();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/src/one.c"), QUrl::fromLocalFile("/src/two.s")});
+  EXPECT_TRUE(qt_->acceptDrops());
+  EXPECT_TRUE(qt_->drop(data));
+  EXPECT_EQ(log_of("common UviCmnOpenFile"),
+            (std::vector<std::string>{"common UviCmnOpenFile(\"/src/one.c\")", "common UviCmnOpenFile(\"/src/two.s\")"}));
+}
+
+TEST_F(Window, TheTabStripFollowsTheWorkAreasWindows) {
+  ASSERT_EQ(boot(), 1);
+  hq::qt::TabStrip* tabs = qt_->tab_strip();
+  QMdiSubWindow* a = add_window("Source:a.c", "/work/src/a.c");
+  add_window("Memory");
+  tabs->sync();
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "Source:a.c");
+  EXPECT_EQ(tabs->tip(0), "/work/src/a.c") << "the document's full path";
+  EXPECT_EQ(tabs->tip(1), "Memory") << "no path: the title";
+  a->setWindowTitle("Source:b.c");
+  QApplication::processEvents();
+  tabs->sync();
+  EXPECT_EQ(tabs->tabText(0), "Source:b.c");
+  delete a;
+  QApplication::processEvents();
+  tabs->sync();
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "Memory");
+  EXPECT_EQ(tabs->shape(), QTabBar::RoundedSouth);
+}
+
+TEST_F(Window, TheTabMenuEnablesByTheWindowsStates) {
+  ASSERT_EQ(boot(), 1);
+  add_window("One");
+  QMdiSubWindow* two = add_window("Two");
+  qt_->tab_strip()->sync();
+  auto enabled = [&](int index) {
+    std::vector<bool> e;
+    std::unique_ptr<QMenu> menu = qt_->make_tab_menu(index);
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) e.push_back(a->isEnabled());
+    return e;
+  };
+  // Restore, Minimize, Maximize, Close, Close all but this.
+  EXPECT_EQ(enabled(0), (std::vector<bool>{false, true, true, true, true}));
+  two->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(enabled(1), (std::vector<bool>{true, true, false, true, true}));
+  EXPECT_EQ(enabled(-1), (std::vector<bool>{false, false, false, false, false})) << "no tab under the pointer";
+  // The English menu's ids do it too.
+  std::unique_ptr<QMenu> menu = qt_->make_tab_menu(0);
+  EXPECT_EQ(menu->actions()[0]->data().toUInt(), hq::kCmdTabRestore + 1);
+  EXPECT_EQ(menu->actions()[0]->text(), "Restore");
+}
+
+TEST_F(Window, TheCloseBoxAsksTheModulesAndAVetoKeepsItOpen) {
+  configure("debugger", "close=0");
+  ASSERT_EQ(boot(), 1);
+  qt_->show();
+  clear_log();
+  qt_->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(qt_->isVisible());
+  EXPECT_EQ(log(), (std::vector<std::string>{"debugger CanCloseModule()"}));
+  configure("debugger", "close=1");
+  qt_->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(qt_->isVisible());
+  EXPECT_EQ(log_of("common OnClose").size(), 1u);
+}
+
+// A notice the debugger's thread posts is handled on the window's thread
+// without polling.
+TEST_F(Window, APostFromAnotherThreadIsPumpedByTheLoop) {
+  ASSERT_EQ(boot(), 1);
+  clear_log();
+  std::thread poster([this] {
+    ide::HostNotice n;
+    n.message = hq::kHostNotify;
+    n.wparam = hq::kNoticeEndDebugging;
+    ide::main_window()->post(std::move(n));
+  });
+  poster.join();
+  for (int i = 0; i < 20 && log_of("debugger UxDebRunDbgEnd").empty(); ++i) QTest::qWait(10);
+  EXPECT_EQ(log_of("debugger UxDebRunDbgEnd").size(), 1u);
+}
+
+}  // namespace
+}  // namespace hq_test

@@ -1,0 +1,42 @@
+// Hq513s: the application, then the application object, then the loop; a
+// start that fails ends with 1 after its message.
+#include <QApplication>
+#include <memory>
+
+#include "common/ui/qt/runner.h"
+#include "ide/main/app/ide_app.h"
+#include "ide/main/frame/qt/main_window.h"
+#include "platform/paths.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  plat::set_argv0(argv[0]);
+  QApplication::setApplicationDisplayName(QStringLiteral("MERIDAX Duzidazed"));
+  hq::IdeStartup startup;
+  startup.argv.assign(argv, argv + argc);
+  startup.shift_held = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+  std::unique_ptr<hq::qt::MainWindow> window;
+  ui::qt::RunnerInstall runner(nullptr, [&window](int id) {
+    if (window) window->route(id);
+  });
+  hq::CIdeApp* app_ptr = nullptr;
+  startup.make_window = [&](hq::MainFrame& frame) -> hq::FrameWindow* {
+    window = std::make_unique<hq::qt::MainWindow>(frame, *app_ptr);
+    runner.set_main(window.get());
+    return window.get();
+  };
+  hq::CIdeApp app(std::move(startup));
+  app_ptr = &app;
+  // The window goes after the modules' exit and before the application
+  // object, which holds the frame it shows.
+  if (!app.InitInstance()) {
+    app.ExitInstance();
+    window.reset();
+    return 1;
+  }
+  runner.start();
+  const int status = QApplication::exec();
+  app.ExitInstance();
+  window.reset();
+  return status;
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Hq513s as a person sees it, under an Xvfb of its own, leaving PNGs in the
+# screenshot folder: the first start on a fresh profile (it registers the
+# modules installed beside it, the debugger's menus in the bar, "Started"),
+# the same in Japanese, and the debugger module's command, memory and
+# source windows in the IDE's work area on a Wv513f3 session whose set-up
+# file, program and chip the tests' stand-in manager names; the slots of
+# that configuration as hqrun lists them; a switch the IDE does not know.
+#
+#   smoke.sh HQ513S HQRUN BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR
+set -u
+hq=$1 hqrun=$2 bin=$3 stand_ins=$4 src=$5 shots=$6
+program=$hq smoke=hq513s_smoke screen=1280x900
+. "$src/../../../tests/xvfb_session.sh"
+unset LUMLANG
+cd "$work" || exit 1
+store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/meridax513.reg"
+
+# The first start: nothing registered yet.
+printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_first_run.png" > first.txt
+run first 0
+shot_ok hq513s_first_run.png
+for m in UxCmn.so UxM513.so UxD513.so; do
+  grep -q "$bin/$m" "$store" || { echo "the first start did not register $m"; cat "$store"; fail=1; }
+done
+
+# The same modules in Japanese.
+printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_japanese.png" > japanese.txt
+LUMLANG=SJIS run japanese 0
+shot_ok hq513s_japanese.png
+
+# A debug session inside the IDE: the stand-in manager in slot 1 names the
+# set-up file (which lists the three windows and where they stand), the
+# program and its chip.
+cp "$src/../../../debugger/engine/commands/tests/programs/main_road.asm" .
+"$bin/qasm513s" -g -cpu KQ51242 main_road.asm > asm.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
+  echo "the program did not build"; cat asm.out lnk.out; exit 1; }
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\nFlag=Enable\r\n' > ide.sup
+printf 'Layer0=1004,\r\nLayer1=1007,\r\nLayer2=2000,main_road.asm\r\nMemory Address=H'"'"'000200\r\n' >> ide.sup
+printf 'MemorySize=610 0 1200 330\r\nCommandSize=610 340 1200 700\r\nSourceSize=0 0 600 700\r\n' >> ide.sup
+printf 'Source0Name=main_road.asm\r\nSource0Size=0 0 600 700\r\nSource0Line=5\r\nSource0Mode=2\r\n' >> ide.sup
+cat > "$store" << EOF
+REGEDIT4
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Common]
+"PathName"="$bin/UxCmn.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Debugger]
+"PathName"="$bin/UxD513.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Manager]
+"PathName"="$stand_ins/hq_manager.so"
+EOF
+export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
+# Start debugging, then load the target file (the debugger's own commands).
+printf 'wait 500\ncommand 35573\nwait 1000\ncommand 35575\nwait 1500\nshot %s\nquit\n' "$shots/hq513s_debug_windows.png" > session.txt
+run session 0
+shot_ok hq513s_debug_windows.png
+"$hqrun" --slots > "$shots/hq513s_slots.txt" 2>&1 || { echo "hqrun --slots failed"; cat "$shots/hq513s_slots.txt"; fail=1; }
+grep -q "^slot 6: Debugger $bin/UxD513.so 30.14.0.0 loaded$" "$shots/hq513s_slots.txt" ||
+  { echo "the debugger module is not in slot 6"; cat "$shots/hq513s_slots.txt"; fail=1; }
+unset M513_STAND_IN_MANAGER
+
+# A switch the IDE does not know stops the start with its message.
+printf 'answer message ok\nquit\n' > bad.txt
+run bad 1 -x
+"$hqrun" -x > bad_hqrun.out 2> bad_hqrun.err
+status=$?
+[ "$status" -eq 1 ] && grep -qx '\*\*\* E4002S: Command qualifier error. "-x"' bad_hqrun.err ||
+  { echo "hqrun -x: status $status"; cat bad_hqrun.out bad_hqrun.err; fail=1; }
+
+exit "$fail"

@@ -1,0 +1,122 @@
+// Version resources read from files without loading them: this program's
+// own stamp, section bytes, and files that are not whole.
+#include "platform/version_block.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/paths.h"
+#include "tests/scratch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string self() { return plat::resolve_links("/proc/self/exe"); }
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class VersionFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = m513_test::unique_dir("version_"); }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  fs::path dir_;
+};
+
+TEST(VersionBlock, TheBuildStampsThisProgram) {
+  std::string why = "x";
+  const auto r = plat::read_version_resource(self(), &why);
+  ASSERT_TRUE(r) << why;
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(r->value(plat::kJapaneseBlock, "ProductVersion"), "1, 2, 3, 4");
+  EXPECT_EQ(r->value(plat::kEnglishBlock, "InternalName"), "platform_tests");
+  EXPECT_EQ(r->value(plat::kEnglishBlock, "CompanyName"), "Kelvora");
+  EXPECT_EQ(r->value("nosuch", "ProductVersion"), "");
+}
+
+TEST(VersionBlock, SectionBytesRoundTripWithPadding) {
+  plat::VersionResource r;
+  r.blocks.push_back({"041104b0", {{"ProductVersion", "2, 0, 0, 0"}, {"ProductName", ""}}});
+  r.blocks.push_back({"040904b0", {{"InternalName", "UxX"}}});
+  const std::string bytes = plat::encode_version_section(r) + std::string(24, '\0');
+  const auto back = plat::decode_version_section(bytes);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->blocks.size(), 2u);
+  EXPECT_EQ(back->value("041104b0", "ProductVersion"), "2, 0, 0, 0");
+  EXPECT_EQ(back->value("040904b0", "InternalName"), "UxX");
+}
+
+TEST(VersionBlock, MalformedSectionBytesAreNoResource) {
+  using namespace std::string_literals;
+  for (const std::string& bytes : {""s, "041104b0"s, "041104b0\0ProductVersion\0"s, "041104b0\0Key\0Value"s,
+                                   std::string(16, '\0')})
+    EXPECT_FALSE(plat::decode_version_section(bytes)) << bytes.size();
+}
+
+TEST_F(VersionFiles, FilesThatAreNotWholeHaveNoResource) {
+  const std::string program = read_all(self());
+  std::vector<std::string> paths = {write("text.so", "not an ELF file\n"), write("empty.so", ""),
+                                    write("header.so", program.substr(0, 40)),
+                                    write("half.so", program.substr(0, program.size() / 2)),
+                                    dir_.string() + "/missing.so", dir_.string()};
+  // Section headers claimed far past the end.
+  std::string far = program.substr(0, 64);
+  far[0x28] = '\x7f';
+  paths.push_back(write("far.so", far));
+  for (const std::string& p : paths) {
+    std::string why;
+    EXPECT_FALSE(plat::read_version_resource(p, &why)) << p;
+    EXPECT_EQ(why, "no version resource") << p;
+  }
+}
+
+// The Japanese block lacks the product version: the record's reader takes
+// the English one (the section patched in place, so the file stays whole).
+TEST_F(VersionFiles, APatchedSectionStillReads) {
+  std::string program = read_all(self());
+  const size_t at = program.find(std::string("041104b0\0CompanyName", 20));
+  ASSERT_NE(at, std::string::npos);
+  const size_t pv = program.find("ProductVersion", at);
+  program[pv + 13] = 'X';
+  const auto r = plat::read_version_resource(write("patched", program));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->value(plat::kJapaneseBlock, "ProductVersion"), "");
+  EXPECT_EQ(r->value(plat::kJapaneseBlock, "ProductVersioX"), "1, 2, 3, 4");
+}
+
+struct NumbersCase {
+  const char* text;
+  bool read;
+  int n[4];
+};
+
+class Numbers : public ::testing::TestWithParam<NumbersCase> {};
+
+TEST_P(Numbers, FourNumbersByTheScanRule) {
+  int n[4] = {-9, -9, -9, -9};
+  EXPECT_EQ(plat::parse_version_numbers(GetParam().text, n), GetParam().read);
+  if (GetParam().read)
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(n[i], GetParam().n[i]);
+  else
+    EXPECT_EQ(n[0], -9) << "untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(VersionBlock, Numbers,
+                         ::testing::Values(NumbersCase{"30, 14, 0, 0", true, {30, 14, 0, 0}},
+                                           NumbersCase{"1,9,2,3", true, {1, 9, 2, 3}},
+                                           NumbersCase{" 2,  0, -1, 7 trailing", true, {2, 0, -1, 7}},
+                                           NumbersCase{"1, 2, 3", false, {}}, NumbersCase{"1 , 2, 3, 4", false, {}},
+                                           NumbersCase{"", false, {}}, NumbersCase{"V1.2", false, {}}));
+
+}  // namespace
