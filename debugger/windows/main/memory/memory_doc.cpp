@@ -231,7 +231,14 @@ int CMemDoc::OnCommand(int id) {
   } else if (id >= kCmdLineAuto && id <= kCmdLine64) {
     v->SetFixedBytes(kLineWidths[id - kCmdLineAuto]);
   } else if (id == kCmdAddBookmark) {
-    v->AddBookmarkFromSelection();
+    // The add dialog, preset with the selected range; the windows redraw
+    // once it added the bookmark.
+    const MemRange r = v->GetSelectedRange();
+    DebCmdRequest add;
+    add.flags = kRequestRange;
+    add.address.address = r.start;
+    add.end = r.end;
+    DebCmdEditAddBookmark(&add);
     for (auto& p : panes_) p->Redraw();
   } else {
     return 0;
