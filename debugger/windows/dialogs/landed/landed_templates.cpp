@@ -1,0 +1,3 @@
+#include "debugger/windows/dialogs/base/templates.h"
+
+std::span<const ui::DialogSpec> DebLandedTemplates() { return {}; }
