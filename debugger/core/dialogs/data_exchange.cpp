@@ -115,7 +115,7 @@ bool DDX_DebFileName(CDataExchange& dx, int id, CDebFileName& name) {
 
 bool DDX_Check(CDataExchange& dx, int id, int& value) {
   if (dx.failed()) return false;
-  if (!dx.saving()) dx.Write(id, value ? "1" : "0");
+  if (!dx.saving()) dx.Write(id, DebCheckText(value != 0));
   else value = dx.Read(id, 1) == "1" ? 1 : 0;
   return true;
 }

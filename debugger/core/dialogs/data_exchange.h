@@ -28,6 +28,9 @@ struct DialogControls {
   }
 };
 
+// A check box's or radio button's text: "1" checked, "0" not.
+inline std::string DebCheckText(bool on) { return std::string(1, on ? '1' : '0'); }
+
 class CDataExchange {
  public:
   static constexpr size_t kFieldLength = 2048;  // the longest text a field gives

@@ -49,6 +49,10 @@ void CDebDialogSet::CreateAll() {
 }
 
 void CDebDialogSet::HideAll() {
+  if (host_) {
+    for (const MemberRow& m : kMembers) host_(m.name, Showing::kDestroy, false);
+    host_(FindState::kName, Showing::kDestroy, false);
+  }
   if (line_assemble_) line_assemble_->open = 0;
   if (call_stack_) {
     call_stack_->open = 0;
@@ -97,8 +101,12 @@ void CDebDialogSet::RefreshOnChange(uint32_t flags) {
     d->Refresh();
   } else if (flags & kChangeMemory) {
     // Only the arguments read memory.
-    if (d->show_arguments) d->Refresh();
+    if (!d->show_arguments) return;
+    d->Refresh();
   } else if (flags & kChangeTime) {
     d->EnableControls(0);
+  } else {
+    return;
   }
+  if (host_) host_(CCallStackDlg::kName, Showing::kRefresh, false);
 }

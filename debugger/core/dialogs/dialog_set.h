@@ -44,7 +44,9 @@ class CDebDialogSet {
  public:
   enum Member { kLineAssemble, kMemoryCompare, kMemorySearch, kMemoryEdit, kBackTrace, kTraceSearch, kEventHit,
                 kCallStack, kTimeMeasurement, kMemberCount };
-  enum class Showing { kCreate, kFocus };
+  // A new window, the focus to the open one, the window gone (the session
+  // closes its windows), its contents shown again (a stop moved them).
+  enum class Showing { kCreate, kFocus, kDestroy, kRefresh };
   using ModelessHost = std::function<void(const char* name, Showing how, bool centred)>;
 
   void CreateAll();

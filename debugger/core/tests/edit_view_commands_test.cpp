@@ -18,8 +18,9 @@ using fixture::TestKind;
 class EditViewCommands : public fixture::HostFixture {
  protected:
   void TearDown() override {
-    DebDialogSet().DeleteAll();
+    // The hook a test set refers to its own locals, gone by now.
     DebDialogSet().set_host({});
+    DebDialogSet().DeleteAll();
     HostFixture::TearDown();
   }
   CDebWindowList& list() { return DebGetCore()->window_list(); }

@@ -10,8 +10,12 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/registration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/property/property_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/property/property_templates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bookmarks/bookmark_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bookmarks/bookmark_templates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory/memory_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/memory/memory_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memory/memory_templates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/landed/landed_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/landed/landed_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/variables/variable_dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/variables/variable_requests.cpp
@@ -20,8 +24,12 @@ m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/base/dialog_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt/binding.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/bookmark_views.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt/dialog_view.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/qt/pending_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/file_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/landed_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/memory_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt/modeless_views.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt/property_views.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt/sheet_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt/variable_views.cpp

@@ -72,7 +72,7 @@ int CDebFileDialog::RunOnHost(ide::FileChooserRequest& request) {
     return ide::kAnswerCancel;
   }
   for (size_t i = 0; i < check_ids.size() && i < request.checks.size(); ++i)
-    controls.text[check_ids[i]] = std::string(1, request.checks[i] ? '1' : '0');
+    controls.text[check_ids[i]] = DebCheckText(request.checks[i] != 0);
   for (size_t i = 0; i < field_ids.size() && i < request.fields.size(); ++i)
     controls.text[field_ids[i]] = request.fields[i];
   // A host asks once: extras it left unreadable end the choice, their

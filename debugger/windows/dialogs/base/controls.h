@@ -75,6 +75,8 @@ class CReportListCtrl {
   const std::vector<Column>& columns() const { return columns_; }
   const std::vector<Row>& rows() const { return rows_; }
   bool label_editing = false;
+  // Each row's datum is a colour, drawn as a swatch before its first text.
+  bool swatch_data = false;
   // The face of the list's font, empty for the dialog's.
   std::string font_face;
   int font_tenths = 0;

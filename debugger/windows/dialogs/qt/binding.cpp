@@ -152,7 +152,7 @@ void DebControlBinding::pull() {
   for (QAbstractButton* b : host_.findChildren<QAbstractButton*>()) {
     if (qobject_cast<QPushButton*>(b) || b->parent() != &host_) continue;
     const int id = b->objectName().mid(1).toInt();
-    if (id > 0) c.text[id] = std::string(1, b->isChecked() ? '1' : '0');
+    if (id > 0) c.text[id] = DebCheckText(b->isChecked());
   }
   for (const auto& [id, combo] : model_.combos())
     if (auto* w = qobject_cast<QComboBox*>(form_.control(id))) combo->Choose(w->currentIndex());
@@ -206,6 +206,12 @@ void DebControlBinding::push() {
     auto* t = qobject_cast<QTreeWidget*>(form_.control(id));
     if (!t) continue;
     const QSignalBlocker block(t);
+    if (!list->font_face.empty()) {
+      QFont f(QString::fromLocal8Bit(list->font_face.c_str()));
+      if (list->font_tenths > 0) f.setPointSizeF(list->font_tenths / 10.0);
+      f.setStyleHint(QFont::TypeWriter);
+      t->setFont(f);
+    }
     if (t->columnCount() != static_cast<int>(list->columns().size())) {
       QStringList headers;
       for (const CReportListCtrl::Column& col : list->columns()) headers << shown(col.header);
@@ -223,6 +229,7 @@ void DebControlBinding::push() {
       for (const std::string& s : r.texts) texts << shown(s);
       auto* item = new QTreeWidgetItem(texts);
       if (list->label_editing) item->setFlags(item->flags() | Qt::ItemIsEditable);
+      if (list->swatch_data) item->setIcon(0, swatch(r.data, 12));
       t->addTopLevelItem(item);
       item->setSelected(r.selected);
     }

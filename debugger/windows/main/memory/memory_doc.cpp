@@ -109,6 +109,17 @@ void CMemDoc::RemovePane(const CMemView* pane) {
   split_row_ = 0;
 }
 
+void CMemDoc::SplitRows(bool split) {
+  if (split == (panes_.size() > 1)) return;
+  if (splitter_) {
+    splitter_(split);
+  } else if (split) {
+    Split();
+  } else {
+    RemovePane(panes_[1].get());
+  }
+}
+
 CMemView* CMemDoc::GetViewAt(int index) const {
   if (index < 0) {
     for (const auto& p : panes_)

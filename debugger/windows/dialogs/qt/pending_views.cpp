@@ -1,7 +1,0 @@
-#include "debugger/windows/dialogs/qt/views.h"
-
-void DebRegisterBookmarkDialogViews() {}
-void DebRegisterMemoryDialogViews() {}
-void DebRegisterLandedDialogViews() {}
-void DebRegisterFileDialogViews() {}
-void DebRegisterModelessDialogViews() {}
