@@ -137,8 +137,9 @@ ui::Exchange FileChooser::exchange_ok() {
   }
   model_.focus = 0;
   const bool taken = model_.OnFileNameOK(path);
+  const int focus = model_.focus;
   push();
-  if (!taken) return ui::ExchangeRefusal{{}, model_.focus != 0 ? model_.focus : ui::kFileNameControl};
+  if (!taken) return ui::ExchangeRefusal{{}, focus != 0 ? focus : ui::kFileNameControl};
   model_.path = path;
   return std::nullopt;
 }

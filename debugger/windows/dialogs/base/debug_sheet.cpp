@@ -46,6 +46,11 @@ bool DebPropertySheet::OnInitDialog() {
 
 void DebPendingEntry::OnFieldFocus(bool in) { page_.SetDefaultButton(in ? add_ : ui::kSheetCancelId); }
 
+void DebPendingEntry::Edited(bool has_text) {
+  pending_ = has_text;
+  if (has_text) page_.SetDefaultButton(add_);
+}
+
 bool DebPendingEntry::Leave(const std::function<bool()>& apply) {
   if (!pending_) return true;
   switch (DebMessageBoxYesNoCancel(kAskApplyChanges, 0)) {

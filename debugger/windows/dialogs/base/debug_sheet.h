@@ -43,6 +43,9 @@ class DebPendingEntry {
   DebPendingEntry(DebPropertyPage& page, int add_button) : page_(page), add_(add_button) {}
   bool pending() const { return pending_; }
   void set(bool on) { pending_ = on; }
+  // The field was edited: pending while it holds text, and the add button
+  // is the default then.
+  void Edited(bool has_text);
   // The entry field got or lost the focus: the add button is the default
   // while it has it.
   void OnFieldFocus(bool in);

@@ -122,7 +122,7 @@ void CEditBookMarkSrcPage::update_buttons() {
 
 void CEditBookMarkSrcPage::OnEditChange(int id) {
   if (id != kPosition) return;
-  pending.set(!Controls().text[kPosition].empty());
+  pending.Edited(!Controls().text[kPosition].empty());
   update_buttons();
 }
 
