@@ -42,7 +42,9 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
   host.setFont(template_font(spec));
   units_ = dialog_units(host.font());
   QButtonGroup* group = nullptr;
-  QLabel* pending_label = nullptr;
+  // Labels stacked in one place (one of them hidden) share the control
+  // after them.
+  std::vector<QLabel*> pending_labels;
   for (const ui::ControlSpec& c : spec.controls) {
     QWidget* w = nullptr;
     const QString t = c.text ? text(ui::translated(c.text)) : QString();
@@ -90,7 +92,7 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
       case ui::ControlKind::kCustom: w = nullptr; break;
     }
     if (w == nullptr) {
-      pending_label = nullptr;  // place() gives a custom control its label
+      pending_labels.clear();  // place() gives a custom control its label
       continue;
     }
     // A drop-down list's template height counts its open list in.
@@ -103,11 +105,11 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
     if (c.id > 0) controls_[c.id] = w;
     made_.push_back(w);
     // A label's mnemonic moves the focus to the control after it.
-    if (pending_label != nullptr && c.kind != ui::ControlKind::kLabel) {
-      pending_label->setBuddy(w);
-      pending_label = nullptr;
+    if (c.kind != ui::ControlKind::kLabel) {
+      for (QLabel* l : pending_labels) l->setBuddy(w);
+      pending_labels.clear();
     }
-    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && t.contains(QLatin1Char('&'))) pending_label = l;
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && t.contains(QLatin1Char('&'))) pending_labels.push_back(l);
   }
 }
 

@@ -27,16 +27,6 @@ namespace {
 
 QString caption() { return QApplication::applicationDisplayName(); }
 
-// Lets the window system show what was just opened or changed.
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QApplication::sendPostedEvents();
-  }
-}
-
 }  // namespace
 
 QString qt_filter(const std::string& filter) {
@@ -258,6 +248,15 @@ QPointer<QWidget>& installed_main() {
   return w;
 }
 }  // namespace
+
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::sendPostedEvents();
+  }
+}
 
 QWidget* main_window() { return installed_main(); }
 

@@ -2,12 +2,14 @@
 // refusing page kept on view, the buttons where the model puts them.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "common/ui/model/answers.h"
 #include "common/ui/model/property_sheet.h"
+#include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/property_sheet_view.h"
 
@@ -114,6 +116,21 @@ TEST(SheetView, TheButtonsStandWhereTheLayoutPutsThemAndAPageMayTakeTheDefault) 
   ui::qt::PropertySheetView view(s.sheet, s.maker(), nullptr);
   view.run();
   EXPECT_EQ(s.a.added, 1);
+}
+
+// Two labels in one place, one shown at a time, both move the focus to
+// the field after them.
+TEST(TemplateForm, StackedLabelsShareTheFieldAfterThem) {
+  static constexpr ui::ControlSpec controls[] = {
+      {ui::ControlKind::kLabel, 300, "&Start address:", 7, 7, 60, 8},
+      {ui::ControlKind::kLabel, 301, "Variable &name:", 7, 7, 60, 8, ui::kHidden},
+      {ui::ControlKind::kEdit, 302, nullptr, 70, 5, 80, 12},
+  };
+  constexpr ui::DialogSpec spec{204, 0, "Stacked", nullptr, 8, 160, 30, controls};
+  QWidget host;
+  ui::qt::TemplateForm form(host, spec, nullptr);
+  for (int label : {300, 301})
+    EXPECT_EQ(qobject_cast<QLabel*>(form.control(label))->buddy(), form.control(302)) << label;
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ const ui::Translation kTexts[] = {
     {"&End:", "終了(&E):"},
     {"&Kind:", "種類(&K):"},
     {"&Data:", "データ(&D):"},
-    {"S&kip:", "スキップ(&K):"},
+    {"Sk&ip:", "スキップ(&I):"},
     {"&Find Next", "次を検索(&F)"},
     {"&Source start:", "比較元開始(&S):"},
     {"Source &end:", "比較元終了(&E):"},

@@ -18,7 +18,7 @@ std::string entry_text(const CJumpDlg::Entry& e) {
 
 // ---- Jump ----
 
-JumpDialog::JumpDialog(CJumpDlg& d) : d_(d) {
+JumpDialog::JumpDialog(CJumpDlg& d) : CoreModelDialog(d) {
   BindCombo(CJumpDlg::kFormatCombo, formats_);
   BindCombo(CJumpDlg::kWindowCombo, windows_);
 }
@@ -67,7 +67,7 @@ bool RegisterSelectDialog::OnOK() {
   return true;
 }
 
-RegisterEditDialog::RegisterEditDialog(CEditRegisterDlg& d) : d_(d) { BindCombo(CEditRegisterDlg::kCombo, registers_); }
+RegisterEditDialog::RegisterEditDialog(CEditRegisterDlg& d) : CoreModelDialog(d) { BindCombo(CEditRegisterDlg::kCombo, registers_); }
 
 void RegisterEditDialog::sync() {
   registers_.ResetContent();

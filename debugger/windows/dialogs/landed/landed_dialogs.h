@@ -20,19 +20,29 @@ inline constexpr int kTemplateJump = CJumpDlg::kTemplate, kTemplateRegisterSelec
                      kTemplateCallStack = CCallStackDlg::kTemplate, kTemplateBackTrace = CBackTraceDlg::kTemplate,
                      kTemplateFind = 1540, kTemplateReplace = 1541;
 
-class JumpDialog : public DebModalDialog {
+// A window over a core model that keeps the controls' values and the
+// focus itself.
+template <class Model>
+class CoreModelDialog : public DebModalDialog {
+ public:
+  explicit CoreModelDialog(Model& d) : d_(d) {}
+  DialogControls& Controls() override { return d_.controls; }
+  int& Focus() override { return d_.focus; }
+
+ protected:
+  Model& d_;
+};
+
+class JumpDialog : public CoreModelDialog<CJumpDlg> {
  public:
   explicit JumpDialog(CJumpDlg& d);
   const ui::DialogSpec& Template() const override;
-  DialogControls& Controls() override { return d_.controls; }
-  int& Focus() override { return d_.focus; }
   void OnInitDialog() override { sync(); }
   void OnSelChange(int id) override;
   bool OnOK() override { return d_.OnOK() != 0; }
 
  private:
   void sync();
-  CJumpDlg& d_;
   CHistoryComboBox formats_, windows_;
 };
 
@@ -51,19 +61,16 @@ class RegisterSelectDialog : public DebModalDialog {
   CViewRegSelectDlg& d_;
 };
 
-class RegisterEditDialog : public DebModalDialog {
+class RegisterEditDialog : public CoreModelDialog<CEditRegisterDlg> {
  public:
   explicit RegisterEditDialog(CEditRegisterDlg& d);
   const ui::DialogSpec& Template() const override;
-  DialogControls& Controls() override { return d_.controls; }
-  int& Focus() override { return d_.focus; }
   void OnInitDialog() override { sync(); }
   void OnSelChange(int id) override;
   bool OnOK() override { return d_.OnOK() != 0; }
 
  private:
   void sync();
-  CEditRegisterDlg& d_;
   CHistoryComboBox registers_;
 };
 
@@ -91,18 +98,13 @@ class FunctionResultDialog : public DebModalDialog {
   CFuncResultDlg& d_;
 };
 
-class LineAssembleDialog : public DebModalDialog {
+class LineAssembleDialog : public CoreModelDialog<CLineAsmDlg> {
  public:
-  explicit LineAssembleDialog(CLineAsmDlg& d) : d_(d) {}
+  using CoreModelDialog::CoreModelDialog;
   const ui::DialogSpec& Template() const override;
-  DialogControls& Controls() override { return d_.controls; }
-  int& Focus() override { return d_.focus; }
   void OnCommand(int id) override;
   void OnSetFocus(int id) override;
   void OnCancel() override { d_.OnClose(); }
-
- private:
-  CLineAsmDlg& d_;
 };
 
 class CallStackDialog : public DebModalDialog {

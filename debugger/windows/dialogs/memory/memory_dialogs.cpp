@@ -33,14 +33,6 @@ CDebWindowList* window_list() {
   return core ? &core->window_list() : nullptr;
 }
 
-void refresh_all() {
-  if (CDebWindowList* list = window_list()) list->RefreshAll(0);
-}
-
-void end_progress() {
-  if (CDebCore* core = DebGetCore()) core->EndProgress();
-}
-
 // The data kind a pane's unit kind stands for.
 int data_kind_of_unit(int unit) {
   switch (unit) {
@@ -97,6 +89,26 @@ std::string DebDataKindName(int kind) {
   return DebDialogText(kind == kDataAscii ? kTextAscii : DebAccessWidthNameId(kind));
 }
 
+void DebFillDataKinds(CHistoryComboBox& kinds) {
+  kinds.ResetContent();
+  for (int k = kDataByte; k <= kDataAscii; ++k) kinds.AddString(DebDataKindName(k));
+}
+
+void DebShowPatternField(DialogControls& c, int values_id, int text_id, bool ascii) {
+  c.show(values_id, !ascii);
+  c.enable(values_id, !ascii);
+  c.show(text_id, ascii);
+  c.enable(text_id, ascii);
+}
+
+void DebRefreshAllWindows() {
+  if (CDebWindowList* list = window_list()) list->RefreshAll(0);
+}
+
+void DebEndProgress() {
+  if (CDebCore* core = DebGetCore()) core->EndProgress();
+}
+
 bool DebBuildPattern(int kind, const CDebValueList& values, const std::string& text, std::vector<uint8_t>& out) {
   out.clear();
   if (kind == kDataAscii) {
@@ -147,20 +159,11 @@ bool CViewMemSearchDlg::exchange(bool save) {
   return !dx.failed();
 }
 
-void CViewMemSearchDlg::show_kind() {
-  // The hidden edit is disabled too: its text is not the search's.
-  const bool ascii = kinds.GetCurSel() == kDataAscii;
-  DialogControls& c = Controls();
-  c.show(kValues, !ascii);
-  c.enable(kValues, !ascii);
-  c.show(kText, ascii);
-  c.enable(kText, ascii);
-}
+void CViewMemSearchDlg::show_kind() { DebShowPatternField(Controls(), kValues, kText, kinds.GetCurSel() == kDataAscii); }
 
 void CViewMemSearchDlg::OnInitDialog() {
   open = 1;
-  kinds.ResetContent();
-  for (int k = kDataByte; k <= kDataAscii; ++k) kinds.AddString(DebDataKindName(k));
+  DebFillDataKinds(kinds);
   int kind = kDataByte;
   if (CMemView* view = DebMemoryView()) {
     start.SetInt(view->top());
@@ -219,7 +222,7 @@ void CViewMemSearchDlg::FindNext() {
     return;
   }
   const int r = mem_search(&range, pattern.data(), static_cast<uint32_t>(pattern.size()), skip.GetInt());
-  end_progress();
+  DebEndProgress();
   if (r == kSearchFound) {
     if (CMemView* view = DebMemoryView()) {
       view->SelectUnit(range.start.address);
@@ -290,7 +293,7 @@ void CViewMemCompareDlg::CompareNext() {
   r.source_end = source_end.address().address & kAddressMask;
   r.destination = {next_destination, 0, 0};
   const int result = mem_compare(&r);
-  end_progress();
+  DebEndProgress();
   auto restart = [&] {
     next_source = entered_source;
     next_destination = entered_destination;
@@ -413,10 +416,10 @@ void CViewMemEditDlg::Update() {
   at.address &= kAddressMask;
   if (mem_write_value(&at, &value) != 0) {
     DebShowPendingMessages();
-    refresh_all();
+    DebRefreshAllWindows();
     return;
   }
-  refresh_all();
+  DebRefreshAllWindows();
   uint32_t next = at.address;
   // The last unit written stays in the field with the overflow told.
   if (addr_add(&next, value.size) != 0) {

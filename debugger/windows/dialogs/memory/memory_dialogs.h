@@ -39,6 +39,15 @@ std::string DebDataKindName(int kind);
 // with error 6 pushed when it does not fit the buffer, error 5 for an
 // empty text.
 bool DebBuildPattern(int kind, const CDebValueList& values, const std::string& text, std::vector<uint8_t>& out);
+// The kinds' names in a kind combo, byte first.
+void DebFillDataKinds(CHistoryComboBox& kinds);
+// An ASCII pattern is typed in the text field, the others in the values
+// field: the one not used is hidden and disabled with it, so what it holds
+// is not checked.
+void DebShowPatternField(DialogControls& c, int values_id, int text_id, bool ascii);
+// Every debug window redrawn; the core's progress ended.
+void DebRefreshAllWindows();
+void DebEndProgress();
 
 class CViewMemSearchDlg : public ModelessDialog, public DebModalDialog {
  public:

@@ -24,14 +24,6 @@ inline constexpr char kFillComplete[] = "Fill complete!!";
 inline constexpr char kDifference[] = "Deffrent address:%s\nEmulation data  :%02X\nUser data       :%02X\n";
 inline constexpr int kUnitWord = 2, kUnitLong = 3;
 
-void refresh_all() {
-  if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
-}
-
-void end_progress() {
-  if (CDebCore* core = DebGetCore()) core->EndProgress();
-}
-
 bool is_active(const DebPropertyPage& page) { return page.sheet() && page.sheet()->GetActivePage() == &page; }
 
 bool refuse_range(DebPropertyPage& page, int field) {
@@ -66,17 +58,12 @@ void CViewMemFillPage::show_kind() {
   // The values are no part of an ASCII fill: their edit is disabled with
   // it hidden, so an empty one is not refused then.
   const bool ascii = kinds.GetCurSel() == kDataAscii;
-  DialogControls& c = Controls();
-  c.show(kValues, !ascii);
-  c.enable(kValues, !ascii);
-  c.show(kText, ascii);
-  c.enable(kText, ascii);
+  DebShowPatternField(Controls(), kValues, kText, ascii);
   if (!ascii) values.set_element_size(DebDataKindWidth(kinds.GetCurSel()));
 }
 
 bool CViewMemFillPage::OnInitDialog() {
-  kinds.ResetContent();
-  for (int k = kDataByte; k <= kDataAscii; ++k) kinds.AddString(DebDataKindName(k));
+  DebFillDataKinds(kinds);
   int kind = kDataByte;
   if (CMemView* view = DebMemoryView()) {
     start.SetInt(view->top());
@@ -122,10 +109,10 @@ bool CViewMemFillPage::OnApply() {
   const int unit = kind == kDataAscii ? 1 : DebDataKindWidth(kind);
   const uint32_t count = static_cast<uint32_t>(pattern.size()) / static_cast<uint32_t>(unit);
   const int r = mem_fill(&range, unit, count, pattern.data());
-  end_progress();
+  DebEndProgress();
   if (r != 0) DebShowPendingMessages();
   else DebShowStatusString(kFillComplete);
-  refresh_all();
+  DebRefreshAllWindows();
   return DebPropertyPage::OnApply();
 }
 
@@ -167,8 +154,8 @@ bool CViewMemCopyPage::OnApply() {
   deb_addr to = destination.address();
   to.address &= kAddressMask;
   const int r = mem_copy(&range, &to);
-  end_progress();
-  refresh_all();
+  DebEndProgress();
+  DebRefreshAllWindows();
   if (r != 0) {
     // A failed copy is told and the sheet closes.
     DebShowPendingMessages();
@@ -221,12 +208,12 @@ bool CViewMemEmlCopyPage::OnApply() {
   if (!exchange(true) || !range(first, last)) return false;
   const umem_range r{{first, 0, 0}, last};
   const int result = umem_copy(&r);
-  end_progress();
+  DebEndProgress();
   if (result != 0) {
     DebShowPendingMessages();
     return true;
   }
-  refresh_all();
+  DebRefreshAllWindows();
   return DebPropertyPage::OnApply();
 }
 
@@ -242,7 +229,7 @@ bool CViewMemEmlVerifyPage::OnApply() {
   r.source_end = last;
   r.destination = {first, 0, 0};
   const int result = umem_compare(&r);
-  end_progress();
+  DebEndProgress();
   if (result == 1) {
     char at[8], text[128];
     std::snprintf(at, sizeof at, "%06lX", static_cast<unsigned long>(r.source.address & kAddressMask));
@@ -257,12 +244,12 @@ bool CViewMemEmlVerifyPage::OnApply() {
       return false;
     }
     err_clear();
-    refresh_all();
+    DebRefreshAllWindows();
     return DebPropertyPage::OnApply();
   }
   if (result == 0) {
     DebShowStatusText(kTextMatched);
-    refresh_all();
+    DebRefreshAllWindows();
     return DebPropertyPage::OnApply();
   }
   DebShowPendingMessages();

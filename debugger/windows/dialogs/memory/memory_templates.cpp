@@ -23,7 +23,7 @@ constexpr ui::ControlSpec kSearch[] = {
     {K::kEdit, Search::kEnd, nullptr, 154, 6, 70, 12},
     {K::kLabel, -1, "&Kind:", 7, 26, 40, 8},
     {K::kCombo, Search::kKindCombo, nullptr, 50, 24, 70, 60},
-    {K::kLabel, -1, "S&kip:", 126, 26, 26, 8},
+    {K::kLabel, -1, "Sk&ip:", 126, 26, 26, 8},
     {K::kEdit, Search::kSkip, nullptr, 154, 24, 40, 12},
     {K::kLabel, -1, "&Data:", 7, 44, 40, 8},
     {K::kEdit, Search::kValues, nullptr, 50, 42, 174, 12},
