@@ -58,9 +58,22 @@ MenuTables& menu_tables() {
   if (!t.entries.empty()) return t;
   using K = ui::MenuEntry::Kind;
   t.entries.push_back({K::kPopup, 0, kTextFile});
+  for (int id : kFileCommands) {
+    t.entries.push_back({K::kCommand, id, 0});
+    t.commands.push_back({id, id, id, nullptr, nullptr, 0, false});
+    t.ids.push_back(id);
+  }
+  t.entries.push_back({K::kSeparator, 0, 0});
   t.entries.push_back({K::kCommand, kCmdExit, 0});
   t.entries.push_back({K::kEnd, 0, 0});
   t.commands.push_back({kCmdExit, kTextExit, kTextExit, nullptr, nullptr, 0, false});
+  // The IDE's edit menu, as far as the debugger's dialogs are reached by it.
+  t.entries.push_back({K::kPopup, 0, kTextEdit});
+  for (auto [id, text] : {std::pair{kCmdEditProperties, kTextProperties}, std::pair{kCmdEditBookmarks, kTextBookmarks}}) {
+    t.entries.push_back({K::kCommand, id, 0});
+    t.commands.push_back({id, text, text, nullptr, nullptr, 0, false});
+  }
+  t.entries.push_back({K::kEnd, 0, 0});
   for (auto [where, text] : {std::pair{kInDebugWindows, kTextDebugWindows}, std::pair{kInDebugMenu, kTextDebug},
                              std::pair{kInSetupMenu, kTextSetup}}) {
     t.entries.push_back({K::kPopup, 0, text});
@@ -134,6 +147,8 @@ MainWindow::~MainWindow() {
 void MainWindow::build_menus() {
   const MenuTables& t = menu_tables();
   app_.on_command(kCmdExit, [this] { close(); });
+  app_.on_command(kCmdEditProperties, [] { EditProperty(1); });
+  app_.on_command(kCmdEditBookmarks, [] { EditBookMark(1); });
   for (int id : t.ids)
     app_.on_command(id, [id] { OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr); });
   actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&app_}); });
