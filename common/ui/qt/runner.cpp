@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/ui/qt/dialog.h"
-#include "common/ui/qt/fields.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/qt/dialog.h"
+#include "common/ui/qt/fields.h"
 #include <fstream>
 #include <sstream>
 
