@@ -5,6 +5,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
+#include "debugger/windows/dialogs/registration.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
 #include "debugger/windows/main/register/register_doc.h"
@@ -32,6 +33,7 @@ void DebRegisterWindowHolders() {
   if (done) return;
   done = true;
   DebRegisterWindowTitles();
+  DebRegisterDialogModels();
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
   DebRegisterWindowKind(kKindRegister, holder_of<CRegDoc>());

@@ -4,6 +4,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/windows/window_list.h"
+#include "tools/dbgwin/dialog_menus.h"
 #include "tools/dbgwin/find_bar.h"
 #include "tools/dbgwin/ide_stand_ins.h"
 #include "tools/dbgwin/main_window.h"
@@ -57,10 +58,13 @@ MenuTables& menu_tables() {
   static MenuTables t;
   if (!t.entries.empty()) return t;
   using K = ui::MenuEntry::Kind;
+  DialogMenuTables dialogs{t.strings, t.commands, t.entries, t.ids};
   t.entries.push_back({K::kPopup, 0, kTextFile});
+  DbgwinAddFileDialogEntries(dialogs);
   t.entries.push_back({K::kCommand, kCmdExit, 0});
   t.entries.push_back({K::kEnd, 0, 0});
   t.commands.push_back({kCmdExit, kTextExit, kTextExit, nullptr, nullptr, 0, false});
+  DbgwinAddEditMenu(dialogs);
   for (auto [where, text] : {std::pair{kInDebugWindows, kTextDebugWindows}, std::pair{kInDebugMenu, kTextDebug},
                              std::pair{kInSetupMenu, kTextSetup}}) {
     t.entries.push_back({K::kPopup, 0, text});
@@ -75,6 +79,7 @@ MenuTables& menu_tables() {
     t.entries.push_back({K::kEnd, 0, 0});
   }
   DbgwinRegisterMenuTexts();
+  DbgwinRegisterDialogMenuTexts();
   ui::register_strings(t.strings);
   ui::register_commands(t.commands);
   ui::register_menu({kMenuBar, t.entries});
@@ -134,6 +139,7 @@ MainWindow::~MainWindow() {
 void MainWindow::build_menus() {
   const MenuTables& t = menu_tables();
   app_.on_command(kCmdExit, [this] { close(); });
+  DbgwinOnDialogCommands(app_);
   for (int id : t.ids)
     app_.on_command(id, [id] { OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr); });
   actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&app_}); });

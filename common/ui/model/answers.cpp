@@ -115,6 +115,12 @@ std::optional<FontChoice> AnswerQueue::answer_font() {
 int AnswerQueue::answer_modal(const ModalUnderTest& dialog) {
   for (;;) {
     Item i;
+    // A chooser answered as a file dialog: its path confirmed, or Cancel.
+    if (dialog.choose && next_is_file()) {
+      take(Asked::Kind::kFile, 0, i, {});
+      if (dialog.choose(i.path)) return i.path ? kOk : kCancel;
+      continue;
+    }
     if (!take(Asked::Kind::kModal, dialog.template_id, i, {})) return kCancel;
     const int button = i.modal ? i.modal(dialog) : kCancel;
     if (!dialog.press || dialog.press(button)) return button;
@@ -146,6 +152,7 @@ int TestAnswers::modal(const ModalRequest& request) {
   d.template_id = request.template_id;
   d.widget = request.widget;
   d.press = request.press;
+  d.choose = request.choose;
   return answer_modal(d);
 }
 

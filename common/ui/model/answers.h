@@ -23,6 +23,8 @@ struct ModalUnderTest {
   int template_id = 0;
   void* widget = nullptr;
   std::function<bool(int button)> press;
+  // A file chooser's: takes a file answer (see ModalRequest).
+  std::function<bool(const std::optional<std::string>& path)> choose;
 };
 
 class AnswerQueue {
@@ -69,6 +71,7 @@ class AnswerQueue {
     ModalAnswer modal;
   };
   bool take(Asked::Kind kind, int template_id, Item& out, const std::string& what);
+  bool next_is_file() const { return !queue_.empty() && queue_.front().kind == Asked::Kind::kFile; }
   std::deque<Item> queue_;
   std::vector<Asked> asked_;
 };

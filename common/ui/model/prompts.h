@@ -46,6 +46,10 @@ struct ModalRequest {
   // refuse and keep it open).
   void* widget = nullptr;
   std::function<bool(int button)> press;
+  // A file chooser of the program's own also takes a file dialog's
+  // answer: the path given (none: Cancel) is put in its name field and
+  // confirmed; true when that closed it.
+  std::function<bool(const std::optional<std::string>& path)> choose;
 };
 
 class Runner {

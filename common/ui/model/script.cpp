@@ -46,6 +46,139 @@ std::optional<long> number_of(const std::string& w) {
   return v;
 }
 
+
+// The words of a line, a word in double quotes kept whole (with \" and
+// \\ inside it); each with where it began.
+struct Token {
+  std::string text;
+  size_t at = 0;
+};
+
+std::optional<std::vector<Token>> tokens_of(std::string_view line) {
+  std::vector<Token> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    Token t;
+    t.at = i;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          t.text.push_back(line[i++]);
+          continue;
+        }
+        t.text.push_back(c);
+      }
+      if (!closed) return std::nullopt;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') t.text.push_back(line[i++]);
+    }
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+// "1001,ok" as the buttons; none when a part is no button.
+std::optional<std::vector<int>> buttons_of(const std::string& list) {
+  std::vector<int> out;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    const std::string one = list.substr(at, comma - at);
+    std::optional<int> b = button_of(one);
+    if (!b) {
+      if (auto n = number_of(one)) b = static_cast<int>(*n);
+    }
+    if (!b) return std::nullopt;
+    out.push_back(*b);
+    at = comma + 1;
+  }
+  return out;
+}
+
+// A dialog's actions from the word after its id on: an answer's last
+// press closes it and is kept apart; a dialog left open needs no press.
+bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& s) {
+  const std::optional<std::vector<Token>> tokens = tokens_of(line);
+  if (!tokens || tokens->size() <= first - 1) return false;
+  const std::vector<Token>& t = *tokens;
+  const auto id = number_of(t[first - 1].text);
+  if (!id) return false;
+  s.number = static_cast<int>(*id);
+  for (size_t i = first; i < t.size();) {
+    const std::string& verb = t[i].text;
+    DialogAction a;
+    if ((verb == "set" || verb == "check" || verb == "select") && i + 2 < t.size()) {
+      const auto control = number_of(t[i + 1].text);
+      if (!control) return false;
+      a.control = static_cast<int>(*control);
+      if (verb == "set") {
+        a.kind = DialogAction::Kind::kSet;
+        a.text = t[i + 2].text;
+      } else {
+        const auto n = number_of(t[i + 2].text);
+        if (!n || (verb == "check" && *n != 0 && *n != 1) || *n < 0) return false;
+        a.kind = verb == "check" ? DialogAction::Kind::kCheck : DialogAction::Kind::kSelect;
+        a.number = static_cast<int>(*n);
+      }
+      s.actions.push_back(std::move(a));
+      i += 3;
+    } else if (verb == "shot" && i + 1 < t.size()) {
+      a.kind = DialogAction::Kind::kShot;
+      // A file named last may hold blanks unquoted, as a shot's always could.
+      std::string file = t[i + 1].text;
+      size_t next = i + 2;
+      if (next < t.size() && line[t[i + 1].at] != '"') {
+        std::string_view rest = line.substr(t[i + 1].at);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+        bool more_actions = false;
+        for (size_t k = next; k < t.size(); ++k)
+          if (t[k].text == "set" || t[k].text == "check" || t[k].text == "select" || t[k].text == "shot" ||
+              buttons_of(t[k].text))
+            more_actions = true;
+        if (!more_actions) {
+          file = std::string(rest);
+          next = t.size();
+        }
+      }
+      a.text = file;
+      s.actions.push_back(std::move(a));
+      i = next;
+    } else if (const auto presses = buttons_of(verb)) {
+      for (int b : *presses) {
+        DialogAction p;
+        p.kind = DialogAction::Kind::kPress;
+        p.control = b;
+        s.actions.push_back(std::move(p));
+      }
+      ++i;
+    } else {
+      return false;
+    }
+  }
+  // The last press, wherever it stands, is the one that closes.
+  auto last = s.actions.end();
+  for (auto it = s.actions.begin(); it != s.actions.end(); ++it)
+    if (it->kind == DialogAction::Kind::kPress) last = it;
+  if (answer) {
+    if (last == s.actions.end()) return false;
+    s.button = last->control;
+    s.actions.erase(last);
+  }
+  for (const DialogAction& a : s.actions) {
+    if (a.kind == DialogAction::Kind::kPress) s.presses.push_back(a.control);
+    if (a.kind == DialogAction::Kind::kShot) s.text = a.text;
+  }
+  return true;
+}
+
 }  // namespace
 
 ScriptParse parse_script(std::string_view text) {
@@ -88,40 +221,19 @@ ScriptParse parse_script(std::string_view text) {
         }
       } else if (what == "dialog" && w.size() >= 4) {
         s.kind = ScriptStep::Kind::kAnswerDialog;
-        auto id = number_of(w[2]);
-        std::optional<int> b;
-        std::string list = w[3];
-        for (size_t at = 0; at <= list.size();) {
-          const size_t comma = std::min(list.find(',', at), list.size());
-          const std::string one = list.substr(at, comma - at);
-          b = button_of(one);
-          if (!b) {
-            if (auto n = number_of(one)) b = static_cast<int>(*n);
-          }
-          if (!b) break;
-          s.presses.push_back(*b);
-          at = comma + 1;
-        }
-        if (id && b) {
-          s.presses.pop_back();
-          s.number = static_cast<int>(*id);
-          s.button = *b;
-          ok = w.size() == 4;
-          if (w.size() >= 6 && w[4] == "shot") {
-            std::vector<std::string> rest = words_of(line, 6);
-            s.text = rest[5];
-            ok = true;
-          }
-        }
+        ok = parse_dialog(line, 3, true, s);
       }
+    } else if (verb == "dialog" && w.size() >= 3) {
+      s.kind = ScriptStep::Kind::kDialog;
+      ok = parse_dialog(line, 2, false, s);
     } else if (verb == "command" && w.size() == 2) {
       if (auto id = number_of(w[1])) {
         s.kind = ScriptStep::Kind::kCommand;
         s.number = static_cast<int>(*id);
         ok = true;
       }
-    } else if ((verb == "key" || verb == "shot") && w.size() >= 2) {
-      s.kind = verb == "key" ? ScriptStep::Kind::kKey : ScriptStep::Kind::kShot;
+    } else if ((verb == "key" || verb == "shot" || verb == "screen") && w.size() >= 2) {
+      s.kind = verb == "key" ? ScriptStep::Kind::kKey : verb == "shot" ? ScriptStep::Kind::kShot : ScriptStep::Kind::kScreen;
       s.text = words_of(line, 2)[1];
       ok = true;
     } else if (verb == "wait" && w.size() == 2) {

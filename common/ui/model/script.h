@@ -3,14 +3,28 @@
 // nothing else to do.
 //   answer message ok|cancel|yes|no
 //   answer file PATH | answer file cancel
+//       (a file chooser of the program's own takes it as well)
 //   answer colour 0xBBGGRR | answer colour cancel
-//   answer dialog ID BUTTONS [shot FILE]   buttons pressed in order, as ok,
-//       cancel or control ids with commas between ("1001,ok"); the shot is
-//       taken after the presses, while the dialog shows
+//   answer dialog ID ACTION... BUTTONS [shot FILE]
+//       the actions and presses in order, as a person would make them,
+//       then the last button, which closes the dialog (a refusal takes the
+//       next answer of that id). BUTTONS are ok, cancel, yes, no or
+//       control ids with commas between ("1001,ok"); a shot is taken where
+//       it stands, while the dialog shows. The actions:
+//         set CONTROL TEXT     types the text into an edit or editable
+//                              combo (TEXT "quoted" when it holds blanks,
+//                              with \" and \\ inside)
+//         check CONTROL 0|1    a check box or radio button
+//         select CONTROL N     entry N of a combo or list, or page N of a
+//                              sheet's tab control (12320)
+//   dialog ID ACTION... [BUTTONS] [shot FILE]
+//                       the same in a dialog that stays open beside the
+//                       windows (a find or search dialog); every press is made
 //   command ID          a command by its id, routed as a menu's
 //   key KEYS            a key sequence ("Right", "Ctrl+End") sent to the focused
 //                       window (accelerators of menus are run with command)
 //   shot FILE           the main window as the X server shows it, as PNG
+//   screen FILE         the whole screen, with the dialogs beside the window
 //   wait MS
 //   quit
 // Blank lines and lines beginning with '#' are skipped.
@@ -23,11 +37,32 @@
 
 namespace ui {
 
+struct DialogAction {
+  enum class Kind { kSet, kCheck, kSelect, kPress, kShot } kind = Kind::kPress;
+  int control = 0;   // the control set, checked or selected; the button pressed
+  int number = 0;    // the check state or the entry
+  std::string text;  // the text typed; the shot's file
+};
+
 struct ScriptStep {
-  enum class Kind { kAnswerMessage, kAnswerFile, kAnswerColour, kAnswerDialog, kCommand, kKey, kShot, kWait, kQuit } kind = Kind::kQuit;
+  enum class Kind {
+    kAnswerMessage,
+    kAnswerFile,
+    kAnswerColour,
+    kAnswerDialog,
+    kDialog,
+    kCommand,
+    kKey,
+    kShot,
+    kScreen,
+    kWait,
+    kQuit
+  } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time
   int button = 0;           // a dialog answer's last button
   std::vector<int> presses;  // a dialog answer's buttons before the last
+  // A dialog's actions in order; an answer's last button is not among them.
+  std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file
   std::optional<unsigned> colour;
   int line = 0;

@@ -31,60 +31,68 @@ ui::DialogUnits dialog_units(const QFont& font) {
   return u;
 }
 
-Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), spec_(spec) {
-  setObjectName(QStringLiteral("dialog%1").arg(spec.id));
+QFont template_font(const ui::DialogSpec& spec) {
   QFont f(QString::fromLatin1(spec.font_face ? spec.font_face : "Arial"));
   f.setPointSize(spec.point_size > 0 ? spec.point_size : 8);
-  setFont(f);
-  units_ = dialog_units(f);
-  setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id)
-                                      : text(ui::translated(spec.caption_text ? spec.caption_text : "")));
-  setFixedSize(units_.x(spec.cx), units_.y(spec.cy));
+  return f;
+}
+
+TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::function<void(int)> press)
+    : host_(host), spec_(spec) {
+  host.setFont(template_font(spec));
+  units_ = dialog_units(host.font());
   QButtonGroup* group = nullptr;
-  QLabel* pending_label = nullptr;
+  // Labels stacked in one place (one of them hidden) share the control
+  // after them.
+  std::vector<QLabel*> pending_labels;
   for (const ui::ControlSpec& c : spec.controls) {
     QWidget* w = nullptr;
     const QString t = c.text ? text(ui::translated(c.text)) : QString();
     switch (c.kind) {
       case ui::ControlKind::kLabel: {
-        auto* l = new QLabel(t, this);
+        auto* l = new QLabel(t, &host);
         if (c.flags & ui::kRightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w = l;
         break;
       }
       case ui::ControlKind::kButton:
       case ui::ControlKind::kDefaultButton: {
-        auto* b = new QPushButton(t, this);
+        auto* b = new QPushButton(t, &host);
         b->setAutoDefault(false);
-        if (c.kind == ui::ControlKind::kDefaultButton) b->setDefault(true);
+        if (c.kind == ui::ControlKind::kDefaultButton) {
+          b->setDefault(true);
+          if (default_button_ == 0) default_button_ = c.id;
+        }
         const int id = c.id;
-        connect(b, &QPushButton::clicked, this, [this, id] { press(id); });
+        QObject::connect(b, &QPushButton::clicked, &host, [press, id] {
+          if (press) press(id);
+        });
         w = b;
         break;
       }
       case ui::ControlKind::kRadio: {
-        auto* r = new QRadioButton(t, this);
-        if ((c.flags & ui::kGroupStart) || group == nullptr) group = new QButtonGroup(this);
+        auto* r = new QRadioButton(t, &host);
+        if ((c.flags & ui::kGroupStart) || group == nullptr) group = new QButtonGroup(&host);
         group->addButton(r);
         w = r;
         break;
       }
-      case ui::ControlKind::kCheck: w = new QCheckBox(t, this); break;
+      case ui::ControlKind::kCheck: w = new QCheckBox(t, &host); break;
       case ui::ControlKind::kEdit: {
-        auto* e = new QLineEdit(this);
+        auto* e = new QLineEdit(&host);
         e->setReadOnly(c.flags & ui::kReadOnly);
         w = e;
         break;
       }
-      case ui::ControlKind::kList: w = new QTreeWidget(this); break;
-      case ui::ControlKind::kCombo: w = new QComboBox(this); break;
-      case ui::ControlKind::kGroupBox: w = new QGroupBox(t, this); break;
-      case ui::ControlKind::kProgress: w = new QProgressBar(this); break;
+      case ui::ControlKind::kList: w = new QTreeWidget(&host); break;
+      case ui::ControlKind::kCombo: w = new QComboBox(&host); break;
+      case ui::ControlKind::kGroupBox: w = new QGroupBox(t, &host); break;
+      case ui::ControlKind::kProgress: w = new QProgressBar(&host); break;
       case ui::ControlKind::kSpin: w = nullptr; break;
       case ui::ControlKind::kCustom: w = nullptr; break;
     }
     if (w == nullptr) {
-      pending_label = nullptr;  // place() gives a custom control its label
+      pending_labels.clear();  // place() gives a custom control its label
       continue;
     }
     // A drop-down list's template height counts its open list in.
@@ -95,28 +103,34 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
     if (c.flags & ui::kDisabled) w->setEnabled(false);
     w->setObjectName(QStringLiteral("c%1").arg(c.id));
     if (c.id > 0) controls_[c.id] = w;
+    made_.push_back(w);
     // A label's mnemonic moves the focus to the control after it.
-    if (pending_label != nullptr && c.kind != ui::ControlKind::kLabel) {
-      pending_label->setBuddy(w);
-      pending_label = nullptr;
+    if (c.kind != ui::ControlKind::kLabel) {
+      for (QLabel* l : pending_labels) l->setBuddy(w);
+      pending_labels.clear();
     }
-    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && t.contains(QLatin1Char('&'))) pending_label = l;
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && t.contains(QLatin1Char('&'))) pending_labels.push_back(l);
   }
 }
 
-QWidget* Dialog::control(int id) const {
+QWidget* TemplateForm::control(int id) const {
   auto it = controls_.find(id);
   return it == controls_.end() ? nullptr : it->second;
 }
 
-void Dialog::place(int id, QWidget* widget) {
+void TemplateForm::place(int id, QWidget* widget) {
   for (const ui::ControlSpec& c : spec_.controls) {
     if (c.id != id) continue;
-    widget->setParent(this);
+    widget->setParent(&host_);
     widget->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), units_.y(c.cy));
     widget->setObjectName(QStringLiteral("c%1").arg(id));
-    if (QWidget* old = control(id); old != nullptr && old != widget) old->deleteLater();
-    for (QLabel* l : findChildren<QLabel*>())
+    if (c.flags & ui::kHidden) widget->hide();
+    if (QWidget* old = control(id); old != nullptr && old != widget) {
+      std::erase(made_, old);
+      old->deleteLater();
+    }
+    made_.push_back(widget);
+    for (QLabel* l : host_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (l->buddy() == nullptr && l->text().contains(QLatin1Char('&')) && l->geometry().bottom() <= widget->geometry().bottom() &&
           l->geometry().right() <= widget->geometry().left() + 2)
         l->setBuddy(widget);
@@ -125,12 +139,40 @@ void Dialog::place(int id, QWidget* widget) {
   }
 }
 
+void TemplateForm::set_default_button(int id) {
+  default_button_ = id;
+  for (const auto& [cid, w] : controls_)
+    if (auto* b = qobject_cast<QPushButton*>(w)) b->setDefault(cid == id);
+}
+
+void TemplateForm::shift_down(int pixels) {
+  for (QWidget* w : made_) w->move(w->x(), w->y() + pixels);
+}
+
+Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent)
+    : QDialog(parent), form_(*this, spec, [this](int id) { press(id); }) {
+  setObjectName(QStringLiteral("dialog%1").arg(spec.id));
+  setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id)
+                                      : text(ui::translated(spec.caption_text ? spec.caption_text : "")));
+  setFixedSize(form_.size());
+}
+
+void Dialog::insert_above(QWidget* widget, QSize size) {
+  form_.shift_down(size.height());
+  widget->setParent(this);
+  const QSize now = form_.size();
+  const int width = std::max(now.width(), size.width());
+  widget->setGeometry(0, 0, width, size.height());
+  setFixedSize(width, now.height() + size.height());
+}
+
 int Dialog::run() {
   ui::ModalRequest r;
-  r.template_id = spec_.id;
+  r.template_id = template_id();
   r.widget = this;
   r.show = [this] { return exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
   r.press = [this](int b) { return press(b); };
+  prepare(r);
   return ui::runner().modal(r);
 }
 
@@ -138,7 +180,14 @@ bool Dialog::press(int button) {
   if (button == ui::kOk) {
     if (ui::Exchange refusal = exchange_ok()) {
       if (!refusal->message.empty()) ui::message_box(refusal->message, ui::Icon::kWarning);
-      if (QWidget* w = control(refusal->focus_control)) w->setFocus();
+      QWidget* w = control(refusal->focus_control);
+      // A control of a widget the program put in (a chooser's name field).
+      if (w == nullptr && refusal->focus_control != 0)
+        w = findChild<QWidget*>(QStringLiteral("c%1").arg(refusal->focus_control));
+      if (w != nullptr) {
+        w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+      }
       return false;
     }
     done(QDialog::Accepted);
@@ -158,12 +207,9 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    for (const ui::ControlSpec& c : spec_.controls)
-      if (c.kind == ui::ControlKind::kDefaultButton) {
-        QWidget* w = control(c.id);
-        if (w != nullptr && w->isEnabled() && w->isVisible()) press(c.id);
-        return;
-      }
+    const int id = form_.default_button();
+    QWidget* w = control(id);
+    if (id != 0 && (w == nullptr || (w->isEnabled() && w->isVisible()))) press(id);
     return;
   }
   QDialog::keyPressEvent(event);

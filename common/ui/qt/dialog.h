@@ -3,33 +3,72 @@
 // a script answers it), and closed by press(), which runs the exchange
 // step of its model and keeps the dialog open on a refusal, with the
 // refusal's message shown and the focus on its field.
+//
+// The template's controls are made by a TemplateForm, which a property
+// page (a widget inside a sheet) uses as well. Every control is named
+// "c<id>", so a script or a test finds it by its id (see fields.h).
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "common/ui/model/dialog_template.h"
+#include "common/ui/model/prompts.h"
 
 namespace ui::qt {
 
 // Pixels per dialog unit of a font.
 ui::DialogUnits dialog_units(const QFont& font);
+// The template's font (its face and points, 8 when none is given).
+QFont template_font(const ui::DialogSpec& spec);
+
+// The controls of a template on a widget, placed in dialog units of the
+// widget's font; a command button's click goes to the press function.
+class TemplateForm {
+ public:
+  TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::function<void(int)> press);
+
+  QWidget* control(int id) const;
+  // Puts the program's widget in a control's place.
+  void place(int id, QWidget* widget);
+  const ui::DialogSpec& spec() const { return spec_; }
+  const ui::DialogUnits& units() const { return units_; }
+  QSize size() const { return {units_.x(spec_.cx), units_.y(spec_.cy)}; }
+  // The button Enter presses: the template's default one until the program
+  // makes another the default (0: none).
+  int default_button() const { return default_button_; }
+  void set_default_button(int id);
+  // Moves every control down by the pixels (room for a widget above them).
+  void shift_down(int pixels);
+
+ private:
+  QWidget& host_;
+  const ui::DialogSpec& spec_;
+  ui::DialogUnits units_;
+  std::map<int, QWidget*> controls_;
+  std::vector<QWidget*> made_;
+  int default_button_ = 0;
+};
 
 class Dialog : public QDialog {
   Q_OBJECT
  public:
   Dialog(const ui::DialogSpec& spec, QWidget* parent);
 
-  // The control of an id, made from the template (null for a custom
-  // control until the program places one with place()).
-  QWidget* control(int id) const;
+  QWidget* control(int id) const { return form_.control(id); }
   template <class W>
   W* get(int id) const {
     return qobject_cast<W*>(control(id));
   }
-  // Puts the program's widget in a control's place.
-  void place(int id, QWidget* widget);
-  int template_id() const { return spec_.id; }
+  void place(int id, QWidget* widget) { form_.place(id, widget); }
+  int template_id() const { return form_.spec().id; }
+  TemplateForm& form() { return form_; }
+  void set_default_button(int id) { form_.set_default_button(id); }
+  // Puts a widget of that height across the top, the template's controls
+  // below it (the dialog grows by it, and to its width when that is wider).
+  void insert_above(QWidget* widget, QSize size);
 
   // Shows the dialog through the runner; the button that closed it.
   int run();
@@ -42,12 +81,12 @@ class Dialog : public QDialog {
   virtual ui::Exchange exchange_ok() { return std::nullopt; }
   // A command button that is neither OK nor Cancel.
   virtual bool press_other(int) { return false; }
+  // The modal request before it is run (a chooser adds its file answer).
+  virtual void prepare(ui::ModalRequest&) {}
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  const ui::DialogSpec& spec_;
-  ui::DialogUnits units_;
-  std::map<int, QWidget*> controls_;
+  TemplateForm form_;
 };
 
 }  // namespace ui::qt

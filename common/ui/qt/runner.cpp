@@ -18,6 +18,8 @@
 #include "common/ui/model/help.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
+#include "common/ui/qt/dialog.h"
+#include "common/ui/qt/fields.h"
 #include <fstream>
 #include <sstream>
 
@@ -26,16 +28,6 @@ namespace ui::qt {
 namespace {
 
 QString caption() { return QApplication::applicationDisplayName(); }
-
-// Lets the window system show what was just opened or changed.
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QApplication::sendPostedEvents();
-  }
-}
 
 }  // namespace
 
@@ -149,6 +141,7 @@ int ScriptRunner::modal(const ui::ModalRequest& request) {
   d.template_id = request.template_id;
   d.widget = request.widget;
   d.press = request.press;
+  d.choose = request.choose;
   return answers_.answer_modal(d);
 }
 
@@ -163,23 +156,34 @@ void ScriptRunner::step() {
       case K::kAnswerFile: answers_.file(s.text); continue;
       case K::kAnswerColour: answers_.colour(s.colour); continue;
       case K::kAnswerDialog: {
+        const std::vector<ui::DialogAction> actions = s.actions;
         const int button = s.button;
-        const std::vector<int> presses = s.presses;
-        const std::optional<std::string> shot = s.text;
-        answers_.modal(s.number, [button, presses, shot](const ui::ModalUnderTest& d) {
+        answers_.modal(s.number, [button, actions](const ui::ModalUnderTest& d) {
           auto* w = static_cast<QWidget*>(d.widget);
-          for (int b : presses)
-            if (d.press) d.press(b);
-          if (shot && w != nullptr) {
+          if (w != nullptr && !w->isVisible()) {
+            // The actions work on the dialog as a person sees it.
             w->show();
-            w->raise();
-            settle(400);
-            if (!save_window_shot(w, QString::fromLocal8Bit(shot->c_str())))
-              std::fprintf(stderr, "cannot save %s\n", shot->c_str());
+            settle(100);
           }
+          for (const ui::DialogAction& a : actions) apply_action(w, a, d.press);
           return button;
         });
         continue;
+      }
+      case K::kDialog: {
+        // A dialog left open beside the windows, found by its template id.
+        QWidget* dialog = nullptr;
+        const QString name = QStringLiteral("dialog%1").arg(s.number);
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->objectName() == name && top->isVisible()) dialog = top;
+        if (dialog == nullptr) {
+          std::fprintf(stderr, "line %d: dialog %d is not open\n", s.line, s.number);
+          break;
+        }
+        auto* as_dialog = qobject_cast<Dialog*>(dialog);
+        const std::function<bool(int)> press = [as_dialog](int b) { return as_dialog && as_dialog->press(b); };
+        for (const ui::DialogAction& a : s.actions) apply_action(dialog, a, press);
+        break;
       }
       case K::kCommand:
         if (route_) route_(s.number);
@@ -200,6 +204,11 @@ void ScriptRunner::step() {
       case K::kShot:
         settle(300);
         if (!save_window_shot(main_, QString::fromLocal8Bit(s.text->c_str())))
+          std::fprintf(stderr, "cannot save %s\n", s.text->c_str());
+        continue;
+      case K::kScreen:
+        settle(300);
+        if (!save_screen_shot(main_, QString::fromLocal8Bit(s.text->c_str())))
           std::fprintf(stderr, "cannot save %s\n", s.text->c_str());
         continue;
       case K::kWait: QTimer::singleShot(s.number, this, &ScriptRunner::step); return;
@@ -230,7 +239,36 @@ bool save_window_shot(QWidget* window, const QString& file) {
   return !shot.isNull() && shot.save(file, "PNG");
 }
 
+bool save_screen_shot(QWidget* window, const QString& file) {
+  QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return false;
+  QPixmap shot;
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) shot = screen->grabWindow(0);
+  // Without an X server only the window itself can be drawn.
+  if (shot.isNull() && window != nullptr) shot = window->window()->grab();
+  return !shot.isNull() && shot.save(file, "PNG");
+}
+
+namespace {
+QPointer<QWidget>& installed_main() {
+  static QPointer<QWidget> w;
+  return w;
+}
+}  // namespace
+
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::sendPostedEvents();
+  }
+}
+
+QWidget* main_window() { return installed_main(); }
+
 RunnerInstall::RunnerInstall(QWidget* main, std::function<void(int)> route) {
+  installed_main() = main;
   if (const char* path = std::getenv("M513_UI_SCRIPT"); path != nullptr && *path != '\0') {
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;

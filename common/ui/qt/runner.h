@@ -59,6 +59,14 @@ class ScriptRunner : public QObject, public ui::Runner {
 // Saves a window as the X server shows it (the screen's pixels under it,
 // frame included when it has one) as a PNG; false when that fails.
 bool save_window_shot(QWidget* window, const QString& file);
+// The whole screen the window is on (the window alone without an X server).
+bool save_screen_shot(QWidget* window, const QString& file);
+// The program's main window the runner was installed for (null before):
+// the dialogs of a module centre on it.
+QWidget* main_window();
+// Lets the window system show what was just opened or changed: runs the
+// events for that many milliseconds.
+void settle(int ms);
 
 // The program's runner: the script's when M513_UI_SCRIPT names one (a
 // script that cannot be read ends the program with a message), else the

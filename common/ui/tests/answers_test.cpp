@@ -95,7 +95,64 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[5].number, 32780);
   EXPECT_EQ(p.steps[6].text, "Ctrl+G");
   EXPECT_EQ(ui::parse_script("answer message maybe\n").error, "line 1: answer message maybe");
+  EXPECT_EQ(ui::parse_script("answer dialog 2140 set 2807\n").error, "line 1: answer dialog 2140 set 2807");
+  EXPECT_EQ(ui::parse_script("answer dialog 2140 set 2807 \"AB\n").error, "line 1: answer dialog 2140 set 2807 \"AB");
+  EXPECT_EQ(ui::parse_script("answer dialog 2147 check 2850 2 ok\n").error, "line 1: answer dialog 2147 check 2850 2 ok");
   EXPECT_EQ(ui::parse_script("\ncommand x\n").error, "line 2: command x");
+}
+
+TEST(Script, ADialogsFieldsAreSetInOrderAndItsLastButtonClosesIt) {
+  ui::ScriptParse p = ui::parse_script(
+      "answer dialog 2129 set 2738 \"main.c$12\" 2741 select 12320 1 shot \"/tmp/s b.png\" cancel\n"
+      "answer dialog 2147 set 2844 \"a \\\"b\\\" c\" check 2850 1 select 2846 2 ok shot /tmp/w.png\n"
+      "dialog 2140 set 2807 41,42 2811\n"
+      "screen /tmp/all.png\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 4u);
+  using K = ui::DialogAction::Kind;
+  const ui::ScriptStep& sheet = p.steps[0];
+  EXPECT_EQ(sheet.number, 2129);
+  EXPECT_EQ(sheet.button, ui::kCancel);
+  ASSERT_EQ(sheet.actions.size(), 4u);
+  EXPECT_EQ(sheet.actions[0].kind, K::kSet);
+  EXPECT_EQ(sheet.actions[0].text, "main.c$12");
+  EXPECT_EQ(sheet.actions[1].kind, K::kPress);
+  EXPECT_EQ(sheet.actions[1].control, 2741);
+  EXPECT_EQ(sheet.actions[2].kind, K::kSelect);
+  EXPECT_EQ(sheet.actions[2].number, 1);
+  EXPECT_EQ(sheet.actions[3].text, "/tmp/s b.png") << "a quoted file may hold blanks";
+  // The closing button comes after the shot that follows it.
+  const ui::ScriptStep& watch = p.steps[1];
+  EXPECT_EQ(watch.button, ui::kOk);
+  ASSERT_EQ(watch.actions.size(), 4u);
+  EXPECT_EQ(watch.actions[0].text, "a \"b\" c");
+  EXPECT_EQ(watch.actions[1].kind, K::kCheck);
+  EXPECT_EQ(watch.actions[3].kind, K::kShot);
+  EXPECT_EQ(watch.text, "/tmp/w.png");
+  // A dialog left open keeps every press.
+  const ui::ScriptStep& search = p.steps[2];
+  EXPECT_EQ(search.kind, ui::ScriptStep::Kind::kDialog);
+  ASSERT_EQ(search.actions.size(), 2u);
+  EXPECT_EQ(search.actions[0].text, "41,42");
+  EXPECT_EQ(search.actions[1].control, 2811);
+  EXPECT_EQ(p.steps[3].kind, ui::ScriptStep::Kind::kScreen);
+}
+
+TEST(TestAnswers, AChooserTakesAFileAnswerAndARefusalTheNextOne) {
+  ui::TestAnswers answers;
+  answers.file(std::string("/tmp/missing.abs"));
+  answers.file(std::string("/tmp/there.abs"));
+  std::vector<std::string> offered;
+  ui::ModalRequest r;
+  r.template_id = 2105;
+  r.choose = [&](const std::optional<std::string>& path) {
+    offered.push_back(path.value_or("cancel"));
+    return path != "/tmp/missing.abs";
+  };
+  EXPECT_EQ(ui::runner().modal(r), ui::kOk);
+  EXPECT_EQ(offered, (std::vector<std::string>{"/tmp/missing.abs", "/tmp/there.abs"}));
+  answers.file(std::nullopt);
+  EXPECT_EQ(ui::runner().modal(r), ui::kCancel);
 }
 
 }  // namespace

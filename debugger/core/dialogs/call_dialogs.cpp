@@ -54,7 +54,7 @@ int CFuncCallDlg::OnOK() {
 
 int CFuncCallDlg::DoModal() {
   return DebRunHostDialog(
-      kName, [this] { OnInitDialog(); },
+      *this, kName, [this] { OnInitDialog(); },
       [this](ide::DialogRequest& d) {
         d.texts = {call_text};
         d.values = {show_value};
@@ -81,11 +81,7 @@ void CFuncResultDlg::OnInitDialog() {
 }
 
 int CFuncResultDlg::DoModal() {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return ide::kAnswerCancel;
-  OnInitDialog();
-  ide::DialogRequest d;
-  d.name = kName;
-  d.texts = {function, result};
-  return host->dialog(d);
+  return DebRunHostDialog(
+      *this, kName, [this] { OnInitDialog(); }, [this](ide::DialogRequest& d) { d.texts = {function, result}; },
+      [](const ide::DialogRequest&, int) { return true; });
 }

@@ -112,3 +112,17 @@ bool DDX_DebFileName(CDataExchange& dx, int id, CDebFileName& name) {
   else name.Assign(dx.Read(id, field_limit(name)));
   return true;
 }
+
+bool DDX_Check(CDataExchange& dx, int id, int& value) {
+  if (dx.failed()) return false;
+  if (!dx.saving()) dx.Write(id, DebCheckText(value != 0));
+  else value = dx.Read(id, 1) == "1" ? 1 : 0;
+  return true;
+}
+
+bool DDX_Text(CDataExchange& dx, int id, std::string& value) {
+  if (dx.failed()) return false;
+  if (!dx.saving()) dx.Write(id, value);
+  else value = dx.Read(id, CDataExchange::kFieldLength);
+  return true;
+}

@@ -13,11 +13,23 @@
 #include "debugger/core/state/values.h"
 
 // The controls of one dialog as its view holds them: each edit's text by
-// control id, and the controls the view has disabled.
+// control id ("1" and "0" for a check box or radio button), the controls
+// the view has disabled, and the ones the dialog shows or hides (a control
+// not named there keeps its template's state).
 struct DialogControls {
   std::map<int, std::string> text;
   std::set<int> disabled;
+  std::map<int, bool> shown;
+  void enable(int id, bool on) { on ? (void)disabled.erase(id) : (void)disabled.insert(id); }
+  void show(int id, bool on) { shown[id] = on; }
+  bool is_shown(int id) const {
+    const auto it = shown.find(id);
+    return it == shown.end() || it->second;
+  }
 };
+
+// A check box's or radio button's text: "1" checked, "0" not.
+inline std::string DebCheckText(bool on) { return std::string(1, on ? '1' : '0'); }
 
 class CDataExchange {
  public:
@@ -47,3 +59,7 @@ bool DDX_DebValue(CDataExchange& dx, int id, DebValue& value);
 bool DDX_DebValueList(CDataExchange& dx, int id, CDebValueList& list);
 bool DDX_DebRequiredText(CDataExchange& dx, int id, CDebValueBuffer& text);
 bool DDX_DebFileName(CDataExchange& dx, int id, CDebFileName& name);
+// A check box or radio button: 1 checked, 0 not; never fails.
+bool DDX_Check(CDataExchange& dx, int id, int& value);
+// A plain text (a static's); never fails.
+bool DDX_Text(CDataExchange& dx, int id, std::string& value);

@@ -12,9 +12,18 @@
 #include "debugger/core/dialogs/call_stack.h"
 #include "debugger/core/dialogs/line_assemble.h"
 
-// A modeless dialog without a model of its own here (its contents come
-// with the windows): only its open word.
-struct ModelessDialog {
+// A modeless dialog of the set: its name, template and open word (1 from
+// its set-up until it closes). A dialog whose model lives with the windows
+// (the memory search, compare and edit dialogs) derives from it; the
+// others are the word alone until their models come.
+class ModelessDialog {
+ public:
+  ModelessDialog(const char* name, int template_id) : name(name), template_id(template_id) {}
+  virtual ~ModelessDialog() = default;
+  // The set-up of a new window of the dialog.
+  virtual void OnInitDialog() { open = 1; }
+  // The window goes (the session closes its windows).
+  virtual void OnDestroy() {}
   const char* name;
   int template_id;
   int open = 0;
@@ -35,7 +44,9 @@ class CDebDialogSet {
  public:
   enum Member { kLineAssemble, kMemoryCompare, kMemorySearch, kMemoryEdit, kBackTrace, kTraceSearch, kEventHit,
                 kCallStack, kTimeMeasurement, kMemberCount };
-  enum class Showing { kCreate, kFocus };
+  // A new window, the focus to the open one, the window gone (the session
+  // closes its windows), its contents shown again (a stop moved them).
+  enum class Showing { kCreate, kFocus, kDestroy, kRefresh };
   using ModelessHost = std::function<void(const char* name, Showing how, bool centred)>;
 
   void CreateAll();
@@ -53,7 +64,20 @@ class CDebDialogSet {
   CLineAsmDlg* line_assemble() { return line_assemble_.get(); }
   CCallStackDlg* call_stack() { return call_stack_.get(); }
   FindState& find() { return find_; }
+  // The view's hook: it makes, shows and focuses the named dialog's window.
   void set_host(ModelessHost host) { host_ = std::move(host); }
+  // The model of a member that has one of its own (made by the maker its
+  // library registered), else its plain record; null before CreateAll.
+  ModelessDialog* member(Member m) const { return others_[m].get(); }
+  template <class D>
+  D* model(Member m) const {
+    return dynamic_cast<D*>(others_[m].get());
+  }
+  using Maker = std::function<std::unique_ptr<ModelessDialog>()>;
+  // Registered once by the library that has the member's model; the next
+  // CreateAll makes it.
+  static void RegisterMaker(Member m, Maker maker);
+  static const char* NameOf(Member m);
   // Shows a dialog by name through the host's hook.
   void ShowNamed(const char* name, Showing how, bool centred) {
     if (host_) host_(name, how, centred);

@@ -204,7 +204,7 @@ int CJumpDlg::OnOK() {
 
 int CJumpDlg::DoModal() {
   return DebRunHostDialog(
-      kName, [this] { OnInitDialog(); },
+      *this, kName, [this] { OnInitDialog(); },
       [this](ide::DialogRequest& d) {
         d.texts = {controls.text[kEntry]};
         d.values = {format_index, window_index};

@@ -98,20 +98,20 @@ void CViewRegSelectDlg::OnOK() {
 
 int CViewRegSelectDlg::DoModal() {
   CDebStateGuard guard;
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return ide::kAnswerCancel;
-  OnInitDialog();
-  // The host lists the rows by name and hands back one flag a row.
-  ide::DialogRequest d;
-  d.name = kName;
-  for (size_t i = 0; i < show.size(); ++i) d.texts.push_back(row_name(static_cast<int>(i)));
-  d.values.assign(show.begin(), show.end());
-  const int answer = host->dialog(d);
-  if (answer != ide::kAnswerOk) return answer;
-  if (d.values.size() == show.size())
-    for (size_t i = 0; i < show.size(); ++i) show[i] = d.values[i] != 0;
-  OnOK();
-  return answer;
+  return DebRunHostDialog(
+      *this, kName, [this] { OnInitDialog(); },
+      [this](ide::DialogRequest& d) {
+        // The host lists the rows by name and hands back one flag a row.
+        for (size_t i = 0; i < show.size(); ++i) d.texts.push_back(row_name(static_cast<int>(i)));
+        d.values.assign(show.begin(), show.end());
+      },
+      [this](const ide::DialogRequest& d, int answer) {
+        if (answer != ide::kAnswerOk) return true;
+        if (d.values.size() == show.size())
+          for (size_t i = 0; i < show.size(); ++i) show[i] = d.values[i] != 0;
+        OnOK();
+        return true;
+      });
 }
 
 CEditRegisterDlg::CEditRegisterDlg() { value = DebValue::InitInt(0, 1); }
@@ -173,7 +173,7 @@ int CEditRegisterDlg::OnOK() {
 int CEditRegisterDlg::DoModal() {
   CDebStateGuard guard;
   return DebRunHostDialog(
-      kName, [this] { OnInitDialog(); },
+      *this, kName, [this] { OnInitDialog(); },
       [this](ide::DialogRequest& d) {
         // The host shows the value and the combo's names at its line and
         // hands back the line and the text left in them.

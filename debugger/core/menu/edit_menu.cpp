@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/object/messages.h"
@@ -12,6 +13,7 @@
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/symbols/symbol_texts.h"
 #include "ide/shared/host_link.h"
 
@@ -335,7 +337,6 @@ int DebCmdViewSymbols(const DebCmdRequest*) {
 int DebCmdEditBookMark(const DebCmdRequest* request) {
   CDebStateGuard guard;
   CDebWindowList* list = window_list();
-  ide::HostServicesLink* host = ide::host();
   if (!list) return -1;
   const int active = list->GetActiveKind();
   ide::DialogRequest d;
@@ -366,8 +367,48 @@ int DebCmdEditBookMark(const DebCmdRequest* request) {
   } else {
     return -1;
   }
-  if (host) host->dialog(d);
+  DebShowDialog(d);
   return 0;
+}
+
+bool DebSymbolAt(uint32_t address, std::string& name, uint32_t& size) {
+  CDebCore* core = DebGetCore();
+  name.clear();
+  if (!core || core->var_table().AddressToSymbolText(address, name) != 0 || name.empty()) {
+    err_clear();
+    name.clear();
+    return false;
+  }
+  EvalResult r;
+  const bool sized = expr_parse(name.c_str(), &r) == 0 && r.is_symbol && r.has_address && r.address.address == address;
+  err_clear();
+  if (!sized) {
+    name.clear();
+    return false;
+  }
+  size = static_cast<uint32_t>(expr_result_size(&r, nullptr));
+  return true;
+}
+
+int DebCmdEditAddBookmark(const DebCmdRequest* request) {
+  CDebStateGuard guard;
+  ide::DialogRequest d;
+  d.name = kBookmarkAddDialog;
+  const int32_t flags = request ? static_cast<int32_t>(request->flags) : 0;
+  std::string name = request_has(request, kRequestText) && request->text ? request->text : "";
+  const std::string symbol =
+      request_has(request, kRequestRecord) && request->record ? static_cast<const char*>(request->record) : "";
+  const uint32_t start = request_has(request, kRequestRange) ? request->address.address : 0;
+  const uint32_t end = request_has(request, kRequestRange) ? request->end : start;
+  if (!request_has(request, kRequestText)) {
+    std::string at;
+    uint32_t size = 0;
+    if (DebSymbolAt(start, at, size) && size == end - start + 1) name = at;
+  }
+  d.texts = {name, symbol};
+  d.values = {flags, static_cast<int32_t>(start), static_cast<int32_t>(end),
+              request_has(request, kRequestValue2) ? request->value2 : -1};
+  return DebShowDialog(d) == ide::kAnswerOk ? 0 : -1;
 }
 
 int DebCmdEditBookMarkSet(const DebCmdRequest* request) {

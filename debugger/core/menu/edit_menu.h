@@ -23,9 +23,18 @@ inline constexpr int32_t kQueryViewCaret = 101, kQueryViewBookmarks = 102, kQuer
 inline constexpr int32_t kRequestViewFind = 101, kRequestViewToggleBookmark = 102, kRequestViewNextBookmark = 103,
                          kRequestMemoryUnit = 104;
 
-// The host's dialog names of the sheets these commands open.
-inline constexpr char kBookmarkSheet[] = "CEditBookMarkSheet";
+// The names of the sheet and the dialog the bookmark commands open.
+inline constexpr char kBookmarkSheet[] = "CEditBookMarkSheet", kBookmarkAddDialog[] = "CEditBookMarkAddDlg";
 inline constexpr int kBookmarkSourcePage = 0, kBookmarkMemoryPage = 1;
+// The add dialog's request: texts {name, symbol text}, values {flags,
+// start, end, colour}; the flags as the command's request has them: 0x10
+// a range, 0x01 a name, 0x02 a change of the bookmark of that range, 0x04
+// a symbol text, 0x20 a colour (the set-up's bookmark colour index, 0-6).
+inline constexpr int32_t kBookmarkGivesRange = 0x10, kBookmarkGivesName = 0x01, kBookmarkChanges = 0x02,
+                         kBookmarkGivesSymbol = 0x04, kBookmarkGivesColour = 0x20;
+// The symbol that starts at the address and, for a variable, its size in
+// bytes (1 when unknown); false when none starts there.
+bool DebSymbolAt(uint32_t address, std::string& name, uint32_t& size);
 // The program's clipboard as plain text; the windows register theirs.
 struct DebTextClipboard {
   std::function<void(const std::string&)> put;
@@ -66,6 +75,12 @@ int DebCmdEditJumpTrace(const DebCmdRequest* request);
 int DebCmdEditProperty(const DebCmdRequest* request);
 int DebCmdViewSymbols(const DebCmdRequest* request);
 int DebCmdEditBookMark(const DebCmdRequest* request);
+// The add-bookmark dialog preset from the request: text the name, value
+// the change flag, record the symbol text, the range (address and end),
+// value2 the colour (their flags as above). Without a name it proposes the
+// symbol of the start when that symbol's variable covers the range
+// exactly.
+int DebCmdEditAddBookmark(const DebCmdRequest* request);
 int DebCmdEditBookMarkSet(const DebCmdRequest* request);
 int DebCmdEditBookMarkCurNext(const DebCmdRequest* request);
 int DebCmdEditBookMarkNext(const DebCmdRequest* request);

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "debugger/core/bindings/ide_binders.h"
-#include "debugger/core/menu/choosers.h"
+#include "debugger/core/dialogs/files/file_runners.h"
 #include "debugger/core/menu/session_inputs.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/debug_info/loader.h"
@@ -20,15 +20,18 @@
 #include "debugger/engine/load/load_open.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/text/paths.h"
+#include "platform/paths.h"
 
 namespace {
 
 inline constexpr uint32_t kTextBatch = 8059, kAskStartDebugging = 8306, kAskEndSession = 8076;
 inline constexpr uint32_t kErrParameter = 6;
-inline constexpr size_t kNameLimit = 260;
+// A path this system can open: below its limit, with the ending NUL.
+inline constexpr size_t kNameLimit = plat::kPathMax - 1;
 inline constexpr int32_t kTargetNameSize = 520, kSetupNameSize = 261;
-// The record the IDE gets around a load: the file name first.
-inline constexpr size_t kLoadRecordSize = 324;
+// The record the IDE gets around a load: the file name first, in a field
+// of the IDE's own path length (a longer name is cut there for the notice).
+inline constexpr size_t kLoadRecordSize = 324, kLoadRecordName = 260;
 inline constexpr int32_t kInfoLoadEnded = 9, kInfoSessionChanged = 11, kInfoLoadStarts = 16;
 inline constexpr int32_t kQuitProgram = 255, kQuitDebugging = 13;
 inline constexpr int32_t kShowLineValue = 1;
@@ -37,7 +40,11 @@ inline constexpr int32_t kLoadModeBytes = 1;
 
 // Load options from the menu: the automatic memory map on, the rest off.
 inline constexpr int kMenuLoadOptions = kLoadAutoMap;
-inline constexpr int kLoadOptionCount = 3;
+// The chooser's on-demand box: the third option bit.
+inline constexpr int kLoadOnDemandOption = 4;
+// The default extensions of the kinds the bodies read and write.
+inline constexpr char kBinaryExtension[] = ".BIN", kProcedureExtension[] = ".PRC", kAliasExtension[] = ".LST",
+                      kSetupExtension[] = ".SUP";
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -65,8 +72,6 @@ uint32_t file_size(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && st.st_size > 0 ? static_cast<uint32_t>(st.st_size) : 0;
 }
 
-// An address field of a chooser.
-bool parse_address(const std::string& text, deb_addr& out) { return !text.empty() && expr_to_addr(text.c_str(), &out) == 0; }
 
 int save_binary_range(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
@@ -77,16 +82,11 @@ int save_binary_range(const DebCmdRequest* request) {
     range.start = request->address;
     range.end.address = request->end;
   } else {
-    ChooserExtras extras;
-    extras.fields = {"", ""};
-    name = DebChooseFile(kChooseBinary, true, &extras);
-    if (name.empty()) return 0;
-    if (!parse_address(extras.fields[0], range.start) || !parse_address(extras.fields[1], range.end))
-      return err_push(kErrParameter);
+    DebChooseSaveBinaryFile(name, range.start, range.end.address);
   }
   if (name.empty()) return 0;
   core->SetProgressRange(static_cast<int>(range.end.address - range.start.address));
-  return save_binary(DebWriteName(name, kChooseBinary.extension).c_str(), &range);
+  return save_binary(DebWriteName(name, kBinaryExtension).c_str(), &range);
 }
 
 }  // namespace
@@ -111,7 +111,8 @@ void DebGetSetupFileNameFromProject(std::string& name) {
 int DebCmdFileOpenSource(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core || !core->IsSessionOpen()) return 0;
-  const std::string name = request ? request_text(request) : DebChooseFile(kChooseSource, false);
+  std::string name = request_text(request);
+  if (!request) DebChooseSourceFile(name);
   if (name.empty()) return 0;
   CDebWindowKind* kind = core->window_list().Kind(kKindSource);
   if (!kind || kind->Open(name, nullptr) != 1) return 0;
@@ -140,13 +141,10 @@ int DebCmdFileRunProcedure(const DebCmdRequest* request) {
     }
     if (request->has(kRequestValue2)) minimise = request->value2;
   } else {
-    ChooserExtras extras;
-    extras.checks = {0};
-    name = DebChooseFile(kChooseProcedure, false, &extras);
-    minimise = extras.checks.empty() ? 0 : extras.checks[0];
+    DebChooseProcedureFile(name, minimise);
   }
   if (name.empty()) return 0;
-  const std::string path = DebReadName(name, kChooseProcedure.extension);
+  const std::string path = DebReadName(name, kProcedureExtension);
   DebChdirToProject();
   core->ShowProgressText(1, DebMessageText(kTextBatch, ""));
   core->CheckProgressAbort(1);
@@ -184,17 +182,14 @@ int DebCmdFileLoadModule(const DebCmdRequest* request) {
     name = request_text(request);
     if (request->has(kRequestValue)) options = request->value;
   } else {
-    ChooserExtras extras;
-    extras.checks = {0, 1, 0};
-    name = DebChooseFile(kChooseLoadModule, false, &extras);
-    options = 0;
-    for (size_t i = 0; i < extras.checks.size() && i < kLoadOptionCount; ++i)
-      if (extras.checks[i]) options |= 1 << i;
+    int debug_only = 0, automatic = 0, on_demand = 0;
+    DebChooseLoadModuleFile(name, debug_only, automatic, on_demand);
+    options = (debug_only ? kLoadDebugInfoOnly : 0) | (automatic ? kLoadAutoMap : 0) | (on_demand ? kLoadOnDemandOption : 0);
   }
   if (name.empty()) return 0;
   if (name.size() > kNameLimit) return err_push(kErrParameter);
   char record[kLoadRecordSize] = {};
-  std::memcpy(record, name.c_str(), name.size());
+  std::memcpy(record, name.c_str(), std::min(name.size(), kLoadRecordName - 1));
   CallUviCmnUpdateDebuggerInfo(kInfoLoadStarts, record);
   const int result = core->var_table().LoadProgram(name.c_str(), options);
   if (result == 0) {
@@ -228,14 +223,10 @@ int DebCmdFileLoadBinary(const DebCmdRequest* request) {
     offset = static_cast<uint32_t>(request->value2);
     count = static_cast<uint32_t>(request->value3);
   } else {
-    ChooserExtras extras;
-    extras.fields = {""};
-    name = DebChooseFile(kChooseBinary, false, &extras);
-    if (name.empty()) return 0;
-    if (!parse_address(extras.fields[0], address)) return err_push(kErrParameter);
+    DebChooseLoadBinaryFile(name, address);
   }
   if (name.empty()) return 0;
-  const std::string path = DebReadName(name, kChooseBinary.extension);
+  const std::string path = DebReadName(name, kBinaryExtension);
   const uint32_t size = file_size(path);
   core->SetProgressRange(static_cast<int>(std::min(count, size - std::min(size, offset))));
   const int result = load_binary(path.c_str(), &address, offset, count, mode);
@@ -246,9 +237,10 @@ int DebCmdFileLoadBinary(const DebCmdRequest* request) {
 int DebCmdFileOpenAlias(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kChooseAlias, false);
+  std::string name = request_text(request);
+  if (!request) DebChooseAliasFile(name);
   if (name.empty()) return 0;
-  const int result = load_alias_list(DebReadName(name, kChooseAlias.extension).c_str());
+  const int result = load_alias_list(DebReadName(name, kAliasExtension).c_str());
   if (result == 0) core->setup().set_last_list_file(name);
   return result;
 }
@@ -256,9 +248,10 @@ int DebCmdFileOpenAlias(const DebCmdRequest* request) {
 int DebCmdFileOpenSetup(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kChooseSetup, false);
+  std::string name = request_text(request);
+  if (!request) DebChooseSetupFile(name);
   if (name.empty()) return 0;
-  const std::string path = DebReadName(name, kChooseSetup.extension);
+  const std::string path = DebReadName(name, kSetupExtension);
   if (!DebFileExists(path)) {
     err_push(kLoadCannotOpen);
     return -1;
@@ -280,15 +273,16 @@ int DebCmdFileSaveAlias(const DebCmdRequest*) {
   if (!core) return -1;
   const std::string name = core->setup().last_list_file();
   if (name.empty()) return 0;
-  return save_alias_list(DebWriteName(name, kChooseAlias.extension).c_str());
+  return save_alias_list(DebWriteName(name, kAliasExtension).c_str());
 }
 
 int DebCmdFileSaveAliasAs(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kChooseAlias, true);
+  std::string name = request_text(request);
+  if (!request) DebChooseAliasSaveFile(name);
   if (name.empty()) return 0;
-  const std::string path = DebWriteName(name, kChooseAlias.extension);
+  const std::string path = DebWriteName(name, kAliasExtension);
   const int result = save_alias_list(path.c_str());
   if (result == 0) core->setup().set_last_list_file(path);
   return result;
@@ -306,9 +300,10 @@ int DebCmdFileSaveSetup(const DebCmdRequest*) {
 int DebCmdFileSaveSetupAs(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
   if (!core) return -1;
-  const std::string name = request ? request_text(request) : DebChooseFile(kChooseSetup, true);
+  std::string name = request_text(request);
+  if (!request) DebChooseSetupSaveFile(name);
   if (name.empty()) return 0;
-  const std::string path = DebWriteName(name, kChooseSetup.extension);
+  const std::string path = DebWriteName(name, kSetupExtension);
   core->SaveSetupAs(path.c_str(), 0);
   // The save shows its own messages; a file that is there is the success.
   if (DebFileExists(path)) core->setup().set_last_setup_file(path);

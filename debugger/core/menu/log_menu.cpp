@@ -4,7 +4,8 @@
 #include <string>
 
 #include "debugger/core/bindings/call_wvdi.h"
-#include "debugger/core/menu/choosers.h"
+#include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/core/dialogs/files/file_runners.h"
 #include "debugger/core/menu/session_inputs.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/trace/trace_raw_file.h"
@@ -34,13 +35,11 @@ int to_command_window(int32_t kind, int32_t value = 0) {
 }
 
 int sheet(int32_t page) {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return 0;
   ide::DialogRequest d;
   d.name = kCommandSheet;
   d.page = page;
   d.texts = {DebMessageText(kSheetTitle, "")};
-  host->dialog(d);
+  DebShowDialog(d);
   return 0;
 }
 
@@ -109,8 +108,7 @@ int DebCmdLogOpen(const DebCmdRequest* request) {
     if (request->text) name = request->text;
     if (request->has(kRequestValue)) append = request->value;
   } else {
-    name = DebChooseFile(kChooseLogging, true);
-    if (name.empty()) return -1;
+    if (DebChooseFileOfKind11(name) != 0 || name.empty()) return -1;
     append = ask_append(name);
     if (append < 0) return 0;
   }
@@ -147,17 +145,9 @@ int DebCmdTraceSave(const DebCmdRequest* request) {
   int32_t start = request_has(request, kRequestValue2) ? request->value2 : 0;
   int32_t end = request_has(request, kRequestValue3) ? request->value3 : 0;
   std::string name;
-  if (offers_trace_files()) {
-    ChooserExtras extras;
-    extras.fields = {std::to_string(start), std::to_string(end)};
-    name = DebChooseFile(kChooseTrace, true, &extras);
-    if (!name.empty() && extras.fields.size() == 2) {
-      start = static_cast<int32_t>(std::strtol(extras.fields[0].c_str(), nullptr, 10));
-      end = static_cast<int32_t>(std::strtol(extras.fields[1].c_str(), nullptr, 10));
-    }
-  } else {
-    name = DebChooseFile(kChooseLogging, true);
-  }
+  // Without an emulator's trace files the trace is saved as a listing.
+  if (offers_trace_files()) DebChooseTraceSaveFile(name, start, end);
+  else DebChooseFileOfKind11(name);
   if (name.empty()) return -1;
   if (DebHasExtension(name, kRawTraceExtension)) return trc_save_raw(name.c_str(), start, end);
   const int append = ask_append(name);

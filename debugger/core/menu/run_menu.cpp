@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/dialogs/call_dialogs.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
@@ -22,8 +23,8 @@ namespace {
 enum RunKind : int { kGo = 1, kStepIn = 2, kStepOver = 3, kStepOut = 4 };
 
 inline constexpr char kBreakSheet[] = "CRunBrkSheet";
-inline constexpr char kBootRomDialog[] = "Boot ROM";
-inline constexpr char kVectorDialog[] = "CVectorDlg";
+inline constexpr char kBootRomDialog[] = "CRunBootRomDlg";
+inline constexpr char kVectorDialog[] = "CVectorTableDlg";
 inline constexpr uint32_t kSheetTitle = 8138;
 inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563;
 inline constexpr int32_t kInfoReset = 8, kInfoSessionChanged = 11;
@@ -87,8 +88,7 @@ std::string address_text(uint32_t address) {
 
 int break_sheet(const DebCmdRequest* request, int32_t page) {
   CDebCore* core = DebGetCore();
-  ide::HostServicesLink* host = ide::host();
-  if (!core || !host) return 0;
+  if (!core) return 0;
   std::string text;
   if (request_has(request, kRequestText) && request->text) {
     text = request->text;
@@ -109,7 +109,7 @@ int break_sheet(const DebCmdRequest* request, int32_t page) {
   sheet.name = kBreakSheet;
   sheet.page = page;
   sheet.texts = {DebMessageText(kSheetTitle, ""), text};
-  host->dialog(sheet);
+  DebShowDialog(sheet);
   return 0;
 }
 
@@ -132,18 +132,20 @@ bool boot_rom_target() {
 }
 
 // The boot-ROM question: true to run it; the user's "do not ask again"
-// keeps the answer as the project's mode.
+// keeps a yes or a no as the project's mode, an escape keeps nothing. The
+// request's words: the check (1 at first), then the answer (0 yes, 1 no,
+// -1 none), which a host that answers by its buttons leaves alone.
 bool ask_boot_rom() {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return false;
   ide::DialogRequest d;
   d.name = kBootRomDialog;
-  d.values = {1};
-  const int answer = host->dialog(d);
-  const bool yes = answer == kAnswerYes || answer == kAnswerOk;
+  d.values = {1, -1};
+  const int button = DebShowDialog(d);
+  int answer = d.values.size() > 1 ? d.values[1] : -1;
+  if (answer < 0) answer = button == kAnswerYes || button == kAnswerOk ? 0 : button == kAnswerNo ? 1 : -1;
+  if (button == kAnswerCancel) answer = -1;
   const bool keep = !d.values.empty() && d.values[0] != 0;
-  if (keep) CallUviManDLLSetBootRomMode(yes ? kBootRomRun : kBootRomNever);
-  return yes;
+  if (keep && answer >= 0) CallUviManDLLSetBootRomMode(answer == 0 ? kBootRomRun : kBootRomNever);
+  return answer == 0;
 }
 
 std::string target_file_name() {
@@ -340,7 +342,9 @@ int DebCmdFunctionCallClear(const DebCmdRequest*) {
 }
 
 int DebCmdVectorEdit(const DebCmdRequest*) {
-  if (ide::HostServicesLink* host = ide::host()) host->modal_dialog(kVectorDialog);
+  ide::DialogRequest d;
+  d.name = kVectorDialog;
+  DebShowDialog(d);
   return 0;
 }
 

@@ -6,13 +6,14 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/core/object/core.h"
 
 namespace {
 
 inline constexpr char kPortSheet[] = "CSetupPortSheet";
-inline constexpr char kInterruptDialog[] = "CSetupIntDlg";
+inline constexpr char kInterruptDialog[] = "CDebExtIntDlg";
 inline constexpr char kEnvSheet[] = "CSetupEnvSheet";
 inline constexpr char kColourDialog[] = "CSetupColorDlg";
 inline constexpr char kFontDialog[] = "CFontDialog";
@@ -44,20 +45,20 @@ bool listed(const int32_t (&ids)[N], int32_t id) {
 }
 
 int sheet(const char* name, uint32_t title, int32_t page) {
-  if (ide::HostServicesLink* host = ide::host()) {
-    ide::DialogRequest d;
-    d.name = name;
-    d.page = page;
-    d.texts = {DebMessageText(title, "")};
-    host->dialog(d);
-  }
+  ide::DialogRequest d;
+  d.name = name;
+  d.page = page;
+  d.texts = {DebMessageText(title, "")};
+  DebShowDialog(d);
   return 0;
 }
 
 int env_sheet(int32_t command) { return sheet(kEnvSheet, kEnvSheetTitle, DebEnvSheetPage(command)); }
 
 int modal(const char* name) {
-  if (ide::HostServicesLink* host = ide::host()) host->modal_dialog(name);
+  ide::DialogRequest d;
+  d.name = name;
+  DebShowDialog(d);
   return 0;
 }
 
@@ -117,8 +118,7 @@ int DebCmdEnvInitialize(const DebCmdRequest* request) {
 
 int DebCmdWindowFont(const DebCmdRequest*) {
   CDebCore* core = DebGetCore();
-  ide::HostServicesLink* host = ide::host();
-  if (!core || !host) return 0;
+  if (!core) return 0;
   CDebWindowList& list = core->window_list();
   const int32_t kind = list.GetActiveKind();
   const uint32_t flags = kind == -1 ? 0 : DebWindowFontFlags(kind);
@@ -128,7 +128,7 @@ int DebCmdWindowFont(const DebCmdRequest*) {
   d.name = kFontDialog;
   d.texts = {font.face};
   d.values = {font.tenths, static_cast<int32_t>(flags)};
-  if (host->dialog(d) != ide::kAnswerOk || d.texts.empty() || d.texts[0].empty() || d.values.empty()) return 0;
+  if (DebShowDialog(d) != ide::kAnswerOk || d.texts.empty() || d.texts[0].empty() || d.values.empty()) return 0;
   DebWindowRequest r;
   r.kind = kRequestFont;
   r.value = d.values[0];

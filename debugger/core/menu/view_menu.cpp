@@ -3,7 +3,10 @@
 #include <string>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/dialogs/register_dialogs.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/object/core.h"
@@ -19,6 +22,8 @@ namespace {
 
 inline constexpr uint32_t kRegisterPc = 0x4006;
 inline constexpr uint32_t kErrNoSymbol = 17, kErrNoLine = 517;
+// The sheet's fill and copy pages exist while their commands are allowed.
+inline constexpr int kCommandFill = 35431, kCommandCopy = 35432;
 inline constexpr int32_t kShowLineValue = 1;
 inline constexpr int32_t kEventCoverageDisplay = 35;  // the windows' and the pages' alike  // the show-line request's second word, as the file open sends it
 
@@ -95,13 +100,18 @@ int memory_unit(int32_t unit) {
 
 int modal(const char* name, int page) {
   CDebStateGuard guard;
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return 0;
   ide::DialogRequest d;
   d.name = name;
   d.page = page;
-  host->dialog(d);
+  DebShowDialog(d);
   return 0;
+}
+
+// The memory-operation sheet opened on a page it does not have shows
+// nothing.
+int memory_sheet(int page, int command) {
+  if (command != 0 && !DebIsCommandEnabled(command)) return -1;
+  return modal(kMemoryOperationSheet, page);
 }
 
 std::string trimmed(const std::string& text) {
@@ -240,12 +250,12 @@ int DebCmdOptMultiSource(const DebCmdRequest* r) { return option_switch(&WindowD
 int DebCmdOptSourceSearch(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_ask, r); }
 int DebCmdOptActivateOnStop(const DebCmdRequest* r) { return option_switch(&WindowDisplay::source_active, r); }
 
-int DebCmdRegisterSelect(const DebCmdRequest*) { return modal(kRegisterSelectDialog, 0); }
-int DebCmdRegisterEdit(const DebCmdRequest*) { return modal(kRegisterEditDialog, 0); }
+int DebCmdRegisterSelect(const DebCmdRequest* request) { return DebCmdSelectRegisters(request); }
+int DebCmdRegisterEdit(const DebCmdRequest* request) { return DebCmdEditRegister(request); }
 int DebCmdMemoryDisplaySettings(const DebCmdRequest*) { return modal(kMemoryDisplayDialog, 0); }
-int DebCmdMemoryOperation(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationFirst); }
-int DebCmdMemoryFill(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationFill); }
-int DebCmdMemoryCopy(const DebCmdRequest*) { return modal(kMemoryOperationSheet, kMemoryOperationCopy); }
+int DebCmdMemoryOperation(const DebCmdRequest*) { return memory_sheet(kMemoryOperationFirst, 0); }
+int DebCmdMemoryFill(const DebCmdRequest*) { return memory_sheet(kMemoryOperationFill, kCommandFill); }
+int DebCmdMemoryCopy(const DebCmdRequest*) { return memory_sheet(kMemoryOperationCopy, kCommandCopy); }
 
 int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister); }
 int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }

@@ -32,11 +32,11 @@ int DebCmdOptEmptySource(const DebCmdRequest* request);
 int DebCmdOptMultiSource(const DebCmdRequest* request);
 int DebCmdOptSourceSearch(const DebCmdRequest* request);
 int DebCmdOptActivateOnStop(const DebCmdRequest* request);
-// The modal dialogs of the register and memory commands, by the names the
-// host runs them under; the memory-operation sheet opens on its first,
-// fill or copy page.
-inline constexpr char kRegisterSelectDialog[] = "CRegSelectDlg", kRegisterEditDialog[] = "CRegEditDlg",
-                      kMemoryDisplayDialog[] = "CMemDispDlg", kMemoryOperationSheet[] = "CMemOperationSheet";
+// The modal dialogs of the memory commands, by their names; the
+// memory-operation sheet opens on its first, fill or copy page (-1 without
+// showing when that page is not offered now). The register commands run
+// the register dialogs (register_dialogs.h).
+inline constexpr char kMemoryDisplayDialog[] = "CViewMemSettingDlg", kMemoryOperationSheet[] = "CViewMemSheet";
 inline constexpr int kMemoryOperationFirst = 0, kMemoryOperationFill = 1, kMemoryOperationCopy = 2;
 int DebCmdRegisterSelect(const DebCmdRequest* request);
 int DebCmdRegisterEdit(const DebCmdRequest* request);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/text/strings.h"
 
@@ -32,7 +33,7 @@ struct RadixCode {
 };
 inline constexpr RadixCode kRadixCodes[] = {{2, 1}, {8, 2}, {10, 3}, {16, 4}};
 
-inline constexpr char kAddWatchDialog[] = "CWatchAddDlg";
+inline constexpr char kAddWatchDialog[] = "CViewWatchDlg";
 inline constexpr char kEditVariableDialog[] = "CEditVariableDlg";
 inline constexpr int32_t kNoExtra1 = -65534;
 
@@ -135,8 +136,7 @@ int DebCmdViewWatch(const DebCmdRequest* request) {
 
 int DebCmdAddWatch(const DebCmdRequest* request) {
   CDebCore* core = DebGetCore();
-  ide::HostServicesLink* host = ide::host();
-  if (!core || !host) return 0;
+  if (!core) return 0;
   CDebWindowList& list = core->window_list();
   ide::DialogRequest dialog;
   dialog.name = kAddWatchDialog;
@@ -150,9 +150,10 @@ int DebCmdAddWatch(const DebCmdRequest* request) {
     q.name = list.GetActiveSourceName();
     if (active->Query(q)) expression = q.text;
   }
+  // The window by its number (1 to 4) and the mode, as the dialog leaves them.
   dialog.texts = {expression};
   dialog.values = {n + 1, default_mode()};
-  if (host->dialog(dialog) != ide::kAnswerOk) return 0;
+  if (DebShowDialog(dialog) != ide::kAnswerOk) return 0;
   if (dialog.texts.empty() || dialog.texts[0].empty()) return 0;
   const int chosen = dialog.values.empty() ? n : window_index_of_number(dialog.values[0]);
   const int mode = dialog.values.size() > 1 ? dialog.values[1] : default_mode();
@@ -211,7 +212,12 @@ int DebCmdWatchAddItem(const DebCmdRequest* request) {
 }
 
 int DebCmdEditVariable(const DebCmdRequest*) {
-  if (ide::HostServicesLink* host = ide::host()) host->modal_dialog(kEditVariableDialog);
+  // Without a variable view: the dialog with an empty name, its value not
+  // used.
+  ide::DialogRequest d;
+  d.name = kEditVariableDialog;
+  d.texts = {std::string(), std::string()};
+  DebShowDialog(d);
   return 0;
 }
 

@@ -487,6 +487,8 @@ constexpr MessageRow kMessages[] = {
      "Delete the debug information?"},
     {8357, "表示する項目が多すぎます。表示に時間がかかります。続けますか？",
      "There are too many items to show; showing them takes time. Continue?"},
+    {8360, "変更が適用されていません。適用しますか？",
+     "There are changes not applied yet. Apply them?"},
     {8361, "ﾄﾚｰｽﾌｧｲﾙ",
      "Trace file"},
     {8402, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ(*.sup)|*.sup|全てのﾌｧｲﾙ(*.*)|*.*|",
@@ -604,7 +606,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 290);
+static_assert(std::size(kMessages) == 291);
 
 }  // namespace
 

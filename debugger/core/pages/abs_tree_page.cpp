@@ -402,17 +402,12 @@ int CAbsTreePage::OnPageRequest(PageRequest* request) {
 // The file sheets of the load module and of a source file, and the
 // symbol sheet of a function.
 int CAbsTreePage::Properties() const {
-  ide::HostServicesLink* host = ide::host();
   CDebCore* core = DebGetCore();
-  if (selected_ < 0 || !host || !core) return 0;
+  if (selected_ < 0 || !core) return 0;
   const AbsTreeItem& item = nodes_[static_cast<size_t>(selected_)].item;
-  const MessageLanguage language = debugger_language();
-  ide::DialogRequest sheet;
-  sheet.name = kPropertySheetName;
   if (item.kind == kAbsRoot) {
     if (item.name.empty()) return 0;
-    sheet.page = kSheetLoadModule;
-    sheet.texts = {message_text(kCaptionLoadModuleSheet, language), core->var_table().GetLoadModuleName()};
+    DebShowPropertySheet(kSheetLoadModule, kCaptionLoadModuleSheet, {});
   } else if (item.kind >= kAbsModuleC && item.kind <= kAbsModuleOther) {
     // A file gone from the search path still has the path it was built
     // from.
@@ -421,17 +416,15 @@ int CAbsTreePage::Properties() const {
     if (src_find_file(item.name.c_str(), found) == 1) path = found;
     else if (const char* recorded = src_recorded_path(item.name.c_str())) path = recorded;
     if (path.empty()) return 0;
-    sheet.page = kSheetSourceFile;
-    sheet.texts = {message_text(kCaptionSourceFile, language), path};
+    DebShowPropertySheet(kSheetSourceFile, kCaptionSourceFile, {path});
   } else if (item.kind == kAbsFunction) {
+    // The declaration has no field on the symbol page.
     CDebVarTable::SymbolTexts t;
     if (core->var_table().DescribeSymbol(item.module, item.symbol, t) != 1) return 0;
-    sheet.page = kSheetSymbol;
-    sheet.texts = {message_text(kCaptionSymbolSheet, language), item.name, t.scope, t.type, t.storage, t.location};
+    DebShowPropertySheet(kSheetSymbol, kCaptionSymbolSheet, {item.name, t.scope, t.storage, t.location});
   } else {
     return 0;
   }
-  host->dialog(sheet);
   return 1;
 }
 

@@ -43,7 +43,7 @@ class AbsPageProperties : public fixture::ExecFixture {
   }
 };
 
-TEST_F(AbsPageProperties, AFunctionShowsItsScopeDeclarationStorageAndLocation) {
+TEST_F(AbsPageProperties, AFunctionShowsItsScopeStorageAndLocation) {
   Start("page.abs");
   const int a = child_named(0, "page_a.c");
   page().Expand(a);
@@ -52,14 +52,15 @@ TEST_F(AbsPageProperties, AFunctionShowsItsScopeDeclarationStorageAndLocation) {
   const ide::DialogRequest sheet = Properties(add_one);
   EXPECT_EQ(sheet.name, kPropertySheetName);
   EXPECT_EQ(sheet.page, 2);
-  ASSERT_EQ(sheet.texts.size(), 6u);
-  EXPECT_EQ(sheet.texts[1], "add_one");
-  EXPECT_EQ(sheet.texts[2], "\\") << "a global function's scope is the root";
-  EXPECT_TRUE(sheet.texts[3].ends_with(" add_one()")) << sheet.texts[3];
-  EXPECT_EQ(sheet.texts[4], "global");
+  // The page's four fields: name, scope, storage class and, as the
+  // address, the location.
+  ASSERT_EQ(sheet.texts.size(), 4u);
+  EXPECT_EQ(sheet.texts[0], "add_one");
+  EXPECT_EQ(sheet.texts[1], "\\") << "a global function's scope is the root";
+  EXPECT_EQ(sheet.texts[2], "global");
   char address[16];
   std::snprintf(address, sizeof address, "%06X", page().node(add_one).item.start.address);
-  EXPECT_NE(sheet.texts[5].find(address), std::string::npos) << sheet.texts[5];
+  EXPECT_NE(sheet.texts[3].find(address), std::string::npos) << sheet.texts[3];
 
   // A symbol neither the module nor the program knows shows nothing.
   AbsTreeItem gone = page().node(add_one).item;
@@ -85,8 +86,8 @@ TEST_F(AbsPageProperties, AModuleFoundNowhereShowsThePathItWasBuiltFrom) {
   ASSERT_GE(moved, 0);
   const ide::DialogRequest sheet = Properties(moved);
   EXPECT_EQ(sheet.page, 6);
-  ASSERT_EQ(sheet.texts.size(), 2u);
-  EXPECT_TRUE(sheet.texts[1].ends_with("/moved/page_moved.c")) << sheet.texts[1];
+  ASSERT_EQ(sheet.texts.size(), 1u);
+  EXPECT_TRUE(sheet.texts[0].ends_with("/moved/page_moved.c")) << sheet.texts[0];
 
   AbsTreeItem unknown;
   unknown.kind = kAbsModuleC;

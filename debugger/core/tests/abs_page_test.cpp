@@ -138,11 +138,14 @@ TEST_F(AbsPage, TheEditCommandsServeThePageWithTheFocusBeforeTheWindows) {
   ASSERT_GE(page().selected(), 0);
   EXPECT_EQ(page().node(page().selected()).item.name, "beta_value");
 
+  // The load-module page reads the loaded module itself; a file's page
+  // gets its path.
   struct Case {
     int node;
     int32_t sheet;
+    uint32_t caption;
     std::string path_end;
-  } cases[] = {{0, 1, "page.abs"}, {b, 6, "page_b.c"}};
+  } cases[] = {{0, kSheetLoadModule, kCaptionLoadModuleSheet, ""}, {b, kSheetSourceFile, kCaptionSourceFile, "page_b.c"}};
   for (const Case& c : cases) {
     page().Select(c.node);
     host_.dialog_requests.clear();
@@ -151,8 +154,13 @@ TEST_F(AbsPage, TheEditCommandsServeThePageWithTheFocusBeforeTheWindows) {
     const ide::DialogRequest& sheet = host_.dialog_requests[0];
     EXPECT_EQ(sheet.name, kPropertySheetName);
     EXPECT_EQ(sheet.page, c.sheet);
-    ASSERT_EQ(sheet.texts.size(), 2u);
-    EXPECT_TRUE(sheet.texts[1].ends_with(c.path_end)) << sheet.texts[1];
+    EXPECT_EQ(sheet.values, std::vector<int32_t>{static_cast<int32_t>(c.caption)});
+    if (c.path_end.empty()) {
+      EXPECT_TRUE(sheet.texts.empty());
+    } else {
+      ASSERT_EQ(sheet.texts.size(), 1u);
+      EXPECT_TRUE(sheet.texts[0].ends_with(c.path_end)) << sheet.texts[0];
+    }
   }
   page().set_focus(false);
   DebSetTextClipboard({});

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "debugger/core/menu/choosers.h"
+#include "debugger/core/dialogs/files/file_runners.h"
 #include "debugger/core/tests/host_fixture.h"
 
 namespace {

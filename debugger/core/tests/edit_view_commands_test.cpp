@@ -18,8 +18,9 @@ using fixture::TestKind;
 class EditViewCommands : public fixture::HostFixture {
  protected:
   void TearDown() override {
-    DebDialogSet().DeleteAll();
+    // The hook a test set refers to its own locals, gone by now.
     DebDialogSet().set_host({});
+    DebDialogSet().DeleteAll();
     HostFixture::TearDown();
   }
   CDebWindowList& list() { return DebGetCore()->window_list(); }
@@ -216,8 +217,8 @@ TEST_F(EditViewCommands, AnOpenModelessDialogOnlyGetsTheFocus) {
   EXPECT_EQ(DebCmdLineAssemble(nullptr), 0);
   EXPECT_EQ(DebCmdLineAssemble(nullptr), 0);
   using S = CDebDialogSet::Showing;
-  EXPECT_EQ(shown, (std::vector<std::pair<std::string, S>>{{"CMemSearchDlg", S::kCreate},
-                                                            {"CMemSearchDlg", S::kFocus},
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, S>>{{"CViewMemSearchDlg", S::kCreate},
+                                                            {"CViewMemSearchDlg", S::kFocus},
                                                             {CLineAsmDlg::kName, S::kCreate},
                                                             {CLineAsmDlg::kName, S::kFocus}}));
   DebDialogSet().HideAll();
@@ -226,16 +227,15 @@ TEST_F(EditViewCommands, AnOpenModelessDialogOnlyGetsTheFocus) {
 }
 
 TEST_F(EditViewCommands, TheMemoryOperationSheetOpensOnTheCommandsPage) {
-  struct Case {
-    int (*body)(const DebCmdRequest*);
-    int page;
-  } cases[] = {{DebCmdMemoryOperation, 0}, {DebCmdMemoryFill, 1}, {DebCmdMemoryCopy, 2}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.body(nullptr), 0);
-    ASSERT_FALSE(host_.dialog_requests.empty());
-    EXPECT_EQ(host_.dialog_requests.back().name, kMemoryOperationSheet);
-    EXPECT_EQ(host_.dialog_requests.back().page, c.page);
-  }
+  EXPECT_EQ(DebCmdMemoryOperation(nullptr), 0);
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  EXPECT_EQ(host_.dialog_requests.back().name, kMemoryOperationSheet);
+  EXPECT_EQ(host_.dialog_requests.back().page, 0);
+  // Without a session the fill and copy pages are not offered: their
+  // commands show nothing.
+  EXPECT_EQ(DebCmdMemoryFill(nullptr), -1);
+  EXPECT_EQ(DebCmdMemoryCopy(nullptr), -1);
+  EXPECT_EQ(host_.dialog_requests.size(), 1u);
 }
 
 TEST_F(EditViewCommands, AnOptionSwitchTogglesTakesWordTwoOrStays) {

@@ -3,6 +3,8 @@
 // session's own files refused as outputs.
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <deque>
@@ -227,7 +229,8 @@ TEST_F(FileMenu, FailuresGiveTheirNumbers) {
   EXPECT_EQ(DebCmdFileLoadCheckpoint(&setup), -1);
   EXPECT_EQ(err_number_at(0), 515u);
   err_clear();
-  const std::string long_name(261, 'a');
+  // A name this system could not open.
+  const std::string long_name(plat::kPathMax, 'a');
   const DebCmdRequest load = named(long_name);
   EXPECT_NE(DebCmdFileLoadModule(&load), 0);
   EXPECT_EQ(err_number_at(0), 6u);

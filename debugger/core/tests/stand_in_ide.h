@@ -18,6 +18,8 @@ struct StandInIde {
   std::string project = "sample", project_dir, target_file, mcu_type;
   std::string alias_file, tool_data;  // the start-up text
   std::vector<std::string> boot_rom_folders;  // the project's, as the user gave them
+  // The project's boot-ROM mode: 0 run, 2 do not run, another value asks.
+  int32_t boot_rom_mode = 2;
   // The common module.
   void* manager = nullptr;
   std::vector<std::string> calls;

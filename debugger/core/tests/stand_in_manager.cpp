@@ -58,6 +58,8 @@ EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
 EXPORT int32_t UviManDLLConvertsupfile(const char*) { return s().convert_answer; }
 EXPORT int32_t UviManDLLChecksupfile(const char*) { return s().check_answer; }
 EXPORT int32_t UviManGetDebModePin() { return 0; }
+EXPORT int32_t UviManDLLGetBootRomMode() { return s().boot_rom_mode; }
+EXPORT void UviManDLLSetBootRomMode(int32_t mode) { s().boot_rom_mode = mode; }
 EXPORT int32_t UviManDLLIsDebugProject() { return s().debug_project; }
 EXPORT int32_t UviManDLLCheckExecute() { return s().building; }
 EXPORT int32_t UviManDLLGetAliasfile(char* buffer, int32_t size) { return give(s().alias_file, buffer, size); }

@@ -60,6 +60,7 @@ type_address() {
   echo "key Down"
   for _ in 1 2 3 4 5 6 7 8 9 10; do echo "key Right"; done
   for _ in 1 2 3 4 5 6 7; do echo "key Shift+Right"; done
+  echo "answer dialog 2131 set 2753 message ok"   # the bookmark's name
   echo "command 35533"
   echo "wait 300"
   echo "shot $shots/dbgwin_memory.png"

@@ -2,12 +2,21 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/symbols/engine_queries.h"
 #include "ide/shared/host_link.h"
+
+namespace {
+
+inline constexpr char kEditVariableName[] = "CEditVariableDlg", kArrayRangeName[] = "CViewArrayRangeDlg";
+// The value field takes the widest integer a variable has.
+inline constexpr int32_t kEditValueBytes = 8;
+
+}  // namespace
 
 VarTreeHost DebSessionVarTreeHost() {
   VarTreeHost host;
@@ -39,26 +48,41 @@ VarTreeHost DebSessionVarTreeHost() {
   // The sheet's pages come with the dialogs of the debugger; until then
   // the host is asked for it and its display type is taken on OK.
   host.variable_properties = [](VarPropertyPage& page) {
-    ide::HostServicesLink* link = ide::host();
-    if (!link) return false;
     ide::DialogRequest sheet;
     sheet.name = kPropertySheetName;
     sheet.page = kSheetVariable;
     sheet.texts = {page.expression, page.value, page.address};
     sheet.values = {kCaptionVariableSheet, page.radix, page.type_fixed ? 1 : 0, page.display_type};
-    if (link->dialog(sheet) != ide::kAnswerOk) return false;
+    if (DebShowDialog(sheet) != ide::kAnswerOk) return false;
     if (sheet.values.size() > 3) page.display_type = sheet.values[3];
     return true;
   };
+  // The edit-variable dialog: the value's text comes back as typed, for
+  // the tree to write in the item's own way. Both dialogs are the module's
+  // own: a host without them leaves the edit undone and the range preset.
+  host.edit_value = [](const std::string& name, std::string& value, int radix) {
+    if (!DebHasDialogRunner(kEditVariableName)) return false;
+    ide::DialogRequest d;
+    d.name = kEditVariableName;
+    d.texts = {name, value};
+    d.values = {radix, kEditValueBytes, 0};
+    if (DebShowDialog(d) != ide::kAnswerOk || d.texts.size() < 2) return false;
+    value = d.texts[1];
+    return true;
+  };
+  host.array_range = [](const std::string& caption, int count, int& first, int& last) {
+    if (!DebHasDialogRunner(kArrayRangeName)) return true;
+    ide::DialogRequest d;
+    d.name = kArrayRangeName;
+    d.texts = {caption};
+    d.values = {count, first, last};
+    if (DebShowDialog(d) != ide::kAnswerOk || d.values.size() < 3) return false;
+    first = d.values[1];
+    last = d.values[2];
+    return true;
+  };
   host.property_sheet = [](int kind, int caption, const std::vector<std::string>& texts) {
-    ide::HostServicesLink* link = ide::host();
-    if (!link) return;
-    ide::DialogRequest sheet;
-    sheet.name = kPropertySheetName;
-    sheet.page = kind;
-    sheet.texts = texts;
-    sheet.values = {caption};
-    link->dialog(sheet);
+    DebShowPropertySheet(kind, static_cast<uint32_t>(caption), texts);
   };
   host.input_radix = [] { return radix_get_cmd(); };
   host.clear_messages = [] { err_clear(); };

@@ -85,13 +85,14 @@ int DebTreeMemoryCommand(const std::string& expression, int id) {
   CDebCore* core = DebGetCore();
   if (!at || !core) return 0;
   if (id == kCmdMemoryBookmark) {
-    // The add-bookmark dialog takes its presets as they are: the range and
-    // the expression as the bookmark's text.
-    const uint32_t end = at->size ? std::min<uint32_t>(at->start + at->size - 1, 0xFFFFFF) : at->start;
-    const deb_addr_range range{{at->start, 0, 0}, {end, 0, 0}};
-    core->setup().bookmarks().AddMemoryBookmark(range, expression, std::string(), -1, true);
-    DebWindowUpdate redraw;
-    core->window_list().ForEachOfKind(kKindMemory, &redraw);
+    // The add-bookmark dialog starts with the variable's range and the
+    // expression as the bookmark's symbol.
+    DebCmdRequest add;
+    add.flags = kRequestRange | kRequestRecord;
+    add.address.address = at->start;
+    add.end = at->size ? std::min<uint32_t>(at->start + at->size - 1, 0xFFFFFF) : at->start;
+    add.record = expression.c_str();
+    DebCmdEditAddBookmark(&add);
     return 1;
   }
   CDebKindHolder* memory = DebKindHolder(kKindMemory);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/core/object/core.h"
@@ -120,6 +121,20 @@ int32_t CCmdDoc::HelpContext(const std::string& input) const {
   return code;
 }
 
+// The logging-settings dialog: its choices from the log's state and its
+// data mask (commands and results shown, or commands alone), and back.
+void CCmdDoc::log_settings(CommandLog& log) {
+  const LogQuery now = log.query();
+  ide::DialogRequest d;
+  d.name = "CCmdLogSettingDlg";
+  d.texts = {now.file ? now.file : ""};
+  d.values = {now.state == kLogEnabled ? 0 : 1, now.data == (kLogCommands | kLogOutput) ? 0 : 1};
+  if (DebShowDialog(d) != ide::kAnswerOk || d.values.size() < 2) return;
+  if (d.values[0] == 0) log.enable();
+  else log.disable();
+  log.set_data(d.values[1] == 0 ? kLogCommands | kLogOutput : kLogCommands);
+}
+
 int CCmdDoc::Control(DebWindowRequest& r) {
   CommandLog& log = DebCommandLog();
   switch (r.kind) {
@@ -133,8 +148,7 @@ int CCmdDoc::Control(DebWindowRequest& r) {
     case kRequestLogOn: log.enable(); return 1;
     case kRequestLogOff: log.disable(); return 1;
     case kRequestLogEnd: log.close(); return 1;
-    // The logging-settings dialog is not built yet: it answers Cancel.
-    case kRequestLogStatus: return 1;
+    case kRequestLogStatus: log_settings(log); return 1;
     case kControlPaste:
       paste();
       return 0;

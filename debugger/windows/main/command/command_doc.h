@@ -72,6 +72,7 @@ class CCmdDoc : public CCmnDoc, public DebCmdOutputIf {
   static void SetExecutor(Executor run);
 
  private:
+  void log_settings(CommandLog& log);
   void show(const std::string& text);
   void paste();
   CmdOutputBuffer out_;

@@ -109,6 +109,17 @@ void CMemDoc::RemovePane(const CMemView* pane) {
   split_row_ = 0;
 }
 
+void CMemDoc::SplitRows(bool split) {
+  if (split == (panes_.size() > 1)) return;
+  if (splitter_) {
+    splitter_(split);
+  } else if (split) {
+    Split();
+  } else {
+    RemovePane(panes_[1].get());
+  }
+}
+
 CMemView* CMemDoc::GetViewAt(int index) const {
   if (index < 0) {
     for (const auto& p : panes_)
@@ -231,7 +242,14 @@ int CMemDoc::OnCommand(int id) {
   } else if (id >= kCmdLineAuto && id <= kCmdLine64) {
     v->SetFixedBytes(kLineWidths[id - kCmdLineAuto]);
   } else if (id == kCmdAddBookmark) {
-    v->AddBookmarkFromSelection();
+    // The add dialog, preset with the selected range; the windows redraw
+    // once it added the bookmark.
+    const MemRange r = v->GetSelectedRange();
+    DebCmdRequest add;
+    add.flags = kRequestRange;
+    add.address.address = r.start;
+    add.end = r.end;
+    DebCmdEditAddBookmark(&add);
     for (auto& p : panes_) p->Redraw();
   } else {
     return 0;

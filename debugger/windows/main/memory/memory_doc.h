@@ -54,6 +54,13 @@ class CMemDoc : public CCmnDoc {
   CMemView* Split();
   // The pane goes (its view closed); the last one stays.
   void RemovePane(const CMemView* pane);
+  // The frame's split control, as its view sets it: split makes a second
+  // row at half the first pane's height, join takes row 1 away (the panes
+  // follow through Split and RemovePane).
+  using RowSplitter = std::function<void(bool split)>;
+  void SetRowSplitter(RowSplitter splitter) { splitter_ = std::move(splitter); }
+  // Split or join as the frame would; without a frame, the panes alone.
+  void SplitRows(bool split);
   // A stored split height (pixels), 0 when not split.
   int32_t split_row() const { return split_row_; }
   void set_split_row(int32_t pixels) { split_row_ = pixels; }
@@ -80,4 +87,5 @@ class CMemDoc : public CCmnDoc {
   bool ascii_ = true;
   int32_t split_row_ = 0;
   bool restore_second_ = false;
+  RowSplitter splitter_;
 };

@@ -10,6 +10,7 @@
 #include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/windows/main/memory/memory_target.h"
+#include "debugger/core/menu/edit_menu.h"
 
 namespace {
 
@@ -103,17 +104,10 @@ class LiveMemory : public MemoryTarget {
     return static_cast<int32_t>(p.line);
   }
   std::optional<std::pair<std::string, uint32_t>> SymbolAt(uint32_t address) override {
-    CDebCore* core = DebGetCore();
     std::string name;
-    if (!core || core->var_table().AddressToSymbolText(address, name) != 0 || name.empty()) {
-      err_clear();
-      return std::nullopt;
-    }
-    EvalResult r;
-    const bool sized = expr_parse(name.c_str(), &r) == 0 && r.is_symbol && r.has_address && r.address.address == address;
-    err_clear();
-    if (!sized) return std::nullopt;
-    return std::pair{name, static_cast<uint32_t>(expr_result_size(&r, nullptr))};
+    uint32_t size = 0;
+    if (!DebSymbolAt(address, name, size)) return std::nullopt;
+    return std::pair{name, size};
   }
   std::optional<Dropped> ResolveDrop(const std::string& text) override {
     EvalResult r;

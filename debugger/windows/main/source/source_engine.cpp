@@ -9,7 +9,7 @@
 #include "common/ui/model/resources.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/back_trace_frame.h"
-#include "debugger/core/menu/choosers.h"
+#include "debugger/core/dialogs/files/file_runners.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/window_list.h"
@@ -131,10 +131,11 @@ class EngineSourceServices final : public SourceServices {
     return ::getcwd(buffer, sizeof buffer) ? buffer : "";
   }
   bool ChooseDirectory(const std::string& file, std::string& directory) override {
-    (void)file;
-    const std::string chosen = DebChooseFile(kChooseSource, false);
-    if (chosen.empty()) return false;
-    directory = DebSplitPathParts(chosen, kPathDir);
+    // The chooser lists only files of that name; its folder is the answer.
+    std::string located = file;
+    DebResolvePath(located);
+    if (located.empty()) return false;
+    directory = located;
     return true;
   }
   bool ReadPc(uint32_t& pc) override {

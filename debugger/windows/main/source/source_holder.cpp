@@ -83,15 +83,9 @@ void CSrcWindowKind::PrepareOpen() {
 }
 
 int CSrcWindowKind::ShowFileDialog() {
-  // The sheet's pages read the last source view themselves; a host without
+  // The sheet's page reads the last source view itself; a host without
   // the sheet answers Cancel, which changes nothing.
-  if (ide::HostServicesLink* host = ide::host()) {
-    ide::DialogRequest sheet;
-    sheet.name = kPropertySheetName;
-    sheet.page = kSheetSourcePage;
-    sheet.texts = {message_text(kCaptionSourceFile, debugger_language())};
-    host->dialog(sheet);
-  }
+  DebShowPropertySheet(kSheetSourcePage, kCaptionSourceFile, {});
   return 1;
 }
 

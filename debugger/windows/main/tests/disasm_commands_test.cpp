@@ -75,7 +75,7 @@ TEST_F(DisasmCommandsTest, AnAnsweredWatchAddsTheExpressionToAWatchWindow) {
     return ide::kAnswerOk;
   };
   EXPECT_EQ(doc().OnCommand(kCmdWatch), 1);
-  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CWatchAddDlg"});
+  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CViewWatchDlg"});
   EXPECT_NE(list().GetActiveKind(), kDisasmKind) << "a watch window opened for the expression";
 }
 

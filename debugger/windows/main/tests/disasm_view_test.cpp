@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "common/ui/model/answers.h"
+#include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/windows/change_flags.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
@@ -166,9 +168,12 @@ TEST_F(DisasmViewTest, ThePopUpMenuOffersTheWindowsCommandsAndRunsTheChosenOne) 
                                             35404, 35409, 0, 34003}));
   CCmnFrame* frame = host_frames_->FrameOf(doc());
   ASSERT_NE(frame->last_menu(), nullptr);
-  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  // The jump dialog, shown by the module itself.
+  ui::TestAnswers answers;
+  answers.modal(CJumpDlg::kTemplate, ui::kCancel);
   frame->last_menu()->actions()[1]->trigger();
-  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CJumpDlg"});
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_TRUE(host_.dialogs.empty());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "common/ui/model/answers.h"
 #include "debugger/core/dialogs/dialog_set.h"
+#include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/menu_availability.h"
@@ -154,8 +156,8 @@ TEST_F(MemoryView, ThePopUpMenuGreysWhatTheDebuggerDoesNotOfferAndAWholeSubMenu)
 TEST_F(MemoryView, ADoubleClickAsksForTheJumpDialogOnAnAddressAndTheEditDialogOnData) {
   std::vector<std::string> modeless;
   DebDialogSet().set_host([&](const char* name, CDebDialogSet::Showing, bool) { modeless.emplace_back(name); });
-  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
-  host_.dialogs.clear();
+  ui::TestAnswers answers;
+  answers.modal(CJumpDlg::kTemplate, ui::kCancel);
   GridWidget* pane = panes()[0];
   const CMemView& view = *doc_->GetViewAt(-1);
   const int y = 2 * view.line_height() + 2;  // the second line of memory
@@ -166,8 +168,7 @@ TEST_F(MemoryView, ADoubleClickAsksForTheJumpDialogOnAnAddressAndTheEditDialogOn
     QTest::mouseDClick(pane->viewport(), Qt::LeftButton, {}, at);
   };
   double_click(at_column(1));
-  ASSERT_EQ(host_.dialogs.size(), 1u);
-  EXPECT_EQ(host_.dialogs[0], "CJumpDlg");
+  EXPECT_EQ(answers.pending(), 0u) << "the jump dialog";
   EXPECT_TRUE(modeless.empty());
   double_click(at_column(view.data_start() + 3));
   ASSERT_EQ(modeless.size(), 1u);
@@ -176,7 +177,7 @@ TEST_F(MemoryView, ADoubleClickAsksForTheJumpDialogOnAnAddressAndTheEditDialogOn
   ASSERT_EQ(modeless.size(), 2u);
   EXPECT_EQ(modeless[1], modeless[0]);
   EXPECT_EQ(view.caret().address, 0xE000u + view.line_bytes() + 2);
-  EXPECT_EQ(host_.dialogs.size(), 1u);
+  EXPECT_EQ(answers.asked().size(), 1u) << "no other modal dialog";
   DebDialogSet().set_host(nullptr);
 }
 

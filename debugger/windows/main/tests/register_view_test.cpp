@@ -4,9 +4,13 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QTest>
 
+#include "common/ui/model/answers.h"
+#include "common/ui/qt/fields.h"
+#include "debugger/core/dialogs/register_dialogs.h"
 #include "debugger/engine/registers/register_display.h"
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/main/register/register_doc.h"
@@ -55,15 +59,19 @@ TEST_F(RegisterViewTest, ADoubleClickOnAValueAsksTheEditDialogForThatRegister) {
   auto* grid = frame->widget()->findChild<GridWidget*>("register_grid");
   ASSERT_NE(grid, nullptr);
   CRegView& view = static_cast<CRegDoc*>(DebKindHolder(kRegisterKind)->FindDocument(nullptr))->view();
+  // The edit dialog, shown by the module, on the register clicked.
   std::string asked_for;
-  host_.on_dialog = [&](ide::DialogRequest& d) {
-    asked_for = d.texts.at(static_cast<size_t>(d.values.at(0)) + 1);
-    return ide::kAnswerCancel;
-  };
+  ui::TestAnswers answers;
+  answers.modal(CEditRegisterDlg::kTemplate, [&](const ui::ModalUnderTest& d) {
+    auto* combo = qobject_cast<QComboBox*>(ui::qt::find_control(static_cast<QWidget*>(d.widget), CEditRegisterDlg::kCombo));
+    if (combo) asked_for = combo->currentText().toStdString();
+    return ui::kCancel;
+  });
   const QPoint rw1(view.char_width() * 11, 2);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rw1);
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rw1);
-  EXPECT_EQ(host_.dialogs, std::vector<std::string>{"CEditRegisterDlg"});
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_TRUE(host_.dialogs.empty());
   EXPECT_EQ(asked_for, "RW1");
   // The pop-up menu offers the selection and the edit.
   QContextMenuEvent menu(QContextMenuEvent::Mouse, rw1, grid->viewport()->mapToGlobal(rw1));

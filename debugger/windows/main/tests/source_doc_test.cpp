@@ -379,8 +379,8 @@ TEST_F(SourceDocTest, ThePropertiesCommandAsksTheHostForTheSourcePageAndEitherAn
     const ide::DialogRequest& sheet = host_.dialog_requests[0];
     EXPECT_EQ(sheet.name, "CEditPropertySheet");
     EXPECT_EQ(sheet.page, kSheetSourcePage);
-    ASSERT_EQ(sheet.texts.size(), 1u);
-    EXPECT_EQ(sheet.texts[0], message_text(kCaptionSourceFile, debugger_language()));
+    EXPECT_TRUE(sheet.texts.empty()) << "the page reads the last source view";
+    EXPECT_EQ(sheet.values, std::vector<int32_t>{kCaptionSourceFile});
     EXPECT_EQ(holder()->FindSource("main.asm"), doc);
     EXPECT_EQ(doc->line_count(), 6);
   }

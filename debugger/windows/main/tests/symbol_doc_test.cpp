@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
@@ -68,12 +69,19 @@ TEST_F(SymbolDocTest, AVariablesStorageGoesToTheMemoryWindowAndItsBookmarks) {
   const uint32_t at = memory->GetViewAt(-1)->top();
   EXPECT_NE(at, 0u);
 
+  // The add-bookmark dialog, preset with the variable's range and the
+  // path as the bookmark's symbol.
+  host_.dialog_requests.clear();
   EXPECT_EQ(doc_->OnCommand(kCmdMemoryBookmark), 1);
-  const MemoryBookmark* mark = core_->setup().bookmarks().MemoryAt(at);
-  ASSERT_NE(mark, nullptr);
-  EXPECT_EQ(mark->text, path);
-  EXPECT_EQ(mark->start.address, at);
-  EXPECT_EQ(mark->end, at + 1) << "an int of two bytes";
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  const ide::DialogRequest& add = host_.dialog_requests[0];
+  EXPECT_EQ(add.name, kBookmarkAddDialog);
+  ASSERT_EQ(add.texts.size(), 2u);
+  EXPECT_EQ(add.texts[1], path);
+  ASSERT_EQ(add.values.size(), 4u);
+  EXPECT_EQ(add.values[0], kBookmarkGivesRange | kBookmarkGivesSymbol);
+  EXPECT_EQ(add.values[1], static_cast<int32_t>(at));
+  EXPECT_EQ(add.values[2], static_cast<int32_t>(at + 1)) << "an int of two bytes";
   EXPECT_EQ(err_count(), 0);
 }
 

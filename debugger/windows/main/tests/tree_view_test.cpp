@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
+#include "common/ui/model/answers.h"
+#include "common/ui/qt/fields.h"
 #include "debugger/windows/bases/trees/qt/tree_widget.h"
 #include "debugger/windows/bases/trees/session_host.h"
+#include "debugger/windows/dialogs/property/property_sheet.h"
 #include "debugger/windows/main/local/local_doc.h"
 #include "debugger/windows/main/tests/fake_var_source.h"
 #include "debugger/windows/main/watch/watch_doc.h"
@@ -197,13 +201,20 @@ TEST_F(TreeViewTest, ThePopUpMenuGreysTheRadixOfAStructureAndItsPropertiesReachT
   QAction* properties = action_of(*menu, 35320);
   ASSERT_NE(properties, nullptr);
   ASSERT_TRUE(properties->isEnabled());
+  // The variable's page of the sheet, shown by the module, on the int.
+  std::string expression;
+  ui::TestAnswers answers;
+  answers.modal(kTemplateVariablePage, [&](const ui::ModalUnderTest& d) {
+    auto* edit = qobject_cast<QLineEdit*>(
+        ui::qt::find_control(static_cast<QWidget*>(d.widget), CEditPropertyVariablePage::kExpression));
+    if (edit) expression = edit->text().toStdString();
+    return ui::kCancel;
+  });
   host_.dialog_requests.clear();
-  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
   properties->trigger();
-  ASSERT_EQ(host_.dialog_requests.size(), 1u);
-  EXPECT_EQ(host_.dialog_requests[0].name, kPropertySheetName);
-  ASSERT_FALSE(host_.dialog_requests[0].texts.empty());
-  EXPECT_EQ(host_.dialog_requests[0].texts[0], "a");
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_TRUE(host_.dialog_requests.empty());
+  EXPECT_EQ(expression, "a");
 }
 
 }  // namespace

@@ -228,6 +228,10 @@ class MemoryView : public QWidget, public DocView {
     if (doc.pane_count() > 1) split_->SplitRow(doc.split_row() > 0 ? doc.split_row() : 100);
     // The set-up keeps the first pane's height while there are two.
     connect(split_, &QSplitter::splitterMoved, this, [this] { keep_split_row(); });
+    doc.SetRowSplitter([this](bool split) {
+      if (split) split_->SplitRow(std::max(split_->widget(0)->height() / 2, kSplitMinPane));
+      else split_->DeleteRow(1);
+    });
     doc.AddView(this);
   }
   ~MemoryView() override { detach(); }
@@ -267,6 +271,7 @@ class MemoryView : public QWidget, public DocView {
   void detach() {
     if (!doc_) return;
     for (MemoryPaneWidget* w : findChildren<MemoryPaneWidget*>()) w->forget_document();
+    doc_->SetRowSplitter(nullptr);
     doc_->RemoveView(this);
     doc_ = nullptr;
   }

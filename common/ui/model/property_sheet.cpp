@@ -1,0 +1,115 @@
+#include "common/ui/model/property_sheet.h"
+
+namespace ui {
+
+namespace {
+
+// The row of a sheet's buttons as the original places them, right-aligned
+// below the pages: OK, Cancel, Apply, Help.
+struct ButtonRow {
+  int id;
+  const char* caption;
+};
+inline constexpr ButtonRow kButtonRow[] = {
+    {kSheetOkId, "OK"}, {kSheetCancelId, "Cancel"}, {kSheetApplyId, "&Apply"}, {kSheetHelpId, "Help"}};
+inline constexpr int kButtonWidth = 50, kButtonHeight = 14, kButtonGap = 4;
+
+}  // namespace
+
+PropertySheet::PropertySheet(int caption_id, std::string caption)
+    : caption_id_(caption_id), caption_(std::move(caption)) {
+  int x = 0;
+  for (const ButtonRow& b : kButtonRow) {
+    buttons_.push_back({b.id, b.caption, {x, 0, x + kButtonWidth, kButtonHeight}, true, false});
+    x += kButtonWidth + kButtonGap;
+  }
+}
+
+void PropertySheet::AddPage(PropertyPage& page) {
+  page.sheet_ = this;
+  pages_.push_back(&page);
+}
+
+int PropertySheet::GetPageIndex(const PropertyPage* page) const {
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i] == page) return static_cast<int>(i);
+  return -1;
+}
+
+SheetButton* PropertySheet::button(int id) {
+  for (SheetButton& b : buttons_)
+    if (b.id == id) return &b;
+  return nullptr;
+}
+
+void PropertySheet::SetDefaultButton(int id) {
+  if (default_button_ == id) return;
+  default_button_ = id;
+  if (view.buttons_changed) view.buttons_changed();
+}
+
+bool PropertySheet::activate(int index) {
+  PropertyPage& page = *pages_[static_cast<size_t>(index)];
+  if (!page.created_) {
+    page.created_ = true;
+    if (view.create_page) view.create_page(index);
+    page.OnInitDialog();
+  }
+  const int before = active_;
+  active_ = index;
+  if (!page.OnSetActive()) {
+    active_ = before;
+    return false;
+  }
+  if (view.show_page) view.show_page(index);
+  return true;
+}
+
+bool PropertySheet::SetActivePage(int index) {
+  if (index < 0 || index >= GetPageCount()) return false;
+  if (!open_) {
+    start_ = index;
+    return true;
+  }
+  if (index == active_) return true;
+  if (PropertyPage* now = GetActivePage(); now && !now->OnKillActive()) {
+    // The refusing page stays on view.
+    if (view.show_page) view.show_page(active_);
+    return false;
+  }
+  return activate(index);
+}
+
+bool PropertySheet::Open() {
+  if (pages_.empty() || !OnInitDialog()) return false;
+  open_ = true;
+  if (start_ < 0 || start_ >= GetPageCount()) start_ = 0;
+  activate(start_);
+  return true;
+}
+
+PropertySheet::Result PropertySheet::PressOk() { return PressApply() ? (open_ = false, Result::kOk) : Result::kStay; }
+
+bool PropertySheet::PressApply() {
+  if (PropertyPage* now = GetActivePage(); now && !now->OnKillActive()) return false;
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    PropertyPage& page = *pages_[i];
+    if (!page.created_) continue;
+    if (!page.OnApply()) {
+      if (active_ != static_cast<int>(i)) activate(static_cast<int>(i));
+      else if (view.show_page) view.show_page(active_);
+      return false;
+    }
+  }
+  return true;
+}
+
+PropertySheet::Result PropertySheet::PressCancel() {
+  if (!OnClose()) return Result::kStay;
+  for (PropertyPage* page : pages_)
+    if (page->created_) page->OnCancel();
+  open_ = false;
+  return Result::kCancel;
+}
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+// The file chooser offscreen: the name made whole, a missing file refused
+// with the chooser left open, the model's refusal, the overwrite prompt,
+// the extras below the list and F1.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <filesystem>
+#include <fstream>
+
+#include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
+#include "common/ui/qt/fields.h"
+#include "common/ui/qt/file_chooser.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ui::ControlSpec kExtraControls[] = {{ui::ControlKind::kCheck, 2618, "Debug information only", 7, 3, 150, 10}};
+constexpr ui::DialogSpec kExtras{2105, 0, "Load", nullptr, 8, 200, 20, kExtraControls};
+
+class Model : public ui::FileChooserModel {
+ public:
+  bool OnFileNameOK(const std::string& chosen) override {
+    offered.push_back(chosen);
+    return refuse == 0 || refuse-- == 0;
+  }
+  std::vector<std::string> offered;
+  int refuse = 0;
+};
+
+std::string folder() {
+  const std::string dir = (fs::temp_directory_path() / "ui_chooser_test").string();
+  fs::create_directories(dir);
+  return dir;
+}
+
+QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
+
+TEST(FileChooser, ATypedNameGetsTheFolderAndTheExtensionAndAMissingOneIsRefused) {
+  const std::string dir = folder();
+  std::ofstream(dir + "/prog.ABS") << "x";
+  Model m;
+  m.directory = dir;
+  m.default_extension = "ABS";
+  m.filter = "Load modules (*.abs)|*.abs|";
+  m.extra = &kExtras;
+  ui::TestAnswers answers;
+  answers.modal(2105, [](const ui::ModalUnderTest& d) {
+    EXPECT_NE(ui::qt::find_control(widget(d), 2618), nullptr) << "the extras below the list";
+    EXPECT_EQ(widget(d)->findChild<QFileDialog*>()->nameFilters(), QStringList{"Load modules (*.abs *.ABS)"});
+    EXPECT_TRUE(ui::qt::set_control_text(widget(d), ui::kFileNameControl, "missing"));
+    return ui::kOk;
+  });
+  answers.message(ui::kOk);
+  answers.modal(2105, [](const ui::ModalUnderTest& d) {
+    ui::qt::set_control_text(widget(d), ui::kFileNameControl, "prog");
+    return ui::kOk;
+  });
+  ui::qt::FileChooser chooser(m, nullptr);
+  EXPECT_EQ(chooser.run(), ui::kOk);
+  ASSERT_EQ(answers.messages().size(), 1u);
+  EXPECT_NE(answers.messages()[0].find("missing.ABS"), std::string::npos) << answers.messages()[0];
+  EXPECT_EQ(m.offered, std::vector<std::string>{dir + "/prog.ABS"});
+  EXPECT_EQ(m.path, dir + "/prog.ABS");
+}
+
+TEST(FileChooser, TheModelsRefusalKeepsItOpenAndAFileAnswerIsTypedIntoIt) {
+  const std::string dir = folder();
+  std::ofstream(dir + "/a.bin") << "x";
+  Model m;
+  m.refuse = 1;
+  ui::TestAnswers answers;
+  answers.file(dir + "/a.bin");
+  answers.file(dir + "/a.bin");
+  ui::qt::FileChooser chooser(m, nullptr);
+  EXPECT_EQ(chooser.run(), ui::kOk);
+  EXPECT_EQ(m.offered.size(), 2u);
+  EXPECT_EQ(m.path, dir + "/a.bin");
+  answers.file(std::nullopt);
+  ui::qt::FileChooser cancelled(m, nullptr);
+  EXPECT_EQ(cancelled.run(), ui::kCancel);
+  EXPECT_EQ(m.path, "");
+}
+
+TEST(FileChooser, AnExistingFileIsWrittenOverOnlyAfterAYes) {
+  const std::string dir = folder();
+  std::ofstream(dir + "/out.sup") << "x";
+  Model m;
+  m.mode = ui::FileChooserModel::Mode::kSave;
+  m.overwrite_prompt = true;
+  m.directory = dir;
+  ui::TestAnswers answers;
+  answers.file(dir + "/out.sup");
+  answers.message(ui::kNo);
+  answers.file(dir + "/out.sup");
+  answers.message(ui::kYes);
+  ui::qt::FileChooser chooser(m, nullptr);
+  EXPECT_EQ(chooser.run(), ui::kOk);
+  EXPECT_EQ(answers.messages().size(), 2u);
+  EXPECT_EQ(m.offered.size(), 1u) << "the No kept the chooser before the model saw the name";
+}
+
+TEST(FileChooser, F1AsksForTheHelpContext) {
+  Model m;
+  m.help_context = 0x20000 + 2105;
+  ui::TestAnswers answers;
+  answers.modal(ui::kFileChooserTemplate, [](const ui::ModalUnderTest& d) {
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(widget(d), &f1);
+    return ui::kCancel;
+  });
+  ui::qt::FileChooser chooser(m, nullptr);
+  chooser.run();
+  EXPECT_EQ(ui::last_help_request().context, 0x20000u + 2105);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "debugger/windows/dialogs/base/templates.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "debugger/windows/dialogs/base/dialog_model.h"
+
+const ui::DialogSpec* DebDialogTemplate(int id) {
+  for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
+                      DebLandedTemplates})
+    for (const ui::DialogSpec& s : family())
+      if (s.id == id) return &s;
+  return nullptr;
+}
+
+const ui::DialogSpec& DebTemplate(int id) {
+  if (const ui::DialogSpec* s = DebDialogTemplate(id)) return *s;
+  // A model names only the templates of these tables.
+  std::fprintf(stderr, "no dialog template %d\n", id);
+  std::abort();
+}

@@ -1,0 +1,16 @@
+// The templates of the debugger's dialogs and pages, one table a family
+// of dialogs, found by id.
+#pragma once
+
+#include <span>
+
+#include "common/ui/model/dialog_template.h"
+
+std::span<const ui::DialogSpec> DebVariableTemplates();
+std::span<const ui::DialogSpec> DebPropertyTemplates();
+std::span<const ui::DialogSpec> DebBookmarkTemplates();
+std::span<const ui::DialogSpec> DebMemoryTemplates();
+std::span<const ui::DialogSpec> DebLandedTemplates();
+
+// The template of an id; a model asks for its own, which always exists.
+const ui::DialogSpec& DebTemplate(int id);

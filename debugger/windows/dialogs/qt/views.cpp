@@ -1,0 +1,17 @@
+#include "debugger/windows/dialogs/qt/views.h"
+
+#include "debugger/windows/dialogs/base/dialog_text.h"
+
+void DebRegisterDialogViews() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  DebRegisterDialogTexts();
+  DebRegisterVariableDialogViews();
+  DebRegisterPropertyDialogViews();
+  DebRegisterBookmarkDialogViews();
+  DebRegisterMemoryDialogViews();
+  DebRegisterLandedDialogViews();
+  DebRegisterFileDialogViews();
+  DebRegisterModelessDialogViews();
+}

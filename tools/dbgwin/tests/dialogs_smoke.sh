@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The debugger's dialogs under an Xvfb of their own, leaving PNGs in the
+# screenshot folder: on Wv513f3 with a C program built with debug
+# directives and stopped in a function, the load-module chooser with its
+# options, the edit-property sheet on the source window and on a watched
+# variable, the watch dialog, the memory-operation sheet's fill page, the
+# bookmark add dialog and the bookmark sheet's two pages, the memory
+# search beside the memory window after it found the filled bytes, the
+# register selection; the fill page and the watch dialog once more with
+# the Japanese texts.
+#
+#   dialogs_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
+set -u
+dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
+. "$(dirname "$0")/xvfb_session.sh"
+
+. "$src/watched_program.sh"
+
+# The set-up file keeps a watch list: the structure and the array.
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\n' > watched.sup
+printf 'Watch Variable0=[origin],00000000,1,-1 -1\r\nWatch Variable1=[table],00000000,1,-1 -1\r\n' >> watched.sup
+stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
+
+# The load-module chooser loading the program once more, then the
+# properties of the source window the break opened.
+cat > load.txt << SCRIPT
+wait 300
+answer dialog 2105 set 1152 "$work/watched.abs" shot $shots/dbgwin_dialog_load_module.png ok
+command 35202
+wait 300
+answer dialog 2124 shot $shots/dbgwin_dialog_source_properties.png cancel
+command 57666
+wait 200
+quit
+SCRIPT
+run load 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_dialog_load_module.png dbgwin_dialog_source_properties.png
+
+# The watch window's structure and its property sheet; a watch on an
+# element of the array added by the watch dialog.
+cat > watch.txt << SCRIPT
+wait 300
+command 35436
+wait 300
+key Down
+answer dialog 2127 shot $shots/dbgwin_dialog_variable_properties.png cancel
+command 35320
+wait 200
+answer dialog 2147 set 2844 "table[3]" shot $shots/dbgwin_dialog_watch.png ok
+command 35437
+wait 300
+shot $shots/dbgwin_dialog_watch_added.png
+quit
+SCRIPT
+run watch 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_dialog_variable_properties.png dbgwin_dialog_watch.png dbgwin_dialog_watch_added.png
+
+# The array filled from the memory window's sheet, a bookmark over it by
+# the variable's name, the bookmark sheet's memory page and then its
+# source page with a line added; the search beside the memory window
+# after it found the first filled byte; the register selection.
+cat > memory.txt << SCRIPT
+wait 300
+command 35421
+wait 300
+answer dialog 2179 set 3101 "table" set 3103 "table+H'1F" set 3107 "H'AA" shot $shots/dbgwin_dialog_fill.png ok
+command 35430
+wait 300
+answer dialog 2131 set 2753 "the table" check 2758 1 set 2761 "table" shot $shots/dbgwin_dialog_bookmark_add.png ok
+command 35533
+wait 200
+answer dialog 2129 shot $shots/dbgwin_dialog_bookmarks_memory.png select 12320 0 set 2738 "watched.c\$13" 2741 shot $shots/dbgwin_dialog_bookmarks_source.png cancel
+command 57667
+wait 200
+command 35429
+wait 300
+dialog 2140 set 2801 "H'600" set 2803 "H'6FF" set 2807 "H'AA" 2811
+wait 300
+screen $shots/dbgwin_dialog_search.png
+command 35410
+wait 300
+answer dialog 2145 shot $shots/dbgwin_dialog_registers.png cancel
+command 35411
+wait 200
+quit
+SCRIPT
+run memory 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_dialog_fill.png dbgwin_dialog_bookmark_add.png dbgwin_dialog_bookmarks_memory.png \
+  dbgwin_dialog_bookmarks_source.png dbgwin_dialog_search.png dbgwin_dialog_registers.png
+
+# The fill page and the watch dialog in Japanese.
+cat > japanese.txt << SCRIPT
+wait 300
+command 35421
+wait 300
+answer dialog 2179 shot $shots/dbgwin_dialog_fill_sjis.png cancel
+command 35430
+wait 200
+command 35436
+wait 300
+answer dialog 2147 set 2844 "origin.y" shot $shots/dbgwin_dialog_watch_sjis.png cancel
+command 35437
+wait 200
+quit
+SCRIPT
+LUMLANG=SJIS run japanese 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
+shot_ok dbgwin_dialog_fill_sjis.png dbgwin_dialog_watch_sjis.png
+
+exit "$fail"
