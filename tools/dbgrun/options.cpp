@@ -1,5 +1,7 @@
 #include "tools/dbgrun/options.h"
 
+#include "debugger/engine/target/mcu_setup.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -17,12 +19,13 @@ bool count_of(const char* text, long& out) {
   return true;
 }
 
-// A chip code, decimal or with 0x hexadecimal.
+// A chip code the targets report (64, 66, 68, 70 or 80), decimal or
+// with 0x hexadecimal.
 bool chip_of(const char* text, int32_t& out) {
   char* end = nullptr;
   errno = 0;
   const long n = std::strtol(text, &end, 0);
-  if (errno || end == text || *end || n < 0 || n > 0xFFFF) return false;
+  if (errno || end == text || *end || n < 0 || n > 0xFFFF || chip_type_of_code(int32_t(n)) < 0) return false;
   out = static_cast<int32_t>(n);
   return true;
 }
@@ -42,7 +45,7 @@ constexpr OptionRow kOptionRows[] = {
        o.chip = chip;
        return true;
      },
-     "--chip takes a chip code"},
+     "--chip takes a chip code: 64, 66, 68, 70 or 80"},
     {"--answer",
      [](const char* v, Options& o) {
        const std::string_view a = v;
@@ -93,6 +96,10 @@ constexpr OptionRow kOptionRows[] = {
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
+    if (a == "--help") {
+      out.help = true;
+      return true;
+    }
     if (a == "--no-echo") {
       out.echo = false;
       continue;

@@ -4,7 +4,7 @@
 // command window and runs FILE as a procedure file; then a person (or the
 // UI script M513_UI_SCRIPT names) goes on until the window closes.
 //
-//   dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
+//   dbgwin [--chip CODE] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
 //
 // A -c line ".terminal TEXT" (with \r, \n and \t) or ".terminal-binary
 // FORMAT VALUE" plays another module feeding the terminal window through
@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
   dbgwin::Options options;
   std::string error;
   if (!dbgwin::parse_options(argc, argv, options, error)) return usage(error);
+  if (options.help) {
+    std::printf("%s\n", dbgwin::kUsage);
+    return 0;
+  }
   if (!options.file.empty() && ::access(batch_file_name(options.file.c_str()).c_str(), R_OK) != 0)
     return usage("cannot read " + options.file);
   QApplication app(argc, argv);

@@ -55,16 +55,13 @@ bool open_session(const Options& options, std::string& error) {
   if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())
     core->SetModuleDirectory(work_setup()->module_dir());
   ReadyForInitInstance();
+  // The chip the command line names is the one the target selects before
+  // it opens, as a project's chip would be.
+  if (CDebCore* core = DebGetCore(); core && options.chip) core->SetHostChipType(chip_type_of_code(*options.chip));
   if (UxDebRunDbgStart(0) != 0) {
     error = "the session cannot open";
     end_session();
     return false;
-  }
-  if (const std::optional<int32_t> chip = options.chip) {
-    McuSetup s{};
-    s.chip = *chip;
-    s.chip_only = true;
-    mcu_chip_set(&s);
   }
   return true;
 }

@@ -157,6 +157,10 @@ class CDebCore {
   // console host that names a module by its path sets its directory.
   std::string ModuleDirectory() const;
   void SetModuleDirectory(const std::string& dir) { module_dir_ = dir; }
+  // A chip type the host names in place of the project's (-1: none): the
+  // target selects it before it opens, as it would the project's.
+  void SetHostChipType(int32_t type) { host_chip_type_ = type; }
+  int32_t HostChipType() const { return host_chip_type_; }
   // The tool root above that directory, where the data files are.
   std::string ToolRoot() const;
 
@@ -216,6 +220,7 @@ class CDebCore {
   int16_t english_resources_ = 0;
   std::string target_dll_path_;
   std::string module_dir_;
+  int32_t host_chip_type_ = -1;
   std::string series_text_;
   std::array<int, 7> customize_positions_{};
   std::unique_ptr<ide::MenuEntry> addin_menu_;

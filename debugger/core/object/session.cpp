@@ -304,7 +304,8 @@ int CDebCore::OpenTarget() {
   CallWvdiEnvSetModePin(reinterpret_cast<void*>(static_cast<intptr_t>(CallUviManGetDebModePin())));
   // The target selects the project's chip before it opens: its checks
   // at the open (the emulators' monitor version) depend on the chip.
-  const McuSetup chip = mcu_info_.ToSetup();
+  McuSetup chip = mcu_info_.ToSetup();
+  if (host_chip_type_ >= 0) chip.chip = host_chip_type_;
   int result = dbg_open_target(type, chip.chip >= 0 ? &chip : nullptr);
   if (result == 0 && voltage_model(CallWvdiEnvGetMonitorID())) {
     if (volt_watch_apply() != 0) {
