@@ -120,6 +120,11 @@ int32_t CCmdDoc::HelpContext(const std::string& input) const {
   return code;
 }
 
+std::string CCmdDoc::HelpFile() const {
+  CDebCore* core = DebGetCore();
+  return core ? core->GetHelpFilePath() : std::string();
+}
+
 int CCmdDoc::Control(DebWindowRequest& r) {
   CommandLog& log = DebCommandLog();
   switch (r.kind) {

@@ -182,6 +182,7 @@ void CCmdView::keyPressEvent(QKeyEvent* e) {
     ui::HelpRequest r;
     r.kind = context == 0 ? ui::HelpRequest::Kind::kContents : ui::HelpRequest::Kind::kContext;
     r.context = static_cast<unsigned>(context);
+    r.file = doc_->HelpFile();
     ui::request_help(r);
   }
   e->accept();
