@@ -54,6 +54,8 @@ class CDebDialogSet {
   CCallStackDlg* call_stack() { return call_stack_.get(); }
   FindState& find() { return find_; }
   void set_host(ModelessHost host) { host_ = std::move(host); }
+  // Whether a host shows the dialogs' windows at all.
+  bool has_host() const { return static_cast<bool>(host_); }
   // Shows a dialog by name through the host's hook.
   void ShowNamed(const char* name, Showing how, bool centred) {
     if (host_) host_(name, how, centred);

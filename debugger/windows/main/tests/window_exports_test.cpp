@@ -8,6 +8,7 @@
 
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/windows/main/source/source_holder.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 
 namespace {
@@ -38,6 +39,8 @@ class WindowExports : public WindowsFixture {
  protected:
   void SetUp() override {
     DebRegisterWindowHolders();
+    // An earlier test may have put a probe of its own in the source kind's place.
+    DebRegisterSourceHolder();
     DebRegisterWindowKind(kKindPerformance, [](int32_t kind) {
       return std::make_unique<CDebKindHolder>(kind, [](int32_t k) { return std::make_unique<AnsweringDoc>(k); });
     });
@@ -90,6 +93,7 @@ TEST_F(WindowExports, TheActiveWindowAnswersForItsKind) {
 
 TEST_F(WindowExports, ASourceWindowIsTheSourceKindAndTheCloseTakesTheActiveWindow) {
   const std::string file = write_setup("shown.c", "int x;\n");
+  ASSERT_NE(DebKindHolder(kKindSource), nullptr);
   ASSERT_EQ(DebKindHolder(kKindSource)->OpenWindow(file, nullptr), 1);
   list().Activate(kKindSource, file);
   EXPECT_EQ(UxDebCheckActiveMDI(), 1);
