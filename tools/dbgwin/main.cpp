@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   // The typed lines are echoed in the command window, as the console
   // host echoes them; CMD ECHO turns it off.
   if (CDebCore* core = DebGetCore()) core->setup().environment().command_echo = 1;
-  window.open_default_windows();
+  window.open_default_windows(!dbgwin::setup_kept_windows());
   // The typed lines need the command window; one the set-up reopened
   // keeps its place in the window order.
   if (CDebKindHolder* command = DebKindHolder(kKindCommand); command && !command->FindDocument(nullptr))

@@ -47,7 +47,7 @@ inline constexpr uintptr_t kNoticeCommands = 1, kNoticePortChanged = 4, kNoticeR
 // Bit 0 of a port notice: the port writes numbers as text, not characters.
 inline constexpr uintptr_t kPortAsText = 1;
 inline constexpr int kPumpMs = 10, kMonitorDefaultMs = 1000;
-inline constexpr int kStatusPanes = 6;
+inline constexpr int kStatusPanes = 6, kStatusTextPane = 3;
 
 // Lets the pointer rest on a greyed entry of the menus, so that the status
 // bar tells why it is greyed.
@@ -119,12 +119,12 @@ void MainWindow::fit_to_screen() {
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
 }
 
-void MainWindow::open_default_windows() {
+void MainWindow::open_default_windows(bool first_start) {
   // The work area's size as the window shows it.
   QCoreApplication::processEvents();
   const QSize area = area_->viewport()->size();
   DebSetArrangement(DebTiledArrangement(area.width(), area.height()));
-  if (frames_of(*area_) != 0) return;
+  if (!first_start) return;
   for (const ArrangedPlace& p : DebTiledArrangement(area.width(), area.height())) {
     if (p.kind == kKindSource) continue;
     if (CDebKindHolder* holder = DebKindHolder(p.kind); holder && !holder->FindDocument(nullptr))
@@ -227,7 +227,9 @@ intptr_t MainWindow::notice(const ide::HostNotice& n) {
       restart_monitor();
       break;
     case ide::kNoticeStatusText:
-      statusBar()->showMessage(ui::qt::text(n.text.value_or("")));
+      // The run's status text has the pane the module gives it at a stop;
+      // the note that the target runs stays beside it.
+      if (n.text) set_pane_text(kStatusTextPane, *n.text);
       break;
     case ide::kNoticeStatus:
       switch (n.wparam & 0xFF) {

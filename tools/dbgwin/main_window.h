@@ -45,10 +45,11 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
   void command(int id);
   // Sized to most of the screen it shows on, in its middle.
   void fit_to_screen();
-  // A first start, with no window the set-up kept: the code, data and
-  // command windows open tiled over the work area, and the source window
-  // takes its place when the program counter first has a source line.
-  void open_default_windows();
+  // The tiled arrangement of the work area for every window without a
+  // kept place; on a first start (no window the set-up kept) the code,
+  // data and command windows open in it, and the source window takes its
+  // place when the program counter first has a source line.
+  void open_default_windows(bool first_start);
   // The fatal message after which the module ended the session; empty
   // while none did.
   const std::string& session_lost() const { return session_lost_; }

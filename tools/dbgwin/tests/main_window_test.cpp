@@ -7,6 +7,7 @@
 
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for their own.
+#include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/core.h"
 #include "debugger/windows/window_menu.h"
 
@@ -16,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -59,7 +62,7 @@ class MainWindowTest : public ::testing::Test {
     window_->show();
     std::string error;
     ASSERT_TRUE(dbgwin::open_session(options_, error)) << error;
-    window_->open_default_windows();
+    window_->open_default_windows(!dbgwin::setup_kept_windows());
   }
   void start_emulator() {
     const std::string script = (dir_ / "emulator").string();
@@ -155,6 +158,34 @@ TEST_F(MainWindowTest, TheChosenWindowComesToTheFrontWhileAnotherIsMaximised) {
     EXPECT_EQ(area()->activeSubWindow()->windowTitle().toStdString(), title) << caption;
     EXPECT_TRUE(area()->activeSubWindow()->isVisible()) << caption;
   }
+}
+
+// A run that does not end by itself: while it runs the status bar says
+// so, the steps are greyed and the stop is offered, until the stop.
+TEST_F(MainWindowTest, ARunShowsThatTheTargetRunsUntilItStops) {
+  start("Wv513f3");
+  window_->type_line(std::string("LOAD \"") + M513_CORE_PROGRAMS + "/runs.abs\"");
+  auto state = [](int id) {
+    ui::CommandState s;
+    std::string status;
+    dbgwin::update_menu_command(id, s, status);
+    return s.enabled;
+  };
+  EXPECT_TRUE(state(35552));
+  EXPECT_FALSE(state(35570));
+  window_->command(35550);
+  for (int i = 0; i < 100 && !UxDebIsExecuting(); ++i) QTest::qWait(10);
+  ASSERT_TRUE(UxDebIsExecuting());
+  QTest::qWait(50);
+  EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), "The target runs");
+  EXPECT_FALSE(state(35552)) << "no step while it runs";
+  EXPECT_TRUE(state(35570)) << "the stop is offered";
+  window_->command(35570);
+  for (int i = 0; i < 200 && UxDebIsExecuting(); ++i) QTest::qWait(10);
+  QTest::qWait(50);
+  EXPECT_FALSE(UxDebIsExecuting());
+  EXPECT_NE(window_->statusBar()->currentMessage().toStdString(), "The target runs");
+  EXPECT_TRUE(state(35552));
 }
 
 TEST_F(MainWindowTest, TheFirstStartsWindowsAndEveryOneOpenedLaterHaveAPlaceOfTheirOwn) {

@@ -57,12 +57,13 @@ FrameRect default_size(int32_t kind, const FrameMetrics& m) {
 }
 
 // One step down and right of the last cascaded window, from a tenth into
-// the area, so that no two default windows share a corner; back to the
-// first step when the next one would leave the area.
+// the area and half-way down (a source window keeps its current line in
+// its upper third), so that no two default windows share a corner; back
+// to the first step when the next one would leave the area.
 FrameRect cascaded(const FrameRect& size, int32_t area_width, int32_t area_height, const FrameMetrics& m) {
   // A title bar's height, or two text lines where the host measured none.
   const int32_t step = std::max({m.decoration_height, 2 * m.char_height, kCascadeLeast});
-  const int32_t x0 = area_width / 10, y0 = area_height / 10;
+  const int32_t x0 = area_width / 10, y0 = area_height / 2;
   int32_t& n = arrangement().cascaded;
   FrameRect r{x0 + n * step, y0 + n * step, 0, 0};
   if (n > 0 && (r.left + size.width() > area_width || r.top + size.height() > area_height)) {

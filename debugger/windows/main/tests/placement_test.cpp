@@ -58,8 +58,8 @@ TEST_F(PlacementTest, WithoutAKeptPlaceTheArrangementThenACascadeOfDefaultSizes)
   m.min_height = 200;
   const FramePlacement symbol = DebPlaceFrame(kKindSymbol, 1000, 800, m);
   const FramePlacement memory = DebPlaceFrame(kKindMemory, 1000, 800, m);
-  EXPECT_EQ(symbol.rect, (FrameRect{100, 80, 100 + 60 * kCharW + 10, 80 + 200}));
-  EXPECT_EQ(memory.rect, (FrameRect{132, 112, 132 + 60 * kCharW + 10, 112 + 200}));
+  EXPECT_EQ(symbol.rect, (FrameRect{100, 400, 100 + 60 * kCharW + 10, 400 + 200}));
+  EXPECT_EQ(memory.rect, (FrameRect{132, 432, 132 + 60 * kCharW + 10, 432 + 200}));
   // A cascade that would leave the area starts again at its first step.
   for (int i = 0; i < 40; ++i) {
     const FramePlacement p = DebPlaceFrame(kKindWatch2, 1000, 800, m);
