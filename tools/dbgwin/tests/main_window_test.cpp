@@ -125,6 +125,12 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
     EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
   }
   EXPECT_EQ(e.at("Registers").status, "Registers") << "an offered entry shows its prompt";
+  // The host's own entry: its caption alone.
+  QStringList file;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->menu() && top->text().remove('&') == "File")
+      for (QAction* a : top->menu()->actions()) file << a->text().remove('&');
+  EXPECT_EQ(file, QStringList{"Exit"});
 }
 
 TEST_F(MainWindowTest, OnTheEmulatorItsOwnWindowsAreOfferedAndThePortWindowsAreNot) {
