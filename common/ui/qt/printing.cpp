@@ -36,6 +36,19 @@ bool render_all(QPrinter& printer, const PrintJob& job) {
   return p.end();
 }
 
+// A dialog of these shown through the runner, so that tests answer it.
+int run_modal(QDialog& dialog, int template_id) {
+  ui::ModalRequest m;
+  m.template_id = template_id;
+  m.widget = &dialog;
+  m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
+  m.press = [&](int b) {
+    dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
+    return true;
+  };
+  return ui::runner().modal(m);
+}
+
 // The papers the set-up offers, the system's and PDF's alike.
 inline constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5,
                                                     QPageSize::Letter, QPageSize::Legal};
@@ -84,15 +97,7 @@ class PageSetupDialog : public QDialog {
 
 bool print_setup(QWidget* parent) {
   PageSetupDialog dialog(chosen_layout(), parent);
-  ui::ModalRequest m;
-  m.template_id = kPrintSetupId;
-  m.widget = &dialog;
-  m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
-  m.press = [&](int b) {
-    dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
-    return true;
-  };
-  if (ui::runner().modal(m) != ui::kOk) return false;
+  if (run_modal(dialog, kPrintSetupId) != ui::kOk) return false;
   chosen_layout() = dialog.chosen();
   return true;
 }
@@ -122,15 +127,7 @@ bool print(QWidget* parent, const PrintJob& job, bool direct) {
   printer.setDocName(job.title);
   if (!direct) {
     QPrintDialog dialog(&printer, parent);
-    ui::ModalRequest m;
-    m.template_id = kPrintDialogId;
-    m.widget = &dialog;
-    m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
-    m.press = [&](int b) {
-      dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
-      return true;
-    };
-    if (ui::runner().modal(m) != ui::kOk) return false;
+    if (run_modal(dialog, kPrintDialogId) != ui::kOk) return false;
   }
   return render_all(printer, job);
 }
@@ -138,15 +135,7 @@ bool print(QWidget* parent, const PrintJob& job, bool direct) {
 void preview(QWidget* parent, const PrintJob& job) {
   QPrintPreviewDialog dialog(parent);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* printer) { render_all(*printer, job); });
-  ui::ModalRequest m;
-  m.template_id = kPrintPreviewId;
-  m.widget = &dialog;
-  m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
-  m.press = [&](int b) {
-    dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
-    return true;
-  };
-  ui::runner().modal(m);
+  run_modal(dialog, kPrintPreviewId);
 }
 
 }  // namespace ui::qt

@@ -222,8 +222,9 @@ TEST(CommandParse, EveryRowParsesItsFirstSyntax) {
     EXPECT_EQ(parse(line.c_str()).substr(0, code.size()), code) << line;
     if (!b.longer.empty()) {
       std::string longer = words + " " + b.longer;
-      // Text after the last item, or after a form that takes none, is too many.
-      EXPECT_EQ(parse(longer.c_str()), "error 4") << longer;
+      // Text after the last item is too many; after a form that takes
+      // none, a syntax error.
+      EXPECT_EQ(parse(longer.c_str()), s->descriptor == desc<"end">() ? "error 3" : "error 4") << longer;
     }
   }
   EXPECT_EQ(rows, 170);
