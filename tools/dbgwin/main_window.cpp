@@ -171,13 +171,8 @@ void MainWindow::run_window_entry(int id) {
   if (!shown) OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
   // A window kind this program has opens or comes to the front; say so
   // when nothing came of the entry (a dialog still to come in this program).
-  if (frames_of(*area_) == before && area_->activeSubWindow() == active && !shown) {
-    const std::string note = ui::text(kTextOpenedNothing).data();
-    const size_t at = note.find("%s");
-    statusBar()->showMessage(ui::qt::text(at == std::string::npos ? note
-                                                                  : note.substr(0, at) + plain_caption(id) +
-                                                                        note.substr(at + 2)));
-  }
+  if (frames_of(*area_) == before && area_->activeSubWindow() == active && !shown)
+    statusBar()->showMessage(ui::qt::text(format_text(kTextOpenedNothing, plain_caption(id))));
 }
 
 void MainWindow::command(int id) {
@@ -191,7 +186,6 @@ void MainWindow::command(int id) {
 }
 
 void MainWindow::show_running(bool running) {
-  running_ = running;
   if (running) statusBar()->showMessage(ui::qt::text(ui::text(kTextRunning)));
   else statusBar()->clearMessage();
   if (actions_) actions_->schedule_update();
@@ -253,9 +247,7 @@ intptr_t MainWindow::notice(const ide::HostNotice& n) {
           // fatal message, which the host tells before it closes.
           if (!fatal_line_.empty()) {
             session_lost_ = fatal_line_;
-            const std::string note = ui::text(kTextSessionEnded).data();
-            const size_t at = note.find("%s");
-            const std::string told = at == std::string::npos ? note : note.substr(0, at) + fatal_line_ + note.substr(at + 2);
+            const std::string told = format_text(kTextSessionEnded, fatal_line_);
             statusBar()->showMessage(ui::qt::text(told));
             if (!options_.answer_yes) ui::message_box(told, ui::Icon::kError, ui::Buttons::kOk);
           }

@@ -92,7 +92,6 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
   bool ended_ = false;
   std::string piece_;
   std::string fatal_line_, session_lost_;
-  bool running_ = false;
   std::function<void()> on_close_;
 };
 

@@ -90,15 +90,6 @@ const WindowMenuItem* window_item(int command) {
   return nullptr;
 }
 
-std::string formatted(int id, const std::string& value) {
-  const std::string_view pattern = ui::text(id);
-  std::string out;
-  const size_t at = pattern.find("%s");
-  if (at == std::string_view::npos) return std::string(pattern);
-  out.append(pattern.substr(0, at)).append(value).append(pattern.substr(at + 2));
-  return out;
-}
-
 std::string offered_on(uint8_t mask) {
   std::string kinds;
   for (auto [bit, text] : {std::pair{kCommandOnEmulator, kTextOnEmulator}, std::pair{kCommandOnSimulator, kTextOnSimulator},
@@ -114,7 +105,7 @@ std::string refusal_text(const CommandAvailability& a) {
   switch (a.refusal) {
     case CommandRefusal::kNoSession: return std::string(ui::text(kTextNoSession));
     case CommandRefusal::kRunning: return std::string(ui::text(kTextTargetRuns));
-    case CommandRefusal::kOtherTarget: return formatted(kTextOtherTarget, offered_on(a.offered_on));
+    case CommandRefusal::kOtherTarget: return format_text(kTextOtherTarget, offered_on(a.offered_on));
     case CommandRefusal::kNeedsKernel: return std::string(ui::text(kTextNeedsKernel));
     default: return std::string(ui::text(kTextNotNow));
   }
@@ -162,6 +153,12 @@ void update_menu_command(int command, ui::CommandState& state, std::string& stat
     state.checked = u.checked;
   }
   if (!state.enabled && status == prompt_of(command)) status = refusal_text(DebCommandAvailability(command));
+}
+
+std::string format_text(int id, const std::string& value) {
+  const std::string pattern(ui::text(id));
+  const size_t at = pattern.find("%s");
+  return at == std::string::npos ? pattern : pattern.substr(0, at) + value + pattern.substr(at + 2);
 }
 
 std::string plain_caption(int command) {

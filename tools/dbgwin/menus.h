@@ -26,5 +26,7 @@ void update_menu_command(int command, ui::CommandState& state, std::string& stat
 // The caption of a command without its mnemonic, for the notes the host
 // shows about it.
 std::string plain_caption(int command);
+// The host's text of an id with its "%s" replaced by the value.
+std::string format_text(int id, const std::string& value);
 
 }  // namespace dbgwin

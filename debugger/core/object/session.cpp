@@ -8,6 +8,7 @@
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/boot_rom.h"
+#include "debugger/core/interp/command_output.h"
 #include "debugger/core/object/file_commands.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -480,6 +481,9 @@ int CDebCore::InitSessionMembers(int flag) {
 
 int CDebCore::ExitSessionMembers() {
   DebShowPendingMessages();
+  // A log the session still writes ends with it: what it wrote is kept,
+  // not dropped with the half-written work file.
+  DebCommandLog().close();
   int result = 0;
   if (batch_runner_.Exit() != 0 || var_table_.Exit() != 0 || interpreter_.Exit() != 0) result = -1;
   messages_.SetOutput(0);
