@@ -47,11 +47,11 @@ tag=${screen}
   echo "quit"
 } > "$work/debug.txt"
 run debug 0 --answer yes --setup "$work/kept.sup" --mcu KQ51242 "$simulator" -c "SET LOGGING \"$work/debug.log\"" \
-  -c "LOAD example_c.abs" -c "SET BREAK weighted_sum" -c "SET WATCH sum" -c "SET WATCH s" -c "GO" -c "SHOW CALLS" \
-  -c "CANCEL LOGGING"
+  -c "LOAD example_c.abs" -c "SET BREAK weighted_sum" -c "SET WATCH sum" -c "SET WATCH s" -c "GO" -c "SHOW CALLS"
 shot_ok "dbgwin_c_break_$tag.png" "dbgwin_c_step1_$tag.png" "dbgwin_c_step2_$tag.png" "dbgwin_c_memory_$tag.png"
 
-# What the command window showed, as its log keeps it: the stop at the
+# What the command window showed, as its log (closed with the session)
+# keeps it: the stop at the
 # break and the call stack (at the function's entry its arguments are not
 # in their frame yet); the watch items kept with the set-up.
 for line in 'Break at weighted_sum\(H.FF8110\) by breakpoint' '^weighted_sum\(' '^main\(\)'; do
