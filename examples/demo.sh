@@ -1,10 +1,13 @@
 #!/bin/sh
 # `make demo`: builds the two example projects with the built tools in a
 # fresh folder of the build tree and shows what they made: the map lists,
-# the ROM ranges of the images when srec_info is there, and what the C
-# example left after its run on the simulator of its chip's core. It
-# fails when a step of either build or of the run fails or an image is
-# missing, so a broken example cannot pass for a demonstration; `make
+# the ROM ranges of the images when srec_info is there, what the C
+# example left after its run on the simulator of its chip's core, and the
+# transcript of a debugging session on it (dbgrun with c/debug.prc: a
+# break at a C function, the source line, the call stack, the locals, a
+# line step, a variable, the run to the end). It fails when a step of
+# either build, of the run or of the debugging session fails or an image
+# is missing, so a broken example cannot pass for a demonstration; `make
 # check` runs it as a test.
 BUILD=${BUILD:-build}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +17,7 @@ work=${DEMO_WORK:-$root/demo}
 # one this run failed to write.
 rm -rf "$work"
 mkdir -p "$work/c" && cp "$here/Makefile" "$here"/*.asm "$work/" &&
-  cp "$here/c/Makefile" "$here"/c/*.c "$here"/c/*.h "$here"/c/*.asm "$work/c/" || exit 1
+  cp "$here/c/Makefile" "$here"/c/*.c "$here"/c/*.h "$here"/c/*.asm "$here"/c/*.prc "$work/c/" || exit 1
 make --no-print-directory -C "$work" M513="$root" || { echo "*** demo: the example project did not build"; exit 1; }
 for f in example.abs example.mhx example.hex; do
   [ -s "$work/$f" ] || { echo "*** demo: $f was not written"; exit 1; }
@@ -44,6 +47,14 @@ average=$(value 3)
 grep -q '^until __exit go .* cause=5 ' "$work/c/run.out" && [ -n "$sum" ] ||
   { cat "$work/c/run.out"; echo "*** demo: the C example's run did not reach _exit"; exit 1; }
 
+# The debugging session: every line of debug.prc must run (dbgrun ends
+# with 1 when one shows an error), and it must stop where it says.
+make --no-print-directory -s -C "$work/c" M513="$root" debug > "$work/c/debug.out" 2>&1 &&
+  grep -q '^Break at weighted_sum(' "$work/c/debug.out" &&
+  grep -q '^Break at filter\.c\$5(' "$work/c/debug.out" &&
+  grep -q '^Break at __exit(' "$work/c/debug.out" ||
+  { cat "$work/c/debug.out"; echo "*** demo: debugging the C example failed"; exit 1; }
+
 echo
 sed -n '/Mapping List/,/Symbol List/p' "$work/example.mp1" | sed '$d'
 sed -n '/Mapping List/,/Symbol List/p' "$work/c/example_c.mp1" | sed '$d'
@@ -58,3 +69,10 @@ echo
 echo "demo: the images are $work/example.mhx and $work/example.hex,"
 echo "      and of the C example $work/c/example_c.mhx and $work/c/example_c.hex"
 echo "demo: the C example ran to _exit on the simulator: sum $sum, average $average, port 0 $port"
+echo
+echo "demo: debugging the C example with dbgrun and c/debug.prc:"
+cat "$work/c/debug.out"
+if [ -x "$root/bin/dbgwin" ]; then
+  echo "demo: the same session in the debugger window program:" \
+    "(cd $work/c && $root/bin/dbgwin --mcu KQ51242 $(set -- $("$root/bin/ccrun" --print-simulator KQ51242) && echo "$1") debug.prc)"
+fi

@@ -90,7 +90,7 @@ while read -r range _ type _ _ _ _ name; do
   if [ "$start" -lt "$lo" ] || [ "$end" -gt "$hi" ]; then bad "C example: section $name at $range"; fi
 done < <(sed -n '/Mapping List/,/Symbol List/p' "$c/example_c.mp1" | grep -E '^[0-9A-F]{8}-[0-9A-F.]{8} ')
 grep -qE '^[0-9A-F]{8}-[0-9A-F]{8}  00000080  STACK ' "$c/example_c.mp1" || bad "C example: the stack is not 128 bytes"
-symbol() { awk -v n="$1" '$NF == n || $NF == "@" n { print substr($1, 1, 8) }' "$c/example_c.mp1"; }
+symbol() { awk -v n="$1" '$1 ~ /^[0-9A-F]{8}/ && ($NF == n || $NF == "@" n) { print substr($1, 1, 8) }' "$c/example_c.mp1"; }
 section() { awk -v n="$1" '$NF == n { print substr($1, 1, 8) }' "$c/example_c.mp1"; }
 bytes "$c/example_c.mhx" | sort > "$scratch/image"
 start=$(symbol __start)
@@ -111,6 +111,13 @@ fi
 # 12 - 9 + 200 + 49 - 105 + 110 + 27 + 1 = 285, over the 32 of the weights.
 grep -q '^demo: the C example ran to _exit on the simulator: sum 285, average 8, port 0 8$' "$good.out" ||
   bad "C example's run: $(grep 'C example ran' "$good.out")"
+# The debugging transcript: the program counter at the entry after LOAD,
+# the C function's frame with its arguments, a local after the step and
+# the sum at the end.
+for line in ' IP = FF8000' 'Break at weighted_sum\(H.FF8110\) by breakpoint' 'weighted_sum\(000190,FF81B0,0008\)' \
+  'n = H.0008' 's = H.0000' 'sum = H.011D'; do
+  grep -qE "^$line\$" "$good.out" || bad "debugging transcript: no line '$line'"
+done
 
 # failing NAME FILE SED WHAT PATTERN...: the demo of the sources with FILE
 # changed by the sed script SED must fail, and its output hold a line of
@@ -136,6 +143,10 @@ failing broken main.asm 's/^done:   BRA     done/done:   BRA     nowhere/' "a br
 # forbids: the check's warning stops the link under -cwno.
 failing hazard main.asm 's/^done:   BRA     done/        MOV     I:0A0H, #90H\ndone:   BRA     done/' \
   "a standby hazard" '^\*\*\* W137[89]L: .*main.asm:'
+# A debugging step that fails (a break at a name the program lacks): the
+# demo shows the transcript and fails.
+failing bad_break c/debug.prc 's/^SET BREAK weighted_sum$/SET BREAK no_such_function/' "a failing debugging step" \
+  '^> SET BREAK no_such_function$' '^\*\*\* demo: debugging the C example failed'
 # A broken C source: the demo fails at the compiler and says so.
 failing broken_c c/filter.c 's/return s;/return s/' "a broken C source" \
   'filter.c\([0-9]*\) E[0-9]*C: syntax error' '^\*\*\* demo: the C example did not build'

@@ -13,6 +13,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
+#include "common/ui/qt/printing.h"
 #include "common/ui/qt/text.h"
 #include "platform/paths.h"
 #include "platform/spawn.h"
@@ -133,7 +134,7 @@ void MainWindow::register_commands() {
     view_->model().on_initial_update();
     setWindowTitle(ui::qt::text(ids::kWindowTitle));
   });
-  app_.on_command(ids::kPrintSetup, [] {});
+  app_.on_command(ids::kPrintSetup, [this] { ui::qt::print_setup(this); });
   for (int i = 0; i < kRecentFiles; ++i)
     app_.on_command(ids::kRecentFirst + i, [this, i] {
       if (static_cast<size_t>(i) < recent_.paths().size()) open_document_file(recent_.paths()[static_cast<size_t>(i)]);

@@ -71,10 +71,12 @@ answer dialog 105 ok shot $shots/ramview_colour_dialog.png
 command 32782
 answer dialog 104 ok shot $shots/ramview_search_dialog.png
 command 32774
+answer dialog 57606 cancel shot $shots/ramview_print_setup.png
+command 57606
 quit
 EOF2
 run dialogs 0 "$work/trace.srl"
-shot_ok ramview_channel_dialog.png ramview_colour_dialog.png ramview_search_dialog.png
+shot_ok ramview_channel_dialog.png ramview_colour_dialog.png ramview_search_dialog.png ramview_print_setup.png
 
 cat > "$work/sjis.txt" << EOF2
 shot $shots/ramview_sjis.png

@@ -1,9 +1,12 @@
 // The viewer's windows by control, offscreen: open, title and status
 // panes, panes per shown channel, keys and wheel, dialogs answered by the
 // test hook, greyed commands, a print to PDF.
+#include <cstdio>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -12,6 +15,7 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/help.h"
 #include "common/ui/qt/dialog.h"
+#include "common/ui/qt/printing.h"
 #include "log_fixture.h"
 #include "platform/registry_store.h"
 #include "ramview/model/ids.h"
@@ -161,6 +165,35 @@ class ViewTest : public QObject {
     for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
       if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
     QCOMPARE(pages, size_t{1});
+  }
+
+  // The paper the set-up chose is the paper of the next print; a cancel
+  // keeps it.
+  void printSetupChoosesThePaperOfTheNextPrint() {
+    QVERIFY(frame().open_document_file(log_));
+    auto orientation = [](int index) {
+      return [index](const ui::ModalUnderTest& d) {
+        static_cast<QWidget*>(d.widget)->findChild<QComboBox*>(QStringLiteral("orientation"))->setCurrentIndex(index);
+        return int(ui::kOk);
+      };
+    };
+    auto landscape = orientation(1);
+    answers_->modal(ui::qt::kPrintSetupId, landscape);
+    frame().command(id::kPrintSetup);
+    answers_->modal(ui::qt::kPrintSetupId, ui::kCancel);
+    frame().command(id::kPrintSetup);
+    const std::string pdf = scratch_->path("landscape.pdf");
+    answers_->file(pdf);
+    frame().command(id::kPrint);
+    const std::string bytes = scratch_->read("landscape.pdf");
+    const size_t box = bytes.find("/MediaBox [");
+    QVERIFY(box != std::string::npos);
+    double x0 = 0, y0 = 0, width = 0, height = 0;
+    QCOMPARE(std::sscanf(bytes.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &width, &height), 4);
+    QVERIFY2(width > height, bytes.substr(box, 40).c_str());
+    // Back to the paper the other prints expect.
+    answers_->modal(ui::qt::kPrintSetupId, orientation(0));
+    frame().command(id::kPrintSetup);
   }
 
   void helpAndTheAboutBox() {

@@ -33,6 +33,7 @@ void note_line(const std::string& line) {
   // The message lines: "*** E4...", "*** F9..." fail a run; "*** W1" is a
   // notice.
   if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_line() = true;
+  if (line.rfind("*** F", 0) == 0) run_state().fatal_line = line;
 }
 
 // A question asked again and again (a target that never reports its
@@ -114,8 +115,12 @@ inline constexpr uintptr_t kEndDebugging = 13, kEndProgram = 255;
 // host after the line, as the IDE would close.
 intptr_t main_window(const ide::HostNotice& notice) {
   if (notice.message == ide::kNoticeStopped) UxDebProgramStopped(static_cast<int>(notice.lparam));
-  if (notice.message == ide::kNoticeStatus && (notice.wparam == kEndDebugging || notice.wparam == kEndProgram))
+  if (notice.message == ide::kNoticeStatus && (notice.wparam == kEndDebugging || notice.wparam == kEndProgram)) {
     run_state().exit_requested = true;
+    // Not an EXIT the user typed: the module gave up the session after a
+    // fatal message (a boot-ROM image that is gone, a lost target).
+    if (!run_state().fatal_line.empty()) run_state().session_lost = true;
+  }
   return 1;
 }
 

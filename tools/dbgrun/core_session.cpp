@@ -38,20 +38,16 @@ bool open_core_session(std::string& error) {
   if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())
     core->SetModuleDirectory(work_setup()->module_dir());
   ReadyForInitInstance();
+  // The chip the command line names is the one the target selects before
+  // it opens, as a project's chip would be.
+  if (CDebCore* core = DebGetCore(); core && run_state().options.chip)
+    core->SetHostChipType(chip_type_of_code(*run_state().options.chip));
   if (UxDebRunDbgStart(0) != 0) {
     error = "the session cannot open";
     end_core_session();
     return false;
   }
   if (CDebCore* core = DebGetCore()) core->setup().environment().command_echo = run_state().options.echo ? 1 : 0;
-  // The chip the command line names replaces the one the target opened
-  // with, as the chip set-up applies it.
-  if (const std::optional<int32_t> chip = run_state().options.chip) {
-    McuSetup s{};
-    s.chip = *chip;
-    s.chip_only = true;
-    mcu_chip_set(&s);
-  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The execution timer's lines and its scale.
 #include <string>
 
+#include "debugger/engine/errors.h"
 #include "debugger/engine/timer/timer_texts.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/words.h"
@@ -11,16 +12,22 @@ namespace {
 inline constexpr size_t kTimerLineSize = 96;
 using TimerText = int (*)(int, const WvdiTimerRecord*, char*, size_t);
 
+// A kind the target does not measure writes no line and leaves no
+// error: the report stays whole and the run's status follows it.
 void say_timer_line(TimerText text, int which, const WvdiTimerRecord& t, const char* label = "") {
   char line[kTimerLineSize];
-  if (text(which, &t, line, sizeof line) > 0) say(std::string(label) + line);
+  const int32_t before = err_count();
+  const int written = text(which, &t, line, sizeof line);
+  if (written < 0)
+    while (err_count() > before) err_remove(err_count() - 1);
+  if (written > 0) say(std::string(label) + line);
 }
 
 }  // namespace
 
 // Time, cycle and step lines since initialisation and of the last
-// execution, then the cycle range of each; a kind the target does not
-// measure leaves its error.
+// execution, then the cycle range of each, for the kinds the target
+// measures.
 Outcome timer_directive(const Words& w) {
   if (w.size() != 1) return usage_of(w);
   WvdiTimerRecord t{};

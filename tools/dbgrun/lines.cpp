@@ -61,6 +61,7 @@ const std::string& directive_rest() { return directive_text; }
 
 void run_core_line(const std::string& line) {
   RunState& s = run_state();
+  s.fatal_line.clear();
   const Words words = split_words(line);
   if (!words.empty() && words[0][0] == '.') {
     if (UxDebIsExecuting()) {

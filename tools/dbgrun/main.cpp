@@ -4,7 +4,7 @@
 // process's engine, and command lines through the module's interpreter)
 // and ends the session.
 //
-//   dbgrun [--chip N] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] [--param TEXT]... TARGET [-c LINE]... [FILE]
+//   dbgrun [--chip CODE] [--answer yes|no] [--abort N] [--stop-after N] [--link serial|usb] [--no-echo] [--param TEXT]... TARGET [-c LINE]... [FILE]
 //
 // TARGET is a set-up file (".sup") or a module (NAME.so in the tool
 // root's bin/, or a path). The -c lines run first, then FILE as a
@@ -12,7 +12,9 @@
 // when it has no extension). Exit code 0; 1 when a line showed an error
 // or fatal message; 2 when the module or the session cannot open; 3 when
 // an interrupt (SIGINT, SIGTERM) ended the run, which runs no later line,
-// or standard output could not be written.
+// when standard output could not be written, or when the module ended the
+// session on a fatal message (the lines after it do not run). --help
+// prints the usage and exits 0.
 #include <unistd.h>
 
 #include <csignal>
@@ -39,6 +41,8 @@ RunState& run_state() {
 }
 
 namespace {
+
+inline constexpr int kExitSessionLost = 3;
 
 int usage(const std::string& why) {
   std::fprintf(stderr, "dbgrun: %s\n%s\n", why.c_str(), kUsage);
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
   RunState& s = run_state();
   std::string error;
   if (!parse_options(argc, argv, s.options, error)) return usage(error);
+  if (s.options.help) {
+    std::printf("%s\n", kUsage);
+    return 0;
+  }
   // FILE is checked under the name BATCH will open, its default
   // extension added.
   if (!s.options.file.empty() && ::access(batch_file_name(s.options.file.c_str()).c_str(), R_OK) != 0)
@@ -96,5 +104,10 @@ int main(int argc, char** argv) {
   if (!s.options.file.empty() && !s.exit_requested && !frame::aborted()) run_unechoed(batch_line(s.options));
   end_core_session();
   if (take_failure()) s.failed = true;
+  if (s.session_lost) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "dbgrun: the debug session ended after %s\n", s.fatal_line.c_str());
+    return run_end(kExitSessionLost);
+  }
   return run_end(s.failed ? 1 : 0);
 }

@@ -1,5 +1,7 @@
 #include "tools/dbgrun/options.h"
 
+#include "debugger/engine/target/mcu_setup.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -19,12 +21,13 @@ bool count_of(const char* text, long& out) {
   return true;
 }
 
-// A chip code, decimal or with 0x hexadecimal.
+// A chip code the targets report (64, 66, 68, 70 or 80), decimal or
+// with 0x hexadecimal.
 bool chip_of(const char* text, int32_t& out) {
   char* end = nullptr;
   errno = 0;
   const long n = std::strtol(text, &end, 0);
-  if (errno || end == text || *end || n < 0 || n > 0xFFFF) return false;
+  if (errno || end == text || *end || n < 0 || n > 0xFFFF || chip_type_of_code(int32_t(n)) < 0) return false;
   out = static_cast<int32_t>(n);
   return true;
 }
@@ -93,7 +96,7 @@ bool take_param(const char* v, Options& o) {
 }
 
 constexpr cap::Row kOptionRows[] = {
-    valued<take_chip>("-chip", "--chip takes a chip code"),
+    valued<take_chip>("-chip", "--chip takes a chip code: 64, 66, 68, 70 or 80"),
     valued<take_answer>("-answer", "--answer takes yes or no"),
     valued<take_abort>("-abort", "--abort takes a poll number from 1"),
     valued<take_stop_after>("-stop-after", "--stop-after takes a poll count from 1"),
@@ -109,6 +112,10 @@ constexpr cap::Row kOptionRows[] = {
 bool parse_options(int argc, char** argv, Options& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
+    if (a == "--help") {
+      out.help = true;
+      return true;
+    }
     if (a == "--no-echo") {
       out.echo = false;
       continue;

@@ -12,7 +12,8 @@ namespace dbgrun {
 inline constexpr int32_t kLinkUsb = 2;
 
 struct Options {
-  std::optional<int32_t> chip;
+  bool help = false;
+  std::optional<int32_t> chip;  // a chip code
   bool answer_yes = false;
   long abort_from = 0;  // the progress box aborts from this poll of it on; 0 never
   long stop_after = 0;  // it aborts from this poll within a run wait on; 0 never
@@ -30,6 +31,8 @@ struct RunState {
   Options options;
   bool failed = false;          // a line left an error or could not run
   bool exit_requested = false;  // EXIT: the host ends after the current line
+  std::string fatal_line;       // the current line's last fatal message
+  bool session_lost = false;    // the module ended the session on a fatal message
 };
 
 RunState& run_state();

@@ -4,14 +4,16 @@
 // command window and runs FILE as a procedure file; then a person (or the
 // UI script M513_UI_SCRIPT names) goes on until the window closes.
 //
-//   dbgwin [--chip N] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
+//   dbgwin [--chip CODE] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
 //
 // A -c line ".terminal TEXT" (with \r, \n and \t) or ".terminal-binary
 // FORMAT VALUE" plays another module feeding the terminal window through
 // the module's exports.
 //
 // Exit code 0; 1 when a line showed an error or fatal message; 2 when the
-// command line is wrong or the module or the session cannot open.
+// command line is wrong or the module or the session cannot open; 3 when
+// the module ended the session on a fatal message. --help prints the
+// usage and exits 0.
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/core.h"
 #include "debugger/engine/commands/session_handlers.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/core/windows/window_list.h"
@@ -68,6 +71,8 @@ bool run_host_line(const std::string& line) {
 
 namespace {
 
+inline constexpr int kExitSessionLost = 3;
+
 int usage(const std::string& why) {
   std::fprintf(stderr, "dbgwin: %s\n%s\n", why.c_str(), dbgwin::kUsage);
   return 2;
@@ -80,6 +85,10 @@ int main(int argc, char** argv) {
   dbgwin::Options options;
   std::string error;
   if (!dbgwin::parse_options(argc, argv, options, error)) return usage(error);
+  if (options.help) {
+    std::printf("%s\n", dbgwin::kUsage);
+    return 0;
+  }
   if (!options.file.empty() && ::access(batch_file_name(options.file.c_str()).c_str(), R_OK) != 0)
     return usage("cannot read " + options.file);
   QApplication app(argc, argv);
@@ -97,6 +106,10 @@ int main(int argc, char** argv) {
     if (!ended) dbgwin::end_session();
     ended = true;
   });
+  // The typed lines are echoed in the command window, as the console
+  // host echoes them; CMD ECHO turns it off.
+  if (CDebCore* core = DebGetCore()) core->setup().environment().command_echo = 1;
+  window.open_default_windows(!dbgwin::setup_kept_windows());
   // The typed lines need the command window; one the set-up reopened
   // keeps its place in the window order.
   if (CDebKindHolder* command = DebKindHolder(kKindCommand); command && !command->FindDocument(nullptr))
@@ -118,5 +131,9 @@ int main(int argc, char** argv) {
   }
   dbgwin::set_output_sink(nullptr);
   (void)status;
+  if (!window.session_lost().empty()) {
+    std::fprintf(stderr, "dbgwin: the debug session ended after %s\n", window.session_lost().c_str());
+    return kExitSessionLost;
+  }
   return window.failed() ? 1 : 0;
 }

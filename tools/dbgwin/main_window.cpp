@@ -9,15 +9,23 @@
 #include "tools/dbgwin/ide_stand_ins.h"
 #include "tools/dbgwin/main_window.h"
 #include "tools/dbgwin/menu_texts.h"
+#include "tools/dbgwin/menus.h"
 #include "tools/dbgwin/window_commands.h"
+#include "debugger/windows/bases/kinds/placement.h"
+#include "debugger/windows/window_menu.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QAction>
+#include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -35,56 +43,29 @@ namespace dbgwin {
 namespace {
 
 // The host notices' codes (0x500) the main window acts on.
-inline constexpr uintptr_t kNoticeCommands = 1, kNoticePortChanged = 4, kNoticeRecentFile = 9,
+inline constexpr uintptr_t kNoticeCommands = 1, kNoticePortChanged = 4, kNoticeRunStarted = 6, kNoticeRecentFile = 9,
                            kNoticeCommandText = 11, kNoticeEndDebugging = 13, kNoticeEndProgram = 255;
 // Bit 0 of a port notice: the port writes numbers as text, not characters.
 inline constexpr uintptr_t kPortAsText = 1;
 inline constexpr int kPumpMs = 10, kMonitorDefaultMs = 1000;
-inline constexpr int kStatusPanes = 6;
+inline constexpr int kStatusPanes = 6, kStatusTextPane = 3;
 
-// dbgwin's own menu bar and its texts.
-inline constexpr int kMenuBar = 2011;
-
-// The layer's tables of the module's menus, made once from the core's
-// command map.
-struct MenuTables {
-  std::vector<ui::StringEntry> strings;
-  std::vector<ui::CommandInfo> commands;
-  std::vector<ui::MenuEntry> entries;
-  std::vector<int> ids;
+// Lets the pointer rest on a greyed entry of the menus, so that the status
+// bar tells why it is greyed.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* result) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, result);
+  }
 };
 
-MenuTables& menu_tables() {
-  static MenuTables t;
-  if (!t.entries.empty()) return t;
-  using K = ui::MenuEntry::Kind;
-  DialogMenuTables dialogs{t.strings, t.commands, t.entries, t.ids};
-  t.entries.push_back({K::kPopup, 0, kTextFile});
-  DbgwinAddFileDialogEntries(dialogs);
-  t.entries.push_back({K::kCommand, kCmdExit, 0});
-  t.entries.push_back({K::kEnd, 0, 0});
-  t.commands.push_back({kCmdExit, kTextExit, kTextExit, nullptr, nullptr, 0, false});
-  DbgwinAddEditMenu(dialogs);
-  for (auto [where, text] : {std::pair{kInDebugWindows, kTextDebugWindows}, std::pair{kInDebugMenu, kTextDebug},
-                             std::pair{kInSetupMenu, kTextSetup}}) {
-    t.entries.push_back({K::kPopup, 0, text});
-    for (const MenuCommandText* c : DebModuleMenu(where)) {
-      t.entries.push_back({K::kCommand, c->id, 0});
-      // The caption in the language of the texts, whichever it is.
-      const char* caption = DebCommandCaption(c->id);
-      t.strings.push_back({c->id, caption, caption});
-      t.commands.push_back({c->id, c->id, c->id, nullptr, nullptr, 0, false});
-      t.ids.push_back(c->id);
-    }
-    t.entries.push_back({K::kEnd, 0, 0});
-  }
-  DbgwinRegisterMenuTexts();
-  DbgwinRegisterDialogMenuTexts();
-  ui::register_strings(t.strings);
-  ui::register_commands(t.commands);
-  ui::register_menu({kMenuBar, t.entries});
-  return t;
-}
+// Most of the screen, leaving its edges to the desktop.
+inline constexpr int kScreenShare = 90;
+
+// How many windows the work area holds.
+int frames_of(const QMdiArea& area) { return static_cast<int>(area.subWindowList().size()); }
 
 }  // namespace
 
@@ -97,10 +78,14 @@ MainWindow::MainWindow(const Options& options)
   output_ = new QPlainTextEdit;
   output_->setObjectName("output");
   output_->setReadOnly(true);
-  auto* dock = new QDockWidget("Output", this);
-  dock->setObjectName("output_dock");
-  dock->setWidget(output_);
-  addDockWidget(Qt::BottomDockWidgetArea, dock);
+  output_dock_ = new QDockWidget("Output", this);
+  output_dock_->setObjectName("output_dock");
+  output_dock_->setWidget(output_);
+  addDockWidget(Qt::BottomDockWidgetArea, output_dock_);
+  // Nothing the debugger does here sends to the IDE's output window but the
+  // displayed strings and the requests to open files: the pane shows once
+  // one arrives.
+  output_dock_->hide();
   for (int p = 0; p < kStatusPanes; ++p) {
     auto* label = new QLabel(this);
     statusBar()->addPermanentWidget(label);
@@ -124,7 +109,28 @@ MainWindow::MainWindow(const Options& options)
   pump_.start(kPumpMs);
   connect(&monitor_, &QTimer::timeout, this, &MainWindow::monitor_tick);
   restart_monitor();
-  resize(1100, 800);
+  fit_to_screen();
+}
+
+void MainWindow::fit_to_screen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const QSize size(available.width() * kScreenShare / 100, available.height() * kScreenShare / 100);
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+}
+
+void MainWindow::open_default_windows(bool first_start) {
+  // The work area's size as the window shows it.
+  QCoreApplication::processEvents();
+  const QSize area = area_->viewport()->size();
+  DebSetArrangement(DebTiledArrangement(area.width(), area.height()));
+  if (!first_start) return;
+  for (const ArrangedPlace& p : DebTiledArrangement(area.width(), area.height())) {
+    if (p.kind == kKindSource) continue;
+    if (CDebKindHolder* holder = DebKindHolder(p.kind); holder && !holder->FindDocument(nullptr))
+      holder->OpenWindow({}, nullptr);
+  }
 }
 
 MainWindow::~MainWindow() {
@@ -137,21 +143,59 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::build_menus() {
-  const MenuTables& t = menu_tables();
+  register_menus();
   app_.on_command(kCmdExit, [this] { close(); });
   DbgwinOnDialogCommands(app_);
-  for (int id : t.ids)
-    app_.on_command(id, [id] { OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr); });
+  for (int id : menu_commands()) {
+    auto run = [this, id] {
+      if (is_window_entry(id)) run_window_entry(id);
+      else OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
+    };
+    app_.on_command(id, run, [this, id](ui::CommandState& state) {
+      std::string status;
+      update_menu_command(id, state, status);
+      if (actions_) actions_->action(id)->setStatusTip(ui::qt::text(status));
+    });
+  }
   actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&app_}); });
   actions_->build_menu_bar(this, kMenuBar);
+  auto* style = new MenuStyle;
+  style->setParent(this);
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setStyle(style);
+}
+
+void MainWindow::run_window_entry(int id) {
+  const int before = frames_of(*area_);
+  QMdiSubWindow* active = area_->activeSubWindow();
+  bool shown = false;
+  if (id == kCmdShowSource) shown = DebShowSourceAtPc() != 0;
+  else shown = DebRunWindowCommand(*area_, id);
+  if (!shown) OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
+  // A window kind this program has opens or comes to the front; say so
+  // when nothing came of the entry (a dialog still to come in this program).
+  if (frames_of(*area_) == before && area_->activeSubWindow() == active && !shown)
+    statusBar()->showMessage(ui::qt::text(format_text(kTextOpenedNothing, plain_caption(id))));
 }
 
 void MainWindow::command(int id) {
+  if (is_window_entry(id)) {
+    run_window_entry(id);
+    if (actions_) actions_->schedule_update();
+    return;
+  }
   if (area_ && DebRunWindowCommand(*area_, id)) return;
   if (actions_) actions_->run(id);
 }
 
+void MainWindow::show_running(bool running) {
+  if (running) statusBar()->showMessage(ui::qt::text(ui::text(kTextRunning)));
+  else statusBar()->clearMessage();
+  if (actions_) actions_->schedule_update();
+}
+
 void MainWindow::output(const std::string& text) {
+  if (text.empty()) return;
+  output_dock_->show();
   QTextCursor c(output_->document());
   c.movePosition(QTextCursor::End);
   c.insertText(ui::qt::text(text));
@@ -165,6 +209,7 @@ void MainWindow::note_shown(const std::string& text) {
   for (size_t nl = piece_.find('\n'); nl != std::string::npos; nl = piece_.find('\n', from)) {
     const std::string line = piece_.substr(from, nl - from);
     if (line.rfind("*** E", 0) == 0 || line.rfind("*** F", 0) == 0) failed_ = true;
+    if (line.rfind("*** F", 0) == 0) fatal_line_ = line;
     from = nl + 1;
   }
   piece_.erase(0, from);
@@ -174,10 +219,13 @@ intptr_t MainWindow::notice(const ide::HostNotice& n) {
   switch (n.message) {
     case ide::kNoticeStopped:
       UxDebProgramStopped(static_cast<int>(n.lparam));
+      show_running(false);
       restart_monitor();
       break;
     case ide::kNoticeStatusText:
-      statusBar()->showMessage(ui::qt::text(n.text.value_or("")));
+      // The run's status text has the pane the module gives it at a stop;
+      // the note that the target runs stays beside it.
+      if (n.text) set_pane_text(kStatusTextPane, *n.text);
       break;
     case ide::kNoticeStatus:
       switch (n.wparam & 0xFF) {
@@ -194,8 +242,17 @@ intptr_t MainWindow::notice(const ide::HostNotice& n) {
           break;
         case kNoticeRecentFile: output("recent " + n.text.value_or("") + "\n"); break;
         case kNoticeCommandText: note_shown(n.text.value_or("")); break;
+        case kNoticeRunStarted: show_running(true); break;
         case kNoticeEndDebugging:
         case kNoticeEndProgram:
+          // Not an EXIT typed: the module gave the session up after a
+          // fatal message, which the host tells before it closes.
+          if (!fatal_line_.empty()) {
+            session_lost_ = fatal_line_;
+            const std::string told = format_text(kTextSessionEnded, fatal_line_);
+            statusBar()->showMessage(ui::qt::text(told));
+            if (!options_.answer_yes) ui::message_box(told, ui::Icon::kError, ui::Buttons::kOk);
+          }
           end_requested_ = true;
           QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
           break;
@@ -250,6 +307,7 @@ void MainWindow::command_line(const std::string& line) {
 }
 
 void MainWindow::type_line(const std::string& line) {
+  fatal_line_.clear();
   CDebKindHolder* holder = DebKindHolder(kKindCommand);
   if (!holder) return;
   if (!holder->FindDocument(nullptr)) holder->OpenWindow({}, nullptr);
@@ -257,8 +315,11 @@ void MainWindow::type_line(const std::string& line) {
   CCmnFrame* frame = doc ? frames_->FrameOf(*doc) : nullptr;
   auto* view = frame ? qobject_cast<CCmdView*>(frame->widget()) : nullptr;
   if (!view) return;
+  // A person types in the window in front; a stop the line makes may
+  // bring the source window before it again.
+  frames_->ActivateFrame(*doc);
   view->input()->setEditText(ui::qt::text(line));
-  view->enter_button()->click();
+  view->OnEnter();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

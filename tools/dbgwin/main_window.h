@@ -1,7 +1,8 @@
 // dbgwin's main window, standing for the IDE's: the work area the debug
-// windows open in, the output dock, the debugger's menus, the status bar,
-// the host notices the module sends and posts, and the monitoring timer
-// while the target runs.
+// windows open in, the output dock (shown once something is sent to it),
+// the debugger's menus, the status bar with the run's state, the host
+// notices the module sends and posts, and the monitoring timer while the
+// target runs.
 #pragma once
 
 // Before Qt's headers: the core's records have members Qt's keywords
@@ -20,6 +21,7 @@
 #include "common/ui/qt/actions.h"
 #include "tools/dbgwin/options.h"
 
+class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QPlainTextEdit;
@@ -38,9 +40,19 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
   // A line of an error or fatal message was shown since the start.
   bool failed() const { return failed_; }
   void note_shown(const std::string& text);
-  // The command window's input line takes the line and Enter runs it.
+  // The command window's input line takes the line and Return runs it.
   void type_line(const std::string& line);
   void command(int id);
+  // Sized to most of the screen it shows on, in its middle.
+  void fit_to_screen();
+  // The tiled arrangement of the work area for every window without a
+  // kept place; on a first start (no window the set-up kept) the code,
+  // data and command windows open in it, and the source window takes its
+  // place when the program counter first has a source line.
+  void open_default_windows(bool first_start);
+  // The fatal message after which the module ended the session; empty
+  // while none did.
+  const std::string& session_lost() const { return session_lost_; }
   bool end_requested() const { return end_requested_; }
   // Runs once as the window closes, while the debug windows still stand.
   void set_on_close(std::function<void()> f) { on_close_ = std::move(f); }
@@ -58,12 +70,15 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
  private:
   intptr_t notice(const ide::HostNotice& n);
   void build_menus();
+  void run_window_entry(int id);
+  void show_running(bool running);
   void monitor_tick();
   void restart_monitor();
 
   const Options& options_;
   QMdiArea* area_;
   QPlainTextEdit* output_;
+  QDockWidget* output_dock_;
   std::unique_ptr<QtFrameHost> frames_;
   // The active MDI child as the core's steps ask it.
   std::unique_ptr<CCodeViewQuery> code_view_;
@@ -76,6 +91,7 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
   bool end_requested_ = false;
   bool ended_ = false;
   std::string piece_;
+  std::string fatal_line_, session_lost_;
   std::function<void()> on_close_;
 };
 

@@ -4,13 +4,31 @@
 
 namespace {
 
-// The Japanese texts are compiled as Shift-JIS.
+// The Japanese texts are compiled as Shift-JIS. A command's prompt is
+// "prompt\ntool tip"; its menu text stands apart.
 const ui::StringEntry kTexts[] = {
     {kTextFile, "&File", "ﾌｧｲﾙ(&F)"},
     {kTextDebugWindows, "&Windows", "ﾃﾞﾊﾞｯｸﾞｳｨﾝﾄﾞｳ(&W)"},
     {kTextDebug, "&Debug", "ﾃﾞﾊﾞｯｸﾞ(&D)"},
     {kTextSetup, "&Setup", "ｾｯﾄｱｯﾌﾟ(&S)"},
-    {kTextExit, "E&xit\nExit", "終了(&X)\n終了"},
+    {kTextExit, "E&xit", "終了(&X)"},
+    {kTextExitPrompt, "Ends the debug session and closes dbgwin\nExit", "ﾃﾞﾊﾞｯｸﾞを終了して閉じます\n終了"},
+    {kTextSource, "&Source", "ｿｰｽ(&S)"},
+    {kTextSourcePrompt, "Shows the source file of the current program counter's line\nSource",
+     "ｶﾚﾝﾄPCの行のｿｰｽﾌｧｲﾙを表示します\nｿｰｽ"},
+    {kTextNoSession, "Not available: no debug session is open", "使用できません: ﾃﾞﾊﾞｯｸﾞ中ではありません"},
+    {kTextTargetRuns, "Not available while the target runs", "使用できません: MCU実行中です"},
+    {kTextOtherTarget, "Not offered on this target; it is offered on the %s", "このﾀｰｹﾞｯﾄでは使用できません(%s用)"},
+    {kTextNeedsKernel, "Not available: the program holds no real-time kernel",
+     "使用できません: ﾘｱﾙﾀｲﾑOSを含まないﾌﾟﾛｸﾞﾗﾑです"},
+    {kTextNotNow, "Not available now", "現在は使用できません"},
+    {kTextNotInProgram, "This window is not in this program yet", "このｳｨﾝﾄﾞｳはまだありません"},
+    {kTextOnEmulator, "emulator", "ｴﾐｭﾚｰﾀ"},
+    {kTextOnSimulator, "simulator", "ｼﾐｭﾚｰﾀ"},
+    {kTextOnMonitor, "monitor", "ﾓﾆﾀ"},
+    {kTextRunning, "The target runs", "MCU実行中"},
+    {kTextSessionEnded, "The debug session ended after %s", "ﾃﾞﾊﾞｯｸﾞを終了しました: %s"},
+    {kTextOpenedNothing, "%s: no window opened", "%s: ｳｨﾝﾄﾞｳは開きませんでした"},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/dbgwin/options.h"
 
+#include "debugger/engine/target/mcu_setup.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -28,11 +30,16 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
       }
       return argv[++i];
     };
+    if (a == "--help") {
+      out.help = true;
+      return true;
+    }
     if (a == "--chip") {
-      const char* v = value("a number");
+      const char* v = value("a chip code");
       int32_t n = 0;
       if (!v) return false;
-      if (!number(v, n)) return error = "bad chip number: " + std::string(v), false;
+      if (!number(v, n) || chip_type_of_code(n) < 0)
+        return error = "--chip takes a chip code: 64, 66, 68, 70 or 80", false;
       out.chip = n;
     } else if (a == "--mcu") {
       const char* v = value("an MCU name");

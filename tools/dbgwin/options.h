@@ -1,6 +1,6 @@
 // The command line of dbgwin:
 //
-//   dbgwin [--chip N] [--mcu NAME] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
+//   dbgwin [--chip CODE] [--mcu NAME] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,13 @@
 namespace dbgwin {
 
 inline constexpr const char* kUsage =
-    "usage: dbgwin [--chip N] [--mcu NAME] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]";
+    "usage: dbgwin [--chip CODE] [--mcu NAME] [--answer yes|no] [--setup FILE] TARGET [-c LINE]... [FILE]\n"
+    "       dbgwin --help\n"
+    "  --chip CODE  the chip code the target reports (64, 66, 68, 70 or 80), selected before the session starts";
 
 struct Options {
-  std::optional<int32_t> chip;
+  bool help = false;
+  std::optional<int32_t> chip;  // a chip code
   // The project's MCU: without one the session knows no chip, and a
   // simulator keeps only its smallest internal RAM mapped.
   std::string mcu;

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -18,6 +20,15 @@ namespace {
 
 inline constexpr char kSeries[] = "513";
 inline constexpr uint16_t kJapanese = 17, kEnglish = 9;
+// The main window's panes, left to right.
+inline constexpr int kPaneFirst = 0, kPaneKind = 1, kPaneSecond = 2, kPaneStatus = 3, kPanePointer = 5;
+
+inline constexpr char kFirstLayer[] = "Layer0=";
+
+std::string& session_setup() {
+  static std::string path;
+  return path;
+}
 
 std::unique_ptr<dbgrun::WorkSetup>& work_setup() {
   static std::unique_ptr<dbgrun::WorkSetup> w;
@@ -50,23 +61,32 @@ bool open_session(const Options& options, std::string& error) {
     if (!kept_setup(options.setup, setup, error)) return false;
     setup = std::filesystem::absolute(options.setup).string();
   }
+  session_setup() = setup;
   set_project(setup, current_dir(), options.mcu);
   InitDLL(ide_module_handle(), kSeries, debugger_language() == MessageLanguage::kEnglish ? kEnglish : kJapanese);
   if (CDebCore* core = DebGetCore(); core && !work_setup()->module_dir().empty())
     core->SetModuleDirectory(work_setup()->module_dir());
   ReadyForInitInstance();
+  // The status bar's panes by the host's numbers: the debug kind, the
+  // run's status text and the program counter (no power-on pane: no
+  // target of this program switches power).
+  SetStatusbar(nullptr, kPaneFirst, kPaneFirst, kPaneKind, kPaneSecond, kPaneStatus, kPanePointer);
+  // The chip the command line names is the one the target selects before
+  // it opens, as a project's chip would be.
+  if (CDebCore* core = DebGetCore(); core && options.chip) core->SetHostChipType(chip_type_of_code(*options.chip));
   if (UxDebRunDbgStart(0) != 0) {
     error = "the session cannot open";
     end_session();
     return false;
   }
-  if (const std::optional<int32_t> chip = options.chip) {
-    McuSetup s{};
-    s.chip = *chip;
-    s.chip_only = true;
-    mcu_chip_set(&s);
-  }
   return true;
+}
+
+bool setup_kept_windows() {
+  std::ifstream in(session_setup());
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(kFirstLayer, 0) == 0 && line.size() > std::strlen(kFirstLayer) && line.back() != '=') return true;
+  return false;
 }
 
 void end_session() {

@@ -12,5 +12,8 @@ namespace dbgwin {
 
 bool open_session(const Options& options, std::string& error);
 void end_session();
+// Whether the session's set-up file kept windows to open again (its
+// window list names one): a start without them is a first start.
+bool setup_kept_windows();
 
 }  // namespace dbgwin

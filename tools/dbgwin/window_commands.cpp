@@ -28,8 +28,8 @@ bool DebRunWindowCommand(QMdiArea& area, int id) {
     CDebKindHolder* holder = DebKindHolder(row.id);
     if (!holder || !holder->HasTemplate()) return false;
     // A watch window opens with the list the set-up keeps for it, which
-    // the module's own command hands over.
-    if (DebWatchNumber(row.id) >= 0)
+    // the module's own command hands over; an open one comes to the front.
+    if (DebWatchNumber(row.id) >= 0 && !holder->FindDocument(nullptr))
       OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr);
     else if (holder->OpenWindow({}, nullptr) != 1)
       return false;

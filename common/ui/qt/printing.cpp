@@ -1,6 +1,12 @@
 #include "common/ui/qt/printing.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPageLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -12,6 +18,14 @@ namespace ui::qt {
 
 namespace {
 
+// The page set-up chosen last, kept for the program's run as the printer
+// set-up of a Windows program is.
+QPageLayout& chosen_layout() {
+  static QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                            QPageLayout::Millimeter);
+  return layout;
+}
+
 bool render_all(QPrinter& printer, const PrintJob& job) {
   QPainter p;
   if (!p.begin(&printer)) return false;
@@ -22,10 +36,75 @@ bool render_all(QPrinter& printer, const PrintJob& job) {
   return p.end();
 }
 
+// A dialog of these shown through the runner, so that tests answer it.
+int run_modal(QDialog& dialog, int template_id) {
+  ui::ModalRequest m;
+  m.template_id = template_id;
+  m.widget = &dialog;
+  m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
+  m.press = [&](int b) {
+    dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
+    return true;
+  };
+  return ui::runner().modal(m);
+}
+
+// The papers the set-up offers, the system's and PDF's alike.
+inline constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5,
+                                                    QPageSize::Letter, QPageSize::Legal};
+
+// The set-up as one small form of its own: Qt's page set-up dialog works
+// only with a system printer, and a machine without one prints to PDF.
+class PageSetupDialog : public QDialog {
+ public:
+  PageSetupDialog(const QPageLayout& layout, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Print Setup"));
+    paper_ = new QComboBox(this);
+    paper_->setObjectName(QStringLiteral("paper"));
+    for (QPageSize::PageSizeId id : kPapers) {
+      paper_->addItem(QPageSize::name(id), int(id));
+      if (layout.pageSize().id() == id) paper_->setCurrentIndex(paper_->count() - 1);
+    }
+    orientation_ = new QComboBox(this);
+    orientation_->setObjectName(QStringLiteral("orientation"));
+    orientation_->addItem(QStringLiteral("Portrait"), int(QPageLayout::Portrait));
+    orientation_->addItem(QStringLiteral("Landscape"), int(QPageLayout::Landscape));
+    orientation_->setCurrentIndex(layout.orientation() == QPageLayout::Landscape ? 1 : 0);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Paper:"), paper_);
+    form->addRow(QStringLiteral("&Orientation:"), orientation_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addWidget(buttons);
+    margins_ = layout.margins(QPageLayout::Millimeter);
+  }
+  QPageLayout chosen() const {
+    return QPageLayout(QPageSize(QPageSize::PageSizeId(paper_->currentData().toInt())),
+                       QPageLayout::Orientation(orientation_->currentData().toInt()), margins_,
+                       QPageLayout::Millimeter);
+  }
+
+ private:
+  QComboBox* paper_;
+  QComboBox* orientation_;
+  QMarginsF margins_;
+};
+
 }  // namespace
+
+bool print_setup(QWidget* parent) {
+  PageSetupDialog dialog(chosen_layout(), parent);
+  if (run_modal(dialog, kPrintSetupId) != ui::kOk) return false;
+  chosen_layout() = dialog.chosen();
+  return true;
+}
 
 bool print_to_pdf(const PrintJob& job, const QString& file) {
   QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(chosen_layout());
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
   printer.setDocName(job.title);
@@ -44,18 +123,11 @@ bool print(QWidget* parent, const PrintJob& job, bool direct) {
     return print_to_pdf(job, QString::fromLocal8Bit(file->c_str()));
   }
   QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(chosen_layout());
   printer.setDocName(job.title);
   if (!direct) {
     QPrintDialog dialog(&printer, parent);
-    ui::ModalRequest m;
-    m.template_id = kPrintDialogId;
-    m.widget = &dialog;
-    m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
-    m.press = [&](int b) {
-      dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
-      return true;
-    };
-    if (ui::runner().modal(m) != ui::kOk) return false;
+    if (run_modal(dialog, kPrintDialogId) != ui::kOk) return false;
   }
   return render_all(printer, job);
 }
@@ -63,15 +135,7 @@ bool print(QWidget* parent, const PrintJob& job, bool direct) {
 void preview(QWidget* parent, const PrintJob& job) {
   QPrintPreviewDialog dialog(parent);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* printer) { render_all(*printer, job); });
-  ui::ModalRequest m;
-  m.template_id = kPrintPreviewId;
-  m.widget = &dialog;
-  m.show = [&] { return dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
-  m.press = [&](int b) {
-    dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
-    return true;
-  };
-  ui::runner().modal(m);
+  run_modal(dialog, kPrintPreviewId);
 }
 
 }  // namespace ui::qt

@@ -19,9 +19,15 @@ struct PrintJob {
   std::function<void(QPainter&, QPrinter&, int page)> render;
 };
 
-// Template ids under which the runner shows the print and preview dialogs.
+// Template ids under which the runner shows the print set-up, print and
+// preview dialogs.
+inline constexpr int kPrintSetupId = 57606;
 inline constexpr int kPrintDialogId = 57607;
 inline constexpr int kPrintPreviewId = 57609;
+
+// The printer set-up: the paper, its orientation and margins every later
+// print and PDF of the program uses. False when cancelled.
+bool print_setup(QWidget* parent);
 
 // direct skips the print dialog. False when cancelled or failed.
 bool print(QWidget* parent, const PrintJob& job, bool direct);

@@ -78,6 +78,8 @@ class CDebDialogSet {
   // CreateAll makes it.
   static void RegisterMaker(Member m, Maker maker);
   static const char* NameOf(Member m);
+  // Whether a host shows the dialogs' windows at all.
+  bool has_host() const { return static_cast<bool>(host_); }
   // Shows a dialog by name through the host's hook.
   void ShowNamed(const char* name, Showing how, bool centred) {
     if (host_) host_(name, how, centred);

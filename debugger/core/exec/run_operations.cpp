@@ -1,5 +1,6 @@
 #include "debugger/core/exec/run_operations.h"
 
+#include "debugger/core/menu/watch_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/commands/run_operations.h"
 #include "debugger/engine/commands/run_settings.h"
@@ -8,6 +9,7 @@
 namespace {
 
 inline constexpr uint32_t kStartMasked = 1, kStartTrace = 2, kStartSkipInterrupt = 4;
+inline constexpr int32_t kWatchTypedMode = 2, kWatchNoExtra = -65534;
 
 RunSetup setup_of(const RunRequest& r) {
   RunSetup s;
@@ -37,7 +39,40 @@ int is_running() {
   return core ? core->IsTargetRunning() : 0;
 }
 
-constexpr RunOperations kOperations{run, is_running, nullptr, nullptr};
+// SET WATCH through the watch body the exported API uses: the window's
+// number, the radix and the element range as its attribute record, the
+// type as its type code, the display mode by the type (typed when one is
+// named).
+int watch_add(const WatchRequest& w) {
+  if (!w.expression || !*w.expression) return -1;
+  int32_t words[kWatchWordCount] = {};
+  words[kWatchWindowWord] = w.window;
+  words[kWatchExpandWord] = 1;
+  words[kWatchRadixWord] = w.radix;
+  words[kWatchFirstWord] = w.first;
+  words[kWatchSecondWord] = w.last;
+  words[kWatchExtra1Word] = kWatchNoExtra;
+  DebCmdRequest r;
+  r.flags = kRequestText | kRequestRecord;
+  r.text = w.expression;
+  r.record = words;
+  if (w.type >= 0) {
+    r.flags |= kRequestValue | kRequestValue3;
+    r.value = kWatchTypedMode;
+    r.value3 = w.type;
+  }
+  return DebCmdWatchAddItem(&r);
+}
+
+int watch_cancel(int32_t window, const char* expression) {
+  DebCmdRequest r;
+  r.flags = kRequestText | kRequestValue;
+  r.text = expression ? expression : "";
+  r.value = window;
+  return DebCmdWatchRemoveItem(&r);
+}
+
+constexpr RunOperations kOperations{run, is_running, watch_add, watch_cancel};
 
 }  // namespace
 

@@ -143,7 +143,31 @@ DEB_EXPORT uint16_t UxDebGetMemoryMon(uint32_t address, int* out, unsigned size,
 DEB_EXPORT uint16_t UxDebReadMemory(uint32_t address, int unit, int count, void* buffer);
 DEB_EXPORT int UxDebFillMemoryWithData(const DebFillRequest* request);
 
+// The active window: its selection (at most 2048 characters, its length
+// answered; out may be null), whether it is a debug or a source window
+// and what its edit commands can do, the project bar's page likewise,
+// and the performance window's copy.
+DEB_EXPORT int UxDebGetSelection(char* out);
+DEB_EXPORT int UxDebCheckActiveMDI();
+DEB_EXPORT int UxDebCheckActiveMDISource();
+DEB_EXPORT int UxDebCheckPaste();
+DEB_EXPORT int UxDebCheckProperty();
+DEB_EXPORT int UxDebCheckAllSelect();
+DEB_EXPORT int UxDebCheckPrjWinProperty();
+DEB_EXPORT int UxDebGetActivePfmWindow();
+DEB_EXPORT int UxDebPfmCopy();
+
 // Windows and files.
+DEB_EXPORT int UxDebFileLoadSource(const char* path, int line);
+DEB_EXPORT int UxDebFileLoadObject();
+// 1 when the active debug window was closed.
+DEB_EXPORT int UxDebFileClose();
+DEB_EXPORT int UxDebWindowRefresh();
+DEB_EXPORT int UxDebWindowRefreshAll();
+DEB_EXPORT int UxDebSetupFont();
+DEB_EXPORT int UxDebSetupColor();
+// The help file the command window's F1 opens.
+DEB_EXPORT void UxDebSetCommandHelpPath(const char* path);
 DEB_EXPORT void UxDebRefreshWindows();
 DEB_EXPORT int UxDebOpenSourceWindow(const char* path, int line);
 DEB_EXPORT int UxDebGetFirstSourceWindow();

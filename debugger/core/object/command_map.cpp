@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "debugger/core/bindings/binding.h"
 #include "debugger/core/object/command_table.h"
 #include "debugger/core/object/command_update.h"
 #include "debugger/core/object/core.h"
@@ -61,6 +62,35 @@ int DebIsCommandEnabled(int id) {
   if (listed(kCallClearCommands, id)) return call_func_active() ? 1 : 0;
   if (listed(kFunctionCallCommands, id)) return call_func_active() ? 0 : 1;
   return 1;
+}
+
+CommandAvailability DebCommandAvailability(int id) {
+  CommandAvailability a;
+  if (menu_cmd_index(id) < 0) return {CommandRefusal::kUnknown, 0};
+  const uint32_t word = menu_word(id);
+  CDebCore* core = DebGetCore();
+  const bool session = core && core->IsSessionOpen();
+  const int32_t type = DebInfoGetDebugType();
+  if (!session && (type == -1 ? !(word & kMenuWithoutTarget) : true)) return {CommandRefusal::kNoSession, 0};
+  if (DebIsCommandEnabled(id)) return a;
+  struct KindBits {
+    int32_t type;
+    uint32_t running, stopped;
+    uint8_t mask;
+  };
+  constexpr KindBits kKinds[] = {{kDebugEmulator, kMenuEmulator, kMenuEmulatorStopped, kCommandOnEmulator},
+                                 {kDebugSimulator, kMenuSimulator, kMenuSimulatorStopped, kCommandOnSimulator},
+                                 {kDebugMonitor, kMenuMonitor, kMenuMonitorStopped, kCommandOnMonitor}};
+  uint8_t offered = 0;
+  const KindBits* current = nullptr;
+  for (const KindBits& k : kKinds) {
+    if (word & (k.running | k.stopped)) offered |= k.mask;
+    if (k.type == type) current = &k;
+  }
+  if (!current || !(word & (current->running | current->stopped))) return {CommandRefusal::kOtherTarget, offered};
+  if (core && core->IsTargetRunning() && (word & current->stopped)) return {CommandRefusal::kRunning, offered};
+  if (word & kMenuNeedsKernel) return {CommandRefusal::kNeedsKernel, offered};
+  return {CommandRefusal::kNotNow, offered};
 }
 
 uint32_t DebControlBarOf(int id) {

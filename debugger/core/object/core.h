@@ -157,6 +157,13 @@ class CDebCore {
   // console host that names a module by its path sets its directory.
   std::string ModuleDirectory() const;
   void SetModuleDirectory(const std::string& dir) { module_dir_ = dir; }
+  // A chip type the host names in place of the project's (-1: none): the
+  // target selects it before it opens, as it would the project's.
+  void SetHostChipType(int32_t type) { host_chip_type_ = type; }
+  int32_t HostChipType() const { return host_chip_type_; }
+  // The help file the command window's help opens (the host names it).
+  const std::string& GetHelpFilePath() const { return help_file_path_; }
+  void SetHelpFilePath(const std::string& path) { help_file_path_ = path; }
   // The tool root above that directory, where the data files are.
   std::string ToolRoot() const;
 
@@ -216,6 +223,8 @@ class CDebCore {
   int16_t english_resources_ = 0;
   std::string target_dll_path_;
   std::string module_dir_;
+  int32_t host_chip_type_ = -1;
+  std::string help_file_path_;
   std::string series_text_;
   std::array<int, 7> customize_positions_{};
   std::unique_ptr<ide::MenuEntry> addin_menu_;

@@ -8,6 +8,7 @@
 #include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/boot_rom.h"
+#include "debugger/core/interp/command_output.h"
 #include "debugger/core/object/file_commands.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
@@ -304,7 +305,8 @@ int CDebCore::OpenTarget() {
   CallWvdiEnvSetModePin(reinterpret_cast<void*>(static_cast<intptr_t>(CallUviManGetDebModePin())));
   // The target selects the project's chip before it opens: its checks
   // at the open (the emulators' monitor version) depend on the chip.
-  const McuSetup chip = mcu_info_.ToSetup();
+  McuSetup chip = mcu_info_.ToSetup();
+  if (host_chip_type_ >= 0) chip.chip = host_chip_type_;
   int result = dbg_open_target(type, chip.chip >= 0 ? &chip : nullptr);
   if (result == 0 && voltage_model(CallWvdiEnvGetMonitorID())) {
     if (volt_watch_apply() != 0) {
@@ -479,6 +481,9 @@ int CDebCore::InitSessionMembers(int flag) {
 
 int CDebCore::ExitSessionMembers() {
   DebShowPendingMessages();
+  // A log the session still writes ends with it: what it wrote is kept,
+  // not dropped with the half-written work file.
+  DebCommandLog().close();
   int result = 0;
   if (batch_runner_.Exit() != 0 || var_table_.Exit() != 0 || interpreter_.Exit() != 0) result = -1;
   messages_.SetOutput(0);

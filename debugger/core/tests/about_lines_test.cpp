@@ -4,6 +4,9 @@
 #include <string>
 
 #include "debugger/core/object/about_lines.h"
+#include "debugger/core/object/core.h"
+#include "debugger/core/object/service_texts.h"
+#include "debugger/core/tests/host_fixture.h"
 
 namespace {
 
@@ -32,6 +35,38 @@ TEST(BootRomVersion, IsTheDataOfTheImagesHeaderRecord) {
 TEST(AboutLines, WithoutASessionOnlyTheProductLine) {
   EXPECT_EQ(DebAboutLineCount(), 1);
   EXPECT_EQ(DebAboutLine(0), "V3QN-16 Family Meridax Duzidazed V00L00");
+}
+
+}  // namespace
+
+namespace {
+
+using fixture::HostFixture;
+
+class ServiceTexts : public HostFixture {};
+
+// The name of an interrupt source, cut to the caller's length; a source
+// the MCU's information does not name is reserved.
+TEST_F(ServiceTexts, AnItemIsNamedByTheMcuOrReserved) {
+  ASSERT_NE(DebGetCore(), nullptr);
+  DebGetCore()->mcu_info().ReadVectorNames("11:INT0", "");
+  char name[32];
+  EXPECT_EQ(DebGetItemName(11, name, sizeof name - 1), 4);
+  EXPECT_STREQ(name, "INT0");
+  EXPECT_EQ(DebGetItemName(11, name, 3), 3);
+  EXPECT_STREQ(name, "INT");
+  EXPECT_EQ(DebGetItemName(12, name, sizeof name - 1), 15);
+  EXPECT_STREQ(name, "System reserved");
+}
+
+TEST_F(ServiceTexts, TheSystemLinesAreTheInformationLines) {
+  char line[2049] = "old";
+  EXPECT_EQ(DebGetSystemLineCount(), 1);
+  EXPECT_EQ(DebGetSystemLine(0, line), 0);
+  EXPECT_EQ(std::string(line), DebAboutLine(0));
+  EXPECT_EQ(DebGetSystemLine(1, line), -1);
+  EXPECT_STREQ(line, "");
+  EXPECT_EQ(DebGetSystemLine(-1, line), -1);
 }
 
 }  // namespace

@@ -119,6 +119,23 @@ TEST_F(MenuCommands, RemovingFromAStoredListTakesTheWholeNameOnly) {
   EXPECT_TRUE(stored(1).empty());
 }
 
+// The command language's SET WATCH and CANCEL WATCH reach the same
+// bodies: a closed window's stored list takes the item in its form, with
+// the type a qualifier names.
+TEST_F(MenuCommands, SetAndCancelWatchFileTheItemsOfTheWindowTheyName) {
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->interpreter().Execute("SET WATCH sum"), 0);
+  ASSERT_EQ(core->interpreter().Execute("SET WATCH /WORD count, 2"), 0);
+  ASSERT_EQ(stored(0).size(), 1u);
+  EXPECT_EQ(stored(0)[0].rfind("[sum],", 0), 0u) << stored(0)[0];
+  ASSERT_EQ(stored(1).size(), 1u);
+  EXPECT_EQ(stored(1)[0].rfind("[count],2", 0), 0u) << "typed mode: " << stored(1)[0];
+  ASSERT_EQ(core->interpreter().Execute("CANCEL WATCH sum"), 0);
+  EXPECT_TRUE(stored(0).empty());
+  ASSERT_EQ(core->interpreter().Execute("CANCEL WATCH /ALL 2"), 0);
+  EXPECT_TRUE(stored(1).empty());
+}
+
 TEST_F(MenuCommands, ADoubleByteNameIsComparedWhole) {
   // The second byte of 0x82 0x5D is "]": it does not end the name.
   const std::string name = "a\x82\x5D";

@@ -51,6 +51,19 @@ TEST_F(Session, OpensOnTheFastSimulatorAndEndsWritingTheEnvironment) {
   EXPECT_NE(saved.find("Virtual CPU File=Wv513f3.dll"), std::string::npos) << saved;
 }
 
+// A log still open when the session ends keeps what it wrote.
+TEST_F(Session, TheEndKeepsTheLogTheSessionWrote) {
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartSession(0, write_setup("sim.sup", kSimulatorSetup).c_str()), 0) << box_texts();
+  const std::string log = dir_ + "session.log";
+  ASSERT_EQ(core->interpreter().Execute(("SET LOGGING \"" + log + "\"").c_str()), 0);
+  core->interpreter().Execute("SHOW REGISTER PC");
+  EXPECT_EQ(core->EndSession(), 0);
+  const std::string kept = read_file(log);
+  EXPECT_NE(kept.find("SHOW REGISTER PC"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("PC = "), std::string::npos) << kept;
+}
+
 TEST_F(Session, TheInterruptSimulationsAreTheMcusInterrupts) {
   ide_->mcu_type = "KQ51242";  // a row that leaves the count to the family (32)
   CDebCore* core = DebGetCore();

@@ -133,6 +133,32 @@ TEST_F(Availability, TheObjectWindowNeedsTheKernelsTaskDebugSymbol) {
   for (int id : {35458, 35459, 35460, 35461}) EXPECT_FALSE(on.count(id)) << id;
 }
 
+// Why a command is greyed, as a host tells its user: the reasons follow
+// the rule's own order.
+TEST_F(Availability, TheRefusalNamesWhatTheCommandWaitsFor) {
+  using R = CommandRefusal;
+  EXPECT_EQ(DebCommandAvailability(35400).refusal, R::kNoSession);
+  EXPECT_EQ(DebCommandAvailability(35572).refusal, R::kNone) << "0x207 runs without a target";
+  EXPECT_EQ(DebCommandAvailability(35999).refusal, R::kUnknown);
+  start(kSimulator);
+  load(std::string(M513_CORE_PROGRAMS) + "/runs.abs");
+  EXPECT_EQ(DebCommandAvailability(35440).refusal, R::kNone) << "the trace is offered on the simulator";
+  const CommandAvailability sequence = DebCommandAvailability(35546);
+  EXPECT_EQ(sequence.refusal, R::kOtherTarget);
+  EXPECT_EQ(sequence.offered_on, kCommandOnEmulator);
+  EXPECT_EQ(DebCommandAvailability(35472).offered_on, kCommandOnEmulator);
+  EXPECT_EQ(DebCommandAvailability(35490).refusal, R::kNeedsKernel);
+  EXPECT_EQ(DebCommandAvailability(35613).refusal, R::kNotNow) << "no call to clear";
+}
+
+TEST_F(Availability, ARunningTargetRefusesWhatWaitsForAStop) {
+  start_emulator(0, "WvdiExecReadStatusMCU 0 0=10\n");
+  go();
+  EXPECT_EQ(DebCommandAvailability(35200).refusal, CommandRefusal::kRunning);
+  EXPECT_EQ(DebCommandAvailability(35202).refusal, CommandRefusal::kNone);
+  EXPECT_EQ(DebCommandAvailability(35703).refusal, CommandRefusal::kOtherTarget) << "the port sheet is the simulator's";
+}
+
 // The session's start reads the event mode too: each case keeps one mode.
 // In modes 0 and 1 the boxes show the engine's text; in another mode they
 // are off and keep their text, which only a full disable of the bars

@@ -140,9 +140,9 @@ class Walk {
     }
     auto done = [&](size_t at) { pos = base + at; };
     if (it.kind() == kind_end && !it.is_list()) {
-      // Arguments after a form that takes none (CANCEL BREAK/ALL 1) are
-      // too many parameters, as the handlers' own checks call them.
-      if (!text.empty()) return err_push(4);
+      // Text after a form that takes none (CANCEL BREAK /ALL 1) is a
+      // syntax error, decided here before any handler sees the line.
+      if (!text.empty()) return err_push(3);
       done(0);
       return 0;
     }

@@ -89,7 +89,7 @@ inline constexpr cmd_alt kAltSetSequence[] = {
 };
 
 inline constexpr cmd_alt kAltShowCoverage[] = {
-    alt_row("STATUS", 1, desc<"text~">()),
+    alt_row("STATUS", 1, desc<"end">()),
     alt_row("INSTRUCTION", 1, desc<"value~ | addrR!~">()),
     alt_row("SOURCE", 1, desc<"lineR~ | value~ | addrR!~">()),
     alt_row("MODULE", 1, desc<"{numR; num} | {string; num}">()),
@@ -149,7 +149,7 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {3, 1, quals<"0:/DISPLAY|/NODISPLAY">(), nullptr, desc<"rest">()},  // CALL
     {4, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"name*128">()},  // CANCEL ALIAS
     {5, 2, quals<"0:/ALL 1:/DATAWATCH">(), kAltAllEnd, desc<"num*128">()},  // CANCEL BREAK
-    {7, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addrR~">()},  // CANCEL COVERAGE
+    {7, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"addrR">()},  // CANCEL COVERAGE
     {8, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num*128">()},  // CANCEL DATABREAK
     {10, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num?*2">()},  // CANCEL DATATRACEAREA
     {11, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"num?*8">()},  // CANCEL EVENT
@@ -274,7 +274,7 @@ inline constexpr cmd_syntax kCmdSyntax[] = {
     {163, 0, nullptr, nullptr, nullptr},  // SHOW PATH
     {164, 2, quals<"0:/TIME|/STATUS|/COUNT|/AREA 1:/ALL">(), kAltShowPerformance, desc<"num | num num num num">()},  // SHOW PERFORMANCE
     {165, 0, nullptr, nullptr, nullptr},  // SHOW RADIX
-    {166, 1, quals<"0:/ALL">(), nullptr, desc<"reg~">()},  // SHOW REGISTER
+    {166, 1, quals<"0:/ALL">(), kAltAllEnd, desc<"reg~">()},  // SHOW REGISTER
     {167, 0, nullptr, nullptr, nullptr},  // SHOW RUNMODE
     {168, 0, nullptr, nullptr, nullptr},  // SHOW SAMPLING
     {169, 0, nullptr, nullptr, nullptr},  // SHOW SBREAK

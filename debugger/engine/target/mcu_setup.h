@@ -54,6 +54,23 @@ struct McuSetup {
 // Chips the set-up treats apart.
 inline constexpr int32_t kChip64 = 64, kChip66 = 66, kChip68 = 68, kChip70 = 70, kChip80 = 80;
 
+// The chip type the target's chip selection takes and the chip code the
+// target reports from then on; types 2 and 3 give the same code.
+struct ChipTypeRow {
+  int32_t type;
+  int32_t code;
+};
+inline constexpr ChipTypeRow kChipTypes[] = {
+    {0, kChip68}, {1, kChip70}, {2, kChip64}, {3, kChip64}, {4, kChip66}, {5, kChip80},
+};
+// The first type whose code is `code`; -1 for a code no type gives.
+constexpr int32_t chip_type_of_code(int32_t code) {
+  for (const ChipTypeRow& r : kChipTypes)
+    if (r.code == code) return r.type;
+  return -1;
+}
+static_assert(chip_type_of_code(kChip64) == 2 && chip_type_of_code(0x50) == 5 && chip_type_of_code(5) == -1);
+
 int mcu_chip_set(const McuSetup* setup);
 // The bitwise OR of every target result (0 when all succeeded); the
 // record is remembered.

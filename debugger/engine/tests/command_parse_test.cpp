@@ -38,7 +38,17 @@ TEST(CommandParse, Lines) {
       {"SET LOGGING \"a;b.txt\"", "code=108 quals= args=\"a;b.txt\""},
       {"SHOW MEMORY 1000 ; x", "code=156 quals= args=addr 001000"},
       {"CANCEL BREAK /ALL", "code=5 quals=0:3 args="},
-      {"CANCEL BREAK /ALL 3", "error 4"},
+      {"CANCEL BREAK /ALL 3", "error 3"},
+      // The parser decides the forms without arguments before a handler
+      // runs: text after them is a syntax error, a missing required
+      // address too few parameters.
+      {"SHOW REGISTER /ALL PC", "error 3"},
+      {"SHOW REGISTER /ALL", "code=166 quals=0:3 args="},
+      {"CANCEL DATABREAK /ALL 2", "error 3"},
+      {"SHOW COVERAGE /STATUS 1", "error 3"},
+      {"SHOW COVERAGE /STATUS", "code=141 quals=0:91 args="},
+      {"CANCEL COVERAGE", "error 5"},
+      {"CANCEL COVERAGE 100..1FF", "code=7 quals= args=addr 000100..0001FF"},
       {"CANCEL BREAK 1,2,3", "code=5 quals= args=num 1; num 2; num 3"},
       {"CANCEL BREAK 10", "code=5 quals= args=num 10"},
       {"CANCEL BREAK 1,,3", "error 5"},
@@ -212,8 +222,9 @@ TEST(CommandParse, EveryRowParsesItsFirstSyntax) {
     EXPECT_EQ(parse(line.c_str()).substr(0, code.size()), code) << line;
     if (!b.longer.empty()) {
       std::string longer = words + " " + b.longer;
-      // Text after the last item, or after a form that takes none, is too many.
-      EXPECT_EQ(parse(longer.c_str()), "error 4") << longer;
+      // Text after the last item is too many; after a form that takes
+      // none, a syntax error.
+      EXPECT_EQ(parse(longer.c_str()), s->descriptor == desc<"end">() ? "error 3" : "error 4") << longer;
     }
   }
   EXPECT_EQ(rows, 170);

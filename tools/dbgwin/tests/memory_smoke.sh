@@ -81,7 +81,10 @@ shot_ok dbgwin_memory.png
   echo "shot $shots/dbgwin_memory_wd513s1.png"
   echo "quit"
 } > direct.txt
-run direct 0 --answer yes Wd513s1 -c "SET MEMORY 0 = H'4D, H'45, H'4D, H'4F, H'52, H'59"
+# A kept layout of the command window alone: the first start's register
+# window would read the register banks past this map's end.
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wd513s1.dll\r\nMonitor Load=0\r\n[Window]\r\nFlag=Enable\r\nLayer0=1007,\r\n' > direct.sup
+run direct 0 --answer yes --setup "$work/direct.sup" Wd513s1 -c "SET MEMORY 0 = H'4D, H'45, H'4D, H'4F, H'52, H'59"
 shot_ok dbgwin_memory_wd513s1.png
 
 exit "$fail"

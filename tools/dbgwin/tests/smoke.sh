@@ -44,6 +44,13 @@ shot_ok dbgwin_reopened.png
 after=$(grep "^CommandSize=" kept.sup | tr -d "\r")
 [ "$before" = "$after" ] || { echo "the command window moved: $before, then $after"; fail=1; }
 
+# The chip code 80 selects the chip with the boot ROM before the session
+# starts; an image gone when a map clear loads it again ends the session
+# on its fatal message, which the run tells, with 3.
+printf 'quit\n' > lost.txt
+run lost 3 --answer yes --chip 80 Wv513f3 -c "SET MAP 300..3FF" -c "CMD BOOTROM_CPUNAME=NOSUCH" -c "CANCEL MAP 300..3FF"
+grep -q '^dbgwin: the debug session ended after \*\*\* F9205S: ' lost.out || { echo "the end was not told"; cat lost.out; fail=1; }
+
 # A line that shows an error message ends the run with 1; the bad command
 # lines end it with 2 before any window shows.
 printf 'quit\n' > error.txt

@@ -77,7 +77,7 @@ TEST_F(AnalysisCommands, DataTraceAreasByModel) {
   ASSERT_EQ(run("CANCEL DATATRACEAREA"), 0u);
   ASSERT_EQ(run("SHOW DATATRACEAREA"), 0u);
   EXPECT_EQ(joined(), "         address  mask     access\ndata1  = none\ndata2  = none\n");
-  EXPECT_EQ(run("CANCEL DATATRACEAREA /ALL 1"), 4u);
+  EXPECT_EQ(run("CANCEL DATATRACEAREA /ALL 1"), 3u);
   open({kBase});
   EXPECT_EQ(run("SHOW DATATRACEAREA"), 1u);
 }

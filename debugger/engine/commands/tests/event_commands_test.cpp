@@ -69,7 +69,7 @@ TEST_F(AnalysisCommands, CancelDropsNumbersOutOfRangeAndSaysSo) {
   EXPECT_EQ(result(), 0);
   EXPECT_EQ(fake::calls("EvtCancel"), "EvtCancel(3)");
   EXPECT_EQ(joined(), "Not found\n");
-  EXPECT_EQ(run("CANCEL EVENT /ALL 3"), 4u);
+  EXPECT_EQ(run("CANCEL EVENT /ALL 3"), 3u);
 }
 
 TEST_F(AnalysisCommands, Model328SequencerEventsTakeTheLowestFreeSlot) {

@@ -135,6 +135,11 @@ void CCmdDoc::log_settings(CommandLog& log) {
   log.set_data(d.values[1] == 0 ? kLogCommands | kLogOutput : kLogCommands);
 }
 
+std::string CCmdDoc::HelpFile() const {
+  CDebCore* core = DebGetCore();
+  return core ? core->GetHelpFilePath() : std::string();
+}
+
 int CCmdDoc::Control(DebWindowRequest& r) {
   CommandLog& log = DebCommandLog();
   switch (r.kind) {

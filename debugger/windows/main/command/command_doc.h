@@ -61,6 +61,8 @@ class CCmdDoc : public CCmnDoc, public DebCmdOutputIf {
   // The help context of the input line's command word: 0 for an empty
   // line, -1 for an unknown word (its message printed).
   int32_t HelpContext(const std::string& input) const;
+  // The help file the contexts point into, as the host named it.
+  std::string HelpFile() const;
 
   const std::string& output_text() const { return out_.text(); }
   const std::vector<std::string>& history() const { return history_; }  // newest first

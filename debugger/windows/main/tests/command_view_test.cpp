@@ -51,6 +51,33 @@ TEST_F(CommandViewTest, ATypedLineAndEnterShowItsEchoAndOutputAndFileIt) {
   EXPECT_TRUE(view_->enter_button()->isEnabled());
 }
 
+// As a person types: the keys reach the combo box, which has the focus,
+// and Return or the keypad's Enter runs the line.
+TEST_F(CommandViewTest, ReturnOrTheKeypadsEnterAtTheInputRunsTheLine) {
+  core_->setup().environment().command_echo = 1;
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    view_->input()->setEditText(QString());
+    QTest::keyClicks(view_->input(), "CMD ECHO");
+    QTest::keyClick(view_->input(), key, modifiers);
+  }
+  const QString shown = view_->output()->toPlainText();
+  EXPECT_EQ(shown.count("CMD ECHO"), 2) << shown.toStdString();
+  EXPECT_EQ(view_->input()->count(), 2);
+}
+
+// The frame opens large enough for its whole form: the input line and the
+// Enter button lie inside it.
+TEST_F(CommandViewTest, TheDefaultFrameHoldsTheWholeInputLineAndItsButton) {
+  frame_->show();
+  QApplication::processEvents();
+  const QRect inside = frame_->contentsRect();
+  for (QWidget* w : {static_cast<QWidget*>(view_->input()), static_cast<QWidget*>(view_->enter_button())}) {
+    const QRect r(w->mapTo(frame_, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString() << " at " << r.x() << "," << r.y() << " "
+                                    << r.width() << "x" << r.height();
+  }
+}
+
 TEST_F(CommandViewTest, TheOutputFollowsTheDocumentsTrim) {
   for (int n = 0; n < 1000; ++n) DebCommandOutput(kOutLine, std::string(39, 'a' + n % 26));
   auto* doc = static_cast<CCmdDoc*>(DebKindHolder(kKindCommand)->FindDocument(nullptr));

@@ -1,6 +1,6 @@
-// Where frames open: saved places kept or dropped by the area's edges,
-// defaults from the kind's size, show states, the shared source place,
-// and the places through a set-up file and back.
+// Where frames open: kept places clamped to the area, the first start's
+// arrangement, a cascade of default sizes, show states, the shared source
+// place, and the places through a set-up file and back.
 #include <gtest/gtest.h>
 
 #include "debugger/windows/bases/kinds/placement.h"
@@ -16,50 +16,90 @@ class PlacementTest : public WindowsFixture {
 };
 
 inline constexpr int32_t kCharW = 8, kCharH = 16;
+inline constexpr FrameMetrics kMetrics{kCharW, kCharH};
 
-struct EdgeCase {
+struct ClampCase {
   const char* name;
   SetupRect saved;
-  int32_t area_w, area_h;
-  bool kept;
+  SetupRect placed;
 };
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
-class PlacementEdges : public PlacementTest, public ::testing::WithParamInterface<EdgeCase> {};
+class PlacementClamps : public PlacementTest, public ::testing::WithParamInterface<ClampCase> {};
 
-TEST_P(PlacementEdges, ACornerWithin20PixelsOfTheRightOrBottomEdgeIsDropped) {
-  const EdgeCase& c = GetParam();
+// A kept place wins over every default; where it reaches past the area
+// (a layout kept on a larger screen) it is moved in and, when larger than
+// the area, cut to it, so the whole frame stays in reach.
+TEST_P(PlacementClamps, AKeptPlaceIsMovedAndCutIntoTheArea) {
+  const ClampCase& c = GetParam();
   place(kKindCommand).rect = c.saved;
-  const FramePlacement p = DebPlaceFrame(kKindCommand, c.area_w, c.area_h, kCharW, kCharH);
-  if (c.kept) {
-    EXPECT_EQ(p.rect.left, c.saved.left);
-    EXPECT_EQ(p.rect.bottom, c.saved.bottom);
-  } else {
-    // The default: 60 characters by 20 lines at the corner, written back.
-    EXPECT_EQ(p.rect.left, 0);
-    EXPECT_EQ(p.rect.top, 0);
-    EXPECT_EQ(p.rect.right, 60 * kCharW);
-    EXPECT_EQ(p.rect.bottom, 20 * kCharH);
-    EXPECT_EQ(place(kKindCommand).rect, (SetupRect{0, 0, 60 * kCharW, 20 * kCharH}));
-  }
+  const FramePlacement p = DebPlaceFrame(kKindCommand, 1010, 800, kMetrics);
+  EXPECT_EQ((SetupRect{p.rect.left, p.rect.top, p.rect.right, p.rect.bottom}), c.placed);
   EXPECT_EQ(place(kKindCommand).used, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlacementEdges,
-                         ::testing::Values(EdgeCase{"left_1000_of_1010", {1000, 10, 1300, 200}, 1010, 800, false},
-                                           EdgeCase{"left_989_of_1010", {989, 10, 1300, 200}, 1010, 800, true},
-                                           EdgeCase{"top_780_of_800", {10, 780, 300, 900}, 1010, 800, false},
-                                           EdgeCase{"inside", {10, 20, 300, 200}, 1010, 800, true},
-                                           EdgeCase{"left_of_the_area", {-900, 10, -100, 200}, 1010, 800, false},
-                                           EdgeCase{"above_the_area", {10, -700, 300, -20}, 1010, 800, false},
-                                           EdgeCase{"partly_left", {-100, 10, 200, 200}, 1010, 800, true},
-                                           EdgeCase{"none_saved", {}, 1010, 800, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementClamps,
+                         ::testing::Values(ClampCase{"inside", {10, 20, 300, 200}, {10, 20, 300, 200}},
+                                           ClampCase{"past_the_right_edge", {1000, 10, 1300, 200}, {710, 10, 1010, 200}},
+                                           ClampCase{"past_the_bottom", {10, 780, 300, 900}, {10, 680, 300, 800}},
+                                           ClampCase{"left_of_the_area", {-900, 10, -100, 200}, {0, 10, 800, 200}},
+                                           ClampCase{"above_the_area", {10, -700, 300, -20}, {10, 0, 300, 680}},
+                                           ClampCase{"larger_than_the_area", {-50, -50, 1900, 1100}, {0, 0, 1010, 800}}));
+
+TEST_F(PlacementTest, WithoutAKeptPlaceTheArrangementThenACascadeOfDefaultSizes) {
+  DebSetArrangement(DebTiledArrangement(1000, 800));
+  const FramePlacement command = DebPlaceFrame(kKindCommand, 1000, 800, kMetrics);
+  EXPECT_EQ(command.rect, (FrameRect{0, 480, 550, 800}));
+  EXPECT_EQ(place(kKindCommand).rect, (SetupRect{0, 480, 550, 800})) << "written back";
+  // Kinds outside the arrangement: their default size (with what the frame
+  // adds, never below what the view needs), each one step further.
+  FrameMetrics m = kMetrics;
+  m.decoration_width = 10, m.decoration_height = 30;
+  m.min_height = 200;
+  const FramePlacement symbol = DebPlaceFrame(kKindSymbol, 1000, 800, m);
+  const FramePlacement memory = DebPlaceFrame(kKindMemory, 1000, 800, m);
+  EXPECT_EQ(symbol.rect, (FrameRect{100, 400, 100 + 60 * kCharW + 10, 400 + 200}));
+  EXPECT_EQ(memory.rect, (FrameRect{132, 432, 132 + 60 * kCharW + 10, 432 + 200}));
+  // A cascade that would leave the area starts again at its first step.
+  for (int i = 0; i < 40; ++i) {
+    const FramePlacement p = DebPlaceFrame(kKindWatch2, 1000, 800, m);
+    place(kKindWatch2).rect = {};
+    EXPECT_LE(p.rect.right, 1000);
+    EXPECT_LE(p.rect.bottom, 800);
+  }
+  DebSetArrangement({});
+}
+
+// The first start's windows cover the area without overlapping, none
+// at another's place.
+TEST(TiledArrangement, TilesTheAreaWithoutOverlap) {
+  for (auto [w, h] : {std::pair{1150, 660}, std::pair{1800, 940}, std::pair{640, 400}}) {
+    const std::vector<ArrangedPlace> tiles = DebTiledArrangement(w, h);
+    ASSERT_EQ(tiles.size(), 6u);
+    int64_t covered = 0;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      const FrameRect& a = tiles[i].rect;
+      EXPECT_GE(a.left, 0);
+      EXPECT_GE(a.top, 0);
+      EXPECT_LE(a.right, w);
+      EXPECT_LE(a.bottom, h);
+      covered += int64_t(a.width()) * a.height();
+      for (size_t j = i + 1; j < tiles.size(); ++j) {
+        const FrameRect& b = tiles[j].rect;
+        EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+            << tiles[i].kind << " and " << tiles[j].kind;
+      }
+    }
+    EXPECT_EQ(covered, int64_t(w) * h);
+  }
+  EXPECT_TRUE(DebTiledArrangement(0, 600).empty());
+}
 
 TEST_F(PlacementTest, AMinimisedOrMaximisedWindowOpensSoWithItsNormalRectangle) {
   for (int32_t state : {1, 2}) {
     place(kKindCommand).rect = {30, 40, 330, 240};
     place(kKindCommand).state = state;
-    const FramePlacement p = DebPlaceFrame(kKindCommand, 1000, 800, kCharW, kCharH);
+    const FramePlacement p = DebPlaceFrame(kKindCommand, 1000, 800, kMetrics);
     EXPECT_EQ(p.state, state);
     EXPECT_EQ(p.rect.left, 30);
     EXPECT_EQ(p.rect.bottom, 240);
@@ -68,20 +108,20 @@ TEST_F(PlacementTest, AMinimisedOrMaximisedWindowOpensSoWithItsNormalRectangle) 
 
 TEST_F(PlacementTest, SourceWindowsShareOnePlace) {
   DebSaveFrameRect(0x2000, {5, 6, 405, 306});
-  const FramePlacement a = DebPlaceFrame(0x2000, 1000, 800, kCharW, kCharH);
-  const FramePlacement b = DebPlaceFrame(0x2003, 1000, 800, kCharW, kCharH);
+  const FramePlacement a = DebPlaceFrame(0x2000, 1000, 800, kMetrics);
+  const FramePlacement b = DebPlaceFrame(0x2003, 1000, 800, kMetrics);
   EXPECT_EQ(a.rect.left, 5);
   EXPECT_EQ(b.rect.left, 5);
   EXPECT_EQ(b.rect.bottom, 306);
 }
 
 TEST_F(PlacementTest, AnUnknownKindGetsNoDefaultSize) {
-  const FramePlacement p = DebPlaceFrame(0x3000, 1000, 800, kCharW, kCharH);
+  const FramePlacement p = DebPlaceFrame(0x3000, 1000, 800, kMetrics);
   EXPECT_TRUE(p.rect.empty());
 }
 
 TEST_F(PlacementTest, PlacesGoThroughTheSetupFileAndAreIgnoredWhenTheSectionIsDisabled) {
-  DebPlaceFrame(kKindCommand, 1000, 800, kCharW, kCharH);  // marks the kind used
+  DebPlaceFrame(kKindCommand, 1000, 800, kMetrics);  // marks the kind used
   DebSaveFrameRect(kKindCommand, {11, 22, 333, 444});
   DebSaveFrameState(kKindCommand, 2);
   const std::string path = dir_ + "places.sup";

@@ -37,7 +37,7 @@ class ActivatingFrames : public WindowFrameHost {
  public:
   bool CreateFrame(CCmnDoc& doc) override {
     framed.push_back(doc.GetKind());
-    placed[doc.GetKind()] = DebPlaceFrame(doc.GetKind(), 4000, 4000, 8, 16, doc.GetName());
+    placed[doc.GetKind()] = DebPlaceFrame(doc.GetKind(), 4000, 4000, {8, 16}, doc.GetName());
     DebFrameActivated(doc.GetKind(), doc.GetName().c_str());
     return true;
   }

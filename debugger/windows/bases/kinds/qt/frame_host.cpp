@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMdiArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 #include "debugger/core/state/window_kinds.h"
 #include "debugger/windows/bases/kinds/placement.h"
@@ -11,6 +14,7 @@
 namespace {
 
 inline constexpr int kFixedFontPoints = 9;
+inline constexpr int kRowPadding = 2;
 
 std::map<int32_t, DebViewMaker>& view_makers() {
   static std::map<int32_t, DebViewMaker> all;
@@ -56,12 +60,27 @@ bool QtFrameHost::CreateFrame(CCmnDoc& doc) {
     font.setPointSize(kFixedFontPoints);
   }
   const QFontMetrics fm(font);
-  const int char_width = row && row->fixed_font ? fm.horizontalAdvance(QLatin1Char('0')) : fm.averageCharWidth();
-  const QSize viewport = area_.viewport()->size();
-  const FramePlacement place =
-      DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), char_width, fm.height(), doc.GetName());
+  FrameMetrics m;
+  m.char_width = row && row->fixed_font ? fm.horizontalAdvance(QLatin1Char('0')) : fm.averageCharWidth();
+  // A line of a tree or a grid takes a little more than the font's height.
+  m.char_height = fm.lineSpacing() + kRowPadding;
   frames_[&doc] = frame;
   area_.addSubWindow(frame);
+  // What the frame adds around its view, and the least its view needs
+  // (the command window's whole input line and button).
+  QStyleOptionTitleBar title;
+  title.initFrom(frame);
+  title.titleBarFlags = frame->windowFlags();
+  const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+  m.decoration_width = 2 * border;
+  m.decoration_height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame) + border;
+  const QSize least = view->minimumSizeHint().expandedTo(view->minimumSize());
+  if (least.isValid()) {
+    m.min_width = least.width() + m.decoration_width;
+    m.min_height = least.height() + m.decoration_height;
+  }
+  const QSize viewport = area_.viewport()->size();
+  const FramePlacement place = DebPlaceFrame(doc.GetKind(), viewport.width(), viewport.height(), m, doc.GetName());
   const FrameRect& r = place.rect;
   if (!r.empty()) frame->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
   if (place.state == 1)

@@ -57,9 +57,12 @@ CCmdView::CCmdView(CCmdDoc& doc, QWidget* parent) : QWidget(parent), doc_(&doc) 
   column->addWidget(output_, 1);
   column->addLayout(row);
   connect(enter_, &QPushButton::clicked, this, &CCmdView::OnEnter);
-  // Enter in the input line presses the Enter button. The key is taken
-  // before the line sees it: the combo box hands an ignored Return back to
+  // Return (and the keypad's Enter) in the input line presses the Enter
+  // button. The combo box has the focus and hands its keys to its line
+  // directly, so the key is taken at the combo box, and at the line for
+  // keys sent to it; the combo box would hand an ignored Return back to
   // its line, which would announce it twice.
+  input_->installEventFilter(this);
   input_->lineEdit()->installEventFilter(this);
   apply_font();
   output_->setPlainText(ui::qt::text(doc.output_text()));
@@ -160,7 +163,7 @@ void CCmdView::OnEnter() {
 }
 
 bool CCmdView::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == input_->lineEdit() && e->type() == QEvent::KeyPress) {
+  if ((watched == input_ || watched == input_->lineEdit()) && e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       enter_->click();
@@ -182,6 +185,7 @@ void CCmdView::keyPressEvent(QKeyEvent* e) {
     ui::HelpRequest r;
     r.kind = context == 0 ? ui::HelpRequest::Kind::kContents : ui::HelpRequest::Kind::kContext;
     r.context = static_cast<unsigned>(context);
+    r.file = doc_->HelpFile();
     ui::request_help(r);
   }
   e->accept();

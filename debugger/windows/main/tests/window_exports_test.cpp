@@ -1,0 +1,107 @@
+// The module's service calls on the active window, over windows of a
+// recording frame host: which window is active, what it answers about its
+// edit commands and its selection, the performance window's copy, and the
+// close of the active window; with no window active each answers "none".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "debugger/core/module/module_exports.h"
+#include "debugger/core/windows/window_list.h"
+#include "debugger/windows/main/source/source_holder.h"
+#include "debugger/windows/main/tests/windows_fixture.h"
+
+namespace {
+
+using fixture::WindowsFixture;
+
+// A window that answers every question of the edit commands and holds a
+// selection longer than the call hands out.
+class AnsweringDoc : public CCmnDoc {
+ public:
+  explicit AnsweringDoc(int32_t kind) : CCmnDoc(kind) {}
+  int Query(DebWindowQuery& q) override {
+    asked.push_back(q.code);
+    if (q.code == kQuerySelectionText) {
+      q.text = std::string(3000, 'x');
+      return 1;
+    }
+    return q.code == 26 || q.code == 11 || q.code == 35 ? 1 : 0;
+  }
+  int Control(DebWindowRequest& r) override {
+    controlled.push_back(r.kind);
+    return 1;
+  }
+  std::vector<int32_t> asked, controlled;
+};
+
+class WindowExports : public WindowsFixture {
+ protected:
+  void SetUp() override {
+    DebRegisterWindowHolders();
+    // An earlier test may have put a probe of its own in the source kind's place.
+    DebRegisterSourceHolder();
+    DebRegisterWindowKind(kKindPerformance, [](int32_t kind) {
+      return std::make_unique<CDebKindHolder>(kind, [](int32_t k) { return std::make_unique<AnsweringDoc>(k); });
+    });
+    WindowsFixture::SetUp();
+  }
+  void TearDown() override {
+    WindowsFixture::TearDown();
+    DebRegisterWindowKind(kKindPerformance, nullptr);
+  }
+  AnsweringDoc* performance() {
+    CDebKindHolder* h = DebKindHolder(kKindPerformance);
+    return h ? static_cast<AnsweringDoc*>(h->FindDocument(nullptr)) : nullptr;
+  }
+};
+
+TEST_F(WindowExports, NoActiveWindowAnswersNone) {
+  char text[8] = "old";
+  EXPECT_EQ(UxDebGetSelection(text), 0);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(UxDebGetSelection(nullptr), 0);
+  for (auto call : {UxDebCheckActiveMDI, UxDebCheckActiveMDISource, UxDebCheckPaste, UxDebCheckProperty,
+                    UxDebCheckAllSelect, UxDebCheckPrjWinProperty, UxDebGetActivePfmWindow, UxDebPfmCopy,
+                    UxDebFileClose, UxDebSetupFont})
+    EXPECT_EQ(call(), 0);
+}
+
+TEST_F(WindowExports, TheActiveWindowAnswersForItsKind) {
+  ASSERT_EQ(DebKindHolder(kKindPerformance)->OpenWindow({}, nullptr), 1);
+  list().Activate(kKindPerformance);
+  EXPECT_EQ(UxDebCheckActiveMDI(), 1);
+  EXPECT_EQ(UxDebCheckActiveMDISource(), 0);
+  EXPECT_EQ(UxDebGetActivePfmWindow(), 1);
+  EXPECT_EQ(UxDebCheckPaste(), 1);
+  EXPECT_EQ(UxDebCheckProperty(), 1);
+  EXPECT_EQ(UxDebCheckAllSelect(), 1);
+  ASSERT_NE(performance(), nullptr);
+  EXPECT_EQ(performance()->asked, (std::vector<int32_t>{26, 11, 35}));
+  // The selection is cut to 2048 characters; its length is the answer.
+  std::string out(3000, '\0');
+  EXPECT_EQ(UxDebGetSelection(out.data()), 2048);
+  EXPECT_EQ(std::string(out.c_str()), std::string(2048, 'x'));
+  EXPECT_EQ(UxDebPfmCopy(), 1);
+  EXPECT_EQ(performance()->controlled, std::vector<int32_t>{35540});
+  // Another window active: the performance window is still there to copy.
+  ASSERT_EQ(DebKindHolder(kKindSymbol)->OpenWindow({}, nullptr), 1);
+  list().Activate(kKindSymbol);
+  EXPECT_EQ(UxDebGetActivePfmWindow(), 0);
+  EXPECT_EQ(UxDebPfmCopy(), 1);
+}
+
+TEST_F(WindowExports, ASourceWindowIsTheSourceKindAndTheCloseTakesTheActiveWindow) {
+  const std::string file = write_setup("shown.c", "int x;\n");
+  ASSERT_NE(DebKindHolder(kKindSource), nullptr);
+  ASSERT_EQ(DebKindHolder(kKindSource)->OpenWindow(file, nullptr), 1);
+  list().Activate(kKindSource, file);
+  EXPECT_EQ(UxDebCheckActiveMDI(), 1);
+  EXPECT_EQ(UxDebCheckActiveMDISource(), 1);
+  EXPECT_EQ(UxDebGetActivePfmWindow(), 0);
+  EXPECT_EQ(UxDebFileClose(), 1);
+  EXPECT_EQ(DebKindHolder(kKindSource)->FindDocument(&file), nullptr);
+  EXPECT_EQ(UxDebFileClose(), 0) << "nothing active any more";
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// dbgwin's main window offscreen, over a session on the simulator and on
+// the scripted emulator: the Windows menu lists every window kind with
+// the entries greyed as the target kind asks and the reason on each, it
+// brings the chosen window to the front also while another is maximised,
+// and the windows a person opens from it never open at one place.
+#include <gtest/gtest.h>
+
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for their own.
+#include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/core.h"
+#include "debugger/windows/window_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "common/ui/model/resources.h"
+#include "platform/paths.h"
+#include "tests/scratch.h"
+#include "tools/dbgwin/ide_stand_ins.h"
+#include "tools/dbgwin/main_window.h"
+#include "tools/dbgwin/menus.h"
+#include "tools/dbgwin/session.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = m513_test::unique_dir("dbgwin_window_");
+    std::filesystem::create_directories(dir_);
+    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (window_) {
+      dbgwin::end_session();
+      dbgwin::set_output_sink(nullptr);
+      window_.reset();
+    }
+    unsetenv("M513_SCRIPTED_EMULATOR");
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(dir_);
+  }
+  // The program's start: the window shown on a screen's worth of area,
+  // the session opened, the first start's windows.
+  void start(const std::string& target) {
+    options_.target = target;
+    options_.answer_yes = true;
+    window_ = std::make_unique<dbgwin::MainWindow>(options_);
+    dbgwin::set_output_sink([this](const std::string& text) { window_->output(text); });
+    window_->resize(1200, 800);
+    window_->show();
+    std::string error;
+    ASSERT_TRUE(dbgwin::open_session(options_, error)) << error;
+    window_->open_default_windows(!dbgwin::setup_kept_windows());
+  }
+  void start_emulator() {
+    const std::string script = (dir_ / "emulator").string();
+    std::ofstream(script) << "WvdiEnvGetMonitorID 320\nWvdiEnvGetChip 64\n";
+    setenv("M513_SCRIPTED_EMULATOR", script.c_str(), 1);
+    start(M513_SCRIPTED_EMULATOR_MODULE);
+  }
+  QMenu* windows_menu() {
+    for (QAction* top : window_->menuBar()->actions())
+      if (top->menu() && top->text().remove('&') == "Windows") return top->menu();
+    return nullptr;
+  }
+  // The Windows menu as a person sees it after it opened: caption, state
+  // and the status bar's text for each entry.
+  struct Entry {
+    bool enabled;
+    std::string status;
+  };
+  std::map<std::string, Entry> entries() {
+    QMenu* menu = windows_menu();
+    std::map<std::string, Entry> out;
+    if (!menu) return out;
+    emit menu->aboutToShow();
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) out[a->text().remove('&').toStdString()] = {a->isEnabled(), a->statusTip().toStdString()};
+    return out;
+  }
+  QMdiArea* area() { return window_->area(); }
+  QMdiSubWindow* frame_titled(const QString& title) {
+    for (QMdiSubWindow* w : area()->subWindowList())
+      if (w->windowTitle() == title) return w;
+    return nullptr;
+  }
+
+  std::filesystem::path dir_;
+  dbgwin::Options options_;
+  std::unique_ptr<dbgwin::MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesNotOffer) {
+  start("Wv513f3");
+  const std::map<std::string, Entry> e = entries();
+  ASSERT_EQ(e.size(), DebWindowMenuItems().size());
+  for (const char* offered : {"Source", "Disassembly", "Registers", "Memory", "Local Variables", "Watch 1", "Command",
+                              "Symbols"})
+    EXPECT_TRUE(e.count(offered) && e.at(offered).enabled) << offered;
+  ASSERT_TRUE(e.count("Call Stack..."));
+  // Offered on the emulator only: greyed with the reason.
+  for (const char* emulator : {"Performance", "Real-time Memory", "RAM Checker", "Sequence"}) {
+    ASSERT_TRUE(e.count(emulator)) << emulator;
+    EXPECT_FALSE(e.at(emulator).enabled) << emulator;
+    EXPECT_NE(e.at(emulator).status.find("offered on the emulator"), std::string::npos)
+        << emulator << ": " << e.at(emulator).status;
+  }
+  EXPECT_NE(e.at("Objects").status.find("real-time kernel"), std::string::npos) << e.at("Objects").status;
+  // Offered on the simulator (its coverage too), but windows this program
+  // does not have.
+  for (const char* missing : {"Trace", "Coverage"}) {
+    EXPECT_FALSE(e.at(missing).enabled) << missing;
+    EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
+  }
+  EXPECT_EQ(e.at("Registers").status, "Registers") << "an offered entry shows its prompt";
+  // The host's own entry: its caption alone.
+  QStringList file;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->menu() && top->text().remove('&') == "File")
+      for (QAction* a : top->menu()->actions()) file << a->text().remove('&');
+  EXPECT_EQ(file, QStringList{"Exit"});
+}
+
+TEST_F(MainWindowTest, OnTheEmulatorItsOwnWindowsAreOfferedAndThePortWindowsAreNot) {
+  start_emulator();
+  const std::map<std::string, Entry> e = entries();
+  for (const char* window : {"Coverage", "Performance", "Real-time Memory", "RAM Checker", "Sequence"})
+    EXPECT_EQ(e.at(window).status, "This window is not in this program yet") << window;
+  EXPECT_TRUE(e.at("Disassembly").enabled);
+  EXPECT_TRUE(e.at("Registers").enabled);
+}
+
+// Chosen from the menu as a person chooses: the action's trigger.
+TEST_F(MainWindowTest, TheChosenWindowComesToTheFrontWhileAnotherIsMaximised) {
+  start("Wv513f3");
+  QMdiSubWindow* command = frame_titled("Command");
+  ASSERT_NE(command, nullptr);
+  command->showMaximized();
+  area()->setActiveSubWindow(command);
+  QMenu* menu = windows_menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  auto choose = [menu](const QString& caption) {
+    for (QAction* a : menu->actions())
+      if (a->text().remove('&') == caption) return a->trigger(), true;
+    return false;
+  };
+  for (auto [caption, title] : {std::pair{"Disassembly", "Disassembly"}, std::pair{"Registers", "Register"},
+                                std::pair{"Command", "Command"}}) {
+    ASSERT_TRUE(choose(caption)) << caption;
+    ASSERT_NE(area()->activeSubWindow(), nullptr) << caption;
+    EXPECT_EQ(area()->activeSubWindow()->windowTitle().toStdString(), title) << caption;
+    EXPECT_TRUE(area()->activeSubWindow()->isVisible()) << caption;
+  }
+}
+
+// A run that does not end by itself: while it runs the status bar says
+// so, the steps are greyed and the stop is offered, until the stop.
+TEST_F(MainWindowTest, ARunShowsThatTheTargetRunsUntilItStops) {
+  start("Wv513f3");
+  window_->type_line(std::string("LOAD \"") + M513_CORE_PROGRAMS + "/runs.abs\"");
+  auto state = [](int id) {
+    ui::CommandState s;
+    std::string status;
+    dbgwin::update_menu_command(id, s, status);
+    return s.enabled;
+  };
+  EXPECT_TRUE(state(35552));
+  EXPECT_FALSE(state(35570));
+  window_->command(35550);
+  for (int i = 0; i < 100 && !UxDebIsExecuting(); ++i) QTest::qWait(10);
+  ASSERT_TRUE(UxDebIsExecuting());
+  QTest::qWait(50);
+  EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), "The target runs");
+  EXPECT_FALSE(state(35552)) << "no step while it runs";
+  EXPECT_TRUE(state(35570)) << "the stop is offered";
+  window_->command(35570);
+  for (int i = 0; i < 200 && UxDebIsExecuting(); ++i) QTest::qWait(10);
+  QTest::qWait(50);
+  EXPECT_FALSE(UxDebIsExecuting());
+  EXPECT_NE(window_->statusBar()->currentMessage().toStdString(), "The target runs");
+  EXPECT_TRUE(state(35552));
+}
+
+TEST_F(MainWindowTest, TheFirstStartsWindowsAndEveryOneOpenedLaterHaveAPlaceOfTheirOwn) {
+  start("Wv513f3");
+  // The first start opened its tiled windows.
+  for (const char* title : {"Command", "Disassembly", "Register", "Local", "Watch 1"})
+    EXPECT_NE(frame_titled(title), nullptr) << title;
+  for (const WindowMenuItem& item : DebWindowMenuItems()) {
+    ui::CommandState state;
+    std::string status;
+    dbgwin::update_menu_command(item.command, state, status);
+    if (state.enabled) window_->command(item.command);
+  }
+  std::set<std::pair<int, int>> corners;
+  for (QMdiSubWindow* w : area()->subWindowList()) {
+    const QRect r = w->geometry();
+    EXPECT_TRUE(corners.insert({r.left(), r.top()}).second)
+        << w->windowTitle().toStdString() << " at " << r.left() << "," << r.top();
+    EXPECT_TRUE(area()->viewport()->rect().contains(r)) << w->windowTitle().toStdString();
+  }
+  EXPECT_GE(corners.size(), 7u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::set_argv0(argv[0]);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
