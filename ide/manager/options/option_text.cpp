@@ -1,5 +1,6 @@
 #include "ide/manager/options/option_text.h"
 
+#include <algorithm>
 #include <new>
 
 #include "ide/manager/setup/tool_paths.h"
@@ -56,7 +57,12 @@ std::string ManJoinOptionLines(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     if (end > from) {
       if (!joined.empty()) joined += ' ';
-      joined.append(text.substr(from, end - from));
+      const std::string_view line = text.substr(from, end - from);
+      joined.append(line);
+      // A line never goes on into the next: a quote left open (a
+      // hand-edited entry) closes at its end, so that the lines after it
+      // keep their options.
+      if (std::count(line.begin(), line.end(), '"') % 2 != 0) joined += '"';
     }
     from = end + 1;
   }

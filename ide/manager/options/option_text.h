@@ -32,7 +32,8 @@ inline bool ManQuotable(std::string_view name) { return name.find('"') == std::s
 int ManCopyIfFits(std::string& out, std::string_view pattern, size_t size);
 
 // The lines of an option text as one line: split at the line ends, empty
-// pieces dropped, joined with single blanks, blanks at the end trimmed.
+// pieces dropped, a quote left open closed at its line's end, joined with
+// single blanks, blanks at the end trimmed.
 std::string ManJoinOptionLines(std::string_view text);
 
 // A path of a quoted value with its quotes removed: both when it begins and
