@@ -172,9 +172,11 @@ int CToolOptionAsm::ParseOptions(std::string_view text) {
   v.defines = values(kAsmRecDefine);
   v.undefines = values(kAsmRecUndefine);
   v.includes.clear();
+  // A folder still holding a quote cannot be written in the quoted form
+  // the tool reads; only a hand-edited entry has one.
   for (const std::string& folder : values(kAsmRecInclude)) {
     std::string f = ManUnquoteValue(folder);
-    if (!f.empty()) v.includes.push_back(std::move(f));
+    if (!f.empty() && ManQuotable(f)) v.includes.push_back(std::move(f));
   }
   v.optimize_level = numeric_or_empty(a.Take(kAsmRecOptimize));
   v.fpu_channel = numeric_or_empty(a.Take(kAsmRecFpu));

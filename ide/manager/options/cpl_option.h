@@ -262,6 +262,7 @@ class CToolOptionCpl : public CToolOption {
   void TakeParsed(class ManOptionAnalysis& a);
   // The older texts' optimisation words become the four keywords.
   void ConvertOlderText();
+  void ConvertOptimisationWords();
   std::optional<std::string> Command(std::string_view build_info, std::string_view source,
                                      std::string_view option_file, std::string_view cpu_info_file, bool full);
   void AppendLanguagePiece(std::string& line) const;

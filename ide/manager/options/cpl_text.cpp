@@ -139,6 +139,13 @@ std::string CToolOptionCpl::RenderPreprocessOptions() {
 
 void CToolOptionCpl::ConvertOlderText() {
   if (!v_.keywords[kCplKwUnroll].empty()) return;
+  ConvertOptimisationWords();
+  // The schedule index reads the same switch as the schedule keyword:
+  // derived together, an entry written now reads back as it was.
+  ParseIndexed(kCplIdxSchedule, v_.keywords[kCplKwSchedule]);
+}
+
+void CToolOptionCpl::ConvertOptimisationWords() {
   const int s = GetSpeedSize();
   const int n = GetOptimizeLevel();
   const auto set = [&](int eopt, int unroll, int lib, int schedule) {
@@ -184,9 +191,11 @@ void CToolOptionCpl::TakeParsed(ManOptionAnalysis& a) {
   v_.defines = values(kCplRecDefine);
   v_.undefines = values(kCplRecUndefine);
   v_.includes.clear();
+  // A folder still holding a quote cannot be written in the quoted form
+  // the tool reads; only a hand-edited entry has one.
   for (const std::string& folder : values(kCplRecInclude)) {
     std::string f = ManUnquoteValue(folder);
-    if (!f.empty()) v_.includes.push_back(std::move(f));
+    if (!f.empty() && ManQuotable(f)) v_.includes.push_back(std::move(f));
   }
   // A level that is no number (a hand-edited entry) is dropped: the
   // compiler would refuse the option file.
@@ -206,7 +215,14 @@ void CToolOptionCpl::TakeParsed(ManOptionAnalysis& a) {
   v_.switch_g = a.Take(kCplRecG) ? 1 : 0;
   v_.switch_v = a.Take(kCplRecV) ? 1 : 0;
   v_.x_list.clear();
-  for (const std::string& names : values(kCplRecXList)) ManSplitAtAny(names, ",", v_.x_list);
+  // A function name of a hand-edited entry that is no word (a quote in
+  // it, a hyphen in front) would not read back as one: it is dropped.
+  for (const std::string& names : values(kCplRecXList)) {
+    std::vector<std::string> pieces;
+    ManSplitAtAny(names, ",", pieces);
+    for (std::string& name : pieces)
+      if (ManQuotable(name) && name[0] != '-') v_.x_list.push_back(std::move(name));
+  }
   const std::optional<std::string> xauto = a.Take(kCplRecXauto);
   v_.xauto_enabled = xauto ? 1 : 0;
   SetXautoValue(xauto.value_or(""));

@@ -58,7 +58,9 @@ std::string ManJoinOptionLines(std::string_view text) {
     if (end > from) {
       if (!joined.empty()) joined += ' ';
       const std::string_view line = text.substr(from, end - from);
-      joined.append(line);
+      // A tab separates words as a blank does; the values of a repeated
+      // option are kept apart by tabs, so none may hold one.
+      for (const char c : line) joined += c == '\t' ? ' ' : c;
       // A line never goes on into the next: a quote left open (a
       // hand-edited entry) closes at its end, so that the lines after it
       // keep their options.
@@ -71,12 +73,17 @@ std::string ManJoinOptionLines(std::string_view text) {
 }
 
 std::string ManUnquoteValue(std::string_view value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return std::string(value.substr(1, value.size() - 2));
-  // A quote left open took the rest of the text: the folder is what
-  // follows it.
-  if (!value.empty() && value.front() == '"' && value.find('"', 1) == std::string_view::npos)
-    return std::string(value.substr(1));
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    return std::string(value.substr(1, value.size() - 2));
   return std::string(value);
+}
+
+std::string ManBalancedValue(std::string_view value) {
+  std::string v(value);
+  // A plain word only holds an odd quote when it ran to the end of the
+  // text.
+  if (std::count(v.begin(), v.end(), '"') % 2 != 0) v += '"';
+  return v;
 }
 
 ManOptionAnalysis::ManOptionAnalysis(const ManOptEntry* table, size_t count) {
@@ -127,7 +134,7 @@ std::vector<std::string> ManSplitValues(std::string_view values) {
   while (from <= values.size()) {
     size_t tab = values.find('\t', from);
     if (tab == std::string_view::npos) tab = values.size();
-    if (tab > from) parts.emplace_back(values.substr(from, tab - from));
+    if (tab > from) parts.push_back(ManBalancedValue(values.substr(from, tab - from)));
     from = tab + 1;
   }
   return parts;

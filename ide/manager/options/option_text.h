@@ -32,13 +32,16 @@ inline bool ManQuotable(std::string_view name) { return name.find('"') == std::s
 int ManCopyIfFits(std::string& out, std::string_view pattern, size_t size);
 
 // The lines of an option text as one line: split at the line ends, empty
-// pieces dropped, a quote left open closed at its line's end, joined with
-// single blanks, blanks at the end trimmed.
+// pieces dropped, tabs made blanks, a quote left open closed at its line's
+// end, joined with single blanks, blanks at the end trimmed.
 std::string ManJoinOptionLines(std::string_view text);
 
-// A path of a quoted value with its quotes removed: both when it begins and
-// ends with one, the first alone when the quote was left open to the end.
+// A path of a quoted value without the quotes it begins and ends with.
 std::string ManUnquoteValue(std::string_view value);
+
+// A value written as it stands, with a quote left open closed at its end:
+// it reads back as the same one word.
+std::string ManBalancedValue(std::string_view value);
 
 // One analysis of a text against a tool's table, from the analyse to the
 // rest: which options it gives, with their values (the values of a
@@ -68,5 +71,5 @@ class ManOptionAnalysis {
   ManOptParser parser_;
 };
 
-// The tab-separated values of a repeated option.
+// The tab-separated values of a repeated option, each balanced.
 std::vector<std::string> ManSplitValues(std::string_view values);

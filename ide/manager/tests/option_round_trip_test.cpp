@@ -80,6 +80,9 @@ TEST_F(OptionRoundTrip, DamagedAssemblerEntries) {
       {"-g -g -w 1 -w 3", "-g\r\n-w 3\r\n", ""},
       {"-lexp MAYBE", "", "-lexp MAYBE"},
       {"stray words", "", "stray words"},
+      {"-D \"A B", "-D \"A B\"\r\n", ""},
+      {"-D A\t-g", "-g\r\n-D A\r\n", ""},
+      {"-I x\"y\" -I \"/ok\"", "-I \"/ok\"\r\n", ""},
   };
   for (const Case& c : cases) {
     CToolOptionAsmSeries a;
@@ -110,6 +113,9 @@ TEST_F(OptionRoundTrip, DamagedCompilerEntries) {
     EXPECT_EQ(o.GetWLevel() < 0 ? "" : std::to_string(o.GetWLevel()), c.w_level) << c.text;
     EXPECT_EQ(o.GetOtherOptions(), c.other) << c.text;
   }
+  CToolOptionCplSeries x;
+  ASSERT_EQ(x.ParseOptions("-O 2 -x ,-g,h,k\"l\""), 1);
+  EXPECT_EQ(x.GetXListText(), "h") << "names that would not read back as words are dropped";
   CToolOptionCplSeries o;
   ASSERT_EQ(o.ParseOptions("-xauto abc"), 1);
   EXPECT_EQ(o.GetXautoValue(), "30");
