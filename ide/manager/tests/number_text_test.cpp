@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/tests/recording_host.h"
 
 namespace {
 
@@ -166,6 +167,33 @@ TEST(ManNumberText, ListBoxExtentFollowsTheLongestItem) {
   box.list = {"ab", "/home/user/project/include", "x"};
   EXPECT_EQ(ManListBoxFitExtent(box), 8 * 26);
   EXPECT_EQ(box.extent, 8 * 26);
+}
+
+}  // namespace
+
+namespace {
+
+struct FolderHost : RecordingHost {
+  int browse_for_folder(const std::string& title, std::string& folder) override {
+    titles.push_back(title);
+    if (answer.empty()) return 0;
+    folder = answer;
+    return 1;
+  }
+  std::vector<std::string> titles;
+  std::string answer;
+};
+
+TEST(ManNumberText, FolderPickerIsTheHosts) {
+  FolderHost host;
+  host.language = kManLanguageEnglish;
+  std::string folder = "/kept";
+  EXPECT_EQ(ManBrowseForFolder(folder), 0);
+  EXPECT_EQ(folder, "/kept") << "cancelled";
+  host.answer = "/chosen dir";
+  EXPECT_EQ(ManBrowseForFolder(folder), 1);
+  EXPECT_EQ(folder, "/chosen dir");
+  EXPECT_EQ(host.titles, (std::vector<std::string>{"Select a folder.", "Select a folder."}));
 }
 
 }  // namespace
