@@ -2,6 +2,7 @@
 
 #include "ide/manager/options/asm_table.h"
 #include "ide/manager/options/number_text.h"
+#include "ide/manager/options/option_lists.h"
 #include "ide/manager/util/paths.h"
 
 namespace {
@@ -18,16 +19,6 @@ int level_of(const std::string& text) {
   return static_cast<int>(value & 0x7FFFFFFF);
 }
 
-bool in_list(const std::vector<std::string>& list, int index) {
-  return index >= 0 && static_cast<size_t>(index) < list.size();
-}
-
-// A folder written in double quotes, without them.
-std::string unquoted(std::string_view folder) {
-  if (folder.size() >= 2 && folder.front() == '"' && folder.back() == '"') folder = folder.substr(1, folder.size() - 2);
-  return std::string(folder);
-}
-
 const int32_t* as_int(const ManOptionValue& v) { return std::get_if<int32_t>(&v); }
 const std::string* as_text(const ManOptionValue& v) { return std::get_if<std::string>(&v); }
 const std::vector<std::string>* as_list(const ManOptionValue& v) { return std::get_if<std::vector<std::string>>(&v); }
@@ -37,6 +28,7 @@ const std::vector<std::string>* as_list(const ManOptionValue& v) { return std::g
 CToolOptionAsm::CToolOptionAsm() {
   table_ = kManAsmTable;
   record_count_ = kManAsmRecordCount;
+  patterns_ = &kManAsmFiles;
 }
 
 CToolOptionAsm::CToolOptionAsm(const CToolOptionAsm& other)
@@ -106,7 +98,7 @@ int CToolOptionAsm::SetOption(int index, const ManOptionValue& value, int item, 
       if (!offered(kAsmOfferDefine)) return 0;
       if (item == kManItemResize && number) SetDefineCount(*number);
       else if (item == kManItemReplace && as_list(value)) SetDefineList(*as_list(value));
-      else if (item >= 0 && in_list(v_.defines, item) && std::holds_alternative<ManNameValue>(value))
+      else if (item >= 0 && ManInList(v_.defines, item) && std::holds_alternative<ManNameValue>(value))
         SetDefine(item, std::get<ManNameValue>(value));
       else return 0;
       return 1;
@@ -114,14 +106,14 @@ int CToolOptionAsm::SetOption(int index, const ManOptionValue& value, int item, 
       if (!offered(kAsmOfferUndefine)) return 0;
       if (item == kManItemResize && number) SetUndefineCount(*number);
       else if (item == kManItemReplace && as_list(value)) SetUndefineList(*as_list(value));
-      else if (item >= 0 && in_list(v_.undefines, item) && text) SetUndefine(item, *text);
+      else if (item >= 0 && ManInList(v_.undefines, item) && text) SetUndefine(item, *text);
       else return 0;
       return 1;
     case kAsmRecInclude:
       if (!offered(kAsmOfferInclude)) return 0;
       if (item == kManItemResize && number) SetIncludeCount(*number);
       else if (item == kManItemReplace && as_list(value)) SetIncludeList(*as_list(value));
-      else if (item >= 0 && in_list(v_.includes, item) && text) SetInclude(item, *text);
+      else if (item >= 0 && ManInList(v_.includes, item) && text) SetInclude(item, *text);
       else return 0;
       return 1;
     case kAsmRecOptimize:
@@ -157,63 +149,33 @@ int CToolOptionAsm::SetOption(int index, const ManOptionValue& value, int item, 
   }
 }
 
-void CToolOptionAsm::SetIncludeList(const std::vector<std::string>& folders) {
-  v_.includes.clear();
-  for (const std::string& f : folders) v_.includes.push_back(unquoted(f));
-}
+void CToolOptionAsm::SetIncludeList(const std::vector<std::string>& folders) { ManSetFolderList(v_.includes, folders); }
 
-void CToolOptionAsm::SetInclude(int index, std::string_view folder) {
-  if (index == -1) {
-    // Folders compare with case: inc and Inc are two folders here.
-    for (const std::string& f : v_.includes)
-      if (f == folder) return;
-    v_.includes.emplace_back(folder);
-  } else if (in_list(v_.includes, index)) {
-    v_.includes[static_cast<size_t>(index)] = std::string(folder);
-  }
-}
+void CToolOptionAsm::SetInclude(int index, std::string_view folder) { ManSetFolder(v_.includes, index, folder); }
 
-std::string CToolOptionAsm::GetInclude(int index) const {
-  return in_list(v_.includes, index) ? v_.includes[static_cast<size_t>(index)] : std::string();
-}
+std::string CToolOptionAsm::GetInclude(int index) const { return ManListItem(v_.includes, index); }
 
-void CToolOptionAsm::InsertInclude(int index, std::string_view folder) {
-  if (in_list(v_.includes, index)) v_.includes.insert(v_.includes.begin() + index, std::string(folder));
-  else v_.includes.emplace_back(folder);
-}
+void CToolOptionAsm::InsertInclude(int index, std::string_view folder) { ManInsertFolder(v_.includes, index, folder); }
 
-void CToolOptionAsm::RemoveInclude(int index) {
-  if (in_list(v_.includes, index)) v_.includes.erase(v_.includes.begin() + index);
-}
+void CToolOptionAsm::RemoveInclude(int index) { ManRemoveListItem(v_.includes, index); }
 
-void CToolOptionAsm::SetDefineCount(int n) { v_.defines.assign(static_cast<size_t>(n > 0 ? n : 0), {}); }
+void CToolOptionAsm::SetDefineCount(int n) { ManSizeList(v_.defines, n); }
 
 void CToolOptionAsm::SetDefine(int index, const ManNameValue& define) {
-  if (!in_list(v_.defines, index)) return;
-  v_.defines[static_cast<size_t>(index)] = define.value.empty() ? define.name : define.name + "=" + define.value;
+  if (ManInList(v_.defines, index)) v_.defines[static_cast<size_t>(index)] = ManDefineText(define);
 }
 
-ManNameValue CToolOptionAsm::GetDefine(int index) const {
-  if (!in_list(v_.defines, index)) return {};
-  std::vector<std::string> parts;
-  ManSplitAtAny(v_.defines[static_cast<size_t>(index)], "=", parts);
-  ManNameValue define;
-  if (!parts.empty()) define.name = parts[0];
-  if (parts.size() == 2) define.value = parts[1];
-  return define;
-}
+ManNameValue CToolOptionAsm::GetDefine(int index) const { return ManSplitDefine(ManListItem(v_.defines, index)); }
 
-void CToolOptionAsm::SetUndefineCount(int n) { v_.undefines.assign(static_cast<size_t>(n > 0 ? n : 0), {}); }
+void CToolOptionAsm::SetUndefineCount(int n) { ManSizeList(v_.undefines, n); }
 
 void CToolOptionAsm::SetUndefine(int index, std::string_view name) {
-  if (in_list(v_.undefines, index)) v_.undefines[static_cast<size_t>(index)] = std::string(name);
+  if (ManInList(v_.undefines, index)) v_.undefines[static_cast<size_t>(index)] = std::string(name);
 }
 
-std::string CToolOptionAsm::GetUndefine(int index) const {
-  return in_list(v_.undefines, index) ? v_.undefines[static_cast<size_t>(index)] : std::string();
-}
+std::string CToolOptionAsm::GetUndefine(int index) const { return ManListItem(v_.undefines, index); }
 
-void CToolOptionAsm::SetIncludeCount(int n) { v_.includes.assign(static_cast<size_t>(n > 0 ? n : 0), {}); }
+void CToolOptionAsm::SetIncludeCount(int n) { ManSizeList(v_.includes, n); }
 
 void CToolOptionAsm::SetOptimizeLevel(int level) { v_.optimize_level = level < 0 ? "" : std::to_string(level); }
 

@@ -73,12 +73,6 @@ class CToolOptionAsm : public CToolOption {
   std::string RenderOptions(int for_entry, int without_inputs, int complete) override;
   std::string RenderPreprocessOptions() override;
   int ParseOptions(std::string_view text) override;
-  int GetFileName(std::string& out, size_t size, int which, int project_level) override;
-  // index 0 the listing, 1 the stack listing.
-  int GetListFileName(std::string& out, size_t size, int index) override;
-  int GetTpiFileName(std::string& out, size_t size) override;
-  int GetPreprocessFileName(std::string& out, size_t size) override;
-  int GetOptionValue(int index, std::string& out) override;
   void SetOtherOptions(std::string_view text) override { v_.other_options = std::string(text); }
   std::string GetOtherOptions() const override { return v_.other_options; }
   int GetIncludeCount() const override { return static_cast<int>(v_.includes.size()); }
@@ -187,6 +181,7 @@ class CToolOptionAsm : public CToolOption {
   // Whether the list file goes on the command line: the list page's value
   // where that is offered, else the general page's.
   bool ListFileOnCommandLine() const;
+  void AppendMacroLines(std::string& out) const;
   // The command line of a run; none when a name holds a double quote.
   std::optional<std::string> Command(std::string_view build_info, std::string_view source,
                                      std::string_view option_file, std::string_view cpu_info_file, bool include_info);

@@ -8,6 +8,7 @@
 
 #include "ide/manager/build/option_parser.h"
 #include "ide/manager/options/option_records.h"
+#include "ide/manager/options/tool_option.h"
 
 inline constexpr const char* kManAsmOnOff[] = {"ON", "OFF", nullptr};
 inline constexpr const char* kManAsmOnOffObj[] = {"ON", "OFF", "OBJ", nullptr};
@@ -119,3 +120,13 @@ static_assert(man_record_is(kManAsmTable, kAsmRecObject, "o") && man_record_is(k
               man_record_is(kManAsmTable, kAsmRecCpuInfo, "cif") &&
               man_record_is(kManAsmTable, kAsmRecRegisterParam, "rp") && kManAsmTable[kAsmRecEnd].name == nullptr,
               "every record an operation names stands at its index");
+
+// The names of the files of an assembler run.
+inline constexpr ManFilePatterns kManAsmFiles{
+    .object = "%(OBJPATH)/%(OUTNAME).obj",
+    .project_options = "%(OPTPATH)/%(PRJFILE[NAME]).opa",
+    .member_options = "%(OPTPATH)/%(OUTNAME).ops",
+    .listings = {"%(LSTPATH)/%(OUTNAME).lst", "%(OBJPATH)/%(OUTNAME).stk", nullptr},
+    .include_info = "%(OPTPATH)/%(OUTNAME).tpi",
+    .preprocessed = "%(OPTPATH)/%(OUTNAME).oai",
+};

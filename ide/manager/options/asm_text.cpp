@@ -28,6 +28,16 @@ std::string numeric_or_empty(const std::optional<std::string>& word) {
 
 }  // namespace
 
+// The definitions, the undefinitions and the include folders.
+void CToolOptionAsm::AppendMacroLines(std::string& out) const {
+  if (offered_[kAsmOfferDefine])
+    for (const std::string& d : v_.defines) ManAppendValueLine(out, name_of(kAsmRecDefine), d);
+  if (offered_[kAsmOfferUndefine])
+    for (const std::string& u : v_.undefines) ManAppendValueLine(out, name_of(kAsmRecUndefine), u);
+  if (offered_[kAsmOfferInclude])
+    for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kAsmRecInclude), i);
+}
+
 std::string CToolOptionAsm::RenderOptions(int for_entry, int without_inputs, int complete) {
   (void)without_inputs;
   const auto offered = [&](ManAsmOffer f) { return offered_[f] != 0; };
@@ -36,12 +46,7 @@ std::string CToolOptionAsm::RenderOptions(int for_entry, int without_inputs, int
   if (offered(kAsmOfferStartMessage) && v_.start_message) ManAppendSwitchLine(out, name_of(kAsmRecStartMessage));
   if (offered(kAsmOfferWarning) && !v_.warning_level.empty())
     ManAppendValueLine(out, name_of(kAsmRecWarning), v_.warning_level);
-  if (offered(kAsmOfferDefine))
-    for (const std::string& d : v_.defines) ManAppendValueLine(out, name_of(kAsmRecDefine), d);
-  if (offered(kAsmOfferUndefine))
-    for (const std::string& u : v_.undefines) ManAppendValueLine(out, name_of(kAsmRecUndefine), u);
-  if (offered(kAsmOfferInclude))
-    for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kAsmRecInclude), i);
+  AppendMacroLines(out);
   if (offered(kAsmOfferOptimize) && !v_.optimize_level.empty())
     ManAppendValueLine(out, name_of(kAsmRecOptimize), v_.optimize_level);
   if (offered(kAsmOfferFpu) && !v_.fpu_channel.empty()) ManAppendValueLine(out, name_of(kAsmRecFpu), v_.fpu_channel);
@@ -78,12 +83,7 @@ std::string CToolOptionAsm::RenderPreprocessOptions() {
   std::string out;
   ManAppendSwitchLine(out, name_of(kAsmRecIncludeHead));
   ManAppendSwitchLine(out, name_of(kAsmRecPreprocess));
-  if (offered_[kAsmOfferDefine])
-    for (const std::string& d : v_.defines) ManAppendValueLine(out, name_of(kAsmRecDefine), d);
-  if (offered_[kAsmOfferUndefine])
-    for (const std::string& u : v_.undefines) ManAppendValueLine(out, name_of(kAsmRecUndefine), u);
-  if (offered_[kAsmOfferInclude])
-    for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kAsmRecInclude), i);
+  AppendMacroLines(out);
   ManAppendSwitchLine(out, name_of(kAsmRecWarningCount));
   ManAppendValueLine(out, name_of(kAsmRecCpu), kMcu);
   if (!v_.other_options.empty()) out.append(v_.other_options).append("\r\n");
@@ -93,13 +93,10 @@ std::string CToolOptionAsm::RenderPreprocessOptions() {
 std::optional<std::string> CToolOptionAsm::Command(std::string_view build_info, std::string_view source,
                                                    std::string_view option_file, std::string_view cpu_info_file,
                                                    bool include_info) {
-  std::string program;
-  ManFindToolInPath(GetToolKind(), program);
-  if (!ManQuotable(program) || !ManQuotable(source) || !ManQuotable(option_file) || !ManQuotable(cpu_info_file))
-    return std::nullopt;
-  std::string line = ManCommandProgram(program);
-  line.append(" ").append(build_info);
-  ManAppendQuotedWord(line, name_of(kAsmRecOptionFile), option_file);
+  std::optional<std::string> start =
+      ManCommandStart(GetToolKind(), &build_info, name_of(kAsmRecOptionFile), option_file, {source, cpu_info_file});
+  if (!start) return std::nullopt;
+  std::string& line = *start;
   if (offered_[kAsmOfferNoDefaultOptions] && v_.no_default_option_file)
     ManAppendSwitchWord(line, name_of(kAsmRecNoDefaultOptions));
   std::string name;
@@ -111,39 +108,33 @@ std::optional<std::string> CToolOptionAsm::Command(std::string_view build_info, 
   if (include_info && offered_[kAsmOfferIncludeInfo] && GetTpiFileName(name, kManNameBuffer))
     ManAppendQuotedWord(line, name_of(kAsmRecIncludeInfo), name);
   if (offered_[kAsmOfferCpuInfo]) ManAppendCpuInfoWord(line, name_of(kAsmRecCpuInfo), cpu_info_file);
-  return line;
+  return start;
 }
 
 int CToolOptionAsm::MakeCommandLine(std::string_view source, std::string_view option_file,
                                     std::string_view cpu_info_file, std::string& out, std::string_view build_info,
                                     size_t out_size) {
-  out.clear();
-  const std::optional<std::string> line = Command(build_info, source, option_file, cpu_info_file, true);
-  return line ? ManCopyIfFits(out, *line, out_size) : 0;
+  return ManFinishCommandLine(Command(build_info, source, option_file, cpu_info_file, true), out, out_size);
 }
 
 int CToolOptionAsm::MakeCommandText(std::string_view source, std::string_view option_file,
                                     std::string_view cpu_info_file, std::string& command, std::string& build_info) {
   build_info = ManGetHost().update_build_info(GetToolKind(), std::string(source));
   // The echo leaves the include-information file out.
-  const std::optional<std::string> line = Command(build_info, source, option_file, cpu_info_file, false);
-  command = line.value_or("");
-  return line ? 1 : 0;
+  return ManFinishCommandText(Command(build_info, source, option_file, cpu_info_file, false), command);
 }
 
 int CToolOptionAsm::MakePreprocessCommandLine(std::string_view source, std::string_view option_file,
                                               std::string_view output_file, std::string_view cpu_info_file,
                                               std::string& out, size_t out_size) {
   out.clear();
-  std::string program;
-  ManFindToolInPath(GetToolKind(), program);
   std::string preprocessed;
   GetPreprocessFileName(preprocessed, kManNameBuffer);
   preprocessed = ManPathWithNewName(preprocessed, ".as");
-  if (!ManQuotable(program) || !ManQuotable(source) || !ManQuotable(option_file) || !ManQuotable(cpu_info_file))
-    return 0;
-  std::string line = ManCommandProgram(program);
-  ManAppendQuotedWord(line, name_of(kAsmRecOptionFile), option_file);
+  std::optional<std::string> start =
+      ManCommandStart(GetToolKind(), nullptr, name_of(kAsmRecOptionFile), option_file, {source, cpu_info_file});
+  if (!start) return 0;
+  std::string& line = *start;
   if (offered_[kAsmOfferNoDefaultOptions] && v_.no_default_option_file)
     ManAppendSwitchWord(line, name_of(kAsmRecNoDefaultOptions));
   line.append(" \"").append(source).append("\"");
@@ -208,31 +199,3 @@ int CToolOptionAsm::LoadOptions(std::string& option_text, std::string& other_tex
   return LoadWithDefault(option_text, other_text);
 }
 
-int CToolOptionAsm::GetOptionValue(int index, std::string& out) {
-  return ValueInRendered(RenderOptions(0, 0, 0), index, out);
-}
-
-int CToolOptionAsm::GetFileName(std::string& out, size_t size, int which, int project_level) {
-  switch (which) {
-    case kManFileObject: return ManCopyIfFits(out, "%(OBJPATH)/%(OUTNAME).obj", size);
-    case kManFileOption:
-      return ManCopyIfFits(out, project_level ? "%(OPTPATH)/%(PRJFILE[NAME]).opa" : "%(OPTPATH)/%(OUTNAME).ops", size);
-    default: out.clear(); return 0;
-  }
-}
-
-int CToolOptionAsm::GetListFileName(std::string& out, size_t size, int index) {
-  switch (index) {
-    case 0: return ManCopyIfFits(out, "%(LSTPATH)/%(OUTNAME).lst", size);
-    case 1: return ManCopyIfFits(out, "%(OBJPATH)/%(OUTNAME).stk", size);
-    default: out.clear(); return 0;
-  }
-}
-
-int CToolOptionAsm::GetTpiFileName(std::string& out, size_t size) {
-  return ManCopyIfFits(out, "%(OPTPATH)/%(OUTNAME).tpi", size);
-}
-
-int CToolOptionAsm::GetPreprocessFileName(std::string& out, size_t size) {
-  return ManCopyIfFits(out, "%(OPTPATH)/%(OUTNAME).oai", size);
-}

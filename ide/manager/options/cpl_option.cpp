@@ -2,6 +2,7 @@
 
 #include "ide/manager/options/cpl_table.h"
 #include "ide/manager/options/number_text.h"
+#include "ide/manager/options/option_lists.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/paths.h"
 
@@ -78,10 +79,6 @@ static_assert(keywords_in_order());
 constexpr const char* kSpeedSize[] = {"", "SPEED", "SIZE"};
 constexpr const char* kAddressModes[] = {"SHORTADDRESS", "SHORTADDRESS=CODE", "SHORTADDRESS=DATA", "LONGADDRESS"};
 
-bool in_list(const std::vector<std::string>& list, int index) {
-  return index >= 0 && static_cast<size_t>(index) < list.size();
-}
-
 std::vector<std::string_view> values_of(const char* const* list) {
   std::vector<std::string_view> v;
   for (; *list != nullptr; ++list) v.emplace_back(*list);
@@ -104,6 +101,7 @@ const std::vector<std::string>* as_list(const ManOptionValue& v) { return std::g
 CToolOptionCpl::CToolOptionCpl() {
   table_ = kManCplTable;
   record_count_ = kManCplRecordCount;
+  patterns_ = &kManCplFiles;
 }
 
 CToolOptionCpl::CToolOptionCpl(const CToolOptionCpl& other)
@@ -117,6 +115,7 @@ void CToolOptionCpl::CopyFrom(const CToolOptionCpl* other) {
   v_ = other->v_;
   table_ = kManCplTable;
   record_count_ = kManCplRecordCount;
+  patterns_ = &kManCplFiles;
 }
 
 int CToolOptionCpl::SetOption(int index, const ManOptionValue& value, int item, int reserved) {
@@ -146,9 +145,9 @@ int CToolOptionCpl::SetOption(int index, const ManOptionValue& value, int item, 
   // The three lists: sized, replaced, or one element set.
   const auto list_item = [&](ManCplSupport s, std::vector<std::string>& target, auto&& set_item) {
     if (!Supported(s)) return 0;
-    if (item == kManItemResize && number) target.assign(static_cast<size_t>(*number > 0 ? *number : 0), {});
+    if (item == kManItemResize && number) ManSizeList(target, *number);
     else if (item == kManItemReplace && list) target = *list;
-    else if (item >= 0 && in_list(target, item)) return set_item() ? 1 : 0;
+    else if (item >= 0 && ManInList(target, item)) return set_item() ? 1 : 0;
     else return 0;
     return 1;
   };
@@ -258,52 +257,21 @@ int CToolOptionCpl::SetOption(int index, const ManOptionValue& value, int item, 
   }
 }
 
-void CToolOptionCpl::SetIncludeList(const std::vector<std::string>& folders) {
-  v_.includes.clear();
-  for (std::string_view f : folders) {
-    if (f.size() >= 2 && f.front() == '"' && f.back() == '"') f = f.substr(1, f.size() - 2);
-    v_.includes.emplace_back(f);
-  }
-}
+void CToolOptionCpl::SetIncludeList(const std::vector<std::string>& folders) { ManSetFolderList(v_.includes, folders); }
 
-void CToolOptionCpl::SetInclude(int index, std::string_view folder) {
-  if (index == -1) {
-    // Folders compare with case: inc and Inc are two folders here.
-    for (const std::string& f : v_.includes)
-      if (f == folder) return;
-    v_.includes.emplace_back(folder);
-  } else if (in_list(v_.includes, index)) {
-    v_.includes[static_cast<size_t>(index)] = std::string(folder);
-  }
-}
+void CToolOptionCpl::SetInclude(int index, std::string_view folder) { ManSetFolder(v_.includes, index, folder); }
 
-std::string CToolOptionCpl::GetInclude(int index) const {
-  return in_list(v_.includes, index) ? v_.includes[static_cast<size_t>(index)] : std::string();
-}
+std::string CToolOptionCpl::GetInclude(int index) const { return ManListItem(v_.includes, index); }
 
-void CToolOptionCpl::InsertInclude(int index, std::string_view folder) {
-  if (in_list(v_.includes, index)) v_.includes.insert(v_.includes.begin() + index, std::string(folder));
-  else v_.includes.emplace_back(folder);
-}
+void CToolOptionCpl::InsertInclude(int index, std::string_view folder) { ManInsertFolder(v_.includes, index, folder); }
 
-void CToolOptionCpl::RemoveInclude(int index) {
-  if (in_list(v_.includes, index)) v_.includes.erase(v_.includes.begin() + index);
-}
+void CToolOptionCpl::RemoveInclude(int index) { ManRemoveListItem(v_.includes, index); }
 
 void CToolOptionCpl::SetDefine(int index, const ManNameValue& define) {
-  if (!in_list(v_.defines, index)) return;
-  v_.defines[static_cast<size_t>(index)] = define.value.empty() ? define.name : define.name + "=" + define.value;
+  if (ManInList(v_.defines, index)) v_.defines[static_cast<size_t>(index)] = ManDefineText(define);
 }
 
-ManNameValue CToolOptionCpl::GetDefine(int index) const {
-  if (!in_list(v_.defines, index)) return {};
-  std::vector<std::string> parts;
-  ManSplitAtAny(v_.defines[static_cast<size_t>(index)], "=", parts);
-  ManNameValue define;
-  if (!parts.empty()) define.name = parts[0];
-  if (parts.size() == 2) define.value = parts[1];
-  return define;
-}
+ManNameValue CToolOptionCpl::GetDefine(int index) const { return ManSplitDefine(ManListItem(v_.defines, index)); }
 
 void CToolOptionCpl::SetSpeedSize(int value) { v_.speed_size = value == 1 || value == 2 ? kSpeedSize[value] : ""; }
 

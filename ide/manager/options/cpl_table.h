@@ -8,6 +8,7 @@
 
 #include "ide/manager/build/option_parser.h"
 #include "ide/manager/options/option_records.h"
+#include "ide/manager/options/tool_option.h"
 
 inline constexpr const char* kManCplLineno[] = {"LINENO", nullptr};
 inline constexpr const char* kManCplList[] = {"LIST", nullptr};
@@ -233,3 +234,14 @@ static_assert(man_record_is(kManCplTable, kCplRecCompileOnly, "c") &&
               man_record_is(kManCplTable, kCplRecCpuInfo, "cif") &&
               man_record_is(kManCplTable, kCplRecRegisterParam, "rp") && kManCplTable[kCplRecEnd].name == nullptr,
               "every record an operation names stands at its index");
+
+// The names of the files of a compile: the listing, the stack listing and
+// the assembly source.
+inline constexpr ManFilePatterns kManCplFiles{
+    .object = "%(OBJPATH)/%(OUTNAME).obj",
+    .project_options = "%(OPTPATH)/%(PRJFILE[NAME]).opc",
+    .member_options = "%(OPTPATH)/%(OUTNAME).opp",
+    .listings = {"%(LSTPATH)/%(OUTNAME).lst", "%(OBJPATH)/%(OUTNAME).stk", "%(LSTPATH)/%(OUTNAME).asm"},
+    .include_info = "%(OPTPATH)/%(OUTNAME).tpi",
+    .preprocessed = "%(OPTPATH)/%(OUTNAME).oci",
+};

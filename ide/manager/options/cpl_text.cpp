@@ -44,6 +44,16 @@ void CToolOptionCpl::AppendEntryGroup(std::string& out) const {
     ManAppendValueLine(out, name_of(kCplRecStackInfo), v_.keywords[kCplKwStackInfo]);
 }
 
+// The definitions, the undefinitions and the include folders.
+void CToolOptionCpl::AppendMacroLines(std::string& out) const {
+  if (Supported(kCplSupDefine))
+    for (const std::string& d : v_.defines) ManAppendValueLine(out, name_of(kCplRecDefine), d);
+  if (Supported(kCplSupUndefine))
+    for (const std::string& u : v_.undefines) ManAppendValueLine(out, name_of(kCplRecUndefine), u);
+  if (Supported(kCplSupInclude))
+    for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kCplRecInclude), i);
+}
+
 std::string CToolOptionCpl::RenderOptions(int for_entry, int without_inputs, int complete) {
   (void)without_inputs;
   const std::string k = name_of(kCplRecAddSp);
@@ -64,12 +74,7 @@ std::string CToolOptionCpl::RenderOptions(int for_entry, int without_inputs, int
     ManAppendValueLine(out, name_of(kCplRecWLevel), v_.w_level);
   if (Supported(kCplSupListInfo) && !v_.keywords[kCplKwListInfo].empty())
     ManAppendValueLine(out, name_of(kCplRecListInfo), v_.keywords[kCplKwListInfo]);
-  if (Supported(kCplSupDefine))
-    for (const std::string& d : v_.defines) ManAppendValueLine(out, name_of(kCplRecDefine), d);
-  if (Supported(kCplSupUndefine))
-    for (const std::string& u : v_.undefines) ManAppendValueLine(out, name_of(kCplRecUndefine), u);
-  if (Supported(kCplSupInclude))
-    for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kCplRecInclude), i);
+  AppendMacroLines(out);
   if (Supported(kCplSupOptimize) && !v_.optimize_level.empty())
     ManAppendValueLine(out, name_of(kCplRecOptimize), v_.optimize_level);
   if (Supported(kCplSupSpeedSize) && !v_.speed_size.empty()) ManAppendValueLine(out, k, v_.speed_size);
@@ -124,12 +129,7 @@ std::string CToolOptionCpl::RenderOptions(int for_entry, int without_inputs, int
 std::string CToolOptionCpl::RenderPreprocessOptions() {
   std::string out;
   ManAppendSwitchLine(out, name_of(kCplRecIncludeHead));
-  if (Supported(kCplSupDefine))
-    for (const std::string& d : v_.defines) ManAppendValueLine(out, name_of(kCplRecDefine), d);
-  if (Supported(kCplSupUndefine))
-    for (const std::string& u : v_.undefines) ManAppendValueLine(out, name_of(kCplRecUndefine), u);
-  if (Supported(kCplSupInclude))
-    for (const std::string& i : v_.includes) ManAppendQuotedLine(out, name_of(kCplRecInclude), i);
+  AppendMacroLines(out);
   if (Supported(kCplSupB) && v_.switch_b) ManAppendSwitchLine(out, name_of(kCplRecB));
   ManAppendSwitchLine(out, name_of(kCplRecWarningCount));
   ManAppendValueLine(out, name_of(kCplRecCpu), kMcu);
@@ -280,35 +280,6 @@ int CToolOptionCpl::LoadOptions(std::string& option_text, std::string& other_tex
   return LoadWithDefault(option_text, other_text);
 }
 
-int CToolOptionCpl::GetOptionValue(int index, std::string& out) {
-  return ValueInRendered(RenderOptions(0, 0, 0), index, out);
-}
-
-int CToolOptionCpl::GetFileName(std::string& out, size_t size, int which, int project_level) {
-  switch (which) {
-    case kManFileObject: return ManCopyIfFits(out, "%(OBJPATH)/%(OUTNAME).obj", size);
-    case kManFileOption:
-      return ManCopyIfFits(out, project_level ? "%(OPTPATH)/%(PRJFILE[NAME]).opc" : "%(OPTPATH)/%(OUTNAME).opp", size);
-    default: out.clear(); return 0;
-  }
-}
-
-int CToolOptionCpl::GetListFileName(std::string& out, size_t size, int index) {
-  switch (index) {
-    case 0: return ManCopyIfFits(out, "%(LSTPATH)/%(OUTNAME).lst", size);
-    case 1: return ManCopyIfFits(out, "%(OBJPATH)/%(OUTNAME).stk", size);
-    case 2: return ManCopyIfFits(out, "%(LSTPATH)/%(OUTNAME).asm", size);
-    default: out.clear(); return 0;
-  }
-}
-
-int CToolOptionCpl::GetTpiFileName(std::string& out, size_t size) {
-  return ManCopyIfFits(out, "%(OPTPATH)/%(OUTNAME).tpi", size);
-}
-
-int CToolOptionCpl::GetPreprocessFileName(std::string& out, size_t size) {
-  return ManCopyIfFits(out, "%(OPTPATH)/%(OUTNAME).oci", size);
-}
 
 // The language of the source for the compiler's tools: " -@Zc," for C,
 // " -@Zp," for C++, nothing for another kind, whose source then follows
@@ -327,13 +298,10 @@ void CToolOptionCpl::AppendLanguagePiece(std::string& line) const {
 std::optional<std::string> CToolOptionCpl::Command(std::string_view build_info, std::string_view source,
                                                    std::string_view option_file, std::string_view cpu_info_file,
                                                    bool full) {
-  std::string program;
-  ManFindToolInPath(GetToolKind(), program);
-  if (!ManQuotable(program) || !ManQuotable(source) || !ManQuotable(option_file) || !ManQuotable(cpu_info_file))
-    return std::nullopt;
-  std::string line = ManCommandProgram(program);
-  line.append(" ").append(build_info);
-  ManAppendQuotedWord(line, name_of(kCplRecOptionFile), option_file);
+  std::optional<std::string> start =
+      ManCommandStart(GetToolKind(), &build_info, name_of(kCplRecOptionFile), option_file, {source, cpu_info_file});
+  if (!start) return std::nullopt;
+  std::string& line = *start;
   if (Supported(kCplSupXdof) && v_.switch_xdof) ManAppendSwitchWord(line, name_of(kCplRecXdof));
   std::string name;
   if (GetFileName(name, kManNameBuffer, kManFileObject, v_.project_level))
@@ -357,35 +325,29 @@ std::optional<std::string> CToolOptionCpl::Command(std::string_view build_info, 
   if (full && Supported(kCplSupIncludeInfo) && GetTpiFileName(name, kManNameBuffer))
     ManAppendQuotedWord(line, name_of(kCplRecIncludeInfo), name);
   if (Supported(kCplSupCpuInfo)) ManAppendCpuInfoWord(line, name_of(kCplRecCpuInfo), cpu_info_file);
-  return line;
+  return start;
 }
 
 int CToolOptionCpl::MakeCommandLine(std::string_view source, std::string_view option_file,
                                     std::string_view cpu_info_file, std::string& out, std::string_view build_info,
                                     size_t out_size) {
-  out.clear();
-  const std::optional<std::string> line = Command(build_info, source, option_file, cpu_info_file, true);
-  return line ? ManCopyIfFits(out, *line, out_size) : 0;
+  return ManFinishCommandLine(Command(build_info, source, option_file, cpu_info_file, true), out, out_size);
 }
 
 int CToolOptionCpl::MakeCommandText(std::string_view source, std::string_view option_file,
                                     std::string_view cpu_info_file, std::string& command, std::string& build_info) {
   build_info = ManGetHost().update_build_info(GetToolKind(), std::string(source));
-  const std::optional<std::string> line = Command(build_info, source, option_file, cpu_info_file, false);
-  command = line.value_or("");
-  return line ? 1 : 0;
+  return ManFinishCommandText(Command(build_info, source, option_file, cpu_info_file, false), command);
 }
 
 int CToolOptionCpl::MakePreprocessCommandLine(std::string_view source, std::string_view option_file,
                                               std::string_view output_file, std::string_view cpu_info_file,
                                               std::string& out, size_t out_size) {
   out.clear();
-  std::string program;
-  ManFindToolInPath(GetToolKind(), program);
-  if (!ManQuotable(program) || !ManQuotable(source) || !ManQuotable(option_file) || !ManQuotable(cpu_info_file))
-    return 0;
-  std::string line = ManCommandProgram(program);
-  ManAppendQuotedWord(line, name_of(kCplRecOptionFile), option_file);
+  std::optional<std::string> start =
+      ManCommandStart(GetToolKind(), nullptr, name_of(kCplRecOptionFile), option_file, {source, cpu_info_file});
+  if (!start) return 0;
+  std::string& line = *start;
   if (Supported(kCplSupXdof) && v_.switch_xdof) ManAppendSwitchWord(line, name_of(kCplRecXdof));
   if (no_cpp_options()) line += ' ';
   else AppendLanguagePiece(line);

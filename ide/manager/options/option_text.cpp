@@ -40,6 +40,33 @@ std::string ManCommandProgram(std::string_view path) {
   return quoted;
 }
 
+std::optional<std::string> ManCommandStart(int tool_kind, const std::string_view* build_info,
+                                           std::string_view option_switch, std::string_view option_file,
+                                           std::initializer_list<std::string_view> names) {
+  std::string program;
+  ManFindToolInPath(tool_kind, program);
+  if (!ManQuotable(program) || !ManQuotable(option_file)) return std::nullopt;
+  for (std::string_view name : names)
+    if (!ManQuotable(name)) return std::nullopt;
+  std::string line = ManCommandProgram(program);
+  if (build_info != nullptr) line.append(" ").append(*build_info);
+  ManAppendQuotedWord(line, option_switch, option_file);
+  return line;
+}
+
+int ManFinishCommandLine(const std::optional<std::string>& line, std::string& out, size_t out_size) {
+  if (!line) {
+    out.clear();
+    return 0;
+  }
+  return ManCopyIfFits(out, *line, out_size);
+}
+
+int ManFinishCommandText(const std::optional<std::string>& line, std::string& command) {
+  command = line.value_or("");
+  return line ? 1 : 0;
+}
+
 int ManCopyIfFits(std::string& out, std::string_view pattern, size_t size) {
   if (pattern.empty() || pattern.size() >= size) {
     out.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@ void ManAppendCpuInfoWord(std::string& out, std::string_view name, std::string_v
 std::string ManCommandProgram(std::string_view path);
 // Whether a name can stand in a command line's double quotes.
 inline bool ManQuotable(std::string_view name) { return name.find('"') == std::string_view::npos; }
+
+// How every command line of a tool begins: its program found along the
+// manager's PATH, the build-info words (none for a preprocess run, which
+// has no blank for them either), and the option file's switch and name.
+// None when one of names holds a double quote: no quoting keeps it one
+// argument.
+std::optional<std::string> ManCommandStart(int tool_kind, const std::string_view* build_info,
+                                           std::string_view option_switch, std::string_view option_file,
+                                           std::initializer_list<std::string_view> names);
+// A command line into out when it is shorter than out_size: 1; else out
+// empty and 0.
+int ManFinishCommandLine(const std::optional<std::string>& line, std::string& out, size_t out_size);
+// The echoed command: 1, or an empty command and 0 when none was made.
+int ManFinishCommandText(const std::optional<std::string>& line, std::string& command);
 
 // out = pattern when it is shorter than size (1), else out empty (0).
 int ManCopyIfFits(std::string& out, std::string_view pattern, size_t size);

@@ -37,29 +37,46 @@ int CToolOption::MakePreprocessCommandLine(std::string_view, std::string_view, s
 
 int CToolOption::LoadOptions(std::string&, std::string&, int, int, const int32_t*) { return 1; }
 
-int CToolOption::GetFileName(std::string& out, size_t, int, int) {
-  out.clear();
-  return 0;
+namespace {
+
+int pattern_of(const char* pattern, std::string& out, size_t size) {
+  if (pattern == nullptr) {
+    out.clear();
+    return 0;
+  }
+  return ManCopyIfFits(out, pattern, size);
 }
 
-int CToolOption::GetListFileName(std::string& out, size_t, int) {
-  out.clear();
-  return 0;
+}  // namespace
+
+int CToolOption::GetFileName(std::string& out, size_t size, int which, int project_level) {
+  const char* pattern = nullptr;
+  if (patterns_ != nullptr) {
+    switch (which) {
+      case kManFileConverted: pattern = patterns_->converted; break;
+      case kManFileObject: pattern = patterns_->object; break;
+      case kManFileOption: pattern = project_level ? patterns_->project_options : patterns_->member_options; break;
+      default: break;
+    }
+  }
+  return pattern_of(pattern, out, size);
 }
 
-int CToolOption::GetTpiFileName(std::string& out, size_t) {
-  out.clear();
-  return 0;
+int CToolOption::GetListFileName(std::string& out, size_t size, int index) {
+  const bool known = patterns_ != nullptr && index >= 0 && static_cast<size_t>(index) < patterns_->listings.size();
+  return pattern_of(known ? patterns_->listings[static_cast<size_t>(index)] : nullptr, out, size);
 }
 
-int CToolOption::GetPreprocessFileName(std::string& out, size_t) {
-  out.clear();
-  return 0;
+int CToolOption::GetTpiFileName(std::string& out, size_t size) {
+  return pattern_of(patterns_ != nullptr ? patterns_->include_info : nullptr, out, size);
 }
 
-int CToolOption::GetOptionValue(int, std::string& out) {
-  out.clear();
-  return 0;
+int CToolOption::GetPreprocessFileName(std::string& out, size_t size) {
+  return pattern_of(patterns_ != nullptr ? patterns_->preprocessed : nullptr, out, size);
+}
+
+int CToolOption::GetOptionValue(int index, std::string& out) {
+  return ValueInRendered(RenderOptions(0, 0, 0), index, out);
 }
 
 std::string CToolOption::GetSwitchName(int index) const {

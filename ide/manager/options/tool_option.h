@@ -11,6 +11,7 @@
 // that the project model expands before it writes or runs them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,18 @@ inline constexpr int kManFileConverted = 1, kManFileObject = 2, kManFileOption =
 
 // The buffers the build engine passes: names and whole command lines.
 inline constexpr size_t kManNameBuffer = 260, kManCommandBuffer = 32768;
+
+// The name patterns of a tool's files, in the macro language; null where
+// the tool has no such file.
+struct ManFilePatterns {
+  const char* converted = nullptr;        // GetFileName 1
+  const char* object = nullptr;           // GetFileName 2
+  const char* project_options = nullptr;  // GetFileName 4, the project's options
+  const char* member_options = nullptr;   // GetFileName 4, a member's own
+  std::array<const char*, 3> listings{};  // GetListFileName 0 to 2
+  const char* include_info = nullptr;     // GetTpiFileName
+  const char* preprocessed = nullptr;     // GetPreprocessFileName
+};
 
 class CToolOption {
  public:
@@ -99,14 +112,16 @@ class CToolOption {
     (void)text;
     return 0;
   }
-  // Name patterns of the files of a run; 1 when shorter than size, else
-  // out empty and 0.
+  // Name patterns of the files of a run, from the tool's patterns; 1 when
+  // shorter than size, else (and for a file the tool has none of) out
+  // empty and 0.
   virtual int GetFileName(std::string& out, size_t size, int which, int project_level);
   virtual int GetListFileName(std::string& out, size_t size, int index);
   virtual int GetTpiFileName(std::string& out, size_t size);
   virtual int GetPreprocessFileName(std::string& out, size_t size);
   // The value the tool sees for the switch of index in the option file
-  // (empty for a switch alone): 1, or 0 when the file does not give it.
+  // (empty for a switch alone): 1, or 0 when the file does not give it. A
+  // tool whose option file names its inputs leaves them out.
   virtual int GetOptionValue(int index, std::string& out);
   virtual void AddSectionGroup(std::string_view group) { (void)group; }
   virtual void SetOtherOptions(std::string_view text) { (void)text; }
@@ -150,6 +165,8 @@ class CToolOption {
   // The tool's option-record table, the end record counted.
   const ManOptEntry* table_ = nullptr;
   size_t record_count_ = 0;
+  // The names of the tool's files; none for the base.
+  const ManFilePatterns* patterns_ = nullptr;
 };
 
 // Member kinds of the project's sources.

@@ -6,28 +6,11 @@
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/settings_tables.h"
 #include "ide/manager/tests/manager_fixture.h"
+#include "ide/manager/tests/option_lines.h"
 
 namespace {
 
 using AsmOptions = ManagerTest;
-
-// The lines of a rendered text, each checked for its line end.
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (from < text.size()) {
-    const size_t end = text.find("\r\n", from);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "a line without its CR LF: " << text.substr(from);
-      break;
-    }
-    out.push_back(text.substr(from, end - from));
-    from = end + 2;
-  }
-  return out;
-}
-
-using Lines = std::vector<std::string>;
 
 TEST_F(AsmOptions, NewSeriesObjectWritesTheFixedLinesAlone) {
   CToolOptionAsmSeries a;

@@ -5,26 +5,11 @@
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/settings_tables.h"
 #include "ide/manager/tests/manager_fixture.h"
+#include "ide/manager/tests/option_lines.h"
 
 namespace {
 
 using CplOptions = ManagerTest;
-using Lines = std::vector<std::string>;
-
-Lines lines(const std::string& text) {
-  Lines out;
-  size_t from = 0;
-  while (from < text.size()) {
-    const size_t end = text.find("\r\n", from);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "a line without its CR LF: " << text.substr(from);
-      break;
-    }
-    out.push_back(text.substr(from, end - from));
-    from = end + 2;
-  }
-  return out;
-}
 
 // A compiler object that supports every setting.
 struct AllSupported : CToolOptionCpl {
