@@ -212,5 +212,15 @@ case $target in
     printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e1.dll\r\nMonitor Load=1\r\nMonitor Load Condition=Enable\r\nPassword Flag=1\r\nPassword=1F\r\n[Device]\r\nCommunication=LAN 127.0.0.1:1\r\nProductID=2005\r\n[Start]\r\nBatch File=start.prc\r\n[Communication]\r\nSend=70000\r\nReceive=-1\r\n[Information]\r\nMCUChangeFlag=1\r\n' > "$seeds/sections.sup"
     printf '[Debug Type]\nType=9\nChangeFlag=1\n[Device]\nCommunication=RS COM1 x\n[Window]\nFlag=Enable\n' > "$seeds/odd.sup"
     ;;
+  manager_options_fuzz)
+    # The picking byte, then an entry text: the series' defaults, entries of
+    # every setting, and damaged ones.
+    printf '\000-linf ON -lsrc ON -lsec ON -lcros OFF -linc ON -lexp OBJ -pl 60 -pw 100 -tab 8 -w 2 -g -Xdof' > "$seeds/asm_default"
+    printf '\001-O 0 -model SMALL -w 1 -g -Xdof' > "$seeds/cpl_default"
+    printf '\004-g\r\n-V\r\n-D A=1\r\n-U B\r\n-I "/my inc"\r\n-pl 0\r\n-lf\r\n-lsnx ON\r\n-rp\r\n' > "$seeds/asm_entry"
+    printf '\025-J c\r\n-O 3\r\n-K SIZE\r\n-K NOADDSP\r\n-INF STACK\r\n-xauto 0x40\r\n-x f,g\r\n-K CROSSFILE\r\n--old_for_init\r\n' > "$seeds/cpl_entry"
+    printf '\202-FPU 0 -O 2 -sa -I "open -w x -pl 00 -D "A B' > "$seeds/asm_damaged"
+    printf '\243-K SHORTADDRESS=CODE -K LONGADDRESS=DATA -t used -K NE2 -K A8 -K GS -K NOSCHEDULE -O -w 9 -I' > "$seeds/cpl_damaged"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

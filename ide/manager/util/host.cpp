@@ -6,8 +6,10 @@
 
 #include <cerrno>
 
+#include "ide/manager/util/command_text.h"
 #include "ide/manager/util/paths.h"
 #include "platform/paths.h"
+#include "platform/spawn_request.h"
 
 namespace {
 
@@ -58,7 +60,29 @@ int ManDefaultCanSaveFile(const std::string& path) {
   return 0;
 }
 
+int ManDefaultExecRedirectFile(const std::string& command, const std::string& file) {
+  const std::vector<std::string> args = ManSplitCommandText(command);
+  if (args.empty() || args[0].empty()) return -1;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return -1;
+  plat::SpawnRequest request;
+  request.program = args[0];
+  request.args = args;
+  // A bare name is found as the shell would find it, along the PATH the
+  // child gets.
+  request.search_path = true;
+  request.stdout_fd = fd;
+  const plat::ProgramEnd end = plat::run_program(request);
+  ::close(fd);
+  if (end.how != plat::ProgramEnd::How::kExited) return -1;
+  return end.value;
+}
+
 int ManHost::can_save_file(const std::string& path) { return ManDefaultCanSaveFile(path); }
+
+int ManHost::exec_redirect_file(const std::string& command, const std::string& file) {
+  return ManDefaultExecRedirectFile(command, file);
+}
 
 std::string ManHost::tool_root() const { return plat::tool_root(); }
 

@@ -14,13 +14,15 @@
 
 // Message-box styles as the Windows calls number them: the buttons in
 // the low bits, the icon in 0x70.
-inline constexpr int kManBoxOk = 0x00, kManBoxOkCancel = 0x01, kManBoxYesNoCancel = 0x03, kManBoxYesNo = 0x04;
+inline constexpr int kManBoxOk = 0x00, kManBoxOkCancel = 0x01, kManBoxYesNoCancel = 0x03, kManBoxYesNo = 0x04,
+                     kManBoxRetryCancel = 0x05;
 inline constexpr int kManButtonMask = 0x0F;
 inline constexpr int kManIconStop = 0x10, kManIconQuestion = 0x20, kManIconExclamation = 0x30,
                      kManIconInformation = 0x40;
 inline constexpr int kManIconMask = 0x70;
 // The buttons' answers.
-inline constexpr int kManAnswerOk = 1, kManAnswerCancel = 2, kManAnswerYes = 6, kManAnswerNo = 7;
+inline constexpr int kManAnswerOk = 1, kManAnswerCancel = 2, kManAnswerRetry = 4, kManAnswerYes = 6,
+                     kManAnswerNo = 7;
 
 // The primary language ids the IDE hands its modules.
 inline constexpr int kManLanguageJapanese = 17, kManLanguageEnglish = 9;
@@ -82,6 +84,24 @@ class ManHost {
   virtual void set_source_base_name(const std::string& path) { (void)path; }
   // Tells the common module's command runner to stop the running command.
   virtual void stop_command() {}
+  // The common module's run of a command text with its standard output
+  // written into file: the command's exit code, -1 when it cannot start.
+  // The default runs it here, split as every command text is.
+  virtual int exec_redirect_file(const std::string& command, const std::string& file);
+  // The words the loaded modules add to the command line of a tool kind
+  // for a source (at most 32767 characters); none without modules.
+  virtual std::string update_build_info(int tool_kind, const std::string& source) {
+    (void)tool_kind;
+    (void)source;
+    return {};
+  }
+  // The folder picker with its title: 1 and the chosen folder, or 0 and
+  // folder unchanged when cancelled. A host without windows chooses none.
+  virtual int browse_for_folder(const std::string& title, std::string& folder) {
+    (void)title;
+    (void)folder;
+    return 0;
+  }
 };
 
 // The host every manager call uses; without one set, a host that writes
@@ -95,3 +115,5 @@ ManHost* ManSetHost(ManHost* host);
 int ManLeastAnswer(int style);
 // The common module's save check on this system (ManHost's default).
 int ManDefaultCanSaveFile(const std::string& path);
+// The common module's redirected run on this system (ManHost's default).
+int ManDefaultExecRedirectFile(const std::string& command, const std::string& file);

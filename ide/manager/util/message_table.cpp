@@ -518,6 +518,16 @@ struct StringRow {
 };
 
 constexpr StringRow kStrings[] = {
+    {kManStrSelectFolder, "ﾌｫﾙﾀﾞを選択して下さい。", "Select a folder."},
+    {kManStrChipSetupCaption, "CPU情報の設定", "CPU information settings"},
+    {kManStrSourceFileFilter, "ｿｰｽﾌｧｲﾙ(*.c;*.asm)|*.c;*.asm|すべて(*.*)|*.*||",
+     "Source files(*.c;*.asm)|*.c;*.asm|All files(*.*)|*.*||"},
+    {kManStrToolOptionCaption, "ﾂｰﾙｵﾌﾟｼｮﾝの設定", "Tool option settings"},
+    {kManStrCore16, nullptr, "16"},
+    {kManStrCore16F, nullptr, "16F"},
+    {kManStrCore16H, nullptr, "16H"},
+    {kManStrCore16L, nullptr, "16L"},
+    {kManStrCore16LX, nullptr, "16LX"},
     {kManStrAborting, "処理を中断しています...", "Aborting the processing..."},
     {kManStrEnded, "終了しました。", "Ended."},
     {kManStrNoCurrentDir, nullptr, "The current directory cannot be changed."},
@@ -538,6 +548,9 @@ constexpr StringRow kStrings[] = {
      "the bin folder below their installation folder."},
     {kManStrHelpTmp, nullptr, "The work folder in which temporary files are made. Only one folder may be given."},
     {kManStrNotForRunDirectory, nullptr, "(cannot be used to specify the run-time directory)"},
+    {kManStrArgsOnStack, "引数のｽﾀｯｸ渡し", "Arguments on the stack"},
+    {kManStrArgsInRegisters, "引数のﾚｼﾞｽﾀ渡し", "Arguments in registers"},
+    {kManStrCore16FX, nullptr, "16FX"},
 };
 
 constexpr bool ascending_strings() {

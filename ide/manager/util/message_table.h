@@ -31,3 +31,11 @@ inline constexpr uint32_t kManStrHelpLumlang = 8456, kManStrHelpLumtra = 8457, k
                           kManStrHelpLibrary = 8459, kManStrHelpOpt = 8460, kManStrHelpPath = 8461,
                           kManStrHelpTmp = 8462;
 inline constexpr uint32_t kManStrNotForRunDirectory = 8573;
+// The CPU series' texts: the folder picker's title, the captions of its
+// sheets, the source-file filter, the core names and the argument-passing
+// choices.
+inline constexpr uint32_t kManStrSelectFolder = 8295, kManStrChipSetupCaption = 8336,
+                          kManStrSourceFileFilter = 8357, kManStrToolOptionCaption = 8367;
+inline constexpr uint32_t kManStrCore16 = 8373, kManStrCore16F = 8374, kManStrCore16H = 8375,
+                          kManStrCore16L = 8376, kManStrCore16LX = 8377, kManStrCore16FX = 8708;
+inline constexpr uint32_t kManStrArgsOnStack = 8700, kManStrArgsInRegisters = 8701;

@@ -1,0 +1,24 @@
+// The option objects of the 513 series: the tool classes with the options
+// the series' tools offer switched on.
+#pragma once
+
+#include "ide/manager/options/asm_option.h"
+#include "ide/manager/options/cpl_option.h"
+
+// Everything but the optimisation level, the FPU channel, the accumulator
+// protection and the general page's list file.
+class CToolOptionAsmSeries : public CToolOptionAsm {
+ public:
+  CToolOptionAsmSeries();
+  ~CToolOptionAsmSeries() override;
+};
+
+// The debug, message, macro and include options, the optimisation with
+// its keywords, the model, the warning level, the listing and stack
+// information, the language keywords, and on the command line the include
+// information, the CPU-information file and the register parameters.
+class CToolOptionCplSeries : public CToolOptionCpl {
+ public:
+  CToolOptionCplSeries();
+  ~CToolOptionCplSeries() override;
+};

@@ -1,0 +1,153 @@
+#include "ide/manager/options/tool_option.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "ide/manager/options/option_text.h"
+#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/messages.h"
+#include "platform/output_file.h"
+
+int CToolOption::SetOption(int index, const ManOptionValue& value, int item, int reserved) {
+  (void)index;
+  (void)value;
+  (void)item;
+  (void)reserved;
+  return 0;
+}
+
+int CToolOption::MakeCommandLine(std::string_view, std::string_view, std::string_view, std::string& out,
+                                 std::string_view, size_t) {
+  out.clear();
+  return 0;
+}
+
+int CToolOption::MakeCommandText(std::string_view, std::string_view, std::string_view, std::string& command,
+                                 std::string&) {
+  command.clear();
+  return 0;
+}
+
+int CToolOption::MakePreprocessCommandLine(std::string_view, std::string_view, std::string_view, std::string_view,
+                                           std::string& out, size_t) {
+  out.clear();
+  return 0;
+}
+
+int CToolOption::LoadOptions(std::string&, std::string&, int, int, const int32_t*) { return 1; }
+
+namespace {
+
+int pattern_of(const char* pattern, std::string& out, size_t size) {
+  if (pattern == nullptr) {
+    out.clear();
+    return 0;
+  }
+  return ManCopyIfFits(out, pattern, size);
+}
+
+}  // namespace
+
+int CToolOption::GetFileName(std::string& out, size_t size, int which, int project_level) {
+  const char* pattern = nullptr;
+  if (patterns_ != nullptr) {
+    switch (which) {
+      case kManFileConverted: pattern = patterns_->converted; break;
+      case kManFileObject: pattern = patterns_->object; break;
+      case kManFileOption: pattern = project_level ? patterns_->project_options : patterns_->member_options; break;
+      default: break;
+    }
+  }
+  return pattern_of(pattern, out, size);
+}
+
+int CToolOption::GetListFileName(std::string& out, size_t size, int index) {
+  const bool known = patterns_ != nullptr && index >= 0 && static_cast<size_t>(index) < patterns_->listings.size();
+  return pattern_of(known ? patterns_->listings[static_cast<size_t>(index)] : nullptr, out, size);
+}
+
+int CToolOption::GetTpiFileName(std::string& out, size_t size) {
+  return pattern_of(patterns_ != nullptr ? patterns_->include_info : nullptr, out, size);
+}
+
+int CToolOption::GetPreprocessFileName(std::string& out, size_t size) {
+  return pattern_of(patterns_ != nullptr ? patterns_->preprocessed : nullptr, out, size);
+}
+
+int CToolOption::GetOptionValue(int index, std::string& out) {
+  return ValueInRendered(RenderOptions(0, 0, 0), index, out);
+}
+
+std::string CToolOption::GetSwitchName(int index) const {
+  if (table_ == nullptr || index < 0 || static_cast<size_t>(index) >= record_count_) return {};
+  const char* name = table_[index].name;
+  return name != nullptr ? name : "";
+}
+
+int CToolOption::LoadWithDefault(std::string& option_text, std::string& other_text) {
+  int result = 1;
+  if (option_text.empty() || !ParseOptions(option_text)) {
+    option_text = ManGetCpuSeries().GetDefaultToolOptions(GetToolKind());
+    other_text.clear();
+    ParseOptions(option_text);
+    result = 0;
+  }
+  if (!other_text.empty()) {
+    std::string other = GetOtherOptions();
+    if (!other.empty()) other += "\r\n";
+    other += other_text;
+    SetOtherOptions(other);
+  }
+  return result;
+}
+
+int CToolOption::ValueInRendered(std::string_view rendered, int index, std::string& out) const {
+  out.clear();
+  const std::string text = ManJoinOptionLines(rendered);
+  if (text.empty()) return 0;
+  ManOptionAnalysis analysis(table_, record_count_);
+  if (!analysis.Analyse(text)) return 0;
+  const std::string* value = nullptr;
+  if (!analysis.Given(index, &value)) return 0;
+  if (value != nullptr) out = *value;
+  return 1;
+}
+
+int CToolOption::WriteTextFile(const std::string& path, std::string_view text) {
+  plat::OutputFile file;
+  int error = 0;
+  errno = 0;
+  if (!file.open(path, "wb")) {
+    error = file.error() == plat::OutputFile::Error::kNotRegular ? EACCES : errno;
+  } else if (std::fwrite(text.data(), 1, text.size(), file.stream()) != text.size()) {
+    error = errno;
+    file.discard();
+  } else if (!file.finish(true)) {
+    error = errno;
+  } else {
+    return 1;
+  }
+  // A failure that left no errno is reported as a file that could not be
+  // made.
+  const int cause = error != 0 ? ManFileCauseOfErrno(error) : kManCauseGeneric;
+  const int answer = ManReportFileException(cause, {}, path, 0, kManBoxRetryCancel);
+  return answer == kManAnswerRetry ? kManAnswerRetry : kManAnswerCancel;
+}
+
+int ManIsCSourceKind(int member_kind) { return member_kind == kManMemberC || member_kind == kManMemberCpp; }
+
+int ManIsAsmSourceKind(int member_kind) { return member_kind == kManMemberAsm; }
+
+int ManCreateToolOption(int kind, std::unique_ptr<CToolOption>& out) {
+  out = ManGetCpuSeries().CreateToolOption(kind);
+  if (out) return 0;
+  ManMessageBox(kManMsgNoMemory);
+  return -1;
+}
+
+std::string ManGetToolSwitchName(int kind, int index) {
+  std::unique_ptr<CToolOption> option;
+  if (ManCreateToolOption(kind, option) != 0) return {};
+  return option->GetSwitchName(index);
+}

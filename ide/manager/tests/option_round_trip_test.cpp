@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "ide/manager/options/option_text.h"
+#include "ide/manager/options/series_options.h"
+#include "ide/manager/tests/manager_fixture.h"
+
+namespace {
+
+using OptionRoundTrip = ManagerTest;
+
+struct Entry {
+  const char* text;   // an entry text as the object writes one
+  const char* other;  // the other options kept beside it
+};
+
+// Entry texts of the series' assembler: every offered option in turn.
+const Entry kAsmEntries[] = {
+    {"", ""},
+    {"-g\r\n-V\r\n-w 3\r\n-D A=1\r\n-D B\r\n-U C\r\n-I \"/my inc\"\r\n-I \"rel\"\r\n", "-lsnx ON -llittle OFF"},
+    {"-linf OFF\r\n-lsrc ON\r\n-lsec OFF\r\n-lcros ON\r\n-linc OFF\r\n-lexp ON\r\n-pl 0\r\n-pw 132\r\n-tab 4\r\n",
+     ""},
+    {"-lexp OFF\r\n-pl 72\r\n-lf\r\n-Xdof\r\n", "-mfquit\r\n-lsn OFF"},
+    {"-w 0\r\n-lexp OBJ\r\n-pl 00\r\n", ""},
+};
+
+// Entry texts of the series' compiler, each setting and value in turn.
+const Entry kCplEntries[] = {
+    {"-g\r\n-w 1\r\n-O 0\r\n-model SMALL\r\n-Xdof\r\n-K NOEOPT\r\n-K NOLIB\r\n-K NOUNROLL\r\n", ""},
+    {"-g\r\n-V\r\n-K FCONST\r\n-K NOINTLIB\r\n-K NOVOLATILE\r\n-K SCHAR\r\n-K SBIT\r\n-w 8\r\n-INF "
+     "LIST\r\n-D A=1\r\n-D B\r\n-U C\r\n-I \"/my inc\"\r\n-O 4\r\n-K SPEED\r\n-model LARGE\r\n-ramconst\r\n-K "
+     "VANTOS\r\n-B\r\n-varorder normal\r\n-K ADDSP\r\n-Xdof\r\n-INF STACK\r\n-xauto 64\r\n-x f,g\r\n-K EOPT\r\n-K "
+     "LIB\r\n-K NOALIAS\r\n-K UNROLL\r\n",
+     "-ilim 2 -s CODE=MYCODE"},
+    {"-J c\r\n-O 3\r\n-K SIZE\r\n-model MEDIUM\r\n-K NOADDSP\r\n-K EOPT\r\n-K NOLIB\r\n-K NOUNROLL\r\n", ""},
+    {"-O 2\r\n-model COMPACT\r\n-K NOEOPT\r\n-K NOLIB\r\n-K UNROLL\r\n", "-except"},
+};
+
+TEST_F(OptionRoundTrip, AssemblerEntries) {
+  for (const Entry& e : kAsmEntries) {
+    CToolOptionAsmSeries a;
+    std::string text = e.text, other = e.other;
+    EXPECT_EQ(a.LoadOptions(text, other, 1, 0, nullptr), *e.text ? 1 : 0) << e.text;
+    if (!*e.text) continue;
+    EXPECT_EQ(a.RenderOptions(1, 0, 0), e.text);
+    EXPECT_EQ(a.GetOtherOptions(), e.other);
+    // Unknown switches in the text itself come back as the other options.
+    CToolOptionAsmSeries b;
+    ASSERT_EQ(b.ParseOptions(std::string(e.text) + "-lsnx ON -llittle OFF\r\n"), 1);
+    EXPECT_EQ(b.RenderOptions(1, 0, 0), e.text);
+    EXPECT_EQ(b.GetOtherOptions(), "-lsnx ON -llittle OFF");
+  }
+}
+
+TEST_F(OptionRoundTrip, CompilerEntries) {
+  for (const Entry& e : kCplEntries) {
+    CToolOptionCplSeries c;
+    std::string text = e.text, other = e.other;
+    EXPECT_EQ(c.LoadOptions(text, other, 0, kManMemberC, nullptr), 1) << e.text;
+    EXPECT_EQ(c.RenderOptions(1, 0, 0), e.text);
+    EXPECT_EQ(c.GetOtherOptions(), e.other);
+    CToolOptionCplSeries d;
+    ASSERT_EQ(d.ParseOptions(std::string(e.text) + "-ilim 2\r\n-s CODE=MYCODE\r\n"), 1);
+    EXPECT_EQ(d.RenderOptions(1, 0, 0), e.text);
+    EXPECT_EQ(d.GetOtherOptions(), "-ilim 2 -s CODE=MYCODE");
+  }
+}
+
+// Hand-edited and damaged entry texts: the object takes what it can and
+// writes an option file without the damage.
+TEST_F(OptionRoundTrip, DamagedAssemblerEntries) {
+  struct Case {
+    const char* text;
+    const char* file;   // the option file's lines before the fixed two
+    const char* other;
+  } cases[] = {
+      {"-I\r\n-g", "-g\r\n", ""},
+      {"-I \"/open dir\r\n-g\r\n", "-g\r\n-I \"/open dir\"\r\n", ""},
+      {"-I \"/open dir -g", "-I \"/open dir -g\"\r\n", ""},
+      {"-w x\r\n-pl x\r\n-pw 1z\r\n-tab\r\n-g", "-g\r\n", ""},
+      {"-g -g -w 1 -w 3", "-g\r\n-w 3\r\n", ""},
+      {"-lexp MAYBE", "", "-lexp MAYBE"},
+      {"stray words", "", "stray words"},
+      {"-D \"A B", "-D \"A B\"\r\n", ""},
+      {"-D A\t-g", "-g\r\n-D A\r\n", ""},
+      {"-I x\"y\" -I \"/ok\"", "-I \"/ok\"\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    CToolOptionAsmSeries a;
+    ASSERT_EQ(a.ParseOptions(c.text), 1) << c.text;
+    const std::string other = *c.other ? std::string(c.other) + "\r\n" : "";
+    EXPECT_EQ(a.RenderOptions(0, 0, 0), std::string(c.file) + "-cwno\r\n-cpu %(MCU)\r\n" + other) << c.text;
+  }
+}
+
+TEST_F(OptionRoundTrip, DamagedCompilerEntries) {
+  struct Case {
+    const char* text;
+    const char* level;
+    const char* w_level;
+    const char* other;
+  } cases[] = {
+      {"-O x -w x", "", "", ""},
+      {"-O -w 9", "", "", ""},
+      {"-O 2 -O 3", "3", "", ""},
+      {"-xauto abc", "", "", ""},
+      {"-I \"/a\" -I", "", "", ""},
+      {"-K SOMETHING -D", "", "", "-K SOMETHING"},
+  };
+  for (const Case& c : cases) {
+    CToolOptionCplSeries o;
+    ASSERT_EQ(o.ParseOptions(c.text), 1) << c.text;
+    EXPECT_EQ(o.GetOptimizeText(), c.level) << c.text;
+    EXPECT_EQ(o.GetWLevel() < 0 ? "" : std::to_string(o.GetWLevel()), c.w_level) << c.text;
+    EXPECT_EQ(o.GetOtherOptions(), c.other) << c.text;
+  }
+  CToolOptionCplSeries x;
+  ASSERT_EQ(x.ParseOptions("-O 2 -x ,-g,h,k\"l\""), 1);
+  EXPECT_EQ(x.GetXListText(), "h") << "names that would not read back as words are dropped";
+  CToolOptionCplSeries o;
+  ASSERT_EQ(o.ParseOptions("-xauto abc"), 1);
+  EXPECT_EQ(o.GetXautoValue(), "30");
+  EXPECT_EQ(o.GetXautoEnabled(), 1);
+}
+
+TEST_F(OptionRoundTrip, JoinedLines) {
+  EXPECT_EQ(ManJoinOptionLines("-g\r\n\r\n-w 2  \r\n"), "-g -w 2");
+  EXPECT_EQ(ManJoinOptionLines("-I \"a b\r\n-g"), "-I \"a b\" -g");
+  EXPECT_EQ(ManJoinOptionLines("\n\r"), "");
+}
+
+}  // namespace
