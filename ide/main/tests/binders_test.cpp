@@ -119,19 +119,15 @@ TEST(Binders, TablesHoldTheirNamesInOrder) {
   EXPECT_STREQ(hq::debugger_bound_names()[90].name, "UviDebIsExecuting");
 }
 
-// The real debugger module: every name it exports today is bound, and the
-// names it lacks are these (the later work that adds them shrinks the list).
-TEST(Binders, TheDebuggerModuleLacksTheseNamesToday) {
+// The real debugger module: every name it exports is bound, and the names
+// it lacks are the two it never provides.
+TEST(Binders, TheDebuggerModuleLacksOnlyTheNamesItNeverProvides) {
   void* module = dlopen(M513_DEBUGGER_MODULE, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   ASSERT_NE(module, nullptr) << dlerror();
   hq::CreateDebFuncWrap([module](const char* name) { return dlsym(module, name); });
-  const std::vector<std::string> missing = {
-      "UxDebGetSelection",         "UxDebGetSysInfoCount",     "UxDebGetSysInfo",       "UxDebCheckActiveMDI",
-      "UxDebCheckActiveMDISource", "UxDebCheckPaste",          "UxDebCheckProperty",    "UxDebCheckPrjWinProperty",
-      "UxDebCheckAllSelect",       "UxDebSetCommandHelpPath",  "UxDebSetupFont",        "UxDebSetupColor",
-      "UxDebWindowRefresh",        "UxDebWindowRefreshAll",    "UxDebFileLoadSource",   "UxDebFileLoadObject",
-      "UxDebFileClose",            "UxDebGetActivePfmWindow",  "UxDebPfmCopy",
-  };
+  // The module never exports these two: the program binds them and never
+  // calls them.
+  const std::vector<std::string> missing = {"UxDebGetSysInfoCount", "UxDebGetSysInfo"};
   EXPECT_EQ(hq::DebFuncWrap()->missing_names(), missing);
   for (size_t i = 0; i < hq::kDebBoundCount; ++i) {
     if (dlsym(module, hq::debugger_bound_names()[i].name)) {

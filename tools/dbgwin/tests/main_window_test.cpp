@@ -125,12 +125,17 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
     EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
   }
   EXPECT_EQ(e.at("Registers").status, "Registers") << "an offered entry shows its prompt";
-  // The host's own entry: its caption alone.
+  // The host's own entry is its caption alone ("Exit", not "Exit Exit"),
+  // after the debugger's file commands.
   QStringList file;
   for (QAction* top : window_->menuBar()->actions())
     if (top->menu() && top->text().remove('&') == "File")
-      for (QAction* a : top->menu()->actions()) file << a->text().remove('&');
-  EXPECT_EQ(file, QStringList{"Exit"});
+      for (QAction* a : top->menu()->actions())
+        if (!a->isSeparator()) file << a->text().remove('&');
+  ASSERT_FALSE(file.isEmpty());
+  for (const QString& caption : file) EXPECT_FALSE(caption.contains('\n')) << caption.toStdString();
+  EXPECT_EQ(file.last(), "Exit");
+  EXPECT_EQ(file.count("Exit"), 1);
 }
 
 TEST_F(MainWindowTest, OnTheEmulatorItsOwnWindowsAreOfferedAndThePortWindowsAreNot) {
