@@ -1,8 +1,11 @@
 #include "analyzer/gui/app/main_frame.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/project_lists.h"
+#include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "platform/paths.h"
@@ -83,10 +86,38 @@ CMainFrame::CMainFrame(CInspectApp& app, bool show_splash) : app_(app), show_spl
   active_.focus_child_or_frame = [this] {
     if (window_) window_->focus_active_child_or_frame();
   };
+  save_project = [this] {
+    if (write_project_lists(app_.project.project_file, app_.project, app_.project_files)) {
+      app_.project.modified = false;
+      return true;
+    }
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), app_.project.project_file});
+    return false;
+  };
+  close_project = [this] {
+    project_bar_->frame().ClearProject();
+    app_.project_open = false;
+    app_.project_name.clear();
+    SetTitle("");
+  };
   register_commands();
 }
 
 CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::open_project(const std::string& path) {
+  if (!read_project_lists(path, app_.project, app_.project_files)) {
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), path});
+    return false;
+  }
+  app_.project_open = true;
+  app_.project_name = plat::base_name_of(path);
+  CProjectFrm& f = project_bar_->frame();
+  f.LoadProject(app_.project_name);
+  f.AddProjectFiles();
+  SetTitle(path);
+  return true;
+}
 
 srcgui::CResizeBar* CMainFrame::bar(int id) {
   if (id == ids::kProjectBar) return project_bar_.get();

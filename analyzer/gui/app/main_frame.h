@@ -84,6 +84,10 @@ class CMainFrame : public ui::CommandTarget {
   void load_bar_settings();
   void save_bar_settings();
 
+  // A project named on the command line: its lists of files into the
+  // bars, its name into the title. False (and the warning) when the file
+  // cannot be read.
+  bool open_project(const std::string& path);
   void SetTitle(const std::string& project_path);
   void status_text(const std::string& text);
 
@@ -105,7 +109,8 @@ class CMainFrame : public ui::CommandTarget {
   bool close_all_request = false;
   int removed_stack_word = 0;
 
-  // Calls into the project and run parts of the program.
+  // Calls into the project and run parts of the program. Saving and
+  // closing start with the project's lists: saving writes them back.
   std::function<bool()> run_in_progress;
   std::function<void()> refresh_project_tree;
   std::function<bool()> save_project;

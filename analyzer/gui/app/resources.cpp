@@ -218,6 +218,18 @@ constexpr MenuEntry kContextEntries[] = {
     {K::kEnd, 0, 0},
 };
 
+// Texts of the templates and the tab strip.
+constexpr ui::Translation kTranslations[] = {
+    {"&Do not show this message again", "今後このメッセージを表示しない(&D)"},
+    {"&Yes", "はい(&Y)"},
+    {"&No", "いいえ(&N)"},
+    {"Cancel", "キャンセル"},
+    {"File &kind:", "ファイルの種類(&K):"},
+    // The tabs are 53 pixels wide: the half-width forms fit.
+    {"Files", "ﾌｧｲﾙ"},
+    {"Stack", "ｽﾀｯｸ"},
+};
+
 constexpr ui::ToolBarEntry kMainToolBarEntries[] = {
     {id::kViewProjectBar}, {id::kViewMessageBar}, {0}, {id::kMessageClear}, {0}, {id::kCloseAllWindows}, {0}, {id::kAppAbout},
 };
@@ -226,6 +238,7 @@ constexpr ui::ToolBarEntry kMainToolBarEntries[] = {
 
 void register_resources() {
   ui::register_strings(kStrings);
+  ui::register_translations(kTranslations);
   ui::register_commands(kCommands);
   ui::register_menu({ids::kMainMenu, kMainMenuEntries});
   ui::register_menu({ids::kContextMenus, kContextEntries});
