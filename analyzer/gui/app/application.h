@@ -21,6 +21,8 @@
 
 namespace cinspect {
 
+class CMainFrame;
+
 // A document template of the program: its resource id, document and view
 // class names, and the factory its view registers once it exists.
 struct TemplateRow {
@@ -156,6 +158,8 @@ class CInspectApp {
   bool file_selected = false;  // the context menu's condition "file selected"
 
   std::vector<DocumentTemplate> templates;
+  // The main frame while it exists (the bar accessors reach it).
+  CMainFrame* main_frame = nullptr;
 
  private:
   void choose_language();

@@ -101,9 +101,12 @@ CMainFrame::CMainFrame(CInspectApp& app, bool show_splash) : app_(app), show_spl
     SetTitle("");
   };
   register_commands();
+  app_.main_frame = this;
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  if (app_.main_frame == this) app_.main_frame = nullptr;
+}
 
 bool CMainFrame::open_project(const std::string& path) {
   if (!read_project_lists(path, app_.project, app_.project_files)) {
@@ -194,7 +197,9 @@ void CMainFrame::register_commands() {
   };
   for (int id : {ids::kRemoveFiles, ids::kRemoveFiles2})
     on_command(id, [this] {
+      const size_t before = app_.project_files.size();
       project_bar_->frame().RemoveSelected();
+      if (app_.project_files.size() != before) app_.project.modified = true;
       if (refresh_project_tree) refresh_project_tree();
     }, removable);
   on_command(ids::kOpenSelected, [this] { project_bar_->frame().OpenSelected(); },

@@ -38,6 +38,10 @@ std::string format_window_pos(const WindowPlacement& p);
 // alone; at most 255 characters.
 std::string frame_title(std::string_view title, std::string_view project_path);
 
+// The line height the report views space their lines by: the font's
+// height, 48 for a font that reports none.
+inline int GetTextHeight(int font_height) { return font_height != 0 ? font_height : 48; }
+
 // What the frame asks of its window.
 class FrameWindow {
  public:

@@ -6,13 +6,6 @@
 
 #include "platform/nocase.h"
 
-#ifndef M513_VERSION_MAJOR
-#define M513_VERSION_MAJOR 0
-#endif
-#ifndef M513_VERSION_MINOR
-#define M513_VERSION_MINOR 0
-#endif
-
 namespace cinspect {
 
 namespace {

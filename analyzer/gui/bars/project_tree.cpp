@@ -143,15 +143,6 @@ void CProjectCtrl::Clear() {
   DeleteAllItems();
 }
 
-void CProjectCtrl::LockRedraw(bool lock) {
-  if (lock) {
-    tree_.lock_redraw(true);
-    return;
-  }
-  tree_.select(tree_.first_root());
-  tree_.lock_redraw(false);
-}
-
 int CProjectCtrl::GetNextSelected(CTreeItemData& out, int& kind, TreeItem& item) {
   const TreeItem caret = tree_.caret();
   if (const CTreeItemData* r = record(caret)) {

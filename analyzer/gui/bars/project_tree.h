@@ -66,8 +66,6 @@ class CProjectCtrl : public srcgui::CTreeCtrlView {
   // refused.
   bool DeleteItem(srcgui::TreeItem item) override;
   void Clear();
-  // Locking switches the redraw off; unlocking selects the root.
-  void LockRedraw(bool lock);
   // The selected entries in turn; the answer is whether more may follow.
   int GetNextSelected(CTreeItemData& record, int& kind, srcgui::TreeItem& item);
   // The entries of a folder, in tree order.

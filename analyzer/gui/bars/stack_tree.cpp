@@ -54,15 +54,6 @@ void CStackCtrl::Clear() {
   DeleteAllItems();
 }
 
-void CStackCtrl::LockRedraw(bool lock) {
-  if (lock) {
-    tree_.lock_redraw(true);
-    return;
-  }
-  tree_.select(tree_.first_root());
-  tree_.lock_redraw(false);
-}
-
 const CTreeItemData* CStackCtrl::record(TreeItem item) const {
   auto it = records_.find(item);
   return it == records_.end() ? nullptr : &it->second;

@@ -21,7 +21,6 @@ class CStackCtrl : public srcgui::CTreeCtrlView {
   bool SetRoot(const std::string& text);
   bool AddEntry(const CTreeItemData& record);
   void Clear();
-  void LockRedraw(bool lock);
   // The selected entries in turn: the answer is whether more may follow.
   int GetNextSelected(CTreeItemData& record, srcgui::TreeItem& item);
   srcgui::TreeItem GetFirstChild(srcgui::TreeItem parent, CTreeItemData& record) const;

@@ -33,6 +33,15 @@ void CTreeCtrlView::DeleteAllItems() {
   tree_.lock_redraw(was);
 }
 
+void CTreeCtrlView::LockRedraw(bool lock) {
+  if (lock) {
+    tree_.lock_redraw(true);
+    return;
+  }
+  tree_.select(tree_.first_root());
+  tree_.lock_redraw(false);
+}
+
 ui::CommandState CTreeCtrlView::toggle_state() const {
   ui::CommandState s;
   const TreeItem item = tree_.caret();

@@ -32,6 +32,9 @@ class CTreeCtrlView : public ui::CommandTarget {
   virtual bool DeleteItem(TreeItem item);
   // Deletes every item with the redraw off.
   virtual void DeleteAllItems();
+  // Used in pairs around the filling of a tree: locking switches the
+  // redraw off; unlocking selects the first root item and switches it on.
+  void LockRedraw(bool lock);
 
   // A right click asks for the context menu only when an item is selected
   // and the click hit an item.

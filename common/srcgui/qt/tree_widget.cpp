@@ -107,6 +107,11 @@ TreeCtrlWidget::TreeCtrlWidget(CTreeCtrlView& model, TreeItemModel::Icons icons,
   sync_from_model();
 }
 
+TreeCtrlWidget::~TreeCtrlWidget() {
+  model_.tree().on_structure = nullptr;
+  model_.tree().on_item = nullptr;
+}
+
 void TreeCtrlWidget::apply_expansion(TreeItem parent) {
   for (TreeItem c : model_.tree().children(parent)) {
     if (!model_.tree().has_children(c)) continue;

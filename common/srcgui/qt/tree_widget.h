@@ -42,6 +42,8 @@ class TreeCtrlWidget : public QTreeView {
   Q_OBJECT
  public:
   TreeCtrlWidget(CTreeCtrlView& model, TreeItemModel::Icons icons, QWidget* parent);
+  // The model, which may outlive the view, stops telling it.
+  ~TreeCtrlWidget() override;
 
   CTreeCtrlView& tree_model() { return model_; }
   TreeItemModel* item_model() const { return items_; }

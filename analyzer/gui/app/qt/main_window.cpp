@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
@@ -223,7 +224,14 @@ void MainWindow::activate_bar(int id) {
 
 void MainWindow::set_title(const std::string& title) { setWindowTitle(ui::qt::text(title)); }
 
-void MainWindow::set_status_text(const std::string& text) { pane_->setText(ui::qt::text(text)); }
+void MainWindow::set_status_text(const std::string& text) {
+  // Any thread may set it; the text is copied into the queued call.
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, [this, text] { pane_->setText(ui::qt::text(text)); }, Qt::QueuedConnection);
+    return;
+  }
+  pane_->setText(ui::qt::text(text));
+}
 
 void MainWindow::close_child_windows() {
   while (QMdiSubWindow* child = mdi_->activeSubWindow()) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "analyzer/gui/app/accessors.h"
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/app/tests/test_store.h"
@@ -49,6 +50,22 @@ struct FrameFixture {
   bool run(int id) { return ui::CommandChain({&frame}).route(id); }
   ui::CommandState state(int id) { return ui::CommandChain({&frame}).state(id); }
 };
+
+TEST(MainFrame, AccessorsAnswerNullWithoutAFrame) {
+  ScratchStore s;
+  EXPECT_EQ(GetMessageFrm(), nullptr);  // no application yet
+  CInspectApp app(s.store.get());
+  EXPECT_EQ(GetProjectFrm(), nullptr);  // no main frame yet
+  {
+    CMainFrame frame(app, false);
+    EXPECT_EQ(GetMessageFrm(), &frame.message_bar().frame());
+    EXPECT_EQ(GetProjectFrm(), &frame.project_bar().frame());
+    EXPECT_EQ(GetProjectSumCtrl(), &frame.project_bar().frame().project_tree());
+    EXPECT_EQ(GetProjectCtrl(), &frame.project_bar().frame().stack_tree());
+  }
+  EXPECT_EQ(GetMessageFrm(), nullptr);
+  EXPECT_EQ(GetProjectCtrl(), nullptr);
+}
 
 TEST(MainFrame, WindowPosNeedsTenNumbers) {
   const auto p = parse_window_pos("2:3:-1:-1:-8:-8:10:20:810:620");
@@ -146,6 +163,22 @@ TEST(MainFrame, ComingBackFromAnotherProgramRefreshesTheTree) {
   f.frame.refreshing = true;
   f.frame.OnSetFocus(false);
   EXPECT_EQ(refreshed, 1);
+}
+
+TEST(MainFrame, RemovingFilesMarksTheProjectModified) {
+  FrameFixture f;
+  f.app.project_files.push_back(std::make_unique<CProjectFile>("/p/a.h", kKindByExtension));
+  f.app.project.headers.push_back("/p/a.h");
+  CProjectFrm& pf = f.frame.project_bar().frame();
+  pf.LoadProject("p");
+  pf.AddProjectFiles();
+  f.run(ids::kRemoveFiles);  // the root is selected: asks first
+  EXPECT_FALSE(f.app.project.modified);
+  CProjectCtrl& t = pf.project_tree();
+  t.left_click(t.entries_of(t.header_folder())[0], CProjectCtrl::Click::kPlain);
+  EXPECT_TRUE(f.run(ids::kRemoveFiles));
+  EXPECT_TRUE(f.app.project.modified);
+  EXPECT_TRUE(f.app.project_files.empty());
 }
 
 TEST(MainFrame, BarSettingsComeBack) {

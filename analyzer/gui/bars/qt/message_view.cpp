@@ -42,6 +42,12 @@ CMessageCtrl::CMessageCtrl(CMessageFrm& frame, QWidget* parent) : QPlainTextEdit
   frame_.on_cleared = [this] { clear(); };
 }
 
+CMessageCtrl::~CMessageCtrl() {
+  frame_.metrics = nullptr;
+  frame_.on_added = nullptr;
+  frame_.on_cleared = nullptr;
+}
+
 void CMessageCtrl::SetDefaultFont() {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPointSize(10);

@@ -20,6 +20,7 @@ class CMessageCtrl : public QPlainTextEdit {
   Q_OBJECT
  public:
   CMessageCtrl(CMessageFrm& frame, QWidget* parent);
+  ~CMessageCtrl() override;
 
   // The system's fixed-pitch font at 10 points, and the two formats.
   void SetDefaultFont();

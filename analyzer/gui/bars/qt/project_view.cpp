@@ -77,6 +77,11 @@ ProjectFrameWidget::ProjectFrameWidget(CProjectFrm& frame, QWidget* parent) : QW
   });
 }
 
+ProjectFrameWidget::~ProjectFrameWidget() {
+  frame_.on_tree_selected = nullptr;
+  frame_.on_strip_changed = nullptr;
+}
+
 QWidget* ProjectFrameWidget::shown_tree() const { return frame_.shown_index() == 0 ? static_cast<QWidget*>(project_) : stack_; }
 
 void ProjectFrameWidget::show_tree(int index) {

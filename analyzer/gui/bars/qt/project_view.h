@@ -47,6 +47,7 @@ class ProjectFrameWidget : public QWidget {
   Q_OBJECT
  public:
   ProjectFrameWidget(CProjectFrm& frame, QWidget* parent = nullptr);
+  ~ProjectFrameWidget() override;
   CProjectFrm& model() { return frame_; }
   ProjectTreeWidget* project_tree() const { return project_; }
   StackTreeWidget* stack_tree() const { return stack_; }
