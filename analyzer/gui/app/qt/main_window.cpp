@@ -131,7 +131,13 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   actions_->update_all();
 }
 
-MainWindow::~MainWindow() { frame_.attach(nullptr); }
+MainWindow::~MainWindow() {
+  // The focus moves while the window's parts go: nothing reaches the
+  // half-destroyed window.
+  disconnect(qApp, nullptr, this, nullptr);
+  closed_ = true;
+  frame_.attach(nullptr);
+}
 
 ui::CommandChain MainWindow::chain() {
   std::vector<ui::CommandTarget*> targets;
