@@ -106,18 +106,26 @@ std::string RegistryStore::fold(std::string_view path) {
   return out;
 }
 
-RegistryStore::Tree RegistryStore::parse(std::string_view text, std::string_view root) {
+RegistryStore::Tree RegistryStore::parse(std::string_view text, std::string_view root, size_t* unreadable) {
   Tree tree;
   Key* current = nullptr;
+  size_t bad = 0;
+  bool head = true;
+  bool foreign = false;  // the values of a key outside the root are not ours
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
+    if (head) {
+      head = false;
+      if (line == kFileHead || line.rfind("Windows Registry Editor", 0) == 0) continue;
+    }
     if (line.front() == '[' && line.back() == ']') {
       std::string_view path = line.substr(1, line.size() - 2);
       current = nullptr;
+      foreign = true;
       if (path.size() >= kHive.size() && equal_nocase(path.substr(0, kHive.size()), kHive))
         path.remove_prefix(kHive.size());
       if (path.size() < root.size() || !equal_nocase(path.substr(0, root.size()), root)) continue;
@@ -129,34 +137,51 @@ RegistryStore::Tree RegistryStore::parse(std::string_view text, std::string_view
       Key& k = tree[fold(path)];
       if (k.path.empty()) k.path = std::string(path);
       current = &k;
+      foreign = false;
       continue;
     }
-    if (current == nullptr) continue;
+    if (current == nullptr) {
+      // A value outside every key, or a key header cut short.
+      if (!foreign && line.front() != ';') ++bad;
+      continue;
+    }
     std::string name;
     size_t at = 0;
     if (line.front() == '@') {
       at = 1;
     } else if (line.front() == '"') {
       at = unquote_at(line, 0, name);
-      if (at == std::string_view::npos) continue;
+      if (at == std::string_view::npos) {
+        ++bad;
+        continue;
+      }
     } else {
+      if (line.front() != ';') ++bad;
       continue;
     }
-    if (at >= line.size() || line[at] != '=') continue;
+    if (at >= line.size() || line[at] != '=') {
+      ++bad;
+      continue;
+    }
     std::string_view data = line.substr(at + 1);
     Value v;
     if (data.rfind("dword:", 0) == 0) {
       v.type = Value::Type::kDword;
       v.dword = static_cast<uint32_t>(std::strtoul(std::string(data.substr(6)).c_str(), nullptr, 16));
     } else if (!data.empty() && data.front() == '"') {
-      if (unquote_at(data, 0, v.text) == std::string_view::npos) continue;
+      if (unquote_at(data, 0, v.text) == std::string_view::npos) {
+        ++bad;
+        continue;
+      }
     } else {
+      ++bad;
       continue;
     }
     auto same = [&](const auto& p) { return equal_nocase(p.first, name); };
     auto it = std::find_if(current->values.begin(), current->values.end(), same);
     if (it == current->values.end()) current->values.emplace_back(name, std::move(v));
   }
+  if (unreadable != nullptr) *unreadable = bad;
   return tree;
 }
 
@@ -286,7 +311,8 @@ void RegistryStore::remove_key(std::string_view subkey) {
 void RegistryStore::reload() {
   std::string text;
   Tree tree;
-  if (read_text_file(file_, text, size_t{64} << 20)) tree = parse(text, root_);
+  unreadable_ = 0;
+  if (read_text_file(file_, text, size_t{64} << 20)) tree = parse(text, root_, &unreadable_);
   for (const Change& c : pending_) apply(tree, c);
   tree_ = std::move(tree);
 }

@@ -37,6 +37,8 @@ class RegistryStore {
   std::optional<uint32_t> get_dword(std::string_view subkey, std::string_view name) const;
   std::optional<std::string> get_string(std::string_view subkey, std::string_view name) const;
   std::vector<std::string> subkeys(std::string_view subkey) const;
+  // True when the key is there (values or none).
+  bool has_key(std::string_view subkey) const { return key(subkey) != nullptr; }
   std::vector<std::string> value_names(std::string_view subkey) const;
 
   void set_dword(std::string_view subkey, std::string_view name, uint32_t value);
@@ -50,6 +52,10 @@ class RegistryStore {
   bool flush();
   // Reads the file again, keeping pending changes on top.
   void reload();
+  // Lines of the file that the last reading could not take (a damaged or
+  // cut store): their values read as missing, and the next flush leaves
+  // them out.
+  size_t unreadable_lines() const { return unreadable_; }
 
   struct Value {
     enum class Type { kDword, kString } type = Type::kString;
@@ -73,7 +79,7 @@ class RegistryStore {
 
   static std::string fold(std::string_view path);
   static void apply(Tree& tree, const Change& c);
-  static Tree parse(std::string_view text, std::string_view root);
+  static Tree parse(std::string_view text, std::string_view root, size_t* unreadable = nullptr);
   std::string serialize(const Tree& tree) const;
   const Key* key(std::string_view subkey) const;
   void change(Change c);
@@ -82,6 +88,7 @@ class RegistryStore {
   std::string file_;
   Tree tree_;
   std::vector<Change> pending_;
+  size_t unreadable_ = 0;
 };
 
 // The class library's profile calls on the registry: the program's key

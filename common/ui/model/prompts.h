@@ -25,6 +25,7 @@ struct FileRequest {
   std::string default_ext;    // "*" for none
   std::string initial;        // a path to start from
   bool overwrite_prompt = false;
+  std::string accept_label;   // the confirming button's text ("" the dialog's own)
 };
 
 struct FontChoice {

@@ -236,6 +236,19 @@ ScriptParse parse_script(std::string_view text) {
       s.kind = verb == "key" ? ScriptStep::Kind::kKey : verb == "shot" ? ScriptStep::Kind::kShot : ScriptStep::Kind::kScreen;
       s.text = words_of(line, 2)[1];
       ok = true;
+    } else if (verb == "drag" && (w.size() == 5 || w.size() == 4)) {
+      s.kind = ScriptStep::Kind::kDrag;
+      ok = true;
+      size_t first = 1;
+      if (w.size() == 4) {
+        s.text = w[1];
+        first = 2;
+      }
+      for (size_t i = first; i < w.size() && ok; ++i) {
+        const auto v = number_of(w[i]);
+        ok = v.has_value();
+        if (v) s.presses.push_back(static_cast<int>(*v));
+      }
     } else if (verb == "wait" && w.size() == 2) {
       if (auto ms = number_of(w[1]); ms && *ms >= 0) {
         s.kind = ScriptStep::Kind::kWait;

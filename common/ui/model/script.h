@@ -23,6 +23,11 @@
 //   command ID          a command by its id, routed as a menu's
 //   key KEYS            a key sequence ("Right", "Ctrl+End") sent to the focused
 //                       window (accelerators of menus are run with command)
+//   drag X Y DX DY      a left-button drag from the main window's point X,Y
+//                       by DX,DY (the widget under the point gets it)
+//   drag NAME DX DY     the same from the middle of the widget of that object
+//                       name, a path of names ("bar5008/splitter") for one
+//                       inside another
 //   shot FILE           the main window as the X server shows it, as PNG
 //   screen FILE         the whole screen, with the dialogs beside the window
 //   wait MS
@@ -53,6 +58,7 @@ struct ScriptStep {
     kDialog,
     kCommand,
     kKey,
+    kDrag,
     kShot,
     kScreen,
     kWait,
@@ -60,7 +66,7 @@ struct ScriptStep {
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time
   int button = 0;           // a dialog answer's last button
-  std::vector<int> presses;  // a dialog answer's buttons before the last
+  std::vector<int> presses;  // a dialog answer's buttons before the last; a drag's X, Y, DX, DY or DX, DY
   // A dialog's actions in order; an answer's last button is not among them.
   std::vector<DialogAction> actions;
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file

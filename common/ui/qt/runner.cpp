@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
@@ -85,6 +86,7 @@ std::optional<std::string> QtRunner::file_dialog(const ui::FileRequest& r) {
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   if (!r.default_ext.empty() && r.default_ext != "*") d.setDefaultSuffix(QString::fromLatin1(r.default_ext.c_str()));
   if (!r.initial.empty()) d.selectFile(QString::fromLocal8Bit(r.initial.c_str()));
+  if (!r.accept_label.empty()) d.setLabelText(QFileDialog::Accept, text(r.accept_label));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   return d.selectedFiles().front().toLocal8Bit().toStdString();
 }
@@ -121,10 +123,64 @@ ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std
       answers_.file(s.text);
     else if (s.kind == K::kAnswerColour)
       answers_.colour(s.colour);
+    else if (s.kind == K::kAnswerDialog)
+      queue_dialog_answer(s);
     else
       break;
     ++next_;
   }
+}
+
+void ScriptRunner::queue_dialog_answer(const ui::ScriptStep& s) {
+  const std::vector<ui::DialogAction> actions = s.actions;
+  const int button = s.button;
+  answers_.modal(s.number, [button, actions](const ui::ModalUnderTest& d) {
+    auto* w = static_cast<QWidget*>(d.widget);
+    if (w != nullptr && !w->isVisible()) {
+      // The actions work on the dialog as a person sees it.
+      w->show();
+      settle(100);
+    }
+    for (const ui::DialogAction& a : actions) apply_action(w, a, d.press);
+    return button;
+  });
+}
+
+void ScriptRunner::drag(const ui::ScriptStep& s) {
+  if (!main_) return;
+  QWidget* target = nullptr;
+  QPoint from;
+  if (s.text) {
+    // A path of object names from the main window down.
+    QWidget* at = main_;
+    for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/'))) {
+      at = at != nullptr ? at->findChild<QWidget*>(name) : nullptr;
+    }
+    if (at == nullptr || s.presses.size() != 2) {
+      std::fprintf(stderr, "no widget %s to drag\n", s.text->c_str());
+      return;
+    }
+    target = at;
+    from = at->mapToGlobal(at->rect().center());
+  } else {
+    if (s.presses.size() != 4) return;
+    from = main_->mapToGlobal(QPoint(s.presses[0], s.presses[1]));
+    target = QApplication::widgetAt(from);
+    if (target == nullptr) target = main_;
+  }
+  const size_t d = s.text ? 0 : 2;
+  const QPoint to = from + QPoint(s.presses[d], s.presses[d + 1]);
+  auto send = [target](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    send(QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::NoButton, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 int ScriptRunner::message_box(std::string_view text, ui::Icon, ui::Buttons) { return answers_.answer_message(text); }
@@ -155,21 +211,7 @@ void ScriptRunner::step() {
       case K::kAnswerMessage: answers_.message(s.number); continue;
       case K::kAnswerFile: answers_.file(s.text); continue;
       case K::kAnswerColour: answers_.colour(s.colour); continue;
-      case K::kAnswerDialog: {
-        const std::vector<ui::DialogAction> actions = s.actions;
-        const int button = s.button;
-        answers_.modal(s.number, [button, actions](const ui::ModalUnderTest& d) {
-          auto* w = static_cast<QWidget*>(d.widget);
-          if (w != nullptr && !w->isVisible()) {
-            // The actions work on the dialog as a person sees it.
-            w->show();
-            settle(100);
-          }
-          for (const ui::DialogAction& a : actions) apply_action(w, a, d.press);
-          return button;
-        });
-        continue;
-      }
+      case K::kAnswerDialog: queue_dialog_answer(s); continue;
       case K::kDialog: {
         // A dialog left open beside the windows, found by its template id.
         QWidget* dialog = nullptr;
@@ -185,6 +227,7 @@ void ScriptRunner::step() {
         for (const ui::DialogAction& a : s.actions) apply_action(dialog, a, press);
         break;
       }
+      case K::kDrag: drag(s); break;
       case K::kCommand:
         if (route_) route_(s.number);
         break;

@@ -49,6 +49,8 @@ class ScriptRunner : public QObject, public ui::Runner {
 
  private:
   void step();
+  void queue_dialog_answer(const ui::ScriptStep& s);
+  void drag(const ui::ScriptStep& s);
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;
   QPointer<QWidget> main_;

@@ -99,6 +99,16 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(ui::parse_script("answer dialog 2140 set 2807 \"AB\n").error, "line 1: answer dialog 2140 set 2807 \"AB");
   EXPECT_EQ(ui::parse_script("answer dialog 2147 check 2850 2 ok\n").error, "line 1: answer dialog 2147 check 2850 2 ok");
   EXPECT_EQ(ui::parse_script("\ncommand x\n").error, "line 2: command x");
+  p = ui::parse_script("drag 10 200 -40 0\n");
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kDrag);
+  EXPECT_EQ(p.steps[0].presses, (std::vector<int>{10, 200, -40, 0}));
+  EXPECT_EQ(ui::parse_script("drag 10 200 x 0\n").error, "line 1: drag 10 200 x 0");
+  EXPECT_EQ(ui::parse_script("drag 10 200\n").error, "line 1: drag 10 200");
+  p = ui::parse_script("drag bar5008/splitter 0 -40\n");
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.steps[0].text, "bar5008/splitter");
+  EXPECT_EQ(p.steps[0].presses, (std::vector<int>{0, -40}));
 }
 
 TEST(Script, ADialogsFieldsAreSetInOrderAndItsLastButtonClosesIt) {

@@ -1,0 +1,96 @@
+// The analyser's resource ids: windows and controls, commands, strings,
+// menus, tool bars, icons and dialog templates. The numbers are the
+// program's own and stay as keys of its tables.
+#pragma once
+
+namespace cinspect::ids {
+
+// Bars and their panes.
+inline constexpr int kProjectBar = 5005;
+inline constexpr int kProjectFrame = 5006;
+inline constexpr int kProjectTree = 5007;
+inline constexpr int kMessageBar = 5008;
+inline constexpr int kMessageFrame = 5009;
+inline constexpr int kMessageControl = 5011;
+inline constexpr int kToggleBar = 5012;
+inline constexpr int kStackTree = 5013;
+inline constexpr int kComboToolBar = 5028;
+inline constexpr int kMainToolBar = 5029;
+inline constexpr int kStatusBar = 0xE801;
+
+// Commands of the frame (the bars).
+inline constexpr int kViewProjectBar = 33520;
+inline constexpr int kHideMessageBar = 33524;
+inline constexpr int kDockMessageBar = 33525;
+inline constexpr int kViewMessageBar = 33528;
+inline constexpr int kHideProjectBar = 33549;
+inline constexpr int kDockProjectBar = 33550;
+inline constexpr int kViewComboToolBar = 33576;
+inline constexpr int kDockComboToolBar = 33577;
+inline constexpr int kCloseAllWindows = 33448;
+// The message window.
+inline constexpr int kMessageSelectAll = 33526;
+inline constexpr int kMessageCopy = 33533;
+inline constexpr int kMessageClear = 33534;
+// The project tree.
+inline constexpr int kToggleExpand = 33424;
+inline constexpr int kFrameNoop1 = 33428;
+inline constexpr int kFrameNoop3 = 33430;
+inline constexpr int kRemoveFiles = 33541;
+inline constexpr int kRemoveFiles2 = 33547;
+inline constexpr int kOpenSelected = 33548;
+// The application's.
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kAppExit = 57665;
+
+// Strings.
+inline constexpr int kAppTitle = 3005;
+inline constexpr int kDefaultUserKeywords = 3664;
+inline constexpr int kInlineStartFailed = 3071;
+inline constexpr int kRunInProgress = 3088;
+inline constexpr int kSourceMissing = 3192;
+inline constexpr int kProjectBarCaption = 3217;
+inline constexpr int kSaveModified = 3219;
+inline constexpr int kSourceFolder = 3221;
+inline constexpr int kStackRoot = 3222;
+inline constexpr int kFloatingClose = 3229;
+inline constexpr int kCollapse = 3230;
+inline constexpr int kAddFilesTitle = 3234;
+inline constexpr int kMessageBarCaption = 3236;
+inline constexpr int kRemoveFolderFiles = 3258;
+inline constexpr int kRemoveAllFiles = 3259;
+inline constexpr int kMainToolBarCaption = 3481;
+inline constexpr int kProjectTabTip = 3577;
+inline constexpr int kStackTabTip = 3578;
+inline constexpr int kHeaderFolder = 3579;
+inline constexpr int kStackFilesShown = 3580;
+inline constexpr int kComboToolBarCaption = 3674;
+inline constexpr int kStackFilesOfRemoved = 3682;
+inline constexpr int kStackFilesDropped = 3685;
+inline constexpr int kStackMarksCleared = 3688;
+inline constexpr int kTestMode = 3712;
+inline constexpr int kAddFilesFilter = 3080;
+inline constexpr int kMessageBarFailed = 3759;
+inline constexpr int kFloatingClosePrompt = 33425;
+inline constexpr int kReady = 59392;
+// Menu titles of the main menu.
+inline constexpr int kMenuFile = 200001;
+inline constexpr int kMenuView = 200002;
+inline constexpr int kMenuWindow = 200003;
+inline constexpr int kMenuHelp = 200004;
+inline constexpr int kMenuContext = 200005;
+// Menu item texts of commands ("&Text\tAccel"): the command id plus this.
+inline constexpr int kMenuTextBase = 100000;
+
+// Menus, tool bars, icons, dialogs.
+inline constexpr int kMainMenu = 152;
+inline constexpr int kContextMenus = 155;
+inline constexpr int kProjectTreeMenu = 6;  // the popups of menu 155
+inline constexpr int kMessageMenu = 7;
+inline constexpr int kMainToolBarResource = 163;
+inline constexpr int kAppIcon = 128;
+inline constexpr int kTabBitmap = 309;
+inline constexpr int kTabBitmapRp = 323;
+inline constexpr int kAboutDialog = 602;
+
+}  // namespace cinspect::ids

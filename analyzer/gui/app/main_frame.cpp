@@ -1,0 +1,262 @@
+#include "analyzer/gui/app/main_frame.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/project_lists.h"
+#include "common/srcgui/model/file_errors.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "platform/paths.h"
+
+namespace cinspect {
+
+namespace {
+
+constexpr size_t kTitleLimit = 255;
+
+// Where the bar commands float a bar, in the frame's client area.
+struct FloatPlace {
+  int id;
+  srcgui::Point at;
+};
+inline constexpr std::array<FloatPlace, 3> kFloatPlaces = {{
+    {ids::kMessageBar, {10, 300}},
+    {ids::kProjectBar, {10, 70}},
+    {ids::kComboToolBar, {10, 50}},
+}};
+
+std::string format_text(int id, std::string_view insert) {
+  const std::string_view f = ui::text(id);
+  const size_t at = f.find("%s");
+  if (at == std::string_view::npos) return std::string(f);
+  return std::string(f.substr(0, at)) + std::string(insert) + std::string(f.substr(at + 2));
+}
+
+}  // namespace
+
+std::optional<WindowPlacement> parse_window_pos(std::string_view text) {
+  WindowPlacement p;
+  const std::string s(text);
+  int n = 0;
+  if (std::sscanf(s.c_str(), "%i:%i:%i:%i:%i:%i:%i:%i:%i:%i%n", &p.flags, &p.show, &p.min_x, &p.min_y, &p.max_x,
+                  &p.max_y, &p.left, &p.top, &p.right, &p.bottom, &n) != 10)
+    return std::nullopt;
+  return p;
+}
+
+std::string format_window_pos(const WindowPlacement& p) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%i:%i:%i:%i:%i:%i:%i:%i:%i:%i", p.flags, p.show, p.min_x, p.min_y, p.max_x, p.max_y,
+                p.left, p.top, p.right, p.bottom);
+  return text;
+}
+
+std::string frame_title(std::string_view title, std::string_view project_path) {
+  std::string t(title);
+  if (!project_path.empty()) t += " - [" + plat::name_of(project_path) + "]";
+  if (t.size() > kTitleLimit) t.resize(kTitleLimit);
+  return t;
+}
+
+CMainFrame::CMainFrame(CInspectApp& app, bool show_splash) : app_(app), show_splash_(show_splash) {
+  host_.files = &app_.project_files;
+  host_.project = &app_.project;
+  host_.removed_stack_word = &removed_stack_word;
+  host_.file_selected = &app_.file_selected;
+  host_.open_source = [this](const std::string& path, long line, int flag) {
+    if (source_jump) source_jump(path, line, flag);
+    else default_source_jump(path, line);
+  };
+  project_bar_ = std::make_unique<CProjectBar>(host_);
+  message_bar_ = std::make_unique<CMessageBar>();
+  message_bar_->frame().jump = [this](const std::string& file, long line) {
+    // The editor marks the line as an error line while this is set.
+    app_.error_jump = 1;
+    host_.open_source(file, line, 0);
+    app_.error_jump = 0;
+  };
+  message_bar_->frame().base_folder = [this] {
+    return app_.project.project_file.empty() ? app_.start_folder : plat::directory_of(app_.project.project_file);
+  };
+  active_.activate = [this](srcgui::CResizeBar* b) {
+    if (window_) window_->activate_bar(b->id());
+  };
+  active_.focus_child_or_frame = [this] {
+    if (window_) window_->focus_active_child_or_frame();
+  };
+  save_project = [this] {
+    if (write_project_lists(app_.project.project_file, app_.project, app_.project_files)) {
+      app_.project.modified = false;
+      return true;
+    }
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), app_.project.project_file});
+    return false;
+  };
+  close_project = [this] {
+    project_bar_->frame().ClearProject();
+    app_.project_open = false;
+    app_.project_name.clear();
+    SetTitle("");
+  };
+  register_commands();
+  app_.main_frame = this;
+}
+
+CMainFrame::~CMainFrame() {
+  if (app_.main_frame == this) app_.main_frame = nullptr;
+}
+
+bool CMainFrame::open_project(const std::string& path) {
+  if (!read_project_lists(path, app_.project, app_.project_files)) {
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), path});
+    return false;
+  }
+  app_.project_open = true;
+  app_.project_name = plat::base_name_of(path);
+  CProjectFrm& f = project_bar_->frame();
+  f.LoadProject(app_.project_name);
+  f.AddProjectFiles();
+  SetTitle(path);
+  return true;
+}
+
+srcgui::CResizeBar* CMainFrame::bar(int id) {
+  if (id == ids::kProjectBar) return project_bar_.get();
+  if (id == ids::kMessageBar) return message_bar_.get();
+  return nullptr;
+}
+
+void CMainFrame::default_source_jump(const std::string& path, long line) {
+  if (plat::input_state(path) != plat::InputState::kReadable) {
+    ui::message_box(format_text(ids::kSourceMissing, path), ui::Icon::kWarning, ui::Buttons::kOk);
+    return;
+  }
+  status_text(path + "(" + std::to_string(line) + ")");
+}
+
+void CMainFrame::ToggleBar(int id) {
+  if (window_ == nullptr) return;
+  const bool shown = !window_->bar_visible(id);
+  window_->show_bar(id, shown);
+  srcgui::CResizeBar* b = bar(id);
+  if (b == nullptr) return;
+  if (shown)
+    active_.TrackFocusBar(b, false, nullptr);
+  else
+    active_.bar_hidden(b);
+}
+
+void CMainFrame::float_or_dock(int id) {
+  if (window_ == nullptr) return;
+  bool* docked = id == ids::kMessageBar ? &message_bar_docked : id == ids::kProjectBar ? &project_bar_docked : &combo_toolbar_docked;
+  if (window_->bar_floating(id)) {
+    window_->dock_bar(id);
+    *docked = true;
+    return;
+  }
+  for (const FloatPlace& f : kFloatPlaces)
+    if (f.id == id) window_->float_bar(id, f.at, false);
+  *docked = false;
+}
+
+void CMainFrame::register_commands() {
+  auto visible = [this](int id) { return window_ != nullptr && window_->bar_visible(id); };
+  auto check_visible = [visible](int id) { return [visible, id](ui::CommandState& s) { s.checked = visible(id); }; };
+  on_command(ids::kViewProjectBar, [this] { ToggleBar(ids::kProjectBar); }, check_visible(ids::kProjectBar));
+  on_command(ids::kViewMessageBar, [this] { ToggleBar(ids::kMessageBar); }, check_visible(ids::kMessageBar));
+  on_command(ids::kHideProjectBar, [this] { ToggleBar(ids::kProjectBar); });
+  on_command(ids::kHideMessageBar, [this] { ToggleBar(ids::kMessageBar); });
+  auto dock_rule = [visible](int id, const bool* docked) {
+    return [visible, id, docked](ui::CommandState& s) {
+      s.enabled = visible(id);
+      s.checked = *docked;
+    };
+  };
+  on_command(ids::kDockProjectBar, [this] { float_or_dock(ids::kProjectBar); }, dock_rule(ids::kProjectBar, &project_bar_docked));
+  on_command(ids::kDockMessageBar, [this] { float_or_dock(ids::kMessageBar); }, dock_rule(ids::kMessageBar, &message_bar_docked));
+  on_command(ids::kDockComboToolBar, [this] { float_or_dock(ids::kComboToolBar); },
+             dock_rule(ids::kComboToolBar, &combo_toolbar_docked));
+  for (int id : {ids::kViewComboToolBar, ids::kComboToolBar})
+    on_command(id, [this] { ToggleBar(ids::kComboToolBar); }, check_visible(ids::kComboToolBar));
+  on_command(ids::kMainToolBar, [this] { ToggleBar(ids::kMainToolBar); }, check_visible(ids::kMainToolBar));
+  // The command's own id names no bar, so it toggles nothing.
+  on_command(ids::kToggleBar, [] {});
+  on_command(ids::kCloseAllWindows, [this] { close_all_windows(true); });
+
+  // The message window.
+  CMessageFrm& m = message_bar_->frame();
+  auto has_text = [&m](ui::CommandState& s) { s.enabled = !m.log().empty(); };
+  on_command(ids::kMessageClear, [&m] { m.ClearAll(); }, has_text);
+
+  // The project tree: remove and open.
+  auto removable = [this](ui::CommandState& s) {
+    const bool busy = run_in_progress && run_in_progress();
+    s.enabled = !busy && project_bar_->frame().shown_tree().tree().caret() != srcgui::kNoItem;
+  };
+  for (int id : {ids::kRemoveFiles, ids::kRemoveFiles2})
+    on_command(id, [this] {
+      const size_t before = app_.project_files.size();
+      project_bar_->frame().RemoveSelected();
+      if (app_.project_files.size() != before) app_.project.modified = true;
+      if (refresh_project_tree) refresh_project_tree();
+    }, removable);
+  on_command(ids::kOpenSelected, [this] { project_bar_->frame().OpenSelected(); },
+             [this](ui::CommandState& s) { s.enabled = app_.file_selected; });
+}
+
+void CMainFrame::load_bar_settings() {
+  plat::AppProfile& p = app_.profile();
+  project_bar_->load_sizes(p);
+  message_bar_->load_sizes(p);
+  project_bar_->frame().load_flag(p);
+  message_bar_->frame().load_flag(p);
+}
+
+void CMainFrame::save_bar_settings() {
+  plat::AppProfile& p = app_.profile();
+  project_bar_->save_sizes(p);
+  message_bar_->save_sizes(p);
+  project_bar_->frame().save_flag(p);
+  message_bar_->frame().save_flag(p);
+}
+
+void CMainFrame::SetTitle(const std::string& project_path) {
+  if (window_) window_->set_title(frame_title(ui::text(ids::kAppTitle), project_path));
+}
+
+void CMainFrame::status_text(const std::string& text) {
+  if (window_) window_->set_status_text(text);
+}
+
+void CMainFrame::OnSetFocus(bool from_own_window) {
+  if (from_own_window || !app_.project_open || refreshing) return;
+  if (refresh_project_tree) refresh_project_tree();
+}
+
+bool CMainFrame::OnClose() {
+  if (run_in_progress && run_in_progress()) {
+    ui::message_box(ui::text(ids::kRunInProgress), ui::Icon::kWarning, ui::Buttons::kOk);
+    return false;
+  }
+  if (app_.project_open) {
+    if (app_.project.modified) {
+      const int answer = ui::message_box(format_text(ids::kSaveModified, app_.project.project_file), ui::Icon::kQuestion,
+                                         ui::Buttons::kYesNoCancel);
+      if (answer != ui::kYes && answer != ui::kNo) return false;
+      if (answer == ui::kYes && save_project && !save_project()) return false;
+    }
+    if (close_project) close_project();
+  }
+  return true;
+}
+
+void CMainFrame::close_all_windows(bool request_flag) {
+  if (request_flag) close_all_request = true;
+  // The documents' views land with later windows; their child windows
+  // close here.
+  if (window_) window_->close_child_windows();
+}
+
+}  // namespace cinspect

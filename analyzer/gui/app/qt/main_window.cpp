@@ -1,0 +1,322 @@
+#include "analyzer/gui/app/qt/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <cstdio>
+
+#include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/bars/qt/message_view.h"
+#include "analyzer/gui/bars/qt/project_view.h"
+#include "common/srcgui/qt/bar_layout.h"
+#include "common/srcgui/qt/bar_widget.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/icons.h"
+#include "common/ui/qt/text.h"
+
+namespace cinspect {
+
+namespace {
+
+constexpr std::string_view kBarState = "BarState\\BS";
+constexpr int kDefaultWidth = 1000, kDefaultHeight = 700;
+
+QString caption_of(int id) { return ui::qt::text(ui::prompt_of(ui::text(id))); }
+
+// A saved placement is used while it puts the window on a screen at a
+// size a person can work in.
+bool usable(const QRect& r) {
+  if (r.width() < 200 || r.height() < 150) return false;
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s->availableGeometry().intersected(r).width() >= 100 && s->availableGeometry().intersected(r).height() >= 60)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(frame) {
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowIcon(ui::qt::icon(ids::kAppIcon));
+  srcgui::qt::use_bar_splitters(this);
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("mdiClient"));
+  setCentralWidget(mdi_);
+  frame_.load_bar_settings();
+
+  actions_ = new ui::qt::ActionSet(this, [this] { return chain(); });
+  // The window's own commands: the application's and the message window's.
+  app_commands_.on_command(ids::kAppExit, [this] { close(); });
+  app_commands_.on_command(ids::kAppAbout, [] {
+    ui::message_box(std::string(ui::text(ids::kAppTitle)) + "\n" + program_version_stamp(), ui::Icon::kInformation);
+  });
+  auto* messages = &frame_.message_bar().frame();
+  app_commands_.on_command(ids::kMessageSelectAll, [this] { message_frame_->control()->SelectAll(); },
+                           [messages](ui::CommandState& s) { s.enabled = !messages->log().empty(); });
+  app_commands_.on_command(ids::kMessageCopy, [this] { message_frame_->control()->copy(); },
+                           [this](ui::CommandState& s) { s.enabled = message_frame_->control()->textCursor().hasSelection(); });
+
+  actions_->build_menu_bar(this, ids::kMainMenu);
+  main_toolbar_ = actions_->build_toolbar(ids::kMainToolBarResource, this);
+  main_toolbar_->setObjectName(QStringLiteral("toolbar%1").arg(ids::kMainToolBar));
+  main_toolbar_->setWindowTitle(caption_of(ids::kMainToolBarCaption));
+  main_toolbar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  addToolBar(Qt::TopToolBarArea, main_toolbar_);
+  // Its lists come with the compile options.
+  combo_toolbar_ = new QToolBar(caption_of(ids::kComboToolBarCaption), this);
+  combo_toolbar_->setObjectName(QStringLiteral("toolbar%1").arg(ids::kComboToolBar));
+  combo_toolbar_->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  addToolBar(Qt::TopToolBarArea, combo_toolbar_);
+
+  CProjectBar& pbar = frame_.project_bar();
+  project_frame_ = new ProjectFrameWidget(pbar.frame());
+  project_bar_ = new srcgui::qt::ResizeBarWidget(pbar, pbar.frame(), project_frame_, this,
+                                                 {ids::kProjectBarCaption, ids::kFloatingClose, ids::kFloatingClosePrompt});
+  project_bar_->set_dock_areas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  CMessageBar& mbar = frame_.message_bar();
+  message_frame_ = new MessageFrameWidget(mbar.frame());
+  message_bar_ = new srcgui::qt::ResizeBarWidget(mbar, mbar.frame(), message_frame_, this,
+                                                 {ids::kMessageBarCaption, ids::kFloatingClose, ids::kFloatingClosePrompt});
+  message_bar_->set_dock_areas(Qt::TopDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+  for (srcgui::qt::ResizeBarWidget* b : {project_bar_, message_bar_}) {
+    b->on_docked = [this](srcgui::CResizeBar* bar) { frame_.active_bar().OnDockControlBar(bar); };
+    b->on_activated = [this](srcgui::CResizeBar* bar) { frame_.TrackFocusBar(bar, false, nullptr); };
+    b->on_close = [this](srcgui::CResizeBar* bar) { frame_.ToggleBar(bar->id()); };
+  }
+  project_frame_->toggle_bar = [this](bool first) { project_bar_->toggle_docking(first); };
+  project_frame_->make_menu = [this](QWidget* parent) { return actions_->build_popup(ids::kContextMenus, parent, ids::kProjectTreeMenu); };
+  message_frame_->control()->make_menu = [this](QWidget* parent) {
+    return actions_->build_popup(ids::kContextMenus, parent, ids::kMessageMenu);
+  };
+  message_frame_->control()->run_command = [this](int id) { actions_->run(id); };
+  frame_.host().send_command = [this](int id) { actions_->run(id); };
+  addDockWidget(Qt::LeftDockWidgetArea, project_bar_);
+  addDockWidget(Qt::BottomDockWidgetArea, message_bar_);
+
+  pane_ = new QLabel(this);
+  pane_->setObjectName(QStringLiteral("pane0"));
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
+  statusBar()->addWidget(pane_, 1);
+  pane_->setText(ui::qt::text(ids::kReady));
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& m) {
+    pane_->setText(m.isEmpty() ? ui::qt::text(ids::kReady) : m);
+  });
+
+  frame_.attach(this);
+  // The layout as it was closed; a layout that does not parse leaves the
+  // default one.
+  srcgui::qt::LoadBarState(this, app_.profile(), kBarState);
+  for (srcgui::qt::ResizeBarWidget* b : {project_bar_, message_bar_}) b->sync_edge();
+  frame_.project_bar_docked = !project_bar_->isFloating();
+  frame_.message_bar_docked = !message_bar_->isFloating();
+  frame_.combo_toolbar_docked = true;
+  frame_.SetTitle("");
+  connect(qApp, &QApplication::focusChanged, this, &MainWindow::focus_changed);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+    static Qt::ApplicationState last = Qt::ApplicationActive;
+    // Back from another program: the project's files are read again.
+    if (s == Qt::ApplicationActive && last != Qt::ApplicationActive) frame_.OnSetFocus(false);
+    last = s;
+  });
+  actions_->update_all();
+}
+
+MainWindow::~MainWindow() {
+  // The focus moves while the window's parts go: nothing reaches the
+  // half-destroyed window.
+  disconnect(qApp, nullptr, this, nullptr);
+  closed_ = true;
+  frame_.attach(nullptr);
+}
+
+ui::CommandChain MainWindow::chain() {
+  std::vector<ui::CommandTarget*> targets;
+  if (srcgui::CResizeBar* bar = frame_.active_bar().active()) {
+    srcgui::CBarFrame* f = bar->id() == ids::kProjectBar ? static_cast<srcgui::CBarFrame*>(&frame_.project_bar().frame())
+                                                         : &frame_.message_bar().frame();
+    targets.push_back(f->active_view_target());
+    targets.push_back(f);
+  }
+  targets.push_back(&frame_);
+  targets.push_back(&app_commands_);
+  return ui::CommandChain(std::move(targets));
+}
+
+srcgui::qt::ResizeBarWidget* MainWindow::bar_widget(int id) const {
+  if (id == ids::kProjectBar) return project_bar_;
+  if (id == ids::kMessageBar) return message_bar_;
+  return nullptr;
+}
+
+QToolBar* MainWindow::toolbar(int id) const {
+  if (id == ids::kMainToolBar) return main_toolbar_;
+  if (id == ids::kComboToolBar) return combo_toolbar_;
+  return nullptr;
+}
+
+bool MainWindow::bar_visible(int id) const {
+  if (auto* b = bar_widget(id)) return !b->isHidden();
+  if (auto* t = toolbar(id)) return !t->isHidden();
+  return false;
+}
+
+void MainWindow::show_bar(int id, bool show) {
+  if (auto* b = bar_widget(id)) {
+    b->setVisible(show);
+    if (show) b->ResizeWindow();
+  } else if (auto* t = toolbar(id)) {
+    t->setVisible(show);
+  }
+}
+
+bool MainWindow::bar_floating(int id) const {
+  if (auto* b = bar_widget(id)) return b->isFloating();
+  if (auto* t = toolbar(id)) return t->isWindow();
+  return false;
+}
+
+void MainWindow::float_bar(int id, srcgui::Point at, bool dockable) {
+  const QPoint global = mapToGlobal(QPoint(at.x, at.y));
+  if (auto* b = bar_widget(id)) {
+    b->float_at(global, dockable);
+    return;
+  }
+  if (QToolBar* t = toolbar(id)) {
+    // A tool bar floats as a small window of its own until docked again.
+    removeToolBar(t);
+    t->setParent(this, Qt::Tool);
+    t->move(global);
+    t->show();
+  }
+}
+
+void MainWindow::dock_bar(int id) {
+  if (auto* b = bar_widget(id)) {
+    b->dock_at(id == ids::kProjectBar ? srcgui::DockEdge::kLeft : srcgui::DockEdge::kBottom);
+    return;
+  }
+  if (QToolBar* t = toolbar(id)) {
+    t->setParent(this, Qt::Widget);
+    addToolBar(Qt::TopToolBarArea, t);
+    t->show();
+  }
+}
+
+void MainWindow::focus_active_child_or_frame() {
+  QWidget* focus = QApplication::focusWidget();
+  if (QMdiSubWindow* child = mdi_->activeSubWindow()) {
+    if (focus == nullptr || !child->isAncestorOf(focus)) child->setFocus();
+    return;
+  }
+  setFocus();
+}
+
+void MainWindow::activate_bar(int id) {
+  // The frame's active view takes the focus unless it has it already.
+  QWidget* view = id == ids::kProjectBar ? project_frame_->shown_tree() : static_cast<QWidget*>(message_frame_->control());
+  QWidget* focus = QApplication::focusWidget();
+  if (view != nullptr && focus != view && !view->isAncestorOf(focus) && view->isVisible()) view->setFocus();
+}
+
+void MainWindow::set_title(const std::string& title) { setWindowTitle(ui::qt::text(title)); }
+
+void MainWindow::set_status_text(const std::string& text) {
+  // Any thread may set it; the text is copied into the queued call.
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, [this, text] { pane_->setText(ui::qt::text(text)); }, Qt::QueuedConnection);
+    return;
+  }
+  pane_->setText(ui::qt::text(text));
+}
+
+void MainWindow::close_child_windows() {
+  while (QMdiSubWindow* child = mdi_->activeSubWindow()) {
+    mdi_->removeSubWindow(child);
+    delete child;
+  }
+  mdi_->closeAllSubWindows();
+}
+
+void MainWindow::focus_changed(QWidget*, QWidget* now) {
+  if (now == nullptr || closed_) return;
+  srcgui::CResizeBar* in_bar = nullptr;
+  if (project_bar_->isAncestorOf(now)) in_bar = &frame_.project_bar();
+  else if (message_bar_->isAncestorOf(now)) in_bar = &frame_.message_bar();
+  if (in_bar != nullptr && frame_.active_bar().active() != in_bar) frame_.TrackFocusBar(nullptr, true, in_bar);
+}
+
+void MainWindow::ShowWithPlacement() {
+  const auto p = parse_window_pos(app_.profile().get_string("Settings", "WindowPos", ""));
+  const QRect normal = p ? QRect(p->left, p->top, p->right - p->left, p->bottom - p->top) : QRect();
+  if (p && usable(normal)) {
+    setGeometry(normal);
+    if (p->show == kShowMaximised || (p->show == kShowMinimised && (p->flags & kRestoreToMaximised)))
+      showMaximized();
+    else
+      show();
+    return;
+  }
+  resize(kDefaultWidth, kDefaultHeight);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect a = s->availableGeometry();
+    resize(std::min(kDefaultWidth, a.width()), std::min(kDefaultHeight, a.height()));
+    move(a.center() - rect().center());
+  }
+  show();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (shown_once_) return;
+  shown_once_ = true;
+  // The bars take the sizes of their models once the layout stands, and
+  // the project bar is the active one.
+  QTimer::singleShot(0, this, [this] {
+    for (srcgui::qt::ResizeBarWidget* b : {project_bar_, message_bar_})
+      if (!b->isHidden()) b->ResizeWindow();
+    if (!project_bar_->isHidden()) frame_.TrackFocusBar(&frame_.project_bar(), false, nullptr);
+  });
+}
+
+void MainWindow::save_layout() {
+  srcgui::qt::SaveBarStateTrimmed(this, app_.profile(), kBarState);
+  const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+  WindowPlacement p;
+  p.flags = isMaximized() ? kRestoreToMaximised : 0;
+  p.show = isMaximized() ? kShowMaximised : 1;
+  p.left = g.left();
+  p.top = g.top();
+  p.right = g.left() + g.width();
+  p.bottom = g.top() + g.height();
+  app_.profile().write_string("Settings", "WindowPos", format_window_pos(p));
+  frame_.save_bar_settings();
+  app_.SaveSettings();
+  if (!app_.flush_settings())
+    std::fprintf(stderr, "CINSPECT: the settings could not be written to %s\n", app_.store().file().c_str());
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (closed_) {
+    e->accept();
+    return;
+  }
+  if (!frame_.OnClose()) {
+    e->ignore();
+    return;
+  }
+  save_layout();
+  closed_ = true;
+  e->accept();
+}
+
+}  // namespace cinspect

@@ -1,0 +1,88 @@
+// CINSPECT's main window: the menu, the main and combo tool bars, the
+// project bar at the left and the message bar at the bottom, the window
+// of the views and the status bar of one pane. It does what its frame
+// model asks and tells the model what the user did; the placement and
+// the docking layout come back as they were closed.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "analyzer/gui/app/main_frame.h"
+#include "common/ui/qt/actions.h"
+
+class QMdiArea;
+class QToolBar;
+
+namespace srcgui::qt {
+class ResizeBarWidget;
+}
+
+namespace cinspect {
+
+class MessageFrameWidget;
+class ProjectFrameWidget;
+
+class MainWindow : public QMainWindow, public FrameWindow {
+  Q_OBJECT
+ public:
+  MainWindow(CInspectApp& app, CMainFrame& frame);
+  ~MainWindow() override;
+
+  // Shows the window with its saved placement (ten numbers of
+  // Settings\WindowPos), else as it would open.
+  void ShowWithPlacement();
+  void command(int id) { actions_->run(id); }
+
+  srcgui::qt::ResizeBarWidget* project_bar() const { return project_bar_; }
+  srcgui::qt::ResizeBarWidget* message_bar() const { return message_bar_; }
+  ProjectFrameWidget* project_frame() const { return project_frame_; }
+  MessageFrameWidget* message_frame() const { return message_frame_; }
+  QToolBar* main_toolbar() const { return main_toolbar_; }
+  QToolBar* combo_toolbar() const { return combo_toolbar_; }
+  QLabel* status_pane() const { return pane_; }
+  ui::qt::ActionSet& actions() { return *actions_; }
+  CMainFrame& frame() { return frame_; }
+
+  // FrameWindow.
+  bool bar_visible(int id) const override;
+  void show_bar(int id, bool show) override;
+  bool bar_floating(int id) const override;
+  void float_bar(int id, srcgui::Point client_point, bool dockable) override;
+  void dock_bar(int id) override;
+  void focus_active_child_or_frame() override;
+  void activate_bar(int id) override;
+  void set_title(const std::string& title) override;
+  void set_status_text(const std::string& text) override;
+  void close_child_windows() override;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  ui::CommandChain chain();
+  srcgui::qt::ResizeBarWidget* bar_widget(int id) const;
+  QToolBar* toolbar(int id) const;
+  void focus_changed(QWidget* old_focus, QWidget* now);
+  void save_layout();
+
+  CInspectApp& app_;
+  CMainFrame& frame_;
+  ui::qt::ActionSet* actions_ = nullptr;
+  ui::CommandTarget app_commands_;
+  QMdiArea* mdi_ = nullptr;
+  QToolBar* main_toolbar_ = nullptr;
+  QToolBar* combo_toolbar_ = nullptr;
+  QLabel* pane_ = nullptr;
+  ProjectFrameWidget* project_frame_ = nullptr;
+  MessageFrameWidget* message_frame_ = nullptr;
+  srcgui::qt::ResizeBarWidget* project_bar_ = nullptr;
+  srcgui::qt::ResizeBarWidget* message_bar_ = nullptr;
+  bool shown_once_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace cinspect

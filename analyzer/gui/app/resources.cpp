@@ -1,0 +1,249 @@
+// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
+#include "analyzer/gui/app/resources.h"
+
+#include "analyzer/gui/app/ids.h"
+#include "common/srcgui/model/file_errors.h"
+#include "common/ui/model/resources.h"
+
+namespace cinspect {
+
+namespace {
+
+using ui::CommandInfo;
+using ui::MenuEntry;
+using ui::StringEntry;
+using K = ui::MenuEntry::Kind;
+namespace id = ids;
+constexpr int M = ids::kMenuTextBase;
+
+constexpr StringEntry kStrings[] = {
+    // The program and its panes.
+    {id::kAppTitle, "C Inspector", "C Inspector"},
+    {id::kProjectBarCaption, "Project", "プロジェクト"},
+    {id::kMessageBarCaption, "Message\nThe output of the analyser and the tools", "メッセージ\n解析とツールの出力"},
+    {id::kMainToolBarCaption, "Standard", "標準"},
+    {id::kComboToolBarCaption, "Compiler", "コンパイラ"},
+    {id::kSourceFolder, "Source Files", "ソースファイル"},
+    {id::kHeaderFolder, "Header Files", "ヘッダファイル"},
+    {id::kStackRoot, "Stack Files", "スタックファイル"},
+    {id::kProjectTabTip, "Project files\nThe sources and headers of the project", "プロジェクトファイル\nプロジェクトのソースとヘッダ"},
+    {id::kStackTabTip, "Stack files\nThe stack-usage files of the project", "スタックファイル\nプロジェクトのスタック使用量ファイル"},
+    {id::kFloatingClose, "&Hide", "隠す(&H)"},
+    {id::kFloatingClosePrompt, "Hide the bar\nHide", "バーを隠します\n隠す"},
+    {id::kCollapse, "Co&llapse", "折りたたむ(&L)"},
+    {id::kReady, "Ready", "レディ"},
+
+    // Messages.
+    {id::kRunInProgress, "A tool is running. Close the program when it has finished.",
+     "ツールの実行中です。終了してから閉じてください。"},
+    {id::kSaveModified, "Save the changes of %s?", "%s の変更を保存しますか?"},
+    {id::kSourceMissing, "The file \"%s\" does not exist.", "ファイル \"%s\" がありません。"},
+    {id::kRemoveFolderFiles, "Remove every file of this folder from the project?", "このフォルダのファイルをすべてプロジェクトから削除しますか?"},
+    {id::kRemoveAllFiles, "Remove every file from the project?", "すべてのファイルをプロジェクトから削除しますか?"},
+    {id::kStackFilesShown, "These stack files are shown in the stack tree:", "次のスタックファイルをスタックツリーに表示します:"},
+    {id::kStackFilesDropped, "These files were not added to the project:", "次のファイルはプロジェクトに追加されませんでした:"},
+    {id::kStackFilesOfRemoved, "The stack files of the removed sources were removed too:", "削除したソースのスタックファイルも削除しました:"},
+    {id::kStackMarksCleared, "The stack files of these sources were removed:", "次のソースのスタックファイルを削除しました:"},
+    {id::kMessageBarFailed, "The message bar could not be created.", "メッセージバーを作成できませんでした。"},
+    {id::kTestMode, "CINSPECT runs in test mode.", "CINSPECT はテストモードで動作しています。"},
+    {id::kDefaultUserKeywords, "; user functions, one name a line", "; ユーザー関数 (1 行に 1 つ)"},
+    {id::kInlineStartFailed, "The inline check could not be started.", "インライン チェックを起動できませんでした。"},
+
+    // The add-files dialog.
+    {id::kAddFilesTitle, "Add Files to Project", "プロジェクトへファイルを追加"},
+    {id::kAddFilesFilter, "Source files (*.c;*.i;*.h)|*.c;*.i;*.h|C sources (*.c;*.i)|*.c;*.i|Stack files (*.stk)|*.stk|All files (*.*)|*.*||",
+     "ソースファイル (*.c;*.i;*.h)|*.c;*.i;*.h|C ソース (*.c;*.i)|*.c;*.i|スタックファイル (*.stk)|*.stk|すべてのファイル (*.*)|*.*||"},
+    {3744, "By extension", "拡張子で判断"},
+    {3745, "Project file", "プロジェクトファイル"},
+    {3746, "C source", "C ソース"},
+    {3747, "Header", "ヘッダ"},
+    {3748, "Stack file", "スタックファイル"},
+    {3749, "Other file", "その他のファイル"},
+    {3750, "Choose stack files (*.stk) for the kind \"Stack file\".", "種類「スタックファイル」には *.stk ファイルを選んでください。"},
+
+    // File errors: opening or making a file ...
+    {3237, "No error with %s.", "%s にエラーはありません。"},
+    {3238, "An error occurred with %s.", "%s でエラーが発生しました。"},
+    {3239, "%s was not found.", "%s が見つかりません。"},
+    {3240, "The path of %s is not valid.", "%s のパスが正しくありません。"},
+    {3241, "Too many files are open to open %s.", "開いているファイルが多すぎて %s を開けません。"},
+    {3242, "Access to %s was denied.", "%s へのアクセスが拒否されました。"},
+    {3243, "%s is not a file that can be used.", "%s は使用できるファイルではありません。"},
+    {3244, "%s is in use and cannot be removed.", "%s は使用中のため削除できません。"},
+    {3245, "The folder of %s is full.", "%s のフォルダがいっぱいです。"},
+    {3246, "%s cannot be positioned.", "%s の位置を設定できません。"},
+    {3247, "A hardware error occurred with %s.", "%s でハードウェアエラーが発生しました。"},
+    {3248, "%s is in use by another program.", "%s は他のプログラムが使用中です。"},
+    {3249, "%s is locked.", "%s はロックされています。"},
+    {3250, "The disk is full: %s could not be written.", "ディスクがいっぱいで %s を書き込めませんでした。"},
+    {3251, "%s ended early.", "%s が途中で終わっています。"},
+    // ... and reading or writing one.
+    {3357, "No error while reading or writing %s.", "%s の読み書きにエラーはありません。"},
+    {3358, "An error occurred while reading or writing %s.", "%s の読み書き中にエラーが発生しました。"},
+    {3366, "%s was not found while it was read or written.", "%s の読み書き中にファイルが見つからなくなりました。"},
+    {3367, "The path of %s is not valid.", "%s のパスが正しくありません。"},
+    {3368, "Too many files are open to read or write %s.", "開いているファイルが多すぎて %s を読み書きできません。"},
+    {3369, "Access to %s was denied while it was read or written.", "%s の読み書き中にアクセスが拒否されました。"},
+    {3370, "%s is not in a form that can be read.", "%s は読み込める形式ではありません。"},
+    {3371, "%s is in use and cannot be removed.", "%s は使用中のため削除できません。"},
+    {3372, "The folder of %s is full.", "%s のフォルダがいっぱいです。"},
+    {3373, "%s cannot be positioned while it is read or written.", "%s の読み書き中に位置を設定できません。"},
+    {3359, "A hardware error occurred while reading or writing %s.", "%s の読み書き中にハードウェアエラーが発生しました。"},
+    {3360, "%s is in use by another program.", "%s は他のプログラムが使用中です。"},
+    {3361, "%s is locked.", "%s はロックされています。"},
+    {3362, "The disk is full: %s could not be written whole.", "ディスクがいっぱいで %s を書き込めませんでした。"},
+    {3363, "%s ended before all of it was read.", "%s はすべてを読む前に終わっています。"},
+
+    // Menu titles.
+    {id::kMenuFile, "&File", "ファイル(&F)"},
+    {id::kMenuView, "&View", "表示(&V)"},
+    {id::kMenuWindow, "&Window", "ウィンドウ(&W)"},
+    {id::kMenuHelp, "&Help", "ヘルプ(&H)"},
+    {id::kMenuContext, "Context", "コンテキスト"},
+
+    // Prompts and tool tips ("prompt\ntip") of the commands, and their menu texts.
+    {id::kViewProjectBar, "Show or hide the project bar\nProject Bar", "プロジェクトバーの表示を切り替えます\nプロジェクトバー"},
+    {id::kViewProjectBar + M, "&Project Bar", "プロジェクトバー(&P)"},
+    {id::kViewMessageBar, "Show or hide the message bar\nMessage Bar", "メッセージバーの表示を切り替えます\nメッセージバー"},
+    {id::kViewMessageBar + M, "&Message Bar", "メッセージバー(&M)"},
+    {id::kHideProjectBar, "Hide the project bar\nHide", "プロジェクトバーを隠します\n隠す"},
+    {id::kHideProjectBar + M, "&Hide", "隠す(&H)"},
+    {id::kHideMessageBar, "Hide the message bar\nHide", "メッセージバーを隠します\n隠す"},
+    {id::kHideMessageBar + M, "&Hide", "隠す(&H)"},
+    {id::kDockProjectBar, "Dock the project bar or let it float\nDock", "プロジェクトバーのドッキングを切り替えます\nドッキング"},
+    {id::kDockProjectBar + M, "&Dock Project Bar", "プロジェクトバーのドッキング(&D)"},
+    {id::kDockMessageBar, "Dock the message bar or let it float\nDock", "メッセージバーのドッキングを切り替えます\nドッキング"},
+    {id::kDockMessageBar + M, "D&ock Message Bar", "メッセージバーのドッキング(&O)"},
+    {id::kDockComboToolBar, "Dock the compiler bar or let it float\nDock", "コンパイラバーのドッキングを切り替えます\nドッキング"},
+    {id::kDockComboToolBar + M, "Doc&k Compiler Bar", "コンパイラバーのドッキング(&K)"},
+    {id::kViewComboToolBar, "Show or hide the compiler bar\nCompiler Bar", "コンパイラバーの表示を切り替えます\nコンパイラバー"},
+    {id::kViewComboToolBar + M, "&Compiler Bar", "コンパイラバー(&C)"},
+    {id::kComboToolBar, "Show or hide the compiler bar\nCompiler Bar", "コンパイラバーの表示を切り替えます\nコンパイラバー"},
+    {id::kComboToolBar + M, "&Compiler Bar", "コンパイラバー(&C)"},
+    {id::kMainToolBar, "Show or hide the tool bar\nTool Bar", "ツールバーの表示を切り替えます\nツールバー"},
+    {id::kMainToolBar + M, "&Tool Bar", "ツールバー(&T)"},
+    {id::kToggleBar, "Show or hide a bar\nBar", "バーの表示を切り替えます\nバー"},
+    {id::kToggleBar + M, "&Bar", "バー(&B)"},
+    {id::kCloseAllWindows, "Close every window\nClose All", "すべてのウィンドウを閉じます\nすべて閉じる"},
+    {id::kCloseAllWindows + M, "Close &All", "すべて閉じる(&A)"},
+    {id::kMessageSelectAll, "Select the whole text\nSelect All", "すべてのテキストを選択します\nすべて選択"},
+    {id::kMessageSelectAll + M, "Select &All\tCtrl+A", "すべて選択(&A)\tCtrl+A"},
+    {id::kMessageCopy, "Copy the selection\nCopy", "選択範囲をコピーします\nコピー"},
+    {id::kMessageCopy + M, "&Copy\tCtrl+C", "コピー(&C)\tCtrl+C"},
+    {id::kMessageClear, "Clear the message bar\nClear", "メッセージバーを消去します\n消去"},
+    {id::kMessageClear + M, "C&lear", "消去(&L)"},
+    {id::kToggleExpand, "Expand or collapse the item\nExpand", "項目を展開または折りたたみます\n展開"},
+    {id::kToggleExpand + M, "&Expand", "展開(&E)"},
+    {id::kRemoveFiles, "Remove the selected files from the project\nRemove", "選択したファイルをプロジェクトから削除します\n削除"},
+    {id::kRemoveFiles + M, "&Remove from Project\tDel", "プロジェクトから削除(&R)\tDel"},
+    {id::kRemoveFiles2, "Remove the selected files from the project\nRemove", "選択したファイルをプロジェクトから削除します\n削除"},
+    {id::kRemoveFiles2 + M, "&Remove from Project", "プロジェクトから削除(&R)"},
+    {id::kOpenSelected, "Open the selected file\nOpen", "選択したファイルを開きます\n開く"},
+    {id::kOpenSelected + M, "&Open", "開く(&O)"},
+    {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
+    {id::kAppAbout + M, "&About C Inspector...", "バージョン情報(&A)..."},
+    {id::kAppExit, "Quit the program\nExit", "プログラムを終了します\n終了"},
+    {id::kAppExit + M, "E&xit", "終了(&X)"},
+};
+
+constexpr CommandInfo kCommands[] = {
+    {id::kViewProjectBar, id::kViewProjectBar, id::kViewProjectBar + M, nullptr, nullptr, id::kViewProjectBar, true},
+    {id::kViewMessageBar, id::kViewMessageBar, id::kViewMessageBar + M, nullptr, nullptr, id::kViewMessageBar, true},
+    {id::kHideProjectBar, id::kHideProjectBar, id::kHideProjectBar + M, nullptr, nullptr, 0, false},
+    {id::kHideMessageBar, id::kHideMessageBar, id::kHideMessageBar + M, nullptr, nullptr, 0, false},
+    {id::kDockProjectBar, id::kDockProjectBar, id::kDockProjectBar + M, nullptr, nullptr, 0, true},
+    {id::kDockMessageBar, id::kDockMessageBar, id::kDockMessageBar + M, nullptr, nullptr, 0, true},
+    {id::kDockComboToolBar, id::kDockComboToolBar, id::kDockComboToolBar + M, nullptr, nullptr, 0, true},
+    {id::kViewComboToolBar, id::kViewComboToolBar, id::kViewComboToolBar + M, nullptr, nullptr, 0, true},
+    {id::kComboToolBar, id::kComboToolBar, id::kComboToolBar + M, nullptr, nullptr, 0, true},
+    {id::kMainToolBar, id::kMainToolBar, id::kMainToolBar + M, nullptr, nullptr, 0, true},
+    {id::kToggleBar, id::kToggleBar, id::kToggleBar + M, nullptr, nullptr, 0, false},
+    {id::kCloseAllWindows, id::kCloseAllWindows, id::kCloseAllWindows + M, nullptr, nullptr, id::kCloseAllWindows, false},
+    {id::kMessageSelectAll, id::kMessageSelectAll, id::kMessageSelectAll + M, nullptr, nullptr, 0, false},
+    {id::kMessageCopy, id::kMessageCopy, id::kMessageCopy + M, nullptr, nullptr, 0, false},
+    {id::kMessageClear, id::kMessageClear, id::kMessageClear + M, nullptr, nullptr, id::kMessageClear, false},
+    {id::kToggleExpand, id::kToggleExpand, id::kToggleExpand + M, nullptr, nullptr, 0, false},
+    {id::kRemoveFiles, id::kRemoveFiles, id::kRemoveFiles + M, nullptr, nullptr, 0, false},
+    {id::kRemoveFiles2, id::kRemoveFiles2, id::kRemoveFiles2 + M, nullptr, nullptr, 0, false},
+    {id::kOpenSelected, id::kOpenSelected, id::kOpenSelected + M, nullptr, nullptr, 0, false},
+    {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
+    {id::kAppExit, id::kAppExit, id::kAppExit + M, nullptr, nullptr, 0, false},
+};
+
+constexpr MenuEntry kMainMenuEntries[] = {
+    {K::kPopup, 0, id::kMenuFile},
+    {K::kCommand, id::kAppExit, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuView},
+    {K::kCommand, id::kMainToolBar, 0},
+    {K::kCommand, id::kViewComboToolBar, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kViewProjectBar, 0},
+    {K::kCommand, id::kViewMessageBar, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kDockProjectBar, 0},
+    {K::kCommand, id::kDockMessageBar, 0},
+    {K::kCommand, id::kDockComboToolBar, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuWindow},
+    {K::kCommand, id::kCloseAllWindows, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuHelp},
+    {K::kCommand, id::kAppAbout, 0},
+    {K::kEnd, 0, 0},
+};
+
+// Popups 0 to 5 belong to the report views that come later.
+constexpr MenuEntry kContextEntries[] = {
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    // 6: the project tree.
+    {K::kPopup, 0, id::kMenuContext},
+    {K::kCommand, id::kOpenSelected, 0},
+    {K::kCommand, id::kToggleExpand, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kRemoveFiles, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kHideProjectBar, 0},
+    {K::kEnd, 0, 0},
+    // 7: the message window.
+    {K::kPopup, 0, id::kMenuContext},
+    {K::kCommand, id::kMessageCopy, 0},
+    {K::kCommand, id::kMessageSelectAll, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kMessageClear, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kHideMessageBar, 0},
+    {K::kEnd, 0, 0},
+};
+
+// Texts of the templates and the tab strip.
+constexpr ui::Translation kTranslations[] = {
+    {"&Do not show this message again", "今後このメッセージを表示しない(&D)"},
+    {"&Yes", "はい(&Y)"},
+    {"&No", "いいえ(&N)"},
+    {"Cancel", "キャンセル"},
+    {"File &kind:", "ファイルの種類(&K):"},
+    // The tabs are 53 pixels wide: the half-width forms fit.
+    {"Files", "ﾌｧｲﾙ"},
+    {"Stack", "ｽﾀｯｸ"},
+};
+
+constexpr ui::ToolBarEntry kMainToolBarEntries[] = {
+    {id::kViewProjectBar}, {id::kViewMessageBar}, {0}, {id::kMessageClear}, {0}, {id::kCloseAllWindows}, {0}, {id::kAppAbout},
+};
+
+}  // namespace
+
+void register_resources() {
+  ui::register_strings(kStrings);
+  ui::register_translations(kTranslations);
+  ui::register_commands(kCommands);
+  ui::register_menu({ids::kMainMenu, kMainMenuEntries});
+  ui::register_menu({ids::kContextMenus, kContextEntries});
+  ui::register_toolbar({ids::kMainToolBarResource, kMainToolBarEntries});
+  srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
+}
+
+}  // namespace cinspect

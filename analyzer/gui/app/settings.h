@@ -1,0 +1,120 @@
+// The analyser's settings in its registry area (the key C Inspector of
+// the company's key): what start-up reads and exit writes, the built-in
+// editor's display record, the find histories and the bar-state version
+// check. Integers are DWORD values, strings and colours text values; a
+// missing value reads as its default and a failed write is not reported.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/registry_store.h"
+
+namespace cinspect {
+
+inline constexpr const char* kRegistryRoot = "Software\\Kelvora\\Meridax\\C Inspector";
+
+struct OptionValues {
+  std::string directory;
+  std::string option;
+  int32_t select_dir = 0;
+  int32_t lang = 0;
+  int32_t tavr = 0;
+  int32_t select_tool = 1;
+  int32_t mem_model = 0;
+  int32_t ramconst = 0;
+  int32_t warning = 2;
+};
+
+struct EnvironmentValues {
+  int32_t ext_editor = 0;
+  std::string ext_editor_path;
+};
+
+// The IntEditor integers, in the order they are written at exit.
+struct EditorValues {
+  int32_t auto_indent = 0;
+  int32_t disp_eof = 1;
+  int32_t disp_number = 1;
+  int32_t disp_newline = 0;
+  int32_t disp_ruler = 1;
+  int32_t disp_space = 0;
+  int32_t disp_tab = 0;
+  int32_t tab_size = 4;
+  int32_t disp_c_key = 1;
+  int32_t color_c_key = 8421504;
+  int32_t disp_a_key = 1;
+  int32_t color_a_key = 8421504;
+  int32_t disp_e_key = 1;
+  int32_t color_e_key = 8421504;
+  int32_t disp_comment = 1;
+  int32_t color_find = 16776960;
+};
+
+// Colours are 0x00BBGGRR values.
+struct DisplayPair {
+  int32_t enabled = 0;
+  int32_t colour = 0;
+};
+struct EditorDisplaySettings {
+  DisplayPair eof, line, ret, ruler, wide_space, comment, tab;
+  int32_t error_tag_colour = 0;
+  int32_t auto_indent = 0;
+  int32_t tab_number = 0;
+  DisplayPair c_key;
+  DisplayPair slot1;  // kept at zero: never stored nor used
+  DisplayPair asm_key, ext_key, user_func;
+  int32_t search_result_colour = 0;
+};
+
+// The find histories: most recent first, at most 16 entries each.
+class FindHistory {
+ public:
+  static constexpr size_t kLimit = 16;
+  // Removes the first equal entry (exact, or without case when
+  // fold_case), puts the text in front and drops the 17th.
+  void add(std::string_view text, bool fold_case);
+  // -1 past the end; else the entry's length + 1, the entry copied into
+  // buffer only when size is at least that (buffer[0] is set to 0 first).
+  int get_at(int index, char* buffer, size_t size) const;
+  const std::vector<std::string>& entries() const { return entries_; }
+
+ private:
+  std::vector<std::string> entries_;
+};
+
+// Sections of the settings.
+inline constexpr std::string_view kOptions = "Options";
+inline constexpr std::string_view kEnvironment = "Environment";
+inline constexpr std::string_view kIntEditor = "IntEditor";
+inline constexpr std::string_view kPage1 = "IntEditor\\PAGE1";
+inline constexpr std::string_view kPage2 = "IntEditor\\PAGE2";
+inline constexpr std::array<std::string_view, 4> kCompilerSections = {"Options\\742", "Options\\513", "Options\\318",
+                                                                      "Options\\ANSI"};
+
+void load_options(const plat::AppProfile& p, OptionValues& o);
+void save_options(plat::AppProfile& p, const OptionValues& o);
+void load_environment(const plat::AppProfile& p, EnvironmentValues& e);
+void save_environment(plat::AppProfile& p, const EnvironmentValues& e);
+void load_editor_values(const plat::AppProfile& p, EditorValues& e);
+void save_editor_values(plat::AppProfile& p, const EditorValues& e);
+void LoadEditorDisplaySettings(const plat::AppProfile& p, EditorDisplaySettings& d);
+void SaveEditorDisplaySettings(plat::AppProfile& p, const EditorDisplaySettings& d);
+
+// Deletes a key of the store with everything below it; false when there
+// is no such key.
+bool DeleteRegistryKey(plat::RegistryStore& store, std::string_view subkey);
+
+// A new program version starts with the default bar layout and sizes:
+// when version differs from the stored "Version" (without case), the
+// bar keys are deleted and version is written. An empty version does
+// nothing. True when the keys were deleted.
+bool CheckBarStateVersion(plat::RegistryStore& store, std::string_view version);
+
+// The program's version as the check compares it ("30.14.0.0").
+std::string program_version_stamp();
+
+}  // namespace cinspect

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The analyser as a person sees it: CINSPECT under an Xvfb of its own,
+# driven by UI scripts, leaving PNGs in the screenshot folder. Its bars
+# are resized by their splitters, the message bar floated, the project
+# bar hidden and shown; closed and started again, the layout is back as
+# it was closed. A project of the example sources opens into the project
+# tree, its stack files listed in the details dialog; once with the
+# Japanese texts; and once with a damaged settings store, which gives
+# the defaults and a line on standard error.
+#
+#   smoke.sh CINSPECT SHOT_DIR
+set -u
+cinspect=$1 shots=$2
+program=$cinspect smoke=cinspect_smoke screen=1280x900
+. "$(dirname "$0")/../../../tests/xvfb_session.sh"
+unset LUMLANG LUMTRA
+examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
+store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c inspector.reg"
+
+# The project: the example's sources and header, and a stack file for
+# each of a dozen sources, so that their list is long enough for the
+# details dialog.
+mkdir -p "$work/demo/out"
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
+{
+  echo "[Header]"
+  echo "OutputDir=$work/demo/out"
+  echo "FullPathName=$work/demo/demo.anp"
+  echo "[Option\\Int]"
+  echo "SelectedTool=1"
+  echo "b_TAVR=1"
+  echo "[Elements\\Num]"
+  echo "SrcNum=2"
+  echo "HNum=1"
+  echo "StkNum=12"
+  echo "[Elements\\Src]"
+  echo "File1=$work/demo/main.c*c"
+  echo "File2=$work/demo/filter.c*c"
+  echo "[Elements\\H]"
+  echo "File1=$work/demo/filter.h"
+  echo "[Elements\\Stk]"
+  for i in $(seq 1 12); do echo "File$i=$work/demo/out/unit$i.stk"; done
+} > "$work/demo/demo.anp"
+
+# First start: the default layout; the project bar widened and the
+# message bar heightened by their splitters, the message bar floated, the
+# project bar hidden and shown again.
+cat > "$work/first.txt" << EOF2
+wait 1700
+shot $shots/cinspect_first_start.png
+drag bar5005/splitter 120 0
+drag bar5008/splitter 0 -140
+command 33525
+command 33520
+wait 200
+command 33520
+wait 300
+shot $shots/cinspect_first_changed.png
+quit
+EOF2
+run first 0
+shot_ok cinspect_first_start.png cinspect_first_changed.png
+
+# Second start: the same layout, without the splash.
+cat > "$work/second.txt" << EOF2
+wait 600
+shot $shots/cinspect_second_start.png
+command 33525
+wait 300
+shot $shots/cinspect_second_docked.png
+quit
+EOF2
+run second 0 -HIDE
+shot_ok cinspect_second_start.png cinspect_second_docked.png
+grep -q 'WindowPos' "$store" || { echo "no window placement kept"; fail=1; }
+
+# The project: its stack files in the details dialog, then the tree.
+cat > "$work/project.txt" << EOF2
+answer dialog 628 ok shot $shots/cinspect_details.png
+wait 600
+shot $shots/cinspect_project.png
+quit
+EOF2
+run project 0 -hide "$work/demo/demo.anp"
+shot_ok cinspect_details.png cinspect_project.png
+
+cat > "$work/sjis.txt" << EOF2
+answer dialog 628 ok
+wait 600
+shot $shots/cinspect_sjis.png
+quit
+EOF2
+LUMLANG=SJIS run sjis 0 /hide "$work/demo/demo.anp"
+shot_ok cinspect_sjis.png
+
+# A damaged store: defaults, and a line that names the store.
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"
+printf 'wait 400\nshot %s\nquit\n' "$shots/cinspect_damaged_store.png" > "$work/damaged.txt"
+run damaged 0 -hide
+shot_ok cinspect_damaged_store.png
+grep -q "cannot be read" "$work/damaged.out" || { echo "no line for the damaged store"; cat "$work/damaged.out"; fail=1; }
+
+exit "$fail"
