@@ -129,7 +129,7 @@ void MainWindow::open_default_windows(bool first_start) {
   for (const ArrangedPlace& p : DebTiledArrangement(area.width(), area.height())) {
     if (p.kind == kKindSource) continue;
     if (CDebKindHolder* holder = DebKindHolder(p.kind); holder && !holder->FindDocument(nullptr))
-      holder->OpenWindow({}, nullptr);
+      DebOpenWindowOfKind(p.kind);
   }
 }
 

@@ -47,8 +47,9 @@ class MainWindow : public QMainWindow, public ide::HostServicesLink {
   void fit_to_screen();
   // The tiled arrangement of the work area for every window without a
   // kept place; on a first start (no window the set-up kept) the code,
-  // data and command windows open in it, and the source window takes its
-  // place when the program counter first has a source line.
+  // data and command windows open in it, each as its Windows entry opens
+  // it, and the source window takes its place when the program counter
+  // first has a source line.
   void open_default_windows(bool first_start);
   // The fatal message after which the module ended the session; empty
   // while none did.

@@ -14,6 +14,20 @@
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 
+bool DebOpenWindowOfKind(int32_t kind) {
+  CDebKindHolder* holder = DebKindHolder(kind);
+  if (!holder || !holder->HasTemplate()) return false;
+  const WindowKindRow* row = window_settings(kind);
+  // A watch window opens with the list the set-up keeps for it, which the
+  // module's own command hands over: opened empty, it would store an
+  // empty list over it when it closes.
+  if (row && DebWatchNumber(kind) >= 0 && !holder->FindDocument(nullptr))
+    OnCmdMsg(row->show_command, 0, nullptr, nullptr);
+  else if (holder->OpenWindow({}, nullptr) != 1)
+    return false;
+  return holder->FindDocument(nullptr) != nullptr;
+}
+
 bool DebRunWindowCommand(QMdiArea& area, int id) {
   if (auto* frame = dynamic_cast<CCmnFrame*>(area.activeSubWindow()); frame && frame->document()) {
     if (frame->document()->OnCommand(id) != 0) return true;
@@ -25,15 +39,7 @@ bool DebRunWindowCommand(QMdiArea& area, int id) {
   }
   for (const WindowKindRow& row : kWindowKinds) {
     if (row.show_command != static_cast<uint32_t>(id)) continue;
-    CDebKindHolder* holder = DebKindHolder(row.id);
-    if (!holder || !holder->HasTemplate()) return false;
-    // A watch window opens with the list the set-up keeps for it, which
-    // the module's own command hands over; an open one comes to the front.
-    if (DebWatchNumber(row.id) >= 0 && !holder->FindDocument(nullptr))
-      OnCmdMsg(static_cast<unsigned>(id), 0, nullptr, nullptr);
-    else if (holder->OpenWindow({}, nullptr) != 1)
-      return false;
-    if (!holder->FindDocument(nullptr)) return false;
+    if (!DebOpenWindowOfKind(row.id)) return false;
     // The window shown takes the keys, as a click on it would give them.
     // Without a window manager nothing else makes the main window active.
     area.window()->activateWindow();

@@ -183,6 +183,28 @@ TEST_F(WindowListTest, ClosingTheActiveWindow) {
   EXPECT_EQ(list().CloseActive(), 0);
 }
 
+TEST_F(WindowListTest, ClosingASourceWindowLeavesTheOthersActivatable) {
+  kinds_.open(kKindSource, "a.c");
+  kinds_.open(kKindSource, "b.c");
+  list().UnregisterSource(kKindSource, "b.c");
+  list().Activate(kKindSource, "a.c");
+  EXPECT_EQ(list().GetActiveKind(), kKindSource);
+  EXPECT_EQ(list().ActiveSource(), 1);
+  EXPECT_EQ(list().GetLastSourceName(kKindSource), "a.c");
+}
+
+TEST_F(WindowListTest, ASourceWindowAnswersToTheNameItsDocumentFound) {
+  kinds_.open(kKindSource, "main.c");
+  list().NameSource("main.c", "/work/src/main.c");
+  list().Deactivate();
+  list().Activate(kKindSource, "/work/src/main.c");
+  EXPECT_EQ(list().GetActiveKind(), kKindSource);
+  EXPECT_EQ(list().ActiveSource(), 1);
+  list().UnregisterSource(kKindSource, "/work/src/main.c");
+  EXPECT_EQ(list().ActiveSource(), 0);
+  EXPECT_EQ(list().GetActiveKind(), -1);
+}
+
 TEST_F(WindowListTest, RegisteringIgnoresIdsOutsideTheRanges) {
   TestKind stray(0x3000);
   list().Register(&stray);

@@ -161,6 +161,14 @@ std::vector<CDebWindowList::Open>::const_iterator CDebWindowList::find_open(int3
   return std::find_if(open_kinds_.begin(), open_kinds_.end(), [id](const Open& o) { return o.kind->id() == id; });
 }
 
+bool CDebWindowList::names(const Open& o, const std::string& name) {
+  return o.name == name || (!o.found.empty() && o.found == name);
+}
+
+std::vector<CDebWindowList::Open>::iterator CDebWindowList::find_source(const std::string& name) {
+  return std::find_if(open_sources_.begin(), open_sources_.end(), [&](const Open& o) { return names(o, name); });
+}
+
 void CDebWindowList::Register(CDebWindowKind* kind, const std::string& source_name) {
   if (!kind) return;
   const int32_t id = kind->id();
@@ -187,12 +195,26 @@ void CDebWindowList::UnregisterSource(int32_t id, const std::string& closing) {
   // The name may be the entry's own (a close of every window passes it),
   // which the erase below frees.
   const std::string name = closing;
-  open_sources_.erase(open_sources_.begin());
+  // The window closing goes, not the first one: another stays activatable.
+  if (auto it = find_source(name); it != open_sources_.end()) {
+    const bool was_active = is_source_kind(active_) && names(*it, active_source_);
+    open_sources_.erase(it);
+    if (was_active) active_ = -1;
+  }
   if (CDebCore* core = DebGetCore()) {
     core->setup().OnWindowClosed(id, name);
     if (!name.empty()) core->setup().RemoveSource(name);
   }
   if (is_source_kind(active_) && active_source_ == name) active_ = -1;
+}
+
+void CDebWindowList::NameSource(const std::string& opened_as, const std::string& found) {
+  // The newest window of the name is the one just opened.
+  for (auto it = open_sources_.rbegin(); it != open_sources_.rend(); ++it)
+    if (it->name == opened_as) {
+      it->found = found == opened_as ? std::string() : found;
+      return;
+    }
 }
 
 int CDebWindowList::NextSource(int& position) const {
@@ -203,15 +225,14 @@ int CDebWindowList::NextSource(int& position) const {
 int CDebWindowList::ActiveSource() const {
   if (!is_source_kind(active_)) return 0;
   for (size_t i = 0; i < open_sources_.size(); ++i)
-    if (open_sources_[i].name == active_source_) return static_cast<int>(i + 1);
+    if (names(open_sources_[i], active_source_)) return static_cast<int>(i + 1);
   return 0;
 }
 
 void CDebWindowList::Activate(int32_t id, const std::string& source_name) {
   auto raise = [this](Open& o) { o.raised = ++raise_count_; };
   if (is_source_kind(id)) {
-    auto it = std::find_if(open_sources_.begin(), open_sources_.end(),
-                           [&](const Open& o) { return o.name == source_name; });
+    auto it = find_source(source_name);
     if (it == open_sources_.end()) return;
     raise(*it);
   } else if (auto it = find_open(id); it != open_kinds_.end()) {

@@ -58,6 +58,10 @@ class CDebWindowList {
   void Register(CDebWindowKind* kind, const std::string& source_name = {});
   void Unregister(int32_t id);
   void UnregisterSource(int32_t id, const std::string& name);
+  // The document of a source window opened by one name takes the name of
+  // the file it found: its frame reports that one when the user activates
+  // or closes it, and either finds the window.
+  void NameSource(const std::string& opened_as, const std::string& found);
   void Activate(int32_t id, const std::string& source_name = {});
   // No debug window is active (another MDI child is).
   void Deactivate() { active_ = -1; }
@@ -122,8 +126,9 @@ class CDebWindowList {
  private:
   struct Open {
     CDebWindowKind* kind;
-    std::string name;  // a source window's file
+    std::string name;  // a source window's file, as it was opened
     uint64_t raised;   // when it last became active
+    std::string found = {};  // the name its document took, when another
   };
   int send(int32_t id, int32_t event, int32_t sub_code = 0);
   // The kind object of an open window of the id (the source kind's for a
@@ -133,6 +138,10 @@ class CDebWindowList {
   bool abort_check();
   std::vector<Open>::iterator find_open(int32_t id);
   std::vector<Open>::const_iterator find_open(int32_t id) const;
+  // A source window answers to the name it was opened by and to the one
+  // its document took.
+  static bool names(const Open& o, const std::string& name);
+  std::vector<Open>::iterator find_source(const std::string& name);
 
   std::vector<Open> open_kinds_;
   std::vector<Open> open_sources_;

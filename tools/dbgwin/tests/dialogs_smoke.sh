@@ -22,12 +22,16 @@ printf 'Watch Variable0=[origin],00000000,1,-1 -1\r\nWatch Variable1=[table],000
 stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
 
 # The load-module chooser loading the program once more, then the
-# properties of the source window the break opened.
+# properties of the source window, which the Windows menu's Source entry
+# brings to the front at the program counter (the load's stop gave the
+# disassembly window the focus).
 cat > load.txt << SCRIPT
 wait 300
 answer dialog 2105 set 1152 "$work/watched.abs" shot $shots/dbgwin_dialog_load_module.png ok
 command 35202
 wait 300
+command 59012
+wait 200
 answer dialog 2124 shot $shots/dbgwin_dialog_source_properties.png cancel
 command 57666
 wait 200

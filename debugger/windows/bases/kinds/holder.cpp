@@ -47,7 +47,11 @@ int CDebKindHolder::OpenWindow(const std::string& name, const DebWindowRequest* 
     doc->SetName(name);
     docs_.push_back(std::move(made));
     doc->OnNewDocument(argument);
-    if (doc->OnCreateViews() && g_frame_host->CreateFrame(*doc)) return 1;
+    if (doc->OnCreateViews()) {
+      // Before its frame: activating it reports the document's name.
+      if (list && is_source_kind(id())) list->NameSource(name, doc->GetName());
+      if (g_frame_host->CreateFrame(*doc)) return 1;
+    }
     docs_.pop_back();
   }
   // The failed open leaves the lists as they were.
