@@ -489,9 +489,15 @@ bool TextEngine::SearchStep(std::string_view pattern, uint8_t flags, int directi
   for (bool first = true; id >= 0 && id < lines_.count(); id += forward ? 1 : -1, first = false) {
     int32_t ls, le;
     LogicalLineRange(store_, lines_, id, ls, le);
-    search_line_.assign(1, kLineStartSentinel);
-    store_.AppendRange(ls, le, search_line_);
-    search_line_ += kLineEndSentinel;
+    const bool cached = search_line_id_ == id && search_line_revision_ == store_.revision();
+    if (!cached) {
+      search_line_.assign(1, kLineStartSentinel);
+      store_.AppendRange(ls, le, search_line_);
+      search_line_ += kLineEndSentinel;
+      search_line_id_ = id;
+      search_line_revision_ = store_.revision();
+    }
+    scratch_.reuse_text = cached;
     const size_t whole = search_line_.size();
     size_t from = 0, to = whole;
     if (first) {
@@ -724,7 +730,9 @@ bool TextEngine::LoadFileEx(const std::string& name, uint16_t type, bool read_on
   converted_ = false;
   if (io.chars_replaced() && high == 0) {
     converted_ = true;
-    if (read_only_attr) {
+    // A file opened read-only, or that may not be written, is not asked
+    // about: nothing in it may be edited or saved unedited.
+    if (read_only_attr || read_only) {
       opened_read_only_ = true;
       refuse_unedited_save_ = true;
     } else {

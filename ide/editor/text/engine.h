@@ -241,7 +241,11 @@ class TextEngine {
   bool read_only_ = false;
   std::optional<FindState> find_;
   bool show_find_all_result_ = false;
+  // The logical line last searched, kept while the text is unchanged, so
+  // that stepping through the matches of one long line reads it once.
   std::string search_line_;
+  int32_t search_line_id_ = -1;
+  uint64_t search_line_revision_ = 0;
   SearchScratch scratch_;
   uint8_t hl_keywords_ = 0;
   bool hl_comment_ = false;

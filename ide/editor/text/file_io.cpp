@@ -117,7 +117,11 @@ uint8_t CTextFileIO::DetectFileType() {
       }
     }
     euc_rule_next = false;
-    if (is_euc_byte(c)) {
+    if (c == 0x8E && next >= 0xA1 && next <= 0xDF) {
+      // EUC's half-width katakana is one character in the first line too:
+      // its second byte starts no two-byte candidate.
+      i += 2;
+    } else if (is_euc_byte(c)) {
       last_valid = false;
       if (next < 0x80) break;
       unsigned char a = c, b = next;

@@ -18,6 +18,8 @@ const FuzzyKana* fuzzy_kana(unsigned char lead, unsigned char trail) {
 }
 
 bool folds_case(uint8_t flags) { return !((flags & kMatchCase) && !(flags & kFuzzy)); }
+// What a preparation of the text depends on.
+int prepare_key(uint8_t flags) { return (folds_case(flags) ? 1 : 0) | ((flags & kFuzzy) ? 2 : 0); }
 
 void mark_starts(std::string_view bytes, std::vector<uint8_t>& starts) {
   starts.assign(bytes.size() + 1, 0);
@@ -110,19 +112,29 @@ size_t find_prepared(const PreparedText& t, size_t from, size_t to, const Prepar
 }
 
 bool find_in(std::string_view text, size_t from, size_t to, std::string_view pattern, uint8_t flags, int direction,
-             size_t& start, size_t& end, SearchScratch& s, bool text_ready) {
+             size_t& start, size_t& end, SearchScratch& s) {
   start = end = kNoMatch;
   if (flags & kRegularExpression) return false;
   if (to > text.size() || from > to) return false;
-  if (!text_ready) prepare(text, flags, s.text);
+  if (s.text_key != prepare_key(flags)) {
+    prepare(text, flags, s.text);
+    s.text_key = prepare_key(flags);
+  }
   prepare(pattern, flags, s.pattern);
   const PreparedText& t = s.text;
-  const size_t pf = t.index_of(from), pt = t.index_of(to);
+  const size_t pf = t.begin_index(from), pt = t.end_index(to);
   const size_t pos = find_prepared(t, pf, pt, s.pattern, flags, direction);
   if (pos == kNoMatch) return false;
   start = t.origin_of(pos);
   end = t.origin_of(pos + s.pattern.bytes.size());
   return true;
+}
+
+// A search of a text the scratch has not prepared forgets what it holds.
+void begin_search(SearchScratch& s) {
+  if (s.reuse_text) return;
+  s.text_key = -1;
+  s.starts_ready = false;
 }
 
 // The literal at cur, matched where it stands: the first occurrence from
@@ -136,22 +148,32 @@ bool literal_at(std::string_view text, size_t cur, size_t to, std::string_view l
   }
   const size_t reach = std::min(to, cur + 2 * literal.size() + 2);
   const std::string_view window = text.substr(0, reach);
-  prepare(window.substr(cur), lflags & ~kWholeWord, s.text);
-  prepare(literal, lflags & ~kWholeWord, s.pattern);
-  const PreparedText& t = s.text;
-  const size_t m = s.pattern.bytes.size();
-  if (t.bytes.size() < m || std::memcmp(t.bytes.data(), s.pattern.bytes.data(), m) != 0) return false;
-  if (t.fuzzy && !widths_agree(t.widths, 0, s.pattern.widths)) return false;
+  prepare(window.substr(cur), lflags & ~kWholeWord, s.window);
+  prepare(literal, lflags & ~kWholeWord, s.window_pattern);
+  const PreparedText& t = s.window;
+  const size_t m = s.window_pattern.bytes.size();
+  if (t.bytes.size() < m || std::memcmp(t.bytes.data(), s.window_pattern.bytes.data(), m) != 0) return false;
+  if (t.fuzzy && !widths_agree(t.widths, 0, s.window_pattern.widths)) return false;
   lit_end = cur + t.origin_of(m);
   return true;
 }
 
 }  // namespace
 
-size_t PreparedText::index_of(size_t raw) const {
-  if (!fuzzy) return raw;
-  return static_cast<size_t>(std::lower_bound(origin.begin(), origin.end(), static_cast<uint32_t>(raw)) -
-                             origin.begin());
+size_t PreparedText::begin_index(size_t from) const {
+  if (!fuzzy) return from;
+  size_t i = static_cast<size_t>(std::lower_bound(origin.begin(), origin.end(), static_cast<uint32_t>(from)) -
+                                 origin.begin());
+  // A byte of width 0 is the second half of a unit that began before.
+  while (i < widths.size() && widths[i] == 0) ++i;
+  return std::min(i, bytes.size());
+}
+
+size_t PreparedText::end_index(size_t to) const {
+  if (!fuzzy) return to;
+  const size_t i = static_cast<size_t>(std::upper_bound(origin.begin(), origin.end(), static_cast<uint32_t>(to)) -
+                                       origin.begin());
+  return i == 0 ? 0 : std::min(i - 1, bytes.size());
 }
 
 size_t AimaiNormalize(std::string& s, std::string& widths) {
@@ -190,7 +212,9 @@ size_t AimaiNormalize(std::string& s, std::string& widths) {
 bool FindInWindow(std::string_view text, size_t from, size_t to, std::string_view pattern, uint8_t flags,
                   int direction, size_t& start, size_t& end, SearchScratch* scratch) {
   SearchScratch local;
-  return find_in(text, from, to, pattern, flags, direction, start, end, scratch ? *scratch : local, false);
+  SearchScratch& s = scratch ? *scratch : local;
+  begin_search(s);
+  return find_in(text, from, to, pattern, flags, direction, start, end, s);
 }
 
 bool FindInText(std::string_view text, std::string_view pattern, uint8_t flags, int direction, size_t& start,
@@ -292,20 +316,22 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
   if (flags > 15 || to > text.size() || from > to || pattern.empty()) return false;
   SearchScratch local;
   SearchScratch& s = scratch ? *scratch : local;
+  begin_search(s);
   int first_token = -1;
   const size_t first_at = FindSeikiToken(pattern, 0, first_token);
   if (first_at == kNoMatch)
-    return find_in(text, from, to, pattern, flags & ~kRegularExpression, direction, start, end, s, false);
+    return find_in(text, from, to, pattern, flags & ~kRegularExpression, direction, start, end, s);
   const std::string_view prefix = pattern.substr(0, first_at);
   const uint8_t lflags = flags & ~(kWholeWord | kRegularExpression);
   const bool whole = (flags & kWholeWord) != 0;
   // The literal pieces are matched with the case and fuzzy options only;
   // the whole-word rule holds for the whole match. Character starts are
   // those of the text as a whole.
-  std::vector<uint8_t> starts;
-  mark_starts(text, starts);
-  SearchScratch candidates;
-  if (!prefix.empty()) prepare(text, lflags, candidates.text);
+  if (!s.starts_ready) {
+    mark_starts(text, s.starts);
+    s.starts_ready = true;
+  }
+  const std::vector<uint8_t>& starts = s.starts;
 
   const auto try_candidate = [&](size_t ms, size_t me, size_t& match_end) {
     if (whole && ms > 0 && is_word_byte(byte_at(text, ms - 1)) && starts[ms - 1]) return false;
@@ -341,7 +367,7 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
     size_t ms, me;
     if (prefix.empty()) {
       ms = me = direction == kForward ? search_from : search_to;
-    } else if (!find_in(text, search_from, search_to, prefix, lflags, direction, ms, me, candidates, true)) {
+    } else if (!find_in(text, search_from, search_to, prefix, lflags, direction, ms, me, s)) {
       return false;
     }
     size_t match_end;

@@ -70,14 +70,26 @@ struct PreparedText {
   std::vector<uint8_t> starts;   // 1 where a character starts
   bool fuzzy = false;
   size_t origin_of(size_t i) const { return fuzzy ? origin[i] : i; }
-  // The first prepared byte that comes from at or after text offset raw.
-  size_t index_of(size_t raw) const;
+  // The bounds of the prepared bytes that come from text[from, to): the
+  // first byte at or after from that starts a unit, and the end of the
+  // last one that ends by to.
+  size_t begin_index(size_t from) const;
+  size_t end_index(size_t to) const;
 };
 
-// The work buffers of a search, kept by a caller that searches often.
+// The work buffers of a search, kept by a caller that searches often. A
+// caller that searches the same text again (the find commands stepping
+// through one long line) sets reuse_text, and the text is not prepared
+// again while the options that shape it stay.
 struct SearchScratch {
   PreparedText text;
   PreparedText pattern;
+  PreparedText window;          // a literal's few bytes of text
+  PreparedText window_pattern;
+  std::vector<uint8_t> starts;  // character starts of the text as given
+  bool reuse_text = false;
+  int text_key = -1;
+  bool starts_ready = false;
 };
 
 // Plain search for pattern in text: the first occurrence forward, the last

@@ -37,6 +37,7 @@ TextStore::TextStore() { starts_.push_back(0); }
 
 bool TextStore::SetText(std::string_view text) {
   if (text.size() > kMaxText) return false;
+  ++revision_;
   buf_.assign(text.begin(), text.end());
   gap_start_ = buf_.size();
   buf_.resize(buf_.size() + kMinGap);
@@ -165,6 +166,7 @@ int32_t TextStore::count_breaks(size_t from, size_t to) const {
 void TextStore::ReplaceSel(std::string_view text) {
   const size_t s = static_cast<size_t>(sel_start_);
   const size_t e = static_cast<size_t>(sel_end_);
+  ++revision_;
   const size_t window = s > 0 ? s - 1 : 0;
   const int32_t old_breaks = count_breaks(window, e);
   // Division starts again at the display line holding the byte before the

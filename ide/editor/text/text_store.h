@@ -65,6 +65,9 @@ class TextStore {
   int32_t DisplayLineLength(int32_t line) const;
   Position PosFromChar(int32_t pos) const;
 
+  // Counts the changes of the text, for a reader that keeps a copy.
+  uint64_t revision() const { return revision_; }
+
   // Logical lines: CR LF breaks plus one.
   int32_t LogicalLineCount() const { return logical_lines_; }
 
@@ -103,6 +106,7 @@ class TextStore {
   int32_t sel_start_ = 0;
   int32_t sel_end_ = 0;
   int32_t first_visible_ = 0;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace uxo

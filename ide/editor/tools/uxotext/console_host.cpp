@@ -11,7 +11,10 @@ void PrintMessage(int number, const std::string& text) {
   std::fprintf(stderr, "uxotext: %d: %s\n", number, shown.c_str());
 }
 
-void ConsoleHost::ShowMessage(const uxo::Message& message) { PrintMessage(message.number, message.text); }
+void ConsoleHost::ShowMessage(const uxo::Message& message) {
+  if (message.icon == ui::Icon::kError) ++errors_;
+  PrintMessage(message.number, message.text);
+}
 
 uxo::InvalidCharAnswer ConsoleHost::AskInvalidChar(unsigned char, const uxo::Message& question) {
   const uxo::InvalidCharAnswer answer = invalid_.value_or(uxo::InvalidCharAnswer::kAbort);

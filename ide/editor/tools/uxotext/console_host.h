@@ -17,8 +17,11 @@ class ConsoleHost : public uxo::EngineHost {
   uxo::InvalidCharAnswer AskInvalidChar(unsigned char byte, const uxo::Message& question) override;
   uxo::ConvertedAnswer AskOpenConverted() override;
   void BackupCreated(const std::string& path) override;
+  // Messages with the stop icon shown so far.
+  int errors() const { return errors_; }
 
  private:
+  int errors_ = 0;
   std::optional<uxo::InvalidCharAnswer> invalid_;
   std::optional<uxo::ConvertedAnswer> converted_;
 };

@@ -1,7 +1,8 @@
 // uxotext: the editor control's text engine from a shell. Loads a file
 // with character-code detection, finds, replaces, replays edit scripts,
 // prints lines, marks and undo stacks, and saves with conversion and a
-// backup. Exit 0, 1 when the load or the save failed, 2 for a bad option.
+// backup. Exit 0, 1 when the load, a keyword file or the save failed, 2
+// for a bad option or script.
 #include <cstdio>
 #include <string>
 

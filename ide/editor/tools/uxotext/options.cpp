@@ -170,7 +170,7 @@ std::string Usage() {
   std::string out = "usage: uxotext FILE [options]\n";
   for (const OptionRow& r : kOptions) {
     std::string left = std::string("  ") + r.name + (r.value ? std::string(" ") + r.value : std::string());
-    if (left.size() < 32) left.append(32 - left.size(), ' ');
+    if (left.size() < 36) left.append(36 - left.size(), ' ');
     out += left + " " + r.help + "\n";
   }
   return out;

@@ -13,15 +13,15 @@ namespace uxotext {
 
 namespace {
 
-bool load_keywords(uxo::TextEngine& engine, const Options& o) {
+void load_keywords(uxo::TextEngine& engine, const Options& o) {
   const bool result = o.extended ? engine.KWResetEx(*o.keywords, *o.extended, o.kind, true)
                                  : engine.KWReset(*o.keywords, o.kind);
   const int index = uxo::KindIndex(o.kind);
-  return uxo::keyword_table().read([&](const auto& kinds) {
+  uxo::keyword_table().read([&](const auto& kinds) {
     const uxo::KeywordKind& k = kinds[static_cast<size_t>(index)];
     std::printf("keywords kind %d: %zu words%s%s, result %d\n", o.kind, k.words.size(), k.path.empty() ? "" : " from ",
                 k.path.c_str(), result ? 1 : 0);
-    return true;
+    return 0;
   });
 }
 
@@ -40,7 +40,12 @@ int Run(const Options& o) {
   uxo::TextEngine engine;
   engine.set_host(&host);
   if (o.stack) engine.SetUndoRedoStackSize(*o.stack);
-  if (o.keywords) load_keywords(engine, o);
+  if (o.keywords) {
+    load_keywords(engine, o);
+    // A keyword file that cannot be read or made ends the run before
+    // anything is written.
+    if (host.errors() > 0) return 1;
+  }
 
   if (!engine.LoadFileEx(o.file, static_cast<uint16_t>(o.code), o.read_only)) {
     report_load_fault(engine, o.file);

@@ -5,7 +5,8 @@
 
 namespace uxotext {
 
-// Exit 0, or 1 when the load or the save failed.
+// Exit 0; 1 when the load, a keyword file or the save failed; 2 for a
+// script that cannot be read or replayed.
 int Run(const Options& options);
 
 }  // namespace uxotext
