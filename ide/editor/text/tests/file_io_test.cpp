@@ -100,6 +100,8 @@ TEST_F(FileTest, LoadsByTheCodeAskedFor) {
   EXPECT_EQ(Text(), "int a;\r\n/* " + kKanjiSjis + " \xb1 */\r\n");
   EXPECT_EQ(engine.lines().count(), 3) << "the empty line after the last break";
   ExpectConsistent();
+  ASSERT_TRUE(Load("euc.c", kTypeEucLf));
+  EXPECT_EQ(Text(), "int a;\r\n/* " + kKanjiSjis + " \xb1 */\r\n") << "asked for, too";
 
   dir.write("sjis.c", "a\r\nb\nc");
   ASSERT_TRUE(Load("sjis.c"));
