@@ -246,6 +246,26 @@ void TextEngine::KeyEnter(bool auto_indent) {
   for (char b : indent) TypeChar(std::string_view(&b, 1));
 }
 
+void TextEngine::delete_key(int32_t from, int32_t to, Extend mode) {
+  const int32_t caret = mode == Extend::kDeleteBackward ? to : from;
+  const std::string deleted = store_.GetRange(from, to);
+  bool failed = false;
+  bool dropped = false;
+  if (!can_extend(Grouping::kDeleting, caret, true)) {
+    UndoRecord rec;
+    rec.old_start = rec.old_end = rec.new_start = rec.new_end = static_cast<uint32_t>(caret);
+    failed = !push_record(rec, &dropped);
+  }
+  if (!failed) {
+    bool more = false;
+    failed = !undo_.ExtendRecord(mode, deleted, &more);
+    dropped = dropped || more;
+  }
+  grouping_ = Grouping::kDeleting;
+  apply_replacement(from, to, {});
+  after_key_edit(failed, dropped);
+}
+
 void TextEngine::KeyBackspace() {
   if (read_only_) return;
   int32_t s, e;
@@ -272,22 +292,7 @@ void TextEngine::KeyBackspace() {
     const std::string text = store_.GetRange(ls, s);
     from = ls + static_cast<int32_t>(char_start_at(text, 0, text.size() - 1));
   }
-  const std::string deleted = store_.GetRange(from, s);
-  bool failed = false;
-  bool dropped = false;
-  if (!can_extend(Grouping::kDeleting, s, true)) {
-    UndoRecord rec;
-    rec.old_start = rec.old_end = rec.new_start = rec.new_end = static_cast<uint32_t>(s);
-    failed = !push_record(rec, &dropped);
-  }
-  if (!failed) {
-    bool more = false;
-    failed = !undo_.ExtendRecord(Extend::kDeleteBackward, deleted, &more);
-    dropped = dropped || more;
-  }
-  grouping_ = Grouping::kDeleting;
-  apply_replacement(from, s, {});
-  after_key_edit(failed, dropped);
+  delete_key(from, s, Extend::kDeleteBackward);
 }
 
 void TextEngine::KeyDelete() {
@@ -304,43 +309,22 @@ void TextEngine::KeyDelete() {
   int32_t n;
   if (s == line_end) n = 2;  // the line's break
   else n = s + 1 < store_.TextLength() && is_pair(store_.ByteAt(s), store_.ByteAt(s + 1)) ? 2 : 1;
-  const std::string deleted = store_.GetRange(s, s + n);
-  bool failed = false;
-  bool dropped = false;
-  if (!can_extend(Grouping::kDeleting, s, true)) {
-    UndoRecord rec;
-    rec.old_start = rec.old_end = rec.new_start = rec.new_end = static_cast<uint32_t>(s);
-    failed = !push_record(rec, &dropped);
-  }
-  if (!failed) {
-    bool more = false;
-    failed = !undo_.ExtendRecord(Extend::kDeleteForward, deleted, &more);
-    dropped = dropped || more;
-  }
-  grouping_ = Grouping::kDeleting;
-  apply_replacement(s, s + n, {});
-  after_key_edit(failed, dropped);
+  delete_key(s, s + n, Extend::kDeleteForward);
 }
 
-void TextEngine::KeyCtrlBackspace() {
+void TextEngine::clear_to_line_edge(bool to_start) {
   if (read_only_) return;
   int32_t s, e;
   store_.GetSel(s, e);
   int32_t ls, le;
   LogicalLineRange(store_, lines_, LineOfPosition(s), ls, le);
-  store_.SetSel(ls, s);
+  if (to_start) store_.SetSel(ls, s);
+  else store_.SetSel(s, le);
   Clear();
 }
 
-void TextEngine::KeyCtrlDelete() {
-  if (read_only_) return;
-  int32_t s, e;
-  store_.GetSel(s, e);
-  int32_t ls, le;
-  LogicalLineRange(store_, lines_, LineOfPosition(s), ls, le);
-  store_.SetSel(s, le);
-  Clear();
-}
+void TextEngine::KeyCtrlBackspace() { clear_to_line_edge(true); }
+void TextEngine::KeyCtrlDelete() { clear_to_line_edge(false); }
 
 void TextEngine::Paste(std::string_view text) {
   if (read_only_) return;

@@ -221,6 +221,10 @@ class TextEngine {
   void apply_replacement(int32_t s, int32_t e, std::string_view text);
   void unrecorded_change();
   void after_key_edit(bool failed, bool dropped);
+  // Backspace or Delete of [from, to) at the caret, into the deleting record.
+  void delete_key(int32_t from, int32_t to, Extend mode);
+  // Clears from the selection's start to its logical line's start or end.
+  void clear_to_line_edge(bool to_start);
   bool push_record(const UndoRecord& rec, bool* dropped);
   // Whether the newest undo record still collects edits at the caret.
   bool can_extend(Grouping wanted, int32_t caret, bool deleting) const;

@@ -324,7 +324,7 @@ bool SeikiFindInWindow(std::string_view text, size_t from, size_t to, std::strin
   const std::string_view prefix = pattern.substr(0, first_at);
   const uint8_t lflags = flags & ~(kWholeWord | kRegularExpression);
   const bool whole = (flags & kWholeWord) != 0;
-  // The literal pieces are matched with the case and fuzzy options only;
+  // The literals between tokens are matched with the case and fuzzy options only;
   // the whole-word rule holds for the whole match. Character starts are
   // those of the text as a whole.
   if (!s.starts_ready) {

@@ -1,7 +1,7 @@
 // The matchers behind find and replace: plain search with the whole-word,
 // match-case and fuzzy options (FindInText), the fuzzy normalisation
 // (AimaiNormalize) and the regular expressions of the find dialog
-// (SeikiFind), whose literal pieces go through the plain search.
+// (SeikiFind), whose literals between tokens go through the plain search.
 //
 // Fuzzy matching folds case, full-width ASCII and katakana onto their
 // half-width forms, and voiced katakana onto the half-width letter and

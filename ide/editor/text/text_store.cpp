@@ -185,7 +185,7 @@ void TextStore::ReplaceSel(std::string_view text) {
   starts_.add_from(d0 + 1, static_cast<int32_t>(text.size()) - static_cast<int32_t>(e - s));
   logical_lines_ += count_breaks(window, new_end) - old_breaks;
 
-  // The bytes from a on lie after the gap, in one piece.
+  // The bytes from a on lie after the gap, contiguous.
   move_gap(a);
   const char* p = buf_.data() + gap_end_;
   const size_t len = text_len();

@@ -6,12 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ide/editor/text/engine.h"
 
 namespace uxo_test {
+
+inline std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 class RecordingHost : public uxo::EngineHost {
  public:

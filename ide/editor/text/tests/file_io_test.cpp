@@ -8,9 +8,7 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "ide/editor/text/file_names.h"
 #include "ide/editor/text/tests/engine_fixture.h"
@@ -19,12 +17,7 @@
 namespace uxo {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using uxo_test::read_file;
 
 std::vector<std::string> names_in(const std::string& dir) {
   std::vector<std::string> names;

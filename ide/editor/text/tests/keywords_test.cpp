@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "ide/editor/text/tests/engine_fixture.h"
 #include "platform/tests/test_dir.h"
@@ -12,12 +10,7 @@
 namespace uxo {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using uxo_test::read_file;
 
 KeywordKind kind_record(int index) {
   return keyword_table().read([&](const auto& kinds) { return kinds[static_cast<size_t>(index)]; });

@@ -63,7 +63,7 @@ TEST(DisplayLines, LongLinesWrapWithoutCuttingACharacter) {
 // catches a start it failed to move, remove or add.
 TEST(DisplayLines, ReplacementsDivideAsAFreshText) {
   std::mt19937 rng(99);
-  const std::string pieces[] = {"a", "bc", "\r\n", "\r", "\n", "\x88\x9f", std::string(700, 'w'), "\x83", ""};
+  const std::string snippets[] = {"a", "bc", "\r\n", "\r", "\n", "\x88\x9f", std::string(700, 'w'), "\x83", ""};
   TextStore s;
   s.SetText(std::string(2500, 'q') + "\r\nshort\r\n" + std::string(1500, 'z'));
   for (int round = 0; round < 2000; ++round) {
@@ -72,7 +72,7 @@ TEST(DisplayLines, ReplacementsDivideAsAFreshText) {
     int32_t b = a + static_cast<int32_t>(rng() % 40);
     s.SetSel(a, b);
     std::string text;
-    for (unsigned k = rng() % 3; k > 0; --k) text += pieces[rng() % std::size(pieces)];
+    for (unsigned k = rng() % 3; k > 0; --k) text += snippets[rng() % std::size(snippets)];
     // Keep the text a few kilobytes long.
     if (len > 6000) text.clear();
     s.ReplaceSel(text);
@@ -139,12 +139,12 @@ TEST_F(LineTableTest, RecordsFollowTheText) {
 TEST_F(LineTableTest, RandomEditsKeepTheTableWhole) {
   std::mt19937 rng(7);
   SetText("a /* b\r\nc */ d\r\n" + std::string(1200, 'e') + "\r\nf // g\r\n");
-  const std::string pieces[] = {"x", "\r\n", "/*", "*/", "//", "\x88\x9f", std::string(600, 'y'), "\r"};
+  const std::string snippets[] = {"x", "\r\n", "/*", "*/", "//", "\x88\x9f", std::string(600, 'y'), "\r"};
   for (int round = 0; round < 400; ++round) {
     const int32_t len = engine.store().TextLength();
     const int32_t a = static_cast<int32_t>(rng() % (len + 1));
     Sel(a, a + static_cast<int32_t>(rng() % 30));
-    engine.SetSelText(len > 5000 ? std::string() : pieces[rng() % std::size(pieces)]);
+    engine.SetSelText(len > 5000 ? std::string() : snippets[rng() % std::size(snippets)]);
     ASSERT_TRUE(TableMatchesStore(engine.lines(), engine.store())) << "round " << round;
     // The comments recomputed only as far as their end state changed are
     // those of a text computed afresh.
