@@ -179,7 +179,7 @@ void TextStore::ReplaceSel(std::string_view text) {
   move_gap(s);
   gap_end_ += e - s;
   make_room(text.size());
-  std::memcpy(buf_.data() + gap_start_, text.data(), text.size());
+  if (!text.empty()) std::memcpy(buf_.data() + gap_start_, text.data(), text.size());
   gap_start_ += text.size();
   const size_t new_end = s + text.size();
   starts_.add_from(d0 + 1, static_cast<int32_t>(text.size()) - static_cast<int32_t>(e - s));

@@ -91,7 +91,7 @@ bool UndoStacks::ExtendRecord(Extend mode, std::string_view text, bool* dropped)
     case Extend::kTyped: {
       // The new text is the record's tail: the bytes go on its end.
       uint8_t* at = texts + head.old_text.size() + 1 + head.new_text.size();
-      std::memcpy(at, text.data(), n);
+      if (n > 0) std::memcpy(at, text.data(), n);
       at[n] = 0;
       head.new_start = head.old_start;
       head.new_end = head.old_start + static_cast<uint32_t>(head.new_text.size() + n);
@@ -99,7 +99,7 @@ bool UndoStacks::ExtendRecord(Extend mode, std::string_view text, bool* dropped)
     }
     case Extend::kDeleteForward: {
       uint8_t* at = texts + head.old_text.size();
-      std::memcpy(at, text.data(), n);
+      if (n > 0) std::memcpy(at, text.data(), n);
       at[n] = 0;
       at[n + 1] = 0;
       head.old_end += static_cast<uint32_t>(n);
@@ -108,7 +108,7 @@ bool UndoStacks::ExtendRecord(Extend mode, std::string_view text, bool* dropped)
     }
     case Extend::kDeleteBackward: {
       std::memmove(texts + n, texts, head.old_text.size());
-      std::memcpy(texts, text.data(), n);
+      if (n > 0) std::memcpy(texts, text.data(), n);
       texts[head.old_text.size() + n] = 0;
       texts[head.old_text.size() + n + 1] = 0;
       head.old_start -= static_cast<uint32_t>(n);

@@ -31,7 +31,8 @@ TEST(OwnedListTest, OwnsWhatItRemovesAndReachesBothEnds) {
 
   EXPECT_EQ(list.ListInsertBefore(list.head(), new Item(-1, &freed)), 8u);
   EXPECT_EQ(list.head()->value, -1);
-  EXPECT_EQ(list.ListInsertBefore(nullptr, new Item(99)), 0u) << "no node on a list that has some";
+  Item stray(99);
+  EXPECT_EQ(list.ListInsertBefore(nullptr, &stray), 0u) << "no node on a list that has some: the element stays its caller's";
 
   list.ListRemoveRange(list.ListGetAt(1), list.ListGetAt(3));  // 0, 1, 2
   EXPECT_EQ(freed, 3);
