@@ -49,7 +49,8 @@ int Run(const Options& o) {
 
   if (!engine.LoadFileEx(o.file, static_cast<uint16_t>(o.code), o.read_only)) {
     report_load_fault(engine, o.file);
-    std::fprintf(stderr, "uxotext: %s not loaded\n", o.file.c_str());
+    std::fprintf(stderr, "uxotext: %s not loaded%s\n", o.file.c_str(),
+                 o.code == 0 ? " (code 0 names no character code)" : "");
     return 1;
   }
   std::printf("type %u\n", static_cast<unsigned>(engine.GetFileType()));
