@@ -545,7 +545,10 @@ int32_t TextEngine::NextFind() {
     find_.reset();
     return -1;
   }
-  const int32_t start = find_->direction == kForward ? find_->match_end : find_->match_start;
+  return continue_find(find_->direction == kForward ? find_->match_end : find_->match_start);
+}
+
+int32_t TextEngine::continue_find(int32_t start) {
   int32_t ms, me;
   uint8_t boundary;
   if (!SearchStep(find_->pattern, find_->flags, find_->direction, start, ms, me, boundary)) {
@@ -580,18 +583,10 @@ int32_t TextEngine::NextRep() {
   const std::string replacement = *find_->replacement;
   ReplaceSelection(replacement, true);
   const int32_t start = find_->direction == kForward ? s + static_cast<int32_t>(replacement.size()) : s;
-  int32_t ms, me;
-  uint8_t boundary;
-  if (!SearchStep(find_->pattern, find_->flags, find_->direction, start, ms, me, boundary)) {
-    store_.SetSel(start, start);
-    find_.reset();
-    return -1;
-  }
-  find_->match_start = ms;
-  find_->match_end = me;
-  find_->boundary = boundary;
-  select_found(ms, me);
-  return ms;
+  const int32_t found = continue_find(start);
+  // The last replacement keeps the caret after (or, upward, before) it.
+  if (found < 0) store_.SetSel(start, start);
+  return found;
 }
 
 uint32_t TextEngine::FindAll(std::string_view text, int direction, int start_kind, bool word, bool match_case,

@@ -230,6 +230,9 @@ class TextEngine {
   bool can_extend(Grouping wanted, int32_t caret, bool deleting) const;
   bool undo_step(UndoStacks::Which from, UndoStacks::Which to);
   void select_found(int32_t start, int32_t end);
+  // The running search's next match from start, selected; -1, the search
+  // over, when there is none.
+  int32_t continue_find(int32_t start);
   // The table rebuilt from the store, comments computed.
   void rebuild_lines();
   void reset_history();
