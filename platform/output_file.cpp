@@ -117,6 +117,8 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   remove_unfinished_ = options.remove_unfinished;
   may_replace_input_ = options.may_replace_input;
   sync_ = options.sync;
+  no_replace_ = options.no_replace;
+  mode_ = options.mode;
   if (remove_unfinished_) register_cleanup_file(work_name_);
   enlist(this);
   return true;
@@ -154,7 +156,15 @@ bool OutputFile::commit() {
     ok = false;
     error_ = Error::kInputCut;
   }
-  if (ok && !replace_file(work_name_, path_)) {
+  if (ok && no_replace_) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(work_name_.c_str(), mode_ >= 0 ? static_cast<mode_t>(mode_) : 0666 & ~mask);
+    if (!rename_no_replace(work_name_, path_)) {
+      ok = false;
+      error_ = Error::kWriteFailed;
+    }
+  } else if (ok && !replace_file(work_name_, path_, mode_)) {
     ok = false;
     error_ = Error::kWriteFailed;
   }

@@ -35,6 +35,12 @@ class OutputFile {
     // True flushes the work file to the disk before it is closed, so a
     // crash after the rename cannot leave the target empty.
     bool sync = false;
+    // True makes the output a new file: commit fails, and the work file
+    // goes, when the target exists by then (a rename that does not replace).
+    bool no_replace = false;
+    // The mode the target gets (an editor keeps a replaced file's); -1
+    // for the mode of an ordinary new file.
+    int mode = -1;
   };
 
   // Why open or finish failed.
@@ -87,6 +93,8 @@ class OutputFile {
   bool remove_unfinished_ = true;
   bool may_replace_input_ = false;
   bool sync_ = false;
+  bool no_replace_ = false;
+  int mode_ = -1;
   bool pending_ = false;  // closed, waiting for commit()
   Error error_ = Error::kNone;
 };

@@ -52,12 +52,12 @@ std::optional<std::string> make_unique_file(const std::string& prefix) {
   return name;
 }
 
-bool replace_file(const std::string& tmp, const std::string& target) {
+bool replace_file(const std::string& tmp, const std::string& target, int mode) {
   // The unique file was made readable by its owner only; an output gets
-  // the mode an ordinary new file gets.
+  // the mode an ordinary new file gets, unless the caller keeps another.
   mode_t mask = ::umask(0);
   ::umask(mask);
-  ::chmod(tmp.c_str(), 0666 & ~mask);
+  ::chmod(tmp.c_str(), mode >= 0 ? static_cast<mode_t>(mode) : 0666 & ~mask);
   return std::rename(tmp.c_str(), resolve_links(target).c_str()) == 0;
 }
 

@@ -25,10 +25,10 @@ void remove_temporary(const std::string& name);
 std::optional<std::string> make_unique_file(const std::string& prefix);
 
 // Moves tmp over target with rename(2), so target is never left half
-// written; target gets the mode of an ordinary new file. A target that is
-// a symbolic link stays one: the file it names is replaced. False (and tmp
-// kept) when the rename fails.
-bool replace_file(const std::string& tmp, const std::string& target);
+// written; target gets the mode given, or (-1) that of an ordinary new
+// file. A target that is a symbolic link stays one: the file it names is
+// replaced. False (and tmp kept) when the rename fails.
+bool replace_file(const std::string& tmp, const std::string& target, int mode = -1);
 
 // Renames without replacing: fails when target exists.
 bool rename_no_replace(const std::string& from, const std::string& target);

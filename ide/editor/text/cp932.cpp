@@ -1,0 +1,129 @@
+#include "ide/editor/text/cp932.h"
+
+#include <algorithm>
+#include <array>
+
+namespace uxo {
+
+namespace {
+
+// A double-byte character and the single byte code page 932 has for it.
+struct SingleForm {
+  uint16_t wide;
+  uint8_t single;
+};
+
+// Sorted by the double-byte code, for a binary search.
+inline constexpr SingleForm kSingleForms[] = {
+    // Full-width space and punctuation.
+    {0x8140, 0x20}, {0x8141, 0xA4}, {0x8142, 0xA1}, {0x8143, 0x2C}, {0x8144, 0x2E}, {0x8145, 0xA5},
+    {0x8146, 0x3A}, {0x8147, 0x3B}, {0x8148, 0x3F}, {0x8149, 0x21}, {0x814A, 0xDE}, {0x814B, 0xDF},
+    {0x814D, 0x60}, {0x814F, 0x5E}, {0x8151, 0x5F}, {0x815B, 0xB0}, {0x815E, 0x2F}, {0x815F, 0x5C},
+    {0x8160, 0x7E}, {0x8162, 0x7C}, {0x8169, 0x28}, {0x816A, 0x29}, {0x816D, 0x5B}, {0x816E, 0x5D},
+    {0x816F, 0x7B}, {0x8170, 0x7D}, {0x8175, 0xA2}, {0x8176, 0xA3}, {0x817B, 0x2B}, {0x817C, 0x2D},
+    {0x8181, 0x3D}, {0x8183, 0x3C}, {0x8184, 0x3E}, {0x8190, 0x24}, {0x8193, 0x25}, {0x8194, 0x23},
+    {0x8195, 0x26}, {0x8196, 0x2A}, {0x8197, 0x40},
+    // Full-width digits and letters.
+    {0x824F, '0'}, {0x8250, '1'}, {0x8251, '2'}, {0x8252, '3'}, {0x8253, '4'}, {0x8254, '5'},
+    {0x8255, '6'}, {0x8256, '7'}, {0x8257, '8'}, {0x8258, '9'},
+    {0x8260, 'A'}, {0x8261, 'B'}, {0x8262, 'C'}, {0x8263, 'D'}, {0x8264, 'E'}, {0x8265, 'F'},
+    {0x8266, 'G'}, {0x8267, 'H'}, {0x8268, 'I'}, {0x8269, 'J'}, {0x826A, 'K'}, {0x826B, 'L'},
+    {0x826C, 'M'}, {0x826D, 'N'}, {0x826E, 'O'}, {0x826F, 'P'}, {0x8270, 'Q'}, {0x8271, 'R'},
+    {0x8272, 'S'}, {0x8273, 'T'}, {0x8274, 'U'}, {0x8275, 'V'}, {0x8276, 'W'}, {0x8277, 'X'},
+    {0x8278, 'Y'}, {0x8279, 'Z'},
+    {0x8281, 'a'}, {0x8282, 'b'}, {0x8283, 'c'}, {0x8284, 'd'}, {0x8285, 'e'}, {0x8286, 'f'},
+    {0x8287, 'g'}, {0x8288, 'h'}, {0x8289, 'i'}, {0x828A, 'j'}, {0x828B, 'k'}, {0x828C, 'l'},
+    {0x828D, 'm'}, {0x828E, 'n'}, {0x828F, 'o'}, {0x8290, 'p'}, {0x8291, 'q'}, {0x8292, 'r'},
+    {0x8293, 's'}, {0x8294, 't'}, {0x8295, 'u'}, {0x8296, 'v'}, {0x8297, 'w'}, {0x8298, 'x'},
+    {0x8299, 'y'}, {0x829A, 'z'},
+    // Full-width katakana that have a half-width letter (the voiced ones
+    // have none: they take two half-width bytes).
+    {0x8340, 0xA7}, {0x8341, 0xB1}, {0x8342, 0xA8}, {0x8343, 0xB2}, {0x8344, 0xA9}, {0x8345, 0xB3},
+    {0x8346, 0xAA}, {0x8347, 0xB4}, {0x8348, 0xAB}, {0x8349, 0xB5}, {0x834A, 0xB6}, {0x834C, 0xB7},
+    {0x834E, 0xB8}, {0x8350, 0xB9}, {0x8352, 0xBA}, {0x8354, 0xBB}, {0x8356, 0xBC}, {0x8358, 0xBD},
+    {0x835A, 0xBE}, {0x835C, 0xBF}, {0x835E, 0xC0}, {0x8360, 0xC1}, {0x8362, 0xAF}, {0x8363, 0xC2},
+    {0x8365, 0xC3}, {0x8367, 0xC4}, {0x8369, 0xC5}, {0x836A, 0xC6}, {0x836B, 0xC7}, {0x836C, 0xC8},
+    {0x836D, 0xC9}, {0x836E, 0xCA}, {0x8371, 0xCB}, {0x8374, 0xCC}, {0x8377, 0xCD}, {0x837A, 0xCE},
+    {0x837D, 0xCF}, {0x837E, 0xD0}, {0x8380, 0xD1}, {0x8381, 0xD2}, {0x8382, 0xD3}, {0x8383, 0xAC},
+    {0x8384, 0xD4}, {0x8385, 0xAD}, {0x8386, 0xD5}, {0x8387, 0xAE}, {0x8388, 0xD6}, {0x8389, 0xD7},
+    {0x838A, 0xD8}, {0x838B, 0xD9}, {0x838C, 0xDA}, {0x838D, 0xDB}, {0x838F, 0xDC}, {0x8392, 0xA6},
+    {0x8393, 0xDD},
+    // The full-width apostrophe and double quote of the extension rows.
+    {0xEEFB, 0x27}, {0xEEFC, 0x22}, {0xFA56, 0x27}, {0xFA57, 0x22},
+};
+
+constexpr bool sorted_by_wide() {
+  for (size_t i = 1; i < std::size(kSingleForms); ++i)
+    if (kSingleForms[i - 1].wide >= kSingleForms[i].wide) return false;
+  return true;
+}
+static_assert(sorted_by_wide(), "the single forms are looked up by a binary search");
+
+}  // namespace
+
+bool IsCharBoundary(std::string_view text, size_t n) {
+  size_t i = 0;
+  while (i < n && i < text.size()) {
+    if (char_length(text, i) == 2) {
+      if (n - i == 1) return false;  // the trail lies beyond the cut
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return true;
+}
+
+int StepChar(std::string_view text, size_t& pos) {
+  if (pos >= text.size()) return 1;
+  const unsigned char c = byte_at(text, pos);
+  if (c >= 0x01 && c <= 0x1F) {
+    ++pos;
+    return 0;
+  }
+  if (char_length(text, pos) == 2) {
+    pos += 2;
+    return 0;
+  }
+  if ((c >= 0x20 && c <= 0x7E) || is_half_katakana(c)) {
+    ++pos;
+    return 0;
+  }
+  return 1;
+}
+
+size_t char_start_at(std::string_view s, size_t from, size_t pos) {
+  size_t i = from;
+  while (i < pos) {
+    const size_t n = char_length(s, i);
+    if (i + n > pos) return i;
+    i += n;
+  }
+  return i;
+}
+
+void lower_multibyte(std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = byte_at(s, i);
+    if (char_length(s, i) == 2) {
+      const unsigned char t = byte_at(s, i + 1);
+      // Full-width A-Z (0x8260-0x8279) sit 0x21 below their small forms.
+      if (c == 0x82 && t >= 0x60 && t <= 0x79) s[i + 1] = static_cast<char>(t + 0x21);
+      i += 2;
+      continue;
+    }
+    if (c >= 'A' && c <= 'Z') s[i] = static_cast<char>(c + 0x20);
+    ++i;
+  }
+}
+
+int to_single_byte(unsigned char lead, unsigned char trail) {
+  const uint16_t wide = static_cast<uint16_t>(lead << 8 | trail);
+  const auto* end = std::end(kSingleForms);
+  const auto* it =
+      std::lower_bound(std::begin(kSingleForms), end, wide, [](const SingleForm& f, uint16_t w) { return f.wide < w; });
+  if (it == end || it->wide != wide) return -1;
+  return it->single;
+}
+
+}  // namespace uxo
