@@ -95,7 +95,7 @@ ManDependencyEntry::ManDependencyEntry(CManItem* config, std::string_view path)
 }
 
 ManFolderItem::ManFolderItem(CManItem* owner, std::string_view path, int32_t extra)
-    : CManPrjMember(owner, path, kManKindFolder, std::string()), extra_(extra) {
+    : CManPrjMember(owner, path, kManKindFolder, folder_of_owner(owner)), extra_(extra) {
   GetEntry().SetExpandFlag(0);
   GetEntry().SetOwner(nullptr);
 }
@@ -106,7 +106,12 @@ std::string ManFolderItem::GetFolder() {
 
 std::string ManFolderItem::GetStoredPath() { return GetFolder() + GetName(); }
 
-std::string ManFolderItem::GetFullPath() { return GetFolder() + GetName(); }
+std::string ManFolderItem::GetFullPath() {
+  // A folder of the window stands below the project's folder, as a file
+  // member of the same path would.
+  if (GetTreeItem() == nullptr) return GetEntry().GetFullPath();
+  return GetEntry().GetBaseFolder() + GetFolder() + GetName();
+}
 
 int ManCopyDependencyList(ManList<ManDependencyEntry>& target, const ManList<ManDependencyEntry>& source) {
   target.DeleteAll();
