@@ -1,6 +1,7 @@
 // How a configuration comes into being - empty, as the first one of a new
 // project with its folder tree on disk, or as a copy of another one - and
 // how it is taken apart.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "ide/manager/model/config/config.h"
@@ -26,6 +27,14 @@ std::string setup_file_name(std::string_view project_name) {
 // made, and the user is told to set the folders again.
 void make_build_folder(const std::string& path) {
   if (!ManCreateDirectoryPath(path)) ManMessageBox(kManMsgSetFoldersAgain);
+}
+
+// A new configuration's set-up file starts empty: no debugger settings
+// yet, and none of an earlier project's.
+void start_setup_file(const std::string& path) {
+  ManDeleteFiles(path, 1);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) ::close(fd);
 }
 
 void change_to(const std::string& folder) {
@@ -126,7 +135,7 @@ int CManConfig::SetupNewProject(std::string_view folder, std::string_view projec
   // The configuration is new: a set-up file of its name left from an
   // earlier project would hand the debugger someone else's settings.
   const std::string setup = d + setup_file_name(project_name);
-  ManDeleteFiles(setup, 1);
+  start_setup_file(setup);
   CManPrjMember* item = FindSetupFile(setup);
   if (item == nullptr) {
     const ManPos pos = AddSetupFile(t + setup_file_name(project_name));
@@ -202,7 +211,7 @@ int CManConfig::InitFromTemplate(CManConfig* source, std::string_view name) {
   current_setup_ = setup_files_->GetHead();
   if (current_setup_ == nullptr) return 0;
   // The copy starts without debugger settings of its own.
-  ManDeleteFiles(current_setup_->GetFullPath(), 1);
+  start_setup_file(current_setup_->GetFullPath());
 
   cpu_run_working_.clear();
   working_chip_info_->DeleteAll();
