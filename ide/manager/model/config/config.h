@@ -335,6 +335,8 @@ class CManConfig : public CManConfigOptions {
   void show_dependency(ManDependencyEntry* entry, bool& added);
   bool is_current() const;
   int init_dependency_index();
+  // The index bucket of path's file name; none when empty.
+  ManList<ManDependencyEntry>* dependency_bucket(std::string_view path) const;
 
   std::unique_ptr<ManList<CManFileMember>> members_;
   std::unique_ptr<ManList<ManDependencyEntry>> dependencies_;

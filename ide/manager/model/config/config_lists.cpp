@@ -170,12 +170,14 @@ int CManConfig::UpdateMemberDependencies(CManFileMember* member, std::vector<std
   return 1;
 }
 
-ManDependencyEntry* CManConfig::FindDependency(std::string_view path, int name_mode) const {
+ManList<ManDependencyEntry>* CManConfig::dependency_bucket(std::string_view path) const {
   if (!dependencies_) return nullptr;
-  const std::string name = ManSplitPathParts(path, kManPartsNameExt);
-  ManList<ManDependencyEntry>* bucket = dependency_index_.GetList(dependency_index_.Bucket(name));
-  if (bucket == nullptr) return nullptr;
-  for (ManPos p = bucket->GetHeadPosition(); p != nullptr;) {
+  return dependency_index_.GetList(dependency_index_.Bucket(ManSplitPathParts(path, kManPartsNameExt)));
+}
+
+ManDependencyEntry* CManConfig::FindDependency(std::string_view path, int name_mode) const {
+  ManList<ManDependencyEntry>* bucket = dependency_bucket(path);
+  for (ManPos p = bucket != nullptr ? bucket->GetHeadPosition() : nullptr; p != nullptr;) {
     ManDependencyEntry* e = bucket->GetNext(p);
     if (name_of(e, name_mode) == path) return e;
   }
@@ -183,11 +185,9 @@ ManDependencyEntry* CManConfig::FindDependency(std::string_view path, int name_m
 }
 
 ManDependencyEntry* CManConfig::FindDependencyByName(std::string_view path) const {
-  if (!dependencies_) return nullptr;
+  ManList<ManDependencyEntry>* bucket = dependency_bucket(path);
   const std::string name = ManSplitPathParts(path, kManPartsNameExt);
-  ManList<ManDependencyEntry>* bucket = dependency_index_.GetList(dependency_index_.Bucket(name));
-  if (bucket == nullptr) return nullptr;
-  for (ManPos p = bucket->GetHeadPosition(); p != nullptr;) {
+  for (ManPos p = bucket != nullptr ? bucket->GetHeadPosition() : nullptr; p != nullptr;) {
     ManDependencyEntry* e = bucket->GetNext(p);
     if (e->GetName() == name) return e;
   }

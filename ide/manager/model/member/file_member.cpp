@@ -114,7 +114,10 @@ ManDependencyEntry* CManFileMember::GetNextDependency(int index, ManPos& pos) co
 }
 
 int CManFileMember::CreateConfigData(int index, CManConfig* config) {
-  if (index < 0 || index >= GetSlotCount()) return 0;
+  // A configuration added after the member (the first one of a project
+  // read from its file, or one made without a template) gets its slot.
+  if (index < 0 || index > GetSlotCount()) return 0;
+  if (index == GetSlotCount()) slots_.emplace_back();
   slots_[static_cast<size_t>(index)] = std::make_unique<ManMemberConfigData>(config);
   return 1;
 }

@@ -63,8 +63,8 @@ class CManFileMember : public CManPrjMember {
   ManPos GetListPosition(int index) const;
   ManMemberConfigData* GetConfigData(int index) const;
   void SetConfigData(int index, ManMemberConfigData* data);
-  // A new record for config in the empty slot index: 1, or 0 outside the
-  // slots.
+  // A new record for config in the empty slot index, or in a new last
+  // slot when index is the slot count: 1, or 0 outside the slots.
   int CreateConfigData(int index, CManConfig* config);
   // A new last slot for config, copied from slot source: the index of the
   // new slot, or -1.

@@ -39,7 +39,9 @@ CManProjectBase::~CManProjectBase() {
   // Configurations first: their records hold positions in the members.
   if (configs_) {
     current_config_ = nullptr;
-    configs_->DeleteAll();
+    // Last first: each takes its slot out of the members, and the slots of
+    // the configurations before it keep their numbers.
+    while (!configs_->IsEmpty()) delete configs_->RemoveAt(configs_->GetTailPosition());
     configs_.reset();
   }
   members_.DeleteAll();

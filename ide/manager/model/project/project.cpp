@@ -45,7 +45,11 @@ ManPos CManProjectBase::AddConfig(std::string_view name, CManConfig* source) {
   const ManPos pos = configs_->AddTail(c);
   c->SetListPosition(pos);
   c->SetConfigIndex(static_cast<int32_t>(configs_->GetCount()) - 1);
-  if (source != nullptr) {
+  if (source == nullptr) {
+    // A configuration of its own builds the project's files too.
+    for (ManPos m = GetFirstMemberOfKind(kManKindBuildable); m != nullptr;)
+      if (auto* file = dynamic_cast<CManFileMember*>(GetNextMemberOfKind(m, kManKindBuildable))) c->AddMember(file);
+  } else {
     // The kernel configuration source named through the configuration's
     // folders is the new configuration's own file: it starts as a copy.
     ManPos k = GetFirstMemberOfKind(kManKindConfigSource);
@@ -244,6 +248,37 @@ int CManProject::SyncSubProjectConfigs() {
   return GetChildProjectCount();
 }
 
+namespace {
+
+using ProjectList = std::unique_ptr<ManList<CManProject>>;
+
+CManProject* find_named(const ProjectList& list, std::string_view name, ManPos* pos) {
+  if (pos != nullptr) *pos = nullptr;
+  if (!list) return nullptr;
+  for (ManPos p = list->GetHeadPosition(); p != nullptr;) {
+    const ManPos at = p;
+    CManProject* project = list->GetNext(p);
+    if (project != nullptr && ManSameProjectName(project->GetName(), name)) {
+      if (pos != nullptr) *pos = at;
+      return project;
+    }
+  }
+  return nullptr;
+}
+
+// With a position, that element goes; without, an empty list goes.
+int remove_or_drop(ProjectList& list, ManPos pos) {
+  if (!list) return 0;
+  if (pos != nullptr) {
+    list->RemoveAt(pos);
+    return 1;
+  }
+  if (list->IsEmpty()) list.reset();
+  return 0;
+}
+
+}  // namespace
+
 ManPos CManProject::AddParentProject(CManProject* project) {
   if (project == nullptr) return nullptr;
   if (!parents_) parents_ = std::make_unique<ManList<CManProject>>();
@@ -251,35 +286,16 @@ ManPos CManProject::AddParentProject(CManProject* project) {
   return parents_->AddTail(project);
 }
 
-bool CManProject::same_name(const CManProject* project, std::string_view name) {
-  return project != nullptr && ManSameProjectName(project->GetName(), name);
-}
-
 CManProject* CManProject::FindParentProject(std::string_view name, ManPos* pos, int recursive) const {
-  if (pos != nullptr) *pos = nullptr;
-  if (!parents_) return nullptr;
-  for (ManPos p = parents_->GetHeadPosition(); p != nullptr;) {
-    const ManPos at = p;
-    CManProject* parent = parents_->GetNext(p);
-    if (same_name(parent, name)) {
-      if (pos != nullptr) *pos = at;
-      return parent;
-    }
-    if (recursive)
-      if (CManProject* found = parent->FindParentProject(name, nullptr, 1)) return found;
-  }
+  if (CManProject* found = find_named(parents_, name, pos); found != nullptr || !recursive || !parents_) return found;
+  // Depth first through the parents' parents: whether a project is an
+  // ancestor, which a link must not make it.
+  for (ManPos p = parents_->GetHeadPosition(); p != nullptr;)
+    if (CManProject* found = parents_->GetNext(p)->FindParentProject(name, nullptr, 1)) return found;
   return nullptr;
 }
 
-int CManProject::RemoveParentPosition(ManPos pos) {
-  if (!parents_) return 0;
-  if (pos != nullptr) {
-    parents_->RemoveAt(pos);
-    return 1;
-  }
-  if (parents_->IsEmpty()) parents_.reset();
-  return 0;
-}
+int CManProject::RemoveParentPosition(ManPos pos) { return remove_or_drop(parents_, pos); }
 
 ManPos CManProject::AddSubProject(CManProject* project) {
   if (project == nullptr) return nullptr;
@@ -289,25 +305,7 @@ ManPos CManProject::AddSubProject(CManProject* project) {
 }
 
 CManProject* CManProject::FindSubProjectByName(std::string_view name, ManPos* pos) const {
-  if (pos != nullptr) *pos = nullptr;
-  if (!children_) return nullptr;
-  for (ManPos p = children_->GetHeadPosition(); p != nullptr;) {
-    const ManPos at = p;
-    CManProject* child = children_->GetNext(p);
-    if (same_name(child, name)) {
-      if (pos != nullptr) *pos = at;
-      return child;
-    }
-  }
-  return nullptr;
+  return find_named(children_, name, pos);
 }
 
-int CManProject::RemoveSubProjectPosition(ManPos pos) {
-  if (!children_) return 0;
-  if (pos != nullptr) {
-    children_->RemoveAt(pos);
-    return 1;
-  }
-  if (children_->IsEmpty()) children_.reset();
-  return 0;
-}
+int CManProject::RemoveSubProjectPosition(ManPos pos) { return remove_or_drop(children_, pos); }

@@ -221,7 +221,6 @@ class CManProject : public CManPrjFileLayer {
   bool insert_folder(std::string_view name, int32_t extra, ManFolderItem** stored);
   int configure_vantos(const ManNewProject& p);
   int move_into_config_folder(CManConfig* config);
-  static bool same_name(const CManProject* project, std::string_view name);
 
   std::unique_ptr<ManList<CManProject>> parents_;
   std::unique_ptr<ManList<CManProject>> children_;

@@ -129,6 +129,13 @@ TEST_F(ConfigTest, CopyKeepsChipOptionsMembersAndFlags) {
   EXPECT_EQ(p->AddConfig("Release", nullptr), nullptr);
   EXPECT_EQ(p->AddConfig("", nullptr), nullptr);
   EXPECT_EQ(p->GetConfigCount(), 2);
+
+  // A configuration of its own builds the project's files as well.
+  CManConfig* own = ManList<CManConfig>::GetAt(p->AddConfig("Own", nullptr));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetConfigIndex(), 2);
+  EXPECT_EQ(own->GetMemberCount(), 2);
+  EXPECT_EQ(filter->GetBuildFlag(2), 1);
 }
 
 TEST_F(ConfigTest, FoldersThatCannotBeMade) {

@@ -140,6 +140,11 @@ TEST_F(WorkspaceTest, SelectionFollowsLinksIntoSubProjects) {
   ASSERT_EQ(ManSetSubProjectConfigLink("lib.prj", "release", "BASE", "Fast", 0), 1);
   EXPECT_EQ(ManSetSubProjectConfigLink("app", "Release", "none", "Fast", 0), 0);
 
+  // Whether a project is an ancestor, which a new link must not make it.
+  EXPECT_EQ(base->FindParentProject("APP.prj", nullptr, 1), app);
+  EXPECT_EQ(base->FindParentProject("app", nullptr, 0), nullptr);
+  EXPECT_EQ(app->AddSubProject(lib), nullptr);  // linked once
+
   ManSetProjectConfigByName("app", "Release");
   EXPECT_EQ(app->GetCurrentConfig(), app_release);
   EXPECT_EQ(lib->GetCurrentConfig(), lib_release);
