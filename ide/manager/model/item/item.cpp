@@ -20,6 +20,21 @@ std::string folder_of_owner(CManItem* owner) {
 
 CManPrjMember* ManItemGetNameEntry(CManItem* item) { return item != nullptr ? item->NameEntry() : nullptr; }
 
+std::string ManItemGetName(CManItem* item) {
+  CManPrjMember* e = ManItemGetNameEntry(item);
+  return e != nullptr ? e->GetName() : std::string();
+}
+
+std::string ManItemGetFolder(CManItem* item) {
+  CManPrjMember* e = ManItemGetNameEntry(item);
+  return e != nullptr ? e->GetFolder() : std::string();
+}
+
+std::string ManItemGetStoredPath(CManItem* item) {
+  CManPrjMember* e = ManItemGetNameEntry(item);
+  return e != nullptr ? e->GetStoredPath() : std::string();
+}
+
 CManConfig* ManItemContextConfig(CManItem* item) { return item != nullptr ? item->ContextConfig() : nullptr; }
 
 CManPrjMember::CManPrjMember(const CManPrjMember& other)

@@ -44,6 +44,11 @@ class CManItem {
 // The name entry of a workspace or a project (its file), or null for
 // any other item.
 CManPrjMember* ManItemGetNameEntry(CManItem* item);
+// From the item's name entry: the file name, the folder text as entered
+// (ending in a separator), or the two joined; empty without one.
+std::string ManItemGetName(CManItem* item);
+std::string ManItemGetFolder(CManItem* item);
+std::string ManItemGetStoredPath(CManItem* item);
 
 class CManPrjMember : public CManItem {
  public:

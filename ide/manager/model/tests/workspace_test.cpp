@@ -197,6 +197,9 @@ TEST_F(WorkspaceTest, ConfigurationsByName) {
 
 TEST_F(WorkspaceTest, MacrosReadTheOpenWorkspace) {
   CManProject* p = create("p.prj");
+  EXPECT_EQ(ManItemGetName(p), "p.prj");
+  EXPECT_EQ(ManItemGetStoredPath(w), dir + "work.wsp");
+  EXPECT_EQ(ManItemGetFolder(p->GetCurrentConfig()), "");  // no name entry of its own
   w->SetActiveProject(p);
   std::string out;
   ManExpandMacros("%(OBJPATH)|%(PRJCONFIG)|%(KQNUMBER)|%(WSPFILE)", out, {}, nullptr, nullptr, nullptr);
