@@ -31,7 +31,9 @@ CManFileMember::CManFileMember(CManItem* owner, std::string_view path, int kind,
       output_base_(ManSplitPathParts(GetName(), kManPartName)),
       slots_(static_cast<size_t>(configuration_count > 0 ? configuration_count : 0)) {}
 
-CManFileMember::~CManFileMember() { slots_.clear(); }
+CManFileMember::~CManFileMember() {
+  for (auto& slot : slots_) slot.reset();
+}
 
 ManMemberConfigData* CManFileMember::GetConfigData(int index) const {
   return index >= 0 && index < GetSlotCount() ? slots_[static_cast<size_t>(index)].get() : nullptr;
@@ -142,12 +144,13 @@ int CManFileMember::CopyConfigData(int source, CManConfig* config) {
 
 int CManFileMember::RemoveConfigData(int index) {
   if (index < 0 || index >= GetSlotCount()) return 0;
-  // The record leaves the configuration's lists as it goes; the slot is
-  // taken out first so that nothing reaches it half destroyed.
-  std::unique_ptr<ManMemberConfigData> gone = std::move(slots_[static_cast<size_t>(index)]);
+  // The record leaves the configuration's lists as it goes, and reaches
+  // this member by its index meanwhile: the slot stays (empty) until it
+  // is gone, so that the record of the next configuration is not taken
+  // for it.
+  slots_[static_cast<size_t>(index)].reset();
   slots_.erase(slots_.begin() + index);
   slots_.shrink_to_fit();
-  gone.reset();
   return 1;
 }
 

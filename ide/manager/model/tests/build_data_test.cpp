@@ -77,6 +77,28 @@ TEST_F(BuildDataTest, FileNamesOfEachKind) {
   }
 }
 
+TEST_F(BuildDataTest, BuildOrderOfTheMembers) {
+  CManFileMember* a = add_file(*project, "a.c");
+  CManFileMember* b = add_file(*project, "b.asm");
+  CManFileMember* c = add_file(*project, "c.c");
+  auto order = [this] {
+    std::vector<std::string> names;
+    for (ManPos p = config->GetFirstMemberPos(); p != nullptr;) names.push_back(config->GetNextMember(p)->GetName());
+    return names;
+  };
+  EXPECT_EQ(order(), (std::vector<std::string>{"a.c", "b.asm", "c.c"}));
+  ASSERT_NE(config->MoveMemberToHead(c), nullptr);
+  EXPECT_EQ(order(), (std::vector<std::string>{"c.c", "a.c", "b.asm"}));
+  ASSERT_NE(config->MoveMemberAfter(b->GetListPosition(0), a), nullptr);
+  EXPECT_EQ(order(), (std::vector<std::string>{"c.c", "b.asm", "a.c"}));
+  EXPECT_EQ(config->MoveMemberAfter(a->GetListPosition(0), a), a->GetListPosition(0));
+  EXPECT_EQ(order(), (std::vector<std::string>{"c.c", "b.asm", "a.c"}));
+  EXPECT_EQ(config->FindMember(dir + "sample/b.asm"), b);
+  EXPECT_EQ(config->FindMember(dir + "sample/B.asm"), nullptr);
+  project->RemoveMember(b);
+  EXPECT_EQ(order(), (std::vector<std::string>{"c.c", "a.c"}));
+}
+
 TEST_F(BuildDataTest, IncludeFilesAreSharedAndCounted) {
   CManFileMember* main = add_file(*project, "main.c");
   CManFileMember* filter = add_file(*project, "filter.c");

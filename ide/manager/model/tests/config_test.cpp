@@ -184,7 +184,12 @@ TEST_F(ConfigTest, NamesADeletionAndTheOnlyConfiguration) {
   CManConfig* b = ManList<CManConfig>::GetAt(p->AddConfig("B", debug));
   a->SetObjectFolder("objA");
   main->SetBuildFlag(a->GetConfigIndex(), 0);
+  debug->SetToolOptionEntry(main, "-O 1\r\n", kManToolCompiler, "", kManStampNow);
+  a->SetToolOptionEntry(main, "-O 2\r\n", kManToolCompiler, "", kManStampNow);
   EXPECT_EQ(p->DeleteConfig(debug), 1);
+  std::string text, other;
+  EXPECT_EQ(a->GetToolOptionTexts(main, kManToolCompiler, text, other), 1);  // A's own entry stays A's
+  EXPECT_EQ(text, "-O 2\r\n");
   EXPECT_EQ(p->GetCurrentConfig(), a);
   EXPECT_EQ(a->GetConfigIndex(), 0);
   EXPECT_EQ(b->GetConfigIndex(), 1);

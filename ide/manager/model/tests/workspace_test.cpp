@@ -195,6 +195,35 @@ TEST_F(WorkspaceTest, ConfigurationsByName) {
   EXPECT_EQ(ManWorkspaceHasOtherAbi(1), 1);
 }
 
+TEST_F(WorkspaceTest, OlderFormatAndCommandLists) {
+  CManProject* p = create("p.prj");
+  EXPECT_EQ(p->ConvertToMultiConfig(), 1);  // already the current format
+  p->SetFileFormat(kManFormatOld);
+  EXPECT_EQ(p->GetCurrentConfig()->GetName(1), "");
+  EXPECT_EQ(p->GetCurrentConfig()->GetName(0), "Debug");
+  p->ClearModified();
+  EXPECT_EQ(p->ConvertToMultiConfig(), 1);
+  EXPECT_EQ(p->GetFileFormat(), kManFormatCurrent);
+  EXPECT_EQ(p->IsModified(), 1);
+
+  ManToolList commands;
+  auto entry = std::make_unique<ManToolEntry>();
+  entry->SetTitle("sign");
+  entry->SetExeName("sign513");
+  commands.push_back(std::move(entry));
+  ASSERT_EQ(p->SetCommandList(3, &commands), 1);
+  ManToolList out;
+  ASSERT_EQ(p->CopyCommandListOut(3, &out), 1);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]->GetExeName(), "sign513");
+  p->ClearModified();
+  p->GetCommandList(3)->front()->SetAddOption("-x");
+  p->GetCommandList(3)->front()->OnAddOptionChanged();
+  EXPECT_EQ(p->IsModified(), 1);  // the project's copies tell it
+  p->ClearCommandList(3);
+  EXPECT_TRUE(p->GetCommandList(3)->empty());
+}
+
 TEST_F(WorkspaceTest, MacrosReadTheOpenWorkspace) {
   CManProject* p = create("p.prj");
   EXPECT_EQ(ManItemGetName(p), "p.prj");
