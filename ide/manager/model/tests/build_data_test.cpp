@@ -143,6 +143,38 @@ TEST_F(BuildDataTest, IncludeFilesAreSharedAndCounted) {
   EXPECT_EQ(config->UpdateMemberDependencies(nullptr, {header}, 1), 0);
 }
 
+TEST_F(BuildDataTest, StatusPerConfigurationPathAndCounts) {
+  // A member named through the configuration's folders is a file of
+  // each configuration: each keeps its own source-control status.
+  ManFileEntryPair cfg("%(CONFIGPATH)/kernel.cfg", project->GetFolder(), 1, project);
+  CManPrjMember* k = ManList<CManPrjMember>::GetAt(project->InsertMember(cfg, kManKindConfigSource, 0, 0));
+  ASSERT_NE(k, nullptr);
+  const std::string debug_path = dir + "sample/Debug/kernel.cfg", release_path = dir + "sample/Release/kernel.cfg";
+  EXPECT_EQ(k->GetFullPath(), debug_path);
+  k->SetStatus(1, &debug_path);
+  k->SetStatus(2, &release_path);
+  EXPECT_EQ(k->GetStatus(&debug_path), 1);
+  EXPECT_EQ(k->GetStatus(&release_path), 2);
+  CManPrjMember* plain = add_file(*project, "main.c");
+  EXPECT_EQ(plain->GetStatus(), -1);
+  plain->SetStatus(3, &debug_path);
+  EXPECT_EQ(plain->GetStatus(&release_path), 3);
+
+  ManDependencyEntry e(config, "a.h");
+  EXPECT_EQ(e.GetFullPath(), dir + "sample/a.h");
+  EXPECT_EQ(e.GetCount(), 1);
+  e.Release();
+  e.Release();
+  EXPECT_EQ(e.GetCount(), 0);
+
+  // An option folder that cannot be entered is refused and emptied.
+  host.clear();
+  EXPECT_EQ(config->SetOptionFolder("missing"), 0);
+  EXPECT_EQ(config->GetOptionFolder(0), "");
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4127W"});
+  EXPECT_EQ(config->SetOptionFolder("Debug/OPT"), 1);
+}
+
 TEST_F(BuildDataTest, HeaderMemberIsMarkedInsteadOfListedTwice) {
   CManFileMember* main = add_file(*project, "main.c");
   ManFileEntryPair h("filter.h", project->GetFolder(), 1, project);

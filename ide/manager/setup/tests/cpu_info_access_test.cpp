@@ -114,4 +114,16 @@ TEST_F(CpuInfoAccessTest, SeriesFileGivesTheRowTheAssemblerReads) {
   EXPECT_NE(std::find(chips.begin(), chips.end(), "KQ51242"), chips.end());
 }
 
+TEST_F(CpuInfoAccessTest, SeriesFilesAreTheMainOneThenTheFolderByName) {
+  write("root/lib/513/513.csv", "513,14\n");
+  write("root/lib/513/cpu_info/b.CSV", "513,14\n");
+  write("root/lib/513/cpu_info/a.csv", "513,14\n");
+  write("root/lib/513/cpu_info/notes.txt", "");
+  mkdir("root/lib/513/cpu_info/folder.csv");
+  ASSERT_TRUE(plat::set_child_variable("LUMTRA", dir + "root"));
+  const std::string lib = dir + "root/lib/513/";
+  EXPECT_EQ(ManCpuInfoAccess::ListSeriesFiles(),
+            (std::vector<std::string>{lib + "513.csv", lib + "cpu_info/a.csv", lib + "cpu_info/b.CSV"}));
+}
+
 }  // namespace
