@@ -235,11 +235,28 @@ int CManProjectBase::MoveMemberFolder(CManPrjMember* member, ManFileEntry* folde
     return -1;
   }
   if (check_file && !ManCheckFileExists(path, 0)) return 0;
+  // An include file that is a member stands in the window for the
+  // configuration's entry of its path: the old path's entry shows again,
+  // the new path's gives its item up.
+  CManConfig* shown = member->GetKind() == kManKindHeader && member->GetTreeItem() != nullptr ? current_config_ : nullptr;
+  ManDependencyEntry* before = shown != nullptr ? shown->FindDependency(member->GetFullPath(), kManNameFull) : nullptr;
   if (FindMemberInList(path, nullptr, HashMemberName(path), kManFindByPath, nullptr, 0, 0) != nullptr) {
     ManMessageBox(kManMsgAlreadyMember, {}, path);
     return 0;
   }
+  if (before != nullptr && before->GetTreeItem() == nullptr && GetDependenciesFolderItem() != nullptr) {
+    before->SetTreeItem(ManPrjPageInsertItem(GetDependenciesFolderItem(), before, before->GetName()));
+    ManPrjPageRefreshItem(GetDependenciesFolderItem());
+  }
   member->SetFolder(folder->GetFolderText());
+  if (shown != nullptr) {
+    ManDependencyEntry* after = shown->FindDependency(path, kManNameFull);
+    ManPrjPageSetItemImage(member->GetTreeItem(), after != nullptr ? kManImageHighlighted : kManImageNormal);
+    if (after != nullptr && after->GetTreeItem() != nullptr) {
+      ManPrjPageDeleteItem(after->GetTreeItem());
+      after->SetTreeItem(nullptr);
+    }
+  }
   MarkModified();
   return 1;
 }

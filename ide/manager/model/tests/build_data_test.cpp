@@ -180,9 +180,18 @@ TEST_F(BuildDataTest, HeaderMemberIsMarkedInsteadOfListedTwice) {
   ManFileEntryPair h("filter.h", project->GetFolder(), 1, project);
   CManPrjMember* header = ManList<CManPrjMember>::GetAt(project->InsertMember(h, kManKindHeader, 0, 1));
   header->SetTreeItem(page.insert_item(project->GetTreeItem(), header, "filter.h"));
-  config->UpdateMemberDependencies(main, {dir + "sample/filter.h"}, kManNameFull);
-  EXPECT_TRUE(page.children(project->GetDependenciesFolderItem()).empty());
+  config->UpdateMemberDependencies(main, {dir + "sample/filter.h", dir + "sample/inc/other.h"}, kManNameFull);
+  EXPECT_EQ(page.children(project->GetDependenciesFolderItem()), std::vector<std::string>{"other.h"});
   EXPECT_EQ(page.at(header->GetTreeItem())->image, kManImageHighlighted);
+
+  // Moved away, the header's old path is listed again; renamed onto the
+  // other include, it stands for that one.
+  ManFileEntry inc("inc", project->GetFolder(), 0, nullptr);
+  ASSERT_EQ(project->MoveMemberFolder(header, &inc, 0), 1);
+  EXPECT_EQ(page.children(project->GetDependenciesFolderItem()), (std::vector<std::string>{"other.h", "filter.h"}));
+  EXPECT_EQ(page.at(header->GetTreeItem())->image, kManImageNormal);
+  ASSERT_EQ(project->RenameMember(header, "other.h", 0), 1);
+  EXPECT_EQ(project->FindMember(dir + "sample/inc/other.h", 0), header);
 }
 
 TEST_F(BuildDataTest, ShownConfigurationNamesTheProjectItem) {
