@@ -276,18 +276,6 @@ int read_chip_line(std::string_view line, int version, ChipRecord& r) {
   return lists ? read_area_columns(cols, r) : kFound;
 }
 
-// The text after the first n commas of line, up to the next comma.
-bool column_of(std::string_view line, int n, std::string_view& out) {
-  size_t at = 0;
-  for (int i = 0; i < n; ++i) {
-    size_t c = line.find(',', at);
-    if (c == std::string_view::npos) return false;
-    at = c + 1;
-  }
-  out = line.substr(at, line.find(',', at) - at);
-  return true;
-}
-
 // The next line: its first kMaxLine characters appended to text, the
 // rest passed over. 1 a line, 0 the end of the file, -1 a line too long
 // to pass over.
@@ -312,6 +300,17 @@ void release(T& v) {
 }
 
 }  // namespace
+
+bool field_of(std::string_view line, char separator, int n, std::string_view& out) {
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    size_t c = line.find(separator, at);
+    if (c == std::string_view::npos) return false;
+    at = c + 1;
+  }
+  out = line.substr(at, line.find(separator, at) - at);
+  return true;
+}
 
 int Reader::look_up(Series series, const std::string& chip, const std::string& root,
                     const std::optional<std::string>& explicit_file) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cpui {
@@ -77,6 +78,13 @@ struct ChipRecord {
 // The editions of the reader: the assembler's reads up to column 42; the
 // linker's newer one also column 48.
 enum class Edition : int { kV02L01R04, kV02L02 };
+
+// The text after the first n separators of line, up to the next one (the
+// rest of the line after the last): its blanks are the field's own, and a
+// separator at the end gives an empty last field. False when the line has
+// fewer fields.
+bool field_of(std::string_view line, char separator, int n, std::string_view& out);
+inline bool column_of(std::string_view line, int n, std::string_view& out) { return field_of(line, ',', n, out); }
 
 class Reader {
  public:

@@ -222,5 +222,11 @@ case $target in
     printf '\202-FPU 0 -O 2 -sa -I "open -w x -pl 00 -D "A B' > "$seeds/asm_damaged"
     printf '\243-K SHORTADDRESS=CODE -K LONGADDRESS=DATA -t used -K NE2 -K A8 -K GS -K NOSCHEDULE -O -w 9 -I' > "$seeds/cpl_damaged"
     ;;
+  manager_members_fuzz)
+    # One operation a line: the picking byte (operation in its low three
+    # bits, kind or member number above), then a path or a name.
+    printf '\010main.c\n\010MAIN.C\n\020sum.asm\n\210Source Files\n\210Source Files\n\002Main.c\n\003src\n\004/fuzz/project/src/Main.c\n\005\n' > "$seeds/members"
+    printf '\006  Debug\\OBJ\\x.c\n\016%%(ENV[X])/a.c\n\007\225\\\\b.c\n\010../../../a.c\n\150/abs/k.lib\n\140x\n\370y\n' > "$seeds/paths"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -108,6 +108,8 @@ class CCpuSeriesBase {
   }
   // Sets a tool-option record's extended-option flag.
   virtual void SetExtendedOptionFlag(int32_t& flag) { (void)flag; }           // 37
+  // The oldest CPU-information file version the series reads.
+  virtual int32_t GetRequiredCpuInfoVersion() const { return 0; }            // 38
 
   // The series' one data word: the extended-option flag it last gave.
   int32_t GetExtendedOptionWord() const { return word_; }

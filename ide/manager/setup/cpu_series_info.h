@@ -46,6 +46,7 @@ class CCpuSeriesInfo : public CCpuSeriesBase {
   std::unique_ptr<ManWindowObject> CreateToolOptionSheet() override;
   int IsNotFxFamily(std::string_view family) const override { return family != kMan513FxFamily; }
   void SetExtendedOptionFlag(int32_t& flag) override;
+  int32_t GetRequiredCpuInfoVersion() const override { return kMan513RequiredCpuInfoVersion; }
 
  private:
   const int32_t zero_ = 0;

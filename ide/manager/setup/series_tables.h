@@ -37,6 +37,8 @@ inline constexpr std::array<int32_t, 3> kMan513IndexArray = {0, 1, 2};
 inline constexpr int32_t kMan513SeriesCount = 4;
 inline constexpr const char* kMan513FamilyWord = "RQN16";
 inline constexpr const char* kMan513DefaultChipSetup = "16,16,16,16,0,1,0x0:0x0,,0,0xFF";
+// The oldest CPU-information files the series' tools read.
+inline constexpr int32_t kMan513RequiredCpuInfoVersion = 3;
 inline constexpr uint32_t kMan513MonitorCombinationVersion = 0x10100;
 
 // The tool kinds, as the option objects and the build number them.

@@ -25,6 +25,8 @@ class RecordingHost : public ManHost {
   int language_id() const override { return language; }
   void stop_command() override { ++stops; }
   std::string profile_ini_path() const override { return ini_profile; }
+  ManProjectPage* project_page() override { return page; }
+  ManRtosConfigurator* rtos_configurator() override { return configurator; }
 
   void answer(int button) { box_answers.push_back(button); }
   void answer_modal(std::function<int(const ManModalRequest&)> a) { modal_answers.push_back(std::move(a)); }
@@ -46,6 +48,10 @@ class RecordingHost : public ManHost {
   std::deque<int> box_answers;
   std::deque<std::function<int(const ManModalRequest&)>> modal_answers;
   int unanswered = 0;
+  // The project window and the OS configurator a test stands in with;
+  // none by default, as in a console host.
+  ManProjectPage* page = nullptr;
+  ManRtosConfigurator* configurator = nullptr;
   int stops = 0;
 
  private:

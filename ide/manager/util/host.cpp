@@ -8,6 +8,7 @@
 
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/util/rtos_configurator.h"
 #include "platform/paths.h"
 #include "platform/spawn_request.h"
 
@@ -87,3 +88,5 @@ int ManHost::exec_redirect_file(const std::string& command, const std::string& f
 std::string ManHost::tool_root() const { return plat::tool_root(); }
 
 std::string ManHost::module_dir() const { return plat::program_dir(); }
+
+ManRtosConfigurator* ManGetRtosConfigurator() { return ManGetHost().rtos_configurator(); }

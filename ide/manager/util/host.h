@@ -12,6 +12,11 @@
 #include <string>
 #include <string_view>
 
+class CManConfig;
+class CManProject;
+class ManProjectPage;
+class ManRtosConfigurator;
+
 // Message-box styles as the Windows calls number them: the buttons in
 // the low bits, the icon in 0x70.
 inline constexpr int kManBoxOk = 0x00, kManBoxOkCancel = 0x01, kManBoxYesNoCancel = 0x03, kManBoxYesNo = 0x04,
@@ -102,6 +107,21 @@ class ManHost {
     (void)folder;
     return 0;
   }
+  // The project window's page while a workspace is open; none in a host
+  // without windows.
+  virtual ManProjectPage* project_page() { return nullptr; }
+  // The OS-manager module's configurator; none without that module.
+  virtual ManRtosConfigurator* rtos_configurator() { return nullptr; }
+  // The common module's broadcast of a manager-info event (0 to 8) to the
+  // other modules, for a configuration of a project (either may be none).
+  virtual void update_manager_info(int event, CManProject* project, CManConfig* config) {
+    (void)event;
+    (void)project;
+    (void)config;
+  }
+  // The manager's toolbar selectors show project and its refilled list of
+  // configurations.
+  virtual void show_project_configs(CManProject* project) { (void)project; }
 };
 
 // The host every manager call uses; without one set, a host that writes
