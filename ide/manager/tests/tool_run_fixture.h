@@ -14,6 +14,7 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/tests/fixture_model.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/command_text.h"
