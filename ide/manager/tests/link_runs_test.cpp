@@ -119,8 +119,11 @@ class LinkRuns : public ToolRunTest {
   }
 
   // The library of the example's routine from the librarian's option file.
+  // Made afresh, as the makefile makes it: -a refuses a module the
+  // library already holds.
   Run make_library(CToolOptionLib& lib) {
     target("example.lib");
+    fs::remove(proj + "/example.lib");
     members["%(OBJDATA)"] = "-" + lib.GetSwitchName(0) + " \"" + proj + "/sum.obj\"\r\n";
     return build(lib, "", "example", 1);
   }
@@ -300,7 +303,6 @@ TEST_F(LinkRuns, LibrarianWritesTheListItIsAskedFor) {
       {0, "", {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    fs::remove(proj + "/example.lib");
     CToolOptionLibSeries lib;
     load(lib, 3, "", 0);
     lib.SetMakeList(1);
@@ -357,6 +359,48 @@ TEST_F(LinkRuns, ConvertersShapeTheImages) {
     if (c.entry) {
       EXPECT_NE(read(proj + "/example.hex").find(":04000005"), std::string::npos);
     }
+  }
+}
+
+// Entry texts edited by hand with values the tools could not read: what
+// the objects write of them, the tools take.
+TEST_F(LinkRuns, DamagedEntriesRenderWhatTheToolsTake) {
+  CToolOptionLibSeries lib;
+  std::string text = "-dt s,x,,a -pl 19 -pw 69 -m -g -q 5", other;
+  ASSERT_EQ(lib.LoadOptions(text, other, 1, 0, nullptr), 1);
+  Run r = make_library(lib);
+  ASSERT_EQ(r.code, 0) << r.line << "\n" << option_file(".opb") << r.said;
+
+  // The placement the example needs, whole in the other options or put
+  // together from damaged groups.
+  const std::string fill = "-fill 0xFF8000/0xFFFFCF,0xFF -cs 0xFF8000/0xFFFFCF,CRC16,@0xFFFFD0";
+  const std::pair<const char*, std::string> linker_entries[] = {
+      {"-ro CODE=0x8000 -ro X=0x10/0x5 -ra 9A=0/1 -rg 5-2 -pl xx -pw 5 -w x -AL 7", kPlacement},
+      {"-sc +CODE++LIBCODE/code+@INIT+=_ROM_1_ -sc INIT/data/WORD++VARS+STACK/x=_RAM_1_ -sc 1A=0x100 -sc C=*x "
+       "-rg 0,32 -df =1 -df 1B=2 -e 1st",
+       fill},
+      {"-alsf \"lst/open -alrf \" -L \"/my libs -m -Xm -an -na -V", kPlacement},
+      {"-ro R=H'8000/H'FFFF -rg x -df SYM -pl 0 -pw 1024 -dt -nd -mmi", kPlacement},
+  };
+  for (const auto& [entry, other_options] : linker_entries) {
+    CToolOptionLnkSeries lnk;
+    std::string option_text = std::string("-AL 0 -m -Xals -g ") + entry, other = other_options;
+    ASSERT_EQ(lnk.LoadOptions(option_text, other, 1, kKindAbsolute, nullptr), 1) << entry;
+    r = link(lnk);
+    EXPECT_EQ(r.code, 0) << entry << "\n" << option_file(".opl") << r.said;
+    EXPECT_TRUE(only_notes(r.said)) << entry << "\n" << r.said;
+  }
+
+  const char* converter_entries[] = {"-S2 -adjust -p zz -ran 1,2,3", "-S1 -S3 -adjust -p -ran FF8000",
+                                     "-I32 -entry -adjust -p 0x1FF -ran FFFFFF,FF8000", "-I32 -adjust -p -ran ,FFFFFF"};
+  // A load module with an entry point, for the start-address record.
+  build_load_module();
+  for (const char* entry : converter_entries) {
+    CToolOptionCnv cnv;
+    std::string option_text = entry, none;
+    ASSERT_EQ(cnv.LoadOptions(option_text, none, 1, entry[1] == 'S' ? kFormatSrec : kFormatHex, nullptr), 1);
+    r = build(cnv, "", "example", 1);
+    EXPECT_EQ(r.code, 0) << entry << "\n" << option_file(".opv") << r.said;
   }
 }
 
