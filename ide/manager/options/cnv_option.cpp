@@ -3,7 +3,6 @@
 #include "ide/manager/options/cnv_table.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/options/option_text.h"
-#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/paths.h"
 
@@ -152,18 +151,7 @@ int CToolOptionCnv::LoadOptions(std::string& option_text, std::string& other_tex
   (void)project_level;
   (void)abi_type;
   v_.output_format = context;
-  int result = 1;
-  if (!ParseOptions(option_text)) {
-    option_text = ManGetCpuSeries().GetDefaultToolOptions(GetToolKind());
-    other_text.clear();
-    ParseOptions(option_text);
-    result = 0;
-  }
-  if (!other_text.empty()) {
-    if (!v_.other_options.empty()) v_.other_options += "\r\n";
-    v_.other_options += other_text;
-  }
-  return result;
+  return LoadWithDefault(option_text, other_text, true);
 }
 
 int CToolOptionCnv::GetFileName(std::string& out, size_t size, int which, int project_level) {
