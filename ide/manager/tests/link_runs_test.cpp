@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
-#include <fstream>
 #include <sstream>
 
 #include "ide/manager/options/cnv_option.h"
