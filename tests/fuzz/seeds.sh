@@ -217,10 +217,18 @@ case $target in
     # every setting, and damaged ones.
     printf '\000-linf ON -lsrc ON -lsec ON -lcros OFF -linc ON -lexp OBJ -pl 60 -pw 100 -tab 8 -w 2 -g -Xdof' > "$seeds/asm_default"
     printf '\001-O 0 -model SMALL -w 1 -g -Xdof' > "$seeds/cpl_default"
-    printf '\004-g\r\n-V\r\n-D A=1\r\n-U B\r\n-I "/my inc"\r\n-pl 0\r\n-lf\r\n-lsnx ON\r\n-rp\r\n' > "$seeds/asm_entry"
-    printf '\025-J c\r\n-O 3\r\n-K SIZE\r\n-K NOADDSP\r\n-INF STACK\r\n-xauto 0x40\r\n-x f,g\r\n-K CROSSFILE\r\n--old_for_init\r\n' > "$seeds/cpl_entry"
+    printf '\010-g\r\n-V\r\n-D A=1\r\n-U B\r\n-I "/my inc"\r\n-pl 0\r\n-lf\r\n-lsnx ON\r\n-rp\r\n' > "$seeds/asm_entry"
+    printf '\031-J c\r\n-O 3\r\n-K SIZE\r\n-K NOADDSP\r\n-INF STACK\r\n-xauto 0x40\r\n-x f,g\r\n-K CROSSFILE\r\n--old_for_init\r\n' > "$seeds/cpl_entry"
     printf '\202-FPU 0 -O 2 -sa -I "open -w x -pl 00 -D "A B' > "$seeds/asm_damaged"
     printf '\243-K SHORTADDRESS=CODE -K LONGADDRESS=DATA -t used -K NE2 -K A8 -K GS -K NOSCHEDULE -O -w 9 -I' > "$seeds/cpl_damaged"
+    printf '\024-AL 0 -m -pl 60 -pw 132 -na -Xals -w 1 -g -Xdof' > "$seeds/lnk_default"
+    printf '\034-g\r\n-V\r\n-ro ROM=0xFF8000/0xFFBFFF\r\n-ra RAM=0x100/0x2FF\r\n-sc CODE/CODE/WORD+*/DATA+@INIT=ROM\r\n-rg 0,2-4\r\n-df LIMIT=0x10\r\n-m\r\n-xlf\r\n-alsf "lst/a.lst"\r\n-L "/lib dir"\r\n-e start\r\n-nl\r\n-xyz 5\r\n' > "$seeds/lnk_entry"
+    printf '\044-ro CODE=0x8000 -rx A=1/2 -sc A++B=+ -rg 4-2,x -df =1 -m -Xm -pl 0 -an -na -alsf "open -w' > "$seeds/lnk_damaged"
+    printf '\005-dt s,d,r,a -pl 60 -pw 132 -g -Xdof' > "$seeds/lib_default"
+    printf '\215-m\r\n-dt a,x,s\r\n-pl 0\r\n-pw 80\r\n-V\r\n-rp\r\n-q 5\r\n-pl xx\r\n' > "$seeds/lib_entry"
+    printf '\026-S2\r\n-adjust\r\n-p 1FF\r\n-ran 0,FFFF\r\n-V\r\n-Xdof\r\n' > "$seeds/cnv_srec"
+    printf '\106-I32\r\n-entry\r\n-adjust\r\n-p zz\r\n-ran 1,2,3\r\n-S1 -S3 -keep 7' > "$seeds/cnv_hex"
+    printf '\007-P 1 -boot "/a b"' > "$seeds/dbg_parameters"
     ;;
   manager_members_fuzz)
     # One operation a line: the picking byte (operation in its low three

@@ -96,7 +96,9 @@ int ManOptParse(ManOptParser& p, std::string_view text) {
     size_t index = 0;
     for (; index < p.used_; ++index) {
       const ManOptEntry& e = p.table_[index];
-      if (name == e.name && alternatives_match(e, next)) {
+      // An entry without a name only receives what others pass on: a lone
+      // "-" is a word of the rest.
+      if (*e.name != '\0' && name == e.name && alternatives_match(e, next)) {
         entry = &e;
         break;
       }

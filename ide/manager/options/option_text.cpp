@@ -27,10 +27,13 @@ void ManAppendQuotedWord(std::string& out, std::string_view name, std::string_vi
   out.append(" -").append(name).append(" \"").append(path).append("\"");
 }
 
+bool ManPassCpuInfoFile(std::string_view cpu_info_file) {
+  if (cpu_info_file.empty()) return false;
+  return ManReadOption(kManOptNoCifOption, 0) == 0 || !ManEqualNoCase(cpu_info_file, ManGetDefaultCpuInfoFile());
+}
+
 void ManAppendCpuInfoWord(std::string& out, std::string_view name, std::string_view cpu_info_file) {
-  if (cpu_info_file.empty()) return;
-  if (ManReadOption(kManOptNoCifOption, 0) != 0 && ManEqualNoCase(cpu_info_file, ManGetDefaultCpuInfoFile())) return;
-  ManAppendQuotedWord(out, name, cpu_info_file);
+  if (ManPassCpuInfoFile(cpu_info_file)) ManAppendQuotedWord(out, name, cpu_info_file);
 }
 
 std::string ManCommandProgram(std::string_view path) {
@@ -42,9 +45,10 @@ std::string ManCommandProgram(std::string_view path) {
 
 std::optional<std::string> ManCommandStart(int tool_kind, const std::string_view* build_info,
                                            std::string_view option_switch, std::string_view option_file,
-                                           std::initializer_list<std::string_view> names) {
+                                           std::initializer_list<std::string_view> names,
+                                           int converter_format) {
   std::string program;
-  ManFindToolInPath(tool_kind, program);
+  ManFindToolInPath(tool_kind, program, converter_format);
   if (!ManQuotable(program) || !ManQuotable(option_file)) return std::nullopt;
   for (std::string_view name : names)
     if (!ManQuotable(name)) return std::nullopt;

@@ -19,9 +19,12 @@ void ManAppendQuotedLine(std::string& out, std::string_view name, std::string_vi
 // Command-line pieces: " -name", " -name \"path\"".
 void ManAppendSwitchWord(std::string& out, std::string_view name);
 void ManAppendQuotedWord(std::string& out, std::string_view name, std::string_view path);
-// " -name \"file\"" for the CPU-information file, unless it is empty, or
-// the manager is told to leave the series' default out (NoCifOption) and
-// the file is that default (letters compared without case).
+// Whether the CPU-information file goes to a tool: not when it is empty,
+// nor when the manager is told to leave the series' default out
+// (NoCifOption) and the file is that default (letters compared without
+// case).
+bool ManPassCpuInfoFile(std::string_view cpu_info_file);
+// " -name \"file\"" for the CPU-information file, when it is passed.
 void ManAppendCpuInfoWord(std::string& out, std::string_view name, std::string_view cpu_info_file);
 // The program that starts a command line: quoted when it holds a blank, so
 // that a tool root with one still names one program.
@@ -30,13 +33,14 @@ std::string ManCommandProgram(std::string_view path);
 inline bool ManQuotable(std::string_view name) { return name.find('"') == std::string_view::npos; }
 
 // How every command line of a tool begins: its program found along the
-// manager's PATH, the build-info words (none for a preprocess run, which
-// has no blank for them either), and the option file's switch and name.
-// None when one of names holds a double quote: no quoting keeps it one
-// argument.
+// manager's PATH (the converter's by its output format), the build-info
+// words (none for a preprocess run, which has no blank for them either),
+// and the option file's switch and name. None when one of names holds a
+// double quote: no quoting keeps it one argument.
 std::optional<std::string> ManCommandStart(int tool_kind, const std::string_view* build_info,
                                            std::string_view option_switch, std::string_view option_file,
-                                           std::initializer_list<std::string_view> names);
+                                           std::initializer_list<std::string_view> names,
+                                           int converter_format = -1);
 // A command line into out when it is shorter than out_size: 1; else out
 // empty and 0.
 int ManFinishCommandLine(const std::optional<std::string>& line, std::string& out, size_t out_size);

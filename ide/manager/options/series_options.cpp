@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "ide/manager/util/message_table.h"
+
 namespace {
 
 constexpr ManAsmOffer kAsmNotOffered[] = {kAsmOfferOptimize, kAsmOfferFpu, kAsmOfferAccProtect,
@@ -19,6 +21,10 @@ constexpr ManCplSupport kCplSupported[] = {
 };
 static_assert(std::size(kCplSupported) == 32);
 
+// The section kinds in the order the settings pages list them.
+constexpr uint32_t kSectionKinds[] = {kManStrKindCode, kManStrKindData,  kManStrKindStack,   kManStrKindConst,
+                                      kManStrKindIo,   kManStrKindDir,   kManStrKindDirConst};
+
 }  // namespace
 
 CToolOptionAsmSeries::CToolOptionAsmSeries() {
@@ -33,3 +39,14 @@ CToolOptionCplSeries::CToolOptionCplSeries() {
 }
 
 CToolOptionCplSeries::~CToolOptionCplSeries() = default;
+
+CToolOptionLnkSeries::CToolOptionLnkSeries() {
+  offered_.fill(1);
+  for (uint32_t id : kSectionKinds) section_kinds_.push_back(ManLoadString(id));
+}
+
+CToolOptionLnkSeries::~CToolOptionLnkSeries() = default;
+
+CToolOptionLibSeries::CToolOptionLibSeries() { rp_offered_ = 1; }
+
+CToolOptionLibSeries::~CToolOptionLibSeries() = default;

@@ -4,6 +4,8 @@
 
 #include "ide/manager/options/asm_option.h"
 #include "ide/manager/options/cpl_option.h"
+#include "ide/manager/options/lib_option.h"
+#include "ide/manager/options/lnk_option.h"
 
 // Everything but the optimisation level, the FPU channel, the accumulator
 // protection and the general page's list file.
@@ -21,4 +23,18 @@ class CToolOptionCplSeries : public CToolOptionCpl {
  public:
   CToolOptionCplSeries();
   ~CToolOptionCplSeries() override;
+};
+
+// Every option, with the section kinds the series' sections take.
+class CToolOptionLnkSeries : public CToolOptionLnk {
+ public:
+  CToolOptionLnkSeries();
+  ~CToolOptionLnkSeries() override;
+};
+
+// The register-parameter switch.
+class CToolOptionLibSeries : public CToolOptionLib {
+ public:
+  CToolOptionLibSeries();
+  ~CToolOptionLibSeries() override;
 };

@@ -85,9 +85,9 @@ std::string CToolOption::GetSwitchName(int index) const {
   return name != nullptr ? name : "";
 }
 
-int CToolOption::LoadWithDefault(std::string& option_text, std::string& other_text) {
+int CToolOption::LoadWithDefault(std::string& option_text, std::string& other_text, bool empty_keeps) {
   int result = 1;
-  if (option_text.empty() || !ParseOptions(option_text)) {
+  if ((option_text.empty() && !empty_keeps) || !ParseOptions(option_text)) {
     option_text = ManGetCpuSeries().GetDefaultToolOptions(GetToolKind());
     other_text.clear();
     ParseOptions(option_text);

@@ -157,8 +157,10 @@ class CToolOption {
  protected:
   // What LoadOptions does for every tool with a series default: the text
   // parsed, or the default of the tool's kind in its place (0); then the
-  // other text added to the other options.
-  int LoadWithDefault(std::string& option_text, std::string& other_text);
+  // other text added to the other options. An empty text takes the
+  // default unless empty_keeps (the converter's, whose new object is its
+  // own default).
+  int LoadWithDefault(std::string& option_text, std::string& other_text, bool empty_keeps = false);
   // The value the switch of index has in a rendered option file.
   int ValueInRendered(std::string_view rendered, int index, std::string& out) const;
 

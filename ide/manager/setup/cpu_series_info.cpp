@@ -1,5 +1,7 @@
 #include "ide/manager/setup/cpu_series_info.h"
 
+#include "ide/manager/options/cnv_option.h"
+#include "ide/manager/options/dbg_option.h"
 #include "ide/manager/options/series_options.h"
 #include "ide/manager/store/settings_io.h"
 #include "ide/manager/store/settings_tables.h"
@@ -108,8 +110,10 @@ std::unique_ptr<CToolOption> CCpuSeriesInfo::CreateToolOption(int kind) {
   switch (kind) {
     case kManToolCompiler: return std::make_unique<CToolOptionCplSeries>();
     case kManToolAssembler: return std::make_unique<CToolOptionAsmSeries>();
-    // The linker's, the librarian's, the converter's and the debugger's
-    // objects join with their option models.
+    case kManToolLinker: return std::make_unique<CToolOptionLnkSeries>();
+    case kManToolLibrarian: return std::make_unique<CToolOptionLibSeries>();
+    case kManToolConverter: return std::make_unique<CToolOptionCnv>();
+    case kManToolDebugger: return std::make_unique<CToolOptionDbg>();
     default: return nullptr;
   }
 }

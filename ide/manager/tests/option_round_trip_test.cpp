@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ide/manager/options/cnv_option.h"
 #include "ide/manager/options/option_text.h"
 #include "ide/manager/options/series_options.h"
 #include "ide/manager/tests/manager_fixture.h"
@@ -126,6 +127,57 @@ TEST_F(OptionRoundTrip, JoinedLines) {
   EXPECT_EQ(ManJoinOptionLines("-g\r\n\r\n-w 2  \r\n"), "-g -w 2");
   EXPECT_EQ(ManJoinOptionLines("-I \"a b\r\n-g"), "-I \"a b\" -g");
   EXPECT_EQ(ManJoinOptionLines("\n\r"), "");
+}
+
+// Entry texts of the series' linker, librarian and converter as their
+// objects write them: each must read back to itself, the switches the
+// object has no field of surviving beside it.
+TEST_F(OptionRoundTrip, LinkerEntries) {
+  const Entry entries[] = {
+      {"-g\r\n-AL 0\r\n-m\r\n-pl 60\r\n-pw 132\r\n-Xals\r\n-Xalr\r\n-na\r\n-w 1\r\n-Xdof\r\n", ""},
+      {"-V\r\n-AL 2\r\n-ro ROM=0xFF8000/0xFFFFFF\r\n-ra RAM=0x100/0x4FF\r\n-ro ROM2=0x10000/0x1FFFF\r\n"
+       "-sc CODE/code+LIBCODE/code/WORD+@INIT=ROM\r\n-sc VARS/data/PAGE+STACK=0x100\r\n-sc *\r\n-check_rora\r\n"
+       "-check_locate\r\n-rg 0,2-4\r\n-df MAX=4\r\n-df FLAG=0x100:3\r\n-Xm\r\n-mmi\r\n-xlf\r\n-slf\r\n-mlf\r\n-dt\r\n"
+       "-pl 0\r\n-alsf \"lst/main.lst\"\r\n-alrf \"lst/sub.lst\"\r\n-an\r\n-nd\r\n-L \"/my libs\"\r\n-L \"lib\"\r\n"
+       "-NCI0302LIB\r\n-e start\r\n-w 2\r\n",
+       "-check_SCF\r\n-fill 0xFF8000/0xFFFFCF,0xFF"},
+      {"-m\r\n-pw 80\r\n-an\r\n", "-gr G=A+B -l \"x.lib\""},
+  };
+  for (const Entry& e : entries) {
+    CToolOptionLnkSeries l;
+    std::string text = e.text, other = e.other;
+    ASSERT_EQ(l.LoadOptions(text, other, 1, 1, nullptr), 1) << e.text;
+    EXPECT_EQ(l.RenderOptions(1, 0, 0), e.text);
+    EXPECT_EQ(l.GetOtherOptions(), e.other);
+    CToolOptionLnkSeries m;
+    ASSERT_EQ(m.ParseOptions(std::string(e.text) + "-nl\r\n-xyz 5\r\n-Xcmsg\r\n"), 1);
+    EXPECT_EQ(m.RenderOptions(1, 0, 0), e.text);
+    EXPECT_EQ(m.GetOtherOptions(), "-nl -Xcmsg -xyz 5");
+  }
+}
+
+TEST_F(OptionRoundTrip, LibrarianAndConverterEntries) {
+  for (const char* text : {"-dt s,d,r,a\r\n-pl 60\r\n-pw 132\r\n-g\r\n-Xdof\r\n", "-m\r\n-dt r\r\n-pl 0\r\n-V\r\n", ""}) {
+    CToolOptionLibSeries l;
+    ASSERT_EQ(l.ParseOptions(text), 1);
+    EXPECT_EQ(l.RenderOptions(1, 0, 0), text);
+  }
+  struct Cnv {
+    int format;
+    const char* text;
+  } cnv[] = {
+      {0, "-V\r\n-S2\r\n-adjust\r\n-p 0xFF\r\n-ran 0x000000,0x00FFFF\r\n-Xdof\r\n"},
+      {3, "-I32\r\n-entry\r\n-adjust\r\n-p 0x00\r\n-ran 0xFF8000,0xFFFFFF\r\n"},
+      {3, "-I16\r\n"},
+      {1, "-V\r\n"},
+  };
+  for (const Cnv& c : cnv) {
+    CToolOptionCnv o;
+    std::string text = c.text, other = "-len 2";
+    ASSERT_EQ(o.LoadOptions(text, other, 1, c.format, nullptr), 1);
+    EXPECT_EQ(o.RenderOptions(1, 0, 0), c.text);
+    EXPECT_EQ(o.GetOtherOptions(), "-len 2");
+  }
 }
 
 }  // namespace

@@ -13,97 +13,13 @@
 #include "ide/manager/options/tool_version.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/setup/tool_paths.h"
-#include "ide/manager/tests/fixture_model.h"
-#include "ide/manager/tests/manager_fixture.h"
-#include "ide/manager/util/command_text.h"
-#include "ide/manager/util/macros.h"
-#include "tests/tool_run.h"
+#include "ide/manager/tests/tool_run_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kChip = "KQ51242";
-
-class ToolRuns : public ManagerTest {
- protected:
-  void SetUp() override {
-    ManagerTest::SetUp();
-    proj = mkdir("proj");
-    const fs::path examples = fs::path(M513_SOURCE_DIR) / "examples";
-    for (const char* name : {"sum.asm", "main.asm", "vectors.asm"}) fs::copy_file(examples / name, proj + "/" + name);
-    for (const char* name : {"main.c", "filter.c", "filter.h"}) fs::copy_file(examples / "c" / name, proj + "/" + name);
-    // The library routine of the example with its count from a header in
-    // a folder whose name holds a blank.
-    write("proj/my inc/words.h", "#define COUNT 4\n");
-    write("proj/sum_inc.asm", "#include \"words.h\"\n" + read(proj + "/sum.asm"));
-    for (const char* folder : {"obj", "lst", "opt"}) mkdir(std::string("proj/") + folder);
-
-    ManCreateSettings();
-    ManGetSettings()->SetEnvVar({"PATH", M513_BIN_DIR});
-    ManGetSettings()->SetEnvVar({"LUMTRA", fs::path(M513_BIN_DIR).parent_path().string()});
-    config.texts = {{ManModelText::kProjectFolder, proj + "/"},
-                    {ManModelText::kProjectFile, proj + "/example.prj"},
-                    {ManModelText::kObjectFolder, proj + "/obj"},
-                    {ManModelText::kListFolder, proj + "/lst"},
-                    {ManModelText::kOptionFolder, proj + "/opt"},
-                    {ManModelText::kChipName, kChip}};
-    model.active = FixtureModel::handle(config);
-  }
-
-  // The macros as the build expands them: the folders by the macro
-  // language, the member's output name and the chip by the build.
-  std::string expand(const std::string& text, const std::string& outname) {
-    std::string out;
-    ManExpandMacros(text, out, "", nullptr, model.active, nullptr);
-    for (const auto& [macro, value] : {std::pair<std::string, std::string>{"%(OUTNAME)", outname}, {"%(MCU)", kChip}})
-      for (size_t at; (at = out.find(macro)) != std::string::npos;) out.replace(at, macro.size(), value);
-    return out;
-  }
-
-  struct Run {
-    std::string line;
-    int code = -1;
-    std::string said;
-  };
-
-  // One build step of a source: option file, command text and line, run.
-  Run build(CToolOption& options, const std::string& source, const std::string& outname) {
-    Run r;
-    std::string pattern;
-    const int level = options.GetToolKind() == 0 ? static_cast<CToolOptionCpl&>(options).GetProjectLevel()
-                                                 : static_cast<CToolOptionAsm&>(options).GetProjectLevel();
-    EXPECT_EQ(options.GetFileName(pattern, kManNameBuffer, kManFileOption, level), 1);
-    const std::string option_file = expand(pattern, outname);
-    EXPECT_EQ(CToolOption::WriteTextFile(option_file, expand(options.RenderOptions(0, 0, 0), outname)), 1);
-    std::string command, info, line;
-    EXPECT_EQ(options.MakeCommandText(source, option_file, ManGetDefaultCpuInfoFile(), command, info), 1);
-    EXPECT_EQ(options.MakeCommandLine(source, option_file, ManGetDefaultCpuInfoFile(), line, info, kManCommandBuffer),
-              1);
-    r.line = expand(line, outname);
-    const std::vector<std::string> args = ManSplitCommandText(r.line);
-    if (args.empty()) {
-      ADD_FAILURE() << "no command";
-      return r;
-    }
-    const fs::path program = args[0];
-    EXPECT_EQ(program.parent_path(), fs::path(M513_BIN_DIR)) << "found along the manager's PATH";
-    const m513_test::Result result =
-        m513_test::run(proj, program.filename().string(), std::vector<std::string>(args.begin() + 1, args.end()));
-    r.code = result.code;
-    r.said = result.out;
-    return r;
-  }
-
-  void remove_outputs() {
-    for (const char* folder : {"obj", "lst", "opt"})
-      for (const auto& e : fs::directory_iterator(proj + "/" + folder)) fs::remove(e.path());
-  }
-
-  std::string proj;
-  FixtureConfig config;
-  FixtureModel model;
-};
+using ToolRuns = ToolRunTest;
 
 struct OptionSet {
   const char* entry;       // added to the series default
@@ -157,7 +73,7 @@ TEST_F(ToolRuns, AssemblerTakesEverySwitchTheModelWrites) {
     std::string text = ManGetCpuSeries().GetDefaultToolOptions(1) + " " + entry, other;
     ASSERT_EQ(a.LoadOptions(text, other, 1, kManMemberAsm, nullptr), 1);
     const std::string outname = fs::path(set.source).stem().string();
-    const Run r = build(a, proj + "/" + set.source, outname);
+    const Run r = build(a, proj + "/" + set.source, outname, a.GetProjectLevel());
     EXPECT_EQ(r.code, 0) << set.entry << "\n" << r.line << "\n" << r.said;
     EXPECT_EQ(r.said.find("***"), std::string::npos) << set.entry << "\n" << r.said;
     EXPECT_TRUE(fs::exists(proj + "/obj/" + outname + ".obj")) << set.entry;
@@ -207,7 +123,7 @@ TEST_F(ToolRuns, CompilerTakesEverySwitchTheModelWrites) {
     std::string text = ManGetCpuSeries().GetDefaultToolOptions(0) + " " + entry, other;
     ASSERT_EQ(c.LoadOptions(text, other, 0, kManMemberC, nullptr), 1);
     const std::string outname = fs::path(set.source).stem().string();
-    const Run r = build(c, proj + "/" + set.source, outname);
+    const Run r = build(c, proj + "/" + set.source, outname, c.GetProjectLevel());
     EXPECT_EQ(r.code, set.code) << set.entry << "\n" << r.line << "\n" << r.said;
     if (set.code == 0) {
       EXPECT_EQ(r.said.find("***"), std::string::npos) << set.entry << "\n" << r.said;
@@ -231,7 +147,7 @@ TEST_F(ToolRuns, RegisterParametersReachTheCompiler) {
   int32_t abi = 1;
   std::string text, other;
   c.LoadOptions(text, other, 1, kManMemberC, &abi);
-  const Run r = build(c, proj + "/filter.c", "filter");
+  const Run r = build(c, proj + "/filter.c", "filter", 1);
   EXPECT_EQ(r.code, 0) << r.line << "\n" << r.said;
   EXPECT_NE(read(proj + "/opt/example.opc").find("-rp\r\n"), std::string::npos) << "the project's option file";
   EXPECT_TRUE(fs::exists(proj + "/obj/filter.obj"));
