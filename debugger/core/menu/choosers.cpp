@@ -69,15 +69,13 @@ namespace {
 
 inline constexpr uint32_t kCoverageFilter = 8418, kHelpCoverageLoad = 2108, kHelpCoverageSave = 2103;
 
-// The folder last used for coverage files; empty stands for the project's.
-std::string g_coverage_dir;
-
 int choose_coverage(std::string& path, bool save) {
   path.clear();
   ide::HostServicesLink* host = ide::host();
   CDebCore* core = DebGetCore();
   if (!host || !core) return 0;
-  std::string dir = g_coverage_dir.empty() ? core->setup().GetProjectDirCopy() : g_coverage_dir;
+  // The folder last used for coverage files, the project's before.
+  std::string dir = core->emulator_environment().GetCoverageFolder();
   if (!is_directory(dir)) dir = core->setup().GetProjectDirCopy();
   ide::FileChooserRequest request;
   request.file_kind = 9;
@@ -93,7 +91,7 @@ int choose_coverage(std::string& path, bool save) {
   }
   // A load remembers where its dialog started even when cancelled; a save
   // only the folder of a name chosen.
-  if (chosen || !save) g_coverage_dir = dir;
+  if (chosen || !save) core->emulator_environment().SetCoverageFolder(dir);
   return 0;
 }
 
