@@ -223,7 +223,9 @@ int CEmuEnvironment::load_debug_type() {
   SetSection("Debug Type");
   if (emu::emulator_session()) {
     int32_t mode = 0;
-    if (ReadHex("Mode", mode) == 0) debug_type_mode_ = mode & 0xFFFF;
+    // A mode never set is written as -1 and stays unset when read back,
+    // or each session would turn it into another mode word.
+    if (ReadHex("Mode", mode) == 0) debug_type_mode_ = mode == -1 ? -1 : mode & 0xFFFF;
   }
   // The monitor combination the file names holds for its own MCU only.
   std::string mcu;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "debugger/core/object/core.h"
+#include "debugger/core/state/setup_file.h"
 #include "debugger/core/tests/host_fixture.h"
 #include "platform/paths.h"
 #include "tools/fakedev/tests/stand_in_emulator.h"
@@ -62,13 +63,27 @@ class EnvFixture : public fixture::HostFixture {
   }
   int start_over_stand_in(const std::string& module, const std::string& sections) {
     path_ = write_setup("ice.sup", "[Debug Type]\r\nType=0\r\nVirtual CPU File=" + module +
-                                       "\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n"
+                                       "\r\nMonitor Load=0\r\nMcu Name=" + ide_->mcu_type + "\r\nMonitor Combination Version=10100\r\n"
                                        "[Device]\r\nCommunication=LAN " +
                                        emulator_.address() + "\r\n" + sections);
     return restart();
   }
   // The same set-up file again.
   int restart() { return DebGetCore()->StartSession(0, path_.c_str()); }
+  // The stand-in ends with its link: a fresh one, the file's device line
+  // turned to its address, and the same set-up file again.
+  int restart_over_stand_in(const std::string& stand_in_model) {
+    const std::string old_address = emulator_.address();
+    emulator_.stop();
+    if (!start_stand_in(stand_in_model)) return -1;
+    std::string text = read_file(path_);
+    const size_t at = text.find("LAN " + old_address);
+    if (at == std::string::npos) return -1;
+    text.replace(at + 4, old_address.size(), emulator_.address());
+    write_setup(path_.substr(path_.rfind('/') + 1), text);
+    setup_file_forget();
+    return restart();
+  }
 
   // The log since the start; the capture ends.
   std::string take_log() {
