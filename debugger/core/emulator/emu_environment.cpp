@@ -104,8 +104,16 @@ int CEmuEnvironment::LoadAfterTarget() {
 
 int CEmuEnvironment::LoadExtra(const char* module) {
   const int32_t before = err_count();
+  // After another module the image holds what was kept of the modules
+  // loaded so far; a module none of them was still has its settings in
+  // the file, as the session read it.
+  const int on_image = real_file() == 0;
+  const std::string arriving = module ? module : "";
+  set_real_file(on_image && image_module("Break Environment") == arriving ? 0 : 1);
   reload_break_section(module);
+  set_real_file(on_image && image_module("Ram Check") == arriving ? 0 : 1);
   reload_ram_check(module);
+  set_real_file(on_image ? 0 : 1);
   emu::drop_not_offered(before);
   show_pending();
   return 0;

@@ -1,5 +1,6 @@
-// "Emulation Environment" and "Trace Environment" read into a session on the
-// scripted emulator as each model, and written back at its end.
+// Keys of the emulator's sections read into a session on the scripted
+// emulator, as the emulator's call log shows them, and the core's small
+// queries.
 #include <gtest/gtest.h>
 
 #include "debugger/core/emulator/tests/env_fixture.h"
@@ -10,12 +11,56 @@ using envtest::EnvFixture;
 
 class EmulationSection : public EnvFixture {};
 
-TEST_F(EmulationSection, Explore) {
-  ASSERT_EQ(start_scripted(328, "[Emulation Environment]\r\nFlag=Enable\r\nEventMode=1\r\nParallelPort=3 1\r\nDebugArea1=1000 1FFF 3 0 0\r\nDebugArea3=2000 2FFF 3 0 0\r\n"), 0) << box_texts();
+// "ParallelPort": a port outside 0 to 2 is none, and a missing mode is 0.
+TEST_F(EmulationSection, TheParallelPortIsSetOnlyWhenItIsOneOfTheThree) {
+  const struct {
+    const char* value;
+    const char* call;
+  } cases[] = {{"3 1", "WvdiPrlSetPort(-1)"}, {"2", "WvdiPrlSetPort(2)"}, {"1 1", "WvdiPrlSetPort(1)"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(start_scripted(328, std::string("[Emulation Environment]\r\nFlag=Enable\r\nParallelPort=") + c.value +
+                                      "\r\n",
+                             "log WvdiPrlSetPort\n"),
+              0)
+        << box_texts();
+    const std::string log = take_log();
+    EXPECT_EQ(calls_of(log, "WvdiPrlSetPort"), std::vector<std::string>{c.call}) << c.value << "\n" << log;
+    ASSERT_EQ(DebGetCore()->EndSession(), 0);
+  }
+}
+
+TEST_F(EmulationSection, AMonitorChoiceOutsideTheListStopsTheRead) {
+  ASSERT_NE(start_scripted(328, "[IceMonitor Environment]\r\nMode=0\r\n[Exec Environment]\r\nGoTrcCtrl=3\r\n"), 0);
+  take_log();
+  EXPECT_NE(box_texts().find("9224"), std::string::npos) << box_texts();
+  EXPECT_EQ(DebGetCore()->emulator_environment().stored_trace_control(), 2) << "read after the monitor choice";
+}
+
+TEST_F(EmulationSection, OnMonitor328DebugAreaOneIsFixedAndGoesAtTheSave) {
+  ASSERT_EQ(start_scripted(328, "[Emulation Environment]\r\nFlag=Enable\r\nDebugArea1=1000 1FFF 3 0 0\r\n"
+                                "DebugArea3=2000 2FFF 9 0 0\r\n",
+                           "log Wvdi16BreakMapSet\n"),
+            0)
+      << box_texts();
   const std::string log = take_log();
-  std::fprintf(stdout, "LOG<<%s>>\n", log.c_str());
+  EXPECT_EQ(calls_of(log, "Wvdi16BreakMapSet").size(), 1u) << log;
   const std::string saved = end_and_read();
-  std::fprintf(stdout, "SAVED<<%s>>\n", saved.c_str());
+  EXPECT_EQ(value_of(saved, "Emulation Environment", "DebugArea1"), "<absent>");
+}
+
+TEST_F(EmulationSection, TheTransportQueriesAndTheCoverageFolderAnswerBeforeAnySetting) {
+  int count = -1;
+  int* table = &count;
+  EXPECT_EQ(CDebCore::GetIceTransSpeeds(1, &count, &table), 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(table, nullptr);
+  EXPECT_EQ(CDebCore::GetIceTransSpeeds(2, &count, &table), 0);
+  ASSERT_EQ(count, 9);
+  EXPECT_EQ(table[8], 256000);
+  EXPECT_EQ(CDebCore::GetIceTransType(), 3);
+  ide_->project_dir = dir_;
+  EXPECT_EQ(DebGetCore()->emulator_environment().GetCoverageFolder(), DebGetCore()->setup().GetProjectDirCopy());
+  EXPECT_FALSE(DebGetCore()->emulator_environment().GetCoverageFolder().empty());
 }
 
 }  // namespace

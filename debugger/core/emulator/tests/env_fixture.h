@@ -40,6 +40,7 @@ class EnvFixture : public fixture::HostFixture {
     path_ = write_setup("emu.sup", "[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e1\r\nMonitor Load=0\r\n"
                                    "Monitor Combination Version=10100\r\n" +
                                        debug_type_keys + "[Device]\r\nCommunication=USB\r\n" + sections);
+    setup_file_forget();
     ::testing::internal::CaptureStderr();
     capturing_ = true;
     return DebGetCore()->StartSession(0, path_.c_str());
@@ -49,6 +50,7 @@ class EnvFixture : public fixture::HostFixture {
   int start_simulator(const std::string& module, const std::string& sections) {
     path_ = write_setup("sim.sup", "[Debug Type]\r\nType=1\r\nVirtual CPU File=" + module +
                                        "\r\nMonitor Load=0\r\n" + sections);
+    setup_file_forget();
     return DebGetCore()->StartSession(0, path_.c_str());
   }
 
@@ -66,6 +68,7 @@ class EnvFixture : public fixture::HostFixture {
                                        "\r\nMonitor Load=0\r\nMcu Name=" + ide_->mcu_type + "\r\nMonitor Combination Version=10100\r\n"
                                        "[Device]\r\nCommunication=LAN " +
                                        emulator_.address() + "\r\n" + sections);
+    setup_file_forget();
     return restart();
   }
   // The same set-up file again.
