@@ -8,7 +8,6 @@
 
 #include "debugger/core/emulator/emu_environment.h"
 #include "debugger/core/emulator/env_support.h"
-#include "debugger/core/menu/run_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/engine/analysis/event_slots.h"
 #include "debugger/engine/analysis/event_tables.h"
@@ -430,8 +429,17 @@ int CEmuEnvironment::load_break_section() {
 }
 
 int CEmuEnvironment::reload_break_section(const char* module) {
-  DebCmdDeleteAllBreaks(nullptr);
-  DebCmdRefreshBreaks(nullptr);
+  // The module's breaks replace the old ones. The windows are not asked
+  // here: a load redraws them when it is done, or not at all while their
+  // list holds the load's redraw off.
+  for (int32_t n = brk_code_count(); n > 0; --n) {
+    BreakRecord r{};
+    if (brk_get(0, &r) != 0 || brk_cancel(&r) != 0) break;
+  }
+  for (int32_t n = brk_data_count(); n > 0; --n) {
+    BreakRecord r{};
+    if (brk_get_data(0, &r) != 0 || brk_cancel_data(&r) != 0) break;
+  }
   if (emu::emulator_session()) {
     const int fam = emu::family();
     if (fam == emu::kFamilyOther) evt_cancel(-1, nullptr);

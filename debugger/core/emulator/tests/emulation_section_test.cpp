@@ -63,4 +63,15 @@ TEST_F(EmulationSection, TheTransportQueriesAndTheCoverageFolderAnswerBeforeAnyS
   EXPECT_FALSE(DebGetCore()->emulator_environment().GetCoverageFolder().empty());
 }
 
+// The flag bar's state after a refresh of the stopped program: each of
+// the seven flags 1 or 0, H never present.
+TEST_F(EmulationSection, TheFlagBarTakesTheFlagsOfTheStoppedProgram) {
+  ASSERT_EQ(start_simulator("Wv513f3.dll", ""), 0) << box_texts();
+  CDebCore* core = DebGetCore();
+  core->window_list().RefreshAll(-1);
+  const CDebFlagBarState& s = core->flag_bar_state();
+  EXPECT_EQ(s.flags[0], -1);
+  for (size_t i = 1; i < s.flags.size(); ++i) EXPECT_TRUE(s.flags[i] == 0 || s.flags[i] == 1) << i;
+}
+
 }  // namespace
