@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "debugger/core/emulator/tests/env_fixture.h"
+#include "debugger/engine/target/optional_features.h"
 
 namespace {
 
@@ -72,6 +73,39 @@ TEST_F(EmulationSection, TheFlagBarTakesTheFlagsOfTheStoppedProgram) {
   const CDebFlagBarState& s = core->flag_bar_state();
   EXPECT_EQ(s.flags[0], -1);
   for (size_t i = 1; i < s.flags.size(); ++i) EXPECT_TRUE(s.flags[i] == 0 || s.flags[i] == 1) << i;
+}
+
+// An emulator without the multi-trace hardware on an MCU whose monitor
+// offers the trace enhancement: the keys it cannot use go through the
+// memory image and come back unchanged.
+TEST_F(EmulationSection, TheMultiTraceKeysOfAnEmulatorWithoutItsHardwareSurviveASave) {
+  const char* const kept[][2] = {{"Trace Environment", "Multi Trace Status"},
+                                 {"Trace Environment", "Multi Trace Break"},
+                                 {"Trace Environment", "Trace Delay Single"},
+                                 {"Trace Environment", "Multi Trace Size"},
+                                 {"Trace Environment", "Multi Trace TriggerKind1"},
+                                 {"Trace Environment", "Multi Trace Trigger1"},
+                                 {"Break Environment", "Multi WatchBreak1"},
+                                 {"Emulation Environment", "Multi Sequence2 Function"}};
+  const std::string sections =
+      "[Trace Environment]\r\nMulti Trace Status=1\r\nMulti Trace Break=1\r\nTrace Delay Single=5\r\n"
+      "Multi Trace Size=3\r\nMulti Trace TriggerKind1=1\r\nMulti Trace Trigger1=00FF8000 1 1 0 ?\r\n"
+      "[Break Environment]\r\nFlag=Enable\r\n"
+      "Multi WatchBreak1=1 00FF8000 00000200 FFFFFFFF 0 3 0 0 00000000 00000000 ? ?\r\n"
+      "[Emulation Environment]\r\nFlag=Enable\r\nMulti Sequence2 Function=2\r\n";
+  ASSERT_EQ(start_scripted(328, sections, "", 0,
+                           "Monitor Select Count=1\r\nMonitor Connect Condition0=1\r\n"
+                           "Monitor Combination0=1/2/3:RAM Checker,4/5:Trace Enhancement\r\n"),
+            0)
+      << box_texts();
+  take_log();
+  ASSERT_EQ(opt_has_feature(1), 1);
+  const std::string before = read_file(path_);
+  const std::string saved = end_and_read();
+  for (const auto& [section, key] : kept) {
+    ASSERT_NE(value_of(before, section, key), "<absent>") << key;
+    EXPECT_EQ(value_of(saved, section, key), value_of(before, section, key)) << key;
+  }
 }
 
 }  // namespace
