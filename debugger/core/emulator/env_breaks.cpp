@@ -189,23 +189,19 @@ std::string watch_text(const evbrk_record& w) {
 }
 
 bool parse_watch(const std::string& text, evbrk_record& w) {
-  int state = 0, size = 0, access = 0, cond = 0, negate = 0;
-  unsigned long code = 0, data_address = 0, mask = 0, data = 0, dmask = 0;
+  int state = 0;
+  unsigned long code = 0, data_address = 0;
+  emu::DataCondition d;
   char code_symbol[kSymbolField] = "", data_symbol[kSymbolField] = "";
   if (std::sscanf(text.c_str(), "%d %lX %lX %lX %d %d %d %d %lX %lX %2047s %2047s", &state, &code, &data_address,
-                  &mask, &size, &access, &cond, &negate, &data, &dmask, code_symbol, data_symbol) < 10)
+                  &d.mask, &d.size, &d.access, &d.compare, &d.negate, &d.data, &d.data_mask, code_symbol,
+                  data_symbol) < 10)
     return false;
   w = evbrk_record{};
   w.state = state;
   w.code_address = emu::address_of(static_cast<uint32_t>(code), code_symbol);
   w.data_address = emu::address_of(static_cast<uint32_t>(data_address), data_symbol);
-  w.addr_mask = static_cast<uint32_t>(mask);
-  w.size = size;
-  w.access = access;
-  w.data_cond = cond;
-  w.negate = negate;
-  w.data = {0, static_cast<uint32_t>(data), 0};
-  w.data_mask = {0, static_cast<uint32_t>(dmask), 0};
+  emu::set_data_condition(d, w);
   return true;
 }
 

@@ -46,6 +46,26 @@ std::string symbol_text(uint32_t address);
 // else the hexadecimal one.
 deb_addr address_of(uint32_t hex, const char* symbol);
 
+// The data condition the watch breaks, the trace triggers and the
+// sequencer conditions share, as a record's text holds it: the address
+// mask, size, access, compare and negate words, and the data and mask
+// (their low 32 bits; the high word is 0).
+struct DataCondition {
+  unsigned long mask = 0;
+  int size = 0, access = 0, compare = 0, negate = 0;
+  unsigned long data = 0, data_mask = 0;
+};
+template <typename Record>
+void set_data_condition(const DataCondition& d, Record& r) {
+  r.addr_mask = static_cast<uint32_t>(d.mask);
+  r.size = d.size;
+  r.access = d.access;
+  r.data_cond = d.compare;
+  r.negate = d.negate;
+  r.data = {0, static_cast<uint32_t>(d.data), 0};
+  r.data_mask = {0, static_cast<uint32_t>(d.data_mask), 0};
+}
+
 // A key copied from the file into the image (a missing one deleted there),
 // or back from the image into the file.
 void copy_to_image(CDebSetupFile& f, const std::string& key);

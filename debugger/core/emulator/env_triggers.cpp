@@ -49,15 +49,16 @@ std::string trigger_text(const trtrg_record& t) {
 }
 
 bool parse_trigger(const std::string& text, int32_t kind, trtrg_record& t) {
-  unsigned long address = 0, mask = 0, data = 0, dmask = 0;
-  int state = 0, trace = 0, action = 0, size = 0, access = 0, cond = 0, negate = 0;
+  unsigned long address = 0;
+  int state = 0, trace = 0, action = 0;
+  emu::DataCondition d;
   char symbol[kSymbolField] = "";
   t = trtrg_record{};
   if (kind == kKindCode) {
     if (std::sscanf(text.c_str(), "%lX %d %d %d %2047s", &address, &state, &trace, &action, symbol) < 4) return false;
   } else if (kind == kKindData) {
     if (std::sscanf(text.c_str(), "%lX %d %d %d %lX %d %d %d %d %lX %lX %2047s", &address, &state, &trace, &action,
-                    &mask, &size, &access, &cond, &negate, &data, &dmask, symbol) < 11)
+                    &d.mask, &d.size, &d.access, &d.compare, &d.negate, &d.data, &d.data_mask, symbol) < 11)
       return false;
   } else {
     return false;
@@ -67,13 +68,7 @@ bool parse_trigger(const std::string& text, int32_t kind, trtrg_record& t) {
   t.trig_valid = trace;
   t.trig_action = action;
   t.address = emu::address_of(static_cast<uint32_t>(address), symbol);
-  t.addr_mask = static_cast<uint32_t>(mask);
-  t.size = size;
-  t.access = access;
-  t.data_cond = cond;
-  t.negate = negate;
-  t.data = {0, static_cast<uint32_t>(data), 0};
-  t.data_mask = {0, static_cast<uint32_t>(dmask), 0};
+  emu::set_data_condition(d, t);
   return true;
 }
 
@@ -85,12 +80,13 @@ std::string watch_trigger_text(const trtrg4_record& t) {
 }
 
 bool parse_watch_trigger(const std::string& text, trtrg4_record& t) {
-  int state = 0, watch = 0, trace = 0, action = 0, size = 0, access = 0, cond = 0, negate = 0;
-  unsigned long code = 0, data_address = 0, mask = 0, data = 0, dmask = 0;
+  int state = 0, watch = 0, trace = 0, action = 0;
+  unsigned long code = 0, data_address = 0;
+  emu::DataCondition d;
   char code_symbol[kSymbolField] = "", data_symbol[kSymbolField] = "";
   if (std::sscanf(text.c_str(), "%d %d %d %d %lX %lX %lX %d %d %d %d %lX %lX %2047s %2047s", &state, &watch, &trace,
-                  &action, &code, &data_address, &mask, &size, &access, &cond, &negate, &data, &dmask, code_symbol,
-                  data_symbol) < 13)
+                  &action, &code, &data_address, &d.mask, &d.size, &d.access, &d.compare, &d.negate, &d.data,
+                  &d.data_mask, code_symbol, data_symbol) < 13)
     return false;
   t = trtrg4_record{};
   t.state = state;
@@ -99,13 +95,7 @@ bool parse_watch_trigger(const std::string& text, trtrg4_record& t) {
   t.trig_action = action;
   t.code_address = emu::address_of(static_cast<uint32_t>(code), code_symbol);
   t.data_address = emu::address_of(static_cast<uint32_t>(data_address), data_symbol);
-  t.addr_mask = static_cast<uint32_t>(mask);
-  t.size = size;
-  t.access = access;
-  t.data_cond = cond;
-  t.negate = negate;
-  t.data = {0, static_cast<uint32_t>(data), 0};
-  t.data_mask = {0, static_cast<uint32_t>(dmask), 0};
+  emu::set_data_condition(d, t);
   return true;
 }
 
@@ -121,15 +111,16 @@ std::string condition_text(const seqevt_record& s) {
 }
 
 bool parse_condition(const std::string& text, int32_t kind, seqevt_record& s) {
-  unsigned long address = 0, mask = 0, data = 0, dmask = 0;
-  int state = 0, pass = 0, size = 0, access = 0, cond = 0, negate = 0;
+  unsigned long address = 0;
+  int state = 0, pass = 0;
+  emu::DataCondition d;
   char symbol[kSymbolField] = "";
   s = seqevt_record{};
   if (kind == kKindCode) {
     if (std::sscanf(text.c_str(), "%lX %d %d %2047s", &address, &state, &pass, symbol) < 3) return false;
   } else if (kind == kKindData) {
-    if (std::sscanf(text.c_str(), "%lX %d %d %lX %d %d %d %d %lX %lX %2047s", &address, &state, &pass, &mask, &size,
-                    &access, &cond, &negate, &data, &dmask, symbol) < 10)
+    if (std::sscanf(text.c_str(), "%lX %d %d %lX %d %d %d %d %lX %lX %2047s", &address, &state, &pass, &d.mask,
+                    &d.size, &d.access, &d.compare, &d.negate, &d.data, &d.data_mask, symbol) < 10)
       return false;
   } else {
     return false;
@@ -138,13 +129,7 @@ bool parse_condition(const std::string& text, int32_t kind, seqevt_record& s) {
   s.part = kind;
   s.pass_count = pass;
   s.address = emu::address_of(static_cast<uint32_t>(address), symbol);
-  s.addr_mask = static_cast<uint32_t>(mask);
-  s.size = size;
-  s.access = access;
-  s.data_cond = cond;
-  s.negate = negate;
-  s.data = {0, static_cast<uint32_t>(data), 0};
-  s.data_mask = {0, static_cast<uint32_t>(dmask), 0};
+  emu::set_data_condition(d, s);
   return true;
 }
 

@@ -108,4 +108,23 @@ TEST_F(EmulationSection, TheMultiTraceKeysOfAnEmulatorWithoutItsHardwareSurviveA
   }
 }
 
+// Trace triggers of model 328: a disabled one is set and switched off
+// again, one without its value is skipped and the list goes on.
+TEST_F(EmulationSection, ADisabledTriggerIsSetAndSwitchedOffAgain) {
+  ASSERT_EQ(start_scripted(328, "[Trace Environment]\r\nTrace TriggerKind1=1\r\nTrace Trigger1=00FF8000 -1 1 0 ?\r\n"
+                                "Trace TriggerKind2=1\r\nTrace TriggerKind3=2\r\n"
+                                "Trace Trigger3=00FF8010 1 1 0 FFFFFFFF 0 3 0 0 00000012 000000FF ?\r\n",
+                           "log Wvdi16EvtSet Wvdi16EvtDisable\n"),
+            0)
+      << box_texts();
+  const std::string log = take_log();
+  EXPECT_EQ(calls_of(log, "Wvdi16EvtSet"), std::vector<std::string>{"Wvdi16EvtSet({0,1,1,1})"}) << log;
+  EXPECT_EQ(calls_of(log, "Wvdi16EvtDisable"), std::vector<std::string>{"Wvdi16EvtDisable(1,{1})"}) << log;
+  // The third, a data trigger, takes the next event (sent again with the
+  // event state of the mode at the end of the section).
+  const std::vector<std::string> data = calls_of(log, "Wvdi16EvtSetDataEvent");
+  ASSERT_FALSE(data.empty()) << log;
+  EXPECT_EQ(data.front(), "Wvdi16EvtSetDataEvent({0,2,1,1})");
+}
+
 }  // namespace
