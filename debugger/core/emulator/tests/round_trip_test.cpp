@@ -31,7 +31,7 @@ const char* const kSections =
     "Limit Volt=3.5\r\nParallelPort=1 1\r\n"
     "[Trace Environment]\r\nTrace Status=0\r\nTrace Break=1\r\nTrace BufferfulStop=1\r\nTrace Instruction=0\r\n"
     "[Map]\r\nFlag=Enable\r\nArea0=00000000 000000FF 3 7 0\r\nArea1=00000100 0000FFFF 7 3 0\r\n"
-    "Area2=00FE0000 00FFFFFF 5 0 0\r\nUndef=Off\r\nInrom=On\r\n"
+    "Area2=00FE0000 00FFFFFF 5 0 0\r\nArea3=00000080 000001FF 3 0 0\r\nUndef=Off\r\nInrom=On\r\n"
     "[Break Environment]\r\nFlag=Enable\r\n"
     "Code0=00FE0010 1 1 1 ?\r\nCodeBreakFlag0=Enable\r\nCode Command0=PRINTF \"hit\"\r\n"
     "Code1=00FE0020 0 1 1 ?\r\nCodeBreakFlag1=Disable\r\n"
@@ -85,6 +85,8 @@ TEST_P(RoundTrip, TheSecondSessionStartsWithTheStateTheFirstEndedWith) {
   EXPECT_EQ(first.at("Trace Environment").at("Trace Break"), "1");
   EXPECT_EQ(first.at("Map").at("Area2"), "00FE0000 00FFFFFF 5 0 0");
   EXPECT_EQ(first.at("Map").at("Undef"), "Off");
+  for (const auto& [key, value] : first.at("Map"))
+    EXPECT_NE(value, "00000080 000001FF 3 0 0") << key << ": over the internal RAM and the I/O area";
   EXPECT_EQ(first.at("Break Environment").at("Code Command0"), "PRINTF \"hit\"");
   EXPECT_EQ(first.at("Break Environment").at("CodeBreakFlag1"), "Disable");
   EXPECT_EQ(first.at("Break Environment").at("Data0"), "00000200 1 3 0 0 00000000 00000000 ?");
