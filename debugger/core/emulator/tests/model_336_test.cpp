@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/breaks/guard_areas.h"
+#include "debugger/engine/target/target_settings.h"
 
 namespace {
 
@@ -63,6 +67,25 @@ TEST_F(Model336, AnEventTakesTheLowestFreeNumber) {
   // The record's first words: the first word, the number, enabled and
   // the address's valid word.
   EXPECT_EQ(calls_of(log, "Wvdi16EvtSet"), std::vector<std::string>{"Wvdi16EvtSet({0,1,1,1})"}) << log;
+}
+
+// "Limit Volt EQ7098": two numbers set both limits; fewer take the
+// defaults of both, as a missing key does.
+TEST_F(Model336, OneLimitVoltageIsNoPair) {
+  std::vector<std::pair<double, double>> limits;
+  for (const char* value : std::initializer_list<const char*>{"3.30 2.5", "3.30", nullptr}) {
+    std::string keys = "[Emulation Environment]\r\nFlag=Enable\r\n";
+    if (value) keys += std::string("Limit Volt EQ7098=") + value + "\r\n";
+    ASSERT_EQ(start_scripted(336, keys, "", 0, kMcu), 0) << box_texts();
+    take_log();
+    double upper = 0, lower = 0;
+    volt_limits_get(&upper, &lower);
+    limits.emplace_back(upper, lower);
+    ASSERT_EQ(DebGetCore()->EndSession(), 0);
+  }
+  EXPECT_EQ(limits[0], std::make_pair(3.30, 2.5));
+  EXPECT_EQ(limits[1], limits[2]);
+  EXPECT_EQ(limits[2].first, kVoltUpperDefault);
 }
 
 }  // namespace
