@@ -3,6 +3,8 @@
 // queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/target/optional_features.h"
 
@@ -106,6 +108,22 @@ TEST_F(EmulationSection, TheMultiTraceKeysOfAnEmulatorWithoutItsHardwareSurviveA
     ASSERT_NE(value_of(before, section, key), "<absent>") << key;
     EXPECT_EQ(value_of(saved, section, key), value_of(before, section, key)) << key;
   }
+}
+
+// "EventMode" 1 (multi trace) on model 328 needs the multi-trace
+// hardware: without it the file's 1 sets mode 0, as the file's 0 does.
+TEST_F(EmulationSection, TheMultiTraceModeNeedsItsHardware) {
+  const auto mode_ones = [&](const char* mode, int32_t fpga) {
+    EXPECT_EQ(start_scripted(328, std::string("[Emulation Environment]\r\nFlag=Enable\r\nEventMode=") + mode + "\r\n",
+                             "log Wvdi16EvtSetMode\n", fpga),
+              0)
+        << box_texts();
+    const std::vector<std::string> calls = calls_of(take_log(), "Wvdi16EvtSetMode");
+    EXPECT_EQ(DebGetCore()->EndSession(), 0);
+    return std::count(calls.begin(), calls.end(), "Wvdi16EvtSetMode(1)");
+  };
+  EXPECT_EQ(mode_ones("1", 0), mode_ones("0", 0));
+  EXPECT_EQ(mode_ones("1", 1), mode_ones("0", 1) + 1);
 }
 
 // Trace triggers of model 328: a disabled one is set and switched off
