@@ -29,8 +29,6 @@ namespace {
 inline constexpr uint16_t kJapanese = 17;
 inline constexpr uint16_t kSecondEnglish = 0x8000;
 inline constexpr uint32_t kTextSection = 8001, kTextEntry = 8002, kTextFileNotFound = 61858;
-inline constexpr uint32_t kErrOldCpuInformation = 10500;
-inline constexpr int32_t kCpuInformationFiles = 4;
 inline constexpr int32_t kInfoSessionChanged = 11;
 
 // The host's default keys for the debugger's commands.
@@ -201,10 +199,8 @@ void ReadyForInitInstance() {
   DebEntry([] {
     DebCreateManFuncWrap();
     DebCreateCmnFuncWrap();
-    if (CallUviManDLLCheckCPUInfoVersion(kCpuInformationFiles) == 0) {
-      err_push(kErrOldCpuInformation);
-      DebShowPendingMessages();
-    }
+    // An old CPU information is told; the module starts all the same.
+    CDebCore::CheckCpuInfoVersion();
     if (CDebCore* core = DebGetCore()) core->BroadcastReadRegistry();
   });
 }

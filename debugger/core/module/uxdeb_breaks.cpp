@@ -172,9 +172,10 @@ int32_t event_width(const DebBreakpointRecord& ev) {
   return 0;
 }
 
-int switch_event(int number, int* out, int (*op)(int32_t, const int32_t*)) {
+int switch_event(int number, int* out, int (CDebCore::*op)(int32_t, const int32_t*)) {
   const int32_t numbers[] = {number};
-  const int r = op(1, numbers);
+  CDebCore* core = DebGetCore();
+  const int r = core ? (core->*op)(1, numbers) : -1;
   if (out) *out = numbers[0];
   DebShowPendingMessages();
   return r;
@@ -273,8 +274,8 @@ int UxDebGetBreakInformation(void* record) {
 
 int UxDebInitEvent() {
   return DebEntry(kFailed, [] {
-    const int r = evt_reset_all();
-    if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
+    CDebCore* core = DebGetCore();
+    const int r = core ? core->ResetEventsAndRefresh() : evt_reset_all();
     DebShowPendingMessages();
     return r;
   });
@@ -282,7 +283,8 @@ int UxDebInitEvent() {
 
 int UxDebInitSequence() {
   return DebEntry(kFailed, [] {
-    const int r = seq_reset();
+    CDebCore* core = DebGetCore();
+    const int r = core ? core->ResetSequenceAndRefresh() : seq_reset();
     DebShowPendingMessages();
     return r;
   });
@@ -315,26 +317,28 @@ int UxDebSetEvent(void* record) {
     if (ev.flags & kBreakMaskGiven) e.data_negated = static_cast<int32_t>(ev.mask);
     e.number = ev.number;
     e.enabled = 1;
-    const int r = evt_set(&e);
-    if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
+    CDebCore* core = DebGetCore();
+    const int r = core ? core->SetEventAndRefresh(&e) : evt_set(&e);
     DebShowPendingMessages();
     return r == 0 ? 0 : kFailed;
   });
 }
 
 int UxDebCancelEvent(int number, int* out) {
-  return DebEntry(kFailed, [&] { return switch_event(number, out, evt_cancel); });
+  return DebEntry(kFailed, [&] { return switch_event(number, out, &CDebCore::CancelEventsAndRefresh); });
 }
 int UxDebEnableEvent(int number, int* out) {
-  return DebEntry(kFailed, [&] { return switch_event(number, out, evt_enable); });
+  return DebEntry(kFailed, [&] { return switch_event(number, out, &CDebCore::EnableEventsAndRefresh); });
 }
 int UxDebDisableEvent(int number, int* out) {
-  return DebEntry(kFailed, [&] { return switch_event(number, out, evt_disable); });
+  return DebEntry(kFailed, [&] { return switch_event(number, out, &CDebCore::DisableEventsAndRefresh); });
 }
 
 int UxDebSetSequenceEvent(int level, int event, int pass_count, int next_level, int trace) {
   return DebEntry(kFailed, [&] {
-    const int r = seq_set_level(level, event, pass_count, next_level, trace);
+    CDebCore* core = DebGetCore();
+    const int r = core ? core->SetSequenceLevelAndRefresh(level, event, pass_count, next_level, trace)
+                       : seq_set_level(level, event, pass_count, next_level, trace);
     DebShowPendingMessages();
     return r;
   });
@@ -342,7 +346,8 @@ int UxDebSetSequenceEvent(int level, int event, int pass_count, int next_level, 
 
 int UxDebCancelSequenceEvent(int level, int event) {
   return DebEntry(kFailed, [&] {
-    const int r = seq_cancel_level(level, event);
+    CDebCore* core = DebGetCore();
+    const int r = core ? core->CancelSequenceLevelAndRefresh(level, event) : seq_cancel_level(level, event);
     DebShowPendingMessages();
     return r;
   });

@@ -21,12 +21,6 @@ inline constexpr int kNoLine = -2;
 inline constexpr int kDefaultElapse = 1000;
 inline constexpr uint32_t kRegPc = 0x0006, kRegPcb = 0x0008;
 
-// The transfer speeds the ICE links offer; the caller gets the tables
-// themselves.
-int g_serial_speeds[] = {4800, 9600, 19200};
-int g_usb_speeds[] = {4800, 9600, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
-inline constexpr int kSerialLink = 0, kUsbLink = 2;
-
 CDebCore* session() {
   CDebCore* core = DebGetCore();
   return core && core->IsSessionOpen() ? core : nullptr;
@@ -120,22 +114,11 @@ void UxDebGetBreakMCUStatus(void* out) {
   });
 }
 
-char* UxDebGetDebuggerDLLType(char* out) {
-  if (out) out[0] = 0;
-  return out;
-}
+char* UxDebGetDebuggerDLLType(char* out) { return CDebCore::GetDebuggerDllTypeText(out); }
 
-int UxDebGetICETransType() { return 3; }
+int UxDebGetICETransType() { return CDebCore::GetIceTransType(); }
 
-int UxDebGetICETransSpeed(int type, int* count, int** speeds) {
-  int n = 0;
-  int* table = nullptr;
-  if (type == kSerialLink) n = static_cast<int>(std::size(g_serial_speeds)), table = g_serial_speeds;
-  if (type == kUsbLink) n = static_cast<int>(std::size(g_usb_speeds)), table = g_usb_speeds;
-  if (count) *count = n;
-  if (speeds) *speeds = table;
-  return 0;
-}
+int UxDebGetICETransSpeed(int type, int* count, int** speeds) { return CDebCore::GetIceTransSpeeds(type, count, speeds); }
 
 int UxDebMonitoringGetElapse() {
   return DebEntry(kDefaultElapse, [] {

@@ -156,7 +156,11 @@ void CDebCore::refresh_pointer_pane() {
 
 int CDebCore::AfterWindowRefresh(uint32_t mask) {
   // The pointer pane shows the program counter, a register.
-  if (mask & (kChangePc | kChangeRegisters)) refresh_pointer_pane();
+  if (mask & (kChangePc | kChangeRegisters)) {
+    refresh_pointer_pane();
+    // The flag bar shows the condition flags of the stopped program.
+    UpdateFlagState();
+  }
   const int accepted = workspace_pages_.Refresh(mask);
   if (mask & kChangeEvents) emulator_state_.ResetEventDisplay();
   time_measurement_.Notify(mask);

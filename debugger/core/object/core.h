@@ -18,6 +18,8 @@
 #include "debugger/core/state/io_port.h"
 #include "debugger/core/state/setup_record.h"
 
+struct EventRecord;
+
 // The value record the program counter is read into.
 struct DebValueRecord {
   uint32_t value = 0;
@@ -184,7 +186,7 @@ class CDebCore {
   CCmdInterpreter& interpreter() { return interpreter_; }
   CBatchRunner& batch_runner() { return batch_runner_; }
   StartupOptions& startup_options() { return startup_options_; }
-  EmulatorEnvironment& emulator_environment() { return emulator_environment_; }
+  CEmuEnvironment& emulator_environment() { return emulator_environment_; }
   const CDebMcuInfo& mcu_info() const { return mcu_info_; }
   CDebMcuInfo& mcu_info() { return mcu_info_; }
   CExecControl& exec_control() { return exec_control_; }
@@ -210,11 +212,41 @@ class CDebCore {
   CControlToolBar& trace_toolbar() { return trace_toolbar_; }
   CDebFlagBarState& flag_bar_state() { return flag_bar_state_; }
 
+  // Event and sequencer operations of the exports and the event breaks:
+  // the engine's answer, after the windows redrew what it changed.
+  int32_t GetEventMax() const;
+  int SetEventAndRefresh(const EventRecord* record);
+  // 3 or 4 for a number that holds no event.
+  int GetEventAndRefresh(int32_t number, EventRecord* out);
+  int CancelEventsAndRefresh(int32_t count, const int32_t* numbers);
+  int EnableEventsAndRefresh(int32_t count, const int32_t* numbers);
+  int DisableEventsAndRefresh(int32_t count, const int32_t* numbers);
+  int ResetEventsAndRefresh();
+  int SetSequenceLevelAndRefresh(int level, int event, int pass_count, int next_level, int trace);
+  int ResetSequenceAndRefresh();
+  int CancelSequenceLevelAndRefresh(int level, int event);
+  // The condition flags of the stopped program into the flag bar's state.
+  void UpdateFlagState();
+  void ClearAnalysisChangeFlags();
+  // The IDE's transport queries: an empty type text, transport type 3, and
+  // the speeds of link kind 0 (serial) and 2 (USB); none for another kind.
+  static char* GetDebuggerDllTypeText(char* out);
+  static int GetIceTransType();
+  static int GetIceTransSpeeds(int kind, int* count, int** table);
+  // 1 when the CPU information is new enough; else 10500 is shown and 0.
+  static int CheckCpuInfoVersion();
+  // Both set-up records into their memory images and back, around a
+  // change of the emulator's debug function.
+  int SaveStateImage();
+  int RestoreStateImage();
+
  private:
   void wait_cursor() {}
   void refresh_pointer_pane();
   template <typename SetupCall, typename EnvironmentCall>
   int broadcast(int row, SetupCall setup_call, EnvironmentCall environment_call);
+  template <typename Call>
+  int forward_and_refresh(Call call);
   void pump_messages();
   void offer_reset_box();
   int resume_after_break();
@@ -235,7 +267,7 @@ class CDebCore {
   int toolbars_enabled_ = 1;
   void* target_dll_ = nullptr;
   CDebSetup setup_;
-  EmulatorEnvironment emulator_environment_;
+  CEmuEnvironment emulator_environment_;
   StartupOptions startup_options_;
   CDebMcuInfo mcu_info_;
   CBatchRunner batch_runner_;
@@ -283,3 +315,8 @@ void DebDeleteCore();
 
 // The kind text of pane 1: "SIM", "ICE", "MON", or empty.
 std::string DebGetDebugKindText();
+
+// The condition flags T, S, I, N, Z, V and C into the flag bar's state, 1
+// set and 0 clear; a flag whose read fails keeps its word. -1 when any
+// failed. A running target's flags come from the values last read.
+int DebReadFlagState(CDebFlagBarState& state, bool running);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/emulator/engine_hooks.h"
 #include "debugger/core/interp/command_output.h"
 #include "debugger/core/interp/output_services.h"
 #include "debugger/core/object/core.h"
@@ -187,8 +188,10 @@ void install_core_engine_services() {
   install_host_services(&kServices);
   install_core_operations(&kOperations);
   install_target_env_services();
+  install_emulator_hooks();
 }
 void remove_core_engine_services() {
+  remove_emulator_hooks();
   remove_target_env_services();
   install_core_operations(nullptr);
   install_host_services(nullptr);

@@ -25,11 +25,11 @@ void refresh_all() {
   if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
 }
 
-int32_t first_free_event() {
-  const int32_t max = evt_code_max();
+int32_t first_free_event(CDebCore& core) {
+  const int32_t max = core.GetEventMax();
   for (int32_t n = 1; n <= max; ++n) {
     EventRecord probe{};
-    const int r = evt_get(n, &probe);
+    const int r = core.GetEventAndRefresh(n, &probe);
     if (r == kEventFree || r == kEventUnused) {
       err_clear();
       return n;
@@ -67,13 +67,13 @@ void answer(DebBreakpointRecord& record, int32_t number) {
   record.number = number;
 }
 
-int set_event(DebBreakpointRecord& record) {
+int set_event(CDebCore& core, DebBreakpointRecord& record) {
   if (!(record.flags & kBreakByExpression)) return kRefused;
   const std::string text = text_of(record);
   EventRecord event{};
   deb_addr at{};
   if (text.empty() || expr_to_addr(text.c_str(), &at) != 0) return kRefused;
-  const int32_t number = first_free_event();
+  const int32_t number = first_free_event(core);
   if (number == 0) return kRefused;
   event.has_address = 1;
   event.address = at;
@@ -93,15 +93,11 @@ int set_event(DebBreakpointRecord& record) {
   // The two words every event request carries.
   event.enabled = 1;
   event.address_mask = 0xFFFFFFFF;
-  if (evt_set(&event) != 0) {
-    refresh_all();
-    return kRefused;
-  }
-  refresh_all();
-  if (seq_set_level(1, number, 1, 0, 1) != 0) {
+  if (core.SetEventAndRefresh(&event) != 0) return kRefused;
+  if (core.SetSequenceLevelAndRefresh(1, number, 1, 0, 1) != 0) {
     // An event without its sequencer level would stop nothing: it goes.
     const int32_t again[] = {number};
-    evt_cancel(1, again);
+    core.CancelEventsAndRefresh(1, again);
     err_clear();
     return kRefused;
   }
@@ -109,12 +105,12 @@ int set_event(DebBreakpointRecord& record) {
   return 0;
 }
 
-int switch_event(DebBreakpointRecord& record) {
+int switch_event(CDebCore& core, DebBreakpointRecord& record) {
   if (!(record.flags & kBreakNumberGiven)) return kRefused;
   const int32_t numbers[] = {record.number};
-  const int r = record.operation == kActionCancel   ? evt_cancel(1, numbers)
-                : record.operation == kActionEnable ? evt_enable(1, numbers)
-                                                    : evt_disable(1, numbers);
+  const int r = record.operation == kActionCancel   ? core.CancelEventsAndRefresh(1, numbers)
+                : record.operation == kActionEnable ? core.EnableEventsAndRefresh(1, numbers)
+                                                    : core.DisableEventsAndRefresh(1, numbers);
   if (r != 0 || record.number == 0) return kRefused;
   answer(record, numbers[0]);
   return 0;
@@ -123,9 +119,11 @@ int switch_event(DebBreakpointRecord& record) {
 }  // namespace
 
 int SetEventBreak(DebBreakpointRecord& record) {
+  CDebCore* core = DebGetCore();
+  if (!core) return kRefused;
   int r = kRefused;
-  if (record.operation == kActionSet) r = set_event(record);
-  else if (record.operation >= kActionCancel && record.operation <= kActionDisable) r = switch_event(record);
+  if (record.operation == kActionSet) r = set_event(*core, record);
+  else if (record.operation >= kActionCancel && record.operation <= kActionDisable) r = switch_event(*core, record);
   refresh_all();
   return r;
 }

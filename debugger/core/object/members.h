@@ -11,7 +11,7 @@
 #include "debugger/core/interp/batch_runner.h"
 #include "debugger/core/interp/interpreter.h"
 #include "debugger/core/interp/startup_options.h"
-#include "debugger/core/object/emulator_environment.h"
+#include "debugger/core/emulator/emu_environment.h"
 #include "debugger/core/object/mcu_info.h"
 #include "debugger/core/pages/page_list.h"
 #include "debugger/core/state/setup_file.h"

@@ -57,6 +57,13 @@ CDebProfileStore::Section* CDebProfileStore::find_section(const char* name) cons
   return nullptr;
 }
 
+void CDebProfileStore::CopyFrom(const CDebProfileStore& other) {
+  if (&other == this) return;
+  sections_.clear();
+  for (const auto& s : other.sections_)
+    for (const auto& e : s->entries) WriteEntry(s->name.c_str(), e->key.c_str(), e->value.c_str());
+}
+
 int CDebProfileStore::WriteEntry(const char* section, const char* key, const char* value) {
   if (!section) return 1;
   Section* s = find_section(section);

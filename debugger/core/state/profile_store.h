@@ -24,6 +24,8 @@ class CDebProfileStore {
   // The value as an unsigned decimal number (wrapped to 32 bits), or def.
   int32_t ReadEntryInt(const char* section, const char* key, int32_t def) const;
   void RemoveAllSections() { sections_.clear(); }
+  // The image becomes a copy of the other's, sections and keys in order.
+  void CopyFrom(const CDebProfileStore& other);
 
   // The image as INI text ("[s]", "k=v" lines, an empty line after each
   // section); 1 when written, 0 when the file cannot be made.

@@ -236,6 +236,11 @@ class CDebSetup : public CDebSetupFile {
   plat::AppProfile& profile();
   const SetupOptions& options() const { return options_; }
   SetupOptions& options() { return options_; }
+  // The low 16 bits of "MCUChangeFlag" and "DebChangeFlag", and whether
+  // the paths of the set-up file are kept relative to the project.
+  int GetMcuChangeFlag() const { return env_.mcu_change; }
+  int GetDebChangeFlag() const { return env_.deb_change; }
+  int GetSupAbsRelPath() const { return options_.absolute_paths_relative != 0 ? 1 : 0; }
 
   // The start folder of a file dialog: its own, else the source base
   // folder.

@@ -178,12 +178,16 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
   ++loads_;
   if (image) return refresh_after_load(image->load(path.c_str()));
   load_map_option_set((options & 2) != 0);
+  // The breaks and RAM-check points of the module that goes are kept, and
+  // those of the module that comes set once it is loaded.
+  CDebCore* core = DebGetCore();
+  if (core) core->BroadcastBeginWriteIfFile(load_module_.c_str());
   const int result = load_abs(path.c_str(), (options & 1) ? 1 : 0);
   if (result != 0) {
     load_module_.clear();
     loaded_ = 0;
     // What the windows showed of the old program is gone with it.
-    if (CDebCore* core = DebGetCore()) {
+    if (core) {
       const DebWindowUpdate reload{kEventReload, 0};
       core->window_list().ForEachOfKind(kKindSymbol, &reload);
       core->window_list().ForEachOfKind(kKindSource, &reload);
@@ -192,8 +196,9 @@ int CDebVarTable::LoadProgram(const char* file, int options) {
   }
   load_module_ = path;
   loaded_ = 1;
+  if (core) core->BroadcastLoadExtra(path.c_str());
   // A rebuilt program moves the places the labelled bookmarks name.
-  if (CDebCore* core = DebGetCore()) {
+  if (core) {
     core->setup().bookmarks().RelocateSourceBookmarks();
     core->setup().bookmarks().RelocateMemoryBookmarks();
   }

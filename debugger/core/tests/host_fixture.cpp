@@ -44,6 +44,8 @@ void HostFixture::SetUpTestSuite() {
       {build_ + "bin/Wv513f3.so", "Wv513f3.so"},
       {build_ + "bin/Wd513s1.so", "Wd513s1.so"},
       {build_ + "bin/Wd513e2.so", "Wd513e2.so"},
+      {build_ + "bin/Wd513e3.so", "Wd513e3.so"},
+      {build_ + "bin/Wd513e4.so", "Wd513e4.so"},
       {build_ + "bin/UxUSB.so", "UxUSB.so"},
       {tests + "scripted_emulator.so", "Wd513e1.so"},
       {tests + "stand_in_wvboot.so", "WvBoot.so"},

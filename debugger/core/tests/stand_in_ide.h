@@ -12,6 +12,7 @@ struct StandInIde {
   std::string setup_file;
   int32_t save_flag = 1, ask_flag = 0;
   int32_t convert_answer = 0, check_answer = 0;
+  int32_t cpu_info_version = 4;  // the version of the CPU-information files
   int32_t wizard_answer = 0;
   // Whether the project is a debug project, and whether a build runs.
   int32_t debug_project = 0, building = 0;

@@ -57,6 +57,7 @@ EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
 }
 EXPORT int32_t UviManDLLConvertsupfile(const char*) { return s().convert_answer; }
 EXPORT int32_t UviManDLLChecksupfile(const char*) { return s().check_answer; }
+EXPORT int32_t UviManDLLCheckCPUInfoVersion(int32_t version) { return version <= s().cpu_info_version ? 1 : 0; }
 EXPORT int32_t UviManGetDebModePin() { return 0; }
 EXPORT int32_t UviManDLLGetBootRomMode() { return s().boot_rom_mode; }
 EXPORT void UviManDLLSetBootRomMode(int32_t mode) { s().boot_rom_mode = mode; }

@@ -172,6 +172,22 @@ int opt_feature_select(int index) {
   return r;
 }
 
-// The console host has no analysis windows to close and reopen around
-// the change.
-int opt_feature_select_reopen(int index) { return opt_feature_select(index); }
+namespace {
+int (*g_before_change)() = nullptr;
+int (*g_after_change)() = nullptr;
+}  // namespace
+
+void opt_install_change_hooks(int (*before)(), int (*after)()) {
+  g_before_change = before;
+  g_after_change = after;
+}
+
+int opt_feature_select_reopen(int index) {
+  // Nothing changes for a choice outside the list or the current one.
+  if (!usable(index) || index == opt_table_state().selected || !g_before_change || !g_after_change)
+    return opt_feature_select(index);
+  g_before_change();
+  const int r = opt_feature_select(index);
+  g_after_change();
+  return r;
+}

@@ -45,4 +45,8 @@ int opt_has_feature(int which);
 int opt_feature_name(int index, std::string* out);
 int opt_feature_params(int index, uint8_t* bytes, size_t size);
 int opt_feature_select(int index);
+// A change of the selection with the host's steps around it: the session's
+// state kept before and restored after. Without steps installed (a host
+// without analysis windows) it is opt_feature_select.
 int opt_feature_select_reopen(int index);
+void opt_install_change_hooks(int (*before)(), int (*after)());

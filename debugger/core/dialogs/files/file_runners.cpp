@@ -266,21 +266,21 @@ int DebBrowseForFolder(const std::string& title, const std::string& start, std::
 
 namespace {
 
-// The folder last used for coverage files; empty stands for the project's.
-std::string g_coverage_dir;
-
 int choose_coverage(std::string& path, bool save) {
   path.clear();
   CDebSetup* s = setup();
-  if (!s) return 0;
-  std::string dir = g_coverage_dir.empty() ? s->GetProjectDirCopy() : g_coverage_dir;
+  CDebCore* core = DebGetCore();
+  if (!s || !core) return 0;
+  // The folder last used for coverage files, the project's before; the
+  // emulator environment keeps it with the session's other settings.
+  std::string dir = core->emulator_environment().GetCoverageFolder();
   if (!is_directory(dir)) dir = s->GetProjectDirCopy();
   const std::string started = dir;
   if (save) DebChooseWriteFile(kFilterCoverage, path, dir, ".COV", kHelpCoverageSave);
   else DebChooseReferFile(kFilterCoverage, path, dir, ".COV", kHelpCoverageLoad);
   // A load remembers where its dialog started even when cancelled; a save
   // only the folder of a name chosen.
-  if (!path.empty() || !save) g_coverage_dir = path.empty() ? started : dir;
+  if (!path.empty() || !save) core->emulator_environment().SetCoverageFolder(path.empty() ? started : dir);
   return 0;
 }
 

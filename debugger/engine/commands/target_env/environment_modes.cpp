@@ -79,7 +79,7 @@ int select_debug_function(const cmd_args* args) {
   const int count = opt_feature_count();
   if (count <= 0) return err_push_int(kErrNotSupported, 2);
   if (n < 0 || n > count - 1) return err_push(kErrParameter);
-  return opt_feature_select(static_cast<int>(n));
+  return opt_feature_select_reopen(static_cast<int>(n));
 }
 
 // The break-map area's attribute from the qualifiers: code breaks take no

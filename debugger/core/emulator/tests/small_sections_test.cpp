@@ -1,6 +1,6 @@
-// The emulator environment record in the set-up file: the monitor
-// combination an emulator session needs, and the environment's own
-// sections read at the start and written at the end.
+// The environment's small sections: the monitor combination an emulator
+// session needs, the execution, monitor and window sections read at the
+// start and written at the end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,16 +73,16 @@ TEST_F(EmulatorEnvironmentFile, ItsSectionsAreReadAtTheStartAndWrittenAtTheEnd) 
       "[Window]\nPerfomance Mode=2\nPerfomance Scale=4 5 1.5\nCoverage Address=0x1234\nCoverage Type=1\n"
       "Coverage Type2=3\nCoverage SplitRow=2\nRMemory Change Color=1 2 3\n";
   ASSERT_EQ(start_emulator(keys), 0) << box_texts();
-  const EmulatorEnvironment& e = DebGetCore()->emulator_environment();
+  const CEmuEnvironment& e = DebGetCore()->emulator_environment();
   EXPECT_EQ(e.debug_type_mode(), 0x1F);
-  EXPECT_EQ(e.trace_control(), 3);
+  EXPECT_EQ(e.stored_trace_control(), 3);
   EXPECT_EQ(e.on_the_fly_break(), 0) << "only 1 admits";
   EXPECT_EQ(e.realtime_memory_window(), 1);
-  EXPECT_EQ(e.performance_mode(), 2);
-  EXPECT_EQ(e.coverage_address(0).address, 0x1234u);
-  EXPECT_EQ(e.coverage_type(0), 1);
-  EXPECT_EQ(e.coverage_type(1), 0) << "neither 0 nor 1";
-  EXPECT_EQ(e.coverage_split_row(), 2);
+  EXPECT_EQ(e.performance_display().mode, 2);
+  EXPECT_EQ(e.GetCoverageView().first.address, 0x1234u);
+  EXPECT_EQ(e.GetCoverageView().first_unit, 1);
+  EXPECT_EQ(e.GetCoverageView().second_unit, 0) << "neither 0 nor 1";
+  EXPECT_EQ(e.GetCoverageView().split_row, 2);
   EXPECT_EQ(e.realtime_change_colour(), 0x030201u);
 
   ASSERT_EQ(DebGetCore()->EndSession(), 0);
@@ -135,7 +135,7 @@ TEST_F(EmulatorEnvironmentFile, ASimulatorSessionKeepsNoEmulatorMode) {
                              "[Window]\nFlag=Disable\nPerfomance Mode=9\n");
   CDebCore* core = DebGetCore();
   ASSERT_EQ(core->StartSession(0, path.c_str()), 0) << box_texts();
-  EXPECT_EQ(core->emulator_environment().performance_mode(), 1) << "the window keys are not read";
+  EXPECT_EQ(core->emulator_environment().performance_display().mode, 1) << "the window keys are not read";
   ASSERT_EQ(core->EndSession(), 0);
   const std::string saved = read_file(path);
   EXPECT_EQ(saved.find("Mode=3"), std::string::npos) << saved;

@@ -1,0 +1,58 @@
+// "Ram Check" on the scripted emulator as model 328 over USB with a RAM
+// checker of four channels.
+#include <gtest/gtest.h>
+
+#include "debugger/core/emulator/tests/env_fixture.h"
+#include "debugger/engine/emulator/ram_checker.h"
+
+namespace {
+
+using envtest::EnvFixture;
+
+// The monitor's information offers the checker; four channels.
+const char kChecker[] = "WvdiInitReadMonInf 0 0=0,3\nWvdiRamChkGetMaxChannel 4\nlog WvdiRamChk\n";
+
+class RamCheck : public EnvFixture {};
+
+TEST_F(RamCheck, TwoChannelsAreSetTheOthersCancelledAndTheIntervalIsOne) {
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nPoint0=00000200 1 3 ?\r\nPoint1=00000300 0 3 ?\r\nMode=Enable\r\n"
+                                "Log File=ram.log\r\nLog Format=1\r\n",
+                           kChecker),
+            0)
+      << box_texts();
+  const std::string log = take_log();
+  EXPECT_EQ(calls_of(log, "WvdiRamChkSetAddr").size(), 2u) << log;
+  EXPECT_EQ(calls_of(log, "WvdiRamChkCancelAddr"),
+            (std::vector<std::string>{"WvdiRamChkCancelAddr(2)", "WvdiRamChkCancelAddr(3)"}))
+      << log;
+  EXPECT_EQ(ramchk_is_enabled(), 1);
+  EXPECT_EQ(ramchk_get_interval_mode(), 1);
+  EXPECT_EQ(ramchk_get_format(), 1);
+}
+
+TEST_F(RamCheck, ThePerformanceModeKeepsTheCheckerOff) {
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nPoint0=00000200 1 3 ?\r\nMode=Enable\r\n",
+                           std::string(kChecker) + "Wvdi16EvtReadMode 0 0=2\n"),
+            0)
+      << box_texts();
+  take_log();
+  EXPECT_EQ(ramchk_is_enabled(), 0);
+}
+
+TEST_F(RamCheck, ASaveWritesTheChannelsSetAndDeletesTheOthers) {
+  ASSERT_EQ(start_scripted(328, "[Ram Check]\r\nPoint0=00000200 1 3 ?\r\nPoint1=00000300 0 3 ?\r\n"
+                                "Point2=00000400 0 3 ?\r\nPoint3=00000500 0 3 ?\r\n",
+                           std::string(kChecker) + "WvdiRamChkGetAddr 0\nWvdiRamChkGetAddr 0\nWvdiRamChkGetAddr -1\n"),
+            0)
+      << box_texts();
+  take_log();
+  const std::string saved = end_and_read();
+  EXPECT_NE(value_of(saved, "Ram Check", "Point0"), "<absent>");
+  EXPECT_NE(value_of(saved, "Ram Check", "Point1"), "<absent>");
+  EXPECT_EQ(value_of(saved, "Ram Check", "Point2"), "<absent>");
+  EXPECT_EQ(value_of(saved, "Ram Check", "Point3"), "<absent>");
+  EXPECT_EQ(value_of(saved, "Ram Check", "Interval"), "1");
+  EXPECT_EQ(value_of(saved, "Ram Check", "Mode"), "Disable");
+}
+
+}  // namespace
