@@ -34,10 +34,12 @@ TEST_F(ConfigTest, NewProjectMakesTheDebugTree) {
   write("sample/Debug/sample.sup", "left from before");
   CManProject* p = create("sample.prj");
   ASSERT_NE(p, nullptr);
-  // The option folder also holds the option files of the new options.
+  // The option folder also holds the option files of every tool's new
+  // options.
   EXPECT_EQ(tree(dir + "sample"),
             (std::set<std::string>{"Debug/", "Debug/OPT/", "Debug/ABS/", "Debug/OBJ/", "Debug/LST/", "Debug/sample.sup",
-                                   "Debug/OPT/sample.opa", "Debug/OPT/sample.opc"}));
+                                   "Debug/OPT/sample.opa", "Debug/OPT/sample.opc", "Debug/OPT/sample.opl",
+                                   "Debug/OPT/sample.opb", "Debug/OPT/sample.opv"}));
   EXPECT_EQ(read(dir + "sample/Debug/sample.sup"), "");  // the old one went
 
   CManConfig* c = p->GetCurrentConfig();

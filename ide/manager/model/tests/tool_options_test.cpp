@@ -1,6 +1,5 @@
 // A configuration's tool-option entries and the option objects made from
-// them (the compiler's and the assembler's; the other kinds the series may
-// not make yet are passed over).
+// them (the compiler's and the assembler's stand for every kind).
 #include <gtest/gtest.h>
 
 #include <filesystem>
