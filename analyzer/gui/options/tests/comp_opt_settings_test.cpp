@@ -116,7 +116,7 @@ TEST(CompOptSettings, RoundTripPerFamily) {
         o.OutputCComment = 1, o.OutputAssembleList = m % 2;
         for (int k = 0; k < kSectionKindCount; ++k)
           if (family_uses_kind(family, k)) {
-            o.OutputSecName[k] = "N" + std::to_string(m * 10 + k);
+            o.OutputSecName[k] = std::string(kSectionKinds[k]).append(1, static_cast<char>('a' + m));
             o.OutputSecType[k] = k % 3;
             o.OutputSecAddr[k] = std::string(k == 0 ? "" : "0x") + (k == 0 ? "" : kSectionKinds[k]);
           }
