@@ -108,7 +108,7 @@ TEST(CompOptSettings, RoundTripPerFamily) {
         p.OptEopt = !p.OptEopt, p.OptAlias = !p.OptAlias, p.OptUnRoll = !p.OptUnRoll;
         p.OptInlineStdFunc = !p.OptInlineStdFunc, p.OptInlineFunc = 1, p.OptInlineAllFunc = !p.OptInlineAllFunc;
         p.OptInlineLine = 1, p.OptSpecifyLine = 40 + level;
-        p.OptSpecifyFunc = {"f" + std::to_string(level), "g"};
+        p.OptSpecifyFunc = {std::string("f").append(1, static_cast<char>('0' + level)), "g"};
         p.OptSpecifyFuncCnt = 2;
       }
       for (int m = 0; m < kFamilies[family].output_blocks; ++m) {
