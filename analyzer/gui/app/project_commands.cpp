@@ -406,6 +406,12 @@ void ProjectCommands::add_entry(std::unique_ptr<CProjectFile> entry) {
   else p.sources.push_back(e);
 }
 
+std::string ProjectCommands::add_files_folder() const {
+  const auto& sources = app_.project.sources;
+  if (!sources.empty()) return TrimTrailingBackslashMbcs(plat::directory_of(sources.back()->path()));
+  return app_.start_folder;
+}
+
 void ProjectCommands::OnAddFiles() {
   std::vector<std::unique_ptr<CProjectFile>> candidates;
   bool all_stack = false;
@@ -417,7 +423,7 @@ void ProjectCommands::OnAddFiles() {
     }
   } else {
     const int first = frame_.project_bar().frame().shown_index() == 1 ? 2 : 0;
-    const std::optional<AddFilesChoice> choice = choose_files ? choose_files(first) : std::nullopt;
+    const std::optional<AddFilesChoice> choice = choose_files ? choose_files(first, add_files_folder()) : std::nullopt;
     if (!choice) return;
     for (std::string path : choice->paths) {
       NormalizePath(path);
@@ -426,6 +432,13 @@ void ProjectCommands::OnAddFiles() {
   }
   CAnaProject& p = app_.project;
   std::vector<std::string> refused, ignored, duplicate_paths, conflicts;
+  // The dialog takes existing files only; one gone meanwhile is refused.
+  if (!use_dropped_)
+    std::erase_if(candidates, [&](const std::unique_ptr<CProjectFile>& c) {
+      if (plat::input_state(c->path()) == plat::InputState::kReadable) return false;
+      refused.push_back(c->path());
+      return true;
+    });
   std::vector<std::unique_ptr<CProjectFile>> duplicates;
   bool changed = false, stack_shown = false;
   AcceptanceIndex index(app_.project_files);

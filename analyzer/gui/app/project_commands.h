@@ -79,9 +79,12 @@ class ProjectCommands {
 
   // The window's dialogs: the project name (folder and name, changed in
   // place; false on Cancel) and the add-files dialog (first filter
-  // position; nullopt on Cancel).
+  // position and the folder it opens in; nullopt on Cancel).
   std::function<bool(std::string& folder, std::string& name)> ask_project_name;
-  std::function<std::optional<AddFilesChoice>(int first_filter)> choose_files;
+  std::function<std::optional<AddFilesChoice>(int first_filter, const std::string& folder)> choose_files;
+  // Where the add-files dialog opens: the folder of the project's last
+  // source, else the folder the program started in.
+  std::string add_files_folder() const;
   // The refresh of the project tree after its lists changed.
   std::function<void()> refresh;
 

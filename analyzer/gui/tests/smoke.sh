@@ -26,6 +26,7 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
   echo "[Header]"
   echo "OutputDir=$work/demo/out"
   echo "FullPathName=$work/demo/demo.anp"
+  echo "VersionInfo=V3.0.0.0"
   echo "[Option\\Int]"
   echo "SelectedTool=1"
   echo "b_TAVR=1"
@@ -92,6 +93,44 @@ quit
 EOF2
 LUMLANG=SJIS run sjis 0 /hide "$work/demo/demo.anp"
 shot_ok cinspect_sjis.png
+
+# A new project of the example sources: named in the new-project dialog,
+# its sources chosen in the add-files dialog, two more added afterwards
+# (with the stack-file kind refused once), saved and closed; opened again
+# from the command line it shows the same tree.
+mkdir -p "$work/made/src"
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/made/src/"
+printf 'int extra(void) { return 1; }\n' > "$work/made/src/extra.c"
+cat > "$work/newproject.txt" << EOF2
+answer dialog 611 set 1107 example set 1108 "$work/made/example" ok shot $shots/cinspect_new_project.png
+answer dialog 660 set 1152 "\\"main.c\\" \\"filter.c\\"" ok
+command 33397
+wait 400
+answer dialog 660 select 1352 3 set 1152 "\\"filter.h\\"" ok
+answer message ok
+answer dialog 660 select 1352 0 set 1152 "\\"filter.h\\" \\"extra.c\\"" ok shot $shots/cinspect_add_files.png
+command 33540
+wait 400
+shot $shots/cinspect_made_project.png
+command 33401
+command 33388
+wait 200
+quit
+EOF2
+# Started in the sources' folder, where the add-files dialog opens.
+cd "$work/made/src"
+run newproject 0 -hide
+cd - > /dev/null
+shot_ok cinspect_new_project.png cinspect_add_files.png cinspect_made_project.png
+anp="$work/made/example/example.anp"
+grep -q '^SrcNum=3' "$anp" && grep -q '^HNum=1' "$anp" || { echo "the saved project lacks its files"; cat "$anp"; fail=1; }
+for f in QCC742CMP.opt QCC513CMP.opt QCC318CMP.opt ANSI32CMP.opt Compiler513.opt; do
+  [ -f "$work/made/example/$f" ] || { echo "no $f in the project folder"; fail=1; }
+done
+printf 'wait 600\nshot %s\nquit\n' "$shots/cinspect_made_reopened.png" > "$work/reopen.txt"
+run reopen 0 -hide "$anp"
+grep -q "main.c" "$anp" && grep -q "$work/made/src/extra.c" "$anp" || { echo "the added files are not the chosen ones"; cat "$anp"; fail=1; }
+shot_ok cinspect_made_reopened.png
 
 # A damaged store: defaults, and a line that names the store.
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"

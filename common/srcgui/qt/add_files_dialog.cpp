@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "common/ui/model/file_chooser.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
@@ -61,7 +62,12 @@ CAddFilesDlg::CAddFilesDlg(const std::string& filter, const std::string& folder,
     box->setEnabled(false);
     box->hide();
   }
-  if (QLineEdit* name = name_field()) name->installEventFilter(this);
+  if (QLineEdit* name = chooser_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    name_ = name;
+    // A script or a test types the names as into any file chooser's field.
+    name->setObjectName(QStringLiteral("c%1").arg(ui::kFileNameControl));
+    name->installEventFilter(this);
+  }
   connect(chooser_, &QFileDialog::filterSelected, this, [this] {
     if (QLineEdit* name = name_field()) name->clear();
   });
@@ -73,7 +79,7 @@ CAddFilesDlg::CAddFilesDlg(const std::string& filter, const std::string& folder,
 
 QComboBox* CAddFilesDlg::kind_combo() const { return get<QComboBox>(ids_.kind_combo); }
 
-QLineEdit* CAddFilesDlg::name_field() const { return chooser_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+QLineEdit* CAddFilesDlg::name_field() const { return name_; }
 
 QStringList CAddFilesDlg::typed_files() const {
   const QLineEdit* name = name_field();

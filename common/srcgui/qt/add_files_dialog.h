@@ -49,6 +49,7 @@ class CAddFilesDlg : public ui::qt::Dialog {
  private:
   AddFilesIds ids_;
   QFileDialog* chooser_ = nullptr;
+  QLineEdit* name_ = nullptr;
   std::vector<std::string> paths_;
   int kind_ = 0;
 };

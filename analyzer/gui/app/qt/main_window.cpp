@@ -121,9 +121,8 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   // The project commands' dialogs.
   ProjectCommands& pc = frame_.project_commands();
   pc.ask_project_name = [this](std::string& folder, std::string& name) { return ask_new_project(this, folder, name); };
-  pc.choose_files = [this](int first_filter) -> std::optional<AddFilesChoice> {
-    srcgui::qt::CAddFilesDlg dialog(std::string(ui::text(ids::kAddFilesFilter)), app_.project_folder, first_filter, 0,
-                                    this);
+  pc.choose_files = [this](int first_filter, const std::string& folder) -> std::optional<AddFilesChoice> {
+    srcgui::qt::CAddFilesDlg dialog(std::string(ui::text(ids::kAddFilesFilter)), folder, first_filter, 0, this);
     if (!dialog.run_dialog()) return std::nullopt;
     return AddFilesChoice{dialog.paths(), dialog.kind()};
   };
@@ -260,7 +259,12 @@ void MainWindow::dropEvent(QDropEvent* e) {
   QTimer::singleShot(0, this, [this, paths] { frame_.project_commands().OnDropFiles(paths); });
 }
 
-void MainWindow::set_title(const std::string& title) { setWindowTitle(ui::qt::text(title)); }
+void MainWindow::set_title(const std::string& title) {
+  setWindowTitle(ui::qt::text(title));
+  // Every project change sets the title; the commands that need a project
+  // follow it, also after an open at start-up with no input yet.
+  if (actions_ != nullptr) actions_->schedule_update();
+}
 
 void MainWindow::set_status_text(const std::string& text) {
   // Any thread may set it; the text is copied into the queued call.

@@ -49,7 +49,7 @@ struct Fixture {
       fs::create_directories(folder);
       return true;
     };
-    cmd().choose_files = [this](int) -> std::optional<AddFilesChoice> {
+    cmd().choose_files = [this](int, const std::string&) -> std::optional<AddFilesChoice> {
       if (choices.empty()) return std::nullopt;
       AddFilesChoice c = choices.front();
       choices.erase(choices.begin());
