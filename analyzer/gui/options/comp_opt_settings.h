@@ -107,6 +107,9 @@ struct CCompOptSettings : CPreproSettings {
   std::string Chip, CpuType;
   int ChipSubKind = 0;
   int ImportedAssembleList = 0;  // carries an import to the data object; never stored
+  // The 513 memory model (-1 none given) and RAM-constant flag of an
+  // imported option file, for the project; never stored here.
+  int ImportedMemoryModel = -1, ImportedRamConst = 0;
   std::array<OptLevelPreset, kLevelCount> Levels;
   std::array<OutputSettings, kOutputCount> Outputs;
 
