@@ -109,6 +109,13 @@ inline constexpr int kNewProjectTitle = 3726;
 inline constexpr int kNewProjectFolderLabel = 3727;
 inline constexpr int kNewProjectNameLabel = 3728;
 inline constexpr int kBrowseFolderTitle = 3729;
+inline constexpr int kCcMembers = 3717;
+inline constexpr int kMemberConflicts = 3846;
+inline constexpr int kNoCpuInfoFile = 3859;
+inline constexpr int kCpuInfoFilter = 3860;
+inline constexpr int kCpuNotInInfoFile = 3861;
+inline constexpr int kNoCpuName = 3863;
+inline constexpr int kCpuInfoUnreadable = 3864;
 inline constexpr int kReady = 59392;
 // Menu titles of the main menu.
 inline constexpr int kMenuFile = 200001;

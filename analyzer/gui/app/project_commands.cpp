@@ -13,6 +13,8 @@
 #include "analyzer/gui/app/project_io.h"
 #include "analyzer/gui/app/whole_file.h"
 #include "analyzer/gui/options/compiler_data.h"
+#include "analyzer/gui/options/ide_environment.h"
+#include "analyzer/gui/options/ide_import.h"
 #include "analyzer/gui/options/option_files.h"
 #include "common/srcgui/model/details_box.h"
 #include "common/srcgui/model/file_errors.h"
@@ -21,6 +23,7 @@
 #include "platform/nocase.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/registry_store.h"
 
 namespace cinspect {
 
@@ -220,6 +223,7 @@ int ProjectCommands::OpenProject(const std::string& path) {
   // Extensions compare without case here; the command line asks for
   // exact ones.
   const std::string ext = GetExtensionMbcs(path);
+  if (plat::equal_nocase(ext, "prj")) return import_ide_project(path);
   if (!plat::equal_nocase(ext, "anp")) return -1;
   ProjectReadContext context;
   context.japanese_interface = app_.japanese_resources;
@@ -228,6 +232,41 @@ int ProjectCommands::OpenProject(const std::string& path) {
   if (r.answer < 0) return -1;
   app_.chip_sub_kind = r.chip_sub_kind;
   if (r.other_version) ui::message_box(format_text(ids::kOtherVersion, path), ui::Icon::kInformation, ui::Buttons::kOk);
+  return r.answer;
+}
+
+int ProjectCommands::import_ide_project(const std::string& path) {
+  ImportContext cx;
+  cx.japanese_interface = app_.japanese_resources;
+  cx.shift_jis = app_.japanese_resources;
+  cx.tool_root = app_.tool_root;
+  if (const std::string v = app_.profile().get_string("Meridax", "LUMTRA"); !v.empty()) cx.lumtra_setting = v;
+  cx.chip_sub_kind = app_.chip_sub_kind;
+  // The IDE's own settings, read from its store; the program's own store
+  // is never switched.
+  std::unique_ptr<plat::RegistryStore> ide;
+  cx.ide_store = [&ide](const std::string& series) {
+    ide = std::make_unique<plat::RegistryStore>(GetIdeRegistryKey(series));
+    return ide.get();
+  };
+  cx.choose_configuration = choose_configuration;
+  cx.choose_cpu_file = []() -> std::optional<std::string> {
+    ui::FileRequest r;
+    r.filter = ui::text(ids::kCpuInfoFilter);
+    return ui::runner().file_dialog(r);
+  };
+  const ImportResult r = ImportIdeProject(path, app_.project, app_.project_files, cx);
+  if (r.answer != 0 && r.answer != 1) return r.answer;
+  app_.chip = r.chip;
+  app_.chip_sub_kind = r.chip_sub_kind;
+  CCompOptSettings& s = app_.project.options[app_.project.family];
+  if (app_.project.family == FAMILY_513 && s.ImportedMemoryModel >= 0) app_.project.memory_model = s.ImportedMemoryModel;
+  if (app_.project.family == FAMILY_513) app_.project.ramconst = s.ImportedRamConst;
+  for (int i = 0; i < kFamilyCount; ++i) {
+    CCompOptSettings& o = app_.project.options[i];
+    if (o.CpuType.empty()) o.CpuType = kFamilies[i].default_cpu;
+    if (o.Chip.empty()) o.Chip = kFamilies[i].default_chip;
+  }
   return r.answer;
 }
 

@@ -16,6 +16,7 @@
 
 #include "analyzer/gui/app/list_utils.h"
 #include "analyzer/gui/database/project_file.h"
+#include "analyzer/gui/options/project_dialogs.h"
 
 namespace cinspect {
 
@@ -85,6 +86,8 @@ class ProjectCommands {
   // Where the add-files dialog opens: the folder of the project's last
   // source, else the folder the program started in.
   std::string add_files_folder() const;
+  // The configuration list of an IDE project (nullopt: Cancel).
+  std::function<std::optional<std::string>(CPrjConfigSelectDlg&)> choose_configuration;
   // The refresh of the project tree after its lists changed.
   std::function<void()> refresh;
 
@@ -109,6 +112,7 @@ class ProjectCommands {
   // Yes saves; false on Cancel (or a failed save).
   bool ask_save_modified();
   void after_open(int answer);
+  int import_ide_project(const std::string& path);
   void prepare_project_folder();
   void build_compilers();
   void add_entry(std::unique_ptr<CProjectFile> entry);

@@ -123,6 +123,14 @@ constexpr StringEntry kStrings[] = {
     {id::kNewProjectNameLabel, "&Name:", "名前(&N):"},
     {id::kBrowseFolderTitle, "Project Folder", "プロジェクトフォルダ"},
 
+    {id::kCcMembers, "Members of the type \"cc\" are taken as other files.", "種類 \"cc\" のメンバはその他のファイルとして取り込みます。"},
+    {id::kMemberConflicts, "These members share a file name or title with another member:", "次のメンバは他のメンバとファイル名またはタイトルが同じです:"},
+    {id::kNoCpuInfoFile, "The IDE's CPU-information file cannot be found. Choose it?", "IDE の CPU 情報ファイルが見つかりません。指定しますか?"},
+    {id::kCpuInfoFilter, "CPU information (*.csv)|*.csv|All files (*.*)|*.*||", "CPU 情報 (*.csv)|*.csv|すべてのファイル (*.*)|*.*||"},
+    {id::kCpuNotInInfoFile, "The CPU %s is not in the CPU-information file; the family's default CPU is used.", "CPU %s は CPU 情報ファイルにありません。ファミリの既定の CPU を使います。"},
+    {id::kNoCpuName, "%s names no CPU; the default CPU of the 742 family is used.", "%s には CPU の指定がありません。742 ファミリの既定の CPU を使います。"},
+    {id::kCpuInfoUnreadable, "The CPU-information file %s cannot be read.", "CPU 情報ファイル %s を読めません。"},
+
     // Menu titles.
     {id::kMenuFile, "&File", "ファイル(&F)"},
     {id::kMenuView, "&View", "表示(&V)"},

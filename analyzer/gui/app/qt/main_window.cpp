@@ -126,6 +126,11 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
     if (!dialog.run_dialog()) return std::nullopt;
     return AddFilesChoice{dialog.paths(), dialog.kind()};
   };
+  pc.choose_configuration = [this](CPrjConfigSelectDlg& model) -> std::optional<std::string> {
+    ConfigSelectDialog dialog(model, this);
+    if (dialog.run() != ui::kOk) return std::nullopt;
+    return model.chosen();
+  };
   setAcceptDrops(true);
 
   frame_.attach(this);
