@@ -132,6 +132,45 @@ run reopen 0 -hide "$anp"
 grep -q "main.c" "$anp" && grep -q "$work/made/src/extra.c" "$anp" || { echo "the added files are not the chosen ones"; cat "$anp"; fail=1; }
 shot_ok cinspect_made_reopened.png
 
+# An IDE project of two configurations taken over: the configuration
+# chosen in the list, its members in the tree, the include folders and
+# macros of its option file kept in the saved project.
+mkdir -p "$work/ide/src" "$work/ide/opt"
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/ide/src/"
+cat > "$work/ide/board.prj" << EOF2
+[Version]
+PRJVer=1
+[PrjInfo]
+Count=2
+Active=Debug
+PrjInfo-0=Debug
+PrjInfo-1=Release
+[CPUTYPE]
+CpuSerise=Meridax513
+[CPUTYPE-Release]
+CpuName=KQ51304
+[MEMBER-Release]
+F0=1 c x src/main.c
+F0-1=- src/filter.h
+F1=0 c x src/filter.c
+[DirInfo-Release]
+OPT=opt/
+EOF2
+printf -- '-O 2\n-I "../shared/include"\n-D BOARD=2\n-D TRACE\n' > "$work/ide/opt/board.opc"
+cat > "$work/ide.txt" << EOF2
+answer dialog 661 select 1464 1 ok shot $shots/cinspect_ide_configurations.png
+answer message cancel
+wait 600
+shot $shots/cinspect_ide_import.png
+answer message yes
+command 33401
+quit
+EOF2
+run ide 0 -hide "$work/ide/board.prj"
+shot_ok cinspect_ide_configurations.png cinspect_ide_import.png
+grep -q '^Macro0=BOARD=2' "$work/ide/board.anp" && grep -q '^SrcNum=2' "$work/ide/board.anp" ||
+  { echo "the imported project lacks its options or members"; cat "$work/ide/board.anp"; fail=1; }
+
 # A damaged store: defaults, and a line that names the store.
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"
 printf 'wait 400\nshot %s\nquit\n' "$shots/cinspect_damaged_store.png" > "$work/damaged.txt"

@@ -29,7 +29,7 @@ constexpr ui::DialogSpec kNewProjectTemplate = {ids::kNewProjectDialog, ids::kNe
                                                 258, 92, kNewProjectControls};
 
 constexpr ui::ControlSpec kConfigControls[] = {
-    {K::kLabel, 1299, "&Configurations:", 8, 6, 160, 10},
+    {K::kLabel, 1299, "Configurations:", 8, 6, 160, 10},
     {K::kCustom, kConfigList, nullptr, 8, 18, 160, 90},
     {K::kDefaultButton, ui::kOk, "OK", 176, 18, 50, 14},
     {K::kButton, ui::kCancel, "Cancel", 176, 36, 50, 14},
