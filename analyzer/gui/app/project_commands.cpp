@@ -12,6 +12,7 @@
 #include "analyzer/gui/app/paths.h"
 #include "analyzer/gui/app/project_io.h"
 #include "analyzer/gui/app/whole_file.h"
+#include "analyzer/gui/options/checker_import.h"
 #include "analyzer/gui/options/compiler_data.h"
 #include "analyzer/gui/options/ide_environment.h"
 #include "analyzer/gui/options/ide_import.h"
@@ -223,7 +224,7 @@ int ProjectCommands::OpenProject(const std::string& path) {
   // Extensions compare without case here; the command line asks for
   // exact ones.
   const std::string ext = GetExtensionMbcs(path);
-  if (plat::equal_nocase(ext, "prj")) return import_ide_project(path);
+  if (plat::equal_nocase(ext, "prj") || plat::equal_nocase(ext, "cpj")) return import_project(path);
   if (!plat::equal_nocase(ext, "anp")) return -1;
   ProjectReadContext context;
   context.japanese_interface = app_.japanese_resources;
@@ -235,13 +236,14 @@ int ProjectCommands::OpenProject(const std::string& path) {
   return r.answer;
 }
 
-int ProjectCommands::import_ide_project(const std::string& path) {
+int ProjectCommands::import_project(const std::string& path) {
   ImportContext cx;
   cx.japanese_interface = app_.japanese_resources;
   cx.shift_jis = app_.japanese_resources;
   cx.tool_root = app_.tool_root;
   if (const std::string v = app_.profile().get_string("Meridax", "LUMTRA"); !v.empty()) cx.lumtra_setting = v;
   cx.chip_sub_kind = app_.chip_sub_kind;
+  if (!app_.compiler_library_folder.empty()) cx.standard_includes.push_back(JoinPath(app_.compiler_library_folder, "include"));
   // The IDE's own settings, read from its store; the program's own store
   // is never switched.
   std::unique_ptr<plat::RegistryStore> ide;
@@ -255,7 +257,9 @@ int ProjectCommands::import_ide_project(const std::string& path) {
     r.filter = ui::text(ids::kCpuInfoFilter);
     return ui::runner().file_dialog(r);
   };
-  const ImportResult r = ImportIdeProject(path, app_.project, app_.project_files, cx);
+  const ImportResult r = plat::equal_nocase(GetExtensionMbcs(path), "cpj")
+                             ? ImportCheckerProject(path, app_.project, app_.project_files, cx)
+                             : ImportIdeProject(path, app_.project, app_.project_files, cx);
   if (r.answer != 0 && r.answer != 1) return r.answer;
   app_.chip = r.chip;
   app_.chip_sub_kind = r.chip_sub_kind;

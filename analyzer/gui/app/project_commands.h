@@ -112,7 +112,7 @@ class ProjectCommands {
   // Yes saves; false on Cancel (or a failed save).
   bool ask_save_modified();
   void after_open(int answer);
-  int import_ide_project(const std::string& path);
+  int import_project(const std::string& path);
   void prepare_project_folder();
   void build_compilers();
   void add_entry(std::unique_ptr<CProjectFile> entry);

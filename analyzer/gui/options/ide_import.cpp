@@ -333,9 +333,7 @@ ImportResult ImportIdeProject(const std::string& path, CAnaProject& p, ProjectFi
   // 22, 23. The switches into the record, then its folders and macros.
   r.converted = ConvertOptionFile(family, opc, s) != 0;
   s.PredefinedMacros = {r.cpu_macro};
-  std::vector<std::string> skip;
-  if (!cx.tool_root.empty()) skip.push_back(cx.tool_root + "/lib/" + series + "/include");
-  ExtractOptionText(text, OptionTextMode::kIde, folder, skip, s);
+  ExtractOptionText(text, OptionTextMode::kIde, folder, cx.standard_includes, s);
   r.answer = 1;
   return r;
 }

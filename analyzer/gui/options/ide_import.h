@@ -30,6 +30,8 @@ struct ImportContext {
   std::string tool_root;                      // without a final '/'
   std::optional<std::string> lumtra_setting;  // the profile's LUMTRA entry
   int chip_sub_kind = 0;                      // the application's
+  // The compiler's own include folders, never taken as the project's.
+  std::vector<std::string> standard_includes;
   // The IDE's settings of a series; null when it has none.
   std::function<const plat::RegistryStore*(const std::string& series)> ide_store;
   // The configuration chosen in the list; nullopt when cancelled.
