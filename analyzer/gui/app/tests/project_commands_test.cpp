@@ -187,6 +187,7 @@ TEST(ProjectCommands, DroppedFiles) {
 }
 
 TEST(ProjectCommands, ListFile) {
+  register_resources();  // the header text
   const std::string header = "# C Inspector file list\n# made by hand\n";
   EXPECT_FALSE(parse_list_file("C Inspector file list\n# x\n/a.c\n").valid);
   EXPECT_FALSE(parse_list_file("# C Inspector file list\nx\n/a.c\n").valid);

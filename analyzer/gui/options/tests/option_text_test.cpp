@@ -16,6 +16,13 @@ TEST(OptionText, IncludeFolders) {
   EXPECT_EQ(s.IncludeList, (Names{"/prj/inc", "/prj/p/sub/x", "/abs/dir"}));
 }
 
+TEST(OptionText, UnterminatedQuotesEndAtTheLine) {
+  CCompOptSettings s;
+  ExtractOptionText("-I \"/open/inc\n-D\"OPEN=1\n-DNEXT\n", OptionTextMode::kIde, "/p", {}, s);
+  EXPECT_EQ(s.IncludeList, (Names{"/open/inc"}));
+  EXPECT_EQ(s.MacroList, (Names{"OPEN=1", "NEXT"}));
+}
+
 TEST(OptionText, MacrosInBothModes) {
   CCompOptSettings s;
   s.PredefinedMacros = {"__CPU_16L__"};
