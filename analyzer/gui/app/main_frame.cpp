@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
@@ -26,13 +27,6 @@ inline constexpr std::array<FloatPlace, 3> kFloatPlaces = {{
     {ids::kProjectBar, {10, 70}},
     {ids::kComboToolBar, {10, 50}},
 }};
-
-std::string format_text(int id, std::string_view insert) {
-  const std::string_view f = ui::text(id);
-  const size_t at = f.find("%s");
-  if (at == std::string_view::npos) return std::string(f);
-  return std::string(f.substr(0, at)) + std::string(insert) + std::string(f.substr(at + 2));
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/paths.h"
 #include "analyzer/gui/app/project_io.h"
@@ -29,13 +30,6 @@
 namespace cinspect {
 
 namespace {
-
-std::string format_text(int id, std::string_view insert) {
-  const std::string_view f = ui::text(id);
-  const size_t at = f.find("%s");
-  if (at == std::string_view::npos) return std::string(f);
-  return std::string(f.substr(0, at)) + std::string(insert) + std::string(f.substr(at + 2));
-}
 
 bool is_c_source(int kind) { return kind == kKindSource || kind == kKindNone; }
 

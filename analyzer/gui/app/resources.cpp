@@ -308,6 +308,12 @@ constexpr ui::ToolBarEntry kMainToolBarEntries[] = {
 
 }  // namespace
 
+std::string format_text(int id, std::string_view insert) {
+  std::string t(ui::text(id));
+  if (const size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, insert);
+  return t;
+}
+
 void register_resources() {
   ui::register_strings(kStrings);
   ui::register_translations(kTranslations);

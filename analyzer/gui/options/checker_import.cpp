@@ -48,14 +48,8 @@ ImportResult ImportCheckerProject(const std::string& path, CAnaProject& p, Proje
     CCompOptSettings& s = p.options[i];
     LoadCompOptSettings(i, s, f, cx.japanese_interface);
     s.Chip = f.get_string(fr.common_section, "Chip", fr.default_chip);
-    s.CpuType = f.get_string(fr.common_section, "CpuType", fr.default_cpu);
-    if (s.CpuType.empty()) s.CpuType = fr.default_cpu;
-    if (auto it = std::find(s.CpuTypeList.begin(), s.CpuTypeList.end(), s.CpuType); it != s.CpuTypeList.end()) {
-      s.CpuTypeIndex = static_cast<int>(it - s.CpuTypeList.begin());
-    } else {
-      s.CpuTypeList.insert(s.CpuTypeList.begin(), s.CpuType);
-      s.CpuTypeIndex = 0;
-    }
+    const std::string cpu = f.get_string(fr.common_section, "CpuType", fr.default_cpu);
+    s.select_cpu(cpu.empty() ? fr.default_cpu : cpu);
     if (i == FAMILY_513 || i == FAMILY_318) {
       if (const ChipMacro cm = chip_macro_of(i, s.Chip); cm.sub_kind) r.chip_sub_kind = *cm.sub_kind;
       s.ChipSubKind = r.chip_sub_kind;

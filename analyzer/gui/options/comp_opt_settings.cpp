@@ -216,6 +216,16 @@ CCompOptSettings& CCompOptSettings::CopyPreproFrom(const CCompOptSettings& other
   return *this;
 }
 
+void CCompOptSettings::select_cpu(const std::string& cpu) {
+  CpuType = cpu;
+  if (const auto it = std::find(CpuTypeList.begin(), CpuTypeList.end(), cpu); it != CpuTypeList.end()) {
+    CpuTypeIndex = static_cast<int>(it - CpuTypeList.begin());
+    return;
+  }
+  CpuTypeList.insert(CpuTypeList.begin(), cpu);
+  CpuTypeIndex = 0;
+}
+
 int32_t read_list_count(const plat::ProfileFile& f, const std::string& section, const char* count_key, const char* stem) {
   const int32_t count = f.get_int(section, count_key, 0);
   if (count <= 0) return 0;

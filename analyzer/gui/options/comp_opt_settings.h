@@ -117,6 +117,8 @@ struct CCompOptSettings : CPreproSettings {
   // part); lists are replaced, never appended to.
   CCompOptSettings& CopyPreproFrom(const CCompOptSettings& other);
   bool operator==(const CCompOptSettings&) const = default;
+  // The CPU selected in the list: found, its place; else put at the head.
+  void select_cpu(const std::string& cpu);
 };
 
 // The family's record with every key at its default (what an empty file

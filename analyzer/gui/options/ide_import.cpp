@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/app/paths.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "analyzer/gui/app/whole_file.h"
@@ -40,12 +41,6 @@ struct DefaultCpu {
 };
 inline constexpr DefaultCpu kDefaultCpus[] = {{"KQ62101", "QT"}, {"KQ51304", "RQN16"}, {"KQ47121", "RQN8L"},
                                               {"KQ62101", "QT"}};
-
-std::string format_text(int id, std::string_view insert) {
-  std::string t(ui::text(id));
-  if (const size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, insert);
-  return t;
-}
 
 bool is_absolute(std::string_view p) { return !p.empty() && (p.front() == '/' || p.front() == '\\'); }
 
@@ -186,13 +181,7 @@ ImportResult ImportIdeProject(const std::string& path, CAnaProject& p, ProjectFi
   CCompOptSettings& s = p.options[family];
   s.ChipSubKind = r.chip_sub_kind;
   s.Chip = r.chip;
-  s.CpuType = cpu;
-  if (auto it = std::find(s.CpuTypeList.begin(), s.CpuTypeList.end(), cpu); it != s.CpuTypeList.end()) {
-    s.CpuTypeIndex = static_cast<int>(it - s.CpuTypeList.begin());
-  } else {
-    s.CpuTypeList.insert(s.CpuTypeList.begin(), cpu);
-    s.CpuTypeIndex = 0;
-  }
+  s.select_cpu(cpu);
   p.warning_level = 3;
   p.tavro = 0;
   p.default_view = 0;

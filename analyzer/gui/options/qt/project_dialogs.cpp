@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/resources.h"
 #include "common/ui/model/file_chooser.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/file_chooser.h"
@@ -81,9 +82,8 @@ ui::Exchange NewProjectDialog::exchange_ok() {
   model_.set_folder(folder_edit()->text().toLocal8Bit().toStdString());
   const int refusal = model_.check_and_make();
   if (refusal == 0) return std::nullopt;
-  std::string text(ui::text(refusal));
-  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, model_.folder());
-  return ui::ExchangeRefusal{text, refusal == ids::kProjectFolderExists ? kFolderEdit : kNameEdit};
+  return ui::ExchangeRefusal{format_text(refusal, model_.folder()),
+                             refusal == ids::kProjectFolderExists ? kFolderEdit : kNameEdit};
 }
 
 bool ask_new_project(QWidget* parent, std::string& folder, std::string& name) {
