@@ -236,5 +236,15 @@ case $target in
     printf '\010main.c\n\010MAIN.C\n\020sum.asm\n\210Source Files\n\210Source Files\n\002Main.c\n\003src\n\004/fuzz/project/src/Main.c\n\005\n' > "$seeds/members"
     printf '\006  Debug\\OBJ\\x.c\n\016%%(ENV[X])/a.c\n\007\225\\\\b.c\n\010../../../a.c\n\150/abs/k.lib\n\140x\n\370y\n' > "$seeds/paths"
     ;;
+  cinspect_project_fuzz)
+    # The picking byte, then a project file, a compiler data file or an
+    # option file: the analyser's smoke project and damaged ones.
+    printf '\000[Header]\r\nFullPathName=/p/a.anp\r\nVersionInfo=V3.0.0.0\r\n[Option\\Int]\r\nSelectedTool=1\r\nABI=1\r\n[Elements\\Num]\r\nSrcNum=2\r\nStkREGNum=1\r\n[Elements\\Src]\r\nFile1=/p/a.c*c\r\nFile2=/p/b\r\n[Elements\\StkREG]\r\nFile1=/p/o/a\r\n[KEYINCLUDE]\r\nUsrIncludeCnt=2147483647\r\nIncludePath0=/i\r\n' > "$seeds/anp"
+    printf '\001[Header]\nVersionInfo=\n[Elements\\Num]\nSrcNum=-1\nHNum=3\n[Elements\\H]\nFile2=/h.h\n[Options\\CompOptQcc742\\OptLevP]\nOptSpecifyFuncCnt=5\n' > "$seeds/anp_damaged"
+    # A 742 data file with an empty text: the header, the section and level parts.
+    printf '\100\x30\x01\x00\x00##\x00\x00\x21\x07\x00\x00\x34\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x28\x00\x00\x00\x30\x00\x00\x00' > "$seeds/data_cut"
+    printf '\200-O 4\n-K SPEED\n-x f,g\n-xauto 20\n-D "A=1"\n-DB="two words" -DC\n-I "../inc"\n-INF LIST\n-zz\n' > "$seeds/options"
+    printf '\201-model LARGE\n-ramconst\n-D"unterminated\n-I"\n-I\n-D\n' > "$seeds/options_damaged"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

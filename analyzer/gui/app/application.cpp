@@ -1,4 +1,5 @@
 #include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/whole_file.h"
 
 #include <unistd.h>
 
@@ -230,33 +231,14 @@ bool CInspectApp::WriteScratchString(std::string_view section, std::string_view 
   return !scratch_ini.empty() && SetIniString(section, key, text, scratch_ini);
 }
 
-namespace {
 
-// Writes the text as the whole file under a work name; a failure is
-// reported with the file's name and its cause.
-bool write_whole(const std::string& path, std::string_view text) {
-  plat::OutputFile out;
-  bool ok = out.open(path, "wb");
-  int err = errno;
-  if (ok) {
-    ok = std::fwrite(text.data(), 1, text.size(), out.stream()) == text.size();
-    err = errno;
-    ok = out.finish(ok) && ok;
-    if (!ok && err == 0) err = errno;
-  }
-  if (!ok) srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(err), path});
-  return ok;
-}
+bool CInspectApp::WriteDefaultCompOptAnsi32(const std::string& path) { return write_whole_file(path, "-Xc "); }
 
-}  // namespace
-
-bool CInspectApp::WriteDefaultCompOptAnsi32(const std::string& path) { return write_whole(path, "-Xc "); }
-
-bool CInspectApp::CanCreateFile(const std::string& path) { return write_whole(path, ""); }
+bool CInspectApp::CanCreateFile(const std::string& path) { return write_whole_file(path, ""); }
 
 bool CInspectApp::CreateUserKeywordFile(const std::string& path) {
   if (plat::input_state(path) != plat::InputState::kMissing) return false;
-  return write_whole(path, std::string(ui::text(ids::kDefaultUserKeywords)) + "\n");
+  return write_whole_file(path, std::string(ui::text(ids::kDefaultUserKeywords)) + "\n");
 }
 
 }  // namespace cinspect

@@ -17,6 +17,7 @@
 #include "analyzer/gui/app/list_utils.h"
 #include "analyzer/gui/app/settings.h"
 #include "analyzer/gui/database/project_file.h"
+#include "analyzer/gui/options/compiler_data.h"
 #include "platform/registry_store.h"
 
 namespace cinspect {
@@ -154,6 +155,12 @@ class CInspectApp {
   bool project_open = false;
   bool project_opening = false;
   std::string project_name;
+  std::string project_folder;
+  // The family option files of the project folder and the working form
+  // of each family's options (made when a project opens).
+  std::array<std::string, kFamilyCount> option_files;
+  std::array<std::unique_ptr<CCompilerData>, kFamilyCount> compilers;
+  int chip_sub_kind = 0;
   std::string chip;
   bool file_selected = false;  // the context menu's condition "file selected"
 

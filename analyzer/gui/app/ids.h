@@ -39,6 +39,15 @@ inline constexpr int kFrameNoop3 = 33430;
 inline constexpr int kRemoveFiles = 33541;
 inline constexpr int kRemoveFiles2 = 33547;
 inline constexpr int kOpenSelected = 33548;
+// The project.
+inline constexpr int kCloseProject = 33388;
+inline constexpr int kNewProject = 33397;
+inline constexpr int kOpenProject = 33398;
+inline constexpr int kSaveProject = 33401;
+inline constexpr int kAddFiles = 33540;
+inline constexpr int kSaveProjectAs = 33542;
+inline constexpr int kAddFiles2 = 33546;
+inline constexpr int kImportFileList = 33598;
 // The application's.
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
@@ -72,6 +81,41 @@ inline constexpr int kTestMode = 3712;
 inline constexpr int kAddFilesFilter = 3080;
 inline constexpr int kMessageBarFailed = 3759;
 inline constexpr int kFloatingClosePrompt = 33425;
+// The project commands' texts.
+inline constexpr int kSelectionTooLong = 3173;
+inline constexpr int kEmptyProjectName = 3209;
+inline constexpr int kProjectFolderExists = 3210;
+inline constexpr int kOpenProjectFilter = 3213;
+inline constexpr int kTakeDroppedFiles = 3225;
+inline constexpr int kOpenDroppedProject = 3226;
+inline constexpr int kTwoProjectsDropped = 3228;
+inline constexpr int kNewProjectForDropped = 3232;
+inline constexpr int kOpenProjectTitle = 3235;
+inline constexpr int kProjectPartlyRead = 3254;
+inline constexpr int kBadProjectName = 3498;
+inline constexpr int kTempFilesStayed = 3565;
+inline constexpr int kProjectUnreadable = 3576;
+inline constexpr int kFilesRefused = 3662;
+inline constexpr int kReplaceStackFiles = 3686;
+inline constexpr int kOtherVersion = 3718;
+inline constexpr int kConvertProject = 3719;
+inline constexpr int kSaveConvertedAs = 3720;
+inline constexpr int kListFileTitle = 3721;
+inline constexpr int kListFileHeader = 3722;
+inline constexpr int kListFileFilter = 3723;
+inline constexpr int kListFileInvalid = 3724;
+inline constexpr int kListFileEmpty = 3725;
+inline constexpr int kNewProjectTitle = 3726;
+inline constexpr int kNewProjectFolderLabel = 3727;
+inline constexpr int kNewProjectNameLabel = 3728;
+inline constexpr int kBrowseFolderTitle = 3729;
+inline constexpr int kCcMembers = 3717;
+inline constexpr int kMemberConflicts = 3846;
+inline constexpr int kNoCpuInfoFile = 3859;
+inline constexpr int kCpuInfoFilter = 3860;
+inline constexpr int kCpuNotInInfoFile = 3861;
+inline constexpr int kNoCpuName = 3863;
+inline constexpr int kCpuInfoUnreadable = 3864;
 inline constexpr int kReady = 59392;
 // Menu titles of the main menu.
 inline constexpr int kMenuFile = 200001;
@@ -92,5 +136,6 @@ inline constexpr int kAppIcon = 128;
 inline constexpr int kTabBitmap = 309;
 inline constexpr int kTabBitmapRp = 323;
 inline constexpr int kAboutDialog = 602;
+inline constexpr int kNewProjectDialog = 611;
 
 }  // namespace cinspect::ids

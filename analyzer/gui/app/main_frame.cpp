@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
-#include "analyzer/gui/app/project_lists.h"
+#include "analyzer/gui/app/resources.h"
+#include "analyzer/gui/app/project_commands.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -26,13 +27,6 @@ inline constexpr std::array<FloatPlace, 3> kFloatPlaces = {{
     {ids::kProjectBar, {10, 70}},
     {ids::kComboToolBar, {10, 50}},
 }};
-
-std::string format_text(int id, std::string_view insert) {
-  const std::string_view f = ui::text(id);
-  const size_t at = f.find("%s");
-  if (at == std::string_view::npos) return std::string(f);
-  return std::string(f.substr(0, at)) + std::string(insert) + std::string(f.substr(at + 2));
-}
 
 }  // namespace
 
@@ -86,20 +80,12 @@ CMainFrame::CMainFrame(CInspectApp& app, bool show_splash) : app_(app), show_spl
   active_.focus_child_or_frame = [this] {
     if (window_) window_->focus_active_child_or_frame();
   };
-  save_project = [this] {
-    if (write_project_lists(app_.project.project_file, app_.project, app_.project_files)) {
-      app_.project.modified = false;
-      return true;
-    }
-    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), app_.project.project_file});
-    return false;
+  project_commands_ = std::make_unique<ProjectCommands>(app_, *this);
+  project_commands_->refresh = [this] {
+    if (refresh_project_tree) refresh_project_tree();
   };
-  close_project = [this] {
-    project_bar_->frame().ClearProject();
-    app_.project_open = false;
-    app_.project_name.clear();
-    SetTitle("");
-  };
+  save_project = [this] { return project_commands_->OnSaveProject(); };
+  close_project = [this] { project_commands_->CloseProject(); };
   register_commands();
   app_.main_frame = this;
 }
@@ -108,19 +94,7 @@ CMainFrame::~CMainFrame() {
   if (app_.main_frame == this) app_.main_frame = nullptr;
 }
 
-bool CMainFrame::open_project(const std::string& path) {
-  if (!read_project_lists(path, app_.project, app_.project_files)) {
-    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(errno), path});
-    return false;
-  }
-  app_.project_open = true;
-  app_.project_name = plat::base_name_of(path);
-  CProjectFrm& f = project_bar_->frame();
-  f.LoadProject(app_.project_name);
-  f.AddProjectFiles();
-  SetTitle(path);
-  return true;
-}
+bool CMainFrame::open_project(const std::string& path) { return project_commands_->OpenProjectFromPath(path); }
 
 srcgui::CResizeBar* CMainFrame::bar(int id) {
   if (id == ids::kProjectBar) return project_bar_.get();
@@ -204,6 +178,30 @@ void CMainFrame::register_commands() {
     }, removable);
   on_command(ids::kOpenSelected, [this] { project_bar_->frame().OpenSelected(); },
              [this](ui::CommandState& s) { s.enabled = app_.file_selected; });
+
+  // The project's commands, a row each: the command, its body, and
+  // whether it asks for an open project.
+  struct ProjectRow {
+    int id;
+    void (*run)(ProjectCommands&);
+    bool needs_project;
+  };
+  static constexpr ProjectRow kProjectRows[] = {
+      {ids::kNewProject, [](ProjectCommands& c) { c.OnNewProject(); }, false},
+      {ids::kOpenProject, [](ProjectCommands& c) { c.OnOpenProject(); }, false},
+      {ids::kSaveProject, [](ProjectCommands& c) { c.OnSaveProject(); }, true},
+      {ids::kSaveProjectAs, [](ProjectCommands& c) { c.OnSaveProjectAs(); }, true},
+      {ids::kCloseProject, [](ProjectCommands& c) { c.OnCloseProject(); }, true},
+      {ids::kAddFiles, [](ProjectCommands& c) { c.OnAddFiles(); }, true},
+      {ids::kAddFiles2, [](ProjectCommands& c) { c.OnAddFiles(); }, true},
+      {ids::kImportFileList, [](ProjectCommands& c) { c.OnImportFileList(); }, true},
+  };
+  for (const ProjectRow& row : kProjectRows)
+    on_command(row.id, [this, run = row.run] { run(*project_commands_); },
+               [this, needs = row.needs_project](ui::CommandState& s) {
+                 const bool busy = run_in_progress && run_in_progress();
+                 s.enabled = !busy && (!needs || app_.project_open);
+               });
 }
 
 void CMainFrame::load_bar_settings() {

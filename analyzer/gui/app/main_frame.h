@@ -61,6 +61,8 @@ class FrameWindow {
   virtual void close_child_windows() = 0;
 };
 
+class ProjectCommands;
+
 class CMainFrame : public ui::CommandTarget {
  public:
   CMainFrame(CInspectApp& app, bool show_splash);
@@ -88,10 +90,10 @@ class CMainFrame : public ui::CommandTarget {
   void load_bar_settings();
   void save_bar_settings();
 
-  // A project named on the command line: its lists of files into the
-  // bars, its name into the title. False (and the warning) when the file
-  // cannot be read.
+  // A project named on the command line opened as the start-up opens
+  // it. False (and the warning) when the file cannot be read.
   bool open_project(const std::string& path);
+  ProjectCommands& project_commands() { return *project_commands_; }
   void SetTitle(const std::string& project_path);
   void status_text(const std::string& text);
 
@@ -136,6 +138,7 @@ class CMainFrame : public ui::CommandTarget {
   ProjectHost host_;
   std::unique_ptr<CProjectBar> project_bar_;
   std::unique_ptr<CMessageBar> message_bar_;
+  std::unique_ptr<ProjectCommands> project_commands_;
   srcgui::ActiveBar active_;
 };
 

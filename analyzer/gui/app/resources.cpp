@@ -94,6 +94,43 @@ constexpr StringEntry kStrings[] = {
     {3362, "The disk is full: %s could not be written whole.", "ディスクがいっぱいで %s を書き込めませんでした。"},
     {3363, "%s ended before all of it was read.", "%s はすべてを読む前に終わっています。"},
 
+    // The project commands.
+    {id::kSelectionTooLong, "Too many files were chosen at once. Choose fewer files.", "一度に選んだファイルが多すぎます。ファイルを減らしてください。"},
+    {id::kEmptyProjectName, "Type a name for the project.", "プロジェクト名を入力してください。"},
+    {id::kProjectFolderExists, "The folder %s already exists. Choose a new folder for the project.", "フォルダ %s は既にあります。プロジェクト用に新しいフォルダを指定してください。"},
+    {id::kOpenProjectFilter, "Analysis projects (*.anp)|*.anp|All files (*.*)|*.*||", "解析プロジェクト (*.anp)|*.anp|すべてのファイル (*.*)|*.*||"},
+    {id::kTakeDroppedFiles, "Take the dropped files?", "ドロップされたファイルを取り込みますか?"},
+    {id::kOpenDroppedProject, "Open the project %s?", "プロジェクト %s を開きますか?"},
+    {id::kTwoProjectsDropped, "Drop one project file at a time.", "プロジェクトファイルは一度に 1 つだけドロップしてください。"},
+    {id::kNewProjectForDropped, "No project is open. Make a new project of the dropped files?", "プロジェクトが開かれていません。ドロップしたファイルで新しいプロジェクトを作りますか?"},
+    {id::kOpenProjectTitle, "Open Project", "プロジェクトを開く"},
+    {id::kProjectPartlyRead, "Some settings of %s could not be read; the project is opened without them.", "%s の一部の設定を読めませんでした。それらを除いてプロジェクトを開きます。"},
+    {id::kBadProjectName, "A project name cannot hold any of the characters / * ? \" < > | \\ :", "プロジェクト名に次の文字は使えません: / * ? \" < > | \\ :"},
+    {id::kTempFilesStayed, "These temporary files of the output folder could not be deleted:", "出力フォルダの次の一時ファイルを削除できませんでした:"},
+    {id::kProjectUnreadable, "%s cannot be read as an analysis project.", "%s は解析プロジェクトとして読めません。"},
+    {id::kFilesRefused, "These files are already in the project, or share a file name or title with a source of it, and were not added:", "次のファイルは既にプロジェクトにあるか、ソースとファイル名またはタイトルが同じため追加しませんでした:"},
+    {id::kReplaceStackFiles, "Stack files of these names are already in the project. Replace them?", "同じ名前のスタックファイルが既にプロジェクトにあります。置き換えますか?"},
+    {id::kOtherVersion, "%s was saved by another version of the program; its settings are taken over.", "%s は別のバージョンで保存されています。設定を引き継ぎます。"},
+    {id::kConvertProject, "This project was imported. Save it as an analysis project (.anp)?", "このプロジェクトはインポートされたものです。解析プロジェクト (.anp) として保存しますか?"},
+    {id::kSaveConvertedAs, "Choose a new folder and name for the analysis project.", "解析プロジェクトの新しいフォルダと名前を指定してください。"},
+    {id::kListFileTitle, "Import File List", "ファイルリストのインポート"},
+    {id::kListFileHeader, "C Inspector file list", "C Inspector file list"},
+    {id::kListFileFilter, "File lists (*.txt;*.lst)|*.txt;*.lst|All files (*.*)|*.*||", "ファイルリスト (*.txt;*.lst)|*.txt;*.lst|すべてのファイル (*.*)|*.*||"},
+    {id::kListFileInvalid, "%s is not a file list: its first line must be \"# C Inspector file list\" and its second begin with \"# \".", "%s はファイルリストではありません。1 行目は \"# C Inspector file list\"、2 行目は \"# \" で始まる必要があります。"},
+    {id::kListFileEmpty, "The file list %s names no files.", "ファイルリスト %s にはファイルがありません。"},
+    {id::kNewProjectTitle, "New Project", "新規プロジェクト"},
+    {id::kNewProjectFolderLabel, "&Folder:", "フォルダ(&F):"},
+    {id::kNewProjectNameLabel, "&Name:", "名前(&N):"},
+    {id::kBrowseFolderTitle, "Project Folder", "プロジェクトフォルダ"},
+
+    {id::kCcMembers, "Members of the type \"cc\" are taken as other files.", "種類 \"cc\" のメンバはその他のファイルとして取り込みます。"},
+    {id::kMemberConflicts, "These members share a file name or title with another member:", "次のメンバは他のメンバとファイル名またはタイトルが同じです:"},
+    {id::kNoCpuInfoFile, "The IDE's CPU-information file cannot be found. Choose it?", "IDE の CPU 情報ファイルが見つかりません。指定しますか?"},
+    {id::kCpuInfoFilter, "CPU information (*.csv)|*.csv|All files (*.*)|*.*||", "CPU 情報 (*.csv)|*.csv|すべてのファイル (*.*)|*.*||"},
+    {id::kCpuNotInInfoFile, "The CPU %s is not in the CPU-information file; the family's default CPU is used.", "CPU %s は CPU 情報ファイルにありません。ファミリの既定の CPU を使います。"},
+    {id::kNoCpuName, "%s names no CPU; the default CPU of the 742 family is used.", "%s には CPU の指定がありません。742 ファミリの既定の CPU を使います。"},
+    {id::kCpuInfoUnreadable, "The CPU-information file %s cannot be read.", "CPU 情報ファイル %s を読めません。"},
+
     // Menu titles.
     {id::kMenuFile, "&File", "ファイル(&F)"},
     {id::kMenuView, "&View", "表示(&V)"},
@@ -140,6 +177,22 @@ constexpr StringEntry kStrings[] = {
     {id::kRemoveFiles2 + M, "&Remove from Project", "プロジェクトから削除(&R)"},
     {id::kOpenSelected, "Open the selected file\nOpen", "選択したファイルを開きます\n開く"},
     {id::kOpenSelected + M, "&Open", "開く(&O)"},
+    {id::kNewProject, "Make a new analysis project\nNew Project", "新しい解析プロジェクトを作ります\n新規プロジェクト"},
+    {id::kNewProject + M, "&New Project...", "新規プロジェクト(&N)..."},
+    {id::kOpenProject, "Open an analysis project\nOpen Project", "解析プロジェクトを開きます\nプロジェクトを開く"},
+    {id::kOpenProject + M, "&Open Project...", "プロジェクトを開く(&O)..."},
+    {id::kSaveProject, "Save the project\nSave Project", "プロジェクトを保存します\nプロジェクトの保存"},
+    {id::kSaveProject + M, "&Save Project", "プロジェクトの保存(&S)"},
+    {id::kSaveProjectAs, "Save the project in a new folder under a new name\nSave Project As", "新しいフォルダと名前でプロジェクトを保存します\n名前を付けて保存"},
+    {id::kSaveProjectAs + M, "Save Project &As...", "名前を付けてプロジェクトを保存(&A)..."},
+    {id::kCloseProject, "Close the project\nClose Project", "プロジェクトを閉じます\nプロジェクトを閉じる"},
+    {id::kCloseProject + M, "&Close Project", "プロジェクトを閉じる(&C)"},
+    {id::kAddFiles, "Add files to the project\nAdd Files", "プロジェクトにファイルを追加します\nファイルの追加"},
+    {id::kAddFiles + M, "A&dd Files...", "ファイルの追加(&D)..."},
+    {id::kAddFiles2, "Add files to the project\nAdd Files", "プロジェクトにファイルを追加します\nファイルの追加"},
+    {id::kAddFiles2 + M, "A&dd Files...", "ファイルの追加(&D)..."},
+    {id::kImportFileList, "Add the files a file list names\nImport File List", "ファイルリストのファイルを追加します\nファイルリストのインポート"},
+    {id::kImportFileList + M, "&Import File List...", "ファイルリストのインポート(&I)..."},
     {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
     {id::kAppAbout + M, "&About C Inspector...", "バージョン情報(&A)..."},
     {id::kAppExit, "Quit the program\nExit", "プログラムを終了します\n終了"},
@@ -166,12 +219,29 @@ constexpr CommandInfo kCommands[] = {
     {id::kRemoveFiles, id::kRemoveFiles, id::kRemoveFiles + M, nullptr, nullptr, 0, false},
     {id::kRemoveFiles2, id::kRemoveFiles2, id::kRemoveFiles2 + M, nullptr, nullptr, 0, false},
     {id::kOpenSelected, id::kOpenSelected, id::kOpenSelected + M, nullptr, nullptr, 0, false},
+    {id::kNewProject, id::kNewProject, id::kNewProject + M, nullptr, nullptr, id::kNewProject, false},
+    {id::kOpenProject, id::kOpenProject, id::kOpenProject + M, nullptr, nullptr, id::kOpenProject, false},
+    {id::kSaveProject, id::kSaveProject, id::kSaveProject + M, nullptr, nullptr, id::kSaveProject, false},
+    {id::kSaveProjectAs, id::kSaveProjectAs, id::kSaveProjectAs + M, nullptr, nullptr, 0, false},
+    {id::kCloseProject, id::kCloseProject, id::kCloseProject + M, nullptr, nullptr, 0, false},
+    {id::kAddFiles, id::kAddFiles, id::kAddFiles + M, nullptr, nullptr, id::kAddFiles, false},
+    {id::kAddFiles2, id::kAddFiles2, id::kAddFiles2 + M, nullptr, nullptr, 0, false},
+    {id::kImportFileList, id::kImportFileList, id::kImportFileList + M, nullptr, nullptr, 0, false},
     {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
     {id::kAppExit, id::kAppExit, id::kAppExit + M, nullptr, nullptr, 0, false},
 };
 
 constexpr MenuEntry kMainMenuEntries[] = {
     {K::kPopup, 0, id::kMenuFile},
+    {K::kCommand, id::kNewProject, 0},
+    {K::kCommand, id::kOpenProject, 0},
+    {K::kCommand, id::kSaveProject, 0},
+    {K::kCommand, id::kSaveProjectAs, 0},
+    {K::kCommand, id::kCloseProject, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kAddFiles, 0},
+    {K::kCommand, id::kImportFileList, 0},
+    {K::kSeparator, 0, 0},
     {K::kCommand, id::kAppExit, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuView},
@@ -203,6 +273,8 @@ constexpr MenuEntry kContextEntries[] = {
     {K::kCommand, id::kOpenSelected, 0},
     {K::kCommand, id::kToggleExpand, 0},
     {K::kSeparator, 0, 0},
+    {K::kCommand, id::kAddFiles2, 0},
+    {K::kSeparator, 0, 0},
     {K::kCommand, id::kRemoveFiles, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kHideProjectBar, 0},
@@ -231,10 +303,16 @@ constexpr ui::Translation kTranslations[] = {
 };
 
 constexpr ui::ToolBarEntry kMainToolBarEntries[] = {
-    {id::kViewProjectBar}, {id::kViewMessageBar}, {0}, {id::kMessageClear}, {0}, {id::kCloseAllWindows}, {0}, {id::kAppAbout},
+    {id::kNewProject}, {id::kOpenProject}, {id::kSaveProject}, {0}, {id::kAddFiles}, {0}, {id::kViewProjectBar}, {id::kViewMessageBar}, {0}, {id::kMessageClear}, {0}, {id::kCloseAllWindows}, {0}, {id::kAppAbout},
 };
 
 }  // namespace
+
+std::string format_text(int id, std::string_view insert) {
+  std::string t(ui::text(id));
+  if (const size_t at = t.find("%s"); at != std::string::npos) t.replace(at, 2, insert);
+  return t;
+}
 
 void register_resources() {
   ui::register_strings(kStrings);

@@ -26,6 +26,7 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
   echo "[Header]"
   echo "OutputDir=$work/demo/out"
   echo "FullPathName=$work/demo/demo.anp"
+  echo "VersionInfo=V3.0.0.0"
   echo "[Option\\Int]"
   echo "SelectedTool=1"
   echo "b_TAVR=1"
@@ -92,6 +93,83 @@ quit
 EOF2
 LUMLANG=SJIS run sjis 0 /hide "$work/demo/demo.anp"
 shot_ok cinspect_sjis.png
+
+# A new project of the example sources: named in the new-project dialog,
+# its sources chosen in the add-files dialog, two more added afterwards
+# (with the stack-file kind refused once), saved and closed; opened again
+# from the command line it shows the same tree.
+mkdir -p "$work/made/src"
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/made/src/"
+printf 'int extra(void) { return 1; }\n' > "$work/made/src/extra.c"
+cat > "$work/newproject.txt" << EOF2
+answer dialog 611 set 1107 example set 1108 "$work/made/example" ok shot $shots/cinspect_new_project.png
+answer dialog 660 set 1152 "\\"main.c\\" \\"filter.c\\"" ok
+command 33397
+wait 400
+answer dialog 660 select 1352 3 set 1152 "\\"filter.h\\"" ok
+answer message ok
+answer dialog 660 select 1352 0 set 1152 "\\"filter.h\\" \\"extra.c\\"" ok shot $shots/cinspect_add_files.png
+command 33540
+wait 400
+shot $shots/cinspect_made_project.png
+command 33401
+command 33388
+wait 200
+quit
+EOF2
+# Started in the sources' folder, where the add-files dialog opens.
+cd "$work/made/src"
+run newproject 0 -hide
+cd - > /dev/null
+shot_ok cinspect_new_project.png cinspect_add_files.png cinspect_made_project.png
+anp="$work/made/example/example.anp"
+grep -q '^SrcNum=3' "$anp" && grep -q '^HNum=1' "$anp" || { echo "the saved project lacks its files"; cat "$anp"; fail=1; }
+for f in QCC742CMP.opt QCC513CMP.opt QCC318CMP.opt ANSI32CMP.opt Compiler513.opt; do
+  [ -f "$work/made/example/$f" ] || { echo "no $f in the project folder"; fail=1; }
+done
+printf 'wait 600\nshot %s\nquit\n' "$shots/cinspect_made_reopened.png" > "$work/reopen.txt"
+run reopen 0 -hide "$anp"
+grep -q "main.c" "$anp" && grep -q "$work/made/src/extra.c" "$anp" || { echo "the added files are not the chosen ones"; cat "$anp"; fail=1; }
+shot_ok cinspect_made_reopened.png
+
+# An IDE project of two configurations taken over: the configuration
+# chosen in the list, its members in the tree, the include folders and
+# macros of its option file kept in the saved project.
+mkdir -p "$work/ide/src" "$work/ide/opt"
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/ide/src/"
+cat > "$work/ide/board.prj" << EOF2
+[Version]
+PRJVer=1
+[PrjInfo]
+Count=2
+Active=Debug
+PrjInfo-0=Debug
+PrjInfo-1=Release
+[CPUTYPE]
+CpuSerise=Meridax513
+[CPUTYPE-Release]
+CpuName=KQ51304
+[MEMBER-Release]
+F0=1 c x src/main.c
+F0-1=- src/filter.h
+F1=0 c x src/filter.c
+[DirInfo-Release]
+OPT=opt/
+EOF2
+printf -- '-O 2\n-I "../shared/include"\n-D BOARD=2\n-D TRACE\n' > "$work/ide/opt/board.opc"
+cat > "$work/ide.txt" << EOF2
+answer dialog 661 select 1464 1 ok shot $shots/cinspect_ide_configurations.png
+answer message cancel
+wait 600
+shot $shots/cinspect_ide_import.png
+answer message yes
+command 33401
+quit
+EOF2
+run ide 0 -hide "$work/ide/board.prj"
+shot_ok cinspect_ide_configurations.png cinspect_ide_import.png
+grep -q '^Macro0=BOARD=2' "$work/ide/board.anp" && grep -q '^SrcNum=2' "$work/ide/board.anp" ||
+  { echo "the imported project lacks its options or members"; cat "$work/ide/board.anp"; fail=1; }
 
 # A damaged store: defaults, and a line that names the store.
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/ui/model/file_chooser.h"
 
 namespace srcgui {
 
@@ -39,5 +43,22 @@ struct AddFilesIds {
 // file-name text (a dot up to the next blank or double quote) must be
 // ".stk" in any case. Other kinds are never refused.
 bool add_files_selection_accepted(int kind_position, int type_position, std::string_view names);
+
+// The add-files dialog as a file chooser of the UI layer: many existing
+// files, the kind row below the list, and the kind checked against the
+// chosen files before the chooser may close.
+class CAddFilesModel : public ui::FileChooserModel {
+ public:
+  // filter in the resources' form, type the filter position shown first,
+  // kind the kind position.
+  CAddFilesModel(std::string filter_text, std::string folder, int type, int kind, AddFilesIds ids = {});
+  bool OnFileNamesOK(const std::vector<std::string>& chosen, const std::string& typed) override;
+  int kind_position = 0;
+  // The project file kind of the choice (-1: by extension).
+  int kind() const { return kFileKindChoices[static_cast<size_t>(kind_position)].kind; }
+  AddFilesIds ids;
+};
+// The template of its kind row.
+const ui::DialogSpec& add_files_template();
 
 }  // namespace srcgui

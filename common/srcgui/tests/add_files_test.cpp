@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ui/model/answers.h"
+
 namespace srcgui {
 namespace {
 
@@ -26,6 +28,26 @@ TEST(AddFiles, StackKindWantsStackFiles) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(add_files_selection_accepted(c.kind, c.type, c.names), c.accepted) << c.kind << c.type << c.names;
+}
+
+// The chooser model checks the kind against the filter in force at OK and
+// keeps the chooser open (the focus on the kind row) when it refuses.
+TEST(AddFiles, ModelRefusesAStackKindOfSourcesAndSplitsTheNames) {
+  CAddFilesModel m("Sources|*.c|C|*.c|Stack|*.stk|All|*.*||", "/p", 0, 3);
+  EXPECT_EQ(m.mode, ui::FileChooserModel::Mode::kOpenMany);
+  EXPECT_EQ(m.template_id(), 660);
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  EXPECT_FALSE(m.OnFileNamesOK({"/p/a.c"}, "\"a.c\""));
+  EXPECT_EQ(m.focus, 1352);
+  EXPECT_EQ(answers.messages().size(), 1u);
+  m.filter_index = 2;
+  EXPECT_TRUE(m.OnFileNamesOK({"/p/a.stk"}, "\"a.stk\""));
+  EXPECT_EQ(m.kind(), 3);
+  EXPECT_EQ(ui::split_file_names("\"a b.c\" \"c.c\""), (std::vector<std::string>{"a b.c", "c.c"}));
+  EXPECT_EQ(ui::split_file_names("one.c"), std::vector<std::string>{"one.c"});
+  EXPECT_EQ(ui::split_file_names("\"open.c"), std::vector<std::string>{"open.c"});
+  EXPECT_TRUE(ui::split_file_names("").empty());
 }
 
 }  // namespace

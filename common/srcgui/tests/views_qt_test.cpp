@@ -192,12 +192,12 @@ void SrcguiViews::add_files_refuses_and_accepts() {
   ui::TestAnswers answers;
   answers.message(ui::kOk);
   name->setText(QStringLiteral("\"a.stk\" \"m.c\""));
-  QVERIFY(!d.press(1360));
+  QVERIFY(!d.press(ui::kOk));
   QCOMPARE(answers.messages(), (std::vector<std::string>{"Choose stack files."}));
   QCOMPARE(name->text(), QStringLiteral("\"a.stk\" \"m.c\""));
   QCOMPARE(d.result(), 0);
   name->setText(QStringLiteral("\"a.stk\" \"b.stk\""));
-  QVERIFY(d.press(1360));
+  QVERIFY(d.press(ui::kOk));
   QCOMPARE(d.paths().size(), size_t{2});
   QCOMPARE(d.kind(), 3);
   // Changing the type empties the name field.

@@ -61,6 +61,22 @@ std::string chosen_path(const std::string& typed, const std::string& directory, 
   return with_default_extension(path, extension);
 }
 
+std::vector<std::string> split_file_names(std::string_view typed) {
+  std::vector<std::string> out;
+  if (typed.find('"') == std::string_view::npos) {
+    if (!typed.empty()) out.emplace_back(typed);
+    return out;
+  }
+  for (size_t open = typed.find('"'); open != std::string_view::npos;) {
+    const size_t close = typed.find('"', open + 1);
+    const std::string_view name = typed.substr(open + 1, close == std::string_view::npos ? close : close - open - 1);
+    if (!name.empty()) out.emplace_back(name);
+    if (close == std::string_view::npos) break;
+    open = typed.find('"', close + 1);
+  }
+  return out;
+}
+
 std::string with_argument(const std::string& text, const std::string& argument) {
   std::string out = text;
   if (const size_t at = out.find("%1"); at != std::string::npos) out.replace(at, 2, argument);

@@ -27,7 +27,8 @@ inline constexpr int kFileChooserTemplate = 1536, kFileNameControl = 1152;
 
 class FileChooserModel {
  public:
-  enum class Mode { kOpen, kSave, kFolder };
+  // kOpenMany: one or more existing files, typed as "a" "b" or one name.
+  enum class Mode { kOpen, kSave, kFolder, kOpenMany };
   virtual ~FileChooserModel() = default;
 
   Mode mode = Mode::kOpen;
@@ -46,8 +47,12 @@ class FileChooserModel {
   std::string overwrite_text = "%1 already exists.\nDo you want to replace it?";
   std::string not_found_text = "%1\nFile not found.\nCheck the file name.";
 
-  // The chosen path, made whole; empty after Cancel.
+  // The chosen path, made whole; empty after Cancel. kOpenMany: the first
+  // of paths.
   std::string path;
+  std::vector<std::string> paths;
+  // The filter shown first (by position), and the one in force at OK.
+  int filter_index = 0;
 
   int template_id() const { return extra ? extra->id : kFileChooserTemplate; }
   // Once, before the chooser shows: the extras preset.
@@ -55,6 +60,10 @@ class FileChooserModel {
   // The name chosen: false keeps the chooser open (the model has shown why,
   // and names the control that gets the focus).
   virtual bool OnFileNameOK(const std::string& chosen) { return (void)chosen, true; }
+  // kOpenMany: the files chosen (each existing) and the names as typed.
+  virtual bool OnFileNamesOK(const std::vector<std::string>& chosen, const std::string& typed) {
+    return (void)typed, chosen.empty() || OnFileNameOK(chosen.front());
+  }
   int focus = 0;
 };
 
@@ -72,6 +81,8 @@ std::string with_default_extension(const std::string& name, const std::string& e
 // The typed name taken in the folder (unless absolute), with the default
 // extension; empty for an empty name.
 std::string chosen_path(const std::string& typed, const std::string& directory, const std::string& extension);
+// The names of a name field: each in double quotes, or the text alone.
+std::vector<std::string> split_file_names(std::string_view typed);
 // The text with "%1" replaced by the argument.
 std::string with_argument(const std::string& text, const std::string& argument);
 

@@ -69,6 +69,10 @@ FileChooser::FileChooser(ui::FileChooserModel& model, QWidget* parent)
       files_->setAcceptMode(QFileDialog::AcceptOpen);
       files_->setFileMode(QFileDialog::AnyFile);
       break;
+    case Mode::kOpenMany:
+      files_->setAcceptMode(QFileDialog::AcceptOpen);
+      files_->setFileMode(QFileDialog::ExistingFiles);
+      break;
     case Mode::kSave:
       files_->setAcceptMode(QFileDialog::AcceptSave);
       files_->setFileMode(QFileDialog::AnyFile);
@@ -80,7 +84,10 @@ FileChooser::FileChooser(ui::FileChooserModel& model, QWidget* parent)
       break;
   }
   const QStringList filters = chooser_filters(model.filter);
-  if (!filters.isEmpty() && model.mode != Mode::kFolder) files_->setNameFilters(filters);
+  if (!filters.isEmpty() && model.mode != Mode::kFolder) {
+    files_->setNameFilters(filters);
+    if (model.filter_index > 0 && model.filter_index < filters.size()) files_->selectNameFilter(filters[model.filter_index]);
+  }
   if (!model.directory.empty()) files_->setDirectory(QString::fromLocal8Bit(model.directory.c_str()));
   if (QLineEdit* name = files_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
     name->setObjectName(QStringLiteral("c%1").arg(ui::kFileNameControl));
@@ -94,11 +101,15 @@ QLineEdit* FileChooser::name_field() const {
 
 int FileChooser::run() {
   model_.path.clear();
+  model_.paths.clear();
   model_.OnInitDialog();
   push();
   if (QLineEdit* name = name_field()) name->setFocus();
   const int answer = Dialog::run();
-  if (answer != ui::kOk) model_.path.clear();
+  if (answer != ui::kOk) {
+    model_.path.clear();
+    model_.paths.clear();
+  }
   return answer;
 }
 
@@ -109,6 +120,29 @@ ui::Exchange FileChooser::exchange_ok() {
   const std::string typed = field ? local(field->text().trimmed()) : std::string();
   const std::string folder = local(files_->directory().absolutePath());
   std::string path;
+  model_.filter_index = static_cast<int>(files_->nameFilters().indexOf(files_->selectedNameFilter()));
+  if (model_.mode == Mode::kOpenMany) {
+    std::vector<std::string> chosen;
+    for (const std::string& name : ui::split_file_names(typed)) {
+      const std::string one = ui::chosen_path(name, folder, {});
+      if (!QFileInfo(QString::fromLocal8Bit(one.c_str())).isFile())
+        return ui::ExchangeRefusal{ui::with_argument(model_.not_found_text, one), ui::kFileNameControl};
+      chosen.push_back(one);
+    }
+    if (chosen.empty()) {
+      for (const QString& f : files_->selectedFiles())
+        if (QFileInfo(f).isFile()) chosen.push_back(local(f));
+    }
+    if (chosen.empty()) return ui::ExchangeRefusal{{}, ui::kFileNameControl};
+    model_.focus = 0;
+    const bool taken = model_.OnFileNamesOK(chosen, typed);
+    const int focus = model_.focus;
+    push();
+    if (!taken) return ui::ExchangeRefusal{{}, focus != 0 ? focus : ui::kFileNameControl};
+    model_.paths = chosen;
+    model_.path = chosen.front();
+    return std::nullopt;
+  }
   if (model_.mode == Mode::kFolder) {
     path = typed.empty() ? folder : ui::chosen_path(typed, folder, {});
     if (!QFileInfo(QString::fromLocal8Bit(path.c_str())).isDir())

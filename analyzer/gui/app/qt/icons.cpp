@@ -134,6 +134,19 @@ void register_icons() {
     p.drawRect(QRectF(4.5, 1.5, 10, 8));
     p.drawRect(QRectF(1.5, 5.5, 10, 8));
   });
+  register_icon(ids::kNewProject, [](QPainter& p, const QRect& r) { page(p, r, QColor(0, 120, 60), "+"); });
+  register_icon(ids::kOpenProject, [](QPainter& p, const QRect& r) { folder(p, r, true); });
+  register_icon(ids::kSaveProject, [](QPainter& p, const QRect& r) {
+    grid(p, r);
+    p.setPen(QPen(QColor(40, 40, 70), 0.8));
+    p.setBrush(QColor(70, 90, 160));
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 1.5, 8, 5));
+    p.setBrush(QColor(200, 200, 210));
+    p.drawRect(QRectF(4, 9.5, 8, 5));
+  });
+  register_icon(ids::kAddFiles, [](QPainter& p, const QRect& r) { page(p, r, QColor(0, 70, 170), "C", QColor(0, 150, 70)); });
   register_icon(ids::kAppAbout, [](QPainter& p, const QRect& r) {
     grid(p, r);
     p.setPen(Qt::NoPen);

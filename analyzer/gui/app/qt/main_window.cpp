@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +18,9 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/project_commands.h"
+#include "analyzer/gui/options/qt/project_dialogs.h"
+#include "common/srcgui/qt/add_files_dialog.h"
 #include "analyzer/gui/bars/qt/message_view.h"
 #include "analyzer/gui/bars/qt/project_view.h"
 #include "common/srcgui/qt/bar_layout.h"
@@ -111,6 +117,21 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& m) {
     pane_->setText(m.isEmpty() ? ui::qt::text(ids::kReady) : m);
   });
+
+  // The project commands' dialogs.
+  ProjectCommands& pc = frame_.project_commands();
+  pc.ask_project_name = [this](std::string& folder, std::string& name) { return ask_new_project(this, folder, name); };
+  pc.choose_files = [this](int first_filter, const std::string& folder) -> std::optional<AddFilesChoice> {
+    srcgui::qt::CAddFilesDlg dialog(std::string(ui::text(ids::kAddFilesFilter)), folder, first_filter, 0, this);
+    if (!dialog.run_dialog()) return std::nullopt;
+    return AddFilesChoice{dialog.paths(), dialog.kind()};
+  };
+  pc.choose_configuration = [this](CPrjConfigSelectDlg& model) -> std::optional<std::string> {
+    ConfigSelectDialog dialog(model, this);
+    if (dialog.run() != ui::kOk) return std::nullopt;
+    return model.chosen();
+  };
+  setAcceptDrops(true);
 
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
@@ -228,7 +249,27 @@ void MainWindow::activate_bar(int id) {
   if (view != nullptr && focus != view && !view->isAncestorOf(focus) && view->isVisible()) view->setFocus();
 }
 
-void MainWindow::set_title(const std::string& title) { setWindowTitle(ui::qt::text(title)); }
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : e->mimeData()->urls())
+    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toLocal8Bit().toStdString());
+  if (paths.empty()) return;
+  e->acceptProposedAction();
+  activateWindow();
+  // The questions of the drop come once the drag has ended.
+  QTimer::singleShot(0, this, [this, paths] { frame_.project_commands().OnDropFiles(paths); });
+}
+
+void MainWindow::set_title(const std::string& title) {
+  setWindowTitle(ui::qt::text(title));
+  // Every project change sets the title; the commands that need a project
+  // follow it, also after an open at start-up with no input yet.
+  if (actions_ != nullptr) actions_->schedule_update();
+}
 
 void MainWindow::set_status_text(const std::string& text) {
   // Any thread may set it; the text is copied into the queued call.

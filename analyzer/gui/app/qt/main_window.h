@@ -61,6 +61,8 @@ class MainWindow : public QMainWindow, public FrameWindow {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   ui::CommandChain chain();

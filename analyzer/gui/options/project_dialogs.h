@@ -1,0 +1,54 @@
+// The models of the two small project dialogs: the new-project dialog
+// (a name, and the folder of that name made in a parent folder) and the
+// choice of one configuration of an IDE project.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plat {
+class ProfileFile;
+}
+
+namespace cinspect {
+
+class CNewProjectDlg {
+ public:
+  // The parent folder the project folder is made in (the current folder
+  // at the start).
+  explicit CNewProjectDlg(std::string parent);
+
+  const std::string& parent() const { return parent_; }
+  const std::string& name() const { return name_; }
+  const std::string& folder() const { return folder_; }
+  // The name typed: the folder follows it, one separator between.
+  void set_name(const std::string& name);
+  // A folder typed into the folder field itself.
+  void set_folder(const std::string& folder) { folder_ = folder; }
+  // A folder chosen by Browse: the new parent, the name kept.
+  void browsed(const std::string& chosen);
+  // OK: 0 once the folder is made, else the id of the message to show
+  // (a forbidden character, an empty name, a folder that cannot be made).
+  int check_and_make() const;
+
+ private:
+  std::string parent_, name_, folder_;
+};
+// The characters a project name cannot hold.
+inline constexpr const char* kForbiddenNameChars = "/*?\"<>|\\:";
+
+class CPrjConfigSelectDlg {
+ public:
+  // The configurations of section PrjInfo, in the file's order; the
+  // active one (the last of equal names) selected.
+  explicit CPrjConfigSelectDlg(const plat::ProfileFile& ide_project);
+  const std::vector<std::string>& names() const { return names_; }
+  int selected = -1;
+  // OK: the selected name, or empty with no selection.
+  std::string chosen() const;
+
+ private:
+  std::vector<std::string> names_;
+};
+
+}  // namespace cinspect
