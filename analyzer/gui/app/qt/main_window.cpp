@@ -60,11 +60,11 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   app_commands_.on_command(ids::kAppAbout, [] {
     ui::message_box(std::string(ui::text(ids::kAppTitle)) + "\n" + program_version_stamp(), ui::Icon::kInformation);
   });
-  auto* messages = &frame_.message_bar().frame();
-  app_commands_.on_command(ids::kMessageSelectAll, [this] { message_frame_->control()->SelectAll(); },
-                           [messages](ui::CommandState& s) { s.enabled = !messages->log().empty(); });
-  app_commands_.on_command(ids::kMessageCopy, [this] { message_frame_->control()->copy(); },
-                           [this](ui::CommandState& s) { s.enabled = message_frame_->control()->textCursor().hasSelection(); });
+  frame_.commands().set_body(ids::kMessageSelectAll, [this] { message_frame_->control()->SelectAll(); });
+  frame_.commands().set_body(ids::kMessageCopy, [this] { message_frame_->control()->copy(); });
+  frame_.message_selection = [this] {
+    return message_frame_ != nullptr && message_frame_->control()->textCursor().hasSelection();
+  };
 
   actions_->build_menu_bar(this, ids::kMainMenu);
   main_toolbar_ = actions_->build_toolbar(ids::kMainToolBarResource, this);
