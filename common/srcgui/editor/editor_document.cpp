@@ -184,6 +184,7 @@ void CIntEditorView::register_commands() {
   on_command(id::kNew, [this] {
     if (host_.new_document) host_.new_document();
   });
+  on_command(id::kSave, [this] { doc_.OnSaveDocument(doc_.path()); });
   on_command(id::kPrint, [&c] { c.MenuPrint(); });
   on_command(id::kPrintPreview, [this, &c] {
     c.SetWideUseKeywordKindName(kKeywordUser, host_.user_function_legend);

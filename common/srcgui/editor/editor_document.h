@@ -20,7 +20,7 @@ namespace editor_ids {
 inline constexpr int kNew = 57600, kPrint = 57607, kPrintPreview = 57609, kPrintSetup = 57606;
 inline constexpr int kUndo = 57643, kRedo = 57644, kCut = 57635, kCopy = 57634, kPaste = 57637;
 inline constexpr int kDelete = 57632, kSelectAll = 57642, kFind = 33450, kReplace = 33500;
-inline constexpr int kSettings = 33575, kFindInFiles = 33607;
+inline constexpr int kSettings = 33575, kFindInFiles = 33607, kSave = 57603;
 inline constexpr int kControlId = 1052;
 inline constexpr int kPopupMenu = 174;
 }  // namespace editor_ids
