@@ -15,6 +15,10 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/source_jump.h"
+#include "common/srcgui/editor/qt/editor_window.h"
+#include "common/srcgui/editor/qt/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
 #include "analyzer/gui/bars/qt/message_view.h"
 #include "analyzer/gui/bars/qt/project_view.h"
 #include "common/srcgui/qt/bar_layout.h"
@@ -44,6 +48,24 @@ bool usable(const QRect& r) {
 }
 
 }  // namespace
+
+// The editor template's documents as the source jump sees them.
+class TemplateDocuments : public EditorDocuments {
+ public:
+  explicit TemplateDocuments(srcgui::qt::EditorTemplate& t) : t_(t) {}
+  srcgui::CIntEditorView* find(const std::string& p) override {
+    auto* w = t_.find(p);
+    return w ? &w->view() : nullptr;
+  }
+  srcgui::CIntEditorView* open(const std::string& p) override {
+    auto* w = t_.open(p);
+    return w ? &w->view() : nullptr;
+  }
+  void open_new() override { t_.open_new(); }
+
+ private:
+  srcgui::qt::EditorTemplate& t_;
+};
 
 MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(frame) {
   setObjectName(QStringLiteral("mainFrame"));
@@ -112,6 +134,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
     pane_->setText(m.isEmpty() ? ui::qt::text(ids::kReady) : m);
   });
 
+  install_editor();
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.
@@ -147,6 +170,9 @@ ui::CommandChain MainWindow::chain() {
     targets.push_back(f->active_view_target());
     targets.push_back(f);
   }
+  // The active editor window's view, before the frame.
+  if (editors_)
+    if (srcgui::qt::EditorWindow* w = editors_->active()) targets.push_back(&w->view());
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));
@@ -255,6 +281,66 @@ void MainWindow::focus_changed(QWidget*, QWidget* now) {
   if (in_bar != nullptr && frame_.active_bar().active() != in_bar) frame_.TrackFocusBar(nullptr, true, in_bar);
 }
 
+void MainWindow::install_editor() {
+  srcgui::qt::EditorSetup setup;
+  setup.english = ui::language() == ui::Language::kEnglish;
+  setup.keyword_folder = [this](short kind) { return app_.keyword_folder(kind); };
+  setup.help_file = app_.help_file;
+  setup.settings = &app_.display;
+  setup.saved = [this] {
+    if (app_.project_open && frame_.refresh_project_tree) frame_.refresh_project_tree();
+  };
+  editors_ = std::make_unique<srcgui::qt::EditorTemplate>(mdi_, std::move(setup));
+  documents_ = std::make_unique<TemplateDocuments>(*editors_);
+  frame_.source_jump = [this](const std::string& path, long line, int kind) { jump(&path, line, kind); };
+  FrameCommandTable& t = frame_.commands();
+  t.set_body(ids::kOpenSource, [this] { open_source_command(); });
+  t.set_body(ids::kStartEditor, [this] { jump(nullptr, 0, 0); });
+  t.set_body(ids::kExtEditorSettings, [this] { external_editor_command(); });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { actions_->update_all(); });
+}
+
+void MainWindow::update_editor_views() { editors_->update_all_views(); }
+
+void MainWindow::jump(const std::string* path, long line, int kind) {
+  SourceJumpContext c;
+  c.editors = &app_.ext_editors;
+  c.documents = documents_.get();
+  c.echo = app_.command_echo;
+  c.error_jump = app_.error_jump != 0;
+  c.project_folder = app_.project_open ? app_.project.output_folder : app_.tool_root;
+  CMessageFrm* m = &frame_.message_bar().frame();
+  c.message = [m](const std::string& text) { m->AddText(text, false); };
+  c.start = [](const std::vector<std::string>& argv, const std::string& folder) {
+    return start_editor_program(argv, folder);
+  };
+  OpenSourceAtLine(c, path, line, kind);
+}
+
+void MainWindow::open_source_command() {
+  ui::FileRequest r;
+  r.title = std::string(ui::text(ids::kOpenSourceTitle));
+  r.filter = std::string(ui::text(ids::kOpenSourceFilter));
+  r.default_ext = "c";
+  r.initial = app_.project_open ? app_.project.output_folder : app_.start_folder;
+  const std::optional<std::string> file = ui::runner().file_dialog(r);
+  if (!file || file->empty()) return;
+  jump(&*file, 1, 0);
+}
+
+void MainWindow::external_editor_command() {
+  // Editors whose program has gone leave the list first, and the user is
+  // told which.
+  const std::vector<std::string> removed = srcgui::drop_missing_editors(app_.ext_editors);
+  if (!removed.empty()) {
+    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
+    for (const std::string& n : removed) text += n + "\n";
+    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+  srcgui::qt::ExtEditorDialog dialog(app_.ext_editors, this);
+  if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
+}
+
 void MainWindow::ShowWithPlacement() {
   const auto p = parse_window_pos(app_.profile().get_string("Settings", "WindowPos", ""));
   const QRect normal = p ? QRect(p->left, p->top, p->right - p->left, p->bottom - p->top) : QRect();
@@ -310,7 +396,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (!frame_.OnClose()) {
+  if (!editors_->save_all_modified() || !frame_.OnClose()) {
     e->ignore();
     return;
   }

@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace srcgui::qt {
 class ResizeBarWidget;
+class EditorTemplate;
 }
 
 namespace cinspect {
@@ -45,6 +46,10 @@ class MainWindow : public QMainWindow, public FrameWindow {
   QLabel* status_pane() const { return pane_; }
   ui::qt::ActionSet& actions() { return *actions_; }
   CMainFrame& frame() { return frame_; }
+  srcgui::qt::EditorTemplate& editors() { return *editors_; }
+  QMdiArea* mdi() const { return mdi_; }
+  // Every open editor applies the display settings again.
+  void update_editor_views();
 
   // FrameWindow.
   bool bar_visible(int id) const override;
@@ -68,6 +73,10 @@ class MainWindow : public QMainWindow, public FrameWindow {
   QToolBar* toolbar(int id) const;
   void focus_changed(QWidget* old_focus, QWidget* now);
   void save_layout();
+  void install_editor();
+  void jump(const std::string* path, long line, int kind);
+  void open_source_command();
+  void external_editor_command();
 
   CInspectApp& app_;
   CMainFrame& frame_;
@@ -81,6 +90,8 @@ class MainWindow : public QMainWindow, public FrameWindow {
   MessageFrameWidget* message_frame_ = nullptr;
   srcgui::qt::ResizeBarWidget* project_bar_ = nullptr;
   srcgui::qt::ResizeBarWidget* message_bar_ = nullptr;
+  std::unique_ptr<srcgui::qt::EditorTemplate> editors_;
+  std::unique_ptr<class TemplateDocuments> documents_;
   bool shown_once_ = false;
   bool closed_ = false;
 };
