@@ -15,6 +15,14 @@ namespace id = ids;
 constexpr int M = ids::kMenuTextBase;
 
 constexpr StringEntry kEditorStrings[] = {
+    // The editor settings and the keyword editor.
+    {3663, "Editor Settings", "エディタの設定"},
+    {3665, "The keyword file \"%s\" cannot be read; its list starts empty.", "キーワードファイル \"%s\" を読めません。一覧は空で始まります。"},
+    {3666, "\"%s\" cannot be the user-function keyword file.", "\"%s\" はユーザー関数キーワードファイルにできません。"},
+    {3667, "The keyword \"%s\" is listed already.", "キーワード \"%s\" はすでにあります。"},
+    {3668, "A keyword has at most 15 bytes.", "キーワードは 15 バイトまでです。"},
+    {3847, "User-Function Keyword File", "ユーザー関数キーワードファイル"},
+    {3848, "Keyword files (*.txt)|*.txt|All files (*.*)|*.*||", "キーワードファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*||"},
     // The external-editor dialog.
     {3833, "The name \"%s\" is used by another editor.", "名前 \"%s\" は他のエディタが使っています。"},
     {3239, "The program \"%s\" does not exist.", "プログラム \"%s\" がありません。"},

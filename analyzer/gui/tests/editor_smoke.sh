@@ -17,17 +17,29 @@ store="$store_dir/c inspector.reg"
 mkdir -p "$work/demo dir" "$store_dir"
 cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo dir/"
 
-# The built-in editor: File Open of filter.c.
+# A comment for the colour to show on.
+sed -i '1i /* The weighted sums of the filter. */' "$work/demo dir/filter.c"
+
+# The built-in editor: File Open of filter.c; then the settings sheet
+# gives comments another colour (page 1), shows page 2 and the keyword
+# editor, and the open editor follows.
 cat > "$work/open.txt" << EOF2
 wait 600
 answer file $work/demo dir/filter.c
 command 33503
 wait 600
 shot $shots/cinspect_editor.png
+answer dialog 625 1172 check 1104 1 shot $shots/cinspect_editor_sheet1.png select 12320 1 shot $shots/cinspect_editor_sheet2.png 1439 ok
+answer colour 0x0000E0
+answer dialog 627 shot $shots/cinspect_keywords.png ok
+command 33575
+wait 400
+shot $shots/cinspect_editor_after.png
 quit
 EOF2
 run open 0 -hide
-shot_ok cinspect_editor.png
+shot_ok cinspect_editor.png cinspect_editor_sheet1.png cinspect_editor_sheet2.png cinspect_keywords.png cinspect_editor_after.png
+grep -q 'colComment"="224"' "$store" || { echo "the comment colour was not kept"; grep -i colComment "$store"; fail=1; }
 
 # An external editor that records its arguments, one a line, and the
 # folder it was started in.

@@ -347,9 +347,8 @@ CIntEditorSheet::CIntEditorSheet(S& record, KeywordHost host)
   AddPage(page1);
   AddPage(page2);
   set_id(editor_sheet_ids::kPage1);
-  buttons().push_back({ui::kSheetOkId, "OK", {138, 4, 188, 18}});
-  buttons().push_back({ui::kSheetCancelId, "Cancel", {192, 4, 242, 18}});
-  buttons().push_back({ui::kSheetHelpId, "Help", {246, 4, 296, 18}});
+  // No Apply: the sheet's settings take effect together on OK.
+  if (ui::SheetButton* apply = button(ui::kSheetApplyId)) apply->shown = false;
 }
 
 void CIntEditorSheet::take_switches() {

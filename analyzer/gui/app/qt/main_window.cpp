@@ -16,6 +16,7 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/source_jump.h"
+#include "common/srcgui/editor/qt/editor_sheet_view.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
@@ -27,6 +28,8 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
+#include "platform/paths.h"
+#include "platform/user_config.h"
 
 namespace cinspect {
 
@@ -287,6 +290,7 @@ void MainWindow::install_editor() {
   setup.keyword_folder = [this](short kind) { return app_.keyword_folder(kind); };
   setup.help_file = app_.help_file;
   setup.settings = &app_.display;
+  setup.open_settings = [this] { editor_settings_command(); };
   setup.saved = [this] {
     if (app_.project_open && frame_.refresh_project_tree) frame_.refresh_project_tree();
   };
@@ -301,6 +305,35 @@ void MainWindow::install_editor() {
 }
 
 void MainWindow::update_editor_views() { editors_->update_all_views(); }
+
+void MainWindow::editor_settings_command() {
+  srcgui::KeywordHost host;
+  host.header = std::string(ui::text(srcgui::editor_sheet_ids::kUserHeader));
+  host.store = &app_.store();
+  auto name_of_slot = [](int slot) {
+    return std::string(slot == 0 ? srcgui::kKeywordFileC : slot == 2 ? srcgui::kKeywordFileAsm : srcgui::kKeywordFileExt);
+  };
+  host.read_path = [this, name_of_slot](int slot) { return app_.keyword_path(name_of_slot(slot)); };
+  // The keyword editor writes the user's own copies.
+  host.write_path = [this, name_of_slot](int slot) {
+    plat::make_directories(app_.user_keyword_folder);
+    return plat::join(app_.user_keyword_folder, name_of_slot(slot));
+  };
+  host.default_user_file = [this] { return plat::join(app_.user_keyword_folder, "FuncDefKWFileEx.txt"); };
+  host.run_dialog = [this](srcgui::CKeywordDlg& d) { return srcgui::qt::run_keyword_dialog(d, this); };
+  srcgui::CIntEditorSheet sheet(app_.display, std::move(host));
+  sheet.load_start_page(app_.store());
+  const int answer = srcgui::qt::run_editor_sheet(sheet, this);
+  sheet.save_start_page(app_.store());
+  if (answer != ui::kOk) return;
+  sheet.take_switches();
+  app_.keyword_files[4] = app_.display.user_func_file;
+  // The keyword files may have changed: each editor reads them again.
+  for (srcgui::qt::EditorWindow* w : editors_->windows())
+    w->view().OnCreate(ui::language() == ui::Language::kEnglish, [this](short kind) { return app_.keyword_folder(kind); },
+                       app_.help_file);
+  update_editor_views();
+}
 
 void MainWindow::jump(const std::string* path, long line, int kind) {
   SourceJumpContext c;
@@ -321,7 +354,7 @@ void MainWindow::open_source_command() {
   ui::FileRequest r;
   r.title = std::string(ui::text(ids::kOpenSourceTitle));
   r.filter = std::string(ui::text(ids::kOpenSourceFilter));
-  r.default_ext = "c";
+  r.default_ext.assign(1, 'c');
   r.initial = app_.project_open ? app_.project.output_folder : app_.start_folder;
   const std::optional<std::string> file = ui::runner().file_dialog(r);
   if (!file || file->empty()) return;

@@ -77,6 +77,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void jump(const std::string* path, long line, int kind);
   void open_source_command();
   void external_editor_command();
+  void editor_settings_command();
 
   CInspectApp& app_;
   CMainFrame& frame_;

@@ -35,6 +35,8 @@ TEST(EditorSheet, UnvisitedPageLeavesItsFieldsAndOkTakesTheShownOnes) {
   EXPECT_EQ(r.c_key.enabled, 0);
   EXPECT_EQ(r.line.enabled, 1);
   EXPECT_EQ(r.tab_number, 8);  // page 1 never shown: its width stays
+  ASSERT_NE(sheet.button(ui::kSheetApplyId), nullptr);
+  EXPECT_FALSE(sheet.button(ui::kSheetApplyId)->shown);
 }
 
 TEST(EditorSheet, ColoursStartAtTheRecordAndCancelChangesNothing) {
