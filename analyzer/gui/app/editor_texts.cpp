@@ -15,6 +15,7 @@ namespace id = ids;
 constexpr int M = ids::kMenuTextBase;
 
 constexpr StringEntry kEditorStrings[] = {
+    {3867, "Find in files:", "ファイルから検索:"},
     // The editor settings and the keyword editor.
     {3663, "Editor Settings", "エディタの設定"},
     {3665, "The keyword file \"%s\" cannot be read; its list starts empty.", "キーワードファイル \"%s\" を読めません。一覧は空で始まります。"},

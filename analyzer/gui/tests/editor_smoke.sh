@@ -35,10 +35,20 @@ answer dialog 627 shot $shots/cinspect_keywords.png ok
 command 33575
 wait 400
 shot $shots/cinspect_editor_after.png
+drag bar5008/splitter 0 -140
+answer dialog 662 set 1475 weight_total set 1473 "$work/demo dir" set 1474 "*.c;*.h" check 1471 1 1472 shot $shots/cinspect_find_in_files.png cancel
+command 33607
+wait 400
+shot $shots/cinspect_find_hits.png
+double bar5008/c5011 40 76
+wait 600
+shot $shots/cinspect_hit_opened.png
 quit
 EOF2
 run open 0 -hide
-shot_ok cinspect_editor.png cinspect_editor_sheet1.png cinspect_editor_sheet2.png cinspect_keywords.png cinspect_editor_after.png
+shot_ok cinspect_editor.png cinspect_editor_sheet1.png cinspect_editor_sheet2.png cinspect_keywords.png cinspect_editor_after.png \
+  cinspect_find_in_files.png cinspect_find_hits.png cinspect_hit_opened.png
+grep -q 'weight_total' "$store" || { echo "the search text was not kept"; fail=1; }
 grep -q 'colComment"="224"' "$store" || { echo "the comment colour was not kept"; grep -i colComment "$store"; fail=1; }
 
 # An external editor that records its arguments, one a line, and the

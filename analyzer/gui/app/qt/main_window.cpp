@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/qt/find_in_files_dialog.h"
 #include "analyzer/gui/app/source_jump.h"
 #include "common/srcgui/editor/qt/editor_sheet_view.h"
 #include "common/srcgui/editor/qt/editor_window.h"
@@ -291,6 +292,7 @@ void MainWindow::install_editor() {
   setup.help_file = app_.help_file;
   setup.settings = &app_.display;
   setup.open_settings = [this] { editor_settings_command(); };
+  setup.find_in_files = [this] { find_in_files_command(); };
   setup.saved = [this] {
     if (app_.project_open && frame_.refresh_project_tree) frame_.refresh_project_tree();
   };
@@ -305,6 +307,18 @@ void MainWindow::install_editor() {
 }
 
 void MainWindow::update_editor_views() { editors_->update_all_views(); }
+
+void MainWindow::find_in_files_command() {
+  // The text the active editor has selected, never its whole text.
+  std::string initial;
+  if (srcgui::qt::EditorWindow* w = editors_->active())
+    initial = ui::qt::to_bytes(w->control()->textCursor().selectedText());
+  CFindInFilesDlg d(app_, frame_.message_bar().frame(), [this]() -> srcgui::CUxoEd2* {
+    srcgui::qt::EditorWindow* w = editors_->active();
+    return w != nullptr ? w->control() : nullptr;
+  }, initial, this);
+  d.run();
+}
 
 void MainWindow::editor_settings_command() {
   srcgui::KeywordHost host;

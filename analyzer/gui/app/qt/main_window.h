@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void open_source_command();
   void external_editor_command();
   void editor_settings_command();
+  void find_in_files_command();
 
   CInspectApp& app_;
   CMainFrame& frame_;

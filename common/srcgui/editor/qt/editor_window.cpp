@@ -97,8 +97,13 @@ EditorWindow* EditorTemplate::make() {
   w->view().OnCreate(setup_.english, setup_.keyword_folder ? setup_.keyword_folder : [](short) { return std::string(); },
                      setup_.help_file);
   if (setup_.settings) w->view().ApplySettings(*setup_.settings);
+  // Each new window a step below and right of the last, inside the area.
   const QSize area = area_->viewport()->size();
-  sub->resize(std::max(400, area.width() * 3 / 4), std::max(300, area.height() * 3 / 4));
+  const QSize size(std::max(400, area.width() * 3 / 4), std::max(300, area.height() * 3 / 4));
+  sub->resize(size);
+  const int n = static_cast<int>(area_->subWindowList().size()) - 1;
+  const int room_x = std::max(1, area.width() - size.width()), room_y = std::max(1, area.height() - size.height());
+  sub->move((n * 24) % room_x, (n * 24) % room_y);
   return w;
 }
 
