@@ -16,6 +16,29 @@ constexpr int M = ids::kMenuTextBase;
 
 constexpr StringEntry kEditorStrings[] = {
     {3867, "Find in files:", "ファイルから検索:"},
+    // The message bar and the file properties.
+    {3007, "Enter the text to find.", "検索する文字列を入力してください。"},
+    {3087, "\"%s\" was not found.", "\"%s\" は見つかりませんでした。"},
+    {3218, "messages.txt", "messages.txt"},
+    {3255, "Text files (*.txt)|*.txt|All files (*.*)|*.*||", "テキストファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*||"},
+    {3256, "Save the Messages", "メッセージの保存"},
+    {3257, "The messages could not be saved.", "メッセージを保存できませんでした。"},
+    {3588, "%d/%02d/%02d %02d:%02d:%02d", "%d/%02d/%02d %02d:%02d:%02d"},
+    {3589, "_OFF_", "_OFF_"},
+    {3590, "(no file)", "(ファイルなし)"},
+    {3591, "Properties of %s", "%s のプロパティ"},
+    {3654, "C source", "C ソース"},
+    {3655, "Source", "ソース"},
+    {3656, "Project file", "プロジェクトファイル"},
+    {3657, "Stack file", "スタックファイル"},
+    {3658, "Header", "ヘッダ"},
+    {3660, "Other file", "その他のファイル"},
+    {33536, "Find a text in the messages\nFind", "メッセージから検索します\n検索"},
+    {33536 + M, "&Find...", "検索(&F)..."},
+    {33552, "Save the messages as a text file\nSave", "メッセージをテキストファイルに保存します\n保存"},
+    {33552 + M, "&Save As...", "名前を付けて保存(&S)..."},
+    {33357, "Show the file's properties\nProperties", "ファイルのプロパティを表示します\nプロパティ"},
+    {33357 + M, "P&roperties", "プロパティ(&R)"},
     // The editor settings and the keyword editor.
     {3663, "Editor Settings", "エディタの設定"},
     {3665, "The keyword file \"%s\" cannot be read; its list starts empty.", "キーワードファイル \"%s\" を読めません。一覧は空で始まります。"},
@@ -109,6 +132,9 @@ constexpr ui::CommandInfo kEditorCommands[] = {
     {id::kEditorSettings, id::kEditorSettings, id::kEditorSettings + M, nullptr, nullptr, 0, false},
     {id::kFindInFiles, id::kFindInFiles, id::kFindInFiles + M, nullptr, nullptr, 0, false},
     {id::kEditorNew, id::kEditorNew, id::kEditorNew + M, nullptr, nullptr, 0, false},
+    {id::kMessageFind, id::kMessageFind, id::kMessageFind + M, nullptr, nullptr, 0, false},
+    {id::kMessageSave, id::kMessageSave, id::kMessageSave + M, nullptr, nullptr, 0, false},
+    {id::kProperties, id::kProperties, id::kProperties + M, nullptr, nullptr, 0, false},
 };
 
 }  // namespace

@@ -229,6 +229,7 @@ constexpr MenuEntry kContextEntries[] = {
     // 6: the project tree.
     {K::kPopup, 0, id::kMenuContext},
     {K::kCommand, id::kOpenSelected, 0},
+    {K::kCommand, id::kProperties, 0},
     {K::kCommand, id::kToggleExpand, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kRemoveFiles, 0},
@@ -241,6 +242,8 @@ constexpr MenuEntry kContextEntries[] = {
     {K::kCommand, id::kMessageSelectAll, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kMessageClear, 0},
+    {K::kCommand, id::kMessageFind, 0},
+    {K::kCommand, id::kMessageSave, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kHideMessageBar, 0},
     {K::kEnd, 0, 0},

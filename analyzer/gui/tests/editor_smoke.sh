@@ -43,11 +43,20 @@ shot $shots/cinspect_find_hits.png
 double bar5008/c5011 40 76
 wait 600
 shot $shots/cinspect_hit_opened.png
+command 33536
+dialog 615 set 1109 filter.h 1113
+wait 300
+screen $shots/cinspect_message_find.png
+dialog 615 1114
+answer file $work/messages.txt
+command 33552
+wait 200
 quit
 EOF2
 run open 0 -hide
 shot_ok cinspect_editor.png cinspect_editor_sheet1.png cinspect_editor_sheet2.png cinspect_keywords.png cinspect_editor_after.png \
-  cinspect_find_in_files.png cinspect_find_hits.png cinspect_hit_opened.png
+  cinspect_find_in_files.png cinspect_find_hits.png cinspect_hit_opened.png cinspect_message_find.png
+grep -q 'main.c(22):' "$work/messages.txt" || { echo "the messages were not saved"; fail=1; }
 grep -q 'weight_total' "$store" || { echo "the search text was not kept"; fail=1; }
 grep -q 'colComment"="224"' "$store" || { echo "the comment colour was not kept"; grep -i colComment "$store"; fail=1; }
 

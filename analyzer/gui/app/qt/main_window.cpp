@@ -16,6 +16,9 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/qt/find_in_files_dialog.h"
+#include "analyzer/gui/app/qt/message_dialogs.h"
+#include "common/srcgui/editor/source_text.h"
+#include "common/srcgui/model/file_errors.h"
 #include "analyzer/gui/app/source_jump.h"
 #include "common/srcgui/editor/qt/editor_sheet_view.h"
 #include "common/srcgui/editor/qt/editor_window.h"
@@ -303,7 +306,80 @@ void MainWindow::install_editor() {
   t.set_body(ids::kOpenSource, [this] { open_source_command(); });
   t.set_body(ids::kStartEditor, [this] { jump(nullptr, 0, 0); });
   t.set_body(ids::kExtEditorSettings, [this] { external_editor_command(); });
+  t.set_body(ids::kMessageFind, [this] { message_find_command(); });
+  t.set_body(ids::kMessageSave, [this] { message_save_command(); });
+  t.set_body(ids::kProperties, [this] { properties_command(); });
   connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { actions_->update_all(); });
+}
+
+void MainWindow::message_find_command() {
+  msg_find_ = new CMsgFindDlg([this](int w) { OnMsgFind(w); }, this);
+  frame_.find_open = true;
+  msg_find_->show();
+  msg_find_->focus_text();
+}
+
+void MainWindow::OnMsgFind(int word) {
+  if (word == kFindClose) {
+    if (msg_find_) msg_find_->deleteLater();
+    msg_find_ = nullptr;
+    frame_.find_open = false;
+    actions_->update_all();
+    return;
+  }
+  if (!msg_find_) return;
+  const std::string text = msg_find_->text();
+  if (!find_in_control(message_frame_->control(), text, msg_find_->direction() == 1, msg_find_->match_case())) {
+    std::string m(ui::text(3087));
+    if (const size_t at = m.find("%s"); at != std::string::npos) m = m.substr(0, at) + text + m.substr(at + 2);
+    ui::message_box(m, ui::Icon::kInformation, ui::Buttons::kOk);
+  }
+}
+
+void MainWindow::message_save_command() {
+  ui::FileRequest r;
+  r.save = true;
+  r.title = std::string(ui::text(3256));
+  r.filter = std::string(ui::text(3255));
+  r.default_ext = "txt";
+  r.initial = plat::join(app_.start_folder, std::string(ui::text(3218)));
+  r.overwrite_prompt = true;
+  const std::optional<std::string> file = ui::runner().file_dialog(r);
+  if (!file || file->empty()) return;
+  // Written whole under a work name, then renamed over the old file.
+  int error = 0;
+  if (!srcgui::write_whole_file(*file, frame_.message_bar().frame().log(), &error)) {
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), *file});
+    ui::message_box(ui::text(3257), ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+}
+
+void MainWindow::properties_command() {
+  std::optional<CProjectFile> entry = frame_.project_bar().frame().GetSelectedFile();
+  if (!entry) return;
+  std::string title(ui::text(3591));
+  if (const size_t at = title.find("%s"); at != std::string::npos)
+    title = title.substr(0, at) + entry->name() + title.substr(at + 2);
+  show_file_properties(entry->path(), entry->kind, title, this);
+}
+
+void MainWindow::OnCompileFinished() {
+  if (frame_.refresh_project_tree) frame_.refresh_project_tree();
+  message_frame_->update();
+  message_frame_->control()->viewport()->update();
+}
+
+void MainWindow::open_compile_progress() {
+  if (compile_progress_) return;
+  compile_progress_ = new CCompileProgressDlg(this);
+  compile_progress_->Open();
+}
+
+void MainWindow::OnCompileProgressDone() {
+  // Nothing to close when the window was never opened.
+  if (!compile_progress_) return;
+  compile_progress_->deleteLater();
+  compile_progress_ = nullptr;
 }
 
 void MainWindow::update_editor_views() { editors_->update_all_views(); }
