@@ -273,6 +273,9 @@ void MainWindow::set_status_text(const std::string& text) {
 }
 
 void MainWindow::close_child_windows() {
+  // Modified sources are offered for saving first; a cancel keeps them all.
+  if (editors_ && !editors_->save_all_modified()) return;
+  for (srcgui::qt::EditorWindow* w : editors_->windows()) w->doc().SetModifiedFlag(false);
   while (QMdiSubWindow* child = mdi_->activeSubWindow()) {
     mdi_->removeSubWindow(child);
     delete child;
