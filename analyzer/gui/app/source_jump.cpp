@@ -13,25 +13,6 @@ namespace cinspect {
 
 namespace {
 
-std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
-  std::string out;
-  size_t at = 0;
-  for (size_t hit = s.find(from); hit != std::string_view::npos; hit = s.find(from, at)) {
-    out.append(s.substr(at, hit - at));
-    out.append(to);
-    at = hit + from.size();
-  }
-  out.append(s.substr(at));
-  return out;
-}
-
-std::string format_text(int id, std::string_view insert) {
-  const std::string_view f = ui::text(id);
-  const size_t at = f.find("%s");
-  if (at == std::string_view::npos) return std::string(f) + std::string(insert);
-  return std::string(f.substr(0, at)) + std::string(insert) + std::string(f.substr(at + 2));
-}
-
 std::string quoted(std::string_view path) {
   if (!path.empty() && path.front() == '"') return std::string(path);
   std::string q;
@@ -80,11 +61,11 @@ std::vector<std::string> editor_arguments(const srcgui::ExtEditorEntry& editor, 
   if (file == nullptr) return argv;
   const std::string plain = unquoted_path(*file);
   for (const std::string& w : split_template(editor.command_line.empty() ? "%f" : editor.command_line)) {
-    std::string a = replace_all(w, "%f", "%f::");
-    a = replace_all(a, "%%", "%");
-    a = replace_all(a, "%l", std::to_string(line));
-    a = replace_all(a, "%x", project_folder);
-    argv.push_back(replace_all(a, "%f::", plain));
+    std::string a = srcgui::replace_all(w, "%f", "%f::");
+    a = srcgui::replace_all(a, "%%", "%");
+    a = srcgui::replace_all(a, "%l", std::to_string(line));
+    a = srcgui::replace_all(a, "%x", project_folder);
+    argv.push_back(srcgui::replace_all(a, "%f::", plain));
   }
   return argv;
 }
@@ -109,7 +90,7 @@ void OpenSourceAtLine(const SourceJumpContext& c, const std::string* path, long 
   if (path != nullptr) {
     struct stat st;
     if (::stat(unquoted_path(*path).c_str(), &st) != 0) {
-      ui::message_box(format_text(ids::kSourceMissing, unquoted_path(*path)), ui::Icon::kWarning, ui::Buttons::kOk);
+      ui::message_box(ui::format_text(ids::kSourceMissing, unquoted_path(*path)), ui::Icon::kWarning, ui::Buttons::kOk);
       return;
     }
   }

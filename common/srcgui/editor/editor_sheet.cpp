@@ -107,16 +107,6 @@ int index_of(const std::array<ColourField, N>& fields, int button) {
   return -1;
 }
 
-std::string format_text(int message, std::string_view value) {
-  const std::string_view f = ui::text(message);
-  const size_t at = f.find("%s");
-  if (at == std::string_view::npos) return std::string(f);
-  std::string out(f.substr(0, at));
-  out.append(value);
-  out.append(f.substr(at + 2));
-  return out;
-}
-
 bool lower_less(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     const auto l = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -289,7 +279,7 @@ bool CIntEditorPage2::take_user_file(const std::string& path) {
   for (const char* reserved : {"CKWFile.txt", "CppKWFileEx.txt", "AsmKWFile.txt", "ExtKWFile.txt", "ckwfile.txt",
                                "asmkwfile.txt", "extkwfile.txt"})
     if (name == reserved) {
-      ui::message_box(format_text(editor_sheet_ids::kRefusedUserFile, path), ui::Icon::kWarning, ui::Buttons::kOk);
+      ui::message_box(ui::format_text(editor_sheet_ids::kRefusedUserFile, path), ui::Icon::kWarning, ui::Buttons::kOk);
       return false;
     }
   SourceText t;
@@ -302,7 +292,7 @@ bool CIntEditorPage2::take_user_file(const std::string& path) {
   std::string first = bytes.substr(0, bytes.find('\n'));
   while (!first.empty() && (first.back() == ' ' || first.back() == '\t')) first.pop_back();
   if (!plat::equal_nocase(first, host_.header)) {
-    ui::message_box(format_text(editor_sheet_ids::kRefusedUserFile, path), ui::Icon::kWarning, ui::Buttons::kOk);
+    ui::message_box(ui::format_text(editor_sheet_ids::kRefusedUserFile, path), ui::Icon::kWarning, ui::Buttons::kOk);
     return false;
   }
   user_file = path;
@@ -315,7 +305,7 @@ void CIntEditorPage2::edit_keywords() {
     const std::string path = slot == 4 ? user_file : host_.read_path ? host_.read_path(slot) : std::string();
     int error = 0;
     if (!read_keyword_file(path, host_.header, d.lists[static_cast<size_t>(slot)], &error))
-      ui::message_box(format_text(editor_sheet_ids::kUnreadable, path), ui::Icon::kWarning, ui::Buttons::kOk);
+      ui::message_box(ui::format_text(editor_sheet_ids::kUnreadable, path), ui::Icon::kWarning, ui::Buttons::kOk);
   }
   const int position = host_.store ? static_cast<int>(host_.store->get_dword("IntEditor", "nLanguage").value_or(0)) : 0;
   d.set_kind(position);

@@ -18,6 +18,8 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+}  // namespace
+
 std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
   std::string out;
   size_t at = 0;
@@ -29,8 +31,6 @@ std::string replace_all(std::string_view s, std::string_view from, std::string_v
   out.append(s.substr(at));
   return out;
 }
-
-}  // namespace
 
 std::string CExtEditorSettings::key(std::string_view sub) const {
   return base_.empty() ? std::string(sub) : base_ + "\\" + std::string(sub);

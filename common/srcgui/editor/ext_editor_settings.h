@@ -54,6 +54,9 @@ class CExtEditorSettings {
   std::string base_;
 };
 
+// Every from in s replaced by to, left to right.
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to);
+
 // The form a list row shows a template in.
 std::string display_template(std::string_view command_line);
 

@@ -333,9 +333,7 @@ void MainWindow::OnMsgFind(int word) {
   if (!msg_find_) return;
   const std::string text = msg_find_->text();
   if (!find_in_control(message_frame_->control(), text, msg_find_->direction() == 1, msg_find_->match_case())) {
-    std::string m(ui::text(3087));
-    if (const size_t at = m.find("%s"); at != std::string::npos) m = m.substr(0, at) + text + m.substr(at + 2);
-    ui::message_box(m, ui::Icon::kInformation, ui::Buttons::kOk);
+    ui::message_box(ui::format_text(3087, text), ui::Icon::kInformation, ui::Buttons::kOk);
   }
 }
 
@@ -360,10 +358,7 @@ void MainWindow::message_save_command() {
 void MainWindow::properties_command() {
   std::optional<CProjectFile> entry = frame_.project_bar().frame().GetSelectedFile();
   if (!entry) return;
-  std::string title(ui::text(3591));
-  if (const size_t at = title.find("%s"); at != std::string::npos)
-    title = title.substr(0, at) + entry->name() + title.substr(at + 2);
-  show_file_properties(entry->path(), entry->kind, title, this);
+  show_file_properties(entry->path(), entry->kind, ui::format_text(3591, entry->name()), this);
 }
 
 void MainWindow::OnCompileFinished() {

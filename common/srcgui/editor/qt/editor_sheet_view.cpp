@@ -163,9 +163,7 @@ class KeywordDialog : public ui::qt::Dialog {
     if (message == id::kTooLong) {
       ui::message_box(ui::text(id::kTooLong), ui::Icon::kInformation, ui::Buttons::kOk);
     } else if (message != 0) {
-      std::string t(ui::text(message));
-      if (const size_t at = t.find("%s"); at != std::string::npos) t = t.substr(0, at) + m_.word + t.substr(at + 2);
-      ui::message_box(t, ui::Icon::kInformation, ui::Buttons::kOk);
+      ui::message_box(ui::format_text(message, m_.word), ui::Icon::kInformation, ui::Buttons::kOk);
     }
     show_model();
     return false;

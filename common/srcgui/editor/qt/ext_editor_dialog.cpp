@@ -46,16 +46,6 @@ constexpr ui::DialogSpec kTemplate = {id::kDialog, 0, "External Editors", "Sans 
 QString qs(const std::string& s) { return ui::qt::text(s); }
 std::string bytes(const QString& s) { return ui::qt::to_bytes(s); }
 
-std::string format(int message, const std::string& value) {
-  const std::string_view f = ui::text(message);
-  const size_t at = f.find("%s");
-  if (at == std::string_view::npos) return std::string(f);
-  std::string out(f.substr(0, at));
-  out.append(value);
-  out.append(f.substr(at + 2));
-  return out;
-}
-
 }  // namespace
 
 CEditorListCtrl::CEditorListCtrl(QWidget* parent) : QTreeWidget(parent) {
@@ -150,7 +140,7 @@ void ExtEditorDialog::update_controls() {
 }
 
 void ExtEditorDialog::tell(int message, const std::string& value) {
-  ui::message_box(format(message, value), ui::Icon::kInformation, ui::Buttons::kOk);
+  ui::message_box(ui::format_text(message, value), ui::Icon::kInformation, ui::Buttons::kOk);
 }
 
 bool ExtEditorDialog::press_other(int button) {

@@ -45,7 +45,8 @@ TEST(ExtEditorSettings, ShrunkListLeavesNoOldKeysAndEmptyListSwitchesOff) {
   Scratch scratch;
   plat::RegistryStore& store = scratch.store;
   srcgui::CExtEditorSettings s;
-  for (int i = 0; i < 4; ++i) s.AddEntry("e" + std::to_string(i), "/bin/true", i == 1 ? "/tmp" : "", "");
+  for (const char* name : {"e0", "e1", "e2", "e3"})
+    s.AddEntry(name, "/bin/true", std::string(name) == "e1" ? "/tmp" : "", "");
   s.use = 1;
   s.Save(store);
   EXPECT_EQ(store.get_string("ExtEditor\\Editor1", "Dir").value_or(""), "/tmp");
