@@ -20,6 +20,7 @@
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/srcgui/editor/source_text.h"
 #include "common/srcgui/model/find_text.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/printing.h"
 #include "platform/output_file.h"
 
@@ -464,7 +465,9 @@ bool InterimEditor::KWResetEx(const std::string& folder, const std::string& file
   std::vector<std::string> words;
   int error = 0;
   const std::string path = folder.empty() ? file : folder + "/" + file;
-  const bool read = read_keyword_file(path, kUserHeader, words, &error);
+  // The program's own header text when it has one.
+  const std::string header = ui::has_text(3664) ? std::string(ui::text(3664)) : std::string(kUserHeader);
+  const bool read = read_keyword_file(path, header, words, &error);
   auto& set = keywords_[static_cast<size_t>(s)];
   set.clear();
   for (const std::string& w : words) set.insert(decode_sjis(w));
