@@ -84,8 +84,25 @@ std::vector<std::string> split_patterns(std::string_view types) {
   return out;
 }
 
+namespace {
+
+bool word_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool line_holds(std::string_view line, std::string_view text, bool match_case, bool whole_word) {
+  for (long p = 0; FindTextForward(line, text, &p, match_case); ++p) {
+    const size_t at = static_cast<size_t>(p), end = at + text.size();
+    if (!whole_word || ((at == 0 || !word_char(line[at - 1])) && (end >= line.size() || !word_char(line[end]))))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<FileHit> find_in_files(std::string_view text, const std::string& folder, std::string_view types,
-                                   bool match_case) {
+                                   bool match_case, bool whole_word) {
   std::vector<FileHit> hits;
   if (text.empty()) return hits;
   const std::vector<std::string> patterns = split_patterns(types);
@@ -114,8 +131,7 @@ std::vector<FileHit> find_in_files(std::string_view text, const std::string& fol
     while (std::getline(in, line)) {
       ++number;
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      long p = 0;
-      if (FindTextForward(line, text, &p, match_case)) hits.push_back({path, number, line});
+      if (line_holds(line, text, match_case, whole_word)) hits.push_back({path, number, line});
     }
   }
   return hits;

@@ -35,9 +35,10 @@ std::string format_hit(const FileHit& hit);
 // The patterns of a types field ("*.c;*.h", blanks and commas alike).
 std::vector<std::string> split_patterns(std::string_view types);
 // Every line of the regular files of the folder (not below it) whose name
-// matches one of the patterns that holds the text, files in name order.
+// matches one of the patterns that holds the text, files in name order;
+// with whole_word only where no letter, digit or '_' touches it.
 std::vector<FileHit> find_in_files(std::string_view text, const std::string& folder, std::string_view types,
-                                   bool match_case);
+                                   bool match_case, bool whole_word = false);
 
 // Appends a line to a text held to a bound: when the text and the line
 // would reach the bound, the first third of the text (to the start of the

@@ -56,6 +56,8 @@ TEST(FindText, FilesOfAFolderByPattern) {
   EXPECT_EQ(srcgui::format_hit(hits[0]), dir + "/a.c(1): int f(void);");
   EXPECT_EQ(hits[1].line, 3);
   EXPECT_EQ(srcgui::find_in_files("F", dir, "*.*", false).size(), 4u);
+  EXPECT_EQ(srcgui::find_in_files("f", dir, "*.c", true, true).size(), 2u);  // "f(" twice, never "if"
+  EXPECT_EQ(srcgui::find_in_files("in", dir, "*.c", true, true).size(), 0u);
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 

@@ -494,8 +494,8 @@ bool InterimEditor::SetWideUseKeywordKindName(short kind, const std::string& nam
 }
 
 long InterimEditor::FindAtFiles(const std::string& text, const std::string& folder, const std::string& types,
-                                bool match_case, bool, const std::string& results_file) {
-  const std::vector<FileHit> hits = find_in_files(text, folder, types, match_case);
+                                bool match_case, bool whole_word, const std::string& results_file) {
+  const std::vector<FileHit> hits = find_in_files(text, folder, types, match_case, whole_word);
   const std::string target = results_file.empty() ? folder + "/FindWord.txt" : results_file;
   std::string out;
   for (const FileHit& h : hits) out += format_hit(h) + "\n";
