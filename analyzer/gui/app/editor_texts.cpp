@@ -16,6 +16,7 @@ constexpr int M = ids::kMenuTextBase;
 
 constexpr StringEntry kEditorStrings[] = {
     {3867, "Find in files:", "ファイルから検索:"},
+    {33630, "Ready", "レディ"},
     // The message bar and the file properties.
     {3007, "Enter the text to find.", "検索する文字列を入力してください。"},
     {3087, "\"%s\" was not found.", "\"%s\" は見つかりませんでした。"},
