@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/child_environment.h"
 #include "platform/paths.h"
@@ -40,6 +43,11 @@ class SpawnSetup {
     int e = 0;
     if (r.stdout_fd >= 0 && r.stdout_fd != STDOUT_FILENO)
       e = posix_spawn_file_actions_adddup2(&actions_, r.stdout_fd, STDOUT_FILENO);
+    if (e == 0 && r.stderr_to_stdout) e = posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
+    // Entered by the child between fork and exec: this process's folder
+    // is never changed, so its other threads never see another one.
+    if (e == 0 && !r.working_folder.empty())
+      e = posix_spawn_file_actions_addchdir_np(&actions_, r.working_folder.c_str());
     if (e == 0 && r.process_group == SpawnRequest::kOwnGroup) {
       e = set_own_group(&actions_, &attr_);
     } else if (e == 0 && r.process_group != SpawnRequest::kInherit) {
@@ -63,7 +71,13 @@ std::optional<std::string> program_file(const SpawnRequest& r) {
   if (r.program.empty()) return std::nullopt;
   // The folders the child itself would search, as a shell started in its
   // environment would.
-  const std::optional<std::string> path = child_env("PATH");
+  std::optional<std::string> path;
+  if (r.environment) {
+    for (const std::string& e : *r.environment)
+      if (e.compare(0, 5, "PATH=") == 0) path = e.substr(5);
+  } else {
+    path = child_env("PATH");
+  }
   if (!path) return std::nullopt;
   size_t from = 0;
   for (;;) {
@@ -98,8 +112,16 @@ pid_t start_program(const SpawnRequest& r, int* error) {
   std::fflush(stdout);
   pid_t pid = -1;
   ChildEnvironment environment;
-  if (const int e = ::posix_spawn(&pid, file->c_str(), setup.actions(), setup.attr(), argv.data(), environment.block());
-      e != 0) {
+  char** envp = environment.block();
+  std::vector<std::string> own_entries;
+  std::vector<char*> own_block;
+  if (r.environment) {
+    own_entries = *r.environment;
+    for (std::string& e : own_entries) own_block.push_back(e.data());
+    own_block.push_back(nullptr);
+    envp = own_block.data();
+  }
+  if (const int e = ::posix_spawn(&pid, file->c_str(), setup.actions(), setup.attr(), argv.data(), envp); e != 0) {
     *error = e;
     return -1;
   }
@@ -138,6 +160,60 @@ ProgramEnd run_program(const SpawnRequest& r) {
     end.value = error;
     return end;
   }
+  return wait_program(pid);
+}
+
+int read_pieces(int fd, const std::function<void(std::string_view)>& piece, size_t max_piece) {
+  if (max_piece == 0) max_piece = 1;
+  std::string pending;
+  char buffer[8192];
+  int failure = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure = errno;
+      break;
+    }
+    if (n == 0) break;
+    pending.append(buffer, static_cast<size_t>(n));
+    size_t from = 0;
+    for (;;) {
+      const size_t nl = pending.find('\n', from);
+      if (nl == std::string::npos) break;
+      piece(std::string_view(pending).substr(from, nl + 1 - from));
+      from = nl + 1;
+    }
+    while (pending.size() - from >= max_piece) {
+      piece(std::string_view(pending).substr(from, max_piece));
+      from += max_piece;
+    }
+    pending.erase(0, from);
+  }
+  if (!pending.empty()) piece(pending);
+  return failure;
+}
+
+ProgramEnd run_with_output(SpawnRequest request, const std::function<void(std::string_view)>& piece) {
+  int fds[2];
+  ProgramEnd end;
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    end.value = errno;
+    return end;
+  }
+  request.stdout_fd = fds[1];
+  request.stderr_to_stdout = true;
+  int error = 0;
+  const pid_t pid = start_program(request, &error);
+  // Only the child holds the write end now: the pipe ends when it does.
+  ::close(fds[1]);
+  if (pid < 0) {
+    ::close(fds[0]);
+    end.value = error;
+    return end;
+  }
+  read_pieces(fds[0], piece);
+  ::close(fds[0]);
   return wait_program(pid);
 }
 

@@ -1,12 +1,15 @@
 // Children started with the choices the drivers and launchers make: a
-// bare program name looked up on PATH, standard output on a descriptor of
-// the caller's (a file), a process group the caller picks; and a start
-// that returns at once, for a caller that watches the child while it
-// runs. As with run_program, no shell ever runs.
+// bare program name looked up on PATH, standard output (and standard
+// error with it) on a descriptor of the caller's (a file or a pipe), a
+// working folder and an environment for the child alone, a process group
+// the caller picks; and a start that returns at once, for a caller that
+// watches the child while it runs. As with run_program, no shell ever
+// runs, and this process's own folder and environment never change.
 #pragma once
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +29,17 @@ struct SpawnRequest {
   // The child's standard output: a descriptor of this process (a file the
   // caller opened), or -1 for this process's own.
   int stdout_fd = -1;
+  // Standard error goes where standard output goes (the descriptor above,
+  // or this process's standard output), in the order the child writes.
+  bool stderr_to_stdout = false;
+  // The folder the child starts in; empty: this process's current one.
+  // A folder that cannot be entered fails the start (ENOENT, ENOTDIR,
+  // EACCES as the system tells it).
+  std::string working_folder;
+  // The child's whole environment as "NAME=value" texts; unset: this
+  // process's with the variables of platform/child_environment. PATH for
+  // search_path is then taken from these texts.
+  std::optional<std::vector<std::string>> environment;
   // The child's process group: kInherit keeps this process's; kOwnGroup
   // makes the child lead a new one, started as from a shell, to which each
   // interrupt signal this program catches (platform/signals, with an abort
@@ -52,5 +66,20 @@ ProgramEnd wait_program(pid_t pid);
 
 // start_program, then wait_program.
 ProgramEnd run_program(const SpawnRequest& request);
+
+// Reads a descriptor (the read end of a child's output pipe) until its
+// writers are gone, handing each complete line with its '\n' to the
+// callback as soon as it is whole, and the last unended piece when the
+// pipe ends. An unended line that grows to max_piece is handed on in
+// pieces of that size, so a child that never ends a line cannot grow the
+// buffer without bound. Returns 0, or the errno of a failed read.
+int read_pieces(int fd, const std::function<void(std::string_view)>& piece, size_t max_piece = 64 * 1024);
+
+// The child with its standard output and error into a pipe of its own,
+// each piece of that output handed to the callback as read_pieces hands
+// it, until the child ends; its end as wait_program tells it (a start
+// that fails answers How::kNotStarted with the errno). The request's
+// stdout_fd and stderr_to_stdout are replaced.
+ProgramEnd run_with_output(SpawnRequest request, const std::function<void(std::string_view)>& piece);
 
 }  // namespace plat

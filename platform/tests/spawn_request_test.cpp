@@ -174,3 +174,89 @@ TEST(SpawnRequest, OwnGroupTakesTheSignalsCaughtUntilItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string output_of(const plat::SpawnRequest& r, plat::ProgramEnd* end = nullptr) {
+  std::string all;
+  const plat::ProgramEnd e = plat::run_with_output(r, [&all](std::string_view p) { all += p; });
+  if (end) *end = e;
+  return all;
+}
+
+plat::SpawnRequest shell(const std::string& script) {
+  plat::SpawnRequest r;
+  r.program = "/bin/sh";
+  r.args = {"sh", "-c", script};
+  return r;
+}
+
+}  // namespace
+
+TEST(SpawnRequest, WorkingFolderIsTheChildsAlone) {
+  plat_test::TestDir dir;
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  plat::SpawnRequest r = shell("pwd");
+  r.working_folder = dir.path();
+  char real[4096];
+  ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
+  EXPECT_EQ(output_of(r), std::string(real) + "\n");
+  char after[4096];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_STREQ(before, after);
+
+  r.working_folder = dir.file("missing");
+  plat::ProgramEnd end;
+  output_of(r, &end);
+  EXPECT_EQ(end.how, How::kNotStarted);
+  EXPECT_EQ(end.value, ENOENT);
+}
+
+TEST(SpawnRequest, EnvironmentReplacesTheWholeBlockForTheChild) {
+  plat::SpawnRequest r = shell("echo \"[$ONLY_HERE][$HOME]\"");
+  r.environment = std::vector<std::string>{"ONLY_HERE=a b"};
+  EXPECT_EQ(output_of(r), "[a b][]\n");
+  EXPECT_EQ(std::getenv("ONLY_HERE"), nullptr);
+  // A bare name is searched in the PATH of the given block.
+  plat_test::TestDir dir;
+  write_script(dir, "only-here-tool", "echo found\n", 0755);
+  plat::SpawnRequest t;
+  t.program = "only-here-tool";
+  t.search_path = true;
+  t.environment = std::vector<std::string>{"PATH=" + dir.path()};
+  EXPECT_EQ(output_of(t), "found\n");
+}
+
+TEST(SpawnRequest, StandardErrorFollowsStandardOutputInOrder) {
+  EXPECT_EQ(output_of(shell("echo one; echo two >&2; echo three")), "one\ntwo\nthree\n");
+}
+
+TEST(SpawnRequest, PiecesAreWholeLinesAndBoundedTails) {
+  struct Case {
+    const char* script;
+    size_t max;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"printf 'a\\nbc\\n'", 64, {"a\n", "bc\n"}},
+      {"printf 'a\\nrest'", 64, {"a\n", "rest"}},
+      {"printf 'abcdefg'", 3, {"abc", "def", "g"}},
+      {"true", 64, {}},
+  };
+  for (const Case& c : cases) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    plat::SpawnRequest r = shell(c.script);
+    r.stdout_fd = fds[1];
+    int error = 0;
+    const pid_t pid = plat::start_program(r, &error);
+    ASSERT_GT(pid, 0);
+    close(fds[1]);
+    std::vector<std::string> got;
+    EXPECT_EQ(plat::read_pieces(fds[0], [&got](std::string_view p) { got.emplace_back(p); }, c.max), 0);
+    close(fds[0]);
+    plat::wait_program(pid);
+    EXPECT_EQ(got, c.pieces) << c.script;
+  }
+}

@@ -212,6 +212,14 @@ case $target in
     printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e1.dll\r\nMonitor Load=1\r\nMonitor Load Condition=Enable\r\nPassword Flag=1\r\nPassword=1F\r\n[Device]\r\nCommunication=LAN 127.0.0.1:1\r\nProductID=2005\r\n[Start]\r\nBatch File=start.prc\r\n[Communication]\r\nSend=70000\r\nReceive=-1\r\n[Information]\r\nMCUChangeFlag=1\r\n' > "$seeds/sections.sup"
     printf '[Debug Type]\nType=9\nChangeFlag=1\n[Device]\nCommunication=RS COM1 x\n[Window]\nFlag=Enable\n' > "$seeds/odd.sup"
     ;;
+  editor_text_fuzz)
+    # The shipped keyword lists, the example sources, a user-function list,
+    # and bytes that are no Shift-JIS.
+    seed "$top"/lib/513/*kwfile.txt "$top"/examples/c/*.c "$top"/examples/c/*.h
+    printf '; USER FUNCTIONS, ONE NAME A LINE\r\nfoo\r\nbar\r\nfoo\r\n' > "$seeds/user.txt"
+    printf '\x95\x5c \x81\n\xff\xfd\x80 \x82' > "$seeds/sjis.c"
+    printf 'asm\0\0\0\0\0\0\0\0\0\0\0\0X' > "$seeds/odd_record"
+    ;;
   manager_options_fuzz)
     # The picking byte, then an entry text: the series' defaults, entries of
     # every setting, and damaged ones.

@@ -1,6 +1,9 @@
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/whole_file.h"
 
+#include "common/srcgui/editor/editor_document.h"
+#include "platform/user_config.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -160,21 +163,37 @@ void CInspectApp::start_after_frame() {
     if (::getcwd(cwd, sizeof cwd) != nullptr) start_folder = cwd;
   }
   project.output_folder = start_folder;
-  const std::string bin = plat::join(tool_root, "bin");
-  keyword_files[0] = plat::join(bin, "CKWFile.txt");
+  // The shipped keyword lists lie in the tool root's lib/513/; the user's
+  // own copies, which the keyword editor writes, in the configuration
+  // folder take their place once they exist.
+  shipped_keyword_folder = plat::join(tool_root, "lib/513");
+  user_keyword_folder = plat::user_config_dir() + "cinspect";
+  keyword_files[0] = keyword_path(srcgui::kKeywordFileC);
   keyword_files[1].clear();
-  keyword_files[2] = plat::join(bin, "AsmKWFile.txt");
-  keyword_files[3] = plat::join(bin, "ExtKWFile.txt");
-  const std::string default_user = plat::join(bin, "FuncDefKWFileEx.txt");
-  // An installed tree's bin/ is not the user's to write: the default
-  // keyword file is made only where it can be.
-  if (::access(bin.c_str(), W_OK) == 0) CreateUserKeywordFile(default_user);
+  keyword_files[2] = keyword_path(srcgui::kKeywordFileAsm);
+  keyword_files[3] = keyword_path(srcgui::kKeywordFileExt);
+  const std::string default_user = plat::join(user_keyword_folder, "FuncDefKWFileEx.txt");
+  if (plat::make_directories(user_keyword_folder)) CreateUserKeywordFile(default_user);
   keyword_files[4] = profile().get_string(kPage2, "UserFuncFile", default_user);
   compiler_library_folder = plat::join(tool_root, "lib/" + std::string(project.family == 2 ? "318" : project.family == 1 ? "513" : "742"));
   LoadEditorDisplaySettings(profile(), display);
+  display.user_func_file = keyword_files[4];
+}
+
+std::string CInspectApp::keyword_path(const std::string& name) const {
+  const std::string own = plat::join(user_keyword_folder, name);
+  if (plat::input_state(own) == plat::InputState::kReadable) return own;
+  return plat::join(shipped_keyword_folder, name);
+}
+
+std::string CInspectApp::keyword_folder(short kind) const {
+  const char* name = srcgui::keyword_file_of_kind(kind);
+  if (name == nullptr) return shipped_keyword_folder;
+  return plat::directory_of(keyword_path(name));
 }
 
 void CInspectApp::LoadSettings() {
+  ext_editors.Load(*store_);
   load_options(profile(), options);
   load_environment(profile(), environment);
   load_editor_values(profile(), editor);
@@ -189,6 +208,7 @@ void CInspectApp::SaveSettings() {
   save_environment(profile(), environment);
   save_editor_values(profile(), editor);
   SaveEditorDisplaySettings(profile(), display);
+  ext_editors.Save(*store_);
   for (size_t i = 0; i < compiler_dirs.size(); ++i) profile().write_string(kCompilerSections[i], "CompilerDir", compiler_dirs[i]);
 }
 

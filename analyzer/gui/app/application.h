@@ -18,6 +18,7 @@
 #include "analyzer/gui/app/settings.h"
 #include "analyzer/gui/database/project_file.h"
 #include "analyzer/gui/options/compiler_data.h"
+#include "common/srcgui/editor/ext_editor_settings.h"
 #include "platform/registry_store.h"
 
 namespace cinspect {
@@ -131,6 +132,13 @@ class CInspectApp {
   std::string help_file;
   std::string compiler_library_folder;
   std::array<std::string, 5> keyword_files;
+  std::string shipped_keyword_folder, user_keyword_folder;
+  // A keyword file's path: the user's copy when there is one, else the
+  // shipped one; the folder the editor reads a kind's file from.
+  std::string keyword_path(const std::string& name) const;
+  std::string keyword_folder(short kind) const;
+  // The external editors.
+  srcgui::CExtEditorSettings ext_editors;
   std::string scratch_ini;
 
   // Settings.

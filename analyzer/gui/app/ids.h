@@ -48,6 +48,30 @@ inline constexpr int kAddFiles = 33540;
 inline constexpr int kSaveProjectAs = 33542;
 inline constexpr int kAddFiles2 = 33546;
 inline constexpr int kImportFileList = 33598;
+
+// The editor and the sources.
+inline constexpr int kOpenSource = 33503;
+inline constexpr int kStartEditor = 33502;
+inline constexpr int kExtEditorSettings = 33499;
+inline constexpr int kProperties = 33357;
+inline constexpr int kMessageFind = 33536;
+inline constexpr int kMessageSave = 33552;
+inline constexpr int kEditorNew = 57600;
+inline constexpr int kEditorSave = 57603;
+inline constexpr int kEditorPrint = 57607;
+inline constexpr int kEditorPreview = 57609;
+inline constexpr int kEditorPrintSetup = 57606;
+inline constexpr int kEditorUndo = 57643;
+inline constexpr int kEditorRedo = 57644;
+inline constexpr int kEditorCut = 57635;
+inline constexpr int kEditorCopy = 57634;
+inline constexpr int kEditorPaste = 57637;
+inline constexpr int kEditorDelete = 57632;
+inline constexpr int kEditorSelectAll = 57642;
+inline constexpr int kEditorFind = 33450;
+inline constexpr int kEditorReplace = 33500;
+inline constexpr int kEditorSettings = 33575;
+inline constexpr int kFindInFiles = 33607;
 // The application's.
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
@@ -58,6 +82,14 @@ inline constexpr int kDefaultUserKeywords = 3664;
 inline constexpr int kInlineStartFailed = 3071;
 inline constexpr int kRunInProgress = 3088;
 inline constexpr int kSourceMissing = 3192;
+inline constexpr int kOpenSourceTitle = 3032;
+inline constexpr int kOpenSourceFilter = 3194;
+inline constexpr int kEditorCreateFailed = 3675;
+inline constexpr int kUserFunctionLegend = 3849;
+inline constexpr int kEditorEcho = 3185;
+inline constexpr int kEditorNotStarted = 3186;
+inline constexpr int kBuiltInEcho = 3187;
+inline constexpr int kNoSourceEcho = 3193;
 inline constexpr int kProjectBarCaption = 3217;
 inline constexpr int kSaveModified = 3219;
 inline constexpr int kSourceFolder = 3221;
@@ -123,6 +155,8 @@ inline constexpr int kMenuView = 200002;
 inline constexpr int kMenuWindow = 200003;
 inline constexpr int kMenuHelp = 200004;
 inline constexpr int kMenuContext = 200005;
+inline constexpr int kMenuEdit = 200006;
+inline constexpr int kMenuTools = 200007;
 // Menu item texts of commands ("&Text\tAccel"): the command id plus this.
 inline constexpr int kMenuTextBase = 100000;
 

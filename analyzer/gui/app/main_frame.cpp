@@ -54,7 +54,8 @@ std::string frame_title(std::string_view title, std::string_view project_path) {
   return t;
 }
 
-CMainFrame::CMainFrame(CInspectApp& app, bool show_splash) : app_(app), show_splash_(show_splash) {
+CMainFrame::CMainFrame(CInspectApp& app, bool show_splash)
+    : app_(app), show_splash_(show_splash), commands_([this] { return frame_state(); }) {
   host_.files = &app_.project_files;
   host_.project = &app_.project;
   host_.removed_stack_word = &removed_stack_word;
@@ -135,73 +136,91 @@ void CMainFrame::float_or_dock(int id) {
   *docked = false;
 }
 
+FrameState CMainFrame::frame_state() const {
+  FrameState s;
+  s.busy = run_in_progress && run_in_progress();
+  s.open = app_.project_open;
+  s.modified = app_.project.modified;
+  s.compiling = app_.compile_running != 0;
+  s.compile_stop_requested = app_.stop_request != 0;
+  for (const auto& f : app_.project_files)
+    if (f && f->kind == kKindSource) {
+      s.has_files = true;
+      break;
+    }
+  s.file_selected = app_.file_selected;
+  CProjectFrm& pf = project_bar_->frame();
+  s.tree_selection = pf.shown_tree().tree().caret() != srcgui::kNoItem;
+  s.source_root_selected = pf.shown_index() == 0 && pf.root_targeted();
+  s.family = app_.option_target;
+  s.find_open = find_open;
+  s.options_dialog = options_dialog;
+  s.analysis_options_dialog = analysis_options_dialog;
+  s.scan_running = scan_running;
+  s.stop_requested = analysis_stop_requested;
+  s.reanalysis_pending = reanalysis_pending;
+  s.project_folder_set = !app_.project.project_file.empty();
+  s.graph_view_open = graph_view_open && graph_view_open();
+  s.message_text = !message_bar_->frame().log().empty();
+  s.message_selection = message_selection && message_selection();
+  if (window_ != nullptr) {
+    s.project_bar_visible = window_->bar_visible(ids::kProjectBar);
+    s.message_bar_visible = window_->bar_visible(ids::kMessageBar);
+    s.combo_toolbar_visible = window_->bar_visible(ids::kComboToolBar);
+    s.main_toolbar_visible = window_->bar_visible(ids::kMainToolBar);
+  }
+  s.project_bar_docked = project_bar_docked;
+  s.message_bar_docked = message_bar_docked;
+  s.combo_toolbar_docked = combo_toolbar_docked;
+  return s;
+}
+
 void CMainFrame::register_commands() {
-  auto visible = [this](int id) { return window_ != nullptr && window_->bar_visible(id); };
-  auto check_visible = [visible](int id) { return [visible, id](ui::CommandState& s) { s.checked = visible(id); }; };
-  on_command(ids::kViewProjectBar, [this] { ToggleBar(ids::kProjectBar); }, check_visible(ids::kProjectBar));
-  on_command(ids::kViewMessageBar, [this] { ToggleBar(ids::kMessageBar); }, check_visible(ids::kMessageBar));
-  on_command(ids::kHideProjectBar, [this] { ToggleBar(ids::kProjectBar); });
-  on_command(ids::kHideMessageBar, [this] { ToggleBar(ids::kMessageBar); });
-  auto dock_rule = [visible](int id, const bool* docked) {
-    return [visible, id, docked](ui::CommandState& s) {
-      s.enabled = visible(id);
-      s.checked = *docked;
-    };
-  };
-  on_command(ids::kDockProjectBar, [this] { float_or_dock(ids::kProjectBar); }, dock_rule(ids::kProjectBar, &project_bar_docked));
-  on_command(ids::kDockMessageBar, [this] { float_or_dock(ids::kMessageBar); }, dock_rule(ids::kMessageBar, &message_bar_docked));
-  on_command(ids::kDockComboToolBar, [this] { float_or_dock(ids::kComboToolBar); },
-             dock_rule(ids::kComboToolBar, &combo_toolbar_docked));
-  for (int id : {ids::kViewComboToolBar, ids::kComboToolBar})
-    on_command(id, [this] { ToggleBar(ids::kComboToolBar); }, check_visible(ids::kComboToolBar));
-  on_command(ids::kMainToolBar, [this] { ToggleBar(ids::kMainToolBar); }, check_visible(ids::kMainToolBar));
+  FrameCommandTable& t = commands_;
+  t.set_body(ids::kViewProjectBar, [this] { ToggleBar(ids::kProjectBar); });
+  t.set_body(ids::kViewMessageBar, [this] { ToggleBar(ids::kMessageBar); });
+  t.set_body(ids::kHideProjectBar, [this] { ToggleBar(ids::kProjectBar); });
+  t.set_body(ids::kHideMessageBar, [this] { ToggleBar(ids::kMessageBar); });
+  t.set_body(ids::kDockProjectBar, [this] { float_or_dock(ids::kProjectBar); });
+  t.set_body(ids::kDockMessageBar, [this] { float_or_dock(ids::kMessageBar); });
+  t.set_body(ids::kDockComboToolBar, [this] { float_or_dock(ids::kComboToolBar); });
+  for (int id : {ids::kViewComboToolBar, ids::kComboToolBar}) t.set_body(id, [this] { ToggleBar(ids::kComboToolBar); });
+  t.set_body(ids::kMainToolBar, [this] { ToggleBar(ids::kMainToolBar); });
   // The command's own id names no bar, so it toggles nothing.
-  on_command(ids::kToggleBar, [] {});
-  on_command(ids::kCloseAllWindows, [this] { close_all_windows(true); });
+  t.set_body(ids::kToggleBar, [] {});
+  t.set_body(ids::kCloseAllWindows, [this] { close_all_windows(true); });
 
   // The message window.
   CMessageFrm& m = message_bar_->frame();
-  auto has_text = [&m](ui::CommandState& s) { s.enabled = !m.log().empty(); };
-  on_command(ids::kMessageClear, [&m] { m.ClearAll(); }, has_text);
+  t.set_body(ids::kMessageClear, [&m] { m.ClearAll(); });
 
   // The project tree: remove and open.
-  auto removable = [this](ui::CommandState& s) {
-    const bool busy = run_in_progress && run_in_progress();
-    s.enabled = !busy && project_bar_->frame().shown_tree().tree().caret() != srcgui::kNoItem;
-  };
   for (int id : {ids::kRemoveFiles, ids::kRemoveFiles2})
-    on_command(id, [this] {
+    t.set_body(id, [this] {
       const size_t before = app_.project_files.size();
       project_bar_->frame().RemoveSelected();
       if (app_.project_files.size() != before) app_.project.modified = true;
       if (refresh_project_tree) refresh_project_tree();
-    }, removable);
-  on_command(ids::kOpenSelected, [this] { project_bar_->frame().OpenSelected(); },
-             [this](ui::CommandState& s) { s.enabled = app_.file_selected; });
+    });
+  t.set_body(ids::kOpenSelected, [this] { project_bar_->frame().OpenSelected(); });
 
-  // The project's commands, a row each: the command, its body, and
-  // whether it asks for an open project.
+  // The project's commands; their rules are the table's.
   struct ProjectRow {
     int id;
     void (*run)(ProjectCommands&);
-    bool needs_project;
   };
   static constexpr ProjectRow kProjectRows[] = {
-      {ids::kNewProject, [](ProjectCommands& c) { c.OnNewProject(); }, false},
-      {ids::kOpenProject, [](ProjectCommands& c) { c.OnOpenProject(); }, false},
-      {ids::kSaveProject, [](ProjectCommands& c) { c.OnSaveProject(); }, true},
-      {ids::kSaveProjectAs, [](ProjectCommands& c) { c.OnSaveProjectAs(); }, true},
-      {ids::kCloseProject, [](ProjectCommands& c) { c.OnCloseProject(); }, true},
-      {ids::kAddFiles, [](ProjectCommands& c) { c.OnAddFiles(); }, true},
-      {ids::kAddFiles2, [](ProjectCommands& c) { c.OnAddFiles(); }, true},
-      {ids::kImportFileList, [](ProjectCommands& c) { c.OnImportFileList(); }, true},
+      {ids::kNewProject, [](ProjectCommands& c) { c.OnNewProject(); }},
+      {ids::kOpenProject, [](ProjectCommands& c) { c.OnOpenProject(); }},
+      {ids::kSaveProject, [](ProjectCommands& c) { c.OnSaveProject(); }},
+      {ids::kSaveProjectAs, [](ProjectCommands& c) { c.OnSaveProjectAs(); }},
+      {ids::kCloseProject, [](ProjectCommands& c) { c.OnCloseProject(); }},
+      {ids::kAddFiles, [](ProjectCommands& c) { c.OnAddFiles(); }},
+      {ids::kAddFiles2, [](ProjectCommands& c) { c.OnAddFiles(); }},
+      {ids::kImportFileList, [](ProjectCommands& c) { c.OnImportFileList(); }},
   };
-  for (const ProjectRow& row : kProjectRows)
-    on_command(row.id, [this, run = row.run] { run(*project_commands_); },
-               [this, needs = row.needs_project](ui::CommandState& s) {
-                 const bool busy = run_in_progress && run_in_progress();
-                 s.enabled = !busy && (!needs || app_.project_open);
-               });
+  for (const ProjectRow& row : kProjectRows) t.set_body(row.id, [this, run = row.run] { run(*project_commands_); });
+  t.install(*this);
 }
 
 void CMainFrame::load_bar_settings() {

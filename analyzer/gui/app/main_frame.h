@@ -13,6 +13,7 @@
 #include <string>
 
 #include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/commands.h"
 #include "analyzer/gui/bars/message_bar.h"
 #include "analyzer/gui/bars/project_frame.h"
 #include "common/srcgui/model/bar_frame.h"
@@ -126,6 +127,21 @@ class CMainFrame : public ui::CommandTarget {
 
   ProjectHost& host() { return host_; }
 
+  // The command table and the state its rules read.
+  FrameCommandTable& commands() { return commands_; }
+  FrameState frame_state() const;
+  // What the window answers for the rules: a selection in the message
+  // window, the views that are open.
+  std::function<bool()> message_selection;
+  std::function<bool()> graph_view_open;
+  // The frame's own flags the rules read.
+  bool find_open = false;
+  bool options_dialog = false;
+  bool analysis_options_dialog = false;
+  bool scan_running = false;
+  bool analysis_stop_requested = false;
+  bool reanalysis_pending = false;
+
  private:
   void register_commands();
   // The default source jump until the editor opens files: a missing file
@@ -140,6 +156,7 @@ class CMainFrame : public ui::CommandTarget {
   std::unique_ptr<CMessageBar> message_bar_;
   std::unique_ptr<ProjectCommands> project_commands_;
   srcgui::ActiveBar active_;
+  FrameCommandTable commands_;
 };
 
 }  // namespace cinspect

@@ -1,6 +1,7 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/app/resources.h"
 
+#include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/resources.h"
@@ -242,7 +243,29 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kAddFiles, 0},
     {K::kCommand, id::kImportFileList, 0},
     {K::kSeparator, 0, 0},
+    {K::kCommand, id::kEditorNew, 0},
+    {K::kCommand, id::kOpenSource, 0},
+    {K::kCommand, id::kEditorSave, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kEditorPrint, 0},
+    {K::kCommand, id::kEditorPreview, 0},
+    {K::kCommand, id::kEditorPrintSetup, 0},
+    {K::kSeparator, 0, 0},
     {K::kCommand, id::kAppExit, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuEdit},
+    {K::kCommand, id::kEditorUndo, 0},
+    {K::kCommand, id::kEditorRedo, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kEditorCut, 0},
+    {K::kCommand, id::kEditorCopy, 0},
+    {K::kCommand, id::kEditorPaste, 0},
+    {K::kCommand, id::kEditorDelete, 0},
+    {K::kCommand, id::kEditorSelectAll, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kEditorFind, 0},
+    {K::kCommand, id::kEditorReplace, 0},
+    {K::kCommand, id::kFindInFiles, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuView},
     {K::kCommand, id::kMainToolBar, 0},
@@ -254,6 +277,11 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kDockProjectBar, 0},
     {K::kCommand, id::kDockMessageBar, 0},
     {K::kCommand, id::kDockComboToolBar, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuTools},
+    {K::kCommand, id::kStartEditor, 0},
+    {K::kCommand, id::kExtEditorSettings, 0},
+    {K::kCommand, id::kEditorSettings, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuWindow},
     {K::kCommand, id::kCloseAllWindows, 0},
@@ -271,6 +299,7 @@ constexpr MenuEntry kContextEntries[] = {
     // 6: the project tree.
     {K::kPopup, 0, id::kMenuContext},
     {K::kCommand, id::kOpenSelected, 0},
+    {K::kCommand, id::kProperties, 0},
     {K::kCommand, id::kToggleExpand, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kAddFiles2, 0},
@@ -285,6 +314,8 @@ constexpr MenuEntry kContextEntries[] = {
     {K::kCommand, id::kMessageSelectAll, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kMessageClear, 0},
+    {K::kCommand, id::kMessageFind, 0},
+    {K::kCommand, id::kMessageSave, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kHideMessageBar, 0},
     {K::kEnd, 0, 0},
@@ -322,6 +353,7 @@ void register_resources() {
   ui::register_menu({ids::kContextMenus, kContextEntries});
   ui::register_toolbar({ids::kMainToolBarResource, kMainToolBarEntries});
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
+  register_editor_texts();
 }
 
 }  // namespace cinspect

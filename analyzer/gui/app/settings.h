@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/srcgui/editor/display_settings.h"
 #include "platform/registry_store.h"
 
 namespace cinspect {
@@ -54,21 +55,9 @@ struct EditorValues {
   int32_t color_find = 16776960;
 };
 
-// Colours are 0x00BBGGRR values.
-struct DisplayPair {
-  int32_t enabled = 0;
-  int32_t colour = 0;
-};
-struct EditorDisplaySettings {
-  DisplayPair eof, line, ret, ruler, wide_space, comment, tab;
-  int32_t error_tag_colour = 0;
-  int32_t auto_indent = 0;
-  int32_t tab_number = 0;
-  DisplayPair c_key;
-  DisplayPair slot1;  // kept at zero: never stored nor used
-  DisplayPair asm_key, ext_key, user_func;
-  int32_t search_result_colour = 0;
-};
+// Colours are 0x00BBGGRR values; the record is the editor's own.
+using DisplayPair = srcgui::DisplayPair;
+using EditorDisplaySettings = srcgui::EditorDisplaySettings;
 
 // The find histories: most recent first, at most 16 entries each.
 class FindHistory {

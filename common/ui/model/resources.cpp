@@ -101,4 +101,14 @@ const ToolBarResource* toolbar(int id) {
   return it == t.end() ? nullptr : &it->second;
 }
 
+std::string format_text(int id, std::string_view insert) {
+  const std::string_view f = text(id);
+  const size_t at = f.find("%s");
+  if (at == std::string_view::npos) return std::string(f);
+  std::string out(f.substr(0, at));
+  out.append(insert);
+  out.append(f.substr(at + 2));
+  return out;
+}
+
 }  // namespace ui

@@ -33,6 +33,9 @@ void register_strings(std::span<const StringEntry> table);
 std::string_view text(int id);
 std::string_view text(int id, Language lang);
 bool has_text(int id);
+// The text of an id with its first "%s" replaced by insert (the text
+// alone when it has none).
+std::string format_text(int id, std::string_view insert);
 
 // Texts written into templates and code in English, with their Japanese
 // (Shift-JIS) forms: a program registers the pairs once, and the views

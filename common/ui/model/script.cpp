@@ -236,6 +236,12 @@ ScriptParse parse_script(std::string_view text) {
       s.kind = verb == "key" ? ScriptStep::Kind::kKey : verb == "shot" ? ScriptStep::Kind::kShot : ScriptStep::Kind::kScreen;
       s.text = words_of(line, 2)[1];
       ok = true;
+    } else if (verb == "double" && w.size() == 4) {
+      s.kind = ScriptStep::Kind::kDoubleClick;
+      s.text = w[1];
+      const auto x = number_of(w[2]), y = number_of(w[3]);
+      ok = x.has_value() && y.has_value();
+      if (ok) s.presses = {static_cast<int>(*x), static_cast<int>(*y)};
     } else if (verb == "drag" && (w.size() == 5 || w.size() == 4)) {
       s.kind = ScriptStep::Kind::kDrag;
       ok = true;

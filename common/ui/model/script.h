@@ -28,6 +28,8 @@
 //   drag NAME DX DY     the same from the middle of the widget of that object
 //                       name, a path of names ("bar5008/splitter") for one
 //                       inside another
+//   double NAME X Y     a left-button double click at the point X,Y of the
+//                       widget of that object name (a path as for drag)
 //   shot FILE           the main window as the X server shows it, as PNG
 //   screen FILE         the whole screen, with the dialogs beside the window
 //   wait MS
@@ -59,6 +61,7 @@ struct ScriptStep {
     kCommand,
     kKey,
     kDrag,
+    kDoubleClick,
     kShot,
     kScreen,
     kWait,

@@ -1,5 +1,7 @@
 #include "common/ui/qt/runner.h"
 
+#include <QAbstractScrollArea>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
@@ -146,6 +148,28 @@ void ScriptRunner::queue_dialog_answer(const ui::ScriptStep& s) {
   });
 }
 
+void ScriptRunner::double_click(const ui::ScriptStep& s) {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/')))
+    at = at != nullptr ? at->findChild<QWidget*>(name) : nullptr;
+  if (at == nullptr || s.presses.size() != 2) {
+    std::fprintf(stderr, "no widget %s to double-click\n", s.text->c_str());
+    return;
+  }
+  // A text control takes its clicks in its viewport.
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(at)) at = area->viewport();
+  const QPoint local(s.presses[0], s.presses[1]);
+  const QPoint global = at->mapToGlobal(local);
+  auto send = [at, local, global](QEvent::Type type, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(at, &e);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 void ScriptRunner::drag(const ui::ScriptStep& s) {
   if (!main_) return;
   QWidget* target = nullptr;
@@ -228,6 +252,7 @@ void ScriptRunner::step() {
         break;
       }
       case K::kDrag: drag(s); break;
+      case K::kDoubleClick: double_click(s); break;
       case K::kCommand:
         if (route_) route_(s.number);
         break;

@@ -19,16 +19,27 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/project_commands.h"
-#include "analyzer/gui/options/qt/project_dialogs.h"
-#include "common/srcgui/qt/add_files_dialog.h"
+#include "analyzer/gui/app/qt/find_in_files_dialog.h"
+#include "analyzer/gui/app/qt/message_dialogs.h"
+#include "analyzer/gui/app/source_jump.h"
 #include "analyzer/gui/bars/qt/message_view.h"
 #include "analyzer/gui/bars/qt/project_view.h"
+#include "analyzer/gui/options/qt/project_dialogs.h"
+#include "common/srcgui/editor/qt/editor_sheet_view.h"
+#include "common/srcgui/editor/qt/editor_window.h"
+#include "common/srcgui/editor/qt/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
+#include "common/srcgui/editor/source_text.h"
+#include "common/srcgui/model/file_errors.h"
+#include "common/srcgui/qt/add_files_dialog.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
+#include "platform/paths.h"
+#include "platform/user_config.h"
 
 namespace cinspect {
 
@@ -51,6 +62,24 @@ bool usable(const QRect& r) {
 
 }  // namespace
 
+// The editor template's documents as the source jump sees them.
+class TemplateDocuments : public EditorDocuments {
+ public:
+  explicit TemplateDocuments(srcgui::qt::EditorTemplate& t) : t_(t) {}
+  srcgui::CIntEditorView* find(const std::string& p) override {
+    auto* w = t_.find(p);
+    return w ? &w->view() : nullptr;
+  }
+  srcgui::CIntEditorView* open(const std::string& p) override {
+    auto* w = t_.open(p);
+    return w ? &w->view() : nullptr;
+  }
+  void open_new() override { t_.open_new(); }
+
+ private:
+  srcgui::qt::EditorTemplate& t_;
+};
+
 MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(frame) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowIcon(ui::qt::icon(ids::kAppIcon));
@@ -66,11 +95,11 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   app_commands_.on_command(ids::kAppAbout, [] {
     ui::message_box(std::string(ui::text(ids::kAppTitle)) + "\n" + program_version_stamp(), ui::Icon::kInformation);
   });
-  auto* messages = &frame_.message_bar().frame();
-  app_commands_.on_command(ids::kMessageSelectAll, [this] { message_frame_->control()->SelectAll(); },
-                           [messages](ui::CommandState& s) { s.enabled = !messages->log().empty(); });
-  app_commands_.on_command(ids::kMessageCopy, [this] { message_frame_->control()->copy(); },
-                           [this](ui::CommandState& s) { s.enabled = message_frame_->control()->textCursor().hasSelection(); });
+  frame_.commands().set_body(ids::kMessageSelectAll, [this] { message_frame_->control()->SelectAll(); });
+  frame_.commands().set_body(ids::kMessageCopy, [this] { message_frame_->control()->copy(); });
+  frame_.message_selection = [this] {
+    return message_frame_ != nullptr && message_frame_->control()->textCursor().hasSelection();
+  };
 
   actions_->build_menu_bar(this, ids::kMainMenu);
   main_toolbar_ = actions_->build_toolbar(ids::kMainToolBarResource, this);
@@ -133,6 +162,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   };
   setAcceptDrops(true);
 
+  install_editor();
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.
@@ -168,6 +198,9 @@ ui::CommandChain MainWindow::chain() {
     targets.push_back(f->active_view_target());
     targets.push_back(f);
   }
+  // The active editor window's view, before the frame.
+  if (editors_)
+    if (srcgui::qt::EditorWindow* w = editors_->active()) targets.push_back(&w->view());
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));
@@ -281,6 +314,9 @@ void MainWindow::set_status_text(const std::string& text) {
 }
 
 void MainWindow::close_child_windows() {
+  // Modified sources are offered for saving first; a cancel keeps them all.
+  if (editors_ && !editors_->save_all_modified()) return;
+  for (srcgui::qt::EditorWindow* w : editors_->windows()) w->doc().SetModifiedFlag(false);
   while (QMdiSubWindow* child = mdi_->activeSubWindow()) {
     mdi_->removeSubWindow(child);
     delete child;
@@ -294,6 +330,177 @@ void MainWindow::focus_changed(QWidget*, QWidget* now) {
   if (project_bar_->isAncestorOf(now)) in_bar = &frame_.project_bar();
   else if (message_bar_->isAncestorOf(now)) in_bar = &frame_.message_bar();
   if (in_bar != nullptr && frame_.active_bar().active() != in_bar) frame_.TrackFocusBar(nullptr, true, in_bar);
+}
+
+void MainWindow::install_editor() {
+  srcgui::qt::EditorSetup setup;
+  setup.english = ui::language() == ui::Language::kEnglish;
+  setup.keyword_folder = [this](short kind) { return app_.keyword_folder(kind); };
+  setup.help_file = app_.help_file;
+  setup.settings = &app_.display;
+  setup.open_settings = [this] { editor_settings_command(); };
+  setup.find_in_files = [this] { find_in_files_command(); };
+  setup.saved = [this] {
+    if (app_.project_open && frame_.refresh_project_tree) frame_.refresh_project_tree();
+  };
+  editors_ = std::make_unique<srcgui::qt::EditorTemplate>(mdi_, std::move(setup));
+  documents_ = std::make_unique<TemplateDocuments>(*editors_);
+  frame_.source_jump = [this](const std::string& path, long line, int kind) { jump(&path, line, kind); };
+  FrameCommandTable& t = frame_.commands();
+  t.set_body(ids::kOpenSource, [this] { open_source_command(); });
+  t.set_body(ids::kStartEditor, [this] { jump(nullptr, 0, 0); });
+  t.set_body(ids::kExtEditorSettings, [this] { external_editor_command(); });
+  t.set_body(ids::kMessageFind, [this] { message_find_command(); });
+  t.set_body(ids::kMessageSave, [this] { message_save_command(); });
+  t.set_body(ids::kProperties, [this] { properties_command(); });
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { actions_->update_all(); });
+}
+
+void MainWindow::message_find_command() {
+  msg_find_ = new CMsgFindDlg([this](int w) { OnMsgFind(w); }, this);
+  frame_.find_open = true;
+  msg_find_->show();
+  msg_find_->focus_text();
+}
+
+void MainWindow::OnMsgFind(int word) {
+  if (word == kFindClose) {
+    if (msg_find_) msg_find_->deleteLater();
+    msg_find_ = nullptr;
+    frame_.find_open = false;
+    actions_->update_all();
+    return;
+  }
+  if (!msg_find_) return;
+  const std::string text = msg_find_->text();
+  if (!find_in_control(message_frame_->control(), text, msg_find_->direction() == 1, msg_find_->match_case())) {
+    ui::message_box(ui::format_text(3087, text), ui::Icon::kInformation, ui::Buttons::kOk);
+  }
+}
+
+void MainWindow::message_save_command() {
+  ui::FileRequest r;
+  r.save = true;
+  r.title = std::string(ui::text(3256));
+  r.filter = std::string(ui::text(3255));
+  r.default_ext = "txt";
+  r.initial = plat::join(app_.start_folder, std::string(ui::text(3218)));
+  r.overwrite_prompt = true;
+  const std::optional<std::string> file = ui::runner().file_dialog(r);
+  if (!file || file->empty()) return;
+  // Written whole under a work name, then renamed over the old file.
+  int error = 0;
+  if (!srcgui::write_whole_file(*file, frame_.message_bar().frame().log(), &error)) {
+    srcgui::ReportFileException(srcgui::FileException{srcgui::cause_of_errno(error), *file});
+    ui::message_box(ui::text(3257), ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+}
+
+void MainWindow::properties_command() {
+  std::optional<CProjectFile> entry = frame_.project_bar().frame().GetSelectedFile();
+  if (!entry) return;
+  show_file_properties(entry->path(), entry->kind, ui::format_text(3591, entry->name()), this);
+}
+
+void MainWindow::OnCompileFinished() {
+  if (frame_.refresh_project_tree) frame_.refresh_project_tree();
+  message_frame_->update();
+  message_frame_->control()->viewport()->update();
+}
+
+void MainWindow::open_compile_progress() {
+  if (compile_progress_) return;
+  compile_progress_ = new CCompileProgressDlg(this);
+  compile_progress_->Open();
+}
+
+void MainWindow::OnCompileProgressDone() {
+  // Nothing to close when the window was never opened.
+  if (!compile_progress_) return;
+  compile_progress_->deleteLater();
+  compile_progress_ = nullptr;
+}
+
+void MainWindow::update_editor_views() { editors_->update_all_views(); }
+
+void MainWindow::find_in_files_command() {
+  // The text the active editor has selected, never its whole text.
+  std::string initial;
+  if (srcgui::qt::EditorWindow* w = editors_->active())
+    initial = ui::qt::to_bytes(w->control()->textCursor().selectedText());
+  CFindInFilesDlg d(app_, frame_.message_bar().frame(), [this]() -> srcgui::CUxoEd2* {
+    srcgui::qt::EditorWindow* w = editors_->active();
+    return w != nullptr ? w->control() : nullptr;
+  }, initial, this);
+  d.run();
+}
+
+void MainWindow::editor_settings_command() {
+  srcgui::KeywordHost host;
+  host.header = std::string(ui::text(srcgui::editor_sheet_ids::kUserHeader));
+  host.store = &app_.store();
+  auto name_of_slot = [](int slot) {
+    return std::string(slot == 0 ? srcgui::kKeywordFileC : slot == 2 ? srcgui::kKeywordFileAsm : srcgui::kKeywordFileExt);
+  };
+  host.read_path = [this, name_of_slot](int slot) { return app_.keyword_path(name_of_slot(slot)); };
+  // The keyword editor writes the user's own copies.
+  host.write_path = [this, name_of_slot](int slot) {
+    plat::make_directories(app_.user_keyword_folder);
+    return plat::join(app_.user_keyword_folder, name_of_slot(slot));
+  };
+  host.default_user_file = [this] { return plat::join(app_.user_keyword_folder, "FuncDefKWFileEx.txt"); };
+  host.run_dialog = [this](srcgui::CKeywordDlg& d) { return srcgui::qt::run_keyword_dialog(d, this); };
+  srcgui::CIntEditorSheet sheet(app_.display, std::move(host));
+  sheet.load_start_page(app_.store());
+  const int answer = srcgui::qt::run_editor_sheet(sheet, this);
+  sheet.save_start_page(app_.store());
+  if (answer != ui::kOk) return;
+  sheet.take_switches();
+  app_.keyword_files[4] = app_.display.user_func_file;
+  // The keyword files may have changed: each editor reads them again.
+  for (srcgui::qt::EditorWindow* w : editors_->windows())
+    w->view().OnCreate(ui::language() == ui::Language::kEnglish, [this](short kind) { return app_.keyword_folder(kind); },
+                       app_.help_file);
+  update_editor_views();
+}
+
+void MainWindow::jump(const std::string* path, long line, int kind) {
+  SourceJumpContext c;
+  c.editors = &app_.ext_editors;
+  c.documents = documents_.get();
+  c.echo = app_.command_echo;
+  c.error_jump = app_.error_jump != 0;
+  c.project_folder = app_.project_open ? app_.project.output_folder : app_.tool_root;
+  CMessageFrm* m = &frame_.message_bar().frame();
+  c.message = [m](const std::string& text) { m->AddText(text, false); };
+  c.start = [](const std::vector<std::string>& argv, const std::string& folder) {
+    return start_editor_program(argv, folder);
+  };
+  OpenSourceAtLine(c, path, line, kind);
+}
+
+void MainWindow::open_source_command() {
+  ui::FileRequest r;
+  r.title = std::string(ui::text(ids::kOpenSourceTitle));
+  r.filter = std::string(ui::text(ids::kOpenSourceFilter));
+  r.default_ext.assign(1, 'c');
+  r.initial = app_.project_open ? app_.project.output_folder : app_.start_folder;
+  const std::optional<std::string> file = ui::runner().file_dialog(r);
+  if (!file || file->empty()) return;
+  jump(&*file, 1, 0);
+}
+
+void MainWindow::external_editor_command() {
+  // Editors whose program has gone leave the list first, and the user is
+  // told which.
+  const std::vector<std::string> removed = srcgui::drop_missing_editors(app_.ext_editors);
+  if (!removed.empty()) {
+    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
+    for (const std::string& n : removed) text += n + "\n";
+    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+  srcgui::qt::ExtEditorDialog dialog(app_.ext_editors, this);
+  if (dialog.run() == ui::kOk) app_.ext_editors = dialog.result();
 }
 
 void MainWindow::ShowWithPlacement() {
@@ -351,7 +558,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (!frame_.OnClose()) {
+  if (!editors_->save_all_modified() || !frame_.OnClose()) {
     e->ignore();
     return;
   }

@@ -11,13 +11,16 @@
 #include <memory>
 
 #include "analyzer/gui/app/main_frame.h"
+#include "analyzer/gui/app/qt/message_dialogs.h"
 #include "common/ui/qt/actions.h"
 
+class QDialog;
 class QMdiArea;
 class QToolBar;
 
 namespace srcgui::qt {
 class ResizeBarWidget;
+class EditorTemplate;
 }
 
 namespace cinspect {
@@ -45,6 +48,18 @@ class MainWindow : public QMainWindow, public FrameWindow {
   QLabel* status_pane() const { return pane_; }
   ui::qt::ActionSet& actions() { return *actions_; }
   CMainFrame& frame() { return frame_; }
+  srcgui::qt::EditorTemplate& editors() { return *editors_; }
+  QMdiArea* mdi() const { return mdi_; }
+  // Every open editor applies the display settings again.
+  void update_editor_views();
+  // The private messages: the find dialog's word (2042), the end of a
+  // compile run (2040) and of its stop window (2045).
+  void OnMsgFind(int word);
+  void OnCompileFinished();
+  void OnCompileProgressDone();
+  void open_compile_progress();
+  QDialog* compile_progress() const { return compile_progress_; }
+  QDialog* message_find_dialog() const { return msg_find_; }
 
   // FrameWindow.
   bool bar_visible(int id) const override;
@@ -70,6 +85,15 @@ class MainWindow : public QMainWindow, public FrameWindow {
   QToolBar* toolbar(int id) const;
   void focus_changed(QWidget* old_focus, QWidget* now);
   void save_layout();
+  void install_editor();
+  void jump(const std::string* path, long line, int kind);
+  void open_source_command();
+  void external_editor_command();
+  void editor_settings_command();
+  void find_in_files_command();
+  void message_find_command();
+  void message_save_command();
+  void properties_command();
 
   CInspectApp& app_;
   CMainFrame& frame_;
@@ -83,6 +107,10 @@ class MainWindow : public QMainWindow, public FrameWindow {
   MessageFrameWidget* message_frame_ = nullptr;
   srcgui::qt::ResizeBarWidget* project_bar_ = nullptr;
   srcgui::qt::ResizeBarWidget* message_bar_ = nullptr;
+  std::unique_ptr<srcgui::qt::EditorTemplate> editors_;
+  std::unique_ptr<class TemplateDocuments> documents_;
+  QPointer<CMsgFindDlg> msg_find_;
+  QPointer<CCompileProgressDlg> compile_progress_;
   bool shown_once_ = false;
   bool closed_ = false;
 };

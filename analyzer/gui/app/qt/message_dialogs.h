@@ -1,0 +1,52 @@
+// The main window's smaller windows: the message bar's find dialog (kept
+// open beside the windows, its requests going to the frame), the file
+// property sheet, and the window that tells the user a compile run is
+// being stopped.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "common/ui/qt/dialog.h"
+
+class QPlainTextEdit;
+
+namespace cinspect {
+
+inline constexpr int kMsgFindDialog = 615;
+inline constexpr int kFindNext = 1113, kFindClose = 1114;
+
+class CMsgFindDlg : public QDialog {
+  Q_OBJECT
+ public:
+  // to_owner gets 1113 (find next) or 1114 (close), as message 2042.
+  CMsgFindDlg(std::function<void(int)> to_owner, QWidget* parent);
+  std::string text() const;
+  bool match_case() const;
+  int direction() const;  // 0 backward, 1 forward
+  void focus_text();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  std::function<void(int)> to_owner_;
+  bool closing_ = false;
+};
+
+// The message control searched from its selection, wrapping once; true
+// when a match was selected.
+bool find_in_control(QPlainTextEdit* control, const std::string& text, bool forward, bool match_case);
+
+// The property sheet of one file (OK alone); answers as the runner does.
+int show_file_properties(const std::string& path, int kind, const std::string& title, QWidget* parent);
+
+class CCompileProgressDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CCompileProgressDlg(QWidget* main_frame);
+  bool Open();
+};
+
+}  // namespace cinspect

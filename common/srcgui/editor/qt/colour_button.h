@@ -1,0 +1,24 @@
+// A push button whose whole face shows one colour (0x00BBGGRR), border
+// included; a new colour repaints it.
+#pragma once
+
+#include <QPushButton>
+#include <cstdint>
+
+namespace srcgui::qt {
+
+class CColorButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit CColorButton(QWidget* parent = nullptr);
+  int32_t Color() const { return colour_; }
+  void SetColor(int32_t colour);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  int32_t colour_ = 0;
+};
+
+}  // namespace srcgui::qt

@@ -1,0 +1,61 @@
+#include "common/srcgui/editor/ext_editor_dialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace id = srcgui::ext_editor_ids;
+
+srcgui::CExtEditorSettings two() {
+  srcgui::CExtEditorSettings s;
+  s.AddEntry("vi", "/bin/true", "", "+%l %f");
+  s.AddEntry("ed", "/bin/true", "/tmp", "");
+  s.use = 1;
+  s.selected = 1;
+  return s;
+}
+
+TEST(ExtEditorDialog, EnableRuleFollowsTheSwitchSelectionAndFields) {
+  srcgui::CExtEditorDlg d(two());
+  EXPECT_EQ(d.selected, 1);
+  EXPECT_EQ(d.fields.dir, "/tmp");
+  auto e = d.enabled();
+  EXPECT_TRUE(e.change && e.remove && e.add);
+  d.fields.path.clear();
+  EXPECT_FALSE(d.enabled().add);
+  d.use = false;
+  e = d.enabled();
+  EXPECT_FALSE(e.list || e.edits || e.add || e.change || e.remove);
+}
+
+TEST(ExtEditorDialog, OkAsksAboutEditedFieldsAndAMissingChoice) {
+  srcgui::CExtEditorDlg d(two());
+  EXPECT_EQ(d.ok_question(), 0);
+  d.fields.name = "ED";  // case alone is no edit
+  EXPECT_EQ(d.ok_question(), 0);
+  d.fields.command_line = "%f";
+  EXPECT_EQ(d.ok_question(), id::kFieldsDiffer);
+  d.selected = -1;
+  EXPECT_EQ(d.ok_question(), id::kNoneChosen);
+  d.use = false;
+  EXPECT_EQ(d.ok_question(), 0);
+}
+
+TEST(ExtEditorDialog, AddChangeDeleteKeepTheRowsAndTheChoice) {
+  srcgui::CExtEditorDlg d(two());
+  d.fields = {"VI", "/bin/true", "", ""};
+  EXPECT_EQ(d.add(), id::kNameUsed);
+  EXPECT_EQ(d.rows.size(), 2u);
+  d.fields.name = "nano";
+  EXPECT_EQ(d.add(), 0);
+  EXPECT_EQ(d.selected, 2);
+  d.remove();
+  EXPECT_EQ(d.selected, 1);  // the last went: the one before it
+  d.fields.command_line = "-x";
+  EXPECT_EQ(d.change(), id::kNoFile);
+  const srcgui::CExtEditorSettings s = d.result(two());
+  EXPECT_EQ(s.Num(), 2);
+  EXPECT_EQ(s.selected, 1);
+}
+
+}  // namespace
