@@ -162,14 +162,14 @@ answer dialog 661 select 1464 1 ok shot $shots/cinspect_ide_configurations.png
 answer message cancel
 wait 600
 shot $shots/cinspect_ide_import.png
-answer message yes
-command 33401
+answer dialog 611 set 1107 board set 1108 "$work/ide/analysis" ok
+command 33542
 quit
 EOF2
 run ide 0 -hide "$work/ide/board.prj"
 shot_ok cinspect_ide_configurations.png cinspect_ide_import.png
-grep -q '^Macro0=BOARD=2' "$work/ide/board.anp" && grep -q '^SrcNum=2' "$work/ide/board.anp" ||
-  { echo "the imported project lacks its options or members"; cat "$work/ide/board.anp"; fail=1; }
+grep -q '^Macro0=BOARD=2' "$work/ide/analysis/board.anp" && grep -q '^SrcNum=2' "$work/ide/analysis/board.anp" ||
+  { echo "the imported project lacks its options or members"; cat "$work/ide/analysis/board.anp"; fail=1; }
 
 # A damaged store: defaults, and a line that names the store.
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Settings]\n"WindowPos"="1:2:3\n"Broken' > "$store"
