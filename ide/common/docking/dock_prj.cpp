@@ -128,10 +128,15 @@ void CDockPrj::ToggleDocking(uint32_t id) {
 }
 
 // Only whole lines reach the log, each with one CR LF.
+// A line's start waits for its end, so that the log holds whole lines
+// only, never a piece of one cut off by a pause or the close.
 void CDockPrj::AddString(const std::string& text) {
   if (!log_.is_open() || !logging_) return;
-  if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return;
-  log_.write(text);
+  log_pending_ += text;
+  const size_t end = log_pending_.rfind("\r\n");
+  if (end == std::string::npos) return;
+  log_.write(log_pending_.data(), end + 2);
+  log_pending_.erase(0, end + 2);
 }
 
 bool CDockPrj::StartLog(const std::string& path) {
@@ -144,9 +149,13 @@ bool CDockPrj::StartLog(const std::string& path) {
   return true;
 }
 
-void CDockPrj::ToggleLog() { logging_ = !logging_; }
+void CDockPrj::ToggleLog() {
+  logging_ = !logging_;
+  log_pending_.clear();
+}
 
 void CDockPrj::EndLog() {
+  log_pending_.clear();
   log_.finish();
   logging_ = false;
 }

@@ -158,6 +158,7 @@ class CDockPrj {
   DockBarState prj_state_, output_state_;
   bool created_ = false;
   WorkFile log_;
+  std::string log_pending_;
   bool logging_ = false;
   std::unique_ptr<DockViews> views_;
   ui::CommandTarget commands_;

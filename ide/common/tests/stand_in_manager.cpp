@@ -1,0 +1,37 @@
+// A manager for the common module's tests: the error scan reads
+// "*** FILE(LINE) KEYWORD: ..." lines as the manager's built-in pattern
+// does, the external-editor switch is M513_STAND_IN_EXTERNAL, and the
+// build commands count their calls.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "ide/shared/error_scan.h"
+
+#define STAND_IN extern "C" __attribute__((visibility("default")))
+
+namespace {
+std::string g_file, g_keyword;
+int g_builds = 0;
+}  // namespace
+
+STAND_IN int UviManDLLErrScan(const char* line, ide::ErrorScanRecord* record) {
+  if (!line || std::strncmp(line, "*** ", 4) != 0) return 0;
+  const char* open = std::strchr(line + 4, '(');
+  if (!open) return 0;
+  char* end = nullptr;
+  const long number = std::strtol(open + 1, &end, 10);
+  if (end == open + 1 || *end != ')' || end[1] != ' ') return 0;
+  const char* colon = std::strchr(end + 2, ':');
+  if (!colon) return 0;
+  g_file.assign(line + 4, open);
+  g_keyword.assign(static_cast<const char*>(end + 2), colon);
+  record->file = g_file.c_str();
+  record->line = static_cast<int>(number);
+  record->keyword = g_keyword.c_str();
+  return ide::kScanFile | ide::kScanLine | (g_keyword.empty() ? 0 : ide::kScanKeyword);
+}
+
+STAND_IN int UviManDLLIsExternalEditor() { return std::getenv("M513_STAND_IN_EXTERNAL") ? 1 : 0; }
+
+STAND_IN int UviManBuild() { return ++g_builds; }
