@@ -287,39 +287,42 @@ void COutputView::show_line(int i) {
   Select(line_start(i), line_start(i) + line(i).size());
 }
 
-void COutputView::SearchTopErrorLine() {
+bool COutputView::SearchTopErrorLine() {
   for (int i = 0; i < line_count(); ++i) {
     if (!TryJumpLine(i)) continue;
     if (observer_) observer_->focus_wanted();
     scroll_to(i > 1 ? i - 1 : 0);
     show_line(i);
-    return;
+    return true;
   }
+  return false;
 }
 
-void COutputView::SearchNextErrorLine() {
+bool COutputView::SearchNextErrorLine() {
   for (int i = error_line_ + 1; i < line_count(); ++i) {
     if (!TryJumpLine(i)) continue;
     if (observer_) observer_->focus_wanted();
     const int amount = i - first_visible_ - 1;
     if (!(first_visible_ == 0 && amount <= 0)) scroll_to(first_visible_ + amount);
     show_line(i);
-    return;
+    return true;
   }
+  return false;
 }
 
-void COutputView::SearchPreviewErrorLine() {
+bool COutputView::SearchPreviewErrorLine() {
   for (int i = error_line_ - 1; i >= 0; --i) {
     if (!TryJumpLine(i)) continue;
     const int amount = i - first_visible_ - 1;
     if (!(first_visible_ == 0 && amount <= 0)) scroll_to(first_visible_ + amount);
     if (observer_) observer_->focus_wanted();
     show_line(i);
-    return;
+    return true;
   }
+  return false;
 }
 
-void COutputView::SearchBottomErrorLine() {
+bool COutputView::SearchBottomErrorLine() {
   for (int i = line_count() - 1; i >= 0; --i) {
     if (!TryJumpLine(i)) continue;
     if (observer_) observer_->focus_wanted();
@@ -327,8 +330,9 @@ void COutputView::SearchBottomErrorLine() {
     const int amount = i - first_visible_ - 1;
     if (amount < 0) scroll_to(first_visible_ + amount);
     show_line(i);
-    return;
+    return true;
   }
+  return false;
 }
 
 int COutputView::FindText(std::string_view word, bool forward, bool match_case, bool whole_word) {

@@ -75,10 +75,11 @@ class COutputView {
   const char* GetSelectString();
   const char* GetSelectAllString(bool select);
   const char* GetCurrentLine(bool select);
-  void SearchTopErrorLine();
-  void SearchNextErrorLine();
-  void SearchPreviewErrorLine();
-  void SearchBottomErrorLine();
+  // Each true when it found an error line (and selected it).
+  bool SearchTopErrorLine();
+  bool SearchNextErrorLine();
+  bool SearchPreviewErrorLine();
+  bool SearchBottomErrorLine();
   // The start of the match, selected; -1 (selection unchanged) when none.
   int FindText(std::string_view text, bool forward, bool match_case, bool whole_word);
   // The view's double click (after its own handling) on the caret's line.

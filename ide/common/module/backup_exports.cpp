@@ -1,4 +1,4 @@
-// Backup files and the help-file lookup.
+// Backup files, the help-file lookup and the tools listing.
 #include <algorithm>
 #include <cstring>
 
@@ -8,6 +8,7 @@
 #include "ide/common/shell/dll_manage.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/profile.h"
+#include "ide/common/tools/tool_tree.h"
 
 namespace {
 
@@ -54,4 +55,11 @@ CMN_EXPORT int UviCmnGetHelpPathname(const char* module_path, char* name) {
   if (!found || found->size() >= kHelpBuffer) return 0;
   give(name, *found, kHelpBuffer);
   return 1;
+}
+
+CMN_EXPORT int CmnGetToolsListing(char* buffer, int size) {
+  if (!cmn::manage()) return 0;
+  const std::string text = cmn::manage()->tools().Listing();
+  if (buffer && size > 0 && text.size() < static_cast<size_t>(size)) std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<int>(text.size()) + 1;
 }

@@ -67,20 +67,16 @@ CMN_EXPORT const char* UviCmnGetSelectAllString(int select) {
 }
 CMN_EXPORT const char* UviCmnGetCurrentLineString() { return output() ? output()->GetCurrentLine(false) : ""; }
 CMN_EXPORT int UviCmnOutputSearchTopErrorLine() {
-  if (output()) output()->SearchTopErrorLine();
-  return 0;
+  return output() && output()->SearchTopErrorLine() ? 1 : 0;
 }
 CMN_EXPORT int UviCmnOutputSearchNextErrorLine() {
-  if (output()) output()->SearchNextErrorLine();
-  return 0;
+  return output() && output()->SearchNextErrorLine() ? 1 : 0;
 }
 CMN_EXPORT int UviCmnOutputSearchPreviewErrorLine() {
-  if (output()) output()->SearchPreviewErrorLine();
-  return 0;
+  return output() && output()->SearchPreviewErrorLine() ? 1 : 0;
 }
 CMN_EXPORT int UviCmnOutputSearchBottomErrorLine() {
-  if (output()) output()->SearchBottomErrorLine();
-  return 0;
+  return output() && output()->SearchBottomErrorLine() ? 1 : 0;
 }
 CMN_EXPORT int UviCmnOutputIsFocus() { return views() && views()->output_has_focus() ? 1 : 0; }
 

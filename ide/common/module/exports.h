@@ -109,6 +109,10 @@ CMN_EXPORT int UviCmnCheckBackupFile(const char* key);
 CMN_EXPORT int UviCmnRecoverBackupFile(const char* key);
 CMN_EXPORT int UviCmnGetInfBackupFile(int* index, char* key, char* file, char* backup);
 
+// The user tools' list as loaded, for the console host: the size the
+// text needs (its NUL counted); copied when the buffer holds it.
+CMN_EXPORT int CmnGetToolsListing(char* buffer, int size);
+
 // Help files.
 CMN_EXPORT int UviCmnGetHelpPathname(const char* module_path, char* name);
 

@@ -231,6 +231,28 @@ bool CToolTree::FilterKey(uint16_t key) {
   return false;
 }
 
+std::string CToolTree::Listing() const {
+  std::string out = text(kRoot);
+  out += '\n';
+  for (int folder : children(kRoot)) {
+    out += "  ";
+    out += text(folder);
+    out += '\n';
+    for (int child : children(folder)) {
+      const ToolRecord* t = tool(child);
+      if (!t) continue;
+      out += "    ";
+      out += t->title;
+      out += " | ";
+      out += t->path;
+      out += " | ";
+      out += t->options;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
 int CToolTree::MenuOf(int item) const {
   if (item == kRoot) return 0;
   return kind(item) == ToolKind::kTool ? 2 : 1;

@@ -122,6 +122,10 @@ class CToolTree {
   void Load(const plat::RegistryStore& store);
   void Save(plat::RegistryStore& store) const;
 
+  // The list as text, a line per item: the root's title, each folder
+  // indented by two, each tool by four with its program and options.
+  std::string Listing() const;
+
   // The page's submenu of menu 4110 for an item: 0 root, 1 folder, 2 tool.
   int MenuOf(int item) const;
 
