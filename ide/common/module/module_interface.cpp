@@ -177,9 +177,13 @@ CMN_EXPORT void UviCmnUpdateBuildInfo(int kind, char* buffer, int size) {
   bool full = false;
   each_module<void (*)(int, char*, int)>("UpdateBuildInfo", [&](auto f) {
     if (full) return;
+    // Cleared for each module: one that writes nothing adds nothing, not
+    // the text of the module before it a second time.
+    scratch[0] = 0;
     f(kind, scratch.data(), static_cast<int>(kBuildScratch));
     scratch.back() = 0;
     const size_t have = std::strlen(buffer), add = std::strlen(scratch.c_str());
+    if (add == 0) return;
     if (have + 1 + add >= limit) {
       full = true;
       return;
