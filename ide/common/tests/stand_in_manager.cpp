@@ -1,12 +1,17 @@
 // A manager for the common module's tests: the error scan reads
 // "*** FILE(LINE) KEYWORD: ..." lines as the manager's built-in pattern
-// does, the external-editor switch is M513_STAND_IN_EXTERNAL, and the
-// build commands count their calls.
+// does, the external-editor switch is M513_STAND_IN_EXTERNAL, the build
+// commands count their calls, and its command 39990 (the smoke's build)
+// runs M513_STAND_IN_BUILD through the common module's runner, which
+// M513_STAND_IN_COMMON names.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "ide/shared/error_scan.h"
+#include "ide/shared/host_link.h"
 
 #define STAND_IN extern "C" __attribute__((visibility("default")))
 
@@ -35,3 +40,23 @@ STAND_IN int UviManDLLErrScan(const char* line, ide::ErrorScanRecord* record) {
 STAND_IN int UviManDLLIsExternalEditor() { return std::getenv("M513_STAND_IN_EXTERNAL") ? 1 : 0; }
 
 STAND_IN int UviManBuild() { return ++g_builds; }
+
+// The module interface's command routing: 39990 runs the build.
+STAND_IN int OnCmdMsg(unsigned id, int code, void* extra, void*) {
+  constexpr unsigned kBuild = 39990;
+  if (id != kBuild) return 0;
+  if (code == ide::kCommandUpdate) {
+    if (extra) static_cast<ide::CommandUpdate*>(extra)->enabled = true;
+    return 1;
+  }
+  const char* common = std::getenv("M513_STAND_IN_COMMON");
+  const char* build = std::getenv("M513_STAND_IN_BUILD");
+  void* module = common ? dlopen(common, RTLD_NOW | RTLD_NOLOAD) : nullptr;
+  if (!module || !build) return 1;
+  using Init = void (*)();
+  using Exec = int (*)(const char*, int);
+  if (auto init = reinterpret_cast<Init>(dlsym(module, "UviCmnInitExec"))) init();
+  if (auto exec = reinterpret_cast<Exec>(dlsym(module, "UviCmnExecCommand"))) exec(build, 1);
+  dlclose(module);
+  return 1;
+}
