@@ -74,7 +74,11 @@ ToolsPage::ToolsPage(CToolTree& tree, QWidget* parent) : QTreeView(parent), tree
   connect(items_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* row) {
     if (filling_) return;
     const int item = row->data(kItemRole).toInt();
-    if (!tree_.EndRename(item, ui::qt::to_bytes(row->text()))) items_changed();
+    committing_ = true;
+    const bool taken = tree_.EndRename(item, ui::qt::to_bytes(row->text()));
+    committing_ = false;
+    // A refused name shows the old one again, once the editor is gone.
+    if (!taken) QMetaObject::invokeMethod(this, [this] { items_changed(); }, Qt::QueuedConnection);
   });
   connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
     tree_.Select(item_of(index));
@@ -102,6 +106,11 @@ void ToolsPage::fill(QStandardItem* into, int item) {
 }
 
 void ToolsPage::items_changed() {
+  // The row being committed stays until its editor has closed.
+  if (committing_) {
+    QMetaObject::invokeMethod(this, [this] { items_changed(); }, Qt::QueuedConnection);
+    return;
+  }
   filling_ = true;
   items_->clear();
   rows_.clear();

@@ -43,6 +43,7 @@ class ToolsPage : public QTreeView, public ToolTreeView {
   QStandardItemModel* items_;
   std::map<int, QStandardItem*> rows_;
   bool filling_ = false;
+  bool committing_ = false;
 };
 
 }  // namespace cmn::qt
