@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "common/ui/qt/text.h"
+#include "ide/common/docking/qt/bar_frame.h"
 #include "ide/common/docking/qt/menus.h"
 #include "ide/common/docking/qt/output_view.h"
 #include "ide/common/docking/qt/prj_frame_view.h"
@@ -67,10 +68,38 @@ QtDockViews::~QtDockViews() {
 QDockWidget* QtDockViews::make_dock(uint32_t id, int title, QWidget* content, Qt::DockWidgetArea area) {
   auto* d = new QDockWidget(ui::qt::text(cmn::text(title)), &main_);
   d->setObjectName(QStringLiteral("bar%1").arg(id));
-  d->setWidget(content);
+  CResizeBar& bar = id == kProjectBarId ? dock_.prj_bar().bar : dock_.output_bar().bar;
+  BarFrame::Hooks hooks;
+  hooks.work_area = [this] {
+    QWidget* area = main_.centralWidget() ? main_.centralWidget() : &main_;
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+  };
+  hooks.accepted = [this](int) { dock_.RecalcLayout(); };
+  hooks.toggle_docking = [this, id] { dock_.ToggleDocking(id); };
+  hooks.band_parent = &main_;
+  auto* frame = new BarFrame(bar, content, std::move(hooks), d);
+  d->setWidget(frame);
   d->setAllowedAreas(Qt::AllDockWidgetAreas);
   main_.addDockWidget(area, d);
-  connect(d, &QDockWidget::topLevelChanged, this, [this, id](bool floating) { dock_.on_floating_changed(id, floating); });
+  connect(d, &QDockWidget::topLevelChanged, this, [this, id, frame](bool floating) {
+    dock_.on_floating_changed(id, floating);
+    frame->side_changed();
+  });
+  connect(d, &QDockWidget::dockLocationChanged, this, [&bar, frame](Qt::DockWidgetArea where) {
+    if (bar.floating()) return;
+    bar.side = where == Qt::TopDockWidgetArea      ? BarSide::kTop
+               : where == Qt::RightDockWidgetArea  ? BarSide::kRight
+               : where == Qt::BottomDockWidgetArea ? BarSide::kBottom
+                                                   : BarSide::kLeft;
+    frame->side_changed();
+  });
+  // The window's own separators resize the bar too: the model keeps the
+  // size it ends with, for the next layout and the saved placement.
+  connect(frame, &BarFrame::resized, this, [&bar, d](QSize) {
+    if (d->isFloating()) return;
+    if (bar.horizontal()) bar.m_sizeDocked.cy = d->height();
+    else bar.m_sizeDocked.cx = d->width();
+  });
   return d;
 }
 

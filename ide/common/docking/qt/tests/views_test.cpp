@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QRubberBand>
 #include <QStackedLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -12,6 +14,7 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
 #include "ide/common/docking/dock_prj.h"
+#include "ide/common/docking/qt/bar_frame.h"
 #include "ide/common/docking/qt/menus.h"
 #include "ide/common/docking/qt/output_view.h"
 #include "ide/common/docking/qt/prj_frame_view.h"
@@ -192,6 +195,49 @@ TEST(ToolBars, ButtonsSendTheirCommands) {
   QToolBar plain;
   cmn::qt::add_tool_buttons(plain, cmn::kCommonToolBar, false);
   EXPECT_EQ(plain.widgetForAction(action(&plain, cmn::kCmdUndo))->findChild<QMenu*>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A bottom bar's strip dragged up 50: the band follows, Escape leaves the
+// bar as it was, a release adds the 50.
+TEST(BarFrameView, TheSplitterDragsWithABandAndEscapeCancels) {
+  cmn::CResizeBar bar("OutputBarSize");
+  bar.side = cmn::BarSide::kBottom;
+  bar.Create();
+  QWidget window;
+  window.resize(800, 600);
+  int accepted = 0;
+  cmn::qt::BarFrame::Hooks hooks;
+  hooks.work_area = [&window] { return QRect(window.mapToGlobal(QPoint(0, 0)), QSize(800, 400)); };
+  hooks.accepted = [&accepted](int change) { accepted = change; };
+  hooks.band_parent = &window;
+  auto* frame = new cmn::qt::BarFrame(bar, new QWidget, std::move(hooks), &window);
+  frame->setGeometry(0, 400, 800, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  auto drag = [&](bool escape) {
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 3));
+    EXPECT_TRUE(frame->tracking());
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, -47), frame->mapToGlobal(QPointF(100, -47)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &move);
+    ASSERT_NE(frame->band(), nullptr);
+    EXPECT_TRUE(frame->band()->isVisible());
+    if (escape) QTest::keyClick(frame, Qt::Key_Escape);
+    else QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(100, -47));
+    EXPECT_FALSE(frame->tracking());
+    EXPECT_FALSE(frame->band()->isVisible());
+  };
+  drag(true);
+  EXPECT_EQ(accepted, 0);
+  EXPECT_EQ(bar.docked_extent(), 200);
+  drag(false);
+  EXPECT_EQ(accepted, 50);
+  EXPECT_EQ(bar.docked_extent(), 250);
 }
 
 }  // namespace
