@@ -6,6 +6,7 @@
 // M513_STAND_IN_COMMON names.
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -40,6 +41,34 @@ STAND_IN int UviManDLLErrScan(const char* line, ide::ErrorScanRecord* record) {
 STAND_IN int UviManDLLIsExternalEditor() { return std::getenv("M513_STAND_IN_EXTERNAL") ? 1 : 0; }
 
 STAND_IN int UviManBuild() { return ++g_builds; }
+
+// The files a workspace had open ("path:line", '|' between them, in
+// M513_STAND_IN_EDIT_STATES), walked with a position that counts down.
+namespace {
+std::string g_states, g_entry;
+std::string state_at(size_t index) {
+  size_t start = 0;
+  for (size_t i = 0; i < index; ++i) start = g_states.find('|', start) + 1;
+  return g_states.substr(start, g_states.find('|', start) - start);
+}
+}  // namespace
+
+STAND_IN intptr_t UviManGetFirstEditState() {
+  const char* states = std::getenv("M513_STAND_IN_EDIT_STATES");
+  if (!states || !*states) return 0;
+  g_states = states;
+  intptr_t count = 1;
+  for (char c : g_states) count += c == '|';
+  return count;
+}
+
+STAND_IN const char* UviManGetNextEditState(intptr_t* position) {
+  const intptr_t count = UviManGetFirstEditState();
+  if (!position || *position <= 0 || *position > count) return nullptr;
+  g_entry = state_at(static_cast<size_t>(count - *position));
+  --*position;
+  return g_entry.c_str();
+}
 
 // The module interface's command routing: 39990 runs the build.
 STAND_IN int OnCmdMsg(unsigned id, int code, void* extra, void*) {
