@@ -31,6 +31,7 @@ void write_rect(plat::AppProfile& p, const char* section, const FrameRect& r) {
 }
 
 inline constexpr size_t kHistoryBuffer = 512;
+inline constexpr int kHistoryLimit = 256;
 
 }  // namespace
 
@@ -79,6 +80,8 @@ bool CDockPrj::CreateDockingBar(intptr_t main_window) {
   views_ = factory()(*this, main_window);
   if (!views_) return false;
   created_ = true;
+  // The find box starts with the main frame's history.
+  RefillFindHistory();
   return true;
 }
 
@@ -163,7 +166,9 @@ void CDockPrj::EndLog() {
 void CDockPrj::RefillFindHistory() {
   if (!views_) return;
   std::vector<std::string> entries;
-  for (int i = 0;; ++i) {
+  // The frame keeps sixteen; a frame that never says "no more" must not
+  // hold the IDE.
+  for (int i = 0; i < kHistoryLimit; ++i) {
     std::string buffer(kHistoryBuffer, '\0');
     const int need = UviFrmGetFindHistoryString(i, buffer.data(), static_cast<int>(buffer.size()));
     if (need < 0) break;

@@ -58,7 +58,6 @@ QtDockViews::QtDockViews(CDockPrj& dock, QMainWindow& main) : dock_(dock), main_
   main_.addToolBar(Qt::TopToolBarArea, find_);
   // Enter in the box finds the next place, as the button does.
   connect(find_box_->lineEdit(), &QLineEdit::returnPressed, this, [] { send_command(kCmdFindNext); });
-  dock_.RefillFindHistory();
 }
 
 QtDockViews::~QtDockViews() {
