@@ -17,17 +17,21 @@ namespace plat {
 // exactly, as the system compares them. False for a name the system
 // cannot hold (empty, or with '=' or a NUL in it), which changes nothing.
 bool set_child_variable(std::string_view name, std::string_view value);
-// The overlay's value of name, or nullopt when the overlay has none.
+// Takes the variable out of the children's environment, even when this
+// process has it; false for a name the system cannot hold.
+bool remove_child_variable(std::string_view name);
+// The overlay's value of name, or nullopt when the overlay has none (or
+// removes it).
 std::optional<std::string> child_variable(std::string_view name);
 // What a child started now finds for name: the overlay's value, else this
-// process's, else nullopt.
+// process's unless the overlay removes it, else nullopt.
 std::optional<std::string> child_env(std::string_view name);
 // Forgets every variable of the overlay.
 void clear_child_variables();
 
 // A child's environment block: this process's variables, those of the
-// overlay replacing the ones of the same name, the rest of the overlay
-// added in the order it was set.
+// overlay replacing the ones of the same name (or leaving them out when it
+// removes them), the rest of the overlay added in the order it was set.
 class ChildEnvironment {
  public:
   ChildEnvironment();

@@ -230,6 +230,7 @@ void RegistryStore::apply(Tree& tree, const Change& c) {
   }
   Key& k = tree[folded];
   if (k.path.empty()) k.path = c.subkey;
+  if (c.kind == Change::Kind::kCreateKey) return;
   for (auto& p : k.values) {
     if (equal_nocase(p.first, c.name)) {
       p.second = c.value;
@@ -306,6 +307,11 @@ void RegistryStore::remove_value(std::string_view subkey, std::string_view name)
 
 void RegistryStore::remove_key(std::string_view subkey) {
   change({Change::Kind::kRemoveKey, std::string(subkey), {}, {}});
+}
+
+void RegistryStore::create_key(std::string_view subkey) {
+  if (subkey.empty()) return;
+  change({Change::Kind::kCreateKey, std::string(subkey), {}, {}});
 }
 
 void RegistryStore::reload() {

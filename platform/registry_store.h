@@ -46,6 +46,9 @@ class RegistryStore {
   void remove_value(std::string_view subkey, std::string_view name);
   // Removes the key with every key and value below it.
   void remove_key(std::string_view subkey);
+  // Makes the key when it is missing, without a value (a key that is there
+  // only as a name, such as a folder of an empty list).
+  void create_key(std::string_view subkey);
 
   // Writes the pending changes into the file (made when missing); false
   // when it cannot be written, the changes staying pending.
@@ -71,7 +74,7 @@ class RegistryStore {
   };
   using Tree = std::map<std::string, Key>;
   struct Change {
-    enum class Kind { kSet, kRemoveValue, kRemoveKey } kind;
+    enum class Kind { kSet, kRemoveValue, kRemoveKey, kCreateKey } kind;
     std::string subkey;
     std::string name;
     Value value;

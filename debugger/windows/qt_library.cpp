@@ -15,6 +15,8 @@
 #include "debugger/windows/main/terminal/qt/terminal_view.h"
 #include "debugger/windows/main/watch/qt/tree_windows.h"
 
+void DebRegisterAbsPageView();
+
 void DebRegisterWindowViews() {
   static bool done = false;
   if (done) return;
@@ -31,4 +33,5 @@ void DebRegisterWindowViews() {
   DebRegisterTreeViews();
   DebRegisterSourceView();
   DebRegisterDialogViews();
+  DebRegisterAbsPageView();
 }

@@ -85,6 +85,26 @@ TEST_F(ChildEnvironment, NamesCompareExactlyAndABadNameChangesNothing) {
   EXPECT_EQ(env.block()[env.entries().size()], nullptr);
 }
 
+// A removed variable is gone from the child even where this process has
+// it, and comes back when it is set again.
+TEST_F(ChildEnvironment, ARemovedVariableIsLeftOutUntilItIsSetAgain) {
+  ASSERT_NE(std::getenv("HOME"), nullptr);
+  ASSERT_TRUE(plat::remove_child_variable("HOME"));
+  ASSERT_TRUE(plat::remove_child_variable("M513_NEVER_SET"));
+  EXPECT_FALSE(plat::remove_child_variable("A=B"));
+  const std::string script = "printf '%s|%s' \"${HOME-unset}\" \"${M513_NEVER_SET-unset}\"";
+  std::string output;
+  ASSERT_TRUE(plat::run_program("/bin/sh", {"sh", "-c", script}, &output).succeeded());
+  EXPECT_EQ(output, "unset|unset");
+  EXPECT_EQ(plat::child_env("HOME"), std::nullopt);
+  EXPECT_EQ(plat::child_variable("HOME"), std::nullopt);
+  EXPECT_NE(std::getenv("HOME"), nullptr);
+  ASSERT_TRUE(plat::set_child_variable("HOME", "/back"));
+  output.clear();
+  ASSERT_TRUE(plat::run_program("/bin/sh", {"sh", "-c", script}, &output).succeeded());
+  EXPECT_EQ(output, "/back|unset");
+}
+
 // A program started by name is looked up along the PATH the child gets.
 TEST_F(ChildEnvironment, ASearchedNameFollowsTheOverlayPath) {
   plat_test::TestDir dir;

@@ -58,6 +58,22 @@ TEST(RegistryStore, RemovingAKeyRemovesWhatLiesBelowIt) {
   EXPECT_FALSE(s.get_dword("FILE_010", "range"));
 }
 
+TEST(RegistryStore, AKeyWithoutValuesIsKeptThroughAFlush) {
+  plat_test::TestDir dir;
+  const std::string file = dir.file("empty.reg");
+  {
+    plat::RegistryStore s(kRoot, file);
+    s.create_key("Tools\\Empty folder");
+    s.set_string("Tools\\Full\\0", "Title", "t");
+    s.create_key("Tools\\Full");
+    ASSERT_TRUE(s.flush());
+  }
+  plat::RegistryStore r(kRoot, file);
+  EXPECT_EQ(r.subkeys("Tools"), (std::vector<std::string>{"Empty folder", "Full"}));
+  EXPECT_TRUE(r.value_names("Tools\\Empty folder").empty());
+  EXPECT_EQ(r.get_string("Tools\\Full\\0", "Title"), "t") << "making a key that is there changes nothing";
+}
+
 TEST(RegistryStore, AppProfileLivesBelowTheUsersConfigurationFolder) {
   plat_test::TestDir dir;
   setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);

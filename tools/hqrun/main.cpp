@@ -1,10 +1,16 @@
 // hqrun: Hq513s's application model run without a window. It starts the
 // IDE as Hq513s does, prints what the frame shows and the boxes it asks
 // (answered by --answer), lists the slots and the menus when asked, runs
-// commands and notices, then closes and exits: 0 after a clean run, 1 when
+// commands and notices, runs tools through the common module's runner and
+// keeps or recovers backup copies, prints the output window, the backups
+// and the tools list when asked, then closes and exits: 0 after a clean run, 1 when
 // the start failed (its message on standard error), 2 for a bad option.
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/ui/model/prompts.h"
@@ -14,6 +20,7 @@
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "platform/paths.h"
+#include "platform/shared_library.h"
 #include "tools/hqrun/console_frame.h"
 #include "tools/hqrun/options.h"
 
@@ -60,6 +67,104 @@ void print_menu(const ide::MenuEntry& m, int depth) {
       std::printf("%s%u %s\n", indent.c_str(), e.id, e.caption.c_str());
     }
   }
+}
+
+// A function of the common module the host's binder does not bind.
+template <typename F>
+F common_function(const hq::CIdeApp& app, const char* name) {
+  void* module = app.module_slots().handle(0);
+  return module ? reinterpret_cast<F>(plat::library_symbol(module, name)) : nullptr;
+}
+
+// Stops the run it watches once the time is up, unless the run ended
+// first.
+class StopTimer {
+ public:
+  StopTimer(std::optional<long> ms, int (*stop)()) {
+    if (!ms || !stop) return;
+    thread_ = std::thread([this, ms, stop] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (!cv_.wait_for(lock, std::chrono::milliseconds(*ms), [this] { return done_; })) stop();
+    });
+  }
+  ~StopTimer() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+void run_steps(const hq::CIdeApp& app, const hqrun::Options& options) {
+  using Exec = int (*)(const char*, int);
+  using ExecFile = int (*)(const char*, const char*);
+  using Backup = int (*)(const char*, const char*);
+  const auto exec = common_function<Exec>(app, "UviCmnExecCommand");
+  const auto exec_file = common_function<ExecFile>(app, "UviCmnExecRedirectFile");
+  const auto stop = common_function<int (*)()>(app, "UviCmnStopCommand");
+  const auto backup = common_function<Backup>(app, "UviCmnCreateBackupFile");
+  for (const hqrun::Step& step : options.steps) {
+    switch (step.kind) {
+      case hqrun::Step::Kind::kExec: {
+        StopTimer timer(options.stop_after_ms, stop);
+        std::printf("exec: %d\n", exec ? exec(step.text.c_str(), 1) : -1);
+        break;
+      }
+      case hqrun::Step::Kind::kExecFile: {
+        StopTimer timer(options.stop_after_ms, stop);
+        std::printf("exec-file: %d\n", exec_file ? exec_file(step.text.c_str(), step.file.c_str()) : -1);
+        break;
+      }
+      case hqrun::Step::Kind::kBackup:
+        std::printf("backup %s: %d\n", step.text.c_str(), backup ? backup(step.text.c_str(), step.file.c_str()) : -1);
+        break;
+      case hqrun::Step::Kind::kRecover:
+        std::printf("recover %s: %d\n", step.text.c_str(), hq::CallUviCmnRecoverBackupFile(step.text.c_str()));
+        break;
+    }
+  }
+}
+
+// The output window's text, a line each, then the lines the error
+// searches select from the top down.
+void print_output(const hq::CIdeApp& app) {
+  const auto all = common_function<const char* (*)(int)>(app, "UviCmnGetSelectAllString");
+  const auto top = common_function<int (*)()>(app, "UviCmnOutputSearchTopErrorLine");
+  const auto next = common_function<int (*)()>(app, "UviCmnOutputSearchNextErrorLine");
+  if (!all || !top || !next) return;
+  std::string text = all(0);
+  std::printf("output:\n");
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    std::printf("  %s\n", text.substr(at, end - at).c_str());
+    at = end + 2;
+  }
+  for (int found = top(); found != 0; found = next()) std::printf("error line: %s\n", hq::CallUviCmnGetSelectString());
+}
+
+void print_backups() {
+  char key[4096], file[4096], copy[4096];
+  for (int index = 0; hq::CallUviCmnGetInfBackupFile(&index, key, file, copy) != 0;) {
+    const bool present = hq::CallUviCmnCheckBackupFile(key) != 0;
+    std::printf("backup %s: %s <- %s (%s)\n", key, file, copy, present ? "present" : "absent");
+  }
+}
+
+void print_tools(const hq::CIdeApp& app) {
+  const auto listing = common_function<int (*)(char*, int)>(app, "CmnGetToolsListing");
+  if (!listing) return;
+  std::string text(static_cast<size_t>(std::max(listing(nullptr, 0), 1)), '\0');
+  listing(text.data(), static_cast<int>(text.size()));
+  std::printf("tools:\n%s", text.c_str());
 }
 
 void pump(hq::MainFrame& frame) {
@@ -120,6 +225,10 @@ int main(int argc, char** argv) {
       std::printf("notice %d: done\n", n.code);
     }
   }
+  run_steps(app, options);
+  if (options.output) print_output(app);
+  if (options.backups) print_backups();
+  if (options.tools) print_tools(app);
   if (!window->closed()) frame.CloseIde();
   pump(frame);
   app.ExitInstance();

@@ -62,6 +62,27 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
       n.code = static_cast<int>(code);
       if (colon != std::string::npos) n.text = v.substr(colon + 1);
       out.notices.push_back(std::move(n));
+    } else if (a == "--exec" || a == "--recover") {
+      if (!value(v)) return false;
+      out.steps.push_back({a == "--exec" ? Step::Kind::kExec : Step::Kind::kRecover, v, {}});
+    } else if (a == "--exec-file" || a == "--backup") {
+      std::string second;
+      if (!value(v) || !value(second)) return false;
+      out.steps.push_back({a == "--backup" ? Step::Kind::kBackup : Step::Kind::kExecFile, v, second});
+    } else if (a == "--stop-after") {
+      long ms = 0;
+      if (!value(v)) return false;
+      if (!number(v, 24L * 3600 * 1000, ms)) {
+        error = "--stop-after takes milliseconds, not " + v;
+        return false;
+      }
+      out.stop_after_ms = ms;
+    } else if (a == "--output") {
+      out.output = true;
+    } else if (a == "--backups") {
+      out.backups = true;
+    } else if (a == "--tools") {
+      out.tools = true;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return false;

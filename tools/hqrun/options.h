@@ -1,6 +1,8 @@
 // The command line of hqrun:
 //
-//   hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]... [Hq513s switches and files]
+//   hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]...
+//         [--exec TEXT]... [--exec-file TEXT FILE]... [--stop-after MS] [--output]
+//         [--backup KEY PATH]... [--recover KEY]... [--backups] [--tools] [Hq513s switches and files]
 #pragma once
 
 #include <optional>
@@ -10,12 +12,19 @@
 namespace hqrun {
 
 inline constexpr const char* kUsage =
-    "usage: hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]... [Hq513s switches and "
-    "files]";
+    "usage: hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]... [--exec TEXT]...\n"
+    "             [--exec-file TEXT FILE]... [--stop-after MS] [--output] [--backup KEY PATH]... [--recover KEY]...\n"
+    "             [--backups] [--tools] [Hq513s switches and files]";
 
 struct Notice {
   int code = 0;
   std::optional<std::string> text;
+};
+
+// A step of the common module's console route, in the order given.
+struct Step {
+  enum class Kind { kExec, kExecFile, kBackup, kRecover } kind;
+  std::string text, file;  // the command text or key; the output file or path
 };
 
 struct Options {
@@ -24,6 +33,12 @@ struct Options {
   bool menus = false;
   std::vector<unsigned> commands;
   std::vector<Notice> notices;
+  std::vector<Step> steps;
+  // A run still going after this many milliseconds is stopped.
+  std::optional<long> stop_after_ms;
+  bool output = false;
+  bool backups = false;
+  bool tools = false;
   // What Hq513s would get: its own name first.
   std::vector<std::string> ide_arguments;
 };

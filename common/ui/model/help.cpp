@@ -12,6 +12,7 @@ struct Hook {
   std::function<void(const HelpRequest&)> viewer;
   HelpRequest last;
   std::string file;
+  std::string keyword;
 };
 
 Hook& hook() {
@@ -32,6 +33,13 @@ bool request_help(const HelpRequest& request) {
 }
 
 const HelpRequest& last_help_request() { return hook().last; }
+
+bool request_keyword_help(const std::string& file, const std::string& keyword) {
+  hook().keyword = keyword;
+  return request_help({HelpRequest::Kind::kKeyword, file, 0});
+}
+
+const std::string& last_help_keyword() { return hook().keyword; }
 
 void set_help_file(std::string file) { hook().file = std::move(file); }
 const std::string& help_file() { return hook().file; }

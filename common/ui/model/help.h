@@ -9,7 +9,9 @@
 namespace ui {
 
 struct HelpRequest {
-  enum class Kind { kContents, kContext } kind = Kind::kContents;
+  // kKeyword: the topics whose keyword begins with a text (a partial-key
+  // search of the help file's index); last_help_keyword() has the text.
+  enum class Kind { kContents, kContext, kKeyword } kind = Kind::kContents;
   std::string file;
   unsigned context = 0;
 };
@@ -25,5 +27,8 @@ const std::string& help_file();
 bool request_box_help();
 // The last request made, for tests.
 const HelpRequest& last_help_request();
+// Help by keyword; returns whether a help file was there to show.
+bool request_keyword_help(const std::string& file, const std::string& keyword);
+const std::string& last_help_keyword();
 
 }  // namespace ui

@@ -92,9 +92,16 @@ std::vector<cov_area> file_ranges(dbg_module* m, int file) {
 
 // ---- Page life ----
 
+namespace {
+AbsPageViews g_views;
+}  // namespace
+
+void DebRegisterAbsPageViews(const AbsPageViews& views) { g_views = views; }
+
 int CAbsTreePage::Create(CDebPageList& list) {
-  // A host without a project bar still has the page listed.
-  CallUviCmnDockAddPage(this, nullptr, kPageTitle, 0x00FF00);
+  // The bar holds the view, never the model.
+  if (!view_ && g_views.make) view_ = g_views.make(*this);
+  if (view_) CallUviCmnDockAddPage(view_, nullptr, kPageTitle, 0x00FF00);
   list.AddPage(this);
   return 0;
 }
@@ -103,8 +110,28 @@ void CAbsTreePage::Destroy(CDebPageList& list) {
   nodes_.clear();
   selected_ = -1;
   snapshot_.Clear();
-  CallUviCmnDockRemovePage2(this);
+  if (view_) {
+    CallUviCmnDockRemovePage2(view_);
+    if (g_views.destroy) g_views.destroy(view_);
+    view_ = nullptr;
+  }
   list.RemovePage(this);
+}
+
+void CAbsTreePage::refresh_view() const {
+  if (view_ && g_views.refresh) g_views.refresh(view_);
+}
+
+int CAbsTreePage::OnPageEvent(const PageEvent* event) {
+  const int result = page_event(event);
+  if (result != 0) refresh_view();
+  return result;
+}
+
+int CAbsTreePage::OnCommand(int id) {
+  const int result = command(id);
+  refresh_view();
+  return result;
 }
 
 // ---- Coverage ----
@@ -351,7 +378,7 @@ int CAbsTreePage::Find(const std::string& text, bool forward, bool match_case) {
 
 // ---- Events and requests ----
 
-int CAbsTreePage::OnPageEvent(const PageEvent* event) {
+int CAbsTreePage::page_event(const PageEvent* event) {
   const int code = event ? event->code : kPageRefresh;
   switch (code) {
     case kPageNewModule:
@@ -454,7 +481,7 @@ AbsCommandState CAbsTreePage::CommandState(int id) const {
   }
 }
 
-int CAbsTreePage::OnCommand(int id) {
+int CAbsTreePage::command(int id) {
   WindowDisplay* d = display();
   switch (id) {
     case kAbsByName:

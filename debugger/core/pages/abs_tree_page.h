@@ -47,10 +47,22 @@ struct AbsCommandState {
   bool checked = false;  // the radio or check mark
 };
 
+class CAbsTreePage;
+
+// The page's view as a window system makes it: the widget the project bar
+// shows, its end, and its redrawing after the tree changed. Without one
+// (a program without windows) the page has no place in a bar.
+struct AbsPageViews {
+  void* (*make)(CAbsTreePage& page) = nullptr;
+  void (*destroy)(void* view) = nullptr;
+  void (*refresh)(void* view) = nullptr;
+};
+void DebRegisterAbsPageViews(const AbsPageViews& views);
+
 class CAbsTreePage : public CDebTreePage {
  public:
-  // Registers the model with the project bar (its view comes from the
-  // host); the page is listed even when the host has no bar.
+  // Puts the page's view in the project bar when a window system made
+  // one; the page is listed even when the host has no bar.
   int Create(CDebPageList& list);
   void Destroy(CDebPageList& list);
   int OnPageEvent(const PageEvent* event) override;
@@ -97,6 +109,8 @@ class CAbsTreePage : public CDebTreePage {
   // ---- Menu commands ----
   AbsCommandState CommandState(int id) const;
   int OnCommand(int id);
+  // The view the window system made, null without one.
+  void* view() const { return view_; }
 
   // ---- Coverage ----
   int BuildCoverageBlocks() { return snapshot_.BuildFromProgram(); }
@@ -120,9 +134,13 @@ class CAbsTreePage : public CDebTreePage {
   int next_visible(int n) const;
   int previous_visible(int n) const;
   int module_of_name(const std::string& name) const;
+  int page_event(const PageEvent* event);
+  int command(int id);
+  void refresh_view() const;
 
   std::vector<AbsTreeNode> nodes_;
   int selected_ = -1;
   int status_id_ = 0;
   CoverageSnapshot snapshot_;
+  void* view_ = nullptr;
 };

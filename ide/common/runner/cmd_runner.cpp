@@ -1,0 +1,175 @@
+#include "ide/common/runner/cmd_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "ide/common/runner/line_splitter.h"
+#include "ide/common/shell/texts.h"
+#include "ide/common/shell/work_file.h"
+#include "ide/manager/util/command_text.h"
+#include "platform/child_environment.h"
+#include "platform/named_event.h"
+#include "platform/paths.h"
+#include "platform/spawn_group.h"
+#include "platform/spawn_request.h"
+
+namespace cmn {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One pass of the loop reads at most this long before the IDE's events
+// are served again: a tool that writes fast is drained at the pipe's pace,
+// and the window still repaints and takes the Stop command.
+constexpr auto kReadSlice = std::chrono::milliseconds(10);
+
+bool is_executable_file(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+int exit_code_of(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+CCmdRunner::CCmdRunner() : launcher_dir_(plat::program_dir()) {}
+
+CCmdRunner::~CCmdRunner() = default;
+
+std::string CCmdRunner::FindLauncher() const {
+  if (!launcher_dir_.empty()) {
+    const std::string beside = plat::join(launcher_dir_, kLauncherName);
+    if (is_executable_file(beside)) return beside;
+  }
+  plat::SpawnRequest request;
+  request.program = kLauncherName;
+  request.search_path = true;
+  return plat::program_file(request).value_or("");
+}
+
+int CCmdRunner::Run(const std::string& command, const std::string& output_file, bool show) {
+  // A run asked for from an event served while one runs starts nothing.
+  if (pid_ > 0) return -1;
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return -1;
+  const int read_end = pipe_ends[0], write_end = pipe_ends[1];
+  ::fcntl(read_end, F_SETFL, ::fcntl(read_end, F_GETFL) | O_NONBLOCK);
+
+  // An output file that cannot be made sends the output to the window.
+  WorkFile file;
+  if (!output_file.empty()) file.open(output_file);
+
+  if (!event_) event_ = plat::NamedEvent::create(kAbortEventName);
+  if (event_) event_->reset();
+
+  const std::string launcher = FindLauncher();
+  if (launcher.empty()) {
+    if (display_) display_(text_with(kStrLauncherMissing, kLauncherName));
+    ::close(read_end);
+    ::close(write_end);
+    file.discard();
+    return -1;
+  }
+
+  std::vector<std::string> args = ManSplitCommandText(command);
+  args.insert(args.begin(), launcher);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  int error = plat::set_own_group(&actions, &attributes);
+  if (error == 0) error = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (error == 0) error = posix_spawn_file_actions_adddup2(&actions, write_end, STDOUT_FILENO);
+  if (error == 0) error = posix_spawn_file_actions_adddup2(&actions, write_end, STDERR_FILENO);
+  pid_t pid = -1;
+  if (error == 0) {
+    plat::ChildEnvironment environment;
+    error = posix_spawn(&pid, launcher.c_str(), &actions, &attributes, argv.data(), environment.block());
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  ::close(write_end);
+  if (error != 0) {
+    ::close(read_end);
+    file.discard();
+    return -1;
+  }
+  pid_ = pid;
+  plat::forward_signals_to(pid);
+
+  LineSplitter lines;
+  const LineSplitter::Sink sink = [&](const std::string& line) {
+    if (show && display_) display_(line);
+  };
+  bool launcher_running = true;
+  int code = -1;
+  char buffer[kReadSize + 1];
+  for (;;) {
+    if (launcher_running) {
+      int status = 0;
+      const pid_t done = ::waitpid(pid, &status, WNOHANG);
+      if (done == pid) {
+        code = exit_code_of(status);
+        launcher_running = false;
+      } else if (done < 0 && errno != EINTR) {
+        launcher_running = false;
+      }
+    }
+    pollfd p{read_end, POLLIN, 0};
+    ::poll(&p, 1, kPollMs);
+    bool found = false;
+    const Clock::time_point slice_end = Clock::now() + kReadSlice;
+    for (;;) {
+      const ssize_t n = ::read(read_end, buffer, kReadSize);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      found = true;
+      if (file.is_open()) {
+        file.write(buffer, static_cast<size_t>(n));
+      } else {
+        // The text of a read ends at its first NUL.
+        const size_t size = ::strnlen(buffer, static_cast<size_t>(n));
+        lines.feed(std::string_view(buffer, size), sink);
+      }
+      if (Clock::now() >= slice_end) break;
+    }
+    if (pump_) pump_();
+    if (!launcher_running && !found) break;
+  }
+  if (show && !file.is_open()) {
+    const std::string rest = lines.take_rest();
+    if (!rest.empty() && display_) display_(rest);
+  }
+  plat::stop_forwarding(pid);
+  ::close(read_end);
+  file.finish();
+  pid_ = 0;
+  if (pump_) pump_();
+  return code;
+}
+
+void CCmdRunner::Stop() {
+  if (event_) event_->set();
+}
+
+void CCmdRunner::CloseEvent() { event_.reset(); }
+
+}  // namespace cmn

@@ -1,0 +1,71 @@
+#include "ide/common/shell/texts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <iterator>
+
+namespace cmn {
+namespace {
+
+struct TextRow {
+  int id;
+  const char* ja;
+  const char* en;
+};
+
+// In id order (searched by halves). This file is compiled with the
+// Shift-JIS execution character set.
+inline constexpr TextRow kTexts[] = {
+    {kStrProjectBar, "ﾌﾟﾛｼﾞｪｸﾄｳｨﾝﾄﾞｳ", "Project Window"},
+    {kStrOutputBar, "ｱｳﾄﾌﾟｯﾄｳｨﾝﾄﾞｳ", "Output Window"},
+    {kStrTextFile, "ﾃｷｽﾄﾌｧｲﾙ", "Text file"},
+    {kStrLauncherMissing, "\"%s\"ファイルが見つかりません。\n", "\"%s\" file was not found.\n"},
+    {kStrOutputWindowKind, "ｱｳﾄﾌﾟｯﾄｳｨﾝﾄﾞｳ", "Output window"},
+    {kStrToolRunning, "ﾂｰﾙが実行中なので終了できません。\nｱﾌﾟﾘｹｰｼｮﾝを終了する前にﾂｰﾙを完了してください。",
+     "A tool is running, so the application cannot be closed.\nLet the tool finish before you close the application."},
+    {kStrCommonBar, "ｺﾓﾝ", "Common"},
+    {kStrToolsPage, "ﾂｰﾙ", "Tools"},
+    {kStrFindBar, "検索", "Find"},
+    {kStrLogFilter, "ﾛｷﾞﾝｸﾞﾌｧｲﾙ (*.log)|*.log|すべてのﾌｧｲﾙ (*.*)|*.*||",
+     "Logging Files (*.log)|*.log|All Files (*.*)|*.*||"},
+    {kStrLogOpenError, "ﾌｧｲﾙｵｰﾌﾟﾝｴﾗｰです。\n%s", "File open error.\n%s"},
+    {kStrNewFolder, "New Folder", "New Folder"},
+    {kStrToolsRoot, "Tools", "Tools"},
+    {kStrToolStillRunning, "%s は実行中です。", "%s is running."},
+    {kStrToolFilter, "実行ﾌｧｲﾙ (*)|*|", "Executable files (*)|*|"},
+    {kStrToolRefused, "%s\nは実行できるﾌｧｲﾙではないか、このﾌｫﾙﾀﾞに登録済みです。",
+     "%s\nis not a program you may run, or the folder holds it already."},
+    {kStrToolDialogCaption, "Tools", "Tools"},
+    {kStrToolTitle, "ﾀｲﾄﾙ:", "Title:"},
+    {kStrToolPath, "実行ﾌｧｲﾙのﾌﾙﾊﾟｽ名:", "Full path of the program:"},
+    {kStrToolOptions, "起動ｵﾌﾟｼｮﾝ:", "Start options:"},
+    {kStrToolBrowse, "参照(&B)", "&Browse"},
+    {kStrDefaultPageTitle, "ﾍﾟｰｼﾞ", "Page"},
+    {kStrRecoverQuestion, "%s を元に戻しますか?", "Recover %s?"},
+};
+static_assert(std::is_sorted(std::begin(kTexts), std::end(kTexts),
+                             [](const TextRow& a, const TextRow& b) { return a.id < b.id; }));
+
+std::atomic<bool> g_japanese{false};
+
+}  // namespace
+
+void set_japanese(bool on) { g_japanese = on; }
+bool japanese() { return g_japanese; }
+
+std::string_view text(int id, bool ja) {
+  const auto* it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
+                                    [](const TextRow& r, int want) { return r.id < want; });
+  if (it == std::end(kTexts) || it->id != id) return {};
+  return ja ? it->ja : it->en;
+}
+
+std::string_view text(int id) { return text(id, japanese()); }
+
+std::string text_with(int id, std::string_view argument) {
+  std::string out(text(id));
+  if (const size_t at = out.find("%s"); at != std::string::npos) out.replace(at, 2, argument);
+  return out;
+}
+
+}  // namespace cmn

@@ -1,0 +1,47 @@
+// The common module's own texts by their resource ids, in Japanese (stored
+// as Shift-JIS) and English; the language is the one the host passes to
+// InitDLL (17 Japanese, anything else English). The host's texts and the
+// other modules' are their own: the ids of different modules overlap.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cmn {
+
+enum TextId : int {
+  kStrProjectBar = 8018,
+  kStrOutputBar = 8019,
+  kStrTextFile = 8021,
+  kStrLauncherMissing = 8040,
+  kStrOutputWindowKind = 8046,
+  kStrToolRunning = 8051,
+  kStrCommonBar = 8066,
+  kStrToolsPage = 8069,
+  kStrFindBar = 8086,
+  // Texts of our own, from 8900 (no resource of the module has these ids).
+  kStrLogFilter = 8900,
+  kStrLogOpenError = 8901,
+  kStrNewFolder = 8902,
+  kStrToolsRoot = 8903,
+  kStrToolStillRunning = 8904,
+  kStrToolFilter = 8905,
+  kStrToolRefused = 8906,
+  kStrToolDialogCaption = 8907,
+  kStrToolTitle = 8908,
+  kStrToolPath = 8909,
+  kStrToolOptions = 8910,
+  kStrToolBrowse = 8911,
+  kStrDefaultPageTitle = 8912,
+  kStrRecoverQuestion = 8913,
+};
+
+void set_japanese(bool japanese);
+bool japanese();
+// The text of an id in the module's language; "" for an unknown id.
+std::string_view text(int id);
+std::string_view text(int id, bool japanese);
+// The text with its "%s" replaced by the argument.
+std::string text_with(int id, std::string_view argument);
+
+}  // namespace cmn

@@ -1,0 +1,156 @@
+#include "ide/common/runner/cmd_runner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ide/common/runner/line_splitter.h"
+#include "platform/child_environment.h"
+#include "platform/tests/test_dir.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string tool() {
+  std::string text = "\"";
+  text += M513_TEST_TOOL;
+  text += "\" ";
+  return text;
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runner.set_launcher_dir(M513_LAUNCHER_DIR);
+    runner.set_display([this](const std::string& line) {
+      shown.push_back(line);
+      if (on_line) on_line(line);
+    });
+    runner.set_pump([this] { ++pumps; });
+  }
+  void TearDown() override { plat::clear_child_variables(); }
+
+  int run(const std::string& arguments, const std::string& file = "", bool show = true) {
+    return runner.Run(tool() + arguments, file, show);
+  }
+
+  cmn::CCmdRunner runner;
+  Lines shown;
+  std::function<void(const std::string&)> on_line;
+  int pumps = 0;
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Each argument of "write" is one write(2) of the tool, so the splitter
+// sees the text in the pieces the cases give.
+TEST_F(Runner, LinesEndAtLineFeedsWhateverPiecesTheyComeIn) {
+  struct Case {
+    const char* arguments;
+    Lines lines;
+  } cases[] = {
+      {"write a b c \\r \\n d e f", {"abc\r\n", "def"}},
+      {"write x\\r \\ny", {"x\r\n", "y"}},
+      {"write one\\ntwo\\n three\\n", {"one\r\n", "two\r\n", "three\r\n"}},
+      {"write a\\rb\\r\\n", {"a\rb\r\n"}},
+      // A NUL ends the text of its read; the next read goes on.
+      {"write ab\\0cd\\n ef\\n", {"abef\r\n"}},
+  };
+  for (const Case& c : cases) {
+    shown.clear();
+    EXPECT_EQ(run(c.arguments), 0) << c.arguments;
+    EXPECT_EQ(shown, c.lines) << c.arguments;
+  }
+  EXPECT_GT(pumps, 0) << "the IDE's events are served while the tool runs";
+}
+
+// A line ending in a bare LF is shown while the tool still runs; Stop
+// reaches it as Ctrl-C and the signal's code comes back; the runner then
+// starts the next run as usual.
+TEST_F(Runner, StopEndsARunningToolAndTheNextRunStartsNormally) {
+  runner.Stop();  // before any run: nothing to stop
+  bool refused_second = false;
+  on_line = [&](const std::string& line) {
+    if (line == "ready\r\n") {
+      refused_second = runner.Run(tool() + "exit 0", "", true) == -1;
+      runner.Stop();
+    }
+  };
+  EXPECT_EQ(run("hang"), 128 + SIGINT);
+  EXPECT_TRUE(refused_second) << "a run asked for during a run starts nothing";
+  EXPECT_EQ(shown, Lines{"ready\r\n"});
+  on_line = nullptr;
+  shown.clear();
+  EXPECT_EQ(run("write after\\n"), 0);
+  EXPECT_EQ(shown, Lines{"after\r\n"});
+}
+
+TEST_F(Runner, TheToolsExitCodeComesBack) {
+  EXPECT_EQ(run("exit 7"), 7);
+  EXPECT_EQ(runner.Run("/nonexistent/tool", "", true), 255) << "the launcher could not start it";
+  EXPECT_FALSE(runner.running());
+}
+
+TEST_F(Runner, ArgumentsReachTheToolAsTheCommandTextGroupsThem) {
+  EXPECT_EQ(run("args \"a b\" C:\\dir\\ \"\" $HOME;* \"unclosed rest"), 0);
+  EXPECT_EQ(shown, (Lines{"<a b>\r\n", "<C:\\dir\\>\r\n", "<>\r\n", "<$HOME;*>\r\n", "<unclosed rest>\r\n"}));
+}
+
+TEST_F(Runner, TheToolSeesTheOverlayAndTheIdeDoesNot) {
+  ASSERT_TRUE(plat::set_child_variable("M513_RUNNER_PROBE", "seen"));
+  EXPECT_EQ(run("env M513_RUNNER_PROBE"), 0);
+  EXPECT_EQ(shown, Lines{"seen\r\n"});
+  EXPECT_EQ(std::getenv("M513_RUNNER_PROBE"), nullptr);
+}
+
+TEST_F(Runner, AnOutputFileGetsTheBytesExactlyAndTheWindowNothing) {
+  plat_test::TestDir dir;
+  const std::string file = dir.file("out.txt");
+  EXPECT_EQ(run("write a\\0b\\r\\n c\\n", file), 0);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(read_file(file), std::string("a\0b\r\nc\n", 7));
+  // A folder that is not there: the output goes to the window.
+  EXPECT_EQ(run("write shown\\n", dir.file("missing/out.txt")), 0);
+  EXPECT_EQ(shown, Lines{"shown\r\n"});
+}
+
+TEST_F(Runner, TheLauncherIsFoundBesideTheIdeElseOnThePath) {
+  plat_test::TestDir empty;
+  runner.set_launcher_dir(empty.path());
+  const char* path = std::getenv("PATH");
+  ASSERT_TRUE(plat::set_child_variable("PATH", std::string(M513_LAUNCHER_DIR) + ":" + (path ? path : "")));
+  EXPECT_EQ(run("write on-path\\n"), 0);
+  EXPECT_EQ(shown, Lines{"on-path\r\n"});
+
+  shown.clear();
+  ASSERT_TRUE(plat::set_child_variable("PATH", empty.path()));
+  EXPECT_EQ(run("write never\\n"), -1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("UxoTee"), std::string::npos) << shown[0];
+}
+
+// Megabytes without a line end come in bounded pieces, all of them.
+TEST_F(Runner, AToolWritingWithoutLineEndsIsShownInBoundedPieces) {
+  constexpr size_t kSize = 20 * 1000 * 1000;
+  EXPECT_EQ(run("fill " + std::to_string(kSize)), 0);
+  size_t total = 0, longest = 0;
+  for (const std::string& s : shown) {
+    total += s.size();
+    longest = std::max(longest, s.size());
+  }
+  EXPECT_EQ(total, kSize);
+  EXPECT_LE(longest, cmn::LineSplitter::kLongLine);
+}
+
+}  // namespace
