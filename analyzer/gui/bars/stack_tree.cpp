@@ -32,7 +32,11 @@ CStackCtrl::CStackCtrl(ProjectHost& host)
       host_(host) {}
 
 bool CStackCtrl::SetRoot(const std::string& text) {
-  if (root_ != kNoItem) tree_.remove(root_);
+  // A new root starts empty: the entries of the old one go with it.
+  if (root_ != kNoItem) {
+    tree_.remove(root_);
+    records_.clear();
+  }
   root_ = tree_.insert(srcgui::kRootLevel, text, 0, 0, srcgui::InsertAt::kFirst);
   if (root_ == kNoItem) return false;
   tree_.set_bold(root_, true);

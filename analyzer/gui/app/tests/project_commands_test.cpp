@@ -214,6 +214,21 @@ TEST(ProjectCommands, ListFile) {
   EXPECT_NE(f.answers.messages().back().find("names no files"), std::string::npos);
 }
 
+TEST(ProjectCommands, SaveAsStartsTheStackTreeAnew) {
+  Fixture f;
+  f.make_project({"src/a.c"});
+  CStackCtrl& stack = f.frame.project_bar().frame().stack_tree();
+  f.app.project_files.push_back(std::make_unique<CProjectFile>(f.at("src/u.stk"), kKindStack));
+  ASSERT_TRUE(stack.AddEntry(CTreeItemData{0, f.app.project_files.back().get()}));
+  CTreeItemData record;
+  const srcgui::TreeItem entry = stack.GetFirstChild(stack.root(), record);
+  ASSERT_NE(entry, srcgui::kNoItem);
+  f.names = {{f.at("q"), "moved"}};
+  EXPECT_TRUE(f.cmd().OnSaveProjectAs());
+  EXPECT_EQ(stack.GetFirstChild(stack.root(), record), srcgui::kNoItem);
+  EXPECT_EQ(stack.record(entry), nullptr);
+}
+
 TEST(ProjectCommands, ImportedProjectAsksBeforeSaving) {
   Fixture f;
   f.make_project({"src/a.c"});
