@@ -1,0 +1,77 @@
+# The sanitizers' share of the suite: the folders whose tests CI runs in
+# its sanitizer tree (label "sanitize"), and the target sanitizer_share
+# that builds them and what they need. Every test of the share also runs
+# in the ordinary tree; what is left out runs there only.
+#
+# The share is where memory and undefined-behaviour faults live, and where
+# the sanitizers have found them: code that holds raw memory and pointers
+# into it, objects whose lifetimes cross threads, sessions and windows,
+# arithmetic at the edges of its widths, and code that reads what it did
+# not write.
+#   platform, common      the system layer and the readers every tool
+#                         shares (object modules, CPU information, message
+#                         files, the option analyser, the UI models)
+#   targets               the simulators' memory, caches and arithmetic,
+#                         the transport's frames from a peer and its
+#                         threads, the emulator and monitor targets
+#   debugger              the engine over target memory and symbol tables,
+#                         the module's sessions and execution thread, the
+#                         windows' documents and views
+#   tools, ramview, ide   the hosts around them and the stand-ins they run
+#                         (simrun, dbgrun, dbgwin, fakeice ...) and the
+#                         desktop programs
+#   toolchain/asm, link, convert, lib, stbycheck, utils, drivers,
+#   toolchain/cc/parser, checker, analyzer
+#                         the readers of sources, objects, libraries and
+#                         images: the assembler, the linker, the
+#                         converters, the compiler's front end with the
+#                         checker's and the analyser's, the drivers'
+#                         command lines
+#   tests/fuzz            every reader on its seeds
+# Left out are the C compiler's optimiser and code generator and their
+# tests (thousands of whole programs compiled and run, whose faults are
+# wrong code that the ordinary tree finds as well, and which a sanitized
+# compiler takes ten times as long over), the random-program
+# differential, the documents, the benchmarks and the whole-tree checks
+# of the top folder.
+set(M513_SANITIZE_FOLDERS
+  platform common targets debugger tools ramview ide
+  toolchain/asm toolchain/link toolchain/convert toolchain/lib toolchain/stbycheck toolchain/utils
+  toolchain/drivers toolchain/cc/parser checker analyzer
+  tests/fuzz tests/console_tools tests/omf_builder)
+
+if(NOT M513_SANITIZE)
+  return()
+endif()
+add_custom_target(sanitizer_share)
+# Every folder of the build whose path lies under one of the share's.
+function(m513_sanitizer_share dir)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${dir})
+  set(in_share OFF)
+  foreach(folder ${M513_SANITIZE_FOLDERS})
+    if(path STREQUAL folder OR path MATCHES "^${folder}/")
+      set(in_share ON)
+    endif()
+  endforeach()
+  if(in_share)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        continue()
+      endif()
+      add_dependencies(sanitizer_share ${target})
+      if(M513_SANITIZE_SCOPE STREQUAL "SHARE" AND NOT type STREQUAL "UTILITY")
+        # The cache would only keep objects no other tree makes.
+        target_compile_options(${target} PRIVATE ${M513_SANITIZE_OPTIONS} -O0 -g1)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+      endif()
+    endforeach()
+    set_property(DIRECTORY ${dir} APPEND PROPERTY LABELS sanitize)
+  endif()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    m513_sanitizer_share(${sub})
+  endforeach()
+endfunction()
+m513_sanitizer_share(${PROJECT_SOURCE_DIR})
