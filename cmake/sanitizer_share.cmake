@@ -10,23 +10,30 @@
 # not write.
 #   platform, common      the system layer and the readers every tool
 #                         shares (object modules, CPU information, message
-#                         files, the option analyser, the UI models)
+#                         files, the option analyser, the UI models and
+#                         the source tools' bars, trees and boxes)
 #   targets               the simulators' memory, caches and arithmetic,
 #                         the transport's frames from a peer and its
 #                         threads, the emulator and monitor targets
 #   debugger              the engine over target memory and symbol tables,
 #                         the module's sessions and execution thread, the
-#                         windows' documents and views
+#                         windows' documents and views, the dialogs that
+#                         write back into the session's objects
 #   tools, ramview, ide   the hosts around them and the stand-ins they run
-#                         (simrun, dbgrun, dbgwin, fakeice ...) and the
-#                         desktop programs
+#                         (simrun, dbgrun, dbgwin, hqrun, fakeice ...) and
+#                         the desktop programs: the IDE, whose main program
+#                         opens its modules by dlopen and hands them its
+#                         windows, whose manager reads back the option
+#                         texts a user typed or a damaged profile holds
 #   toolchain/asm, link, convert, lib, stbycheck, utils, drivers,
 #   toolchain/cc/parser, checker, analyzer
 #                         the readers of sources, objects, libraries and
 #                         images: the assembler, the linker, the
 #                         converters, the compiler's front end with the
 #                         checker's and the analyser's, the drivers'
-#                         command lines
+#                         command lines; the analyser's desktop program
+#                         CINSPECT, whose bars and trees outlive and
+#                         call one another
 #   tests/fuzz            every reader on its seeds
 # Left out are the C compiler's optimiser and code generator and their
 # tests (thousands of whole programs compiled and run, whose faults are
