@@ -49,7 +49,7 @@ endif()
 function(m513_qtest name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${M513_TEST_BIN_DIR} AUTOMOC ON)
-  m513_test_optimization(${name})
+  m513_test_program(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS gui

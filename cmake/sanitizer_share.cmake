@@ -41,6 +41,15 @@
 # compiler takes ten times as long over), the random-program
 # differential, the documents, the benchmarks and the whole-tree checks
 # of the top folder.
+#
+# Within the share the libraries, programs and modules are sanitized; the
+# GoogleTest and Qt Test programs' own sources (M513_TEST_PROGRAM: their
+# fixtures and assertions, more than half of the compiling) are compiled
+# as in the ordinary tree, which the cache gives again, and linked with
+# the sanitized libraries and the sanitizers' run time. Every access the
+# code under test makes is checked; what a test's own code does, and an
+# inline function of a header that the linker takes from the test's
+# object, is not.
 set(M513_SANITIZE_FOLDERS
   platform common targets debugger tools ramview ide
   toolchain/asm toolchain/link toolchain/convert toolchain/lib toolchain/stbycheck toolchain/utils
@@ -77,7 +86,8 @@ function(m513_sanitizer_share dir)
         continue()
       endif()
       add_dependencies(sanitizer_share ${target})
-      if(in_share AND M513_SANITIZE_SCOPE STREQUAL "SHARE" AND NOT type STREQUAL "UTILITY")
+      get_target_property(test_program ${target} M513_TEST_PROGRAM)
+      if(in_share AND M513_SANITIZE_SCOPE STREQUAL "SHARE" AND NOT type STREQUAL "UTILITY" AND NOT test_program)
         # The cache would only keep objects no other tree makes.
         target_compile_options(${target} PRIVATE ${M513_SANITIZE_OPTIONS} -O0 -g1)
         set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
