@@ -3,18 +3,18 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
+# INSTALL=no: the set-up only says which packages are missing.
+INSTALL ?= yes
 
 .PHONY: all setup configure build check demo clean
 
 all: build
 
-# The compiler's parse tables are generated with byacc (Debian's package
-# byacc): installed here when it is missing and this user can.
+# The Debian packages of tools/packages (the build's own, the desktop
+# programs' Qt and fonts, the tests' tools), installed when they are
+# missing and this user can; otherwise named once with what is lost.
 setup:
-	@command -v byacc > /dev/null || { \
-	  if [ "$$(id -u)" -eq 0 ]; then apt-get update -qq && apt-get install -y -qq byacc; \
-	  elif command -v sudo > /dev/null && sudo -n true 2> /dev/null; then sudo apt-get update -qq && sudo apt-get install -y -qq byacc; \
-	  else echo "byacc is missing: install Debian's package byacc"; fi; }
+	@bash tools/setup.sh $(if $(filter no,$(INSTALL)),--no-install)
 
 configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -23,12 +23,13 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Its last lines say how many tests were skipped, and for want of which
-# package.
+# package, and what a build without Qt left out.
 check: build
 	bash tests/check.sh $(BUILD) $(JOBS)
 
 demo: build
 	BUILD=$(BUILD) sh examples/demo.sh
+	@cat $(BUILD)/left_out.txt 2> /dev/null || true
 
 clean:
 	rm -rf $(BUILD)

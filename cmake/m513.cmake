@@ -22,11 +22,22 @@ function(m513_sjis_target_sources target)
   set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
 endfunction()
 
+# The test programs' own sources are compiled at -O1 in an optimised
+# build: the assertions of a test expand into much code that -O3 spends
+# twice the time on, for programs that run for a moment. What they test,
+# the libraries, keeps the build's own level. M513_TEST_PROGRAM marks them
+# for the sanitizers' share (cmake/sanitizer_share.cmake).
+function(m513_test_program target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+  set_target_properties(${target} PROPERTIES M513_TEST_PROGRAM ON)
+endfunction()
+
 # A GoogleTest program kept out of the tool root's bin/.
 function(m513_gtest name)
   cmake_parse_arguments(G "" "" "PROPERTIES" ${ARGN})
   add_executable(${name} ${G_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${M513_TEST_BIN_DIR})
+  m513_test_program(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest_main)
   if(G_PROPERTIES)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${G_PROPERTIES})

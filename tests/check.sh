@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # `make check`: every test of the build, then how many were skipped and
-# for want of which package, from what each skipped test said.
+# for want of which package, from what each skipped test said, and what a
+# build without Qt left out.
 #
-#   check.sh BUILD_DIR JOBS
+#   check.sh BUILD_DIR JOBS [CTEST_OPTION...]
+#
+# The ctest options choose a share of the tests (CI's sanitizer tree runs
+# those of its label, -L sanitize).
 set -u
 build=$1 jobs=$2
+shift 2
 log=$build/check.log
-ctest --test-dir "$build" --output-on-failure -j"$jobs" 2>&1 | tee "$log"
+ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 
 # The skipped tests: ctest lists them after the run as "N - NAME (Skipped)".
 skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")
 total=$(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log" | tail -1)
+left_out() {
+  [ ! -f "$build/left_out.txt" ] || sed 's/^/make check: /' "$build/left_out.txt"
+}
 if [ -z "$skipped" ]; then
   echo "make check: ${total:-the} tests, none skipped"
+  left_out
   exit "$status"
 fi
 # What a skipped test printed, from ctest's log of the run.
@@ -49,4 +58,5 @@ echo "$reasons" | sort | uniq -c | sort -rn | while read -r n reason; do
     *) echo "  $n for want of $reason" ;;
   esac
 done
+left_out
 exit "$status"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The editor jumps of the guide and the README against the messages the
+# The editor jumps of the guide and the reference against the messages the
 # end-to-end cases captured (their stdout files; lines in a Japanese code
 # are left out): Vim's quickfix parser, given the guide's errorformat,
 # must take every message and put it on the file and line that the
@@ -10,7 +10,7 @@
 set -u
 source=$(cd "$1" && pwd)
 guide=$source/docs/guide.md
-readme=$source/README.md
+reference=$source/docs/reference/conventions.md
 # The quickfix parser is a feature of Vim's normal builds; a tiny one
 # without it cannot run the test.
 vim=""
@@ -26,9 +26,9 @@ fail=0
 format=$(grep -m1 '^    set errorformat=' "$guide" | sed 's/^    //')
 regex=$(grep -m1 '^    ^\\\*\\\*\\\* ' "$guide" | sed 's/^    //')
 [ -n "$format" ] && [ -n "$regex" ] || { echo "the guide's errorformat or regular expression is missing"; exit 1; }
-# The README gives the same two.
-grep -qxF "    $format" "$readme" || { echo "the README's errorformat is not the guide's"; fail=1; }
-grep -qxF "    $regex" "$readme" || { echo "the README's regular expression is not the guide's"; fail=1; }
+# The reference gives the same two.
+grep -qxF "    $format" "$reference" || { echo "the reference's errorformat is not the guide's"; fail=1; }
+grep -qxF "    $regex" "$reference" || { echo "the reference's regular expression is not the guide's"; fail=1; }
 
 find "$source/toolchain" "$source/tools" -path '*tests*' -name stdout -print0 |
   xargs -0 grep -ah '^\*\*\* ' | LC_ALL=C grep -av '[^ -~]' | sort -u > "$scratch/messages"

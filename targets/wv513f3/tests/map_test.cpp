@@ -47,10 +47,12 @@ TEST_F(Map, ARefusedMapSetChangesNothing) {
 
 // Under an address-space limit that lets the map make only a few dozen
 // banks: the refused map leaves no bank, page or area behind. The
-// sanitizer's shadow memory does not fit such a limit.
-#if defined(__SANITIZE_ADDRESS__)
-TEST_F(Map, AMapSetThatRunsOutOfMemoryChangesNothing) { GTEST_SKIP() << "no address-space limit under the sanitizer"; }
-#else
+// sanitizer's shadow memory does not fit such a limit. Its run time in
+// the process is what counts, not how this file was compiled: a test's
+// own sources may be left unsanitized while what they test is not.
+extern "C" void __asan_init() __attribute__((weak));
+bool address_sanitizer_runs() { return __asan_init != nullptr; }
+
 // The address space the process holds now, in bytes.
 uint64_t address_space_in_use() {
   unsigned long pages = 0;
@@ -76,9 +78,9 @@ bool out_of_memory_changes_nothing(Machine& m) {
 }
 
 TEST_F(Map, AMapSetThatRunsOutOfMemoryChangesNothing) {
+  if (address_sanitizer_runs()) GTEST_SKIP() << "no address-space limit under the sanitizer";
   EXPECT_EXIT(_exit(out_of_memory_changes_nothing(m()) ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
-#endif
 
 // Map kinds are 0-7; another kind would be listed by its low bits while
 // its cells stay unmapped.

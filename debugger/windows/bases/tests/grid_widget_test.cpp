@@ -45,11 +45,18 @@ class GridWidgetTest : public QObject {
     grid_.reset();
   }
 
+  // Whatever font the machine gives: a cell is the font's advance rounded
+  // to whole pixels, and the font the widget paints with advances by whole
+  // cells, so that a long run drawn from its first cell ends on its last.
   void metrics_come_from_the_font() {
-    QFontMetrics m(widget_->grid_font());
-    QCOMPARE(grid_->char_width(), m.averageCharWidth());
-    QCOMPARE(grid_->line_height(), m.height());
-    QCOMPARE(grid_->visible_lines(), vp()->height() / m.height());
+    const QFont& font = widget_->grid_font();
+    QFont unspaced = font;
+    unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    QCOMPARE(grid_->char_width(), qMax(1, qRound(QFontMetricsF(unspaced).horizontalAdvance(QLatin1Char('0')))));
+    const QFontMetricsF painted(font);
+    QCOMPARE(qRound(painted.horizontalAdvance(QString(80, QLatin1Char('0')))), 80 * grid_->char_width());
+    QCOMPARE(grid_->line_height(), QFontMetrics(font).height());
+    QCOMPARE(grid_->visible_lines(), vp()->height() / grid_->line_height());
   }
 
   void drag_select_and_copy() {
@@ -62,10 +69,24 @@ class GridWidgetTest : public QObject {
     QTest::mouseRelease(vp(), Qt::LeftButton, {}, cell(4, 1));
     QVERIFY(grid_->selection_shown());
     QCOMPARE(QString::fromStdString(grid_->selected_text()), QString("line"));
-    // Selected cells are painted with their colours swapped.
-    QImage shot = vp()->grab().toImage();
-    QCOMPARE(shot.pixelColor(cell(1, 1) + QPoint(0, grid_->line_height() / 2 - 1)), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(cell(1, 2) + QPoint(0, grid_->line_height() / 2 - 1)), QColor(Qt::white));
+    // Selected cells are painted with their colours swapped: mostly the
+    // text's colour, whatever the glyphs' shapes. The grab holds device
+    // pixels, several to a widget's pixel above 96 dpi.
+    const QImage shot = vp()->grab().toImage();
+    const auto mostly_dark = [&](int column, int line) {
+      const qreal ratio = shot.devicePixelRatio();
+      const QRect r(QPointF(column * grid_->char_width() * ratio, line * grid_->line_height() * ratio).toPoint(),
+                    QSizeF(grid_->char_width() * ratio, grid_->line_height() * ratio).toSize());
+      int dark = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) dark += qGray(shot.pixel(x, y)) < 128 ? 1 : -1;
+      return dark > 0;
+    };
+    for (int column = 0; column < 4; ++column) {
+      QVERIFY(mostly_dark(column, 1));
+      QVERIFY(!mostly_dark(column, 2));
+    }
+    QVERIFY(!mostly_dark(4, 1));
     QApplication::clipboard()->setText("before");
     QTest::keyClick(widget_.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("line"));

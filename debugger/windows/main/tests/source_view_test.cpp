@@ -76,8 +76,9 @@ TEST_F(SourceViewTest, PageDownAtTheEndStopsAtTheLastLine) {
   pane_->setFocus();
   for (int i = 0; i < 20; ++i) QTest::keyClick(pane_, Qt::Key_PageDown);
   EXPECT_EQ(pane_->pane().caret().line, 59);
+  // The last line is in sight, however many rows the font leaves room for.
   EXPECT_LE(pane_->pane().top().line, 59);
-  EXPECT_GT(pane_->pane().top().line, 40);
+  EXPECT_GT(pane_->pane().top().line, 59 - pane_->pane().visible_rows());
   EXPECT_EQ(pane_->pane().caret(), pane_->pane().rows()[static_cast<size_t>(59 - pane_->pane().top().line)].pos);
 }
 

@@ -102,14 +102,20 @@ class MonloadViewTest : public QObject {
     QCOMPARE(d->percent(), 100);
     frame_->progress_set(50);
     QImage shot = d->grab().toImage();
+    // The grab holds device pixels: on a screen of more than 96 dpi a
+    // dialog's pixel is several of them.
+    const auto at = [&shot](int x, int y) {
+      const qreal ratio = shot.devicePixelRatio();
+      return shot.pixelColor(QPointF((x + 0.5) * ratio, (y + 0.5) * ratio).toPoint());
+    };
     const monload::Rect& bar = d->geometry_of_bar().bar;
     const QColor back = d->palette().color(QPalette::Window);
-    const QColor filled = shot.pixelColor(bar.left + 2, bar.bottom - 3);
+    const QColor filled = at(bar.left + 2, bar.bottom - 3);
     QCOMPARE(filled.blue(), 255);
     QCOMPARE(filled.red(), 255 - back.red());
-    const QColor empty = shot.pixelColor(bar.right - 3, bar.bottom - 3);
+    const QColor empty = at(bar.right - 3, bar.bottom - 3);
     QCOMPARE(empty, back);
-    QVERIFY(shot.pixelColor(bar.left, bar.top) != back);
+    QVERIFY(at(bar.left, bar.top) != back);
     QTest::mouseClick(d->abort_button(), Qt::LeftButton);
     QVERIFY(frame_->progress_pump());
     QVERIFY(!frame_->progress_pump());
