@@ -202,7 +202,8 @@ int src_find_file(const char* given, char* out) {
   };
   if (has_directory(name) || state == kStateUnknown) {
     char path[kPathMax + 1];
-    std::snprintf(path, sizeof path, "%s", name);
+    // The name is at most kPathMax long; the bound says so to the compiler.
+    std::snprintf(path, sizeof path, "%.*s", static_cast<int>(kPathMax), name);
     path_make_absolute(path);
     return regular_readable(path) ? found(path) : 0;
   }
