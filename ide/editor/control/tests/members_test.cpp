@@ -1,0 +1,1 @@
+#include "ide/editor/control/tests/control_fixture.h"
