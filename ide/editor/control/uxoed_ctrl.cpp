@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/ui/model/prompts.h"
+#include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/member_table.h"
 #include "ide/editor/text/cp932.h"
 
@@ -136,7 +137,9 @@ void CNewUxoEdCtrl::fire_ins_change() {
 
 void CNewUxoEdCtrl::show_message_id(int number, ui::Icon icon, std::initializer_list<std::string> args) {
   const std::vector<std::string> list(args);
-  ShowMessage(Message{number, FormatString(number, engine_.language(), list), icon});
+  std::string text = FormatString(number, engine_.language(), list);
+  if (text.empty()) text = ControlText(number, engine_.language());
+  ShowMessage(Message{number, text, icon});
 }
 
 bool CNewUxoEdCtrl::line_text_ends_before(int32_t pos) const {

@@ -1,5 +1,7 @@
 #include "ide/editor/control/tests/control_fixture.h"
 
+#include <cctype>
+
 #include "ide/editor/control/control_strings.h"
 
 namespace uxo_test {
@@ -10,6 +12,7 @@ ControlTest::ControlTest() {
   answers.on_unanswered = [](const std::string&) {};
   window.control = &control;
   control.Paint();
+  sink.events.clear();
 }
 
 void ControlTest::Set(const std::string& marked) {
@@ -43,15 +46,28 @@ std::vector<int> ControlTest::MessageNumbers() const {
   std::vector<int> out;
   for (const auto& asked : answers.asked()) {
     if (asked.kind != ui::AnswerQueue::Asked::Kind::kMessage) continue;
-    // The id whose text, up to its first insert, begins the message longest.
+    // The id whose literal pieces (its inserts left out) the message holds
+    // in order, the most of them.
     int found = 0;
     size_t best = 0;
     for (int id = 1400; id < 1480; ++id) {
-      std::string head(uxo::ControlText(id, control.engine().language()));
-      head = head.substr(0, head.find('%'));
-      if (head.size() > best && asked.text.compare(0, head.size(), head) == 0) {
+      const std::string text(uxo::ControlText(id, control.engine().language()));
+      size_t at = 0, matched = 0;
+      bool ok = !text.empty();
+      for (size_t i = 0; ok && i < text.size();) {
+        size_t j = text.find('%', i);
+        if (j == std::string::npos) j = text.size();
+        const std::string piece = text.substr(i, j - i);
+        const size_t where = asked.text.find(piece, at);
+        if (where == std::string::npos) ok = false;
+        at = where + piece.size();
+        matched += piece.size();
+        i = j + 1;
+        while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+      }
+      if (ok && matched > best) {
         found = id;
-        best = head.size();
+        best = matched;
       }
     }
     out.push_back(found);
