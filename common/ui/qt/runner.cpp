@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -241,6 +242,16 @@ void ScriptRunner::step() {
           QApplication::sendEvent(target, &press);
           QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
           QApplication::sendEvent(target, &release);
+        }
+        break;
+      }
+      case K::kType: {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = main_;
+        if (target != nullptr) {
+          QInputMethodEvent commit;
+          commit.setCommitString(QString::fromUtf8(s.text->c_str()));
+          QApplication::sendEvent(target, &commit);
         }
         break;
       }

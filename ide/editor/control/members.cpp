@@ -688,8 +688,8 @@ int CNewUxoEdCtrl::SaveFileResult(const std::string& name, int16_t type) {
   return engine_.SaveFile(path, static_cast<uint16_t>(type)) ? kTrue : kFalse;
 }
 
-void CNewUxoEdCtrl::SaveFile(const std::string& fileName, const int16_t fileType) {
-  last_save_ok_ = SaveFileResult(fileName, fileType) == kTrue;
+int CNewUxoEdCtrl::SaveFile(const std::string& fileName, const int16_t fileType) {
+  return SaveFileResult(fileName, fileType);
 }
 
 void CNewUxoEdCtrl::SetCreateBkupFile(const int bCreate) {

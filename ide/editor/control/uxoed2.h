@@ -347,7 +347,8 @@ class DUxoEd2 {
   virtual void ShowKanji() = 0;
   virtual int SrchKakko() = 0;
   virtual void DispRuler(const int disp) = 0;
-  virtual void SaveFile(const std::string& fileName, const int16_t fileType) = 0;
+  // The writer's result (the member by number has none).
+  virtual int SaveFile(const std::string& fileName, const int16_t fileType) = 0;
   virtual void LoadFile(const std::string& fileName, const int16_t fileType, const int readOnly) = 0;
   virtual void DispExe(const int32_t linenum) = 0;
   virtual void ResetExe() = 0;

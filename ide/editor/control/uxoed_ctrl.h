@@ -146,7 +146,7 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   bool BuildFont();
   static int SnapFontSize(int size);
 
-  // SaveFile with the writer's result (the member drops it).
+  // SaveFile's writer, kTrue when the file was written.
   int SaveFileResult(const std::string& name, int16_t type);
 
   // --- the member interface --------------------------------------------
@@ -237,7 +237,7 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   void ShowKanji() override;
   int SrchKakko() override;
   void DispRuler(const int disp) override;
-  void SaveFile(const std::string& fileName, const int16_t fileType) override;
+  int SaveFile(const std::string& fileName, const int16_t fileType) override;
   void LoadFile(const std::string& fileName, const int16_t fileType, const int readOnly) override;
   void DispExe(const int32_t linenum) override;
   void ResetExe() override;
@@ -487,7 +487,6 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   int32_t file_find_max_ = 104857600;
   int find_fast_ = 1;
   int disp_find_all_result_ = 1;
-  bool last_save_ok_ = true;
 };
 
 }  // namespace uxo
