@@ -194,6 +194,10 @@ void UxoEdView::TextReplaced(int32_t start, int32_t, int32_t inserted) {
 void UxoEdView::sync_cursor() {
   int32_t s, e;
   control_.engine().GetSel(s, e);
+  // The base's own selection keeps its direction while it is the same.
+  const QTextCursor now = textCursor();
+  const int32_t a = BytePosition(now.anchor()), p = BytePosition(now.position());
+  if (std::min(a, p) == s && std::max(a, p) == e) return;
   QTextCursor c(document());
   c.setPosition(MirrorPosition(s));
   c.setPosition(MirrorPosition(e), QTextCursor::KeepAnchor);
