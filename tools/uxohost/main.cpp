@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   window.show();
+  window.activateWindow();
   int status = 0;
   if (!o->file.empty() && !window.open(o->file, o->code, o->read_only)) {
     std::fprintf(stderr, "uxohost: %s: the file could not be opened\n", o->file.c_str());

@@ -9,7 +9,7 @@ namespace uxohost {
 
 struct Options {
   std::string file;
-  int code = 0;  // 0 plain Shift JIS ... 4 detect
+  int code = 4;  // the loader's request: 4 detects the code
   bool read_only = false;
   std::vector<std::string> calls;  // "MEMBER ARG..."
 };

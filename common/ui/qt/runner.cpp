@@ -246,7 +246,10 @@ void ScriptRunner::step() {
         break;
       }
       case K::kType: {
+        // The widget with the focus, in the main window too when the window
+        // system has not made it active.
         QWidget* target = QApplication::focusWidget();
+        if (target == nullptr && main_) target = main_->focusWidget();
         if (target == nullptr) target = main_;
         if (target != nullptr) {
           QInputMethodEvent commit;

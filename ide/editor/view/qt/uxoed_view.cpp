@@ -61,25 +61,30 @@ bool control_key(const QKeyEvent* e) {
   }
 }
 
+// The bands around the text: numbers on the left, the ruler on top, the
+// strip on the right that takes the line-end marks.
 class Margin : public QWidget {
  public:
-  explicit Margin(UxoEdView* view, bool ruler) : QWidget(view), view_(view), ruler_(ruler) {
+  enum Kind { kNumbers, kRuler, kStrip };
+  Margin(UxoEdView* view, Kind kind) : QWidget(view), view_(view), kind_(kind) {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    if (ruler_)
+    if (kind_ == kRuler)
       view_->PaintRuler(p);
-    else
+    else if (kind_ == kNumbers)
       view_->PaintMargin(p);
+    else
+      p.fillRect(rect(), view_->palette().color(QPalette::Base));
   }
   void mousePressEvent(QMouseEvent*) override { view_->setFocus(); }
 
  private:
   UxoEdView* view_;
-  bool ruler_;
+  Kind kind_;
 };
 
 }  // namespace
@@ -92,8 +97,9 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
   setCenterOnScroll(false);
   setAttribute(Qt::WA_InputMethodEnabled, true);
   document()->setDocumentMargin(0);
-  margin_ = new Margin(this, false);
-  ruler_ = new Margin(this, true);
+  margin_ = new Margin(this, Margin::kNumbers);
+  ruler_ = new Margin(this, Margin::kRuler);
+  strip_ = new Margin(this, Margin::kStrip);
   control_.set_window(this);
   control_.set_text_observer(this);
   TextReset();
@@ -383,15 +389,22 @@ void UxoEdView::place_margins() {
   margin_->setGeometry(cr.left(), cr.top() + layout_.text.top, layout_.text.left, cr.height() - layout_.text.top);
   ruler_->setGeometry(cr.left(), cr.top(), cr.width(), layout_.text.top);
   ruler_->setVisible(layout_.text.top > 0);
+  const int strip = layout_.right_strip.width();
+  strip_->setGeometry(cr.left() + layout_.text.right, cr.top() + layout_.text.top, strip,
+                      viewport()->height());
+  strip_->setVisible(strip > 0);
 }
 
 void UxoEdView::Relayout() {
   const QFontMetrics fm(font());
+  // The client area is what the scroll bars leave.
   const QRect cr = contentsRect();
-  layout_ = ComputeLayout(Rect{0, 0, cr.width(), cr.height()}, fm.horizontalAdvance(QLatin1Char('x')), fm.height(),
-                          control_.display_bits());
+  const int bar_w = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
+  const int bar_h = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->sizeHint().height() : 0;
+  layout_ = ComputeLayout(Rect{0, 0, cr.width() - bar_w, cr.height() - bar_h}, fm.horizontalAdvance(QLatin1Char('x')),
+                          fm.height(), control_.display_bits());
   control_.set_too_small(layout_.too_small);
-  setViewportMargins(layout_.text.left, layout_.text.top, cr.width() - layout_.text.right, 0);
+  setViewportMargins(layout_.text.left, layout_.text.top, layout_.right_strip.width(), 0);
   place_margins();
   refresh_layers();
 }

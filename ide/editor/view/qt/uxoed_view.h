@@ -93,6 +93,7 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   CNewUxoEdCtrl& control_;
   QWidget* margin_ = nullptr;
   QWidget* ruler_ = nullptr;
+  QWidget* strip_ = nullptr;
   TextLayout layout_;
   QKeyEvent* current_key_ = nullptr;
   QPointer<QMenu> menu_;
