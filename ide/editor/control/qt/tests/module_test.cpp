@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ide/editor/control/registration.h"
+#include "ide/editor/control/versions.h"
 #include "ide/shared/control_host.h"
 #include "platform/shared_library.h"
 
@@ -62,6 +63,14 @@ TEST_F(ModuleTest, ClassObjectsByClassIdAndUnloadingWhileNoControlLives) {
   EXPECT_EQ(hidden->control().GetUpperBound(), 2);
   hidden->Release();
   EXPECT_EQ(can_unload(), uxo::kSOk);
+}
+
+TEST_F(ModuleTest, TheModuleCarriesTheControlsVersion) {
+  char buf[5];
+  int needed = 0;
+  EXPECT_TRUE(uxo::CompareModuleVersions(UXOED3_PATH, UXOED3_PATH, buf, 4, &needed));
+  EXPECT_STREQ(buf, "3, 0");
+  EXPECT_EQ(needed, 10);
 }
 
 TEST_F(ModuleTest, RegisteredHostsCreateTheControlByItsProgrammaticId) {
