@@ -158,9 +158,22 @@ int32_t UxoEdView::BytePosition(int mirror_pos) const {
 }
 
 QRect UxoEdView::char_rect(int32_t byte_pos) const {
-  QTextCursor c(document());
-  c.setPosition(MirrorPosition(byte_pos));
-  return cursorRect(c);
+  // From the block's own layout: a cursor per mark costs too much.
+  const TextStore& st = control_.engine().store();
+  byte_pos = std::clamp(byte_pos, 0, st.TextLength());
+  const int32_t row = st.LineFromChar(byte_pos);
+  const QTextBlock b = document()->findBlockByNumber(row);
+  if (!b.isValid() || !b.layout() || b.layout()->lineCount() == 0) {
+    QTextCursor c(document());
+    c.setPosition(MirrorPosition(byte_pos));
+    return cursorRect(c);
+  }
+  const std::string line = st.GetLine(row);
+  const size_t col = std::min<size_t>(static_cast<size_t>(byte_pos - st.LineIndex(row)), line.size());
+  const QTextLine l = b.layout()->lineAt(0);
+  const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+  const int x = static_cast<int>(g.left() + l.cursorToX(static_cast<int>(CharsIn(line, col))));
+  return QRect(x, static_cast<int>(g.top() + l.y()), 1, static_cast<int>(l.height()));
 }
 
 // --- the mirror ------------------------------------------------------------
@@ -255,9 +268,11 @@ void UxoEdView::refresh_layers() {
   }
   // Mark backgrounds across whole display lines.
   QList<QTextEdit::ExtraSelection> extras;
+  std::string marked;  // the display lines and kinds, to set them only when they change
   for (const MarkPaint& m : plan.backgrounds) {
     if (!m.kind) continue;
     for (const MarkFill& f : m.fills) {
+      marked += std::to_string(f.display_line) + ":" + std::to_string(control_.mark_colour(m.kind)) + ",";
       QTextEdit::ExtraSelection sel;
       sel.format.setBackground(colour(control_.mark_colour(m.kind)));
       sel.format.setProperty(QTextFormat::FullWidthSelection, true);
@@ -265,11 +280,34 @@ void UxoEdView::refresh_layers() {
       extras.push_back(sel);
     }
   }
-  setExtraSelections(extras);
+  if (marked != marked_lines_) {
+    marked_lines_ = marked;
+    setExtraSelections(extras);
+  }
   refreshing_ = false;
-  viewport()->update();
-  margin_->update();
+  // Edits and selections repaint their own lines; a change of switches,
+  // colours, marks or where the view stands repaints it all.
+  const std::string state = paint_state();
+  if (state != painted_state_) {
+    painted_state_ = state;
+    viewport()->update();
+    margin_->update();
+  }
   ruler_->update();
+}
+
+std::string UxoEdView::paint_state() const {
+  const PaintSwitches sw = switches();
+  const auto& c = control_.colours();
+  std::string s;
+  for (uint32_t v : {uint32_t{sw.display}, uint32_t{sw.keywords}, uint32_t{sw.comments}, uint32_t(sw.tab_width),
+                     sw.comment_colour, c.tab, c.space, c.line_break, c.eof, c.number, c.ruler,
+                     control_.mark_colour(kMarkTag), control_.mark_colour(kMarkFindHit),
+                     control_.mark_colour(kMarkError), uint32_t(document()->blockCount()),
+                     uint32_t(firstVisibleBlock().blockNumber()), uint32_t(control_.engine().marks().records().size())})
+    s += std::to_string(v) + ",";
+  s += control_.engine().DispTagAll();
+  return s;
 }
 
 void UxoEdView::paintEvent(QPaintEvent* e) {
@@ -387,7 +425,7 @@ void UxoEdView::PaintRuler(QPainter& p) {
 void UxoEdView::place_margins() {
   const QRect cr = contentsRect();
   margin_->setGeometry(cr.left(), cr.top() + layout_.text.top, layout_.text.left, cr.height() - layout_.text.top);
-  ruler_->setGeometry(cr.left(), cr.top(), cr.width(), layout_.text.top);
+  ruler_->setGeometry(cr.left(), cr.top(), layout_.right_strip.right, layout_.text.top);
   ruler_->setVisible(layout_.text.top > 0);
   const int strip = layout_.right_strip.width();
   strip_->setGeometry(cr.left() + layout_.text.right, cr.top() + layout_.text.top, strip,
@@ -418,7 +456,13 @@ void UxoEdView::resizeEvent(QResizeEvent* e) {
 
 void UxoEdView::Repaint() {
   if (!mirroring_) sync_cursor();
-  refresh_layers();
+  // Once when the events in hand are done, however many changes asked.
+  if (refresh_pending_) return;
+  refresh_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refresh_pending_ = false;
+    refresh_layers();
+  });
 }
 
 void UxoEdView::ScrollCaret() {

@@ -89,6 +89,8 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   QRect char_rect(int32_t byte_pos) const;
   QColor colour(uint32_t c) const;
   PaintSwitches switches() const;
+  // What the whole picture depends on beyond the edited lines.
+  std::string paint_state() const;
 
   CNewUxoEdCtrl& control_;
   QWidget* margin_ = nullptr;
@@ -100,6 +102,9 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   bool mirroring_ = false;
   bool wake_pending_ = false;
   bool refreshing_ = false;
+  bool refresh_pending_ = false;
+  std::string painted_state_;
+  std::string marked_lines_;
   int chosen_command_ = 0;
 };
 
