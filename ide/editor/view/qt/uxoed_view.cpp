@@ -316,6 +316,8 @@ void UxoEdView::paintEvent(QPaintEvent* e) {
     return;
   }
   control_.Paint();
+  const QColor window = palette().color(QPalette::Base);
+  control_.set_window_colour(static_cast<uint32_t>(window.red() | window.green() << 8 | window.blue() << 16));
   QPlainTextEdit::paintEvent(e);
   QPainter p(viewport());
   const TextStore& st = control_.engine().store();
