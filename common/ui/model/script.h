@@ -23,6 +23,8 @@
 //   command ID          a command by its id, routed as a menu's
 //   key KEYS            a key sequence ("Right", "Ctrl+End") sent to the focused
 //                       window (accelerators of menus are run with command)
+//   type TEXT           the text (UTF-8, the rest of the line) committed to the
+//                       focused window as an input method commits what was typed
 //   drag X Y DX DY      a left-button drag from the main window's point X,Y
 //                       by DX,DY (the widget under the point gets it)
 //   drag NAME DX DY     the same from the middle of the widget of that object
@@ -65,7 +67,8 @@ struct ScriptStep {
     kShot,
     kScreen,
     kWait,
-    kQuit
+    kQuit,
+    kType
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time
   int button = 0;           // a dialog answer's last button

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -266,6 +267,19 @@ void ScriptRunner::step() {
           QApplication::sendEvent(target, &press);
           QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
           QApplication::sendEvent(target, &release);
+        }
+        break;
+      }
+      case K::kType: {
+        // The widget with the focus, in the main window too when the window
+        // system has not made it active.
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr && main_) target = main_->focusWidget();
+        if (target == nullptr) target = main_;
+        if (target != nullptr) {
+          QInputMethodEvent commit;
+          commit.setCommitString(QString::fromUtf8(s.text->c_str()));
+          QApplication::sendEvent(target, &commit);
         }
         break;
       }

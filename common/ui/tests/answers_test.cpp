@@ -109,6 +109,13 @@ TEST(Script, StepsAndErrors) {
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.steps[0].text, "bar5008/splitter");
   EXPECT_EQ(p.steps[0].presses, (std::vector<int>{0, -40}));
+  // What is typed is the rest of the line, blanks inside kept.
+  p = ui::parse_script("type \xe3\x81\x82 b  \ntype\n");
+  EXPECT_EQ(p.error, "line 2: type");
+  p = ui::parse_script("type \xe3\x81\x82 b  \n");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kType);
+  EXPECT_EQ(p.steps[0].text, "\xe3\x81\x82 b");
 }
 
 TEST(Script, ADialogsFieldsAreSetInOrderAndItsLastButtonClosesIt) {

@@ -59,6 +59,7 @@ void TextEngine::ResetText(std::string_view text) {
   reset_history();
   edit_state_ = EditState::kAsLoaded;
   find_.reset();
+  host_->TextReset();
 }
 
 // --- selection -----------------------------------------------------------
@@ -105,6 +106,7 @@ void TextEngine::apply_replacement(int32_t s, int32_t e, std::string_view text) 
   store_.SetSel(s, e);
   store_.ReplaceSel(text);
   recomputed_ = RelinkLines(first, last, last - first + 1 + store_.LogicalLineCount() - before);
+  host_->TextReplaced(s, e, static_cast<int32_t>(text.size()));
   host_->TextChanged();
 }
 
@@ -701,6 +703,7 @@ bool TextEngine::LoadFileEx(const std::string& name, uint16_t type, bool read_on
   edit_state_ = EditState::kAsLoaded;
   const bool loaded = io.LoadIntoControl(static_cast<uint16_t>(code));
   find_.reset();
+  host_->TextReset();
   if (!loaded) return false;
   if (io.file_type() != kTypeNone) file_type_ = io.file_type();
   std::string full;

@@ -133,6 +133,8 @@ class TextEngine {
   void SetUndoRedoStackSize(size_t size);
   size_t GetUndoRedoStackSize() const { return stack_size_; }
   Grouping grouping() const { return grouping_; }
+  // The caret moved as far as the grouping goes (select all, a click).
+  void CloseGrouping() { grouping_ = Grouping::kCaretMoved; }
   EditState edit_state() const { return edit_state_; }
 
   // --- find and replace ------------------------------------------------

@@ -5,6 +5,7 @@
 // defaults show nothing and answer as a closed dialog does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ide/editor/text/strings.h"
@@ -38,6 +39,15 @@ class EngineHost {
   virtual void BackupCreated(const std::string& path) { (void)path; }
   // The text changed (the Change event).
   virtual void TextChanged() {}
+  // For a view that mirrors the text: the bytes [start, end) of the text
+  // before the change were replaced by inserted bytes (told before
+  // TextChanged), or the whole text was put in anew (a reset or a load).
+  virtual void TextReplaced(int32_t start, int32_t end, int32_t inserted) {
+    (void)start;
+    (void)end;
+    (void)inserted;
+  }
+  virtual void TextReset() {}
 };
 
 }  // namespace uxo

@@ -1,0 +1,730 @@
+// The members of the control over its engine: properties, clipboard and
+// editing, caret and scroll members, display switches and colours,
+// keyword switches, search, marks, files and the remaining switches.
+#include <algorithm>
+#include <cstring>
+
+#include "common/ui/model/help.h"
+#include "common/ui/model/prompts.h"
+#include "ide/editor/control/control_strings.h"
+#include "ide/editor/control/uxoed_ctrl.h"
+#include "ide/editor/text/file_names.h"
+#include "ide/editor/text/keywords.h"
+#include "ide/editor/text/text_functions.h"
+
+namespace uxo {
+namespace {
+
+// 0 or 1 only; other values are ignored.
+bool is_bool(int v) { return v == 0 || v == 1; }
+
+int kind_bit_set(uint8_t bits, int kind) { return (bits & kind) ? 1 : 0; }
+
+size_t last_separator(const std::string& path) {
+  const size_t a = path.rfind('/'), b = path.rfind('\\');
+  if (a == std::string::npos) return b;
+  if (b == std::string::npos) return a;
+  return std::max(a, b);
+}
+
+}  // namespace
+
+// --- properties ----------------------------------------------------------
+
+int CNewUxoEdCtrl::GetAutoIndent() { return auto_indent_; }
+void CNewUxoEdCtrl::SetAutoIndent(const int value) {
+  if (value == auto_indent_) return;
+  auto_indent_ = value;
+  mark_modified();
+}
+
+int16_t CNewUxoEdCtrl::GetTabNum() { return tab_num_; }
+void CNewUxoEdCtrl::SetTabNum(const int16_t value) {
+  tab_num_ = std::clamp<int16_t>(value, 1, 32);
+  if (window_) window_->SetTabStops(tab_num_);
+  repaint();
+  mark_modified();
+}
+
+std::string CNewUxoEdCtrl::GetSelText() { return engine_.SelectedText(); }
+void CNewUxoEdCtrl::SetSelText(const std::string& value) {
+  if (!editable()) return;
+  engine_.SetSelText(value);
+  repaint();
+  mark_modified();
+}
+
+int32_t CNewUxoEdCtrl::GetSelLength() {
+  int32_t s, e;
+  engine_.GetSel(s, e);
+  return e - s;
+}
+void CNewUxoEdCtrl::SetSelLength(const int32_t value) {
+  if (value < 0) return;
+  int32_t s, e;
+  engine_.GetSel(s, e);
+  const int64_t end = std::min<int64_t>(int64_t{s} + value, engine_.store().TextLength());
+  engine_.SetSel(s, static_cast<int32_t>(end));
+  scroll_caret();
+  repaint();
+  mark_modified();
+}
+
+int32_t CNewUxoEdCtrl::GetSelStart() { return 0; }
+void CNewUxoEdCtrl::SetSelStart(const int32_t) { mark_modified(); }
+
+int CNewUxoEdCtrl::GetDpEof() { return (display_ & kDispEof) ? 1 : 0; }
+void CNewUxoEdCtrl::SetDpEof(const int value) { DispEof(value); }
+int CNewUxoEdCtrl::GetDpRet() { return (display_ & kDispLineBreaks) ? 1 : 0; }
+void CNewUxoEdCtrl::SetDpRet(const int value) { DispRet(value); }
+int CNewUxoEdCtrl::GetDpRuler() { return (display_ & kDispRuler) ? 1 : 0; }
+void CNewUxoEdCtrl::SetDpRuler(const int value) { DispRuler(value); }
+int CNewUxoEdCtrl::GetDpSp() { return (display_ & kDispSpaces) ? 1 : 0; }
+void CNewUxoEdCtrl::SetDpSp(const int value) { DispSp(value); }
+int CNewUxoEdCtrl::GetDpTab() { return (display_ & kDispTabs) ? 1 : 0; }
+void CNewUxoEdCtrl::SetDpTab(const int value) { DispTab(value); }
+int CNewUxoEdCtrl::GetDpNum() { return (display_ & kDispNumbers) ? 1 : 0; }
+void CNewUxoEdCtrl::SetDpNum(const int value) { DispNum(value); }
+int CNewUxoEdCtrl::GetDispVHScrBar() { return kTrue; }
+void CNewUxoEdCtrl::SetDispVHScrBar(const int) { mark_modified(); }
+
+std::string CNewUxoEdCtrl::GetFName() { return face_asked_; }
+void CNewUxoEdCtrl::SetFName(const std::string& value) { SetFontName(value); }
+int16_t CNewUxoEdCtrl::GetFSize() { return static_cast<int16_t>(size_asked_); }
+void CNewUxoEdCtrl::SetFSize(const int16_t value) { SetFontSize(value); }
+
+int CNewUxoEdCtrl::GetDefPopMenu() { return def_pop_menu_; }
+void CNewUxoEdCtrl::SetDefPopMenu(const int value) {
+  if (value == def_pop_menu_) return;
+  def_pop_menu_ = value;
+  mark_modified();
+}
+
+std::string CNewUxoEdCtrl::GetFindStr() { return find_str_; }
+void CNewUxoEdCtrl::SetFindStr(const std::string& value) {
+  if (value == find_str_) return;
+  find_str_ = value;
+  mark_modified();
+}
+std::string CNewUxoEdCtrl::GetRepStr() { return {}; }
+void CNewUxoEdCtrl::SetRepStr(const std::string&) { mark_modified(); }
+
+void CNewUxoEdCtrl::find_setting(uint8_t mask, int value) {
+  if (!is_bool(value)) return;
+  const uint8_t next = static_cast<uint8_t>(value ? find_settings_ | mask : find_settings_ & ~mask);
+  if (next == find_settings_) return;
+  find_settings_ = next;
+  mark_modified();
+}
+int CNewUxoEdCtrl::GetFindCaps() { return (find_settings_ & 2) ? 1 : 0; }
+void CNewUxoEdCtrl::SetFindCaps(const int value) { find_setting(2, value); }
+int CNewUxoEdCtrl::GetFindDirection() { return (find_settings_ & 16) ? 1 : 0; }
+void CNewUxoEdCtrl::SetFindDirection(const int value) { find_setting(16, value); }
+int CNewUxoEdCtrl::GetFindWord() { return (find_settings_ & 1) ? 1 : 0; }
+void CNewUxoEdCtrl::SetFindWord(const int value) { find_setting(1, value); }
+int CNewUxoEdCtrl::GetFindSeiki() { return (find_settings_ & 4) ? 1 : 0; }
+void CNewUxoEdCtrl::SetFindSeiki(const int value) { find_setting(4, value); }
+int CNewUxoEdCtrl::GetFindAimai() { return (find_settings_ & 8) ? 1 : 0; }
+void CNewUxoEdCtrl::SetFindAimai(const int value) { find_setting(8, value); }
+int16_t CNewUxoEdCtrl::GetFindPos() { return static_cast<int16_t>((find_settings_ >> 5) & 3); }
+void CNewUxoEdCtrl::SetFindPos(const int16_t value) {
+  if (value < 0 || value > 2) return;
+  const uint8_t next = static_cast<uint8_t>((find_settings_ & ~0x60) | (value << 5));
+  if (next == find_settings_) return;
+  find_settings_ = next;
+  mark_modified();
+}
+
+int CNewUxoEdCtrl::GetHlCKWd() { return kind_bit_set(engine_.keyword_switches(), 1); }
+void CNewUxoEdCtrl::SetHlCKWd(const int value) { keyword_switch(1, value); }
+int CNewUxoEdCtrl::GetHlAKWd() { return kind_bit_set(engine_.keyword_switches(), 2); }
+void CNewUxoEdCtrl::SetHlAKWd(const int value) { keyword_switch(2, value); }
+int CNewUxoEdCtrl::GetHlEKWd() { return kind_bit_set(engine_.keyword_switches(), 4); }
+void CNewUxoEdCtrl::SetHlEKWd(const int value) { keyword_switch(4, value); }
+
+int CNewUxoEdCtrl::GetLang() { return language_; }
+void CNewUxoEdCtrl::SetLang(const int value) {
+  // The English texts are built in: the switch always succeeds.
+  const int lang = value ? 1 : 0;
+  if (lang == language_) return;
+  language_ = lang;
+  engine_.set_language(lang ? ui::Language::kEnglish : ui::Language::kJapanese);
+  mark_modified();
+}
+
+std::string CNewUxoEdCtrl::GetText() { return engine_.store().GetText(); }
+void CNewUxoEdCtrl::SetText(const std::string& value) {
+  engine_.ResetText(value);
+  repaint();
+}
+
+// --- clipboard and editing ----------------------------------------------
+
+void CNewUxoEdCtrl::Copy() {
+  int32_t s, e;
+  engine_.GetSel(s, e);
+  if (window_ && s != e) window_->SetClipboardText(engine_.SelectedText());
+}
+
+void CNewUxoEdCtrl::Cut() {
+  if (!editable()) return;
+  Copy();
+  Clear();
+}
+
+void CNewUxoEdCtrl::Clear() {
+  if (!editable()) return;
+  engine_.Clear();
+  repaint();
+}
+
+void CNewUxoEdCtrl::Paste() {
+  if (!editable() || !window_) return;
+  int32_t s, e;
+  engine_.GetSel(s, e);
+  if (line_text_ends_before(s)) return;
+  const std::optional<std::string> text = window_->ClipboardText();
+  if (!text) return;
+  engine_.Paste(*text);
+  scroll_caret();
+  repaint();
+}
+
+int CNewUxoEdCtrl::Undo() {
+  if (!engine_.UndoSts()) return kFalse;
+  const bool ok = engine_.Undo();
+  scroll_caret();
+  repaint();
+  return ok ? kTrue : kFalse;
+}
+
+int CNewUxoEdCtrl::Redo() {
+  if (!engine_.RedoSts()) return kFalse;
+  const bool ok = engine_.Redo();
+  scroll_caret();
+  repaint();
+  return ok ? kTrue : kFalse;
+}
+
+int CNewUxoEdCtrl::UndoSts() { return engine_.UndoSts() ? kTrue : kFalse; }
+int CNewUxoEdCtrl::RedoSts() { return engine_.RedoSts() ? kTrue : kFalse; }
+
+void CNewUxoEdCtrl::SelectAll() {
+  engine_.SetSel(0, engine_.store().TextLength());
+  engine_.GetSel(seen_start_, seen_end_);
+  engine_.CloseGrouping();
+  repaint();
+}
+
+void CNewUxoEdCtrl::SetUndoRedoStackSize(const int32_t nSize) {
+  engine_.SetUndoRedoStackSize(static_cast<size_t>(std::max(nSize, 4)));
+}
+int32_t CNewUxoEdCtrl::GetUndoRedoStackSize() { return static_cast<int32_t>(engine_.GetUndoRedoStackSize()); }
+
+// --- caret and scrolling -----------------------------------------------
+
+void CNewUxoEdCtrl::JumpTop() { put_caret_on_display_line(0); }
+void CNewUxoEdCtrl::JumpBtm() { put_caret_on_display_line(engine_.store().LineCount() - 1); }
+void CNewUxoEdCtrl::JumpLine(const int32_t m_JumpLine) {
+  if (m_JumpLine <= 0) return;
+  const LineTable& t = engine_.lines();
+  const int32_t id = t.has(m_JumpLine - 1) ? m_JumpLine - 1 : t.last_id();
+  put_caret_on_display_line(t.first_display_line(id));
+}
+
+std::string CNewUxoEdCtrl::GetCsrPos() { return caret_report(); }
+
+int32_t CNewUxoEdCtrl::GetCaretPos() {
+  int32_t s, e;
+  engine_.GetSel(s, e);
+  return e;
+}
+void CNewUxoEdCtrl::SetCaretPos(const int32_t nPos) {
+  if (nPos < 0) return;
+  const int32_t p = std::min(nPos, engine_.store().TextLength());
+  engine_.SetSel(p, p);
+  scroll_caret();
+  repaint();
+}
+
+int32_t CNewUxoEdCtrl::GetScrPos(const int nBar) {
+  if (!window_ || !is_bool(nBar)) return 0;
+  return window_->ScrollPos(nBar);
+}
+void CNewUxoEdCtrl::SetScrPos(const int nBar, const int32_t nPos, const int) {
+  if (window_ && is_bool(nBar)) window_->SetScrollPos(nBar, nPos);
+}
+void CNewUxoEdCtrl::GetScrRange(const int nBar) {
+  if (!window_ || !is_bool(nBar)) return;
+  int32_t min = 0, max = 0;
+  window_->ScrollRange(nBar, min, max);
+  if (sink_) sink_->GetScrollRange(min, max);
+}
+void CNewUxoEdCtrl::SetScrRange(const int nBar, const int32_t nMin, const int32_t nMax, const int) {
+  if (window_ && is_bool(nBar)) window_->SetScrollRange(nBar, nMin, nMax);
+}
+
+int32_t CNewUxoEdCtrl::GetSize() { return engine_.store().LogicalLineCount(); }
+int32_t CNewUxoEdCtrl::GetUpperBound() { return engine_.store().TextLength(); }
+
+void CNewUxoEdCtrl::SetFocus() {
+  // The caret shows; the keyboard focus stays where it is.
+  caret_shown_ = true;
+  repaint();
+}
+
+void CNewUxoEdCtrl::InsKeyGen() {
+  if (ctrl_held_) {
+    ins_waits_for_ctrl_ = true;
+    return;
+  }
+  engine_.SetInsertMode(!engine_.insert_mode());
+  fire_ins_change();
+}
+
+// --- fonts -------------------------------------------------------------
+
+void CNewUxoEdCtrl::SetFontName(const std::string& fontname) {
+  if (fontname.empty()) return;
+  face_asked_ = fontname;
+  engine_.GetSel(font_sel_start_, font_sel_end_);
+  name_pending_ = true;
+  if (window_) JumpTop();
+  repaint();
+}
+
+void CNewUxoEdCtrl::SetFontSize(const int16_t fontsize) {
+  if (fontsize <= 0) return;
+  size_asked_ = fontsize;
+  engine_.GetSel(font_sel_start_, font_sel_end_);
+  size_pending_ = true;
+  if (window_) JumpTop();
+  repaint();
+}
+
+// --- display switches and colours --------------------------------------
+
+void CNewUxoEdCtrl::display_switch(uint8_t bit, int on) {
+  const uint8_t next = static_cast<uint8_t>(on ? display_ | bit : display_ & ~bit);
+  if (next == display_) return;
+  display_ = next;
+  mark_modified();
+  if (bit & (kDispEof | kDispLineBreaks | kDispNumbers | kDispRuler))
+    if (window_) window_->Relayout();
+  repaint();
+}
+
+void CNewUxoEdCtrl::DispEof(const int disp) { display_switch(kDispEof, disp); }
+void CNewUxoEdCtrl::DispRet(const int disp) { display_switch(kDispLineBreaks, disp); }
+void CNewUxoEdCtrl::DispTab(const int disp) { display_switch(kDispTabs, disp); }
+void CNewUxoEdCtrl::DispSp(const int disp) { display_switch(kDispSpaces, disp); }
+void CNewUxoEdCtrl::DispNum(const int disp) { display_switch(kDispNumbers, disp); }
+void CNewUxoEdCtrl::DispRuler(const int disp) { display_switch(kDispRuler, disp); }
+
+void CNewUxoEdCtrl::colour_setter(uint32_t& colour, int16_t r, int16_t g, int16_t b, bool check_negative) {
+  std::optional<uint32_t> c = ColourOf(r, g, b);
+  if (!c && !check_negative)
+    c = static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 | static_cast<uint32_t>(b & 0xFF) << 16;
+  if (!c || *c == colour) return;
+  colour = *c;
+  mark_modified();
+  repaint();
+}
+
+void CNewUxoEdCtrl::SetTagCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(tag_colour_, r, g, b); }
+void CNewUxoEdCtrl::SetErrCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(err_colour_, r, g, b); }
+void CNewUxoEdCtrl::SetFindCol(const int16_t r, const int16_t g, const int16_t b) {
+  colour_setter(find_colour_, r, g, b);
+}
+int32_t CNewUxoEdCtrl::GetTagCol() { return static_cast<int32_t>(tag_colour_); }
+int32_t CNewUxoEdCtrl::GetErrCol() { return static_cast<int32_t>(err_colour_); }
+int32_t CNewUxoEdCtrl::GetFindCol() { return static_cast<int32_t>(find_colour_); }
+void CNewUxoEdCtrl::SetRulerCol(const int16_t r, const int16_t g, const int16_t b) {
+  colour_setter(colours_.ruler, r, g, b);
+}
+int32_t CNewUxoEdCtrl::GetRulerCol() { return static_cast<int32_t>(colours_.ruler); }
+void CNewUxoEdCtrl::SetNumberCol(const int16_t r, const int16_t g, const int16_t b) {
+  colour_setter(colours_.number, r, g, b);
+}
+int32_t CNewUxoEdCtrl::GetNumberCol() { return static_cast<int32_t>(colours_.number); }
+int32_t CNewUxoEdCtrl::GetRetCol() { return static_cast<int32_t>(colours_.line_break); }
+int32_t CNewUxoEdCtrl::GetEofCol() { return static_cast<int32_t>(colours_.eof); }
+void CNewUxoEdCtrl::SetEofCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.eof, r, g, b); }
+void CNewUxoEdCtrl::SetRetCol(const int16_t r, const int16_t g, const int16_t b) {
+  colour_setter(colours_.line_break, r, g, b);
+}
+void CNewUxoEdCtrl::SetTabCol(const int16_t r, const int16_t g, const int16_t b) { colour_setter(colours_.tab, r, g, b); }
+int32_t CNewUxoEdCtrl::GetTabCol() { return static_cast<int32_t>(colours_.tab); }
+void CNewUxoEdCtrl::SetSpCol(const int16_t r, const int16_t g, const int16_t b) {
+  colour_setter(colours_.space, r, g, b);
+}
+int32_t CNewUxoEdCtrl::GetSpCol() { return static_cast<int32_t>(colours_.space); }
+void CNewUxoEdCtrl::SetCommentCol(const int16_t r, const int16_t g, const int16_t b) {
+  colour_setter(comment_colour(), r, g, b, false);
+}
+int32_t CNewUxoEdCtrl::GetCommentCol() { return static_cast<int32_t>(comment_colour()); }
+
+// --- keyword colours and switches ----------------------------------------
+
+void CNewUxoEdCtrl::SetHlKeywordCol(const int16_t kind, const int16_t r, const int16_t g, const int16_t b) {
+  const int index = KindIndex(kind);
+  if (index < 0) return;
+  const uint32_t c =
+      static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 | static_cast<uint32_t>(b & 0xFF) << 16;
+  const bool changed = keyword_table().write([&](auto& kinds) {
+    if (kinds[index].colour == c) return false;
+    kinds[index].colour = c;
+    return true;
+  });
+  if (!changed) return;
+  mark_modified();
+  repaint();
+}
+int32_t CNewUxoEdCtrl::GetHlKeywordCol(const int16_t kind) {
+  const int index = KindIndex(kind);
+  if (index < 0) return 0;
+  return static_cast<int32_t>(keyword_table().read([&](const auto& kinds) { return kinds[index].colour; }));
+}
+void CNewUxoEdCtrl::SetHlCCol(const int16_t r, const int16_t g, const int16_t b) {
+  if (ColourOf(r, g, b)) SetHlKeywordCol(1, r, g, b);
+}
+void CNewUxoEdCtrl::SetHlACol(const int16_t r, const int16_t g, const int16_t b) {
+  if (ColourOf(r, g, b)) SetHlKeywordCol(2, r, g, b);
+}
+void CNewUxoEdCtrl::SetHlECol(const int16_t r, const int16_t g, const int16_t b) {
+  if (ColourOf(r, g, b)) SetHlKeywordCol(4, r, g, b);
+}
+void CNewUxoEdCtrl::SetHlCppCol(const int16_t r, const int16_t g, const int16_t b) {
+  if (ColourOf(r, g, b)) SetHlKeywordCol(8, r, g, b);
+}
+int32_t CNewUxoEdCtrl::GetHlCCol() { return GetHlKeywordCol(1); }
+int32_t CNewUxoEdCtrl::GetHlACol() { return GetHlKeywordCol(2); }
+int32_t CNewUxoEdCtrl::GetHlECol() { return GetHlKeywordCol(4); }
+int32_t CNewUxoEdCtrl::GetHlCppCol() { return GetHlKeywordCol(8); }
+
+void CNewUxoEdCtrl::keyword_switch(int kind, int status) {
+  const int index = KindIndex(kind);
+  if (index < 0 || !is_bool(status)) return;
+  const uint8_t bits = engine_.keyword_switches();
+  if (status == 0) {
+    if (!(bits & kind)) return;
+    engine_.set_highlighting(static_cast<uint8_t>(bits & ~kind), hl_comment_);
+    mark_modified();
+    repaint();
+    return;
+  }
+  std::string path;
+  KeywordFormat format = KeywordFormat::kPlain;
+  bool match_case = true;
+  keyword_table().read([&](const auto& kinds) {
+    path = kinds[index].path;
+    format = kinds[index].format;
+    match_case = kinds[index].matchCase;
+    return 0;
+  });
+  const size_t sep = last_separator(path);
+  if (index < 4) {
+    if (path.empty() || sep == std::string::npos) {
+      show_message_id(kStrNoCKeywords + index, ui::Icon::kWarning);
+      return;
+    }
+  }
+  if (sep != std::string::npos && (index < 4 || format == KeywordFormat::kExtended)) {
+    const std::string folder = path.substr(0, sep), file = path.substr(sep + 1);
+    if (format == KeywordFormat::kExtended)
+      engine_.KWResetEx(folder, file, kind, match_case);
+    else
+      engine_.KWReset(folder, kind);
+  }
+  const uint8_t now = engine_.keyword_switches();
+  if (!(now & kind)) {
+    engine_.set_highlighting(static_cast<uint8_t>(now | kind), hl_comment_);
+    mark_modified();
+  }
+  repaint();
+}
+
+void CNewUxoEdCtrl::HlCKeyWd(const int status) { keyword_switch(1, status); }
+void CNewUxoEdCtrl::HlAKeyWd(const int status) { keyword_switch(2, status); }
+void CNewUxoEdCtrl::HlEKeyWd(const int status) { keyword_switch(4, status); }
+void CNewUxoEdCtrl::HlCppKeyWd(const int status) { keyword_switch(8, status); }
+int CNewUxoEdCtrl::GetHlCppKWd() { return kind_bit_set(engine_.keyword_switches(), 8); }
+void CNewUxoEdCtrl::SetHlCppKWd(const int bNewValue) { keyword_switch(8, bNewValue); }
+void CNewUxoEdCtrl::SetHlKeyword(const int16_t kind, const int bNewValue) { keyword_switch(kind, bNewValue); }
+void CNewUxoEdCtrl::HlKeyword(const int16_t kind, const int status) { keyword_switch(kind, status); }
+int CNewUxoEdCtrl::GetHlKeyword(const int16_t kind) {
+  if (KindIndex(kind) < 0) return kFalse;
+  return kind_bit_set(engine_.keyword_switches(), kind);
+}
+
+void CNewUxoEdCtrl::HlComment(const int status) {
+  const bool on = status != 0;
+  if (on == hl_comment_) return;
+  hl_comment_ = on;
+  engine_.set_highlighting(engine_.keyword_switches(), on);
+  mark_modified();
+  repaint();
+}
+
+int CNewUxoEdCtrl::KWReset(const std::string& folder, const int16_t kind) {
+  const int index = KindIndex(kind);
+  if (index < 0 || index > 3) return kFalse;
+  const bool was = engine_.keyword_switches() & kind;
+  const bool r = engine_.KWReset(folder, kind);
+  if (was && !(engine_.keyword_switches() & kind)) mark_modified();
+  repaint();
+  return r ? kTrue : kFalse;
+}
+
+int CNewUxoEdCtrl::KWResetEx(const std::string& folder, const std::string& file, const int16_t kind,
+                             const int capsKey) {
+  if (KindIndex(kind) < 0) return kFalse;
+  const bool was = engine_.keyword_switches() & kind;
+  const bool r = engine_.KWResetEx(folder, file, kind, capsKey != 0);
+  if (was && !(engine_.keyword_switches() & kind)) mark_modified();
+  repaint();
+  return r ? kTrue : kFalse;
+}
+
+int CNewUxoEdCtrl::SetWideUseKeywordKindName(const int16_t kind, const std::string& name) {
+  const int index = KindIndex(kind);
+  if (index < 4) return kFalse;
+  keyword_table().write([&](auto& kinds) {
+    kinds[index].kindName = name;
+    return 0;
+  });
+  return kTrue;
+}
+std::string CNewUxoEdCtrl::GetWideUseKeywordKindName(const int16_t kind) {
+  const int index = KindIndex(kind);
+  if (index < 4) return {};
+  return keyword_table().read([&](const auto& kinds) { return kinds[index].kindName; });
+}
+
+// --- search ----------------------------------------------------------------
+
+int32_t CNewUxoEdCtrl::StartFind(const std::string& text, const int direct, const int16_t startPos, const int wdFind,
+                                 const int capsFind, const int seiki, const int aimai) {
+  const int32_t r = engine_.StartFind(text, direct, startPos, wdFind != 0, capsFind != 0, seiki != 0, aimai != 0);
+  if (r >= 0) scroll_caret();
+  repaint();
+  return r;
+}
+
+int32_t CNewUxoEdCtrl::NextFind() {
+  const int32_t r = engine_.NextFind();
+  if (r >= 0) scroll_caret();
+  repaint();
+  return r;
+}
+
+int32_t CNewUxoEdCtrl::StartRep(const std::string& sel, const std::string& rep, const int direct,
+                                const int16_t startPos, const int wdFind, const int capsFind, const int seiki,
+                                const int aimai) {
+  const int32_t r =
+      engine_.StartRep(sel, rep, direct, startPos, wdFind != 0, capsFind != 0, seiki != 0, aimai != 0);
+  if (r >= 0) scroll_caret();
+  repaint();
+  return r;
+}
+
+int32_t CNewUxoEdCtrl::NextRep() {
+  if (!editable()) return -1;
+  const int32_t r = engine_.NextRep();
+  scroll_caret();
+  repaint();
+  return r;
+}
+
+int32_t CNewUxoEdCtrl::FindAll(const std::string& text, const int direct, const int16_t startPos, const int wdFind,
+                               const int capsFind, const int seiki, const int aimai) {
+  engine_.set_show_find_all_result(disp_find_all_result_ != 0);
+  const uint32_t n =
+      engine_.FindAll(text, direct, startPos, wdFind != 0, capsFind != 0, seiki != 0, aimai != 0);
+  repaint();
+  return static_cast<int32_t>(n);
+}
+
+int32_t CNewUxoEdCtrl::RepAll(const std::string& sel, const std::string& rep, const int direct,
+                              const int16_t startPos, const int wdFind, const int capsFind, const int seiki,
+                              const int aimai) {
+  if (!editable()) return 0;
+  engine_.set_show_find_all_result(disp_find_all_result_ != 0);
+  const uint32_t n =
+      engine_.RepAll(sel, rep, direct, startPos, wdFind != 0, capsFind != 0, seiki != 0, aimai != 0);
+  repaint();
+  return static_cast<int32_t>(n);
+}
+
+int CNewUxoEdCtrl::GetDispFindAllResult() { return disp_find_all_result_; }
+void CNewUxoEdCtrl::SetDispFindAllResult(const int bDisp) {
+  if (bDisp == disp_find_all_result_) return;
+  disp_find_all_result_ = bDisp;
+  mark_modified();
+}
+
+// The find and replace, go-to-line and tag-list dialogs, and printing,
+// come with their own work; until then these open nothing.
+void CNewUxoEdCtrl::ShowFind() {}
+void CNewUxoEdCtrl::ShowFindRep() {}
+void CNewUxoEdCtrl::ShowJump() {}
+void CNewUxoEdCtrl::ShowTagList() {}
+void CNewUxoEdCtrl::ShowPrinter() {}
+void CNewUxoEdCtrl::MenuPrint() { ShowPrinter(); }
+void CNewUxoEdCtrl::MenuPreview() {}
+
+// Find in files runs with its own work; until then nothing starts.
+int32_t CNewUxoEdCtrl::FindAtFiles(const std::string&, const std::string&, const std::string&, const int, const int,
+                                   const std::string&) {
+  return 0;
+}
+int CNewUxoEdCtrl::FindAtFilesStart(const std::string&, const std::string&, const std::string&, const int, const int,
+                                    const std::string&) {
+  return kFalse;
+}
+int CNewUxoEdCtrl::FindAtFilesAbort() { return kFalse; }
+int CNewUxoEdCtrl::GetFindAtFilesProc() { return kFalse; }
+void CNewUxoEdCtrl::SetFileFindMaxSize(const int32_t nMaxSize) {
+  if (nMaxSize == file_find_max_) return;
+  file_find_max_ = nMaxSize;
+  mark_modified();
+}
+int32_t CNewUxoEdCtrl::GetFileFindMaxSize() { return file_find_max_; }
+int CNewUxoEdCtrl::SetFindFast(const int attr) {
+  const int previous = find_fast_;
+  find_fast_ = attr;
+  return previous;
+}
+
+// --- marks -------------------------------------------------------------------
+
+void CNewUxoEdCtrl::SetTag(const int32_t linenum) {
+  engine_.SetTag(linenum);
+  repaint();
+}
+void CNewUxoEdCtrl::DispErr(const int32_t linenum) {
+  engine_.DispErr(linenum);
+  repaint();
+}
+void CNewUxoEdCtrl::SetErr(const int32_t linenum) {
+  engine_.SetErr(linenum);
+  repaint();
+}
+void CNewUxoEdCtrl::ResetTag(const int32_t linenum) {
+  engine_.ResetTag(linenum);
+  repaint();
+}
+void CNewUxoEdCtrl::SetResetTag() {
+  engine_.SetResetTag();
+  repaint();
+}
+void CNewUxoEdCtrl::JumpTag(const int direct) {
+  if (engine_.JumpTag(direct == 1 ? 1 : 0)) scroll_caret();
+  repaint();
+}
+std::string CNewUxoEdCtrl::DispTagAll() { return engine_.DispTagAll(); }
+void CNewUxoEdCtrl::ResetErr() {
+  engine_.ClearMarks(kMarkError);
+  repaint();
+}
+void CNewUxoEdCtrl::ResetErrAll() { ResetErr(); }
+void CNewUxoEdCtrl::ResetFind() {
+  engine_.ClearMarks(kMarkFindHit);
+  repaint();
+}
+void CNewUxoEdCtrl::ResetTagAllLines() {
+  engine_.ClearMarks(0);
+  repaint();
+}
+
+// --- files -------------------------------------------------------------------
+
+int16_t CNewUxoEdCtrl::LoadFileEx(const std::string& fileName, const int16_t fileType, const int readOnly) {
+  if (fileName.empty() || fileName.size() > 260) return 0;
+  std::string name = fileName;
+  std::replace(name.begin(), name.end(), '\\', '/');
+  const uint16_t type = static_cast<uint16_t>(fileType);
+  if ((type >> 8) > 1 || (type & 0xFF) > 4) {
+    repaint();
+    return 0;
+  }
+  const bool was = engine_.read_only();
+  const bool ok = engine_.LoadFileEx(name, type, readOnly != 0);
+  if (ok && was != engine_.read_only()) mark_modified();
+  seen_start_ = seen_end_ = 0;
+  repaint();
+  return ok ? 1 : 0;
+}
+
+void CNewUxoEdCtrl::LoadFile(const std::string& fileName, const int16_t fileType, const int readOnly) {
+  LoadFileEx(fileName, fileType, readOnly);
+}
+
+int16_t CNewUxoEdCtrl::GetFileType() {
+  const uint8_t t = engine_.GetFileType();
+  return static_cast<int16_t>(t >= 1 && t <= 6 ? t : 1);
+}
+
+int CNewUxoEdCtrl::GetRDOnly() {
+  const std::string& file = engine_.file_name();
+  if (!file.empty()) {
+    const bool attr = IsReadOnlyFile(file);
+    if (attr && !engine_.read_only()) SetRDOnly(1);
+  }
+  return engine_.read_only() ? kTrue : kFalse;
+}
+
+void CNewUxoEdCtrl::SetRDOnly(const int rdonly) {
+  const bool on = rdonly != 0;
+  if (on == engine_.read_only()) return;
+  engine_.set_read_only(on);
+  mark_modified();
+}
+
+int CNewUxoEdCtrl::SaveFileResult(const std::string& name, int16_t type) {
+  if (name.empty()) return kFalse;
+  std::string path = name;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return engine_.SaveFile(path, static_cast<uint16_t>(type)) ? kTrue : kFalse;
+}
+
+int CNewUxoEdCtrl::SaveFile(const std::string& fileName, const int16_t fileType) {
+  return SaveFileResult(fileName, fileType);
+}
+
+void CNewUxoEdCtrl::SetCreateBkupFile(const int bCreate) {
+  if ((bCreate != 0) == engine_.backup().create) return;
+  engine_.SetCreateBkupFile(bCreate != 0);
+  mark_modified();
+}
+int CNewUxoEdCtrl::GetCreateBkupFile() { return engine_.backup().create ? kTrue : kFalse; }
+
+void CNewUxoEdCtrl::SetBkupFileName(const std::string& prefix, const std::string& postfix,
+                                    const std::string& extension) {
+  if (engine_.SetBkupFileName(prefix, postfix, extension)) mark_modified();
+}
+
+// --- the rest --------------------------------------------------------------------
+
+void CNewUxoEdCtrl::HelpFileName(const std::string& helpName) {
+  if (helpName.size() < 261) host_help_file() = helpName;
+}
+
+void CNewUxoEdCtrl::DispHelp(const int disp) {
+  if (disp == disp_help_) return;
+  disp_help_ = disp;
+  mark_modified();
+}
+
+void CNewUxoEdCtrl::SetCppSuport(const int status) {
+  if (status == cpp_support_) return;
+  cpp_support_ = status;
+  mark_modified();
+}
+int CNewUxoEdCtrl::GetCppSupport() { return cpp_support_; }
+
+void CNewUxoEdCtrl::AboutBox() {
+  ui::message_box(std::string(kControlTitle) + ", Version " + kVersionText, ui::Icon::kInformation, ui::Buttons::kOk);
+}
+
+}  // namespace uxo

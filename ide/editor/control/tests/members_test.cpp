@@ -1,0 +1,311 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "ide/editor/control/tests/control_fixture.h"
+#include "ide/editor/text/keywords.h"
+
+namespace uxo_test {
+namespace {
+
+std::string TempDir() {
+  char tmpl[] = "/tmp/uxoctlXXXXXX";
+  const char* d = mkdtemp(tmpl);
+  return d ? d : "/tmp";
+}
+
+TEST_F(ControlTest, SelectionAndSizeMembersAtTheirEdges) {
+  EXPECT_EQ(control.GetSize(), 1);
+  EXPECT_EQ(control.GetUpperBound(), 0);
+  Set("a|bcd\r\nef");
+  EXPECT_EQ(control.GetSelStart(), 0);
+  control.SetSelStart(3);
+  EXPECT_EQ(Marked(), "a|bcd\r\nef");
+  control.SetSelLength(100);
+  EXPECT_EQ(Marked(), "a[bcd\r\nef]");
+  control.SetSelLength(-1);
+  EXPECT_EQ(control.GetSelLength(), 7);
+  control.SetSelLength(2);
+  EXPECT_EQ(control.GetSelText(), "bc");
+  control.SetCaretPos(50);
+  EXPECT_EQ(control.GetCaretPos(), 8);
+  control.SetCaretPos(-2);
+  EXPECT_EQ(control.GetCaretPos(), 8);
+  EXPECT_EQ(control.GetSize(), 2);
+  control.JumpLine(0);
+  EXPECT_EQ(control.GetCaretPos(), 8);
+  control.JumpLine(7);
+  EXPECT_EQ(control.GetCaretPos(), 6);
+  control.JumpTop();
+  EXPECT_EQ(control.GetCaretPos(), 0);
+}
+
+TEST_F(ControlTest, PropertiesKeepTheirRangesAndIgnoreOtherValues) {
+  struct Row {
+    int16_t put;
+    int16_t tab;
+  } tabs[] = {{0, 1}, {40, 32}, {8, 8}, {-3, 1}};
+  for (const Row& r : tabs) {
+    control.SetTabNum(r.put);
+    EXPECT_EQ(control.GetTabNum(), r.tab) << r.put;
+  }
+  control.SetFindCaps(1);
+  control.SetFindCaps(2);
+  EXPECT_EQ(control.GetFindCaps(), 1);
+  control.SetFindPos(2);
+  control.SetFindPos(3);
+  EXPECT_EQ(control.GetFindPos(), 2);
+  EXPECT_EQ(control.GetFindDirection(), 1);
+  control.SetTagCol(1, -1, 3);
+  EXPECT_EQ(control.GetTagCol(), 0x80FF80);
+  control.SetTagCol(0x1FF, 0, 0x102);
+  EXPECT_EQ(control.GetTagCol(), 0x0200FF);
+  control.SetCommentCol(-1, 0, 0);  // no check for negative components
+  EXPECT_EQ(control.GetCommentCol(), 0xFF);
+  control.SetCommentCol(0, 0x80, 0);
+  EXPECT_EQ(control.GetBackCol(), 0);
+  EXPECT_EQ(control.GetRepStr(), "");
+  EXPECT_EQ(control.GetDispVHScrBar(), 1);
+  EXPECT_EQ(control.EntryKW(1, 1, "x"), 1);
+  EXPECT_EQ(control.GetHlKeywordCol(3), 0);
+  EXPECT_EQ(control.GetHlKeyword(3), 0);
+}
+
+TEST_F(ControlTest, TheCaretReportCountsTabsAndDoubleByteCharacters) {
+  struct Row {
+    const char* text;
+    int32_t line, column;
+  } rows[] = {{"|", 1, 1}, {"\t|x", 1, 5}, {"\x82\xa0|x", 1, 3}, {"ab\r\n\tx\t|", 2, 9}, {"ab\r\n|", 2, 1}};
+  for (const Row& r : rows) {
+    Set(r.text);
+    const std::string report = control.GetCsrPos();
+    EXPECT_EQ(sink.cursor, std::make_pair(r.line, r.column)) << r.text;
+    EXPECT_EQ(report.size(), 20u);
+    EXPECT_EQ(std::atoi(report.substr(0, 10).c_str()), r.line);
+    EXPECT_EQ(std::atoi(report.substr(10).c_str()), r.column);
+  }
+}
+
+TEST(ControlWithoutPaint, StaysReadOnlyWithoutAFontAndReportsNoCaret) {
+  ui::TestAnswers answers;
+  RecordingSink sink;
+  uxo::CNewUxoEdCtrl control(&sink, nullptr);
+  control.SetText("abc");
+  control.Key(uxo::KeyRecord{'X'}, "x");
+  EXPECT_EQ(control.GetText(), "abc");
+  EXPECT_EQ(control.GetCsrPos(), "");
+  EXPECT_EQ(sink.cursor_reports, 0);
+}
+
+TEST_F(ControlTest, DoubleClickSelectsByTheDelimiters) {
+  struct Row {
+    const char* before;
+    const char* after;
+  } rows[] = {
+      {"x = fo|o_bar;", "x = [foo_bar];"},
+      {"a|+b", "a[+]b"},
+      {"a| b", "a| b"},
+      {"ab|\r\ncd", "ab|\r\ncd"},
+      {"#inc|lude <x>", "[#include] <x>"},
+      {"\x82\xa0\x82|\xa2 x", "[\x82\xa0\x82\xa2] x"},
+  };
+  for (const Row& r : rows) {
+    Set(r.before);
+    int32_t s, e;
+    control.engine().GetSel(s, e);
+    control.DoubleClick(s);
+    EXPECT_EQ(Marked(), r.after) << r.before;
+  }
+  // The last word of a wrapped display line stops at the wrap.
+  std::string line(1020, 'a');
+  line += " wordword";
+  control.engine().ResetText(line);
+  control.DoubleClick(1022);
+  int32_t s, e;
+  control.engine().GetSel(s, e);
+  EXPECT_EQ(s, 1021);
+  EXPECT_EQ(e, 1024);
+}
+
+TEST_F(ControlTest, TheWheelScrollsThreeLinesAndNotPastTheTop) {
+  control.Wheel(120, 0, 0, 50);
+  EXPECT_EQ(window.scrolled, 0);
+  control.Wheel(-120, 0, 0, 50);
+  EXPECT_EQ(window.scrolled, 3);
+  control.Wheel(120, 10, 0, 50);
+  EXPECT_EQ(window.scrolled, 0);
+  control.Wheel(-120, 50, 0, 50);
+  control.Wheel(-120, 0, 0, 0);
+  EXPECT_EQ(window.scrolled, 0);
+}
+
+TEST_F(ControlTest, TheContextMenuShowsOnlyWithDefPopMenuAndItsStatesFollowTheText) {
+  Set("ab|");
+  control.ContextMenu(1, 1);
+  EXPECT_TRUE(window.menu.empty());
+  control.SetDefPopMenu(1);
+  control.ContextMenu(1, 1);
+  ASSERT_EQ(window.menu.size(), 9u);
+  EXPECT_FALSE(window.menu[0].enabled);  // Undo right after the text came
+  EXPECT_FALSE(window.menu[3].enabled);  // Cut without a selection
+  EXPECT_TRUE(window.menu[5].enabled);   // Paste
+  control.Key(uxo::KeyRecord{'X'}, "x");
+  control.MenuCommandChosen(uxo::kCmdSelectAll);
+  control.ContextMenu(1, 1);
+  EXPECT_TRUE(window.menu[0].enabled);
+  EXPECT_TRUE(window.menu[4].enabled);
+  control.MenuCommandChosen(uxo::kCmdUndo);
+  EXPECT_EQ(control.GetText(), "ab");
+}
+
+TEST_F(ControlTest, FontsTakeFixedFacesOnlyAndTheirSizesMultiplesOfThree) {
+  EXPECT_EQ(window.applied, std::vector<std::string>{"FixedSys:14"});
+  control.SetFontName("DejaVu Sans Mono");
+  control.Paint();
+  EXPECT_EQ(control.GetFSize(), 15);
+  EXPECT_EQ(control.GetFName(), "DejaVu Sans Mono");
+  control.SetFontSize(10);
+  control.Paint();
+  EXPECT_EQ(control.GetFSize(), 9);
+  control.SetFontName("Proportional Sans");
+  control.Paint();
+  EXPECT_EQ(control.GetFName(), "DejaVu Sans Mono");
+  control.SetFontName("FixedSys");
+  control.SetFontSize(14);
+  control.Paint();
+  EXPECT_EQ(control.GetFSize(), 14);
+  EXPECT_EQ(window.applied.back(), "FixedSys:14");
+  struct Row {
+    int in, out;
+  } snaps[] = {{1, 3}, {10, 9}, {14, 15}, {12, 12}, {2, 3}};
+  for (const Row& r : snaps) EXPECT_EQ(uxo::CNewUxoEdCtrl::SnapFontSize(r.in), r.out) << r.in;
+}
+
+TEST_F(ControlTest, PasteNormalisesBreaksAndBlanksInvalidBytes) {
+  Set("a|b");
+  window.clipboard = std::string("x\ny\x80z");
+  control.Paste();
+  EXPECT_EQ(Marked(), "ax\r\ny z|b");
+  EXPECT_EQ(control.Undo(), uxo::kTrue);
+  EXPECT_EQ(control.GetText(), "ab");
+  EXPECT_EQ(control.Undo(), uxo::kFalse);
+  EXPECT_EQ(control.Redo(), uxo::kTrue);
+  EXPECT_EQ(control.Redo(), uxo::kFalse);
+}
+
+TEST_F(ControlTest, SearchMembersKeepOrDropTheirState) {
+  Set("int a; int b;\r\nx|");
+  EXPECT_EQ(control.StartFind("", 1, 1, 0, 0, 0, 0), -1);
+  EXPECT_EQ(control.StartFind("int", 1, 1, 0, 0, 0, 0), 0);
+  EXPECT_EQ(control.StartFind("int", 1, 3, 0, 0, 0, 0), -1);
+  EXPECT_FALSE(control.engine().find_state().has_value());
+  EXPECT_EQ(Marked(), "[int] a; int b;\r\nx");
+  EXPECT_EQ(control.NextFind(), -1);
+  EXPECT_EQ(control.StartFind("int", 1, 1, 0, 0, 0, 0), 0);
+  EXPECT_EQ(control.NextRep(), -1);
+  EXPECT_FALSE(control.engine().find_state().has_value());
+
+  EXPECT_EQ(control.FindAll("int", 1, 1, 0, 0, 0, 0), 2);
+  EXPECT_EQ(control.DispTagAll().substr(0, 10), "1         ");
+  EXPECT_EQ(control.RepAll("zzz", "y", 1, 1, 0, 0, 0, 0), 0);
+  EXPECT_EQ(MessageNumbers(), (std::vector<int>{1413, 1414}));
+  control.SetDispFindAllResult(0);
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += "ab ";
+  control.SetText(many);
+  EXPECT_EQ(control.RepAll("ab", "c", 1, 1, 0, 0, 0, 0), 300);
+  EXPECT_EQ(MessageNumbers().size(), 2u);
+}
+
+TEST_F(ControlTest, MarkMembersTakeOneBasedLinesAndIgnoreTheRest) {
+  Set("a\r\nb\r\nc|");
+  control.SetTag(2);
+  control.DispErr(3);
+  control.SetTag(0);
+  control.SetTag(-4);
+  control.DispErr(9);
+  EXPECT_EQ(control.DispTagAll(), "2         2         3         ");
+  control.ResetErr();
+  EXPECT_EQ(control.DispTagAll(), "1         2         ");
+  control.ResetTagAllLines();
+  EXPECT_EQ(control.DispTagAll(), "0         ");
+}
+
+TEST_F(ControlTest, BackupNamesAndLoadTypesAreChecked) {
+  control.SetBkupFileName("", "", ".BAK");
+  EXPECT_EQ(control.engine().backup().extension, "BAK");
+  control.SetBkupFileName("", "", ".");
+  EXPECT_EQ(control.engine().backup().extension, "");
+  control.SetBkupFileName("a*", "", "x");
+  EXPECT_EQ(control.engine().backup().extension, "");
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1463});
+
+  const std::string dir = TempDir();
+  const std::string file = dir + "/a.c";
+  std::ofstream(file) << "int x;\n";
+  EXPECT_EQ(control.LoadFileEx(file, 0x0200, 0), 0);
+  EXPECT_EQ(control.GetText(), "");
+  EXPECT_EQ(control.LoadFileEx(file, 4, 0), 1);
+  EXPECT_EQ(control.GetText(), "int x;\r\n");
+  EXPECT_EQ(control.GetFileType(), 5);
+  EXPECT_EQ(control.GetRDOnly(), 0);
+  EXPECT_EQ(control.LoadFileEx(dir + "/missing.c", 0, 0), 0);
+  EXPECT_EQ(control.GetText(), "int x;\r\n");
+  EXPECT_EQ(control.LoadFileEx(std::string(300, 'a'), 0, 0), 0);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+TEST_F(ControlTest, ASaveIntoAFolderThatCannotTakeItAnswersFalseAndSaysSoOnce) {
+  const std::string dir = TempDir();
+  control.SetText("x");
+  // Root writes into a read-only folder; nobody writes below a plain file.
+  const std::string blocked = dir + "/plain";
+  std::ofstream(blocked) << "y";
+  EXPECT_EQ(control.SaveFileResult(blocked + "/out.c", 1), uxo::kFalse);
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1409});
+  std::remove(blocked.c_str());
+  if (geteuid() != 0) {
+    chmod(dir.c_str(), 0555);
+    EXPECT_EQ(control.SaveFileResult(dir + "/out.c", 1), uxo::kFalse);
+    EXPECT_EQ(MessageNumbers().size(), 2u);
+    chmod(dir.c_str(), 0755);
+  }
+  EXPECT_EQ(control.SaveFileResult(dir + "/out.c", 1), uxo::kTrue);
+  std::remove((dir + "/out.c").c_str());
+  rmdir(dir.c_str());
+}
+
+TEST_F(ControlTest, KeywordSwitchesNeedALoadedFile) {
+  uxo::keyword_table().reset();
+  control.HlCKeyWd(1);
+  EXPECT_EQ(control.GetHlCKWd(), 0);
+  EXPECT_EQ(MessageNumbers(), std::vector<int>{1419});
+  const std::string dir = TempDir();
+  std::ofstream(dir + "/Kw.txt") << "[UxoEd EXTENDED KEYWORD_FILE]\r\nint\r\n";
+  EXPECT_EQ(control.KWResetEx(dir, "Kw.txt", 1, 1), 0);
+  control.HlCKeyWd(1);
+  EXPECT_EQ(control.GetHlCKWd(), 1);
+  control.HlCKeyWd(2);
+  EXPECT_EQ(control.GetHlCKWd(), 1);
+  control.HlCKeyWd(0);
+  EXPECT_EQ(control.GetHlCKWd(), 0);
+  EXPECT_EQ(control.SetWideUseKeywordKindName(16, "Mine"), 1);
+  EXPECT_EQ(control.GetWideUseKeywordKindName(16), "Mine");
+  EXPECT_EQ(control.SetWideUseKeywordKindName(1, "C"), 0);
+  uxo::keyword_table().reset();
+  std::remove((dir + "/Kw.txt").c_str());
+  rmdir(dir.c_str());
+}
+
+TEST_F(ControlTest, ScrollRangeIsReportedThroughItsEvent) {
+  window.range_max = 40;
+  control.GetScrRange(1);
+  control.GetScrRange(5);
+  EXPECT_EQ(sink.events, std::vector<std::string>{"GetScrollRange 0 40"});
+}
+
+}  // namespace
+}  // namespace uxo_test

@@ -1,0 +1,237 @@
+#include "ide/editor/view/qt/uxoed_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTest>
+#include <QTextBlock>
+#include <random>
+
+#include "common/ui/model/answers.h"
+#include "ide/editor/text/cp932.h"
+#include "ide/editor/text/keywords.h"
+#include "ide/editor/view/unicode_map.h"
+
+namespace uxo::qt {
+namespace {
+
+class Counting : public DUxoEd2Events {
+ public:
+  void Change() override { ++changes; }
+  int changes = 0;
+};
+
+// A control in its view inside a host window, shown offscreen.
+class ViewTest : public ::testing::Test {
+ protected:
+  ViewTest() {
+    answers.on_unanswered = [](const std::string&) {};
+    host.resize(640, 400);
+    view = new UxoEdView(control, &host);
+    host.setCentralWidget(view);
+    host.show();
+    view->setFocus();
+    QApplication::processEvents();
+    control.Paint();
+    QApplication::processEvents();
+  }
+  // The mirror's text, as the store's display lines decoded.
+  std::string StoreAsMirror() const {
+    const TextStore& st = control.engine().store();
+    std::u16string out;
+    for (int32_t i = 0; i < st.LineCount(); ++i) {
+      if (i) out += u'\n';
+      out += DecodeText(st.GetLine(i));
+    }
+    return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size())).toStdString();
+  }
+  std::string Mirror() const { return view->document()->toPlainText().toStdString(); }
+  std::pair<int32_t, int32_t> Sel() const {
+    int32_t s, e;
+    control.engine().GetSel(s, e);
+    return {s, e};
+  }
+
+  ui::TestAnswers answers;
+  Counting sink;
+  CNewUxoEdCtrl control{&sink};
+  QMainWindow host;
+  UxoEdView* view = nullptr;
+};
+
+TEST_F(ViewTest, TypingBackspaceAndShiftArrowsGoThroughTheControl) {
+  QTest::keyClicks(view, "int x");
+  EXPECT_EQ(control.GetText(), "int x");
+  QTest::keyClick(view, Qt::Key_Backspace);
+  QTest::keyClick(view, Qt::Key_Return);
+  QTest::keyClicks(view, "y");
+  EXPECT_EQ(control.GetText(), "int \r\ny");
+  EXPECT_EQ(Mirror(), "int \ny");
+  QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(Sel(), std::make_pair(4, 7));
+  EXPECT_EQ(control.GetSelText(), "\r\ny");
+  // Home goes by the selection's end, as the control knows its caret.
+  QTest::keyClick(view, Qt::Key_Home);
+  EXPECT_EQ(Sel(), std::make_pair(6, 6));
+  EXPECT_EQ(view->textCursor().position(), 5);
+}
+
+TEST_F(ViewTest, AMouseDragSelectsInTheControl) {
+  control.SetText("abcdef\r\nghij");
+  QApplication::processEvents();
+  const QRect a = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(0)));
+  QTextCursor end(view->document()->findBlockByNumber(1));
+  end.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+  const QRect b = view->cursorRect(end);
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, a.center() + QPoint(1, 0));
+  QMouseEvent move(QEvent::MouseMove, QPointF(b.center() + QPoint(1, 0)), view->viewport()->mapToGlobal(b.center()),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, b.center() + QPoint(1, 0));
+  EXPECT_EQ(Sel(), std::make_pair(0, 10));
+  EXPECT_EQ(control.engine().grouping(), Grouping::kCaretMoved);
+}
+
+TEST_F(ViewTest, TheMirrorFollowsAThousandEditsBlockByBlock) {
+  std::mt19937 rng(1234);
+  const std::string pieces[] = {"a", "\r\n", "\x82\xa0", "\t", "xyz", std::string(700, 'w'), ""};
+  control.SetText("start\r\n");
+  for (int i = 0; i < 1000; ++i) {
+    const int32_t len = control.engine().store().TextLength();
+    int32_t s = static_cast<int32_t>(rng() % static_cast<uint32_t>(len + 1));
+    int32_t e = std::min(len, s + static_cast<int32_t>(rng() % 5));
+    // Never inside a pair or a break.
+    const std::string text = control.engine().store().GetText();
+    while (s > 0 && !IsCharBoundary(text, static_cast<size_t>(s))) --s;
+    while (e < len && !IsCharBoundary(text, static_cast<size_t>(e))) ++e;
+    if (s > 0 && text[s - 1] == '\r') --s;
+    if (e > 0 && e < len && text[e - 1] == '\r') ++e;
+    control.engine().SetSel(s, e);
+    control.engine().ReplaceSelection(pieces[rng() % 7], true);
+    if (i % 100 == 0) {
+      ASSERT_EQ(Mirror(), StoreAsMirror()) << i;
+    }
+  }
+  EXPECT_EQ(Mirror(), StoreAsMirror());
+  EXPECT_EQ(view->document()->blockCount(), control.engine().store().LineCount());
+  while (control.UndoSts()) ASSERT_EQ(control.Undo(), kTrue);
+  EXPECT_EQ(Mirror(), StoreAsMirror());
+}
+
+TEST_F(ViewTest, CommittedTextThatTheCodePageCannotHoldIsDropped) {
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("a\xF0\x9F\x98\x80" "b\xE3\x81\x82"));
+  QApplication::sendEvent(view, &commit);
+  EXPECT_EQ(control.GetText(), "ab\x82\xa0");
+  EXPECT_EQ(sink.changes, 3);
+  EXPECT_EQ(Mirror(), "ab\xE3\x81\x82");
+}
+
+TEST_F(ViewTest, TheContextMenuShowsWithDefPopMenuOnly) {
+  control.SetText("abc");
+  QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5), view->viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(view->viewport(), &ev);
+  EXPECT_EQ(view->last_menu(), nullptr);
+  control.SetDefPopMenu(1);
+  QApplication::sendEvent(view->viewport(), &ev);
+  QMenu* menu = view->last_menu();
+  ASSERT_NE(menu, nullptr);
+  const auto actions = menu->actions();
+  ASSERT_EQ(actions.size(), 9);
+  EXPECT_FALSE(actions[0]->isEnabled());  // nothing to undo after the text came
+  EXPECT_TRUE(actions[8]->isEnabled());
+  actions[8]->trigger();  // Select All
+  EXPECT_EQ(Sel(), std::make_pair(0, 3));
+  menu->close();
+}
+
+QColor Rgb(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool HasColour(const QImage& img, const QRect& r, const QColor& c) {
+  for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
+      if (img.pixelColor(x, y) == c) return true;
+  return false;
+}
+
+TEST_F(ViewTest, APictureShowsTagsInverseKeywordsAndTheRulersCaret) {
+  keyword_table().reset();
+  keyword_table().write([](auto& kinds) {
+    kinds[0].words = {"int"};
+    kinds[0].matchCase = true;
+    return 0;
+  });
+  control.SetHlKeywordCol(1, 0, 0, 255);
+  control.engine().set_highlighting(1, false);
+  control.DispRuler(1);
+  control.SetText("x\r\nint yy;\r\nz");
+  control.SetTag(1);
+  control.engine().SetSel(3, 6);
+  view->Repaint();
+  QApplication::processEvents();
+  const QImage img = view->grab().toImage();
+  const QPoint vp = view->viewport()->mapTo(view, QPoint(0, 0));
+  // The tag line's background runs to the right of its text.
+  const QRect line0 = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(0)));
+  EXPECT_EQ(img.pixelColor(vp.x() + view->viewport()->width() - 5, vp.y() + line0.center().y()), Rgb(0x80FF80));
+  // The selected keyword in the inverse of blue.
+  QTextCursor c(view->document()->findBlockByNumber(1));
+  const QRect k0 = view->cursorRect(c);
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+  const QRect k1 = view->cursorRect(c);
+  EXPECT_TRUE(HasColour(img, QRect(vp + k0.topLeft(), vp + QPoint(k1.left(), k1.bottom())), Rgb(Inverse(0xFF0000))));
+  // The ruler's caret marker stands over the caret's column.
+  const int x = vp.x() + k1.left();
+  EXPECT_TRUE(HasColour(img, QRect(x - 1, 3, 3, 7), Rgb(control.colours().ruler)));
+  EXPECT_EQ(view->text_layout().text.top, 16);
+  keyword_table().reset();
+}
+
+// A host that takes Ctrl+Z for its own Undo command, and one whose window
+// has a shortcut for it: the control undoes once either way.
+class UndoFilter : public QObject {
+ public:
+  UndoFilter(CNewUxoEdCtrl& c, bool consume) : control_(c), consume_(consume) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!consume_ || k->key() != Qt::Key_Z || k->modifiers() != Qt::ControlModifier) return false;
+    control_.Undo();
+    return true;
+  }
+
+ private:
+  CNewUxoEdCtrl& control_;
+  bool consume_;
+};
+
+TEST_F(ViewTest, CtrlZUndoesOnceWhicheverWayTheKeyComes) {
+  for (const bool consume : {false, true}) {
+    control.SetText("");
+    QTest::keyClicks(view, "a");
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClicks(view, "b");
+    ASSERT_EQ(control.GetText(), "ab");
+    UndoFilter filter(control, consume);
+    view->installEventFilter(&filter);
+    int shortcut_undos = 0;
+    QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &host);
+    QObject::connect(&shortcut, &QShortcut::activated, [&] {
+      ++shortcut_undos;
+      control.Undo();
+    });
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(control.GetText(), "a") << consume;
+    EXPECT_EQ(shortcut_undos, 0);
+    view->removeEventFilter(&filter);
+  }
+}
+
+}  // namespace
+}  // namespace uxo::qt

@@ -1,0 +1,749 @@
+#include "ide/editor/view/qt/uxoed_view.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "common/ui/qt/text.h"
+#include "ide/editor/text/cp932.h"
+#include "ide/editor/text/keywords.h"
+#include "ide/editor/view/geometry.h"
+#include "ide/editor/view/unicode_map.h"
+
+namespace uxo::qt {
+namespace {
+
+QString shown(std::string_view bytes) {
+  const std::u16string u = DecodeText(bytes);
+  return QString(reinterpret_cast<const QChar*>(u.data()), static_cast<qsizetype>(u.size()));
+}
+
+std::string cp932_of(const QString& text) {
+  return EncodeText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                        static_cast<size_t>(text.size())));
+}
+
+// The lines first..last of the store, as the mirror holds them.
+QString mirror_lines(const TextStore& st, int32_t first, int32_t last) {
+  QString out;
+  for (int32_t i = first; i <= last; ++i) {
+    if (i > first) out += QChar(u'\n');
+    out += shown(st.GetLine(i));
+  }
+  return out;
+}
+
+// The control's keys, which a host's shortcut must not take from it.
+bool control_key(const QKeyEvent* e) {
+  const auto mods = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return true;
+  if (mods != Qt::ControlModifier) return false;
+  switch (e->key()) {
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_I:
+    case Qt::Key_J:
+    case Qt::Key_M:
+    case Qt::Key_V:
+    case Qt::Key_X:
+    case Qt::Key_Z:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The bands around the text: numbers on the left, the ruler on top, the
+// strip on the right that takes the line-end marks.
+class Margin : public QWidget {
+ public:
+  enum Kind { kNumbers, kRuler, kStrip };
+  Margin(UxoEdView* view, Kind kind) : QWidget(view), view_(view), kind_(kind) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (kind_ == kRuler)
+      view_->PaintRuler(p);
+    else if (kind_ == kNumbers)
+      view_->PaintMargin(p);
+    else
+      p.fillRect(rect(), view_->palette().color(QPalette::Base));
+  }
+  void mousePressEvent(QMouseEvent*) override { view_->setFocus(); }
+
+ private:
+  UxoEdView* view_;
+  Kind kind_;
+};
+
+}  // namespace
+
+UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setWordWrapMode(QTextOption::NoWrap);
+  setAcceptDrops(false);
+  setUndoRedoEnabled(false);
+  setCenterOnScroll(false);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+  document()->setDocumentMargin(0);
+  margin_ = new Margin(this, Margin::kNumbers);
+  ruler_ = new Margin(this, Margin::kRuler);
+  strip_ = new Margin(this, Margin::kStrip);
+  control_.set_window(this);
+  control_.set_text_observer(this);
+  TextReset();
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    control_.engine();
+    refresh_layers();
+  });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ruler_->update(); });
+}
+
+UxoEdView::~UxoEdView() {
+  control_.set_text_observer(nullptr);
+  control_.set_window(nullptr);
+}
+
+QColor UxoEdView::colour(uint32_t c) const { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+PaintSwitches UxoEdView::switches() const {
+  PaintSwitches sw;
+  sw.display = control_.display_bits();
+  sw.keywords = control_.keyword_bits();
+  sw.comments = control_.comment_highlighting();
+  sw.tab_width = control_.tab_width();
+  const QColor t = palette().color(QPalette::Text);
+  sw.text_colour = static_cast<uint32_t>(t.red() | t.green() << 8 | t.blue() << 16);
+  sw.comment_colour = comment_colour();
+  const auto& c = control_.colours();
+  sw.tab_colour = c.tab;
+  sw.space_colour = c.space;
+  sw.break_colour = c.line_break;
+  sw.eof_colour = c.eof;
+  sw.number_colour = c.number;
+  return sw;
+}
+
+// --- positions -----------------------------------------------------------
+
+int UxoEdView::MirrorPosition(int32_t pos) const {
+  const TextStore& st = control_.engine().store();
+  pos = std::clamp(pos, 0, st.TextLength());
+  const int32_t row = st.LineFromChar(pos);
+  const std::string line = st.GetLine(row);
+  const size_t col = std::min<size_t>(static_cast<size_t>(pos - st.LineIndex(row)), line.size());
+  const QTextBlock b = document()->findBlockByNumber(row);
+  return (b.isValid() ? b.position() : 0) + static_cast<int>(CharsIn(line, col));
+}
+
+int32_t UxoEdView::BytePosition(int mirror_pos) const {
+  const TextStore& st = control_.engine().store();
+  const QTextBlock b = document()->findBlock(mirror_pos);
+  if (!b.isValid()) return st.TextLength();
+  const int32_t row = b.blockNumber();
+  if (row >= st.LineCount()) return st.TextLength();
+  const std::string line = st.GetLine(row);
+  return st.LineIndex(row) + static_cast<int32_t>(BytesOf(line, static_cast<size_t>(mirror_pos - b.position())));
+}
+
+QRect UxoEdView::char_rect(int32_t byte_pos) const {
+  // From the block's own layout: a cursor per mark costs too much.
+  const TextStore& st = control_.engine().store();
+  byte_pos = std::clamp(byte_pos, 0, st.TextLength());
+  const int32_t row = st.LineFromChar(byte_pos);
+  const QTextBlock b = document()->findBlockByNumber(row);
+  if (!b.isValid() || !b.layout() || b.layout()->lineCount() == 0) {
+    QTextCursor c(document());
+    c.setPosition(MirrorPosition(byte_pos));
+    return cursorRect(c);
+  }
+  const std::string line = st.GetLine(row);
+  const size_t col = std::min<size_t>(static_cast<size_t>(byte_pos - st.LineIndex(row)), line.size());
+  const QTextLine l = b.layout()->lineAt(0);
+  const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+  const int x = static_cast<int>(g.left() + l.cursorToX(static_cast<int>(CharsIn(line, col))));
+  return QRect(x, static_cast<int>(g.top() + l.y()), 1, static_cast<int>(l.height()));
+}
+
+// --- the mirror ------------------------------------------------------------
+
+void UxoEdView::TextReset() {
+  mirroring_ = true;
+  const TextStore& st = control_.engine().store();
+  setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
+  mirroring_ = false;
+  sync_cursor();
+  refresh_layers();
+}
+
+void UxoEdView::TextReplaced(int32_t start, int32_t, int32_t inserted) {
+  const TextStore& st = control_.engine().store();
+  const LineTable& t = control_.engine().lines();
+  const int32_t first_id = control_.engine().LineOfPosition(start);
+  const int32_t last_id = control_.engine().LineOfPosition(start + inserted);
+  const int32_t r0 = t.first_display_line(first_id);
+  const int32_t r1 = t.first_display_line(last_id) + t.extra_display_lines(last_id);
+  const int32_t now = r1 - r0 + 1;
+  const int32_t before = now - (st.LineCount() - document()->blockCount());
+  mirroring_ = true;
+  QTextCursor c(document());
+  const QTextBlock b0 = document()->findBlockByNumber(r0);
+  const QTextBlock b1 = document()->findBlockByNumber(r0 + std::max(before, 1) - 1);
+  if (!b0.isValid() || !b1.isValid() || before < 1) {
+    setPlainText(mirror_lines(st, 0, st.LineCount() - 1));
+  } else {
+    c.setPosition(b0.position());
+    c.setPosition(b1.position() + b1.length() - 1, QTextCursor::KeepAnchor);
+    c.insertText(mirror_lines(st, r0, r1));
+  }
+  mirroring_ = false;
+}
+
+void UxoEdView::sync_cursor() {
+  int32_t s, e;
+  control_.engine().GetSel(s, e);
+  // The base's own selection keeps its direction while it is the same.
+  const QTextCursor now = textCursor();
+  const int32_t a = BytePosition(now.anchor()), p = BytePosition(now.position());
+  if (std::min(a, p) == s && std::max(a, p) == e) return;
+  QTextCursor c(document());
+  c.setPosition(MirrorPosition(s));
+  c.setPosition(MirrorPosition(e), QTextCursor::KeepAnchor);
+  mirroring_ = true;
+  setTextCursor(c);
+  mirroring_ = false;
+}
+
+void UxoEdView::selection_from_base() {
+  const QTextCursor c = textCursor();
+  const int32_t a = BytePosition(c.anchor()), p = BytePosition(c.position());
+  control_.SelectionFromView(std::min(a, p), std::max(a, p));
+}
+
+// --- layers ------------------------------------------------------------------
+
+void UxoEdView::refresh_layers() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const TextStore& st = control_.engine().store();
+  const QTextBlock top = firstVisibleBlock();
+  const int lh = fontMetrics().height();
+  const int rows = lh > 0 ? viewport()->height() / lh + 1 : 1;
+  const int32_t first = top.isValid() ? top.blockNumber() : 0;
+  const int32_t last = std::min(first + rows, st.LineCount() - 1);
+  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, last);
+  // Colours of keywords and comments, unselected, as block formats.
+  for (int32_t row = first; row <= last; ++row) {
+    QTextBlock b = document()->findBlockByNumber(row);
+    if (!b.isValid() || !b.layout()) continue;
+    const int32_t start = st.LineIndex(row);
+    const std::string line = st.GetLine(row);
+    const int32_t end = start + static_cast<int32_t>(line.size());
+    QList<QTextLayout::FormatRange> ranges;
+    for (const LinePlan& lp : plan.lines)
+      for (const ColourRun& r : lp.runs) {
+        const int32_t from = std::max(r.from, start), to = std::min(r.to, end);
+        if (from >= to || r.selected) continue;
+        QTextLayout::FormatRange fr;
+        fr.start = static_cast<int>(CharsIn(line, static_cast<size_t>(from - start)));
+        fr.length = static_cast<int>(CharsIn(line, static_cast<size_t>(to - start))) - fr.start;
+        fr.format.setForeground(colour(r.colour));
+        ranges.push_back(fr);
+      }
+    if (b.layout()->formats() != ranges) {
+      b.layout()->setFormats(ranges);
+      document()->markContentsDirty(b.position(), b.length());
+    }
+  }
+  // Mark backgrounds across whole display lines.
+  QList<QTextEdit::ExtraSelection> extras;
+  std::string marked;  // the display lines and kinds, to set them only when they change
+  for (const MarkPaint& m : plan.backgrounds) {
+    if (!m.kind) continue;
+    for (const MarkFill& f : m.fills) {
+      marked += std::to_string(f.display_line) + ":" + std::to_string(control_.mark_colour(m.kind)) + ",";
+      QTextEdit::ExtraSelection sel;
+      sel.format.setBackground(colour(control_.mark_colour(m.kind)));
+      sel.format.setProperty(QTextFormat::FullWidthSelection, true);
+      sel.cursor = QTextCursor(document()->findBlockByNumber(f.display_line));
+      extras.push_back(sel);
+    }
+  }
+  if (marked != marked_lines_) {
+    marked_lines_ = marked;
+    setExtraSelections(extras);
+  }
+  refreshing_ = false;
+  // Edits and selections repaint their own lines; a change of switches,
+  // colours, marks or where the view stands repaints it all.
+  const std::string state = paint_state();
+  if (state != painted_state_) {
+    painted_state_ = state;
+    viewport()->update();
+    margin_->update();
+  }
+  ruler_->update();
+}
+
+std::string UxoEdView::paint_state() const {
+  const PaintSwitches sw = switches();
+  const auto& c = control_.colours();
+  std::string s;
+  for (uint32_t v : {uint32_t{sw.display}, uint32_t{sw.keywords}, uint32_t{sw.comments}, uint32_t(sw.tab_width),
+                     sw.comment_colour, c.tab, c.space, c.line_break, c.eof, c.number, c.ruler,
+                     control_.mark_colour(kMarkTag), control_.mark_colour(kMarkFindHit),
+                     control_.mark_colour(kMarkError), uint32_t(document()->blockCount()),
+                     uint32_t(firstVisibleBlock().blockNumber()), uint32_t(control_.engine().marks().records().size())})
+    s += std::to_string(v) + ",";
+  s += control_.engine().DispTagAll();
+  return s;
+}
+
+void UxoEdView::paintEvent(QPaintEvent* e) {
+  if (control_.first_paint_pending()) {
+    control_.Paint();
+    return;
+  }
+  control_.Paint();
+  const QColor window = palette().color(QPalette::Base);
+  control_.set_window_colour(static_cast<uint32_t>(window.red() | window.green() << 8 | window.blue() << 16));
+  QPlainTextEdit::paintEvent(e);
+  QPainter p(viewport());
+  const TextStore& st = control_.engine().store();
+  const QTextBlock top = firstVisibleBlock();
+  const QFontMetrics fm(font());
+  const int w = fm.horizontalAdvance(QLatin1Char('x')), h = fm.height();
+  const int rows = h > 0 ? viewport()->height() / h + 1 : 1;
+  const int32_t first = top.isValid() ? top.blockNumber() : 0;
+  const PaintPlan plan = PlanLines(control_.engine(), switches(), first, std::min(first + rows, st.LineCount() - 1));
+  const QColor hl = palette().color(QPalette::Highlight), base = palette().color(QPalette::Base);
+  for (const LinePlan& lp : plan.lines) {
+    // Selected keywords and comments in the inverse of their colour.
+    for (const ColourRun& r : lp.runs) {
+      if (!r.selected) continue;
+      const QRect a = char_rect(r.from), b = char_rect(r.to);
+      if (a.top() != b.top()) continue;
+      const QRect box(a.left(), a.top(), b.left() - a.left(), a.height());
+      p.fillRect(box, hl);
+      p.setPen(colour(r.colour));
+      p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, shown(st.GetRange(r.from, r.to)));
+    }
+    for (const PlannedMark& m : lp.marks) {
+      const QRect c = char_rect(m.pos);
+      const int x = c.left(), y = c.top();
+      switch (m.shape) {
+        case MarkShape::kTab:
+          p.setPen(colour(m.colour));
+          p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("^"));
+          break;
+        case MarkShape::kSpaceBox:
+          p.setPen(colour(m.colour));
+          p.drawRect(QRect(QPoint(x + 2, y + 2), QPoint(x + 2 * w - 2, y + h - 2)));
+          break;
+        case MarkShape::kControlChar: {
+          const QColor outer = m.selected ? hl : base, inner = m.selected ? base : palette().color(QPalette::Text);
+          p.fillRect(QRect(x, y, w - 1, h), outer);
+          p.fillRect(QRect(QPoint(x + 2, y + 2), QPoint(x + w - 1, y + h - 3)), inner);
+          break;
+        }
+        case MarkShape::kLineBreak:
+          p.setPen(colour(m.colour));
+          for (const Segment& s : LineBreakMark(x, y, w, h)) p.drawLine(s.x1, s.y1, s.x2, s.y2);
+          break;
+        case MarkShape::kEof:
+          p.setPen(colour(m.colour));
+          p.drawText(QRect(x, y, 5 * w + 2, h), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[EOF]"));
+          break;
+      }
+    }
+  }
+}
+
+void UxoEdView::PaintMargin(QPainter& p) {
+  const QColor window = palette().color(QPalette::Base);
+  p.fillRect(margin_->rect(), window);
+  if (!(control_.display_bits() & kDispNumbers)) return;
+  const LineTable& t = control_.engine().lines();
+  const QFontMetrics fm(font());
+  const int w = fm.horizontalAdvance(QLatin1Char('x'));
+  const int sep = layout_.separator_x;
+  p.setFont(font());
+  p.setPen(colour(control_.colours().number));
+  int bottom = 0;
+  for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+    const QRectF g = blockBoundingGeometry(b).translated(contentOffset());
+    if (g.top() > viewport()->height()) break;
+    const int id = t.find_by_display_line(b.blockNumber());
+    if (id >= 0 && t.first_display_line(id) == b.blockNumber()) {
+      const QString n = QString::number(id + 1);
+      const int x = std::max(0, sep - static_cast<int>(n.size()) * w - 3);
+      p.drawText(QRect(x, static_cast<int>(g.top()), n.size() * w + 2, static_cast<int>(g.height())),
+                 Qt::AlignLeft | Qt::AlignVCenter, n);
+    }
+    bottom = static_cast<int>(g.bottom());
+  }
+  p.drawLine(sep, 0, sep, bottom);
+}
+
+void UxoEdView::PaintRuler(QPainter& p) {
+  const QColor window = palette().color(QPalette::Base);
+  p.fillRect(ruler_->rect(), window);
+  if (!(control_.display_bits() & kDispRuler)) return;
+  const QColor ruler = colour(control_.colours().ruler);
+  const QFontMetrics fm(font());
+  const int w = std::max(1, fm.horizontalAdvance(QLatin1Char('x')));
+  const int left = layout_.text.left, right = layout_.text.right;
+  // Text x of column 0, in the ruler's coordinates.
+  const int origin = left + static_cast<int>(contentOffset().x()) - horizontalScrollBar()->value();
+  p.setPen(ruler);
+  p.drawLine(left, 15, right, 15);
+  for (int i = 0;; ++i) {
+    const int x = origin + i * w;
+    if (x >= right) break;
+    if (x < left) continue;
+    p.drawLine(x, 15, x, i % 50 == 0 ? 9 : i % 10 == 0 ? 10 : 13);
+  }
+  int32_t s, e;
+  control_.engine().GetSel(s, e);
+  const int cx = left + char_rect(e).left();
+  if (cx >= left && cx < right) {
+    // The caret marker: a stroke with a crossbar in its sixth row.
+    p.drawLine(cx, 3, cx, 9);
+    p.drawLine(cx - 1, 8, cx + 1, 8);
+  }
+}
+
+void UxoEdView::place_margins() {
+  const QRect cr = contentsRect();
+  margin_->setGeometry(cr.left(), cr.top() + layout_.text.top, layout_.text.left, cr.height() - layout_.text.top);
+  ruler_->setGeometry(cr.left(), cr.top(), layout_.right_strip.right, layout_.text.top);
+  ruler_->setVisible(layout_.text.top > 0);
+  const int strip = layout_.right_strip.width();
+  strip_->setGeometry(cr.left() + layout_.text.right, cr.top() + layout_.text.top, strip,
+                      viewport()->height());
+  strip_->setVisible(strip > 0);
+}
+
+void UxoEdView::Relayout() {
+  const QFontMetrics fm(font());
+  // The client area is what the scroll bars leave.
+  const QRect cr = contentsRect();
+  const int bar_w = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
+  const int bar_h = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->sizeHint().height() : 0;
+  layout_ = ComputeLayout(Rect{0, 0, cr.width() - bar_w, cr.height() - bar_h}, fm.horizontalAdvance(QLatin1Char('x')),
+                          fm.height(), control_.display_bits());
+  control_.set_too_small(layout_.too_small);
+  setViewportMargins(layout_.text.left, layout_.text.top, layout_.right_strip.width(), 0);
+  place_margins();
+  refresh_layers();
+}
+
+void UxoEdView::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);
+  Relayout();
+}
+
+// --- ControlWindow -----------------------------------------------------------
+
+void UxoEdView::Repaint() {
+  if (!mirroring_) sync_cursor();
+  // Once when the events in hand are done, however many changes asked.
+  if (refresh_pending_) return;
+  refresh_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refresh_pending_ = false;
+    refresh_layers();
+  });
+}
+
+void UxoEdView::ScrollCaret() {
+  sync_cursor();
+  ensureCursorVisible();
+}
+
+FontMetrics UxoEdView::ApplyFont(const std::string& face, int points) {
+  QFont f = face == kDefaultFace ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(QString::fromStdString(face));
+  f.setStyleHint(QFont::Monospace);
+  f.setFixedPitch(true);
+  f.setPointSize(points);
+  setFont(f);
+  const QFontMetrics fm(f);
+  setTabStopDistance(control_.tab_width() * fm.horizontalAdvance(QLatin1Char(' ')));
+  Relayout();
+  return FontMetrics{fm.height(), fm.horizontalAdvance(QLatin1Char('x')), fm.leading(), logicalDpiY()};
+}
+
+std::vector<std::string> UxoEdView::FixedFaces() {
+  std::vector<std::string> out;
+  for (const QString& family : QFontDatabase::families())
+    if (QFontDatabase::isFixedPitch(family)) out.push_back(family.toStdString());
+  return out;
+}
+
+void UxoEdView::SetTabStops(int characters) {
+  setTabStopDistance(characters * QFontMetrics(font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
+void UxoEdView::DefaultKey(const KeyRecord& key) {
+  static const std::pair<int, Qt::Key> kKeys[] = {
+      {kVkPrior, Qt::Key_PageUp}, {kVkNext, Qt::Key_PageDown}, {kVkEnd, Qt::Key_End},     {kVkHome, Qt::Key_Home},
+      {kVkLeft, Qt::Key_Left},    {kVkUp, Qt::Key_Up},         {kVkRight, Qt::Key_Right}, {kVkDown, Qt::Key_Down}};
+  Qt::Key qkey = Qt::Key_unknown;
+  for (const auto& [vk, k] : kKeys)
+    if (vk == key.vk) qkey = k;
+  if (qkey == Qt::Key_unknown) return;
+  Qt::KeyboardModifiers mods;
+  if (key.ctrl) mods |= Qt::ControlModifier;
+  if (key.shift) mods |= Qt::ShiftModifier;
+  QKeyEvent ev(QEvent::KeyPress, qkey, mods);
+  mirroring_ = true;
+  QPlainTextEdit::keyPressEvent(&ev);
+  mirroring_ = false;
+  selection_from_base();
+}
+
+int32_t UxoEdView::ScrollPos(int bar) { return (bar ? verticalScrollBar() : horizontalScrollBar())->value(); }
+void UxoEdView::SetScrollPos(int bar, int32_t pos) {
+  QScrollBar* b = bar ? verticalScrollBar() : horizontalScrollBar();
+  const QSignalBlocker block(b);
+  b->setValue(pos);
+}
+void UxoEdView::ScrollRange(int bar, int32_t& min, int32_t& max) {
+  const QScrollBar* b = bar ? verticalScrollBar() : horizontalScrollBar();
+  min = b->minimum();
+  max = b->maximum();
+}
+void UxoEdView::SetScrollRange(int bar, int32_t min, int32_t max) {
+  (bar ? verticalScrollBar() : horizontalScrollBar())->setRange(min, max);
+}
+void UxoEdView::ScrollLines(int lines) { verticalScrollBar()->setValue(verticalScrollBar()->value() + lines); }
+
+std::optional<std::string> UxoEdView::ClipboardText() {
+  const QString t = QApplication::clipboard()->text();
+  if (t.isNull()) return std::nullopt;
+  // What code page 932 has no form for arrives as blanks.
+  std::string out;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    char32_t c = t[i].unicode();
+    if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+      ++i;
+    }
+    const std::string b = EncodeChar(c);
+    out += b.empty() ? std::string(" ") : b;
+  }
+  return out;
+}
+
+void UxoEdView::SetClipboardText(const std::string& cp932) {
+  QString t;
+  for (size_t i = 0, len = 0; i < cp932.size(); i += len) {
+    if (cp932[i] == '\r' || cp932[i] == '\n') {
+      t += QChar(static_cast<char16_t>(cp932[i]));
+      len = 1;
+      continue;
+    }
+    t += QChar(DecodeChar(cp932, i, len));
+  }
+  QApplication::clipboard()->setText(t);
+}
+
+bool UxoEdView::HasFocus() { return hasFocus(); }
+
+void UxoEdView::ShowContextMenu(const std::vector<ContextMenuItem>& items, int x, int y) {
+  static const std::pair<int, const char*> kTexts[] = {
+      {kCmdUndo, "&Undo\tCtrl+Z"}, {kCmdRedo, "&Redo"},       {kCmdCut, "Cu&t\tCtrl+X"},
+      {kCmdCopy, "&Copy\tCtrl+C"}, {kCmdPaste, "&Paste\tCtrl+V"}, {kCmdClear, "&Delete\tDel"},
+      {kCmdSelectAll, "Select &All\tCtrl+A"}};
+  static const std::pair<int, const char*> kJapanese[] = {
+      {kCmdUndo, "元に戻す(&U)\tCtrl+Z"}, {kCmdRedo, "元に戻すのを取り消す(&R)"}, {kCmdCut, "切り取り(&T)\tCtrl+X"},
+      {kCmdCopy, "ｺﾋﾟｰ(&C)\tCtrl+C"},     {kCmdPaste, "貼り付け(&P)\tCtrl+V"},      {kCmdClear, "削除(&D)\tDel"},
+      {kCmdSelectAll, "すべて選択(&A)\tCtrl+A"}};
+  const bool japanese = control_.GetLang() == 0;
+  delete menu_;
+  menu_ = new QMenu(this);
+  menu_->setObjectName(QStringLiteral("menu211"));
+  for (const ContextMenuItem& item : items) {
+    if (!item.command) {
+      menu_->addSeparator();
+      continue;
+    }
+    QString text;
+    for (const auto& [id, t] : japanese ? kJapanese : kTexts)
+      if (id == item.command) text = japanese ? QString::fromUtf8(t) : QString::fromLatin1(t);
+    QAction* a = menu_->addAction(text);
+    a->setData(item.command);
+    a->setEnabled(item.enabled);
+  }
+  connect(menu_, &QMenu::triggered, this, [this](QAction* a) {
+    control_.MenuCommandChosen(a->data().toInt());
+    sync_cursor();
+  });
+  menu_->popup(viewport()->mapToGlobal(QPoint(x, y)));
+}
+
+void UxoEdView::WakePosted() {
+  if (wake_pending_) return;
+  wake_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    wake_pending_ = false;
+    control_.RunPosted();
+    sync_cursor();
+  });
+}
+
+// --- events --------------------------------------------------------------------
+
+KeyRecord UxoEdView::key_record(const QKeyEvent* e) const {
+  KeyRecord k;
+  const int key = e->key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z)
+    k.vk = 'A' + (key - Qt::Key_A);
+  else if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    k.vk = '0' + (key - Qt::Key_0);
+  else if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+    k.vk = kVkF1 + (key - Qt::Key_F1);
+  else
+    switch (key) {
+      case Qt::Key_Backspace: k.vk = kVkBack; break;
+      case Qt::Key_Tab: case Qt::Key_Backtab: k.vk = kVkTab; break;
+      case Qt::Key_Return: case Qt::Key_Enter: k.vk = kVkReturn; break;
+      case Qt::Key_Shift: k.vk = kVkShift; break;
+      case Qt::Key_Control: k.vk = kVkControl; break;
+      case Qt::Key_Alt: k.vk = kVkMenu; break;
+      case Qt::Key_Escape: k.vk = kVkEscape; break;
+      case Qt::Key_PageUp: k.vk = kVkPrior; break;
+      case Qt::Key_PageDown: k.vk = kVkNext; break;
+      case Qt::Key_End: k.vk = kVkEnd; break;
+      case Qt::Key_Home: k.vk = kVkHome; break;
+      case Qt::Key_Left: k.vk = kVkLeft; break;
+      case Qt::Key_Up: k.vk = kVkUp; break;
+      case Qt::Key_Right: k.vk = kVkRight; break;
+      case Qt::Key_Down: k.vk = kVkDown; break;
+      case Qt::Key_Insert: k.vk = kVkInsert; break;
+      case Qt::Key_Delete: k.vk = kVkDelete; break;
+      default: k.vk = key & 0xFFFF; break;
+    }
+  const auto mods = e->modifiers();
+  k.ctrl = mods & Qt::ControlModifier;
+  k.shift = mods & Qt::ShiftModifier;
+  k.alt = mods & Qt::AltModifier;
+  k.alt_context = k.alt;
+  k.repeat = e->isAutoRepeat() ? 2 : 1;
+  return k;
+}
+
+bool UxoEdView::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride && control_key(static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
+  if (e->type() == QEvent::KeyPress) {
+    // Tab is the text's, not the focus chain's.
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QPlainTextEdit::event(e);
+}
+
+void UxoEdView::keyPressEvent(QKeyEvent* e) {
+  const KeyRecord k = key_record(e);
+  std::string text;
+  if (!k.ctrl && !e->text().isEmpty()) {
+    const QChar c0 = e->text().at(0);
+    if (c0.unicode() >= 0x20 && c0.unicode() != 0x7F) text = cp932_of(e->text());
+    if (!text.empty() || c0.unicode() >= 0x20) {
+      // A printable key whose character the text cannot hold is dropped whole.
+      if (text.empty()) {
+        e->accept();
+        return;
+      }
+    }
+  }
+  control_.Key(k, text);
+  sync_cursor();
+  e->accept();
+}
+
+void UxoEdView::keyReleaseEvent(QKeyEvent* e) {
+  control_.KeyUp(key_record(e));
+  e->accept();
+}
+
+void UxoEdView::inputMethodEvent(QInputMethodEvent* e) {
+  // The pre-edit shows at the caret through the base; the committed text
+  // is the control's, as typed characters.
+  QInputMethodEvent preedit(e->preeditString(), e->attributes());
+  QPlainTextEdit::inputMethodEvent(&preedit);
+  if (!e->commitString().isEmpty()) {
+    control_.CommitText(cp932_of(e->commitString()));
+    sync_cursor();
+  }
+  e->accept();
+}
+
+void UxoEdView::mousePressEvent(QMouseEvent* e) {
+  if (control_.too_small()) return;
+  QPlainTextEdit::mousePressEvent(e);
+  selection_from_base();
+  const QPoint pt = e->position().toPoint();
+  control_.MouseDown(e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4,
+                     static_cast<int16_t>(e->modifiers() & Qt::ShiftModifier ? 1 : 0), pt.x(), pt.y());
+}
+
+void UxoEdView::mouseMoveEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseMoveEvent(e);
+  if (e->buttons() & Qt::LeftButton) selection_from_base();
+  const QPoint pt = e->position().toPoint();
+  control_.MouseMove(e->buttons() & Qt::LeftButton ? 1 : 0, 0, pt.x(), pt.y());
+}
+
+void UxoEdView::mouseReleaseEvent(QMouseEvent* e) {
+  if (control_.too_small()) return;
+  QPlainTextEdit::mouseReleaseEvent(e);
+  selection_from_base();
+  const QPoint pt = e->position().toPoint();
+  control_.MouseUp(e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4, 0, pt.x(), pt.y());
+}
+
+void UxoEdView::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QTextCursor c = cursorForPosition(e->position().toPoint());
+  control_.DoubleClick(BytePosition(c.position()));
+  sync_cursor();
+}
+
+void UxoEdView::wheelEvent(QWheelEvent* e) {
+  const int delta = e->angleDelta().y();
+  if (delta == 0) return;
+  QScrollBar* v = verticalScrollBar();
+  control_.Wheel(delta, v->value(), v->minimum(), v->maximum());
+  e->accept();
+}
+
+void UxoEdView::contextMenuEvent(QContextMenuEvent* e) { control_.ContextMenu(e->pos().x(), e->pos().y()); }
+
+void UxoEdView::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  control_.FocusIn();
+}
+
+void UxoEdView::focusOutEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusOutEvent(e);
+  control_.FocusOut();
+}
+
+void UxoEdView::insertFromMimeData(const QMimeData*) {}
+bool UxoEdView::canInsertFromMimeData(const QMimeData*) const { return false; }
+
+}  // namespace uxo::qt

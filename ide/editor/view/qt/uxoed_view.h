@@ -1,0 +1,111 @@
+// The editor control's window: a QPlainTextEdit whose document mirrors
+// the engine's display lines (one block each, no wrapping of its own),
+// following the store's changes block by block. The toolkit draws the
+// plain text, the caret and the selection, and gives its input methods,
+// clipboard and scrolling; every key, click and committed text goes to
+// the control first, and the control's layers (mark backgrounds, keyword
+// and comment colours, marks, numbers, the ruler) are painted from its
+// paint plan over the visible lines only.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <memory>
+
+#include "ide/editor/control/uxoed_ctrl.h"
+#include "ide/editor/view/layout.h"
+#include "ide/editor/view/paint_plan.h"
+
+#include <QMenu>
+
+namespace uxo::qt {
+
+class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHost {
+  Q_OBJECT
+ public:
+  // The view of control, which it drives as its window.
+  UxoEdView(CNewUxoEdCtrl& control, QWidget* parent);
+  ~UxoEdView() override;
+
+  CNewUxoEdCtrl& control() { return control_; }
+  // Mirror positions and text positions.
+  int MirrorPosition(int32_t byte_pos) const;
+  int32_t BytePosition(int mirror_pos) const;
+  const TextLayout& text_layout() const { return layout_; }
+  // The context menu last shown, for tests (it closes when chosen).
+  QMenu* last_menu() const { return menu_; }
+
+  // ControlWindow
+  void Repaint() override;
+  void ScrollCaret() override;
+  FontMetrics ApplyFont(const std::string& face, int points) override;
+  std::vector<std::string> FixedFaces() override;
+  void SetTabStops(int characters) override;
+  void Relayout() override;
+  void DefaultKey(const KeyRecord& key) override;
+  int32_t ScrollPos(int bar) override;
+  void SetScrollPos(int bar, int32_t pos) override;
+  void ScrollRange(int bar, int32_t& min, int32_t& max) override;
+  void SetScrollRange(int bar, int32_t min, int32_t max) override;
+  void ScrollLines(int lines) override;
+  std::optional<std::string> ClipboardText() override;
+  void SetClipboardText(const std::string& cp932) override;
+  bool HasFocus() override;
+  void ShowContextMenu(const std::vector<ContextMenuItem>& items, int x, int y) override;
+  void WakePosted() override;
+
+  // The number margin and the ruler paint through these.
+  void PaintMargin(QPainter& p);
+  void PaintRuler(QPainter& p);
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+
+ private:
+  // EngineHost: the mirror follows the text.
+  void TextReplaced(int32_t start, int32_t end, int32_t inserted) override;
+  void TextReset() override;
+
+  void sync_cursor();
+  void selection_from_base();
+  void refresh_layers();
+  void place_margins();
+  KeyRecord key_record(const QKeyEvent* e) const;
+  QRect char_rect(int32_t byte_pos) const;
+  QColor colour(uint32_t c) const;
+  PaintSwitches switches() const;
+  // What the whole picture depends on beyond the edited lines.
+  std::string paint_state() const;
+
+  CNewUxoEdCtrl& control_;
+  QWidget* margin_ = nullptr;
+  QWidget* ruler_ = nullptr;
+  QWidget* strip_ = nullptr;
+  TextLayout layout_;
+  QKeyEvent* current_key_ = nullptr;
+  QPointer<QMenu> menu_;
+  bool mirroring_ = false;
+  bool wake_pending_ = false;
+  bool refreshing_ = false;
+  bool refresh_pending_ = false;
+  std::string painted_state_;
+  std::string marked_lines_;
+  int chosen_command_ = 0;
+};
+
+}  // namespace uxo::qt

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# uxohost as a person sees it, under an Xvfb of its own, leaving PNGs in
+# the screenshot folder: the C example with keywords, numbers, the ruler,
+# tab and line-end marks, a tag, an error line and a selected keyword; the
+# same source with a Japanese comment converted to EUC-JP by uxotext and
+# opened with detection; Japanese typed through the input method and
+# saved as Shift JIS; and the bad inputs: a missing file, a folder, a
+# binary file, an unreadable one and a registration whose file is gone.
+#
+#   smoke.sh UXOHOST CTLREG UXOED3 UXOTEXT SOURCE_ROOT SHOT_DIR
+set -u
+program=$1 ctlreg=$2 module=$3 uxotext=$4 root=$5 shots=$6
+smoke=uxohost_smoke screen=1280x900
+. "$root/tests/xvfb_session.sh"
+unset LUMLANG
+cd "$work" || exit 1
+
+# A fresh store of the session's own: nothing is registered until ctlreg.
+"$ctlreg" /s "$module" || { echo "ctlreg failed"; exit 1; }
+grep -q "UxoEd2.UxoEdCtrl.1" "$XDG_CONFIG_HOME"/meridax513/registry/software/classes.reg ||
+  { echo "the registration is not in the session's store"; exit 1; }
+
+cp "$root/examples/c/main.c" main.c
+mkdir kw
+shown=(--call "KWReset $work/kw 1" --call "HlCKeyWd 1" --call "SetHlCCol 0 0 255" --call "HlComment 1"
+       --call "DispNum 1" --call "DispRuler 1" --call "DispTab 1" --call "DispRet 1" --call "DispEof 1"
+       --call "SetTag 8" --call "DispErr 17")
+printf 'wait 500\nshot %s\nquit\n' "$shots/uxohost_main_c.png" > main.txt
+run main 0 main.c --code 4 "${shown[@]}" --call "StartFind int 1 1 1 1 0 0" --call "GetFileType"
+shot_ok uxohost_main_c.png
+grep -q "^GetFileType = 5" main.out || { echo "main.c was not read as Shift JIS with LF"; cat main.out; fail=1; }
+[ -s kw/CKWFile.txt ] || { echo "no C keyword file was made"; fail=1; }
+
+# The source with a Japanese comment, as EUC-JP, opened with detection.
+{ printf '/* %s */\n' "$(printf '日本語の注釈' | iconv -f UTF-8 -t CP932)"; cat main.c; } > sjis.c
+"$uxotext" sjis.c --save euc.c --type 3 > conv.out 2>&1 || { echo "uxotext did not convert"; cat conv.out; fail=1; }
+printf 'wait 500\nshot %s\nquit\n' "$shots/uxohost_euc.png" > euc.txt
+run euc 0 euc.c --code 4 "${shown[@]}" --call "GetFileType"
+shot_ok uxohost_euc.png
+grep -q "^GetFileType = 3" euc.out || { echo "the EUC-JP file was not detected as type 3"; cat euc.out; fail=1; }
+
+# Japanese typed through the input method lands as Shift JIS and is saved.
+printf 'int a;\n' > typed.c
+printf 'key Ctrl+End\ntype %s\nkey Return\ntype int b;\ncommand 57603\nwait 300\nshot %s\nquit\n' \
+  '日本語を入力' "$shots/uxohost_japanese.png" > typed.txt
+LUMLANG=SJIS run typed 0 typed.c "${shown[@]}"
+shot_ok uxohost_japanese.png
+want=$(printf 'int a;\n日本語を入力\nint b;' | iconv -f UTF-8 -t CP932 | od -An -tx1 | tr -d ' \n')
+got=$(od -An -tx1 typed.c | tr -d ' \n')
+[ "$got" = "$want" ] || { echo "the typed text was not saved as Shift JIS: $got"; fail=1; }
+
+# Bad inputs: each says so and ends with 1, the question of a binary file
+# is answered, and a control whose file is gone is not registered.
+printf 'answer message ok\nquit\n' > bad.txt
+for name in missing folder; do cp bad.txt $name.txt; done
+run missing 1 no-such.c
+run folder 1 "$work/kw"
+grep -q "could not be opened" missing.out || { echo "no reason for the missing file"; cat missing.out; fail=1; }
+printf 'ab\0cd\x80\xffef\n' > binary.c
+printf 'answer message no\nwait 200\nquit\n' > binary.txt
+run binary 0 binary.c --call "GetUpperBound"
+grep -q "^GetUpperBound = 11" binary.out || { echo "the binary file did not load converted"; cat binary.out; fail=1; }
+if [ "$(id -u)" != 0 ]; then
+  printf 'int x;\n' > locked.c && chmod 000 locked.c
+  cp bad.txt locked.txt
+  run locked 1 locked.c
+fi
+mkdir gone && cp "$module" gone/UxoEd3.so && "$ctlreg" /s gone/UxoEd3.so && rm gone/UxoEd3.so
+cp bad.txt unregistered.txt
+run unregistered 1 main.c
+grep -q "not registered" unregistered.out || { echo "the host did not say the control is not registered"; cat unregistered.out; fail=1; }
+"$ctlreg" /s "$module"
+printf 'quit\n' > options.txt && cp options.txt call.txt
+run options 2 --code 9
+run call 2 --call "NoSuchMember 1"
+exit $fail
