@@ -82,7 +82,10 @@ TEST_F(StoreTest, SharedReadPositionWalksDuplicateKeys) {
 
 TEST_F(StoreTest, MemberSectionIndexFindsEveryKey) {
   std::string text = "[Member]\n";
-  for (int i = 0; i < 3000; ++i) text += "F" + std::to_string(i) + "=v" + std::to_string(i) + "\n";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    text.append("F").append(n).append("=v").append(n).append("\n");
+  }
   write("m.ini", text);
   ASSERT_EQ(ManProfileOpen(dir + "m.ini"), 1);
   ASSERT_TRUE(ManProfileCurrent()->FindSection("MEMBER")->HasIndex());
