@@ -4,6 +4,7 @@
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/store/prj_sections.h"
+#include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
 
 namespace {
@@ -37,7 +38,8 @@ void tree(std::string& out, ManTreeItem item, int depth) {
     } else if (auto* member = dynamic_cast<CManPrjMember*>(object)) {
       std::string text = ManCat("member ", ManMemberKindLetter(member->GetKind()), " ", member->GetRelativePath(0));
       if (auto* file = dynamic_cast<CManFileMember*>(member);
-          file != nullptr && !file->GetOutputBaseName().empty())
+          file != nullptr && !file->GetOutputBaseName().empty() &&
+          file->GetOutputBaseName() != ManSplitPathParts(file->GetName(), kManPartName))
         text += ManCat(" outname ", file->GetOutputBaseName());
       line(out, depth, text);
     }
