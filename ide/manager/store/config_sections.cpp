@@ -403,7 +403,7 @@ void ManPrjReadDebState(CManProject& project, const std::string& path, CManConfi
   ManPrjReadChecked(s, "AliasFile", alias, path, 0);
   config->SetAliasFile(alias);
   if (uses_boot_rom(config)) {
-    const int m = ManProfileGetInt(s, "BROMCount", 0);
+    const int m = ManBoundCount(ManProfileGetInt(s, "BROMCount", 0), ManPrjFileGetSectionSize(ManProfileCurrent(), s));
     std::vector<std::string> folders;
     const std::string own = default_boot_rom_folder();
     bool has_default = false;

@@ -50,7 +50,7 @@ int ManWriteCommandList(const std::string&, std::string_view section, const ManT
 
 int ManReadCommandList(CManProject& project, const std::string& path, std::string_view section, ManToolList* list) {
   if (list == nullptr) return 0;
-  const int n = ManProfileGetInt(section, "Count", 0);
+  const int n = ManBoundCount(ManProfileGetInt(section, "Count", 0), ManPrjFileGetSectionSize(ManProfileCurrent(), section));
   for (int i = 0; i < n; ++i) {
     auto e = std::make_unique<ManPrjToolEntry>(&project, [p = &project] { p->MarkModified(); });
     e->SetTitle(text_of(section, entry_key(i, "Title"), path));
@@ -61,7 +61,8 @@ int ManReadCommandList(CManProject& project, const std::string& path, std::strin
     e->SetAddOptDialog(ManProfileGetInt(section, entry_key(i, "AddOptDialog").c_str(), 0));
     e->SetAddOption(text_of(section, entry_key(i, "AddOption"), path));
     e->SetUseOutput(ManProfileGetInt(section, entry_key(i, "UseOutput").c_str(), 0));
-    const int m = ManProfileGetInt(section, entry_key(i, "FileDataCount").c_str(), 0);
+    const int m = ManBoundCount(ManProfileGetInt(section, entry_key(i, "FileDataCount").c_str(), 0),
+                                ManPrjFileGetSectionSize(ManProfileCurrent(), section));
     std::string data;
     for (int j = 0; j < m; ++j)
       data += ManCat(text_of(section, ManCat("T", i, "-FileData-", j), path), "\r\n");

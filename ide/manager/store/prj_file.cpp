@@ -43,11 +43,16 @@ int32_t ManProfileTextToInt(std::string_view text) {
   return static_cast<int32_t>(result);
 }
 
-CSectionKey::CSectionKey(std::string name, bool indexed) : name_(std::move(name)) {
-  if (indexed) {
+CSectionKey::CSectionKey(std::string name, bool indexed) : name_(std::move(name)), indexed_(indexed) {}
+
+CManNameIndex<CEntryKey>* CSectionKey::index() const {
+  if (!indexed_) return nullptr;
+  if (!index_) {
     index_ = std::make_unique<CManNameIndex<CEntryKey>>();
     index_->Init(kManMemberSectionBuckets);
+    for (const auto& e : entries_) index_->Add(index_->Bucket(e->key), e.get());
   }
+  return index_.get();
 }
 
 void CSectionKey::append(const char* key, const char* value) {
@@ -95,8 +100,8 @@ int64_t CSectionKey::GetValue(const char* key, std::string& out, int64_t size) c
       return static_cast<int64_t>(e.value.size());
     }
   }
-  if (index_) {
-    if (ManList<CEntryKey>* list = index_->GetList(index_->Bucket(key))) {
+  if (CManNameIndex<CEntryKey>* ix = index()) {
+    if (ManList<CEntryKey>* list = ix->GetList(ix->Bucket(key))) {
       for (ManPos pos = list->GetHeadPosition(); pos != nullptr;) {
         const CEntryKey* e = list->GetNext(pos);
         if (ManEqualNoCase(e->key, key) && fits(e->value, size)) return take(*e);

@@ -47,14 +47,18 @@ class CSectionKey {
   int64_t GetAllValues(std::string& out, int64_t size) const;
 
   const std::vector<std::unique_ptr<CEntryKey>>& Entries() const { return entries_; }
-  bool HasIndex() const { return index_ != nullptr; }
+  bool HasIndex() const { return indexed_; }
 
  private:
   void append(const char* key, const char* value);
+  // The index is filled on the first look-up, so that a file repeating
+  // the section many times costs no index for the copies never read.
+  CManNameIndex<CEntryKey>* index() const;
 
   std::string name_;
   std::vector<std::unique_ptr<CEntryKey>> entries_;
-  std::unique_ptr<CManNameIndex<CEntryKey>> index_;
+  bool indexed_ = false;
+  mutable std::unique_ptr<CManNameIndex<CEntryKey>> index_;
 };
 
 class CPrjFile {

@@ -125,3 +125,8 @@ void ManPrjFileDeleteSectionsWithPrefix(CPrjFile* store, std::string_view prefix
 
 int ManPrjFileSave(CPrjFile* store) { return store != nullptr ? store->Save(store->GetPath()) : 0; }
 void ManPrjFileClose(CPrjFile* store) { delete store; }
+
+int64_t ManPrjFileGetSectionSize(const CPrjFile* store, std::string_view section) {
+  const CSectionKey* s = store != nullptr ? store->FindSection(section) : nullptr;
+  return s != nullptr ? static_cast<int64_t>(s->Entries().size()) : 0;
+}

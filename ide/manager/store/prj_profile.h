@@ -27,6 +27,15 @@ int64_t ManProfileGetSection(std::string_view section, std::string& out, int64_t
 void ManProfileDeleteSection(std::string_view section);
 void ManProfileDeleteSectionsWithPrefix(std::string_view prefix);
 
+// How many entries the first section of the name holds (0 for none): the
+// bound of a count read from a file, which may promise more entries than
+// it holds.
+int64_t ManPrjFileGetSectionSize(const CPrjFile* store, std::string_view section);
+// The count a section's entries can describe: at most size + slack.
+inline int32_t ManBoundCount(int32_t count, int64_t size, int64_t slack = 16) {
+  return count > size + slack ? static_cast<int32_t>(size + slack) : count;
+}
+
 CPrjFile* ManPrjFileOpen(const std::string& file, int read);
 int ManPrjFileAddString(CPrjFile* store, std::string_view section, const char* key, const char* value);
 int64_t ManPrjFileGetString(CPrjFile* store, std::string_view section, const char* key, std::string_view def,

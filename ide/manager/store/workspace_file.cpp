@@ -181,7 +181,7 @@ int CManWorkspace::ReadFile(const std::string& path) {
   for (ManPos p = GetFirstProjectPos(); p != nullptr;) {
     CManProject* project = GetNextProject(p);
     const std::string section = "SubPrj-" + project->GetName();
-    const int subs = ManPrjFileGetInt(s, section, "Count", 0);
+    const int subs = ManBoundCount(ManPrjFileGetInt(s, section, "Count", 0), ManPrjFileGetSectionSize(s, section));
     if (subs < 1) continue;
     bool relink = false, defaults = false;
     for (int j = 0; j < subs; ++j) {
@@ -228,7 +228,7 @@ int CManWorkspace::ReadFile(const std::string& path) {
   if (stored_folder.empty() || plat::equal_nocase(stored_folder, GetFolder())) {
     std::vector<std::string>& states = GetEditorStates();
     states.clear();
-    const int n = ManPrjFileGetInt(s, "EditState", "Count", 0);
+    const int n = ManBoundCount(ManPrjFileGetInt(s, "EditState", "Count", 0), ManPrjFileGetSectionSize(s, "EditState"));
     for (int k = n; k >= 1; --k) {
       std::string state;
       if (!checked(s, "EditState", ("STATE-" + std::to_string(k)).c_str(), state, 0)) continue;
