@@ -196,7 +196,11 @@ int ManPrjReadFolder(CManProject& project, const std::string& path, CManConfig* 
                                                                            : ManPrjSectionName("DirInfo", config, suffix);
   const std::string_view k = key;
   std::string text;
-  if (!ManPrjReadChecked(s, key, text, path, 0)) text = k == "CONFIG" ? name + "\\" : name + "\\" + std::string(k) + "\\";
+  // Without a configuration name (the single-configuration form) the
+  // folders default below the project's own folder, not the root.
+  if (!ManPrjReadChecked(s, key, text, path, 0))
+    text = k == "CONFIG" ? (name.empty() ? std::string(".\\") : name + "\\")
+                         : (name.empty() ? std::string() : name + "\\") + std::string(k) + "\\";
   std::string full;
   if (!ManMakeFullPath(ManSlashed(text), full, project.GetFolder())) full = text;
   const int state = ManCheckDirectoryPath(full);

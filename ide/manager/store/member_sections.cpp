@@ -258,3 +258,137 @@ int ManPrjReadConfigMemberSection(CManProject& project, const std::string& path,
   }
   return 1;
 }
+
+namespace {
+
+// The names the in-place reader gives its two folders (the project
+// window's texts, the same in either language).
+constexpr const char* kManSourceFilesText = "Source Files";
+constexpr const char* kManObjectFilesText = "Object Files";
+
+// A folder made at the top of the project's tree for the flat forms.
+ManFolderItem* top_folder(CManProject& project, const std::string& name) {
+  ManFileEntryPair entry(name, project.GetFolder(), 0, &project);
+  const ManPos pos = project.InsertMember(entry, kManKindFolder, 1, 1);
+  if (pos == nullptr) return nullptr;
+  auto* folder = static_cast<ManFolderItem*>(member_at(pos));
+  const ManTreeItem item = ManPrjPageInsertItem(project.GetTreeItem(), folder, folder->GetName());
+  if (item == nullptr && ManGetProjectPage() != nullptr) {
+    project.RemoveMember(folder);
+    return nullptr;
+  }
+  folder->SetTreeItem(item);
+  return folder;
+}
+
+int read_dependencies(const std::string& section, const std::string& path, int i, int deps, CManConfig* config,
+                      CManFileMember* member) {
+  std::vector<std::string> paths;
+  std::string line, dep;
+  for (int j = 1; j <= deps; ++j) {
+    int kind = 0;
+    if (!ManPrjReadChecked(section, key_of(i, j).c_str(), line, path, 1)) return 0;
+    if (!ManParseDependencyLine(line, kind, dep)) return 0;
+    if (kind == kManKindDependency) paths.push_back(dep);
+  }
+  if (!paths.empty()) config->UpdateMemberDependencies(member, std::move(paths), kManNameStored);
+  return 1;
+}
+
+// The flat section's lines, in place (convert 0) or while converting to
+// the current form (convert 1).
+int read_flat(CManProject& project, const std::string& path, CManConfig* config, int convert) {
+  if (config == nullptr) return 0;
+  const int count = ManProfileGetInt("MEMBER", "F0", 0);
+  std::string line, name;
+  int number = 0, kind = 0;
+  if (!ManPrjReadChecked("MEMBER", "F1", line, path, 1) || !ManParseMemberLine(line, number, kind, name)) return 0;
+  const std::string folder = ManSplitPathParts(name, kManPartsDriveFolder);
+  config->SetLoadModuleName(ManSplitPathParts(name, kManPartsNameExt));
+  if (!check_target_folder(project, folder)) return 0;
+  config->SetLoadModuleFolder(folder);
+
+  ManFolderItem* sources = top_folder(project, convert ? "Source Files" : kManSourceFilesText);
+  ManFolderItem* objects = convert ? nullptr : top_folder(project, kManObjectFilesText);
+  if (!convert && (sources == nullptr || objects == nullptr)) return 0;
+  const int index = config->GetConfigIndex();
+  for (int i = 2; i <= count; ++i) {
+    ManGetHost().dispatch_paint();
+    if (!ManPrjReadChecked("MEMBER", key_of(i).c_str(), line, path, 1)) return 0;
+    if (!ManParseMemberLine(line, number, kind, name)) return 0;
+    if (kind == kManKindFolder) continue;
+    if (convert && kind == kManKindKernelObject) name = "%(OBJPATH)\\" + ManSplitPathParts(name, kManPartsNameExt);
+    if (convert && kind == kManKindConfigSource) name = "%(CONFIGPATH)\\" + ManSplitPathParts(name, kManPartsNameExt);
+    ManFileEntryPair entry(name, project.GetFolder(), 1, &project);
+    CManPrjMember* member = member_at(project.InsertMember(entry, kind, 1, 1));
+    if (member == nullptr) continue;
+    if (kind != kManKindKernelObject) {
+      ManFolderItem* under = !convert && (kind == kManKindObject || kind == kManKindRelocatable ||
+                                          kind == kManKindLibrary)
+                                 ? objects
+                                 : sources;
+      const ManTreeItem parent = under != nullptr ? under->GetTreeItem() : project.GetTreeItem();
+      const ManTreeItem item = ManPrjPageInsertItem(parent, member, member->GetName());
+      if (item == nullptr && ManGetProjectPage() != nullptr) {
+        project.RemoveMember(member);
+        continue;
+      }
+      member->SetTreeItem(item);
+    }
+    if (auto* file = dynamic_cast<CManFileMember*>(member); file != nullptr && is_source(kind)) {
+      file->SetBuildFlag(index, 1);
+      if (!read_dependencies("MEMBER", path, i, number, config, file)) return 0;
+    }
+  }
+  if (convert && top_folder(project, "Include Files") == nullptr) return 0;
+  return 1;
+}
+
+}  // namespace
+
+int ManPrjReadFlatMemberSection(CManProject& project, const std::string& path, CManConfig* config) {
+  return read_flat(project, path, config, 0);
+}
+
+int ManPrjReadOldMemberSection(CManProject& project, const std::string& path, CManConfig* config) {
+  return read_flat(project, path, config, 1);
+}
+
+int ManPrjWriteFlatMemberSection(CManProject& project, const std::string&, CManConfig* config) {
+  if (config == nullptr) return 0;
+  const bool check_names = project.GetFileFormat() != kManFormatOld;
+  if (check_names && !project.CreateBaseNameIndex()) return 0;
+  const int promised = project.GetMemberCount(kManKindAll) - project.GetMemberCount(kManKindFolder) + 1;
+  if (!add("MEMBER", "F0", std::to_string(promised))) return 0;
+  CManPrjMember* target = config->GetLoadModule();
+  if (!add("MEMBER", "F1", "0 m " + (target != nullptr ? target->GetFolder() + target->GetName() : std::string())))
+    return 0;
+  const int index = config->GetConfigIndex();
+  int n = 2;
+  const auto path_of = [&](CManPrjMember* m) { return m->GetRelativePath(1); };
+  for (ManPos p = config->GetFirstMemberPos(); p != nullptr;) {
+    CManFileMember* m = config->GetNextMember(p);
+    if (m->GetBuildFlag(index) != 1) continue;
+    if (check_names && !project.AddToBaseNameIndex(m)) continue;
+    char head[64];
+    std::snprintf(head, sizeof head, "%d %s ", m->GetDependencyCount(index), ManMemberKindLetter(m->GetKind()).c_str());
+    if (!add("MEMBER", key_of(n), head + path_of(m))) return 0;
+    int j = 1;
+    for (ManPos d = m->GetFirstDependencyPos(index); d != nullptr; ++j) {
+      ManDependencyEntry* dep = m->GetNextDependency(index, d);
+      if (dep == nullptr) break;
+      if (!add("MEMBER", key_of(n, j), "- " + dep->GetRelativePath(0))) return 0;
+    }
+    ++n;
+  }
+  for (int kind : {kManKindHeader, kManKindOther}) {
+    for (ManPos p = project.GetFirstMemberOfKind(kind); p != nullptr;) {
+      CManPrjMember* m = project.GetNextMemberOfKind(p, kind);
+      if (check_names && !project.AddToBaseNameIndex(m)) continue;
+      if (!add("MEMBER", key_of(n), "0 * " + path_of(m))) return 0;
+      ++n;
+    }
+  }
+  if (n - 1 != promised) return ManProfileWriteString("MEMBER", "F0", std::to_string(n - 1).c_str());
+  return 1;
+}

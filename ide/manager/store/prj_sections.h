@@ -90,3 +90,9 @@ std::string ManCat(const T&... parts) {
   (ManCatPart(out, parts), ...);
   return out;
 }
+
+// The member section of the single-configuration form: read in place,
+// read while converting, written.
+int ManPrjReadFlatMemberSection(CManProject& project, const std::string& path, CManConfig* config);
+int ManPrjReadOldMemberSection(CManProject& project, const std::string& path, CManConfig* config);
+int ManPrjWriteFlatMemberSection(CManProject& project, const std::string& path, CManConfig* config);

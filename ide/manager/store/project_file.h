@@ -20,6 +20,8 @@ int ManConvertFirstForm(CManProject& project, const std::string& path);
 // or 0.
 int ManReadSingleConfigForm(CManProject& project, const std::string& path);
 int ManWriteSingleConfigForm(CManProject& project, const std::string& path);
+// The same with the module version text to write (empty: this module's).
+int ManWriteSingleConfigFormVersion(CManProject& project, const std::string& path, const std::string& version);
 
 // The process's current folder becomes folder (the readers resolve every
 // path against its owner's folder all the same).
