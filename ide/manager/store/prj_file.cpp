@@ -196,20 +196,28 @@ std::string CPrjFile::Text() const {
   return out;
 }
 
-int CPrjFile::Save(const std::string& file) const {
+int ManSaveWholeFile(const std::string& file, const std::string& text, int* error) {
   plat::OutputFile::Options options;
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0) options.mode = static_cast<int>(st.st_mode & 07777);
   options.sync = true;
   plat::OutputFile out;
-  if (!out.open(file, "wb", options)) return 0;
-  const std::string text = Text();
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size()) {
-    out.discard();
+  const auto failed = [&] {
+    if (error != nullptr) *error = errno != 0 ? errno : EIO;
     return 0;
+  };
+  errno = 0;
+  if (!out.open(file, "wb", options)) return failed();
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size()) {
+    const int e = errno;
+    out.discard();
+    errno = e;
+    return failed();
   }
-  return out.finish(true) ? 1 : 0;
+  return out.finish(true) ? 1 : failed();
 }
+
+int CPrjFile::Save(const std::string& file) const { return ManSaveWholeFile(file, Text()); }
 
 CSectionKey* CPrjFile::FindSection(std::string_view name, size_t from, size_t* at) const {
   for (size_t i = from; i < sections_.size(); ++i) {

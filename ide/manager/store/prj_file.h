@@ -103,6 +103,11 @@ class CProfileFunc {
   std::unique_ptr<CPrjFile> current_;
 };
 
+// text as the whole of file, under a work name renamed over it when
+// complete (the mode bits of a file it replaces kept): 1, or 0 with the
+// file as it was and the system's error code in *error.
+int ManSaveWholeFile(const std::string& file, const std::string& text, int* error = nullptr);
+
 // The read position every section's look-up starts from.
 int32_t ManGetSharedReadPosition();
 void ManSetSharedReadPosition(int32_t position);

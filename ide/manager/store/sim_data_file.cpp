@@ -19,7 +19,7 @@
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "platform/output_file.h"
+#include "ide/manager/store/prj_file.h"
 
 namespace {
 
@@ -266,22 +266,8 @@ int CManProject::WriteSimDataFile(const std::string& target, int form) {
     }
   }
   const std::string text = GetConfigCount() > 0 ? front + body + behind : std::string();
-  plat::OutputFile::Options options;
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) options.mode = static_cast<int>(st.st_mode & 07777);
-  options.sync = true;
-  plat::OutputFile out;
-  bool ok = out.open(target, "wb", options);
-  int error = ok ? 0 : errno;
-  if (ok && !text.empty() && std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size()) {
-    error = errno;
-    out.discard();
-    ok = false;
-  }
-  if (ok && !out.finish(true)) {
-    error = errno;
-    ok = false;
-  }
+  int error = 0;
+  const bool ok = ManSaveWholeFile(target, text, &error) != 0;
   if (!ok) {
     const int cause = ManFileCauseOfErrno(error != 0 ? error : EIO);
     // OK goes on as if written: the file on disk is then the old one.
