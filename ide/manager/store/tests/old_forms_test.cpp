@@ -9,6 +9,7 @@
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/sim_data.h"
 
 namespace fs = std::filesystem;
 
@@ -171,6 +172,19 @@ TEST_F(OldFormsTest, MissingDataFileGivesTheDefaults) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4023W"});
   EXPECT_NE(p->GetCurrentConfig()->FindToolOptionEntryExact(nullptr, kManToolAssembler), nullptr);
+}
+
+TEST_F(OldFormsTest, SeriesDefaultsFile) {
+  const std::string file =
+      write("uxman513.dat", crlf({"$CPUSERIES-515", "$1", "-w 9", "$other", "$end", "$CPUSERIESEND", "$CPUSERIES-513",
+                                  "$1", "-w 2", "-g", "$other", "-lsnx ON", " more ", "$time", "0", "$end",
+                                  "$CPUSERIESEND"}));
+  std::string option, additional;
+  EXPECT_EQ(ManReadDataFileDefaults(file, 1, option, additional), 0);
+  EXPECT_EQ(option, "-w 2\r\n-g\r\n");
+  EXPECT_EQ(additional, "-lsnx ON  more");
+  EXPECT_EQ(ManReadDataFileDefaults(file, 4, option, additional), -2);
+  EXPECT_EQ(ManReadDataFileDefaults(dir + "none.dat", 1, option, additional), -1);
 }
 
 }  // namespace

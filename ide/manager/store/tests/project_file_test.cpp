@@ -157,6 +157,18 @@ TEST_F(ProjectFileTest, ExamplesComeBackByteForByte) {
   EXPECT_EQ(read(dir + "work.wsp"), wsp);
 }
 
+TEST_F(ProjectFileTest, AnEmptiedSetupListStillSaves) {
+  make_examples();
+  CManConfig* debug = ManGetWorkspace()->GetActiveProject()->GetCurrentConfig();
+  debug->ClearSetupFileList();
+  ASSERT_EQ(save_all(), 1);
+  EXPECT_NE(read(dir + "prog/prog.prj").find("[DebState-Debug]\r\nSupCount=0\r\n\r\n"), std::string::npos);
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  CManPrjMember* setup = ManGetWorkspace()->GetActiveProject()->GetCurrentConfig()->GetCurrentSetupFile();
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->GetStoredPath(), "Debug/prog.sup");
+}
+
 TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {
   make_examples();
   ASSERT_EQ(save_all(), 1);
