@@ -254,5 +254,13 @@ case $target in
     printf '\200-O 4\n-K SPEED\n-x f,g\n-xauto 20\n-D "A=1"\n-DB="two words" -DC\n-I "../inc"\n-INF LIST\n-zz\n' > "$seeds/options"
     printf '\201-model LARGE\n-ramconst\n-D"unterminated\n-I"\n-I\n-D\n' > "$seeds/options_damaged"
     ;;
+  manager_files_fuzz)
+    # The picking byte (0 the store, 1 a project, 2 a workspace, 3 a data
+    # file), then the file.
+    printf '\000[A]\r\nk=v\r\n\r\n [B]\nx=1\n\n[\n=y\n[MEMBER]\nF1=a=b\n\032[C]\n' > "$seeds/store"
+    printf '\001[Version]\r\nDLLVer=02.3007.00.1\r\nPRJVer=1\r\n\r\n[PRJKIND]\r\nmode=7\r\n\r\n[CPUTYPE]\r\nCpuSerise=513\r\n\r\n[PrjInfo]\r\nCount=99\r\nPrjInfo-0=Debug\r\nActive=x\r\n\r\n[MEMBER]\r\nF0=-5\r\n\r\n[OPTIONFILE]\r\nFILE=p.dat\r\n\r\n[CPUTYPE-Debug]\r\nCpuName=KQ51242\r\nCount=3\r\nChgChipInfo-0=999@x\r\n\r\n' > "$seeds/project"
+    printf '\002[CPUTYPE]\r\nCpuSerise=513\r\n\r\n[PrjFile]\r\nCount=3\r\nFILE-0=p.prj\r\nFILE-1=P.PRJ\r\nFILE-2=gone.prj\r\n\r\n[SubPrj-p.prj]\r\nCount=2\r\nSUBPRJ0=p.prj\r\n\r\n[DebState]\r\nExec=-1\r\nAutoLoad=9\r\n' > "$seeds/workspace"
+    printf '\003$CPUSERIES-515\r\n$0\r\n$end\r\n$CPUSERIESEND\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n$0\r\n-O 1\r\n$other\r\n$other\r\n$time\r\n-1\r\n$end\r\n$main.c,12\r\n$time\r\n99999999999999999999\r\n$end\r\n$77\r\n$Prjend\r\n' > "$seeds/data"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/rtos_configurator.h"
 #include "platform/paths.h"
+#include "platform/user_config.h"
 #include "platform/spawn_request.h"
 
 namespace {
@@ -90,3 +92,25 @@ std::string ManHost::tool_root() const { return plat::tool_root(); }
 std::string ManHost::module_dir() const { return plat::program_dir(); }
 
 ManRtosConfigurator* ManGetRtosConfigurator() { return ManGetHost().rtos_configurator(); }
+
+std::string ManDefaultBackupPath(const std::string& name) {
+  return plat::user_config_dir() + "backup/" + name;
+}
+
+int ManHost::create_backup_file(const std::string& name, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return ec ? ec.value() : ENOENT;
+  const std::string copy = ManDefaultBackupPath(name);
+  std::filesystem::create_directories(std::filesystem::path(copy).parent_path(), ec);
+  if (ec) return ec.value();
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) return ec.value();
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+  return 0;
+}
+
+int ManHost::remove_backup_file(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::remove(ManDefaultBackupPath(name), ec);
+  return ec ? ec.value() : 0;
+}

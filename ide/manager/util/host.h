@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CManConfig;
 class CManProject;
@@ -69,6 +70,19 @@ class ManHost {
   // The common module's check before a file is written: 0 when it may be,
   // 2 for an empty path or a missing file, 5 for a read-only one.
   virtual int can_save_file(const std::string& path);
+
+  // The common module's safety copy of a file about to be replaced,
+  // under a name ("SIMPRJ", "SIMWSP", "SIMDAT"): 0, or the system's error
+  // code (also for a file that does not exist). The default keeps the copy
+  // below the user's configuration folder until it is removed.
+  virtual int create_backup_file(const std::string& name, const std::string& path);
+  // Drops the copy of that name: 0, or the error code of a failed delete.
+  virtual int remove_backup_file(const std::string& name);
+  // The states of the open editor windows ("path:line"), in the common
+  // module's order; none in a host without editors.
+  virtual std::vector<std::string> edit_states() { return {}; }
+  // Lets the windows repaint between the lines of a long read or write.
+  virtual void dispatch_paint() {}
 
   // The IDE's language id (17 Japanese; anything else is English).
   virtual int language_id() const { return kManLanguageEnglish; }
@@ -135,5 +149,7 @@ ManHost* ManSetHost(ManHost* host);
 int ManLeastAnswer(int style);
 // The common module's save check on this system (ManHost's default).
 int ManDefaultCanSaveFile(const std::string& path);
+// The file a safety copy of the name is kept in by ManHost's default.
+std::string ManDefaultBackupPath(const std::string& name);
 // The common module's redirected run on this system (ManHost's default).
 int ManDefaultExecRedirectFile(const std::string& command, const std::string& file);

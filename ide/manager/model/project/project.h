@@ -75,6 +75,11 @@ class CManProjectBase : public CManItem {
   ManFolderItem* GetDependenciesFolder() const { return dependencies_folder_; }
   ManFolderItem* GetConfigFolder() const { return config_folder_; }
   ManTreeItem GetDependenciesFolderItem() const;
+  // The two folders the project makes for itself, as a reader made them.
+  void SetFixedFolders(ManFolderItem* dependencies, ManFolderItem* configs) {
+    dependencies_folder_ = dependencies;
+    config_folder_ = configs;
+  }
   ManTreeItem GetConfigFolderItem() const;
   void SetWorkspacePosition(ManPos pos) { workspace_pos_ = pos; }
   ManPos GetWorkspacePosition() const { return workspace_pos_; }
@@ -163,8 +168,9 @@ class CManOldFormatLayer : public CManProjectBase {
   ManFileStatus data_file_status_;
 };
 
-// The project file's layer: the file's status, and the manager's default
-// command lists for a new project.
+// The project file's layer: the file's status, the reader and writer of
+// the project file and the manager's default command lists for a new
+// project.
 class CManPrjFileLayer : public CManOldFormatLayer {
  public:
   using CManOldFormatLayer::CManOldFormatLayer;
@@ -174,8 +180,35 @@ class CManPrjFileLayer : public CManOldFormatLayer {
   // one could not be copied.
   int SetDefaultCustomizeBuild();
 
+  // The project from its file (the messages shown): 1, or 0.
+  int ReadProjectFile(const std::string& path);
+  // The project into the file at path: 1, or 0 with the file as it was.
+  int WriteProjectFile(const std::string& path);
+  // -1 without a module version, else the format version (0 when none).
+  int ReadVersion(const std::string& path);
+  int WriteVersion(const std::string& path, std::string_view version, int current_form);
+
+  int GetCurrentForm() const { return current_form_; }
+  void SetCurrentForm(int v) { current_form_ = v; }
+  int GetCustomizeBuildKnown() const { return customize_known_; }
+  int GetRomRamKnown() const { return romram_known_; }
+  void SetChangedWhileReading() { changed_while_reading_ = 1; }
+  int GetChangedWhileReading() const { return changed_while_reading_; }
+  void SetCpuInfoReset(int v) { cpu_info_reset_ = v; }
+  int GetCpuInfoReset() const { return cpu_info_reset_; }
+  // Set whenever reading had to give a tool-option entry a new stamp or
+  // its defaults.
+  void SetOptionEntriesChanged(int v) { option_entries_changed_ = v; }
+  int GetOptionEntriesChanged() const { return option_entries_changed_; }
+
  private:
   ManFileStatus file_status_;
+  int customize_known_ = 0;
+  int current_form_ = 1;
+  int romram_known_ = 0;
+  int changed_while_reading_ = 0;
+  int cpu_info_reset_ = 0;
+  int option_entries_changed_ = 0;
 };
 
 // What a new project is made from.
@@ -202,6 +235,13 @@ class CManProject : public CManPrjFileLayer {
   // links to: the number of sub-projects, 1 without a list, 0 without a
   // current configuration.
   int SyncSubProjectConfigs();
+
+  // The tool-option entries from the project's data file (mode 1 finds
+  // members by full path, else by file name): 1, or 0.
+  int ReadSimDataFile(int mode);
+  // The entries into target, in the current form (form 1) or the
+  // single-configuration form (0): 1, or 0.
+  int WriteSimDataFile(const std::string& target, int form);
 
   // The projects that use this one, and those it uses.
   ManPos AddParentProject(CManProject* project);

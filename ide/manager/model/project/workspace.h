@@ -117,8 +117,18 @@ class CManWorkspace : public CManWorkspaceFile {
   void SetSaveDecision(int32_t v) { save_decision_ = v; }
   int32_t GetSaveDecision() const { return save_decision_; }
 
+  // 0 for a project file (or none readable as a store), else 1.
+  static int IsWorkspaceFile(const std::string& path);
+  // The workspace from its file, its projects from theirs: 1, or 0.
+  int ReadFile(const std::string& path);
+  // 1, or 0 with the file as it was.
+  int WriteFile(const std::string& path);
+  // Set by ReadFile whenever it dropped or replaced what the file held.
+  int GetChangedWhileLoading() const { return changed_while_loading_; }
+
  private:
   int32_t save_decision_ = kManSaveUndecided;
+  int changed_while_loading_ = 0;
 };
 
 // The reader of project files a new project is filled from: 1 when read.

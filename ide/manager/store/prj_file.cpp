@@ -1,0 +1,247 @@
+#include "ide/manager/store/prj_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "ide/manager/util/mbcs.h"
+#include "platform/output_file.h"
+
+namespace {
+
+int32_t g_read_position = 0;
+
+bool fits(const std::string& value, int64_t size) { return size >= static_cast<int64_t>(value.size()) + 1; }
+
+}  // namespace
+
+int32_t ManGetSharedReadPosition() { return g_read_position; }
+void ManSetSharedReadPosition(int32_t position) { g_read_position = position; }
+
+int32_t ManProfileTextToInt(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t value = 0;
+  bool saturated = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+    if (value > std::numeric_limits<uint32_t>::max()) {
+      saturated = true;
+      value = std::numeric_limits<uint32_t>::max();
+    }
+  }
+  // The C library's strtoul: a value past the range is the maximum, sign
+  // or not; a negative one in range is negated modulo 2^32.
+  uint32_t result = static_cast<uint32_t>(value);
+  if (negative && !saturated) result = 0u - result;
+  return static_cast<int32_t>(result);
+}
+
+CSectionKey::CSectionKey(std::string name, bool indexed) : name_(std::move(name)), indexed_(indexed) {}
+
+CManNameIndex<CEntryKey>* CSectionKey::index() const {
+  if (!indexed_) return nullptr;
+  if (!index_) {
+    index_ = std::make_unique<CManNameIndex<CEntryKey>>();
+    index_->Init(kManMemberSectionBuckets);
+    for (const auto& e : entries_) index_->Add(index_->Bucket(e->key), e.get());
+  }
+  return index_.get();
+}
+
+void CSectionKey::append(const char* key, const char* value) {
+  const auto position = static_cast<int32_t>(entries_.size());
+  entries_.push_back(std::make_unique<CEntryKey>(key, value != nullptr ? value : "", position));
+  if (index_) index_->Add(index_->Bucket(entries_.back()->key), entries_.back().get());
+}
+
+void CSectionKey::SetValue(const char* key, const char* value) {
+  if (key == nullptr) {
+    entries_.clear();
+    if (index_) index_->ClearAll();
+    return;
+  }
+  for (auto& e : entries_) {
+    if (ManEqualNoCase(e->key, key)) {
+      e->value = value != nullptr ? value : "";
+      return;
+    }
+  }
+  append(key, value);
+}
+
+void CSectionKey::AddValue(const char* key, const char* value) {
+  if (key == nullptr) {
+    SetValue(nullptr, nullptr);
+    return;
+  }
+  append(key, value);
+}
+
+int64_t CSectionKey::GetValue(const char* key, std::string& out, int64_t size) const {
+  out.clear();
+  if (key == nullptr) return size - 2;
+  const auto take = [&](const CEntryKey& e) {
+    out = e.value;
+    g_read_position = e.position + 1;
+    return static_cast<int64_t>(e.value.size());
+  };
+  if (g_read_position >= 0 && static_cast<size_t>(g_read_position) < entries_.size()) {
+    const CEntryKey& e = *entries_[static_cast<size_t>(g_read_position)];
+    if (ManEqualNoCase(e.key, key) && fits(e.value, size)) {
+      out = e.value;
+      ++g_read_position;
+      return static_cast<int64_t>(e.value.size());
+    }
+  }
+  if (CManNameIndex<CEntryKey>* ix = index()) {
+    if (ManList<CEntryKey>* list = ix->GetList(ix->Bucket(key))) {
+      for (ManPos pos = list->GetHeadPosition(); pos != nullptr;) {
+        const CEntryKey* e = list->GetNext(pos);
+        if (ManEqualNoCase(e->key, key) && fits(e->value, size)) return take(*e);
+      }
+    }
+    return size - 2;
+  }
+  for (const auto& e : entries_)
+    if (ManEqualNoCase(e->key, key) && fits(e->value, size)) return take(*e);
+  return size - 2;
+}
+
+int64_t CSectionKey::GetAllValues(std::string& out, int64_t size) const {
+  out.clear();
+  for (const auto& e : entries_) {
+    out += e->key;
+    out += '=';
+    out += e->value;
+    out += '\0';
+    if (static_cast<int64_t>(out.size()) + 1 > size) {
+      out.clear();
+      return size - 2;
+    }
+  }
+  if (static_cast<int64_t>(out.size()) + 1 > size) {
+    out.clear();
+    return size - 2;
+  }
+  const auto length = static_cast<int64_t>(out.size());
+  out += '\0';
+  return length;
+}
+
+int CPrjFile::Load(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return 0;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return 0;
+  // A DOS end-of-file mark ends the text, as a text-mode read stops at it.
+  const size_t end = text.find('\x1a');
+  const std::string_view all = std::string_view(text).substr(0, end);
+
+  CSectionKey* current = nullptr;
+  bool named = false;
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t nl = all.find('\n', start);
+    if (nl == std::string_view::npos) nl = all.size();
+    std::string_view line = all.substr(start, nl - start);
+    start = nl + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A line is a C string to the reader: a zero byte ends it.
+    if (const size_t zero = line.find('\0'); zero != std::string_view::npos) line = line.substr(0, zero);
+    if (line.empty()) {
+      named = false;
+      continue;
+    }
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      std::string name(line.substr(1, line.size() - 2));
+      const bool indexed = ManEqualNoCase(name, "MEMBER");
+      sections_.push_back(std::make_unique<CSectionKey>(std::move(name), indexed));
+      current = sections_.back().get();
+      named = !current->GetName().empty();
+      continue;
+    }
+    if (!named || current == nullptr) continue;
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    const std::string key(line.substr(0, eq));
+    const std::string value(line.substr(eq + 1));
+    current->AddValue(key.c_str(), value.c_str());
+  }
+  return 1;
+}
+
+std::string CPrjFile::Text() const {
+  std::string out;
+  for (const auto& s : sections_) {
+    out += '[';
+    out += s->GetName();
+    out += "]\r\n";
+    for (const auto& e : s->Entries()) {
+      out += e->key;
+      out += '=';
+      out += e->value;
+      out += "\r\n";
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+int ManSaveWholeFile(const std::string& file, const std::string& text, int* error) {
+  plat::OutputFile::Options options;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0) options.mode = static_cast<int>(st.st_mode & 07777);
+  options.sync = true;
+  plat::OutputFile out;
+  const auto failed = [&] {
+    if (error != nullptr) *error = errno != 0 ? errno : EIO;
+    return 0;
+  };
+  errno = 0;
+  if (!out.open(file, "wb", options)) return failed();
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size()) {
+    const int e = errno;
+    out.discard();
+    errno = e;
+    return failed();
+  }
+  return out.finish(true) ? 1 : failed();
+}
+
+int CPrjFile::Save(const std::string& file) const { return ManSaveWholeFile(file, Text()); }
+
+CSectionKey* CPrjFile::FindSection(std::string_view name, size_t from, size_t* at) const {
+  for (size_t i = from; i < sections_.size(); ++i) {
+    if (ManEqualNoCase(sections_[i]->GetName(), name)) {
+      if (at != nullptr) *at = i;
+      return sections_[i].get();
+    }
+  }
+  return nullptr;
+}
+
+CSectionKey* CPrjFile::FindOrAddSection(std::string_view name) {
+  if (CSectionKey* s = FindSection(name)) return s;
+  sections_.push_back(std::make_unique<CSectionKey>(std::string(name)));
+  return sections_.back().get();
+}
+
+void CPrjFile::DeleteSection(std::string_view name) {
+  size_t at = 0;
+  if (FindSection(name, 0, &at) != nullptr) sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void CPrjFile::DeleteSectionsWithPrefix(std::string_view prefix) {
+  std::erase_if(sections_, [&](const std::unique_ptr<CSectionKey>& s) {
+    return std::string_view(s->GetName()).substr(0, prefix.size()) == prefix;
+  });
+}

@@ -1,0 +1,323 @@
+// The simulator data file: the tool-option entries of a project's
+// configurations, in one block per CPU series (the blocks of other series
+// are kept as they stand), or those of the one configuration of the
+// single-configuration form.
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/project.h"
+#include "ide/manager/store/sim_data.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/macros.h"
+#include "ide/manager/util/mbcs.h"
+#include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
+#include "ide/manager/store/prj_file.h"
+
+namespace {
+
+constexpr uint32_t kManMsgBadToolData = 8026;
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) nl = text.size();
+    std::string line = text.substr(start, nl - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = nl + 1;
+  }
+  return lines;
+}
+
+bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// A stamp line: a decimal number of any width, blanks at both ends;
+// anything else (a sign included) is the missing stamp.
+int64_t stamp_of(std::string_view line) {
+  const std::string t = ManTrim(line);
+  if (t.empty() || t.size() > 259) return kManStampNow;
+  int64_t v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return kManStampNow;
+    if (v > (INT64_MAX - (c - '0')) / 10) return kManStampNow;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+bool is_marker(std::string_view line) { return line == "$other" || line == "$time" || line == "$end"; }
+
+std::string trim_block(const std::string& text) {
+  std::string t = ManTrim(text);
+  if (!t.empty()) t += "\r\n";
+  return t;
+}
+
+void write_entry(std::string& out, const std::string& header, const std::string& option, const std::string& additional,
+                 int64_t stamp) {
+  out += header + "\r\n";
+  if (!option.empty()) {
+    out += option;
+    if (option.size() < 2 || option.compare(option.size() - 2, 2, "\r\n") != 0) out += "\r\n";
+  }
+  out += "$other\r\n";
+  if (!additional.empty()) out += additional + "\r\n";
+  out += "$time\r\n" + std::to_string(stamp) + "\r\n$end\r\n";
+}
+
+// The option text's line ends as the data file writes them.
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+std::string config_block(CManProject& project, CManConfig* config, int form) {
+  std::string out;
+  CManToolOptionEntryList* list = config->GetToolOptionList();
+  if (list == nullptr) return out;
+  for (ManPos p = list->GetHeadPosition(); p != nullptr;) {
+    CManToolOptionEntry* e = list->GetNext(p);
+    if (e->GetKind() < 0 || e->GetKind() >= kManToolKindCount) continue;
+    std::string header = "$";
+    if (CManPrjMember* m = e->GetMember()) {
+      header += (form ? m->GetStoredPath() : m->GetFullPath()) + ",";
+    }
+    header += std::to_string(e->GetKind());
+    std::string option = e->GetOptionText(), additional = e->GetAdditionalText();
+    if (!form) {
+      std::string expanded;
+      if (ManExpandMacrosLimited(option, expanded, {}, nullptr, config, nullptr)) option = expanded;
+      if (ManExpandMacrosLimited(additional, expanded, {}, nullptr, config, nullptr)) additional = expanded;
+    }
+    write_entry(out, header, crlf(option), additional, e->GetStamp());
+  }
+  (void)project;
+  return out;
+}
+
+}  // namespace
+
+int CManProject::ReadSimDataFile(int mode) {
+  const std::string path = GetDataFileEntry().GetFullPath();
+  std::ifstream in(path, std::ios::binary);
+  struct stat st {};
+  const bool is_dir = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (!in || is_dir) {
+    const int cause = ManFileCauseOfErrno(is_dir ? EACCES : errno);
+    if (!ManCheckFileExists(path, 0) && !is_dir) {
+      for (ManPos p = GetFirstConfigPos(); p != nullptr;)
+        if (!GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
+    } else {
+      if (ManReportFileException(cause, {}, path, 0, kManBoxOkCancel) != kManAnswerOk) return 0;
+      for (ManPos p = GetFirstConfigPos(); p != nullptr;)
+        if (!GetNextConfig(p)->ResetToolOptionDefaults()) return 0;
+    }
+    SetOptionEntriesChanged(1);
+    ManMessageBox(kManMsgBadToolData, {}, "\r\"" + GetName() + "\"");
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> lines = split_lines(text);
+  const std::string series = "$CPUSERIES-" + ManGetHost().series_text();
+
+  bool single = true;
+  for (const std::string& l : lines)
+    if (!l.empty() && l[0] == '$') {
+      single = !starts_with(l, "$CPUSERIES-");
+      break;
+    }
+  CManConfig* config = nullptr;
+  bool started = single;
+  if (single) {
+    config = GetCurrentConfig();
+    if (config == nullptr) return 0;
+  }
+  std::map<CManConfig*, std::set<int>> read_kinds;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (!started) {
+      started = l == series;
+      continue;
+    }
+    if (l == "$CPUSERIESEND") break;
+    if (!single && starts_with(l, "$Prj-")) {
+      config = FindConfig(l.substr(5));
+      continue;
+    }
+    if (!single && l == "$Prjend") {
+      config = nullptr;
+      continue;
+    }
+    if (config == nullptr || l.size() < 2 || l[0] != '$' || is_marker(l)) continue;
+    // The entry's header and body.
+    const std::string head = l.substr(1);
+    const size_t comma = head.rfind(',');
+    std::string member_path, kind_text;
+    if (comma == std::string::npos) {
+      kind_text = head;
+    } else {
+      member_path = head.substr(0, comma);
+      kind_text = head.substr(comma + 1, 1);
+    }
+    std::string option, additional;
+    int64_t stamp = kManStampNow;
+    bool in_additional = false, first_additional = true, have_stamp = false;
+    size_t j = i + 1;
+    for (; j < lines.size(); ++j) {
+      const std::string& b = lines[j];
+      if (b == "$end") break;
+      if (b == "$time" && !have_stamp) {
+        have_stamp = true;
+        stamp = j + 1 < lines.size() ? stamp_of(lines[j + 1]) : kManStampNow;
+        ++j;
+        continue;
+      }
+      if (have_stamp) continue;
+      if (!in_additional && (b == "$other" || b == "$")) {
+        in_additional = true;
+        continue;
+      }
+      if (!in_additional) {
+        option += b + "\r\n";
+      } else {
+        if (!first_additional) additional += "\r\n";
+        additional += b;
+        first_additional = false;
+      }
+    }
+    i = j;
+    if (kind_text.size() != 1 || kind_text[0] < '0' || kind_text[0] > '5') continue;
+    const int kind = kind_text[0] - '0';
+    if (stamp == kManStampNow) SetOptionEntriesChanged(1);
+    if (comma == std::string::npos) {
+      config->SetToolOptionEntry(nullptr, option, kind, additional, stamp);
+      read_kinds[config].insert(kind);
+      continue;
+    }
+    ManFileEntryPair entry(ManSlashed(member_path), GetFolder(), 1, this);
+    const std::string full = entry.GetFullPath();
+    CManPrjMember* member =
+        FindMemberInList(full, nullptr, HashMemberName(full), mode == 1 ? kManFindByPath : kManFindByName, nullptr, 0, 0);
+    if (member == nullptr || !ManIsCompileInput(member->GetKind())) continue;
+    config->SetToolOptionEntry(member, option, kind, additional, stamp);
+  }
+  for (ManPos p = GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = GetNextConfig(p);
+    for (int kind = 0; kind < kManToolKindCount; ++kind) {
+      if (read_kinds[c].count(kind) != 0) continue;
+      if (!c->ResetToolOptionDefault(kind)) return 0;
+      SetOptionEntriesChanged(1);
+      ManMessageBox(kManMsgBadToolData, {}, c->GetToolOptionTitle(kind));
+    }
+  }
+  return 1;
+}
+
+int CManProject::WriteSimDataFile(const std::string& target, int form) {
+  ManHost& host = ManGetHost();
+  if (host.can_save_file(target) == 0) {
+    host.remove_backup_file("SIMDAT");
+    host.create_backup_file("SIMDAT", target);
+  }
+  std::string front, behind;
+  if (form) {
+    std::ifstream in(target, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t any = old.find("$CPUSERIES-");
+    if (any != std::string::npos) {
+      const std::string own = "$CPUSERIES-" + host.series_text() + "\r\n";
+      const size_t at = old.find(own, any);
+      if (at == std::string::npos) {
+        front = old;
+      } else {
+        front = old.substr(0, at);
+        const size_t end = old.find("$CPUSERIESEND\r\n", at + own.size());
+        if (end != std::string::npos) behind = old.substr(end + 15);
+      }
+      front = trim_block(front);
+      behind = trim_block(behind);
+    }
+  }
+  std::string body;
+  if (GetConfigCount() > 0) {
+    if (form) {
+      std::string blocks;
+      for (ManPos p = GetFirstConfigPos(); p != nullptr;) {
+        CManConfig* c = GetNextConfig(p);
+        blocks += "$Prj-" + c->GetName() + "\r\n" + config_block(*this, c, 1) + "$Prjend\r\n";
+      }
+      if (!blocks.empty()) body = "$CPUSERIES-" + host.series_text() + "\r\n" + blocks + "$CPUSERIESEND\r\n";
+    } else if (CManConfig* c = GetCurrentConfig()) {
+      body = config_block(*this, c, 0);
+    }
+  }
+  const std::string text = GetConfigCount() > 0 ? front + body + behind : std::string();
+  int error = 0;
+  const bool ok = ManSaveWholeFile(target, text, &error) != 0;
+  if (!ok) {
+    const int cause = ManFileCauseOfErrno(error != 0 ? error : EIO);
+    // OK goes on as if written: the file on disk is then the old one.
+    return ManReportFileException(cause, {}, target, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
+  }
+  host.remove_backup_file("SIMDAT");
+  return 1;
+}
+
+int ManReadDataFileDefaults(const std::string& path, int kind, std::string& option, std::string& additional) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return -1;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::string> lines = split_lines(text);
+  bool single = true;
+  for (const std::string& l : lines)
+    if (!l.empty() && l[0] == '$') {
+      single = !starts_with(l, "$CPUSERIES-");
+      break;
+    }
+  const std::string series = "$CPUSERIES-" + ManGetHost().series_text();
+  bool started = single;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (!started) {
+      started = l == series;
+      continue;
+    }
+    if (l.size() < 2 || l[0] != '$' || is_marker(l) || l.find(',') != std::string::npos) continue;
+    if (l == "$CPUSERIESEND" || l == "$Prjend" || starts_with(l, "$Prj-") || starts_with(l, "$CPUSERIES")) continue;
+    const int64_t number = stamp_of(l.substr(1));
+    if (number != kind) continue;
+    option.clear();
+    additional.clear();
+    size_t j = i + 1;
+    const auto ends = [](const std::string& b) {
+      return b == "$time" || b == "$end" || starts_with(b, "$Prj-") || b == "$CPUSERIESEND";
+    };
+    for (; j < lines.size() && lines[j] != "$other" && lines[j] != "$"; ++j) {
+      if (ends(lines[j])) return 0;
+      option += lines[j] + "\r\n";
+    }
+    for (++j; j < lines.size() && !ends(lines[j]); ++j) {
+      if (!additional.empty()) additional += ' ';
+      additional += lines[j];
+    }
+    additional = ManTrimRight(additional);
+    return 0;
+  }
+  return -2;
+}
+
+std::string ManDataFileDefaultsPath() { return ManGetHost().tool_root() + "lib/513/uxman" + ManGetHost().series_text() + ".dat"; }

@@ -1,0 +1,190 @@
+// The older project forms (the first form, the single-configuration form
+// kept or converted) and the simulator data file, from small files
+// written by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/store/memory_page.h"
+#include "ide/manager/store/prj_profile.h"
+#include "ide/manager/store/project_file.h"
+#include "ide/manager/store/sim_data.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+class OldFormsTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    host.page = &page;
+    ManInstallProjectFileReader();
+    w = open_workspace();
+    write("p/main.c", "int main(void) { return 0; }\n");
+    write("p/notes.txt", "n\n");
+    mkdir("p/OBJ");
+    mkdir("p/LST");
+  }
+  void TearDown() override {
+    ManAdoptWorkspace(nullptr);
+    ManSetProjectFileReader(nullptr);
+    ManProfileClose();
+    host.page = nullptr;
+    ModelTest::TearDown();
+  }
+  std::string single(const std::string& version) {
+    return crlf({"[Version]", "DLLVer=" + version, "CustomizeBuild=1", "", "[PRJKIND]", "mode=1", "", "[CPUTYPE]",
+                 "CpuSerise=513", "CsvFile=" + cpu_info_file(), "CpuName=KQ51242", "Count=0", "", "[DirInfo]", "OBJ=OBJ\\", "LST=LST\\", "OPT=OPT\\",
+                 "", "[MEMBER]", "F0=3", "F1=0 m prog.abs", "F2=0 c main.c", "F3=0 * notes.txt", "", "[OPTIONFILE]",
+                 "FILE=prog.dat", "", "[RUNSET]", "LINKER=0", "CONVERT=1", "CONVERTKIND=2", "", "[DebState]",
+                 "SupCount=1", "Supfile-0=prog.sup", "Current=prog.sup", "", "[CcBefore]", "Count=1", "T0-Title=Go",
+                 "T0-ExeName=/bin/true", ""});
+  }
+  static std::string data() {
+    std::string d;
+    for (int kind = 0; kind < 6; ++kind)
+      d += crlf({"$" + std::to_string(kind), "-w 1", "$other", "$time", "5", "$end"});
+    return d + crlf({"$main.c,0", "-O 1", "$other", "-lsnx ON", "$time", "9", "$end"});
+  }
+  CManProject* open(const std::string& path) { return w->AddExistingProject(path, 0); }
+
+  ManMemoryPage page;
+  CManWorkspace* w = nullptr;
+};
+
+TEST_F(OldFormsTest, SingleFormOfThisVersionIsKeptInItsForm) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  write("p/prog.dat", data());
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
+  EXPECT_EQ(p->GetFileFormat(), kManFormatOld);
+  CManConfig* c = p->GetCurrentConfig();
+  EXPECT_EQ(c->GetConverterFormat(), 2);
+  EXPECT_EQ(c->GetLoadModuleName(), "prog.abs");
+  ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
+  const std::string saved = read(prj);
+  EXPECT_EQ(saved.rfind("[Version]\r\nDLLVer=02.3007.00.1\r\nCustomizeBuild=1\r\n\r\n", 0), 0u) << saved;
+  EXPECT_EQ(saved.find("PRJVer"), std::string::npos);
+  EXPECT_NE(saved.find("F2=0 c main.c\r\nF3=0 * notes.txt\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("T0-Title=Go"), std::string::npos);
+  // The single form names a member's entry by its full path.
+  EXPECT_NE(read(dir + "p/prog.dat").find("$" + dir + "p/main.c,0\r\n-O 1\r\n$other\r\n-lsnx ON\r\n"), std::string::npos)
+      << read(dir + "p/prog.dat");
+  ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
+  EXPECT_EQ(read(prj), saved);
+}
+
+TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
+  const std::string prj = write("p/prog.prj", single("01.0000.00.0"));
+  write("p/prog.dat", data());
+  const std::string old = read(prj);
+  host.answer(kManAnswerYes);
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  ASSERT_FALSE(host.box_codes().empty());
+  EXPECT_EQ(host.box_codes().front(), "I0200W");
+  EXPECT_EQ(read(dir + "p/prog.p03"), old);
+  EXPECT_EQ(read(dir + "p/prog.d03"), data());
+  EXPECT_NE(read(prj).find("PRJVer=1"), std::string::npos);
+  EXPECT_EQ(read(dir + "p/prog.dat").rfind("$CPUSERIES-513\r\n$Prj-Debug\r\n", 0), 0u);
+  EXPECT_EQ(p->GetFileFormat(), kManFormatCurrent);
+}
+
+TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
+  const std::string first = crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=2", "F1=0 0 prog.abs",
+                                  "F2=0 1 main.c", "", "[RUNSET]", "CONVERT=1", "", "[CNV]", "Kind=1", ""});
+  const std::string prj = write("p/prog.prj", first);
+  host.answer(kManAnswerOk);
+  host.answer_modal([](const ManModalRequest&) { return kManAnswerOk; });
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  EXPECT_EQ(read(dir + "p/prog.v01"), first);
+  EXPECT_TRUE(fs::is_directory(dir + "p/Debug/OPT"));
+  EXPECT_NE(read(prj).find("PRJVer=1"), std::string::npos);
+  EXPECT_NE(read(prj).find("F2=0 c 1 main.c"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir + "p/prog.dat"));
+  EXPECT_EQ(p->GetCurrentConfig()->GetConverterFormat(), 2);
+}
+
+TEST_F(OldFormsTest, FirstFormWithoutItsBackupStaysAsItWas) {
+  const std::string first = crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=1", "F1=0 0 prog.abs", ""});
+  const std::string prj = write("p/prog.prj", first);
+  mkdir("p/prog.v01");
+  host.answer(kManAnswerOk);
+  host.answer_modal([](const ManModalRequest&) { return kManAnswerOk; });
+  EXPECT_EQ(open(prj), nullptr);
+  const auto codes = host.box_codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "E4137W"), codes.end()) << ::testing::PrintToString(codes);
+  EXPECT_EQ(read(prj), first);
+  EXPECT_FALSE(fs::exists(dir + "p/prog.dat"));
+}
+
+TEST_F(OldFormsTest, FirstFormOfAnotherSeriesIsRefused) {
+  const std::string prj = write("p/prog.prj", crlf({"[CPUTYPE]", "CpuName=KQ62101", ""}));
+  EXPECT_EQ(open(prj), nullptr);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4201W"});
+}
+
+TEST_F(OldFormsTest, DataFileEntries) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  // Another series' blocks on both sides, an entry of a file that is no
+  // member, an additional text holding "$other", a stamp past 32 bits.
+  write("p/prog.dat", crlf({"$CPUSERIES-515", "$Prj-Debug", "$0", "x", "$end", "$Prjend", "$CPUSERIESEND"}) +
+                          crlf({"$CPUSERIES-513", "$Prj-Debug"}) + data() +
+                          crlf({"$gone.c,0", "-O 3", "$other", "$time", "1", "$end", "$2", "-m", "$other", "a",
+                                "$other", "$time", "99999999999", "$end", "$Prjend", "$CPUSERIESEND", "$CPUSERIES-516", "y",
+                                "$CPUSERIESEND"}));
+  // A data file of the series form read into the single-form project.
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  CManConfig* c = p->GetCurrentConfig();
+  CManToolOptionEntry* linker = c->FindToolOptionEntryExact(nullptr, kManToolLinker);
+  ASSERT_NE(linker, nullptr);
+  EXPECT_EQ(linker->GetAdditionalText(), "a\r\n$other");
+  EXPECT_EQ(linker->GetStamp(), 99999999999);
+  int members = 0;
+  for (ManPos pos = c->GetFirstToolOptionEntryPos(kManToolCompiler); pos != nullptr;)
+    if (c->GetNextToolOptionEntry(pos)->GetMember() != nullptr) ++members;
+  EXPECT_EQ(members, 1);
+  // Written in the series form, the other series stay where they were.
+  p->SetFileFormat(kManFormatCurrent);
+  ASSERT_EQ(p->WriteSimDataFile(dir + "p/prog.dat", 1), 1);
+  const std::string d = read(dir + "p/prog.dat");
+  EXPECT_EQ(d.rfind("$CPUSERIES-515\r\n", 0), 0u) << d;
+  EXPECT_NE(d.find("$CPUSERIESEND\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n"), std::string::npos) << d;
+  EXPECT_NE(d.find("$CPUSERIES-516\r\ny\r\n$CPUSERIESEND\r\n"), std::string::npos) << d;
+  EXPECT_EQ(d.find("gone.c"), std::string::npos);
+  EXPECT_NE(d.find("$time\r\n99999999999\r\n"), std::string::npos);
+}
+
+TEST_F(OldFormsTest, MissingDataFileGivesTheDefaults) {
+  const std::string prj = write("p/prog.prj", single("02.0100.00.0"));
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4023W"});
+  EXPECT_NE(p->GetCurrentConfig()->FindToolOptionEntryExact(nullptr, kManToolAssembler), nullptr);
+}
+
+TEST_F(OldFormsTest, SeriesDefaultsFile) {
+  const std::string file =
+      write("uxman513.dat", crlf({"$CPUSERIES-515", "$1", "-w 9", "$other", "$end", "$CPUSERIESEND", "$CPUSERIES-513",
+                                  "$1", "-w 2", "-g", "$other", "-lsnx ON", " more ", "$time", "0", "$end",
+                                  "$CPUSERIESEND"}));
+  std::string option, additional;
+  EXPECT_EQ(ManReadDataFileDefaults(file, 1, option, additional), 0);
+  EXPECT_EQ(option, "-w 2\r\n-g\r\n");
+  EXPECT_EQ(additional, "-lsnx ON  more");
+  EXPECT_EQ(ManReadDataFileDefaults(file, 4, option, additional), -2);
+  EXPECT_EQ(ManReadDataFileDefaults(dir + "none.dat", 1, option, additional), -1);
+}
+
+}  // namespace

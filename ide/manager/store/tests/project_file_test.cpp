@@ -1,0 +1,309 @@
+// Project and workspace files written from a model made of the example
+// sources, read into a fresh model and written again; hand-edited files
+// and the failures of reading and saving.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/store/memory_page.h"
+#include "ide/manager/store/prj_profile.h"
+#include "ide/manager/store/project_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjectFileTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    page = std::make_unique<ManMemoryPage>();
+    host.page = page.get();
+    ManInstallProjectFileReader();
+  }
+  void TearDown() override {
+    ManAdoptWorkspace(nullptr);
+    ManSetProjectFileReader(nullptr);
+    ManProfileClose();
+    host.page = nullptr;
+    page.reset();
+    ModelTest::TearDown();
+  }
+
+  CManPrjMember* add_shown(CManProject& project, const std::string& name, ManTreeItem parent = nullptr) {
+    const std::string path = project.GetFolder() + name;
+    ManFileEntryPair entry(path, project.GetFolder(), 1, &project);
+    const ManPos pos = project.InsertMember(entry, ManGetMemberKindOfFile(path, project.GetFileFormat()), 0, 1);
+    if (pos == nullptr) return nullptr;
+    CManPrjMember* m = ManList<CManPrjMember>::GetAt(pos);
+    m->SetTreeItem(ManPrjPageInsertItem(parent != nullptr ? parent : project.GetTreeItem(), m, m->GetName()));
+    return m;
+  }
+  ManTreeItem add_folder(CManProject& project, const std::string& name, ManTreeItem parent = nullptr) {
+    ManFileEntryPair entry(name, project.GetFolder(), 0, &project);
+    const ManPos pos = project.InsertMember(entry, kManKindFolder, 1, 1);
+    auto* f = static_cast<ManFolderItem*>(ManList<CManPrjMember>::GetAt(pos));
+    f->SetTreeItem(ManPrjPageInsertItem(parent != nullptr ? parent : project.GetTreeItem(), f, f->GetName()));
+    return f->GetTreeItem();
+  }
+  ManTreeItem find_folder(ManTreeItem parent, const std::string& name) {
+    for (ManTreeItem c = ManPrjPageGetChildItem(parent); c != nullptr; c = ManPrjPageGetNextSiblingItem(c))
+      if (auto* f = dynamic_cast<ManFolderItem*>(ManPrjPageGetItemObject(c)); f != nullptr && f->GetName() == name)
+        return c;
+    return nullptr;
+  }
+  void copy_example(const std::string& from, const std::string& to) {
+    fs::create_directories(fs::path(to).parent_path());
+    fs::copy_file(std::string(M513_SOURCE_DIR) + "/examples/" + from, to, fs::copy_options::overwrite_existing);
+  }
+
+  // The C example with two configurations, a folder of its own, a member
+  // with its own options, customize-build commands, and a library of the
+  // assembler example's sum.asm as its sub-project.
+  void make_examples() {
+    CManWorkspace* w = open_workspace();
+    CManProject* prog = w->CreateProject(new_project("prog.prj"));
+    ASSERT_NE(prog, nullptr);
+    for (const char* f : {"main.c", "filter.c", "filter.h", "stack.asm"}) copy_example(std::string("c/") + f, dir + "prog/" + f);
+    ManTreeItem sources = find_folder(prog->GetTreeItem(), "Source Files");
+    ASSERT_NE(sources, nullptr);
+    ASSERT_NE(add_shown(*prog, "main.c"), nullptr);
+    CManPrjMember* filter = add_shown(*prog, "filter.c", sources);
+    ASSERT_NE(filter, nullptr);
+    ManTreeItem sub = add_folder(*prog, "Sub", sources);
+    ASSERT_NE(add_shown(*prog, "stack.asm", sub), nullptr);
+    ASSERT_NE(add_shown(*prog, "filter.h", find_folder(prog->GetTreeItem(), "Include Files")), nullptr);
+    CManConfig* debug = prog->GetCurrentConfig();
+    debug->SetToolOptionEntry(filter, "-O 2\r\n-w 2\r\n", kManToolCompiler, "-lsnx ON", 1700000000);
+    ASSERT_NE(prog->AddConfig("Release", debug), nullptr);
+    auto entry = std::make_unique<ManPrjToolEntry>(prog, [] {});
+    entry->SetTitle("Stamp");
+    entry->SetExeName("/bin/echo");
+    entry->SetOption("%(FILE)");
+    entry->SetFileData("first\r\nsecond\r\n");
+    prog->GetCommandList(2)->push_back(std::move(entry));
+
+    CManProject* lib = w->CreateProject(new_project("sumlib.prj", kManProjectLibrary));
+    ASSERT_NE(lib, nullptr);
+    copy_example("sum.asm", dir + "sumlib/sum.asm");
+    ASSERT_NE(add_shown(*lib, "sum.asm"), nullptr);
+    prog->AddSubProject(lib);
+    lib->AddParentProject(prog);
+    ManLinkConfigToSubProjectConfig(debug, lib->GetCurrentConfig(), 0);
+    w->SetActiveProject(prog);
+    for (CManProject* p : {prog, lib}) ManPrjPageRefreshItem(p->GetTreeItem());
+    ManPrjPageRefreshItem(sources);
+  }
+
+  int save_all() {
+    CManWorkspace* w = ManGetWorkspace();
+    int ok = 1;
+    for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) ok &= ManSaveProjectFile(*w->GetNextProject(p), 1);
+    return ok & w->WriteFile(dir + "work.wsp");
+  }
+  int reopen(const std::string& wsp) {
+    ManAdoptWorkspace(nullptr);
+    page = std::make_unique<ManMemoryPage>();
+    host.page = page.get();
+    auto w = std::make_unique<CManWorkspace>();
+    w->SetupNameEntry(wsp);
+    CManWorkspace* raw = w.get();
+    ManAdoptWorkspace(std::move(w));
+    return raw->ReadFile(wsp);
+  }
+  std::map<std::string, std::string> files() {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+      // Reading a project writes its option files, as opening one does.
+      if (e.is_regular_file() && e.path().string().find("/config/") == std::string::npos &&
+          e.path().string().find("/OPT/") == std::string::npos)
+        out[e.path().string()] = read(e.path().string());
+    return out;
+  }
+
+  std::unique_ptr<ManMemoryPage> page;
+};
+
+TEST_F(ProjectFileTest, ExamplesComeBackByteForByte) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1) << ::testing::PrintToString(host.box_texts());
+  const std::string prj = read(dir + "prog/prog.prj"), dat = read(dir + "prog/prog.dat"),
+                    lib = read(dir + "sumlib/sumlib.prj"), wsp = read(dir + "work.wsp");
+  EXPECT_NE(prj.find("F0=7\r\nF1=0 c main.c\r\nF2=0 f Include Files\r\nF3=0 h filter.h\r\nF4=0 f Source Files\r\n"
+                     "F5=0 c filter.c\r\nF6=0 f Source Files\\Sub\r\nF7=0 a stack.asm\r\n"),
+            std::string::npos)
+      << prj;
+  EXPECT_NE(prj.find("T0-FileData-0=first\r\nT0-FileData-1=second\r\nT0-FileDataCount=2\r\n"), std::string::npos);
+  EXPECT_NE(dat.find("$filter.c,0\r\n-O 2\r\n-w 2\r\n$other\r\n-lsnx ON\r\n$time\r\n1700000000\r\n$end\r\n"),
+            std::string::npos)
+      << dat;
+  host.clear();
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1) << ::testing::PrintToString(host.box_texts());
+  EXPECT_TRUE(host.box_texts().empty()) << ::testing::PrintToString(host.box_texts());
+  CManWorkspace* w = ManGetWorkspace();
+  ASSERT_EQ(w->GetProjectCount(), 2);
+  EXPECT_EQ(w->GetActiveProject()->GetName(), "prog.prj");
+  ASSERT_EQ(save_all(), 1);
+  EXPECT_EQ(read(dir + "prog/prog.prj"), prj);
+  EXPECT_EQ(read(dir + "prog/prog.dat"), dat);
+  EXPECT_EQ(read(dir + "sumlib/sumlib.prj"), lib);
+  EXPECT_EQ(read(dir + "work.wsp"), wsp);
+}
+
+TEST_F(ProjectFileTest, AnEmptiedSetupListStillSaves) {
+  make_examples();
+  CManConfig* debug = ManGetWorkspace()->GetActiveProject()->GetCurrentConfig();
+  debug->ClearSetupFileList();
+  ASSERT_EQ(save_all(), 1);
+  EXPECT_NE(read(dir + "prog/prog.prj").find("[DebState-Debug]\r\nSupCount=0\r\n\r\n"), std::string::npos);
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  CManPrjMember* setup = ManGetWorkspace()->GetActiveProject()->GetCurrentConfig()->GetCurrentSetupFile();
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->GetStoredPath(), "Debug/prog.sup");
+}
+
+TEST_F(ProjectFileTest, ForeignSectionsStayInFront) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  // A hand edit: a section of another tool, and the keys of a known one
+  // in another order.
+  std::string prj = read(dir + "prog/prog.prj");
+  prj = "[Mine]\r\nkeep=1\r\n\r\n" + prj;
+  const size_t kind = prj.find("[PRJKIND]");
+  prj.insert(kind, "[PrjInfo]\r\nActive=Release\r\nPrjInfo-1=Release\r\nPrjInfo-0=Debug\r\nCount=2\r\n\r\n");
+  const size_t old = prj.find("[PrjInfo]", kind + 60);
+  prj.erase(old, prj.find("\r\n\r\n", old) + 4 - old);
+  write("prog/prog.prj", prj);
+  std::string wsp = read(dir + "work.wsp");
+  write("work.wsp", wsp + "[Other]\r\nx=y\r\n\r\n");
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_EQ(ManGetWorkspace()->GetActiveProject()->GetCurrentConfigName(), "Release");
+  ASSERT_EQ(save_all(), 1);
+  EXPECT_EQ(read(dir + "prog/prog.prj").rfind("[Mine]\r\nkeep=1\r\n\r\n[Version]", 0), 0u);
+  EXPECT_EQ(read(dir + "work.wsp").rfind("[Other]\r\nx=y\r\n\r\n[CPUTYPE]", 0), 0u);
+}
+
+TEST_F(ProjectFileTest, RefusedFilesChangeNothing) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  const std::string prj = read(dir + "prog/prog.prj");
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string t = prj;
+    const size_t at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return t.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"another series", replaced("[CPUTYPE]\r\nCpuSerise=513", "[CPUTYPE]\r\nCpuSerise=515"), "E4201W"},
+      {"a tool key", replaced("[RUNSET-Debug]\r\n", "[RUNSET]\r\nTool=1\r\n\r\n[RUNSET-Debug]\r\n"), "E4200W"},
+      {"no kind", replaced("mode=1", "nomode=1"), "E4200W"},
+      {"a member line without its blanks", replaced("F1=0 c main.c", "F1=0c"), "E4200W"},
+      {"empty", "", "E4200W"},
+  };
+  for (const Case& c : cases) {
+    write("prog/prog.prj", c.text);
+    const auto before = files();
+    host.clear();
+    ManAdoptWorkspace(nullptr);
+    auto w = std::make_unique<CManWorkspace>();
+    w->SetupNameEntry(dir + "prog/prog.wsp");
+    EXPECT_EQ(w->AddExistingProject(dir + "prog/prog.prj", 0), nullptr) << c.name;
+    const auto codes = host.box_codes();
+    EXPECT_TRUE(std::find(codes.begin(), codes.end(), c.code) != codes.end()) << c.name << ::testing::PrintToString(codes);
+    EXPECT_EQ(files(), before) << c.name;
+  }
+}
+
+TEST_F(ProjectFileTest, EveryCutOfAProjectFileIsReadOrRefused) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  const std::string prj = read(dir + "prog/prog.prj");
+  for (size_t n = 0; n < prj.size(); n += 7) {
+    write("prog/prog.prj", prj.substr(0, n));
+    auto w = std::make_unique<CManWorkspace>();
+    w->SetupNameEntry(dir + "prog/prog.wsp");
+    w->AddExistingProject(dir + "prog/prog.prj", 0);
+  }
+  SUCCEED();
+}
+
+TEST_F(ProjectFileTest, WorkspaceChecks) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  const std::string wsp = read(dir + "work.wsp");
+  struct Case {
+    const char* name;
+    std::string from, to;
+    std::vector<std::string> codes;
+    int result;
+  };
+  const Case cases[] = {
+      {"another series", "CpuSerise=513", "CpuSerise=515", {"E4235W"}, 0},
+      {"no series", "CpuSerise=513", "Cpu=513", {"E4209W"}, 0},
+      {"a missing file key", "FILE-1=", "FILE-9=", {"E4209W"}, 0},
+      {"a missing project", "FILE-1=sumlib/sumlib.prj", "FILE-1=gone/gone.prj", {"E4138W", "E4236W"}, 1},
+  };
+  for (const Case& c : cases) {
+    std::string t = wsp;
+    t.replace(t.find(c.from), c.from.size(), c.to);
+    write("work.wsp", t);
+    const auto before = files();
+    host.clear();
+    EXPECT_EQ(reopen(dir + "work.wsp"), c.result) << c.name;
+    EXPECT_EQ(host.box_codes(), c.codes) << c.name;
+    EXPECT_EQ(files(), before) << c.name;
+  }
+  // The missing project is dropped, and the workspace is to be written.
+  EXPECT_EQ(ManGetWorkspace()->GetProjectCount(), 1);
+  EXPECT_TRUE(ManGetWorkspace()->GetChangedWhileLoading());
+}
+
+TEST_F(ProjectFileTest, FailedSavesLeaveTheOldFile) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  const std::string prj = read(dir + "prog/prog.prj");
+  CManProject* prog = ManGetWorkspace()->GetActiveProject();
+  if (::geteuid() != 0) {
+    // A folder that cannot be written to.
+    fs::permissions(dir + "prog", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(prog->WriteProjectFile(prog->GetFullPath()), 0);
+    fs::permissions(dir + "prog", fs::perms::owner_all);
+    EXPECT_EQ(read(dir + "prog/prog.prj"), prj);
+  }
+  // A full disk: the safety copy of the old file still fits, the longer
+  // new one does not.
+  auto entry = std::make_unique<ManPrjToolEntry>(prog, [] {});
+  entry->SetTitle(std::string(4000, 'x'));
+  prog->GetCommandList(0)->push_back(std::move(entry));
+  fs::remove(ManDefaultBackupPath("SIMPRJ"));
+  const pid_t child = fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t size = prj.size() + 100;
+    rlimit limit{size, size};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(prog->WriteProjectFile(prog->GetFullPath()) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(read(dir + "prog/prog.prj"), prj);
+  EXPECT_EQ(read(ManDefaultBackupPath("SIMPRJ")), prj);
+  // The same save with room succeeds and drops the copy.
+  EXPECT_EQ(prog->WriteProjectFile(prog->GetFullPath()), 1);
+  EXPECT_FALSE(fs::exists(ManDefaultBackupPath("SIMPRJ")));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "tools/prjrun/console_host.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* answer_text(int answer) {
+  switch (answer) {
+    case kManAnswerOk: return "OK";
+    case kManAnswerCancel: return "Cancel";
+    case kManAnswerRetry: return "Retry";
+    case kManAnswerYes: return "Yes";
+    case kManAnswerNo: return "No";
+    default: return "?";
+  }
+}
+
+}  // namespace
+
+void ConsoleHost::output_line(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int ConsoleHost::message_box(const ManBoxRequest& box) {
+  ++boxes_;
+  const int buttons = box.style & kManButtonMask;
+  int answer = ManLeastAnswer(box.style);
+  const bool has_yes = buttons == kManBoxYesNo || buttons == kManBoxYesNoCancel;
+  const bool has_cancel = buttons == kManBoxOkCancel || buttons == kManBoxYesNoCancel || buttons == kManBoxRetryCancel;
+  switch (answer_) {
+    case Answer::kYes:
+      answer = has_yes ? kManAnswerYes : buttons == kManBoxRetryCancel ? kManAnswerCancel : kManAnswerOk;
+      break;
+    case Answer::kNo:
+      answer = has_yes ? kManAnswerNo : has_cancel ? kManAnswerCancel : kManAnswerOk;
+      break;
+    case Answer::kCancel: answer = has_cancel ? kManAnswerCancel : has_yes ? kManAnswerNo : kManAnswerOk; break;
+  }
+  std::string text = box.text;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  for (char& c : text)
+    if (c == '\r') c = '\n';
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (buttons != kManBoxOk) std::fprintf(stderr, "[%s]\n", answer_text(answer));
+  return answer;
+}
+
+int ConsoleHost::modal(const ManModalRequest& request) {
+  (void)request;
+  return answer_ == Answer::kYes ? kManAnswerOk : kManAnswerCancel;
+}

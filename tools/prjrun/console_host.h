@@ -1,0 +1,31 @@
+// The manager's host for a terminal: output lines on standard output,
+// boxes on standard error with the answer the command line gave, the
+// project window kept in memory, no editors and no pages.
+#pragma once
+
+#include <string>
+
+#include "ide/manager/store/memory_page.h"
+#include "ide/manager/util/host.h"
+
+class ConsoleHost : public ManHost {
+ public:
+  enum class Answer { kYes, kNo, kCancel };
+  ConsoleHost(Answer answer, int language) : answer_(answer), language_(language) {}
+
+  void output_line(std::string_view line) override;
+  int message_box(const ManBoxRequest& box) override;
+  // A dialog answered yes is taken as shown, with the values it was
+  // given; anything else cancels it.
+  int modal(const ManModalRequest& request) override;
+  int language_id() const override { return language_; }
+  ManProjectPage* project_page() override { return &page_; }
+
+  int boxes() const { return boxes_; }
+
+ private:
+  Answer answer_;
+  int language_;
+  ManMemoryPage page_;
+  int boxes_ = 0;
+};
