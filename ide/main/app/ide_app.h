@@ -15,6 +15,7 @@
 #include "ide/main/app/later_services.h"
 #include "ide/main/args/command_line.h"
 #include "ide/main/frame/placement.h"
+#include "ide/main/keys/key_assign_table.h"
 #include "ide/main/messages/message_holder.h"
 #include "ide/main/modules/customize.h"
 #include "ide/main/modules/module_slots.h"
@@ -79,6 +80,7 @@ class CIdeApp {
   std::string GetProfileString(std::string_view section, std::string_view entry, std::string_view def = {}) const;
   int GetProfileInt(std::string_view section, std::string_view entry, int def) const;
   void WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
+  void DeleteProfileValue(std::string_view section, std::string_view entry);
   bool FlushProfile();
   plat::RegistryStore& registry() { return *registry_; }
 
@@ -110,7 +112,9 @@ class CIdeApp {
   CommandBodies& bodies() { return *bodies_; }
   void set_bodies(std::unique_ptr<CommandBodies> bodies) { bodies_ = std::move(bodies); }
   KeyTableLink& keys() { return *keys_; }
-  void set_keys(std::unique_ptr<KeyTableLink> keys) { keys_ = std::move(keys); }
+  void set_keys(std::unique_ptr<KeyTableLink> keys);
+  // The real key table; null when a test put a stand-in in its place.
+  CKeyAssignTable* key_table() { return key_table_; }
 
   // The entry tables handed to the common module.
   void* const* frame_entries() const;
@@ -148,8 +152,22 @@ class CIdeApp {
   std::optional<plat::ProfileFile> ini_;
   std::unique_ptr<CommandBodies> bodies_;
   std::unique_ptr<KeyTableLink> keys_;
+  CKeyAssignTable* key_table_ = nullptr;
+  bool keys_loaded_ = false;
   std::unique_ptr<MainFrame> frame_;
   FrameWindow* window_ = nullptr;
+};
+
+// The "Key%d" lines in the application's profile.
+class AppKeyProfile final : public KeyProfile {
+ public:
+  explicit AppKeyProfile(CIdeApp& app) : app_(app) {}
+  std::string get(std::string_view name) const override;
+  void set(std::string_view name, std::string_view value) override;
+  void remove(std::string_view name) override;
+
+ private:
+  CIdeApp& app_;
 };
 
 // The one application object, null before it is made and after it goes.

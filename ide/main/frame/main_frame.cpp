@@ -350,10 +350,13 @@ intptr_t MainFrame::OnRegisteredMessage(uint32_t message, uintptr_t wparam, intp
   return 0;
 }
 
-bool MainFrame::OnKey(uint32_t message, uint16_t key) {
+bool MainFrame::OnKey(uint32_t message, uint16_t key, uint16_t table_key, bool shift, bool ctrl, bool alt) {
   const ide::HostMessage m{message, key, 0};
   if (FanPreTranslateMessage(app_.module_slots(), m) != 0) return true;
-  return app_.keys().translate_key(key);
+  const int command = app_.keys().translate_key(table_key ? table_key : key, shift, ctrl, alt);
+  if (command <= 0) return false;
+  RouteCommand(static_cast<unsigned>(command));
+  return true;
 }
 
 void MainFrame::RecalcLayout(int notify) { FanRecalcLayout(app_.module_slots(), notify); }

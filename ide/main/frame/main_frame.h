@@ -129,7 +129,10 @@ class MainFrame : public ide::HostServicesLink {
   intptr_t OnRegisteredMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);
   // A key press (the window-system message and its key code) offered to
   // the modules, then to the key table: true when consumed.
-  bool OnKey(uint32_t message, uint16_t key);
+  // The key table sees the key as the window system names it (letters
+  // upper case whatever the case) with the event's modifiers.
+  bool OnKey(uint32_t message, uint16_t key, uint16_t table_key = 0, bool shift = false, bool ctrl = false,
+             bool alt = false);
   void RecalcLayout(int notify);
   std::string GetMessageString(unsigned id);
 

@@ -483,3 +483,48 @@ TEST_F(Ide, BackupsAreRecoveredOnYes) {
 
 }  // namespace
 }  // namespace hq_test
+
+namespace hq_test {
+namespace {
+
+std::string registry_text(const fs::path& dir) {
+  std::string all;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.path().string().find("registry") != std::string::npos) {
+      std::ifstream in(e.path(), std::ios::binary);
+      all += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  return all;
+}
+
+TEST_F(Ide, TheUsersKeysComeBackAtTheNextStart) {
+  add_standard_modules();
+  ASSERT_EQ(start(), 1);
+  ASSERT_NE(app_->key_table(), nullptr);
+  app_->key_table()->SetKey('B', false, true, false, 33346, false);
+  app_->key_table()->SetKey('S', false, true, false, -1, false);
+  close_and_exit();
+  app_.reset();
+
+  ASSERT_EQ(start(), 1);
+  EXPECT_EQ(app_->key_table()->GetCommand('B', false, true, false), 33346);
+  EXPECT_EQ(app_->key_table()->GetCommand('S', false, true, false), 0);
+  EXPECT_EQ(app_->GetProfileString(hq::kKeySection, "Key0"), "Ctrl+B=PrjBuild");
+  EXPECT_EQ(app_->GetProfileString(hq::kKeySection, "Key1"), "Ctrl+S=Undefined");
+}
+
+TEST_F(Ide, AFailedStartLeavesTheStoredKeysAlone) {
+  add_standard_modules();
+  plat::RegistryStore store(hq::kProfileKey);
+  store.set_string(hq::kKeySection, "Key0", "Ctrl+B=PrjBuild");
+  ASSERT_TRUE(store.flush());
+  const std::string before = registry_text(dir_);
+  configure("manager", "init=0");
+  answers_->message(ui::kOk);
+  EXPECT_EQ(start(), 0);
+  exit_app();
+  EXPECT_EQ(registry_text(dir_), before);
+}
+
+}  // namespace
+}  // namespace hq_test

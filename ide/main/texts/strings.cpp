@@ -37,6 +37,8 @@ inline constexpr StringRow kStrings[] = {
     {8045, "Ass&emble"},
     {8104, "ﾜｰｸｽﾍﾟｰｽが開かれていません。\"はい\"で新規作成、\"いいえ\"でﾜｰｸｽﾍﾟｰｽを開きます。"},
     {8105, "The Workspace is not opened. \"Yes\" select a new making, \"No\" select an opening Workspace."},
+    {8110, "そのｷｰｺｰﾄﾞは既に定義されています。書き換えますか?"},
+    {8111, "Is the key code rewritten to have already been defined?"},
     {8112, "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません"},
     {8113, "Sorry!! This command is not supported"},
     {8114, "起動しました"},

@@ -450,10 +450,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && (w == this || isAncestorOf(w)) && !QApplication::activePopupWidget()) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->modifiers().testFlag(Qt::AltModifier) && !k->text().isEmpty()) {
-        if (frame_.OnKey(ide::kMessageSysChar, static_cast<uint16_t>(k->text().at(0).unicode()))) return true;
-      } else if (const uint16_t vk = virtual_key(k->key())) {
-        if (frame_.OnKey(ide::kMessageKeyDown, vk)) return true;
+      const Qt::KeyboardModifiers mods = k->modifiers();
+      const bool shift = mods.testFlag(Qt::ShiftModifier), ctrl = mods.testFlag(Qt::ControlModifier),
+                 alt = mods.testFlag(Qt::AltModifier);
+      // The keypad's keys have no row in the key table.
+      const uint16_t vk = mods.testFlag(Qt::KeypadModifier) ? 0 : virtual_key(k->key());
+      if (alt && !k->text().isEmpty()) {
+        if (frame_.OnKey(ide::kMessageSysChar, static_cast<uint16_t>(k->text().at(0).unicode()), vk, shift, ctrl, alt))
+          return true;
+      } else if (vk) {
+        if (frame_.OnKey(ide::kMessageKeyDown, vk, vk, shift, ctrl, alt)) return true;
       }
     }
   }
