@@ -8,6 +8,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "ide/main/args/file_kinds.h"
+#include "ide/main/commands/command_bodies.h"
 #include "ide/main/entries/entry_tables.h"
 #include "ide/main/frame/main_frame.h"
 #include "ide/main/modules/binders/common_binder.h"
@@ -57,7 +58,7 @@ CIdeApp::CIdeApp(IdeStartup startup)
     : startup_(std::move(startup)),
       messages_(&english_ui_),
       registry_(std::make_unique<plat::RegistryStore>(kProfileKey)),
-      bodies_(std::make_unique<CommandBodies>()),
+      bodies_(std::make_unique<IdeCommandBodies>(*this)),
       keys_(std::make_unique<CKeyAssignTable>()) {
   key_table_ = static_cast<CKeyAssignTable*>(keys_.get());
   key_table_->set_confirm([this] {

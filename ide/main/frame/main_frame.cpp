@@ -7,6 +7,8 @@
 
 #include "common/ui/model/prompts.h"
 #include "ide/main/app/ide_app.h"
+#include "ide/main/commands/command_bodies.h"
+#include "ide/main/commands/menu_state.h"
 #include "ide/main/frame/menu_resources.h"
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
@@ -65,7 +67,11 @@ bool is_tab_command(unsigned id) { return id >= kCmdTabClose && id <= kCmdTabMax
 }  // namespace
 
 MainFrame::MainFrame(CIdeApp& app)
-    : app_(app), sink_([this](const ide::HostNotice& n) { return OnNotice(n); }), menu_(menu_bar(app.englishUi() != 0)) {
+    : app_(app),
+      sink_([this](const ide::HostNotice& n) { return OnNotice(n); }),
+      menu_(menu_bar(app.englishUi() != 0)),
+      state_(MakeBinderState(*this)),
+      commands_(std::make_unique<IdeCommandBodies>(app)) {
   add_frame_entries();
 }
 
@@ -366,6 +372,7 @@ std::string MainFrame::GetMessageString(unsigned id) { return FanGetMessageStrin
 bool MainFrame::RouteCommand(unsigned id) {
   bool taken = window_ && window_->child_command(id);
   if (!taken) taken = entries_.run(static_cast<int>(id));
+  if (!taken) taken = RunOwnCommand(id);
   if (!taken) taken = FanOnCmdMsg(app_.module_slots(), id, ide::kCommandRun, nullptr, nullptr) != 0;
   if (window_) window_->schedule_update();
   return taken;
@@ -382,6 +389,7 @@ ide::CommandUpdate MainFrame::UpdateCommand(unsigned id, ide::MenuEntry* item) {
     u.checked = state.checked;
     return u;
   }
+  if (UpdateOwnCommand(id, item, u)) return u;
   if (FanOnCmdMsg(app_.module_slots(), id, ide::kCommandUpdate, &u, nullptr) != 0) return u;
   u.enabled = false;
   u.checked = false;

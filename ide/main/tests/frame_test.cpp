@@ -255,7 +255,7 @@ TEST_F(Frame, DroppedFilesOpenInOrder) {
 
 TEST_F(Frame, TheExitCommandClosesThroughTheModules) {
   EXPECT_TRUE(app_->frame()->UpdateCommand(33027).enabled);
-  EXPECT_FALSE(app_->frame()->UpdateCommand(33001).enabled) << "the other commands come later";
+  EXPECT_FALSE(app_->frame()->UpdateCommand(33511).enabled) << "a command no one decides is greyed";
   EXPECT_TRUE(app_->frame()->RouteCommand(33027));
   EXPECT_TRUE(window_.closed);
 }
