@@ -15,6 +15,7 @@
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
+#include "ide/main/settings/settings.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
@@ -96,8 +97,10 @@ int CIdeApp::InitInstance() {
   }
   // 2-4: the splash window comes with the frame's later work; the class
   // library needs no OLE here; the application's name.
-  // 5: the profile.
+  // 5: the profile; 6: the settings of the last run.
   UseIniFileIfSet();
+  LoadSettings(*this);
+  settings_loaded_ = true;
   // 7, 8: the class name and the language switches.
   ide_class_name_ = std::string(string_resource(kStrClassName)) + series_;
   if (switches_.forceEnglish) set_language(true);
@@ -118,6 +121,7 @@ int CIdeApp::InitInstance() {
   // 12: drops, and the frame shown.
   window_->accept_drops();
   window_->show_frame(switches_.startMinimized ? kShowMinimized : placement_.show_command);
+  window_->attach_tabs(tab_on_);
   // 13, 14: the status bar, the menus and the default keys.
   frame_->HandStatusbarToModules();
   frame_->RefreshStatusbar();
@@ -168,11 +172,14 @@ int CIdeApp::ExitInstance() {
   DeleteDebFuncWrap();
   DeleteManFuncWrap();
   DeleteCmnFuncWrap();
-  // A start that failed before the user's keys were read leaves the
-  // stored ones as they were.
-  if (key_table_ && keys_loaded_) {
-    AppKeyProfile profile(*this);
-    key_table_->SaveKeys(profile);
+  // A start that failed before the settings (or the user's keys) were
+  // read leaves the stored ones as they were.
+  if (settings_loaded_) {
+    SaveSettings(*this);
+    if (key_table_ && keys_loaded_) {
+      AppKeyProfile profile(*this);
+      key_table_->SaveKeys(profile);
+    }
     FlushProfile();
   }
   return 0;
@@ -210,6 +217,11 @@ int CIdeApp::GetProfileInt(std::string_view section, std::string_view entry, int
 void CIdeApp::WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) {
   if (ini_) ini_->set_string(section, entry, value);
   else plat::AppProfile(registry_.get()).write_string(section, entry, value);
+}
+
+void CIdeApp::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+  if (ini_) ini_->set_int(section, entry, value);
+  else plat::AppProfile(registry_.get()).write_int(section, entry, value);
 }
 
 void CIdeApp::DeleteProfileValue(std::string_view section, std::string_view entry) {

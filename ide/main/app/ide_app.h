@@ -81,6 +81,7 @@ class CIdeApp {
   int GetProfileInt(std::string_view section, std::string_view entry, int def) const;
   void WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
   void DeleteProfileValue(std::string_view section, std::string_view entry);
+  void WriteProfileInt(std::string_view section, std::string_view entry, int value);
   bool FlushProfile();
   plat::RegistryStore& registry() { return *registry_; }
 
@@ -107,6 +108,12 @@ class CIdeApp {
   // The recent source files, newest last (notice code 9).
   std::vector<std::string>& recent_sources() { return recent_sources_; }
   const std::string& help_path() const { return help_path_; }
+  void set_help_path(std::string path) { help_path_ = std::move(path); }
+  const std::string& tool_root() const { return tool_root_; }
+  void set_tool_root(std::string root) { tool_root_ = std::move(root); }
+  // Whether the frame shows its tab strip.
+  bool tab_on() const { return tab_on_; }
+  void set_tab_on(bool on) { tab_on_ = on; }
 
   // Later work plugs in here; until then the stand-ins of later_services.h.
   CommandBodies& bodies() { return *bodies_; }
@@ -154,6 +161,8 @@ class CIdeApp {
   std::unique_ptr<KeyTableLink> keys_;
   CKeyAssignTable* key_table_ = nullptr;
   bool keys_loaded_ = false;
+  bool settings_loaded_ = false;
+  bool tab_on_ = true;
   std::unique_ptr<MainFrame> frame_;
   FrameWindow* window_ = nullptr;
 };

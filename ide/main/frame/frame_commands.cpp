@@ -143,7 +143,8 @@ bool MainFrame::RunOwnCommand(unsigned uid) {
     return true;
   }
   if (e == 33216) {
-    if (window_) window_->attach_tabs(!window_->tab_attached());
+    app_.set_tab_on(!app_.tab_on());
+    if (window_) window_->attach_tabs(app_.tab_on());
     return true;
   }
   if (e == 33210) {

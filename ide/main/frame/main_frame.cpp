@@ -13,6 +13,7 @@
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
+#include "ide/main/settings/settings.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 inline constexpr int kTitleBufferSize = 2048, kWorkspaceBufferSize = 520, kMcuBufferSize = 2048;
 inline constexpr int kSelectedItemSize = 521;
-inline constexpr size_t kRecentSourceLimit = 5;
 inline constexpr int kDefaultMonitorMs = 1000;
 
 ui::Buttons buttons_of(int style) {
@@ -298,10 +298,7 @@ intptr_t MainFrame::OnNotice(const ide::HostNotice& notice) {
     case kNoticeRecentSource: {
       const std::string path = notice_text(notice);
       if (path.empty()) break;
-      auto& recent = app_.recent_sources();
-      recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
-      recent.push_back(path);
-      if (recent.size() > kRecentSourceLimit) recent.erase(recent.begin());
+      AddRecentSourceFile(app_.recent_sources(), path);
       break;
     }
     case kNoticeCommandOfName: {

@@ -526,17 +526,29 @@ TEST_F(Ide, TheUsersKeysComeBackAtTheNextStart) {
   EXPECT_EQ(app_->GetProfileString(hq::kKeySection, "Key1"), "Ctrl+S=Undefined");
 }
 
-TEST_F(Ide, AFailedStartLeavesTheStoredKeysAlone) {
+TEST_F(Ide, AFailedStartLeavesTheStoredSettingsAlone) {
   add_standard_modules();
   plat::RegistryStore store(hq::kProfileKey);
   store.set_string(hq::kKeySection, "Key0", "Ctrl+B=PrjBuild");
+  store.set_string("Settings\\Window", "Size", "10 20 300 400");
   ASSERT_TRUE(store.flush());
   const std::string before = registry_text(dir_);
+  // A switch the program does not know: nothing was read, nothing is written.
+  answers_->message(ui::kOk);
+  EXPECT_EQ(start({"-x"}), 0);
+  exit_app();
+  EXPECT_EQ(registry_text(dir_), before);
+  app_.reset();
+  // A module that fails: the settings were read and go back, the key lines
+  // (never read) stay as they were.
   configure("manager", "init=0");
   answers_->message(ui::kOk);
   EXPECT_EQ(start(), 0);
   exit_app();
-  EXPECT_EQ(registry_text(dir_), before);
+  app_.reset();
+  plat::RegistryStore after(hq::kProfileKey);
+  EXPECT_EQ(after.get_string(hq::kKeySection, "Key0").value_or(""), "Ctrl+B=PrjBuild");
+  EXPECT_EQ(after.get_string("Settings\\Window", "Size").value_or(""), "10 20 300 400");
 }
 
 }  // namespace
