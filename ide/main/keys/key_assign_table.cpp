@@ -36,15 +36,18 @@ inline constexpr int kF1 = 112, kF4 = 115, kF8 = 119;
 // The built-in tables: the reserved slots in both, the default commands
 // in the defaults only.
 void fill_builtin(KeyGrid& grid, bool with_commands) {
+  // Rows by their fixed numbers: F1 is row 0, A row 24.
+  auto f_row = [](int code) { return static_cast<size_t>(code - 112); };
+  auto letter_row = [](char c) { return static_cast<size_t>(c - 'A' + 24); };
   for (auto& row : grid) row.fill(kKeyFree);
   for (const int f : {kF1, kF4})
-    for (int s = 0; s <= kSlotShiftCtrl; ++s) grid[KeyRow(f)][s] = kKeyReserved;
-  for (int c = 'A'; c <= 'Z'; ++c) grid[KeyRow(c)][kSlotNone] = grid[KeyRow(c)][kSlotShift] = kKeyReserved;
+    for (int s = 0; s <= kSlotShiftCtrl; ++s) grid[f_row(f)][s] = kKeyReserved;
+  for (char c = 'A'; c <= 'Z'; ++c) grid[letter_row(c)][kSlotNone] = grid[letter_row(c)][kSlotShift] = kKeyReserved;
   if (!with_commands) return;
-  grid[KeyRow(kF8)][kSlotNone] = 33342;
-  grid[KeyRow(kF8)][kSlotShift] = 33344;
-  grid[KeyRow(kF8)][kSlotCtrl] = 33346;
-  for (const DefaultKey& d : kDefaultLetterKeys) grid[KeyRow(d.key)][d.slot] = d.command;
+  grid[f_row(kF8)][kSlotNone] = 33342;
+  grid[f_row(kF8)][kSlotShift] = 33344;
+  grid[f_row(kF8)][kSlotCtrl] = 33346;
+  for (const DefaultKey& d : kDefaultLetterKeys) grid[letter_row(d.key)][d.slot] = d.command;
 }
 
 // Names and descriptions are kept to the customisation's text size.
