@@ -8,12 +8,14 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "ide/main/args/file_kinds.h"
+#include "ide/main/commands/command_bodies.h"
 #include "ide/main/entries/entry_tables.h"
 #include "ide/main/frame/main_frame.h"
 #include "ide/main/modules/binders/common_binder.h"
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
+#include "ide/main/settings/settings.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
@@ -44,12 +46,26 @@ ModuleBinder::Lookup lookup_in(void* module) {
 
 CIdeApp* app() { return g_app; }
 
+void CIdeApp::set_keys(std::unique_ptr<KeyTableLink> keys) {
+  keys_ = std::move(keys);
+  key_table_ = dynamic_cast<CKeyAssignTable*>(keys_.get());
+}
+
+std::string AppKeyProfile::get(std::string_view name) const { return app_.GetProfileString(kKeySection, name); }
+void AppKeyProfile::set(std::string_view name, std::string_view value) { app_.WriteProfileString(kKeySection, name, value); }
+void AppKeyProfile::remove(std::string_view name) { app_.DeleteProfileValue(kKeySection, name); }
+
 CIdeApp::CIdeApp(IdeStartup startup)
     : startup_(std::move(startup)),
       messages_(&english_ui_),
       registry_(std::make_unique<plat::RegistryStore>(kProfileKey)),
-      bodies_(std::make_unique<CommandBodies>()),
-      keys_(std::make_unique<KeyTableLink>()) {
+      bodies_(std::make_unique<IdeCommandBodies>(*this)),
+      keys_(std::make_unique<CKeyAssignTable>()) {
+  key_table_ = static_cast<CKeyAssignTable*>(keys_.get());
+  key_table_->set_confirm([this] {
+    return ui::message_box(pair_text(kStrKeyRewriteQuestion, english_ui_ != 0), ui::Icon::kQuestion,
+                           ui::Buttons::kOkCancel, 0) != ui::kCancel;
+  });
   // The language: Japanese when LUMLANG chooses it, as for every tool of
   // the suite; Shift held as the window system started gives English.
   const plat::TextCode code = msg::message_language();
@@ -81,8 +97,10 @@ int CIdeApp::InitInstance() {
   }
   // 2-4: the splash window comes with the frame's later work; the class
   // library needs no OLE here; the application's name.
-  // 5: the profile.
+  // 5: the profile; 6: the settings of the last run.
   UseIniFileIfSet();
+  LoadSettings(*this);
+  settings_loaded_ = true;
   // 7, 8: the class name and the language switches.
   ide_class_name_ = std::string(string_resource(kStrClassName)) + series_;
   if (switches_.forceEnglish) set_language(true);
@@ -103,6 +121,7 @@ int CIdeApp::InitInstance() {
   // 12: drops, and the frame shown.
   window_->accept_drops();
   window_->show_frame(switches_.startMinimized ? kShowMinimized : placement_.show_command);
+  window_->attach_tabs(tab_on_);
   // 13, 14: the status bar, the menus and the default keys.
   frame_->HandStatusbarToModules();
   frame_->RefreshStatusbar();
@@ -124,6 +143,12 @@ int CIdeApp::InitInstance() {
   // with later work.
   // 23.
   CallUviCmnSetEucCode(switches_.eucCode);
+  // The user's keys over the modules' defaults.
+  if (key_table_) {
+    AppKeyProfile profile(*this);
+    key_table_->LoadKeys(profile);
+    keys_loaded_ = true;
+  }
   initialised_ = 1;
   return 1;
 }
@@ -147,7 +172,16 @@ int CIdeApp::ExitInstance() {
   DeleteDebFuncWrap();
   DeleteManFuncWrap();
   DeleteCmnFuncWrap();
-  // The window settings are saved with the settings' later work.
+  // A start that failed before the settings (or the user's keys) were
+  // read leaves the stored ones as they were.
+  if (settings_loaded_) {
+    SaveSettings(*this);
+    if (key_table_ && keys_loaded_) {
+      AppKeyProfile profile(*this);
+      key_table_->SaveKeys(profile);
+    }
+    FlushProfile();
+  }
   return 0;
 }
 
@@ -183,6 +217,16 @@ int CIdeApp::GetProfileInt(std::string_view section, std::string_view entry, int
 void CIdeApp::WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) {
   if (ini_) ini_->set_string(section, entry, value);
   else plat::AppProfile(registry_.get()).write_string(section, entry, value);
+}
+
+void CIdeApp::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+  if (ini_) ini_->set_int(section, entry, value);
+  else plat::AppProfile(registry_.get()).write_int(section, entry, value);
+}
+
+void CIdeApp::DeleteProfileValue(std::string_view section, std::string_view entry) {
+  if (ini_) ini_->remove_key(section, entry);
+  else plat::AppProfile(registry_.get()).remove_entry(section, entry);
 }
 
 bool CIdeApp::FlushProfile() { return ini_ ? ini_->save() : registry_->flush(); }

@@ -15,6 +15,7 @@
 #include "ide/main/app/later_services.h"
 #include "ide/main/args/command_line.h"
 #include "ide/main/frame/placement.h"
+#include "ide/main/keys/key_assign_table.h"
 #include "ide/main/messages/message_holder.h"
 #include "ide/main/modules/customize.h"
 #include "ide/main/modules/module_slots.h"
@@ -79,6 +80,8 @@ class CIdeApp {
   std::string GetProfileString(std::string_view section, std::string_view entry, std::string_view def = {}) const;
   int GetProfileInt(std::string_view section, std::string_view entry, int def) const;
   void WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
+  void DeleteProfileValue(std::string_view section, std::string_view entry);
+  void WriteProfileInt(std::string_view section, std::string_view entry, int value);
   bool FlushProfile();
   plat::RegistryStore& registry() { return *registry_; }
 
@@ -105,12 +108,20 @@ class CIdeApp {
   // The recent source files, newest last (notice code 9).
   std::vector<std::string>& recent_sources() { return recent_sources_; }
   const std::string& help_path() const { return help_path_; }
+  void set_help_path(std::string path) { help_path_ = std::move(path); }
+  const std::string& tool_root() const { return tool_root_; }
+  void set_tool_root(std::string root) { tool_root_ = std::move(root); }
+  // Whether the frame shows its tab strip.
+  bool tab_on() const { return tab_on_; }
+  void set_tab_on(bool on) { tab_on_ = on; }
 
   // Later work plugs in here; until then the stand-ins of later_services.h.
   CommandBodies& bodies() { return *bodies_; }
   void set_bodies(std::unique_ptr<CommandBodies> bodies) { bodies_ = std::move(bodies); }
   KeyTableLink& keys() { return *keys_; }
-  void set_keys(std::unique_ptr<KeyTableLink> keys) { keys_ = std::move(keys); }
+  void set_keys(std::unique_ptr<KeyTableLink> keys);
+  // The real key table; null when a test put a stand-in in its place.
+  CKeyAssignTable* key_table() { return key_table_; }
 
   // The entry tables handed to the common module.
   void* const* frame_entries() const;
@@ -148,8 +159,24 @@ class CIdeApp {
   std::optional<plat::ProfileFile> ini_;
   std::unique_ptr<CommandBodies> bodies_;
   std::unique_ptr<KeyTableLink> keys_;
+  CKeyAssignTable* key_table_ = nullptr;
+  bool keys_loaded_ = false;
+  bool settings_loaded_ = false;
+  bool tab_on_ = true;
   std::unique_ptr<MainFrame> frame_;
   FrameWindow* window_ = nullptr;
+};
+
+// The "Key%d" lines in the application's profile.
+class AppKeyProfile final : public KeyProfile {
+ public:
+  explicit AppKeyProfile(CIdeApp& app) : app_(app) {}
+  std::string get(std::string_view name) const override;
+  void set(std::string_view name, std::string_view value) override;
+  void remove(std::string_view name) override;
+
+ private:
+  CIdeApp& app_;
 };
 
 // The one application object, null before it is made and after it goes.

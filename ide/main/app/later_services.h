@@ -58,8 +58,11 @@ class KeyTableLink {
   virtual int command_of_name(std::string_view name) const { return (void)name, 0; }
   // The text of the keys assigned to a command; empty for none.
   virtual std::string key_text(int id) const { return (void)id, std::string(); }
-  // A key press: true when it sent a command (the press is then consumed).
-  virtual bool translate_key(uint16_t key) { return (void)key, false; }
+  // A key press with the event's modifiers: the command it sends (the
+  // press is then consumed), 0 for none.
+  virtual int translate_key(uint16_t key, bool shift, bool ctrl, bool alt) const {
+    return (void)key, (void)shift, (void)ctrl, (void)alt, 0;
+  }
 };
 inline constexpr int kAddinGroupBase = 1000;
 

@@ -7,10 +7,13 @@
 
 #include "common/ui/model/prompts.h"
 #include "ide/main/app/ide_app.h"
+#include "ide/main/commands/command_bodies.h"
+#include "ide/main/commands/menu_state.h"
 #include "ide/main/frame/menu_resources.h"
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
+#include "ide/main/settings/settings.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 
@@ -19,7 +22,6 @@ namespace {
 
 inline constexpr int kTitleBufferSize = 2048, kWorkspaceBufferSize = 520, kMcuBufferSize = 2048;
 inline constexpr int kSelectedItemSize = 521;
-inline constexpr size_t kRecentSourceLimit = 5;
 inline constexpr int kDefaultMonitorMs = 1000;
 
 ui::Buttons buttons_of(int style) {
@@ -65,7 +67,11 @@ bool is_tab_command(unsigned id) { return id >= kCmdTabClose && id <= kCmdTabMax
 }  // namespace
 
 MainFrame::MainFrame(CIdeApp& app)
-    : app_(app), sink_([this](const ide::HostNotice& n) { return OnNotice(n); }), menu_(menu_bar(app.englishUi() != 0)) {
+    : app_(app),
+      sink_([this](const ide::HostNotice& n) { return OnNotice(n); }),
+      menu_(menu_bar(app.englishUi() != 0)),
+      state_(MakeBinderState(*this)),
+      commands_(std::make_unique<IdeCommandBodies>(app)) {
   add_frame_entries();
 }
 
@@ -292,10 +298,7 @@ intptr_t MainFrame::OnNotice(const ide::HostNotice& notice) {
     case kNoticeRecentSource: {
       const std::string path = notice_text(notice);
       if (path.empty()) break;
-      auto& recent = app_.recent_sources();
-      recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
-      recent.push_back(path);
-      if (recent.size() > kRecentSourceLimit) recent.erase(recent.begin());
+      AddRecentSourceFile(app_.recent_sources(), path);
       break;
     }
     case kNoticeCommandOfName: {
@@ -350,10 +353,13 @@ intptr_t MainFrame::OnRegisteredMessage(uint32_t message, uintptr_t wparam, intp
   return 0;
 }
 
-bool MainFrame::OnKey(uint32_t message, uint16_t key) {
+bool MainFrame::OnKey(uint32_t message, uint16_t key, uint16_t table_key, bool shift, bool ctrl, bool alt) {
   const ide::HostMessage m{message, key, 0};
   if (FanPreTranslateMessage(app_.module_slots(), m) != 0) return true;
-  return app_.keys().translate_key(key);
+  const int command = app_.keys().translate_key(table_key ? table_key : key, shift, ctrl, alt);
+  if (command <= 0) return false;
+  RouteCommand(static_cast<unsigned>(command));
+  return true;
 }
 
 void MainFrame::RecalcLayout(int notify) { FanRecalcLayout(app_.module_slots(), notify); }
@@ -363,6 +369,7 @@ std::string MainFrame::GetMessageString(unsigned id) { return FanGetMessageStrin
 bool MainFrame::RouteCommand(unsigned id) {
   bool taken = window_ && window_->child_command(id);
   if (!taken) taken = entries_.run(static_cast<int>(id));
+  if (!taken) taken = RunOwnCommand(id);
   if (!taken) taken = FanOnCmdMsg(app_.module_slots(), id, ide::kCommandRun, nullptr, nullptr) != 0;
   if (window_) window_->schedule_update();
   return taken;
@@ -379,6 +386,7 @@ ide::CommandUpdate MainFrame::UpdateCommand(unsigned id, ide::MenuEntry* item) {
     u.checked = state.checked;
     return u;
   }
+  if (UpdateOwnCommand(id, item, u)) return u;
   if (FanOnCmdMsg(app_.module_slots(), id, ide::kCommandUpdate, &u, nullptr) != 0) return u;
   u.enabled = false;
   u.checked = false;

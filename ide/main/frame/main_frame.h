@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 namespace hq {
 
 class CIdeApp;
+class IdeStateSource;
+class IdeCommandBodies;
 
 // The private messages of the main window.
 inline constexpr uint32_t kHostNotify = 0x500, kHostRunEnd = 0x501, kHostStatusText = 0x502,
@@ -87,7 +90,21 @@ class FrameWindow {
   virtual void set_bar_text(uint32_t id, const std::string& text) { (void)id, (void)text; }
   virtual int dialog(ide::DialogRequest& request) { return (void)request, ide::kAnswerCancel; }
   virtual void command_line(const std::string& line) { (void)line; }
+  // A bar a module gives by its window handle: shown or not, and shown or
+  // hidden.
+  virtual bool handle_visible(void* bar) const { return (void)bar, false; }
+  virtual void show_handle(void* bar, bool show) { (void)bar, (void)show; }
+  // The Window menu's arrangements of the document windows; whether a
+  // document window is active.
+  virtual void arrange(int kind) { (void)kind; }
+  virtual bool child_active() const { return false; }
+  virtual bool tab_attached() const { return true; }
+  virtual void attach_tabs(bool attach) { (void)attach; }
+  virtual bool clipboard_has_text() const { return false; }
 };
+
+class MainFrame;
+std::unique_ptr<IdeStateSource> MakeBinderState(MainFrame& frame);
 
 class MainFrame : public ide::HostServicesLink {
  public:
@@ -129,7 +146,10 @@ class MainFrame : public ide::HostServicesLink {
   intptr_t OnRegisteredMessage(uint32_t message, uintptr_t wparam, intptr_t lparam);
   // A key press (the window-system message and its key code) offered to
   // the modules, then to the key table: true when consumed.
-  bool OnKey(uint32_t message, uint16_t key);
+  // The key table sees the key as the window system names it (letters
+  // upper case whatever the case) with the event's modifiers.
+  bool OnKey(uint32_t message, uint16_t key, uint16_t table_key = 0, bool shift = false, bool ctrl = false,
+             bool alt = false);
   void RecalcLayout(int notify);
   std::string GetMessageString(unsigned id);
 
@@ -139,6 +159,13 @@ class MainFrame : public ide::HostServicesLink {
   // The state an update pass gives the command; disabled when none
   // decides it.
   ide::CommandUpdate UpdateCommand(unsigned id, ide::MenuEntry* item = nullptr);
+  // A list submenu (recent files, recent workspaces, active project,
+  // tools) rebuilt from its lists as it is about to show: true when the
+  // popup is one and its items changed.
+  bool RebuildListMenu(ide::MenuEntry& popup);
+  IdeStateSource& state() { return *state_; }
+  // The bodies of the program's own commands.
+  IdeCommandBodies& commands() { return *commands_; }
   // The tab the tab menu acts on, remembered by the right click.
   void SetTabUnderPointer(int index) { tab_under_pointer_ = index; }
 
@@ -169,6 +196,10 @@ class MainFrame : public ide::HostServicesLink {
 
  private:
   void add_frame_entries();
+  // The program's own commands: false when the frame does not decide
+  // them and the routing goes on.
+  bool RunOwnCommand(unsigned id);
+  bool UpdateOwnCommand(unsigned id, ide::MenuEntry* item, ide::CommandUpdate& u);
   void tab_command(unsigned id);
   void tab_update(unsigned id, ui::CommandState& state) const;
   std::string notice_text(const ide::HostNotice& notice) const;
@@ -185,6 +216,8 @@ class MainFrame : public ide::HostServicesLink {
   bool list_menus_loaded_ = false;
   int tab_under_pointer_ = -1;
   ui::CommandTarget entries_;
+  std::unique_ptr<IdeStateSource> state_;
+  std::unique_ptr<IdeCommandBodies> commands_;
 };
 
 // The section and value of the docking bars' saved layout.

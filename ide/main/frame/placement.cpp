@@ -3,6 +3,11 @@
 namespace hq {
 
 FrameRect PlaceFrame(FramePlacement& remembered, int max_width, int max_height) {
+  // Nothing stored: the placement is made for this screen.
+  if (remembered.screen_width == 0 && remembered.screen_height == 0) {
+    remembered.screen_width = max_width;
+    remembered.screen_height = max_height;
+  }
   FrameRect r = remembered.rect;
   if (r.left > remembered.screen_width || r.top > remembered.screen_height) r = FrameRect{};
   if (r.empty()) {

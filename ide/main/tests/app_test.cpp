@@ -170,6 +170,19 @@ TEST_F(Ide, StartsTheModulesInOrderAndClosesThemFromTheTop) {
       "debugger PreTranslateMessage(1280, 3, 0)",
       "addin PreTranslateMessage(1280, 3, 0)",
       "manager UviManDLLGetProject(0)",
+      // No workspace yet: the start-up project is opened (this manager
+      // has none), the status bar and the title follow.
+      "manager UviManDLLStartupOpenProject()",
+      "manager UviManDLLGetMCUType(2048)",
+      "common RefreshStatusbar()",
+      "manager RefreshStatusbar()",
+      "debugger RefreshStatusbar()",
+      "addin RefreshStatusbar()",
+      "common PreTranslateMessage(1280, 1, 0)",
+      "manager PreTranslateMessage(1280, 1, 0)",
+      "debugger PreTranslateMessage(1280, 1, 0)",
+      "addin PreTranslateMessage(1280, 1, 0)",
+      "manager UviManDLLGetWorkspace(520)",
       "common PreTranslateMessage(1280, 1, 0)",
       "manager PreTranslateMessage(1280, 1, 0)",
       "debugger PreTranslateMessage(1280, 1, 0)",
@@ -479,6 +492,63 @@ TEST_F(Ide, BackupsAreRecoveredOnYes) {
   ASSERT_EQ(start({"-@RC"}), 1);
   EXPECT_EQ(answers_->messages(), (std::vector<std::string>{"Recover b0 to f0, OK?", "Recover b1 to f1, OK?"}));
   EXPECT_EQ(log_of("common UviCmnRecoverBackupFile"), (std::vector<std::string>{"common UviCmnRecoverBackupFile(\"k0\")"}));
+}
+
+}  // namespace
+}  // namespace hq_test
+
+namespace hq_test {
+namespace {
+
+std::string registry_text(const fs::path& dir) {
+  std::string all;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.path().string().find("registry") != std::string::npos) {
+      std::ifstream in(e.path(), std::ios::binary);
+      all += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  return all;
+}
+
+TEST_F(Ide, TheUsersKeysComeBackAtTheNextStart) {
+  add_standard_modules();
+  ASSERT_EQ(start(), 1);
+  ASSERT_NE(app_->key_table(), nullptr);
+  app_->key_table()->SetKey('B', false, true, false, 33346, false);
+  app_->key_table()->SetKey('S', false, true, false, -1, false);
+  close_and_exit();
+  app_.reset();
+
+  ASSERT_EQ(start(), 1);
+  EXPECT_EQ(app_->key_table()->GetCommand('B', false, true, false), 33346);
+  EXPECT_EQ(app_->key_table()->GetCommand('S', false, true, false), 0);
+  EXPECT_EQ(app_->GetProfileString(hq::kKeySection, "Key0"), "Ctrl+B=PrjBuild");
+  EXPECT_EQ(app_->GetProfileString(hq::kKeySection, "Key1"), "Ctrl+S=Undefined");
+}
+
+TEST_F(Ide, AFailedStartLeavesTheStoredSettingsAlone) {
+  add_standard_modules();
+  plat::RegistryStore store(hq::kProfileKey);
+  store.set_string(hq::kKeySection, "Key0", "Ctrl+B=PrjBuild");
+  store.set_string("Settings\\Window", "Size", "10 20 300 400");
+  ASSERT_TRUE(store.flush());
+  const std::string before = registry_text(dir_);
+  // A switch the program does not know: nothing was read, nothing is written.
+  answers_->message(ui::kOk);
+  EXPECT_EQ(start({"-x"}), 0);
+  exit_app();
+  EXPECT_EQ(registry_text(dir_), before);
+  app_.reset();
+  // A module that fails: the settings were read and go back, the key lines
+  // (never read) stay as they were.
+  configure("manager", "init=0");
+  answers_->message(ui::kOk);
+  EXPECT_EQ(start(), 0);
+  exit_app();
+  app_.reset();
+  plat::RegistryStore after(hq::kProfileKey);
+  EXPECT_EQ(after.get_string(hq::kKeySection, "Key0").value_or(""), "Ctrl+B=PrjBuild");
+  EXPECT_EQ(after.get_string("Settings\\Window", "Size").value_or(""), "10 20 300 400");
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ TEST_F(Frame, TextNoticesSetTheStatusAndTheRecentSourcesAndNameCommands) {
   send_text(hq::kNoticeRecentSource, "/src/b.c");
   send_text(hq::kNoticeRecentSource, "/src/a.c");
   EXPECT_EQ(app_->recent_sources(), (std::vector<std::string>{"/src/b.c", "/src/a.c"}));
-  // No key table yet: no command has a name.
-  EXPECT_EQ(send_text(hq::kNoticeCommandOfName, "FileSave,x"), 0);
+  // The name before the comma, without regard to case.
+  EXPECT_EQ(send_text(hq::kNoticeCommandOfName, "filesave,x"), 33012);
+  EXPECT_EQ(send_text(hq::kNoticeCommandOfName, "NoSuchCommand"), 0);
 }
 
 TEST_F(Frame, TheCloseNoticeClosesTheIde) {
@@ -160,6 +161,18 @@ TEST_F(Frame, KeysAreOfferedToTheModules) {
   configure("manager", "PreTranslateMessage=1");
   EXPECT_TRUE(frame_->OnKey(ide::kMessageKeyDown, 116));
   EXPECT_EQ(log(), (std::vector<std::string>{"common PreTranslateMessage(256, 116, 0)", "manager PreTranslateMessage(256, 116, 0)"}));
+}
+
+TEST_F(Frame, TheKeyTableSendsAssignedKeysAndPassesTheRest) {
+  configure("debugger", "cmd=33012");
+  // Ctrl+S: no module takes the key, so the table sends Save.
+  EXPECT_TRUE(frame_->OnKey(ide::kMessageKeyDown, 'S', 'S', false, true, false));
+  EXPECT_FALSE(log_of("debugger OnCmdMsg(33012, 0").empty());
+  clear_log();
+  // A and Shift+A are reserved: nothing is sent and the widget gets them.
+  EXPECT_FALSE(frame_->OnKey(ide::kMessageKeyDown, 'A', 'A', false, false, false));
+  EXPECT_FALSE(frame_->OnKey(ide::kMessageKeyDown, 'A', 'A', true, false, false));
+  EXPECT_TRUE(log_of("common OnCmdMsg").empty());
 }
 
 TEST_F(Frame, ManagerEventsRefreshTheStatusBarOnlyForZeroToTwo) {
@@ -242,7 +255,7 @@ TEST_F(Frame, DroppedFilesOpenInOrder) {
 
 TEST_F(Frame, TheExitCommandClosesThroughTheModules) {
   EXPECT_TRUE(app_->frame()->UpdateCommand(33027).enabled);
-  EXPECT_FALSE(app_->frame()->UpdateCommand(33001).enabled) << "the other commands come later";
+  EXPECT_FALSE(app_->frame()->UpdateCommand(33511).enabled) << "a command no one decides is greyed";
   EXPECT_TRUE(app_->frame()->RouteCommand(33027));
   EXPECT_TRUE(window_.closed);
 }

@@ -23,6 +23,7 @@ inline constexpr int kStrClassName = 8001;
 inline constexpr int kStrNotDebugging = 8018;  // five spaces
 inline constexpr int kStrDebugging = 8019;
 inline constexpr int kStrOpenWorkspaceQuestion = 8104;
+inline constexpr int kStrKeyRewriteQuestion = 8110;
 inline constexpr int kStrNotSupported = 8112;
 inline constexpr int kStrStarted = 8114;
 inline constexpr int kStrAutoLoadQuestion = 8124;

@@ -42,11 +42,14 @@ expect slots.out "command 33027: run"
 expect slots.out "closed"
 [ "$(grep -c '^closed$' slots.out)" -eq 1 ] || { echo "closed more than once"; fail=1; }
 
-"$hqrun" --notice 7:Hello --notice 10:FileSave,x --cmd 33001 > notices.out 2>&1 || { echo "notices: status $?"; fail=1; }
+"$hqrun" --notice 7:Hello --notice 10:FileSave,x --cmd 33025 --cmd 33511 > notices.out 2>&1 || { echo "notices: status $?"; fail=1; }
 expect notices.out "status: Hello"
-expect notices.out "notice 10: 0"
-expect notices.out "command 33001: disabled"
-expect notices.out "command 33001: not taken"
+expect notices.out "notice 10: 33012"
+# Close Workspace is the frame's: greyed without a workspace, still taken.
+expect notices.out "command 33025: disabled"
+expect notices.out "command 33025: run"
+expect notices.out "command 33511: disabled"
+expect notices.out "command 33511: not taken"
 
 # A start that fails: its message on standard error, status 1.
 register "Common=$modules/hq_common.so" "Debugger=$modules/hq_debugger.so"

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
@@ -191,6 +193,15 @@ void MainWindow::menu_changed() {
 void MainWindow::update_menu(QMenu* menu) {
   ++updating_;
   const int generation = generation_;
+  // A list submenu takes its items afresh each time it opens.
+  if (auto it = paths_.find(menu->menuAction()); it != paths_.end()) {
+    const std::vector<size_t> path = it->second;
+    if (ide::MenuEntry* e = entry_at(path); e && frame_.RebuildListMenu(*e)) {
+      for (QAction* a : menu->actions()) paths_.erase(a);
+      menu->clear();
+      fill(menu, path, *e);
+    }
+  }
   for (QAction* a : menu->actions()) {
     auto it = paths_.find(a);
     if (it == paths_.end()) continue;
@@ -443,6 +454,58 @@ void MainWindow::showEvent(QShowEvent* e) {
   QTimer::singleShot(0, this, [this] { frame_.OnPaint(); });
 }
 
+// The bars the modules give by handle are their tool-bar widgets.
+bool MainWindow::handle_visible(void* bar) const { return bar && static_cast<QWidget*>(bar)->isVisible(); }
+
+void MainWindow::show_handle(void* bar, bool show) {
+  if (bar) static_cast<QWidget*>(bar)->setVisible(show);
+}
+
+bool MainWindow::child_active() const { return area_->activeSubWindow() != nullptr; }
+bool MainWindow::tab_attached() const { return !tabs_->isHidden(); }
+void MainWindow::attach_tabs(bool attach) { tabs_->setVisible(attach); }
+
+bool MainWindow::clipboard_has_text() const {
+  const QClipboard* c = QGuiApplication::clipboard();
+  return c && !c->text().isEmpty();
+}
+
+// Icons along the bottom, cascade, or tiles in a direction the area's own
+// tiling lacks: 0 icons, 1 cascade, 2 one above the other, 3 side by side.
+void MainWindow::arrange(int kind) {
+  if (kind == 1) {
+    area_->cascadeSubWindows();
+    return;
+  }
+  const QList<QMdiSubWindow*> all = area_->subWindowList();
+  const QRect r = area_->viewport()->rect();
+  if (kind == 0) {
+    int x = 0;
+    for (QMdiSubWindow* w : all) {
+      if (!w->isMinimized()) continue;
+      const QSize s = w->size();
+      w->move(x, r.height() - s.height());
+      x += s.width();
+    }
+    return;
+  }
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* w : all)
+    if (!w->isMinimized() && w->isVisible()) shown.push_back(w);
+  const int n = static_cast<int>(shown.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = shown[i];
+    w->showNormal();
+    if (kind == 2) {
+      const int h = r.height() / n;
+      w->setGeometry(0, i * h, r.width(), i == n - 1 ? r.height() - i * h : h);
+    } else {
+      const int wd = r.width() / n;
+      w->setGeometry(i * wd, 0, i == n - 1 ? r.width() - i * wd : wd, r.height());
+    }
+  }
+}
+
 // Key presses in the IDE's windows go to the modules and the key table
 // first, as the window system's messages would.
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -450,10 +513,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && (w == this || isAncestorOf(w)) && !QApplication::activePopupWidget()) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->modifiers().testFlag(Qt::AltModifier) && !k->text().isEmpty()) {
-        if (frame_.OnKey(ide::kMessageSysChar, static_cast<uint16_t>(k->text().at(0).unicode()))) return true;
-      } else if (const uint16_t vk = virtual_key(k->key())) {
-        if (frame_.OnKey(ide::kMessageKeyDown, vk)) return true;
+      const Qt::KeyboardModifiers mods = k->modifiers();
+      const bool shift = mods.testFlag(Qt::ShiftModifier), ctrl = mods.testFlag(Qt::ControlModifier),
+                 alt = mods.testFlag(Qt::AltModifier);
+      // The keypad's keys have no row in the key table.
+      const uint16_t vk = mods.testFlag(Qt::KeypadModifier) ? 0 : virtual_key(k->key());
+      if (alt && !k->text().isEmpty()) {
+        if (frame_.OnKey(ide::kMessageSysChar, static_cast<uint16_t>(k->text().at(0).unicode()), vk, shift, ctrl, alt))
+          return true;
+      } else if (vk) {
+        if (frame_.OnKey(ide::kMessageKeyDown, vk, vk, shift, ctrl, alt)) return true;
       }
     }
   }

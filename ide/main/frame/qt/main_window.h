@@ -81,6 +81,13 @@ class MainWindow : public QMainWindow, public hq::FrameWindow {
   void show_bar(uint32_t id, bool show) override;
   void set_bar_text(uint32_t id, const std::string& text) override;
   void command_line(const std::string& line) override;
+  bool handle_visible(void* bar) const override;
+  void show_handle(void* bar, bool show) override;
+  void arrange(int kind) override;
+  bool child_active() const override;
+  bool tab_attached() const override;
+  void attach_tabs(bool attach) override;
+  bool clipboard_has_text() const override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

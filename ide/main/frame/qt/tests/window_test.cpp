@@ -43,8 +43,52 @@ TEST_F(Window, AnUpdatePassGreysWhatNobodyTakes) {
   qt_->update_menus();
   ASSERT_NE(qt_->action(45001), nullptr);
   EXPECT_FALSE(qt_->action(45001)->isEnabled()) << "the module greys its own command";
-  EXPECT_TRUE(qt_->action(33201)->isEnabled() == false) << "the English View Project: nobody takes 33201";
+  EXPECT_FALSE(qt_->action(33349)->isEnabled()) << "Stop while no build runs";
   EXPECT_TRUE(qt_->action(33027)->isEnabled()) << "Exit is the frame's own";
+}
+
+TEST_F(Window, MenuItemsShowTheirKeysAndTheKeyTableDispatches) {
+  ASSERT_EQ(boot(), 1);
+  qt_->update_menus();
+  ASSERT_NE(qt_->action(33101), nullptr);
+  EXPECT_EQ(qt_->action(33101)->text(), "&Undo\tCtrl+Z");
+  EXPECT_TRUE(qt_->action(33101)->shortcut().isEmpty()) << "no toolkit shortcut: the table alone sends keys";
+  ASSERT_NE(qt_->action(33347), nullptr);
+  EXPECT_TRUE(qt_->action(33347)->text().endsWith("\tCtrl+F8"));
+  // Ctrl+keypad 1 has no row; Shift+Ctrl+Alt+S switches the start-up question.
+  const int ask = app_->switches().askBeforeAutoStart;
+  QTest::keyClick(qt_.get(), Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+  QTest::keyClick(qt_.get(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(app_->switches().askBeforeAutoStart, ask);
+}
+
+TEST_F(Window, TheWindowMenuArrangesThreeWindows) {
+  ASSERT_EQ(boot(), 1);
+  qt_->resize(900, 700);
+  qt_->show();
+  QApplication::processEvents();
+  QMdiSubWindow* w[3] = {add_window("a"), add_window("b"), add_window("c")};
+  const QRect area = qt_->area()->viewport()->rect();
+  app_->frame()->RouteCommand(33507);  // one above the other
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w[i]->geometry().width(), area.width());
+    EXPECT_EQ(w[i]->geometry().x(), 0);
+  }
+  EXPECT_LT(w[0]->geometry().y(), w[1]->geometry().y());
+  EXPECT_LT(w[1]->geometry().y(), w[2]->geometry().y());
+  app_->frame()->RouteCommand(33509);  // side by side
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w[i]->geometry().height(), area.height());
+  EXPECT_LT(w[0]->geometry().x(), w[1]->geometry().x());
+  EXPECT_LT(w[1]->geometry().x(), w[2]->geometry().x());
+  app_->frame()->RouteCommand(33505);  // cascade: each a step down and right
+  EXPECT_NE(w[0]->geometry().topLeft(), w[1]->geometry().topLeft());
+  w[0]->showMinimized();
+  w[1]->showMinimized();
+  QApplication::processEvents();
+  app_->frame()->RouteCommand(33503);  // icons along the bottom
+  EXPECT_EQ(w[0]->geometry().bottom(), area.bottom());
+  EXPECT_EQ(w[1]->geometry().bottom(), area.bottom());
+  EXPECT_LT(w[0]->geometry().x(), w[1]->geometry().x());
 }
 
 TEST_F(Window, ThePanesShowTheirTexts) {

@@ -1,0 +1,129 @@
+// The command bodies over stand-in modules that record their calls and
+// answer as a case sets them.
+#include "ide/main/commands/command_bodies.h"
+
+#include "ide/main/tests/ide_fixture.h"
+
+namespace hq_test {
+namespace {
+
+class Bodies : public Ide {
+ protected:
+  void start_with(const std::string& manager, const std::string& debugger = {},
+                  std::vector<std::string> args = {}) {
+    add_standard_modules();
+    configure("manager", manager);
+    configure("debugger", debugger);
+    ASSERT_EQ(start(std::move(args)), 1);
+    pump();
+    clear_log();
+    answers_->clear();
+  }
+  bool run(unsigned id) {
+    const bool taken = app_->frame()->RouteCommand(id);
+    pump();
+    return taken;
+  }
+  std::vector<std::string> asked() const { return answers_->messages(); }
+};
+
+TEST_F(Bodies, OpenWorkspaceWhileDebuggingCancelLeavesBoth) {
+  start_with("UviManDLLGetProject=1", "UxDebCheckDebug=1");
+  answers_->message(ui::kCancel);
+  EXPECT_TRUE(run(33009));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Now debugging. May I end debugging?"});
+  EXPECT_TRUE(log_of("debugger UxDebRunDbgEnd").empty());
+  EXPECT_TRUE(log_of("manager UviManOpenProject").empty());
+}
+
+TEST_F(Bodies, OpenSourceWithoutADebugSessionDoesNothing) {
+  start_with("");
+  EXPECT_TRUE(run(33011));
+  EXPECT_TRUE(log_of("debugger UxDebFileLoadSource").empty());
+  EXPECT_TRUE(asked().empty());
+}
+
+TEST_F(Bodies, ReplaceNextOnlySaysItIsNotSupported) {
+  start_with("");
+  answers_->message(ui::kOk);
+  EXPECT_TRUE(run(33125));
+  EXPECT_EQ(asked(), std::vector<std::string>{"Sorry!! This command is not supported"});
+  for (const std::string& l : log()) EXPECT_EQ(l.find("EditReplace"), std::string::npos) << l;
+}
+
+TEST_F(Bodies, BothIdsOfAPairRunTheSameBody) {
+  start_with("UviManCreateNewProject=1");
+  EXPECT_TRUE(run(33002));
+  EXPECT_TRUE(run(33003));
+  EXPECT_EQ(log_of("manager UviManCreateNewProject").size(), 2u);
+}
+
+TEST_F(Bodies, MakeOrBuildFollowAnOpenedWorkspace) {
+  for (const char* sw : {"-@SM", "-@SB"}) {
+    SCOPED_TRACE(sw);
+    start_with("UviManDLLOpenProject=1", "", {sw});
+    app_->bodies().OpenWorkspace({hq::kArgText, "/w/a.wsp"});
+    const bool make = std::string(sw) == "-@SM";
+    EXPECT_EQ(log_of("common UviCmnMake").size(), make ? 1u : 0u);
+    EXPECT_EQ(log_of("common UviCmnBuild").size(), make ? 0u : 1u);
+    close_and_exit();
+    app_.reset();
+  }
+}
+
+TEST_F(Bodies, TheStartUpWorkspaceAsksWhenTheQuestionIsOn) {
+  start_with("UviManDLLStartupOpenProject=1;project_file=/w/a.prj", "");
+  EXPECT_TRUE(run(33710));  // ask before the automatic start
+  answers_->message(ui::kYes);
+  answers_->message(ui::kNo);
+  EXPECT_EQ(app_->bodies().OpenWorkspace({hq::kArgValue, {}, 1}), 0);
+  EXPECT_EQ(asked(), (std::vector<std::string>{"Do you want to start Workspace?", "Do you want to start debugger?"}));
+  EXPECT_TRUE(log_of("debugger UxDebRunDbgStart").empty());
+  answers_->clear();
+  answers_->message(ui::kNo);
+  EXPECT_EQ(app_->bodies().OpenWorkspace({hq::kArgValue, {}, 1}), 0);
+  EXPECT_EQ(log_of("manager UviManDLLStartupOpenProject").size(), 1u) << "No opens nothing";
+}
+
+TEST_F(Bodies, LoadModuleWithoutAWorkspaceCreatesOneThenAsksToDebug) {
+  start_with("UviManCreateNewProject=1");
+  auto& bodies = static_cast<hq::IdeCommandBodies&>(app_->bodies());
+  answers_->message(ui::kYes);
+  answers_->message(ui::kCancel);
+  EXPECT_EQ(bodies.LoadModule(), -1);
+  EXPECT_EQ(asked(), (std::vector<std::string>{
+                         "The Workspace is not opened. \"Yes\" select a new making, \"No\" select an opening Workspace.",
+                         "Please begin debugging before loading the load module file."}));
+  EXPECT_EQ(log_of("manager UviManCreateNewProject").size(), 1u);
+  EXPECT_TRUE(log_of("debugger UxDebFileLoadObject").empty());
+}
+
+TEST_F(Bodies, TheRecentListsOpenByPositionNewestFirst) {
+  start_with("");
+  app_->recent_sources() = {"/s/old.c", "/s/mid.c", "/s/new.c"};
+  EXPECT_TRUE(run(33034));  // the second of the English menu
+  EXPECT_EQ(log_of("common UviCmnOpenFile"), std::vector<std::string>{"common UviCmnOpenFile(\"/s/mid.c\")"});
+}
+
+TEST_F(Bodies, MenuLabelsShowTheirKeys) {
+  start_with("");
+  ide::MenuEntry undo{33101, "&Undo", false, {}};
+  app_->frame()->UpdateCommand(33101, &undo);
+  EXPECT_EQ(undo.caption, "&Undo\tCtrl+Z");
+  ide::MenuEntry compile{33343, "&Compile", false, {}};
+  EXPECT_FALSE(app_->frame()->UpdateCommand(33343, &compile).enabled);
+  EXPECT_EQ(compile.caption, "&Compile\tF8");
+}
+
+TEST_F(Bodies, TheActiveProjectSubmenuIsRebuiltAsItOpens) {
+  start_with("");
+  ide::MenuEntry popup{0, "Active project", false, {{33301, "(nothing)", false, {}}}};
+  EXPECT_TRUE(app_->frame()->RebuildListMenu(popup));
+  ASSERT_EQ(popup.items.size(), 1u);
+  EXPECT_EQ(popup.items[0].caption, "(nothing)");
+  ide::MenuEntry other{0, "x", false, {{33101, "&Undo", false, {}}}};
+  EXPECT_FALSE(app_->frame()->RebuildListMenu(other));
+}
+
+}  // namespace
+}  // namespace hq_test
