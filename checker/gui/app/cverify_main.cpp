@@ -30,7 +30,9 @@ void open_source(cverify::CheckerApp& app, const std::string& path) {
     const auto argv = srcgui::editor_arguments(*editor, path.empty() ? nullptr : &path, 0, "");
     int error = 0;
     if (!srcgui::start_editor_program(argv, editor->dir, &error))
-      ui::message_box(editor->path + "\n" + std::strerror(error), ui::Icon::kWarning);
+      ui::message_box(std::string(ui::text(cverify::ids::kEditorNotStarted)) + "\n" + editor->path + "\n" +
+                          std::strerror(error),
+                      ui::Icon::kWarning);
     return;
   }
   if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

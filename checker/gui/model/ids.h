@@ -60,6 +60,7 @@ inline constexpr int kMenuHelp = 65413;
 inline constexpr int kNextTip = 65414;
 inline constexpr int kShowAtStart = 65415;
 inline constexpr int kTipsDialogTitle = 65416;
+inline constexpr int kEditorNotStarted = 65417;
 // A command's menu text is its prompt's id plus this.
 inline constexpr int kMenuTextBase = 100000;
 

@@ -15,6 +15,8 @@
 
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
+#include "common/srcgui/editor/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_layout.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/prompts.h"
@@ -55,6 +57,7 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     if (open_source) open_source("");
   });
   commands_.on_command(ids::kFileOpen, [this] { file_open(); });
+  commands_.on_command(ids::kExtEditorSettings, [this] { external_editors(); });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
     commands_.on_command(
         id, [this, id] { toolbar(id)->setVisible(!toolbar(id)->isVisible()); },
@@ -208,6 +211,26 @@ void MainWindow::file_open() {
   if (chooser.run() != ui::kOk) return;
   for (const std::string& p : model.paths)
     if (open_source) open_source(p);
+}
+
+void MainWindow::external_editors() {
+  if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
+  // Editors whose program has gone leave the list first, and the user is
+  // told which.
+  const std::vector<std::string> removed = srcgui::drop_missing_editors(*app_.m_pEditorSettings);
+  if (!removed.empty()) {
+    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
+    for (const std::string& n : removed) text += n + "\n";
+    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+  srcgui::qt::ExtEditorDialog dialog(*app_.m_pEditorSettings, this);
+  if (dialog.run() != ui::kOk) {
+    if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());
+    return;
+  }
+  *app_.m_pEditorSettings = dialog.result();
+  app_.m_pEditorSettings->Save(app_.store());
+  app_.store().flush();
 }
 
 bool MainWindow::RestoreWindowPlacement() {

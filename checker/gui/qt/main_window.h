@@ -62,6 +62,7 @@ class MainWindow : public QMainWindow {
                  Qt::DockWidgetAreas areas, Qt::DockWidgetArea start);
   void toggle_pane(int id);
   void file_open();
+  void external_editors();
   void save_layout();
 
   CheckerApp& app_;

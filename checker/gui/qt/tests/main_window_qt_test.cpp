@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -13,6 +14,8 @@
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/qt/main_window.h"
+#include "common/srcgui/editor/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
 #include "tests/scratch.h"
@@ -56,6 +59,7 @@ class CheckerViews : public QObject {
   void target_combo_waits_for_the_run();
   void layout_comes_back();
   void tips_dialog_shows_the_next_tip();
+  void external_editors_are_kept_and_gone_ones_dropped();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -165,6 +169,41 @@ void CheckerViews::tips_dialog_shows_the_next_tip() {
   QCOMPARE(shown, QStringLiteral("First tip"));
   QCOMPARE(after_next, QStringLiteral("Second tip"));
   QCOMPARE(p.app->profile().get_int("Tip", "StartUp", 1), 0);
+}
+
+void CheckerViews::external_editors_are_kept_and_gone_ones_dropped() {
+  const fs::path dir = m513_test::unique_dir("cverify_editors");
+  Program p(dir);
+  p.app->LoadEditorSettings();
+  p.app->m_pEditorSettings->AddEntry("Gone", (dir / "no-such-editor").string(), "", "%f");
+  p.app->m_pEditorSettings->AddEntry("Vi", "/bin/true", "", "+%l %f");
+  p.app->m_pEditorSettings->Save(*p.store);
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);  // the dropped editor named
+  int rows = -1;
+  answers.modal(srcgui::ext_editor_ids::kDialog, [&](const ui::ModalUnderTest& m) {
+    auto* d = static_cast<srcgui::qt::ExtEditorDialog*>(m.widget);
+    rows = static_cast<int>(d->model().rows.size());
+    auto set = [d](int id, const char* text) {
+      auto* e = d->get<QLineEdit>(id);
+      e->setText(QString::fromUtf8(text));
+      emit e->textEdited(e->text());
+    };
+    set(srcgui::ext_editor_ids::kName, "Emacs");
+    set(srcgui::ext_editor_ids::kPath, "/bin/true");
+    set(srcgui::ext_editor_ids::kCommandLine, "+%l \"%f\"");
+    d->press(srcgui::ext_editor_ids::kAdd);
+    return ui::kOk;
+  });
+  p.window->command(ids::kExtEditorSettings);
+  QCOMPARE(rows, 1);
+  QCOMPARE(answers.messages().size(), size_t{1});
+  QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QStringLiteral("Gone")));
+  // What the next start reads.
+  srcgui::CExtEditorSettings again;
+  QVERIFY(again.Load(plat::RegistryStore(kRegistryRoot, (dir / "c_verifier.reg").string())));
+  QCOMPARE(again.Num(), 2);
+  QCOMPARE(again.entries[1].name, std::string("Emacs"));
 }
 
 }  // namespace cverify
