@@ -84,6 +84,8 @@ constexpr StringEntry kStrings[] = {
     {3010, "Name", "名前"},
     {3836, "Command line", "コマンドライン"},
     {id::kEditorNotStarted, "The editor could not be started:", "エディタを起動できませんでした:"},
+    {id::kCustomize, "Choose the fonts of the panes\nCustomize", "ペインのフォントを設定します\nカスタマイズ"},
+    {id::kCustomize + M, "&Customize...", "カスタマイズ(&C)..."},
     {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
     {id::kAppAbout + M, "&About C Verifier...", "バージョン情報(&A)..."},
 };
@@ -106,6 +108,7 @@ constexpr CommandInfo kCommands[] = {
     {id::kLogBar, id::kToggleLogBar, id::kToggleLogBar + M, nullptr, nullptr, 0, true},
     {id::kShowTips, id::kShowTips, id::kShowTips + M, nullptr, nullptr, id::kShowTips, false},
     {id::kExtEditorSettings, id::kExtEditorSettings, id::kExtEditorSettings + M, nullptr, nullptr, 0, false},
+    {id::kCustomize, id::kCustomize, id::kCustomize + M, nullptr, nullptr, 0, false},
     {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
 };
 
@@ -128,6 +131,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kToggleLogBar, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
+    {K::kCommand, id::kCustomize, 0},
     {K::kCommand, id::kExtEditorSettings, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuHelp},
@@ -140,9 +144,29 @@ constexpr ui::ToolBarEntry kStandardEntries[] = {{id::kFileNew}, {id::kFileOpen}
 constexpr ui::ToolBarEntry kFileEntries[] = {{id::kToggleProjectBar}, {id::kToggleMessageBar}, {id::kToggleLogBar}};
 constexpr ui::ToolBarEntry kRunEntries[] = {{id::kShowTips}, {0}, {id::kAppAbout}};
 
+constexpr ui::Translation kTranslations[] = {
+    {"Customize", "カスタマイズ"},
+    {"Fonts", "フォント"},
+    {"Project pane", "プロジェクトペイン"},
+    {"Message list", "メッセージリスト"},
+    {"Log pane", "ログペイン"},
+    {"Editor", "エディタ"},
+    {"&Window:", "ウィンドウ(&W):"},
+    {"Font:", "フォント:"},
+    {"Size:", "サイズ:"},
+    {"&Default", "標準に戻す(&D)"},
+    {"Sample", "サンプル"},
+    {"&Show tips at startup", "起動時にヒントを表示する(&S)"},
+    {"&Next Tip", "次のヒント(&N)"},
+    {"Close", "閉じる"},
+    {"OK", "OK"},
+    {"Cancel", "キャンセル"},
+};
+
 }  // namespace
 
 void register_resources() {
+  ui::register_translations(kTranslations);
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
   ui::register_menu({ids::kMainMenu, kMainMenuEntries});

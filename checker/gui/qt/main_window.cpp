@@ -15,6 +15,7 @@
 
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
+#include "checker/gui/qt/customize_sheet.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_layout.h"
@@ -58,6 +59,9 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   });
   commands_.on_command(ids::kFileOpen, [this] { file_open(); });
   commands_.on_command(ids::kExtEditorSettings, [this] { external_editors(); });
+  commands_.on_command(ids::kCustomize, [this] {
+    run_customize_sheet(app_.profile(), app_.m_bJapanese != 0, [this] { apply_fonts(); }, this);
+  });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
     commands_.on_command(
         id, [this, id] { toolbar(id)->setVisible(!toolbar(id)->isVisible()); },
@@ -125,6 +129,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   };
   active_.focus_child_or_frame = [this] { setFocus(); };
 
+  tree_ = tree;
+  messages_ = messages;
+  log_view_ = log;
+  apply_fonts();
   srcgui::qt::LoadBarState(this, app_.profile(), kBarState);
   // A pane the user left shown is shown whatever the saved layout says.
   for (auto [pane, key] : {std::pair{&project_, "PrjBarViewState"}, std::pair{&message_, "MsgBarViewState"},
@@ -211,6 +219,13 @@ void MainWindow::file_open() {
   if (chooser.run() != ui::kOk) return;
   for (const std::string& p : model.paths)
     if (open_source) open_source(p);
+}
+
+void MainWindow::apply_fonts() {
+  const WindowFonts f = load_fonts(app_.profile(), system_faces(), app_.m_bJapanese != 0);
+  tree_->setFont(window_font(f, kFontProject));
+  messages_->setFont(window_font(f, kFontMessages));
+  log_view_->setFont(window_font(f, kFontLog));
 }
 
 void MainWindow::external_editors() {

@@ -63,6 +63,12 @@ class MainWindow : public QMainWindow {
   void toggle_pane(int id);
   void file_open();
   void external_editors();
+ public:
+  // The panes read their fonts again (after the customize sheet's OK).
+  void apply_fonts();
+  QWidget* message_list() const { return messages_; }
+
+ private:
   void save_layout();
 
   CheckerApp& app_;
@@ -76,6 +82,9 @@ class MainWindow : public QMainWindow {
   QToolBar* run_ = nullptr;
   QComboBox* combo_ = nullptr;
   QLabel* caret_ = nullptr;
+  QWidget* tree_ = nullptr;
+  QWidget* messages_ = nullptr;
+  QWidget* log_view_ = nullptr;
   bool closed_ = false;
 };
 

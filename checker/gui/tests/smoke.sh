@@ -40,10 +40,15 @@ wait 1700
 shot $shots/cverify_second_start.png
 command 32885
 wait 300
+answer dialog 32887 select 231 7 shot $shots/cverify_customize_fonts.png ok
+command 32887
+wait 300
+shot $shots/cverify_fonts_applied.png
 quit
 EOF2
 run second 0
-shot_ok cverify_second_start.png
+shot_ok cverify_second_start.png cverify_customize_fonts.png cverify_fonts_applied.png
+grep -q '"EFSizePrj"=dword:00000012' "$store" || { echo "the chosen font size was not kept"; grep EFSize "$store"; fail=1; }
 
 cat > "$work/sjis.txt" << EOF2
 answer dialog 829 shot $shots/cverify_tips_sjis.png ok

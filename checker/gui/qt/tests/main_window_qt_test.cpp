@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checker/gui/model/font_page.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/qt/main_window.h"
@@ -60,6 +62,7 @@ class CheckerViews : public QObject {
   void layout_comes_back();
   void tips_dialog_shows_the_next_tip();
   void external_editors_are_kept_and_gone_ones_dropped();
+  void customize_sheet_fonts_reach_the_open_panes();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -204,6 +207,37 @@ void CheckerViews::external_editors_are_kept_and_gone_ones_dropped() {
   QVERIFY(again.Load(plat::RegistryStore(kRegistryRoot, (dir / "c_verifier.reg").string())));
   QCOMPARE(again.Num(), 2);
   QCOMPARE(again.entries[1].name, std::string("Emacs"));
+}
+
+void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {
+  Program p(m513_test::unique_dir("cverify_fonts"));
+  QWidget* messages = p.window->message_list();
+  const int before = messages->font().pointSize();
+  // The size is chosen, not a face: the machine's fonts do not matter.
+  auto choose = [](const ui::ModalUnderTest& m, int answer) {
+    auto* w = static_cast<QWidget*>(m.widget);
+    w->findChild<QListWidget*>(QStringLiteral("c193"))->setCurrentRow(kFontMessages);
+    auto* sizes = w->findChild<QComboBox*>(QStringLiteral("c231"));
+    const int at = sizes->findText(QStringLiteral("20"));
+    sizes->setCurrentIndex(at);
+    emit sizes->activated(at);
+    return answer;
+  };
+  {
+    ui::TestAnswers answers;
+    answers.modal(kCustomizeSheet, [&](const ui::ModalUnderTest& m) { return choose(m, ui::kCancel); });
+    p.window->command(ids::kCustomize);
+  }
+  QCOMPARE(messages->font().pointSize(), before);
+  QCOMPARE(p.app->profile().get_int("Window", "EFSizeMsg", -1), -1);
+  {
+    ui::TestAnswers answers;
+    answers.modal(kCustomizeSheet, [&](const ui::ModalUnderTest& m) { return choose(m, ui::kOk); });
+    p.window->command(ids::kCustomize);
+  }
+  QCOMPARE(messages->font().pointSize(), 20);
+  QCOMPARE(p.app->profile().get_int("Window", "EFSizeMsg", -1), 20);
+  QVERIFY(p.window->bar(ids::kLogBar)->frame_widget()->font().pointSize() != 20 || before == 20);
 }
 
 }  // namespace cverify
