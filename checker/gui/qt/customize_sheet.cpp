@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -34,10 +35,8 @@ class FontPageView : public ui::qt::PageView {
     sample_->setObjectName(QStringLiteral("c%1").arg(kSample));
     place(kSample, sample_);
     kinds_->setCurrentRow(0);
-    fill();
     connect(kinds_, &QListWidget::currentRowChanged, this, [this](int row) {
       step([this, row] { page_.OnSelchangeWindowKind(row); });
-      fill();
     });
     connect(faces_, &QComboBox::activated, this, [this](int i) {
       const std::string face = faces_->itemText(i).toStdString();
@@ -50,10 +49,11 @@ class FontPageView : public ui::qt::PageView {
       show_sample();
     });
   }
+  // The page's values come after its window exists, and after each step.
+  void push() override { fill(); }
   void on_button(int id) override {
     if (id != kDefaults) return;
     page_.OnDefault();
-    fill();
   }
 
  private:
@@ -98,7 +98,7 @@ DefaultFaces system_faces() {
   // A system that names no face gives the one Qt falls back to.
   auto face = [](QFontDatabase::SystemFont which) {
     const QFont f = QFontDatabase::systemFont(which);
-    return (f.family().isEmpty() ? f.defaultFamily() : f.family()).toStdString();
+    return (f.family().isEmpty() ? QFontInfo(f).family() : f.family()).toStdString();
   };
   return {face(QFontDatabase::GeneralFont), face(QFontDatabase::FixedFont)};
 }
