@@ -2,6 +2,7 @@
 #include "checker/gui/model/resources.h"
 
 #include "checker/gui/model/ids.h"
+#include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/resources.h"
 
 namespace cverify {
@@ -69,20 +70,6 @@ constexpr StringEntry kStrings[] = {
     {id::kShowTips + M, "&Tip of the Day...", "今日のヒント(&T)..."},
     {id::kExtEditorSettings, "Choose the external editors\nExternal Editors", "外部エディタを設定します\n外部エディタ"},
     {id::kExtEditorSettings + M, "E&xternal Editors...", "外部エディタ(&X)..."},
-    // The external-editor dialog the source tools share.
-    {3833, "The name \"%s\" is used by another editor.", "名前 \"%s\" は他のエディタが使っています。"},
-    {3239, "The program \"%s\" does not exist.", "プログラム \"%s\" がありません。"},
-    {3570, "The folder \"%s\" does not exist.", "フォルダ \"%s\" がありません。"},
-    {3834, "The command line must hold %f for the file.", "コマンドラインにはファイルを表す %f が必要です。"},
-    {3835, "The fields differ from the chosen editor. Close without taking them?",
-     "入力内容が選択したエディタと異なります。反映せずに閉じますか?"},
-    {3841, "Take the fields with Add or Change first.", "先に追加か変更で入力内容を反映してください。"},
-    {3842, "Choose the editor to use.", "使用するエディタを選択してください。"},
-    {3837, "These editors were removed because their program no longer exists:\n",
-     "プログラムがないため次のエディタを削除しました:\n"},
-    {3838, "(no editor)", "(エディタなし)"},
-    {3010, "Name", "名前"},
-    {3836, "Command line", "コマンドライン"},
     {id::kEditorNotStarted, "The editor could not be started:", "エディタを起動できませんでした:"},
     {id::kCustomize, "Choose the fonts of the panes\nCustomize", "ペインのフォントを設定します\nカスタマイズ"},
     {id::kCustomize + M, "&Customize...", "カスタマイズ(&C)..."},
@@ -167,6 +154,7 @@ constexpr ui::Translation kTranslations[] = {
 
 void register_resources() {
   ui::register_translations(kTranslations);
+  srcgui::register_ext_editor_texts();
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
   ui::register_menu({ids::kMainMenu, kMainMenuEntries});
