@@ -21,6 +21,14 @@ bool looks_binary(std::FILE* f) {
   return std::memchr(buf, '\0', n) != nullptr;
 }
 
+// One place is kept for both languages' files: a place that is not the
+// start of a line of this file is another file's.
+bool at_line_start(std::FILE* f, long pos) {
+  if (pos == 0) return true;
+  if (std::fseek(f, pos - 1, SEEK_SET) != 0) return false;
+  return std::fgetc(f) == '\n';
+}
+
 }  // namespace
 
 bool TipsFile::wanted(const plat::AppProfile& p) {
@@ -53,7 +61,7 @@ TipsFile::TipsFile(plat::AppProfile& profile, std::string path) : profile_(profi
     profile_.write_string("Tip", "TimeStamp", stamp);
     pos = 0;
   }
-  if (pos < 0 || pos > st.st_size || std::fseek(file_, pos, SEEK_SET) != 0) std::rewind(file_);
+  if (pos < 0 || pos > st.st_size || !at_line_start(file_, pos)) std::rewind(file_);
 }
 
 TipsFile::~TipsFile() {

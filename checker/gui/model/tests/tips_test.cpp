@@ -59,7 +59,8 @@ TEST_F(Tips, MissingBinaryOrTiplessFilesGiveNoTip) {
   // A stored place past the end of the file, or negative, reads from the top.
   const std::string file = (dir / "tips.txt").string();
   { std::ofstream(file) << "One\n"; }
-  for (int pos : {-40, 100000}) {
+  // 2: inside the line, the place of the other language's file.
+  for (int pos : {-40, 100000, 2}) {
     { TipsFile prime(app->profile(), file); }
     app->profile().write_int("Tip", "FilePos", pos);
     TipsFile tips(app->profile(), file);
