@@ -39,7 +39,10 @@ TEST(CommandLine, SwitchesAndFileKinds) {
 
 TEST(CommandLine, ManyFilesHaveNoLimit) {
   std::vector<std::string> args;
-  for (int i = 0; i < 400; ++i) args.push_back("f" + std::to_string(i) + ".c");
+  for (int i = 0; i < 400; ++i) {
+    std::string name = std::to_string(i);
+    args.push_back(name.insert(0, 1, 'f').append(".c"));
+  }
   CVerifyCommandLineInfo info;
   info.parse(args);
   ASSERT_EQ(info.files.size(), 400u);
