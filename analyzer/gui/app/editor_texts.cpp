@@ -4,6 +4,7 @@
 #include "analyzer/gui/app/editor_texts.h"
 
 #include "analyzer/gui/app/ids.h"
+#include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -48,20 +49,6 @@ constexpr StringEntry kEditorStrings[] = {
     {3668, "A keyword has at most 15 bytes.", "キーワードは 15 バイトまでです。"},
     {3847, "User-Function Keyword File", "ユーザー関数キーワードファイル"},
     {3848, "Keyword files (*.txt)|*.txt|All files (*.*)|*.*||", "キーワードファイル (*.txt)|*.txt|すべてのファイル (*.*)|*.*||"},
-    // The external-editor dialog.
-    {3833, "The name \"%s\" is used by another editor.", "名前 \"%s\" は他のエディタが使っています。"},
-    {3239, "The program \"%s\" does not exist.", "プログラム \"%s\" がありません。"},
-    {3570, "The folder \"%s\" does not exist.", "フォルダ \"%s\" がありません。"},
-    {3834, "The command line must hold %f for the file.", "コマンドラインにはファイルを表す %f が必要です。"},
-    {3835, "The fields differ from the chosen editor. Close without taking them?",
-     "入力内容が選択したエディタと異なります。反映せずに閉じますか?"},
-    {3841, "Take the fields with Add or Change first.", "先に追加か変更で入力内容を反映してください。"},
-    {3842, "Choose the editor to use.", "使用するエディタを選択してください。"},
-    {3837, "These editors were removed because their program no longer exists:\n",
-     "プログラムがないため次のエディタを削除しました:\n"},
-    {3838, "(no editor)", "(エディタなし)"},
-    {3010, "Name", "名前"},
-    {3836, "Command line", "コマンドライン"},
     {id::kEditorEcho, "Start the editor", "エディタを起動"},
     {id::kEditorNotStarted, "The editor could not be started.", "エディタを起動できませんでした。"},
     {id::kBuiltInEcho, "Open in the built-in editor: ", "内蔵エディタで開く: "},
@@ -142,6 +129,7 @@ constexpr ui::CommandInfo kEditorCommands[] = {
 
 void register_editor_texts() {
   ui::register_strings(kEditorStrings);
+  srcgui::register_ext_editor_texts();
   ui::register_commands(kEditorCommands);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/srcgui/editor/display_settings.h"
+#include "common/srcgui/model/find_history.h"
 #include "platform/registry_store.h"
 
 namespace cinspect {
@@ -59,21 +60,8 @@ struct EditorValues {
 using DisplayPair = srcgui::DisplayPair;
 using EditorDisplaySettings = srcgui::EditorDisplaySettings;
 
-// The find histories: most recent first, at most 16 entries each.
-class FindHistory {
- public:
-  static constexpr size_t kLimit = 16;
-  // Removes the first equal entry (exact, or without case when
-  // fold_case), puts the text in front and drops the 17th.
-  void add(std::string_view text, bool fold_case);
-  // -1 past the end; else the entry's length + 1, the entry copied into
-  // buffer only when size is at least that (buffer[0] is set to 0 first).
-  int get_at(int index, char* buffer, size_t size) const;
-  const std::vector<std::string>& entries() const { return entries_; }
-
- private:
-  std::vector<std::string> entries_;
-};
+// The find histories are the source tools' shared ones.
+using FindHistory = srcgui::FindHistory;
 
 // Sections of the settings.
 inline constexpr std::string_view kOptions = "Options";

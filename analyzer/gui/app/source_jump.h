@@ -10,24 +10,16 @@
 #include <vector>
 
 #include "common/srcgui/editor/editor_document.h"
+#include "common/srcgui/editor/ext_editor_launch.h"
 #include "common/srcgui/editor/ext_editor_settings.h"
 
 namespace cinspect {
 
-// The words of a template: blanks separate them, double quotes group
-// (and go).
-std::vector<std::string> split_template(std::string_view text);
-
-// The external editor's argument vector: its program, then, with a file,
-// the template's words ("%f" without one) each with "%f" to "%f::", "%%"
-// to "%", "%l" to the line, "%x" to the project folder, "%f::" to the
-// file replaced in that order. A path stays one argument whatever it
-// holds.
-std::vector<std::string> editor_arguments(const srcgui::ExtEditorEntry& editor, const std::string* file, long line,
-                                          const std::string& project_folder);
-
-// The path without the quotes around it ("\"a b.c\"" gives "a b.c").
-std::string unquoted_path(std::string_view path);
+// How an external editor is started is the source tools' shared rule.
+using srcgui::editor_arguments;
+using srcgui::split_template;
+using srcgui::start_editor_program;
+using srcgui::unquoted_path;
 
 // The built-in editor's documents as the jump sees them.
 class EditorDocuments {
@@ -52,10 +44,5 @@ struct SourceJumpContext {
 
 // path null starts the editor without a file; kind 1 tags the line.
 void OpenSourceAtLine(const SourceJumpContext& context, const std::string* path, long line, int kind);
-
-// Starts a program from its argument vector (no shell), in the folder
-// given (the caller's own folder never changes), in a process group of
-// its own; false when it could not be started.
-bool start_editor_program(const std::vector<std::string>& argv, const std::string& folder);
 
 }  // namespace cinspect

@@ -1,0 +1,95 @@
+// cverify, the rule checker's desktop program: cverify [-@E] [/D] [file ...].
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "checker/gui/model/checker_app.h"
+#include "checker/gui/model/ids.h"
+#include "checker/gui/model/resources.h"
+#include "checker/gui/model/tips.h"
+#include "checker/gui/qt/icons.h"
+#include "checker/gui/qt/main_window.h"
+#include "checker/gui/qt/splash.h"
+#include "common/srcgui/editor/ext_editor_launch.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/runner.h"
+#include "common/ui/qt/text.h"
+#include "platform/paths.h"
+
+namespace {
+
+// A source the user opens: his external editor when he keeps one, else
+// the desktop's own viewer for the file.
+void open_source(cverify::CheckerApp& app, const std::string& path) {
+  const srcgui::ExtEditorEntry* editor = app.m_pEditorSettings ? app.m_pEditorSettings->active() : nullptr;
+  if (editor != nullptr) {
+    const auto argv = srcgui::editor_arguments(*editor, path.empty() ? nullptr : &path, 0, "");
+    int error = 0;
+    if (!srcgui::start_editor_program(argv, editor->dir, &error))
+      ui::message_box(std::string(ui::text(cverify::ids::kEditorNotStarted)) + "\n" + editor->path + "\n" +
+                          std::strerror(error),
+                      ui::Icon::kWarning);
+    return;
+  }
+  if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::set_argv0(argv[0]);
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("C Verifier"));
+  cverify::register_resources();
+  cverify::register_icons();
+
+  cverify::CheckerApp app;
+  if (const size_t bad = app.store().unreadable_lines(); bad != 0)
+    std::fprintf(stderr, "cverify: %zu lines of the settings in %s cannot be read; their values take their defaults\n",
+                 bad, app.store().file().c_str());
+  app.on_file_error = [](const std::string& path, int error) {
+    ui::message_box(path + "\n" + std::strerror(error), ui::Icon::kWarning);
+  };
+  app.on_message = [](int id) { ui::message_box(ui::text(id), ui::Icon::kError); };
+  // Qt has taken its own options out of the arguments.
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  cverify::ProgramPlace place{plat::program_dir() + "cverify", plat::env("LUMTRA").value_or(""),
+                              plat::env("LUMLANG").value_or("")};
+  app.step_install_folder(place);
+  app.step_compiler_folder(place);
+  app.step_command_line(args);
+  app.step_language(place);
+  ui::set_language(app.m_bJapanese ? ui::Language::kJapanese : ui::Language::kEnglish);
+  QApplication::setApplicationDisplayName(ui::qt::text(cverify::ids::kAppTitle));
+
+  cverify::MainWindow* main_window = nullptr;
+  ui::qt::RunnerInstall runner(nullptr, [&main_window](int id) {
+    if (main_window != nullptr) main_window->command(id);
+  });
+  app.LoadFindHistories();
+  app.LoadEditorSettings();
+  app.step_option_files();
+  app.step_target();
+  if (!app.step_temp_folder()) return 1;
+  if (app.command_line.detail) app.m_bDetailedOutput = 1;
+
+  cverify::MainWindow window(app);
+  window.open_source = [&app](const std::string& p) { open_source(app, p); };
+  main_window = &window;
+  runner.set_main(&window);
+  cverify::show_splash(app.m_bJapanese != 0);
+  if (!window.RestoreWindowPlacement()) {
+    window.resize(1000, 700);
+    window.show();
+  }
+  runner.start();
+  if (cverify::TipsFile::wanted(app.profile())) cverify::show_tips(app, &window);
+  for (const std::string& f : app.command_line.files) open_source(app, f);
+  const int rc = qapp.exec();
+  app.ExitInstance();
+  return rc;
+}

@@ -1,0 +1,166 @@
+// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
+#include "checker/gui/model/resources.h"
+
+#include "checker/gui/model/ids.h"
+#include "common/srcgui/editor/ext_editor_texts.h"
+#include "common/ui/model/resources.h"
+
+namespace cverify {
+
+namespace {
+
+using ui::CommandInfo;
+using ui::MenuEntry;
+using ui::StringEntry;
+using K = ui::MenuEntry::Kind;
+namespace id = ids;
+constexpr int M = ids::kMenuTextBase;
+
+constexpr StringEntry kStrings[] = {
+    {id::kAppTitle, "C Verifier", "C Verifier"},
+    {id::kReady, "Ready", "レディ"},
+    {id::kToolBarStandardTitle, "Standard", "標準"},
+    {id::kToolBarFileTitle, "File", "ファイル"},
+    {id::kTargetToolBarTitle, "Target", "ターゲット"},
+    {id::kToolBarRunTitle, "Check", "チェック"},
+    {id::kProjectBarTitle, "Project", "プロジェクト"},
+    {id::kMessageBarTitle, "Messages", "メッセージ"},
+    {id::kLogBarTitle, "Log", "ログ"},
+    {id::kFloatingClose, "&Hide", "隠す(&H)"},
+    {id::kFloatingClosePrompt, "Hide the bar\nHide", "バーを隠します\n隠す"},
+    {id::kCaretText, "Ln %1, Col %2", "%1 行, %2 桁"},
+    {id::kTipTitle, "Did you know...", "ご存知ですか..."},
+    {id::kTipsMissing, "The tips file was not found.", "ヒントのファイルが見つかりません。"},
+    {id::kTipsReposition, "The tips file cannot be read.", "ヒントのファイルを読めません。"},
+    {id::kTipsDialogTitle, "Tip of the Day", "今日のヒント"},
+    {id::kNextTip, "&Next Tip", "次のヒント(&N)"},
+    {id::kShowAtStart, "&Show tips at startup", "起動時にヒントを表示する(&S)"},
+    {id::kTempFolderFailed, "The checker's temporary folder cannot be created.", "テンポラリフォルダを作成できません。"},
+    {id::kSourceChanged, "%s\nhas been changed by another program. Reload it?",
+     "%s\nは他のプログラムで変更されました。再読み込みしますか?"},
+    {id::kOpenFilter, "C sources (*.c;*.h)|*.c;*.h|All files (*)|*||", "C ソース (*.c;*.h)|*.c;*.h|すべてのファイル (*)|*||"},
+    {id::kMenuFile, "&File", "ファイル(&F)"},
+    {id::kMenuView, "&View", "表示(&V)"},
+    {id::kMenuTools, "&Tools", "ツール(&T)"},
+    {id::kMenuHelp, "&Help", "ヘルプ(&H)"},
+
+    {id::kFileNew, "Make a new source\nNew", "新しいソースを作成します\n新規作成"},
+    {id::kFileNew + M, "&New\tCtrl+N", "新規作成(&N)\tCtrl+N"},
+    {id::kFileOpen, "Open a source\nOpen", "ソースを開きます\n開く"},
+    {id::kFileOpen + M, "&Open...\tCtrl+O", "開く(&O)...\tCtrl+O"},
+    {id::kAppExit, "Quit the checker\nExit", "チェッカを終了します\n終了"},
+    {id::kAppExit + M, "E&xit", "終了(&X)"},
+    {id::kToolBarStandard, "Show or hide the standard bar\nStandard Bar", "標準バーの表示を切り替えます\n標準バー"},
+    {id::kToolBarStandard + M, "&Standard Bar", "標準バー(&S)"},
+    {id::kToolBarFile, "Show or hide the file bar\nFile Bar", "ファイルバーの表示を切り替えます\nファイルバー"},
+    {id::kToolBarFile + M, "&File Bar", "ファイルバー(&F)"},
+    {id::kTargetToolBar, "Show or hide the target bar\nTarget Bar", "ターゲットバーの表示を切り替えます\nターゲットバー"},
+    {id::kTargetToolBar + M, "&Target Bar", "ターゲットバー(&T)"},
+    {id::kToolBarRun, "Show or hide the check bar\nCheck Bar", "チェックバーの表示を切り替えます\nチェックバー"},
+    {id::kToolBarRun + M, "&Check Bar", "チェックバー(&C)"},
+    {id::kToggleProjectBar, "Show or hide the project pane\nProject", "プロジェクトペインの表示を切り替えます\nプロジェクト"},
+    {id::kToggleProjectBar + M, "&Project Pane", "プロジェクトペイン(&P)"},
+    {id::kToggleMessageBar, "Show or hide the message pane\nMessages", "メッセージペインの表示を切り替えます\nメッセージ"},
+    {id::kToggleMessageBar + M, "&Message Pane", "メッセージペイン(&M)"},
+    {id::kToggleLogBar, "Show or hide the log pane\nLog", "ログペインの表示を切り替えます\nログ"},
+    {id::kToggleLogBar + M, "&Log Pane", "ログペイン(&L)"},
+    {id::kStatusBar, "Show or hide the status bar\nStatus Bar", "ステータスバーの表示を切り替えます\nステータスバー"},
+    {id::kStatusBar + M, "St&atus Bar", "ステータスバー(&A)"},
+    {id::kShowTips, "Show the tip of the day\nTips", "今日のヒントを表示します\nヒント"},
+    {id::kShowTips + M, "&Tip of the Day...", "今日のヒント(&T)..."},
+    {id::kExtEditorSettings, "Choose the external editors\nExternal Editors", "外部エディタを設定します\n外部エディタ"},
+    {id::kExtEditorSettings + M, "E&xternal Editors...", "外部エディタ(&X)..."},
+    {id::kEditorNotStarted, "The editor could not be started:", "エディタを起動できませんでした:"},
+    {id::kCustomize, "Choose the fonts of the panes\nCustomize", "ペインのフォントを設定します\nカスタマイズ"},
+    {id::kCustomize + M, "&Customize...", "カスタマイズ(&C)..."},
+    {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
+    {id::kAppAbout + M, "&About C Verifier...", "バージョン情報(&A)..."},
+};
+
+constexpr CommandInfo kCommands[] = {
+    {id::kFileNew, id::kFileNew, id::kFileNew + M, "Ctrl+N", nullptr, id::kFileNew, false},
+    {id::kFileOpen, id::kFileOpen, id::kFileOpen + M, "Ctrl+O", nullptr, id::kFileOpen, false},
+    {id::kAppExit, id::kAppExit, id::kAppExit + M, nullptr, nullptr, 0, false},
+    {id::kToolBarStandard, id::kToolBarStandard, id::kToolBarStandard + M, nullptr, nullptr, 0, true},
+    {id::kToolBarFile, id::kToolBarFile, id::kToolBarFile + M, nullptr, nullptr, 0, true},
+    {id::kTargetToolBar, id::kTargetToolBar, id::kTargetToolBar + M, nullptr, nullptr, 0, true},
+    {id::kToolBarRun, id::kToolBarRun, id::kToolBarRun + M, nullptr, nullptr, 0, true},
+    {id::kToggleProjectBar, id::kToggleProjectBar, id::kToggleProjectBar + M, nullptr, nullptr, id::kToggleProjectBar, true},
+    {id::kToggleMessageBar, id::kToggleMessageBar, id::kToggleMessageBar + M, nullptr, nullptr, id::kToggleMessageBar, true},
+    {id::kToggleLogBar, id::kToggleLogBar, id::kToggleLogBar + M, nullptr, nullptr, id::kToggleLogBar, true},
+    {id::kStatusBar, id::kStatusBar, id::kStatusBar + M, nullptr, nullptr, 0, true},
+    // The panes' own ids run the same toggles.
+    {id::kProjectBar, id::kToggleProjectBar, id::kToggleProjectBar + M, nullptr, nullptr, 0, true},
+    {id::kMessageBar, id::kToggleMessageBar, id::kToggleMessageBar + M, nullptr, nullptr, 0, true},
+    {id::kLogBar, id::kToggleLogBar, id::kToggleLogBar + M, nullptr, nullptr, 0, true},
+    {id::kShowTips, id::kShowTips, id::kShowTips + M, nullptr, nullptr, id::kShowTips, false},
+    {id::kExtEditorSettings, id::kExtEditorSettings, id::kExtEditorSettings + M, nullptr, nullptr, 0, false},
+    {id::kCustomize, id::kCustomize, id::kCustomize + M, nullptr, nullptr, 0, false},
+    {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
+};
+
+constexpr MenuEntry kMainMenuEntries[] = {
+    {K::kPopup, 0, id::kMenuFile},
+    {K::kCommand, id::kFileNew, 0},
+    {K::kCommand, id::kFileOpen, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kAppExit, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuView},
+    {K::kCommand, id::kToolBarStandard, 0},
+    {K::kCommand, id::kToolBarFile, 0},
+    {K::kCommand, id::kTargetToolBar, 0},
+    {K::kCommand, id::kToolBarRun, 0},
+    {K::kCommand, id::kStatusBar, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kToggleProjectBar, 0},
+    {K::kCommand, id::kToggleMessageBar, 0},
+    {K::kCommand, id::kToggleLogBar, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuTools},
+    {K::kCommand, id::kCustomize, 0},
+    {K::kCommand, id::kExtEditorSettings, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuHelp},
+    {K::kCommand, id::kShowTips, 0},
+    {K::kCommand, id::kAppAbout, 0},
+    {K::kEnd, 0, 0},
+};
+
+constexpr ui::ToolBarEntry kStandardEntries[] = {{id::kFileNew}, {id::kFileOpen}};
+constexpr ui::ToolBarEntry kFileEntries[] = {{id::kToggleProjectBar}, {id::kToggleMessageBar}, {id::kToggleLogBar}};
+constexpr ui::ToolBarEntry kRunEntries[] = {{id::kShowTips}, {0}, {id::kAppAbout}};
+
+constexpr ui::Translation kTranslations[] = {
+    {"Customize", "カスタマイズ"},
+    {"Fonts", "フォント"},
+    {"Project pane", "プロジェクトペイン"},
+    {"Message list", "メッセージリスト"},
+    {"Log pane", "ログペイン"},
+    {"Editor", "エディタ"},
+    {"&Window:", "ウィンドウ(&W):"},
+    {"Font:", "フォント:"},
+    {"Size:", "サイズ:"},
+    {"&Default", "標準に戻す(&D)"},
+    {"Sample", "サンプル"},
+    {"&Show tips at startup", "起動時にヒントを表示する(&S)"},
+    {"&Next Tip", "次のヒント(&N)"},
+    {"Close", "閉じる"},
+    {"OK", "OK"},
+    {"Cancel", "キャンセル"},
+};
+
+}  // namespace
+
+void register_resources() {
+  ui::register_translations(kTranslations);
+  srcgui::register_ext_editor_texts();
+  ui::register_strings(kStrings);
+  ui::register_commands(kCommands);
+  ui::register_menu({ids::kMainMenu, kMainMenuEntries});
+  ui::register_toolbar({ids::kToolBarStandardRes, kStandardEntries});
+  ui::register_toolbar({ids::kToolBarFileRes, kFileEntries});
+  ui::register_toolbar({ids::kToolBarRunRes, kRunEntries});
+}
+
+}  // namespace cverify

@@ -1,0 +1,22 @@
+// The customize sheet (command 32887) as Qt shows it, and the fonts of
+// the panes as the system has them.
+#pragma once
+
+#include <QFont>
+
+#include "checker/gui/model/font_page.h"
+
+class QWidget;
+
+namespace cverify {
+
+// The system's default and fixed-pitch faces.
+DefaultFaces system_faces();
+// A stored face that is not installed falls back to the system's face.
+QFont window_font(const WindowFonts& f, int kind);
+
+// Shows the sheet through the runner; fonts_changed runs once the new
+// fonts are kept. The button that closed it.
+int run_customize_sheet(plat::AppProfile& profile, bool japanese, std::function<void()> fonts_changed, QWidget* parent);
+
+}  // namespace cverify

@@ -1,0 +1,91 @@
+// The About box and the tip of the day.
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "checker/gui/model/ids.h"
+#include "checker/gui/model/tips.h"
+#include "checker/gui/qt/main_window.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/dialog.h"
+#include "common/ui/qt/text.h"
+
+namespace cverify {
+
+namespace {
+
+using K = ui::ControlKind;
+constexpr int kTitleArea = 160, kTipText = 376, kShowBox = 356, kNextButton = 267;
+
+constexpr ui::ControlSpec kAboutControls[] = {
+    {K::kLabel, 1001, "C Verifier", 40, 10, 160, 12},
+    {K::kLabel, 1002, "MERIDAX 513 cross-development suite", 40, 26, 180, 10},
+    {K::kLabel, 1003, "The rule checker of C sources.", 40, 40, 180, 10},
+    {K::kDefaultButton, ui::kOk, "OK", 176, 60, 50, 14},
+};
+constexpr ui::DialogSpec kAboutTemplate = {ids::kAboutDialog, ids::kAppAbout, "", "Sans Serif", 9, 234, 82,
+                                           kAboutControls};
+
+constexpr ui::ControlSpec kTipsControls[] = {
+    {K::kCustom, kTitleArea, nullptr, 8, 8, 220, 20},
+    {K::kCustom, kTipText, nullptr, 8, 30, 220, 70},
+    {K::kCheck, kShowBox, "&Show tips at startup", 8, 108, 140, 12},
+    {K::kButton, kNextButton, "&Next Tip", 120, 124, 52, 14},
+    {K::kDefaultButton, ui::kOk, "Close", 176, 124, 52, 14},
+};
+constexpr ui::DialogSpec kTipsTemplate = {ids::kTipsDialog, ids::kTipsDialogTitle, "", "Sans Serif", 9, 236, 146,
+                                          kTipsControls};
+
+class TipsDialog : public ui::qt::Dialog {
+ public:
+  TipsDialog(TipsFile& tips, QWidget* parent) : ui::qt::Dialog(kTipsTemplate, parent), tips_(tips) {
+    auto* title = new QLabel(ui::qt::text(ui::text(ids::kTipTitle)));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title->setFont(f);
+    place(kTitleArea, title);
+    text_ = new QPlainTextEdit;
+    text_->setReadOnly(true);
+    text_->setObjectName(QStringLiteral("c%1").arg(kTipText));
+    place(kTipText, text_);
+    if (auto* box = get<QCheckBox>(kShowBox)) box->setChecked(tips_.show_at_start());
+    next_tip();
+  }
+
+ protected:
+  bool press_other(int id) override {
+    if (id != kNextButton) return false;
+    next_tip();
+    return false;
+  }
+  ui::Exchange exchange_ok() override {
+    if (auto* box = get<QCheckBox>(kShowBox)) tips_.accept(box->isChecked());
+    return std::nullopt;
+  }
+
+ private:
+  void next_tip() {
+    const auto tip = tips_.next();
+    text_->setPlainText(ui::qt::text(tip ? std::string_view(*tip) : ui::text(ids::kTipsMissing)));
+  }
+  TipsFile& tips_;
+  QPlainTextEdit* text_ = nullptr;
+};
+
+}  // namespace
+
+void show_about(QWidget* parent) {
+  ui::qt::Dialog d(kAboutTemplate, parent);
+  d.run();
+}
+
+void show_tips(CheckerApp& app, QWidget* parent) {
+  TipsFile tips(app.profile(), app.tips_file());
+  TipsDialog d(tips, parent);
+  d.run();
+}
+
+}  // namespace cverify

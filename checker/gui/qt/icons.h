@@ -1,0 +1,8 @@
+#pragma once
+
+namespace cverify {
+
+// The tool bars' pictures, drawn by the program.
+void register_icons();
+
+}  // namespace cverify

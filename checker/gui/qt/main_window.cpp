@@ -1,0 +1,304 @@
+#include "checker/gui/qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <cstdio>
+
+#include "checker/gui/model/ids.h"
+#include "checker/gui/model/placement.h"
+#include "checker/gui/qt/customize_sheet.h"
+#include "common/srcgui/editor/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/ext_editor_dialog.h"
+#include "common/srcgui/qt/bar_layout.h"
+#include "common/srcgui/qt/bar_widget.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/file_chooser.h"
+#include "common/ui/qt/icons.h"
+#include "common/ui/qt/text.h"
+
+namespace cverify {
+
+namespace {
+
+constexpr std::string_view kBarState = "ToolBar\\TB";
+constexpr int kDefaultWidth = 1000, kDefaultHeight = 700;
+
+QString title_of(int id) { return ui::qt::text(ui::text(id)); }
+
+}  // namespace
+
+MainWindow::MainWindow(CheckerApp& app) : app_(app) {
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowTitle(title_of(ids::kAppTitle));
+  setWindowIcon(ui::qt::icon(ids::kFileOpen));
+  srcgui::qt::use_bar_splitters(this);
+  // The source windows come with the checker's source view; until then
+  // the middle says what to do.
+  auto* centre = new QLabel(this);
+  centre->setObjectName(QStringLiteral("mdiClient"));
+  centre->setAutoFillBackground(true);
+  centre->setBackgroundRole(QPalette::Dark);
+  setCentralWidget(centre);
+
+  actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&commands_}); });
+  commands_.on_command(ids::kAppExit, [this] { close(); });
+  commands_.on_command(ids::kAppAbout, [this] { show_about(this); });
+  commands_.on_command(ids::kShowTips, [this] { show_tips(app_, this); });
+  commands_.on_command(ids::kFileNew, [this] {
+    if (open_source) open_source("");
+  });
+  commands_.on_command(ids::kFileOpen, [this] { file_open(); });
+  commands_.on_command(ids::kExtEditorSettings, [this] { external_editors(); });
+  commands_.on_command(ids::kCustomize, [this] {
+    run_customize_sheet(app_.profile(), app_.m_bJapanese != 0, [this] { apply_fonts(); }, this);
+  });
+  for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
+    commands_.on_command(
+        id, [this, id] { toolbar(id)->setVisible(!toolbar(id)->isVisible()); },
+        [this, id](ui::CommandState& s) { s.checked = toolbar(id)->isVisible(); });
+  commands_.on_command(
+      ids::kStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+      [this](ui::CommandState& s) { s.checked = statusBar()->isVisible(); });
+  // The panes answer both to their own command and to their bar's id.
+  const std::pair<int, int> pane_commands[] = {{ids::kToggleProjectBar, ids::kProjectBar},
+                                               {ids::kToggleMessageBar, ids::kMessageBar},
+                                               {ids::kToggleLogBar, ids::kLogBar}};
+  for (auto [cmd, bar_id] : pane_commands)
+    for (int id : {cmd, bar_id})
+      commands_.on_command(
+          id, [this, bar_id] { toggle_pane(bar_id); },
+          [this, bar_id](ui::CommandState& s) { s.checked = bar(bar_id)->isVisible(); });
+
+  actions_->build_menu_bar(this, ids::kMainMenu);
+  file_ = make_toolbar(ids::kToolBarFile, ids::kToolBarFileRes, ids::kToolBarFileTitle);
+  target_ = make_toolbar(ids::kTargetToolBar, 0, ids::kTargetToolBarTitle);
+  standard_ = make_toolbar(ids::kToolBarStandard, ids::kToolBarStandardRes, ids::kToolBarStandardTitle);
+  run_ = make_toolbar(ids::kToolBarRun, ids::kToolBarRunRes, ids::kToolBarRunTitle);
+  addToolBar(Qt::TopToolBarArea, standard_);
+  addToolBar(Qt::TopToolBarArea, file_);
+  addToolBar(Qt::TopToolBarArea, target_);
+  addToolBar(Qt::BottomToolBarArea, run_);
+
+  combo_ = new QComboBox(target_);
+  combo_->setObjectName(QStringLiteral("c%1").arg(ids::kTargetCombo));
+  for (const char* name : kFamilyNames) combo_->addItem(QString::fromLatin1(name));
+  combo_->setCurrentIndex(app_.m_nTarget);
+  combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  target_->addWidget(combo_);
+  connect(combo_, &QComboBox::activated, this, [this](int i) { app_.set_target(i); });
+
+  auto* tree = new QTreeWidget;
+  tree->setObjectName(QStringLiteral("w59512"));
+  tree->setHeaderHidden(true);
+  auto* messages = new QListWidget;
+  messages->setObjectName(QStringLiteral("w59510"));
+  auto* log = new QPlainTextEdit;
+  log->setObjectName(QStringLiteral("w59508"));
+  log->setReadOnly(true);
+  log->setLineWrapMode(QPlainTextEdit::NoWrap);
+  make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
+            Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
+  make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
+            Qt::BottomDockWidgetArea, Qt::BottomDockWidgetArea);
+  make_pane(log_, ids::kLogBar, "LogBarSize", "LogBarViewState", ids::kLogBarTitle, log, Qt::BottomDockWidgetArea,
+            Qt::BottomDockWidgetArea);
+  // Message list and log side by side along the bottom.
+  splitDockWidget(message_.widget, log_.widget, Qt::Horizontal);
+
+  statusBar()->setObjectName(QStringLiteral("w%1").arg(ids::kStatusBar));
+  caret_ = new QLabel(this);
+  caret_->setObjectName(QStringLiteral("pane%1").arg(ids::kCaretPane));
+  statusBar()->addPermanentWidget(caret_);
+  statusBar()->showMessage(title_of(ids::kReady));
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& m) {
+    if (m.isEmpty()) statusBar()->showMessage(title_of(ids::kReady));
+  });
+
+  active_.activate = [this](srcgui::CResizeBar* b) {
+    if (auto* w = bar(b->id())) w->frame_widget()->setFocus();
+  };
+  active_.focus_child_or_frame = [this] { setFocus(); };
+
+  tree_ = tree;
+  messages_ = messages;
+  log_view_ = log;
+  apply_fonts();
+  srcgui::qt::LoadBarState(this, app_.profile(), kBarState);
+  // A pane the user left shown is shown whatever the saved layout says.
+  for (auto [pane, key] : {std::pair{&project_, "PrjBarViewState"}, std::pair{&message_, "MsgBarViewState"},
+                           std::pair{&log_, "LogBarViewState"}}) {
+    if (app_.profile().get_int("Window", key, 1) == 1) pane->widget->show();
+    pane->widget->sync_edge();
+  }
+  setAcceptDrops(true);
+  update_target_combo();
+  actions_->update_all();
+  connect(actions_, &ui::qt::ActionSet::ran, this, [this] { update_target_combo(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+QToolBar* MainWindow::make_toolbar(int id, int resource, int title) {
+  QToolBar* bar = resource != 0 ? actions_->build_toolbar(resource, this) : new QToolBar(this);
+  bar->setObjectName(QStringLiteral("toolbar%1").arg(id));
+  bar->setWindowTitle(title_of(title));
+  bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  return bar;
+}
+
+void MainWindow::make_pane(Pane& p, int id, const char* size_key, const char* view_key, int title, QWidget* content,
+                           Qt::DockWidgetAreas areas, Qt::DockWidgetArea start) {
+  (void)view_key;
+  p.model = std::make_unique<srcgui::CResizeBar>(id, srcgui::BarSizeKey{"Window", size_key});
+  p.model->load_sizes(app_.profile());
+  // The checker's frames keep no first-toggle flag.
+  p.frame = std::make_unique<srcgui::CBarFrame>(*p.model, srcgui::FirstToggleKey{});
+  p.widget = new srcgui::qt::ResizeBarWidget(*p.model, *p.frame, content, this,
+                                             {title, ids::kFloatingClose, ids::kFloatingClosePrompt});
+  p.widget->setObjectName(QStringLiteral("bar%1").arg(id));
+  p.widget->set_dock_areas(areas);
+  p.widget->on_docked = [this](srcgui::CResizeBar* b) {
+    // Docked again by its toggle: the layout settles first, then the
+    // bar becomes the active one.
+    QMetaObject::invokeMethod(this, [this, b] { active_.OnDockControlBar(b); }, Qt::QueuedConnection);
+  };
+  p.widget->on_activated = [this](srcgui::CResizeBar* b) { active_.TrackFocusBar(b, false, nullptr); };
+  p.widget->on_close = [this](srcgui::CResizeBar* b) { toggle_pane(b->id()); };
+  addDockWidget(start, p.widget);
+}
+
+QToolBar* MainWindow::toolbar(int id) const {
+  switch (id) {
+    case ids::kToolBarStandard: return standard_;
+    case ids::kToolBarFile: return file_;
+    case ids::kTargetToolBar: return target_;
+    case ids::kToolBarRun: return run_;
+    default: return nullptr;
+  }
+}
+
+srcgui::qt::ResizeBarWidget* MainWindow::bar(int id) const {
+  switch (id) {
+    case ids::kProjectBar: return project_.widget;
+    case ids::kMessageBar: return message_.widget;
+    case ids::kLogBar: return log_.widget;
+    default: return nullptr;
+  }
+}
+
+void MainWindow::toggle_pane(int id) {
+  srcgui::qt::ResizeBarWidget* w = bar(id);
+  const bool show = !w->isVisible();
+  w->setVisible(show);
+  if (show) active_.TrackFocusBar(&w->model(), false, nullptr);
+  else active_.bar_hidden(&w->model());
+  actions_->schedule_update();
+}
+
+void MainWindow::update_target_combo() {
+  // The family cannot change under a run.
+  combo_->setEnabled(!app_.running());
+  if (combo_->currentIndex() != app_.m_nTarget) combo_->setCurrentIndex(app_.m_nTarget);
+}
+
+void MainWindow::file_open() {
+  ui::FileChooserModel model;
+  model.mode = ui::FileChooserModel::Mode::kOpenMany;
+  model.filter = std::string(ui::text(ids::kOpenFilter));
+  ui::qt::FileChooser chooser(model, this);
+  if (chooser.run() != ui::kOk) return;
+  for (const std::string& p : model.paths)
+    if (open_source) open_source(p);
+}
+
+void MainWindow::apply_fonts() {
+  const WindowFonts f = load_fonts(app_.profile(), system_faces(), app_.m_bJapanese != 0);
+  tree_->setFont(window_font(f, kFontProject));
+  messages_->setFont(window_font(f, kFontMessages));
+  log_view_->setFont(window_font(f, kFontLog));
+}
+
+void MainWindow::external_editors() {
+  if (!app_.m_pEditorSettings) app_.LoadEditorSettings();
+  // Editors whose program has gone leave the list first, and the user is
+  // told which.
+  const std::vector<std::string> removed = srcgui::drop_missing_editors(*app_.m_pEditorSettings);
+  if (!removed.empty()) {
+    std::string text(ui::text(srcgui::ext_editor_ids::kRemoved));
+    for (const std::string& n : removed) text += n + "\n";
+    ui::message_box(text, ui::Icon::kWarning, ui::Buttons::kOk);
+  }
+  srcgui::qt::ExtEditorDialog dialog(*app_.m_pEditorSettings, this);
+  if (dialog.run() != ui::kOk) {
+    if (!removed.empty()) app_.m_pEditorSettings->Save(app_.store());
+    return;
+  }
+  *app_.m_pEditorSettings = dialog.result();
+  app_.m_pEditorSettings->Save(app_.store());
+  app_.store().flush();
+}
+
+bool MainWindow::RestoreWindowPlacement() {
+  const auto placed = parse_placement(app_.profile().get_string("Window", "MainWindowPos", ""));
+  if (!placed) return false;
+  QRect r(placed->left, placed->top, placed->right - placed->left, placed->bottom - placed->top);
+  // A placement off every screen or too small to work in is not used.
+  bool on_screen = false;
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s->availableGeometry().intersected(r).width() >= 100 && s->availableGeometry().intersected(r).height() >= 60)
+      on_screen = true;
+  if (!on_screen || r.width() < 200 || r.height() < 150) return false;
+  setGeometry(r);
+  if (placed->show == 3) showMaximized();
+  else show();
+  return true;
+}
+
+void MainWindow::save_layout() {
+  srcgui::qt::SaveBarStateTrimmed(this, app_.profile(), kBarState);
+  app_.profile().write_int("Window", "PrjBarViewState", project_.widget->isVisible() ? 1 : 0);
+  app_.profile().write_int("Window", "MsgBarViewState", message_.widget->isVisible() ? 1 : 0);
+  app_.profile().write_int("Window", "LogBarViewState", log_.widget->isVisible() ? 1 : 0);
+  for (const Pane* p : {&project_, &message_, &log_}) p->model->save_sizes(app_.profile());
+  const QRect g = normalGeometry();
+  Placement pl{0, isMaximized() ? 3u : 1u, -1, -1, -1, -1, g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+  app_.profile().write_string("Window", "MainWindowPos", format_placement(pl));
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    save_layout();
+    closed_ = true;
+  }
+  e->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+  activateWindow();
+  for (const QUrl& u : e->mimeData()->urls()) {
+    if (!u.isLocalFile()) continue;
+    const std::string path = u.toLocalFile().toStdString();
+    // Projects and message files open with the project commands; a source
+    // ends the detailed output the command line asked for.
+    if (kind_of(path) != FileKind::kSource) continue;
+    app_.m_bDetailedOutput = 0;
+    if (open_source) open_source(path);
+  }
+  e->acceptProposedAction();
+}
+
+}  // namespace cverify

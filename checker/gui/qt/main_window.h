@@ -1,0 +1,95 @@
+// The checker's main window: four tool bars (one with the target
+// family's combo), the status bar with the caret pane, and the project,
+// message and log panes as resizable bars that dock, float and come back
+// where they were left.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
+#include <memory>
+
+#include "checker/gui/model/checker_app.h"
+#include "common/srcgui/model/bar_frame.h"
+#include "common/srcgui/model/resize_bar.h"
+#include "common/ui/model/command.h"
+#include "common/ui/qt/actions.h"
+
+class QPlainTextEdit;
+
+namespace srcgui::qt {
+class ResizeBarWidget;
+}
+
+namespace cverify {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(CheckerApp& app);
+  ~MainWindow() override;
+
+  // The saved placement of Window\MainWindowPos when it parses into ten
+  // numbers and lies on a screen; false when there is none.
+  bool RestoreWindowPlacement();
+  void command(int id) { actions_->run(id); }
+
+  QToolBar* toolbar(int id) const;
+  srcgui::qt::ResizeBarWidget* bar(int id) const;
+  QComboBox* target_combo() const { return combo_; }
+  QLabel* caret_pane() const { return caret_; }
+  ui::qt::ActionSet& actions() { return *actions_; }
+  // The target combo follows the run state and the application's target.
+  void update_target_combo();
+  // Opens sources as the user asked (the external editor or the host's
+  // text view, until the checker's own source view exists).
+  std::function<void(const std::string& path)> open_source;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
+ private:
+  struct Pane {
+    std::unique_ptr<srcgui::CResizeBar> model;
+    std::unique_ptr<srcgui::CBarFrame> frame;
+    srcgui::qt::ResizeBarWidget* widget = nullptr;
+  };
+  QToolBar* make_toolbar(int id, int resource, int title);
+  void make_pane(Pane& p, int id, const char* size_key, const char* view_key, int title, QWidget* content,
+                 Qt::DockWidgetAreas areas, Qt::DockWidgetArea start);
+  void toggle_pane(int id);
+  void file_open();
+  void external_editors();
+ public:
+  // The panes read their fonts again (after the customize sheet's OK).
+  void apply_fonts();
+  QWidget* message_list() const { return messages_; }
+
+ private:
+  void save_layout();
+
+  CheckerApp& app_;
+  ui::qt::ActionSet* actions_ = nullptr;
+  ui::CommandTarget commands_;
+  srcgui::ActiveBar active_;
+  Pane project_, message_, log_;
+  QToolBar* standard_ = nullptr;
+  QToolBar* file_ = nullptr;
+  QToolBar* target_ = nullptr;
+  QToolBar* run_ = nullptr;
+  QComboBox* combo_ = nullptr;
+  QLabel* caret_ = nullptr;
+  QWidget* tree_ = nullptr;
+  QWidget* messages_ = nullptr;
+  QWidget* log_view_ = nullptr;
+  bool closed_ = false;
+};
+
+// The About box (dialog 800) and the tips dialog (829).
+void show_about(QWidget* parent);
+void show_tips(CheckerApp& app, QWidget* parent);
+
+}  // namespace cverify

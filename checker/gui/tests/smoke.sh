@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The checker as a person sees it: cverify under an Xvfb of its own,
+# driven by UI scripts, leaving PNGs in the screenshot folder. A first
+# start on an empty settings folder shows the tips and the main window
+# with its panes; the log pane hidden and the message pane floated, the
+# next start has them back as they were left; once more with the
+# Japanese texts and once with -@E on a Japanese system.
+#
+#   smoke.sh CVERIFY SHOT_DIR
+set -u
+cverify=$1 shots=$2
+program=$cverify smoke=cverify_smoke screen=1280x900
+. "$(dirname "$0")/../../../tests/xvfb_session.sh"
+unset LUMLANG LUMTRA
+store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg"
+
+cat > "$work/first.txt" << EOF2
+answer dialog 829 267 shot $shots/cverify_tips.png ok
+wait 1700
+shot $shots/cverify_first_start.png
+command 32885
+command 59503
+wait 300
+shot $shots/cverify_first_changed.png
+quit
+EOF2
+run first 0
+shot_ok cverify_tips.png cverify_first_start.png cverify_first_changed.png
+for f in QCC742CHK.opt QCC513CHK.opt QCC318CHK.opt ANSI32CHK.opt QCC742CMP.opt QCC513CMP.opt QCC318CMP.opt ANSI32CMP.opt; do
+  [ -f "$XDG_CONFIG_HOME/meridax513/cverify/$f" ] || { echo "no $f in the settings folder"; fail=1; }
+done
+grep -q 'MainWindowPos' "$store" || { echo "no window placement kept"; fail=1; }
+grep -q 'InstallDir' "$store" && { echo "InstallDir left behind"; fail=1; }
+ls -d "$XDG_CONFIG_HOME"/meridax513/cverify/tmp* 2> /dev/null && { echo "a scratch folder left behind"; fail=1; }
+
+# The box was left ticked: the tips come again, and the layout is back.
+cat > "$work/second.txt" << EOF2
+answer dialog 829 ok
+wait 1700
+shot $shots/cverify_second_start.png
+command 32885
+wait 300
+answer dialog 32887 select 231 7 shot $shots/cverify_customize_fonts.png ok
+command 32887
+wait 300
+shot $shots/cverify_fonts_applied.png
+quit
+EOF2
+run second 0
+shot_ok cverify_second_start.png cverify_customize_fonts.png cverify_fonts_applied.png
+grep -q '"EFSizePrj"=dword:00000012' "$store" || { echo "the chosen font size was not kept"; grep EFSize "$store"; fail=1; }
+
+cat > "$work/sjis.txt" << EOF2
+answer dialog 829 shot $shots/cverify_tips_sjis.png ok
+wait 1700
+shot $shots/cverify_sjis.png
+quit
+EOF2
+LUMLANG=SJIS run sjis 0
+shot_ok cverify_tips_sjis.png cverify_sjis.png
+
+cat > "$work/english.txt" << EOF2
+answer dialog 829 ok
+wait 1700
+shot $shots/cverify_sjis_english.png
+quit
+EOF2
+LUMLANG=SJIS run english 0 -@E /D
+shot_ok cverify_sjis_english.png
+
+exit "$fail"

@@ -1,0 +1,30 @@
+// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
+#include "common/srcgui/editor/ext_editor_texts.h"
+
+#include "common/ui/model/resources.h"
+
+namespace srcgui {
+
+namespace {
+
+constexpr ui::StringEntry kTexts[] = {
+    {3833, "The name \"%s\" is used by another editor.", "名前 \"%s\" は他のエディタが使っています。"},
+    {3239, "The program \"%s\" does not exist.", "プログラム \"%s\" がありません。"},
+    {3570, "The folder \"%s\" does not exist.", "フォルダ \"%s\" がありません。"},
+    {3834, "The command line must hold %f for the file.", "コマンドラインにはファイルを表す %f が必要です。"},
+    {3835, "The fields differ from the chosen editor. Close without taking them?",
+     "入力内容が選択したエディタと異なります。反映せずに閉じますか?"},
+    {3841, "Take the fields with Add or Change first.", "先に追加か変更で入力内容を反映してください。"},
+    {3842, "Choose the editor to use.", "使用するエディタを選択してください。"},
+    {3837, "These editors were removed because their program no longer exists:\n",
+     "プログラムがないため次のエディタを削除しました:\n"},
+    {3838, "(no editor)", "(エディタなし)"},
+    {3010, "Name", "名前"},
+    {3836, "Command line", "コマンドライン"},
+};
+
+}  // namespace
+
+void register_ext_editor_texts() { ui::register_strings(kTexts); }
+
+}  // namespace srcgui
