@@ -22,7 +22,7 @@ endif()
 # "gui" line of tools/packages), in one line of its configuration and in
 # left_out.txt of the build tree, which `make demo` and `make check` show
 # again at their end; CI compares the list with the two trees' bin/.
-set(M513_GUI_PROGRAMS CINSPECT dbgwin Hq513s lanaddr monload ramview)
+set(M513_GUI_PROGRAMS CINSPECT cverify dbgwin Hq513s lanaddr monload ramview)
 file(REMOVE ${CMAKE_BINARY_DIR}/left_out.txt)
 if(NOT M513_HAVE_GUI)
   file(STRINGS ${PROJECT_SOURCE_DIR}/tools/packages m513_gui_line REGEX "^gui:")
