@@ -78,6 +78,9 @@ class CEmuEnvironment : public CDebSetupFile {
   void SetGoTraceControl(int mode);
   int on_the_fly_break() const { return on_the_fly_break_; }
   void SetOnTheFlyBreakAdmit(int admit);
+  // The engine's break-while-running flag taken into the admit value, and
+  // answered.
+  int SyncOnTheFlyBreakAdmit();
   // -1 while no frequency is set (output untouched), else 0.
   int GetFrequency(int* value) const;
   void SetFrequency(int value);

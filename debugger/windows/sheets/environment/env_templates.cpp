@@ -1,0 +1,94 @@
+// The templates of the debug-environment sheet's pages.
+#include <iterator>
+
+#include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/sheets/environment/env_sheet.h"
+
+namespace {
+
+using K = ui::ControlKind;
+using Go = CSetupEnvGoPage;
+using Step = CSetupEnvStepPage;
+using Brk = CSetupEnvBreakPage;
+using Radix = CSetupEnvRadixPage;
+using Tab = CSetupEnvTabPage;
+using Err = CSetupEnvErrPage;
+constexpr unsigned kGroup = ui::kGroupStart;
+
+// Every page of the sheet is one size, so the sheet does not grow with
+// the page shown.
+inline constexpr int kPageWidth = 250, kPageHeight = 140;
+
+constexpr ui::ControlSpec kGo[] = {
+    {K::kGroupBox, Go::kMaskGroup, "Interrupt mask while running", 7, 4, 236, 30},
+    {K::kRadio, Go::kMaskEnabled, "&Enabled", 16, 17, 80, 10, kGroup},
+    {K::kRadio, Go::kMaskDisabled, "&Disabled", 110, 17, 80, 10},
+    {K::kGroupBox, Go::kTraceGroup, "Trace control", 7, 40, 236, 30},
+    {K::kRadio, Go::kTraceOn, "E&nabled", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Go::kTraceOff, "D&isabled", 110, 53, 80, 10},
+    {K::kGroupBox, Go::kBreakGroup, "Break setting while running", 7, 76, 236, 30},
+    {K::kRadio, Go::kBreakOn, "En&abled", 16, 89, 80, 10, kGroup},
+    {K::kRadio, Go::kBreakOff, "Disa&bled", 110, 89, 80, 10},
+};
+constexpr ui::ControlSpec kStep[] = {
+    {K::kGroupBox, -1, "Step unit", 7, 4, 236, 30},
+    {K::kRadio, Step::kUnitAuto, "&Automatic", 16, 17, 64, 10, kGroup},
+    {K::kRadio, Step::kUnitLine, "&Source line", 84, 17, 70, 10},
+    {K::kRadio, Step::kUnitInstruction, "&Instruction", 160, 17, 76, 10},
+    {K::kGroupBox, Step::kMaskGroup, "Interrupt mask while stepping", 7, 40, 236, 30},
+    {K::kRadio, Step::kMaskEnabled, "&Enabled", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Step::kMaskDisabled, "&Disabled", 110, 53, 80, 10},
+    {K::kGroupBox, Step::kCallGroup, "System-call debugging", 7, 76, 236, 30},
+    {K::kRadio, Step::kCallOn, "E&nabled", 16, 89, 80, 10, kGroup},
+    {K::kRadio, Step::kCallOff, "D&isabled", 110, 89, 80, 10},
+};
+constexpr ui::ControlSpec kBreak[] = {
+    {K::kGroupBox, 3801, "Default break kind", 7, 4, 236, 30},
+    {K::kRadio, Brk::kSoftware, "&Software break", 16, 17, 90, 10, kGroup},
+    {K::kRadio, Brk::kHardware, "&Hardware break", 120, 17, 90, 10},
+};
+constexpr ui::ControlSpec kRadix[] = {
+    {K::kGroupBox, -1, "Default radix", 7, 4, 236, 30},
+    {K::kRadio, Radix::kHex, "&Hexadecimal", 16, 17, 60, 10, kGroup},
+    {K::kRadio, Radix::kDecimal, "&Decimal", 80, 17, 50, 10},
+    {K::kRadio, Radix::kOctal, "&Octal", 134, 17, 44, 10},
+    {K::kRadio, Radix::kBinary, "&Binary", 182, 17, 50, 10},
+    {K::kGroupBox, -1, "Source lines in the disassembly", 7, 40, 236, 30},
+    {K::kRadio, Radix::kSourceShown, "&Show", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Radix::kSourceHidden, "H&ide", 110, 53, 80, 10},
+};
+constexpr ui::ControlSpec kTab[] = {
+    {K::kLabel, -1, "&Tab width:", 7, 9, 60, 8},
+    {K::kCombo, Tab::kWidths, nullptr, 70, 7, 60, 60},
+};
+constexpr ui::ControlSpec kErr[] = {
+    {K::kLabel, -1, "Operation", 7, 6, 80, 8},
+    {K::kLabel, -1, "Message box", 100, 6, 64, 8},
+    {K::kLabel, -1, "Output window", 170, 6, 70, 8},
+    {K::kLabel, -1, "GUI", 7, 20, 80, 8},
+    {K::kCheck, Err::kGuiBox, "", 120, 19, 12, 10},
+    {K::kCheck, Err::kGuiOutput, "", 196, 19, 12, 10},
+    {K::kLabel, -1, "Command", 7, 34, 80, 8},
+    {K::kCheck, Err::kCommandBox, "", 120, 33, 12, 10},
+    {K::kCheck, Err::kCommandOutput, "", 196, 33, 12, 10},
+    {K::kLabel, -1, "Batch file", 7, 48, 80, 8},
+    {K::kCheck, Err::kBatchBox, "", 120, 47, 12, 10},
+    {K::kCheck, Err::kBatchOutput, "", 196, 47, 12, 10},
+    {K::kGroupBox, -1, "Error level", 7, 64, 236, 30},
+    {K::kRadio, Err::kLevelAll, "&All messages", 16, 77, 70, 10, kGroup},
+    {K::kRadio, Err::kLevelErrors, "&Errors only", 90, 77, 66, 10},
+    {K::kRadio, Err::kLevelLast, "The &last error", 160, 77, 76, 10},
+};
+
+constexpr ui::DialogSpec kTemplates[] = {
+    {kTemplateEnvGo, 0, "Execution", nullptr, 9, kPageWidth, kPageHeight, kGo},
+    {kTemplateEnvStep, 0, "Step Execution", nullptr, 9, kPageWidth, kPageHeight, kStep},
+    {kTemplateEnvBreak, 0, "Break", nullptr, 9, kPageWidth, kPageHeight, kBreak},
+    {kTemplateEnvRadix, 0, "Radix", nullptr, 9, kPageWidth, kPageHeight, kRadix},
+    {kTemplateEnvTab, 0, "Tab", nullptr, 9, kPageWidth, kPageHeight, kTab},
+    {kTemplateEnvError, 0, "Error Output", nullptr, 9, kPageWidth, kPageHeight, kErr},
+};
+
+}  // namespace
+
+std::span<const ui::DialogSpec> DebEnvironmentTemplates() { return kTemplates; }
