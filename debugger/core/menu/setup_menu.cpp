@@ -75,6 +75,9 @@ int DebCmdInputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheet
 int DebCmdOutputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheetTitle, kPortsOutput); }
 int DebCmdInterruptDialog(const DebCmdRequest*) { return modal(kInterruptDialog); }
 int DebCmdEnvSheet(const DebCmdRequest*) { return env_sheet(0); }
+int DebCmdEnvGo(const DebCmdRequest*) { return env_sheet(35711); }
+int DebCmdEnvStep(const DebCmdRequest*) { return env_sheet(35713); }
+int DebCmdEnvBreak(const DebCmdRequest*) { return env_sheet(35717); }
 int DebCmdEnvWatch(const DebCmdRequest*) { return env_sheet(35714); }
 int DebCmdEnvRadix(const DebCmdRequest*) { return env_sheet(35715); }
 int DebCmdEnvMcu(const DebCmdRequest*) { return env_sheet(35716); }
