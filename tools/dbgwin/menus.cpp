@@ -27,9 +27,10 @@ struct MenuTables {
   std::deque<std::string> prompts;  // the texts the prompt entries point into
 };
 
-// The commands that open the environment sheet on one of its pages.
-inline constexpr int kEnvironmentPageCommands[] = {35711, 35713, 35717, 35714, 35715, 35716,
-                                                   35719, 35720, 35721, 35722, 35725, 35726};
+// The commands that open the environment sheet on one of its pages, and
+// the window colours.
+inline constexpr int kEnvironmentPageCommands[] = {35711, 35713, 35717, 35714, 35715, 35716, 35719,
+                                                   35720, 35721, 35722, 35725, 35726, 35732};
 
 // The string ids of the prompts of the debugger's commands, apart from
 // their captions.

@@ -2,7 +2,7 @@
 # The debug-environment sheet under an Xvfb of its own, leaving PNGs in
 # the screenshot folder: on the scripted emulator as model 328, the sheet
 # on its first page (execution, with every group of the emulator) and on
-# the step page; on Wv513f3 the radix page, the tab width changed to 4
+# the step page, and the colour dialog with the real-time memory rows; on Wv513f3 the radix page, the tab width changed to 4
 # and seen again by the next opening, and the error-output page; the
 # execution page once more with the Japanese texts.
 #
@@ -20,10 +20,13 @@ wait 200
 answer dialog 2262 shot $shots/dbgwin_env_step.png cancel
 command 35713
 wait 200
+answer dialog 2252 shot $shots/dbgwin_env_colours.png cancel
+command 35732
+wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu.script" run emulator 0 --answer yes "$scripted"
-shot_ok dbgwin_env_go.png dbgwin_env_step.png
+shot_ok dbgwin_env_go.png dbgwin_env_step.png dbgwin_env_colours.png
 
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n' > sim.sup
 cat > simulator.txt << SCRIPT

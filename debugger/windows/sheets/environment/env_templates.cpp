@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/dialogs/environment/colour_dialog.h"
 #include "debugger/windows/sheets/environment/env_sheet.h"
 
 namespace {
@@ -80,7 +81,16 @@ constexpr ui::ControlSpec kErr[] = {
     {K::kRadio, Err::kLevelLast, "The &last error", 160, 77, 76, 10},
 };
 
+constexpr ui::ControlSpec kColour[] = {
+    {K::kLabel, -1, "Colours:", 7, 6, 120, 8},
+    {K::kCustom, CSetupColorDlg::kList, nullptr, 7, 17, 176, 170},
+    {K::kButton, CSetupColorDlg::kChange, "C&hange...", 190, 17, 56, 14},
+    {K::kDefaultButton, 1, "OK", 190, 155, 56, 14},
+    {K::kButton, 2, "Cancel", 190, 173, 56, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
+    {kTemplateColourDialog, 0, "Colour Settings", nullptr, 9, 253, 194, kColour},
     {kTemplateEnvGo, 0, "Execution", nullptr, 9, kPageWidth, kPageHeight, kGo},
     {kTemplateEnvStep, 0, "Step Execution", nullptr, 9, kPageWidth, kPageHeight, kStep},
     {kTemplateEnvBreak, 0, "Break", nullptr, 9, kPageWidth, kPageHeight, kBreak},
