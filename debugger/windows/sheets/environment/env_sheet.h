@@ -10,6 +10,7 @@
 
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/windows/sheets/environment/env_pages.h"
+#include "debugger/windows/sheets/environment/setup_pages.h"
 #include "ide/shared/host_link.h"
 
 inline constexpr char kEnvSheetName[] = "CSetupEnvSheet";
@@ -28,9 +29,13 @@ class CSetupEnvSheet : public DebPropertySheet {
 
   CSetupEnvGoPage go;
   CSetupEnvStepPage step;
+  CSetupEnvWatchPage watch;
   CSetupEnvRadixPage radix;
+  CSetupEnvMonPage monitoring;
+  CSetupEnvDirPage directories;
   CSetupEnvTabPage tab;
   CSetupEnvErrPage error_output;
+  CSetupEnvLoadPage load;
   CSetupEnvBreakPage break_kind;
 
  private:

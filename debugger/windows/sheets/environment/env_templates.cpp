@@ -81,6 +81,61 @@ constexpr ui::ControlSpec kErr[] = {
     {K::kRadio, Err::kLevelLast, "The &last error", 160, 77, 76, 10},
 };
 
+using Watch = CSetupEnvWatchPage;
+using Dir = CSetupEnvDirPage;
+using Load = CSetupEnvLoadPage;
+using Mon = CSetupEnvMonPage;
+constexpr ui::ControlSpec kWatch[] = {
+    {K::kGroupBox, -1, "Watch mode", 7, 4, 236, 30},
+    {K::kRadio, Watch::kModeAuto, "&Automatic", 16, 17, 64, 10, kGroup},
+    {K::kRadio, Watch::kModeC, "&C language", 84, 17, 70, 10},
+    {K::kRadio, Watch::kModeAsm, "A&ssembler", 160, 17, 76, 10},
+    {K::kLabel, -1, "Data &size:", 7, 44, 60, 8},
+    {K::kCombo, Watch::kSize, nullptr, 70, 42, 100, 80},
+    {K::kGroupBox, -1, "Memory buffering", 7, 60, 236, 30},
+    {K::kRadio, Watch::kBufferOn, "&Enabled", 16, 73, 80, 10, kGroup},
+    {K::kRadio, Watch::kBufferOff, "&Disabled", 110, 73, 80, 10},
+    {K::kCheck, Watch::kLimitCheck, "&Limit the array elements shown", 7, 98, 150, 10},
+    {K::kLabel, Watch::kLimitLabel, "&Elements:", 20, 114, 50, 8},
+    {K::kEdit, Watch::kLimit, nullptr, 70, 112, 60, 12},
+};
+constexpr ui::ControlSpec kDir[] = {
+    {K::kLabel, -1, "&Kind:", 7, 8, 40, 8},
+    {K::kCombo, Dir::kKind, nullptr, 50, 6, 140, 60},
+    {K::kLabel, -1, "&Directory:", 7, 26, 40, 8},
+    {K::kEdit, Dir::kPath, nullptr, 50, 24, 140, 12},
+    {K::kButton, Dir::kBrowse, "&Browse...", 194, 23, 50, 14},
+    {K::kCustom, Dir::kList, nullptr, 7, 42, 183, 90},
+    {K::kButton, Dir::kAdd, "&Add", 194, 42, 50, 14},
+    {K::kButton, Dir::kDelete, "&Delete", 194, 60, 50, 14},
+};
+constexpr ui::ControlSpec kLoad[] = {
+    {K::kGroupBox, -1, "Batch files", 7, 4, 236, 50},
+    {K::kLabel, -1, "&Before the load:", 14, 18, 64, 8},
+    {K::kEdit, Load::kBefore, nullptr, 80, 16, 110, 12},
+    {K::kButton, Load::kBeforeBrowse, "Br&owse...", 194, 15, 44, 14},
+    {K::kLabel, -1, "A&fter the load:", 14, 36, 64, 8},
+    {K::kEdit, Load::kAfter, nullptr, 80, 34, 110, 12},
+    {K::kButton, Load::kAfterBrowse, "Bro&wse...", 194, 33, 44, 14},
+    {K::kCheck, Load::kDebugInfoOnly, "&Debug information only", 7, 62, 150, 10},
+    {K::kCheck, Load::kAutomaticMap, "Automatic &memory map setting", 7, 76, 150, 10},
+    {K::kCheck, Load::kOnDemand, "&On-demand load", 7, 90, 150, 10, ui::kHidden},
+};
+constexpr ui::ControlSpec kMon[] = {
+    {K::kGroupBox, Mon::kRealtimeGroup, "Real-time control", 7, 4, 236, 30},
+    {K::kRadio, Mon::kMonitoring, "&Monitoring", 16, 17, 80, 10, kGroup},
+    {K::kRadio, Mon::kRealtime, "&Real-time monitoring", 110, 17, 110, 10},
+    {K::kGroupBox, 3739, "Windows refreshed while running", 7, 40, 236, 52},
+    {K::kCheck, Mon::kMemoryWindow, "&Memory window", 16, 53, 100, 10},
+    {K::kCheck, Mon::kWatchWindow, "&Watch window", 130, 53, 100, 10},
+    {K::kCheck, Mon::kObjectWindow, "&Object window", 16, 67, 100, 10},
+    {K::kCheck, Mon::kRealtimeWindow, "Real-time memory &window", 130, 67, 110, 10},
+    {K::kGroupBox, 3740, "Sampling", 7, 98, 236, 30},
+    {K::kLabel, 3757, "&Sampling time:", 16, 112, 60, 8},
+    {K::kEdit, Mon::kSampling, nullptr, 80, 110, 60, 12},
+    {K::kLabel, 3759, "ms", 144, 112, 20, 8},
+};
+
 constexpr ui::ControlSpec kColour[] = {
     {K::kLabel, -1, "Colours:", 7, 6, 120, 8},
     {K::kCustom, CSetupColorDlg::kList, nullptr, 7, 17, 176, 170},
@@ -95,6 +150,10 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEnvStep, 0, "Step Execution", nullptr, 9, kPageWidth, kPageHeight, kStep},
     {kTemplateEnvBreak, 0, "Break", nullptr, 9, kPageWidth, kPageHeight, kBreak},
     {kTemplateEnvRadix, 0, "Radix", nullptr, 9, kPageWidth, kPageHeight, kRadix},
+    {kTemplateEnvWatch, 0, "Watch", nullptr, 9, kPageWidth, kPageHeight, kWatch},
+    {kTemplateEnvDirectory, 0, "Directories", nullptr, 9, kPageWidth, kPageHeight, kDir},
+    {kTemplateEnvLoad, 0, "Load", nullptr, 9, kPageWidth, kPageHeight, kLoad},
+    {kTemplateEnvMonitor, 0, "Monitoring", nullptr, 9, kPageWidth, kPageHeight, kMon},
     {kTemplateEnvTab, 0, "Tab", nullptr, 9, kPageWidth, kPageHeight, kTab},
     {kTemplateEnvError, 0, "Error Output", nullptr, 9, kPageWidth, kPageHeight, kErr},
 };
