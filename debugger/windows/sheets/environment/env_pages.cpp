@@ -7,7 +7,11 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
+#include "debugger/engine/analysis/event_tables.h"
+#include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/breaks/breaks_by_number.h"
+#include "debugger/engine/breaks/events.h"
+#include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/text/numbers.h"
@@ -18,6 +22,7 @@
 namespace {
 
 inline constexpr int32_t kModel320 = 320, kModel328 = 328, kModel336 = 336;
+inline constexpr int kTitleEvent = 8228;
 inline constexpr int kTitleGo = 8225, kTitleStep = 8227, kTitleBreak = 8234, kTitleRadix = 8232, kTitleTab = 8238,
                      kTitleError = 8239;
 inline constexpr int kTraceDuringGo = 2;
@@ -34,16 +39,16 @@ void show_group(DialogControls& c, std::initializer_list<int> ids, bool on) {
   }
 }
 
-bool finish(DebPropertyPage& page, CDataExchange& dx) {
-  if (dx.failed()) page.FocusControl(dx.focus());
-  return !dx.failed();
-}
-
 void refresh_all() {
   if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
 }
 
 }  // namespace
+
+bool DebEnvExchangeDone(DebPropertyPage& page, CDataExchange& dx) {
+  if (dx.failed()) page.FocusControl(dx.focus());
+  return !dx.failed();
+}
 
 // ---- Go ----
 
@@ -54,7 +59,7 @@ bool CSetupEnvGoPage::exchange(bool save) {
   DDX_Radio(dx, {kMaskEnabled, kMaskDisabled}, interrupt_mask);
   DDX_Radio(dx, {kTraceOn, kTraceOff}, trace_control);
   DDX_Radio(dx, {kBreakOn, kBreakOff}, break_while_running);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 bool CSetupEnvGoPage::OnInitDialog() {
@@ -97,7 +102,7 @@ bool CSetupEnvStepPage::exchange(bool save) {
   DDX_Radio(dx, {kUnitAuto, kUnitLine, kUnitInstruction}, unit);
   DDX_Radio(dx, {kMaskEnabled, kMaskDisabled}, interrupt_mask);
   DDX_Radio(dx, {kCallOn, kCallOff}, system_calls);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 bool CSetupEnvStepPage::OnInitDialog() {
@@ -135,6 +140,106 @@ bool CSetupEnvStepPage::OnApply() {
   return DebPropertyPage::OnApply();
 }
 
+// ---- Event mode ----
+
+namespace {
+
+inline constexpr int32_t kKindTraceWindow = 0x1009, kKindPerformanceWindow = 0x100C, kKindSequencerWindow = 0x100E,
+                         kKindRamCheckWindow = 0x1014;
+
+bool multi_trace_hardware() { return (CallWvdi16EnvReadFPGAInfo() & 1) != 0; }
+
+bool told(int r) {
+  if (r == 0) return false;
+  DebShowPendingMessages();
+  return true;
+}
+
+void refresh_kinds(std::initializer_list<int32_t> kinds) {
+  CDebCore* core = DebGetCore();
+  if (!core) return;
+  const DebWindowUpdate plain;
+  for (int32_t k : kinds) core->window_list().ForEachOfKind(k, &plain);
+}
+
+void cancel_events() {
+  // Every code and data event; what the cancels answer is not looked at.
+  evt_cancel(-1, nullptr);
+  evt_cancel_data(-1, nullptr);
+}
+
+}  // namespace
+
+CSetupEnvEvtPage::CSetupEnvEvtPage() : DebPropertyPage(kTemplateEnvEvent) { title = DebEnvText(kTitleEvent); }
+
+bool CSetupEnvEvtPage::exchange(bool save) {
+  CDataExchange dx(Controls(), save);
+  DDX_Radio(dx, {kSingle, kMulti, kPerformance}, choice);
+  return DebEnvExchangeDone(*this, dx);
+}
+
+bool CSetupEnvEvtPage::OnInitDialog() {
+  current = -1;
+  if (evt_get_mode(&current) != 0) {
+    DebShowPendingMessages();
+  } else {
+    choice = current >= 0 && current <= 2 ? current : 0;
+  }
+  const int32_t id = model();
+  if ((id != kModel328 && id != kModel320 && id != kModel336) || multi_trace_hardware()) {
+    Controls().enable(kMulti, true);
+  } else {
+    Controls().enable(kMulti, false);
+    // Without the hardware the emulator cannot stay in multi trace.
+    if (current == 1) {
+      choice = 0, current = 0;
+      if (told(evt_set_mode(0))) return false;
+    }
+  }
+  return exchange(false);
+}
+
+bool CSetupEnvEvtPage::OnApply() {
+  if (!exchange(true)) return false;
+  CDebCore* core = DebGetCore();
+  if (!core) return false;
+  const int b = choice >= 0 && choice <= 2 ? choice : 0;
+  if (choice >= 0) {
+    if (b == 2) {
+      core->window_list().CloseKind(kKindTraceWindow);
+      core->window_list().CloseKind(kKindSequencerWindow);
+    } else {
+      core->window_list().CloseKind(kKindPerformanceWindow);
+    }
+  }
+  if (b != current) {
+    if (model() == kModel328) {
+      cancel_events();
+      if (b == 2) {
+        if (!multi_trace_hardware()) ramchk_enable(0);
+        if (told(evt_set_mode(2))) return false;
+        refresh_kinds({kKindPerformanceWindow});
+        if (told(trc_apply_off()) || told(evtab_apply_b())) return false;
+      } else if (b == 1 && multi_trace_hardware()) {
+        if (told(evt_set_mode(1))) return false;
+        refresh_kinds({kKindTraceWindow, kKindSequencerWindow, kKindRamCheckWindow});
+        if (told(trc_apply_multi()) || told(evtab_apply_c())) return false;
+      } else {
+        if (told(evt_set_mode(b))) return false;
+        refresh_kinds({kKindTraceWindow, kKindSequencerWindow, kKindRamCheckWindow});
+        if (told(trc_apply_single()) || told(evtab_apply_a())) return false;
+      }
+    } else {
+      if (told(evt_set_mode(b))) return false;
+      if (b < 2) refresh_kinds({kKindTraceWindow, kKindSequencerWindow});
+      else refresh_kinds({kKindPerformanceWindow});
+    }
+    current = b;
+  }
+  refresh_all();
+  return DebPropertyPage::OnApply();
+}
+
 // ---- Break ----
 
 CSetupEnvBreakPage::CSetupEnvBreakPage() : DebPropertyPage(kTemplateEnvBreak) { title = DebEnvText(kTitleBreak); }
@@ -142,7 +247,7 @@ CSetupEnvBreakPage::CSetupEnvBreakPage() : DebPropertyPage(kTemplateEnvBreak) { 
 bool CSetupEnvBreakPage::exchange(bool save) {
   CDataExchange dx(Controls(), save);
   DDX_Radio(dx, {kSoftware, kHardware}, kind);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 bool CSetupEnvBreakPage::OnInitDialog() {
@@ -165,7 +270,7 @@ bool CSetupEnvRadixPage::exchange(bool save) {
   CDataExchange dx(Controls(), save);
   DDX_Radio(dx, {kHex, kDecimal, kOctal, kBinary}, radix);
   DDX_Radio(dx, {kSourceShown, kSourceHidden}, source);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 bool CSetupEnvRadixPage::OnInitDialog() {
@@ -238,7 +343,7 @@ bool CSetupEnvErrPage::exchange(bool save) {
   DDX_Check(dx, kBatchBox, batch_box);
   DDX_Check(dx, kBatchOutput, batch_output);
   DDX_Radio(dx, {kLevelAll, kLevelErrors, kLevelLast}, level);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 bool CSetupEnvErrPage::OnInitDialog() {

@@ -12,6 +12,10 @@ inline constexpr int kTemplateEnvGo = 2262, kTemplateEnvStep = 2264, kTemplateEn
                      kTemplateEnvBreak = 2268, kTemplateEnvRadix = 2272, kTemplateEnvTab = 2275,
                      kTemplateEnvError = 2276;
 
+class CDataExchange;
+// The end of a page's exchange: a failed one puts the focus on its field.
+bool DebEnvExchangeDone(DebPropertyPage& page, CDataExchange& dx);
+
 // Interrupt mask, trace control and breaks set while running; each choice
 // 0 enabled, 1 disabled.
 class CSetupEnvGoPage : public DebPropertyPage {
@@ -39,6 +43,22 @@ class CSetupEnvStepPage : public DebPropertyPage {
   bool OnApply() override;
   bool OnKillActive() override { return exchange(true); }
   int unit = -1, interrupt_mask = -1, system_calls = -1;
+
+ private:
+  bool exchange(bool save);
+};
+
+// What the emulator's event hardware serves: 0 single trace, 1 multi
+// trace, 2 performance measurement. The emulator is switched at OK, and
+// at once when it is in multi trace without the hardware for it.
+class CSetupEnvEvtPage : public DebPropertyPage {
+ public:
+  static constexpr int kSingle = 3687, kMulti = 3688, kPerformance = 3689;
+  CSetupEnvEvtPage();
+  bool OnInitDialog() override;
+  bool OnApply() override;
+  bool OnKillActive() override { return exchange(true); }
+  int choice = -1, current = -1;
 
  private:
   bool exchange(bool save);

@@ -6,7 +6,7 @@ CSetupEnvSheet::CSetupEnvSheet() : DebPropertySheet(kCaptionEnvSheet, Layout::kA
   // By the commands' order; a command whose page this sheet does not
   // have keeps -1.
   DebPropertyPage* const pages[kEnvPageCount] = {
-      &go,         &step,        nullptr, &watch,        &radix,  nullptr, nullptr, nullptr, nullptr,
+      &go,         &step,        &event,  &watch,        &radix,  nullptr, nullptr, nullptr, nullptr,
       &monitoring, &directories, &tab,    &error_output, nullptr, &load,   nullptr, nullptr, &break_kind};
   int added = 0;
   for (size_t i = 0; i < kEnvPageCount; ++i) {

@@ -29,6 +29,7 @@ class CSetupEnvSheet : public DebPropertySheet {
 
   CSetupEnvGoPage go;
   CSetupEnvStepPage step;
+  CSetupEnvEvtPage event;
   CSetupEnvWatchPage watch;
   CSetupEnvRadixPage radix;
   CSetupEnvMonPage monitoring;

@@ -43,6 +43,12 @@ constexpr ui::ControlSpec kStep[] = {
     {K::kRadio, Step::kCallOn, "E&nabled", 16, 89, 80, 10, kGroup},
     {K::kRadio, Step::kCallOff, "D&isabled", 110, 89, 80, 10},
 };
+constexpr ui::ControlSpec kEvent[] = {
+    {K::kGroupBox, 3686, "Event mode", 7, 4, 236, 30},
+    {K::kRadio, CSetupEnvEvtPage::kSingle, "&Single trace", 16, 17, 64, 10, kGroup},
+    {K::kRadio, CSetupEnvEvtPage::kMulti, "&Multi trace", 84, 17, 60, 10},
+    {K::kRadio, CSetupEnvEvtPage::kPerformance, "&Performance measurement", 148, 17, 92, 10},
+};
 constexpr ui::ControlSpec kBreak[] = {
     {K::kGroupBox, 3801, "Default break kind", 7, 4, 236, 30},
     {K::kRadio, Brk::kSoftware, "&Software break", 16, 17, 90, 10, kGroup},
@@ -148,6 +154,7 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateColourDialog, 0, "Colour Settings", nullptr, 9, 253, 194, kColour},
     {kTemplateEnvGo, 0, "Execution", nullptr, 9, kPageWidth, kPageHeight, kGo},
     {kTemplateEnvStep, 0, "Step Execution", nullptr, 9, kPageWidth, kPageHeight, kStep},
+    {kTemplateEnvEvent, 0, "Event", nullptr, 9, kPageWidth, kPageHeight, kEvent},
     {kTemplateEnvBreak, 0, "Break", nullptr, 9, kPageWidth, kPageHeight, kBreak},
     {kTemplateEnvRadix, 0, "Radix", nullptr, 9, kPageWidth, kPageHeight, kRadix},
     {kTemplateEnvWatch, 0, "Watch", nullptr, 9, kPageWidth, kPageHeight, kWatch},

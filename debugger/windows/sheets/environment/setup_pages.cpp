@@ -9,6 +9,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
+#include "debugger/windows/sheets/environment/env_pages.h"
 #include "debugger/windows/sheets/environment/env_text.h"
 
 namespace {
@@ -22,11 +23,6 @@ inline constexpr int kWideSizes[] = {9004, 9008, 9074, 9009, 9011, 9012};
 inline constexpr int kNarrowSizes[] = {9004, 9008, 9074, 9011, 9012};
 inline constexpr int32_t kWideCpuLevel = 32;
 inline constexpr int32_t kDefaultSampling = 1000, kFastSampling = 100;
-
-bool finish(DebPropertyPage& page, CDataExchange& dx) {
-  if (dx.failed()) page.FocusControl(dx.focus());
-  return !dx.failed();
-}
 
 DebValue decimal(uint32_t v, uint32_t min) {
   DebValue d = DebValue::InitInt(v, 1);
@@ -55,7 +51,7 @@ bool CSetupEnvWatchPage::exchange(bool save) {
   DDX_Check(dx, kLimitCheck, limit_on);
   // A limit switched off is not read, so what it holds is not refused.
   if (!save || limit_on) DDX_DebValue(dx, kLimit, limit);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 void CSetupEnvWatchPage::enable_limit() {
@@ -259,7 +255,7 @@ bool CSetupEnvLoadPage::exchange(bool save) {
   DDX_DebFileName(dx, kAfter, after);
   DDX_Check(dx, kDebugInfoOnly, debug_info_only);
   DDX_Check(dx, kAutomaticMap, automatic_map);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 bool CSetupEnvLoadPage::OnInitDialog() {
@@ -314,7 +310,7 @@ bool CSetupEnvMonPage::exchange(bool save) {
   DDX_Check(dx, kRealtimeWindow, realtime_window);
   DDX_Radio(dx, {kMonitoring, kRealtime}, control);
   DDX_DebValue(dx, kSampling, sampling);
-  return finish(*this, dx);
+  return DebEnvExchangeDone(*this, dx);
 }
 
 void CSetupEnvMonPage::enable_checks() {
