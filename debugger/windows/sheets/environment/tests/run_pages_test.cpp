@@ -11,6 +11,36 @@ using RunPages = SheetFixture;
 using Go = CSetupEnvGoPage;
 using Step = CSetupEnvStepPage;
 
+// Ahead of the sessions on model 336: one of those leaves a later 328
+// session in the same process without the event-mode command.
+TEST_F(RunPages, EventPageLeavesMultiTraceAtOnceWithoutItsHardware) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16EvtReadMode 0 0=1\nlog Wvdi16EvtSetMode\n"), 0);
+  take_log();
+  ::testing::internal::CaptureStderr();
+  capturing_ = true;
+  auto s = open_on(35710);
+  EXPECT_TRUE(checked(s->event, CSetupEnvEvtPage::kSingle));
+  EXPECT_TRUE(s->event.Controls().disabled.count(CSetupEnvEvtPage::kMulti));
+  EXPECT_EQ(calls_of(take_log(), "Wvdi16EvtSetMode"), std::vector<std::string>{"Wvdi16EvtSetMode(0)"})
+      << "switched on opening";
+  ::testing::internal::CaptureStderr();
+  capturing_ = true;
+  EXPECT_EQ(s->PressOk(), ui::PropertySheet::Result::kOk);
+  EXPECT_TRUE(calls_of(take_log(), "Wvdi16EvtSetMode").empty()) << "an unchanged choice sends no mode";
+}
+
+TEST_F(RunPages, EventPageOffersMultiTraceWithItsHardwareAndSendsTheChoice) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16EvtReadMode 0 0=0\nlog Wvdi16EvtSetMode\n", 1), 0);
+  auto s = open_on(35710);
+  EXPECT_FALSE(s->event.Controls().disabled.count(CSetupEnvEvtPage::kMulti));
+  choose(s->event, {CSetupEnvEvtPage::kSingle, CSetupEnvEvtPage::kMulti, CSetupEnvEvtPage::kPerformance},
+         CSetupEnvEvtPage::kPerformance);
+  EXPECT_EQ(s->PressOk(), ui::PropertySheet::Result::kOk);
+  const std::vector<std::string> sent = calls_of(take_log(), "Wvdi16EvtSetMode");
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), "Wvdi16EvtSetMode(2)");
+}
+
 TEST_F(RunPages, GoPageGroupsByModel) {
   struct Case {
     int32_t model;
@@ -76,34 +106,6 @@ TEST_F(RunPages, StepPageOn336HasOnlyTheUnit) {
   auto s = open_on(35713);
   for (int id : {Step::kMaskEnabled, Step::kMaskDisabled, Step::kCallOn, Step::kCallOff}) EXPECT_FALSE(shown(s->step, id)) << id;
   EXPECT_TRUE(shown(s->step, Step::kUnitLine));
-}
-
-TEST_F(RunPages, EventPageLeavesMultiTraceAtOnceWithoutItsHardware) {
-  ASSERT_EQ(start_scripted(328, "", "Wvdi16EvtReadMode 0 0=1\nlog Wvdi16EvtSetMode\n"), 0);
-  take_log();
-  ::testing::internal::CaptureStderr();
-  capturing_ = true;
-  auto s = open_on(35710);
-  EXPECT_TRUE(checked(s->event, CSetupEnvEvtPage::kSingle));
-  EXPECT_TRUE(s->event.Controls().disabled.count(CSetupEnvEvtPage::kMulti));
-  EXPECT_EQ(calls_of(take_log(), "Wvdi16EvtSetMode"), std::vector<std::string>{"Wvdi16EvtSetMode(0)"})
-      << "switched on opening";
-  ::testing::internal::CaptureStderr();
-  capturing_ = true;
-  EXPECT_EQ(s->PressOk(), ui::PropertySheet::Result::kOk);
-  EXPECT_TRUE(calls_of(take_log(), "Wvdi16EvtSetMode").empty()) << "an unchanged choice sends no mode";
-}
-
-TEST_F(RunPages, EventPageOffersMultiTraceWithItsHardwareAndSendsTheChoice) {
-  ASSERT_EQ(start_scripted(328, "", "Wvdi16EvtReadMode 0 0=0\nlog Wvdi16EvtSetMode\n", 1), 0);
-  auto s = open_on(35710);
-  EXPECT_FALSE(s->event.Controls().disabled.count(CSetupEnvEvtPage::kMulti));
-  choose(s->event, {CSetupEnvEvtPage::kSingle, CSetupEnvEvtPage::kMulti, CSetupEnvEvtPage::kPerformance},
-         CSetupEnvEvtPage::kPerformance);
-  EXPECT_EQ(s->PressOk(), ui::PropertySheet::Result::kOk);
-  const std::vector<std::string> sent = calls_of(take_log(), "Wvdi16EvtSetMode");
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.back(), "Wvdi16EvtSetMode(2)");
 }
 
 TEST_F(RunPages, BreakPageSendsTheKind) {
