@@ -27,6 +27,11 @@ struct MenuTables {
   std::deque<std::string> prompts;  // the texts the prompt entries point into
 };
 
+// The commands that open the environment sheet on one of its pages, and
+// the window colours.
+inline constexpr int kEnvironmentPageCommands[] = {35711, 35713, 35717, 35714, 35715, 35716, 35719,
+                                                   35720, 35721, 35722, 35725, 35726, 35732};
+
 // The string ids of the prompts of the debugger's commands, apart from
 // their captions.
 inline constexpr int kPromptBase = 100000;
@@ -83,6 +88,12 @@ MenuTables& tables() {
   for (auto [where, text] : {std::pair{kInDebugMenu, kTextDebug}, std::pair{kInSetupMenu, kTextSetup}}) {
     t.entries.push_back({K::kPopup, 0, text});
     for (const MenuCommandText* c : DebModuleMenu(where)) add_module_command(t, c->id);
+    if (where == kInSetupMenu) {
+      // The environment sheet's pages, each its own entry as the IDE's
+      // set-up menu has them.
+      t.entries.push_back({K::kSeparator, 0, 0});
+      for (int id : kEnvironmentPageCommands) add_module_command(t, id);
+    }
     t.entries.push_back({K::kEnd, 0, 0});
   }
   return t;

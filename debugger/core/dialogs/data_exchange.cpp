@@ -120,6 +120,21 @@ bool DDX_Check(CDataExchange& dx, int id, int& value) {
   return true;
 }
 
+bool DDX_Radio(CDataExchange& dx, std::initializer_list<int> ids, int& index) {
+  if (dx.failed()) return false;
+  int at = 0;
+  if (!dx.saving()) {
+    for (int id : ids) dx.Write(id, DebCheckText(at++ == index));
+    return true;
+  }
+  index = -1;
+  for (int id : ids) {
+    if (dx.Read(id, 1) == "1") index = at;
+    ++at;
+  }
+  return true;
+}
+
 bool DDX_Text(CDataExchange& dx, int id, std::string& value) {
   if (dx.failed()) return false;
   if (!dx.saving()) dx.Write(id, value);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -61,5 +62,8 @@ bool DDX_DebRequiredText(CDataExchange& dx, int id, CDebValueBuffer& text);
 bool DDX_DebFileName(CDataExchange& dx, int id, CDebFileName& name);
 // A check box or radio button: 1 checked, 0 not; never fails.
 bool DDX_Check(CDataExchange& dx, int id, int& value);
+// A group of radio buttons: the index of the checked one in ids, -1
+// when none is; never fails.
+bool DDX_Radio(CDataExchange& dx, std::initializer_list<int> ids, int& index);
 // A plain text (a static's); never fails.
 bool DDX_Text(CDataExchange& dx, int id, std::string& value);

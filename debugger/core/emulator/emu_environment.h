@@ -78,6 +78,9 @@ class CEmuEnvironment : public CDebSetupFile {
   void SetGoTraceControl(int mode);
   int on_the_fly_break() const { return on_the_fly_break_; }
   void SetOnTheFlyBreakAdmit(int admit);
+  // The engine's break-while-running flag taken into the admit value, and
+  // answered.
+  int SyncOnTheFlyBreakAdmit();
   // -1 while no frequency is set (output untouched), else 0.
   int GetFrequency(int* value) const;
   void SetFrequency(int value);
@@ -114,6 +117,7 @@ class CEmuEnvironment : public CDebSetupFile {
   // monitoring-blocked word while a core exists.
   void SetRealtimeMonitoring(int control);
   int realtime_memory_window() const { return realtime_memory_window_; }
+  void SetRealtimeMemoryWindow(int on) { realtime_memory_window_ = on != 0 ? 1 : 0; }
   int realtime_copy() const { return realtime_copy_; }
   const std::string& break_debug_file() const { return break_debug_file_; }
   const std::string& ram_check_debug_file() const { return ram_check_debug_file_; }

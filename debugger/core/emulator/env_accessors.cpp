@@ -52,6 +52,11 @@ void CEmuEnvironment::SetOnTheFlyBreakAdmit(int admit) {
   brk_live_edit_set(admit);
 }
 
+int CEmuEnvironment::SyncOnTheFlyBreakAdmit() {
+  on_the_fly_break_ = brk_live_edit_get();
+  return on_the_fly_break_;
+}
+
 int CEmuEnvironment::GetFrequency(int* value) const {
   const int32_t f = target_settings_state().setup_clock;
   if (f == 0) return -1;

@@ -24,10 +24,6 @@ inline constexpr int32_t kSetupNameSize = 520;
 inline constexpr int32_t kNoticeEnvironment = 1;
 inline constexpr int32_t kInfoEnvironment = 12;
 
-// The ids the environment sheet has a page for.
-inline constexpr int32_t kEnvPages[] = {35708, 35709, 35710, 35711, 35713, 35714, 35715, 35716, 35717,
-                                        35719, 35720, 35721, 35722, 35723, 35725, 35726, 35743, 35744};
-
 // Screen fonts, no vertical ones, no script choice, no simulated styles;
 // some kinds take fixed-pitch fonts only.
 inline constexpr uint32_t kAnyFont = 0x1801001, kFixedFont = 0x1805001;
@@ -79,6 +75,9 @@ int DebCmdInputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheet
 int DebCmdOutputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheetTitle, kPortsOutput); }
 int DebCmdInterruptDialog(const DebCmdRequest*) { return modal(kInterruptDialog); }
 int DebCmdEnvSheet(const DebCmdRequest*) { return env_sheet(0); }
+int DebCmdEnvGo(const DebCmdRequest*) { return env_sheet(35711); }
+int DebCmdEnvStep(const DebCmdRequest*) { return env_sheet(35713); }
+int DebCmdEnvBreak(const DebCmdRequest*) { return env_sheet(35717); }
 int DebCmdEnvWatch(const DebCmdRequest*) { return env_sheet(35714); }
 int DebCmdEnvRadix(const DebCmdRequest*) { return env_sheet(35715); }
 int DebCmdEnvMcu(const DebCmdRequest*) { return env_sheet(35716); }
@@ -88,7 +87,7 @@ int DebCmdEnvTabSize(const DebCmdRequest*) { return env_sheet(35721); }
 int DebCmdEnvErrorOutput(const DebCmdRequest*) { return env_sheet(35722); }
 int DebCmdEnvLoad(const DebCmdRequest*) { return env_sheet(35726); }
 int DebCmdEnvAccessProhibited(const DebCmdRequest*) { return env_sheet(35745); }
-int DebCmdEnvAccessWidth(const DebCmdRequest*) { return 0; }
+int DebCmdEnvAccessWidth(const DebCmdRequest*) { return env_sheet(35725); }
 
 int DebCmdCustomize(const DebCmdRequest*) {
   if (ide::HostServicesLink* host = ide::host()) host->message_box({kNotSupported, ide::kBoxOk, 0});

@@ -8,11 +8,19 @@
 
 #include "debugger/core/menu/cmd_request.h"
 
+// The commands the environment sheet has a page for, in the order of its
+// pages.
+inline constexpr int32_t kEnvPages[] = {35711, 35713, 35710, 35714, 35715, 35709, 35716, 35708, 35723,
+                                        35719, 35720, 35721, 35722, 35725, 35726, 35743, 35744, 35717};
+
 int DebCmdPortSheet(const DebCmdRequest* request);
 int DebCmdInputPorts(const DebCmdRequest* request);
 int DebCmdOutputPorts(const DebCmdRequest* request);
 int DebCmdInterruptDialog(const DebCmdRequest* request);
 int DebCmdEnvSheet(const DebCmdRequest* request);
+int DebCmdEnvGo(const DebCmdRequest* request);
+int DebCmdEnvStep(const DebCmdRequest* request);
+int DebCmdEnvBreak(const DebCmdRequest* request);
 int DebCmdEnvWatch(const DebCmdRequest* request);
 int DebCmdEnvRadix(const DebCmdRequest* request);
 int DebCmdEnvMcu(const DebCmdRequest* request);

@@ -7,7 +7,7 @@
 
 const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
-                      DebLandedTemplates})
+                      DebLandedTemplates, DebEnvironmentTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

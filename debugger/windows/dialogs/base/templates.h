@@ -11,6 +11,7 @@ std::span<const ui::DialogSpec> DebPropertyTemplates();
 std::span<const ui::DialogSpec> DebBookmarkTemplates();
 std::span<const ui::DialogSpec> DebMemoryTemplates();
 std::span<const ui::DialogSpec> DebLandedTemplates();
+std::span<const ui::DialogSpec> DebEnvironmentTemplates();
 
 // The template of an id; a model asks for its own, which always exists.
 const ui::DialogSpec& DebTemplate(int id);

@@ -1,6 +1,7 @@
 #include "debugger/windows/dialogs/qt/views.h"
 
 #include "debugger/windows/dialogs/base/dialog_text.h"
+#include "debugger/windows/sheets/environment/qt/env_views.h"
 
 void DebRegisterDialogViews() {
   static bool done = false;
@@ -14,4 +15,5 @@ void DebRegisterDialogViews() {
   DebRegisterLandedDialogViews();
   DebRegisterFileDialogViews();
   DebRegisterModelessDialogViews();
+  DebRegisterEnvironmentViews();
 }

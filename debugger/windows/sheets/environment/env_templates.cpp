@@ -1,0 +1,170 @@
+// The templates of the debug-environment sheet's pages.
+#include <iterator>
+
+#include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/dialogs/environment/colour_dialog.h"
+#include "debugger/windows/sheets/environment/env_sheet.h"
+
+namespace {
+
+using K = ui::ControlKind;
+using Go = CSetupEnvGoPage;
+using Step = CSetupEnvStepPage;
+using Brk = CSetupEnvBreakPage;
+using Radix = CSetupEnvRadixPage;
+using Tab = CSetupEnvTabPage;
+using Err = CSetupEnvErrPage;
+constexpr unsigned kGroup = ui::kGroupStart;
+
+// Every page of the sheet is one size, so the sheet does not grow with
+// the page shown.
+inline constexpr int kPageWidth = 250, kPageHeight = 140;
+
+constexpr ui::ControlSpec kGo[] = {
+    {K::kGroupBox, Go::kMaskGroup, "Interrupt mask while running", 7, 4, 236, 30},
+    {K::kRadio, Go::kMaskEnabled, "&Enabled", 16, 17, 80, 10, kGroup},
+    {K::kRadio, Go::kMaskDisabled, "&Disabled", 110, 17, 80, 10},
+    {K::kGroupBox, Go::kTraceGroup, "Trace control", 7, 40, 236, 30},
+    {K::kRadio, Go::kTraceOn, "E&nabled", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Go::kTraceOff, "D&isabled", 110, 53, 80, 10},
+    {K::kGroupBox, Go::kBreakGroup, "Break setting while running", 7, 76, 236, 30},
+    {K::kRadio, Go::kBreakOn, "En&abled", 16, 89, 80, 10, kGroup},
+    {K::kRadio, Go::kBreakOff, "Disa&bled", 110, 89, 80, 10},
+};
+constexpr ui::ControlSpec kStep[] = {
+    {K::kGroupBox, -1, "Step unit", 7, 4, 236, 30},
+    {K::kRadio, Step::kUnitAuto, "&Automatic", 16, 17, 64, 10, kGroup},
+    {K::kRadio, Step::kUnitLine, "&Source line", 84, 17, 70, 10},
+    {K::kRadio, Step::kUnitInstruction, "&Instruction", 160, 17, 76, 10},
+    {K::kGroupBox, Step::kMaskGroup, "Interrupt mask while stepping", 7, 40, 236, 30},
+    {K::kRadio, Step::kMaskEnabled, "&Enabled", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Step::kMaskDisabled, "&Disabled", 110, 53, 80, 10},
+    {K::kGroupBox, Step::kCallGroup, "System-call debugging", 7, 76, 236, 30},
+    {K::kRadio, Step::kCallOn, "E&nabled", 16, 89, 80, 10, kGroup},
+    {K::kRadio, Step::kCallOff, "D&isabled", 110, 89, 80, 10},
+};
+constexpr ui::ControlSpec kEvent[] = {
+    {K::kGroupBox, 3686, "Event mode", 7, 4, 236, 30},
+    {K::kRadio, CSetupEnvEvtPage::kSingle, "&Single trace", 16, 17, 64, 10, kGroup},
+    {K::kRadio, CSetupEnvEvtPage::kMulti, "&Multi trace", 84, 17, 60, 10},
+    {K::kRadio, CSetupEnvEvtPage::kPerformance, "&Performance measurement", 148, 17, 92, 10},
+};
+constexpr ui::ControlSpec kBreak[] = {
+    {K::kGroupBox, 3801, "Default break kind", 7, 4, 236, 30},
+    {K::kRadio, Brk::kSoftware, "&Software break", 16, 17, 90, 10, kGroup},
+    {K::kRadio, Brk::kHardware, "&Hardware break", 120, 17, 90, 10},
+};
+constexpr ui::ControlSpec kRadix[] = {
+    {K::kGroupBox, -1, "Default radix", 7, 4, 236, 30},
+    {K::kRadio, Radix::kHex, "&Hexadecimal", 16, 17, 60, 10, kGroup},
+    {K::kRadio, Radix::kDecimal, "&Decimal", 80, 17, 50, 10},
+    {K::kRadio, Radix::kOctal, "&Octal", 134, 17, 44, 10},
+    {K::kRadio, Radix::kBinary, "&Binary", 182, 17, 50, 10},
+    {K::kGroupBox, -1, "Source lines in the disassembly", 7, 40, 236, 30},
+    {K::kRadio, Radix::kSourceShown, "&Show", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Radix::kSourceHidden, "H&ide", 110, 53, 80, 10},
+};
+constexpr ui::ControlSpec kTab[] = {
+    {K::kLabel, -1, "&Tab width:", 7, 9, 60, 8},
+    {K::kCombo, Tab::kWidths, nullptr, 70, 7, 60, 60},
+};
+constexpr ui::ControlSpec kErr[] = {
+    {K::kLabel, -1, "Operation", 7, 6, 80, 8},
+    {K::kLabel, -1, "Message box", 100, 6, 64, 8},
+    {K::kLabel, -1, "Output window", 170, 6, 70, 8},
+    {K::kLabel, -1, "GUI", 7, 20, 80, 8},
+    {K::kCheck, Err::kGuiBox, "", 120, 19, 12, 10},
+    {K::kCheck, Err::kGuiOutput, "", 196, 19, 12, 10},
+    {K::kLabel, -1, "Command", 7, 34, 80, 8},
+    {K::kCheck, Err::kCommandBox, "", 120, 33, 12, 10},
+    {K::kCheck, Err::kCommandOutput, "", 196, 33, 12, 10},
+    {K::kLabel, -1, "Batch file", 7, 48, 80, 8},
+    {K::kCheck, Err::kBatchBox, "", 120, 47, 12, 10},
+    {K::kCheck, Err::kBatchOutput, "", 196, 47, 12, 10},
+    {K::kGroupBox, -1, "Error level", 7, 64, 236, 30},
+    {K::kRadio, Err::kLevelAll, "&All messages", 16, 77, 70, 10, kGroup},
+    {K::kRadio, Err::kLevelErrors, "&Errors only", 90, 77, 66, 10},
+    {K::kRadio, Err::kLevelLast, "The &last error", 160, 77, 76, 10},
+};
+
+using Watch = CSetupEnvWatchPage;
+using Dir = CSetupEnvDirPage;
+using Load = CSetupEnvLoadPage;
+using Mon = CSetupEnvMonPage;
+constexpr ui::ControlSpec kWatch[] = {
+    {K::kGroupBox, -1, "Watch mode", 7, 4, 236, 30},
+    {K::kRadio, Watch::kModeAuto, "&Automatic", 16, 17, 64, 10, kGroup},
+    {K::kRadio, Watch::kModeC, "&C language", 84, 17, 70, 10},
+    {K::kRadio, Watch::kModeAsm, "A&ssembler", 160, 17, 76, 10},
+    {K::kLabel, -1, "Data &size:", 7, 44, 60, 8},
+    {K::kCombo, Watch::kSize, nullptr, 70, 42, 100, 80},
+    {K::kGroupBox, -1, "Memory buffering", 7, 60, 236, 30},
+    {K::kRadio, Watch::kBufferOn, "&Enabled", 16, 73, 80, 10, kGroup},
+    {K::kRadio, Watch::kBufferOff, "&Disabled", 110, 73, 80, 10},
+    {K::kCheck, Watch::kLimitCheck, "&Limit the array elements shown", 7, 98, 150, 10},
+    {K::kLabel, Watch::kLimitLabel, "&Elements:", 20, 114, 50, 8},
+    {K::kEdit, Watch::kLimit, nullptr, 70, 112, 60, 12},
+};
+constexpr ui::ControlSpec kDir[] = {
+    {K::kLabel, -1, "&Kind:", 7, 8, 40, 8},
+    {K::kCombo, Dir::kKind, nullptr, 50, 6, 140, 60},
+    {K::kLabel, -1, "&Directory:", 7, 26, 40, 8},
+    {K::kEdit, Dir::kPath, nullptr, 50, 24, 140, 12},
+    {K::kButton, Dir::kBrowse, "&Browse...", 194, 23, 50, 14},
+    {K::kCustom, Dir::kList, nullptr, 7, 42, 183, 90},
+    {K::kButton, Dir::kAdd, "&Add", 194, 42, 50, 14},
+    {K::kButton, Dir::kDelete, "&Delete", 194, 60, 50, 14},
+};
+constexpr ui::ControlSpec kLoad[] = {
+    {K::kGroupBox, -1, "Batch files", 7, 4, 236, 50},
+    {K::kLabel, -1, "&Before the load:", 14, 18, 64, 8},
+    {K::kEdit, Load::kBefore, nullptr, 80, 16, 110, 12},
+    {K::kButton, Load::kBeforeBrowse, "Br&owse...", 194, 15, 44, 14},
+    {K::kLabel, -1, "A&fter the load:", 14, 36, 64, 8},
+    {K::kEdit, Load::kAfter, nullptr, 80, 34, 110, 12},
+    {K::kButton, Load::kAfterBrowse, "Bro&wse...", 194, 33, 44, 14},
+    {K::kCheck, Load::kDebugInfoOnly, "&Debug information only", 7, 62, 150, 10},
+    {K::kCheck, Load::kAutomaticMap, "Automatic &memory map setting", 7, 76, 150, 10},
+    {K::kCheck, Load::kOnDemand, "&On-demand load", 7, 90, 150, 10, ui::kHidden},
+};
+constexpr ui::ControlSpec kMon[] = {
+    {K::kGroupBox, Mon::kRealtimeGroup, "Real-time control", 7, 4, 236, 30},
+    {K::kRadio, Mon::kMonitoring, "&Monitoring", 16, 17, 80, 10, kGroup},
+    {K::kRadio, Mon::kRealtime, "&Real-time monitoring", 110, 17, 110, 10},
+    {K::kGroupBox, 3739, "Windows refreshed while running", 7, 40, 236, 52},
+    {K::kCheck, Mon::kMemoryWindow, "&Memory window", 16, 53, 100, 10},
+    {K::kCheck, Mon::kWatchWindow, "&Watch window", 130, 53, 100, 10},
+    {K::kCheck, Mon::kObjectWindow, "&Object window", 16, 67, 100, 10},
+    {K::kCheck, Mon::kRealtimeWindow, "Real-time memory &window", 130, 67, 110, 10},
+    {K::kGroupBox, 3740, "Sampling", 7, 98, 236, 30},
+    {K::kLabel, 3757, "&Sampling time:", 16, 112, 60, 8},
+    {K::kEdit, Mon::kSampling, nullptr, 80, 110, 60, 12},
+    {K::kLabel, 3759, "ms", 144, 112, 20, 8},
+};
+
+constexpr ui::ControlSpec kColour[] = {
+    {K::kLabel, -1, "Colours:", 7, 6, 120, 8},
+    {K::kCustom, CSetupColorDlg::kList, nullptr, 7, 17, 176, 170},
+    {K::kButton, CSetupColorDlg::kChange, "C&hange...", 190, 17, 56, 14},
+    {K::kDefaultButton, 1, "OK", 190, 155, 56, 14},
+    {K::kButton, 2, "Cancel", 190, 173, 56, 14},
+};
+
+constexpr ui::DialogSpec kTemplates[] = {
+    {kTemplateColourDialog, 0, "Colour Settings", nullptr, 9, 253, 194, kColour},
+    {kTemplateEnvGo, 0, "Execution", nullptr, 9, kPageWidth, kPageHeight, kGo},
+    {kTemplateEnvStep, 0, "Step Execution", nullptr, 9, kPageWidth, kPageHeight, kStep},
+    {kTemplateEnvEvent, 0, "Event", nullptr, 9, kPageWidth, kPageHeight, kEvent},
+    {kTemplateEnvBreak, 0, "Break", nullptr, 9, kPageWidth, kPageHeight, kBreak},
+    {kTemplateEnvRadix, 0, "Radix", nullptr, 9, kPageWidth, kPageHeight, kRadix},
+    {kTemplateEnvWatch, 0, "Watch", nullptr, 9, kPageWidth, kPageHeight, kWatch},
+    {kTemplateEnvDirectory, 0, "Directories", nullptr, 9, kPageWidth, kPageHeight, kDir},
+    {kTemplateEnvLoad, 0, "Load", nullptr, 9, kPageWidth, kPageHeight, kLoad},
+    {kTemplateEnvMonitor, 0, "Monitoring", nullptr, 9, kPageWidth, kPageHeight, kMon},
+    {kTemplateEnvTab, 0, "Tab", nullptr, 9, kPageWidth, kPageHeight, kTab},
+    {kTemplateEnvError, 0, "Error Output", nullptr, 9, kPageWidth, kPageHeight, kErr},
+};
+
+}  // namespace
+
+std::span<const ui::DialogSpec> DebEnvironmentTemplates() { return kTemplates; }

@@ -1,0 +1,24 @@
+// The debug-environment sheet, run by request: on the page of the command
+// it was asked for.
+#include "debugger/windows/sheets/environment/qt/env_views.h"
+
+#include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/windows/dialogs/qt/sheet_view.h"
+#include "debugger/windows/dialogs/qt/dialog_view.h"
+#include "debugger/windows/dialogs/environment/colour_dialog.h"
+#include "debugger/windows/sheets/environment/env_sheet.h"
+#include "debugger/windows/sheets/environment/env_text.h"
+
+void DebRegisterEnvironmentViews() {
+  DebRegisterEnvironmentTexts();
+  DebRegisterDialog(kEnvSheetName, [](ide::DialogRequest& r) {
+    std::unique_ptr<CSetupEnvSheet> sheet = DebEnvSheetOf(r);
+    DebSheetView view(*sheet, DebDialogParent());
+    return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+  });
+  DebRegisterDialog(kColourDialogName, [](ide::DialogRequest&) {
+    CSetupColorDlg d;
+    DebDialogView view(d, DebDialogParent());
+    return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+  });
+}
