@@ -75,7 +75,8 @@ void CNewUxoEdCtrl::set_window_colour(uint32_t c) {
 // --- engine host -------------------------------------------------------
 
 void CNewUxoEdCtrl::ShowMessage(const Message& message) {
-  ui::message_box(message.text, message.icon, ui::Buttons::kOk);
+  // The control speaks as itself inside whichever host it is in.
+  ui::message_box(message.text, message.icon, ui::Buttons::kOk, 0, kControlTitle);
 }
 
 InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& question) {

@@ -266,6 +266,7 @@ TEST_F(ControlTest, ASaveIntoAFolderThatCannotTakeItAnswersFalseAndSaysSoOnce) {
   std::ofstream(blocked) << "y";
   EXPECT_EQ(control.SaveFileResult(blocked + "/out.c", 1), uxo::kFalse);
   EXPECT_EQ(MessageNumbers(), std::vector<int>{1409});
+  EXPECT_EQ(answers.asked().at(0).title, "UxoEd3 Control") << "the control speaks as itself in any host";
   std::remove(blocked.c_str());
   if (geteuid() != 0) {
     chmod(dir.c_str(), 0555);
