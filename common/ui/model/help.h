@@ -9,9 +9,11 @@
 namespace ui {
 
 struct HelpRequest {
-  enum class Kind { kContents, kContext } kind = Kind::kContents;
+  // kKeyword: the first topic whose keyword begins with keyword.
+  enum class Kind { kContents, kContext, kKeyword } kind = Kind::kContents;
   std::string file;
   unsigned context = 0;
+  std::string keyword{};
 };
 
 void set_help_viewer(std::function<void(const HelpRequest&)> viewer);

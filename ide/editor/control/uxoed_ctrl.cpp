@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/member_table.h"
@@ -29,6 +30,15 @@ uint32_t& comment_colour() {
 std::string& host_help_file() {
   static std::string name;
   return name;
+}
+
+bool ShowHelpKeyword(const std::string& keyword, ui::Language language) {
+  if (keyword.empty()) return false;
+  ui::HelpRequest request;
+  request.kind = ui::HelpRequest::Kind::kKeyword;
+  request.file = host_help_file().empty() ? std::string(ControlText(kStrHelpFile, language)) : host_help_file();
+  request.keyword = keyword;
+  return ui::request_help(request);
 }
 
 CNewUxoEdCtrl::CNewUxoEdCtrl(DUxoEd2Events* sink, ControlWindow* window) : sink_(sink), window_(window) {

@@ -54,6 +54,10 @@ inline uint32_t Inverse(uint32_t c) { return ~c & 0xFFFFFF; }
 uint32_t& comment_colour();
 // The host's help file (HelpFileName), shared by every control.
 std::string& host_help_file();
+// Opens the help file (the host's, else the built-in one of the language)
+// at the first topic whose keyword begins with keyword; nothing without a
+// keyword. The help hook's answer: whether the file was there.
+bool ShowHelpKeyword(const std::string& keyword, ui::Language language);
 
 class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
  public:
