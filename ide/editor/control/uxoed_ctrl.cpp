@@ -6,8 +6,10 @@
 
 #include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/member_table.h"
+#include "ide/editor/control/versions.h"
 #include "ide/editor/text/cp932.h"
 
 namespace uxo {
@@ -171,6 +173,12 @@ void CNewUxoEdCtrl::selection_changed_repaint() {
 
 // --- paint and fonts ---------------------------------------------------
 
+// The system's language is the one the suite's tools read (LUMLANG), not
+// the control's own, which a host may switch.
+uint8_t CNewUxoEdCtrl::font_charset() {
+  return CharsetForLanguage(ui::language() == ui::Language::kJapanese ? kLanguageJapanese : kLanguageEnglishUs);
+}
+
 int CNewUxoEdCtrl::SnapFontSize(int size) {
   if (size == 1) return 3;
   if (size % 3 == 1) return size - 1;
@@ -182,7 +190,7 @@ bool CNewUxoEdCtrl::BuildFont() {
   if (!faces_made_) {
     faces_.assign(1, kDefaultFace);
     if (window_)
-      for (const std::string& f : window_->FixedFaces())
+      for (const std::string& f : window_->FixedFaces(font_charset()))
         if (!f.empty() && f != kDefaultFace) faces_.push_back(f);
     faces_made_ = true;
   }
@@ -197,7 +205,7 @@ bool CNewUxoEdCtrl::BuildFont() {
   face_effect_ = face_asked_;
   if (!size_changed && !face_changed && !first_paint_) return false;
   if (size_changed || face_changed) mark_modified();
-  if (window_) metrics_ = window_->ApplyFont(face_effect_, size_effect_ == 0 ? 14 : size_effect_);
+  if (window_) metrics_ = window_->ApplyFont(face_effect_, size_effect_ == 0 ? 14 : size_effect_, font_charset());
   return true;
 }
 

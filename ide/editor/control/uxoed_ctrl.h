@@ -149,6 +149,9 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   // Font building: the face list, the multiple-of-3 rule.
   bool BuildFont();
   static int SnapFontSize(int size);
+  // The font character set of the system's language: the faces offered
+  // and the font made are asked for it.
+  static uint8_t font_charset();
 
   // SaveFile's writer, kTrue when the file was written.
   int SaveFileResult(const std::string& name, int16_t type);

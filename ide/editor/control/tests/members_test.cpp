@@ -160,6 +160,21 @@ TEST_F(ControlTest, TheContextMenuShowsOnlyWithDefPopMenuAndItsStatesFollowTheTe
   EXPECT_EQ(control.GetText(), "ab");
 }
 
+// The faces and the font are asked for the character set of the system's
+// language, whatever language the control itself speaks.
+TEST(ControlFonts, AreAskedForTheCharacterSetOfTheSystemsLanguage) {
+  const ui::Language before = ui::language();
+  for (const auto& [language, charset] : {std::pair{ui::Language::kJapanese, 128}, {ui::Language::kEnglish, 0}}) {
+    ui::set_language(language);
+    FakeWindow window;
+    uxo::CNewUxoEdCtrl control{nullptr, &window};
+    control.SetLang(language == ui::Language::kJapanese ? 1 : 0);
+    control.Paint();
+    EXPECT_EQ(window.charsets, (std::vector<int>{charset, charset})) << charset;
+  }
+  ui::set_language(before);
+}
+
 TEST_F(ControlTest, FontsTakeFixedFacesOnlyAndTheirSizesMultiplesOfThree) {
   EXPECT_EQ(window.applied, std::vector<std::string>{"FixedSys:14"});
   control.SetFontName("DejaVu Sans Mono");
