@@ -7,6 +7,8 @@
 #include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "common/ui/model/dialog_registry.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/member_table.h"
 #include "ide/editor/control/versions.h"
@@ -99,7 +101,18 @@ InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& qu
   return InvalidCharAnswer::kAbort;
 }
 
-ConvertedAnswer CNewUxoEdCtrl::AskOpenConverted() { return {}; }
+ConvertedAnswer CNewUxoEdCtrl::AskOpenConverted() {
+  OpenConvertedRequest request;
+  request.language = engine_.language();
+  std::optional<int> button = ui::show_dialog(kOpenConvertedDialogName, request);
+  if (!button) {
+    ui::ModalRequest modal;
+    modal.template_id = kOpenConvertedTemplate;
+    button = ui::runner().modal(modal);
+  }
+  if (*button != ui::kOk) return {};
+  return {request.allow_edit, request.allow_overwrite};
+}
 
 void CNewUxoEdCtrl::BackupCreated(const std::string& path) {
   post([this, path] {

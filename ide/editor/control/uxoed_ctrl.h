@@ -471,6 +471,8 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   bool ins_waits_for_ctrl_ = false;
   bool ctrl_held_ = false;
   int32_t seen_start_ = 0, seen_end_ = 0;
+  // The loaded file's read-only attribute when it was last read.
+  bool file_read_only_ = false;
 
   FontMetrics metrics_;
   std::vector<std::string> faces_;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/ui/model/dialog_registry.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
 
@@ -269,6 +271,95 @@ TEST_F(ControlTest, BackupNamesAndLoadTypesAreChecked) {
   EXPECT_EQ(control.LoadFileEx(dir + "/missing.c", 0, 0), 0);
   EXPECT_EQ(control.GetText(), "int x;\r\n");
   EXPECT_EQ(control.LoadFileEx(std::string(300, 'a'), 0, 0), 0);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+// A load that converted characters asks whether the text may be edited and
+// saved unedited over the file; a closed question allows neither.
+struct ConvertedCase {
+  const char* name;
+  bool registered;  // a window of the question is there (else the runner answers its id)
+  int button;
+  bool edit, overwrite;
+  int read_only;
+  bool change, refuses_unedited_save;
+};
+
+class ConvertedLoad : public ControlTest, public ::testing::WithParamInterface<ConvertedCase> {
+ protected:
+  void TearDown() override { ui::unregister_dialog(uxo::kOpenConvertedDialogName); }
+  std::string Converted(const std::string& dir) {
+    const std::string file = dir + "/bin.c";
+    std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
+    answers.message(ui::kNo);  // every invalid byte to a blank
+    return file;
+  }
+};
+
+TEST_P(ConvertedLoad, TheAnswerDecidesEditingAndTheUneditedSave) {
+  const ConvertedCase& c = GetParam();
+  int asked = 0;
+  const std::string dir = TempDir();
+  const std::string file = Converted(dir);
+  if (c.registered)
+    ui::register_dialog<ui::NoModel, uxo::OpenConvertedRequest>(
+        uxo::kOpenConvertedDialogName, [&](ui::NoModel*, uxo::OpenConvertedRequest& r) {
+          ++asked;
+          EXPECT_FALSE(r.allow_edit || r.allow_overwrite) << "both boxes start clear";
+          r.allow_edit = c.edit;
+          r.allow_overwrite = c.overwrite;
+          return c.button;
+        });
+  else
+    answers.modal(uxo::kOpenConvertedTemplate, c.button);
+  sink.events.clear();
+  ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_EQ(asked, c.registered ? 1 : 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(control.GetRDOnly(), c.read_only);
+  EXPECT_EQ(std::count(sink.events.begin(), sink.events.end(), "Change") > 0, c.change);
+  EXPECT_EQ(control.engine().refuse_unedited_save(), c.refuses_unedited_save);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConvertedLoad,
+    ::testing::Values(ConvertedCase{"EditAndOverwrite", true, ui::kOk, true, true, 0, true, false},
+                      ConvertedCase{"EditAlone", true, ui::kOk, true, false, 0, false, true},
+                      ConvertedCase{"OverwriteAloneStaysReadOnly", true, ui::kOk, false, true, 1, true, false},
+                      ConvertedCase{"ClosedAllowsNothing", true, ui::kCancel, true, true, 1, false, true},
+                      ConvertedCase{"WithoutAWindowByItsId", false, ui::kOk, false, false, 1, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A converted file that had no write permission opens read-only without a
+// question; once it may be written, asking its state asks the question.
+TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
+  int asked = 0;
+  ui::register_dialog<ui::NoModel, uxo::OpenConvertedRequest>(uxo::kOpenConvertedDialogName,
+                                                              [&](ui::NoModel*, uxo::OpenConvertedRequest& r) {
+                                                                ++asked;
+                                                                r.allow_edit = true;
+                                                                return ui::kOk;
+                                                              });
+  const std::string dir = TempDir();
+  const std::string file = dir + "/bin.c";
+  std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
+  answers.message(ui::kNo);
+  chmod(file.c_str(), 0444);
+  ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_EQ(control.GetRDOnly(), 1);
+  EXPECT_EQ(asked, 0);
+  chmod(file.c_str(), 0644);
+  EXPECT_EQ(control.GetRDOnly(), 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(control.engine().refuse_unedited_save());
+  EXPECT_EQ(control.GetRDOnly(), 0);
+  EXPECT_EQ(asked, 1) << "asked once for the change of attribute";
+  chmod(file.c_str(), 0444);
+  EXPECT_EQ(control.GetRDOnly(), 1);
+  ui::unregister_dialog(uxo::kOpenConvertedDialogName);
   std::remove(file.c_str());
   rmdir(dir.c_str());
 }

@@ -16,6 +16,7 @@
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/keywords.h"
 #include "ide/editor/view/geometry.h"
+#include "ide/editor/view/qt/control_dialogs.h"
 #include "ide/editor/view/unicode_map.h"
 
 namespace uxo::qt {
@@ -102,6 +103,7 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
   strip_ = new Margin(this, Margin::kStrip);
   control_.set_window(this);
   control_.set_text_observer(this);
+  register_control_dialogs();
   TextReset();
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     control_.engine();
@@ -111,6 +113,7 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
 }
 
 UxoEdView::~UxoEdView() {
+  unregister_control_dialogs();
   control_.set_text_observer(nullptr);
   control_.set_window(nullptr);
 }
