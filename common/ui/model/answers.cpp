@@ -61,7 +61,8 @@ void AnswerQueue::modal(int template_id, int button) {
 }
 
 bool AnswerQueue::take(Asked::Kind kind, int template_id, Item& out, const std::string& what) {
-  asked_.push_back({kind, what, template_id, kind == Asked::Kind::kMessage ? box_help_context() : 0u});
+  const bool box = kind == Asked::Kind::kMessage;
+  asked_.push_back({kind, what, template_id, box ? box_help_context() : 0u, box ? std::string(box_title()) : std::string()});
   if (!queue_.empty() && queue_.front().kind == kind && (kind != Asked::Kind::kModal || queue_.front().number == template_id)) {
     out = std::move(queue_.front());
     queue_.pop_front();

@@ -35,6 +35,7 @@ class AnswerQueue {
     std::string text;  // a message box's text, a file dialog's filter
     int template_id = 0;
     unsigned help_context = 0;  // a message box's
+    std::string title;          // a message box's own title, if it has one
   };
 
   void message(int answer);

@@ -36,7 +36,7 @@ const HelpRequest& last_help_request() { return hook().last; }
 
 bool request_keyword_help(const std::string& file, const std::string& keyword) {
   hook().keyword = keyword;
-  return request_help({HelpRequest::Kind::kKeyword, file, 0});
+  return request_help({HelpRequest::Kind::kKeyword, file, 0, keyword});
 }
 
 const std::string& last_help_keyword() { return hook().keyword; }

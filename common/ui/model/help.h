@@ -9,11 +9,12 @@
 namespace ui {
 
 struct HelpRequest {
-  // kKeyword: the topics whose keyword begins with a text (a partial-key
-  // search of the help file's index); last_help_keyword() has the text.
+  // kKeyword: the topics whose keyword begins with `keyword` (a
+  // partial-key search of the help file's index).
   enum class Kind { kContents, kContext, kKeyword } kind = Kind::kContents;
   std::string file;
   unsigned context = 0;
+  std::string keyword{};
 };
 
 void set_help_viewer(std::function<void(const HelpRequest&)> viewer);

@@ -1,5 +1,8 @@
 #include "common/ui/model/prompts.h"
 
+#include <string>
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -33,18 +36,27 @@ int message_box(std::string_view text, Icon icon, Buttons buttons) { return curr
 
 namespace {
 unsigned g_box_help = 0;
+std::string g_box_title;
 }  // namespace
 
 int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context) {
+  return message_box(text, icon, buttons, help_context, {});
+}
+
+int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context, std::string_view title) {
   // Boxes do not nest on one thread; a box shown from a box's help would
-  // have none of its own.
+  // have neither context nor title of its own.
   const unsigned outer = g_box_help;
+  std::string outer_title = std::move(g_box_title);
   g_box_help = help_context;
+  g_box_title = std::string(title);
   const int answer = current->message_box(text, icon, buttons);
   g_box_help = outer;
+  g_box_title = std::move(outer_title);
   return answer;
 }
 
 unsigned box_help_context() { return g_box_help; }
+std::string_view box_title() { return g_box_title; }
 
 }  // namespace ui

@@ -73,7 +73,13 @@ int message_box(std::string_view text, Icon icon = Icon::kNone, Buttons buttons 
 // that context of the program's help file (help.h), and the runner can
 // tell which context the box has.
 int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context);
+// A box with its own title in place of the program's name (a module that
+// speaks as itself, such as a control inside a host); help_context 0 for
+// none.
+int message_box(std::string_view text, Icon icon, Buttons buttons, unsigned help_context, std::string_view title);
 // The help context of the box now showing; 0 when none has one.
 unsigned box_help_context();
+// The title of the box now showing; empty for the program's own.
+std::string_view box_title();
 
 }  // namespace ui

@@ -50,7 +50,7 @@ QString qt_filter(const std::string& filter) {
 
 int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons) {
   QMessageBox box(parent_);
-  box.setWindowTitle(caption());
+  box.setWindowTitle(ui::box_title().empty() ? caption() : text(ui::box_title()));
   box.setText(text(t));
   switch (icon) {
     case ui::Icon::kInformation: box.setIcon(QMessageBox::Information); break;

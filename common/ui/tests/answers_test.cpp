@@ -51,6 +51,20 @@ TEST(TestAnswers, HelpOnABoxTakesItsContext) {
   EXPECT_EQ(answers.asked().at(0).help_context, 50499u);
 }
 
+// A box may speak with its own title; the next box without one has the
+// program's again.
+TEST(TestAnswers, ABoxsOwnTitleLastsForThatBoxAlone) {
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  answers.message(ui::kOk);
+  ui::message_box("About", ui::Icon::kInformation, ui::Buttons::kOk, 0, "UxoEd3 Control");
+  ui::message_box("plain");
+  ASSERT_EQ(answers.asked().size(), 2u);
+  EXPECT_EQ(answers.asked()[0].title, "UxoEd3 Control");
+  EXPECT_EQ(answers.asked()[1].title, "");
+  EXPECT_TRUE(ui::box_title().empty());
+}
+
 TEST(TestAnswers, AQuestionWithoutItsAnswerFailsAtOnce) {
   ui::TestAnswers answers;
   std::string failure;

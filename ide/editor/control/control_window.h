@@ -34,11 +34,12 @@ class ControlWindow {
   virtual void Repaint() = 0;
   // The caret into view.
   virtual void ScrollCaret() = 0;
-  // Makes the font of face (the fixed font for "FixedSys") at points and
-  // answers its metrics.
-  virtual FontMetrics ApplyFont(const std::string& face, int points) = 0;
-  // The fixed-pitch faces the system has.
-  virtual std::vector<std::string> FixedFaces() = 0;
+  // Makes the font of face (the fixed font for "FixedSys") at points for
+  // a font character set (0 ANSI, 128 Shift JIS, 129 Hangul, 134 GB2312,
+  // 136 Big5) and answers its metrics.
+  virtual FontMetrics ApplyFont(const std::string& face, int points, uint8_t charset) = 0;
+  // The fixed-pitch faces the system has for that character set.
+  virtual std::vector<std::string> FixedFaces(uint8_t charset) = 0;
   virtual void SetTabStops(int characters) = 0;
   // The text area is laid out again.
   virtual void Relayout() = 0;

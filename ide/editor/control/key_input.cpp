@@ -3,7 +3,7 @@
 // clipboard and undo shortcuts, overwrite mode and automatic indentation.
 #include <algorithm>
 
-#include "common/ui/model/help.h"
+#include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/text_functions.h"
@@ -135,11 +135,7 @@ void CNewUxoEdCtrl::KeyDown(const KeyRecord& key) {
     return finish(false);
   }
   caret_report();
-  if (key.vk == kVkF1 && disp_help_) {
-    ui::HelpRequest request;
-    request.file = host_help_file().empty() ? "UxoEdJ.hlp" : host_help_file();
-    ui::request_help(request);
-  }
+  if (key.vk == kVkF1 && disp_help_) ShowHelpKeyword(std::string(ControlText(kStrHelpKeyword, engine_.language())), engine_.language());
   const bool plain_ctrl = key.ctrl && !key.shift && !key.alt && !key.alt_context;
   if (engine_.read_only()) {
     const bool passes = key.vk == kVkEscape || is_navigation(key.vk) || key.vk == kVkInsert ||

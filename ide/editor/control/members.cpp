@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "ide/editor/text/file_names.h"
@@ -650,6 +652,7 @@ int16_t CNewUxoEdCtrl::LoadFileEx(const std::string& fileName, const int16_t fil
   }
   const bool was = engine_.read_only();
   const bool ok = engine_.LoadFileEx(name, type, readOnly != 0);
+  if (ok) file_read_only_ = IsReadOnlyFile(engine_.file_name());
   if (ok && was != engine_.read_only()) mark_modified();
   seen_start_ = seen_end_ = 0;
   repaint();
@@ -667,9 +670,18 @@ int16_t CNewUxoEdCtrl::GetFileType() {
 
 int CNewUxoEdCtrl::GetRDOnly() {
   const std::string& file = engine_.file_name();
-  if (!file.empty()) {
-    const bool attr = IsReadOnlyFile(file);
-    if (attr && !engine_.read_only()) SetRDOnly(1);
+  if (file.empty()) return engine_.read_only() ? kTrue : kFalse;
+  const bool attr = IsReadOnlyFile(file);
+  if (attr != file_read_only_) {
+    SetRDOnly(attr);
+    file_read_only_ = attr;
+    // A converted file that may now be written is asked about again.
+    if (!attr && engine_.converted()) {
+      const ConvertedAnswer answer = AskOpenConverted();
+      SetRDOnly(!answer.allow_edit);
+      engine_.set_refuse_unedited_save(!answer.allow_overwrite);
+      if (answer.allow_overwrite) fire_change();
+    }
   }
   return engine_.read_only() ? kTrue : kFalse;
 }
@@ -724,7 +736,12 @@ void CNewUxoEdCtrl::SetCppSuport(const int status) {
 int CNewUxoEdCtrl::GetCppSupport() { return cpp_support_; }
 
 void CNewUxoEdCtrl::AboutBox() {
-  ui::message_box(std::string(kControlTitle) + ", Version " + kVersionText, ui::Icon::kInformation, ui::Buttons::kOk);
+  AboutRequest request;
+  request.language = engine_.language();
+  if (ui::show_dialog(kAboutDialogName, request)) return;
+  ui::ModalRequest modal;
+  modal.template_id = kAboutTemplate;
+  ui::runner().modal(modal);
 }
 
 }  // namespace uxo

@@ -4,9 +4,14 @@
 #include <atomic>
 #include <cstdio>
 
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/model/dialog_registry.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/member_table.h"
+#include "ide/editor/control/versions.h"
 #include "ide/editor/text/cp932.h"
 
 namespace uxo {
@@ -29,6 +34,15 @@ uint32_t& comment_colour() {
 std::string& host_help_file() {
   static std::string name;
   return name;
+}
+
+bool ShowHelpKeyword(const std::string& keyword, ui::Language language) {
+  if (keyword.empty()) return false;
+  ui::HelpRequest request;
+  request.kind = ui::HelpRequest::Kind::kKeyword;
+  request.file = host_help_file().empty() ? std::string(ControlText(kStrHelpFile, language)) : host_help_file();
+  request.keyword = keyword;
+  return ui::request_help(request);
 }
 
 CNewUxoEdCtrl::CNewUxoEdCtrl(DUxoEd2Events* sink, ControlWindow* window) : sink_(sink), window_(window) {
@@ -75,7 +89,8 @@ void CNewUxoEdCtrl::set_window_colour(uint32_t c) {
 // --- engine host -------------------------------------------------------
 
 void CNewUxoEdCtrl::ShowMessage(const Message& message) {
-  ui::message_box(message.text, message.icon, ui::Buttons::kOk);
+  // The control speaks as itself inside whichever host it is in.
+  ui::message_box(message.text, message.icon, ui::Buttons::kOk, 0, kControlTitle);
 }
 
 InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& question) {
@@ -86,7 +101,18 @@ InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& qu
   return InvalidCharAnswer::kAbort;
 }
 
-ConvertedAnswer CNewUxoEdCtrl::AskOpenConverted() { return {}; }
+ConvertedAnswer CNewUxoEdCtrl::AskOpenConverted() {
+  OpenConvertedRequest request;
+  request.language = engine_.language();
+  std::optional<int> button = ui::show_dialog(kOpenConvertedDialogName, request);
+  if (!button) {
+    ui::ModalRequest modal;
+    modal.template_id = kOpenConvertedTemplate;
+    button = ui::runner().modal(modal);
+  }
+  if (*button != ui::kOk) return {};
+  return {request.allow_edit, request.allow_overwrite};
+}
 
 void CNewUxoEdCtrl::BackupCreated(const std::string& path) {
   post([this, path] {
@@ -160,6 +186,12 @@ void CNewUxoEdCtrl::selection_changed_repaint() {
 
 // --- paint and fonts ---------------------------------------------------
 
+// The system's language is the one the suite's tools read (LUMLANG), not
+// the control's own, which a host may switch.
+uint8_t CNewUxoEdCtrl::font_charset() {
+  return CharsetForLanguage(ui::language() == ui::Language::kJapanese ? kLanguageJapanese : kLanguageEnglishUs);
+}
+
 int CNewUxoEdCtrl::SnapFontSize(int size) {
   if (size == 1) return 3;
   if (size % 3 == 1) return size - 1;
@@ -171,7 +203,7 @@ bool CNewUxoEdCtrl::BuildFont() {
   if (!faces_made_) {
     faces_.assign(1, kDefaultFace);
     if (window_)
-      for (const std::string& f : window_->FixedFaces())
+      for (const std::string& f : window_->FixedFaces(font_charset()))
         if (!f.empty() && f != kDefaultFace) faces_.push_back(f);
     faces_made_ = true;
   }
@@ -186,7 +218,7 @@ bool CNewUxoEdCtrl::BuildFont() {
   face_effect_ = face_asked_;
   if (!size_changed && !face_changed && !first_paint_) return false;
   if (size_changed || face_changed) mark_modified();
-  if (window_) metrics_ = window_->ApplyFont(face_effect_, size_effect_ == 0 ? 14 : size_effect_);
+  if (window_) metrics_ = window_->ApplyFont(face_effect_, size_effect_ == 0 ? 14 : size_effect_, font_charset());
   return true;
 }
 

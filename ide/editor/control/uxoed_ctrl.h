@@ -54,6 +54,10 @@ inline uint32_t Inverse(uint32_t c) { return ~c & 0xFFFFFF; }
 uint32_t& comment_colour();
 // The host's help file (HelpFileName), shared by every control.
 std::string& host_help_file();
+// Opens the help file (the host's, else the built-in one of the language)
+// at the first topic whose keyword begins with keyword; nothing without a
+// keyword. The help hook's answer: whether the file was there.
+bool ShowHelpKeyword(const std::string& keyword, ui::Language language);
 
 class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
  public:
@@ -145,6 +149,9 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   // Font building: the face list, the multiple-of-3 rule.
   bool BuildFont();
   static int SnapFontSize(int size);
+  // The font character set of the system's language: the faces offered
+  // and the font made are asked for it.
+  static uint8_t font_charset();
 
   // SaveFile's writer, kTrue when the file was written.
   int SaveFileResult(const std::string& name, int16_t type);
@@ -464,6 +471,8 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   bool ins_waits_for_ctrl_ = false;
   bool ctrl_held_ = false;
   int32_t seen_start_ = 0, seen_end_ = 0;
+  // The loaded file's read-only attribute when it was last read.
+  bool file_read_only_ = false;
 
   FontMetrics metrics_;
   std::vector<std::string> faces_;

@@ -27,6 +27,8 @@ bool CompareModuleVersions(const std::string& control_path, const std::string& o
 // Hangul 129, GB2312 134 for the Chinese of the People's Republic and
 // Singapore, Big5 136 for other Chinese, else ANSI 0.
 uint8_t CharsetForLanguage(uint16_t language);
+inline constexpr uint16_t kLanguageJapanese = 0x0411;
+inline constexpr uint16_t kLanguageEnglishUs = 0x0409;
 
 // The editor font's height in pixels (negative: a character height) for a
 // size in points on a screen of dpi dots an inch; size 0 counts as 14.

@@ -204,6 +204,8 @@ class TextEngine {
   const std::string& file_name() const { return file_name_; }
   bool converted() const { return converted_; }
   bool refuse_unedited_save() const { return refuse_unedited_save_; }
+  // The host's answer when it asks about a converted file again.
+  void set_refuse_unedited_save(bool on) { refuse_unedited_save_ = on; }
 
   // --- keyword files ---------------------------------------------------
   // Load a kind's words (standard file name in folder, or a named

@@ -57,9 +57,15 @@ run missing 1 no-such.c
 run folder 1 "$work/kw"
 grep -q "could not be opened" missing.out || { echo "no reason for the missing file"; cat missing.out; fail=1; }
 printf 'ab\0cd\x80\xffef\n' > binary.c
-printf 'answer message no\nwait 200\nquit\n' > binary.txt
-run binary 0 binary.c --call "GetUpperBound"
+# Its blanks in place of the bad bytes are kept for editing through the
+# question that follows; the about box is the control's own dialog.
+printf 'answer message no\nanswer dialog 316 check 1002 1 ok shot %s\nanswer dialog 300 ok shot %s\nwait 200\nquit\n' \
+  "$shots/uxohost_converted.png" "$shots/uxohost_about.png" > binary.txt
+run binary 0 binary.c --call "GetUpperBound" --call "GetRDOnly" --call "AboutBox"
 grep -q "^GetUpperBound = 11" binary.out || { echo "the binary file did not load converted"; cat binary.out; fail=1; }
+grep -q "^GetRDOnly = 0" binary.out || { echo "editing was allowed but the text stayed read-only"; cat binary.out; fail=1; }
+shot_ok uxohost_converted.png
+shot_ok uxohost_about.png
 if [ "$(id -u)" != 0 ]; then
   printf 'int x;\n' > locked.c && chmod 000 locked.c
   cp bad.txt locked.txt

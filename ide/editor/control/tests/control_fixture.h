@@ -18,11 +18,15 @@ class FakeWindow : public uxo::ControlWindow {
  public:
   void Repaint() override { ++repaints; }
   void ScrollCaret() override {}
-  uxo::FontMetrics ApplyFont(const std::string& face, int points) override {
+  uxo::FontMetrics ApplyFont(const std::string& face, int points, uint8_t charset) override {
     applied.push_back(face + ":" + std::to_string(points));
+    charsets.push_back(charset);
     return uxo::FontMetrics{16, 8, 2, 96};
   }
-  std::vector<std::string> FixedFaces() override { return faces; }
+  std::vector<std::string> FixedFaces(uint8_t charset) override {
+    charsets.push_back(charset);
+    return faces;
+  }
   void SetTabStops(int) override {}
   void Relayout() override { ++layouts; }
   void DefaultKey(const uxo::KeyRecord& key) override;
@@ -45,6 +49,7 @@ class FakeWindow : public uxo::ControlWindow {
   int32_t scroll_pos = 0, range_max = 0;
   std::vector<std::string> faces{"DejaVu Sans Mono"};
   std::vector<std::string> applied;
+  std::vector<int> charsets;  // asked of the faces and the fonts, in order
   std::optional<std::string> clipboard;
   std::vector<uxo::ContextMenuItem> menu;
 };

@@ -1,5 +1,8 @@
 #include "ide/editor/control/tests/control_fixture.h"
 
+#include "common/ui/model/help.h"
+#include "ide/editor/control/control_strings.h"
+
 namespace uxo_test {
 namespace {
 
@@ -147,6 +150,26 @@ TEST_F(ControlTest, KeysWaitWhileAnIndentationIsPending) {
   control.Key(K('X'), "x");  // lost: the indentation is still to come
   control.RunPosted();
   EXPECT_EQ(Marked(), "  ab\r\n  |");
+}
+
+// F1 asks help only while the host switched it on, at the editor's keyword
+// in the host's help file, else the built-in one.
+TEST_F(ControlTest, F1AsksHelpAtTheEditorsKeywordWhenSwitchedOn) {
+  Set("ab|");
+  const auto language = control.engine().language();
+  ui::request_help({ui::HelpRequest::Kind::kContents, "none asked", 0});
+  control.Key(K(uxo::kVkF1), "");
+  EXPECT_EQ(ui::last_help_request().file, "none asked");
+  control.DispHelp(1);
+  control.Key(K(uxo::kVkF1), "");
+  EXPECT_EQ(ui::last_help_request().kind, ui::HelpRequest::Kind::kKeyword);
+  EXPECT_EQ(ui::last_help_request().keyword, uxo::ControlText(1453, language));
+  EXPECT_EQ(ui::last_help_request().file, "UxoEdJ.hlp");
+  control.HelpFileName("/opt/host/host.hlp");
+  control.Key(K(uxo::kVkF1), "");
+  EXPECT_EQ(ui::last_help_request().file, "/opt/host/host.hlp");
+  control.HelpFileName("");
+  EXPECT_EQ(Marked(), "ab|") << "F1 goes on as any other key and types nothing";
 }
 
 TEST_F(ControlTest, ALineFeedAfterAProgramsCarriageReturnIsDropped) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/ui/model/dialog_registry.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/tests/control_fixture.h"
 #include "ide/editor/text/keywords.h"
 
@@ -160,6 +162,21 @@ TEST_F(ControlTest, TheContextMenuShowsOnlyWithDefPopMenuAndItsStatesFollowTheTe
   EXPECT_EQ(control.GetText(), "ab");
 }
 
+// The faces and the font are asked for the character set of the system's
+// language, whatever language the control itself speaks.
+TEST(ControlFonts, AreAskedForTheCharacterSetOfTheSystemsLanguage) {
+  const ui::Language before = ui::language();
+  for (const auto& [language, charset] : {std::pair{ui::Language::kJapanese, 128}, {ui::Language::kEnglish, 0}}) {
+    ui::set_language(language);
+    FakeWindow window;
+    uxo::CNewUxoEdCtrl control{nullptr, &window};
+    control.SetLang(language == ui::Language::kJapanese ? 1 : 0);
+    control.Paint();
+    EXPECT_EQ(window.charsets, (std::vector<int>{charset, charset})) << charset;
+  }
+  ui::set_language(before);
+}
+
 TEST_F(ControlTest, FontsTakeFixedFacesOnlyAndTheirSizesMultiplesOfThree) {
   EXPECT_EQ(window.applied, std::vector<std::string>{"FixedSys:14"});
   control.SetFontName("DejaVu Sans Mono");
@@ -258,6 +275,95 @@ TEST_F(ControlTest, BackupNamesAndLoadTypesAreChecked) {
   rmdir(dir.c_str());
 }
 
+// A load that converted characters asks whether the text may be edited and
+// saved unedited over the file; a closed question allows neither.
+struct ConvertedCase {
+  const char* name;
+  bool registered;  // a window of the question is there (else the runner answers its id)
+  int button;
+  bool edit, overwrite;
+  int read_only;
+  bool change, refuses_unedited_save;
+};
+
+class ConvertedLoad : public ControlTest, public ::testing::WithParamInterface<ConvertedCase> {
+ protected:
+  void TearDown() override { ui::unregister_dialog(uxo::kOpenConvertedDialogName); }
+  std::string Converted(const std::string& dir) {
+    const std::string file = dir + "/bin.c";
+    std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
+    answers.message(ui::kNo);  // every invalid byte to a blank
+    return file;
+  }
+};
+
+TEST_P(ConvertedLoad, TheAnswerDecidesEditingAndTheUneditedSave) {
+  const ConvertedCase& c = GetParam();
+  int asked = 0;
+  const std::string dir = TempDir();
+  const std::string file = Converted(dir);
+  if (c.registered)
+    ui::register_dialog<ui::NoModel, uxo::OpenConvertedRequest>(
+        uxo::kOpenConvertedDialogName, [&](ui::NoModel*, uxo::OpenConvertedRequest& r) {
+          ++asked;
+          EXPECT_FALSE(r.allow_edit || r.allow_overwrite) << "both boxes start clear";
+          r.allow_edit = c.edit;
+          r.allow_overwrite = c.overwrite;
+          return c.button;
+        });
+  else
+    answers.modal(uxo::kOpenConvertedTemplate, c.button);
+  sink.events.clear();
+  ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_EQ(asked, c.registered ? 1 : 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(control.GetRDOnly(), c.read_only);
+  EXPECT_EQ(std::count(sink.events.begin(), sink.events.end(), "Change") > 0, c.change);
+  EXPECT_EQ(control.engine().refuse_unedited_save(), c.refuses_unedited_save);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConvertedLoad,
+    ::testing::Values(ConvertedCase{"EditAndOverwrite", true, ui::kOk, true, true, 0, true, false},
+                      ConvertedCase{"EditAlone", true, ui::kOk, true, false, 0, false, true},
+                      ConvertedCase{"OverwriteAloneStaysReadOnly", true, ui::kOk, false, true, 1, true, false},
+                      ConvertedCase{"ClosedAllowsNothing", true, ui::kCancel, true, true, 1, false, true},
+                      ConvertedCase{"WithoutAWindowByItsId", false, ui::kOk, false, false, 1, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A converted file that had no write permission opens read-only without a
+// question; once it may be written, asking its state asks the question.
+TEST_F(ControlTest, AConvertedFileThatBecomesWritableIsAskedAboutAgain) {
+  int asked = 0;
+  ui::register_dialog<ui::NoModel, uxo::OpenConvertedRequest>(uxo::kOpenConvertedDialogName,
+                                                              [&](ui::NoModel*, uxo::OpenConvertedRequest& r) {
+                                                                ++asked;
+                                                                r.allow_edit = true;
+                                                                return ui::kOk;
+                                                              });
+  const std::string dir = TempDir();
+  const std::string file = dir + "/bin.c";
+  std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
+  answers.message(ui::kNo);
+  chmod(file.c_str(), 0444);
+  ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_EQ(control.GetRDOnly(), 1);
+  EXPECT_EQ(asked, 0);
+  chmod(file.c_str(), 0644);
+  EXPECT_EQ(control.GetRDOnly(), 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(control.engine().refuse_unedited_save());
+  EXPECT_EQ(control.GetRDOnly(), 0);
+  EXPECT_EQ(asked, 1) << "asked once for the change of attribute";
+  chmod(file.c_str(), 0444);
+  EXPECT_EQ(control.GetRDOnly(), 1);
+  ui::unregister_dialog(uxo::kOpenConvertedDialogName);
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
 TEST_F(ControlTest, ASaveIntoAFolderThatCannotTakeItAnswersFalseAndSaysSoOnce) {
   const std::string dir = TempDir();
   control.SetText("x");
@@ -266,6 +372,7 @@ TEST_F(ControlTest, ASaveIntoAFolderThatCannotTakeItAnswersFalseAndSaysSoOnce) {
   std::ofstream(blocked) << "y";
   EXPECT_EQ(control.SaveFileResult(blocked + "/out.c", 1), uxo::kFalse);
   EXPECT_EQ(MessageNumbers(), std::vector<int>{1409});
+  EXPECT_EQ(answers.asked().at(0).title, "UxoEd3 Control") << "the control speaks as itself in any host";
   std::remove(blocked.c_str());
   if (geteuid() != 0) {
     chmod(dir.c_str(), 0555);

@@ -16,6 +16,7 @@
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/keywords.h"
 #include "ide/editor/view/geometry.h"
+#include "ide/editor/view/qt/control_dialogs.h"
 #include "ide/editor/view/unicode_map.h"
 
 namespace uxo::qt {
@@ -102,6 +103,7 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
   strip_ = new Margin(this, Margin::kStrip);
   control_.set_window(this);
   control_.set_text_observer(this);
+  register_control_dialogs();
   TextReset();
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     control_.engine();
@@ -111,6 +113,7 @@ UxoEdView::UxoEdView(CNewUxoEdCtrl& control, QWidget* parent) : QPlainTextEdit(p
 }
 
 UxoEdView::~UxoEdView() {
+  unregister_control_dialogs();
   control_.set_text_observer(nullptr);
   control_.set_window(nullptr);
 }
@@ -472,8 +475,34 @@ void UxoEdView::ScrollCaret() {
   ensureCursorVisible();
 }
 
-FontMetrics UxoEdView::ApplyFont(const std::string& face, int points) {
-  QFont f = face == kDefaultFace ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(QString::fromStdString(face));
+namespace {
+
+// A font character set as the font database's writing system.
+QFontDatabase::WritingSystem writing_system(uint8_t charset) {
+  switch (charset) {
+    case 128: return QFontDatabase::Japanese;
+    case 129: return QFontDatabase::Korean;
+    case 134: return QFontDatabase::SimplifiedChinese;
+    case 136: return QFontDatabase::TraditionalChinese;
+    default: return QFontDatabase::Latin;
+  }
+}
+
+// The system's fixed font, unless it cannot write the character set and a
+// fixed-pitch family that can is there.
+QFont default_fixed_font(uint8_t charset) {
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFontDatabase::WritingSystem ws = writing_system(charset);
+  if (ws == QFontDatabase::Latin || QFontDatabase::writingSystems(f.family()).contains(ws)) return f;
+  for (const QString& family : QFontDatabase::families(ws))
+    if (QFontDatabase::isFixedPitch(family)) return QFont(family);
+  return f;
+}
+
+}  // namespace
+
+FontMetrics UxoEdView::ApplyFont(const std::string& face, int points, uint8_t charset) {
+  QFont f = face == kDefaultFace ? default_fixed_font(charset) : QFont(QString::fromStdString(face));
   f.setStyleHint(QFont::Monospace);
   f.setFixedPitch(true);
   f.setPointSize(points);
@@ -484,9 +513,9 @@ FontMetrics UxoEdView::ApplyFont(const std::string& face, int points) {
   return FontMetrics{fm.height(), fm.horizontalAdvance(QLatin1Char('x')), fm.leading(), logicalDpiY()};
 }
 
-std::vector<std::string> UxoEdView::FixedFaces() {
+std::vector<std::string> UxoEdView::FixedFaces(uint8_t charset) {
   std::vector<std::string> out;
-  for (const QString& family : QFontDatabase::families())
+  for (const QString& family : QFontDatabase::families(writing_system(charset)))
     if (QFontDatabase::isFixedPitch(family)) out.push_back(family.toStdString());
   return out;
 }

@@ -38,8 +38,8 @@ class UxoEdView : public QPlainTextEdit, public ControlWindow, private EngineHos
   // ControlWindow
   void Repaint() override;
   void ScrollCaret() override;
-  FontMetrics ApplyFont(const std::string& face, int points) override;
-  std::vector<std::string> FixedFaces() override;
+  FontMetrics ApplyFont(const std::string& face, int points, uint8_t charset) override;
+  std::vector<std::string> FixedFaces(uint8_t charset) override;
   void SetTabStops(int characters) override;
   void Relayout() override;
   void DefaultKey(const KeyRecord& key) override;

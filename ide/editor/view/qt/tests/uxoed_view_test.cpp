@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
+#include <fstream>
 #include <random>
 
 #include "common/ui/model/answers.h"
+#include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/text/cp932.h"
 #include "ide/editor/text/keywords.h"
 #include "ide/editor/view/unicode_map.h"
@@ -231,6 +235,46 @@ TEST_F(ViewTest, CtrlZUndoesOnceWhicheverWayTheKeyComes) {
     EXPECT_EQ(shortcut_undos, 0);
     view->removeEventFilter(&filter);
   }
+}
+
+// The control's dialogs show as windows of their templates: the question
+// of a converted load hands back its ticked box, the about box its text.
+TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
+  char tmpl[] = "/tmp/uxoviewXXXXXX";
+  const std::string dir = mkdtemp(tmpl);
+  const std::string file = dir + "/bin.c";
+  std::ofstream(file, std::ios::binary) << std::string("a\0b\r\n", 5);
+  answers.message(ui::kNo);
+  QString shown;
+  bool clear = false;
+  answers.modal(kOpenConvertedTemplate, [&](const ui::ModalUnderTest& d) {
+    auto* dialog = static_cast<QWidget*>(d.widget);
+    auto* edit = dialog->findChild<QCheckBox*>(QStringLiteral("c%1").arg(kAllowEditCheck));
+    auto* overwrite = dialog->findChild<QCheckBox*>(QStringLiteral("c%1").arg(kAllowOverwriteCheck));
+    clear = edit && overwrite && !edit->isChecked() && !overwrite->isChecked();
+    if (edit) edit->setChecked(true);
+    shown = dialog->windowTitle();
+    return ui::kOk;
+  });
+  ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  EXPECT_TRUE(clear) << "both boxes start clear";
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(control.GetRDOnly(), 0);
+  EXPECT_TRUE(control.engine().refuse_unedited_save());
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+
+  QString title, text;
+  answers.modal(kAboutTemplate, [&](const ui::ModalUnderTest& d) {
+    auto* dialog = static_cast<QWidget*>(d.widget);
+    title = dialog->windowTitle();
+    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("c%1").arg(kAboutText))) text = label->text();
+    return ui::kOk;
+  });
+  control.AboutBox();
+  EXPECT_EQ(title, QStringLiteral("About UxoEd3 Control"));
+  EXPECT_EQ(text, QStringLiteral("UxoEd3 Control, Version 3.0.1.1"));
+  EXPECT_EQ(answers.pending(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// The windows of the control's about box and of its question after a
+// load that converted characters, registered by name while a view of the
+// control lives, so the control's model asks them through the dialog
+// registry and a test or a script answers them by their template ids.
+#pragma once
+
+#include <span>
+
+#include "common/ui/qt/dialog.h"
+#include "ide/editor/control/control_dialogs.h"
+
+namespace uxo::qt {
+
+class AboutDialog : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  AboutDialog(const AboutRequest& request, QWidget* parent);
+};
+
+class OpenConvertedDialog : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  OpenConvertedDialog(OpenConvertedRequest& request, QWidget* parent);
+
+ protected:
+  ui::Exchange exchange_ok() override;
+
+ private:
+  OpenConvertedRequest& request_;
+};
+
+// Counted: the first view registers them, the last one gone withdraws
+// them (the module that holds them may be unloaded after it).
+void register_control_dialogs();
+void unregister_control_dialogs();
+
+}  // namespace uxo::qt
