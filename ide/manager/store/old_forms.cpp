@@ -54,8 +54,10 @@ void finish_read(CManProject& project, int workspace_was_modified) {
 }
 
 // The sections after the members, shared by reading in place and
-// converting.
-int read_rest(CManProject& project, const std::string& path, CManConfig* c) {
+// converting. A file that did not say how its internal ROM and RAM are
+// handled gets the chip's linker settings before the option files are
+// written, once (chip_defaults).
+int read_rest(CManProject& project, const std::string& path, CManConfig* c, bool chip_defaults) {
   if (!ManPrjReadOptionFile(project, path, 0)) return 0;
   project.SetCpuInfoReset(0);
   if (!ManPrjReadCpuType(project, path, c, 0)) return 0;
@@ -71,6 +73,10 @@ int read_rest(CManProject& project, const std::string& path, CManConfig* c) {
     w->SetTargetLoadMode(ManProfileGetInt("DebState", "AutoLoad", 0));
   }
   if (!ManPrjReadCustomizeBuild(project, path)) return 0;
+  if (chip_defaults && !project.GetRomRamKnown()) {
+    if (!c->ApplyStoredLinkerChipDefaults()) return 0;
+    project.SetRomRamKnown(1);
+  }
   c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
   if (project.GetCpuInfoReset()) {
     c->UpdateOptionTimestamps(kManEntriesAll, kManToolAll, nullptr);
@@ -84,7 +90,7 @@ int convert_single(CManProject& project, const std::string& path, int workspace_
   if (c == nullptr) return 0;
   project.SetFileFormat(kManFormatCurrent);
   c->SetConfigFolder("./");
-  if (!ManPrjReadOldMemberSection(project, path, c) || !read_rest(project, path, c)) return 0;
+  if (!ManPrjReadOldMemberSection(project, path, c) || !read_rest(project, path, c, true)) return 0;
   // The backups come before anything of the current form is written:
   // without them the old file stays as it was.
   const std::string data = project.GetDataFileEntry().GetFullPath();
@@ -122,7 +128,7 @@ int ManReadSingleConfigForm(CManProject& project, const std::string& path) {
   CManConfig* c = add_debug(project);
   if (c == nullptr) return 0;
   c->SetConfigFolder("./");
-  if (!ManPrjReadFlatMemberSection(project, path, c) || !read_rest(project, path, c)) return 0;
+  if (!ManPrjReadFlatMemberSection(project, path, c) || !read_rest(project, path, c, major < 2)) return 0;
   finish_read(project, workspace_was_modified);
   return 1;
 }
@@ -234,6 +240,7 @@ int ManConvertFirstForm(CManProject& project, const std::string& path) {
   ManModalRequest sheet;
   sheet.template_id = kManDialogNewProject;
   if (ManGetHost().modal(sheet) != kManAnswerOk) return 0;
+  c->ApplyStoredLinkerChipDefaults();
   if (!project.SetDefaultCustomizeBuild()) ManMessageBox(kManMsgNoMemory);
   c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
   c->ShowInProjectWindow();

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/options/lnk_option.h"
+#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
@@ -97,6 +99,52 @@ TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
   EXPECT_NE(read(prj).find("PRJVer=1"), std::string::npos);
   EXPECT_EQ(read(dir + "p/prog.dat").rfind("$CPUSERIES-513\r\n$Prj-Debug\r\n", 0), 0u);
   EXPECT_EQ(p->GetFileFormat(), kManFormatCurrent);
+}
+
+// A linker whose settings follow the chip: every application is counted
+// and leaves the chip it saw as the entry point.
+struct ChipLinker {
+  static inline int applied = 0;
+  static int offers(CToolOption&) { return 1; }
+  static void apply(CManConfigOptions& config, CToolOption& option) {
+    ++applied;
+    static_cast<CToolOptionLnk&>(option).SetEntryPoint(static_cast<CManConfig&>(config).GetChipName());
+  }
+  ChipLinker() {
+    applied = 0;
+    CManConfigOptions::SetLinkerChipDefaults({&offers, &apply});
+  }
+  ~ChipLinker() { CManConfigOptions::SetLinkerChipDefaults({}); }
+  static std::string entry_point(CManConfig* c) {
+    auto linker = c->GetToolOption(kManToolLinker, nullptr, 1);
+    return linker ? static_cast<CToolOptionLnk&>(*linker).GetEntryPoint() : "(none)";
+  }
+};
+
+TEST_F(OldFormsTest, SingleFormGetsTheChipLinkerSettingsUnlessItKnowsItsRomRam) {
+  struct Case {
+    const char* version;
+    bool declares_romram;
+    int applied;
+  };
+  for (const Case& k : {Case{"01.0000.00.0", false, 1}, Case{"01.0000.00.0", true, 0}, Case{"02.0100.00.0", false, 0}}) {
+    SCOPED_TRACE(::testing::Message() << k.version << " " << k.declares_romram);
+    ChipLinker hooks;
+    std::string file = single(k.version);
+    if (k.declares_romram) file.insert(file.find("CustomizeBuild"), "AutoINROMRAM=1\r\n");
+    const std::string prj = write("p/prog.prj", file);
+    // A linker entry that loads, so only the reader applies the chip.
+    std::string d = data();
+    d.replace(d.find("$2\r\n-w 1"), 8, "$2\r\n" + ManGetCpuSeries().GetDefaultToolOptions(kManToolLinker));
+    write("p/prog.dat", d);
+    host.answer(kManAnswerNo);
+    CManProject* p = open(prj);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+    EXPECT_EQ(ChipLinker::applied, k.applied);
+    EXPECT_EQ(ChipLinker::entry_point(p->GetCurrentConfig()), k.applied ? "KQ51242" : "");
+    EXPECT_EQ(p->GetRomRamKnown(), k.applied || k.declares_romram ? 1 : 0);
+    w->RemoveProject(p);
+  }
 }
 
 TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
