@@ -7,7 +7,9 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/prj_sections.h"
 #include "ide/manager/store/project_file.h"
@@ -40,6 +42,33 @@ CManConfig* add_debug(CManProject& project) {
   CManConfig* c = ManList<CManConfig>::GetAt(pos);
   project.SetCurrentConfig(c);
   return c;
+}
+
+// The new-project sheet, shown at its second page, filled from what the
+// old file gave; its choices are the converted project's.
+int ask_new_project(CManProject& project, CManConfig* c, const std::string& chip) {
+  ManNewProject sheet;
+  sheet.folder = project.GetFolder();
+  sheet.file_name = project.GetName();
+  sheet.load_module = c->GetLoadModuleName();
+  sheet.chip = chip;
+  sheet.cpu_info_file = c->GetCpuInfoFile(0).empty() ? ManGetDefaultCpuInfoFile() : c->GetCpuInfoFile(0);
+  sheet.abi = c->GetAbi();
+  sheet.kind = ManRcfProjectTypeAvailable() ? kManProjectVantos : kManProjectAbsolute;
+  ManModalRequest request;
+  request.template_id = kManDialogNewProject;
+  request.data = &sheet;
+  if (ManGetHost().modal(request) != kManAnswerOk) return 0;
+  project.SetKind(sheet.kind);
+  c->SetAbi(sheet.abi);
+  if (!sheet.cpu_info_file.empty()) c->SetCpuInfoFile(sheet.cpu_info_file);
+  c->SetChipName(sheet.chip);
+  c->LoadWorkingChipInfo(sheet.chip);
+  c->CommitWorkingChipInfo();
+  const std::string folder = ManSplitPathParts(sheet.load_module, kManPartsDriveFolder);
+  if (!folder.empty()) c->SetLoadModuleFolder(folder);
+  if (!sheet.load_module.empty()) c->SetLoadModuleName(ManSplitPathParts(sheet.load_module, kManPartsNameExt));
+  return 1;
 }
 
 void finish_read(CManProject& project, int workspace_was_modified) {
@@ -237,9 +266,7 @@ int ManConvertFirstForm(CManProject& project, const std::string& path) {
   // Without its backup the old file is the only copy: nothing is written
   // over it then.
   if (!copy_backup(path, backup)) return 0;
-  ManModalRequest sheet;
-  sheet.template_id = kManDialogNewProject;
-  if (ManGetHost().modal(sheet) != kManAnswerOk) return 0;
+  if (!ask_new_project(project, c, chip)) return 0;
   c->ApplyStoredLinkerChipDefaults();
   if (!project.SetDefaultCustomizeBuild()) ManMessageBox(kManMsgNoMemory);
   c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);

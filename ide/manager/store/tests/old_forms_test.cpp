@@ -52,8 +52,8 @@ class OldFormsTest : public ModelTest {
   }
   static std::string data() {
     std::string d;
-    for (int kind = 0; kind < 6; ++kind)
-      d += crlf({"$" + std::to_string(kind), "-w 1", "$other", "$time", "5", "$end"});
+    for (const char* kind : {"$0", "$1", "$2", "$3", "$4", "$5"})
+      d += crlf({kind, "-w 1", "$other", "$time", "5", "$end"});
     return d + crlf({"$main.c,0", "-O 1", "$other", "-lsnx ON", "$time", "9", "$end"});
   }
   CManProject* open(const std::string& path) { return w->AddExistingProject(path, 0); }
@@ -161,6 +161,40 @@ TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
   EXPECT_NE(read(prj).find("F2=0 c 1 main.c"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir + "p/prog.dat"));
   EXPECT_EQ(p->GetCurrentConfig()->GetConverterFormat(), 2);
+}
+
+TEST_F(OldFormsTest, FirstFormTakesTheChoicesOfTheNewProjectSheet) {
+  const std::string prj = write("p/prog.prj", crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=2",
+                                                    "F1=0 0 prog.abs", "F2=0 1 main.c", ""}));
+  ChipLinker hooks;
+  ManNewProject shown;
+  host.answer(kManAnswerOk);
+  host.answer_modal([&](const ManModalRequest& r) {
+    auto* sheet = static_cast<ManNewProject*>(r.data);
+    if (sheet == nullptr) return kManAnswerCancel;
+    shown = *sheet;
+    sheet->chip = "KQ51254";
+    sheet->load_module = "Out/renamed.abs";
+    sheet->abi = 1;
+    return kManAnswerOk;
+  });
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  // Filled from the old file.
+  EXPECT_EQ(shown.chip, "KQ51242");
+  EXPECT_EQ(shown.load_module, "prog.abs");
+  EXPECT_EQ(shown.file_name, "prog.prj");
+  EXPECT_EQ(shown.folder, dir + "p/");
+  EXPECT_EQ(shown.kind, kManProjectAbsolute);
+  CManConfig* c = p->GetCurrentConfig();
+  EXPECT_EQ(c->GetChipName(), "KQ51254");
+  EXPECT_EQ(c->GetAbi(), 1);
+  EXPECT_EQ(c->GetLoadModuleName(), "renamed.abs");
+  // The chip's linker settings follow the chip chosen, not the old one.
+  EXPECT_EQ(ChipLinker::entry_point(c), "KQ51254");
+  const std::string saved = read(prj);
+  EXPECT_NE(saved.find("CpuName=KQ51254"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("renamed.abs"), std::string::npos) << saved;
 }
 
 TEST_F(OldFormsTest, FirstFormWithoutItsBackupStaysAsItWas) {
