@@ -72,6 +72,18 @@ TEST_F(OldFormsTest, SingleFormOfThisVersionIsKeptInItsForm) {
   CManConfig* c = p->GetCurrentConfig();
   EXPECT_EQ(c->GetConverterFormat(), 2);
   EXPECT_EQ(c->GetLoadModuleName(), "prog.abs");
+  // The flat form shows its members in the window's two folders.
+  std::vector<std::string> top;
+  ManTreeItem sources = nullptr;
+  for (ManTreeItem i = ManPrjPageGetChildItem(p->GetTreeItem()); i != nullptr; i = ManPrjPageGetNextSiblingItem(i)) {
+    top.push_back(static_cast<const ManMemoryPage::Item*>(i)->text);
+    if (top.back() == "Source Files") sources = i;
+  }
+  for (const char* name : {"Source Files", "Object Files"})
+    EXPECT_EQ(std::count(top.begin(), top.end(), name), 1) << name << " in " << ::testing::PrintToString(top);
+  ASSERT_NE(sources, nullptr);
+  ASSERT_NE(ManPrjPageGetChildItem(sources), nullptr);
+  EXPECT_EQ(static_cast<const ManMemoryPage::Item*>(ManPrjPageGetChildItem(sources))->text, "main.c");
   ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
   const std::string saved = read(prj);
   EXPECT_EQ(saved.rfind("[Version]\r\nDLLVer=02.3007.00.1\r\nCustomizeBuild=1\r\n\r\n", 0), 0u) << saved;
