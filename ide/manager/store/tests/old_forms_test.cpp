@@ -3,6 +3,7 @@
 // written by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "ide/manager/model/tests/model_fixture.h"
@@ -279,6 +280,30 @@ TEST_F(OldFormsTest, SeriesDefaultsFile) {
   EXPECT_EQ(additional, "-lsnx ON  more");
   EXPECT_EQ(ManReadDataFileDefaults(file, 4, option, additional), -2);
   EXPECT_EQ(ManReadDataFileDefaults(dir + "none.dat", 1, option, additional), -1);
+}
+
+TEST_F(OldFormsTest, SeriesDefaultsAreTakenAtStart) {
+  CCpuSeriesBase& series = ManGetCpuSeries();
+  std::vector<std::pair<std::string, std::string>> built_in;
+  for (int kind = 0; kind < kManToolKindCount; ++kind)
+    built_in.emplace_back(series.GetDefaultToolOptions(kind), series.GetSecondToolOptions(kind));
+  const char* saved = std::getenv("LUMTRA");
+  const std::string old_root = saved != nullptr ? saved : "";
+  ::setenv("LUMTRA", (dir + "root").c_str(), 1);
+  EXPECT_EQ(ManLoadSeriesDefaults(), -1);
+  EXPECT_EQ(series.GetDefaultToolOptions(kManToolAssembler), built_in[kManToolAssembler].first);
+  write("root/lib/513/uxman513.dat",
+        crlf({"$CPUSERIES-513", "$1", "-w 2", "$other", "-lsnx ON", "$end", "$CPUSERIESEND"}));
+  EXPECT_EQ(ManLoadSeriesDefaults(), 1);
+  EXPECT_EQ(series.GetDefaultToolOptions(kManToolAssembler), "-w 2\r\n");
+  EXPECT_EQ(series.GetSecondToolOptions(kManToolAssembler), "-lsnx ON");
+  EXPECT_EQ(series.GetDefaultToolOptions(kManToolLinker), built_in[kManToolLinker].first);
+  for (int kind = 0; kind < kManToolKindCount; ++kind) {
+    series.SetDefaultToolOptions(kind, built_in[kind].first);
+    series.SetSecondToolOptions(kind, built_in[kind].second);
+  }
+  if (saved != nullptr) ::setenv("LUMTRA", old_root.c_str(), 1);
+  else ::unsetenv("LUMTRA");
 }
 
 }  // namespace
