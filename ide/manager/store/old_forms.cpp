@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "ide/manager/model/config/config.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
-#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/prj_profile.h"
