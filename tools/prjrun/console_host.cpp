@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ide/manager/model/project/workspace.h"
+
 namespace {
 
 const char* answer_text(int answer) {
@@ -44,6 +46,14 @@ int ConsoleHost::message_box(const ManBoxRequest& box) {
   std::fprintf(stderr, "%s\n", text.c_str());
   if (buttons != kManBoxOk) std::fprintf(stderr, "[%s]\n", answer_text(answer));
   return answer;
+}
+
+std::vector<std::string> ConsoleHost::edit_states() {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr) return {};
+  // The workspace keeps the last state first.
+  const std::vector<std::string>& states = w->GetEditorStates();
+  return {states.rbegin(), states.rend()};
 }
 
 int ConsoleHost::modal(const ManModalRequest& request) {

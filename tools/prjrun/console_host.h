@@ -20,6 +20,10 @@ class ConsoleHost : public ManHost {
   int modal(const ManModalRequest& request) override;
   int language_id() const override { return language_; }
   ManProjectPage* project_page() override { return &page_; }
+  // A terminal has no editor windows: the states a workspace holds are
+  // kept as read and written back as they came.
+  int external_editor_in_use() override { return 0; }
+  std::vector<std::string> edit_states() override;
 
   int boxes() const { return boxes_; }
 

@@ -18,6 +18,7 @@
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/store/sim_data.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/show.h"
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
 
   ConsoleHost host(answer, language);
   ManSetHost(&host);
+  ManLoadSeriesDefaults();
   ManInstallProjectFileReader();
   const std::string path = absolute(file);
 

@@ -99,6 +99,12 @@ std::string PrjrunShow(CManWorkspace& w) {
   line(out, 1, ManCat("active ", w.GetActiveProject() != nullptr ? w.GetActiveProject()->GetName() : std::string("-")));
   line(out, 1, ManCat("debugger autosave ", w.GetSaveSetupMode(), " exec ", w.GetDebugStartMode(), " autoload ",
                       w.GetTargetLoadMode()));
+  const std::vector<std::string>& states = w.GetEditorStates();
+  for (auto s = states.rbegin(); s != states.rend(); ++s) {
+    std::string rel;
+    ManMakeRelativePath(*s, rel, w.GetFolder());
+    line(out, 1, ManCat("editor ", rel));
+  }
   for (ManPos p = w.GetFirstProjectPos(); p != nullptr;) {
     CManProject* project = w.GetNextProject(p);
     std::string rel;

@@ -9,6 +9,7 @@
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/prj_sections.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
@@ -261,11 +262,6 @@ int ManPrjReadConfigMemberSection(CManProject& project, const std::string& path,
 
 namespace {
 
-// The names the in-place reader gives its two folders (the project
-// window's texts, the same in either language).
-constexpr const char* kManSourceFilesText = "Source Files";
-constexpr const char* kManObjectFilesText = "Object Files";
-
 // A folder made at the top of the project's tree for the flat forms.
 ManFolderItem* top_folder(CManProject& project, const std::string& name) {
   ManFileEntryPair entry(name, project.GetFolder(), 0, &project);
@@ -308,8 +304,10 @@ int read_flat(CManProject& project, const std::string& path, CManConfig* config,
   if (!check_target_folder(project, folder)) return 0;
   config->SetLoadModuleFolder(folder);
 
-  ManFolderItem* sources = top_folder(project, convert ? "Source Files" : kManSourceFilesText);
-  ManFolderItem* objects = convert ? nullptr : top_folder(project, kManObjectFilesText);
+  // Read in place, the folders carry the project window's texts; while
+  // converting, the current form's own folder name.
+  ManFolderItem* sources = top_folder(project, convert ? "Source Files" : ManLoadString(kManStrSourceFiles));
+  ManFolderItem* objects = convert ? nullptr : top_folder(project, ManLoadString(kManStrObjectFiles));
   if (!convert && (sources == nullptr || objects == nullptr)) return 0;
   const int index = config->GetConfigIndex();
   for (int i = 2; i <= count; ++i) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "ide/manager/model/config/config.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/prj_sections.h"
 #include "ide/manager/store/project_file.h"
@@ -42,6 +44,33 @@ CManConfig* add_debug(CManProject& project) {
   return c;
 }
 
+// The new-project sheet, shown at its second page, filled from what the
+// old file gave; its choices are the converted project's.
+int ask_new_project(CManProject& project, CManConfig* c, const std::string& chip) {
+  ManNewProject sheet;
+  sheet.folder = project.GetFolder();
+  sheet.file_name = project.GetName();
+  sheet.load_module = c->GetLoadModuleName();
+  sheet.chip = chip;
+  sheet.cpu_info_file = c->GetCpuInfoFile(0).empty() ? ManGetDefaultCpuInfoFile() : c->GetCpuInfoFile(0);
+  sheet.abi = c->GetAbi();
+  sheet.kind = ManRcfProjectTypeAvailable() ? kManProjectVantos : kManProjectAbsolute;
+  ManModalRequest request;
+  request.template_id = kManDialogNewProject;
+  request.data = &sheet;
+  if (ManGetHost().modal(request) != kManAnswerOk) return 0;
+  project.SetKind(sheet.kind);
+  c->SetAbi(sheet.abi);
+  if (!sheet.cpu_info_file.empty()) c->SetCpuInfoFile(sheet.cpu_info_file);
+  c->SetChipName(sheet.chip);
+  c->LoadWorkingChipInfo(sheet.chip);
+  c->CommitWorkingChipInfo();
+  const std::string folder = ManSplitPathParts(sheet.load_module, kManPartsDriveFolder);
+  if (!folder.empty()) c->SetLoadModuleFolder(folder);
+  if (!sheet.load_module.empty()) c->SetLoadModuleName(ManSplitPathParts(sheet.load_module, kManPartsNameExt));
+  return 1;
+}
+
 void finish_read(CManProject& project, int workspace_was_modified) {
   if (CManConfig* c = project.GetCurrentConfig()) c->ShowInProjectWindow();
   if (!project.GetOptionEntriesChanged() && !project.GetChangedWhileReading()) {
@@ -54,8 +83,10 @@ void finish_read(CManProject& project, int workspace_was_modified) {
 }
 
 // The sections after the members, shared by reading in place and
-// converting.
-int read_rest(CManProject& project, const std::string& path, CManConfig* c) {
+// converting. A file that did not say how its internal ROM and RAM are
+// handled gets the chip's linker settings before the option files are
+// written, once (chip_defaults).
+int read_rest(CManProject& project, const std::string& path, CManConfig* c, bool chip_defaults) {
   if (!ManPrjReadOptionFile(project, path, 0)) return 0;
   project.SetCpuInfoReset(0);
   if (!ManPrjReadCpuType(project, path, c, 0)) return 0;
@@ -71,6 +102,10 @@ int read_rest(CManProject& project, const std::string& path, CManConfig* c) {
     w->SetTargetLoadMode(ManProfileGetInt("DebState", "AutoLoad", 0));
   }
   if (!ManPrjReadCustomizeBuild(project, path)) return 0;
+  if (chip_defaults && !project.GetRomRamKnown()) {
+    if (!c->ApplyStoredLinkerChipDefaults()) return 0;
+    project.SetRomRamKnown(1);
+  }
   c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
   if (project.GetCpuInfoReset()) {
     c->UpdateOptionTimestamps(kManEntriesAll, kManToolAll, nullptr);
@@ -84,7 +119,7 @@ int convert_single(CManProject& project, const std::string& path, int workspace_
   if (c == nullptr) return 0;
   project.SetFileFormat(kManFormatCurrent);
   c->SetConfigFolder("./");
-  if (!ManPrjReadOldMemberSection(project, path, c) || !read_rest(project, path, c)) return 0;
+  if (!ManPrjReadOldMemberSection(project, path, c) || !read_rest(project, path, c, true)) return 0;
   // The backups come before anything of the current form is written:
   // without them the old file stays as it was.
   const std::string data = project.GetDataFileEntry().GetFullPath();
@@ -122,7 +157,7 @@ int ManReadSingleConfigForm(CManProject& project, const std::string& path) {
   CManConfig* c = add_debug(project);
   if (c == nullptr) return 0;
   c->SetConfigFolder("./");
-  if (!ManPrjReadFlatMemberSection(project, path, c) || !read_rest(project, path, c)) return 0;
+  if (!ManPrjReadFlatMemberSection(project, path, c) || !read_rest(project, path, c, major < 2)) return 0;
   finish_read(project, workspace_was_modified);
   return 1;
 }
@@ -231,9 +266,8 @@ int ManConvertFirstForm(CManProject& project, const std::string& path) {
   // Without its backup the old file is the only copy: nothing is written
   // over it then.
   if (!copy_backup(path, backup)) return 0;
-  ManModalRequest sheet;
-  sheet.template_id = kManDialogNewProject;
-  if (ManGetHost().modal(sheet) != kManAnswerOk) return 0;
+  if (!ask_new_project(project, c, chip)) return 0;
+  c->ApplyStoredLinkerChipDefaults();
   if (!project.SetDefaultCustomizeBuild()) ManMessageBox(kManMsgNoMemory);
   c->WriteOptionFiles(kManEntriesAll, kManToolAll, nullptr);
   c->ShowInProjectWindow();

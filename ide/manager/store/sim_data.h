@@ -9,3 +9,8 @@
 int ManReadDataFileDefaults(const std::string& path, int kind, std::string& option, std::string& additional);
 // The defaults file of the series, when the tool-line root has one.
 std::string ManDataFileDefaultsPath();
+// At start: the series' default tool options taken from its defaults
+// file, looked for in the tool-line root's library folder, then in the
+// one beside the program's folder. The number of kinds taken, or -1
+// without a file (the built-in defaults stand).
+int ManLoadSeriesDefaults();

@@ -13,6 +13,7 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
+#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
@@ -320,4 +321,33 @@ int ManReadDataFileDefaults(const std::string& path, int kind, std::string& opti
   return -2;
 }
 
-std::string ManDataFileDefaultsPath() { return ManGetHost().tool_root() + "lib/513/uxman" + ManGetHost().series_text() + ".dat"; }
+namespace {
+
+std::string defaults_file_in(std::string root) {
+  ManEnsureTrailingBackslash(root);
+  const std::string series = ManGetHost().series_text();
+  return root + "lib/" + series + "/uxman" + series + ".dat";
+}
+
+}  // namespace
+
+std::string ManDataFileDefaultsPath() { return defaults_file_in(ManGetHost().tool_root()); }
+
+int ManLoadSeriesDefaults() {
+  std::string program = ManGetHost().module_dir();
+  ManEnsureTrailingBackslash(program);
+  for (const std::string& path : {ManDataFileDefaultsPath(), defaults_file_in(program + "../")}) {
+    if (!ManCheckFileExists(path, 0)) continue;
+    CCpuSeriesBase& series = ManGetCpuSeries();
+    int taken = 0;
+    for (int kind = 0; kind < kManToolKindCount; ++kind) {
+      std::string option, additional;
+      if (ManReadDataFileDefaults(path, kind, option, additional) != 0) continue;
+      series.SetDefaultToolOptions(kind, option);
+      series.SetSecondToolOptions(kind, additional);
+      ++taken;
+    }
+    return taken;
+  }
+  return -1;
+}

@@ -112,15 +112,19 @@ int CManWorkspace::WriteFile(const std::string& path) {
     return 0;
   if (!add(s, "DirInfo", "WSP", GetFolder())) return 0;
 
+  // Asked before the list is emptied: a host without editors answers
+  // from it.
+  const std::vector<std::string> open = host.edit_states();
   std::vector<std::string>& states = GetEditorStates();
   states.clear();
   int n = 0;
-  for (const std::string& state : host.edit_states()) {
+  for (const std::string& state : open) {
     if (state.empty()) continue;
     std::string rel;
     ManMakeRelativePath(state, rel, GetFolder());
     if (!add(s, "EditState", "STATE-" + std::to_string(++n), rel)) return 0;
-    states.push_back(state);
+    // Kept last first, as reading a workspace leaves them.
+    states.insert(states.begin(), state);
   }
   if (!add(s, "EditState", "Count", std::to_string(n))) return 0;
 
@@ -228,7 +232,7 @@ int CManWorkspace::ReadFile(const std::string& path) {
   if (stored_folder.empty() || plat::equal_nocase(stored_folder, GetFolder())) {
     std::vector<std::string>& states = GetEditorStates();
     states.clear();
-    const int n = ManBoundCount(ManPrjFileGetInt(s, "EditState", "Count", 0), ManPrjFileGetSectionSize(s, "EditState"));
+    const int n = ManGetHost().external_editor_in_use() ? 0 : ManBoundCount(ManPrjFileGetInt(s, "EditState", "Count", 0), ManPrjFileGetSectionSize(s, "EditState"));
     for (int k = n; k >= 1; --k) {
       std::string state;
       if (!checked(s, "EditState", ("STATE-" + std::to_string(k)).c_str(), state, 0)) continue;

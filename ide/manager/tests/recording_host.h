@@ -27,6 +27,7 @@ class RecordingHost : public ManHost {
   std::string profile_ini_path() const override { return ini_profile; }
   ManProjectPage* project_page() override { return page; }
   ManRtosConfigurator* rtos_configurator() override { return configurator; }
+  int external_editor_in_use() override { return external_editor; }
 
   void answer(int button) { box_answers.push_back(button); }
   void answer_modal(std::function<int(const ManModalRequest&)> a) { modal_answers.push_back(std::move(a)); }
@@ -53,6 +54,7 @@ class RecordingHost : public ManHost {
   ManProjectPage* page = nullptr;
   ManRtosConfigurator* configurator = nullptr;
   int stops = 0;
+  int external_editor = 0;
 
  private:
   ManHost* previous_ = nullptr;

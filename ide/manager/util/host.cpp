@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "ide/manager/model/settings.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/rtos_configurator.h"
@@ -82,6 +83,11 @@ int ManDefaultExecRedirectFile(const std::string& command, const std::string& fi
 }
 
 int ManHost::can_save_file(const std::string& path) { return ManDefaultCanSaveFile(path); }
+
+int ManHost::external_editor_in_use() {
+  CManSettings* settings = ManGetSettings();
+  return settings != nullptr && settings->editors().ExternalEditorInUse() ? 1 : 0;
+}
 
 int ManHost::exec_redirect_file(const std::string& command, const std::string& file) {
   return ManDefaultExecRedirectFile(command, file);

@@ -81,6 +81,10 @@ class ManHost {
   // The states of the open editor windows ("path:line"), in the common
   // module's order; none in a host without editors.
   virtual std::vector<std::string> edit_states() { return {}; }
+  // 1 when the user edits in an external editor instead of the IDE's own:
+  // a workspace then opens without its editor windows. The default asks
+  // the manager's editor settings.
+  virtual int external_editor_in_use();
   // Lets the windows repaint between the lines of a long read or write.
   virtual void dispatch_paint() {}
 

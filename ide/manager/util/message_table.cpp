@@ -554,6 +554,8 @@ constexpr StringRow kStrings[] = {
      "The program search path: several folders separated by \":\". The programs of the language tools lie in "
      "the bin folder below their installation folder."},
     {kManStrHelpTmp, nullptr, "The work folder in which temporary files are made. Only one folder may be given."},
+    {kManStrObjectFiles, nullptr, "Object Files"},
+    {kManStrSourceFiles, nullptr, "Source Files"},
     {kManStrNotForRunDirectory, nullptr, "(cannot be used to specify the run-time directory)"},
     {kManStrArgsOnStack, "引数のｽﾀｯｸ渡し", "Arguments on the stack"},
     {kManStrArgsInRegisters, "引数のﾚｼﾞｽﾀ渡し", "Arguments in registers"},

@@ -31,6 +31,8 @@ inline constexpr uint32_t kManStrHelpLumlang = 8456, kManStrHelpLumtra = 8457, k
                           kManStrHelpLibrary = 8459, kManStrHelpOpt = 8460, kManStrHelpPath = 8461,
                           kManStrHelpTmp = 8462;
 inline constexpr uint32_t kManStrNotForRunDirectory = 8573;
+// The two folders a project of the flat forms shows its members in.
+inline constexpr uint32_t kManStrObjectFiles = 8541, kManStrSourceFiles = 8542;
 // The CPU series' texts: the folder picker's title, the captions of its
 // sheets, the source-file filter, the core names and the argument-passing
 // choices.

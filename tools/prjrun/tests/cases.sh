@@ -35,6 +35,8 @@ expect "$work/show1" "      + -lsnx ON"
 expect "$work/show1" "  command CcBefore Note exe /bin/echo option  dir  disable 0 ask 0 add  output 0"
 expect "$work/show1" "    data two"
 expect "$work/show1" "  active demo.prj"
+expect "$work/show1" "  editor main.asm:12"
+expect "$work/show1" "  editor sum.asm:3"
 
 # save writes every project and the workspace; the foreign section stays
 # in front, the other series' block of the data file stays before ours.
@@ -42,6 +44,10 @@ expect "$work/show1" "  active demo.prj"
 check "save exit" 0 $?
 check "workspace head" "[Notes]" "$(head -1 "$work/p/demo.wsp" | tr -d '\r')"
 check "data file head" '$CPUSERIES-515' "$(head -1 "$work/p/demo.dat" | tr -d '\r')"
+# A terminal has no editors: the workspace's editor states go back in
+# their order.
+check "editor states" "[EditState] STATE-1=main.asm:12 STATE-2=sum.asm:3 Count=2  " \
+  "$(tr -d '\r' < "$work/p/demo.wsp" | sed -n '/^\[EditState\]/,/^$/p' | tr '\n' ' ')"
 first=$(sums)
 "$prjrun" show "$work/p/demo.prj" > "$work/show2" 2> "$work/err3"
 check "show of the project exit" 0 $?

@@ -259,6 +259,10 @@ class CManConfigOptions : public CManConfigData {
     void (*apply)(CManConfigOptions& config, CToolOption& option) = nullptr;
   };
   static void SetLinkerChipDefaults(const LinkerChipDefaults& hooks);
+  // The configuration-level linker entry loaded, given the chip-derived
+  // settings when the linker takes them and stored back: 1, or 0 without
+  // a linker object.
+  int ApplyStoredLinkerChipDefaults();
 
  protected:
   void copy_entries_from(const CManConfigOptions& source);

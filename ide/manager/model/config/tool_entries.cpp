@@ -75,9 +75,13 @@ int CManConfigOptions::ResetToolOptionDefault(int kind) {
   if (SetToolOptionEntry(nullptr, series.GetDefaultToolOptions(kind), kind, series.GetSecondToolOptions(kind),
                          kManStampNow) == nullptr)
     return 0;
-  if (kind != kManToolLinker) return 1;
+  if (kind == kManToolLinker) ApplyStoredLinkerChipDefaults();
+  return 1;
+}
+
+int CManConfigOptions::ApplyStoredLinkerChipDefaults() {
   std::unique_ptr<CToolOption> linker = GetToolOption(kManToolLinker, nullptr, 1);
-  if (!linker) return 1;
+  if (!linker) return 0;
   if (linker_chip_defaults(*linker)) StoreToolOption(linker.get(), nullptr, kManToolLinker);
   return 1;
 }

@@ -192,6 +192,7 @@ class CManPrjFileLayer : public CManOldFormatLayer {
   void SetCurrentForm(int v) { current_form_ = v; }
   int GetCustomizeBuildKnown() const { return customize_known_; }
   int GetRomRamKnown() const { return romram_known_; }
+  void SetRomRamKnown(int v) { romram_known_ = v; }
   void SetChangedWhileReading() { changed_while_reading_ = 1; }
   int GetChangedWhileReading() const { return changed_while_reading_; }
   void SetCpuInfoReset(int v) { cpu_info_reset_ = v; }

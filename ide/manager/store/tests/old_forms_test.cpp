@@ -3,9 +3,12 @@
 // written by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/options/lnk_option.h"
+#include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/prj_profile.h"
 #include "ide/manager/store/project_file.h"
@@ -50,8 +53,8 @@ class OldFormsTest : public ModelTest {
   }
   static std::string data() {
     std::string d;
-    for (int kind = 0; kind < 6; ++kind)
-      d += crlf({"$" + std::to_string(kind), "-w 1", "$other", "$time", "5", "$end"});
+    for (const char* kind : {"$0", "$1", "$2", "$3", "$4", "$5"})
+      d += crlf({kind, "-w 1", "$other", "$time", "5", "$end"});
     return d + crlf({"$main.c,0", "-O 1", "$other", "-lsnx ON", "$time", "9", "$end"});
   }
   CManProject* open(const std::string& path) { return w->AddExistingProject(path, 0); }
@@ -70,6 +73,18 @@ TEST_F(OldFormsTest, SingleFormOfThisVersionIsKeptInItsForm) {
   CManConfig* c = p->GetCurrentConfig();
   EXPECT_EQ(c->GetConverterFormat(), 2);
   EXPECT_EQ(c->GetLoadModuleName(), "prog.abs");
+  // The flat form shows its members in the window's two folders.
+  std::vector<std::string> top;
+  ManTreeItem sources = nullptr;
+  for (ManTreeItem i = ManPrjPageGetChildItem(p->GetTreeItem()); i != nullptr; i = ManPrjPageGetNextSiblingItem(i)) {
+    top.push_back(static_cast<const ManMemoryPage::Item*>(i)->text);
+    if (top.back() == "Source Files") sources = i;
+  }
+  for (const char* name : {"Source Files", "Object Files"})
+    EXPECT_EQ(std::count(top.begin(), top.end(), name), 1) << name << " in " << ::testing::PrintToString(top);
+  ASSERT_NE(sources, nullptr);
+  ASSERT_NE(ManPrjPageGetChildItem(sources), nullptr);
+  EXPECT_EQ(static_cast<const ManMemoryPage::Item*>(ManPrjPageGetChildItem(sources))->text, "main.c");
   ASSERT_EQ(ManSaveProjectFile(*p, 1), 1);
   const std::string saved = read(prj);
   EXPECT_EQ(saved.rfind("[Version]\r\nDLLVer=02.3007.00.1\r\nCustomizeBuild=1\r\n\r\n", 0), 0u) << saved;
@@ -99,6 +114,52 @@ TEST_F(OldFormsTest, EarlierSingleFormAsksAndConverts) {
   EXPECT_EQ(p->GetFileFormat(), kManFormatCurrent);
 }
 
+// A linker whose settings follow the chip: every application is counted
+// and leaves the chip it saw as the entry point.
+struct ChipLinker {
+  static inline int applied = 0;
+  static int offers(CToolOption&) { return 1; }
+  static void apply(CManConfigOptions& config, CToolOption& option) {
+    ++applied;
+    static_cast<CToolOptionLnk&>(option).SetEntryPoint(static_cast<CManConfig&>(config).GetChipName());
+  }
+  ChipLinker() {
+    applied = 0;
+    CManConfigOptions::SetLinkerChipDefaults({&offers, &apply});
+  }
+  ~ChipLinker() { CManConfigOptions::SetLinkerChipDefaults({}); }
+  static std::string entry_point(CManConfig* c) {
+    auto linker = c->GetToolOption(kManToolLinker, nullptr, 1);
+    return linker ? static_cast<CToolOptionLnk&>(*linker).GetEntryPoint() : "(none)";
+  }
+};
+
+TEST_F(OldFormsTest, SingleFormGetsTheChipLinkerSettingsUnlessItKnowsItsRomRam) {
+  struct Case {
+    const char* version;
+    bool declares_romram;
+    int applied;
+  };
+  for (const Case& k : {Case{"01.0000.00.0", false, 1}, Case{"01.0000.00.0", true, 0}, Case{"02.0100.00.0", false, 0}}) {
+    SCOPED_TRACE(::testing::Message() << k.version << " " << k.declares_romram);
+    ChipLinker hooks;
+    std::string file = single(k.version);
+    if (k.declares_romram) file.insert(file.find("CustomizeBuild"), "AutoINROMRAM=1\r\n");
+    const std::string prj = write("p/prog.prj", file);
+    // A linker entry that loads, so only the reader applies the chip.
+    std::string d = data();
+    d.replace(d.find("$2\r\n-w 1"), 8, "$2\r\n" + ManGetCpuSeries().GetDefaultToolOptions(kManToolLinker));
+    write("p/prog.dat", d);
+    host.answer(kManAnswerNo);
+    CManProject* p = open(prj);
+    ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+    EXPECT_EQ(ChipLinker::applied, k.applied);
+    EXPECT_EQ(ChipLinker::entry_point(p->GetCurrentConfig()), k.applied ? "KQ51242" : "");
+    EXPECT_EQ(p->GetRomRamKnown(), k.applied || k.declares_romram ? 1 : 0);
+    w->RemoveProject(p);
+  }
+}
+
 TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
   const std::string first = crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=2", "F1=0 0 prog.abs",
                                   "F2=0 1 main.c", "", "[RUNSET]", "CONVERT=1", "", "[CNV]", "Kind=1", ""});
@@ -113,6 +174,40 @@ TEST_F(OldFormsTest, FirstFormIsConvertedWithItsBackup) {
   EXPECT_NE(read(prj).find("F2=0 c 1 main.c"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir + "p/prog.dat"));
   EXPECT_EQ(p->GetCurrentConfig()->GetConverterFormat(), 2);
+}
+
+TEST_F(OldFormsTest, FirstFormTakesTheChoicesOfTheNewProjectSheet) {
+  const std::string prj = write("p/prog.prj", crlf({"[CPUTYPE]", "CpuName=KQ51242", "", "[MEMBER]", "F0=2",
+                                                    "F1=0 0 prog.abs", "F2=0 1 main.c", ""}));
+  ChipLinker hooks;
+  ManNewProject shown;
+  host.answer(kManAnswerOk);
+  host.answer_modal([&](const ManModalRequest& r) {
+    auto* sheet = static_cast<ManNewProject*>(r.data);
+    if (sheet == nullptr) return kManAnswerCancel;
+    shown = *sheet;
+    sheet->chip = "KQ51254";
+    sheet->load_module = "Out/renamed.abs";
+    sheet->abi = 1;
+    return kManAnswerOk;
+  });
+  CManProject* p = open(prj);
+  ASSERT_NE(p, nullptr) << ::testing::PrintToString(host.box_texts());
+  // Filled from the old file.
+  EXPECT_EQ(shown.chip, "KQ51242");
+  EXPECT_EQ(shown.load_module, "prog.abs");
+  EXPECT_EQ(shown.file_name, "prog.prj");
+  EXPECT_EQ(shown.folder, dir + "p/");
+  EXPECT_EQ(shown.kind, kManProjectAbsolute);
+  CManConfig* c = p->GetCurrentConfig();
+  EXPECT_EQ(c->GetChipName(), "KQ51254");
+  EXPECT_EQ(c->GetAbi(), 1);
+  EXPECT_EQ(c->GetLoadModuleName(), "renamed.abs");
+  // The chip's linker settings follow the chip chosen, not the old one.
+  EXPECT_EQ(ChipLinker::entry_point(c), "KQ51254");
+  const std::string saved = read(prj);
+  EXPECT_NE(saved.find("CpuName=KQ51254"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("renamed.abs"), std::string::npos) << saved;
 }
 
 TEST_F(OldFormsTest, FirstFormWithoutItsBackupStaysAsItWas) {
@@ -185,6 +280,30 @@ TEST_F(OldFormsTest, SeriesDefaultsFile) {
   EXPECT_EQ(additional, "-lsnx ON  more");
   EXPECT_EQ(ManReadDataFileDefaults(file, 4, option, additional), -2);
   EXPECT_EQ(ManReadDataFileDefaults(dir + "none.dat", 1, option, additional), -1);
+}
+
+TEST_F(OldFormsTest, SeriesDefaultsAreTakenAtStart) {
+  CCpuSeriesBase& series = ManGetCpuSeries();
+  std::vector<std::pair<std::string, std::string>> built_in;
+  for (int kind = 0; kind < kManToolKindCount; ++kind)
+    built_in.emplace_back(series.GetDefaultToolOptions(kind), series.GetSecondToolOptions(kind));
+  const char* saved = std::getenv("LUMTRA");
+  const std::string old_root = saved != nullptr ? saved : "";
+  ::setenv("LUMTRA", (dir + "root").c_str(), 1);
+  EXPECT_EQ(ManLoadSeriesDefaults(), -1);
+  EXPECT_EQ(series.GetDefaultToolOptions(kManToolAssembler), built_in[kManToolAssembler].first);
+  write("root/lib/513/uxman513.dat",
+        crlf({"$CPUSERIES-513", "$1", "-w 2", "$other", "-lsnx ON", "$end", "$CPUSERIESEND"}));
+  EXPECT_EQ(ManLoadSeriesDefaults(), 1);
+  EXPECT_EQ(series.GetDefaultToolOptions(kManToolAssembler), "-w 2\r\n");
+  EXPECT_EQ(series.GetSecondToolOptions(kManToolAssembler), "-lsnx ON");
+  EXPECT_EQ(series.GetDefaultToolOptions(kManToolLinker), built_in[kManToolLinker].first);
+  for (int kind = 0; kind < kManToolKindCount; ++kind) {
+    series.SetDefaultToolOptions(kind, built_in[kind].first);
+    series.SetSecondToolOptions(kind, built_in[kind].second);
+  }
+  if (saved != nullptr) ::setenv("LUMTRA", old_root.c_str(), 1);
+  else ::unsetenv("LUMTRA");
 }
 
 }  // namespace

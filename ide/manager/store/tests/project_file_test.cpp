@@ -270,6 +270,22 @@ TEST_F(ProjectFileTest, WorkspaceChecks) {
   EXPECT_TRUE(ManGetWorkspace()->GetChangedWhileLoading());
 }
 
+TEST_F(ProjectFileTest, EditorStatesAreRestoredUnlessAnExternalEditorIsUsed) {
+  make_examples();
+  ASSERT_EQ(save_all(), 1);
+  std::string wsp = read(dir + "work.wsp");
+  const std::string none = "[EditState]\r\nCount=0\r\n";
+  ASSERT_NE(wsp.find(none), std::string::npos) << wsp;
+  wsp.replace(wsp.find(none), none.size(), "[EditState]\r\nSTATE-1=prog/main.c:3\r\nSTATE-2=prog/filter.c:7\r\nCount=2\r\n");
+  write("work.wsp", wsp);
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_EQ(ManGetWorkspace()->GetEditorStates(),
+            (std::vector<std::string>{dir + "prog/filter.c:7", dir + "prog/main.c:3"}));
+  host.external_editor = 1;
+  ASSERT_EQ(reopen(dir + "work.wsp"), 1);
+  EXPECT_TRUE(ManGetWorkspace()->GetEditorStates().empty());
+}
+
 TEST_F(ProjectFileTest, FailedSavesLeaveTheOldFile) {
   make_examples();
   ASSERT_EQ(save_all(), 1);
