@@ -93,6 +93,7 @@ struct SheetButton {
   Rect rect;            // dialog units, in the row below the pages
   bool shown = true;
   bool group = false;
+  bool enabled = true;
 };
 
 class PropertySheet {

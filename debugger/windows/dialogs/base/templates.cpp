@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "debugger/windows/dialogs/base/dialog_model.h"
+#include "debugger/windows/sheets/breaks/break_templates.h"
 
 const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
-                      DebLandedTemplates})
+                      DebLandedTemplates,
+                      // The sheets' own.
+                      DebBreakTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -149,6 +150,13 @@ void DebControlBinding::pull() {
     const int id = e->objectName().mid(1).toInt();
     if (id > 0) c.text[id] = bytes_of(e->text());
   }
+  // A multi-line edit's lines end in CR LF in the model, as the dialogs
+  // that split or join them expect.
+  for (QPlainTextEdit* e : host_.findChildren<QPlainTextEdit*>()) {
+    if (e->parent() != &host_) continue;
+    const int id = e->objectName().mid(1).toInt();
+    if (id > 0) c.text[id] = bytes_of(e->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  }
   for (QAbstractButton* b : host_.findChildren<QAbstractButton*>()) {
     if (qobject_cast<QPushButton*>(b) || b->parent() != &host_) continue;
     const int id = b->objectName().mid(1).toInt();
@@ -174,6 +182,9 @@ void DebControlBinding::push() {
     QWidget* w = form_.control(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
       if (bytes_of(e->text()) != text) e->setText(shown(text));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+      const QString lines = shown(text).remove(QLatin1Char('\r'));
+      if (m->toPlainText() != lines) m->setPlainText(lines);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
       l->setText(shown(text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(w)) {

@@ -14,4 +14,5 @@ void DebRegisterDialogViews() {
   DebRegisterLandedDialogViews();
   DebRegisterFileDialogViews();
   DebRegisterModelessDialogViews();
+  DebRegisterSheetViews();
 }

@@ -1,0 +1,5 @@
+// The break-point sheet's strings and the Japanese forms of its
+// templates' texts, registered once.
+#pragma once
+
+void DebRegisterBreakTexts();
