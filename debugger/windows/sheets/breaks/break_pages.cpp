@@ -24,7 +24,7 @@ struct ColumnSpec {
   int BrkColumns::*column;
   int header, width;
 };
-inline constexpr ColumnSpec kStatusColumn{&BrkColumns::status, 9054, 50},
+inline constexpr ColumnSpec kStatusColumn{&BrkColumns::status, 9054, 64},
     kAddressColumn{&BrkColumns::address, 9056, 80}, kAttributeColumn{&BrkColumns::attributes, 9058, 80},
     kKindColumn{&BrkColumns::kind, 9060, 60}, kPassColumn{&BrkColumns::pass, 9062, 100},
     kSymbolColumn{&BrkColumns::symbol, 9064, 150};

@@ -6,7 +6,6 @@
 #include "debugger/windows/sheets/breaks/break_text.h"
 
 CRunBrkSheet::CRunBrkSheet() : DebPropertySheet(kBreakSheetCaption, Layout::kCloseAndControl) {
-  set_id(kTemplateCodeBreakPage);
   layout_control = kJumpButton;
   buttons().push_back({kJumpButton, "&Jump", {}, true, false, false});
   if (DebIsCommandEnabled(kCommandCodeBreaks)) AddPage(code);

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,40 @@ TEST_F(BreakViews, TheDetailDialogShowsTheCommandsAsLines) {
   ASSERT_NE(r.command, nullptr);
   EXPECT_STREQ(r.command, "reg;mem");
   err_clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BreakViews, TheDataBreakCommandOpensTheDataPage) {
+  ui::TestAnswers answers;
+  int tab = -1;
+  answers.modal(kTemplateCodeBreakPage, [&](const ui::ModalUnderTest& d) {
+    auto* tabs = widget(d)->findChild<QTabWidget*>(QStringLiteral("c%1").arg(ui::kSheetTabId));
+    if (tabs) tab = tabs->currentIndex();
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdSetDataBreakpoint(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(tab, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BreakViews, TheTabsMoveBetweenThePages) {
+  ui::TestAnswers answers;
+  int tab = -1;
+  answers.modal(kTemplateCodeBreakPage, [&](const ui::ModalUnderTest& d) {
+    EXPECT_TRUE(ui::qt::select_control(widget(d), ui::kSheetTabId, 1));
+    auto* tabs = widget(d)->findChild<QTabWidget*>(QStringLiteral("c%1").arg(ui::kSheetTabId));
+    if (tabs) tab = tabs->currentIndex();
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdBreakSheet(nullptr), 0);
+  EXPECT_EQ(tab, 1);
 }
 
 }  // namespace
