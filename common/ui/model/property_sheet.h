@@ -127,7 +127,8 @@ class PropertySheet {
   // sheet does not open) and shows the first page.
   bool Open();
   enum class Result { kStay, kOk, kCancel };
-  Result PressOk();
+  // A sheet whose OK acts otherwise (a Reset that keeps it open) takes it.
+  virtual Result PressOk();
   Result PressCancel();
   // Apply: as OK, but the sheet stays open (true when every page applied).
   bool PressApply();

@@ -42,6 +42,7 @@ bool DebPropertySheet::OnInitDialog() {
   SheetButtons buttons(*this);
   const int r = layout_ == Layout::kCloseButton       ? DebSheetLayoutCloseButton(buttons)
                 : layout_ == Layout::kCloseAndControl ? DebSheetLayoutCloseAndControl(buttons, layout_control)
+                : layout_ == Layout::kCloseAndOk      ? DebSheetLayoutCloseAndOk(buttons, kStringReset)
                                                       : DebSheetLayoutApplyButton(buttons);
   return r == 0;
 }

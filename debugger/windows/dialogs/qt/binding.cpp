@@ -223,9 +223,13 @@ void DebControlBinding::push() {
       f.setStyleHint(QFont::TypeWriter);
       t->setFont(f);
     }
-    if (t->columnCount() != static_cast<int>(list->columns().size())) {
-      QStringList headers;
-      for (const CReportListCtrl::Column& col : list->columns()) headers << shown(col.header);
+    QStringList headers;
+    for (const CReportListCtrl::Column& col : list->columns()) headers << shown(col.header);
+    // A tree starts with one column of its own: a list of one column
+    // differs from it only by the header's text.
+    bool same = t->columnCount() == static_cast<int>(headers.size());
+    for (int i = 0; same && i < headers.size(); ++i) same = t->headerItem()->text(i) == headers[i];
+    if (!same) {
       t->setColumnCount(static_cast<int>(headers.size()));
       t->setHeaderLabels(headers);
       const ui::DialogUnits u = form_.units();

@@ -15,6 +15,11 @@ const ui::StringEntry kStrings[] = {
     {9060, "Kind", "種別"},
     {9062, "Pass count", "パスカウント"},
     {9330, "&Jump", "ジャンプ(&J)"},
+    // The memory-map sheet.
+    {8142, "Memory Map", "メモリマップ"},
+    {8220, "Undefined Area", "未定義領域"},
+    {8221, "Map List", "マップ一覧"},
+    {8222, "Internal ROM Attribute", "内部ROM属性"},
 };
 
 const ui::Translation kTexts[] = {
@@ -39,6 +44,23 @@ const ui::Translation kTexts[] = {
     {"Data", "データ"},
     {"Break Point Detail", "ブレークポイントの詳細"},
     {"Data Break Point Detail", "データブレークポイントの詳細"},
+    {"Reset", "リセット"},
+    {"&Memory map:", "メモリマップ(&M):"},
+    {"Add &mirror...", "ミラー追加(&M)..."},
+    {"&Settings...", "設定(&S)..."},
+    {"Access to undefined areas", "未定義領域へのアクセス"},
+    {"&Allowed", "許可(&A)"},
+    {"&Prohibited", "禁止(&P)"},
+    {"Internal ROM area &writable", "内部ROM領域に書き込み可(&W)"},
+    {"ROM image", "ROMイメージ"},
+    {"&Enabled", "有効(&E)"},
+    {"&Disabled", "無効(&D)"},
+    {"Map Area", "マップ領域"},
+    {"&Start address:", "開始アドレス(&S):"},
+    {"&End address:", "終了アドレス(&E):"},
+    {"&Code", "コード(&C)"},
+    {"Areas left:", "残り領域数:"},
+    {"&Add", "追加(&A)"},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The break-point sheet's strings and the Japanese forms of its
-// templates' texts, registered once.
+// The break-point and memory-map sheets' strings and the Japanese forms
+// of their templates' texts, registered once.
 #pragma once
 
 void DebRegisterBreakTexts();
