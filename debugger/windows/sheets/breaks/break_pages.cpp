@@ -220,6 +220,25 @@ void CRunBrkListPage::OnSelChange(int id) {
   UpdateButtons();
 }
 
+bool CRunBrkListPage::RunDetail(int template_id) {
+  CRunBrkDetailDlg d(template_id);
+  d.address = address;
+  d.pass_count = pass_count;
+  d.action = action;
+  d.command = command;
+  DetailIn(d);
+  ide::DialogRequest r;
+  r.name = CRunBrkDetailDlg::kName;
+  r.page = template_id;
+  if (DebShowDialog(r, d) != ide::kAnswerOk) return false;
+  address = d.address;
+  pass_count = d.pass_count;
+  action = d.action;
+  command = d.command;
+  DetailOut(d);
+  return true;
+}
+
 void CRunBrkListPage::OnEditChange(int id) {
   if (id == spec_.address || id == spec_.pass) MarkModified();
 }
@@ -238,23 +257,6 @@ int CRunBrkCodePage::OnJump() {
     core->window_list().RequestKind(kKindSource, r);
   }
   return 0;
-}
-
-bool CRunBrkCodePage::RunDetail(int template_id) {
-  CRunBrkDetailDlg d(template_id);
-  d.address = address;
-  d.pass_count = pass_count;
-  d.action = action;
-  d.command = command;
-  ide::DialogRequest r;
-  r.name = CRunBrkDetailDlg::kName;
-  r.page = template_id;
-  if (DebShowDialog(r, d) != ide::kAnswerOk) return false;
-  address = d.address;
-  pass_count = d.pass_count;
-  action = d.action;
-  command = d.command;
-  return true;
 }
 
 // ---- The data page ----
@@ -314,23 +316,12 @@ int CRunBrkDataPage::OnJump() {
   return 0;
 }
 
-bool CRunBrkDataPage::RunDetail(int template_id) {
-  CRunBrkDetailDlg d(template_id);
-  d.address = address;
-  d.pass_count = pass_count;
+void CRunBrkDataPage::DetailIn(CRunBrkDetailDlg& d) {
   d.read = read;
   d.write = write;
-  d.action = action;
-  d.command = command;
-  ide::DialogRequest r;
-  r.name = CRunBrkDetailDlg::kName;
-  r.page = template_id;
-  if (DebShowDialog(r, d) != ide::kAnswerOk) return false;
-  address = d.address;
-  pass_count = d.pass_count;
+}
+
+void CRunBrkDataPage::DetailOut(const CRunBrkDetailDlg& d) {
   read = d.read;
   write = d.write;
-  action = d.action;
-  command = d.command;
-  return true;
 }

@@ -14,6 +14,7 @@
 #include "debugger/windows/sheets/breaks/break_list.h"
 
 class CRunBrkSheet;
+class CRunBrkDetailDlg;
 
 inline constexpr int kTemplateCodeBreakPage = 2203, kTemplateDataBreakPage = 2204;
 inline constexpr int kCodeBreakDetail = 2205, kCodeBreakDetailPlain = 2206, kDataBreakDetail = 2207,
@@ -72,7 +73,10 @@ class CRunBrkListPage : public CRunBrkPage {
   virtual void FillRecord(BreakRecord& r) { (void)r; }
   virtual void TakeRecord(const BreakRecord& r) { (void)r; }
   virtual void OnInitColumns();
-  virtual bool RunDetail(int template_id) = 0;
+  // The page's own values in and out of the detail dialog.
+  virtual void DetailIn(CRunBrkDetailDlg& d) { (void)d; }
+  virtual void DetailOut(const CRunBrkDetailDlg& d) { (void)d; }
+  bool RunDetail(int template_id);
   bool Exchange(bool save);
   // Set's step: the engine's answer (-1 when the fields were refused).
   int SetBreak();
@@ -84,9 +88,6 @@ class CRunBrkCodePage : public CRunBrkListPage {
  public:
   CRunBrkCodePage();
   int OnJump() override;
-
- protected:
-  bool RunDetail(int template_id) override;
 };
 
 class CRunBrkDataPage : public CRunBrkListPage {
@@ -102,7 +103,8 @@ class CRunBrkDataPage : public CRunBrkListPage {
   void FillRecord(BreakRecord& r) override;
   void TakeRecord(const BreakRecord& r) override;
   void OnInitColumns() override;
-  bool RunDetail(int template_id) override;
+  void DetailIn(CRunBrkDetailDlg& d) override;
+  void DetailOut(const CRunBrkDetailDlg& d) override;
 };
 
 // The break-detail dialog of both pages: the address, the pass count, the
