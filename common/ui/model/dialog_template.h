@@ -35,6 +35,7 @@ enum ControlFlags : unsigned {
   kDisabled = 4,
   kReadOnly = 8,
   kRightAligned = 16,
+  kMultiLine = 32,  // an edit of several lines
 };
 
 struct ControlSpec {

@@ -93,6 +93,7 @@ struct SheetButton {
   Rect rect;            // dialog units, in the row below the pages
   bool shown = true;
   bool group = false;
+  bool enabled = true;
 };
 
 class PropertySheet {
@@ -126,7 +127,8 @@ class PropertySheet {
   // sheet does not open) and shows the first page.
   bool Open();
   enum class Result { kStay, kOk, kCancel };
-  Result PressOk();
+  // A sheet whose OK acts otherwise (a Reset that keeps it open) takes it.
+  virtual Result PressOk();
   Result PressCancel();
   // Apply: as OK, but the sheet stays open (true when every page applied).
   bool PressApply();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +80,12 @@ TemplateForm::TemplateForm(QWidget& host, const ui::DialogSpec& spec, std::funct
       }
       case ui::ControlKind::kCheck: w = new QCheckBox(t, &host); break;
       case ui::ControlKind::kEdit: {
+        if (c.flags & ui::kMultiLine) {
+          auto* m = new QPlainTextEdit(&host);
+          m->setReadOnly(c.flags & ui::kReadOnly);
+          w = m;
+          break;
+        }
         auto* e = new QLineEdit(&host);
         e->setReadOnly(c.flags & ui::kReadOnly);
         w = e;

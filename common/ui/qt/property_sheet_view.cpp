@@ -119,6 +119,7 @@ void PropertySheetView::update_buttons() {
     button->setGeometry(u.x(b->rect.left), u.y(b->rect.top), u.x(b->rect.width()), u.y(b->rect.height()));
     button->setText(text(ui::translated(b->caption)));
     button->setVisible(b->shown);
+    button->setEnabled(b->enabled);
     button->setDefault(id == sheet_.default_button());
   }
   for (PageView* p : pages_)

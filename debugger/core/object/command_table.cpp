@@ -11,6 +11,7 @@
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/menu/log_menu.h"
+#include "debugger/core/menu/map_menu.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/core/menu/view_menu.h"
@@ -268,7 +269,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::run({35613, kInDebugMenu, "ｺｰﾙｸﾘｱ(&L)"}, DebCmdFunctionCallClear),
     rows::run({35614, kInDebugMenu, "ﾍﾞｸﾀ(&V)..."}, DebCmdVectorEdit),
     rows::by({35615, 0, ""}, CommandKind::kNoCommand),
-    rows::by({35700, kInSetupMenu, "ﾃﾞﾊﾞｯｶﾞのﾒﾓﾘﾏｯﾌﾟ(&M)..."}, CommandKind::kFeature),
+    rows::run({35700, kInSetupMenu, "ﾃﾞﾊﾞｯｶﾞのﾒﾓﾘﾏｯﾌﾟ(&M)..."}, DebCmdMapSheet),
     rows::by({35701, 0, "未定義領域"}, CommandKind::kNoCommand),
     rows::by({35702, 0, "内部ROM属性"}, CommandKind::kNoCommand),
     rows::run({35703, kInSetupMenu, "I/Oﾎﾟｰﾄ(&P)..."}, DebCmdPortSheet),

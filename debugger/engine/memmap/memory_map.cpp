@@ -87,6 +87,9 @@ int32_t (*g_boot_rom_step)() = nullptr;
 void map_install_boot_rom_step(int32_t (*step)()) { g_boot_rom_step = step; }
 
 int map_clear_area(int all, const map_area* area) {
+  // A clear of the whole map names no area.
+  const map_area none{};
+  if (!area) area = &none;
   const deb_addr_range range{area->start, {area->end, 0, 0}};
   int r = CallWvdiMapClear(all, &range);
   // The simulated chip with the table base register loads its boot ROM

@@ -67,6 +67,9 @@ TEST_F(MemoryMap, AnInvertedAreaIsRefusedBeforeTheTarget) {
   EXPECT_EQ(fake::calls("Map"), "MapSet(001000,001FFF,3)");
   EXPECT_EQ(map_clear_all(), 0);
   EXPECT_EQ(fake::calls("MapClear"), "MapClear(1,000000,000000)");
+  // A whole-map clear may name no area.
+  EXPECT_EQ(map_clear_area(1, nullptr), 0);
+  EXPECT_EQ(fake::calls("MapClear"), "MapClear(1,000000,000000); MapClear(1,000000,000000)");
 }
 
 TEST_F(MemoryMap, EmulatorAttributesTypesAndCounts) {

@@ -40,7 +40,10 @@ DebPropertySheet::DebPropertySheet(int caption_id, Layout layout) : ui::Property
 
 bool DebPropertySheet::OnInitDialog() {
   SheetButtons buttons(*this);
-  const int r = layout_ == Layout::kCloseButton ? DebSheetLayoutCloseButton(buttons) : DebSheetLayoutApplyButton(buttons);
+  const int r = layout_ == Layout::kCloseButton       ? DebSheetLayoutCloseButton(buttons)
+                : layout_ == Layout::kCloseAndControl ? DebSheetLayoutCloseAndControl(buttons, layout_control)
+                : layout_ == Layout::kCloseAndOk      ? DebSheetLayoutCloseAndOk(buttons, kStringReset)
+                                                      : DebSheetLayoutApplyButton(buttons);
   return r == 0;
 }
 

@@ -26,11 +26,16 @@ class DebPropertyPage : public ui::PropertyPage, public DebDialogModel {
 
 class DebPropertySheet : public ui::PropertySheet {
  public:
-  enum class Layout { kApplyButton, kCloseButton };
+  // kCloseAndControl: Close, and the sheet's own button (layout_control)
+  // where Apply stood; kCloseAndOk: Close, and OK as Reset.
+  enum class Layout { kApplyButton, kCloseButton, kCloseAndControl, kCloseAndOk };
   DebPropertySheet(int caption_id, Layout layout);
   // The layout of the sheet's buttons; false (a button missing) keeps the
   // sheet from opening.
   bool OnInitDialog() override;
+
+ protected:
+  int layout_control = 0;
 
  private:
   Layout layout_;

@@ -4,10 +4,14 @@
 #include <cstdlib>
 
 #include "debugger/windows/dialogs/base/dialog_model.h"
+#include "debugger/windows/sheets/breaks/break_templates.h"
+#include "debugger/windows/sheets/maps/map_templates.h"
 
 const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
-                      DebLandedTemplates, DebEnvironmentTemplates})
+                      DebLandedTemplates, DebEnvironmentTemplates,
+                      // The sheets' own.
+                      DebBreakTemplates, DebMapTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

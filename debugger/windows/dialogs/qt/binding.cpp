@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -149,6 +150,13 @@ void DebControlBinding::pull() {
     const int id = e->objectName().mid(1).toInt();
     if (id > 0) c.text[id] = bytes_of(e->text());
   }
+  // A multi-line edit's lines end in CR LF in the model, as the dialogs
+  // that split or join them expect.
+  for (QPlainTextEdit* e : host_.findChildren<QPlainTextEdit*>()) {
+    if (e->parent() != &host_) continue;
+    const int id = e->objectName().mid(1).toInt();
+    if (id > 0) c.text[id] = bytes_of(e->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  }
   for (QAbstractButton* b : host_.findChildren<QAbstractButton*>()) {
     if (qobject_cast<QPushButton*>(b) || b->parent() != &host_) continue;
     const int id = b->objectName().mid(1).toInt();
@@ -174,6 +182,9 @@ void DebControlBinding::push() {
     QWidget* w = form_.control(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
       if (bytes_of(e->text()) != text) e->setText(shown(text));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+      const QString lines = shown(text).remove(QLatin1Char('\r'));
+      if (m->toPlainText() != lines) m->setPlainText(lines);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
       l->setText(shown(text));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QPushButton*>(w)) {
@@ -212,9 +223,13 @@ void DebControlBinding::push() {
       f.setStyleHint(QFont::TypeWriter);
       t->setFont(f);
     }
-    if (t->columnCount() != static_cast<int>(list->columns().size())) {
-      QStringList headers;
-      for (const CReportListCtrl::Column& col : list->columns()) headers << shown(col.header);
+    QStringList headers;
+    for (const CReportListCtrl::Column& col : list->columns()) headers << shown(col.header);
+    // A tree starts with one column of its own: a list of one column
+    // differs from it only by the header's text.
+    bool same = t->columnCount() == static_cast<int>(headers.size());
+    for (int i = 0; same && i < headers.size(); ++i) same = t->headerItem()->text(i) == headers[i];
+    if (!same) {
       t->setColumnCount(static_cast<int>(headers.size()));
       t->setHeaderLabels(headers);
       const ui::DialogUnits u = form_.units();

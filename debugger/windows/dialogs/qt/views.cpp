@@ -16,4 +16,5 @@ void DebRegisterDialogViews() {
   DebRegisterFileDialogViews();
   DebRegisterModelessDialogViews();
   DebRegisterEnvironmentViews();
+  DebRegisterSheetViews();
 }

@@ -11,3 +11,5 @@ void DebRegisterMemoryDialogViews();
 void DebRegisterLandedDialogViews();
 void DebRegisterFileDialogViews();
 void DebRegisterModelessDialogViews();
+// The break and memory-map sheets.
+void DebRegisterSheetViews();

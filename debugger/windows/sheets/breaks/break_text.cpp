@@ -1,0 +1,74 @@
+// This file is compiled to Shift-JIS.
+#include "debugger/windows/sheets/breaks/break_text.h"
+
+#include "common/ui/model/resources.h"
+
+namespace {
+
+const ui::StringEntry kStrings[] = {
+    {8138, "Break", "ブレーク"},
+    {8208, "Code", "コード"},
+    {8209, "Data", "データ"},
+    {9054, "Status", "状態"},
+    {9056, "Address", "アドレス"},
+    {9058, "Attribute", "属性"},
+    {9060, "Kind", "種別"},
+    {9062, "Pass count", "パスカウント"},
+    {9330, "&Jump", "ジャンプ(&J)"},
+    // The memory-map sheet.
+    {8142, "Memory Map", "メモリマップ"},
+    {8220, "Undefined Area", "未定義領域"},
+    {8221, "Map List", "マップ一覧"},
+    {8222, "Internal ROM Attribute", "内部ROM属性"},
+};
+
+const ui::Translation kTexts[] = {
+    {"&Jump", "ジャンプ(&J)"},
+    {"&Break address:", "ブレークアドレス(&B):"},
+    {"&Pass count:", "パスカウント(&P):"},
+    {"&Set", "設定(&S)"},
+    {"De&tail...", "詳細(&T)..."},
+    {"Break points", "ブレークポイント"},
+    {"&Enable", "有効(&E)"},
+    {"D&isable", "無効(&I)"},
+    {"&Delete", "削除(&D)"},
+    {"Delete &all", "すべて削除(&A)"},
+    {"Attribute", "属性"},
+    {"&Read", "リード(&R)"},
+    {"&Write", "ライト(&W)"},
+    {"Action", "動作"},
+    {"Do &not break", "ブレークしない(&N)"},
+    {"B&reak", "ブレークする(&R)"},
+    {"&Commands:", "コマンド(&C):"},
+    {"Code", "コード"},
+    {"Data", "データ"},
+    {"Break Point Detail", "ブレークポイントの詳細"},
+    {"Data Break Point Detail", "データブレークポイントの詳細"},
+    {"Reset", "リセット"},
+    {"&Memory map:", "メモリマップ(&M):"},
+    {"Add &mirror...", "ミラー追加(&M)..."},
+    {"&Settings...", "設定(&S)..."},
+    {"Access to undefined areas", "未定義領域へのアクセス"},
+    {"&Allowed", "許可(&A)"},
+    {"&Prohibited", "禁止(&P)"},
+    {"Internal ROM area &writable", "内部ROM領域に書き込み可(&W)"},
+    {"ROM image", "ROMイメージ"},
+    {"&Enabled", "有効(&E)"},
+    {"&Disabled", "無効(&D)"},
+    {"Map Area", "マップ領域"},
+    {"&Start address:", "開始アドレス(&S):"},
+    {"&End address:", "終了アドレス(&E):"},
+    {"&Code", "コード(&C)"},
+    {"Areas left:", "残り領域数:"},
+    {"&Add", "追加(&A)"},
+};
+
+}  // namespace
+
+void DebRegisterBreakTexts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ui::register_strings(kStrings);
+  ui::register_translations(kTexts);
+}

@@ -1,0 +1,35 @@
+// The break-point sheet and its detail dialogs, the memory-map sheet and
+// its area dialog, run by request.
+#include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/windows/dialogs/qt/dialog_view.h"
+#include "debugger/windows/dialogs/qt/sheet_view.h"
+#include "debugger/windows/dialogs/qt/views.h"
+#include "debugger/windows/sheets/breaks/break_sheet.h"
+#include "debugger/windows/sheets/maps/map_sheet.h"
+
+void DebRegisterSheetViews() {
+  DebRegisterDialog(kBreakSheetName, [](ide::DialogRequest& r) {
+    std::unique_ptr<CRunBrkSheet> sheet = DebBreakSheetOf(r);
+    if (!sheet) return ide::kAnswerCancel;
+    DebSheetView view(*sheet, DebDialogParent());
+    return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+  });
+  DebRegisterDialog<CRunBrkDetailDlg>(
+      CRunBrkDetailDlg::kName, std::function<int(CRunBrkDetailDlg&, ide::DialogRequest&)>(
+                                   [](CRunBrkDetailDlg& d, ide::DialogRequest&) {
+                                     DebDialogView view(d, DebDialogParent());
+                                     return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+                                   }));
+  DebRegisterDialog(kMapSheetName, [](ide::DialogRequest& r) {
+    std::unique_ptr<CSetupMapSheet> sheet = DebMapSheetOf(r);
+    if (!sheet) return ide::kAnswerCancel;
+    DebSheetView view(*sheet, DebDialogParent());
+    return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+  });
+  DebRegisterDialog<CSetupMapAreaDlg>(
+      CSetupMapAreaDlg::kName, std::function<int(CSetupMapAreaDlg&, ide::DialogRequest&)>(
+                                   [](CSetupMapAreaDlg& d, ide::DialogRequest&) {
+                                     DebDialogView view(d, DebDialogParent());
+                                     return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+                                   }));
+}

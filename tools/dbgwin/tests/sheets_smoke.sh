@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The break-point and memory-map sheets under an Xvfb of their own,
+# leaving PNGs in the screenshot folder: on Wv513f3 with a compiled C
+# program, three breaks set on the code page (the second one's detail
+# dialog shown), then a run that stops at the break set on main; a data
+# break on the data page; the memory-map sheet with an area added by its
+# area dialog; both sheets once more with the Japanese texts.
+#
+#   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
+set -u
+dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
+. "$(dirname "$0")/xvfb_session.sh"
+
+. "$src/watched_program.sh"
+
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n' > plain.sup
+cp plain.sup fresh.sup
+load=(-c "LOAD watched.abs")
+
+cat > code.txt << SCRIPT
+wait 300
+answer dialog 2203 set 3171 "main" 3174 set 3171 "work" set 3173 "2" 3174 set 3171 "H'FF0000" 3174 select 3177 1 shot $shots/dbgwin_break_sheet.png 3175 cancel
+answer dialog 2206 shot $shots/dbgwin_break_detail.png cancel
+command 35561
+wait 300
+command 35550
+wait 1500
+screen $shots/dbgwin_break_stopped.png
+answer dialog 2203 select 12320 1 set 3183 "table" check 3185 0 3189 shot $shots/dbgwin_break_data_page.png cancel
+command 35561
+wait 200
+quit
+SCRIPT
+run code 0 --answer yes --setup "$work/plain.sup" Wv513f3 "${load[@]}"
+shot_ok dbgwin_break_sheet.png dbgwin_break_detail.png dbgwin_break_stopped.png dbgwin_break_data_page.png
+
+cat > map.txt << SCRIPT
+wait 300
+answer dialog 2259 3645 shot $shots/dbgwin_map_sheet.png cancel
+answer dialog 2256 set 3581 "H'20000" set 3583 "H'2FFFF" check 3587 1 shot $shots/dbgwin_map_area.png 3590
+command 35700
+wait 200
+quit
+SCRIPT
+run map 0 --answer yes --setup "$work/plain.sup" Wv513f3 "${load[@]}"
+shot_ok dbgwin_map_sheet.png dbgwin_map_area.png
+
+cat > japanese.txt << SCRIPT
+wait 300
+answer dialog 2203 set 3171 "work" 3174 select 3177 0 shot $shots/dbgwin_break_sheet_sjis.png cancel
+command 35561
+wait 200
+answer dialog 2259 shot $shots/dbgwin_map_sheet_sjis.png cancel
+command 35700
+wait 200
+quit
+SCRIPT
+LUMLANG=SJIS run japanese 0 --answer yes --setup "$work/fresh.sup" Wv513f3 "${load[@]}"
+shot_ok dbgwin_break_sheet_sjis.png dbgwin_map_sheet_sjis.png
+
+exit "$fail"
