@@ -42,11 +42,11 @@ void remove_temporary(const std::string& name) {
   unregister_cleanup_file(name);
 }
 
-std::optional<std::string> make_unique_file(const std::string& prefix) {
+std::optional<std::string> make_unique_file(const std::string& prefix, const std::string& suffix) {
   // The name is whole before the file is made, so memory running out
   // cannot leave a file nobody knows of.
-  std::optional<std::string> name(prefix + "XXXXXX");
-  int fd = mkstemp(name->data());
+  std::optional<std::string> name(prefix + "XXXXXX" + suffix);
+  int fd = mkstemps(name->data(), static_cast<int>(suffix.size()));
   if (fd < 0) return std::nullopt;
   ::close(fd);
   return name;

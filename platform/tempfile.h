@@ -20,9 +20,9 @@ std::string temporary_template(const std::string& dir);
 // Removes the file of the name and its crash clean-up ("" does nothing).
 void remove_temporary(const std::string& name);
 
-// Creates a new empty file named prefix + six unique characters (mkstemp)
-// and returns its name; nullopt when it cannot be made.
-std::optional<std::string> make_unique_file(const std::string& prefix);
+// Creates a new empty file named prefix + six unique characters + suffix
+// (mkstemps) and returns its name; nullopt when it cannot be made.
+std::optional<std::string> make_unique_file(const std::string& prefix, const std::string& suffix = {});
 
 // Moves tmp over target with rename(2), so target is never left half
 // written; target gets the mode given, or (-1) that of an ordinary new

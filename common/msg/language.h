@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/kanji.h"
 
@@ -22,5 +23,8 @@ enum class LanguageRule : uint8_t {
 };
 
 plat::TextCode message_language(const char* variable = kLanguageVariable, LanguageRule rule = LanguageRule::kExact);
+// The same choice made from a value already read ("" for none), for a
+// program that takes the variable's value at one place and decides later.
+plat::TextCode language_of(std::string_view value, LanguageRule rule = LanguageRule::kExact);
 
 }  // namespace msg

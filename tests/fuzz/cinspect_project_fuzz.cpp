@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "analyzer/gui/app/project_io.h"
 #include "analyzer/gui/options/compiler_data.h"
 #include "analyzer/gui/options/option_text.h"
 #include "analyzer/gui/options/switch_converter.h"
+#include "platform/tempfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -23,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
   const int family = pick & 3;
   if (pick < 64) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/cinspect_fuzzXXXXXX.anp";
-    const int fd = ::mkstemps(path.data(), 4);
-    if (fd < 0) return 0;
-    const bool whole = ::write(fd, body.data(), body.size()) == static_cast<ssize_t>(body.size());
-    ::close(fd);
+    std::string dir = plat::temp_dir();
+    if (dir.empty()) dir = "/tmp/";
+    const std::optional<std::string> made = plat::make_unique_file(dir + "cinspect_fuzz", ".anp");
+    if (!made) return 0;
+    const std::string& path = *made;
+    const bool whole = static_cast<bool>(std::ofstream(path, std::ios::binary).write(body.data(), body.size()));
     if (whole) {
       cinspect::CAnaProject p;
       cinspect::ProjectFiles files;

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "targets/montools/lanaddr/emulator_table.h"
@@ -45,13 +46,11 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_interrupted = 0;
-
 // An interrupt is said, and ends the run with 3 whatever the engine
 // answered.
 int run_end(int code) {
   std::fflush(stdout);
-  if (!g_interrupted) return code;
+  if (!frame::aborted()) return code;
   std::fprintf(stderr, "montest: the run was interrupted (%s)\n",
                plat::last_abort_signal() == SIGTERM ? "SIGTERM" : "SIGINT");
   return 3;
@@ -230,9 +229,7 @@ int run_monload(monload::CMonLoader& engine, const std::vector<std::string>& wor
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_interrupted;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   if (argc < 2) return usage("no engine named");
   std::string tool = argv[1];
   if (tool != "monload" && tool != "lan") return usage("not an engine: " + tool);

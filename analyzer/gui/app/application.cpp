@@ -10,6 +10,7 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/paths.h"
+#include "common/msg/language.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/resources.h"
 #include "platform/kanji.h"
@@ -54,10 +55,7 @@ std::string folder_of(const std::string& path) {
   return at == 0 ? std::string("/") : path.substr(0, at);
 }
 
-bool japanese_lumlang() {
-  const auto v = plat::env("LUMLANG");
-  return v && (*v == "SJIS" || *v == "EUC");
-}
+bool japanese_lumlang() { return msg::message_language() != plat::kAscii; }
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 
 #include "analyzer/gui/app/paths.h"
 #include "analyzer/gui/options/option_files.h"
+#include "common/msg/language.h"
 #include "platform/nocase.h"
+#include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "platform/registry_store.h"
 
@@ -124,9 +126,8 @@ std::optional<std::string> IdeEnvironment::entry_value(std::string_view wanted) 
 }
 
 std::string IdeEnvironment::GetEnvironmentValue(std::string_view name) const {
-  const char* v = std::getenv(std::string(name).c_str());
-  if (v != nullptr && *v != '\0') return v;
-  if (plat::equal_nocase(name, "LUMLANG")) return shift_jis_ ? "SJIS" : "ASCII";
+  if (auto v = plat::env(std::string(name).c_str()); v && !v->empty()) return *v;
+  if (plat::equal_nocase(name, msg::kLanguageVariable)) return shift_jis_ ? "SJIS" : "ASCII";
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include "analyzer/gui/app/whole_file.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/tempfile.h"
 
 namespace cinspect {
 
@@ -77,11 +78,7 @@ void write_default_keys(int family, plat::ProfileFile& scratch, bool japanese_in
 }
 
 std::string make_temp_file(const std::string& folder, const std::string& prefix) {
-  std::string name = plat::join(folder, prefix + "XXXXXX.tmp");
-  const int fd = ::mkstemps(name.data(), 4);
-  if (fd < 0) return {};
-  ::close(fd);
-  return name;
+  return plat::make_unique_file(plat::join(folder, prefix), ".tmp").value_or(std::string());
 }
 
 OptionFiles prepare_option_files(const std::string& folder, int last_target_family, bool japanese_interface,

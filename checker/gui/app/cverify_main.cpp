@@ -13,6 +13,7 @@
 #include "checker/gui/qt/icons.h"
 #include "checker/gui/qt/main_window.h"
 #include "checker/gui/qt/splash.h"
+#include "common/msg/language.h"
 #include "common/srcgui/editor/ext_editor_launch.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   // Qt has taken its own options out of the arguments.
   const std::vector<std::string> args(argv + 1, argv + argc);
   cverify::ProgramPlace place{plat::program_dir() + "cverify", plat::env("LUMTRA").value_or(""),
-                              plat::env("LUMLANG").value_or("")};
+                              plat::env(msg::kLanguageVariable).value_or("")};
   app.step_install_folder(place);
   app.step_compiler_folder(place);
   app.step_command_line(args);

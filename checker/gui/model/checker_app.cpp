@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "checker/gui/model/ids.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/user_config.h"
 
@@ -81,7 +82,7 @@ void CheckerApp::step_command_line(const std::vector<std::string>& args) {
 
 void CheckerApp::step_language(const ProgramPlace& place) {
   // The same rule as the console tools' messages.
-  const bool japanese_system = place.lumlang == "SJIS" || place.lumlang == "EUC";
+  const bool japanese_system = msg::language_of(place.lumlang) != plat::kAscii;
   m_wUiLanguage = japanese_system ? 1041 : 1033;
   m_bJapanese = japanese_system && !m_bForceEnglish ? 1 : 0;
   m_strHelpFile = m_strInstallDir + (m_bJapanese ? "/lib/cverify.hlp" : "/lib/cverifye.hlp");

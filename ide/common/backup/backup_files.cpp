@@ -6,11 +6,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "ide/common/shell/profile.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
+#include "platform/tempfile.h"
 
 namespace cmn {
 namespace {
@@ -70,9 +72,15 @@ int BackupFiles::Create(const std::string& key, const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return errno;
   std::string dir = plat::directory_of(path);
   if (dir.empty()) dir.assign(1, '.');
-  std::string name = plat::join(dir, "_wbXXXXXX.tmp");
-  const int fd = ::mkstemps(name.data(), 4);
-  if (fd < 0) return errno;
+  const std::optional<std::string> made = plat::make_unique_file(plat::join(dir, "_wb"), ".tmp");
+  if (!made) return errno;
+  const std::string& name = *made;
+  const int fd = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    ::unlink(name.c_str());
+    return error;
+  }
   int result = copy_into(path, fd);
   // The copy can be written over when it is put back, whatever the file was.
   if (result == 0 && ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR) != 0) result = errno;

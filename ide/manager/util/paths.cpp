@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "common/msg/language.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
@@ -445,7 +446,7 @@ int ManGetEnvironmentVariable(std::string_view name, std::string& out) {
     out = std::move(*v);
     return 1;
   }
-  if (ManEqualNoCase(name, "LUMLANG")) {
+  if (ManEqualNoCase(name, msg::kLanguageVariable)) {
     out = ManGetHost().language_id() == kManLanguageJapanese ? "SJIS" : "ASCII";
     return 1;
   }

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "common/frame/abort.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
@@ -31,8 +32,6 @@
 namespace {
 
 constexpr int kFailed = 2;
-
-volatile std::sig_atomic_t g_interrupted = 0;
 
 int failed(const char* what, const std::string& name, const char* why) {
   std::fprintf(stderr, "chkpick: %s %s: %s\n", what, name.c_str(), why);
@@ -84,7 +83,7 @@ int pick(int argc, char** argv) {
     return output.finish(true) ? kFailed : failed("cannot write", out_name, std::strerror(errno));
   }
   const plat::ProgramEnd end = plat::wait_program(child);
-  if (g_interrupted) {
+  if (frame::aborted()) {
     output.discard();
     return 128 + plat::last_abort_signal();
   }
@@ -100,8 +99,6 @@ int pick(int argc, char** argv) {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   plat::hold_standard_streams();
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_interrupted;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   return pick(argc, argv);
 }
