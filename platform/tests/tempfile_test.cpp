@@ -68,6 +68,17 @@ TEST(TempFile, UniqueNamesArePrefixPlusSixCharacters) {
   EXPECT_EQ(plat::make_unique_file(t.file("missing/pu")), std::nullopt);
 }
 
+TEST(TempFile, AUniqueNameCanEndInASuffix) {
+  plat_test::TestDir t;
+  const std::string prefix = t.file("ANA");
+  auto a = plat::make_unique_file(prefix, ".tmp"), b = plat::make_unique_file(prefix, ".tmp");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(*a, *b);
+  EXPECT_EQ(a->size(), prefix.size() + 6 + 4);
+  EXPECT_EQ(a->substr(a->size() - 4), ".tmp");
+  EXPECT_TRUE(plat_test::exists(*a));
+}
+
 TEST(TempFile, ReplaceAndRenameWithoutReplacing) {
   plat_test::TestDir t;
   std::string text;
