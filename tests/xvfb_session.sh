@@ -37,9 +37,21 @@ run() {  # run NAME EXPECTED_STATUS [ARGS...]
     fail=1
   fi
 }
+# A blank picture deflates to about a byte in a thousand of its 32-bit
+# pixels, a window with anything on it to well over a byte in a hundred:
+# the bound lies between, by the picture's own size, so a small dialog in
+# a narrow font passes and a blank full screen does not.
+png_blank() {  # png_blank FILE: true when FILE is missing, not a PNG or blank
+  local f=$1 w h
+  [ -s "$f" ] || return 0
+  read -r w h < <(od -An -j16 -N8 -tu1 "$f" |
+    awk '{ print ($1 * 16777216 + $2 * 65536 + $3 * 256 + $4), ($5 * 16777216 + $6 * 65536 + $7 * 256 + $8) }')
+  [ -n "$w" ] && [ "$w" -gt 0 ] && [ "$h" -gt 0 ] || return 0
+  [ "$(stat -c %s "$f")" -lt $((w * h / 125 + 400)) ]
+}
 shot_ok() {
   for f in "$@"; do
-    if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 4000 ]; then
+    if png_blank "$shots/$f"; then
       echo "no picture: $f"
       fail=1
     fi

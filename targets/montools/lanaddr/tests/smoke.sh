@@ -28,12 +28,7 @@ if [ "$got" -ne 0 ]; then
 fi
 printf 'shot %s\nquit\n' "$shots/lanaddr_ja.png" > "$work/ja.txt"
 LANG=ja_JP.UTF-8 M513_UI_SCRIPT="$work/ja.txt" timeout 60 "$lanaddr" > "$work/ja.out" 2>&1 || { cat "$work/ja.out"; fail=1; }
-for f in lanaddr_form.png lanaddr_communication.png lanaddr_ja.png; do
-  if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 2000 ]; then
-    echo "no picture: $f"
-    fail=1
-  fi
-done
+shot_ok lanaddr_form.png lanaddr_communication.png lanaddr_ja.png
 
 # Lists that cannot be read: the message, then the program ends.
 mkdir -p "$work/empty/lib"

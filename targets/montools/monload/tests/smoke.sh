@@ -25,12 +25,7 @@ if [ "$got" -ne 0 ]; then
   cat "$work/form.out"
   fail=1
 fi
-for f in monload_form.png monload_about.png; do
-  if [ ! -s "$shots/$f" ] || [ "$(stat -c %s "$shots/$f")" -lt 2000 ]; then
-    echo "no picture: $f"
-    fail=1
-  fi
-done
+shot_ok monload_form.png monload_about.png
 
 # Lists that cannot be read: the message, then the program ends.
 mkdir -p "$work/empty/lib"

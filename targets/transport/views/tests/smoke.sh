@@ -27,11 +27,5 @@ if [ "$status" -ne 0 ]; then
   cat "$work/out"
   fail=1
 fi
-for name in "${names[@]}"; do
-  f=$shots/pseudo_$name.png
-  if [ ! -s "$f" ] || [ "$(stat -c %s "$f")" -lt 2000 ]; then
-    echo "no picture: $f"
-    fail=1
-  fi
-done
+for name in "${names[@]}"; do shot_ok "pseudo_$name.png"; done
 exit "$fail"

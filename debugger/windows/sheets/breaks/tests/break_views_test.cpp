@@ -36,8 +36,10 @@ class BreakViews : public fixture::ViewFixture {
   static void select_row(const ui::ModalUnderTest& d, int list, int row) {
     auto* t = qobject_cast<QTreeWidget*>(control(d, list));
     ASSERT_NE(t, nullptr);
+    // As a click does: a selection without a current row lets the list
+    // select its first row as it takes the focus.
     t->clearSelection();
-    if (row >= 0) t->topLevelItem(row)->setSelected(true);
+    if (row >= 0) t->setCurrentItem(t->topLevelItem(row));
   }
 };
 

@@ -49,8 +49,10 @@ TEST_F(MapViews, TheListPageOpensTheAreaDialogOnTheSelectedArea) {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
       if (list->topLevelItem(i)->text(0).startsWith("003000")) row = i;
     EXPECT_GE(row, 0);
-    list->clearSelection();
-    if (row >= 0) list->topLevelItem(row)->setSelected(true);
+    // As a click does: the row becomes current and the only one selected.
+    // A selection without a current row lets the list select its first row
+    // as it takes the focus, which it does or not by the dialog's layout.
+    if (row >= 0) list->setCurrentItem(list->topLevelItem(row));
     answers.modal(kTemplateMapArea, [&](const ui::ModalUnderTest& dd) {
       if (auto* e = qobject_cast<QLineEdit*>(control(dd, CSetupMapAreaDlg::kStart))) start = e->text();
       return ui::kCancel;
