@@ -24,6 +24,9 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+# Under the leak checker, what the session bus, font and X client libraries
+# keep for the life of a process is not a leak of the program's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/lsan_gui.supp:print_suppressions=0}
 
 fail=0
 run() {  # run NAME EXPECTED_STATUS [ARGS...]
