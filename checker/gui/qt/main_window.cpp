@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "checker/gui/model/customize_sheet.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
 #include "checker/gui/qt/customize_sheet.h"
@@ -58,9 +59,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     if (open_source) open_source("");
   });
   commands_.on_command(ids::kFileOpen, [this] { file_open(); });
+  commands_.on_command(ids::kHelpContents, [this] { show_help(app_.m_strHelpFile, 0); });
   commands_.on_command(ids::kExtEditorSettings, [this] { external_editors(); });
   commands_.on_command(ids::kCustomize, [this] {
-    run_customize_sheet(app_.profile(), app_.m_bJapanese != 0, [this] { apply_fonts(); }, this);
+    run_customize_sheet(app_, [this] { apply_fonts(); }, this);
   });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
     commands_.on_command(

@@ -11,12 +11,31 @@ void CColorButton::SetColor(int32_t colour) {
   update();
 }
 
+void CColorButton::SetSelected(bool on) {
+  if (selected_ == on) return;
+  selected_ = on;
+  update();
+}
+
 void CColorButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  QRect r = rect().adjusted(0, 0, -1, -1);
+  if (selected_) {
+    // Two raised edges, light above and left, shadow below and right.
+    for (int i = 0; i < 2; ++i) {
+      p.setPen(palette().color(QPalette::Light));
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topLeft(), r.bottomLeft());
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+      r.adjust(1, 1, -1, -1);
+    }
+  }
   const QColor c(colour_ & 0xFF, (colour_ >> 8) & 0xFF, (colour_ >> 16) & 0xFF);
   p.setPen(c);
   p.setBrush(c);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.drawRect(r);
 }
 
 }  // namespace srcgui::qt
