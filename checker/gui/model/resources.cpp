@@ -2,6 +2,8 @@
 #include "checker/gui/model/resources.h"
 
 #include "checker/gui/model/editor_page.h"
+#include "checker/gui/model/file_dialogs.h"
+#include "checker/gui/model/import_notice.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/keyword_list.h"
 #include "common/srcgui/editor/ext_editor_texts.h"
@@ -76,6 +78,15 @@ constexpr StringEntry kStrings[] = {
     {id::kCustomize, "Choose the fonts, the editor's display and its keywords\nCustomize",
      "フォント、エディタの表示とキーワードを設定します\nカスタマイズ"},
     {id::kCustomizeCaption, "Customize", "カスタマイズ"},
+    {kNameOpenElsewhere, "%s\nis open in another editor window. Choose another name.",
+     "%s\nは別のエディタウィンドウで開かれています。別の名前を指定してください。"},
+    {kImportNoticeText,
+     "The IDE project has been taken into a new checker project.\n\nIts sources, include folders and macros "
+     "are the checker project's now; the IDE project itself is left as it was. Look at the check options "
+     "(target family, check kinds and items) before the first check.",
+     "IDE プロジェクトを新しいチェッカプロジェクトに取り込みました。\n\nソース、インクルードフォルダとマクロは"
+     "チェッカプロジェクトのものになりました。IDE プロジェクトそのものは変更していません。最初のチェックの前に"
+     "チェックオプション (ターゲット、チェックの種類と項目) を確認してください。"},
     {id::kHelpContents, "Show the help's contents\nHelp Topics", "ヘルプの目次を表示します\nヘルプトピック"},
     {id::kHelpContents + M, "&Help Topics", "ヘルプトピック(&H)"},
     {id::kNoHelp, "The help file %s is not installed.", "ヘルプファイル %s がインストールされていません。"},
@@ -168,6 +179,8 @@ constexpr ui::Translation kTranslations[] = {
     {"OK", "OK"},
     {"Cancel", "キャンセル"},
     {"Help", "ヘルプ"},
+    {"Project imported", "プロジェクトの取り込み"},
+    {"&Do not show this notice again", "今後このメッセージを表示しない(&D)"},
     {"Display", "表示"},
     {"&Line numbers", "行番号(&L)"},
     {"&Ruler", "ルーラー(&R)"},

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include "checker/gui/model/customize_sheet.h"
+#include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
 #include "checker/gui/qt/customize_sheet.h"
@@ -146,6 +148,25 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   update_target_combo();
   actions_->update_all();
   connect(actions_, &ui::qt::ActionSet::ran, this, [this] { update_target_combo(); });
+  // Back from another program: the sources it may have changed are offered
+  // for reading again once the checker has settled.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive || !was_inactive_) {
+      was_inactive_ = state != Qt::ApplicationActive;
+      return;
+    }
+    was_inactive_ = false;
+    QMetaObject::invokeMethod(this, [this] { check_modified_sources(); }, Qt::QueuedConnection);
+  });
+}
+
+bool MainWindow::check_modified_sources() {
+  if (!open_sources) return false;
+  const std::vector<OpenSource> sources = open_sources();
+  if (sources.empty()) return false;
+  return CheckModifiedSources(sources, [this](size_t i) {
+    if (reopen_source) reopen_source(i);
+  });
 }
 
 MainWindow::~MainWindow() = default;
@@ -214,9 +235,9 @@ void MainWindow::update_target_combo() {
 }
 
 void MainWindow::file_open() {
-  ui::FileChooserModel model;
+  CExFileDialog model(true, "", "", std::string(ui::text(ids::kOpenFilter)));
   model.mode = ui::FileChooserModel::Mode::kOpenMany;
-  model.filter = std::string(ui::text(ids::kOpenFilter));
+  model.DoModalPlain();
   ui::qt::FileChooser chooser(model, this);
   if (chooser.run() != ui::kOk) return;
   for (const std::string& p : model.paths)

@@ -15,7 +15,9 @@
 #include <fstream>
 
 #include "checker/gui/model/font_page.h"
+#include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/ids.h"
+#include "checker/gui/model/import_notice.h"
 #include "checker/gui/model/keyword_list.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/qt/main_window.h"
@@ -23,6 +25,7 @@
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/qt/file_chooser.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -67,6 +70,7 @@ class CheckerViews : public QObject {
   void external_editors_are_kept_and_gone_ones_dropped();
   void customize_sheet_fonts_reach_the_open_panes();
   void customize_sheet_editor_page_and_keyword_list();
+  void small_dialogs_and_the_sources_check_on_return();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -307,6 +311,59 @@ void CheckerViews::customize_sheet_editor_page_and_keyword_list() {
   QCOMPARE(bytes.substr(43 * 15, 9), std::string("interrupt"));
   QCOMPARE(p.app->profile().get_int("Editor", "CKey", 0), 1);
   QCOMPARE(p.app->profile().get_int("Editor", "TabCnt", 0), 2);
+}
+
+void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
+  const fs::path dir = m513_test::unique_dir("cverify_small");
+  Program p(dir);
+  // The project dialog's own caption and button; the name it starts with.
+  CExPrjFileDlg prj(true, "cpj", "board.cpj", "");
+  prj.m_strOkText = "&Take";
+  prj.m_strWindowText = "Take a checker project";
+  prj.directory = dir.string();
+  QString button, caption, name;
+  {
+    ui::TestAnswers answers;
+    answers.modal(ui::kFileChooserTemplate, [&](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      caption = w->windowTitle();
+      name = w->findChild<QLineEdit*>(QStringLiteral("c%1").arg(ui::kFileNameControl))->text();
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Take")) button = b->text();
+      return ui::kCancel;
+    });
+    ui::qt::FileChooser chooser(prj, p.window.get());
+    QCOMPARE(chooser.run(), int(ui::kCancel));
+  }
+  QCOMPARE(caption, QStringLiteral("Take a checker project"));
+  QCOMPARE(button, QStringLiteral("&Take"));
+  QCOMPARE(name, QStringLiteral("board.cpj"));
+
+  // The import notice: ticked at OK, never again.
+  {
+    ui::TestAnswers answers;
+    answers.modal(kImportNoticeDialog, [](const ui::ModalUnderTest& m) {
+      static_cast<QWidget*>(m.widget)->findChild<QCheckBox*>(QStringLiteral("c266"))->setChecked(true);
+      return ui::kOk;
+    });
+    show_import_notice(p.app->profile(), p.window.get());
+    show_import_notice(p.app->profile(), p.window.get());  // unanswered: would fail
+  }
+  QCOMPARE(p.app->profile().get_int("StartUp", "PrjMrdMsg", 0), 1);
+
+  // Back from another program with a source changed meanwhile.
+  const std::string src = (dir / "main.c").string();
+  std::ofstream(src) << "int main;\n";
+  const int64_t loaded = modification_time(src) - 1;
+  std::vector<size_t> reopened;
+  p.window->open_sources = [&] { return std::vector<OpenSource>{{src, loaded}}; };
+  p.window->reopen_source = [&](size_t i) { reopened.push_back(i); };
+  ui::TestAnswers answers;
+  answers.message(ui::kYes);
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  QTRY_COMPARE(reopened.size(), size_t{1});
+  QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QStringLiteral("main.c")));
 }
 
 }  // namespace cverify
