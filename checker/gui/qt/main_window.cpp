@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cstdio>
@@ -64,7 +65,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   commands_.on_command(ids::kHelpContents, [this] { show_help(app_.m_strHelpFile, 0); });
   commands_.on_command(ids::kExtEditorSettings, [this] { external_editors(); });
   commands_.on_command(ids::kCustomize, [this] {
-    run_customize_sheet(app_, [this] { apply_fonts(); }, this);
+    // The panes take their fonts at once; the source windows their editor
+    // settings after OK.
+    if (run_customize_sheet(app_, [this] { apply_fonts(); }, this) == ui::kOk && editor_settings_changed)
+      editor_settings_changed();
   });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
     commands_.on_command(
@@ -148,6 +152,11 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   update_target_combo();
   actions_->update_all();
   connect(actions_, &ui::qt::ActionSet::ran, this, [this] { update_target_combo(); });
+  // The pane follows the caret whenever the program has nothing else to do.
+  auto* idle = new QTimer(this);
+  idle->setInterval(100);
+  connect(idle, &QTimer::timeout, this, [this] { update_caret_pane(); });
+  idle->start();
   // Back from another program: the sources it may have changed are offered
   // for reading again once the checker has settled.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -158,6 +167,14 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     was_inactive_ = false;
     QMetaObject::invokeMethod(this, [this] { check_modified_sources(); }, Qt::QueuedConnection);
   });
+}
+
+void MainWindow::update_caret_pane() {
+  if (!statusBar()->isVisible() || !caret_position) return;
+  const std::optional<std::string> at = caret_position();
+  if (!at) return;
+  const QString text = ui::qt::text(caret_pane_text(*at));
+  if (caret_->text() != text) caret_->setText(text);
 }
 
 bool MainWindow::check_modified_sources() {

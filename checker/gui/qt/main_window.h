@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include <memory>
+#include <optional>
 
 #include "checker/gui/model/checker_app.h"
 #include "checker/gui/model/source_check.h"
@@ -50,6 +51,14 @@ class MainWindow : public QMainWindow {
   // the source view gives; asked when the checker is active again.
   std::function<std::vector<OpenSource>()> open_sources;
   std::function<void(size_t index)> reopen_source;
+  // The active source window's caret position (20 characters, see
+  // caret_pane_text); nullopt while no source window is active, which
+  // leaves the pane as it is. The source view gives it.
+  std::function<std::optional<std::string>()> caret_position;
+  void update_caret_pane();
+  // After the customize sheet's OK: the source windows read their editor
+  // settings (section Editor and the editor font) again.
+  std::function<void()> editor_settings_changed;
   // Runs the check of the open sources; true when it asked.
   bool check_modified_sources();
 

@@ -14,6 +14,7 @@
 #include "checker/gui/model/tests/fixture.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
 
 namespace cverify {
 namespace {
@@ -35,6 +36,7 @@ class EditorPage : public CheckerFixture {
  protected:
   EditorPage() {
     register_resources();
+    ui::set_language(ui::Language::kEnglish);
     fs::create_directories(folder());
   }
   std::string folder() const { return (dir / "kw").string() + "/"; }

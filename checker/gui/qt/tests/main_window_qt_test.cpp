@@ -364,6 +364,15 @@ void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
   emit qApp->applicationStateChanged(Qt::ApplicationActive);
   QTRY_COMPARE(reopened.size(), size_t{1});
   QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QStringLiteral("main.c")));
+
+  // The caret pane follows the active source's caret, and keeps its text
+  // while no source window is active.
+  std::optional<std::string> caret = std::string("5         9         ");
+  p.window->caret_position = [&] { return caret; };
+  QTRY_COMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 5, Col 9"));
+  caret.reset();
+  QTest::qWait(250);
+  QCOMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 5, Col 9"));
 }
 
 }  // namespace cverify
