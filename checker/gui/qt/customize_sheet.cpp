@@ -97,18 +97,7 @@ namespace eid = editor_ids;
 class EditorPageView : public ui::qt::PageView {
  public:
   EditorPageView(CCustomPage2& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
-    for (const ColourRole& r : kColourRoles) {
-      auto* b = new srcgui::qt::CColorButton(this);
-      b->setObjectName(QStringLiteral("c%1").arg(r.button));
-      if (QWidget* old = control(r.button)) {
-        b->setGeometry(old->geometry());
-        old->hide();
-        old->setObjectName(QString());
-      }
-      place(r.button, b);
-      const int button = r.button;
-      connect(b, &QPushButton::clicked, this, [this, button] { on_button(button); });
-    }
+    for (const ColourRole& r : kColourRoles) srcgui::qt::place_colour_button(*this, r.button);
     for (const EditorSwitch& s : kEditorSwitches) {
       auto* box = get<QCheckBox>(s.control);
       const int control = s.control;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "checker/gui/model/tests/fixture.h"
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/ui/model/answers.h"
 #include "tests/scratch.h"
@@ -17,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void spill(const fs::path& p, std::string_view bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string record(std::string_view w, char pad = '\0') {
   std::string r(w);

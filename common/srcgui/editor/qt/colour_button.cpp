@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "common/ui/qt/property_sheet_view.h"
+
 namespace srcgui::qt {
 
 CColorButton::CColorButton(QWidget* parent) : QPushButton(parent) { setMinimumSize(24, 14); }
@@ -36,6 +38,19 @@ void CColorButton::paintEvent(QPaintEvent*) {
   p.setPen(c);
   p.setBrush(c);
   p.drawRect(r);
+}
+
+CColorButton* place_colour_button(ui::qt::PageView& page, int id) {
+  auto* b = new CColorButton(&page);
+  b->setObjectName(QStringLiteral("c%1").arg(id));
+  if (QWidget* old = page.control(id)) {
+    b->setGeometry(old->geometry());
+    old->hide();
+    old->setObjectName(QString());
+  }
+  page.place(id, b);
+  QObject::connect(b, &QPushButton::clicked, &page, [&page, id] { page.on_button(id); });
+  return b;
 }
 
 }  // namespace srcgui::qt

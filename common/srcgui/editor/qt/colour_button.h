@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <cstdint>
 
+namespace ui::qt {
+class PageView;
+}
+
 namespace srcgui::qt {
 
 class CColorButton : public QPushButton {
@@ -25,5 +29,9 @@ class CColorButton : public QPushButton {
   int32_t colour_ = 0;
   bool selected_ = false;
 };
+
+// Puts a swatch in the place of the page's button id (which it hides);
+// its click goes to the page's on_button.
+CColorButton* place_colour_button(ui::qt::PageView& page, int id);
 
 }  // namespace srcgui::qt
