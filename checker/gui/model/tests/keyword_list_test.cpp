@@ -9,8 +9,10 @@
 #include <iterator>
 
 #include "checker/gui/model/tests/fixture.h"
+#include "checker/gui/model/resources.h"
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -67,6 +69,8 @@ TEST(KeywordFiles, RecordsAndTextRead) {
 class KeywordDialog : public ::testing::Test {
  protected:
   KeywordDialog() : dir(m513_test::unique_dir("cverify_kw")) {
+    register_resources();
+    ui::set_language(ui::Language::kEnglish);
     dlg.m_strFile = (dir / "CKWFile.txt").string();
     dlg.on_file_error = [this](const std::string& path, int error) { errors.push_back(path + ":" + std::to_string(error)); };
   }
