@@ -75,6 +75,9 @@ cat > "$work/english.txt" << EOF2
 answer dialog 829 ok
 wait 1700
 shot $shots/cverify_sjis_english.png
+# No help file is installed: Help Topics says so in a box.
+answer message ok
+command 57667
 quit
 EOF2
 LUMLANG=SJIS run english 0 -@E /D
