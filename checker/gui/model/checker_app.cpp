@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 
 #include "checker/gui/model/ids.h"
 #include "common/msg/language.h"
+#include "common/ui/model/resources.h"
 #include "platform/paths.h"
 #include "platform/user_config.h"
 
@@ -37,6 +39,19 @@ std::string install_folder_of(const std::string& program_path) {
   const size_t up = plat::last_separator(folder);
   if (up == std::string::npos || up == 0) return folder;
   return folder.substr(0, up);
+}
+
+std::string caret_pane_text(std::string_view position) {
+  auto part = [&](size_t from) {
+    std::string_view s = position.substr(std::min(from, position.size()), 10);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\0')) s.remove_suffix(1);
+    return std::string(s);
+  };
+  std::string text(ui::text(ids::kCaretText));
+  const std::string line = part(0), column = part(10);
+  if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, line);
+  if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, column);
+  return text;
 }
 
 CheckerApp::CheckerApp(plat::RegistryStore* store)

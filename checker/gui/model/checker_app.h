@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checker/gui/model/command_line.h"
@@ -38,6 +39,11 @@ struct ProgramPlace {
 // The folder above the program's folder ("/opt/m/bin/cverify" gives
 // "/opt/m"); a program in a top-level folder keeps that folder.
 std::string install_folder_of(const std::string& program_path);
+
+// The caret pane's text from a source editor's caret position: 20
+// characters, the line in the first ten and the column in the others,
+// each padded with blanks.
+std::string caret_pane_text(std::string_view position);
 
 class CheckerApp {
  public:

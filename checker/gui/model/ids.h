@@ -16,6 +16,7 @@ inline constexpr int kToggleLogBar = 32885;
 inline constexpr int kCustomize = 32887;
 inline constexpr int kExtEditorSettings = 32909;
 inline constexpr int kCaretPane = 32834;
+inline constexpr int kHelpContents = 57667;
 
 // Control bars; each id is also the command that shows or hides it.
 inline constexpr int kToolBarStandard = 59500;
@@ -61,6 +62,8 @@ inline constexpr int kNextTip = 65414;
 inline constexpr int kShowAtStart = 65415;
 inline constexpr int kTipsDialogTitle = 65416;
 inline constexpr int kEditorNotStarted = 65417;
+inline constexpr int kNoHelp = 65420;
+inline constexpr int kCustomizeCaption = 65134;
 // A command's menu text is its prompt's id plus this.
 inline constexpr int kMenuTextBase = 100000;
 

@@ -1,7 +1,11 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "checker/gui/model/resources.h"
 
+#include "checker/gui/model/editor_page.h"
+#include "checker/gui/model/file_dialogs.h"
+#include "checker/gui/model/import_notice.h"
 #include "checker/gui/model/ids.h"
+#include "checker/gui/model/keyword_list.h"
 #include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/resources.h"
 
@@ -71,7 +75,31 @@ constexpr StringEntry kStrings[] = {
     {id::kExtEditorSettings, "Choose the external editors\nExternal Editors", "外部エディタを設定します\n外部エディタ"},
     {id::kExtEditorSettings + M, "E&xternal Editors...", "外部エディタ(&X)..."},
     {id::kEditorNotStarted, "The editor could not be started:", "エディタを起動できませんでした:"},
-    {id::kCustomize, "Choose the fonts of the panes\nCustomize", "ペインのフォントを設定します\nカスタマイズ"},
+    {id::kCustomize, "Choose the fonts, the editor's display and its keywords\nCustomize",
+     "フォント、エディタの表示とキーワードを設定します\nカスタマイズ"},
+    {id::kCustomizeCaption, "Customize", "カスタマイズ"},
+    {kNameOpenElsewhere, "%s\nis open in another editor window. Choose another name.",
+     "%s\nは別のエディタウィンドウで開かれています。別の名前を指定してください。"},
+    {kImportNoticeText,
+     "The IDE project has been taken into a new checker project.\n\nIts sources, include folders and macros "
+     "are the checker project's now; the IDE project itself is left as it was. Look at the check options "
+     "(target family, check kinds and items) before the first check.",
+     "IDE プロジェクトを新しいチェッカプロジェクトに取り込みました。\n\nソース、インクルードフォルダとマクロは"
+     "チェッカプロジェクトのものになりました。IDE プロジェクトそのものは変更していません。最初のチェックの前に"
+     "チェックオプション (ターゲット、チェックの種類と項目) を確認してください。"},
+    {id::kHelpContents, "Show the help's contents\nHelp Topics", "ヘルプの目次を表示します\nヘルプトピック"},
+    {id::kHelpContents + M, "&Help Topics", "ヘルプトピック(&H)"},
+    {id::kNoHelp, "The help file %s is not installed.", "ヘルプファイル %s がインストールされていません。"},
+    {keyword_ids::kAsmTitle, "Assembler keywords", "アセンブラキーワード"},
+    {keyword_ids::kCTitle, "C keywords", "C キーワード"},
+    {keyword_ids::kUserTitle, "User keywords", "ユーザキーワード"},
+    {keyword_ids::kFuncTitle, "User functions", "ユーザ関数"},
+    {keyword_ids::kUnreadable, "The keyword file %s cannot be read.", "キーワードファイル %s を読めません。"},
+    {keyword_ids::kTooLong, "A keyword has at most 15 bytes.", "キーワードは 15 バイトまでです。"},
+    {editor_ids::kFuncFilter, "Keyword files (*.txt)|*.txt|All files (*)|*||",
+     "キーワードファイル (*.txt)|*.txt|すべてのファイル (*)|*||"},
+    {editor_ids::kFuncBrowseTitle, "User function keyword file", "ユーザ関数キーワードファイル"},
+    {editor_ids::kFuncRefused, "%s\nis no user function keyword file.", "%s\nはユーザ関数キーワードファイルではありません。"},
     {id::kCustomize + M, "&Customize...", "カスタマイズ(&C)..."},
     {id::kAppAbout, "Show the program's version\nAbout", "バージョン情報を表示します\nバージョン情報"},
     {id::kAppAbout + M, "&About C Verifier...", "バージョン情報(&A)..."},
@@ -97,6 +125,7 @@ constexpr CommandInfo kCommands[] = {
     {id::kExtEditorSettings, id::kExtEditorSettings, id::kExtEditorSettings + M, nullptr, nullptr, 0, false},
     {id::kCustomize, id::kCustomize, id::kCustomize + M, nullptr, nullptr, 0, false},
     {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
+    {id::kHelpContents, id::kHelpContents, id::kHelpContents + M, "F1", nullptr, 0, false},
 };
 
 constexpr MenuEntry kMainMenuEntries[] = {
@@ -122,6 +151,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kExtEditorSettings, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuHelp},
+    {K::kCommand, id::kHelpContents, 0},
     {K::kCommand, id::kShowTips, 0},
     {K::kCommand, id::kAppAbout, 0},
     {K::kEnd, 0, 0},
@@ -148,6 +178,32 @@ constexpr ui::Translation kTranslations[] = {
     {"Close", "閉じる"},
     {"OK", "OK"},
     {"Cancel", "キャンセル"},
+    {"Help", "ヘルプ"},
+    {"Project imported", "プロジェクトの取り込み"},
+    {"&Do not show this notice again", "今後このメッセージを表示しない(&D)"},
+    {"Display", "表示"},
+    {"&Line numbers", "行番号(&L)"},
+    {"&Ruler", "ルーラー(&R)"},
+    {"Line &ends", "改行マーク(&E)"},
+    {"End of &file", "EOF マーク(&F)"},
+    {"&Tabs", "タブ(&T)"},
+    {"&Wide spaces", "全角スペース(&W)"},
+    {"Auto &indent", "オートインデント(&I)"},
+    {"Tab width", "タブ幅"},
+    {"Highlighting", "強調表示"},
+    {"&C keywords", "C キーワード(&C)"},
+    {"&Assembler", "アセンブラ(&A)"},
+    {"&User keywords", "ユーザキーワード(&U)"},
+    {"User &functions", "ユーザ関数(&F)"},
+    {"C&omments", "コメント(&O)"},
+    {"Tag lines:", "タグ行:"},
+    {"Found text:", "検索文字列:"},
+    {"Error lines:", "エラー行:"},
+    {"Edit...", "編集..."},
+    {"Keywords", "キーワード"},
+    {"&Add", "追加(&A)"},
+    {"&Change", "変更(&C)"},
+    {"&Delete", "削除(&D)"},
 };
 
 }  // namespace

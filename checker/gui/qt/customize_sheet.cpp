@@ -1,10 +1,19 @@
 #include "checker/gui/qt/customize_sheet.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "checker/gui/model/customize_sheet.h"
+#include "checker/gui/qt/keyword_list_dialog.h"
+#include "common/srcgui/editor/qt/colour_button.h"
 
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/property_sheet_view.h"
@@ -81,15 +90,61 @@ class FontPageView : public ui::qt::PageView {
   QLabel* sample_ = nullptr;
 };
 
-class CCustomizeSheet : public ui::PropertySheet {
+namespace eid = editor_ids;
+
+// The editor page: check boxes and the tab radios go to the page's model
+// as they are clicked, the colour swatches open the colour dialog.
+class EditorPageView : public ui::qt::PageView {
  public:
-  CCustomizeSheet(plat::AppProfile& profile, bool japanese)
-      : ui::PropertySheet(0, std::string(ui::translated("Customize"))), fonts(profile, system_faces(), japanese) {
-    set_id(kCustomizeSheet);
-    fonts.title = std::string(ui::translated("Fonts"));
-    AddPage(fonts);
+  EditorPageView(CCustomPage2& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
+    for (const ColourRole& r : kColourRoles) srcgui::qt::place_colour_button(*this, r.button);
+    for (const EditorSwitch& s : kEditorSwitches) {
+      auto* box = get<QCheckBox>(s.control);
+      const int control = s.control;
+      connect(box, &QCheckBox::clicked, this, [this, control](bool on) { step([this, control, on] { toggled(control, on); }); });
+    }
+    const int radios[] = {eid::kTab2, eid::kTab4, eid::kTab8};
+    for (int i = 0; i < 3; ++i)
+      connect(get<QRadioButton>(radios[i]), &QRadioButton::clicked, this, [this, i] { step([this, i] { page_.OnTabWidth(i); }); });
+    get<QLineEdit>(eid::kFuncFile)->setReadOnly(true);
+    control(eid::kViewDSpace)->setVisible(page_.japanese());
   }
-  CCustomPage1 fonts;
+  void push() override {
+    for (const EditorSwitch& s : kEditorSwitches) get<QCheckBox>(s.control)->setChecked(page_.value(s.control));
+    const int radios[] = {eid::kTab2, eid::kTab4, eid::kTab8};
+    get<QRadioButton>(radios[page_.tab_count()])->setChecked(true);
+    for (int c : {eid::kEditC, eid::kEditAsm, eid::kEditUser, eid::kEditFunc, eid::kFuncFile, eid::kBrowseFunc})
+      control(c)->setEnabled(page_.enabled(c));
+    get<QLineEdit>(eid::kFuncFile)->setText(ui::qt::text(page_.function_file_name()));
+    for (const ColourRole& r : kColourRoles)
+      if (auto* b = qobject_cast<srcgui::qt::CColorButton*>(control(r.button))) {
+        b->SetColor(page_.colour(r.button));
+        b->SetSelected(page_.selected_colour() == r.button);
+      }
+  }
+  void on_button(int id) override {
+    switch (id) {
+      case eid::kEditC: page_.OnEditCKeywords(); break;
+      case eid::kEditAsm: page_.OnEditAsmKeywords(); break;
+      case eid::kEditUser: page_.OnEditUserKeywords(); break;
+      case eid::kEditFunc: page_.OnEditFuncKeywords(); break;
+      case eid::kBrowseFunc: page_.OnBrowseFuncFile(); break;
+      default: page_.OnColor(id); break;
+    }
+    push();
+  }
+
+ private:
+  void toggled(int control, bool on) {
+    switch (control) {
+      case eid::kCKey: page_.OnCheckCKey(on); break;
+      case eid::kAKey: page_.OnCheckAKey(on); break;
+      case eid::kUKey: page_.OnCheckUKey(on); break;
+      case eid::kUFun: page_.OnCheckUFun(on); break;
+      default: page_.OnOptionChanged(control, on); break;
+    }
+  }
+  CCustomPage2& page_;
 };
 
 }  // namespace
@@ -111,13 +166,25 @@ QFont window_font(const WindowFonts& f, int kind) {
   return font;
 }
 
-int run_customize_sheet(plat::AppProfile& profile, bool japanese, std::function<void()> fonts_changed, QWidget* parent) {
-  CCustomizeSheet sheet(profile, japanese);
+int run_customize_sheet(CheckerApp& app, std::function<void()> fonts_changed, QWidget* parent) {
+  CCustomSheet sheet(app.profile(), system_faces(), app.settings_folder(), app.m_bJapanese != 0, app.m_strHelpFile);
   sheet.fonts.fonts_changed = std::move(fonts_changed);
+  sheet.editor.on_file_error = app.on_file_error;
+  // The list opens over the sheet, not the main window.
+  sheet.editor.run_keyword_list = [parent](CKeywordListDlg& d) {
+    QWidget* over = QApplication::activeModalWidget();
+    return run_keyword_list(d, over != nullptr ? over : parent);
+  };
   ui::qt::PropertySheetView view(
-      sheet, [&sheet](int, QWidget* holder) -> ui::qt::PageView* { return new FontPageView(sheet.fonts, holder); },
+      sheet,
+      [&sheet](int index, QWidget* holder) -> ui::qt::PageView* {
+        if (index == 0) return new FontPageView(sheet.fonts, holder);
+        return new EditorPageView(sheet.editor, holder);
+      },
       parent);
-  return view.run();
+  const int result = view.run();
+  sheet.OnDestroy();
+  return result;
 }
 
 }  // namespace cverify

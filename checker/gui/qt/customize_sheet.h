@@ -1,9 +1,10 @@
-// The customize sheet (command 32887) as Qt shows it, and the fonts of
-// the panes as the system has them.
+// The customize sheet (command 32887) as Qt shows it, its font and editor
+// pages, and the fonts of the panes as the system has them.
 #pragma once
 
 #include <QFont>
 
+#include "checker/gui/model/checker_app.h"
 #include "checker/gui/model/font_page.h"
 
 class QWidget;
@@ -16,7 +17,8 @@ DefaultFaces system_faces();
 QFont window_font(const WindowFonts& f, int kind);
 
 // Shows the sheet through the runner; fonts_changed runs once the new
-// fonts are kept. The button that closed it.
-int run_customize_sheet(plat::AppProfile& profile, bool japanese, std::function<void()> fonts_changed, QWidget* parent);
+// fonts are kept. The button that closed it. The keyword files are the
+// user's, in the checker's settings folder.
+int run_customize_sheet(CheckerApp& app, std::function<void()> fonts_changed, QWidget* parent);
 
 }  // namespace cverify

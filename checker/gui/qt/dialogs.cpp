@@ -1,10 +1,11 @@
-// The About box and the tip of the day.
+// The About box, the tip of the day and the import notice.
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "checker/gui/model/ids.h"
+#include "checker/gui/model/import_notice.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/main_window.h"
 #include "common/ui/model/prompts.h"
@@ -75,7 +76,39 @@ class TipsDialog : public ui::qt::Dialog {
   QPlainTextEdit* text_ = nullptr;
 };
 
+class ImportNotice : public ui::qt::Dialog {
+ public:
+  ImportNotice(CImportNoticeDlg& m, QWidget* parent) : ui::qt::Dialog(CImportNoticeDlg::spec(), parent), m_(m) {
+    auto* text = new QPlainTextEdit;
+    text->setObjectName(QStringLiteral("c%1").arg(kImportNoticeEdit));
+    text->setReadOnly(true);
+    text->setPlainText(ui::qt::text(ui::text(kImportNoticeText)));
+    // The notice reads as paper, apart from the dialog's face.
+    QPalette pal = text->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    text->setPalette(pal);
+    place(kImportNoticeEdit, text);
+  }
+
+ protected:
+  ui::Exchange exchange_ok() override {
+    m_.m_bDontShow = get<QCheckBox>(kImportNoticeHide)->isChecked();
+    return std::nullopt;
+  }
+
+ private:
+  CImportNoticeDlg& m_;
+};
+
 }  // namespace
+
+void show_import_notice(plat::AppProfile& profile, QWidget* parent) {
+  if (!CImportNoticeDlg::wanted(profile)) return;
+  CImportNoticeDlg m;
+  ImportNotice d(m, parent);
+  if (d.run() == ui::kOk) m.OnOK(profile);
+}
 
 void show_about(QWidget* parent) {
   ui::qt::Dialog d(kAboutTemplate, parent);

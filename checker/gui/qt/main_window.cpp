@@ -3,16 +3,20 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cstdio>
 
+#include "checker/gui/model/customize_sheet.h"
+#include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
 #include "checker/gui/qt/customize_sheet.h"
@@ -58,9 +62,13 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     if (open_source) open_source("");
   });
   commands_.on_command(ids::kFileOpen, [this] { file_open(); });
+  commands_.on_command(ids::kHelpContents, [this] { show_help(app_.m_strHelpFile, 0); });
   commands_.on_command(ids::kExtEditorSettings, [this] { external_editors(); });
   commands_.on_command(ids::kCustomize, [this] {
-    run_customize_sheet(app_.profile(), app_.m_bJapanese != 0, [this] { apply_fonts(); }, this);
+    // The panes take their fonts at once; the source windows their editor
+    // settings after OK.
+    if (run_customize_sheet(app_, [this] { apply_fonts(); }, this) == ui::kOk && editor_settings_changed)
+      editor_settings_changed();
   });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
     commands_.on_command(
@@ -144,6 +152,38 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   update_target_combo();
   actions_->update_all();
   connect(actions_, &ui::qt::ActionSet::ran, this, [this] { update_target_combo(); });
+  // The pane follows the caret whenever the program has nothing else to do.
+  auto* idle = new QTimer(this);
+  idle->setInterval(100);
+  connect(idle, &QTimer::timeout, this, [this] { update_caret_pane(); });
+  idle->start();
+  // Back from another program: the sources it may have changed are offered
+  // for reading again once the checker has settled.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive || !was_inactive_) {
+      was_inactive_ = state != Qt::ApplicationActive;
+      return;
+    }
+    was_inactive_ = false;
+    QMetaObject::invokeMethod(this, [this] { check_modified_sources(); }, Qt::QueuedConnection);
+  });
+}
+
+void MainWindow::update_caret_pane() {
+  if (!statusBar()->isVisible() || !caret_position) return;
+  const std::optional<std::string> at = caret_position();
+  if (!at) return;
+  const QString text = ui::qt::text(caret_pane_text(*at));
+  if (caret_->text() != text) caret_->setText(text);
+}
+
+bool MainWindow::check_modified_sources() {
+  if (!open_sources) return false;
+  const std::vector<OpenSource> sources = open_sources();
+  if (sources.empty()) return false;
+  return CheckModifiedSources(sources, [this](size_t i) {
+    if (reopen_source) reopen_source(i);
+  });
 }
 
 MainWindow::~MainWindow() = default;
@@ -212,9 +252,9 @@ void MainWindow::update_target_combo() {
 }
 
 void MainWindow::file_open() {
-  ui::FileChooserModel model;
+  CExFileDialog model(true, "", "", std::string(ui::text(ids::kOpenFilter)));
   model.mode = ui::FileChooserModel::Mode::kOpenMany;
-  model.filter = std::string(ui::text(ids::kOpenFilter));
+  model.DoModalPlain();
   ui::qt::FileChooser chooser(model, this);
   if (chooser.run() != ui::kOk) return;
   for (const std::string& p : model.paths)

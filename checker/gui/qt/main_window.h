@@ -9,8 +9,10 @@
 #include <QMainWindow>
 #include <QToolBar>
 #include <memory>
+#include <optional>
 
 #include "checker/gui/model/checker_app.h"
+#include "checker/gui/model/source_check.h"
 #include "common/srcgui/model/bar_frame.h"
 #include "common/srcgui/model/resize_bar.h"
 #include "common/ui/model/command.h"
@@ -45,6 +47,20 @@ class MainWindow : public QMainWindow {
   // Opens sources as the user asked (the external editor or the host's
   // text view, until the checker's own source view exists).
   std::function<void(const std::string& path)> open_source;
+  // The open source documents and the reading again of one of them, which
+  // the source view gives; asked when the checker is active again.
+  std::function<std::vector<OpenSource>()> open_sources;
+  std::function<void(size_t index)> reopen_source;
+  // The active source window's caret position (20 characters, see
+  // caret_pane_text); nullopt while no source window is active, which
+  // leaves the pane as it is. The source view gives it.
+  std::function<std::optional<std::string>()> caret_position;
+  void update_caret_pane();
+  // After the customize sheet's OK: the source windows read their editor
+  // settings (section Editor and the editor font) again.
+  std::function<void()> editor_settings_changed;
+  // Runs the check of the open sources; true when it asked.
+  bool check_modified_sources();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -86,10 +102,14 @@ class MainWindow : public QMainWindow {
   QWidget* messages_ = nullptr;
   QWidget* log_view_ = nullptr;
   bool closed_ = false;
+  bool was_inactive_ = false;
 };
 
 // The About box (dialog 800) and the tips dialog (829).
 void show_about(QWidget* parent);
 void show_tips(CheckerApp& app, QWidget* parent);
+// After an IDE project has been taken into a new checker project: the
+// notice 824 while the user has not asked it away.
+void show_import_notice(plat::AppProfile& profile, QWidget* parent);
 
 }  // namespace cverify

@@ -4,7 +4,9 @@
 # start on an empty settings folder shows the tips and the main window
 # with its panes; the log pane hidden and the message pane floated, the
 # next start has them back as they were left; once more with the
-# Japanese texts and once with -@E on a Japanese system.
+# Japanese texts and once with -@E on a Japanese system. The customize
+# sheet's editor page makes the C keyword list, which the keyword list
+# dialog extends.
 #
 #   smoke.sh CVERIFY SHOT_DIR
 set -u
@@ -44,25 +46,38 @@ answer dialog 32887 select 231 7 shot $shots/cverify_customize_fonts.png ok
 command 32887
 wait 300
 shot $shots/cverify_fonts_applied.png
+answer dialog 32887 select 12320 1 check 380 1 check 387 1 shot $shots/cverify_customize_editor.png 343,ok
+answer dialog 819 set 219 interrupt 152 shot $shots/cverify_keyword_list.png ok
+command 32887
+wait 300
 quit
 EOF2
 run second 0
-shot_ok cverify_second_start.png cverify_customize_fonts.png cverify_fonts_applied.png
+shot_ok cverify_second_start.png cverify_customize_fonts.png cverify_fonts_applied.png cverify_customize_editor.png \
+  cverify_keyword_list.png
 grep -q '"EFSizePrj"=dword:00000012' "$store" || { echo "the chosen font size was not kept"; grep EFSize "$store"; fail=1; }
+kw="$XDG_CONFIG_HOME/meridax513/cverify/CKWFile.txt"
+[ "$(stat -c %s "$kw" 2> /dev/null)" = 660 ] || { echo "the C keyword file does not hold 44 words"; fail=1; }
+grep -q '"ViewNumber"=dword:00000001' "$store" || { echo "the editor page's marks were not kept"; fail=1; }
 
 cat > "$work/sjis.txt" << EOF2
 answer dialog 829 shot $shots/cverify_tips_sjis.png ok
 wait 1700
 shot $shots/cverify_sjis.png
+answer dialog 32887 select 12320 1 shot $shots/cverify_customize_editor_sjis.png cancel
+command 32887
 quit
 EOF2
 LUMLANG=SJIS run sjis 0
-shot_ok cverify_tips_sjis.png cverify_sjis.png
+shot_ok cverify_tips_sjis.png cverify_sjis.png cverify_customize_editor_sjis.png
 
 cat > "$work/english.txt" << EOF2
 answer dialog 829 ok
 wait 1700
 shot $shots/cverify_sjis_english.png
+# No help file is installed: Help Topics says so in a box.
+answer message ok
+command 57667
 quit
 EOF2
 LUMLANG=SJIS run english 0 -@E /D

@@ -53,12 +53,30 @@ std::vector<std::string> parse_keywords(std::string_view bytes, std::string_view
     }
     return list;
   }
+  for (const std::string& w : keyword_record_words(bytes)) add_keyword(list, w);
+  return list;
+}
+
+std::vector<std::string> keyword_record_words(std::string_view bytes) {
+  std::vector<std::string> words;
+  words.reserve(bytes.size() / kKeywordRecord);
   for (size_t at = 0; at + kKeywordRecord <= bytes.size(); at += kKeywordRecord) {
     const std::string_view record = bytes.substr(at, kKeywordRecord);
     if (record[0] == '\0') break;
-    add_keyword(list, trim_right(record.substr(0, record.find('\0'))));
+    words.emplace_back(trim_right(record.substr(0, record.find('\0'))));
   }
-  return list;
+  return words;
+}
+
+std::string keyword_record_bytes(const std::vector<std::string>& list, char pad) {
+  std::string out;
+  out.reserve(list.size() * kKeywordRecord);
+  for (const std::string& w : list) {
+    std::string record = w.substr(0, kKeywordRecord);
+    record.resize(kKeywordRecord, pad);
+    out += record;
+  }
+  return out;
 }
 
 std::string keyword_records(std::vector<std::string> list) {
@@ -68,14 +86,7 @@ std::string keyword_records(std::vector<std::string> list) {
       return static_cast<unsigned char>(lower(x)) < static_cast<unsigned char>(lower(y));
     });
   });
-  std::string out;
-  out.reserve(list.size() * kKeywordRecord);
-  for (const std::string& w : list) {
-    std::string record = w.substr(0, kKeywordRecord);
-    record.resize(kKeywordRecord, '\0');
-    out += record;
-  }
-  return out;
+  return keyword_record_bytes(list);
 }
 
 std::string keyword_text(std::string_view header, const std::vector<std::string>& list) {

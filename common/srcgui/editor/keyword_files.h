@@ -26,6 +26,14 @@ inline constexpr std::array<const char*, 43> kDefaultCKeywords = {
 bool add_keyword(std::vector<std::string>& list, std::string_view word);
 bool has_keyword(const std::vector<std::string>& list, std::string_view word);
 
+// The words of a record file in its order, duplicates kept: a record
+// whose first byte is zero ends the list, an incomplete last record is
+// ignored, and each word loses its zero bytes and trailing blanks.
+std::vector<std::string> keyword_record_words(std::string_view bytes);
+// Records of a list in its order: each word (cut at 15 bytes) padded
+// with pad up to 15.
+std::string keyword_record_bytes(const std::vector<std::string>& list, char pad = '\0');
+
 // The keywords of a file's bytes in either form.
 std::vector<std::string> parse_keywords(std::string_view bytes, std::string_view header);
 // The record form of a list (sorted without case), and the text form

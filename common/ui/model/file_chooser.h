@@ -37,7 +37,10 @@ class FileChooserModel {
   std::string filter;
   std::string default_extension;  // without the dot; empty for none
   std::string directory;          // the folder it opens in
+  std::string file_name;          // the name field's first text
   bool overwrite_prompt = false;
+  // The confirming button's text (empty: the chooser's own Open or Save).
+  std::string accept_label;
   // The controls below the list, null for none.
   const DialogSpec* extra = nullptr;
   // F1: the help context (0: none) in the program's help file.

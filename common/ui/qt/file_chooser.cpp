@@ -88,9 +88,12 @@ FileChooser::FileChooser(ui::FileChooserModel& model, QWidget* parent)
     files_->setNameFilters(filters);
     if (model.filter_index > 0 && model.filter_index < filters.size()) files_->selectNameFilter(filters[model.filter_index]);
   }
+  if (!model.accept_label.empty()) files_->setLabelText(QFileDialog::Accept, text(std::string_view(model.accept_label)));
   if (!model.directory.empty()) files_->setDirectory(QString::fromLocal8Bit(model.directory.c_str()));
-  if (QLineEdit* name = files_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+  if (QLineEdit* name = files_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
     name->setObjectName(QStringLiteral("c%1").arg(ui::kFileNameControl));
+    if (!model.file_name.empty()) name->setText(QString::fromLocal8Bit(model.file_name.c_str()));
+  }
   insert_above(files_, QSize(kFilesWidth, kFilesHeight));
   files_->show();
 }
@@ -103,6 +106,9 @@ int FileChooser::run() {
   model_.path.clear();
   model_.paths.clear();
   model_.OnInitDialog();
+  // The model's initialisation may name the window and its button.
+  if (!model_.title.empty()) setWindowTitle(text(std::string_view(model_.title)));
+  if (!model_.accept_label.empty()) files_->setLabelText(QFileDialog::Accept, text(std::string_view(model_.accept_label)));
   push();
   if (QLineEdit* name = name_field()) name->setFocus();
   const int answer = Dialog::run();

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "checker/gui/model/ids.h"
+#include "checker/gui/model/resources.h"
+#include "common/ui/model/resources.h"
 #include "checker/gui/model/tests/fixture.h"
 
 namespace cverify {
@@ -16,6 +18,18 @@ TEST(CheckerPaths, InstallFolderIsAboveTheProgramsFolder) {
   EXPECT_EQ(install_folder_of("/opt/m/bin/cverify"), "/opt/m");
   EXPECT_EQ(install_folder_of("/opt/m/tools/cverify"), "/opt/m");  // whatever the folder's name
   EXPECT_EQ(install_folder_of("/bin/cverify"), "/bin");
+}
+
+TEST(CaretPane, LineAndColumnLoseTheirPadding) {
+  register_resources();
+  ui::set_language(ui::Language::kEnglish);
+  const std::pair<std::string, std::string> cases[] = {
+      {"12        3         ", "Ln 12, Col 3"},
+      {"1234567890123       ", "Ln 1234567890, Col 123"},
+      {"7", "Ln 7, Col "},
+      {"", "Ln , Col "},
+  };
+  for (const auto& [raw, text] : cases) EXPECT_EQ(caret_pane_text(raw), text) << raw;
 }
 
 using Startup = CheckerFixture;

@@ -1,11 +1,14 @@
 // A checker with its own settings folder and registry store in a scratch
-// folder (XDG_CONFIG_HOME points there while the fixture lives).
+// folder (XDG_CONFIG_HOME points there while the fixture lives), and the
+// reading and writing of a whole file.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,16 @@
 #include "tests/scratch.h"
 
 namespace cverify {
+
+inline std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void spill(const std::filesystem::path& p, std::string_view bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 class CheckerFixture : public ::testing::Test {
  protected:

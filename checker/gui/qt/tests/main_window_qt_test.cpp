@@ -7,19 +7,25 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 
 #include "checker/gui/model/font_page.h"
+#include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/ids.h"
+#include "checker/gui/model/import_notice.h"
+#include "checker/gui/model/keyword_list.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/qt/main_window.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/qt/file_chooser.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -63,6 +69,8 @@ class CheckerViews : public QObject {
   void tips_dialog_shows_the_next_tip();
   void external_editors_are_kept_and_gone_ones_dropped();
   void customize_sheet_fonts_reach_the_open_panes();
+  void customize_sheet_editor_page_and_keyword_list();
+  void small_dialogs_and_the_sources_check_on_return();
 };
 
 void CheckerViews::bars_follow_their_commands_and_checks() {
@@ -238,6 +246,133 @@ void CheckerViews::customize_sheet_fonts_reach_the_open_panes() {
   QCOMPARE(messages->font().pointSize(), 20);
   QCOMPARE(p.app->profile().get_int("Window", "EFSizeMsg", -1), 20);
   QVERIFY(p.window->bar(ids::kLogBar)->frame_widget()->font().pointSize() != 20 || before == 20);
+}
+
+void CheckerViews::customize_sheet_editor_page_and_keyword_list() {
+  const fs::path dir = m513_test::unique_dir("cverify_editor_page");
+  Program p(dir);
+  const std::string c_file = p.app->settings_folder() + "CKWFile.txt";
+  auto editor_page = [](const ui::ModalUnderTest& m) {
+    auto* w = static_cast<QWidget*>(m.widget);
+    w->findChild<QTabWidget*>(QStringLiteral("c12320"))->setCurrentIndex(1);
+    return w;
+  };
+  {
+    // Cancel writes nothing, though a mark was ticked.
+    ui::TestAnswers answers;
+    answers.modal(kCustomizeSheet, [&](const ui::ModalUnderTest& m) {
+      QWidget* w = editor_page(m);
+      auto* ruler = w->findChild<QCheckBox*>(QStringLiteral("c390"));
+      if (ruler == nullptr || !ruler->isVisibleTo(w)) return ui::kOk;  // fails below
+      ruler->click();
+      return ui::kCancel;
+    });
+    p.window->command(ids::kCustomize);
+  }
+  QCOMPARE(p.app->profile().get_int("Editor", "ViewRuler", -1), -1);
+  QCOMPARE(p.app->profile().get_int("StartUp", "IndexCustom", -1), 1);
+  {
+    ui::TestAnswers answers;
+    bool edit_enabled_before = true, edit_enabled_after = false, wide_space_shown = true;
+    answers.modal(kCustomizeSheet, [&](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      edit_enabled_before = w->findChild<QWidget*>(QStringLiteral("c343"))->isEnabled();
+      wide_space_shown = w->findChild<QWidget*>(QStringLiteral("c391"))->isVisibleTo(w);
+      w->findChild<QCheckBox*>(QStringLiteral("c380"))->click();
+      edit_enabled_after = w->findChild<QWidget*>(QStringLiteral("c343"))->isEnabled();
+      w->findChild<QRadioButton*>(QStringLiteral("c324"))->click();
+      m.press(343);
+      return ui::kOk;
+    });
+    int listed = 0;
+    answers.modal(keyword_ids::kDialog, [&](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      auto* list = w->findChild<QListWidget*>(QStringLiteral("c261"));
+      listed = list->count();
+      auto* edit = w->findChild<QLineEdit*>(QStringLiteral("c219"));
+      // Typing the start of a listed word picks it.
+      edit->setText(QStringLiteral("vol"));
+      emit edit->textEdited(edit->text());
+      if (list->currentItem() == nullptr || list->currentItem()->text() != QStringLiteral("volatile")) return ui::kCancel;
+      edit->setText(QStringLiteral("interrupt"));
+      emit edit->textEdited(edit->text());
+      m.press(keyword_ids::kAdd);
+      return ui::kOk;
+    });
+    p.window->command(ids::kCustomize);
+    QVERIFY(!edit_enabled_before);
+    QVERIFY(edit_enabled_after);
+    QVERIFY(!wide_space_shown);
+    QCOMPARE(listed, 43);
+  }
+  std::ifstream in(c_file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  QCOMPARE(bytes.size(), size_t{44 * 15});
+  QCOMPARE(bytes.substr(43 * 15, 9), std::string("interrupt"));
+  QCOMPARE(p.app->profile().get_int("Editor", "CKey", 0), 1);
+  QCOMPARE(p.app->profile().get_int("Editor", "TabCnt", 0), 2);
+}
+
+void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
+  const fs::path dir = m513_test::unique_dir("cverify_small");
+  Program p(dir);
+  // The project dialog's own caption and button; the name it starts with.
+  CExPrjFileDlg prj(true, "cpj", "board.cpj", "");
+  prj.m_strOkText = "&Take";
+  prj.m_strWindowText = "Take a checker project";
+  prj.directory = dir.string();
+  QString button, caption, name;
+  {
+    ui::TestAnswers answers;
+    answers.modal(ui::kFileChooserTemplate, [&](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      caption = w->windowTitle();
+      name = w->findChild<QLineEdit*>(QStringLiteral("c%1").arg(ui::kFileNameControl))->text();
+      for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Take")) button = b->text();
+      return ui::kCancel;
+    });
+    ui::qt::FileChooser chooser(prj, p.window.get());
+    QCOMPARE(chooser.run(), int(ui::kCancel));
+  }
+  QCOMPARE(caption, QStringLiteral("Take a checker project"));
+  QCOMPARE(button, QStringLiteral("&Take"));
+  QCOMPARE(name, QStringLiteral("board.cpj"));
+
+  // The import notice: ticked at OK, never again.
+  {
+    ui::TestAnswers answers;
+    answers.modal(kImportNoticeDialog, [](const ui::ModalUnderTest& m) {
+      static_cast<QWidget*>(m.widget)->findChild<QCheckBox*>(QStringLiteral("c266"))->setChecked(true);
+      return ui::kOk;
+    });
+    show_import_notice(p.app->profile(), p.window.get());
+    show_import_notice(p.app->profile(), p.window.get());  // unanswered: would fail
+  }
+  QCOMPARE(p.app->profile().get_int("StartUp", "PrjMrdMsg", 0), 1);
+
+  // Back from another program with a source changed meanwhile.
+  const std::string src = (dir / "main.c").string();
+  std::ofstream(src) << "int main;\n";
+  const int64_t loaded = modification_time(src) - 1;
+  std::vector<size_t> reopened;
+  p.window->open_sources = [&] { return std::vector<OpenSource>{{src, loaded}}; };
+  p.window->reopen_source = [&](size_t i) { reopened.push_back(i); };
+  ui::TestAnswers answers;
+  answers.message(ui::kYes);
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  QTRY_COMPARE(reopened.size(), size_t{1});
+  QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QStringLiteral("main.c")));
+
+  // The caret pane follows the active source's caret, and keeps its text
+  // while no source window is active.
+  std::optional<std::string> caret = std::string("5         9         ");
+  p.window->caret_position = [&] { return caret; };
+  QTRY_COMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 5, Col 9"));
+  caret.reset();
+  QTest::qWait(250);
+  QCOMPARE(p.window->caret_pane()->text(), QStringLiteral("Ln 5, Col 9"));
 }
 
 }  // namespace cverify

@@ -24,19 +24,7 @@ using ui::ControlKind;
 // colour dialog through the page.
 template <size_t N>
 void place_colour_buttons(ui::qt::PageView& v, const std::array<ColourField, N>& fields) {
-  for (const ColourField& f : fields) {
-    auto* b = new CColorButton(&v);
-    b->setObjectName(QStringLiteral("c%1").arg(f.button));
-    QWidget* old = v.control(f.button);
-    if (old != nullptr) {
-      b->setGeometry(old->geometry());
-      old->hide();
-      old->setObjectName(QString());
-    }
-    v.place(f.button, b);
-    const int button = f.button;
-    QObject::connect(b, &QPushButton::clicked, &v, [&v, button] { v.on_button(button); });
-  }
+  for (const ColourField& f : fields) place_colour_button(v, f.button);
 }
 
 class Page1View : public ui::qt::PageView {
