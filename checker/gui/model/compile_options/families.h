@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "checker/gui/model/checker_app.h"
 #include "checker/gui/model/compile_options/records.h"
 
 namespace cverify::compopt {
@@ -91,16 +92,18 @@ struct FamilyInfo {
   std::array<const char*, 2> predefined_macros;  // null past the list
 };
 
+// The names, sections and option files the application keeps too.
 inline constexpr std::array<FamilyInfo, kFamilies> kFamilyInfo = {{
-    {"742", " - qcc742s Compiler", "Options\\CompOptQcc742", "Options\\OptCommon742", "QT", "KQ62101",
-     "QCC742CMP.opt", "lib/742/include", {"__COMPILER_QCC742__", "__CPU_QT__"}},
-    {"513", " - qcc513s Compiler", "Options\\CompOptQcc513", "Options\\OptCommon513", "RQN16", "KQ51304",
-     "QCC513CMP.opt", "lib/513/include", {"__COMPILER_QCC513__", nullptr}},
-    {"318", " - qcc318s Compiler", "Options\\CompOptQcc318", "Options\\OptCommon318", "RQN8L", "KQ47121",
-     "QCC318CMP.opt", "lib/318/include", {"__COMPILER_QCC318__", nullptr}},
-    {"ANSI32", " - ansi32 Compiler", "Options\\CompOptAnsi32", "Options\\OptCommonA32", "QT", "KQ62101",
-     "ANSI32CMP.opt", "lib/742/include", {"__COMPILER_QCC742__", nullptr}},
+    {kFamilyNames[k742], " - qcc742s Compiler", kCompOptSections[k742], "Options\\OptCommon742", "QT", "KQ62101",
+     kCompileOptNames[k742], "lib/742/include", {"__COMPILER_QCC742__", "__CPU_QT__"}},
+    {kFamilyNames[k513], " - qcc513s Compiler", kCompOptSections[k513], "Options\\OptCommon513", "RQN16", "KQ51304",
+     kCompileOptNames[k513], "lib/513/include", {"__COMPILER_QCC513__", nullptr}},
+    {kFamilyNames[k318], " - qcc318s Compiler", kCompOptSections[k318], "Options\\OptCommon318", "RQN8L", "KQ47121",
+     kCompileOptNames[k318], "lib/318/include", {"__COMPILER_QCC318__", nullptr}},
+    {kFamilyNames[kAnsi32], " - ansi32 Compiler", kCompOptSections[kAnsi32], "Options\\OptCommonA32", "QT",
+     "KQ62101", kCompileOptNames[kAnsi32], "lib/742/include", {"__COMPILER_QCC742__", nullptr}},
 }};
+static_assert(kFamilies == kFamilyCount);
 
 // The family of "742", "513", "318", "ANSI32" (any case) or "0" to "3";
 // -1 for anything else.

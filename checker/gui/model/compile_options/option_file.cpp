@@ -171,10 +171,12 @@ inline constexpr LevelWriteRow<OptLevel513> kLevelSequence513[] = {
 };
 inline constexpr size_t kLevel0Pieces513 = 1;
 
+// The file is one line whatever the entries hold: a line end inside one
+// (a value from a damaged store) becomes a blank.
 class Line {
  public:
   void put(std::string_view piece) {
-    text_ += piece;
+    for (const char ch : piece) text_ += ch == '\r' || ch == '\n' ? ' ' : ch;
     text_ += ' ';
   }
   void put2(std::string_view sw, std::string_view operand) {

@@ -137,6 +137,8 @@ std::vector<Case> cases() {
       {"742_other_options_as_stored", k742,
        [](auto& s) { s.m_opt742.OtherOption = {"-D \"X Y\"", "-Xz"}; },
        {{"-s IO=IO,IO ", "-s IO=IO,IO -D \"X Y\" -Xz "}}},
+      {"742_a_line_end_in_an_entry", k742, [](auto& s) { s.m_opt742.User_Mac = {"A\r\nB"}; },
+       {{"__CPU_KQ62101__ ", "__CPU_KQ62101__ -D A  B "}}},
   };
   const std::vector<Case> more = {
       {"513_models", k513, [](auto& s) { s.m_opt513.MemoryModel = 2; },
