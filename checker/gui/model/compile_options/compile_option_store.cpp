@@ -1,53 +1,20 @@
 #include "checker/gui/model/compile_options/compile_option_store.h"
 
-#include <cerrno>
-#include <memory>
-
 #include "checker/gui/model/compile_options/families.h"
 #include "checker/gui/model/compile_options/option_file.h"
 #include "checker/gui/model/compile_options/persistence.h"
 
 namespace cverify::compopt {
 
-namespace {
+void CompileOptionStore::LoadOpt742() { load_kept(host_, k742, m_opt742); }
+void CompileOptionStore::LoadOpt513() { load_kept(host_, k513, m_opt513); }
+void CompileOptionStore::LoadOpt318() { load_kept(host_, k318, m_opt318); }
+void CompileOptionStore::LoadOptAnsi32() { load_kept(host_, kAnsi32, m_optAnsi32); }
 
-template <class R>
-void load_from_settings(CompileOptionHost& host, int family, R& rec) {
-  std::unique_ptr<OptionKeys> keys;
-  if (host.project_open()) keys = std::make_unique<ProjectKeys>(host.project_file());
-  else keys = std::make_unique<ProfileKeys>(host.profile());
-  KeyContext c{*keys, kFamilyInfo[family], host.japanese()};
-  load_record(rec, c);
-}
-
-template <class R>
-bool save_to_settings(CompileOptionHost& host, int family, const R& rec) {
-  if (!host.project_open()) {
-    ProfileKeys keys(host.profile());
-    KeyContext c{keys, kFamilyInfo[family], host.japanese()};
-    save_record(rec, c);
-    host.profile().flush();
-    return true;
-  }
-  ProjectKeys keys(host.project_file());
-  KeyContext c{keys, kFamilyInfo[family], host.japanese()};
-  save_record(rec, c);
-  if (keys.commit()) return true;
-  host.report_file_error(host.project_file(), errno);
-  return false;
-}
-
-}  // namespace
-
-void CompileOptionStore::LoadOpt742() { load_from_settings(host_, k742, m_opt742); }
-void CompileOptionStore::LoadOpt513() { load_from_settings(host_, k513, m_opt513); }
-void CompileOptionStore::LoadOpt318() { load_from_settings(host_, k318, m_opt318); }
-void CompileOptionStore::LoadOptAnsi32() { load_from_settings(host_, kAnsi32, m_optAnsi32); }
-
-bool CompileOptionStore::SaveOpt742() { return save_to_settings(host_, k742, m_opt742); }
-bool CompileOptionStore::SaveOpt513() { return save_to_settings(host_, k513, m_opt513); }
-bool CompileOptionStore::SaveOpt318() { return save_to_settings(host_, k318, m_opt318); }
-bool CompileOptionStore::SaveOptAnsi32() { return save_to_settings(host_, kAnsi32, m_optAnsi32); }
+bool CompileOptionStore::SaveOpt742() { return save_kept(host_, k742, m_opt742); }
+bool CompileOptionStore::SaveOpt513() { return save_kept(host_, k513, m_opt513); }
+bool CompileOptionStore::SaveOpt318() { return save_kept(host_, k318, m_opt318); }
+bool CompileOptionStore::SaveOptAnsi32() { return save_kept(host_, kAnsi32, m_optAnsi32); }
 
 bool CompileOptionStore::WriteCompileOpt742() { return write_compile_option_file(k742); }
 bool CompileOptionStore::WriteCompileOpt513() { return write_compile_option_file(k513); }

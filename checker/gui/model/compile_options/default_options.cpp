@@ -3,9 +3,7 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <memory>
 #include <span>
 
 #include "checker/gui/model/compile_options/compile_option_store.h"
@@ -75,23 +73,6 @@ R factory_record(int family, bool japanese, const std::array<LevelRow<L>, N>& le
   return rec;
 }
 
-template <class R>
-bool store_record(CompileOptionHost& host, int family, const R& rec) {
-  if (!host.project_open()) {
-    ProfileKeys keys(host.profile());
-    KeyContext c{keys, kFamilyInfo[family], host.japanese(), true};
-    save_record(rec, c);
-    host.profile().flush();
-    return true;
-  }
-  ProjectKeys keys(host.project_file());
-  KeyContext c{keys, kFamilyInfo[family], host.japanese(), true};
-  save_record(rec, c);
-  if (keys.commit()) return true;
-  host.report_file_error(host.project_file(), errno);
-  return false;
-}
-
 // A path that cannot be looked at counts as missing too, so that its
 // failed write is reported.
 bool missing_or_empty(const std::string& path) {
@@ -122,9 +103,9 @@ std::string default_option_text(int family, std::string_view comp_ins_dir) {
 bool store_default_settings(CompileOptionHost& host, int family) {
   const bool jp = host.japanese();
   switch (family) {
-    case k742: return store_record(host, family, factory_record<CompOpt742>(family, jp, kLevelKeys742));
-    case k513: return store_record(host, family, factory_record<CompOpt513>(family, jp, kLevelKeys513));
-    case k318: return store_record(host, family, factory_record<CompOpt318>(family, jp, kLevelKeys318));
+    case k742: return save_kept(host, family, factory_record<CompOpt742>(family, jp, kLevelKeys742), true);
+    case k513: return save_kept(host, family, factory_record<CompOpt513>(family, jp, kLevelKeys513), true);
+    case k318: return save_kept(host, family, factory_record<CompOpt318>(family, jp, kLevelKeys318), true);
     default: return true;
   }
 }
@@ -146,9 +127,9 @@ int ensure_default_compile_options(CompileOptionHost& host) {
 }
 
 bool rewrite_compile_option_files(CompileOptionHost& host) {
-  auto store = std::make_unique<CompileOptionStore>(host);
-  store->load_all();
-  return store->write_all();
+  CompileOptionStore store(host);
+  store.load_all();
+  return store.write_all();
 }
 
 }  // namespace cverify::compopt

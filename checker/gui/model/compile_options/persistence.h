@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "checker/gui/model/compile_options/families.h"
+#include "checker/gui/model/compile_options/host.h"
 #include "checker/gui/model/compile_options/key_tables.h"
 #include "checker/gui/model/compile_options/option_keys.h"
 
@@ -163,5 +165,39 @@ void save_record(const CompOpt742& rec, KeyContext& c);
 void save_record(const CompOpt513& rec, KeyContext& c);
 void save_record(const CompOpt318& rec, KeyContext& c);
 void save_record(const CompOptAnsi32& rec, KeyContext& c);
+
+// A family's record from where the options are kept: the project file
+// while a project is open, else the registry profile.
+template <class R>
+void load_kept(CompileOptionHost& host, int family, R& rec) {
+  if (host.project_open()) {
+    ProjectKeys keys(host.project_file());
+    KeyContext c{keys, kFamilyInfo[family], host.japanese()};
+    load_record(rec, c);
+    return;
+  }
+  ProfileKeys keys(host.profile());
+  KeyContext c{keys, kFamilyInfo[family], host.japanese()};
+  load_record(rec, c);
+}
+
+// And back; factory_only writes the keys the factory defaults store.
+// False (reported) when the project file cannot be written.
+template <class R>
+bool save_kept(CompileOptionHost& host, int family, const R& rec, bool factory_only = false) {
+  if (!host.project_open()) {
+    ProfileKeys keys(host.profile());
+    KeyContext c{keys, kFamilyInfo[family], host.japanese(), factory_only};
+    save_record(rec, c);
+    host.profile().flush();
+    return true;
+  }
+  ProjectKeys keys(host.project_file());
+  KeyContext c{keys, kFamilyInfo[family], host.japanese(), factory_only};
+  save_record(rec, c);
+  if (keys.commit()) return true;
+  host.report_file_error(host.project_file(), errno);
+  return false;
+}
 
 }  // namespace cverify::compopt
