@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "checker/gui/model/checker_app.h"
+#include "checker/gui/model/compile_options/app_host.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/model/tips.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   cverify::ProgramPlace place{plat::program_dir() + "cverify", plat::env("LUMTRA").value_or(""),
                               plat::env(msg::kLanguageVariable).value_or("")};
   app.step_install_folder(place);
+  const std::string previous_comp_ins_dir = app.profile().get_string("StartUp", "CompInsDir", "");
   app.step_compiler_folder(place);
   app.step_command_line(args);
   app.step_language(place);
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
   app.LoadEditorSettings();
   app.step_option_files();
   app.step_target();
+  cverify::compopt::start_compile_options(app, previous_comp_ins_dir);
   if (!app.step_temp_folder()) return 1;
   if (app.command_line.detail) app.m_bDetailedOutput = 1;
 
