@@ -46,11 +46,28 @@ void CNewUxoEdCtrl::notify_find_settings() {
 
 void CNewUxoEdCtrl::CloseDialog(ModelessDialog* dialog) {
   post([this, dialog] {
-    for (ModelessDialog** field : {&find_dialog_, &rep_dialog_, &jump_dialog_, &tag_dialog_})
-      if (*field == dialog) *field = nullptr;
+    // Once only, and not after the dialogs went with the view.
+    bool held = false;
+    for (ModelessDialog** field : {&find_dialog_, &rep_dialog_, &jump_dialog_, &tag_dialog_}) {
+      if (*field != dialog) continue;
+      *field = nullptr;
+      held = true;
+    }
+    if (!held) return;
     if (active_dialog_ == dialog) active_dialog_ = nullptr;
     dialog->Destroy();
   });
+}
+
+void CNewUxoEdCtrl::DestroyDialogs() {
+  for (ModelessDialog** field : {&find_dialog_, &rep_dialog_, &jump_dialog_, &tag_dialog_, &preview_}) {
+    if (ModelessDialog* d = *field) {
+      *field = nullptr;
+      d->Destroy();
+    }
+  }
+  active_dialog_ = nullptr;
+  preview_open_ = false;
 }
 
 void CNewUxoEdCtrl::open_modeless(ModelessDialog*& field, int mode, int name_id) {

@@ -171,6 +171,8 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   void ClearFindState() { engine_.ClearFindState(); }
   // A dialog closes: after the current event the control destroys it.
   void CloseDialog(ModelessDialog* dialog);
+  // The view goes: every dialog and the preview with it, at once.
+  void DestroyDialogs();
   void set_active_dialog(ModelessDialog* dialog) { active_dialog_ = dialog; }
   ModelessDialog* active_dialog() const { return active_dialog_; }
   ModelessDialog* find_dialog(int mode) const { return mode ? rep_dialog_ : find_dialog_; }

@@ -89,10 +89,16 @@ int PrintSetModel::Select(int index) {
   return index;
 }
 
-ui::Exchange PrintSetModel::Ok(const std::string& top, const std::string& left) {
+ui::Exchange PrintSetModel::Ok(const std::string& top, const std::string& left, const Fits& fits,
+                               const std::string& no_room) {
   const char* whole = japanese_ ? "整数を入力してください。" : "Please enter an integer.";
   if (!ParseMillimetres(top, v_.top_mm)) return ui::ExchangeRefusal{whole, kTopMarginEdit};
   if (!ParseMillimetres(left, v_.left_mm)) return ui::ExchangeRefusal{whole, kLeftMarginEdit};
+  if (fits && !fits(v_)) {
+    PrintSetValues one = v_;
+    one.column_choice = 0;
+    return ui::ExchangeRefusal{no_room, fits(one) ? kColumn1 + v_.column_choice : kTopMarginEdit};
+  }
   const bool item = v_.kind_index >= 0 && size_t(v_.kind_index) < items_.size();
   v_.emphasis_kind = v_.emphasise && item ? items_[size_t(v_.kind_index)].data : -1;
   return std::nullopt;

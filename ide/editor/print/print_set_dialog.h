@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,13 @@ class PrintSetModel {
   bool footer_parts_enabled() const { return v_.footer; }
   // A selection of the combo; the separator moves on to the next item.
   int Select(int index);
-  // OK with the margins as typed: a refusal names the field.
-  ui::Exchange Ok(const std::string& top, const std::string& left);
+  // OK with the margins as typed: a refusal names the field. fits, when
+  // given, says whether values leave room for text on the printer; when
+  // they do not, no_room is the refusal, on the columns when one column
+  // would fit, else on the top margin.
+  using Fits = std::function<bool(const PrintSetValues&)>;
+  ui::Exchange Ok(const std::string& top, const std::string& left, const Fits& fits = {},
+                  const std::string& no_room = {});
 
  private:
   PrintSetValues v_;

@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <atomic>
+#include <memory>
 
 #include "ide/editor/control/class_objects.h"
+#include "ide/editor/control/qt/control_ui.h"
 #include "ide/editor/control/control_strings.h"
 #include "ide/editor/control/registration.h"
 #include "ide/editor/control/uxoed_ctrl.h"
@@ -21,7 +23,10 @@ class Instance : public ControlInstance {
  public:
   Instance(QWidget* parent, DUxoEd2Events* sink) : control_(sink) {
     ++g_objects;
-    if (parent) view_ = new qt::UxoEdView(control_, parent);
+    if (parent) {
+      view_ = new qt::UxoEdView(control_, parent);
+      ui_ = std::make_unique<qt::ControlUiQt>(control_, view_);
+    }
   }
   DUxoEd2& control() override { return control_; }
   QWidget* widget() override { return view_; }
@@ -29,11 +34,13 @@ class Instance : public ControlInstance {
 
  private:
   ~Instance() override {
+    ui_.reset();
     delete view_.data();
     --g_objects;
   }
   CNewUxoEdCtrl control_;
   QPointer<qt::UxoEdView> view_;
+  std::unique_ptr<qt::ControlUiQt> ui_;
 };
 
 class ControlFactory : public ControlClassObject {

@@ -71,3 +71,74 @@ TEST(PrintSetDialog, HeaderOffKeepsItsParts) {
 
 }  // namespace
 }  // namespace uxo
+
+#include "ide/editor/print/preview_model.h"
+
+namespace uxo {
+namespace {
+
+TEST(PreviewModel, ButtonsAndLetters) {
+  PreviewModel m;
+  EXPECT_FALSE(m.enabled(kPreviewNext));
+  EXPECT_FALSE(m.enabled(kPreviewPrevious));
+  EXPECT_FALSE(m.enabled(kPreviewZoomOut));
+  m.set_last_page(3);
+  EXPECT_TRUE(m.NextPage());
+  EXPECT_TRUE(m.NextPage());
+  EXPECT_FALSE(m.NextPage());
+  EXPECT_FALSE(m.enabled(kPreviewNext));
+  EXPECT_TRUE(m.enabled(kPreviewPrevious));
+  EXPECT_TRUE(m.ZoomIn());
+  EXPECT_TRUE(m.ZoomIn());
+  EXPECT_FALSE(m.ZoomIn());
+  EXPECT_FALSE(m.enabled(kPreviewZoomIn));
+  EXPECT_EQ(m.left_offset(), 25);
+  EXPECT_EQ(PreviewModel::ButtonOfLetter('p'), kPreviewPrint);
+  EXPECT_EQ(PreviewModel::ButtonOfLetter('V'), kPreviewPrevious);
+  EXPECT_EQ(PreviewModel::ButtonOfLetter('X'), 0);
+}
+
+TEST(PreviewModel, Scrolling) {
+  using S = PreviewModel::Scroll;
+  PreviewModel m;
+  m.HScroll(S::kThumb, 4, 100, 500, 108);
+  m.HScroll(S::kPageBack, 4, 100, 500);  // 8 is below 11: to 0
+  EXPECT_EQ(m.hpos(), 0);
+  m.HScroll(S::kThumb, 4, 100, 500, 112);
+  m.HScroll(S::kPageBack, 4, 100, 500);
+  EXPECT_EQ(m.hpos(), 12);
+  m.VScroll(S::kLineOn, 8, 100, 20);
+  m.VScroll(S::kLineOn, 8, 100, 20);
+  m.VScroll(S::kLineOn, 8, 100, 20);
+  EXPECT_EQ(m.vpos(), 20);
+  m.ZoomIn();
+  m.ZoomOut();
+  EXPECT_EQ(m.vpos(), 0);
+  EXPECT_EQ(m.hpos(), 0);
+}
+
+}  // namespace
+}  // namespace uxo
+
+namespace uxo {
+namespace {
+
+TEST(PrintSetDialog, NoRoomIsRefusedOnTheFieldToBlame) {
+  // Room for text while the left margin is below 50 mm and with fewer than four columns.
+  const PrintSetModel::Fits fits = [](const PrintSetValues& v) { return v.left_mm < 50 && v.column_choice < 3; };
+  PrintSetModel margins(PrintSetValues{}, {}, false);
+  auto r = margins.Ok("0", "9999", fits, "no room");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->message, "no room");
+  EXPECT_EQ(r->focus_control, kTopMarginEdit);
+  PrintSetValues four;
+  four.column_choice = 3;
+  PrintSetModel columns(four, {}, false);
+  r = columns.Ok("0", "0", fits, "no room");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->focus_control, kColumn1 + 3);
+  EXPECT_FALSE(PrintSetModel(PrintSetValues{}, {}, false).Ok("10", "10", fits, "no room"));
+}
+
+}  // namespace
+}  // namespace uxo
