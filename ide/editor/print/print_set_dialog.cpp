@@ -54,10 +54,10 @@ PrintSetModel::PrintSetModel(const PrintSetValues& values, const std::array<std:
                              bool japanese)
     : v_(values), opening_kind_(values.emphasis_kind), japanese_(japanese) {
   // Compiled as code page 932.
-  items_.push_back({"Cｷｰﾜｰﾄﾞ", 0});
-  items_.push_back({"ASMｷｰﾜｰﾄﾞ", 1});
-  items_.push_back({"拡張ｷｰﾜｰﾄﾞ", 2});
-  if (v_.cpp_support) items_.push_back({"C++ｷｰﾜｰﾄﾞ", 3});
+  items_.push_back({japanese_ ? "Cｷｰﾜｰﾄﾞ" : "C keywords", 0});
+  items_.push_back({japanese_ ? "ASMｷｰﾜｰﾄﾞ" : "ASM keywords", 1});
+  items_.push_back({japanese_ ? "拡張ｷｰﾜｰﾄﾞ" : "Extended keywords", 2});
+  if (v_.cpp_support) items_.push_back({japanese_ ? "C++ｷｰﾜｰﾄﾞ" : "C++ keywords", 3});
   bool separated = false;
   for (int k = 0; k < 4; ++k) {
     if (kind_names[size_t(k)].empty()) continue;

@@ -1,6 +1,7 @@
 #include "ide/editor/find/qt/find_dialogs.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "ide/editor/control/control_strings.h"
@@ -190,6 +191,7 @@ void FindDialog::on_close() {
 TagListDialog::TagListDialog(CNewUxoEdCtrl& control, QWidget* parent)
     : FocusDialog(control, kTagSpec, kTagListFocus, parent), model_(control), list_(new QListWidget(this)) {
   place(kTagList, list_);
+  if (auto* label = get<QLabel>(1004)) label->setBuddy(list_);
   apply_texts(*this, kTagTexts, control.language());
   for (uint32_t line : model_.lines()) list_->addItem(QString::number(line));
   model_.set_observer(this);

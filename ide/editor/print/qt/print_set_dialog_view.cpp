@@ -23,11 +23,11 @@ namespace {
 using ui::ControlKind;
 
 inline constexpr ui::ControlSpec kControls[] = {
-    {ControlKind::kGroupBox, 1100, "Columns", 7, 4, 196, 28},
-    {ControlKind::kRadio, kColumn1, "&1 column", 14, 16, 34, 10, ui::kGroupStart},
-    {ControlKind::kRadio, kColumn1 + 1, "&2 columns", 50, 16, 62, 10},
-    {ControlKind::kRadio, kColumn1 + 2, "&3 columns", 114, 16, 40, 10},
-    {ControlKind::kRadio, kColumn1 + 3, "&4 columns", 156, 16, 44, 10},
+    {ControlKind::kGroupBox, 1100, "Columns", 7, 4, 218, 28},
+    {ControlKind::kRadio, kColumn1, "&1 column", 12, 16, 50, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kColumn1 + 1, "&2 columns", 64, 16, 52, 10},
+    {ControlKind::kRadio, kColumn1 + 2, "&3 columns", 118, 16, 52, 10},
+    {ControlKind::kRadio, kColumn1 + 3, "&4 columns", 172, 16, 52, 10},
     {ControlKind::kCheck, kHeaderCheck, "Print h&eader", 7, 37, 95, 10},
     {ControlKind::kGroupBox, 1101, "Header", 7, 49, 95, 46},
     {ControlKind::kCheck, kHeaderName, "File name", 14, 60, 80, 10},
@@ -45,15 +45,15 @@ inline constexpr ui::ControlSpec kControls[] = {
     {ControlKind::kLabel, 1105, "Left margin", 108, 116, 50, 10},
     {ControlKind::kEdit, kLeftMarginEdit, "", 159, 114, 30, 12},
     {ControlKind::kLabel, 1106, "mm", 191, 116, 14, 10},
-    {ControlKind::kGroupBox, 1107, "Keyword emphasis", 7, 131, 196, 42},
+    {ControlKind::kGroupBox, 1107, "Keyword emphasis", 7, 131, 218, 42},
     {ControlKind::kCheck, kEmphasisCheck, "Print keywords emphasi&sed", 14, 142, 150, 10},
     {ControlKind::kLabel, 1108, "&Keyword kind", 14, 157, 60, 10},
     {ControlKind::kCombo, kKindCombo, nullptr, 76, 155, 120, 60},
-    {ControlKind::kDefaultButton, ui::kOk, "OK", 39, 179, 50, 14},
-    {ControlKind::kButton, ui::kCancel, "Cancel", 94, 179, 50, 14},
-    {ControlKind::kButton, kPrintSetHelp, "&Help", 149, 179, 50, 14},
+    {ControlKind::kDefaultButton, ui::kOk, "OK", 50, 179, 50, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 105, 179, 50, 14},
+    {ControlKind::kButton, kPrintSetHelp, "&Help", 160, 179, 50, 14},
 };
-inline constexpr ui::DialogSpec kSpec = {kPrintSetTemplate, 0, "Print Settings", "Sans Serif", 9, 210, 199, kControls};
+inline constexpr ui::DialogSpec kSpec = {kPrintSetTemplate, 0, "Print Settings", "Sans Serif", 9, 232, 199, kControls};
 
 inline constexpr DialogText kTexts[] = {
     {0, "Print Settings", "印刷設定"},
