@@ -50,13 +50,12 @@ MessageDialog::MessageDialog(const MessageRequest& request, QWidget* parent) : D
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(pixmap_of(request.style)).pixmap(32, 32));
   place(kMessageIcon, icon);
-  auto* text = new QPlainTextEdit(this);
+  // The template's read-only box of several lines, which scrolls.
+  auto* text = get<QPlainTextEdit>(kMessageText);
   text->setReadOnly(true);
-  text->setPlainText(from_cp932(request.text));
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
-  place(kMessageText, text);
+  text->setPlainText(from_cp932(request.text));
 }
 
 JumpDialog::JumpDialog(CNewUxoEdCtrl& control, QWidget* parent)
