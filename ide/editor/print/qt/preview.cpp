@@ -296,10 +296,7 @@ void PreviewFrame::Command(int button) {
       if (model_.Command(button)) {
         bar_->update_buttons(model_);
         view_->viewport()->update();
-        if (button == kPreviewZoomIn || button == kPreviewZoomOut) {
-          QResizeEvent again(view_->size(), view_->size());
-          QApplication::sendEvent(view_, &again);
-        }
+        if (button == kPreviewZoomIn || button == kPreviewZoomOut) view_->set_ranges();
       }
   }
 }

@@ -44,6 +44,8 @@ class PreviewView : public QAbstractScrollArea {
   Q_OBJECT
  public:
   explicit PreviewView(PreviewFrame& frame);
+  // The scroll bars for the page at the zoom.
+  void set_ranges();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,7 +54,6 @@ class PreviewView : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void set_ranges();
   PreviewFrame& frame_;
 };
 

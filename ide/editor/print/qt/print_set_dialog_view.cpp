@@ -94,6 +94,8 @@ PrintSetDialog::PrintSetDialog(PrintSetRequest& request, QWidget* parent)
   auto* combo = get<QComboBox>(kKindCombo);
   for (const KindItem& item : model_.items()) combo->addItem(from_cp932(item.text), item.data);
   show_values();
+  get<QLineEdit>(kTopMarginEdit)->setText(QString::number(model_.values().top_mm));
+  get<QLineEdit>(kLeftMarginEdit)->setText(QString::number(model_.values().left_mm));
   for (int id : {int(kHeaderCheck), int(kFooterCheck), int(kEmphasisCheck)}) {
     connect(get<QAbstractButton>(id), &QAbstractButton::clicked, this, [this] {
       read();
@@ -119,8 +121,7 @@ void PrintSetDialog::show_values() {
   for (const auto& [id, on] : checks) get<QAbstractButton>(id)->setChecked(on);
   for (int id : {int(kHeaderName), int(kHeaderDate), int(kHeaderPage)}) control(id)->setEnabled(v.header);
   for (int id : {int(kFooterName), int(kFooterDate), int(kFooterPage)}) control(id)->setEnabled(v.footer);
-  get<QLineEdit>(kTopMarginEdit)->setText(QString::number(v.top_mm));
-  get<QLineEdit>(kLeftMarginEdit)->setText(QString::number(v.left_mm));
+  // The margins stay as typed: they are read on OK.
   auto* combo = get<QComboBox>(kKindCombo);
   combo->setEnabled(model_.kind_combo_enabled());
   combo->setCurrentIndex(v.kind_index);
