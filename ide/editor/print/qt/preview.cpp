@@ -162,7 +162,7 @@ void PreviewView::set_ranges() {
   QScrollBar* v = verticalScrollBar();
   h->setRange(0, page.width() + m.left_offset() + 10 > viewport()->width() ? page.width() : 0);
   v->setRange(0, page.height() + m.top_offset() + 10 > viewport()->height() ? page.height() : 0);
-  h->setSingleStep(std::max(1, fm.averageCharWidth()));
+  h->setSingleStep(CellWidth(screen_font(m.font_height()), nullptr));
   v->setSingleStep(std::max(1, fm.height()));
   h->setPageStep(viewport()->width());
   v->setPageStep(viewport()->height());
@@ -183,7 +183,7 @@ void PreviewView::paintEvent(QPaintEvent*) {
   const QFont font = screen_font(m.font_height());
   p.setFont(font);
   const QFontMetrics fm(font);
-  const int cw = std::max(1, fm.averageCharWidth()), ch = std::max(1, fm.height());
+  const int cw = CellWidth(font, nullptr), ch = std::max(1, fm.height());
   const QSize size = frame_.page_size();
   const QRect page(m.left_offset() - m.hpos(), m.top_offset() - m.vpos(), size.width(), size.height());
   p.fillRect(viewport()->rect(), QColor(0x80, 0x80, 0x80));
@@ -264,8 +264,8 @@ void PreviewFrame::set_owner_enabled(bool on) {
 }
 
 QSize PreviewFrame::page_size() const {
-  const QFontMetrics fm(screen_font(model_.font_height()));
-  const int cw = std::max(1, fm.averageCharWidth()), ch = std::max(1, fm.height());
+  const QFont font = screen_font(model_.font_height());
+  const int cw = CellWidth(font, nullptr), ch = std::max(1, QFontMetrics(font).height());
   return {(layout_.across_without_left + 5) * cw, (layout_.N + 6) * ch};
 }
 

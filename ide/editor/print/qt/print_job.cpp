@@ -1,6 +1,7 @@
 #include "ide/editor/print/qt/print_job.h"
 
 #include <QFile>
+#include <cmath>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPrinter>
@@ -44,10 +45,17 @@ PrinterMetrics MeasurePrinter(QPrinter& printer, const QFont& font) {
   const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
   m.width = area.width();
   m.height = area.height();
-  const QFontMetrics fm(font, &printer);
-  m.char_height = fm.height();
-  m.char_width = std::max(1, fm.averageCharWidth());
+  m.char_height = QFontMetrics(font, &printer).height();
+  m.char_width = CellWidth(font, &printer);
   return m;
+}
+
+int CellWidth(const QFont& font, QPaintDevice* device) {
+  // The average width of a fixed font is rounded; a row of them must not
+  // run past the paper by the fractions, so the cell is the advance
+  // rounded up.
+  const QFontMetricsF f(font, device);
+  return std::max({1, QFontMetrics(font, device).averageCharWidth(), int(std::ceil(f.horizontalAdvance(QLatin1Char('0'))))});
 }
 
 PainterSink::PainterSink(QPainter& painter, QPrinter* printer, const PrintFonts& fonts)

@@ -28,6 +28,8 @@ struct PrintFonts {
 };
 // The fonts of the settings at a device's resolution.
 PrintFonts MakePrintFonts(const PrintSettings& settings, int dpi_y, uint8_t charset);
+// The width of a character cell of a fixed font on a device.
+int CellWidth(const QFont& font, QPaintDevice* device);
 // The printer's metrics with the print font measured on it.
 PrinterMetrics MeasurePrinter(QPrinter& printer, const QFont& font);
 

@@ -198,7 +198,7 @@ TEST_F(PrintViews, PdfPrintFailuresAndAPage) {
   QPainter painter(&page);
   const QFontMetrics fm(fonts.text, &page);
   m.char_height = fm.height();
-  m.char_width = fm.averageCharWidth();
+  m.char_width = uxo::qt::CellWidth(fonts.text, &page);
   const auto layout = ComputeLayout(control.print_settings(), m);
   ASSERT_TRUE(layout);
   painter.translate(50, 50);
