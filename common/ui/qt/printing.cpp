@@ -1,6 +1,7 @@
 #include "common/ui/qt/printing.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -97,6 +98,19 @@ class PageSetupDialog : public QDialog {
   QMarginsF margins_;
 };
 
+// The PDF file a print goes to on a system without a printer, named
+// through the runner's file dialog.
+std::optional<QString> ask_pdf_file() {
+  ui::FileRequest r;
+  r.save = true;
+  r.filter = "PDF (*.pdf)|*.pdf||";
+  r.default_ext = "pdf";
+  r.overwrite_prompt = true;
+  const auto file = ui::runner().file_dialog(r);
+  if (!file) return std::nullopt;
+  return QString::fromLocal8Bit(file->c_str());
+}
+
 }  // namespace
 
 bool print_setup(QWidget* parent) {
@@ -117,14 +131,9 @@ bool print_to_pdf(const PrintJob& job, const QString& file) {
 
 bool print(QWidget* parent, const PrintJob& job, bool direct) {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    ui::FileRequest r;
-    r.save = true;
-    r.filter = "PDF (*.pdf)|*.pdf||";
-    r.default_ext = "pdf";
-    r.overwrite_prompt = true;
-    const auto file = ui::runner().file_dialog(r);
+    const auto file = ask_pdf_file();
     if (!file) return false;
-    return print_to_pdf(job, QString::fromLocal8Bit(file->c_str()));
+    return print_to_pdf(job, *file);
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(chosen_layout());
@@ -148,14 +157,9 @@ std::unique_ptr<QPrinter> choose_printer(QWidget* parent, const QString& title, 
   printer->setPageLayout(chosen_layout());
   printer->setDocName(title);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    ui::FileRequest r;
-    r.save = true;
-    r.filter = "PDF (*.pdf)|*.pdf||";
-    r.default_ext = "pdf";
-    r.overwrite_prompt = true;
-    const auto file = ui::runner().file_dialog(r);
+    const auto file = ask_pdf_file();
     if (!file) return nullptr;
-    choice.pdf_file = QString::fromLocal8Bit(file->c_str());
+    choice.pdf_file = *file;
     choice.work_file = choice.pdf_file + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(choice.work_file);
