@@ -6,25 +6,33 @@
 
 namespace uxo {
 
-TagListModel::TagListModel(CNewUxoEdCtrl& control) : control_(control) {
-  for (const MarkRecord& r : control_.engine().marks().records()) lines_.push_back(r.line + 1);
-  control_.engine().set_mark_listener(this);
+TagListModel::TagListModel(CNewUxoEdCtrl& control) : control_(&control) {
+  for (const MarkRecord& r : control.engine().marks().records()) lines_.push_back(r.line + 1);
+  control.engine().set_mark_listener(this);
 }
 
-TagListModel::~TagListModel() { control_.engine().set_mark_listener(nullptr); }
+TagListModel::~TagListModel() { Detach(); }
 
-bool TagListModel::release_all_enabled() const { return !control_.engine().marks().records().empty(); }
+void TagListModel::Detach() {
+  if (control_) control_->engine().set_mark_listener(nullptr);
+  control_ = nullptr;
+}
+
+bool TagListModel::release_all_enabled() const {
+  return control_ && !control_->engine().marks().records().empty();
+}
 
 void TagListModel::Release(int selected) {
-  if (!release_enabled(selected)) return;
+  if (!control_ || !release_enabled(selected)) return;
   const uint32_t line = lines_[size_t(selected)];
-  control_.SetFocus();
-  control_.ResetTag(int32_t(line));
+  control_->SetFocus();
+  control_->ResetTag(int32_t(line));
 }
 
 void TagListModel::ReleaseAll() {
-  control_.SetFocus();
-  control_.ResetTagAllLines();
+  if (!control_) return;
+  control_->SetFocus();
+  control_->ResetTagAllLines();
 }
 
 void TagListModel::MarkListChanged(MarkNotice notice, uint32_t line) {

@@ -52,9 +52,11 @@ class TagListModel : public MarkListener {
   void ReleaseAll();
 
   void MarkListChanged(MarkNotice notice, uint32_t line) override;
+  // Stops listening: the control may go before the model.
+  void Detach();
 
  private:
-  CNewUxoEdCtrl& control_;
+  CNewUxoEdCtrl* control_;
   std::vector<uint32_t> lines_;
   Observer* observer_ = nullptr;
 };

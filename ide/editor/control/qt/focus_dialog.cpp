@@ -22,12 +22,17 @@ FocusDialog::FocusDialog(CNewUxoEdCtrl& control, const ui::DialogSpec& spec, std
 
 FocusDialog::~FocusDialog() {
   CEditorModule::instance().RegisterDialogWindow(static_cast<QWidget*>(this), false);
-  if (control_.active_dialog() == this) control_.set_active_dialog(nullptr);
+  if (!detached_ && control_.active_dialog() == this) control_.set_active_dialog(nullptr);
 }
 
-void FocusDialog::on_close() { control_.CloseDialog(this); }
+void FocusDialog::on_close() {
+  if (!detached_) control_.CloseDialog(this);
+}
 
 void FocusDialog::Destroy() {
+  if (control_.active_dialog() == this) control_.set_active_dialog(nullptr);
+  detach();
+  detached_ = true;
   hide();
   deleteLater();
 }
@@ -125,8 +130,8 @@ void FocusDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FocusDialog::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) control_.set_active_dialog(this);
-  if (event->type() == QEvent::WindowDeactivate && control_.active_dialog() == this)
+  if (!detached_ && event->type() == QEvent::WindowActivate) control_.set_active_dialog(this);
+  if (!detached_ && event->type() == QEvent::WindowDeactivate && control_.active_dialog() == this)
     control_.set_active_dialog(nullptr);
   return Dialog::event(event);
 }

@@ -25,6 +25,8 @@ class FocusDialog : public ui::qt::Dialog, public ModelessDialog {
               QWidget* parent);
   ~FocusDialog() override;
 
+  // Hidden and let go of the control at once (the control may go next),
+  // the window deleted once the current event is over.
   void Destroy() override;
   void Raise() override;
   bool press(int button) override;
@@ -37,6 +39,8 @@ class FocusDialog : public ui::qt::Dialog, public ModelessDialog {
   // Cancel, Escape and the close box.
   virtual void on_close();
   virtual void on_ok() {}
+  // Whatever a dialog holds of the control, given up.
+  virtual void detach() {}
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
@@ -48,6 +52,7 @@ class FocusDialog : public ui::qt::Dialog, public ModelessDialog {
   CNewUxoEdCtrl& control_;
   FocusTable table_;
   char last_alt_ = 0;
+  bool detached_ = false;
 };
 
 // A queued focus on a dialog's item, for after a nested dialog.

@@ -183,6 +183,7 @@ bool FindDialog::press_other(int button) {
 }
 
 void FindDialog::on_close() {
+  if (detached_) return;
   read_values();
   model_.Close();
   control_.CloseDialog(this);
@@ -224,8 +225,14 @@ bool TagListDialog::press_other(int button) {
 }
 
 void TagListDialog::on_close() {
+  if (detached_) return;
   model_.set_observer(nullptr);
   control_.CloseDialog(this);
+}
+
+void TagListDialog::detach() {
+  model_.set_observer(nullptr);
+  model_.Detach();
 }
 
 }  // namespace uxo::qt

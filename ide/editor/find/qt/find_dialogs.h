@@ -41,6 +41,7 @@ class TagListDialog : public FocusDialog, private TagListModel::Observer {
  protected:
   void on_close() override;
   void on_ok() override { on_close(); }
+  void detach() override;
   bool press_other(int button) override;
 
  private:

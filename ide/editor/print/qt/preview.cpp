@@ -270,9 +270,9 @@ QSize PreviewFrame::page_size() const {
 }
 
 void PreviewFrame::Destroy() {
-  set_owner_enabled(true);
-  hide();
-  deleteLater();
+  // At once: the control may go right after, and nothing of the frame
+  // may call it then. The commands that close it run from the event loop.
+  delete this;
 }
 
 void PreviewFrame::Raise() {
