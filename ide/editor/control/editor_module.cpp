@@ -4,12 +4,31 @@
 #include <cctype>
 
 #include "common/msg/language.h"
+#include "ide/editor/text/keywords.h"
 
 namespace uxo {
 
 CEditorModule& CEditorModule::instance() {
   static CEditorModule module;
   return module;
+}
+
+void CEditorModule::InitInstance() {
+  ReadSystemInfo();
+  dialogs_.clear();
+  preview_bar_ = nullptr;
+  keyword_table().reset();
+  find_files_ = {};
+}
+
+void CEditorModule::ExitInstance() {
+  const bool was = filter_wanted();
+  dialogs_.clear();
+  preview_bar_ = nullptr;
+  changed(was);
+  filter_switch_ = nullptr;
+  keyword_table().reset();
+  find_files_ = {};
 }
 
 void CEditorModule::ReadSystemInfo() {

@@ -22,6 +22,11 @@ class CEditorModule {
  public:
   static CEditorModule& instance();
 
+  // The module's load and unload: the keyword kinds to their initial
+  // records, the find-in-files parameters and the lists emptied.
+  void InitInstance();
+  void ExitInstance();
+
   // The languages by LUMLANG: Japanese (0x411) when it selects Shift JIS
   // or EUC, else English (0x409). The module runs on the NT family always.
   void ReadSystemInfo();

@@ -9,6 +9,7 @@
 #include "ide/editor/control/class_objects.h"
 #include "ide/editor/control/qt/control_ui.h"
 #include "ide/editor/control/control_strings.h"
+#include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/registration.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "ide/editor/view/qt/uxoed_view.h"
@@ -60,6 +61,13 @@ class PageFactory : public PageClassObject {
   }
   std::string Caption() override { return std::string(ControlText(kStrPageCaption, ui::Language::kEnglish)); }
 };
+
+// The module object's life is the shared object's.
+struct ModuleLife {
+  ModuleLife() { CEditorModule::instance().InitInstance(); }
+  ~ModuleLife() { CEditorModule::instance().ExitInstance(); }
+};
+ModuleLife g_module_life;
 
 ControlFactory g_control_factory;
 PageFactory g_page_factory;

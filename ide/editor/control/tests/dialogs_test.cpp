@@ -2,6 +2,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_strings.h"
+#include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/jump_dialog.h"
 #include "ide/editor/control/message_dialog.h"
 #include "ide/editor/control/tests/control_fixture.h"
@@ -67,6 +68,42 @@ TEST(JumpDialog, LineRange) {
       EXPECT_EQ(r->focus_control, kJumpLineEdit);
     }
   }
+}
+
+TEST(EditorModule, LanguagesAndTheFilterRecord) {
+  struct Case {
+    const char* lumlang;
+    uint16_t lang;
+  } cases[] = {{"SJIS", 0x411}, {"EUC", 0x411}, {"ASCII", 0x409}, {nullptr, 0x409}};
+  CEditorModule& m = CEditorModule::instance();
+  for (const auto& c : cases) {
+    if (c.lumlang) {
+      setenv("LUMLANG", c.lumlang, 1);
+    } else {
+      unsetenv("LUMLANG");
+    }
+    m.ReadSystemInfo();
+    EXPECT_EQ(m.system_lang(), c.lang) << (c.lumlang ? c.lumlang : "none");
+    EXPECT_EQ(m.user_lang(), c.lang);
+  }
+  unsetenv("LUMLANG");
+  EXPECT_TRUE(m.is_nt());
+  std::vector<bool> switched;
+  m.set_filter_switch([&](bool on) { switched.push_back(on); });
+  int a = 0, b = 0;
+  m.RegisterDialogWindow(&a, true);
+  m.RegisterDialogWindow(&b, true);
+  m.set_preview_bar(&a);
+  m.RegisterDialogWindow(&a, false);
+  m.RegisterDialogWindow(&b, false);
+  EXPECT_TRUE(m.filter_wanted()) << "the bar alone keeps it";
+  m.set_preview_bar(nullptr);
+  EXPECT_EQ(switched, (std::vector<bool>{true, false}));
+  m.set_filter_switch(nullptr);
+  std::string letters;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (CEditorModule::IsPreviewAccelerator(c)) letters += c;
+  EXPECT_EQ(letters, "CINOPSV");
 }
 
 // The host side of a control whose windows can be made or not.
