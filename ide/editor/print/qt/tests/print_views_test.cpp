@@ -70,8 +70,11 @@ TEST_F(PrintViews, PreviewShowsEveryPrintedPage) {
 }
 
 TEST_F(PrintViews, PreviewButtonsOnOnePageAndZoomLimits) {
+  auto* editor_part = new QWidget(&host);
   PreviewFrame* frame = open_preview("int a;");
   ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(editor_part->isEnabled()) << "the owner stays disabled while the preview is open";
+  EXPECT_TRUE(frame->isEnabled());
   auto* bar = frame->bar();
   EXPECT_FALSE(bar->button(kPreviewNext)->isEnabled());
   EXPECT_FALSE(bar->button(kPreviewPrevious)->isEnabled());
@@ -84,6 +87,7 @@ TEST_F(PrintViews, PreviewButtonsOnOnePageAndZoomLimits) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(control.preview_open());
   EXPECT_EQ(control.preview(), nullptr);
+  EXPECT_TRUE(editor_part->isEnabled());
 }
 
 TEST_F(PrintViews, PreviewKeys) {
