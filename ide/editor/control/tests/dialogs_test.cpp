@@ -135,6 +135,8 @@ struct FakeUi : ControlUi {
 class ControlDialogs : public ControlTest {
  protected:
   ControlDialogs() { control.set_ui(&ui); }
+  // As the view's going does: what is still open goes with it.
+  ~ControlDialogs() override { control.DestroyDialogs(); }
   FakeUi ui;
 };
 
