@@ -6,17 +6,22 @@
 
 #include "common/ui/model/prompts.h"
 #include "common/ui/qt/text.h"
+#include "ide/editor/control/member_table.h"
 
 namespace uxohost {
 
 HostWindow::HostWindow() {
   setObjectName(QStringLiteral("uxohost"));
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] { command(kCmdOpen); });
-  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] { command(kCmdSave); });
-  file->addAction(QStringLiteral("Save &As..."), this, [this] { command(kCmdSaveAs); });
-  file->addSeparator();
-  file->addAction(QStringLiteral("E&xit"), this, [this] { command(kCmdExit); });
+  QMenu* menus[] = {menuBar()->addMenu(QStringLiteral("&File")), menuBar()->addMenu(QStringLiteral("&Edit"))};
+  for (const MenuItem& item : kMenuItems) {
+    QMenu* menu = menus[item.menu];
+    if (item.id == 0) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* a = menu->addAction(QString::fromLatin1(item.text), this, [this, id = item.id] { command(id); });
+    if (item.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+  }
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("status"));
   statusBar()->addWidget(status_, 1);
@@ -71,6 +76,10 @@ void HostWindow::command(int id) {
       close();
       break;
     default:
+      // The items that call a member of the control, by its id.
+      for (const MenuItem& item : kMenuItems)
+        if (item.id == id && item.member)
+          uxo::Invoke(control(), uxo::DispIdOf(item.member), uxo::kMethod, {});
       break;
   }
   update_status();

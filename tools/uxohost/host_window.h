@@ -12,7 +12,44 @@
 
 namespace uxohost {
 
-enum Command : int { kCmdOpen = 57601, kCmdSave = 57603, kCmdSaveAs = 57604, kCmdExit = 57665 };
+enum Command : int {
+  kCmdOpen = 57601,
+  kCmdSave = 57603,
+  kCmdSaveAs = 57604,
+  kCmdPrintSettings = 57606,
+  kCmdPrint = 57607,
+  kCmdPreview = 57609,
+  kCmdExit = 57665,
+  kCmdFind = 57636,
+  kCmdReplace = 57641,
+  kCmdJump = 32810,
+  kCmdTagList = 32811,
+};
+
+// The menus' items and the members they call on the control (none: the
+// host's own command).
+struct MenuItem {
+  int menu;  // 0 File, 1 Edit
+  int id;
+  const char* text;
+  const char* shortcut;  // a key sequence, or none
+  const char* member;
+};
+inline constexpr MenuItem kMenuItems[] = {
+    {0, kCmdOpen, "&Open...", "Ctrl+O", nullptr},
+    {0, kCmdSave, "&Save", "Ctrl+S", nullptr},
+    {0, kCmdSaveAs, "Save &As...", nullptr, nullptr},
+    {0, 0, nullptr, nullptr, nullptr},
+    {0, kCmdPrint, "&Print...", "Ctrl+P", "MenuPrint"},
+    {0, kCmdPreview, "Print Pre&view", nullptr, "MenuPreview"},
+    {0, kCmdPrintSettings, "Print Se&ttings...", nullptr, "MenuPriset"},
+    {0, 0, nullptr, nullptr, nullptr},
+    {0, kCmdExit, "E&xit", nullptr, nullptr},
+    {1, kCmdFind, "&Find...", "Ctrl+F", "ShowFind"},
+    {1, kCmdReplace, "&Replace...", "Ctrl+H", "ShowFindRep"},
+    {1, kCmdJump, "&Jump to Line...", nullptr, "ShowJump"},
+    {1, kCmdTagList, "&Tag List...", nullptr, "ShowTagList"},
+};
 
 class HostWindow : public QMainWindow, public uxo::DUxoEd2Events {
  public:

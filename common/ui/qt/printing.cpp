@@ -1,6 +1,11 @@
 #include "common/ui/qt/printing.h"
 
+#include <cstdio>
+#include <optional>
+
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -93,6 +98,19 @@ class PageSetupDialog : public QDialog {
   QMarginsF margins_;
 };
 
+// The PDF file a print goes to on a system without a printer, named
+// through the runner's file dialog.
+std::optional<QString> ask_pdf_file() {
+  ui::FileRequest r;
+  r.save = true;
+  r.filter = "PDF (*.pdf)|*.pdf||";
+  r.default_ext = "pdf";
+  r.overwrite_prompt = true;
+  const auto file = ui::runner().file_dialog(r);
+  if (!file) return std::nullopt;
+  return QString::fromLocal8Bit(file->c_str());
+}
+
 }  // namespace
 
 bool print_setup(QWidget* parent) {
@@ -113,14 +131,9 @@ bool print_to_pdf(const PrintJob& job, const QString& file) {
 
 bool print(QWidget* parent, const PrintJob& job, bool direct) {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    ui::FileRequest r;
-    r.save = true;
-    r.filter = "PDF (*.pdf)|*.pdf||";
-    r.default_ext = "pdf";
-    r.overwrite_prompt = true;
-    const auto file = ui::runner().file_dialog(r);
+    const auto file = ask_pdf_file();
     if (!file) return false;
-    return print_to_pdf(job, QString::fromLocal8Bit(file->c_str()));
+    return print_to_pdf(job, *file);
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(chosen_layout());
@@ -130,6 +143,62 @@ bool print(QWidget* parent, const PrintJob& job, bool direct) {
     if (run_modal(dialog, kPrintDialogId) != ui::kOk) return false;
   }
   return render_all(printer, job);
+}
+
+std::unique_ptr<QPrinter> measuring_printer() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageLayout(chosen_layout());
+  if (QPrinterInfo::availablePrinters().isEmpty()) printer->setOutputFormat(QPrinter::PdfFormat);
+  return printer;
+}
+
+std::unique_ptr<QPrinter> choose_printer(QWidget* parent, const QString& title, PrintChoice& choice) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPageLayout(chosen_layout());
+  printer->setDocName(title);
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    const auto file = ask_pdf_file();
+    if (!file) return nullptr;
+    choice.pdf_file = *file;
+    choice.work_file = choice.pdf_file + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(choice.work_file);
+    return printer;
+  }
+  QPrintDialog dialog(printer.get(), parent);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, choice.has_selection);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  dialog.setMinMax(1, 65535);
+  if (choice.has_selection) printer->setPrintRange(QPrinter::Selection);
+  if (run_modal(dialog, kPrintDialogId) != ui::kOk) return nullptr;
+  choice.selection = printer->printRange() == QPrinter::Selection;
+  if (printer->printRange() == QPrinter::PageRange) {
+    choice.from = printer->fromPage();
+    choice.to = printer->toPage();
+  }
+  choice.copies = printer->copyCount();
+  choice.collate = printer->collateCopies();
+  return printer;
+}
+
+bool finish_printing(QPrinter& printer, const PrintChoice& choice, bool ok) {
+  if (!choice.work_file.isEmpty()) {
+    if (ok) {
+      // rename(2) puts the whole file in the place of an old one at once.
+      ok = std::rename(choice.work_file.toLocal8Bit().constData(), choice.pdf_file.toLocal8Bit().constData()) == 0;
+    }
+    if (!ok) QFile::remove(choice.work_file);
+  }
+  if (!ok) report_print_failure(choice.pdf_file.isEmpty() ? printer.printerName() : choice.pdf_file);
+  return ok;
+}
+
+void report_print_failure(const QString& target) {
+  const std::string where = target.toLocal8Bit().toStdString();
+  ui::message_box(where.empty() ? std::string("The document could not be printed.")
+                                : "The document could not be printed to " + where + ".",
+                  ui::Icon::kError, ui::Buttons::kOk);
 }
 
 void preview(QWidget* parent, const PrintJob& job) {

@@ -25,7 +25,8 @@ void CNewUxoEdCtrl::MenuPaste() {}
 void CNewUxoEdCtrl::MenuClear() {}
 void CNewUxoEdCtrl::MenuSelectAll() {}
 void CNewUxoEdCtrl::MenuHex() {}
-void CNewUxoEdCtrl::MenuPriset() {}
+// A host's print settings item: the preview's settings dialog.
+void CNewUxoEdCtrl::MenuPriset() { OnPrintSettings(); }
 void CNewUxoEdCtrl::SetETagCol(const int16_t, const int16_t, const int16_t) {}
 int32_t CNewUxoEdCtrl::GetETagCol() { return 0; }
 void CNewUxoEdCtrl::SetResetETag() {}

@@ -107,6 +107,7 @@ void CNewUxoEdCtrl::SetFindStr(const std::string& value) {
   if (value == find_str_) return;
   find_str_ = value;
   mark_modified();
+  notify_find_settings();
 }
 std::string CNewUxoEdCtrl::GetRepStr() { return {}; }
 void CNewUxoEdCtrl::SetRepStr(const std::string&) { mark_modified(); }
@@ -117,6 +118,7 @@ void CNewUxoEdCtrl::find_setting(uint8_t mask, int value) {
   if (next == find_settings_) return;
   find_settings_ = next;
   mark_modified();
+  notify_find_settings();
 }
 int CNewUxoEdCtrl::GetFindCaps() { return (find_settings_ & 2) ? 1 : 0; }
 void CNewUxoEdCtrl::SetFindCaps(const int value) { find_setting(2, value); }
@@ -135,6 +137,7 @@ void CNewUxoEdCtrl::SetFindPos(const int16_t value) {
   if (next == find_settings_) return;
   find_settings_ = next;
   mark_modified();
+  notify_find_settings();
 }
 
 int CNewUxoEdCtrl::GetHlCKWd() { return kind_bit_set(engine_.keyword_switches(), 1); }
@@ -289,6 +292,7 @@ void CNewUxoEdCtrl::InsKeyGen() {
 void CNewUxoEdCtrl::SetFontName(const std::string& fontname) {
   if (fontname.empty()) return;
   face_asked_ = fontname;
+  print_.face = fontname;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   name_pending_ = true;
   if (window_) JumpTop();
@@ -298,6 +302,7 @@ void CNewUxoEdCtrl::SetFontName(const std::string& fontname) {
 void CNewUxoEdCtrl::SetFontSize(const int16_t fontsize) {
   if (fontsize <= 0) return;
   size_asked_ = fontsize;
+  print_.points = fontsize;
   engine_.GetSel(font_sel_start_, font_sel_end_);
   size_pending_ = true;
   if (window_) JumpTop();
@@ -567,13 +572,6 @@ void CNewUxoEdCtrl::SetDispFindAllResult(const int bDisp) {
 
 // The find and replace, go-to-line and tag-list dialogs, and printing,
 // come with their own work; until then these open nothing.
-void CNewUxoEdCtrl::ShowFind() {}
-void CNewUxoEdCtrl::ShowFindRep() {}
-void CNewUxoEdCtrl::ShowJump() {}
-void CNewUxoEdCtrl::ShowTagList() {}
-void CNewUxoEdCtrl::ShowPrinter() {}
-void CNewUxoEdCtrl::MenuPrint() { ShowPrinter(); }
-void CNewUxoEdCtrl::MenuPreview() {}
 
 // Find in files runs with its own work; until then nothing starts.
 int32_t CNewUxoEdCtrl::FindAtFiles(const std::string&, const std::string&, const std::string&, const int, const int,
@@ -653,6 +651,7 @@ int16_t CNewUxoEdCtrl::LoadFileEx(const std::string& fileName, const int16_t fil
   const bool was = engine_.read_only();
   const bool ok = engine_.LoadFileEx(name, type, readOnly != 0);
   if (ok) file_read_only_ = IsReadOnlyFile(engine_.file_name());
+  if (ok) print_.document_name = fileName;
   if (ok && was != engine_.read_only()) mark_modified();
   seen_start_ = seen_end_ = 0;
   repaint();

@@ -10,6 +10,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/control_strings.h"
+#include "ide/editor/control/message_dialog.h"
 #include "ide/editor/control/member_table.h"
 #include "ide/editor/control/versions.h"
 #include "ide/editor/text/cp932.h"
@@ -89,8 +90,8 @@ void CNewUxoEdCtrl::set_window_colour(uint32_t c) {
 // --- engine host -------------------------------------------------------
 
 void CNewUxoEdCtrl::ShowMessage(const Message& message) {
-  // The control speaks as itself inside whichever host it is in.
-  ui::message_box(message.text, message.icon, ui::Buttons::kOk, 0, kControlTitle);
+  // The control speaks as itself, in its own dialog, inside whichever host it is in.
+  ShowMessageText(message.text, StyleOf(message.icon));
 }
 
 InvalidCharAnswer CNewUxoEdCtrl::AskInvalidChar(unsigned char, const Message& question) {

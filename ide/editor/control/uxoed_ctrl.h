@@ -15,7 +15,9 @@
 
 #include "ide/editor/control/control_window.h"
 #include "ide/editor/control/keys.h"
+#include "ide/editor/control/modeless.h"
 #include "ide/editor/control/uxoed2.h"
+#include "ide/editor/print/print_settings.h"
 #include "ide/editor/text/engine.h"
 
 namespace uxo {
@@ -152,6 +154,41 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   // The font character set of the system's language: the faces offered
   // and the font made are asked for it.
   static uint8_t font_charset();
+
+  // --- dialogs, messages and printing ----------------------------------
+  // The host window's side of the dialogs and the preview (the view's).
+  void set_ui(ControlUi* ui) { ui_ = ui; }
+  ControlUi* ui() const { return ui_; }
+  ui::Language language() const { return engine_.language(); }
+  // The message dialog, the icon reduced to one of its four styles.
+  void ShowMessageText(const std::string& text, unsigned icon);
+  void ShowMessageId(int id, unsigned icon, std::initializer_list<std::string> args = {});
+  uint8_t find_settings_byte() const { return find_settings_; }
+  // A dialog's write-back: a change marks the control modified.
+  void StoreFindSettings(uint8_t settings, const std::string& find_text);
+  // Where the find dialogs change the running search in place.
+  FindState* find_state() { return engine_.mutable_find_state(); }
+  void ClearFindState() { engine_.ClearFindState(); }
+  // A dialog closes: after the current event the control destroys it.
+  void CloseDialog(ModelessDialog* dialog);
+  // The view goes: every dialog and the preview with it, at once.
+  void DestroyDialogs();
+  void set_active_dialog(ModelessDialog* dialog) { active_dialog_ = dialog; }
+  ModelessDialog* active_dialog() const { return active_dialog_; }
+  ModelessDialog* find_dialog(int mode) const { return mode ? rep_dialog_ : find_dialog_; }
+  ModelessDialog* tag_list_dialog() const { return tag_dialog_; }
+
+  PrintSettings& print_settings() { return print_; }
+  JobSelection& job() { return job_; }
+  bool preview_open() const { return preview_open_; }
+  ModelessDialog* preview() const { return preview_; }
+  bool settings_dialog_shown() const { return settings_shown_; }
+  void PrintText();
+  void PreviewText();
+  void ClosePreview();
+  // The preview's commands 32770-32774.
+  void PreviewCommand(int id);
+  void OnPrintSettings();
 
   // SaveFile's writer, kTrue when the file was written.
   int SaveFileResult(const std::string& name, int16_t type);
@@ -451,8 +488,22 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   bool line_text_ends_before(int32_t pos) const;
   void show_message_id(int number, ui::Icon icon, std::initializer_list<std::string> args = {});
 
+  void open_modeless(ModelessDialog*& field, int mode, int name_id);
+  void notify_find_settings();
+
   TextEngine engine_;
   DUxoEd2Events* sink_ = nullptr;
+  ControlUi* ui_ = nullptr;
+  ModelessDialog* find_dialog_ = nullptr;
+  ModelessDialog* rep_dialog_ = nullptr;
+  ModelessDialog* jump_dialog_ = nullptr;
+  ModelessDialog* tag_dialog_ = nullptr;
+  ModelessDialog* active_dialog_ = nullptr;
+  ModelessDialog* preview_ = nullptr;
+  bool preview_open_ = false;
+  bool settings_shown_ = false;
+  PrintSettings print_;
+  JobSelection job_;
   ControlWindow* window_ = nullptr;
   EngineHost* observer_ = nullptr;
   std::deque<std::function<void()>> posted_;

@@ -77,6 +77,9 @@ class TextEngine {
   const MarkList& marks() const { return marks_; }
   const UndoStacks& stacks() const { return undo_; }
   const std::optional<FindState>& find_state() const { return find_; }
+  // A find dialog changes the running search in place or ends it.
+  FindState* mutable_find_state() { return find_ ? &*find_ : nullptr; }
+  void ClearFindState() { find_.reset(); }
 
   // A new text as the control's reset makes it: no marks beyond it, no
   // undo history, unedited.

@@ -4,12 +4,16 @@
 # tab and line-end marks, a tag, an error line and a selected keyword; the
 # same source with a Japanese comment converted to EUC-JP by uxotext and
 # opened with detection; Japanese typed through the input method and
-# saved as Shift JIS; and the bad inputs: a missing file, a folder, a
-# binary file, an unreadable one and a registration whose file is gone.
+# saved as Shift JIS; the control's find, replace, jump and tag-list
+# dialogs, its print settings and preview, and a print into a PDF whose
+# pages are counted against the page walk's (uxoprint), in English and
+# with LUMLANG=SJIS; and the bad inputs: a missing file, a folder, a
+# binary file, an unreadable one, a registration whose file is gone, a
+# PDF that cannot be written and margins that leave no room.
 #
-#   smoke.sh UXOHOST CTLREG UXOED3 UXOTEXT SOURCE_ROOT SHOT_DIR
+#   smoke.sh UXOHOST CTLREG UXOED3 UXOTEXT SOURCE_ROOT SHOT_DIR UXOPRINT
 set -u
-program=$1 ctlreg=$2 module=$3 uxotext=$4 root=$5 shots=$6
+program=$1 ctlreg=$2 module=$3 uxotext=$4 root=$5 shots=$6 uxoprint=$7
 smoke=uxohost_smoke screen=1280x900
 . "$root/tests/xvfb_session.sh"
 unset LUMLANG
@@ -48,6 +52,85 @@ shot_ok uxohost_japanese.png
 want=$(printf 'int a;\n日本語を入力\nint b;' | iconv -f UTF-8 -t CP932 | od -An -tx1 | tr -d ' \n')
 got=$(od -An -tx1 typed.c | tr -d ' \n')
 [ "$got" = "$want" ] || { echo "the typed text was not saved as Shift JIS: $got"; fail=1; }
+
+# The control's dialogs on the C example: the tag list with three tags
+# (one released), Find All colouring its lines, a replace, a jump, the
+# print settings (two columns, a header, line numbers), the preview at
+# zoom 2 and a print into a PDF named through the file answer.
+dialogs() {  # dialogs NAME SUFFIX: the script of that run
+  local sfx=$2
+  cat > "$1.txt" <<SCRIPT
+wait 300
+command 32811
+wait 300
+dialog 304 select 1005 1 shot $shots/uxohost_taglist$sfx.png
+dialog 304 1006
+dialog 304 ok
+answer dialog 302 ok shot $shots/uxohost_message$sfx.png
+command 57636
+wait 300
+dialog 305 set 1008 int 1000
+wait 300
+screen $shots/uxohost_find$sfx.png
+dialog 305 cancel
+command 57641
+wait 300
+answer dialog 302 ok
+dialog 305 set 1008 "int sum" set 1020 "long sum" 1021
+wait 300
+screen $shots/uxohost_replace$sfx.png
+dialog 305 cancel
+command 32810
+wait 300
+dialog 308 set 1024 20 shot $shots/uxohost_jump$sfx.png
+dialog 308 ok
+answer dialog 309 check 1026 1 check 1029 1 check 1033 1 shot $shots/uxohost_print_settings$sfx.png ok
+command 57606
+command 57609
+wait 500
+key I
+wait 300
+screen $shots/uxohost_preview$sfx.png
+key C
+wait 300
+answer file $work/$1.pdf
+command 57607
+wait 300
+command 57603
+wait 200
+quit
+SCRIPT
+}
+marks=(--call "SetTag 3" --call "SetTag 8" --call "SetTag 12")
+for lang in en sjis; do
+  cp main.c "dialogs_$lang.c"
+  if [ $lang = en ]; then
+    dialogs dialogs_$lang ""
+    run dialogs_$lang 0 "dialogs_$lang.c" "${shown[@]}" "${marks[@]}"
+  else
+    dialogs dialogs_$lang _sjis
+    LUMLANG=SJIS run dialogs_$lang 0 "dialogs_$lang.c" "${shown[@]}" "${marks[@]}"
+  fi
+  sfx=$([ $lang = en ] || echo _sjis)
+  shot_ok uxohost_taglist$sfx.png uxohost_find$sfx.png uxohost_replace$sfx.png uxohost_jump$sfx.png \
+          uxohost_print_settings$sfx.png uxohost_preview$sfx.png
+  grep -q "long sum;" "dialogs_$lang.c" || { echo "$lang: the replace did not reach the saved file"; fail=1; }
+  [ -s "dialogs_$lang.pdf" ] || { echo "$lang: no PDF was printed"; cat "dialogs_$lang.out"; fail=1; continue; }
+  ls dialogs_$lang.pdf.* > /dev/null 2>&1 && { echo "$lang: a work file of the PDF was left"; fail=1; }
+  printed=$(grep -a -c '^/Type /Page$' "dialogs_$lang.pdf")
+  # The walk of the text as it was printed: the replace came before it.
+  walked=$(LUMLANG=$([ $lang = en ] && echo ASCII || echo SJIS) QT_QPA_PLATFORM=offscreen \
+           "$uxoprint" "dialogs_$lang.c" --columns 2 --header --numbers 2> /dev/null | sed -n 's/^pages //p')
+  [ -n "$printed" ] && [ "$printed" = "$walked" ] ||
+    { echo "$lang: the PDF has ${printed:-no} pages, the page walk $walked"; fail=1; }
+done
+
+# A PDF whose folder is not there fails with the message and leaves no
+# file; margins of 9999 mm are refused by the settings dialog.
+printf 'answer file %s\nanswer message ok\ncommand 57607\nwait 300\nanswer dialog 309 set 1034 9999 ok\nanswer message ok\nanswer dialog 309 cancel\ncommand 57606\nwait 200\nquit\n' \
+  "$work/no-folder/out.pdf" > badprint.txt
+run badprint 0 main.c
+[ -e no-folder ] && { echo "a folder or file was made for the failed PDF"; fail=1; }
 
 # Bad inputs: each says so and ends with 1, the question of a binary file
 # is answered, and a control whose file is gone is not registered.

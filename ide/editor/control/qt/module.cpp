@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <atomic>
+#include <memory>
 
 #include "ide/editor/control/class_objects.h"
+#include "ide/editor/control/qt/control_ui.h"
 #include "ide/editor/control/control_strings.h"
+#include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/registration.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 #include "ide/editor/view/qt/uxoed_view.h"
@@ -21,7 +24,10 @@ class Instance : public ControlInstance {
  public:
   Instance(QWidget* parent, DUxoEd2Events* sink) : control_(sink) {
     ++g_objects;
-    if (parent) view_ = new qt::UxoEdView(control_, parent);
+    if (parent) {
+      view_ = new qt::UxoEdView(control_, parent);
+      ui_ = std::make_unique<qt::ControlUiQt>(control_, view_);
+    }
   }
   DUxoEd2& control() override { return control_; }
   QWidget* widget() override { return view_; }
@@ -29,11 +35,13 @@ class Instance : public ControlInstance {
 
  private:
   ~Instance() override {
+    ui_.reset();
     delete view_.data();
     --g_objects;
   }
   CNewUxoEdCtrl control_;
   QPointer<qt::UxoEdView> view_;
+  std::unique_ptr<qt::ControlUiQt> ui_;
 };
 
 class ControlFactory : public ControlClassObject {
@@ -53,6 +61,13 @@ class PageFactory : public PageClassObject {
   }
   std::string Caption() override { return std::string(ControlText(kStrPageCaption, ui::Language::kEnglish)); }
 };
+
+// The module object's life is the shared object's.
+struct ModuleLife {
+  ModuleLife() { CEditorModule::instance().InitInstance(); }
+  ~ModuleLife() { CEditorModule::instance().ExitInstance(); }
+};
+ModuleLife g_module_life;
 
 ControlFactory g_control_factory;
 PageFactory g_page_factory;

@@ -7,24 +7,11 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/runner.h"
+#include "ide/editor/control/qt/cp932_text.h"
 
 namespace uxo::qt {
 
 namespace {
-
-// The template's texts in the control's language.
-void apply_texts(ui::qt::Dialog& dialog, std::span<const DialogText> texts, ui::Language language) {
-  for (const DialogText& t : texts) {
-    const QString s = QString::fromUtf8(language == ui::Language::kJapanese ? t.japanese : t.english);
-    if (t.id == 0) {
-      dialog.setWindowTitle(s);
-    } else if (auto* label = dialog.get<QLabel>(t.id)) {
-      label->setText(s);
-    } else if (auto* button = dialog.get<QAbstractButton>(t.id)) {
-      button->setText(s);
-    }
-  }
-}
 
 void place_icon(ui::qt::Dialog& dialog, int id, const QIcon& icon) {
   auto* label = new QLabel(&dialog);
