@@ -278,6 +278,14 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kDockMessageBar, 0},
     {K::kCommand, id::kDockComboToolBar, 0},
     {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuCompile},
+    {K::kCommand, id::kCompile, 0},
+    {K::kCommand, id::kStopCompile, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kCompileOptions, 0},
+    {K::kCommand, id::kAnalysisOptions, 0},
+    {K::kCommand, id::kToolEnvironment, 0},
+    {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
     {K::kCommand, id::kStartEditor, 0},
     {K::kCommand, id::kExtEditorSettings, 0},
@@ -354,6 +362,7 @@ void register_resources() {
   ui::register_toolbar({ids::kMainToolBarResource, kMainToolBarEntries});
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
   register_editor_texts();
+  register_option_texts();
 }
 
 }  // namespace cinspect

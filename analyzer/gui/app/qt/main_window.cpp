@@ -163,6 +163,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   setAcceptDrops(true);
 
   install_editor();
+  install_option_commands();
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.

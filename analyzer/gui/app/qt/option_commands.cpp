@@ -1,0 +1,40 @@
+// The main window's compile command, its stop, and the option commands:
+// the compile run's output reaches the message bar through queued calls,
+// so the worker never touches a widget.
+#include <QMetaObject>
+
+#include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/qt/main_window.h"
+
+namespace cinspect {
+
+void MainWindow::install_option_commands() {
+  CompileRun::Hooks hooks;
+  hooks.post = [this](std::function<void()> call) {
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+  };
+  hooks.lines = [this](const std::vector<MessageLine>& lines) {
+    for (const MessageLine& l : lines) frame_.add_message_line(l);
+  };
+  hooks.finished = [this] {
+    OnCompileProgressDone();
+    OnCompileFinished();
+    actions_->update_all();
+  };
+  compile_run_ = std::make_unique<CompileRun>(app_, std::move(hooks));
+  // A compile run keeps the window open as a tool run does.
+  std::function<bool()> before = frame_.run_in_progress;
+  frame_.run_in_progress = [this, before] { return app_.compile_running != 0 || (before && before()); };
+  FrameCommandTable& t = frame_.commands();
+  t.set_body(ids::kCompile, [this] {
+    compile_run_->StartCompile();
+    actions_->update_all();
+  });
+  t.set_body(ids::kStopCompile, [this] {
+    compile_run_->request_stop();
+    open_compile_progress();
+    actions_->update_all();
+  });
+}
+
+}  // namespace cinspect
