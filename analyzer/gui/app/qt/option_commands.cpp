@@ -4,7 +4,9 @@
 #include <QMetaObject>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/option_commands.h"
 #include "analyzer/gui/app/qt/main_window.h"
+#include "analyzer/gui/options/qt/comp_opt_dialogs.h"
 
 namespace cinspect {
 
@@ -30,11 +32,20 @@ void MainWindow::install_option_commands() {
     compile_run_->StartCompile();
     actions_->update_all();
   });
+  t.set_body(ids::kCompileOptions, [this] { compile_options_command(); });
   t.set_body(ids::kStopCompile, [this] {
     compile_run_->request_stop();
     open_compile_progress();
     actions_->update_all();
   });
+}
+
+void MainWindow::compile_options_command() {
+  CompileOptionsCommand command(app_, frame_);
+  CompOptMainDialog dialog(command.dialog(), this);
+  if (dialog.run() == ui::kOk) command.finish();
+  else command.cancel();
+  actions_->update_all();
 }
 
 }  // namespace cinspect

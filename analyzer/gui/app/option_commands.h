@@ -1,0 +1,50 @@
+// The compile-option command of the main frame as a model: what goes into
+// the compile-option dialog, what Cancel undoes and what OK takes over
+// into the project, the compiler data and the tool environments. The
+// window runs the dialog between begin and finish.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "analyzer/gui/options/comp_opt_dialog.h"
+
+namespace cinspect {
+
+class CInspectApp;
+class CMainFrame;
+
+// The project's compile configuration, compared before and after a dialog.
+struct OptionSnapshot {
+  int family = 0, rp = 0, memory_model = 0, ramconst = 0;
+  std::array<CCompOptSettings, kFamilyCount> records;
+  bool operator==(const OptionSnapshot&) const = default;
+};
+OptionSnapshot take_snapshot(const CInspectApp& app);
+
+// The dialog's access to the application: its compiler data objects, the
+// project's records, the tool environments and the version check.
+CCompOptMainDlg::Host dialog_host(CInspectApp& app);
+// The 513 compiler's version check and its warning; sets the
+// application's version-accepted word.
+void check_compiler_version(CInspectApp& app);
+
+class CompileOptionsCommand {
+ public:
+  CompileOptionsCommand(CInspectApp& app, CMainFrame& frame);
+  ~CompileOptionsCommand();
+  CCompOptMainDlg& dialog() { return *dialog_; }
+  // Cancel: every family's compiler data back from its data file.
+  void cancel();
+  // OK: the chosen family and its options into the project.
+  void finish();
+
+ private:
+  CInspectApp& app_;
+  CMainFrame& frame_;
+  int previous_family_, previous_rp_;
+  OptionSnapshot before_;
+  std::unique_ptr<CCompOptMainDlg> dialog_;
+};
+
+}  // namespace cinspect

@@ -1,0 +1,304 @@
+#include "analyzer/gui/options/qt/comp_opt_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/options/qt/prepro_sheet_view.h"
+#include "common/ui/model/help.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/text.h"
+
+namespace cinspect {
+
+namespace {
+
+using namespace comp_opt_ids;
+using K = ui::ControlKind;
+
+constexpr ui::ControlSpec kMainControls[] = {
+    {K::kLabel, -1, "Com&piler:", 8, 10, 52, 10},
+    {K::kCombo, kFamily, nullptr, 62, 8, 100, 60},
+    {K::kLabel, -1, "&Messages:", 176, 10, 52, 10},
+    {K::kCombo, kLanguage, nullptr, 230, 8, 92, 60},
+    {K::kLabel, -1, "CPU &type:", 8, 28, 52, 10},
+    {K::kCombo, kCpuType, nullptr, 62, 26, 100, 80},
+    {K::kLabel, -1, "C&hip series:", 176, 28, 52, 10},
+    {K::kCombo, kSeries, nullptr, 230, 26, 92, 80},
+    {K::kLabel, -1, "&Optimization:", 8, 46, 52, 10},
+    {K::kCombo, kOptLevel, nullptr, 62, 44, 100, 90},
+    {K::kLabel, -1, "O&utput:", 176, 46, 52, 10},
+    {K::kCombo, kExecMode, nullptr, 230, 44, 92, 60},
+    {K::kLabel, -1, "&Warning level:", 8, 64, 52, 10},
+    {K::kCombo, kWarningLevel, nullptr, 62, 62, 100, 100},
+    {K::kCheck, kDebugInfo, "&Debug information", 8, 82, 100, 10},
+    {K::kCheck, kStackInfo, "&Stack information", 112, 82, 100, 10},
+    {K::kCheck, kDefaultOptionFile, "De&fault option file", 216, 82, 106, 10},
+    {K::kLabel, kMemoryLabel, "Memory mode&l:", 8, 100, 52, 10},
+    {K::kCombo, kMemoryModel, nullptr, 62, 98, 70, 60},
+    {K::kCheck, kRamConst, "Constants in &RAM", 140, 100, 80, 10},
+    {K::kLabel, kRpLabel, "Register p&assing:", 222, 100, 60, 10},
+    {K::kCombo, kRegisterPassing, nullptr, 282, 98, 40, 40},
+    {K::kLabel, -1, "Other opt&ions:", 8, 118, 100, 10},
+    {K::kEdit, kOtherOptions, nullptr, 8, 130, 314, 34, ui::kMultiLine},
+    {K::kButton, kPreproButton, "Prepro&cessor...", 8, 172, 60, 14},
+    {K::kButton, kLanguageButton, "La&nguage...", 72, 172, 60, 14},
+    {K::kButton, kLevelButton, "Optimi&zation...", 136, 172, 60, 14},
+    {K::kButton, kSectionButton, "S&ections...", 200, 172, 60, 14},
+    {K::kButton, kRunButton, "Su&mmary...", 264, 172, 58, 14},
+    {K::kDefaultButton, ui::kOk, "OK", 154, 196, 52, 14},
+    {K::kButton, ui::kCancel, "Cancel", 212, 196, 52, 14},
+    {K::kButton, kHelpButton, "Help", 270, 196, 52, 14},
+};
+constexpr ui::DialogSpec kMainTemplate = {ids::kCompOptDialog, 0, "Compile Options", "Sans Serif", 9, 330, 218,
+                                          kMainControls};
+
+constexpr ui::ControlSpec kSummaryControls[] = {
+    {K::kLabel, -1, "Command:", 8, 6, 100, 10},
+    {K::kCustom, 1313, nullptr, 8, 18, 264, 52},
+    {K::kLabel, -1, "&Group:", 8, 78, 40, 10},
+    {K::kCombo, 1312, nullptr, 50, 76, 100, 80},
+    {K::kCustom, 1314, nullptr, 8, 94, 130, 100},
+    {K::kCustom, 1315, nullptr, 144, 94, 128, 100},
+    {K::kDefaultButton, ui::kOk, "Close", 164, 200, 52, 14},
+    {K::kButton, 1233, "Help", 220, 200, 52, 14},
+};
+constexpr ui::DialogSpec kSummaryTemplate = {ids::kCompOptSummary, 0, "", "Sans Serif", 9, 280, 222,
+                                             kSummaryControls};
+
+const char* const kFamilyNames[] = {"742", "513", "318", "ANSI32"};
+const char* const kLanguages[] = {"Japanese", "English"};
+const char* const kLevels[] = {"0", "1", "2", "3", "4", "Size (Z)", "Speed (P)"};
+const char* const kExecModes[] = {"Preprocessed source (-P)", "Assembly source (-S)"};
+const char* const kModels[] = {"Small", "Medium", "Compact", "Large"};
+const char* const kRp[] = {"Off", "On (-rp)"};
+const char* const kGroups[] = {"General", "Preprocessor", "Language", "Optimization", "Output"};
+
+template <size_t N>
+void fill(QComboBox* c, const char* const (&items)[N]) {
+  for (const char* i : items) c->addItem(ui::qt::text(ui::translated(i)));
+}
+
+// The program's help at the topics of a keyword.
+void help_on(int keyword_id) {
+  ui::HelpRequest r;
+  r.kind = ui::HelpRequest::Kind::kKeyword;
+  r.file = ui::help_file();
+  r.keyword = std::string(ui::text(keyword_id));
+  ui::request_help(r);
+}
+
+QString q(const std::string& s) { return ui::qt::text(s); }
+std::string b(const QString& s) { return ui::qt::to_bytes(s); }
+
+}  // namespace
+
+CompOptMainDialog::CompOptMainDialog(CCompOptMainDlg& model, QWidget* parent)
+    : Dialog(kMainTemplate, parent), model_(model) {
+  fill(get<QComboBox>(kFamily), kFamilyNames);
+  fill(get<QComboBox>(kLanguage), kLanguages);
+  fill(get<QComboBox>(kOptLevel), kLevels);
+  fill(get<QComboBox>(kExecMode), kExecModes);
+  for (int i = 0; i <= 8; ++i) get<QComboBox>(kWarningLevel)->addItem(QString::number(i));
+  fill(get<QComboBox>(kMemoryModel), kModels);
+  fill(get<QComboBox>(kRegisterPassing), kRp);
+  get<QComboBox>(kCpuType)->setEditable(true);
+  get<QComboBox>(kCpuType)->setToolTip(q(std::string(ui::text(33610))));
+  model_.OnInitDialog();
+  show_values();
+  connect(get<QComboBox>(kFamily), &QComboBox::activated, this, [this] { family_changed(); });
+  connect(get<QComboBox>(kCpuType), &QComboBox::activated, this, [this](int i) {
+    if (!filling_) model_.values.cpu_index = i;
+  });
+  connect(get<QComboBox>(kSeries), &QComboBox::activated, this, [this](int i) {
+    if (!filling_) model_.values.series_index = i;
+  });
+}
+
+CompOptMainDialog::~CompOptMainDialog() {
+  if (summary_) delete summary_.data();
+}
+
+void CompOptMainDialog::show_values() {
+  filling_ = true;
+  const CompOptValues& v = model_.values;
+  auto* cpu = get<QComboBox>(kCpuType);
+  auto* series = get<QComboBox>(kSeries);
+  cpu->clear();
+  for (const std::string& i : model_.combos.cpu_items) cpu->addItem(q(i));
+  series->clear();
+  for (const std::string& i : model_.combos.series_items) series->addItem(q(i));
+  cpu->setCurrentIndex(v.cpu_index < cpu->count() ? v.cpu_index : -1);
+  cpu->setEditText(q(v.cpu_text));
+  series->setCurrentIndex(v.series_index < series->count() ? v.series_index : -1);
+  get<QComboBox>(kFamily)->setCurrentIndex(v.family);
+  get<QComboBox>(kLanguage)->setCurrentIndex(v.language);
+  get<QComboBox>(kOptLevel)->setCurrentIndex(v.opt_level);
+  get<QComboBox>(kExecMode)->setCurrentIndex(v.exec_mode != 0 ? 1 : 0);
+  get<QComboBox>(kWarningLevel)->setCurrentIndex(v.warning_level);
+  get<QComboBox>(kMemoryModel)->setCurrentIndex(v.memory_model);
+  get<QComboBox>(kRegisterPassing)->setCurrentIndex(v.rp == 1 ? 1 : 0);
+  get<QCheckBox>(kDebugInfo)->setChecked(v.debug_info != 0);
+  get<QCheckBox>(kStackInfo)->setChecked(v.stack_info != 0);
+  get<QCheckBox>(kDefaultOptionFile)->setChecked(v.default_option_file != 0);
+  get<QCheckBox>(kRamConst)->setChecked(v.ramconst != 0);
+  get<QPlainTextEdit>(kOtherOptions)->setPlainText(q(v.other_options));
+  for (const ui::ControlSpec& c : kMainControls) {
+    if (c.id <= 0) continue;
+    if (QWidget* w = control(c.id)) {
+      w->setVisible(model_.shown(c.id));
+      w->setEnabled(model_.enabled(c.id));
+    }
+  }
+  filling_ = false;
+}
+
+void CompOptMainDialog::take_values() {
+  CompOptValues& v = model_.values;
+  v.family = get<QComboBox>(kFamily)->currentIndex();
+  v.language = get<QComboBox>(kLanguage)->currentIndex();
+  v.cpu_text = b(get<QComboBox>(kCpuType)->currentText());
+  v.series_index = get<QComboBox>(kSeries)->currentIndex();
+  v.series_text = b(get<QComboBox>(kSeries)->currentText());
+  v.opt_level = get<QComboBox>(kOptLevel)->currentIndex();
+  v.exec_mode = get<QComboBox>(kExecMode)->currentIndex();
+  v.warning_level = get<QComboBox>(kWarningLevel)->currentIndex();
+  v.memory_model = get<QComboBox>(kMemoryModel)->currentIndex();
+  v.rp = get<QComboBox>(kRegisterPassing)->currentIndex();
+  v.debug_info = get<QCheckBox>(kDebugInfo)->isChecked() ? 1 : 0;
+  v.stack_info = get<QCheckBox>(kStackInfo)->isChecked() ? 1 : 0;
+  v.default_option_file = get<QCheckBox>(kDefaultOptionFile)->isChecked() ? 1 : 0;
+  v.ramconst = get<QCheckBox>(kRamConst)->isChecked() ? 1 : 0;
+  v.other_options = b(get<QPlainTextEdit>(kOtherOptions)->toPlainText());
+}
+
+void CompOptMainDialog::family_changed() {
+  if (filling_) return;
+  const int chosen = get<QComboBox>(kFamily)->currentIndex();
+  // The values of the family shown until now, then the new family's.
+  get<QComboBox>(kFamily)->setCurrentIndex(model_.shown_family());
+  take_values();
+  model_.values.family = chosen;
+  model_.OnSelchangeFamily();
+  show_values();
+  if (summary_) toggle_run_window();
+}
+
+ui::Exchange CompOptMainDialog::exchange_ok() {
+  take_values();
+  if (!model_.OnOK()) return ui::ExchangeRefusal{"", kCpuType};
+  return std::nullopt;
+}
+
+bool CompOptMainDialog::press_other(int id) {
+  if (id == kHelpButton) {
+    help_on(3691);
+    return false;
+  }
+  if (id < kPreproButton || id > kRunButton) return false;
+  take_values();
+  if (!model_.OnOptionButton(id)) {
+    control(kCpuType)->setFocus();
+    return false;
+  }
+  if (id == kPreproButton) open_prepro_sheet();
+  else if (id == kRunButton) toggle_run_window();
+  else if (open_sub) open_sub(id);
+  return false;
+}
+
+void CompOptMainDialog::open_prepro_sheet() {
+  const int family = model_.values.family;
+  CCompilerData& d = model_.data(family);
+  PreproSheetModel sheet(model_.working(family), family, kCompOptOpener);
+  sheet.prepro_flag = model_.working(family).PreproFlag;
+  sheet.comment_in = d.CommentIn;
+  sheet.standard_folder = (*model_.host().envs)[static_cast<size_t>(family)].include_folder;
+  const std::string caption = std::string(ui::text(3535)) + model_.title_suffix();
+  if (run_prepro_sheet(sheet, caption, this)) model_.prepro_sheet_done(sheet.prepro_flag, sheet.comment_in);
+}
+
+void CompOptMainDialog::toggle_run_window() {
+  model_.ToggleRunWindow();
+  if (summary_) {
+    summary_->show();
+    summary_->Refresh();
+    return;
+  }
+  summary_ = new CompOptSummaryWindow(model_, this);
+  // Beside the dialog, where the two can be read together.
+  summary_->move(frameGeometry().topRight() + QPoint(8, 0));
+  summary_->show();
+  auto* run = get<QPushButton>(kRunButton);
+  run_caption_ = run->text();
+  run->setText(q(std::string(ui::text(3543))));
+}
+
+void CompOptMainDialog::OnRunWindowClosed() {
+  if (!summary_) return;
+  summary_->deleteLater();
+  summary_ = nullptr;
+  get<QPushButton>(kRunButton)->setText(run_caption_);
+}
+
+CompOptSummaryWindow::CompOptSummaryWindow(CCompOptMainDlg& parent_model, CompOptMainDialog* parent)
+    : Dialog(kSummaryTemplate, parent), model_(parent_model), parent_(parent) {
+  setModal(false);
+  setObjectName(QStringLiteral("dialog644"));
+  command_ = new QPlainTextEdit(this);
+  command_->setObjectName(QStringLiteral("c1313"));
+  command_->setReadOnly(true);
+  place(1313, command_);
+  options_ = new QListWidget(this);
+  options_->setObjectName(QStringLiteral("c1314"));
+  place(1314, options_);
+  value_ = new QPlainTextEdit(this);
+  value_->setObjectName(QStringLiteral("c1315"));
+  value_->setReadOnly(true);
+  place(1315, value_);
+  model_.OnInitDialog();
+  for (int g = 0; g < model_.group_count; ++g) groups()->addItem(ui::qt::text(ui::translated(kGroups[g])));
+  show_model();
+  connect(groups(), &QComboBox::activated, this, [this](int g) {
+    model_.OnSelchangeGroup(g);
+    show_model();
+  });
+  connect(options_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0 || row == model_.option) return;
+    model_.OnSelchangeOption(row);
+    value_->setPlainText(q(model_.value_text));
+  });
+}
+
+QComboBox* CompOptSummaryWindow::groups() const { return get<QComboBox>(1312); }
+
+void CompOptSummaryWindow::show_model() {
+  setWindowTitle(q(model_.caption));
+  command_->setPlainText(q(model_.command_text));
+  groups()->setCurrentIndex(model_.group);
+  const QSignalBlocker block(options_);
+  options_->clear();
+  for (int i = 0; i < static_cast<int>(model_.options.size()); ++i) options_->addItem(q(model_.option_name(i)));
+  options_->setCurrentRow(model_.option);
+  value_->setPlainText(q(model_.value_text));
+}
+
+void CompOptSummaryWindow::Refresh() {
+  model_.Refresh();
+  show_model();
+}
+
+bool CompOptSummaryWindow::press(int button) {
+  if (button == ui::kOk || button == ui::kCancel) {
+    parent_->OnRunWindowClosed();
+    return true;
+  }
+  if (button == 1233) help_on(3696);
+  return false;
+}
+
+}  // namespace cinspect
