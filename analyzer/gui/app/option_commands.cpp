@@ -1,5 +1,7 @@
 #include "analyzer/gui/app/option_commands.h"
 
+#include <algorithm>
+
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/compile_run.h"
 #include "analyzer/gui/app/main_frame.h"
@@ -19,9 +21,19 @@ void check_compiler_version(CInspectApp& app) {
   if (!r.warning.empty()) ui::message_box(r.warning, ui::Icon::kWarning, ui::Buttons::kOk);
 }
 
+void fill_family_lists(CCompOptSettings& record, int family) {
+  const FamilyDefaults& d = family_defaults(family);
+  if (record.CpuTypeList.empty()) record.CpuTypeList = {record.CpuType.empty() ? d.cpu_type : record.CpuType};
+  if (!record.SeriesList.empty()) return;
+  record.SeriesList.assign(d.series.begin(), d.series.end());
+  const auto it = std::find(record.SeriesList.begin(), record.SeriesList.end(), record.Chip);
+  record.SeriesIndex = it != record.SeriesList.end() ? static_cast<int>(it - record.SeriesList.begin()) : 0;
+}
+
 CCompOptMainDlg::Host dialog_host(CInspectApp& app) {
   CCompOptMainDlg::Host h;
   for (int f = 0; f < kFamilyCount; ++f) {
+    fill_family_lists(app.project.options[static_cast<size_t>(f)], f);
     std::unique_ptr<CCompilerData>& d = app.compilers[static_cast<size_t>(f)];
     if (!d) {
       // A project opened without its data objects gets them from its records.
@@ -47,6 +59,8 @@ CompileOptionsCommand::CompileOptionsCommand(CInspectApp& app, CMainFrame& frame
     : app_(app), frame_(frame), previous_family_(app.project.family), previous_rp_(app.project.rp) {
   frame_.options_dialog = true;
   const int family = app.project.family;
+  // Register passing is offered only by a compiler that knows it.
+  if (family == FAMILY_513) check_compiler_version(app);
   const CCompOptSettings& record = app.project.options[static_cast<size_t>(family)];
   dialog_ = std::make_unique<CCompOptMainDlg>(dialog_host(app), family, record.CpuTypeIndex, record.SeriesIndex,
                                               app.project.memory_model, app.project.ramconst, app.project.rp);

@@ -22,6 +22,9 @@ struct OptionSnapshot {
 };
 OptionSnapshot take_snapshot(const CInspectApp& app);
 
+// A record read without its CPU type or chip series list gets the
+// family's (the chip series it names selected).
+void fill_family_lists(CCompOptSettings& record, int family);
 // The dialog's access to the application: its compiler data objects, the
 // project's records, the tool environments and the version check.
 CCompOptMainDlg::Host dialog_host(CInspectApp& app);

@@ -6,6 +6,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/options/qt/prepro_sheet_view.h"
@@ -230,12 +233,26 @@ void CompOptMainDialog::toggle_run_window() {
     return;
   }
   summary_ = new CompOptSummaryWindow(model_, this);
-  // Beside the dialog, where the two can be read together.
-  summary_->move(frameGeometry().topRight() + QPoint(8, 0));
   summary_->show();
+  place_beside();
   auto* run = get<QPushButton>(kRunButton);
   run_caption_ = run->text();
   run->setText(q(std::string(ui::text(3543))));
+}
+
+void CompOptMainDialog::place_beside() {
+  // Beside the dialog, where the two can be read together: the pair is
+  // moved left as far as the screen needs, never off its left edge.
+  const QScreen* screen = this->screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+  const QRect me = frameGeometry();
+  const QSize other = summary_->frameGeometry().size();
+  const int gap = 8;
+  int left = me.left();
+  if (room.isValid() && left + me.width() + gap + other.width() > room.right())
+    left = std::max(room.left(), room.right() - (me.width() + gap + other.width()));
+  if (left != me.left()) move(left, me.top());
+  summary_->move(left + me.width() + gap, me.top());
 }
 
 void CompOptMainDialog::OnRunWindowClosed() {

@@ -43,6 +43,7 @@ class CompOptMainDialog : public ui::qt::Dialog {
   void family_changed();
   void open_prepro_sheet();
   void toggle_run_window();
+  void place_beside();
 
   CCompOptMainDlg& model_;
   QPointer<CompOptSummaryWindow> summary_;
