@@ -46,8 +46,10 @@ write_project main.c filter.c
 # sheet's pages, and a compile run of the two sources.
 cat > "$work/options.txt" << EOF2
 drag bar5008/splitter 0 -330
-answer dialog 635 shot $shots/cinspect_compile_options.png 1193 screen $shots/cinspect_compile_summary.png 1189 ok
+answer dialog 635 shot $shots/cinspect_compile_options.png 1193 screen $shots/cinspect_compile_summary.png 1189 1191 1192 ok
 answer dialog 1457 set 1300 "$work/demo/inc" 1295 shot $shots/cinspect_prepro_folders.png select 12320 1 set 1307 BOARD set 1309 2 1303 shot $shots/cinspect_prepro_macros.png ok
+answer dialog 637 check 1159 1 set 1367 "twice filter" shot $shots/cinspect_level_dialog.png ok
+answer dialog 640 set 1164 MYCODE shot $shots/cinspect_section_dialog.png ok
 command 33341
 wait 300
 command 33342
@@ -57,7 +59,9 @@ command 33401
 quit
 EOF2
 run options 0 -hide "$work/demo/demo.anp"
-shot_ok cinspect_compile_options.png cinspect_compile_summary.png cinspect_prepro_folders.png cinspect_prepro_macros.png cinspect_compile_run.png
+shot_ok cinspect_compile_options.png cinspect_compile_summary.png cinspect_prepro_folders.png cinspect_prepro_macros.png \
+  cinspect_level_dialog.png cinspect_section_dialog.png cinspect_compile_run.png
+grep -q -- '-s CODE=MYCODE' "$work/demo/QCC513CMP.opt" || { echo "the section name did not reach the option file"; cat "$work/demo/QCC513CMP.opt"; fail=1; }
 for f in main.asm filter.asm main.stk filter.stk; do
   [ -f "$work/demo/out/$f" ] || { echo "the compile run left no $f"; ls -l "$work/demo/out"; fail=1; }
 done

@@ -12,6 +12,7 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/options/qt/prepro_sheet_view.h"
+#include "analyzer/gui/options/qt/sub_dialogs_view.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
@@ -210,8 +211,23 @@ bool CompOptMainDialog::press_other(int id) {
   }
   if (id == kPreproButton) open_prepro_sheet();
   else if (id == kRunButton) toggle_run_window();
-  else if (open_sub) open_sub(id);
+  else open_sub_dialog(id);
   return false;
+}
+
+void CompOptMainDialog::open_sub_dialog(int id) {
+  const int family = model_.sub_family;
+  CCompilerData& d = model_.data(family);
+  if (id == kLanguageButton) {
+    CCompOptLangDlg m(d, model_.working(family));
+    run_language_dialog(m, model_.title_suffix(), this);
+  } else if (id == kLevelButton) {
+    CCompOptLevelDlg m(d, family, model_.sub_level);
+    run_level_dialog(m, model_.title_suffix(), this);
+  } else if (id == kSectionButton) {
+    CCompOptSectionDlg m(d, family, model_.sub_model);
+    run_section_dialog(m, model_.title_suffix(), this);
+  }
 }
 
 void CompOptMainDialog::open_prepro_sheet() {

@@ -21,8 +21,6 @@ class CompOptSummaryWindow;
 class CompOptMainDialog : public ui::qt::Dialog {
   Q_OBJECT
  public:
-  // open_sub opens a sub-dialog of a button (1189-1192) once the model
-  // allowed it; the preprocessor sheet is opened by the dialog itself.
   CompOptMainDialog(CCompOptMainDlg& model, QWidget* parent);
   ~CompOptMainDialog() override;
   CCompOptMainDlg& model() { return model_; }
@@ -32,8 +30,6 @@ class CompOptMainDialog : public ui::qt::Dialog {
   // The controls from the model, and the model's values from the controls.
   void show_values();
   void take_values();
-  // Opens a sub-dialog of buttons 1190-1192 (set by the caller).
-  std::function<void(int button)> open_sub;
 
  protected:
   ui::Exchange exchange_ok() override;
@@ -42,6 +38,8 @@ class CompOptMainDialog : public ui::qt::Dialog {
  private:
   void family_changed();
   void open_prepro_sheet();
+  // The language, level or section dialog of buttons 1190-1192.
+  void open_sub_dialog(int id);
   void toggle_run_window();
   void place_beside();
 
