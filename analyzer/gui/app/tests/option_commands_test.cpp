@@ -61,6 +61,7 @@ TEST_F(OptionCommand, OkWithoutAChangeStillMarksTheProjectModified) {
 
 TEST_F(OptionCommand, OkForTheFamily742ClosesTheDirectViewsAndSetsTheLanguage) {
   app.project.family = FAMILY_513;
+  answers.message(ui::kOk);  // no 513 compiler here: the version check says so
   CompileOptionsCommand c(app, frame);
   CCompOptMainDlg& d = c.dialog();
   d.OnInitDialog();
@@ -85,16 +86,18 @@ TEST_F(OptionCommand, CancelUndoesTheDialogsEditsOfEveryFamily) {
   ASSERT_TRUE(app.compilers[FAMILY_742]->WriteDataFile());
   ASSERT_TRUE(app.compilers[FAMILY_513]->WriteDataFile());
   const int level = app.compilers[FAMILY_513]->OptimizeLevel;
+  app.project.family = FAMILY_513;
   {
+    answers.message(ui::kOk);
     CompileOptionsCommand c(app, frame);
     CCompOptMainDlg& d = c.dialog();
     d.OnInitDialog();
     d.values.opt_level = level + 1;
     d.values.family = FAMILY_742;
-    answers.message(ui::kOk);
     d.OnSelchangeFamily();  // the 513 values go into its data object
     d.values.debug_info = 1;
     d.values.family = FAMILY_513;
+    answers.message(ui::kOk);
     d.OnSelchangeFamily();
     EXPECT_EQ(app.compilers[FAMILY_513]->OptimizeLevel, level + 1);
     c.cancel();
