@@ -108,4 +108,86 @@ void CompileOptionsCommand::finish() {
   app.project.modified = true;
 }
 
+AnalysisOptionsCommand::AnalysisOptionsCommand(CInspectApp& app, CMainFrame& frame)
+    : app_(app), frame_(frame), previous_family_(app.project.family) {
+  frame_.analysis_options_dialog = true;
+  for (int f = 0; f < kFamilyCount; ++f) fill_family_lists(app.project.options[static_cast<size_t>(f)], f);
+  const CAnaProject& p = app.project;
+  const CCompOptSettings& record = p.options[static_cast<size_t>(p.family)];
+  AnalysisOptValues v;
+  v.family = p.family;
+  v.option_text = p.option_text;
+  v.tavro = p.tavro;
+  v.language = record.StrictANSI != 0 ? 1 : 0;
+  v.inline_sentence = p.analysis.InlineSentence;
+  v.inline_called = p.analysis.InlineCalled;
+  v.direct_max_size = p.analysis.DirectMaxSize;
+  v.direct_off = p.analysis.DirectInvalidity;
+  v.candidates = p.analysis.Candidate;
+  v.series_index = record.SeriesIndex;
+  v.cpu_index = record.CpuTypeIndex;
+  v.warning = p.warning_level;
+  v.memory_model = p.memory_model;
+  v.ramconst = p.ramconst;
+  dialog_ = std::make_unique<CCompileOptionDlg>(
+      CCompileOptionDlg::Host{&app.project.options, &app.cpu_macro, &app.chip}, std::move(v));
+  before_ = take_snapshot(app);
+  analysis_before_ = p.analysis;
+}
+
+AnalysisOptionsCommand::~AnalysisOptionsCommand() { frame_.analysis_options_dialog = false; }
+
+void AnalysisOptionsCommand::finish() {
+  const AnalysisOptValues& v = dialog_->values;
+  CInspectApp& app = app_;
+  CAnaProject& p = app.project;
+  const int family = v.family;
+  bool changed = family != previous_family_;
+  const std::string text = one_line(v.option_text);
+  changed = changed || text != p.option_text || v.tavro != p.tavro || v.warning != p.warning_level;
+  p.option_text = text;
+  p.tavro = v.tavro;
+  p.family = family;
+  if (family == FAMILY_513) {
+    if (v.memory_model != p.memory_model && app.compilers[FAMILY_513]) {
+      app.compilers[FAMILY_513]->MemoryModel = v.memory_model;
+      app.compilers[FAMILY_513]->BuildTables(p.options[FAMILY_513]);
+    }
+    p.memory_model = v.memory_model;
+    p.ramconst = v.ramconst;
+  }
+  CCompOptSettings& record = p.options[static_cast<size_t>(family)];
+  record.CpuTypeIndex = v.cpu_index;
+  record.SeriesIndex = std::max(v.series_index, 0);
+  if (v.language != record.StrictANSI) {
+    record.StrictANSI = v.language;
+    record.LanguageLevel = v.language;
+    if (CCompilerData* d = app.compilers[static_cast<size_t>(family)].get()) {
+      d->LanguageLevel = v.language;
+      d->BuildTables(record);
+    }
+  }
+  FillPredefinedCpuMacros(record, family, v.cpu_text, app.cpu_macro);
+  p.analysis.InlineSentence = v.inline_sentence;
+  p.analysis.InlineCalled = v.inline_called;
+  p.analysis.DirectMaxSize = v.direct_max_size;
+  p.analysis.DirectInvalidity = v.direct_off;
+  p.analysis.Candidate = v.candidates;
+  p.warning_level = v.warning;
+  const AnalysisSettings& a = analysis_before_;
+  changed = changed || a.InlineSentence != p.analysis.InlineSentence || a.InlineCalled != p.analysis.InlineCalled ||
+            a.DirectMaxSize != p.analysis.DirectMaxSize || a.DirectInvalidity != p.analysis.DirectInvalidity ||
+            a.Candidate != p.analysis.Candidate;
+  // Only the 513 and 318 families place data directly.
+  if (family != FAMILY_513 && family != FAMILY_318 && frame_.close_direct_views) frame_.close_direct_views();
+  if (family != previous_family_ && frame_.refresh_project_tree) frame_.refresh_project_tree();
+  if (!(take_snapshot(app) == before_)) {
+    changed = true;
+    if (frame_.refresh_project_tree) frame_.refresh_project_tree();
+    GetCompilerLibDir(app.compiler_library_folder, app.tool_root_override.empty() ? app.tool_root : app.tool_root_override,
+                      family);
+  }
+  if (changed) p.modified = true;
+}
+
 }  // namespace cinspect

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+#include "analyzer/gui/app/ana_project.h"
+#include "analyzer/gui/options/analysis_opt_dialog.h"
 #include "analyzer/gui/options/comp_opt_dialog.h"
 
 namespace cinspect {
@@ -48,6 +50,24 @@ class CompileOptionsCommand {
   int previous_family_, previous_rp_;
   OptionSnapshot before_;
   std::unique_ptr<CCompOptMainDlg> dialog_;
+};
+
+// The analysis-option command: the dialog filled from the project, and
+// what OK takes over.
+class AnalysisOptionsCommand {
+ public:
+  AnalysisOptionsCommand(CInspectApp& app, CMainFrame& frame);
+  ~AnalysisOptionsCommand();
+  CCompileOptionDlg& dialog() { return *dialog_; }
+  void finish();
+
+ private:
+  CInspectApp& app_;
+  CMainFrame& frame_;
+  int previous_family_;
+  OptionSnapshot before_;
+  AnalysisSettings analysis_before_;
+  std::unique_ptr<CCompileOptionDlg> dialog_;
 };
 
 }  // namespace cinspect

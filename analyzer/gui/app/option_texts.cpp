@@ -51,6 +51,9 @@ constexpr StringEntry kOptionStrings[] = {
     {3731, "macros", "マクロ"},
     {3694, "analysis include folders", "解析インクルードフォルダ"},
     {3695, "analysis macros", "解析マクロ"},
+    // The analysis-option dialog.
+    {3700, "analysis options", "解析オプション"},
+    {3701, "Enter a whole number from 0 to %s.", "0 から %s までの整数を入力してください。"},
     // The summary window: its caption, the option names and the values.
     {3697, "Compile Options Summary", "コンパイルオプション一覧"},
     {3696, "compile options summary", "コンパイルオプション一覧"},

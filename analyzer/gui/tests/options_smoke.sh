@@ -52,6 +52,9 @@ answer dialog 637 check 1159 1 set 1367 "twice filter" shot $shots/cinspect_leve
 answer dialog 640 set 1164 MYCODE shot $shots/cinspect_section_dialog.png ok
 command 33341
 wait 300
+answer dialog 607 shot $shots/cinspect_analysis_options.png ok
+command 33437
+wait 300
 command 33342
 wait 4000
 shot $shots/cinspect_compile_run.png
@@ -60,7 +63,7 @@ quit
 EOF2
 run options 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_compile_options.png cinspect_compile_summary.png cinspect_prepro_folders.png cinspect_prepro_macros.png \
-  cinspect_level_dialog.png cinspect_section_dialog.png cinspect_compile_run.png
+  cinspect_level_dialog.png cinspect_section_dialog.png cinspect_analysis_options.png cinspect_compile_run.png
 grep -q -- '-s CODE=MYCODE' "$work/demo/QCC513CMP.opt" || { echo "the section name did not reach the option file"; cat "$work/demo/QCC513CMP.opt"; fail=1; }
 for f in main.asm filter.asm main.stk filter.stk; do
   [ -f "$work/demo/out/$f" ] || { echo "the compile run left no $f"; ls -l "$work/demo/out"; fail=1; }

@@ -33,6 +33,13 @@ void MainWindow::install_option_commands() {
     actions_->update_all();
   });
   t.set_body(ids::kCompileOptions, [this] { compile_options_command(); });
+  t.set_body(ids::kAnalysisOptions, [this] {
+    AnalysisOptionsCommand command(app_, frame_);
+    AnalysisOptionDialog dialog(command.dialog(), app_.tool_root_override.empty() ? app_.tool_root : app_.tool_root_override,
+                                this);
+    if (dialog.run() == ui::kOk) command.finish();
+    actions_->update_all();
+  });
   t.set_body(ids::kStopCompile, [this] {
     compile_run_->request_stop();
     open_compile_progress();

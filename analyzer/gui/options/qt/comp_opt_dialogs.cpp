@@ -13,6 +13,8 @@
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/options/qt/prepro_sheet_view.h"
 #include "analyzer/gui/options/qt/sub_dialogs_view.h"
+#include "analyzer/gui/options/switches.h"
+#include "common/ui/model/prompts.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
@@ -331,6 +333,154 @@ bool CompOptSummaryWindow::press(int button) {
     return true;
   }
   if (button == 1233) help_on(3696);
+  return false;
+}
+
+namespace {
+namespace a = analysis_ids;
+constexpr ui::ControlSpec kAnalysisControls[] = {
+    {K::kLabel, -1, "Com&piler:", 8, 10, 52, 10},
+    {K::kCombo, a::kFamily, nullptr, 62, 8, 100, 60},
+    {K::kLabel, -1, "&Language:", 176, 10, 52, 10},
+    {K::kCombo, a::kLanguage, nullptr, 230, 8, 92, 40},
+    {K::kLabel, -1, "CPU &type:", 8, 28, 52, 10},
+    {K::kCombo, a::kCpuType, nullptr, 62, 26, 100, 80},
+    {K::kLabel, -1, "C&hip series:", 176, 28, 52, 10},
+    {K::kCombo, a::kSeries, nullptr, 230, 26, 92, 80},
+    {K::kLabel, -1, "&Warning level:", 8, 46, 52, 10},
+    {K::kCombo, a::kWarning, nullptr, 62, 44, 100, 80},
+    {K::kCheck, a::kTavro, "&Stack analysis", 176, 46, 146, 10},
+    {K::kLabel, -1, "&Options:", 8, 62, 100, 10},
+    {K::kEdit, a::kOptionText, nullptr, 8, 74, 314, 28, ui::kMultiLine},
+    {K::kGroupBox, -1, "Inline candidates", 8, 108, 154, 50},
+    {K::kLabel, -1, "Statements up to:", 14, 122, 80, 10},
+    {K::kEdit, a::kInlineSize, nullptr, 98, 120, 56, 13},
+    {K::kLabel, -1, "Called up to:", 14, 140, 80, 10},
+    {K::kEdit, a::kInlineCalls, nullptr, 98, 138, 56, 13},
+    {K::kGroupBox, -1, "Direct placement", 168, 108, 154, 50},
+    {K::kLabel, a::kDirectLabel, "Size up to:", 174, 122, 70, 10},
+    {K::kEdit, a::kDirectSize, nullptr, 258, 120, 56, 13},
+    {K::kCheck, a::kDirectOff, "Place nothing &directly", 174, 140, 140, 10},
+    {K::kGroupBox, a::kGroup513, "513 family", 8, 162, 314, 28},
+    {K::kLabel, a::kMemoryLabel, "Memory mode&l:", 14, 174, 60, 10},
+    {K::kCombo, a::kMemoryModel, nullptr, 78, 172, 80, 60},
+    {K::kCheck, a::kRamConst, "Constants in &RAM", 176, 174, 120, 10},
+    {K::kButton, a::kPreproButton, "Prepro&cessor...", 8, 198, 64, 14},
+    {K::kButton, a::kCandidateButton, "Ca&ndidates...", 78, 198, 64, 14},
+    {K::kDefaultButton, ui::kOk, "OK", 158, 198, 52, 14},
+    {K::kButton, ui::kCancel, "Cancel", 214, 198, 52, 14},
+    {K::kButton, a::kHelpButton, "Help", 270, 198, 52, 14},
+};
+constexpr ui::DialogSpec kAnalysisTemplate = {kAnalysisOptOpener, 0, "Analysis Options", "Sans Serif", 9, 330, 220,
+                                              kAnalysisControls};
+const char* const kStrictness[] = {"Extended C", "Strict ANSI C"};
+}  // namespace
+
+AnalysisOptionDialog::AnalysisOptionDialog(CCompileOptionDlg& model, std::string tool_root, QWidget* parent)
+    : Dialog(kAnalysisTemplate, parent), model_(model), tool_root_(std::move(tool_root)) {
+  fill(get<QComboBox>(a::kFamily), kFamilyNames);
+  fill(get<QComboBox>(a::kLanguage), kStrictness);
+  for (int i = 0; i <= 4; ++i) get<QComboBox>(a::kWarning)->addItem(QString::number(i));
+  fill(get<QComboBox>(a::kMemoryModel), kModels);
+  get<QComboBox>(a::kCpuType)->setEditable(true);
+  get<QComboBox>(a::kCpuType)->setToolTip(q(std::string(ui::text(33610))));
+  model_.OnInitDialog();
+  show_values();
+  connect(get<QComboBox>(a::kFamily), &QComboBox::activated, this, [this] { family_changed(); });
+  connect(get<QCheckBox>(a::kTavro), &QCheckBox::clicked, this, [this] {
+    model_.OnTavroClicked();
+    show_values();
+  });
+  connect(get<QComboBox>(a::kCpuType), &QComboBox::activated, this, [this](int i) {
+    if (!filling_) model_.values.cpu_index = i;
+  });
+}
+
+void AnalysisOptionDialog::show_values() {
+  filling_ = true;
+  const AnalysisOptValues& v = model_.values;
+  auto* cpu = get<QComboBox>(a::kCpuType);
+  auto* series = get<QComboBox>(a::kSeries);
+  cpu->clear();
+  for (const std::string& i : model_.combos.cpu_items) cpu->addItem(q(i));
+  series->clear();
+  for (const std::string& i : model_.combos.series_items) series->addItem(q(i));
+  cpu->setCurrentIndex(v.cpu_index < cpu->count() ? v.cpu_index : -1);
+  cpu->setEditText(q(v.cpu_text));
+  series->setCurrentIndex(v.series_index < series->count() ? v.series_index : -1);
+  get<QComboBox>(a::kFamily)->setCurrentIndex(v.family);
+  get<QComboBox>(a::kLanguage)->setCurrentIndex(v.language);
+  get<QComboBox>(a::kWarning)->setCurrentIndex(v.warning);
+  get<QComboBox>(a::kMemoryModel)->setCurrentIndex(v.memory_model);
+  get<QCheckBox>(a::kTavro)->setChecked(v.tavro != 0);
+  get<QCheckBox>(a::kRamConst)->setChecked(v.ramconst != 0);
+  get<QCheckBox>(a::kDirectOff)->setChecked(v.direct_off_check != 0);
+  get<QLineEdit>(a::kInlineSize)->setText(q(v.inline_size_text));
+  get<QLineEdit>(a::kInlineCalls)->setText(q(v.inline_calls_text));
+  get<QLineEdit>(a::kDirectSize)->setText(q(v.direct_size_text));
+  if (get<QPlainTextEdit>(a::kOptionText)->toPlainText() != q(v.option_text))
+    get<QPlainTextEdit>(a::kOptionText)->setPlainText(q(v.option_text));
+  for (const ui::ControlSpec& c : kAnalysisControls) {
+    if (c.id <= 0) continue;
+    if (QWidget* w = control(c.id)) {
+      w->setVisible(model_.shown(c.id));
+      w->setEnabled(model_.enabled(c.id));
+    }
+  }
+  filling_ = false;
+}
+
+void AnalysisOptionDialog::take_values() {
+  AnalysisOptValues& v = model_.values;
+  v.language = get<QComboBox>(a::kLanguage)->currentIndex();
+  v.warning = get<QComboBox>(a::kWarning)->currentIndex();
+  v.cpu_text = b(get<QComboBox>(a::kCpuType)->currentText());
+  v.series_index = get<QComboBox>(a::kSeries)->currentIndex();
+  v.series_text = b(get<QComboBox>(a::kSeries)->currentText());
+  v.memory_model = get<QComboBox>(a::kMemoryModel)->currentIndex();
+  v.ramconst = get<QCheckBox>(a::kRamConst)->isChecked() ? 1 : 0;
+  v.direct_off_check = get<QCheckBox>(a::kDirectOff)->isChecked() ? 1 : 0;
+  v.inline_size_text = b(get<QLineEdit>(a::kInlineSize)->text());
+  v.inline_calls_text = b(get<QLineEdit>(a::kInlineCalls)->text());
+  v.direct_size_text = b(get<QLineEdit>(a::kDirectSize)->text());
+  v.option_text = b(get<QPlainTextEdit>(a::kOptionText)->toPlainText());
+}
+
+void AnalysisOptionDialog::family_changed() {
+  if (filling_) return;
+  const int chosen = get<QComboBox>(a::kFamily)->currentIndex();
+  take_values();
+  if (std::optional<RangeRefusal> r = model_.OnSelchangeFamily(chosen)) {
+    // The family stays until the field holds a number of its range.
+    ui::message_box(r->message, ui::Icon::kWarning);
+    show_values();
+    if (QWidget* w = control(r->control)) w->setFocus();
+    return;
+  }
+  show_values();
+}
+
+ui::Exchange AnalysisOptionDialog::exchange_ok() {
+  take_values();
+  if (std::optional<RangeRefusal> r = model_.OnOK()) return ui::ExchangeRefusal{r->message, r->control};
+  return std::nullopt;
+}
+
+bool AnalysisOptionDialog::press_other(int id) {
+  if (id == a::kHelpButton) {
+    help_on(3700);
+    return false;
+  }
+  if (id != a::kPreproButton) return false;
+  take_values();
+  if (!model_.OnPreproButton()) {
+    control(a::kCpuType)->setFocus();
+    return false;
+  }
+  const int family = model_.values.family;
+  PreproSheetModel sheet(model_.working(family), family, kAnalysisOptOpener);
+  GetCompilerLibDir(sheet.standard_folder, tool_root_, family);
+  run_prepro_sheet(sheet, ui::format_text(3572, CCompileOptionDlg::compiler_name(family)), this);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "analyzer/gui/options/analysis_opt_dialog.h"
 #include "analyzer/gui/options/comp_opt_dialog.h"
 #include "analyzer/gui/options/comp_opt_summary.h"
 #include "common/ui/qt/dialog.h"
@@ -70,6 +71,27 @@ class CompOptSummaryWindow : public ui::qt::Dialog {
   QListWidget* options_ = nullptr;
   QPlainTextEdit* command_ = nullptr;
   QPlainTextEdit* value_ = nullptr;
+};
+
+// The analysis-option dialog (template 607).
+class AnalysisOptionDialog : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  // tool_root gives the preprocessor sheet its standard include folder.
+  AnalysisOptionDialog(CCompileOptionDlg& model, std::string tool_root, QWidget* parent);
+  CCompileOptionDlg& model() { return model_; }
+  void show_values();
+  void take_values();
+
+ protected:
+  ui::Exchange exchange_ok() override;
+  bool press_other(int id) override;
+
+ private:
+  void family_changed();
+  CCompileOptionDlg& model_;
+  std::string tool_root_;
+  bool filling_ = false;
 };
 
 }  // namespace cinspect

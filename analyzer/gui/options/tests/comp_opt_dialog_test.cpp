@@ -1,4 +1,5 @@
 #include "analyzer/gui/options/comp_opt_dialog.h"
+#include "analyzer/gui/options/analysis_opt_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,92 @@ TEST_F(Options, PreproSheetMacros) {
   m.apply();
   EXPECT_EQ(r.IncludeList, Words{"/kept"});
   EXPECT_EQ(r.MacroList, (Words{"A=2", "B=x"}));
+}
+
+std::unique_ptr<CCompileOptionDlg> analysis(Options& o, int f, int tavro = 1) {
+  AnalysisOptValues v;
+  v.family = f;
+  v.tavro = tavro;
+  v.inline_sentence = {3, 3, 3, 3};
+  v.direct_max_size = {0, 256, 128, 0};
+  v.memory_model = 2;
+  v.ramconst = 1;
+  auto d = std::make_unique<CCompileOptionDlg>(CCompileOptionDlg::Host{&o.records, &o.cpu_macro, &o.series}, v);
+  d->OnInitDialog();
+  return d;
+}
+
+TEST_F(Options, AnalysisLimitsOutOfRangeKeepTheDialogOpen) {
+  using namespace analysis_ids;
+  auto d = analysis(*this, FAMILY_513);
+  EXPECT_EQ(d->values.direct_size_text, "256");
+  struct Case {
+    std::string inline_size, direct_size;
+    int control;
+  };
+  const Case cases[] = {{"40000", "10", kInlineSize}, {"x", "10", kInlineSize}, {"5", "1001", kDirectSize},
+                        {"5", "-1", kDirectSize}};
+  for (const Case& c : cases) {
+    d->values.inline_size_text = c.inline_size;
+    d->values.direct_size_text = c.direct_size;
+    const std::optional<RangeRefusal> r = d->OnOK();
+    ASSERT_TRUE(r) << c.inline_size << " " << c.direct_size;
+    EXPECT_EQ(r->control, c.control);
+    EXPECT_FALSE(d->OnSelchangeFamily(FAMILY_742) == std::nullopt);
+    EXPECT_EQ(d->shown_family(), FAMILY_513);
+  }
+  d->values.inline_size_text = "32767";
+  d->values.direct_size_text = "1000";
+  EXPECT_FALSE(d->OnOK());
+  EXPECT_EQ(d->values.inline_sentence[FAMILY_513], 32767);
+  EXPECT_EQ(d->values.direct_max_size[FAMILY_513], 1000);
+}
+
+TEST_F(Options, AnalysisFamiliesKeepTheirViews) {
+  namespace a = analysis_ids;
+  records[FAMILY_513].IncludeList = {"/old"};
+  auto d = analysis(*this, FAMILY_742, 1);
+  EXPECT_FALSE(d->shown(a::kMemoryModel));
+  EXPECT_FALSE(d->enabled(a::kDirectSize));
+  EXPECT_FALSE(d->enabled(a::kCandidateButton));
+  ASSERT_FALSE(d->OnSelchangeFamily(FAMILY_ANSI32));
+  EXPECT_EQ(d->values.tavro, 0);
+  EXPECT_EQ(d->values.language, 1);
+  EXPECT_FALSE(d->enabled(a::kTavro));
+  EXPECT_FALSE(d->enabled(a::kCpuType));
+  ASSERT_FALSE(d->OnSelchangeFamily(FAMILY_742));
+  EXPECT_EQ(d->values.tavro, 1);
+  // A family shown first shows its first CPU, small and constants off,
+  // whatever the caller handed in.
+  ASSERT_FALSE(d->OnSelchangeFamily(FAMILY_513));
+  EXPECT_EQ(d->values.memory_model, 0);
+  EXPECT_EQ(d->values.ramconst, 0);
+  EXPECT_EQ(d->values.cpu_text, "KQ51304");
+  EXPECT_TRUE(d->shown(a::kMemoryModel));
+  EXPECT_TRUE(d->enabled(a::kDirectSize));
+  // Folders edited under two families are both kept on OK; nothing
+  // reaches the records before it.
+  d->working(FAMILY_513).IncludeList = {"/a513"};
+  d->working(FAMILY_742).IncludeList = {"/a742"};
+  EXPECT_EQ(records[FAMILY_513].IncludeList, Words{"/old"});
+  d->values.cpu_text = "KQ51999";
+  ASSERT_FALSE(d->OnOK());
+  EXPECT_EQ(records[FAMILY_513].IncludeList, Words{"/a513"});
+  EXPECT_EQ(records[FAMILY_742].IncludeList, Words{"/a742"});
+  EXPECT_EQ(records[FAMILY_513].CpuTypeList, (Words{"KQ51999", "KQ51304"}));
+}
+
+TEST_F(Options, AnalysisPreproButtonMakesTheFamilyMacros) {
+  auto d = analysis(*this, FAMILY_513);
+  d->values.series_text = "RQN16LX";
+  ASSERT_TRUE(d->OnPreproButton());
+  EXPECT_EQ(d->working(FAMILY_513).PredefinedMacros,
+            (Words{"__COMPILER_QCC513__", "__CPU_16LX__", "__CPU_KQ51304__"}));
+  EXPECT_EQ(cpu_macro, "__CPU_16LX__");
+  d->values.cpu_text.clear();
+  answers.message(ui::kOk);
+  EXPECT_FALSE(d->OnPreproButton());
+  EXPECT_EQ(std::string(CCompileOptionDlg::compiler_name(FAMILY_ANSI32)), "Qcc742s(ANSI)");
 }
 
 }  // namespace
