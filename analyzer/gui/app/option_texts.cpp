@@ -51,6 +51,14 @@ constexpr StringEntry kOptionStrings[] = {
     {3731, "macros", "マクロ"},
     {3694, "analysis include folders", "解析インクルードフォルダ"},
     {3695, "analysis macros", "解析マクロ"},
+    // The compiler bar.
+    {3669, "View:", "ビュー:"},
+    {3671, "Call tree", "コールツリー"},
+    {3672, "Call graph", "コールグラフ"},
+    {3827, "Messages:", "メッセージ:"},
+    {3762, "Japanese", "日本語"},
+    {3763, "English", "英語"},
+    {3925, "Register passing:", "レジスタ渡し:"},
     // The analysis-option dialog.
     {3700, "analysis options", "解析オプション"},
     {3701, "Enter a whole number from 0 to %s.", "0 から %s までの整数を入力してください。"},

@@ -327,6 +327,16 @@ constexpr MenuEntry kContextEntries[] = {
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kHideMessageBar, 0},
     {K::kEnd, 0, 0},
+    // 8 to 12 belong to the report views that come later.
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    // 13: the tool bars.
+    {K::kPopup, 0, id::kMenuContext},
+    {K::kCommand, id::kMainToolBar, 0},
+    {K::kCommand, id::kViewComboToolBar, 0},
+    {K::kCommand, id::kDockComboToolBar, 0},
+    {K::kEnd, 0, 0},
 };
 
 // Texts of the templates and the tab strip.

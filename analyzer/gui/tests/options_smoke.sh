@@ -86,4 +86,23 @@ EOF2
 run broken 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_compile_error.png cinspect_compile_error_line.png
 
+# Japanese messages on a Japanese system: the compiler bar switches the
+# tools to English messages (a click on its list, then the entry).
+write_project main.c
+cat > "$work/language.txt" << EOF2
+wait 400
+drag toolbar5028/c1459 0 0
+wait 300
+key Down
+key Return
+wait 400
+shot $shots/cinspect_compiler_bar_english.png
+command 33342
+wait 3000
+shot $shots/cinspect_compile_english.png
+quit
+EOF2
+LUMLANG=SJIS run language 0 -hide "$work/demo/demo.anp"
+shot_ok cinspect_compiler_bar_english.png cinspect_compile_english.png
+
 exit "$fail"

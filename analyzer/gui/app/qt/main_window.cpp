@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "analyzer/gui/app/qt/find_in_files_dialog.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
@@ -188,6 +189,9 @@ MainWindow::~MainWindow() {
   // half-destroyed window.
   disconnect(qApp, nullptr, this, nullptr);
   closed_ = true;
+  // The bar's lists read their model until they go.
+  delete combo_bar_;
+  combo_bar_ = nullptr;
   frame_.attach(nullptr);
 }
 

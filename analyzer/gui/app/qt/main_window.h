@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "analyzer/gui/app/combo_toolbar.h"
 #include "analyzer/gui/app/compile_run.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void OnCompileProgressDone();
   void open_compile_progress();
   CompileRun& compile_run() { return *compile_run_; }
+  class ComboBar* combo_bar() const { return combo_bar_; }
   QDialog* compile_progress() const { return compile_progress_; }
   QDialog* message_find_dialog() const { return msg_find_; }
 
@@ -118,6 +120,8 @@ class MainWindow : public QMainWindow, public FrameWindow {
   QPointer<CCompileProgressDlg> compile_progress_;
   bool shown_once_ = false;
   bool closed_ = false;
+  std::unique_ptr<CComboToolBar> combo_model_;
+  class ComboBar* combo_bar_ = nullptr;
   // Last: its worker is joined before anything it posts to goes.
   std::unique_ptr<CompileRun> compile_run_;
 };

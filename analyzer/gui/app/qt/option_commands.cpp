@@ -5,6 +5,7 @@
 
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/option_commands.h"
+#include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/options/qt/comp_opt_dialogs.h"
 
@@ -24,6 +25,10 @@ void MainWindow::install_option_commands() {
     actions_->update_all();
   };
   compile_run_ = std::make_unique<CompileRun>(app_, std::move(hooks));
+  combo_model_ = std::make_unique<CComboToolBar>(app_, frame_);
+  combo_bar_ = new ComboBar(*combo_model_, combo_toolbar_, [this](QWidget* parent) {
+    return actions_->build_popup(ids::kContextMenus, parent, combo_ids::kBarMenu);
+  });
   // A compile run keeps the window open as a tool run does.
   std::function<bool()> before = frame_.run_in_progress;
   frame_.run_in_progress = [this, before] { return app_.compile_running != 0 || (before && before()); };

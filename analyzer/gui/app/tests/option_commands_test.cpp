@@ -1,5 +1,7 @@
 #include "analyzer/gui/app/option_commands.h"
 
+#include "analyzer/gui/app/combo_toolbar.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +107,65 @@ TEST_F(OptionCommand, CancelUndoesTheDialogsEditsOfEveryFamily) {
   EXPECT_EQ(app.compilers[FAMILY_513]->OptimizeLevel, level);
   EXPECT_EQ(app.compilers[FAMILY_742]->DebugInfo, 0);
   EXPECT_FALSE(app.project.modified);
+}
+
+TEST_F(OptionCommand, TheCompilerBarsMessageLanguageReachesEveryFamily) {
+  CComboToolBar bar(app, frame);
+  bar.OnCreate();
+  EXPECT_TRUE(bar.language_enabled);
+  bar.OnSelchangeLanguage(1);
+  EXPECT_TRUE(app.english_messages);
+  for (const CompilerToolEnv& e : app.tool_envs) {
+    EXPECT_EQ(std::count(e.entries.begin(), e.entries.end(), "LUMLANG=ASCII"), 1);
+    EXPECT_EQ(std::count(e.entries.begin(), e.entries.end(), "LUMLANG=SJIS"), 0);
+  }
+  bar.OnSelchangeLanguage(0);
+  for (const CompilerToolEnv& e : app.tool_envs) EXPECT_EQ(std::count(e.entries.begin(), e.entries.end(), "LUMLANG=SJIS"), 1);
+  // An English system started with English messages keeps them.
+  app.english_messages = true;
+  app.japanese_system = false;
+  CComboToolBar english(app, frame);
+  english.OnCreate();
+  EXPECT_FALSE(english.language_enabled);
+  EXPECT_EQ(english.language, 1);
+}
+
+TEST_F(OptionCommand, RegisterPassingOnlyFor513WithAnAcceptedCompiler) {
+  app.project.family = FAMILY_513;
+  app.version_accepted = 1;
+  app.project.rp = 1;
+  CComboToolBar bar(app, frame);
+  bar.OnCreate();
+  EXPECT_TRUE(bar.rp_enabled);
+  EXPECT_EQ(bar.rp, 1);
+  // A compile run disables the list but keeps the flag of a 513 project.
+  app.compile_running = 1;
+  bar.OnUpdate();
+  EXPECT_FALSE(bar.rp_enabled);
+  EXPECT_EQ(app.project.rp, 1);
+  app.compile_running = 0;
+  // Another family: disabled and the flag reset.
+  app.project.family = FAMILY_742;
+  bar.OnUpdate();
+  EXPECT_FALSE(bar.rp_enabled);
+  EXPECT_EQ(app.project.rp, 0);
+  EXPECT_EQ(bar.rp, 0);
+  app.project.family = FAMILY_513;
+  app.version_accepted = 0;
+  app.project.rp = 1;
+  bar.OnUpdate();
+  EXPECT_EQ(app.project.rp, 0);
+  // The view list marks the project modified.
+  app.version_accepted = 1;
+  bar.OnUpdate();
+  bar.OnSelchangeRp(1);
+  EXPECT_EQ(app.project.rp, 1);
+  EXPECT_EQ(tree_refreshed, 1);
+  bar.OnSelchangeView(1);
+  EXPECT_EQ(app.project.default_view, 1);
+  EXPECT_TRUE(app.project.modified);
+  EXPECT_FALSE(CComboToolBar::shows_menu(true));
+  EXPECT_TRUE(CComboToolBar::shows_menu(false));
 }
 
 }  // namespace
