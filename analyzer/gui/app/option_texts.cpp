@@ -28,7 +28,12 @@ constexpr StringEntry kOptionStrings[] = {
     {3341, "The compile run was stopped.\n", "コンパイルを中止しました。\n"},
     {3344, ": the compiler cannot be started.", ": コンパイラを起動できません。"},
     {3346, "The compile run has ended.\n", "コンパイルが終了しました。\n"},
-    {3569, "The compiler %s was not found. Register passing cannot be chosen.", "コンパイラ %s が見つかりません。レジスタ渡しは選べません。"},
+    {3569, "The compiler %s was not found.", "コンパイラ %s が見つかりません。"},
+    // The compiler environment dialog.
+    {3566, "The messages are English: LUMLANG=%s cannot be chosen.", "英語モードでは LUMLANG=%s は選べません。"},
+    {3567, "%s is already listed. Replace it?", "%s は既にあります。置き換えますか?"},
+    {3568, "Enter the compiler folder.", "コンパイラのフォルダを入力してください。"},
+    {3689, "compiler environment", "コンパイラ環境"},
     {3714, "There is not enough memory.", "メモリが足りません。"},
     {3829, "The compiler option file could not be written. Compile anyway?", "コンパイラオプションファイルを書き込めませんでした。コンパイルしますか?"},
     {3932, "The compiler %s cannot pass arguments in registers (-rp). V30L14 or later is needed.", "コンパイラ %s はレジスタ渡し (-rp) ができません。V30L14 以降が必要です。"},

@@ -8,6 +8,7 @@
 #include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/options/qt/comp_opt_dialogs.h"
+#include "analyzer/gui/options/qt/tool_env_view.h"
 
 namespace cinspect {
 
@@ -43,6 +44,18 @@ void MainWindow::install_option_commands() {
     AnalysisOptionDialog dialog(command.dialog(), app_.tool_root_override.empty() ? app_.tool_root : app_.tool_root_override,
                                 this);
     if (dialog.run() == ui::kOk) command.finish();
+    actions_->update_all();
+  });
+  t.set_body(ids::kToolEnvironment, [this] {
+    const int family = app_.project.family >= 0 && app_.project.family < kFamilyCount ? app_.project.family : 0;
+    CompilerToolEnv& env = app_.tool_envs[static_cast<size_t>(family)];
+    CCompilerEnvDlg model(env, family, app_.english_interface);
+    const auto check = [this](const std::string& folder) {
+      app_.tool_envs[FAMILY_513].compiler_folder = folder;
+      check_compiler_version(app_);
+    };
+    // The folder is kept with the settings for the next start.
+    if (run_tool_env_dialog(model, env, check, this)) app_.compiler_dirs[static_cast<size_t>(family)] = env.compiler_folder;
     actions_->update_all();
   });
   t.set_body(ids::kStopCompile, [this] {
