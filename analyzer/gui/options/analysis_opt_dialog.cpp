@@ -25,12 +25,6 @@ std::optional<int> number_in(const std::string& text, int limit) {
   return static_cast<int>(v);
 }
 
-bool same_without_case(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto low = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return low(x) == low(y);
-         });
-}
 
 }  // namespace
 
@@ -170,21 +164,7 @@ std::optional<RangeRefusal> CCompileOptionDlg::OnOK() {
     CheckCpuName(values.cpu_text);
     return RangeRefusal{"", kCpuType};
   }
-  if (family != FAMILY_ANSI32) {
-    const auto it = std::find_if(combos.cpu_items.begin(), combos.cpu_items.end(),
-                                 [this](const std::string& item) { return same_without_case(item, values.cpu_text); });
-    if (it == combos.cpu_items.end()) {
-      if (!copy.CpuTypeList.empty() && copy.CpuTypeList.front() != family_defaults(family).cpu_type)
-        copy.CpuTypeList.erase(copy.CpuTypeList.begin());
-      combos.cpu_items.insert(combos.cpu_items.begin(), values.cpu_text);
-      copy.CpuTypeList.insert(copy.CpuTypeList.begin(), values.cpu_text);
-      values.cpu_index = 0;
-    } else {
-      values.cpu_index = static_cast<int>(it - combos.cpu_items.begin());
-      values.cpu_text = *it;
-    }
-    combos.cpu_selection = values.cpu_index;
-  }
+  if (family != FAMILY_ANSI32) values.cpu_index = take_cpu_name(combos, copy, family, values.cpu_text);
   (*host_.records)[static_cast<size_t>(family)].CopyPreproFrom(copy);
   for (int f = 0; f < kFamilyCount; ++f) {
     CCompOptSettings& r = (*host_.records)[static_cast<size_t>(f)];

@@ -4,6 +4,7 @@
 
 #include "analyzer/gui/options/family_defaults.h"
 #include "analyzer/gui/options/switches.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 
@@ -67,6 +68,31 @@ CpuCombos FillCpuCombos(const std::array<CCompOptSettings, kFamilyCount>& record
     c.enabled = false;
   }
   return c;
+}
+
+int take_cpu_name(CpuCombos& combos, CCompOptSettings& copy, int family, std::string& cpu_text) {
+  const auto it = std::find_if(combos.cpu_items.begin(), combos.cpu_items.end(),
+                               [&cpu_text](const std::string& item) { return same_without_case(item, cpu_text); });
+  int index = 0;
+  if (it == combos.cpu_items.end()) {
+    if (!copy.CpuTypeList.empty() && copy.CpuTypeList.front() != family_defaults(family).cpu_type)
+      copy.CpuTypeList.erase(copy.CpuTypeList.begin());
+    combos.cpu_items.insert(combos.cpu_items.begin(), cpu_text);
+    copy.CpuTypeList.insert(copy.CpuTypeList.begin(), cpu_text);
+  } else {
+    index = static_cast<int>(it - combos.cpu_items.begin());
+    cpu_text = *it;
+  }
+  combos.cpu_selection = index;
+  return index;
+}
+
+void help_on_keyword(int keyword_id) {
+  ui::HelpRequest r;
+  r.kind = ui::HelpRequest::Kind::kKeyword;
+  r.file = ui::help_file();
+  r.keyword = std::string(ui::text(keyword_id));
+  ui::request_help(r);
 }
 
 CCompOptMainDlg::CCompOptMainDlg(Host host, int family, int cpu_index, int series_index, int memory_model,
@@ -273,23 +299,7 @@ bool CCompOptMainDlg::OnOK() {
   if (host_.cpu_macro != nullptr) *host_.cpu_macro = SetCpuMacro(family, values.series_text);
   if (!CheckCpuName(values.cpu_text)) return false;
   CCompOptSettings& copy = working(family);
-  if (family != FAMILY_ANSI32) {
-    const auto it = std::find_if(combos.cpu_items.begin(), combos.cpu_items.end(),
-                                 [this](const std::string& item) { return same_without_case(item, values.cpu_text); });
-    if (it == combos.cpu_items.end()) {
-      // A new name goes to the head; a head the user typed before goes,
-      // the family's own default stays.
-      if (!copy.CpuTypeList.empty() && copy.CpuTypeList.front() != family_defaults(family).cpu_type)
-        copy.CpuTypeList.erase(copy.CpuTypeList.begin());
-      combos.cpu_items.insert(combos.cpu_items.begin(), values.cpu_text);
-      copy.CpuTypeList.insert(copy.CpuTypeList.begin(), values.cpu_text);
-      values.cpu_index = 0;
-    } else {
-      values.cpu_index = static_cast<int>(it - combos.cpu_items.begin());
-      values.cpu_text = *it;
-    }
-    combos.cpu_selection = values.cpu_index;
-  }
+  if (family != FAMILY_ANSI32) values.cpu_index = take_cpu_name(combos, copy, family, values.cpu_text);
   (*host_.records)[static_cast<size_t>(family)].CopyPreproFrom(copy);
   save_values_into(family);
   for (int f = 0; f < kFamilyCount; ++f)

@@ -71,6 +71,13 @@ struct CpuCombos {
   bool enabled = true;
 };
 CpuCombos FillCpuCombos(const std::array<CCompOptSettings, kFamilyCount>& records, int family, int cpu_selection);
+// OK's rule for the CPU type typed: a name of the list (without case)
+// selects that entry; a new one goes to the head of the list and of the
+// copy's CPU type list, where it replaces a head that is not the family's
+// default. Answers the index selected; cpu_text becomes the entry's.
+int take_cpu_name(CpuCombos& combos, CCompOptSettings& copy, int family, std::string& cpu_text);
+// The program's help at the topics of the keyword of a string.
+void help_on_keyword(int keyword_id);
 
 class CCompOptMainDlg {
  public:

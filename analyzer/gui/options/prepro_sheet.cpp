@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "analyzer/gui/options/comp_opt_dialog.h"
 #include "analyzer/gui/options/switches.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
@@ -232,13 +233,7 @@ ui::PropertySheet::Result CCompOptPreproSheet::PressOk() {
 }
 
 ui::PropertySheet::Result CCompOptPreproSheet::PressOther(int id) {
-  if (id == ui::kSheetHelpId) {
-    ui::HelpRequest h;
-    h.kind = ui::HelpRequest::Kind::kKeyword;
-    h.file = ui::help_file();
-    h.keyword = std::string(ui::text(model.help_keyword(GetActiveIndex())));
-    ui::request_help(h);
-  }
+  if (id == ui::kSheetHelpId) help_on_keyword(model.help_keyword(GetActiveIndex()));
   return Result::kStay;
 }
 

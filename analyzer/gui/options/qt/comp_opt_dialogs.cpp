@@ -89,17 +89,33 @@ void fill(QComboBox* c, const char* const (&items)[N]) {
   for (const char* i : items) c->addItem(ui::qt::text(ui::translated(i)));
 }
 
-// The program's help at the topics of a keyword.
-void help_on(int keyword_id) {
-  ui::HelpRequest r;
-  r.kind = ui::HelpRequest::Kind::kKeyword;
-  r.file = ui::help_file();
-  r.keyword = std::string(ui::text(keyword_id));
-  ui::request_help(r);
-}
 
 QString q(const std::string& s) { return ui::qt::text(s); }
 std::string b(const QString& s) { return ui::qt::to_bytes(s); }
+
+// The CPU type and chip series lists as the model fills them.
+void show_cpu_combos(QComboBox* cpu, QComboBox* series, const CpuCombos& combos, int cpu_index,
+                     const std::string& cpu_text, int series_index) {
+  cpu->clear();
+  for (const std::string& i : combos.cpu_items) cpu->addItem(q(i));
+  series->clear();
+  for (const std::string& i : combos.series_items) series->addItem(q(i));
+  cpu->setCurrentIndex(cpu_index < cpu->count() ? cpu_index : -1);
+  cpu->setEditText(q(cpu_text));
+  series->setCurrentIndex(series_index < series->count() ? series_index : -1);
+}
+
+// Each control shown and enabled as the model's rules say.
+template <size_t N, class Model>
+void show_states(ui::qt::Dialog& d, const ui::ControlSpec (&controls)[N], const Model& model) {
+  for (const ui::ControlSpec& c : controls) {
+    if (c.id <= 0) continue;
+    if (QWidget* w = d.control(c.id)) {
+      w->setVisible(model.shown(c.id));
+      w->setEnabled(model.enabled(c.id));
+    }
+  }
+}
 
 }  // namespace
 
@@ -132,15 +148,8 @@ CompOptMainDialog::~CompOptMainDialog() {
 void CompOptMainDialog::show_values() {
   filling_ = true;
   const CompOptValues& v = model_.values;
-  auto* cpu = get<QComboBox>(kCpuType);
-  auto* series = get<QComboBox>(kSeries);
-  cpu->clear();
-  for (const std::string& i : model_.combos.cpu_items) cpu->addItem(q(i));
-  series->clear();
-  for (const std::string& i : model_.combos.series_items) series->addItem(q(i));
-  cpu->setCurrentIndex(v.cpu_index < cpu->count() ? v.cpu_index : -1);
-  cpu->setEditText(q(v.cpu_text));
-  series->setCurrentIndex(v.series_index < series->count() ? v.series_index : -1);
+  show_cpu_combos(get<QComboBox>(kCpuType), get<QComboBox>(kSeries), model_.combos, v.cpu_index, v.cpu_text,
+                  v.series_index);
   get<QComboBox>(kFamily)->setCurrentIndex(v.family);
   get<QComboBox>(kLanguage)->setCurrentIndex(v.language);
   get<QComboBox>(kOptLevel)->setCurrentIndex(v.opt_level);
@@ -153,13 +162,7 @@ void CompOptMainDialog::show_values() {
   get<QCheckBox>(kDefaultOptionFile)->setChecked(v.default_option_file != 0);
   get<QCheckBox>(kRamConst)->setChecked(v.ramconst != 0);
   get<QPlainTextEdit>(kOtherOptions)->setPlainText(q(v.other_options));
-  for (const ui::ControlSpec& c : kMainControls) {
-    if (c.id <= 0) continue;
-    if (QWidget* w = control(c.id)) {
-      w->setVisible(model_.shown(c.id));
-      w->setEnabled(model_.enabled(c.id));
-    }
-  }
+  show_states(*this, kMainControls, model_);
   filling_ = false;
 }
 
@@ -202,7 +205,7 @@ ui::Exchange CompOptMainDialog::exchange_ok() {
 
 bool CompOptMainDialog::press_other(int id) {
   if (id == kHelpButton) {
-    help_on(3691);
+    help_on_keyword(3691);
     return false;
   }
   if (id < kPreproButton || id > kRunButton) return false;
@@ -332,7 +335,7 @@ bool CompOptSummaryWindow::press(int button) {
     parent_->OnRunWindowClosed();
     return true;
   }
-  if (button == 1233) help_on(3696);
+  if (button == 1233) help_on_keyword(3696);
   return false;
 }
 
@@ -399,15 +402,8 @@ AnalysisOptionDialog::AnalysisOptionDialog(CCompileOptionDlg& model, std::string
 void AnalysisOptionDialog::show_values() {
   filling_ = true;
   const AnalysisOptValues& v = model_.values;
-  auto* cpu = get<QComboBox>(a::kCpuType);
-  auto* series = get<QComboBox>(a::kSeries);
-  cpu->clear();
-  for (const std::string& i : model_.combos.cpu_items) cpu->addItem(q(i));
-  series->clear();
-  for (const std::string& i : model_.combos.series_items) series->addItem(q(i));
-  cpu->setCurrentIndex(v.cpu_index < cpu->count() ? v.cpu_index : -1);
-  cpu->setEditText(q(v.cpu_text));
-  series->setCurrentIndex(v.series_index < series->count() ? v.series_index : -1);
+  show_cpu_combos(get<QComboBox>(a::kCpuType), get<QComboBox>(a::kSeries), model_.combos, v.cpu_index, v.cpu_text,
+                  v.series_index);
   get<QComboBox>(a::kFamily)->setCurrentIndex(v.family);
   get<QComboBox>(a::kLanguage)->setCurrentIndex(v.language);
   get<QComboBox>(a::kWarning)->setCurrentIndex(v.warning);
@@ -420,13 +416,7 @@ void AnalysisOptionDialog::show_values() {
   get<QLineEdit>(a::kDirectSize)->setText(q(v.direct_size_text));
   if (get<QPlainTextEdit>(a::kOptionText)->toPlainText() != q(v.option_text))
     get<QPlainTextEdit>(a::kOptionText)->setPlainText(q(v.option_text));
-  for (const ui::ControlSpec& c : kAnalysisControls) {
-    if (c.id <= 0) continue;
-    if (QWidget* w = control(c.id)) {
-      w->setVisible(model_.shown(c.id));
-      w->setEnabled(model_.enabled(c.id));
-    }
-  }
+  show_states(*this, kAnalysisControls, model_);
   filling_ = false;
 }
 
@@ -468,7 +458,7 @@ ui::Exchange AnalysisOptionDialog::exchange_ok() {
 
 bool AnalysisOptionDialog::press_other(int id) {
   if (id == a::kHelpButton) {
-    help_on(3700);
+    help_on_keyword(3700);
     return false;
   }
   if (id != a::kPreproButton) return false;

@@ -1,5 +1,7 @@
 #include "analyzer/gui/options/qt/sub_dialogs_view.h"
 
+#include "analyzer/gui/options/comp_opt_dialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,13 +25,6 @@ using namespace level_ids;
 QString q(const std::string& s) { return ui::qt::text(s); }
 std::string b(const QString& s) { return ui::qt::to_bytes(s); }
 
-void help_on(int keyword_id) {
-  ui::HelpRequest r;
-  r.kind = ui::HelpRequest::Kind::kKeyword;
-  r.file = ui::help_file();
-  r.keyword = std::string(ui::text(keyword_id));
-  ui::request_help(r);
-}
 
 // A radio group by the id of its first button: the others follow it.
 int radio_index(const ui::qt::Dialog& d, int first, int count) {
@@ -95,7 +90,7 @@ class LanguageDialog : public ui::qt::Dialog {
     return std::nullopt;
   }
   bool press_other(int id) override {
-    if (id == 1230) help_on(3690);
+    if (id == 1230) help_on_keyword(3690);
     return false;
   }
 
@@ -200,7 +195,7 @@ class LevelDialog : public ui::qt::Dialog {
     return std::nullopt;
   }
   bool press_other(int id) override {
-    if (id == v_.help_id) help_on(v_.help_keyword);
+    if (id == v_.help_id) help_on_keyword(v_.help_keyword);
     return false;
   }
 
@@ -319,7 +314,7 @@ class SectionDialog : public ui::qt::Dialog {
     return std::nullopt;
   }
   bool press_other(int id) override {
-    if (id == v_.help_id) help_on(v_.help_keyword);
+    if (id == v_.help_id) help_on_keyword(v_.help_keyword);
     return false;
   }
 

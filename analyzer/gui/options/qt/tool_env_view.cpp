@@ -1,5 +1,7 @@
 #include "analyzer/gui/options/qt/tool_env_view.h"
 
+#include "analyzer/gui/options/comp_opt_dialog.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -95,14 +97,7 @@ class ToolEnvDialog : public ui::qt::Dialog {
         m_.browsed(chooser.run() == ui::kOk ? c.path : std::string());
         break;
       }
-      case kHelp: {
-        ui::HelpRequest r;
-        r.kind = ui::HelpRequest::Kind::kKeyword;
-        r.file = ui::help_file();
-        r.keyword = std::string(ui::text(3689));
-        ui::request_help(r);
-        break;
-      }
+      case kHelp: help_on_keyword(3689); break;
       default: return false;
     }
     show_all();
