@@ -92,6 +92,16 @@ bool EndsWithBackslash(std::string_view text) {
   return last_is_backslash;
 }
 
+bool IsNotCharStart(std::string_view text, size_t pos) {
+  for (size_t i = 0; i < text.size() && i <= pos; ++i) {
+    if (is_sjis_lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+      if (i + 1 == pos) return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
 bool PathExists(const std::string& path, bool* is_folder) {
   struct stat st {};
   const bool exists = !path.empty() && ::stat(path.c_str(), &st) == 0;
@@ -140,7 +150,12 @@ std::vector<std::string> BuildMessageFileSwitch(std::string_view folder, int fam
 
 std::string shown_word(std::string_view word) {
   if (word.find_first_of(" \t") == std::string_view::npos) return std::string(word);
-  return "\"" + std::string(word) + "\"";
+  std::string quoted;
+  quoted.reserve(word.size() + 2);
+  quoted += '"';
+  quoted.append(word);
+  quoted += '"';
+  return quoted;
 }
 
 std::string shown_command(const std::vector<std::string>& words) {

@@ -35,6 +35,9 @@ std::string without_final_separator(std::string_view folder);
 // The text ends with a backslash that is a character of its own: the
 // trail byte 0x5C of a Shift-JIS character does not count.
 bool EndsWithBackslash(std::string_view text);
+// The byte at pos is the trail byte of a Shift-JIS character, not the
+// start of one (the text walked from its start).
+bool IsNotCharStart(std::string_view text, size_t pos);
 // The path exists (stat); *is_folder tells whether it is a folder.
 bool PathExists(const std::string& path, bool* is_folder = nullptr);
 

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/option_commands.h"
+#include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/app/tests/test_store.h"
 #include "analyzer/gui/options/family_defaults.h"
@@ -177,6 +180,34 @@ class CompOptViews : public QObject {
     QCOMPARE(r.IncludeList, std::vector<std::string>{(p.dir / "inc").string()});
     QCOMPARE(r.MacroList, std::vector<std::string>{"BOARD=2"});
     QCOMPARE(m.prepro_flag, 1);
+  }
+
+  void the_compiler_bar_menu_opens_beside_its_lists() {
+    Project p;
+    p.app.project_open = false;
+    CComboToolBar model(p.app, p.frame);
+    QToolBar bar;
+    int menus = 0;
+    ComboBar combo(model, &bar, [&menus](QWidget* parent) {
+      ++menus;
+      return new QMenu(parent);
+    });
+    bar.resize(900, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QComboBox* language = combo.list(combo_ids::kLanguage);
+    QVERIFY(language != nullptr);
+    QVERIFY(!combo.right_click(language->geometry().center()));
+    QCOMPARE(menus, 0);
+    QVERIFY(combo.right_click(QPoint(bar.width() - 5, bar.height() / 2)));
+    QCOMPARE(menus, 1);
+    if (combo.last_menu()) combo.last_menu()->close();
+    // The lists follow the program: no open project, the view list off.
+    QVERIFY(!combo.list(combo_ids::kView)->isEnabled());
+    QVERIFY(!combo.list(combo_ids::kRp)->isEnabled());
+    p.app.project_open = true;
+    combo.update();
+    QVERIFY(combo.list(combo_ids::kView)->isEnabled());
   }
 };
 

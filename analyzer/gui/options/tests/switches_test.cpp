@@ -128,6 +128,9 @@ TEST(PathsAndText, BackslashAndExistence) {
   EXPECT_TRUE(EndsWithBackslash("C:\\inc\\"));
   EXPECT_FALSE(EndsWithBackslash(""));
   EXPECT_FALSE(EndsWithBackslash("\x95\x5c"));  // a Shift-JIS character whose trail byte is 0x5C
+  EXPECT_TRUE(IsNotCharStart("a\x95\x5c\\", 2));
+  EXPECT_FALSE(IsNotCharStart("a\x95\x5c\\", 3));
+  EXPECT_FALSE(IsNotCharStart("a\x95\x5c\\", 1));
   EXPECT_EQ(without_final_separator("/"), "/");
   EXPECT_EQ(without_final_separator("/a/"), "/a");
   bool folder = false;
