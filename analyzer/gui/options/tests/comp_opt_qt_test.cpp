@@ -20,6 +20,7 @@
 #include "analyzer/gui/options/family_defaults.h"
 #include "analyzer/gui/options/qt/comp_opt_dialogs.h"
 #include "analyzer/gui/options/qt/prepro_sheet_view.h"
+#include "analyzer/gui/options/qt/sub_dialogs_view.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
@@ -180,6 +181,53 @@ class CompOptViews : public QObject {
     QCOMPARE(r.IncludeList, std::vector<std::string>{(p.dir / "inc").string()});
     QCOMPARE(r.MacroList, std::vector<std::string>{"BOARD=2"});
     QCOMPARE(m.prepro_flag, 1);
+  }
+
+  void the_analysis_options_refuse_a_limit_out_of_range() {
+    Project p;
+    ui::TestAnswers answers;
+    AnalysisOptionsCommand command(p.app, p.frame);
+    AnalysisOptionDialog d(command.dialog(), "/no/tool/root", nullptr);
+    namespace a = analysis_ids;
+    QVERIFY(!d.control(a::kDirectSize)->isEnabled());  // the 742 family places nothing directly
+    QVERIFY(!d.control(a::kCandidateButton)->isVisible() || !d.control(a::kCandidateButton)->isEnabled());
+    QVERIFY(ui::qt::set_control_text(&d, a::kInlineSize, QStringLiteral("40000")));
+    answers.message(ui::kOk);
+    QVERIFY(!d.press(ui::kOk));
+    QCOMPARE(answers.messages().back(), ui::format_text(3701, "32767"));
+    QVERIFY(focus_in(&d, a::kInlineSize));
+    // Nor does the family change while the field is out of range.
+    answers.message(ui::kOk);
+    QVERIFY(ui::qt::select_control(&d, a::kFamily, FAMILY_513));
+    QCOMPARE(d.get<QComboBox>(a::kFamily)->currentIndex(), int{FAMILY_742});
+    QVERIFY(ui::qt::set_control_text(&d, a::kInlineSize, QStringLiteral("20")));
+    QVERIFY(ui::qt::select_control(&d, a::kFamily, FAMILY_513));
+    QVERIFY(d.control(a::kDirectSize)->isEnabled());
+    QVERIFY(!d.control(a::kMemoryModel)->isHidden());
+    QVERIFY(d.press(ui::kOk));
+    command.finish();
+    QCOMPARE(p.app.project.family, int{FAMILY_513});
+    QCOMPARE(p.app.project.analysis.InlineSentence[FAMILY_742], 20);
+  }
+
+  void the_level_dialog_clears_the_other_inline_choice() {
+    Project p;
+    CCompOptLevelDlg m(*p.app.compilers[FAMILY_742], FAMILY_742, 2);
+    ui::TestAnswers answers;
+    bool ok = false;
+    answers.modal(638, [&ok](const ui::ModalUnderTest& t) {
+      auto* w = static_cast<QWidget*>(t.widget);
+      ui::qt::check_control(w, 1150, true);  // all functions
+      const bool listed_off = !ui::qt::find_control(w, 1159)->isEnabled() && !ui::qt::find_control(w, 1367)->isEnabled();
+      ui::qt::check_control(w, 1150, false);
+      ui::qt::check_control(w, 1159, true);
+      ui::qt::set_control_text(w, 1367, QStringLiteral("one, two\nthree"));
+      ok = listed_off && !ui::qt::find_control(w, 1150)->isEnabled() && ui::qt::find_control(w, 1367)->isEnabled();
+      return t.press(ui::kOk) ? int{ui::kOk} : int{ui::kCancel};
+    });
+    QVERIFY(run_level_dialog(m, " - qcc742s Compiler", nullptr));
+    QVERIFY(ok);
+    QCOMPARE(p.app.compilers[FAMILY_742]->LevelData[2].SpecifyFuncs, (std::vector<std::string>{"one,", "two", "three"}));
   }
 
   void the_compiler_bar_menu_opens_beside_its_lists() {
