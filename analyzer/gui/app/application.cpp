@@ -176,6 +176,13 @@ void CInspectApp::start_after_frame() {
   compiler_library_folder = plat::join(tool_root, "lib/" + std::string(project.family == 2 ? "318" : project.family == 1 ? "513" : "742"));
   LoadEditorDisplaySettings(profile(), display);
   display.user_func_file = keyword_files[4];
+  setup_tool_envs();
+}
+
+void CInspectApp::setup_tool_envs() {
+  const std::string root = tool_root_override.empty() ? tool_root : tool_root_override;
+  for (int f = 0; f < kFamilyCount; ++f)
+    SetupToolEnv(tool_envs[static_cast<size_t>(f)], f, compiler_dirs[static_cast<size_t>(f)], root, english_messages);
 }
 
 std::string CInspectApp::keyword_path(const std::string& name) const {

@@ -18,6 +18,7 @@
 #include "analyzer/gui/app/settings.h"
 #include "analyzer/gui/database/project_file.h"
 #include "analyzer/gui/options/compiler_data.h"
+#include "analyzer/gui/options/tool_env.h"
 #include "common/srcgui/editor/ext_editor_settings.h"
 #include "platform/registry_store.h"
 
@@ -147,6 +148,12 @@ class CInspectApp {
   EditorValues editor;
   EditorDisplaySettings display{};
   std::array<std::string, 4> compiler_dirs;
+  // Each family's compiler folder and the environment of its runs.
+  ToolEnvs tool_envs;
+  void setup_tool_envs();
+  // The core CPU macro of the chosen chip series, or the override an
+  // imported project gave ("" for none).
+  std::string cpu_macro;
   int option_target = 0;
   FindHistory find_strings, find_folders, find_file_types;
 

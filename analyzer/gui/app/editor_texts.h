@@ -4,5 +4,7 @@
 namespace cinspect {
 
 void register_editor_texts();
+// The texts of the compile options and the compile run.
+void register_option_texts();
 
 }  // namespace cinspect

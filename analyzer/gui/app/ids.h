@@ -72,6 +72,12 @@ inline constexpr int kEditorFind = 33450;
 inline constexpr int kEditorReplace = 33500;
 inline constexpr int kEditorSettings = 33575;
 inline constexpr int kFindInFiles = 33607;
+// The compile options and the compile run.
+inline constexpr int kCompileOptions = 33341;
+inline constexpr int kCompile = 33342;
+inline constexpr int kAnalysisOptions = 33437;
+inline constexpr int kStopCompile = 33557;
+inline constexpr int kToolEnvironment = 33558;
 // The application's.
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
@@ -157,6 +163,7 @@ inline constexpr int kMenuHelp = 200004;
 inline constexpr int kMenuContext = 200005;
 inline constexpr int kMenuEdit = 200006;
 inline constexpr int kMenuTools = 200007;
+inline constexpr int kMenuCompile = 200008;
 // Menu item texts of commands ("&Text\tAccel"): the command id plus this.
 inline constexpr int kMenuTextBase = 100000;
 
@@ -171,5 +178,10 @@ inline constexpr int kTabBitmap = 309;
 inline constexpr int kTabBitmapRp = 323;
 inline constexpr int kAboutDialog = 602;
 inline constexpr int kNewProjectDialog = 611;
+inline constexpr int kCompOptDialog = 635;
+inline constexpr int kCompOptSummary = 644;
+inline constexpr int kPreproSheet = 1457;
+// The summary window's close, to the compile-option dialog.
+inline constexpr int kRunWindowClosed = 2039;
 
 }  // namespace cinspect::ids

@@ -122,6 +122,9 @@ class CMainFrame : public ui::CommandTarget {
   std::function<void()> refresh_project_tree;
   std::function<bool()> save_project;
   std::function<void()> close_project;
+  // Closes the documents of the views a family without direct placement
+  // cannot show (the direct candidates, dependencies, references).
+  std::function<void()> close_direct_views;
   // The source jump of a double-clicked line or an opened entry.
   std::function<void(const std::string& path, long line, int flag)> source_jump;
 

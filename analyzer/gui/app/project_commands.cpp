@@ -18,6 +18,7 @@
 #include "analyzer/gui/options/ide_environment.h"
 #include "analyzer/gui/options/ide_import.h"
 #include "analyzer/gui/options/option_files.h"
+#include "analyzer/gui/options/transfers.h"
 #include "common/srcgui/model/details_box.h"
 #include "common/srcgui/model/file_errors.h"
 #include "common/ui/model/prompts.h"
@@ -174,6 +175,13 @@ void ProjectCommands::build_compilers() {
     app_.compilers[family] = std::make_unique<CCompilerData>(family);
     app_.compilers[family]->Load(app_.project.options[family], folder, app_.project.memory_model);
   }
+  if (transfer_pending_) {
+    transfer_pending_ = false;
+    const int family = app_.project.family;
+    if (family >= 0 && family < kFamilyCount)
+      transfer_import(family, app_.project.options[family], *app_.compilers[family], app_.project.memory_model,
+                      app_.project.ramconst);
+  }
 }
 
 void ProjectCommands::OnNewProject() {
@@ -255,6 +263,7 @@ int ProjectCommands::import_project(const std::string& path) {
                              ? ImportCheckerProject(path, app_.project, app_.project_files, cx)
                              : ImportIdeProject(path, app_.project, app_.project_files, cx);
   if (r.answer != 0 && r.answer != 1) return r.answer;
+  transfer_pending_ = r.converted && !plat::equal_nocase(GetExtensionMbcs(path), "cpj");
   app_.chip = r.chip;
   app_.chip_sub_kind = r.chip_sub_kind;
   CCompOptSettings& s = app_.project.options[app_.project.family];

@@ -114,7 +114,10 @@ class ProjectCommands {
   void after_open(int answer);
   int import_project(const std::string& path);
   void prepare_project_folder();
+  // The compiler data of the four families; after a converted IDE
+  // import the current family's takes over the imported settings.
   void build_compilers();
+  bool transfer_pending_ = false;
   void add_entry(std::unique_ptr<CProjectFile> entry);
   bool save_to_file();
 

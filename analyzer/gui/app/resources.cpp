@@ -278,6 +278,14 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kDockMessageBar, 0},
     {K::kCommand, id::kDockComboToolBar, 0},
     {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuCompile},
+    {K::kCommand, id::kCompile, 0},
+    {K::kCommand, id::kStopCompile, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, id::kCompileOptions, 0},
+    {K::kCommand, id::kAnalysisOptions, 0},
+    {K::kCommand, id::kToolEnvironment, 0},
+    {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
     {K::kCommand, id::kStartEditor, 0},
     {K::kCommand, id::kExtEditorSettings, 0},
@@ -319,6 +327,16 @@ constexpr MenuEntry kContextEntries[] = {
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kHideMessageBar, 0},
     {K::kEnd, 0, 0},
+    // 8 to 12 belong to the report views that come later.
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0}, {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, id::kMenuContext}, {K::kEnd, 0, 0},
+    // 13: the tool bars.
+    {K::kPopup, 0, id::kMenuContext},
+    {K::kCommand, id::kMainToolBar, 0},
+    {K::kCommand, id::kViewComboToolBar, 0},
+    {K::kCommand, id::kDockComboToolBar, 0},
+    {K::kEnd, 0, 0},
 };
 
 // Texts of the templates and the tab strip.
@@ -354,6 +372,7 @@ void register_resources() {
   ui::register_toolbar({ids::kMainToolBarResource, kMainToolBarEntries});
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
   register_editor_texts();
+  register_option_texts();
 }
 
 }  // namespace cinspect

@@ -130,8 +130,8 @@ bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& 
       }
       s.actions.push_back(std::move(a));
       i += 3;
-    } else if (verb == "shot" && i + 1 < t.size()) {
-      a.kind = DialogAction::Kind::kShot;
+    } else if ((verb == "shot" || verb == "screen") && i + 1 < t.size()) {
+      a.kind = verb == "shot" ? DialogAction::Kind::kShot : DialogAction::Kind::kScreen;
       // A file named last may hold blanks unquoted, as a shot's always could.
       std::string file = t[i + 1].text;
       size_t next = i + 2;
@@ -140,7 +140,7 @@ bool parse_dialog(std::string_view line, size_t first, bool answer, ScriptStep& 
         while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
         bool more_actions = false;
         for (size_t k = next; k < t.size(); ++k)
-          if (t[k].text == "set" || t[k].text == "check" || t[k].text == "select" || t[k].text == "shot" ||
+          if (t[k].text == "set" || t[k].text == "check" || t[k].text == "select" || t[k].text == "shot" || t[k].text == "screen" ||
               buttons_of(t[k].text))
             more_actions = true;
         if (!more_actions) {

@@ -10,7 +10,9 @@
 //       then the last button, which closes the dialog (a refusal takes the
 //       next answer of that id). BUTTONS are ok, cancel, yes, no or
 //       control ids with commas between ("1001,ok"); a shot is taken where
-//       it stands, while the dialog shows. The actions:
+//       it stands, while the dialog shows ("screen FILE" there takes the
+//       whole screen, with the windows the dialog opened beside it). The
+//       actions:
 //         set CONTROL TEXT     types the text into an edit or editable
 //                              combo (TEXT "quoted" when it holds blanks,
 //                              with \" and \\ inside)
@@ -47,7 +49,7 @@
 namespace ui {
 
 struct DialogAction {
-  enum class Kind { kSet, kCheck, kSelect, kPress, kShot } kind = Kind::kPress;
+  enum class Kind { kSet, kCheck, kSelect, kPress, kShot, kScreen } kind = Kind::kPress;
   int control = 0;   // the control set, checked or selected; the button pressed
   int number = 0;    // the check state or the entry
   std::string text;  // the text typed; the shot's file

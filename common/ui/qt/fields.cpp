@@ -121,6 +121,11 @@ bool apply_action(QWidget* dialog, const ui::DialogAction& a, const std::functio
       settle(400);
       done = save_window_shot(dialog, QString::fromLocal8Bit(a.text.c_str()));
       break;
+    case K::kScreen:
+      if (dialog == nullptr) break;
+      settle(400);
+      done = save_screen_shot(dialog, QString::fromLocal8Bit(a.text.c_str()));
+      break;
   }
   settle(50);
   if (!done) std::fprintf(stderr, "the dialog's control %d did not take the script's action\n", a.control);

@@ -169,6 +169,16 @@ TEST(Script, ADialogsFieldsAreSetInOrderAndItsLastButtonClosesIt) {
   EXPECT_EQ(p.steps[3].kind, ui::ScriptStep::Kind::kScreen);
 }
 
+TEST(Script, AScreenShotInsideADialogTakesTheWindowsBesideIt) {
+  const ui::ScriptParse p = ui::parse_script("answer dialog 635 1193 screen /tmp/both.png ok\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 1u);
+  ASSERT_EQ(p.steps[0].actions.size(), 2u);
+  EXPECT_EQ(p.steps[0].actions[1].kind, ui::DialogAction::Kind::kScreen);
+  EXPECT_EQ(p.steps[0].actions[1].text, "/tmp/both.png");
+  EXPECT_EQ(p.steps[0].button, ui::kOk);
+}
+
 TEST(TestAnswers, AChooserTakesAFileAnswerAndARefusalTheNextOne) {
   ui::TestAnswers answers;
   answers.file(std::string("/tmp/missing.abs"));

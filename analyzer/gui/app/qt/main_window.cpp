@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "analyzer/gui/app/qt/find_in_files_dialog.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
@@ -163,6 +164,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   setAcceptDrops(true);
 
   install_editor();
+  install_option_commands();
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.
@@ -187,6 +189,9 @@ MainWindow::~MainWindow() {
   // half-destroyed window.
   disconnect(qApp, nullptr, this, nullptr);
   closed_ = true;
+  // The bar's lists read their model until they go.
+  delete combo_bar_;
+  combo_bar_ = nullptr;
   frame_.attach(nullptr);
 }
 

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "analyzer/gui/app/combo_toolbar.h"
+#include "analyzer/gui/app/compile_run.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
 #include "common/ui/qt/actions.h"
@@ -58,6 +60,8 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void OnCompileFinished();
   void OnCompileProgressDone();
   void open_compile_progress();
+  CompileRun& compile_run() { return *compile_run_; }
+  class ComboBar* combo_bar() const { return combo_bar_; }
   QDialog* compile_progress() const { return compile_progress_; }
   QDialog* message_find_dialog() const { return msg_find_; }
 
@@ -86,6 +90,9 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void focus_changed(QWidget* old_focus, QWidget* now);
   void save_layout();
   void install_editor();
+  // The compile run and the option commands.
+  void install_option_commands();
+  void compile_options_command();
   void jump(const std::string* path, long line, int kind);
   void open_source_command();
   void external_editor_command();
@@ -113,6 +120,10 @@ class MainWindow : public QMainWindow, public FrameWindow {
   QPointer<CCompileProgressDlg> compile_progress_;
   bool shown_once_ = false;
   bool closed_ = false;
+  std::unique_ptr<CComboToolBar> combo_model_;
+  class ComboBar* combo_bar_ = nullptr;
+  // Last: its worker is joined before anything it posts to goes.
+  std::unique_ptr<CompileRun> compile_run_;
 };
 
 }  // namespace cinspect
