@@ -7,6 +7,7 @@
 #include "common/ui/model/arg_list.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "ide/main/about/help_files.h"
 #include "ide/main/args/file_kinds.h"
 #include "ide/main/commands/command_bodies.h"
 #include "ide/main/entries/entry_tables.h"
@@ -139,8 +140,8 @@ int CIdeApp::InitInstance() {
   frame_->PostNotice(kNoticeStarted);
   frame_->PostNotice(kNoticeModules);
   frame_->PostNotice(kNoticeAutoOpen);
-  // 20-22: the DDE server, the help files and the remaining settings come
-  // with later work.
+  // 20: the DDE server comes with later work. 21: the help files.
+  FindHelpFiles(*this);
   // 23.
   CallUviCmnSetEucCode(switches_.eucCode);
   // The user's keys over the modules' defaults.

@@ -300,7 +300,17 @@ EXPORT int GetAboutMsgCount() { return static_cast<int>(answer("GetAboutMsgCount
 EXPORT void GetAboutMsg(int index, char* out) {
   copy_out(out, 2049, std::string(STAND_IN_NAME) + " module: line " + std::to_string(index));
 }
-EXPORT void AddMenuItem(int kind, void* box) { record("AddMenuItem", number(kind) + ", " + pointer(box)); }
+// "file_entries=N" adds N entries (at most two) to the host's file-type
+// list; each records its call and answers "FileEntry".
+int file_entry_0() { return record("FileEntry", "0"), static_cast<int>(answer("FileEntry", 0)); }
+int file_entry_1() { return record("FileEntry", "1"), static_cast<int>(answer("FileEntry", 0)); }
+EXPORT void AddMenuItem(int kind, void* box) {
+  record("AddMenuItem", number(kind) + ", " + pointer(box));
+  const long n = answer("file_entries", 0);
+  auto* list = static_cast<ide::FileListBox*>(box);
+  for (long i = 0; list && i < n && i < 2; ++i)
+    list->add(std::string(STAND_IN_NAME) + " entry " + number(i), i == 0 ? file_entry_0 : file_entry_1);
+}
 EXPORT int CanCloseModule() { return record("CanCloseModule", {}), static_cast<int>(answer("close", 1)); }
 EXPORT void OnClose() { record("OnClose", {}); }
 EXPORT int ExitInstance() { return record("ExitInstance", {}), 1; }
@@ -398,6 +408,8 @@ EXPORT void UxDebGetDebugStatus(char* inout) {
   const std::string s = text_setting("status");
   if (inout && !s.empty()) std::strncat(inout, s.c_str(), 2047 - std::strlen(inout));
 }
+EXPORT int UxDebFileLoadObject() { return record_answer<int>("UxDebFileLoadObject", {}); }
+EXPORT void UxDebSetCommandHelpPath(const char* path) { record("UxDebSetCommandHelpPath", text(path)); }
 EXPORT int UxDebFileLoadSource(const char* path, int line) {
   return record_answer<int>("UxDebFileLoadSource", text(path) + ", " + number(line));
 }
