@@ -85,7 +85,7 @@ TEST_F(FileDialogs, OpenDispatchesByTheChosenEntry) {
                         Case{2, "file_entries=1;FileEntry=1", "debugger FileEntry(0)", 1},
                         Case{2, "file_entries=1;FileEntry=0", "debugger FileEntry(0)", 0}}) {
     SCOPED_TRACE(c.debugger);
-    start_with("UviManDLLGetProject=1", c.debugger);
+    start_with("project=/w/a.prj", c.debugger);
     configure("common", "active_file=/src/main.c");
     app_->recent_sources().clear();
     // A double click on the case's entry, as the view reports it.
@@ -93,10 +93,10 @@ TEST_F(FileDialogs, OpenDispatchesByTheChosenEntry) {
       ch.DoubleClick(c.pick);
       return static_cast<int>(ui::kOk);
     });
-    answers_->message(ui::kOk);  // the load module's question, when asked
     EXPECT_TRUE(run(33007));
     ui::unregister_dialog("COpenFileTypeDlg");
     EXPECT_EQ(log_of(c.expect_log).size(), 1u);
+    EXPECT_TRUE(answers_->messages().empty()) << "with a workspace and a session nothing is asked";
     EXPECT_EQ(app_->recent_sources().size(), c.recent);
     if (c.recent) {
       EXPECT_EQ(app_->recent_sources().back(), "/src/main.c");

@@ -28,6 +28,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/frame/menu_resources.h"
+#include "ide/main/dialogs/qt/ide_dialogs.h"
 #include "ide/main/frame/qt/key_codes.h"
 #include "ide/main/frame/qt/tab_strip.h"
 #include "ide/main/texts/strings.h"
@@ -44,6 +45,7 @@ inline constexpr int kPaneMargin = 12;
 }  // namespace
 
 MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), app_(app) {
+  register_ide_dialogs();
   setObjectName("ide_main_window");
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -99,6 +101,7 @@ MainWindow::~MainWindow() {
   frame_.sink().set_wake({});
   ide::qt::register_frame_widgets(nullptr, nullptr);
   service_.reset();
+  unregister_ide_dialogs();
 }
 
 void MainWindow::route(int id) {
