@@ -8,6 +8,7 @@
 #include "ide/main/about/help_files.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/dialogs/file_type_dialog.h"
+#include "ide/main/dialogs/key_dialogs.h"
 #include "ide/main/dialogs/version_dialog.h"
 #include "ide/main/frame/main_frame.h"
 #include "ide/main/modules/binders/common_binder.h"
@@ -338,6 +339,22 @@ int IdeCommandBodies::About() {
   return 0;
 }
 
+int IdeCommandBodies::DefineKeys(bool hidden) {
+  ShowKeyDefineDialog(app_, hidden);
+  // The menus' key texts follow the table.
+  if (app_.frame() && app_.frame()->window()) app_.frame()->window()->menu_changed();
+  return 0;
+}
+
+int IdeCommandBodies::KeyList(bool hidden) {
+  ShowKeyList(app_, hidden);
+  return 0;
+}
+
+bool IdeCommandBodies::ChooseMenuFunction(std::string& name, std::string& description) {
+  return hq::ChooseMenuFunction(app_, name, description);
+}
+
 bool IdeCommandBodies::Run(int id, int& result) {
   const int e = id & ~1;
   auto plain = [&](int r) { return result = r, true; };
@@ -354,6 +371,8 @@ bool IdeCommandBodies::Run(int id, int& result) {
       case 33704: return plain((CallUxDebSetupColor(), 0));
       case 33710: return plain(ToggleAutoStartQuestion());
       case 33701: case 33711: return plain(About());
+      case 33707: return plain(DefineKeys(true));
+      case 33708: return plain(KeyList(true));
       case 33702: case 33705: case 33706: case 33709: return plain(0);
       default: return false;
     }
@@ -411,6 +430,8 @@ bool IdeCommandBodies::Run(int id, int& result) {
     case 33402: return call(CallUviManSetTool);
     case 33404: return call(CallUviManSetEditor);
     case 33406: return call(CallUviManSetErrorJump);
+    case 33408: return plain(DefineKeys(false));
+    case 33410: return plain(KeyList(false));
     case 33512: return plain((CallUxDebWindowRefresh(), 0));
     case 33514: return plain((CallUxDebWindowRefreshAll(), 0));
     case 33516: return plain(0);

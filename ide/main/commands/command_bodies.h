@@ -53,6 +53,11 @@ class IdeCommandBodies final : public CommandBodies {
   int HelpContents(bool topics);
   int SupportInfo();
   int About();
+  // The key definition dialog and list; with hidden the hidden functions
+  // and the Shift+Ctrl+Alt keys too.
+  int DefineKeys(bool hidden);
+  int KeyList(bool hidden);
+  bool ChooseMenuFunction(std::string& name, std::string& description) override;
 
   // Runs the body of a command the frame decides; false when it has none
   // (the routing goes on). result receives the body's answer.

@@ -154,6 +154,19 @@ inline constexpr StringRow kStrings[] = {
     {10129, "Explain"},
     {10132, "設定(&S)"},
     {10133, "&Set"},
+    // The hidden commands, reached by their keys alone.
+    {33700, "Switches the interface language"},
+    {33701, "Shows the version and system information"},
+    {33702, "Reserved"},
+    {33703, "Sets the debugger's fonts"},
+    {33704, "Sets the debugger's colours"},
+    {33705, "Reserved"},
+    {33706, "Reserved"},
+    {33707, "Key definition with the hidden functions"},
+    {33708, "Key definition list with every combination"},
+    {33709, "Reserved"},
+    {33710, "Switches the question before the automatic start"},
+    {33711, "Shows the version and system information"},
     // The numbered messages: Japanese at 40000 + number, English at
     // 50000 + number.
     {40002, "コマンド修飾子名に誤りがあります。"},
