@@ -37,3 +37,46 @@ inline constexpr ui::DialogSpec kVersionSpec = {1200, 0, "Version information", 
                                                 kVersionControls};
 
 }  // namespace hq
+
+namespace hq {
+
+inline constexpr ui::ControlSpec kKeyDefineControls[] = {
+    {ui::ControlKind::kLabel, 1550, "&Kind:", 7, 7, 90, 10},
+    {ui::ControlKind::kCustom, 1551, nullptr, 7, 18, 90, 60},
+    {ui::ControlKind::kLabel, 1552, "&Function List:", 7, 82, 90, 10},
+    {ui::ControlKind::kCustom, 1553, nullptr, 7, 93, 90, 90},
+    {ui::ControlKind::kLabel, 1554, "&Assign Key:", 104, 7, 110, 10},
+    {ui::ControlKind::kCustom, 1555, nullptr, 104, 18, 110, 13},
+    {ui::ControlKind::kLabel, 1556, "&New Assign:", 104, 38, 110, 10},
+    {ui::ControlKind::kCustom, 1557, nullptr, 104, 49, 110, 50},
+    {ui::ControlKind::kGroupBox, 1558, "Explain", 104, 104, 110, 79},
+    {ui::ControlKind::kLabel, 1559, "", 110, 116, 98, 62},
+    {ui::ControlKind::kDefaultButton, 1560, "&Set", 222, 18, 70, 14},
+    {ui::ControlKind::kButton, 1561, "&Delete", 222, 36, 70, 14},
+    {ui::ControlKind::kButton, ui::kCancel, "Close", 222, 54, 70, 14},
+    {ui::ControlKind::kButton, 1562, "&Reset", 222, 72, 70, 14},
+    {ui::ControlKind::kButton, 1563, "D&efinition list...", 222, 90, 70, 14},
+};
+inline constexpr ui::DialogSpec kKeyDefineSpec = {1330, 0, "Key Definition", "Sans Serif", 9, 300, 190,
+                                                  kKeyDefineControls};
+
+inline constexpr ui::ControlSpec kKeyListControls[] = {
+    {ui::ControlKind::kEdit, 1564, "", 7, 7, 286, 160, ui::kReadOnly | ui::kMultiLine},
+    {ui::ControlKind::kDefaultButton, ui::kCancel, "Close", 243, 172, 50, 14},
+};
+inline constexpr ui::DialogSpec kKeyListSpec = {1331, 0, "Key definition list", "Sans Serif", 9, 300, 192,
+                                                kKeyListControls};
+
+inline constexpr ui::ControlSpec kMenuListControls[] = {
+    {ui::ControlKind::kLabel, 1576, "&Kind:", 7, 7, 90, 10},
+    {ui::ControlKind::kCustom, 1571, nullptr, 7, 18, 90, 60},
+    {ui::ControlKind::kLabel, 1575, "&Function List:", 7, 82, 90, 10},
+    {ui::ControlKind::kCustom, 1570, nullptr, 7, 93, 90, 90},
+    {ui::ControlKind::kGroupBox, 1573, "Explain", 104, 7, 110, 90},
+    {ui::ControlKind::kLabel, 1572, "", 110, 19, 98, 72},
+    {ui::ControlKind::kDefaultButton, 1574, "&Set", 222, 7, 70, 14},
+    {ui::ControlKind::kButton, ui::kCancel, "Cancel", 222, 25, 70, 14},
+};
+inline constexpr ui::DialogSpec kMenuListSpec = {1332, 0, "Menu List", "Sans Serif", 9, 300, 190, kMenuListControls};
+
+}  // namespace hq

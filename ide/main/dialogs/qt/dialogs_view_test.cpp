@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <sstream>
 
 #include "ide/main/dialogs/file_type_dialog.h"
+#include "ide/main/dialogs/key_dialogs.h"
 #include "ide/main/dialogs/qt/ide_dialogs.h"
 #include "ide/main/dialogs/version_dialog.h"
 #include "ide/main/frame/qt/tests/window_fixture.h"
@@ -66,6 +68,65 @@ TEST_F(Window, TheVersionDialogShowsTheReportAndWritesItOut) {
   got << in.rdbuf();
   EXPECT_EQ(got.str(), report.toStdString());
   EXPECT_TRUE(unanswered_.empty());
+}
+
+TEST_F(Window, TheKeyDialogRecordsKeysAndDeletesOnlyASelectedOne) {
+  ASSERT_EQ(boot(), 1);
+  answers_->modal(1330, [&](const ui::ModalUnderTest& d) -> int {
+    auto* dialog = static_cast<hq::qt::KeyDefineDialog*>(d.widget);
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), "Key Definition");
+    EXPECT_EQ(dialog->kinds()->count(), 5);
+    dialog->kinds()->setCurrentRow(1);  // Edit: EditUndo first
+    EXPECT_EQ(dialog->functions()->currentItem()->text(), "EditUndo");
+    EXPECT_EQ(dialog->get<QLabel>(1559)->text(), "Undo");
+    EXPECT_EQ(dialog->keys()->count(), 1);
+    if (dialog->keys()->count() != 1) return ui::kCancel;
+    EXPECT_EQ(dialog->keys()->item(0)->text(), "Ctrl+Z");
+    auto* del = dialog->get<QPushButton>(hq::kKeyDeleteButton);
+    EXPECT_FALSE(del->isEnabled()) << "no key selected";
+    dialog->keys()->item(0)->setSelected(true);
+    EXPECT_TRUE(del->isEnabled());
+    // The field records one key with its modifiers.
+    dialog->hot_key()->setFocus();
+    QTest::keyClick(dialog->hot_key(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialog->hot_key()->text(), "Shift+Ctrl+K");
+    QTest::keyClick(dialog->hot_key(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(dialog->hot_key()->text(), "Ctrl+K") << "Alt alone becomes Ctrl";
+    d.press(hq::kKeySetButton);
+    EXPECT_EQ(dialog->keys()->count(), 2);
+    return ui::kCancel;
+  });
+  qt_->route(33409);
+  EXPECT_EQ(app_->key_table()->GetCommand('K', false, true, false), 33100);
+  EXPECT_TRUE(unanswered_.empty());
+  // The menu shows the command's first key in the table's order.
+  qt_->update_menus();
+  EXPECT_EQ(qt_->action(33101)->text(), "&Undo\tCtrl+K");
+}
+
+TEST_F(Window, TheKeyListAndTheMenuListShowTheTable) {
+  ASSERT_EQ(boot(), 1);
+  QString list;
+  answers_->modal(1331, [&](const ui::ModalUnderTest& d) {
+    list = static_cast<hq::qt::KeyListDialog*>(d.widget)->text()->toPlainText();
+    return ui::kCancel;
+  });
+  qt_->route(33411);
+  EXPECT_TRUE(list.contains("Ctrl+Z          : Undo\n")) << list.toStdString();
+  answers_->modal(1332, [&](const ui::ModalUnderTest& d) {
+    auto* dialog = static_cast<hq::qt::MenuListDialog*>(d.widget);
+    dialog->kinds()->setCurrentRow(3);
+    for (int i = 0; i < dialog->functions()->count(); ++i)
+      if (dialog->functions()->item(i)->text() == "PrjBuild") dialog->functions()->setCurrentRow(i);
+    EXPECT_EQ(dialog->get<QLabel>(1572)->text(), "Build");
+    return static_cast<int>(hq::kMenuListSetButton);
+  });
+  std::string name, description;
+  EXPECT_TRUE(app_->bodies().ChooseMenuFunction(name, description));
+  EXPECT_EQ(name, "PrjBuild");
+  EXPECT_EQ(description, "Build");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ide/main/app/ide_app.h"
 #include "ide/main/dialogs/file_type_dialog.h"
 #include "ide/main/dialogs/file_write_dialog.h"
+#include "ide/main/dialogs/key_dialogs.h"
 #include "ide/main/dialogs/templates.h"
 #include "ide/main/dialogs/version_dialog.h"
 #include "ide/main/texts/dialog_texts.h"
@@ -134,6 +135,18 @@ void register_ide_dialogs() {
     ui::qt::FileChooser chooser(m, ui::qt::main_window());
     return chooser.run();
   });
+  ui::register_dialog<ui::NoModel, hq::CKeyDefineDlg>(hq::kKeyDefineDialogName, [](ui::NoModel*, hq::CKeyDefineDlg& m) {
+    KeyDefineDialog dialog(m, ui::qt::main_window());
+    return dialog.run();
+  });
+  ui::register_dialog<ui::NoModel, hq::KeyListRequest>(hq::kKeyListDialogName, [](ui::NoModel*, hq::KeyListRequest& r) {
+    KeyListDialog dialog(r, ui::qt::main_window());
+    return dialog.run();
+  });
+  ui::register_dialog<ui::NoModel, hq::CMenuListDlg>(hq::kMenuListDialogName, [](ui::NoModel*, hq::CMenuListDlg& m) {
+    MenuListDialog dialog(m, ui::qt::main_window());
+    return dialog.run();
+  });
   ui::register_dialog<ui::NoModel, hq::CVersionDlg>(hq::kVersionDialogName, [](ui::NoModel*, hq::CVersionDlg& m) {
     VersionDialog dialog(m, ui::qt::main_window());
     return dialog.run();
@@ -145,6 +158,8 @@ void unregister_ide_dialogs() {
   for (const hq::FileTypeDialogRow& row : hq::kFileTypeDialogs) ui::unregister_dialog(row.class_name);
   ui::unregister_dialog(hq::kFileWriteDialogName);
   ui::unregister_dialog(hq::kVersionDialogName);
+  for (const char* name : {hq::kKeyDefineDialogName, hq::kKeyListDialogName, hq::kMenuListDialogName})
+    ui::unregister_dialog(name);
 }
 
 }  // namespace hq::qt

@@ -10,10 +10,17 @@
 class QListWidget;
 class QPlainTextEdit;
 
+#include <QLineEdit>
+
+#include "ide/main/keys/key_names.h"
+
 namespace hq {
 class CIdeApp;
+class CKeyDefineDlg;
+class CMenuListDlg;
 class CVersionDlg;
 class FileTypeChoice;
+struct KeyListRequest;
 }  // namespace hq
 
 namespace hq::qt {
@@ -46,6 +53,72 @@ class VersionDialog final : public ui::qt::Dialog {
 
  private:
   hq::CVersionDlg& model_;
+};
+
+// A field that records one key press with its modifiers (letters and
+// F1-F24; other keys are not recorded), shown by its name.
+class HotKeyField final : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit HotKeyField(QWidget* parent);
+  const hq::KeyCombo& key() const { return key_; }
+  void set_key(const hq::KeyCombo& key);
+
+ signals:
+  void key_typed(hq::KeyCombo key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  hq::KeyCombo key_;
+};
+
+class KeyDefineDialog final : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  KeyDefineDialog(hq::CKeyDefineDlg& model, QWidget* parent);
+  QListWidget* kinds() const { return kinds_; }
+  QListWidget* functions() const { return functions_; }
+  QListWidget* keys() const { return keys_; }
+  HotKeyField* hot_key() const { return hot_key_; }
+  bool press(int button) override;
+
+ protected:
+  bool press_other(int button) override;
+
+ private:
+  void show_kinds();
+  void show_functions();
+  void show_command();
+  hq::CKeyDefineDlg& model_;
+  QListWidget *kinds_, *functions_, *keys_;
+  HotKeyField* hot_key_;
+};
+
+class KeyListDialog final : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  KeyListDialog(const hq::KeyListRequest& request, QWidget* parent);
+  QPlainTextEdit* text() const;
+};
+
+class MenuListDialog final : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  MenuListDialog(hq::CMenuListDlg& model, QWidget* parent);
+  QListWidget* kinds() const { return kinds_; }
+  QListWidget* functions() const { return functions_; }
+
+ protected:
+  bool press_other(int button) override;
+
+ private:
+  void show_functions();
+  void show_description();
+  hq::CMenuListDlg& model_;
+  QListWidget *kinds_, *functions_;
 };
 
 void register_ide_dialogs();
