@@ -17,6 +17,7 @@
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
 #include "ide/main/settings/settings.h"
+#include "ide/main/splash/splash.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
@@ -96,8 +97,9 @@ int CIdeApp::InitInstance() {
     messages_.ShowPendingMessage();
     return 0;
   }
-  // 2-4: the splash window comes with the frame's later work; the class
-  // library needs no OLE here; the application's name.
+  // 2: the splash may show from here on; 3, 4: the class library needs
+  // no OLE here; the application's name.
+  splash().Enable(true);
   // 5: the profile; 6: the settings of the last run.
   UseIniFileIfSet();
   LoadSettings(*this);
@@ -109,13 +111,16 @@ int CIdeApp::InitInstance() {
   // 9: the main frame.
   frame_ = std::make_unique<MainFrame>(*this);
   window_ = startup_.make_window ? startup_.make_window(*frame_) : nullptr;
-  if (!frame_->attach(window_)) return 0;
+  if (!frame_->attach(window_)) return StartFailed();
+  // The frame's creation shows the splash.
+  splash().Show();
   frame_->InitTitleAndMenus();
   // 10: the entry tables, before any module can ask for them.
   FillFrameEntryTable(g_frame_entries.data());
   FillDebuggerEntryTable(g_debugger_entries.data());
   // 11: the modules.
   if (!LoadModules()) {
+    StartFailed();
     messages_.ShowPendingMessage();
     return 0;
   }
@@ -282,7 +287,17 @@ void CIdeApp::InitModule(int slot, bool common) {
   }
 }
 
-bool CIdeApp::LoadModules() { return LoadCommonModule() && LoadOtherModules(); }
+bool CIdeApp::LoadModules() {
+  if (!LoadCommonModule()) return false;
+  splash().Repaint();
+  return LoadOtherModules();
+}
+
+int CIdeApp::StartFailed() {
+  splash().Enable(false);
+  splash().Hide();
+  return 0;
+}
 
 bool CIdeApp::LoadCommonModule() {
   RegisterInstalledModules();

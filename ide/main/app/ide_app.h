@@ -129,6 +129,8 @@ class CIdeApp {
 
  private:
   bool LoadModules();
+  // The splash goes when start-up fails; returns 0.
+  int StartFailed();
   bool LoadCommonModule();
   bool LoadOtherModules();
   void RegisterInstalledModules();
