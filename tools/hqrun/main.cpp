@@ -272,6 +272,15 @@ int main(int argc, char** argv) {
     hq::CpuInfo cpu;
     print_crlf_text(hq::SystemReport(app, cpu));
   }
+  if (options.serve_dde_seconds) {
+    std::printf("dde: %s\n", app.dde().running() ? "serving" : "not started");
+    std::fflush(stdout);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*options.serve_dde_seconds);
+    while (app.dde().running() && std::chrono::steady_clock::now() < end) {
+      app.dde().Poll(50);
+      pump(frame);
+    }
+  }
   if (options.save_settings) {
     hq::SaveSettings(app);
     std::printf("settings: %s\n", app.FlushProfile() ? "saved" : "not saved");

@@ -96,6 +96,14 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
       out.save_settings = true;
     } else if (a == "--about") {
       out.about = true;
+    } else if (a == "--serve-dde") {
+      long seconds = 0;
+      if (!value(v)) return false;
+      if (!number(v, 3600, seconds)) {
+        error = "--serve-dde takes seconds, not " + v;
+        return false;
+      }
+      out.serve_dde_seconds = seconds;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return false;

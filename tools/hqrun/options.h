@@ -3,7 +3,7 @@
 //   hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]...
 //         [--exec TEXT]... [--exec-file TEXT FILE]... [--stop-after MS] [--output]
 //         [--backup KEY PATH]... [--recover KEY]... [--backups] [--tools] [--key TEXT=NAME]...
-//         [--key-list] [--save-settings] [--about] [Hq513s switches and files]
+//         [--key-list] [--save-settings] [--about] [--serve-dde SECONDS] [Hq513s switches and files]
 #pragma once
 
 #include <optional>
@@ -16,6 +16,7 @@ inline constexpr const char* kUsage =
     "usage: hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]... [--exec TEXT]...\n"
     "             [--exec-file TEXT FILE]... [--stop-after MS] [--output] [--backup KEY PATH]... [--recover KEY]...\n"
     "             [--backups] [--tools] [--key TEXT=NAME]... [--key-list] [--save-settings] [--about]\n"
+    "             [--serve-dde SECONDS]\n"
     "             [Hq513s switches and files]";
 
 struct Notice {
@@ -47,6 +48,8 @@ struct Options {
   bool key_list = false;
   bool save_settings = false;
   bool about = false;
+  // Serves the DDE service this long before closing.
+  std::optional<long> serve_dde_seconds;
   // What Hq513s would get: its own name first.
   std::vector<std::string> ide_arguments;
 };

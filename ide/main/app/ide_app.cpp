@@ -62,7 +62,9 @@ CIdeApp::CIdeApp(IdeStartup startup)
       messages_(&english_ui_),
       registry_(std::make_unique<plat::RegistryStore>(kProfileKey)),
       bodies_(std::make_unique<IdeCommandBodies>(*this)),
-      keys_(std::make_unique<CKeyAssignTable>()) {
+      keys_(std::make_unique<CKeyAssignTable>()),
+      dde_host_(std::make_unique<AppDdeHost>(*this)),
+      dde_(std::make_unique<CDdeServer>(*dde_host_)) {
   key_table_ = static_cast<CKeyAssignTable*>(keys_.get());
   key_table_->set_confirm([this] {
     return ui::message_box(pair_text(kStrKeyRewriteQuestion, english_ui_ != 0), ui::Icon::kQuestion,
@@ -145,7 +147,9 @@ int CIdeApp::InitInstance() {
   frame_->PostNotice(kNoticeStarted);
   frame_->PostNotice(kNoticeModules);
   frame_->PostNotice(kNoticeAutoOpen);
-  // 20: the DDE server comes with later work. 21: the help files.
+  // 20: the DDE server; without its socket the IDE goes on without it.
+  dde_->Start(std::string(string_resource(kStrProductWord)) + series_);
+  // 21: the help files.
   FindHelpFiles(*this);
   // 23.
   CallUviCmnSetEucCode(switches_.eucCode);
@@ -173,7 +177,8 @@ void CIdeApp::RecoverBackups() {
 }
 
 int CIdeApp::ExitInstance() {
-  // The DDE server comes with later work: nothing to stop.
+  dde_->AnnounceTermination();
+  dde_->Stop();
   FanExitModules(slots_);
   DeleteDebFuncWrap();
   DeleteManFuncWrap();

@@ -34,7 +34,9 @@ void CDdeServer::Stop() {
 void CDdeServer::EndAdvise(ItemState& item) {
   item.advised = false;
   item.conversation = -1;
-  item.text.clear();
+  // ERROR and WARN keep their texts only while advised.
+  if (&item == &items_[static_cast<size_t>(DdeItem::kError)] || &item == &items_[static_cast<size_t>(DdeItem::kWarn)])
+    item.text.clear();
 }
 
 CDdeServer::ItemState* CDdeServer::find_item(const std::string& name) {
@@ -63,7 +65,6 @@ Message CDdeServer::Handle(int conversation, const Message& m) {
       if (!item || item->advised) return answer(kRefused);
       item->advised = true;
       item->conversation = conversation;
-      item->text.clear();
       return answer(kAccepted);
     case Kind::kAdviseStop:
       if (item) EndAdvise(*item);

@@ -51,6 +51,14 @@ inline constexpr int kPaneMargin = 12;
 MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), app_(app) {
   register_ide_dialogs();
   install_splash_view(this);
+  // The DDE service's conversations are served from the loop; a post's
+  // wait serves the window's other work, not the user's input.
+  app_.dde_host().set_serve([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20); });
+  auto* dde_timer = new QTimer(this);
+  connect(dde_timer, &QTimer::timeout, this, [this] {
+    if (app_.dde().running() && !app_.dde().waiting()) app_.dde().Poll(0);
+  });
+  dde_timer->start(50);
   setObjectName("ide_main_window");
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -106,6 +114,7 @@ MainWindow::~MainWindow() {
   frame_.sink().set_wake({});
   ide::qt::register_frame_widgets(nullptr, nullptr);
   service_.reset();
+  app_.dde_host().set_serve({});
   unregister_ide_dialogs();
   remove_splash_view();
 }

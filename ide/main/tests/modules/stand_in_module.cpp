@@ -408,6 +408,23 @@ EXPORT void UxDebGetDebugStatus(char* inout) {
   const std::string s = text_setting("status");
   if (inout && !s.empty()) std::strncat(inout, s.c_str(), 2047 - std::strlen(inout));
 }
+// A debugger that echoes a DDE command line: its output reaches the main
+// window as the DDE output notice, a line each.
+EXPORT int UxDebDDESetExecCommand(const char* line) {
+  record("UxDebDDESetExecCommand", text(line));
+  if (ide::MainWindowSink* w = ide::main_window()) {
+    for (int i = 0; i < static_cast<int>(answer("echo_lines", 1)); ++i) {
+      ide::HostNotice n;
+      n.message = 0x500;
+      n.wparam = 11;
+      n.text = "echo " + std::to_string(i) + ": " + (line ? line : "") + "\n";
+      w->send(std::move(n));
+    }
+  }
+  return static_cast<int>(answer("UxDebDDESetExecCommand", 0));
+}
+EXPORT int UxDebDDECheckExecCommand() { return static_cast<int>(answer("UxDebDDECheckExecCommand", 0)); }
+EXPORT void UxDebDDEClearAbortCommand() { record("UxDebDDEClearAbortCommand", {}); }
 EXPORT int UxDebFileLoadObject() { return record_answer<int>("UxDebFileLoadObject", {}); }
 EXPORT void UxDebSetCommandHelpPath(const char* path) { record("UxDebSetCommandHelpPath", text(path)); }
 EXPORT int UxDebFileLoadSource(const char* path, int line) {
