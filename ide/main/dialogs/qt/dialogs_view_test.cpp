@@ -150,5 +150,33 @@ TEST_F(Window, TheSplashClosesOnAKeyThatStillReachesTheWindowAndAfterTwoSeconds)
   QTRY_VERIFY_WITH_TIMEOUT(!hq::splash().shown(), 5000);
 }
 
+TEST_F(Window, TheWindowMenuArrangesThreeWindows) {
+  ASSERT_EQ(boot(), 1);
+  qt_->resize(900, 700);
+  qt_->show();
+  QMdiSubWindow* a = add_window("a");
+  QMdiSubWindow* b = add_window("b");
+  QMdiSubWindow* c = add_window("c");
+  const QRect area = qt_->area()->viewport()->rect();
+  qt_->route(33507);  // one above the other
+  EXPECT_EQ(a->geometry(), QRect(0, 0, area.width(), area.height() / 3));
+  EXPECT_EQ(b->y(), area.height() / 3);
+  EXPECT_EQ(c->geometry().bottom(), area.bottom());
+  qt_->route(33509);  // side by side
+  EXPECT_EQ(a->geometry(), QRect(0, 0, area.width() / 3, area.height()));
+  EXPECT_EQ(c->geometry().right(), area.right());
+  qt_->route(33505);  // cascade: each below and right of the one before
+  EXPECT_LT(a->pos().y(), b->pos().y());
+  EXPECT_LT(b->pos().x(), c->pos().x());
+  // Minimised windows line up along the bottom.
+  a->showMinimized();
+  b->showMinimized();
+  QApplication::processEvents();
+  qt_->route(33503);
+  EXPECT_EQ(a->geometry().bottom(), area.bottom());
+  EXPECT_EQ(b->geometry().bottom(), area.bottom());
+  EXPECT_EQ(b->x(), a->geometry().right() + 1);
+}
+
 }  // namespace
 }  // namespace hq_test
