@@ -107,14 +107,15 @@ int CDdeServer::Advise(DdeItem which, const std::string& text) {
   // user's input.
   ++waiting_;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer_wait_ms_);
-  while (ack_state_ == 0 && std::chrono::steady_clock::now() < end) {
+  // A client that goes during the wait ends it.
+  while (ack_state_ == 0 && item.advised && std::chrono::steady_clock::now() < end) {
     link_.poll(kDdeSliceMs);
     host_.ServeWhileWaiting();
   }
   int result = 0;
   if (ack_state_ != 0) {
     result = ack_state_ == 1 ? 1 : 0;
-  } else {
+  } else if (item.advised) {
     ItemState& ctrl = items_[static_cast<size_t>(DdeItem::kCtrl)];
     ctrl.text = "INIT";
     if (ctrl.advised) link_.send(ctrl.conversation, Message{Kind::kData, 0, "CTRL", ctrl.text});

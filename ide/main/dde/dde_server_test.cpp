@@ -261,4 +261,28 @@ TEST_F(Dde, TheControlItemNeverHoldsMoreThanFifteenCharacters) {
   EXPECT_EQ(client_.got(), std::vector<std::string>{"CTRL 0123456789ABCDE"});
 }
 
+TEST_F(Dde, AClientThatGoesDuringAPostEndsTheWait) {
+  host_.output = {"one\n", "two\n"};
+  const auto start = std::chrono::steady_clock::now();
+  run([&](Client& c) {
+    ASSERT_TRUE(c.connect(service_, "CTRL"));
+    advise(c, {"CTRL", "OUTPUT"});
+    c.ack.clear();
+    c.link.send({Kind::kExecute, 0, {}, "DUMP 0"});
+    // The first post comes; the client goes instead of answering.
+    std::optional<Message> m = c.link.receive(5000);
+    while (m && m->kind != Kind::kData) m = c.link.receive(5000);
+    c.link.close();
+  });
+  for (int i = 0; i < 100 && (server_.pending() || server_.advised(hq::DdeItem::kCtrl)); ++i) {
+    server_.Poll(10);
+    if (host_.posted) {
+      host_.posted = false;
+      server_.RunPendingCommand();
+    }
+  }
+  EXPECT_FALSE(server_.advised(hq::DdeItem::kOutput));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << "no full wait";
+}
+
 }  // namespace
