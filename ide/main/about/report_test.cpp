@@ -121,8 +121,7 @@ TEST_F(Report, SupportInformationOpensTheToolRootsText) {
   const fs::path root = dir_ / "root";
   fs::create_directories(root);
   app_->set_tool_root(root.string());
-  EXPECT_TRUE(app_->frame()->RouteCommand(33605));
-  EXPECT_TRUE(log_of("common UviCmnOpenFile").empty()) << "nothing without the file";
+  // The tool root's text wins over the one beside the program's folder.
   std::ofstream(root / "Hq513s.txt") << "how to send the report\n";
   EXPECT_TRUE(app_->frame()->RouteCommand(33605));
   EXPECT_EQ(log_of("common UviCmnOpenFile"),

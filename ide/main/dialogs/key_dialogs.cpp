@@ -127,24 +127,40 @@ KeyCombo HotKeyRule(KeyCombo key) {
   return {key.code, false, true, false};
 }
 
-CKeyDefineDlg::CKeyDefineDlg(CIdeApp& app, CKeyAssignTable& table, bool show_hidden)
-    : app_(app), table_(table), show_hidden_(show_hidden), english_(app.englishUi() != 0) {}
-
-void CKeyDefineDlg::Open() {
+void KindLists::Open() {
   kinds_ = KeyKinds(table_, english_);
-  modified_ = false;
-  SelectKind(0);
+  ChooseKind(0);
 }
 
-void CKeyDefineDlg::SelectKind(int index) {
+void KindLists::ChooseKind(int index) {
   kind_ = index >= 0 && index < static_cast<int>(kinds_.size()) ? index : -1;
   functions_ = kind_ < 0 ? std::vector<ListEntry>{}
                          : KindFunctions(table_, kinds_[static_cast<size_t>(kind_)].data, show_hidden_, english_);
-  SelectFunction(0);
+  ChooseFunction(0);
+}
+
+void KindLists::ChooseFunction(int index) {
+  function_ = index >= 0 && index < static_cast<int>(functions_.size()) ? index : -1;
+}
+
+int KindLists::command() const { return function_ < 0 ? 0 : functions_[static_cast<size_t>(function_)].data; }
+
+CKeyDefineDlg::CKeyDefineDlg(CIdeApp& app, CKeyAssignTable& table, bool show_hidden)
+    : app_(app), table_(table), english_(app.englishUi() != 0), lists_(table, english_, show_hidden) {}
+
+void CKeyDefineDlg::Open() {
+  modified_ = false;
+  lists_.Open();
+  Refresh();
+}
+
+void CKeyDefineDlg::SelectKind(int index) {
+  lists_.ChooseKind(index);
+  Refresh();
 }
 
 void CKeyDefineDlg::SelectFunction(int index) {
-  function_ = index >= 0 && index < static_cast<int>(functions_.size()) ? index : -1;
+  lists_.ChooseFunction(index);
   Refresh();
 }
 
@@ -152,8 +168,8 @@ void CKeyDefineDlg::Refresh() {
   keys_.clear();
   selected_keys_.clear();
   description_.clear();
-  if (function_ < 0) return;
-  const int command = functions_[static_cast<size_t>(function_)].data;
+  const int command = lists_.command();
+  if (command == 0) return;
   description_ = CommandDescription(table_, command, english_);
   for (const KeyCombo& k : table_.ListKeys(command)) keys_.push_back(FormatKeyName(k));
   // The list is sorted, as its control sorts.
@@ -173,8 +189,7 @@ void CKeyDefineDlg::HotKey(KeyCombo key) {
 bool CKeyDefineDlg::Set() {
   if (hot_key_.code == 0) return true;
   bool ok = true;
-  if (function_ >= 0) {
-    const int command = functions_[static_cast<size_t>(function_)].data;
+  if (const int command = lists_.command(); command != 0) {
     if (table_.SetKey(hot_key_.code, hot_key_.shift, hot_key_.ctrl, false, command, true) != 0) {
       app_.messages().SetPendingMessage(kMsgKeyNotDefined);
       app_.messages().ShowPendingMessage();
@@ -219,26 +234,24 @@ bool CKeyDefineDlg::Press(int button) {
 }
 
 CMenuListDlg::CMenuListDlg(CKeyAssignTable& table, bool english, bool show_hidden)
-    : table_(table), english_(english), show_hidden_(show_hidden) {}
+    : table_(table), english_(english), lists_(table, english, show_hidden) {}
 
 void CMenuListDlg::Open() {
-  kinds_ = KeyKinds(table_, english_);
-  SelectKind(0);
+  lists_.Open();
+  SelectFunction(lists_.function());
 }
 
 void CMenuListDlg::SelectKind(int index) {
-  kind_ = index >= 0 && index < static_cast<int>(kinds_.size()) ? index : -1;
-  functions_ = kind_ < 0 ? std::vector<ListEntry>{}
-                         : KindFunctions(table_, kinds_[static_cast<size_t>(kind_)].data, show_hidden_, english_);
-  SelectFunction(0);
+  lists_.ChooseKind(index);
+  SelectFunction(lists_.function());
 }
 
 void CMenuListDlg::SelectFunction(int index) {
-  function_ = index >= 0 && index < static_cast<int>(functions_.size()) ? index : -1;
+  lists_.ChooseFunction(index);
   description_.clear();
   name_.clear();
-  if (function_ < 0) return;
-  const int command = functions_[static_cast<size_t>(function_)].data;
+  const int command = lists_.command();
+  if (command == 0) return;
   description_ = CommandDescription(table_, command, english_);
   name_ = table_.GetCommandName(command);
 }

@@ -46,6 +46,30 @@ std::string KeyListText(const CKeyAssignTable& table, bool english, bool all_mod
 // with the same key.
 KeyCombo HotKeyRule(KeyCombo key);
 
+// The kind list and the function list of the chosen kind, as both
+// dialogs that list the commands keep them.
+class KindLists {
+ public:
+  KindLists(const CKeyAssignTable& table, bool english, bool show_hidden)
+      : table_(table), english_(english), show_hidden_(show_hidden) {}
+  void Open();
+  // The kind's functions, the first of them chosen.
+  void ChooseKind(int index);
+  void ChooseFunction(int index);
+  // The chosen function's command; 0 for none.
+  int command() const;
+  const std::vector<ListEntry>& kinds() const { return kinds_; }
+  const std::vector<ListEntry>& functions() const { return functions_; }
+  int kind() const { return kind_; }
+  int function() const { return function_; }
+
+ private:
+  const CKeyAssignTable& table_;
+  bool english_, show_hidden_;
+  std::vector<ListEntry> kinds_, functions_;
+  int kind_ = -1, function_ = -1;
+};
+
 class CKeyDefineDlg {
  public:
   CKeyDefineDlg(CIdeApp& app, CKeyAssignTable& table, bool show_hidden);
@@ -68,12 +92,12 @@ class CKeyDefineDlg {
   bool Press(int button);
 
   bool english() const { return english_; }
-  const std::vector<ListEntry>& kinds() const { return kinds_; }
-  const std::vector<ListEntry>& functions() const { return functions_; }
+  const std::vector<ListEntry>& kinds() const { return lists_.kinds(); }
+  const std::vector<ListEntry>& functions() const { return lists_.functions(); }
   const std::vector<std::string>& current_keys() const { return keys_; }
   const std::string& description() const { return description_; }
-  int kind_selection() const { return kind_; }
-  int function_selection() const { return function_; }
+  int kind_selection() const { return lists_.kind(); }
+  int function_selection() const { return lists_.function(); }
   bool delete_enabled() const { return !selected_keys_.empty(); }
   bool modified() const { return modified_; }
   const KeyCombo& hot_key() const { return hot_key_; }
@@ -85,12 +109,11 @@ class CKeyDefineDlg {
 
   CIdeApp& app_;
   CKeyAssignTable& table_;
-  bool show_hidden_, english_;
-  std::vector<ListEntry> kinds_, functions_;
+  bool english_;
+  KindLists lists_;
   std::vector<std::string> keys_;
   std::vector<int> selected_keys_;
   std::string description_;
-  int kind_ = -1, function_ = -1;
   KeyCombo hot_key_;
   bool modified_ = false;
 };
@@ -102,19 +125,18 @@ class CMenuListDlg {
   void SelectKind(int index);
   void SelectFunction(int index);
   bool english() const { return english_; }
-  const std::vector<ListEntry>& kinds() const { return kinds_; }
-  const std::vector<ListEntry>& functions() const { return functions_; }
+  const std::vector<ListEntry>& kinds() const { return lists_.kinds(); }
+  const std::vector<ListEntry>& functions() const { return lists_.functions(); }
   const std::string& description() const { return description_; }
   const std::string& function_name() const { return name_; }
-  int kind_selection() const { return kind_; }
-  int function_selection() const { return function_; }
+  int kind_selection() const { return lists_.kind(); }
+  int function_selection() const { return lists_.function(); }
 
  private:
   CKeyAssignTable& table_;
-  bool english_, show_hidden_;
-  std::vector<ListEntry> kinds_, functions_;
+  bool english_;
+  KindLists lists_;
   std::string description_, name_;
-  int kind_ = -1, function_ = -1;
 };
 
 struct KeyListRequest {
