@@ -1,6 +1,7 @@
 #include "ide/main/dialogs/qt/ide_dialogs.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -39,6 +40,7 @@ class Texts final : public hq::LocalisedDialog {
     const QString t = ui::qt::from_sjis(text);
     if (auto* b = d_.get<QAbstractButton>(id)) b->setText(t);
     else if (auto* l = d_.get<QLabel>(id)) l->setText(t);
+    else if (auto* g = d_.get<QGroupBox>(id)) g->setTitle(t);
   }
   void set_control_font(int, std::string_view, int) override {}
 
@@ -84,6 +86,11 @@ int g_registered = 0;
 
 }  // namespace
 
+void set_buddies(ui::qt::Dialog& dialog, std::initializer_list<std::pair<int, int>> label_and_control) {
+  for (const auto& [label, control] : label_and_control)
+    if (auto* l = dialog.get<QLabel>(label)) l->setBuddy(dialog.control(control));
+}
+
 void localise(ui::qt::Dialog& dialog, bool english) {
   Texts texts(dialog);
   hq::LocaliseDialog(texts, dialog.template_id(), english);
@@ -92,6 +99,7 @@ void localise(ui::qt::Dialog& dialog, bool english) {
 FileTypeDialog::FileTypeDialog(hq::FileTypeChoice& choice, bool english, QWidget* parent)
     : Dialog(kFileTypeSpecs[static_cast<int>(choice.kind())], parent), choice_(choice), list_(new QListWidget) {
   place(choice.row().list_id, list_);
+  get<QLabel>(choice.row().label_id)->setBuddy(list_);
   for (const hq::FileTypeChoice::Entry& e : choice.entries()) list_->addItem(ui::qt::from_sjis(e.text));
   list_->setCurrentRow(choice.selection());
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {

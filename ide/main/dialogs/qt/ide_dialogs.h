@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <initializer_list>
+#include <utility>
 
 #include "common/ui/qt/dialog.h"
 
@@ -25,6 +27,9 @@ struct KeyListRequest;
 
 namespace hq::qt {
 
+// Each label's mnemonic moves the focus to its control (the labels stand
+// above their controls).
+void set_buddies(ui::qt::Dialog& dialog, std::initializer_list<std::pair<int, int>> label_and_control);
 // The texts of the interface's language over a template's controls.
 void localise(ui::qt::Dialog& dialog, bool english);
 

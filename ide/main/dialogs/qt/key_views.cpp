@@ -70,6 +70,7 @@ KeyDefineDialog::KeyDefineDialog(hq::CKeyDefineDlg& model, QWidget* parent)
   place(1555, hot_key_);
   place(1557, keys_);
   keys_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  set_buddies(*this, {{1550, 1551}, {1552, 1553}, {1554, 1555}, {1556, 1557}});
   localise(*this, model.english());
   get<QLabel>(1559)->setWordWrap(true);
   get<QLabel>(1559)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -147,6 +148,7 @@ MenuListDialog::MenuListDialog(hq::CMenuListDlg& model, QWidget* parent)
     : Dialog(kMenuListSpec, parent), model_(model), kinds_(new QListWidget), functions_(new QListWidget) {
   place(1571, kinds_);
   place(1570, functions_);
+  set_buddies(*this, {{1576, 1571}, {1575, 1570}});
   localise(*this, model.english());
   get<QLabel>(1572)->setWordWrap(true);
   get<QLabel>(1572)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
