@@ -33,6 +33,8 @@ const std::map<int, std::string>& menu_texts(bool english) {
   auto walk = [&](auto&& self, const ide::MenuEntry& e) -> void {
     if (!e.is_popup() && e.id != 0 && !e.separator) {
       std::string t = e.caption.substr(0, e.caption.find('\t'));
+      // A Japanese label's mnemonic stands in brackets: "新規(&N)".
+      if (const size_t m = t.find("(&"); m != std::string::npos && m + 3 < t.size() && t[m + 3] == ')') t.erase(m, 4);
       std::erase(t, '&');
       while (!t.empty() && t.back() == '.') t.pop_back();
       m.emplace(static_cast<int>(e.id), t);
