@@ -87,6 +87,6 @@ void DebCommandOutput(int32_t kind, const std::string& text);
 // The end of a line the interpreter ran.
 void DebCommandEnded();
 // While a command line another program sent runs, its output goes to that
-// program as well: each line with its line feed, a piece as it comes
+// program as well: each line with its line feed, a part of a line as it comes
 // (empty: none).
 void DebSetCommandTap(std::function<void(const std::string&)> tap);
