@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "common/ui/model/prompts.h"
+#include "ide/main/about/system_report.h"
 #include "ide/main/app/ide_app.h"
+#include "ide/main/dialogs/key_dialogs.h"
 #include "ide/main/frame/main_frame.h"
 #include "ide/main/modules/binders/common_binder.h"
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
+#include "ide/main/settings/settings.h"
 #include "platform/paths.h"
 #include "platform/shared_library.h"
 #include "tools/hqrun/console_frame.h"
@@ -167,6 +170,37 @@ void print_tools(const hq::CIdeApp& app) {
   std::printf("tools:\n%s", text.c_str());
 }
 
+// The menu as it opens: every item's label refreshed by its update (the
+// key texts among them).
+void refresh_menu(hq::MainFrame& frame, ide::MenuEntry& m) {
+  for (ide::MenuEntry& e : m.items) {
+    if (e.is_popup()) refresh_menu(frame, e);
+    else if (!e.separator && e.id != 0) frame.UpdateCommand(e.id, &e);
+  }
+}
+
+// "KEY=NAME": the key assigned to the named command ("Undefined" frees it).
+void assign_key(hq::CIdeApp& app, const std::string& text) {
+  hq::CKeyAssignTable* table = app.key_table();
+  const size_t eq = text.find('=');
+  const std::string key = text.substr(0, eq), name = text.substr(eq + 1);
+  const hq::KeyCombo k = hq::ParseKeyName(key);
+  const int command = table ? table->FindCommandByName(name) : 0;
+  if (!table || k.code == 0 || (command == 0 && name != "Undefined")) {
+    std::printf("key %s: refused\n", text.c_str());
+    return;
+  }
+  const int r = table->SetKey(k.code, k.shift, k.ctrl, k.alt, command ? command : hq::kKeyFree, false);
+  std::printf("key %s: %s\n", text.c_str(), r == 0 ? "assigned" : "refused");
+}
+
+void print_crlf_text(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  std::fputs(out.c_str(), stdout);
+}
+
 void pump(hq::MainFrame& frame) {
   for (int i = 0; i < 1000 && frame.sink().pump() != 0; ++i) {
   }
@@ -202,7 +236,12 @@ int main(int argc, char** argv) {
   hq::MainFrame& frame = *app.frame();
   pump(frame);
   if (options.slots) print_slots(app);
-  if (options.menus) print_menu(frame.menu(), 0);
+  for (const std::string& k : options.keys) assign_key(app, k);
+  if (options.menus) {
+    refresh_menu(frame, frame.menu());
+    print_menu(frame.menu(), 0);
+  }
+  if (options.key_list && app.key_table()) print_crlf_text(hq::KeyListText(*app.key_table(), app.englishUi() != 0, false));
   for (unsigned id : options.commands) {
     const ide::CommandUpdate u = frame.UpdateCommand(id);
     std::printf("command %u: %s%s\n", id, u.enabled ? "enabled" : "disabled", u.checked ? ", checked" : "");
@@ -229,6 +268,23 @@ int main(int argc, char** argv) {
   if (options.output) print_output(app);
   if (options.backups) print_backups();
   if (options.tools) print_tools(app);
+  if (options.about) {
+    hq::CpuInfo cpu;
+    print_crlf_text(hq::SystemReport(app, cpu));
+  }
+  if (options.serve_dde_seconds) {
+    std::printf("dde: %s\n", app.dde().running() ? "serving" : "not started");
+    std::fflush(stdout);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*options.serve_dde_seconds);
+    while (app.dde().running() && std::chrono::steady_clock::now() < end) {
+      app.dde().Poll(50);
+      pump(frame);
+    }
+  }
+  if (options.save_settings) {
+    hq::SaveSettings(app);
+    std::printf("settings: %s\n", app.FlushProfile() ? "saved" : "not saved");
+  }
   if (!window->closed()) frame.CloseIde();
   pump(frame);
   app.ExitInstance();

@@ -83,6 +83,27 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
       out.backups = true;
     } else if (a == "--tools") {
       out.tools = true;
+    } else if (a == "--key") {
+      if (!value(v)) return false;
+      if (v.find('=') == std::string::npos) {
+        error = "--key takes KEY=NAME, not " + v;
+        return false;
+      }
+      out.keys.push_back(v);
+    } else if (a == "--key-list") {
+      out.key_list = true;
+    } else if (a == "--save-settings") {
+      out.save_settings = true;
+    } else if (a == "--about") {
+      out.about = true;
+    } else if (a == "--serve-dde") {
+      long seconds = 0;
+      if (!value(v)) return false;
+      if (!number(v, 3600, seconds)) {
+        error = "--serve-dde takes seconds, not " + v;
+        return false;
+      }
+      out.serve_dde_seconds = seconds;
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return false;

@@ -2,7 +2,8 @@
 //
 //   hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]...
 //         [--exec TEXT]... [--exec-file TEXT FILE]... [--stop-after MS] [--output]
-//         [--backup KEY PATH]... [--recover KEY]... [--backups] [--tools] [Hq513s switches and files]
+//         [--backup KEY PATH]... [--recover KEY]... [--backups] [--tools] [--key TEXT=NAME]...
+//         [--key-list] [--save-settings] [--about] [--serve-dde SECONDS] [Hq513s switches and files]
 #pragma once
 
 #include <optional>
@@ -14,7 +15,9 @@ namespace hqrun {
 inline constexpr const char* kUsage =
     "usage: hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]... [--exec TEXT]...\n"
     "             [--exec-file TEXT FILE]... [--stop-after MS] [--output] [--backup KEY PATH]... [--recover KEY]...\n"
-    "             [--backups] [--tools] [Hq513s switches and files]";
+    "             [--backups] [--tools] [--key TEXT=NAME]... [--key-list] [--save-settings] [--about]\n"
+    "             [--serve-dde SECONDS]\n"
+    "             [Hq513s switches and files]";
 
 struct Notice {
   int code = 0;
@@ -39,6 +42,14 @@ struct Options {
   bool output = false;
   bool backups = false;
   bool tools = false;
+  // Key assignments ("Ctrl+B=PrjBuild", "Ctrl+S=Undefined"), in order,
+  // before the menus and commands.
+  std::vector<std::string> keys;
+  bool key_list = false;
+  bool save_settings = false;
+  bool about = false;
+  // Serves the DDE service this long before closing.
+  std::optional<long> serve_dde_seconds;
   // What Hq513s would get: its own name first.
   std::vector<std::string> ide_arguments;
 };

@@ -236,6 +236,10 @@ ScriptParse parse_script(std::string_view text) {
       s.kind = ScriptStep::Kind::kType;
       s.text = words_of(line, 2)[1];
       ok = true;
+    } else if (verb == "menu" && w.size() == 2) {
+      s.kind = ScriptStep::Kind::kMenu;
+      s.text = w[1];
+      ok = true;
     } else if ((verb == "key" || verb == "shot" || verb == "screen") && w.size() >= 2) {
       s.kind = verb == "key" ? ScriptStep::Kind::kKey : verb == "shot" ? ScriptStep::Kind::kShot : ScriptStep::Kind::kScreen;
       s.text = words_of(line, 2)[1];

@@ -34,6 +34,10 @@
 //                       inside another
 //   double NAME X Y     a left-button double click at the point X,Y of the
 //                       widget of that object name (a path as for drag)
+//   menu PATH           opens a menu of the main window's bar as a click
+//                       does, PATH the positions of its items ("0" the
+//                       first menu, "0/3" the submenu of its fourth item);
+//                       "menu close" closes the open menus
 //   shot FILE           the main window as the X server shows it, as PNG
 //   screen FILE         the whole screen, with the dialogs beside the window
 //   wait MS
@@ -70,7 +74,8 @@ struct ScriptStep {
     kScreen,
     kWait,
     kQuit,
-    kType
+    kType,
+    kMenu
   } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time
   int button = 0;           // a dialog answer's last button

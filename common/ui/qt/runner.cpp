@@ -9,6 +9,9 @@
 #include <QFontDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -267,6 +270,35 @@ void ScriptRunner::step() {
           QApplication::sendEvent(target, &press);
           QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
           QApplication::sendEvent(target, &release);
+        }
+        break;
+      }
+      case K::kMenu: {
+        if (*s.text == "close") {
+          while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+          break;
+        }
+        auto* window = qobject_cast<QMainWindow*>(main_);
+        QMenuBar* bar = window ? window->menuBar() : nullptr;
+        QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>{};
+        QMenu* open = nullptr;
+        for (const QString& part : QString::fromStdString(*s.text).split(QLatin1Char('/'))) {
+          bool ok = false;
+          const int at = part.toInt(&ok);
+          if (!ok || at < 0 || at >= actions.size()) break;
+          QAction* a = actions[at];
+          if (!open) {
+            bar->setActiveAction(a);
+          } else {
+            // A submenu opens as the Right key opens it.
+            open->setActiveAction(a);
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(open, &right);
+          }
+          QApplication::processEvents();
+          open = a->menu();
+          if (!open) break;
+          actions = open->actions();
         }
         break;
       }

@@ -65,8 +65,17 @@ CommandLog& DebCommandLog() {
   return core_log();
 }
 
+std::function<void(const std::string&)>& command_tap() {
+  static std::function<void(const std::string&)> tap;
+  return tap;
+}
+
+void DebSetCommandTap(std::function<void(const std::string&)> tap) { command_tap() = std::move(tap); }
+
 void DebCommandOutput(int32_t kind, const std::string& text) {
   CommandLog& log = DebCommandLog();
+  if (const auto& tap = command_tap(); tap && (kind == kOutLine || kind == kOutPart))
+    tap(kind == kOutLine ? text + "\n" : text);
   if (kind == kOutRecord) {
     log.list_line(text);
     return;

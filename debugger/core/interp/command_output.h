@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "debugger/engine/commands/core_operations.h"
@@ -85,3 +86,7 @@ CommandLog& DebCommandLog();
 void DebCommandOutput(int32_t kind, const std::string& text);
 // The end of a line the interpreter ran.
 void DebCommandEnded();
+// While a command line another program sent runs, its output goes to that
+// program as well: each line with its line feed, a part of a line as it comes
+// (empty: none).
+void DebSetCommandTap(std::function<void(const std::string&)> tap);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/interp/command_output.h"
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/menu/run_menu.h"
@@ -14,10 +15,14 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/text/numbers.h"
+#include "ide/shared/host_link.h"
 
 namespace {
 
 inline constexpr int32_t kInfoStopped = 10, kInfoSessionChanged = 11;
+// The main window's notice and its code for a DDE command's output.
+inline constexpr uint32_t kHostNotice = 0x500;
+inline constexpr uintptr_t kNoticeDdeOutput = 11;
 inline constexpr size_t kCallTextSize = 2048;
 inline constexpr int kCallRadix = 16;
 
@@ -64,7 +69,22 @@ int UxDebExecCommand(const char* line) {
 }
 
 int UxDebDDESetExecCommand(const char* line) {
-  return DebEntry(kNoSession, [&] { return run_line(line); });
+  return DebEntry(kNoSession, [&] {
+    // The output goes to the main window as it comes, which hands it to
+    // the program that sent the line.
+    DebSetCommandTap([](const std::string& text) {
+      if (ide::MainWindowSink* w = ide::main_window()) {
+        ide::HostNotice n;
+        n.message = kHostNotice;
+        n.wparam = kNoticeDdeOutput;
+        n.text = text;
+        w->send(std::move(n));
+      }
+    });
+    const int result = run_line(line);
+    DebSetCommandTap({});
+    return result;
+  });
 }
 
 int UxDebDDECheckExecCommand() {

@@ -7,6 +7,7 @@
 #include "common/ui/model/arg_list.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
+#include "ide/main/about/help_files.h"
 #include "ide/main/args/file_kinds.h"
 #include "ide/main/commands/command_bodies.h"
 #include "ide/main/entries/entry_tables.h"
@@ -16,6 +17,7 @@
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
 #include "ide/main/settings/settings.h"
+#include "ide/main/splash/splash.h"
 #include "ide/main/texts/strings.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
@@ -60,7 +62,9 @@ CIdeApp::CIdeApp(IdeStartup startup)
       messages_(&english_ui_),
       registry_(std::make_unique<plat::RegistryStore>(kProfileKey)),
       bodies_(std::make_unique<IdeCommandBodies>(*this)),
-      keys_(std::make_unique<CKeyAssignTable>()) {
+      keys_(std::make_unique<CKeyAssignTable>()),
+      dde_host_(std::make_unique<AppDdeHost>(*this)),
+      dde_(std::make_unique<CDdeServer>(*dde_host_)) {
   key_table_ = static_cast<CKeyAssignTable*>(keys_.get());
   key_table_->set_confirm([this] {
     return ui::message_box(pair_text(kStrKeyRewriteQuestion, english_ui_ != 0), ui::Icon::kQuestion,
@@ -95,8 +99,9 @@ int CIdeApp::InitInstance() {
     messages_.ShowPendingMessage();
     return 0;
   }
-  // 2-4: the splash window comes with the frame's later work; the class
-  // library needs no OLE here; the application's name.
+  // 2: the splash may show from here on; 3, 4: the class library needs
+  // no OLE here; the application's name.
+  splash().Enable(true);
   // 5: the profile; 6: the settings of the last run.
   UseIniFileIfSet();
   LoadSettings(*this);
@@ -108,13 +113,16 @@ int CIdeApp::InitInstance() {
   // 9: the main frame.
   frame_ = std::make_unique<MainFrame>(*this);
   window_ = startup_.make_window ? startup_.make_window(*frame_) : nullptr;
-  if (!frame_->attach(window_)) return 0;
+  if (!frame_->attach(window_)) return StartFailed();
+  // The frame's creation shows the splash.
+  splash().Show();
   frame_->InitTitleAndMenus();
   // 10: the entry tables, before any module can ask for them.
   FillFrameEntryTable(g_frame_entries.data());
   FillDebuggerEntryTable(g_debugger_entries.data());
   // 11: the modules.
   if (!LoadModules()) {
+    StartFailed();
     messages_.ShowPendingMessage();
     return 0;
   }
@@ -139,8 +147,10 @@ int CIdeApp::InitInstance() {
   frame_->PostNotice(kNoticeStarted);
   frame_->PostNotice(kNoticeModules);
   frame_->PostNotice(kNoticeAutoOpen);
-  // 20-22: the DDE server, the help files and the remaining settings come
-  // with later work.
+  // 20: the DDE server; without its socket the IDE goes on without it.
+  dde_->Start(std::string(string_resource(kStrProductWord)) + series_);
+  // 21: the help files.
+  FindHelpFiles(*this);
   // 23.
   CallUviCmnSetEucCode(switches_.eucCode);
   // The user's keys over the modules' defaults.
@@ -167,7 +177,8 @@ void CIdeApp::RecoverBackups() {
 }
 
 int CIdeApp::ExitInstance() {
-  // The DDE server comes with later work: nothing to stop.
+  dde_->AnnounceTermination();
+  dde_->Stop();
   FanExitModules(slots_);
   DeleteDebFuncWrap();
   DeleteManFuncWrap();
@@ -281,7 +292,17 @@ void CIdeApp::InitModule(int slot, bool common) {
   }
 }
 
-bool CIdeApp::LoadModules() { return LoadCommonModule() && LoadOtherModules(); }
+bool CIdeApp::LoadModules() {
+  if (!LoadCommonModule()) return false;
+  splash().Repaint();
+  return LoadOtherModules();
+}
+
+int CIdeApp::StartFailed() {
+  splash().Enable(false);
+  splash().Hide();
+  return 0;
+}
 
 bool CIdeApp::LoadCommonModule() {
   RegisterInstalledModules();

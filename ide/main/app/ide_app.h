@@ -14,6 +14,7 @@
 #include "ide/main/app/find_history.h"
 #include "ide/main/app/later_services.h"
 #include "ide/main/args/command_line.h"
+#include "ide/main/dde/app_dde_host.h"
 #include "ide/main/frame/placement.h"
 #include "ide/main/keys/key_assign_table.h"
 #include "ide/main/messages/message_holder.h"
@@ -123,12 +124,19 @@ class CIdeApp {
   // The real key table; null when a test put a stand-in in its place.
   CKeyAssignTable* key_table() { return key_table_; }
 
+  // The DDE service (off until start-up's end, and when its socket
+  // cannot be made).
+  CDdeServer& dde() { return *dde_; }
+  AppDdeHost& dde_host() { return *dde_host_; }
+
   // The entry tables handed to the common module.
   void* const* frame_entries() const;
   void* const* debugger_entries() const;
 
  private:
   bool LoadModules();
+  // The splash goes when start-up fails; returns 0.
+  int StartFailed();
   bool LoadCommonModule();
   bool LoadOtherModules();
   void RegisterInstalledModules();
@@ -163,6 +171,8 @@ class CIdeApp {
   bool keys_loaded_ = false;
   bool settings_loaded_ = false;
   bool tab_on_ = true;
+  std::unique_ptr<AppDdeHost> dde_host_;
+  std::unique_ptr<CDdeServer> dde_;
   std::unique_ptr<MainFrame> frame_;
   FrameWindow* window_ = nullptr;
 };

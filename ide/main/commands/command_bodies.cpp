@@ -1,14 +1,21 @@
 #include "ide/main/commands/command_bodies.h"
 
 #include <array>
+#include <cstring>
 
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
+#include "ide/main/about/help_files.h"
 #include "ide/main/app/ide_app.h"
+#include "ide/main/dialogs/file_type_dialog.h"
+#include "ide/main/dialogs/key_dialogs.h"
+#include "ide/main/dialogs/version_dialog.h"
 #include "ide/main/frame/main_frame.h"
 #include "ide/main/modules/binders/common_binder.h"
 #include "ide/main/modules/binders/debugger_binder.h"
 #include "ide/main/modules/binders/manager_binder.h"
 #include "ide/main/modules/fan_outs.h"
+#include "ide/main/settings/settings.h"
 #include "ide/main/texts/strings.h"
 
 namespace hq {
@@ -110,6 +117,51 @@ int IdeCommandBodies::LoadSource(const CommandArgs& args) {
 
 int IdeCommandBodies::Find() {
   CallUviCmnUxoEdFind();
+  return 0;
+}
+
+int IdeCommandBodies::FileNew() {
+  FileTypeChoice choice(FileTypeDialogKind::kNew);
+  choice.Fill(app_.module_slots(), app_.englishUi() != 0, {});
+  if (RunFileTypeDialog(choice) != ui::kOk || choice.chosen() == kNoChoice) return 0;
+  if (choice.chosen() == kWorkspaceEntry) return NewWorkspace();
+  if (choice.chosen_call()) choice.chosen_call()();
+  return 0;
+}
+
+int IdeCommandBodies::FileOpen() {
+  FileTypeChoice choice(FileTypeDialogKind::kOpen);
+  choice.Fill(app_.module_slots(), app_.englishUi() != 0, {});
+  if (RunFileTypeDialog(choice) != ui::kOk || choice.chosen() == kNoChoice) return 0;
+  if (choice.chosen() == kWorkspaceEntry) return OpenWorkspace({});
+  if (choice.chosen() == kLoadModuleEntry) return LoadModule();
+  // 1: the module opened a file in an editor window.
+  if (choice.chosen_call() && choice.chosen_call()() == 1) {
+    const char* path = CallUviCmnGetActiveFilename();
+    if (path && *path) AddRecentSourceFile(app_.recent_sources(), path);
+  }
+  return 0;
+}
+
+int IdeCommandBodies::FileSave() {
+  std::array<char, 520> workspace{};
+  std::string name;
+  if (CallUviManDLLGetWorkspace(workspace.data(), static_cast<int>(workspace.size())))
+    name.assign(workspace.data(), strnlen(workspace.data(), workspace.size()));
+  FileTypeChoice choice(FileTypeDialogKind::kSave);
+  choice.Fill(app_.module_slots(), app_.englishUi() != 0, name);
+  if (RunFileTypeDialog(choice) != ui::kOk || choice.chosen() == kNoChoice) return 0;
+  if (choice.chosen() == kWorkspaceEntry) return SaveWorkspace();
+  if (choice.chosen_call()) choice.chosen_call()();
+  return 0;
+}
+
+int IdeCommandBodies::FileSaveAs() {
+  FileTypeChoice choice(FileTypeDialogKind::kSaveAs);
+  choice.Fill(app_.module_slots(), app_.englishUi() != 0, {});
+  if (RunFileTypeDialog(choice) != ui::kOk) return 0;
+  // The dialog has no entry of the program's own.
+  if (choice.chosen_call()) choice.chosen_call()();
   return 0;
 }
 
@@ -254,6 +306,7 @@ int IdeCommandBodies::CloseAllWindows() {
 
 int IdeCommandBodies::ToggleLanguage() {
   app_.set_language(app_.englishUi() == 0);
+  FindHelpFiles(app_);
   if (app_.frame()) {
     app_.frame()->InitTitleAndMenus();
     app_.frame()->PostNotice(kNoticeModules);
@@ -265,6 +318,41 @@ int IdeCommandBodies::ToggleAutoStartQuestion() {
   int& ask = app_.switches().askBeforeAutoStart;
   ask = ask ? 0 : 1;
   return 0;
+}
+
+int IdeCommandBodies::HelpContents(bool topics) {
+  ui::HelpRequest request;
+  request.kind = topics ? ui::HelpRequest::Kind::kKeyword : ui::HelpRequest::Kind::kContents;
+  request.file = ui::help_file();
+  ui::request_help(request);
+  return 0;
+}
+
+int IdeCommandBodies::SupportInfo() {
+  const std::string path = FindSupportTextFile(app_);
+  if (!path.empty()) CallUviCmnOpenFile(path.c_str());
+  return 0;
+}
+
+int IdeCommandBodies::About() {
+  ShowVersionDialog(app_);
+  return 0;
+}
+
+int IdeCommandBodies::DefineKeys(bool hidden) {
+  ShowKeyDefineDialog(app_, hidden);
+  // The menus' key texts follow the table.
+  if (app_.frame() && app_.frame()->window()) app_.frame()->window()->menu_changed();
+  return 0;
+}
+
+int IdeCommandBodies::KeyList(bool hidden) {
+  ShowKeyList(app_, hidden);
+  return 0;
+}
+
+bool IdeCommandBodies::ChooseMenuFunction(std::string& name, std::string& description) {
+  return hq::ChooseMenuFunction(app_, name, description);
 }
 
 bool IdeCommandBodies::Run(int id, int& result) {
@@ -282,16 +370,23 @@ bool IdeCommandBodies::Run(int id, int& result) {
       case 33703: return plain((CallUxDebSetupFont(), 0));
       case 33704: return plain((CallUxDebSetupColor(), 0));
       case 33710: return plain(ToggleAutoStartQuestion());
+      case 33701: case 33711: return plain(About());
+      case 33707: return plain(DefineKeys(true));
+      case 33708: return plain(KeyList(true));
       case 33702: case 33705: case 33706: case 33709: return plain(0);
       default: return false;
     }
   }
   switch (e) {
+    case 33000: return plain(FileNew());
     case 33002: return plain(NewWorkspace());
     case 33004: return plain((CallUviCmnFileNew(), 0));
+    case 33006: return plain(FileOpen());
     case 33008: return plain(OpenWorkspace({}));
     case 33010: return plain(LoadSource({}));
+    case 33012: return plain(FileSave());
     case 33014: return plain(SaveWorkspace());
+    case 33016: return plain(FileSaveAs());
     case 33018: return plain(SaveAll());
     case 33020: return plain(Print());
     case 33022: return plain(Close());
@@ -335,10 +430,16 @@ bool IdeCommandBodies::Run(int id, int& result) {
     case 33402: return call(CallUviManSetTool);
     case 33404: return call(CallUviManSetEditor);
     case 33406: return call(CallUviManSetErrorJump);
+    case 33408: return plain(DefineKeys(false));
+    case 33410: return plain(KeyList(false));
     case 33512: return plain((CallUxDebWindowRefresh(), 0));
     case 33514: return plain((CallUxDebWindowRefreshAll(), 0));
     case 33516: return plain(0);
     case 33518: return plain(CloseAllWindows());
+    case 33600: return plain(HelpContents(false));
+    case 33602: return plain(HelpContents(true));
+    case 33604: return plain(SupportInfo());
+    case 33606: return plain(About());
     default: break;
   }
   return false;

@@ -22,6 +22,12 @@ class IdeCommandBodies final : public CommandBodies {
   int LoadSource(const CommandArgs& args) override;
   int Find() override;
 
+  // New, Open, Save and Save As: the file-type dialog, then what the
+  // chosen kind does.
+  int FileNew();
+  int FileOpen();
+  int FileSave();
+  int FileSaveAs();
   int LoadModule();
   int SaveWorkspace();
   int SaveAll();
@@ -42,6 +48,16 @@ class IdeCommandBodies final : public CommandBodies {
   int CloseAllWindows();
   int ToggleLanguage();
   int ToggleAutoStartQuestion();
+  // Help: contents and topics through the help hook, the support text in
+  // the editor, the version dialog.
+  int HelpContents(bool topics);
+  int SupportInfo();
+  int About();
+  // The key definition dialog and list; with hidden the hidden functions
+  // and the Shift+Ctrl+Alt keys too.
+  int DefineKeys(bool hidden);
+  int KeyList(bool hidden);
+  bool ChooseMenuFunction(std::string& name, std::string& description) override;
 
   // Runs the body of a command the frame decides; false when it has none
   // (the routing goes on). result receives the body's answer.

@@ -1,5 +1,6 @@
 // The main-frame entry table: services of the main program the modules
 // reach through the common module's UviFrm... exports.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "ide/main/app/ide_app.h"
+#include "ide/main/dialogs/key_dialogs.h"
 #include "ide/main/entries/entry_tables.h"
 #include "ide/main/frame/main_frame.h"
 #include "ide/main/modules/binders/common_binder.h"
@@ -159,8 +161,15 @@ void setup_toolbar(char* name, char* description) {
   if (!a) return;
   std::string n, d;
   if (!a->bodies().ChooseMenuFunction(n, d)) return;
-  if (name) std::memcpy(name, n.c_str(), n.size() + 1);
-  if (description) std::memcpy(description, d.c_str(), d.size() + 1);
+  // The caller's buffers have no size: the copies stop at the agreed
+  // bound.
+  auto copy = [](char* out, const std::string& s) {
+    const size_t n = std::min(s.size(), kMenuFunctionTextLimit);
+    std::memcpy(out, s.data(), n);
+    out[n] = 0;
+  };
+  if (name) copy(name, n);
+  if (description) copy(description, d);
 }
 
 int func_name_to_msg(const char* name) {

@@ -247,7 +247,19 @@ std::string MainFrame::notice_text(const ide::HostNotice& notice) const {
   return {};
 }
 
+void MainFrame::ReleaseHeldNotices() {
+  std::vector<ide::HostNotice> held;
+  held.swap(held_notices_);
+  for (ide::HostNotice& n : held) sink_.post(std::move(n));
+}
+
 intptr_t MainFrame::OnNotice(const ide::HostNotice& notice) {
+  // While a DDE post waits for its answer the frame's own notices wait.
+  if (notice.posted && !notice.call && notice.message >= kHostNotify && notice.message < kHostDdeExecute &&
+      app_.dde().waiting()) {
+    held_notices_.push_back(notice);
+    return 0;
+  }
   if (notice.posted) {
     const ide::HostMessage m{notice.message, notice.wparam, static_cast<intptr_t>(notice.lparam)};
     if (FanPreTranslateMessage(app_.module_slots(), m) != 0) return 0;
@@ -265,7 +277,7 @@ intptr_t MainFrame::OnNotice(const ide::HostNotice& notice) {
     case kHostManagerInfo:
       if (notice.wparam <= 2) RefreshStatusbar();
       return 0;
-    case kHostDdeExecute: return 0;
+    case kHostDdeExecute: app_.dde().RunPendingCommand(); return 0;
     case kHostOpenSelected: {
       std::array<char, kSelectedItemSize + 1> path{};
       if (notice.wparam == 0 && CallUviManDLLGetPrjSelectItem(path.data(), kSelectedItemSize) != 0) {
@@ -305,6 +317,8 @@ intptr_t MainFrame::OnNotice(const ide::HostNotice& notice) {
       const std::string text = notice_text(notice);
       return app_.keys().command_of_name(std::string_view(text).substr(0, text.find(',')));
     }
+    case kNoticeDdeOutput: return app_.dde().SendOutput(notice_text(notice));
+    case kNoticeDdeBreak: app_.dde().NotifyControl("^C"); break;
     case kNoticeEndDebugging: CallUxDebRunDbgEnd(); break;
     case kNoticeCloseIde: CloseIde(); break;
     default: break;

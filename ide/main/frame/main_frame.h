@@ -140,6 +140,9 @@ class MainFrame : public ide::HostServicesLink {
   int OnCommandHelp(uintptr_t wparam, intptr_t lparam);
   void OnPaint();
   void OnDropFiles(const std::vector<std::string>& paths);
+  // The notices 0x500-0x5EF held back while a DDE post waits, posted
+  // again in their order.
+  void ReleaseHeldNotices();
   void OnDestroyWindow(bool minimised, bool maximised, const FrameRect& rect, int show_command);
   int OnCopyData(uintptr_t sender, const ide::CopyData& data);
   // A registered message: the find dialog's, or the ZIPC link's.
@@ -195,6 +198,7 @@ class MainFrame : public ide::HostServicesLink {
   void set_bar_text(uint32_t control_id, const std::string& text) override;
 
  private:
+  std::vector<ide::HostNotice> held_notices_;
   void add_frame_entries();
   // The program's own commands: false when the frame does not decide
   // them and the routing goes on.

@@ -110,10 +110,12 @@ TEST_F(Entries, DirectoriesCompareWithoutCaseTextsExactly) {
 }
 
 TEST_F(Entries, ExecEntryLooksUpTheNameBeforeTheComma) {
-  configure("manager", "cmd=33012");
   clear_log();
+  // Save is the frame's own: its file-type dialog opens.
+  answers_->modal(1312, ui::kCancel);
   frame<hq::EntryTextFn>(hq::kFrmExecEntry)("FileSave,x");
-  EXPECT_EQ(log_of("manager OnCmdMsg"), (std::vector<std::string>{"manager OnCmdMsg(33012, 0)"}));
+  ASSERT_FALSE(answers_->asked().empty());
+  EXPECT_EQ(answers_->asked().back().template_id, 1312);
   EXPECT_EQ(frame<hq::EntryNameToIdFn>(hq::kFrmFuncNameToMsg)("FileSave"), 33012);
   EXPECT_EQ(frame<hq::EntryNameToIdFn>(hq::kFrmFuncNameToMsg)("NoSuch"), 0);
 }

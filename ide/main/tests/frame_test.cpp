@@ -164,10 +164,12 @@ TEST_F(Frame, KeysAreOfferedToTheModules) {
 }
 
 TEST_F(Frame, TheKeyTableSendsAssignedKeysAndPassesTheRest) {
-  configure("debugger", "cmd=33012");
-  // Ctrl+S: no module takes the key, so the table sends Save.
+  // Ctrl+S: no module takes the key, so the table sends Save, whose
+  // file-type dialog opens.
+  answers_->modal(1312, ui::kCancel);
   EXPECT_TRUE(frame_->OnKey(ide::kMessageKeyDown, 'S', 'S', false, true, false));
-  EXPECT_FALSE(log_of("debugger OnCmdMsg(33012, 0").empty());
+  ASSERT_FALSE(answers_->asked().empty());
+  EXPECT_EQ(answers_->asked().back().template_id, 1312);
   clear_log();
   // A and Shift+A are reserved: nothing is sent and the widget gets them.
   EXPECT_FALSE(frame_->OnKey(ide::kMessageKeyDown, 'A', 'A', false, false, false));

@@ -62,6 +62,52 @@ grep -q "^slot 6: Debugger $bin/UxD513.so 30.14.0.0 loaded$" "$shots/hq513s_slot
   { echo "the debugger module is not in slot 6"; cat "$shots/hq513s_slots.txt"; fail=1; }
 unset M513_STAND_IN_MANAGER
 
+# The same session from the menus, in English and in Japanese: the splash
+# over the starting window, the File menu with its recent files, the Edit
+# menu greyed and enabled with the debugger's windows open, the key
+# definition dialog on the Project kind, the key list and the version
+# dialog listing the modules with their versions.
+cat >> "$store" << EOF
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\Debugger\\File]
+"MRU Source File0"="$work/startup.asm"
+"MRU Source File1"="$work/vectors.asm"
+"MRU Source File2"="$work/main_road.asm"
+EOF
+export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
+for lang in en ja; do
+  cat > "menus_$lang.txt" << EOF
+wait 100
+screen $shots/hq513s_splash_$lang.png
+wait 2500
+command 35573
+wait 1000
+command 35575
+wait 1500
+menu 0/12
+wait 400
+screen $shots/hq513s_file_menu_$lang.png
+menu close
+wait 300
+menu 1
+wait 400
+screen $shots/hq513s_edit_menu_$lang.png
+menu close
+wait 300
+answer dialog 1330 select 1551 3 cancel shot $shots/hq513s_keys_$lang.png
+command 33409
+answer dialog 1331 cancel shot $shots/hq513s_key_list_$lang.png
+command 33411
+answer dialog 1200 ok shot $shots/hq513s_about_$lang.png
+command 33607
+quit
+EOF
+  if [ "$lang" = ja ]; then LUMLANG=SJIS run "menus_$lang" 0; else run "menus_$lang" 0; fi
+  shot_ok "hq513s_splash_$lang.png" "hq513s_file_menu_$lang.png" "hq513s_edit_menu_$lang.png" \
+    "hq513s_keys_$lang.png" "hq513s_key_list_$lang.png" "hq513s_about_$lang.png"
+done
+unset M513_STAND_IN_MANAGER
+
 # A switch the IDE does not know stops the start with its message.
 printf 'answer message ok\nquit\n' > bad.txt
 run bad 1 -x

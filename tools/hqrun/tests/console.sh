@@ -51,6 +51,23 @@ expect notices.out "command 33025: run"
 expect notices.out "command 33511: disabled"
 expect notices.out "command 33511: not taken"
 
+# Keys assigned from the command line show in the menus' labels and come
+# back at the next start; the version report lists the modules.
+register "Common=$modules/hq_common.so" "Manager=$modules/hq_manager.so" "Debugger=$modules/hq_debugger.so"
+"$hqrun" --key Ctrl+B=PrjBuild --key Ctrl+S=Undefined --key Alt+K=PrjMake --menus > keys.out 2>&1 ||
+  { echo "hqrun --key: status $?"; cat keys.out; fail=1; }
+expect keys.out "key Ctrl+B=PrjBuild: assigned"
+expect keys.out "key Alt+K=PrjMake: refused"
+expect keys.out "  33101 &Undo	Ctrl+Z"
+expect keys.out "  33013 &Save...	"
+"$hqrun" --key-list > list.out 2>&1
+expect list.out "Ctrl+B          : Build"
+grep -q "^Ctrl+S " list.out && { echo "Ctrl+S is still assigned"; cat list.out; fail=1; }
+"$hqrun" --about > about.out 2>&1
+expect about.out " hq_manager"
+expect about.out " Version      : V02L00R00"
+expect about.out "Language       = English"
+
 # A start that fails: its message on standard error, status 1.
 register "Common=$modules/hq_common.so" "Debugger=$modules/hq_debugger.so"
 "$hqrun" > none.out 2> none.err
@@ -59,7 +76,7 @@ status=$?
 expect none.err '*** F9903S: A necessary DLL file was not found. "Manager"'
 
 # hqrun's own bad options.
-for bad in "--answer maybe" "--cmd x" "--notice 300" "--nosuch" "--cmd"; do
+for bad in "--answer maybe" "--cmd x" "--notice 300" "--nosuch" "--cmd" "--key Ctrl+B"; do
   # shellcheck disable=SC2086
   "$hqrun" $bad > bad.out 2>&1
   status=$?

@@ -9,12 +9,14 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -28,7 +30,10 @@
 #include "common/ui/qt/text.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/frame/menu_resources.h"
+#include "ide/main/dialogs/qt/ide_dialogs.h"
 #include "ide/main/frame/qt/key_codes.h"
+#include "ide/main/splash/qt/splash_window.h"
+#include "ide/main/splash/splash.h"
 #include "ide/main/frame/qt/tab_strip.h"
 #include "ide/main/texts/strings.h"
 #include "ide/shared/ipc/qt/channel.h"
@@ -44,6 +49,16 @@ inline constexpr int kPaneMargin = 12;
 }  // namespace
 
 MainWindow::MainWindow(hq::MainFrame& frame, hq::CIdeApp& app) : frame_(frame), app_(app) {
+  register_ide_dialogs();
+  install_splash_view(this);
+  // The DDE service's conversations are served from the loop; a post's
+  // wait serves the window's other work, not the user's input.
+  app_.dde_host().set_serve([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20); });
+  auto* dde_timer = new QTimer(this);
+  connect(dde_timer, &QTimer::timeout, this, [this] {
+    if (app_.dde().running() && !app_.dde().waiting()) app_.dde().Poll(0);
+  });
+  dde_timer->start(50);
   setObjectName("ide_main_window");
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -99,6 +114,9 @@ MainWindow::~MainWindow() {
   frame_.sink().set_wake({});
   ide::qt::register_frame_widgets(nullptr, nullptr);
   service_.reset();
+  app_.dde_host().set_serve({});
+  unregister_ide_dialogs();
+  remove_splash_view();
 }
 
 void MainWindow::route(int id) {
@@ -509,6 +527,23 @@ void MainWindow::arrange(int kind) {
 // Key presses in the IDE's windows go to the modules and the key table
 // first, as the window system's messages would.
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  // Any key or button press closes the splash and still goes on.
+  if (hq::splash().shown()) {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        hq::splash().FilterInput(static_cast<QKeyEvent*>(e)->modifiers().testFlag(Qt::AltModifier) ? 0x104 : 0x100);
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonPress: {
+        const bool client = e->type() == QEvent::MouseButtonPress;
+        const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+        const int base = b == Qt::RightButton ? 3 : b == Qt::MiddleButton ? 6 : 0;
+        hq::splash().FilterInput((client ? 0x201 : 0xA1) + base);
+        break;
+      }
+      default: break;
+    }
+  }
   if (e->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && (w == this || isAncestorOf(w)) && !QApplication::activePopupWidget()) {

@@ -300,7 +300,17 @@ EXPORT int GetAboutMsgCount() { return static_cast<int>(answer("GetAboutMsgCount
 EXPORT void GetAboutMsg(int index, char* out) {
   copy_out(out, 2049, std::string(STAND_IN_NAME) + " module: line " + std::to_string(index));
 }
-EXPORT void AddMenuItem(int kind, void* box) { record("AddMenuItem", number(kind) + ", " + pointer(box)); }
+// "file_entries=N" adds N entries (at most two) to the host's file-type
+// list; each records its call and answers "FileEntry".
+int file_entry_0() { return record("FileEntry", "0"), static_cast<int>(answer("FileEntry", 0)); }
+int file_entry_1() { return record("FileEntry", "1"), static_cast<int>(answer("FileEntry", 0)); }
+EXPORT void AddMenuItem(int kind, void* box) {
+  record("AddMenuItem", number(kind) + ", " + pointer(box));
+  const long n = answer("file_entries", 0);
+  auto* list = static_cast<ide::FileListBox*>(box);
+  for (long i = 0; list && i < n && i < 2; ++i)
+    list->add(std::string(STAND_IN_NAME) + " entry " + number(i), i == 0 ? file_entry_0 : file_entry_1);
+}
 EXPORT int CanCloseModule() { return record("CanCloseModule", {}), static_cast<int>(answer("close", 1)); }
 EXPORT void OnClose() { record("OnClose", {}); }
 EXPORT int ExitInstance() { return record("ExitInstance", {}), 1; }
@@ -398,6 +408,25 @@ EXPORT void UxDebGetDebugStatus(char* inout) {
   const std::string s = text_setting("status");
   if (inout && !s.empty()) std::strncat(inout, s.c_str(), 2047 - std::strlen(inout));
 }
+// A debugger that echoes a DDE command line: its output reaches the main
+// window as the DDE output notice, a line each.
+EXPORT int UxDebDDESetExecCommand(const char* line) {
+  record("UxDebDDESetExecCommand", text(line));
+  if (ide::MainWindowSink* w = ide::main_window()) {
+    for (int i = 0; i < static_cast<int>(answer("echo_lines", 1)); ++i) {
+      ide::HostNotice n;
+      n.message = 0x500;
+      n.wparam = 11;
+      n.text = "echo " + std::to_string(i) + ": " + (line ? line : "") + "\n";
+      w->send(std::move(n));
+    }
+  }
+  return static_cast<int>(answer("UxDebDDESetExecCommand", 0));
+}
+EXPORT int UxDebDDECheckExecCommand() { return static_cast<int>(answer("UxDebDDECheckExecCommand", 0)); }
+EXPORT void UxDebDDEClearAbortCommand() { record("UxDebDDEClearAbortCommand", {}); }
+EXPORT int UxDebFileLoadObject() { return record_answer<int>("UxDebFileLoadObject", {}); }
+EXPORT void UxDebSetCommandHelpPath(const char* path) { record("UxDebSetCommandHelpPath", text(path)); }
 EXPORT int UxDebFileLoadSource(const char* path, int line) {
   return record_answer<int>("UxDebFileLoadSource", text(path) + ", " + number(line));
 }
