@@ -1,0 +1,158 @@
+#include "ide/manager/model/project/project_ops.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/project.h"
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
+
+namespace {
+
+inline constexpr uint32_t kMsgNotSubProject = 8120;
+inline constexpr size_t kScanLimit = 999;
+
+}  // namespace
+
+void ManNotifyManagerInfo(int event, CManProject* project, CManConfig* config) {
+  if (event < 0 || event > 8) return;
+  if (config != nullptr && project == nullptr) project = config->GetProject();
+  ManGetHost().update_manager_info(event, project, config);
+}
+
+CManProject* ManGetOwningProject(CManItem* item) {
+  for (CManItem* i = item; i != nullptr; i = i->GetOwner())
+    if (auto* p = dynamic_cast<CManProject*>(i)) return p;
+  return nullptr;
+}
+
+int ManAddMembers(CManProject& project, const std::vector<std::string>& paths) {
+  int added = 0;
+  for (const std::string& path : paths) {
+    std::string full;
+    if (!ManMakeFullPath(path, full, project.GetFolder())) full = path;
+    ManFileEntryPair entry(full, project.GetFolder(), 1, &project);
+    const int kind = ManGetMemberKindOfFile(full, project.GetFileFormat());
+    if (project.InsertMember(entry, kind, 0, 1) != nullptr) ++added;
+  }
+  if (added) project.MarkModified();
+  return added;
+}
+
+int ManRemoveMember(CManProject& project, const std::string& path) {
+  std::string full;
+  if (!ManMakeFullPath(path, full, project.GetFolder())) full = path;
+  CManPrjMember* member = project.FindMember(full, 1);
+  if (member == nullptr) return 0;
+  // The member's own option files go with it, in every configuration.
+  for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* config = project.GetNextConfig(p);
+    const std::string own = member->GetBuildFileName(config, kManBuildOption);
+    if (!own.empty()) ManDeleteFiles(own, 0);
+  }
+  return project.RemoveMember(member);
+}
+
+int ManIsAncestorProject(CManProject* a, CManProject* b) {
+  if (a == nullptr || b == nullptr) return 0;
+  if (a == b) return 1;
+  // Depth first down a's sub-projects, each once.
+  std::vector<CManProject*> seen{a}, todo{a};
+  while (!todo.empty()) {
+    CManProject* p = todo.back();
+    todo.pop_back();
+    for (ManPos pos = p->GetFirstChildProjectPos(); pos != nullptr;) {
+      CManProject* c = p->GetNextChildProject(pos);
+      if (c == b) return 1;
+      if (c != nullptr && std::find(seen.begin(), seen.end(), c) == seen.end()) {
+        seen.push_back(c);
+        todo.push_back(c);
+      }
+    }
+  }
+  return 0;
+}
+
+int ManLinkSubProject(CManProject* parent, CManProject* sub) {
+  if (parent == nullptr || sub == nullptr || parent == sub || ManIsAncestorProject(sub, parent) ||
+      parent->FindSubProjectByName(sub->GetName(), nullptr) != nullptr) {
+    ManMessageBox(kMsgNotSubProject);
+    return 0;
+  }
+  parent->AddSubProject(sub);
+  sub->AddParentProject(parent);
+  if (CManConfig* cfg = parent->GetCurrentConfig(); cfg != nullptr && sub->GetCurrentConfig() != nullptr)
+    ManLinkConfigToSubProjectConfig(cfg, sub->GetCurrentConfig(), 0);
+  parent->MarkModified();
+  if (CManWorkspace* w = ManGetWorkspace()) w->MarkModified();
+  ManNotifyManagerInfo(2, parent, parent->GetCurrentConfig());
+  return 1;
+}
+
+int ManUnlinkSubProject(CManProject* parent, CManProject* sub) {
+  if (parent == nullptr || sub == nullptr) return 0;
+  ManPos pos = nullptr;
+  if (parent->FindSubProjectByName(sub->GetName(), &pos) == nullptr) return 0;
+  parent->RemoveSubProjectPosition(pos);
+  ManPos up = nullptr;
+  if (sub->FindParentProject(parent->GetName(), &up, 0) != nullptr) sub->RemoveParentPosition(up);
+  for (ManPos p = parent->GetFirstConfigPos(); p != nullptr;) parent->GetNextConfig(p)->RemoveSubProjectLink(sub);
+  parent->MarkModified();
+  if (CManWorkspace* w = ManGetWorkspace()) w->MarkModified();
+  ManNotifyManagerInfo(2, parent, parent->GetCurrentConfig());
+  return 1;
+}
+
+namespace {
+
+// Depth first: a folder's files in name order, each sub-folder's files at
+// its place among them.
+void scan(const std::string& folder, bool recurse, const std::string& pattern, std::vector<std::string>& out,
+          bool& complete) {
+  DIR* d = ::opendir(folder.c_str());
+  if (d == nullptr) return;
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    const std::string path = folder + n;
+    if (path.size() >= static_cast<size_t>(PATH_MAX)) continue;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (recurse) scan(path + "/", recurse, pattern, out, complete);
+    } else if (S_ISREG(st.st_mode) && (pattern.empty() || ::fnmatch(pattern.c_str(), n.c_str(), 0) == 0)) {
+      if (out.size() >= kScanLimit) {
+        complete = false;
+        return;
+      }
+      out.push_back(path);
+    }
+    if (!complete) return;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ManScanFolder(const std::string& folder, bool recurse, const std::string& pattern,
+                                       bool& complete) {
+  complete = true;
+  std::vector<std::string> out;
+  std::string base = folder;
+  if (base.empty() || base.back() != '/') base += '/';
+  scan(base, recurse, pattern, out, complete);
+  return out;
+}
