@@ -12,7 +12,9 @@
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/setup/series_tables.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/project_page.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -35,16 +37,51 @@ CManProject* ManGetOwningProject(CManItem* item) {
   return nullptr;
 }
 
-int ManAddMembers(CManProject& project, const std::vector<std::string>& paths) {
-  int added = 0;
-  for (const std::string& path : paths) {
-    std::string full;
-    if (!ManMakeFullPath(path, full, project.GetFolder())) full = path;
-    ManFileEntryPair entry(full, project.GetFolder(), 1, &project);
-    const int kind = ManGetMemberKindOfFile(full, project.GetFileFormat());
-    if (project.InsertMember(entry, kind, 0, 1) != nullptr) ++added;
+void ManRenewLinkOptions(CManProject& project) {
+  for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* config = project.GetNextConfig(p);
+    for (int kind : {kManToolLinker, kManToolLibrarian}) {
+      config->UpdateOptionTimestamps(kManEntriesConfig, kind, nullptr);
+      config->WriteOptionFiles(kManEntriesConfig, kind, nullptr);
+    }
   }
-  if (added) project.MarkModified();
+}
+
+CManPrjMember* ManAddMember(CManProject& project, const std::string& path, int kind, ManTreeItem parent) {
+  if (path.empty()) return nullptr;
+  std::string full;
+  if (!ManMakeFullPath(path, full, project.GetFolder())) full = path;
+  ManFileEntryPair entry(full, project.GetFolder(), 1, &project);
+  if (kind == 0) kind = ManGetMemberKindOfFile(full, project.GetFileFormat());
+  const ManPos pos = project.InsertMember(entry, kind, 1, 1);
+  if (pos == nullptr) return nullptr;
+  CManPrjMember* member = ManList<CManPrjMember>::GetAt(pos);
+  member->SetTreeItem(
+      ManPrjPageInsertItem(parent != nullptr ? parent : project.GetTreeItem(), member, member->GetName()));
+  return member;
+}
+
+ManTreeItem ManFindFolderItem(CManProject& project, const std::string& name) {
+  for (ManTreeItem c = ManPrjPageGetChildItem(project.GetTreeItem()); c != nullptr;
+       c = ManPrjPageGetNextSiblingItem(c)) {
+    auto* folder = dynamic_cast<ManFolderItem*>(ManPrjPageGetItemObject(c));
+    if (folder != nullptr && folder->GetName() == name) return c;
+  }
+  return nullptr;
+}
+
+int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, ManTreeItem parent) {
+  int added = 0;
+  bool inputs = false;
+  for (const std::string& path : paths) {
+    CManPrjMember* m = ManAddMember(project, path, 0, parent);
+    if (m == nullptr) continue;
+    ++added;
+    if (ManIsBuildInputKind(m->GetKind())) inputs = true;
+  }
+  // The linker's and librarian's lists name the inputs: they are written
+  // again, and dated, so that the next make links.
+  if (inputs) ManRenewLinkOptions(project);
   return added;
 }
 
@@ -53,13 +90,20 @@ int ManRemoveMember(CManProject& project, const std::string& path) {
   if (!ManMakeFullPath(path, full, project.GetFolder())) full = path;
   CManPrjMember* member = project.FindMember(full, 1);
   if (member == nullptr) return 0;
+  // A folder that still holds members stays.
+  if (member->GetTreeItem() != nullptr && ManPrjPageGetChildItem(member->GetTreeItem()) != nullptr) return 0;
+  const bool input = ManIsBuildInputKind(member->GetKind());
   // The member's own option files go with it, in every configuration.
   for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
     CManConfig* config = project.GetNextConfig(p);
     const std::string own = member->GetBuildFileName(config, kManBuildOption);
     if (!own.empty()) ManDeleteFiles(own, 0);
   }
-  return project.RemoveMember(member);
+  const ManTreeItem item = member->GetTreeItem();
+  if (!project.RemoveMember(member)) return 0;
+  ManPrjPageDeleteItem(item);
+  if (input) ManRenewLinkOptions(project);
+  return 1;
 }
 
 int ManIsAncestorProject(CManProject* a, CManProject* b) {
@@ -94,7 +138,6 @@ int ManLinkSubProject(CManProject* parent, CManProject* sub) {
     ManLinkConfigToSubProjectConfig(cfg, sub->GetCurrentConfig(), 0);
   parent->MarkModified();
   if (CManWorkspace* w = ManGetWorkspace()) w->MarkModified();
-  ManNotifyManagerInfo(2, parent, parent->GetCurrentConfig());
   return 1;
 }
 
@@ -108,7 +151,6 @@ int ManUnlinkSubProject(CManProject* parent, CManProject* sub) {
   for (ManPos p = parent->GetFirstConfigPos(); p != nullptr;) parent->GetNextConfig(p)->RemoveSubProjectLink(sub);
   parent->MarkModified();
   if (CManWorkspace* w = ManGetWorkspace()) w->MarkModified();
-  ManNotifyManagerInfo(2, parent, parent->GetCurrentConfig());
   return 1;
 }
 
