@@ -1,0 +1,114 @@
+#!/bin/bash
+# prjrun builds the C example as its makefile does: a project made,
+# filled and built with the suite's tools found along PATH, the module
+# run on the simulator, then makes that run only what is out of date, a
+# single compile, the dependency list, and the failures a user meets: a
+# missing tool, a source with an error, a tool that crashes.
+#   build_flow.sh PRJRUN BIN_DIR SOURCE_DIR
+set -u
+PRJRUN=$1 BIN=$2 SRC=$3
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+export XDG_CONFIG_HOME=$WORK/config LUMTRA=$(dirname "$BIN") TMP=$WORK
+
+# Every start of a tool is recorded by a stand-in of the same name ahead
+# of the real one on PATH.
+mkdir -p "$WORK/rec"
+for t in qcc513s qasm513s qlnk513s qlib513s omf2srec; do
+  printf '#!/bin/sh\necho %s "$@" >> %s/starts\nexec %s/%s "$@"\n' "$t" "$WORK" "$BIN" "$t" > "$WORK/rec/$t"
+  chmod +x "$WORK/rec/$t"
+done
+export PATH=$WORK/rec:$BIN:/usr/bin:/bin
+starts() {
+  cat "$WORK/starts" 2>/dev/null | awk '{ w = ""; for (i = 2; i <= NF; ++i) if ($i ~ /\.(c|asm|opl|opv)$/) w = $i;
+    n = split(w, p, "/"); print $1, p[n] }' | tee -a "$WORK/all_starts"
+  rm -f "$WORK/starts"
+}
+
+P=$WORK/c
+mkdir -p "$P" && cp "$SRC"/examples/c/{main.c,filter.c,filter.h,stack.asm} "$P"/ && cd "$P" || exit 1
+run() { "$PRJRUN" "$@" > "$WORK/out" 2> "$WORK/err"; echo $? > "$WORK/rc"; }
+rc() { cat "$WORK/rc"; }
+
+run new app.prj --chip KQ51242
+[ "$(rc)" = 0 ] && [ -f app.prj ] && [ -f app.wsp ] || fail "new: $(rc) $(cat "$WORK/err")"
+run add app.prj "$LUMTRA/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm
+[ "$(rc)" = 0 ] || fail "add: $(cat "$WORK/err")"
+run options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start"
+run convert app.prj srec
+[ "$(rc)" = 0 ] || fail "convert"
+
+run build app.prj
+[ "$(rc)" = 0 ] || fail "build exit $(rc): $(cat "$WORK/out")"
+[ -f Debug/ABS/app.abs ] && [ -f Debug/ABS/app.mhx ] || fail "build wrote no module and image"
+grep -q "No errors were detected." "$WORK/out" || fail "no summary"
+[ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qasm513s stack.asm qlnk513s app.opl omf2srec app.opv " ] ||
+  fail "build ran other tools"
+ls Debug/OPT | grep -q tmp && fail "a work file was left"
+
+# The module does what the makefile's does: port 0, sum and average.
+addr() { awk -v s="$1" '$NF == s || $NF == "@"s { print substr($1, 1, 8) }' Debug/LST/app.mp1; }
+set -- $("$BIN/ccrun" --print-simulator KQ51242)
+"$BIN/simrun" "$1" -c "chip $2; session open; map 0 FF 3; map 100 4FF 3; map FF8000 FFFFFF 5" \
+  -c "load Debug/ABS/app.abs; reset; until __exit; read 0 1; read $(addr _sum) 2; read $(addr _average) 2" > "$WORK/sim"
+grep -q "count=1 \[08\]" "$WORK/sim" && grep -q "count=2 \[1D 01\]" "$WORK/sim" && grep -q "count=2 \[08 00\]" "$WORK/sim" ||
+  fail "the module ran otherwise: $(cat "$WORK/sim")"
+
+run make app.prj
+[ "$(rc)" = 0 ] && [ -z "$(starts)" ] || fail "a second make ran a tool"
+grep -q "An up-to-date load module file exists." "$WORK/out" || fail "no up-to-date block"
+
+touch -d "+2 seconds" filter.h
+run make app.prj
+[ "$(starts | tr '\n' ' ')" = "qcc513s main.c qcc513s filter.c qlnk513s app.opl omf2srec app.opv " ] ||
+  fail "a header touched rebuilt otherwise"
+
+run options app.prj compiler --other "-O 1"
+run make app.prj
+[ "$(starts | awk '{print $1}' | sort | uniq -c | awk '{print $2 $1}' | tr '\n' ' ')" = "omf2srec1 qcc513s2 qlnk513s1 " ] ||
+  fail "a compiler option changed did not recompile every C source"
+
+run compile app.prj stack.asm
+[ "$(rc)" = 0 ] && [ "$(starts | tr '\n' ' ')" = "qasm513s stack.asm " ] || fail "compile of one source"
+
+run deps app.prj
+[ "$(grep -c -- " - $P/filter.h" "$WORK/out")" = 2 ] || fail "deps: $(cat "$WORK/out")"
+
+# A source with an error: its message, the errors summary, exit 2, no link.
+cp main.c main.c.good
+echo "int broken( {" >> main.c
+run make app.prj
+[ "$(rc)" = 2 ] || fail "a compile error gave $(rc)"
+grep -q "Errors were detected." "$WORK/out" || fail "no errors summary"
+starts | grep -q qlnk513s && fail "linked after an error"
+mv main.c.good main.c
+
+# A crashing tool: start failed (8450 is every value above 3), exit 255.
+printf '#!/bin/sh\nkill -SEGV $$\n' > "$WORK/rec/qasm513s"
+run build app.prj
+[ "$(rc)" = 255 ] && grep -q "The start failed." "$WORK/out" || fail "a crashed tool gave $(rc)"
+starts > /dev/null
+
+# A missing tool: 8447 with its name, exit 255.
+rm "$WORK/rec/qasm513s"
+PATH=$WORK/rec:/usr/bin:/bin run build app.prj
+[ "$(rc)" = 255 ] || fail "a missing tool gave $(rc)"
+grep -q "PATH" "$WORK/out" && grep -q "(qasm513s)" "$WORK/out" || fail "no missing-tool message: $(cat "$WORK/out")"
+
+# A member path holding a double quote cannot be named to the linker.
+cp stack.asm 'st"ack.asm'
+before=$(md5sum app.prj)
+run add app.prj 'st"ack.asm'
+run relink app.prj
+[ "$(rc)" = 255 ] || fail "a quoted member linked: $(rc)"
+
+# Bad command lines and missing files.
+run make "$WORK/none.prj"
+[ "$(rc)" = 2 ] || fail "a missing project gave $(rc)"
+run frobnicate app.prj
+[ "$(rc)" = 1 ] || fail "an unknown command gave $(rc)"
+
+[ "$fails" = 0 ] && echo "all passed" || cat "$WORK/all_starts"
+exit $((fails > 0))
