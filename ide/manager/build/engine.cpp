@@ -66,6 +66,15 @@ class WalkGuard {
   bool cycle_;
 };
 
+// A configuration with nothing to build says so under its banner and
+// counts as a warning.
+int no_build_targets(CManBuilder& builder) {
+  ManOutputLine(kManStrNoBuildFiles);
+  ManOutputLine(0);
+  builder.ClearPendingBanner();
+  return 1;
+}
+
 }  // namespace
 
 std::string ManMakeBanner(CManConfig* config) {
@@ -141,12 +150,7 @@ int CManBuilder::MakeProject(CManConfig* config, int make, int& linked) {
   if (!config->GetBuildMark()) return worst;
   config->SetBuildMark(0);
   SetPendingBanner(ManMakeBanner(config));
-  if (!HasBuildTargets(config)) {
-    ManOutputLine(kManStrNoBuildFiles);
-    ManOutputLine(0);
-    ClearPendingBanner();
-    return 1;
-  }
+  if (!HasBuildTargets(config)) return no_build_targets(*this);
   CManWorkspace* w = ManGetWorkspace();
   if (w != nullptr) w->SetBuildingConfig(config);
   take_worst(worst, BuildConfiguration(config, make, linked));
@@ -342,12 +346,7 @@ int CManBuilder::BuildConfiguration(CManConfig* config, int make, int& linked) {
 int CManBuilder::LinkProject(CManConfig* config) {
   if (config == nullptr || config->GetProject() == nullptr) return -1;
   SetPendingBanner(ManMakeBanner(config));
-  if (!HasBuildTargets(config)) {
-    ManOutputLine(kManStrNoBuildFiles);
-    ManOutputLine(0);
-    ClearPendingBanner();
-    return 1;
-  }
+  if (!HasBuildTargets(config)) return no_build_targets(*this);
   const int kind = config->GetProject()->GetKind();
   if (kind < kManProjectAbsolute || kind > kManProjectVantos) {
     ClearPendingBanner();
