@@ -199,14 +199,6 @@ int save_session(Session& s, bool all) {
   return ok;
 }
 
-CManProject* project_named(CManWorkspace* w, const std::string& name) {
-  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) {
-    CManProject* project = w->GetNextProject(p);
-    if (ManSameProjectName(project->GetName(), name)) return project;
-  }
-  return nullptr;
-}
-
 int tool_kind(const std::string& name) {
   static const std::map<std::string, int> kinds = {{"compiler", kManToolCompiler},
                                                    {"assembler", kManToolAssembler},
@@ -227,29 +219,24 @@ int converter_format(const std::string& name) {
 // the same name around it, both written.
 int make_new(const Args& a, const std::string& path) {
   if (!a.has("--chip")) return usage();
-  std::string name = ManSplitPathParts(path, kManPartName);
+  // The name goes on without ".prj", which the creation appends.
+  std::string name = ManSplitPathParts(path, kManPartsNameExt);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".prj") == 0) name.resize(name.size() - 4);
   ManNewProject p;
   p.folder = ManSplitPathParts(path, kManPartsDriveFolder);
-  p.file_name = name + ".prj";
+  p.file_name = name;
   p.chip = a.value("--chip");
   p.kind = a.has("--kind") ? std::atoi(a.value("--kind").c_str()) : kManProjectAbsolute;
   if (p.kind < kManProjectAbsolute || p.kind > kManProjectVantos) return usage();
   p.load_module = a.has("--target") ? a.value("--target") : name + (p.kind == kManProjectLibrary ? ".lib" : ".abs");
   p.cpu_info_file = a.has("--cpuinfo") ? absolute(a.value("--cpuinfo"), current_folder()) : ManGetDefaultCpuInfoFile();
-  const std::string project_path = p.folder + p.file_name;
-  if (ManCheckFileExists(project_path, 0)) {
-    std::fprintf(stderr, "prjrun: %s exists\n", project_path.c_str());
-    return kExitRefused;
-  }
   Session s;
-  s.wsp = ManPathWithNewName(project_path, ".wsp");
+  s.wsp = p.folder + name + ".wsp";
   auto workspace = std::make_unique<CManWorkspace>();
   workspace->SetupNameEntry(s.wsp);
   s.workspace = workspace.get();
   ManAdoptWorkspace(std::move(workspace));
-  CManProject* project = s.workspace->CreateProject(p);
-  if (project == nullptr) return kExitRefused;
-  s.workspace->SetActiveProject(project);
+  if (!ManCreateNewProject(p, 1)) return kExitRefused;
   s.workspace->MarkModified();
   return save_session(s, true) ? 0 : kExitRefused;
 }
@@ -294,12 +281,15 @@ int main(int argc, char** argv) {
   Session s;
   if (!open_session(path, s)) return kExitRefused;
   CManWorkspace* w = s.workspace;
+  CManProject* run_project = nullptr;  // the active one, for --project's run
+  const bool was_modified = w->IsModified();
   if (a.has("--project")) {
-    CManProject* p = project_named(w, a.value("--project"));
+    CManProject* p = ManFindProjectByName(a.value("--project"));
     if (p == nullptr) {
       ManMessageBox(kManMsgFileNotFound, {}, a.value("--project"));
       return kExitRefused;
     }
+    run_project = w->GetActiveProject();
     w->SetActiveProjectRef(p);
   }
   CManProject* active = w->GetActiveProject();
@@ -344,25 +334,19 @@ int main(int argc, char** argv) {
     }
   } else if (c == "scan") {
     if (active == nullptr || a.words.size() != 2) return usage();
-    bool complete = true;
-    const std::vector<std::string> files =
-        ManScanFolder(absolute(a.words[1], base), a.recurse, a.value("--pattern"), complete);
-    if (!complete) std::fprintf(stderr, "prjrun: only the first %zu files are taken\n", files.size());
-    std::printf("%d added\n", ManAddMembers(*active, files));
+    const int bits = ManAddFolderMembers(*active, absolute(a.words[1], base), nullptr, a.value("--pattern"),
+                                         a.recurse, 0, kManAddRenewLinkOptions | kManAddQuiet);
+    if (bits & kManAddStopped) code = kExitRefused;
   } else if (c == "link" || c == "unlink") {
     if (a.words.size() != 3) return usage();
-    CManProject* parent = project_named(w, a.words[1]);
-    CManProject* sub = project_named(w, a.words[2]);
-    const int ok = c == "link" ? ManLinkSubProject(parent, sub) : ManUnlinkSubProject(parent, sub);
+    const int ok = c == "link" ? ManLinkSubProjectByName(a.words[1], a.words[2])
+                               : ManUnlinkSubProjectByName(a.words[1], a.words[2]);
     if (!ok) code = kExitRefused;
   } else if (c == "active") {
     if (a.words.size() != 2) return usage();
-    CManProject* p = project_named(w, a.words[1]);
+    CManProject* p = ManFindProjectByName(a.words[1]);
     if (p == nullptr) return kExitRefused;
-    if (w->GetActiveProject() != p) {
-      w->SetActiveProject(p);
-      w->MarkModified();
-    }
+    ManSetActiveProject(p);
   } else if (c == "config" || c == "delconfig") {
     if (active == nullptr || a.words.size() != 2) return usage();
     const int ok = c == "config" ? (a.has("--from") && ManAddProjectConfig(active->GetName(), a.value("--from"), a.words[1]))
@@ -411,6 +395,11 @@ int main(int argc, char** argv) {
     return usage();
   }
 
+  // --project chose the active project for this run alone.
+  if (run_project != nullptr) {
+    w->SetActiveProjectRef(run_project);
+    if (!was_modified) w->ClearModified();
+  }
   // The workspace closes as the IDE closes it after a run: what changed is
   // saved, unless the answer given says otherwise.
   if (!a.answer_given || a.answer == ConsoleHost::Answer::kYes) {

@@ -17,8 +17,6 @@
 
 namespace {
 
-inline constexpr int kEventBuildStarted = 4, kEventBuildEnded = 5, kEventDependencies = 2;
-
 CManBuilder* builder() {
   CManSettings* s = ManGetSettings();
   return s != nullptr ? &s->builder() : nullptr;
@@ -32,7 +30,7 @@ CManConfig* active_config() {
 
 void end_operation(CManBuilder& b, CManConfig* config) {
   b.EndOperation();
-  ManNotifyManagerInfo(kEventBuildEnded, config != nullptr ? config->GetProject() : nullptr, config);
+  ManNotifyManagerInfo(kManEventBuildEnded, config != nullptr ? config->GetProject() : nullptr, config);
 }
 
 // Make (make 1) and Build (0) of the active project.
@@ -42,7 +40,7 @@ int make_or_build(int make) {
   CManConfig* config = active_config();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(make ? kManOpMake : kManOpBuild)) return -1;
-  ManNotifyManagerInfo(kEventBuildStarted, config->GetProject(), config);
+  ManNotifyManagerInfo(kManEventBuildStarted, config->GetProject(), config);
   b->PrepareBuildTree(config);
   ManOutputMessage(make ? kManStrMakeStarts : kManStrBuildStarts);
   int linked = 0;
@@ -86,7 +84,7 @@ int ManCompileMember(CManFileMember* member) {
   if (!ManCheckFileExists(member->GetFullPath(), 1)) return -1;
   const bool c = ManIsCSource(member->GetKind());
   if (!b->BeginOperation(c ? kManOpCompile : kManOpAssemble)) return -1;
-  ManNotifyManagerInfo(kEventBuildStarted, project, config);
+  ManNotifyManagerInfo(kManEventBuildStarted, project, config);
   ManOutputMessage(kManStrCompileStarts);
   ManOutputLine(0, ManMakeBanner(config));
   int result = -1;
@@ -111,7 +109,7 @@ int ManLinkProject(CManProject* project) {
   CManConfig* config = project->GetCurrentConfig();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(kManOpBuild)) return -1;
-  ManNotifyManagerInfo(kEventBuildStarted, project, config);
+  ManNotifyManagerInfo(kManEventBuildStarted, project, config);
   const int result = b->LinkProject(config);
   b->ReportResult(result);
   end_operation(*b, config);
@@ -123,7 +121,7 @@ void ManUpdateAllDependencies() {
   CManConfig* config = active_config();
   if (b == nullptr || !ManIsWorkspaceOpen() || config == nullptr) return;
   if (!b->BeginOperation(kManOpUpdateDependencies)) return;
-  ManNotifyManagerInfo(kEventBuildStarted, config->GetProject(), config);
+  ManNotifyManagerInfo(kManEventBuildStarted, config->GetProject(), config);
   ManOutputMessage(kManStrUpdatingDependencies);
   b->PrepareBuildTree(config);
   const int r = b->UpdateProjectDependencies(config);
@@ -135,7 +133,7 @@ void ManUpdateAllDependencies() {
     ManOutputLine(kManStrRule);
   }
   end_operation(*b, config);
-  ManNotifyManagerInfo(kEventDependencies, config->GetProject(), config);
+  ManNotifyManagerInfo(kManEventChanged, config->GetProject(), config);
 }
 
 void ManAbort() { ManRequestAbort(ManWorkspaceHasProjects() != 0); }

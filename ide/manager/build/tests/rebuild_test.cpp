@@ -153,27 +153,69 @@ TEST_F(BuildTest, MissingToolEndsTheRunBeforeAnyStep) {
 
 TEST_F(BuildTest, LinksThatWouldCloseACycleAreRefused) {
   CManProject* lib = w->CreateProject(new_project("lib.prj", kManProjectLibrary));
+  CManProject* mid = w->CreateProject(new_project("mid.prj", kManProjectRelocatable));
   ASSERT_NE(lib, nullptr);
+  ASSERT_NE(mid, nullptr);
   RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
-  EXPECT_EQ(ManLinkSubProject(project, lib), 1);
-  EXPECT_EQ(ManLinkSubProject(project, lib), 0) << "a second link";
-  EXPECT_EQ(ManLinkSubProject(lib, project), 0) << "a cycle";
-  EXPECT_EQ(ManLinkSubProject(project, project), 0) << "itself";
-  EXPECT_EQ(host.box_codes(), (std::vector<std::string>{"E4310W", "E4310W", "E4310W"}));
-  EXPECT_EQ(ManIsAncestorProject(project, lib), 1);
-  EXPECT_EQ(ManUnlinkSubProject(project, lib), 1);
-  EXPECT_EQ(ManIsAncestorProject(project, lib), 0);
+  host.boxes.clear();
+  EXPECT_EQ(ManLinkSubProjectByName("app.prj", "mid"), 1);
+  EXPECT_EQ(ManLinkSubProjectByName("mid.prj", "lib.prj"), 1);
+  EXPECT_EQ(config->GetSubProjectConfig(mid), mid->GetCurrentConfig()) << "linked configuration by configuration";
+  EXPECT_EQ(ManLinkSubProjectByName("app.prj", "mid.prj"), 0) << "a second link";
+  EXPECT_EQ(ManLinkSubProjectByName("lib.prj", "app.prj"), 0) << "a cycle through mid";
+  EXPECT_EQ(ManLinkSubProjectByName("app.prj", "app.prj"), 0) << "itself";
+  EXPECT_EQ(host.box_codes(), (std::vector<std::string>{"E4310W", "E4310W"}));
+  EXPECT_EQ(ManIsAncestorProject("lib", "app"), 1);
+  EXPECT_EQ(ManUnlinkSubProjectByName("app", "mid"), 1);
+  EXPECT_EQ(ManIsAncestorProject("lib", "app"), 0);
+  EXPECT_EQ(config->GetSubProjectConfig(mid), nullptr);
 }
 
-TEST_F(BuildTest, ScanStopsAt999Files) {
+TEST_F(BuildTest, FolderScanTakesAFolderOf999FilesAndRefuses1000) {
   for (int n : {999, 1000}) {
     const std::string folder = "scan" + std::to_string(n) + "/";
-    for (int i = 0; i < n; ++i) write(folder + (i % 2 ? "sub/" : "") + "f" + std::to_string(i) + ".c");
-    bool complete = false;
-    const auto files = ManScanFolder(dir + folder, true, "*.c", complete);
-    EXPECT_EQ(files.size(), 999u);
-    EXPECT_EQ(complete, n == 999);
+    for (int i = 0; i < n; ++i) write(folder + "f" + std::to_string(i) + ".c");
+    const int before = project->GetMemberCount(kManKindC);
+    RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+    host.boxes.clear();
+    const int bits = ManAddFolderMembers(*project, dir + folder, nullptr, "*.c", false, 0, kManAddQuiet);
+    EXPECT_EQ(project->GetMemberCount(kManKindC) - before, n == 999 ? 999 : 0);
+    EXPECT_EQ(bits & kManAddStopped, n == 999 ? 0 : kManAddStopped);
+    EXPECT_EQ(host.box_codes(), n == 999 ? std::vector<std::string>{} : std::vector<std::string>{"E4243W"});
   }
+}
+
+TEST_F(BuildTest, FolderScanVisitsSubFoldersFirst) {
+  write("tree/b.c");
+  write("tree/a/x.c");
+  write("tree/a/deep/y.asm");
+  write("tree/readme.txt");
+  ManAddFolderMembers(*project, dir + "tree", nullptr, "*.c;*.asm", true, 0, kManAddQuiet);
+  std::vector<std::string> order;
+  for (ManPos p = config->GetFirstMemberPos(); p != nullptr;) order.push_back(config->GetNextMember(p)->GetName());
+  EXPECT_EQ(order, (std::vector<std::string>{"main.c", "y.asm", "x.c", "b.c"}));
+}
+
+TEST_F(BuildTest, EventsPassOnWhileAProjectIsAnnounced) {
+  struct Host : RecordingHost {
+    void update_manager_info(int event, CManProject*, CManConfig*) override { events.push_back(event); }
+    std::vector<int> events;
+  } host;
+  ManResetManagerInfo();
+  ManNotifyManagerInfo(kManEventChanged, project, config);
+  EXPECT_TRUE(host.events.empty()) << "nothing announced yet";
+  ManNotifyManagerInfo(kManEventActivated, project, config);
+  ManNotifyManagerInfo(kManEventActivated, project, config);
+  EXPECT_EQ(host.events, (std::vector<int>{0, 2, 1, 0, 2}));
+  host.events.clear();
+  CManProject* other = w->CreateProject(new_project("other.prj"));
+  ManNotifyManagerInfo(kManEventChanged, other, other->GetCurrentConfig());
+  EXPECT_TRUE(host.events.empty()) << "not the active configuration";
+  ManSetActiveProject(project);
+  EXPECT_TRUE(host.events.empty()) << "the same project activated again";
+  ManNotifyManagerInfo(kManEventWorkspaceClosed, nullptr, nullptr);
+  ManNotifyManagerInfo(kManEventProjectSaved, project, config);
+  EXPECT_EQ(host.events, (std::vector<int>{1, 8}));
 }
 
 }  // namespace

@@ -20,16 +20,63 @@
 
 namespace {
 
-inline constexpr uint32_t kMsgNotSubProject = 8120;
+inline constexpr uint32_t kMsgNotSubProject = 8120, kMsgProjectExists = 8311, kMsgTooManyFiles = 8107,
+                          kMsgContinueAdding = 8103, kMsgAbisDiffer = 8703;
 inline constexpr size_t kScanLimit = 999;
 
 }  // namespace
 
-void ManNotifyManagerInfo(int event, CManProject* project, CManConfig* config) {
-  if (event < 0 || event > 8) return;
-  if (config != nullptr && project == nullptr) project = config->GetProject();
+namespace {
+
+// Whether a project is announced to the other modules as active: the
+// changes of a project are passed on only between its activation and
+// the matching deactivation.
+bool g_announced = false;
+
+void send(int event, CManProject* project, CManConfig* config) {
   ManGetHost().update_manager_info(event, project, config);
 }
+
+CManConfig* active_config() {
+  CManWorkspace* w = ManGetWorkspace();
+  CManProject* p = w != nullptr ? w->GetActiveProject() : nullptr;
+  return p != nullptr ? p->GetCurrentConfig() : nullptr;
+}
+
+}  // namespace
+
+void ManNotifyManagerInfo(int event, CManProject* project, CManConfig* config) {
+  if (ManGetWorkspace() == nullptr) return;
+  if (config != nullptr && project == nullptr) project = config->GetProject();
+  switch (event) {
+    case kManEventActivated:
+      if (g_announced) send(kManEventDeactivating, project, config);
+      send(kManEventActivated, project, config);
+      send(kManEventChanged, project, config);
+      g_announced = true;
+      break;
+    case kManEventDeactivating:
+      if (!g_announced) return;
+      send(kManEventDeactivating, project, config);
+      g_announced = false;
+      break;
+    case kManEventChanged:
+    case kManEventOptionsChanged:
+      if (config == active_config() && g_announced) send(event, project, config);
+      break;
+    case kManEventProjectSaved:
+      if (g_announced) send(event, project, config);
+      break;
+    case kManEventWorkspaceClosed:
+      if (g_announced) send(kManEventDeactivating, project, config);
+      g_announced = false;
+      send(event, project, config);
+      break;
+    default: send(event, project, config); break;
+  }
+}
+
+void ManResetManagerInfo() { g_announced = false; }
 
 CManProject* ManGetOwningProject(CManItem* item) {
   for (CManItem* i = item; i != nullptr; i = i->GetOwner())
@@ -106,7 +153,127 @@ int ManRemoveMember(CManProject& project, const std::string& path) {
   return 1;
 }
 
-int ManIsAncestorProject(CManProject* a, CManProject* b) {
+CManProject* ManFindProjectByName(const std::string& name) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr || name.empty()) return nullptr;
+  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) {
+    CManProject* project = w->GetNextProject(p);
+    if (ManSameProjectName(project->GetName(), name)) return project;
+  }
+  return nullptr;
+}
+
+int ManIsAncestorProject(const std::string& a, const std::string& b) {
+  CManProject* p = ManFindProjectByName(a);
+  return p != nullptr && p->FindParentProject(ManSplitPathParts(b, kManPartsNameExt), nullptr, 1) != nullptr ? 1 : 0;
+}
+
+int ManCreateNewProject(const ManNewProject& request, int activate) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr) return 0;
+  ManNewProject p = request;
+  // The extension is always appended: "app.prj" gives "app.prj.prj".
+  p.file_name += ".prj";
+  std::string folder = p.folder;
+  ManEnsureTrailingBackslash(folder);
+  if (ManCheckFileExists(folder + p.file_name, 0) && ManMessageBox(kMsgProjectExists, {}, {}, 0, kManBoxOkCancel) != kManAnswerOk)
+    return 0;
+  CManProject* project = w->CreateProject(p);
+  if (project == nullptr) return 0;
+  if (activate) ManSetActiveProject(project);
+  return 1;
+}
+
+int ManAddExistingProject(const std::string& path, int check, int activate) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr) return 0;
+  std::string full;
+  if (!ManMakeFullPath(path, full, w->GetFolder())) full = path;
+  CManProject* project = w->AddExistingProject(full, check);
+  if (project == nullptr) return 0;
+  if (activate) ManSetActiveProject(project);
+  return 1;
+}
+
+int ManRemoveProject(CManProject* project) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr || project == nullptr) return 0;
+  const bool was_active = w->GetActiveProject() == project;
+  if (was_active) ManNotifyManagerInfo(kManEventDeactivating, project, project->GetCurrentConfig());
+  const int r = w->RemoveProject(project);
+  if (was_active && w->GetActiveProject() != nullptr)
+    ManNotifyManagerInfo(kManEventActivated, w->GetActiveProject(), w->GetActiveProject()->GetCurrentConfig());
+  return r;
+}
+
+void ManSetActiveProject(CManProject* project) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr || project == nullptr) return;
+  const bool was = w->GetActiveProject() == project;
+  w->SetActiveProject(project);
+  if (!was) {
+    const std::string folder = project->GetFolder();
+    if (!folder.empty() && folder.size() <= 520) ManGetHost().set_source_base_name(folder);
+    ManNotifyManagerInfo(kManEventActivated, project, project->GetCurrentConfig());
+  }
+  ManGetHost().show_project_configs(project);
+}
+
+int ManLinkSubProjectByName(const std::string& parent_name, const std::string& sub_name) {
+  CManProject* a = ManFindProjectByName(parent_name);
+  CManProject* b = ManFindProjectByName(sub_name);
+  if (a == nullptr || b == nullptr) return 0;
+  // Neither an OS project nor one that would close a cycle: a build
+  // walks its sub-projects before it looks at anything else.
+  if (b->GetKind() == kManProjectVantos || a == b || ManIsAncestorProject(a->GetName(), b->GetName()) ||
+      ManIsAncestorProject(b->GetName(), b->GetName()) || b->FindSubProjectByName(a->GetName(), nullptr) != nullptr ||
+      ManUsesProject(b, a)) {
+    ManMessageBox(kMsgNotSubProject);
+    return 0;
+  }
+  if (ManProjectsDifferInAbi(a, b) &&
+      ManMessageBox(kMsgAbisDiffer, {}, {}, 0, kManBoxOkCancel) != kManAnswerOk)
+    return 0;
+  if (a->AddSubProject(b) == nullptr) return 0;
+  ManPrjPageAddSubProjectItem(a->GetTreeItem(), b->GetName());
+  b->AddParentProject(a);
+  const int refresh = (b->GetKind() == kManProjectRelocatable || b->GetKind() == kManProjectLibrary) &&
+                      a->GetKind() != kManProjectLibrary;
+  for (ManPos p = a->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = a->GetNextConfig(p);
+    CManConfig* t = b->FindConfig(c->GetName());
+    if (t == nullptr) t = b->GetCurrentConfig();
+    if (t != nullptr) ManLinkConfigToSubProjectConfig(c, t, refresh);
+  }
+  ManGetWorkspace()->MarkModified();
+  return 1;
+}
+
+int ManUnlinkSubProjectByName(const std::string& parent_name, const std::string& sub_name) {
+  CManProject* a = ManFindProjectByName(parent_name);
+  CManProject* b = ManFindProjectByName(sub_name);
+  if (a == nullptr || b == nullptr) return 0;
+  ManPos pos = nullptr;
+  if (a->FindSubProjectByName(b->GetName(), &pos) == nullptr) return 0;
+  ManPos up = nullptr;
+  if (b->FindParentProject(a->GetName(), &up, 0) != nullptr) b->RemoveParentPosition(up);
+  a->RemoveSubProjectPosition(pos);
+  ManPrjPageRemoveSubProjectItem(a->GetTreeItem(), b->GetName());
+  const bool relink = (b->GetKind() == kManProjectRelocatable || b->GetKind() == kManProjectLibrary) &&
+                      a->GetKind() != kManProjectLibrary;
+  for (ManPos p = a->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = a->GetNextConfig(p);
+    c->RemoveSubProjectLink(b);
+    if (relink) {
+      c->WriteOptionFiles(kManEntriesConfig, kManToolLinker, nullptr);
+      c->UpdateOptionTimestamps(kManEntriesConfig, kManToolLinker, nullptr);
+    }
+  }
+  ManGetWorkspace()->MarkModified();
+  return 1;
+}
+
+int ManUsesProject(CManProject* a, CManProject* b) {
   if (a == nullptr || b == nullptr) return 0;
   if (a == b) return 1;
   // Depth first down a's sub-projects, each once.
@@ -126,75 +293,119 @@ int ManIsAncestorProject(CManProject* a, CManProject* b) {
   return 0;
 }
 
-int ManLinkSubProject(CManProject* parent, CManProject* sub) {
-  if (parent == nullptr || sub == nullptr || parent == sub || ManIsAncestorProject(sub, parent) ||
-      parent->FindSubProjectByName(sub->GetName(), nullptr) != nullptr) {
-    ManMessageBox(kMsgNotSubProject);
-    return 0;
+int ManGetNextSubProjectName(int first, const std::string& project, std::string& name) {
+  static CManProject* walked = nullptr;
+  static ManPos pos = nullptr;
+  name.clear();
+  if (first == 0) {
+    walked = ManFindProjectByName(project);
+    if (walked == nullptr) return 0;
+    pos = walked->GetFirstChildProjectPos();
   }
-  parent->AddSubProject(sub);
-  sub->AddParentProject(parent);
-  if (CManConfig* cfg = parent->GetCurrentConfig(); cfg != nullptr && sub->GetCurrentConfig() != nullptr)
-    ManLinkConfigToSubProjectConfig(cfg, sub->GetCurrentConfig(), 0);
-  parent->MarkModified();
-  if (CManWorkspace* w = ManGetWorkspace()) w->MarkModified();
+  if (walked == nullptr || pos == nullptr) return 0;
+  CManProject* sub = walked->GetNextChildProject(pos);
+  if (sub == nullptr) return 0;
+  name = sub->GetName();
   return 1;
 }
 
-int ManUnlinkSubProject(CManProject* parent, CManProject* sub) {
-  if (parent == nullptr || sub == nullptr) return 0;
-  ManPos pos = nullptr;
-  if (parent->FindSubProjectByName(sub->GetName(), &pos) == nullptr) return 0;
-  parent->RemoveSubProjectPosition(pos);
-  ManPos up = nullptr;
-  if (sub->FindParentProject(parent->GetName(), &up, 0) != nullptr) sub->RemoveParentPosition(up);
-  for (ManPos p = parent->GetFirstConfigPos(); p != nullptr;) parent->GetNextConfig(p)->RemoveSubProjectLink(sub);
-  parent->MarkModified();
-  if (CManWorkspace* w = ManGetWorkspace()) w->MarkModified();
-  return 1;
+void ManFinishMemberAdd(CManProject& project, int& bits, int options) {
+  if (!(bits & kManAddedBuildable)) return;
+  if (options & kManAddRenewLinkOptions) ManRenewLinkOptions(project);
+  if (options & kManAddNotify) ManNotifyManagerInfo(kManEventChanged, &project, project.GetCurrentConfig());
+  if (options & (kManAddRenewLinkOptions | kManAddNotify)) bits &= ~kManAddedBuildable;
 }
 
 namespace {
 
-// Depth first: a folder's files in name order, each sub-folder's files at
-// its place among them.
-void scan(const std::string& folder, bool recurse, const std::string& pattern, std::vector<std::string>& out,
-          bool& complete) {
-  DIR* d = ::opendir(folder.c_str());
-  if (d == nullptr) return;
+bool is_folder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_file(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The names of a folder's entries, in name order.
+std::vector<std::string> entries(const std::string& folder) {
   std::vector<std::string> names;
+  DIR* d = ::opendir(folder.c_str());
+  if (d == nullptr) return names;
   while (const dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (n != "." && n != "..") names.push_back(n);
   }
   ::closedir(d);
   std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
-    const std::string path = folder + n;
-    if (path.size() >= static_cast<size_t>(PATH_MAX)) continue;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
-      if (recurse) scan(path + "/", recurse, pattern, out, complete);
-    } else if (S_ISREG(st.st_mode) && (pattern.empty() || ::fnmatch(pattern.c_str(), n.c_str(), 0) == 0)) {
-      if (out.size() >= kScanLimit) {
-        complete = false;
-        return;
+  return names;
+}
+
+int add_folder(CManProject& project, const std::string& root, const std::string& folder, ManTreeItem item,
+               const std::vector<std::string>& patterns, bool recurse, int kind, int options) {
+  int bits = 0;
+  const std::vector<std::string> names = entries(folder);
+  if (recurse) {
+    for (const std::string& n : names) {
+      const std::string sub = folder + n;
+      if (sub.size() + 1 >= static_cast<size_t>(PATH_MAX) || !is_folder(sub)) continue;
+      ManTreeItem sub_item = item;
+      if (project.GetFileFormat() != kManFormatOld) {
+        std::string relative;
+        ManMakeRelativePath(sub, relative, root);
+        CManPrjMember* f = ManAddMember(project, relative, kManKindFolder, item);
+        if (f == nullptr) {
+          ManFinishMemberAdd(project, bits, options);
+          return bits | kManAddStopped;
+        }
+        sub_item = f->GetTreeItem();
       }
-      out.push_back(path);
+      bits |= add_folder(project, root, sub + "/", sub_item, patterns, recurse, kind, 0);
+      if (bits & kManAddStopped) {
+        ManFinishMemberAdd(project, bits, options);
+        return bits;
+      }
     }
-    if (!complete) return;
   }
+  std::vector<std::string> files;
+  for (const std::string& pattern : patterns)
+    for (const std::string& n : names) {
+      const std::string path = folder + n;
+      if (path.size() >= static_cast<size_t>(PATH_MAX) || ::fnmatch(pattern.c_str(), n.c_str(), 0) != 0 ||
+          !is_file(path))
+        continue;
+      files.push_back(path);
+    }
+  if (files.size() >= kScanLimit + 1) {
+    ManFinishMemberAdd(project, bits, options);
+    ManMessageBox(kMsgTooManyFiles);
+    return bits | kManAddStopped;
+  }
+  for (const std::string& f : files) {
+    CManPrjMember* m = ManAddMember(project, f, kind, item);
+    if (m == nullptr) {
+      if (&f == &files.back()) bits |= kManAddLastFailed;
+      continue;
+    }
+    if (ManIsBuildInputKind(m->GetKind())) bits |= kManAddedBuildable;
+  }
+  if (!(options & kManAddQuiet) && (bits & kManAddLastFailed)) {
+    bits &= ~kManAddLastFailed;
+    if (ManMessageBox(kMsgContinueAdding, {}, {}, 0, kManBoxYesNo) == kManAnswerNo) bits |= kManAddStopped;
+  }
+  ManFinishMemberAdd(project, bits, options);
+  return bits;
 }
 
 }  // namespace
 
-std::vector<std::string> ManScanFolder(const std::string& folder, bool recurse, const std::string& pattern,
-                                       bool& complete) {
-  complete = true;
-  std::vector<std::string> out;
+int ManAddFolderMembers(CManProject& project, const std::string& folder, ManTreeItem item,
+                        const std::string& patterns, bool recurse, int kind, int options) {
   std::string base = folder;
   if (base.empty() || base.back() != '/') base += '/';
-  scan(base, recurse, pattern, out, complete);
-  return out;
+  std::vector<std::string> list;
+  ManSplitAtAny(patterns.empty() ? std::string_view("*") : std::string_view(patterns), ";", list);
+  return add_folder(project, base, base, item != nullptr ? item : project.GetTreeItem(), list, recurse, kind,
+                    options);
 }

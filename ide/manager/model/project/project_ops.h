@@ -13,10 +13,17 @@ class CManFileMember;
 class CManItem;
 class CManPrjMember;
 class CManProject;
+struct ManNewProject;
 
-// The events (0 to 8) the other modules hear of through the host, among
-// them 0 a configuration selected, 1 one about to be deleted, 2 the
-// dependencies updated, 4 a build started, 5 it ended, 6 a project saved.
+// The events the other modules hear of through the host.
+inline constexpr int kManEventActivated = 0, kManEventDeactivating = 1, kManEventChanged = 2,
+                     kManEventOptionsChanged = 3, kManEventBuildStarted = 4, kManEventBuildEnded = 5,
+                     kManEventProjectSaved = 6, kManEventWorkspaceOpened = 7, kManEventWorkspaceClosed = 8;
+// Sends event for config of project (either may be none) as the rules
+// of the announced project say: an activation deactivates the one
+// announced before and tells of a change; changes (2, 3) are passed on
+// only for the active project's current configuration while it is
+// announced, a save (6) only while one is.
 void ManNotifyManagerInfo(int event, CManProject* project, CManConfig* config);
 
 // The project item belongs to; none for an item outside every project.
@@ -41,17 +48,50 @@ int ManRemoveMember(CManProject& project, const std::string& path);
 // written again and dated now.
 void ManRenewLinkOptions(CManProject& project);
 
+// The project of the open workspace whose base name is that of name.
+CManProject* ManFindProjectByName(const std::string& name);
+// 1 when project b is a parent of project a, or a parent of one of a's
+// parents.
+int ManIsAncestorProject(const std::string& a, const std::string& b);
 // 1 when a is b or uses b, directly or below a sub-project.
-int ManIsAncestorProject(CManProject* a, CManProject* b);
-// sub becomes a sub-project of parent: 1; 0 (8120) when sub is parent, is
-// already linked, or uses parent, so that no build walks a cycle.
-int ManLinkSubProject(CManProject* parent, CManProject* sub);
-// 1 when the link was there and is gone.
-int ManUnlinkSubProject(CManProject* parent, CManProject* sub);
+int ManUsesProject(CManProject* a, CManProject* b);
 
-// The files of folder whose names match pattern ("*.c", none: every
-// file), depth first when recursing, at most 999 of them: the full paths
-// in the order found. More files than that: the first 999 and 0 in
-// complete.
-std::vector<std::string> ManScanFolder(const std::string& folder, bool recurse, const std::string& pattern,
-                                       bool& complete);
+// A new project of the open workspace; its file name is the request's
+// with ".prj" appended (an existing file asks I0202W first). 1, or 0.
+int ManCreateNewProject(const ManNewProject& request, int activate);
+// The project file read into the open workspace: 1, or 0.
+int ManAddExistingProject(const std::string& path, int check, int activate);
+// The project removed from the workspace; the next one becomes active.
+int ManRemoveProject(CManProject* project);
+// project made active: the debugger's source base and event 0 when it was
+// not; the selector shows it either way.
+void ManSetActiveProject(CManProject* project);
+
+// sub becomes a sub-project of parent, every configuration of parent
+// linked to sub's configuration of the same name (else its current one):
+// 1; 0 when either is missing, sub is already linked, or (8120) sub is an
+// OS project, is parent or uses parent, so that no build walks a cycle.
+int ManLinkSubProjectByName(const std::string& parent, const std::string& sub);
+// 1 when the link was there and is gone; parent's linker options are then
+// written again.
+int ManUnlinkSubProjectByName(const std::string& parent, const std::string& sub);
+// first 0 starts the walk over project's sub-projects: 1 and the next
+// one's name, 0 at the end.
+int ManGetNextSubProjectName(int first, const std::string& project, std::string& name);
+
+// The result bits of adding members, and the options of a folder scan.
+inline constexpr int kManAddStopped = 1, kManAddedBuildable = 2, kManAddLastFailed = 4;
+inline constexpr int kManAddRenewLinkOptions = 2, kManAddNotify = 4, kManAddQuiet = 8;
+// With a buildable file among bits: the linker's and librarian's option
+// files renewed (option 2), event 2 (option 4); either clears the bit.
+void ManFinishMemberAdd(CManProject& project, int& bits, int options);
+// The files of folder matching the ";" separated patterns added under
+// item (none: the project's own), each sub-folder first as a folder
+// member with its files when recursing; a folder with 1000 matching
+// files or more stops the scan (E4243W) and adds none of them. The
+// result bits.
+int ManAddFolderMembers(CManProject& project, const std::string& folder, ManTreeItem item,
+                        const std::string& patterns, bool recurse, int kind, int options);
+
+// Forgets which project was announced (a new module run).
+void ManResetManagerInfo();
