@@ -3,7 +3,8 @@
 // fills projects, and builds them with the suite's own tools.
 //
 //   prjrun [OPTIONS] show FILE | save [--all] FILE
-//   prjrun [OPTIONS] new FILE --chip NAME [--kind 1..4] [--target NAME] [--cpuinfo FILE]
+//   prjrun [OPTIONS] new FILE --chip NAME [--kind 1..4] [--target NAME] [--cpuinfo FILE] [--workspace WSP]
+//   prjrun [OPTIONS] insert WORKSPACE PROJECT
 //   prjrun [OPTIONS] add FILE PATH... | remove FILE PATH... | scan FILE FOLDER [--recurse] [--pattern P]
 //   prjrun [OPTIONS] link WORKSPACE PARENT SUB | unlink WORKSPACE PARENT SUB | active FILE PROJECT
 //   prjrun [OPTIONS] config FILE NAME --from TEMPLATE | delconfig FILE NAME
@@ -55,6 +56,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: prjrun [OPTIONS] show FILE | save [--all] FILE\n"
                "       prjrun [OPTIONS] new FILE --chip NAME [--kind 1..4] [--target NAME] [--cpuinfo FILE]\n"
+               "                        [--workspace WSP]\n"
+               "       prjrun [OPTIONS] insert WORKSPACE PROJECT\n"
                "       prjrun [OPTIONS] add FILE PATH... | remove FILE PATH...\n"
                "       prjrun [OPTIONS] scan FILE FOLDER [--recurse] [--pattern P]\n"
                "       prjrun [OPTIONS] link|unlink WORKSPACE PARENT SUB | active FILE PROJECT\n"
@@ -95,7 +98,7 @@ struct Args {
 
 constexpr const char* kValueOptions[] = {"--config", "--project", "--error-level", "--chip",   "--kind",
                                          "--target", "--cpuinfo", "--folder",      "--pattern", "--from",
-                                         "--source", "--other"};
+                                         "--source", "--other",   "--workspace"};
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
@@ -231,6 +234,13 @@ int make_new(const Args& a, const std::string& path) {
   p.load_module = a.has("--target") ? a.value("--target") : name + (p.kind == kManProjectLibrary ? ".lib" : ".abs");
   p.cpu_info_file = a.has("--cpuinfo") ? absolute(a.value("--cpuinfo"), current_folder()) : ManGetDefaultCpuInfoFile();
   Session s;
+  if (a.has("--workspace")) {
+    // Into a workspace that is there: it keeps its active project.
+    if (!open_session(absolute(a.value("--workspace"), current_folder()), s) || !s.from_file) return kExitRefused;
+    if (!ManCreateNewProject(p, 0)) return kExitRefused;
+    s.workspace->MarkModified();
+    return save_session(s, false) ? 0 : kExitRefused;
+  }
   s.wsp = p.folder + name + ".wsp";
   auto workspace = std::make_unique<CManWorkspace>();
   workspace->SetupNameEntry(s.wsp);
@@ -337,6 +347,9 @@ int main(int argc, char** argv) {
     const int bits = ManAddFolderMembers(*active, absolute(a.words[1], base), nullptr, a.value("--pattern"),
                                          a.recurse, 0, kManAddRenewLinkOptions | kManAddQuiet);
     if (bits & kManAddStopped) code = kExitRefused;
+  } else if (c == "insert") {
+    if (a.words.size() != 2 || !s.from_file) return usage();
+    if (!ManAddExistingProject(absolute(a.words[1], base), 0, 0)) code = kExitRefused;
   } else if (c == "link" || c == "unlink") {
     if (a.words.size() != 3) return usage();
     const int ok = c == "link" ? ManLinkSubProjectByName(a.words[1], a.words[2])

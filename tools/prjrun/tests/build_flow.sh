@@ -16,13 +16,16 @@ export XDG_CONFIG_HOME=$WORK/config LUMTRA=$(dirname "$BIN") TMP=$WORK
 # Every start of a tool is recorded by a stand-in of the same name ahead
 # of the real one on PATH.
 mkdir -p "$WORK/rec"
-for t in qcc513s qasm513s qlnk513s qlib513s omf2srec; do
-  printf '#!/bin/sh\necho %s "$@" >> %s/starts\nexec %s/%s "$@"\n' "$t" "$WORK" "$BIN" "$t" > "$WORK/rec/$t"
-  chmod +x "$WORK/rec/$t"
-done
+recorders() {
+  for t in qcc513s qasm513s qlnk513s qlib513s omf2srec; do
+    printf '#!/bin/sh\necho %s "$@" >> %s/starts\nexec %s/%s "$@"\n' "$t" "$WORK" "$BIN" "$t" > "$WORK/rec/$t"
+    chmod +x "$WORK/rec/$t"
+  done
+}
+recorders
 export PATH=$WORK/rec:$BIN:/usr/bin:/bin
 starts() {
-  cat "$WORK/starts" 2>/dev/null | awk '{ w = ""; for (i = 2; i <= NF; ++i) if ($i ~ /\.(c|asm|opl|opv)$/) w = $i;
+  cat "$WORK/starts" 2>/dev/null | awk '{ w = ""; for (i = 2; i <= NF; ++i) if ($i ~ /\.(c|asm|opl|opb|opv)$/) w = $i;
     n = split(w, p, "/"); print $1, p[n] }' | tee -a "$WORK/all_starts"
   rm -f "$WORK/starts"
 }
@@ -109,6 +112,62 @@ run make "$WORK/none.prj"
 [ "$(rc)" = 2 ] || fail "a missing project gave $(rc)"
 run frobnicate app.prj
 [ "$(rc)" = 1 ] || fail "an unknown command gave $(rc)"
+
+# Ctrl-C during a tool: the tool is stopped, nothing more starts, the run
+# ends as aborted.
+printf '#!/bin/sh\necho $$ > %s/tool.pid\necho qcc513s "$@" >> %s/starts\nexec sleep 30\n' "$WORK" "$WORK" > "$WORK/rec/qcc513s"
+chmod +x "$WORK/rec/qcc513s"
+starts > /dev/null
+"$PRJRUN" build app.prj > "$WORK/out" 2> "$WORK/err" &
+pid=$!
+for _ in $(seq 100); do [ -s "$WORK/starts" ] && break; sleep 0.05; done
+kill -INT $pid
+began=$SECONDS
+wait $pid
+code=$?
+[ "$code" = 255 ] && [ $((SECONDS - began)) -lt 10 ] || fail "Ctrl-C gave $code"
+grep -q "Aborting the processing..." "$WORK/out" && grep -q "^Ended.$" "$WORK/out" || fail "Ctrl-C: $(cat "$WORK/out")"
+[ "$(starts | wc -l)" = 1 ] || fail "a tool started after Ctrl-C"
+kill -0 "$(cat "$WORK/tool.pid")" 2> /dev/null && fail "the tool kept running"
+
+recorders
+# The assembler example: a library sub-project made by the librarian
+# first, then the program linked with it; the image's reset vector is the
+# one the example's makefile gives.
+A=$WORK/asm
+mkdir -p "$A/lib" "$WORK/mk" && cp "$SRC"/examples/{main.asm,vectors.asm} "$A"/ && cp "$SRC"/examples/sum.asm "$A/lib/" &&
+  cp "$SRC"/examples/{main.asm,vectors.asm,sum.asm,Makefile} "$WORK/mk/" && cd "$A" || exit 1
+run new app --chip KQ51242
+run add app.prj main.asm vectors.asm
+run new lib/sumlib.prj --chip KQ51242 --kind 3 --workspace app.wsp
+[ "$(rc)" = 0 ] && [ -f lib/sumlib.prj ] || fail "new into a workspace: $(cat "$WORK/err")"
+run add --project sumlib app.wsp lib/sum.asm
+run link app.wsp app sumlib
+[ "$(rc)" = 0 ] || fail "link: $(cat "$WORK/err")"
+run link app.wsp sumlib app
+[ "$(rc)" = 2 ] && grep -q E4310W "$WORK/err" || fail "a link closing a cycle was taken"
+run options app.wsp linker --other "-check_SCF -sc CODE+LIBCODE+@INIT=_ROM_1_,INIT+VARS+STACK=_RAM_1_ -fill 0xFF8000/0xFFFFCF,0xFF -cs 0xFF8000/0xFFFFCF,CRC16,@0xFFFFD0"
+run convert app.wsp srec
+starts > /dev/null
+run build app.wsp
+[ "$(rc)" = 0 ] || fail "asm build: $(cat "$WORK/out")"
+[ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qasm513s main.asm qasm513s vectors.asm qlnk513s app.opl omf2srec app.opv " ] ||
+  fail "the library was not made first"
+make -s -C "$WORK/mk" M513="$LUMTRA" example.mhx > /dev/null 2>&1 || fail "the makefile's build"
+# The data bytes of an S-format image at 0xFFFFDC to 0xFFFFDF.
+vector() {
+  awk '/^S[123]/ { w = (substr($0, 2, 1) + 1) * 2; n = strtonum("0x" substr($0, 3, 2)) - w / 2 - 1
+       a = strtonum("0x" substr($0, 5, w)); for (i = 0; i < n; ++i) { x = a + i
+       if (x >= 0xFFFFDC && x <= 0xFFFFDF) printf "%s", substr($0, 5 + w + 2 * i, 2) } }' "$1"
+}
+[ -n "$(vector Debug/ABS/app.mhx)" ] && [ "$(vector Debug/ABS/app.mhx)" = "$(vector "$WORK/mk/example.mhx")" ] ||
+  fail "reset vector $(vector Debug/ABS/app.mhx), the makefile's $(vector "$WORK/mk/example.mhx")"
+run make app.wsp
+[ -z "$(starts)" ] || fail "the second make of the assembler example ran a tool"
+touch -d "+2 seconds" lib/sum.asm
+run make app.wsp
+[ "$(starts | tr '\n' ' ')" = "qasm513s sum.asm qlib513s sumlib.opb qlnk513s app.opl omf2srec app.opv " ] ||
+  fail "a library source touched did not relink the program"
 
 [ "$fails" = 0 ] && echo "all passed" || cat "$WORK/all_starts"
 exit $((fails > 0))
