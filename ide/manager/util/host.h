@@ -145,6 +145,15 @@ class ManHost {
   // The manager's toolbar selectors show project and its refilled list of
   // configurations.
   virtual void show_project_configs(CManProject* project) { (void)project; }
+  // The project window's page made for a workspace that opens, and
+  // destroyed when it closes; a host without windows keeps its own.
+  virtual void create_project_page() {}
+  virtual void destroy_project_page() {}
+  // The main window's recent-file list takes path.
+  virtual void add_recent_file(const std::string& path) { (void)path; }
+  // Opens the workspace at path again once the running command has
+  // returned (the source-control operation that changed its files).
+  virtual void post_reopen_workspace(const std::string& path) { (void)path; }
 };
 
 // The host every manager call uses; without one set, a host that writes
