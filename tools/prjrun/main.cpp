@@ -30,6 +30,7 @@
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/setup/series_tables.h"
@@ -415,8 +416,18 @@ int main(int argc, char** argv) {
   }
   // The workspace closes as the IDE closes it after a run: what changed is
   // saved, unless the answer given says otherwise.
-  if (!a.answer_given || a.answer == ConsoleHost::Answer::kYes) {
+  ManSetAskSaveOnClose(a.answer_given ? 1 : 0);
+  if (!s.from_file && !w->IsModified()) w->SetSaveDecision(kManSaveNo);
+  if (!s.from_file && (!a.answer_given || a.answer == ConsoleHost::Answer::kYes)) {
+    // A workspace made around a project is not the user's file: only the
+    // projects are saved.
     if (!save_session(s, false) && code == 0) code = build ? kExitFailed : kExitRefused;
+    w->ClearModified();
+    for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) w->GetNextProject(p)->ClearModified();
+  }
+  if (!ManCloseWorkspace()) {
+    // Cancelled, or a file the user chose to keep could not be written.
+    if (code == 0) code = build ? kExitFailed : kExitRefused;
   }
   std::fflush(stdout);
   return code;
