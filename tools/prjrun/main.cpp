@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
           return kExitRefused;
         }
       }
-      if (ManAddMembers(*active, paths, folder) != static_cast<int>(paths.size())) code = kExitRefused;
+      if (ManAddMembers(*active, paths, folder) & (kManAddStopped | kManAddLastFailed)) code = kExitRefused;
     } else {
       for (const std::string& p : paths)
         if (!ManRemoveMember(*active, p)) {

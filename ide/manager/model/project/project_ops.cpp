@@ -117,19 +117,28 @@ ManTreeItem ManFindFolderItem(CManProject& project, const std::string& name) {
   return nullptr;
 }
 
-int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, ManTreeItem parent) {
-  int added = 0;
-  bool inputs = false;
-  for (const std::string& path : paths) {
-    CManPrjMember* m = ManAddMember(project, path, 0, parent);
-    if (m == nullptr) continue;
-    ++added;
-    if (ManIsBuildInputKind(m->GetKind())) inputs = true;
+int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, ManTreeItem parent, int flags) {
+  int bits = 0;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    CManPrjMember* m = ManAddMember(project, paths[i], 0, parent);
+    if (m != nullptr) {
+      if (ManIsBuildInputKind(m->GetKind())) bits |= kManAddedBuildable;
+      continue;
+    }
+    if (i + 1 == paths.size()) {
+      bits |= kManAddLastFailed;
+    } else if (ManGetMemberKindOfFile(paths[i], project.GetFileFormat()) != kManKindFolder &&
+               ManMessageBox(kMsgContinueAdding, {}, {}, 0, kManBoxYesNo) == kManAnswerNo) {
+      bits |= kManAddStopped;
+      break;
+    }
   }
   // The linker's and librarian's lists name the inputs: they are written
   // again, and dated, so that the next make links.
-  if (inputs) ManRenewLinkOptions(project);
-  return added;
+  if ((flags & kManAddRenewLinkOptions) && (bits & kManAddedBuildable)) ManRenewLinkOptions(project);
+  if ((flags & kManAddNotify) && (bits & kManAddedBuildable))
+    ManNotifyManagerInfo(kManEventChanged, &project, project.GetCurrentConfig());
+  return bits;
 }
 
 int ManRemoveMember(CManProject& project, const std::string& path) {
@@ -382,13 +391,14 @@ int add_folder(CManProject& project, const std::string& root, const std::string&
     ManMessageBox(kMsgTooManyFiles);
     return bits | kManAddStopped;
   }
-  for (const std::string& f : files) {
-    CManPrjMember* m = ManAddMember(project, f, kind, item);
-    if (m == nullptr) {
-      if (&f == &files.back()) bits |= kManAddLastFailed;
-      continue;
+  if (kind == 0) {
+    bits |= ManAddMembers(project, files, item, 0);
+  } else {
+    for (const std::string& f : files) {
+      CManPrjMember* m = ManAddMember(project, f, kind, item);
+      if (m == nullptr && &f == &files.back()) bits |= kManAddLastFailed;
+      if (m != nullptr && ManIsBuildInputKind(m->GetKind())) bits |= kManAddedBuildable;
     }
-    if (ManIsBuildInputKind(m->GetKind())) bits |= kManAddedBuildable;
   }
   if (!(options & kManAddQuiet) && (bits & kManAddLastFailed)) {
     bits &= ~kManAddLastFailed;

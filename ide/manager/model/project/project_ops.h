@@ -29,15 +29,23 @@ void ManNotifyManagerInfo(int event, CManProject* project, CManConfig* config);
 // The project item belongs to; none for an item outside every project.
 CManProject* ManGetOwningProject(CManItem* item);
 
+// The result bits of adding members, and the options of a folder scan.
+inline constexpr int kManAddStopped = 1, kManAddedBuildable = 2, kManAddLastFailed = 4;
+inline constexpr int kManAddRenewLinkOptions = 2, kManAddNotify = 4, kManAddQuiet = 8;
+
 // The file added to project with its item in the project window under
 // parent (none: the project's own item); kind 0 takes the kind of the
 // extension. None for a path already there or a kind no project takes
 // (the store says so).
 CManPrjMember* ManAddMember(CManProject& project, const std::string& path, int kind, ManTreeItem parent);
-// The files added in the given order: the number added. When build
-// inputs were among them, the linker's and librarian's option files of
-// every configuration are written again and dated.
-int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, ManTreeItem parent = nullptr);
+// The files added in the given order. A file not added that is not the
+// last asks E4239W whether to go on (No stops: bit 1); the last one not
+// added sets bit 4; a build input added sets bit 2. With flag 2 and a
+// build input the linker's and librarian's option files of every
+// configuration are written again and dated; with flag 4 event 2 goes out.
+// The result bits.
+int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, ManTreeItem parent = nullptr,
+                  int flags = 2);
 // The project window's folder item of the name at the top of project.
 ManTreeItem ManFindFolderItem(CManProject& project, const std::string& name);
 // The member of path removed from project, with its own option files in
@@ -79,9 +87,6 @@ int ManUnlinkSubProjectByName(const std::string& parent, const std::string& sub)
 // one's name, 0 at the end.
 int ManGetNextSubProjectName(int first, const std::string& project, std::string& name);
 
-// The result bits of adding members, and the options of a folder scan.
-inline constexpr int kManAddStopped = 1, kManAddedBuildable = 2, kManAddLastFailed = 4;
-inline constexpr int kManAddRenewLinkOptions = 2, kManAddNotify = 4, kManAddQuiet = 8;
 // With a buildable file among bits: the linker's and librarian's option
 // files renewed (option 2), event 2 (option 4); either clears the bit.
 void ManFinishMemberAdd(CManProject& project, int& bits, int options);
