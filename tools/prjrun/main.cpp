@@ -416,6 +416,10 @@ int main(int argc, char** argv) {
   }
   // The workspace closes as the IDE closes it after a run: what changed is
   // saved, unless the answer given says otherwise.
+  // A workspace that lost a project while it was read (a refused or
+  // missing project file) is written back only by save: a run must not
+  // drop the project from the user's file.
+  if (w->GetChangedWhileLoading()) w->ClearModified();
   ManSetAskSaveOnClose(a.answer_given ? 1 : 0);
   if (!s.from_file && !w->IsModified()) w->SetSaveDecision(kManSaveNo);
   if (!s.from_file && (!a.answer_given || a.answer == ConsoleHost::Answer::kYes)) {

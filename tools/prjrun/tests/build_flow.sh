@@ -88,6 +88,31 @@ grep -q "Errors were detected." "$WORK/out" || fail "no errors summary"
 starts | grep -q qlnk513s && fail "linked after an error"
 mv main.c.good main.c
 
+# A make that has nothing to do leaves the project and workspace files
+# as they were.
+run build app.prj
+sums=$(md5sum app.prj app.wsp app.dat)
+run make app.prj
+[ "$(md5sum app.prj app.wsp app.dat)" = "$sums" ] || fail "an up-to-date make rewrote the project files"
+starts > /dev/null
+
+# An object folder the compiler cannot write (a file in its place, which
+# stops root as well), a member whose file is gone: the tools' own
+# messages and a failing result, never a crash.
+mv Debug/OBJ Debug/OBJ.away && echo x > Debug/OBJ
+touch -d "+4 seconds" main.c
+run make app.prj
+code=$(rc)
+rm Debug/OBJ && mv Debug/OBJ.away Debug/OBJ
+[ "$code" = 255 ] && grep -q E4207W "$WORK/err" || fail "an unusable object folder gave $code"
+[ "$(md5sum app.prj app.wsp app.dat)" = "$sums" ] || fail "a refused project was dropped from the workspace file"
+mv filter.c filter.c.away
+run make app.prj
+code=$(rc)
+mv filter.c.away filter.c
+[ "$code" -ge 2 ] && [ "$code" -le 3 ] || fail "a missing member file gave $code: $(cat "$WORK/out")"
+starts > /dev/null
+
 # A crashing tool: start failed (8450 is every value above 3), exit 255.
 printf '#!/bin/sh\nkill -SEGV $$\n' > "$WORK/rec/qasm513s"
 run build app.prj
