@@ -19,6 +19,7 @@
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/command_text.h"
+#include "ide/manager/util/rtos_configurator.h"
 
 namespace {
 
@@ -217,6 +218,75 @@ TEST_F(MakeRulesTest, AbortDuringAToolStopsItAndEverythingAfter) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Aborting the processing..."), lines.end());
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
             (std::vector<std::string>{"------------------------------", "Ended.", "------------------------------"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The OS manager's configurator as a test stands in for it: its program
+// along the manager's PATH, a command for each kernel step.
+class StandInConfigurator : public ManRtosConfigurator {
+ public:
+  int add_project_type(int32_t& word, std::string& text) override {
+    word = 4;
+    text = "VANTOS";
+    return 1;
+  }
+  int get_config_file(std::string& name) override {
+    name = "kernel.cfg";
+    return 1;
+  }
+  int init_model() override { return 1; }
+  int select_config_file(const std::string&) override { return 1; }
+  int first_kernel_header(std::string&) override { return 0; }
+  int next_kernel_header(std::string&) override { return 0; }
+  void make_header_command(std::string& command, std::string& display, std::string& title, int force) override {
+    command = program.empty() ? std::string() : program + " -header" + (force ? " -force" : "");
+    display = "header";
+    title = "Making the kernel's headers";
+  }
+  void execute_command(std::string& command, std::string& display, std::string& title, int, int) override {
+    command = program.empty() ? std::string() : program + " -build";
+    display = "build";
+    title = "Building the kernel";
+  }
+  std::string program = "rcfgen";
+};
+
+TEST_F(MakeRulesTest, AnOsProjectRunsBothKernelStepsOrReportsTheMissingConfigurator) {
+  StandInConfigurator rcf;
+  host.configurator = &rcf;
+  write("bin/rcfgen", "#!/bin/sh\n");
+  fs::permissions(dir + "bin/rcfgen", fs::perms::owner_all);
+  ManNewProject p = new_project("os.prj", kManProjectVantos);
+  CManProject* os = w->CreateProject(p);
+  ASSERT_NE(os, nullptr);
+  const std::string source = os->GetFolder() + "task.c";
+  write(source.substr(dir.size()), "int t;\n");
+  ASSERT_NE(ManAddMember(*os, source, 0, nullptr), nullptr);
+  w->SetActiveProject(os);
+  host.runs.clear();
+  EXPECT_EQ(ManBuild(), 0);
+  EXPECT_EQ(host.runs, (std::vector<std::string>{"rcfgen ", "qcc513s task.c", "rcfgen ", "qlnk513s os.opl"}));
+  EXPECT_EQ(os->GetCurrentConfig()->GetKernelMode(), 0) << "the kernel was built";
+
+  // A header step that fails leaves the kernel to be made again.
+  host.script = {{"rcfgen", 2}};
+  host.runs.clear();
+  EXPECT_EQ(ManBuild(), 2);
+  EXPECT_EQ(os->GetCurrentConfig()->GetKernelMode(), 1);
+
+  // Without the configurator's program: 8447 and the run refused.
+  fs::remove(dir + "bin/rcfgen");
+  host.lines.clear();
+  host.runs.clear();
+  EXPECT_EQ(ManBuild(), -1);
+  EXPECT_TRUE(host.runs.empty());
+  bool told = false;
+  for (const auto& l : host.lines)
+    told |= l.text == "There is no executable in the folders the environment variable PATH gives.(rcfgen)";
+  EXPECT_TRUE(told);
 }
 
 }  // namespace
