@@ -113,17 +113,23 @@ CManConfig* CManBuilder::sub_config(CManConfig* config, CManProject* sub, bool& 
   return linked;
 }
 
+std::vector<CManConfig*> CManBuilder::sub_configs(CManConfig* config, bool& links_changed) {
+  std::vector<CManConfig*> out;
+  CManProject* project = config->GetProject();
+  for (ManPos p = project->GetFirstChildProjectPos(); p != nullptr;) {
+    CManProject* sub = project->GetNextChildProject(p);
+    if (sub == nullptr) continue;
+    if (CManConfig* linked = sub_config(config, sub, links_changed)) out.push_back(linked);
+  }
+  return out;
+}
+
 void CManBuilder::PrepareBuildTree(CManConfig* config) {
   if (config == nullptr || config->GetProject() == nullptr) return;
   WalkGuard guard(walking_, config);
   if (guard.cycle()) return;
-  CManProject* project = config->GetProject();
   bool links_changed = false;
-  for (ManPos p = project->GetFirstChildProjectPos(); p != nullptr;) {
-    CManProject* sub = project->GetNextChildProject(p);
-    if (sub == nullptr) continue;
-    if (CManConfig* linked = sub_config(config, sub, links_changed)) PrepareBuildTree(linked);
-  }
+  for (CManConfig* linked : sub_configs(config, links_changed)) PrepareBuildTree(linked);
   if (links_changed) refresh_linker_options(config);
   if (!config->GetBuildMark()) config->SetBuildMark(1);
 }
@@ -132,14 +138,9 @@ int CManBuilder::MakeProject(CManConfig* config, int make, int& linked) {
   if (config == nullptr || config->GetProject() == nullptr) return -1;
   WalkGuard guard(walking_, config);
   if (guard.cycle()) return -1;
-  CManProject* project = config->GetProject();
   int worst = 0;
   bool links_changed = false;
-  for (ManPos p = project->GetFirstChildProjectPos(); p != nullptr;) {
-    CManProject* sub = project->GetNextChildProject(p);
-    if (sub == nullptr) continue;
-    CManConfig* sub_cfg = sub_config(config, sub, links_changed);
-    if (sub_cfg == nullptr) continue;
+  for (CManConfig* sub_cfg : sub_configs(config, links_changed)) {
     take_worst(worst, MakeProject(sub_cfg, make, linked));
     if (worst != 0 && worst != 1) {
       if (links_changed) refresh_linker_options(config);
@@ -372,13 +373,8 @@ int CManBuilder::UpdateProjectDependencies(CManConfig* config) {
   int worst = 0;
   if (!config->GetBuildMark()) return worst;
   config->SetBuildMark(0);
-  CManProject* project = config->GetProject();
   bool links_changed = false;
-  for (ManPos p = project->GetFirstChildProjectPos(); p != nullptr;) {
-    CManProject* sub = project->GetNextChildProject(p);
-    if (sub == nullptr) continue;
-    CManConfig* sub_cfg = sub_config(config, sub, links_changed);
-    if (sub_cfg == nullptr) continue;
+  for (CManConfig* sub_cfg : sub_configs(config, links_changed)) {
     const int r = UpdateProjectDependencies(sub_cfg);
     if (r > worst && r > 0) worst = r;
   }

@@ -126,6 +126,8 @@ class CManBuilder {
   // sets links_changed for a new link to a module or library below a
   // project that is no library. None when the sub-project has none.
   CManConfig* sub_config(CManConfig* config, CManProject* sub, bool& links_changed);
+  // The linked configurations of config's sub-projects in list order.
+  std::vector<CManConfig*> sub_configs(CManConfig* config, bool& links_changed);
 
   int32_t operation_ = kManOpNone;
   int32_t abort_ = 0;

@@ -11,7 +11,7 @@
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
-#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/build/tests/project_fixture.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/store/project_file.h"
@@ -23,17 +23,10 @@ void set_time(const std::string& path, int64_t seconds, long nanoseconds) {
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), t, 0), 0) << path;
 }
 
-class BuildTest : public ModelTest {
+class BuildTest : public AppProjectTest {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    w = open_workspace();
-    project = w->CreateProject(new_project("app.prj"));
-    ASSERT_NE(project, nullptr);
-    w->SetActiveProject(project);
-    config = project->GetCurrentConfig();
+    AppProjectTest::SetUp();
     source = project->GetFolder() + "main.c";
     header = project->GetFolder() + "main.h";
     write(source.substr(dir.size()), "int main(void) { return 0; }\n");
@@ -47,9 +40,6 @@ class BuildTest : public ModelTest {
   }
   CManBuilder& builder() { return ManGetSettings()->builder(); }
 
-  CManWorkspace* w = nullptr;
-  CManProject* project = nullptr;
-  CManConfig* config = nullptr;
   CManFileMember* member = nullptr;
   std::string source, header, object;
 };

@@ -8,7 +8,7 @@
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
-#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/build/tests/project_fixture.h"
 #include "ide/manager/store/project_file.h"
 #include "platform/child_environment.h"
 
@@ -16,18 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ServicesTest : public ModelTest {
+class ServicesTest : public AppProjectTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    w = open_workspace();
-    project = w->CreateProject(new_project("app.prj"));
-    ASSERT_NE(project, nullptr);
-    w->SetActiveProject(project);
-    config = project->GetCurrentConfig();
-  }
   void set_item(int n, const std::string& text) {
     while (config->GetWorkingChipInfoList()->GetCount() <= static_cast<size_t>(n))
       config->GetWorkingChipInfoList()->AddTail(new CManChipValue);
@@ -41,9 +31,6 @@ class ServicesTest : public ModelTest {
     return out;
   }
 
-  CManWorkspace* w = nullptr;
-  CManProject* project = nullptr;
-  CManConfig* config = nullptr;
 };
 
 TEST_F(ServicesTest, CpuRunFieldPastTheEndAddsEmptyFields) {
