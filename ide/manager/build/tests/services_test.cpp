@@ -119,4 +119,19 @@ TEST_F(ServicesTest, RemovingASourceDropsItsOwnOptionFilesInEveryConfiguration) 
   EXPECT_EQ(ManRemoveMember(*project, source), 0) << "a second time";
 }
 
+TEST_F(ServicesTest, CpuInfoFilesThatCanBeUsed) {
+  const std::string good = cpu_info_file();
+  const std::string empty = write("empty.csv", "");
+  EXPECT_EQ(ManCheckCpuInfoFile(good, 1), 1);
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.clear();
+  EXPECT_EQ(ManCheckCpuInfoFile(empty, 1), 0);
+  EXPECT_EQ(ManCheckCpuInfoFile(dir + "none.csv", 1), 0);
+  EXPECT_EQ(host.box_codes(), (std::vector<std::string>{"E4021W", "E4132W"}));
+  const std::vector<std::string> listed = ManListUsableCpuInfoFiles({empty, good});
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), empty), 0);
+  EXPECT_EQ(listed.back(), good);
+}
+
 }  // namespace

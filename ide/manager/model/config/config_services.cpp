@@ -9,7 +9,9 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/setup/cpu_info_access.h"
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/settings_io.h"
 #include "ide/manager/util/env_values.h"
 #include "ide/manager/util/host.h"
@@ -210,6 +212,31 @@ int ManGetNextSecondArea(int& index, uint32_t& start, uint32_t& end, CManConfig*
 }
 int ManInSecondArea(uint32_t low, uint32_t high, CManConfig* config) {
   return in_area(kSecondAreas, low, high, or_active(config));
+}
+
+int ManCheckCpuInfoFile(const std::string& path, int report) {
+  uint32_t problem = 0;
+  switch (ManGetCpuInfoAccess().CheckCpuInfoFileVersion(path)) {
+    case kManCpuInfoUsable: return 1;
+    case kManCpuInfoTooOld: problem = 8023; break;
+    case kManCpuInfoNoHeader: problem = 8024; break;
+    default: problem = 8051; break;
+  }
+  if (report) ManMessageBox(problem, {}, path);
+  return 0;
+}
+
+std::vector<std::string> ManListUsableCpuInfoFiles(const std::vector<std::string>& further) {
+  std::vector<std::string> candidates = {ManGetDefaultCpuInfoFile()};
+  std::vector<std::string> found;
+  ManListFilePaths(ManGetToolInstallDir() + "cpu_info/*.csv", found);
+  std::sort(found.begin(), found.end());
+  candidates.insert(candidates.end(), found.begin(), found.end());
+  candidates.insert(candidates.end(), further.begin(), further.end());
+  std::vector<std::string> usable;
+  for (const std::string& c : candidates)
+    if (ManCheckCpuInfoFile(c, 0)) usable.push_back(c);
+  return usable;
 }
 
 void ManResetCpuRunInfo(CManConfig* config) {

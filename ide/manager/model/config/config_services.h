@@ -50,6 +50,14 @@ int ManGetSecondAreaCount(CManConfig* config = nullptr);
 int ManGetNextSecondArea(int& index, uint32_t& start, uint32_t& end, CManConfig* config = nullptr);
 int ManInSecondArea(uint32_t low, uint32_t high, CManConfig* config = nullptr);
 
+// 1 when the CPU-information file can be used; else 0, with report the
+// reason: E4020W an old version, E4021W no chip kind line, E4132W
+// unreadable.
+int ManCheckCpuInfoFile(const std::string& path, int report);
+// The usable CPU-information files: the series' default, then every
+// "*.csv" of the series' cpu_info folder, then the further ones given.
+std::vector<std::string> ManListUsableCpuInfoFiles(const std::vector<std::string>& further = {});
+
 // The CPU run information: the stored mode and the working text the
 // settings pages edit, each a list of "," separated fields.
 void ManResetCpuRunInfo(CManConfig* config = nullptr);
