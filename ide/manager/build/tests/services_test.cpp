@@ -134,4 +134,12 @@ TEST_F(ServicesTest, CpuInfoFilesThatCanBeUsed) {
   EXPECT_EQ(listed.back(), good);
 }
 
+TEST_F(ServicesTest, ManagerPathsFallBackToTheWorkspace) {
+  ManSetManagerPath(2, dir + "gone");
+  EXPECT_EQ(ManGetManagerPath(2), w->GetFolder()) << "a folder that is not there";
+  ManSetManagerPath(2, mkdir("kept"));
+  EXPECT_EQ(ManGetManagerPath(2), dir + "kept");
+  EXPECT_EQ(ManGetManagerPath(7), w->GetFolder()) << "never set";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/setup/cpu_info_access.h"
 #include "ide/manager/setup/cpu_series_info.h"
@@ -415,6 +416,27 @@ int ManSetTargetFile(CManConfig* config, const std::string& path, int flags) {
   config->SetLoadModuleName(ManSplitPathParts(path, kManPartsNameExt));
   after_set(config, flags);
   return 1;
+}
+
+namespace {
+std::vector<std::string> g_manager_paths;
+}  // namespace
+
+void ManSetManagerPath(int n, const std::string& text) {
+  if (n < 0) return;
+  if (g_manager_paths.size() <= static_cast<size_t>(n)) g_manager_paths.resize(static_cast<size_t>(n) + 1);
+  g_manager_paths[static_cast<size_t>(n)] = text;
+}
+
+std::string ManGetManagerPath(int n) {
+  if (n >= 0 && static_cast<size_t>(n) < g_manager_paths.size()) {
+    const std::string& text = g_manager_paths[static_cast<size_t>(n)];
+    if (!text.empty() && (ManCheckFileExists(text, 0) || ManCheckDirectoryPath(text) == 1)) return text;
+  }
+  if (ManWorkspaceHasProjects()) return ManGetWorkspace()->GetFolder();
+  std::string dir = ManGetHost().module_dir();
+  ManEnsureTrailingBackslash(dir);
+  return dir;
 }
 
 int ManResetErrorJumpPatterns() { return ManWriteSystemErrJmpEntries(); }

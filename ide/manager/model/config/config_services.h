@@ -97,6 +97,13 @@ int ManSetConfigFolder(CManConfig* config, int folder, const std::string& text, 
 // The target's folder and name set from path, likewise.
 int ManSetTargetFile(CManConfig* config, const std::string& path, int flags);
 
+// Element n of the manager's path list (the folders its dialogs last
+// used). The getter falls back, for an empty element or one naming
+// nothing that exists, to the open workspace's folder when it holds
+// projects, else to the manager module's own folder.
+void ManSetManagerPath(int n, const std::string& text);
+std::string ManGetManagerPath(int n);
+
 // The three built-in error-jump patterns written as the settings' own.
 int ManResetErrorJumpPatterns();
 
