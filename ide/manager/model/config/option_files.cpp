@@ -62,13 +62,21 @@ std::vector<std::string> sub_project_targets(CManConfig& config, int kind) {
   return targets;
 }
 
+std::string switch_prefix(int kind, int index) {
+  std::string s(1, '-');
+  s += ManGetToolSwitchName(kind, index);
+  s += ' ';
+  return s;
+}
+
 // The lines of one list macro; false when a path cannot be quoted.
 bool list_lines(std::string_view macro, CManConfig& config, std::string& out) {
   const int index = config.GetConfigIndex();
   const bool objfiles = macro == "%(OBJFILES)", objdata = macro == "%(OBJDATA)";
-  std::string sw;
-  if (objdata) sw = "-" + ManGetToolSwitchName(kManToolLibrarian, 0) + " ";
-  if (macro == "%(LIBDATA)") sw = "-" + ManGetToolSwitchName(kManToolLinker, 18) + " ";
+  // "-switch ", the librarian's input switch or the linker's library one.
+  const std::string sw = objdata                 ? switch_prefix(kManToolLibrarian, 0)
+                         : macro == "%(LIBDATA)" ? switch_prefix(kManToolLinker, 18)
+                                                 : std::string();
   std::vector<std::string> held;
   for (ManPos p = config.GetFirstMemberPos(); p != nullptr;) {
     CManFileMember* m = config.GetNextMember(p);
