@@ -142,4 +142,38 @@ TEST_F(ServicesTest, ManagerPathsFallBackToTheWorkspace) {
   EXPECT_EQ(ManGetManagerPath(7), w->GetFolder()) << "never set";
 }
 
+TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
+  RecordingPage page;
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.page = &page;
+  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  ASSERT_NE(p, nullptr);
+  ManTreeItem folder = ManFindFolderItem(*p, "Source Files");
+  ASSERT_NE(folder, nullptr);
+  auto* folder_item = dynamic_cast<CManPrjMember*>(ManPrjPageGetItemObject(folder));
+  ASSERT_NE(folder_item, nullptr);
+  const std::string source = write("paged/main.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*p, source, 0, folder), nullptr);
+  EXPECT_EQ(ManRemoveItem(folder_item, 0), 0) << "it holds main.c";
+  EXPECT_EQ(ManRemoveMember(*p, source), 1);
+  EXPECT_EQ(ManRemoveItem(folder_item, 0), 1);
+  EXPECT_EQ(ManFindFolderItem(*p, "Source Files"), nullptr);
+  host.page = nullptr;
+}
+
+TEST_F(ServicesTest, AWorkspaceMemberIsFoundInASubProjectFirst) {
+  CManProject* other = w->CreateProject(new_project("other.prj"));
+  CManProject* sub = w->CreateProject(new_project("sub.prj", kManProjectLibrary));
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(sub, nullptr);
+  const std::string shared = write("shared/common.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*other, shared, 0, nullptr), nullptr);
+  ASSERT_NE(ManAddMember(*sub, shared, 0, nullptr), nullptr);
+  ASSERT_EQ(ManLinkSubProjectByName("app", "sub"), 1);
+  CManPrjMember* found = ManFindWorkspaceMember(shared);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(ManGetOwningProject(found), sub);
+  EXPECT_EQ(ManFindWorkspaceMember(dir + "none.c"), nullptr);
+}
+
 }  // namespace

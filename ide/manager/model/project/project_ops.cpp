@@ -14,6 +14,8 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/macros.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/project_page.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
@@ -141,25 +143,104 @@ int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, M
   return bits;
 }
 
+int ManRemoveItem(CManPrjMember* item, int flags) {
+  if (item == nullptr) return 0;
+  // A folder that still holds members stays.
+  if (item->GetTreeItem() != nullptr && ManPrjPageGetChildItem(item->GetTreeItem()) != nullptr) return 0;
+  CManProject* project = ManGetOwningProject(item);
+  const int kind = item->GetKind();
+  const ManTreeItem tree = item->GetTreeItem();
+  bool inputs = false;
+  switch (kind) {
+    case kManKindC:
+    case kManKindAsm:
+    case kManKindCpp:
+      if (project == nullptr) return 0;
+      // The source's own option files go with it, in every configuration.
+      for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+        const std::string own = item->GetBuildFileName(project->GetNextConfig(p), kManBuildOption);
+        if (!own.empty()) ManDeleteFiles(own, 0);
+      }
+      [[fallthrough]];
+    case kManKindObject:
+    case kManKindRelocatable:
+    case kManKindLibrary:
+    case kManKindKernelObject:
+      if (project == nullptr || !project->RemoveMember(item)) return 0;
+      inputs = true;
+      break;
+    case kManKindOther:
+    case kManKindConfigSource:
+    case kManKindHeader:
+    case kManKindFolder:
+      if (project == nullptr || !project->RemoveMember(item)) return 0;
+      break;
+    case kManKindSetupFile: {
+      auto* config = dynamic_cast<CManConfig*>(item->GetOwner());
+      if (config == nullptr || !config->RemoveSetupFile(item)) return 0;
+      break;
+    }
+    default: return 0;
+  }
+  ManPrjPageDeleteItem(tree);
+  if (inputs && (flags & kManAddRenewLinkOptions)) ManRenewLinkOptions(*project);
+  if (inputs && (flags & kManAddNotify)) ManNotifyManagerInfo(kManEventChanged, project, project->GetCurrentConfig());
+  return 1;
+}
+
 int ManRemoveMember(CManProject& project, const std::string& path) {
   std::string full;
   if (!ManMakeFullPath(path, full, project.GetFolder())) full = path;
-  CManPrjMember* member = project.FindMember(full, 1);
-  if (member == nullptr) return 0;
-  // A folder that still holds members stays.
-  if (member->GetTreeItem() != nullptr && ManPrjPageGetChildItem(member->GetTreeItem()) != nullptr) return 0;
-  const bool input = ManIsBuildInputKind(member->GetKind());
-  // The member's own option files go with it, in every configuration.
-  for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
-    CManConfig* config = project.GetNextConfig(p);
-    const std::string own = member->GetBuildFileName(config, kManBuildOption);
-    if (!own.empty()) ManDeleteFiles(own, 0);
-  }
-  const ManTreeItem item = member->GetTreeItem();
-  if (!project.RemoveMember(member)) return 0;
-  ManPrjPageDeleteItem(item);
-  if (input) ManRenewLinkOptions(project);
+  return ManRemoveItem(project.FindMember(full, 1), kManAddRenewLinkOptions);
+}
+
+int ManMoveMemberToFolder(CManPrjMember* member, ManFileEntry* folder, int flags) {
+  CManProject* project = ManGetOwningProject(member);
+  if (project == nullptr) return 0;
+  std::vector<std::string> objects;
+  for (ManPos p = project->GetFirstConfigPos(); p != nullptr;)
+    objects.push_back(member->GetBuildFileName(project->GetNextConfig(p), kManBuildObject));
+  const int r = project->MoveMemberFolder(member, folder, 1);
+  if (r == 0) return 0;
+  if (r < 0) return 1;
+  const int kind = member->GetKind();
+  const bool input = kind == kManKindObject || kind == kManKindRelocatable || kind == kManKindLibrary ||
+                     kind == kManKindKernelObject;
+  if (input && (flags & kManAddRenewLinkOptions)) ManRenewLinkOptions(*project);
+  // A source's objects were made from the file at its old place.
+  if (ManIsCompileInput(kind))
+    for (const std::string& o : objects)
+      if (!o.empty()) ManDeleteFiles(o, 0);
+  if (input && (flags & kManAddNotify)) ManNotifyManagerInfo(kManEventChanged, project, project->GetCurrentConfig());
   return 1;
+}
+
+CManPrjMember* ManFindProjectMember(CManProject* project, const std::string& path, int expand) {
+  if (project == nullptr) return nullptr;
+  std::string expanded;
+  ManExpandMacros(path, expanded, {}, nullptr, project->GetCurrentConfig(), nullptr);
+  if (CManPrjMember* m = project->FindMember(expanded, expand)) return m;
+  std::string full;
+  if (ManMakeFullPath(expanded, full, project->GetFolder()) && !ManEqualNoCase(full, expanded))
+    return project->FindMember(full, expand);
+  return nullptr;
+}
+
+CManPrjMember* ManFindWorkspaceMember(const std::string& path) {
+  CManWorkspace* w = ManGetWorkspace();
+  CManProject* active = w != nullptr ? w->GetActiveProject() : nullptr;
+  if (active == nullptr) return nullptr;
+  if (CManPrjMember* m = ManFindProjectMember(active, path, 1)) return m;
+  std::vector<CManProject*> subs;
+  for (ManPos p = active->GetFirstChildProjectPos(); p != nullptr;) subs.push_back(active->GetNextChildProject(p));
+  for (CManProject* sub : subs)
+    if (CManPrjMember* m = ManFindProjectMember(sub, path, 1)) return m;
+  for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) {
+    CManProject* other = w->GetNextProject(p);
+    if (other == active || std::find(subs.begin(), subs.end(), other) != subs.end()) continue;
+    if (CManPrjMember* m = ManFindProjectMember(other, path, 1)) return m;
+  }
+  return nullptr;
 }
 
 CManProject* ManFindProjectByName(const std::string& name) {

@@ -12,6 +12,7 @@ class CManConfig;
 class CManFileMember;
 class CManItem;
 class CManPrjMember;
+class ManFileEntry;
 class CManProject;
 struct ManNewProject;
 
@@ -48,10 +49,26 @@ int ManAddMembers(CManProject& project, const std::vector<std::string>& paths, M
                   int flags = 2);
 // The project window's folder item of the name at the top of project.
 ManTreeItem ManFindFolderItem(CManProject& project, const std::string& name);
-// The member of path removed from project, with its own option files in
-// every configuration: 1, or 0 when the project has none of that path or
-// it is a folder that still holds members.
+// The item removed from its project (a set-up file from its
+// configuration) with its place in the project window; a source takes
+// its own option files of every configuration with it. With flag 2 a
+// build input removed renews the linker's and librarian's option files,
+// with flag 4 event 2 goes out. 1; 0 for a folder that still holds
+// members or a kind that cannot be removed.
+int ManRemoveItem(CManPrjMember* item, int flags);
+// The member of path removed likewise (flag 2): 1, or 0 when the project
+// has none of that path.
 int ManRemoveMember(CManProject& project, const std::string& path);
+// The member moved to the folder: 1 (also when it was there), 0 when the
+// project refuses it. A source's objects made from the old place are
+// deleted.
+int ManMoveMemberToFolder(CManPrjMember* member, ManFileEntry* folder, int flags);
+// The project's member for path (its macros expanded for the project's
+// current configuration, then made full against its folder).
+CManPrjMember* ManFindProjectMember(CManProject* project, const std::string& path, int expand);
+// The first member for path: the active project's, then its
+// sub-projects', then the other projects'.
+CManPrjMember* ManFindWorkspaceMember(const std::string& path);
 // The linker's and librarian's option files of every configuration
 // written again and dated now.
 void ManRenewLinkOptions(CManProject& project);
