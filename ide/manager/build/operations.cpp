@@ -28,9 +28,38 @@ CManConfig* active_config() {
   return p != nullptr ? p->GetCurrentConfig() : nullptr;
 }
 
+inline constexpr uint32_t kMsgLoadUpdated = 8330, kMsgOnDemandLoading = 8331;
+
 void end_operation(CManBuilder& b, CManConfig* config) {
   b.EndOperation();
   ManNotifyManagerInfo(kManEventBuildEnded, config != nullptr ? config->GetProject() : nullptr, config);
+}
+
+// While the debugger loads on demand, a build that writes the target asks
+// first: 1 go on.
+int on_demand_allows() {
+  if (!ManGetHost().debugger_loading_on_demand()) return 1;
+  return ManMessageBox(kMsgOnDemandLoading, {}, {}, 0, kManBoxOkCancel) == kManAnswerOk ? 1 : 0;
+}
+
+// The open documents saved before a compile, make or build: 1 go on.
+int save_documents() { return ManGetHost().save_all_files(ManGetAskSaveOnCompile()); }
+
+// The new load module offered to a running debug session.
+void offer_load(CManProject* project, int result, bool linked_test, int linked) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr || project == nullptr || !ManGetHost().debug_session_running() || w->GetTargetLoadMode() == 0)
+    return;
+  if ((linked_test && linked != 1) || result < 0 || result > 1) return;
+  if (project->GetKind() != kManProjectAbsolute && project->GetKind() != kManProjectVantos) return;
+  if (w->GetTargetLoadMode() == 2 && ManMessageBox(kMsgLoadUpdated, {}, {}, 0, kManBoxOkCancel) != kManAnswerOk)
+    return;
+  switch (ManGetHost().load_target_file()) {
+    case 0: ManOutputMessage(kManStrTargetLoaded); break;
+    case -2: ManOutputMessage(kManStrTargetLoadFailed); break;
+    case -3: ManOutputMessage(kManStrDebuggerBusy); break;
+    default: break;
+  }
 }
 
 // Make (make 1) and Build (0) of the active project.
@@ -40,6 +69,10 @@ int make_or_build(int make) {
   CManConfig* config = active_config();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(make ? kManOpMake : kManOpBuild)) return -1;
+  if (!on_demand_allows() || !save_documents()) {
+    b->EndOperation();
+    return -1;
+  }
   ManNotifyManagerInfo(kManEventBuildStarted, config->GetProject(), config);
   b->PrepareBuildTree(config);
   ManOutputMessage(make ? kManStrMakeStarts : kManStrBuildStarts);
@@ -56,6 +89,7 @@ int make_or_build(int make) {
     ManOutputLine(0);
   }
   end_operation(*b, config);
+  offer_load(config->GetProject(), result, true, linked);
   return result;
 }
 
@@ -80,7 +114,7 @@ int ManCompileMember(CManFileMember* member) {
   if (b == nullptr || member == nullptr || !ManIsWorkspaceOpen() || !ManIsCompileInput(member->GetKind())) return -1;
   CManProject* project = ManGetOwningProject(member);
   CManConfig* config = project != nullptr ? project->GetCurrentConfig() : nullptr;
-  if (config == nullptr) return -1;
+  if (config == nullptr || !save_documents()) return -1;
   if (!ManCheckFileExists(member->GetFullPath(), 1)) return -1;
   const bool c = ManIsCSource(member->GetKind());
   if (!b->BeginOperation(c ? kManOpCompile : kManOpAssemble)) return -1;
@@ -109,10 +143,16 @@ int ManLinkProject(CManProject* project) {
   CManConfig* config = project->GetCurrentConfig();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(kManOpBuild)) return -1;
+  if (!on_demand_allows()) {
+    b->EndOperation();
+    return -1;
+  }
   ManNotifyManagerInfo(kManEventBuildStarted, project, config);
   const int result = b->LinkProject(config);
   b->ReportResult(result);
   end_operation(*b, config);
+  // From the project window only the active project's module is offered.
+  if (ManGetWorkspace()->GetActiveProject() == project) offer_load(project, result, false, 0);
   return result;
 }
 
@@ -121,6 +161,10 @@ void ManUpdateAllDependencies() {
   CManConfig* config = active_config();
   if (b == nullptr || !ManIsWorkspaceOpen() || config == nullptr) return;
   if (!b->BeginOperation(kManOpUpdateDependencies)) return;
+  if (!ManGetHost().save_all_files(0)) {
+    b->EndOperation();
+    return;
+  }
   ManNotifyManagerInfo(kManEventBuildStarted, config->GetProject(), config);
   ManOutputMessage(kManStrUpdatingDependencies);
   b->PrepareBuildTree(config);

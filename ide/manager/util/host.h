@@ -145,6 +145,19 @@ class ManHost {
   // The manager's toolbar selectors show project and its refilled list of
   // configurations.
   virtual void show_project_configs(CManProject* project) { (void)project; }
+  // The common module's save of the open documents before a build: with
+  // ask each changed one is offered, else all are saved; 0 when the user
+  // cancelled. A host without editors has nothing to save.
+  virtual int save_all_files(int ask) {
+    (void)ask;
+    return 1;
+  }
+  // The debugger's answers around a build: whether it loads on demand
+  // now, whether a session runs, and its load of the target file (0
+  // loaded, -2 failed, -3 busy).
+  virtual int debugger_loading_on_demand() { return 0; }
+  virtual int debug_session_running() { return 0; }
+  virtual int load_target_file() { return -1; }
   // The project window's page made for a workspace that opens, and
   // destroyed when it closes; a host without windows keeps its own.
   virtual void create_project_page() {}

@@ -290,3 +290,36 @@ TEST_F(MakeRulesTest, AnOsProjectRunsBothKernelStepsOrReportsTheMissingConfigura
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MakeRulesTest, ASessionIsOfferedTheNewModuleAfterALink) {
+  struct DebugHost : ScriptHost {
+    int debug_session_running() override { return 1; }
+    int load_target_file() override {
+      ++loads;
+      return 0;
+    }
+    int loads = 0;
+  } debug;
+  CManProject* p = make_project("app.prj", kManProjectAbsolute, {"a.c"});
+  w->SetActiveProject(p);
+  w->SetTargetLoadMode(2);
+  debug.answer(kManAnswerCancel);
+  EXPECT_EQ(ManBuild(), 0);
+  EXPECT_EQ(debug.loads, 0) << "Cancel leaves the debugger alone";
+  EXPECT_EQ(debug.box_codes(), std::vector<std::string>{"I0221W"});
+  debug.answer(kManAnswerOk);
+  debug.lines.clear();
+  EXPECT_EQ(ManBuild(), 0);
+  EXPECT_EQ(debug.loads, 1);
+  EXPECT_EQ(debug.lines.back().text, "The target file was loaded.");
+  // A build with errors offers nothing.
+  debug.script = {{"a.c", 2}};
+  debug.clear();
+  EXPECT_EQ(ManBuild(), 2);
+  EXPECT_EQ(debug.loads, 1);
+  EXPECT_TRUE(debug.boxes.empty());
+}
+
+}  // namespace
