@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "ide/manager/build/engine.h"
 #include "ide/manager/model/project/workspace.h"
+#include "platform/signals.h"
 
 namespace {
 
@@ -59,4 +61,31 @@ std::vector<std::string> ConsoleHost::edit_states() {
 int ConsoleHost::modal(const ManModalRequest& request) {
   (void)request;
   return answer_ == Answer::kYes ? kManAnswerOk : kManAnswerCancel;
+}
+
+namespace {
+
+// An interrupt the terminal sent while a tool ran (it reached the tool's
+// group too) or between two tools: the run is aborted from here on.
+void abort_on_interrupt() {
+  if (plat::abort_requested()) ManAbort();
+}
+
+}  // namespace
+
+int ConsoleHost::exec_command(const std::string& command, int to_output) {
+  (void)to_output;
+  abort_on_interrupt();
+  if (plat::abort_requested()) return -1;
+  const int r = ManDefaultExecCommand(command, -1);
+  abort_on_interrupt();
+  return r;
+}
+
+int ConsoleHost::exec_redirect_file(const std::string& command, const std::string& file) {
+  abort_on_interrupt();
+  if (plat::abort_requested()) return -1;
+  const int r = ManDefaultExecRedirectFile(command, file);
+  abort_on_interrupt();
+  return r;
 }

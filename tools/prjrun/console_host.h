@@ -25,6 +25,11 @@ class ConsoleHost : public ManHost {
   int external_editor_in_use() override { return 0; }
   std::vector<std::string> edit_states() override;
 
+  // Tools run on the terminal: a Ctrl-C (or SIGTERM, SIGHUP) that
+  // reached this program stops the build as the Abort command does.
+  int exec_command(const std::string& command, int to_output) override;
+  int exec_redirect_file(const std::string& command, const std::string& file) override;
+
   int boxes() const { return boxes_; }
 
  private:

@@ -1,24 +1,45 @@
-// prjrun: opens a workspace or project file as the project manager does
-// and shows the model it read, or saves it back in place.
+// prjrun: the project manager from a terminal. It opens a workspace or
+// project file as the IDE's manager does, shows or saves it, makes and
+// fills projects, and builds them with the suite's own tools.
 //
-//   prjrun [--answer yes|no|cancel] [--language ja|en] show FILE
-//   prjrun [--answer yes|no|cancel] [--language ja|en] save [--all] FILE
+//   prjrun [OPTIONS] show FILE | save [--all] FILE
+//   prjrun [OPTIONS] new FILE --chip NAME [--kind 1..4] [--target NAME] [--cpuinfo FILE] [--workspace WSP]
+//   prjrun [OPTIONS] insert WORKSPACE PROJECT
+//   prjrun [OPTIONS] add FILE PATH... | remove FILE PATH... | scan FILE FOLDER [--recurse] [--pattern P]
+//   prjrun [OPTIONS] link WORKSPACE PARENT SUB | unlink WORKSPACE PARENT SUB | active FILE PROJECT
+//   prjrun [OPTIONS] config FILE NAME --from TEMPLATE | delconfig FILE NAME
+//   prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT | convert FILE FORMAT
+//   prjrun [OPTIONS] make FILE | build FILE | compile FILE SOURCE | relink FILE | deps FILE
 //
-// The manager's questions are answered with --answer (cancel when not
-// given); its messages go to standard error. Exit code 0 when the file
-// was read (and written), 2 when it was refused, 1 for a wrong command.
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <string>
-
+// OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
+// --project NAME, --echo, --error-level N.
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ide/manager/build/engine.h"
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/model/settings.h"
+#include "ide/manager/options/tool_option.h"
+#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "ide/manager/store/sim_data.h"
+#include "platform/signals.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/show.h"
 
@@ -27,11 +48,27 @@ namespace {
 constexpr uint32_t kManMsgOpenWorkspaceInstead = 8327, kManMsgCannotSaveWorkspace = 8080,
                    kManMsgWorkspaceReadOnly = 8323;
 
+// Exit codes besides a build's result.
+constexpr int kExitUsage = 1, kExitRefused = 2, kExitFailed = 255;
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
 int usage() {
   std::fprintf(stderr,
-               "usage: prjrun [--answer yes|no|cancel] [--language ja|en] show FILE\n"
-               "       prjrun [--answer yes|no|cancel] [--language ja|en] save [--all] FILE\n");
-  return 1;
+               "usage: prjrun [OPTIONS] show FILE | save [--all] FILE\n"
+               "       prjrun [OPTIONS] new FILE --chip NAME [--kind 1..4] [--target NAME] [--cpuinfo FILE]\n"
+               "                        [--workspace WSP]\n"
+               "       prjrun [OPTIONS] insert WORKSPACE PROJECT\n"
+               "       prjrun [OPTIONS] add FILE PATH... | remove FILE PATH...\n"
+               "       prjrun [OPTIONS] scan FILE FOLDER [--recurse] [--pattern P]\n"
+               "       prjrun [OPTIONS] link|unlink WORKSPACE PARENT SUB | active FILE PROJECT\n"
+               "       prjrun [OPTIONS] config FILE NAME --from TEMPLATE | delconfig FILE NAME\n"
+               "       prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT\n"
+               "       prjrun [OPTIONS] convert FILE srec|ihex|ehex|hex|off\n"
+               "       prjrun [OPTIONS] make|build|relink|deps FILE | compile FILE SOURCE\n"
+               "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
+               "         --echo  --error-level N\n");
+  return kExitUsage;
 }
 
 std::string current_folder() {
@@ -39,99 +76,363 @@ std::string current_folder() {
   return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) + "/" : std::string("./");
 }
 
-std::string absolute(const std::string& path) {
+std::string absolute(const std::string& path, const std::string& base) {
   std::string full;
-  if (!ManMakeFullPath(path, full, current_folder())) return path;
+  if (!ManMakeFullPath(path, full, base)) return path;
   return full;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Args {
+  std::string command;
+  std::vector<std::string> words;
+  std::map<std::string, std::string> values;  // --name value
+  bool all = false, recurse = false, echo = false, answer_given = false;
   ConsoleHost::Answer answer = ConsoleHost::Answer::kCancel;
   int language = kManLanguageEnglish;
-  std::string command, file;
-  bool all = false;
+
+  bool has(const std::string& name) const { return values.count(name) != 0; }
+  std::string value(const std::string& name) const {
+    auto it = values.find(name);
+    return it != values.end() ? it->second : std::string();
+  }
+};
+
+constexpr const char* kValueOptions[] = {"--config", "--project", "--error-level", "--chip",   "--kind",
+                                         "--target", "--cpuinfo", "--folder",      "--pattern", "--from",
+                                         "--source", "--other",   "--workspace"};
+
+bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--answer" && i + 1 < argc) {
+    const std::string s = argv[i];
+    bool taken = false;
+    for (const char* name : kValueOptions)
+      if (s == name) {
+        if (i + 1 >= argc) return false;
+        a.values[s] = argv[++i];
+        taken = true;
+      }
+    if (taken) continue;
+    if (s == "--answer" && i + 1 < argc) {
       const std::string v = argv[++i];
-      if (v == "yes") answer = ConsoleHost::Answer::kYes;
-      else if (v == "no") answer = ConsoleHost::Answer::kNo;
-      else if (v == "cancel") answer = ConsoleHost::Answer::kCancel;
-      else return usage();
-    } else if (a == "--language" && i + 1 < argc) {
+      a.answer_given = true;
+      if (v == "yes") a.answer = ConsoleHost::Answer::kYes;
+      else if (v == "no") a.answer = ConsoleHost::Answer::kNo;
+      else if (v == "cancel") a.answer = ConsoleHost::Answer::kCancel;
+      else return false;
+    } else if (s == "--language" && i + 1 < argc) {
       const std::string v = argv[++i];
-      if (v == "ja") language = kManLanguageJapanese;
-      else if (v == "en") language = kManLanguageEnglish;
-      else return usage();
-    } else if (a == "--all") {
-      all = true;
-    } else if (command.empty() && (a == "show" || a == "save")) {
-      command = a;
-    } else if (file.empty() && !command.empty() && a.rfind("--", 0) != 0) {
-      file = a;
+      if (v == "ja") a.language = kManLanguageJapanese;
+      else if (v == "en") a.language = kManLanguageEnglish;
+      else return false;
+    } else if (s == "--all") {
+      a.all = true;
+    } else if (s == "--recurse") {
+      a.recurse = true;
+    } else if (s == "--echo") {
+      a.echo = true;
+    } else if (s.rfind("--", 0) == 0) {
+      return false;
+    } else if (a.command.empty()) {
+      a.command = s;
     } else {
-      return usage();
+      a.words.push_back(s);
     }
   }
-  if (command.empty() || file.empty()) return usage();
+  return !a.command.empty();
+}
 
-  ConsoleHost host(answer, language);
-  ManSetHost(&host);
-  ManLoadSeriesDefaults();
-  ManInstallProjectFileReader();
-  const std::string path = absolute(file);
-
-  auto workspace = std::make_unique<CManWorkspace>();
+// The workspace of a run: opened from its file, or made around a project
+// file that has none beside it.
+struct Session {
+  CManWorkspace* workspace = nullptr;
+  std::string wsp;
   bool from_file = true;
-  std::string wsp = path;
+};
+
+int open_session(const std::string& path, Session& s) {
+  auto workspace = std::make_unique<CManWorkspace>();
+  s.wsp = path;
   if (!ManCheckFileExists(path, 0)) {
     ManMessageBox(kManMsgFileNotFound, {}, path);
-    return 2;
+    return 0;
   }
   if (!CManWorkspace::IsWorkspaceFile(path)) {
     // A project opens in its workspace when one stands beside it, as the
     // IDE opens it; otherwise in a workspace made around it.
-    wsp = ManPathWithNewName(path, ".wsp");
-    if (ManCheckFileExists(wsp, 0) && CManWorkspace::IsWorkspaceFile(wsp)) {
-      ManMessageBox(kManMsgOpenWorkspaceInstead, {}, wsp);
-    } else {
-      from_file = false;
-    }
+    s.wsp = ManPathWithNewName(path, ".wsp");
+    if (ManCheckFileExists(s.wsp, 0) && CManWorkspace::IsWorkspaceFile(s.wsp))
+      ManMessageBox(kManMsgOpenWorkspaceInstead, {}, s.wsp);
+    else
+      s.from_file = false;
   }
-  workspace->SetupNameEntry(wsp);
-  CManWorkspace* w = workspace.get();
+  workspace->SetupNameEntry(s.wsp);
+  s.workspace = workspace.get();
   ManAdoptWorkspace(std::move(workspace));
-  if (from_file) {
-    if (!w->ReadFile(wsp)) return 2;
-  } else {
-    CManProject* project = w->AddExistingProject(path, 0);
-    if (project == nullptr) return 2;
-    w->SetActiveProject(project);
-    w->ClearModified();
-  }
+  if (s.from_file) return s.workspace->ReadFile(s.wsp);
+  CManProject* project = s.workspace->AddExistingProject(path, 0);
+  if (project == nullptr) return 0;
+  s.workspace->SetActiveProject(project);
+  s.workspace->ClearModified();
+  return 1;
+}
 
-  if (command == "show") {
-    const std::string text = PrjrunShow(*w);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return 0;
-  }
-  int result = 0;
+// Saves what the run changed (every project and the workspace with all):
+// 1, or 0 when a file could not be written.
+int save_session(Session& s, bool all) {
+  int ok = 1;
+  CManWorkspace* w = s.workspace;
+  bool projects_saved = false;
   for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) {
     CManProject* project = w->GetNextProject(p);
     if (!all && !project->IsModified() && project->GetCurrentForm()) continue;
-    if (!ManSaveProjectFile(*project, 1)) result = 2;
+    if (!ManSaveProjectFile(*project, 1))
+      ok = 0;
+    else
+      projects_saved = true;
   }
-  if (from_file && (all || w->IsModified() || w->GetChangedWhileLoading())) {
-    if (!ManCheckFileWritable(wsp)) {
-      ManMessageBox(kManMsgWorkspaceReadOnly, {}, wsp);
-      result = 2;
-    } else if (!w->WriteFile(wsp)) {
-      ManMessageBox(kManMsgCannotSaveWorkspace, {}, wsp);
-      result = 2;
+  const bool workspace_changed = w->IsModified() || w->IsProjectChanged() || w->GetChangedWhileLoading();
+  if (s.from_file && (all || workspace_changed || projects_saved)) {
+    if (ManCheckFileExists(s.wsp, 0) && !ManCheckFileWritable(s.wsp)) {
+      ManMessageBox(kManMsgWorkspaceReadOnly, {}, s.wsp);
+      ok = 0;
+    } else if (!w->WriteFile(s.wsp)) {
+      ManMessageBox(kManMsgCannotSaveWorkspace, {}, s.wsp);
+      ok = 0;
     }
   }
+  return ok;
+}
+
+int tool_kind(const std::string& name) {
+  static const std::map<std::string, int> kinds = {{"compiler", kManToolCompiler},
+                                                   {"assembler", kManToolAssembler},
+                                                   {"linker", kManToolLinker},
+                                                   {"librarian", kManToolLibrarian},
+                                                   {"converter", kManToolConverter}};
+  auto it = kinds.find(name);
+  return it != kinds.end() ? it->second : -1;
+}
+
+int converter_format(const std::string& name) {
+  static const std::map<std::string, int> formats = {{"srec", 0}, {"ihex", 1}, {"ehex", 2}, {"hex", 3}, {"off", -1}};
+  auto it = formats.find(name);
+  return it != formats.end() ? it->second : -2;
+}
+
+// prjrun new: the project made in the file's folder, with a workspace of
+// the same name around it, both written.
+int make_new(const Args& a, const std::string& path) {
+  if (!a.has("--chip")) return usage();
+  // The name goes on without ".prj", which the creation appends.
+  std::string name = ManSplitPathParts(path, kManPartsNameExt);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".prj") == 0) name.resize(name.size() - 4);
+  ManNewProject p;
+  p.folder = ManSplitPathParts(path, kManPartsDriveFolder);
+  p.file_name = name;
+  p.chip = a.value("--chip");
+  p.kind = a.has("--kind") ? std::atoi(a.value("--kind").c_str()) : kManProjectAbsolute;
+  if (p.kind < kManProjectAbsolute || p.kind > kManProjectVantos) return usage();
+  p.load_module = a.has("--target") ? a.value("--target") : name + (p.kind == kManProjectLibrary ? ".lib" : ".abs");
+  p.cpu_info_file = a.has("--cpuinfo") ? absolute(a.value("--cpuinfo"), current_folder()) : ManGetDefaultCpuInfoFile();
+  Session s;
+  if (a.has("--workspace")) {
+    // Into a workspace that is there: it keeps its active project.
+    if (!open_session(absolute(a.value("--workspace"), current_folder()), s) || !s.from_file) return kExitRefused;
+    if (!ManCreateNewProject(p, 0)) return kExitRefused;
+    s.workspace->MarkModified();
+    return save_session(s, false) ? 0 : kExitRefused;
+  }
+  s.wsp = p.folder + name + ".wsp";
+  auto workspace = std::make_unique<CManWorkspace>();
+  workspace->SetupNameEntry(s.wsp);
+  s.workspace = workspace.get();
+  ManAdoptWorkspace(std::move(workspace));
+  if (!ManCreateNewProject(p, 1)) return kExitRefused;
+  s.workspace->MarkModified();
+  return save_session(s, true) ? 0 : kExitRefused;
+}
+
+// The settings a run changed for itself (the tools' PATH, the echo, the
+// stop threshold) are never written back into the user's.
+struct SettingsForRun {
+  ~SettingsForRun() {
+    if (CManSettings* s = ManGetSettings()) s->KeepAsRead();
+    ManDeleteSettings();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  if (!parse(argc, argv, a) || a.words.empty()) return usage();
+
+  ConsoleHost host(a.answer, a.language);
+  ManSetHost(&host);
+  ManLoadSeriesDefaults();
+  ManInstallProjectFileReader();
+  // The settings are the user's; the run takes them as they are and
+  // writes nothing of them back.
+  SettingsForRun settings_for_run;
+  CManSettings* settings = ManCreateSettings();
+  if (settings->GetEnvVarValue("PATH").empty())
+    if (const char* path = std::getenv("PATH")) settings->SetEnvVar({"PATH", path});
+  if (settings->GetEnvVarValue("LUMTRA").empty())
+    if (const char* root = std::getenv("LUMTRA")) settings->SetEnvVar({"LUMTRA", root});
+  if (a.echo) settings->switches().display_option = 1;
+  if (a.has("--error-level")) settings->SetErrorLevel(std::atoi(a.value("--error-level").c_str()));
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_interrupted;
+  plat::install_signals(signals);
+
+  const std::string base = current_folder();
+  const std::string path = absolute(a.words[0], base);
+  if (a.command == "new") return make_new(a, path);
+
+  Session s;
+  if (!open_session(path, s)) return kExitRefused;
+  CManWorkspace* w = s.workspace;
+  CManProject* run_project = nullptr;  // the active one, for --project's run
+  const bool was_modified = w->IsModified();
+  if (a.has("--project")) {
+    CManProject* p = ManFindProjectByName(a.value("--project"));
+    if (p == nullptr) {
+      ManMessageBox(kManMsgFileNotFound, {}, a.value("--project"));
+      return kExitRefused;
+    }
+    run_project = w->GetActiveProject();
+    w->SetActiveProjectRef(p);
+  }
+  CManProject* active = w->GetActiveProject();
+  if (a.has("--config") && active != nullptr) {
+    if (active->FindConfig(a.value("--config")) == nullptr) {
+      std::fprintf(stderr, "prjrun: %s has no configuration %s\n", active->GetName().c_str(),
+                   a.value("--config").c_str());
+      return kExitRefused;
+    }
+    ManSetProjectConfigByName(active->GetName(), a.value("--config"));
+  }
+
+  const std::string& c = a.command;
+  int code = 0;
+  bool build = false;
+  if (c == "show") {
+    const std::string text = PrjrunShow(*w);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  } else if (c == "save") {
+    return save_session(s, a.all) ? 0 : kExitRefused;
+  } else if (c == "add" || c == "remove") {
+    if (active == nullptr || a.words.size() < 2) return usage();
+    std::vector<std::string> paths;
+    for (size_t i = 1; i < a.words.size(); ++i) paths.push_back(absolute(a.words[i], base));
+    if (c == "add") {
+      ManTreeItem folder = nullptr;
+      if (a.has("--folder")) {
+        folder = ManFindFolderItem(*active, a.value("--folder"));
+        if (folder == nullptr) {
+          std::fprintf(stderr, "prjrun: %s has no folder %s\n", active->GetName().c_str(), a.value("--folder").c_str());
+          return kExitRefused;
+        }
+      }
+      if (ManAddMembers(*active, paths, folder) & (kManAddStopped | kManAddLastFailed)) code = kExitRefused;
+    } else {
+      for (const std::string& p : paths)
+        if (!ManRemoveMember(*active, p)) {
+          ManMessageBox(kManMsgFileNotFound, {}, p);
+          code = kExitRefused;
+        }
+    }
+  } else if (c == "scan") {
+    if (active == nullptr || a.words.size() != 2) return usage();
+    const int bits = ManAddFolderMembers(*active, absolute(a.words[1], base), nullptr, a.value("--pattern"),
+                                         a.recurse, 0, kManAddRenewLinkOptions | kManAddQuiet);
+    if (bits & kManAddStopped) code = kExitRefused;
+  } else if (c == "insert") {
+    if (a.words.size() != 2 || !s.from_file) return usage();
+    if (!ManAddExistingProject(absolute(a.words[1], base), 0, 0)) code = kExitRefused;
+  } else if (c == "link" || c == "unlink") {
+    if (a.words.size() != 3) return usage();
+    const int ok = c == "link" ? ManLinkSubProjectByName(a.words[1], a.words[2])
+                               : ManUnlinkSubProjectByName(a.words[1], a.words[2]);
+    if (!ok) code = kExitRefused;
+  } else if (c == "active") {
+    if (a.words.size() != 2) return usage();
+    CManProject* p = ManFindProjectByName(a.words[1]);
+    if (p == nullptr) return kExitRefused;
+    ManSetActiveProject(p);
+  } else if (c == "config" || c == "delconfig") {
+    if (active == nullptr || a.words.size() != 2) return usage();
+    const int ok = c == "config" ? (a.has("--from") && ManAddProjectConfig(active->GetName(), a.value("--from"), a.words[1]))
+                                 : ManDeleteProjectConfig(active->GetName(), a.words[1]);
+    if (!ok) code = kExitRefused;
+    active->MarkModified();
+  } else if (c == "options") {
+    const int kind = a.words.size() == 2 ? tool_kind(a.words[1]) : -1;
+    CManConfig* config = active != nullptr ? active->GetCurrentConfig() : nullptr;
+    if (kind < 0 || config == nullptr || !a.has("--other")) return usage();
+    CManPrjMember* member = nullptr;
+    if (a.has("--source")) {
+      member = active->FindMember(absolute(a.value("--source"), base), 1);
+      if (member == nullptr) return kExitRefused;
+    }
+    std::unique_ptr<CToolOption> option = config->GetToolOption(kind, member, 1);
+    if (!option) return kExitRefused;
+    option->SetOtherOptions(a.value("--other"));
+    config->StoreToolOption(option.get(), member, kind);
+  } else if (c == "convert") {
+    CManConfig* config = active != nullptr ? active->GetCurrentConfig() : nullptr;
+    const int format = a.words.size() == 2 ? converter_format(a.words[1]) : -2;
+    if (config == nullptr || format < -1) return usage();
+    config->SetConvertAfterLink(format >= 0 ? 1 : 0);
+    if (format >= 0) config->SetConverterFormat(format);
+    active->MarkModified();
+  } else if (c == "make" || c == "build" || c == "relink" || c == "deps" || c == "compile") {
+    build = true;
+    int result = -1;
+    if (c == "make") result = ManMake();
+    if (c == "build") result = ManBuild();
+    if (c == "relink") result = ManLinkProject(active);
+    if (c == "deps") {
+      ManUpdateAllDependencies();
+      result = 0;
+    }
+    if (c == "compile") {
+      if (a.words.size() != 2 || active == nullptr) return usage();
+      CManFileMember* member =
+          dynamic_cast<CManFileMember*>(active->FindMember(absolute(a.words[1], base), 1));
+      if (member == nullptr) ManMessageBox(kManMsgFileNotFound, {}, absolute(a.words[1], base));
+      result = ManCompileMember(member);
+    }
+    code = ManResultExitCode(result);
+  } else {
+    return usage();
+  }
+
+  // --project chose the active project for this run alone.
+  if (run_project != nullptr) {
+    w->SetActiveProjectRef(run_project);
+    if (!was_modified) w->ClearModified();
+  }
+  // The workspace closes as the IDE closes it after a run: what changed is
+  // saved, unless the answer given says otherwise.
+  // A workspace that lost a project while it was read (a refused or
+  // missing project file) is written back only by save: a run must not
+  // drop the project from the user's file.
+  if (w->GetChangedWhileLoading()) w->ClearModified();
+  ManSetAskSaveOnClose(a.answer_given ? 1 : 0);
+  if (!s.from_file && !w->IsModified()) w->SetSaveDecision(kManSaveNo);
+  if (!s.from_file && (!a.answer_given || a.answer == ConsoleHost::Answer::kYes)) {
+    // A workspace made around a project is not the user's file: only the
+    // projects are saved.
+    if (!save_session(s, false) && code == 0) code = build ? kExitFailed : kExitRefused;
+    w->ClearModified();
+    for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) w->GetNextProject(p)->ClearModified();
+  }
+  if (!ManCloseWorkspace()) {
+    // Cancelled, or a file the user chose to keep could not be written.
+    if (code == 0) code = build ? kExitFailed : kExitRefused;
+  }
   std::fflush(stdout);
-  return result;
+  return code;
 }

@@ -7,6 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ide/manager/model/tool_entry.h"
 #include "ide/manager/store/settings_tables.h"
@@ -21,6 +25,15 @@ enum ManOperation : int32_t {
   kManOpUpdateDependencies = 5,
   kManOpTool = 6,
 };
+
+class CManConfig;
+class CManFileMember;
+class CManPrjMember;
+struct ManFileTime;
+
+// Tool kinds as the steps name them.
+inline constexpr int kManStepCompiler = 0, kManStepAssembler = 1, kManStepLinker = 2, kManStepLibrarian = 3,
+                     kManStepConverter = 4;
 
 class CManBuilder {
  public:
@@ -51,6 +64,44 @@ class CManBuilder {
   int AddTool(const ManToolRecord& record);
   const ManToolList* GetToolList() const { return user_tools_.entries.get(); }
 
+  // The build over a configuration and its sub-projects. Every step gives
+  // a result: 0 success, 1 warnings, 2 errors, 3 fatal, a tool's own code
+  // above that, and below 0 a step refused, not started or aborted.
+  // make 1 runs only what is out of date, 0 everything; linked tells
+  // whether the last configuration step ran its linker, librarian or
+  // converter.
+  void PrepareBuildTree(CManConfig* config);
+  int MakeProject(CManConfig* config, int make, int& linked);
+  int BuildConfiguration(CManConfig* config, int make, int& linked);
+  // 1 when member must be compiled again against a target of that time
+  // (zero: no target); sets link_needed whenever the target is older
+  // than the member's object.
+  int NeedsRebuild(CManConfig* config, CManFileMember* member, const ManFileTime& target_time, int& link_needed);
+  int HasBuildTargets(CManConfig* config);
+  int LinkProject(CManConfig* config);
+  int UpdateProjectDependencies(CManConfig* config);
+  int UpdateDependencies(CManConfig* config);
+  // The summary block of a run.
+  void ReportResult(int result);
+
+  // The tool steps; rewrite 1 writes the tool's option file even when it
+  // exists.
+  int CompileMember(CManConfig* config, CManFileMember* member, int rewrite);
+  int AssembleMember(CManConfig* config, CManFileMember* member, int rewrite);
+  int RunLinker(CManConfig* config, int rewrite);
+  int RunLibrarian(CManConfig* config, int rewrite);
+  int RunConverter(CManConfig* config, int rewrite);
+  int RunKernelHeaderStep(CManConfig* config, const std::string& config_file, int force);
+  int RunKernelBuildStep(CManConfig* config, const std::string& config_file, int& compiled, int force);
+  // The entries of a customize-build list for file: the worst result, or
+  // the first stopping one.
+  int RunCommandList(int list, const std::string& file, CManConfig* config, CManPrjMember* item);
+
+  // The banner a configuration writes before its first line.
+  void SetPendingBanner(std::string banner) { banner_ = std::move(banner); }
+  std::string TakePendingBanner() { return std::exchange(banner_, std::string()); }
+  void ClearPendingBanner() { banner_.clear(); }
+
   // The customize-build lists by index (0 to 11); none for another index.
   ManToolList* GetCommandList(int index) const;
   void ClearCommands(int index);
@@ -68,8 +119,22 @@ class CManBuilder {
   };
   StoredList& list(int index) { return index < 0 ? user_tools_ : commands_[static_cast<size_t>(index)]; }
 
+  int build_step(CManConfig* config, CManFileMember* member, int kind, int rewrite);
+  int link_step(CManConfig* config, int kind, int rewrite);
+  int kernel_step(CManConfig* config, const std::string& config_file, int* compiled, int force);
+  // Finds or makes the link of config to the sub-project's configuration;
+  // sets links_changed for a new link to a module or library below a
+  // project that is no library. None when the sub-project has none.
+  CManConfig* sub_config(CManConfig* config, CManProject* sub, bool& links_changed);
+  // The linked configurations of config's sub-projects in list order.
+  std::vector<CManConfig*> sub_configs(CManConfig* config, bool& links_changed);
+
   int32_t operation_ = kManOpNone;
   int32_t abort_ = 0;
+  std::string banner_;
+  // The configurations the walks are inside: a link that leads back into
+  // one of them ends the run instead of recursing without end.
+  std::vector<CManConfig*> walking_;
   StoredList user_tools_;
   std::array<StoredList, kManCommandListCount> commands_;
 };

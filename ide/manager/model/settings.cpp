@@ -83,6 +83,12 @@ CManSettings::~CManSettings() {
   editors_.Save();
 }
 
+void CManSettings::KeepAsRead() {
+  read_.options = options();
+  read_.colors = colors_;
+  read_.env = env_ ? *env_ : std::vector<ManEnvEntry>();
+}
+
 std::array<std::pair<int, int32_t>, 8> CManSettings::options() const {
   return {{{kManOptDisplayOption, switches_.display_option},
            {kManOptAutoPrjOpen, switches_.auto_prj_open},

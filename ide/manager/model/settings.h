@@ -51,6 +51,9 @@ class CManSettings {
   ~CManSettings();
   CManSettings(const CManSettings&) = delete;
   CManSettings& operator=(const CManSettings&) = delete;
+  // The values as they are now count as the ones read: a program that
+  // changes them for one run alone writes nothing back.
+  void KeepAsRead();
 
   // texts: name, value and, with more than two, kind and description key.
   // An entry of that name (case ignored) gets the value; else a new entry

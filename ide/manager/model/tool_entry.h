@@ -10,6 +10,11 @@
 #include <vector>
 
 class CManProject;  // a project of the workspace model
+class CManConfig;
+class CManPrjMember;
+
+// Run's modes: from the Tools menu or a dialog, or around a build step.
+inline constexpr int kManRunInteractive = 0, kManRunAtBuild = 1;
 
 // The eight fields the tool dialog edits.
 struct ManToolRecord {
@@ -57,6 +62,12 @@ class ManToolEntry {
   void CopyTo(ManToolEntry& other) const;
   void SetFrom(const ManToolRecord& record);
   bool SameFields(const ManToolEntry& other) const;
+
+  // Runs the entry for file with config and item as the macros' context:
+  // 0 when disabled or without a program, or after a start on its own;
+  // the command's exit code when run in the output window; -1 when
+  // refused, cancelled or not started.
+  int Run(const std::string& file, int mode, CManConfig* config, CManPrjMember* item);
 
  private:
   std::string title_, exe_name_, option_, add_option_, directory_, file_data_;

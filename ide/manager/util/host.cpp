@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <string>
 #include <filesystem>
 
 #include "ide/manager/model/settings.h"
@@ -64,22 +66,66 @@ int ManDefaultCanSaveFile(const std::string& path) {
   return 0;
 }
 
-int ManDefaultExecRedirectFile(const std::string& command, const std::string& file) {
+namespace {
+
+// The group of the command the default runner waits for; 0 while none.
+volatile pid_t g_running_group = 0;
+
+std::string current_folder() {
+  std::string folder(4096, '\0');
+  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
+  folder.resize(std::char_traits<char>::length(folder.c_str()));
+  return folder;
+}
+
+}  // namespace
+
+int ManDefaultExecCommand(const std::string& command, int stdout_fd) {
   const std::vector<std::string> args = ManSplitCommandText(command);
   if (args.empty() || args[0].empty()) return -1;
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
-  if (fd < 0) return -1;
   plat::SpawnRequest request;
   request.program = args[0];
   request.args = args;
   // A bare name is found as the shell would find it, along the PATH the
   // child gets.
   request.search_path = true;
-  request.stdout_fd = fd;
-  const plat::ProgramEnd end = plat::run_program(request);
+  request.stdout_fd = stdout_fd;
+  // Named explicitly, so that the tool runs where the build stands even
+  // when other code of the process moved the current folder meanwhile.
+  request.working_folder = current_folder();
+  request.process_group = plat::SpawnRequest::kOwnGroup;
+  int error = 0;
+  const pid_t pid = plat::start_program(request, &error);
+  if (pid < 0) return -1;
+  g_running_group = pid;
+  const plat::ProgramEnd end = plat::wait_program(pid);
+  g_running_group = 0;
+  switch (end.how) {
+    case plat::ProgramEnd::How::kExited: return end.value;
+    case plat::ProgramEnd::How::kSignalled: return 128 + end.value;
+    default: return -1;
+  }
+}
+
+int ManDefaultExecRedirectFile(const std::string& command, const std::string& file) {
+  if (ManSplitCommandText(command).empty()) return -1;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return -1;
+  const int r = ManDefaultExecCommand(command, fd);
   ::close(fd);
-  if (end.how != plat::ProgramEnd::How::kExited) return -1;
-  return end.value;
+  return r;
+}
+
+void ManDefaultStopCommand() {
+  const pid_t group = g_running_group;
+  if (group > 0) ::kill(-group, SIGINT);
+}
+
+void ManHost::stop_command() { ManDefaultStopCommand(); }
+
+int ManHost::exec_command(const std::string& command, int to_output) {
+  (void)to_output;
+  return ManDefaultExecCommand(command, -1);
 }
 
 int ManHost::can_save_file(const std::string& path) { return ManDefaultCanSaveFile(path); }

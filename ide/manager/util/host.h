@@ -106,10 +106,15 @@ class ManHost {
   // Hands the debugger the base folder of its sources.
   virtual void set_source_base_name(const std::string& path) { (void)path; }
   // Tells the common module's command runner to stop the running command.
-  virtual void stop_command() {}
-  // The common module's run of a command text with its standard output
-  // written into file: the command's exit code, -1 when it cannot start.
-  // The default runs it here, split as every command text is.
+  // The default stops the command its own runner started.
+  virtual void stop_command();
+  // The common module's run of a command text, its lines in the output
+  // window when to_output is set: the command's exit code, 128 plus the
+  // signal that ended it, -1 when it cannot start. The default runs it
+  // here, split as every command text is, in the current folder, with the
+  // child's output on this process's own.
+  virtual int exec_command(const std::string& command, int to_output);
+  // The same with its standard output written into file.
   virtual int exec_redirect_file(const std::string& command, const std::string& file);
   // The words the loaded modules add to the command line of a tool kind
   // for a source (at most 32767 characters); none without modules.
@@ -140,6 +145,28 @@ class ManHost {
   // The manager's toolbar selectors show project and its refilled list of
   // configurations.
   virtual void show_project_configs(CManProject* project) { (void)project; }
+  // The common module's save of the open documents before a build: with
+  // ask each changed one is offered, else all are saved; 0 when the user
+  // cancelled. A host without editors has nothing to save.
+  virtual int save_all_files(int ask) {
+    (void)ask;
+    return 1;
+  }
+  // The debugger's answers around a build: whether it loads on demand
+  // now, whether a session runs, and its load of the target file (0
+  // loaded, -2 failed, -3 busy).
+  virtual int debugger_loading_on_demand() { return 0; }
+  virtual int debug_session_running() { return 0; }
+  virtual int load_target_file() { return -1; }
+  // The project window's page made for a workspace that opens, and
+  // destroyed when it closes; a host without windows keeps its own.
+  virtual void create_project_page() {}
+  virtual void destroy_project_page() {}
+  // The main window's recent-file list takes path.
+  virtual void add_recent_file(const std::string& path) { (void)path; }
+  // Opens the workspace at path again once the running command has
+  // returned (the source-control operation that changed its files).
+  virtual void post_reopen_workspace(const std::string& path) { (void)path; }
 };
 
 // The host every manager call uses; without one set, a host that writes
@@ -155,5 +182,13 @@ int ManLeastAnswer(int style);
 int ManDefaultCanSaveFile(const std::string& path);
 // The file a safety copy of the name is kept in by ManHost's default.
 std::string ManDefaultBackupPath(const std::string& name);
-// The common module's redirected run on this system (ManHost's default).
+// The common module's runs on this system (ManHost's defaults): the text
+// split into an argument vector, the program found along the PATH the
+// child gets, started in the current folder in a process group of its own
+// (interrupts passed on, standard input /dev/null). A stdout_fd of -1
+// leaves the child's output on this process's.
+int ManDefaultExecCommand(const std::string& command, int stdout_fd);
 int ManDefaultExecRedirectFile(const std::string& command, const std::string& file);
+// Stops the command the default runner is running: its process group gets
+// SIGINT, as Ctrl-C at a terminal gives it. Nothing when none runs.
+void ManDefaultStopCommand();

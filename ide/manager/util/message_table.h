@@ -27,10 +27,20 @@ std::string ManLoadString(uint32_t id, bool japanese);
 
 // The strings besides the messages.
 inline constexpr uint32_t kManStrAborting = 8432, kManStrEnded = 8437, kManStrNoCurrentDir = 8439;
+// The build's lines: its start, its steps and its summary.
+inline constexpr uint32_t kManStrDependenciesUpdated = 8434, kManStrListNotMoved = 8435, kManStrErrors = 8438,
+                          kManStrConverting = 8441, kManStrMakingLibrary = 8442, kManStrLinking = 8443,
+                          kManStrFatal = 8444, kManStrNoErrors = 8445, kManStrNoBuildFiles = 8446,
+                          kManStrNotInPath = 8447, kManStrUpToDate = 8448, kManStrRule = 8449,
+                          kManStrStartFailed = 8450, kManStrUpdatingDependencies = 8451, kManStrBuildStarts = 8452,
+                          kManStrCompileStarts = 8453, kManStrMakeStarts = 8454, kManStrWarnings = 8455,
+                          kManStrConfiguration = 8607;
 inline constexpr uint32_t kManStrHelpLumlang = 8456, kManStrHelpLumtra = 8457, kManStrHelpInclude = 8458,
                           kManStrHelpLibrary = 8459, kManStrHelpOpt = 8460, kManStrHelpPath = 8461,
                           kManStrHelpTmp = 8462;
 inline constexpr uint32_t kManStrNotForRunDirectory = 8573;
+// The debugger's load of a new target file after a build.
+inline constexpr uint32_t kManStrTargetLoaded = 8567, kManStrTargetLoadFailed = 8568, kManStrDebuggerBusy = 8569;
 // The two folders a project of the flat forms shows its members in.
 inline constexpr uint32_t kManStrObjectFiles = 8541, kManStrSourceFiles = 8542;
 // The CPU series' texts: the folder picker's title, the captions of its

@@ -22,6 +22,25 @@ class ManRtosConfigurator {
   // The kernel header files it names: 1 and the next name, 0 at the end.
   virtual int first_kernel_header(std::string& name) = 0;
   virtual int next_kernel_header(std::string& name) = 0;
+  // The command that makes the kernel's headers, the text the output
+  // window echoes for it and the step's title; an empty command when there
+  // is nothing to run.
+  virtual void make_header_command(std::string& command, std::string& display, std::string& title, int force) {
+    (void)force;
+    command.clear();
+    display.clear();
+    title.clear();
+  }
+  // The same for the kernel's build; compiled tells whether a source of
+  // the configuration was compiled in this run.
+  virtual void execute_command(std::string& command, std::string& display, std::string& title, int compiled,
+                               int force) {
+    (void)compiled;
+    (void)force;
+    command.clear();
+    display.clear();
+    title.clear();
+  }
 };
 
 // The configurator of the host, or null.

@@ -244,6 +244,19 @@ class CManConfigOptions : public CManConfigData {
   // 1 and the name, else 0 and an empty name.
   int GetToolFileName(CToolOption* option, CManPrjMember* member, std::string& out, int which);
   std::string RenderOptionText(CToolOption* option, CManPrjMember* member, int a, int b, int c);
+  // The same: 0 and an empty text when a listed path cannot be quoted.
+  int RenderOptionTextChecked(CToolOption* option, CManPrjMember* member, int a, int b, int c, std::string& out);
+  // A tool step's command line for member (kinds 0 and 1) or the load
+  // module (2 to 4), its option file written first when force is set or it
+  // is missing, and the text the output window echoes: 1, or 0 with both
+  // empty.
+  int PrepareToolCommand(CManPrjMember* member, int kind, std::string& command, std::string& text, int force);
+  // The include scan of a source: its option file written, its command
+  // line formed. 1, or 0 and an empty command.
+  int PrepareDependencyScan(CManPrjMember* member, int kind, std::string& command);
+  // The assembler's list file of member in the list folder: 1, or 0 and
+  // an empty name.
+  int GetAssemblerListName(CManPrjMember* member, std::string& out);
   // Writes the option files of the entries mode and kind pick: 0, or -1
   // when a name cannot be formed.
   int WriteOptionFiles(int mode, int kind, CManPrjMember* member);
@@ -274,9 +287,12 @@ class CManConfigOptions : public CManConfigData {
 };
 
 // Expands the macros of an option text or file name for a configuration
-// and member: the macro language, then the chip (%(MCU)) and the member's
-// output base name (%(OUTNAME)). 0 and the text unchanged without a
-// configuration of a project.
+// and member: the chip (%(MCU)), the member's output base name
+// (%(OUTNAME)), the macro language, then the configuration's lists, one
+// quoted path a line: its objects (%(OBJFILES)), the librarian's inputs
+// (%(OBJDATA)) and the linker's libraries (%(LIBDATA)). 1; 0 and the text
+// unchanged without a configuration of a project; -1 and an empty out
+// when a listed path holds a double quote.
 int ManExpandResponseMacros(std::string_view text, std::string& out, CManConfig* config, CManPrjMember* member);
 
 // How a dependency is named in an include list: by its full path, or by

@@ -1,11 +1,15 @@
 // The option files a configuration writes for its tools: named by the
 // option objects, expanded for the configuration and the member, written
 // whole or not at all.
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 
 #include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
+#include "ide/manager/util/host.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/util/macros.h"
@@ -21,6 +25,82 @@ void replace_all(std::string& text, std::string_view what, std::string_view with
 
 }  // namespace
 
+namespace {
+
+// A path as one quoted argument of a response line; false for a path
+// that holds a double quote, which no quoting keeps whole.
+bool quote_into(std::string& out, std::string_view prefix, const std::string& path) {
+  if (path.find('"') != std::string::npos) return false;
+  out.append(prefix).append("\"").append(path).append("\"\r\n");
+  return true;
+}
+
+// The linked configuration of each sub-project of kind, the link made to
+// its current configuration when there is none yet. A new link to a
+// module or library below a project that is no library dates the
+// linker's options, so that the next make links again.
+std::vector<std::string> sub_project_targets(CManConfig& config, int kind) {
+  std::vector<std::string> targets;
+  CManProject* project = config.GetProject();
+  bool relink = false;
+  for (ManPos p = project->GetFirstChildProjectPos(); p != nullptr;) {
+    CManProject* sub = project->GetNextChildProject(p);
+    if (sub == nullptr || sub->GetKind() != kind) continue;
+    CManConfig* linked = config.GetSubProjectConfig(sub);
+    if (linked == nullptr) {
+      linked = sub->GetCurrentConfig();
+      if (linked == nullptr) continue;
+      ManLinkConfigToSubProjectConfig(&config, linked, 0);
+      if (project->GetKind() != kManProjectLibrary) relink = true;
+    }
+    const std::string target = linked->GetLoadModulePath(0);
+    if (!target.empty()) targets.push_back(target);
+  }
+  // The text being expanded already holds the new link: only the stamp
+  // is left to renew.
+  if (relink) config.UpdateOptionTimestamps(kManEntriesConfig, kManToolLinker, nullptr);
+  return targets;
+}
+
+std::string switch_prefix(int kind, int index) {
+  std::string s(1, '-');
+  s += ManGetToolSwitchName(kind, index);
+  s += ' ';
+  return s;
+}
+
+// The lines of one list macro; false when a path cannot be quoted.
+bool list_lines(std::string_view macro, CManConfig& config, std::string& out) {
+  const int index = config.GetConfigIndex();
+  const bool objfiles = macro == "%(OBJFILES)", objdata = macro == "%(OBJDATA)";
+  // "-switch ", the librarian's input switch or the linker's library one.
+  const std::string sw = objdata                 ? switch_prefix(kManToolLibrarian, 0)
+                         : macro == "%(LIBDATA)" ? switch_prefix(kManToolLinker, 18)
+                                                 : std::string();
+  std::vector<std::string> held;
+  for (ManPos p = config.GetFirstMemberPos(); p != nullptr;) {
+    CManFileMember* m = config.GetNextMember(p);
+    if (m == nullptr || !m->GetBuildFlag(index)) continue;
+    const bool library = m->GetKind() == kManKindLibrary;
+    if ((objfiles || objdata) == library) continue;
+    const std::string file = m->GetBuildFileName(&config, kManBuildObject);
+    if (file.empty()) continue;
+    if (objfiles && m->GetKind() == kManKindKernelObject) {
+      held.push_back(file);
+      continue;
+    }
+    if (!quote_into(out, sw, file)) return false;
+  }
+  if (objdata) return true;
+  for (const std::string& t : sub_project_targets(config, objfiles ? kManProjectRelocatable : kManProjectLibrary))
+    if (!quote_into(out, sw, t)) return false;
+  for (const std::string& f : held)
+    if (!quote_into(out, sw, f)) return false;
+  return true;
+}
+
+}  // namespace
+
 int ManExpandResponseMacros(std::string_view text, std::string& out, CManConfig* config, CManPrjMember* member) {
   if (config == nullptr || config->GetProject() == nullptr) {
     out = std::string(text);
@@ -31,6 +111,17 @@ int ManExpandResponseMacros(std::string_view text, std::string& out, CManConfig*
   const std::string outname = member != nullptr ? member->GetOutputBaseName() : std::string();
   replace_all(t, "%(OUTNAME)", !outname.empty() ? outname : ManSplitPathParts(config->GetProject()->GetName(), kManPartName));
   ManExpandMacros(t, out, member != nullptr ? member->GetFullPath() : std::string(), nullptr, config, nullptr);
+  for (const char* macro : {"%(OBJFILES)", "%(OBJDATA)", "%(LIBDATA)"}) {
+    if (out.find(macro) == std::string::npos) continue;
+    std::string lines;
+    if (!list_lines(macro, *config, lines)) {
+      out.clear();
+      return -1;
+    }
+    // A template line around the list ("%s\r\n") ends it once more.
+    replace_all(out, std::string(macro) + "\r\n", lines);
+    replace_all(out, macro, lines);
+  }
   return 1;
 }
 
@@ -38,17 +129,29 @@ int CManConfigOptions::GetToolFileName(CToolOption* option, CManPrjMember* membe
   out.clear();
   if (option == nullptr) return 0;
   std::string pattern;
-  if (!option->GetFileName(pattern, kManNameBuffer, which, member == nullptr ? 1 : 0) || pattern.empty()) return 0;
+  // A member without an entry of its own reads the configuration's file.
+  const int project_level =
+      member == nullptr || FindToolOptionEntryExact(member, option->GetToolKind()) == nullptr ? 1 : 0;
+  if (!option->GetFileName(pattern, kManNameBuffer, which, project_level) || pattern.empty()) return 0;
   ManExpandResponseMacros(pattern, out, static_cast<CManConfig*>(this), member);
-  if (out.empty()) return 0;
+  if (out.empty() || out.size() >= static_cast<size_t>(PATH_MAX)) {
+    out.clear();
+    return 0;
+  }
   return 1;
 }
 
 std::string CManConfigOptions::RenderOptionText(CToolOption* option, CManPrjMember* member, int a, int b, int c) {
-  if (option == nullptr) return {};
   std::string out;
-  ManExpandResponseMacros(option->RenderOptions(a, b, c), out, static_cast<CManConfig*>(this), member);
+  RenderOptionTextChecked(option, member, a, b, c, out);
   return out;
+}
+
+int CManConfigOptions::RenderOptionTextChecked(CToolOption* option, CManPrjMember* member, int a, int b, int c,
+                                               std::string& out) {
+  out.clear();
+  if (option == nullptr) return 0;
+  return ManExpandResponseMacros(option->RenderOptions(a, b, c), out, static_cast<CManConfig*>(this), member) >= 0;
 }
 
 int CManConfigOptions::WriteOptionFiles(int mode, int kind, CManPrjMember* member) {
@@ -69,7 +172,14 @@ int CManConfigOptions::WriteOptionFiles(int mode, int kind, CManPrjMember* membe
       if (option->GetFileName(pattern, kManNameBuffer, kManFileOption, e->GetMember() == nullptr ? 1 : 0)) result = -1;
       continue;
     }
-    CToolOption::WriteTextFile(file, RenderOptionText(option.get(), e->GetMember(), 0, 0, 0));
+    std::string text;
+    if (!RenderOptionTextChecked(option.get(), e->GetMember(), 0, 0, 0, text)) {
+      // Half a list would hand the tool other files than the project's.
+      result = -1;
+      continue;
+    }
+    while (CToolOption::WriteTextFile(file, text) == kManAnswerRetry) {
+    }
   }
   return result;
 }

@@ -1,0 +1,179 @@
+// The configuration's small services: the CPU run fields, the chip's
+// memory areas in their two forms, a folder set to what it is, the
+// manager's variables, and adding and removing members.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/settings.h"
+#include "ide/manager/build/tests/project_fixture.h"
+#include "ide/manager/store/project_file.h"
+#include "platform/child_environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ServicesTest : public AppProjectTest {
+ protected:
+  void set_item(int n, const std::string& text) {
+    while (config->GetWorkingChipInfoList()->GetCount() <= static_cast<size_t>(n))
+      config->GetWorkingChipInfoList()->AddTail(new CManChipValue);
+    ASSERT_EQ(ManSetChipInfoItem(n, text, config), 1);
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> first_areas() {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    int i = 0;
+    uint32_t s = 0, e = 0;
+    while (ManGetNextFirstArea(i, s, e, config)) out.emplace_back(s, e);
+    return out;
+  }
+
+};
+
+TEST_F(ServicesTest, CpuRunFieldPastTheEndAddsEmptyFields) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a,b", "a,b,,X,"}, {"a,b,c,d,e", "a,b,c,X,e"}, {"", ",,,X,"}, {"a,b,c,d", "a,b,c,X,"}};
+  for (const auto& [before, after] : cases) {
+    ManSetCpuRunWorkingText(config, before);
+    ManSetCpuRunField(3, "X", config);
+    EXPECT_EQ(ManGetCpuRunText(config, 1), after) << before;
+  }
+  std::string f;
+  ManSetCpuRunWorkingText(config, "16,32 ,x:y  ");
+  EXPECT_EQ(ManGetCpuRunField(2, f, 1, config), 1);
+  EXPECT_EQ(f, "x:y");
+  EXPECT_EQ(ManGetCpuRunField(5, f, 1, config), 0);
+}
+
+TEST_F(ServicesTest, AreasFromTheMultiAreaItemOrTheSingleOne) {
+  config->GetWorkingChipInfoList()->DeleteAll();
+  EXPECT_EQ(ManGetFirstAreaCount(config), 0);
+  EXPECT_EQ(ManInFirstArea(0, 0xFFFFFF, config), 1) << "no area data: no limit";
+  set_item(2, "FF0000:FFFFFF");
+  EXPECT_EQ(ManGetFirstAreaCount(config), 1);
+  EXPECT_EQ(first_areas(), (std::vector<std::pair<uint32_t, uint32_t>>{{0xFF0000, 0xFFFFFF}}));
+  set_item(39, "2:F0000:FFFFF:0:100000:1FFFFF:0");
+  EXPECT_EQ(ManGetFirstAreaCount(config), 2);
+  EXPECT_EQ(first_areas(), (std::vector<std::pair<uint32_t, uint32_t>>{{0xF0000, 0xFFFFF}, {0x100000, 0x1FFFFF}}));
+  EXPECT_EQ(ManInFirstArea(0x100000, 0x100010, config), 1);
+  EXPECT_EQ(ManInFirstArea(0xFFFF0, 0x100010, config), 0) << "across two areas";
+  EXPECT_EQ(ManInFirstArea(0x10, 0x20, config), 0) << "outside every area";
+  EXPECT_EQ(ManGetSecondAreaCount(config), 0);
+}
+
+TEST_F(ServicesTest, AFolderSetToWhatItIsChangesNothing) {
+  const std::string object = config->GetObjectFolder(1);
+  EXPECT_EQ(ManSetConfigFolder(config, 2, object, 0), -1);
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.clear();
+  EXPECT_EQ(ManSetConfigFolder(config, 2, dir + "nowhere", 0), 0);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4127W"});
+  mkdir("objects");
+  EXPECT_EQ(ManSetConfigFolder(config, 2, dir + "objects", 0), 1);
+  EXPECT_EQ(config->GetObjectFolder(1), dir + "objects/");
+  EXPECT_EQ(ManSetConfigFolder(config, 5, dir + "objects", 0), 0) << "not a folder that can be set";
+}
+
+TEST_F(ServicesTest, AVariableDifferingInCaseIsSetForTheTools) {
+  EXPECT_EQ(ManSetEnvVarValue("INCLUDE", "/opt/Inc"), 1);
+  EXPECT_EQ(ManSetEnvVarValue("INCLUDE", "/opt/Inc"), 0);
+  EXPECT_EQ(ManSetEnvVarValue("INCLUDE", "/opt/inc"), 1);
+  EXPECT_EQ(plat::child_env("INCLUDE").value_or(""), "/opt/inc");
+}
+
+TEST_F(ServicesTest, AddingTenFilesWithADuplicateThirdAsksOnce) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 10; ++i) paths.push_back(write("app/f" + std::to_string(i) + ".c", "int x;\n"));
+  paths[2] = paths[1];
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.clear();
+  host.answer(kManAnswerOk);  // the store's duplicate notice
+  host.answer(kManAnswerNo);
+  const int bits = ManAddMembers(*project, paths);
+  EXPECT_EQ(bits & kManAddStopped, kManAddStopped);
+  EXPECT_EQ(project->GetMemberCount(kManKindC), 2);
+  const std::vector<std::string> codes = host.box_codes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "E4239W"), 1);
+}
+
+TEST_F(ServicesTest, RemovingASourceDropsItsOwnOptionFilesInEveryConfiguration) {
+  const std::string source = write("app/main.c", "int x;\n");
+  CManPrjMember* m = ManAddMember(*project, source, 0, nullptr);
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(project->AddConfig("Release", config) != nullptr, true);
+  std::vector<std::string> own;
+  for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = project->GetNextConfig(p);
+    c->SetToolOptionEntry(m, "-O 1", 0, "", 1);
+    c->WriteOptionFiles(kManEntriesMember, 0, m);
+    own.push_back(m->GetBuildFileName(c, kManBuildOption));
+    EXPECT_TRUE(fs::exists(own.back())) << own.back();
+  }
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(ManRemoveMember(*project, source), 1);
+  for (const std::string& f : own) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_EQ(project->FindMember(source, 1), nullptr);
+  EXPECT_EQ(ManRemoveMember(*project, source), 0) << "a second time";
+}
+
+TEST_F(ServicesTest, CpuInfoFilesThatCanBeUsed) {
+  const std::string good = cpu_info_file();
+  const std::string empty = write("empty.csv", "");
+  EXPECT_EQ(ManCheckCpuInfoFile(good, 1), 1);
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.clear();
+  EXPECT_EQ(ManCheckCpuInfoFile(empty, 1), 0);
+  EXPECT_EQ(ManCheckCpuInfoFile(dir + "none.csv", 1), 0);
+  EXPECT_EQ(host.box_codes(), (std::vector<std::string>{"E4021W", "E4132W"}));
+  const std::vector<std::string> listed = ManListUsableCpuInfoFiles({empty, good});
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), empty), 0);
+  EXPECT_EQ(listed.back(), good);
+}
+
+TEST_F(ServicesTest, ManagerPathsFallBackToTheWorkspace) {
+  ManSetManagerPath(2, dir + "gone");
+  EXPECT_EQ(ManGetManagerPath(2), w->GetFolder()) << "a folder that is not there";
+  ManSetManagerPath(2, mkdir("kept"));
+  EXPECT_EQ(ManGetManagerPath(2), dir + "kept");
+  EXPECT_EQ(ManGetManagerPath(7), w->GetFolder()) << "never set";
+}
+
+TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
+  RecordingPage page;
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.page = &page;
+  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  ASSERT_NE(p, nullptr);
+  ManTreeItem folder = ManFindFolderItem(*p, "Source Files");
+  ASSERT_NE(folder, nullptr);
+  auto* folder_item = dynamic_cast<CManPrjMember*>(ManPrjPageGetItemObject(folder));
+  ASSERT_NE(folder_item, nullptr);
+  const std::string source = write("paged/main.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*p, source, 0, folder), nullptr);
+  EXPECT_EQ(ManRemoveItem(folder_item, 0), 0) << "it holds main.c";
+  EXPECT_EQ(ManRemoveMember(*p, source), 1);
+  EXPECT_EQ(ManRemoveItem(folder_item, 0), 1);
+  EXPECT_EQ(ManFindFolderItem(*p, "Source Files"), nullptr);
+  host.page = nullptr;
+}
+
+TEST_F(ServicesTest, AWorkspaceMemberIsFoundInASubProjectFirst) {
+  CManProject* other = w->CreateProject(new_project("other.prj"));
+  CManProject* sub = w->CreateProject(new_project("sub.prj", kManProjectLibrary));
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(sub, nullptr);
+  const std::string shared = write("shared/common.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*other, shared, 0, nullptr), nullptr);
+  ASSERT_NE(ManAddMember(*sub, shared, 0, nullptr), nullptr);
+  ASSERT_EQ(ManLinkSubProjectByName("app", "sub"), 1);
+  CManPrjMember* found = ManFindWorkspaceMember(shared);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(ManGetOwningProject(found), sub);
+  EXPECT_EQ(ManFindWorkspaceMember(dir + "none.c"), nullptr);
+}
+
+}  // namespace

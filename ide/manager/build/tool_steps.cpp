@@ -1,0 +1,364 @@
+// One tool step at a time: the customize-build lists around the tool, its
+// command line and option file, the project folder entered, the echo, the
+// run through the host's runner and the results combined.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "ide/manager/build/engine.h"
+#include "ide/manager/model/builder.h"
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/project.h"
+#include "ide/manager/model/settings.h"
+#include "ide/manager/options/include_list.h"
+#include "ide/manager/options/tool_option.h"
+#include "ide/manager/setup/series_tables.h"
+#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/store/settings_io.h"
+#include "ide/manager/store/settings_tables.h"
+#include "ide/manager/util/command_text.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
+#include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
+#include "ide/manager/util/rtos_configurator.h"
+
+namespace {
+
+// The customize-build lists of each step.
+inline constexpr int kListAsmBefore = 0, kListCcBefore = 2, kListLnkBefore = 4, kListLibBefore = 6,
+                     kListCnvBefore = 8, kListConfigBefore = 10;
+
+int error_level() {
+  CManSettings* s = ManGetSettings();
+  return s != nullptr ? s->GetErrorLevel() : 3;
+}
+
+// "(name)", after the message of a program not found.
+std::string in_parentheses(const std::string& name) {
+  std::string text = "(";
+  text.append(name).append(")");
+  return text;
+}
+
+bool stopping(int r) { return r < 0 || r >= error_level(); }
+
+CManBuilder* builder() {
+  CManSettings* s = ManGetSettings();
+  return s != nullptr ? &s->builder() : nullptr;
+}
+
+std::string current_folder() {
+  std::string folder(PATH_MAX, '\0');
+  if (::getcwd(folder.data(), folder.size()) == nullptr) return {};
+  folder.resize(std::char_traits<char>::length(folder.c_str()));
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The echo of a step's command when the manager shows the options: the
+// whole line when DisplayHideOption asks for it, else the display text.
+void echo_step(CManConfig* config, CToolOption* option, CManPrjMember* member, const std::string& command,
+               const std::string& text) {
+  if (!ManGetShowCompileOptions()) return;
+  std::string option_file;
+  config->GetToolFileName(option, member, option_file, kManFileOption);
+  ManEchoCommand(ManReadOption(kManOptDisplayHideOption, 0) ? command : text, option_file);
+}
+
+// The file written under a work name beside it and renamed over the
+// target when whole: a failed copy leaves no half list behind.
+bool copy_whole(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const std::string work = to + ".m513tmp";
+  fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    fs::remove(work, ec);
+    return false;
+  }
+  fs::rename(work, to, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(work, ignored);
+    return false;
+  }
+  return true;
+}
+
+// The assembler writes its list beside the project; the list folder is
+// where the configuration keeps it.
+int move_list_file(CManConfig* config, CManFileMember* member) {
+  std::string list;
+  if (!config->GetAssemblerListName(member, list)) return 0;
+  CManProject* project = config->GetProject();
+  const std::string written = project->GetFolder() + ManSplitPathParts(member->GetName(), kManPartName) +
+                              ManSplitPathParts(list, kManPartExt);
+  if (written == list || !ManCheckFileExists(written, 0)) return 0;
+  if (!copy_whole(written, list)) {
+    ManOutputLine(kManStrListNotMoved);
+    return 3;
+  }
+  ManDeleteFiles(written, 1);
+  return 0;
+}
+
+// The include list the tool wrote for the source, recorded as the
+// source's dependencies in the configuration: 1, or 0.
+int record_includes(CManConfig* config, CManFileMember* member, CToolOption* option) {
+  std::string pattern, list;
+  if (!option->GetTpiFileName(pattern, kManNameBuffer)) return 1;
+  ManExpandResponseMacros(pattern, list, config, member);
+  if (list.empty()) return 1;
+  std::vector<std::string> files, notes;
+  ManReadIncludeList(current_folder(), list, files, notes);
+  ManDeleteFiles(list, 0);
+  return config->UpdateMemberDependencies(member, std::move(files), kManNameFull) ? 1 : 0;
+}
+
+}  // namespace
+
+int ManExecCommand(const std::string& command) {
+  CManBuilder* b = builder();
+  if (b != nullptr && b->GetAbortFlag()) return -1;
+  return ManGetHost().exec_command(command, 1);
+}
+
+int ManExecRedirectFile(const std::string& command, const std::string& file) {
+  CManBuilder* b = builder();
+  if (b != nullptr && b->GetAbortFlag()) return -1;
+  return ManGetHost().exec_redirect_file(command, file);
+}
+
+void ManEchoCommand(const std::string& command, const std::string& option_file) {
+  ManOutputLine(0);
+  std::string line = "( Command Line: ";
+  line.append(command).append(")");
+  ManOutputLine(0, line);
+  if (!option_file.empty()) {
+    ManOutputLine(0, "( Option File )");
+    std::ifstream in(option_file, std::ios::binary);
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.size() > 511) line.resize(511);
+      ManOutputLine(0, line);
+    }
+  }
+  ManOutputLine(0, "-----");
+}
+
+int ManCheckToolInPath(int kind, int converter_format) {
+  std::string name;
+  ManFindToolInPath(kind, name, converter_format);
+  if (name.find('/') != std::string::npos) return 1;
+  ManOutputLine(kManStrNotInPath, {}, in_parentheses(name));
+  return 0;
+}
+
+std::string ManGetConfiguratorProgram() {
+  ManRtosConfigurator* c = ManGetRtosConfigurator();
+  if (c == nullptr) return {};
+  std::string command, display, title;
+  c->make_header_command(command, display, title, 1);
+  const std::vector<std::string> words = ManSplitCommandText(command);
+  return words.empty() ? std::string() : words.front();
+}
+
+std::string ManFindConfiguratorFolder() {
+  std::string program = ManGetConfiguratorProgram();
+  if (program.empty()) return {};
+  if (program.find('/') != std::string::npos)
+    return ManCheckFileExists(program, 0) ? ManSplitPathParts(program, kManPartsDriveFolder) : std::string();
+  CManSettings* s = ManGetSettings();
+  const std::string path = s != nullptr ? s->GetEnvVarValue("PATH") : std::string();
+  if (!ManFindFileInFolders(program, {path}, ":")) return {};
+  return ManSplitPathParts(program, kManPartsDriveFolder);
+}
+
+int ManCheckConfiguratorInPath() {
+  if (!ManFindConfiguratorFolder().empty()) return 1;
+  ManOutputLine(kManStrNotInPath, {}, in_parentheses(ManGetConfiguratorProgram()));
+  return 0;
+}
+
+int ManEnterProjectDirectory(CManProject* project) {
+  if (project == nullptr) return 0;
+  const std::string folder = project->GetFolder();
+  if (current_folder() == folder) return 1;
+  if (::chdir(folder.c_str()) == 0) return 1;
+  ManOutputLine(kManStrNoCurrentDir);
+  return 0;
+}
+
+int CManBuilder::RunCommandList(int list, const std::string& file, CManConfig* config, CManPrjMember* item) {
+  CManProject* project = config != nullptr ? config->GetProject() : nullptr;
+  ManToolList* entries = project != nullptr ? project->GetCommandList(list) : nullptr;
+  if (entries == nullptr) return 0;
+  int worst = 0;
+  for (const auto& e : *entries) {
+    const int r = e->Run(file, kManRunAtBuild, config, item);
+    if (stopping(r)) return r;
+    worst = std::max(worst, r);
+  }
+  return worst;
+}
+
+int CManBuilder::build_step(CManConfig* config, CManFileMember* member, int kind, int rewrite) {
+  if (config == nullptr || member == nullptr || config->GetProject() == nullptr) return -1;
+  const bool c = kind == kManToolCompiler;
+  const int before_list = c ? kListCcBefore : kListAsmBefore;
+  const std::string file = member->GetFullPath();
+  const int before = RunCommandList(before_list, file, config, member);
+  std::string command, text;
+  if (!config->PrepareToolCommand(member, kind, command, text, rewrite)) {
+    ManMessageBox(8111, {}, {}, 1);
+    return -1;
+  }
+  if (!ManEnterProjectDirectory(config->GetProject())) return -1;
+  std::unique_ptr<CToolOption> option = config->GetToolOption(kind, member, 1);
+  if (!option) return -1;
+  echo_step(config, option.get(), member, command, text);
+  ManOutputLine(0, member->GetName());
+  int r = ManExecCommand(command);
+  if (c && r >= 0) {
+    const int moved = move_list_file(config, member);
+    if (moved) r = moved;
+  }
+  if (stopping(r)) return r;
+  int worst = std::max(before, r);
+  if (!record_includes(config, member, option.get())) return 3;
+  worst = std::max(worst, RunCommandList(before_list + 1, file, config, member));
+  return worst;
+}
+
+int CManBuilder::CompileMember(CManConfig* config, CManFileMember* member, int rewrite) {
+  return build_step(config, member, kManToolCompiler, rewrite);
+}
+
+int CManBuilder::AssembleMember(CManConfig* config, CManFileMember* member, int rewrite) {
+  return build_step(config, member, kManToolAssembler, rewrite);
+}
+
+int CManBuilder::link_step(CManConfig* config, int kind, int rewrite) {
+  if (config == nullptr || config->GetProject() == nullptr) return -1;
+  const int before_list = kind == kManToolLinker      ? kListLnkBefore
+                          : kind == kManToolLibrarian ? kListLibBefore
+                                                      : kListCnvBefore;
+  const std::string target = config->GetLoadModulePath(0);
+  const int before = RunCommandList(before_list, target, config, nullptr);
+  if (kind == kManToolLibrarian) ManDeleteFiles(target, 0);
+  std::string command, text;
+  if (!config->PrepareToolCommand(nullptr, kind, command, text, rewrite)) {
+    ManMessageBox(8111, {}, {}, 1);
+    return -1;
+  }
+  if (!ManEnterProjectDirectory(config->GetProject())) return -1;
+  std::unique_ptr<CToolOption> option;
+  if (kind == kManToolConverter || ManGetShowCompileOptions()) {
+    option = config->GetToolOption(kind, nullptr, 1);
+    if (!option) return -1;
+  }
+  if (option) echo_step(config, option.get(), nullptr, command, text);
+  std::string shown = target;
+  if (kind == kManToolLinker) {
+    ManOutputLine(kManStrLinking);
+    ManDeleteFiles(target, 0);
+  } else if (kind == kManToolLibrarian) {
+    ManOutputLine(kManStrMakingLibrary);
+  } else {
+    ManOutputLine(kManStrConverting);
+    config->GetToolFileName(option.get(), nullptr, shown, kManFileConverted);
+    if (!shown.empty()) ManDeleteFiles(shown, 0);
+  }
+  const int r = ManExecCommand(command);
+  if (stopping(r)) return r;
+  ManOutputLine(0, shown);
+  const int after = RunCommandList(before_list + 1, target, config, nullptr);
+  return std::max({before, r, after});
+}
+
+int CManBuilder::RunLinker(CManConfig* config, int rewrite) { return link_step(config, kManToolLinker, rewrite); }
+
+int CManBuilder::RunLibrarian(CManConfig* config, int rewrite) {
+  return link_step(config, kManToolLibrarian, rewrite);
+}
+
+int CManBuilder::RunConverter(CManConfig* config, int rewrite) {
+  return link_step(config, kManToolConverter, rewrite);
+}
+
+int CManBuilder::kernel_step(CManConfig* config, const std::string& config_file, int* compiled, int force) {
+  if (config == nullptr || config->GetProject() == nullptr) return -1;
+  ManRtosConfigurator* c = ManGetRtosConfigurator();
+  if (c == nullptr) return 0;
+  std::string command, display, title;
+  int before = 0;
+  if (compiled != nullptr) {
+    c->execute_command(command, display, title, *compiled, force);
+    if (command.empty()) return 0;
+    before = RunCommandList(kListConfigBefore, config_file, config, nullptr);
+  } else {
+    c->make_header_command(command, display, title, force);
+    if (command.empty()) return 0;
+  }
+  if (!ManEnterProjectDirectory(config->GetProject())) return -1;
+  const std::string folder = ManFindConfiguratorFolder();
+  // The configurator names its program bare; it runs from where it lies.
+  const std::string line = folder.empty() ? command : folder + command;
+  if (ManGetShowCompileOptions()) {
+    if (ManReadOption(kManOptDisplayHideOption, 0))
+      ManEchoCommand(line, {});
+    else if (!display.empty())
+      ManEchoCommand(folder + display, {});
+  }
+  ManOutputLine(0, title);
+  const int r = ManExecCommand(line);
+  if (compiled == nullptr) return r;
+  *compiled = 1;
+  if (stopping(r)) return r;
+  const int worst = std::max(before, r);
+  return std::max(worst, RunCommandList(kListConfigBefore + 1, config_file, config, nullptr));
+}
+
+int CManBuilder::RunKernelHeaderStep(CManConfig* config, const std::string& config_file, int force) {
+  return kernel_step(config, config_file, nullptr, force);
+}
+
+int CManBuilder::RunKernelBuildStep(CManConfig* config, const std::string& config_file, int& compiled, int force) {
+  return kernel_step(config, config_file, &compiled, force);
+}
+
+int CManBuilder::UpdateDependencies(CManConfig* config) {
+  if (config == nullptr || config->GetProject() == nullptr) return -1;
+  ManEnterProjectDirectory(config->GetProject());
+  int result = -1;
+  const int index = config->GetConfigIndex();
+  for (ManPos p = config->GetFirstMemberPos(); p != nullptr;) {
+    CManFileMember* m = config->GetNextMember(p);
+    if (m == nullptr || !m->GetBuildFlag(index) || !ManIsCompileInput(m->GetKind())) continue;
+    const int kind = ManIsCSource(m->GetKind()) ? kManToolCompiler : kManToolAssembler;
+    std::string command;
+    config->PrepareDependencyScan(m, kind, command);
+    ManOutputLine(0, {}, m->GetFullPath());
+    const std::string out = config->GetOptionFolder(1) + m->GetOutputBaseName() + ".tpi";
+    const std::string opt = config->GetOptionFolder(1) + m->GetOutputBaseName() + (kind ? ".oai" : ".oci");
+    result = command.empty() ? -1 : ManExecRedirectFile(command, out);
+    std::vector<std::string> files, notes;
+    ManReadIncludeList(current_folder(), out, files, notes);
+    if (!ManReadOption(kManOptDbgInclude, 0)) {
+      ManDeleteFiles(out, 0);
+      ManDeleteFiles(opt, 0);
+      if (kind == kManToolAssembler) ManDeleteFiles(ManPathWithNewName(opt, ".as"), 0);
+    }
+    for (const std::string& f : files) ManOutputLine(0, " - ", f);
+    if (!config->UpdateMemberDependencies(m, files, kManNameFull)) break;
+    for (const std::string& n : notes) ManOutputLine(0, n);
+    if (result < 0 || result > 2) return result;
+  }
+  return result;
+}
