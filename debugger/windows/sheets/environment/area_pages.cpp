@@ -68,6 +68,8 @@ DebValue start_value() {
   return d;
 }
 
+// The bank: the address bits 16 to 23. It is read as a long, so that a
+// number above 255 is refused rather than cut to its low byte.
 DebValue bank_value() {
   DebValue d = DebValue::InitInt(0, 1);
   d.SetSize(4);
@@ -91,6 +93,13 @@ CSetupEnvDbgPage::CSetupEnvDbgPage() : DebPropertyPage(kTemplateEnvDebugArea), b
 bool CSetupEnvDbgPage::exchange(bool save) {
   CDataExchange dx(Controls(), save);
   DDX_DebValue(dx, kBank, bank);
+  if (!save) {
+    // Shown as the list shows it: two hexadecimal digits, with the radix
+    // the field is read back in.
+    char text[8];
+    std::snprintf(text, sizeof text, "H'%02X", bank.GetInt() & 0xFF);
+    Controls().text[kBank] = text;
+  }
   return DebEnvExchangeDone(*this, dx);
 }
 

@@ -83,6 +83,9 @@ TEST_F(AreaPages, DebugAreasElsewhereAre512KBWithTheirAttribute) {
   Dbg& p = s->debug_area;
   EXPECT_EQ(p.areas.entries(), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(p.attributes.GetCount(), 4) << "read and write while the run mode is normal";
+  p.Controls().text[Dbg::kBank] = "H'100";
+  EXPECT_FALSE(p.ApplyPending()) << "a bank is 0 to 255";
+  EXPECT_FALSE(p.table[0] && p.table[0]->kind != 0);
   p.Controls().text[Dbg::kBank] = "H'12";
   p.attributes.Choose(3);
   ASSERT_TRUE(p.ApplyPending());
