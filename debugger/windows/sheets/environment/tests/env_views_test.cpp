@@ -15,7 +15,9 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
 #include "debugger/core/menu/setup_menu.h"
+#include "debugger/engine/memmap/memory_map.h"
 #include "debugger/windows/dialogs/environment/colour_dialog.h"
+#include "debugger/windows/dialogs/ports/port_sheet.h"
 #include "debugger/windows/sheets/environment/env_sheet.h"
 
 namespace {
@@ -162,6 +164,37 @@ TEST_F(EnvViews, ThePortPageDisablesItsStateWithoutAPort) {
   });
   EXPECT_EQ(DebCmdEnvParallelPort(nullptr), 0);
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+TEST_F(EnvViews, ThePortSheetAddsTwoInputPortsAndAsksAboutAnEntryLeftOnClose) {
+  // The simulator watches ports only where memory is mapped.
+  const map_area io{{0x0, 0, 0}, 0xFF, 3, {0, 0}};
+  ASSERT_EQ(map_set_area(&io), 0);
+  ui::TestAnswers answers;
+  answers.modal(kTemplateInPort, [this](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    EXPECT_EQ(current_tab(d), "Input Port") << box_texts();
+    EXPECT_FALSE(control(d, kInPortSpec.size)->isEnabled()) << "ASCII data has no size";
+    EXPECT_FALSE(control(d, kInPortSpec.file)->isEnabled()) << "the terminal has no file";
+    EXPECT_TRUE(ui::qt::set_control_text(w, kInPortSpec.address, "H'20"));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, kInPortSpec.add))->isDefault());
+    d.press(kInPortSpec.add);
+    EXPECT_EQ(DebGetCore()->io_port().GetInputCount(), 1) << box_texts();
+    EXPECT_TRUE(ui::qt::set_control_text(w, kInPortSpec.address, "H'22"));
+    EXPECT_TRUE(ui::qt::check_control(w, kInPortSpec.binary, true));
+    d.press(kInPortSpec.binary);
+    EXPECT_TRUE(control(d, kInPortSpec.size)->isEnabled());
+    d.press(kInPortSpec.add);
+    auto* list = qobject_cast<QListWidget*>(control(d, kInPortSpec.list));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_TRUE(ui::qt::set_control_text(w, kInPortSpec.address, "H'24"));
+    return ui::kCancel;
+  });
+  host_.answers = {ide::kAnswerNo};
+  EXPECT_EQ(DebCmdPortSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(core_->io_port().GetInputCount(), 2);
+  EXPECT_EQ(host_.boxes.size(), 1u) << "the entry typed last is asked about";
 }
 
 }  // namespace
