@@ -6,7 +6,8 @@
 # colour dialog with the real-time memory rows; on Wv513f3 the radix page, the tab width changed to 4
 # and seen again by the next opening, the error-output page and the
 # directory page with a directory added, the port sheet with two input
-# ports added (and kept in the set-up file); the
+# ports added and the interrupt dialog with an interval interrupt (both
+# kept in the set-up file); the
 # execution page once more with the Japanese texts. Then Wd513e2 over the
 # stand-in emulator: the execution page, the emulation page, the debug-area
 # page with bank 12 set (and kept in the set-up file the session writes)
@@ -58,11 +59,16 @@ wait 200
 answer dialog 2257 set 3601 "H'20" 3606 set 3601 "H'22" check 3609 1 3609 select 3611 1 3606 shot $shots/dbgwin_ports_input.png cancel
 command 35704
 wait 200
+answer dialog 2248 select 3523 1 set 3525 "1000" 3526 shot $shots/dbgwin_interrupts.png 3531
+command 35706
+wait 200
 quit
 SCRIPT
 run simulator 0 --answer yes --setup "$work/sim.sup" Wv513f3 -c "SET MAP /READ /WRITE 0..FF"
-shot_ok dbgwin_env_radix.png dbgwin_env_tab.png dbgwin_env_error.png dbgwin_env_directories.png dbgwin_ports_input.png
+shot_ok dbgwin_env_radix.png dbgwin_env_tab.png dbgwin_env_error.png dbgwin_env_directories.png dbgwin_ports_input.png \
+  dbgwin_interrupts.png
 grep -q "^InputPort1=000022 " sim.sup || { echo "the set-up file kept no second input port"; cat sim.sup; fail=1; }
+grep -q "^Interrupt0=0 2 1000" sim.sup || { echo "the set-up file kept no interval interrupt"; cat sim.sup; fail=1; }
 grep -q "^TabSize=4" sim.sup || { echo "the set-up file kept no tab width 4"; cat sim.sup; fail=1; }
 
 cat > japanese.txt << SCRIPT

@@ -18,6 +18,7 @@
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/windows/dialogs/environment/colour_dialog.h"
 #include "debugger/windows/dialogs/ports/port_sheet.h"
+#include "debugger/windows/dialogs/simulation/interrupt_dialog.h"
 #include "debugger/windows/sheets/environment/env_sheet.h"
 
 namespace {
@@ -195,6 +196,28 @@ TEST_F(EnvViews, ThePortSheetAddsTwoInputPortsAndAsksAboutAnEntryLeftOnClose) {
   EXPECT_EQ(answers.pending(), 0u);
   EXPECT_EQ(core_->io_port().GetInputCount(), 2);
   EXPECT_EQ(host_.boxes.size(), 1u) << "the entry typed last is asked about";
+}
+
+TEST_F(EnvViews, TheInterruptDialogAddsByEnterAndDeletesTheSelectedLine) {
+  ui::TestAnswers answers;
+  answers.modal(kTemplateInterruptDialog, [](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, CDebExtIntDlg::kAdd))->isDefault());
+    EXPECT_FALSE(control(d, CDebExtIntDlg::kDelete)->isEnabled());
+    EXPECT_TRUE(ui::qt::set_control_text(w, CDebExtIntDlg::kCycles, "1000"));
+    d.press(CDebExtIntDlg::kAdd);
+    auto* list = qobject_cast<QListWidget*>(control(d, CDebExtIntDlg::kList));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_TRUE(ui::qt::select_control(w, CDebExtIntDlg::kList, 0));
+    EXPECT_TRUE(control(d, CDebExtIntDlg::kDelete)->isEnabled());
+    d.press(CDebExtIntDlg::kDelete);
+    EXPECT_EQ(list->count(), 0);
+    d.press(CDebExtIntDlg::kClose);
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdInterruptDialog(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_TRUE(host_.boxes.empty()) << box_texts();
 }
 
 }  // namespace
