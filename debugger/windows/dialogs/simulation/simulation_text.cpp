@@ -17,6 +17,12 @@ const ui::Translation kTexts[] = {
     {"Issue &timing:", "発生タイミング(&T):"},
     {"&Cycles:", "サイクル数(&C):"},
     {"Number Timing        Cycles", "番号   タイミング        サイクル数"},
+    {"Input Terminal", "入力ターミナル"},
+    {"An input request has occurred.", "入力要求が発生しました。"},
+    {"&Characters:", "文字(&C):"},
+    {"Pending:", "未処理:"},
+    {"&Values:", "値(&V):"},
+    {"&Input", "入力(&I)"},
 };
 
 void register_texts() {
