@@ -30,7 +30,11 @@ struct MenuTables {
 // The commands that open the environment sheet on one of its pages, and
 // the window colours.
 inline constexpr int kEnvironmentPageCommands[] = {35711, 35713, 35717, 35714, 35715, 35716, 35719,
-                                                   35720, 35721, 35722, 35725, 35726, 35732};
+                                                   35720, 35721, 35722, 35725, 35726, 35732,
+                                                   // The emulator's hardware and area pages.
+                                                   35709, 35710, 35708, 35743, 35744, 35723,
+                                                   // The port sheet's pages and the interrupts.
+                                                   35704, 35705, 35706};
 
 // The string ids of the prompts of the debugger's commands, apart from
 // their captions.

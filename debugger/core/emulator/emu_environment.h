@@ -119,6 +119,7 @@ class CEmuEnvironment : public CDebSetupFile {
   int realtime_memory_window() const { return realtime_memory_window_; }
   void SetRealtimeMemoryWindow(int on) { realtime_memory_window_ = on != 0 ? 1 : 0; }
   int realtime_copy() const { return realtime_copy_; }
+  void SetRealtimeCopy(int on) { realtime_copy_ = on != 0 ? 1 : 0; }
   const std::string& break_debug_file() const { return break_debug_file_; }
   const std::string& ram_check_debug_file() const { return ram_check_debug_file_; }
 

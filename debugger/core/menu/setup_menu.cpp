@@ -88,6 +88,12 @@ int DebCmdEnvErrorOutput(const DebCmdRequest*) { return env_sheet(35722); }
 int DebCmdEnvLoad(const DebCmdRequest*) { return env_sheet(35726); }
 int DebCmdEnvAccessProhibited(const DebCmdRequest*) { return env_sheet(35745); }
 int DebCmdEnvAccessWidth(const DebCmdRequest*) { return env_sheet(35725); }
+int DebCmdEnvDebugArea(const DebCmdRequest*) { return env_sheet(35708); }
+int DebCmdEnvEmulation(const DebCmdRequest*) { return env_sheet(35709); }
+int DebCmdEnvEvent(const DebCmdRequest*) { return env_sheet(35710); }
+int DebCmdEnvParallelPort(const DebCmdRequest*) { return env_sheet(35723); }
+int DebCmdEnvRealtimeArea(const DebCmdRequest*) { return env_sheet(35743); }
+int DebCmdEnvClock(const DebCmdRequest*) { return env_sheet(35744); }
 
 int DebCmdCustomize(const DebCmdRequest*) {
   if (ide::HostServicesLink* host = ide::host()) host->message_box({kNotSupported, ide::kBoxOk, 0});

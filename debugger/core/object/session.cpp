@@ -385,6 +385,7 @@ int CDebCore::InitEngine(int) {
   const int32_t count = mcu_info_.interrupt_count();
   const int32_t interrupts = count > 0 ? count : ArchInfoGetRegisterCount() + 1;
   io_port_.Resize(interrupts);
+  target_info_.ext_int_count = io_port_.ext_int_count();
   if (DebInfoGetDebugType() == kDebugSimulator) setup_.set_uses_simulator(1);
   emulator_state_.Refresh();
   return 0;

@@ -11,4 +11,7 @@ struct DebTargetInfo {
   // real-time monitoring): the memory and object windows then neither
   // follow the monitoring tick nor offer their own monitoring.
   int32_t monitoring_blocked = 0;
+  // The target's external-interrupt entries, as the session opened.
+  int32_t ext_int_count = 0;
+  int32_t GetExtIntCount() const { return ext_int_count; }
 };

@@ -8,6 +8,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/addresses.h"
@@ -16,6 +17,7 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/engine/text/value_text.h"
+#include "debugger/engine/tokens/tokens.h"
 #include "ide/shared/host_link.h"
 #include "platform/nocase.h"
 
@@ -26,6 +28,7 @@ inline constexpr uint32_t kErrInterruptNumber = 769, kErrTooManyPorts = 773, kEr
 inline constexpr size_t kValueTextMax = 2048;
 inline constexpr int kValuesPerLine = 16;
 inline constexpr int32_t kCancelled = -3;
+inline constexpr char kInputDialog[] = "CDebInputDlg";
 inline constexpr int kPeriodicMode = 2;
 inline constexpr int32_t kDirectionRead = 1, kDirectionWrite = 2;
 
@@ -64,6 +67,7 @@ int CDebIOPort::Resize(int32_t interrupt_count) {
   delivery_off_ = target_keeps_interrupts() ? 1 : 0;
   timers_.fill(TimeoutTimer{});
   queued_.clear();
+  queued_text_.clear();
   return 0;
 }
 
@@ -234,6 +238,51 @@ int CDebIOPort::read_text_value(Entry& e, uint32_t& value) {
   return 0;
 }
 
+bool CDebIOPort::NextInput(int mode, uint32_t& unit) {
+  if (mode == 0 && !queued_text_.empty()) {
+    if (queued_text_[0] == '"') {
+      unit = '"';
+      queued_text_.erase(0, 1);
+      return true;
+    }
+    char out[2] = {};
+    int length = 0;
+    const char* at = queued_text_.c_str();
+    const char* next = tok_get_string_char(at, out, &length);
+    if (!next || next == at) {
+      unit = 0xFF;
+      queued_text_.erase(0, 1);
+    } else {
+      unit = static_cast<uint8_t>(out[0]);
+      queued_text_.erase(0, static_cast<size_t>(next - at));
+    }
+    return true;
+  }
+  if (queued_.empty()) return false;
+  unit = queued_.front();
+  queued_.pop_front();
+  return true;
+}
+
+bool CDebIOPort::ask_input(int mode, const std::string& port) {
+  // The module's input dialog when it shows one: it queues what is typed.
+  if (DebHasDialogRunner(kInputDialog)) {
+    ide::DialogRequest r;
+    r.name = kInputDialog;
+    r.values = {mode};
+    r.texts = {port};
+    return DebShowDialog(r) == ide::kAnswerOk;
+  }
+  // A console host types one value.
+  ide::HostServicesLink* h = ide::host();
+  const std::optional<std::string> typed = h ? h->ask_port_input(port) : std::nullopt;
+  if (!typed) return false;
+  uint32_t v = 0;
+  if (expr_to_uint(typed->c_str(), &v, 0) == 0) queued_.push_back(v);
+  else DebShowPendingMessages();
+  return true;
+}
+
 int CDebIOPort::read_value(Entry& e, uint32_t& value) {
   if (e.file) {
     if (!e.stream && open_data(e, e.text ? "r" : "rb") != 0) return -1;
@@ -255,22 +304,18 @@ int CDebIOPort::read_value(Entry& e, uint32_t& value) {
       value = static_cast<uint32_t>(c);
     }
   } else {
-    while (queued_.empty()) {
+    const int mode = e.text ? 1 : 0;
+    uint32_t unit = 0;
+    while (!NextInput(mode, unit)) {
       char port[16];
       const std::string name = addr_to_text(&e.address, port, 0);
       // During a run the thread asks the GUI thread, the engine let go
       // meanwhile; a prompt that cannot be asked counts as cancelled.
-      std::optional<std::string> typed;
-      call_on_gui_thread([&] {
-        if (ide::HostServicesLink* h = ide::host()) typed = h->ask_port_input(name);
-      });
-      if (!typed) return kCancelled;
-      uint32_t v = 0;
-      if (expr_to_uint(typed->c_str(), &v, 0) == 0) queued_.push_back(v);
-      else DebShowPendingMessages();
+      bool answered = false;
+      call_on_gui_thread([&] { answered = ask_input(mode, name); });
+      if (!answered) return kCancelled;
     }
-    value = queued_.front();
-    queued_.pop_front();
+    value = unit;
   }
   value &= e.mask;
   return 0;

@@ -92,6 +92,18 @@ class CDebIOPort {
   // Values typed for the ports without a data file, taken before the user
   // is asked.
   void QueueInput(uint32_t value) { queued_.push_back(value); }
+  // The input typed for the ports without a data file and not read yet:
+  // values (ports of text data) and characters (ports of raw bytes). It
+  // outlives the prompt, so what was typed in excess feeds later reads.
+  void QueueText(const std::string& text) { queued_text_ += text; }
+  const std::deque<uint32_t>& queued_values() const { return queued_; }
+  const std::string& queued_text() const { return queued_text_; }
+  // The next unit of a mode (1 a value; 0 a character, or a value a
+  // console host queued): false when none is pending. A character is
+  // read as in a quoted string (escapes, double-byte characters whole,
+  // its first byte taken); a lone double quote is itself, one that does
+  // not decode is 255.
+  bool NextInput(int mode, uint32_t& unit);
 
   // The "Simulation Environment" and "Access Width" sections.
   int ReadSetup(CDebSetup& setup);
@@ -119,6 +131,8 @@ class CDebIOPort {
   void rebuild_chains();
   int open_data(Entry& e, const char* mode);
   int read_value(Entry& e, uint32_t& value);
+  // Asks for the input of a port (its name); false when cancelled.
+  bool ask_input(int mode, const std::string& port);
   int read_text_value(Entry& e, uint32_t& value);
   int write_value(Entry& e, uint32_t value);
   int deliver_input(Entry& e);
@@ -134,6 +148,7 @@ class CDebIOPort {
   std::array<TimeoutTimer, kTimerCount> timers_{};
   std::FILE* null_stream_ = nullptr;
   std::deque<uint32_t> queued_;
+  std::string queued_text_;
   int stop_ = 0;
 };
 

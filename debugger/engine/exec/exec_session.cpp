@@ -15,6 +15,7 @@
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/memmap/memory_map.h"
+#include "debugger/engine/target/menu_availability.h"
 #include "debugger/engine/services/coverage.h"
 #include "debugger/engine/decoder/decoder.h"
 #include "debugger/engine/services/regbank.h"
@@ -36,6 +37,9 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
   // The targets clear their memory map and settings when they initialise,
   // so they initialise before anything is configured.
   if (int32_t r = CallWvdiInitialize(); r != 0) return r;
+  // The commands' availability starts from the list again: what a session
+  // on another model changed is not this target's.
+  menu_words_state() = MenuWordsState();
   if (setup)
     if (int32_t r = mcu_chip_set(setup); r != 0) return r;
   for (;;) {

@@ -13,6 +13,7 @@
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/commands/run_settings.h"
+#include "debugger/engine/target/menu_by_model.h"
 #include "debugger/engine/target/target_env.h"
 #include "debugger/engine/text/numbers.h"
 #include "debugger/windows/sheets/environment/env_text.h"
@@ -90,6 +91,8 @@ bool CSetupEnvGoPage::OnApply() {
   CEmuEnvironment& env = core->emulator_environment();
   if (id != kModel320 && id != kModel336) env.SetGoTraceControl(trace_control == 1 ? 0 : kTraceDuringGo);
   env.SetOnTheFlyBreakAdmit(break_while_running == 1 ? 0 : 1);
+  // The break commands become usable, or no longer, while the emulator runs.
+  menu_update_break_live();
   return DebPropertyPage::OnApply();
 }
 

@@ -1,13 +1,35 @@
 #include "debugger/windows/sheets/environment/env_sheet.h"
 
+#include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/command_map.h"
+
+namespace {
+inline constexpr int32_t kModel336 = 336;
+}  // namespace
 
 CSetupEnvSheet::CSetupEnvSheet() : DebPropertySheet(kCaptionEnvSheet, Layout::kApplyButton) {
   // By the commands' order; a command whose page this sheet does not
-  // have keeps -1.
-  DebPropertyPage* const pages[kEnvPageCount] = {
-      &go,         &step,        &event,  &watch,        &radix,  nullptr, nullptr, nullptr, nullptr,
-      &monitoring, &directories, &tab,    &error_output, nullptr, &load,   nullptr, nullptr, &break_kind};
+  // have keeps -1. Model 336 has an emulation page of its own, and only
+  // it the clock page.
+  const bool model_336 = CallWvdiEnvGetMonitorID() == kModel336;
+  DebPropertyPage* const pages[kEnvPageCount] = {&go,
+                                                 &step,
+                                                 &event,
+                                                 &watch,
+                                                 &radix,
+                                                 model_336 ? static_cast<DebPropertyPage*>(&emulation_336) : &emulation,
+                                                 &chip,
+                                                 &debug_area,
+                                                 &port,
+                                                 &monitoring,
+                                                 &directories,
+                                                 &tab,
+                                                 &error_output,
+                                                 nullptr,
+                                                 &load,
+                                                 &realtime_area,
+                                                 model_336 ? &clock : nullptr,
+                                                 &break_kind};
   int added = 0;
   for (size_t i = 0; i < kEnvPageCount; ++i) {
     index_[i] = -1;

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "debugger/core/menu/setup_menu.h"
+#include "debugger/windows/sheets/environment/area_pages.h"
 #include "debugger/windows/sheets/environment/env_pages.h"
+#include "debugger/windows/sheets/environment/hardware_pages.h"
 #include "debugger/windows/sheets/environment/setup_pages.h"
 #include "ide/shared/host_link.h"
 
@@ -38,6 +40,13 @@ class CSetupEnvSheet : public DebPropertySheet {
   CSetupEnvErrPage error_output;
   CSetupEnvLoadPage load;
   CSetupEnvBreakPage break_kind;
+  CSetupEnvEmuPage emulation;
+  CSetupEnvEmuEQ7098Page emulation_336;
+  CSetupEnvMcuPage chip;
+  CSetupEnvDbgPage debug_area;
+  CSetupEnvPortPage port;
+  CSetupEnvRMemPage realtime_area;
+  CSetupEnvClockPage clock;
 
  private:
   std::array<int, kEnvPageCount> index_{};

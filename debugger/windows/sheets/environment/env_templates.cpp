@@ -142,6 +142,98 @@ constexpr ui::ControlSpec kMon[] = {
     {K::kLabel, 3759, "ms", 144, 112, 20, 8},
 };
 
+using Emu = CSetupEnvEmuPage;
+using Emu336 = CSetupEnvEmuEQ7098Page;
+using Chip = CSetupEnvMcuPage;
+using Clock = CSetupEnvClockPage;
+using Port = CSetupEnvPortPage;
+using Dbg = CSetupEnvDbgPage;
+using RMem = CSetupEnvRMemPage;
+// The trigger input and the MCU speed share their place: a model has one.
+constexpr ui::ControlSpec kEmu[] = {
+    {K::kGroupBox, Emu::kVerifyGroup, "Memory verify", 7, 4, 236, 28},
+    {K::kRadio, Emu::kVerifyOn, "&Enabled", 16, 16, 80, 10, kGroup},
+    {K::kRadio, Emu::kVerifyOff, "&Disabled", 110, 16, 80, 10},
+    {K::kGroupBox, Emu::kTriggerGroup, "Trigger input", 7, 36, 236, 28},
+    {K::kRadio, Emu::kTriggerOn, "E&nabled", 16, 48, 80, 10, kGroup},
+    {K::kRadio, Emu::kTriggerOff, "D&isabled", 110, 48, 80, 10},
+    {K::kGroupBox, Emu::kSpeedGroup, "MCU operating speed", 7, 36, 236, 28},
+    {K::kRadio, Emu::kSpeedHigh, "&High", 16, 48, 80, 10, kGroup},
+    {K::kRadio, Emu::kSpeedNormal, "N&ormal", 110, 48, 80, 10},
+    {K::kGroupBox, Emu::kSamplingGroup, "External probe sampling", 7, 68, 236, 42},
+    {K::kRadio, Emu::kSamplingMachine, "&Machine clock, rising edge", 16, 80, 110, 10, kGroup},
+    {K::kRadio, Emu::kSamplingRising, "External clock, &rising edge", 130, 80, 110, 10},
+    {K::kRadio, Emu::kSamplingFalling, "External clock, &falling edge", 16, 94, 110, 10},
+    {K::kLabel, Emu::kTimerLabel, "&Timer unit:", 7, 118, 60, 8},
+    {K::kCombo, Emu::kTimerUnit, nullptr, 70, 116, 70, 60},
+};
+constexpr ui::ControlSpec kEmu336[] = {
+    {K::kGroupBox, Emu336::kModeGroup, "MCU operating mode", 7, 2, 236, 24},
+    {K::kRadio, Emu336::kModeFullTrace, "&Full-trace mode", 16, 12, 90, 10, kGroup},
+    {K::kRadio, Emu336::kModeRealtime, "&Real-time mode", 130, 12, 90, 10},
+    {K::kGroupBox, Emu336::kTriggerGroup, "Trigger input", 7, 28, 236, 24},
+    {K::kRadio, Emu336::kTriggerOn, "E&nabled", 16, 38, 80, 10, kGroup},
+    {K::kRadio, Emu336::kTriggerOff, "D&isabled", 130, 38, 80, 10},
+    {K::kGroupBox, Emu336::kVerifyGroup, "Memory verify", 7, 54, 236, 24},
+    {K::kRadio, Emu336::kVerifyOn, "&Enabled", 16, 64, 80, 10, kGroup},
+    {K::kRadio, Emu336::kVerifyOff, "&Disabled", 130, 64, 80, 10},
+    {K::kGroupBox, Emu336::kWatchdogGroup, "Watchdog timer", 7, 80, 236, 24},
+    {K::kRadio, Emu336::kWatchdogOn, "En&abled", 16, 90, 80, 10, kGroup},
+    {K::kRadio, Emu336::kWatchdogOff, "Disa&bled", 130, 90, 80, 10},
+    {K::kGroupBox, Emu336::kResourceGroup, "Peripheral resources at a break", 7, 106, 236, 24},
+    {K::kRadio, Emu336::kResourceStop, "&Stop", 16, 116, 80, 10, kGroup},
+    {K::kRadio, Emu336::kResourceKeep, "&Keep running", 130, 116, 80, 10},
+    {K::kGroupBox, Emu336::kClockGroup, "External clock", 7, 132, 236, 6, ui::kHidden},
+    {K::kCheck, Emu336::kClockControl, "External clock &control", 16, 132, 100, 6, ui::kHidden},
+};
+constexpr ui::ControlSpec kChip[] = {
+    {K::kGroupBox, Chip::kWatchdogGroup, "Watchdog timer", 7, 4, 236, 30},
+    {K::kRadio, Chip::kWatchdogOn, "&Enabled", 16, 17, 80, 10, kGroup},
+    {K::kRadio, Chip::kWatchdogOff, "&Disabled", 110, 17, 80, 10},
+    {K::kGroupBox, Chip::kModeGroup, "MCU operating mode", 7, 40, 236, 30},
+    {K::kRadio, Chip::kModeDebug, "De&bug mode", 16, 53, 80, 10, kGroup},
+    {K::kRadio, Chip::kModeNative, "N&ative mode", 110, 53, 80, 10},
+    {K::kGroupBox, Chip::kCoverageGroup, "Coverage memory", 7, 76, 236, 30},
+    {K::kRadio, Chip::kCoverageOn, "E&nabled", 16, 89, 80, 10, kGroup},
+    {K::kRadio, Chip::kCoverageOff, "D&isabled", 110, 89, 80, 10},
+};
+constexpr ui::ControlSpec kClock[] = {
+    {K::kGroupBox, 3827, "Operating frequency", 7, 4, 236, 78},
+    {K::kLabel, 3828, "&Highest CPU frequency:", 16, 19, 96, 8},
+    {K::kEdit, Clock::kFrequency, nullptr, 114, 17, 50, 12},
+    {K::kLabel, 3830, "MHz", 168, 19, 20, 8},
+    {K::kButton, Clock::kReset, "&Reset", 194, 16, 44, 14},
+    {K::kLabel, 3859, "Set the highest CPU operating frequency in use.", 16, 38, 222, 10},
+    {K::kLabel, -1, "It tunes the debugger's communication speed;", 16, 50, 222, 10},
+    {K::kLabel, -1, "normally it needs no change.", 16, 62, 222, 10},
+};
+constexpr ui::ControlSpec kPort[] = {
+    {K::kLabel, 3772, "&Parallel port:", 7, 9, 60, 8},
+    {K::kCombo, Port::kPort, nullptr, 70, 7, 80, 60},
+    {K::kGroupBox, Port::kStateGroup, "Port state", 7, 28, 236, 30},
+    {K::kRadio, Port::kStateOn, "&Enabled", 16, 41, 80, 10, kGroup},
+    {K::kRadio, Port::kStateOff, "&Disabled", 110, 41, 80, 10},
+};
+constexpr ui::ControlSpec kDebugArea[] = {
+    {K::kLabel, 3712, "&Area no.:", 7, 8, 46, 8},
+    {K::kCombo, Dbg::kArea, nullptr, 54, 6, 36, 60},
+    {K::kLabel, 3713, "&Bank no.:", 96, 8, 60, 8},
+    {K::kEdit, Dbg::kBank, nullptr, 158, 6, 30, 12},
+    {K::kLabel, Dbg::kAttributeLabel, "A&ttribute:", 7, 26, 46, 8},
+    {K::kCombo, Dbg::kAttribute, nullptr, 54, 24, 90, 60},
+    {K::kDefaultButton, Dbg::kSet, "&Set", 194, 5, 50, 14},
+    {K::kCustom, Dbg::kList, nullptr, 7, 42, 236, 92},
+};
+constexpr ui::ControlSpec kRealtimeArea[] = {
+    {K::kLabel, 3890, "&Area no.:", 7, 8, 46, 8},
+    {K::kCombo, RMem::kArea, nullptr, 54, 6, 36, 60},
+    {K::kLabel, 3891, "S&tart address:", 94, 8, 58, 8},
+    {K::kEdit, RMem::kStart, nullptr, 152, 6, 38, 12},
+    {K::kDefaultButton, RMem::kSet, "&Set", 194, 5, 50, 14},
+    {K::kCheck, RMem::kCopy, "&Copy the target's memory", 7, 25, 150, 10},
+    {K::kCustom, RMem::kList, nullptr, 7, 42, 236, 92},
+};
+
 constexpr ui::ControlSpec kColour[] = {
     {K::kLabel, -1, "Colours:", 7, 6, 120, 8},
     {K::kCustom, CSetupColorDlg::kList, nullptr, 7, 17, 176, 170},
@@ -163,6 +255,13 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEnvMonitor, 0, "Monitoring", nullptr, 9, kPageWidth, kPageHeight, kMon},
     {kTemplateEnvTab, 0, "Tab", nullptr, 9, kPageWidth, kPageHeight, kTab},
     {kTemplateEnvError, 0, "Error Output", nullptr, 9, kPageWidth, kPageHeight, kErr},
+    {kTemplateEnvEmulation, 0, "Emulation", nullptr, 9, kPageWidth, kPageHeight, kEmu},
+    {kTemplateEnvEmulation336, 0, "Emulation", nullptr, 9, kPageWidth, kPageHeight, kEmu336},
+    {kTemplateEnvChip, 0, "Chip", nullptr, 9, kPageWidth, kPageHeight, kChip},
+    {kTemplateEnvClock, 0, "Operating Frequency", nullptr, 9, kPageWidth, kPageHeight, kClock},
+    {kTemplateEnvPort, 0, "Parallel Port", nullptr, 9, kPageWidth, kPageHeight, kPort},
+    {kTemplateEnvDebugArea, 0, "Debug Area", nullptr, 9, kPageWidth, kPageHeight, kDebugArea},
+    {kTemplateEnvRealtimeArea, 0, "Real-time Area", nullptr, 9, kPageWidth, kPageHeight, kRealtimeArea},
 };
 
 }  // namespace

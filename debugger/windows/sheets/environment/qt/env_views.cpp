@@ -3,6 +3,8 @@
 #include "debugger/windows/sheets/environment/qt/env_views.h"
 
 #include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/windows/dialogs/ports/qt/port_views.h"
+#include "debugger/windows/dialogs/simulation/qt/simulation_views.h"
 #include "debugger/windows/dialogs/qt/sheet_view.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/dialogs/environment/colour_dialog.h"
@@ -11,6 +13,9 @@
 
 void DebRegisterEnvironmentViews() {
   DebRegisterEnvironmentTexts();
+  // The port sheet and the interrupts are reached from the same Setup menu.
+  DebRegisterPortViews();
+  DebRegisterSimulationViews();
   DebRegisterDialog(kEnvSheetName, [](ide::DialogRequest& r) {
     std::unique_ptr<CSetupEnvSheet> sheet = DebEnvSheetOf(r);
     DebSheetView view(*sheet, DebDialogParent());

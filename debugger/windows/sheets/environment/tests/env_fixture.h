@@ -19,11 +19,17 @@ class SheetFixture : public envtest::EnvFixture {
     EnvFixture::TearDown();
   }
   // Model 336 wants its chip and the boot-ROM image it loads at start.
-  int start_336(const std::string& sections = "") {
+  int start_336(const std::string& sections = "", const std::string& script = "") {
     ide_->mcu_type = "KQ5F782";
     std::filesystem::create_directories(root_ + "lib/BootROM");
     std::ofstream(root_ + "lib/BootROM/KQ5F782_0000_E.mhx") << "S00B0000424F4F5420563031E9\n";
-    return start_scripted(336, sections, "", 0, "Mcu Name=KQ5F782\r\n");
+    return start_scripted(336, sections, script, 0, "Mcu Name=KQ5F782\r\n");
+  }
+  // The log from here on: what the session's start sent is dropped.
+  void fresh_log() {
+    if (capturing_) take_log();
+    ::testing::internal::CaptureStderr();
+    capturing_ = true;
   }
   int start_model(int32_t model) { return model == 336 ? start_336() : start_scripted(model, ""); }
   // The sheet open on the page of the command (which must be there).

@@ -2,6 +2,7 @@
 // stores or sends.
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/commands/run_settings.h"
+#include "debugger/engine/target/menu_availability.h"
 #include "debugger/windows/sheets/environment/tests/env_fixture.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(RunPages, GoPageStoresTheMaskWordButNotOn336) {
   EXPECT_EQ(DebGetCore()->setup().environment().go_int_mask, 1);
   EXPECT_EQ(DebGetGoMask(), kMaskOn);
   EXPECT_EQ(DebGetCore()->emulator_environment().on_the_fly_break(), 1);
+  EXPECT_EQ(menu_word(35562) & kMenuEmulatorStopped, 0u) << "a code break may be set while the emulator runs";
   take_log();
   DebGetCore()->EndSession();
 

@@ -1,0 +1,7 @@
+// The port sheet's strings and the Japanese forms of its pages' texts.
+#pragma once
+
+#include <string>
+
+// A string of the sheet in the session's language.
+std::string DebPortText(int string_id);

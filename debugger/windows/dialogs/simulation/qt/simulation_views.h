@@ -1,0 +1,4 @@
+#pragma once
+
+// The simulation dialogs, run by request.
+void DebRegisterSimulationViews();

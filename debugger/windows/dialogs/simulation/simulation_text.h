@@ -1,0 +1,7 @@
+// The simulation dialogs' strings and the Japanese forms of their texts.
+#pragma once
+
+#include <string>
+
+// A string of the dialogs in the session's language.
+std::string DebSimulationText(int string_id);
