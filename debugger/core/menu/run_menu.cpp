@@ -23,6 +23,9 @@ namespace {
 enum RunKind : int { kGo = 1, kStepIn = 2, kStepOver = 3, kStepOut = 4 };
 
 inline constexpr char kBreakSheet[] = "CRunBrkSheet";
+inline constexpr char kEventList[] = "CEvtListDlg", kEventListEx[] = "CEvtListExDlg";
+inline constexpr int32_t kModelNumberedEvents = 336;
+inline constexpr int kCancelled = -3;
 inline constexpr char kBootRomDialog[] = "CRunBootRomDlg";
 inline constexpr char kVectorDialog[] = "CVectorTableDlg";
 inline constexpr uint32_t kSheetTitle = 8138;
@@ -112,6 +115,16 @@ int break_sheet(const DebCmdRequest* request, int32_t page) {
   DebShowDialog(sheet);
   return 0;
 }
+
+}  // namespace
+
+int DebCmdEmuDialogByKind(const DebCmdRequest*) {
+  ide::DialogRequest d;
+  d.name = CallWvdiEnvGetMonitorID() == kModelNumberedEvents ? kEventListEx : kEventList;
+  return DebShowDialog(d) == ide::kAnswerOk ? 0 : kCancelled;
+}
+
+namespace {
 
 // Cancels the first break of the list as many times as it had breaks: a
 // break that cannot be read still counts.

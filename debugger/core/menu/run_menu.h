@@ -37,6 +37,9 @@ int DebCmdLoadDebugInfoOnly(const DebCmdRequest* request);
 int DebCmdFunctionCall(const DebCmdRequest* request);
 int DebCmdFunctionCallClear(const DebCmdRequest* request);
 int DebCmdVectorEdit(const DebCmdRequest* request);
+// The emulator's event list (model 336 its numbered events): 0 after OK,
+// -3 when it did not end with OK.
+int DebCmdEmuDialogByKind(const DebCmdRequest* request);
 
 // The break-point request record of the exported API (324 bytes, as the
 // caller lays it out).

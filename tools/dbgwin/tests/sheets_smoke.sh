@@ -58,4 +58,16 @@ SCRIPT
 LUMLANG=SJIS run japanese 0 --answer yes --setup "$work/fresh.sup" Wv513f3 "${load[@]}"
 shot_ok dbgwin_break_sheet_sjis.png dbgwin_map_sheet_sjis.png
 
+printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\n' > emu.script
+cat > events.txt << SCRIPT
+wait 300
+answer dialog 2295 select 3996 1 shot $shots/dbgwin_event_list.png cancel
+command 35580
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu.script" run events 0 --answer yes "$scripted" -c "SET BREAK /DATAWATCH FF8000, 100" \
+  -c "SET TRACETRIGGER FF9000" -c "SET TRACETRIGGER FF9040"
+shot_ok dbgwin_event_list.png
+
 exit "$fail"

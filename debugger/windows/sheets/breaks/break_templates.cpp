@@ -4,6 +4,7 @@
 #include "debugger/windows/dialogs/base/templates.h"
 #include "debugger/windows/sheets/breaks/break_pages.h"
 #include "debugger/windows/sheets/breaks/break_templates.h"
+#include "debugger/windows/sheets/breaks/event_list.h"
 
 namespace {
 
@@ -77,6 +78,15 @@ constexpr ui::ControlSpec kCodeDetailPlain[] = {BRK_CODE_DETAIL(kOff)};
 constexpr ui::ControlSpec kDataDetail[] = {BRK_DATA_DETAIL(0u)};
 constexpr ui::ControlSpec kDataDetailPlain[] = {BRK_DATA_DETAIL(kOff)};
 
+constexpr ui::ControlSpec kEventList[] = {
+    {K::kGroupBox, CEvtListBaseDlg::kGroup, "Events in use", 7, 4, 390, 196},
+    {K::kList, CEvtListBaseDlg::kList, nullptr, 14, 16, 316, 176},
+    {K::kButton, CEvtListBaseDlg::kDelete, "&Delete", 336, 16, 54, 14},
+    {K::kButton, CEvtListBaseDlg::kDeleteAll, "Delete &all", 336, 34, 54, 14},
+    {K::kDefaultButton, 1, "OK", 283, 206, 54, 14},
+    {K::kButton, 2, "Cancel", 343, 206, 54, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateCodeBreakPage, 0, "Code", nullptr, 9, 303, 200, kCodePage},
     {kTemplateDataBreakPage, 0, "Data", nullptr, 9, 303, 200, kDataPage},
@@ -84,6 +94,7 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kCodeBreakDetailPlain, 0, "Break Point Detail", nullptr, 9, 265, 46, kCodeDetailPlain},
     {kDataBreakDetail, 0, "Data Break Point Detail", nullptr, 9, 265, 182, kDataDetail},
     {kDataBreakDetailPlain, 0, "Data Break Point Detail", nullptr, 9, 265, 76, kDataDetailPlain},
+    {kTemplateEventList, 0, "Event List", nullptr, 9, 404, 226, kEventList},
 };
 
 }  // namespace

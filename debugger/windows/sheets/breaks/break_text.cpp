@@ -15,6 +15,10 @@ const ui::StringEntry kStrings[] = {
     {9060, "Kind", "種別"},
     {9062, "Pass count", "パスカウント"},
     {9330, "&Jump", "ジャンプ(&J)"},
+    // The event list.
+    {9313, "Function", "機能"},
+    {9314, "Detail", "詳細"},
+    {9317, "No.", "番号"},
     // The memory-map sheet.
     {8142, "Memory Map", "メモリマップ"},
     {8220, "Undefined Area", "未定義領域"},
@@ -61,6 +65,8 @@ const ui::Translation kTexts[] = {
     {"&Code", "コード(&C)"},
     {"Areas left:", "残り領域数:"},
     {"&Add", "追加(&A)"},
+    {"Events in use", "使用中のイベント"},
+    {"Event List", "イベントリスト"},
 };
 
 }  // namespace

@@ -5,7 +5,19 @@
 #include "debugger/windows/dialogs/qt/sheet_view.h"
 #include "debugger/windows/dialogs/qt/views.h"
 #include "debugger/windows/sheets/breaks/break_sheet.h"
+#include "debugger/windows/sheets/breaks/event_list.h"
 #include "debugger/windows/sheets/maps/map_sheet.h"
+
+namespace {
+
+template <class Dialog>
+int run_event_list(ide::DialogRequest&) {
+  Dialog d;
+  DebDialogView view(d, DebDialogParent());
+  return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+}
+
+}  // namespace
 
 void DebRegisterSheetViews() {
   DebRegisterDialog(kBreakSheetName, [](ide::DialogRequest& r) {
@@ -20,6 +32,8 @@ void DebRegisterSheetViews() {
                                      DebDialogView view(d, DebDialogParent());
                                      return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
                                    }));
+  DebRegisterDialog(CEvtListDlg::kName, run_event_list<CEvtListDlg>);
+  DebRegisterDialog(CEvtListExDlg::kName, run_event_list<CEvtListExDlg>);
   DebRegisterDialog(kMapSheetName, [](ide::DialogRequest& r) {
     std::unique_ptr<CSetupMapSheet> sheet = DebMapSheetOf(r);
     if (!sheet) return ide::kAnswerCancel;
