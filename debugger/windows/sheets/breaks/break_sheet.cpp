@@ -1,21 +1,43 @@
 #include "debugger/windows/sheets/breaks/break_sheet.h"
 
+#include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/emulator/env_support.h"
 #include "debugger/core/interp/message_boxes.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/windows/sheets/breaks/break_text.h"
 
+namespace {
+
+// Models 328, 320 and 336 have pages of their own.
+bool emulator_pages() {
+  const int32_t model = CallWvdiEnvGetMonitorID();
+  return model == emu::kModel328 || model == emu::kModel320 || model == emu::kModel336;
+}
+
+}  // namespace
+
 CRunBrkSheet::CRunBrkSheet() : DebPropertySheet(kBreakSheetCaption, Layout::kCloseAndControl) {
   layout_control = kJumpButton;
   buttons().push_back({kJumpButton, "&Jump", {}, true, false, false});
-  if (DebIsCommandEnabled(kCommandCodeBreaks)) AddPage(code);
-  if (DebIsCommandEnabled(kCommandDataBreaks) && run_is_normal() == 1) AddPage(data);
+  const bool emulator = emulator_pages();
+  if (DebIsCommandEnabled(kCommandCodeBreaks)) {
+    if (emulator) AddPage(emu_code);
+    else AddPage(code);
+  }
+  if (DebIsCommandEnabled(kCommandDataBreaks)) {
+    if (emulator) AddPage(emu_data);
+    else if (run_is_normal() == 1) AddPage(data);
+  }
 }
 
 bool CRunBrkSheet::NextPage(int command) {
   if (GetPageCount() == 0) return false;
   if (command == kCommandCodeBreaks || command == kCommandDataBreaks) {
-    const int at = GetPageIndex(command == kCommandCodeBreaks ? static_cast<ui::PropertyPage*>(&code) : &data);
+    const bool emulator = emulator_pages();
+    ui::PropertyPage* page = command == kCommandCodeBreaks ? (emulator ? static_cast<ui::PropertyPage*>(&emu_code) : &code)
+                                                           : (emulator ? static_cast<ui::PropertyPage*>(&emu_data) : &data);
+    const int at = GetPageIndex(page);
     return at >= 0 && SetActivePage(at);
   }
   return SetActivePage(0);
@@ -31,7 +53,7 @@ void CRunBrkSheet::EnableJump(bool on) {
 }
 
 bool CRunBrkSheet::OnClose() {
-  for (CRunBrkListPage* page : {static_cast<CRunBrkListPage*>(&code), static_cast<CRunBrkListPage*>(&data)}) {
+  for (CRunBrkPage* page : asked_) {
     if (!page->modified) continue;
     switch (DebMessageBoxYesNoCancel(kAskApplyBreak, 0)) {
       case ide::kAnswerYes:
@@ -41,7 +63,7 @@ bool CRunBrkSheet::OnClose() {
       default: return false;
     }
   }
-  code.modified = data.modified = false;
+  for (CRunBrkPage* page : asked_) page->modified = false;
   return true;
 }
 

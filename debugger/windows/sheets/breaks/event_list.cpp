@@ -15,6 +15,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/sheets/breaks/break_pages.h"
 #include "debugger/windows/sheets/breaks/break_text.h"
 
 namespace {
@@ -40,11 +41,6 @@ std::string symbol_of(uint32_t address) {
 
 void refresh_windows() {
   if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
-}
-
-bool target_running() {
-  CDebCore* core = DebGetCore();
-  return core && core->exec_control().IsRunning() != 0;
 }
 
 // The sequencer's use of the slots: what it runs with (its first
@@ -150,7 +146,7 @@ bool CEvtListBaseDlg::MarkDeleted(int row) {
 
 void CEvtListBaseDlg::UpdateButtons() {
   DialogControls& c = Controls();
-  const bool may = !target_running() || emu::multi_trace_hardware();
+  const bool may = !BrkTargetRunning() || emu::multi_trace_hardware();
   bool selected_event = false;
   for (int row : list.GetSelectedItems()) selected_event |= EntryOf(row) != nullptr;
   c.enable(kDeleteAll, may && used > 0);

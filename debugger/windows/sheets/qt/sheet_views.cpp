@@ -17,6 +17,15 @@ int run_event_list(ide::DialogRequest&) {
   return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
 }
 
+// A dialog whose model the page keeps.
+template <class Dialog>
+void register_model(const char* name) {
+  DebRegisterDialog<Dialog>(name, std::function<int(Dialog&, ide::DialogRequest&)>([](Dialog& d, ide::DialogRequest&) {
+                              DebDialogView view(d, DebDialogParent());
+                              return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+                            }));
+}
+
 }  // namespace
 
 void DebRegisterSheetViews() {
@@ -32,6 +41,9 @@ void DebRegisterSheetViews() {
                                      DebDialogView view(d, DebDialogParent());
                                      return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
                                    }));
+  register_model<CRunBrkWatchDetailDlg>(CRunBrkWatchDetailDlg::kName);
+  register_model<CRunBrkHardDetailDlg>(CRunBrkHardDetailDlg::kName);
+  register_model<CRunBrkDataDetailDlg>(CRunBrkDataDetailDlg::kName);
   DebRegisterDialog(CEvtListDlg::kName, run_event_list<CEvtListDlg>);
   DebRegisterDialog(CEvtListExDlg::kName, run_event_list<CEvtListExDlg>);
   DebRegisterDialog(kMapSheetName, [](ide::DialogRequest& r) {
