@@ -251,7 +251,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35577, 0, ""}, CommandKind::kFeature),
     rows::by({35578, 0, ""}, CommandKind::kFeature),
     rows::by({35579, 0, ""}, CommandKind::kFeature),
-    rows::run({35580, 0, "ｲﾍﾞﾝﾄﾘｽﾄ表示"}, DebCmdEmuDialogByKind),
+    rows::run({35580, kInDebugMenu, "ｲﾍﾞﾝﾄﾘｽﾄ表示"}, DebCmdEmuDialogByKind),
     rows::run({35581, 0, "ﾌﾞﾚｰｸ有効・無効"}, DebCmdToggleBreakEnable),
     rows::run({35600, kInDebugMenu, "ｲﾍﾞﾝﾄ(&N)..."}, DebCmdOpenEventSheet),
     rows::by({35601, kInDebugMenu, "ｼｰｹﾝｽ(&Q)"}, CommandKind::kFeature),

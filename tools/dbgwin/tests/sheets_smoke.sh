@@ -4,11 +4,14 @@
 # program, three breaks set on the code page (the second one's detail
 # dialog shown), then a run that stops at the break set on main; a data
 # break on the data page; the memory-map sheet with an area added by its
-# area dialog; both sheets once more with the Japanese texts.
+# area dialog; both sheets once more with the Japanese texts. On the
+# scripted emulator: as model 328 the event list with a watch break and
+# two trace triggers (once with the Japanese texts); as model 336 the emulator code page with a hardware
+# and a software break, and its data page's detail dialog.
 #
-#   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
+#   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR SCRIPTED_EMULATOR
 set -u
-dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
+dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5 scripted=$6
 . "$(dirname "$0")/xvfb_session.sh"
 
 . "$src/watched_program.sh"
@@ -68,6 +71,27 @@ quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu.script" run events 0 --answer yes "$scripted" -c "SET BREAK /DATAWATCH FF8000, 100" \
   -c "SET TRACETRIGGER FF9000" -c "SET TRACETRIGGER FF9040"
-shot_ok dbgwin_event_list.png
+sed "s/dbgwin_event_list.png/dbgwin_event_list_sjis.png/" events.txt > events_sjis.txt
+M513_SCRIPTED_EMULATOR="$work/emu.script" LUMLANG=SJIS run events_sjis 0 --answer yes "$scripted" \
+  -c "SET BREAK /DATAWATCH FF8000, 100" -c "SET TRACETRIGGER FF9000"
+shot_ok dbgwin_event_list.png dbgwin_event_list_sjis.png
+
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\nWvdiBrkGetSoftBreakMax 16\nWvdiBrkGetDBreakMax 4\n' > emu336.script
+cat > model336.txt << SCRIPT
+wait 300
+answer dialog 2289 set 3932 "H'FF9010" 3937 select 3934 1 set 3932 "H'FF9020" 3937 select 3934 0 select 3942 0 shot $shots/dbgwin_break_emu_code.png select 3934 1 shot $shots/dbgwin_break_emu_soft.png select 12320 1 set 3950 "H'0200" 3954 cancel
+answer dialog 2341 shot $shots/dbgwin_break_emu_data_detail.png cancel
+command 35561
+wait 200
+quit
+SCRIPT
+# The module in a tool root of its own, with the boot-ROM image model 336
+# loads at its start.
+mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
+  printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
+M513_SCRIPTED_EMULATOR="$work/emu336.script" run model336 0 --answer yes --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_break_emu_code.png dbgwin_break_emu_soft.png dbgwin_break_emu_data_detail.png
 
 exit "$fail"

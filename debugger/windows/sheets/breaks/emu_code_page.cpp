@@ -139,10 +139,10 @@ bool CRunBrkNCCodePage::OnInitDialog() {
     if (model == emu::kModel336 && !BrkTargetRunning()) kinds.AddString(DebDialogText(kKindTexts[2]));
     if (selection >= kinds.GetCount()) selection = 0;
     watch.columns = {};
-    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::status, 9054, 50);
-    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::address, 9056, 70);
-    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::kind, 9060, 100);
-    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::attributes, 9058, 80);
+    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::status, 9054, 64);
+    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::address, 9056, 84);
+    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::kind, 9060, 120);
+    BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::attributes, 9058, 90);
     BrkAddColumn(watch.ctrl, watch.columns, &BrkColumns::symbol, 9064, 150);
     hide(kWatchList);
     if (model == emu::kModel328) FillWatchList();
@@ -153,17 +153,17 @@ bool CRunBrkNCCodePage::OnInitDialog() {
   templ.command = nullptr;
   if (family == emu::kFamily336) {
     soft.columns = {};
-    BrkAddColumn(soft.ctrl, soft.columns, &BrkColumns::status, 9054, 50);
-    BrkAddColumn(soft.ctrl, soft.columns, &BrkColumns::address, 9056, 70);
+    BrkAddColumn(soft.ctrl, soft.columns, &BrkColumns::status, 9054, 64);
+    BrkAddColumn(soft.ctrl, soft.columns, &BrkColumns::address, 9056, 84);
     BrkAddColumn(soft.ctrl, soft.columns, &BrkColumns::symbol, 9064, 150);
     FillSoftwareList();
   }
   hide(kSoftList);
   hard.columns = {};
-  BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::status, 9054, 50);
-  BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::address, 9056, 70);
-  if (model == emu::kModel328) BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::kind, 9060, 100);
-  if (family == emu::kFamily336) BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::pass, 9062, 80);
+  BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::status, 9054, 64);
+  BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::address, 9056, 84);
+  if (model == emu::kModel328) BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::kind, 9060, 120);
+  if (family == emu::kFamily336) BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::pass, 9062, 100);
   BrkAddColumn(hard.ctrl, hard.columns, &BrkColumns::symbol, 9064, 150);
   FillHardwareList();
   SwitchKind();

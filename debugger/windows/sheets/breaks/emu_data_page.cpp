@@ -46,10 +46,10 @@ bool CRunBrkNCDataPage::OnInitDialog() {
   c.show(kEventList, m336), c.enable(kEventList, m336);
   templ.command = nullptr;
   list.columns = {};
-  BrkAddColumn(list.ctrl, list.columns, &BrkColumns::status, 9054, 50);
-  BrkAddColumn(list.ctrl, list.columns, &BrkColumns::address, 9056, 70);
-  BrkAddColumn(list.ctrl, list.columns, &BrkColumns::attributes, 9058, 80);
-  if (m336) BrkAddColumn(list.ctrl, list.columns, &BrkColumns::pass, 9062, 80);
+  BrkAddColumn(list.ctrl, list.columns, &BrkColumns::status, 9054, 64);
+  BrkAddColumn(list.ctrl, list.columns, &BrkColumns::address, 9056, 84);
+  BrkAddColumn(list.ctrl, list.columns, &BrkColumns::attributes, 9058, 90);
+  if (m336) BrkAddColumn(list.ctrl, list.columns, &BrkColumns::pass, 9062, 100);
   BrkAddColumn(list.ctrl, list.columns, &BrkColumns::symbol, 9064, 150);
   FillList();
   Exchange(false);

@@ -74,7 +74,7 @@ class CEvtListDlg : public CEvtListBaseDlg {
   bool OnOK() override;
 
  protected:
-  Widths ColumnWidths() const override { return {50, 100, 80, 118, 100}; }
+  Widths ColumnWidths() const override { return {44, 140, 84, 118, 100}; }
   void BuildList() override;
   void DeleteCascade(int row) override;
 };
@@ -86,7 +86,7 @@ class CEvtListExDlg : public CEvtListBaseDlg {
   bool OnOK() override;
 
  protected:
-  Widths ColumnWidths() const override { return {55, 105, 60, 115, 113}; }
+  Widths ColumnWidths() const override { return {44, 124, 84, 115, 113}; }
   void BuildList() override;
   void DeleteCascade(int row) override;
 };

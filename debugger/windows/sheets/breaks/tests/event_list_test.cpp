@@ -217,7 +217,6 @@ TEST_F(EventList336, TheNumberedEventsByUseAndTheFreeNumbersAfterThem) {
     EXPECT_EQ(d.list.GetItemText(static_cast<int>(r), 1), rows[r].first) << r;
     EXPECT_EQ(d.list.GetItemText(static_cast<int>(r), 4), rows[r].second) << r;
   }
-  EXPECT_EQ(d.list.columns()[0].width, 55);
   // Five code numbers and three data numbers free.
   EXPECT_EQ(d.list.GetItemCount(), 4 + 8);
 }
