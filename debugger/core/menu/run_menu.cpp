@@ -29,7 +29,8 @@ inline constexpr int kCancelled = -3;
 inline constexpr char kBootRomDialog[] = "CRunBootRomDlg";
 inline constexpr char kVectorDialog[] = "CVectorTableDlg";
 inline constexpr uint32_t kSheetTitle = 8138;
-inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563;
+inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563, kPageTask = 35564,
+                         kPageSysCall = 35565;
 inline constexpr int32_t kInfoReset = 8, kInfoSessionChanged = 11;
 inline constexpr int32_t kTargetNameSize = 520;
 inline constexpr int32_t kDebugEmulator = 0, kDebugSimulator = 1;
@@ -125,6 +126,16 @@ int DebCmdEmuDialogByKind(const DebCmdRequest*) {
 }
 
 namespace {
+
+// The kernel's pages take no address.
+int kernel_break_sheet(int32_t page) {
+  ide::DialogRequest sheet;
+  sheet.name = kBreakSheet;
+  sheet.page = page;
+  sheet.texts = {DebMessageText(kSheetTitle, ""), ""};
+  DebShowDialog(sheet);
+  return 0;
+}
 
 // Cancels the first break of the list as many times as it had breaks: a
 // break that cannot be read still counts.
@@ -246,6 +257,8 @@ int DebCmdRunToCursorWait(const DebCmdRequest*) {
 int DebCmdBreakSheet(const DebCmdRequest* request) { return break_sheet(request, kPageDefault); }
 int DebCmdSetBreakpoint(const DebCmdRequest* request) { return break_sheet(request, kPageCode); }
 int DebCmdSetDataBreakpoint(const DebCmdRequest* request) { return break_sheet(request, kPageData); }
+int DebCmdTaskBreakSheet(const DebCmdRequest*) { return kernel_break_sheet(kPageTask); }
+int DebCmdSysCallBreakSheet(const DebCmdRequest*) { return kernel_break_sheet(kPageSysCall); }
 
 int DebCmdToggleBreakpoint(const DebCmdRequest*) {
   CDebCore* core = DebGetCore();

@@ -22,6 +22,10 @@ int DebCmdRunToCursorWait(const DebCmdRequest* request);
 int DebCmdBreakSheet(const DebCmdRequest* request);
 int DebCmdSetBreakpoint(const DebCmdRequest* request);
 int DebCmdSetDataBreakpoint(const DebCmdRequest* request);
+// The break-point sheet on the real-time kernel's task-dispatch page and
+// on its system-call page.
+int DebCmdTaskBreakSheet(const DebCmdRequest* request);
+int DebCmdSysCallBreakSheet(const DebCmdRequest* request);
 int DebCmdToggleBreakpoint(const DebCmdRequest* request);
 int DebCmdToggleBreakEnable(const DebCmdRequest* request);
 int DebCmdDeleteAllBreaks(const DebCmdRequest* request);

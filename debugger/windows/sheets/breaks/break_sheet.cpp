@@ -4,6 +4,7 @@
 #include "debugger/core/emulator/env_support.h"
 #include "debugger/core/interp/message_boxes.h"
 #include "debugger/core/object/command_map.h"
+#include "debugger/core/object/core.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/windows/sheets/breaks/break_text.h"
 
@@ -29,6 +30,11 @@ CRunBrkSheet::CRunBrkSheet() : DebPropertySheet(kBreakSheetCaption, Layout::kClo
     if (emulator) AddPage(emu_data);
     else if (run_is_normal() == 1) AddPage(data);
   }
+  if (DebIsCommandEnabled(kCommandTaskBreaks)) {
+    CDebCore* core = DebGetCore();
+    if (core && core->var_table().HasKernelBreakFlag()) AddPage(task);
+    if (core && core->var_table().HasKernelBreakFlag2()) AddPage(sys_call);
+  }
 }
 
 bool CRunBrkSheet::NextPage(int command) {
@@ -38,6 +44,10 @@ bool CRunBrkSheet::NextPage(int command) {
     ui::PropertyPage* page = command == kCommandCodeBreaks ? (emulator ? static_cast<ui::PropertyPage*>(&emu_code) : &code)
                                                            : (emulator ? static_cast<ui::PropertyPage*>(&emu_data) : &data);
     const int at = GetPageIndex(page);
+    return at >= 0 && SetActivePage(at);
+  }
+  if (command == kCommandTaskBreaks || command == kCommandSysCallBreaks) {
+    const int at = GetPageIndex(command == kCommandTaskBreaks ? static_cast<ui::PropertyPage*>(&task) : &sys_call);
     return at >= 0 && SetActivePage(at);
   }
   return SetActivePage(0);

@@ -11,12 +11,14 @@
 
 #include "debugger/windows/sheets/breaks/break_pages.h"
 #include "debugger/windows/sheets/breaks/emu_pages.h"
+#include "debugger/windows/sheets/breaks/kernel_pages.h"
 #include "ide/shared/host_link.h"
 
 inline constexpr char kBreakSheetName[] = "CRunBrkSheet";
 inline constexpr int kBreakSheetCaption = 8138, kJumpCaption = 9330;
 // The commands that offer the pages, and the page a command opens on.
-inline constexpr int kCommandCodeBreaks = 35562, kCommandDataBreaks = 35563, kCommandTaskBreaks = 35564;
+inline constexpr int kCommandCodeBreaks = 35562, kCommandDataBreaks = 35563, kCommandTaskBreaks = 35564,
+                     kCommandSysCallBreaks = 35565;
 
 class CRunBrkSheet : public DebPropertySheet {
  public:
@@ -34,6 +36,8 @@ class CRunBrkSheet : public DebPropertySheet {
   CRunBrkDataPage data;
   CRunBrkNCCodePage emu_code;
   CRunBrkNCDataPage emu_data;
+  CRunBrkTaskPage task;
+  CRunBrkSysCallPage sys_call;
 
  private:
   // The pages Close asks about, in the order it asks.

@@ -6,6 +6,7 @@
 #include "debugger/windows/sheets/breaks/break_templates.h"
 #include "debugger/windows/sheets/breaks/emu_pages.h"
 #include "debugger/windows/sheets/breaks/event_list.h"
+#include "debugger/windows/sheets/breaks/kernel_pages.h"
 
 namespace {
 
@@ -130,6 +131,38 @@ constexpr ui::ControlSpec kEmuDataPage[] = {
     {K::kButton, ND::kChange, "&Change...", 236, 146, 54, 14},
 };
 
+// The kernel's breaks.
+using T = CRunBrkTaskPage;
+using S = CRunBrkSysCallPage;
+constexpr ui::ControlSpec kTaskPage[] = {
+    {K::kGroupBox, 3197, "Dispatched from", 7, 7, 220, 42},
+    {K::kCheck, T::kAllSources, "&Any task", 14, 19, 90, 10},
+    {K::kLabel, 3199, "&Task:", 14, 33, 40, 8},
+    {K::kCombo, T::kSource, nullptr, 60, 31, 100, 120},
+    {K::kGroupBox, 3201, "Dispatched to", 7, 54, 220, 42},
+    {K::kCheck, T::kAllDestinations, "An&y task", 14, 66, 90, 10},
+    {K::kLabel, 3203, "Ta&sk:", 14, 80, 40, 8},
+    {K::kCombo, T::kDestination, nullptr, 60, 78, 100, 120},
+    {K::kGroupBox, 3205, "State", 7, 101, 220, 26},
+    {K::kRadio, T::kEnabled, "&Enabled", 14, 112, 70, 10, ui::kGroupStart},
+    {K::kRadio, T::kDisabled, "&Disabled", 100, 112, 70, 10},
+    {K::kDefaultButton, T::kSet, "&Set", 240, 7, 56, 14},
+};
+constexpr ui::ControlSpec kSysCallPage[] = {
+    {K::kGroupBox, 3209, "System call", 7, 7, 220, 42},
+    {K::kCheck, S::kAllCalls, "Any &call", 14, 19, 90, 10},
+    {K::kLabel, 3211, "&Name:", 14, 33, 40, 8},
+    {K::kCombo, S::kCall, nullptr, 60, 31, 100, 120},
+    {K::kGroupBox, 3213, "Issued by", 7, 54, 220, 42},
+    {K::kCheck, S::kAllTasks, "&Any task", 14, 66, 90, 10},
+    {K::kLabel, 3215, "&Task:", 14, 80, 40, 8},
+    {K::kCombo, S::kTask, nullptr, 60, 78, 100, 120},
+    {K::kGroupBox, 3217, "State", 7, 101, 220, 26},
+    {K::kRadio, S::kEnabled, "&Enabled", 14, 112, 70, 10, ui::kGroupStart},
+    {K::kRadio, S::kDisabled, "&Disabled", 100, 112, 70, 10},
+    {K::kDefaultButton, S::kSet, "&Set", 240, 7, 56, 14},
+};
+
 using W = CRunBrkWatchDetailDlg;
 constexpr ui::ControlSpec kWatchDetail[] = {
     {K::kLabel, 3962, "&Break address:", 7, 9, 74, 8},
@@ -215,6 +248,8 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kDataBreakDetailPlain, 0, "Data Break Point Detail", nullptr, 9, 265, 76, kDataDetailPlain},
     {kTemplateEventList, 0, "Event List", nullptr, 9, 404, 226, kEventList},
     {kTemplateEmuCodePage, 0, "Code", nullptr, 9, 303, 200, kEmuCodePage},
+    {kTemplateTaskBreakPage, 0, "Task Dispatch", nullptr, 9, 303, 200, kTaskPage},
+    {kTemplateSysCallBreakPage, 0, "System Call", nullptr, 9, 303, 200, kSysCallPage},
     {kTemplateEmuDataPage, 0, "Data", nullptr, 9, 303, 200, kEmuDataPage},
     {kWatchBreakDetail, 0, "Watch Break Detail", nullptr, 9, 265, 178, kWatchDetail},
     {kHardBreakDetail, 0, "Break Point Detail", nullptr, 9, 265, 62, kHardDetail},
