@@ -33,6 +33,7 @@ const ui::StringEntry kStrings[] = {
     {8220, "Undefined Area", "未定義領域"},
     {8221, "Map List", "マップ一覧"},
     {8222, "Internal ROM Attribute", "内部ROM属性"},
+    {8264, "Guarded Area", "ガードエリア"},
 };
 
 const ui::Translation kTexts[] = {
@@ -111,6 +112,9 @@ const ui::Translation kTexts[] = {
     {"&Name:", "名前(&N):"},
     {"Issued by", "発行タスク"},
     {"Task Dispatch", "タスクディスパッチ"},
+    {"Guarded areas", "ガードエリア"},
+    {"Guarded Area", "ガードエリア"},
+    {"start     end      attribute", "開始      終了     属性"},
     {"System Call", "システムコール"},
     {"Event List", "イベントリスト"},
 };

@@ -18,7 +18,7 @@ namespace {
 
 inline constexpr int kDebugEmulator = 0, kDebugSimulator = 1;
 inline constexpr int32_t kGuardedModel = 336;
-inline constexpr uint32_t kAskResetMap = 8309;
+inline constexpr uint32_t kAskResetMap = 8309, kAskApplyGuarded = 8360;
 inline constexpr int kTitleList = 8221, kTitleUndefined = 8220, kTitleInrom = 8222;
 inline constexpr int kTextLength = 2048;
 inline constexpr int32_t kTypeInrom = 2, kTypeInram = 3, kTypeIo = 7;
@@ -347,7 +347,10 @@ bool CSetupMapInromPage::ResetToDefault() {
 CSetupMapSheet::CSetupMapSheet()
     : DebPropertySheet(kMapSheetCaption, monitor_id() == kGuardedModel ? Layout::kCloseButton : Layout::kCloseAndOk) {
   DebRegisterBreakTexts();
-  if (monitor_id() == kGuardedModel) return;
+  if (monitor_id() == kGuardedModel) {
+    if (DebIsCommandEnabled(kCommandMapList)) AddPage(guarded);
+    return;
+  }
   if (DebIsCommandEnabled(kCommandMapList)) AddPage(list);
   if (DebIsCommandEnabled(kCommandMapUndefined)) AddPage(undefined);
   if (DebIsCommandEnabled(kCommandMapInrom) && map_check_inrom_access() == 1) AddPage(inrom);
@@ -359,6 +362,20 @@ CSetupMapSheet::~CSetupMapSheet() {
 
 bool CSetupMapSheet::OnInitDialog() {
   if (!DebPropertySheet::OnInitDialog()) return false;
+  return true;
+}
+
+bool CSetupMapSheet::OnClose() {
+  if (GetPageIndex(&guarded) >= 0 && guarded.modified) {
+    switch (DebMessageBoxYesNoCancel(kAskApplyGuarded, 0)) {
+      case ide::kAnswerYes:
+        if (!guarded.ApplyPending()) return false;
+        break;
+      case ide::kAnswerNo: break;
+      default: return false;
+    }
+  }
+  guarded.modified = false;
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The templates of the memory-map sheet's pages and the area dialog.
 #include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/sheets/maps/guarded_page.h"
 #include "debugger/windows/sheets/maps/map_sheet.h"
 #include "debugger/windows/sheets/maps/map_templates.h"
 
@@ -44,11 +45,31 @@ constexpr ui::ControlSpec kArea[] = {
     {K::kButton, 2, "Cancel", 178, 25, 50, 14},
 };
 
+using G = CSetupGuardedPage;
+constexpr ui::ControlSpec kGuardedPage[] = {
+    {K::kLabel, 4581, "&Start address:", 7, 9, 70, 8},
+    {K::kEdit, G::kStart, nullptr, 80, 7, 100, 12},
+    {K::kLabel, 4583, "&End address:", 7, 27, 70, 8},
+    {K::kEdit, G::kEnd, nullptr, 80, 25, 100, 12},
+    {K::kGroupBox, 4585, "Attribute", 7, 44, 173, 26},
+    {K::kCheck, G::kRead, "&Read", 14, 55, 46, 10},
+    {K::kCheck, G::kWrite, "&Write", 66, 55, 46, 10},
+    {K::kCheck, G::kCode, "&Code", 120, 55, 46, 10},
+    {K::kButton, G::kAdd, "&Add", 244, 7, 60, 14},
+    {K::kLabel, 4590, "Areas left:", 190, 9, 50, 8},
+    {K::kLabel, G::kRemaining, nullptr, 190, 20, 40, 8},
+    {K::kGroupBox, 4592, "Guarded areas", 7, 76, 297, 100},
+    {K::kLabel, 4593, "start     end      attribute", 14, 88, 220, 8},
+    {K::kList, G::kList, nullptr, 14, 98, 222, 72},
+    {K::kButton, G::kDelete, "&Delete", 244, 98, 60, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateMapList, 0, "Map List", nullptr, 9, 311, 175, kListPage},
     {kTemplateMapUndefined, 0, "Undefined Area", nullptr, 9, 311, 175, kUndefinedPage},
     {kTemplateMapInrom, 0, "Internal ROM Attribute", nullptr, 9, 311, 175, kInromPage},
     {kTemplateMapArea, 0, "Map Area", nullptr, 9, 235, 94, kArea},
+    {kTemplateGuardedPage, 0, "Guarded Area", nullptr, 9, 311, 182, kGuardedPage},
 };
 
 }  // namespace
