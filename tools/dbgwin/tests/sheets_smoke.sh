@@ -7,7 +7,8 @@
 # area dialog; both sheets once more with the Japanese texts. On the
 # scripted emulator: as model 328 the event list with a watch break and
 # two trace triggers (once with the Japanese texts); as model 336 the emulator code page with a hardware
-# and a software break, and its data page's detail dialog.
+# and a software break, its data page's detail dialog and the guarded-area
+# page; Wd513e2 over the stand-in emulator: the memory-map sheet's list.
 #
 #   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR SCRIPTED_EMULATOR
 set -u
@@ -83,6 +84,9 @@ answer dialog 2289 set 3932 "H'FF9010" 3937 select 3934 1 set 3932 "H'FF9020" 39
 answer dialog 2341 shot $shots/dbgwin_break_emu_data_detail.png cancel
 command 35561
 wait 200
+answer dialog 2345 set 4582 "H'1000" set 4584 "H'1FFF" check 4588 0 4589 shot $shots/dbgwin_map_guarded.png cancel
+command 35700
+wait 200
 quit
 SCRIPT
 # The module in a tool root of its own, with the boot-ROM image model 336
@@ -92,6 +96,26 @@ mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
 M513_SCRIPTED_EMULATOR="$work/emu336.script" run model336 0 --answer yes --mcu KQ5F782 --setup "$work/emu336.sup" \
   "$work/emu/$(basename "$scripted")"
-shot_ok dbgwin_break_emu_code.png dbgwin_break_emu_soft.png dbgwin_break_emu_data_detail.png
+shot_ok dbgwin_break_emu_code.png dbgwin_break_emu_soft.png dbgwin_break_emu_data_detail.png dbgwin_map_guarded.png
+
+# Wd513e2 over the stand-in emulator playing model 328 over the fast
+# simulator: the memory-map sheet's list with the emulator's memory types.
+fakeice=$(dirname "$scripted")/fakeice
+"$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
+ice=$!
+for _ in $(seq 200); do [ -s ice.addr ] && break; sleep 0.05; done
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+  "$(head -1 ice.addr)" > e2.sup
+cat > e2map.txt << SCRIPT
+wait 300
+answer dialog 2259 shot $shots/dbgwin_map_sheet_e2.png cancel
+command 35700
+wait 200
+quit
+SCRIPT
+run e2map 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
+kill "$ice" 2> /dev/null
+wait "$ice" 2> /dev/null
+shot_ok dbgwin_map_sheet_e2.png
 
 exit "$fail"

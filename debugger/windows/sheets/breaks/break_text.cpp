@@ -114,7 +114,7 @@ const ui::Translation kTexts[] = {
     {"Task Dispatch", "タスクディスパッチ"},
     {"Guarded areas", "ガードエリア"},
     {"Guarded Area", "ガードエリア"},
-    {"start     end      attribute", "開始      終了     属性"},
+    {"start .. end   attribute", "開始 .. 終了   属性"},
     {"System Call", "システムコール"},
     {"Event List", "イベントリスト"},
 };

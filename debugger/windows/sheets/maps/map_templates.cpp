@@ -59,7 +59,7 @@ constexpr ui::ControlSpec kGuardedPage[] = {
     {K::kLabel, 4590, "Areas left:", 190, 9, 50, 8},
     {K::kLabel, G::kRemaining, nullptr, 190, 20, 40, 8},
     {K::kGroupBox, 4592, "Guarded areas", 7, 76, 297, 100},
-    {K::kLabel, 4593, "start     end      attribute", 14, 88, 220, 8},
+    {K::kLabel, 4593, "start .. end   attribute", 14, 88, 220, 8},
     {K::kList, G::kList, nullptr, 14, 98, 222, 72},
     {K::kButton, G::kDelete, "&Delete", 244, 98, 60, 14},
 };
