@@ -34,6 +34,9 @@ const ui::StringEntry kStrings[] = {
     {8221, "Map List", "マップ一覧"},
     {8222, "Internal ROM Attribute", "内部ROM属性"},
     {8264, "Guarded Area", "ガードエリア"},
+    {8143, "Add Map", "マップ追加"},
+    {8260, "Internal ROM Area", "内部ROM領域"},
+    {8261, "External Area", "外部領域"},
 };
 
 const ui::Translation kTexts[] = {
@@ -113,6 +116,18 @@ const ui::Translation kTexts[] = {
     {"Issued by", "発行タスク"},
     {"Task Dispatch", "タスクディスパッチ"},
     {"Guarded areas", "ガードエリア"},
+    {"Type", "種別"},
+    {"E&mulation", "エミュレーション(&M)"},
+    {"&User", "ユーザ(&U)"},
+    {"user =", "ユーザ ="},
+    {"emulation =", "エミュレーション ="},
+    {"Area &number:", "領域番号(&N):"},
+    {"Contents", "内容"},
+    {"&Copy the area's contents", "領域の内容をコピーする(&C)"},
+    {"Do &not copy", "コピーしない(&N)"},
+    {"External Area", "外部領域"},
+    {"Internal ROM Area", "内部ROM領域"},
+    {"Mirror Area", "ミラー領域"},
     {"Guarded Area", "ガードエリア"},
     {"start .. end   attribute", "開始 .. 終了   属性"},
     {"System Call", "システムコール"},

@@ -6,6 +6,7 @@
 #include "debugger/windows/dialogs/qt/views.h"
 #include "debugger/windows/sheets/breaks/break_sheet.h"
 #include "debugger/windows/sheets/breaks/event_list.h"
+#include "debugger/windows/sheets/maps/add_map.h"
 #include "debugger/windows/sheets/maps/map_sheet.h"
 
 namespace {
@@ -46,6 +47,18 @@ void DebRegisterSheetViews() {
   register_model<CRunBrkDataDetailDlg>(CRunBrkDataDetailDlg::kName);
   DebRegisterDialog(CEvtListDlg::kName, run_event_list<CEvtListDlg>);
   DebRegisterDialog(CEvtListExDlg::kName, run_event_list<CEvtListExDlg>);
+  DebRegisterDialog(kAddMapSheetName, [](ide::DialogRequest& r) {
+    const std::optional<map_area> area = DebMapAreaOf(r);
+    CSetupAddMapSheet sheet(area ? &*area : nullptr);
+    DebSheetView view(sheet, DebDialogParent());
+    return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+  });
+  DebRegisterDialog(kMirrorDialogName, [](ide::DialogRequest& r) {
+    const std::optional<map_area> area = DebMapAreaOf(r);
+    CSetupMirrorAreaDlg d(area ? &*area : nullptr);
+    DebDialogView view(d, DebDialogParent());
+    return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+  });
   DebRegisterDialog(kMapSheetName, [](ide::DialogRequest& r) {
     std::unique_ptr<CSetupMapSheet> sheet = DebMapSheetOf(r);
     if (!sheet) return ide::kAnswerCancel;
