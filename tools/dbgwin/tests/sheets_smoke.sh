@@ -8,7 +8,8 @@
 # scripted emulator: as model 328 the event list with a watch break and
 # two trace triggers (once with the Japanese texts); as model 336 the emulator code page with a hardware
 # and a software break, its data page's detail dialog and the guarded-area
-# page; Wd513e2 over the stand-in emulator: the memory-map sheet's list.
+# page; Wd513e2 over the stand-in emulator: the memory-map sheet's list and
+# the add-map sheet's internal-ROM page.
 #
 #   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR SCRIPTED_EMULATOR
 set -u
@@ -108,7 +109,8 @@ printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\n
   "$(head -1 ice.addr)" > e2.sup
 cat > e2map.txt << SCRIPT
 wait 300
-answer dialog 2259 shot $shots/dbgwin_map_sheet_e2.png cancel
+answer dialog 2259 shot $shots/dbgwin_map_sheet_e2.png select 3643 1 3645 cancel
+answer dialog 2254 select 12320 1 shot $shots/dbgwin_map_add_inrom.png cancel
 command 35700
 wait 200
 quit
@@ -116,6 +118,6 @@ SCRIPT
 run e2map 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
 kill "$ice" 2> /dev/null
 wait "$ice" 2> /dev/null
-shot_ok dbgwin_map_sheet_e2.png
+shot_ok dbgwin_map_sheet_e2.png dbgwin_map_add_inrom.png
 
 exit "$fail"

@@ -176,7 +176,9 @@ bool CSetupMapEmlInRomPage::OnInitDialog() {
   read = 1, code = 1;
   write = (map_read_inrom_access() >> 1) & 1;
   err_clear();
-  Controls().enable(kWrite, false);
+  // Read and code always, write as the internal ROM allows: none is the
+  // user's choice here.
+  for (int id : {kRead, kWrite, kCode}) Controls().enable(id, false);
   CollectRoms();
   int selected = 0;
   if (area_)

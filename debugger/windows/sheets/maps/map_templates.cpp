@@ -50,7 +50,6 @@ constexpr ui::ControlSpec kArea[] = {
 using E = CSetupMapEmlPage;
 using I = CSetupMapEmlInRomPage;
 using M = CSetupMirrorAreaDlg;
-inline constexpr unsigned kOff = ui::kDisabled;
 #define MAP_SETTABLE_COUNTS(y)                                                        \
   {K::kLabel, 3565, "Areas left:", 7, y, 60, 8}, {K::kLabel, E::kTotal, nullptr, 70, y, 20, 8, ui::kHidden}, \
       {K::kLabel, 3567, "user =", 70, y, 30, 8}, {K::kLabel, E::kUserLeft, nullptr, 102, y, 20, 8},          \
@@ -79,9 +78,9 @@ constexpr ui::ControlSpec kInromAreaPage[] = {
     {K::kLabel, 3556, "&End address:", 7, 45, 70, 8},
     {K::kEdit, I::kEnd, nullptr, 80, 43, 100, 12},
     {K::kGroupBox, 3558, "Attribute", 7, 62, 173, 26},
-    {K::kCheck, I::kRead, "&Read", 14, 73, 46, 10, kOff},
+    {K::kCheck, I::kRead, "&Read", 14, 73, 46, 10},
     {K::kCheck, I::kWrite, "&Write", 66, 73, 46, 10},
-    {K::kCheck, I::kCode, "&Code", 120, 73, 46, 10, kOff},
+    {K::kCheck, I::kCode, "&Code", 120, 73, 46, 10},
     MAP_SETTABLE_COUNTS(96),
     {K::kDefaultButton, I::kAdd, "&Add", 190, 7, 50, 14},
 };
