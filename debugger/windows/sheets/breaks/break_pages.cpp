@@ -48,15 +48,9 @@ void refresh_windows() {
 CRunBrkSheet* CRunBrkPage::brk_sheet() const { return dynamic_cast<CRunBrkSheet*>(sheet()); }
 
 bool CRunBrkPage::AskApplyPending() {
-  if (modified) {
-    switch (DebMessageBoxYesNoCancel(kAskApplyBreak, 0)) {
-      case ide::kAnswerYes:
-        if (!ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
+  DebPendingEntry edit(*this, 0);
+  edit.set(modified);
+  if (!edit.Leave([this] { return ApplyPending(); })) return false;
   modified = false;
   return true;
 }

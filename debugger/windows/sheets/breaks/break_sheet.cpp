@@ -63,15 +63,11 @@ void CRunBrkSheet::EnableJump(bool on) {
 }
 
 bool CRunBrkSheet::OnClose() {
+  // Each page is asked in turn; the flags are cleared only when all were.
   for (CRunBrkPage* page : asked_) {
-    if (!page->modified) continue;
-    switch (DebMessageBoxYesNoCancel(kAskApplyBreak, 0)) {
-      case ide::kAnswerYes:
-        if (!page->ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
+    DebPendingEntry edit(*page, 0);
+    edit.set(page->modified);
+    if (!edit.Leave([page] { return page->ApplyPending(); })) return false;
   }
   for (CRunBrkPage* page : asked_) page->modified = false;
   return true;

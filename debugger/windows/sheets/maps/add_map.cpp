@@ -55,25 +55,46 @@ void DebShowSettableCounts(DialogControls& c) {
   err_clear();
 }
 
-// ---- The external area ----
+// ---- Both pages ----
 
-CSetupMapEmlPage::CSetupMapEmlPage(const map_area* area)
-    : DebPropertyPage(kTemplateMapExternal), pending(*this, kAdd), area_(area) {
+CSetupMapRangePage::CSetupMapRangePage(int template_id, int title_id, const map_area* area)
+    : DebPropertyPage(template_id), pending(*this, kAdd), area_(area) {
   DebRegisterBreakTexts();
-  title = DebDialogText(kTitleExternal);
+  title = DebDialogText(title_id);
 }
 
-bool CSetupMapEmlPage::exchange(bool save) {
+bool CSetupMapRangePage::exchange(bool save) {
   CDataExchange dx(Controls(), save);
   DDX_DebAddress(dx, kStart, start);
   DDX_DebAddress(dx, kEnd, end);
   DDX_Check(dx, kRead, read);
   DDX_Check(dx, kWrite, write);
   DDX_Check(dx, kCode, code);
-  DDX_Radio(dx, {kEmulation, kUser}, type);
+  ExchangeExtra(dx);
   if (dx.failed()) FocusControl(dx.focus());
   return !dx.failed();
 }
+
+void CSetupMapRangePage::OnEditChange(int id) {
+  if (id == kStart || id == kEnd) pending.Edited(true);
+}
+
+bool CSetupMapRangePage::OnSetActive() {
+  pending.set(false);
+  DebShowSettableCounts(Controls());
+  return true;
+}
+
+bool CSetupMapRangePage::OnKillActive() {
+  if (pending.pending() && !exchange(true)) return false;
+  return pending.Leave([this] { return ApplyPending(); });
+}
+
+// ---- The external area ----
+
+CSetupMapEmlPage::CSetupMapEmlPage(const map_area* area) : CSetupMapRangePage(kTemplateMapExternal, kTitleExternal, area) {}
+
+void CSetupMapEmlPage::ExchangeExtra(CDataExchange& dx) { DDX_Radio(dx, {kEmulation, kUser}, type); }
 
 bool CSetupMapEmlPage::OnInitDialog() {
   pending.set(false);
@@ -122,40 +143,11 @@ void CSetupMapEmlPage::OnCommand(int id) {
   }
 }
 
-void CSetupMapEmlPage::OnEditChange(int id) {
-  if (id == kStart || id == kEnd) pending.Edited(true);
-}
-
-bool CSetupMapEmlPage::OnSetActive() {
-  pending.set(false);
-  DebShowSettableCounts(Controls());
-  return true;
-}
-
-// Fields left empty with nothing typed are no reason to keep the page.
-bool CSetupMapEmlPage::OnKillActive() {
-  if (pending.pending() && !exchange(true)) return false;
-  return pending.Leave([this] { return ApplyPending(); });
-}
-
 // ---- The internal-ROM areas ----
 
 CSetupMapEmlInRomPage::CSetupMapEmlInRomPage(const map_area* area)
-    : DebPropertyPage(kTemplateMapInromArea), pending(*this, kAdd), area_(area) {
-  DebRegisterBreakTexts();
-  title = DebDialogText(kTitleInrom);
+    : CSetupMapRangePage(kTemplateMapInromArea, kTitleInrom, area) {
   BindCombo(kNumber, numbers);
-}
-
-bool CSetupMapEmlInRomPage::exchange(bool save) {
-  CDataExchange dx(Controls(), save);
-  DDX_DebAddress(dx, kStart, start);
-  DDX_DebAddress(dx, kEnd, end);
-  DDX_Check(dx, kRead, read);
-  DDX_Check(dx, kWrite, write);
-  DDX_Check(dx, kCode, code);
-  if (dx.failed()) FocusControl(dx.focus());
-  return !dx.failed();
 }
 
 void CSetupMapEmlInRomPage::CollectRoms() {
@@ -257,21 +249,6 @@ void CSetupMapEmlInRomPage::OnSelChange(int id) {
   if (id != kNumber) return;
   SelectArea(std::max(numbers.GetCurSel(), 0));
   pending.set(true);
-}
-
-void CSetupMapEmlInRomPage::OnEditChange(int id) {
-  if (id == kStart || id == kEnd) pending.Edited(true);
-}
-
-bool CSetupMapEmlInRomPage::OnSetActive() {
-  pending.set(false);
-  DebShowSettableCounts(Controls());
-  return true;
-}
-
-bool CSetupMapEmlInRomPage::OnKillActive() {
-  if (pending.pending() && !exchange(true)) return false;
-  return pending.Leave([this] { return ApplyPending(); });
 }
 
 // ---- The sheet ----

@@ -22,51 +22,54 @@ inline constexpr int kAddMapCaption = 8143;
 // The settable counts both pages show: user and emulation areas left.
 void DebShowSettableCounts(DialogControls& c);
 
-class CSetupMapEmlPage : public DebPropertyPage {
+// What both pages of the add-map sheet share: a range and its attribute
+// checks, the edit pending until Add, and the settable counts.
+class CSetupMapRangePage : public DebPropertyPage {
  public:
-  static constexpr int kStart = 3555, kEnd = 3557, kRead = 3559, kWrite = 3560, kCode = 3561, kEmulation = 3563,
-                       kUser = 3564, kTotal = 3566, kUserLeft = 3568, kEmulationLeft = 3570, kAdd = 3571;
-  explicit CSetupMapEmlPage(const map_area* area);
-  bool OnInitDialog() override;
+  static constexpr int kStart = 3555, kEnd = 3557, kRead = 3559, kWrite = 3560, kCode = 3561, kAdd = 3571;
+  CSetupMapRangePage(int template_id, int title_id, const map_area* area);
   bool OnSetActive() override;
+  // Fields left empty with nothing typed are no reason to keep the page.
   bool OnKillActive() override;
-  void OnCommand(int id) override;
   void OnEditChange(int id) override;
-  bool ApplyPending();
+  virtual bool ApplyPending() = 0;
   DebPendingEntry pending;
   DebValue start, end;
-  int read = 0, write = 0, code = 0, type = -1;
+  int read = 0, write = 0, code = 0;
 
- private:
+ protected:
   bool exchange(bool save);
+  virtual void ExchangeExtra(CDataExchange& dx) { (void)dx; }
   const map_area* area_;
 };
 
-class CSetupMapEmlInRomPage : public DebPropertyPage {
+class CSetupMapEmlPage : public CSetupMapRangePage {
  public:
-  static constexpr int kNumber = 3593, kStart = 3555, kEnd = 3557, kRead = 3559, kWrite = 3560, kCode = 3561,
-                       kAdd = 3571;
+  static constexpr int kEmulation = 3563, kUser = 3564, kTotal = 3566, kUserLeft = 3568, kEmulationLeft = 3570;
+  explicit CSetupMapEmlPage(const map_area* area);
+  bool OnInitDialog() override;
+  void OnCommand(int id) override;
+  bool ApplyPending() override;
+  int type = -1;
+
+ private:
+  void ExchangeExtra(CDataExchange& dx) override;
+};
+
+class CSetupMapEmlInRomPage : public CSetupMapRangePage {
+ public:
+  static constexpr int kNumber = 3593;
   static constexpr int kKeptRoms = 3;
   explicit CSetupMapEmlInRomPage(const map_area* area);
   bool OnInitDialog() override;
-  bool OnSetActive() override;
-  bool OnKillActive() override;
   void OnCommand(int id) override;
   void OnSelChange(int id) override;
-  void OnEditChange(int id) override;
-  bool ApplyPending();
+  bool ApplyPending() override;
   void SelectArea(int index);
   // The internal-ROM areas of the target's map, the last one first.
   void CollectRoms();
-  DebPendingEntry pending;
   CHistoryComboBox numbers;
-  DebValue start, end;
-  int read = 1, write = 0, code = 1;
   std::vector<map_area> roms;
-
- private:
-  bool exchange(bool save);
-  const map_area* area_;
 };
 
 class CSetupAddMapSheet : public DebPropertySheet {

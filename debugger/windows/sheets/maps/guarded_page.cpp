@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "debugger/core/interp/message_boxes.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
@@ -12,7 +11,6 @@
 namespace {
 
 inline constexpr int kTitleGuarded = 8264;
-inline constexpr uint32_t kAskApply = 8360;
 inline constexpr uint32_t kWholeSpace = 0xFFFFFF;
 inline constexpr size_t kTextLength = 2048;
 
@@ -154,6 +152,14 @@ void CSetupGuardedPage::OnSelChange(int id) {
   modified = false;
 }
 
+bool CSetupGuardedPage::LeavePending() {
+  DebPendingEntry edit(*this, kAdd);
+  edit.set(modified);
+  if (!edit.Leave([this] { return ApplyPending(); })) return false;
+  modified = false;
+  return true;
+}
+
 void CSetupGuardedPage::OnEditChange(int id) {
   if (id != kStart && id != kEnd) return;
   modified = true;
@@ -162,15 +168,5 @@ void CSetupGuardedPage::OnEditChange(int id) {
 
 bool CSetupGuardedPage::OnKillActive() {
   if (!exchange(true)) return false;
-  if (modified) {
-    switch (DebMessageBoxYesNoCancel(kAskApply, 0)) {
-      case ide::kAnswerYes:
-        if (!ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
-  modified = false;
-  return true;
+  return LeavePending();
 }

@@ -27,6 +27,8 @@ class CSetupGuardedPage : public DebPropertyPage {
   // Sets the fields' area: true when the engine took it.
   bool ApplyPending();
   void UpdateRemaining();
+  // An edit not yet added: 8360, Yes adds it. False keeps the page.
+  bool LeavePending();
 
   CDebListBox list;
   std::vector<GuardArea> areas;  // what the list shows, at most kCacheSize

@@ -18,7 +18,7 @@ namespace {
 
 inline constexpr int kDebugEmulator = 0, kDebugSimulator = 1;
 inline constexpr int32_t kGuardedModel = 336;
-inline constexpr uint32_t kAskResetMap = 8309, kAskApplyGuarded = 8360;
+inline constexpr uint32_t kAskResetMap = 8309;
 inline constexpr int kTitleList = 8221, kTitleUndefined = 8220, kTitleInrom = 8222;
 inline constexpr int kTextLength = 2048;
 inline constexpr int32_t kTypeInrom = 2, kTypeInram = 3, kTypeIo = 7;
@@ -366,16 +366,7 @@ bool CSetupMapSheet::OnInitDialog() {
 }
 
 bool CSetupMapSheet::OnClose() {
-  if (GetPageIndex(&guarded) >= 0 && guarded.modified) {
-    switch (DebMessageBoxYesNoCancel(kAskApplyGuarded, 0)) {
-      case ide::kAnswerYes:
-        if (!guarded.ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
-  guarded.modified = false;
+  if (GetPageIndex(&guarded) >= 0) return guarded.LeavePending();
   return true;
 }
 
