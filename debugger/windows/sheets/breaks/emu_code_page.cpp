@@ -128,13 +128,12 @@ bool CRunBrkNCCodePage::OnInitDialog() {
   if (flags == 6 || flags == 4) {
     kinds.AddString(DebDialogText(kKindTexts[0]));
     if (model == emu::kModel328) {
-      if (evt_require_mode(2) != 0) {
-        err_clear();
-        kinds.AddString(DebDialogText(kKindTexts[1]));
-        c.enable(kEventList, true);
-      } else {
-        c.enable(kEventList, false);
-      }
+      // The performance event mode has no watch breaks and no event list.
+      const int32_t pending = err_count();
+      event_list_offered = evt_require_mode(2) != 0;
+      while (err_count() > pending) err_remove(pending);
+      if (event_list_offered) kinds.AddString(DebDialogText(kKindTexts[1]));
+      c.enable(kEventList, event_list_offered);
     }
     if (model == emu::kModel336 && !BrkTargetRunning()) kinds.AddString(DebDialogText(kKindTexts[2]));
     if (selection >= kinds.GetCount()) selection = 0;
@@ -234,8 +233,7 @@ void CRunBrkNCCodePage::UpdateDetailButtons() {
   DialogControls& c = Controls();
   const bool on = family == emu::kFamily336 ? kind_row < kKindSoft : selection == 1;
   if (c.is_shown(kDetails)) c.enable(kDetails, on);
-  if (c.is_shown(kEventList) && !(family == emu::kFamily328 && evt_require_mode(2) == 0)) c.enable(kEventList, on);
-  err_clear();
+  if (c.is_shown(kEventList) && event_list_offered) c.enable(kEventList, on);
 }
 
 int CRunBrkNCCodePage::ShownList() const {
@@ -490,6 +488,7 @@ bool CRunBrkNCCodePage::OnSetActive() {
     ShowRemaining();
   }
   UpdateButtons();
+  if (CRunBrkSheet* s = brk_sheet()) s->EnableJump(SelectedEntries().size() == 1);
   return true;
 }
 

@@ -210,6 +210,7 @@ void CRunBrkNCDataPage::OnEditChange(int id) {
 bool CRunBrkNCDataPage::OnSetActive() {
   if (family == emu::kFamily336) FillList();
   UpdateButtons();
+  if (CRunBrkSheet* s = brk_sheet()) s->EnableJump(list.ctrl.GetSelectedCount() == 1);
   return true;
 }
 

@@ -68,6 +68,7 @@ class CRunBrkNCCodePage : public CRunBrkPage {
   void UpdateDetailButtons();
 
   int family = 1, flags = 0;
+  bool event_list_offered = true;
   int selection = 0;   // the kind selector's entry
   int kind_row = kKindHard;
   BrkList hard, soft;
