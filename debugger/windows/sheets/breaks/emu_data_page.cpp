@@ -148,10 +148,7 @@ void CRunBrkNCDataPage::Details() {
   CRunBrkDataDetailDlg d(m336);
   d.address = address;
   if (m336) d.any_size = 1;
-  ide::DialogRequest r;
-  r.name = CRunBrkDataDetailDlg::kName;
-  r.page = m336 ? kEmuDataDetail336 : kEmuDataDetail;
-  if (DebShowDialog(r, d) != ide::kAnswerOk) return;
+  if (!BrkRunDetail(d, m336 ? kEmuDataDetail336 : kEmuDataDetail)) return;
   address = d.address;
   const BreakRecord b = d.Record();
   if (brk_set_data_ex(&b) != 0) {
@@ -170,10 +167,7 @@ void CRunBrkNCDataPage::Change() {
   const bool m336 = family == emu::kFamily336;
   CRunBrkDataDetailDlg d(m336);
   d.Take(row.record);
-  ide::DialogRequest r;
-  r.name = CRunBrkDataDetailDlg::kName;
-  r.page = m336 ? kEmuDataDetail336 : kEmuDataDetail;
-  if (DebShowDialog(r, d) != ide::kAnswerOk) return;
+  if (!BrkRunDetail(d, m336 ? kEmuDataDetail336 : kEmuDataDetail)) return;
   BreakRecord old = row.record;
   old.command = nullptr;
   // A cancel that fails does not keep the new break from being set.

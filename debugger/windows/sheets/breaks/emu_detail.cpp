@@ -162,6 +162,16 @@ bool CRunBrkHardDetailDlg::exchange(bool save) {
   return !dx.failed();
 }
 
+BreakRecord CRunBrkHardDetailDlg::Record() {
+  BreakRecord b{};
+  b.address = address.address();
+  b.hardware = 1;
+  b.count = static_cast<int32_t>(pass_count.GetInt());
+  b.end_address = mask.address().address;
+  b.stop = 1;
+  return b;
+}
+
 // ---- The data breaks ----
 
 CRunBrkDataDetailDlg::CRunBrkDataDetailDlg(bool model_336)

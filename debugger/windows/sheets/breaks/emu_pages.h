@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/engine/analysis/event_slots.h"
 #include "debugger/windows/sheets/breaks/break_pages.h"
 
@@ -121,6 +122,15 @@ class CRunBrkNCDataPage : public CRunBrkPage {
   void Change();
 };
 
+// Runs a detail dialog on the page's model: true after OK.
+template <class Dialog>
+bool BrkRunDetail(Dialog& d, int template_id) {
+  ide::DialogRequest r;
+  r.name = Dialog::kName;
+  r.page = template_id;
+  return DebShowDialog(r, d) == ide::kAnswerOk;
+}
+
 // The watch-break detail dialog (model 328 and 320): the break and watch
 // addresses, the address mask, the attributes, the size and the compare.
 class CRunBrkWatchDetailDlg : public DebModalDialog {
@@ -156,6 +166,8 @@ class CRunBrkHardDetailDlg : public DebModalDialog {
   const ui::DialogSpec& Template() const override;
   void OnInitDialog() override { exchange(false); }
   bool OnOK() override { return exchange(true); }
+  // The hardware code break the dialog gives.
+  BreakRecord Record();
   DebValue address, mask, pass_count;
 
  private:
