@@ -163,6 +163,15 @@ TEST_F(EmuPages, Model320HasNoKindSelectorButTheDebugAreaButtonAndTwoDataBreaks)
     EXPECT_FALSE(p.Controls().is_shown(id)) << id;
   EXPECT_TRUE(p.Controls().is_shown(NC::kDebugArea));
   EXPECT_EQ(p.Controls().text[NC::kRemaining], "no limit");
+  // Debug area opens the debug-environment sheet on its debug-area page.
+  int page = -1;
+  DebRegisterDialog("CSetupEnvSheet", [&page](ide::DialogRequest& r) {
+    page = r.page;
+    return ide::kAnswerCancel;
+  });
+  p.OnCommand(NC::kDebugArea);
+  ui::unregister_dialog("CSetupEnvSheet");
+  EXPECT_EQ(page, 35708);
   ASSERT_TRUE(s->SetActivePage(1));
   for (const char* a : {"H'0200", "H'0210"}) type_and_set(s->emu_data, ND::kAddress, ND::kSet, a);
   EXPECT_EQ(brk_data_count(), 2) << box_texts();
