@@ -23,10 +23,14 @@ namespace {
 enum RunKind : int { kGo = 1, kStepIn = 2, kStepOver = 3, kStepOut = 4 };
 
 inline constexpr char kBreakSheet[] = "CRunBrkSheet";
+inline constexpr char kEventList[] = "CEvtListDlg", kEventListEx[] = "CEvtListExDlg";
+inline constexpr int32_t kModelNumberedEvents = 336;
+inline constexpr int kCancelled = -3;
 inline constexpr char kBootRomDialog[] = "CRunBootRomDlg";
 inline constexpr char kVectorDialog[] = "CVectorTableDlg";
 inline constexpr uint32_t kSheetTitle = 8138;
-inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563;
+inline constexpr int32_t kPageDefault = 0, kPageCode = 35562, kPageData = 35563, kPageTask = 35564,
+                         kPageSysCall = 35565;
 inline constexpr int32_t kInfoReset = 8, kInfoSessionChanged = 11;
 inline constexpr int32_t kTargetNameSize = 520;
 inline constexpr int32_t kDebugEmulator = 0, kDebugSimulator = 1;
@@ -109,6 +113,26 @@ int break_sheet(const DebCmdRequest* request, int32_t page) {
   sheet.name = kBreakSheet;
   sheet.page = page;
   sheet.texts = {DebMessageText(kSheetTitle, ""), text};
+  DebShowDialog(sheet);
+  return 0;
+}
+
+}  // namespace
+
+int DebCmdEmuDialogByKind(const DebCmdRequest*) {
+  ide::DialogRequest d;
+  d.name = CallWvdiEnvGetMonitorID() == kModelNumberedEvents ? kEventListEx : kEventList;
+  return DebShowDialog(d) == ide::kAnswerOk ? 0 : kCancelled;
+}
+
+namespace {
+
+// The kernel's pages take no address.
+int kernel_break_sheet(int32_t page) {
+  ide::DialogRequest sheet;
+  sheet.name = kBreakSheet;
+  sheet.page = page;
+  sheet.texts = {DebMessageText(kSheetTitle, ""), ""};
   DebShowDialog(sheet);
   return 0;
 }
@@ -233,6 +257,8 @@ int DebCmdRunToCursorWait(const DebCmdRequest*) {
 int DebCmdBreakSheet(const DebCmdRequest* request) { return break_sheet(request, kPageDefault); }
 int DebCmdSetBreakpoint(const DebCmdRequest* request) { return break_sheet(request, kPageCode); }
 int DebCmdSetDataBreakpoint(const DebCmdRequest* request) { return break_sheet(request, kPageData); }
+int DebCmdTaskBreakSheet(const DebCmdRequest*) { return kernel_break_sheet(kPageTask); }
+int DebCmdSysCallBreakSheet(const DebCmdRequest*) { return kernel_break_sheet(kPageSysCall); }
 
 int DebCmdToggleBreakpoint(const DebCmdRequest*) {
   CDebCore* core = DebGetCore();

@@ -22,6 +22,10 @@ int DebCmdRunToCursorWait(const DebCmdRequest* request);
 int DebCmdBreakSheet(const DebCmdRequest* request);
 int DebCmdSetBreakpoint(const DebCmdRequest* request);
 int DebCmdSetDataBreakpoint(const DebCmdRequest* request);
+// The break-point sheet on the real-time kernel's task-dispatch page and
+// on its system-call page.
+int DebCmdTaskBreakSheet(const DebCmdRequest* request);
+int DebCmdSysCallBreakSheet(const DebCmdRequest* request);
 int DebCmdToggleBreakpoint(const DebCmdRequest* request);
 int DebCmdToggleBreakEnable(const DebCmdRequest* request);
 int DebCmdDeleteAllBreaks(const DebCmdRequest* request);
@@ -37,6 +41,9 @@ int DebCmdLoadDebugInfoOnly(const DebCmdRequest* request);
 int DebCmdFunctionCall(const DebCmdRequest* request);
 int DebCmdFunctionCallClear(const DebCmdRequest* request);
 int DebCmdVectorEdit(const DebCmdRequest* request);
+// The emulator's event list (model 336 its numbered events): 0 after OK,
+// -3 when it did not end with OK.
+int DebCmdEmuDialogByKind(const DebCmdRequest* request);
 
 // The break-point request record of the exported API (324 bytes, as the
 // caller lays it out).

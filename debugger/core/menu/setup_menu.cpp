@@ -18,6 +18,7 @@ inline constexpr char kEnvSheet[] = "CSetupEnvSheet";
 inline constexpr char kColourDialog[] = "CSetupColorDlg";
 inline constexpr char kFontDialog[] = "CFontDialog";
 inline constexpr uint32_t kPortSheetTitle = 8144, kEnvSheetTitle = 8146, kAskEndSession = 8076;
+inline constexpr int32_t kEnvDebugAreaPage = 35708;
 inline constexpr int32_t kPortsGeneral = 0, kPortsInput = 1, kPortsOutput = 2;
 inline constexpr char kNotSupported[] = "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません";
 inline constexpr int32_t kSetupNameSize = 520;
@@ -75,6 +76,9 @@ int DebCmdInputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheet
 int DebCmdOutputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheetTitle, kPortsOutput); }
 int DebCmdInterruptDialog(const DebCmdRequest*) { return modal(kInterruptDialog); }
 int DebCmdEnvSheet(const DebCmdRequest*) { return env_sheet(0); }
+// The emulator code-break page's Debug area button: the sheet on the
+// debug-area page, which the sheet shows once it has it.
+int DebCmdEnvDebugArea(const DebCmdRequest*) { return sheet(kEnvSheet, kEnvSheetTitle, kEnvDebugAreaPage); }
 int DebCmdEnvGo(const DebCmdRequest*) { return env_sheet(35711); }
 int DebCmdEnvStep(const DebCmdRequest*) { return env_sheet(35713); }
 int DebCmdEnvBreak(const DebCmdRequest*) { return env_sheet(35717); }

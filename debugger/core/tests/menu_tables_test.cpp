@@ -36,7 +36,7 @@ TEST(MenuTables, TheModulesMenusHoldTheIdsTheirRowsName) {
   EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end(), [](auto a, auto b) { return a->id < b->id; }));
   EXPECT_EQ(DebModuleMenu(kInDebugWindows).size(), 17u);
   EXPECT_EQ(DebModuleMenu(kInSetupMenu).size(), 6u);
-  EXPECT_EQ(DebModuleMenu(kInDebugMenu).size(), 19u);
+  EXPECT_EQ(DebModuleMenu(kInDebugMenu).size(), 22u);
   EXPECT_EQ(DebMenuCommandText(35999), nullptr);
 }
 

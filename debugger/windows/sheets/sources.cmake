@@ -8,6 +8,13 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/breaks/break_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/breaks/break_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/breaks/break_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/breaks/emu_code_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/breaks/emu_data_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/breaks/emu_detail.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/breaks/event_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/breaks/kernel_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/maps/add_map.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/maps/guarded_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/maps/map_sheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/maps/map_templates.cpp)
 m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/breaks/break_text.cpp)

@@ -4,11 +4,16 @@
 # program, three breaks set on the code page (the second one's detail
 # dialog shown), then a run that stops at the break set on main; a data
 # break on the data page; the memory-map sheet with an area added by its
-# area dialog; both sheets once more with the Japanese texts.
+# area dialog; both sheets once more with the Japanese texts. On the
+# scripted emulator: as model 328 the event list with a watch break and
+# two trace triggers (once with the Japanese texts); as model 336 the emulator code page with a hardware
+# and a software break, its data page's detail dialog and the guarded-area
+# page; Wd513e2 over the stand-in emulator: the memory-map sheet's list and
+# the add-map sheet's internal-ROM page.
 #
-#   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
+#   sheets_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR SCRIPTED_EMULATOR
 set -u
-dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
+dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5 scripted=$6
 . "$(dirname "$0")/xvfb_session.sh"
 
 . "$src/watched_program.sh"
@@ -57,5 +62,62 @@ quit
 SCRIPT
 LUMLANG=SJIS run japanese 0 --answer yes --setup "$work/fresh.sup" Wv513f3 "${load[@]}"
 shot_ok dbgwin_break_sheet_sjis.png dbgwin_map_sheet_sjis.png
+
+printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\n' > emu.script
+cat > events.txt << SCRIPT
+wait 300
+answer dialog 2295 select 3996 1 shot $shots/dbgwin_event_list.png cancel
+command 35580
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu.script" run events 0 --answer yes "$scripted" -c "SET BREAK /DATAWATCH FF8000, 100" \
+  -c "SET TRACETRIGGER FF9000" -c "SET TRACETRIGGER FF9040"
+sed "s/dbgwin_event_list.png/dbgwin_event_list_sjis.png/" events.txt > events_sjis.txt
+M513_SCRIPTED_EMULATOR="$work/emu.script" LUMLANG=SJIS run events_sjis 0 --answer yes "$scripted" \
+  -c "SET BREAK /DATAWATCH FF8000, 100" -c "SET TRACETRIGGER FF9000"
+shot_ok dbgwin_event_list.png dbgwin_event_list_sjis.png
+
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\nWvdiBrkGetSoftBreakMax 16\nWvdiBrkGetDBreakMax 4\n' > emu336.script
+cat > model336.txt << SCRIPT
+wait 300
+answer dialog 2289 set 3932 "H'FF9010" 3937 select 3934 1 set 3932 "H'FF9020" 3937 select 3934 0 select 3942 0 shot $shots/dbgwin_break_emu_code.png select 3934 1 shot $shots/dbgwin_break_emu_soft.png select 12320 1 set 3950 "H'0200" 3954 cancel
+answer dialog 2341 shot $shots/dbgwin_break_emu_data_detail.png cancel
+command 35561
+wait 200
+answer dialog 2345 set 4582 "H'1000" set 4584 "H'1FFF" check 4588 0 4589 shot $shots/dbgwin_map_guarded.png cancel
+command 35700
+wait 200
+quit
+SCRIPT
+# The module in a tool root of its own, with the boot-ROM image model 336
+# loads at its start.
+mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
+  printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
+M513_SCRIPTED_EMULATOR="$work/emu336.script" run model336 0 --answer yes --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_break_emu_code.png dbgwin_break_emu_soft.png dbgwin_break_emu_data_detail.png dbgwin_map_guarded.png
+
+# Wd513e2 over the stand-in emulator playing model 328 over the fast
+# simulator: the memory-map sheet's list with the emulator's memory types.
+fakeice=$(dirname "$scripted")/fakeice
+"$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
+ice=$!
+for _ in $(seq 200); do [ -s ice.addr ] && break; sleep 0.05; done
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+  "$(head -1 ice.addr)" > e2.sup
+cat > e2map.txt << SCRIPT
+wait 300
+answer dialog 2259 shot $shots/dbgwin_map_sheet_e2.png select 3643 1 3645 cancel
+answer dialog 2254 select 12320 1 shot $shots/dbgwin_map_add_inrom.png cancel
+command 35700
+wait 200
+quit
+SCRIPT
+run e2map 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
+kill "$ice" 2> /dev/null
+wait "$ice" 2> /dev/null
+shot_ok dbgwin_map_sheet_e2.png dbgwin_map_add_inrom.png
 
 exit "$fail"

@@ -6,6 +6,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/state/values.h"
 #include "debugger/engine/errors.h"
+#include "debugger/windows/dialogs/base/dialog_text.h"
 
 namespace {
 
@@ -20,7 +21,12 @@ const BrkRow* row_of(const BrkList& list, int row) {
 
 }  // namespace
 
-void BrkListFill(BrkCountFn count, BrkGetFn get, BrkList& list) {
+void BrkAddColumn(CReportListCtrl& ctrl, BrkColumns& columns, int BrkColumns::*item, int header, int width) {
+  columns.*item = static_cast<int>(ctrl.columns().size());
+  ctrl.InsertColumn(DebDialogText(header), width);
+}
+
+void BrkListFill(BrkCountFn count, BrkGetFn get, BrkList& list, bool (*keep)(const BreakRecord&)) {
   list.ctrl.DeleteAllItems();
   list.rows.clear();
   const BrkColumns& c = list.columns;
@@ -28,7 +34,7 @@ void BrkListFill(BrkCountFn count, BrkGetFn get, BrkList& list) {
   CDebCore* core = DebGetCore();
   for (int i = 0; i < n; ++i) {
     BrkRow row;
-    get(i, &row.record);
+    if (get(i, &row.record) != 0 || (keep && !keep(row.record))) continue;
     if (row.record.command) row.command = row.record.command;
     row.record.command = nullptr;
     DebValue v;

@@ -32,8 +32,11 @@ using BrkCountFn = int32_t (*)();
 using BrkGetFn = int (*)(int32_t, BreakRecord*);
 using BrkOperationFn = int (*)(const BreakRecord*);
 
-// Rebuilds the rows from the engine's list.
-void BrkListFill(BrkCountFn count, BrkGetFn get, BrkList& list);
+// A column of the list, its index noted in the item of the set.
+void BrkAddColumn(CReportListCtrl& ctrl, BrkColumns& columns, int BrkColumns::*item, int header, int width);
+// Rebuilds the rows from the engine's list (the breaks keep takes, when
+// given).
+void BrkListFill(BrkCountFn count, BrkGetFn get, BrkList& list, bool (*keep)(const BreakRecord&) = nullptr);
 // 1 with the first selected row's break, 0 without a selection.
 int BrkListReadSelected(const BrkList& list, BrkRow& out);
 // The operation on every selected row's break, in row order: a refusal

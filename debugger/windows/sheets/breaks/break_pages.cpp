@@ -29,10 +29,7 @@ inline constexpr ColumnSpec kStatusColumn{&BrkColumns::status, 9054, 64},
     kKindColumn{&BrkColumns::kind, 9060, 60}, kPassColumn{&BrkColumns::pass, 9062, 100},
     kSymbolColumn{&BrkColumns::symbol, 9064, 150};
 
-void add_column(BrkList& list, const ColumnSpec& c) {
-  list.columns.*(c.column) = static_cast<int>(list.ctrl.columns().size());
-  list.ctrl.InsertColumn(DebDialogText(c.header), c.width);
-}
+void add_column(BrkList& list, const ColumnSpec& c) { BrkAddColumn(list.ctrl, list.columns, c.column, c.header, c.width); }
 
 const BrkPageSpec kCodeSpec{kTemplateCodeBreakPage, 8208, 3171, 3170, 3173, 3172, 3174, 3175, 3177, 3178, 3179, 3180,
                             3181, kCodeBreakDetail, kCodeBreakDetailPlain, brk_code_count, brk_get, brk_set,
@@ -49,6 +46,37 @@ void refresh_windows() {
 }  // namespace
 
 CRunBrkSheet* CRunBrkPage::brk_sheet() const { return dynamic_cast<CRunBrkSheet*>(sheet()); }
+
+bool CRunBrkPage::AskApplyPending() {
+  DebPendingEntry edit(*this, 0);
+  edit.set(modified);
+  if (!edit.Leave([this] { return ApplyPending(); })) return false;
+  modified = false;
+  return true;
+}
+
+bool BrkTargetRunning() {
+  CDebCore* core = DebGetCore();
+  return core && core->exec_control().IsRunning() != 0;
+}
+
+void BrkShowInSource(const deb_addr& at) {
+  if (CDebCore* core = DebGetCore()) {
+    DebWindowRequest r;
+    r.kind = kRequestShowAddress;
+    r.value = static_cast<int32_t>(at.address);
+    core->window_list().RequestKind(kKindSource, r);
+  }
+}
+
+void BrkShowInMemory(const deb_addr& at) {
+  CDebKindHolder* holder = DebKindHolder(kKindMemory);
+  auto* doc = holder ? dynamic_cast<CMemDoc*>(holder->FindDocument(nullptr)) : nullptr;
+  if (!doc) return;
+  if (CMemView* view = doc->GetViewAt(-1)) view->PlaceCaret(at.address);
+  doc->UpdateAllViews();
+  if (WindowFrameHost* frames = DebGetWindowFrameHost()) frames->ActivateFrame(*doc);
+}
 
 // ---- The list pages ----
 
@@ -122,19 +150,7 @@ bool CRunBrkListPage::OnSetActive() {
   return true;
 }
 
-bool CRunBrkListPage::OnKillActive() {
-  if (modified) {
-    switch (DebMessageBoxYesNoCancel(kAskApplyBreak, 0)) {
-      case ide::kAnswerYes:
-        if (!ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
-  modified = false;
-  return true;
-}
+bool CRunBrkListPage::OnKillActive() { return AskApplyPending(); }
 
 bool CRunBrkListPage::OnApply() { return true; }
 
@@ -250,12 +266,7 @@ CRunBrkCodePage::CRunBrkCodePage() : CRunBrkListPage(kCodeSpec) {}
 int CRunBrkCodePage::OnJump() {
   deb_addr at{};
   if (BrkListSelectedAddress(list, at) != 0) return -1;
-  if (CDebCore* core = DebGetCore()) {
-    DebWindowRequest r;
-    r.kind = kRequestShowAddress;
-    r.value = static_cast<int32_t>(at.address);
-    core->window_list().RequestKind(kKindSource, r);
-  }
+  BrkShowInSource(at);
   return 0;
 }
 
@@ -307,12 +318,7 @@ void CRunBrkDataPage::OnCommand(int id) {
 int CRunBrkDataPage::OnJump() {
   deb_addr at{};
   if (BrkListSelectedAddress(list, at) != 0) return -1;
-  CDebKindHolder* holder = DebKindHolder(kKindMemory);
-  auto* doc = holder ? dynamic_cast<CMemDoc*>(holder->FindDocument(nullptr)) : nullptr;
-  if (!doc) return 0;
-  if (CMemView* view = doc->GetViewAt(-1)) view->PlaceCaret(at.address);
-  doc->UpdateAllViews();
-  if (WindowFrameHost* frames = DebGetWindowFrameHost()) frames->ActivateFrame(*doc);
+  BrkShowInMemory(at);
   return 0;
 }
 

@@ -27,8 +27,19 @@ class CRunBrkPage : public DebPropertyPage {
   using DebPropertyPage::DebPropertyPage;
   // Shows the selected break's place: 0 when it did (the sheet closes).
   virtual int OnJump() { return -1; }
+  // Sets the pending edit: true when the engine took it.
+  virtual bool ApplyPending() { return true; }
+  // Leaving the page or the sheet with an edit not yet set: 8360, Yes
+  // sets it. False keeps the page (or the sheet) open.
+  bool AskApplyPending();
   CRunBrkSheet* brk_sheet() const;
+  bool modified = false;
 };
+
+bool BrkTargetRunning();
+// A break's place in the source windows, and in the memory window.
+void BrkShowInSource(const deb_addr& at);
+void BrkShowInMemory(const deb_addr& at);
 
 // The control ids and engine services of one of the list pages.
 struct BrkPageSpec {
@@ -54,12 +65,10 @@ class CRunBrkListPage : public CRunBrkPage {
   void OnCommand(int id) override;
   void OnSelChange(int id) override;
   void OnEditChange(int id) override;
-  // Sets the pending edit: true when the engine took it.
-  bool ApplyPending();
+  bool ApplyPending() override;
   void Reload();
   void UpdateButtons();
 
-  bool modified = false;
   BrkList list;
   DebValue address;
   DebValue pass_count;

@@ -347,7 +347,10 @@ bool CSetupMapInromPage::ResetToDefault() {
 CSetupMapSheet::CSetupMapSheet()
     : DebPropertySheet(kMapSheetCaption, monitor_id() == kGuardedModel ? Layout::kCloseButton : Layout::kCloseAndOk) {
   DebRegisterBreakTexts();
-  if (monitor_id() == kGuardedModel) return;
+  if (monitor_id() == kGuardedModel) {
+    if (DebIsCommandEnabled(kCommandMapList)) AddPage(guarded);
+    return;
+  }
   if (DebIsCommandEnabled(kCommandMapList)) AddPage(list);
   if (DebIsCommandEnabled(kCommandMapUndefined)) AddPage(undefined);
   if (DebIsCommandEnabled(kCommandMapInrom) && map_check_inrom_access() == 1) AddPage(inrom);
@@ -359,6 +362,11 @@ CSetupMapSheet::~CSetupMapSheet() {
 
 bool CSetupMapSheet::OnInitDialog() {
   if (!DebPropertySheet::OnInitDialog()) return false;
+  return true;
+}
+
+bool CSetupMapSheet::OnClose() {
+  if (GetPageIndex(&guarded) >= 0) return guarded.LeavePending();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "debugger/core/state/values.h"
 #include "debugger/engine/memmap/memory_map.h"
 #include "debugger/windows/dialogs/base/debug_sheet.h"
+#include "debugger/windows/sheets/maps/guarded_page.h"
 #include "ide/shared/host_link.h"
 
 inline constexpr char kMapSheetName[] = "CSetupMapSheet";
@@ -75,12 +76,14 @@ class CSetupMapSheet : public DebPropertySheet {
   CSetupMapSheet();
   ~CSetupMapSheet() override;
   bool OnInitDialog() override;
+  bool OnClose() override;
   Result PressOk() override;
   // Reset (the OK button): false when a page failed and is shown.
   bool ResetMap();
   CSetupMapListPage list;
   CSetupMapUndefPage undefined;
   CSetupMapInromPage inrom;
+  CSetupGuardedPage guarded;  // model 336's only page
 };
 
 // The simulator's and the monitor's area dialog: a range and its read,
