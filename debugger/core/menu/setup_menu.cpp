@@ -76,9 +76,6 @@ int DebCmdInputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheet
 int DebCmdOutputPorts(const DebCmdRequest*) { return sheet(kPortSheet, kPortSheetTitle, kPortsOutput); }
 int DebCmdInterruptDialog(const DebCmdRequest*) { return modal(kInterruptDialog); }
 int DebCmdEnvSheet(const DebCmdRequest*) { return env_sheet(0); }
-// The emulator code-break page's Debug area button: the sheet on the
-// debug-area page, which the sheet shows once it has it.
-int DebCmdEnvDebugArea(const DebCmdRequest*) { return sheet(kEnvSheet, kEnvSheetTitle, kEnvDebugAreaPage); }
 int DebCmdEnvGo(const DebCmdRequest*) { return env_sheet(35711); }
 int DebCmdEnvStep(const DebCmdRequest*) { return env_sheet(35713); }
 int DebCmdEnvBreak(const DebCmdRequest*) { return env_sheet(35717); }
@@ -92,7 +89,8 @@ int DebCmdEnvErrorOutput(const DebCmdRequest*) { return env_sheet(35722); }
 int DebCmdEnvLoad(const DebCmdRequest*) { return env_sheet(35726); }
 int DebCmdEnvAccessProhibited(const DebCmdRequest*) { return env_sheet(35745); }
 int DebCmdEnvAccessWidth(const DebCmdRequest*) { return env_sheet(35725); }
-int DebCmdEnvDebugArea(const DebCmdRequest*) { return env_sheet(35708); }
+// Also the emulator code-break page's Debug area button.
+int DebCmdEnvDebugArea(const DebCmdRequest*) { return env_sheet(kEnvDebugAreaPage); }
 int DebCmdEnvEmulation(const DebCmdRequest*) { return env_sheet(35709); }
 int DebCmdEnvEvent(const DebCmdRequest*) { return env_sheet(35710); }
 int DebCmdEnvParallelPort(const DebCmdRequest*) { return env_sheet(35723); }

@@ -18,7 +18,6 @@ int DebCmdInputPorts(const DebCmdRequest* request);
 int DebCmdOutputPorts(const DebCmdRequest* request);
 int DebCmdInterruptDialog(const DebCmdRequest* request);
 int DebCmdEnvSheet(const DebCmdRequest* request);
-int DebCmdEnvDebugArea(const DebCmdRequest* request);
 int DebCmdEnvGo(const DebCmdRequest* request);
 int DebCmdEnvStep(const DebCmdRequest* request);
 int DebCmdEnvBreak(const DebCmdRequest* request);
