@@ -44,6 +44,9 @@ interrupt() {
     kill -KILL "$pid"
     wait "$pid" 2> /dev/null
     pid=
+    # A killed run cannot remove its work file: left, the next phase would
+    # take it for its own code output's and find it left over.
+    rm -f out.s.??????
     return
   fi
   sent=$(now)
