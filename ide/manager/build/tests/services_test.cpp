@@ -9,6 +9,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/build/tests/project_fixture.h"
+#include "ide/manager/options/lnk_option.h"
 #include "ide/manager/store/project_file.h"
 #include "platform/child_environment.h"
 
@@ -174,6 +175,58 @@ TEST_F(ServicesTest, AWorkspaceMemberIsFoundInASubProjectFirst) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(ManGetOwningProject(found), sub);
   EXPECT_EQ(ManFindWorkspaceMember(dir + "none.c"), nullptr);
+}
+
+TEST_F(ServicesTest, RemovingASourceDropsItsListingsFromEveryLinkerList) {
+  const std::string source = write("app/Main.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*project, source, 0, nullptr), nullptr);
+  ASSERT_NE(project->AddConfig("Release", config), nullptr);
+  auto linker_of = [](CManConfig* c) {
+    std::unique_ptr<CToolOption> o = c->GetToolOption(kManToolLinker, nullptr, 1);
+    return std::unique_ptr<CToolOptionLnk>(dynamic_cast<CToolOptionLnk*>(o.release()));
+  };
+  for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = project->GetNextConfig(p);
+    std::unique_ptr<CToolOptionLnk> l = linker_of(c);
+    ASSERT_NE(l, nullptr);
+    l->SetAbsListFileList({"lst/main.lst", "lst/filter.lst", "other/MAIN.lst"});
+    l->SetArrayListFileList({"lst/main.lst"});
+    c->StoreToolOption(l.get(), nullptr, kManToolLinker);
+  }
+  EXPECT_EQ(ManRemoveMember(*project, source), 1);
+  for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = project->GetNextConfig(p);
+    std::unique_ptr<CToolOptionLnk> l = linker_of(c);
+    EXPECT_EQ(l->GetAbsListFileList(), std::vector<std::string>{"lst/filter.lst"}) << c->GetName();
+    EXPECT_TRUE(l->GetArrayListFileList().empty()) << c->GetName();
+  }
+}
+
+TEST_F(ServicesTest, AnIncludeFileMemberTakesThePlaceOfItsDependencyItem) {
+  RecordingPage page;
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.page = &page;
+  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  ASSERT_NE(p, nullptr);
+  CManConfig* c = p->GetCurrentConfig();
+  const ManTreeItem deps = p->GetDependenciesFolderItem();
+  ASSERT_NE(deps, nullptr);
+  const std::string header = write("paged/filter.h", "int f(void);\n");
+  auto* source = dynamic_cast<CManFileMember*>(ManAddMember(*p, write("paged/filter.c", "int x;\n"), 0, nullptr));
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(c->UpdateMemberDependencies(source, {header}, kManNameFull), 1);
+  EXPECT_EQ(page.children(deps), std::vector<std::string>{"filter.h"});
+
+  CManPrjMember* member = ManAddMember(*p, header, 0, nullptr);
+  ASSERT_NE(member, nullptr);
+  EXPECT_TRUE(page.children(deps).empty()) << "shown once, as the member";
+  EXPECT_EQ(page.at(member->GetTreeItem())->image, kManImageHighlighted);
+
+  EXPECT_EQ(ManRemoveItem(member, 0), 1);
+  EXPECT_EQ(page.children(deps), std::vector<std::string>{"filter.h"}) << "a dependency again";
+  ASSERT_NE(c->FindDependency(header, kManNameFull), nullptr);
+  EXPECT_NE(c->FindDependency(header, kManNameFull)->GetTreeItem(), nullptr);
+  host.page = nullptr;
 }
 
 }  // namespace
