@@ -167,6 +167,11 @@ class ManHost {
   // Opens the workspace at path again once the running command has
   // returned (the source-control operation that changed its files).
   virtual void post_reopen_workspace(const std::string& path) { (void)path; }
+  // The file of the active editor document; empty without one.
+  virtual std::string active_document_file() { return {}; }
+  // The file of the active window's document when that window is a
+  // debugger source window; empty otherwise.
+  virtual std::string debugger_source_file() { return {}; }
 };
 
 // The host every manager call uses; without one set, a host that writes

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/project/page_services.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/build/tests/project_fixture.h"
@@ -226,6 +227,70 @@ TEST_F(ServicesTest, AnIncludeFileMemberTakesThePlaceOfItsDependencyItem) {
   EXPECT_EQ(page.children(deps), std::vector<std::string>{"filter.h"}) << "a dependency again";
   ASSERT_NE(c->FindDependency(header, kManNameFull), nullptr);
   EXPECT_NE(c->FindDependency(header, kManNameFull)->GetTreeItem(), nullptr);
+  host.page = nullptr;
+}
+
+TEST_F(ServicesTest, PageQuestionsWithoutAPageAnswerNothing) {
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.document = write("app/main.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*project, host.document, 0, nullptr), nullptr);
+  EXPECT_EQ(ManGetSelectedModelItem(), nullptr) << "no page: nothing is selected";
+  std::string path = "old";
+  EXPECT_EQ(ManPrjPageGetSelectedPath(path, 260), 0);
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(ManPrjPageGetSelectionCount(), 0);
+  EXPECT_EQ(ManPrjPageGetObjectImage(project), -1);
+  EXPECT_EQ(ManPrjPageFindItemText(project->GetTreeItem(), "x"), nullptr);
+  ManTreeItem item = nullptr;
+  std::string text = "old";
+  EXPECT_EQ(ManPrjPageGetNextSelectedFile(item, 1, text), 0);
+  EXPECT_EQ(text, "");
+  host.document.clear();
+}
+
+TEST_F(ServicesTest, TheSelectedItemComesFromTheTreeOrTheActiveDocument) {
+  RecordingPage page;
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.page = &page;
+  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  ASSERT_NE(p, nullptr);
+  w->SetActiveProject(p);
+  const ManTreeItem sources = ManFindFolderItem(*p, "Source Files");
+  ASSERT_NE(sources, nullptr);
+  CManPrjMember* main_c = ManAddMember(*p, write("paged/main.c", "int x;\n"), 0, sources);
+  CManPrjMember* stack = ManAddMember(*p, write("paged/stack.asm", "\n"), 0, sources);
+  ASSERT_NE(main_c, nullptr);
+  ASSERT_NE(stack, nullptr);
+  const ManTreeItem label = ManPrjPageFindItemText(main_c->GetTreeItem(), "note");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(ManPrjPageFindItemText(main_c->GetTreeItem(), "note"), label) << "found, not made again";
+  EXPECT_EQ(ManPrjPageFindTreeItem(label), p) << "through the parent that carries the member";
+  const ManTreeItem deps = p->GetDependenciesFolderItem();
+
+  // Focused: the first selected item that carries an object, in selection
+  // order; the file walk passes over the folders and items without files.
+  page.focus = 1;
+  page.selected = {label, deps, sources, stack->GetTreeItem(), main_c->GetTreeItem()};
+  EXPECT_EQ(ManPrjPageIsMultiSelect(), 1);
+  ASSERT_NE(ManPrjPageGetItemObject(deps), nullptr);
+  EXPECT_EQ(ManGetSelectedModelItem(), ManPrjPageGetItemObject(deps)) << "the note carries none";
+  EXPECT_EQ(ManPrjPageGetNextSelected(main_c->GetTreeItem()), nullptr) << "the last one";
+  std::vector<std::string> files;
+  std::string text;
+  for (ManTreeItem i = ManPrjPageGetSelectedItem(); ManPrjPageGetNextSelectedFile(i, 1, text);) files.push_back(text);
+  EXPECT_EQ(files, (std::vector<std::string>{"[stack.asm]", "[main.c]"}));
+
+  // Unfocused: the active document's member, else the debugger window's.
+  page.focus = 0;
+  EXPECT_EQ(ManPrjPageGetSelectedItem(), nullptr);
+  host.document = main_c->GetFullPath();
+  EXPECT_EQ(ManGetSelectedModelItem(), main_c);
+  host.document.clear();
+  host.debugger_source = stack->GetFullPath();
+  EXPECT_EQ(ManGetSelectedModelItem(), stack);
+  host.debugger_source = dir + "paged/none.c";
+  EXPECT_EQ(ManGetSelectedModelItem(), nullptr);
+  host.debugger_source.clear();
   host.page = nullptr;
 }
 
