@@ -294,4 +294,36 @@ TEST_F(ServicesTest, TheSelectedItemComesFromTheTreeOrTheActiveDocument) {
   host.page = nullptr;
 }
 
+TEST_F(ServicesTest, ACheckedSetupFileIsBoldOnlyWhenCurrent) {
+  RecordingPage page;
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.page = &page;
+  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  ASSERT_NE(p, nullptr);
+  CManConfig* c = p->GetCurrentConfig();
+  const std::string a = write("paged/a.ini", "[a]\n"), b = write("paged/b.ini", "[b]\n");
+  ManSetSetupFileNames({a, b}, c);
+  std::vector<CManPrjMember*> items;
+  ManCollectSetupFiles(items, c);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(ManGetFirstSetupFile(c), items[0]);
+  for (CManPrjMember* i : items)
+    i->SetTreeItem(ManPrjPageInsertItem(p->GetConfigFolderItem(), i, i->GetName()));
+  ManSetCurrentSetupFile(items[0], c);
+  ManPrjPageSetItemState(items[1]->GetTreeItem(), kManItemStateBold, kManItemStateBold);
+  std::string stored;
+  ASSERT_EQ(ManGetChipInfoItem(1, stored, c), 1);
+  ASSERT_EQ(ManSetChipInfoItem(1, "edited", c), 1);
+
+  EXPECT_EQ(ManCheckSetupFile(c, b), 1);
+  EXPECT_EQ(page.at(items[1]->GetTreeItem())->state & kManItemStateBold, 0u) << "not the current one";
+  std::string item1;
+  ManGetChipInfoItem(1, item1, c);
+  EXPECT_EQ(item1, stored) << "checked against the chip as stored";
+  EXPECT_EQ(ManCheckSetupFile(c, a), 1);
+  EXPECT_EQ(page.at(items[0]->GetTreeItem())->state & kManItemStateBold, kManItemStateBold);
+  EXPECT_EQ(ManCheckSetupFile(c, dir + "paged/none.ini"), 0);
+  host.page = nullptr;
+}
+
 }  // namespace
