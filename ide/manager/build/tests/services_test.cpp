@@ -32,6 +32,19 @@ class ServicesTest : public AppProjectTest {
     while (ManGetNextFirstArea(i, s, e, config)) out.emplace_back(s, e);
     return out;
   }
+  RecordingHost& host() { return *static_cast<RecordingHost*>(&ManGetHost()); }
+  // A second project, paged.prj, made while the recording page is the
+  // host's, so that its items are in the page.
+  CManProject* paged_project() {
+    host().page = &page;
+    return w->CreateProject(new_project("paged.prj"));
+  }
+  void TearDown() override {
+    host().page = nullptr;
+    AppProjectTest::TearDown();
+  }
+
+  RecordingPage page;
 
 };
 
@@ -145,10 +158,7 @@ TEST_F(ServicesTest, ManagerPathsFallBackToTheWorkspace) {
 }
 
 TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
-  RecordingPage page;
-  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
-  host.page = &page;
-  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  CManProject* p = paged_project();
   ASSERT_NE(p, nullptr);
   ManTreeItem folder = ManFindFolderItem(*p, "Source Files");
   ASSERT_NE(folder, nullptr);
@@ -160,7 +170,6 @@ TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
   EXPECT_EQ(ManRemoveMember(*p, source), 1);
   EXPECT_EQ(ManRemoveItem(folder_item, 0), 1);
   EXPECT_EQ(ManFindFolderItem(*p, "Source Files"), nullptr);
-  host.page = nullptr;
 }
 
 TEST_F(ServicesTest, AWorkspaceMemberIsFoundInASubProjectFirst) {
@@ -204,10 +213,7 @@ TEST_F(ServicesTest, RemovingASourceDropsItsListingsFromEveryLinkerList) {
 }
 
 TEST_F(ServicesTest, AnIncludeFileMemberTakesThePlaceOfItsDependencyItem) {
-  RecordingPage page;
-  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
-  host.page = &page;
-  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  CManProject* p = paged_project();
   ASSERT_NE(p, nullptr);
   CManConfig* c = p->GetCurrentConfig();
   const ManTreeItem deps = p->GetDependenciesFolderItem();
@@ -227,7 +233,6 @@ TEST_F(ServicesTest, AnIncludeFileMemberTakesThePlaceOfItsDependencyItem) {
   EXPECT_EQ(page.children(deps), std::vector<std::string>{"filter.h"}) << "a dependency again";
   ASSERT_NE(c->FindDependency(header, kManNameFull), nullptr);
   EXPECT_NE(c->FindDependency(header, kManNameFull)->GetTreeItem(), nullptr);
-  host.page = nullptr;
 }
 
 TEST_F(ServicesTest, PageQuestionsWithoutAPageAnswerNothing) {
@@ -249,10 +254,8 @@ TEST_F(ServicesTest, PageQuestionsWithoutAPageAnswerNothing) {
 }
 
 TEST_F(ServicesTest, TheSelectedItemComesFromTheTreeOrTheActiveDocument) {
-  RecordingPage page;
-  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
-  host.page = &page;
-  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  RecordingHost& host = this->host();
+  CManProject* p = paged_project();
   ASSERT_NE(p, nullptr);
   w->SetActiveProject(p);
   const ManTreeItem sources = ManFindFolderItem(*p, "Source Files");
@@ -291,14 +294,10 @@ TEST_F(ServicesTest, TheSelectedItemComesFromTheTreeOrTheActiveDocument) {
   host.debugger_source = dir + "paged/none.c";
   EXPECT_EQ(ManGetSelectedModelItem(), nullptr);
   host.debugger_source.clear();
-  host.page = nullptr;
 }
 
 TEST_F(ServicesTest, ACheckedSetupFileIsBoldOnlyWhenCurrent) {
-  RecordingPage page;
-  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
-  host.page = &page;
-  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  CManProject* p = paged_project();
   ASSERT_NE(p, nullptr);
   CManConfig* c = p->GetCurrentConfig();
   const std::string a = write("paged/a.ini", "[a]\n"), b = write("paged/b.ini", "[b]\n");
@@ -323,7 +322,6 @@ TEST_F(ServicesTest, ACheckedSetupFileIsBoldOnlyWhenCurrent) {
   EXPECT_EQ(ManCheckSetupFile(c, a), 1);
   EXPECT_EQ(page.at(items[0]->GetTreeItem())->state & kManItemStateBold, kManItemStateBold);
   EXPECT_EQ(ManCheckSetupFile(c, dir + "paged/none.ini"), 0);
-  host.page = nullptr;
 }
 
 }  // namespace
