@@ -89,9 +89,12 @@ std::vector<std::string>::iterator listing_named(std::vector<std::string>& list,
   });
 }
 
+// Every listing of that base name goes: a list that named the same file
+// twice would otherwise keep linking it.
 void remove_listing(std::vector<std::string>& list, std::string_view name) {
-  const auto it = listing_named(list, name);
-  if (it != list.end()) list.erase(it);
+  std::erase_if(list, [&](const std::string& path) {
+    return ManEqualNoCase(ManSplitPathParts(path, kManPartName), name);
+  });
 }
 
 int rename_listing(std::vector<std::string>& list, std::string_view name, std::string_view new_path) {

@@ -120,3 +120,23 @@ std::vector<std::string> ManMemoryPage::folder_names(ManTreeItem item, bool with
     names.insert(names.begin(), p->text);
   return names;
 }
+
+ManTreeItem ManMemoryPage::parent_item(ManTreeItem item) {
+  Item* i = as_item(item);
+  return i != nullptr ? i->parent : nullptr;
+}
+
+void ManMemoryPage::set_item_object(ManTreeItem item, CManItem* object) {
+  if (Item* i = as_item(item)) i->object = object;
+}
+
+std::string ManMemoryPage::item_text(ManTreeItem item, int form) {
+  (void)form;
+  Item* i = as_item(item);
+  return i != nullptr ? i->text : std::string();
+}
+
+int ManMemoryPage::item_image(ManTreeItem item) {
+  Item* i = as_item(item);
+  return i != nullptr ? i->image : -1;
+}

@@ -36,6 +36,11 @@ class ManMemoryPage : public ManProjectPage {
   ManTreeItem add_subproject_item(ManTreeItem project_item, const std::string& name) override;
   void remove_subproject_item(ManTreeItem project_item, const std::string& name) override;
   std::vector<std::string> folder_names(ManTreeItem item, bool with_self) override;
+  ManTreeItem parent_item(ManTreeItem item) override;
+  void set_item_object(ManTreeItem item, CManItem* object) override;
+  // The tree's own form and the plain text are one here.
+  std::string item_text(ManTreeItem item, int form) override;
+  int item_image(ManTreeItem item) override;
 
   const std::vector<Item*>& top() const { return top_; }
 

@@ -26,6 +26,8 @@ class RecordingHost : public ManHost {
   void stop_command() override { ++stops; }
   std::string profile_ini_path() const override { return ini_profile; }
   ManProjectPage* project_page() override { return page; }
+  std::string active_document_file() override { return document; }
+  std::string debugger_source_file() override { return debugger_source; }
   ManRtosConfigurator* rtos_configurator() override { return configurator; }
   int external_editor_in_use() override { return external_editor; }
 
@@ -52,6 +54,7 @@ class RecordingHost : public ManHost {
   // The project window and the OS configurator a test stands in with;
   // none by default, as in a console host.
   ManProjectPage* page = nullptr;
+  std::string document, debugger_source;
   ManRtosConfigurator* configurator = nullptr;
   int stops = 0;
   int external_editor = 0;

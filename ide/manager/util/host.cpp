@@ -166,3 +166,8 @@ int ManHost::remove_backup_file(const std::string& name) {
   std::filesystem::remove(ManDefaultBackupPath(name), ec);
   return ec ? ec.value() : 0;
 }
+
+int ManHost::check_debugger_setup(CManConfig* config, const std::string& setup_file) {
+  (void)config;
+  return !setup_file.empty() && access(setup_file.c_str(), R_OK) == 0 ? 1 : 0;
+}

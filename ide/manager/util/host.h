@@ -167,6 +167,17 @@ class ManHost {
   // Opens the workspace at path again once the running command has
   // returned (the source-control operation that changed its files).
   virtual void post_reopen_workspace(const std::string& path) { (void)path; }
+  // The debugger's check of a set-up file for config: it reads the
+  // debugger list of the emulator definition file, hands it the
+  // configuration's debugger choice and checks the file. -1 when the
+  // definition file cannot be read, 0 for a set-up file it cannot use, 1.
+  // A host without the debugger can only tell whether the file is there.
+  virtual int check_debugger_setup(CManConfig* config, const std::string& setup_file);
+  // The file of the active editor document; empty without one.
+  virtual std::string active_document_file() { return {}; }
+  // The file of the active window's document when that window is a
+  // debugger source window; empty otherwise.
+  virtual std::string debugger_source_file() { return {}; }
 };
 
 // The host every manager call uses; without one set, a host that writes

@@ -38,6 +38,31 @@ class ManProjectPage {
   // The names of the folders above item inside its project, outermost
   // first, with the item's own name last when with_self.
   virtual std::vector<std::string> folder_names(ManTreeItem item, bool with_self) = 0;
+
+  // What a page without a widget (or a tree without a selection) answers
+  // by default: nothing found, nothing selected, no focus.
+  virtual ManTreeItem parent_item(ManTreeItem item) { return (void)item, nullptr; }
+  virtual ManTreeItem find_item_of_object(CManItem* object) { return (void)object, nullptr; }
+  virtual void set_item_object(ManTreeItem item, CManItem* object) { (void)item, (void)object; }
+  // form 1: the tree's own form of the text; any other: the plain text.
+  virtual std::string item_text(ManTreeItem item, int form) { return (void)item, (void)form, std::string(); }
+  virtual int item_image(ManTreeItem item) { return (void)item, -1; }
+  // 1 or 2 by the item's image, 0 for any other image.
+  virtual int item_category(ManTreeItem item) { return (void)item, 0; }
+  // How the tree classes item as a drop place for new members (2 and 8
+  // take them).
+  virtual int add_target_class(ManTreeItem item) { return (void)item, 0; }
+  // 2 expands, anything else collapses.
+  virtual void expand(ManTreeItem item, int code) { (void)item, (void)code; }
+  virtual void update_source_control_state(ManTreeItem item) { (void)item; }
+  virtual void rebuild() {}
+  virtual int has_focus() { return 0; }
+  // The selected items in selection order.
+  virtual std::vector<ManTreeItem> selected_items() { return {}; }
+  virtual std::string selected_path() { return {}; }
+  // The items the tree keeps for a source-control operation.
+  virtual std::vector<CManItem*> listed_objects() { return {}; }
+  virtual void show_properties() {}
 };
 
 // The page of the host, or null.
@@ -59,3 +84,36 @@ void ManPrjPageRemoveSubProjectItem(ManTreeItem project_item, const std::string&
 // empty without a page or an item.
 std::string ManPrjPageGetFolderPath(ManTreeItem item, bool with_self);
 std::vector<std::string> ManPrjPageGetFolderNames(ManTreeItem item, bool with_self);
+
+ManTreeItem ManPrjPageFindItemOfObject(CManItem* object);
+void ManPrjPageDeleteItemOfObject(CManItem* object);
+// The object of item, and item's next sibling into next.
+CManItem* ManPrjPageGetNextItemObject(ManTreeItem item, ManTreeItem& next);
+ManTreeItem ManPrjPageGetParentItem(ManTreeItem item);
+int ManPrjPageGetSelectionCount();
+ManTreeItem ManPrjPageGetFirstSelected();
+// The selected item after item; none when fewer than two are selected or
+// item is the last.
+ManTreeItem ManPrjPageGetNextSelected(ManTreeItem item);
+int ManPrjPageIsMultiSelect();
+// The child of item with text, made when there is none.
+ManTreeItem ManPrjPageFindItemText(ManTreeItem item, const std::string& text);
+std::string ManPrjPageGetItemText(ManTreeItem item, int form);
+std::string ManPrjPageGetItemLabel(ManTreeItem item, int form);
+int ManPrjPageGetItemCategory(ManTreeItem item);
+int ManPrjPageGetObjectImage(CManItem* object);
+void ManPrjPageSetItemObject(ManTreeItem item, CManItem* object);
+void ManPrjPageExpand(ManTreeItem item, int code);
+void ManPrjPageUpdateSourceControlState(ManTreeItem item);
+void ManPrjPageRebuild();
+// The selected item's path into out, cut to size - 1 characters: 1, or 0
+// with out empty.
+int ManPrjPageGetSelectedPath(std::string& out, size_t size);
+// The first selected item while the tree has the focus.
+ManTreeItem ManPrjPageGetSelectedItem();
+int ManPrjPageGetListedCount();
+CManItem* ManPrjPageGetListedObject(int n);
+void ManPrjPageShowProperties();
+int ManPrjPageIsAddTarget(ManTreeItem item);
+int ManPrjPageHasChildren(ManTreeItem item);
+int ManPrjPageHasFocus();

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/project/page_services.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/build/tests/project_fixture.h"
+#include "ide/manager/options/lnk_option.h"
 #include "ide/manager/store/project_file.h"
 #include "platform/child_environment.h"
 
@@ -30,6 +32,19 @@ class ServicesTest : public AppProjectTest {
     while (ManGetNextFirstArea(i, s, e, config)) out.emplace_back(s, e);
     return out;
   }
+  RecordingHost& host() { return *static_cast<RecordingHost*>(&ManGetHost()); }
+  // A second project, paged.prj, made while the recording page is the
+  // host's, so that its items are in the page.
+  CManProject* paged_project() {
+    host().page = &page;
+    return w->CreateProject(new_project("paged.prj"));
+  }
+  void TearDown() override {
+    host().page = nullptr;
+    AppProjectTest::TearDown();
+  }
+
+  RecordingPage page;
 
 };
 
@@ -143,10 +158,7 @@ TEST_F(ServicesTest, ManagerPathsFallBackToTheWorkspace) {
 }
 
 TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
-  RecordingPage page;
-  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
-  host.page = &page;
-  CManProject* p = w->CreateProject(new_project("paged.prj"));
+  CManProject* p = paged_project();
   ASSERT_NE(p, nullptr);
   ManTreeItem folder = ManFindFolderItem(*p, "Source Files");
   ASSERT_NE(folder, nullptr);
@@ -158,7 +170,6 @@ TEST_F(ServicesTest, AFolderIsRemovedOnlyWhenEmpty) {
   EXPECT_EQ(ManRemoveMember(*p, source), 1);
   EXPECT_EQ(ManRemoveItem(folder_item, 0), 1);
   EXPECT_EQ(ManFindFolderItem(*p, "Source Files"), nullptr);
-  host.page = nullptr;
 }
 
 TEST_F(ServicesTest, AWorkspaceMemberIsFoundInASubProjectFirst) {
@@ -174,6 +185,143 @@ TEST_F(ServicesTest, AWorkspaceMemberIsFoundInASubProjectFirst) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(ManGetOwningProject(found), sub);
   EXPECT_EQ(ManFindWorkspaceMember(dir + "none.c"), nullptr);
+}
+
+TEST_F(ServicesTest, RemovingASourceDropsItsListingsFromEveryLinkerList) {
+  const std::string source = write("app/Main.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*project, source, 0, nullptr), nullptr);
+  ASSERT_NE(project->AddConfig("Release", config), nullptr);
+  auto linker_of = [](CManConfig* c) {
+    std::unique_ptr<CToolOption> o = c->GetToolOption(kManToolLinker, nullptr, 1);
+    return std::unique_ptr<CToolOptionLnk>(dynamic_cast<CToolOptionLnk*>(o.release()));
+  };
+  for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = project->GetNextConfig(p);
+    std::unique_ptr<CToolOptionLnk> l = linker_of(c);
+    ASSERT_NE(l, nullptr);
+    l->SetAbsListFileList({"lst/main.lst", "lst/filter.lst", "other/MAIN.lst"});
+    l->SetArrayListFileList({"lst/main.lst"});
+    c->StoreToolOption(l.get(), nullptr, kManToolLinker);
+  }
+  EXPECT_EQ(ManRemoveMember(*project, source), 1);
+  for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* c = project->GetNextConfig(p);
+    std::unique_ptr<CToolOptionLnk> l = linker_of(c);
+    EXPECT_EQ(l->GetAbsListFileList(), std::vector<std::string>{"lst/filter.lst"}) << c->GetName();
+    EXPECT_TRUE(l->GetArrayListFileList().empty()) << c->GetName();
+  }
+}
+
+TEST_F(ServicesTest, AnIncludeFileMemberTakesThePlaceOfItsDependencyItem) {
+  CManProject* p = paged_project();
+  ASSERT_NE(p, nullptr);
+  CManConfig* c = p->GetCurrentConfig();
+  const ManTreeItem deps = p->GetDependenciesFolderItem();
+  ASSERT_NE(deps, nullptr);
+  const std::string header = write("paged/filter.h", "int f(void);\n");
+  auto* source = dynamic_cast<CManFileMember*>(ManAddMember(*p, write("paged/filter.c", "int x;\n"), 0, nullptr));
+  ASSERT_NE(source, nullptr);
+  ASSERT_EQ(c->UpdateMemberDependencies(source, {header}, kManNameFull), 1);
+  EXPECT_EQ(page.children(deps), std::vector<std::string>{"filter.h"});
+
+  CManPrjMember* member = ManAddMember(*p, header, 0, nullptr);
+  ASSERT_NE(member, nullptr);
+  EXPECT_TRUE(page.children(deps).empty()) << "shown once, as the member";
+  EXPECT_EQ(page.at(member->GetTreeItem())->image, kManImageHighlighted);
+
+  EXPECT_EQ(ManRemoveItem(member, 0), 1);
+  EXPECT_EQ(page.children(deps), std::vector<std::string>{"filter.h"}) << "a dependency again";
+  ASSERT_NE(c->FindDependency(header, kManNameFull), nullptr);
+  EXPECT_NE(c->FindDependency(header, kManNameFull)->GetTreeItem(), nullptr);
+}
+
+TEST_F(ServicesTest, PageQuestionsWithoutAPageAnswerNothing) {
+  RecordingHost& host = *static_cast<RecordingHost*>(&ManGetHost());
+  host.document = write("app/main.c", "int x;\n");
+  ASSERT_NE(ManAddMember(*project, host.document, 0, nullptr), nullptr);
+  EXPECT_EQ(ManGetSelectedModelItem(), nullptr) << "no page: nothing is selected";
+  std::string path = "old";
+  EXPECT_EQ(ManPrjPageGetSelectedPath(path, 260), 0);
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(ManPrjPageGetSelectionCount(), 0);
+  EXPECT_EQ(ManPrjPageGetObjectImage(project), -1);
+  EXPECT_EQ(ManPrjPageFindItemText(project->GetTreeItem(), "x"), nullptr);
+  ManTreeItem item = nullptr;
+  std::string text = "old";
+  EXPECT_EQ(ManPrjPageGetNextSelectedFile(item, 1, text), 0);
+  EXPECT_EQ(text, "");
+  host.document.clear();
+}
+
+TEST_F(ServicesTest, TheSelectedItemComesFromTheTreeOrTheActiveDocument) {
+  RecordingHost& host = this->host();
+  CManProject* p = paged_project();
+  ASSERT_NE(p, nullptr);
+  w->SetActiveProject(p);
+  const ManTreeItem sources = ManFindFolderItem(*p, "Source Files");
+  ASSERT_NE(sources, nullptr);
+  CManPrjMember* main_c = ManAddMember(*p, write("paged/main.c", "int x;\n"), 0, sources);
+  CManPrjMember* stack = ManAddMember(*p, write("paged/stack.asm", "\n"), 0, sources);
+  ASSERT_NE(main_c, nullptr);
+  ASSERT_NE(stack, nullptr);
+  const ManTreeItem label = ManPrjPageFindItemText(main_c->GetTreeItem(), "note");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(ManPrjPageFindItemText(main_c->GetTreeItem(), "note"), label) << "found, not made again";
+  EXPECT_EQ(ManPrjPageFindTreeItem(label), p) << "through the parent that carries the member";
+  const ManTreeItem deps = p->GetDependenciesFolderItem();
+
+  // Focused: the first selected item that carries an object, in selection
+  // order; the file walk passes over the folders and items without files.
+  page.focus = 1;
+  page.selected = {label, deps, sources, stack->GetTreeItem(), main_c->GetTreeItem()};
+  EXPECT_EQ(ManPrjPageIsMultiSelect(), 1);
+  ASSERT_NE(ManPrjPageGetItemObject(deps), nullptr);
+  EXPECT_EQ(ManGetSelectedModelItem(), ManPrjPageGetItemObject(deps)) << "the note carries none";
+  EXPECT_EQ(ManPrjPageGetNextSelected(main_c->GetTreeItem()), nullptr) << "the last one";
+  std::vector<std::string> files;
+  std::string text;
+  for (ManTreeItem i = ManPrjPageGetSelectedItem(); ManPrjPageGetNextSelectedFile(i, 1, text);) files.push_back(text);
+  EXPECT_EQ(files, (std::vector<std::string>{"[stack.asm]", "[main.c]"}));
+
+  // Unfocused: the active document's member, else the debugger window's.
+  page.focus = 0;
+  EXPECT_EQ(ManPrjPageGetSelectedItem(), nullptr);
+  host.document = main_c->GetFullPath();
+  EXPECT_EQ(ManGetSelectedModelItem(), main_c);
+  host.document.clear();
+  host.debugger_source = stack->GetFullPath();
+  EXPECT_EQ(ManGetSelectedModelItem(), stack);
+  host.debugger_source = dir + "paged/none.c";
+  EXPECT_EQ(ManGetSelectedModelItem(), nullptr);
+  host.debugger_source.clear();
+}
+
+TEST_F(ServicesTest, ACheckedSetupFileIsBoldOnlyWhenCurrent) {
+  CManProject* p = paged_project();
+  ASSERT_NE(p, nullptr);
+  CManConfig* c = p->GetCurrentConfig();
+  const std::string a = write("paged/a.ini", "[a]\n"), b = write("paged/b.ini", "[b]\n");
+  ManSetSetupFileNames({a, b}, c);
+  std::vector<CManPrjMember*> items;
+  ManCollectSetupFiles(items, c);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(ManGetFirstSetupFile(c), items[0]);
+  for (CManPrjMember* i : items)
+    i->SetTreeItem(ManPrjPageInsertItem(p->GetConfigFolderItem(), i, i->GetName()));
+  ManSetCurrentSetupFile(items[0], c);
+  ManPrjPageSetItemState(items[1]->GetTreeItem(), kManItemStateBold, kManItemStateBold);
+  std::string stored;
+  ASSERT_EQ(ManGetChipInfoItem(1, stored, c), 1);
+  ASSERT_EQ(ManSetChipInfoItem(1, "edited", c), 1);
+
+  EXPECT_EQ(ManCheckSetupFile(c, b), 1);
+  EXPECT_EQ(page.at(items[1]->GetTreeItem())->state & kManItemStateBold, 0u) << "not the current one";
+  std::string item1;
+  ManGetChipInfoItem(1, item1, c);
+  EXPECT_EQ(item1, stored) << "checked against the chip as stored";
+  EXPECT_EQ(ManCheckSetupFile(c, a), 1);
+  EXPECT_EQ(page.at(items[0]->GetTreeItem())->state & kManItemStateBold, kManItemStateBold);
+  EXPECT_EQ(ManCheckSetupFile(c, dir + "paged/none.ini"), 0);
 }
 
 }  // namespace

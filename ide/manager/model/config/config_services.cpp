@@ -373,6 +373,32 @@ std::vector<std::string> ManCollectSetupFileNames(CManConfig* config) {
   return names;
 }
 
+void ManCollectSetupFiles(std::vector<CManPrjMember*>& items, CManConfig* config) {
+  if ((config = or_active(config)) == nullptr) return;
+  for (ManPos p = config->GetFirstSetupFilePos(); p != nullptr;) items.push_back(config->GetNextSetupFile(p));
+}
+
+CManPrjMember* ManGetFirstSetupFile(CManConfig* config) {
+  if ((config = or_active(config)) == nullptr) return nullptr;
+  ManPos p = config->GetFirstSetupFilePos();
+  return p != nullptr ? config->GetNextSetupFile(p) : nullptr;
+}
+
+int ManCheckSetupFile(CManConfig* config, const std::string& name) {
+  if ((config = or_active(config)) == nullptr) return 0;
+  // The check reads the chip as stored, not as a settings page left it.
+  config->LoadWorkingChipInfo({});
+  if (ManGetHost().check_debugger_setup(config, name) != 1) return 0;
+  if (CManPrjMember* item = config->FindSetupFile(name))
+    set_bold(item, item == config->GetCurrentSetupFile());
+  return 1;
+}
+
+std::string ManGetAliasFile(CManConfig* config) {
+  config = or_active(config);
+  return config != nullptr ? config->GetAliasFile() : std::string();
+}
+
 std::string ManGetConfigFolder(CManConfig* config, int folder, int full) {
   if ((config = or_active(config)) == nullptr) return {};
   switch (folder) {

@@ -83,6 +83,14 @@ void ManRemoveAllSetupFiles(CManConfig* config = nullptr);
 // (without case) is current again, else the first.
 void ManSetSetupFileNames(const std::vector<std::string>& names, CManConfig* config = nullptr);
 std::vector<std::string> ManCollectSetupFileNames(CManConfig* config = nullptr);
+// The set-up file items in order appended to items.
+void ManCollectSetupFiles(std::vector<CManPrjMember*>& items, CManConfig* config = nullptr);
+CManPrjMember* ManGetFirstSetupFile(CManConfig* config = nullptr);
+// The set-up file checked by the debugger against the stored chip
+// information: 0 when the emulator definition or the file cannot be used;
+// else 1, and the file's item is bold exactly when it is the current one.
+int ManCheckSetupFile(CManConfig* config, const std::string& name);
+std::string ManGetAliasFile(CManConfig* config = nullptr);
 
 // The folders by number: 1 load module, 2 objects, 3 lists, 4 options,
 // 5 the configuration's own; empty for any other.

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/options/lnk_option.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
@@ -96,6 +98,33 @@ void ManRenewLinkOptions(CManProject& project) {
   }
 }
 
+namespace {
+
+// The current configuration's dependency entry for an include file.
+ManDependencyEntry* shown_dependency(CManProject& project, const std::string& full_path) {
+  CManConfig* config = project.GetCurrentConfig();
+  return config != nullptr ? config->FindDependency(full_path, kManNameFull) : nullptr;
+}
+
+// Every configuration's linker lists lose the listings of the removed
+// file; a list that changed is stored back, so that its option file and
+// the next link see it.
+void drop_from_linker_lists(CManProject& project, const std::string& base) {
+  for (ManPos p = project.GetFirstConfigPos(); p != nullptr;) {
+    CManConfig* config = project.GetNextConfig(p);
+    std::unique_ptr<CToolOption> option = config->GetToolOption(kManToolLinker, nullptr, 1);
+    auto* linker = dynamic_cast<CToolOptionLnk*>(option.get());
+    if (linker == nullptr) continue;
+    const size_t before = linker->GetAbsListFileList().size() + linker->GetArrayListFileList().size();
+    linker->RemoveAbsListFile(base);
+    linker->RemoveArrayListFile(base);
+    if (linker->GetAbsListFileList().size() + linker->GetArrayListFileList().size() != before)
+      config->StoreToolOption(linker, nullptr, kManToolLinker);
+  }
+}
+
+}  // namespace
+
 CManPrjMember* ManAddMember(CManProject& project, const std::string& path, int kind, ManTreeItem parent) {
   if (path.empty()) return nullptr;
   std::string full;
@@ -107,6 +136,15 @@ CManPrjMember* ManAddMember(CManProject& project, const std::string& path, int k
   CManPrjMember* member = ManList<CManPrjMember>::GetAt(pos);
   member->SetTreeItem(
       ManPrjPageInsertItem(parent != nullptr ? parent : project.GetTreeItem(), member, member->GetName()));
+  // An include file shown among the dependencies is now shown as a member:
+  // its dependency item goes, and the member's item carries the mark.
+  if (kind == kManKindHeader)
+    if (ManDependencyEntry* dep = shown_dependency(project, member->GetFullPath());
+        dep != nullptr && dep->GetTreeItem() != nullptr) {
+      ManPrjPageDeleteItem(dep->GetTreeItem());
+      dep->SetTreeItem(nullptr);
+      ManPrjPageSetItemImage(member->GetTreeItem(), kManImageHighlighted);
+    }
   return member;
 }
 
@@ -150,6 +188,7 @@ int ManRemoveItem(CManPrjMember* item, int flags) {
   CManProject* project = ManGetOwningProject(item);
   const int kind = item->GetKind();
   const ManTreeItem tree = item->GetTreeItem();
+  const std::string base = ManSplitPathParts(item->GetFullPath(), kManPartName);
   bool inputs = false;
   switch (kind) {
     case kManKindC:
@@ -173,7 +212,17 @@ int ManRemoveItem(CManPrjMember* item, int flags) {
     case kManKindConfigSource:
     case kManKindHeader:
     case kManKindFolder:
-      if (project == nullptr || !project->RemoveMember(item)) return 0;
+      if (project == nullptr) return 0;
+      // An include file the current configuration depends on goes back
+      // among the dependencies.
+      if (kind == kManKindHeader)
+        if (ManDependencyEntry* dep = shown_dependency(*project, item->GetFullPath());
+            dep != nullptr && dep->GetTreeItem() == nullptr) {
+          const ManTreeItem folder = project->GetDependenciesFolderItem();
+          dep->SetTreeItem(ManPrjPageInsertItem(folder, dep, dep->GetName()));
+          ManPrjPageRefreshItem(folder);
+        }
+      if (!project->RemoveMember(item)) return 0;
       break;
     case kManKindSetupFile: {
       auto* config = dynamic_cast<CManConfig*>(item->GetOwner());
@@ -183,6 +232,7 @@ int ManRemoveItem(CManPrjMember* item, int flags) {
     default: return 0;
   }
   ManPrjPageDeleteItem(tree);
+  if (inputs) drop_from_linker_lists(*project, base);
   if (inputs && (flags & kManAddRenewLinkOptions)) ManRenewLinkOptions(*project);
   if (inputs && (flags & kManAddNotify)) ManNotifyManagerInfo(kManEventChanged, project, project->GetCurrentConfig());
   return 1;

@@ -80,6 +80,17 @@ class RecordingPage : public ManProjectPage {
     return names;
   }
 
+  ManTreeItem parent_item(ManTreeItem item) override {
+    const Item* i = at(item);
+    return i != nullptr ? i->parent : nullptr;
+  }
+  std::string item_text(ManTreeItem item, int form) override {
+    const Item* i = at(item);
+    return i == nullptr ? std::string() : form == 1 ? "[" + i->text + "]" : i->text;
+  }
+  int has_focus() override { return focus; }
+  std::vector<ManTreeItem> selected_items() override { return selected; }
+
   // The live texts below item, in the order they were made.
   std::vector<std::string> children(ManTreeItem item) const {
     std::vector<std::string> out;
@@ -95,6 +106,8 @@ class RecordingPage : public ManProjectPage {
 
   std::vector<std::unique_ptr<Item>> items;
   std::vector<std::string> calls;
+  int focus = 0;
+  std::vector<ManTreeItem> selected;
 
  private:
   ManTreeItem next_child(ManTreeItem parent, ManTreeItem after) const {
