@@ -202,8 +202,10 @@ TEST_F(CompileFixture, ACompilerWithoutLineEndsOrOneThatExitsAtOnce) {
     ASSERT_TRUE(run(r));
   }
   size_t xs = 0, longest = 0;
+  // Only the compiler's own lines: the echoed command names a scratch
+  // folder whose random name may hold an x too.
   for (const auto& [text, highlight] : lines) {
-    xs += static_cast<size_t>(std::count(text.begin(), text.end(), 'x'));
+    if (text.rfind('x', 0) == 0) xs += static_cast<size_t>(std::count(text.begin(), text.end(), 'x'));
     longest = std::max(longest, text.size());
   }
   EXPECT_EQ(xs, 10000000u);
