@@ -18,6 +18,9 @@
 #include "common/ui/qt/fields.h"
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/engine/memmap/memory_map.h"
+#include "debugger/core/menu/log_menu.h"
+#include "debugger/engine/command/name_tables.h"
+#include "debugger/windows/dialogs/commands/command_sheet.h"
 #include "debugger/windows/dialogs/environment/colour_dialog.h"
 #include "debugger/windows/dialogs/ports/port_sheet.h"
 #include "debugger/core/dialogs/dialog_registry.h"
@@ -265,6 +268,26 @@ TEST_F(EnvViews, TheAmbiguityDialogChoosesByEnterAndByDoubleClick) {
     EXPECT_EQ(r.values, std::vector<int32_t>{expected});
   }
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+// The macro command opens the command sheet on its macro page, whose
+// body edit takes several lines and whose Add defines the macro.
+TEST_F(EnvViews, TheMacroCommandOpensTheMacroPageAndAddsWhatIsTyped) {
+  macro_remove_all();
+  ui::TestAnswers answers;
+  answers.modal(kTemplateAliasPage, [](const ui::ModalUnderTest& d) {
+    EXPECT_EQ(current_tab(d), "Macro");
+    QWidget* w = widget(d);
+    EXPECT_TRUE(ui::qt::set_control_text(w, kMacroPageSpec.name, "MAC1 A,B"));
+    EXPECT_TRUE(ui::qt::set_control_text(w, kMacroPageSpec.text, "SET A\nSET B"));
+    d.press(kMacroPageSpec.add);
+    auto* list = qobject_cast<QListWidget*>(control(d, kMacroPageSpec.list));
+    EXPECT_EQ(list->count(), 1);
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdMacroSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(macro_param_count("MAC1"), 2) << box_texts();
 }
 
 }  // namespace
