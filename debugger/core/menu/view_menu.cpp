@@ -187,6 +187,7 @@ int DebCmdGoToDefinition(const DebCmdRequest*) {
   std::string file;
   int line = 0;
   const int found = core ? core->var_table().FindSymbolSource(name, file, line) : CDebVarTable::kNoSuchSymbol;
+  if (found == CDebVarTable::kCancelled) return found;
   if (found != 0) {
     err_clear();
     err_push(found == CDebVarTable::kNoSuchSymbol ? kErrNoSymbol : kErrNoLine);

@@ -135,9 +135,18 @@ class CDebVarTable {
   int AddressToFileLine(uint32_t address, std::string& file, int& line) const;
   // The source file and line where a function or label named by the
   // text starts: 0, kNoSuchSymbol for a text that names nothing (the
-  // message cleared), -1 for a symbol without a source line.
+  // message cleared), -1 for a symbol without a source line, kCancelled
+  // when the user cancelled the choice among several.
   static constexpr int kNoSuchSymbol = 3;
   int FindSymbolSource(const std::string& text, std::string& file, int& line) const;
+  // The symbol a name stands for. A bare name that several symbols share
+  // (statics of one name in several modules, a label and a function) is
+  // chosen by the user in the ambiguity dialog when the program shows one;
+  // without one the scope's answer stands. With code_only, only functions
+  // and labels count. 1 found, 0 none (the message cleared), kCancelled
+  // when the user cancels the choice.
+  static constexpr int kCancelled = -3;
+  int FindSymbolInteractive(const std::string& text, SymbolInfo& out, bool code_only) const;
   // What a symbol's property sheet shows of the function or variable of a
   // module: the text that found it ("module\symbol", else the bare
   // symbol), its scope ("\" for a global, "module\" for a static, a

@@ -257,18 +257,10 @@ int CDebVarTable::AddressToFileLine(uint32_t address, std::string& file, int& li
 }
 
 int CDebVarTable::FindSymbolSource(const std::string& text, std::string& file, int& line) const {
-  sym_ref r{};
-  if (sym_parse(text.c_str(), &r) != 0) {
-    err_clear();
-    return kNoSuchSymbol;
-  }
   SymbolInfo info{};
-  const int found = sym_lookup(&info, &r, kLookupScope, 0);
-  sym_ref_free(&r);
-  if (found != 1) {
-    err_clear();
-    return kNoSuchSymbol;
-  }
+  const int found = FindSymbolInteractive(text, info, true);
+  if (found == kCancelled) return kCancelled;
+  if (found != 1) return kNoSuchSymbol;
   // Only code has a source line: a function or a label.
   const uint16_t kind = info.kind & kKindMask;
   if (kind != kSymFunction && kind != kSymLabel) return -1;

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "common/ui/model/dialog_registry.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 
 #include "debugger/core/menu/view_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/tests/exec_fixture.h"
 #include "debugger/core/tests/test_kinds.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/symbols/symbol_info.h"
 #include "debugger/engine/symbols/symbol_lookup.h"
 
 namespace {
@@ -174,6 +179,85 @@ TEST_F(GoToDefinitionInWindows, ASourceWindowWithoutASelectionOffersTheWordAtIts
     }
   }
   EXPECT_EQ(host_.lines.size() + host_.boxes.size(), 0u) << "no refusal here prints a message";
+}
+
+// Two modules with a static function of one name: with the program's
+// ambiguity dialog the user picks which one, and Cancel gives up; a
+// name with its module or a name of one symbol asks nothing.
+class AmbiguousDefinition : public fixture::ExecFixture {
+ protected:
+  void SetUp() override {
+    ExecFixture::SetUp();
+    ide_->target_file = std::string(M513_CORE_PROGRAMS) + "/twins.abs";
+    ASSERT_EQ(DebGetCore()->StartSession(0, write_setup("twins.sup", kSimulator).c_str()), 0) << box_texts();
+    err_clear();
+    DebRegisterDialog("CDebAmbiguityDlg", [this](ide::DialogRequest& r) {
+      ++asked;
+      offered = r.texts;
+      r.values = {choice};
+      return choice < 0 ? ide::kAnswerCancel : ide::kAnswerOk;
+    });
+  }
+  void TearDown() override {
+    ui::unregister_dialog("CDebAmbiguityDlg");
+    ExecFixture::TearDown();
+  }
+  // The module holding a function's start, by its source file.
+  std::string file_of(const std::string& text) {
+    SymbolInfo info{};
+    choice = -1;
+    if (DebGetCore()->var_table().FindSymbolInteractive(text, info, true) != 1) return {};
+    std::string file;
+    int line = 0;
+    DebGetCore()->var_table().AddressToFileLine(static_cast<uint32_t>(info.value), file, line);
+    return file;
+  }
+  int asked = 0;
+  int choice = 0;
+  std::vector<std::string> offered;
+};
+
+TEST_F(AmbiguousDefinition, TheUserChoosesAmongTheStaticsOfOneName) {
+  CDebVarTable& table = DebGetCore()->var_table();
+  std::string files[2];
+  for (int pick = 0; pick < 2; ++pick) {
+    choice = pick;
+    SymbolInfo info{};
+    ASSERT_EQ(table.FindSymbolInteractive("step", info, true), 1) << box_texts();
+    int line = 0;
+    ASSERT_EQ(table.AddressToFileLine(static_cast<uint32_t>(info.value), files[pick], line), 1);
+    ASSERT_EQ(offered.size(), 2u);
+    // Each line says where the candidate lives.
+    EXPECT_NE(offered[pick].find("step"), std::string::npos);
+    EXPECT_NE(offered[0], offered[1]);
+  }
+  EXPECT_EQ(asked, 2);
+  EXPECT_NE(files[0], files[1]) << "each choice is its own module's function";
+  EXPECT_TRUE(files[0].ends_with("twins_a.c") || files[1].ends_with("twins_a.c")) << files[0] << files[1];
+  // A candidate's name with its module, typed back, names that one alone.
+  const std::string qualified = offered[1].substr(0, offered[1].find("  H'"));
+  EXPECT_NE(qualified.find('\\'), std::string::npos) << qualified;
+  EXPECT_EQ(file_of(qualified), files[1]) << qualified;
+  EXPECT_EQ(asked, 2);
+
+  // Cancel: go to definition gives up without a message.
+  host_.lines.clear();
+  host_.boxes.clear();
+  choice = -1;
+  SymbolInfo info{};
+  EXPECT_EQ(table.FindSymbolInteractive("step", info, true), CDebVarTable::kCancelled);
+  std::string file;
+  int line = 0;
+  EXPECT_EQ(table.FindSymbolSource("step", file, line), CDebVarTable::kCancelled);
+  EXPECT_EQ(host_.lines.size() + host_.boxes.size(), 0u) << box_texts();
+}
+
+TEST_F(AmbiguousDefinition, ANameOfOneSymbolAsksNothing) {
+  choice = 0;
+  EXPECT_TRUE(file_of("other").ends_with("twins_b.c")) << box_texts();
+  EXPECT_TRUE(file_of("main").ends_with("twins_a.c"));
+  EXPECT_EQ(file_of("no_such_name"), "");
+  EXPECT_EQ(asked, 0);
 }
 
 }  // namespace

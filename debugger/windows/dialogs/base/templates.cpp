@@ -9,7 +9,7 @@
 
 const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
-                      DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates,
+                      DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
                       // The sheets' own.
                       DebBreakTemplates, DebMapTemplates})
     for (const ui::DialogSpec& s : family())

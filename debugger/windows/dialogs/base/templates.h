@@ -13,6 +13,7 @@ std::span<const ui::DialogSpec> DebMemoryTemplates();
 std::span<const ui::DialogSpec> DebLandedTemplates();
 std::span<const ui::DialogSpec> DebEnvironmentTemplates();
 std::span<const ui::DialogSpec> DebPortTemplates();
+std::span<const ui::DialogSpec> DebCommandTemplates();
 std::span<const ui::DialogSpec> DebSimulationTemplates();
 
 // The template of an id; a model asks for its own, which always exists.

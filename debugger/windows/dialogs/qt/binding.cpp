@@ -102,6 +102,10 @@ void DebControlBinding::make_lists() {
     connect(l, &QListWidget::itemSelectionChanged, this, [this, id] {
       if (!pushing_) step_([&] { model_.OnSelChange(id); });
     });
+    connect(l, &QListWidget::itemDoubleClicked, this, [this, id, l](QListWidgetItem* item) {
+      const int row = l->row(item);
+      step_([&] { model_.OnDoubleClick(id, row); });
+    });
   }
   for (const auto& [id, box] : model_.colour_lists()) {
     QListWidget* l = widget_for<QListWidget>(form_, host_, id);
@@ -253,11 +257,15 @@ void DebControlBinding::push() {
     auto* l = qobject_cast<QListWidget*>(form_.control(id));
     if (!l) continue;
     const QSignalBlocker block(l);
-    l->clear();
-    for (int i = 0; i < box->GetCount(); ++i) {
-      l->addItem(shown(box->GetText(i)));
-      l->item(i)->setSelected(box->GetSel(i));
+    // Refilled only when its lines changed: a list rebuilt under the mouse
+    // loses the line pressed, so a double click never arrives.
+    bool same = l->count() == box->GetCount();
+    for (int i = 0; same && i < box->GetCount(); ++i) same = l->item(i)->text() == shown(box->GetText(i));
+    if (!same) {
+      l->clear();
+      for (int i = 0; i < box->GetCount(); ++i) l->addItem(shown(box->GetText(i)));
     }
+    for (int i = 0; i < box->GetCount(); ++i) l->item(i)->setSelected(box->GetSel(i));
   }
   for (const auto& [id, box] : model_.colour_lists()) {
     auto* l = qobject_cast<QListWidget*>(form_.control(id));

@@ -1,5 +1,6 @@
 // The templates of the simulation dialogs.
 #include "debugger/windows/dialogs/base/templates.h"
+#include "debugger/windows/dialogs/simulation/ambiguity_dialog.h"
 #include "debugger/windows/dialogs/simulation/input_dialog.h"
 #include "debugger/windows/dialogs/simulation/interrupt_dialog.h"
 
@@ -37,7 +38,16 @@ constexpr ui::ControlSpec kInput[] = {
     {K::kButton, 2, "Cancel", 216, 37, 50, 14},
 };
 
+using Amb = CDebAmbiguityDlg;
+constexpr ui::ControlSpec kAmbiguity[] = {
+    {K::kLabel, -1, "Several symbols have this name. &Choose one:", 7, 6, 200, 8},
+    {K::kCustom, Amb::kList, nullptr, 7, 17, 200, 80},
+    {K::kDefaultButton, 1, "OK", 214, 17, 50, 14},
+    {K::kButton, 2, "Cancel", 214, 35, 50, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
+    {kTemplateAmbiguityDialog, 0, "Resolution of Ambiguity", nullptr, 9, 272, 104, kAmbiguity},
     {kTemplateInputDialog, 0, "Input Terminal", nullptr, 9, 274, 84, kInput},
     {kTemplateInterruptDialog, 0, "Interrupt", nullptr, 9, 228, 150, kInterrupt},
 };

@@ -3,6 +3,7 @@
 #include "debugger/windows/sheets/environment/qt/env_views.h"
 
 #include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/windows/dialogs/commands/qt/command_views.h"
 #include "debugger/windows/dialogs/ports/qt/port_views.h"
 #include "debugger/windows/dialogs/simulation/qt/simulation_views.h"
 #include "debugger/windows/dialogs/qt/sheet_view.h"
@@ -16,6 +17,7 @@ void DebRegisterEnvironmentViews() {
   // The port sheet and the interrupts are reached from the same Setup menu.
   DebRegisterPortViews();
   DebRegisterSimulationViews();
+  DebRegisterCommandViews();
   DebRegisterDialog(kEnvSheetName, [](ide::DialogRequest& r) {
     std::unique_ptr<CSetupEnvSheet> sheet = DebEnvSheetOf(r);
     DebSheetView view(*sheet, DebDialogParent());

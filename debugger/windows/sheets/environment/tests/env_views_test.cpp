@@ -3,9 +3,11 @@
 #include "debugger/windows/main/tests/view_fixture.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -16,8 +18,13 @@
 #include "common/ui/qt/fields.h"
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/engine/memmap/memory_map.h"
+#include "debugger/core/menu/log_menu.h"
+#include "debugger/engine/command/name_tables.h"
+#include "debugger/windows/dialogs/commands/command_sheet.h"
 #include "debugger/windows/dialogs/environment/colour_dialog.h"
 #include "debugger/windows/dialogs/ports/port_sheet.h"
+#include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/windows/dialogs/simulation/ambiguity_dialog.h"
 #include "debugger/windows/dialogs/simulation/interrupt_dialog.h"
 #include "debugger/windows/sheets/environment/env_sheet.h"
 
@@ -45,6 +52,11 @@ class EnvViews : public fixture::ViewFixture {
     return tabs->tabText(tabs->currentIndex());
   }
   static QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
+  // How the dialog ended itself (Cancel while it is still open).
+  static int ended(const ui::ModalUnderTest& d) {
+    auto* dialog = qobject_cast<QDialog*>(widget(d));
+    return dialog->isHidden() && dialog->result() == QDialog::Accepted ? ui::kOk : ui::kCancel;
+  }
   static QWidget* control(const ui::ModalUnderTest& d, int id) { return ui::qt::find_control(widget(d), id); }
 };
 
@@ -218,6 +230,64 @@ TEST_F(EnvViews, TheInterruptDialogAddsByEnterAndDeletesTheSelectedLine) {
   EXPECT_EQ(DebCmdInterruptDialog(nullptr), 0);
   EXPECT_EQ(answers.pending(), 0u);
   EXPECT_TRUE(host_.boxes.empty()) << box_texts();
+}
+
+// The ambiguity dialog chooses by Enter on the selected line and by a
+// double click, and hands the index back to the look-up that asked.
+TEST_F(EnvViews, TheAmbiguityDialogChoosesByEnterAndByDoubleClick) {
+  ui::TestAnswers answers;
+  answers.modal(kTemplateAmbiguityDialog, [](const ui::ModalUnderTest& d) {
+    auto* list = qobject_cast<QListWidget*>(control(d, CDebAmbiguityDlg::kList));
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->item(0)->isSelected()) << "the first is offered";
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, ui::kOk))->isDefault());
+    EXPECT_TRUE(ui::qt::select_control(widget(d), CDebAmbiguityDlg::kList, 1));
+    widget(d)->show();
+    QTest::keyClick(list, Qt::Key_Return);
+    return ended(d);
+  });
+  answers.modal(kTemplateAmbiguityDialog, [](const ui::ModalUnderTest& d) {
+    auto* list = qobject_cast<QListWidget*>(control(d, CDebAmbiguityDlg::kList));
+    widget(d)->show();
+    // The list lays its lines out once it is shown.
+    QCoreApplication::processEvents();
+    const QRect row = list->visualItemRect(list->item(2));
+    EXPECT_FALSE(row.isEmpty());
+    // A double click arrives as a click and then the second press.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    return ended(d);
+  });
+  answers.modal(kTemplateAmbiguityDialog, ui::kCancel);
+  for (const int expected : {1, 2, -1}) {
+    ide::DialogRequest r;
+    r.name = kAmbiguityDialogName;
+    r.texts = {"a\\step  H'FF9000", "b\\step  H'FF9040", "c\\step  H'FF9080"};
+    const int answer = DebShowDialog(r);
+    EXPECT_EQ(answer, expected < 0 ? ide::kAnswerCancel : ide::kAnswerOk) << expected;
+    EXPECT_EQ(r.values, std::vector<int32_t>{expected});
+  }
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+// The macro command opens the command sheet on its macro page, whose
+// body edit takes several lines and whose Add defines the macro.
+TEST_F(EnvViews, TheMacroCommandOpensTheMacroPageAndAddsWhatIsTyped) {
+  macro_remove_all();
+  ui::TestAnswers answers;
+  answers.modal(kTemplateAliasPage, [](const ui::ModalUnderTest& d) {
+    EXPECT_EQ(current_tab(d), "Macro");
+    QWidget* w = widget(d);
+    EXPECT_TRUE(ui::qt::set_control_text(w, kMacroPageSpec.name, "MAC1 A,B"));
+    EXPECT_TRUE(ui::qt::set_control_text(w, kMacroPageSpec.text, "SET A\nSET B"));
+    d.press(kMacroPageSpec.add);
+    auto* list = qobject_cast<QListWidget*>(control(d, kMacroPageSpec.list));
+    EXPECT_EQ(list->count(), 1);
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdMacroSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(macro_param_count("MAC1"), 2) << box_texts();
 }
 
 }  // namespace

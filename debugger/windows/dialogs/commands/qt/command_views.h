@@ -1,0 +1,4 @@
+#pragma once
+
+// The command sheet, run by request.
+void DebRegisterCommandViews();
