@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
@@ -39,7 +40,6 @@
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
-#include "platform/signals.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/show.h"
 
@@ -51,7 +51,6 @@ constexpr uint32_t kManMsgOpenWorkspaceInstead = 8327, kManMsgCannotSaveWorkspac
 // Exit codes besides a build's result.
 constexpr int kExitUsage = 1, kExitRefused = 2, kExitFailed = 255;
 
-volatile std::sig_atomic_t g_interrupted = 0;
 
 int usage() {
   std::fprintf(stderr,
@@ -281,9 +280,7 @@ int main(int argc, char** argv) {
     if (const char* root = std::getenv("LUMTRA")) settings->SetEnvVar({"LUMTRA", root});
   if (a.echo) settings->switches().display_option = 1;
   if (a.has("--error-level")) settings->SetErrorLevel(std::atoi(a.value("--error-level").c_str()));
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_interrupted;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
 
   const std::string base = current_folder();
   const std::string path = absolute(a.words[0], base);

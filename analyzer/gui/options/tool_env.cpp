@@ -1,6 +1,7 @@
 #include "analyzer/gui/options/tool_env.h"
 
 #include "analyzer/gui/options/switches.h"
+#include "common/msg/language.h"
 
 namespace cinspect {
 
@@ -10,7 +11,7 @@ constexpr std::array<const char*, kFamilyCount> kSections = {"Options\\742", "Op
 constexpr std::array<const char*, kFamilyCount> kIncludeVariables = {"INC742", "INC513", "INC318", "INCA32"};
 constexpr std::array<const char*, kFamilyCount> kCompilers = {"qcc742s", "qcc513s", "qcc318s", "qcc742s"};
 
-std::string language_entry(bool english) { return english ? "LUMLANG=ASCII" : "LUMLANG=SJIS"; }
+std::string language_entry(bool english) { return std::string(msg::kLanguageVariable) + (english ? "=ASCII" : "=SJIS"); }
 }  // namespace
 
 const char* tool_env_section(int family) { return kSections[static_cast<size_t>(family)]; }
@@ -36,7 +37,7 @@ void set_message_language(ToolEnvs& envs, bool english_messages) {
   for (CompilerToolEnv& env : envs) {
     bool replaced = false;
     for (std::string& e : env.entries) {
-      if (entry_name(e) == "LUMLANG") {
+      if (entry_name(e) == msg::kLanguageVariable) {
         e = entry;
         replaced = true;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analyzer/gui/options/switches.h"
+#include "common/msg/language.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 
@@ -66,7 +67,7 @@ CCompilerEnvDlg::Buttons CCompilerEnvDlg::buttons() const {
 void CCompilerEnvDlg::add(const std::function<bool(const std::string&)>& ask) {
   if (name.empty() || value.empty()) return;
   const std::string v = upper(value);
-  if (english_mode_ && upper(name) == "LUMLANG" && (v == "SJIS" || v == "EUC")) {
+  if (english_mode_ && upper(name) == msg::kLanguageVariable && (v == "SJIS" || v == "EUC")) {
     ui::message_box(ui::format_text(3566, value), ui::Icon::kInformation, ui::Buttons::kOk);
     return;
   }
