@@ -115,6 +115,7 @@ TEST_F(DisasmStepsTest, TheExecutionThreadAsksTheChoiceWhenAStepStartsNotForAGo)
 }
 
 TEST_F(DisasmStepsTest, ARunAskedWhileTheTargetRunsIsRefused) {
+  spin();
   ASSERT_EQ(core_->StartExecution(kExecGo, 0, 0), 0);
   ASSERT_TRUE(core_->IsTargetRunning());
   host_.lines.clear();

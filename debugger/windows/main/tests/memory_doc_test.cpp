@@ -231,6 +231,7 @@ TEST_F(MemoryWindow, ItsCommandsAreOfferedAsTheDebuggerAllowsThemStoppedAndRunni
                         {35437, true, true},  {35533, true, true},  {35425, true, true},  {35530, true, true},
                         {35600, false, false}, {35745, false, false}, {34000, true, true}, {34003, true, true}};
   for (const Case& c : cases) EXPECT_EQ(doc->IsCommandEnabled(c.id), c.stopped) << c.id;
+  spin();
   ASSERT_EQ(core_->StartExecution(kExecGo, 0, 0), 0);
   ASSERT_TRUE(core_->IsTargetRunning());
   for (const Case& c : cases) EXPECT_EQ(doc->IsCommandEnabled(c.id), c.running) << c.id;

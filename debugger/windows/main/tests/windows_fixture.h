@@ -37,6 +37,9 @@ class WindowsFixture : public HostFixture {
   CDebWindowList& list() { return core_->window_list(); }
   // The texts of the 0x500 code-11 notices so far.
   std::vector<std::string> shown_texts();
+  // Sets the program counter on a branch to itself, so that a go runs
+  // until it is stopped however long a test takes to look at it.
+  void spin();
 
   CDebCore* core_ = nullptr;
   RecordingFrames frames_;
