@@ -11,7 +11,7 @@ namespace {
 
 using K = ui::ControlKind;
 constexpr ui::ControlSpec kControls[] = {
-    {K::kLabel, -1, "&User include folders, searched in this order:", 8, 8, 294, 10},
+    {K::kLabel, -1, "User include folders, searched in this order:", 8, 8, 294, 10},
     {K::kCustom, ids::kFolderList, nullptr, 8, 20, 240, 110},
     {K::kButton, ids::kFolderUp, "&Up", 254, 20, 48, 14},
     {K::kButton, ids::kFolderDown, "Do&wn", 254, 38, 48, 14},

@@ -10,7 +10,7 @@ namespace {
 
 using K = ui::ControlKind;
 constexpr ui::ControlSpec kControls[] = {
-    {K::kLabel, -1, "&User macros:", 8, 8, 180, 10},
+    {K::kLabel, -1, "User macros:", 8, 8, 180, 10},
     {K::kCustom, ids::kMacroList, nullptr, 8, 20, 180, 110},
     {K::kButton, ids::kMacroUp, "&Up", 194, 20, 48, 14},
     {K::kButton, ids::kMacroDown, "Do&wn", 194, 38, 48, 14},

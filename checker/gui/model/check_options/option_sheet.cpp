@@ -120,17 +120,18 @@ void COptionSheet::OnDestroy() {
   host_.options().profile().flush();
 }
 
-bool run_check_options(CheckHost& host, const std::string& help_file,
-                       const std::function<int(COptionSheet&)>& show) {
+int run_check_options(CheckHost& host, const std::string& help_file,
+                      const std::function<int(COptionSheet&)>& show) {
   bool ok = true;
+  int result = ui::kCancel;
   {
     COptionSheet sheet(host, help_file);
-    if (show) show(sheet);
+    if (show) result = show(sheet);
     sheet.OnDestroy();
     ok = RewriteAllOptionFiles(host);
   }
   if (!ok) ui::message_box(ui::text(ids::kOldOptionsKept), ui::Icon::kWarning);
-  return ok;
+  return result;
 }
 
 }  // namespace cverify::chkopt

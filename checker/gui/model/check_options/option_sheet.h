@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "checker/gui/model/check_options/check_store.h"
@@ -55,10 +56,10 @@ class COptionSheet : public ui::PropertySheet {
 };
 
 // The sheet as the main frame runs it: shown by show (the view's run),
-// then the option files written again whatever its end. False when a
-// file could not be written; the user was told that the next check uses
-// the old options.
-bool run_check_options(CheckHost& host, const std::string& help_file,
+// then the option files written again whatever its end; show's result.
+// When a file could not be written the user is told that the next check
+// uses the old options.
+int run_check_options(CheckHost& host, const std::string& help_file,
                        const std::function<int(COptionSheet&)>& show);
 
 }  // namespace cverify::chkopt
