@@ -62,10 +62,7 @@ bool COptionSheet::export_to(const std::string& path) {
   to.set_int(kOptionsSection, "Target", f);
   to.set_string(kOptionsSection, "Chip", cut(from.get_string(common, "Chip", default_chip(f))));
   to.set_string(kOptionsSection, "CpuType", cut(from.get_string(common, "CpuType", default_cpu(f))));
-  for (const KindKey& k : kKindKeys) {
-    const int32_t def = std::string_view(k.key) == "Language" ? 0 : k.reader_default;
-    to.set_int(kOptionsSection, k.key, from.get_int(check, k.key, def));
-  }
+  for (const KindKey& k : kKindKeys) to.set_int(kOptionsSection, k.key, from.get_int(check, k.key, k.reader_default));
   export_list(from, to, common, "IPathCnt", "User_Inc");
   export_list(from, to, common, "MacCnt", "User_Mac");
   for (const ItemGroup& g : kGroups) to.set_int(kOptionsSection, g.key, from.get_int(check, g.key, 0));
@@ -96,8 +93,8 @@ void COptionSheet::OnImport() {
   }
   page1.set_target(f);
   FamilyBlock& b = block(f);
-  b.chip = from.get_string(kOptionsSection, "Chip", default_chip(f));
-  b.cpu = from.get_string(kOptionsSection, "CpuType", default_cpu(f));
+  b.chip = cut(from.get_string(kOptionsSection, "Chip", default_chip(f)));
+  b.cpu = cut(from.get_string(kOptionsSection, "CpuType", default_cpu(f)));
   for (int s = 0; s < kKindSlots; ++s) {
     const KindKey& k = kKindKeys[static_cast<size_t>(s)];
     if (s == kArch && f == kAnsi32) b.kinds[static_cast<size_t>(s)] = 0;
@@ -105,6 +102,8 @@ void COptionSheet::OnImport() {
   }
   b.includes = compopt::read_list(from, kOptionsSection, "User_Inc", from.get_int(kOptionsSection, "IPathCnt", 0));
   b.macros = compopt::read_list(from, kOptionsSection, "User_Mac", from.get_int(kOptionsSection, "MacCnt", 0));
+  for (std::string& t : b.includes) t = cut(std::move(t));
+  for (std::string& t : b.macros) t = cut(std::move(t));
   page5.load_pending = true;
   // The pages show what came in, the active one last.
   const int active = GetActiveIndex();

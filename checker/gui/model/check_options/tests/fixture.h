@@ -50,6 +50,17 @@ class CheckFixture : public ::testing::Test {
     registry.reset();
     std::filesystem::remove_all(dir);
   }
+  // Another machine's settings: nothing stored.
+  void fresh_registry() {
+    const std::string settings = host->plain.settings_folder, root = host->root;
+    host.reset();
+    profile.reset();
+    registry = std::make_unique<plat::RegistryStore>(kRegistryRoot, (dir / "other.reg").string());
+    profile = std::make_unique<plat::AppProfile>(registry.get());
+    host = std::make_unique<PlainCheckHost>(*profile);
+    host->plain.settings_folder = settings;
+    host->root = root;
+  }
   std::string project_path() const { return (dir / "project" / "p.cpj").string(); }
   void open_project(const std::string& text = "[BaseSection]\r\nPrjName=p\r\n") {
     spill(project_path(), text);
