@@ -105,6 +105,7 @@ void COptionSheet::OnImport() {
   for (std::string& t : b.includes) t = cut(std::move(t));
   for (std::string& t : b.macros) t = cut(std::move(t));
   page5.load_pending = true;
+  page1.warn_again();
   // The pages show what came in, the active one last.
   const int active = GetActiveIndex();
   auto refresh = [](ui::PropertyPage& p) {

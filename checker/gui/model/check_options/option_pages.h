@@ -65,6 +65,8 @@ class COptionPage1 : public OptionPage {
   // Refused (message 65392) while the CPU type is empty.
   bool cpu_type_entered(int previous_family);
   void update_controls();
+  // A set that checks nothing is named again at the next showing.
+  void warn_again() { warned_nothing_ = false; }
 
  private:
   int target_ = -1;
