@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "checker/gui/model/check_options/check_option_ids.h"
+#include "checker/gui/model/check_options/list_moves.h"
 #include "checker/gui/model/check_options/option_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -82,9 +83,9 @@ bool COptionPage2::enabled(int id) const {
   const int n = static_cast<int>(folders().size());
   switch (id) {
     case ids::kFolderAdd: return can_add_;
-    case ids::kFolderDelete: return selection_ >= 0;
-    case ids::kFolderUp: return selection_ > 0;
-    case ids::kFolderDown: return selection_ >= 0 && selection_ < n - 1;
+    case ids::kFolderDelete: return list_button_enabled(ListButton::kDelete, selection_, n);
+    case ids::kFolderUp: return list_button_enabled(ListButton::kUp, selection_, n);
+    case ids::kFolderDown: return list_button_enabled(ListButton::kDown, selection_, n);
     default: return true;
   }
 }
@@ -120,35 +121,19 @@ void COptionPage2::OnAdd() {
   set_modified(true);
 }
 
+void COptionPage2::edit(bool (*move)(std::vector<std::string>&, int&, int), int by) {
+  std::vector<std::string> list = folders();
+  if (!move(list, selection_, by)) return;
+  store_list(std::move(list));
+  validate();
+  set_modified(true);
+}
+
 void COptionPage2::OnDelete() {
-  if (selection_ < 0) return;
-  std::vector<std::string> list = folders();
-  list.erase(list.begin() + selection_);
-  store_list(std::move(list));
-  selection_ -= 1;
-  validate();
-  set_modified(true);
+  edit([](std::vector<std::string>& l, int& sel, int) { return remove_selected(l, sel); }, 0);
 }
-
-void COptionPage2::OnMoveUp() {
-  if (selection_ <= 0) return;
-  std::vector<std::string> list = folders();
-  std::swap(list[static_cast<size_t>(selection_)], list[static_cast<size_t>(selection_ - 1)]);
-  store_list(std::move(list));
-  --selection_;
-  validate();
-  set_modified(true);
-}
-
-void COptionPage2::OnMoveDown() {
-  if (selection_ < 0 || selection_ + 1 >= static_cast<int>(folders().size())) return;
-  std::vector<std::string> list = folders();
-  std::swap(list[static_cast<size_t>(selection_)], list[static_cast<size_t>(selection_ + 1)]);
-  store_list(std::move(list));
-  ++selection_;
-  validate();
-  set_modified(true);
-}
+void COptionPage2::OnMoveUp() { edit(move_selected, -1); }
+void COptionPage2::OnMoveDown() { edit(move_selected, 1); }
 
 void COptionPage2::OnBrowse() {
   if (!choose_folder) return;

@@ -1,5 +1,6 @@
 #include "checker/gui/model/check_options/check_option_file.h"
 #include "checker/gui/model/check_options/check_option_ids.h"
+#include "checker/gui/model/check_options/list_moves.h"
 #include "checker/gui/model/check_options/option_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -113,9 +114,9 @@ bool COptionPage3::enabled(int id) const {
   const int n = static_cast<int>(macros().size());
   switch (id) {
     case ids::kMacroAdd: return can_add_;
-    case ids::kMacroDelete: return selection_ >= 0;
-    case ids::kMacroUp: return selection_ > 0;
-    case ids::kMacroDown: return selection_ >= 0 && selection_ < n - 1;
+    case ids::kMacroDelete: return list_button_enabled(ListButton::kDelete, selection_, n);
+    case ids::kMacroUp: return list_button_enabled(ListButton::kUp, selection_, n);
+    case ids::kMacroDown: return list_button_enabled(ListButton::kDown, selection_, n);
     default: return true;
   }
 }
@@ -149,35 +150,19 @@ void COptionPage3::OnAddReplace() {
   set_modified(true);
 }
 
+void COptionPage3::edit(bool (*move)(std::vector<std::string>&, int&, int), int by) {
+  std::vector<std::string> list = macros();
+  if (!move(list, selection_, by)) return;
+  store_list(std::move(list));
+  validate();
+  set_modified(true);
+}
+
 void COptionPage3::OnDelete() {
-  if (selection_ < 0) return;
-  std::vector<std::string> list = macros();
-  list.erase(list.begin() + selection_);
-  store_list(std::move(list));
-  selection_ -= 1;
-  validate();
-  set_modified(true);
+  edit([](std::vector<std::string>& l, int& sel, int) { return remove_selected(l, sel); }, 0);
 }
-
-void COptionPage3::OnMoveUp() {
-  if (selection_ <= 0) return;
-  std::vector<std::string> list = macros();
-  std::swap(list[static_cast<size_t>(selection_)], list[static_cast<size_t>(selection_ - 1)]);
-  store_list(std::move(list));
-  --selection_;
-  validate();
-  set_modified(true);
-}
-
-void COptionPage3::OnMoveDown() {
-  if (selection_ < 0 || selection_ + 1 >= static_cast<int>(macros().size())) return;
-  std::vector<std::string> list = macros();
-  std::swap(list[static_cast<size_t>(selection_)], list[static_cast<size_t>(selection_ + 1)]);
-  store_list(std::move(list));
-  ++selection_;
-  validate();
-  set_modified(true);
-}
+void COptionPage3::OnMoveUp() { edit(move_selected, -1); }
+void COptionPage3::OnMoveDown() { edit(move_selected, 1); }
 
 bool COptionPage3::OnApply() {
   KeySession session(sheet_.host().options());

@@ -104,6 +104,7 @@ class COptionPage2 : public OptionPage {
  private:
   void validate();
   void store_list(std::vector<std::string> list);
+  void edit(bool (*move)(std::vector<std::string>&, int&, int), int by);
   int family_ = 0;
   std::string folder_, standard_;
   int selection_ = -1;
@@ -140,6 +141,7 @@ class COptionPage3 : public OptionPage {
   void validate();
   void select(int index);
   void store_list(std::vector<std::string> list);
+  void edit(bool (*move)(std::vector<std::string>&, int&, int), int by);
   int family_ = 0;
   std::string name_, value_;
   std::vector<std::string> predefined_;

@@ -8,12 +8,6 @@
 namespace cverify::chkopt {
 namespace {
 
-int item_of(const COptionPage5& page, const std::string& key) {
-  for (size_t i = 0; i < page.items().size(); ++i)
-    if (page.items()[i].key == key) return static_cast<int>(i);
-  return -1;
-}
-
 class ChkdrvRunTest : public CheckFixture {
  protected:
   ChkdrvRunTest() {

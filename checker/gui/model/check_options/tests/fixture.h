@@ -12,6 +12,7 @@
 #include <string>
 
 #include "checker/gui/model/check_options/check_store.h"
+#include "checker/gui/model/check_options/option_pages.h"
 #include "checker/gui/model/checker_app.h"
 #include "common/ui/model/answers.h"
 #include "platform/registry_store.h"
@@ -27,6 +28,13 @@ inline std::string slurp(const std::filesystem::path& p) {
 inline void spill(const std::filesystem::path& p, std::string_view bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The first item of the check-item page with that key, -1 for none.
+inline int item_of(const COptionPage5& page, const std::string& key) {
+  for (size_t i = 0; i < page.items().size(); ++i)
+    if (page.items()[i].key == key) return static_cast<int>(i);
+  return -1;
 }
 
 class CheckFixture : public ::testing::Test {

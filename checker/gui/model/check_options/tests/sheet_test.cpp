@@ -9,12 +9,6 @@
 namespace cverify::chkopt {
 namespace {
 
-int item_of(const COptionPage5& page, const std::string& key) {
-  for (size_t i = 0; i < page.items().size(); ++i)
-    if (page.items()[i].key == key) return static_cast<int>(i);
-  return -1;
-}
-
 class SheetTest : public CheckFixture {
  protected:
   std::unique_ptr<COptionSheet> open_sheet() {
@@ -371,6 +365,12 @@ TEST_F(SheetTest, MacroNamesAndReplacing) {
   p.OnTextChange("", "9");
   EXPECT_EQ(p.value(), "");
   EXPECT_FALSE(p.enabled(ids::kMacroAdd));
+  // Deleting the first entry leaves nothing selected.
+  p.OnSelChange(0);
+  p.OnDelete();
+  EXPECT_EQ(p.macros(), std::vector<std::string>{"SPEED=3"});
+  EXPECT_EQ(p.selection(), -1);
+  for (int id : {ids::kMacroDelete, ids::kMacroUp, ids::kMacroDown}) EXPECT_FALSE(p.enabled(id)) << id;
 }
 
 }  // namespace
