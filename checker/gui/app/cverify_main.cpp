@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "checker/gui/model/checker_app.h"
+#include "checker/gui/model/check_options/app_host.h"
+#include "checker/gui/model/check_options/texts.h"
 #include "checker/gui/model/compile_options/app_host.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/resources.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("C Verifier"));
   cverify::register_resources();
+  cverify::chkopt::register_check_option_texts();
   cverify::register_icons();
 
   cverify::CheckerApp app;
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
   app.step_option_files();
   app.step_target();
   cverify::compopt::start_compile_options(app, previous_comp_ins_dir);
+  cverify::chkopt::start_check_options(app);
   if (!app.step_temp_folder()) return 1;
   if (app.command_line.detail) app.m_bDetailedOutput = 1;
 

@@ -1,6 +1,7 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "checker/gui/model/resources.h"
 
+#include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/model/editor_page.h"
 #include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/import_notice.h"
@@ -124,6 +125,7 @@ constexpr CommandInfo kCommands[] = {
     {id::kShowTips, id::kShowTips, id::kShowTips + M, nullptr, nullptr, id::kShowTips, false},
     {id::kExtEditorSettings, id::kExtEditorSettings, id::kExtEditorSettings + M, nullptr, nullptr, 0, false},
     {id::kCustomize, id::kCustomize, id::kCustomize + M, nullptr, nullptr, 0, false},
+    {chkopt::ids::kCheckOptions, chkopt::ids::kCheckOptions, chkopt::ids::kCheckOptions + M, nullptr, nullptr, 0, false},
     {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
     {id::kHelpContents, id::kHelpContents, id::kHelpContents + M, "F1", nullptr, 0, false},
 };
@@ -147,6 +149,8 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kToggleLogBar, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
+    {K::kCommand, chkopt::ids::kCheckOptions, 0},
+    {K::kSeparator, 0, 0},
     {K::kCommand, id::kCustomize, 0},
     {K::kCommand, id::kExtEditorSettings, 0},
     {K::kEnd, 0, 0},

@@ -19,6 +19,8 @@
 #include "checker/gui/model/file_dialogs.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
+#include "checker/gui/model/check_options/check_option_ids.h"
+#include "checker/gui/qt/check_options/option_sheet_view.h"
 #include "checker/gui/qt/customize_sheet.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
@@ -70,6 +72,15 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     if (run_customize_sheet(app_, [this] { apply_fonts(); }, this) == ui::kOk && editor_settings_changed)
       editor_settings_changed();
   });
+  // The options change only between runs; the target bar follows the
+  // family the sheet applied.
+  commands_.on_command(
+      chkopt::ids::kCheckOptions,
+      [this] {
+        chkopt::run_check_option_sheet(app_, this);
+        combo_->setCurrentIndex(app_.m_nTarget);
+      },
+      [this](ui::CommandState& s) { s.enabled = !app_.running(); });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})
     commands_.on_command(
         id, [this, id] { toolbar(id)->setVisible(!toolbar(id)->isVisible()); },
