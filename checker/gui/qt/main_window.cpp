@@ -20,6 +20,10 @@
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
 #include "checker/gui/qt/customize_sheet.h"
+#include "checker/gui/model/project/ids.h"
+#include "checker/gui/model/project/project_session.h"
+#include "checker/gui/qt/project/project_dialogs.h"
+#include "checker/gui/qt/project/project_pane.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_layout.h"
@@ -105,9 +109,16 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   target_->addWidget(combo_);
   connect(combo_, &QComboBox::activated, this, [this](int i) { app_.set_target(i); });
 
-  auto* tree = new QTreeWidget;
-  tree->setObjectName(QStringLiteral("w59512"));
-  tree->setHeaderHidden(true);
+  project_frame_ = std::make_unique<project::CPrjFrame>();
+  project_session_ = std::make_unique<project::ProjectSession>(app_, *project_frame_);
+  auto* tree = new project::qt::ProjectPane(*project_session_, this);
+  project_pane_ = tree;
+  tree->open_source = [this](const std::string& p) {
+    if (open_source) open_source(p);
+  };
+  tree->add_commands(commands_);
+  tree->set_actions(actions_);
+  hook_project_dialogs();
   auto* messages = new QListWidget;
   messages->setObjectName(QStringLiteral("w59510"));
   auto* log = new QPlainTextEdit;
@@ -167,6 +178,53 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     was_inactive_ = false;
     QMetaObject::invokeMethod(this, [this] { check_modified_sources(); }, Qt::QueuedConnection);
   });
+}
+
+void MainWindow::hook_project_dialogs() {
+  project::ProjectSession& s = *project_session_;
+  s.new_project_dialog = [this](project::NewProjectData& d) {
+    return project::qt::run_new_project_dialog(d, project_session_->new_project_base(), this);
+  };
+  s.convert_dialog = [this](project::NewProjectData& d) { return project::qt::run_convert_dialog(d, this); };
+  s.rename_dialog = [this](const std::string& current, std::string& name) {
+    return project::qt::run_rename_dialog(current, name, this);
+  };
+  s.select_configuration = [this](const std::vector<std::string>& entries, int selected) {
+    return project::qt::run_select_configuration(entries, selected, this);
+  };
+  s.choose_project_file = [this]() -> std::optional<std::string> {
+    CExPrjFileDlg model(true, "cpj", "", std::string(ui::text(project::ids::kProjectFilter)));
+    model.m_strWindowText = ui::text(project::ids::kOpenTitle);
+    model.DoModalPlain();
+    ui::qt::FileChooser chooser(model, this);
+    if (chooser.run() != ui::kOk || model.paths.empty()) return std::nullopt;
+    return model.paths.front();
+  };
+  s.choose_source_files = [this]() -> std::optional<std::vector<std::string>> {
+    CExPrjFileDlg model(true, "", "", std::string(ui::text(project::ids::kSourceFilter)));
+    model.mode = ui::FileChooserModel::Mode::kOpenMany;
+    model.m_strWindowText = ui::text(project::ids::kAddSourcesTitle);
+    model.DoModalPlain();
+    ui::qt::FileChooser chooser(model, this);
+    if (chooser.run() != ui::kOk) return std::nullopt;
+    return model.paths;
+  };
+  s.after_import = [this] { show_import_notice(app_.profile(), this); };
+  s.changed = [this] { actions_->schedule_update(); };
+}
+
+bool MainWindow::open_project_kind(const std::string& path) {
+  switch (kind_of(path)) {
+    case FileKind::kProject:
+      if (project_session_->open()) project_session_->CloseProject();
+      project_session_->OpenProject(path);
+      return true;
+    case FileKind::kIdeProject:
+      if (project_session_->open()) project_session_->CloseProject();
+      project_session_->ImportIdeProjectFile(path);
+      return true;
+    default: return false;
+  }
 }
 
 void MainWindow::update_caret_pane() {
@@ -317,6 +375,7 @@ void MainWindow::save_layout() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
+    if (project_session_->open()) project_session_->CloseProject();
     save_layout();
     closed_ = true;
   }
@@ -334,6 +393,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
     const std::string path = u.toLocalFile().toStdString();
     // Projects and message files open with the project commands; a source
     // ends the detailed output the command line asked for.
+    if (open_project_kind(path)) continue;
     if (kind_of(path) != FileKind::kSource) continue;
     app_.m_bDetailedOutput = 0;
     if (open_source) open_source(path);

@@ -256,6 +256,11 @@ const SrcFileEntry* CPrjSrcTree::double_click(TreeItem item) {
     tree_.toggle(item);
     return nullptr;
   }
+  // The file opened is the one marked, even when no press came first.
+  if (is_file(item)) {
+    make_only_mark(item);
+    tree_.select(item);
+  }
   return entry(item);
 }
 
