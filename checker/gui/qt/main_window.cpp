@@ -20,6 +20,7 @@
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/placement.h"
 #include "checker/gui/qt/customize_sheet.h"
+#include "checker/gui/model/project/ide_import.h"
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/qt/project/project_dialogs.h"
@@ -208,6 +209,11 @@ void MainWindow::hook_project_dialogs() {
     ui::qt::FileChooser chooser(model, this);
     if (chooser.run() != ui::kOk) return std::nullopt;
     return model.paths;
+  };
+  s.import_ide_project = [this](const std::string& ide_project) {
+    std::unique_ptr<plat::RegistryStore> ide_store;
+    const project::ImportContext cx = project::app_import_context(*project_session_, ide_store);
+    return project::ImportIdeProject(ide_project, *project_session_, cx);
   };
   s.after_import = [this] { show_import_notice(app_.profile(), this); };
   s.changed = [this] { actions_->schedule_update(); };

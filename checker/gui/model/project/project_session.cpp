@@ -417,19 +417,10 @@ void ProjectSession::AddSourceFiles(const std::vector<std::string>& paths) {
         break;
       }
     }
-    const std::string short_name = st_.members.short_name_for(path);
-    if (!append_line(st_.mem_l_file, path)) {
-      report(st_.mem_l_file, errno);
+    if (!add_member(path, st_.members.short_name_for(path), source)) {
       stopped = true;
       break;
     }
-    if (!append_line(st_.mem_s_file, short_name)) {
-      report(st_.mem_s_file, errno);
-      stopped = true;
-      break;
-    }
-    st_.members.add(path, short_name);
-    frame_.AddSourceFile(short_name, path, source, st_.summaries);
   }
   frame_.summary_tree().LockUpdate(false);
   tree.LockRedraw(false);
@@ -468,13 +459,7 @@ bool ProjectSession::ConvertOldProject() {
   for (int k = 0; k < 2; ++k)
     for (const std::string& p : paths[k]) {
       if (!is_file(p)) continue;
-      const std::string short_name = file_name_of(p);
-      if (!append_line(st_.mem_l_file, p) || !append_line(st_.mem_s_file, short_name)) {
-        report(st_.mem_l_file, errno);
-        break;
-      }
-      st_.members.add(p, short_name);
-      frame_.AddSourceFile(short_name, p, k == 0, st_.summaries);
+      if (!add_member(p, file_name_of(p), k == 0)) break;
     }
   frame_.source_tree().LockRedraw(false);
   frame_.source_tree().MarkFirstFile();
@@ -509,6 +494,20 @@ void ProjectSession::ImportIdeProjectFile(const std::string& path) {
     after_import();
   }
   notify();
+}
+
+bool ProjectSession::add_member(const std::string& path, const std::string& short_name, bool source) {
+  if (!append_line(st_.mem_l_file, path)) {
+    report(st_.mem_l_file, errno);
+    return false;
+  }
+  if (!append_line(st_.mem_s_file, short_name)) {
+    report(st_.mem_s_file, errno);
+    return false;
+  }
+  st_.members.add(path, short_name);
+  frame_.AddSourceFile(short_name, path, source, st_.summaries);
+  return true;
 }
 
 bool ProjectSession::WriteCheckList(int mode) {

@@ -55,6 +55,10 @@ class ProjectSession {
   const ProjectState& state() const { return st_; }
   ProjectState& state() { return st_; }
   CPrjFrame& frame() { return frame_; }
+  CheckerApp& app() { return app_; }
+  // A member added to the lists, both files and both trees; false (told)
+  // when a member-list file cannot be written.
+  bool add_member(const std::string& path, const std::string& short_name, bool source);
 
   void OnNewProject();
   void OnOpenProject();
