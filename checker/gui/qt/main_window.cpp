@@ -216,7 +216,11 @@ void MainWindow::hook_project_dialogs() {
     return project::ImportIdeProject(ide_project, *project_session_, cx);
   };
   s.after_import = [this] { show_import_notice(app_.profile(), this); };
-  s.changed = [this] { actions_->schedule_update(); };
+  // After a project command the pane's page has the keys again.
+  s.changed = [this] {
+    project_pane_->refresh();
+    actions_->schedule_update();
+  };
 }
 
 bool MainWindow::open_project_kind(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/user_config.h"
+
 namespace cverify::project {
 
 std::string with_slash(std::string folder) {
@@ -51,9 +53,8 @@ bool is_folder(const std::string& path) {
 
 bool make_folder(const std::string& path) {
   if (is_folder(path)) return true;
-  if (::mkdir(path.c_str(), 0777) == 0) return true;
-  if (errno == EEXIST && is_folder(path)) return true;
-  return false;
+  // A new project's folder may lie below folders that are not there yet.
+  return plat::make_directories(path) && is_folder(path);
 }
 
 }  // namespace cverify::project

@@ -21,7 +21,8 @@ std::string stem_of(std::string_view name);
 std::string extension_of(std::string_view name);
 bool is_file(const std::string& path);
 bool is_folder(const std::string& path);
-// Makes the folder when missing; false (errno set) when it cannot.
+// Makes the folder, and those above it, when missing; false (errno set)
+// when it cannot.
 bool make_folder(const std::string& path);
 
 }  // namespace cverify::project
