@@ -375,7 +375,8 @@ bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, c
   CPrjSrcTree& tree = session.frame().source_tree();
   tree.LockRedraw(true);
   for (int32_t idx = 1; idx <= count && ok; ++idx) {
-    const std::string key = "F" + std::to_string(idx);
+    std::string key = std::to_string(idx);
+    key.insert(key.begin(), 'F');
     if (!ide.has(member, key)) break;
     std::string line = ide.get_string(member, key);
     if (st.prj_info_present) {
@@ -390,7 +391,8 @@ bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, c
     const auto raw = after_space(line, st.prj_info_present ? 3 : 2);
     if (!raw || raw->empty()) continue;
     const std::string path = absolute(ide_path(*raw));
-    if (!is_file(path)) continue;
+    // Taken in before (the same IDE project imported again): kept once.
+    if (!is_file(path) || st.members.has_path(path)) continue;
     const std::string name = file_name_of(path);
     const std::string stem = stem_of(name);
     if (st.prj_info_present && (st.members.has_short_prefix(stem + ".") || st.members.has_short(stem)))

@@ -181,6 +181,10 @@ bool ProjectSession::CreateProjectFiles(bool no_ask) {
   ui::message_box(text_of(ids::kCreated) + st_.name + "\n" + text_of(ids::kCreatedFile) + "\n" + st_.file,
                   ui::Icon::kInformation);
   frame_.LoadProjectTrees(st_.name, text_of(ids::kSummaryTab));
+  // A project made again over its own file (an IDE project taken in a
+  // second time) shows the members it has.
+  plat::ProfileFile kept(st_.file);
+  if (kept.load()) frame_.LoadSourceList(kept);
   notify();
   return true;
 }

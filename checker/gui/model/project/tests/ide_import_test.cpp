@@ -89,6 +89,12 @@ TEST_F(ImportTest, ProjectWithoutConfigurations) {
   EXPECT_EQ(f.get_int(comp + "\\OptLevP", "OptInlineStdFunc", -1), 0);
   EXPECT_EQ(f.get_int("CSourceFile", "CFileCnt", -1), 2);
   EXPECT_EQ(f.get_int("HSourceFile", "HFileCnt", -1), 2);
+  // Taken in again: the project shows its members once.
+  session.CloseProject();
+  answers.message(ui::kOk);
+  session.ImportIdeProjectFile(d() + "/ide/demo.prj");
+  EXPECT_EQ(session.state().members.size(), 4u);
+  EXPECT_EQ(frame.source_tree().files().size(), 4u);
 }
 
 TEST_F(ImportTest, ProjectWithConfigurationsAndAnUnknownChip) {
