@@ -254,7 +254,13 @@ bool MainWindow::check_modified_sources() {
   });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The pane's trees read the project's models until they go, and the
+  // models are members, gone before the child widgets would be.
+  delete project_pane_;
+  project_pane_ = nullptr;
+  tree_ = nullptr;
+}
 
 QToolBar* MainWindow::make_toolbar(int id, int resource, int title) {
   QToolBar* bar = resource != 0 ? actions_->build_toolbar(resource, this) : new QToolBar(this);

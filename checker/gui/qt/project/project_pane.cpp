@@ -83,7 +83,10 @@ ProjectPane::ProjectPane(ProjectSession& session, QWidget* parent)
   refresh();
 }
 
-ProjectPane::~ProjectPane() { frame_.on_page_changed = nullptr; }
+ProjectPane::~ProjectPane() {
+  frame_.on_page_changed = nullptr;
+  frame_.source_tree().on_anchor_moved = nullptr;
+}
 
 void ProjectPane::add_commands(ui::CommandTarget& t) {
   using namespace project::ids;
