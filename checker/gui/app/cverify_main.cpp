@@ -11,6 +11,8 @@
 #include "checker/gui/model/check_options/texts.h"
 #include "checker/gui/model/compile_options/app_host.h"
 #include "checker/gui/model/ids.h"
+#include "checker/gui/model/project/project_session.h"
+#include "checker/gui/model/project/resources.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/icons.h"
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("C Verifier"));
   cverify::register_resources();
   cverify::chkopt::register_check_option_texts();
+  cverify::project::register_project_resources();
   cverify::register_icons();
 
   cverify::CheckerApp app;
@@ -96,6 +99,10 @@ int main(int argc, char** argv) {
   }
   runner.start();
   if (cverify::TipsFile::wanted(app.profile())) cverify::show_tips(app, &window);
+  // The project of the command line first, then an IDE project to take
+  // in (which closes it again), then the sources.
+  if (app.command_line.project_given) window.open_project_kind(app.command_line.project_file);
+  if (app.command_line.ide_project_given) window.open_project_kind(app.command_line.ide_project_file);
   for (const std::string& f : app.command_line.files) open_source(app, f);
   const int rc = qapp.exec();
   app.ExitInstance();

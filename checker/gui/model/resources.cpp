@@ -7,6 +7,9 @@
 #include "checker/gui/model/import_notice.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/keyword_list.h"
+// The project menu's ids only: its texts are the project library's.
+#include "checker/gui/model/project/ids.h"
+#include "checker/gui/model/project/resources.h"
 #include "common/srcgui/editor/ext_editor_texts.h"
 #include "common/ui/model/resources.h"
 
@@ -136,6 +139,15 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kFileOpen, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kAppExit, 0},
+    {K::kEnd, 0, 0},
+    {K::kPopup, 0, project::kMenuProject},
+    {K::kCommand, project::ids::kNewProject, 0},
+    {K::kCommand, project::ids::kOpenProject, 0},
+    {K::kCommand, project::ids::kSaveProject, 0},
+    {K::kCommand, project::ids::kRenameProject, 0},
+    {K::kCommand, project::ids::kCloseProject, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, project::ids::kAddSourceFiles, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuView},
     {K::kCommand, id::kToolBarStandard, 0},

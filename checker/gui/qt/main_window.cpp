@@ -22,6 +22,11 @@
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/qt/check_options/option_sheet_view.h"
 #include "checker/gui/qt/customize_sheet.h"
+#include "checker/gui/model/project/ide_import.h"
+#include "checker/gui/model/project/ids.h"
+#include "checker/gui/model/project/project_session.h"
+#include "checker/gui/qt/project/project_dialogs.h"
+#include "checker/gui/qt/project/project_pane.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
 #include "common/srcgui/qt/bar_layout.h"
@@ -116,9 +121,16 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   target_->addWidget(combo_);
   connect(combo_, &QComboBox::activated, this, [this](int i) { app_.set_target(i); });
 
-  auto* tree = new QTreeWidget;
-  tree->setObjectName(QStringLiteral("w59512"));
-  tree->setHeaderHidden(true);
+  project_frame_ = std::make_unique<project::CPrjFrame>();
+  project_session_ = std::make_unique<project::ProjectSession>(app_, *project_frame_);
+  auto* tree = new project::qt::ProjectPane(*project_session_, this);
+  project_pane_ = tree;
+  tree->open_source = [this](const std::string& p) {
+    if (open_source) open_source(p);
+  };
+  tree->add_commands(commands_);
+  tree->set_actions(actions_);
+  hook_project_dialogs();
   auto* messages = new QListWidget;
   messages->setObjectName(QStringLiteral("w59510"));
   auto* log = new QPlainTextEdit;
@@ -180,6 +192,62 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   });
 }
 
+void MainWindow::hook_project_dialogs() {
+  project::ProjectSession& s = *project_session_;
+  s.new_project_dialog = [this](project::NewProjectData& d) {
+    return project::qt::run_new_project_dialog(d, project_session_->new_project_base(), this);
+  };
+  s.convert_dialog = [this](project::NewProjectData& d) { return project::qt::run_convert_dialog(d, this); };
+  s.rename_dialog = [this](const std::string& current, std::string& name) {
+    return project::qt::run_rename_dialog(current, name, this);
+  };
+  s.select_configuration = [this](const std::vector<std::string>& entries, int selected) {
+    return project::qt::run_select_configuration(entries, selected, this);
+  };
+  s.choose_project_file = [this]() -> std::optional<std::string> {
+    CExPrjFileDlg model(true, "cpj", "", std::string(ui::text(project::ids::kProjectFilter)));
+    model.m_strWindowText = ui::text(project::ids::kOpenTitle);
+    model.DoModalPlain();
+    ui::qt::FileChooser chooser(model, this);
+    if (chooser.run() != ui::kOk || model.paths.empty()) return std::nullopt;
+    return model.paths.front();
+  };
+  s.choose_source_files = [this]() -> std::optional<std::vector<std::string>> {
+    CExPrjFileDlg model(true, "", "", std::string(ui::text(project::ids::kSourceFilter)));
+    model.mode = ui::FileChooserModel::Mode::kOpenMany;
+    model.m_strWindowText = ui::text(project::ids::kAddSourcesTitle);
+    model.DoModalPlain();
+    ui::qt::FileChooser chooser(model, this);
+    if (chooser.run() != ui::kOk) return std::nullopt;
+    return model.paths;
+  };
+  s.import_ide_project = [this](const std::string& ide_project) {
+    std::unique_ptr<plat::RegistryStore> ide_store;
+    const project::ImportContext cx = project::app_import_context(*project_session_, ide_store);
+    return project::ImportIdeProject(ide_project, *project_session_, cx);
+  };
+  s.after_import = [this] { show_import_notice(app_.profile(), this); };
+  // After a project command the pane's page has the keys again.
+  s.changed = [this] {
+    project_pane_->refresh();
+    actions_->schedule_update();
+  };
+}
+
+bool MainWindow::open_project_kind(const std::string& path) {
+  switch (kind_of(path)) {
+    case FileKind::kProject:
+      if (project_session_->open()) project_session_->CloseProject();
+      project_session_->OpenProject(path);
+      return true;
+    case FileKind::kIdeProject:
+      if (project_session_->open()) project_session_->CloseProject();
+      project_session_->ImportIdeProjectFile(path);
+      return true;
+    default: return false;
+  }
+}
+
 void MainWindow::update_caret_pane() {
   if (!statusBar()->isVisible() || !caret_position) return;
   const std::optional<std::string> at = caret_position();
@@ -197,7 +265,13 @@ bool MainWindow::check_modified_sources() {
   });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The pane's trees read the project's models until they go, and the
+  // models are members, gone before the child widgets would be.
+  delete project_pane_;
+  project_pane_ = nullptr;
+  tree_ = nullptr;
+}
 
 QToolBar* MainWindow::make_toolbar(int id, int resource, int title) {
   QToolBar* bar = resource != 0 ? actions_->build_toolbar(resource, this) : new QToolBar(this);
@@ -328,6 +402,7 @@ void MainWindow::save_layout() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
+    if (project_session_->open()) project_session_->CloseProject();
     save_layout();
     closed_ = true;
   }
@@ -345,6 +420,7 @@ void MainWindow::dropEvent(QDropEvent* e) {
     const std::string path = u.toLocalFile().toStdString();
     // Projects and message files open with the project commands; a source
     // ends the detailed output the command line asked for.
+    if (open_project_kind(path)) continue;
     if (kind_of(path) != FileKind::kSource) continue;
     app_.m_bDetailedOutput = 0;
     if (open_source) open_source(path);

@@ -24,6 +24,14 @@ namespace srcgui::qt {
 class ResizeBarWidget;
 }
 
+namespace cverify::project {
+class CPrjFrame;
+class ProjectSession;
+namespace qt {
+class ProjectPane;
+}
+}  // namespace cverify::project
+
 namespace cverify {
 
 class MainWindow : public QMainWindow {
@@ -83,9 +91,16 @@ class MainWindow : public QMainWindow {
   // The panes read their fonts again (after the customize sheet's OK).
   void apply_fonts();
   QWidget* message_list() const { return messages_; }
+  // The open project and its pane.
+  project::ProjectSession& project_session() { return *project_session_; }
+  project::qt::ProjectPane* project_pane() const { return project_pane_; }
+  // A file of the command line or dropped: a project opens, an IDE
+  // project is taken into a new one; false for any other file.
+  bool open_project_kind(const std::string& path);
 
  private:
   void save_layout();
+  void hook_project_dialogs();
 
   CheckerApp& app_;
   ui::qt::ActionSet* actions_ = nullptr;
@@ -101,6 +116,9 @@ class MainWindow : public QMainWindow {
   QWidget* tree_ = nullptr;
   QWidget* messages_ = nullptr;
   QWidget* log_view_ = nullptr;
+  std::unique_ptr<project::CPrjFrame> project_frame_;
+  std::unique_ptr<project::ProjectSession> project_session_;
+  project::qt::ProjectPane* project_pane_ = nullptr;
   bool closed_ = false;
   bool was_inactive_ = false;
 };

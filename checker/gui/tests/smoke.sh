@@ -83,4 +83,89 @@ EOF2
 LUMLANG=SJIS run english 0 -@E /D
 shot_ok cverify_sjis_english.png
 
+# A project over the suite's C examples: made in the new-project dialog,
+# every source and header added, two files marked; the pane's two pages
+# and the project's summary.
+examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
+# Fresh settings: the fonts chosen above are not this run's.
+export XDG_CONFIG_HOME="$work/cfg_project"
+cat > "$work/project.txt" << EOF2
+answer dialog 829 ok
+wait 1200
+answer dialog 822 set 320 smoke set 319 $work/projects/smoke shot $shots/cverify_new_project.png ok
+answer message yes
+answer message ok
+command 32864
+# A click into the pane, which keeps the keys after the file dialog.
+drag bar59504/tree59512 0 0
+answer file "$examples/main.c" "$examples/filter.c" "$examples/filter.h"
+command 32862
+wait 300
+key Shift+Down
+wait 300
+shot $shots/cverify_project_sources.png
+command 32895
+wait 300
+shot $shots/cverify_project_summary_page.png
+answer dialog 827 shot $shots/cverify_project_totals.png ok
+command 32869
+command 32855
+quit
+EOF2
+run project 0
+shot_ok cverify_new_project.png cverify_project_sources.png cverify_project_summary_page.png cverify_project_totals.png
+prj=$work/projects/smoke
+[ -f "$prj/smoke.cpj" ] || { echo "no project file"; fail=1; }
+[ "$(wc -l < "$prj/~PrjMemL.tmp" 2> /dev/null)" = 3 ] || { echo "the member list does not hold the three files"; fail=1; }
+grep -q 'CFileCnt=2' "$prj/smoke.cpj" || { echo "the sources were not saved"; fail=1; }
+grep -q 'SourceSteps=' "$prj/Summary/smoke.sum" || { echo "no project totals"; fail=1; }
+
+# An IDE project on the command line becomes the checker project
+# CHKdemo beside it, with its members and its chip.
+mkdir -p "$work/ide/OPT"
+cat > "$work/ide/demo.prj" << EOF2
+[Version]
+PRJVer=1
+[PrjInfo]
+Count=1
+PrjInfo-0=Debug
+Active=Debug
+[DirInfo]
+PRJ=$work/ide
+[DirInfo-Debug]
+OPT=OPT\\
+[CPUTYPE]
+CpuSerise=513
+[CPUTYPE-Debug]
+CpuName=KQ51242
+CsvFile=lib/513/513.csv
+[MEMBER-Debug]
+F0=3
+F1=0 m 1 %(PRJPATH)\\demo.abs
+F2=1 c 1 $examples/main.c
+F2-1=- $examples/filter.h
+F3=0 c 1 $examples/filter.c
+EOF2
+printf -- '-I "%%(PRJPATH)\\inc"\n-D DEMO=1\n-O 2\n-g\n' > "$work/ide/OPT/demo.opc"
+cat > "$work/import.txt" << EOF2
+answer dialog 829 ok
+answer message ok
+# filter.c has the base of the header main.c depends on.
+answer message ok
+answer dialog 824 shot $shots/cverify_import_notice.png ok
+wait 1500
+command 32895
+command 32895
+wait 300
+shot $shots/cverify_project_imported.png
+quit
+EOF2
+run import 0 "$work/ide/demo.prj"
+shot_ok cverify_project_imported.png
+chk=$work/ide/CHK/CHKdemo.cpj
+[ -f "$chk" ] || { echo "no CHKdemo project"; fail=1; }
+grep -q 'Chip=RQN16L' "$chk" || { echo "the chip's CPU kind was not taken"; fail=1; }
+grep -q 'User_Mac0=DEMO=1' "$chk" || { echo "the IDE's definition was not taken"; fail=1; }
+[ "$(wc -l < "$work/ide/CHK/~PrjMemL.tmp" 2> /dev/null)" = 3 ] || { echo "the members were not taken"; fail=1; }
+
 exit "$fail"

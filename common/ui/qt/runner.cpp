@@ -263,6 +263,9 @@ void ScriptRunner::step() {
       case K::kKey: {
         const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(s.text->c_str()));
         QWidget* target = QApplication::focusWidget();
+        // A window the server has not activated (no window manager) still
+        // knows which of its widgets has the keys.
+        if (target == nullptr && main_ != nullptr) target = main_->focusWidget();
         if (target == nullptr) target = main_;
         for (int i = 0; i < seq.count() && target != nullptr; ++i) {
           const QKeyCombination k = seq[i];

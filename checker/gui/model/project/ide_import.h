@@ -1,0 +1,62 @@
+// An IDE project (.prj) taken into the checker project just made for it:
+// the target family from its CPU series, the chip and its CPU kind from
+// the IDE's chip list, the compile options of its option file (.opc) and
+// option data (.dat), and its C sources with the headers they depend on.
+// The IDE's files and settings are only read.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+class ProfileFile;
+class RegistryStore;
+}  // namespace plat
+
+namespace cverify::project {
+
+class ProjectSession;
+
+struct ImportContext {
+  // The IDE's settings of a CPU series (Software\Kelvora\Meridax\Meridax<series>);
+  // null when it has none.
+  std::function<const plat::RegistryStore*(const std::string& series)> ide_store;
+  std::optional<std::string> lumtra_setting;  // the application's Meridax\LUMTRA
+  std::string tool_root;                      // the installation folder
+  bool shift_jis = false;
+  // A chip list the user picks after being told none was found; nullopt
+  // when he gives it up.
+  std::function<std::optional<std::string>()> choose_chip_list;
+};
+
+struct DefaultChip {
+  const char* name;  // CpuType
+  const char* kind;  // Chip
+};
+inline constexpr DefaultChip kDefaultChips[3] = {{"KQ62101", "QT"}, {"KQ51304", "RQN16"}, {"KQ47121", "RQN8L"}};
+
+class ProjectSession;
+// The program's context: the IDE's settings read from the user's store,
+// the tool root and LUMTRA of the application's settings, the chip list
+// chosen in a file dialog. The IDE's store is kept in holder.
+ImportContext app_import_context(ProjectSession& session, std::unique_ptr<plat::RegistryStore>& holder);
+
+// The IDE's paths with '\' written as '/'.
+std::string ide_path(std::string s);
+// The CPU kind of a chip in a chip list's text: the field after the first
+// comma of the first line whose first field is the chip; "" for none.
+std::string chip_kind_in(const std::string& list_text, const std::string& chip);
+
+// The IDE's compiler options of one family into the project file. False
+// when the file exists but cannot be read (told through on_error).
+bool ConvertIdeOptions(int family, const std::string& opc_path, plat::ProfileFile& project, bool configurations,
+                       const std::function<std::string(const std::string&)>& expand_macros);
+
+// The whole import; false only when the member-list files cannot be
+// written (the caller tells the user).
+bool ImportIdeProject(const std::string& ide_project, ProjectSession& session, const ImportContext& context);
+
+}  // namespace cverify::project
