@@ -7,6 +7,7 @@
 #include "common/ui/model/prompts.h"
 #include "ide/common/binders/binders.h"
 #include "ide/common/docking/dock_prj.h"
+#include "ide/common/editor/editor_module.h"
 #include "ide/common/entries/entry_tables.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/runner/cmd_runner.h"
@@ -18,6 +19,7 @@
 #include "ide/common/tools/tool_tree.h"
 #include "ide/shared/host_link.h"
 #include "platform/paths.h"
+#include "platform/shared_library.h"
 #include "platform/registry_store.h"
 #include "platform/version_block.h"
 
@@ -80,11 +82,19 @@ void InitDLL(const char* series, uint16_t language) {
   plat::AppProfile& p = profile();
   o.manage->cpp_mode = major >= 50 || p.get_int(kSectionCommon, "CppMode", 0) != 0;
   o.manage->keyword_mode = major >= 50 || p.get_int(kSectionCommon, "KeyWdEx", 0) != 0;
+  editor_init(*o.manage, plat::directory_of(plat::module_path_of(reinterpret_cast<const void*>(&InitDLL))));
 }
 
-// The editor control's installation check and its settings come with the
-// editor documents; there is no console host to set up.
-int InitInstance() { return manage() ? 1 : 0; }
+// The editor control must be one the documents can drive; its settings
+// come after the check.
+int InitInstance() {
+  if (!manage()) return 0;
+  if (!editor_start(*manage())) {
+    ExitDLL();
+    return 0;
+  }
+  return 1;
+}
 
 void ReadyForInitInstance() {
   CDllManage* m = manage();
@@ -135,6 +145,7 @@ int CanCloseModule() {
 
 void OnClose() {
   UviCmnStopCommand();
+  editor_save_settings();
   plat::AppProfile& p = profile();
   if (CDockPrj* d = dock()) d->SaveSettings(p);
   if (CDllManage* m = manage()) {
@@ -151,6 +162,7 @@ int ExitInstance() {
 }
 
 void ExitDLL() {
+  editor_stop();
   Objects& o = objects();
   o.dock.reset();
   o.runner.reset();

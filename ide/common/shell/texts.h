@@ -14,9 +14,11 @@ enum TextId : int {
   kStrOutputBar = 8019,
   kStrTextFile = 8021,
   kStrLauncherMissing = 8040,
+  kStrCreateMissing = 8045,
   kStrOutputWindowKind = 8046,
   kStrToolRunning = 8051,
   kStrCommonBar = 8066,
+  kStrReloadQuestion = 8068,
   kStrToolsPage = 8069,
   kStrFindBar = 8086,
   // Texts of our own, from 8900 (no resource of the module has these ids).
@@ -34,6 +36,12 @@ enum TextId : int {
   kStrToolBrowse = 8911,
   kStrDefaultPageTitle = 8912,
   kStrRecoverQuestion = 8913,
+  kStrOpenFailed = 8914,
+  kStrSaveFailed = 8915,
+  kStrSaveChanges = 8916,
+  kStrSettingsNotSaved = 8917,
+  kStrEditorNotMade = 8918,
+  kStrReloadFailed = 8919,
 };
 
 void set_japanese(bool japanese);
