@@ -22,7 +22,9 @@ CUxoEdDoc* CEditorDocs::make() {
   auto doc = std::make_unique<CUxoEdDoc>(store_);
   QWidget* parent = frames_.make_frame ? frames_.make_frame(*doc) : nullptr;
   std::string error;
-  if (!doc->ctrl().Create(parent, doc->sink(), error)) {
+  const bool made = frames_.make_control ? frames_.make_control(*doc, parent, error)
+                                         : doc->ctrl().Create(parent, doc->sink(), error);
+  if (!made) {
     if (frames_.drop_frame) frames_.drop_frame(*doc);
     ui::message_box(text_with(kStrEditorNotMade, error), ui::Icon::kWarning);
     return nullptr;
@@ -43,7 +45,8 @@ CUxoEdDoc* CEditorDocs::New() {
 
 CUxoEdDoc* CEditorDocs::Open(const std::string& path) {
   if (path.empty()) return nullptr;
-  if (CUxoEdDoc* open = Find(path)) {
+  // A file that exists is its own, whatever another name differing in case holds.
+  if (CUxoEdDoc* open = Find(path, file_status(path).has_value())) {
     set_active(open);
     return open;
   }
@@ -116,11 +119,12 @@ bool CEditorDocs::AskSave(CUxoEdDoc* doc) {
   return true;
 }
 
-CUxoEdDoc* CEditorDocs::Find(const std::string& path) const {
+CUxoEdDoc* CEditorDocs::Find(const std::string& path, bool exact_only) const {
   if (path.empty()) return nullptr;
   const std::string want = canonical_path(path);
   for (const auto& d : docs_)
     if (d->path_name() == want) return d.get();
+  if (exact_only) return nullptr;
   for (const auto& d : docs_)
     if (plat::equal_nocase(d->path_name(), want)) return d.get();
   return nullptr;

@@ -28,6 +28,9 @@ class CUxoEdDataBase;
 inline constexpr int kCmdReplace = 36128, kCmdJumpLine = 36147;
 
 struct EditorFrames {
+  // Makes the document's control in place of the registered one (a
+  // host's own control); false with the reason.
+  std::function<bool(CUxoEdDoc&, QWidget* parent, std::string& error)> make_control;
   std::function<QWidget*(CUxoEdDoc&)> make_frame;
   std::function<void(CUxoEdDoc&)> frame_ready;  // the control is in, the file loaded
   std::function<void(CUxoEdDoc&)> activate;
@@ -58,8 +61,9 @@ class CEditorDocs : public EditorDocuments {
   // Save (under its name; a new document asks for one) or Save As.
   bool Save(CUxoEdDoc* doc, bool ask_name);
 
-  // An exact match of the canonical path first, else one without case.
-  CUxoEdDoc* Find(const std::string& path) const;
+  // An exact match of the canonical path first, else one without case
+  // (unless exact_only).
+  CUxoEdDoc* Find(const std::string& path, bool exact_only = false) const;
   CUxoEdDoc* active() const { return active_; }
   void set_active(CUxoEdDoc* doc);
   const std::vector<std::unique_ptr<CUxoEdDoc>>& docs() const { return docs_; }
