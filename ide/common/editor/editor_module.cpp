@@ -98,7 +98,12 @@ bool editor_start(const CDllManage& manage) {
   const auto word = [](int x) { return static_cast<uint32_t>(x) & 0xFFFF; };
   m->store.SetControlVersion(word(v[0]) << 16 | word(v[1]), word(v[2]) << 16 | word(v[3]));
   m->store.SetControlPath(path);
-  if (profile().get_int(kSectionCommon, "UxoEdCheckVer", 1) != 0 &&
+#ifdef M513_NO_EDITOR_CONTROL
+  constexpr bool kHaveControl = false;
+#else
+  constexpr bool kHaveControl = true;
+#endif
+  if (kHaveControl && profile().get_int(kSectionCommon, "UxoEdCheckVer", 1) != 0 &&
       control_member_id("GetUndoRedoStackSize") != kExpectedUndoStackId) {
     char text[1024];
     std::snprintf(text, sizeof text,
