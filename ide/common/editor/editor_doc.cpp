@@ -181,6 +181,8 @@ std::vector<uint32_t> CUxoEdDoc::Tags() {
 }
 
 void CUxoEdDoc::Change() {
+  // Every change of the text takes the error marks away.
+  if (ctrl_.exists() && !views().empty()) ctrl_.d().ResetErr();
   if (!is_modified()) {
     set_modified(true);
     if (!ends_with_mark(title_)) set_title(title_ + kMark);

@@ -45,6 +45,7 @@ class CEditorDocs : public EditorDocuments {
 
   void set_frames(EditorFrames frames) { frames_ = std::move(frames); }
   const PushModes& modes() const { return modes_; }
+  CUxoEdDataBase& store() { return store_; }
   void set_modes(const PushModes& modes) { modes_ = modes; }
 
   // A new untitled document ("Text1", "Text2", ...); null when its control

@@ -22,6 +22,8 @@ std::unique_ptr<EditorModule>& held() {
   return m;
 }
 
+void (*g_window_layer)() = nullptr;
+
 std::string own_path() { return plat::module_path_of(reinterpret_cast<const void*>(&editor_module)); }
 
 // The keyword files' folder: below "LUMTRA" of the application's key,
@@ -46,6 +48,7 @@ PushModes modes_of(const CDllManage& m) {
 }  // namespace
 
 EditorModule* editor_module() { return held().get(); }
+void set_editor_window_layer(void (*attach)()) { g_window_layer = attach; }
 CUxoEdDataBase* editor_store() { return held() ? &held()->store : nullptr; }
 CEditorDocs* editor_docs() { return held() ? held()->docs.get() : nullptr; }
 
@@ -56,6 +59,7 @@ void editor_init(const CDllManage& manage, const std::string& module_dir) {
     held() = std::make_unique<EditorModule>();
     held()->docs = std::make_unique<CEditorDocs>(held()->store, modes_of(manage));
     register_editor_documents(held()->docs.get());
+    if (g_window_layer) g_window_layer();
   }
   // The registration tool and the control ship beside the module.
   if (module_dir.empty()) return;

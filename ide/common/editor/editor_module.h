@@ -38,6 +38,10 @@ bool editor_start(const CDllManage& manage);
 bool editor_save_settings();
 void editor_stop();
 
+// The window layer's attach, run when the documents are made (none in a
+// module without windows).
+void set_editor_window_layer(void (*attach)());
+
 // The settings file the store reads (for the console route).
 std::string editor_settings_path();
 

@@ -115,10 +115,17 @@ int OnCmdMsg(unsigned id, int code, void* extra) {
   CDllManage* m = manage();
   if (!d || !m) return 0;
   const int command = static_cast<int>(id);
-  if (code == ide::kCommandRun) return d->commands().run(command) || m->tools().commands().run(command) ? 1 : 0;
+  // The active editor window's view comes first, as the active view does.
+  ui::CommandTarget* view = nullptr;
+  if (CEditorDocs* e = editor_docs(); e && e->active() && !e->active()->views().empty())
+    view = e->active()->views().front();
+  if (code == ide::kCommandRun)
+    return (view && view->run(command)) || d->commands().run(command) || m->tools().commands().run(command) ? 1 : 0;
   if (code == ide::kCommandUpdate && extra) {
     ui::CommandState state;
-    if (!d->commands().update(command, state) && !m->tools().commands().update(command, state)) return 0;
+    if (!(view && view->update(command, state)) && !d->commands().update(command, state) &&
+        !m->tools().commands().update(command, state))
+      return 0;
     auto* u = static_cast<ide::CommandUpdate*>(extra);
     u->enabled = state.enabled;
     u->checked = state.checked;
