@@ -23,6 +23,7 @@ std::unique_ptr<EditorModule>& held() {
 }
 
 void (*g_window_layer)() = nullptr;
+EditorDialogs g_dialogs;
 
 std::string own_path() { return plat::module_path_of(reinterpret_cast<const void*>(&editor_module)); }
 
@@ -49,6 +50,8 @@ PushModes modes_of(const CDllManage& m) {
 
 EditorModule* editor_module() { return held().get(); }
 void set_editor_window_layer(void (*attach)()) { g_window_layer = attach; }
+void set_editor_dialogs(const EditorDialogs& dialogs) { g_dialogs = dialogs; }
+const EditorDialogs& editor_dialogs() { return g_dialogs; }
 CUxoEdDataBase* editor_store() { return held() ? &held()->store : nullptr; }
 CEditorDocs* editor_docs() { return held() ? held()->docs.get() : nullptr; }
 

@@ -42,6 +42,16 @@ void editor_stop();
 // module without windows).
 void set_editor_window_layer(void (*attach)());
 
+// The dialogs the window layer shows (none without windows): New,
+// the file property sheet and the window fonts.
+struct EditorDialogs {
+  void (*file_new)() = nullptr;
+  void (*properties)() = nullptr;
+  void (*window_font)() = nullptr;
+};
+void set_editor_dialogs(const EditorDialogs& dialogs);
+const EditorDialogs& editor_dialogs();
+
 // The settings file the store reads (for the console route).
 std::string editor_settings_path();
 

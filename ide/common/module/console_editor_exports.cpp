@@ -45,17 +45,19 @@ CMN_EXPORT int CmnGetBookmarkListing(char* buffer, int size) {
   std::string text;
   if (cmn::CUxoEdDataBase* s = cmn::editor_store()) {
     for (const auto& [key, list] : s->tags.lists()) {
-      text += "store " + (list.empty() ? key : list.front().path) + ":";
-      for (const cmn::TagEntry& e : list) text += " " + std::to_string(e.line);
-      text += "\n";
+      text.append("store ").append(list.empty() ? key : list.front().path).push_back(':');
+      for (const cmn::TagEntry& e : list) text.append(" ").append(std::to_string(e.line));
+      text.push_back('\n');
     }
   }
   if (cmn::CEditorDocs* docs = cmn::editor_docs()) {
     for (const auto& d : docs->docs()) {
       if (!d->ctrl().exists()) continue;
-      std::string tags = d->ctrl().d().DispTagAll();
-      while (!tags.empty() && tags.back() == ' ') tags.pop_back();
-      text += "open " + d->path_name() + ": " + tags + "\n";
+      const std::string tags = d->ctrl().d().DispTagAll();
+      const size_t end = tags.find_last_not_of(' ');
+      text.append("open ").append(d->path_name()).append(": ");
+      if (end != std::string::npos) text.append(tags, 0, end + 1);
+      text.push_back('\n');
     }
   }
   return hand_out(text, buffer, size);

@@ -2,6 +2,7 @@
 // edit the editor documents. A document is handed out as an opaque
 // pointer and taken back only when it is one of ours.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,10 @@
 #include "ide/common/shell/dll_manage.h"
 #include "ide/common/shell/editor_documents.h"
 #include "ide/common/shell/profile.h"
+#include "ide/common/shell/texts.h"
+#include "ide/shared/window_font.h"
+#include "common/ui/model/prompts.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -229,10 +234,27 @@ CMN_EXPORT void UviCmnUxoEdFind() {
   if (uxo::DUxoEd2* c = active_control()) c->ResetFind();
 }
 CMN_EXPORT void UviCmnUxoEdFindFile() {}
-CMN_EXPORT void UviCmnMenuFileNewDlg() {}
-CMN_EXPORT void UviCmnProperty() {}
-CMN_EXPORT void UviCmnViewFont() {}
-CMN_EXPORT int UviCmnOpenFileDialog() { return 0; }
+CMN_EXPORT void UviCmnMenuFileNewDlg() {
+  if (cmn::editor_dialogs().file_new) cmn::editor_dialogs().file_new();
+}
+CMN_EXPORT void UviCmnProperty() {
+  if (cmn::editor_dialogs().properties) cmn::editor_dialogs().properties();
+}
+CMN_EXPORT void UviCmnViewFont() {
+  if (cmn::editor_dialogs().window_font) cmn::editor_dialogs().window_font();
+}
+CMN_EXPORT int UviCmnOpenFileDialog() {
+  cmn::CDllManage* m = cmn::manage();
+  if (!m) return 0;
+  ui::FileRequest request;
+  request.filter = std::string(cmn::text(m->cpp_mode ? cmn::kStrCppSourceFilter : cmn::kStrSourceFilter));
+  if (!m->source_dir.empty()) request.initial = m->source_dir;
+  const std::optional<std::string> path = ui::runner().file_dialog(request);
+  if (!path || path->empty()) return 0;
+  UviCmnOpenFile(path->c_str());
+  m->source_dir = plat::directory_of(*path);
+  return 1;
+}
 
 // The find and bookmark routing comes with the find dialogs.
 CMN_EXPORT int UviCmnEditFindText(int, int) { return 0; }
@@ -241,6 +263,63 @@ CMN_EXPORT int UviCmnEditBookMarkCurNext(int, int) { return 0; }
 CMN_EXPORT int UviCmnEditBookMarkNext(int, int) { return 0; }
 CMN_EXPORT int UviCmnEditBookMarkCurAllClear(int) { return 0; }
 CMN_EXPORT int UviCmnEditBookMarkAllClear(int) { return 0; }
+
+// --- window fonts ------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLogicalDpi = 96;
+void put(char* out, const std::string& text) {
+  if (!out) return;
+  const size_t n = std::min(text.size(), static_cast<size_t>(ide::kWindowFontText - 1));
+  std::memcpy(out, text.data(), n);
+  out[n] = 0;
+}
+
+}  // namespace
+
+// The editor's font (the store's) and the output window's.
+CMN_EXPORT int GetWindowFont(int* index, char* name, char* face, int* size, int* flags, int* id, char* default_face,
+                             int* default_size) {
+  if (!index || (*index != 0 && *index != 1)) return 0;
+  const bool editor = *index == 0;
+  std::string f;
+  int points = 0;
+  if (editor) {
+    const cmn::CUxoEdDataBase* s = cmn::editor_store();
+    f = s ? s->FontName() : std::string(cmn::kDefaultEditorFace);
+    points = s ? s->FontSize() : cmn::kDefaultEditorSize;
+  } else {
+    const cmn::OutputFont of = cmn::dock() ? cmn::dock()->output().font : cmn::OutputFont{};
+    f = of.face;
+    points = (std::abs(of.height) * 72 + kLogicalDpi / 2) / kLogicalDpi;
+  }
+  put(name, std::string(cmn::text(editor ? cmn::kStrEditorFonts : cmn::kStrOutputFonts)));
+  put(face, f);
+  put(default_face, editor ? "FixedSys" : "system");
+  if (size) *size = points;
+  if (default_size) *default_size = 14;
+  if (flags) *flags = editor ? 0x1004101 : 0x1000101;
+  if (id) *id = editor ? cmn::kStrEditorFonts : cmn::kStrOutputFonts;
+  ++*index;
+  return 1;
+}
+
+CMN_EXPORT void SetWindowFont(int, const char* face, int points, int id) {
+  if (!face || points <= 0) return;
+  if (id == cmn::kStrEditorFonts) {
+    cmn::CUxoEdDataBase* s = cmn::editor_store();
+    if (!s) return;
+    s->SetFontName(face);
+    s->SetFontSize(points);
+    if (docs()) docs()->ApplyToAll();
+  } else if (id == cmn::kStrOutputFonts && cmn::dock()) {
+    cmn::OutputFont f;
+    f.face = face;
+    f.height = (points * kLogicalDpi + 36) / 72;
+    cmn::dock()->output().SetOutputFont(f);
+  }
+}
 
 // --- builds ------------------------------------------------------------------------
 

@@ -40,6 +40,15 @@ sed -i 's/^TabNum=.*/TabNum=00000008/' "$XDG_CONFIG_HOME/meridax513/UxCmn.csf"
 "$hqrun" --settings > "$work/4.txt" 2>&1
 expect "$work/4.txt" "TabNum 8"
 
+# Bookmarks kept in the settings file come into the control when the
+# file opens and go back at the close, once.
+csf="$XDG_CONFIG_HOME/meridax513/UxCmn.csf"
+printf '[Common\\UxoEdCustomize\\TagList]\r\nEnableNumber=00000002\r\nFile1=%s:3\r\nFile2=%s:2\r\n' "$work/main.c" "$work/main.c" > "$csf"
+"$hqrun" --open "$work/main.c" --bookmarks > "$work/b1.txt" 2>&1
+grep -qE "^open $work/main.c: +2 +2 +3$" "$work/b1.txt" || { echo "bookmarks not handed over:"; cat "$work/b1.txt"; fail=1; }
+"$hqrun" --bookmarks > "$work/b2.txt" 2>&1
+expect "$work/b2.txt" "store $work/main.c: 2 3"
+
 # A save-all without questions, and a close.
 "$hqrun" --open "$work/main.c" --type "1" --open "$work/new.c" --type "2" --save-all 0 --close > "$work/5.txt" 2>&1
 expect "$work/5.txt" "save-all: 1"

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <map>
 
@@ -254,7 +255,10 @@ void attach_editor_frames(CEditorDocs& documents) {
     if (!QApplication::instance() || !area) return nullptr;
     auto* sub = new EditorSubWindow(doc, *docs);
     area->addSubWindow(sub);
-    sub->resize(area->width() * 3 / 4, area->height() * 3 / 4);
+    // Cascaded from the work area's corner, each new one a title bar lower.
+    const int n = static_cast<int>(area->subWindowList().size()) - 1, step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    sub->resize(std::max(area->width() * 3 / 4, 320), std::max(area->height() * 3 / 4, 200));
+    sub->move((n % 6) * step, (n % 6) * step);
     windows()[&doc] = sub;
     doc.view_handle = sub->editor()->view();
     return sub->editor()->client();

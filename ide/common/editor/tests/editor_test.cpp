@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,12 +16,16 @@
 #include <vector>
 
 #include "common/ui/model/answers.h"
+#include "ide/common/docking/file_dialogs.h"
 #include "ide/common/editor/editor_docs.h"
+#include "ide/common/editor/editor_module.h"
 #include "ide/common/editor/editor_settings.h"
 #include "ide/common/editor/file_checks.h"
 #include "ide/common/editor/settings_push.h"
 #include "ide/common/editor/setup_file.h"
 #include "ide/common/module/exports.h"
+#include "ide/common/shell/module_shell.h"
+#include "ide/common/shell/window_fonts.h"
 #include "ide/editor/control/tests/control_fixture.h"
 
 namespace fs = std::filesystem;
@@ -379,6 +385,10 @@ class EditorDocsTest : public ::testing::Test {
   EditorDocsTest() : docs(store, cmn::PushModes{}) {
     answers.on_unanswered = [](const std::string&) {};
     store.SetControlVersion(3u << 16, 1u << 16);
+    // The control makes missing keyword files: in the scratch folder.
+    for (std::string* k : {&store.keywords.CKeyFileDir, &store.keywords.AsmKeyFileDir, &store.keywords.ExtKeyFileDir,
+                           &store.keywords.CppKeyFileDir})
+      *k = dir.path() + "/";
     cmn::EditorFrames f;
     f.make_control = [this](cmn::CUxoEdDoc& doc, QWidget*, std::string&) {
       Made m;
@@ -644,4 +654,170 @@ TEST(CanSaveFile, Causes) {
   EXPECT_EQ(cmn::save_cause_of(ENOSPC), 13);
   EXPECT_EQ(cmn::save_cause_of(EMFILE), 4);
   EXPECT_EQ(cmn::save_cause_of(EIO), 1);
+}
+
+// --- the calls of the other modules --------------------------------------------------------
+
+namespace {
+
+// The module's own documents (InitDLL made them), with controls of the
+// model over fake windows.
+class ModuleDocsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    answers.on_unanswered = [](const std::string&) {};
+    cmn::InitDLL("513", 9);
+    docs = cmn::editor_docs();
+    ASSERT_NE(docs, nullptr);
+    for (std::string* k : {&docs->store().keywords.CKeyFileDir, &docs->store().keywords.AsmKeyFileDir,
+                           &docs->store().keywords.ExtKeyFileDir, &docs->store().keywords.CppKeyFileDir})
+      *k = dir.path() + "/";
+    docs->store().SetControlVersion(3u << 16, 1u << 16);
+    cmn::EditorFrames f;
+    f.make_control = [this](cmn::CUxoEdDoc& doc, QWidget*, std::string&) {
+      windows.push_back(std::make_unique<uxo_test::FakeWindow>());
+      controls.push_back(std::make_unique<uxo::CNewUxoEdCtrl>(doc.sink(), windows.back().get()));
+      windows.back()->control = controls.back().get();
+      controls.back()->Paint();
+      doc.ctrl().Attach(controls.back().get());
+      return true;
+    };
+    docs->set_frames(f);
+  }
+  void TearDown() override {
+    while (docs && !docs->docs().empty()) docs->Close(docs->docs().front().get());
+    cmn::ExitDLL();
+  }
+  uxo::CNewUxoEdCtrl& active() { return static_cast<uxo::CNewUxoEdCtrl&>(docs->active()->ctrl().d()); }
+
+  ui::TestAnswers answers;
+  TempDir dir;
+  cmn::CEditorDocs* docs = nullptr;
+  std::vector<std::unique_ptr<uxo_test::FakeWindow>> windows;
+  std::vector<std::unique_ptr<uxo::CNewUxoEdCtrl>> controls;
+};
+
+}  // namespace
+
+TEST_F(ModuleDocsTest, SelectionUndoAndInfo) {
+  char buffer[2049];
+  std::memset(buffer, 'z', sizeof buffer);
+  EXPECT_EQ(UviCmnUxoEdGetSelection(buffer), 0);
+  EXPECT_EQ(buffer[0], 0) << "no editor: the buffer emptied";
+  const std::string p = dir.file("sel.c");
+  write(p, std::string(3000, 'a') + "\r\n");
+  ASSERT_EQ(UviCmnOpenFileLine(p.c_str(), 1), 1);
+  EXPECT_EQ(UviCmnEditUndo(), 0) << "nothing to undo";
+  active().SelectAll();
+  EXPECT_EQ(UviCmnUxoEdGetSelection(nullptr), 3002);
+  EXPECT_EQ(UviCmnUxoEdGetSelection(buffer), 3002);
+  EXPECT_EQ(std::strlen(buffer), 2047u) << "the callers' buffers hold 2047 and a NUL";
+  cmn::EditorInfo info;
+  EXPECT_EQ(UviCmnGetCurrentUxoEdInfo(&info), 1);
+  EXPECT_STREQ(info.path, p.c_str());
+  EXPECT_EQ(UviCmnGetUxoEdInfo(&info, &info), 0) << "a pointer that is no document of ours";
+  EXPECT_EQ(UviCmnFindFilenameToDocTemplate(p.c_str()), UviCmnGetActiveUxoEdDocument());
+  EXPECT_EQ(UviCmnDispErr(p.c_str(), 1), 1);
+  EXPECT_EQ(UviCmnDispErr(dir.file("other.c").c_str(), 1), 0);
+}
+
+TEST_F(ModuleDocsTest, EucCodeAndSaveAll) {
+  struct Row {
+    int flag;
+    int want;
+  } rows[] = {{1, 3}, {0, 4}};
+  for (const Row& r : rows) {
+    UviCmnSetEucCode(r.flag);
+    EXPECT_EQ(docs->store().GetKanjiCode(), r.want) << r.flag;
+  }
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    paths.push_back(dir.file("f" + std::to_string(i) + ".c"));
+    write(paths.back(), "x\r\n");
+    ASSERT_EQ(UviCmnOpenFile(paths.back().c_str()), 1);
+    CmnTypeText(std::to_string(i).c_str());
+  }
+  EXPECT_EQ(UviCmnFileSaveAllAskMode(0), 1);
+  EXPECT_TRUE(answers.asked().empty()) << "mode 0 asks nothing";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(read(paths[i]).substr(0, 1), std::to_string(i));
+  intptr_t pos = UviCmnGetFirstEditState();
+  int states = 0;
+  while (pos != 0)
+    if (UviCmnGetNextEditState(&pos)) ++states;
+  EXPECT_EQ(states, 3);
+}
+
+TEST(WindowFonts, EntriesChoicesAndApply) {
+  struct Module {
+    static int get(int* index, char* name, char* face, int* size, int* flags, int* id, char* def_face, int* def_size) {
+      if (*index >= 2) return 0;
+      std::snprintf(name, 512, "Window %d", *index);
+      std::snprintf(face, 512, "%s", *index == 0 ? "Courier" : "Helvetica");
+      std::snprintf(def_face, 512, "Courier");
+      *size = 10;
+      *def_size = 10;
+      *flags = 0x4000;
+      *id = 100 + *index;
+      ++*index;
+      return 1;
+    }
+  };
+  cmn::CWindowFonts fonts;
+  fonts.Add(&Module::get, 6);
+  fonts.Add(&Module::get, 7);
+  ASSERT_EQ(fonts.entries().size(), 4u);
+  EXPECT_EQ(fonts.entries()[1].face, "Helvetica");
+  EXPECT_EQ(fonts.entries()[1].id, 101);
+  EXPECT_EQ(fonts.entries()[2].slot, 7);
+  fonts.Choose(0, ui::FontChoice{"COURIER", 10});
+  EXPECT_FALSE(fonts.entries()[0].changed) << "another case is the same face";
+  fonts.Choose(0, ui::FontChoice{"Courier", 12});
+  EXPECT_TRUE(fonts.entries()[0].changed);
+  cmn::CWindowFonts reset;
+  reset.Add(&Module::get, 6);
+  reset.ResetAll();
+  EXPECT_FALSE(reset.entries()[0].changed) << "already at its defaults";
+  EXPECT_TRUE(reset.entries()[1].changed);
+  EXPECT_EQ(reset.entries()[1].face, "Courier");
+}
+
+TEST(WindowFonts, TheCommonModulesOwn) {
+  int index = 2, size = -7;
+  char name[512] = "untouched";
+  EXPECT_EQ(GetWindowFont(&index, name, name, &size, &size, &size, name, &size), 0);
+  EXPECT_STREQ(name, "untouched");
+  EXPECT_EQ(size, -7);
+  index = 0;
+  char face[512], def_face[512];
+  int flags = 0, id = 0, def_size = 0;
+  ASSERT_EQ(GetWindowFont(&index, name, face, &size, &flags, &id, def_face, &def_size), 1);
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(id, 8080);
+  EXPECT_EQ(flags, 0x1004101);
+  EXPECT_STREQ(def_face, "FixedSys");
+  ASSERT_EQ(GetWindowFont(&index, name, face, &size, &flags, &id, def_face, &def_size), 1);
+  EXPECT_EQ(id, 8081);
+  EXPECT_STREQ(def_face, "system");
+}
+
+TEST(FileInfo, TextsOfAFile) {
+  TempDir d;
+  const std::string p = d.file("info.c");
+  write(p, std::string(1234, 'x'));
+  const std::optional<cmn::FileInfoTexts> t = cmn::file_info_texts(p, 4);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->name, p);
+  EXPECT_EQ(t->size, "1234 bytes");
+  EXPECT_EQ(t->tab, "4");
+  EXPECT_FALSE(cmn::file_info_texts(d.file("none.c"), 4));
+  // 2026-12-31 was a Thursday; English names whatever the locale.
+  std::tm tm{};
+  tm.tm_year = 126;
+  tm.tm_mon = 11;
+  tm.tm_mday = 31;
+  tm.tm_hour = 9;
+  tm.tm_min = 5;
+  tm.tm_sec = 7;
+  tm.tm_isdst = -1;
+  EXPECT_EQ(cmn::info_time(std::mktime(&tm)), "09:05:07 Thursday,December 31,2026");
 }
