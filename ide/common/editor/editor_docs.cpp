@@ -13,9 +13,9 @@
 
 namespace cmn {
 
+// The windows go with their documents.
 CEditorDocs::~CEditorDocs() {
-  active_ = nullptr;
-  docs_.clear();
+  while (!docs_.empty()) Close(docs_.back().get());
 }
 
 CUxoEdDoc* CEditorDocs::make() {

@@ -23,6 +23,7 @@ std::unique_ptr<EditorModule>& held() {
 }
 
 void (*g_window_layer)() = nullptr;
+void (*g_window_layer_off)() = nullptr;
 EditorDialogs g_dialogs;
 
 std::string own_path() { return plat::module_path_of(reinterpret_cast<const void*>(&editor_module)); }
@@ -49,7 +50,10 @@ PushModes modes_of(const CDllManage& m) {
 }  // namespace
 
 EditorModule* editor_module() { return held().get(); }
-void set_editor_window_layer(void (*attach)()) { g_window_layer = attach; }
+void set_editor_window_layer(void (*attach)(), void (*detach)()) {
+  g_window_layer = attach;
+  g_window_layer_off = detach;
+}
 void set_editor_dialogs(const EditorDialogs& dialogs) { g_dialogs = dialogs; }
 const EditorDialogs& editor_dialogs() { return g_dialogs; }
 CUxoEdDataBase* editor_store() { return held() ? &held()->store : nullptr; }
@@ -144,6 +148,7 @@ bool editor_save_settings() {
 void editor_stop() {
   if (!held()) return;
   register_editor_documents(nullptr);
+  if (g_window_layer_off) g_window_layer_off();
   held().reset();
 }
 

@@ -40,7 +40,7 @@ void editor_stop();
 
 // The window layer's attach, run when the documents are made (none in a
 // module without windows).
-void set_editor_window_layer(void (*attach)());
+void set_editor_window_layer(void (*attach)(), void (*detach)());
 
 // The dialogs the window layer shows (none without windows): New,
 // the file property sheet and the window fonts.

@@ -33,6 +33,8 @@ namespace {
 constexpr int kReloadTickMs = 500;
 constexpr int kPaneTickMs = 250;
 
+QPointer<QObject> g_context;
+
 std::map<const CUxoEdDoc*, QPointer<EditorSubWindow>>& windows() {
   static std::map<const CUxoEdDoc*, QPointer<EditorSubWindow>> w;
   return w;
@@ -98,8 +100,18 @@ EditorWindow::EditorWindow(CUxoEdDoc& doc, CEditorDocs& docs, QWidget* parent)
 }
 
 EditorWindow::~EditorWindow() {
-  doc_.on_mouse_up = nullptr;
+  detach();
   if (menu_) delete menu_;
+}
+
+void EditorWindow::detach() {
+  if (detached_) return;
+  detached_ = true;
+  timer_.stop();
+  panes_timer_.stop();
+  doc_.on_mouse_up = nullptr;
+  if (QWidget* w = doc_.ctrl().exists() ? doc_.ctrl().widget() : nullptr) w->removeEventFilter(this);
+  view_.reset();
 }
 
 void EditorWindow::ready() {
@@ -122,7 +134,7 @@ void EditorWindow::ready() {
 }
 
 void EditorWindow::refresh_panes() {
-  if (!doc_.ctrl().exists()) return;
+  if (detached_ || !doc_.ctrl().exists()) return;
   const StatusPanes p = status_panes(doc_, false, cmn::japanese());
   const std::string texts[5] = {p.position, p.overwrite, p.caps, p.read_only, p.code};
   for (size_t i = 0; i < panes_.size(); ++i) {
@@ -144,6 +156,7 @@ bool EditorWindow::mouse_button_down() const {
 }
 
 void EditorWindow::show_menu(int x, int y) {
+  if (detached_) return;
   if (menu_) delete menu_;
   menu_ = new QMenu(this);
   for (const EditorMenuItem& item : editor_menu()) {
@@ -181,6 +194,7 @@ bool EditorWindow::status_bar_visible() const { return !status_->isHidden(); }
 void EditorWindow::help(const std::string& keyword) { ui::request_keyword_help(ui::help_file(), keyword); }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (detached_) return QWidget::eventFilter(watched, event);
   if (watched == client_ && event->type() == QEvent::Resize) {
     if (QWidget* w = doc_.ctrl().exists() ? doc_.ctrl().widget() : nullptr) w->setGeometry(client_->rect());
     return false;
@@ -231,8 +245,17 @@ EditorSubWindow::EditorSubWindow(CUxoEdDoc& doc, CEditorDocs& docs) : doc_(doc),
   doc.on_title = [this] { setWindowTitle(file_text(doc_.title())); };
 }
 
+EditorSubWindow::~EditorSubWindow() {
+  if (orphan_) return;
+  // Taken down with the work area while the document stays.
+  if (editor_) editor_->detach();
+  doc_.on_title = nullptr;
+  doc_.view_handle = nullptr;
+}
+
 void EditorSubWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
+  if (orphan_ || !docs_.owns(&doc_)) return;
   if (!docs_.AskSave(&doc_)) return;
   // Closing takes this window with it (through drop_frame).
   docs_.Close(&doc_);
@@ -283,6 +306,8 @@ void attach_editor_frames(CEditorDocs& documents) {
     doc.on_title = nullptr;
     doc.view_handle = nullptr;
     if (!sub) return;
+    sub->editor()->detach();
+    sub->orphan();
     // The control goes with its document; its window must not outlive it.
     doc.ctrl().Destroy();
     sub->hide();
@@ -294,9 +319,12 @@ void attach_editor_frames(CEditorDocs& documents) {
   };
   docs->set_frames(std::move(f));
   // The work area tells which document is active: an editor's, or none
-  // when another window (a debugger's) is.
+  // when another window (a debugger's) is. The connection goes with the
+  // documents (and with the module's code).
+  detach_editor_frames();
   if (QMdiArea* area = ide::qt::frame_widgets().area) {
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [docs](QMdiSubWindow* w) {
+    g_context = new QObject;
+    QObject::connect(area, &QMdiArea::subWindowActivated, g_context.data(), [docs](QMdiSubWindow* w) {
       CEditorDocs* d = docs;
       auto* sub = qobject_cast<EditorSubWindow*>(w);
       if (!w) return;  // the main window lost the focus: the active one stays
@@ -306,5 +334,7 @@ void attach_editor_frames(CEditorDocs& documents) {
     });
   }
 }
+
+void detach_editor_frames() { delete g_context.data(); }
 
 }  // namespace cmn::qt

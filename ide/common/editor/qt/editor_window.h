@@ -30,6 +30,8 @@ class EditorWindow : public QWidget, public ViewHost {
   QWidget* client() const { return client_; }
   // The control is in and the file loaded: the view set up.
   void ready();
+  // The document goes: nothing of the window touches it any more.
+  void detach();
   CUxoEdView* view() const { return view_.get(); }
   CUxoEdDoc& doc() const { return doc_; }
   QStatusBar* status_bar() const { return status_; }
@@ -63,6 +65,7 @@ class EditorWindow : public QWidget, public ViewHost {
   QTimer timer_;
   QTimer panes_timer_;
   QPointer<QMenu> menu_;
+  bool detached_ = false;
 };
 
 // The sub-window: its close asks the document's save question first.
@@ -70,7 +73,10 @@ class EditorSubWindow : public QMdiSubWindow {
   Q_OBJECT
  public:
   EditorSubWindow(CUxoEdDoc& doc, CEditorDocs& docs);
+  ~EditorSubWindow() override;
   EditorWindow* editor() const { return editor_; }
+  // The document went first: nothing here may touch it.
+  void orphan() { orphan_ = true; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,11 +85,14 @@ class EditorSubWindow : public QMdiSubWindow {
   CUxoEdDoc& doc_;
   CEditorDocs& docs_;
   EditorWindow* editor_ = nullptr;
+  bool orphan_ = false;
 };
 
 // The editor documents' window layer on the IDE's work area.
 void register_editor_frames();
 void attach_editor_frames(CEditorDocs& docs);
+// The work area no longer reports to the documents (they go).
+void detach_editor_frames();
 // The sub-window of a document (null for one without a window).
 EditorSubWindow* editor_sub_window(CUxoEdDoc& doc);
 

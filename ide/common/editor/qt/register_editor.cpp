@@ -7,7 +7,7 @@
 
 namespace {
 bool attach() {
-  cmn::set_editor_window_layer(&cmn::qt::register_editor_frames);
+  cmn::set_editor_window_layer(&cmn::qt::register_editor_frames, &cmn::qt::detach_editor_frames);
   cmn::EditorDialogs d;
   d.file_new = &cmn::qt::run_file_new_dialog;
   d.properties = &cmn::qt::run_file_info_dialog;
