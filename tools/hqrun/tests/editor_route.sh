@@ -70,6 +70,13 @@ if [ -f "$store" ] && grep -q "PathName" "$store"; then
   status=$?
   [ $status -eq 1 ] || { echo "started with a stale control ($status)"; cat "$work/6.txt"; fail=1; }
   grep -q "But installed version is V0.0.0.0" "$work/6.txt" || { echo "no version message"; cat "$work/6.txt"; fail=1; }
+  # The check switched off: the IDE starts, and an editor window says why it cannot open.
+  printf '\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\Common]\n"UxoEdCheckVer"=dword:00000000\n' >> "$store"
+  "$hqrun" --open "$work/main.c" > "$work/7.txt" 2>&1
+  status=$?
+  [ $status -eq 0 ] || { echo "did not start without the check ($status)"; cat "$work/7.txt"; fail=1; }
+  expect "$work/7.txt" "open $work/main.c: 0"
+  grep -q "The editor window could not be opened." "$work/7.txt" || { echo "no message of the window"; cat "$work/7.txt"; fail=1; }
 fi
 [ -f "$work/6.txt" ] || { echo "the stale registration was not tried"; fail=1; }
 exit $fail
