@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -132,6 +133,40 @@ void run_steps(const hq::CIdeApp& app, const hqrun::Options& options) {
       case hqrun::Step::Kind::kRecover:
         std::printf("recover %s: %d\n", step.text.c_str(), hq::CallUviCmnRecoverBackupFile(step.text.c_str()));
         break;
+      case hqrun::Step::Kind::kOpen: {
+        // PATH:LINE at the last colon when digits follow it; else the whole is the path.
+        std::string path = step.text;
+        int line = 1;
+        const size_t colon = path.rfind(':');
+        if (colon != std::string::npos && colon + 1 < path.size() &&
+            path.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
+          line = std::atoi(path.c_str() + colon + 1);
+          path.resize(colon);
+        }
+        const auto open = common_function<int (*)(const char*, int)>(app, "UviCmnOpenFileLine");
+        std::printf("open %s: %d\n", step.text.c_str(), open ? open(path.c_str(), line) : 0);
+        break;
+      }
+      case hqrun::Step::Kind::kType: {
+        const auto type = common_function<int (*)(const char*)>(app, "CmnTypeText");
+        std::printf("type: %d\n", type ? type(step.text.c_str()) : 0);
+        break;
+      }
+      case hqrun::Step::Kind::kSave: {
+        const auto save = common_function<intptr_t (*)()>(app, "UviCmnFileSave");
+        std::printf("save: %d\n", save && save() != 0 ? 1 : 0);
+        break;
+      }
+      case hqrun::Step::Kind::kSaveAll: {
+        const auto save_all = common_function<int (*)(int)>(app, "UviCmnFileSaveAllAskMode");
+        std::printf("save-all: %d\n", save_all ? save_all(std::atoi(step.text.c_str())) : 0);
+        break;
+      }
+      case hqrun::Step::Kind::kClose: {
+        const auto close = common_function<int (*)()>(app, "CmnCloseActiveDocument");
+        std::printf("close: %d\n", close ? close() : 0);
+        break;
+      }
     }
   }
 }
@@ -160,6 +195,24 @@ void print_backups() {
     const bool present = hq::CallUviCmnCheckBackupFile(key) != 0;
     std::printf("backup %s: %s <- %s (%s)\n", key, file, copy, present ? "present" : "absent");
   }
+}
+
+// A listing export of the common module (size asked first).
+void print_listing(const hq::CIdeApp& app, const char* name, const char* title) {
+  const auto listing = common_function<int (*)(char*, int)>(app, name);
+  if (!listing) return;
+  std::string text(static_cast<size_t>(std::max(listing(nullptr, 0), 1)), '\0');
+  listing(text.data(), static_cast<int>(text.size()));
+  std::printf("%s:\n%s", title, text.c_str());
+}
+
+void print_edit_states(const hq::CIdeApp& app) {
+  const auto first = common_function<intptr_t (*)()>(app, "UviCmnGetFirstEditState");
+  const auto next = common_function<const char* (*)(intptr_t*)>(app, "UviCmnGetNextEditState");
+  if (!first || !next) return;
+  std::printf("edit states:\n");
+  for (intptr_t position = first(); position != 0;)
+    if (const char* state = next(&position)) std::printf("  %s\n", state);
 }
 
 void print_tools(const hq::CIdeApp& app) {
@@ -268,6 +321,9 @@ int main(int argc, char** argv) {
   if (options.output) print_output(app);
   if (options.backups) print_backups();
   if (options.tools) print_tools(app);
+  if (options.edit_states) print_edit_states(app);
+  if (options.bookmarks) print_listing(app, "CmnGetBookmarkListing", "bookmarks");
+  if (options.settings) print_listing(app, "CmnGetEditorSettingsListing", "settings");
   if (options.about) {
     hq::CpuInfo cpu;
     print_crlf_text(hq::SystemReport(app, cpu));

@@ -69,6 +69,25 @@ bool parse_options(const std::vector<std::string>& args, Options& out, std::stri
       std::string second;
       if (!value(v) || !value(second)) return false;
       out.steps.push_back({a == "--backup" ? Step::Kind::kBackup : Step::Kind::kExecFile, v, second});
+    } else if (a == "--open" || a == "--type") {
+      if (!value(v)) return false;
+      out.steps.push_back({a == "--open" ? Step::Kind::kOpen : Step::Kind::kType, v, {}});
+    } else if (a == "--save" || a == "--close") {
+      out.steps.push_back({a == "--save" ? Step::Kind::kSave : Step::Kind::kClose, {}, {}});
+    } else if (a == "--save-all") {
+      long mode = 0;
+      if (!value(v)) return false;
+      if (!number(v, 1, mode)) {
+        error = "--save-all takes 0 (no question) or 1 (ask), not " + v;
+        return false;
+      }
+      out.steps.push_back({Step::Kind::kSaveAll, v, {}});
+    } else if (a == "--edit-states") {
+      out.edit_states = true;
+    } else if (a == "--bookmarks") {
+      out.bookmarks = true;
+    } else if (a == "--settings") {
+      out.settings = true;
     } else if (a == "--stop-after") {
       long ms = 0;
       if (!value(v)) return false;

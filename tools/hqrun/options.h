@@ -3,7 +3,9 @@
 //   hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]...
 //         [--exec TEXT]... [--exec-file TEXT FILE]... [--stop-after MS] [--output]
 //         [--backup KEY PATH]... [--recover KEY]... [--backups] [--tools] [--key TEXT=NAME]...
-//         [--key-list] [--save-settings] [--about] [--serve-dde SECONDS] [Hq513s switches and files]
+//         [--key-list] [--save-settings] [--about] [--serve-dde SECONDS]
+//         [--open PATH[:LINE]]... [--type TEXT]... [--save]... [--save-all MODE]... [--close]...
+//         [--edit-states] [--bookmarks] [--settings] [Hq513s switches and files]
 #pragma once
 
 #include <optional>
@@ -16,7 +18,8 @@ inline constexpr const char* kUsage =
     "usage: hqrun [--answer yes|no] [--slots] [--menus] [--cmd ID]... [--notice CODE[:TEXT]]... [--exec TEXT]...\n"
     "             [--exec-file TEXT FILE]... [--stop-after MS] [--output] [--backup KEY PATH]... [--recover KEY]...\n"
     "             [--backups] [--tools] [--key TEXT=NAME]... [--key-list] [--save-settings] [--about]\n"
-    "             [--serve-dde SECONDS]\n"
+    "             [--serve-dde SECONDS] [--open PATH[:LINE]]... [--type TEXT]... [--save]...\n"
+    "             [--save-all MODE]... [--close]... [--edit-states] [--bookmarks] [--settings]\n"
     "             [Hq513s switches and files]";
 
 struct Notice {
@@ -26,7 +29,7 @@ struct Notice {
 
 // A step of the common module's console route, in the order given.
 struct Step {
-  enum class Kind { kExec, kExecFile, kBackup, kRecover } kind;
+  enum class Kind { kExec, kExecFile, kBackup, kRecover, kOpen, kType, kSave, kSaveAll, kClose } kind;
   std::string text, file;  // the command text or key; the output file or path
 };
 
@@ -47,6 +50,9 @@ struct Options {
   std::vector<std::string> keys;
   bool key_list = false;
   bool save_settings = false;
+  bool edit_states = false;
+  bool bookmarks = false;
+  bool settings = false;
   bool about = false;
   // Serves the DDE service this long before closing.
   std::optional<long> serve_dde_seconds;

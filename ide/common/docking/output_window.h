@@ -113,6 +113,8 @@ class COutputView {
   void set_visible_lines(int lines) { visible_lines_ = lines > 0 ? lines : 1; }
   int visible_lines() const { return visible_lines_; }
   int error_line() const { return error_line_; }
+  // The next error search starts from the top.
+  void reset_error_line() { error_line_ = 0; }
 
   OutputFont font;
   void SetOutputFont(const OutputFont& f);

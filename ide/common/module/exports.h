@@ -2,9 +2,9 @@
 // host and the other modules. The module interface, the module list and
 // the broadcasts, the entry-table forwarders (frame_exports.cpp,
 // debugger_exports.cpp), the command runner, the bars, pages and output
-// window, the backup files and the help lookup; the editor documents' and
-// the find's calls answer as "nothing there" until they come
-// (editor_exports.cpp). exports.map lists them for the linker.
+// window, the backup files and the help lookup, the editor documents'
+// calls (editor_exports.cpp; the find's answer "nothing there" until the
+// find dialogs come). exports.map lists them for the linker.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,10 @@
 #include "ide/shared/host_records.h"
 
 #define CMN_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace cmn {
+struct EditorInfo;
+}
 
 // The module interface.
 CMN_EXPORT void InitDLL(void* common, const char* series, uint16_t language);
@@ -133,12 +137,12 @@ CMN_EXPORT void UviCmnEditCut();
 CMN_EXPORT void UviCmnEditCopy();
 CMN_EXPORT void UviCmnEditPaste();
 CMN_EXPORT void UviCmnEditDelete();
-CMN_EXPORT void UviCmnEditUndo();
+CMN_EXPORT int UviCmnEditUndo();
 CMN_EXPORT int UviCmnEditUndoSts();
-CMN_EXPORT void UviCmnEditRedo();
+CMN_EXPORT int UviCmnEditRedo();
 CMN_EXPORT int UviCmnEditRedoSts();
-CMN_EXPORT void UviCmnEditAllUndo();
-CMN_EXPORT void UviCmnEditAllRedo();
+CMN_EXPORT int UviCmnEditAllUndo();
+CMN_EXPORT int UviCmnEditAllRedo();
 CMN_EXPORT void UviCmnEditSelectAll();
 CMN_EXPORT void* UviCmnGetActiveUxoEdDocument();
 CMN_EXPORT intptr_t UviCmnGetFirstUxoEdDocument();
@@ -187,3 +191,26 @@ CMN_EXPORT int UviDebInitEvent();
 CMN_EXPORT int UviDebIsExecuting();
 CMN_EXPORT uint16_t UviDebSetMemory(uint32_t address, intptr_t value, unsigned size);
 CMN_EXPORT uint16_t UviDebGetMemory(uint32_t address, int* value, unsigned size);
+
+// The editor documents.
+CMN_EXPORT void* UviCmnGetActiveUxoEdView();
+CMN_EXPORT void* UviCmnFindFilenameToDocTemplate(const char* path);
+CMN_EXPORT intptr_t UviCmnGetFirstEditState();
+CMN_EXPORT const char* UviCmnGetNextEditState(intptr_t* position);
+CMN_EXPORT void UviCmnAddToRecentFileList(const char* path);
+CMN_EXPORT int UviCmnDispErr(const char* path, int line);
+CMN_EXPORT int UviCmnResetErr(const char* path);
+CMN_EXPORT int UviCmnGetUxoEdInfo(void* doc, cmn::EditorInfo* info);
+CMN_EXPORT int UviCmnGetCurrentUxoEdInfo(cmn::EditorInfo* info);
+CMN_EXPORT void UviCmnUpdateFile(const char* path, void* doc);
+CMN_EXPORT void UviCmnSaveCompileTargetFile(const char* path);
+CMN_EXPORT int UviCmnCanSaveFile(const char* path);
+CMN_EXPORT void UviCmnEndExec();
+CMN_EXPORT int GetWindowFont(int* index, char* name, char* face, int* size, int* flags, int* id, char* default_face,
+                             int* default_size);
+CMN_EXPORT void SetWindowFont(int unused, const char* face, int points, int id);
+// The console host's.
+CMN_EXPORT int CmnTypeText(const char* text);
+CMN_EXPORT int CmnCloseActiveDocument();
+CMN_EXPORT int CmnGetBookmarkListing(char* buffer, int size);
+CMN_EXPORT int CmnGetEditorSettingsListing(char* buffer, int size);

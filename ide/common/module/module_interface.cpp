@@ -7,6 +7,7 @@
 
 #include "common/ui/model/prompts.h"
 #include "ide/common/docking/dock_prj.h"
+#include "ide/common/editor/editor_module.h"
 #include "ide/common/entries/entry_tables.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/dll_manage.h"
@@ -78,10 +79,14 @@ CMN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {
   if (d) *d = v[3];
 }
 
-// The About lines name the editor control, which the editor documents
-// bring with their settings; until then there are none.
-CMN_EXPORT int GetAboutMsgCount() { return 0; }
-CMN_EXPORT void GetAboutMsg(int index, char*) { (void)index; }
+// The About line names the editor control the IDE found registered.
+CMN_EXPORT int GetAboutMsgCount() { return cmn::editor_module() ? 1 : 0; }
+CMN_EXPORT void GetAboutMsg(int index, char* out) {
+  const cmn::EditorModule* m = cmn::editor_module();
+  if (!out || !m || index != 0) return;
+  std::snprintf(out, 512, "UxoEd3 V%d.%d.%d.%d %s", m->about_version[0], m->about_version[1], m->about_version[2],
+                m->about_version[3], m->store.GetControlPath().c_str());
+}
 
 CMN_EXPORT void AddMenuItem(int kind, void* list_box) {
   auto* box = static_cast<ide::FileListBox*>(list_box);
@@ -159,10 +164,12 @@ CMN_EXPORT void UviCmnUpdateTimeout(int value) {
   each_module<void (*)(int)>("UpdateTimeout", [value](auto f) { f(value); });
 }
 
-// The path of an editor child frame's document comes with the editor
-// documents; the modules hear of the activation with none.
+// The modules hear which editor file is active (none when another
+// window is).
 CMN_EXPORT void UviCmnOnMDIActivate(int, void*, void*) {
-  each_module<void (*)(const char*)>("UpdateActiveUxoEdWindow", [](auto f) { f(nullptr); });
+  const cmn::CEditorDocs* docs = cmn::editor_docs();
+  const char* path = docs && docs->active() ? docs->active()->path_name().c_str() : nullptr;
+  each_module<void (*)(const char*)>("UpdateActiveUxoEdWindow", [path](auto f) { f(path); });
 }
 
 CMN_EXPORT void UviCmnUpdateBuildInfo(int kind, char* buffer, int size) {

@@ -40,12 +40,3 @@ CMN_EXPORT int UviCmnGetEnvironmentVariable(const char* name, char* buffer, int 
   return static_cast<int>(value->size());
 }
 
-CMN_EXPORT int UviCmnBuild() { return cmn::manager_binder() ? cmn::manager_binder()->Build() : -1; }
-CMN_EXPORT int UviCmnMake() { return cmn::manager_binder() ? cmn::manager_binder()->Make() : -1; }
-CMN_EXPORT int UviCmnCompile() { return cmn::manager_binder() ? cmn::manager_binder()->Compile() : -1; }
-CMN_EXPORT int UviCmnCoaAnalyze(int value) {
-  return cmn::manager_binder() ? cmn::manager_binder()->CoaAnalyze(value) : -1;
-}
-CMN_EXPORT void UviCmnAbort() {
-  if (cmn::manager_binder()) cmn::manager_binder()->Abort();
-}

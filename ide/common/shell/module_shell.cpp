@@ -7,6 +7,7 @@
 #include "common/ui/model/prompts.h"
 #include "ide/common/binders/binders.h"
 #include "ide/common/docking/dock_prj.h"
+#include "ide/common/editor/editor_module.h"
 #include "ide/common/entries/entry_tables.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/runner/cmd_runner.h"
@@ -18,6 +19,7 @@
 #include "ide/common/tools/tool_tree.h"
 #include "ide/shared/host_link.h"
 #include "platform/paths.h"
+#include "platform/shared_library.h"
 #include "platform/registry_store.h"
 #include "platform/version_block.h"
 
@@ -80,11 +82,19 @@ void InitDLL(const char* series, uint16_t language) {
   plat::AppProfile& p = profile();
   o.manage->cpp_mode = major >= 50 || p.get_int(kSectionCommon, "CppMode", 0) != 0;
   o.manage->keyword_mode = major >= 50 || p.get_int(kSectionCommon, "KeyWdEx", 0) != 0;
+  editor_init(*o.manage, plat::directory_of(plat::module_path_of(reinterpret_cast<const void*>(&InitDLL))));
 }
 
-// The editor control's installation check and its settings come with the
-// editor documents; there is no console host to set up.
-int InitInstance() { return manage() ? 1 : 0; }
+// The editor control must be one the documents can drive; its settings
+// come after the check.
+int InitInstance() {
+  if (!manage()) return 0;
+  if (!editor_start(*manage())) {
+    ExitDLL();
+    return 0;
+  }
+  return 1;
+}
 
 void ReadyForInitInstance() {
   CDllManage* m = manage();
@@ -105,10 +115,17 @@ int OnCmdMsg(unsigned id, int code, void* extra) {
   CDllManage* m = manage();
   if (!d || !m) return 0;
   const int command = static_cast<int>(id);
-  if (code == ide::kCommandRun) return d->commands().run(command) || m->tools().commands().run(command) ? 1 : 0;
+  // The active editor window's view comes first, as the active view does.
+  ui::CommandTarget* view = nullptr;
+  if (CEditorDocs* e = editor_docs(); e && e->active() && !e->active()->views().empty())
+    view = e->active()->views().front();
+  if (code == ide::kCommandRun)
+    return (view && view->run(command)) || d->commands().run(command) || m->tools().commands().run(command) ? 1 : 0;
   if (code == ide::kCommandUpdate && extra) {
     ui::CommandState state;
-    if (!d->commands().update(command, state) && !m->tools().commands().update(command, state)) return 0;
+    if (!(view && view->update(command, state)) && !d->commands().update(command, state) &&
+        !m->tools().commands().update(command, state))
+      return 0;
     auto* u = static_cast<ide::CommandUpdate*>(extra);
     u->enabled = state.enabled;
     u->checked = state.checked;
@@ -135,6 +152,7 @@ int CanCloseModule() {
 
 void OnClose() {
   UviCmnStopCommand();
+  editor_save_settings();
   plat::AppProfile& p = profile();
   if (CDockPrj* d = dock()) d->SaveSettings(p);
   if (CDllManage* m = manage()) {
@@ -151,6 +169,7 @@ int ExitInstance() {
 }
 
 void ExitDLL() {
+  editor_stop();
   Objects& o = objects();
   o.dock.reset();
   o.runner.reset();

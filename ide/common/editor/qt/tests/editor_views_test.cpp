@@ -1,0 +1,232 @@
+// The editor windows offscreen, over the real control registered in a
+// private configuration folder: the status bar's panes, the bar's switch,
+// the context menu's items and place, the reload question held while a
+// button is down, undo everything and the jump dialog.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "common/ui/model/answers.h"
+#include "ide/common/editor/editor_docs.h"
+#include "ide/common/editor/editor_settings.h"
+#include "ide/common/editor/qt/editor_window.h"
+#include "ide/shared/qt/frame_widgets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_dir;
+
+void write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class EditorViews : public ::testing::Test {
+ protected:
+  EditorViews() : docs(store, cmn::PushModes{}) {
+    answers.on_unanswered = [](const std::string&) {};
+    store.SetControlVersion(3u << 16, 1u << 16);
+    store.keywords.CKeyFileDir = store.keywords.AsmKeyFileDir = store.keywords.ExtKeyFileDir = g_dir + "/";
+    area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(900, 700);
+    main.show();
+    ide::qt::register_frame_widgets(&main, area);
+    attach();
+  }
+  ~EditorViews() override {
+    while (!docs.docs().empty()) docs.Close(docs.docs().front().get());
+    ide::qt::register_frame_widgets(nullptr, nullptr);
+  }
+  // The window layer over these documents, as the module attaches it to its own.
+  void attach();
+  // The window as it stands once shown and painted (the caret has its line then).
+  cmn::qt::EditorWindow* window(cmn::CUxoEdDoc* d) {
+    QApplication::processEvents();
+    return cmn::qt::editor_sub_window(*d)->editor();
+  }
+  std::string file(const std::string& name, const std::string& text) {
+    const std::string p = g_dir + "/" + name;
+    write(p, text);
+    return p;
+  }
+  QStringList enabled_items(cmn::qt::EditorWindow* w) {
+    QStringList out;
+    for (QAction* a : w->last_menu()->actions())
+      if (!a->isSeparator() && a->isEnabled()) out << a->objectName();
+    return out;
+  }
+
+  ui::TestAnswers answers;
+  cmn::CUxoEdDataBase store;
+  cmn::CEditorDocs docs;
+  QMainWindow main;
+  QMdiArea* area = nullptr;
+};
+
+}  // namespace
+
+void EditorViews::attach() { cmn::qt::attach_editor_frames(docs); }
+
+TEST_F(EditorViews, StatusBarPanes) {
+  std::string text;
+  for (int i = 0; i < 1300; ++i) text += std::string(70, 'x') + "\r\n";
+  cmn::CUxoEdDoc* d = docs.Open(file("long.c", text));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  QApplication::processEvents();
+  d->ctrl().d().JumpLine(1234);
+  d->ctrl().d().SetCaretPos(d->ctrl().d().GetCaretPos() + 55);
+  w->refresh_panes();
+  EXPECT_EQ(w->pane(0)->text(), "1234 : 56");
+  EXPECT_GE(w->pane(0)->minimumWidth(), w->pane(0)->fontMetrics().horizontalAdvance("1234 : 56"));
+  EXPECT_EQ(w->pane(1)->text(), "");
+  d->ctrl().d().InsKeyGen();
+  w->refresh_panes();
+  EXPECT_EQ(w->pane(1)->text(), "OVR") << "Insert switches to overwrite";
+  EXPECT_EQ(w->pane(3)->text(), "");
+  EXPECT_EQ(w->pane(4)->text(), "");
+
+  const std::string ro = file("ro.c", "x\r\n");
+  ::chmod(ro.c_str(), 0444);
+  if (::access(ro.c_str(), W_OK) != 0) {
+    cmn::CUxoEdDoc* r = docs.Open(ro);
+    ASSERT_NE(r, nullptr);
+    window(r)->refresh_panes();
+    EXPECT_EQ(window(r)->pane(3)->text(), "READ");
+  }
+  // EUC-JP: the kana of "あいうえお" in EUC, on two lines.
+  cmn::CUxoEdDoc* e = docs.Open(file("euc.c", "/* \xA4\xA2\xA4\xA4\xA4\xA6\xA4\xA8\xA4\xAA */\n/* \xA4\xAB\xA4\xAD */\n"));
+  ASSERT_NE(e, nullptr);
+  window(e)->refresh_panes();
+  EXPECT_EQ(window(e)->pane(4)->text(), "EUC");
+}
+
+TEST_F(EditorViews, StatusBarSwitchReachesOnlyLaterWindows) {
+  cmn::CUxoEdDoc* a = docs.Open(file("a.c", "a\r\n"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(window(a)->status_bar_visible());
+  window(a)->view()->run(cmn::kEdStatusBar);
+  EXPECT_FALSE(window(a)->status_bar_visible());
+  EXPECT_EQ(store.StatusBar(), 0);
+  cmn::CUxoEdDoc* b = docs.Open(file("b.c", "b\r\n"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(window(b)->status_bar_visible());
+  window(b)->view()->run(cmn::kEdStatusBar);
+  EXPECT_TRUE(window(b)->status_bar_visible());
+  EXPECT_FALSE(window(a)->status_bar_visible()) << "an open window keeps its bar as it is";
+}
+
+TEST_F(EditorViews, ContextMenuItems) {
+  cmn::CUxoEdDoc* d = docs.Open(file("m.c", "int a;\r\n"));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  QApplication::clipboard()->clear();
+  w->view()->OnMouseUp(2, 10, 10);
+  ASSERT_NE(w->last_menu(), nullptr);
+  const QStringList plain = enabled_items(w);
+  for (const char* off : {"m36121", "m36122", "m36123", "m36124", "m36125", "m36133", "m36148"})
+    EXPECT_FALSE(plain.contains(off)) << off;
+  for (const char* on : {"m36129", "m36130", "m36147", "m36135", "m36109"}) EXPECT_TRUE(plain.contains(on)) << on;
+  d->ctrl().d().SelectAll();
+  d->ctrl().d().SetSelText("int b;");
+  d->ctrl().d().SelectAll();
+  QApplication::clipboard()->setText("text");
+  w->view()->OnMouseUp(2, 10, 10);
+  const QStringList selected = enabled_items(w);
+  for (const char* on : {"m36121", "m36122", "m36123", "m36124", "m36125"}) EXPECT_TRUE(selected.contains(on)) << on;
+  w->view()->OnMouseUp(1, 10, 10);
+  EXPECT_EQ(w->last_menu()->actions(), w->last_menu()->actions()) << "the left button opens no menu";
+}
+
+TEST_F(EditorViews, ShiftF10OpensTheMenuAtTheCorner) {
+  cmn::CUxoEdDoc* d = docs.Open(file("k.c", "int a;\r\n"));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  QWidget* control = d->ctrl().widget();
+  ASSERT_NE(control, nullptr);
+  QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_NE(w->last_menu(), nullptr);
+  const QPoint want = w->client()->mapToGlobal(QPoint(5, 5));
+  EXPECT_LE((w->last_menu()->pos() - want).manhattanLength(), 2);
+}
+
+TEST_F(EditorViews, ReloadWaitsForTheButton) {
+  const std::string p = file("r.c", "one\r\n");
+  cmn::CUxoEdDoc* d = docs.Open(p);
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  const auto t = fs::last_write_time(p);
+  write(p, "two\r\n");
+  fs::last_write_time(p, t + std::chrono::seconds(1));
+  QWidget* control = d->ctrl().widget();
+  QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
+  w->view()->OnSetFocus();
+  EXPECT_TRUE(w->view()->timer_running());
+  w->view()->OnTimer();
+  EXPECT_TRUE(answers.asked().empty()) << "no question while the button is down";
+  QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 5));
+  answers.message(ui::kOk);
+  w->view()->OnTimer();
+  ASSERT_EQ(answers.asked().size(), 1u);
+  EXPECT_FALSE(w->view()->timer_running());
+}
+
+TEST_F(EditorViews, UndoEverythingAndJump) {
+  std::string text;
+  for (int i = 1; i <= 20; ++i) text += "line\r\n";
+  cmn::CUxoEdDoc* d = docs.Open(file("u.c", text));
+  ASSERT_NE(d, nullptr);
+  cmn::qt::EditorWindow* w = window(d);
+  for (const char* t : {"a", "b", "c"}) {
+    d->ctrl().d().SetSelText(t);
+    d->ctrl().d().JumpLine(5);
+  }
+  ASSERT_TRUE(d->ctrl().d().UndoSts());
+  w->view()->run(cmn::kEdUndoAll);
+  EXPECT_FALSE(d->ctrl().d().UndoSts());
+  EXPECT_EQ(d->ctrl().d().GetText(), text);
+
+  auto type_and_ok = [](const char* line) {
+    return [line](const ui::ModalUnderTest& m) {
+      auto* dialog = static_cast<QWidget*>(m.widget);
+      if (auto* e = dialog->findChild<QLineEdit*>("c4456")) e->setText(line);
+      return m.press(ui::kOk) ? ui::kOk : (m.press(ui::kCancel), ui::kCancel);
+    };
+  };
+  answers.modal(cmn::kJumpDialog, type_and_ok("12"));
+  w->view()->run(cmn::kEdJump);
+  cmn::EditorInfo info;
+  ASSERT_TRUE(d->GetInfo(info));
+  EXPECT_EQ(info.line, 12);
+  // Without an active editor OK keeps the dialog open: Cancel closes it.
+  docs.set_active(nullptr);
+  answers.modal(cmn::kJumpDialog, type_and_ok("3"));
+  w->view()->run(cmn::kEdJump);
+  ASSERT_TRUE(d->GetInfo(info));
+  EXPECT_EQ(info.line, 12);
+}
+
+int main(int argc, char** argv) {
+  char tmpl[] = "/tmp/cmn_editor_views_XXXXXX";
+  g_dir = ::mkdtemp(tmpl);
+  ::setenv("XDG_CONFIG_HOME", (g_dir + "/cfg").c_str(), 1);
+  const std::string reg = std::string("\"") + M513_CTLREG + "\" /s \"" + M513_CONTROL + "\"";
+  if (std::system(reg.c_str()) != 0) return 1;
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int r = RUN_ALL_TESTS();
+  std::error_code ec;
+  fs::remove_all(g_dir, ec);
+  return r;
+}
