@@ -18,6 +18,7 @@ const ui::StringEntry kStrings[] = {
     {8231, "Watch", "ウォッチ"},
     {8236, "Monitoring", "モニタリング"},
     {8237, "Directories", "ディレクトリ"},
+    {8243, "Access Width", "アクセス幅"},
     {8244, "Load", "ロード"},
     {8233, "Emulation", "エミュレーション"},
     {8229, "Chip", "チップ"},
@@ -189,6 +190,8 @@ const ui::Translation kTexts[] = {
     {"&Set", "設定(&S)"},
     {"S&tart address:", "開始アドレス(&T):"},
     {"&Copy the target's memory", "ターゲットメモリをコピー(&C)"},
+    {"&Width:", "アクセス幅(&W):"},
+    {"A&reas:", "領域(&R):"},
 };
 
 }  // namespace
