@@ -24,16 +24,11 @@ const ui::Translation kTexts[] = {
     {"&Delete", "削除(&D)"},
 };
 
+constinit DebDialogTexts texts{kStrings, kTexts};
+
 }  // namespace
 
-void DebRegisterCommandTexts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  DebRegisterDialogTexts();
-  ui::register_strings(kStrings);
-  ui::register_translations(kTexts);
-}
+void DebRegisterCommandTexts() { texts.Register(); }
 
 std::string DebCmdPageTitle(int kind) {
   DebRegisterCommandTexts();

@@ -194,18 +194,10 @@ const ui::Translation kTexts[] = {
     {"A&reas:", "領域(&R):"},
 };
 
+constinit DebDialogTexts texts{kStrings, kTexts};
+
 }  // namespace
 
-void DebRegisterEnvironmentTexts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  DebRegisterDialogTexts();
-  ui::register_strings(kStrings);
-  ui::register_translations(kTexts);
-}
+void DebRegisterEnvironmentTexts() { texts.Register(); }
 
-std::string DebEnvText(int string_id) {
-  DebRegisterEnvironmentTexts();
-  return DebDialogText(string_id);
-}
+std::string DebEnvText(int string_id) { return texts.Text(string_id); }
