@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +27,7 @@
 
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "debugger/windows/dialogs/commands/command_sheet.h"
 #include "debugger/windows/dialogs/ports/port_sheet.h"
 #include "platform/paths.h"
 #include "tests/scratch.h"
@@ -197,6 +199,22 @@ TEST_F(MainWindowTest, TheIoPortCommandOpensThePortSheetAndNoTerminal) {
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(answers.pending(), 0u);
   EXPECT_EQ(frame_titled("Terminal"), nullptr);
+}
+
+// A module command no menu of this program lists (a pop-up menu's, a
+// script's) still reaches its body.
+TEST_F(MainWindowTest, ACommandNoMenuListsReachesTheModule) {
+  start("Wv513f3");
+  ui::TestAnswers answers;
+  QString tab;
+  answers.modal(kTemplateAliasPage, [&tab](const ui::ModalUnderTest& d) {
+    auto* tabs = static_cast<QWidget*>(d.widget)->findChild<QTabWidget*>();
+    if (tabs) tab = tabs->tabText(tabs->currentIndex());
+    return ui::kCancel;
+  });
+  window_->command(35481);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(tab.toStdString(), "Macro");
 }
 
 // A run that does not end by itself: while it runs the status bar says

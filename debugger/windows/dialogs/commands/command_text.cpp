@@ -32,5 +32,6 @@ void DebRegisterCommandTexts() { texts.Register(); }
 
 std::string DebCmdPageTitle(int kind) {
   DebRegisterCommandTexts();
-  return kind == 0 ? "Alias" : kind == 1 ? "Debug Variable" : "Macro";
+  // The tab titles are the label texts' own, in the session's language.
+  return std::string(ui::translated(kind == 0 ? "Alias" : kind == 1 ? "Debug Variable" : "Macro"));
 }
