@@ -117,16 +117,16 @@ constexpr ui::ControlSpec kDir[] = {
 };
 using Acc = CSetupEnvAccPage;
 constexpr ui::ControlSpec kAccess[] = {
-    {K::kLabel, 3814, "&Start address:", 7, 8, 56, 8},
-    {K::kEdit, Acc::kStart, nullptr, 64, 6, 60, 12},
-    {K::kLabel, 3816, "&End address:", 130, 8, 50, 8},
-    {K::kEdit, Acc::kEnd, nullptr, 182, 6, 60, 12},
-    {K::kLabel, 3818, "&Width:", 7, 26, 56, 8},
-    {K::kCombo, Acc::kWidth, nullptr, 64, 24, 60, 60},
-    {K::kLabel, 3820, "A&reas:", 7, 44, 56, 8},
-    {K::kCustom, Acc::kList, nullptr, 7, 54, 183, 80},
-    {K::kButton, Acc::kAdd, "&Add", 194, 54, 50, 14},
-    {K::kButton, Acc::kDelete, "&Delete", 194, 72, 50, 14},
+    {K::kLabel, 3814, "&Start address:", 7, 8, 70, 8},
+    {K::kEdit, Acc::kStart, nullptr, 80, 6, 70, 12},
+    {K::kLabel, 3816, "&End address:", 7, 24, 70, 8},
+    {K::kEdit, Acc::kEnd, nullptr, 80, 22, 70, 12},
+    {K::kLabel, 3818, "&Width:", 7, 40, 70, 8},
+    {K::kCombo, Acc::kWidth, nullptr, 80, 38, 70, 60},
+    {K::kLabel, 3820, "A&reas:", 7, 56, 70, 8},
+    {K::kCustom, Acc::kList, nullptr, 7, 66, 183, 68},
+    {K::kButton, Acc::kAdd, "&Add", 194, 66, 50, 14},
+    {K::kButton, Acc::kDelete, "&Delete", 194, 84, 50, 14},
 };
 constexpr ui::ControlSpec kLoad[] = {
     {K::kGroupBox, -1, "Batch files", 7, 4, 236, 50},
