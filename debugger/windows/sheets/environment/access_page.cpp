@@ -207,8 +207,7 @@ void CSetupEnvAccPage::OnSetFocus(int id) {
 }
 
 bool CSetupEnvAccPage::OnKillActive() {
-  if (!pending_.Leave([this] { return AddPending(); })) return false;
-  return true;
+  return pending_.Leave([this] { return AddPending(); });
 }
 
 bool CSetupEnvAccPage::OnApply() {

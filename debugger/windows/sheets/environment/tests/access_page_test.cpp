@@ -170,4 +170,25 @@ TEST_F(AccessPage, AnAreaLeftUnaddedIsAskedAboutAndARefusedOneKeepsThePage) {
   EXPECT_EQ(p.list.GetCount(), 0);
 }
 
+TEST_F(AccessPage, TheAreasOutliveTheSessionInTheSetupFile) {
+  ASSERT_EQ(start_simulator("Wv513f3", ""), 0);
+  offer_page();
+  {
+    auto s = open_on(35725);
+    Acc& p = s->access_width;
+    p.Controls().text[Acc::kStart] = "H'4000";
+    p.Controls().text[Acc::kEnd] = "H'4FFF";
+    p.widths.Choose(2);
+    p.OnSelChange(Acc::kWidth);
+    ASSERT_TRUE(p.AddPending()) << box_texts();
+    ASSERT_EQ(s->PressOk(), Result::kOk) << box_texts();
+  }
+  const std::string written = end_and_read();
+  EXPECT_EQ(value_of(written, "Access Width", "Access0"), "004000 004FFF 2");
+  ASSERT_EQ(restart(), 0) << box_texts();
+  offer_page();
+  auto s = open_on(35725);
+  EXPECT_EQ(s->access_width.list.lines(), std::vector<std::string>{"H'004000 .. H'004FFF    Long"});
+}
+
 }  // namespace
