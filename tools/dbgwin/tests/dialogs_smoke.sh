@@ -98,16 +98,7 @@ shot_ok dbgwin_dialog_fill.png dbgwin_dialog_bookmark_add.png dbgwin_dialog_book
 
 # Two modules' statics of one name, built as the watched program is.
 twins=$src/../../../debugger/core/tests/programs
-for m in a b; do
-  "$bin/ccrun" -c -chip KQ51242 -X -g -o twins_$m.obj "$twins/twins_$m.c" > cc_$m.out 2>&1 || {
-    echo "twins_$m.c did not compile"; cat cc_$m.out; exit 1; }
-done
-"$bin/qlnk513s" -g -cpu KQ51242 -Xset_rora -ra NEAR_RAM=0x0500/0x9FFF,FAR_RAM=0x010000/0x01FFFF \
-  -ro NEAR_ROM=0xA000/0xFFFF,FAR_ROM=0xFE0000/0xFEFFFF,CODE_ROM=0xFF0000/0xFFFFFF \
-  -sc DIRDATA+DIRINIT=0x0500 -sc DATA+INIT+CINIT+STACK=0x0600 -sc CONST+DCONST+DIRCONST+DTRANS+DCLEAR=0xA000 \
-  -sc 'DATA_*+INIT_*+CINIT_*=0x010000' -sc 'CODE_*+CONST_*+DCONST_*=0xFE0000' -sc CODE=0xFF0000 -e __start -nd \
-  -l "$lib/lib513s.lib" -o twins.abs "$lib/crt0_513.obj" twins_a.obj twins_b.obj > lnk_twins.out 2>&1 || {
-  echo "the twins program did not build"; cat lnk_twins.out; exit 1; }
+build_c_program twins.abs "$twins/twins_a.c" "$twins/twins_b.c"
 
 # The command window's String replacement... opens the command sheet on
 # its first page; an alias added there, a macro on the macro page. Then go
