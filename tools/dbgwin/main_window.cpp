@@ -1,6 +1,7 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/module/module_exports.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/menu_tables.h"
 #include "debugger/core/windows/window_list.h"
@@ -184,6 +185,13 @@ void MainWindow::command(int id) {
     return;
   }
   if (area_ && DebRunWindowCommand(*area_, id)) return;
+  // A command no menu of this program lists (the source window's go to
+  // definition, whose pop-up menu is still to come) ends at the module, as
+  // the class library's routing ends at the application.
+  if (!app_.lists(id)) {
+    if (DebIsCommandEnabled(id)) OnCmdMsg(static_cast<unsigned>(id), ide::kCommandRun, nullptr, nullptr);
+    return;
+  }
   if (actions_) actions_->run(id);
 }
 

@@ -3,6 +3,7 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/core/state/window_kinds.h"
+#include "debugger/core/object/command_table.h"
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -28,6 +29,19 @@ bool DebOpenWindowOfKind(int32_t kind) {
   return holder->FindDocument(nullptr) != nullptr;
 }
 
+namespace {
+
+// A kind's command is the one whose availability the kind's windows
+// share; it shows the window unless the module runs the command itself
+// outside the windows menu (the terminal shares the I/O-port set-up's,
+// which opens the port sheet).
+bool shows_window(int id) {
+  const CommandRow* row = DebCommandRow(id);
+  return !row || row->kind != CommandKind::kBody || (row->text.where & kInDebugWindows) != 0;
+}
+
+}  // namespace
+
 bool DebRunWindowCommand(QMdiArea& area, int id) {
   if (auto* frame = dynamic_cast<CCmnFrame*>(area.activeSubWindow()); frame && frame->document()) {
     if (frame->document()->OnCommand(id) != 0) return true;
@@ -38,7 +52,7 @@ bool DebRunWindowCommand(QMdiArea& area, int id) {
     }
   }
   for (const WindowKindRow& row : kWindowKinds) {
-    if (row.show_command != static_cast<uint32_t>(id)) continue;
+    if (row.show_command != static_cast<uint32_t>(id) || !shows_window(id)) continue;
     if (!DebOpenWindowOfKind(row.id)) return false;
     // The window shown takes the keys, as a click on it would give them.
     // Without a window manager nothing else makes the main window active.

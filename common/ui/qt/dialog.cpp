@@ -137,10 +137,16 @@ void TemplateForm::place(int id, QWidget* widget) {
       old->deleteLater();
     }
     made_.push_back(widget);
-    for (QLabel* l : host_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-      if (l->buddy() == nullptr && l->text().contains(QLatin1Char('&')) && l->geometry().bottom() <= widget->geometry().bottom() &&
-          l->geometry().right() <= widget->geometry().left() + 2)
-        l->setBuddy(widget);
+    // Its label stands to its left or just above it.
+    const QRect r = widget->geometry();
+    for (QLabel* l : host_.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (l->buddy() != nullptr || !l->text().contains(QLatin1Char('&'))) continue;
+      const QRect g = l->geometry();
+      const bool left = g.bottom() <= r.bottom() && g.right() <= r.left() + 2;
+      const bool above = g.bottom() <= r.top() + 2 && r.top() - g.bottom() <= g.height() && g.left() >= r.left() - 2 &&
+                         g.left() < r.right();
+      if (left || above) l->setBuddy(widget);
+    }
     controls_[id] = widget;
     return;
   }

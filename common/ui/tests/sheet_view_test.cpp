@@ -133,4 +133,25 @@ TEST(TemplateForm, StackedLabelsShareTheFieldAfterThem) {
     EXPECT_EQ(qobject_cast<QLabel*>(form.control(label))->buddy(), form.control(302)) << label;
 }
 
+// A control the program places itself takes the label to its left or
+// just above it, not one above another control.
+TEST(TemplateForm, APlacedControlTakesTheLabelBesideOrAboveIt) {
+  static constexpr ui::ControlSpec controls[] = {
+      {ui::ControlKind::kLabel, 310, "&Areas:", 7, 7, 60, 8},
+      {ui::ControlKind::kCustom, 311, nullptr, 7, 17, 100, 40},
+      {ui::ControlKind::kLabel, 312, "&Kind:", 120, 7, 30, 8},
+      {ui::ControlKind::kCustom, 313, nullptr, 152, 5, 60, 12},
+      {ui::ControlKind::kLabel, 314, "&Far:", 120, 30, 30, 8},
+      {ui::ControlKind::kCustom, 315, nullptr, 120, 60, 60, 12},
+  };
+  constexpr ui::DialogSpec spec{205, 0, "Placed", nullptr, 8, 220, 80, controls};
+  QWidget host;
+  ui::qt::TemplateForm form(host, spec, nullptr);
+  for (int id : {311, 313, 315}) form.place(id, new QWidget);
+  auto buddy = [&form](int label) { return qobject_cast<QLabel*>(form.control(label))->buddy(); };
+  EXPECT_EQ(buddy(310), form.control(311)) << "above";
+  EXPECT_EQ(buddy(312), form.control(313)) << "to the left";
+  EXPECT_EQ(buddy(314), nullptr) << "too far above";
+}
+
 }  // namespace

@@ -6,8 +6,11 @@
 # variable, the watch dialog, the memory-operation sheet's fill page, the
 # bookmark add dialog and the bookmark sheet's two pages, the memory
 # search beside the memory window after it found the filled bytes, the
-# register selection; the fill page and the watch dialog once more with
-# the Japanese texts.
+# register selection; the command sheet's macro page with an alias and a
+# macro added, and the ambiguity dialog of go to definition on a program
+# of two modules with a static function of one name each, the second
+# chosen; the fill page, the watch dialog and the command sheet once more
+# with the Japanese texts.
 #
 #   dialogs_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
 set -u
@@ -19,6 +22,7 @@ dbgwin=$1 bin=$2 lib=$3 src=$4 shots=$5
 # The set-up file keeps a watch list: the structure and the array.
 printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\n' > watched.sup
 printf 'Watch Variable0=[origin],00000000,1,-1 -1\r\nWatch Variable1=[table],00000000,1,-1 -1\r\n' >> watched.sup
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n' > plain.sup
 stop=(-c "LOAD watched.abs" -c "SET BREAK work" -c "GO" -c "STEP")
 
 # The load-module chooser loading the program once more, then the
@@ -92,9 +96,39 @@ run memory 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
 shot_ok dbgwin_dialog_fill.png dbgwin_dialog_bookmark_add.png dbgwin_dialog_bookmarks_memory.png \
   dbgwin_dialog_bookmarks_source.png dbgwin_dialog_search.png dbgwin_dialog_registers.png
 
-# The fill page and the watch dialog in Japanese.
+# Two modules' statics of one name, built as the watched program is.
+twins=$src/../../../debugger/core/tests/programs
+build_c_program twins.abs "$twins/twins_a.c" "$twins/twins_b.c"
+
+# The command window's String replacement... opens the command sheet on
+# its first page; an alias added there, a macro on the macro page. Then go
+# to definition of the word at the caret, "step" in main's line, asks
+# which of the two is meant and shows the second's source.
+{
+  echo "wait 300"
+  echo "command 35476"
+  echo "answer dialog 2183 set 3116 \"D100\" set 3118 \"DUMP 100\" 3119 select 12320 2 set 3134 \"MAC1 A,B\" set 3136 \"DUMP A\" 3137 shot $shots/dbgwin_dialog_command_sheet.png cancel"
+  echo "command 35481"
+  echo "wait 200"
+  echo "command 59012"
+  echo "wait 300"
+  for _ in $(seq 26); do echo "key Right"; done
+  echo "answer dialog 2156 select 2861 1 shot $shots/dbgwin_dialog_ambiguity.png ok"
+  echo "command 35543"
+  echo "wait 300"
+  echo "screen $shots/dbgwin_dialog_ambiguity_chosen.png"
+  echo "quit"
+} > twins.txt
+run twins 0 --answer yes --setup "$work/plain.sup" Wv513f3 -c "LOAD twins.abs" -c "SET BREAK main" -c "GO"
+shot_ok dbgwin_dialog_command_sheet.png dbgwin_dialog_ambiguity.png dbgwin_dialog_ambiguity_chosen.png
+
+# The fill page, the watch dialog and the command sheet in Japanese.
 cat > japanese.txt << SCRIPT
 wait 300
+command 35476
+answer dialog 2183 set 3116 "D100" set 3118 "DUMP 100" 3119 shot $shots/dbgwin_dialog_command_sheet_sjis.png cancel
+command 35481
+wait 200
 command 35421
 wait 300
 answer dialog 2179 shot $shots/dbgwin_dialog_fill_sjis.png cancel
@@ -108,6 +142,6 @@ wait 200
 quit
 SCRIPT
 LUMLANG=SJIS run japanese 0 --answer yes --setup "$work/watched.sup" Wv513f3 "${stop[@]}"
-shot_ok dbgwin_dialog_fill_sjis.png dbgwin_dialog_watch_sjis.png
+shot_ok dbgwin_dialog_fill_sjis.png dbgwin_dialog_watch_sjis.png dbgwin_dialog_command_sheet_sjis.png
 
 exit "$fail"

@@ -18,13 +18,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
+#include "debugger/windows/dialogs/commands/command_sheet.h"
+#include "debugger/windows/dialogs/ports/port_sheet.h"
 #include "platform/paths.h"
 #include "tests/scratch.h"
 #include "tools/dbgwin/ide_stand_ins.h"
@@ -169,6 +173,48 @@ TEST_F(MainWindowTest, TheChosenWindowComesToTheFrontWhileAnotherIsMaximised) {
     EXPECT_EQ(area()->activeSubWindow()->windowTitle().toStdString(), title) << caption;
     EXPECT_TRUE(area()->activeSubWindow()->isVisible()) << caption;
   }
+}
+
+// The terminal window shares the I/O-port set-up's command, which must
+// still open the port sheet, from the menu and from a script alike.
+TEST_F(MainWindowTest, TheIoPortCommandOpensThePortSheetAndNoTerminal) {
+  start("Wv513f3");
+  QMenu* setup = nullptr;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->menu() && top->text().remove('&') == "Setup") setup = top->menu();
+  ASSERT_NE(setup, nullptr);
+  emit setup->aboutToShow();
+  QAction* ports = nullptr;
+  for (QAction* a : setup->actions())
+    if (a->data().toInt() == 35703) ports = a;
+  ASSERT_NE(ports, nullptr);
+  EXPECT_TRUE(ports->isEnabled());
+  ui::TestAnswers answers;
+  int shown = 0;
+  auto count = [&shown](const ui::ModalUnderTest&) { return ++shown, ui::kCancel; };
+  answers.modal(kTemplateInPort, count);
+  answers.modal(kTemplateInPort, count);
+  ports->trigger();
+  window_->command(35703);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(frame_titled("Terminal"), nullptr);
+}
+
+// A module command no menu of this program lists (a pop-up menu's, a
+// script's) still reaches its body.
+TEST_F(MainWindowTest, ACommandNoMenuListsReachesTheModule) {
+  start("Wv513f3");
+  ui::TestAnswers answers;
+  QString tab;
+  answers.modal(kTemplateAliasPage, [&tab](const ui::ModalUnderTest& d) {
+    auto* tabs = static_cast<QWidget*>(d.widget)->findChild<QTabWidget*>();
+    if (tabs) tab = tabs->tabText(tabs->currentIndex());
+    return ui::kCancel;
+  });
+  window_->command(35481);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(tab.toStdString(), "Macro");
 }
 
 // A run that does not end by itself: while it runs the status bar says

@@ -182,6 +182,19 @@ std::string DebDialogText(int string_id) {
   return std::string(ui::text(string_id));
 }
 
+void DebDialogTexts::Register() {
+  std::call_once(once_, [this] {
+    DebRegisterDialogTexts();
+    ui::register_strings(strings_);
+    ui::register_translations(labels_);
+  });
+}
+
+std::string DebDialogTexts::Text(int string_id) {
+  Register();
+  return DebDialogText(string_id);
+}
+
 void DebRegisterDialogTexts() {
   static bool done = false;
   if (done) return;

@@ -1,6 +1,7 @@
 // The command sheet over the session's tables: an alias replaced, a text
 // with blanks coming back whole, Delete of all lines in one call, a macro
 // listed and shown back whole, and the question about an entry not added.
+#include "common/ui/model/resources.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/windows/dialogs/commands/command_sheet.h"
 #include "debugger/windows/sheets/environment/tests/env_fixture.h"
@@ -117,3 +118,18 @@ TEST_F(CommandSheet, TheCommandsOpenTheirPage) {
 }
 
 }  // namespace
+
+// The tabs are named in the session's language, as the pages' labels are.
+TEST(CommandSheetTitles, FollowTheSessionsLanguage) {
+  ui::set_language(ui::Language::kJapanese);
+  CViewCmdSheet japanese;
+  ui::set_language(ui::Language::kEnglish);
+  CViewCmdSheet english;
+  const CViewCmdPage* en[] = {&english.alias, &english.variable, &english.macro};
+  const CViewCmdPage* ja[] = {&japanese.alias, &japanese.variable, &japanese.macro};
+  EXPECT_EQ(en[2]->title, "Macro");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(ja[i]->title.empty()) << i;
+    EXPECT_NE(ja[i]->title, en[i]->title) << en[i]->title;
+  }
+}

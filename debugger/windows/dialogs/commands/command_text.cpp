@@ -24,18 +24,14 @@ const ui::Translation kTexts[] = {
     {"&Delete", "削除(&D)"},
 };
 
+constinit DebDialogTexts texts{kStrings, kTexts};
+
 }  // namespace
 
-void DebRegisterCommandTexts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  DebRegisterDialogTexts();
-  ui::register_strings(kStrings);
-  ui::register_translations(kTexts);
-}
+void DebRegisterCommandTexts() { texts.Register(); }
 
 std::string DebCmdPageTitle(int kind) {
   DebRegisterCommandTexts();
-  return kind == 0 ? "Alias" : kind == 1 ? "Debug Variable" : "Macro";
+  // The tab titles are the label texts' own, in the session's language.
+  return std::string(ui::translated(kind == 0 ? "Alias" : kind == 1 ? "Debug Variable" : "Macro"));
 }

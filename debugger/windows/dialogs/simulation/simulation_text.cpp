@@ -25,18 +25,8 @@ const ui::Translation kTexts[] = {
     {"&Input", "入力(&I)"},
 };
 
-void register_texts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  DebRegisterDialogTexts();
-  ui::register_strings(kStrings);
-  ui::register_translations(kTexts);
-}
+constinit DebDialogTexts texts{kStrings, kTexts};
 
 }  // namespace
 
-std::string DebSimulationText(int string_id) {
-  register_texts();
-  return DebDialogText(string_id);
-}
+std::string DebSimulationText(int string_id) { return texts.Text(string_id); }

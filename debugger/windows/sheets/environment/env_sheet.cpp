@@ -25,7 +25,7 @@ CSetupEnvSheet::CSetupEnvSheet() : DebPropertySheet(kCaptionEnvSheet, Layout::kA
                                                  &directories,
                                                  &tab,
                                                  &error_output,
-                                                 nullptr,
+                                                 &access_width,
                                                  &load,
                                                  &realtime_area,
                                                  model_336 ? &clock : nullptr,

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "debugger/core/menu/setup_menu.h"
+#include "debugger/windows/sheets/environment/access_page.h"
 #include "debugger/windows/sheets/environment/area_pages.h"
 #include "debugger/windows/sheets/environment/env_pages.h"
 #include "debugger/windows/sheets/environment/hardware_pages.h"
@@ -38,6 +39,7 @@ class CSetupEnvSheet : public DebPropertySheet {
   CSetupEnvDirPage directories;
   CSetupEnvTabPage tab;
   CSetupEnvErrPage error_output;
+  CSetupEnvAccPage access_width;
   CSetupEnvLoadPage load;
   CSetupEnvBreakPage break_kind;
   CSetupEnvEmuPage emulation;

@@ -115,6 +115,19 @@ constexpr ui::ControlSpec kDir[] = {
     {K::kButton, Dir::kAdd, "&Add", 194, 42, 50, 14},
     {K::kButton, Dir::kDelete, "&Delete", 194, 60, 50, 14},
 };
+using Acc = CSetupEnvAccPage;
+constexpr ui::ControlSpec kAccess[] = {
+    {K::kLabel, 3814, "&Start address:", 7, 8, 70, 8},
+    {K::kEdit, Acc::kStart, nullptr, 80, 6, 70, 12},
+    {K::kLabel, 3816, "&End address:", 7, 24, 70, 8},
+    {K::kEdit, Acc::kEnd, nullptr, 80, 22, 70, 12},
+    {K::kLabel, 3818, "&Width:", 7, 40, 70, 8},
+    {K::kCombo, Acc::kWidth, nullptr, 80, 38, 70, 60},
+    {K::kLabel, 3820, "A&reas:", 7, 56, 70, 8},
+    {K::kCustom, Acc::kList, nullptr, 7, 66, 183, 68},
+    {K::kButton, Acc::kAdd, "&Add", 194, 66, 50, 14},
+    {K::kButton, Acc::kDelete, "&Delete", 194, 84, 50, 14},
+};
 constexpr ui::ControlSpec kLoad[] = {
     {K::kGroupBox, -1, "Batch files", 7, 4, 236, 50},
     {K::kLabel, -1, "&Before the load:", 14, 18, 64, 8},
@@ -251,6 +264,7 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEnvRadix, 0, "Radix", nullptr, 9, kPageWidth, kPageHeight, kRadix},
     {kTemplateEnvWatch, 0, "Watch", nullptr, 9, kPageWidth, kPageHeight, kWatch},
     {kTemplateEnvDirectory, 0, "Directories", nullptr, 9, kPageWidth, kPageHeight, kDir},
+    {kTemplateEnvAccessWidth, 0, "Access Width", nullptr, 9, kPageWidth, kPageHeight, kAccess},
     {kTemplateEnvLoad, 0, "Load", nullptr, 9, kPageWidth, kPageHeight, kLoad},
     {kTemplateEnvMonitor, 0, "Monitoring", nullptr, 9, kPageWidth, kPageHeight, kMon},
     {kTemplateEnvTab, 0, "Tab", nullptr, 9, kPageWidth, kPageHeight, kTab},

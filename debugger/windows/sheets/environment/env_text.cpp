@@ -18,6 +18,7 @@ const ui::StringEntry kStrings[] = {
     {8231, "Watch", "ウォッチ"},
     {8236, "Monitoring", "モニタリング"},
     {8237, "Directories", "ディレクトリ"},
+    {8243, "Access Width", "アクセス幅"},
     {8244, "Load", "ロード"},
     {8233, "Emulation", "エミュレーション"},
     {8229, "Chip", "チップ"},
@@ -189,20 +190,14 @@ const ui::Translation kTexts[] = {
     {"&Set", "設定(&S)"},
     {"S&tart address:", "開始アドレス(&T):"},
     {"&Copy the target's memory", "ターゲットメモリをコピー(&C)"},
+    {"&Width:", "アクセス幅(&W):"},
+    {"A&reas:", "領域(&R):"},
 };
+
+constinit DebDialogTexts texts{kStrings, kTexts};
 
 }  // namespace
 
-void DebRegisterEnvironmentTexts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  DebRegisterDialogTexts();
-  ui::register_strings(kStrings);
-  ui::register_translations(kTexts);
-}
+void DebRegisterEnvironmentTexts() { texts.Register(); }
 
-std::string DebEnvText(int string_id) {
-  DebRegisterEnvironmentTexts();
-  return DebDialogText(string_id);
-}
+std::string DebEnvText(int string_id) { return texts.Text(string_id); }

@@ -2,6 +2,7 @@
 # m513_debug_windows, and in a build with the GUI their registration with
 # the module's dialog runner in m513_debug_windows_qt.
 target_sources(m513_debug_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/access_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/area_pages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/env_pages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/env_sheet.cpp

@@ -18,6 +18,8 @@
 #include "common/ui/qt/fields.h"
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/engine/memmap/memory_map.h"
+#include "debugger/engine/target/menu_availability.h"
+#include "debugger/engine/target/target_settings.h"
 #include "debugger/core/menu/log_menu.h"
 #include "debugger/engine/command/name_tables.h"
 #include "debugger/windows/dialogs/commands/command_sheet.h"
@@ -160,6 +162,44 @@ TEST_F(EnvViews, TheDebugAreaPageMakesSetTheDefaultAndAsksBeforeLeaving) {
   EXPECT_EQ(DebCmdEnvDebugArea(nullptr), 0);
   EXPECT_EQ(answers.pending(), 0u);
   EXPECT_EQ(host_.boxes.size(), 1u);
+}
+
+// Offered by no debugger of itself: the test offers the command.
+TEST_F(EnvViews, TheAccessWidthPageMakesAddTheDefaultAndAsksBeforeLeaving) {
+  menu_word_change(35725, kMenuSimulator, 0);
+  ui::TestAnswers answers;
+  answers.modal(kTemplateEnvGo, [](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    EXPECT_EQ(current_tab(d), "Access Width");
+    auto* widths = qobject_cast<QComboBox*>(control(d, CSetupEnvAccPage::kWidth));
+    EXPECT_EQ(widths->count(), 3);
+    EXPECT_EQ(widths->currentText(), "Byte");
+    EXPECT_TRUE(ui::qt::set_control_text(w, CSetupEnvAccPage::kStart, "H'1001"));
+    EXPECT_TRUE(ui::qt::set_control_text(w, CSetupEnvAccPage::kEnd, "H'1002"));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, CSetupEnvAccPage::kAdd))->isDefault());
+    EXPECT_FALSE(ui::qt::select_control(w, ui::kSheetTabId, 0)) << "Cancel keeps the page";
+    EXPECT_TRUE(ui::qt::select_control(w, CSetupEnvAccPage::kWidth, 1));
+    d.press(CSetupEnvAccPage::kAdd);
+    auto* list = qobject_cast<QListWidget*>(control(d, CSetupEnvAccPage::kList));
+    EXPECT_EQ(list->count(), 1);
+    if (list->count() == 1) {
+      EXPECT_EQ(list->item(0)->text(), "H'001000 .. H'001003    Word");
+    }
+    EXPECT_FALSE(control(d, CSetupEnvAccPage::kDelete)->isEnabled());
+    EXPECT_TRUE(ui::qt::select_control(w, CSetupEnvAccPage::kList, 0));
+    EXPECT_TRUE(control(d, CSetupEnvAccPage::kDelete)->isEnabled());
+    EXPECT_TRUE(ui::qt::select_control(w, ui::kSheetTabId, 0)) << "nothing pending after Add";
+    return ui::kOk;
+  });
+  host_.answers = {ide::kAnswerCancel};
+  EXPECT_EQ(DebCmdEnvAccessWidth(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(host_.boxes.size(), 1u);
+  deb_addr_range r{};
+  int32_t width = -1;
+  EXPECT_EQ(busw_get2(0, &r, &width), 1) << "OK sent the area";
+  EXPECT_EQ(r.start.address, 0x1000u);
+  EXPECT_EQ(width, 1);
 }
 
 TEST_F(EnvViews, ThePortPageDisablesItsStateWithoutAPort) {
