@@ -2,6 +2,7 @@
 #include "debugger/windows/sheets/breaks/break_text.h"
 
 #include "common/ui/model/resources.h"
+#include "debugger/windows/dialogs/base/dialog_text.h"
 
 namespace {
 
@@ -134,12 +135,8 @@ const ui::Translation kTexts[] = {
     {"Event List", "イベントリスト"},
 };
 
+constinit DebDialogTexts texts{kStrings, kTexts};
+
 }  // namespace
 
-void DebRegisterBreakTexts() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  ui::register_strings(kStrings);
-  ui::register_translations(kTexts);
-}
+void DebRegisterBreakTexts() { texts.Register(); }
