@@ -1,0 +1,20 @@
+// This file is compiled with the Shift-JIS execution character set.
+#include "ide/addins/tbar/model/texts.h"
+
+#include "ide/addins/tbar/model/ids.h"
+
+namespace tbar {
+
+const addins::ModuleText kTexts[] = {
+    {kStrMenuTitle, "ｶｽﾀﾏｲｽﾞ ﾊﾞｰ(&B)", "Custom bar(&B)"},
+    {kStrSettingsItem, "設定(&S)...", "&Settings..."},
+    {kStrShowItem, "表示(&V)", "&View"},
+    {kStrBarTitle, "ｶｽﾀﾏｲｽﾞ ﾊﾞｰ", "Custom bar"},
+    {kStrBadFunction, "機能名が正しくありません！", "The function name is not valid!"},
+    {kStrNoBatchFile, "指定のﾊﾞｯﾁﾌｧｲﾙは存在しません！", "The specified batch file does not exist!"},
+    {static_cast<int>(kShowBarId), "ｶｽﾀﾏｲｽﾞﾊﾞｰの表示/非表示", "Show or hide the custom bar"},
+    {static_cast<int>(kSettingsId), "ﾊﾞｯﾁﾌｧｲﾙの設定", "Set up the batch files"},
+};
+const size_t kTextCount = std::size(kTexts);
+
+}  // namespace tbar
