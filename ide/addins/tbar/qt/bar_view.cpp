@@ -28,7 +28,17 @@ void draw_digit(QPainter& p, QRectF box, int digit) {
 class View final : public BarView {
  public:
   void refresh(const CustomBar& model) override {
-    if (QToolBar* bar = find_bar(ide::qt::frame_widgets().main)) apply(*bar, model);
+    QMainWindow* main = ide::qt::frame_widgets().main;
+    QToolBar* bar = find_bar(main);
+    if (!bar) return;
+    // The host docks every bar in the top row, where ten more buttons
+    // would be pushed out of sight behind the row's overflow: the custom
+    // bar starts a row of its own.
+    if (!bar->property("m513_own_row").toBool()) {
+      bar->setProperty("m513_own_row", true);
+      if (main->toolBarArea(bar) == Qt::TopToolBarArea) main->insertToolBarBreak(bar);
+    }
+    apply(*bar, model);
   }
   void minimise_main(bool minimised) override {
     QMainWindow* main = ide::qt::frame_widgets().main;
