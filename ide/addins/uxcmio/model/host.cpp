@@ -1,6 +1,7 @@
 #include "ide/addins/uxcmio/model/host.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,21 @@ Fn as(void* p) {
   return reinterpret_cast<Fn>(p);
 }
 
-void* find(void* module, const char* name) { return module ? dlsym(module, name) : nullptr; }
+// Whether the handle is one the dynamic loader gave out. A console host
+// standing in for the common module hands the simulator a token of its
+// own, and a look-up on that would read whatever lies at the address.
+bool loaded_handle(void* module) {
+  void* self = dlopen(nullptr, RTLD_NOW);
+  link_map* map = nullptr;
+  if (!self || dlinfo(self, RTLD_DI_LINKMAP, &map) != 0) return false;
+  for (link_map* m = map; m; m = m->l_next)
+    if (m == module) return true;
+  for (link_map* m = map ? map->l_prev : nullptr; m; m = m->l_prev)
+    if (m == module) return true;
+  return false;
+}
+
+void* find(void* module, const char* name) { return module && loaded_handle(module) ? dlsym(module, name) : nullptr; }
 
 }  // namespace
 

@@ -390,4 +390,47 @@ TEST_F(HostTest, GoFromInsideARunWaitsForTheMainWindow) {
   EXPECT_EQ(sim_state_->goes, 2);
 }
 
+// The sample peripheral users start from: its timer requests the
+// interrupt every period until the CPU takes it, its counter reads back
+// the periods passed, its port's values reach the file.
+TEST_F(HostTest, SamplePeripheral) {
+  const std::string out = (scratch_ / "port.txt").string();
+  setenv("MSDI_PERIPH_IRQ", "12", 1);
+  setenv("MSDI_PERIPH_PERIOD", "100", 1);
+  setenv("MSDI_PERIPH_OUTPUT", out.c_str(), 1);
+  configure(M513_SAMPLE_PERIPH, 0);
+  api_.init_common(sim_);
+  ASSERT_EQ(api_.init_dll(sim_, "", 0), 0);
+  const InterruptWindow window{11, 32};
+  api_.set_info(&window, 0, 0, 0);
+  ASSERT_EQ(api_.init(), 0);
+  step(0);
+  for (int i = 0; i < 10; ++i) step(50);
+  step(40);
+  // Requested after the first period and at every end since.
+  ASSERT_FALSE(sim_state_->interrupts.empty());
+  EXPECT_EQ(sim_state_->interrupts.back(), std::vector<int32_t>{12});
+  InterruptRecord taken{12, 0, 0, nullptr};
+  api_.interrupt(&taken);
+  sim_state_->interrupts.clear();
+  step(10);
+  EXPECT_TRUE(sim_state_->interrupts.empty());
+  uint32_t value = 0, extra = 0;
+  ReadRecord counter{0x300, 2, 0, 0, &value, &extra, 0};
+  EXPECT_EQ(api_.read(&counter), 0);
+  EXPECT_EQ(value, 5u);
+  WriteRecord port{0x302, 1, 0x41, 0, 0, &extra, 0};
+  EXPECT_EQ(api_.write(&port), 0);
+  port.address = 0x303;
+  EXPECT_EQ(api_.write(&port), 1);
+  api_.end();
+  std::ifstream in(out);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "41");
+  unsetenv("MSDI_PERIPH_IRQ");
+  unsetenv("MSDI_PERIPH_PERIOD");
+  unsetenv("MSDI_PERIPH_OUTPUT");
+}
+
 }  // namespace
