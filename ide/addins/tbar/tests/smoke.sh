@@ -5,11 +5,12 @@
 # entry and a tool entry), taken over as debugging starts; the batch
 # button pressed runs the two-command batch file in the session, the
 # command window showing it. Then the View menu with the custom bar's
-# pop-up, in English and in Japanese.
+# pop-up, in English and in Japanese; Project > External I/F DLL > Setup
+# with the sample peripheral chosen.
 #
-#   smoke.sh HQ513S BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR
+#   smoke.sh HQ513S BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR SAMPLE_PERIPHERAL
 set -u
-hq=$1 bin=$2 stand_ins=$3 src=$4 shots=$5
+hq=$1 bin=$2 stand_ins=$3 src=$4 shots=$5 sample=$6
 program=$hq smoke=tbar_smoke screen=1280x900
 . "$src/../../../../tests/xvfb_session.sh"
 unset LUMLANG
@@ -44,6 +45,13 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\Custbar]
 "PathName"="$bin/UxTBAR.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\IODef]
+"PathName"="$bin/UxIODef.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\EXT_Interface]
+"PathName"="$sample"
+"Flag"=dword:00000000
 EOF
 export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
 
@@ -84,4 +92,14 @@ EOF
   if [ "$lang" = ja ]; then LUMLANG=SJIS run "menu_$lang" 0; else run "menu_$lang" 0; fi
   shot_ok "tbar_view_menu_$lang.png"
 done
+# The external I/O dialog on the sample peripheral.
+cat > iodef.txt << EOF
+wait 500
+answer dialog 130 cancel shot $shots/iodef_setup.png
+command 41472
+wait 300
+quit
+EOF
+run iodef 0
+shot_ok iodef_setup.png
 exit "$fail"
