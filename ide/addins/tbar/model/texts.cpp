@@ -10,6 +10,7 @@ const addins::ModuleText kTexts[] = {
     {kStrSettingsItem, "設定(&S)...", "&Settings..."},
     {kStrShowItem, "表示(&V)", "&View"},
     {kStrBarTitle, "ｶｽﾀﾏｲｽﾞ ﾊﾞｰ", "Custom bar"},
+    {kStrParameterCaption, "ﾊﾟﾗﾒｰﾀの設定", "Set the parameter"},
     {kStrBadFunction, "機能名が正しくありません！", "The function name is not valid!"},
     {kStrNoBatchFile, "指定のﾊﾞｯﾁﾌｧｲﾙは存在しません！", "The specified batch file does not exist!"},
     {static_cast<int>(kShowBarId), "ｶｽﾀﾏｲｽﾞﾊﾞｰの表示/非表示", "Show or hide the custom bar"},

@@ -8,6 +8,7 @@
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
 #include "ide/addins/tbar/model/custom_bar.h"
+#include "ide/addins/tbar/qt/parameter_view.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace tbar::qt {
@@ -102,6 +103,7 @@ void install() {
   for (int n = 1; n <= kButtons; ++n)
     ui::qt::register_icon(static_cast<int>(button_id(n)), [n](QPainter& p, const QRect& r) { draw_face(p, r, n); });
   register_bar_view(&view);
+  install_parameter_dialog();
 }
 
 namespace {

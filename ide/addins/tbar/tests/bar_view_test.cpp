@@ -10,7 +10,13 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QToolBar>
+#include <QLineEdit>
+#include <cstdio>
+#include <fstream>
 #include <set>
+
+#include "common/ui/model/answers.h"
+#include "ide/addins/tbar/qt/parameter_view.h"
 
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
@@ -145,6 +151,39 @@ TEST_F(BarViewTest, FacesDifferByNumber) {
     faces.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
   }
   EXPECT_EQ(faces.size(), 10u);
+}
+
+std::vector<std::string> g_commands;
+int exec_command(const char* text) { return g_commands.emplace_back(text), 0; }
+int debugging() { return 1; }
+
+// A batch entry that asks its parameter: the dialog shows the file and
+// the stored parameter; OK runs the batch with what was typed, Cancel
+// runs nothing.
+TEST_F(BarViewTest, ParameterDialogBeforeABatchRuns) {
+  const std::string file = std::string(::testing::TempDir()) + "tbar_view_init.prc";
+  std::ofstream(file) << "DUMP 0\n";
+  bar_.links().binder().set(kDebExecCommand, reinterpret_cast<void*>(&exec_command));
+  bar_.links().binder().set(kGetDebugMode, reinterpret_cast<void*>(&debugging));
+  bar_.replace({CustomBarEntry{1, file, "10,20", 1, 0, kKindBatch, 0, ""}});
+  create_module_object();
+  ui::TestAnswers answers;
+  answers.modal(qt::kParameterTemplate, [&](const ui::ModalUnderTest& t) {
+    auto* d = static_cast<qt::ParameterView*>(t.widget);
+    EXPECT_EQ(d->get<QLineEdit>(qt::kParameterFile)->text().toStdString(), file);
+    EXPECT_TRUE(d->get<QLineEdit>(qt::kParameterFile)->isReadOnly());
+    auto* parameter = d->get<QLineEdit>(qt::kParameterText);
+    EXPECT_EQ(parameter->text(), "10,20");
+    parameter->setText("3,4");
+    return t.press(ui::kOk) ? ui::kOk : 0;
+  });
+  answers.modal(qt::kParameterTemplate, ui::kCancel);
+  bar_.run_button(1);
+  bar_.run_button(1);
+  EXPECT_EQ(g_commands, std::vector<std::string>{"batch \"" + file + "\",3,4"});
+  EXPECT_EQ(answers.pending(), 0u);
+  delete_module_object();
+  std::remove(file.c_str());
 }
 
 }  // namespace
