@@ -11,6 +11,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/resources.h"
+#include "ide/addins/tbar/model/settings_dialog.h"
 #include "ide/addins/tbar/model/texts.h"
 #include "platform/profile_file.h"
 
@@ -147,11 +148,13 @@ int CustomBar::on_cmd_msg(unsigned id, int code, void* extra) {
     return 1;
   }
   if (id == kSettingsId) {
-    SettingsRequest request;
-    // Until the settings dialog is registered the runner has no answer:
-    // the list stays as it is.
-    request.answer = ui::show_dialog(kSettingsDialog, this, request).value_or(ide::kAnswerCancel);
-    changed();
+    // Without the dialog's view (a console host) the list stays as it is.
+    if (!ui::has_dialog(kSettingsDialog)) return 1;
+    CCustomBarDlg dialog(*this);
+    dialog.open();
+    ui::show_dialog(kSettingsDialog, &dialog, dialog);
+    // Closing commits the rows however the dialog was closed.
+    if (!dialog.committed()) dialog.commit();
     return 1;
   }
   return 0;

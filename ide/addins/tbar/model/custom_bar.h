@@ -39,10 +39,6 @@ struct ParameterRequest {
   std::string file;
   std::string parameter;
 };
-// The settings dialog edits the list of the bar it is given.
-struct SettingsRequest {
-  int answer = 0;
-};
 
 // The manager's and debugger's events the bar answers.
 inline constexpr int kWorkspaceOpened = 7, kWorkspaceClosing = 8;
@@ -72,6 +68,9 @@ class CustomBar {
   // The settings dialog's operation: the list in place of the old one,
   // the buttons of its numbers enabled and the others greyed.
   void replace(std::vector<CustomBarEntry> entries);
+  // The settings dialog takes the entries out while it is open; the
+  // buttons keep their flags.
+  void take_entries() { entries_.clear(); }
 
   // The module interface.
   void init_dll(void* common, int language);
