@@ -9,6 +9,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/addins/tbar/model/custom_bar.h"
 #include "ide/addins/tbar/qt/parameter_view.h"
+#include "ide/addins/tbar/qt/settings_view.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace tbar::qt {
@@ -104,6 +105,7 @@ void install() {
     ui::qt::register_icon(static_cast<int>(button_id(n)), [n](QPainter& p, const QRect& r) { draw_face(p, r, n); });
   register_bar_view(&view);
   install_parameter_dialog();
+  install_settings_dialogs();
 }
 
 namespace {

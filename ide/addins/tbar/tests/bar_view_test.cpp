@@ -17,6 +17,9 @@
 
 #include "common/ui/model/answers.h"
 #include "ide/addins/tbar/qt/parameter_view.h"
+#include "ide/addins/tbar/qt/settings_view.h"
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
@@ -184,6 +187,35 @@ TEST_F(BarViewTest, ParameterDialogBeforeABatchRuns) {
   EXPECT_EQ(answers.pending(), 0u);
   delete_module_object();
   std::remove(file.c_str());
+}
+
+// The settings dialog shows the bar's rows; a row clicked fills the
+// fields, Delete empties it and Close gives the rows back to the bar.
+TEST_F(BarViewTest, SettingsDialogEditsTheRows) {
+  bar_.replace({CustomBarEntry{1, "a.prc", "", 0, 0, kKindBatch, 0, ""},
+                CustomBarEntry{3, "PrjBuild", "", 0, 0, kKindMenu, 0, "Build"}});
+  create_module_object();
+  ui::TestAnswers answers;
+  answers.modal(qt::kSettingsTemplate, [&](const ui::ModalUnderTest& t) {
+    auto* d = static_cast<qt::SettingsView*>(t.widget);
+    auto* list = d->get<QTreeWidget>(qt::kRowList);
+    EXPECT_EQ(list->topLevelItemCount(), 10);
+    EXPECT_EQ(list->topLevelItem(2)->text(1), "PrjBuild");
+    emit list->itemClicked(list->topLevelItem(2), 0);
+    EXPECT_EQ(d->get<QLineEdit>(qt::kEntryEdit)->text(), "PrjBuild");
+    EXPECT_TRUE(d->get<QLineEdit>(qt::kEntryEdit)->isReadOnly());
+    EXPECT_FALSE(d->control(qt::kParameterEdit)->isVisibleTo(d));
+    EXPECT_TRUE(d->control(qt::kDescription)->isVisibleTo(d));
+    d->get<QPushButton>(qt::kDeleteButton)->click();
+    EXPECT_EQ(list->topLevelItem(2)->text(1), "");
+    return qt::kCloseButton;
+  });
+  bar_.on_cmd_msg(kSettingsId, ide::kCommandRun, nullptr);
+  EXPECT_EQ(answers.pending(), 0u);
+  ASSERT_EQ(bar_.entries().size(), 1u);
+  EXPECT_EQ(bar_.entries()[0].prc_file_name, "a.prc");
+  EXPECT_EQ(bar_.flag(3), 0);
+  delete_module_object();
 }
 
 }  // namespace

@@ -67,10 +67,13 @@ wait 1500
 command 12535
 wait 1500
 screen $shots/tbar_batch_run.png
+answer dialog 12503 cancel shot $shots/tbar_settings.png
+command 12591
+wait 300
 quit
 EOF
 run session 0
-shot_ok tbar_batch_run.png
+shot_ok tbar_batch_run.png tbar_settings.png
 # Debugging ended: the old section is gone from the set-up file, the rest
 # of it kept.
 grep -q Custombar ide.sup && { echo "the old custom bar section was not deleted"; fail=1; }
