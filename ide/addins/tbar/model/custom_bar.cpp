@@ -97,8 +97,6 @@ void CustomBar::replace(std::vector<CustomBarEntry> entries) {
 void CustomBar::init_dll(void* common, int language) {
   common_ = common;
   texts_.set_language(language);
-  ui::register_toolbar({static_cast<int>(kBarButtons), kButtonsTable});
-  ui::register_commands(kButtonCommands);
 }
 
 int CustomBar::init_instance() { return ide::main_window() != nullptr ? 1 : 0; }
@@ -107,6 +105,10 @@ void CustomBar::ready_for_init_instance() {
   links_.binder().bind(common_);
   ide::HostServicesLink* host = ide::host();
   if (host == nullptr || ide::main_window() == nullptr) return;
+  // Registered only once the module stays: the UI layer keeps a view of
+  // the button table, which must not outlive the module.
+  ui::register_toolbar({static_cast<int>(kBarButtons), kButtonsTable});
+  ui::register_commands(kButtonCommands);
   ide::BarRequest request;
   request.kind = ide::BarRequest::Kind::kToolBar;
   request.control_id = kBarControlId;
