@@ -42,7 +42,7 @@ class CBrkInfo {
   void SetText(std::string_view text) {
     const size_t n = std::min(text.size(), sizeof record_.text - 1);
     std::memset(record_.text, 0, sizeof record_.text);
-    std::memcpy(record_.text, text.data(), n);
+    if (n > 0) std::memcpy(record_.text, text.data(), n);
     record_.flags |= kBrkText;
   }
   void SetLine(int32_t v) { set(record_.line, v, kBrkLine); }

@@ -20,7 +20,7 @@ void ModuleTexts::copy(int id, char* buffer, int size) const { copy_text(text(id
 void copy_text(std::string_view text, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return;
   const size_t n = std::min(text.size(), static_cast<size_t>(size) - 1);
-  std::memcpy(buffer, text.data(), n);
+  if (n > 0) std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
 }
 
