@@ -1,0 +1,200 @@
+#include "ide/addins/osmgr/model/bridge.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "ide/addins/shared/binder.h"
+#include "platform/registry_store.h"
+#include "platform/shared_library.h"
+#include "platform/version_block.h"
+
+namespace osmgr {
+namespace {
+
+std::unique_ptr<OsBridge>& object_slot() {
+  static std::unique_ptr<OsBridge> o;
+  return o;
+}
+
+template <typename Fn>
+Fn as(void* p) {
+  return reinterpret_cast<Fn>(p);
+}
+
+// The value from the Japanese block, else the English one.
+std::string block_value(const plat::VersionResource& r, const char* key) {
+  std::string v = r.value(plat::kJapaneseBlock, key);
+  return v.empty() ? r.value(plat::kEnglishBlock, key) : v;
+}
+
+}  // namespace
+
+OsBridge* module_object() { return object_slot().get(); }
+void create_module_object() { object_slot() = std::make_unique<OsBridge>(); }
+void delete_module_object() { object_slot().reset(); }
+
+ProductVersion product_version(const std::string& path) {
+  ProductVersion v;
+  // A block that claims more than any version section holds, or a file
+  // that is no shared object, gives no version.
+  if (auto r = plat::read_version_resource(path)) {
+    const std::string text = block_value(*r, "ProductVersion");
+    if (!text.empty()) plat::parse_version_numbers(text, v.n);
+  }
+  return v;
+}
+
+std::string version_text(const ProductVersion& v) {
+  if (v.n[0] == -1 && v.n[1] == -1 && v.n[2] == -1 && v.n[3] == -1) return {};
+  char a[16], b[16], c[16];
+  std::snprintf(a, sizeof a, "%02d", v.n[0]);
+  std::snprintf(b, sizeof b, "%02d", v.n[1]);
+  std::snprintf(c, sizeof c, "%02d", v.n[2]);
+  return v.n[3] != 0 ? std::string("V") + a + "L" + b : std::string("V") + a + "L" + b + "R" + c;
+}
+
+void OsBridge::init_dll(void* common, const char* series, int language) {
+  common_ = common;
+  series_ = series ? series : "";
+  language_ = language;
+}
+
+const ConfigModule* OsBridge::current() const {
+  return current_ >= 0 && static_cast<size_t>(current_) < configurators_.size() ? &configurators_[current_] : nullptr;
+}
+
+void* OsBridge::configurator_function(const char* name) const {
+  const ConfigModule* c = current();
+  return c ? plat::library_symbol(c->handle, name) : nullptr;
+}
+
+void OsBridge::ready_for_init_instance(void* self) {
+  self_ = self;
+  manager_ = addins::module_in_slot(common_, addins::kSlotManager);
+  plat::RegistryStore store(kIdeRoot);
+  const std::string path = store.get_string(kRConfigKey, "PathName").value_or("");
+  std::string why;
+  // Any file that is no configurator (a text file, a directory) quietly
+  // leaves the bridge without one.
+  void* library = path.empty() ? nullptr : plat::open_library(path, why);
+  if (library) {
+    const ProductVersion v = product_version(path);
+    if (auto init = as<void (*)(void*, const char*, uint16_t)>(plat::library_symbol(library, "InitDLL"))) {
+      init(self_, series_.c_str(), static_cast<uint16_t>(language_));
+      configurators_.push_back({library, path});
+    }
+    // Below 2.0.0 (the fourth number not counted), or no version at all.
+    const int want[3] = {2, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+      if (v.n[i] == want[i]) continue;
+      compatibility_ = v.n[i] < want[i];
+      break;
+    }
+  }
+  current_ = static_cast<int>(configurators_.size()) - 1;
+  for (const ConfigModule& c : configurators_)
+    if (auto f = as<int (*)()>(plat::library_symbol(c.handle, "InitInstance"))) f();
+  for (const ConfigModule& c : configurators_)
+    if (auto f = as<void (*)()>(plat::library_symbol(c.handle, "ReadyForInitInstance"))) f();
+}
+
+void OsBridge::exit_dll() {
+  for (const ConfigModule& c : configurators_)
+    if (auto f = as<int (*)()>(plat::library_symbol(c.handle, "ExitInstance"))) f();
+  // The libraries stay loaded: the configurator may have left callbacks
+  // with the IDE.
+  for (const ConfigModule& c : configurators_)
+    if (auto f = as<void (*)()>(plat::library_symbol(c.handle, "ExitDLL"))) f();
+  configurators_.clear();
+  current_ = -1;
+}
+
+int OsBridge::pre_translate(const ide::HostMessage* message) {
+  auto f = as<int (*)(const ide::HostMessage*)>(configurator_function("PreTranslateMessage"));
+  return f ? f(message) : 0;
+}
+
+bool OsBridge::fill_member() {
+  member_.clear();
+  auto first = as<intptr_t (*)(int)>(addins::find_function(manager_, "UviManDLLGetFirstFilename"));
+  auto next = as<int (*)(int, intptr_t*, char*, int)>(addins::find_function(manager_, "UviManDLLGetNextFilename"));
+  if (!first || !next) return false;
+  intptr_t position = first(kConfigurationMember);
+  char buffer[260] = {};
+  if (position == 0 || next(kConfigurationMember, &position, buffer, sizeof buffer) == 0) return false;
+  buffer[sizeof buffer - 1] = '\0';
+  member_ = buffer;
+  return !member_.empty();
+}
+
+void OsBridge::update_manager_info(int event) {
+  if (event == kEventProjectOpened) {
+    auto kind = as<int (*)()>(addins::find_function(manager_, "UviManDLLGetProjectType"));
+    project_kind_ = kind ? kind() : -1;
+    if (project_kind_ == kConfiguredProject) fill_member();
+  }
+  if (project_kind_ != kConfiguredProject) return;
+  if (member_.empty() && !fill_member()) return;
+  if (auto relay = as<void (*)(int)>(configurator_function("UpdateManagerInfo"))) relay(event);
+  if (event == kEventProjectClosed) {
+    project_kind_ = -1;
+    member_.clear();
+  }
+}
+
+int OsBridge::about_count() {
+  about_.clear();
+  for (size_t i = 0; i < configurators_.size(); ++i) {
+    const ConfigModule& c = configurators_[i];
+    if (i > 0) about_.push_back(kModuleSeparator);
+    std::string internal, product;
+    if (auto r = plat::read_version_resource(c.path)) {
+      internal = block_value(*r, "InternalName");
+      product = block_value(*r, "ProductName");
+    }
+    about_.push_back(" " + internal);
+    about_.push_back(" Product name : " + product);
+    about_.push_back(" File Path    : " + c.path);
+    about_.push_back(" Version      : " + version_text(product_version(c.path)));
+    auto count = as<int (*)()>(plat::library_symbol(c.handle, "GetAboutMsgCount"));
+    const int n = count ? count() : 0;
+    if (n <= 0) continue;
+    about_.push_back(kDottedLine);
+    auto line = as<void (*)(int, char*)>(plat::library_symbol(c.handle, "GetAboutMsg"));
+    for (int k = 0; line && k < n && k < 4096; ++k) {
+      char buffer[kAboutLine + 1] = {};
+      line(k, buffer);
+      // A line the configurator did not end is cut at its buffer.
+      buffer[kAboutLine - 1] = '\0';
+      about_.push_back(buffer);
+    }
+  }
+  return static_cast<int>(about_.size());
+}
+
+int OsBridge::hidden_count() {
+  hidden_.clear();
+  for (const ConfigModule& c : configurators_) {
+    auto count = as<int (*)()>(plat::library_symbol(c.handle, "GetAboutHideMsgCount"));
+    auto line = as<void (*)(int, char*)>(plat::library_symbol(c.handle, "GetAboutHideMsg"));
+    const int n = count ? count() : 0;
+    for (int k = 0; line && k < n && k < 4096; ++k) {
+      char buffer[kAboutLine + 1] = {};
+      line(k, buffer);
+      buffer[kAboutLine - 1] = '\0';
+      hidden_.push_back(buffer);
+    }
+  }
+  return static_cast<int>(hidden_.size());
+}
+
+void OsBridge::copy(const std::vector<std::string>& lines, int index, char* text) {
+  if (!text || index < 0 || static_cast<size_t>(index) >= lines.size()) return;
+  const std::string& s = lines[static_cast<size_t>(index)];
+  const size_t n = std::min(s.size(), static_cast<size_t>(2048));
+  std::memcpy(text, s.c_str(), n);
+  text[n] = '\0';
+}
+
+}  // namespace osmgr
