@@ -59,6 +59,23 @@ EXPORT void GetAboutMsg(int index, char* text) {
   }
   std::snprintf(text, 1024, "%s", lines[static_cast<size_t>(index)].c_str());
 }
+// The pass-through calls, each written with its arguments.
+EXPORT intptr_t UviRcfGetFirstFilename(int32_t kind) { return log("UviRcfGetFirstFilename " + std::to_string(kind)), 5; }
+EXPORT int UviRcfGetConfigFile(char* b, int n) {
+  log("UviRcfGetConfigFile " + std::to_string(n));
+  return std::snprintf(b, static_cast<size_t>(n), "%s", "sample.rcf"), 1;
+}
+EXPORT void UviRcfGetMakeHeaderCommandLine(char* line, int n, char*, int, char*, int, int32_t flag) {
+  log("UviRcfGetMakeHeaderCommandLine " + std::to_string(n) + " " + std::to_string(flag));
+  std::snprintf(line, static_cast<size_t>(n), "%s", "rcfmake sample.rcf");
+}
+EXPORT void UviRcfOpenRcfFile(const char* path) { log(std::string("UviRcfOpenRcfFile ") + path); }
+EXPORT int UviRcfGetNextKernelHeaderFilename(intptr_t* pos, char* b, int n, const char* base) {
+  log(std::string("UviRcfGetNextKernelHeaderFilename ") + std::to_string(*pos) + " " + base);
+  if (*pos != 0) return 0;
+  *pos = 1;
+  return std::snprintf(b, static_cast<size_t>(n), "kernel_%s.h", base), 1;
+}
 EXPORT int GetAboutHideMsgCount() { return 1; }
 EXPORT void GetAboutHideMsg(int index, char* text) {
   if (index == 0) std::snprintf(text, 1024, "%s", "hidden line");

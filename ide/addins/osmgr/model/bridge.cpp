@@ -189,6 +189,50 @@ int OsBridge::hidden_count() {
   return static_cast<int>(hidden_.size());
 }
 
+int OsBridge::add_project_type(int32_t* index, char* buffer, int size) const {
+  // One project type while a configurator is there: the enumeration ends
+  // after it.
+  if (!current() || !index || *index != 0 || !buffer || size <= 0) return 0;
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", "VANTOS");
+  *index = 1;
+  return 1;
+}
+
+void OsBridge::open_config_page(const char* path) const {
+  if (auto page = as<void (*)(const char*)>(configurator_function("UviRcfOpenConfigPage")))
+    page(path);
+  else if (auto open = as<void (*)(const char*)>(configurator_function("UviRcfOpenRcfFile")))
+    open(path);
+}
+
+int OsBridge::next_kernel_header(intptr_t* position, char* buffer, int size, const char* base) const {
+  if (!compatibility_) {
+    auto next = as<int (*)(intptr_t*, char*, int, const char*)>(configurator_function("UviRcfGetNextKernelHeaderFilename"));
+    return next ? next(position, buffer, size, base) : 0;
+  }
+  // An older configurator names its headers after the base name; a name
+  // that does not fit the caller's buffer leaves it empty.
+  if (!position || !buffer || size <= 0 || (*position != 0 && *position != 1)) return 0;
+  const std::string name = std::string("R_") + (base ? base : "") + (*position == 0 ? ".h" : ".inc");
+  if (name.size() >= static_cast<size_t>(size)) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  std::memcpy(buffer, name.c_str(), name.size() + 1);
+  ++*position;
+  return 1;
+}
+
+void OsBridge::make_header_command_line(char* line, int line_size, char* second, int second_size, char* third,
+                                        int third_size, int32_t flag) const {
+  if (!current()) return;
+  // The configurator writes its header from the project as it is now.
+  if (auto relay = as<void (*)(int)>(configurator_function("UpdateManagerInfo"))) relay(3);
+  if (auto make = as<void (*)(char*, int, char*, int, char*, int, int32_t)>(
+          configurator_function("UviRcfGetMakeHeaderCommandLine")))
+    make(line, line_size, second, second_size, third, third_size, flag);
+}
+
 void OsBridge::copy(const std::vector<std::string>& lines, int index, char* text) {
   if (!text || index < 0 || static_cast<size_t>(index) >= lines.size()) return;
   const std::string& s = lines[static_cast<size_t>(index)];

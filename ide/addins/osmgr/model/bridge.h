@@ -54,6 +54,13 @@ class OsBridge {
   void about_line(int index, char* text) const { copy(about_, index, text); }
   void hidden_line(int index, char* text) const { copy(hidden_, index, text); }
 
+  // The pass-through calls the bridge answers itself, or in part.
+  int add_project_type(int32_t* index, char* buffer, int size) const;
+  void open_config_page(const char* path) const;
+  int next_kernel_header(intptr_t* position, char* buffer, int size, const char* base) const;
+  void make_header_command_line(char* line, int line_size, char* second, int second_size, char* third,
+                                int third_size, int32_t flag) const;
+
   bool compatibility() const { return compatibility_; }
   // The configurator in use, null without one.
   const ConfigModule* current() const;

@@ -156,5 +156,84 @@ TEST_F(BridgeTest, ManagerEventsReachTheConfigurator) {
   g_member = "sample.cfg";
 }
 
+// The pass-through calls on the real module, with and without a
+// configurator, in and out of compatibility mode.
+TEST_F(BridgeTest, PassThroughCalls) {
+  void* module = dlopen(M513_UXOSM513, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  auto fn = [module](const char* name) {
+    void* f = dlsym(module, name);
+    EXPECT_NE(f, nullptr) << name;
+    return f;
+  };
+  auto init = reinterpret_cast<void (*)(void*, const char*, uint16_t)>(fn("InitDLL"));
+  auto ready = reinterpret_cast<void (*)()>(fn("ReadyForInitInstance"));
+  auto exit = reinterpret_cast<void (*)()>(fn("ExitDLL"));
+  auto first = reinterpret_cast<intptr_t (*)(int32_t)>(fn("UviRcfGetFirstFilename"));
+  auto next = reinterpret_cast<int (*)(int32_t, intptr_t*, char*, int)>(fn("UviRcfGetNextFilename"));
+  auto config = reinterpret_cast<int (*)(char*, int)>(fn("UviRcfGetConfigFile"));
+  auto add_type = reinterpret_cast<int (*)(int32_t*, char*, int)>(fn("UviRcfAddProjectType"));
+  auto page = reinterpret_cast<void (*)(const char*)>(fn("UviRcfOpenConfigPage"));
+  auto make = reinterpret_cast<void (*)(char*, int, char*, int, char*, int, int32_t)>(fn("UviRcfGetMakeHeaderCommandLine"));
+  auto header = reinterpret_cast<int (*)(intptr_t*, char*, int, const char*)>(fn("UviRcfGetNextKernelHeaderFilename"));
+  auto count = reinterpret_cast<int (*)()>(fn("GetAboutMsgCount"));
+  char buffer[300] = "untouched";
+  intptr_t position = 0;
+  int32_t index = 0;
+  // No configurator: the fixed answers, nothing called.
+  init(nullptr, "513", 9);
+  ready();
+  EXPECT_EQ(first(1), -1);
+  EXPECT_EQ(next(1, &position, buffer, 260), 0);
+  EXPECT_EQ(config(buffer, 260), 0);
+  EXPECT_EQ(add_type(&index, buffer, 260), 0);
+  EXPECT_EQ(header(&position, buffer, 260, "sample"), 0);
+  EXPECT_STREQ(buffer, "untouched");
+  EXPECT_EQ(count(), 0);
+  exit();
+  // A configurator of 2.0.0: passed through.
+  registered(M513_RCFSTUB_20);
+  init(nullptr, "513", 9);
+  ready();
+  EXPECT_EQ(first(1), 5);
+  EXPECT_EQ(config(buffer, 260), 1);
+  EXPECT_STREQ(buffer, "sample.rcf");
+  EXPECT_EQ(add_type(&index, buffer, 260), 1);
+  EXPECT_STREQ(buffer, "VANTOS");
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(add_type(&index, buffer, 260), 0);
+  page("/w/sample.cfg");
+  char line[32768] = {};
+  make(line, sizeof line, buffer, 256, buffer, 256, 1);
+  EXPECT_STREQ(line, "rcfmake sample.rcf");
+  position = 0;
+  EXPECT_EQ(header(&position, buffer, 260, "sample"), 1);
+  EXPECT_STREQ(buffer, "kernel_sample.h");
+  EXPECT_EQ(count(), 4);
+  exit();
+  EXPECT_NE(calls().find("UviRcfGetFirstFilename 1\nUviRcfGetConfigFile 260\nUviRcfOpenRcfFile /w/sample.cfg\n"
+                         "UpdateManagerInfo 3\nUviRcfGetMakeHeaderCommandLine 32768 1\n"
+                         "UviRcfGetNextKernelHeaderFilename 0 sample\n"),
+            std::string::npos)
+      << calls();
+  // Below 2.0.0 the bridge names the kernel headers itself.
+  registered(M513_RCFSTUB_19);
+  init(nullptr, "513", 9);
+  ready();
+  position = 0;
+  EXPECT_EQ(header(&position, buffer, 260, "sample"), 1);
+  EXPECT_STREQ(buffer, "R_sample.h");
+  EXPECT_EQ(header(&position, buffer, 260, "sample"), 1);
+  EXPECT_STREQ(buffer, "R_sample.inc");
+  std::strcpy(buffer, "untouched");
+  EXPECT_EQ(header(&position, buffer, 260, "sample"), 0);
+  EXPECT_STREQ(buffer, "untouched");
+  position = 0;
+  EXPECT_EQ(header(&position, buffer, 4, "sample"), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(position, 0);
+  exit();
+}
+
 }  // namespace
 }  // namespace osmgr
