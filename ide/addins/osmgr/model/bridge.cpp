@@ -1,6 +1,9 @@
 #include "ide/addins/osmgr/model/bridge.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <cstring>
 #include <memory>
 
@@ -136,7 +139,8 @@ void OsBridge::update_manager_info(int event) {
   }
   if (project_kind_ != kConfiguredProject) return;
   if (member_.empty() && !fill_member()) return;
-  if (auto relay = as<void (*)(int)>(configurator_function("UpdateManagerInfo"))) relay(event);
+  if (auto relay = as<void (*)(int)>(configurator_function("UpdateManagerInfo")))
+    if (!compatibility_ || member_upkeep(event)) relay(event);
   if (event == kEventProjectClosed) {
     project_kind_ = -1;
     member_.clear();
@@ -231,6 +235,147 @@ void OsBridge::make_header_command_line(char* line, int line_size, char* second,
   if (auto make = as<void (*)(char*, int, char*, int, char*, int, int32_t)>(
           configurator_function("UviRcfGetMakeHeaderCommandLine")))
     make(line, line_size, second, second_size, third, third_size, flag);
+}
+
+void* OsBridge::manager_function(const char* name) const { return addins::find_function(manager_, name); }
+
+namespace {
+// Names and directories compare without case.
+bool same(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+// A stored member may use either separator.
+std::string_view file_part(std::string_view path) {
+  const size_t cut = path.find_last_of("/\\");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+std::string_view dir_part(std::string_view path) {
+  const size_t cut = path.find_last_of("/\\");
+  return cut == std::string_view::npos ? std::string_view() : path.substr(0, cut);
+}
+inline constexpr const char* kRcfLib = "rcf.lib";
+}  // namespace
+
+int OsBridge::next_filename(int32_t kind, intptr_t* position, char* buffer, int size) const {
+  auto next = as<int (*)(int32_t, intptr_t*, char*, int)>(manager_function("UviManDLLGetNextFilename"));
+  if (!next) return 0;
+  auto check = as<int (*)(intptr_t, intptr_t, const char*)>(manager_function("UviManDLLCheckLinkFile"));
+  const bool filtered = compatibility_ && check && (kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 11);
+  if (!filtered) return next(kind, position, buffer, size);
+  // An older configurator sees only the members the link check accepts.
+  for (int guard = 0; guard < 1000000; ++guard) {
+    const int r = next(kind, position, buffer, size);
+    if (r == 0) return 0;
+    if (check(0, 0, buffer) != 0) return r;
+  }
+  return 0;
+}
+
+intptr_t OsBridge::folder() const {
+  auto position = as<intptr_t (*)(intptr_t, const char*)>(manager_function("UviManDLLGetPrjPagePosition"));
+  if (!position) return 0;
+  const intptr_t f = position(0, "VANTOS");
+  return f != 0 ? f : position(0, "Source Files");
+}
+
+int OsBridge::add_member(const char* path, int32_t value, int32_t kind) {
+  if (!compatibility_) {
+    auto add = as<int (*)(const char*, int32_t, int32_t)>(manager_function("UviManDLLAddMember"));
+    return add ? add(path, value, kind) : 0;
+  }
+  member_edit_ = true;
+  const intptr_t f = folder();
+  auto add = as<int (*)(intptr_t, intptr_t, const char*, int32_t, int32_t, intptr_t)>(
+      manager_function("UviManDLLAddMemberConstruct"));
+  const int r = add ? add(0, 0, path, 1, kind, f) : 0;
+  member_edit_ = false;
+  return r;
+}
+
+int OsBridge::del_member(const char* path, int32_t value) {
+  if (!compatibility_) {
+    auto del = as<int (*)(const char*, int32_t)>(manager_function("UviManDLLDelMember"));
+    return del ? del(path, value) : 0;
+  }
+  member_edit_ = true;
+  auto del = as<int (*)(intptr_t, intptr_t, const char*, int32_t)>(manager_function("UviManDLLDelMemberConstruct"));
+  const int r = del ? del(0, 0, path, 1) : 0;
+  member_edit_ = false;
+  return r;
+}
+
+int OsBridge::project_dir(char* buffer, int size) const {
+  auto get = as<int (*)(char*, int)>(
+      manager_function(compatibility_ ? "UviManDLLGetActiveConstructDir" : "UviManDLLGetProjectDir"));
+  return get ? get(buffer, size) : 0;
+}
+
+void OsBridge::set_include_path(intptr_t a, intptr_t b, const char* path, intptr_t c, intptr_t d) const {
+  auto set = as<void (*)(intptr_t, intptr_t, const char*, intptr_t, intptr_t)>(manager_function("UviManDLLSetIncludePath"));
+  if (!set) return;
+  std::string copy = path ? path : "";
+  static constexpr std::string_view kPrj = "%(PRJPATH)";
+  if (compatibility_) {
+    // The configuration's folder goes before the project's; what followed
+    // the project's folder stays, or "%(PRJPATH)/inc" would lose its tail.
+    if (const size_t at = copy.find(kPrj); at != std::string::npos)
+      copy = copy.substr(0, at) + "%(CONFIGPATH)\t%(PRJPATH)" + copy.substr(at + kPrj.size());
+  }
+  set(a, b, copy.c_str(), c, d);
+}
+
+std::vector<std::string> OsBridge::rcf_members() const {
+  std::vector<std::string> found;
+  auto first = as<intptr_t (*)(int32_t)>(manager_function("UviManDLLGetFirstFilename"));
+  if (!first) return found;
+  intptr_t position = first(5);
+  char buffer[260] = {};
+  for (int guard = 0; position != 0 && guard < 1000000; ++guard) {
+    buffer[0] = '\0';
+    if (next_filename(5, &position, buffer, sizeof buffer) == 0) break;
+    buffer[sizeof buffer - 1] = '\0';
+    if (same(file_part(buffer), kRcfLib)) found.push_back(buffer);
+  }
+  return found;
+}
+
+bool OsBridge::member_upkeep(int event) {
+  if (event == 2 && member_edit_) return false;
+  auto get_dir = as<int (*)(int32_t, char*, int)>(manager_function("UviManDLLGetDir"));
+  auto read_dir = [&] {
+    char buffer[260] = {};
+    if (!get_dir || get_dir(2, buffer, sizeof buffer) == 0) return std::string();
+    buffer[sizeof buffer - 1] = '\0';
+    return std::string(buffer);
+  };
+  bool remove = false, add = false;
+  if (event == 0) {
+    object_dir_ = read_dir();
+    const std::vector<std::string> members = rcf_members();
+    if (members.empty())
+      add = true;
+    else if (!same(dir_part(members.front()), object_dir_) && !same(dir_part(members.front()), "%(OBJPATH)"))
+      remove = add = true;
+  } else if (event == 2) {
+    const std::string dir = read_dir();
+    if (!same(dir, object_dir_)) {
+      remove = add = true;
+      object_dir_ = dir;
+    }
+  }
+  if (remove) {
+    auto del = as<int (*)(const char*, int32_t)>(manager_function("UviManDLLDelMember"));
+    for (const std::string& m : rcf_members())
+      if (del) del(m.c_str(), 0);
+  }
+  if (add) {
+    auto add_prj = as<int (*)(intptr_t, const char*, int32_t, int32_t, intptr_t)>(manager_function("UviManDLLAddMemberPRJ"));
+    const intptr_t f = folder();
+    if (add_prj) add_prj(0, "%(OBJPATH)/rcf.lib", 1, 5, f);
+  }
+  return true;
 }
 
 void OsBridge::copy(const std::vector<std::string>& lines, int index, char* text) {

@@ -61,10 +61,23 @@ class OsBridge {
   void make_header_command_line(char* line, int line_size, char* second, int second_size, char* third,
                                 int third_size, int32_t flag) const;
 
+  // The manager's calls as the configurator makes them through the bridge,
+  // translated for an older configurator.
+  int next_filename(int32_t kind, intptr_t* position, char* buffer, int size) const;
+  int add_member(const char* path, int32_t value, int32_t kind);
+  int del_member(const char* path, int32_t value);
+  int project_dir(char* buffer, int size) const;
+  void set_include_path(intptr_t a, intptr_t b, const char* path, intptr_t c, intptr_t d) const;
+  bool member_edit() const { return member_edit_; }
+  const std::string& object_dir() const { return object_dir_; }
+  // For tests: compatibility mode by hand.
+  void set_compatibility(bool on) { compatibility_ = on; }
+
   bool compatibility() const { return compatibility_; }
   // The configurator in use, null without one.
   const ConfigModule* current() const;
   void* manager() const { return manager_; }
+  void* common() const { return common_; }
   int project_kind() const { return project_kind_; }
   const std::string& configuration_member() const { return member_; }
   // A configurator's function by name, null when it has none.
@@ -73,6 +86,16 @@ class OsBridge {
  private:
   static void copy(const std::vector<std::string>& lines, int index, char* text);
   bool fill_member();
+  // The rcf.lib member kept in step with the object directory; false when
+  // the configurator is not to hear the event.
+  bool member_upkeep(int event);
+  void* manager_function(const char* name) const;
+  // The project page folder new members go into: "VANTOS", else
+  // "Source Files".
+  intptr_t folder() const;
+  std::vector<std::string> rcf_members() const;
+  bool member_edit_ = false;
+  std::string object_dir_;
   void* common_ = nullptr;
   void* self_ = nullptr;
   void* manager_ = nullptr;

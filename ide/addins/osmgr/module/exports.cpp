@@ -102,3 +102,91 @@ EXPORT void ExitDLL() {
   if (module_object()) module_object()->exit_dll();
   osmgr::delete_module_object();
 }
+
+// What the configurator finds on the bridge's handle: the common module's
+// and the manager's services, forwarded to them.
+namespace {
+
+template <typename R, typename... A>
+R forward(void* provider, const char* name, R fallback, A... args) {
+  void* f = provider ? plat::library_symbol(provider, name) : nullptr;
+  return f ? reinterpret_cast<R (*)(A...)>(f)(args...) : fallback;
+}
+void* common() { return module_object() ? module_object()->common() : nullptr; }
+void* manager() { return module_object() ? module_object()->manager() : nullptr; }
+
+}  // namespace
+
+using V = intptr_t;
+#define CMN_INT(name, ...) forward(common(), #name, intptr_t{0} __VA_OPT__(, ) __VA_ARGS__)
+#define MAN_INT(name, ...) static_cast<int>(forward(manager(), #name, 0 __VA_OPT__(, ) __VA_ARGS__))
+
+EXPORT void* UviCmnGetDLLInstance(int slot) {
+  // The manager slot answers the bridge itself, so manager calls stay here.
+  if (slot == 1) return own_handle();
+  return forward(common(), "UviCmnGetDLLInstance", static_cast<void*>(nullptr), slot);
+}
+EXPORT void UviCmnDisplayString(V a, V b) { CMN_INT(UviCmnDisplayString, a, b); }
+EXPORT V UviCmnGetPageParent() { return CMN_INT(UviCmnGetPageParent); }
+EXPORT int UviCmnDockAddPage(V a, V b, V c, V d) { return static_cast<int>(CMN_INT(UviCmnDockAddPage, a, b, c, d)); }
+EXPORT void UviCmnDockActivePage(V a) { CMN_INT(UviCmnDockActivePage, a); }
+EXPORT int UviCmnDockRemovePage(V a) { return static_cast<int>(CMN_INT(UviCmnDockRemovePage, a)); }
+EXPORT int UviCmnDockRemovePage2(V a) { return static_cast<int>(CMN_INT(UviCmnDockRemovePage2, a)); }
+EXPORT int UviCmnGetHelpPathname(V a, V b) { return static_cast<int>(CMN_INT(UviCmnGetHelpPathname, a, b)); }
+
+EXPORT int UviManDLLGetMCUType(V a, V b) { return MAN_INT(UviManDLLGetMCUType, a, b); }
+EXPORT V UviManDLLGetFirstFilename(int32_t kind) {
+  return forward(manager(), "UviManDLLGetFirstFilename", intptr_t{0}, kind);
+}
+EXPORT int UviManDLLGetNextFilename(int32_t kind, intptr_t* pos, char* b, int n) {
+  return module_object() ? module_object()->next_filename(kind, pos, b, n) : 0;
+}
+EXPORT void UviManDLLSetKernelSource() { MAN_INT(UviManDLLSetKernelSource); }
+EXPORT int UviManDLLGetDir(int32_t kind, char* b, int n) { return MAN_INT(UviManDLLGetDir, kind, b, n); }
+EXPORT int UviManDLLGetOutFilename(V a, V b, V c) { return MAN_INT(UviManDLLGetOutFilename, a, b, c); }
+EXPORT int UviManDLLGetFileType(V a) { return MAN_INT(UviManDLLGetFileType, a); }
+EXPORT int UviManDLLGetProjectType() { return MAN_INT(UviManDLLGetProjectType); }
+EXPORT int UviManDLLGetToolOption(V a, V b, V c, V d) { return MAN_INT(UviManDLLGetToolOption, a, b, c, d); }
+EXPORT int UviManDLLGetEnv(V a, V b, V c) { return MAN_INT(UviManDLLGetEnv, a, b, c); }
+EXPORT void UviManDLLSetEnv(V a, V b) { MAN_INT(UviManDLLSetEnv, a, b); }
+EXPORT int UviManDLLGetToolData(V a, V b, V c, V d) { return MAN_INT(UviManDLLGetToolData, a, b, c, d); }
+EXPORT int UviManDLLAddMember(const char* path, int32_t value, int32_t kind) {
+  return module_object() ? module_object()->add_member(path, value, kind) : 0;
+}
+EXPORT int UviManDLLAddMemberPRJ(V a, V b, V c, V d, V e) { return MAN_INT(UviManDLLAddMemberPRJ, a, b, c, d, e); }
+EXPORT int UviManDLLDelMember(const char* path, int32_t value) {
+  return module_object() ? module_object()->del_member(path, value) : 0;
+}
+EXPORT int UviManDLLGetProjectDir(char* b, int n) { return module_object() ? module_object()->project_dir(b, n) : 0; }
+EXPORT int UviManDLLSetMCUType(V a, V b) { return MAN_INT(UviManDLLSetMCUType, a, b); }
+EXPORT int UviManDLLGetProject(V a, V b) { return MAN_INT(UviManDLLGetProject, a, b); }
+EXPORT void UviManDLLSetSectionAreaOption(V a, V b, V c) { MAN_INT(UviManDLLSetSectionAreaOption, a, b, c); }
+EXPORT void UviManDLLDelSectionAreaOption(V a, V b) { MAN_INT(UviManDLLDelSectionAreaOption, a, b); }
+EXPORT void UviManDLLSetITRONOption(V a, V b, V c) { MAN_INT(UviManDLLSetITRONOption, a, b, c); }
+EXPORT void UviManDLLSetIncludeOption(V a, V b, V c, V d) { MAN_INT(UviManDLLSetIncludeOption, a, b, c, d); }
+EXPORT void UviManDLLSetRomAreaOption(V a, V b) { MAN_INT(UviManDLLSetRomAreaOption, a, b); }
+EXPORT void UviManDLLSetRamAreaOption(V a, V b) { MAN_INT(UviManDLLSetRamAreaOption, a, b); }
+EXPORT void UviManDLLSetMaplistOption(V a, V b) { MAN_INT(UviManDLLSetMaplistOption, a, b); }
+EXPORT void UviManDLLSetEntryPointOption(V a, V b) { MAN_INT(UviManDLLSetEntryPointOption, a, b); }
+EXPORT void UviManDLLTolSetAutoLocate(V a, V b) { MAN_INT(UviManDLLTolSetAutoLocate, a, b); }
+EXPORT void UviManDLLTolNewRegisterBank(V a) { MAN_INT(UviManDLLTolNewRegisterBank, a); }
+EXPORT void UviManDLLTolSetRegisterBank(V a, V b) { MAN_INT(UviManDLLTolSetRegisterBank, a, b); }
+EXPORT void UviManDLLTolFreeRegisterBank(V a, V b) { MAN_INT(UviManDLLTolFreeRegisterBank, a, b); }
+EXPORT int UviManDLLGetChipInfo(V a, V b) { return MAN_INT(UviManDLLGetChipInfo, a, b); }
+EXPORT int UviManDLLGetChipItem(V a, V b, V c) { return MAN_INT(UviManDLLGetChipItem, a, b, c); }
+EXPORT void UviManDLLSetMemoryModel(V a, V b, V c) { MAN_INT(UviManDLLSetMemoryModel, a, b, c); }
+EXPORT void UviManDLLSetIncludePath(V a, V b, const char* path, V c, V d) {
+  if (module_object()) module_object()->set_include_path(a, b, path, c, d);
+}
+EXPORT int UviManDLLExpandMacro(V a, V b, V c) { return MAN_INT(UviManDLLExpandMacro, a, b, c); }
+EXPORT int UviManDLLAddMemberConstruct(V a, V b, V c, V d, V e, V f) {
+  return MAN_INT(UviManDLLAddMemberConstruct, a, b, c, d, e, f);
+}
+EXPORT int UviManDLLDelMemberConstruct(V a, V b, V c, V d) { return MAN_INT(UviManDLLDelMemberConstruct, a, b, c, d); }
+EXPORT int UviManDLLCheckLinkFile(V a, V b, V c) { return MAN_INT(UviManDLLCheckLinkFile, a, b, c); }
+EXPORT V UviManDLLGetPrjPagePosition(V a, const char* folder) {
+  return forward(manager(), "UviManDLLGetPrjPagePosition", intptr_t{0}, a, folder);
+}
+EXPORT int UviManDLLGetCsvfile(V a, V b) { return MAN_INT(UviManDLLGetCsvfile, a, b); }
+EXPORT int UviManDLLGetActiveConstructDir(char* b, int n) { return MAN_INT(UviManDLLGetActiveConstructDir, b, n); }
+EXPORT int UviManDLLGetAbiType(V a, V b) { return MAN_INT(UviManDLLGetAbiType, a, b); }

@@ -9,22 +9,66 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ide/addins/osmgr/model/bridge.h"
 #include "platform/registry_store.h"
 
-// The test program stands in for the common module and the manager.
+// The test program stands in for the common module and the manager: a
+// project of members by kind, recording what the bridge asks of it.
+#define TEST_EXPORT extern "C" __attribute__((visibility("default")))
 int g_project_kind = 0;
-const char* g_member = "sample.cfg";
-extern "C" __attribute__((visibility("default"))) void* UviCmnGetDLLInstance(int) { return dlopen(nullptr, RTLD_NOW); }
-extern "C" __attribute__((visibility("default"))) int UviManDLLGetProjectType() { return g_project_kind; }
-extern "C" __attribute__((visibility("default"))) intptr_t UviManDLLGetFirstFilename(int kind) {
-  return kind == 8 && g_member ? 1 : 0;
+std::vector<std::pair<int, std::string>> g_members = {{8, "sample.cfg"}};
+std::vector<std::string> g_manager_calls;
+std::string g_object_dir = "/w/obj";
+intptr_t g_vantos = 0;
+TEST_EXPORT void* UviCmnGetDLLInstance(int) { return dlopen(nullptr, RTLD_NOW); }
+TEST_EXPORT int UviManDLLGetProjectType() { return g_project_kind; }
+TEST_EXPORT intptr_t UviManDLLGetFirstFilename(int kind) {
+  for (size_t i = 0; i < g_members.size(); ++i)
+    if (g_members[i].first == kind) return static_cast<intptr_t>(i) + 1;
+  return 0;
 }
-extern "C" __attribute__((visibility("default"))) int UviManDLLGetNextFilename(int, intptr_t* pos, char* b, int n) {
-  if (*pos != 1 || !g_member) return 0;
+TEST_EXPORT int UviManDLLGetNextFilename(int kind, intptr_t* pos, char* b, int n) {
+  for (size_t i = static_cast<size_t>(*pos - 1); *pos > 0 && i < g_members.size(); ++i) {
+    if (g_members[i].first != kind) continue;
+    *pos = static_cast<intptr_t>(i) + 2;
+    return std::snprintf(b, static_cast<size_t>(n), "%s", g_members[i].second.c_str()) + 1;
+  }
   *pos = 0;
-  return std::snprintf(b, static_cast<size_t>(n), "%s", g_member) + 1;
+  return 0;
+}
+TEST_EXPORT int UviManDLLCheckLinkFile(intptr_t, intptr_t, const char* name) {
+  return std::string(name).find("reject") == std::string::npos ? 1 : 0;
+}
+TEST_EXPORT int UviManDLLGetDir(int kind, char* b, int n) {
+  return kind == 2 ? std::snprintf(b, static_cast<size_t>(n), "%s", g_object_dir.c_str()) + 1 : 0;
+}
+TEST_EXPORT intptr_t UviManDLLGetPrjPagePosition(intptr_t, const char* folder) {
+  return std::string(folder) == "VANTOS" ? g_vantos : 3;
+}
+TEST_EXPORT int UviManDLLAddMemberConstruct(intptr_t, intptr_t, const char* path, int mode, int kind, intptr_t folder) {
+  g_manager_calls.push_back("AddMemberConstruct " + std::string(path) + " " + std::to_string(mode) + " " +
+                            std::to_string(kind) + " " + std::to_string(folder));
+  return 1;
+}
+TEST_EXPORT int UviManDLLAddMemberPRJ(intptr_t, const char* path, int, int kind, intptr_t folder) {
+  g_manager_calls.push_back("AddMemberPRJ " + std::string(path) + " " + std::to_string(kind) + " " +
+                            std::to_string(folder));
+  g_members.push_back({kind, path});
+  return 1;
+}
+TEST_EXPORT int UviManDLLDelMember(const char* path, int) {
+  g_manager_calls.push_back("DelMember " + std::string(path));
+  const std::string gone = path;
+  std::erase_if(g_members, [&](const auto& m) { return m.second == gone; });
+  return 1;
+}
+TEST_EXPORT int UviManDLLGetActiveConstructDir(char* b, int n) { return std::snprintf(b, static_cast<size_t>(n), "/construct") + 1; }
+TEST_EXPORT int UviManDLLGetProjectDir(char* b, int n) { return std::snprintf(b, static_cast<size_t>(n), "/project") + 1; }
+TEST_EXPORT void UviManDLLSetIncludePath(intptr_t, intptr_t, const char* path, intptr_t, intptr_t) {
+  g_manager_calls.push_back(std::string("SetIncludePath ") + path);
 }
 
 namespace osmgr {
@@ -149,11 +193,76 @@ TEST_F(BridgeTest, ManagerEventsReachTheConfigurator) {
       << calls();
   EXPECT_EQ(calls().find("UpdateManagerInfo 1\nUpdateManagerInfo 5"), std::string::npos);
   // A kind-4 project without a configuration member relays nothing.
-  g_member = nullptr;
+  g_members.clear();
   b.update_manager_info(0);
   b.update_manager_info(5);
   EXPECT_EQ(calls().find("UpdateManagerInfo 1\nUpdateManagerInfo"), std::string::npos);
-  g_member = "sample.cfg";
+  g_members = {{8, "sample.cfg"}};
+}
+
+// An older configurator's manager calls, translated.
+TEST_F(BridgeTest, OlderConfiguratorsCallsTranslated) {
+  OsBridge b;
+  b.init_dll(dlopen(nullptr, RTLD_NOW), "513", 9);
+  b.ready_for_init_instance(nullptr);
+  g_manager_calls.clear();
+  g_members = {{8, "sample.cfg"}, {5, "a.lib"}, {5, "reject.lib"}, {5, "b.lib"}};
+  auto names = [&b](int kind) {
+    std::vector<std::string> out;
+    intptr_t pos = UviManDLLGetFirstFilename(kind);
+    char buffer[260];
+    while (pos != 0 && b.next_filename(kind, &pos, buffer, sizeof buffer) != 0) out.push_back(buffer);
+    return out;
+  };
+  EXPECT_EQ(names(5), (std::vector<std::string>{"a.lib", "reject.lib", "b.lib"}));
+  char dir[260];
+  b.project_dir(dir, sizeof dir);
+  EXPECT_STREQ(dir, "/project");
+  b.set_compatibility(true);
+  EXPECT_EQ(names(5), (std::vector<std::string>{"a.lib", "b.lib"}));
+  b.project_dir(dir, sizeof dir);
+  EXPECT_STREQ(dir, "/construct");
+  EXPECT_EQ(b.add_member("m.c", 9, 2), 1);
+  g_vantos = 7;
+  b.add_member("n.c", 9, 2);
+  g_vantos = 0;
+  b.set_include_path(0, 0, "%(PRJPATH)", 0, 0);
+  b.set_include_path(0, 0, "/inc;%(PRJPATH)/inc", 0, 0);
+  EXPECT_EQ(g_manager_calls, (std::vector<std::string>{"AddMemberConstruct m.c 1 2 3", "AddMemberConstruct n.c 1 2 7",
+                                                       "SetIncludePath %(CONFIGPATH)\t%(PRJPATH)",
+                                                       "SetIncludePath /inc;%(CONFIGPATH)\t%(PRJPATH)/inc"}));
+}
+
+// The rcf.lib member follows the object directory in compatibility mode.
+TEST_F(BridgeTest, RcfLibFollowsTheObjectDirectory) {
+  registered(M513_RCFSTUB_19);
+  OsBridge b;
+  b.init_dll(dlopen(nullptr, RTLD_NOW), "513", 9);
+  b.ready_for_init_instance(nullptr);
+  ASSERT_TRUE(b.compatibility());
+  g_project_kind = 4;
+  g_members = {{8, "sample.cfg"}};
+  g_manager_calls.clear();
+  b.update_manager_info(0);
+  EXPECT_EQ(g_manager_calls, std::vector<std::string>{"AddMemberPRJ %(OBJPATH)/rcf.lib 5 3"});
+  b.update_manager_info(0);
+  EXPECT_EQ(g_manager_calls.size(), 1u);
+  // The same directory: nothing; another: every rcf.lib out, one in.
+  b.update_manager_info(2);
+  EXPECT_EQ(g_manager_calls.size(), 1u);
+  g_members.push_back({5, "/old/RCF.LIB"});
+  g_object_dir = "/w/obj2";
+  b.update_manager_info(2);
+  EXPECT_EQ(g_manager_calls, (std::vector<std::string>{"AddMemberPRJ %(OBJPATH)/rcf.lib 5 3",
+                                                       "DelMember %(OBJPATH)/rcf.lib", "DelMember /old/RCF.LIB",
+                                                       "AddMemberPRJ %(OBJPATH)/rcf.lib 5 3"}));
+  EXPECT_EQ(b.object_dir(), "/w/obj2");
+  EXPECT_NE(calls().find("UpdateManagerInfo 0\nUpdateManagerInfo 0\nUpdateManagerInfo 2\nUpdateManagerInfo 2\n"),
+            std::string::npos)
+      << calls();
+  g_object_dir = "/w/obj";
+  g_project_kind = 0;
+  g_members = {{8, "sample.cfg"}};
 }
 
 // The pass-through calls on the real module, with and without a
