@@ -6,11 +6,12 @@
 # button pressed runs the two-command batch file in the session, the
 # command window showing it. Then the View menu with the custom bar's
 # pop-up, in English and in Japanese; Project > External I/F DLL > Setup
-# with the sample peripheral chosen.
+# with the sample peripheral chosen; the version dialog listing the
+# stand-in configurator the bridge loaded.
 #
-#   smoke.sh HQ513S BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR SAMPLE_PERIPHERAL
+#   smoke.sh HQ513S BIN_DIR STAND_INS SOURCE_DIR SHOT_DIR SAMPLE_PERIPHERAL CONFIGURATOR
 set -u
-hq=$1 bin=$2 stand_ins=$3 src=$4 shots=$5 sample=$6
+hq=$1 bin=$2 stand_ins=$3 src=$4 shots=$5 sample=$6 rconfig=$7
 program=$hq smoke=tbar_smoke screen=1280x900
 . "$src/../../../../tests/xvfb_session.sh"
 unset LUMLANG
@@ -48,6 +49,12 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\IODef]
 "PathName"="$bin/UxIODef.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\OsManager]
+"PathName"="$bin/UxOsM513.so"
+
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\RConfig]
+"PathName"="$rconfig"
 
 [HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\EXT_Interface]
 "PathName"="$sample"
@@ -105,4 +112,22 @@ quit
 EOF
 run iodef 0
 shot_ok iodef_setup.png
+# The version dialog with the configurator's lines.
+export RCFSTUB_ABOUT="Kernel  : VANTOS/513 stand-in|Config  : sample.cfg"
+cat > about.txt << EOF
+wait 500
+answer dialog 1200 ok shot $shots/addins_about.png
+command 33607
+wait 300
+quit
+EOF
+run about 0
+shot_ok addins_about.png
+# The same report as text: the bridge's lines of the configurator.
+"$bin/hqrun" --about > about_report.txt 2>&1
+for line in " RConfig" " Product name : Stand-in Configurator" " Version      : V01L09" \
+    "Kernel  : VANTOS/513 stand-in"; do
+  grep -qxF -- "$line" about_report.txt || { echo "the version report lacks: $line"; cat about_report.txt; fail=1; }
+done
+cp about_report.txt "$shots/addins_about_report.txt"
 exit "$fail"
