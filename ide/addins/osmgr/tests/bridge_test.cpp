@@ -48,7 +48,11 @@ TEST_EXPORT int UviManDLLGetDir(int kind, char* b, int n) {
 TEST_EXPORT intptr_t UviManDLLGetPrjPagePosition(intptr_t, const char* folder) {
   return std::string(folder) == "VANTOS" ? g_vantos : 3;
 }
+// The manager announces a member change with event 2, as it does inside
+// its own add.
+osmgr::OsBridge* g_echo = nullptr;
 TEST_EXPORT int UviManDLLAddMemberConstruct(intptr_t, intptr_t, const char* path, int mode, int kind, intptr_t folder) {
+  if (g_echo) g_echo->update_manager_info(2);
   g_manager_calls.push_back("AddMemberConstruct " + std::string(path) + " " + std::to_string(mode) + " " +
                             std::to_string(kind) + " " + std::to_string(folder));
   return 1;
@@ -257,6 +261,15 @@ TEST_F(BridgeTest, RcfLibFollowsTheObjectDirectory) {
                                                        "DelMember %(OBJPATH)/rcf.lib", "DelMember /old/RCF.LIB",
                                                        "AddMemberPRJ %(OBJPATH)/rcf.lib 5 3"}));
   EXPECT_EQ(b.object_dir(), "/w/obj2");
+  // The echo of the bridge's own add does not reach the configurator.
+  g_echo = &b;
+  b.add_member("x.c", 0, 2);
+  g_echo = nullptr;
+  const std::string log = calls();
+  size_t relayed = 0;
+  for (size_t at = log.find("UpdateManagerInfo 2"); at != std::string::npos; at = log.find("UpdateManagerInfo 2", at + 1))
+    ++relayed;
+  EXPECT_EQ(relayed, 2u);
   EXPECT_NE(calls().find("UpdateManagerInfo 0\nUpdateManagerInfo 0\nUpdateManagerInfo 2\nUpdateManagerInfo 2\n"),
             std::string::npos)
       << calls();
@@ -300,6 +313,10 @@ TEST_F(BridgeTest, PassThroughCalls) {
   EXPECT_STREQ(buffer, "untouched");
   EXPECT_EQ(count(), 0);
   exit();
+  // The manager slot is the bridge itself; other slots the common module's.
+  auto instance = reinterpret_cast<void* (*)(int)>(fn("UviCmnGetDLLInstance"));
+  EXPECT_EQ(instance(1), module);
+  EXPECT_EQ(instance(6), nullptr);
   // A configurator of 2.0.0: passed through.
   registered(M513_RCFSTUB_20);
   init(nullptr, "513", 9);
