@@ -55,8 +55,11 @@ TEST_F(Session, FirstExternalNumberFollowsTheChip) {
   }
 }
 
+// Without the plug-in host beside the module the binding answers 4; with
+// it and no peripheral chosen the host's InitDLL answers -1 and the module
+// lets it go. Either way the simulator runs without plug-ins.
 TEST_F(Session, NoPlugInHostToLoad) {
-  EXPECT_EQ(binding_.init_peripheral, 4);
+  EXPECT_TRUE(binding_.init_peripheral == 4 || binding_.init_peripheral == -1) << binding_.init_peripheral;
   EXPECT_EQ(call("WvdiDllSetCommonHandle", {0x1234}), 0x1234);
 }
 

@@ -16,7 +16,9 @@ printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0
 grep -qx "pane 1: SIM" "$work/out" || fail "pane 1"
 grep -q "^pane 5: IP=H'" "$work/out" || fail "pane 5"
 grep -qx "session open: type 1, module $build/bin/Wv513f3.so, 0 names missing" "$work/out" || fail "open line"
-[ "$(grep -c '^notice 0x500 ' "$work/out")" = 4 ] || fail "two notices at the start, two at the end"
+# The first is the progress poll of the simulator's look for a peripheral
+# model (the plug-in host beside it finds none chosen).
+[ "$(grep -c '^notice 0x500 ' "$work/out")" = 5 ] || fail "three notices at the start, two at the end"
 grep -qx "session ended: type -1" "$work/out" || fail "end line"
 tr -d '\r' < "$work/sim.sup" | grep -qx "MCUChangeFlag=0" || fail "the environment was not saved"
 

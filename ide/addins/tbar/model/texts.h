@@ -1,0 +1,12 @@
+#pragma once
+
+#include <iterator>
+
+#include "ide/addins/shared/texts.h"
+
+namespace tbar {
+
+extern const addins::ModuleText kTexts[];
+extern const size_t kTextCount;
+
+}  // namespace tbar
