@@ -1,0 +1,54 @@
+// The figures the function list and the graph views show for a linked
+// database: callee and caller counts, the depth of the calls below a
+// function with the number of functions it reaches, whether two
+// functions lie on one cycle, and the references to each function's name
+// in the databases of its callers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "analyzer/gui/database/analysis_db.h"
+
+namespace cinspect {
+
+// The strongly connected parts of the call graph, made once per linked
+// database: a function is recursive when its part holds another function.
+class CycleTable {
+ public:
+  explicit CycleTable(const AnalysisDatabase& db);
+  bool recursive(const DbFunction* f) const { return size_[part_[f->ordinal]] > 1; }
+  bool samePart(const DbFunction* a, const DbFunction* b) const { return part_[a->ordinal] == part_[b->ordinal]; }
+
+ private:
+  std::vector<uint32_t> part_;  // by ordinal
+  std::vector<uint32_t> size_;  // by part
+};
+
+int CountCallees(const DbFunction* f);
+int CountCallers(const DbFunction* f);
+
+// The deepest call level below `root` (0 when it calls nothing); its
+// reach count is stored in the record. A shared sub-tree is walked once,
+// whatever the number of paths to it, and nothing recurses on the stack.
+int ComputeCallDepth(const AnalysisDatabase& db, const CycleTable& cycles, DbFunction* root);
+int ComputeCallDepth(const AnalysisDatabase& db, DbFunction* root);
+
+// Both functions recursive and `other` calling `start`, directly or
+// through a chain of calls.
+bool IsOnCycleWith(const AnalysisDatabase& db, const CycleTable& cycles, const DbFunction* start,
+                   const DbFunction* other);
+inline bool IsRecursiveCall(const AnalysisDatabase& db, const CycleTable& cycles, const DbFunction* start,
+                            const DbFunction* other) {
+  return IsOnCycleWith(db, cycles, start, other);
+}
+
+// Per function with a body: the written and read references of its name
+// in the databases of its callers, each database counted once.
+void CountNameReferences(AnalysisDatabase& db);
+
+// Loads the project's databases, links both ways and counts the
+// references: 1, or 0 when nothing could be loaded.
+int BuildCallGraph(AnalysisDatabase& db, const LoadRequest& request, LoadReport& report);
+
+}  // namespace cinspect
