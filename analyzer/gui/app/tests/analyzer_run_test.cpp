@@ -1,0 +1,244 @@
+#include "analyzer/gui/app/analyzer_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <queue>
+
+#include "analyzer/gui/database/analysis_db.h"
+#include "analyzer/gui/database/tests/db_fixture.h"
+#include "analyzer/gui/graph/call_tree.h"
+
+namespace cinspect {
+namespace {
+
+TEST(AnalyzerCommand, WordsByFamily) {
+  struct Case {
+    int family, model, dialect;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {1, 2, -1, {"/t/bin/anadrv", "-c", "-arc=513", "-w2", "-dir=/out", "-W0,-mc"}},
+      {1, 0, 0, {"/t/bin/anadrv", "-c", "-arc=513", "-w2", "-dir=/out", "-X", "a", "-W0,-ms"}},
+      {0, 2, 1, {"/t/bin/anadrv", "-c", "-arc=742", "-w2", "-dir=/out", "-X", "c"}},
+      {2, 3, -1, {"/t/bin/anadrv", "-c", "-arc=318", "-w2", "-dir=/out"}},
+      {3, 1, -1, {"/t/bin/anadrv", "-c", "-arc=ANSI", "-w2", "-dir=/out"}},
+  };
+  for (const Case& c : cases) {
+    AnalyzerCommandSetup s;
+    s.toolRoot = "/t";
+    s.family = c.family;
+    s.memoryModel = c.model;
+    s.dialect = c.dialect;
+    s.dirFolder = "/out";
+    EXPECT_EQ(BuildAnalyzerCommand(s), c.want) << c.family;
+  }
+  AnalyzerCommandSetup s;
+  s.toolRoot = "/t/";
+  s.family = 0;
+  s.logMode = true;
+  s.dirFolder = "/out/";
+  s.warningLevel = 5;
+  s.messageSwitch = {"-Wp,-msg=/t/m"};
+  s.extraOptions = " -DX=1  \"-DY=a b\" ";
+  s.includeSwitches = {"-I/inc"};
+  s.macroSwitches = {"-DZ", "-nopredefcpu"};
+  s.bSwitch = true;
+  std::vector<std::string> words = BuildAnalyzerCommand(s);
+  AppendSourceToCommand(words, "/src/m.c");
+  EXPECT_EQ(words, (std::vector<std::string>{"/t/bin/anadrv", "-c", "-arc=742", "-Wp,-msg=/t/m", "-w5", "-va=log",
+                                             "-dir=/out/", "-DX=1", "-DY=a b", "-I/inc", "-DZ", "-nopredefcpu", "-B",
+                                             "/src/m.c"}));
+  EXPECT_EQ(BuildDatabasePath("/out", "/src/m.main.c"), "/out/m.main.q");
+  EXPECT_EQ(BuildDatabasePath("/out/", "/src/m"), "/out/m.q");
+}
+
+// A run on this thread: the posted calls are taken in order.
+class RunHarness {
+ public:
+  RunHarness()
+      : run_(AnalyzerRun::Hooks{[this](std::function<void()> call) {
+                                  std::lock_guard<std::mutex> lock(m_);
+                                  calls_.push(std::move(call));
+                                  cv_.notify_all();
+                                },
+                                [this](const std::vector<MessageLine>& lines) {
+                                  for (const MessageLine& l : lines) {
+                                    std::string t(l.text);
+                                    while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+                                    text += t + "|";
+                                  }
+                                  if (onLines) onLines();
+                                },
+                                [this](const AnalyzerRun::Result& r) {
+                                  result = r;
+                                  done = true;
+                                }}) {}
+  void wait() {
+    while (!done) {
+      std::function<void()> call;
+      {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return !calls_.empty(); });
+        call = std::move(calls_.front());
+        calls_.pop();
+      }
+      call();
+    }
+    run_.join();
+  }
+  AnalyzerRun& run() { return run_; }
+
+  std::string text;
+  AnalyzerRun::Result result;
+  bool done = false;
+  std::function<void()> onLines;
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::queue<std::function<void()>> calls_;
+  AnalyzerRun run_;
+};
+
+// A stand-in driver: prints its last word without a line end, writes the
+// database named by its environment unless told to keep it.
+void stand_in(const std::string& path) {
+  std::ofstream(path) << "#!/bin/sh\n"
+                         "for last; do :; done\n"
+                         "printf 'drv %s' \"$(basename \"$last\")\"\n"
+                         "name=$(basename \"$last\" .c)\n"
+                         "case \"$name\" in keep*) ;; *) echo data > \"$OUT/$name.q\" ;; esac\n"
+                         "case \"$name\" in bad*) exit 2 ;; esac\n"
+                         "exit 0\n";
+  ::chmod(path.c_str(), 0755);
+}
+
+AnalyzerRun::Plan plan_of(const testing::DbFolder& dir, const std::vector<std::string>& names) {
+  AnalyzerRun::Plan plan;
+  for (const std::string& n : names)
+    plan.jobs.push_back({dir.src + "/" + n, n, BuildDatabasePath(dir.out, n), {dir.root + "/drv", dir.src + "/" + n}});
+  plan.working_folder = dir.out;
+  plan.environment = std::vector<std::string>{"OUT=" + dir.out, "PATH=/usr/bin:/bin"};
+  plan.start_text = "start";
+  plan.done_text = "done";
+  plan.stop_text = "stopped";
+  plan.failed_text = "failed";
+  return plan;
+}
+
+TEST(AnalyzerRun, OutputUnchangedDatabasesAndErrors) {
+  testing::DbFolder dir;
+  stand_in(dir.root + "/drv");
+  dir.write("keep.q", "old");
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(plan_of(dir, {"a.c", "keep.c", "bad.c"})));
+  h.wait();
+  EXPECT_EQ(h.text, "start|a.c|drv a.c|keep.c|drv keep.c|bad.c|drv bad.c|done|");
+  EXPECT_EQ(h.result.unchanged, std::vector<std::string>{dir.out + "/keep.q"});
+  EXPECT_EQ(h.result.written, (std::vector<std::string>{dir.out + "/a.q", dir.out + "/bad.q"}));
+  EXPECT_TRUE(h.result.reportedErrors);
+  EXPECT_FALSE(h.result.stopped);
+}
+
+TEST(AnalyzerRun, StopAfterTheSourceInProgress) {
+  testing::DbFolder dir;
+  stand_in(dir.root + "/drv");
+  RunHarness h;
+  // Asked while the first source's output comes: that source finishes.
+  h.onLines = [&] {
+    if (h.text.find("drv a.c") != std::string::npos) h.run().request_stop();
+  };
+  AnalyzerRun::Plan plan = plan_of(dir, {"a.c", "b.c", "c.c"});
+  plan.jobs.insert(plan.jobs.begin() + 1, plan.jobs.front());
+  plan.jobs[1].words.front() = dir.root + "/missing";
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_TRUE(h.result.stopped);
+  EXPECT_EQ(h.text.find("b.c"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.out + "/a.q"));
+  EXPECT_FALSE(std::filesystem::exists(dir.out + "/b.q"));
+}
+
+TEST(AnalyzerRun, StartFailureShownAndTheRunGoesOn) {
+  testing::DbFolder dir;
+  stand_in(dir.root + "/drv");
+  AnalyzerRun::Plan plan = plan_of(dir, {"a.c", "b.c"});
+  plan.jobs[0].words.front() = dir.root + "/missing";
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_EQ(h.text, "start|a.c|failed|b.c|drv b.c|done|");
+}
+
+// The driver of the build tree over the example program and a program
+// with calls across its sources: the databases load and the tree is the
+// program's.
+TEST(AnalyzerRun, TheSuitesDriverOverRealSources) {
+  testing::DbFolder dir;
+  dir.source("main.c", "int parse(const char*);\nint report(int);\nint main(void) { return report(parse(\"x\")); }\n");
+  dir.source("parse.c", "int digit(char c) { return c - '0'; }\nint parse(const char* s) { return digit(*s); }\n");
+  dir.source("report.c", "int digit(char);\nint report(int v) { return v ? report(v - 1) + digit('1') : 0; }\n");
+  std::vector<std::string> sources{"main.c", "parse.c", "report.c"};
+  for (const char* example : {"filter.c", "main.c"}) {
+    const std::string name = std::string("example_") + example;
+    std::filesystem::copy_file(std::string(M513_SOURCE_DIR "/examples/c/") + example, dir.src + "/" + name);
+    sources.push_back(name);
+  }
+  std::filesystem::copy_file(M513_SOURCE_DIR "/examples/c/filter.h", dir.src + "/filter.h");
+  AnalyzerCommandSetup s;
+  s.toolRoot = M513_BIN_DIR "/..";
+  s.family = 0;
+  s.dirFolder = dir.out;
+  AnalyzerRun::Plan plan;
+  for (const std::string& n : sources) {
+    std::vector<std::string> words = BuildAnalyzerCommand(s);
+    AppendSourceToCommand(words, dir.src + "/" + n);
+    plan.jobs.push_back({dir.src + "/" + n, n, BuildDatabasePath(dir.out, n), words});
+  }
+  plan.working_folder = dir.src;
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_FALSE(h.result.reportedErrors) << h.text;
+  EXPECT_EQ(h.result.written.size(), 5u) << h.text;
+  AnalysisDatabase db;
+  LoadReport report;
+  LoadRequest request{dir.out, h.result.written};
+  ASSERT_EQ(db.LoadAnalysisDatabase(request, report, nullptr), 0) << testing::describe(report);
+  db.LinkCallees();
+  db.LinkCallers();
+  // Two programs, two roots named main: the example's first (its
+  // database comes first by name).
+  GraphLayoutState state;
+  CallTree tree;
+  ASSERT_TRUE(tree.Build(db, state, true));
+  EXPECT_EQ(tree.TextLines("Call Tree"), (std::vector<std::string>{"Call Tree",
+                                                                  "  |",
+                                                                  "  +-[C]main (4)",
+                                                                  "  | |",
+                                                                  "  | +-[C]weight_total (4)",
+                                                                  "  | |",
+                                                                  "  | +-[C]weighted_sum (4)",
+                                                                  "  |",
+                                                                  "  +-[C]main (1)",
+                                                                  "    |",
+                                                                  "    +-[C]parse (1)",
+                                                                  "    | |",
+                                                                  "    | +-[C]digit (1)",
+                                                                  "    |",
+                                                                  "    +-[C]report (1)",
+                                                                  "      |",
+                                                                  "      +-[C]digit (1)",
+                                                                  "      |",
+                                                                  "      +-[C(R)]report <Recursive>: 7",
+                                                                  "",
+                                                                  ""}));
+}
+
+}  // namespace
+}  // namespace cinspect
