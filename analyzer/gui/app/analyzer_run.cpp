@@ -163,8 +163,10 @@ AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<con
   s.memoryModel = app.project.memory_model;
   s.extraOptions = app.project.option_text;
   std::string library;
-  GetCompilerLibDir(library, s.toolRoot, family);
+  const bool haveLibrary = GetCompilerLibDir(library, s.toolRoot, family);
   s.includeSwitches = BuildIncludeSwitches(record, library);
+  // A bare -I would take the word after it for its folder.
+  if (!haveLibrary && !s.includeSwitches.empty()) s.includeSwitches.pop_back();
   s.macroSwitches = BuildMacroSwitches(record, true);
   s.bSwitch = record.PreproFlag != 0;
   const std::vector<std::string> base = BuildAnalyzerCommand(s);

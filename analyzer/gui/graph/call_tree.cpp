@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "analyzer/gui/graph/name_format.h"
+#include "platform/output_file.h"
 
 namespace cinspect {
 
@@ -211,6 +212,16 @@ size_t CallTree::Find(std::string_view text, bool matchCase, bool down, size_t f
     if (!matchCase) t = upper(t);
     if (t.find(wanted) != std::string::npos) return at;
   }
+}
+
+bool SaveTreeText(const std::vector<std::string>& lines, const std::string& path) {
+  plat::OutputFile out;
+  if (!out.open(path, "wb")) return false;
+  for (const std::string& l : lines) {
+    std::fwrite(l.data(), 1, l.size(), out.stream());
+    std::fputc('\n', out.stream());
+  }
+  return out.finish(true);
 }
 
 size_t CallTree::ItemOfFunction(const DbFunction* f) const {

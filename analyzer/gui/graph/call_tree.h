@@ -85,6 +85,10 @@ class CallTree {
   bool built_ = false;
 };
 
+// Writes the lines, each ended by a line feed, under a work name renamed
+// to `path` once whole; false (errno set) when it could not be written.
+bool SaveTreeText(const std::vector<std::string>& lines, const std::string& path);
+
 // The marks of the trees' text lines by image: "[C]", "[B]", "[/]",
 // "[C(R)]", "[Cpp]", else none.
 std::string_view TreeLineMark(int kind);
