@@ -1,5 +1,11 @@
 #include "analyzer/gui/app/analyzer_run.h"
 
+#include "analyzer/gui/app/analysis_control.h"
+#include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/main_frame.h"
+#include "analyzer/gui/app/resources.h"
+#include "analyzer/gui/app/tests/test_store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -238,6 +244,104 @@ TEST(AnalyzerRun, TheSuitesDriverOverRealSources) {
                                                                   "      +-[C(R)]report <Recursive>: 7",
                                                                   "",
                                                                   ""}));
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// The frame's control over a project of three sources, with the posted
+// calls run here as the window's event loop would.
+struct ControlFixture {
+  ControlFixture() : app(store.store.get()), frame(app, true) {
+    register_resources();
+    app.project_open = true;
+    app.project.family = 0;
+    app.project.output_folder = dir.out;
+    for (const char* n : {"a.c", "b.c", "c.c"}) {
+      dir.source(n, std::string("int ") + n[0] + "(void) { return 0; }\nint main_" + n[0] + "(void) { return " + n[0] +
+                        "(); }\n");
+      app.project_files.push_back(std::make_unique<CProjectFile>(dir.src + "/" + n, kKindSource));
+    }
+    AnalysisControl::Hooks h;
+    h.post = [this](std::function<void()> call) {
+      std::lock_guard<std::mutex> lock(m);
+      calls.push(std::move(call));
+      cv.notify_all();
+    };
+    h.lines = [](const std::vector<MessageLine>&) {};
+    h.stopNotice = [this](bool show) { notices.push_back(show); };
+    h.openCallTree = [this] {
+      ++opened;
+      return true;
+    };
+    h.callTreeOpen = [] { return false; };
+    control = std::make_unique<AnalysisControl>(app, frame, std::move(h));
+  }
+  // Runs the posted calls until the run is over and its end handled.
+  void settle() {
+    for (;;) {
+      std::function<void()> call;
+      {
+        std::unique_lock<std::mutex> lock(m);
+        if (!cv.wait_for(lock, std::chrono::seconds(30), [this] { return !calls.empty(); })) return;
+        call = std::move(calls.front());
+        calls.pop();
+      }
+      call();
+      if (!control->running()) {
+        std::lock_guard<std::mutex> lock(m);
+        if (calls.empty()) return;
+      }
+    }
+  }
+  testing::DbFolder dir;
+  ScratchStore store;
+  CInspectApp app;
+  CMainFrame frame;
+  std::unique_ptr<AnalysisControl> control;
+  std::mutex m;
+  std::condition_variable cv;
+  std::queue<std::function<void()>> calls;
+  std::vector<bool> notices;
+  int opened = 0;
+};
+
+TEST(AnalysisControl, AnalyseLoadsTheDatabasesAndOpensTheTree) {
+  ControlFixture f;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  EXPECT_EQ(f.opened, 1);
+  EXPECT_EQ(f.app.project.database_files.size(), 3u);
+  EXPECT_NE(TheAnalysisDatabase().FindFunction("main_b"), nullptr);
+  EXPECT_TRUE(f.notices.empty());
+  TheAnalysisDatabase().FreeAnalysisDatabase();
+}
+
+TEST(AnalysisControl, StopShowsTheNoticeAndRemovesWhatTheRunMade) {
+  ControlFixture f;
+  // A driver slow enough to be stopped while its first source runs.
+  const std::string root = f.dir.root + "/tools";
+  std::filesystem::create_directories(root + "/bin");
+  std::ofstream(root + "/bin/anadrv") << "#!/bin/sh\nfor last; do :; done\n"
+                                         "for w; do case $w in -dir=*) out=${w#-dir=} ;; esac; done\n"
+                                         "sleep 0.3\necho data > \"$out/$(basename \"$last\" .c).q\"\n";
+  ::chmod((root + "/bin/anadrv").c_str(), 0755);
+  f.app.tool_root = root;
+  f.dir.write("c.q", "kept from before");
+  ASSERT_TRUE(f.control->Analyse());
+  f.control->Stop();
+  EXPECT_TRUE(f.frame.analysis_stop_requested);
+  f.settle();
+  EXPECT_EQ(f.notices, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.out + "/a.q")) << "the stopped run's output is removed";
+  EXPECT_FALSE(std::filesystem::exists(f.dir.out + "/b.q")) << "the sources after the stop are not analysed";
+  EXPECT_TRUE(std::filesystem::exists(f.dir.out + "/c.q"));
+  EXPECT_EQ(f.opened, 0);
+  EXPECT_FALSE(f.frame.analysis_stop_requested);
 }
 
 }  // namespace
