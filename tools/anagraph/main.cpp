@@ -1,7 +1,7 @@
 // anagraph: loads analysis databases as the source analyser does and
 // prints what it made of them, for the tests and the benchmark.
 //
-//   anagraph [-layout[=ROOT]] [-two] [-ext] [-tree] [-depth] [-dot] DIR [DB...]
+//   anagraph [-q] [-layout[=ROOT]] [-two] [-ext] [-tree] [-depth] [-dot] DIR [DB...]
 //
 // DIR is the analysis output folder, each DB a file name in it (all .q
 // files of DIR without any). Printed: the files used and refused (with
@@ -9,7 +9,8 @@
 // with -layout the layout rows from every root or from ROOT (-two: the
 // callers above too, -ext: with the functions defined nowhere); -tree
 // the call tree's text; -depth the call depth, reach and reference
-// counts; -dot the graph in the DOT language instead of the rest.
+// counts; -dot the graph in the DOT language instead of the rest; -q
+// the same work with one line of counts printed (the benchmark's).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,7 +29,7 @@ namespace {
 using namespace cinspect;
 
 void usage() {
-  std::fputs("usage: anagraph [-layout[=ROOT]] [-two] [-ext] [-tree] [-depth] [-dot] DIR [DB...]\n", stderr);
+  std::fputs("usage: anagraph [-q] [-layout[=ROOT]] [-two] [-ext] [-tree] [-depth] [-dot] DIR [DB...]\n", stderr);
 }
 
 std::string flags_of(const DbFunction& f) {
@@ -60,12 +61,13 @@ std::string dot_name(const std::string& n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool layout = false, two = false, ext = false, tree = false, depth = false, dot = false;
+  bool layout = false, two = false, ext = false, tree = false, depth = false, dot = false, quiet = false;
   std::string root, dir;
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "-layout") layout = true;
+    if (a == "-q") quiet = true;
+    else if (a == "-layout") layout = true;
     else if (a.rfind("-layout=", 0) == 0) layout = true, root = a.substr(8);
     else if (a == "-two") two = true;
     else if (a == "-ext") ext = true;
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
   AnalysisDatabase& db = TheAnalysisDatabase();
   LoadReport report;
   const int loaded = db.LoadAnalysisDatabase(request, report, nullptr);
-  if (!dot) {
+  if (!dot && !quiet) {
     for (const DbFile* f : db.files()) std::printf("used %s\n", f->fileName.c_str());
     for (const LoadMessage& m : report.messages)
       std::printf("refused %d: %s%s%s\n", m.textId, format_text(m.textId, m.insert).c_str(),
@@ -119,7 +121,13 @@ int main(int argc, char** argv) {
     std::printf("}\n");
     return 0;
   }
+  if (quiet) {
+    size_t links = 0;
+    for (const DbFunction& f : db.functions()) links += f.callees.size();
+    std::printf("files %zu functions %zu calls %zu", db.files().size(), db.functions().size(), links);
+  }
   for (const DbFunction& f : db.functions()) {
+    if (quiet) break;
     std::printf("function %s %s", f.name.c_str(), flags_of(f).c_str());
     if (f.defined()) std::printf(" %s:%u", std::string(f.sourcePath).c_str(), f.definitionLine());
     std::printf("\n");
@@ -143,18 +151,24 @@ int main(int argc, char** argv) {
       return 1;
     }
     LayoutCallGraph(db, start, state, {ext, 0});
-    std::printf("layout width %d rows %d", state.downWidth, state.downRowCount);
-    if (two) std::printf(" up width %d rows %d", state.upWidth, state.upRowCount);
-    std::printf("\n");
-    print_rows("down", state.downRows);
-    if (two) print_rows("up", state.upRows);
+    if (quiet) std::printf(" layout %d x %d", state.downWidth, state.downRowCount);
+    if (!quiet) std::printf("layout width %d rows %d", state.downWidth, state.downRowCount);
+    if (two && !quiet) std::printf(" up width %d rows %d", state.upWidth, state.upRowCount);
+    if (!quiet) {
+      std::printf("\n");
+      print_rows("down", state.downRows);
+      if (two) print_rows("up", state.upRows);
+    }
   }
   if (tree) {
     GraphLayoutState state;
     CallTree t;
     t.Build(db, state, ext);
-    for (const std::string& line : t.TextLines(ui::text(3645))) std::printf("%s\n", line.c_str());
+    if (quiet) std::printf(" tree %d", t.nodeCount());
+    else
+      for (const std::string& line : t.TextLines(ui::text(3645))) std::printf("%s\n", line.c_str());
   }
+  if (quiet) std::printf("\n");
   if (depth) {
     const CycleTable cycles(db);
     for (DbFunction& f : db.functions()) {
