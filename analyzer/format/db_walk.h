@@ -38,7 +38,7 @@ struct Section {
 
 struct WalkFault {
   bool ok = true;
-  size_t at = 0;
+  size_t at = 0;     // the fault's place; when ok, the closing record's
   std::string what;  // empty when ok
 };
 
@@ -62,10 +62,10 @@ WalkFault walk_chain(Bytes b, size_t begin, size_t end, bool wide_kind, Visit&& 
   for (;;) {
     if (p > end || end - p < 4) return {false, p, "record chain without its end"};
     const uint32_t size = get_u32(b, p);
-    if (size == 0) return {};
+    if (size == 0) return {true, p, {}};
     if (size < 8 || size > end - p) return {false, p, "record size " + std::to_string(size) + " past its container"};
     Record r{p, size, wide_kind ? get_u32(b, p + 4) : get_u16(b, p + 4), b.subspan(p, size)};
-    if (!visit(r)) return {};
+    if (!visit(r)) return {true, p, {}};
     p += size;
   }
 }
