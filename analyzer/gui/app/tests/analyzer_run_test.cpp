@@ -1,6 +1,7 @@
 #include "analyzer/gui/app/analyzer_run.h"
 
 #include "analyzer/gui/app/analysis_control.h"
+#include "analyzer/gui/app/option_signature.h"
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/resources.h"
@@ -342,6 +343,50 @@ TEST(AnalysisControl, StopShowsTheNoticeAndRemovesWhatTheRunMade) {
   EXPECT_TRUE(std::filesystem::exists(f.dir.out + "/c.q"));
   EXPECT_EQ(f.opened, 0);
   EXPECT_FALSE(f.frame.analysis_stop_requested);
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+TEST(OptionSignature, WhatChangesIt) {
+  ScratchStore store;
+  CInspectApp app(store.store.get());
+  app.project.family = 1;
+  OptionSignature empty(app);
+  ASSERT_EQ(empty.size(), 20u + 1 + 1 + 1 + 1);
+  EXPECT_EQ(ana::get_u32({empty.bytes().data(), empty.bytes().size()}, 16), 1u) << "no files: D is the NUL alone";
+  CCompOptSettings& r = app.project.options[1];
+  r.IncludeList = {"/a", "/b"};
+  app.project_files.push_back(std::make_unique<CProjectFile>("/src/m.c", kKindSource));
+  const OptionSignature first(app);
+  EXPECT_FALSE(first.Differs(OptionSignature(app))) << "two builds in a row";
+  r.IncludeList = {"/b", "/a"};
+  EXPECT_TRUE(first.Differs(OptionSignature(app))) << "the include order";
+  r.IncludeList = {"/a", "/b"};
+  r.MacroList = {"X=1"};
+  EXPECT_TRUE(first.Differs(OptionSignature(app))) << "a macro";
+  r.MacroList.clear();
+  r.OptimizeLevel = r.OptimizeLevel + 1;
+  EXPECT_FALSE(first.Differs(OptionSignature(app))) << "the optimisation level";
+  // KQ51304 under CPU type 1 reads as under 0.
+  r.CpuTypeIndex = 0;
+  const OptionSignature zero(app);
+  r.CpuTypeIndex = 1;
+  app.chip = "KQ51304";
+  EXPECT_FALSE(zero.Differs(OptionSignature(app)));
+  app.chip = "KQ51254";
+  EXPECT_TRUE(zero.Differs(OptionSignature(app)));
+
+  testing::DbFolder dir;
+  ::setenv("TMP", dir.out.c_str(), 1);
+  EXPECT_TRUE(first.DumpToTempFile("demo1234."));
+  ::unsetenv("TMP");
+  std::ifstream in(dir.out + "/demo1234.tm1", std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, std::string(first.bytes().begin(), first.bytes().end()));
 }
 
 }  // namespace
