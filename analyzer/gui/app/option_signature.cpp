@@ -56,14 +56,14 @@ void OptionSignature::Build(const CInspectApp& app) {
 }
 
 bool OptionSignature::DumpToTempFile(const std::string& name) const {
-  std::string folder;
-  for (const char* v : {"TMP", "TMPDIR"})
-    if (const char* t = std::getenv(v); t && *t) {
-      folder = t;
-      break;
-    }
-  if (folder.empty()) folder = ".";
-  if (folder.back() != '/') folder += '/';
+  auto variable = [](const char* v) {
+    const char* t = std::getenv(v);
+    return t ? std::string(t) : std::string();
+  };
+  std::string folder = variable("TMP");
+  if (folder.empty()) folder = variable("TMPDIR");
+  if (folder.empty()) folder = std::string("./");
+  if (folder.back() != '/') folder.push_back('/');
   std::string stem = name;
   if (!stem.empty() && stem.back() == '.') stem.pop_back();
   const std::string path = folder + stem + ".tm1";
