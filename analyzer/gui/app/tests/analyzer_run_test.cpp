@@ -2,6 +2,7 @@
 
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/option_signature.h"
+#include "analyzer/gui/app/dependency_scan.h"
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/resources.h"
@@ -387,6 +388,113 @@ TEST(OptionSignature, WhatChangesIt) {
   std::ifstream in(dir.out + "/demo1234.tm1", std::ios::binary);
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written, std::string(first.bytes().begin(), first.bytes().end()));
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+struct ScanFixture {
+  ScanFixture() {
+    // A stand-in driver: the dependency file gets one header, unless the
+    // source is a keep* one; a bad* source ends with status 2.
+    std::filesystem::create_directories(dir.root + "/tools/bin");
+    const std::string drv = dir.root + "/tools/bin/anadrv";
+    std::ofstream(drv) << "#!/bin/sh\nfor w; do case $w in -Hf=*) dea=${w#-Hf=} ;; esac; last=$w; done\n"
+                          "case $(basename \"$last\") in keep*) ;; *) echo inc.h > \"$dea\" ;; esac\n"
+                          "case $(basename \"$last\") in bad*) exit 2 ;; esac\nexit 0\n";
+    ::chmod(drv.c_str(), 0755);
+    setup.toolRoot = dir.root + "/tools";
+    setup.family = 1;
+    setup.outputFolder = dir.out;
+    setup.scanningText = "scan %s";
+    setup.failedText = "scan failed";
+  }
+  std::vector<const CProjectFile*> sources(const std::vector<std::string>& names) {
+    std::vector<const CProjectFile*> out;
+    for (const std::string& n : names) {
+      files.push_back(std::make_unique<CProjectFile>(dir.src + "/" + n, kind_of_extension(n)));
+      out.push_back(files.back().get());
+    }
+    return out;
+  }
+  int run(const std::vector<std::string>& names) {
+    CDependencyScanRunner runner(setup, sources(names), [this](const std::vector<MessageLine>& l) {
+      for (const MessageLine& m : l) text += std::string(m.text);
+    });
+    return runner.Run();
+  }
+  testing::DbFolder dir;
+  DependencyScanSetup setup;
+  ProjectFiles files;
+  std::string text;
+};
+
+TEST(DependencyScan, CommandAndPaths) {
+  DependencyScanSetup s;
+  s.toolRoot = "/t";
+  s.family = 2;
+  s.outputFolder = "/out";
+  s.includeSwitches = {"-I/inc"};
+  s.macroSwitches = {"-DX"};
+  s.bSwitch = true;
+  s.optionText = "-w3";
+  EXPECT_EQ(DependencyFilePath("/out", "/src/m.c"), "/out/m.dea");
+  EXPECT_EQ(DependencyScanCommand(s, "/src/m.c"), (std::vector<std::string>{"/t/bin/anadrv", "-arc=318", "-$",
+                                                                            "-Hf=/out/m.dea", "-I/inc", "-DX", "-B",
+                                                                            "-w3", "/src/m.c"}));
+  EXPECT_EQ(DependencyHeading("== /src/m.c ==:"), "== /src/m.c ==" + std::string(78 - 14, '-') + "\n");
+  const std::string longer(90, 'x');
+  EXPECT_EQ(DependencyHeading(longer), std::string(89, 'x') + "\n");
+}
+
+TEST(DependencyScan, FailuresStopTheScan) {
+  {
+    ScanFixture f;
+    EXPECT_EQ(f.run({"only.h"}), 1) << "no C source";
+    EXPECT_TRUE(f.text.empty());
+  }
+  {
+    ScanFixture f;
+    EXPECT_EQ(f.run({"a.c", "bad.c", "c.c"}), 0);
+    EXPECT_EQ(f.text, "scan a.c\nscan bad.c\nscan failed\n");
+    std::ifstream a(f.dir.out + "/a.dea");
+    std::string first, second;
+    std::getline(a, first);
+    std::getline(a, second);
+    EXPECT_EQ(first, f.dir.src + "/a.c") << "the source's path in front";
+    EXPECT_EQ(second, "inc.h");
+    EXPECT_FALSE(std::filesystem::exists(f.dir.out + "/c.dea"));
+  }
+  {
+    ScanFixture f;
+    f.dir.write("keep.dea", "old\n");
+    EXPECT_EQ(f.run({"keep.c"}), 0) << "a dependency file not written again";
+    EXPECT_EQ(f.run({"keep2.c"}), 0) << "a dependency file not made";
+  }
+}
+
+TEST(DependencyScan, TheSuitesDriverAndTheRecords) {
+  testing::DbFolder dir;
+  std::filesystem::copy_file(M513_SOURCE_DIR "/examples/c/main.c", dir.src + "/main.c");
+  std::filesystem::copy_file(M513_SOURCE_DIR "/examples/c/filter.h", dir.src + "/filter.h");
+  DependencyScanSetup s;
+  s.toolRoot = M513_BIN_DIR "/..";
+  s.family = 0;
+  s.outputFolder = dir.out;
+  CProjectFile main(dir.src + "/main.c", kKindSource);
+  CDependencyScanRunner runner(s, {&main}, {});
+  ASSERT_EQ(runner.Run(), 1);
+  DependencyRecord record;
+  std::string shown;
+  ASSERT_TRUE(ReadDependencyFile(dir.out + "/main.dea", record, &shown));
+  EXPECT_EQ(record.source, dir.src + "/main.c");
+  ASSERT_EQ(record.included.size(), 1u);
+  EXPECT_NE(record.included[0].find("filter.h"), std::string::npos);
+  EXPECT_EQ(shown, "   [#1]" + record.included[0] + "\n");
+  EXPECT_FALSE(ReadDependencyFile(dir.out + "/none.dea", record, nullptr));
 }
 
 }  // namespace
