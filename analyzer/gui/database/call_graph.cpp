@@ -17,6 +17,7 @@ CycleTable::CycleTable(const AnalysisDatabase& db) {
   const size_t n = fns.size();
   constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
   part_.assign(n, kNone);
+  selfCall_.assign(n, 0);
   std::vector<uint32_t> order(n, kNone), low(n, 0);
   std::vector<char> onStack(n, 0);
   std::vector<uint32_t> stack;
@@ -37,6 +38,7 @@ CycleTable::CycleTable(const AnalysisDatabase& db) {
       const DbFunction& f = fns[fr.v];
       if (fr.next < f.callees.size()) {
         const uint32_t w = static_cast<uint32_t>(f.callees[fr.next++]->ordinal);
+        if (w == fr.v) selfCall_[w] = 1;
         if (order[w] == kNone) {
           order[w] = low[w] = counter++;
           stack.push_back(w);
@@ -51,17 +53,16 @@ CycleTable::CycleTable(const AnalysisDatabase& db) {
       frames.pop_back();
       if (!frames.empty()) low[frames.back().v] = std::min(low[frames.back().v], low[v]);
       if (low[v] == order[v]) {
-        const uint32_t id = static_cast<uint32_t>(size_.size());
-        uint32_t count = 0;
+        const uint32_t id = static_cast<uint32_t>(members_.size());
+        std::vector<uint32_t>& part = members_.emplace_back();
         uint32_t w;
         do {
           w = stack.back();
           stack.pop_back();
           onStack[w] = 0;
           part_[w] = id;
-          ++count;
+          part.push_back(w);
         } while (w != v);
-        size_.push_back(count);
       }
     }
   }

@@ -13,16 +13,23 @@
 namespace cinspect {
 
 // The strongly connected parts of the call graph, made once per linked
-// database: a function is recursive when its part holds another function.
+// database, numbered in the order they close (every part after the parts
+// it calls): a function is recursive when its part holds another
+// function, and reaches itself when it is recursive or calls itself.
 class CycleTable {
  public:
   explicit CycleTable(const AnalysisDatabase& db);
-  bool recursive(const DbFunction* f) const { return size_[part_[f->ordinal]] > 1; }
+  bool recursive(const DbFunction* f) const { return members_[part_[f->ordinal]].size() > 1; }
+  bool reachesItself(const DbFunction* f) const { return recursive(f) || selfCall_[f->ordinal]; }
   bool samePart(const DbFunction* a, const DbFunction* b) const { return part_[a->ordinal] == part_[b->ordinal]; }
+  uint32_t partOf(const DbFunction* f) const { return part_[f->ordinal]; }
+  size_t partCount() const { return members_.size(); }
+  const std::vector<uint32_t>& members(size_t part) const { return members_[part]; }  // ordinals
 
  private:
-  std::vector<uint32_t> part_;  // by ordinal
-  std::vector<uint32_t> size_;  // by part
+  std::vector<uint32_t> part_;                  // by ordinal
+  std::vector<char> selfCall_;                  // by ordinal
+  std::vector<std::vector<uint32_t>> members_;  // by part
 };
 
 int CountCallees(const DbFunction* f);

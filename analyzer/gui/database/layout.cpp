@@ -1,83 +1,14 @@
 #include "analyzer/gui/database/layout.h"
 
 #include <algorithm>
-#include <limits>
+#include <memory>
 #include <unordered_map>
+
+#include "analyzer/gui/database/call_graph.h"
 
 namespace cinspect {
 
 namespace {
-
-// The strongly connected parts of the call graph in the order Tarjan's
-// walk closes them (every part after the parts it calls), and whether
-// each function reaches itself: its part holds another function or it
-// calls itself. A function defined nowhere calls nothing, so whether
-// such functions may be shown changes no cycle.
-struct Parts {
-  std::vector<uint32_t> partOf;               // by ordinal
-  std::vector<std::vector<uint32_t>> parts;   // members by part
-  std::vector<char> selfReach;                // by ordinal
-};
-
-Parts find_parts(const AnalysisDatabase& db) {
-  const auto& fns = db.functions();
-  const size_t n = fns.size();
-  constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
-  Parts out;
-  out.partOf.assign(n, kNone);
-  out.selfReach.assign(n, 0);
-  std::vector<uint32_t> order(n, kNone), low(n, 0);
-  std::vector<char> onStack(n, 0);
-  std::vector<uint32_t> stack;
-  struct Frame {
-    uint32_t v;
-    size_t next;
-  };
-  std::vector<Frame> frames;
-  uint32_t counter = 0;
-  for (size_t s = 0; s < n; ++s) {
-    if (order[s] != kNone) continue;
-    frames.push_back({static_cast<uint32_t>(s), 0});
-    order[s] = low[s] = counter++;
-    stack.push_back(static_cast<uint32_t>(s));
-    onStack[s] = 1;
-    while (!frames.empty()) {
-      Frame& fr = frames.back();
-      const DbFunction& f = fns[fr.v];
-      if (fr.next < f.callees.size()) {
-        const uint32_t w = static_cast<uint32_t>(f.callees[fr.next++]->ordinal);
-        if (w == fr.v) out.selfReach[w] = 1;
-        if (order[w] == kNone) {
-          order[w] = low[w] = counter++;
-          stack.push_back(w);
-          onStack[w] = 1;
-          frames.push_back({w, 0});
-        } else if (onStack[w]) {
-          low[fr.v] = std::min(low[fr.v], order[w]);
-        }
-        continue;
-      }
-      const uint32_t v = fr.v;
-      frames.pop_back();
-      if (!frames.empty()) low[frames.back().v] = std::min(low[frames.back().v], low[v]);
-      if (low[v] == order[v]) {
-        const uint32_t id = static_cast<uint32_t>(out.parts.size());
-        std::vector<uint32_t>& part = out.parts.emplace_back();
-        uint32_t w;
-        do {
-          w = stack.back();
-          stack.pop_back();
-          onStack[w] = 0;
-          out.partOf[w] = id;
-          part.push_back(w);
-        } while (w != v);
-        if (part.size() > 1)
-          for (uint32_t m : part) out.selfReach[m] = 1;
-      }
-    }
-  }
-  return out;
-}
 
 class Layout {
  public:
@@ -87,7 +18,9 @@ class Layout {
   int run(DbFunction* root, int depth) {
     if (fns_.empty()) return -1;
     ResetPlacements();
-    parts_ = find_parts(db_);
+    // A function defined nowhere calls nothing, so whether such functions
+    // may be shown changes no cycle.
+    parts_ = std::make_unique<CycleTable>(db_);
     twoDirection_ = state_.twoDirection != 0;
     int roots = 1;
     if (!root) {
@@ -142,7 +75,7 @@ class Layout {
   // it there is a root, a cycle whose last member comes later, or a cycle
   // kept. That is decided once per part, from the top down.
   int FindRoots(DbFunction*& root) {
-    const std::vector<char>& cyclic = parts_.selfReach;
+    auto cyclic = [this](uint32_t ordinal) { return parts_->reachesItself(&fns_[ordinal]); };
     int plain = 0, candidates = 0;
     DbFunction* firstCandidate = nullptr;
     for (DbFunction& f : fns_) {
@@ -150,7 +83,7 @@ class Layout {
         place(&f).level = 0;
         if (!root) root = &f;
         ++plain;
-      } else if (cyclic[f.ordinal]) {
+      } else if (cyclic(static_cast<uint32_t>(f.ordinal))) {
         place(&f).level = 0;
         ++candidates;
         if (!firstCandidate) firstCandidate = &f;
@@ -159,7 +92,7 @@ class Layout {
     // The first candidate stays the root even when dropped: a single
     // cycle is then laid out from its first function.
     if (!plain && firstCandidate) root = firstCandidate;
-    const size_t partCount = parts_.parts.size();
+    const size_t partCount = parts_->partCount();
     struct Above {
       bool root = false;
       bool kept = false;
@@ -168,10 +101,10 @@ class Layout {
     std::vector<Above> above(partCount);
     int dropped = 0;
     for (size_t k = partCount; k-- > 0;) {  // callers' parts first
-      const std::vector<uint32_t>& members = parts_.parts[k];
+      const std::vector<uint32_t>& members = parts_->members(k);
       const Above a = above[k];
       const bool isRoot = members.size() == 1 && fns_[members[0]].callers.empty();
-      const bool isCycle = cyclic[members[0]] != 0;
+      const bool isCycle = cyclic(members[0]);
       long last = -1;
       bool kept = false;
       if (isCycle) {
@@ -185,7 +118,7 @@ class Layout {
       }
       for (uint32_t m : members)
         for (const DbFunction* c : fns_[m].callees) {
-          const uint32_t t = parts_.partOf[c->ordinal];
+          const uint32_t t = parts_->partOf(c);
           if (t == k) continue;
           Above& b = above[t];
           b.root = b.root || a.root || isRoot;
@@ -289,7 +222,7 @@ class Layout {
       DbFunction* f = rows(d)[mark.row].entries[mark.entry].function;
       GraphPlacement& p = place(f);
       // Going up, the callers make the cycle: the same parts.
-      const bool self = parts_.selfReach[f->ordinal] != 0;
+      const bool self = parts_->reachesItself(f);
       // f's entries in the rows of levels 0 to the mark's, in level order.
       std::vector<size_t> within;
       for (size_t row : occurrences_[d][f->ordinal])
@@ -387,7 +320,7 @@ class Layout {
   bool includeExternal_;
   bool twoDirection_ = false;
   const DbFunction* excluded_ = nullptr;
-  Parts parts_;
+  std::unique_ptr<CycleTable> parts_;
   // Per direction: the row of each level, the entry of each function in
   // each row, the first revisit mark of each function, and the rows each
   // function has an entry in.
