@@ -67,3 +67,13 @@ for chip in KQ51254 KQ51548 KQ5F782; do
   out=$(run ccrun -chip "$chip" main.c add.c twice.asm 2>&1) || status=$?
   [ "$status" = 3 ] && [ "$out" = 42 ] || { echo "installed ccrun on $chip: status $status, printed: $out"; exit 1; }
 done
+# The installed analyser driver finds the programs of each family in the
+# family's folder and writes a database the analyser reads.
+for series in 742 513 318; do
+  for t in anapp anacom analg anack; do
+    [ -x "lib/$series/$t" ] || { echo "not installed: lib/$series/$t"; exit 1; }
+  done
+done
+printf 'int leaf(void) { return 1; }\nint top(void) { return leaf(); }\n' > q.c
+out=$(run anadrv -arc=513 -c "-dir=$prefix" q.c 2>&1) || { echo "installed anadrv failed: $out"; exit 1; }
+[ "$(head -c 8 q.q | tail -c 4)" = "#C  " ] || { echo "installed anadrv wrote no database: $out"; exit 1; }

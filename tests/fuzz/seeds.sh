@@ -244,6 +244,20 @@ case $target in
     printf '\010main.c\n\010MAIN.C\n\020sum.asm\n\210Source Files\n\210Source Files\n\002Main.c\n\003src\n\004/fuzz/project/src/Main.c\n\005\n' > "$seeds/members"
     printf '\006  Debug\\OBJ\\x.c\n\016%%(ENV[X])/a.c\n\007\225\\\\b.c\n\010../../../a.c\n\150/abs/k.lib\n\140x\n\370y\n' > "$seeds/paths"
     ;;
+  cinspect_database_fuzz)
+    # Databases the suite's analyser driver writes, when the build has it
+    # and its family's programs, and a cut one.
+    if [ -x "$bin/anadrv" ] && [ -e "$build/lib/742/anacom" ]; then
+      dir=$(mktemp -d)
+      printf 'static int twice(int x) { return x + x; }\nint f(int);\nint main(void) { return twice(f(1)) + ext(); }\n' > "$dir/m.c"
+      printf 'int f(int v) { return v ? f(v - 1) : 0; }\nint g(void) { return f(2); }\n' > "$dir/f.c"
+      (cd "$dir" && "$bin/anadrv" -arc=742 -c "-dir=$dir" m.c f.c > /dev/null 2>&1) || true
+      seed "$dir"/*.q
+      [ -f "$dir/m.q" ] && head -c 300 "$dir/m.q" > "$seeds/cut.q"
+      rm -rf "$dir"
+    fi
+    printf '\040\000\000\000#C  \010\000\000\000####\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000\000' > "$seeds/empty.q"
+    ;;
   cinspect_project_fuzz)
     # The picking byte, then a project file, a compiler data file or an
     # option file: the analyser's smoke project and damaged ones.

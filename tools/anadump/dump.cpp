@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "analyzer/format/db_format.h"
+#include "analyzer/format/db_walk.h"
+
 namespace anadump {
 
 namespace {
 
-uint32_t u32(std::span<const uint8_t> b, size_t at) {
-  if (at + 4 > b.size()) return 0;
-  return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 | uint32_t{b[at + 3]} << 24;
-}
-uint16_t u16(std::span<const uint8_t> b, size_t at) {
-  if (at + 2 > b.size()) return 0;
-  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
+// The bounds-checked reads and walks are the analyser's own.
+using ana::get_u16;
+using ana::get_u32;
+uint32_t u32(std::span<const uint8_t> b, size_t at) { return get_u32(b, at); }
+uint16_t u16(std::span<const uint8_t> b, size_t at) { return get_u16(b, at); }
 
 std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* f, ...) {
@@ -31,11 +31,10 @@ std::string format(const char* f, ...) {
 // be 0xFF bytes to the end of its padded length.
 bool string_at(std::span<const uint8_t> b, size_t at, size_t end, std::string& text, size_t* next = nullptr) {
   if (end > b.size()) return false;
-  size_t i = at;
-  while (i < end && b[i] != 0) ++i;
-  if (i >= end) return false;
-  text.assign(reinterpret_cast<const char*>(b.data() + at), i - at);
-  size_t j = i + 1;
+  std::string_view found;
+  size_t j;
+  if (!ana::text_at(b, at, end, found, &j)) return false;
+  text.assign(found);
   while (j % 4 && j < end) {
     if (b[j] != 0xFF) return false;
     ++j;
@@ -145,18 +144,20 @@ bool Dumper::section(std::span<const uint8_t> bytes, size_t at, std::string& out
     return false;
   }
   if (tag == "#xre") entities_.clear();
-  size_t p = 8;
-  const size_t end = size - 8;
-  while (p < end) {
-    const uint32_t bsize = u32(s, p);
-    if (bsize < 16 || bsize % 4 || p + bsize > end) {
-      out += format("fault: block at %zu: size %u\n", p, bsize);
-      return false;
+  // The blocks up to the trailer's zero.
+  bool good = true;
+  const ana::WalkFault walked = ana::walk_chain(s, 8, size, true, [&](const ana::Record& r) {
+    if (r.size < 16 || r.size % 4 || r.at + r.size > size - 8) {
+      out += format("fault: block at %zu: size %u\n", r.at, r.size);
+      return good = false;
     }
-    if (!block(s, p, p + bsize, out)) return false;
-    p += bsize;
+    return good = block(s, r.at, r.at + r.size, out);
+  });
+  if (good && (!walked.ok || walked.at != size - 8)) {
+    out += format("fault: block at %zu: size %u\n", walked.at, u32(s, walked.at));
+    return false;
   }
-  return true;
+  return good;
 }
 
 bool Dumper::block(std::span<const uint8_t> s, size_t at, size_t end, std::string& out) {
@@ -164,30 +165,33 @@ bool Dumper::block(std::span<const uint8_t> s, size_t at, size_t end, std::strin
   out += options_.cwd.empty()
              ? format("  block %s (%u) size %u\n", block_name(kind), kind, static_cast<unsigned>(end - at))
              : format("  block %s (%u)\n", block_name(kind), kind);
-  size_t p = at + 8;
-  for (;;) {
-    if (p + 8 > end) {
-      out += format("fault: block at %zu ends without its end item\n", at);
-      return false;
+  bool good = true;
+  const ana::WalkFault walked = ana::walk_chain(s, at + 8, end, false, [&](const ana::Record& r) {
+    if (r.size % 4) {
+      out += format("fault: item at %zu: length %u\n", r.at, r.size);
+      return good = false;
     }
-    const uint32_t len = u32(s, p);
-    if (len == 0) {
-      if (u16(s, p + 4) != 528 || p + 8 != end) {
-        out += format("fault: end item at %zu\n", p);
-        return false;
-      }
-      return true;
+    if (!item(s, kind, r.at, r.size, out)) {
+      out += format("fault: item of kind %u at %zu\n", r.kind, r.at);
+      return good = false;
     }
-    if (len < 8 || len % 4 || p + len > end) {
-      out += format("fault: item at %zu: length %u\n", p, len);
-      return false;
-    }
-    if (!item(s, kind, p, len, out)) {
-      out += format("fault: item of kind %u at %zu\n", u16(s, p + 4), p);
-      return false;
-    }
-    p += len;
+    return true;
+  });
+  if (!good) return false;
+  if (!walked.ok) {
+    if (walked.at + 8 > end) out += format("fault: block at %zu ends without its end item\n", at);
+    else out += format("fault: item at %zu: length %u\n", walked.at, u32(s, walked.at));
+    return false;
   }
+  if (walked.at + 8 > end) {
+    out += format("fault: block at %zu ends without its end item\n", at);
+    return false;
+  }
+  if (u16(s, walked.at + 4) != ana::kItemEnd || walked.at + 8 != end) {
+    out += format("fault: end item at %zu\n", walked.at);
+    return false;
+  }
+  return true;
 }
 
 bool Dumper::item(std::span<const uint8_t> s, uint32_t block_kind, size_t at, size_t len, std::string& out) {

@@ -11,24 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analyzer/format/db_format.h"
 #include "analyzer/front/database/db_buffer.h"
 
 namespace ana {
-
-// Block and item kinds of the three files.
-enum BlockKind : uint32_t {
-  kBlockFiles = 1, kBlockTypes = 49, kBlockEntities = 50, kBlockGraph = 64, kBlockAssembly = 65, kBlockPackage = 112,
-};
-enum ItemKind : uint16_t {
-  kItemFile = 16, kItemStructTag = 48, kItemUnionTag = 49, kItemEnumTag = 50, kItemTypedef = 51,
-  kItemFunction = 64, kItemParameter = 65, kItemObject = 66, kItemEnumerator = 68,
-  kItemFunctionHeader = 81, kItemParameterList = 84, kItemCallSite = 86, kItemAssemblyMark = 112,
-  kItemPackageText = 288, kItemEnd = 528,
-};
-enum RefKind : uint16_t { kRefDeclared = 1, kRefWritten = 2, kRefRead = 3 };
-
-inline constexpr uint32_t kTrailerMark = 0x10000000;
-inline constexpr uint32_t kFunctionHeaderSize = 60;
 
 // One declared thing: a function, parameter, object or enumerator.
 struct Entity {

@@ -1,6 +1,7 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/app/resources.h"
 
+#include "analyzer/gui/app/analysis_texts.h"
 #include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
@@ -372,6 +373,7 @@ void register_resources() {
   ui::register_toolbar({ids::kMainToolBarResource, kMainToolBarEntries});
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
   register_editor_texts();
+  register_analysis_texts();
   register_option_texts();
 }
 

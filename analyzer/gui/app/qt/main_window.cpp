@@ -17,7 +17,9 @@
 #include <QToolBar>
 #include <cstdio>
 
+#include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "analyzer/gui/app/qt/find_in_files_dialog.h"
@@ -165,6 +167,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
 
   install_editor();
   install_option_commands();
+  install_analysis_commands();
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.
@@ -206,6 +209,8 @@ ui::CommandChain MainWindow::chain() {
   // The active editor window's view, before the frame.
   if (editors_)
     if (srcgui::qt::EditorWindow* w = editors_->active()) targets.push_back(&w->view());
+  if (call_tree_ && mdi_->activeSubWindow() == call_tree_)
+    if (CallTreeView* v = call_tree()) targets.push_back(&v->commands());
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));

@@ -18,6 +18,7 @@
 
 class QDialog;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolBar;
 
 namespace srcgui::qt {
@@ -64,6 +65,11 @@ class MainWindow : public QMainWindow, public FrameWindow {
   class ComboBar* combo_bar() const { return combo_bar_; }
   QDialog* compile_progress() const { return compile_progress_; }
   QDialog* message_find_dialog() const { return msg_find_; }
+  // The analysis: its control, the stop notice while a stop is waited
+  // for, and the call tree's window.
+  class AnalysisControl& analysis() { return *analysis_; }
+  QDialog* stop_notice() const { return stop_notice_; }
+  class CallTreeView* call_tree() const;
 
   // FrameWindow.
   bool bar_visible(int id) const override;
@@ -92,6 +98,8 @@ class MainWindow : public QMainWindow, public FrameWindow {
   void install_editor();
   // The compile run and the option commands.
   void install_option_commands();
+  void install_analysis_commands();
+  bool open_call_tree();
   void compile_options_command();
   void jump(const std::string* path, long line, int kind);
   void open_source_command();
@@ -122,8 +130,11 @@ class MainWindow : public QMainWindow, public FrameWindow {
   bool closed_ = false;
   std::unique_ptr<CComboToolBar> combo_model_;
   class ComboBar* combo_bar_ = nullptr;
-  // Last: its worker is joined before anything it posts to goes.
+  QPointer<QDialog> stop_notice_;
+  QPointer<QMdiSubWindow> call_tree_;
+  // Last: their workers are joined before anything they post to goes.
   std::unique_ptr<CompileRun> compile_run_;
+  std::unique_ptr<class AnalysisControl> analysis_;
 };
 
 }  // namespace cinspect

@@ -1,0 +1,133 @@
+#include "analyzer/gui/app/analysis_control.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/main_frame.h"
+#include "analyzer/gui/app/resources.h"
+#include "analyzer/gui/database/call_graph.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+
+namespace cinspect {
+
+AnalysisControl::AnalysisControl(CInspectApp& app, CMainFrame& frame, Hooks hooks)
+    : app_(app),
+      frame_(frame),
+      hooks_(std::move(hooks)),
+      run_(AnalyzerRun::Hooks{hooks_.post, hooks_.lines, [this](const AnalyzerRun::Result& r) { finished(r); }}) {}
+
+AnalysisControl::~AnalysisControl() {
+  run_.request_stop();
+  run_.join();
+}
+
+bool AnalysisControl::Analyse() {
+  std::vector<const CProjectFile*> sources;
+  for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+    if (f && f->kind == kKindSource) sources.push_back(f.get());
+  if (sources.empty()) {
+    ui::message_box(ui::text(3089), ui::Icon::kInformation);
+    return false;
+  }
+  return AnalyseSources(sources, true);
+}
+
+bool AnalysisControl::AnalyseSources(const std::vector<const CProjectFile*>& sources, bool openView) {
+  if (run_.running() || !app_.project_open) return false;
+  if (hooks_.clearMessages) hooks_.clearMessages();
+  std::string out = app_.project.output_folder;
+  if (!out.empty() && ::access(out.c_str(), F_OK) != 0) CreateFolderTree(out);
+  byCommand_ = openView;
+  stopRequested_ = false;
+  frame_.analysis_stop_requested = false;
+  const bool started = run_.Start(MakeAnalyzerPlan(app_, sources));
+  if (hooks_.changed) hooks_.changed();
+  return started;
+}
+
+void AnalysisControl::Stop() {
+  if (!run_.running() || stopRequested_) return;
+  stopRequested_ = true;
+  frame_.analysis_stop_requested = true;
+  run_.request_stop();
+  if (hooks_.stopNotice) hooks_.stopNotice(true);
+  if (hooks_.changed) hooks_.changed();
+}
+
+void AnalysisControl::finished(const AnalyzerRun::Result& r) {
+  run_.join();
+  last_ = r;
+  if (stopRequested_ && hooks_.stopNotice) hooks_.stopNotice(false);
+  const bool stopped = r.stopped || stopRequested_;
+  stopRequested_ = false;
+  frame_.analysis_stop_requested = false;
+  if (stopped) {
+    // A stopped run leaves nothing of its own behind.
+    for (const std::string& f : r.written) std::remove(f.c_str());
+  } else if (r.reportedErrors) {
+    // A database the failed run did not rewrite no longer matches its source.
+    for (const std::string& f : r.unchanged) std::remove(f.c_str());
+  }
+  if (hooks_.changed) hooks_.changed();
+  if (frame_.refresh_project_tree && app_.project_open) frame_.refresh_project_tree();
+  if (!stopped && byCommand_) ShowResultView(kCmdCallTreeView);
+}
+
+std::vector<const CProjectFile*> AnalysisControl::SourcesWithoutDatabase() const {
+  std::vector<const CProjectFile*> missing;
+  for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+    if (f && f->kind == kKindSource &&
+        ::access(BuildDatabasePath(app_.project.output_folder, f->path()).c_str(), F_OK) != 0)
+      missing.push_back(f.get());
+  return missing;
+}
+
+bool AnalysisControl::ShowResultView(int id) {
+  (void)id;  // the call graph's window comes with the graph view; both open the tree
+  if (!app_.project_open) return false;
+  const std::vector<const CProjectFile*> missing = SourcesWithoutDatabase();
+  if (!missing.empty()) {
+    std::string text(ui::text(3756));
+    for (const CProjectFile* f : missing) text += "\n" + f->name();
+    if (ui::message_box(text, ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes)
+      return AnalyseSources(missing, true);
+    if (missing.size() == static_cast<size_t>(std::count_if(app_.project_files.begin(), app_.project_files.end(),
+                                                            [](const auto& f) { return f && f->kind == kKindSource; })))
+      return false;
+  }
+  if (hooks_.callTreeOpen && hooks_.callTreeOpen()) return hooks_.openCallTree && hooks_.openCallTree();
+  LoadRequest request;
+  request.outputFolder = app_.project.output_folder;
+  app_.project.database_files.clear();
+  for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+    if (f && f->kind == kKindSource) {
+      const std::string q = BuildDatabasePath(app_.project.output_folder, f->path());
+      if (::access(q.c_str(), F_OK) == 0) app_.project.database_files.push_back(q);
+    }
+  request.databaseFiles = app_.project.database_files;
+  AnalysisDatabase& db = TheAnalysisDatabase();
+  db.FreeAnalysisDatabase();
+  LoadReport report;
+  const int built = BuildCallGraph(db, request, report);
+  std::string refused;
+  for (const LoadMessage& m : report.messages)
+    if (m.textId != kTextNoDatabase) refused += format_text(m.textId, m.insert) + "\n";
+  if (!report.unusable.empty()) {
+    std::string text = refused + "\n" + std::string(ui::text(3715));
+    for (const std::string& f : report.unusable) text += "\n" + f;
+    if (ui::message_box(text, ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes)
+      for (const std::string& f : report.unusable) std::remove(f.c_str());
+  }
+  if (!built) {
+    for (const LoadMessage& m : report.messages)
+      if (m.textId == kTextNoDatabase) ui::message_box(format_text(m.textId, m.insert), ui::Icon::kWarning);
+    return false;
+  }
+  return hooks_.openCallTree && hooks_.openCallTree();
+}
+
+}  // namespace cinspect

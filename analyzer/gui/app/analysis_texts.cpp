@@ -1,0 +1,61 @@
+// Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
+#include "analyzer/gui/app/analysis_texts.h"
+
+#include "common/ui/model/resources.h"
+
+namespace cinspect {
+
+namespace {
+
+using ui::StringEntry;
+
+constexpr StringEntry kAnalysisStrings[] = {
+    // The databases.
+    {3067, "%s is not an analysis database that can be read; it is left out.",
+     "%s は読み込める解析データベースではないため、除外しました。"},
+    {3094, "No analysis database was found in %s.", "%s に解析データベースが見つかりません。"},
+    {3715, "These databases were made from C++ sources and cannot be read. Delete them?",
+     "次のデータベースは C++ ソースから作られたため読み込めません。削除しますか?"},
+    {3751, "There is no analysis result. Analyse the project first.",
+     "解析結果がありません。先にプロジェクトを解析してください。"},
+    // The runs.
+    {3057, "Analysing the sources of the project...", "プロジェクトのソースを解析しています..."},
+    {3059, "The analyser could not be started.", "解析プログラムを起動できませんでした。"},
+    {3060, "The analysis has ended.", "解析が終了しました。"},
+    {3563, "The analysis was stopped.", "解析を中止しました。"},
+    {3089, "The project lists no file to analyse.", "プロジェクトに解析するファイルがありません。"},
+    {3756, "These sources have no analysis database. Analyse them now?", "次のソースには解析データベースがありません。今すぐ解析しますか?"},
+    // The call tree.
+    {3645, "Call Tree", "コールツリー"},
+    {3646, "\"%s\" was not found before the end of the call tree.", "\"%s\" はコールツリーの終わりまでに見つかりませんでした。"},
+    {3594, "Enter the text to find.", "検索する文字列を入力してください。"},
+    {3676, "Save the Call Tree as Text", "コールツリーをテキストで保存"},
+    {3677, "%s_calltree.txt", "%s_calltree.txt"},
+    {3678, "%s could not be written.", "%s に書き込めませんでした。"},
+    {3530, "Monospace", "Monospace"},
+    {3843, "Lines too long to print were cut.", "印刷できない長い行を切り詰めました。"},
+};
+
+// The words of the analysis windows and dialogs.
+constexpr ui::Translation kAnalysisTranslations[] = {
+    {"Stopping the Analysis", "解析の中止"},
+    {"The analysis stops when the source in progress is done.", "処理中のソースが終わると解析を中止します。"},
+    {"Go to Caller", "呼び出し元へ移動"},
+    {"Callers of:", "呼び出し元:"},
+    {"Callees", "呼び出し先"},
+    {"Callers", "呼び出し元"},
+    {"Find in the Call Tree", "コールツリーの検索"},
+    {"Fi&nd what:", "検索する文字列(&N):"},
+    {"&Up", "上へ(&U)"},
+    {"&Down", "下へ(&D)"},
+    {"OK", "OK"},
+};
+
+}  // namespace
+
+void register_analysis_texts() {
+  ui::register_strings(kAnalysisStrings);
+  ui::register_translations(kAnalysisTranslations);
+}
+
+}  // namespace cinspect

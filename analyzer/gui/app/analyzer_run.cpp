@@ -1,0 +1,195 @@
+#include "analyzer/gui/app/analyzer_run.h"
+
+#include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/compile_run.h"
+#include "analyzer/gui/options/switches.h"
+#include "common/ui/model/resources.h"
+#include "platform/child_environment.h"
+#include "analyzer/gui/options/tool_env.h"
+#include "platform/spawn_request.h"
+
+namespace cinspect {
+
+namespace {
+
+constexpr const char* kFamilyWords[] = {"742", "513", "318", "ANSI"};
+constexpr const char* kModelSwitches[] = {"-W0,-ms", "-W0,-mm", "-W0,-mc", "-W0,-ml"};
+
+}  // namespace
+
+std::vector<std::string> SplitOptionWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (char c : text) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && (c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+std::string BuildDirSwitch(std::string_view folder) { return "-dir=" + std::string(folder); }
+
+std::vector<std::string> BuildAnalyzerCommand(const AnalyzerCommandSetup& s) {
+  std::string root = s.toolRoot;
+  if (root.empty() || root.back() != '/') root += '/';
+  std::vector<std::string> w{root + "bin/anadrv", "-c"};
+  const int family = s.family >= 0 && s.family <= 3 ? s.family : 1;
+  w.push_back(std::string("-arc=") + kFamilyWords[family]);
+  w.insert(w.end(), s.messageSwitch.begin(), s.messageSwitch.end());
+  w.push_back("-w" + std::to_string(s.warningLevel));
+  if (s.logMode) w.emplace_back("-va=log");
+  w.push_back(BuildDirSwitch(s.dirFolder));
+  if (s.dialect == 0 || s.dialect == 1) {
+    w.emplace_back("-X");
+    w.emplace_back(s.dialect == 0 ? "a" : "c");
+  }
+  if (family == 1 && s.memoryModel >= 0 && s.memoryModel <= 3) w.emplace_back(kModelSwitches[s.memoryModel]);
+  for (std::string& extra : SplitOptionWords(s.extraOptions)) w.push_back(std::move(extra));
+  w.insert(w.end(), s.includeSwitches.begin(), s.includeSwitches.end());
+  w.insert(w.end(), s.macroSwitches.begin(), s.macroSwitches.end());
+  if (s.bSwitch) w.emplace_back("-B");
+  return w;
+}
+
+void AppendSourceToCommand(std::vector<std::string>& words, const std::string& source) { words.push_back(source); }
+
+std::string BuildDatabasePath(std::string_view outputFolder, std::string_view sourcePath) {
+  std::string path(outputFolder);
+  if (path.empty() || path.back() != '/') path += '/';
+  std::string name = ExtractFileName(sourcePath);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return path + name + ".q";
+}
+
+AnalyzerRun::AnalyzerRun(Hooks hooks) : hooks_(std::make_shared<Hooks>(std::move(hooks))) {}
+
+AnalyzerRun::~AnalyzerRun() {
+  stop_ = true;
+  join();
+}
+
+void AnalyzerRun::join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+bool AnalyzerRun::Start(Plan plan) {
+  if (running_) return false;
+  join();
+  stop_ = false;
+  running_ = true;
+  thread_ = std::thread([this, p = std::move(plan)]() mutable { worker(std::move(p)); });
+  return true;
+}
+
+void AnalyzerRun::show(std::vector<MessageLine> lines) {
+  if (lines.empty()) return;
+  std::shared_ptr<Hooks> h = hooks_;
+  auto shared = std::make_shared<std::vector<MessageLine>>(std::move(lines));
+  h->post([h, shared] {
+    if (h->lines) h->lines(*shared);
+  });
+}
+
+void AnalyzerRun::worker(Plan plan) {
+  CompilerOutput out;
+  Result result;
+  show(out.append(plan.start_text + "\n", false));
+  for (const Job& job : plan.jobs) {
+    FileTime before;
+    const bool existed = GetFileWriteTime(job.database, before);
+    out.clear();
+    show(out.append(job.name + "\n", false));
+    if (plan.echo) show(out.append(shown_command(job.words) + "\n", false));
+    plat::SpawnRequest r;
+    r.args = job.words;
+    r.program = r.args.front();
+    r.working_folder = plan.working_folder;
+    r.environment = plan.environment;
+    r.stderr_to_stdout = true;
+    r.process_group = plat::SpawnRequest::kOwnGroup;
+    out.clear();
+    const plat::ProgramEnd end = plat::run_with_output(std::move(r), [this, &out](std::string_view piece) {
+      show(out.append(piece, true));
+    });
+    // The last line may come without its line end.
+    if (!out.pending().empty()) show(out.append("\n", false));
+    if (end.how == plat::ProgramEnd::How::kNotStarted) {
+      out.clear();
+      show(out.append(plan.failed_text + "\n", false));
+    } else if (!end.succeeded()) {
+      result.reportedErrors = true;
+    }
+    FileTime after;
+    if (GetFileWriteTime(job.database, after)) {
+      if (existed && after == before) result.unchanged.push_back(job.database);
+      else result.written.push_back(job.database);
+    }
+    if (stop_.load()) {
+      result.stopped = true;
+      break;
+    }
+  }
+  out.clear();
+  show(out.append((result.stopped ? plan.stop_text : plan.done_text) + "\n", false));
+  std::shared_ptr<Hooks> h = hooks_;
+  running_ = false;
+  h->post([h, result] {
+    if (h->finished) h->finished(result);
+  });
+}
+
+AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<const CProjectFile*>& sources) {
+  AnalyzerRun::Plan plan;
+  const int family = app.project.family >= 0 && app.project.family < kFamilyCount ? app.project.family : 1;
+  const CCompOptSettings& record = app.project.options[static_cast<size_t>(family)];
+  AnalyzerCommandSetup s;
+  s.toolRoot = app.tool_root_override.empty() ? app.tool_root : app.tool_root_override;
+  s.family = family;
+  s.messageSwitch = BuildMessageFileSwitch(s.toolRoot, family, app.english_messages, MessageSwitchForm::kAnalyzerDriver);
+  s.warningLevel = app.project.warning_level;
+  s.dirFolder = app.project.output_folder;
+  s.dialect = record.LanguageLevel;
+  s.memoryModel = app.project.memory_model;
+  s.extraOptions = app.project.option_text;
+  std::string library;
+  const bool haveLibrary = GetCompilerLibDir(library, s.toolRoot, family);
+  s.includeSwitches = BuildIncludeSwitches(record, library);
+  // A bare -I would take the word after it for its folder.
+  if (!haveLibrary && !s.includeSwitches.empty()) s.includeSwitches.pop_back();
+  s.macroSwitches = BuildMacroSwitches(record, true);
+  s.bSwitch = record.PreproFlag != 0;
+  const std::vector<std::string> base = BuildAnalyzerCommand(s);
+  for (const CProjectFile* f : sources) {
+    if (f == nullptr || f->kind != kKindSource) continue;
+    AnalyzerRun::Job job;
+    job.source = f->path();
+    job.name = f->name();
+    job.database = BuildDatabasePath(app.project.output_folder, f->path());
+    job.words = base;
+    AppendSourceToCommand(job.words, f->path());
+    plan.jobs.push_back(std::move(job));
+  }
+  plan.working_folder = app.project.output_folder;
+  const CompilerToolEnv& env = app.tool_envs[static_cast<size_t>(family)];
+  plan.environment =
+      child_environment_with(BuildEnvironmentBlock(env.entries, env.user_entries), plat::ChildEnvironment().entries());
+  plan.echo = app.command_echo;
+  plan.start_text = std::string(ui::text(3057));
+  plan.failed_text = std::string(ui::text(3059));
+  plan.done_text = std::string(ui::text(3060));
+  plan.stop_text = std::string(ui::text(3563));
+  return plan;
+}
+
+}  // namespace cinspect

@@ -1,0 +1,114 @@
+// The main window's analysis commands: Analyse and Stop with the stop
+// notice, and the call tree's window that the run's end opens. The
+// worker's output and its end come through queued calls, so the run
+// never touches a widget and the window reacts as soon as it is over.
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+
+#include "analyzer/gui/app/analysis_control.h"
+#include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/qt/main_window.h"
+#include "analyzer/gui/graph/qt/call_tree_view.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/text.h"
+
+namespace cinspect {
+
+namespace {
+
+QString tr_words(const char* en) { return ui::qt::text(ui::translated(en)); }
+
+// Shown while a stop is waited for; it answers nothing and closes when
+// the run has ended.
+class StopNoticeDialog : public QDialog {
+ public:
+  explicit StopNoticeDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("dialog%1").arg(kStopNoticeDialog));
+    setWindowTitle(tr_words("Stopping the Analysis"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr_words("The analysis stops when the source in progress is done."), this), 0, 0);
+    setModal(false);
+  }
+};
+
+std::string title_of(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+}  // namespace
+
+CallTreeView* MainWindow::call_tree() const {
+  return call_tree_ ? qobject_cast<CallTreeView*>(call_tree_->widget()) : nullptr;
+}
+
+bool MainWindow::open_call_tree() {
+  if (call_tree_) {
+    if (CallTreeView* v = call_tree()) v->Rebuild();
+    mdi_->setActiveSubWindow(call_tree_);
+    return true;
+  }
+  CallTreeView::Hooks hooks;
+  hooks.openSource = [this](const std::string& path, long line) {
+    if (frame_.source_jump) frame_.source_jump(path, line, 0);
+  };
+  hooks.selected = [this](DbFunction* f) { set_status_text(f->name); };
+  hooks.projectTitle = title_of(app_.project.project_file);
+  auto* view = new CallTreeView(TheAnalysisDatabase(), false, std::move(hooks));
+  if (!view->Rebuild()) {
+    delete view;
+    return false;
+  }
+  auto* frame = new QMdiSubWindow;
+  frame->setObjectName(QStringLiteral("callTreeFrame"));
+  frame->setWidget(view);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->setWindowTitle(ui::qt::text(ui::text(3645)));
+  mdi_->addSubWindow(frame);
+  call_tree_ = frame;
+  frame->showMaximized();
+  view->setFocus();
+  return true;
+}
+
+void MainWindow::install_analysis_commands() {
+  AnalysisControl::Hooks hooks;
+  hooks.post = [this](std::function<void()> call) { QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection); };
+  hooks.lines = [this](const std::vector<MessageLine>& lines) {
+    for (const MessageLine& l : lines) frame_.add_message_line(l);
+  };
+  hooks.clearMessages = [this] { frame_.message_bar().frame().ClearAll(); };
+  hooks.stopNotice = [this](bool show) {
+    if (show) {
+      if (!stop_notice_) stop_notice_ = new StopNoticeDialog(this);
+      stop_notice_->show();
+      stop_notice_->raise();
+      stop_notice_->setFocus();
+    } else if (stop_notice_) {
+      stop_notice_->close();
+      stop_notice_->deleteLater();
+      stop_notice_ = nullptr;
+    }
+  };
+  hooks.openCallTree = [this] { return open_call_tree(); };
+  hooks.callTreeOpen = [this] { return !call_tree_.isNull(); };
+  hooks.changed = [this] { actions_->update_all(); };
+  analysis_ = std::make_unique<AnalysisControl>(app_, frame_, std::move(hooks));
+  // An analysis keeps the window open as a tool run does.
+  std::function<bool()> before = frame_.run_in_progress;
+  frame_.run_in_progress = [this, before] { return (analysis_ && analysis_->running()) || (before && before()); };
+  std::function<bool()> graphOpen = frame_.graph_view_open;
+  frame_.graph_view_open = [this, graphOpen] { return !call_tree_.isNull() || (graphOpen && graphOpen()); };
+  FrameCommandTable& t = frame_.commands();
+  t.set_body(kCmdAnalyse, [this] { analysis_->Analyse(); });
+  t.set_body(kCmdStopAnalysis, [this] { analysis_->Stop(); });
+  t.set_body(kCmdCallTreeView, [this] { analysis_->ShowResultView(kCmdCallTreeView); });
+  t.set_body(kCmdCallGraphView, [this] { analysis_->ShowResultView(kCmdCallGraphView); });
+}
+
+}  // namespace cinspect

@@ -1,0 +1,501 @@
+#include "analyzer/gui/app/analyzer_run.h"
+
+#include "analyzer/gui/app/analysis_control.h"
+#include "analyzer/gui/app/option_signature.h"
+#include "analyzer/gui/app/dependency_scan.h"
+#include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/main_frame.h"
+#include "analyzer/gui/app/resources.h"
+#include "analyzer/gui/app/tests/test_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <queue>
+
+#include "analyzer/gui/database/analysis_db.h"
+#include "analyzer/gui/database/tests/db_fixture.h"
+#include "analyzer/gui/graph/call_tree.h"
+
+namespace cinspect {
+namespace {
+
+TEST(AnalyzerCommand, WordsByFamily) {
+  struct Case {
+    int family, model, dialect;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {1, 2, -1, {"/t/bin/anadrv", "-c", "-arc=513", "-w2", "-dir=/out", "-W0,-mc"}},
+      {1, 0, 0, {"/t/bin/anadrv", "-c", "-arc=513", "-w2", "-dir=/out", "-X", "a", "-W0,-ms"}},
+      {0, 2, 1, {"/t/bin/anadrv", "-c", "-arc=742", "-w2", "-dir=/out", "-X", "c"}},
+      {2, 3, -1, {"/t/bin/anadrv", "-c", "-arc=318", "-w2", "-dir=/out"}},
+      {3, 1, -1, {"/t/bin/anadrv", "-c", "-arc=ANSI", "-w2", "-dir=/out"}},
+  };
+  for (const Case& c : cases) {
+    AnalyzerCommandSetup s;
+    s.toolRoot = "/t";
+    s.family = c.family;
+    s.memoryModel = c.model;
+    s.dialect = c.dialect;
+    s.dirFolder = "/out";
+    EXPECT_EQ(BuildAnalyzerCommand(s), c.want) << c.family;
+  }
+  AnalyzerCommandSetup s;
+  s.toolRoot = "/t/";
+  s.family = 0;
+  s.logMode = true;
+  s.dirFolder = "/out/";
+  s.warningLevel = 5;
+  s.messageSwitch = {"-Wp,-msg=/t/m"};
+  s.extraOptions = " -DX=1  \"-DY=a b\" ";
+  s.includeSwitches = {"-I/inc"};
+  s.macroSwitches = {"-DZ", "-nopredefcpu"};
+  s.bSwitch = true;
+  std::vector<std::string> words = BuildAnalyzerCommand(s);
+  AppendSourceToCommand(words, "/src/m.c");
+  EXPECT_EQ(words, (std::vector<std::string>{"/t/bin/anadrv", "-c", "-arc=742", "-Wp,-msg=/t/m", "-w5", "-va=log",
+                                             "-dir=/out/", "-DX=1", "-DY=a b", "-I/inc", "-DZ", "-nopredefcpu", "-B",
+                                             "/src/m.c"}));
+  EXPECT_EQ(BuildDatabasePath("/out", "/src/m.main.c"), "/out/m.main.q");
+  EXPECT_EQ(BuildDatabasePath("/out/", "/src/m"), "/out/m.q");
+}
+
+// A run on this thread: the posted calls are taken in order.
+class RunHarness {
+ public:
+  RunHarness()
+      : run_(AnalyzerRun::Hooks{[this](std::function<void()> call) {
+                                  std::lock_guard<std::mutex> lock(m_);
+                                  calls_.push(std::move(call));
+                                  cv_.notify_all();
+                                },
+                                [this](const std::vector<MessageLine>& lines) {
+                                  for (const MessageLine& l : lines) {
+                                    std::string t(l.text);
+                                    while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+                                    text += t + "|";
+                                  }
+                                  if (onLines) onLines();
+                                },
+                                [this](const AnalyzerRun::Result& r) {
+                                  result = r;
+                                  done = true;
+                                }}) {}
+  void wait() {
+    while (!done) {
+      std::function<void()> call;
+      {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return !calls_.empty(); });
+        call = std::move(calls_.front());
+        calls_.pop();
+      }
+      call();
+    }
+    run_.join();
+  }
+  AnalyzerRun& run() { return run_; }
+
+  std::string text;
+  AnalyzerRun::Result result;
+  bool done = false;
+  std::function<void()> onLines;
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::queue<std::function<void()>> calls_;
+  AnalyzerRun run_;
+};
+
+// A stand-in driver: prints its last word without a line end, writes the
+// database named by its environment unless told to keep it.
+void stand_in(const std::string& path) {
+  std::ofstream(path) << "#!/bin/sh\n"
+                         "for last; do :; done\n"
+                         "printf 'drv %s' \"$(basename \"$last\")\"\n"
+                         "name=$(basename \"$last\" .c)\n"
+                         "case \"$name\" in keep*) ;; *) echo data > \"$OUT/$name.q\" ;; esac\n"
+                         "case \"$name\" in bad*) exit 2 ;; esac\n"
+                         "exit 0\n";
+  ::chmod(path.c_str(), 0755);
+}
+
+AnalyzerRun::Plan plan_of(const testing::DbFolder& dir, const std::vector<std::string>& names) {
+  AnalyzerRun::Plan plan;
+  for (const std::string& n : names)
+    plan.jobs.push_back({dir.src + "/" + n, n, BuildDatabasePath(dir.out, n), {dir.root + "/drv", dir.src + "/" + n}});
+  plan.working_folder = dir.out;
+  plan.environment = std::vector<std::string>{"OUT=" + dir.out, "PATH=/usr/bin:/bin"};
+  plan.start_text = "start";
+  plan.done_text = "done";
+  plan.stop_text = "stopped";
+  plan.failed_text = "failed";
+  return plan;
+}
+
+TEST(AnalyzerRun, OutputUnchangedDatabasesAndErrors) {
+  testing::DbFolder dir;
+  stand_in(dir.root + "/drv");
+  dir.write("keep.q", "old");
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(plan_of(dir, {"a.c", "keep.c", "bad.c"})));
+  h.wait();
+  EXPECT_EQ(h.text, "start|a.c|drv a.c|keep.c|drv keep.c|bad.c|drv bad.c|done|");
+  EXPECT_EQ(h.result.unchanged, std::vector<std::string>{dir.out + "/keep.q"});
+  EXPECT_EQ(h.result.written, (std::vector<std::string>{dir.out + "/a.q", dir.out + "/bad.q"}));
+  EXPECT_TRUE(h.result.reportedErrors);
+  EXPECT_FALSE(h.result.stopped);
+}
+
+TEST(AnalyzerRun, StopAfterTheSourceInProgress) {
+  testing::DbFolder dir;
+  stand_in(dir.root + "/drv");
+  RunHarness h;
+  // Asked while the first source's output comes: that source finishes.
+  h.onLines = [&] {
+    if (h.text.find("drv a.c") != std::string::npos) h.run().request_stop();
+  };
+  AnalyzerRun::Plan plan = plan_of(dir, {"a.c", "b.c", "c.c"});
+  plan.jobs.insert(plan.jobs.begin() + 1, plan.jobs.front());
+  plan.jobs[1].words.front() = dir.root + "/missing";
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_TRUE(h.result.stopped);
+  EXPECT_EQ(h.text.find("b.c"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.out + "/a.q"));
+  EXPECT_FALSE(std::filesystem::exists(dir.out + "/b.q"));
+}
+
+TEST(AnalyzerRun, StartFailureShownAndTheRunGoesOn) {
+  testing::DbFolder dir;
+  stand_in(dir.root + "/drv");
+  AnalyzerRun::Plan plan = plan_of(dir, {"a.c", "b.c"});
+  plan.jobs[0].words.front() = dir.root + "/missing";
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_EQ(h.text, "start|a.c|failed|b.c|drv b.c|done|");
+}
+
+// The driver of the build tree over the example program and a program
+// with calls across its sources: the databases load and the tree is the
+// program's.
+TEST(AnalyzerRun, TheSuitesDriverOverRealSources) {
+  testing::DbFolder dir;
+  dir.source("main.c", "int parse(const char*);\nint report(int);\nint main(void) { return report(parse(\"x\")); }\n");
+  dir.source("parse.c", "int digit(char c) { return c - '0'; }\nint parse(const char* s) { return digit(*s); }\n");
+  dir.source("report.c", "int digit(char);\nint report(int v) { return v ? report(v - 1) + digit('1') : 0; }\n");
+  std::vector<std::string> sources{"main.c", "parse.c", "report.c"};
+  for (const char* example : {"filter.c", "main.c"}) {
+    const std::string name = std::string("example_") + example;
+    std::filesystem::copy_file(std::string(M513_SOURCE_DIR "/examples/c/") + example, dir.src + "/" + name);
+    sources.push_back(name);
+  }
+  std::filesystem::copy_file(M513_SOURCE_DIR "/examples/c/filter.h", dir.src + "/filter.h");
+  AnalyzerCommandSetup s;
+  s.toolRoot = M513_BIN_DIR "/..";
+  s.family = 0;
+  s.dirFolder = dir.out;
+  AnalyzerRun::Plan plan;
+  for (const std::string& n : sources) {
+    std::vector<std::string> words = BuildAnalyzerCommand(s);
+    AppendSourceToCommand(words, dir.src + "/" + n);
+    plan.jobs.push_back({dir.src + "/" + n, n, BuildDatabasePath(dir.out, n), words});
+  }
+  plan.working_folder = dir.src;
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_FALSE(h.result.reportedErrors) << h.text;
+  EXPECT_EQ(h.result.written.size(), 5u) << h.text;
+  AnalysisDatabase db;
+  LoadReport report;
+  LoadRequest request{dir.out, h.result.written};
+  ASSERT_EQ(db.LoadAnalysisDatabase(request, report, nullptr), 0) << testing::describe(report);
+  db.LinkCallees();
+  db.LinkCallers();
+  // Two programs, two roots named main: the example's first (its
+  // database comes first by name).
+  GraphLayoutState state;
+  CallTree tree;
+  ASSERT_TRUE(tree.Build(db, state, true));
+  EXPECT_EQ(tree.TextLines("Call Tree"), (std::vector<std::string>{"Call Tree",
+                                                                  "  |",
+                                                                  "  +-[C]main (4)",
+                                                                  "  | |",
+                                                                  "  | +-[C]weight_total (4)",
+                                                                  "  | |",
+                                                                  "  | +-[C]weighted_sum (4)",
+                                                                  "  |",
+                                                                  "  +-[C]main (1)",
+                                                                  "    |",
+                                                                  "    +-[C]parse (1)",
+                                                                  "    | |",
+                                                                  "    | +-[C]digit (1)",
+                                                                  "    |",
+                                                                  "    +-[C]report (1)",
+                                                                  "      |",
+                                                                  "      +-[C]digit (1)",
+                                                                  "      |",
+                                                                  "      +-[C(R)]report <Recursive>: 7",
+                                                                  "",
+                                                                  ""}));
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// The frame's control over a project of three sources, with the posted
+// calls run here as the window's event loop would.
+struct ControlFixture {
+  ControlFixture() : app(store.store.get()), frame(app, true) {
+    register_resources();
+    app.project_open = true;
+    app.project.family = 0;
+    app.project.output_folder = dir.out;
+    for (const char* n : {"a.c", "b.c", "c.c"}) {
+      dir.source(n, std::string("int ") + n[0] + "(void) { return 0; }\nint main_" + n[0] + "(void) { return " + n[0] +
+                        "(); }\n");
+      app.project_files.push_back(std::make_unique<CProjectFile>(dir.src + "/" + n, kKindSource));
+    }
+    AnalysisControl::Hooks h;
+    h.post = [this](std::function<void()> call) {
+      std::lock_guard<std::mutex> lock(m);
+      calls.push(std::move(call));
+      cv.notify_all();
+    };
+    h.lines = [](const std::vector<MessageLine>&) {};
+    h.stopNotice = [this](bool show) { notices.push_back(show); };
+    h.openCallTree = [this] {
+      ++opened;
+      return true;
+    };
+    h.callTreeOpen = [] { return false; };
+    control = std::make_unique<AnalysisControl>(app, frame, std::move(h));
+  }
+  // Runs the posted calls until the run is over and its end handled.
+  void settle() {
+    for (;;) {
+      std::function<void()> call;
+      {
+        std::unique_lock<std::mutex> lock(m);
+        if (!cv.wait_for(lock, std::chrono::seconds(30), [this] { return !calls.empty(); })) return;
+        call = std::move(calls.front());
+        calls.pop();
+      }
+      call();
+      if (!control->running()) {
+        std::lock_guard<std::mutex> lock(m);
+        if (calls.empty()) return;
+      }
+    }
+  }
+  testing::DbFolder dir;
+  ScratchStore store;
+  CInspectApp app;
+  CMainFrame frame;
+  std::unique_ptr<AnalysisControl> control;
+  std::mutex m;
+  std::condition_variable cv;
+  std::queue<std::function<void()>> calls;
+  std::vector<bool> notices;
+  int opened = 0;
+};
+
+TEST(AnalysisControl, AnalyseLoadsTheDatabasesAndOpensTheTree) {
+  ControlFixture f;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  EXPECT_EQ(f.opened, 1);
+  EXPECT_EQ(f.app.project.database_files.size(), 3u);
+  EXPECT_NE(TheAnalysisDatabase().FindFunction("main_b"), nullptr);
+  EXPECT_TRUE(f.notices.empty());
+  TheAnalysisDatabase().FreeAnalysisDatabase();
+}
+
+TEST(AnalysisControl, StopShowsTheNoticeAndRemovesWhatTheRunMade) {
+  ControlFixture f;
+  // A driver slow enough to be stopped while its first source runs.
+  const std::string root = f.dir.root + "/tools";
+  std::filesystem::create_directories(root + "/bin");
+  std::ofstream(root + "/bin/anadrv") << "#!/bin/sh\nfor last; do :; done\n"
+                                         "for w; do case $w in -dir=*) out=${w#-dir=} ;; esac; done\n"
+                                         "sleep 0.3\necho data > \"$out/$(basename \"$last\" .c).q\"\n";
+  ::chmod((root + "/bin/anadrv").c_str(), 0755);
+  f.app.tool_root = root;
+  f.dir.write("c.q", "kept from before");
+  ASSERT_TRUE(f.control->Analyse());
+  f.control->Stop();
+  EXPECT_TRUE(f.frame.analysis_stop_requested);
+  f.settle();
+  EXPECT_EQ(f.notices, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(std::filesystem::exists(f.dir.out + "/a.q")) << "the stopped run's output is removed";
+  EXPECT_FALSE(std::filesystem::exists(f.dir.out + "/b.q")) << "the sources after the stop are not analysed";
+  EXPECT_TRUE(std::filesystem::exists(f.dir.out + "/c.q"));
+  EXPECT_EQ(f.opened, 0);
+  EXPECT_FALSE(f.frame.analysis_stop_requested);
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+TEST(OptionSignature, WhatChangesIt) {
+  ScratchStore store;
+  CInspectApp app(store.store.get());
+  app.project.family = 1;
+  OptionSignature empty(app);
+  ASSERT_EQ(empty.size(), 20u + 1 + 1 + 1 + 1);
+  EXPECT_EQ(ana::get_u32({empty.bytes().data(), empty.bytes().size()}, 16), 1u) << "no files: D is the NUL alone";
+  CCompOptSettings& r = app.project.options[1];
+  r.IncludeList = {"/a", "/b"};
+  app.project_files.push_back(std::make_unique<CProjectFile>("/src/m.c", kKindSource));
+  const OptionSignature first(app);
+  EXPECT_FALSE(first.Differs(OptionSignature(app))) << "two builds in a row";
+  r.IncludeList = {"/b", "/a"};
+  EXPECT_TRUE(first.Differs(OptionSignature(app))) << "the include order";
+  r.IncludeList = {"/a", "/b"};
+  r.MacroList = {"X=1"};
+  EXPECT_TRUE(first.Differs(OptionSignature(app))) << "a macro";
+  r.MacroList.clear();
+  r.OptimizeLevel = r.OptimizeLevel + 1;
+  EXPECT_FALSE(first.Differs(OptionSignature(app))) << "the optimisation level";
+  // KQ51304 under CPU type 1 reads as under 0.
+  r.CpuTypeIndex = 0;
+  const OptionSignature zero(app);
+  r.CpuTypeIndex = 1;
+  app.chip = "KQ51304";
+  EXPECT_FALSE(zero.Differs(OptionSignature(app)));
+  app.chip = "KQ51254";
+  EXPECT_TRUE(zero.Differs(OptionSignature(app)));
+
+  testing::DbFolder dir;
+  ::setenv("TMP", dir.out.c_str(), 1);
+  EXPECT_TRUE(first.DumpToTempFile("demo1234."));
+  ::unsetenv("TMP");
+  std::ifstream in(dir.out + "/demo1234.tm1", std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, std::string(first.bytes().begin(), first.bytes().end()));
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+struct ScanFixture {
+  ScanFixture() {
+    // A stand-in driver: the dependency file gets one header, unless the
+    // source is a keep* one; a bad* source ends with status 2.
+    std::filesystem::create_directories(dir.root + "/tools/bin");
+    const std::string drv = dir.root + "/tools/bin/anadrv";
+    std::ofstream(drv) << "#!/bin/sh\nfor w; do case $w in -Hf=*) dea=${w#-Hf=} ;; esac; last=$w; done\n"
+                          "case $(basename \"$last\") in keep*) ;; *) echo inc.h > \"$dea\" ;; esac\n"
+                          "case $(basename \"$last\") in bad*) exit 2 ;; esac\nexit 0\n";
+    ::chmod(drv.c_str(), 0755);
+    setup.toolRoot = dir.root + "/tools";
+    setup.family = 1;
+    setup.outputFolder = dir.out;
+    setup.scanningText = "scan %s";
+    setup.failedText = "scan failed";
+  }
+  std::vector<const CProjectFile*> sources(const std::vector<std::string>& names) {
+    std::vector<const CProjectFile*> out;
+    for (const std::string& n : names) {
+      files.push_back(std::make_unique<CProjectFile>(dir.src + "/" + n, kind_of_extension(n)));
+      out.push_back(files.back().get());
+    }
+    return out;
+  }
+  int run(const std::vector<std::string>& names) {
+    CDependencyScanRunner runner(setup, sources(names), [this](const std::vector<MessageLine>& l) {
+      for (const MessageLine& m : l) text += std::string(m.text);
+    });
+    return runner.Run();
+  }
+  testing::DbFolder dir;
+  DependencyScanSetup setup;
+  ProjectFiles files;
+  std::string text;
+};
+
+TEST(DependencyScan, CommandAndPaths) {
+  DependencyScanSetup s;
+  s.toolRoot = "/t";
+  s.family = 2;
+  s.outputFolder = "/out";
+  s.includeSwitches = {"-I/inc"};
+  s.macroSwitches = {"-DX"};
+  s.bSwitch = true;
+  s.optionText = "-w3";
+  EXPECT_EQ(DependencyFilePath("/out", "/src/m.c"), "/out/m.dea");
+  EXPECT_EQ(DependencyScanCommand(s, "/src/m.c"), (std::vector<std::string>{"/t/bin/anadrv", "-arc=318", "-$",
+                                                                            "-Hf=/out/m.dea", "-I/inc", "-DX", "-B",
+                                                                            "-w3", "/src/m.c"}));
+  EXPECT_EQ(DependencyHeading("== /src/m.c ==:"), "== /src/m.c ==" + std::string(78 - 14, '-') + "\n");
+  const std::string longer(90, 'x');
+  EXPECT_EQ(DependencyHeading(longer), std::string(89, 'x') + "\n");
+}
+
+TEST(DependencyScan, FailuresStopTheScan) {
+  {
+    ScanFixture f;
+    EXPECT_EQ(f.run({"only.h"}), 1) << "no C source";
+    EXPECT_TRUE(f.text.empty());
+  }
+  {
+    ScanFixture f;
+    EXPECT_EQ(f.run({"a.c", "bad.c", "c.c"}), 0);
+    EXPECT_EQ(f.text, "scan a.c\nscan bad.c\nscan failed\n");
+    std::ifstream a(f.dir.out + "/a.dea");
+    std::string first, second;
+    std::getline(a, first);
+    std::getline(a, second);
+    EXPECT_EQ(first, f.dir.src + "/a.c") << "the source's path in front";
+    EXPECT_EQ(second, "inc.h");
+    EXPECT_FALSE(std::filesystem::exists(f.dir.out + "/c.dea"));
+  }
+  {
+    ScanFixture f;
+    f.dir.write("keep.dea", "old\n");
+    EXPECT_EQ(f.run({"keep.c"}), 0) << "a dependency file not written again";
+    EXPECT_EQ(f.run({"keep2.c"}), 0) << "a dependency file not made";
+  }
+}
+
+TEST(DependencyScan, TheSuitesDriverAndTheRecords) {
+  testing::DbFolder dir;
+  std::filesystem::copy_file(M513_SOURCE_DIR "/examples/c/main.c", dir.src + "/main.c");
+  std::filesystem::copy_file(M513_SOURCE_DIR "/examples/c/filter.h", dir.src + "/filter.h");
+  DependencyScanSetup s;
+  s.toolRoot = M513_BIN_DIR "/..";
+  s.family = 0;
+  s.outputFolder = dir.out;
+  CProjectFile main(dir.src + "/main.c", kKindSource);
+  CDependencyScanRunner runner(s, {&main}, {});
+  ASSERT_EQ(runner.Run(), 1);
+  DependencyRecord record;
+  std::string shown;
+  ASSERT_TRUE(ReadDependencyFile(dir.out + "/main.dea", record, &shown));
+  EXPECT_EQ(record.source, dir.src + "/main.c");
+  ASSERT_EQ(record.included.size(), 1u);
+  EXPECT_NE(record.included[0].find("filter.h"), std::string::npos);
+  EXPECT_EQ(shown, "   [#1]" + record.included[0] + "\n");
+  EXPECT_FALSE(ReadDependencyFile(dir.out + "/none.dea", record, nullptr));
+}
+
+}  // namespace
+}  // namespace cinspect

@@ -1,0 +1,90 @@
+#include "analyzer/gui/graph/call_tree_commands.h"
+
+namespace cinspect {
+
+namespace {
+
+using namespace tree_ids;
+
+constexpr TreeMenuEntry kItemMenu[] = {
+    {kOpenSource, "&Open Source"},
+    {kFlowChart, "&Flow Chart"},
+    {kSeparator, nullptr},
+    {kGoToCaller, "Go to &Caller..."},
+    {kRecursionTarget, "Go to &Recursion Target"},
+    {kDetailTarget, "Go to &Detail"},
+    {kSeparator, nullptr},
+    {kExpandAll, "&Expand All"},
+    {kCollapseAll, "Co&llapse All"},
+    {kSeparator, nullptr},
+    {kFind, "F&ind..."},
+    {kFindPrevious, "Find &Previous"},
+    {kFindNext, "Find &Next"},
+    {kSeparator, nullptr},
+    {kSummary, "&Summary"},
+    {kCrossReference, "Cross &Reference"},
+    {kDetails, "Function De&tails..."},
+    {kArgumentCheck, "&Argument Check..."},
+    {kSeparator, nullptr},
+    {kToggleExternals, "Show E&xternal Functions"},
+    {kSaveText, "Sa&ve as Text..."},
+    {kPrint, "&Print..."},
+};
+constexpr TreeMenuEntry kSpaceMenu[] = {
+    {kExpandAll, "&Expand All"},
+    {kCollapseAll, "Co&llapse All"},
+    {kSeparator, nullptr},
+    {kFind, "F&ind..."},
+    {kFindPrevious, "Find &Previous"},
+    {kFindNext, "Find &Next"},
+    {kSeparator, nullptr},
+    {kToggleExternals, "Show E&xternal Functions"},
+    {kSaveText, "Sa&ve as Text..."},
+    {kPrint, "&Print..."},
+};
+
+}  // namespace
+
+std::span<const TreeMenuEntry> TreeItemMenu() { return kItemMenu; }
+std::span<const TreeMenuEntry> TreeSpaceMenu() { return kSpaceMenu; }
+
+TreeMenuTarget MenuTargetOf(const CallTree& tree, size_t item) {
+  TreeMenuTarget t;
+  const CallTreeNode* n = tree.node(item);
+  if (!n) return t;
+  t.function = n->function;
+  t.item = item;
+  t.onItem = true;
+  if (n->recursionOf) t.recursionItem = tree.ItemOf(n->recursionOf);
+  if (n->detailOf) t.detailItem = tree.ItemOf(n->detailOf);
+  return t;
+}
+
+TreeCommandState TreeCommandStateOf(int id, const CallTree& tree, const TreeMenuTarget& target, bool searchText,
+                                    bool showExternals) {
+  TreeCommandState s;
+  const bool defined = target.function && target.function->defined();
+  switch (id) {
+    // The flow chart and the report views are not there yet.
+    case kFlowChart:
+    case kNothing:
+    case kSummary:
+    case kCrossReference:
+    case kDetails:
+    case kArgumentCheck: s.enabled = false; break;
+    case kOpenSource: s.enabled = defined; break;
+    case kGoToCaller: s.enabled = target.function && !target.function->callers.empty(); break;
+    case kRecursionTarget: s.enabled = target.recursionItem != kNoItem; break;
+    case kDetailTarget: s.enabled = target.detailItem != kNoItem; break;
+    case kFindPrevious:
+    case kFindNext: s.enabled = searchText; break;
+    case kToggleExternals:
+    case kToggleExternals2: s.checked = showExternals; break;
+    case kSaveText:
+    case kPrint: s.enabled = tree.itemCount() > 0; break;
+    default: break;
+  }
+  return s;
+}
+
+}  // namespace cinspect

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The analysis as a person sees it: CINSPECT under an Xvfb of its own
+# opens a project of the example sources and a small program whose
+# functions call across its sources, runs Analyse (the analyser driver's
+# lines in the message bar), and the call tree opens; a function is
+# found, its caller chosen in the caller dialog, the tree saved as text
+# and the function's source opened at its definition.
+#
+#   analysis_smoke.sh CINSPECT SHOT_DIR
+set -u
+cinspect=$1 shots=$2
+program=$cinspect smoke=cinspect_analysis_smoke screen=1280x900
+. "$(dirname "$0")/../../../tests/xvfb_session.sh"
+unset LUMLANG LUMTRA
+examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
+
+mkdir -p "$work/demo/out"
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
+printf 'int parse(const char *s);\nint report(int v);\nint run(void)\n{\n  return report(parse("42"));\n}\n' > "$work/demo/run.c"
+printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint parse(const char *s)\n{\n  return digit(s[0]) * 10 + digit(s[1]);\n}\n" > "$work/demo/parse.c"
+printf "int digit(char c);\nint report(int v)\n{\n  return v > 9 ? report(v / 10) + digit('1') : v;\n}\n" > "$work/demo/report.c"
+sources="main.c filter.c run.c parse.c report.c"
+{
+  echo "[Header]"
+  echo "OutputDir=$work/demo/out"
+  echo "FullPathName=$work/demo/demo.anp"
+  echo "VersionInfo=V3.0.0.0"
+  echo "[Option\\Int]"
+  echo "SelectedTool=0"
+  echo "[Elements\\Num]"
+  echo "SrcNum=5"
+  echo "HNum=1"
+  echo "[Elements\\Src]"
+  i=1
+  for s in $sources; do echo "File$i=$work/demo/$s*c"; i=$((i + 1)); done
+  echo "[Elements\\H]"
+  echo "File1=$work/demo/filter.h"
+} > "$work/demo/demo.anp"
+
+cat > "$work/analyse.txt" << EOF2
+command 33439
+wait 250
+shot $shots/cinspect_analysis_run.png
+wait 2500
+command 33559
+wait 300
+shot $shots/cinspect_call_tree.png
+answer dialog 608 set 1152 digit ok
+command 33450
+wait 200
+answer dialog 622 select 1014 1 screen $shots/cinspect_caller_choice.png ok
+command 33565
+wait 200
+shot $shots/cinspect_tree_caller.png
+answer file $work/tree.txt
+command 33584
+answer dialog 608 set 1152 parse check 1154 1 ok
+command 33450
+command 33574
+wait 600
+shot $shots/cinspect_tree_source.png
+quit
+EOF2
+run analyse 0 -hide "$work/demo/demo.anp"
+shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
+  cinspect_tree_source.png
+for f in main filter run parse report; do
+  [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
+done
+grep -q '+-\[C\]run (1)' "$work/tree.txt" && grep -q 'digit' "$work/tree.txt" &&
+  grep -q 'report <Recursive>' "$work/tree.txt" || { echo "the saved tree is not the program's"; cat "$work/tree.txt"; fail=1; }
+exit $fail

@@ -1,0 +1,55 @@
+// Fuzz target of the source analyser's database loader (libFuzzer): the
+// bytes are one analysis database file of the output folder, loaded as
+// the program loads it, then linked, laid out both ways with and without
+// the functions defined nowhere, built into the call tree and walked for
+// the call depth. A loaded file must never be read outside its buffer.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "analyzer/gui/database/analysis_db.h"
+#include "analyzer/gui/database/call_graph.h"
+#include "analyzer/gui/database/layout.h"
+#include "analyzer/gui/graph/call_tree.h"
+#include "platform/tempfile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string dir = [] {
+    std::string base = plat::temp_dir();
+    if (base.empty()) base = "/tmp/";
+    char name[4096];
+    std::snprintf(name, sizeof name, "%scinspect_dbfuzz_%ld", base.c_str(), static_cast<long>(::getpid()));
+    std::filesystem::create_directories(name);
+    return std::string(name);
+  }();
+  const std::string path = dir + "/x.q";
+  if (!std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size))
+    return 0;
+  cinspect::AnalysisDatabase db;
+  cinspect::LoadReport report;
+  if (db.LoadAnalysisDatabase({dir, {path}}, report, nullptr) == 0) {
+    db.LinkCallees();
+    db.LinkCallers();
+    cinspect::CountNameReferences(db);
+    cinspect::GraphLayoutState state;
+    for (int two = 0; two < 2; ++two) {
+      state.twoDirection = static_cast<uint16_t>(two);
+      cinspect::LayoutCallGraph(db, db.functions().empty() ? nullptr : &db.functions().front(), state, {two == 1, 0});
+    }
+    cinspect::CallTree tree;
+    tree.Build(db, state, true);
+    if (tree.TextLines("t").size() != 2 * tree.itemCount() + 1 && tree.itemCount()) std::abort();
+    const cinspect::CycleTable cycles(db);
+    size_t n = 0;
+    for (cinspect::DbFunction& f : db.functions())
+      if (n++ < 16) cinspect::ComputeCallDepth(db, cycles, &f);
+  } else if (report.messages.empty()) {
+    std::abort();  // a refusal always says why
+  }
+  return 0;
+}
