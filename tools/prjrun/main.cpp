@@ -10,6 +10,7 @@
 //   prjrun [OPTIONS] config FILE NAME --from TEMPLATE | delconfig FILE NAME
 //   prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT | convert FILE FORMAT
 //   prjrun [OPTIONS] make FILE | build FILE | compile FILE SOURCE | relink FILE | deps FILE
+//   prjrun [OPTIONS] scan-line FILE TEXT
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
 // --project NAME, --echo, --error-level N.
@@ -37,7 +38,9 @@
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/settings_tables.h"
 #include "ide/manager/store/sim_data.h"
+#include "ide/manager/util/err_scan.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "tools/prjrun/console_host.h"
@@ -65,6 +68,7 @@ int usage() {
                "       prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT\n"
                "       prjrun [OPTIONS] convert FILE srec|ihex|ehex|hex|off\n"
                "       prjrun [OPTIONS] make|build|relink|deps FILE | compile FILE SOURCE\n"
+               "       prjrun [OPTIONS] scan-line FILE TEXT\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N\n");
   return kExitUsage;
@@ -251,6 +255,27 @@ int make_new(const Args& a, const std::string& path) {
   return save_session(s, true) ? 0 : kExitRefused;
 }
 
+// prjrun scan-line: where a line of tool output leads, by the user's
+// error-jump patterns (the built-in ones for a user who has none yet), a
+// relative name taken from the active project's folder as a build of it
+// would have printed it.
+int scan_line(CManProject* active, const std::string& line) {
+  if (active != nullptr) ManSetCurrentDirectory(active->GetFolder());
+  ManErrScanResult r;
+  int value = 0;
+  if (ManGetSettings()->errjmps().size() != 0) {
+    value = UviManDLLErrScan(line, r);
+  } else {
+    for (const char* text : kManSystemErrJmpEntries) {
+      ManErrJmpEntry entry;
+      if (ManParseErrJumpEntry(text, entry) && (value = ManErrScanLine(line, entry.syntax, r)) != 0) break;
+    }
+  }
+  std::printf("%d\n", value);
+  if (value != 0) std::printf("file: %s\nline: %u\nhelp: %s\n", r.file.c_str(), r.line, r.help.c_str());
+  return 0;
+}
+
 // The settings a run changed for itself (the tools' PATH, the echo, the
 // stop threshold) are never written back into the user's.
 struct SettingsForRun {
@@ -317,6 +342,9 @@ int main(int argc, char** argv) {
     const std::string text = PrjrunShow(*w);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
+  } else if (c == "scan-line") {
+    if (a.words.size() != 2) return usage();
+    code = scan_line(active, a.words[1]);
   } else if (c == "save") {
     return save_session(s, a.all) ? 0 : kExitRefused;
   } else if (c == "add" || c == "remove") {
