@@ -10,7 +10,9 @@
 //   prjrun [OPTIONS] config FILE NAME --from TEMPLATE | delconfig FILE NAME
 //   prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT | convert FILE FORMAT
 //   prjrun [OPTIONS] make FILE | build FILE | compile FILE SOURCE | relink FILE | deps FILE
-//   prjrun [OPTIONS] scan-line FILE TEXT
+//   prjrun [OPTIONS] scan-line FILE TEXT | saveas FILE PROJECT PATH [--format 1|2]
+//   prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... | model SMALL..LARGE
+//                    | entry SYMBOL | autolocate N|off | banks [N...] | maplist on|off
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
 // --project NAME, --echo, --error-level N.
@@ -41,8 +43,10 @@
 #include "ide/manager/store/settings_tables.h"
 #include "ide/manager/store/sim_data.h"
 #include "ide/manager/util/err_scan.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/util/save_as.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/show.h"
 
@@ -68,7 +72,10 @@ int usage() {
                "       prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT\n"
                "       prjrun [OPTIONS] convert FILE srec|ihex|ehex|hex|off\n"
                "       prjrun [OPTIONS] make|build|relink|deps FILE | compile FILE SOURCE\n"
-               "       prjrun [OPTIONS] scan-line FILE TEXT\n"
+               "       prjrun [OPTIONS] scan-line FILE TEXT | saveas FILE PROJECT PATH [--format 1|2]\n"
+               "       prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... |\n"
+               "                        model SMALL|MEDIUM|COMPACT|LARGE | entry SYMBOL | autolocate N|off |\n"
+               "                        banks [N...] | maplist on|off\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N\n");
   return kExitUsage;
@@ -89,7 +96,7 @@ struct Args {
   std::string command;
   std::vector<std::string> words;
   std::map<std::string, std::string> values;  // --name value
-  bool all = false, recurse = false, echo = false, answer_given = false;
+  bool all = false, recurse = false, echo = false, answer_given = false, replace = false;
   ConsoleHost::Answer answer = ConsoleHost::Answer::kCancel;
   int language = kManLanguageEnglish;
 
@@ -102,7 +109,7 @@ struct Args {
 
 constexpr const char* kValueOptions[] = {"--config", "--project", "--error-level", "--chip",   "--kind",
                                          "--target", "--cpuinfo", "--folder",      "--pattern", "--from",
-                                         "--source", "--other",   "--workspace"};
+                                         "--source", "--other",   "--workspace", "--tool", "--format"};
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
@@ -129,6 +136,8 @@ bool parse(int argc, char** argv, Args& a) {
       else return false;
     } else if (s == "--all") {
       a.all = true;
+    } else if (s == "--replace") {
+      a.replace = true;
     } else if (s == "--recurse") {
       a.recurse = true;
     } else if (s == "--echo") {
@@ -276,6 +285,59 @@ int scan_line(CManProject* active, const std::string& line) {
   return 0;
 }
 
+// A whole decimal number within [low, high], or -1.
+int number_in(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int n = std::atoi(text.c_str());
+  return n >= low && n <= high ? n : -1;
+}
+
+// prjrun option: one setter on the active configuration. 1 done, 0
+// refused by the setter, -1 a value that is none of the setting's.
+int set_option(CManConfig& config, const Args& a) {
+  const std::string& what = a.words[1];
+  const std::vector<std::string> values(a.words.begin() + 2, a.words.end());
+  const auto one = [&]() -> const std::string* { return values.size() == 1 ? &values[0] : nullptr; };
+  if (what == "include") {
+    const std::string tool = a.has("--tool") ? a.value("--tool") : "compiler";
+    const int kind = tool == "compiler" ? kManToolCompiler : tool == "assembler" ? kManToolAssembler : -1;
+    if (kind < 0 || values.empty()) return -1;
+    std::string paths;
+    for (const std::string& v : values) paths += v + "\t";
+    return config.SetIncludePaths(nullptr, kind, paths, 1, a.replace ? 2 : 1);
+  }
+  if (what == "model") {
+    static const char* const kModels[] = {"SMALL", "MEDIUM", "COMPACT", "LARGE"};
+    for (int m = 0; m < 4 && one(); ++m)
+      if (ManEqualNoCase(*one(), kModels[m])) return config.SetMemoryModel(nullptr, m, 1);
+    return -1;
+  }
+  if (what == "entry") return one() ? config.SetEntryPoint(*one(), 1) : -1;
+  if (what == "autolocate") {
+    if (!one()) return -1;
+    const int n = *one() == "off" ? -2 : number_in(*one(), 0, 9);
+    return n == -1 ? -1 : config.SetAutoLocate(n < 0 ? -1 : n, 1);
+  }
+  if (what == "maplist") {
+    if (!one() || (*one() != "on" && *one() != "off")) return -1;
+    return config.SetMapList(*one() == "on" ? 1 : 0, 1);
+  }
+  if (what == "banks") {
+    // The series has banks 0 to 15.
+    constexpr int kBanks = 16;
+    std::vector<int> banks;
+    for (const std::string& v : values) {
+      const int n = number_in(v, 0, kBanks - 1);
+      if (n < 0) return -1;
+      banks.push_back(n);
+    }
+    if (!config.NewRegisterBanks(kBanks)) return 0;
+    for (int n : banks) CManConfig::SetRegisterBank(n, 1);
+    return CManConfig::FreeRegisterBanks(kBanks, 1);
+  }
+  return -1;
+}
+
 // The settings a run changed for itself (the tools' PATH, the echo, the
 // stop threshold) are never written back into the user's.
 struct SettingsForRun {
@@ -345,6 +407,35 @@ int main(int argc, char** argv) {
   } else if (c == "scan-line") {
     if (a.words.size() != 2) return usage();
     code = scan_line(active, a.words[1]);
+  } else if (c == "option") {
+    CManConfig* config = active != nullptr ? active->GetCurrentConfig() : nullptr;
+    if (config == nullptr || a.words.size() < 2) return usage();
+    const int done = set_option(*config, a);
+    if (done < 0) return usage();
+    if (done == 0) code = kExitRefused;
+    active->MarkModified();
+  } else if (c == "saveas") {
+    // The dialog's rules on the path, as the user would have typed it,
+    // then the save: 1 the old format, 2 the workspace-project one.
+    if (a.words.size() != 3) return usage();
+    CManProject* p = ManFindProjectByName(a.words[1]);
+    const std::string format_text = a.has("--format") ? a.value("--format") : "";
+    if (p == nullptr) {
+      ManMessageBox(kManMsgFileNotFound, {}, a.words[1]);
+      return kExitRefused;
+    }
+    const int filter = format_text.empty() ? (p->GetFileFormat() == 1 ? 2 : 1)
+                       : format_text == "1"  ? 2
+                       : format_text == "2"  ? 1
+                                             : 0;
+    if (filter == 0) return usage();
+    const std::string target = absolute(a.words[2], base);
+    int converted = 0;
+    if (ManPrjSaveAsCheck(p, target, filter, converted) != 0 ||
+        !ManSaveProjectAs(*p, target, ManSaveAsFormatOfFilter(filter)))
+      code = kExitRefused;
+    else if (s.from_file && !save_session(s, false))
+      code = kExitRefused;
   } else if (c == "save") {
     return save_session(s, a.all) ? 0 : kExitRefused;
   } else if (c == "add" || c == "remove") {

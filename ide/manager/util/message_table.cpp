@@ -572,6 +572,7 @@ constexpr StringRow kStrings[] = {
      "The program search path: several folders separated by \":\". The programs of the language tools lie in "
      "the bin folder below their installation folder."},
     {kManStrHelpTmp, nullptr, "The work folder in which temporary files are made. Only one folder may be given."},
+    {kManStrFileProperties, "ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ", "File properties"},
     {kManStrObjectFiles, nullptr, "Object Files"},
     {kManStrSourceFiles, nullptr, "Source Files"},
     {kManStrTargetLoaded, nullptr, "The target file was loaded."},
@@ -579,6 +580,8 @@ constexpr StringRow kStrings[] = {
     {kManStrDebuggerBusy, nullptr, "The debugger is busy."},
     {kManStrNotForRunDirectory, nullptr, "(cannot be used to specify the run-time directory)"},
     {kManStrConfiguration, "構成", "Configuration"},
+    {kManStrProjectFormatFilter, "ﾜｰｸｽﾍﾟｰｽﾌﾟﾛｼﾞｪｸﾄ形式(*.prj)|*.prj|旧ﾌﾟﾛｼﾞｪｸﾄ形式(*.prj)|*.prj||",
+     "Workspace project format(*.prj)|*.prj|Old project format(*.prj)|*.prj||"},
     {kManStrArgsOnStack, "引数のｽﾀｯｸ渡し", "Arguments on the stack"},
     {kManStrArgsInRegisters, "引数のﾚｼﾞｽﾀ渡し", "Arguments in registers"},
     {kManStrCore16FX, nullptr, "16FX"},
