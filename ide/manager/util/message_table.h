@@ -53,6 +53,8 @@ inline constexpr uint32_t kManStrCore16 = 8373, kManStrCore16F = 8374, kManStrCo
 inline constexpr uint32_t kManStrArgsOnStack = 8700, kManStrArgsInRegisters = 8701;
 // The file property sheet's title and the save-as dialog's filter.
 inline constexpr uint32_t kManStrFileProperties = 8538, kManStrProjectFormatFilter = 8671;
+// The texts of the source-control codes -1 (8729) to -31 (8759).
+inline constexpr uint32_t kManStrSccFirstCode = 8729;
 // The content kinds of the linker's sections, as the settings pages list them.
 inline constexpr uint32_t kManStrKindCode = 8416, kManStrKindConst = 8417, kManStrKindData = 8418,
                           kManStrKindDir = 8419, kManStrKindDirConst = 8420, kManStrKindIo = 8421,
