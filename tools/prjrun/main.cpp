@@ -13,6 +13,7 @@
 //   prjrun [OPTIONS] scan-line FILE TEXT | saveas FILE PROJECT PATH [--format 1|2]
 //   prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... | model SMALL..LARGE
 //                    | entry SYMBOL | autolocate N|off | banks [N...] | maplist on|off
+//   prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...] [--scc-provider LIB]
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
 // --project NAME, --echo, --error-level N.
@@ -37,6 +38,8 @@
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/scc/scc_api.h"
+#include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/project_file.h"
@@ -76,6 +79,8 @@ int usage() {
                "       prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... |\n"
                "                        model SMALL|MEDIUM|COMPACT|LARGE | entry SYMBOL | autolocate N|off |\n"
                "                        banks [N...] | maplist on|off\n"
+               "       prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...]\n"
+               "                        [--scc-provider LIB]\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N\n");
   return kExitUsage;
@@ -109,7 +114,7 @@ struct Args {
 
 constexpr const char* kValueOptions[] = {"--config", "--project", "--error-level", "--chip",   "--kind",
                                          "--target", "--cpuinfo", "--folder",      "--pattern", "--from",
-                                         "--source", "--other",   "--workspace", "--tool", "--format"};
+                                         "--source", "--other",   "--workspace", "--tool", "--format", "--scc-provider"};
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
@@ -338,6 +343,94 @@ int set_option(CManConfig& config, const Args& a) {
   return -1;
 }
 
+// prjrun scc: the workspace and its projects bound to the provider, the
+// files named (all of the active project's without any) gathered by
+// binding, one operation run on them, the bindings closed again.
+int source_control(CManWorkspace& w, CManProject* active, const Args& a, const std::string& base) {
+  CManSettings* settings = ManGetSettings();
+  if (a.has("--scc-provider")) {
+    ManSccProvider p;
+    p.name = "prjrun";
+    p.path = absolute(a.value("--scc-provider"), base);
+    if (const char* user = std::getenv("USER")) p.user = user;
+    settings->providers().push_back(std::move(p));
+    settings->SelectProvider(static_cast<int>(settings->providers().size()) - 1);
+  }
+  if (settings->GetSelectedProvider() < 0) {
+    std::fprintf(stderr, "prjrun: no source-control provider is selected\n");
+    return kExitRefused;
+  }
+  static const std::map<std::string, int> kOperations = {
+      {"get", kManSccGet}, {"checkout", kManSccCheckout}, {"checkin", kManSccCheckin},
+      {"undo", kManSccUncheckout}, {"add", kManSccAdd}, {"remove", kManSccRemove}, {"status", -1}};
+  const auto op = kOperations.find(a.words[1]);
+  if (op == kOperations.end()) return usage();
+  // Every binding goes when the run ends, whatever happened.
+  struct Bindings {
+    CManWorkspace& w;
+    ~Bindings() {
+      for (ManPos p = w.GetFirstProjectPos(); p != nullptr;) {
+        CManProject* project = w.GetNextProject(p);
+        ManSccCloseProject(project->GetSourceControlContext());
+        project->SetSourceControlContext(nullptr);
+      }
+      ManSccCloseProject(w.GetSourceControlContext());
+      w.SetSourceControlContext(nullptr);
+    }
+  } bindings{w};
+  int opened = 0;
+  void* context = nullptr;
+  if ((opened = ManSccOpenProject(0, w.GetFullPath(), context, "", ManSplitPathParts(w.GetFullPath(), kManPartsNoExt), 1)) == 0)
+    w.SetSourceControlContext(context);
+  for (ManPos p = w.GetFirstProjectPos(); p != nullptr && opened == 0;) {
+    CManProject* project = w.GetNextProject(p);
+    context = nullptr;
+    if ((opened = ManSccOpenProject(0, project->GetFullPath(), context, "", project->GetName(), 1)) == 0)
+      project->SetSourceControlContext(context);
+  }
+  if (opened != 0) {
+    ManSccErrorMessage(opened);
+    return kExitRefused;
+  }
+  ManPtrMapPair map;
+  if (a.words.size() == 2) {
+    if (active == nullptr) return usage();
+    ManSccCollectProjectFiles(*active, map, 1);
+  }
+  for (size_t i = 2; i < a.words.size(); ++i) {
+    const std::string path = absolute(a.words[i], base);
+    const void* owner = nullptr;
+    if (ManEqualNoCase(path, w.GetFullPath())) owner = w.GetSourceControlContext();
+    for (ManPos p = w.GetFirstProjectPos(); p != nullptr && owner == nullptr;) {
+      CManProject* project = w.GetNextProject(p);
+      if (ManEqualNoCase(path, project->GetFullPath()) ||
+          ManEqualNoCase(path, project->GetDataFileEntry().GetFullPath()) || project->FindMember(path, 1) != nullptr)
+        owner = project->GetSourceControlContext();
+    }
+    if (owner == nullptr) {
+      ManMessageBox(kManMsgFileNotFound, {}, path);
+      return kExitRefused;
+    }
+    map.AddName(owner, path);
+  }
+  int result = 0;
+  switch (op->second) {
+    case kManSccGet: result = ManSccGet(0, map, 0); break;
+    case kManSccCheckout: result = ManSccDoCheckout(0, map, 0); break;
+    case kManSccCheckin: result = ManSccDoCheckin(0, map, 0, 0); break;
+    case kManSccUncheckout: result = ManSccUncheckout(0, map, 0); break;
+    case kManSccAdd: result = ManSccAdd(0, map, 0, 0); break;
+    case kManSccRemove: result = ManSccRemove(0, map, 0); break;
+    default: {
+      result = ManSccRefreshStatus(map, 0, 0);
+      for (const auto& [context, paths] : map.lists())
+        for (const std::string& path : paths) std::printf("%d %s\n", ManSccCachedStatus(context, path), path.c_str());
+    }
+  }
+  ManSccErrorMessage(result);
+  return result == 0 ? 0 : kExitRefused;
+}
+
 // The settings a run changed for itself (the tools' PATH, the echo, the
 // stop threshold) are never written back into the user's.
 struct SettingsForRun {
@@ -436,6 +529,9 @@ int main(int argc, char** argv) {
       code = kExitRefused;
     else if (s.from_file && !save_session(s, false))
       code = kExitRefused;
+  } else if (c == "scc") {
+    if (a.words.size() < 2) return usage();
+    code = source_control(*w, active, a, base);
   } else if (c == "save") {
     return save_session(s, a.all) ? 0 : kExitRefused;
   } else if (c == "add" || c == "remove") {

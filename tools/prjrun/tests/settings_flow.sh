@@ -2,9 +2,9 @@
 # prjrun on the settings other modules change: a tool's output line led to
 # its source line, single options set on the C example with the project
 # then built by the suite's tools.
-#   settings_flow.sh PRJRUN BIN_DIR SOURCE_DIR
+#   settings_flow.sh PRJRUN BIN_DIR SOURCE_DIR STAND_IN_PROVIDER EMPTY_PROVIDER
 set -u
-PRJRUN=$1 BIN=$2 SRC=$3
+PRJRUN=$1 BIN=$2 SRC=$3 PROVIDER=$4 EMPTY=$5
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fails=0
@@ -89,6 +89,36 @@ run saveas app.wsp old.prj copy.prj --format 3
 [ "$(rc)" = 1 ] || fail "a format that is none: $(rc)"
 run build app.wsp
 [ "$(rc)" = 0 ] || fail "build of the project saved as old.prj: $(cat "$WORK/out")"
+
+# Source control through the stand-in provider, which keeps its statuses
+# in a file from run to run; its dialog is answered from --answer.
+export M513_SCC_STATE=$WORK/scc_state M513_SCC_LOG=$WORK/scc_log
+status() { "$PRJRUN" scc app.wsp status "$@" --scc-provider "$PROVIDER" 2> "$WORK/err" | awk '{ print $1 }' | tr '\n' ' '; }
+run --answer yes scc app.wsp add main.c filter.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 0 ] || fail "scc add: $(rc) $(cat "$WORK/err")"
+[ "$(status main.c filter.c stack.asm)" = "1 1 0 " ] || fail "status after add: $(status main.c filter.c stack.asm)"
+grep -q "^SccOpenProject .* $P 1$" "$WORK/scc_log" || fail "the project was not bound in its folder: $(cat "$WORK/scc_log")"
+run --answer yes scc app.wsp checkout main.c --scc-provider "$PROVIDER"
+[ "$(status main.c)" = "3 " ] || fail "status after checkout: $(status main.c)"
+run --answer cancel scc app.wsp checkin main.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 2 ] && [ "$(status main.c)" = "3 " ] || fail "a cancelled check-in: $(rc) $(status main.c)"
+run --answer yes scc app.wsp checkin main.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 0 ] && [ "$(status main.c)" = "1 " ] || fail "check-in: $(rc) $(status main.c)"
+run --answer yes scc app.wsp remove filter.c --scc-provider "$PROVIDER"
+[ "$(status filter.c)" = "64 " ] || fail "status after remove: $(status filter.c)"
+# Without any path, every file of the active project, its own first.
+run scc app.wsp status --scc-provider "$PROVIDER"
+[ "$(head -1 "$WORK/out")" = "0 $P/old.prj" ] || fail "status of the project: $(cat "$WORK/out")"
+# Refused: no provider, one that exports nothing, a file of no project,
+# an operation that is none.
+run scc app.wsp status main.c
+[ "$(rc)" = 2 ] && grep -q "no source-control provider" "$WORK/err" || fail "no provider: $(rc) $(cat "$WORK/err")"
+run scc app.wsp status main.c --scc-provider "$EMPTY"
+[ "$(rc)" = 2 ] && grep -q "E4755W" "$WORK/err" || fail "a provider without functions: $(rc) $(cat "$WORK/err")"
+run scc app.wsp status elsewhere.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 2 ] && grep -q "E4138W" "$WORK/err" || fail "a file of no project: $(rc) $(cat "$WORK/err")"
+run scc app.wsp merge main.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 1 ] || fail "an operation that is none: $(rc)"
 
 [ "$fails" = 0 ] && echo "settings flow passed"
 exit "$fails"
