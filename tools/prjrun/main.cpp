@@ -378,10 +378,10 @@ int source_control(CManWorkspace& w, CManProject* active, const Args& a, const s
       w.SetSourceControlContext(nullptr);
     }
   } bindings{w};
-  int opened = 0;
   void* context = nullptr;
-  if ((opened = ManSccOpenProject(0, w.GetFullPath(), context, "", ManSplitPathParts(w.GetFullPath(), kManPartsNoExt), 1)) == 0)
-    w.SetSourceControlContext(context);
+  const std::string workspace_name = ManSplitPathParts(w.GetFullPath(), kManPartsNoExt);
+  int opened = ManSccOpenProject(0, w.GetFullPath(), context, "", workspace_name, 1);
+  if (opened == 0) w.SetSourceControlContext(context);
   for (ManPos p = w.GetFirstProjectPos(); p != nullptr && opened == 0;) {
     CManProject* project = w.GetNextProject(p);
     context = nullptr;

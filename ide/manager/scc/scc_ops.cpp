@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr uint32_t kMsgSccInitFailed = 8208, kMsgSccError = 8209, kMsgNoDifferences = 8761,
-                   kMsgCannotWrite = 8052, kMsgCannotSaveWorkspace = 8080, kMsgCannotSaveProject = 8066;
+constexpr uint32_t kMsgSccInitFailed = 8208, kMsgSccError = 8209, kMsgNoDifferences = 8761, kMsgCannotWrite = 8052,
+                   kMsgCannotSaveWorkspace = 8080, kMsgCannotSaveProject = 8066;
 constexpr uint32_t kStrSccFirstError = 8728;
 // The one provider whose start the manager's folder name never stops.
 constexpr std::string_view kExemptProvider = "Microsoft Visual SourceSafe";
@@ -90,7 +90,8 @@ Found look_up(const void* context, const std::string& path) {
   CManWorkspace* w = ManGetWorkspace();
   if (w == nullptr || context == nullptr) return f;
   if (w->GetSourceControlContext() == context) {
-    if (w->GetNameEntry() != nullptr && ManEqualNoCase(w->GetNameEntry()->GetFullPath(), path)) f.item = w->GetNameEntry();
+    if (w->GetNameEntry() != nullptr && ManEqualNoCase(w->GetNameEntry()->GetFullPath(), path))
+      f.item = w->GetNameEntry();
     return f;
   }
   CManProject* project = project_of(context);
@@ -245,15 +246,21 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
     void* ctx = const_cast<void*>(context);
     const int32_t n = static_cast<int32_t>(files.size());
     switch (operation) {
-      case kManSccGet: result = SccGet(ctx, window, n, files.data(), 0, request.options); break;
+      case kManSccGet:
+        result = SccGet(ctx, window, n, files.data(), 0, request.options);
+        break;
       case kManSccCheckout:
         result = SccCheckout(ctx, window, n, files.data(), request.comment.c_str(), 0, request.options);
         break;
       case kManSccCheckin:
         result = SccCheckin(ctx, window, n, files.data(), request.comment.c_str(), keep, request.options);
         break;
-      case kManSccUncheckout: result = SccUncheckout(ctx, window, n, files.data(), 0, request.options); break;
-      case kManSccRemove: result = SccRemove(ctx, window, n, files.data(), "", 0, request.options); break;
+      case kManSccUncheckout:
+        result = SccUncheckout(ctx, window, n, files.data(), 0, request.options);
+        break;
+      case kManSccRemove:
+        result = SccRemove(ctx, window, n, files.data(), "", 0, request.options);
+        break;
       case kManSccAdd: {
         std::vector<int32_t> flags(files.size(), keep);
         std::vector<std::pair<std::string, std::string>> renamed;
@@ -275,7 +282,8 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
         }
         break;
       }
-      default: return kSccNonSpecific;
+      default:
+        return kSccNonSpecific;
     }
   }
   ManSccRefreshStatus(map, 1, 0);
@@ -380,16 +388,24 @@ int ManSccIsEnabledForStatus(int operation, int32_t status) {
       const ManSccProvider* p = selected();
       return p != nullptr && p->state == 1 && !(p->capabilities & kSccCapNoGet) && live;
     }
-    case kManSccCheckout: return live && !(status & (kSccStatusCheckedOut | kSccStatusExclusive));
+    case kManSccCheckout:
+      return live && !(status & (kSccStatusCheckedOut | kSccStatusExclusive));
     case kManSccCheckin:
-    case kManSccUncheckout: return known && (status & kSccStatusCheckedOut) != 0;
-    case kManSccAdd: return status == 0 || !known || (status & kSccStatusDeleted) != 0;
-    case kManSccRemove: return capable(kSccCapRemove) && live;
+    case kManSccUncheckout:
+      return known && (status & kSccStatusCheckedOut) != 0;
+    case kManSccAdd:
+      return status == 0 || !known || (status & kSccStatusDeleted) != 0;
+    case kManSccRemove:
+      return capable(kSccCapRemove) && live;
     case kManSccCompare:
-    case kManSccShowChanged: return capable(kSccCapDiff) && live;
-    case kManSccHistory: return capable(kSccCapHistory) && live;
-    case kManSccProperties: return capable(kSccCapProperties) && live;
-    default: return 0;
+    case kManSccShowChanged:
+      return capable(kSccCapDiff) && live;
+    case kManSccHistory:
+      return capable(kSccCapHistory) && live;
+    case kManSccProperties:
+      return capable(kSccCapProperties) && live;
+    default:
+      return 0;
   }
 }
 

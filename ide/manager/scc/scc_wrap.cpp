@@ -71,14 +71,20 @@ int32_t SccGetVersion() {
   return f != nullptr ? f() : 0;
 }
 
-int32_t SccInitialize(void** context, intptr_t window, const char* caller, char* provider_name, int32_t* capabilities, char* aux_path_label, int32_t* checkout_comment_length, int32_t* comment_length) {
+int32_t SccInitialize(void** context, intptr_t window, const char* caller, char* provider_name, int32_t* capabilities,
+                      char* aux_path_label, int32_t* checkout_comment_length, int32_t* comment_length) {
   const auto f = fn<SccInitializeFn>(CSccWrap::kInitialize);
-  return f != nullptr ? f(context, window, caller, provider_name, capabilities, aux_path_label, checkout_comment_length, comment_length) : kSccNonSpecific;
+  return f != nullptr ? f(context, window, caller, provider_name, capabilities, aux_path_label, checkout_comment_length,
+                          comment_length)
+                      : kSccNonSpecific;
 }
 
-int32_t SccOpenProject(void* context, intptr_t window, const char* user, const char* project_name, const char* local_path, char* aux_path, const char* comment, SccTextOutFn text_out, int32_t flags) {
+int32_t SccOpenProject(void* context, intptr_t window, const char* user, const char* project_name,
+                       const char* local_path, char* aux_path, const char* comment, SccTextOutFn text_out,
+                       int32_t flags) {
   const auto f = fn<SccOpenProjectFn>(CSccWrap::kOpenProject);
-  return f != nullptr ? f(context, window, user, project_name, local_path, aux_path, comment, text_out, flags) : kSccNonSpecific;
+  return f != nullptr ? f(context, window, user, project_name, local_path, aux_path, comment, text_out, flags)
+                      : kSccNonSpecific;
 }
 
 int32_t SccSetOption(void* context, int32_t option, intptr_t value) {
@@ -91,7 +97,8 @@ int32_t SccUninitialize(void* context) {
   return f != nullptr ? f(context) : kSccNonSpecific;
 }
 
-int32_t SccAdd(void* context, intptr_t window, int32_t count, const char** files, const char* comment, int32_t* flags, void* options) {
+int32_t SccAdd(void* context, intptr_t window, int32_t count, const char** files, const char* comment, int32_t* flags,
+               void* options) {
   const auto f = fn<SccAddFn>(CSccWrap::kAdd);
   return f != nullptr ? f(context, window, count, files, comment, flags, options) : kSccNonSpecific;
 }
@@ -101,12 +108,14 @@ int32_t SccAddFromScc(void* context, intptr_t window, int32_t* count, char*** fi
   return f != nullptr ? f(context, window, count, files) : kSccNonSpecific;
 }
 
-int32_t SccCheckin(void* context, intptr_t window, int32_t count, const char** files, const char* comment, int32_t flags, void* options) {
+int32_t SccCheckin(void* context, intptr_t window, int32_t count, const char** files, const char* comment,
+                   int32_t flags, void* options) {
   const auto f = fn<SccCheckinFn>(CSccWrap::kCheckin);
   return f != nullptr ? f(context, window, count, files, comment, flags, options) : kSccNonSpecific;
 }
 
-int32_t SccCheckout(void* context, intptr_t window, int32_t count, const char** files, const char* comment, int32_t flags, void* options) {
+int32_t SccCheckout(void* context, intptr_t window, int32_t count, const char** files, const char* comment,
+                    int32_t flags, void* options) {
   const auto f = fn<SccCheckoutFn>(CSccWrap::kCheckout);
   return f != nullptr ? f(context, window, count, files, comment, flags, options) : kSccNonSpecific;
 }
@@ -126,9 +135,11 @@ int32_t SccGetEvents(void* context, char* file, int32_t* status, int32_t* events
   return f != nullptr ? f(context, file, status, events_left) : kSccNonSpecific;
 }
 
-int32_t SccGetProjPath(void* context, intptr_t window, const char* user, char* project_name, char* local_path, char* aux_path, int32_t allow_change, int32_t* is_new) {
+int32_t SccGetProjPath(void* context, intptr_t window, const char* user, char* project_name, char* local_path,
+                       char* aux_path, int32_t allow_change, int32_t* is_new) {
   const auto f = fn<SccGetProjPathFn>(CSccWrap::kGetProjPath);
-  return f != nullptr ? f(context, window, user, project_name, local_path, aux_path, allow_change, is_new) : kSccNonSpecific;
+  return f != nullptr ? f(context, window, user, project_name, local_path, aux_path, allow_change, is_new)
+                      : kSccNonSpecific;
 }
 
 int32_t SccHistory(void* context, intptr_t window, int32_t count, const char** files, int32_t flags, void* options) {
@@ -136,7 +147,8 @@ int32_t SccHistory(void* context, intptr_t window, int32_t count, const char** f
   return f != nullptr ? f(context, window, count, files, flags, options) : kSccNonSpecific;
 }
 
-int32_t SccPopulateList(void* context, int32_t command, int32_t count, const char** files, SccPopulateFn callback, void* user, int32_t* statuses, int32_t flags) {
+int32_t SccPopulateList(void* context, int32_t command, int32_t count, const char** files, SccPopulateFn callback,
+                        void* user, int32_t* statuses, int32_t flags) {
   const auto f = fn<SccPopulateListFn>(CSccWrap::kPopulateList);
   return f != nullptr ? f(context, command, count, files, callback, user, statuses, flags) : kSccNonSpecific;
 }
@@ -151,7 +163,8 @@ int32_t SccQueryInfo(void* context, int32_t count, const char** files, int32_t* 
   return f != nullptr ? f(context, count, files, statuses) : kSccNonSpecific;
 }
 
-int32_t SccRemove(void* context, intptr_t window, int32_t count, const char** files, const char* comment, int32_t flags, void* options) {
+int32_t SccRemove(void* context, intptr_t window, int32_t count, const char** files, const char* comment, int32_t flags,
+                  void* options) {
   const auto f = fn<SccRemoveFn>(CSccWrap::kRemove);
   return f != nullptr ? f(context, window, count, files, comment, flags, options) : kSccNonSpecific;
 }

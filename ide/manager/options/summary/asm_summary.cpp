@@ -96,7 +96,8 @@ void AsmSettingsSummary::Fill(const CToolOptionAsm& o) {
     for (int i = 0; i < o.GetIncludeCount(); ++i) includes.push_back(o.GetInclude(i));
   if (on(kAsmOfferListFile)) list_file = flag_of(o.GetListFile());
   for (int l = 0; l < kAsmListCount; ++l)
-    if (on(static_cast<ManAsmOffer>(kAsmOfferInfoList + l))) lists[static_cast<size_t>(l)] = flag_of(o.GetList(static_cast<ManAsmList>(l)));
+    if (on(static_cast<ManAsmOffer>(kAsmOfferInfoList + l)))
+      lists[static_cast<size_t>(l)] = flag_of(o.GetList(static_cast<ManAsmList>(l)));
   if (on(kAsmOfferNoPageBreak)) no_page_break = flag_of(o.GetNoPageBreak());
   if (on(kAsmOfferMacroList)) macro_list = macro_list_of(o);
   if (on(kAsmOfferPageLength)) page_length = page_length_of(o);
@@ -152,7 +153,8 @@ void AsmSettingsSummary::Merge(const CToolOptionAsm& o) {
       mine.state = static_cast<uint8_t>(kAsmMacroMixed | (mine.state & kAsmMacroPartial));
   }
   for (size_t j = 0; j < theirs.size(); ++j)
-    if (!used[j]) macros.push_back({theirs[j].name, theirs[j].value, static_cast<uint8_t>(theirs[j].state | kAsmMacroPartial)});
+    if (!used[j])
+      macros.push_back({theirs[j].name, theirs[j].value, static_cast<uint8_t>(theirs[j].state | kAsmMacroPartial)});
 }
 
 std::string AsmSettingsSummary::MakePreviewText() const {
@@ -261,8 +263,7 @@ void CToolOptionAsm::ApplyChangeSet(const AsmSettingsSummary* summary) {
     // leave the list without pages; it gets the length the page shows
     // for it (60 where the objects' lengths differ).
     std::string decimal;
-    if (v_.no_page_break == 0 &&
-        (!ManRadixTextToText(v_.page_length, decimal, kManRadixDec, 10) || decimal == "0"))
+    if (v_.no_page_break == 0 && (!ManRadixTextToText(v_.page_length, decimal, kManRadixDec, 10) || decimal == "0"))
       v_.page_length = summary->page_length.empty() ? "60" : summary->page_length;
   }
   if (number(kAsmGroupList, kAsmItemMacroList, kAsmOfferMacroList, summary->macro_list))

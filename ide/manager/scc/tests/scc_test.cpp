@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/scc/scc_wrap.h"
-#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/store/memory_page.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/scc_providers.h"
@@ -110,16 +110,18 @@ TEST_F(SccTest, CommandsByStatusAndCapability) {
   } cases[] = {
       {0, {kManSccAdd}},
       {-1, {kManSccAdd}},
-      {0x1, {kManSccGet, kManSccCheckout, kManSccRemove, kManSccCompare, kManSccHistory, kManSccProperties,
-             kManSccShowChanged}},
-      {0x3, {kManSccGet, kManSccCheckin, kManSccUncheckout, kManSccRemove, kManSccCompare, kManSccHistory,
-             kManSccProperties, kManSccShowChanged}},
+      {0x1,
+       {kManSccGet, kManSccCheckout, kManSccRemove, kManSccCompare, kManSccHistory, kManSccProperties,
+        kManSccShowChanged}},
+      {0x3,
+       {kManSccGet, kManSccCheckin, kManSccUncheckout, kManSccRemove, kManSccCompare, kManSccHistory, kManSccProperties,
+        kManSccShowChanged}},
       {0x9, {kManSccGet, kManSccRemove, kManSccCompare, kManSccHistory, kManSccProperties, kManSccShowChanged}},
       {0x41, {kManSccAdd}},
   };
-  const int operations[] = {kManSccGet,     kManSccCheckout, kManSccCheckin, kManSccUncheckout,
-                            kManSccAdd,     kManSccRemove,   kManSccCompare, kManSccHistory,
-                            kManSccProperties, kManSccShowChanged, 8};
+  const int operations[] = {
+      kManSccGet,     kManSccCheckout, kManSccCheckin,    kManSccUncheckout,  kManSccAdd, kManSccRemove,
+      kManSccCompare, kManSccHistory,  kManSccProperties, kManSccShowChanged, 8};
   for (const auto& c : cases)
     for (int op : operations) {
       const bool on = std::find(c.enabled.begin(), c.enabled.end(), op) != c.enabled.end();
@@ -230,7 +232,8 @@ TEST_F(SccTest, ErrorTexts) {
   const struct {
     int code;
     const char* text;  // empty: no box
-  } cases[] = {{-32, "Unknown"}, {-15, "An unspecified error occurred."}, {-1, "Initialisation failed."}, {3, ""}, {0, ""}};
+  } cases[] = {
+      {-32, "Unknown"}, {-15, "An unspecified error occurred."}, {-1, "Initialisation failed."}, {3, ""}, {0, ""}};
   for (const auto& c : cases) {
     host.clear();
     ManSccErrorMessage(c.code);

@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -47,7 +47,8 @@ State& st() {
     s.loaded = true;
     if (const char* v = std::getenv("M513_SCC_CAPS")) s.caps = static_cast<int32_t>(std::strtol(v, nullptr, 0));
     if (const char* v = std::getenv("M513_SCC_VERSION")) s.version = static_cast<int32_t>(std::strtol(v, nullptr, 0));
-    if (const char* v = std::getenv("M513_SCC_STATUS")) s.unknown_status = static_cast<int32_t>(std::strtol(v, nullptr, 0));
+    if (const char* v = std::getenv("M513_SCC_STATUS"))
+      s.unknown_status = static_cast<int32_t>(std::strtol(v, nullptr, 0));
     if (const char* v = std::getenv("M513_SCC_MOVE_TO")) s.move_to = v;
     if (const char* v = std::getenv("M513_SCC_STATE")) {
       std::ifstream in(v);
