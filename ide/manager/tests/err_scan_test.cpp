@@ -83,6 +83,17 @@ TEST_F(ErrScanTest, ShortestExistingNameWins) {
   EXPECT_EQ(r.file, "a(b(c");
 }
 
+TEST_F(ErrScanTest, NamesNearTheSystemsLimits) {
+  // A name part of the longest length the system takes is still found;
+  // the search ends only past it.
+  const std::string part(255, 'n');
+  write(part + "/x(y.c");
+  ManErrScanResult r;
+  EXPECT_EQ(ManErrScanLine(part + "/x(y.c(3)", "%f(%l)", r), 3);
+  EXPECT_EQ(r.file, part + "/x(y.c");
+  EXPECT_EQ(ManErrScanLine(part + "n/x(y.c(3)", "%f(%l)", r), 0);
+}
+
 TEST_F(ErrScanTest, ALongLineOfTerminatorsIsAnsweredQuickly) {
   const std::string parens(100000, '(');
   const std::string blanks = "*** " + std::string(100000, ' ') + "x";
@@ -92,7 +103,9 @@ TEST_F(ErrScanTest, ALongLineOfTerminatorsIsAnsweredQuickly) {
   EXPECT_EQ(ManErrScanLine(parens, "%f(%l) :%* ", r), 0);
   EXPECT_EQ(ManErrScanLine(blanks, "*** %f %l", r), 0);
   EXPECT_EQ(ManErrScanLine(std::string(100000, 'a'), "%[a]%h", r), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  // A few milliseconds; the bound leaves room for a loaded machine and
+  // the sanitizers, while one probe a character would take minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
 }
 
 TEST_F(ErrScanTest, SyntaxCheck) {

@@ -13,9 +13,21 @@ namespace {
 constexpr uint32_t kMsgNoTerminator = 8215, kMsgTwice = 8216, kMsgBadSet = 8218, kMsgNoFile = 8219,
                    kMsgConversionInSet = 8220;
 
-// A name longer than this cannot be opened, so a candidate past it ends
-// the search: a line made of terminators is then scanned in bounded time.
-constexpr size_t kLongestPath = PATH_MAX;
+// A name longer than the system's path limit, or with a part longer than
+// its name limit, cannot be opened, and a growing candidate never loses
+// such a part again: the search for the file ends there, so that a line
+// made of terminators is scanned in bounded time.
+constexpr size_t kLongestPath = PATH_MAX, kLongestName = NAME_MAX;
+
+bool can_name_a_file(std::string_view candidate) {
+  if (candidate.size() > kLongestPath) return false;
+  size_t part = 0;
+  for (const char c : candidate) {
+    part = ManIsSeparator(c) ? 0 : part + 1;
+    if (part > kLongestName) return false;
+  }
+  return true;
+}
 
 // The next element of the pattern; false when the pattern is used up or
 // the tokenizer refused what is left (it has shown why).
@@ -76,7 +88,7 @@ bool find_file(std::string_view& line, std::string_view t, std::string& file) {
     const Stop stop = find_stop(line, t);
     if (stop.at == std::string_view::npos) break;
     candidate.append(line.substr(0, stop.at));
-    if (candidate.size() > kLongestPath) return false;
+    if (!can_name_a_file(candidate)) return false;
     const std::string_view token = line.substr(stop.at, stop.length);
     line.remove_prefix(stop.at + stop.length);
     if (existing_file(candidate, file)) return true;
