@@ -162,6 +162,14 @@ TEST_F(ErrScanTest, SettingsPatternsInOrder) {
   EXPECT_EQ(r.file, "");
   EXPECT_EQ(r.help, "gone.c(5) E9");
   EXPECT_EQ(UviManDLLErrScan("nothing", r), 0);
+  // The common module's record points at the module's copy of the match.
+  ide::ErrorScanRecord record;
+  EXPECT_EQ(ManErrScanToRecord(line.c_str(), &record), 7);
+  EXPECT_EQ(std::string(record.file), source);
+  EXPECT_EQ(record.line, 5);
+  EXPECT_STREQ(record.keyword, "E9");
+  EXPECT_EQ(ManErrScanToRecord(nullptr, &record), 0);
+  EXPECT_STREQ(record.file, "");
 }
 
 }  // namespace

@@ -242,3 +242,14 @@ int UviManDLLErrScan(std::string_view line, ManErrScanResult& result) {
   result = {};
   return 0;
 }
+
+int ManErrScanToRecord(const char* line, ide::ErrorScanRecord* record) {
+  static ManErrScanResult last;
+  const int value = UviManDLLErrScan(line != nullptr ? std::string_view(line) : std::string_view(), last);
+  if (record != nullptr) {
+    record->file = last.file.c_str();
+    record->line = static_cast<int>(last.line > 0x7FFFFFFFu ? 0x7FFFFFFFu : last.line);
+    record->keyword = last.help.c_str();
+  }
+  return value;
+}

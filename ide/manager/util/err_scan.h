@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "ide/shared/error_scan.h"
+
 // What a match found; the value bits say which of it is there.
 struct ManErrScanResult {
   std::string file;
@@ -35,3 +37,7 @@ int ManCheckErrSyntax(std::string_view syntax);
 // that matches, its findings in result; 0 when none does (or there are no
 // settings).
 int UviManDLLErrScan(std::string_view line, ManErrScanResult& result);
+
+// The same for the common module's record: its texts point into the
+// module's own copy of the last match, valid until the next scan.
+int ManErrScanToRecord(const char* line, ide::ErrorScanRecord* record);
