@@ -268,6 +268,17 @@ case $target in
     printf '\200-O 4\n-K SPEED\n-x f,g\n-xauto 20\n-D "A=1"\n-DB="two words" -DC\n-I "../inc"\n-INF LIST\n-zz\n' > "$seeds/options"
     printf '\201-model LARGE\n-ramconst\n-D"unterminated\n-I"\n-I\n-D\n' > "$seeds/options_damaged"
     ;;
+  manager_errscan_fuzz)
+    # The pattern's length byte, the pattern, then the line: the built-in
+    # patterns on the tools' lines, a long run of a terminator, malformed
+    # patterns.
+    printf '\016*** %%f(%%l) %%h:*** my dir/f.c(12) E4062C: bad' > "$seeds/compiler"
+    printf '\010*** %%h: *** E0113L: Can not find file : x.obj' > "$seeds/linker"
+    printf '\013%%f(%%l) :%%* a(b(c(7) : warning' > "$seeds/shortest"
+    { printf '\016*** %%f(%%l) %%h:*** '; head -c 20000 /dev/zero | tr '\0' '('; } > "$seeds/terminators"
+    printf '\020%%[ab\\]%%l] %%f%%q\\%%f%%f%%h%%[x y a(b' > "$seeds/malformed"
+    printf '\006%%f %%lx y 5' > "$seeds/blank"
+    ;;
   manager_files_fuzz)
     # The picking byte (0 the store, 1 a project, 2 a workspace, 3 a data
     # file), then the file.

@@ -10,6 +10,10 @@
 //   prjrun [OPTIONS] config FILE NAME --from TEMPLATE | delconfig FILE NAME
 //   prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT | convert FILE FORMAT
 //   prjrun [OPTIONS] make FILE | build FILE | compile FILE SOURCE | relink FILE | deps FILE
+//   prjrun [OPTIONS] scan-line FILE TEXT | saveas FILE PROJECT PATH [--format 1|2]
+//   prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... | model SMALL..LARGE
+//                    | entry SYMBOL | autolocate N|off | banks [N...] | maplist on|off
+//   prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...] [--scc-provider LIB]
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
 // --project NAME, --echo, --error-level N.
@@ -34,12 +38,18 @@
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/scc/scc_api.h"
+#include "ide/manager/scc/scc_ops.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/store/settings_tables.h"
 #include "ide/manager/store/sim_data.h"
+#include "ide/manager/util/err_scan.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
+#include "ide/manager/util/save_as.h"
 #include "tools/prjrun/console_host.h"
 #include "tools/prjrun/show.h"
 
@@ -65,6 +75,12 @@ int usage() {
                "       prjrun [OPTIONS] options FILE TOOL [--source PATH] --other TEXT\n"
                "       prjrun [OPTIONS] convert FILE srec|ihex|ehex|hex|off\n"
                "       prjrun [OPTIONS] make|build|relink|deps FILE | compile FILE SOURCE\n"
+               "       prjrun [OPTIONS] scan-line FILE TEXT | saveas FILE PROJECT PATH [--format 1|2]\n"
+               "       prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... |\n"
+               "                        model SMALL|MEDIUM|COMPACT|LARGE | entry SYMBOL | autolocate N|off |\n"
+               "                        banks [N...] | maplist on|off\n"
+               "       prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...]\n"
+               "                        [--scc-provider LIB]\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N\n");
   return kExitUsage;
@@ -85,7 +101,7 @@ struct Args {
   std::string command;
   std::vector<std::string> words;
   std::map<std::string, std::string> values;  // --name value
-  bool all = false, recurse = false, echo = false, answer_given = false;
+  bool all = false, recurse = false, echo = false, answer_given = false, replace = false;
   ConsoleHost::Answer answer = ConsoleHost::Answer::kCancel;
   int language = kManLanguageEnglish;
 
@@ -98,7 +114,7 @@ struct Args {
 
 constexpr const char* kValueOptions[] = {"--config", "--project", "--error-level", "--chip",   "--kind",
                                          "--target", "--cpuinfo", "--folder",      "--pattern", "--from",
-                                         "--source", "--other",   "--workspace"};
+                                         "--source", "--other",   "--workspace", "--tool", "--format", "--scc-provider"};
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
@@ -125,6 +141,8 @@ bool parse(int argc, char** argv, Args& a) {
       else return false;
     } else if (s == "--all") {
       a.all = true;
+    } else if (s == "--replace") {
+      a.replace = true;
     } else if (s == "--recurse") {
       a.recurse = true;
     } else if (s == "--echo") {
@@ -251,6 +269,168 @@ int make_new(const Args& a, const std::string& path) {
   return save_session(s, true) ? 0 : kExitRefused;
 }
 
+// prjrun scan-line: where a line of tool output leads, by the user's
+// error-jump patterns (the built-in ones for a user who has none yet), a
+// relative name taken from the active project's folder as a build of it
+// would have printed it.
+int scan_line(CManProject* active, const std::string& line) {
+  if (active != nullptr) ManSetCurrentDirectory(active->GetFolder());
+  ManErrScanResult r;
+  int value = 0;
+  if (ManGetSettings()->errjmps().size() != 0) {
+    value = UviManDLLErrScan(line, r);
+  } else {
+    for (const char* text : kManSystemErrJmpEntries) {
+      ManErrJmpEntry entry;
+      if (ManParseErrJumpEntry(text, entry) && (value = ManErrScanLine(line, entry.syntax, r)) != 0) break;
+    }
+  }
+  std::printf("%d\n", value);
+  if (value != 0) std::printf("file: %s\nline: %u\nhelp: %s\n", r.file.c_str(), r.line, r.help.c_str());
+  return 0;
+}
+
+// A whole decimal number within [low, high], or -1.
+int number_in(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int n = std::atoi(text.c_str());
+  return n >= low && n <= high ? n : -1;
+}
+
+// prjrun option: one setter on the active configuration. 1 done, 0
+// refused by the setter, -1 a value that is none of the setting's.
+int set_option(CManConfig& config, const Args& a) {
+  const std::string& what = a.words[1];
+  const std::vector<std::string> values(a.words.begin() + 2, a.words.end());
+  const auto one = [&]() -> const std::string* { return values.size() == 1 ? &values[0] : nullptr; };
+  if (what == "include") {
+    const std::string tool = a.has("--tool") ? a.value("--tool") : "compiler";
+    const int kind = tool == "compiler" ? kManToolCompiler : tool == "assembler" ? kManToolAssembler : -1;
+    if (kind < 0 || values.empty()) return -1;
+    std::string paths;
+    for (const std::string& v : values) paths += v + "\t";
+    return config.SetIncludePaths(nullptr, kind, paths, 1, a.replace ? 2 : 1);
+  }
+  if (what == "model") {
+    static const char* const kModels[] = {"SMALL", "MEDIUM", "COMPACT", "LARGE"};
+    for (int m = 0; m < 4 && one(); ++m)
+      if (ManEqualNoCase(*one(), kModels[m])) return config.SetMemoryModel(nullptr, m, 1);
+    return -1;
+  }
+  if (what == "entry") return one() ? config.SetEntryPoint(*one(), 1) : -1;
+  if (what == "autolocate") {
+    if (!one()) return -1;
+    const int n = *one() == "off" ? -2 : number_in(*one(), 0, 9);
+    return n == -1 ? -1 : config.SetAutoLocate(n < 0 ? -1 : n, 1);
+  }
+  if (what == "maplist") {
+    if (!one() || (*one() != "on" && *one() != "off")) return -1;
+    return config.SetMapList(*one() == "on" ? 1 : 0, 1);
+  }
+  if (what == "banks") {
+    // The series has banks 0 to 15.
+    constexpr int kBanks = 16;
+    std::vector<int> banks;
+    for (const std::string& v : values) {
+      const int n = number_in(v, 0, kBanks - 1);
+      if (n < 0) return -1;
+      banks.push_back(n);
+    }
+    if (!config.NewRegisterBanks(kBanks)) return 0;
+    for (int n : banks) CManConfig::SetRegisterBank(n, 1);
+    return CManConfig::FreeRegisterBanks(kBanks, 1);
+  }
+  return -1;
+}
+
+// prjrun scc: the workspace and its projects bound to the provider, the
+// files named (all of the active project's without any) gathered by
+// binding, one operation run on them, the bindings closed again.
+int source_control(CManWorkspace& w, CManProject* active, const Args& a, const std::string& base) {
+  CManSettings* settings = ManGetSettings();
+  if (a.has("--scc-provider")) {
+    ManSccProvider p;
+    p.name = "prjrun";
+    p.path = absolute(a.value("--scc-provider"), base);
+    if (const char* user = std::getenv("USER")) p.user = user;
+    settings->providers().push_back(std::move(p));
+    settings->SelectProvider(static_cast<int>(settings->providers().size()) - 1);
+  }
+  if (settings->GetSelectedProvider() < 0) {
+    std::fprintf(stderr, "prjrun: no source-control provider is selected\n");
+    return kExitRefused;
+  }
+  static const std::map<std::string, int> kOperations = {
+      {"get", kManSccGet}, {"checkout", kManSccCheckout}, {"checkin", kManSccCheckin},
+      {"undo", kManSccUncheckout}, {"add", kManSccAdd}, {"remove", kManSccRemove}, {"status", -1}};
+  const auto op = kOperations.find(a.words[1]);
+  if (op == kOperations.end()) return usage();
+  // Every binding goes when the run ends, whatever happened.
+  struct Bindings {
+    CManWorkspace& w;
+    ~Bindings() {
+      for (ManPos p = w.GetFirstProjectPos(); p != nullptr;) {
+        CManProject* project = w.GetNextProject(p);
+        ManSccCloseProject(project->GetSourceControlContext());
+        project->SetSourceControlContext(nullptr);
+      }
+      ManSccCloseProject(w.GetSourceControlContext());
+      w.SetSourceControlContext(nullptr);
+    }
+  } bindings{w};
+  void* context = nullptr;
+  const std::string workspace_name = ManSplitPathParts(w.GetFullPath(), kManPartsNoExt);
+  int opened = ManSccOpenProject(0, w.GetFullPath(), context, "", workspace_name, 1);
+  if (opened == 0) w.SetSourceControlContext(context);
+  for (ManPos p = w.GetFirstProjectPos(); p != nullptr && opened == 0;) {
+    CManProject* project = w.GetNextProject(p);
+    context = nullptr;
+    if ((opened = ManSccOpenProject(0, project->GetFullPath(), context, "", project->GetName(), 1)) == 0)
+      project->SetSourceControlContext(context);
+  }
+  if (opened != 0) {
+    ManSccErrorMessage(opened);
+    return kExitRefused;
+  }
+  ManPtrMapPair map;
+  if (a.words.size() == 2) {
+    if (active == nullptr) return usage();
+    ManSccCollectProjectFiles(*active, map, 1);
+  }
+  for (size_t i = 2; i < a.words.size(); ++i) {
+    const std::string path = absolute(a.words[i], base);
+    const void* owner = nullptr;
+    if (ManEqualNoCase(path, w.GetFullPath())) owner = w.GetSourceControlContext();
+    for (ManPos p = w.GetFirstProjectPos(); p != nullptr && owner == nullptr;) {
+      CManProject* project = w.GetNextProject(p);
+      if (ManEqualNoCase(path, project->GetFullPath()) ||
+          ManEqualNoCase(path, project->GetDataFileEntry().GetFullPath()) || project->FindMember(path, 1) != nullptr)
+        owner = project->GetSourceControlContext();
+    }
+    if (owner == nullptr) {
+      ManMessageBox(kManMsgFileNotFound, {}, path);
+      return kExitRefused;
+    }
+    map.AddName(owner, path);
+  }
+  int result = 0;
+  switch (op->second) {
+    case kManSccGet: result = ManSccGet(0, map, 0); break;
+    case kManSccCheckout: result = ManSccDoCheckout(0, map, 0); break;
+    case kManSccCheckin: result = ManSccDoCheckin(0, map, 0, 0); break;
+    case kManSccUncheckout: result = ManSccUncheckout(0, map, 0); break;
+    case kManSccAdd: result = ManSccAdd(0, map, 0, 0); break;
+    case kManSccRemove: result = ManSccRemove(0, map, 0); break;
+    default: {
+      result = ManSccRefreshStatus(map, 0, 0);
+      for (const auto& [context, paths] : map.lists())
+        for (const std::string& path : paths) std::printf("%d %s\n", ManSccCachedStatus(context, path), path.c_str());
+    }
+  }
+  ManSccErrorMessage(result);
+  return result == 0 ? 0 : kExitRefused;
+}
+
 // The settings a run changed for itself (the tools' PATH, the echo, the
 // stop threshold) are never written back into the user's.
 struct SettingsForRun {
@@ -317,6 +497,41 @@ int main(int argc, char** argv) {
     const std::string text = PrjrunShow(*w);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
+  } else if (c == "scan-line") {
+    if (a.words.size() != 2) return usage();
+    code = scan_line(active, a.words[1]);
+  } else if (c == "option") {
+    CManConfig* config = active != nullptr ? active->GetCurrentConfig() : nullptr;
+    if (config == nullptr || a.words.size() < 2) return usage();
+    const int done = set_option(*config, a);
+    if (done < 0) return usage();
+    if (done == 0) code = kExitRefused;
+    active->MarkModified();
+  } else if (c == "saveas") {
+    // The dialog's rules on the path, as the user would have typed it,
+    // then the save: 1 the old format, 2 the workspace-project one.
+    if (a.words.size() != 3) return usage();
+    CManProject* p = ManFindProjectByName(a.words[1]);
+    const std::string format_text = a.has("--format") ? a.value("--format") : "";
+    if (p == nullptr) {
+      ManMessageBox(kManMsgFileNotFound, {}, a.words[1]);
+      return kExitRefused;
+    }
+    const int filter = format_text.empty() ? (p->GetFileFormat() == 1 ? 2 : 1)
+                       : format_text == "1"  ? 2
+                       : format_text == "2"  ? 1
+                                             : 0;
+    if (filter == 0) return usage();
+    const std::string target = absolute(a.words[2], base);
+    int converted = 0;
+    if (ManPrjSaveAsCheck(p, target, filter, converted) != 0 ||
+        !ManSaveProjectAs(*p, target, ManSaveAsFormatOfFilter(filter)))
+      code = kExitRefused;
+    else if (s.from_file && !save_session(s, false))
+      code = kExitRefused;
+  } else if (c == "scc") {
+    if (a.words.size() < 2) return usage();
+    code = source_control(*w, active, a, base);
   } else if (c == "save") {
     return save_session(s, a.all) ? 0 : kExitRefused;
   } else if (c == "add" || c == "remove") {

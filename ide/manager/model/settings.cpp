@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ide/manager/store/profile.h"
+#include "ide/manager/store/scc_providers.h"
 #include "ide/manager/store/settings_io.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
@@ -52,6 +53,9 @@ CManSettings::CManSettings() {
   switches_.close_dbg_start = ManReadOption(kManOptCloseDbgStart, 0);
   switches_.use_msg_color = ManReadOption(kManOptUseMsgColor, 0);
   for (int n = 1; n <= 6; ++n) colors_[static_cast<size_t>(n - 1)] = ManReadMessageColor(n);
+  std::string provider;
+  ManReadSccProviders(providers_, provider);
+  SelectProviderByName(provider);
   editors_.Load();
   errjmps_.Load();
   builder_.LoadToolLists();

@@ -22,6 +22,8 @@
 // operations keep of it while it is selected.
 struct ManSccProvider {
   std::string name;
+  std::string path = {};  // the provider's shared object
+  std::string user = {};  // the name the provider knows the user by
   void* context = nullptr;
   int32_t state = 0;
   int32_t open_count = 0;

@@ -10,6 +10,8 @@
 
 #include "ide/manager/options/tool_option.h"
 
+class AsmSettingsSummary;
+
 // The options a series may offer, one flag each (1 offered); an option not
 // offered is refused by SetOption and never rendered, though a parse still
 // keeps what a text gives for it.
@@ -56,6 +58,9 @@ class CToolOptionAsm : public CToolOption {
   ~CToolOptionAsm() override;
   // Everything but the ABI reference; null changes nothing.
   void CopyFrom(const CToolOptionAsm* other);
+  // The options the user changed on the summary's pages, where this
+  // object offers them; a value still mixed is never written.
+  void ApplyChangeSet(const AsmSettingsSummary* summary);
 
   int GetToolKind() const override { return 1; }
   void SetAbiTypeRef(const int32_t* abi_type) override { abi_type_ = abi_type; }

@@ -127,6 +127,7 @@ int ManPrjWriteMemberSection(CManProject& project, const std::string&) {
   if (!write_tree(project, project.GetTreeItem(), n)) return 0;
   for (ManPos p = project.GetFirstMemberOfKind(kManKindKernelObject); p != nullptr;) {
     CManPrjMember* k = project.GetNextMemberOfKind(p, kManKindKernelObject);
+    if (k == nullptr) break;
     if (!add("MEMBER", key_of(n), "0 k " + k->GetRelativePath(0))) return 0;
     ++n;
   }
@@ -382,6 +383,8 @@ int ManPrjWriteFlatMemberSection(CManProject& project, const std::string&, CManC
   for (int kind : {kManKindHeader, kManKindOther}) {
     for (ManPos p = project.GetFirstMemberOfKind(kind); p != nullptr;) {
       CManPrjMember* m = project.GetNextMemberOfKind(p, kind);
+      // The walk ends on the first member past the kind's run.
+      if (m == nullptr) break;
       if (check_names && !project.AddToBaseNameIndex(m)) continue;
       if (!add("MEMBER", key_of(n), "0 * " + path_of(m))) return 0;
       ++n;

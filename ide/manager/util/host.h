@@ -17,6 +17,7 @@ class CManConfig;
 class CManProject;
 class ManProjectPage;
 class ManRtosConfigurator;
+struct ManFileDialogRequest;
 
 // Message-box styles as the Windows calls number them: the buttons in
 // the low bits, the icon in 0x70.
@@ -130,6 +131,21 @@ class ManHost {
     (void)folder;
     return 0;
   }
+  // A file dialog of the manager: 1 and the chosen paths, 0 when it was
+  // cancelled. A host without windows chooses none.
+  virtual int file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) {
+    (void)request;
+    (void)paths;
+    return 0;
+  }
+  // The common module's reload of the editor window of a file that
+  // changed under it (now at new_path), and its look at the active
+  // document's file state; nothing without editors.
+  virtual void refresh_file(const std::string& path, const std::string& new_path) {
+    (void)path;
+    (void)new_path;
+  }
+  virtual void update_active_file() {}
   // The project window's page while a workspace is open; none in a host
   // without windows.
   virtual ManProjectPage* project_page() { return nullptr; }

@@ -51,6 +51,10 @@ inline constexpr uint32_t kManStrSelectFolder = 8295, kManStrChipSetupCaption = 
 inline constexpr uint32_t kManStrCore16 = 8373, kManStrCore16F = 8374, kManStrCore16H = 8375,
                           kManStrCore16L = 8376, kManStrCore16LX = 8377, kManStrCore16FX = 8708;
 inline constexpr uint32_t kManStrArgsOnStack = 8700, kManStrArgsInRegisters = 8701;
+// The file property sheet's title and the save-as dialog's filter.
+inline constexpr uint32_t kManStrFileProperties = 8538, kManStrProjectFormatFilter = 8671;
+// The texts of the source-control codes -1 (8729) to -31 (8759).
+inline constexpr uint32_t kManStrSccFirstCode = 8729;
 // The content kinds of the linker's sections, as the settings pages list them.
 inline constexpr uint32_t kManStrKindCode = 8416, kManStrKindConst = 8417, kManStrKindData = 8418,
                           kManStrKindDir = 8419, kManStrKindDirConst = 8420, kManStrKindIo = 8421,

@@ -348,7 +348,53 @@ class CManConfig : public CManConfigOptions {
   // project.
   int ShowInProjectWindow();
 
+  // One option set from outside the settings pages (the OS configurator,
+  // the wizards, prjrun): the tool's object loaded, changed, stored with
+  // its option file written again; notify announces the change. A member
+  // counts only when it fits the tool and has options of its own here.
+  // 1 done, 0 refused or no object.
+  int SetRtosOption(CManPrjMember* member, int on, int notify);
+  // 0 SMALL to 3 LARGE; another value keeps the model (still stored).
+  int SetMemoryModel(CManPrjMember* member, int model, int notify);
+  // kind 0 the compiler, 1 the assembler; paths split at tabs. Mode 1
+  // appends those not listed yet, 2 replaces the list.
+  int SetIncludePaths(CManPrjMember* member, int kind, std::string_view paths, int notify, int mode);
+  // path placed once, directly before the first include folder that is
+  // also in the tab list (last when none is).
+  using CManConfigOptions::MoveIncludePath;
+  int MoveIncludePath(CManPrjMember* member, int kind, std::string_view list, std::string_view path, int notify);
+  // The first include folder equal to path removed: from object when
+  // given (the caller stores it), else from kind's own options.
+  int RemoveIncludePath(std::string_view path, int notify, CToolOption* object, CManPrjMember* member, int kind);
+  // The linker's: a section group (specs split at tabs, their fields
+  // joined by "/", the specs by "+") placed at address; the sections a
+  // specification names taken out of every group.
+  int SetSectionArea(std::string_view address, std::string_view specs, int notify);
+  int DeleteSectionArea(std::string_view spec, int notify);
+  // A ROM or RAM area {name, start, end}; an area of that name replaced.
+  int SetRomArea(const std::string& name, const std::string& start, const std::string& end, int notify);
+  int SetRamArea(const std::string& name, const std::string& start, const std::string& end, int notify);
+  int SetMapList(int on, int notify);
+  int SetEntryPoint(std::string_view symbol, int notify);
+  // value < 0 switches automatic locating off.
+  int SetAutoLocate(int value, int notify);
+  // The register banks marked one by one on a linker object the module
+  // holds between NewRegisterBanks and FreeRegisterBanks, which stores
+  // the marked banks (below count) and lets the object go.
+  int NewRegisterBanks(int count);
+  static int SetRegisterBank(int index, int used);
+  static int FreeRegisterBanks(int count, int notify);
+  // The linker's checks and the chip's internal areas; with object given
+  // it is changed in place for its caller to store.
+  int SetLinkerCheckLocate(int value, int notify, CToolOption* object);
+  int SetLinkerCheckRomRam(int notify, CToolOption* object);
+  int ApplyChipMemoryAreas(int notify, CToolOption* object);
+  int ApplyLinkerChipDefaults(int notify, CToolOption* object);
+
  private:
+  // The object a setter changes: none for a member that does not fit the
+  // tool or has no options of its own.
+  std::unique_ptr<CToolOption> setter_object(int kind, CManPrjMember* member);
   ManPos insert_member(ManPos after, CManFileMember* member, bool at_head);
   void drop_unreferenced_dependencies();
   void forget_dependency(ManDependencyEntry* entry);

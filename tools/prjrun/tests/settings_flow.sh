@@ -1,0 +1,124 @@
+#!/bin/bash
+# prjrun on the settings other modules change: a tool's output line led to
+# its source line, single options set on the C example with the project
+# then built by the suite's tools.
+#   settings_flow.sh PRJRUN BIN_DIR SOURCE_DIR STAND_IN_PROVIDER EMPTY_PROVIDER
+set -u
+PRJRUN=$1 BIN=$2 SRC=$3 PROVIDER=$4 EMPTY=$5
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+export XDG_CONFIG_HOME=$WORK/config LUMTRA=$(dirname "$BIN") TMP=$WORK PATH=$BIN:/usr/bin:/bin
+run() { "$PRJRUN" "$@" > "$WORK/out" 2> "$WORK/err"; echo $? > "$WORK/rc"; }
+rc() { cat "$WORK/rc"; }
+# An option file as lines without their carriage returns.
+optf() { tr -d '\r' < "Debug/OPT/app.$1"; }
+has() { optf "$1" | grep -qxF -- "$2"; }
+
+P="$WORK/my c"
+mkdir -p "$P/my inc" && cp "$SRC"/examples/c/{main.c,filter.c,filter.h,stack.asm} "$P"/ && cd "$P" || exit 1
+run new app.prj --chip KQ51242
+[ "$(rc)" = 0 ] || fail "new: $(cat "$WORK/err")"
+run add app.prj "$LUMTRA/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm
+run options app.prj linker --other "-sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190"
+
+# The error scan: the compiler's own line for a faulty source, a name that
+# is not there, a line that names no file, and one that matches nothing.
+printf 'int f(void) { return x; }\n' > bad.c
+line=$("$BIN/qcc513s" -cpu KQ51242 "$P/bad.c" 2>&1 | grep '^\*\*\*' | head -1)
+run scan-line app.prj "$line"
+[ "$(rc)" = 0 ] && [ "$(head -1 "$WORK/out")" = 7 ] || fail "scan of '$line': $(cat "$WORK/out")"
+grep -qxF "file: $P/bad.c" "$WORK/out" && grep -qxF "line: 1" "$WORK/out" && grep -qx "help: E[0-9]*C" "$WORK/out" ||
+  fail "scan found: $(cat "$WORK/out")"
+run scan-line app.prj "*** main.c(22) E0105L: Undefined"
+grep -qxF "file: main.c" "$WORK/out" || fail "a name relative to the project: $(cat "$WORK/out")"
+run scan-line app.prj "*** gone.c(3) E4062C: x"
+[ "$(head -1 "$WORK/out")" = 4 ] || fail "a missing file falls through: $(cat "$WORK/out")"
+run scan-line app.prj "nothing to see"
+[ "$(cat "$WORK/out")" = 0 ] || fail "no match: $(cat "$WORK/out")"
+long=$(head -c 100000 /dev/zero | tr '\0' '(')
+start=$(date +%s%N)
+run scan-line app.prj "*** $long"
+[ $((($(date +%s%N) - start) / 1000000)) -lt 2000 ] || fail "a long line of terminators took too long"
+[ "$(cat "$WORK/out")" = 0 ] || fail "long line: $(head -c 200 "$WORK/out")"
+rm -f bad.c
+
+# The setters: each option file written again.
+run option app.prj include "my inc" "$P/my inc"
+[ "$(rc)" = 0 ] || fail "include: $(cat "$WORK/err")"
+has opc '-I "my inc"' && has opc "-I \"$P/my inc\"" || fail "include paths not in the option file: $(optf opc)"
+run option app.prj include --tool assembler --replace "my inc"
+has opa '-I "my inc"' || fail "assembler include: $(optf opa)"
+run option app.prj model LARGE
+has opc '-model LARGE' || fail "model: $(optf opc)"
+run option app.prj model SMALL
+run option app.prj entry __start
+run option app.prj autolocate off
+optf opl | grep -q -- '^-AL' && fail "autolocate off left the switch"
+run option app.prj banks 0
+has opl '-rg 0' || fail "banks: $(optf opl)"
+run option app.prj maplist on
+optf opl | grep -q -- '^-m ' || fail "map list: $(optf opl)"
+has opl '-e __start' || fail "entry: $(optf opl)"
+for bad in "model HUGE" "autolocate x" "banks 99" "maplist maybe" "size 3" "include --tool linker x"; do
+  # shellcheck disable=SC2086
+  run option app.prj $bad
+  [ "$(rc)" = 1 ] || fail "option $bad: exit $(rc)"
+done
+# What the setters wrote, the tools take.
+run build app.prj
+[ "$(rc)" = 0 ] || fail "build after the setters: $(cat "$WORK/out")"
+[ -f Debug/LST/app.mp1 ] || fail "no map list"
+
+# Saved under another name: the copy and its data file, the workspace
+# naming it; another project's name and the old format over the
+# workspace-format file are refused.
+run saveas app.wsp app.prj copy.prj
+[ "$(rc)" = 0 ] && [ -f copy.prj ] && [ -f copy.dat ] || fail "saveas: $(rc) $(cat "$WORK/err")"
+tr -d '\r' < app.wsp | grep -qx "FILE-0=copy.prj" || fail "the workspace does not name the copy: $(cat app.wsp)"
+run show app.wsp
+grep -q "^project copy.prj kind 1 format 2" "$WORK/out" || fail "show after saveas: $(cat "$WORK/out")"
+run saveas app.wsp copy.prj copy.prj --format 1
+[ "$(rc)" = 2 ] && grep -q "E4314W" "$WORK/err" || fail "old format over itself: $(rc) $(cat "$WORK/err")"
+run saveas app.wsp copy.prj old.prj --format 1
+[ "$(rc)" = 0 ] && [ -f old.prj ] || fail "old format under a new name: $(rc) $(cat "$WORK/err" "$WORK/out"); $(ls)"
+run --answer cancel saveas app.wsp old.prj copy.prj
+[ "$(rc)" = 2 ] && grep -q "I0224W" "$WORK/err" || fail "overwrite refused: $(rc) $(cat "$WORK/err")"
+run saveas app.wsp old.prj copy.prj --format 3
+[ "$(rc)" = 1 ] || fail "a format that is none: $(rc)"
+run build app.wsp
+[ "$(rc)" = 0 ] || fail "build of the project saved as old.prj: $(cat "$WORK/out")"
+
+# Source control through the stand-in provider, which keeps its statuses
+# in a file from run to run; its dialog is answered from --answer.
+export M513_SCC_STATE=$WORK/scc_state M513_SCC_LOG=$WORK/scc_log
+status() { "$PRJRUN" scc app.wsp status "$@" --scc-provider "$PROVIDER" 2> "$WORK/err" | awk '{ print $1 }' | tr '\n' ' '; }
+run --answer yes scc app.wsp add main.c filter.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 0 ] || fail "scc add: $(rc) $(cat "$WORK/err")"
+[ "$(status main.c filter.c stack.asm)" = "1 1 0 " ] || fail "status after add: $(status main.c filter.c stack.asm)"
+grep -q "^SccOpenProject .* $P 1$" "$WORK/scc_log" || fail "the project was not bound in its folder: $(cat "$WORK/scc_log")"
+run --answer yes scc app.wsp checkout main.c --scc-provider "$PROVIDER"
+[ "$(status main.c)" = "3 " ] || fail "status after checkout: $(status main.c)"
+run --answer cancel scc app.wsp checkin main.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 2 ] && [ "$(status main.c)" = "3 " ] || fail "a cancelled check-in: $(rc) $(status main.c)"
+run --answer yes scc app.wsp checkin main.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 0 ] && [ "$(status main.c)" = "1 " ] || fail "check-in: $(rc) $(status main.c)"
+run --answer yes scc app.wsp remove filter.c --scc-provider "$PROVIDER"
+[ "$(status filter.c)" = "64 " ] || fail "status after remove: $(status filter.c)"
+# Without any path, every file of the active project, its own first.
+run scc app.wsp status --scc-provider "$PROVIDER"
+[ "$(head -1 "$WORK/out")" = "0 $P/old.prj" ] || fail "status of the project: $(cat "$WORK/out")"
+# Refused: no provider, one that exports nothing, a file of no project,
+# an operation that is none.
+run scc app.wsp status main.c
+[ "$(rc)" = 2 ] && grep -q "no source-control provider" "$WORK/err" || fail "no provider: $(rc) $(cat "$WORK/err")"
+run scc app.wsp status main.c --scc-provider "$EMPTY"
+[ "$(rc)" = 2 ] && grep -q "E4755W" "$WORK/err" || fail "a provider without functions: $(rc) $(cat "$WORK/err")"
+run scc app.wsp status elsewhere.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 2 ] && grep -q "E4138W" "$WORK/err" || fail "a file of no project: $(rc) $(cat "$WORK/err")"
+run scc app.wsp merge main.c --scc-provider "$PROVIDER"
+[ "$(rc)" = 1 ] || fail "an operation that is none: $(rc)"
+
+[ "$fails" = 0 ] && echo "settings flow passed"
+exit "$fails"
