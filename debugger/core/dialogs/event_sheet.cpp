@@ -2,15 +2,41 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/core/emulator/env_support.h"
+#include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/engine/breaks/events.h"
+#include "debugger/engine/errors.h"
 #include "ide/shared/host_link.h"
 
-int DebCmdOpenEventSheet(const DebCmdRequest*) {
-  CDebStateGuard guard;
+namespace {
+
+inline constexpr uint32_t kErrSingleTraceMode = 1051, kErrMultiTraceMode = 1052;
+inline constexpr int32_t kModeSingleTrace = 0, kModeMultiTrace = 1;
+
+int show(const char* name) {
   ide::DialogRequest sheet;
-  sheet.name = kEventSheetName;
-  // The sheet's pages depend on the emulator model.
+  sheet.name = name;
   sheet.values = {CallWvdiEnvGetMonitorID()};
   DebShowDialog(sheet);
   return 0;
+}
+
+}  // namespace
+
+int DebCmdOpenEventSheet(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  switch (CallWvdiEnvGetMonitorID()) {
+    case emu::kModel320: return 0;
+    case emu::kModel336: return show(kPerformanceSheetName);
+    case emu::kModel328: {
+      int32_t mode = -1;
+      // A mode that cannot be read is told, and the sheet opens anyway.
+      if (evt_get_mode(&mode) != 0) DebShowPendingMessages();
+      else if (mode == kModeSingleTrace) return err_push(kErrSingleTraceMode);
+      else if (mode == kModeMultiTrace) return err_push(kErrMultiTraceMode);
+      return show(kPerformanceSheetName);
+    }
+    default: return show(kEventSheetName);
+  }
 }

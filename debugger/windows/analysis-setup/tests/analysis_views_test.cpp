@@ -1,0 +1,91 @@
+// The analysis set-up views offscreen, opened by their commands on the
+// scripted emulator and answered by their template ids: the controls the
+// chip offers, Set as the default button, Close in place of OK and
+// Cancel, and the close question after an unset edit.
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/core/emulator/tests/env_fixture.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/ui/model/answers.h"
+#include "common/ui/qt/fields.h"
+#include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/analysis-setup/events/event_page.h"
+#include "debugger/windows/analysis-setup/qt/analysis_views.h"
+#include "debugger/windows/dialogs/qt/views.h"
+
+namespace {
+
+using P = CAnlEvtPage;
+
+class AnalysisViews : public envtest::EnvFixture {
+ protected:
+  void SetUp() override {
+    EnvFixture::SetUp();
+    DebRegisterDialogViews();
+    DebRegisterAnalysisSetupViews();
+  }
+  void TearDown() override {
+    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
+    EnvFixture::TearDown();
+  }
+  void open_family_one(int chip) {
+    ASSERT_EQ(start_scripted(0, "",
+                             "WvdiExecReadStatusMCU 0 0=10\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\n"
+                             "WvdiEnvGetChip " +
+                                 std::to_string(chip) + "\n"),
+              0)
+        << box_texts();
+    take_log();
+    err_clear();
+    host_.boxes.clear();
+  }
+  static QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
+  static QWidget* control(const ui::ModalUnderTest& d, int id) { return ui::qt::find_control(widget(d), id); }
+  static QPushButton* button(const ui::ModalUnderTest& d, int id) {
+    return widget(d)->findChild<QPushButton*>(QStringLiteral("c%1").arg(id));
+  }
+};
+
+TEST_F(AnalysisViews, TheEventSheetShowsWhatTheChipOffersAndAsksBeforeClosingAnUnsetEdit) {
+  open_family_one(34);
+  ui::TestAnswers answers;
+  answers.modal(kTemplateEventPage, [](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    EXPECT_TRUE(control(d, P::kAddress)->isVisibleTo(w));
+    EXPECT_TRUE(control(d, P::kProbe)->isVisibleTo(w));
+    EXPECT_FALSE(control(d, P::kLength)->isVisibleTo(w)) << "chip 34 has no data length";
+    EXPECT_FALSE(control(d, P::kPass)->isVisibleTo(w));
+    auto* access = qobject_cast<QComboBox*>(control(d, P::kAccess));
+    EXPECT_EQ(access ? access->count() : 0, 6);
+    EXPECT_FALSE(control(d, P::kDeleteAll)->isEnabled()) << "no event yet";
+    EXPECT_FALSE(button(d, ui::kSheetOkId) && button(d, ui::kSheetOkId)->isVisible()) << "OK is hidden";
+    ui::qt::set_control_text(w, P::kAddress, "H'F000");
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, P::kSet))->isDefault());
+    return ui::kCancel;
+  });
+  host_.answers = {ide::kAnswerNo};
+  EXPECT_EQ(DebCmdOpenEventSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(host_.boxes.size(), 1u) << "the close question\n" << box_texts();
+}
+
+TEST_F(AnalysisViews, TheEventSheetOfAChipWithoutEventsHasOnlyTheNumberAndTheList) {
+  open_family_one(7);
+  ui::TestAnswers answers;
+  answers.modal(kTemplateEventPage, [](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    for (int id : {P::kAddress, P::kMask, P::kData, P::kAccess, P::kLength, P::kProbe})
+      EXPECT_FALSE(control(d, id)->isVisibleTo(w)) << id;
+    for (int id : {P::kNumber, P::kList, P::kSet, P::kDelete}) EXPECT_TRUE(control(d, id)->isVisibleTo(w)) << id;
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdOpenEventSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+}  // namespace
