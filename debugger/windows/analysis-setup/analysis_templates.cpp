@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
 
 namespace {
@@ -41,8 +42,86 @@ constexpr ui::ControlSpec kEventPage[] = {
     {K::kButton, E::kDeleteAll, "Delete &all", 262, 188, 54, 14},
 };
 
+constexpr ui::ControlSpec kSeqDetail[] = {
+    {K::kLabel, 4032, "LE&VEL:", 7, 9, 60, 8},
+    {K::kCombo, CAnlSeqDetailDlg::kLevel, nullptr, 70, 7, 70, 80},
+    {K::kLabel, CAnlSeqDetailDlg::kPassLabel, "&Pass count:", 7, 25, 60, 8},
+    {K::kEdit, CAnlSeqDetailDlg::kPass, nullptr, 70, 23, 60, 12},
+    {K::kLabel, 4034, "&Address:", 7, 41, 60, 8},
+    {K::kEdit, 4035, nullptr, 70, 39, 90, 12},
+    {K::kLabel, 4044, "Address mas&k:", 7, 57, 60, 8},
+    {K::kEdit, 4045, nullptr, 70, 55, 90, 12},
+    {K::kLabel, 4039, "&Size:", 7, 73, 60, 8},
+    {K::kCombo, 4040, nullptr, 70, 71, 60, 60},
+    {K::kGroupBox, 4041, "Attribute", 7, 87, 153, 24},
+    {K::kCheck, 4042, "&Read", 14, 97, 60, 10},
+    {K::kCheck, 4043, "&Write", 77, 97, 60, 10},
+    {K::kGroupBox, 4046, "Compare", 7, 115, 153, 48},
+    {K::kRadio, 4047, "D&isabled", 14, 125, 100, 10, ui::kGroupStart},
+    {K::kRadio, 4048, "Data e&qual", 14, 137, 100, 10},
+    {K::kRadio, 4049, "Data &NOT", 14, 149, 100, 10},
+    {K::kLabel, 4050, "&Data:", 7, 169, 60, 8},
+    {K::kEdit, 4051, nullptr, 70, 167, 90, 12},
+    {K::kLabel, 4052, "Data &mask:", 7, 185, 60, 8},
+    {K::kEdit, 4053, nullptr, 70, 183, 90, 12},
+    {K::kDefaultButton, 1, "OK", 162, 7, 40, 14},
+    {K::kButton, 2, "Cancel", 162, 25, 40, 14},
+};
+constexpr ui::ControlSpec kEvtDetail[] = {
+    {K::kLabel, CAnlEvtDetailDlg::kTitle, "AREA1:START", 7, 9, 140, 8},
+    {K::kLabel, 4182, "&Address:", 7, 25, 60, 8},
+    {K::kEdit, 4183, nullptr, 70, 23, 90, 12},
+    {K::kLabel, 4192, "Address mas&k:", 7, 41, 60, 8},
+    {K::kEdit, 4193, nullptr, 70, 39, 90, 12},
+    {K::kLabel, 4187, "&Size:", 7, 57, 60, 8},
+    {K::kCombo, 4188, nullptr, 70, 55, 60, 60},
+    {K::kGroupBox, 4189, "Attribute", 7, 71, 153, 24},
+    {K::kCheck, 4190, "&Read", 14, 81, 60, 10},
+    {K::kCheck, 4191, "&Write", 77, 81, 60, 10},
+    {K::kGroupBox, 4194, "Compare", 7, 99, 153, 48},
+    {K::kRadio, 4195, "D&isabled", 14, 109, 100, 10, ui::kGroupStart},
+    {K::kRadio, 4196, "Data e&qual", 14, 121, 100, 10},
+    {K::kRadio, 4197, "Data &NOT", 14, 133, 100, 10},
+    {K::kLabel, 4198, "&Data:", 7, 153, 60, 8},
+    {K::kEdit, 4199, nullptr, 70, 151, 90, 12},
+    {K::kLabel, 4200, "Data &mask:", 7, 169, 60, 8},
+    {K::kEdit, 4201, nullptr, 70, 167, 90, 12},
+    {K::kDefaultButton, 1, "OK", 162, 7, 40, 14},
+    {K::kButton, 2, "Cancel", 162, 25, 40, 14},
+};
+constexpr ui::ControlSpec kWatchTrgDetail[] = {
+    {K::kLabel, 3962, "Tri&gger address:", 7, 9, 60, 8},
+    {K::kEdit, CAnlWatchTrgDetailDlg::kTrigger, nullptr, 70, 7, 90, 12},
+    {K::kGroupBox, 3964, "Watch condition", 4, 24, 163, 178},
+    {K::kLabel, 3965, "&Address:", 7, 38, 60, 8},
+    {K::kEdit, 3966, nullptr, 70, 36, 90, 12},
+    {K::kLabel, 3967, "Address mas&k:", 7, 54, 60, 8},
+    {K::kEdit, 3968, nullptr, 70, 52, 90, 12},
+    {K::kLabel, 3970, "&Size:", 7, 70, 60, 8},
+    {K::kCombo, 3971, nullptr, 70, 68, 60, 60},
+    {K::kGroupBox, 3972, "Attribute", 7, 84, 153, 24},
+    {K::kCheck, 3973, "&Read", 14, 94, 60, 10},
+    {K::kCheck, 3974, "&Write", 77, 94, 60, 10},
+    {K::kGroupBox, 3975, "Compare", 7, 112, 153, 48},
+    {K::kRadio, 3976, "D&isabled", 14, 122, 100, 10, ui::kGroupStart},
+    {K::kRadio, 3977, "Data e&qual", 14, 134, 100, 10},
+    {K::kRadio, 3978, "Data &NOT", 14, 146, 100, 10},
+    {K::kLabel, 3979, "&Data:", 7, 166, 60, 8},
+    {K::kEdit, 3980, nullptr, 70, 164, 90, 12},
+    {K::kLabel, 3981, "Data &mask:", 7, 182, 60, 8},
+    {K::kEdit, 3982, nullptr, 70, 180, 90, 12},
+    {K::kGroupBox, 4112, "Trace action", 4, 200, 163, 30},
+    {K::kLabel, 4238, "Action at a &trigger hit:", 11, 213, 80, 8},
+    {K::kCombo, CAnlWatchTrgDetailDlg::kAction, nullptr, 92, 211, 70, 60},
+    {K::kDefaultButton, 1, "OK", 167, 7, 40, 14},
+    {K::kButton, 2, "Cancel", 167, 25, 40, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEventPage, 0, "Event", nullptr, 9, 330, 252, kEventPage},
+    {kTemplateSeqDetail, 0, "Sequence Detail", nullptr, 9, 209, 211, kSeqDetail},
+    {kTemplateEvtDetail, 0, "Event Detail", nullptr, 9, 209, 190, kEvtDetail},
+    {kTemplateWatchTrgDetail, 0, "Data Watch Trace Trigger Detail", nullptr, 9, 214, 251, kWatchTrgDetail},
 };
 
 }  // namespace

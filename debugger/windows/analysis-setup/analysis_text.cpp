@@ -12,6 +12,11 @@ const ui::StringEntry kStrings[] = {
     {9022, "read", "リード"},
     {9024, "write", "ライト"},
     {9076, "modify", "モディファイ"},
+    {9355, "Resume", "再開"},
+    {9356, "Pause", "一時停止"},
+    {9357, "End", "終了"},
+    {9365, "End the trace", "トレース終了"},
+    {9366, "End the multi trace", "マルチトレース終了"},
 };
 
 const ui::Translation kTexts[] = {
@@ -33,6 +38,26 @@ const ui::Translation kTexts[] = {
     {"&Delete", "削除(&D)"},
     {"Delete &all", "すべて削除(&A)"},
     {"&Set", "設定(&S)"},
+    {"Sequence Detail", "シーケンス詳細"},
+    {"Event Detail", "イベント詳細"},
+    {"Data Watch Trace Trigger Detail", "データ監視トレーストリガ詳細"},
+    {"LE&VEL:", "LEVEL(&V):"},
+    {"Address mas&k:", "アドレスマスク(&K):"},
+    {"&Size:", "サイズ(&S):"},
+    {"Attribute", "属性"},
+    {"&Read", "リード(&R)"},
+    {"&Write", "ライト(&W)"},
+    {"Compare", "比較条件"},
+    {"D&isabled", "無効(&I)"},
+    {"Data e&qual", "データ一致(&G)"},
+    {"Data &NOT", "データNOT(&N)"},
+    {"Data &mask:", "データマスク(&M):"},
+    {"Tri&gger address:", "トリガアドレス(&G):"},
+    {"Watch condition", "監視条件"},
+    {"Trace action", "トレース動作"},
+    {"Action at a &trigger hit:", "トリガヒット時の動作(&T)"},
+    {"OK", "OK"},
+    {"Cancel", "キャンセル"},
 };
 
 }  // namespace

@@ -6,14 +6,17 @@
 // would take for its own.
 #include "debugger/core/emulator/tests/env_fixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/engine/errors.h"
+#include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
 #include "debugger/windows/dialogs/qt/views.h"
@@ -86,6 +89,41 @@ TEST_F(AnalysisViews, TheEventSheetOfAChipWithoutEventsHasOnlyTheNumberAndTheLis
   });
   EXPECT_EQ(DebCmdOpenEventSheet(nullptr), 0);
   EXPECT_EQ(answers.pending(), 0u);
+}
+
+TEST_F(AnalysisViews, TheSequenceDetailEnablesThePassCountAndTheDataByTheChoices) {
+  open_family_one(64);
+  using S = CAnlSeqDetailDlg;
+  S d;
+  d.data_event = 1;
+  d.address.address().address = 0xF000;
+  ui::TestAnswers answers;
+  answers.modal(kTemplateSeqDetail, [](const ui::ModalUnderTest& m) {
+    EXPECT_FALSE(control(m, S::kPass)->isEnabled()) << "RESTART has no pass count";
+    EXPECT_FALSE(control(m, S::kIds.data)->isEnabled());
+    qobject_cast<QAbstractButton*>(control(m, S::kIds.equal))->click();
+    EXPECT_TRUE(control(m, S::kIds.data)->isEnabled());
+    auto* level = qobject_cast<QComboBox*>(control(m, S::kLevel));
+    EXPECT_EQ(level ? level->count() : 0, 4);
+    if (level) {
+      level->setCurrentIndex(3);
+      emit level->activated(3);
+    }
+    EXPECT_TRUE(control(m, S::kPass)->isEnabled());
+    auto* write = qobject_cast<QAbstractButton*>(control(m, S::kIds.write));
+    write->click();
+    qobject_cast<QAbstractButton*>(control(m, S::kIds.read))->click();
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(control(m, S::kIds.read))->isChecked()) << "the last box stays";
+    return ui::kOk;
+  });
+  ide::DialogRequest r;
+  r.name = S::kName;
+  EXPECT_EQ(DebShowDialog(r, d), ide::kAnswerOk);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(d.level, 3);
+  EXPECT_EQ(d.compare, S::kCompareEqual);
+  EXPECT_EQ(d.read, 1);
+  EXPECT_EQ(d.write, 0);
 }
 
 }  // namespace
