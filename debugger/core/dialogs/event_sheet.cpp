@@ -40,3 +40,8 @@ int DebCmdOpenEventSheet(const DebCmdRequest*) {
     default: return show(kEventSheetName);
   }
 }
+
+int DebCmdOpenSeqSheet(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  return show(kSequencerSheetName);
+}

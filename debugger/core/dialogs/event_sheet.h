@@ -10,7 +10,11 @@
 
 inline constexpr char kEventSheetName[] = "CAnlEvtSheet";
 inline constexpr char kPerformanceSheetName[] = "CAnlPfmSheet";
+inline constexpr char kSequencerSheetName[] = "CAnlSeqSheet";
 
 // 0 after the sheet closed (or when there is none), -1 with 1051 or 1052
 // pending. Messages it leaves stay pending for the caller to print.
 int DebCmdOpenEventSheet(const DebCmdRequest* request);
+// The sequencer sheet (command 35609): the probe emulators' levels page,
+// or the adapter emulators' page on model 336; 0.
+int DebCmdOpenSeqSheet(const DebCmdRequest* request);

@@ -262,7 +262,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35606, 0, "設定..."}, CommandKind::kFeature),
     rows::by({35607, 0, "制御..."}, CommandKind::kFeature),
     rows::by({35608, 0, "ｼｰｹﾝｽﾊﾟﾀｰﾝ1設定"}, CommandKind::kFeature),
-    rows::by({35609, 0, "ｼｰｹﾝｽﾊﾟﾀｰﾝ2設定"}, CommandKind::kFeature),
+    rows::run({35609, 0, "ｼｰｹﾝｽﾊﾟﾀｰﾝ2設定"}, DebCmdOpenSeqSheet),
     rows::run({35610, kInDebugMenu, "ｺｰﾙｽﾀｯｸ(&S)..."}, DebCmdCallStack),
     rows::by({35611, kInDebugMenu, "時間測定(&I)..."}, CommandKind::kFeature),
     rows::run({35612, kInDebugMenu, "関数ｺｰﾙ(&C)..."}, DebCmdFunctionCall),

@@ -4,6 +4,7 @@
 
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
+#include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 
 namespace {
 
@@ -117,8 +118,46 @@ constexpr ui::ControlSpec kWatchTrgDetail[] = {
     {K::kButton, 2, "Cancel", 167, 25, 40, 14},
 };
 
+using Q = CAnlSeqKIVEP2Page;
+
+constexpr ui::ControlSpec kProbeSeqPage[] = {
+    {K::kGroupBox, 3999, "Sequence condition", 7, 7, 317, 168},
+    {K::kLabel, 4000, "START", 16, 20, 40, 8},
+    {K::kGroupBox, 4002, "LEVEL&1", 16, 31, 300, 26},
+    {K::kCombo, Q::kKind[1], nullptr, 22, 41, 50, 60},
+    {K::kEdit, Q::kAddress[1], nullptr, 78, 41, 120, 12},
+    {K::kButton, Q::kDetail[1], "...", 202, 41, 18, 12},
+    {K::kGroupBox, 4007, "LEVEL&2", 16, 58, 300, 26},
+    {K::kCombo, Q::kKind[2], nullptr, 22, 68, 50, 60},
+    {K::kEdit, Q::kAddress[2], nullptr, 78, 68, 120, 12},
+    {K::kButton, Q::kDetail[2], "...", 202, 68, 18, 12},
+    {K::kGroupBox, 4012, "LEVEL&3", 16, 85, 300, 26},
+    {K::kCombo, Q::kKind[3], nullptr, 22, 95, 50, 60},
+    {K::kEdit, Q::kAddress[3], nullptr, 78, 95, 120, 12},
+    {K::kButton, Q::kDetail[3], "...", 202, 95, 18, 12},
+    {K::kLabel, Q::kEndBox, "END", 16, 116, 40, 8},
+    {K::kGroupBox, Q::kEndGroup, "END", 16, 112, 300, 26},
+    {K::kLabel, Q::kEndLabel, "Action at END:", 22, 124, 60, 8},
+    {K::kCombo, Q::kEndAction, nullptr, 84, 122, 100, 60},
+    {K::kGroupBox, 4018, "&RESTART", 16, 142, 300, 26},
+    {K::kCombo, Q::kKind[0], nullptr, 22, 152, 50, 60},
+    {K::kEdit, Q::kAddress[0], nullptr, 78, 152, 120, 12},
+    {K::kButton, Q::kDetail[0], "...", 202, 152, 18, 12},
+    {K::kGroupBox, 4244, "Sequence state control", 7, 178, 200, 26},
+    {K::kRadio, Q::kEnabled, "&Enabled", 14, 189, 60, 10, ui::kGroupStart},
+    {K::kRadio, Q::kDisabled, "&Disabled", 80, 189, 60, 10},
+    {K::kDefaultButton, Q::kSet, "&Set", 268, 186, 56, 14},
+    {K::kGroupBox, 4028, "Sett&ings", 7, 208, 317, 100},
+    {K::kList, Q::kList, nullptr, 14, 220, 240, 82},
+    {K::kButton, Q::kEventList, "E&vent list...", 260, 220, 58, 14},
+    {K::kButton, Q::kDelete, "Dele&te", 260, 238, 58, 14},
+    {K::kLabel, Q::kReminder, "After entering or changing the sequence condition or its state control, press Set.",
+     7, 312, 317, 16},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEventPage, 0, "Event", nullptr, 9, 330, 252, kEventPage},
+    {kTemplateProbeSeqPage, 0, "Sequence", nullptr, 9, 331, 331, kProbeSeqPage},
     {kTemplateSeqDetail, 0, "Sequence Detail", nullptr, 9, 209, 211, kSeqDetail},
     {kTemplateEvtDetail, 0, "Event Detail", nullptr, 9, 209, 190, kEvtDetail},
     {kTemplateWatchTrgDetail, 0, "Data Watch Trace Trigger Detail", nullptr, 9, 214, 251, kWatchTrgDetail},

@@ -3,6 +3,7 @@
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
+#include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/dialogs/qt/sheet_view.h"
 
@@ -30,6 +31,7 @@ void register_model() {
 
 void DebRegisterAnalysisSetupViews() {
   DebRegisterDialog(kEventSheetDialog, run_sheet<CAnlEvtSheet>);
+  DebRegisterDialog(kSequencerSheetDialog, run_sheet<CAnlSeqSheet>);
   register_model<CAnlSeqDetailDlg>();
   register_model<CAnlEvtDetailDlg>();
   register_model<CAnlWatchTrgDetailDlg>();
