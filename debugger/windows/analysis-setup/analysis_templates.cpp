@@ -4,6 +4,7 @@
 
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
+#include "debugger/windows/analysis-setup/performance/performance_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 
 namespace {
@@ -155,9 +156,34 @@ constexpr ui::ControlSpec kProbeSeqPage[] = {
      7, 312, 317, 16},
 };
 
+using F = CAnlPfmKIVEP2Page;
+
+constexpr ui::ControlSpec kPerformancePage[] = {
+    {K::kGroupBox, 4154, "Sections", 7, 7, 206, 112},
+    {K::kLabel, 4155, "&AREA:", 14, 21, 40, 8},
+    {K::kCombo, F::kArea, nullptr, 56, 19, 60, 60},
+    {K::kGroupBox, 4157, "STA&RT", 14, 35, 192, 26},
+    {K::kCombo, F::kStartKind, nullptr, 20, 45, 50, 60},
+    {K::kEdit, F::kStartAddress, nullptr, 76, 45, 100, 12},
+    {K::kButton, F::kStartDetail, "...", 180, 45, 18, 12},
+    {K::kGroupBox, 4162, "E&ND", 14, 65, 192, 26},
+    {K::kCombo, F::kEndKind, nullptr, 20, 75, 50, 60},
+    {K::kEdit, F::kEndAddress, nullptr, 76, 75, 100, 12},
+    {K::kButton, F::kEndDetail, "...", 180, 75, 18, 12},
+    {K::kLabel, 4167, "State control:", 14, 101, 50, 8},
+    {K::kRadio, F::kEnabled, "&Enabled", 66, 100, 50, 10, ui::kGroupStart},
+    {K::kRadio, F::kDisabled, "&Disabled", 118, 100, 50, 10},
+    {K::kDefaultButton, F::kSet, "&Set", 157, 124, 56, 14},
+    {K::kGroupBox, 4171, "Sett&ings", 7, 142, 206, 96},
+    {K::kList, F::kList, nullptr, 14, 154, 192, 62},
+    {K::kButton, F::kEventList, "E&vent list...", 14, 220, 58, 14},
+    {K::kButton, F::kDelete, "Dele&te", 148, 220, 58, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEventPage, 0, "Event", nullptr, 9, 330, 252, kEventPage},
     {kTemplateProbeSeqPage, 0, "Sequence", nullptr, 9, 331, 331, kProbeSeqPage},
+    {kTemplatePerformancePage, 0, "Sections", nullptr, 9, 220, 245, kPerformancePage},
     {kTemplateSeqDetail, 0, "Sequence Detail", nullptr, 9, 209, 211, kSeqDetail},
     {kTemplateEvtDetail, 0, "Event Detail", nullptr, 9, 209, 190, kEvtDetail},
     {kTemplateWatchTrgDetail, 0, "Data Watch Trace Trigger Detail", nullptr, 9, 214, 251, kWatchTrgDetail},

@@ -3,6 +3,7 @@
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
+#include "debugger/windows/analysis-setup/performance/performance_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/dialogs/qt/sheet_view.h"
@@ -32,6 +33,7 @@ void register_model() {
 void DebRegisterAnalysisSetupViews() {
   DebRegisterDialog(kEventSheetDialog, run_sheet<CAnlEvtSheet>);
   DebRegisterDialog(kSequencerSheetDialog, run_sheet<CAnlSeqSheet>);
+  DebRegisterDialog(kPerformanceSheetDialog, run_sheet<CAnlPfmSheet>);
   register_model<CAnlSeqDetailDlg>();
   register_model<CAnlEvtDetailDlg>();
   register_model<CAnlWatchTrgDetailDlg>();
