@@ -2,6 +2,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/dialog_registry.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/emulator/env_support.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
@@ -13,6 +14,9 @@ namespace {
 
 inline constexpr uint32_t kErrSingleTraceMode = 1051, kErrMultiTraceMode = 1052;
 inline constexpr int32_t kModeSingleTrace = 0, kModeMultiTrace = 1;
+
+void (*g_hit_rebuild)() = nullptr;
+void (*g_hit_update)() = nullptr;
 
 int show(const char* name) {
   ide::DialogRequest sheet;
@@ -44,4 +48,27 @@ int DebCmdOpenEventSheet(const DebCmdRequest*) {
 int DebCmdOpenSeqSheet(const DebCmdRequest*) {
   CDebStateGuard guard;
   return show(kSequencerSheetName);
+}
+
+int DebCmdEventHitInfo(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  CDebDialogSet& set = DebDialogSet();
+  if (!set.created() || !set.member(CDebDialogSet::kEventHit)) return 0;
+  set.Show(CDebDialogSet::kEventHit, false);
+  return 0;
+}
+
+void DebSetEventHitHooks(void (*rebuild)(), void (*update)()) {
+  g_hit_rebuild = rebuild;
+  g_hit_update = update;
+}
+
+int DebEventHitRefresh() {
+  if (g_hit_rebuild) g_hit_rebuild();
+  return 0;
+}
+
+int DebEventHitUpdate() {
+  if (g_hit_update) g_hit_update();
+  return 0;
 }

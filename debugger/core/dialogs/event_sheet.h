@@ -18,3 +18,13 @@ int DebCmdOpenEventSheet(const DebCmdRequest* request);
 // The sequencer sheet (command 35609): the probe emulators' levels page,
 // or the adapter emulators' page on model 336; 0.
 int DebCmdOpenSeqSheet(const DebCmdRequest* request);
+
+// The event hit window (command 35539): the focus when it is open, else a
+// new window. 0.
+int DebCmdEventHitInfo(const DebCmdRequest* request);
+// The window's rebuild (its rows again, after a refresh of the windows)
+// and its marks (while the target runs, on the execution thread), given
+// by the library that has its model. Both do nothing while it is closed.
+void DebSetEventHitHooks(void (*rebuild)(), void (*update)());
+int DebEventHitRefresh();
+int DebEventHitUpdate();

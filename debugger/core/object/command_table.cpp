@@ -213,7 +213,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35536, 0, "更新"}, CommandKind::kWindowMaps),
     rows::by({35537, 0, "強制開始"}, CommandKind::kWindowMaps),
     rows::by({35538, 0, "強制終了"}, CommandKind::kWindowMaps),
-    rows::by({35539, 0, "ｲﾍﾞﾝﾄﾋｯﾄ情報..."}, CommandKind::kWindowMaps),
+    rows::run({35539, 0, "ｲﾍﾞﾝﾄﾋｯﾄ情報..."}, DebCmdEventHitInfo),
     rows::by({35540, 0, "ｺﾋﾟｰ"}, CommandKind::kWindowMaps),
     rows::none(35541),
     rows::none(35542),

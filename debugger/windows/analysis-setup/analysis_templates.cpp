@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
+#include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
 #include "debugger/windows/analysis-setup/performance/performance_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
@@ -180,10 +181,16 @@ constexpr ui::ControlSpec kPerformancePage[] = {
     {K::kButton, F::kDelete, "Dele&te", 148, 220, 58, 14},
 };
 
+constexpr ui::ControlSpec kEventHit[] = {
+    {K::kList, CEvtHitInfoDlg::kList, nullptr, 7, 7, 223, 102},
+    {K::kButton, 2, "Close", 180, 115, 50, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEventPage, 0, "Event", nullptr, 9, 330, 252, kEventPage},
     {kTemplateProbeSeqPage, 0, "Sequence", nullptr, 9, 331, 331, kProbeSeqPage},
     {kTemplatePerformancePage, 0, "Sections", nullptr, 9, 220, 245, kPerformancePage},
+    {kTemplateEventHit, 0, "Event Hit Information", nullptr, 9, 237, 136, kEventHit},
     {kTemplateSeqDetail, 0, "Sequence Detail", nullptr, 9, 209, 211, kSeqDetail},
     {kTemplateEvtDetail, 0, "Event Detail", nullptr, 9, 209, 190, kEvtDetail},
     {kTemplateWatchTrgDetail, 0, "Data Watch Trace Trigger Detail", nullptr, 9, 214, 251, kWatchTrgDetail},

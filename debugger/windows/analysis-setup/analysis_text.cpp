@@ -69,6 +69,8 @@ const ui::Translation kTexts[] = {
     {"Trace action", "トレース動作"},
     {"Action at a &trigger hit:", "トリガヒット時の動作(&T)"},
     {"OK", "OK"},
+    {"Event Hit Information", "イベントヒット情報"},
+    {"Close", "閉じる"},
     {"Sections", "区間指定"},
     {"&AREA:", "AREA(&A):"},
     {"STA&RT", "START(&R)"},
