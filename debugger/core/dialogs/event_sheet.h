@@ -15,6 +15,11 @@ inline constexpr char kSequencerSheetName[] = "CAnlSeqSheet";
 // 0 after the sheet closed (or when there is none), -1 with 1051 or 1052
 // pending. Messages it leaves stay pending for the caller to print.
 int DebCmdOpenEventSheet(const DebCmdRequest* request);
+// The sequence command (35601): on model 336 a sequence the transition
+// dialogs made is asked about (9401) and, on Yes, deleted first; in the
+// performance event mode it refuses (1050); model 328 gets the sequencer
+// sheet. 0, or -1 after No or 1050.
+int DebCmdSequence(const DebCmdRequest* request);
 // The sequencer sheet (command 35609): the probe emulators' levels page,
 // or the adapter emulators' page on model 336; 0.
 int DebCmdOpenSeqSheet(const DebCmdRequest* request);

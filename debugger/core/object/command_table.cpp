@@ -254,7 +254,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::run({35580, kInDebugMenu, "ｲﾍﾞﾝﾄﾘｽﾄ表示"}, DebCmdEmuDialogByKind),
     rows::run({35581, 0, "ﾌﾞﾚｰｸ有効・無効"}, DebCmdToggleBreakEnable),
     rows::run({35600, kInDebugMenu, "ｲﾍﾞﾝﾄ(&N)..."}, DebCmdOpenEventSheet),
-    rows::by({35601, kInDebugMenu, "ｼｰｹﾝｽ(&Q)"}, CommandKind::kFeature),
+    rows::run({35601, kInDebugMenu, "ｼｰｹﾝｽ(&Q)"}, DebCmdSequence),
     rows::by({35602, 0, "削除"}, CommandKind::kFeature),
     rows::by({35603, 0, "ﾃﾞｨﾚｲｶｳﾝﾄ..."}, CommandKind::kFeature),
     rows::by({35604, 0, "ﾗｯﾁ表示..."}, CommandKind::kFeature),

@@ -24,6 +24,10 @@ int AnlSizeCodeOf(int row);
 // the only ticked box ticks it again. The boxes' texts are "1" and "0".
 void AnlKeepOneTicked(DialogControls& c, int clicked, int read, int write);
 
+// A list column's width in pixels of the emulator's own dialog font, in
+// ours, which is a third wider.
+inline constexpr int AnlListWidth(int pixels) { return pixels * 4 / 3; }
+
 inline constexpr int kTemplateSeqDetail = 2294, kTemplateEvtDetail = 2335, kTemplateWatchTrgDetail = 2336;
 
 class CAnlConditionDlg : public DebModalDialog {

@@ -215,7 +215,7 @@ void CAnlPfmKIVEP2Page::RefreshList() {
   const std::string face = list.font_face;
   list = CReportListCtrl{};
   list.font_face = face;
-  for (const ColumnSpec& c : kColumnSpecs) list.InsertColumn(DebDialogText(c.header), c.width);
+  for (const ColumnSpec& c : kColumnSpecs) list.InsertColumn(DebDialogText(c.header), AnlListWidth(c.width));
   row_areas.clear();
   const bool pairs = trigger_pairs();
   for (int n = 0; n < (pairs ? 2 : 4); ++n) {

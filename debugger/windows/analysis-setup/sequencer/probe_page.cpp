@@ -158,7 +158,7 @@ void CAnlSeqKIVEP2Page::RefreshList() {
     columns[c] = -1;
     if (c == kFunction && !with_function) continue;
     const int width = c == kPass && !with_function ? 100 : kColumnSpecs[c].width;
-    list.InsertColumn(DebDialogText(kColumnSpecs[c].header), width);
+    list.InsertColumn(DebDialogText(kColumnSpecs[c].header), AnlListWidth(width));
     columns[c] = at++;
   }
   row_levels.clear();
