@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "common/ui/model/answers.h"
@@ -18,6 +21,8 @@
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
+#include "debugger/windows/analysis-setup/performance/performance_page.h"
+#include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
 #include "debugger/windows/dialogs/qt/views.h"
 
@@ -124,6 +129,66 @@ TEST_F(AnalysisViews, TheSequenceDetailEnablesThePassCountAndTheDataByTheChoices
   EXPECT_EQ(d.compare, S::kCompareEqual);
   EXPECT_EQ(d.read, 1);
   EXPECT_EQ(d.write, 0);
+}
+
+TEST_F(AnalysisViews, TheProbeSequencerPageWithTheFpgaFeatureOffersTheEndAction) {
+  ASSERT_EQ(start_scripted(328, "",
+                           "WvdiExecReadStatusMCU 0 0=10\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\n"
+                           "Wvdi16EvtReadMode 0 0=1\n",
+                           1),
+            0)
+      << box_texts();
+  take_log();
+  err_clear();
+  using Q = CAnlSeqKIVEP2Page;
+  ui::TestAnswers answers;
+  answers.modal(kTemplateProbeSeqPage, [](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    EXPECT_TRUE(control(d, Q::kEndAction)->isVisibleTo(w));
+    EXPECT_TRUE(control(d, Q::kReminder)->isVisibleTo(w));
+    EXPECT_FALSE(control(d, Q::kEndBox)->isVisibleTo(w));
+    auto* end = qobject_cast<QComboBox*>(control(d, Q::kEndAction));
+    EXPECT_EQ(end ? end->count() : 0, 3) << "break, multi-trace end and trace end in the multi-trace mode";
+    auto* list = qobject_cast<QTreeWidget*>(control(d, Q::kList));
+    EXPECT_EQ(list ? list->columnCount() : 0, 7) << "with the function column";
+    EXPECT_FALSE(control(d, Q::kDelete)->isEnabled());
+    ui::qt::set_control_text(w, Q::kAddress[1], "H'F000");
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, Q::kSet))->isDefault());
+    return ui::kCancel;
+  });
+  host_.answers = {ide::kAnswerNo};
+  EXPECT_EQ(DebCmdSequence(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(host_.boxes.size(), 1u) << "LEVEL1 was typed: the close question\n" << box_texts();
+}
+
+TEST_F(AnalysisViews, TheModel336PerformanceSheetHasTwoCodeAreasWithoutDetails) {
+  ide_->mcu_type = "KQ5F782";
+  std::filesystem::create_directories(root_ + "lib/BootROM");
+  for (const char* chip : {"0000", "4300"})
+    std::ofstream(root_ + "lib/BootROM/KQ5F782_" + chip + "_E.mhx") << "S00B0000424F4F5420563031E9\n";
+  ASSERT_EQ(start_scripted(336, "",
+                           "WvdiExecReadStatusMCU 0 0=10\nWvdi16EvtGetCodeMaxNumber 8\n"
+                           "Wvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n",
+                           0, "Mcu Name=KQ5F782\r\n"),
+            0)
+      << box_texts();
+  take_log();
+  err_clear();
+  using F = CAnlPfmKIVEP2Page;
+  ui::TestAnswers answers;
+  answers.modal(kTemplatePerformancePage, [](const ui::ModalUnderTest& d) {
+    auto* areas = qobject_cast<QComboBox*>(control(d, F::kArea));
+    EXPECT_EQ(areas ? areas->count() : 0, 2);
+    auto* kind = qobject_cast<QComboBox*>(control(d, F::kStartKind));
+    EXPECT_EQ(kind ? kind->count() : 0, 1) << "code only";
+    EXPECT_FALSE(control(d, F::kStartDetail)->isEnabled());
+    EXPECT_FALSE(control(d, F::kEndDetail)->isEnabled());
+    EXPECT_FALSE(control(d, F::kEventList)->isVisibleTo(widget(d)));
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdOpenEventSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
 }
 
 }  // namespace
