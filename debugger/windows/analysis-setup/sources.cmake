@@ -9,6 +9,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/event-hit/event_hit_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/events/event_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/performance/performance_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sequencer/adapter_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sequencer/probe_page.cpp)
 m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/analysis_text.cpp)
 if(M513_HAVE_GUI)

@@ -169,3 +169,50 @@ void CAnlWatchTrgDetailDlg::InitOwn() {
   else
     for (int id : ids_other) actions.AddString(DebDialogText(id));
 }
+
+// ---- The adapter emulators' sequence condition ----
+
+CAnlSeqLevelDetailDlg::CAnlSeqLevelDetailDlg() : CAnlConditionDlg(kTemplateSeqLevelDetail, kIds, true) {
+  mask.address().address = 0xFFFFFF;
+  pass_count = DebValue::InitInt(1, 0);
+  pass_count.radix = 10;
+  pass_count.range_check = 1;
+  pass_count.range_min = 1;
+  pass_count.range_max = kPassMax;
+}
+
+void CAnlSeqLevelDetailDlg::ExchangeOwn(CDataExchange& dx) {
+  DDX_DebValue(dx, kPass, pass_count);
+  DDX_Check(dx, kIgnoreSize, ignore_size);
+  DDX_Check(dx, kCpu, cpu);
+  DDX_Check(dx, kDma, dma);
+  if (!dx.saving()) {
+    static constexpr const char* kLevels[] = {"LEVEL1", "LEVEL2", "LEVEL3"};
+    static constexpr const char* kRestarts[] = {"RESTART-LV1", "RESTART-LV2", "LEVEL3"};
+    const int at = std::clamp(level, 0, 2);
+    dx.Write(kCondition, restart ? kRestarts[at] : kLevels[at]);
+  }
+}
+
+void CAnlSeqLevelDetailDlg::EnableSize() {
+  DialogControls& c = Controls();
+  const bool data = data_event != 0;
+  c.enable(kIgnoreSize, data);
+  for (int id : {kSizeGroup, kIds.size}) c.enable(id, data && !ignore_size);
+  for (int id : {kDetect, kCpu, kDma}) c.enable(id, data);
+}
+
+void CAnlSeqLevelDetailDlg::OnInitDialog() {
+  CAnlConditionDlg::OnInitDialog();
+  EnableSize();
+}
+
+void CAnlSeqLevelDetailDlg::OnCommand(int id) {
+  DialogControls& c = Controls();
+  AnlKeepOneTicked(c, id, kCpu, kDma);
+  if (id == kIgnoreSize) {
+    ignore_size = c.text[kIgnoreSize] == "1";
+    EnableSize();
+  }
+  CAnlConditionDlg::OnCommand(id);
+}

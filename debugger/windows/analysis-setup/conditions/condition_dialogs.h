@@ -28,7 +28,8 @@ void AnlKeepOneTicked(DialogControls& c, int clicked, int read, int write);
 // ours, which is a third wider.
 inline constexpr int AnlListWidth(int pixels) { return pixels * 4 / 3; }
 
-inline constexpr int kTemplateSeqDetail = 2294, kTemplateEvtDetail = 2335, kTemplateWatchTrgDetail = 2336;
+inline constexpr int kTemplateSeqDetail = 2294, kTemplateEvtDetail = 2335, kTemplateWatchTrgDetail = 2336,
+                     kTemplateSeqLevelDetail = 2344;
 
 class CAnlConditionDlg : public DebModalDialog {
  public:
@@ -109,4 +110,30 @@ class CAnlWatchTrgDetailDlg : public CAnlConditionDlg {
  protected:
   void ExchangeOwn(CDataExchange& dx) override;
   void InitOwn() override;
+};
+
+// The adapter emulators' sequence condition: a level (LEVEL1 to LEVEL3) or
+// a restart (RESTART-LV1, RESTART-LV2), with its pass count, the bus
+// masters it detects (one of CPU and DMA stays ticked) and a size that
+// may be ignored.
+class CAnlSeqLevelDetailDlg : public CAnlConditionDlg {
+ public:
+  static constexpr char kName[] = "CAnlSeqLevelDetailDlg";
+  static constexpr int kCondition = 4552, kPass = 4558, kIgnoreSize = 4559, kSizeGroup = 4560, kDetect = 4573,
+                       kCpu = 4574, kDma = 4575;
+  static constexpr Ids kIds{4553, 4554, 4555, 4556, 4560, 4561, 4562, 4563, 4564, 4565,
+                            4566, 4567, 4568, 4569, 4570, 4571, 4572};
+  CAnlSeqLevelDetailDlg();
+  void OnInitDialog() override;
+  void OnCommand(int id) override;
+  int level = 0;  // 0 to 2
+  int restart = 0;
+  int cpu = 1, dma = 0, ignore_size = 0;
+  DebValue pass_count;
+
+ protected:
+  void ExchangeOwn(CDataExchange& dx) override;
+
+ private:
+  void EnableSize();
 };

@@ -37,4 +37,5 @@ void DebRegisterAnalysisSetupViews() {
   register_model<CAnlSeqDetailDlg>();
   register_model<CAnlEvtDetailDlg>();
   register_model<CAnlWatchTrgDetailDlg>();
+  register_model<CAnlSeqLevelDetailDlg>();
 }

@@ -469,10 +469,25 @@ void CAnlSeqKIVEP2Page::OnCommand(int id) {
 
 CAnlSeqSheet::CAnlSeqSheet() : DebPropertySheet(kSequencerCaption, Layout::kCloseButton) {
   if (!DebIsCommandEnabled(kCommandSequencer)) return;
-  if (CallWvdiEnvGetMonitorID() != emu::kModel336) AddPage(probe);
+  if (CallWvdiEnvGetMonitorID() == emu::kModel336) AddPage(adapter);
+  else AddPage(probe);
 }
 
 bool CAnlSeqSheet::OnClose() {
+  if (GetPageIndex(&adapter) >= 0) {
+    if (!adapter.Exchange(true)) return false;
+    if (adapter.HasFirstLevel() && adapter.modified) {
+      switch (DebMessageBoxYesNoCancel(CAnlSeqKIVEP2Page::kAskApply, 0)) {
+        case ide::kAnswerYes:
+          if (!adapter.SetSequence()) return false;
+          break;
+        case ide::kAnswerNo: break;
+        default: return false;
+      }
+    }
+    adapter.modified = false;
+    return true;
+  }
   if (GetPageIndex(&probe) < 0) return true;
   if (!probe.Exchange(true)) return false;
   if (probe.HasFirstLevel() && probe.modified) {

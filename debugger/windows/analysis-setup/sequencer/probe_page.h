@@ -10,6 +10,7 @@
 
 #include "debugger/core/state/values.h"
 #include "debugger/engine/analysis/sequencer_events.h"
+#include "debugger/windows/analysis-setup/sequencer/adapter_page.h"
 #include "debugger/windows/dialogs/base/debug_sheet.h"
 
 inline constexpr int kTemplateProbeSeqPage = 2293;
@@ -78,6 +79,7 @@ class CAnlSeqSheet : public DebPropertySheet {
   CAnlSeqSheet();
   bool OnClose() override;
   CAnlSeqKIVEP2Page probe;
+  CAnlSeqEQ7098Page adapter;
 };
 
 inline constexpr char kSequencerSheetDialog[] = "CAnlSeqSheet";
