@@ -153,7 +153,7 @@ constexpr ui::ControlSpec kProbeSeqPage[] = {
     {K::kList, Q::kList, nullptr, 14, 220, 240, 82},
     {K::kButton, Q::kEventList, "E&vent list...", 260, 220, 58, 14},
     {K::kButton, Q::kDelete, "Dele&te", 260, 238, 58, 14},
-    {K::kLabel, Q::kReminder, "After entering or changing the sequence condition or its state control, press Set.",
+    {K::kLabel, Q::kReminder, "Press Set after entering or changing the condition or the state.",
      7, 312, 317, 16},
 };
 
@@ -217,7 +217,7 @@ constexpr ui::ControlSpec kAdapterSeqPage[] = {
     {K::kRadio, A::kDisabled, "&Disabled", 86, 157, 60, 10},
     {K::kGroupBox, 4538, "Action at a trigger hit", 174, 146, 150, 26},
     {K::kCombo, A::kEndAction, nullptr, 180, 156, 100, 60},
-    {K::kLabel, 4545, "After entering the sequence condition, the state control or the action, press Set.", 7, 190,
+    {K::kLabel, 4545, "Press Set after entering the condition, the state or the action.", 7, 190,
      260, 16},
     {K::kDefaultButton, A::kSet, "&Set", 277, 190, 56, 14},
     {K::kGroupBox, 4541, "Sett&ings", 7, 210, 326, 100},

@@ -73,7 +73,7 @@ const ui::Translation kTexts[] = {
     {"RESTART-LV&2 ", "RESTART-LV2(&A)"},
     {"State control", "状態制御"},
     {"Action at a trigger hit", "トリガヒット時の動作"},
-    {"After entering the sequence condition, the state control or the action, press Set.",
+    {"Press Set after entering the condition, the state or the action.",
      "［シーケンス条件］［状態制御］［トリガヒット時の動作］を入力後、必ず設定ボタンを押してください"},
     {"Eve&nt list...", "イベントリスト(&N)..."},
     {"Size", "サイズ"},
@@ -101,7 +101,7 @@ const ui::Translation kTexts[] = {
     {"Sett&ings", "設定内容(&L)"},
     {"E&vent list...", "イベントリスト(&V)..."},
     {"Dele&te", "削除(&T)"},
-    {"After entering or changing the sequence condition or its state control, press Set.",
+    {"Press Set after entering or changing the condition or the state.",
      "［シーケンス条件］［シーケンス状態制御］を入力または変更した場合は、必ず設定ボタンを押してください"},
     {"Cancel", "キャンセル"},
 };

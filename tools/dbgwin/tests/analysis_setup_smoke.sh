@@ -4,7 +4,8 @@
 # family, the event sheet with an event set (once more with the Japanese
 # texts); as model 328 in its performance event mode, the performance
 # sheet with AREA1 set; Wd513e2 over the stand-in emulator: the sequencer
-# sheet with three levels and RESTART set.
+# sheet with three levels and RESTART set; as model 336 the adapter
+# emulators' sequencer page.
 #
 #   analysis_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
@@ -35,6 +36,24 @@ quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/pfm.script" run performance 0 --answer yes "$scripted"
 shot_ok dbgwin_performance_sheet.png
+
+# Model 336 from a tool root of its own, with the boot-ROM image it loads
+# at its start: the adapter emulators' sequencer page with two levels and
+# a restart set.
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n' > emu336.script
+mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
+  printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
+cat > adapter.txt << SCRIPT
+wait 300
+answer dialog 2343 set 4506 "H'F000" select 4515 1 set 4516 "H'E010" set 4512 "H'F100" select 4539 1 shot $shots/dbgwin_sequencer_adapter.png cancel
+command 35601
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu336.script" run adapter 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_sequencer_adapter.png
 
 # Wd513e2 over the stand-in emulator playing model 328 over the fast
 # simulator, reached by TCP; its first line is its address.

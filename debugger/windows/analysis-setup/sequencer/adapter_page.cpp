@@ -166,7 +166,7 @@ bool CAnlSeqEQ7098Page::OnInitDialog() {
 }
 
 void CAnlSeqEQ7098Page::LoadSlots() {
-  for (int c = 0; c < 6; ++c) slots[c] = SeqEventSlot{};
+  for (int c = 0; c < 6; ++c) condition_slots[c] = SeqEventSlot{};
   for (int c = 0; c < 5; ++c) addresses[c].empty = 1, kinds[c] = 0;
   for (int32_t n = 1; n <= kAdapterEvents; ++n) {
     for (int kind : {0, 1}) {
@@ -175,11 +175,11 @@ void CAnlSeqEQ7098Page::LoadSlots() {
       const int c = condition_of(r.from_level, r.to_level);
       if (c < 0) continue;
       status = r.enable != 1 ? 1 : 0;
-      slots[c] = slot_from_event(r, kind + 1);
+      condition_slots[c] = slot_from_event(r, kind + 1);
       kinds[c] = kind;
       addresses[c].address() = r.address;
       addresses[c].empty = 0;
-      if (c < 3 && r.to_level == kEnd) end_action = slots[c].trace_end;
+      if (c < 3 && r.to_level == kEnd) end_action = condition_slots[c].trace_end;
     }
   }
   err_clear();
@@ -280,7 +280,7 @@ int CAnlSeqEQ7098Page::CountEvents(int kind, bool ask) {
 void CAnlSeqEQ7098Page::FieldsToSlots() {
   const int32_t state = status ? -1 : 1;
   const auto fill = [&](int c, int32_t from, int32_t to) {
-    SeqEventSlot& s = slots[c];
+    SeqEventSlot& s = condition_slots[c];
     s.kind = kinds[c] ? 2 : 1;
     (s.kind == 2 ? s.data_address : s.code_address) = addresses[c].address();
     s.state = state;
@@ -288,7 +288,7 @@ void CAnlSeqEQ7098Page::FieldsToSlots() {
     s.to = to;
   };
   const auto drop = [&](int c) {
-    slots[c] = SeqEventSlot{};
+    condition_slots[c] = SeqEventSlot{};
     kinds[c] = 0;
     addresses[c].empty = 1;
   };
@@ -310,7 +310,7 @@ std::vector<AdapterEvent> CAnlSeqEQ7098Page::Records() {
   int levels = 0;
   while (levels < 3 && !addresses[levels].empty) ++levels;
   for (int i = 0; i < levels; ++i) {
-    evt_record r = event_from_slot(slots[i]);
+    evt_record r = event_from_slot(condition_slots[i]);
     if (i == levels - 1) {
       r.to_level = kEnd;
       // The last level ends the trace or breaks.
@@ -318,10 +318,10 @@ std::vector<AdapterEvent> CAnlSeqEQ7098Page::Records() {
       r.seq_end = trace_end ? 0 : 1;
       r.trig_valid = r.trig_stop = trace_end ? 1 : 0;
     }
-    out.push_back({r, slots[i].kind == 2});
+    out.push_back({r, condition_slots[i].kind == 2});
   }
   for (int c = 3; c < 5; ++c)
-    if (!addresses[c].empty) out.push_back({event_from_slot(slots[c]), slots[c].kind == 2});
+    if (!addresses[c].empty) out.push_back({event_from_slot(condition_slots[c]), condition_slots[c].kind == 2});
   return out;
 }
 
@@ -408,7 +408,7 @@ bool CAnlSeqEQ7098Page::OnApply() {
 
 bool CAnlSeqEQ7098Page::RunDetail(int c) {
   if (!Exchange(true)) return false;
-  SeqEventSlot& s = slots[c];
+  SeqEventSlot& s = condition_slots[c];
   CAnlSeqLevelDetailDlg d;
   d.restart = c >= 3;
   d.level = c >= 3 ? c - 3 : c;

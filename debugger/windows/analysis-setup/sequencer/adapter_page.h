@@ -76,7 +76,7 @@ class CAnlSeqEQ7098Page : public DebPropertyPage {
   int kinds[5] = {};
   int status = 0, end_action = 0;
   bool modified = false;
-  SeqEventSlot slots[6];
+  SeqEventSlot condition_slots[6];
   CReportListCtrl list;
   CHistoryComboBox kind_combos[5], end_actions;
 

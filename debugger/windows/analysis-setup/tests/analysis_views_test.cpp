@@ -22,6 +22,7 @@
 #include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/analysis-setup/events/event_page.h"
 #include "debugger/windows/analysis-setup/performance/performance_page.h"
+#include "debugger/windows/analysis-setup/sequencer/adapter_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
 #include "debugger/windows/dialogs/qt/views.h"
@@ -51,6 +52,20 @@ class AnalysisViews : public envtest::EnvFixture {
     take_log();
     err_clear();
     host_.boxes.clear();
+  }
+  void open_336() {
+    ide_->mcu_type = "KQ5F782";
+    std::filesystem::create_directories(root_ + "lib/BootROM");
+    for (const char* chip : {"0000", "4300"})
+      std::ofstream(root_ + "lib/BootROM/KQ5F782_" + chip + "_E.mhx") << "S00B0000424F4F5420563031E9\n";
+    ASSERT_EQ(start_scripted(336, "",
+                             "WvdiExecReadStatusMCU 0 0=10\nWvdi16EvtGetCodeMaxNumber 4\n"
+                             "Wvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n",
+                             0, "Mcu Name=KQ5F782\r\n"),
+              0)
+        << box_texts();
+    take_log();
+    err_clear();
   }
   static QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
   static QWidget* control(const ui::ModalUnderTest& d, int id) { return ui::qt::find_control(widget(d), id); }
@@ -163,18 +178,7 @@ TEST_F(AnalysisViews, TheProbeSequencerPageWithTheFpgaFeatureOffersTheEndAction)
 }
 
 TEST_F(AnalysisViews, TheModel336PerformanceSheetHasTwoCodeAreasWithoutDetails) {
-  ide_->mcu_type = "KQ5F782";
-  std::filesystem::create_directories(root_ + "lib/BootROM");
-  for (const char* chip : {"0000", "4300"})
-    std::ofstream(root_ + "lib/BootROM/KQ5F782_" + chip + "_E.mhx") << "S00B0000424F4F5420563031E9\n";
-  ASSERT_EQ(start_scripted(336, "",
-                           "WvdiExecReadStatusMCU 0 0=10\nWvdi16EvtGetCodeMaxNumber 8\n"
-                           "Wvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n",
-                           0, "Mcu Name=KQ5F782\r\n"),
-            0)
-      << box_texts();
-  take_log();
-  err_clear();
+  open_336();
   using F = CAnlPfmKIVEP2Page;
   ui::TestAnswers answers;
   answers.modal(kTemplatePerformancePage, [](const ui::ModalUnderTest& d) {
@@ -188,6 +192,42 @@ TEST_F(AnalysisViews, TheModel336PerformanceSheetHasTwoCodeAreasWithoutDetails) 
     return ui::kCancel;
   });
   EXPECT_EQ(DebCmdOpenEventSheet(nullptr), 0);
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
+TEST_F(AnalysisViews, TheAdapterSequencerPageAndItsDetailKeepOneBusMasterTicked) {
+  open_336();
+  using A = CAnlSeqEQ7098Page;
+  using L = CAnlSeqLevelDetailDlg;
+  ui::TestAnswers answers;
+  answers.modal(kTemplateAdapterSeqPage, [&answers](const ui::ModalUnderTest& d) {
+    QWidget* w = widget(d);
+    auto* end = qobject_cast<QComboBox*>(control(d, A::kEndAction));
+    EXPECT_EQ(end ? end->count() : 0, 2);
+    auto* kind = qobject_cast<QComboBox*>(control(d, A::kKind[1]));
+    if (kind) {
+      kind->setCurrentIndex(1);
+      emit kind->activated(1);
+    }
+    ui::qt::set_control_text(w, A::kAddress[0], "H'F000");
+    ui::qt::set_control_text(w, A::kAddress[1], "H'F010");
+    answers.modal(kTemplateSeqLevelDetail, [](const ui::ModalUnderTest& dd) {
+      EXPECT_TRUE(control(dd, L::kIds.read)->isEnabled()) << "LEVEL2 is a data event";
+      EXPECT_FALSE(control(dd, L::kIds.size)->isEnabled()) << "the size is ignored";
+      auto* cpu = qobject_cast<QAbstractButton*>(control(dd, L::kCpu));
+      cpu->click();
+      EXPECT_TRUE(cpu->isChecked()) << "the only bus master stays ticked";
+      qobject_cast<QAbstractButton*>(control(dd, L::kIgnoreSize))->click();
+      EXPECT_TRUE(control(dd, L::kIds.size)->isEnabled());
+      return ui::kOk;
+    });
+    EXPECT_FALSE(d.press(A::kDetail[1]));
+    EXPECT_FALSE(d.press(A::kSet));
+    auto* list = qobject_cast<QTreeWidget*>(control(d, A::kList));
+    EXPECT_EQ(list ? list->columnCount() : 0, 7);
+    return ui::kCancel;
+  });
+  EXPECT_EQ(DebCmdSequence(nullptr), 0);
   EXPECT_EQ(answers.pending(), 0u);
 }
 
