@@ -7,6 +7,7 @@
 #include "debugger/windows/analysis-setup/events/event_page.h"
 #include "debugger/windows/analysis-setup/performance/performance_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
+#include "debugger/windows/analysis-setup/sequencer/transition_dialogs.h"
 
 namespace {
 
@@ -258,6 +259,51 @@ constexpr ui::ControlSpec kSeqLevelDetail[] = {
     {K::kButton, 2, "Cancel", 166, 25, 40, 14},
 };
 
+using T = CAnlSeqTransDlg;
+
+constexpr ui::ControlSpec kSeqTransition[] = {
+    {K::kLabel, 4596, "Fro&m level:", 7, 9, 60, 8},
+    {K::kCombo, T::kFrom, nullptr, 70, 7, 80, 90},
+    {K::kLabel, 4598, "T&o level:", 7, 25, 60, 8},
+    {K::kCombo, T::kTo, nullptr, 70, 23, 80, 90},
+    {K::kLabel, 4600, "Action after it:", 7, 41, 60, 8},
+    {K::kLabel, T::kNoAction, "--------", 72, 41, 60, 8},
+    {K::kLabel, T::kBreak, "Break", 72, 41, 60, 8},
+    {K::kCombo, T::kAction, nullptr, 70, 39, 80, 60},
+    {K::kCheck, T::kTraceControl, "Trace contro&l", 7, 55, 80, 10},
+    {K::kLabel, T::kIds.address_label, "&Address:", 7, 71, 60, 8},
+    {K::kEdit, T::kIds.address, nullptr, 70, 69, 90, 12},
+    {K::kLabel, T::kIds.mask_label, "Address mas&k:", 7, 87, 60, 8},
+    {K::kEdit, T::kIds.mask, nullptr, 70, 85, 90, 12},
+    {K::kLabel, 4609, "&Pass count:", 7, 103, 60, 8},
+    {K::kEdit, T::kPass, nullptr, 70, 101, 60, 12},
+    {K::kGroupBox, T::kIds.size_label, "Size", 7, 117, 100, 24},
+    {K::kCombo, T::kIds.size, nullptr, 14, 126, 50, 60},
+    {K::kCheck, T::kIgnoreSize, "Ign&ore", 68, 127, 36, 10},
+    {K::kGroupBox, T::kIds.attribute, "Attribute", 110, 117, 88, 24},
+    {K::kCheck, T::kIds.read, "&Read", 114, 127, 40, 10},
+    {K::kCheck, T::kIds.write, "&Write", 156, 127, 40, 10},
+    {K::kGroupBox, T::kIds.compare_group, "Compare", 7, 144, 100, 48},
+    {K::kRadio, T::kIds.none, "D&isabled", 14, 154, 88, 10, ui::kGroupStart},
+    {K::kRadio, T::kIds.equal, "Data e&qual", 14, 166, 88, 10},
+    {K::kRadio, T::kIds.not_equal, "Data &NOT", 14, 178, 88, 10},
+    {K::kGroupBox, T::kDetect, "Access detection", 110, 144, 88, 24},
+    {K::kCheck, T::kCpu, "CP&U", 114, 154, 40, 10},
+    {K::kCheck, T::kDma, "D&MA", 156, 154, 40, 10},
+    {K::kLabel, T::kIds.data_label, "&Data:", 7, 198, 60, 8},
+    {K::kEdit, T::kIds.data, nullptr, 70, 196, 90, 12},
+    {K::kLabel, T::kIds.data_mask_label, "Data &mask:", 7, 214, 60, 8},
+    {K::kEdit, T::kIds.data_mask, nullptr, 70, 212, 90, 12},
+    {K::kDefaultButton, 1, "OK", 100, 245, 48, 14},
+    {K::kButton, 2, "Cancel", 152, 245, 48, 14},
+};
+
+constexpr ui::ControlSpec kSeqFromLevel[] = {
+    {K::kLabel, 4628, "&From level:", 7, 12, 60, 8},
+    {K::kCombo, CAnlSeqFromLevelDlg::kFrom, nullptr, 70, 10, 74, 90},
+    {K::kDefaultButton, 1, "OK", 94, 38, 50, 14},
+};
+
 constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEventPage, 0, "Event", nullptr, 9, 330, 252, kEventPage},
     {kTemplateProbeSeqPage, 0, "Sequence", nullptr, 9, 331, 331, kProbeSeqPage},
@@ -265,6 +311,8 @@ constexpr ui::DialogSpec kTemplates[] = {
     {kTemplateEventHit, 0, "Event Hit Information", nullptr, 9, 237, 136, kEventHit},
     {kTemplateAdapterSeqPage, 0, "Sequence", nullptr, 9, 340, 320, kAdapterSeqPage},
     {kTemplateSeqLevelDetail, 0, "Sequence Detail", nullptr, 9, 213, 214, kSeqLevelDetail},
+    {kTemplateSeqTransition, 0, "Sequence", nullptr, 9, 205, 267, kSeqTransition},
+    {kTemplateSeqFromLevel, 0, "Sequence", nullptr, 9, 151, 61, kSeqFromLevel},
     {kTemplateSeqDetail, 0, "Sequence Detail", nullptr, 9, 209, 211, kSeqDetail},
     {kTemplateEvtDetail, 0, "Event Detail", nullptr, 9, 209, 190, kEvtDetail},
     {kTemplateWatchTrgDetail, 0, "Data Watch Trace Trigger Detail", nullptr, 9, 214, 251, kWatchTrgDetail},

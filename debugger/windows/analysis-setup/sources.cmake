@@ -10,7 +10,8 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/events/event_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/performance/performance_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sequencer/adapter_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sequencer/probe_page.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/sequencer/probe_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sequencer/transition_dialogs.cpp)
 m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/analysis_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/analysis_views.cpp)

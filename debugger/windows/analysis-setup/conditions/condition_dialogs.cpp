@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "debugger/core/object/core.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis-setup/analysis_text.h"
@@ -35,6 +36,24 @@ int AnlSizeCodeOf(int row) {
   return AnlSizeTable[static_cast<size_t>(std::clamp(row, 0, static_cast<int>(std::size(AnlSizeTable)) - 1))].code;
 }
 
+std::string AnlSymbolText(uint32_t address) {
+  std::string symbol;
+  CDebCore* core = DebGetCore();
+  if (!core || core->var_table().AddressToSymbolText(address, symbol) != 0) {
+    symbol.clear();
+    err_clear();
+  }
+  return symbol;
+}
+
+bool AnlStatusClicked(DialogControls& c, int enabled_id, int disabled_id, int& status) {
+  const int before = status;
+  CDataExchange dx(c, true);
+  DDX_Radio(dx, {enabled_id, disabled_id}, status);
+  status = std::max(status, 0);
+  return status != before;
+}
+
 void AnlKeepOneTicked(DialogControls& c, int clicked, int read, int write) {
   if (clicked != read && clicked != write) return;
   if (c.text[read] != "1" && c.text[write] != "1") c.text[clicked] = DebCheckText(true);
@@ -47,6 +66,28 @@ CAnlConditionDlg::CAnlConditionDlg(int template_id, const Ids& ids, bool has_dat
   mask.address().address = kAllOnes;
   address.SetEmpty(0);
   BindCombo(ids.size, sizes);
+}
+
+void CAnlConditionDlg::PutCondition(uint32_t mask_bits, int32_t size, int32_t access, int32_t compare_on,
+                                    int32_t negate, const i64_value& value, const i64_value& value_mask) {
+  mask.address().address = mask_bits;
+  read = access & 1;
+  write = (access >> 1) & 1;
+  size_row = AnlSizeRowOf(size);
+  compare = !compare_on ? kCompareNone : negate ? kCompareNot : kCompareEqual;
+  data.SetI64(0, value.low, static_cast<uint32_t>(value.high));
+  data_mask.SetI64(0, value_mask.low, static_cast<uint32_t>(value_mask.high));
+}
+
+void CAnlConditionDlg::TakeCondition(uint32_t& mask_bits, int32_t& size, int32_t& access, int32_t& compare_on,
+                                     int32_t& negate, i64_value& value, i64_value& value_mask) {
+  mask_bits = mask.address().address;
+  size = AnlSizeCodeOf(size_row);
+  access = (read ? 1 : 0) | (write ? 2 : 0);
+  compare_on = compare != kCompareNone;
+  if (compare_on) negate = compare == kCompareNot;
+  value = data.GetAsI64();
+  value_mask = data_mask.GetAsI64();
 }
 
 const ui::DialogSpec& CAnlConditionDlg::Template() const { return DebTemplate(template_id_); }

@@ -24,6 +24,12 @@ int AnlSizeCodeOf(int row);
 // the only ticked box ticks it again. The boxes' texts are "1" and "0".
 void AnlKeepOneTicked(DialogControls& c, int clicked, int read, int write);
 
+// The symbol at an address, "" for none (the lookup's message dropped).
+std::string AnlSymbolText(uint32_t address);
+// The enabled/disabled radio pair clicked: the choice (0 enabled, 1
+// disabled) read back; true when it changed.
+bool AnlStatusClicked(DialogControls& c, int enabled_id, int disabled_id, int& status);
+
 // A list column's width in pixels of the emulator's own dialog font, in
 // ours, which is a third wider.
 inline constexpr int AnlListWidth(int pixels) { return pixels * 4 / 3; }
@@ -43,6 +49,12 @@ class CAnlConditionDlg : public DebModalDialog {
   void OnInitDialog() override;
   bool OnOK() override { return Exchange(true); }
   void OnCommand(int id) override;
+  // A data event's condition into the fields (compare on with NOT gives
+  // the NOT radio) and back out of them (no comparison leaves NOT).
+  void PutCondition(uint32_t mask_bits, int32_t size, int32_t access, int32_t compare_on, int32_t negate,
+                    const i64_value& value, const i64_value& value_mask);
+  void TakeCondition(uint32_t& mask_bits, int32_t& size, int32_t& access, int32_t& compare_on, int32_t& negate,
+                     i64_value& value, i64_value& value_mask);
 
   DebValue address, mask, data, data_mask;
   int size_row = 0, read = 1, write = 1, compare = kCompareNone;

@@ -15,6 +15,7 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/windows/analysis-setup/analysis_text.h"
+#include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
@@ -146,16 +147,10 @@ void CEvtHitInfoDlg::FillList() {
       item.row = static_cast<int>(items.size());
       DebValue v;
       const std::string address = v.SetIntAndFormat(&item.address.address);
-      std::string symbol;
-      CDebCore* core = DebGetCore();
-      if (!core || core->var_table().AddressToSymbolText(item.address.address, symbol) != 0) {
-        symbol.clear();
-        err_clear();
-      }
       const int row = list.InsertItem("");
       list.SetItemText(row, kFunction, std::string(kGroupTexts[group]) + "(" + detail_text(item) + ")");
       list.SetItemText(row, kAddress, address);
-      list.SetItemText(row, kSymbol, symbol);
+      list.SetItemText(row, kSymbol, AnlSymbolText(item.address.address));
       list.SetItemData(row, ImageColour(kImageEmpty));
       items.push_back(item);
       images.push_back(kImageEmpty);

@@ -12,6 +12,7 @@
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis-setup/analysis_text.h"
+#include "debugger/windows/analysis-setup/conditions/condition_dialogs.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 #include "ide/shared/host_link.h"
 
@@ -202,12 +203,8 @@ void CAnlEvtPage::LoadEvent(int number) {
     probe_mask_text.text.clear();
   }
   pass_count.SetInt(static_cast<uint32_t>(e.pass_count));
-  std::string symbol;
-  CDebCore* core = DebGetCore();
-  if (!core || core->var_table().AddressToSymbolText(e.address.address, symbol) != 0) {
-    symbol = "No symbol";
-    err_clear();
-  }
+  std::string symbol = AnlSymbolText(e.address.address);
+  if (symbol.empty()) symbol = "No symbol";
   Controls().text[kSymbol] = symbol;
   const int entry = access_entry(e);
   access.SetCurSel(entry < access.GetCount() ? entry : 0);

@@ -270,31 +270,14 @@ bool CAnlPfmKIVEP2Page::RunDetail(int h) {
   char text[32];
   std::snprintf(text, sizeof text, h ? "AREA%d : END" : "AREA%d : START", area + 1);
   d.title = text;
-  d.mask.address().address = half.mask;
-  d.read = half.access & 1;
-  d.write = (half.access >> 1) & 1;
-  d.size_row = AnlSizeRowOf(half.size);
-  d.compare = !half.compare ? 0 : half.negate ? 2 : 1;
-  d.data.SetI64(0, half.data.low, static_cast<uint32_t>(half.data.high));
-  d.data_mask.SetI64(0, half.data_mask.low, static_cast<uint32_t>(half.data_mask.high));
+  d.PutCondition(half.mask, half.size, half.access, half.compare, half.negate, half.data, half.data_mask);
   ide::DialogRequest request;
   request.name = CAnlEvtDetailDlg::kName;
   if (DebShowDialog(request, d) != ide::kAnswerOk) return false;
   addresses[h].address() = d.address.address();
   addresses[h].empty = 0;
-  if (kinds[h] == 1) {
-    half.mask = d.mask.address().address;
-    half.size = AnlSizeCodeOf(d.size_row);
-    half.access = (d.read ? 1 : 0) | (d.write ? 2 : 0);
-    if (d.compare == 1 || d.compare == 2) {
-      half.compare = 1;
-      half.negate = d.compare == 2;
-    } else {
-      half.compare = 0;
-    }
-    half.data = d.data.GetAsI64();
-    half.data_mask = d.data_mask.GetAsI64();
-  }
+  if (kinds[h] == 1)
+    d.TakeCondition(half.mask, half.size, half.access, half.compare, half.negate, half.data, half.data_mask);
   Exchange(false);
   MarkModified();
   return true;
@@ -476,11 +459,7 @@ void CAnlPfmKIVEP2Page::OnCommand(int id) {
   } else if (id == kEventList) {
     if (DebCmdEmuDialogByKind(nullptr) == 0) RefreshList();
   } else if (id == kEnabled || id == kDisabled) {
-    const int before = status;
-    CDataExchange dx(Controls(), true);
-    DDX_Radio(dx, {kEnabled, kDisabled}, status);
-    status = std::max(status, 0);
-    if (status != before) MarkModified();
+    if (AnlStatusClicked(Controls(), kEnabled, kDisabled, status)) MarkModified();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "debugger/windows/analysis-setup/events/event_page.h"
 #include "debugger/windows/analysis-setup/performance/performance_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
+#include "debugger/windows/analysis-setup/sequencer/transition_dialogs.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/dialogs/qt/sheet_view.h"
 
@@ -38,4 +39,6 @@ void DebRegisterAnalysisSetupViews() {
   register_model<CAnlEvtDetailDlg>();
   register_model<CAnlWatchTrgDetailDlg>();
   register_model<CAnlSeqLevelDetailDlg>();
+  register_model<CAnlSeqTransDlg>();
+  register_model<CAnlSeqFromLevelDlg>();
 }

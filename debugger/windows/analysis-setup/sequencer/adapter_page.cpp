@@ -219,13 +219,7 @@ void CAnlSeqEQ7098Page::FillList() {
     char pass[32];
     std::snprintf(pass, sizeof pass, "%5d", s.pass_count);
     list.SetItemText(row, kPass, pass);
-    std::string symbol;
-    CDebCore* core = DebGetCore();
-    if (!core || core->var_table().AddressToSymbolText(a, symbol) != 0) {
-      symbol.clear();
-      err_clear();
-    }
-    list.SetItemText(row, kSymbol, symbol);
+    list.SetItemText(row, kSymbol, AnlSymbolText(a));
     list.SetItemData(row, static_cast<uint32_t>(row_slots_.size() + 1));
     row_slots_.push_back(s);
   }
@@ -416,16 +410,12 @@ bool CAnlSeqEQ7098Page::RunDetail(int c) {
   d.address = addresses[c];
   d.address.empty_allowed = 0;
   d.pass_count.SetInt(static_cast<uint32_t>(s.pass_count));
-  d.mask.address().address = d.data_event ? s.data_mask_address : s.code_mask;
-  d.read = s.access & 1;
-  d.write = (s.access >> 1) & 1;
+  d.PutCondition(d.data_event ? s.data_mask_address : s.code_mask, s.size, s.access, s.compare, s.negate, s.data,
+                 s.data_mask);
   d.cpu = s.detect & 1;
   d.dma = (s.detect >> 1) & 1;
   d.ignore_size = s.size == kSizeAny;
-  d.size_row = s.size == kSizeAny ? 0 : AnlSizeRowOf(s.size);
-  d.compare = !s.compare ? 0 : s.negate ? 2 : 1;
-  d.data.SetI64(0, s.data.low, static_cast<uint32_t>(s.data.high));
-  d.data_mask.SetI64(0, s.data_mask.low, static_cast<uint32_t>(s.data_mask.high));
+  if (d.ignore_size) d.size_row = 0;
   ide::DialogRequest request;
   request.name = CAnlSeqLevelDetailDlg::kName;
   if (DebShowDialog(request, d) != ide::kAnswerOk) return false;
@@ -433,14 +423,9 @@ bool CAnlSeqEQ7098Page::RunDetail(int c) {
   addresses[c].empty = 0;
   s.pass_count = static_cast<int32_t>(d.pass_count.GetInt() & 0xFFFF);
   if (kinds[c] == 1) {
-    s.data_mask_address = d.mask.address().address;
-    s.size = d.ignore_size ? kSizeAny : AnlSizeCodeOf(d.size_row);
-    s.access = (d.read ? 1 : 0) | (d.write ? 2 : 0);
+    d.TakeCondition(s.data_mask_address, s.size, s.access, s.compare, s.negate, s.data, s.data_mask);
+    if (d.ignore_size) s.size = kSizeAny;
     s.detect = (d.cpu ? 1 : 0) | (d.dma ? 2 : 0);
-    s.compare = d.compare != 0;
-    if (d.compare) s.negate = d.compare == 2;
-    s.data = d.data.GetAsI64();
-    s.data_mask = d.data_mask.GetAsI64();
   } else {
     s.code_mask = d.mask.address().address;
   }
@@ -491,10 +476,6 @@ void CAnlSeqEQ7098Page::OnCommand(int id) {
   } else if (id == kEventList) {
     if (DebCmdEmuDialogByKind(nullptr) == 0) FillList();
   } else if (id == kEnabled || id == kDisabled) {
-    const int before = status;
-    CDataExchange dx(Controls(), true);
-    DDX_Radio(dx, {kEnabled, kDisabled}, status);
-    status = std::max(status, 0);
-    if (status != before) MarkModified();
+    if (AnlStatusClicked(Controls(), kEnabled, kDisabled, status)) MarkModified();
   }
 }

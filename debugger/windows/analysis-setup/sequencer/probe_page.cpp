@@ -173,13 +173,7 @@ void CAnlSeqKIVEP2Page::RefreshList() {
     DebValue v;
     list.SetItemText(row, columns[kAddressColumn], v.SetIntAndFormat(&r.address.address));
     list.SetItemText(row, columns[kPass], l == 0 ? "" : std::to_string(r.pass_count));
-    std::string symbol;
-    CDebCore* core = DebGetCore();
-    if (!core || core->var_table().AddressToSymbolText(r.address.address, symbol) != 0) {
-      symbol.clear();
-      err_clear();
-    }
-    list.SetItemText(row, columns[kSymbol], symbol);
+    list.SetItemText(row, columns[kSymbol], AnlSymbolText(r.address.address));
     list.SetItemData(row, static_cast<uint32_t>(l + 1));
     row_levels.push_back(l);
   }
@@ -216,13 +210,7 @@ bool CAnlSeqKIVEP2Page::RunDetail(int l) {
   d.data_event = kinds[l] == 1;
   d.level = l;
   d.pass_count.SetInt(static_cast<uint32_t>(r.pass_count));
-  d.mask.address().address = r.addr_mask;
-  d.read = r.access & 1;
-  d.write = (r.access >> 1) & 1;
-  d.size_row = AnlSizeRowOf(r.size);
-  d.compare = !r.data_cond ? 0 : r.negate ? 2 : 1;
-  d.data.SetI64(0, r.data.low, r.data.high);
-  d.data_mask.SetI64(0, r.data_mask.low, r.data_mask.high);
+  d.PutCondition(r.addr_mask, r.size, r.access, r.data_cond, r.negate, r.data, r.data_mask);
   ide::DialogRequest request;
   request.name = CAnlSeqDetailDlg::kName;
   if (DebShowDialog(request, d) != ide::kAnswerOk) return false;
@@ -233,19 +221,7 @@ bool CAnlSeqKIVEP2Page::RunDetail(int l) {
   kinds[to] = kinds[l];
   seqevt_record& t = levels[to];
   t.pass_count = static_cast<int32_t>(d.pass_count.GetInt() & 0xFFFF);
-  if (kinds[l] == 1) {
-    t.addr_mask = d.mask.address().address;
-    t.size = AnlSizeCodeOf(d.size_row);
-    t.access = (d.read ? 1 : 0) | (d.write ? 2 : 0);
-    if (d.compare == 1 || d.compare == 2) {
-      t.data_cond = 1;
-      t.negate = d.compare == 2;
-    } else {
-      t.data_cond = 0;
-    }
-    t.data = d.data.GetAsI64();
-    t.data_mask = d.data_mask.GetAsI64();
-  }
+  if (kinds[l] == 1) d.TakeCondition(t.addr_mask, t.size, t.access, t.data_cond, t.negate, t.data, t.data_mask);
   Exchange(false);
   MarkModified();
   return true;
@@ -457,11 +433,7 @@ void CAnlSeqKIVEP2Page::OnCommand(int id) {
   } else if (id == kEventList) {
     if (DebCmdEmuDialogByKind(nullptr) == 0) RefreshList();
   } else if (id == kEnabled || id == kDisabled) {
-    const int before = status;
-    CDataExchange dx(Controls(), true);
-    DDX_Radio(dx, {kEnabled, kDisabled}, status);
-    status = std::max(status, 0);
-    if (status != before) MarkModified();
+    if (AnlStatusClicked(Controls(), kEnabled, kDisabled, status)) MarkModified();
   }
 }
 

@@ -11,6 +11,8 @@
 #include "debugger/engine/analysis/sequencer.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
+#include "debugger/windows/analysis-setup/sequencer/transition_dialogs.h"
+#include "debugger/windows/dialogs/base/templates.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ class AdapterSequencer : public envtest::EnvFixture {
       std::ofstream(root_ + "lib/BootROM/KQ5F782_" + chip + "_E.mhx") << "S00B0000424F4F5420563031E9\n";
     ASSERT_EQ(start_scripted(336, "",
                              "WvdiExecReadStatusMCU 0 0=10\nWvdi16EvtGetCodeMaxNumber 4\n"
-                             "Wvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n"
+                             "Wvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\nWvdi16SeqReadLevelCount 8\n"
                              "log Wvdi16EvtSet Wvdi16EvtSetDataEvent Wvdi16EvtCancel\n",
                              0, "Mcu Name=KQ5F782\r\n"),
               0)
@@ -130,6 +132,71 @@ TEST_F(AdapterSequencer, TwoLevelsOnOneAddressAreRefused) {
   fill(p, {"H'F000", "H'F000", "", "", ""});
   EXPECT_FALSE(p.SetSequence());
   EXPECT_NE(box_texts().find("[40297]"), std::string::npos) << box_texts();
+}
+
+// ---- The transition dialogs ----
+
+TEST_F(AdapterSequencer, TheTransitionListsHaveTheLevelsAndATransitionToEndBreaksWithoutTraceControl) {
+  using T = CAnlSeqTransDlg;
+  T d;
+  d.number = 2;
+  d.data_event = 0;
+  d.to_preset = 7;
+  d.address.address() = {0xF000, 0, 0};
+  d.OnInitDialog();
+  EXPECT_EQ(d.from_levels.GetCount(), 7);
+  ASSERT_EQ(d.to_levels.GetCount(), 8);
+  EXPECT_EQ(d.to_levels.GetText(7), "END");
+  EXPECT_EQ(d.to_levels.GetText(1), "LEVEL 1");
+  EXPECT_EQ(d.to_levels.GetCurSel(), 7);
+  // A code event: the size box follows the ignore box, the rest is off.
+  EXPECT_TRUE(d.Controls().disabled.count(T::kIds.size)) << "the size is ignored";
+  EXPECT_TRUE(d.Controls().disabled.count(T::kIds.read));
+  EXPECT_TRUE(d.Controls().disabled.count(T::kCpu));
+  EXPECT_TRUE(d.Controls().is_shown(T::kBreak));
+  EXPECT_FALSE(d.Controls().is_shown(T::kAction));
+  evt_record r = d.Event();
+  EXPECT_EQ(r.to_level, 7);
+  EXPECT_EQ(r.seq_end, 1) << "it breaks";
+  EXPECT_EQ(r.trig_valid, 0);
+
+  d.Controls().text[T::kTraceControl] = "1";
+  d.OnCommand(T::kTraceControl);
+  EXPECT_TRUE(d.Controls().is_shown(T::kAction));
+  EXPECT_FALSE(d.Controls().is_shown(T::kBreak));
+  d.actions.Choose(1);
+  r = d.Event();
+  EXPECT_EQ(r.seq_end, 0) << "the trace instead of a break";
+  EXPECT_EQ(r.trig_valid, 1);
+  EXPECT_EQ(r.trig_stop, 1);
+
+  d.Controls().text[T::kIds.address] = "H'F000";
+  begin_log();
+  ASSERT_TRUE(d.OnOK()) << box_texts();
+  EXPECT_NE(take_log().find("Wvdi16EvtSet({1,2,1,"), std::string::npos);
+  EXPECT_EQ(seq_get_change_state(), 2) << "the transitions made the sequence";
+}
+
+TEST_F(AdapterSequencer, TheFromLevelDialogHasNoCancelAndSetsItsEvent) {
+  bool cancel = false;
+  for (const ui::ControlSpec& c : DebTemplate(kTemplateSeqFromLevel).controls) cancel |= c.id == 2;
+  EXPECT_FALSE(cancel);
+  CAnlSeqFromLevelDlg d;
+  d.data_event = 1;
+  d.number = 3;
+  d.to_level = 7;
+  d.address.address() = {0xE000, 0, 0};
+  d.OnInitDialog();
+  EXPECT_EQ(d.from_levels.GetCount(), 7);
+  d.from_levels.Choose(2);
+  const evt_record r = d.Event();
+  EXPECT_EQ(r.from_level, 2);
+  EXPECT_EQ(r.seq_end, 1);
+  EXPECT_EQ(r.size, 3);
+  EXPECT_EQ(r.addr_mask, 0xFFFFFFu);
+  begin_log();
+  EXPECT_TRUE(d.OnOK());
+  EXPECT_NE(take_log().find("Wvdi16EvtSetDataEvent({1,3,1,"), std::string::npos);
 }
 
 }  // namespace
