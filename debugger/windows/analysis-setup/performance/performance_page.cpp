@@ -64,6 +64,24 @@ void half_from_event(PfmHalf& h, int kind, const evt_record& r) {
   }
 }
 
+// An area as the emulator holds it: its pair, or both its events; false
+// when it has no END (or no START).
+bool read_area(int n, PfmAreaRec& r) {
+  if (CAnlPfmKIVEP2Page::trigger_pairs()) {
+    int32_t state = 0;
+    if (trg_pfm_get(n, &r.half[0].code_address, &r.half[1].code_address, &state) != 0) return false;
+    r.state = state != 0;
+    return true;
+  }
+  evt_record start{}, end{};
+  const int sk = read_event(2 * n + 1, start), ek = read_event(2 * n + 2, end);
+  if (!sk || !ek) return false;
+  half_from_event(r.half[0], sk, start);
+  half_from_event(r.half[1], ek, end);
+  r.state = start.enable == 1 && end.enable != 0;
+  return true;
+}
+
 const deb_addr& address_of(const PfmHalf& h) { return h.kind == 2 ? h.data_address : h.code_address; }
 
 // An event record with the valid words the evaluation chip offers.
@@ -220,18 +238,7 @@ void CAnlPfmKIVEP2Page::RefreshList() {
   const bool pairs = trigger_pairs();
   for (int n = 0; n < (pairs ? 2 : 4); ++n) {
     PfmAreaRec r{};
-    if (pairs) {
-      int32_t state = 0;
-      if (trg_pfm_get(n, &r.half[0].code_address, &r.half[1].code_address, &state) != 0) continue;
-      r.state = state != 0;
-    } else {
-      evt_record start{}, end{};
-      const int sk = read_event(2 * n + 1, start), ek = read_event(2 * n + 2, end);
-      if (!sk || !ek) continue;
-      half_from_event(r.half[0], sk, start);
-      half_from_event(r.half[1], ek, end);
-      r.state = start.enable == 1 && end.enable != 0;
-    }
+    if (!read_area(n, r)) continue;
     const int row = list.InsertItem("AREA" + std::to_string(n + 1));
     list.SetItemText(row, kState, r.state == 1 ? "enable" : "disable");
     for (int h = 0; h < 2; ++h) {
@@ -399,18 +406,7 @@ void CAnlPfmKIVEP2Page::RowChosen() {
   if (n < 0 || n > 3) return;
   // The row as the emulator holds it.
   PfmAreaRec r{};
-  if (trigger_pairs()) {
-    int32_t state = 0;
-    if (trg_pfm_get(n, &r.half[0].code_address, &r.half[1].code_address, &state) != 0) return;
-    r.state = state != 0;
-  } else {
-    evt_record start{}, end{};
-    const int sk = read_event(2 * n + 1, start), ek = read_event(2 * n + 2, end);
-    if (!sk || !ek) return;
-    half_from_event(r.half[0], sk, start);
-    half_from_event(r.half[1], ek, end);
-    r.state = start.enable == 1 && end.enable != 0;
-  }
+  if (!read_area(n, r)) return;
   area = n;
   for (int h = 0; h < 2; ++h) {
     kinds[h] = r.half[h].kind == 2 ? 1 : 0;
