@@ -1,6 +1,7 @@
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/dialogs/event_sheet.h"
@@ -85,13 +86,20 @@ void rebuild_hook() {
 
 // On the execution thread, under its hold of the engine: the marks are
 // worked out here and put into the window by the GUI thread.
+std::atomic<bool> g_marks_pending{false};
+
 void update_hook() {
   auto* d = DebDialogSet().model<CEvtHitInfoDlg>(CDebDialogSet::kEventHit);
   if (!d || !d->open) return;
+  // One batch of marks at a time: a GUI thread busy elsewhere is not
+  // flooded with them, and the hits of the polls between are kept in the
+  // hit state.
   const stop_status* cause = brk_cause_record();
   if (!cause) return;
   std::vector<int> images = d->HitImages(*cause);
+  if (g_marks_pending.exchange(true)) return;
   post_to_gui_thread([images = std::move(images)] {
+    g_marks_pending.store(false);
     auto* w = DebDialogSet().model<CEvtHitInfoDlg>(CDebDialogSet::kEventHit);
     if (!w || !w->open) return;
     w->ApplyImages(images);
