@@ -3,6 +3,7 @@
 // QApplication exists the windows keep the quiet stand-ins.
 #include <QCoreApplication>
 
+#include "debugger/windows/analysis-setup/qt/analysis_views.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
@@ -34,4 +35,5 @@ void DebRegisterWindowViews() {
   DebRegisterSourceView();
   DebRegisterDialogViews();
   DebRegisterAbsPageView();
+  DebRegisterAnalysisSetupViews();
 }

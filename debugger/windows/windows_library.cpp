@@ -3,6 +3,7 @@
 // frame host (no display) they have no template and open nothing.
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
@@ -34,6 +35,7 @@ void DebRegisterWindowHolders() {
   done = true;
   DebRegisterWindowTitles();
   DebRegisterDialogModels();
+  DebRegisterEventHitWindow();
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
   DebRegisterWindowKind(kKindRegister, holder_of<CRegDoc>());

@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/exec/engine_lock.h"
 #include "debugger/core/exec/gui_calls.h"
 #include "debugger/core/exec/program_counter.h"
@@ -272,6 +273,8 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
         post(ide::kNoticeStatusText, 0, 0);
       }
       if (!exec_is_running()) return 0;
+      // The event hit window's marks follow the running target.
+      DebEventHitUpdate();
     } else {
       std::this_thread::sleep_for(kIdleRound);
     }

@@ -445,6 +445,8 @@ constexpr MessageRow kMessages[] = {
      "Open the file %1 for appending?"},
     {8306, "ﾛｰﾄﾞﾓｼﾞｭｰﾙﾌｧｲﾙをﾛｰﾄﾞする前にﾃﾞﾊﾞｯｸﾞを開始してください",
      "Start debugging before loading a load module file."},
+    {8311, "ｱﾄﾞﾚｽの指定が行われていません!\r以降の設定を全て取り消しますがよろしいですか?",
+     "An address is missing!\rEvery setting after it is cancelled. Go on?"},
     {8313, "このｺﾏﾝﾄﾞは現在ｻﾎﾟｰﾄされていません",
      "This command is not supported at present"},
     {8328, "ｾｯﾄｱｯﾌﾟﾌｧｲﾙ",
@@ -561,6 +563,12 @@ constexpr MessageRow kMessages[] = {
      "the NVR register is broken; the CR trimming failed"},
     {9228, "ユーザシステムからの電源電圧に異常があります。",
      "the user system's supply voltage is abnormal"},
+    {9358, "「END時の動作」を変更して再設定しますがよろしいですか？",
+     "The action at END changes and the sequence is set again. Go on?"},
+    {9378, "この設定を行うとﾄﾚｰｽを強制終了します。設定後ﾄﾚｰｽを強制開始しますか？\n       「いいえ」を押したときには手動でﾄﾚｰｽを強制開始してください。",
+     "This setting ends the trace. Start the trace again after the setting?\n       After No, start the trace by hand."},
+    {9379, "現在ﾄﾚｰｽは終了状態です。設定後ﾄﾚｰｽを開始しますか？\n「いいえ」を押したときには手動でﾄﾚｰｽを強制開始してください。",
+     "The trace has ended. Start the trace after the setting?\nAfter No, start the trace by hand."},
     {9387, "モニタのロード",
      "Monitor load"},
     {9388, "ﾓﾆﾀﾌﾟﾛｸﾞﾗﾑをﾛｰﾄﾞしています。\n%s",
@@ -571,6 +579,8 @@ constexpr MessageRow kMessages[] = {
      "Updating windows..."},
     {9396, "CRﾄﾘﾐﾝｸﾞを検出しました。\n継続しますか？",
      "CR trimming detected.\nContinue?"},
+    {9401, "現在設定中のｼｰｹﾝｽは3ﾚﾍﾞﾙｼｰｹﾝｽﾀﾞｲｱﾛｸﾞでは表現できません。\n                   ｲﾍﾞﾝﾄは全て削除されます。\n\n                         よろしいですか?",
+     "The sequence now set cannot be shown by the three-level sequence dialog.\n                   Every event is deleted.\n\n                         Go on?"},
     {9411, "ﾌﾗｯｼｭﾒﾓﾘがﾌﾟﾛﾃｸﾄ状態になっています。\nﾃﾞﾊﾞｯｸﾞを行うにはﾌﾗｯｼｭﾒﾓﾘの内容を\nすべて消去する必要があります。\nﾌﾗｯｼｭﾒﾓﾘの消去を行ってもよろしいですか？",
      "The flash memory is protected.\nTo debug, its whole content must be erased.\nErase the flash memory?"},
     {9729, "通信エラーが発生しました。",
@@ -606,7 +616,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 291);
+static_assert(std::size(kMessages) == 296);
 
 }  // namespace
 

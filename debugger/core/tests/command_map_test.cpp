@@ -372,7 +372,7 @@ TEST_F(CommandMap, APassAsksTheEmulatorOnlyItsEventMode) {
   EXPECT_TRUE(shown[35545].enabled);
 }
 
-// The event command asks the host for the emulator's event sheet; the
+// The event command asks for the event sheet on an emulator of no family; the
 // simulator has no events, and the emulator offers them only stopped.
 TEST_F(CommandMap, OnTheSimulatorTheEventCommandIsGreyed) {
   start_session(kSimulator);
@@ -388,7 +388,7 @@ TEST_F(CommandMap, OnAStoppedEmulatorTheEventCommandAsksForTheEventSheet) {
   EXPECT_TRUE(u.enabled);
   host_.dialogs.clear();
   ASSERT_EQ(command(35600), 1);
-  EXPECT_EQ(host_.dialogs, (std::vector<std::string>{"CEventSheet"}));
+  EXPECT_EQ(host_.dialogs, (std::vector<std::string>{"CAnlEvtSheet"}));
   EXPECT_TRUE(host_.boxes.empty()) << host_.boxes[0];
   ASSERT_EQ(command(35550), 1);
   ASSERT_TRUE(wait_running(true));

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "debugger/core/bindings/call_wvdi.h"
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/windows/change_flags.h"
 
@@ -410,6 +411,7 @@ int CDebWindowList::RefreshAll(int32_t mask_in) {
   if (stopped == -1) return -1;
   if (stopped == 1) return accepted;
   if (core && core->AfterWindowRefresh(mask) == 0) accepted = 0;
+  DebEventHitRefresh();
   DebClearChangeFlags();
   if (core && progress_shown_ && !core->interpreter().IsRecording()) core->EndProgress();
   return accepted;

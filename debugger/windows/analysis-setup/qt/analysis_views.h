@@ -1,0 +1,5 @@
+// The views of the analysis set-up sheets and dialogs, registered with the
+// module's dialog runner under their names.
+#pragma once
+
+void DebRegisterAnalysisSetupViews();

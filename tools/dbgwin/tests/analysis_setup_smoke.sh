@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The emulator's analysis set-up under an Xvfb of its own, leaving PNGs in
+# the screenshot folder: on the scripted emulator as an emulator of no
+# family, the event sheet with an event set (once more with the Japanese
+# texts); as model 328 in its performance event mode, the performance
+# sheet with AREA1 set; Wd513e2 over the stand-in emulator: the sequencer
+# sheet with three levels and RESTART set; as model 336 the adapter
+# emulators' sequencer page.
+#
+#   analysis_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
+set -u
+dbgwin=$1 bin=$2 shots=$3 scripted=$4 fakeice=$5
+. "$(dirname "$0")/xvfb_session.sh"
+
+printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\n' > emu.script
+cat > events.txt << SCRIPT
+wait 300
+answer dialog 2241 set 3412 "H'F000" set 3417 "H'12" select 3436 4 shot $shots/dbgwin_event_sheet.png 3434 cancel
+command 35600
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu.script" run events 0 --answer yes "$scripted"
+sed "s/dbgwin_event_sheet.png/dbgwin_event_sheet_sjis.png/" events.txt > events_sjis.txt
+M513_SCRIPTED_EMULATOR="$work/emu.script" LUMLANG=SJIS run events_sjis 0 --answer yes "$scripted"
+shot_ok dbgwin_event_sheet.png dbgwin_event_sheet_sjis.png
+
+printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\nWvdi16EvtReadMode 0 0=2\n' \
+  > pfm.script
+cat > performance.txt << SCRIPT
+wait 300
+answer dialog 2327 set 4159 "H'F000" set 4164 "H'F100" 4170 shot $shots/dbgwin_performance_sheet.png cancel
+command 35600
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/pfm.script" run performance 0 --answer yes "$scripted"
+shot_ok dbgwin_performance_sheet.png
+
+# Model 336 from a tool root of its own, with the boot-ROM image it loads
+# at its start: the adapter emulators' sequencer page with two levels and
+# a restart set.
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n' > emu336.script
+mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
+  printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
+cat > adapter.txt << SCRIPT
+wait 300
+answer dialog 2343 set 4506 "H'F000" select 4515 1 set 4516 "H'E010" set 4512 "H'F100" select 4539 1 shot $shots/dbgwin_sequencer_adapter.png cancel
+command 35601
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu336.script" run adapter 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_sequencer_adapter.png
+
+# Wd513e2 over the stand-in emulator playing model 328 over the fast
+# simulator, reached by TCP; its first line is its address.
+"$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
+ice=$!
+for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+  "$(head -1 ice.addr)" > e2.sup
+cat > sequencer.txt << SCRIPT
+wait 300
+answer dialog 2293 set 4004 "H'F000" set 4009 "H'F010" set 4014 "H'F020" set 4020 "H'F100" 4027 shot $shots/dbgwin_sequencer_probe.png cancel
+command 35601
+wait 200
+quit
+SCRIPT
+run sequencer 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
+kill "$ice" 2> /dev/null
+wait "$ice" 2> /dev/null
+shot_ok dbgwin_sequencer_probe.png
+
+exit "$fail"
