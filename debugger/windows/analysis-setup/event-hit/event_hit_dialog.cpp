@@ -87,10 +87,14 @@ void rebuild_hook() {
 // On the execution thread, under its hold of the engine: the marks are
 // worked out here and put into the window by the GUI thread.
 std::atomic<bool> g_marks_pending{false};
+// The window's open word belongs to the GUI thread; the execution thread
+// asks this copy of it.
+std::atomic<bool> g_window_open{false};
 
 void update_hook() {
+  if (!g_window_open.load()) return;
   auto* d = DebDialogSet().model<CEvtHitInfoDlg>(CDebDialogSet::kEventHit);
-  if (!d || !d->open) return;
+  if (!d) return;
   // One batch of marks at a time: a GUI thread busy elsewhere is not
   // flooded with them, and the hits of the polls between are kept in the
   // hit state.
@@ -125,6 +129,7 @@ uint32_t CEvtHitInfoDlg::ImageColour(int image) {
 
 void CEvtHitInfoDlg::OnInitDialog() {
   open = 1;
+  g_window_open.store(true);
   {
     std::lock_guard<std::mutex> hold(state_lock_);
     std::fill(g_hit_state, g_hit_state + slot_count(), static_cast<int>(kImageEmpty));
@@ -136,6 +141,7 @@ void CEvtHitInfoDlg::OnInitDialog() {
 void CEvtHitInfoDlg::Close() {
   if (!open) return;
   open = 0;
+  g_window_open.store(false);
   items.clear();
   images.clear();
   list = CReportListCtrl{};
