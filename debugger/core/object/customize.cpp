@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "debugger/core/object/core.h"
+#include "debugger/core/object/menu_captions.h"
 #include "debugger/core/object/menu_tables.h"
+#include "debugger/core/object/messages.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ ide::MenuEntry* host_menu() {
 
 std::vector<ide::MenuEntry> module_menu(uint8_t where) {
   std::vector<ide::MenuEntry> entries;
-  for (const MenuCommandText* c : DebModuleMenu(where)) entries.push_back({c->id, c->caption, false, {}});
+  const bool japanese = DebMessageLanguage() != MessageLanguage::kEnglish;
+  for (const MenuCommandText* c : DebModuleMenu(where)) entries.push_back({c->id, DebMenuCaption(c->id, japanese), false, {}});
   return entries;
 }
 

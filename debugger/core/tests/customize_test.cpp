@@ -138,3 +138,19 @@ TEST_F(HostWindows, TheBarsAreAskedOfTheFrameAndTheirFailuresTold) {
 }
 
 }  // namespace
+
+TEST_F(HostWindows, AnEnglishSessionGivesTheHostsMenusEnglishCaptions) {
+  ide::MenuEntry& bar = host_.menu;
+  bar.items = {popup("File", {command(1)}), popup("View", {command(2)})};
+  CDebCore* core = DebGetCore();
+  core->SetEnglishResources(1);
+  int count = -1;
+  ASSERT_GT(core->CustomizeView(1, 1, &count), 1);
+  core->SetEnglishResources(0);
+  const std::vector<ide::MenuEntry>& view = bar.items[1].items;
+  ASSERT_GT(view.size(), 2u);
+  EXPECT_EQ(view[1].id, 35400u);
+  EXPECT_EQ(view[1].caption, "S&ymbols");
+  for (const ide::MenuEntry& e : view)
+    for (unsigned char ch : e.caption) EXPECT_LT(ch, 0x80) << e.id << " keeps a Japanese caption";
+}
