@@ -24,6 +24,8 @@
 #include "ide/common/editor/settings_push.h"
 #include "ide/common/editor/setup_file.h"
 #include "ide/common/module/exports.h"
+#include "ide/common/shell/dll_manage.h"
+#include "ide/common/shell/file_dialog.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/window_fonts.h"
 #include "ide/editor/control/tests/control_fixture.h"
@@ -745,6 +747,56 @@ TEST_F(ModuleDocsTest, EucCodeAndSaveAll) {
   while (pos != 0)
     if (UviCmnGetNextEditState(&pos)) ++states;
   EXPECT_EQ(states, 3);
+}
+
+namespace {
+
+// A chooser of the window layer, answering with the files the test names.
+struct ChooserAnswer {
+  static inline std::vector<std::string> files;
+  static inline ui::FileChooserModel seen;
+  static int run(ui::FileChooserModel& m) {
+    seen = m;
+    m.paths = files;
+    if (!files.empty()) m.path = files.front();
+    return files.empty() ? ui::kCancel : ui::kOk;
+  }
+};
+
+}  // namespace
+
+TEST_F(ModuleDocsTest, OpenDialogOpensEveryChosenFile) {
+  std::vector<std::string> paths;
+  for (const char* n : {"one.c", "two.c", "three.asm"}) {
+    paths.push_back(dir.file(n));
+    write(paths.back(), std::string(n) + "\r\n");
+  }
+  cmn::manage()->source_dir = dir.path();
+  cmn::set_chooser_runner(&ChooserAnswer::run);
+  ChooserAnswer::files = {};
+  EXPECT_EQ(UviCmnOpenFileDialog(), 0);
+  EXPECT_TRUE(docs->docs().empty()) << "Cancel opens nothing";
+  EXPECT_EQ(ChooserAnswer::seen.mode, ui::FileChooserModel::Mode::kOpenMany);
+  EXPECT_EQ(ChooserAnswer::seen.directory, dir.path());
+  EXPECT_NE(ChooserAnswer::seen.filter.find("*.c"), std::string::npos);
+
+  // Each file in its own window, the last active; one already open is
+  // not opened twice, and the folder is remembered.
+  ASSERT_EQ(UviCmnOpenFile(paths[1].c_str()), 1);
+  cmn::manage()->source_dir = "/nowhere";
+  ChooserAnswer::files = paths;
+  EXPECT_EQ(UviCmnOpenFileDialog(), 1);
+  cmn::set_chooser_runner(nullptr);
+  ASSERT_EQ(docs->docs().size(), 3u);
+  for (const std::string& p : paths) EXPECT_NE(docs->Find(p), nullptr) << p;
+  EXPECT_EQ(docs->active(), docs->Find(paths[2]));
+  EXPECT_EQ(cmn::manage()->source_dir, dir.path() + "/");
+
+  // Without a window layer the runner's file question gives one file.
+  while (!docs->docs().empty()) docs->Close(docs->docs().front().get());
+  answers.file(paths[0]);
+  EXPECT_EQ(UviCmnOpenFileDialog(), 1);
+  EXPECT_EQ(docs->docs().size(), 1u);
 }
 
 TEST(WindowFonts, EntriesChoicesAndApply) {

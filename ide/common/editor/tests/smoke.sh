@@ -4,7 +4,8 @@
 # start), leaving PNGs in the screenshot folder: two sources of
 # examples/c open (one converted to EUC-JP by uxotext), one of them
 # typed into, keywords and line numbers on; the New dialog, the file's
-# properties and the window-font dialog over them; the first error of a
+# properties and the window-font dialog over them; two more sources
+# chosen at once in File > Open; the first error of a
 # qasm513s run through the runner opened at its line with the error mark;
 # and the same windows in Japanese.
 #
@@ -16,7 +17,7 @@ program=$hq smoke=editor_smoke screen=1280x900
 unset LUMLANG
 cd "$work" || exit 1
 examples="$src/../../../../examples/c"
-cp "$examples/main.c" "$examples/filter.c" .
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$examples/stack.asm" .
 # A comment in Japanese (Shift-JIS), then the file in EUC-JP with CR LF.
 { printf '/* \x83\x74\x83\x42\x83\x8b\x83\x5e\x82\xcc\x8c\x76\x8e\x5a */\r\n'; cat filter.c; } > filter_sjis.c
 "$uxotext" filter_sjis.c --code 1 --save filter.c --type 6 > uxotext.out 2>&1 || { echo "uxotext failed"; cat uxotext.out; exit 1; }
@@ -26,9 +27,11 @@ printf '%s\n' "wait 2500" "key Ctrl+Home" "type /* edited here */" "wait 400" \
   "answer dialog 1310 cancel shot $shots/ide_editor_file_new.png" "command 33000" \
   "answer dialog 4302 cancel shot $shots/ide_editor_properties.png" "command 33140" \
   "answer dialog 4315 cancel shot $shots/ide_editor_fonts.png" "command 33212" \
+  "answer dialog 1311 select 1453 2 ok" "answer file \"$work/filter.h\" \"$work/stack.asm\"" "command 33006" \
+  "wait 600" "shot $shots/ide_editor_open_many.png" \
   "answer message no" "answer message no" "quit" > editor.txt
 run editor 0 main.c filter.c
-shot_ok ide_editor_windows.png ide_editor_file_new.png ide_editor_properties.png ide_editor_fonts.png
+shot_ok ide_editor_windows.png ide_editor_file_new.png ide_editor_properties.png ide_editor_fonts.png ide_editor_open_many.png
 [ -f "$XDG_CONFIG_HOME/meridax513/UxCmn.csf" ] || { echo "no settings file at close"; fail=1; }
 grep -q "edited here" main.c && { echo "saved although the user said No"; fail=1; }
 
