@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/model/answers.h"
+#include "ide/common/docking/dock_prj.h"
 #include "ide/common/docking/file_dialogs.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_module.h"
@@ -28,6 +29,7 @@
 #include "ide/common/shell/file_dialog.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/window_fonts.h"
+#include "ide/common/tests/cmn_fixture.h"
 #include "ide/editor/control/tests/control_fixture.h"
 
 namespace fs = std::filesystem;
@@ -797,6 +799,60 @@ TEST_F(ModuleDocsTest, OpenDialogOpensEveryChosenFile) {
   answers.file(paths[0]);
   EXPECT_EQ(UviCmnOpenFileDialog(), 1);
   EXPECT_EQ(docs->docs().size(), 1u);
+}
+
+TEST_F(ModuleDocsTest, AnExternalEditorTakesTheFileAndLine) {
+  const std::string p = dir.file("ext.c");
+  write(p, std::string(30 * 3, 'x') + "\r\n");
+  cmn_test::StandInManager manager;
+  ::setenv("M513_STAND_IN_EXTERNAL", "1", 1);
+  EXPECT_EQ(UviCmnOpenFileLine(p.c_str(), 17), 1);
+  EXPECT_EQ(manager.external_opened(), p + ":17");
+  EXPECT_EQ(UviCmnFileNew(), 1);
+  EXPECT_EQ(manager.external_opened(), "(new):1");
+  ::unsetenv("M513_STAND_IN_EXTERNAL");
+  EXPECT_TRUE(docs->docs().empty()) << "no editor window of our own";
+  EXPECT_EQ(UviCmnOpenFileLine(p.c_str(), 17), 1);
+  EXPECT_EQ(docs->docs().size(), 1u) << "with the switch off the file opens here";
+}
+
+TEST_F(ModuleDocsTest, SelectAllFollowsTheFocusAndBuildShowsTheOutputFirst) {
+  auto owned = std::make_unique<cmn_test::FakeViews>();
+  cmn_test::FakeViews* views = owned.get();
+  cmn::CDockPrj& dock = *cmn::dock();
+  dock.set_views(std::move(owned));
+  dock.LoadStateDocking();
+  const std::string shown = "first line\nsecond line";
+  dock.output().DisplayString(shown.c_str(), true);
+  const size_t all = dock.output().selection_end();
+  dock.output().Select(0, 0);
+  const std::string p = dir.file("all.c");
+  write(p, "int a;\r\nint b;\r\n");
+  ASSERT_EQ(UviCmnOpenFile(p.c_str()), 1);
+
+  views->output_focused = true;
+  UviCmnEditSelectAll();
+  EXPECT_EQ(dock.output().selection_start(), 0u);
+  EXPECT_GE(dock.output().selection_end(), all);
+  EXPECT_EQ(active().GetSelText(), "") << "the editor behind the output keeps its selection";
+  views->output_focused = false;
+  dock.output().Select(0, 0);
+  UviCmnEditSelectAll();
+  EXPECT_EQ(dock.output().selection_end(), 0u);
+  EXPECT_EQ(active().GetSelText(), "int a;\r\nint b;\r\n");
+
+  // The bar is shown before the manager is asked, with or without one.
+  dock.ToggleView(cmn::kOutputBarId);
+  ASSERT_EQ(dock.CheckView(cmn::kOutputBarId), 0);
+  EXPECT_EQ(UviCmnBuild(), -1);
+  EXPECT_NE(dock.CheckView(cmn::kOutputBarId), 0);
+  cmn_test::StandInManager manager;
+  dock.ToggleView(cmn::kOutputBarId);
+  EXPECT_GE(UviCmnBuild(), 1);
+  EXPECT_NE(dock.CheckView(cmn::kOutputBarId), 0);
+  dock.ToggleView(cmn::kOutputBarId);
+  UviCmnMake();  // the stand-in has no make: the not-found answer
+  EXPECT_NE(dock.CheckView(cmn::kOutputBarId), 0);
 }
 
 TEST(WindowFonts, EntriesChoicesAndApply) {
