@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ide/common/binders/binders.h"
 #include "ide/common/docking/dock_prj.h"
@@ -14,6 +15,7 @@
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/dll_manage.h"
 #include "ide/common/shell/editor_documents.h"
+#include "ide/common/shell/file_dialog.h"
 #include "ide/common/shell/profile.h"
 #include "ide/common/shell/texts.h"
 #include "ide/shared/window_font.h"
@@ -246,13 +248,14 @@ CMN_EXPORT void UviCmnViewFont() {
 CMN_EXPORT int UviCmnOpenFileDialog() {
   cmn::CDllManage* m = cmn::manage();
   if (!m) return 0;
-  ui::FileRequest request;
-  request.filter = std::string(cmn::text(m->cpp_mode ? cmn::kStrCppSourceFilter : cmn::kStrSourceFilter));
-  if (!m->source_dir.empty()) request.initial = m->source_dir;
-  const std::optional<std::string> path = ui::runner().file_dialog(request);
-  if (!path || path->empty()) return 0;
-  UviCmnOpenFile(path->c_str());
-  m->source_dir = plat::directory_of(*path);
+  cmn::CUviCmnFileDialog dialog(std::string(cmn::text(m->cpp_mode ? cmn::kStrCppSourceFilter : cmn::kStrSourceFilter)),
+                                m->source_dir);
+  const std::vector<std::string> paths = cmn::choose_files(dialog);
+  if (paths.empty()) return 0;
+  // Each in its window, the last chosen active; the folder is remembered
+  // even when one of them could not be opened (the user was told).
+  for (const std::string& p : paths) UviCmnOpenFile(p.c_str());
+  m->source_dir = plat::directory_of(paths.front());
   return 1;
 }
 

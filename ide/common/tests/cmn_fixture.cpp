@@ -19,4 +19,9 @@ StandInManager::~StandInManager() {
   dlclose(module_);
 }
 
+std::string StandInManager::external_opened() const {
+  auto f = reinterpret_cast<const char* (*)()>(dlsym(module_, "StandInExternalOpened"));
+  return f ? f() : std::string();
+}
+
 }  // namespace cmn_test

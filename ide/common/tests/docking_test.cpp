@@ -6,6 +6,7 @@
 #include "ide/common/docking/prj_frame.h"
 #include "ide/common/docking/resources.h"
 #include "ide/common/docking/resize_bar.h"
+#include "ide/common/tests/cmn_fixture.h"
 
 namespace {
 
@@ -126,38 +127,6 @@ TEST(ResizeBar, TheSplitterSideHasTheWideMargin) {
   }
 }
 
-// The window system as the docking manager sees it, recording its calls.
-class FakeViews : public cmn::DockViews {
- public:
-  std::map<uint32_t, bool> floating, visible, allowed;
-  std::vector<std::string> calls;
-  bool bar_floating(uint32_t id) const override { return floating.count(id) && floating.at(id); }
-  bool bar_visible(uint32_t id) const override { return !visible.count(id) || visible.at(id); }
-  void show_bar(uint32_t id, bool show) override { visible[id] = show; }
-  void float_bar(uint32_t id, int x, int y) override {
-    floating[id] = true;
-    allowed[id] = false;
-    calls.push_back("float " + std::to_string(x) + "," + std::to_string(y));
-  }
-  void dock_bar(uint32_t id, cmn::BarSide side) override {
-    floating[id] = false;
-    allowed[id] = true;
-    calls.push_back(side == cmn::BarSide::kLeft ? "dock left" : "dock other");
-  }
-  void allow_docking(uint32_t id, bool on) override { allowed[id] = on; }
-  void recalc_layout() override { calls.push_back("layout"); }
-  void* page_parent() override { return nullptr; }
-  void* page_with_id(unsigned) override { return nullptr; }
-  void* tool_bar(uint32_t) override { return nullptr; }
-  std::string find_text() const override { return {}; }
-  void set_find_list(const std::vector<std::string>&) override {}
-  void set_find_text(const std::string&) override {}
-  void focus_find_box() override {}
-  bool output_has_focus() const override { return false; }
-  void copy_output() override {}
-  cmn::FrameRect bar_rect(uint32_t) const override { return {}; }
-};
-
 bool checked(cmn::CDockPrj& dock, int id) {
   ui::CommandState s;
   dock.commands().update(id, s);
@@ -166,8 +135,8 @@ bool checked(cmn::CDockPrj& dock, int id) {
 
 TEST(Docking, TheDockingToggleFloatsTheBarAndDocksItBackLeft) {
   cmn::CDockPrj dock;
-  auto owned = std::make_unique<FakeViews>();
-  FakeViews* views = owned.get();
+  auto owned = std::make_unique<cmn_test::FakeViews>();
+  cmn_test::FakeViews* views = owned.get();
   dock.set_views(std::move(owned));
   dock.LoadStateDocking();
   EXPECT_TRUE(checked(dock, cmn::kCmdProjectDocking));
@@ -189,8 +158,8 @@ TEST(Docking, TheDockingToggleFloatsTheBarAndDocksItBackLeft) {
 // stays checked until the user uses it, which docks the bar.
 TEST(Docking, ABarTheSavedLayoutFloatsKeepsItsCheckUntilUsed) {
   cmn::CDockPrj dock;
-  auto owned = std::make_unique<FakeViews>();
-  FakeViews* views = owned.get();
+  auto owned = std::make_unique<cmn_test::FakeViews>();
+  cmn_test::FakeViews* views = owned.get();
   dock.set_views(std::move(owned));
   dock.LoadStateDocking();
   views->floating[cmn::kOutputBarId] = true;

@@ -1,6 +1,7 @@
 // A manager for the common module's tests: the error scan reads
 // "*** FILE(LINE) KEYWORD: ..." lines as the manager's built-in pattern
-// does, the external-editor switch is M513_STAND_IN_EXTERNAL, the build
+// does, the external-editor switch is M513_STAND_IN_EXTERNAL (the editor
+// records the file and line it was given), the build
 // commands count their calls, and its command 39990 (the smoke's build)
 // runs M513_STAND_IN_BUILD through the common module's runner, which
 // M513_STAND_IN_COMMON names.
@@ -39,6 +40,15 @@ STAND_IN int UviManDLLErrScan(const char* line, ide::ErrorScanRecord* record) {
 }
 
 STAND_IN int UviManDLLIsExternalEditor() { return std::getenv("M513_STAND_IN_EXTERNAL") ? 1 : 0; }
+
+// The external editor records what it was asked to open, for the tests.
+namespace {
+std::string g_external;
+}  // namespace
+STAND_IN void UviManDLLOpenExternalEditor(const char* path, int line) {
+  g_external = std::string(path ? path : "(new)") + ":" + std::to_string(line);
+}
+STAND_IN const char* StandInExternalOpened() { return g_external.c_str(); }
 
 STAND_IN int UviManBuild() { return ++g_builds; }
 

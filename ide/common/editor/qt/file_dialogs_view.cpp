@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/editor_doc.h"
 #include "ide/common/editor/editor_module.h"
@@ -82,6 +83,11 @@ void run_file_new_dialog() {
 void run_file_info_dialog() {
   FileInfoDialog dialog(ide::qt::frame_widgets().main);
   dialog.run();
+}
+
+int run_file_chooser(ui::FileChooserModel& model) {
+  ui::qt::FileChooser chooser(model, ide::qt::frame_widgets().main);
+  return chooser.run();
 }
 
 }  // namespace cmn::qt

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "common/ui/qt/dialog.h"
+#include "common/ui/model/file_chooser.h"
 #include "ide/common/docking/file_dialogs.h"
 
 namespace cmn::qt {
@@ -36,5 +37,7 @@ class FileInfoDialog : public ui::qt::Dialog {
 
 void run_file_new_dialog();
 void run_file_info_dialog();
+// The common module's file choosers, over the main window.
+int run_file_chooser(ui::FileChooserModel& model);
 
 }  // namespace cmn::qt

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ui/model/answers.h"
+#include "ide/common/docking/dock_prj.h"
 #include "ide/common/docking/file_dialogs.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_module.h"
@@ -24,8 +25,11 @@
 #include "ide/common/editor/settings_push.h"
 #include "ide/common/editor/setup_file.h"
 #include "ide/common/module/exports.h"
+#include "ide/common/shell/dll_manage.h"
+#include "ide/common/shell/file_dialog.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/window_fonts.h"
+#include "ide/common/tests/cmn_fixture.h"
 #include "ide/editor/control/tests/control_fixture.h"
 
 namespace fs = std::filesystem;
@@ -745,6 +749,110 @@ TEST_F(ModuleDocsTest, EucCodeAndSaveAll) {
   while (pos != 0)
     if (UviCmnGetNextEditState(&pos)) ++states;
   EXPECT_EQ(states, 3);
+}
+
+namespace {
+
+// A chooser of the window layer, answering with the files the test names.
+struct ChooserAnswer {
+  static inline std::vector<std::string> files;
+  static inline ui::FileChooserModel seen;
+  static int run(ui::FileChooserModel& m) {
+    seen = m;
+    m.paths = files;
+    if (!files.empty()) m.path = files.front();
+    return files.empty() ? ui::kCancel : ui::kOk;
+  }
+};
+
+}  // namespace
+
+TEST_F(ModuleDocsTest, OpenDialogOpensEveryChosenFile) {
+  std::vector<std::string> paths;
+  for (const char* n : {"one.c", "two.c", "three.asm"}) {
+    paths.push_back(dir.file(n));
+    write(paths.back(), std::string(n) + "\r\n");
+  }
+  cmn::manage()->source_dir = dir.path();
+  cmn::set_chooser_runner(&ChooserAnswer::run);
+  ChooserAnswer::files = {};
+  EXPECT_EQ(UviCmnOpenFileDialog(), 0);
+  EXPECT_TRUE(docs->docs().empty()) << "Cancel opens nothing";
+  EXPECT_EQ(ChooserAnswer::seen.mode, ui::FileChooserModel::Mode::kOpenMany);
+  EXPECT_EQ(ChooserAnswer::seen.directory, dir.path());
+  EXPECT_NE(ChooserAnswer::seen.filter.find("*.c"), std::string::npos);
+
+  // Each file in its own window, the last active; one already open is
+  // not opened twice, and the folder is remembered.
+  ASSERT_EQ(UviCmnOpenFile(paths[1].c_str()), 1);
+  cmn::manage()->source_dir = "/nowhere";
+  ChooserAnswer::files = paths;
+  EXPECT_EQ(UviCmnOpenFileDialog(), 1);
+  cmn::set_chooser_runner(nullptr);
+  ASSERT_EQ(docs->docs().size(), 3u);
+  for (const std::string& p : paths) EXPECT_NE(docs->Find(p), nullptr) << p;
+  EXPECT_EQ(docs->active(), docs->Find(paths[2]));
+  EXPECT_EQ(cmn::manage()->source_dir, dir.path() + "/");
+
+  // Without a window layer the runner's file question gives one file.
+  while (!docs->docs().empty()) docs->Close(docs->docs().front().get());
+  answers.file(paths[0]);
+  EXPECT_EQ(UviCmnOpenFileDialog(), 1);
+  EXPECT_EQ(docs->docs().size(), 1u);
+}
+
+TEST_F(ModuleDocsTest, AnExternalEditorTakesTheFileAndLine) {
+  const std::string p = dir.file("ext.c");
+  write(p, std::string(30 * 3, 'x') + "\r\n");
+  cmn_test::StandInManager manager;
+  ::setenv("M513_STAND_IN_EXTERNAL", "1", 1);
+  EXPECT_EQ(UviCmnOpenFileLine(p.c_str(), 17), 1);
+  EXPECT_EQ(manager.external_opened(), p + ":17");
+  EXPECT_EQ(UviCmnFileNew(), 1);
+  EXPECT_EQ(manager.external_opened(), "(new):1");
+  ::unsetenv("M513_STAND_IN_EXTERNAL");
+  EXPECT_TRUE(docs->docs().empty()) << "no editor window of our own";
+  EXPECT_EQ(UviCmnOpenFileLine(p.c_str(), 17), 1);
+  EXPECT_EQ(docs->docs().size(), 1u) << "with the switch off the file opens here";
+}
+
+TEST_F(ModuleDocsTest, SelectAllFollowsTheFocusAndBuildShowsTheOutputFirst) {
+  auto owned = std::make_unique<cmn_test::FakeViews>();
+  cmn_test::FakeViews* views = owned.get();
+  cmn::CDockPrj& dock = *cmn::dock();
+  dock.set_views(std::move(owned));
+  dock.LoadStateDocking();
+  const std::string shown = "first line\nsecond line";
+  dock.output().DisplayString(shown.c_str(), true);
+  const size_t all = dock.output().selection_end();
+  dock.output().Select(0, 0);
+  const std::string p = dir.file("all.c");
+  write(p, "int a;\r\nint b;\r\n");
+  ASSERT_EQ(UviCmnOpenFile(p.c_str()), 1);
+
+  views->output_focused = true;
+  UviCmnEditSelectAll();
+  EXPECT_EQ(dock.output().selection_start(), 0u);
+  EXPECT_GE(dock.output().selection_end(), all);
+  EXPECT_EQ(active().GetSelText(), "") << "the editor behind the output keeps its selection";
+  views->output_focused = false;
+  dock.output().Select(0, 0);
+  UviCmnEditSelectAll();
+  EXPECT_EQ(dock.output().selection_end(), 0u);
+  EXPECT_EQ(active().GetSelText(), "int a;\r\nint b;\r\n");
+
+  // The bar is shown before the manager is asked, with or without one.
+  dock.ToggleView(cmn::kOutputBarId);
+  ASSERT_EQ(dock.CheckView(cmn::kOutputBarId), 0);
+  EXPECT_EQ(UviCmnBuild(), -1);
+  EXPECT_NE(dock.CheckView(cmn::kOutputBarId), 0);
+  cmn_test::StandInManager manager;
+  dock.ToggleView(cmn::kOutputBarId);
+  EXPECT_GE(UviCmnBuild(), 1);
+  EXPECT_NE(dock.CheckView(cmn::kOutputBarId), 0);
+  dock.ToggleView(cmn::kOutputBarId);
+  UviCmnMake();  // the stand-in has no make: the not-found answer
+  EXPECT_NE(dock.CheckView(cmn::kOutputBarId), 0);
 }
 
 TEST(WindowFonts, EntriesChoicesAndApply) {

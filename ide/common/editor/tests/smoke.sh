@@ -4,19 +4,23 @@
 # start), leaving PNGs in the screenshot folder: two sources of
 # examples/c open (one converted to EUC-JP by uxotext), one of them
 # typed into, keywords and line numbers on; the New dialog, the file's
-# properties and the window-font dialog over them; the first error of a
+# properties and the window-font dialog over them; two more sources
+# chosen at once in File > Open; the first error of a
 # qasm513s run through the runner opened at its line with the error mark;
-# and the same windows in Japanese.
+# the same windows in Japanese; and the window-font dialog during a
+# Wv513f3 session, listing the debugger's window kinds beside the
+# editor's and the output window's (the IDE's stand-in manager names the
+# session's set-up file, program and chip).
 #
-#   smoke.sh HQ513S BIN_DIR UXOTEXT STAND_IN_MANAGER SOURCE_DIR SHOT_DIR
+#   smoke.sh HQ513S BIN_DIR UXOTEXT STAND_IN_MANAGER SOURCE_DIR SHOT_DIR IDE_STAND_IN_MANAGER
 set -u
-hq=$1 bin=$2 uxotext=$3 manager=$4 src=$5 shots=$6
+hq=$1 bin=$2 uxotext=$3 manager=$4 src=$5 shots=$6 ide_manager=$7
 program=$hq smoke=editor_smoke screen=1280x900
 . "$src/../../../../tests/xvfb_session.sh"
 unset LUMLANG
 cd "$work" || exit 1
 examples="$src/../../../../examples/c"
-cp "$examples/main.c" "$examples/filter.c" .
+cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$examples/stack.asm" .
 # A comment in Japanese (Shift-JIS), then the file in EUC-JP with CR LF.
 { printf '/* \x83\x74\x83\x42\x83\x8b\x83\x5e\x82\xcc\x8c\x76\x8e\x5a */\r\n'; cat filter.c; } > filter_sjis.c
 "$uxotext" filter_sjis.c --code 1 --save filter.c --type 6 > uxotext.out 2>&1 || { echo "uxotext failed"; cat uxotext.out; exit 1; }
@@ -26,11 +30,19 @@ printf '%s\n' "wait 2500" "key Ctrl+Home" "type /* edited here */" "wait 400" \
   "answer dialog 1310 cancel shot $shots/ide_editor_file_new.png" "command 33000" \
   "answer dialog 4302 cancel shot $shots/ide_editor_properties.png" "command 33140" \
   "answer dialog 4315 cancel shot $shots/ide_editor_fonts.png" "command 33212" \
+  "answer dialog 1311 select 1453 2 ok" "answer file \"$work/filter.h\" \"$work/stack.asm\"" "command 33006" \
+  "wait 600" "shot $shots/ide_editor_open_many.png" \
   "answer message no" "answer message no" "quit" > editor.txt
 run editor 0 main.c filter.c
-shot_ok ide_editor_windows.png ide_editor_file_new.png ide_editor_properties.png ide_editor_fonts.png
+shot_ok ide_editor_windows.png ide_editor_file_new.png ide_editor_properties.png ide_editor_fonts.png ide_editor_open_many.png
 [ -f "$XDG_CONFIG_HOME/meridax513/UxCmn.csf" ] || { echo "no settings file at close"; fail=1; }
 grep -q "edited here" main.c && { echo "saved although the user said No"; fail=1; }
+# The debug session's program, built while the first start's registry
+# still names the tool root the chip list is found under.
+cp "$src/../../../../debugger/engine/commands/tests/programs/main_road.asm" .
+"$bin/qasm513s" -g -cpu KQ51242 main_road.asm > road_asm.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > road_lnk.out 2>&1 || {
+  echo "the session's program did not build"; cat road_asm.out road_lnk.out; exit 1; }
 
 # The build's error line: the stand-in manager runs qasm513s on a source
 # with an error and finds its file and line; the first-error command
@@ -53,4 +65,21 @@ shot_ok ide_editor_error_jump.png
 printf '%s\n' "wait 3000" "shot $shots/ide_editor_japanese.png" "answer message no" "quit" > japanese.txt
 LUMLANG=SJIS run japanese 0 main.c filter.c
 shot_ok ide_editor_japanese.png
+
+unset M513_STAND_IN_COMMON M513_STAND_IN_BUILD
+printf '[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n[Window]\r\nFlag=Enable\r\n' > ide.sup
+printf 'Layer0=1004,\r\nLayer1=1007,\r\nMemorySize=610 0 1200 330\r\nCommandSize=610 340 1200 700\r\n' >> ide.sup
+{
+  printf 'REGEDIT4\n'
+  for pair in "Common=$bin/UxCmn.so" "Manager=$ide_manager" "Debugger=$bin/UxD513.so"; do
+    printf '\n[%s\\AddinDLL\\%s]\n"PathName"="%s"\n' "$key" "${pair%%=*}" "${pair#*=}"
+  done
+} > "$store"
+export M513_STAND_IN_MANAGER="project=smoke;setup=$work/ide.sup;target=$work/main_road.abs;mcu=KQ51242;project_dir=$work;UviManDLLCheckCPUInfoVersion=1"
+# Start debugging, load the program, then View > Font.
+printf '%s\n' "wait 500" "command 35573" "wait 1000" "command 35575" "wait 1500" \
+  "answer dialog 4315 cancel screen $shots/ide_editor_fonts_debugging.png" "command 33212" "quit" > fonts.txt
+run fonts 0
+shot_ok ide_editor_fonts_debugging.png
+unset M513_STAND_IN_MANAGER
 exit "$fail"
