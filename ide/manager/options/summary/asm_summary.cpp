@@ -1,4 +1,5 @@
 #include "ide/manager/options/summary/asm_summary.h"
+#include "ide/manager/options/summary/macro_items.h"
 
 #include <algorithm>
 
@@ -35,22 +36,8 @@ int macro_list_of(const CToolOptionAsm& o) { return o.GetMacroExpansionList() < 
 int optimize_of(const CToolOptionAsm& o) { return o.GetOptimizeLevel() < 0 ? 0 : o.GetOptimizeLevel(); }
 
 std::vector<AsmMacroItem> macros_of(const CToolOptionAsm& o) {
-  std::vector<AsmMacroItem> items;
-  if (!o.GetOffered(kAsmOfferDefine)) return items;
-  for (int i = 0; i < o.GetDefineCount(); ++i) {
-    const ManNameValue d = o.GetDefine(i);
-    items.push_back({d.name, d.value, kAsmMacroDefined});
-  }
-  if (o.GetOffered(kAsmOfferUndefine))
-    for (int i = 0; i < o.GetUndefineCount(); ++i) {
-      const std::string name = o.GetUndefine(i);
-      auto it = std::find_if(items.begin(), items.end(), [&](const AsmMacroItem& m) { return m.name == name; });
-      if (it != items.end())
-        it->state = kAsmMacroUndefined;
-      else
-        items.push_back({name, {}, kAsmMacroUndefined});
-    }
-  return items;
+  if (!o.GetOffered(kAsmOfferDefine)) return {};
+  return ManMacroItemsOf(o.GetDefineList(), o.GetUndefineList(), o.GetOffered(kAsmOfferUndefine) != 0);
 }
 
 const std::string& name_of(int record) {
@@ -139,22 +126,7 @@ void AsmSettingsSummary::Merge(const CToolOptionAsm& o) {
     if (theirs != includes) includes.clear();
   }
   if (!on(kAsmOfferDefine)) return;
-  std::vector<AsmMacroItem> theirs = macros_of(o);
-  std::vector<bool> used(theirs.size(), false);
-  for (AsmMacroItem& mine : macros) {
-    size_t j = 0;
-    while (j < theirs.size() && (used[j] || theirs[j].name != mine.name || theirs[j].value != mine.value)) ++j;
-    if (j == theirs.size()) {
-      mine.state |= kAsmMacroPartial;
-      continue;
-    }
-    used[j] = true;
-    if ((mine.state & ~kAsmMacroPartial) != theirs[j].state)
-      mine.state = static_cast<uint8_t>(kAsmMacroMixed | (mine.state & kAsmMacroPartial));
-  }
-  for (size_t j = 0; j < theirs.size(); ++j)
-    if (!used[j])
-      macros.push_back({theirs[j].name, theirs[j].value, static_cast<uint8_t>(theirs[j].state | kAsmMacroPartial)});
+  ManMergeMacroItems(macros, macros_of(o));
 }
 
 std::string AsmSettingsSummary::MakePreviewText() const {
@@ -224,28 +196,7 @@ void CToolOptionAsm::ApplyChangeSet(const AsmSettingsSummary* summary) {
   if (c.Has(kAsmGroupGeneral, kAsmItemOther)) v_.other_options = summary->other_options;
 
   if (c.Has(kAsmGroupMacros, kAsmItemMacroChanges) && (on(kAsmOfferDefine) || on(kAsmOfferUndefine))) {
-    for (const AsmMacroChange& m : summary->macro_changes) {
-      if (m.operation < kAsmMacroSet || m.operation > kAsmMacroToggle) continue;
-      const std::string element = m.value.empty() ? m.name : m.name + "=" + m.value;
-      int found = -1;
-      for (int i = 0; i < GetDefineCount() && found < 0; ++i)
-        if (GetDefine(i).name == m.name) found = i;
-      if (found >= 0) {
-        if (m.operation == kAsmMacroSet) v_.defines[static_cast<size_t>(found)] = element;
-        if (m.operation == kAsmMacroDelete && GetDefine(found).value == m.value)
-          v_.defines.erase(v_.defines.begin() + found);
-      } else if (m.operation != kAsmMacroDelete) {
-        v_.defines.push_back(element);
-      }
-      if (m.operation == kAsmMacroToggle || (m.operation == kAsmMacroDelete && m.state != kAsmMacroDefined)) {
-        auto u = std::find(v_.undefines.begin(), v_.undefines.end(), m.name);
-        if (u != v_.undefines.end()) {
-          if (m.operation == kAsmMacroDelete || m.state == kAsmMacroDefined) v_.undefines.erase(u);
-        } else if (m.operation == kAsmMacroToggle && m.state == kAsmMacroUndefined) {
-          v_.undefines.push_back(m.name);
-        }
-      }
-    }
+    ManApplyMacroChanges(summary->macro_changes, v_.defines, v_.undefines);
   }
   if (c.Has(kAsmGroupIncludes, kAsmItemIncludeList) && on(kAsmOfferInclude)) SetIncludeList(summary->includes);
 
