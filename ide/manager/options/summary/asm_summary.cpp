@@ -11,13 +11,6 @@ namespace {
 
 uint8_t flag_of(int32_t value) { return value ? 1 : 0; }
 
-void merge_flag(uint8_t& held, int32_t value, bool offered) {
-  if (offered && held != flag_of(value)) held = kManMixedFlag;
-}
-void merge_number(int& held, int value, bool offered) {
-  if (offered && held != value) held = kManMixedNumber;
-}
-
 // A page text in decimal, or the default for one that is no number.
 std::string decimal_or(const std::string& text, const char* fallback) {
   std::string decimal;
@@ -101,20 +94,20 @@ void AsmSettingsSummary::Merge(const CToolOptionAsm& o) {
     return;
   }
   const auto on = [&](ManAsmOffer f) { return offered[f] != 0; };
-  merge_flag(start_message, o.GetStartMessage(), on(kAsmOfferStartMessage));
-  merge_flag(debug_info, o.GetDebugInfo(), on(kAsmOfferDebug));
-  merge_flag(no_default_option_file, o.GetNoDefaultOptionFile(), on(kAsmOfferNoDefaultOptions));
-  merge_flag(list_file_general, o.GetListFileGeneral(), on(kAsmOfferListFileGeneral));
-  merge_flag(list_file, o.GetListFile(), on(kAsmOfferListFile));
+  ManMergeFlag(start_message, o.GetStartMessage(), on(kAsmOfferStartMessage));
+  ManMergeFlag(debug_info, o.GetDebugInfo(), on(kAsmOfferDebug));
+  ManMergeFlag(no_default_option_file, o.GetNoDefaultOptionFile(), on(kAsmOfferNoDefaultOptions));
+  ManMergeFlag(list_file_general, o.GetListFileGeneral(), on(kAsmOfferListFileGeneral));
+  ManMergeFlag(list_file, o.GetListFile(), on(kAsmOfferListFile));
   for (int l = 0; l < kAsmListCount; ++l)
-    merge_flag(lists[static_cast<size_t>(l)], o.GetList(static_cast<ManAsmList>(l)),
+    ManMergeFlag(lists[static_cast<size_t>(l)], o.GetList(static_cast<ManAsmList>(l)),
                on(static_cast<ManAsmOffer>(kAsmOfferInfoList + l)));
-  merge_flag(no_page_break, o.GetNoPageBreak(), on(kAsmOfferNoPageBreak));
-  merge_flag(acc_protect, o.GetAccumulatorProtect(), on(kAsmOfferAccProtect));
-  merge_number(warning_level, warning_of(o), on(kAsmOfferWarning));
-  merge_number(macro_list, macro_list_of(o), on(kAsmOfferMacroList));
-  merge_number(optimize_level, optimize_of(o), on(kAsmOfferOptimize));
-  merge_number(fpu_channel, o.GetFpuChannel(), on(kAsmOfferFpu));
+  ManMergeFlag(no_page_break, o.GetNoPageBreak(), on(kAsmOfferNoPageBreak));
+  ManMergeFlag(acc_protect, o.GetAccumulatorProtect(), on(kAsmOfferAccProtect));
+  ManMergeNumber(warning_level, warning_of(o), on(kAsmOfferWarning));
+  ManMergeNumber(macro_list, macro_list_of(o), on(kAsmOfferMacroList));
+  ManMergeNumber(optimize_level, optimize_of(o), on(kAsmOfferOptimize));
+  ManMergeNumber(fpu_channel, o.GetFpuChannel(), on(kAsmOfferFpu));
   if (other_options != o.GetOtherOptions()) other_options.clear();
   if (on(kAsmOfferPageLength) && page_length != page_length_of(o)) page_length.clear();
   if (on(kAsmOfferPageWidth) && page_width != page_width_of(o)) page_width.clear();

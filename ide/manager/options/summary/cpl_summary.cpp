@@ -50,12 +50,6 @@ bool speed_or_level(const std::array<int32_t, kCplSupportCount>& s) {
   return supports(s, kCplSupSpeedSize) || supports(s, kCplSupOptimize);
 }
 
-void merge_flag(uint8_t& held, int32_t value, bool on) {
-  if (on && held != flag_of(value)) held = kManMixedFlag;
-}
-void merge_number(int& held, int value, bool on) {
-  if (on && held != value) held = kManMixedNumber;
-}
 
 }  // namespace
 
@@ -125,17 +119,17 @@ void CplSettingsSummary::Merge(const CToolOptionCpl& o) {
     return;
   }
   const auto on = [&](ManCplSupport s) { return supports(supported, s); };
-  for (const CplSwitchRow& r : kCplSwitchRows) merge_flag(switches[r.which], (o.*r.get)(), on(r.support));
-  for (const CplKeywordRow& r : kCplKeywordRows) merge_flag(keywords[r.which], o.IsKeyword(r.which), on(r.support));
+  for (const CplSwitchRow& r : kCplSwitchRows) ManMergeFlag(switches[r.which], (o.*r.get)(), on(r.support));
+  for (const CplKeywordRow& r : kCplKeywordRows) ManMergeFlag(keywords[r.which], o.IsKeyword(r.which), on(r.support));
   for (const CplIndexedRow& r : kCplIndexedRows)
-    merge_number(indexes[r.which], o.GetIndexed(r.which), on(r.support) || on(r.other_support));
-  merge_number(w_level, w_level_of(o), on(kCplSupWLevel) || on(kCplSupWLevel2));
-  merge_number(optimize_level, optimize_of(o), speed_or_level(supported));
-  merge_number(model, model_of(o), on(kCplSupModel));
+    ManMergeNumber(indexes[r.which], o.GetIndexed(r.which), on(r.support) || on(r.other_support));
+  ManMergeNumber(w_level, w_level_of(o), on(kCplSupWLevel) || on(kCplSupWLevel2));
+  ManMergeNumber(optimize_level, optimize_of(o), speed_or_level(supported));
+  ManMergeNumber(model, model_of(o), on(kCplSupModel));
   if (on(kCplSupAddress)) {
     const auto [c, d] = address_pair_of(o.GetAddressMode());
-    merge_number(code_long, c, true);
-    merge_number(data_long, d, true);
+    ManMergeNumber(code_long, c, true);
+    ManMergeNumber(data_long, d, true);
   }
   if (other_options != o.GetOtherOptions()) other_options.clear();
   if (xauto_value != o.GetXautoValue()) xauto_value.clear();

@@ -11,12 +11,6 @@
 namespace {
 
 uint8_t flag_of(int32_t value) { return value ? 1 : 0; }
-void merge_flag(uint8_t& held, int32_t value, bool on) {
-  if (on && held != flag_of(value)) held = kManMixedFlag;
-}
-void merge_number(int& held, int value, bool on) {
-  if (on && held != value) held = kManMixedNumber;
-}
 void merge_text(std::string& held, const std::string& value, bool on) {
   if (on && held != value) held.clear();
 }
@@ -178,17 +172,17 @@ void CToolOptionLnkSummary::Merge(const CToolOptionLnk& o) {
     return;
   }
   const auto on = [&](ManLnkOffer f) { return offered[f] != 0; };
-  merge_flag(start_message, o.GetStartMessage(), on(kLnkOfferStartMessage));
-  merge_flag(debug_info, o.GetDebugInfo(), on(kLnkOfferDebug));
+  ManMergeFlag(start_message, o.GetStartMessage(), on(kLnkOfferStartMessage));
+  ManMergeFlag(debug_info, o.GetDebugInfo(), on(kLnkOfferDebug));
   merge_text(entry_point, o.GetEntryPoint(), on(kLnkOfferEntry));
-  merge_number(warning_level, warning_of(o), on(kLnkOfferWarning));
-  merge_flag(no_default_option_file, o.GetNoDefaultOptionFile(), on(kLnkOfferNoDefaultOptions));
+  ManMergeNumber(warning_level, warning_of(o), on(kLnkOfferWarning));
+  ManMergeFlag(no_default_option_file, o.GetNoDefaultOptionFile(), on(kLnkOfferNoDefaultOptions));
   merge_text(other_options, o.GetOtherOptions(), true);
-  merge_number(auto_locate, auto_locate_of(o), on(kLnkOfferAutoLocate));
-  merge_flag(check_locate, o.GetCheckLocate(), on(kLnkOfferCheckLocate));
-  merge_flag(check_rora, o.GetCheckRora(), on(kLnkOfferCheckRora));
-  merge_flag(no_default_library, o.GetNoDefaultLibrary(), on(kLnkOfferNoDefaultLibrary));
-  merge_flag(no_lib_debug_check, o.GetNoLibDebugCheck(), on(kLnkOfferNoLibDebugCheck));
+  ManMergeNumber(auto_locate, auto_locate_of(o), on(kLnkOfferAutoLocate));
+  ManMergeFlag(check_locate, o.GetCheckLocate(), on(kLnkOfferCheckLocate));
+  ManMergeFlag(check_rora, o.GetCheckRora(), on(kLnkOfferCheckRora));
+  ManMergeFlag(no_default_library, o.GetNoDefaultLibrary(), on(kLnkOfferNoDefaultLibrary));
+  ManMergeFlag(no_lib_debug_check, o.GetNoLibDebugCheck(), on(kLnkOfferNoLibDebugCheck));
   if (on(kLnkOfferLibraryPaths) && library_paths != o.GetLibraryPathList()) library_paths.clear();
 
   if (on(kLnkOfferRomAreas) || on(kLnkOfferRamAreas)) {
@@ -243,17 +237,17 @@ void CToolOptionLnkSummary::Merge(const CToolOptionLnk& o) {
     for (size_t j = 0; j < theirs.size(); ++j)
       if (!used[j]) definitions.push_back({theirs[j].name, theirs[j].value, kAsmMacroDefined | kAsmMacroPartial});
   }
-  merge_flag(map_list, o.GetMapList(), on(kLnkOfferMapList));
-  merge_flag(memory_usage, o.GetMemoryUsageList(), on(kLnkOfferMemoryUsage));
-  merge_flag(cross_ref, o.GetCrossRefList(), on(kLnkOfferCrossRefList));
-  merge_flag(local_symbols, o.GetLocalSymbolList(), on(kLnkOfferLocalSymbolList));
-  merge_flag(section_map, o.GetSectionMapList(), on(kLnkOfferSectionMapList));
-  merge_flag(full_names, o.GetFullNames(), on(kLnkOfferFullNames));
-  merge_flag(no_page_break, o.GetNoPageBreak(), on(kLnkOfferNoPageBreak));
+  ManMergeFlag(map_list, o.GetMapList(), on(kLnkOfferMapList));
+  ManMergeFlag(memory_usage, o.GetMemoryUsageList(), on(kLnkOfferMemoryUsage));
+  ManMergeFlag(cross_ref, o.GetCrossRefList(), on(kLnkOfferCrossRefList));
+  ManMergeFlag(local_symbols, o.GetLocalSymbolList(), on(kLnkOfferLocalSymbolList));
+  ManMergeFlag(section_map, o.GetSectionMapList(), on(kLnkOfferSectionMapList));
+  ManMergeFlag(full_names, o.GetFullNames(), on(kLnkOfferFullNames));
+  ManMergeFlag(no_page_break, o.GetNoPageBreak(), on(kLnkOfferNoPageBreak));
   merge_text(page_length, page_length_of(o), on(kLnkOfferPageLength));
   merge_text(page_width, page_width_of(o), on(kLnkOfferPageWidth));
-  merge_flag(abs_list, o.GetAbsList(), on(kLnkOfferAbsList));
-  merge_number(symbol_position, o.GetSymbolPosition(), on(kLnkOfferAbsList));
+  ManMergeFlag(abs_list, o.GetAbsList(), on(kLnkOfferAbsList));
+  ManMergeNumber(symbol_position, o.GetSymbolPosition(), on(kLnkOfferAbsList));
 }
 
 std::string CToolOptionLnkSummary::RenderLinkOrder() const {
