@@ -110,6 +110,7 @@ class CToolOptionAsm : public CToolOption {
   void SetUndefine(int index, std::string_view name);
   void SetUndefineList(const std::vector<std::string>& names) { v_.undefines = names; }
   int GetUndefineCount() const { return static_cast<int>(v_.undefines.size()); }
+  const std::vector<std::string>& GetUndefineList() const { return v_.undefines; }
   std::string GetUndefine(int index) const;
   void SetIncludeCount(int n);
   // A negative level removes the switch; -1 when it is not given.

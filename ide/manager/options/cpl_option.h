@@ -102,6 +102,8 @@ enum ManCplKeyword : int {
   kCplKeywordCount,
 };
 
+class CplSettingsSummary;
+
 class CToolOptionCpl : public CToolOption {
  public:
   CToolOptionCpl();
@@ -200,6 +202,7 @@ class CToolOptionCpl : public CToolOption {
   // The names of a text separated by ",".
   void SetXListText(std::string_view text);
   std::string GetXListText() const;
+  const std::vector<std::string>& GetXList() const { return v_.x_list; }
 
   // The on/off settings kept as their keyword.
   void SetKeyword(ManCplKeyword which, int on);
@@ -216,6 +219,10 @@ class CToolOptionCpl : public CToolOption {
   // The setting's line ("-K NOALIAS" and ending) where it is written, else
   // empty.
   std::string FormatIndexed(ManCplIndexed which, std::string_view ending) const;
+
+  // Writes what the page changed, and only that, where this object
+  // supports it; null or no change does nothing.
+  void ApplyChangeSet(const CplSettingsSummary* summary);
 
  protected:
   std::array<int32_t, kCplSupportCount> supported_{};

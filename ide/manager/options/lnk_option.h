@@ -72,6 +72,8 @@ struct LnkSection {
 // The symbol position of the absolute lists: by address (-an), by name (-na).
 inline constexpr int kLnkByAddress = 0, kLnkByName = 1;
 
+class CToolOptionLnkSummary;
+
 class CToolOptionLnk : public CToolOption {
  public:
   CToolOptionLnk();
@@ -191,6 +193,10 @@ class CToolOptionLnk : public CToolOption {
   // 1 when the pattern names the section: by its name, and for a name with
   // a "*" by its kind too.
   static int MatchSection(const LnkSection* record, std::string_view pattern);
+
+  // Writes what the page changed, and only that, where this object
+  // offers it; no change does nothing.
+  void ApplyChangeSet(const CToolOptionLnkSummary& summary);
 
   // The register banks: "N" and "A-B" items joined by ",", and the one
   // flag a bank the settings page edits them through.

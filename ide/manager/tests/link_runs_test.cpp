@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "ide/manager/options/cnv_option.h"
 #include "ide/manager/options/series_options.h"
+#include "ide/manager/options/summary/lnk_summary.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/tests/tool_run_fixture.h"
 
@@ -401,6 +403,206 @@ TEST_F(LinkRuns, DamagedEntriesRenderWhatTheToolsTake) {
     r = build(cnv, "", "example", 1);
     EXPECT_EQ(r.code, 0) << entry << "\n" << option_file(".opv") << r.said;
   }
+}
+
+// The linker page over several objects: the merged view and its preview.
+TEST_F(LinkRuns, SummaryMergedView) {
+  EXPECT_EQ(CToolOptionLnkSummary().RenderPreview(true), "");
+  const auto has_line = [](const std::string& text, const std::string& line) {
+    return ("\n" + text).find("\n" + line + "\r\n") != std::string::npos;
+  };
+  const struct {
+    const char* name;
+    std::function<void(CToolOptionLnk&)> first, second;
+    std::function<void(const CToolOptionLnkSummary&)> check;
+  } cases[] = {
+      {"debug in one", [](CToolOptionLnk& o) { o.SetDebugInfo(1); }, [](CToolOptionLnk& o) { o.SetDebugInfo(0); },
+       [&](const CToolOptionLnkSummary& s) {
+         EXPECT_EQ(s.debug_info, kManMixedFlag);
+         EXPECT_FALSE(has_line(s.RenderPreview(false), "-g"));
+       }},
+      {"a ROM area in two widths", [](CToolOptionLnk& o) { o.SetRomArea({"MYROM", "0xFF8000", "0xFFBFFF"}); },
+       [](CToolOptionLnk& o) { o.SetAreaList({"-ro MYROM=FF8000/0FFBFFF"}); },
+       [&](const CToolOptionLnkSummary& s) {
+         ASSERT_EQ(s.areas.size(), 1u);
+         EXPECT_EQ(s.areas[0].start, "FF8000");
+         EXPECT_NE(s.RenderPreview(false).find("-ro MYROM="), std::string::npos);
+       }},
+      {"a different end", [](CToolOptionLnk& o) { o.SetRomArea({"MYROM", "0xFF8000", "0xFFBFFF"}); },
+       [](CToolOptionLnk& o) { o.SetRomArea({"MYROM", "0xFF8000", "0xFFCFFF"}); },
+       [&](const CToolOptionLnkSummary& s) { EXPECT_TRUE(s.areas.empty()); }},
+      {"definitions A and B", [](CToolOptionLnk& o) { o.SetDefineList({"A=1", "B=2"}); },
+       [](CToolOptionLnk& o) { o.SetDefineList({"A=1", "B=3"}); },
+       [&](const CToolOptionLnkSummary& s) {
+         EXPECT_EQ(s.definitions, (std::vector<AsmMacroItem>{{"A", "1", kAsmMacroDefined},
+                                                             {"B", "2", kAsmMacroDefined | kAsmMacroPartial},
+                                                             {"B", "3", kAsmMacroDefined | kAsmMacroPartial}}));
+         EXPECT_TRUE(has_line(s.RenderPreview(false), "-df A=1"));
+         EXPECT_EQ(s.RenderPreview(false).find("-df B"), std::string::npos);
+       }},
+      {"banks 1 and 3 against 1", [](CToolOptionLnk& o) { o.SetRegisterBanks("1,3"); },
+       [](CToolOptionLnk& o) { o.SetRegisterBanks("1"); },
+       [&](const CToolOptionLnkSummary& s) {
+         EXPECT_EQ(s.banks[1], 1);
+         EXPECT_EQ(s.banks[3], kManMixedFlag);
+         EXPECT_TRUE(has_line(s.RenderPreview(false), "-rg 1"));
+       }},
+      {"a group without an address",
+       [](CToolOptionLnk& o) { o.SetSectionGroupList({"CODE+LIBCODE"}); },
+       [](CToolOptionLnk& o) { o.SetSectionGroupList({"CODE+LIBCODE"}); },
+       [&](const CToolOptionLnkSummary& s) {
+         ASSERT_EQ(s.groups.size(), 1u);
+         EXPECT_EQ(s.groups[0].sections.size(), 2u);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CToolOptionLnkSeries a, b;
+    load(a, 2, "", kKindAbsolute);
+    load(b, 2, "", kKindAbsolute);
+    c.first(a);
+    c.second(b);
+    CToolOptionLnkSummary s;
+    s.Merge(a);
+    s.Merge(b);
+    c.check(s);
+  }
+  // The page's libraries and objects in link order, empty ones left out.
+  CToolOptionLnkSummary s;
+  s.library_files = {"/p/a.lib", ""};
+  s.object_files = {"/p/main.obj", "", "/p/v.obj"};
+  EXPECT_EQ(s.RenderLinkOrder(), "-l \"/p/a.lib\"\r\n\"/p/main.obj\"\r\n\"/p/v.obj\"\r\n");
+  const LnkSection code{"CODE", "", ""};
+  EXPECT_EQ(CToolOptionLnkSummary::MatchSection(&code, "CODE"), 1);
+  EXPECT_EQ(CToolOptionLnkSummary::MatchSection(&code, "DATA"), 0);
+}
+
+// Of two configurations whose linker settings differ, the user changes
+// an item of one group and one of another; each then holds those two and,
+// of everything else, exactly what it held, and the linker takes it.
+TEST_F(LinkRuns, SummaryApplyingTwoChanges) {
+  CToolOptionLibSeries lib;
+  load(lib, 3, "", 0);
+  ASSERT_EQ(make_library(lib).code, 0);
+  const auto first = [&](CToolOptionLnk& o) {
+    load(o, 2, kPlacement, kKindAbsolute);
+    o.SetRomArea({"MYROM", "0xFF8000", "0xFFBFFF"});
+    o.SetRegisterBanks("0,2");
+    o.SetWarningLevel(1);
+    o.SetEntryPoint("start");
+  };
+  const auto second = [&](CToolOptionLnk& o) {
+    load(o, 2, kPlacement, kKindAbsolute);
+    o.SetRomArea({"MYROM", "0xFF8000", "0xFFCFFF"});
+    o.SetRegisterBanks("0");
+    o.SetWarningLevel(2);
+    o.SetFullNames(1);
+  };
+  const struct {
+    const char* what;
+    std::function<void(CToolOptionLnkSummary&)> change;
+    std::function<void(CToolOptionLnk&)> expect;
+  } rows[] = {
+      {"start message and the memory list",
+       [](CToolOptionLnkSummary& s) {
+         s.start_message = 1;
+         s.changes.Add(kLnkGroupGeneral, kLnkItemStartMessage);
+         s.memory_usage = 1;
+         s.changes.Add(kLnkGroupLists, kLnkItemMemoryUsage);
+       },
+       [](CToolOptionLnk& o) {
+         o.SetStartMessage(1);
+         o.SetMemoryUsageList(1);
+       }},
+      {"bank 5 and the cross-reference list",
+       [](CToolOptionLnkSummary& s) {
+         s.banks[5] = 1;
+         s.changes.Add(kLnkGroupBanks, kLnkItemBanks);
+         s.cross_ref = 1;
+         s.changes.Add(kLnkGroupLists, kLnkItemCrossRef);
+       },
+       [](CToolOptionLnk& o) {
+         o.SetRegisterBanks(o.GetRegisterBanks() == "0,2" ? "0,2,5" : "0,5");
+         o.SetCrossRefList(1);
+       }},
+      {"mixed values touched but left mixed",
+       [](CToolOptionLnkSummary& s) {
+         s.changes.Add(kLnkGroupGeneral, kLnkItemWarning);
+         s.changes.Add(kLnkGroupLists, kLnkItemFullNames);
+         s.changes.Add(kLnkGroupBanks, kLnkItemBanks);
+       },
+       [](CToolOptionLnk& o) { (void)o; }},
+      {"the areas given anew and the entry emptied",
+       [](CToolOptionLnkSummary& s) {
+         s.areas = {{"NEWROM", "FF8000", "FFBFFF", 1, {}}};
+         s.changes.Add(kLnkGroupPlacement, kLnkItemAreas);
+         s.entry_point = "";
+         s.changes.Add(kLnkGroupGeneral, kLnkItemEntry);
+       },
+       [](CToolOptionLnk& o) {
+         o.SetAreaList({});
+         o.SetRomArea({"NEWROM", "0xFF8000", "0xFFBFFF"});
+         o.SetEntryPoint("");
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    CToolOptionLnkSeries a, b, want_a, want_b;
+    first(a);
+    first(want_a);
+    second(b);
+    second(want_b);
+    CToolOptionLnkSummary s;
+    s.Merge(a);
+    s.Merge(b);
+    row.change(s);
+    row.expect(want_a);
+    row.expect(want_b);
+    a.ApplyChangeSet(s);
+    b.ApplyChangeSet(s);
+    EXPECT_EQ(a.RenderOptions(1, 0, 0), want_a.RenderOptions(1, 0, 0));
+    EXPECT_EQ(b.RenderOptions(1, 0, 0), want_b.RenderOptions(1, 0, 0));
+    for (CToolOptionLnk* o : {static_cast<CToolOptionLnk*>(&a), static_cast<CToolOptionLnk*>(&b)}) {
+      const Run r = link(*o);
+      const std::string opl = option_file(".opl");
+      EXPECT_EQ(opl.find("*****"), std::string::npos) << opl;
+      EXPECT_EQ(r.code, 0) << opl << r.said;
+      EXPECT_TRUE(only_notes(r.said)) << opl << r.said;
+    }
+  }
+}
+
+// Groups and areas the summary cannot write as the linker reads them are
+// written as the object had them.
+TEST_F(LinkRuns, SummaryKeepsWhatItCannotFormat) {
+  CToolOptionLnkSeries o;
+  load(o, 2, "", kKindAbsolute);
+  o.SetSectionGroupList({"CODE+LIBCODE", "VARS=_RAM_1_"});
+  o.SetRomArea({"MYROM", "0xFF8000", "0xFFBFFF"});
+  CToolOptionLnkSummary s;
+  s.Merge(o);
+  s.changes.Add(kLnkGroupPlacement, kLnkItemSections);
+  ASSERT_EQ(s.areas.size(), 1u);
+  s.areas[0].end = "not an address";
+  s.changes.Add(kLnkGroupPlacement, kLnkItemAreas);
+  o.ApplyChangeSet(s);
+  EXPECT_EQ(o.GetSectionGroupList(), (std::vector<std::string>{"CODE+LIBCODE", "VARS=_RAM_1_"}));
+  ASSERT_EQ(o.GetAreaCount(), 1);
+  LnkArea area;
+  ASSERT_EQ(o.GetArea(0, area), 1);
+  EXPECT_EQ(area.end, "0xFFBFFF");
+  // A definition set and one deleted only with the value shown.
+  o.SetDefineList({"A=1", "B=2"});
+  s.ClearChanges();
+  s.AddDefinitionChange("A", "5", kAsmMacroSet);
+  s.AddDefinitionChange("B", "3", kAsmMacroDelete);
+  s.AddDefinitionChange("C", "4", kAsmMacroSet);
+  o.ApplyChangeSet(s);
+  EXPECT_EQ(o.GetDefineList(), (std::vector<std::string>{"A=5", "B=2", "C=4"}));
+  s.ClearChanges();
+  s.AddDefinitionChange("B", "2", kAsmMacroDelete);
+  o.ApplyChangeSet(s);
+  EXPECT_EQ(o.GetDefineList(), (std::vector<std::string>{"A=5", "C=4"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ide/manager/options/summary/asm_summary.h"
+#include "ide/manager/options/summary/macro_items.h"
 
 #include <algorithm>
 
@@ -9,13 +10,6 @@
 namespace {
 
 uint8_t flag_of(int32_t value) { return value ? 1 : 0; }
-
-void merge_flag(uint8_t& held, int32_t value, bool offered) {
-  if (offered && held != flag_of(value)) held = kManMixedFlag;
-}
-void merge_number(int& held, int value, bool offered) {
-  if (offered && held != value) held = kManMixedNumber;
-}
 
 // A page text in decimal, or the default for one that is no number.
 std::string decimal_or(const std::string& text, const char* fallback) {
@@ -35,22 +29,8 @@ int macro_list_of(const CToolOptionAsm& o) { return o.GetMacroExpansionList() < 
 int optimize_of(const CToolOptionAsm& o) { return o.GetOptimizeLevel() < 0 ? 0 : o.GetOptimizeLevel(); }
 
 std::vector<AsmMacroItem> macros_of(const CToolOptionAsm& o) {
-  std::vector<AsmMacroItem> items;
-  if (!o.GetOffered(kAsmOfferDefine)) return items;
-  for (int i = 0; i < o.GetDefineCount(); ++i) {
-    const ManNameValue d = o.GetDefine(i);
-    items.push_back({d.name, d.value, kAsmMacroDefined});
-  }
-  if (o.GetOffered(kAsmOfferUndefine))
-    for (int i = 0; i < o.GetUndefineCount(); ++i) {
-      const std::string name = o.GetUndefine(i);
-      auto it = std::find_if(items.begin(), items.end(), [&](const AsmMacroItem& m) { return m.name == name; });
-      if (it != items.end())
-        it->state = kAsmMacroUndefined;
-      else
-        items.push_back({name, {}, kAsmMacroUndefined});
-    }
-  return items;
+  if (!o.GetOffered(kAsmOfferDefine)) return {};
+  return ManMacroItemsOf(o.GetDefineList(), o.GetUndefineList(), o.GetOffered(kAsmOfferUndefine) != 0);
 }
 
 const std::string& name_of(int record) {
@@ -114,20 +94,20 @@ void AsmSettingsSummary::Merge(const CToolOptionAsm& o) {
     return;
   }
   const auto on = [&](ManAsmOffer f) { return offered[f] != 0; };
-  merge_flag(start_message, o.GetStartMessage(), on(kAsmOfferStartMessage));
-  merge_flag(debug_info, o.GetDebugInfo(), on(kAsmOfferDebug));
-  merge_flag(no_default_option_file, o.GetNoDefaultOptionFile(), on(kAsmOfferNoDefaultOptions));
-  merge_flag(list_file_general, o.GetListFileGeneral(), on(kAsmOfferListFileGeneral));
-  merge_flag(list_file, o.GetListFile(), on(kAsmOfferListFile));
+  ManMergeFlag(start_message, o.GetStartMessage(), on(kAsmOfferStartMessage));
+  ManMergeFlag(debug_info, o.GetDebugInfo(), on(kAsmOfferDebug));
+  ManMergeFlag(no_default_option_file, o.GetNoDefaultOptionFile(), on(kAsmOfferNoDefaultOptions));
+  ManMergeFlag(list_file_general, o.GetListFileGeneral(), on(kAsmOfferListFileGeneral));
+  ManMergeFlag(list_file, o.GetListFile(), on(kAsmOfferListFile));
   for (int l = 0; l < kAsmListCount; ++l)
-    merge_flag(lists[static_cast<size_t>(l)], o.GetList(static_cast<ManAsmList>(l)),
+    ManMergeFlag(lists[static_cast<size_t>(l)], o.GetList(static_cast<ManAsmList>(l)),
                on(static_cast<ManAsmOffer>(kAsmOfferInfoList + l)));
-  merge_flag(no_page_break, o.GetNoPageBreak(), on(kAsmOfferNoPageBreak));
-  merge_flag(acc_protect, o.GetAccumulatorProtect(), on(kAsmOfferAccProtect));
-  merge_number(warning_level, warning_of(o), on(kAsmOfferWarning));
-  merge_number(macro_list, macro_list_of(o), on(kAsmOfferMacroList));
-  merge_number(optimize_level, optimize_of(o), on(kAsmOfferOptimize));
-  merge_number(fpu_channel, o.GetFpuChannel(), on(kAsmOfferFpu));
+  ManMergeFlag(no_page_break, o.GetNoPageBreak(), on(kAsmOfferNoPageBreak));
+  ManMergeFlag(acc_protect, o.GetAccumulatorProtect(), on(kAsmOfferAccProtect));
+  ManMergeNumber(warning_level, warning_of(o), on(kAsmOfferWarning));
+  ManMergeNumber(macro_list, macro_list_of(o), on(kAsmOfferMacroList));
+  ManMergeNumber(optimize_level, optimize_of(o), on(kAsmOfferOptimize));
+  ManMergeNumber(fpu_channel, o.GetFpuChannel(), on(kAsmOfferFpu));
   if (other_options != o.GetOtherOptions()) other_options.clear();
   if (on(kAsmOfferPageLength) && page_length != page_length_of(o)) page_length.clear();
   if (on(kAsmOfferPageWidth) && page_width != page_width_of(o)) page_width.clear();
@@ -139,22 +119,7 @@ void AsmSettingsSummary::Merge(const CToolOptionAsm& o) {
     if (theirs != includes) includes.clear();
   }
   if (!on(kAsmOfferDefine)) return;
-  std::vector<AsmMacroItem> theirs = macros_of(o);
-  std::vector<bool> used(theirs.size(), false);
-  for (AsmMacroItem& mine : macros) {
-    size_t j = 0;
-    while (j < theirs.size() && (used[j] || theirs[j].name != mine.name || theirs[j].value != mine.value)) ++j;
-    if (j == theirs.size()) {
-      mine.state |= kAsmMacroPartial;
-      continue;
-    }
-    used[j] = true;
-    if ((mine.state & ~kAsmMacroPartial) != theirs[j].state)
-      mine.state = static_cast<uint8_t>(kAsmMacroMixed | (mine.state & kAsmMacroPartial));
-  }
-  for (size_t j = 0; j < theirs.size(); ++j)
-    if (!used[j])
-      macros.push_back({theirs[j].name, theirs[j].value, static_cast<uint8_t>(theirs[j].state | kAsmMacroPartial)});
+  ManMergeMacroItems(macros, macros_of(o));
 }
 
 std::string AsmSettingsSummary::MakePreviewText() const {
@@ -224,28 +189,7 @@ void CToolOptionAsm::ApplyChangeSet(const AsmSettingsSummary* summary) {
   if (c.Has(kAsmGroupGeneral, kAsmItemOther)) v_.other_options = summary->other_options;
 
   if (c.Has(kAsmGroupMacros, kAsmItemMacroChanges) && (on(kAsmOfferDefine) || on(kAsmOfferUndefine))) {
-    for (const AsmMacroChange& m : summary->macro_changes) {
-      if (m.operation < kAsmMacroSet || m.operation > kAsmMacroToggle) continue;
-      const std::string element = m.value.empty() ? m.name : m.name + "=" + m.value;
-      int found = -1;
-      for (int i = 0; i < GetDefineCount() && found < 0; ++i)
-        if (GetDefine(i).name == m.name) found = i;
-      if (found >= 0) {
-        if (m.operation == kAsmMacroSet) v_.defines[static_cast<size_t>(found)] = element;
-        if (m.operation == kAsmMacroDelete && GetDefine(found).value == m.value)
-          v_.defines.erase(v_.defines.begin() + found);
-      } else if (m.operation != kAsmMacroDelete) {
-        v_.defines.push_back(element);
-      }
-      if (m.operation == kAsmMacroToggle || (m.operation == kAsmMacroDelete && m.state != kAsmMacroDefined)) {
-        auto u = std::find(v_.undefines.begin(), v_.undefines.end(), m.name);
-        if (u != v_.undefines.end()) {
-          if (m.operation == kAsmMacroDelete || m.state == kAsmMacroDefined) v_.undefines.erase(u);
-        } else if (m.operation == kAsmMacroToggle && m.state == kAsmMacroUndefined) {
-          v_.undefines.push_back(m.name);
-        }
-      }
-    }
+    ManApplyMacroChanges(summary->macro_changes, v_.defines, v_.undefines);
   }
   if (c.Has(kAsmGroupIncludes, kAsmItemIncludeList) && on(kAsmOfferInclude)) SetIncludeList(summary->includes);
 

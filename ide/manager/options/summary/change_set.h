@@ -15,6 +15,15 @@
 inline constexpr uint8_t kManMixedFlag = 2;
 inline constexpr int kManMixedNumber = -2;
 
+// Of each further object merged into a summary: a value that differs
+// from the one held makes it mixed.
+inline void ManMergeFlag(uint8_t& held, int32_t value, bool offered) {
+  if (offered && held != (value ? 1 : 0)) held = kManMixedFlag;
+}
+inline void ManMergeNumber(int& held, int value, bool offered) {
+  if (offered && held != value) held = kManMixedNumber;
+}
+
 class ManChangeSet {
  public:
   // Records a change of item (a bit below 0x10000) of group (a bit from
