@@ -51,6 +51,8 @@ class Endpoint {
   // refused the frame or did not reply in time.
   std::optional<int64_t> send(uint32_t to, Frame frame, int timeout_ms = kEndpointSendTimeoutMs,
                               bool blocking = false);
+  // Connections taken and not yet closed by their senders.
+  size_t open_connections() const { return connections_.size(); }
   // Frames refused (bad, or from a handle the peer does not own).
   int refused() const { return refused_; }
 
