@@ -1,9 +1,10 @@
 #include "ide/shared/ipc/endpoint.h"
 
+#include "platform/dde_link.h"
+
 #include <dirent.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -23,14 +24,6 @@ inline constexpr uint32_t kInstanceBits = 8;
 
 uint32_t owner_of(uint32_t handle) { return handle >> kInstanceBits; }
 
-bool private_folder(const std::string& dir) {
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  // A folder someone else owns or others may enter is not ours to use.
-  return st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
 std::string hex(uint32_t v) {
   char b[9];
   std::snprintf(b, sizeof b, "%08x", v);
@@ -41,7 +34,9 @@ std::string hex(uint32_t v) {
 std::string path_of(uint32_t handle, std::string* class_name = nullptr) {
   const std::string folder = endpoint_folder();
   if (folder.empty() || handle == 0) return {};
-  const std::string suffix = "." + hex(handle);
+  char dotted[10];
+  std::snprintf(dotted, sizeof dotted, ".%08x", handle);
+  const std::string suffix = dotted;
   DIR* d = ::opendir(folder.c_str());
   if (!d) return {};
   std::string found;
@@ -101,17 +96,8 @@ int left_ms(Clock::time_point end) {
 
 }  // namespace
 
-std::string endpoint_folder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string dir;
-  if (runtime && *runtime) {
-    dir = std::string(runtime) + "/meridax513";
-  } else {
-    const char* tmp = std::getenv("TMPDIR");
-    dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/meridax513-" + std::to_string(::getuid());
-  }
-  return private_folder(dir) ? dir : std::string();
-}
+// The folder of the IDE's services, which its windows and conversations use.
+std::string endpoint_folder() { return plat::dde::service_folder(); }
 
 Endpoint::Endpoint(std::string class_name, std::string title, Handler handler)
     : class_(std::move(class_name)), title_(std::move(title)), handler_(std::move(handler)) {}
