@@ -60,7 +60,13 @@ std::string encode_frame(const Frame& f) {
       put64(body, f.wparam);
       put64(body, static_cast<uint64_t>(f.lparam));
       break;
-    case FrameKind::kReply: put64(body, static_cast<uint64_t>(f.result)); break;
+    case FrameKind::kReply:
+      put64(body, static_cast<uint64_t>(f.result));
+      if (!f.data.empty()) {
+        put32(body, static_cast<uint32_t>(f.data.size()));
+        body += f.data;
+      }
+      break;
   }
   std::string out;
   put32(out, static_cast<uint32_t>(body.size()));
@@ -95,7 +101,7 @@ FrameReader::Status FrameReader::next(Frame& out) {
         f.lparam = static_cast<int64_t>(v);
         break;
       case static_cast<uint32_t>(FrameKind::kReply):
-        ok = c.u64(v);
+        ok = c.u64(v) && (c.done() || (c.u32(n) && c.text(n, f.data)));
         f.result = static_cast<int64_t>(v);
         break;
       default: error_ = "unknown frame kind"; return Status::kError;

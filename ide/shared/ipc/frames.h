@@ -4,7 +4,8 @@
 //   u32 length (of what follows), u32 kind, u32 sender window's handle,
 //   copy-data: u32 dwData, u32 size, size bytes;
 //   registered message: u32 name length, the name, u64 wparam, i64 lparam;
-//   reply: i64 result.
+//   reply: i64 result, and where the reply carries text (a title query)
+//   u32 size, size bytes.
 // A frame longer than 16 MiB, shorter than its kind needs or of an unknown
 // kind is an error: the receiver closes that connection.
 #pragma once
@@ -23,7 +24,7 @@ struct Frame {
   FrameKind kind = FrameKind::kReply;
   uint32_t sender = 0;
   uint32_t dwData = 0;
-  std::string data;  // the copied bytes
+  std::string data;  // the copied bytes; a reply's text
   std::string name;  // the registered message's name
   uint64_t wparam = 0;
   int64_t lparam = 0;

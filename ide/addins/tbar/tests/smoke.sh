@@ -50,6 +50,11 @@ REGEDIT4
 [HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\IODef]
 "PathName"="$bin/UxIODef.so"
 
+[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\EasyCODE]
+"PathName"="$bin/UxEc632.so"
+"DebugEditor"="$bin/ecpeer"
+"CommandOptions"="--script $work/ec.script"
+
 [HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\Meridax513\\AddinDLL\\OsManager]
 "PathName"="$bin/UxOsM513.so"
 
@@ -112,6 +117,16 @@ quit
 EOF
 run iodef 0
 shot_ok iodef_setup.png
+# Project > EasyCODE > Option... with the stand-in editor set.
+cat > easycode.txt << EOF
+wait 500
+answer dialog 1000 cancel shot $shots/easycode_option.png
+command 40962
+wait 300
+quit
+EOF
+run easycode 0
+shot_ok easycode_option.png
 # The version dialog with the configurator's lines.
 export RCFSTUB_ABOUT="Kernel  : VANTOS/513 stand-in|Config  : sample.cfg"
 cat > about.txt << EOF
