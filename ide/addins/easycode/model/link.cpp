@@ -241,7 +241,12 @@ std::optional<int64_t> CDllManage::send(Record r) {
   r.thread = r.pid;
   // The answer comes back as the reply; the token only says one is asked.
   r.cell = 1;
-  return services_.send(partner_window_, encode(r));
+  std::optional<int64_t> answer = services_.send(partner_window_, encode(r));
+  // An editor that let a record go unanswered for the whole wait is not
+  // waited for again (each menu update sends one) until it names its
+  // window anew.
+  if (!answer) partner_window_ = 0;
+  return answer;
 }
 
 void CDllManage::query_line() {

@@ -290,6 +290,23 @@ TEST_F(LinkTest, ToggleSetsOrRemovesAtTheEditorsLine) {
   EXPECT_TRUE(dbg_.calls.empty());
 }
 
+TEST_F(LinkTest, AnEditorThatLeavesARecordUnansweredIsNotWaitedForAgain) {
+  connect_partner();
+  line_answer_.reset();
+  from_partner(kLineChanged);
+  ASSERT_EQ(sent_.size(), 1u);
+  // Each menu update would wait the whole time again.
+  m_.enabled(kStartCommand);
+  from_partner(kLineChanged);
+  EXPECT_EQ(sent_.size(), 1u);
+  // Naming its window again makes it the partner it was.
+  ASSERT_EQ(from_partner(kPartnerWindow), 1);
+  line_answer_ = 7;
+  from_partner(kLineChanged);
+  EXPECT_EQ(sent_.size(), 2u);
+  EXPECT_EQ(m_.partner_line(), 7);
+}
+
 TEST_F(LinkTest, BreakListCarriesThePartnerFilesLines) {
   connect_partner("main.c");
   dbg_.breaks = {make_break("main.c", 10), make_break("lib.c", 15), make_break("Main.c", 20)};
