@@ -118,7 +118,9 @@ int AnalysisControl::ConfirmReanalysis() {
   for (;;) {
     if (hooks_.saveDocuments) hooks_.saveDocuments();
     stale_.clear();
-    if (!CheckDatabaseFiles(app_, deps_, stale_)) {
+    const bool whole = CheckDatabaseFiles(app_, deps_, stale_);
+    frame_.reanalysis_pending = !stale_.empty();
+    if (!whole) {
       std::string text(ui::text(3311));
       for (const StaleEntry& e : stale_)
         if (e.database.empty()) text += "\n" + e.file->name();
@@ -174,6 +176,7 @@ bool AnalysisControl::AnalyseSources(const std::vector<const CProjectFile*>& sou
   std::string out = app_.project.output_folder;
   if (!out.empty() && ::access(out.c_str(), F_OK) != 0) CreateFolderTree(out);
   byCommand_ = openView;
+  frame_.reanalysis_pending = false;
   stopRequested_ = false;
   frame_.analysis_stop_requested = false;
   const bool started = run_.Start(MakeAnalyzerPlan(app_, sources));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analyzer/gui/app/analyzer_run.h"
+#include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/reanalysis.h"
 #include "analyzer/gui/database/analysis_db.h"
 
@@ -21,12 +22,12 @@ namespace cinspect {
 class CInspectApp;
 class CMainFrame;
 
-inline constexpr int kCmdAnalyse = 33439;
-inline constexpr int kCmdStopAnalysis = 33440;
-inline constexpr int kCmdDependencyScan = 33572;
-inline constexpr int kCmdAnalyseAgain = 33573;
-inline constexpr int kCmdCallGraphView = 33580;
-inline constexpr int kCmdCallTreeView = 33581;
+inline constexpr int kCmdAnalyse = ids::kAnalyse;
+inline constexpr int kCmdStopAnalysis = ids::kStopAnalysis;
+inline constexpr int kCmdDependencyScan = ids::kDependencyScan;
+inline constexpr int kCmdAnalyseAgain = ids::kAnalyseAgain;
+inline constexpr int kCmdCallGraphView = ids::kCallGraphView;
+inline constexpr int kCmdCallTreeView = ids::kCallTreeView;
 inline constexpr int kStopNoticeDialog = 617;
 
 class AnalysisControl {

@@ -1,6 +1,7 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/app/analysis_texts.h"
 
+#include "analyzer/gui/app/ids.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -9,7 +10,21 @@ namespace {
 
 using ui::StringEntry;
 
+constexpr int M = ids::kMenuTextBase;
+
 constexpr StringEntry kAnalysisStrings[] = {
+    // The menu.
+    {ids::kMenuAnalysis, "&Analysis", "解析(&A)"},
+    {ids::kAnalyse, "Analyse every C source of the project\nAnalyse", "プロジェクトのすべての C ソースを解析します\n解析"},
+    {ids::kAnalyse + M, "&Analyse", "解析(&A)"},
+    {ids::kAnalyseAgain, "Analyse again the sources whose databases are out of date\nAnalyse Again", "データベースが古くなったソースを再解析します\n再解析"},
+    {ids::kAnalyseAgain + M, "Analyse A&gain", "再解析(&G)"},
+    {ids::kStopAnalysis, "Stop the analysis after the current source\nStop Analysis", "現在のソースの後で解析を中止します\n解析の中止"},
+    {ids::kStopAnalysis + M, "&Stop Analysis", "解析の中止(&S)"},
+    {ids::kDependencyScan, "Find the headers every C source includes\nDependency Scan", "各 C ソースがインクルードするヘッダを調べます\n依存関係の検索"},
+    {ids::kDependencyScan + M, "&Dependency Scan", "依存関係の検索(&D)"},
+    {ids::kCallTreeView, "Show the call tree of the analysed program\nCall Tree", "解析したプログラムのコールツリーを表示します\nコールツリー"},
+    {ids::kCallTreeView + M, "Call &Tree", "コールツリー(&T)"},
     // The databases.
     {3067, "%s is not an analysis database that can be read; it is left out.",
      "%s は読み込める解析データベースではないため、除外しました。"},
@@ -51,6 +66,14 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3843, "Lines too long to print were cut.", "印刷できない長い行を切り詰めました。"},
 };
 
+constexpr ui::CommandInfo kAnalysisCommands[] = {
+    {ids::kAnalyse, ids::kAnalyse, ids::kAnalyse + M, "F8", nullptr, 0, false},
+    {ids::kAnalyseAgain, ids::kAnalyseAgain, ids::kAnalyseAgain + M, nullptr, nullptr, 0, false},
+    {ids::kStopAnalysis, ids::kStopAnalysis, ids::kStopAnalysis + M, nullptr, nullptr, 0, false},
+    {ids::kDependencyScan, ids::kDependencyScan, ids::kDependencyScan + M, nullptr, nullptr, 0, false},
+    {ids::kCallTreeView, ids::kCallTreeView, ids::kCallTreeView + M, nullptr, nullptr, 0, false},
+};
+
 // The words of the analysis windows and dialogs.
 constexpr ui::Translation kAnalysisTranslations[] = {
     {"Stopping the Analysis", "解析の中止"},
@@ -71,6 +94,7 @@ constexpr ui::Translation kAnalysisTranslations[] = {
 void register_analysis_texts() {
   ui::register_strings(kAnalysisStrings);
   ui::register_translations(kAnalysisTranslations);
+  ui::register_commands(kAnalysisCommands);
 }
 
 }  // namespace cinspect
