@@ -21,7 +21,8 @@ AnalysisControl::AnalysisControl(CInspectApp& app, CMainFrame& frame, Hooks hook
     : app_(app),
       frame_(frame),
       hooks_(std::move(hooks)),
-      run_(AnalyzerRun::Hooks{hooks_.post, hooks_.lines, [this](const AnalyzerRun::Result& r) { finished(r); }}) {}
+      run_(AnalyzerRun::Hooks{hooks_.post, hooks_.lines, [this](const AnalyzerRun::Result& r) { finished(r); }}),
+      refresh_(app, frame) {}
 
 AnalysisControl::~AnalysisControl() {
   run_.request_stop();
@@ -35,18 +36,22 @@ void AnalysisControl::ProjectClosed() {
 }
 
 bool AnalysisControl::AnalyseAgain(bool byCommand) {
+  // Only entries the project still holds: a refresh may have dropped some.
   std::vector<const CProjectFile*> sources;
-  for (const StaleEntry& e : stale_)
-    if (e.file && std::find(sources.begin(), sources.end(), e.file) == sources.end()) sources.push_back(e.file);
+  for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+    if (f && std::any_of(stale_.begin(), stale_.end(), [&](const StaleEntry& e) { return e.file == f.get(); }))
+      sources.push_back(f.get());
   if (sources.empty()) return false;
   return AnalyseSources(sources, byCommand);
 }
 
 bool AnalysisControl::DependencyScan(bool byCommand) {
   if (running() || !app_.project_open) return false;
+  sameProject();
   scanByCommand_ = byCommand;
   deps_.included.clear();
   if (hooks_.saveDocuments) hooks_.saveDocuments();
+  refresh_.DropMissingProjectFiles();
   std::vector<const CProjectFile*> files;
   if (byCommand) {
     for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
@@ -113,8 +118,15 @@ bool AnalysisControl::readDependencies() {
   return ok;
 }
 
+void AnalysisControl::sameProject() {
+  if (depsProject_ == app_.project.project_file) return;
+  ProjectClosed();
+  depsProject_ = app_.project.project_file;
+}
+
 int AnalysisControl::ConfirmReanalysis() {
   if (!app_.project_open) return 0;
+  sameProject();
   for (;;) {
     if (hooks_.saveDocuments) hooks_.saveDocuments();
     stale_.clear();
@@ -160,6 +172,10 @@ bool AnalysisControl::OpenResult(int id) {
 }
 
 bool AnalysisControl::Analyse() {
+  if (running() || !app_.project_open) return false;
+  if (hooks_.closeDocuments) hooks_.closeDocuments();
+  if (hooks_.saveDocuments) hooks_.saveDocuments();
+  refresh_.DropMissingProjectFiles();
   std::vector<const CProjectFile*> sources;
   for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
     if (f && f->kind == kKindSource) sources.push_back(f.get());

@@ -14,6 +14,7 @@
 
 #include "analyzer/gui/app/analyzer_run.h"
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/project_refresh.h"
 #include "analyzer/gui/app/reanalysis.h"
 #include "analyzer/gui/database/analysis_db.h"
 
@@ -79,6 +80,7 @@ class AnalysisControl {
   DependencyState& dependencies() { return deps_; }
   // The project closed: its records go with it.
   void ProjectClosed();
+  ProjectRefresh& refresh() { return refresh_; }
   bool stopRequested() const { return stopRequested_; }
   // 33580, 33581: loads the project's databases and opens the view.
   bool ShowResultView(int id);
@@ -90,6 +92,8 @@ class AnalysisControl {
   void finished(const AnalyzerRun::Result& r);
   void scanFinished(bool ok);
   bool readDependencies();
+  // The records belong to the project they were read for.
+  void sameProject();
 
   CInspectApp& app_;
   CMainFrame& frame_;
@@ -104,6 +108,8 @@ class AnalysisControl {
   std::atomic<bool> scanning_{false};
   bool scanByCommand_ = false;
   int pendingView_ = kCmdCallTreeView;
+  ProjectRefresh refresh_;
+  std::string depsProject_;
 };
 
 }  // namespace cinspect

@@ -55,6 +55,9 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3584, "The files each source includes:", "各ソースがインクルードするファイル:"},
     {3585, "== %s ==:", "== %s ==:"},
     {3586, "The dependency files could not be read.", "依存ファイルを読み込めませんでした。"},
+    {3233, "These project files no longer exist and were taken out of the project:",
+     "次のプロジェクトファイルは存在しないため、プロジェクトから外しました:"},
+    {3681, "These stack files were not found:", "次のスタックファイルが見つかりません:"},
     // The call tree.
     {3645, "Call Tree", "コールツリー"},
     {3646, "\"%s\" was not found before the end of the call tree.", "\"%s\" はコールツリーの終わりまでに見つかりませんでした。"},

@@ -112,6 +112,7 @@ void MainWindow::install_analysis_commands() {
   frame_.run_in_progress = [this, before] { return (analysis_ && analysis_->running()) || (before && before()); };
   std::function<bool()> graphOpen = frame_.graph_view_open;
   frame_.graph_view_open = [this, graphOpen] { return !call_tree_.isNull() || (graphOpen && graphOpen()); };
+  if (!frame_.refresh_project_tree) frame_.refresh_project_tree = [this] { analysis_->refresh().RefreshProjectTree(); };
   FrameCommandTable& t = frame_.commands();
   t.set_body(kCmdAnalyse, [this] { analysis_->Analyse(); });
   t.set_body(kCmdStopAnalysis, [this] { analysis_->Stop(); });

@@ -5,6 +5,7 @@
 #include "analyzer/gui/app/dependency_scan.h"
 #include "analyzer/gui/app/list_utils.h"
 #include "analyzer/gui/app/reanalysis.h"
+#include "common/srcgui/model/details_box.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "analyzer/gui/app/application.h"
@@ -631,6 +632,64 @@ TEST(Reanalysis, MacroSections) {
       {"a size of 0", word(0) + "#grf" + end, false},
   };
   for (const Case& c : cases) EXPECT_EQ(MacroSectionConsistent(c.bytes, record), c.consistent) << c.what;
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// The stack files a refresh enters, beside the databases or in rp/, and
+// the missing ones named once for the project.
+TEST(ProjectRefresh, StackFilesAndMissingFiles) {
+  ControlFixture f;
+  Answers answers;
+  std::vector<std::string> shown;
+  srcgui::set_details_shower([&](srcgui::CMessageDetailsDlg& d) {
+    shown.push_back(d.message + "\n" + d.details);
+    return ui::kOk;
+  });
+  ProjectRefresh& r = f.control->refresh();
+  f.app.project.family = 1;
+  f.app.project.tavro = 1;
+  std::ofstream(f.dir.out + "/a.stk") << "stack\n";
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_NE(FindProjectFile(f.app.project_files, f.dir.out + "/a.stk", nullptr), nullptr);
+  EXPECT_EQ(f.app.project.stack_files, std::vector<std::string>{f.dir.out + "/a.stk"});
+  EXPECT_EQ(f.app.project.stack_count, 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::string(ui::text(3681)) + "\n" + f.dir.out + "/b.stk\n" + f.dir.out + "/c.stk\n");
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_EQ(shown.size(), 1u) << "each missing file named once";
+  EXPECT_EQ(f.app.project.stack_files.size(), 1u) << "a known stack file not entered twice";
+
+  // Register passing looks in rp/, which a refresh makes.
+  f.app.project.rp = 1;
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_TRUE(std::filesystem::is_directory(f.dir.out + "/rp"));
+  EXPECT_EQ(r.StackFolder(), f.dir.out + "/rp/");
+  EXPECT_EQ(shown.size(), 2u) << "the rp/ files are other files";
+
+  // TAVRO off: every stack entry leaves the project.
+  f.app.project.tavro = 0;
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_EQ(FindProjectFile(f.app.project_files, f.dir.out + "/a.stk", nullptr), nullptr);
+  EXPECT_TRUE(f.app.project.stack_files.empty());
+
+  // A source deleted on disk is dropped and named.
+  std::filesystem::remove(f.dir.src + "/b.c");
+  EXPECT_FALSE(r.DropMissingProjectFiles());
+  EXPECT_EQ(FindProjectFile(f.app.project_files, f.dir.src + "/b.c", nullptr), nullptr);
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], std::string(ui::text(3233)) + "\n" + f.dir.src + "/b.c\n");
+  EXPECT_TRUE(r.DropMissingProjectFiles());
+
+  // A stack folder that cannot be made.
+  f.app.project.tavro = 1;
+  f.app.project.output_folder = f.dir.src + "/a.c/out";
+  EXPECT_FALSE(r.RefreshProjectTree());
+  srcgui::set_details_shower(nullptr);
 }
 
 }  // namespace
