@@ -29,11 +29,6 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool is_regular(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 void erase_path(std::vector<std::string>& list, const std::string& path) {
   std::erase_if(list, [&](const std::string& s) { return same_path(s, path); });
 }
@@ -61,7 +56,7 @@ void ProjectRefresh::removeEntry(const std::string& path) {
 bool ProjectRefresh::DropMissingProjectFiles() {
   std::vector<std::string> missing;
   for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
-    if (f && !is_regular(f->path())) missing.push_back(f->path());
+    if (f && !IsRegularFile(f->path())) missing.push_back(f->path());
   if (missing.empty()) return true;
   for (const std::string& path : missing) removeEntry(path);
   app_.project.modified = true;
@@ -97,7 +92,7 @@ bool ProjectRefresh::RefreshProjectTree(const OptionSignature* before) {
     for (const std::string& source : sources) {
       const std::string stack = folder + plat::base_name_of(source) + ".stk";
       if (FindProjectFile(app_.project_files, stack, nullptr)) continue;
-      if (is_regular(stack)) {
+      if (IsRegularFile(stack)) {
         app_.project_files.push_back(std::make_unique<CProjectFile>(stack, kKindStack));
         frame_.project_bar().frame().AddFile(app_.project_files.back().get());
         p.active_stack_list().push_back(stack);

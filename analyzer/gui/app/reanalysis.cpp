@@ -18,11 +18,6 @@ namespace cinspect {
 
 namespace {
 
-bool is_regular(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 uint32_t word_at(const std::string& b, size_t at) {
   uint32_t w;
   std::memcpy(&w, b.data() + at, 4);
@@ -78,7 +73,7 @@ bool CheckDependencyFiles(const CInspectApp& app, std::vector<StaleEntry>& stale
     const std::string q = BuildDatabasePath(app.project.output_folder, f.path());
     const std::string dea = DependencyFilePath(app.project.output_folder, f.path());
     FileTime made, scanned;
-    bool ok = is_regular(dea) && GetFileWriteTime(dea, scanned);
+    bool ok = IsRegularFile(dea) && GetFileWriteTime(dea, scanned);
     if (ok && GetFileWriteTime(q, made) && scanned < made) ok = false;
     if (!ok) {
       all = false;
