@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "analyzer/gui/app/application.h"
+#include "analyzer/gui/app/list_utils.h"
+#include "analyzer/gui/app/paths.h"
+#include "platform/paths.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/database/call_graph.h"
@@ -18,14 +21,161 @@ AnalysisControl::AnalysisControl(CInspectApp& app, CMainFrame& frame, Hooks hook
     : app_(app),
       frame_(frame),
       hooks_(std::move(hooks)),
-      run_(AnalyzerRun::Hooks{hooks_.post, hooks_.lines, [this](const AnalyzerRun::Result& r) { finished(r); }}) {}
+      run_(AnalyzerRun::Hooks{hooks_.post, hooks_.lines, [this](const AnalyzerRun::Result& r) { finished(r); }}),
+      refresh_(app, frame) {}
 
 AnalysisControl::~AnalysisControl() {
   run_.request_stop();
   run_.join();
+  if (scanThread_.joinable()) scanThread_.join();
+}
+
+void AnalysisControl::ProjectClosed() {
+  deps_ = {};
+  stale_.clear();
+}
+
+bool AnalysisControl::AnalyseAgain(bool byCommand) {
+  // Only entries the project still holds: a refresh may have dropped some.
+  std::vector<const CProjectFile*> sources;
+  for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+    if (f && std::any_of(stale_.begin(), stale_.end(), [&](const StaleEntry& e) { return e.file == f.get(); }))
+      sources.push_back(f.get());
+  if (sources.empty()) return false;
+  return AnalyseSources(sources, byCommand);
+}
+
+bool AnalysisControl::DependencyScan(bool byCommand) {
+  if (running() || !app_.project_open) return false;
+  sameProject();
+  scanByCommand_ = byCommand;
+  deps_.included.clear();
+  if (hooks_.saveDocuments) hooks_.saveDocuments();
+  refresh_.DropMissingProjectFiles();
+  std::vector<const CProjectFile*> files;
+  if (byCommand) {
+    for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+      if (f && f->kind == kKindSource) files.push_back(f.get());
+  } else {
+    for (const StaleEntry& e : stale_)
+      if (e.file) files.push_back(e.file);
+  }
+  if (files.empty()) return false;
+  if (scanThread_.joinable()) scanThread_.join();
+  std::string out = app_.project.output_folder;
+  if (!out.empty() && ::access(out.c_str(), F_OK) != 0) CreateFolderTree(out);
+  frame_.scan_running = true;
+  scanning_ = true;
+  auto post = hooks_.post;
+  auto lines = hooks_.lines;
+  scanThread_ = std::thread([this, post, lines, setup = MakeDependencyScanSetup(app_), files]() mutable {
+    CDependencyScanRunner runner(std::move(setup), std::move(files), [post, lines](const std::vector<MessageLine>& l) {
+      if (post && lines) post([lines, l] { lines(l); });
+    });
+    const bool ok = runner.Run() == 1;
+    // The flag falls before the end is posted, so the end sees no scan.
+    if (post) post([this, ok] {
+      scanning_ = false;
+      scanFinished(ok);
+    });
+    else scanning_ = false;
+  });
+  if (hooks_.changed) hooks_.changed();
+  return true;
+}
+
+void AnalysisControl::scanFinished(bool ok) {
+  if (scanThread_.joinable()) scanThread_.join();
+  if (frame_.refresh_project_tree && app_.project_open) frame_.refresh_project_tree();
+  frame_.scan_running = false;
+  const bool byCommand = scanByCommand_;
+  scanByCommand_ = false;
+  if (hooks_.changed) hooks_.changed();
+  if (!ok) return;
+  if (readDependencies()) {
+    if (hooks_.addText) hooks_.addText(std::string(ui::text(3582)) + "\n");
+    if (!byCommand) ShowResultView(pendingView_);
+  } else if (hooks_.addText) {
+    hooks_.addText(std::string(ui::text(3586)) + "\n" + std::string(ui::text(3583)) + "\n");
+  }
+}
+
+bool AnalysisControl::readDependencies() {
+  std::string shown, failed;
+  DependencyChanges changes;
+  const bool ok = ReadDependencyFiles(app_, deps_, shown, changes, &failed);
+  if (hooks_.addText) hooks_.addText(shown);
+  for (CProjectFile* f : changes.added)
+    if (hooks_.headerAdded) hooks_.headerAdded(f);
+  for (const std::string& h : changes.removed) {
+    if (hooks_.headerRemoved) hooks_.headerRemoved(h);
+    std::erase_if(app_.project_files, [&](const std::unique_ptr<CProjectFile>& f) {
+      return f && f->kind == kKindHeader && same_path(f->path(), h);
+    });
+  }
+  if (ok) deps_.read = true;
+  else ui::message_box(std::string(ui::text(3586)) + "\n" + failed, ui::Icon::kWarning);
+  return ok;
+}
+
+void AnalysisControl::sameProject() {
+  if (depsProject_ == app_.project.project_file) return;
+  ProjectClosed();
+  depsProject_ = app_.project.project_file;
+}
+
+int AnalysisControl::ConfirmReanalysis() {
+  if (!app_.project_open) return 0;
+  sameProject();
+  for (;;) {
+    if (hooks_.saveDocuments) hooks_.saveDocuments();
+    stale_.clear();
+    const bool whole = CheckDatabaseFiles(app_, deps_, stale_);
+    frame_.reanalysis_pending = !stale_.empty();
+    if (!whole) {
+      std::string text(ui::text(3311));
+      for (const StaleEntry& e : stale_)
+        if (e.database.empty()) text += "\n" + e.file->name();
+      if (ui::message_box(text, ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes) AnalyseAgain(true);
+      return 0;
+    }
+    if (!stale_.empty()) {
+      std::string text(ui::text(3310));
+      for (const StaleEntry& e : stale_) {
+        std::string line = format_text(3309, e.file->name());
+        if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, e.database);
+        text += "\n" + line;
+      }
+      if (ui::message_box(text, ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes) AnalyseAgain(true);
+      return 0;
+    }
+    if (!CheckDependencyFiles(app_, stale_)) {
+      if (hooks_.closeDocuments) hooks_.closeDocuments();
+      DependencyScan(false);
+      return 0;
+    }
+    if (deps_.read) break;
+    if (!readDependencies()) return 0;
+  }
+  std::string missing;
+  if (CheckMacroSections(app_.project.output_folder, deps_, &missing)) return 1;
+  if (!missing.empty())
+    ui::message_box(format_text(kTextNoDatabase, plat::directory_of(missing)), ui::Icon::kWarning);
+  if (ui::message_box(ui::text(3758), ui::Icon::kQuestion, ui::Buttons::kOkCancel) == ui::kOk) Analyse();
+  return 0;
+}
+
+bool AnalysisControl::OpenResult(int id) {
+  pendingView_ = id;
+  if (running()) return false;
+  return ConfirmReanalysis() == 1 && ShowResultView(id);
 }
 
 bool AnalysisControl::Analyse() {
+  if (running() || !app_.project_open) return false;
+  if (hooks_.closeDocuments) hooks_.closeDocuments();
+  if (hooks_.saveDocuments) hooks_.saveDocuments();
+  refresh_.DropMissingProjectFiles();
   std::vector<const CProjectFile*> sources;
   for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
     if (f && f->kind == kKindSource) sources.push_back(f.get());
@@ -42,6 +192,7 @@ bool AnalysisControl::AnalyseSources(const std::vector<const CProjectFile*>& sou
   std::string out = app_.project.output_folder;
   if (!out.empty() && ::access(out.c_str(), F_OK) != 0) CreateFolderTree(out);
   byCommand_ = openView;
+  frame_.reanalysis_pending = false;
   stopRequested_ = false;
   frame_.analysis_stop_requested = false;
   const bool started = run_.Start(MakeAnalyzerPlan(app_, sources));
@@ -74,7 +225,8 @@ void AnalysisControl::finished(const AnalyzerRun::Result& r) {
   }
   if (hooks_.changed) hooks_.changed();
   if (frame_.refresh_project_tree && app_.project_open) frame_.refresh_project_tree();
-  if (!stopped && byCommand_) ShowResultView(kCmdCallTreeView);
+  if (!stopped && byCommand_) OpenResult(kCmdCallGraphView + (app_.project.default_view == 1 ? 1 : 0));
+  else if (!stopped) OpenResult(pendingView_);
 }
 
 std::vector<const CProjectFile*> AnalysisControl::SourcesWithoutDatabase() const {

@@ -5,12 +5,17 @@
 // removes what it made.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analyzer/gui/app/analyzer_run.h"
+#include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/app/project_refresh.h"
+#include "analyzer/gui/app/reanalysis.h"
 #include "analyzer/gui/database/analysis_db.h"
 
 namespace cinspect {
@@ -18,10 +23,12 @@ namespace cinspect {
 class CInspectApp;
 class CMainFrame;
 
-inline constexpr int kCmdAnalyse = 33439;
-inline constexpr int kCmdStopAnalysis = 33440;
-inline constexpr int kCmdCallGraphView = 33580;
-inline constexpr int kCmdCallTreeView = 33581;
+inline constexpr int kCmdAnalyse = ids::kAnalyse;
+inline constexpr int kCmdStopAnalysis = ids::kStopAnalysis;
+inline constexpr int kCmdDependencyScan = ids::kDependencyScan;
+inline constexpr int kCmdAnalyseAgain = ids::kAnalyseAgain;
+inline constexpr int kCmdCallGraphView = ids::kCallGraphView;
+inline constexpr int kCmdCallTreeView = ids::kCallTreeView;
 inline constexpr int kStopNoticeDialog = 617;
 
 class AnalysisControl {
@@ -37,6 +44,15 @@ class AnalysisControl {
     std::function<bool()> callTreeOpen;
     // The command states changed.
     std::function<void()> changed;
+    // Text for the message bar (the dependency records, the scan's end).
+    std::function<void(const std::string&)> addText;
+    // Every document but the built-in editor's closed, its modified
+    // ones saved.
+    std::function<void()> closeDocuments;
+    std::function<void()> saveDocuments;
+    // A project header the dependency records added or no longer name.
+    std::function<void(CProjectFile*)> headerAdded;
+    std::function<void(const std::string&)> headerRemoved;
   };
   AnalysisControl(CInspectApp& app, CMainFrame& frame, Hooks hooks);
   ~AnalysisControl();
@@ -47,7 +63,24 @@ class AnalysisControl {
   bool AnalyseSources(const std::vector<const CProjectFile*>& sources, bool openView);
   // 33440.
   void Stop();
-  bool running() const { return run_.running(); }
+  // 33573: the sources of the stale list; by command, the result opens after.
+  bool AnalyseAgain(bool byCommand);
+  // 33572 (all sources), or the stale list's sources for the check.
+  bool DependencyScan(bool byCommand);
+  // The run over, or the scan: the window stays open meanwhile.
+  bool running() const { return run_.running() || scanning_.load(); }
+  bool analysing() const { return run_.running(); }
+  bool scanning() const { return scanning_.load(); }
+  // Before a result opens: 1 when the databases are whole and current;
+  // otherwise 0 after offering (or starting) what makes them so.
+  int ConfirmReanalysis();
+  // 33580, 33581 as the user gives them: the check, then the view.
+  bool OpenResult(int id);
+  const std::vector<StaleEntry>& stale() const { return stale_; }
+  DependencyState& dependencies() { return deps_; }
+  // The project closed: its records go with it.
+  void ProjectClosed();
+  ProjectRefresh& refresh() { return refresh_; }
   bool stopRequested() const { return stopRequested_; }
   // 33580, 33581: loads the project's databases and opens the view.
   bool ShowResultView(int id);
@@ -57,6 +90,10 @@ class AnalysisControl {
 
  private:
   void finished(const AnalyzerRun::Result& r);
+  void scanFinished(bool ok);
+  bool readDependencies();
+  // The records belong to the project they were read for.
+  void sameProject();
 
   CInspectApp& app_;
   CMainFrame& frame_;
@@ -65,6 +102,14 @@ class AnalysisControl {
   bool byCommand_ = false;
   bool stopRequested_ = false;
   AnalyzerRun::Result last_;
+  std::vector<StaleEntry> stale_;
+  DependencyState deps_;
+  std::thread scanThread_;
+  std::atomic<bool> scanning_{false};
+  bool scanByCommand_ = false;
+  int pendingView_ = kCmdCallTreeView;
+  ProjectRefresh refresh_;
+  std::string depsProject_;
 };
 
 }  // namespace cinspect

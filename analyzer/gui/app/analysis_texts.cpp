@@ -1,6 +1,7 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/app/analysis_texts.h"
 
+#include "analyzer/gui/app/ids.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -9,7 +10,21 @@ namespace {
 
 using ui::StringEntry;
 
+constexpr int M = ids::kMenuTextBase;
+
 constexpr StringEntry kAnalysisStrings[] = {
+    // The menu.
+    {ids::kMenuAnalysis, "&Analysis", "解析(&A)"},
+    {ids::kAnalyse, "Analyse every C source of the project\nAnalyse", "プロジェクトのすべての C ソースを解析します\n解析"},
+    {ids::kAnalyse + M, "&Analyse", "解析(&A)"},
+    {ids::kAnalyseAgain, "Analyse again the sources whose databases are out of date\nAnalyse Again", "データベースが古くなったソースを再解析します\n再解析"},
+    {ids::kAnalyseAgain + M, "Analyse A&gain", "再解析(&G)"},
+    {ids::kStopAnalysis, "Stop the analysis after the current source\nStop Analysis", "現在のソースの後で解析を中止します\n解析の中止"},
+    {ids::kStopAnalysis + M, "&Stop Analysis", "解析の中止(&S)"},
+    {ids::kDependencyScan, "Find the headers every C source includes\nDependency Scan", "各 C ソースがインクルードするヘッダを調べます\n依存関係の検索"},
+    {ids::kDependencyScan + M, "&Dependency Scan", "依存関係の検索(&D)"},
+    {ids::kCallTreeView, "Show the call tree of the analysed program\nCall Tree", "解析したプログラムのコールツリーを表示します\nコールツリー"},
+    {ids::kCallTreeView + M, "Call &Tree", "コールツリー(&T)"},
     // The databases.
     {3067, "%s is not an analysis database that can be read; it is left out.",
      "%s は読み込める解析データベースではないため、除外しました。"},
@@ -25,6 +40,24 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3563, "The analysis was stopped.", "解析を中止しました。"},
     {3089, "The project lists no file to analyse.", "プロジェクトに解析するファイルがありません。"},
     {3756, "These sources have no analysis database. Analyse them now?", "次のソースには解析データベースがありません。今すぐ解析しますか?"},
+    // Analysing again.
+    {3309, "%s: its database %s is older than the source or a header it includes.",
+     "%s: データベース %s がソースまたはインクルードするヘッダより古くなっています。"},
+    {3310, "These analysis databases are out of date. Analyse their sources again?",
+     "次の解析データベースは古くなっています。ソースを再解析しますか?"},
+    {3311, "These sources have no analysis database. Analyse them again?",
+     "次のソースには解析データベースがありません。再解析しますか?"},
+    {3758, "The headers recorded in the analysis databases differ from those the sources include. Analyse the whole project again?",
+     "解析データベースに記録されたヘッダがソースのインクルードするヘッダと異なります。プロジェクト全体を再解析しますか?"},
+    {3581, "Scanning the dependencies of %s...", "%s の依存関係を調べています..."},
+    {3582, "The dependency scan has ended.", "依存関係の検索が終了しました。"},
+    {3583, "The dependency scan failed.", "依存関係の検索に失敗しました。"},
+    {3584, "The files each source includes:", "各ソースがインクルードするファイル:"},
+    {3585, "== %s ==:", "== %s ==:"},
+    {3586, "The dependency files could not be read.", "依存ファイルを読み込めませんでした。"},
+    {3233, "These project files no longer exist and were taken out of the project:",
+     "次のプロジェクトファイルは存在しないため、プロジェクトから外しました:"},
+    {3681, "These stack files were not found:", "次のスタックファイルが見つかりません:"},
     // The call tree.
     {3645, "Call Tree", "コールツリー"},
     {3646, "\"%s\" was not found before the end of the call tree.", "\"%s\" はコールツリーの終わりまでに見つかりませんでした。"},
@@ -34,6 +67,14 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3678, "%s could not be written.", "%s に書き込めませんでした。"},
     {3530, "Monospace", "Monospace"},
     {3843, "Lines too long to print were cut.", "印刷できない長い行を切り詰めました。"},
+};
+
+constexpr ui::CommandInfo kAnalysisCommands[] = {
+    {ids::kAnalyse, ids::kAnalyse, ids::kAnalyse + M, "F8", nullptr, 0, false},
+    {ids::kAnalyseAgain, ids::kAnalyseAgain, ids::kAnalyseAgain + M, nullptr, nullptr, 0, false},
+    {ids::kStopAnalysis, ids::kStopAnalysis, ids::kStopAnalysis + M, nullptr, nullptr, 0, false},
+    {ids::kDependencyScan, ids::kDependencyScan, ids::kDependencyScan + M, nullptr, nullptr, 0, false},
+    {ids::kCallTreeView, ids::kCallTreeView, ids::kCallTreeView + M, nullptr, nullptr, 0, false},
 };
 
 // The words of the analysis windows and dialogs.
@@ -56,6 +97,7 @@ constexpr ui::Translation kAnalysisTranslations[] = {
 void register_analysis_texts() {
   ui::register_strings(kAnalysisStrings);
   ui::register_translations(kAnalysisTranslations);
+  ui::register_commands(kAnalysisCommands);
 }
 
 }  // namespace cinspect

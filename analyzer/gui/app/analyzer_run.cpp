@@ -1,5 +1,7 @@
 #include "analyzer/gui/app/analyzer_run.h"
 
+#include "analyzer/gui/app/dependency_scan.h"
+
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/compile_run.h"
 #include "analyzer/gui/options/switches.h"
@@ -149,8 +151,11 @@ void AnalyzerRun::worker(Plan plan) {
   });
 }
 
-AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<const CProjectFile*>& sources) {
-  AnalyzerRun::Plan plan;
+namespace {
+
+// The words the analysis and the dependency scan share, from the
+// project's settings of its family.
+AnalyzerCommandSetup project_setup(const CInspectApp& app) {
   const int family = app.project.family >= 0 && app.project.family < kFamilyCount ? app.project.family : 1;
   const CCompOptSettings& record = app.project.options[static_cast<size_t>(family)];
   AnalyzerCommandSetup s;
@@ -169,6 +174,36 @@ AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<con
   if (!haveLibrary && !s.includeSwitches.empty()) s.includeSwitches.pop_back();
   s.macroSwitches = BuildMacroSwitches(record, true);
   s.bSwitch = record.PreproFlag != 0;
+  return s;
+}
+
+std::vector<std::string> family_environment(const CInspectApp& app, int family) {
+  const CompilerToolEnv& env = app.tool_envs[static_cast<size_t>(family)];
+  return child_environment_with(BuildEnvironmentBlock(env.entries, env.user_entries), plat::ChildEnvironment().entries());
+}
+
+}  // namespace
+
+DependencyScanSetup MakeDependencyScanSetup(const CInspectApp& app) {
+  const AnalyzerCommandSetup a = project_setup(app);
+  DependencyScanSetup s;
+  s.toolRoot = a.toolRoot;
+  s.family = a.family;
+  s.outputFolder = app.project.output_folder;
+  s.includeSwitches = a.includeSwitches;
+  s.macroSwitches = a.macroSwitches;
+  s.bSwitch = a.bSwitch;
+  s.optionText = a.extraOptions;
+  s.echo = app.command_echo;
+  s.scanningText = std::string(ui::text(3581));
+  s.failedText = std::string(ui::text(3583));
+  s.environment = family_environment(app, a.family);
+  return s;
+}
+
+AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<const CProjectFile*>& sources) {
+  AnalyzerRun::Plan plan;
+  const AnalyzerCommandSetup s = project_setup(app);
   const std::vector<std::string> base = BuildAnalyzerCommand(s);
   for (const CProjectFile* f : sources) {
     if (f == nullptr || f->kind != kKindSource) continue;
@@ -181,9 +216,7 @@ AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<con
     plan.jobs.push_back(std::move(job));
   }
   plan.working_folder = app.project.output_folder;
-  const CompilerToolEnv& env = app.tool_envs[static_cast<size_t>(family)];
-  plan.environment =
-      child_environment_with(BuildEnvironmentBlock(env.entries, env.user_entries), plat::ChildEnvironment().entries());
+  plan.environment = family_environment(app, s.family);
   plan.echo = app.command_echo;
   plan.start_text = std::string(ui::text(3057));
   plan.failed_text = std::string(ui::text(3059));

@@ -36,6 +36,10 @@ std::vector<std::string> DependencyScanCommand(const DependencyScanSetup& s, con
 // and renamed over it; false (the file as it was) when that fails.
 bool PutSourceInFront(const std::string& dependencyFile, const std::string& source);
 
+class CInspectApp;
+// The open project's scan: its family's switches, output folder and tools.
+DependencyScanSetup MakeDependencyScanSetup(const CInspectApp& app);
+
 class CDependencyScanRunner {
  public:
   using Lines = std::function<void(const std::vector<MessageLine>&)>;

@@ -76,6 +76,13 @@ inline constexpr int kFindInFiles = 33607;
 inline constexpr int kCompileOptions = 33341;
 inline constexpr int kCompile = 33342;
 inline constexpr int kAnalysisOptions = 33437;
+// The analysis runs and the result views.
+inline constexpr int kAnalyse = 33439;
+inline constexpr int kStopAnalysis = 33440;
+inline constexpr int kDependencyScan = 33572;
+inline constexpr int kAnalyseAgain = 33573;
+inline constexpr int kCallGraphView = 33580;
+inline constexpr int kCallTreeView = 33581;
 inline constexpr int kStopCompile = 33557;
 inline constexpr int kToolEnvironment = 33558;
 // The application's.
@@ -164,6 +171,7 @@ inline constexpr int kMenuContext = 200005;
 inline constexpr int kMenuEdit = 200006;
 inline constexpr int kMenuTools = 200007;
 inline constexpr int kMenuCompile = 200008;
+inline constexpr int kMenuAnalysis = 200009;
 // Menu item texts of commands ("&Text\tAccel"): the command id plus this.
 inline constexpr int kMenuTextBase = 100000;
 

@@ -116,6 +116,11 @@ bool GetFileWriteTime(std::string_view path, FileTime& time) {
   return true;
 }
 
+bool IsRegularFile(std::string_view path) {
+  struct stat st;
+  return !path.empty() && ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::optional<std::string> LoadResourceString(std::string& out, int id) {
   out.clear();
   if (!ui::has_text(id)) {

@@ -36,6 +36,8 @@ struct FileTime {
   auto operator<=>(const FileTime&) const = default;
 };
 bool GetFileWriteTime(std::string_view path, FileTime& time);
+// A file that is there and is no folder (nor device, nor pipe).
+bool IsRegularFile(std::string_view path);
 
 // The text of a string id into out; a missing one shows "Error Loading
 // String" and gives nullopt (out stays empty).

@@ -21,6 +21,7 @@ store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c inspector
 # each of a dozen sources, so that their list is long enough for the
 # details dialog.
 mkdir -p "$work/demo/out"
+for i in $(seq 1 12); do echo "stack" > "$work/demo/out/unit$i.stk"; done
 cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
 {
   echo "[Header]"
@@ -78,8 +79,10 @@ grep -q 'WindowPos' "$store" || { echo "no window placement kept"; fail=1; }
 # The project: its stack files in the details dialog, then the tree.
 cat > "$work/project.txt" << EOF2
 answer dialog 628 ok shot $shots/cinspect_details.png
+answer dialog 628 ok
 wait 600
 shot $shots/cinspect_project.png
+answer message no
 quit
 EOF2
 run project 0 -hide "$work/demo/demo.anp"
@@ -87,8 +90,10 @@ shot_ok cinspect_details.png cinspect_project.png
 
 cat > "$work/sjis.txt" << EOF2
 answer dialog 628 ok
+answer dialog 628 ok
 wait 600
 shot $shots/cinspect_sjis.png
+answer message no
 quit
 EOF2
 LUMLANG=SJIS run sjis 0 /hide "$work/demo/demo.anp"

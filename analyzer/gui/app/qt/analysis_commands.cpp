@@ -98,17 +98,28 @@ void MainWindow::install_analysis_commands() {
   hooks.openCallTree = [this] { return open_call_tree(); };
   hooks.callTreeOpen = [this] { return !call_tree_.isNull(); };
   hooks.changed = [this] { actions_->update_all(); };
+  hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
+  // The call tree is the one document derived from the databases here;
+  // the sources the editor shows stay open.
+  hooks.closeDocuments = [this] {
+    if (call_tree_) call_tree_->close();
+  };
+  hooks.headerAdded = [this](CProjectFile* f) { frame_.project_bar().frame().AddFile(f); };
+  hooks.headerRemoved = [this](const std::string& path) { frame_.project_bar().frame().RemoveEntryByPath(path); };
   analysis_ = std::make_unique<AnalysisControl>(app_, frame_, std::move(hooks));
   // An analysis keeps the window open as a tool run does.
   std::function<bool()> before = frame_.run_in_progress;
   frame_.run_in_progress = [this, before] { return (analysis_ && analysis_->running()) || (before && before()); };
   std::function<bool()> graphOpen = frame_.graph_view_open;
   frame_.graph_view_open = [this, graphOpen] { return !call_tree_.isNull() || (graphOpen && graphOpen()); };
+  if (!frame_.refresh_project_tree) frame_.refresh_project_tree = [this] { analysis_->refresh().RefreshProjectTree(); };
   FrameCommandTable& t = frame_.commands();
   t.set_body(kCmdAnalyse, [this] { analysis_->Analyse(); });
   t.set_body(kCmdStopAnalysis, [this] { analysis_->Stop(); });
-  t.set_body(kCmdCallTreeView, [this] { analysis_->ShowResultView(kCmdCallTreeView); });
-  t.set_body(kCmdCallGraphView, [this] { analysis_->ShowResultView(kCmdCallGraphView); });
+  t.set_body(kCmdAnalyseAgain, [this] { analysis_->AnalyseAgain(true); });
+  t.set_body(kCmdDependencyScan, [this] { analysis_->DependencyScan(true); });
+  t.set_body(kCmdCallTreeView, [this] { analysis_->OpenResult(kCmdCallTreeView); });
+  t.set_body(kCmdCallGraphView, [this] { analysis_->OpenResult(kCmdCallGraphView); });
 }
 
 }  // namespace cinspect

@@ -3,6 +3,11 @@
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/option_signature.h"
 #include "analyzer/gui/app/dependency_scan.h"
+#include "analyzer/gui/app/list_utils.h"
+#include "analyzer/gui/app/reanalysis.h"
+#include "common/srcgui/model/details_box.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/resources.h"
@@ -12,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -495,6 +501,195 @@ TEST(DependencyScan, TheSuitesDriverAndTheRecords) {
   EXPECT_NE(record.included[0].find("filter.h"), std::string::npos);
   EXPECT_EQ(shown, "   [#1]" + record.included[0] + "\n");
   EXPECT_FALSE(ReadDependencyFile(dir.out + "/none.dea", record, nullptr));
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// Answers the boxes from a list (No once it runs out) and keeps their texts.
+struct Answers : ui::Runner {
+  Answers() { old = ui::set_runner(this); }
+  ~Answers() override { ui::set_runner(old); }
+  int message_box(std::string_view text, ui::Icon, ui::Buttons) override {
+    texts.emplace_back(text);
+    if (next.empty()) return ui::kNo;
+    const int a = next.front();
+    next.erase(next.begin());
+    return a;
+  }
+  std::optional<std::string> file_dialog(const ui::FileRequest&) override { return std::nullopt; }
+  std::optional<uint32_t> colour_dialog(uint32_t) override { return std::nullopt; }
+  std::optional<ui::FontChoice> font_dialog(const ui::FontChoice&) override { return std::nullopt; }
+  int modal(const ui::ModalRequest&) override { return ui::kCancel; }
+  ui::Runner* old = nullptr;
+  std::vector<int> next;
+  std::vector<std::string> texts;
+};
+
+bool has_header(const CInspectApp& app, const std::string& path) {
+  return std::find(app.project.headers.begin(), app.project.headers.end(), path) != app.project.headers.end() &&
+         FindProjectFile(app.project_files, path, nullptr) != nullptr;
+}
+
+// Analyse, then the check before the tree opens: the scan the check asks
+// for makes the included header a project header, a header newer than
+// the database makes it stale, and a header no source includes any more
+// leaves the project at the next scan.
+TEST(Reanalysis, HeadersOfTheScanAndStaleDatabases) {
+  ControlFixture f;
+  Answers answers;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  const std::string header = f.dir.src + "/h.h";
+  std::ofstream(header) << "#define H 3\n";
+  f.dir.source("a.c", "#include \"h.h\"\nint a(void) { return H; }\n");
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  EXPECT_EQ(f.opened, 1) << "opened after the scan the check started";
+  EXPECT_TRUE(has_header(f.app, header));
+  EXPECT_TRUE(f.control->dependencies().read);
+  EXPECT_TRUE(answers.texts.empty()) << answers.texts.front();
+  EXPECT_EQ(f.control->ConfirmReanalysis(), 1);
+
+  // The database made before the header was last written.
+  std::filesystem::last_write_time(f.dir.out + "/a.q", std::filesystem::last_write_time(header) - std::chrono::seconds(5));
+  EXPECT_EQ(f.control->ConfirmReanalysis(), 0);
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], std::string(ui::text(3310)) + "\n" +
+                                  "a.c: its database " + f.dir.out + "/a.q is older than the source or a header it includes.");
+  ASSERT_EQ(f.control->stale().size(), 1u);
+  EXPECT_EQ(f.control->stale()[0].file->name(), "a.c");
+
+  // Yes analyses a.c again, and the tree opens once more.
+  answers.next = {ui::kYes};
+  EXPECT_EQ(f.control->ConfirmReanalysis(), 0);
+  EXPECT_TRUE(f.control->analysing());
+  f.settle();
+  EXPECT_EQ(f.opened, 2);
+
+  f.dir.source("a.c", "int a(void) { return 3; }\n");
+  ASSERT_TRUE(f.control->DependencyScan(true));
+  f.settle();
+  EXPECT_FALSE(has_header(f.app, header));
+  EXPECT_EQ(f.opened, 2) << "the scan command opens no result";
+  TheAnalysisDatabase().FreeAnalysisDatabase();
+}
+
+TEST(Reanalysis, MissingDatabaseOffersTheSourceAlone) {
+  ControlFixture f;
+  Answers answers;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  ASSERT_EQ(f.opened, 1);
+  std::filesystem::remove(f.dir.out + "/b.q");
+  answers.next = {ui::kYes};
+  EXPECT_FALSE(f.control->OpenResult(kCmdCallTreeView));
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], std::string(ui::text(3311)) + "\nb.c");
+  EXPECT_TRUE(f.app.project.database_files.empty());
+  f.settle();
+  EXPECT_TRUE(std::filesystem::exists(f.dir.out + "/b.q"));
+  EXPECT_EQ(f.opened, 2);
+  TheAnalysisDatabase().FreeAnalysisDatabase();
+}
+
+std::string section(const char* tag, std::string body) {
+  std::string s(8, '\0');
+  const uint32_t size = static_cast<uint32_t>(8 + body.size());
+  std::memcpy(s.data(), &size, 4);
+  std::memcpy(s.data() + 4, tag, 4);
+  return s + body;
+}
+std::string word(uint32_t w) { return std::string(reinterpret_cast<const char*>(&w), 4); }
+// A macro section with items naming these files (the word at 8 set).
+std::string macro_items(const std::vector<std::string>& names, uint32_t cut = 0) {
+  std::string items;
+  for (const std::string& n : names) items += word(static_cast<uint32_t>(12 + n.size() + 1)) + std::string(8, 'x') + n + '\0';
+  items += word(0);
+  if (cut) items.resize(items.size() - cut);
+  return section("#mac", word(1) + std::string(4, '\0') + word(4) + items);
+}
+
+TEST(Reanalysis, MacroSections) {
+  const DependencyRecord record{"/s/m.c", {"/s/a.h", "/s/./b.h"}};
+  const std::string grf = section("#grf", std::string(8, '\0'));
+  const std::string end = section("####", "");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool consistent;
+  } cases[] = {
+      {"the suite's empty section", grf + section("#mac", std::string(8, '\0')) + end, true},
+      {"no macro section", grf + end, false},
+      {"the end first", section("#C  ", "") + end, false},
+      {"included headers", grf + macro_items({"/s/a.h", "/s/b.h"}) + end, true},
+      {"a header not included", grf + macro_items({"/s/a.h", "/s/c.h"}) + end, false},
+      {"an item cut short", macro_items({"/s/a.h"}, 6), false},
+      {"a section past the file", word(4000) + "#grf", false},
+      {"a size of 0", word(0) + "#grf" + end, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MacroSectionConsistent(c.bytes, record), c.consistent) << c.what;
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// The stack files a refresh enters, beside the databases or in rp/, and
+// the missing ones named once for the project.
+TEST(ProjectRefresh, StackFilesAndMissingFiles) {
+  ControlFixture f;
+  Answers answers;
+  std::vector<std::string> shown;
+  srcgui::set_details_shower([&](srcgui::CMessageDetailsDlg& d) {
+    shown.push_back(d.message + "\n" + d.details);
+    return ui::kOk;
+  });
+  ProjectRefresh& r = f.control->refresh();
+  f.app.project.family = 1;
+  f.app.project.tavro = 1;
+  std::ofstream(f.dir.out + "/a.stk") << "stack\n";
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_NE(FindProjectFile(f.app.project_files, f.dir.out + "/a.stk", nullptr), nullptr);
+  EXPECT_EQ(f.app.project.stack_files, std::vector<std::string>{f.dir.out + "/a.stk"});
+  EXPECT_EQ(f.app.project.stack_count, 1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::string(ui::text(3681)) + "\n" + f.dir.out + "/b.stk\n" + f.dir.out + "/c.stk\n");
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_EQ(shown.size(), 1u) << "each missing file named once";
+  EXPECT_EQ(f.app.project.stack_files.size(), 1u) << "a known stack file not entered twice";
+
+  // Register passing looks in rp/, which a refresh makes.
+  f.app.project.rp = 1;
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_TRUE(std::filesystem::is_directory(f.dir.out + "/rp"));
+  EXPECT_EQ(r.StackFolder(), f.dir.out + "/rp/");
+  EXPECT_EQ(shown.size(), 2u) << "the rp/ files are other files";
+
+  // TAVRO off: every stack entry leaves the project.
+  f.app.project.tavro = 0;
+  ASSERT_TRUE(r.RefreshProjectTree());
+  EXPECT_EQ(FindProjectFile(f.app.project_files, f.dir.out + "/a.stk", nullptr), nullptr);
+  EXPECT_TRUE(f.app.project.stack_files.empty());
+
+  // A source deleted on disk is dropped and named.
+  std::filesystem::remove(f.dir.src + "/b.c");
+  EXPECT_FALSE(r.DropMissingProjectFiles());
+  EXPECT_EQ(FindProjectFile(f.app.project_files, f.dir.src + "/b.c", nullptr), nullptr);
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], std::string(ui::text(3233)) + "\n" + f.dir.src + "/b.c\n");
+  EXPECT_TRUE(r.DropMissingProjectFiles());
+
+  // A stack folder that cannot be made.
+  f.app.project.tavro = 1;
+  f.app.project.output_folder = f.dir.src + "/a.c/out";
+  EXPECT_FALSE(r.RefreshProjectTree());
+  srcgui::set_details_shower(nullptr);
 }
 
 }  // namespace
