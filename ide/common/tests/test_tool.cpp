@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   if (mode == "write") {
     for (int i = 2; i < argc; ++i) {
-      if (i > 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // Long enough for the runner to have read the piece before, even on
+      // a loaded machine: a NUL ends only the text of its own read.
+      if (i > 2) std::this_thread::sleep_for(std::chrono::milliseconds(200));
       put(unescape(argv[i]));
     }
   } else if (mode == "args") {
