@@ -10,6 +10,12 @@
 
 namespace plat {
 
+// The variable through which a process that starts tools through the
+// launcher UxoTee tells it the name of its own abort event: named events
+// are shared by the whole machine, and one fixed name would let two
+// programs (or two test runs) stop each other's tools.
+inline constexpr const char* kAbortEventVariable = "M513_ABORT_EVENT";
+
 class NamedEvent {
  public:
   ~NamedEvent();

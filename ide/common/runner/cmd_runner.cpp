@@ -1,5 +1,6 @@
 #include "ide/common/runner/cmd_runner.h"
 
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -48,7 +50,7 @@ int exit_code_of(int status) {
 
 CCmdRunner::CCmdRunner() : launcher_dir_(plat::program_dir()) {}
 
-CCmdRunner::~CCmdRunner() = default;
+CCmdRunner::~CCmdRunner() { CloseEvent(); }
 
 std::string CCmdRunner::FindLauncher() const {
   if (!launcher_dir_.empty()) {
@@ -73,8 +75,17 @@ int CCmdRunner::Run(const std::string& command, const std::string& output_file, 
   WorkFile file;
   if (!output_file.empty()) file.open(output_file);
 
-  if (!event_) event_ = plat::NamedEvent::create(kAbortEventName);
-  if (event_) event_->reset();
+  if (!event_) {
+    // The event is this runner's own: its name goes to the launcher in the
+    // environment.
+    static std::atomic<unsigned> runners{0};
+    event_name_ = std::string(kAbortEventName) + "." + std::to_string(::getpid()) + "." + std::to_string(runners++);
+    event_ = plat::NamedEvent::create(event_name_);
+  }
+  if (event_) {
+    event_->reset();
+    plat::set_child_variable(plat::kAbortEventVariable, event_name_);
+  }
 
   const std::string launcher = FindLauncher();
   if (launcher.empty()) {
@@ -170,6 +181,10 @@ void CCmdRunner::Stop() {
   if (event_) event_->set();
 }
 
-void CCmdRunner::CloseEvent() { event_.reset(); }
+void CCmdRunner::CloseEvent() {
+  if (!event_) return;
+  event_.reset();
+  plat::NamedEvent::unlink(event_name_);
+}
 
 }  // namespace cmn

@@ -62,6 +62,7 @@ class CCmdRunner {
   std::function<void()> pump_;
   std::string launcher_dir_;
   std::unique_ptr<plat::NamedEvent> event_;
+  std::string event_name_;
   pid_t pid_ = 0;
 };
 

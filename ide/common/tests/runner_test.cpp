@@ -96,6 +96,19 @@ TEST_F(Runner, StopEndsARunningToolAndTheNextRunStartsNormally) {
   EXPECT_EQ(shown, Lines{"after\r\n"});
 }
 
+// Each runner stops only its own tools: another program's Stop (or
+// another test's, run at the same time) leaves this run alone.
+TEST_F(Runner, AnotherRunnersStopLeavesThisRunsToolAlone) {
+  cmn::CCmdRunner other;
+  other.set_launcher_dir(M513_LAUNCHER_DIR);
+  ASSERT_EQ(other.Run(tool() + "exit 0", "", false), 0);
+  on_line = [&](const std::string& line) {
+    if (line == "a\r\n") other.Stop();
+  };
+  EXPECT_EQ(run("write a\\n b\\n"), 0);
+  EXPECT_EQ(shown, (Lines{"a\r\n", "b\r\n"}));
+}
+
 TEST_F(Runner, TheToolsExitCodeComesBack) {
   EXPECT_EQ(run("exit 7"), 7);
   EXPECT_EQ(runner.Run("/nonexistent/tool", "", true), 255) << "the launcher could not start it";

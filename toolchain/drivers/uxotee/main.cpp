@@ -1,5 +1,6 @@
-// UxoTee: runs one program so that the event UviTee, which the
-// development environment sets to abort a build, reaches it as Ctrl-C.
+// UxoTee: runs one program so that the event UviTee (or the event named
+// by M513_ABORT_EVENT), which the development environment sets to abort
+// a build, reaches it as Ctrl-C.
 //
 //   UxoTee PROGRAM [ARGUMENT...]
 //
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -82,7 +84,10 @@ int main(int argc, char** argv) {
   int error = 0;
   const pid_t child = plat::start_program(request, &error);
   if (child < 0) return kNoProgram;
-  if (std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(kAbortEvent)) {
+  // The starting program may name an event of its own.
+  const char* named = std::getenv(plat::kAbortEventVariable);
+  const char* event_name = named && *named ? named : kAbortEvent;
+  if (std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(event_name)) {
     try {
       std::thread(watch, event, group).detach();
     } catch (...) {
