@@ -40,7 +40,8 @@ void install() {
 
 void watch(CDllManage& module) {
   ide::ipc::Endpoint* endpoint = module.endpoint();
-  if (!endpoint) return;
+  // A console host has no main window and no event loop to serve it.
+  if (!endpoint || !ide::qt::frame_widgets().main) return;
   // The notifier goes with the main window; the module's endpoint lives
   // until ExitDLL, after the window has closed.
   auto* notifier = new QSocketNotifier(endpoint->listen_fd(), QSocketNotifier::Read, ide::qt::frame_widgets().main);
