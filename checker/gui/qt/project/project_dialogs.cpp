@@ -199,7 +199,7 @@ struct Row {
   std::string value;
 };
 void show_values(int template_id, const char* caption, const std::vector<Row>& rows, QWidget* parent) {
-  static std::vector<ui::ControlSpec> controls;  // the spec refers to them while the dialog lives
+  static std::vector<ui::ControlSpec> controls;  // the dialog description refers to them while the dialog lives
   controls.clear();
   int y = 7;
   for (size_t i = 0; i < rows.size(); ++i, y += 14) {
