@@ -25,13 +25,8 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_CONFIG_HOME="$work/cfg" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
 # Under the leak checker, what the session bus, font and X client libraries
-# keep for the life of a process is not a leak of the program's. The
-# checker's scan of thread-local blocks at the exit of a whole desktop
-# program crashes now and then (its own fault, in the tracer), so the roots
-# it scans are the heap, stacks and globals; what only thread-local data
-# holds (the libraries' per-thread records) is suppressed by name.
-# A test's own options come after these and win where they differ.
-export LSAN_OPTIONS="use_tls=0:suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/lsan_gui.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# keep for the life of a process is not a leak of the program's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/lsan_gui.supp:print_suppressions=0}
 
 fail=0
 run() {  # run NAME EXPECTED_STATUS [ARGS...]

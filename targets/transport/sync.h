@@ -105,7 +105,10 @@ class AutoEvent {
   bool signalled_ = false;
   const std::function<void()>* work_ = nullptr;
   bool work_done_ = false;
-  static inline thread_local int handed_work_depth_ = 0;
+  // In the loader's static block: the target modules are loaded at run
+  // time, and their dynamically allocated thread-local blocks are what the
+  // leak checker's exit scan crashed on.
+  [[gnu::tls_model("initial-exec")]] static inline thread_local int handed_work_depth_ = 0;
 };
 
 // The event on which the caller of the exchange that this thread (the
@@ -129,7 +132,7 @@ class WaitingCaller {
   }
 
  private:
-  static inline thread_local AutoEvent* current_ = nullptr;
+  [[gnu::tls_model("initial-exec")]] static inline thread_local AutoEvent* current_ = nullptr;
   AutoEvent* previous_;
 };
 

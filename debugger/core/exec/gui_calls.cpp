@@ -14,7 +14,11 @@
 
 namespace {
 
-thread_local bool t_exec_thread = false;
+// Thread-local data of a module the host loads at run time is kept in the
+// loader's static block (initial-exec), as a program's is: the leak
+// checker's scan of dynamically allocated blocks crashed at the exit of the
+// desktop programs that load this module.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_exec_thread = false;
 std::atomic<bool> g_waits_cancelled{false};
 // How often a waiting execution thread looks whether it must quit.
 inline constexpr int64_t kQuitLookMs = 50;

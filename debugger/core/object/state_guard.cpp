@@ -7,7 +7,8 @@
 
 namespace {
 std::atomic<void*> g_resource_module{nullptr};
-thread_local void* t_current_resources = nullptr;
+// In the loader's static block, as in the execution thread's flag.
+[[gnu::tls_model("initial-exec")]] thread_local void* t_current_resources = nullptr;
 }  // namespace
 
 void DebSetResourceModule(void* module) { g_resource_module = module; }

@@ -12,7 +12,10 @@ namespace {
 // The line being scanned when the caller has not read it: one per thread,
 // reused from line to line.
 TextBuffer& scan_buffer() {
-  thread_local TextBuffer buffer;
+  // In the loader's static block, though the control's module is loaded at
+  // run time: the leak checker's exit scan crashed on dynamically
+  // allocated thread-local blocks.
+  [[gnu::tls_model("initial-exec")]] thread_local TextBuffer buffer;
   return buffer;
 }
 
