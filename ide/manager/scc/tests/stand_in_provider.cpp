@@ -4,7 +4,8 @@
 // environment: M513_SCC_CAPS, M513_SCC_VERSION, M513_SCC_STATUS (of a file
 // it does not know), M513_SCC_STATE (a file keeping the statuses from run
 // to run), M513_SCC_LOG (a file the calls are appended to) and
-// M513_SCC_MOVE_TO (the folder it puts added files in).
+// M513_SCC_MOVE_TO (the folder it puts added files in) and M513_SCC_FETCH
+// (the names a fetch gives, separated by '|').
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -56,6 +57,7 @@ State& st() {
     if (const char* v = std::getenv("M513_SCC_STATUS"))
       s.unknown_status = static_cast<int32_t>(std::strtol(v, nullptr, 0));
     if (const char* v = std::getenv("M513_SCC_MOVE_TO")) s.move_to = v;
+    if (const char* v = std::getenv("M513_SCC_FETCH")) s.fetch = v;
     if (const char* v = std::getenv("M513_SCC_STATE")) {
       std::ifstream in(v);
       std::string path;
