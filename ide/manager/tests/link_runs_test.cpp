@@ -145,6 +145,20 @@ class LinkRuns : public ToolRunTest {
 
   std::string option_file(const char* extension) { return read(proj + "/opt/example" + extension); }
 
+  // The listings the absolute lists are made of, in the list folder, and
+  // the library the links take.
+  void listings_and_library() {
+    for (const char* source : {"main", "vectors"}) {
+      const m513_test::Result r = m513_test::run(
+          proj, "qasm513s",
+          {"-cwno", "-g", "-lf", std::string("lst/") + source + ".lst", "-cpu", kChip, std::string(source) + ".asm"});
+      ASSERT_EQ(r.code, 0) << r.out;
+    }
+    CToolOptionLibSeries lib;
+    load(lib, 3, "", 0);
+    ASSERT_EQ(make_library(lib).code, 0);
+  }
+
   // The library and the load module as the series defaults make them,
   // the latter with an entry point for the start-address record.
   void build_load_module() {
@@ -211,16 +225,7 @@ TEST_F(LinkRuns, SeriesDefaultsBuildTheExample) {
 }
 
 TEST_F(LinkRuns, LinkerTakesAreasBanksListsAndAbsoluteLists) {
-  // The listing the absolute list is made of, in the list folder.
-  for (const char* source : {"main", "vectors"}) {
-    const m513_test::Result r = m513_test::run(
-        proj, "qasm513s",
-        {"-cwno", "-g", "-lf", std::string("lst/") + source + ".lst", "-cpu", kChip, std::string(source) + ".asm"});
-    ASSERT_EQ(r.code, 0) << r.out;
-  }
-  CToolOptionLibSeries lib;
-  load(lib, 3, "", 0);
-  ASSERT_EQ(make_library(lib).code, 0);
+  listings_and_library();
 
   CToolOptionLnkSeries lnk;
   load(lnk, 2, kPlacement, kKindAbsolute);
@@ -610,15 +615,7 @@ TEST_F(LinkRuns, SummaryKeepsWhatItCannotFormat) {
 // the preview's lines, and the page's changes applied to each object and
 // taken by the linker, the listings found in the list folder.
 TEST_F(LinkRuns, SummaryListFileChanges) {
-  for (const char* source : {"main", "vectors"}) {
-    const m513_test::Result r = m513_test::run(
-        proj, "qasm513s",
-        {"-cwno", "-g", "-lf", std::string("lst/") + source + ".lst", "-cpu", kChip, std::string(source) + ".asm"});
-    ASSERT_EQ(r.code, 0) << r.out;
-  }
-  CToolOptionLibSeries lib;
-  load(lib, 3, "", 0);
-  ASSERT_EQ(make_library(lib).code, 0);
+  listings_and_library();
   const auto first = [&](CToolOptionLnk& o) {
     load(o, 2, kPlacement, kKindAbsolute);
     o.SetAbsList(1);
