@@ -14,6 +14,7 @@
 //   prjrun [OPTIONS] option FILE include [--tool assembler] [--replace] PATH... | model SMALL..LARGE
 //                    | entry SYMBOL | autolocate N|off | banks [N...] | maplist on|off
 //   prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...] [--scc-provider LIB]
+//   prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
 // --project NAME, --echo, --error-level N.
@@ -81,6 +82,7 @@ int usage() {
                "                        banks [N...] | maplist on|off\n"
                "       prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...]\n"
                "                        [--scc-provider LIB]\n"
+               "       prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N\n");
   return kExitUsage;
@@ -185,11 +187,18 @@ int open_session(const std::string& path, Session& s) {
   workspace->SetupNameEntry(s.wsp);
   s.workspace = workspace.get();
   ManAdoptWorkspace(std::move(workspace));
-  if (s.from_file) return s.workspace->ReadFile(s.wsp);
+  // The files as read are the ones later changes on disk are told from
+  // (a source-control operation asks to open the workspace again).
+  if (s.from_file) {
+    if (!s.workspace->ReadFile(s.wsp)) return 0;
+    ManRecordFileTimes();
+    return 1;
+  }
   CManProject* project = s.workspace->AddExistingProject(path, 0);
   if (project == nullptr) return 0;
   s.workspace->SetActiveProject(project);
   s.workspace->ClearModified();
+  ManRecordFileTimes();
   return 1;
 }
 
@@ -362,7 +371,7 @@ int source_control(CManWorkspace& w, CManProject* active, const Args& a, const s
   }
   static const std::map<std::string, int> kOperations = {
       {"get", kManSccGet}, {"checkout", kManSccCheckout}, {"checkin", kManSccCheckin},
-      {"undo", kManSccUncheckout}, {"add", kManSccAdd}, {"remove", kManSccRemove}, {"status", -1}};
+      {"undo", kManSccUncheckout}, {"add", kManSccAdd}, {"remove", kManSccRemove}, {"status", -1}, {"fetch", -2}};
   const auto op = kOperations.find(a.words[1]);
   if (op == kOperations.end()) return usage();
   // Every binding goes when the run ends, whatever happened.
@@ -391,6 +400,18 @@ int source_control(CManWorkspace& w, CManProject* active, const Args& a, const s
   if (opened != 0) {
     ManSccErrorMessage(opened);
     return kExitRefused;
+  }
+  if (op->second == -2) {
+    // The provider's files into the active project, under --folder.
+    if (active == nullptr || a.words.size() != 2) return usage();
+    ManTreeItem folder = nullptr;
+    if (a.has("--folder") && (folder = ManFindFolderItem(*active, a.value("--folder"))) == nullptr) {
+      std::fprintf(stderr, "prjrun: %s has no folder %s\n", active->GetName().c_str(), a.value("--folder").c_str());
+      return kExitRefused;
+    }
+    const int result = ManSccAddFromScc(0, *active, folder);
+    ManSccErrorMessage(result);
+    return result == 0 ? 0 : kExitRefused;
   }
   ManPtrMapPair map;
   if (a.words.size() == 2) {

@@ -4,11 +4,15 @@
 // the host's opaque window ids (0 without a window).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Result codes: 0 done; the negative ones are the interface's errors.
 inline constexpr int kSccOk = 0, kSccCancelled = 2, kSccReload = 5, kSccDiffers = 6;
-inline constexpr int kSccInitFailed = -1, kSccNotSupported = -14, kSccNonSpecific = -15;
+inline constexpr int kSccInitFailed = -1, kSccNotSupported = -14, kSccNonSpecific = -15, kSccInvalidPath = -24;
+// The interface's largest path, project name and auxiliary path, with room
+// to spare: a provider writes at most this much into a buffer it is given.
+inline constexpr size_t kSccBufferSize = 4096;
 
 // Capability bits SccInitialize hands back.
 inline constexpr int32_t kSccCapRemove = 0x1, kSccCapDiff = 0x4, kSccCapHistory = 0x8, kSccCapProperties = 0x10,

@@ -1,6 +1,7 @@
 #include "ide/manager/scc/scc_ops.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "ide/manager/model/config/config.h"
@@ -320,6 +321,30 @@ int one_file(int operation, ManPtrMapPair& map, const void*& context, std::strin
   return kSccOk;
 }
 
+// The selected provider, started when it has no context yet; null when it
+// cannot serve.
+ManSccProvider* started() {
+  ManSccProvider* p = selected();
+  if (p == nullptr || (p->context == nullptr && !ManSccInitProvider())) return nullptr;
+  return p->state == 1 ? p : nullptr;
+}
+
+// A provider's buffer: text up to its first NUL, never past its end.
+struct SccBuffer {
+  explicit SccBuffer(const std::string& text) { text.copy(bytes, sizeof bytes - 1); }
+  std::string text() const { return std::string(bytes, strnlen(bytes, sizeof bytes)); }
+  char bytes[kSccBufferSize] = {};
+};
+
+// A name the provider fetched: on this system a leading '/' begins a full
+// path; a single leading '\' stands for the project's folder; anything
+// else is taken in the project's folder too.
+std::string fetched_path(std::string name, const std::string& project_folder) {
+  if (name.size() >= 1 && name[0] == '\\' && (name.size() < 2 || name[1] != '\\')) name.erase(0, 1);
+  std::string full;
+  return ManMakeFullPath(name, full, project_folder) ? full : std::string();
+}
+
 }  // namespace
 
 int ManSccInitProvider() {
@@ -371,6 +396,51 @@ int ManSccOpenProject(intptr_t window, const std::string& path, void*& context, 
   // The next binding gets a context of its own.
   ManSccInitProvider();
   return result;
+}
+
+int ManSccGetProjPath(intptr_t window, const std::string& path, std::string& name, std::string& aux) {
+  if (path.empty()) return kSccInvalidPath;
+  ManSccProvider* p = started();
+  if (p == nullptr) return kSccInitFailed;
+  if (!capable(kSccCapProjPath)) return kSccNotSupported;
+  SccBuffer project(ManSplitPathParts(path, kManPartName)), local(local_folder(path)), server(aux);
+  int32_t is_new = 1;
+  const int result =
+      SccGetProjPath(p->context, window, p->user.c_str(), project.bytes, local.bytes, server.bytes, 0, &is_new);
+  if (result == kSccOk) {
+    name = project.text();
+    aux = server.text();
+  }
+  return result;
+}
+
+int ManSccGetCommandOptions(intptr_t window, int command, void** options) {
+  ManSccProvider* p = started();
+  if (p == nullptr) return kSccNonSpecific;
+  if (!capable(kSccCapCommandOptions)) return kSccNotSupported;
+  return SccGetCommandOptions(p->context, window, command, options);
+}
+
+int ManSccAddFromScc(intptr_t window, CManProject& project, ManTreeItem item) {
+  void* context = project.GetSourceControlContext();
+  if (context == nullptr) return kSccOk;
+  if (!capable(kSccCapAddFromScc)) return kSccNotSupported;
+  int32_t count = 0;
+  char** names = nullptr;
+  const int result = SccAddFromScc(context, window, &count, &names);
+  if (result != kSccOk) return result;
+  std::vector<std::string> paths;
+  for (int32_t i = 0; names != nullptr && i < count; ++i)
+    if (names[i] != nullptr && *names[i] != '\0')
+      if (std::string full = fetched_path(names[i], project.GetFolder()); !full.empty()) paths.push_back(std::move(full));
+  // The provider's list is its own to free.
+  if (names != nullptr) {
+    int32_t none = 0;
+    SccAddFromScc(context, window, &none, &names);
+  }
+  if (!paths.empty()) ManAddMembers(project, paths, item, 2 | 4);
+  follow_up();
+  return kSccOk;
 }
 
 void ManSccCloseProject(void* context) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ide/manager/model/item/name_set.h"
+#include "ide/manager/util/macro_model.h"
 
 class CManProject;
 class CManWorkspace;
@@ -44,6 +45,19 @@ int ManSccInitProvider();
 int ManSccOpenProject(intptr_t window, const std::string& path, void*& context, const std::string& aux_path,
                       const std::string& project_name, int create);
 void ManSccCloseProject(void* context);
+// The provider's choice of its project for a project file: name comes
+// back as the provider names it, aux as the provider's own path of it.
+// The provider's answer; -1 without a usable provider, -14 when it has no
+// such choice, -24 without a path.
+int ManSccGetProjPath(intptr_t window, const std::string& path, std::string& name, std::string& aux);
+// The provider's own options of a command: without options (null) 1 when
+// it has any; else its block for the command. -15 without a usable
+// provider, -14 when it keeps none.
+int ManSccGetCommandOptions(intptr_t window, int command, void** options);
+// Files fetched from source control into project under item (none: the
+// project's own): 0 added, the provider's answer when it fetched nothing,
+// -14 when it cannot, 0 for a project not under source control.
+int ManSccAddFromScc(intptr_t window, CManProject& project, ManTreeItem item);
 
 // Whether an operation applies to a file of that status.
 int ManSccIsEnabledForStatus(int operation, int32_t status);

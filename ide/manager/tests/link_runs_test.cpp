@@ -145,6 +145,20 @@ class LinkRuns : public ToolRunTest {
 
   std::string option_file(const char* extension) { return read(proj + "/opt/example" + extension); }
 
+  // The listings the absolute lists are made of, in the list folder, and
+  // the library the links take.
+  void listings_and_library() {
+    for (const char* source : {"main", "vectors"}) {
+      const m513_test::Result r = m513_test::run(
+          proj, "qasm513s",
+          {"-cwno", "-g", "-lf", std::string("lst/") + source + ".lst", "-cpu", kChip, std::string(source) + ".asm"});
+      ASSERT_EQ(r.code, 0) << r.out;
+    }
+    CToolOptionLibSeries lib;
+    load(lib, 3, "", 0);
+    ASSERT_EQ(make_library(lib).code, 0);
+  }
+
   // The library and the load module as the series defaults make them,
   // the latter with an entry point for the start-address record.
   void build_load_module() {
@@ -211,16 +225,7 @@ TEST_F(LinkRuns, SeriesDefaultsBuildTheExample) {
 }
 
 TEST_F(LinkRuns, LinkerTakesAreasBanksListsAndAbsoluteLists) {
-  // The listing the absolute list is made of, in the list folder.
-  for (const char* source : {"main", "vectors"}) {
-    const m513_test::Result r = m513_test::run(
-        proj, "qasm513s",
-        {"-cwno", "-g", "-lf", std::string("lst/") + source + ".lst", "-cpu", kChip, std::string(source) + ".asm"});
-    ASSERT_EQ(r.code, 0) << r.out;
-  }
-  CToolOptionLibSeries lib;
-  load(lib, 3, "", 0);
-  ASSERT_EQ(make_library(lib).code, 0);
+  listings_and_library();
 
   CToolOptionLnkSeries lnk;
   load(lnk, 2, kPlacement, kKindAbsolute);
@@ -603,6 +608,111 @@ TEST_F(LinkRuns, SummaryKeepsWhatItCannotFormat) {
   s.AddDefinitionChange("B", "2", kAsmMacroDelete);
   o.ApplyChangeSet(s);
   EXPECT_EQ(o.GetDefineList(), (std::vector<std::string>{"A=5", "C=4"}));
+}
+
+// The listings of the absolute lists over several objects: each module's
+// word merged (a listing named without case or folder is the module's),
+// the preview's lines, and the page's changes applied to each object and
+// taken by the linker, the listings found in the list folder.
+TEST_F(LinkRuns, SummaryListFileChanges) {
+  listings_and_library();
+  const auto first = [&](CToolOptionLnk& o) {
+    load(o, 2, kPlacement, kKindAbsolute);
+    o.SetAbsList(1);
+    o.SetAbsListFileList({proj + "/lst/main.lst"});
+    o.SetWarningLevel(1);
+  };
+  const auto second = [&](CToolOptionLnk& o) {
+    load(o, 2, kPlacement, kKindAbsolute);
+    o.SetAbsList(1);
+    o.SetAbsListFileList({"Main.lst", "vectors.lst"});
+    o.SetArrayListFileList({"vectors.lst"});
+    o.SetWarningLevel(2);
+  };
+  const auto summary_of = [&](CToolOptionLnk& a, CToolOptionLnk& b) {
+    CToolOptionLnkSummary s;
+    s.modules = {{"main", 0}, {"vectors", 0}, {"sum", kLnkModuleLeftOut}, {"", kLnkModuleInAbsList}};
+    s.Merge(a);
+    s.Merge(b);
+    return s;
+  };
+  {
+    CToolOptionLnkSeries a, b;
+    first(a);
+    second(b);
+    CToolOptionLnkSummary s = summary_of(a, b);
+    EXPECT_EQ(s.modules["main"], kLnkModuleInAbsList);
+    EXPECT_EQ(s.modules["vectors"], kLnkModuleAbsListMixed | kLnkModuleArrayListMixed);
+    EXPECT_EQ(s.modules["sum"], kLnkModuleLeftOut);
+    const std::string preview = s.RenderPreview(false);
+    EXPECT_NE(preview.find("-alsf \"main.lst\"\r\n"), std::string::npos) << preview;
+    EXPECT_EQ(preview.find("vectors.lst"), std::string::npos) << preview;
+    // A fill forgets what an earlier selection's lists held.
+    s.FillFrom(a);
+    EXPECT_EQ(s.modules["vectors"], 0);
+    EXPECT_EQ(s.modules["main"], kLnkModuleInAbsList);
+    s.FillFrom(b);
+    EXPECT_EQ(s.modules["vectors"], kLnkModuleInAbsList | kLnkModuleInArrayList);
+    // A page that leaves a module out shows no listing of it.
+    s.modules["vectors"] |= kLnkModuleLeftOut;
+    EXPECT_EQ(s.RenderPreview(false).find("vectors.lst"), std::string::npos);
+  }
+  const struct {
+    const char* what;
+    std::vector<LnkListFileChange> changes;
+    std::vector<std::string> abs_a, array_a, abs_b, array_b;
+    std::vector<const char*> listed;
+  } rows[] = {
+      {"the whole list of every module",
+       {{"", kLnkListAddAbs}},
+       {"main.lst", "vectors.lst"},
+       {},
+       {"main.lst", "vectors.lst"},
+       {"vectors.lst"},
+       {"main.ALS", "vectors.ALS"}},
+      {"one removed, one added to the arrays",
+       {{"vectors", kLnkListRemoveAbs}, {"main", kLnkListAddArray}, {"MAIN", kLnkListAddAbs}},
+       {proj + "/lst/main.lst"},
+       {"main.lst"},
+       {"Main.lst"},
+       {"vectors.lst", "main.lst"},
+       {"main.ALS"}},
+      {"both lists emptied",
+       {{"", kLnkListRemoveAbs | kLnkListRemoveArray}},
+       {},
+       {},
+       {},
+       {},
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    CToolOptionLnkSeries a, b, want_a, want_b;
+    first(a);
+    first(want_a);
+    second(b);
+    second(want_b);
+    CToolOptionLnkSummary s = summary_of(a, b);
+    for (const LnkListFileChange& c : row.changes) s.AddListFileChange(c.module, c.bits);
+    want_a.SetAbsListFileList(row.abs_a);
+    want_a.SetArrayListFileList(row.array_a);
+    want_b.SetAbsListFileList(row.abs_b);
+    want_b.SetArrayListFileList(row.array_b);
+    a.ApplyChangeSet(s);
+    b.ApplyChangeSet(s);
+    EXPECT_EQ(a.RenderOptions(1, 0, 0), want_a.RenderOptions(1, 0, 0));
+    EXPECT_EQ(b.RenderOptions(1, 0, 0), want_b.RenderOptions(1, 0, 0));
+    for (CToolOptionLnk* o : {static_cast<CToolOptionLnk*>(&a), static_cast<CToolOptionLnk*>(&b)}) {
+      for (const char* als : {"main.ALS", "vectors.ALS"}) fs::remove(proj + "/lst/" + als);
+      const Run r = link(*o);
+      const std::string opl = option_file(".opl");
+      EXPECT_EQ(r.code, 0) << opl << r.said;
+      EXPECT_TRUE(only_notes(r.said)) << opl << r.said;
+      if (o == &a) {
+        for (const char* als : row.listed) EXPECT_TRUE(fs::exists(proj + "/lst/" + als)) << als << "\n" << opl;
+      }
+    }
+  }
 }
 
 }  // namespace

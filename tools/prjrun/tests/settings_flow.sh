@@ -109,6 +109,15 @@ run --answer yes scc app.wsp remove filter.c --scc-provider "$PROVIDER"
 # Without any path, every file of the active project, its own first.
 run scc app.wsp status --scc-provider "$PROVIDER"
 [ "$(head -1 "$WORK/out")" = "0 $P/old.prj" ] || fail "status of the project: $(cat "$WORK/out")"
+# Files the provider fetches go into the active project: one in the
+# project's folder, one in a folder of its own.
+printf 'int fetched;\n' > fetched.c
+mkdir -p "$WORK/shared" && printf 'int lib;\n' > "$WORK/shared/lib.c"
+M513_SCC_FETCH="\\fetched.c|$WORK/shared/lib.c" run scc app.wsp fetch --scc-provider "$PROVIDER"
+[ "$(rc)" = 0 ] || fail "scc fetch: $(rc) $(cat "$WORK/err")"
+"$PRJRUN" show app.wsp > "$WORK/show" 2>&1
+grep -q "fetched.c" "$WORK/show" && grep -q "shared/lib.c" "$WORK/show" || fail "fetched files not in the project: $(cat "$WORK/show")"
+grep -q "^SccAddFromScc freed$" "$WORK/scc_log" || fail "the provider's list was not handed back: $(cat "$WORK/scc_log")"
 # Refused: no provider, one that exports nothing, a file of no project,
 # an operation that is none.
 run scc app.wsp status main.c

@@ -1,11 +1,13 @@
 #include "ide/manager/options/summary/lnk_summary.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "ide/manager/options/lnk_table.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/options/option_text.h"
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/paths.h"
 
 namespace {
@@ -98,17 +100,53 @@ std::vector<LnkSummaryGroup> placed_groups(const std::vector<LnkSummaryArea>& ar
   return out;
 }
 
+// The base names of a list of listings with ASCII letters folded, as the
+// modules are looked up in it: a listing "/p/lst/Main.lst" is module
+// main's.
+std::unordered_set<std::string> listed_modules(const std::vector<std::string>& paths) {
+  std::unordered_set<std::string> names;
+  for (const std::string& p : paths) {
+    std::string name = ManSplitPathParts(p, kManPartName);
+    for (char& c : name)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    names.insert(std::move(name));
+  }
+  return names;
+}
+bool listed(const std::unordered_set<std::string>& names, std::string module) {
+  for (char& c : module)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return names.count(module) != 0;
+}
+
+// The modules whose listing a whole list takes: every one the page did not
+// leave out (a name holding a quote cannot stand in the option file).
+std::vector<std::string> listings_of(const std::map<std::string, uint16_t>& modules) {
+  std::vector<std::string> out;
+  for (const auto& [name, word] : modules)
+    if (!name.empty() && !(word & kLnkModuleLeftOut) && ManQuotable(name)) out.push_back(name + ".lst");
+  return out;
+}
+
 }  // namespace
 
-void CToolOptionLnkSummary::Reset() {
+void CToolOptionLnkSummary::Reset(bool clear_modules) {
   changes.Clear();
-  if (!filled) return;
-  *this = CToolOptionLnkSummary();
+  std::map<std::string, uint16_t> kept = clear_modules ? std::map<std::string, uint16_t>() : std::move(modules);
+  if (filled) *this = CToolOptionLnkSummary();
+  modules = std::move(kept);
 }
 
 void CToolOptionLnkSummary::ClearChanges() {
   changes.Clear();
   definition_changes.clear();
+  list_file_changes.clear();
+}
+
+void CToolOptionLnkSummary::AddListFileChange(const std::string& module, int bits) {
+  if (bits & (kLnkListAddAbs | kLnkListRemoveAbs)) changes.Add(kLnkGroupAbsList, kLnkItemAbsListFiles);
+  if (bits & (kLnkListAddArray | kLnkListRemoveArray)) changes.Add(kLnkGroupAbsList, kLnkItemArrayListFiles);
+  list_file_changes.push_back({module, bits});
 }
 
 void CToolOptionLnkSummary::AddDefinitionChange(const std::string& name, const std::string& value, int operation) {
@@ -163,6 +201,17 @@ void CToolOptionLnkSummary::FillFrom(const CToolOptionLnk& o) {
   if (on(kLnkOfferAbsList)) {
     abs_list = flag_of(o.GetAbsList());
     symbol_position = o.GetSymbolPosition();
+    // The modules keep their words from fill to fill: what a list held
+    // before is no part of this object's.
+    const std::unordered_set<std::string> abs = listed_modules(o.GetAbsListFileList());
+    const std::unordered_set<std::string> array = listed_modules(o.GetArrayListFileList());
+    for (auto& [name, word] : modules) {
+      word &= static_cast<uint16_t>(~(kLnkModuleInAbsList | kLnkModuleAbsListMixed | kLnkModuleInArrayList |
+                                      kLnkModuleArrayListMixed));
+      if (name.empty()) continue;
+      if (listed(abs, name)) word |= kLnkModuleInAbsList;
+      if (listed(array, name)) word |= kLnkModuleInArrayList;
+    }
   }
 }
 
@@ -248,6 +297,17 @@ void CToolOptionLnkSummary::Merge(const CToolOptionLnk& o) {
   merge_text(page_width, page_width_of(o), on(kLnkOfferPageWidth));
   ManMergeFlag(abs_list, o.GetAbsList(), on(kLnkOfferAbsList));
   ManMergeNumber(symbol_position, o.GetSymbolPosition(), on(kLnkOfferAbsList));
+  if (on(kLnkOfferAbsList) && !modules.empty()) {
+    const std::unordered_set<std::string> abs = listed_modules(o.GetAbsListFileList());
+    const std::unordered_set<std::string> array = listed_modules(o.GetArrayListFileList());
+    for (auto& [name, word] : modules) {
+      if (name.empty()) continue;
+      if (listed(abs, name) != ((word & kLnkModuleInAbsList) != 0))
+        word = static_cast<uint16_t>((word & 0x1C) | kLnkModuleAbsListMixed);
+      if (listed(array, name) != ((word & kLnkModuleInArrayList) != 0))
+        word = static_cast<uint16_t>((word & 0x13) | kLnkModuleArrayListMixed);
+    }
+  }
 }
 
 std::string CToolOptionLnkSummary::RenderLinkOrder() const {
@@ -312,6 +372,11 @@ std::string CToolOptionLnkSummary::RenderPreview(bool with_link_order) const {
       ManAppendQuotedLine(out, name_of(kLnkRecListIn), list_folder);
       ManAppendQuotedLine(out, name_of(kLnkRecListOut), list_folder);
     }
+    for (const auto& [name, word] : modules) {
+      if (name.empty() || (word & kLnkModuleLeftOut) || !ManQuotable(name)) continue;
+      if (word & kLnkModuleInAbsList) ManAppendQuotedLine(out, name_of(kLnkRecAbsListFiles), name + ".lst");
+      if (word & kLnkModuleInArrayList) ManAppendQuotedLine(out, name_of(kLnkRecArrayListFiles), name + ".lst");
+    }
     if (abs_list == 0) {
       ManAppendSwitchLine(out, name_of(kLnkRecNoAbsList));
       ManAppendSwitchLine(out, name_of(kLnkRecNoArrayList));
@@ -341,6 +406,28 @@ std::string CToolOptionLnkSummary::RenderPreview(bool with_link_order) const {
   if (with_link_order) out += RenderLinkOrder();
   return out;
 }
+
+namespace {
+
+// One change of the page to one of the two lists of an object.
+void apply_list_change(const LnkListFileChange& change, int add, int remove, std::vector<std::string>& list,
+                       const std::map<std::string, uint16_t>& modules) {
+  if (!(change.bits & (add | remove))) return;
+  if (change.module.empty()) {
+    list = (change.bits & add) ? listings_of(modules) : std::vector<std::string>();
+    return;
+  }
+  const std::unordered_set<std::string> names = listed_modules(list);
+  const bool found = listed(names, change.module);
+  // Every listing of the module goes: one left behind would still be
+  // linked into the absolute list.
+  if (found && (change.bits & remove))
+    std::erase_if(list, [&](const std::string& p) { return ManEqualNoCase(ManSplitPathParts(p, kManPartName), change.module); });
+  else if (!found && (change.bits & add) && ManQuotable(change.module))
+    list.push_back(change.module + ".lst");
+}
+
+}  // namespace
 
 void CToolOptionLnk::ApplyChangeSet(const CToolOptionLnkSummary& s) {
   const ManChangeSet& c = s.changes;
@@ -419,6 +506,11 @@ void CToolOptionLnk::ApplyChangeSet(const CToolOptionLnkSummary& s) {
     flag(kLnkGroupAbsList, kLnkItemAbsList, kLnkOfferAbsList, s.abs_list, v_.abs_list);
     if (number(kLnkGroupAbsList, kLnkItemSymbolPosition, true, s.symbol_position))
       v_.symbol_position = s.symbol_position;
+    if (c.Has(kLnkGroupAbsList, kLnkItemAbsListFiles) || c.Has(kLnkGroupAbsList, kLnkItemArrayListFiles))
+      for (const LnkListFileChange& change : s.list_file_changes) {
+        apply_list_change(change, kLnkListAddAbs, kLnkListRemoveAbs, v_.abs_list_files, s.modules);
+        apply_list_change(change, kLnkListAddArray, kLnkListRemoveArray, v_.array_list_files, s.modules);
+      }
   }
   flag(kLnkGroupLibrary, kLnkItemNoLibDebugCheck, kLnkOfferNoLibDebugCheck, s.no_lib_debug_check,
        v_.no_lib_debug_check);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ inline constexpr uint32_t kLnkItemBanks = 0x1, kLnkItemDefineChanges = 0x1;
 inline constexpr uint32_t kLnkItemMapList = 0x1, kLnkItemMemoryUsage = 0x2, kLnkItemCrossRef = 0x4,
                           kLnkItemLocalSymbols = 0x8, kLnkItemSectionMap = 0x10, kLnkItemFullNames = 0x20,
                           kLnkItemNoPageBreak = 0x40, kLnkItemPageLength = 0x80, kLnkItemPageWidth = 0x100;
-inline constexpr uint32_t kLnkItemAbsList = 0x1, kLnkItemSymbolPosition = 0x2;
+inline constexpr uint32_t kLnkItemAbsList = 0x1, kLnkItemSymbolPosition = 0x2, kLnkItemAbsListFiles = 0x4,
+                          kLnkItemArrayListFiles = 0x8;
 inline constexpr uint32_t kLnkItemNoDefaultLibrary = 0x1, kLnkItemLibraryPaths = 0x2, kLnkItemNoLibDebugCheck = 0x4;
 
 // An area of the merged view: start and end as hexadecimal digits of the
@@ -45,12 +47,33 @@ struct LnkSummaryGroup {
 };
 inline constexpr int kLnkBankCount = 32;
 
+// What the summary knows of each module of the project for the two lists
+// of listings (the absolute list's and the ROM/RAM arrays'): in the list
+// of every object, mixed, or left out of both by the page.
+inline constexpr uint16_t kLnkModuleInAbsList = 0x01, kLnkModuleAbsListMixed = 0x02, kLnkModuleInArrayList = 0x04,
+                          kLnkModuleArrayListMixed = 0x08, kLnkModuleLeftOut = 0x10;
+// A module's listing added to or taken from either list; a change without
+// a module stands for the whole list (every module that is not left out,
+// or none).
+inline constexpr int kLnkListAddAbs = 0x01, kLnkListRemoveAbs = 0x02, kLnkListAddArray = 0x04,
+                     kLnkListRemoveArray = 0x08;
+struct LnkListFileChange {
+  std::string module;
+  int bits = 0;
+  bool operator==(const LnkListFileChange&) const = default;
+};
+
 class CToolOptionLnkSummary {
  public:
-  void Reset();
+  // Everything the objects gave forgotten; the page's modules too only
+  // when asked, since the page enters them once for the whole selection.
+  void Reset(bool clear_modules = false);
   void ClearChanges();
   // A symbol definition set (kAsmMacroSet) or deleted (kAsmMacroDelete).
   void AddDefinitionChange(const std::string& name, const std::string& value, int operation);
+  // A module's listing added to or taken from the lists (kLnkList...
+  // bits); an empty module for the whole list.
+  void AddListFileChange(const std::string& module, int bits);
   void FillFrom(const CToolOptionLnk& option);
   // FillFrom for the first object; of each further one what differs
   // becomes mixed.
@@ -75,6 +98,10 @@ class CToolOptionLnkSummary {
   std::array<std::string, 5> list_file_names;
   std::vector<std::string> library_files, object_files;
   std::vector<AsmMacroChange> definition_changes;
+  std::vector<LnkListFileChange> list_file_changes;
+  // The project's modules by name, as the page enters them; merging only
+  // updates their words.
+  std::map<std::string, uint16_t> modules;
 
   uint8_t start_message = 0, debug_info = 0;
   std::string entry_point;

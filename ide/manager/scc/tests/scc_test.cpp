@@ -329,4 +329,56 @@ TEST_F(SccTest, AProjectFileRewrittenByAnOperation) {
   EXPECT_NE(host.box_texts()[0].find(project->GetFullPath()), std::string::npos);
 }
 
+// The provider's own choices: its project for a project file, a command's
+// options, and files fetched from it into the project.
+TEST_F(SccTest, ProjectPathCommandOptionsAndFetch) {
+  start();
+  ManGetSettings()->providers()[0].user = "me";
+  stand_in("log", 0);
+  std::string name, aux;
+  EXPECT_EQ(ManSccGetProjPath(0, "", name, aux), -24);
+  ASSERT_EQ(ManSccGetProjPath(0, project->GetFullPath(), name, aux), 0);
+  EXPECT_EQ(name, "$/stand-in");
+  EXPECT_EQ(aux, "server:1");
+  EXPECT_NE(stand_in.log().find("SccGetProjPath me one " + dir + "one  0 1\n"), std::string::npos) << stand_in.log();
+  stand_in("answer", -16);
+  name = "kept";
+  EXPECT_EQ(ManSccGetProjPath(0, project->GetFullPath(), name, aux), -16);
+  EXPECT_EQ(name, "kept");
+  stand_in("answer", 0);
+
+  EXPECT_EQ(ManSccGetCommandOptions(0, kManSccCheckin, nullptr), 1);
+  void* block = nullptr;
+  EXPECT_EQ(ManSccGetCommandOptions(0, kManSccCheckin, &block), 0);
+  EXPECT_NE(block, nullptr);
+
+  // Not under source control: nothing is asked.
+  stand_in("log", 0);
+  EXPECT_EQ(ManSccAddFromScc(0, *project, nullptr), 0);
+  EXPECT_EQ(stand_in.log(), "");
+  bind();
+  write("one/fetched.c", "int f;\n");
+  write("one/sub/more.asm", " end\n");
+  write("elsewhere/lib.c", "int l;\n");
+  stand_in("fetch", 0, "\\fetched.c|sub/more.asm||" + dir + "elsewhere/lib.c");
+  stand_in("log", 0);
+  EXPECT_EQ(ManSccAddFromScc(0, *project, nullptr), 0);
+  for (const std::string& f : {dir + "one/fetched.c", dir + "one/sub/more.asm", dir + "elsewhere/lib.c"})
+    EXPECT_NE(project->FindMember(f, 1), nullptr) << f;
+  EXPECT_NE(stand_in.log().find("SccAddFromScc freed"), std::string::npos) << stand_in.log();
+  stand_in("answer", -8);
+  EXPECT_EQ(ManSccAddFromScc(0, *project, nullptr), -8);
+  stand_in("answer", 0);
+
+  // A provider without these choices, and none at all.
+  stand_in("caps", 0x80);
+  ASSERT_EQ(ManSccInitProvider(), 1);
+  EXPECT_EQ(ManSccGetProjPath(0, project->GetFullPath(), name, aux), kSccNotSupported);
+  EXPECT_EQ(ManSccGetCommandOptions(0, kManSccCheckin, nullptr), kSccNotSupported);
+  EXPECT_EQ(ManSccAddFromScc(0, *project, nullptr), kSccNotSupported);
+  ManGetSettings()->SelectProvider(-1);
+  EXPECT_EQ(ManSccGetProjPath(0, project->GetFullPath(), name, aux), kSccInitFailed);
+  EXPECT_EQ(ManSccGetCommandOptions(0, kManSccCheckin, nullptr), kSccNonSpecific);
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 // environment: M513_SCC_CAPS, M513_SCC_VERSION, M513_SCC_STATUS (of a file
 // it does not know), M513_SCC_STATE (a file keeping the statuses from run
 // to run), M513_SCC_LOG (a file the calls are appended to) and
-// M513_SCC_MOVE_TO (the folder it puts added files in).
+// M513_SCC_MOVE_TO (the folder it puts added files in) and M513_SCC_FETCH
+// (the names a fetch gives, separated by '|').
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -16,6 +17,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -31,6 +34,10 @@ struct State {
   int32_t init_result = 0;
   int32_t garbage = 0;  // statuses answered with bits no provider defines
   int32_t touch = 0;    // a Get writes its files again, as a newer version
+  int32_t answer = 0;   // what the project-path choice and the fetch answer
+  int32_t advanced = 1; // what a command-options question without a block answers
+  std::string fetch;    // the names a fetch gives, separated by '|'
+  std::string project_name = "$/stand-in";
   std::map<std::string, int32_t> status;
   std::map<std::string, int32_t> differs;
   std::string log, move_to;
@@ -50,6 +57,7 @@ State& st() {
     if (const char* v = std::getenv("M513_SCC_STATUS"))
       s.unknown_status = static_cast<int32_t>(std::strtol(v, nullptr, 0));
     if (const char* v = std::getenv("M513_SCC_MOVE_TO")) s.move_to = v;
+    if (const char* v = std::getenv("M513_SCC_FETCH")) s.fetch = v;
     if (const char* v = std::getenv("M513_SCC_STATE")) {
       std::ifstream in(v);
       std::string path;
@@ -106,6 +114,10 @@ EXPORT void StandInSet(const char* key, int32_t value, const char* text) {
   if (k == "status") s.status[text] = value;
   if (k == "differs") s.differs[text] = value;
   if (k == "move_to") s.move_to = text;
+  if (k == "answer") s.answer = value;
+  if (k == "advanced") s.advanced = value;
+  if (k == "fetch") s.fetch = text;
+  if (k == "project") s.project_name = text;
   if (k == "log") s.log.clear();
   if (k == "reset") s = State{}, s.loaded = true;
 }
@@ -204,10 +216,46 @@ EXPORT int32_t SccRunScc(void*, intptr_t, int32_t n, const char** files) {
   note("SccRunScc" + files_text(n, files));
   return 0;
 }
-EXPORT int32_t SccGetCommandOptions(void*, intptr_t, int32_t, void**) { return 0; }
-EXPORT int32_t SccAddFromScc(void*, intptr_t, int32_t*, char***) { return -14; }
+EXPORT int32_t SccGetCommandOptions(void*, intptr_t, int32_t command, void** options) {
+  note("SccGetCommandOptions " + std::to_string(command) + (options == nullptr ? " none" : " block"));
+  if (options == nullptr) return st().advanced;
+  static int32_t block = 0;
+  *options = &block;
+  return 0;
+}
+// The names a fetch gives, each its own allocation as a provider's would
+// be, freed when they are handed back.
+EXPORT int32_t SccAddFromScc(void*, intptr_t, int32_t* count, char*** files) {
+  if (*count == 0 && *files != nullptr) {
+    note("SccAddFromScc freed");
+    for (char** f = *files; *f != nullptr; ++f) std::free(*f);
+    std::free(*files);
+    *files = nullptr;
+    return 0;
+  }
+  note("SccAddFromScc");
+  if (st().answer != 0) return st().answer;
+  std::vector<std::string> names;
+  for (size_t from = 0; from <= st().fetch.size() && !st().fetch.empty();) {
+    const size_t bar = std::min(st().fetch.find('|', from), st().fetch.size());
+    names.push_back(st().fetch.substr(from, bar - from));
+    from = bar + 1;
+  }
+  *files = static_cast<char**>(std::calloc(names.size() + 1, sizeof(char*)));
+  for (size_t i = 0; i < names.size(); ++i) (*files)[i] = strdup(names[i].c_str());
+  *count = static_cast<int32_t>(names.size());
+  return 0;
+}
 EXPORT int32_t SccGetEvents(void*, char*, int32_t*, int32_t*) { return 0; }
-EXPORT int32_t SccGetProjPath(void*, intptr_t, const char*, char*, char*, char*, int32_t, int32_t*) { return 0; }
+EXPORT int32_t SccGetProjPath(void*, intptr_t, const char* user, char* project, char* local, char* aux,
+                              int32_t allow_change, int32_t* is_new) {
+  note(std::string("SccGetProjPath ") + user + " " + project + " " + local + " " + aux + " " +
+       std::to_string(allow_change) + " " + std::to_string(*is_new));
+  if (st().answer != 0) return st().answer;
+  std::strcpy(project, st().project_name.c_str());
+  std::strcpy(aux, "server:1");
+  return 0;
+}
 EXPORT int32_t SccPopulateList(void*, int32_t, int32_t, const char**, void*, void*, int32_t*, int32_t) { return 0; }
 #ifndef STAND_IN_NO_RENAME
 EXPORT int32_t SccRename(void*, intptr_t, const char* from, const char* to) {
