@@ -213,17 +213,20 @@ void AnalysisControl::Stop() {
 void AnalysisControl::finished(const AnalyzerRun::Result& r) {
   run_.join();
   last_ = r;
-  if (flowRun_) {
-    flowRun_ = false;
-    flowPending_ = false;
-    if (hooks_.changed) hooks_.changed();
-    if (!r.stopped) ShowFlowView(flowPath_, true);
-    return;
-  }
   if (stopRequested_ && hooks_.stopNotice) hooks_.stopNotice(false);
   const bool stopped = r.stopped || stopRequested_;
   stopRequested_ = false;
   frame_.analysis_stop_requested = false;
+  if (flowRun_) {
+    // The one source ran to its end: its database is whole either way.
+    flowRun_ = false;
+    flowPending_ = false;
+    frame_.status_text(std::string(ui::text(ids::kReady)));
+    if (hooks_.changed) hooks_.changed();
+    FileTime made;
+    if (!stopped && GetFileWriteTime(flowPath_, made)) ShowFlowView(flowPath_, true);
+    return;
+  }
   if (stopped) {
     // A stopped run leaves nothing of its own behind.
     for (const std::string& f : r.written) std::remove(f.c_str());

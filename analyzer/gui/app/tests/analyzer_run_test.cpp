@@ -788,6 +788,16 @@ TEST(FlowView, RequestOpensActivatesAndRenews) {
   EXPECT_GT(std::filesystem::last_write_time(key), std::filesystem::last_write_time(source));
   EXPECT_EQ(f.opened, 1) << "the log run opens no result view";
   EXPECT_EQ(f.app.project.database_files.size(), 3u) << "nor removes a database";
+
+  // Stopped: the notice comes and goes, and no chart opens.
+  std::filesystem::last_write_time(key, std::filesystem::last_write_time(source) - std::chrono::seconds(5));
+  f.flowEvents.clear();
+  ASSERT_TRUE(f.control->RequestFlowView(*b, 1));
+  f.control->Stop();
+  f.settle();
+  EXPECT_EQ(f.notices, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(f.flowEvents.empty());
+  EXPECT_FALSE(f.control->flowPending());
   db.FreeAnalysisDatabase();
 }
 
