@@ -12,6 +12,7 @@
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/resources.h"
 #include "analyzer/gui/database/call_graph.h"
+#include "analyzer/gui/graph/analysis_doc.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 
@@ -150,7 +151,7 @@ int AnalysisControl::ConfirmReanalysis() {
       return 0;
     }
     if (!CheckDependencyFiles(app_, stale_)) {
-      if (hooks_.closeDocuments) hooks_.closeDocuments();
+      frame_.documents().CloseDocumentsExceptEditor();
       DependencyScan(false);
       return 0;
     }
@@ -173,7 +174,7 @@ bool AnalysisControl::OpenResult(int id) {
 
 bool AnalysisControl::Analyse() {
   if (running() || !app_.project_open) return false;
-  if (hooks_.closeDocuments) hooks_.closeDocuments();
+  frame_.documents().CloseDocumentsExceptEditor();
   if (hooks_.saveDocuments) hooks_.saveDocuments();
   refresh_.DropMissingProjectFiles();
   std::vector<const CProjectFile*> sources;
@@ -216,6 +217,16 @@ void AnalysisControl::finished(const AnalyzerRun::Result& r) {
   const bool stopped = r.stopped || stopRequested_;
   stopRequested_ = false;
   frame_.analysis_stop_requested = false;
+  if (flowRun_) {
+    // The one source ran to its end: its database is whole either way.
+    flowRun_ = false;
+    flowPending_ = false;
+    frame_.status_text(std::string(ui::text(ids::kReady)));
+    if (hooks_.changed) hooks_.changed();
+    FileTime made;
+    if (!stopped && GetFileWriteTime(flowPath_, made)) ShowFlowView(flowPath_, true);
+    return;
+  }
   if (stopped) {
     // A stopped run leaves nothing of its own behind.
     for (const std::string& f : r.written) std::remove(f.c_str());
@@ -229,6 +240,64 @@ void AnalysisControl::finished(const AnalyzerRun::Result& r) {
   else if (!stopped) OpenResult(pendingView_);
 }
 
+bool NeedsFlowData(const DbFunction& f, const std::string& outputFolder, std::string& keyPath, bool againstSource) {
+  if (!f.file) return false;
+  keyPath = outputFolder;
+  if (keyPath.empty() || keyPath.back() != '/') keyPath += '/';
+  keyPath += f.file->fileName;
+  FileTime database, source;
+  if (!GetFileWriteTime(keyPath, database)) return true;
+  if (f.file->logSection.empty()) return true;
+  if (!againstSource) return false;
+  const std::string main(f.mainSourcePath.empty() ? f.sourcePath : f.mainSourcePath);
+  return GetFileWriteTime(main, source) && database < source;
+}
+
+bool AnalysisControl::RequestFlowView(const DbFunction& f, int mode) {
+  if (!f.defined() || !f.file || !app_.project_open) return false;
+  if (hooks_.clearMessages) hooks_.clearMessages();
+  const std::string out = app_.project.output_folder;
+  std::string path;
+  // Mode 0: the sender has checked the databases against the sources.
+  const bool needed = NeedsFlowData(f, out, path, mode != 0);
+  flowSource_ = std::string(f.mainSourcePath.empty() ? f.sourcePath : f.mainSourcePath);
+  if (!needed) {
+    flowFunction_ = &f;
+    flowPath_ = path;
+    return ShowFlowView(path, false);
+  }
+  if (flowPending_ || running()) return false;
+  // The source's own entry when the project has it, else one made from
+  // its path: the log run needs its kind.
+  const CProjectFile* entry = nullptr;
+  for (const std::unique_ptr<CProjectFile>& p : app_.project_files)
+    if (p && same_path(p->path(), flowSource_)) entry = p.get();
+  const CProjectFile made(flowSource_, kKindByExtension);
+  if (!run_.Start(MakeLogModePlan(app_, entry ? *entry : made, out))) return false;
+  flowPending_ = flowRun_ = true;
+  flowFunction_ = &f;
+  flowPath_ = path;
+  frame_.status_text(std::string(ui::text(kTextFlowDataRun)));
+  if (hooks_.changed) hooks_.changed();
+  return true;
+}
+
+bool AnalysisControl::ShowFlowView(const std::string& keyPath, bool renew) {
+  const std::vector<FlowDocument> docs = hooks_.flowDocuments ? hooks_.flowDocuments() : std::vector<FlowDocument>{};
+  for (size_t i = 0; i < docs.size(); ++i) {
+    if (docs[i].keyPath != keyPath) continue;
+    if (renew) {
+      if (hooks_.closeFlowDocument) hooks_.closeFlowDocument(i);
+      break;
+    }
+    if (hooks_.activateFlowDocument) hooks_.activateFlowDocument(i);
+    if ((!docs[i].function || docs[i].function != flowFunction_) && hooks_.setFlowFunction)
+      hooks_.setFlowFunction(i, flowFunction_);
+    return true;
+  }
+  return hooks_.openFlowDocument && hooks_.openFlowDocument(keyPath, flowSource_, flowFunction_);
+}
+
 std::vector<const CProjectFile*> AnalysisControl::SourcesWithoutDatabase() const {
   std::vector<const CProjectFile*> missing;
   for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
@@ -239,7 +308,6 @@ std::vector<const CProjectFile*> AnalysisControl::SourcesWithoutDatabase() const
 }
 
 bool AnalysisControl::ShowResultView(int id) {
-  (void)id;  // the call graph's window comes with the graph view; both open the tree
   if (!app_.project_open) return false;
   const std::vector<const CProjectFile*> missing = SourcesWithoutDatabase();
   if (!missing.empty()) {
@@ -279,6 +347,12 @@ bool AnalysisControl::ShowResultView(int id) {
       if (m.textId == kTextNoDatabase) ui::message_box(format_text(m.textId, m.insert), ui::Icon::kWarning);
     return false;
   }
+  // The graph's own window comes with the graph view: its document
+  // refuses an empty database as the tree's does, then the tree shows it.
+  std::unique_ptr<CAnalysisDocument> doc;
+  if (id == kCmdCallGraphView) doc = std::make_unique<CAnaDoc>(db);
+  else doc = std::make_unique<CGraphTDoc>(db);
+  if (!doc->on_new_document()) return false;
   return hooks_.openCallTree && hooks_.openCallTree();
 }
 

@@ -31,6 +31,17 @@ inline constexpr int kCmdCallGraphView = ids::kCallGraphView;
 inline constexpr int kCmdCallTreeView = ids::kCallTreeView;
 inline constexpr int kStopNoticeDialog = 617;
 
+struct FlowDocument {
+  std::string keyPath;
+  const DbFunction* function = nullptr;
+};
+
+// OUTPUT/NAME.q of the database that holds the function, and whether its
+// flow data must be made first: the database is gone, has no "#log"
+// section or, checked against the source, is older than it.
+bool NeedsFlowData(const DbFunction& f, const std::string& outputFolder, std::string& keyPath, bool againstSource);
+inline constexpr int kTextFlowDataRun = 3704;
+
 class AnalysisControl {
  public:
   struct Hooks {
@@ -46,13 +57,18 @@ class AnalysisControl {
     std::function<void()> changed;
     // Text for the message bar (the dependency records, the scan's end).
     std::function<void(const std::string&)> addText;
-    // Every document but the built-in editor's closed, its modified
-    // ones saved.
-    std::function<void()> closeDocuments;
+    // The built-in editor's modified documents saved.
     std::function<void()> saveDocuments;
     // A project header the dependency records added or no longer name.
     std::function<void(CProjectFile*)> headerAdded;
     std::function<void(const std::string&)> headerRemoved;
+    // The flow chart's documents as the window has them: each one's key
+    // path (the database it shows) and function.
+    std::function<std::vector<FlowDocument>()> flowDocuments;
+    std::function<bool(const std::string& keyPath, const std::string& sourcePath, const DbFunction* f)> openFlowDocument;
+    std::function<void(size_t)> closeFlowDocument;
+    std::function<void(size_t)> activateFlowDocument;
+    std::function<void(size_t, const DbFunction*)> setFlowFunction;
   };
   AnalysisControl(CInspectApp& app, CMainFrame& frame, Hooks hooks);
   ~AnalysisControl();
@@ -88,6 +104,15 @@ class AnalysisControl {
   std::vector<const CProjectFile*> SourcesWithoutDatabase() const;
   const AnalyzerRun::Result& lastResult() const { return last_; }
 
+  // The flow chart of a function asked for by a view: mode 0 takes the
+  // function's database as it is when it holds the flow data; otherwise,
+  // or without it, the source is analysed in log mode first (one request
+  // at a time) and the chart opens once that run is over.
+  bool RequestFlowView(const DbFunction& f, int mode = 0);
+  // The chart of that database brought up (or, with renew, opened anew).
+  bool ShowFlowView(const std::string& keyPath, bool renew);
+  bool flowPending() const { return flowPending_; }
+
  private:
   void finished(const AnalyzerRun::Result& r);
   void scanFinished(bool ok);
@@ -110,6 +135,11 @@ class AnalysisControl {
   int pendingView_ = kCmdCallTreeView;
   ProjectRefresh refresh_;
   std::string depsProject_;
+  // The flow request kept while its data is made.
+  bool flowPending_ = false;
+  bool flowRun_ = false;
+  std::string flowPath_, flowSource_;
+  const DbFunction* flowFunction_ = nullptr;
 };
 
 }  // namespace cinspect

@@ -31,6 +31,7 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3094, "No analysis database was found in %s.", "%s に解析データベースが見つかりません。"},
     {3715, "These databases were made from C++ sources and cannot be read. Delete them?",
      "次のデータベースは C++ ソースから作られたため読み込めません。削除しますか?"},
+    {3035, "Call Graph", "コールグラフ"},
     {3751, "There is no analysis result. Analyse the project first.",
      "解析結果がありません。先にプロジェクトを解析してください。"},
     // The runs.
@@ -38,6 +39,8 @@ constexpr StringEntry kAnalysisStrings[] = {
     {3059, "The analyser could not be started.", "解析プログラムを起動できませんでした。"},
     {3060, "The analysis has ended.", "解析が終了しました。"},
     {3563, "The analysis was stopped.", "解析を中止しました。"},
+    {3306, "Analysing %s for its flow chart...", "フローチャートのために %s を解析しています..."},
+    {3704, "Making the flow chart's data...", "フローチャートのデータを作成しています..."},
     {3089, "The project lists no file to analyse.", "プロジェクトに解析するファイルがありません。"},
     {3756, "These sources have no analysis database. Analyse them now?", "次のソースには解析データベースがありません。今すぐ解析しますか?"},
     // Analysing again.
@@ -90,6 +93,7 @@ constexpr ui::Translation kAnalysisTranslations[] = {
     {"&Up", "上へ(&U)"},
     {"&Down", "下へ(&D)"},
     {"OK", "OK"},
+    {"The flow chart of %s shows the data of %s.", "%s のフローチャートは %s のデータを表示します。"},
 };
 
 }  // namespace

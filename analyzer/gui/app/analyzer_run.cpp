@@ -111,7 +111,7 @@ void AnalyzerRun::worker(Plan plan) {
     FileTime before;
     const bool existed = GetFileWriteTime(job.database, before);
     out.clear();
-    show(out.append(job.name + "\n", false));
+    if (!job.name.empty()) show(out.append(job.name + "\n", false));
     if (plan.echo) show(out.append(shown_command(job.words) + "\n", false));
     plat::SpawnRequest r;
     r.args = job.words;
@@ -143,7 +143,8 @@ void AnalyzerRun::worker(Plan plan) {
     }
   }
   out.clear();
-  show(out.append((result.stopped ? plan.stop_text : plan.done_text) + "\n", false));
+  if (const std::string& end = result.stopped ? plan.stop_text : plan.done_text; !end.empty())
+    show(out.append(end + "\n", false));
   std::shared_ptr<Hooks> h = hooks_;
   running_ = false;
   h->post([h, result] {
@@ -222,6 +223,27 @@ AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<con
   plan.failed_text = std::string(ui::text(3059));
   plan.done_text = std::string(ui::text(3060));
   plan.stop_text = std::string(ui::text(3563));
+  return plan;
+}
+
+AnalyzerRun::Plan MakeLogModePlan(const CInspectApp& app, const CProjectFile& file, const std::string& logFolder) {
+  AnalyzerCommandSetup s = project_setup(app);
+  s.logMode = true;
+  s.dirFolder = logFolder;
+  AnalyzerRun::Job job;
+  job.source = file.path();
+  job.database = BuildDatabasePath(logFolder, file.path());
+  job.words = BuildAnalyzerCommand(s);
+  // The driver's scan passes over "--c" without a word.
+  if (file.kind == kKindSource) job.words.emplace_back("--c");
+  AppendSourceToCommand(job.words, file.path());
+  AnalyzerRun::Plan plan;
+  plan.jobs.push_back(std::move(job));
+  plan.working_folder = logFolder;
+  plan.environment = family_environment(app, s.family);
+  plan.echo = app.command_echo;
+  plan.start_text = ui::format_text(kTextLogModeStart, file.name());
+  plan.failed_text = std::string(ui::text(3059));
   return plan;
 }
 

@@ -102,4 +102,10 @@ class AnalyzerRun {
 // project's files, or the files queued for analysis again).
 AnalyzerRun::Plan MakeAnalyzerPlan(const CInspectApp& app, const std::vector<const CProjectFile*>& sources);
 
+// One source in log mode, for the flow chart's data: into `logFolder`,
+// announced by text 3306 with the file's name, with neither the source's
+// own line nor a closing text.
+inline constexpr int kTextLogModeStart = 3306;
+AnalyzerRun::Plan MakeLogModePlan(const CInspectApp& app, const CProjectFile& file, const std::string& logFolder);
+
 }  // namespace cinspect

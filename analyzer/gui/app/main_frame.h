@@ -14,6 +14,7 @@
 
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/commands.h"
+#include "analyzer/gui/app/document_templates.h"
 #include "analyzer/gui/bars/message_bar.h"
 #include "analyzer/gui/bars/project_frame.h"
 #include "common/srcgui/model/bar_frame.h"
@@ -129,6 +130,8 @@ class CMainFrame : public ui::CommandTarget {
   std::function<void(const std::string& path, long line, int flag)> source_jump;
 
   ProjectHost& host() { return host_; }
+  // The kinds of document the windows show, for closing all but some.
+  DocumentTemplates& documents() { return documents_; }
 
   // The command table and the state its rules read.
   FrameCommandTable& commands() { return commands_; }
@@ -160,6 +163,7 @@ class CMainFrame : public ui::CommandTarget {
   std::unique_ptr<ProjectCommands> project_commands_;
   srcgui::ActiveBar active_;
   FrameCommandTable commands_;
+  DocumentTemplates documents_;
 };
 
 }  // namespace cinspect

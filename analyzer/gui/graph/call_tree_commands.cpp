@@ -65,8 +65,8 @@ TreeCommandState TreeCommandStateOf(int id, const CallTree& tree, const TreeMenu
   TreeCommandState s;
   const bool defined = target.function && target.function->defined();
   switch (id) {
-    // The flow chart and the report views are not there yet.
-    case kFlowChart:
+    case kFlowChart: s.enabled = defined; break;
+    // The report views are not there yet.
     case kNothing:
     case kSummary:
     case kCrossReference:

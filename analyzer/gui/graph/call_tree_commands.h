@@ -1,6 +1,6 @@
 // The call tree's commands: its context menus, which command each holds
 // and when it is enabled. The commands that open report views wait for
-// those views and stay disabled.
+// those views and stay disabled; the flow chart is asked of the frame.
 #pragma once
 
 #include <span>

@@ -3,8 +3,9 @@
 # opens a project of the example sources and a small program whose
 # functions call across its sources, runs Analyse (the analyser driver's
 # lines in the message bar), and the call tree opens; a function is
-# found, its caller chosen in the caller dialog, the tree saved as text
-# and the function's source opened at its definition.
+# found, its caller chosen in the caller dialog, the tree saved as text,
+# its flow chart asked for and the function's source opened at its
+# definition.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -20,6 +21,17 @@ printf 'int parse(const char *s);\nint report(int v);\nint run(void)\n{\n  retur
 printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint parse(const char *s)\n{\n  return digit(s[0]) * 10 + digit(s[1]);\n}\n" > "$work/demo/parse.c"
 printf "int digit(char c);\nint report(int v)\n{\n  return v > 9 ? report(v / 10) + digit('1') : v;\n}\n" > "$work/demo/report.c"
 sources="main.c filter.c run.c parse.c report.c"
+# Sixty more small sources, so that the run lasts long enough to be seen.
+calls=""
+for i in $(seq -w 1 60); do
+  printf 'int unit_%s(int v)\n{\n  return v + %d;\n}\n' "$i" "$((10#$i))" > "$work/demo/unit$i.c"
+  sources="$sources unit$i.c"
+  printf 'int unit_%s(int v);\n' "$i" >> "$work/demo/units.c"
+  calls="$calls unit_$i(0) +"
+done
+printf 'int units(void)\n{\n  return%s 0;\n}\n' "$calls" >> "$work/demo/units.c"
+sources="$sources units.c"
+count=$(echo $sources | wc -w)
 {
   echo "[Header]"
   echo "OutputDir=$work/demo/out"
@@ -28,7 +40,7 @@ sources="main.c filter.c run.c parse.c report.c"
   echo "[Option\\Int]"
   echo "SelectedTool=0"
   echo "[Elements\\Num]"
-  echo "SrcNum=5"
+  echo "SrcNum=$count"
   echo "HNum=1"
   echo "[Elements\\Src]"
   i=1
@@ -41,7 +53,7 @@ cat > "$work/analyse.txt" << EOF2
 command 33439
 wait 250
 shot $shots/cinspect_analysis_run.png
-wait 2500
+wait 5000
 command 33559
 wait 300
 shot $shots/cinspect_call_tree.png
@@ -56,6 +68,11 @@ answer file $work/tree.txt
 command 33584
 answer dialog 608 set 1152 parse check 1154 1 ok
 command 33450
+command 33446
+wait 300
+shot $shots/cinspect_tree_flow_request.png
+answer file $work/messages.txt
+command 33552
 command 33574
 wait 600
 shot $shots/cinspect_tree_source.png
@@ -63,10 +80,12 @@ quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
-  cinspect_tree_source.png
+  cinspect_tree_flow_request.png cinspect_tree_source.png
 for f in main filter run parse report; do
   [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
 done
+grep -q "The flow chart of parse shows the data of $work/demo/out/parse.q." "$work/messages.txt" ||
+  { echo "the flow chart request did not name the database of parse"; cat "$work/messages.txt"; fail=1; }
 grep -q '+-\[C\]run (1)' "$work/tree.txt" && grep -q 'digit' "$work/tree.txt" &&
   grep -q 'report <Recursive>' "$work/tree.txt" || { echo "the saved tree is not the program's"; cat "$work/tree.txt"; fail=1; }
 exit $fail

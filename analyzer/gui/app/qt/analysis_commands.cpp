@@ -14,6 +14,7 @@
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "common/ui/model/resources.h"
+#include "common/srcgui/editor/qt/editor_window.h"
 #include "common/ui/qt/text.h"
 
 namespace cinspect {
@@ -58,6 +59,10 @@ bool MainWindow::open_call_tree() {
     if (frame_.source_jump) frame_.source_jump(path, line, 0);
   };
   hooks.selected = [this](DbFunction* f) { set_status_text(f->name); };
+  hooks.flowChart = [this](DbFunction* f) {
+    if (analysis_->running()) return;
+    if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);
+  };
   hooks.projectTitle = title_of(app_.project.project_file);
   auto* view = new CallTreeView(TheAnalysisDatabase(), false, std::move(hooks));
   if (!view->Rebuild()) {
@@ -99,14 +104,31 @@ void MainWindow::install_analysis_commands() {
   hooks.callTreeOpen = [this] { return !call_tree_.isNull(); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
-  // The call tree is the one document derived from the databases here;
-  // the sources the editor shows stay open.
-  hooks.closeDocuments = [this] {
-    if (call_tree_) call_tree_->close();
+  // The flow chart's window comes with the call graph's views: until then
+  // the request ends with the database that holds the function's chart.
+  hooks.openFlowDocument = [this](const std::string& keyPath, const std::string&, const DbFunction* f) {
+    if (!f) return false;
+    std::string line(ui::translated("The flow chart of %s shows the data of %s."));
+    if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, f->name);
+    if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, keyPath);
+    frame_.message_bar().frame().AddText(line + "\n", false);
+    return true;
   };
   hooks.headerAdded = [this](CProjectFile* f) { frame_.project_bar().frame().AddFile(f); };
   hooks.headerRemoved = [this](const std::string& path) { frame_.project_bar().frame().RemoveEntryByPath(path); };
   analysis_ = std::make_unique<AnalysisControl>(app_, frame_, std::move(hooks));
+  // The windows there are: the call tree's and the built-in editor's.
+  frame_.documents().Register(DocKind::kCallTree, {[this] {
+                                                     if (call_tree_) call_tree_->close();
+                                                   },
+                                                   [this] { return call_tree_ ? size_t{1} : size_t{0}; }});
+  frame_.documents().Register(DocKind::kEditor, {[this] {
+                                                   // Each asks to save its modified text.
+                                                   for (srcgui::qt::EditorWindow* w : editors_->windows())
+                                                     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                                                       sub->close();
+                                                 },
+                                                 [this] { return editors_->windows().size(); }});
   // An analysis keeps the window open as a tool run does.
   std::function<bool()> before = frame_.run_in_progress;
   frame_.run_in_progress = [this, before] { return (analysis_ && analysis_->running()) || (before && before()); };

@@ -25,7 +25,9 @@
 
 #include "analyzer/gui/database/analysis_db.h"
 #include "analyzer/gui/database/tests/db_fixture.h"
+#include "analyzer/gui/graph/analysis_doc.h"
 #include "analyzer/gui/graph/call_tree.h"
+#include "analyzer/gui/app/document_templates.h"
 
 namespace cinspect {
 namespace {
@@ -286,6 +288,22 @@ struct ControlFixture {
       return true;
     };
     h.callTreeOpen = [] { return false; };
+    // The flow chart's documents as a list, and what was done with them.
+    h.flowDocuments = [this] { return flowDocs; };
+    h.openFlowDocument = [this](const std::string& key, const std::string& source, const DbFunction* fn) {
+      flowEvents.push_back("open " + key + " " + fn->name + " " + source);
+      flowDocs.push_back({key, fn});
+      return true;
+    };
+    h.closeFlowDocument = [this](size_t i) {
+      flowEvents.push_back("close " + std::to_string(i));
+      flowDocs.erase(flowDocs.begin() + static_cast<long>(i));
+    };
+    h.activateFlowDocument = [this](size_t i) { flowEvents.push_back("activate " + std::to_string(i)); };
+    h.setFlowFunction = [this](size_t i, const DbFunction* fn) {
+      flowEvents.push_back("show " + fn->name);
+      flowDocs[i].function = fn;
+    };
     control = std::make_unique<AnalysisControl>(app, frame, std::move(h));
   }
   // Runs the posted calls until the run is over and its end handled.
@@ -315,6 +333,8 @@ struct ControlFixture {
   std::queue<std::function<void()>> calls;
   std::vector<bool> notices;
   int opened = 0;
+  std::vector<FlowDocument> flowDocs;
+  std::vector<std::string> flowEvents;
 };
 
 TEST(AnalysisControl, AnalyseLoadsTheDatabasesAndOpensTheTree) {
@@ -690,6 +710,153 @@ TEST(ProjectRefresh, StackFilesAndMissingFiles) {
   f.app.project.output_folder = f.dir.src + "/a.c/out";
   EXPECT_FALSE(r.RefreshProjectTree());
   srcgui::set_details_shower(nullptr);
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+// The log mode's words go to the suite's driver as they are: the words it
+// has no use for ("-va=log", "--c") are passed over, and the database
+// comes with its "#log" section.
+TEST(AnalyzerRun, LogModeOverTheSuitesDriver) {
+  ControlFixture f;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  const CProjectFile& a = *f.app.project_files.front();
+  AnalyzerRun::Plan plan = MakeLogModePlan(f.app, a, f.dir.out);
+  ASSERT_EQ(plan.jobs.size(), 1u);
+  const std::vector<std::string>& w = plan.jobs[0].words;
+  EXPECT_NE(std::find(w.begin(), w.end(), "-va=log"), w.end());
+  EXPECT_NE(std::find(w.begin(), w.end(), "-dir=" + f.dir.out), w.end());
+  ASSERT_GE(w.size(), 2u);
+  EXPECT_EQ(w[w.size() - 2], "--c");
+  EXPECT_EQ(w.back(), a.path());
+  RunHarness h;
+  ASSERT_TRUE(h.run().Start(std::move(plan)));
+  h.wait();
+  EXPECT_EQ(h.text, "Analysing a.c for its flow chart...|") << "no line of the source's own, no closing text";
+  EXPECT_FALSE(h.result.reportedErrors);
+  ASSERT_EQ(h.result.written, std::vector<std::string>{f.dir.out + "/a.q"});
+  AnalysisDatabase db;
+  LoadReport report;
+  ASSERT_EQ(db.LoadAnalysisDatabase({f.dir.out, h.result.written}, report, nullptr), 0) << testing::describe(report);
+  ASSERT_EQ(db.files().size(), 1u);
+  EXPECT_FALSE(db.files()[0]->logSection.empty());
+}
+
+// The flow chart asked for from a view: a document per database, brought
+// up for another function of it; a database older than its source is
+// made again in log mode first, one request at a time, and its document
+// opened anew once the run is over.
+TEST(FlowView, RequestOpensActivatesAndRenews) {
+  ControlFixture f;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  ASSERT_EQ(f.opened, 1);
+  AnalysisDatabase& db = TheAnalysisDatabase();
+  const DbFunction* mainB = db.FindFunction("main_b");
+  const DbFunction* b = db.FindFunction("b");
+  ASSERT_TRUE(mainB && b);
+  const std::string key = f.dir.out + "/b.q", source = f.dir.src + "/b.c";
+  std::string path;
+  EXPECT_FALSE(NeedsFlowData(*b, f.dir.out, path, true));
+  EXPECT_EQ(path, key);
+
+  EXPECT_TRUE(f.control->RequestFlowView(*mainB, 0));
+  EXPECT_TRUE(f.control->RequestFlowView(*b, 0));
+  EXPECT_TRUE(f.control->RequestFlowView(*b, 0));
+  EXPECT_EQ(f.flowEvents, (std::vector<std::string>{"open " + key + " main_b " + source, "activate 0", "show b",
+                                                    "activate 0"}));
+  EXPECT_FALSE(f.control->running());
+
+  // Older than its source: the sender's check (mode 0) stands, a request
+  // of its own makes the data first.
+  std::filesystem::last_write_time(key, std::filesystem::last_write_time(source) - std::chrono::seconds(5));
+  EXPECT_TRUE(NeedsFlowData(*b, f.dir.out, path, true));
+  EXPECT_FALSE(NeedsFlowData(*b, f.dir.out, path, false));
+  f.flowEvents.clear();
+  ASSERT_TRUE(f.control->RequestFlowView(*mainB, 1));
+  EXPECT_TRUE(f.control->flowPending());
+  EXPECT_TRUE(f.control->running());
+  EXPECT_FALSE(f.control->RequestFlowView(*b, 1)) << "one request at a time";
+  f.settle();
+  EXPECT_FALSE(f.control->flowPending());
+  EXPECT_EQ(f.flowEvents, (std::vector<std::string>{"close 0", "open " + key + " main_b " + source}));
+  EXPECT_GT(std::filesystem::last_write_time(key), std::filesystem::last_write_time(source));
+  EXPECT_EQ(f.opened, 1) << "the log run opens no result view";
+  EXPECT_EQ(f.app.project.database_files.size(), 3u) << "nor removes a database";
+
+  // Stopped: the notice comes and goes, and no chart opens.
+  std::filesystem::last_write_time(key, std::filesystem::last_write_time(source) - std::chrono::seconds(5));
+  f.flowEvents.clear();
+  ASSERT_TRUE(f.control->RequestFlowView(*b, 1));
+  f.control->Stop();
+  f.settle();
+  EXPECT_EQ(f.notices, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(f.flowEvents.empty());
+  EXPECT_FALSE(f.control->flowPending());
+  db.FreeAnalysisDatabase();
+}
+
+// A program without a function: the run ends, and neither result view's
+// document opens on the empty database.
+TEST(AnalysisDocument, RefusesADatabaseWithoutFunctions) {
+  ControlFixture f;
+  Answers answers;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  for (const char* n : {"a.c", "b.c", "c.c"}) f.dir.source(n, std::string("int v_") + n[0] + " = 1;\n");
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  EXPECT_EQ(f.opened, 0);
+  ASSERT_FALSE(answers.texts.empty());
+  EXPECT_EQ(answers.texts.back(), ui::text(kTextNoAnalysisResult));
+  EXPECT_FALSE(f.control->ShowResultView(kCmdCallGraphView));
+  EXPECT_EQ(answers.texts.back(), ui::text(kTextNoAnalysisResult));
+
+  CGraphTDoc empty(TheAnalysisDatabase());
+  EXPECT_FALSE(empty.on_new_document());
+  f.dir.source("a.c", "int a(void) { return 0; }\n");
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  EXPECT_EQ(f.opened, 1);
+  CAnaDoc graph(TheAnalysisDatabase());
+  ASSERT_TRUE(graph.on_new_document());
+  EXPECT_EQ(graph.title(), ui::text(kTextCallGraphTitle));
+  TheAnalysisDatabase().FreeAnalysisDatabase();
+}
+
+// Closing all but some kinds acts on the kinds a window exists for, and
+// the views derived from the databases close together.
+TEST(DocumentTemplates, CloseExceptAndDerivedViews) {
+  DocumentTemplates t;
+  std::vector<std::string> closed;
+  auto entry = [&](const char* name) {
+    return DocumentTemplates::Entry{[&closed, name] { closed.emplace_back(name); }, [] { return size_t{1}; }};
+  };
+  t.Register(DocKind::kEditor, entry("editor"));
+  t.Register(DocKind::kCallTree, entry("tree"));
+  // A kind closing its windows drops a kind registered after it.
+  t.Register(DocKind::kFlowChart, {[&] {
+                                     closed.emplace_back("flow");
+                                     t.Unregister(DocKind::kSummary);
+                                   },
+                                   {}});
+  t.Register(DocKind::kSummary, entry("summary"));
+  t.Register(DocKind::kFunctionList, entry("list"));
+  t.CloseDocumentsExceptEditor();
+  EXPECT_EQ(closed, (std::vector<std::string>{"tree", "flow", "list"}));
+  closed.clear();
+  t.Register(DocKind::kSummary, entry("summary"));
+  t.CloseDerivedReportViews();
+  EXPECT_EQ(closed, (std::vector<std::string>{"list", "summary"}));
+  closed.clear();
+  t.CloseDocumentsExcept({DocKind::kCallTree, DocKind::kFlowChart, DocKind::kSummary, DocKind::kFunctionList});
+  EXPECT_EQ(closed, std::vector<std::string>{"editor"});
+  EXPECT_EQ(t.open(DocKind::kCallGraph), 0u);
+  EXPECT_FALSE(t.registered(DocKind::kCallGraph));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/qt/icons.h"
 #include "analyzer/gui/app/qt/main_window.h"
@@ -20,6 +21,7 @@
 #include "analyzer/gui/bars/qt/project_view.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -72,6 +74,7 @@ class CinspectViews : public QObject {
   void layout_and_placement_come_back();
   void a_damaged_placement_gives_the_default_window();
   void close_is_refused_while_a_run_goes_on();
+  void stop_notice_and_the_question_to_analyse_again();
 };
 
 void CinspectViews::message_lines_bold_red_then_default() {
@@ -241,6 +244,51 @@ void CinspectViews::close_is_refused_while_a_run_goes_on() {
   QCOMPARE(answers.messages().size(), size_t{1});
   p.frame->run_in_progress = [] { return false; };
   QVERIFY(p.window->close());
+}
+
+// Stop shows dialog 617 until the source in progress is done; a source
+// without its database is offered for analysis before the tree opens,
+// and Yes starts that run.
+void CinspectViews::stop_notice_and_the_question_to_analyse_again() {
+  const std::filesystem::path dir = scratch("stop");
+  std::filesystem::create_directories(dir / "out");
+  std::filesystem::create_directories(dir / "tools/bin");
+  for (const char* n : {"a", "b"}) std::ofstream(dir / (std::string(n) + ".c")) << "int " << n << "(void) { return 0; }\n";
+  // A driver slow enough to be stopped while its first source runs.
+  std::ofstream(dir / "tools/bin/anadrv") << "#!/bin/sh\nfor last; do :; done\n"
+                                           "for w; do case $w in -dir=*) out=${w#-dir=} ;; esac; done\n"
+                                           "sleep 0.3\necho data > \"$out/$(basename \"$last\" .c).q\"\n";
+  std::filesystem::permissions(dir / "tools/bin/anadrv", std::filesystem::perms::owner_all);
+  const std::string d = dir.string();
+  std::ofstream(dir / "demo.anp") << "[Header]\nOutputDir=" << d << "/out\nFullPathName=" << d
+                                  << "/demo.anp\nVersionInfo=V3.0.0.0\n[Option\\Int]\nSelectedTool=0\n"
+                                  << "[Elements\\Num]\nSrcNum=2\n[Elements\\Src]\nFile1=" << d << "/a.c*c\nFile2=" << d
+                                  << "/b.c*c\n";
+  Program p(dir);
+  QVERIFY(p.frame->open_project(d + "/demo.anp"));
+  p.app.tool_root_override = d + "/tools";
+  AnalysisControl& control = p.window->analysis();
+  p.window->command(ids::kAnalyse);
+  QVERIFY(control.analysing());
+  p.window->command(ids::kStopAnalysis);
+  QVERIFY(p.window->stop_notice() != nullptr);
+  QVERIFY(p.window->stop_notice()->isVisible());
+  QCOMPARE(p.window->stop_notice()->objectName(), QStringLiteral("dialog617"));
+  // The end comes through a queued call once the worker is done.
+  QTRY_VERIFY_WITH_TIMEOUT(p.window->stop_notice() == nullptr, 10000);
+  QVERIFY(!control.running());
+  QVERIFY(!std::filesystem::exists(dir / "out/a.q"));
+  QVERIFY(!std::filesystem::exists(dir / "out/b.q"));
+
+  ui::TestAnswers answers;
+  answers.message(ui::kYes);
+  p.window->command(ids::kCallTreeView);
+  QCOMPARE(answers.messages().size(), size_t{1});
+  QCOMPARE(answers.messages()[0], std::string(ui::text(3311)) + "\na.c\nb.c");
+  QVERIFY(control.analysing());
+  p.window->command(ids::kStopAnalysis);
+  QTRY_VERIFY_WITH_TIMEOUT(p.window->stop_notice() == nullptr, 10000);
+  QVERIFY(p.window->call_tree() == nullptr);
 }
 
 }  // namespace cinspect

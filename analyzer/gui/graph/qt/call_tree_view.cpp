@@ -433,6 +433,13 @@ void CallTreeView::RunCommand(int id) {
       break;
     case kSaveText: saveText(); break;
     case kPrint: printTree(); break;
+    case kFlowChart:
+      if (target_.function) {
+        auto* f = const_cast<DbFunction*>(target_.function);
+        if (hooks_.selected) hooks_.selected(f);
+        if (hooks_.flowChart) hooks_.flowChart(f);
+      }
+      break;
     default: break;
   }
 }

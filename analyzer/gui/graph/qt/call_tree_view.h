@@ -31,6 +31,8 @@ class CallTreeView : public QTreeView {
     // The project file's name without folder and extension, for the
     // suggested name of the export.
     std::string projectTitle;
+    // The flow chart of a function with a body, asked of the frame.
+    std::function<void(DbFunction*)> flowChart;
   };
   CallTreeView(AnalysisDatabase& db, bool includeExternal, Hooks hooks, QWidget* parent = nullptr);
   ~CallTreeView() override;

@@ -28,7 +28,7 @@ class CallTreeViews : public QObject {
     db.functions()[1].name = "get";
     db.functions()[2].name = "get_value";
     DbFunction* chosen = nullptr;
-    CallTreeView view(db, false, {{}, [&](DbFunction* f) { chosen = f; }, "demo"});
+    CallTreeView view(db, false, {{}, [&](DbFunction* f) { chosen = f; }, "demo", {}});
     QVERIFY(view.Rebuild());
     QCOMPARE(view.items()->rowCount(), 1);
     QCOMPARE(view.ItemWidget(0)->text(), QStringLiteral("Call Tree"));
@@ -48,11 +48,17 @@ class CallTreeViews : public QObject {
     testing::make_graph(db, 4, {{0, 2}, {1, 2}, {2, 3}});
     const char* names[] = {"alpha", "beta", "shared", "leaf"};
     for (int i = 0; i < 4; ++i) db.functions()[static_cast<size_t>(i)].name = names[i];
-    CallTreeView view(db, false, {});
+    CallTreeView::Hooks hooks;
+    DbFunction* flow = nullptr;
+    hooks.flowChart = [&](DbFunction* f) { flow = f; };
+    CallTreeView view(db, false, std::move(hooks));
     QVERIFY(view.Rebuild());
     // alpha(1) shared(2) leaf(3) beta(4) shared <Detail>(5)
     std::unique_ptr<QMenu> onItem(view.MenuFor(5));
     auto action = [&](QMenu* m, int id) { return m->findChild<QAction*>(QStringLiteral("command%1").arg(id)); };
+    // The flow chart of the item's function is asked of the frame.
+    action(onItem.get(), tree_ids::kFlowChart)->trigger();
+    QCOMPARE(flow, &db.functions()[2]);
     QVERIFY(action(onItem.get(), tree_ids::kDetailTarget)->isEnabled());
     QVERIFY(!action(onItem.get(), tree_ids::kRecursionTarget)->isEnabled());
     QVERIFY(!action(onItem.get(), tree_ids::kSummary)->isEnabled());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analyzer/gui/database/tests/graph_builder.h"
+#include "analyzer/gui/graph/call_tree_commands.h"
 #include "analyzer/gui/graph/call_tree_dialogs.h"
 
 namespace cinspect {
@@ -143,6 +144,32 @@ TEST(CallTreeDialogs, MarksAndNamesWithBrackets) {
   text.AppendTreeLine(1, "top", 0, line);
   text.AppendTreeLine(5, "f", 2, line);
   EXPECT_EQ(text.lines(), (std::vector<std::string>{"[C]top", "    +-[C(R)]f"}));
+}
+
+// The flow chart, the source and the caller choice need a function with
+// a body, and with callers; the report views stay off until they exist.
+TEST(CallTreeCommands, StatesByItem) {
+  AnalysisDatabase db;
+  testing::make_graph(db, 2, {{0, 1}}, 1);
+  const DbFunction& defined = db.functions()[0];
+  const DbFunction& external = db.functions()[1];
+  GraphLayoutState state;
+  CallTree tree;
+  ASSERT_TRUE(tree.Build(db, state, true));
+  TreeMenuTarget onDefined, onExternal;
+  onDefined.function = &defined;
+  onExternal.function = &external;
+  struct Case {
+    int id;
+    const TreeMenuTarget& target;
+    bool enabled;
+  } cases[] = {
+      {tree_ids::kFlowChart, onDefined, true},     {tree_ids::kFlowChart, onExternal, false},
+      {tree_ids::kOpenSource, onExternal, false},  {tree_ids::kGoToCaller, onDefined, false},
+      {tree_ids::kGoToCaller, onExternal, true},   {tree_ids::kSummary, onDefined, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TreeCommandStateOf(c.id, tree, c.target, false, true).enabled, c.enabled) << c.id;
 }
 
 }  // namespace
