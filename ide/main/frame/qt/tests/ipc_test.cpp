@@ -1,8 +1,7 @@
 // Programs talking to the IDE's window over its socket: copied data to
 // every module, a registered message to the ZIPC slot and its result back,
 // bad frames and borrowed sender handles closing their connection only,
-// and another Hq513s found by
-// its window class.
+// and another Hq513s found by its window class.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
