@@ -1,6 +1,7 @@
 #include "ide/shared/ipc/qt/channel.h"
 
-#include <sys/socket.h>
+#include "ide/shared/ipc/peer.h"
+
 #include <sys/stat.h>
 #include <cerrno>
 #include <unistd.h>
@@ -18,20 +19,6 @@
 namespace ide::ipc {
 namespace {
 
-inline constexpr uint32_t kInstanceBits = 8;
-inline constexpr uint32_t kOwnerMask = 0xFFFFFFFFu >> kInstanceBits;
-
-// The process a handle belongs to, as far as the handle holds it.
-uint32_t owner_of(uint32_t handle) { return handle >> kInstanceBits; }
-
-// The process at the other end of a connection; 0 when it cannot be told.
-uint32_t peer_pid(const QLocalSocket& socket) {
-  ucred cred{};
-  socklen_t len = sizeof cred;
-  const auto fd = static_cast<int>(socket.socketDescriptor());
-  if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return 0;
-  return static_cast<uint32_t>(cred.pid);
-}
 
 // The services of this process, so that a send to one of them from its own
 // thread is handled at once instead of waiting on that thread's loop.
@@ -160,7 +147,7 @@ bool WindowService::listen() {
 
 void WindowService::on_connection() {
   while (QLocalSocket* s = server_->nextPendingConnection()) {
-    readers_[s].pid = peer_pid(*s);
+    readers_[s].pid = peer_pid(static_cast<int>(s->socketDescriptor()));
     connect(s, &QLocalSocket::readyRead, this, [this, s] { on_data(s); });
     connect(s, &QLocalSocket::disconnected, this, [this, s] {
       readers_.erase(s);
@@ -181,7 +168,7 @@ void WindowService::on_data(QLocalSocket* s) {
     if (status == FrameReader::Status::kNeedMore) return;
     // Any program of the user may connect; a sender's handle is believed
     // only from the process it belongs to.
-    const bool foreign = f.sender != 0 && owner_of(f.sender) != (it->second.pid & kOwnerMask);
+    const bool foreign = borrowed_handle(f.sender, it->second.pid);
     if (status == FrameReader::Status::kError || f.kind == FrameKind::kReply || foreign) {
       // A bad frame or a borrowed handle closes its connection, and only that one.
       ++refused_;
