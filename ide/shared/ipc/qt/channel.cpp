@@ -19,7 +19,6 @@
 namespace ide::ipc {
 namespace {
 
-
 // The services of this process, so that a send to one of them from its own
 // thread is handled at once instead of waiting on that thread's loop.
 std::mutex g_local_mutex;
