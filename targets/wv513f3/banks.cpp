@@ -265,6 +265,20 @@ void remove_all_hooks(Machine& m) {
   raise_hook_generation(m);
 }
 
+void replace_hooks(Machine& m, SimCellHook from, SimCellHook to) {
+  bool changed = false;
+  for (SimMemoryCell* cells : m.banks.cells)
+    if (cells)
+      for (uint32_t i = 0; i < kBankSize; ++i) {
+        SimMemoryCell& c = cells[i];
+        if (c.hook != from || !cell_mapped(c)) continue;
+        c.hook = to;
+        refresh_plain(c);
+        changed = true;
+      }
+  if (changed) raise_hook_generation(m);
+}
+
 void send_all_the_long_way(Machine& m) {
   for (DecodedInsn* e : m.short_way) send_the_long_way(*e);
   m.short_way.clear();

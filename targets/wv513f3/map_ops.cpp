@@ -139,7 +139,11 @@ int32_t map_clear(Machine& m, bool all, uint32_t start, uint32_t end) {
     memmap::release_all_pages(m.pages);
     memmap::reset_areas(m.map);
     free_all_banks(m);
-    set_cells(m, kBlockStart, kInitialEnd, attribute_of_kind(3), 3, nullptr);
+    // The block the clear leaves mapped is mapped memory like any other:
+    // while the plug-in's events are active its accesses go to them (the
+    // debugger clears the whole map as a session starts, after the host
+    // is bound).
+    set_cells(m, kBlockStart, kInitialEnd, attribute_of_kind(3), 3, m.value_hook);
   } else {
     if (!range_accepted(start, end)) {
       result = kErrMapArea;

@@ -104,13 +104,20 @@ void reset_taken() {
 
 constexpr InsEvents kEvents{instruction_start, instruction_end, interrupt_taken};
 
-// The machine's hooks follow the state: the dispatcher for what is
-// mapped from now on while the events are active, the reset event while
-// the host is ready.
-void refresh_machine_hooks() {
+// The machine's hooks follow the state: the dispatcher while the events
+// are active, the reset event while the host is ready. The dispatcher
+// goes onto the memory already mapped too, not only onto what is mapped
+// from now on: a debug session maps its RAM (the internal block, the
+// program's sections) before the host is ready, and without it there the
+// peripheral's areas saw no access. `resync` puts it back on cells whose
+// hooks were all taken off while the machine's hook stayed set.
+void refresh_machine_hooks(bool resync = false) {
   Machine* m = target().machine.get();
   if (!m) return;
-  m->value_hook = active() ? dispatcher : nullptr;
+  const SimCellHook wanted = active() ? dispatcher : nullptr;
+  if (wanted && (resync || m->value_hook != wanted)) replace_hooks(*m, nullptr, dispatcher);
+  if (!wanted && m->value_hook) replace_hooks(*m, m->value_hook, nullptr);
+  m->value_hook = wanted;
   m->reset_event = state().ready && state().entry[kResetEvent] ? reset_taken : nullptr;
 }
 
@@ -189,7 +196,7 @@ void unload_host() {
   refresh_machine_hooks();
 }
 
-void register_memory_hooks() { refresh_machine_hooks(); }
+void register_memory_hooks() { refresh_machine_hooks(true); }
 
 void clear_ready() {
   state().ready = false;

@@ -36,6 +36,8 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
 // changes.
 int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hook);
 void remove_all_hooks(Machine& m);
+// Gives every mapped cell whose hook is `from` (null: none) the hook `to`.
+void replace_hooks(Machine& m, SimCellHook from, SimCellHook to);
 // Every change of a cell's hook raises the hook generation, so that the
 // cached instructions over the cell look at their hooks again.
 void raise_hook_generation(Machine& m);

@@ -1,4 +1,5 @@
 #include "ide/shared/ipc/endpoint.h"
+#include "ide/shared/ipc/peer.h"
 
 #include "platform/dde_link.h"
 
@@ -17,12 +18,6 @@
 
 namespace ide::ipc {
 namespace {
-
-// As the IDE's window services number theirs: the process id above eight
-// bits of instance.
-inline constexpr uint32_t kInstanceBits = 8;
-
-uint32_t owner_of(uint32_t handle) { return handle >> kInstanceBits; }
 
 std::string hex(uint32_t v) {
   char b[9];
@@ -80,12 +75,6 @@ bool write_all(int fd, const std::string& bytes) {
     at += static_cast<size_t>(n);
   }
   return true;
-}
-
-pid_t peer_pid(int fd) {
-  ucred cred{};
-  socklen_t len = sizeof cred;
-  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 ? cred.pid : 0;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -174,7 +163,7 @@ void Endpoint::serve(int fd) {
     Sender s;
     s.handle = f.sender;
     s.pid = it->second.pid;
-    const bool foreign = f.sender != 0 && owner_of(f.sender) != static_cast<uint32_t>(s.pid);
+    const bool foreign = borrowed_handle(f.sender, static_cast<uint32_t>(s.pid));
     if (status == FrameReader::Status::kError || f.kind == FrameKind::kReply || foreign) {
       // A bad frame or a borrowed handle closes its connection, and only that one.
       ++refused_;

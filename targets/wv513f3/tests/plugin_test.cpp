@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "targets/wv513f3/plugin_binding.h"
 #include "targets/wv513f3/tests/fake_uxcmio.h"
@@ -250,3 +251,46 @@ TEST_F(PlugIn, ASessionClosedAndReopenedWithoutTheHostRunsClean) {
 }
 
 }  // namespace
+
+// Memory that was mapped before the events became active is served like
+// memory mapped after: a debug session clears its whole map as it starts,
+// after the host is bound, and its RAM then is the block the clear leaves.
+// The fake's window lies in that block; the program reads it once (MOV
+// A,0x200; BRA $).
+struct MappedBefore {
+  const char* name;
+  std::vector<std::string> lines;  // after "session open", before the ready sequence
+};
+
+class PlugInMappedBefore : public PlugIn, public ::testing::WithParamInterface<MappedBefore> {};
+
+TEST_P(PlugInMappedBefore, IsServedWhileTheEventsAreActiveAndLeftAloneWhenSwitchedOff) {
+  load(FAKE_UXCMIO_COMPLETE);
+  ASSERT_EQ(binding_.init_peripheral, 0);
+  fake_->window_start = 0x200;
+  fake_->window_end = 0x20F;
+  command("session open");
+  for (const std::string& line : GetParam().lines) command(line);
+  command("map FF0000 FFFFFF 7");
+  command("write FF0000 52 00 02 60 FE");
+  command("write 200 77");
+  command("call WvdiEnvSendCommand 3 2 0");
+  command("reg IP FF0000");
+  command("step 1");
+  EXPECT_NE(command("reg A").find("5A"), std::string::npos) << command("reg A");
+  const int reads = fake_->read;
+
+  command("call WvdiEnvSendCommand 1 0 0");
+  command("reg IP FF0000");
+  command("step 1");
+  EXPECT_NE(command("reg A").find("77"), std::string::npos) << command("reg A");
+  EXPECT_EQ(fake_->read, reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PlugInMappedBefore,
+    ::testing::Values(MappedBefore{"TheBlockASessionOpensWith", {}},
+                      MappedBefore{"TheBlockAWholeClearLeaves", {"mapclear 1"}},
+                      MappedBefore{"MappedWhileSwitchedOff",
+                                   {"call WvdiEnvSendCommand 1 0 0", "map 0 FFFF 3", "call WvdiEnvSendCommand 1 1 0"}}),
+    [](const ::testing::TestParamInfo<MappedBefore>& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "ide/shared/ipc/qt/channel.h"
 
+#include "ide/shared/ipc/peer.h"
+
 #include <sys/stat.h>
 #include <cerrno>
 #include <unistd.h>
@@ -16,8 +18,6 @@
 
 namespace ide::ipc {
 namespace {
-
-inline constexpr uint32_t kInstanceBits = 8;
 
 // The services of this process, so that a send to one of them from its own
 // thread is handled at once instead of waiting on that thread's loop.
@@ -146,7 +146,7 @@ bool WindowService::listen() {
 
 void WindowService::on_connection() {
   while (QLocalSocket* s = server_->nextPendingConnection()) {
-    readers_[s];
+    readers_[s].pid = peer_pid(static_cast<int>(s->socketDescriptor()));
     connect(s, &QLocalSocket::readyRead, this, [this, s] { on_data(s); });
     connect(s, &QLocalSocket::disconnected, this, [this, s] {
       readers_.erase(s);
@@ -160,13 +160,16 @@ void WindowService::on_data(QLocalSocket* s) {
   auto it = readers_.find(s);
   if (it == readers_.end()) return;
   const QByteArray got = s->readAll();
-  it->second.feed(std::string_view(got.constData(), static_cast<size_t>(got.size())));
+  it->second.reader.feed(std::string_view(got.constData(), static_cast<size_t>(got.size())));
   while (true) {
     Frame f;
-    const FrameReader::Status status = it->second.next(f);
+    const FrameReader::Status status = it->second.reader.next(f);
     if (status == FrameReader::Status::kNeedMore) return;
-    if (status == FrameReader::Status::kError || f.kind == FrameKind::kReply) {
-      // A bad frame closes its connection, and only that one.
+    // Any program of the user may connect; a sender's handle is believed
+    // only from the process it belongs to.
+    const bool foreign = borrowed_handle(f.sender, it->second.pid);
+    if (status == FrameReader::Status::kError || f.kind == FrameKind::kReply || foreign) {
+      // A bad frame or a borrowed handle closes its connection, and only that one.
       ++refused_;
       readers_.erase(it);
       s->abort();

@@ -44,7 +44,7 @@ class WindowService : public QObject {
   bool listen();
   uint32_t handle() const { return handle_; }
   const std::string& class_name() const { return class_; }
-  // The connections closed for bad frames, for tests.
+  // The connections closed for bad frames or borrowed handles, for tests.
   int refused() const { return refused_; }
   // Runs a frame as the socket would (a send within the process).
   int64_t handle_frame(const Frame& frame);
@@ -57,7 +57,13 @@ class WindowService : public QObject {
   uint32_t handle_;
   Handlers handlers_;
   QLocalServer* server_ = nullptr;
-  std::map<QLocalSocket*, FrameReader> readers_;
+  struct Connection {
+    FrameReader reader;
+    // The peer's process, from the socket: a frame naming another
+    // process's window as its sender is refused.
+    uint32_t pid = 0;
+  };
+  std::map<QLocalSocket*, Connection> readers_;
   int refused_ = 0;
 };
 

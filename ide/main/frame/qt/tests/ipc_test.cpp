@@ -1,8 +1,9 @@
 // Programs talking to the IDE's window over its socket: copied data to
 // every module, a registered message to the ZIPC slot and its result back,
-// bad frames closing their connection only, and another Hq513s found by
-// its window class.
+// bad frames and borrowed sender handles closing their connection only,
+// and another Hq513s found by its window class.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -35,10 +36,15 @@ uint32_t fnv(const std::string& s) {
   return h;
 }
 
-std::string copy_data(uint32_t tag, const std::string& bytes) {
+// A window handle of this process (they hold the process id above the
+// instance byte), or of another one.
+uint32_t own_handle() { return static_cast<uint32_t>(::getpid()) << 8 | 0x42; }
+uint32_t foreign_handle() { return (static_cast<uint32_t>(::getpid()) + 1) << 8 | 0x42; }
+
+std::string copy_data(uint32_t tag, const std::string& bytes, uint32_t sender = own_handle()) {
   Frame f;
   f.kind = FrameKind::kCopyData;
-  f.sender = 7;
+  f.sender = sender;
   f.dwData = tag;
   f.data = bytes;
   return ide::ipc::encode_frame(f);
@@ -110,6 +116,24 @@ TEST_F(Ipc, BadFramesCloseOnlyTheirConnection) {
   while (quiet.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) QApplication::processEvents();
   EXPECT_TRUE(quiet_open);
   EXPECT_EQ(qt_->service()->refused(), 3);
+}
+
+// The socket admits any program of the user; a frame is believed to come
+// from the window it names only when that window's process is the peer.
+// One claiming another process's window closes its connection unanswered,
+// and no module sees it; an anonymous sender (0) and this process's own
+// handles are served.
+TEST_F(Ipc, AFrameNamingAnotherProcesssWindowIsRefused) {
+  const auto borrowed = off_thread([&] { return ide::ipc::send_raw(handle_, copy_data(5, "x", foreign_handle()), 2000); });
+  EXPECT_FALSE(borrowed);
+  EXPECT_EQ(qt_->service()->refused(), 1);
+  EXPECT_TRUE(log().empty());
+  for (uint32_t sender : {0u, own_handle(), handle_}) {
+    const auto r = off_thread([&] { return ide::ipc::send_raw(handle_, copy_data(6, "y", sender)); });
+    EXPECT_EQ(r, std::optional<int64_t>(0)) << sender;
+  }
+  EXPECT_EQ(qt_->service()->refused(), 1);
+  EXPECT_EQ(log().size(), 12u) << "each of the three frames reached the four modules";
 }
 
 // Another Hq513s of the same user serves its window under the same class:
