@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "checker/gui/model/check_options/app_host.h"
+#include "checker/gui/model/check_options/check_option_file.h"
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/model/project/summary.h"
 #include "checker/gui/model/run/run_ids.h"
@@ -189,6 +191,19 @@ FileOutcome CheckRun::RunCheck(const RunSettings& s, const std::string& source) 
                                 ? "signal " + std::to_string(end.value) + " (" + strsignal(end.value) + ")"
                                 : "status " + std::to_string(end.value);
     log(ui::format_text(ids::kDriverFailed, source + ": " + how));
+    // What the driver said of it, which tells the user why.
+    size_t shown = 0;
+    for (size_t pos = 0; pos < said.size() && shown < 20;) {
+      size_t end = said.find('\n', pos);
+      if (end == std::string::npos) end = said.size();
+      std::string l = said.substr(pos, std::min(end - pos, kLogLineMax));
+      trim_right(l);
+      if (l.find("***") != std::string::npos || l.find(": ") != std::string::npos) {
+        log(l);
+        ++shown;
+      }
+      pos = end + 1;
+    }
     std::remove(result.c_str());
     return outcome;
   }
@@ -295,6 +310,10 @@ void CheckRun::end_of_run(Origin, bool) {
 
 void CheckRun::start_worker(Origin origin, std::vector<std::string> sources) {
   wait();
+  // A family's option file that was lost or left empty gets its first
+  // content: an empty one would have chkdrv check nothing.
+  chkopt::AppCheckHost host(app_);
+  chkopt::ensure_first_check_options(host);
   RunSettings s = settings_now();
   if (names_no_check_item(s.option_file)) log(text_of(ids::kNoCheckItem));
   app_.m_bContinueRun = 1;

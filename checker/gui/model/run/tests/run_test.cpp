@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include "checker/gui/model/check_options/app_host.h"
+#include "checker/gui/model/check_options/check_option_file.h"
+#include "checker/gui/model/check_options/option_sheet.h"
+#include "checker/gui/model/check_options/tests/fixture.h"
 #include "checker/gui/model/project/tests/project_fixture.h"
 #include "checker/gui/model/run/run_ids.h"
 #include "checker/gui/model/run/run_resources.h"
@@ -250,6 +254,100 @@ TEST_F(RunTest, NoActiveSourceAndAnUnsavedOne) {
   finish();
   EXPECT_EQ(saved_to, app->m_strTempDir + "/Untitled1.c");
   EXPECT_EQ(list.count(), 2u);
+}
+
+}  // namespace
+}  // namespace cverify::run
+
+namespace cverify::run {
+namespace {
+
+// The build's own chkdrv over a project of eight C sources and four
+// headers, with the option file the check-option sheet writes.
+class RealDriverRun : public RunTest {
+ protected:
+  void SetUp() override {
+    app->m_strInstallDir = M513_BUILD_DIR;
+    make();
+    app->set_target(1);
+    const std::vector<std::pair<const char*, const char*>> sources = {
+        {"a_assign.c", "int f(int a, int b) {\n  if (a = b) return 1;\n  return 0;\n}\n"},
+        {"b_expr.c", "/* a value\n   nobody uses */\nvoid g(int x) {\n  x;\n}\n"},
+        {"c_return.c", "int f(void) { return; }\n"},
+        {"d_clean.c", "#include \"d.h\"\nint d(void) { return D; }\n"},
+        {"e_clean.c", "int e;\n"},
+        {"f_clean.c", "static int f(int v) { return v + 1; }\nint g(void) { return f(1); }\n"},
+        {"g_clean.c", "// only a line comment\nint g2;\n"},
+        {"h_clean.c", "#include \"h.h\"\nint h = H;\n"},
+        {"d.h", "#define D 4\n"},
+        {"h.h", "#define H 5\n"},
+        {"x.h", "extern int x;\n"},
+        {"y.h", "/* y */\nextern int y;\n"},
+    };
+    std::vector<std::string> paths;
+    for (const auto& [name, text] : sources) paths.push_back(src(name, text));
+    session.AddSourceFiles(paths);
+    ASSERT_EQ(session.state().members.long_names().size(), 12u);
+    runner.project = &session;
+    host = std::make_unique<chkopt::AppCheckHost>(*app);
+  }
+  // Check All to its end; the message file it leaves, its folder written @.
+  std::string check_all() {
+    log.clear();
+    runner.OnCheckAll();
+    finish();
+    std::string cmg = slurp(fs::path(app->m_strTempDir) / "~msgfile.cmg");
+    const std::string folder = (dir / "src").string();
+    for (size_t at; (at = cmg.find(folder)) != std::string::npos;) cmg.replace(at, folder.size(), "@");
+    return cmg;
+  }
+  int warnings_of(const std::string& name) {
+    const std::string path = (dir / "src" / name).string();
+    return project::read_summary(CheckRun::FindSourceSummaryFile(session.state().file, path)).warning;
+  }
+  std::unique_ptr<chkopt::AppCheckHost> host;
+};
+
+TEST_F(RealDriverRun, CheckAllListsLogsAndCountsTheFindings) {
+  EXPECT_EQ(check_all(),
+            "a_assign.c;2;W8202;suspicious assignment operator in conditional expression: if;@\n"
+            "b_expr.c;4;W8600;inefficient operation: result value may be ignored: symbol;@\n"
+            "c_return.c;1;W8521;return nothing is used in function `f';@\n");
+  std::vector<std::string> findings, checking;
+  for (const std::string& l : log) {
+    if (l.rfind("*** ", 0) == 0) findings.push_back(l);
+    if (l.rfind(text(ids::kChecking), 0) == 0) checking.push_back(l);
+  }
+  const std::string folder = (dir / "src").string();
+  EXPECT_EQ(findings,
+            (std::vector<std::string>{
+                "*** " + folder + "/a_assign.c(2) W8202C: suspicious assignment operator in conditional expression: if",
+                "*** " + folder + "/b_expr.c(4) W8600C: inefficient operation: result value may be ignored: symbol",
+                "*** " + folder + "/c_return.c(1) W8521C: return nothing is used in function `f'"}));
+  EXPECT_EQ(checking.size(), 8u);  // the C sources alone
+  EXPECT_EQ(log.back(), text(ids::kAllDone));
+  EXPECT_EQ(warnings_of("a_assign.c"), 1);
+  EXPECT_EQ(warnings_of("d_clean.c"), 0);
+  const project::SummaryCounts b = project::read_summary(
+      CheckRun::FindSourceSummaryFile(session.state().file, (dir / "src" / "b_expr.c").string()));
+  EXPECT_EQ(b.source_steps, 5);
+  EXPECT_EQ(b.comment_steps, 2);
+
+  // W8202 ticked away in the check options: gone from the next check.
+  {
+    chkopt::COptionSheet sheet(*host);
+    ASSERT_TRUE(sheet.Open());
+    sheet.SetActivePage(3);
+    const int item = chkopt::item_of(sheet.page5, "W8202");
+    ASSERT_GE(item, 0);
+    sheet.page5.OnMarkClicked(item);
+    ASSERT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk);
+  }
+  ASSERT_TRUE(chkopt::RewriteAllOptionFiles(*host));
+  const std::string cmg = check_all();
+  EXPECT_EQ(cmg.find("W8202"), std::string::npos) << cmg;
+  EXPECT_NE(cmg.find("W8521"), std::string::npos) << cmg;
+  EXPECT_EQ(warnings_of("a_assign.c"), 0);
 }
 
 }  // namespace
