@@ -14,6 +14,7 @@
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/model/project/resources.h"
 #include "checker/gui/model/resources.h"
+#include "checker/gui/model/run/run_resources.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/icons.h"
 #include "checker/gui/qt/main_window.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   cverify::register_resources();
   cverify::chkopt::register_check_option_texts();
   cverify::project::register_project_resources();
+  cverify::run::register_run_resources();
   cverify::register_icons();
 
   cverify::CheckerApp app;

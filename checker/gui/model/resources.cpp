@@ -175,7 +175,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
 
 constexpr ui::ToolBarEntry kStandardEntries[] = {{id::kFileNew}, {id::kFileOpen}};
 constexpr ui::ToolBarEntry kFileEntries[] = {{id::kToggleProjectBar}, {id::kToggleMessageBar}, {id::kToggleLogBar}};
-constexpr ui::ToolBarEntry kRunEntries[] = {{id::kShowTips}, {0}, {id::kAppAbout}};
+constexpr ui::ToolBarEntry kRunEntries[] = {{32800}, {32803}, {32801}, {32804}, {0}, {id::kShowTips}, {0}, {id::kAppAbout}};
 
 constexpr ui::Translation kTranslations[] = {
     {"Customize", "カスタマイズ"},

@@ -25,7 +25,11 @@
 #include "checker/gui/model/project/ide_import.h"
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/project_session.h"
+#include "checker/gui/qt/frame/commands.h"
+#include "checker/gui/qt/messages/message_table.h"
 #include "checker/gui/qt/project/project_dialogs.h"
+#include "checker/gui/model/messages/message_list.h"
+#include "checker/gui/model/run/check_run.h"
 #include "checker/gui/qt/project/project_pane.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
@@ -131,12 +135,22 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   tree->add_commands(commands_);
   tree->set_actions(actions_);
   hook_project_dialogs();
-  auto* messages = new QListWidget;
+  message_model_ = std::make_unique<messages::MessageList>();
+  auto* messages = new messages::qt::MessageView(*message_model_);
   messages->setObjectName(QStringLiteral("w59510"));
   auto* log = new QPlainTextEdit;
   log->setObjectName(QStringLiteral("w59508"));
   log->setReadOnly(true);
   log->setLineWrapMode(QPlainTextEdit::NoWrap);
+  run_sink_ = std::make_unique<qt::QueuedSink>(this);
+  check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
+  check_run_->project = project_session_.get();
+  check_run_->add_log_line = [log](const std::string& l) { log->appendPlainText(QString::fromStdString(l)); };
+  check_run_->finished = [this] { actions_->update_all(); };
+  messages->open_at = [this](const std::string& p, int) {
+    if (open_source) open_source(p);
+  };
+  qt::add_check_commands(commands_, *check_run_);
   make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
             Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
   make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
@@ -401,6 +415,11 @@ void MainWindow::save_layout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+  // No driver is left running: the user agrees to wait for its file.
+  if (!closed_ && !check_run_->close_while_running()) {
+    e->ignore();
+    return;
+  }
   if (!closed_) {
     if (project_session_->open()) project_session_->CloseProject();
     save_layout();

@@ -32,6 +32,14 @@ class ProjectPane;
 }
 }  // namespace cverify::project
 
+namespace cverify::messages {
+class MessageList;
+}
+namespace cverify::run {
+class CheckRun;
+class RunSink;
+}
+
 namespace cverify {
 
 class MainWindow : public QMainWindow {
@@ -91,6 +99,8 @@ class MainWindow : public QMainWindow {
   // The panes read their fonts again (after the customize sheet's OK).
   void apply_fonts();
   QWidget* message_list() const { return messages_; }
+  messages::MessageList& messages() { return *message_model_; }
+  run::CheckRun& check_run() { return *check_run_; }
   // The open project and its pane.
   project::ProjectSession& project_session() { return *project_session_; }
   project::qt::ProjectPane* project_pane() const { return project_pane_; }
@@ -119,6 +129,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<project::CPrjFrame> project_frame_;
   std::unique_ptr<project::ProjectSession> project_session_;
   project::qt::ProjectPane* project_pane_ = nullptr;
+  std::unique_ptr<messages::MessageList> message_model_;
+  std::unique_ptr<run::RunSink> run_sink_;
+  std::unique_ptr<run::CheckRun> check_run_;
   bool closed_ = false;
   bool was_inactive_ = false;
 };
