@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -26,6 +28,9 @@
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/qt/frame/commands.h"
+#include "checker/gui/qt/log/log_view.h"
+#include "common/srcgui/editor/ext_editor_launch.h"
+#include "checker/gui/qt/source/source_windows.h"
 #include "checker/gui/qt/messages/message_table.h"
 #include "checker/gui/qt/project/project_dialogs.h"
 #include "checker/gui/model/messages/message_list.h"
@@ -57,15 +62,19 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   setWindowTitle(title_of(ids::kAppTitle));
   setWindowIcon(ui::qt::icon(ids::kFileOpen));
   srcgui::qt::use_bar_splitters(this);
-  // The source windows come with the checker's source view; until then
-  // the middle says what to do.
-  auto* centre = new QLabel(this);
+  auto* centre = new QMdiArea(this);
   centre->setObjectName(QStringLiteral("mdiClient"));
-  centre->setAutoFillBackground(true);
-  centre->setBackgroundRole(QPalette::Dark);
   setCentralWidget(centre);
+  mdi_ = centre;
+  source_windows_ = std::make_unique<qt::SourceWindows>(app_, centre);
 
-  actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&commands_}); });
+  // The active source window's view answers its commands before the frame.
+  actions_ = new ui::qt::ActionSet(this, [this] {
+    std::vector<ui::CommandTarget*> targets;
+    if (srcgui::qt::EditorWindow* w = source_windows_->editors().active()) targets.push_back(&w->view());
+    targets.push_back(&commands_);
+    return ui::CommandChain(std::move(targets));
+  });
   commands_.on_command(ids::kAppExit, [this] { close(); });
   commands_.on_command(ids::kAppAbout, [this] { show_about(this); });
   commands_.on_command(ids::kShowTips, [this] { show_tips(app_, this); });
@@ -138,19 +147,29 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   message_model_ = std::make_unique<messages::MessageList>();
   auto* messages = new messages::qt::MessageView(*message_model_);
   messages->setObjectName(QStringLiteral("w59510"));
-  auto* log = new QPlainTextEdit;
+  auto* log = new qt::LogView;
   log->setObjectName(QStringLiteral("w59508"));
-  log->setReadOnly(true);
-  log->setLineWrapMode(QPlainTextEdit::NoWrap);
   run_sink_ = std::make_unique<qt::QueuedSink>(this);
   check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
   check_run_->project = project_session_.get();
-  check_run_->add_log_line = [log](const std::string& l) { log->appendPlainText(QString::fromStdString(l)); };
+  check_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
   check_run_->finished = [this] { actions_->update_all(); };
-  messages->open_at = [this](const std::string& p, int) {
-    if (open_source) open_source(p);
-  };
-  qt::add_check_commands(commands_, *check_run_);
+  check_run_->active_source = [this] { return source_windows_->active_source(); };
+  check_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
+  messages->open_at = [this](const std::string& p, int line) { show_source_at(p, line); };
+  log->open_at = [this](const std::string& p, long line) { show_source_at(p, static_cast<int>(line)); };
+  qt::FrameParts parts;
+  parts.app = &app_;
+  parts.run = check_run_.get();
+  parts.list = message_model_.get();
+  parts.log = log;
+  parts.help = [this](int code) { show_help(app_.m_strHelpFile, static_cast<unsigned>(code)); };
+  qt::add_frame_commands(commands_, parts);
+  connect(centre, &QMdiArea::subWindowActivated, this, [this] {
+    app_.m_bSourceViewActive = source_windows_->editors().active() != nullptr ? 1 : 0;
+    actions_->update_all();
+  });
+  editor_settings_changed = [this] { source_windows_->apply_settings(); };
   make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
             Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
   make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
@@ -414,9 +433,30 @@ void MainWindow::save_layout() {
   app_.profile().write_string("Window", "MainWindowPos", format_placement(pl));
 }
 
+void MainWindow::show_source_at(const std::string& path, int line) {
+  const srcgui::ExtEditorEntry* editor = app_.m_pEditorSettings ? app_.m_pEditorSettings->active() : nullptr;
+  if (editor != nullptr) {
+    const auto argv = srcgui::editor_arguments(*editor, &path, line, "");
+    int error = 0;
+    const bool started = start_external ? start_external(argv, editor->dir)
+                                        : srcgui::start_editor_program(argv, editor->dir, &error);
+    if (!started)
+      ui::message_box(std::string(ui::text(ids::kEditorNotStarted)) + "\n" + editor->path, ui::Icon::kWarning);
+    return;
+  }
+  source_windows_->open_at(path, line, true);
+}
+
+void MainWindow::open_in_window(const std::string& path) {
+  if (path.empty())
+    source_windows_->editors().open_new();
+  else
+    source_windows_->open_at(path, 0, false);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
   // No driver is left running: the user agrees to wait for its file.
-  if (!closed_ && !check_run_->close_while_running()) {
+  if (!closed_ && (!check_run_->close_while_running() || !source_windows_->save_modified())) {
     e->ignore();
     return;
   }

@@ -212,4 +212,35 @@ void MessageList::select_row(int row) {
   m_bMsgListed = true;
 }
 
+namespace {
+
+// The filters keep the hidden codes across the clear.
+void rebuild(MessageList& list, const std::string& temp_file, bool only) {
+  const std::vector<int16_t> hidden = list.m_hiddenCodes;
+  list.ClearMessages();
+  list.m_hiddenCodes = hidden;
+  (only ? list.m_bMsgModeOnly : list.m_bMsgModeHide) = true;
+  list.LoadFilteredMessages(temp_file, only);
+}
+
+}  // namespace
+
+void ShowAllMessages(MessageList& list, const std::string& temp_file) {
+  list.ClearMessages();
+  list.m_bMsgModeAll = true;
+  list.AppendMessageFile(temp_file);
+}
+
+void ShowOnlySelected(MessageList& list, const std::string& temp_file) { rebuild(list, temp_file, true); }
+void HideSelected(MessageList& list, const std::string& temp_file) { rebuild(list, temp_file, false); }
+
+bool can_show_all(const MessageList& l, bool idle) { return idle && (l.m_bMsgModeOnly || l.m_bMsgModeHide); }
+bool can_show_only(const MessageList& l, bool idle) {
+  return idle && (l.m_bMsgModeAll || l.m_bMsgModeHide) && l.m_bMsgListed && l.m_nSelMsgCode != 0;
+}
+bool can_hide(const MessageList& l, bool idle) {
+  return idle && (l.m_bMsgModeAll || l.m_bMsgModeOnly || l.m_bMsgModeHide) && l.m_bMsgListed &&
+         l.m_nSelMsgCode != 0;
+}
+
 }  // namespace cverify::messages

@@ -73,4 +73,15 @@ class MessageList {
   std::vector<MsgRecord> rows_;
 };
 
+// The display commands: the list rebuilt from the run's whole message
+// file (the temporary message file), all of it, only the picked code, or
+// without the hidden codes (the picked one joining them).
+void ShowAllMessages(MessageList& list, const std::string& temp_file);
+void ShowOnlySelected(MessageList& list, const std::string& temp_file);
+void HideSelected(MessageList& list, const std::string& temp_file);
+// Their enabling; idle: no run goes.
+bool can_show_all(const MessageList& list, bool idle);
+bool can_show_only(const MessageList& list, bool idle);
+bool can_hide(const MessageList& list, bool idle);
+
 }  // namespace cverify::messages

@@ -1,6 +1,7 @@
 #include "checker/gui/model/run/result_lines.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace cverify::run {
 
@@ -63,6 +64,19 @@ ResultLine parse_result_line(std::string_view line) {
   r.record.code = code;
   r.record.text = text;
   return r;
+}
+
+std::optional<LogPosition> log_line_position(std::string_view line) {
+  const ResultLine r = parse_result_line(line);
+  if (r.finding) return LogPosition{messages::row_path(r.record), std::atol(r.record.line.c_str())};
+  if (line.empty() || line.front() != '/') return std::nullopt;
+  for (size_t open = line.find('('); open != std::string_view::npos; open = line.find('(', open + 1)) {
+    size_t i = open + 1;
+    long n = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && n < 100000000) n = n * 10 + (line[i++] - '0');
+    if (i > open + 1 && i < line.size() && line[i] == ')') return LogPosition{std::string(line.substr(0, open)), n};
+  }
+  return std::nullopt;
 }
 
 }  // namespace cverify::run

@@ -4,6 +4,7 @@
 // only the log shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,15 @@ struct FindingCounts {
     if (kind == 'I') ++informations;
   }
 };
+
+// The place a log line names, for its double click: a finding's line
+// ("*** /abs/a.c(12) W8202C: ...") or a line that begins with an absolute
+// path and "(" and a line number ("/abs/a.c(12): ..."). Nullopt for
+// any other line.
+struct LogPosition {
+  std::string path;
+  long line = 0;
+};
+std::optional<LogPosition> log_line_position(std::string_view line);
 
 }  // namespace cverify::run
