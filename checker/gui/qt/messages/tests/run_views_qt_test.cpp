@@ -1,0 +1,178 @@
+// The message pane, the log and the source windows offscreen: a finding's
+// double click opens its line with the error mark (or only starts the
+// external editor), clicks pick and drop the code, the filter commands
+// follow the list, and the log jumps from both forms of its lines.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "checker/gui/model/ids.h"
+#include "checker/gui/model/messages/message_list.h"
+#include "common/srcgui/qt/bar_widget.h"
+#include "checker/gui/model/resources.h"
+#include "checker/gui/model/run/run_resources.h"
+#include "checker/gui/qt/frame/commands.h"
+#include "checker/gui/qt/log/log_view.h"
+#include "checker/gui/qt/main_window.h"
+#include "checker/gui/qt/messages/message_table.h"
+#include "checker/gui/qt/source/source_windows.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
+#include "common/ui/model/answers.h"
+#include "tests/scratch.h"
+
+namespace cverify {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program {
+  explicit Program(const fs::path& d) : dir(d) {
+    ::setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
+    store = std::make_unique<plat::RegistryStore>(kRegistryRoot, (dir / "c_verifier.reg").string());
+    app = std::make_unique<CheckerApp>(store.get());
+    app->m_strInstallDir = dir.string();
+    app->step_option_files();
+    app->step_target();
+    app->step_temp_folder();
+    app->m_pEditorSettings = std::make_unique<srcgui::CExtEditorSettings>();
+    window = std::make_unique<MainWindow>(*app);
+    window->resize(900, 640);
+    window->show();
+    QApplication::processEvents();
+    fs::create_directories(dir / "src");
+    source = (dir / "src" / "a.c").string();
+    std::ofstream(source) << "int a;\nint b;\nint f(int x, int y) {\n  if (x = y) return 1;\n  return 0;\n}\n";
+  }
+  ~Program() {
+    window.reset();
+    app->ExitInstance();
+    store->flush();
+    fs::remove_all(dir);
+  }
+  messages::qt::MessageView& view() { return *static_cast<messages::qt::MessageView*>(window->message_list()); }
+  messages::MessageList& list() { return window->messages(); }
+  QPoint row_point(int row) {
+    return view().visualRect(view().model()->index(row, 0)).center();
+  }
+  srcgui::qt::EditorWindow* active() { return window->source_windows().editors().active(); }
+
+  fs::path dir;
+  std::string source;
+  std::unique_ptr<plat::RegistryStore> store;
+  std::unique_ptr<CheckerApp> app;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace
+
+class RunViews : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    register_resources();
+    run::register_run_resources();
+  }
+  void double_click_opens_the_line_with_the_error_mark();
+  void clicks_pick_and_drop_the_code_and_the_filters_follow();
+  void log_lines_of_both_forms_jump();
+};
+
+void RunViews::double_click_opens_the_line_with_the_error_mark() {
+  Program p(m513_test::unique_dir("cverify_msgview"));
+  const std::string folder = (p.dir / "src").string();
+  p.list().AppendRecords({{"a.c", "4", "W8202", "assignment in a condition", folder},
+                          {"gone.c", "1", "W8001", "t", folder}});
+  QCOMPARE(p.view().model()->rowCount(), 2);
+  QTest::mouseDClick(p.view().viewport(), Qt::LeftButton, {}, p.row_point(0));
+  srcgui::qt::EditorWindow* w = p.active();
+  QVERIFY(w != nullptr);
+  QCOMPARE(w->doc().path(), p.source);
+  QVERIFY(w->control()->errors().count(4) == 1);
+  QCOMPARE(w->control()->textCursor().blockNumber() + 1, 4);
+  // A second double click reuses the window.
+  QTest::mouseDClick(p.view().viewport(), Qt::LeftButton, {}, p.row_point(0));
+  QCOMPARE(p.window->source_windows().editors().windows().size(), size_t{1});
+
+  // A row whose file has gone: the warning, no window.
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  QTest::mouseDClick(p.view().viewport(), Qt::LeftButton, {}, p.row_point(1));
+  QCOMPARE(answers.messages().size(), size_t{1});
+  QCOMPARE(p.window->source_windows().editors().windows().size(), size_t{1});
+
+  // With the external editor on, it alone is started, at the line.
+  p.app->m_pEditorSettings->AddEntry("ed", "/usr/bin/ed-stand-in", "", "%f +%l");
+  p.app->m_pEditorSettings->use = 1;
+  std::vector<std::vector<std::string>> started;
+  p.window->start_external = [&](const std::vector<std::string>& argv, const std::string&) {
+    started.push_back(argv);
+    return true;
+  };
+  for (auto* sub : p.window->findChild<QMdiArea*>()->subWindowList()) sub->close();
+  QApplication::processEvents();
+  QTest::mouseDClick(p.view().viewport(), Qt::LeftButton, {}, p.row_point(0));
+  QCOMPARE(started.size(), size_t{1});
+  QVERIFY(std::find(started[0].begin(), started[0].end(), p.source) != started[0].end() ||
+          started[0].back().find(p.source) != std::string::npos);
+  QVERIFY(p.window->source_windows().editors().windows().empty());
+}
+
+void RunViews::clicks_pick_and_drop_the_code_and_the_filters_follow() {
+  Program p(m513_test::unique_dir("cverify_msgpick"));
+  const std::string folder = (p.dir / "src").string();
+  messages::MessageList& list = p.list();
+  list.AppendRecords({{"a.c", "4", "W8202", "one", folder}, {"a.c", "5", "W8001", "two", folder}});
+  QVERIFY(list.SaveMessageList(p.app->m_strTempDir + "/~msgfile.cmg"));
+  list.m_bMsgModeAll = true;
+  QTest::mouseClick(p.view().viewport(), Qt::LeftButton, {}, p.row_point(1));
+  QCOMPARE(list.m_nSelMsgCode, 8001);
+  ui::qt::ActionSet& actions = p.window->actions();
+  actions.update_all();
+  QVERIFY(actions.action(qt::kShowOnlySelected)->isEnabled());
+  QVERIFY(actions.action(qt::kHideSelected)->isEnabled());
+  QVERIFY(!actions.action(qt::kShowAllMessages)->isEnabled());
+  p.window->command(qt::kHideSelected);
+  QCOMPARE(p.view().model()->rowCount(), 1);
+  QCOMPARE(p.view().model()->index(0, 3).data().toString(), QStringLiteral("one"));
+  actions.update_all();
+  QVERIFY(actions.action(qt::kShowAllMessages)->isEnabled());
+  p.window->command(qt::kShowAllMessages);
+  QCOMPARE(p.view().model()->rowCount(), 2);
+  // A click below the last row drops the code, and the filters go grey.
+  p.window->resizeDocks({p.window->bar(ids::kMessageBar)}, {300}, Qt::Vertical);
+  QApplication::processEvents();
+  const QPoint below(5, p.view().visualRect(p.view().model()->index(1, 0)).bottom() + 4);
+  QVERIFY(below.y() < p.view().viewport()->height());
+  QTest::mouseClick(p.view().viewport(), Qt::LeftButton, {}, below);
+  QCOMPARE(list.m_nSelMsgCode, 0);
+  actions.update_all();
+  QVERIFY(!actions.action(qt::kShowOnlySelected)->isEnabled());
+  QVERIFY(!actions.action(qt::kHideSelected)->isEnabled());
+}
+
+void RunViews::log_lines_of_both_forms_jump() {
+  Program p(m513_test::unique_dir("cverify_logjump"));
+  auto* log = p.window->findChild<qt::LogView*>();
+  QVERIFY(log != nullptr);
+  log->add_line("checking " + p.source);
+  log->add_line("*** " + p.source + "(4) W8202C: assignment in a condition");
+  log->add_line(p.source + "(2): a line of the compiler");
+  auto point = [log](int row) { return log->visualItemRect(log->item(row)).center(); };
+  QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(0));
+  QVERIFY(p.active() == nullptr);
+  QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(1));
+  QVERIFY(p.active() != nullptr);
+  QVERIFY(p.active()->control()->errors().count(4) == 1);
+  QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(2));
+  QCOMPARE(p.active()->control()->textCursor().blockNumber() + 1, 2);
+  QVERIFY(p.active()->control()->errors().count(2) == 1);
+}
+
+}  // namespace cverify
+
+QTEST_MAIN(cverify::RunViews)
+#include "run_views_qt_test.moc"
