@@ -197,7 +197,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   messages_ = messages;
   log_view_ = log;
   apply_fonts();
-  srcgui::qt::LoadBarState(this, app_.profile(), kBarState);
+  // On a first start the findings and the log get room for a dozen lines.
+  if (!srcgui::qt::LoadBarState(this, app_.profile(), kBarState))
+    resizeDocks({message_.widget, log_.widget}, {240, 240}, Qt::Vertical);
+  load_message_columns();
   // A pane the user left shown is shown whatever the saved layout says.
   for (auto [pane, key] : {std::pair{&project_, "PrjBarViewState"}, std::pair{&message_, "MsgBarViewState"},
                            std::pair{&log_, "LogBarViewState"}}) {
@@ -422,7 +425,25 @@ bool MainWindow::RestoreWindowPlacement() {
   return true;
 }
 
+namespace {
+
+// The columns' first widths, for a list that can be read at once.
+constexpr int kMessageColumnWidths[] = {110, 50, 60, 380, 220};
+
+}  // namespace
+
+void MainWindow::load_message_columns() {
+  auto* view = static_cast<QTableView*>(messages_);
+  for (int c = 0; c < 5; ++c) {
+    const int w = app_.profile().get_int("Window", "MsgColumn" + std::to_string(c + 1), 0);
+    view->setColumnWidth(c, w > 0 ? w : kMessageColumnWidths[c]);
+  }
+}
+
 void MainWindow::save_layout() {
+  auto* view = static_cast<QTableView*>(messages_);
+  for (int c = 0; c < 5; ++c)
+    app_.profile().write_int("Window", "MsgColumn" + std::to_string(c + 1), view->columnWidth(c));
   srcgui::qt::SaveBarStateTrimmed(this, app_.profile(), kBarState);
   app_.profile().write_int("Window", "PrjBarViewState", project_.widget->isVisible() ? 1 : 0);
   app_.profile().write_int("Window", "MsgBarViewState", message_.widget->isVisible() ? 1 : 0);

@@ -122,6 +122,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void save_layout();
+  void load_message_columns();
   void hook_project_dialogs();
 
   CheckerApp& app_;

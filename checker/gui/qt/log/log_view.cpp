@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "checker/gui/model/run/result_lines.h"
+#include "common/ui/qt/text.h"
 
 namespace cverify::qt {
 
@@ -13,13 +14,17 @@ LogView::LogView(QWidget* parent) : QListWidget(parent) {
 }
 
 void LogView::add_line(const std::string& line) {
-  addItem(QString::fromStdString(line));
+  // Shown in the interface's code (the driver writes Shift-JIS for the
+  // Japanese one); the bytes are kept for the jump.
+  auto* item = new QListWidgetItem(ui::qt::text(line));
+  item->setData(Qt::UserRole, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+  addItem(item);
   scrollToBottom();
 }
 
 std::string LogView::text() const {
   std::string out;
-  for (int i = 0; i < count(); ++i) out += item(i)->text().toStdString() + "\n";
+  for (int i = 0; i < count(); ++i) out += item(i)->data(Qt::UserRole).toByteArray().toStdString() + "\n";
   return out;
 }
 
@@ -27,7 +32,7 @@ void LogView::mouseDoubleClickEvent(QMouseEvent* e) {
   QListWidget::mouseDoubleClickEvent(e);
   const QListWidgetItem* hit = itemAt(e->position().toPoint());
   if (hit == nullptr) return;
-  const auto at = run::log_line_position(hit->text().toStdString());
+  const auto at = run::log_line_position(hit->data(Qt::UserRole).toByteArray().toStdString());
   if (at && open_at) open_at(at->path, at->line);
 }
 

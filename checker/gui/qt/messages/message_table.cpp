@@ -40,7 +40,7 @@ QVariant MessageTableModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole) return {};
   const MsgRecord& r = list_.rows()[static_cast<size_t>(index.row())];
   const std::string* cells[] = {&r.file, &r.line, &r.code, &r.text, &r.folder};
-  return QString::fromStdString(*cells[index.column()]);
+  return ui::qt::text(*cells[index.column()]);
 }
 
 QVariant MessageTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -55,8 +55,16 @@ MessageView::MessageView(MessageList& list, QWidget* parent) : QTableView(parent
   setShowGrid(false);
   setWordWrap(false);
   verticalHeader()->hide();
+  // Rows as high as the font needs, not the style's roomier default.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void MessageView::changeEvent(QEvent* e) {
+  QTableView::changeEvent(e);
+  // The rows follow the message font the customize sheet sets.
+  if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 void MessageView::mousePressEvent(QMouseEvent* e) {

@@ -34,6 +34,7 @@ class MessageView final : public QTableView {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   MessageList& list_;
