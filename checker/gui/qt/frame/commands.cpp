@@ -32,6 +32,15 @@ std::optional<std::string> ask_message_file(bool save, const std::string& initia
 
 }  // namespace
 
+bool open_message_file(messages::MessageList& list, const CheckerApp& app, const std::string& path) {
+  if (!list.LoadMessageFile(path)) return false;
+  list.m_strMsgFile = path;
+  list.m_hiddenCodes.clear();
+  list.m_bMsgModeAll = true;
+  list.m_bMsgModeOnly = list.m_bMsgModeHide = false;
+  return list.SaveMessageList(temp_message_file(app));
+}
+
 void add_frame_commands(ui::CommandTarget& target, const FrameParts& p) {
   run::CheckRun& run = *p.run;
   CheckerApp& app = *p.app;
@@ -92,12 +101,7 @@ void add_frame_commands(ui::CommandTarget& target, const FrameParts& p) {
   target.on_command(
       kOpenMessageFile,
       [&list, &app] {
-        const std::optional<std::string> path = ask_message_file(false, "");
-        if (!path || !list.LoadMessageFile(*path)) return;
-        list.m_strMsgFile = *path;
-        list.m_bMsgModeAll = true;
-        // The display commands rebuild from the file opened.
-        list.SaveMessageList(temp_message_file(app));
+        if (const std::optional<std::string> path = ask_message_file(false, "")) open_message_file(list, app, *path);
       },
       [&run](ui::CommandState& s) { s.enabled = !run.thread_exists(); });
   target.on_command(
