@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +81,7 @@ class RunViews : public QObject {
   void double_click_opens_the_line_with_the_error_mark();
   void clicks_pick_and_drop_the_code_and_the_filters_follow();
   void log_lines_of_both_forms_jump();
+  void sources_saved_unedited_keep_their_bytes();
 };
 
 void RunViews::double_click_opens_the_line_with_the_error_mark() {
@@ -170,6 +173,33 @@ void RunViews::log_lines_of_both_forms_jump() {
   QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, point(2));
   QCOMPARE(p.active()->control()->textCursor().blockNumber() + 1, 2);
   QVERIFY(p.active()->control()->errors().count(2) == 1);
+}
+
+void RunViews::sources_saved_unedited_keep_their_bytes() {
+  Program p(m513_test::unique_dir("cverify_srcsave"));
+  const std::pair<const char*, std::string> files[] = {
+      {"sjis.c", "/* \x93\xfa\x96\x7b\x8c\xea */\nint a;\n"},
+      {"utf8.c", "/* caf\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac */\nint b;\n"},
+      {"latin1.c", "/* caf\xe9 */\r\nint c;\r\n"},
+      {"binary.c", std::string("int d;\n\x01\x00\xff\xfe\x80", 12)},
+  };
+  for (const auto& [name, bytes] : files) {
+    const std::string path = (p.dir / "src" / name).string();
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << bytes;
+    }
+    ::chmod(path.c_str(), 0640);
+    srcgui::qt::EditorWindow* w = p.window->source_windows().open_at(path, 1, false);
+    QVERIFY2(w != nullptr, name);
+    QVERIFY(w->doc().OnSaveDocument(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QVERIFY2(back == bytes, name);
+    struct stat st{};
+    QCOMPARE(::stat(path.c_str(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0640u);
+  }
 }
 
 }  // namespace cverify
