@@ -31,7 +31,13 @@
 #include "checker/gui/qt/log/log_view.h"
 #include "common/srcgui/editor/ext_editor_launch.h"
 #include "checker/gui/qt/source/source_windows.h"
+#include "checker/gui/model/messages/message_ids.h"
+#include "checker/gui/qt/messages/message_print.h"
 #include "checker/gui/qt/messages/message_table.h"
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include "checker/gui/qt/project/project_dialogs.h"
 #include "checker/gui/model/messages/message_list.h"
 #include "checker/gui/model/run/check_run.h"
@@ -164,7 +170,25 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   parts.list = message_model_.get();
   parts.log = log;
   parts.help = [this](int code) { show_help(app_.m_strHelpFile, static_cast<unsigned>(code)); };
+  parts.print = [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) messages::qt::print_messages(*message_model_, printer);
+  };
+  parts.preview = [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { messages::qt::print_messages(*message_model_, *p); });
+    dialog.exec();
+  };
   qt::add_frame_commands(commands_, parts);
+  messages->context_menu = [this](const QPoint& at, int part) {
+    QMenu* m = actions_->build_popup(messages::ids::kMessageMenu, this, part);
+    if (m == nullptr) return;
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(at);
+  };
   connect(centre, &QMdiArea::subWindowActivated, this, [this] {
     app_.m_bSourceViewActive = source_windows_->editors().active() != nullptr ? 1 : 0;
     actions_->update_all();

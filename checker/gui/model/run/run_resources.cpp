@@ -83,6 +83,20 @@ constexpr StringEntry kStrings[] = {
     {32875 + M, "Save &Log...", "ログの保存(&L)..."},
     {32805, "Empty the log\nClear Log", "ログを消去します\nログの消去"},
     {32805 + M, "Clea&r Log", "ログの消去(&R)"},
+    {57607, "Print\nPrint", "印刷します\n印刷"},
+    {57607 + M, "&Print...\tCtrl+P", "印刷(&P)...\tCtrl+P"},
+    {57609, "Show the pages before they are printed\nPrint Preview", "印刷イメージを表示します\n印刷プレビュー"},
+    {57609 + M, "Print Pre&view", "印刷プレビュー(&V)"},
+};
+
+using K = ui::MenuEntry::Kind;
+// The message list's menu: 0 the blank area, 1 a row.
+constexpr ui::MenuEntry kMessageMenuEntries[] = {
+    {K::kPopup, 0, 65269}, {K::kCommand, 32906, 0}, {K::kCommand, 32847, 0}, {K::kCommand, 32850, 0},
+    {K::kCommand, 57607, 0}, {K::kEnd, 0, 0},
+    {K::kPopup, 0, 65269}, {K::kCommand, 32907, 0}, {K::kCommand, 32908, 0}, {K::kCommand, 32906, 0},
+    {K::kSeparator, 0, 0}, {K::kCommand, 32845, 0}, {K::kSeparator, 0, 0}, {K::kCommand, 32850, 0},
+    {K::kCommand, 57607, 0}, {K::kEnd, 0, 0},
 };
 
 constexpr CommandInfo kCommands[] = {
@@ -99,6 +113,8 @@ constexpr CommandInfo kCommands[] = {
     {32844, 32844, 32844 + M, nullptr, nullptr, 0, false},
     {32875, 32875, 32875 + M, nullptr, nullptr, 0, false},
     {32805, 32805, 32805 + M, nullptr, nullptr, 0, false},
+    {57607, 57607, 57607 + M, "Ctrl+P", nullptr, 0, false},
+    {57609, 57609, 57609 + M, nullptr, nullptr, 0, false},
 };
 
 }  // namespace
@@ -106,6 +122,7 @@ constexpr CommandInfo kCommands[] = {
 void register_run_resources() {
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
+  ui::register_menu({m::kMessageMenu, kMessageMenuEntries});
 }
 
 }  // namespace cverify::run

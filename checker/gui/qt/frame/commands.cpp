@@ -107,6 +107,10 @@ void add_frame_commands(ui::CommandTarget& target, const FrameParts& p) {
   target.on_command(
       kCloseMessageFile, [&list] { list.ClearMessages(); }, can_save);
 
+  auto can_print = [&list, idle](ui::CommandState& s) { s.enabled = idle() && list.m_bMsgListed && list.count() > 0; };
+  if (p.print) target.on_command(kPrint, p.print, can_print);
+  if (p.preview) target.on_command(kPrintPreview, p.preview, can_print);
+
   LogView* log = p.log;
   auto has_lines = [&app](ui::CommandState& s) { s.enabled = app.m_bLogHasLines != 0; };
   target.on_command(

@@ -36,7 +36,11 @@ struct FrameParts {
   LogView* log = nullptr;
   // Help on a message code (the help file's topic of that number).
   std::function<void(int code)> help;
+  // The list printed through the print dialog, or shown in the preview.
+  std::function<void()> print, preview;
 };
+
+inline constexpr int kPrint = 57607, kPrintPreview = 57609;
 
 // A message file into the list (the command line's, or 32847's choice);
 // the display commands rebuild from it afterwards.

@@ -1,6 +1,7 @@
 #include "checker/gui/qt/messages/message_table.h"
 
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <sys/stat.h>
 
@@ -65,6 +66,11 @@ void MessageView::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
   // The rows follow the message font the customize sheet sets.
   if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void MessageView::contextMenuEvent(QContextMenuEvent* e) {
+  const int row = rowAt(e->pos().y() - viewport()->y());
+  if (context_menu) context_menu(e->globalPos(), row >= 0 ? 1 : 0);
 }
 
 void MessageView::mousePressEvent(QMouseEvent* e) {

@@ -30,11 +30,14 @@ class MessageView final : public QTableView {
  public:
   MessageView(MessageList& list, QWidget* parent = nullptr);
   std::function<void(const std::string& path, int line)> open_at;
+  // The context menu 105: part 1 over a row, 0 elsewhere.
+  std::function<void(const QPoint& global, int part)> context_menu;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   MessageList& list_;

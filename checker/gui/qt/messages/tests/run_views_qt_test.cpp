@@ -19,7 +19,10 @@
 #include "checker/gui/qt/frame/commands.h"
 #include "checker/gui/qt/log/log_view.h"
 #include "checker/gui/qt/main_window.h"
+#include "checker/gui/qt/messages/message_print.h"
 #include "checker/gui/qt/messages/message_table.h"
+#include <QPrinter>
+#include <QFile>
 #include "checker/gui/qt/source/source_windows.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/answers.h"
@@ -82,6 +85,7 @@ class RunViews : public QObject {
   void clicks_pick_and_drop_the_code_and_the_filters_follow();
   void log_lines_of_both_forms_jump();
   void sources_saved_unedited_keep_their_bytes();
+  void a_wrapped_row_makes_a_second_page();
 };
 
 void RunViews::double_click_opens_the_line_with_the_error_mark() {
@@ -200,6 +204,38 @@ void RunViews::sources_saved_unedited_keep_their_bytes() {
     QCOMPARE(::stat(path.c_str(), &st), 0);
     QCOMPARE(st.st_mode & 0777, 0640u);
   }
+}
+
+void RunViews::a_wrapped_row_makes_a_second_page() {
+  const fs::path dir = m513_test::unique_dir("cverify_print");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const QString pdf = QString::fromStdString((dir / "messages.pdf").string());
+  printer.setOutputFileName(pdf);
+  messages::MessageList list;
+  const int per_page = messages::qt::layout_print(list, printer).lines_per_page;
+  QVERIFY(per_page > 10);
+  // A page's worth of rows, one of them too wide for a line.
+  std::vector<messages::MsgRecord> rows;
+  for (int i = 0; i < per_page - 1; ++i) rows.push_back({"a.c", std::to_string(i + 1), "W8202", "short", "/w"});
+  std::string wide;
+  for (int i = 0; i < 80; ++i) wide += "word" + std::to_string(i) + " ";
+  rows.push_back({"b.c", "9", "W8001", wide, "/w"});
+  list.AppendRecords(rows);
+  const messages::qt::PrintLayout layout = messages::qt::layout_print(list, printer);
+  QVERIFY(layout.lines.size() > static_cast<size_t>(per_page));
+  QCOMPARE(layout.pages(), 2);
+  // No character of the wide row is lost to the wrap.
+  QString joined;
+  for (size_t i = static_cast<size_t>(per_page) - 1; i < layout.lines.size(); ++i) joined += layout.lines[i];
+  QCOMPARE(joined, QString::fromStdString("b.c 9 W8001 " + wide + " /w"));
+  QVERIFY(messages::qt::print_messages(list, printer));
+  QFile f(pdf);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+  fs::remove_all(dir);
 }
 
 }  // namespace cverify
