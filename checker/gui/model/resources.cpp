@@ -178,6 +178,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kSeparator, 0, 0},
     {K::kCommand, 32875, 0},
     {K::kCommand, 32805, 0},
+    {K::kCommand, 32910, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, 57607, 0},
     {K::kCommand, 57609, 0},

@@ -30,7 +30,9 @@
 #include "checker/gui/qt/frame/commands.h"
 #include "checker/gui/qt/log/log_view.h"
 #include "common/srcgui/editor/ext_editor_launch.h"
+#include "checker/gui/qt/source/find_in_files.h"
 #include "checker/gui/qt/source/source_windows.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
 #include "checker/gui/model/messages/message_ids.h"
 #include "checker/gui/qt/messages/message_print.h"
 #include "checker/gui/qt/messages/message_table.h"
@@ -183,6 +185,26 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     dialog.exec();
   };
   qt::add_frame_commands(commands_, parts);
+  auto find = [this, log] {
+    srcgui::qt::EditorWindow* w = source_windows_->editors().active();
+    if (w == nullptr) return;
+    qt::FindLog to_log;
+    to_log.clear = [this, log] {
+      log->clear();
+      message_model_->ClearMessages();
+    };
+    to_log.add = [log](const std::string& l) { log->add_line(l); };
+    to_log.count = [log] { return static_cast<size_t>(log->count()); };
+    to_log.drop_first = [log](size_t n) {
+      for (size_t i = 0; i < n && log->count() > 0; ++i) delete log->takeItem(0);
+    };
+    qt::run_find_in_files_dialog(app_, *w->control(), w->control()->textCursor().selectedText().toStdString(),
+                                 project_session_->open() ? project_session_->state().folder : "", to_log, this);
+  };
+  source_windows_->find_in_files = find;
+  commands_.on_command(qt::kFindInFilesCommand, find, [this](ui::CommandState& s) {
+    s.enabled = source_windows_->editors().active() != nullptr && !check_run_->thread_exists();
+  });
   messages->context_menu = [this](const QPoint& at, int part) {
     QMenu* m = actions_->build_popup(messages::ids::kMessageMenu, this, part);
     if (m == nullptr) return;

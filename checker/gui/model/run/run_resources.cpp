@@ -83,6 +83,9 @@ constexpr StringEntry kStrings[] = {
     {32875 + M, "Save &Log...", "ログの保存(&L)..."},
     {32805, "Empty the log\nClear Log", "ログを消去します\nログの消去"},
     {32805 + M, "Clea&r Log", "ログの消去(&R)"},
+    {65387, "Find in files:", "ファイル内検索:"},
+    {32910, "Find a text in the files of a folder\nFind in Files", "フォルダのファイルから文字列を検索します\nファイル内検索"},
+    {32910 + M, "Find in &Files...", "ファイル内検索(&F)..."},
     {57607, "Print\nPrint", "印刷します\n印刷"},
     {57607 + M, "&Print...\tCtrl+P", "印刷(&P)...\tCtrl+P"},
     {57609, "Show the pages before they are printed\nPrint Preview", "印刷イメージを表示します\n印刷プレビュー"},
@@ -113,6 +116,7 @@ constexpr CommandInfo kCommands[] = {
     {32844, 32844, 32844 + M, nullptr, nullptr, 0, false},
     {32875, 32875, 32875 + M, nullptr, nullptr, 0, false},
     {32805, 32805, 32805 + M, nullptr, nullptr, 0, false},
+    {32910, 32910, 32910 + M, nullptr, nullptr, 0, false},
     {57607, 57607, 57607 + M, "Ctrl+P", nullptr, 0, false},
     {57609, 57609, 57609 + M, nullptr, nullptr, 0, false},
 };

@@ -51,6 +51,9 @@ SourceWindows::SourceWindows(CheckerApp& app, QMdiArea* area)
         s.keyword_folder = [this](short) { return app_.settings_folder(); };
         s.help_file = app_.m_strHelpFile;
         s.settings = &display_;
+        s.find_in_files = [this] {
+          if (find_in_files) find_in_files();
+        };
         return s;
       }()) {}
 

@@ -4,6 +4,7 @@
 // the log to a finding's line with its error mark.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class SourceWindows {
   bool save_modified() { return editors_.save_all_modified(); }
   // After the customize sheet's OK.
   void apply_settings();
+  // The editor's Find in Files command.
+  std::function<void()> find_in_files;
 
  private:
   CheckerApp& app_;

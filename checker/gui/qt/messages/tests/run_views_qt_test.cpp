@@ -23,9 +23,11 @@
 #include "checker/gui/qt/messages/message_table.h"
 #include <QPrinter>
 #include <QFile>
+#include "checker/gui/qt/source/find_in_files.h"
 #include "checker/gui/qt/source/source_windows.h"
 #include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "tests/scratch.h"
 
 namespace cverify {
@@ -86,6 +88,7 @@ class RunViews : public QObject {
   void log_lines_of_both_forms_jump();
   void sources_saved_unedited_keep_their_bytes();
   void a_wrapped_row_makes_a_second_page();
+  void find_in_files_lists_its_hits_in_the_log();
 };
 
 void RunViews::double_click_opens_the_line_with_the_error_mark() {
@@ -236,6 +239,28 @@ void RunViews::a_wrapped_row_makes_a_second_page() {
   const QByteArray bytes = f.readAll();
   QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
   fs::remove_all(dir);
+}
+
+void RunViews::find_in_files_lists_its_hits_in_the_log() {
+  Program p(m513_test::unique_dir("cverify_find"));
+  std::ofstream(p.dir / "src" / "b.c") << "int y;\nint g(int x) { if (x = 2) return 1; return 0; }\n";
+  srcgui::qt::EditorWindow* w = p.window->source_windows().open_at(p.source, 1, false);
+  QVERIFY(w != nullptr);
+  std::vector<std::string> log;
+  qt::FindLog to_log;
+  to_log.clear = [&] { log.clear(); };
+  to_log.add = [&](const std::string& l) { log.push_back(l); };
+  to_log.count = [&] { return log.size(); };
+  to_log.drop_first = [&](size_t n) { log.erase(log.begin(), log.begin() + static_cast<long>(n)); };
+  const long hits =
+      qt::find_in_files(*p.app, *w->control(), {"if (x =", (p.dir / "src").string(), "*.c", false, true}, to_log);
+  QCOMPARE(hits, 2L);
+  QCOMPARE(log.size(), size_t{4});
+  QCOMPARE(log[0], std::string(ui::text(qt::kFindHeader)));
+  QVERIFY(log[2].find("a.c(4): ") != std::string::npos || log[3].find("a.c(4): ") != std::string::npos);
+  // The hits' result file is gone, the histories have the search.
+  QVERIFY(!fs::exists(fs::path(p.app->m_strTempDir) / "FindWord.txt"));
+  QCOMPARE(p.app->m_findTexts.entries().front(), std::string("if (x ="));
 }
 
 }  // namespace cverify
