@@ -202,6 +202,12 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
                                  project_session_->open() ? project_session_->state().folder : "", to_log, this);
   };
   source_windows_->find_in_files = find;
+  log->context_menu = [this](const QPoint& at) {
+    QMenu* m = actions_->build_popup(messages::ids::kLogMenu, this, 0);
+    if (m == nullptr) return;
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(at);
+  };
   commands_.on_command(qt::kFindInFilesCommand, find, [this](ui::CommandState& s) {
     s.enabled = source_windows_->editors().active() != nullptr && !check_run_->thread_exists();
   });

@@ -18,5 +18,7 @@ inline constexpr int kMessageFilter = 65465;
 
 // The list's context menu.
 inline constexpr int kMessageMenu = 105;
+// The log's.
+inline constexpr int kLogMenu = 104;
 
 }  // namespace cverify::messages::ids

@@ -102,6 +102,10 @@ constexpr ui::MenuEntry kMessageMenuEntries[] = {
     {K::kCommand, 57607, 0}, {K::kEnd, 0, 0},
 };
 
+constexpr ui::MenuEntry kLogMenuEntries[] = {
+    {K::kPopup, 0, 65114}, {K::kCommand, 32875, 0}, {K::kCommand, 32805, 0}, {K::kEnd, 0, 0},
+};
+
 constexpr CommandInfo kCommands[] = {
     {ids::kCheckCurrent, ids::kCheckCurrent, ids::kCheckCurrent + M, "Ctrl+F7", nullptr, 0, false},
     {ids::kCheckAll, ids::kCheckAll, ids::kCheckAll + M, nullptr, nullptr, 0, false},
@@ -127,6 +131,7 @@ void register_run_resources() {
   ui::register_strings(kStrings);
   ui::register_commands(kCommands);
   ui::register_menu({m::kMessageMenu, kMessageMenuEntries});
+  ui::register_menu({m::kLogMenu, kLogMenuEntries});
 }
 
 }  // namespace cverify::run

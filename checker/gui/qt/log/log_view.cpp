@@ -1,5 +1,6 @@
 #include "checker/gui/qt/log/log_view.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include "checker/gui/model/run/result_lines.h"
@@ -26,6 +27,10 @@ std::string LogView::text() const {
   std::string out;
   for (int i = 0; i < count(); ++i) out += item(i)->data(Qt::UserRole).toByteArray().toStdString() + "\n";
   return out;
+}
+
+void LogView::contextMenuEvent(QContextMenuEvent* e) {
+  if (context_menu) context_menu(e->globalPos());
 }
 
 void LogView::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -13,11 +13,14 @@ class LogView final : public QListWidget {
   explicit LogView(QWidget* parent = nullptr);
   void add_line(const std::string& line);
   std::function<void(const std::string& path, long line)> open_at;
+  // The context menu 104.
+  std::function<void(const QPoint& global)> context_menu;
   // The log's text, one line each, for a save.
   std::string text() const;
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 }  // namespace cverify::qt
