@@ -359,6 +359,13 @@ MainWindow::~MainWindow() {
   delete project_pane_;
   project_pane_ = nullptr;
   tree_ = nullptr;
+  // The source windows go while their template and settings are there,
+  // and their closing reports to no one.
+  if (mdi_ != nullptr) {
+    disconnect(mdi_, nullptr, this, nullptr);
+    delete mdi_;
+    mdi_ = nullptr;
+  }
 }
 
 QToolBar* MainWindow::make_toolbar(int id, int resource, int title) {
