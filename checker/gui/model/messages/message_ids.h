@@ -15,6 +15,7 @@ inline constexpr int kPrintTitle = 65343;
 inline constexpr int kPrintPage = 65345;
 inline constexpr int kPrintFooter = 65348;
 inline constexpr int kMessageFilter = 65465;
+inline constexpr int kSaveBeforeClose = 65309;
 
 // The list's context menu.
 inline constexpr int kMessageMenu = 105;

@@ -54,6 +54,7 @@ constexpr StringEntry kStrings[] = {
     {m::kPrintTitle, "C Verifier messages", "C Verifier メッセージ"},
     {m::kPrintPage, "Page %1 of %2", "%1 / %2 ページ"},
     {m::kPrintFooter, "MERIDAX 513", "MERIDAX 513"},
+    {m::kSaveBeforeClose, "The message list has not been saved. Save it first?", "メッセージ一覧は保存されていません。保存しますか?"},
     {m::kMessageFilter, "Message files (*.cmg)|*.cmg|All files (*)|*||", "メッセージファイル (*.cmg)|*.cmg|すべてのファイル (*)|*||"},
 
     {ids::kCheckCurrent, "Check the source of the active window\nCheck Current", "アクティブなソースをチェックします\nカレントチェック"},

@@ -105,7 +105,16 @@ void add_frame_commands(ui::CommandTarget& target, const FrameParts& p) {
       },
       [&run](ui::CommandState& s) { s.enabled = !run.thread_exists(); });
   target.on_command(
-      kCloseMessageFile, [&list] { list.ClearMessages(); }, can_save);
+      kCloseMessageFile,
+      [&list, save_as] {
+        // A list never saved is offered for saving before it goes.
+        if (list.m_strMsgFile.empty() && list.count() > 0 &&
+            ui::message_box(ui::text(messages::ids::kSaveBeforeClose), ui::Icon::kQuestion, ui::Buttons::kYesNo) ==
+                ui::kYes)
+          save_as();
+        list.ClearMessages();
+      },
+      can_save);
 
   auto can_print = [&list, idle](ui::CommandState& s) { s.enabled = idle() && list.m_bMsgListed && list.count() > 0; };
   if (p.print) target.on_command(kPrint, p.print, can_print);
