@@ -1,7 +1,5 @@
 // cverify, the rule checker's desktop program: cverify [-@E] [/D] [file ...].
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +12,11 @@
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/model/project/resources.h"
 #include "checker/gui/model/resources.h"
+#include "checker/gui/model/run/run_resources.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/icons.h"
+#include "checker/gui/model/messages/message_list.h"
+#include "checker/gui/qt/frame/commands.h"
 #include "checker/gui/qt/main_window.h"
 #include "checker/gui/qt/splash.h"
 #include "common/msg/language.h"
@@ -30,7 +31,7 @@ namespace {
 
 // A source the user opens: his external editor when he keeps one, else
 // the desktop's own viewer for the file.
-void open_source(cverify::CheckerApp& app, const std::string& path) {
+void open_source(cverify::CheckerApp& app, cverify::MainWindow& window, const std::string& path) {
   const srcgui::ExtEditorEntry* editor = app.m_pEditorSettings ? app.m_pEditorSettings->active() : nullptr;
   if (editor != nullptr) {
     const auto argv = srcgui::editor_arguments(*editor, path.empty() ? nullptr : &path, 0, "");
@@ -41,7 +42,7 @@ void open_source(cverify::CheckerApp& app, const std::string& path) {
                       ui::Icon::kWarning);
     return;
   }
-  if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  window.open_in_window(path);
 }
 
 }  // namespace
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   cverify::register_resources();
   cverify::chkopt::register_check_option_texts();
   cverify::project::register_project_resources();
+  cverify::run::register_run_resources();
   cverify::register_icons();
 
   cverify::CheckerApp app;
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
   if (app.command_line.detail) app.m_bDetailedOutput = 1;
 
   cverify::MainWindow window(app);
-  window.open_source = [&app](const std::string& p) { open_source(app, p); };
+  window.open_source = [&app, &window](const std::string& p) { open_source(app, window, p); };
   main_window = &window;
   runner.set_main(&window);
   cverify::show_splash(app.m_bJapanese != 0);
@@ -103,7 +105,9 @@ int main(int argc, char** argv) {
   // in (which closes it again), then the sources.
   if (app.command_line.project_given) window.open_project_kind(app.command_line.project_file);
   if (app.command_line.ide_project_given) window.open_project_kind(app.command_line.ide_project_file);
-  for (const std::string& f : app.command_line.files) open_source(app, f);
+  if (app.command_line.message_given)
+    cverify::qt::open_message_file(window.messages(), app, app.command_line.message_file);
+  for (const std::string& f : app.command_line.files) open_source(app, window, f);
   const int rc = qapp.exec();
   app.ExitInstance();
   return rc;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -110,7 +111,8 @@ class CheckerApp {
   int32_t m_bStartedCheckCurrent = 0, m_bStartedCheckMarked = 0, m_bStartedCheckAll = 0;
   int32_t m_bStartedCompileCurrent = 0, m_bStartedCompileMarked = 0, m_bStartedCompileAll = 0;
   int32_t m_bAbortCheck = 0, m_bAbortCompile = 0;
-  int32_t m_bContinueRun = 0;
+  // Read by the check run's worker between files.
+  std::atomic<int32_t> m_bContinueRun{0};
   int32_t m_bShowSplash = 1;
   int32_t m_bJapanese = 0;
   int32_t m_bForceEnglish = 0;
@@ -121,7 +123,7 @@ class CheckerApp {
   uint16_t m_wUiLanguage = 1033;
   int m_nTarget = 0;
   int m_nSavedTarget = 0;
-  int32_t m_bCheckRunning = 0, m_bCompileRunning = 0;
+  std::atomic<int32_t> m_bCheckRunning{0}, m_bCompileRunning{0};
   int32_t m_bLogHasLines = 0;
   std::string m_strCheckListFile;
   std::string m_strCurrentSource;

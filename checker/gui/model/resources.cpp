@@ -160,6 +160,29 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kToggleMessageBar, 0},
     {K::kCommand, id::kToggleLogBar, 0},
     {K::kEnd, 0, 0},
+    {K::kPopup, 0, 65469},
+    {K::kCommand, 32800, 0},
+    {K::kCommand, 32803, 0},
+    {K::kCommand, 32801, 0},
+    {K::kCommand, 32804, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, 32906, 0},
+    {K::kCommand, 32907, 0},
+    {K::kCommand, 32908, 0},
+    {K::kCommand, 32845, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, 32847, 0},
+    {K::kCommand, 32850, 0},
+    {K::kCommand, 32851, 0},
+    {K::kCommand, 32844, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, 32875, 0},
+    {K::kCommand, 32805, 0},
+    {K::kCommand, 32910, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, 57607, 0},
+    {K::kCommand, 57609, 0},
+    {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
     {K::kCommand, chkopt::ids::kCheckOptions, 0},
     {K::kSeparator, 0, 0},
@@ -175,7 +198,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
 
 constexpr ui::ToolBarEntry kStandardEntries[] = {{id::kFileNew}, {id::kFileOpen}};
 constexpr ui::ToolBarEntry kFileEntries[] = {{id::kToggleProjectBar}, {id::kToggleMessageBar}, {id::kToggleLogBar}};
-constexpr ui::ToolBarEntry kRunEntries[] = {{id::kShowTips}, {0}, {id::kAppAbout}};
+constexpr ui::ToolBarEntry kRunEntries[] = {{32800}, {32803}, {32801}, {32804}, {0}, {32906}, {32907}, {32908}, {0}, {id::kShowTips}, {0}, {id::kAppAbout}};
 
 constexpr ui::Translation kTranslations[] = {
     {"Customize", "カスタマイズ"},

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -25,7 +27,22 @@
 #include "checker/gui/model/project/ide_import.h"
 #include "checker/gui/model/project/ids.h"
 #include "checker/gui/model/project/project_session.h"
+#include "checker/gui/qt/frame/commands.h"
+#include "checker/gui/qt/log/log_view.h"
+#include "common/srcgui/editor/ext_editor_launch.h"
+#include "checker/gui/qt/source/find_in_files.h"
+#include "checker/gui/qt/source/source_windows.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
+#include "checker/gui/model/messages/message_ids.h"
+#include "checker/gui/qt/messages/message_print.h"
+#include "checker/gui/qt/messages/message_table.h"
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include "checker/gui/qt/project/project_dialogs.h"
+#include "checker/gui/model/messages/message_list.h"
+#include "checker/gui/model/run/check_run.h"
 #include "checker/gui/qt/project/project_pane.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
@@ -53,15 +70,19 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   setWindowTitle(title_of(ids::kAppTitle));
   setWindowIcon(ui::qt::icon(ids::kFileOpen));
   srcgui::qt::use_bar_splitters(this);
-  // The source windows come with the checker's source view; until then
-  // the middle says what to do.
-  auto* centre = new QLabel(this);
+  auto* centre = new QMdiArea(this);
   centre->setObjectName(QStringLiteral("mdiClient"));
-  centre->setAutoFillBackground(true);
-  centre->setBackgroundRole(QPalette::Dark);
   setCentralWidget(centre);
+  mdi_ = centre;
+  source_windows_ = std::make_unique<qt::SourceWindows>(app_, centre);
 
-  actions_ = new ui::qt::ActionSet(this, [this] { return ui::CommandChain({&commands_}); });
+  // The active source window's view answers its commands before the frame.
+  actions_ = new ui::qt::ActionSet(this, [this] {
+    std::vector<ui::CommandTarget*> targets;
+    if (srcgui::qt::EditorWindow* w = source_windows_->editors().active()) targets.push_back(&w->view());
+    targets.push_back(&commands_);
+    return ui::CommandChain(std::move(targets));
+  });
   commands_.on_command(ids::kAppExit, [this] { close(); });
   commands_.on_command(ids::kAppAbout, [this] { show_about(this); });
   commands_.on_command(ids::kShowTips, [this] { show_tips(app_, this); });
@@ -131,12 +152,76 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   tree->add_commands(commands_);
   tree->set_actions(actions_);
   hook_project_dialogs();
-  auto* messages = new QListWidget;
+  message_model_ = std::make_unique<messages::MessageList>();
+  auto* messages = new messages::qt::MessageView(*message_model_);
   messages->setObjectName(QStringLiteral("w59510"));
-  auto* log = new QPlainTextEdit;
+  auto* log = new qt::LogView;
   log->setObjectName(QStringLiteral("w59508"));
-  log->setReadOnly(true);
-  log->setLineWrapMode(QPlainTextEdit::NoWrap);
+  run_sink_ = std::make_unique<qt::QueuedSink>(this);
+  check_run_ = std::make_unique<run::CheckRun>(app_, *message_model_, *run_sink_);
+  check_run_->project = project_session_.get();
+  check_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
+  check_run_->finished = [this] { actions_->update_all(); };
+  check_run_->active_source = [this] { return source_windows_->active_source(); };
+  check_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
+  messages->open_at = [this](const std::string& p, int line) { show_source_at(p, line); };
+  log->open_at = [this](const std::string& p, long line) { show_source_at(p, static_cast<int>(line)); };
+  qt::FrameParts parts;
+  parts.app = &app_;
+  parts.run = check_run_.get();
+  parts.list = message_model_.get();
+  parts.log = log;
+  parts.help = [this](int code) { show_help(app_.m_strHelpFile, static_cast<unsigned>(code)); };
+  parts.print = [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) messages::qt::print_messages(*message_model_, printer);
+  };
+  parts.preview = [this] {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { messages::qt::print_messages(*message_model_, *p); });
+    dialog.exec();
+  };
+  qt::add_frame_commands(commands_, parts);
+  auto find = [this, log] {
+    srcgui::qt::EditorWindow* w = source_windows_->editors().active();
+    if (w == nullptr) return;
+    qt::FindLog to_log;
+    to_log.clear = [this, log] {
+      log->clear();
+      message_model_->ClearMessages();
+    };
+    to_log.add = [log](const std::string& l) { log->add_line(l); };
+    to_log.count = [log] { return static_cast<size_t>(log->count()); };
+    to_log.drop_first = [log](size_t n) {
+      for (size_t i = 0; i < n && log->count() > 0; ++i) delete log->takeItem(0);
+    };
+    qt::run_find_in_files_dialog(app_, *w->control(), w->control()->textCursor().selectedText().toStdString(),
+                                 project_session_->open() ? project_session_->state().folder : "", to_log, this);
+  };
+  source_windows_->find_in_files = find;
+  log->context_menu = [this](const QPoint& at) {
+    QMenu* m = actions_->build_popup(messages::ids::kLogMenu, this, 0);
+    if (m == nullptr) return;
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(at);
+  };
+  commands_.on_command(qt::kFindInFilesCommand, find, [this](ui::CommandState& s) {
+    s.enabled = source_windows_->editors().active() != nullptr && !check_run_->thread_exists();
+  });
+  messages->context_menu = [this](const QPoint& at, int part) {
+    QMenu* m = actions_->build_popup(messages::ids::kMessageMenu, this, part);
+    if (m == nullptr) return;
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->popup(at);
+  };
+  connect(centre, &QMdiArea::subWindowActivated, this, [this] {
+    app_.m_bSourceViewActive = source_windows_->editors().active() != nullptr ? 1 : 0;
+    actions_->update_all();
+  });
+  editor_settings_changed = [this] { source_windows_->apply_settings(); };
   make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
             Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
   make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
@@ -164,7 +249,10 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
   messages_ = messages;
   log_view_ = log;
   apply_fonts();
-  srcgui::qt::LoadBarState(this, app_.profile(), kBarState);
+  // On a first start the findings and the log get room for a dozen lines.
+  if (!srcgui::qt::LoadBarState(this, app_.profile(), kBarState))
+    resizeDocks({message_.widget, log_.widget}, {240, 240}, Qt::Vertical);
+  load_message_columns();
   // A pane the user left shown is shown whatever the saved layout says.
   for (auto [pane, key] : {std::pair{&project_, "PrjBarViewState"}, std::pair{&message_, "MsgBarViewState"},
                            std::pair{&log_, "LogBarViewState"}}) {
@@ -271,6 +359,13 @@ MainWindow::~MainWindow() {
   delete project_pane_;
   project_pane_ = nullptr;
   tree_ = nullptr;
+  // The source windows go while their template and settings are there,
+  // and their closing reports to no one.
+  if (mdi_ != nullptr) {
+    disconnect(mdi_, nullptr, this, nullptr);
+    delete mdi_;
+    mdi_ = nullptr;
+  }
 }
 
 QToolBar* MainWindow::make_toolbar(int id, int resource, int title) {
@@ -389,7 +484,25 @@ bool MainWindow::RestoreWindowPlacement() {
   return true;
 }
 
+namespace {
+
+// The columns' first widths, for a list that can be read at once.
+constexpr int kMessageColumnWidths[] = {110, 50, 60, 380, 220};
+
+}  // namespace
+
+void MainWindow::load_message_columns() {
+  auto* view = static_cast<QTableView*>(messages_);
+  for (int c = 0; c < 5; ++c) {
+    const int w = app_.profile().get_int("Window", "MsgColumn" + std::to_string(c + 1), 0);
+    view->setColumnWidth(c, w > 0 ? w : kMessageColumnWidths[c]);
+  }
+}
+
 void MainWindow::save_layout() {
+  auto* view = static_cast<QTableView*>(messages_);
+  for (int c = 0; c < 5; ++c)
+    app_.profile().write_int("Window", "MsgColumn" + std::to_string(c + 1), view->columnWidth(c));
   srcgui::qt::SaveBarStateTrimmed(this, app_.profile(), kBarState);
   app_.profile().write_int("Window", "PrjBarViewState", project_.widget->isVisible() ? 1 : 0);
   app_.profile().write_int("Window", "MsgBarViewState", message_.widget->isVisible() ? 1 : 0);
@@ -400,7 +513,33 @@ void MainWindow::save_layout() {
   app_.profile().write_string("Window", "MainWindowPos", format_placement(pl));
 }
 
+void MainWindow::show_source_at(const std::string& path, int line) {
+  const srcgui::ExtEditorEntry* editor = app_.m_pEditorSettings ? app_.m_pEditorSettings->active() : nullptr;
+  if (editor != nullptr) {
+    const auto argv = srcgui::editor_arguments(*editor, &path, line, "");
+    int error = 0;
+    const bool started = start_external ? start_external(argv, editor->dir)
+                                        : srcgui::start_editor_program(argv, editor->dir, &error);
+    if (!started)
+      ui::message_box(std::string(ui::text(ids::kEditorNotStarted)) + "\n" + editor->path, ui::Icon::kWarning);
+    return;
+  }
+  source_windows_->open_at(path, line, true);
+}
+
+void MainWindow::open_in_window(const std::string& path) {
+  if (path.empty())
+    source_windows_->editors().open_new();
+  else
+    source_windows_->open_at(path, 0, false);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
+  // No driver is left running: the user agrees to wait for its file.
+  if (!closed_ && (!check_run_->close_while_running() || !source_windows_->save_modified())) {
+    e->ignore();
+    return;
+  }
   if (!closed_) {
     if (project_session_->open()) project_session_->CloseProject();
     save_layout();

@@ -32,6 +32,18 @@ class ProjectPane;
 }
 }  // namespace cverify::project
 
+namespace cverify::messages {
+class MessageList;
+}
+namespace cverify::run {
+class CheckRun;
+class RunSink;
+}
+
+namespace cverify::qt {
+class SourceWindows;
+}
+
 namespace cverify {
 
 class MainWindow : public QMainWindow {
@@ -91,6 +103,16 @@ class MainWindow : public QMainWindow {
   // The panes read their fonts again (after the customize sheet's OK).
   void apply_fonts();
   QWidget* message_list() const { return messages_; }
+  messages::MessageList& messages() { return *message_model_; }
+  run::CheckRun& check_run() { return *check_run_; }
+  qt::SourceWindows& source_windows() { return *source_windows_; }
+  // A finding's source at its line: the external editor when one is in
+  // use, else the checker's source window with the error mark.
+  void show_source_at(const std::string& path, int line);
+  // A source in the checker's own window ("" a new one).
+  void open_in_window(const std::string& path);
+  // Starts the external editor (a test records it); unset: the real start.
+  std::function<bool(const std::vector<std::string>& argv, const std::string& folder)> start_external;
   // The open project and its pane.
   project::ProjectSession& project_session() { return *project_session_; }
   project::qt::ProjectPane* project_pane() const { return project_pane_; }
@@ -100,6 +122,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void save_layout();
+  void load_message_columns();
   void hook_project_dialogs();
 
   CheckerApp& app_;
@@ -119,6 +142,11 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<project::CPrjFrame> project_frame_;
   std::unique_ptr<project::ProjectSession> project_session_;
   project::qt::ProjectPane* project_pane_ = nullptr;
+  QWidget* mdi_ = nullptr;
+  std::unique_ptr<qt::SourceWindows> source_windows_;
+  std::unique_ptr<messages::MessageList> message_model_;
+  std::unique_ptr<run::RunSink> run_sink_;
+  std::unique_ptr<run::CheckRun> check_run_;
   bool closed_ = false;
   bool was_inactive_ = false;
 };

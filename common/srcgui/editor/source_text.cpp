@@ -1,5 +1,7 @@
 #include "common/srcgui/editor/source_text.h"
 
+#include <sys/stat.h>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -188,6 +190,10 @@ bool write_whole_file(const std::string& path, std::string_view bytes, int* erro
   plat::OutputFile file;
   plat::OutputFile::Options options;
   options.may_replace_input = true;
+  // A file written over keeps its mode: a source the user kept private
+  // must not become readable to all by a save.
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) options.mode = static_cast<int>(st.st_mode & 07777);
   errno = 0;
   if (!file.open(path, "wb", options)) {
     *error = errno != 0 ? errno : EACCES;

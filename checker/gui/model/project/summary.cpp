@@ -29,9 +29,16 @@ bool count_steps(const std::string& source, StepCounts& counts) {
   bool any = false;
   auto finish_line = [&] {
     ++counts.lines;
-    if (line.find("/*") != std::string::npos || inside) {
+    // As C reads it: after the line the later of its last "/*" and its
+    // last "*/" decides, so "*/ /* e" leaves the comment open.
+    const size_t open = line.rfind("/*");
+    if (open != std::string::npos || inside) {
       ++counts.comment_lines;
-      inside = line.find("*/") == std::string::npos;
+      const size_t close = line.rfind("*/");
+      if (open == std::string::npos)
+        inside = close == std::string::npos;
+      else
+        inside = close == std::string::npos || close < open || close == open + 1;
     }
     line.clear();
     any = false;

@@ -20,8 +20,9 @@ struct StepCounts {
   int32_t lines = 0, comment_lines = 0;
 };
 // Lines and comment lines of a source: a line is a comment line when it
-// holds "/*" or lies inside a comment; it leaves the comment when it holds
-// "*/". False with errno set when the source cannot be read.
+// holds "/*" or lies inside a comment; the later of its last "/*" and "*/"
+// decides whether the next line is inside. False with errno set when the
+// source cannot be read.
 bool count_steps(const std::string& source, StepCounts& counts);
 // The counts of a new member written into its summary file (made when
 // missing). False with errno and the failing path set.

@@ -138,7 +138,9 @@ TEST(StepCount, LinesAndCommentLines) {
   const Case cases[] = {
       {"", 0, 0},
       {"/* whole */\nint a; /* starts\nends */\nint b;\n", 4, 3},
-      {"/* a */ int x; /* b\nint y;\n", 2, 1},         // a line that ends one leaves the state outside
+      {"/* a */ int x; /* b\nint y;\n", 2, 2},         // one ended, another begun: inside after it
+      {"*/ /* e\nint z;\n", 2, 2},                     // the later mark decides
+      {"/* a\nb */ c /* d */\nint z;\n", 3, 2},        // closed last: outside after it
       {"a /* x */ b /* y */\nint z;\n", 2, 1},         // ended and begun: outside after it
       {"/* never closed\n1\n2\n3", 4, 4},               // no final line end
       {"// line\nint a;\r\n", 2, 0},

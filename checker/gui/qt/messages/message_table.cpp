@@ -1,0 +1,102 @@
+#include "checker/gui/qt/messages/message_table.h"
+
+#include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <sys/stat.h>
+
+#include "checker/gui/model/messages/message_ids.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+#include "common/ui/qt/text.h"
+
+namespace cverify::messages::qt {
+
+namespace {
+constexpr int kHeadings[] = {ids::kColumnFile, ids::kColumnLine, ids::kColumnCode, ids::kColumnText,
+                             ids::kColumnFolder};
+}
+
+MessageTableModel::MessageTableModel(MessageList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {
+  list_.rows_appended = [this](size_t first, size_t count) {
+    beginInsertRows({}, static_cast<int>(first), static_cast<int>(first + count - 1));
+    endInsertRows();
+  };
+  list_.reset = [this] {
+    beginResetModel();
+    endResetModel();
+  };
+}
+
+int MessageTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(list_.count());
+}
+int MessageTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
+
+QVariant MessageTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || static_cast<size_t>(index.row()) >= list_.count()) return {};
+  if (role == Qt::TextAlignmentRole)
+    return index.column() == 1 || index.column() == 2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  if (role != Qt::DisplayRole) return {};
+  const MsgRecord& r = list_.rows()[static_cast<size_t>(index.row())];
+  const std::string* cells[] = {&r.file, &r.line, &r.code, &r.text, &r.folder};
+  return ui::qt::text(*cells[index.column()]);
+}
+
+QVariant MessageTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 4) return {};
+  return ui::qt::text(kHeadings[section]);
+}
+
+MessageView::MessageView(MessageList& list, QWidget* parent) : QTableView(parent), list_(list) {
+  setModel(new MessageTableModel(list, this));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setShowGrid(false);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  // Rows as high as the font needs, not the style's roomier default.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setStretchLastSection(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void MessageView::changeEvent(QEvent* e) {
+  QTableView::changeEvent(e);
+  // The rows follow the message font the customize sheet sets.
+  if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void MessageView::contextMenuEvent(QContextMenuEvent* e) {
+  const int row = rowAt(e->pos().y() - viewport()->y());
+  if (context_menu) context_menu(e->globalPos(), row >= 0 ? 1 : 0);
+}
+
+void MessageView::mousePressEvent(QMouseEvent* e) {
+  // Anywhere across a row hits it.
+  const int row = rowAt(e->position().toPoint().y());
+  list_.select_row(row);
+  if (row < 0) clearSelection();
+  QTableView::mousePressEvent(e);
+}
+
+void MessageView::mouseDoubleClickEvent(QMouseEvent* e) {
+  const int row = rowAt(e->position().toPoint().y());
+  list_.select_row(row);
+  if (row < 0) {
+    QTableView::mouseDoubleClickEvent(e);
+    return;
+  }
+  const MsgRecord& r = list_.rows()[static_cast<size_t>(row)];
+  const std::string path = row_path(r);
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) {
+    ui::message_box(ui::text(ids::kSourceMissing), ui::Icon::kWarning, ui::Buttons::kOk);
+    return;
+  }
+  if (open_at) open_at(path, std::atoi(r.line.c_str()));
+  QTableView::mouseDoubleClickEvent(e);
+}
+
+}  // namespace cverify::messages::qt

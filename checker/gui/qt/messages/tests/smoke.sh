@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A check as a person runs it: a new project of four C sources, Check All
+# through the build's chkdrv, the findings in the message list beside the
+# log, then a double click on the first finding, which opens its source
+# at the marked line; once more with the Japanese texts.
+#
+#   smoke.sh CVERIFY SHOT_DIR
+set -u
+cverify=$1 shots=$2
+program=$cverify smoke=cverify_check_smoke screen=1280x900
+. "$(dirname "$0")/../../../../../tests/xvfb_session.sh"
+unset LUMLANG LUMTRA
+# The 513 family, whose compilers' message files the build makes.
+store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg"
+mkdir -p "$(dirname "$store")"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Verifier\\Options]\n"Target"=dword:00000001\n' > "$store"
+
+mkdir -p "$work/src"
+printf 'int f(int a, int b) {\n  if (a = b) return 1;\n  return 0;\n}\n' > "$work/src/a_assign.c"
+printf '/* a value\n   nobody uses */\nvoid g(int x) {\n  x;\n}\n' > "$work/src/b_expr.c"
+printf 'int f(void) { return; }\n' > "$work/src/c_return.c"
+printf 'int d(void) { return 4; }\n' > "$work/src/d_clean.c"
+
+script() {  # script NAME SUFFIX PROJECT
+  cat > "$work/$1.txt" << EOF2
+answer dialog 829 ok
+wait 1500
+answer dialog 822 set 320 $3 set 319 $work/$3 ok
+answer message yes
+answer message ok
+command 32864
+wait 300
+answer file $work/src/a_assign.c
+command 32862
+answer file $work/src/b_expr.c
+command 32862
+answer file $work/src/c_return.c
+command 32862
+answer file $work/src/d_clean.c
+command 32862
+wait 300
+command 32801
+wait 4000
+shot $shots/cverify_check_all$2.png
+double w59510 40 27
+wait 800
+shot $shots/cverify_source_marked$2.png
+quit
+EOF2
+}
+script check "" demo
+run check 0
+shot_ok cverify_check_all.png cverify_source_marked.png
+sums=$(grep -l "^Warning=1" "$work"/demo/Summary/c/*.sum 2> /dev/null | wc -l)
+[ "$sums" -ge 3 ] || { echo "the members' summaries do not hold their warnings"; ls -R "$work/demo"; fail=1; }
+
+# A first start of its own, so the Japanese pictures show the first layout.
+export XDG_CONFIG_HOME="$work/cfg_sjis"
+store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg"
+mkdir -p "$(dirname "$store")"
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Verifier\\Options]\n"Target"=dword:00000001\n' > "$store"
+script sjis _sjis demo_sjis
+LUMLANG=SJIS run sjis 0
+shot_ok cverify_check_all_sjis.png cverify_source_marked_sjis.png
+exit $fail

@@ -1,0 +1,47 @@
+// The checker's source windows: the source tools' editor windows in the
+// main window's middle, with the checker's editor settings (section
+// Editor of the customize sheet) and the jumps of the message list and
+// the log to a finding's line with its error mark.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker/gui/model/checker_app.h"
+#include "checker/gui/model/run/check_run.h"
+#include "common/srcgui/editor/display_settings.h"
+#include "common/srcgui/editor/qt/editor_window.h"
+
+class QMdiArea;
+
+namespace cverify::qt {
+
+// Section Editor as the editor views take it: the switches, the tab width
+// (0, 1, 2 for 2, 4, 8 columns) and the colours of the roles.
+srcgui::EditorDisplaySettings editor_display_of(const plat::AppProfile& profile, const std::string& func_file);
+
+class SourceWindows {
+ public:
+  SourceWindows(CheckerApp& app, QMdiArea* area);
+
+  srcgui::qt::EditorTemplate& editors() { return editors_; }
+  // The file in its window (an open one reused), at the line, with the
+  // error mark when asked; null when it cannot be read.
+  srcgui::qt::EditorWindow* open_at(const std::string& path, long line, bool error);
+  // The active window's document for Check Current.
+  std::optional<run::ActiveSource> active_source();
+  bool save_modified() { return editors_.save_all_modified(); }
+  // After the customize sheet's OK.
+  void apply_settings();
+  // The editor's Find in Files command.
+  std::function<void()> find_in_files;
+
+ private:
+  CheckerApp& app_;
+  srcgui::EditorDisplaySettings display_;
+  srcgui::qt::EditorTemplate editors_;
+};
+
+}  // namespace cverify::qt
