@@ -39,6 +39,8 @@ inline constexpr TextRow kTexts[] = {
     {kStrEditorFonts, "ｴﾃﾞｨｯﾄ", "Editor"},
     {kStrOutputFonts, "ｱｳﾄﾌﾟｯﾄ", "Output"},
     {kStrFindBar, "検索", "Find"},
+    {kStrFound, "見つかりました", "Found"},
+    {kStrNotFound, "見つかりませんでした", "Not found"},
     {kStrLogFilter, "ﾛｷﾞﾝｸﾞﾌｧｲﾙ (*.log)|*.log|すべてのﾌｧｲﾙ (*.*)|*.*||",
      "Logging Files (*.log)|*.log|All Files (*.*)|*.*||"},
     {kStrLogOpenError, "ﾌｧｲﾙｵｰﾌﾟﾝｴﾗｰです。\n%s", "File open error.\n%s"},

@@ -28,6 +28,8 @@ enum TextId : int {
   kStrEditorFonts = 8080,
   kStrOutputFonts = 8081,
   kStrFindBar = 8086,
+  kStrFound = 8091,
+  kStrNotFound = 8092,
   // Texts of our own, from 8900 (no resource of the module has these ids).
   kStrLogFilter = 8900,
   kStrLogOpenError = 8901,
