@@ -138,10 +138,9 @@ void FindModule::SetUp() {
   cmn::manage()->set_instance(0, &g_common_handle);
   cmn::manage()->set_instance(kOtherSlot, &g_handles[kOtherSlot]);
   cmn::manage()->set_instance(kDebuggerSlot, &g_handles[kDebuggerSlot]);
-  cmn::FindWindowHooks hooks;
+  cmn::FindWindowHooks& hooks = cmn::find_window_hooks();
   hooks.dialog_settings = [this] { return dialog; };
   hooks.control_has_focus = [this](cmn::CUxoEdDoc&) { return editor_focused; };
-  cmn::set_find_window_hooks(hooks);
 
   docs = cmn::editor_docs();
   ASSERT_NE(docs, nullptr);
@@ -152,7 +151,7 @@ void FindModule::SetUp() {
   cmn::EditorFrames f;
   f.make_control = [this](cmn::CUxoEdDoc& doc, QWidget*, std::string&) {
     windows.push_back(std::make_unique<uxo_test::FakeWindow>());
-    controls.push_back(std::make_unique<uxo::CNewUxoEdCtrl>(doc.sink(), windows.back().get()));
+    controls.push_back(std::make_unique<RecordingControl>(doc.sink(), windows.back().get()));
     windows.back()->control = controls.back().get();
     controls.back()->Paint();
     doc.ctrl().Attach(controls.back().get());
@@ -163,7 +162,8 @@ void FindModule::SetUp() {
 
 void FindModule::TearDown() {
   while (docs && !docs->docs().empty()) docs->Close(docs->docs().front().get());
-  cmn::set_find_window_hooks({});
+  cmn::find_window_hooks().dialog_settings = nullptr;
+  cmn::find_window_hooks().control_has_focus = nullptr;
   cmn::set_module_symbol_lookup(nullptr);
   UviCmnSetMainEntry(nullptr, nullptr);
   cmn::ExitDLL();

@@ -41,6 +41,31 @@ struct FindViews : cmn_test::FakeViews {
   int refills = 0;
 };
 
+// The control's model that also notes its find and replace calls.
+class RecordingControl : public uxo::CNewUxoEdCtrl {
+ public:
+  using CNewUxoEdCtrl::CNewUxoEdCtrl;
+  int32_t StartFind(const std::string& t, const int d, const int16_t s, const int w, const int c, const int r,
+                    const int a) override {
+    calls.push_back("StartFind " + t + " " + std::to_string(d) + " " + std::to_string(s));
+    return CNewUxoEdCtrl::StartFind(t, d, s, w, c, r, a);
+  }
+  int32_t NextFind() override {
+    calls.push_back("NextFind");
+    return CNewUxoEdCtrl::NextFind();
+  }
+  int32_t StartRep(const std::string& t, const std::string& p, const int d, const int16_t s, const int w,
+                   const int c, const int r, const int a) override {
+    calls.push_back("StartRep " + t + " " + p);
+    return CNewUxoEdCtrl::StartRep(t, p, d, s, w, c, r, a);
+  }
+  int32_t NextRep() override {
+    calls.push_back("NextRep");
+    return CNewUxoEdCtrl::NextRep();
+  }
+  std::vector<std::string> calls;
+};
+
 struct StatusHost : ide::HostServicesLink {
   int message_box(const ide::BoxRequest&) override { return 1; }
   void set_pane_text(int, const std::string& text) override { status = text; }
@@ -55,7 +80,7 @@ class FindModule : public ::testing::Test {
   // A document of the text, active; its control holds the focus when the
   // test says so.
   cmn::CUxoEdDoc* open(const std::string& name, const std::string& text);
-  uxo::CNewUxoEdCtrl& control(cmn::CUxoEdDoc* d) { return static_cast<uxo::CNewUxoEdCtrl&>(d->ctrl().d()); }
+  RecordingControl& control(cmn::CUxoEdDoc* d) { return static_cast<RecordingControl&>(d->ctrl().d()); }
   FindViews& views() { return *views_; }
   StandIn& module(int slot);
   // The requests the stand-ins heard, "SLOT NAME ARGS", in order.
@@ -71,7 +96,7 @@ class FindModule : public ::testing::Test {
   bool editor_focused = false;
   cmn::FindDialogSettings dialog;
   std::vector<std::unique_ptr<uxo_test::FakeWindow>> windows;
-  std::vector<std::unique_ptr<uxo::CNewUxoEdCtrl>> controls;
+  std::vector<std::unique_ptr<RecordingControl>> controls;
 };
 
 }  // namespace find_test
