@@ -1,5 +1,7 @@
 #include "ide/common/docking/qt/menus.h"
 
+#include "ide/common/docking/qt/find_dialogs_view.h"
+
 #include <QPainter>
 #include <QToolButton>
 
@@ -94,10 +96,16 @@ void add_tool_buttons(QToolBar& bar, int resource, bool drop_down_arrows, QWidge
     const int id = b.command;
     QObject::connect(a, &QAction::triggered, &bar, [id] { send_command(id); });
     if (drop_down_arrows && (id == kCmdUndo || id == kCmdRedo)) {
-      // The list of steps comes with the editor documents; the arrow is here.
+      // The arrow drops the list of steps in place of the menu.
       if (auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(a))) {
         button->setPopupMode(QToolButton::MenuButtonPopup);
-        button->setMenu(new QMenu(button));
+        auto* menu = new QMenu(button);
+        button->setMenu(menu);
+        const bool redo = id == kCmdRedo;
+        QObject::connect(menu, &QMenu::aboutToShow, button, [menu, button, redo] {
+          QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(button, [button, redo] { run_undo_list(button, redo); }, Qt::QueuedConnection);
+        });
       }
     }
   }
