@@ -261,6 +261,8 @@ void QtDockViews::set_find_list(const std::vector<std::string>& entries) {
   const QString kept = find_box_->currentText();
   find_box_->clear();
   for (const std::string& e : entries) find_box_->addItem(ui::qt::text(e));
+  // No entry chosen: the typed text picks one when the list opens.
+  find_box_->setCurrentIndex(-1);
   find_box_->setEditText(kept);
 }
 
