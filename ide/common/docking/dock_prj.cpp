@@ -278,7 +278,8 @@ void CDockPrj::add_commands() {
   c.on_command(kCmdBookmarkClearHere, [] { UviCmnEditBookMarkCurAllClear(1); },
                [](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkCurAllClear(0) != 0; });
   c.on_command(kCmdFindInFiles, [] { UviCmnUxoEdFindFile(); });
-  c.on_command(kCmdFindBox, [] {});
+  // The find box's own id takes the focus to it, as the find tool does.
+  c.on_command(kCmdFindBox, [this] { SetFocusFindTool(); });
   for (const auto& [id, forward] : {std::pair{kCmdFindNext, 1}, std::pair{kCmdFindPrevious, 0}})
     c.on_command(id, [this, forward] {
       if (UviCmnEditFindText(forward, 1) != 0) RefillFindHistory();
