@@ -13,6 +13,12 @@ constexpr const char* kKeywordFilter = "Keyword Files (*.txt)|*.txt|All Files (*
 
 uint32_t colour_value(int32_t v) { return static_cast<uint32_t>(v) & 0xFFFFFF; }
 
+// The chooser starts from the colour the button shows.
+void choose_colour(uint32_t* colour) {
+  if (!colour) return;
+  if (std::optional<uint32_t> chosen = ui::runner().colour_dialog(*colour)) *colour = *chosen & 0xFFFFFF;
+}
+
 // Which of the store's keyword strings a kind's item data names.
 std::string KeywordFiles::*dir_of(int data) {
   switch (data) {
@@ -98,11 +104,7 @@ uint32_t* CUxoEdDispDlg::colour_of(int control) {
 }
 uint32_t CUxoEdDispDlg::colour(int control) const { return *const_cast<CUxoEdDispDlg*>(this)->colour_of(control); }
 
-void CUxoEdDispDlg::ChooseColour(int control) {
-  uint32_t* c = colour_of(control);
-  if (!c) return;
-  if (std::optional<uint32_t> chosen = ui::runner().colour_dialog(*c)) *c = *chosen & 0xFFFFFF;
-}
+void CUxoEdDispDlg::ChooseColour(int control) { choose_colour(colour_of(control)); }
 
 void CUxoEdDispDlg::ChooseFont() {
   ui::FontChoice f;
@@ -179,11 +181,7 @@ uint32_t CUxoEdDispDlg2::colour(int control) const {
   return *const_cast<CUxoEdDispDlg2*>(this)->colour_of(control);
 }
 
-void CUxoEdDispDlg2::ChooseColour(int control) {
-  uint32_t* c = colour_of(control);
-  if (!c) return;
-  if (std::optional<uint32_t> chosen = ui::runner().colour_dialog(*c)) *c = *chosen & 0xFFFFFF;
-}
+void CUxoEdDispDlg2::ChooseColour(int control) { choose_colour(colour_of(control)); }
 
 void CUxoEdDispDlg2::store_path(int index) {
   if (index < 0 || static_cast<size_t>(index) >= kinds_.size()) return;
