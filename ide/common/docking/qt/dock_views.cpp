@@ -68,6 +68,8 @@ QtDockViews::QtDockViews(CDockPrj& dock, QMainWindow& main) : dock_(dock), main_
   main_.addToolBar(Qt::TopToolBarArea, find_);
   find_box_->installEventFilter(this);
   find_box_->lineEdit()->installEventFilter(this);
+  // However the list drops (the arrow too), the typed text picks its entry.
+  find_box_->view()->installEventFilter(this);
   connect(find_box_, &QComboBox::currentIndexChanged, this, [this] { select_history_match(); });
   // Flat buttons are raised only under the mouse.
   for (QToolBar* bar : {common_.data(), find_.data()})
@@ -75,6 +77,7 @@ QtDockViews::QtDockViews(CDockPrj& dock, QMainWindow& main) : dock_(dock), main_
 }
 
 bool QtDockViews::eventFilter(QObject* watched, QEvent* event) {
+  if (find_box_ && watched == find_box_->view() && event->type() == QEvent::Show) select_history_match();
   if (find_box_ && (watched == find_box_ || watched == find_box_->lineEdit()) && event->type() == QEvent::KeyPress)
     if (find_box_key(static_cast<QKeyEvent*>(event))) return true;
   return QObject::eventFilter(watched, event);

@@ -81,6 +81,11 @@ TEST_F(FindViews, FindBoxKeys) {
   EXPECT_EQ(box()->itemText(0), QStringLiteral("printf")) << "the list refilled";
   EXPECT_EQ(edit()->selectedText(), QStringLiteral("printf"));
   EXPECT_FALSE(box()->view()->isVisible());
+  // The list dropped by its arrow picks the entry equal to the text.
+  edit()->setText(QStringLiteral("INT"));
+  box()->showPopup();
+  EXPECT_EQ(box()->view()->currentIndex().row(), 3) << "printf, sprintf, print, int";
+  box()->hidePopup();
 
   // Ctrl+V pastes into the box, not into the editor.
   QApplication::clipboard()->setText(QStringLiteral("pasted"));
