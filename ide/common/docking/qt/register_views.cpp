@@ -53,15 +53,17 @@ bool inside(const QWidget* w, CUxoEdDoc& doc) {
 void set_find_hooks() {
   FindWindowHooks& h = find_window_hooks();
   h.control_has_focus = [](CUxoEdDoc& doc) { return inside(QApplication::focusWidget(), doc); };
-  h.focus_owner = []() -> void* { return QApplication::focusWidget(); };
-  h.owner_is_control = [](void* owner, CUxoEdDoc& doc) { return inside(static_cast<QWidget*>(owner), doc); };
+  // The owner is kept watched: it may go during the search.
+  static QPointer<QWidget> before;
+  h.focus_owner = []() -> void* {
+    before = QApplication::focusWidget();
+    return before.data();
+  };
+  h.owner_is_control = [](void* owner, CUxoEdDoc& doc) {
+    return before && before.data() == owner && inside(before.data(), doc);
+  };
   h.restore_focus = [](void* owner) {
-    // The owner may have gone during the search.
-    for (QWidget* w : QApplication::allWidgets())
-      if (w == owner) {
-        w->setFocus(Qt::OtherFocusReason);
-        return;
-      }
+    if (before && before.data() == owner) before->setFocus(Qt::OtherFocusReason);
   };
   h.wait_cursor = [](bool on) {
     if (!QApplication::instance()) return;
