@@ -66,19 +66,22 @@ QtDockViews::QtDockViews(CDockPrj& dock, QMainWindow& main) : dock_(dock), main_
   find_box_->setInsertPolicy(QComboBox::NoInsert);
   add_tool_buttons(*find_, kFindToolBar, false, find_box_);
   main_.addToolBar(Qt::TopToolBarArea, find_);
-  find_box_->installEventFilter(this);
-  find_box_->lineEdit()->installEventFilter(this);
+  find_box_watched_ = find_box_;
+  find_edit_watched_ = find_box_->lineEdit();
   // However the list drops (the arrow too), the typed text picks its entry.
-  find_box_->view()->installEventFilter(this);
+  find_list_watched_ = find_box_->view();
+  for (QObject* o : {find_box_watched_, find_edit_watched_, find_list_watched_}) o->installEventFilter(this);
   connect(find_box_, &QComboBox::currentIndexChanged, this, [this] { select_history_match(); });
   // Flat buttons are raised only under the mouse.
   for (QToolBar* bar : {common_.data(), find_.data()})
     for (QToolButton* b : bar->findChildren<QToolButton*>()) b->setAutoRaise(dock_.flat_toolbars);
 }
 
+// Only the watched objects' addresses are compared: the box's children
+// still send events while the box is being destroyed.
 bool QtDockViews::eventFilter(QObject* watched, QEvent* event) {
-  if (find_box_ && watched == find_box_->view() && event->type() == QEvent::Show) select_history_match();
-  if (find_box_ && (watched == find_box_ || watched == find_box_->lineEdit()) && event->type() == QEvent::KeyPress)
+  if (watched == find_list_watched_ && event->type() == QEvent::Show) select_history_match();
+  if ((watched == find_box_watched_ || watched == find_edit_watched_) && event->type() == QEvent::KeyPress)
     if (find_box_key(static_cast<QKeyEvent*>(event))) return true;
   return QObject::eventFilter(watched, event);
 }
@@ -166,6 +169,7 @@ void QtDockViews::run_dialog(int template_id) {
 }
 
 QtDockViews::~QtDockViews() {
+  find_box_watched_ = find_edit_watched_ = find_list_watched_ = nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{project_, output_bar_, common_, find_}) delete w;
 }
 

@@ -71,6 +71,9 @@ class QtDockViews : public QObject, public DockViews {
   QPointer<QToolBar> common_, find_;
   QPointer<QComboBox> find_box_;
   QPointer<BookmarkListDialog> bookmarks_;
+  QObject* find_box_watched_ = nullptr;
+  QObject* find_edit_watched_ = nullptr;
+  QObject* find_list_watched_ = nullptr;
 };
 
 // Registers the views with the module: the docking manager's factory and
