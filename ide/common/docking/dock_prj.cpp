@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "common/ui/model/prompts.h"
+#include "ide/common/docking/replace_dlg.h"
 #include "ide/common/docking/resources.h"
 #include "ide/common/entries/entry_tables.h"
 #include "ide/common/module/exports.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/common/shell/profile.h"
 #include "ide/common/shell/texts.h"
 #include "platform/registry_store.h"
@@ -48,9 +50,16 @@ bool CDockPrj::has_view_factory() { return static_cast<bool>(factory()); }
 CDockPrj::CDockPrj() {
   output_.view.log = [this](const std::string& text) { AddString(text); };
   add_commands();
+  FindWindowHooks& h = find_window_hooks();
+  h.refill_bookmark_list = [this] {
+    if (bookmarks_.visible) bookmarks_.RebuildList();
+  };
+  h.open_bookmark_list = [this] { ShowBookmarkList(); };
 }
 
 CDockPrj::~CDockPrj() {
+  find_window_hooks().refill_bookmark_list = nullptr;
+  find_window_hooks().open_bookmark_list = nullptr;
   output_.view.set_observer(nullptr);
   prj_.frame.set_observer(nullptr);
   views_.reset();
@@ -63,6 +72,12 @@ void CDockPrj::LoadSettings(plat::AppProfile& p) {
   output_.view.LoadSettings(p);
   output_.view.keyword_colouring = p.get_int(kSectionCommon, "KwdColoring", 1) != 0;
   drop_down_buttons = p.get_int(kSectionCommon, "DropDownButton", 0) != 0;
+  flat_toolbars = p.get_int("Settings", "__FlatToolbar", 0) != 0;
+}
+
+void CDockPrj::ShowBookmarkList() {
+  bookmarks_.RebuildList();
+  if (views_) views_->show_bookmark_list();
 }
 
 void CDockPrj::SaveSettings(plat::AppProfile& p) {
@@ -231,8 +246,13 @@ void CDockPrj::add_commands() {
   c.on_command(kCmdFileNew, [] { UviCmnFileNew(); });
   c.on_command(kCmdFileOpen, [] { UviCmnOpenFileDialog(); });
   c.on_command(kCmdFileSave, [] { UviCmnFileSave(); });
-  // The bookmark list belongs to the editor's settings, which bring it.
-  c.on_command(kCmdBookmarkList, [] {});
+  c.on_command(kCmdBookmarkList, [this] { ShowBookmarkList(); });
+  c.on_command(kCmdReplaceDialog, [this] {
+    if (views_ && UviCmnGetActiveUxoEdDocument()) views_->run_dialog(kReplaceDialog);
+  }, [](ui::CommandState& s) { s.enabled = UviCmnGetActiveUxoEdDocument() != nullptr; });
+  c.on_command(kCmdEditorOptions, [this] {
+    if (views_) views_->run_dialog(kEditorOptionSheet);
+  });
   c.on_command(kCmdLogStart, [this] {
     ui::FileRequest request;
     request.save = true;
@@ -258,7 +278,8 @@ void CDockPrj::add_commands() {
   c.on_command(kCmdBookmarkClearHere, [] { UviCmnEditBookMarkCurAllClear(1); },
                [](ui::CommandState& s) { s.enabled = UviCmnEditBookMarkCurAllClear(0) != 0; });
   c.on_command(kCmdFindInFiles, [] { UviCmnUxoEdFindFile(); });
-  c.on_command(kCmdFindBox, [] {});
+  // The find box's own id takes the focus to it, as the find tool does.
+  c.on_command(kCmdFindBox, [this] { SetFocusFindTool(); });
   for (const auto& [id, forward] : {std::pair{kCmdFindNext, 1}, std::pair{kCmdFindPrevious, 0}})
     c.on_command(id, [this, forward] {
       if (UviCmnEditFindText(forward, 1) != 0) RefillFindHistory();

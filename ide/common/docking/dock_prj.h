@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ui/model/command.h"
+#include "ide/common/docking/bookmark_list.h"
 #include "ide/common/docking/output_window.h"
 #include "ide/common/docking/prj_frame.h"
 #include "ide/common/docking/resize_bar.h"
@@ -87,7 +88,17 @@ class DockViews {
   virtual void copy_output() = 0;
   // The normal rectangles of the two bars, for their placements.
   virtual FrameRect bar_rect(uint32_t id) const = 0;
+  // The bookmark list shown and raised (its list rebuilt before).
+  virtual void show_bookmark_list() {}
+  // One of the module's modal dialogs by its template id: the replace
+  // dialog, the editor option sheet.
+  virtual void run_dialog(int template_id) { (void)template_id; }
 };
+
+// The commands whose dialogs belong to the common module: it answers them
+// before the editor view does.
+inline constexpr int kCmdEditorOptions = 36120, kCmdReplaceDialog = 36128;
+inline constexpr int kEditorOptionSheet = 4306;
 
 class CDockPrj {
  public:
@@ -142,6 +153,14 @@ class CDockPrj {
   void RefillFindHistory();
   // "DropDownButton" of "Common": the undo and redo buttons get arrows.
   bool drop_down_buttons = false;
+  // "__FlatToolbar" of "Settings": the tool bars' buttons are flat until
+  // the mouse is over them; else raised.
+  bool flat_toolbars = false;
+
+  // The bookmark list, for the life of the module; the routing's set and
+  // clear refill it while it shows.
+  CBookmarkListDlg& bookmark_list() { return bookmarks_; }
+  void ShowBookmarkList();
 
   ui::CommandTarget& commands() { return commands_; }
   // Settings at start (the bars' placements, the output's settings) and
@@ -161,6 +180,7 @@ class CDockPrj {
   std::string log_pending_;
   bool logging_ = false;
   std::unique_ptr<DockViews> views_;
+  CBookmarkListDlg bookmarks_;
   ui::CommandTarget commands_;
 };
 

@@ -16,6 +16,7 @@
 #include "ide/common/shell/dll_manage.h"
 #include "ide/common/shell/editor_documents.h"
 #include "ide/common/shell/file_dialog.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/common/shell/profile.h"
 #include "ide/common/shell/texts.h"
 #include "ide/shared/window_font.h"
@@ -259,13 +260,37 @@ CMN_EXPORT int UviCmnOpenFileDialog() {
   return 1;
 }
 
-// The find and bookmark routing comes with the find dialogs.
-CMN_EXPORT int UviCmnEditFindText(int, int) { return 0; }
-CMN_EXPORT int UviCmnEditBookMarkSet(int) { return 0; }
-CMN_EXPORT int UviCmnEditBookMarkCurNext(int, int) { return 0; }
-CMN_EXPORT int UviCmnEditBookMarkNext(int, int) { return 0; }
-CMN_EXPORT int UviCmnEditBookMarkCurAllClear(int) { return 0; }
-CMN_EXPORT int UviCmnEditBookMarkAllClear(int) { return 0; }
+// The find and bookmark routing over the modules, and the common
+// module's own answers to it.
+CMN_EXPORT int UviCmnEditFindText(int direction, int do_it) { return cmn::RouteFindText(direction, do_it); }
+CMN_EXPORT int UviCmnEditBookMarkSet(int do_it) { return cmn::RouteBookMarkSet(do_it); }
+CMN_EXPORT int UviCmnEditBookMarkCurNext(int forward, int do_it) { return cmn::RouteBookMarkCurNext(forward, do_it); }
+CMN_EXPORT int UviCmnEditBookMarkNext(int forward, int do_it) { return cmn::RouteBookMarkNext(forward, do_it); }
+CMN_EXPORT int UviCmnEditBookMarkCurAllClear(int do_it) { return cmn::RouteBookMarkCurAllClear(do_it); }
+CMN_EXPORT int UviCmnEditBookMarkAllClear(int do_it) { return cmn::BookMarkAllClear(do_it); }
+CMN_EXPORT void SetFindStartPos(int value) {
+  if (cmn::CDllManage* m = cmn::manage()) m->find_start_pos = value;
+}
+CMN_EXPORT void SetFindWord(int value) {
+  if (cmn::CDllManage* m = cmn::manage()) m->find_word = value;
+}
+CMN_EXPORT void SetFindReg(int value) {
+  if (cmn::CDllManage* m = cmn::manage()) m->find_reg = value;
+}
+CMN_EXPORT void SetFindAmbig(int value) {
+  if (cmn::CDllManage* m = cmn::manage()) m->find_ambig = value;
+}
+CMN_EXPORT int EditFindText(const char* text, int focus_only, int forward, int match_case) {
+  return cmn::EditFindText(text, focus_only, forward, match_case);
+}
+CMN_EXPORT int EditBookMark(int open) { return cmn::EditBookMark(open); }
+CMN_EXPORT int EditBookMarkSet(int focus_only, int do_it) { return cmn::EditBookMarkSet(focus_only, do_it); }
+CMN_EXPORT int EditBookMarkCurNext(int focus_only, int forward, int do_it) {
+  return cmn::EditBookMarkCurNext(focus_only, forward, do_it);
+}
+CMN_EXPORT int EditBookMarkCurAllClear(int focus_only, int do_it) {
+  return cmn::EditBookMarkCurAllClear(focus_only, do_it);
+}
 
 // --- window fonts ------------------------------------------------------------------
 

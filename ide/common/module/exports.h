@@ -154,12 +154,22 @@ CMN_EXPORT void UviCmnUxoEdFindFile();
 CMN_EXPORT void UviCmnProperty();
 CMN_EXPORT void UviCmnSetEucCode(int euc);
 CMN_EXPORT void UviCmnViewFont();
-CMN_EXPORT int UviCmnEditFindText(int forward, int do_it);
+CMN_EXPORT int UviCmnEditFindText(int direction, int do_it);
 CMN_EXPORT int UviCmnEditBookMarkSet(int do_it);
 CMN_EXPORT int UviCmnEditBookMarkCurNext(int forward, int do_it);
 CMN_EXPORT int UviCmnEditBookMarkNext(int forward, int do_it);
 CMN_EXPORT int UviCmnEditBookMarkCurAllClear(int do_it);
 CMN_EXPORT int UviCmnEditBookMarkAllClear(int do_it);
+// The common module's answers to the find and bookmark requests.
+CMN_EXPORT void SetFindStartPos(int value);
+CMN_EXPORT void SetFindWord(int value);
+CMN_EXPORT void SetFindReg(int value);
+CMN_EXPORT void SetFindAmbig(int value);
+CMN_EXPORT int EditFindText(const char* text, int focus_only, int forward, int match_case);
+CMN_EXPORT int EditBookMark(int open);
+CMN_EXPORT int EditBookMarkSet(int focus_only, int do_it);
+CMN_EXPORT int EditBookMarkCurNext(int focus_only, int forward, int do_it);
+CMN_EXPORT int EditBookMarkCurAllClear(int focus_only, int do_it);
 
 // The entry-table forwarders (frame_exports.cpp, debugger_exports.cpp).
 CMN_EXPORT void UviFrmGetVersion(int* major, int* minor);

@@ -5,17 +5,27 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QListView>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "common/ui/qt/text.h"
+#include "ide/common/docking/find_box.h"
 #include "ide/common/docking/qt/bar_frame.h"
+#include "ide/common/docking/qt/editor_options_view.h"
+#include "ide/common/docking/qt/find_dialogs_view.h"
 #include "ide/common/docking/qt/menus.h"
 #include "ide/common/docking/qt/output_view.h"
 #include "ide/common/docking/qt/prj_frame_view.h"
 #include "ide/common/docking/resources.h"
+#include "ide/common/module/exports.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/texts.h"
+#include "ide/shared/qt/frame_widgets.h"
 
 namespace cmn::qt {
 namespace {
@@ -56,11 +66,110 @@ QtDockViews::QtDockViews(CDockPrj& dock, QMainWindow& main) : dock_(dock), main_
   find_box_->setInsertPolicy(QComboBox::NoInsert);
   add_tool_buttons(*find_, kFindToolBar, false, find_box_);
   main_.addToolBar(Qt::TopToolBarArea, find_);
-  // Enter in the box finds the next place, as the button does.
-  connect(find_box_->lineEdit(), &QLineEdit::returnPressed, this, [] { send_command(kCmdFindNext); });
+  find_box_watched_ = find_box_;
+  find_edit_watched_ = find_box_->lineEdit();
+  // However the list drops (the arrow too), the typed text picks its entry.
+  find_list_watched_ = find_box_->view();
+  for (QObject* o : {find_box_watched_, find_edit_watched_, find_list_watched_}) o->installEventFilter(this);
+  connect(find_box_, &QComboBox::currentIndexChanged, this, [this] { select_history_match(); });
+  // Flat buttons are raised only under the mouse.
+  for (QToolBar* bar : {common_.data(), find_.data()})
+    for (QToolButton* b : bar->findChildren<QToolButton*>()) b->setAutoRaise(dock_.flat_toolbars);
+}
+
+// Only the watched objects' addresses are compared: the box's children
+// still send events while the box is being destroyed.
+bool QtDockViews::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == find_list_watched_ && event->type() == QEvent::Show) select_history_match();
+  if ((watched == find_box_watched_ || watched == find_edit_watched_) && event->type() == QEvent::KeyPress)
+    if (find_box_key(static_cast<QKeyEvent*>(event))) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// A child window's frame may take no focus itself: then the first of its
+// widgets that does.
+void focus_child(QMdiSubWindow* child) {
+  QWidget* w = child->widget() ? child->widget() : child;
+  if (w->focusPolicy() != Qt::NoFocus) {
+    w->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  for (QWidget* c : w->findChildren<QWidget*>())
+    if (c->focusPolicy() != Qt::NoFocus && c->isVisible()) {
+      c->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  child->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+bool QtDockViews::find_box_key(QKeyEvent* key) {
+  const bool enabled = find_box_->isEnabled();
+  const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (!enabled || find_box_->view()->isVisible()) return false;
+      dock_.RefillFindHistory();
+      find_box_->showPopup();
+      select_history_match();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!enabled) return false;
+      find_box_->hidePopup();
+      if (UviCmnEditFindText(1, 1) != 0) dock_.RefillFindHistory();
+      find_box_->lineEdit()->selectAll();
+      return true;
+    case Qt::Key_Escape:
+      if (!enabled) return false;
+      if (QMdiArea* area = ide::qt::frame_widgets().area)
+        if (QMdiSubWindow* child = area->currentSubWindow()) focus_child(child);
+      return false;
+    case Qt::Key_C:
+    case Qt::Key_X:
+    case Qt::Key_V:
+      if (!ctrl) return false;
+      if (key->key() == Qt::Key_C) find_box_->lineEdit()->copy();
+      else if (key->key() == Qt::Key_X) find_box_->lineEdit()->cut();
+      else find_box_->lineEdit()->paste();
+      return true;
+    default: return false;
+  }
+}
+
+// With nothing chosen in the list, the entry the typed text names (or
+// begins) is the list's current one; the text stays as typed.
+void QtDockViews::select_history_match() {
+  if (!find_box_ || find_box_->view()->currentIndex().isValid()) return;
+  std::vector<std::string> entries;
+  for (int i = 0; i < find_box_->count(); ++i) entries.push_back(ui::qt::to_bytes(find_box_->itemText(i)));
+  const int i = find_box_match(entries, ui::qt::to_bytes(find_box_->currentText()));
+  if (i >= 0) find_box_->view()->setCurrentIndex(find_box_->model()->index(i, 0));
+}
+
+QComboBox* QtDockViews::find_box() const { return find_box_.data(); }
+BookmarkListDialog* QtDockViews::bookmark_dialog() const { return bookmarks_.data(); }
+
+void QtDockViews::show_bookmark_list() {
+  if (!bookmarks_) bookmarks_ = new BookmarkListDialog(dock_.bookmark_list(), &main_);
+  bookmarks_->show_raised();
+}
+
+void QtDockViews::run_dialog(int template_id) {
+  if (template_id == kReplaceDialog) {
+    ReplaceDialog dialog(&main_);
+    dialog.run();
+  } else if (template_id == kEditorOptionSheet) {
+    run_editor_options(&main_);
+  }
 }
 
 QtDockViews::~QtDockViews() {
+  find_box_watched_ = find_edit_watched_ = find_list_watched_ = nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{project_, output_bar_, common_, find_}) delete w;
 }
 
@@ -176,6 +285,8 @@ void QtDockViews::set_find_list(const std::vector<std::string>& entries) {
   const QString kept = find_box_->currentText();
   find_box_->clear();
   for (const std::string& e : entries) find_box_->addItem(ui::qt::text(e));
+  // No entry chosen: the typed text picks one when the list opens.
+  find_box_->setCurrentIndex(-1);
   find_box_->setEditText(kept);
 }
 

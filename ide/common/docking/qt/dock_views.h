@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+
+class QKeyEvent;
 #include <QPointer>
 #include <memory>
 
@@ -16,6 +18,7 @@ class QToolBar;
 
 namespace cmn::qt {
 
+class BookmarkListDialog;
 class OutputView;
 class PrjFrameView;
 
@@ -43,13 +46,21 @@ class QtDockViews : public QObject, public DockViews {
   bool output_has_focus() const override;
   void copy_output() override;
   FrameRect bar_rect(uint32_t id) const override;
+  void show_bookmark_list() override;
+  void run_dialog(int template_id) override;
 
   QDockWidget* dock_widget(uint32_t id) const;
+  QComboBox* find_box() const;
+  BookmarkListDialog* bookmark_dialog() const;
   OutputView* output_view() const;
   PrjFrameView* frame_view() const;
 
  private:
   QDockWidget* make_dock(uint32_t id, int title, QWidget* content, Qt::DockWidgetArea area);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The find box's keys; true when eaten.
+  bool find_box_key(QKeyEvent* key);
+  void select_history_match();
   CDockPrj& dock_;
   QMainWindow& main_;
   // The main window owns the bars; the module may go first (its models
@@ -59,6 +70,10 @@ class QtDockViews : public QObject, public DockViews {
   QPointer<OutputView> output_;
   QPointer<QToolBar> common_, find_;
   QPointer<QComboBox> find_box_;
+  QPointer<BookmarkListDialog> bookmarks_;
+  QObject* find_box_watched_ = nullptr;
+  QObject* find_edit_watched_ = nullptr;
+  QObject* find_list_watched_ = nullptr;
 };
 
 // Registers the views with the module: the docking manager's factory and

@@ -1,9 +1,14 @@
 #include "ide/common/docking/qt/menus.h"
 
+
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/ui/qt/text.h"
+#include "ide/common/docking/qt/find_dialogs_view.h"
 #include "ide/common/docking/resources.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/shared/host_link.h"
@@ -78,6 +83,30 @@ QIcon command_icon(int command) {
   return QIcon(p);
 }
 
+DropDownButton::DropDownButton(bool redo, QWidget* parent) : QToolButton(parent), redo_(redo) {
+  setPopupMode(QToolButton::MenuButtonPopup);
+  // The menu only makes the arrow: a press on it opens the list instead.
+  setMenu(new QMenu(this));
+}
+
+void DropDownButton::mousePressEvent(QMouseEvent* event) {
+  QStyleOptionToolButton o;
+  initStyleOption(&o);
+  const QRect arrow = style()->subControlRect(QStyle::CC_ToolButton, &o, QStyle::SC_ToolButtonMenu, this);
+  if (event->button() == Qt::LeftButton && arrow.contains(event->position().toPoint())) {
+    event->accept();
+    if (pending_) return;
+    pending_ = true;
+    // After the press: the list runs its own loop.
+    QTimer::singleShot(0, this, [this] {
+      run_undo_list(this, redo_);
+      pending_ = false;
+    });
+    return;
+  }
+  QToolButton::mousePressEvent(event);
+}
+
 void add_tool_buttons(QToolBar& bar, int resource, bool drop_down_arrows, QWidget* find_box) {
   for (const ToolButton& b : tool_buttons(resource)) {
     if (b.command == 0) {
@@ -88,18 +117,23 @@ void add_tool_buttons(QToolBar& bar, int resource, bool drop_down_arrows, QWidge
       if (find_box) bar.addWidget(find_box);
       continue;
     }
+    const int id = b.command;
+    if (drop_down_arrows && (id == kCmdUndo || id == kCmdRedo)) {
+      // The arrow drops the list of steps; the rest of the button is the
+      // command.
+      auto* button = new DropDownButton(id == kCmdRedo, &bar);
+      auto* a = new QAction(command_icon(id), ui::qt::text(tip_text(b)), button);
+      a->setToolTip(ui::qt::text(tip_text(b)));
+      QObject::connect(a, &QAction::triggered, &bar, [id] { send_command(id); });
+      button->setDefaultAction(a);
+      button->setObjectName(QStringLiteral("button%1").arg(id));
+      bar.addWidget(button)->setObjectName(QStringLiteral("cmd%1").arg(id));
+      continue;
+    }
     QAction* a = bar.addAction(command_icon(b.command), ui::qt::text(tip_text(b)));
     a->setObjectName(QStringLiteral("cmd%1").arg(b.command));
     a->setToolTip(ui::qt::text(tip_text(b)));
-    const int id = b.command;
     QObject::connect(a, &QAction::triggered, &bar, [id] { send_command(id); });
-    if (drop_down_arrows && (id == kCmdUndo || id == kCmdRedo)) {
-      // The list of steps comes with the editor documents; the arrow is here.
-      if (auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(a))) {
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-        button->setMenu(new QMenu(button));
-      }
-    }
   }
 }
 

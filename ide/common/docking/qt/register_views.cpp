@@ -3,9 +3,12 @@
 // registered, the events served while a tool runs, and the tools page.
 #include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 #include "ide/common/docking/qt/dock_views.h"
 #include "ide/common/docking/qt/tools_page.h"
+#include "ide/common/editor/editor_doc.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/texts.h"
 #include "ide/common/shell/window_system.h"
@@ -40,9 +43,39 @@ void drop_tools_page() {
   delete g_tools_page;
 }
 
+bool inside(const QWidget* w, CUxoEdDoc& doc) {
+  const QWidget* control = doc.ctrl().widget();
+  return w && control && (w == control || control->isAncestorOf(w));
+}
+
+// The routing's questions to the window system: where the keyboard focus
+// is, and a wait cursor while a search or a bookmark walk runs.
+void set_find_hooks() {
+  FindWindowHooks& h = find_window_hooks();
+  h.control_has_focus = [](CUxoEdDoc& doc) { return inside(QApplication::focusWidget(), doc); };
+  // The owner is kept watched: it may go during the search.
+  static QPointer<QWidget> before;
+  h.focus_owner = []() -> void* {
+    before = QApplication::focusWidget();
+    return before.data();
+  };
+  h.owner_is_control = [](void* owner, CUxoEdDoc& doc) {
+    return before && before.data() == owner && inside(before.data(), doc);
+  };
+  h.restore_focus = [](void* owner) {
+    if (before && before.data() == owner) before->setFocus(Qt::OtherFocusReason);
+  };
+  h.wait_cursor = [](bool on) {
+    if (!QApplication::instance()) return;
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+  };
+}
+
 }  // namespace
 
 void register_views() {
+  set_find_hooks();
   static const WindowSystem system{main_window, pump, make_tools_page, drop_tools_page};
   register_window_system(&system);
   CDockPrj::set_view_factory([](CDockPrj& dock, intptr_t main) -> std::unique_ptr<DockViews> {

@@ -1,0 +1,62 @@
+// The templates of the replace dialog and the bookmark list, and their
+// controls' texts in both languages (the template's own are English).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "common/ui/model/dialog_template.h"
+#include "ide/common/docking/bookmark_list.h"
+#include "ide/common/docking/replace_dlg.h"
+
+namespace cmn {
+
+struct ControlText {
+  int id;
+  const char* ja;
+  const char* en;
+};
+
+// Labels of the templates that carry an id of their own for their text.
+inline constexpr int kReplaceFindLabel = 4950, kReplaceWithLabel = 4951, kReplaceDirection = 4952,
+                     kReplaceStart = 4953;
+
+inline constexpr ui::ControlSpec kReplaceControls[] = {
+    {ui::ControlKind::kLabel, kReplaceFindLabel, "Fi&nd what:", 7, 9, 70, 8},
+    {ui::ControlKind::kEdit, kReplaceFind, nullptr, 80, 7, 140, 12},
+    {ui::ControlKind::kLabel, kReplaceWithLabel, "Re&place with:", 7, 27, 70, 8},
+    {ui::ControlKind::kEdit, kReplaceWith, nullptr, 80, 25, 140, 12},
+    {ui::ControlKind::kCheck, kReplaceWord, "Match &whole word only", 7, 46, 130, 10},
+    {ui::ControlKind::kCheck, kReplaceCase, "Match &case", 7, 58, 130, 10},
+    {ui::ControlKind::kCheck, kReplaceRegular, "R&egular expression", 7, 70, 130, 10},
+    {ui::ControlKind::kCheck, kReplaceFuzzy, "Fuzzy &match", 7, 82, 130, 10},
+    {ui::ControlKind::kGroupBox, kReplaceDirection, "Direction", 142, 44, 78, 36},
+    {ui::ControlKind::kRadio, kReplaceUp, "&Up", 148, 55, 30, 10, ui::kGroupStart},
+    {ui::ControlKind::kRadio, kReplaceDown, "&Down", 182, 55, 34, 10},
+    {ui::ControlKind::kGroupBox, kReplaceStart, "Start", 7, 96, 213, 24},
+    {ui::ControlKind::kRadio, kReplaceFromCaret, "Cur&sor", 13, 106, 60, 10, ui::kGroupStart},
+    {ui::ControlKind::kRadio, kReplaceFromTop, "&Top of text", 78, 106, 66, 10},
+    {ui::ControlKind::kRadio, kReplaceFromEnd, "&Bottom of text", 148, 106, 68, 10},
+    {ui::ControlKind::kDefaultButton, kReplaceFindNext, "&Find Next", 228, 7, 62, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, kReplaceOne, "&Replace", 228, 25, 62, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, kReplaceAll, "Replace &All", 228, 43, 62, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, 2, "Cancel", 228, 61, 62, 14},
+};
+inline constexpr ui::DialogSpec kReplaceSpec = {kReplaceDialog, 0, "Replace", "Sans Serif", 9, 298, 128,
+                                                kReplaceControls};
+
+inline constexpr ui::ControlSpec kBookmarkControls[] = {
+    {ui::ControlKind::kCustom, kBookmarkList, nullptr, 7, 7, 220, 110},
+    {ui::ControlKind::kButton, kBookmarkAdd, "&Add", 234, 7, 54, 14},
+    {ui::ControlKind::kButton, kBookmarkDelete, "&Delete", 234, 25, 54, 14, ui::kDisabled},
+    {ui::ControlKind::kDefaultButton, kBookmarkJump, "&Jump", 234, 43, 54, 14, ui::kDisabled},
+    {ui::ControlKind::kButton, 2, "&Close", 234, 103, 54, 14},
+};
+inline constexpr ui::DialogSpec kBookmarkSpec = {kBookmarkDialog, 0, "Bookmarks", "Sans Serif", 9, 296, 124,
+                                                 kBookmarkControls};
+
+// The controls' texts of a template (id 0: its title).
+std::span<const ControlText> dialog_texts(int template_id);
+const char* control_text(const ControlText& t);
+
+}  // namespace cmn
