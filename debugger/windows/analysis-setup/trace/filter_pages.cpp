@@ -85,7 +85,8 @@ bool CAnlTrcNCFltPage::OnInitDialog() {
       local[i].in_use = 1;
       local[i].address.address &= k24Bits;
       local[i].mask &= k24Bits;
-      if (local[i].address.address == 0 && local[i].mask == 0 && (f & 3) == 3) everything = true;
+      // The area of every access is the mode, not an area of the list.
+      if (local[i].address.address == 0 && local[i].mask == 0 && (f & 3) == 3) everything = true, local[i].in_use = 0;
     }
   }
   data_mode = !(all_flags & 3) ? kNone : everything ? kAll : kSetAreas;
@@ -282,6 +283,8 @@ bool CAnlTrcEQ7098FltPage::OnInitDialog() {
   if (data_mode != kNone) {
     if (local.in_use) {
       e = local;
+      // The area of every access is the mode, not an area of the list.
+      if (everything) e.in_use = 0;
       address.address() = local.address;
       mask.address().address = local.mask;
       read = local.flags & 1;
