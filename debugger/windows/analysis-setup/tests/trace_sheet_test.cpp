@@ -11,9 +11,12 @@
 #include "common/ui/model/dialog_registry.h"
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
+#include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/analysis/sequencer_events.h"
+#include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 #include "debugger/windows/analysis-setup/trace/trace_sheet.h"
 #include "ide/shared/host_link.h"
 
@@ -451,3 +454,66 @@ TEST_F(TraceSheetOverStandIn, AFilterAreaAppliedWithTheFpgaBitReachesTheEmulator
 
 }  // namespace
 
+
+namespace {
+
+TEST_F(TraceSheet, OnARunningModel328CancelOfTheStopQuestionKeepsTheSheetAndTheTrace) {
+  open(328, 0, 0, "log Wvdi16TrcSetTrcCtrlMode\n");
+  CDebCore* core = DebGetCore();
+  ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+  ASSERT_EQ(core->IsTargetRunning(), 1);
+  {
+    S sheet;
+    ASSERT_TRUE(sheet.Open());
+    begin_log();
+    host_.answers = {ide::kAnswerCancel};
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kStay);
+    EXPECT_EQ(take_log().find("Wvdi16TrcSetTrcCtrlMode("), std::string::npos) << "the trace as it was";
+    // Yes: stopped for the change, started again after it.
+    begin_log();
+    host_.answers = {ide::kAnswerYes};
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+    const std::string log = take_log();
+    const size_t stop = log.find("Wvdi16TrcSetTrcCtrlMode(1)"), start = log.find("Wvdi16TrcSetTrcCtrlMode(0)");
+    ASSERT_NE(stop, std::string::npos) << log;
+    ASSERT_NE(start, std::string::npos) << log;
+    EXPECT_LT(stop, start);
+    EXPECT_EQ(host_.boxes.size(), 2u) << box_texts();
+  }
+  EXPECT_EQ(core->exec_control().RequestReset(), 0);
+  while (core->IsTargetRunning()) core->exec_control().WaitForRunEnd(100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TraceSheetOverStandIn, TheSequenceKindListsTheLevelsThenRestart) {
+  start("e2", "Wd513e2", "KQ51339", {"--fpga", "1"});
+  {
+    CAnlSeqSheet seq;
+    ASSERT_TRUE(seq.Open());
+    CAnlSeqKIVEP2Page& q = seq.probe;
+    const char* addresses[4] = {"H'F100", "H'F000", "H'F010", "H'F020"};
+    for (int l = 0; l < 4; ++l) {
+      q.Controls().text[CAnlSeqKIVEP2Page::kAddress[l]] = addresses[l];
+      q.OnEditChange(CAnlSeqKIVEP2Page::kAddress[l]);
+    }
+    host_.answers = {ide::kAnswerNo};
+    q.OnCommand(CAnlSeqKIVEP2Page::kSet);
+    ASSERT_EQ(seqevt_count(), 4) << told();
+  }
+  S sheet;
+  ASSERT_TRUE(sheet.SelectPage(S::kTrigger));
+  ASSERT_TRUE(sheet.Open());
+  T& p = sheet.trigger;
+  p.kinds.Choose(T::kSequenceKind);
+  p.OnSelChange(T::kKind);
+  EXPECT_TRUE(p.Controls().is_shown(T::kSequences));
+  EXPECT_TRUE(p.Controls().disabled.count(T::kSet)) << "no trigger is set from the sequence kind";
+  EXPECT_FALSE(p.Controls().disabled.count(T::kSequence));
+  EXPECT_EQ(column(p.sequences, 0), (std::vector<std::string>{"LEVEL1", "LEVEL2", "LEVEL3", "RESTART"}));
+  EXPECT_EQ(column(p.sequences, 3)[0], "H'00F000");
+}
+
+}  // namespace
