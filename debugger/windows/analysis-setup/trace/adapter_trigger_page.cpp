@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "debugger/core/dialogs/dialog_registry.h"
-#include "debugger/core/interp/message_boxes.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/engine/breaks/break_list.h"
 #include "debugger/engine/breaks/events.h"
@@ -474,15 +473,9 @@ void CAnlTrcEQ7098TrgPage::OnEditChange(int id) {
 }
 
 bool CAnlTrcEQ7098TrgPage::OnKillActive() {
-  if (modified) {
-    switch (DebMessageBoxYesNoCancel(kAskApplyChanges, 0)) {
-      case ide::kAnswerYes:
-        if (!SetTrigger()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
+  DebPendingEntry entry(*this, kSet);
+  entry.set(modified);
+  if (!entry.Leave([this] { return SetTrigger(); })) return false;
   modified = false;
   return true;
 }

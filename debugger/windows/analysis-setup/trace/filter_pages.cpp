@@ -206,15 +206,9 @@ void CAnlTrcNCFltPage::OnEditChange(int id) {
 }
 
 bool CAnlTrcNCFltPage::OnKillActive() {
-  if (changed && data_mode == kSetAreas) {
-    switch (DebMessageBoxYesNoCancel(kAskApplyChanges, 0)) {
-      case ide::kAnswerYes:
-        if (!ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
+  DebPendingEntry entry(*this, kSet);
+  entry.set(changed && data_mode == kSetAreas);
+  if (!entry.Leave([this] { return ApplyPending(); })) return false;
   changed = false;
   return true;
 }

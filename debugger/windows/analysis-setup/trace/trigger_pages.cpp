@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "debugger/core/dialogs/dialog_registry.h"
-#include "debugger/core/interp/message_boxes.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/engine/analysis/sequencer_events.h"
 #include "debugger/engine/breaks/events.h"
@@ -229,42 +228,35 @@ void render(CReportListCtrl& l, const std::vector<Record>& records, std::vector<
 
 }  // namespace
 
-void CAnlTrcKIVETrgPage::FillTriggerList() {
-  trigger_records.clear();
-  const int n = trtrg_count();
-  if (n > 0) {
-    std::vector<trtrg_record> got(static_cast<size_t>(n));
-    if (trtrg_list(n, got.data()) != 0) {
-      output();
-    } else {
-      for (const trtrg_record& r : got) {
-        bool found = false;
-        const int at = find_row(trigger_records, r.address.address, trigger_key, found);
-        if (found) trigger_records[static_cast<size_t>(at)] = r;
-        else trigger_records.insert(trigger_records.begin() + at, r);
-      }
-    }
+namespace {
+
+// The engine's triggers of one kind, sorted by their address word (one
+// row an address).
+template <class Record>
+void load(std::vector<Record>& records, int (*count)(), int (*list)(int, Record*), uint32_t (*key)(const Record&)) {
+  records.clear();
+  const int n = count();
+  if (n <= 0) return;
+  std::vector<Record> got(static_cast<size_t>(n));
+  if (list(n, got.data()) != 0) return output();
+  for (const Record& r : got) {
+    bool found = false;
+    const int at = find_row(records, key(r), key, found);
+    if (found) records[static_cast<size_t>(at)] = r;
+    else records.insert(records.begin() + at, r);
   }
+}
+
+}  // namespace
+
+void CAnlTrcKIVETrgPage::FillTriggerList() {
+  load(trigger_records, trtrg_count, trtrg_list, trigger_key);
   render(triggers, trigger_records, {}, [this](int row, const trtrg_record& r) { WriteTriggerRow(row, r); });
   UpdateButtons();
 }
 
 void CAnlTrcKIVETrgPage::FillWatchList() {
-  watch_records.clear();
-  const int n = trtrg_count_kind4();
-  if (n > 0) {
-    std::vector<trtrg4_record> got(static_cast<size_t>(n));
-    if (trtrg_list_kind4(n, got.data()) != 0) {
-      output();
-    } else {
-      for (const trtrg4_record& r : got) {
-        bool found = false;
-        const int at = find_row(watch_records, r.code_address.address, watch_key, found);
-        if (found) watch_records[static_cast<size_t>(at)] = r;
-        else watch_records.insert(watch_records.begin() + at, r);
-      }
-    }
-  }
+  load(watch_records, trtrg_count_kind4, trtrg_list_kind4, watch_key);
   render(watches, watch_records, {}, [this](int row, const trtrg4_record& r) { WriteWatchRow(row, r); });
   UpdateButtons();
 }
@@ -616,15 +608,9 @@ void CAnlTrcKIVETrgPage::OnEditChange(int id) {
 }
 
 bool CAnlTrcKIVETrgPage::OnKillActive() {
-  if (modified) {
-    switch (DebMessageBoxYesNoCancel(kAskApplyChanges, 0)) {
-      case ide::kAnswerYes:
-        if (!ApplyPending()) return false;
-        break;
-      case ide::kAnswerNo: break;
-      default: return false;
-    }
-  }
+  DebPendingEntry entry(*this, kSet);
+  entry.set(modified);
+  if (!entry.Leave([this] { return ApplyPending(); })) return false;
   modified = false;
   return true;
 }
