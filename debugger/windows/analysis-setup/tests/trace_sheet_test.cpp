@@ -77,6 +77,9 @@ TEST_F(TraceSheet, ThePagesFollowTheFamilyTheFpgaBitAndTheEventMode) {
   } cases[] = {
       {328, 1, 0, {S::kFamilyTrace, S::kFilter, S::kTrigger, S::kDelay}},
       {328, 1, 1, {S::kFamilyMultiTrace, S::kMultiTrigger, S::kMultiDelay}},
+      // The performance mode has no trace to set.
+      {328, 1, 2, {S::kFilter, S::kTrigger, S::kDelay}},
+      {0, 0, 0, {S::kTrace, S::kFilter, S::kTrigger}},
       {328, 0, 0, {S::kFamilyTrace, S::kFilter, S::kTrigger}},
       {320, 0, 0, {S::kFamilyTrace, S::kFilter, S::kTrigger}},
       {336, 0, 0, {S::kFamilyTrace, S::kAdapterFilter, S::kAdapterTrigger}},
@@ -87,6 +90,14 @@ TEST_F(TraceSheet, ThePagesFollowTheFamilyTheFpgaBitAndTheEventMode) {
     EXPECT_EQ(pages(sheet), c.want) << c.model << " fpga " << c.fpga << " mode " << c.mode;
     DebGetCore()->EndSession();
   }
+}
+
+TEST_F(TraceSheet, WithoutATargetTheSheetHasNoPageAndTheCommandsRefuse) {
+  S sheet;
+  EXPECT_EQ(sheet.GetPageCount(), 0);
+  ide::DialogRequest r;
+  r.values = {S::kTrace};
+  EXPECT_EQ(AnlRunTraceSheet(r, [](S&) { return ide::kAnswerOk; }), -1);
 }
 
 TEST_F(TraceSheet, TheSettingsCommandOpensTheFamilyPageAndTheFilterCommandItsOwn) {

@@ -303,17 +303,17 @@ bool CAnlTrcEQ7098TrgPage::SetTrigger() {
   return true;
 }
 
-evt_record CAnlTrcEQ7098TrgPage::FromDialog(const CAnlTrgDetailDlg& d, bool data) const {
+evt_record CAnlTrcEQ7098TrgPage::FromDialog(CAnlTrgDetailDlg& d, bool data) const {
   evt_record r{};
   r.enable = kEnabled;
   r.trig_valid = 1;
   r.addr_valid = r.mask_valid = 1;
   r.data_valid = r.dmask_valid = r.access_valid = 1;
   r.size = kSizeAny;
-  r.pass_count = static_cast<int32_t>(const_cast<CAnlTrgDetailDlg&>(d).pass_count.GetInt());
+  r.pass_count = static_cast<int32_t>(d.pass_count.GetInt());
   r.trig_stop = d.trace_stop != 0;
-  r.address = const_cast<CAnlTrgDetailDlg&>(d).address.address();
-  r.addr_mask = const_cast<CAnlTrgDetailDlg&>(d).mask.address().address;
+  r.address = d.address.address();
+  r.addr_mask = d.mask.address().address;
   if (data) {
     r.access = (d.read ? 1 : 0) | (d.write ? 2 : 0);
     r.detect = (d.cpu ? 1 : 0) | (d.dma ? 2 : 0);

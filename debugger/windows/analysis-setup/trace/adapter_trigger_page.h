@@ -78,6 +78,6 @@ class CAnlTrcEQ7098TrgPage : public DebPropertyPage {
   void KindChanged();
   void Detail();
   void Change();
-  evt_record FromDialog(const CAnlTrgDetailDlg& d, bool data) const;
+  evt_record FromDialog(CAnlTrgDetailDlg& d, bool data) const;
   CReportListCtrl& shown() { return kind ? data_list : code_list; }
 };
