@@ -3,8 +3,9 @@
 # screenshot folder: Wd513e2 over the stand-in emulator with the FPGA bit,
 # its trigger page with a data-watch, a code and a data trigger set (once
 # more with the Japanese texts); on the scripted emulator as model 336 the
-# adapter emulators' trigger page with a code and a data entry; as model
-# 328 with the FPGA bit in the multi trace, the multi-trace delay page.
+# adapter emulators' trigger page with two code entries and a data entry,
+# both lists; as model 328 with the FPGA bit in the multi trace, the
+# multi-trace delay page.
 #
 #   trace_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
@@ -48,14 +49,14 @@ mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
 printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
 cat > adapter.txt << SCRIPT
 wait 300
-answer dialog 2296 set 4092 "H'F000" 4099 set 4092 "H'F100" select 4096 1 4099 select 4094 1 set 4092 "H'E000" 4099 shot $shots/dbgwin_trace_trigger_336.png cancel
+answer dialog 2296 set 4092 "H'F000" 4099 set 4092 "H'F100" select 4096 1 4099 select 4094 1 set 4092 "H'E000" 4099 shot $shots/dbgwin_trace_trigger_336.png select 4094 0 shot $shots/dbgwin_trace_trigger_336_code.png cancel
 command 35457
 wait 200
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/emu336.script" run adapter 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
   "$work/emu/$(basename "$scripted")"
-shot_ok dbgwin_trace_trigger_336.png
+shot_ok dbgwin_trace_trigger_336.png dbgwin_trace_trigger_336_code.png
 
 # Model 328 with the FPGA bit in the multi trace: the sheet opens on the
 # multi-trace settings; its third page is the delay page.
