@@ -286,42 +286,41 @@ void CAnlTrcKIVETrgPage::FillSequenceList() {
   }
 }
 
-int CAnlTrcKIVETrgPage::PutTriggerRow(const trtrg_record& r) {
+namespace {
+
+// A record into its sorted list: a listed address replaces its row, a new
+// one takes a free slot (-1 with 295 when none is left). The row's index.
+template <class Record, class Write>
+int put_row(std::vector<Record>& records, CReportListCtrl& l, const Record& r, uint32_t (*key)(const Record&),
+            bool room, Write write) {
   bool found = false;
-  const int at = find_row(trigger_records, r.address.address, trigger_key, found);
-  std::vector<int> keep = selected(triggers);
+  const int at = find_row(records, key(r), key, found);
+  std::vector<int> keep = selected(l);
   if (found) {
-    trigger_records[static_cast<size_t>(at)] = r;
+    records[static_cast<size_t>(at)] = r;
   } else {
-    if (capacity - rows <= 0) {
+    if (!room) {
       err_push(kErrTooMany);
       output();
       return -1;
     }
-    trigger_records.insert(trigger_records.begin() + at, r);
+    records.insert(records.begin() + at, r);
     for (int& k : keep) k += k >= at;
   }
-  render(triggers, trigger_records, keep, [this](int row, const trtrg_record& x) { WriteTriggerRow(row, x); });
+  render(l, records, keep, write);
   return at;
 }
 
+}  // namespace
+
+int CAnlTrcKIVETrgPage::PutTriggerRow(const trtrg_record& r) {
+  return put_row(trigger_records, triggers, r, trigger_key, capacity - rows > 0,
+                 [this](int row, const trtrg_record& x) { WriteTriggerRow(row, x); });
+}
+
 int CAnlTrcKIVETrgPage::PutWatchRow(const trtrg4_record& r) {
-  bool found = false;
-  const int at = find_row(watch_records, r.code_address.address, watch_key, found);
-  std::vector<int> keep = selected(watches);
-  if (found) {
-    watch_records[static_cast<size_t>(at)] = r;
-  } else {
-    if (capacity - rows <= 0) {
-      err_push(kErrTooMany);
-      output();
-      return -1;
-    }
-    watch_records.insert(watch_records.begin() + at, r);
-    for (int& k : keep) k += k >= at;
-  }
-  render(watches, watch_records, keep, [this](int row, const trtrg4_record& x) { WriteWatchRow(row, x); });
-  return at;
+  return put_row(watch_records, watches, r, watch_key, capacity - rows > 0,
+                 [this](int row, const trtrg4_record& x) { WriteWatchRow(row, x); });
 }
 
 void CAnlTrcKIVETrgPage::UpdateButtons() {
