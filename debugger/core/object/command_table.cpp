@@ -8,6 +8,7 @@
 
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/dialogs/register_dialogs.h"
+#include "debugger/core/dialogs/trace_sheet_commands.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/menu/log_menu.h"
@@ -118,7 +119,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35441, 0, "ｲﾝｽﾄﾗｸｼｮﾝ"}, CommandKind::kFeature),
     rows::by({35442, 0, "ｻｲｸﾙ"}, CommandKind::kFeature),
     rows::by({35443, 0, "ｿｰｽ"}, CommandKind::kFeature),
-    rows::by({35444, 0, "設定..."}, CommandKind::kFeature),
+    rows::run({35444, 0, "設定..."}, DebCmdTrace35444),
     rows::by({35445, 0, "検索..."}, CommandKind::kFeature),
     rows::by({35446, 0, "ﾄﾚｰｽ検索"}, CommandKind::kNoCommand),
     rows::by({35447, 0, "ﾄﾚｰｽｱﾄﾞﾚｽ検索"}, CommandKind::kNoCommand),
@@ -130,8 +131,8 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35453, 0, "次行のｿｰｽ表示"}, CommandKind::kFeature),
     rows::by({35454, 0, "ﾄﾚｰｽ詳細"}, CommandKind::kNoCommand),
     rows::by({35455, 0, "ﾃﾞｰﾀﾄﾚｰｽ範囲"}, CommandKind::kNoCommand),
-    rows::by({35456, 0, "ﾄﾚｰｽﾌｨﾙﾀ設定"}, CommandKind::kFeature),
-    rows::by({35457, 0, "ﾄﾚｰｽﾄﾘｶﾞ設定"}, CommandKind::kFeature),
+    rows::run({35456, 0, "ﾄﾚｰｽﾌｨﾙﾀ設定"}, DebCmdTraceFilter),
+    rows::run({35457, 0, "ﾄﾚｰｽﾄﾘｶﾞ設定"}, DebCmdTraceTrigger),
     rows::by({35458, 0, "ﾀｽｸ実行履歴の表示"}, CommandKind::kFeature),
     rows::by({35459, 0, "ﾀｽｸﾄﾚｰｽ設定"}, CommandKind::kFeature),
     rows::by({35460, 0, "ﾀｽｸﾄﾚｰｽ検索"}, CommandKind::kFeature),
@@ -139,7 +140,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35462, 0, "ﾏﾙﾁﾄﾚｰｽ表示"}, CommandKind::kFeature),
     rows::by({35463, 0, "ﾏﾙﾁﾄﾚｰｽｸﾘｱ"}, CommandKind::kNoCommand),
     rows::by({35464, 0, "ﾏﾙﾁﾄﾚｰｽ検索"}, CommandKind::kNoCommand),
-    rows::by({35465, 0, "ﾏﾙﾁﾄﾚｰｽ設定"}, CommandKind::kNoCommand),
+    rows::run({35465, 0, "ﾏﾙﾁﾄﾚｰｽ設定"}, DebCmdMultiTraceSettings),
     rows::by({35466, kInDebugWindows, "ｶﾊﾞﾚｯｼﾞ(&V)"}, CommandKind::kFeature),
     rows::by({35467, 0, "ｸﾘｱ"}, CommandKind::kFeature),
     rows::by({35468, 0, "1ｱﾄﾞﾚｽ単位"}, CommandKind::kFeature),

@@ -11,8 +11,17 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/performance/performance_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sequencer/adapter_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sequencer/probe_page.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sequencer/transition_dialogs.cpp)
-m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/analysis_text.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/sequencer/transition_dialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/adapter_trigger_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/delay_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/filter_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/setting_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/trace_common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/trace_sheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/trace_templates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/trace_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/trace/trigger_pages.cpp)
+m513_sjis_sources(${CMAKE_CURRENT_LIST_DIR}/analysis_text.cpp ${CMAKE_CURRENT_LIST_DIR}/trace/trace_text.cpp)
 if(M513_HAVE_GUI)
   target_sources(m513_debug_windows_qt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/qt/analysis_views.cpp)
 endif()

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,20 +19,23 @@ class StandInEmulator {
  public:
   // program: the fakeice to run; model: e1, e2 or e3; simulator: the
   // simulator module's path. False with the reason.
+  // extra: further options (--log FILE, --fpga N).
   bool start(const std::string& program, const std::string& model, const std::string& simulator,
-             std::string& error) {
+             std::string& error, const std::vector<std::string>& extra = {}) {
     int out[2];
     if (pipe(out) != 0) {
       error = "no pipe";
       return false;
     }
-    const char* argv[] = {program.c_str(), "tcp",   "--model", model.c_str(), "--sim", simulator.c_str(),
-                          "--idle",        "60000", nullptr};
+    std::vector<const char*> argv = {program.c_str(), "tcp",   "--model", model.c_str(), "--sim", simulator.c_str(),
+                                     "--idle",        "60000"};
+    for (const std::string& e : extra) argv.push_back(e.c_str());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0)
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv.data()), environ) != 0)
       pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);

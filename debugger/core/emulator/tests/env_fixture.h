@@ -56,10 +56,10 @@ class EnvFixture : public fixture::HostFixture {
 
   // An emulator module of the build over the stand-in emulator playing
   // model e2 (328), e3 (320) or e4 (336) over the fast simulator.
-  bool start_stand_in(const std::string& stand_in_model) {
+  bool start_stand_in(const std::string& stand_in_model, const std::vector<std::string>& options = {}) {
     std::string error;
     const bool started =
-        emulator_.start(plat::program_dir() + "fakeice", stand_in_model, build_ + "bin/Wv513f3.so", error);
+        emulator_.start(plat::program_dir() + "fakeice", stand_in_model, build_ + "bin/Wv513f3.so", error, options);
     EXPECT_TRUE(started) << error;
     return started;
   }

@@ -6,6 +6,7 @@
 #include "debugger/windows/analysis-setup/performance/performance_page.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
 #include "debugger/windows/analysis-setup/sequencer/transition_dialogs.h"
+#include "debugger/windows/analysis-setup/trace/trace_sheet.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/dialogs/qt/sheet_view.h"
 
@@ -41,4 +42,13 @@ void DebRegisterAnalysisSetupViews() {
   register_model<CAnlSeqLevelDetailDlg>();
   register_model<CAnlSeqTransDlg>();
   register_model<CAnlSeqFromLevelDlg>();
+  DebRegisterDialog(kTraceSheetDialog, [](ide::DialogRequest& r) {
+    return AnlRunTraceSheet(r, [](CAnlTrcSetSheet& sheet) {
+      if (sheet.GetPageCount() == 0) return ide::kAnswerCancel;
+      DebSheetView view(sheet, DebDialogParent());
+      return view.run() == ui::kOk ? ide::kAnswerOk : ide::kAnswerCancel;
+    });
+  });
+  register_model<CTrcTrgDetailDlg>();
+  register_model<CAnlTrgDetailDlg>();
 }

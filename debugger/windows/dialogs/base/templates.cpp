@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "debugger/windows/analysis-setup/analysis_templates.h"
+#include "debugger/windows/analysis-setup/trace/trace_templates.h"
 #include "debugger/windows/dialogs/base/dialog_model.h"
 #include "debugger/windows/sheets/breaks/break_templates.h"
 #include "debugger/windows/sheets/maps/map_templates.h"
@@ -12,7 +13,7 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
                       DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
                       // The sheets' own.
-                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates})
+                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The trace set-up sheet under an Xvfb of its own, leaving PNGs in the
+# screenshot folder: Wd513e2 over the stand-in emulator with the FPGA bit,
+# its trigger page with a data-watch, a code and a data trigger set (once
+# more with the Japanese texts); on the scripted emulator as model 336 the
+# adapter emulators' trigger page with two code entries and a data entry,
+# both lists; as model 328 with the FPGA bit in the multi trace, the
+# multi-trace delay page.
+#
+#   trace_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
+set -u
+dbgwin=$1 bin=$2 shots=$3 scripted=$4 fakeice=$5
+. "$(dirname "$0")/xvfb_session.sh"
+
+# The stand-in ends with its link: one for each run.
+probe_run() {  # probe_run NAME
+  local name=$1
+  shift
+  rm -f ice.addr
+  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 --fpga 1 > ice.addr 2> ice.err &
+  local ice=$!
+  for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+  printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+    "$(head -1 ice.addr)" > e2.sup
+  run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
+  kill "$ice" 2> /dev/null
+  wait "$ice" 2> /dev/null
+}
+cat > trigger.txt << SCRIPT
+wait 300
+answer dialog 2296 select 4094 2 set 4092 "H'F020" 4099 select 4094 0 set 4092 "H'F000" 4099 select 4094 1 set 4092 "H'E010" 4099 shot $shots/dbgwin_trace_trigger_328.png cancel
+command 35457
+wait 200
+quit
+SCRIPT
+probe_run trigger
+sed "s/dbgwin_trace_trigger_328.png/dbgwin_trace_trigger_328_sjis.png/" trigger.txt > trigger_sjis.txt
+LUMLANG=SJIS
+export LUMLANG
+probe_run trigger_sjis
+unset LUMLANG
+shot_ok dbgwin_trace_trigger_328.png dbgwin_trace_trigger_328_sjis.png
+
+# Model 336 from a tool root of its own, with the boot-ROM image it loads
+# at its start.
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\n' > emu336.script
+mkdir -p emu/lib/513/BootROM && cp "$scripted" emu/ &&
+  printf 'S00B0000424F4F5420563031E9\n' > emu/lib/513/BootROM/KQ5F782_0000_E.mhx
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\nMcu Name=KQ5F782\r\n[Device]\r\nCommunication=USB\r\n' > emu336.sup
+cat > adapter.txt << SCRIPT
+wait 300
+answer dialog 2296 set 4092 "H'F000" 4099 set 4092 "H'F100" select 4096 1 4099 select 4094 1 set 4092 "H'E000" 4099 shot $shots/dbgwin_trace_trigger_336.png select 4094 0 shot $shots/dbgwin_trace_trigger_336_code.png cancel
+command 35457
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/emu336.script" run adapter 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_trace_trigger_336.png dbgwin_trace_trigger_336_code.png
+
+# Model 328 with the FPGA bit in the multi trace: the sheet opens on the
+# multi-trace settings; its third page is the delay page.
+printf 'WvdiEnvGetMonitorID 328\nWvdi16EnvReadFPGAInfo 1\nWvdiEnvGetChip 64\nWvdi16EvtGetCodeMaxNumber 8\nWvdi16EvtRead 3\nWvdi16EvtReadMode 0 0=1\n' \
+  > multi.script
+cat > multi.txt << SCRIPT
+wait 300
+answer dialog 2296 select 12320 2 select 4263 0 set 4255 "100" set 4412 "20" shot $shots/dbgwin_trace_multi_delay.png cancel
+command 35465
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/multi.script" run multi 0 --answer yes "$scripted"
+shot_ok dbgwin_trace_multi_delay.png
+
+exit "$fail"
