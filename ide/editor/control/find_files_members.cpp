@@ -42,7 +42,7 @@ class CNewUxoEdCtrl::FindNotices : public files::Sink {
   CNewUxoEdCtrl& c_;
 };
 
-void CNewUxoEdCtrl::set_find_wake(std::function<void()> wake) {
+void CNewUxoEdCtrl::SetFindWake(std::function<void()> wake) {
   find_wake_ = std::move(wake);
   if (find_queue_) find_queue_->set_wake(find_wake_);
 }

@@ -146,9 +146,9 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   // host's GUI thread runs them. wake is called on the worker's thread
   // when notices wait and must only ask for RunFindNotices soon (a
   // queued call); a host without an event loop waits for them instead.
-  void set_find_wake(std::function<void()> wake);
-  size_t RunFindNotices();
-  bool WaitFindNotices(int ms);
+  void SetFindWake(std::function<void()> wake) override;
+  size_t RunFindNotices() override;
+  bool WaitFindNotices(int ms) override;
 
   // The caret's 0-based logical line and display column; false for a
   // position past the text.
