@@ -48,6 +48,7 @@ struct EditorDialogs {
   void (*file_new)() = nullptr;
   void (*properties)() = nullptr;
   void (*window_font)() = nullptr;
+  void (*find_in_files)() = nullptr;
 };
 void set_editor_dialogs(const EditorDialogs& dialogs);
 const EditorDialogs& editor_dialogs();

@@ -235,7 +235,9 @@ CMN_EXPORT void UviCmnUxoEdReplace() {
 CMN_EXPORT void UviCmnUxoEdFind() {
   if (uxo::DUxoEd2* c = active_control()) c->ResetFind();
 }
-CMN_EXPORT void UviCmnUxoEdFindFile() {}
+CMN_EXPORT void UviCmnUxoEdFindFile() {
+  if (cmn::editor_dialogs().find_in_files) cmn::editor_dialogs().find_in_files();
+}
 CMN_EXPORT void UviCmnMenuFileNewDlg() {
   if (cmn::editor_dialogs().file_new) cmn::editor_dialogs().file_new();
 }

@@ -1,0 +1,15 @@
+// The find-in-files window's Japanese texts, Shift JIS bytes by control id
+// (0 the title).
+#pragma once
+
+#include <span>
+
+namespace cmn::qt {
+
+struct FindFilesText {
+  int id;
+  const char* ja;
+};
+extern const std::span<const FindFilesText> kFindFilesJapanese;
+
+}  // namespace cmn::qt
