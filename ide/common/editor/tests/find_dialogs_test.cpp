@@ -6,8 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <sys/stat.h>
 
+#include "common/ui/model/answers.h"
 #include "ide/common/editor/find_files_dialog.h"
+#include "ide/common/editor/keyword_list_dialog.h"
 #include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/uxoed_ctrl.h"
 
@@ -156,6 +160,133 @@ TEST_F(FindFilesRun, RefusedStartAndAbort) {
   // Abort with nothing running goes back to idle without a word.
   d.Abort();
   EXPECT_TRUE(st.shown.empty());
+}
+
+
+// --- the keyword list -----------------------------------------------------------
+
+class KeywordList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/cmnkwXXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    answers.on_unanswered = [](const std::string&) {};
+  }
+  void TearDown() override {
+    ::chmod(dir_.c_str(), 0755);
+    fs::remove_all(dir_);
+  }
+  std::string put(const std::string& name, const std::string& bytes) {
+    const std::string p = dir_ + "/" + name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p;
+  }
+  static std::string read(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string dir_;
+  ui::TestAnswers answers;
+};
+
+TEST_F(KeywordList, BothFormsReadAndWritten) {
+  EXPECT_EQ(KeywordListDialog::PlainForm({"if", "sizeof"}), std::string("if\0\0\0\0\0\0\0\0\0\0\0\0\0sizeof", 21) + std::string(9, '\0'));
+  EXPECT_EQ(KeywordListDialog::PlainForm({std::string(15, 'w')}).size(), 30u);
+  EXPECT_EQ(KeywordListDialog::PlainForm({}), "");
+  // The plain file loads back without padding; the header never lists.
+  const std::string plain = put("c.key", KeywordListDialog::PlainForm({"sizeof", "if"}) + std::string(1920, '\0'));
+  KeywordListDialog p(plain, false);
+  p.Load();
+  EXPECT_EQ(p.items(), (std::vector<std::string>{"if", "sizeof"}));
+  ASSERT_TRUE(p.Ok());
+  EXPECT_EQ(read(plain).size(), 30u) << "no padding written";
+  const std::string ext = put("e.key", "int\r\nwhile\r\n\r\nInt\r\n");
+  KeywordListDialog e(ext, true);
+  e.Load();
+  EXPECT_EQ(e.items(), (std::vector<std::string>{"Int", "while"}));
+  ASSERT_TRUE(e.Ok());
+  EXPECT_EQ(read(ext), "[UxoEd EXTENDED KEYWORD_FILE]\r\nInt\r\nwhile\r\n");
+}
+
+TEST_F(KeywordList, EditingTheList) {
+  KeywordListDialog d(put("k.key", KeywordListDialog::PlainForm({"int", "while"})), false);
+  d.Load();
+  d.EditNewWord("  Int ");
+  d.Add();
+  EXPECT_EQ(d.items().size(), 2u) << "Int beside int adds nothing";
+  EXPECT_EQ(d.new_word, "");
+  d.EditNewWord("auto");
+  d.Add();
+  EXPECT_EQ(d.items().front(), "auto");
+  EXPECT_EQ(d.Rename(0, "zeta"), 3u - 1);
+  d.Delete({0, 2, 0});
+  EXPECT_EQ(d.items(), (std::vector<std::string>{"while"}));
+  d.kind = -1;
+  EXPECT_FALSE(d.reset_enabled());
+  d.Reset();
+  EXPECT_EQ(d.items().size(), 1u);
+  d.kind = 0;
+  d.Reset();
+  EXPECT_EQ(d.items().size(), 43u);
+  d.kind = 3;
+  d.Reset();
+  EXPECT_TRUE(d.items().empty());
+}
+
+TEST_F(KeywordList, UnsavedWordQuestion) {
+  struct Row {
+    int answer;
+    bool closes;
+    size_t saved;
+  } rows[] = {{ui::kNo, true, 1}, {ui::kYes, true, 2}, {ui::kCancel, false, 0}};
+  for (const Row& r : rows) {
+    const std::string path = put("q.key", KeywordListDialog::PlainForm({"int"}));
+    KeywordListDialog d(path, false);
+    d.Load();
+    d.EditNewWord("typed");
+    answers.message(r.answer);
+    EXPECT_EQ(d.Ok(), r.closes);
+    if (r.closes) {
+      KeywordListDialog again(path, false);
+      again.Load();
+      EXPECT_EQ(again.items().size(), r.saved) << r.answer;
+    }
+  }
+}
+
+TEST_F(KeywordList, FailedSaveKeepsTheOldFile) {
+  // A folder that cannot take the work file (read-only; a file for a
+  // folder, which fails for every user).
+  std::vector<std::string> paths;
+  const std::string old = KeywordListDialog::PlainForm({"old"});
+  const std::string ro = put("ro.key", old);
+  if (::geteuid() != 0) {
+    ::chmod(dir_.c_str(), 0555);
+    paths.push_back(ro);
+  }
+  put("plain", "x");
+  paths.push_back(dir_ + "/plain/k.key");
+  for (const std::string& p : paths) {
+    KeywordListDialog d(p, false);
+    d.Load();
+    d.EditNewWord("new");
+    d.Add();
+    answers.message(ui::kOk);
+    EXPECT_FALSE(d.Ok()) << "the dialog stays open";
+    EXPECT_NE(d.error().find(p), std::string::npos);
+  }
+  EXPECT_EQ(read(ro), old);
+  // A file too large to list is neither listed nor overwritten.
+  ::chmod(dir_.c_str(), 0755);
+  const std::string big = put("big.key", std::string(kKeywordFileLimit + 1, 'a'));
+  KeywordListDialog b(big, false);
+  b.Load();
+  EXPECT_TRUE(b.items().empty());
+  EXPECT_FALSE(b.error().empty());
+  EXPECT_TRUE(b.Ok());
+  EXPECT_EQ(fs::file_size(big), kKeywordFileLimit + 1);
 }
 
 }  // namespace
