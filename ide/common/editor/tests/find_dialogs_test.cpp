@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "common/ui/model/answers.h"
+#include "ide/common/editor/find_dialog.h"
 #include "ide/common/editor/find_files_dialog.h"
 #include "ide/common/editor/keyword_list_dialog.h"
 #include "ide/editor/control/editor_module.h"
@@ -287,6 +288,109 @@ TEST_F(KeywordList, FailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(b.error().empty());
   EXPECT_TRUE(b.Ok());
   EXPECT_EQ(fs::file_size(big), kKeywordFileLimit + 1);
+}
+
+
+// --- the find dialog ---------------------------------------------------------------
+
+class CountingControl : public uxo::CNewUxoEdCtrl {
+ public:
+  int32_t StartFind(const std::string& t, const int d, const int16_t p, const int w, const int c, const int r,
+                    const int a) override {
+    calls.push_back("start " + t + " " + std::to_string(d));
+    return CNewUxoEdCtrl::StartFind(t, d, p, w, c, r, a);
+  }
+  int32_t NextFind() override {
+    calls.push_back("next");
+    return CNewUxoEdCtrl::NextFind();
+  }
+  std::vector<std::string> calls;
+};
+
+struct FindStage {
+  CountingControl a, b;
+  uxo::DUxoEd2* active = &a;
+  bool debugger = false;
+  std::vector<std::pair<std::string, int>> options;
+  std::optional<int> debugger_answer = 0;
+  std::vector<std::string> added;
+  FindServices services() {
+    FindServices s;
+    s.active_document = [this]() -> void* { return active; };
+    s.active_control = [this] { return active; };
+    s.debugger_window = [this] { return debugger; };
+    s.debugger_selection = [] { return std::string("dbgsel"); };
+    s.debugger_option = [this](const char* n, int v) { return options.emplace_back(n, v), true; };
+    s.debugger_find = [this](const std::string&) { return debugger_answer; };
+    s.add_history = [this](const std::string& t) { added.push_back(t); };
+    return s;
+  }
+};
+
+TEST(FindDialog, NewSearchOrNext) {
+  FindStage st;
+  st.a.SetText("alpha beta alpha beta");
+  st.b.SetText("beta");
+  ui::TestAnswers answers;
+  answers.on_unanswered = [](const std::string&) {};
+  FindDialog d(st.services());
+  d.Show();
+  EXPECT_EQ(d.text, "") << "no selection empties the text";
+  EXPECT_FALSE(d.find_next_enabled());
+  d.text = "beta";
+  d.TextChanged();
+  d.FindNext();
+  d.FindNext();
+  EXPECT_EQ(st.a.calls, (std::vector<std::string>{"start beta 1", "next"}));
+  d.down = false;
+  d.OptionClicked();
+  d.FindNext();
+  EXPECT_EQ(st.a.calls.back(), "start beta 0") << "a direction change restarts";
+  st.active = &st.b;
+  d.FindNext();
+  EXPECT_EQ(st.b.calls, (std::vector<std::string>{"start beta 0"})) << "another editor restarts";
+  EXPECT_EQ(st.added.size(), 4u);
+}
+
+TEST(FindDialog, DebuggerTarget) {
+  FindStage st;
+  st.active = nullptr;
+  st.debugger = true;
+  FindDialog d(st.services());
+  d.start_pos = 1;
+  d.Show();
+  EXPECT_EQ(d.text, "dbgsel");
+  EXPECT_FALSE(d.editor_options_enabled());
+  EXPECT_FALSE(d.find_all_enabled());
+  EXPECT_TRUE(d.find_next_enabled());
+  EXPECT_EQ(d.start_pos, 0) << "the cursor button is selected";
+  d.word = true;
+  d.FindNext();
+  EXPECT_EQ(st.options, (std::vector<std::pair<std::string, int>>{{"SetFindDirect", 1}, {"SetFindStartPos", 0},
+                                                                    {"SetFindWord", 1}, {"SetFindCase", 0},
+                                                                    {"SetFindReg", 0}, {"SetFindAmbig", 0}}));
+  EXPECT_EQ(st.added, std::vector<std::string>{"dbgsel"});
+  st.debugger_answer = -1;
+  EXPECT_EQ(d.FindNext(), -1);
+  EXPECT_EQ(st.added.size(), 1u) << "nothing found: no history";
+  st.debugger_answer = std::nullopt;
+  d.FindNext();
+  EXPECT_EQ(st.added.size(), 2u) << "without FindStringCmd the history is still kept";
+}
+
+std::vector<std::string> g_entries;
+int get_entry(int i, char* buffer, int size) {
+  if (i >= static_cast<int>(g_entries.size())) return -1;
+  const std::string& e = g_entries[static_cast<size_t>(i)];
+  if (static_cast<int>(e.size()) + 1 > size) return static_cast<int>(e.size()) + 1;
+  std::copy(e.begin(), e.end(), buffer);
+  buffer[e.size()] = 0;
+  return static_cast<int>(e.size());
+}
+
+TEST(FindDialog, HistoryEntriesLongerThanTheBuffer) {
+  g_entries = {"short", std::string(700, 'x'), ""};
+  EXPECT_EQ(ReadHistory(&get_entry), g_entries);
 }
 
 }  // namespace
