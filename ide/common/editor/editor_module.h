@@ -49,6 +49,7 @@ struct EditorDialogs {
   void (*properties)() = nullptr;
   void (*window_font)() = nullptr;
   void (*find_in_files)() = nullptr;
+  void (*find)() = nullptr;
 };
 void set_editor_dialogs(const EditorDialogs& dialogs);
 const EditorDialogs& editor_dialogs();

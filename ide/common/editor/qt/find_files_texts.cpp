@@ -15,8 +15,27 @@ constexpr FindFilesText kTexts[] = {
     {4515, "中断(&A)"},
     {2, "ｷｬﾝｾﾙ"},
 };
+constexpr FindFilesText kFind[] = {
+    {0, "検索"},
+    {4477, "検索する文字列(&N)："},
+    {4467, "単語単位で探す(&W)"},
+    {4464, "大文字と小文字を区別する(&C)"},
+    {4465, "正規表現(&E)"},
+    {4466, "あいまい検索(&M)"},
+    {4468, "方向"},
+    {4471, "上へ(&U)"},
+    {4472, "下へ(&D)"},
+    {4470, "位置"},
+    {4473, "ｶｰｿﾙ(&S)"},
+    {4474, "ﾃｷｽﾄ先頭(&T)"},
+    {4475, "ﾃｷｽﾄ末尾(&B)"},
+    {1, "次を検索(&F)"},
+    {4463, "すべて検索(&A)"},
+    {2, "ｷｬﾝｾﾙ"},
+};
 }  // namespace
 
 const std::span<const FindFilesText> kFindFilesJapanese(kTexts);
+const std::span<const FindFilesText> kFindJapanese(kFind);
 
 }  // namespace cmn::qt

@@ -1,4 +1,4 @@
-// The find-in-files window's Japanese texts, Shift JIS bytes by control id
+// The find windows' Japanese texts, Shift JIS bytes by control id
 // (0 the title).
 #pragma once
 
@@ -11,5 +11,7 @@ struct FindFilesText {
   const char* ja;
 };
 extern const std::span<const FindFilesText> kFindFilesJapanese;
+// The find dialog's.
+extern const std::span<const FindFilesText> kFindJapanese;
 
 }  // namespace cmn::qt

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Find in files in Hq513s as a person sees it, under an Xvfb of its own:
-# an editor on a source of examples/c, the find-in-files dialog searching
+# Find in Hq513s as a person sees it, under an Xvfb of its own: an
+# editor on a source of examples/c with the find dialog after Find All, the find-in-files dialog searching
 # the suite's C sources (the C library and the examples) for "int" with
 # whole words, and the output window with its hit lines; then in Japanese.
 #
@@ -17,14 +17,15 @@ mkdir -p csrc
 cp -r "$top/toolchain/cc/runtime/libc" "$top/examples/c" csrc/
 
 steps() {  # steps SHOT_PREFIX
-  printf '%s\n' "wait 2500" "command 36146" "wait 600" \
+  printf '%s\n' "wait 2500" "command 36127" "wait 400" "dialog 4308 set 4469 int 4463" "wait 600" \
+    "screen $shots/$1_find_all.png" "dialog 4308 2" "command 36146" "wait 600" \
     "dialog 4310 set 4459 sizeof set 4457 \"*.c;*.h\" set 4460 \"$work/csrc\" check 4452 1 1" "wait 3000" \
     "screen $shots/$1_find_in_files.png" \
     "answer message no" "answer message no" "quit"
 }
 steps ide > find.txt
 run find 0 main.c
-shot_ok ide_find_in_files.png
+shot_ok ide_find_all.png ide_find_in_files.png
 steps ide_sjis > find_sjis.txt
 LUMLANG=SJIS run find_sjis 0 main.c
 shot_ok ide_sjis_find_in_files.png
