@@ -33,9 +33,20 @@ constexpr FindFilesText kFind[] = {
     {4463, "すべて検索(&A)"},
     {2, "ｷｬﾝｾﾙ"},
 };
+constexpr FindFilesText kKeywords[] = {
+    {0, "ｷｰﾜｰﾄﾞ"},
+    {4498, "ｷｰﾜｰﾄﾞ一覧(&L):"},
+    {4499, "新規項目(&N):"},
+    {4496, "追加(&A)"},
+    {4497, "削除(&D)"},
+    {4518, "ﾘｾｯﾄ(&R)"},
+    {1, "OK"},
+    {2, "ｷｬﾝｾﾙ"},
+};
 }  // namespace
 
 const std::span<const FindFilesText> kFindFilesJapanese(kTexts);
+const std::span<const FindFilesText> kKeywordListJapanese(kKeywords);
 const std::span<const FindFilesText> kFindJapanese(kFind);
 
 }  // namespace cmn::qt

@@ -11,7 +11,8 @@ struct FindFilesText {
   const char* ja;
 };
 extern const std::span<const FindFilesText> kFindFilesJapanese;
-// The find dialog's.
+// The find dialog's and the keyword list's.
 extern const std::span<const FindFilesText> kFindJapanese;
+extern const std::span<const FindFilesText> kKeywordListJapanese;
 
 }  // namespace cmn::qt
