@@ -23,14 +23,15 @@ work=$(mktemp -d /tmp/find_bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
-# The sources, concatenated and cut into files of about 20 KB, ten a folder.
+# The sources, concatenated and cut into files of 20 KB, ten a folder.
 find "$top/toolchain/cc/runtime/libc" "$top/examples/c" -name '*.c' -print0 | xargs -0 cat > all.c
+while [ "$(stat -c %s all.c)" -lt 20000 ]; do cat all.c all.c > twice.c && mv twice.c all.c; done
 mkdir tree
 i=0
 while ((i < FILES)); do
   d=tree/d$((i / 10))
   mkdir -p "$d"
-  while [ "$(stat -c %s "$d/f$i.c" 2> /dev/null || echo 0)" -lt 20000 ]; do cat all.c >> "$d/f$i.c"; done
+  head -c 20000 all.c > "$d/f$i.c"
   i=$((i + 1))
 done
 echo "tree: $FILES files, $(du -sm tree | cut -f1) MB; word '$WORD'; $(bt_load)"
@@ -42,8 +43,11 @@ for mode in plain word case; do
     case) u=(--case) g=() ;;
   esac
   bt_names=()
-  for e in chunked whole scan; do bt_add "uxogrep $e $mode" "$grep_tool" "${u[@]}" --engine $e "$WORD" tree '*.c'; done
-  bt_add "grep $mode" grep -rn "${g[@]}" --include='*.c' "$WORD" tree
+  for e in chunked whole scan; do
+    bt_add "uxogrep $e $mode" sh -c "$grep_tool ${u[*]} --engine $e $WORD tree '*.c' > uxogrep.out"
+  done
+  # Into a file: GNU grep writing to /dev/null stops at the first match.
+  bt_add "grep $mode" sh -c "grep -rn ${g[*]} --include='*.c' $WORD tree > grep.out"
   bt_run "$RUNS" > /dev/null
   for n in "${bt_names[@]}"; do
     case $n in

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -52,13 +51,6 @@ class Printer : public uxo::DUxoEd2Events {
   int32_t count = 0;
   bool done = false;
 };
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 }  // namespace
 
@@ -129,17 +121,21 @@ int main(int argc, char** argv) {
       path = *made;
     }
     const int32_t n = control.FindAtFiles(text, folder, patterns, match_case, word, path);
-    std::string out = read_file(path);
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    bool any = false;
+    // The file's lines end in CR LF; printed as the other engines print theirs.
+    while (std::getline(in, line)) {
+      any = true;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::printf("%s\n", line.c_str());
+    }
+    in.close();
     if (result.empty()) std::remove(path.c_str());
-    if (n == 0 && out.empty()) {
+    if (n == 0 && !any) {
       std::cerr << "uxogrep: the search could not start in " << folder << "\n";
       return 1;
     }
-    // The file's lines end in CR LF; printed as the other engines print theirs.
-    std::string lines;
-    for (size_t k = 0; k < out.size(); ++k)
-      if (!(out[k] == '\r' && k + 1 < out.size() && out[k + 1] == '\n')) lines += out[k];
-    std::fwrite(lines.data(), 1, lines.size(), stdout);
     return 0;
   }
   control.SetFindFast(engine == "chunked" ? 1 : 0);
