@@ -143,7 +143,8 @@ bool Prepare(const Request& r, Params& p, bool threaded, uint64_t max_size, bool
 }
 
 uint32_t Run(Params& p, Sink* sink) {
-  p.running = true;
+  // running is set by Prepare, not here: an abort made before the worker
+  // gets going must not be undone by it.
   Job job(p);
   job.sink = sink;
   job.word = p.match_case == 0 ? Lowered(p.word) : p.word;

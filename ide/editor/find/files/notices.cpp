@@ -83,9 +83,21 @@ bool SearchSlot::Start(const void* owner, std::shared_ptr<Params> params, std::s
   params_ = params;
   queue_ = queue;
   worker_ = std::thread([this, params, queue] {
-    Run(*params, queue.get());
-    owner_ = nullptr;
-    running_ = false;
+    // The search is over before its end is told: a host that starts the
+    // next one on the end notice must find the slot free.
+    struct Ending : Sink {
+      SearchSlot& slot;
+      Sink& to;
+      Ending(SearchSlot& s, Sink& t) : slot(s), to(t) {}
+      void Hit(const std::string& p, uint32_t l, const std::string& t) override { to.Hit(p, l, t); }
+      void Message(const std::string& t) override { to.Message(t); }
+      void Done(const std::optional<std::string>& r, uint32_t n) override {
+        slot.owner_ = nullptr;
+        slot.running_ = false;
+        to.Done(r, n);
+      }
+    } ending(*this, *queue);
+    Run(*params, &ending);
   });
   return true;
 }
