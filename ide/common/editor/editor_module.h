@@ -48,6 +48,11 @@ struct EditorDialogs {
   void (*file_new)() = nullptr;
   void (*properties)() = nullptr;
   void (*window_font)() = nullptr;
+  void (*find_in_files)() = nullptr;
+  void (*find)() = nullptr;
+  // The keyword list of a file (kind 0 C, 1 assembler, 2 C++, 3 user):
+  // the button that closed it.
+  int (*keyword_list)(const std::string& path, int kind, bool extended) = nullptr;
 };
 void set_editor_dialogs(const EditorDialogs& dialogs);
 const EditorDialogs& editor_dialogs();

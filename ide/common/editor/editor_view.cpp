@@ -84,7 +84,10 @@ CUxoEdView::CUxoEdView(CUxoEdDoc& doc, CEditorDocs& docs, ViewHost& host) : doc_
   on_command(kEdSelectAll, [c] { c().SelectAll(); });
   on_command(kEdPrint, [c] { c().ShowPrinter(); });
   // The find dialogs open their windows themselves; here the find starts afresh.
-  on_command(kEdFind, [c] { c().ResetFind(); });
+  on_command(kEdFind, [c] {
+    c().ResetFind();
+    if (editor_dialogs().find) editor_dialogs().find();
+  });
   on_command(kEdReplace, [c] { c().ResetFind(); });
   on_command(kEdFindInFiles, [] { UviCmnUxoEdFindFile(); });
   on_command(kEdOptions, [] {});

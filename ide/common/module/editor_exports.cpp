@@ -232,11 +232,14 @@ CMN_EXPORT void UviCmnUxoEdJumpLine() {
 CMN_EXPORT void UviCmnUxoEdReplace() {
   if (active()) docs()->Command(active(), cmn::kCmdReplace);
 }
-// The find dialogs come with their own windows; the find starts afresh.
+// The find dialogs are the window layer's; the find starts afresh.
 CMN_EXPORT void UviCmnUxoEdFind() {
   if (uxo::DUxoEd2* c = active_control()) c->ResetFind();
+  if (cmn::editor_dialogs().find) cmn::editor_dialogs().find();
 }
-CMN_EXPORT void UviCmnUxoEdFindFile() {}
+CMN_EXPORT void UviCmnUxoEdFindFile() {
+  if (cmn::editor_dialogs().find_in_files) cmn::editor_dialogs().find_in_files();
+}
 CMN_EXPORT void UviCmnMenuFileNewDlg() {
   if (cmn::editor_dialogs().file_new) cmn::editor_dialogs().file_new();
 }

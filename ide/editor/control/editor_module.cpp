@@ -28,6 +28,7 @@ void CEditorModule::ExitInstance() {
   changed(was);
   filter_switch_ = nullptr;
   keyword_table().reset();
+  find_search_.Stop();
   find_files_ = {};
 }
 

@@ -7,16 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace uxo {
+#include "ide/editor/find/files/notices.h"
 
-// Filled by the find in files of a control, read by its worker.
-struct FindFilesParams {
-  std::string text, folder, extensions, result_path;
-  bool match_case = false, word = false;
-};
+namespace uxo {
 
 class CEditorModule {
  public:
@@ -35,7 +32,9 @@ class CEditorModule {
   uint16_t user_lang() const { return user_lang_; }
   // The English texts are built in: no resource module is ever loaded.
   void* resource_module() const { return nullptr; }
-  FindFilesParams& find_files() { return find_files_; }
+  // The parameters of the module's one find in files and its worker.
+  std::shared_ptr<files::Params>& find_files() { return find_files_; }
+  files::SearchSlot& find_search() { return find_search_; }
 
   void RegisterDialogWindow(void* window, bool add);
   const std::vector<void*>& dialog_windows() const { return dialogs_; }
@@ -54,7 +53,8 @@ class CEditorModule {
   CEditorModule() { ReadSystemInfo(); }
   void changed(bool was);
   uint16_t system_lang_ = 0x409, user_lang_ = 0x409;
-  FindFilesParams find_files_;
+  std::shared_ptr<files::Params> find_files_;
+  files::SearchSlot find_search_;
   std::vector<void*> dialogs_;
   void* preview_bar_ = nullptr;
   std::function<void(bool)> filter_switch_;

@@ -573,17 +573,6 @@ void CNewUxoEdCtrl::SetDispFindAllResult(const int bDisp) {
 // The find and replace, go-to-line and tag-list dialogs, and printing,
 // come with their own work; until then these open nothing.
 
-// Find in files runs with its own work; until then nothing starts.
-int32_t CNewUxoEdCtrl::FindAtFiles(const std::string&, const std::string&, const std::string&, const int, const int,
-                                   const std::string&) {
-  return 0;
-}
-int CNewUxoEdCtrl::FindAtFilesStart(const std::string&, const std::string&, const std::string&, const int, const int,
-                                    const std::string&) {
-  return kFalse;
-}
-int CNewUxoEdCtrl::FindAtFilesAbort() { return kFalse; }
-int CNewUxoEdCtrl::GetFindAtFilesProc() { return kFalse; }
 void CNewUxoEdCtrl::SetFileFindMaxSize(const int32_t nMaxSize) {
   if (nMaxSize == file_find_max_) return;
   file_find_max_ = nMaxSize;

@@ -10,7 +10,9 @@
 // the installed control, not a copy of this header compiled into the host.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -519,6 +521,12 @@ class DUxoEd2 {
   virtual void SetUndoRedoStackSize(const int32_t nSize) = 0;
   virtual int32_t GetUndoRedoStackSize() = 0;
   virtual int SetFindFast(const int attr) = 0;
+  // Not members of the table: find in files queues its events on its
+  // worker, and the host runs them on its own thread. wake is called on
+  // the worker's thread and must only ask for RunFindNotices soon.
+  virtual void SetFindWake(std::function<void()> wake) { (void)wake; }
+  virtual size_t RunFindNotices() { return 0; }
+  virtual bool WaitFindNotices(int ms) { return (void)ms, false; }
   virtual std::string GetText() = 0;
   virtual void SetText(const std::string& value) = 0;
   virtual void AboutBox() = 0;

@@ -10,6 +10,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "ide/editor/control/control_dialogs.h"
 #include "ide/editor/control/control_strings.h"
+#include "ide/editor/control/editor_module.h"
 #include "ide/editor/control/message_dialog.h"
 #include "ide/editor/control/member_table.h"
 #include "ide/editor/control/versions.h"
@@ -54,6 +55,9 @@ CNewUxoEdCtrl::CNewUxoEdCtrl(DUxoEd2Events* sink, ControlWindow* window) : sink_
 }
 
 CNewUxoEdCtrl::~CNewUxoEdCtrl() {
+  // A search this control started ends with it; its queued notices go.
+  CEditorModule::instance().find_search().OwnerGone(this);
+  if (find_queue_) find_queue_->Close();
   engine_.set_host(nullptr);
   --g_live;
 }

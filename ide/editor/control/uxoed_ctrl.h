@@ -17,6 +17,7 @@
 #include "ide/editor/control/keys.h"
 #include "ide/editor/control/modeless.h"
 #include "ide/editor/control/uxoed2.h"
+#include "ide/editor/find/files/notices.h"
 #include "ide/editor/print/print_settings.h"
 #include "ide/editor/text/engine.h"
 
@@ -139,6 +140,15 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   // Deferred steps (end of an indentation, the ruler's refresh) in order.
   void RunPosted();
   bool posted_pending() const { return !posted_.empty(); }
+
+  // Find in files: the worker queues its hits, its end and its messages;
+  // they become HitText, FindResultCreated and "grep" boxes when the
+  // host's GUI thread runs them. wake is called on the worker's thread
+  // when notices wait and must only ask for RunFindNotices soon (a
+  // queued call); a host without an event loop waits for them instead.
+  void SetFindWake(std::function<void()> wake) override;
+  size_t RunFindNotices() override;
+  bool WaitFindNotices(int ms) override;
 
   // The caret's 0-based logical line and display column; false for a
   // position past the text.
@@ -507,6 +517,9 @@ class CNewUxoEdCtrl : public DUxoEd2, private EngineHost {
   ControlWindow* window_ = nullptr;
   EngineHost* observer_ = nullptr;
   std::deque<std::function<void()>> posted_;
+  class FindNotices;
+  std::shared_ptr<files::NoticeQueue> find_queue_;
+  std::function<void()> find_wake_;
 
   int language_ = 0;
   bool modified_ = false;

@@ -26,6 +26,8 @@ enum StringId : int {
   kStrNoMemory = 1412,
   kStrFoundCount = 1413,
   kStrReplacedCount = 1414,
+  kStrFindFilesSummary = 1416,  // the result file's last line
+  kStrFindFilesNoMemory = 1417,
   kStrCannotReadUtf16 = 1418,    // a file that is no UTF-16 text
   kStrNoSuchLine = 1423,
   kStrCannotWriteEuc = 1426,     // a save as EUC-JP that cannot convert
@@ -39,10 +41,12 @@ enum StringId : int {
   kStrBackupNameTooLong = 1466,
   kStrBackupReadOnly = 1467,
   kStrBackupFailed = 1468,
+  kStrResultFileFailed = 1469,
   kStrStackAlloc = 1470,
   kStrUndo = 1471,
   kStrRedo = 1472,
   kStrUndoOverflow = 1473,
+  kStrSearchNoMemory = 1474,
   kStrFileAccess = 1475,
 };
 

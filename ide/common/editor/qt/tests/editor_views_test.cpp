@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -21,6 +23,9 @@
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_settings.h"
 #include "ide/common/editor/qt/editor_window.h"
+#include "ide/common/editor/qt/find_files_view.h"
+#include "ide/common/editor/qt/find_view.h"
+#include "ide/common/editor/qt/keyword_list_view.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +220,91 @@ TEST_F(EditorViews, UndoEverythingAndJump) {
   w->view()->run(cmn::kEdJump);
   ASSERT_TRUE(d->GetInfo(info));
   EXPECT_EQ(info.line, 12);
+}
+
+// The find-in-files window over the real control: its states as the
+// buttons show them, the close refused while it searches, the hits in order.
+TEST(FindFilesWindow, StatesAndHits) {
+  const std::string tree = g_dir + "/fif";
+  fs::create_directories(tree + "/sub");
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += "needle\n";
+  write(tree + "/a.c", many);
+  write(tree + "/sub/b.c", "x\nneedle here\n");
+  std::vector<std::string> shown;
+  cmn::FindFilesServices s;
+  s.display = [&](const std::string& t) { shown.push_back(t); };
+  s.find_box_text = [] { return std::string("needle"); };
+  cmn::qt::FindFilesView view(s, nullptr);
+  view.ShowDialog();
+  ASSERT_NE(view.model().control(), nullptr) << "the hidden control was made";
+  QComboBox* folder = view.box(4460);
+  folder->setEditText(QString::fromStdString(tree));
+  view.box(4457)->setEditText("");
+  EXPECT_FALSE(view.control(ui::kOk)->isEnabled()) << "an empty type box";
+  view.box(4457)->setEditText("*.c");
+  EXPECT_TRUE(view.control(ui::kOk)->isEnabled());
+  EXPECT_FALSE(view.control(4515)->isEnabled());
+  view.press(ui::kOk);
+  EXPECT_FALSE(view.control(ui::kOk)->isEnabled());
+  EXPECT_TRUE(view.control(4515)->isEnabled());
+  EXPECT_FALSE(view.control(ui::kCancel)->isEnabled());
+  EXPECT_FALSE(view.close()) << "the title bar's close is refused while it searches";
+  EXPECT_TRUE(view.isVisible());
+  for (int i = 0; i < 400 && view.model().searching(); ++i) QTest::qWait(25);
+  ASSERT_FALSE(view.model().searching());
+  EXPECT_TRUE(view.control(ui::kCancel)->isEnabled());
+  ASSERT_EQ(shown.size(), 3003u);
+  EXPECT_EQ(shown.front(), "Searching for 'needle'...\n");
+  EXPECT_EQ(shown[1], tree + "/a.c(1) : needle\n");
+  EXPECT_EQ(shown[3002], "3001 lines containing the string <needle> were found.\n");
+  EXPECT_EQ(shown[3001], tree + "/sub/b.c(2) : needle here\n");
+  EXPECT_TRUE(view.close());
+}
+
+// The find dialog's controls follow its target: an editor's options are
+// disabled for a debugger window, and Find All only for an editor.
+TEST(FindWindow, TargetStates) {
+  cmn::FindServices s;
+  s.debugger_window = [] { return true; };
+  s.debugger_selection = [] { return std::string("sel"); };
+  cmn::qt::FindView view(s, nullptr);
+  view.ShowDialog();
+  EXPECT_EQ(view.box()->currentText(), "sel");
+  for (int id : {4470, 4473, 4474, 4475, 4467, 4465, 4466, 4463}) EXPECT_FALSE(view.control(id)->isEnabled()) << id;
+  for (int id : {4471, 4472, 4464, 1}) EXPECT_TRUE(view.control(id)->isEnabled()) << id;
+  view.SetTarget(true);
+  for (int id : {4470, 4473, 4467, 4463}) EXPECT_TRUE(view.control(id)->isEnabled()) << id;
+  view.box()->setEditText("");
+  EXPECT_FALSE(view.control(1)->isEnabled());
+  EXPECT_FALSE(view.control(4463)->isEnabled());
+}
+
+// The keyword list: a label renamed in place takes its sorted place, the
+// Delete key removes the selected words, OK writes the file.
+TEST(KeywordListWindow, RenameAndDeleteKey) {
+  const std::string path = g_dir + "/kw.key";
+  write(path, cmn::KeywordListDialog::PlainForm({"alpha", "beta", "gamma"}));
+  cmn::KeywordListDialog model(path, false);
+  model.kind = -1;
+  cmn::qt::KeywordListView view(model, nullptr);
+  view.show();
+  QListWidget* list = view.list();
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_FALSE(view.control(4518)->isEnabled()) << "no kind: no reset";
+  list->item(0)->setText("zulu");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(2)->text(), "zulu");
+  EXPECT_EQ(list->currentRow(), 2);
+  list->setFocus();
+  list->clearSelection();
+  list->item(0)->setSelected(true);
+  list->item(1)->setSelected(true);
+  QTest::keyClick(list, Qt::Key_Delete);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "zulu");
+  EXPECT_TRUE(view.press(ui::kOk));
+  EXPECT_EQ(std::filesystem::file_size(path), 15u);
 }
 
 int main(int argc, char** argv) {

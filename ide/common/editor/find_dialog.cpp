@@ -1,0 +1,134 @@
+#include "ide/common/editor/find_dialog.h"
+
+#include "common/ui/model/prompts.h"
+#include "ide/common/editor/editor_docs.h"
+#include "ide/common/editor/editor_module.h"
+#include "ide/common/editor/find_files_dialog.h"
+#include "ide/common/module/exports.h"
+#include "ide/common/shell/module_shell.h"
+#include "ide/common/docking/dock_prj.h"
+
+namespace cmn {
+
+FindServices module_find_dialog_services() {
+  FindServices s;
+  s.active_document = []() -> void* {
+    CEditorDocs* d = editor_docs();
+    return d ? d->active() : nullptr;
+  };
+  s.active_control = []() -> uxo::DUxoEd2* {
+    CEditorDocs* d = editor_docs();
+    CUxoEdDoc* doc = d ? d->active() : nullptr;
+    return doc && doc->ctrl().exists() ? &doc->ctrl().d() : nullptr;
+  };
+  // The debugger's side comes with the routing of the find commands.
+  s.debugger_window = [] { return false; };
+  s.history = [] { return ReadHistory(&UviFrmGetFindHistoryString); };
+  s.add_history = [](const std::string& t) { UviFrmAddFindHistoryString(t.c_str()); };
+  s.add_find_box_history = [](const std::string& t) {
+    if (dock()) dock()->AddFindHistoryString(t.c_str());
+  };
+  return s;
+}
+
+FindDialog::FindDialog(FindServices services) : s_(std::move(services)) { Prepare(); }
+
+void FindDialog::Show() {
+  RefillHistory();
+  Prepare();
+  visible = true;
+  TextChanged();  // the focus goes into the box
+}
+
+void FindDialog::Prepare() {
+  find_next_ = find_all_ = false;
+  editor_target_ = false;
+  if (uxo::DUxoEd2* c = s_.active_control ? s_.active_control() : nullptr) {
+    text = c->GetSelText();
+    editor_target_ = true;
+  } else if (s_.debugger_window && s_.debugger_window() && s_.debugger_selection) {
+    text = s_.debugger_selection();
+  }
+  SetTarget(editor_target_);
+}
+
+void FindDialog::SetTarget(bool editor) {
+  editor_target_ = editor;
+  find_all_ = !text.empty() && editor_target_;
+  if (!editor_target_ && start_pos != 0) {
+    start_pos = 0;
+    new_search_ = true;
+  }
+}
+
+void FindDialog::RefillHistory() {
+  if (!s_.history) return;
+  history = s_.history();
+  if (!history.empty()) text = history.front();
+}
+
+void FindDialog::TextChanged() {
+  find_next_ = !text.empty();
+  find_all_ = !text.empty() && editor_target_;
+  new_search_ = true;
+}
+
+FindDialog::Options FindDialog::CurrentOptions() const {
+  return {down ? 1 : 0, start_pos, word, match_case, regex, fuzzy};
+}
+
+void FindDialog::record_history() {
+  if (s_.add_history) s_.add_history(text);
+  if (s_.add_find_box_history) s_.add_find_box_history(text);
+  const std::string kept = text;
+  RefillHistory();
+  if (history.empty()) text = kept;
+}
+
+int FindDialog::FindNext() {
+  void* doc = s_.active_document ? s_.active_document() : nullptr;
+  uxo::DUxoEd2* c = s_.active_control ? s_.active_control() : nullptr;
+  int result = 0;
+  if (doc && c) {
+    if (doc != last_doc_) {
+      last_doc_ = doc;
+      new_search_ = true;
+    }
+    const auto pos = static_cast<int16_t>(start_pos);
+    if (new_search_) {
+      new_search_ = false;
+      result = c->StartFind(text, down, pos, word, match_case, regex, fuzzy);
+    } else {
+      result = c->NextFind();
+    }
+    if (result == -1)
+      ui::message_box(FindText(kStrFindEnded), ui::Icon::kInformation, ui::Buttons::kOk);
+  } else {
+    if (!s_.debugger_window || !s_.debugger_window()) return 0;
+    if (s_.debugger_option) {
+      s_.debugger_option("SetFindDirect", down);
+      s_.debugger_option("SetFindStartPos", start_pos);
+      s_.debugger_option("SetFindWord", word);
+      s_.debugger_option("SetFindCase", match_case);
+      s_.debugger_option("SetFindReg", regex);
+      s_.debugger_option("SetFindAmbig", fuzzy);
+    }
+    const std::optional<int> r = s_.debugger_find ? s_.debugger_find(text) : std::nullopt;
+    if (r && *r == -1) return -1;
+  }
+  record_history();
+  return result;
+}
+
+void FindDialog::FindAll() {
+  void* doc = s_.active_document ? s_.active_document() : nullptr;
+  uxo::DUxoEd2* c = s_.active_control ? s_.active_control() : nullptr;
+  if (!doc || !c) return;
+  if (doc != last_doc_) last_doc_ = doc;
+  new_search_ = false;
+  c->SetDispFindAllResult(uxo::kFalse);
+  c->FindAll(text, down, static_cast<int16_t>(start_pos), word, match_case, regex, fuzzy);
+  record_history();
+}
+
+}  // namespace cmn

@@ -1,0 +1,169 @@
+#include "ide/common/editor/qt/find_view.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "common/msg/language.h"
+#include "common/ui/qt/text.h"
+#include "ide/common/editor/qt/find_files_texts.h"
+#include "ide/shared/qt/frame_widgets.h"
+
+namespace cmn::qt {
+
+namespace {
+
+using ui::ControlKind;
+
+enum : int {
+  kTextBox = 4469,
+  kWord = 4467,
+  kCase = 4464,
+  kRegex = 4465,
+  kFuzzy = 4466,
+  kDirectionGroup = 4468,
+  kUp = 4471,
+  kDown = 4472,
+  kPositionGroup = 4470,
+  kCursor = 4473,
+  kTop = 4474,
+  kEnd = 4475,
+  kFindAll = 4463,
+};
+
+inline constexpr ui::ControlSpec kControls[] = {
+    {ControlKind::kLabel, 4477, "Fi&nd what:", 7, 9, 60, 10},
+    {ControlKind::kCustom, kTextBox, nullptr, 70, 7, 150, 14},
+    {ControlKind::kCheck, kWord, "Match &whole word only", 7, 28, 110, 10},
+    {ControlKind::kCheck, kCase, "Match &case", 7, 41, 110, 10},
+    {ControlKind::kCheck, kRegex, "R&egular expression", 7, 54, 110, 10},
+    {ControlKind::kCheck, kFuzzy, "Fuzzy &match", 7, 67, 110, 10},
+    {ControlKind::kGroupBox, kDirectionGroup, "Direction", 120, 25, 45, 42},
+    {ControlKind::kRadio, kUp, "&Up", 125, 37, 36, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kDown, "&Down", 125, 51, 36, 10},
+    {ControlKind::kGroupBox, kPositionGroup, "From", 168, 25, 58, 55},
+    {ControlKind::kRadio, kCursor, "Cur&sor", 173, 37, 50, 10, ui::kGroupStart},
+    {ControlKind::kRadio, kTop, "&Top of text", 173, 51, 50, 10},
+    {ControlKind::kRadio, kEnd, "&End of text", 173, 65, 50, 10},
+    {ControlKind::kDefaultButton, ui::kOk, "&Find Next", 232, 7, 54, 14},
+    {ControlKind::kButton, kFindAll, "Find &All", 232, 25, 54, 14},
+    {ControlKind::kButton, ui::kCancel, "Cancel", 232, 43, 54, 14},
+};
+inline constexpr ui::DialogSpec kSpec = {kFindTemplate, 0, "Find", "Sans Serif", 9, 293, 86, kControls};
+
+bool checked(const ui::qt::Dialog& d, int id) { return d.get<QAbstractButton>(id)->isChecked(); }
+
+FindView* g_view = nullptr;
+
+}  // namespace
+
+FindView::FindView(FindServices services, QWidget* parent)
+    : ui::qt::Dialog(kSpec, parent), model_(std::move(services)) {
+  setModal(false);
+  if (msg::message_language() != plat::kAscii) {
+    for (const FindFilesText& t : kFindJapanese) {
+      const QString s = ui::qt::from_sjis(t.ja);
+      if (t.id == 0) setWindowTitle(s);
+      else if (auto* b = get<QAbstractButton>(t.id)) b->setText(s);
+      else if (QWidget* w = control(t.id)) w->setProperty(w->inherits("QGroupBox") ? "title" : "text", s);
+    }
+  }
+  auto* b = new QComboBox(this);
+  b->setEditable(true);
+  b->setInsertPolicy(QComboBox::NoInsert);
+  b->setObjectName(QString("c%1").arg(kTextBox));
+  place(kTextBox, b);
+  connect(b, &QComboBox::editTextChanged, this, [this] {
+    read();
+    model_.TextChanged();
+    refresh();
+  });
+  for (int id : {kWord, kCase, kRegex, kFuzzy, kUp, kDown, kCursor, kTop, kEnd})
+    connect(get<QAbstractButton>(id), &QAbstractButton::clicked, this, [this] {
+      read();
+      model_.OptionClicked();
+    });
+  get<QAbstractButton>(kDown)->setChecked(true);
+  get<QAbstractButton>(kCursor)->setChecked(true);
+}
+
+QComboBox* FindView::box() const { return get<QComboBox>(kTextBox); }
+
+void FindView::ShowDialog() {
+  read();
+  model_.Show();
+  show_model();
+  show();
+  raise();
+  activateWindow();
+  box()->setFocus();
+}
+
+void FindView::SetTarget(bool editor) {
+  model_.SetTarget(editor);
+  show_model();
+}
+
+void FindView::show_model() {
+  {
+    const QSignalBlocker block(box());
+    box()->clear();
+    for (const auto& h : model_.history) box()->addItem(ui::qt::text(h));
+    box()->setEditText(ui::qt::text(model_.text));
+  }
+  get<QAbstractButton>(model_.start_pos == 1 ? kTop : model_.start_pos == 2 ? kEnd : kCursor)->setChecked(true);
+  refresh();
+}
+
+void FindView::read() {
+  model_.text = ui::qt::to_bytes(box()->currentText());
+  model_.down = checked(*this, kDown);
+  model_.start_pos = checked(*this, kTop) ? 1 : checked(*this, kEnd) ? 2 : 0;
+  model_.word = checked(*this, kWord);
+  model_.match_case = checked(*this, kCase);
+  model_.regex = checked(*this, kRegex);
+  model_.fuzzy = checked(*this, kFuzzy);
+}
+
+void FindView::refresh() {
+  control(ui::kOk)->setEnabled(model_.find_next_enabled());
+  control(kFindAll)->setEnabled(model_.find_all_enabled());
+  const bool editor = model_.editor_options_enabled();
+  for (int id : {kPositionGroup, kCursor, kTop, kEnd, kWord, kRegex, kFuzzy}) control(id)->setEnabled(editor);
+}
+
+bool FindView::press(int button) {
+  read();
+  if (button == ui::kOk && model_.find_next_enabled()) {
+    model_.FindNext();
+    show_model();
+  } else if (button == kFindAll && model_.find_all_enabled()) {
+    model_.FindAll();
+    show_model();
+  } else if (button == ui::kCancel) {
+    model_.Cancel();
+    hide();
+    if (QMdiArea* area = ide::qt::frame_widgets().area)
+      if (QWidget* w = area->activeSubWindow()) w->setFocus();
+    return true;
+  }
+  return false;
+}
+
+void FindView::reject() { press(ui::kCancel); }
+
+FindView* find_view() { return g_view; }
+
+void show_find_dialog() {
+  if (!g_view) {
+    QWidget* main = ide::qt::frame_widgets().main;
+    g_view = new FindView(module_find_dialog_services(), main);
+    if (main) g_view->move(main->geometry().center() - g_view->rect().center());
+  }
+  g_view->ShowDialog();
+}
+
+}  // namespace cmn::qt

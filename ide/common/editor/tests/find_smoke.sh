@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Find in Hq513s as a person sees it, under an Xvfb of its own: an
+# editor on a source of examples/c with the find dialog after Find All, the find-in-files dialog searching
+# the suite's C sources (the C library and the examples) for "int" with
+# whole words, and the output window with its hit lines; then in Japanese.
+#
+#   find_smoke.sh HQ513S SOURCE_DIR SHOT_DIR
+set -u
+hq=$1 src=$2 shots=$3
+program=$hq smoke=find_smoke screen=1280x900
+. "$src/../../../../tests/xvfb_session.sh"
+unset LUMLANG
+cd "$work" || exit 1
+top="$src/../../../.."
+cp "$top/examples/c/main.c" .
+mkdir -p csrc
+cp -r "$top/toolchain/cc/runtime/libc" "$top/examples/c" csrc/
+
+steps() {  # steps SHOT_PREFIX
+  printf '%s\n' "wait 2500" "command 36127" "wait 400" "dialog 4308 set 4469 int 4463" "wait 600" \
+    "screen $shots/$1_find_all.png" "dialog 4308 2" "command 36146" "wait 600" \
+    "dialog 4310 set 4459 sizeof set 4457 \"*.c;*.h\" set 4460 \"$work/csrc\" check 4452 1 1" "wait 3000" \
+    "screen $shots/$1_find_in_files.png" \
+    "answer message no" "answer message no" "quit"
+}
+steps ide > find.txt
+run find 0 main.c
+shot_ok ide_find_all.png ide_find_in_files.png
+steps ide_sjis > find_sjis.txt
+LUMLANG=SJIS run find_sjis 0 main.c
+shot_ok ide_sjis_find_in_files.png
+[ -n "$(ls "${TMP:-${TMPDIR:-/tmp}}"/FindWord*.txt 2>/dev/null | head -1)" ] && echo "note: FindWord files in the temporary folder"
+exit "$fail"
