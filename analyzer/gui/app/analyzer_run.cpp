@@ -86,10 +86,10 @@ void AnalyzerRun::join() {
 }
 
 bool AnalyzerRun::Start(Plan plan) {
-  if (running_) return false;
+  if (*running_) return false;
   join();
   stop_ = false;
-  running_ = true;
+  *running_ = true;
   thread_ = std::thread([this, p = std::move(plan)]() mutable { worker(std::move(p)); });
   return true;
 }
@@ -146,8 +146,8 @@ void AnalyzerRun::worker(Plan plan) {
   if (const std::string& end = result.stopped ? plan.stop_text : plan.done_text; !end.empty())
     show(out.append(end + "\n", false));
   std::shared_ptr<Hooks> h = hooks_;
-  running_ = false;
-  h->post([h, result] {
+  h->post([h, result, running = running_] {
+    *running = false;
     if (h->finished) h->finished(result);
   });
 }

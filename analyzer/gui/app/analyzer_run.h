@@ -85,7 +85,7 @@ class AnalyzerRun {
   bool Start(Plan plan);
   void request_stop() { stop_ = true; }
   bool stop_requested() const { return stop_.load(); }
-  bool running() const { return running_.load(); }
+  bool running() const { return running_->load(); }
   void join();
 
  private:
@@ -94,7 +94,10 @@ class AnalyzerRun {
 
   std::shared_ptr<Hooks> hooks_;
   std::thread thread_;
-  std::atomic<bool> running_{false};
+  // Falls in the posted end, not on the worker: between the two the run
+  // would look over while its end is still to come. Shared with that call,
+  // which may run after this object is gone.
+  std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
   std::atomic<bool> stop_{false};
 };
 
