@@ -200,7 +200,7 @@ CompileRun::Plan CompileRun::make_plan() const {
 }
 
 bool CompileRun::StartCompile() {
-  if (running_ || !app_.project_open) return false;
+  if (*running_ || !app_.project_open) return false;
   if (app_.main_frame != nullptr) app_.main_frame->message_bar().frame().ClearAll();
   const int family = app_.project.family;
   if (family < 0 || family >= kFamilyCount) return false;
@@ -216,7 +216,7 @@ bool CompileRun::StartCompile() {
   app_.compile_running = 1;
   app_.keep_compiling = 1;
   stop_ = app_.stop_request != 0;
-  running_ = true;
+  *running_ = true;
   thread_ = std::thread([this, p = std::move(plan)]() mutable { worker(std::move(p)); });
   return true;
 }
@@ -279,8 +279,8 @@ void CompileRun::worker(Plan plan) {
   show(out.append(keep ? plan.completion_text : plan.stop_text, false));
   std::shared_ptr<Hooks> h = hooks_;
   CInspectApp* app = &app_;
-  running_ = false;
-  h->post([h, app] {
+  h->post([h, app, running = running_] {
+    *running = false;
     app->compile_running = 0;
     app->stop_request = 0;
     app->keep_compiling = 0;

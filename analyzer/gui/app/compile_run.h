@@ -93,7 +93,7 @@ class CompileRun {
   bool StartCompile();
   // The stop command: the run ends before its next source.
   void request_stop();
-  bool running() const { return running_.load(); }
+  bool running() const { return running_->load(); }
   // Waits for the worker (the program's end, tests).
   void join();
 
@@ -117,7 +117,8 @@ class CompileRun {
   CInspectApp& app_;
   std::shared_ptr<Hooks> hooks_;
   std::thread thread_;
-  std::atomic<bool> running_{false};
+  // Falls in the posted end, as the analyser run's does.
+  std::shared_ptr<std::atomic<bool>> running_ = std::make_shared<std::atomic<bool>>(false);
   std::atomic<bool> stop_{false};
 };
 
