@@ -49,11 +49,15 @@ count=$(echo $sources | wc -w)
   echo "File1=$work/demo/filter.h"
 } > "$work/demo/demo.anp"
 
+# The run of the 65 sources takes a few seconds; the sanitizers' build of
+# the analyser's programs, several times as long.
+run_ms=5000
+[ -n "${ASAN_OPTIONS:-}" ] && run_ms=60000
 cat > "$work/analyse.txt" << EOF2
 command 33439
 wait 250
 shot $shots/cinspect_analysis_run.png
-wait 5000
+wait $run_ms
 command 33559
 wait 300
 shot $shots/cinspect_call_tree.png
