@@ -1,5 +1,6 @@
 #include "debugger/windows/bases/trees/session_host.h"
 
+#include "common/ui/model/resources.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/dialogs/dialog_registry.h"
@@ -89,6 +90,10 @@ VarTreeHost DebSessionVarTreeHost() {
   host.output_messages = [] { DebShowPendingMessages(); };
   host.refresh_all_windows = [] {
     if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
+  };
+  // A find's found or not found goes where the source windows' goes.
+  host.status_text = [](int id) {
+    if (ide::HostServicesLink* link = ide::host()) link->set_pane_text(kPaneStatus, std::string(ui::text(id)));
   };
   return host;
 }

@@ -57,6 +57,7 @@ int DebTreeDocQuery(VarTree& tree, DebWindowQuery& query) {
       return 1;
     }
     case kQueryMultiMode: return tree.multi() && tree.IsNotEmpty() ? 1 : 0;
+    case kQueryViewFocus: query.value = tree.has_focus() ? 1 : 0; return 1;
     default: return 0;
   }
 }

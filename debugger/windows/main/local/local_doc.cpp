@@ -55,10 +55,15 @@ int CLclDoc::Update(const DebWindowUpdate& update) {
 }
 
 int CLclDoc::Control(DebWindowRequest& request) {
-  if (request.kind != kRequestSelectAll) return 0;
-  tree_->SelectAll();
+  int answer = 1;
+  if (request.kind == kRequestSelectAll)
+    tree_->SelectAll();
+  else if (request.kind == kRequestViewFind)
+    answer = tree_->FindItem(request.text, request.value, request.mode);
+  else
+    return 0;
   UpdateAllViews();
-  return 1;
+  return answer;
 }
 
 int CLclDoc::Query(DebWindowQuery& query) { return DebTreeDocQuery(*tree_, query); }

@@ -354,6 +354,12 @@ int CSrcDoc::Control(DebWindowRequest& request) {
       first_->SetTabWidth(request.value);
       first_->Refill();
       return 1;
+    case kRequestViewFind: {
+      // The pane the user looked at last; 1 when the text was found.
+      const int found = first_->Find(request.text, request.value != 0 ? 1 : 0, request.mode != 0);
+      UpdateAllViews();
+      return found;
+    }
     case kRequestViewToggleBookmark: first_->SetBookmark(); return 1;
     case kRequestViewNextBookmark: return first_->JumpToBookmark(false, request.value != 0);
     case kRequestSourceBreak: {
@@ -425,6 +431,9 @@ int CSrcDoc::Query(DebWindowQuery& query) {
     case kQueryViewCaret: query.value = v.caret().line; return 1;
     case kQueryViewBookmarks: query.value = v.HasBookmarks(); return 1;
     case kQueryViewLineCount: query.value = line_count_; return 1;
+    case kQueryViewFocus:
+      query.value = std::any_of(panes_.begin(), panes_.end(), [](const auto& p) { return p->focused(); }) ? 1 : 0;
+      return 1;
     case kQueryViewCaretWord: query.text = v.CaretWord(); return query.text.empty() ? 0 : 1;
     default: return 0;
   }

@@ -141,6 +141,9 @@ class CSrcView {
   bool IsAddressVisible(uint32_t address) const;
 
   int Find(const std::string& text, int direction, bool match_case);
+  // Whether the pane holds the keyboard focus (the Qt view tells it).
+  void SetFocused(bool on) { focused_ = on; }
+  bool focused() const { return focused_; }
   int FindAgain(const std::string& text, int direction, bool match_case, const std::string& replacement);
   int FindAll(const std::string& text, const std::string& replacement, bool match_case);
 
@@ -177,6 +180,7 @@ class CSrcView {
   SrcPos top_, bottom_, caret_, sel_end_;
   int caret_column_ = 0, sel_end_column_ = 0;
   bool selected_ = false;
+  bool focused_ = false;
   std::vector<SrcRow> rows_;
   bool pc_row_ = false;
   int scroll_ = 0;

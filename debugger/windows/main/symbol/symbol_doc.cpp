@@ -60,6 +60,13 @@ std::optional<std::string> table_address(const std::string& path) {
 
 }  // namespace
 
+int CSymDoc::Control(DebWindowRequest& request) {
+  if (request.kind != kRequestViewFind) return 0;
+  const int found = tree_->FindItem(request.text, request.value, request.mode);
+  UpdateAllViews();
+  return found;
+}
+
 int CSymDoc::Query(DebWindowQuery& query) {
   if (query.code == kQueryProperties) return DebShowSymbolProperties(*tree_, table_address);
   return DebTreeDocQuery(*tree_, query);

@@ -18,6 +18,7 @@ class CSymDoc : public CCmnDoc {
   ~CSymDoc() override;
   void OnNewDocument(const DebWindowRequest* argument) override;
   int Update(const DebWindowUpdate& update) override;
+  int Control(DebWindowRequest& request) override;
   int Query(DebWindowQuery& query) override;
   int OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;

@@ -423,6 +423,67 @@ TEST_F(SourceDocTest, BookmarkRequestsToggleAtTheCaretAndJumpInTheirDirection) {
   DebClearSourceBookmarks();
 }
 
+// The IDE's find box and the debugger's find next reach the window
+// through the edit commands; a search that finds nothing is still done.
+TEST_F(SourceDocTest, FindRequestsSelectTheHitAndAnswerEvenWhenNothingIsFound) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  CSrcView& v = doc->first_view();
+  ASSERT_EQ(doc->GotoLine(1, false), 1);
+  struct Case {
+    const char* text;
+    int forward, match_case;
+    int line;  // of the hit from 1; 0 for none (the selection stays)
+  } cases[] = {{"f", 1, 0, 4}, {"f", 1, 0, 5}, {"f", 1, 0, 0}, {"f", 0, 0, 4}, {"ONE", 0, 1, 0}, {"ONE", 0, 0, 1}};
+  for (const Case& c : cases) {
+    const int before = v.caret().line;
+    DebCmdRequest find;
+    find.flags = kRequestText | kRequestValue | kRequestValue2 | kRequestValue3;
+    find.text = c.text;
+    find.value = 0, find.value2 = c.forward, find.value3 = c.match_case;
+    EXPECT_EQ(DebCmdEditFindText(&find), 0) << c.text << " " << c.forward;
+    ASSERT_FALSE(fake_.statuses.empty());
+    EXPECT_EQ(fake_.statuses.back(), c.line ? kStringFound : kStringNotFound) << c.text << " " << c.forward;
+    EXPECT_EQ(v.caret().line + 1, c.line ? c.line : before + 1) << c.text << " " << c.forward;
+    if (c.line) {
+      EXPECT_EQ(v.SelectedText(), std::string(c.text).size() == 1 ? "f" : "one");
+    }
+  }
+  // The window's own answer tells found from not found.
+  DebWindowRequest again;
+  again.kind = kRequestViewFind;
+  again.text = "six";
+  again.value = 1;
+  EXPECT_EQ(doc->Control(again), 1);
+  EXPECT_EQ(v.caret().line + 1, 6);
+  EXPECT_EQ(doc->Control(again), 0);
+
+  // Find next searches the window with the core's text.
+  DebGetCore()->SetFindText("two");
+  EXPECT_EQ(DebCmdEditFindPrevious(nullptr), 0);
+  EXPECT_EQ(v.caret().line + 1, 2);
+  EXPECT_EQ(v.SelectedText(), "two");
+}
+
+// The find box asks first for a window that holds the keyboard focus.
+TEST_F(SourceDocTest, TheFocusConditionFollowsThePanesFocus) {
+  CSrcDoc* doc = open("main.asm");
+  ASSERT_NE(doc, nullptr);
+  DebCmdRequest find;
+  find.flags = kRequestText | kRequestValue | kRequestValue2;
+  find.text = "three";
+  find.value = 1, find.value2 = 1;
+  for (const bool focused : {false, true, false}) {
+    doc->first_view().SetFocused(focused);
+    DebWindowQuery q;
+    q.code = kQueryViewFocus;
+    ASSERT_EQ(doc->Query(q), 1);
+    EXPECT_EQ(q.value, focused ? 1 : 0);
+    EXPECT_EQ(DebCmdEditFindText(&find), focused ? 0 : -1) << focused;
+  }
+  EXPECT_EQ(doc->first_view().caret().line + 1, 3);
+}
+
 TEST_F(SourceDocTest, TheSavedStateIsTheTopLineAndTheDisplayMode) {
   CSrcDoc* doc = open("main.asm");
   ASSERT_NE(doc, nullptr);

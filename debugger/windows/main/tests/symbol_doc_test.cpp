@@ -125,6 +125,24 @@ TEST_F(SymbolDocTest, AFunctionOpensOnItsLocalsAndAGlobalStructureOnItsMembers) 
   EXPECT_EQ(err_count(), 0);
 }
 
+// The IDE's find box reaches the symbol window's shown items.
+TEST_F(SymbolDocTest, AFindSelectsTheNextShownItemWithTheText) {
+  ASSERT_NE(find("fill"), nullptr);  // its module opened
+  select(doc_->store().root());
+  DebCmdRequest request;
+  request.flags = kRequestText | kRequestValue2 | kRequestValue3;
+  request.text = "FILL";
+  request.value2 = 1;
+  for (const int match_case : {1, 0}) {
+    request.value3 = match_case;
+    EXPECT_EQ(DebCmdEditFindText(&request), 0) << "found or not, the search was done";
+    const TreeItem* selected = doc_->tree().GetFirstSelectedItem();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->label.rfind("fill", 0) == 0, match_case == 0) << selected->label;
+  }
+  EXPECT_EQ(err_count(), 0);
+}
+
 TEST_F(SymbolDocTest, ThePropertyCommandShowsTheLoadModuleAModuleOrASymbolsSheet) {
   TreeItem* count = find("count");  // a global variable
   ASSERT_NE(count, nullptr);

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "debugger/core/menu/cmd_request.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/watch_menu.h"
+#include "debugger/core/object/core.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/bases/trees/session_host.h"
 #include "debugger/windows/bases/trees/tree_doc_commands.h"
@@ -287,6 +289,48 @@ TEST_F(WatchDocTest, RequestsOfTheCommands) {
   EXPECT_TRUE(doc->store().empty());
   EXPECT_EQ(doc->Query(query), 0);
   EXPECT_FALSE(doc->IsCommandEnabled(kCmdWatchDeleteAll));
+}
+
+// The IDE's find box searches the active watch window's items from the
+// caret; a search that finds nothing is still done, and the status pane
+// tells which it was.
+TEST_F(WatchDocTest, AFindSelectsTheNextItemNamedAndTheFocusConditionAsksTheTree) {
+  core_->setup().SetWatchList(0, {"[a],00000000,1,-1 -1", "[b],00000000,1,-1 -1", "[c],00000000,1,-1 -1"});
+  CWchDoc* doc = open(0);
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(core_->window_list().GetActiveKind(), kWatchKinds[0]);
+  struct Case {
+    const char* text;
+    int focus, forward;
+    bool focused;
+    int answer;
+    const char* selected;  // nullptr: the selection as it was
+    const char* status;
+  } cases[] = {
+      {"c", 0, 1, false, 0, "c", "Found"},
+      {"zz", 0, 1, false, 0, nullptr, "Not found"},
+      {"a", 0, 0, false, 0, "a", "Found"},
+      {"b", 1, 1, false, -1, nullptr, nullptr},
+      {"b", 1, 1, true, 0, "b", "Found"},
+  };
+  for (const Case& c : cases) {
+    doc->tree().SetFocus(c.focused);
+    host_.panes.erase(kPaneStatus);
+    const TreeItem* before = doc->tree().GetFirstSelectedItem();
+    DebCmdRequest find;
+    find.flags = kRequestText | kRequestValue | kRequestValue2 | kRequestValue3;
+    find.text = c.text;
+    find.value = c.focus, find.value2 = c.forward, find.value3 = 0;
+    EXPECT_EQ(DebCmdEditFindText(&find), c.answer) << c.text;
+    const TreeItem* now = doc->tree().GetFirstSelectedItem();
+    if (c.selected) {
+      ASSERT_NE(now, nullptr) << c.text;
+      EXPECT_EQ(ItemRecord(now)->name, c.selected);
+    } else {
+      EXPECT_EQ(now, before) << c.text;
+    }
+    EXPECT_EQ(host_.panes.count(kPaneStatus) ? host_.panes[kPaneStatus] : "", c.status ? c.status : "") << c.text;
+  }
 }
 
 TEST_F(WatchDocTest, MonitoringEntriesAreCheckedForASingleItemsSettingAndTheWindowsFlag) {

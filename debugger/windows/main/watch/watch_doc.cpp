@@ -77,6 +77,11 @@ int CWchDoc::Control(DebWindowRequest& request) {
     case kRequestWatchDeleteAll: tree_->DeleteAllItems(); break;
     case kRequestSelectAll: tree_->SelectAll(); break;
     case kRequestRedraw: break;
+    case kRequestViewFind: {
+      const int found = tree_->FindItem(request.text, request.value, request.mode);
+      UpdateAllViews();
+      return found;
+    }
     default: return 0;
   }
   UpdateAllViews();

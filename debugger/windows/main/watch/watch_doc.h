@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/windows/bases/kinds/document.h"
 #include "debugger/windows/main/watch/watch_tree.h"
 
@@ -14,8 +15,9 @@ inline constexpr int32_t kWatchKinds[4] = {0x1006, 0x1011, 0x1012, 0x1013};
 // The window's number 0-3 by its kind; -1 for another kind.
 int DebWatchNumber(int32_t kind);
 
-// Requests and queries the tree windows answer besides the common ones.
-inline constexpr int32_t kRequestSelectAll = 24, kRequestRedraw = 7, kQuerySingleSelection = 11,
+// Requests and queries the tree windows answer besides the common ones
+// (select all and find are the edit commands').
+inline constexpr int32_t kRequestRedraw = 7, kQuerySingleSelection = 11,
                          kQueryMultiSelectMode = 35;
 
 class CWchDoc : public CCmnDoc {

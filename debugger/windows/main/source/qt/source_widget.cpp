@@ -13,6 +13,7 @@
 
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
+#include "debugger/windows/bases/grid/text_grid.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
@@ -160,8 +161,19 @@ void SourceWidget::paintEvent(QPaintEvent*) {
       const size_t from = static_cast<size_t>(pane_->horizontal());
       if (from < shown_text.size()) {
         p.setPen(ui::qt::colour_of(c.text));
-        p.drawText(QRect(margin, y, width - margin, lh_), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                   QString::fromLocal8Bit(shown_text.substr(from)));
+        // Glyph by glyph on the cell grid: a font whose advance is not a
+        // whole pixel would otherwise drift off the cells the selection
+        // and the mouse use (a double-byte glyph takes two cells).
+        const int baseline = y + p.fontMetrics().ascent();
+        int x = margin;
+        for (size_t k = from; k < shown_text.size() && x < width; x += cw_) {
+          const bool pair = CCmnView::is_lead_byte(static_cast<unsigned char>(shown_text[k])) && k + 1 < shown_text.size();
+          const size_t n = pair ? 2 : 1;
+          if (shown_text[k] != ' ')
+            p.drawText(x, baseline, QString::fromLocal8Bit(shown_text.data() + k, static_cast<int>(n)));
+          if (n == 2) x += cw_;
+          k += n;
+        }
       }
       // The selection, row by row.
       for (int col = kMarginColumns; col < width / cw_ + 1; ++col)
@@ -285,8 +297,14 @@ void SourceWidget::wheelEvent(QWheelEvent* e) {
 void SourceWidget::focusInEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusInEvent(e);
   if (!pane_) return;
+  pane_->SetFocused(true);
   if (CSrcWindowKind* h = DebSourceHolder()) h->NoteViewFocus(*pane_, true);
   viewport()->update();
+}
+
+void SourceWidget::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  if (pane_) pane_->SetFocused(false);
 }
 
 void SourceWidget::contextMenuEvent(QContextMenuEvent* e) {
