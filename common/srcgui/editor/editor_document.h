@@ -26,10 +26,12 @@ inline constexpr int kPopupMenu = 174;
 }  // namespace editor_ids
 
 // The keyword files of the three kinds, as the control looks for them in
-// a folder.
-inline constexpr const char* kKeywordFileC = "ckwfile.txt";
-inline constexpr const char* kKeywordFileAsm = "asmkwfile.txt";
-inline constexpr const char* kKeywordFileExt = "extkwfile.txt";
+// a folder and as the programs' customize sheets write them. The names
+// are compared exactly: a file system that tells case apart has one name
+// for each.
+inline constexpr const char* kKeywordFileC = "CKWFile.txt";
+inline constexpr const char* kKeywordFileAsm = "AsmKWFile.txt";
+inline constexpr const char* kKeywordFileExt = "ExtKWFile.txt";
 const char* keyword_file_of_kind(short kind);
 
 class CIntEditorView;
