@@ -372,10 +372,10 @@ void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
   // Back from another program with a source changed meanwhile.
   const std::string src = (dir / "main.c").string();
   std::ofstream(src) << "int main;\n";
-  const int64_t loaded = modification_time(src) - 1;
-  std::vector<size_t> reopened;
+  const int64_t loaded = srcgui::file_modification_time(src) - 1;
+  std::vector<std::string> reopened;
   p.window->open_sources = [&] { return std::vector<OpenSource>{{src, loaded}}; };
-  p.window->reopen_source = [&](size_t i) { reopened.push_back(i); };
+  p.window->reopen_source = [&](const std::string& path) { reopened.push_back(path); };
   ui::TestAnswers answers;
   answers.message(ui::kYes);
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
