@@ -13,6 +13,7 @@
 #include <string>
 
 #include "checker/gui/model/keyword_list.h"
+#include "common/srcgui/editor/editor_document.h"
 #include "common/ui/model/property_sheet.h"
 #include "platform/registry_store.h"
 
@@ -71,9 +72,10 @@ inline constexpr std::array<EditorSwitch, 12> kEditorSwitches = {{
     {editor_ids::kComment, "Comment", false},
 }};
 
-inline constexpr const char* kCKeywordFile = "CKWFile.txt";
-inline constexpr const char* kAsmKeywordFile = "AsmKWFile.txt";
-inline constexpr const char* kUserKeywordFile = "ExtKWFile.txt";
+// The names the source windows' editor looks for in the same folder.
+inline constexpr const char* kCKeywordFile = srcgui::kKeywordFileC;
+inline constexpr const char* kAsmKeywordFile = srcgui::kKeywordFileAsm;
+inline constexpr const char* kUserKeywordFile = srcgui::kKeywordFileExt;
 inline constexpr const char* kDefaultFuncFile = "FuncDefKWFileEx.txt";
 
 // Why a file cannot be the user-function file: 0 when it can, else

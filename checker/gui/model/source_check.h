@@ -3,8 +3,6 @@
 // when it was read is offered for reading again (message 65350).
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,12 +12,10 @@ namespace cverify {
 
 struct OpenSource {
   std::string path;
-  // The file's modification time when the document read it (ns).
+  // The file's modification time when the document read it (ns, as
+  // srcgui::file_modification_time gives it).
   int64_t loaded_mtime = 0;
 };
-
-// A file's modification time in nanoseconds; -1 when it cannot be read.
-int64_t modification_time(const std::string& path);
 
 // Asks, in order, of every source whose time differs (a file that has gone
 // counts as changed); reopen runs for each Yes. True when something was

@@ -222,6 +222,13 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     actions_->update_all();
   });
   editor_settings_changed = [this] { source_windows_->apply_settings(); };
+  // A source another program changed is read again where the user reads
+  // sources: the external editor, else a fresh source window.
+  open_sources = [this] { return source_windows_->open_sources(); };
+  reopen_source = [this](const std::string& path) {
+    source_windows_->discard(path);
+    show_source_at(path, 0);
+  };
   make_pane(project_, ids::kProjectBar, "PrjBarSize", "PrjBarViewState", ids::kProjectBarTitle, tree,
             Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea, Qt::LeftDockWidgetArea);
   make_pane(message_, ids::kMessageBar, "MsgBarSize", "MsgBarViewState", ids::kMessageBarTitle, messages,
@@ -348,8 +355,8 @@ bool MainWindow::check_modified_sources() {
   if (!open_sources) return false;
   const std::vector<OpenSource> sources = open_sources();
   if (sources.empty()) return false;
-  return CheckModifiedSources(sources, [this](size_t i) {
-    if (reopen_source) reopen_source(i);
+  return CheckModifiedSources(sources, [this, &sources](size_t i) {
+    if (reopen_source) reopen_source(sources[i].path);
   });
 }
 

@@ -70,7 +70,7 @@ class MainWindow : public QMainWindow {
   // The open source documents and the reading again of one of them, which
   // the source view gives; asked when the checker is active again.
   std::function<std::vector<OpenSource>()> open_sources;
-  std::function<void(size_t index)> reopen_source;
+  std::function<void(const std::string& path)> reopen_source;
   // The active source window's caret position (20 characters, see
   // caret_pane_text); nullopt while no source window is active, which
   // leaves the pane as it is. The source view gives it.

@@ -29,6 +29,12 @@ const char* keyword_file_of_kind(short kind) {
   }
 }
 
+int64_t file_modification_time(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 void CIntEditorDoc::SetTitle(std::string t) {
   title_ = std::move(t);
   if (on_title) on_title(title_);
@@ -44,6 +50,8 @@ bool CIntEditorDoc::OnOpenDocument(const std::string& path) {
   path_ = path;
   read_only_ = ::access(path.c_str(), W_OK) != 0;
   SetTitle(path);
+  // Taken before the read: a change while reading shows as a change.
+  loaded_mtime_ = file_modification_time(path);
   if (view_ != nullptr && !view_->control().LoadFile(path, kCodeShiftJis, read_only_)) {
     ReportFileException(FileException{cause_of_errno(errno != 0 ? errno : EIO), path});
     return false;
@@ -60,6 +68,7 @@ bool CIntEditorDoc::OnSaveDocument(const std::string& path) {
     return false;
   }
   path_ = path;
+  loaded_mtime_ = file_modification_time(path);
   if (ends_with_mark(title_)) SetTitle(title_.substr(0, title_.size() - kChangedMark.size()));
   modified_ = false;
   if (on_saved) on_saved();

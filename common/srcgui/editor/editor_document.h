@@ -6,6 +6,7 @@
 // jumps the program asks for, and answers the editor's commands.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -26,11 +27,16 @@ inline constexpr int kPopupMenu = 174;
 }  // namespace editor_ids
 
 // The keyword files of the three kinds, as the control looks for them in
-// a folder.
-inline constexpr const char* kKeywordFileC = "ckwfile.txt";
-inline constexpr const char* kKeywordFileAsm = "asmkwfile.txt";
-inline constexpr const char* kKeywordFileExt = "extkwfile.txt";
+// a folder and as the programs' customize sheets write them. The names
+// are compared exactly: a file system that tells case apart has one name
+// for each.
+inline constexpr const char* kKeywordFileC = "CKWFile.txt";
+inline constexpr const char* kKeywordFileAsm = "AsmKWFile.txt";
+inline constexpr const char* kKeywordFileExt = "ExtKWFile.txt";
 const char* keyword_file_of_kind(short kind);
+
+// A file's modification time in nanoseconds; -1 when it cannot be read.
+int64_t file_modification_time(const std::string& path);
 
 class CIntEditorView;
 
@@ -46,6 +52,9 @@ class CIntEditorDoc {
   bool modified() const { return modified_; }
   void SetModifiedFlag(bool on) { modified_ = on; }
   bool read_only() const { return read_only_; }
+  // The file's modification time when the document last read or wrote
+  // it, so that a program can tell when another one changed the file.
+  int64_t loaded_mtime() const { return loaded_mtime_; }
 
   // Opens the file: false (the file error shown) when it cannot be read.
   bool OnOpenDocument(const std::string& path);
@@ -67,6 +76,7 @@ class CIntEditorDoc {
   std::string path_;
   bool modified_ = false;
   bool read_only_ = false;
+  int64_t loaded_mtime_ = -1;
 };
 
 // What the view asks of its window and of the program.

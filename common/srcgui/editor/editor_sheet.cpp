@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "common/srcgui/editor/editor_document.h"
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/srcgui/editor/source_text.h"
 #include "common/srcgui/model/file_errors.h"
@@ -276,8 +277,7 @@ int32_t CIntEditorPage2::working(int button) const {
 
 bool CIntEditorPage2::take_user_file(const std::string& path) {
   const std::string name = plat::name_of(path);
-  for (const char* reserved : {"CKWFile.txt", "CppKWFileEx.txt", "AsmKWFile.txt", "ExtKWFile.txt", "ckwfile.txt",
-                               "asmkwfile.txt", "extkwfile.txt"})
+  for (const char* reserved : {kKeywordFileC, "CppKWFileEx.txt", kKeywordFileAsm, kKeywordFileExt})
     if (name == reserved) {
       ui::message_box(ui::format_text(editor_sheet_ids::kRefusedUserFile, path), ui::Icon::kWarning, ui::Buttons::kOk);
       return false;

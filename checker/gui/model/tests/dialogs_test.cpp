@@ -12,6 +12,7 @@
 #include "checker/gui/model/resources.h"
 #include "checker/gui/model/source_check.h"
 #include "checker/gui/model/tests/fixture.h"
+#include "common/srcgui/editor/editor_document.h"
 #include "common/ui/model/answers.h"
 
 namespace cverify {
@@ -75,7 +76,7 @@ TEST(SourceCheck, ChangedAndGoneSourcesAreOfferedInOrder) {
   const std::string a = (dir / "a.c").string(), b = (dir / "b c.c").string(), gone = (dir / "gone.c").string();
   std::ofstream(a) << "int a;\n";
   std::ofstream(b) << "int b;\n";
-  std::vector<OpenSource> sources = {{a, modification_time(a)}, {b, modification_time(b)}, {"", 0}};
+  std::vector<OpenSource> sources = {{a, srcgui::file_modification_time(a)}, {b, srcgui::file_modification_time(b)}, {"", 0}};
   ui::TestAnswers answers;
   std::vector<size_t> reopened;
   auto reopen = [&](size_t i) { reopened.push_back(i); };

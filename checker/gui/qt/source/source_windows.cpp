@@ -78,6 +78,19 @@ std::optional<run::ActiveSource> SourceWindows::active_source() {
   return s;
 }
 
+std::vector<OpenSource> SourceWindows::open_sources() const {
+  std::vector<OpenSource> out;
+  for (srcgui::qt::EditorWindow* w : editors_.windows()) out.push_back({w->doc().path(), w->doc().loaded_mtime()});
+  return out;
+}
+
+bool SourceWindows::discard(const std::string& path) {
+  srcgui::qt::EditorWindow* w = editors_.find(path);
+  if (w == nullptr) return false;
+  editors_.discard(w);
+  return true;
+}
+
 void SourceWindows::apply_settings() {
   display_ = editor_display_of(app_.profile(), display_.user_func_file);
   editors_.update_all_views();

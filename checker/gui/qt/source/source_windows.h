@@ -11,6 +11,7 @@
 
 #include "checker/gui/model/checker_app.h"
 #include "checker/gui/model/run/check_run.h"
+#include "checker/gui/model/source_check.h"
 #include "common/srcgui/editor/display_settings.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 
@@ -33,6 +34,12 @@ class SourceWindows {
   // The active window's document for Check Current.
   std::optional<run::ActiveSource> active_source();
   bool save_modified() { return editors_.save_all_modified(); }
+  // The open documents with the times their files had when read, for the
+  // check of sources changed by another program.
+  std::vector<OpenSource> open_sources() const;
+  // Closes the file's window without asking (its edits dropped); false
+  // when no window shows it.
+  bool discard(const std::string& path);
   // After the customize sheet's OK.
   void apply_settings();
   // The editor's Find in Files command.

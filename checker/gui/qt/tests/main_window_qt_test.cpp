@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QStatusBar>
 #include <QtTest>
 #include <filesystem>
@@ -21,8 +23,11 @@
 #include "checker/gui/model/keyword_list.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/qt/main_window.h"
+#include "checker/gui/qt/source/source_windows.h"
 #include "common/srcgui/editor/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/editor_window.h"
 #include "common/srcgui/editor/qt/ext_editor_dialog.h"
+#include "common/srcgui/editor/qt/interim_editor.h"
 #include "common/srcgui/qt/bar_widget.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/file_chooser.h"
@@ -311,6 +316,19 @@ void CheckerViews::customize_sheet_editor_page_and_keyword_list() {
   QCOMPARE(bytes.substr(43 * 15, 9), std::string("interrupt"));
   QCOMPARE(p.app->profile().get_int("Editor", "CKey", 0), 1);
   QCOMPARE(p.app->profile().get_int("Editor", "TabCnt", 0), 2);
+  // A source window reads the list the sheet wrote: the added word is
+  // coloured as a C keyword.
+  const std::string src = (dir / "k.c").string();
+  std::ofstream(src) << "interrupt void f(void);\n";
+  srcgui::qt::EditorWindow* w = p.window->source_windows().open_at(src, 1, false);
+  QVERIFY(w != nullptr);
+  srcgui::qt::InterimEditor* e = w->control();
+  QVERIFY(e->keyword_on(srcgui::kKeywordC));
+  QVERIFY(e->is_keyword(srcgui::kKeywordC, "interrupt"));
+  bool coloured = false;
+  for (const QTextLayout::FormatRange& r : e->document()->firstBlock().layout()->formats())
+    coloured = coloured || (r.start == 0 && r.length == 9);
+  QVERIFY(coloured);
 }
 
 void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
@@ -354,10 +372,10 @@ void CheckerViews::small_dialogs_and_the_sources_check_on_return() {
   // Back from another program with a source changed meanwhile.
   const std::string src = (dir / "main.c").string();
   std::ofstream(src) << "int main;\n";
-  const int64_t loaded = modification_time(src) - 1;
-  std::vector<size_t> reopened;
+  const int64_t loaded = srcgui::file_modification_time(src) - 1;
+  std::vector<std::string> reopened;
   p.window->open_sources = [&] { return std::vector<OpenSource>{{src, loaded}}; };
-  p.window->reopen_source = [&](size_t i) { reopened.push_back(i); };
+  p.window->reopen_source = [&](const std::string& path) { reopened.push_back(path); };
   ui::TestAnswers answers;
   answers.message(ui::kYes);
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);

@@ -162,4 +162,15 @@ bool EditorTemplate::save_all_modified() {
   return true;
 }
 
+void EditorTemplate::discard(EditorWindow* w) {
+  if (w == nullptr) return;
+  w->doc().SetModifiedFlag(false);
+  QWidget* sub = w->parentWidget();
+  if (sub == nullptr) return;
+  // At once, not deferred: the file opens again in a new window next.
+  sub->close();
+  area_->removeSubWindow(sub);
+  delete sub;
+}
+
 }  // namespace srcgui::qt

@@ -75,6 +75,9 @@ class EditorTemplate {
   void update_all_views();
   // Each modified document asks to be saved; false when one was cancelled.
   bool save_all_modified();
+  // Closes the window without asking, its edits dropped (the file was
+  // changed by another program and the user takes that version).
+  void discard(EditorWindow* w);
 
  private:
   EditorWindow* make();

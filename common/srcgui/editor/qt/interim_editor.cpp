@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "common/srcgui/editor/editor_document.h"
 #include "common/srcgui/editor/keyword_files.h"
 #include "common/srcgui/editor/source_text.h"
 #include "common/srcgui/model/find_text.h"
@@ -477,7 +478,7 @@ bool InterimEditor::KWResetEx(const std::string& folder, const std::string& file
 }
 
 bool InterimEditor::KWReset(const std::string& folder, short kind) {
-  const char* name = kind == kKeywordC ? "ckwfile.txt" : kind == kKeywordAsm ? "asmkwfile.txt" : kind == kKeywordExt ? "extkwfile.txt" : nullptr;
+  const char* name = keyword_file_of_kind(kind);
   if (name == nullptr) return false;
   const int s = kind_slot(kind);
   const bool was = keyword_on_[static_cast<size_t>(s)];

@@ -126,7 +126,7 @@ TEST(EditorSheet, DefaultThenOkWritesTheListsAndAnUnwritableOneIsReported) {
 
 TEST(EditorSheet, RefusedUserFiles) {
   const std::filesystem::path dir = m513_test::unique_dir("editor_user");
-  std::ofstream((dir / "ckwfile.txt").string()) << kHeader << "\n";
+  std::ofstream((dir / "CKWFile.txt").string()) << kHeader << "\n";
   std::ofstream((dir / "other.txt").string()) << "not the header\n";
   std::ofstream((dir / "good.txt").string()) << "; USER FUNCTIONS, ONE NAME A LINE\n";
   srcgui::EditorDisplaySettings r = record();
@@ -135,7 +135,7 @@ TEST(EditorSheet, RefusedUserFiles) {
   srcgui::CIntEditorPage2 page(r, host);
   ui::TestAnswers answers;
   for (int i = 0; i < 3; ++i) answers.message(ui::kOk);
-  EXPECT_FALSE(page.take_user_file((dir / "ckwfile.txt").string()));
+  EXPECT_FALSE(page.take_user_file((dir / "CKWFile.txt").string()));
   EXPECT_FALSE(page.take_user_file((dir / "other.txt").string()));
   EXPECT_FALSE(page.take_user_file((dir / "missing.txt").string()));
   EXPECT_TRUE(page.take_user_file((dir / "good.txt").string()));

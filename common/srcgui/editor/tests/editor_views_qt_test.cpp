@@ -79,7 +79,7 @@ void EditorViews::highlighting_and_marks_follow_the_control_calls() {
   InterimEditor e;
   e.setPlainText(QStringLiteral("int x; /* c */\nchar y;\n"));
   const std::filesystem::path dir = m513_test::unique_dir("interim");
-  std::ofstream((dir / "ckwfile.txt").string(), std::ios::binary) << std::string("int") + std::string(12, '\0');
+  std::ofstream((dir / "CKWFile.txt").string(), std::ios::binary) << std::string("int") + std::string(12, '\0');
   QVERIFY(e.KWReset(dir.string(), kKeywordC));
   QVERIFY(e.is_keyword(kKeywordC, "int"));
   QVERIFY(!e.is_keyword(kKeywordC, "char"));

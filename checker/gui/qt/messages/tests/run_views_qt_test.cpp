@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -87,6 +88,7 @@ class RunViews : public QObject {
   void clicks_pick_and_drop_the_code_and_the_filters_follow();
   void log_lines_of_both_forms_jump();
   void sources_saved_unedited_keep_their_bytes();
+  void a_source_changed_elsewhere_is_read_again();
   void a_wrapped_row_makes_a_second_page();
   void find_in_files_lists_its_hits_in_the_log();
 };
@@ -206,6 +208,60 @@ void RunViews::sources_saved_unedited_keep_their_bytes() {
     struct stat st{};
     QCOMPARE(::stat(path.c_str(), &st), 0);
     QCOMPARE(st.st_mode & 0777, 0640u);
+  }
+}
+
+void RunViews::a_source_changed_elsewhere_is_read_again() {
+  Program p(m513_test::unique_dir("cverify_srcwatch"));
+  auto come_back = [] {
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QApplication::processEvents();
+  };
+  srcgui::qt::EditorWindow* w = p.window->source_windows().open_at(p.source, 1, false);
+  QVERIFY(w != nullptr);
+  w->control()->insertPlainText(QStringLiteral("/* mine */"));
+  QVERIFY(w->doc().modified());
+  {
+    // Unchanged on disk, and after our own save: nothing to ask (an
+    // unanswered question fails the test).
+    ui::TestAnswers none;
+    come_back();
+    QVERIFY(w->doc().OnSaveDocument(p.source));
+    come_back();
+    QCOMPARE(none.messages().size(), size_t{0});
+  }
+  // Another program rewrites the file (its time set apart from ours).
+  {
+    std::ofstream(p.source, std::ios::trunc) << "int theirs;\n";
+  }
+  struct timespec times[2] = {{0, UTIME_NOW}, {12345, 0}};
+  QCOMPARE(::utimensat(AT_FDCWD, p.source.c_str(), times, 0), 0);
+  w->control()->insertPlainText(QStringLiteral("x"));
+  {
+    ui::TestAnswers answers;
+    answers.message(ui::kNo);
+    come_back();
+    QTRY_COMPARE(answers.messages().size(), size_t{1});
+    QVERIFY(QString::fromStdString(answers.messages()[0]).contains(QStringLiteral("a.c")));
+  }
+  QCOMPARE(p.active(), w);
+  QVERIFY(w->control()->toPlainText().contains(QStringLiteral("mine")));
+  {
+    // No asks again next time; Yes drops the edits and reads the file.
+    ui::TestAnswers answers;
+    answers.message(ui::kYes);
+    come_back();
+    QTRY_COMPARE(answers.messages().size(), size_t{1});
+  }
+  const auto windows = p.window->source_windows().editors().windows();
+  QCOMPARE(windows.size(), size_t{1});
+  QCOMPARE(windows[0]->control()->toPlainText(), QStringLiteral("int theirs;\n"));
+  QVERIFY(!windows[0]->doc().modified());
+  {
+    ui::TestAnswers none;
+    come_back();
+    QCOMPARE(none.messages().size(), size_t{0});
   }
 }
 

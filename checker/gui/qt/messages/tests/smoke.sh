@@ -14,6 +14,14 @@ unset LUMLANG LUMTRA
 store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg"
 mkdir -p "$(dirname "$store")"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Verifier\\Options]\n"Target"=dword:00000001\n' > "$store"
+# C keywords coloured, from a list of the user's own in the settings
+# folder (records of 15 bytes, as the customize sheet writes them).
+keywords() {
+  printf '\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Verifier\\Editor]\n"CKey"=dword:00000001\n' >> "$store"
+  mkdir -p "$XDG_CONFIG_HOME/meridax513/cverify"
+  printf '%-15s' int void return if > "$XDG_CONFIG_HOME/meridax513/cverify/CKWFile.txt"
+}
+keywords
 
 mkdir -p "$work/src"
 printf 'int f(int a, int b) {\n  if (a = b) return 1;\n  return 0;\n}\n' > "$work/src/a_assign.c"
@@ -59,6 +67,7 @@ export XDG_CONFIG_HOME="$work/cfg_sjis"
 store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg"
 mkdir -p "$(dirname "$store")"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Verifier\\Options]\n"Target"=dword:00000001\n' > "$store"
+keywords
 script sjis _sjis demo_sjis
 LUMLANG=SJIS run sjis 0
 shot_ok cverify_check_all_sjis.png cverify_source_marked_sjis.png

@@ -180,14 +180,15 @@ class ProjectPaneViews : public QObject {
     };
     for (const Case& c : cases) {
       ui::TestAnswers answers;
-      QWidget* focused = nullptr;
+      // Read while the dialog lives: its controls go with it.
+      QString focused;
       bool closed = true;
       answers.modal(ids::kNewProjectDialog, [&](const ui::ModalUnderTest& d) {
         auto* w = static_cast<QWidget*>(d.widget);
         w->findChild<QLineEdit*>(QStringLiteral("c%1").arg(kNameEdit))->setText(c.name);
         w->findChild<QLineEdit*>(QStringLiteral("c%1").arg(kFolderEdit))->setText(c.folder);
         closed = d.press(ui::kOk);
-        focused = w->focusWidget();
+        if (QWidget* f = w->focusWidget()) focused = f->objectName();
         return ui::kCancel;
       });
       answers.message(ui::kOk);
@@ -196,8 +197,7 @@ class ProjectPaneViews : public QObject {
       QVERIFY(!closed);
       QCOMPARE(answers.messages().size(), size_t(1));
       QCOMPARE(QString::fromStdString(answers.messages()[0]), QString::fromLatin1(ui::text(c.message).data()));
-      QVERIFY(focused != nullptr);
-      QCOMPARE(focused->objectName(), QStringLiteral("c%1").arg(c.focus));
+      QCOMPARE(focused, QStringLiteral("c%1").arg(c.focus));
     }
     // The rename dialog refuses a dot.
     ui::TestAnswers answers;
