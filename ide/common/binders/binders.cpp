@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 
+#include "ide/common/editor/find_files_dialog.h"
 #include "platform/shared_library.h"
 
 namespace cmn {
@@ -53,6 +54,7 @@ int CUviManWrap::DLLErrScan(const char* line, ide::ErrorScanRecord* record) cons
   auto f = as<ide::ErrorScanFn>(entries_[kErrScan]);
   return f ? f(line, record) : 0;
 }
+bool CUviManWrap::has_error_scan() const { return entries_[kErrScan] != nullptr; }
 int CUviManWrap::Build() const {
   auto f = as<int (*)()>(entries_[kBuild]);
   return f ? f() : -1;
@@ -127,7 +129,16 @@ void delete_binders() {
 }
 
 int man_error_scan(const std::string& line, ide::ErrorScanRecord& record) {
-  return g_manager ? g_manager->DLLErrScan(line.c_str(), &record) : 0;
+  if (g_manager && g_manager->has_error_scan()) return g_manager->DLLErrScan(line.c_str(), &record);
+  // Without the manager's patterns the module still knows its own find in
+  // files' hit lines, so a double click on one opens the file.
+  static std::string file;
+  int32_t number = 0;
+  if (!g_manager || !FindFilesDialog::ParseHitLine(line, file, number)) return 0;
+  record.file = file.c_str();
+  record.line = number;
+  record.keyword = "";
+  return ide::kScanFile | ide::kScanLine;
 }
 
 int man_is_external_editor() { return g_manager ? g_manager->DLLIsExternalEditor() : 0; }

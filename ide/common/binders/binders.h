@@ -19,6 +19,7 @@ class CUviManWrap {
   void DLLOpenExternalEditor(const char* path, int line) const;
   void* DLLAddMember(const char* path, int a, int b) const;
   int DLLErrScan(const char* line, ide::ErrorScanRecord* record) const;
+  bool has_error_scan() const;
   int Build() const;
   int CoaAnalyze(int value) const;
   int Make() const;

@@ -5,6 +5,8 @@
 #include "common/ui/model/prompts.h"
 #include "ide/common/docking/replace_dlg.h"
 #include "ide/common/docking/resources.h"
+#include "ide/common/editor/editor_docs.h"
+#include "ide/common/editor/editor_module.h"
 #include "ide/common/entries/entry_tables.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/find_routing.h"
@@ -248,7 +250,10 @@ void CDockPrj::add_commands() {
   c.on_command(kCmdFileSave, [] { UviCmnFileSave(); });
   c.on_command(kCmdBookmarkList, [this] { ShowBookmarkList(); });
   c.on_command(kCmdReplaceDialog, [this] {
-    if (views_ && UviCmnGetActiveUxoEdDocument()) views_->run_dialog(kReplaceDialog);
+    if (!views_ || !UviCmnGetActiveUxoEdDocument()) return;
+    views_->run_dialog(kReplaceDialog);
+    // The next find starts afresh rather than continuing the replace's search.
+    if (CEditorDocs* e = editor_docs(); e && e->active() && e->active()->ctrl().exists()) e->active()->ctrl().d().ResetFind();
   }, [](ui::CommandState& s) { s.enabled = UviCmnGetActiveUxoEdDocument() != nullptr; });
   c.on_command(kCmdEditorOptions, [this] {
     if (views_) views_->run_dialog(kEditorOptionSheet);

@@ -7,6 +7,7 @@
 #include "ide/common/binders/binders.h"
 #include "ide/common/editor/editor_settings.h"
 #include "ide/common/editor/file_checks.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/common/shell/texts.h"
 #include "platform/nocase.h"
 #include "platform/paths.h"
@@ -200,6 +201,9 @@ bool CEditorDocs::ask_save_all() {
   return true;
 }
 
-bool CEditorDocs::find_in_files_running() const { return false; }
+bool CEditorDocs::find_in_files_running() const {
+  const auto& running = find_window_hooks().find_in_files_running;
+  return running && running();
+}
 
 }  // namespace cmn

@@ -88,9 +88,7 @@ CUxoEdView::CUxoEdView(CUxoEdDoc& doc, CEditorDocs& docs, ViewHost& host) : doc_
     c().ResetFind();
     if (editor_dialogs().find) editor_dialogs().find();
   });
-  on_command(kEdReplace, [c] { c().ResetFind(); });
   on_command(kEdFindInFiles, [] { UviCmnUxoEdFindFile(); });
-  on_command(kEdOptions, [] {});
   on_command(kEdJump, [this] { host_.run_jump_dialog([this](const std::string& t) { return JumpTo(t); }); });
   on_command(kEdAddToProject, [this] {
     std::string path = doc_.path_name();

@@ -5,10 +5,35 @@
 #include "ide/common/editor/editor_module.h"
 #include "ide/common/editor/find_files_dialog.h"
 #include "ide/common/module/exports.h"
+#include "ide/common/binders/binders.h"
+#include "ide/common/shell/dll_manage.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/common/shell/module_shell.h"
+#include "ide/common/shell/window_system.h"
 #include "ide/common/docking/dock_prj.h"
 
 namespace cmn {
+
+bool debugger_window_active() {
+  const WindowSystem* w = window_system();
+  CEditorDocs* d = editor_docs();
+  return debugger_binder() && !(d && d->active()) && w && w->child_active && w->child_active();
+}
+
+std::string debugger_selection_text() {
+  const CUviDebWrap* deb = debugger_binder();
+  if (!deb) return {};
+  char buffer[2049] = {};
+  deb->GetSelection(buffer);
+  buffer[2048] = 0;
+  return buffer;
+}
+
+void* debugger_export(const char* name) {
+  const CDllManage* m = manage();
+  void* module = m ? m->instance(kDebuggerSlot) : nullptr;
+  return module ? module_symbol(module, name) : nullptr;
+}
 
 FindServices module_find_dialog_services() {
   FindServices s;
@@ -21,8 +46,18 @@ FindServices module_find_dialog_services() {
     CUxoEdDoc* doc = d ? d->active() : nullptr;
     return doc && doc->ctrl().exists() ? &doc->ctrl().d() : nullptr;
   };
-  // The debugger's side comes with the routing of the find commands.
-  s.debugger_window = [] { return false; };
+  s.debugger_window = &debugger_window_active;
+  s.debugger_selection = &debugger_selection_text;
+  s.debugger_option = [](const char* name, int value) {
+    void* f = debugger_export(name);
+    if (f) reinterpret_cast<void (*)(int)>(f)(value);
+    return f != nullptr;
+  };
+  s.debugger_find = [](const std::string& text) -> std::optional<int> {
+    void* f = debugger_export("FindStringCmd");
+    if (!f) return std::nullopt;
+    return reinterpret_cast<int (*)(const char*)>(f)(text.c_str());
+  };
   s.history = [] { return ReadHistory(&UviFrmGetFindHistoryString); };
   s.add_history = [](const std::string& t) { UviFrmAddFindHistoryString(t.c_str()); };
   s.add_find_box_history = [](const std::string& t) {

@@ -35,6 +35,13 @@ struct FindServices {
 };
 FindServices module_find_dialog_services();
 
+// A debugger window is active: some child window is, no editor is, and
+// the debugger's binder exists. Its selection (at most 2048 characters)
+// and the debugger module's export by name.
+bool debugger_window_active();
+std::string debugger_selection_text();
+void* debugger_export(const char* name);
+
 class FindDialog {
  public:
   explicit FindDialog(FindServices services);

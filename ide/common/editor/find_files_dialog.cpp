@@ -1,6 +1,7 @@
 #include "ide/common/editor/find_files_dialog.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "ide/common/docking/dock_prj.h"
 #include "ide/common/editor/editor_docs.h"
 #include "ide/common/editor/editor_module.h"
+#include "ide/common/editor/find_dialog.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/module_shell.h"
 
@@ -102,7 +104,10 @@ FindFilesServices module_find_services() {
     if (!doc || !doc->ctrl().exists()) return std::nullopt;
     return doc->ctrl().d().GetSelText();
   };
-  s.debugger_selection = []() -> std::optional<std::string> { return std::nullopt; };
+  s.debugger_selection = []() -> std::optional<std::string> {
+    if (!debugger_window_active()) return std::nullopt;
+    return debugger_selection_text();
+  };
   s.find_box_text = [] { return dock() ? dock()->GetFindString() : std::string(); };
   s.project_dir = [] {
     char buffer[PATH_MAX] = {};
@@ -225,6 +230,24 @@ void FindFilesDialog::Cancel() {
 
 std::string FindFilesDialog::HitLine(const std::string& path, int32_t line, const std::string& t) {
   return path + "(" + std::to_string(static_cast<unsigned long>(static_cast<uint32_t>(line))) + ") : " + t + "\n";
+}
+
+bool FindFilesDialog::ParseHitLine(const std::string& line, std::string& path, int32_t& number) {
+  for (size_t open = line.find('('); open != std::string::npos && open > 0; open = line.find('(', open + 1)) {
+    size_t i = open + 1;
+    uint64_t n = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && n <= 0xFFFFFFFFu) n = n * 10 + static_cast<unsigned>(line[i++] - '0');
+    // The text after ") : " may be empty and its blank trimmed away.
+    const bool form = line.compare(i, 3, ") :") == 0 && (i + 3 == line.size() || line[i + 3] == ' ');
+    if (i == open + 1 || n > 0xFFFFFFFFu || !form) continue;
+    struct stat st;
+    const std::string candidate = line.substr(0, open);
+    if (::stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    path = candidate;
+    number = static_cast<int32_t>(std::min<uint64_t>(n, 0x7FFFFFFF));
+    return true;
+  }
+  return false;
 }
 
 void FindFilesDialog::HitText(const std::string& path, int32_t line, const std::string& t) {

@@ -94,6 +94,10 @@ class FindFilesDialog : public uxo::DUxoEd2Events {
 
   // The line the output window gets for a hit.
   static std::string HitLine(const std::string& path, int32_t line, const std::string& text);
+  // Such a line read back: the first "(digits) : " whose path before it is
+  // an existing file (a path or a text may hold the form too). False for
+  // any other line.
+  static bool ParseHitLine(const std::string& line, std::string& path, int32_t& number);
 
  private:
   void enter_idle();

@@ -11,6 +11,7 @@
 #include "ide/common/entries/entry_tables.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/dll_manage.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/profile.h"
 #include "ide/common/shell/texts.h"
@@ -165,11 +166,13 @@ CMN_EXPORT void UviCmnUpdateTimeout(int value) {
 }
 
 // The modules hear which editor file is active (none when another
-// window is).
-CMN_EXPORT void UviCmnOnMDIActivate(int, void*, void*) {
+// window is); the find dialog follows: activate is 1 when an editor
+// window became active.
+CMN_EXPORT void UviCmnOnMDIActivate(int activate, void*, void*) {
   const cmn::CEditorDocs* docs = cmn::editor_docs();
   const char* path = docs && docs->active() ? docs->active()->path_name().c_str() : nullptr;
   each_module<void (*)(const char*)>("UpdateActiveUxoEdWindow", [path](auto f) { f(path); });
+  if (const auto& target = cmn::find_window_hooks().set_find_target) target(activate != 0);
 }
 
 CMN_EXPORT void UviCmnUpdateBuildInfo(int kind, char* buffer, int size) {

@@ -16,9 +16,7 @@ namespace {
 FindWindowHooks g_hooks;
 ModuleSymbolLookup g_lookup = nullptr;
 
-void* symbol(void* module, const char* name) {
-  return g_lookup ? g_lookup(module, name) : plat::library_symbol(module, name);
-}
+void* symbol(void* module, const char* name) { return module_symbol(module, name); }
 
 // Pass 1 with focus only 1, pass 2 with 0; each visits the slots in
 // order and stops at the first module that answers exactly 1. before()
@@ -73,6 +71,9 @@ void refill_list() {
 void set_find_window_hooks(FindWindowHooks hooks) { g_hooks = std::move(hooks); }
 FindWindowHooks& find_window_hooks() { return g_hooks; }
 void set_module_symbol_lookup(ModuleSymbolLookup lookup) { g_lookup = lookup; }
+void* module_symbol(void* module, const char* name) {
+  return g_lookup ? g_lookup(module, name) : plat::library_symbol(module, name);
+}
 
 WaitCursor::WaitCursor() {
   if (g_hooks.wait_cursor) g_hooks.wait_cursor(true);

@@ -35,6 +35,11 @@ struct FindWindowHooks {
   // The bookmark list refilled when it shows; opened by EditBookMark.
   std::function<void()> refill_bookmark_list;
   std::function<void()> open_bookmark_list;
+  // The find dialog told whether an editor window became the active one
+  // (else the search goes to the debugger's window).
+  std::function<void(bool editor)> set_find_target;
+  // A find in files runs in the shown dialog: the IDE may not close.
+  std::function<bool()> find_in_files_running;
 };
 // Each side fills in its own fields (the find dialog its settings, the
 // bars' views the focus and the cursor, the bookmark list its two).
@@ -45,6 +50,7 @@ void set_find_window_hooks(FindWindowHooks hooks);
 // in the slots. Null: the loader's look-up.
 using ModuleSymbolLookup = void* (*)(void* module, const char* name);
 void set_module_symbol_lookup(ModuleSymbolLookup lookup);
+void* module_symbol(void* module, const char* name);
 
 // A wait cursor for a scope.
 class WaitCursor {

@@ -117,10 +117,7 @@ int OnCmdMsg(unsigned id, int code, void* extra) {
   const int command = static_cast<int>(id);
   // The active editor window's view comes first, as the active view does.
   ui::CommandTarget* view = nullptr;
-  // The replace dialog and the option sheet are the module's own, whatever
-  // the view offers.
-  const bool own_dialog = command == kCmdReplaceDialog || command == kCmdEditorOptions;
-  if (CEditorDocs* e = editor_docs(); !own_dialog && e && e->active() && !e->active()->views().empty())
+  if (CEditorDocs* e = editor_docs(); e && e->active() && !e->active()->views().empty())
     view = e->active()->views().front();
   if (code == ide::kCommandRun)
     return (view && view->run(command)) || d->commands().run(command) || m->tools().commands().run(command) ? 1 : 0;

@@ -21,6 +21,9 @@ struct WindowSystem {
   // the page is switched on.
   std::function<void(CToolTree& tools, bool shown)> make_tools_page;
   std::function<void()> drop_tools_page;
+  // Some child window of the work area is active (an editor's or a
+  // debugger's).
+  std::function<bool()> child_active;
 };
 
 void register_window_system(const WindowSystem* system);

@@ -52,6 +52,22 @@ void option(int value) {
   say(N, std::string(names[Which]) + args({value}));
 }
 
+// The debugger's own find exports: the find dialog's direction, case and
+// search.
+template <int N>
+void set_direct(int value) {
+  say(N, "SetFindDirect" + args({value}));
+}
+template <int N>
+void set_case(int value) {
+  say(N, "SetFindCase" + args({value}));
+}
+template <int N>
+int find_string(const char* text) {
+  say(N, std::string("FindStringCmd '") + text + "'");
+  return g_modules[N].find_string_answer;
+}
+
 template <int N>
 void* stand_in_symbol(const char* name) {
   static const std::map<std::string, void*> table = {
@@ -66,7 +82,13 @@ void* stand_in_symbol(const char* name) {
       {"SetFindReg", reinterpret_cast<void*>(&option<N, 2>)},
       {"SetFindAmbig", reinterpret_cast<void*>(&option<N, 3>)},
   };
+  static const std::map<std::string, void*> debugger = {
+      {"SetFindDirect", reinterpret_cast<void*>(&set_direct<N>)},
+      {"SetFindCase", reinterpret_cast<void*>(&set_case<N>)},
+      {"FindStringCmd", reinterpret_cast<void*>(&find_string<N>)},
+  };
   if (auto i = table.find(name); i != table.end()) return i->second;
+  if (auto i = debugger.find(name); N == kDebuggerSlot && i != debugger.end()) return i->second;
   if (auto i = options.find(name); g_modules[N].find_options && i != options.end()) return i->second;
   return nullptr;
 }

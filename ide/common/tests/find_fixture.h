@@ -24,6 +24,7 @@ namespace find_test {
 struct StandIn {
   int answer_focused = 0, answer_active = 0;
   bool find_options = false;  // exports SetFindStartPos and the others
+  int find_string_answer = 0;  // the debugger's FindStringCmd
 };
 // Slot 3 a module with the find options, slot 6 the debugger (without them).
 inline constexpr int kOtherSlot = 3, kDebuggerSlot = 6;

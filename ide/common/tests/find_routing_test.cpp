@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "ide/common/binders/binders.h"
 #include "ide/common/docking/dock_prj.h"
+#include "ide/common/editor/find_dialog.h"
 #include "ide/common/editor/editor_module.h"
 #include "ide/common/module/exports.h"
 #include "ide/common/shell/module_shell.h"
 #include "ide/common/shell/texts.h"
+#include "ide/common/shell/window_system.h"
 #include "ide/common/tests/find_fixture.h"
 
 namespace {
@@ -192,6 +195,97 @@ TEST(RoutingWithoutModule, NothingAnswers) {
   EXPECT_EQ(UviCmnEditBookMarkAllClear(1), 0);
   EXPECT_EQ(cmn::tag_count("  3 1 4 9"), 3);
   EXPECT_EQ(cmn::tag_count(""), 0);
+}
+
+// The find dialog over the module's own services: with a debugger window
+// active (a child window, no editor, the debugger's binder) its search
+// goes to the debugger module in slot 6 with the options that module
+// takes; an active editor is searched itself.
+class DialogOverModule : public Routing {
+ protected:
+  void SetUp() override {
+    Routing::SetUp();
+    system.child_active = [this] { return child_active; };
+    cmn::register_window_system(&system);
+    cmn::make_binders(nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    cmn::register_window_system(nullptr);
+    cmn::delete_binders();
+    Routing::TearDown();
+  }
+  cmn::WindowSystem system;
+  bool child_active = true;
+};
+
+TEST_F(DialogOverModule, DebuggerWindowGetsTheSearch) {
+  cmn::FindDialog d(cmn::module_find_dialog_services());
+  d.Show();
+  EXPECT_FALSE(d.editor_target());
+  d.text = "needle";
+  d.down = false;
+  d.match_case = true;
+  d.word = true;  // the debugger does not take it
+  d.TextChanged();
+  d.FindNext();
+  EXPECT_EQ(heard(), (std::vector<std::string>{"6 SetFindDirect 0", "6 SetFindCase 1", "6 FindStringCmd 'needle'"}));
+  EXPECT_EQ(history(), std::vector<std::string>{"needle"});
+
+  struct Case {
+    const char* what;
+    bool child;
+    int answer;
+    size_t heard;
+    size_t history;
+  };
+  const Case cases[] = {
+      {"nothing more found: no history", true, -1, 3, 0},
+      {"no child window: nothing asked", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    heard().clear();
+    history().clear();
+    child_active = c.child;
+    module(kDebuggerSlot).find_string_answer = c.answer;
+    d.FindNext();
+    EXPECT_EQ(heard().size(), c.heard) << c.what;
+    EXPECT_EQ(history().size(), c.history) << c.what;
+  }
+
+  heard().clear();
+  child_active = true;
+  cmn::CUxoEdDoc* doc = open("a.c", "a needle\r\n");
+  ASSERT_NE(doc, nullptr);
+  d.Show();
+  EXPECT_TRUE(d.editor_target());
+  d.text = "needle";
+  d.down = true;
+  d.word = false;
+  d.TextChanged();
+  d.FindNext();
+  EXPECT_TRUE(heard().empty()) << "an active editor is searched by the dialog itself";
+  EXPECT_EQ(control(doc).GetSelText(), "needle");
+}
+
+// The find dialog follows the window activations the module hears.
+TEST_F(Routing, ActivationSwitchesTheFindTarget) {
+  std::vector<bool> told;
+  cmn::find_window_hooks().set_find_target = [&](bool editor) { told.push_back(editor); };
+  cmn::manage()->set_count(0);  // no module hears UpdateActiveUxoEdWindow
+  UviCmnOnMDIActivate(1, nullptr, nullptr);
+  UviCmnOnMDIActivate(0, nullptr, nullptr);
+  cmn::find_window_hooks().set_find_target = nullptr;
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// The IDE stays open while the find-in-files dialog searches.
+TEST_F(Routing, CloseCheckAsksTheFindInFiles) {
+  bool running = true;
+  cmn::find_window_hooks().find_in_files_running = [&] { return running; };
+  EXPECT_EQ(cmn::CanCloseModule(), 0);
+  running = false;
+  EXPECT_EQ(cmn::CanCloseModule(), 1);
+  cmn::find_window_hooks().find_in_files_running = nullptr;
 }
 
 }  // namespace

@@ -21,8 +21,6 @@
 namespace cmn::qt {
 namespace {
 
-KeywordListDialog g_keyword_list = nullptr;
-
 QColor qcolour(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 template <class View>
@@ -164,8 +162,6 @@ void DispPage2View::on_button(int id) {
 
 // --- the sheet ----------------------------------------------------------------------------------
 
-void set_keyword_list_dialog(KeywordListDialog dialog) { g_keyword_list = dialog; }
-
 int run_editor_options(QWidget* parent) {
   CUxoEdDataBase* store = editor_store();
   const CDllManage* m = manage();
@@ -178,8 +174,8 @@ int run_editor_options(QWidget* parent) {
   sheet.apply_to_editors = [] {
     if (CEditorDocs* d = editor_docs()) d->ApplyToAll();
   };
-  sheet.page2.keyword_list = [](const std::string& path, int kind) {
-    if (g_keyword_list) g_keyword_list(path, kind);
+  sheet.page2.keyword_list = [extended = modes.extended](const std::string& path, int kind) {
+    if (auto run = editor_dialogs().keyword_list) run(path, kind, extended);
   };
   ui::qt::PropertySheetView view(
       sheet,

@@ -56,8 +56,4 @@ class DispPage2View : public ui::qt::PageView {
 // The sheet over the store, run modally; OK pushes it into every editor.
 int run_editor_options(QWidget* parent);
 
-// The keyword list dialog the Details button opens (none: nothing opens).
-using KeywordListDialog = void (*)(const std::string& path, int kind);
-void set_keyword_list_dialog(KeywordListDialog dialog);
-
 }  // namespace cmn::qt

@@ -2,6 +2,7 @@
 // a window: the docking manager's bars on the main window the host
 // registered, the events served while a tool runs, and the tools page.
 #include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
 #include <QWidget>
 
@@ -76,7 +77,10 @@ void set_find_hooks() {
 
 void register_views() {
   set_find_hooks();
-  static const WindowSystem system{main_window, pump, make_tools_page, drop_tools_page};
+  static const WindowSystem system{main_window, pump, make_tools_page, drop_tools_page, [] {
+    QMdiArea* area = ide::qt::frame_widgets().area;
+    return area && area->activeSubWindow() != nullptr;
+  }};
   register_window_system(&system);
   CDockPrj::set_view_factory([](CDockPrj& dock, intptr_t main) -> std::unique_ptr<DockViews> {
     QMainWindow* window = ide::qt::frame_widgets().main;

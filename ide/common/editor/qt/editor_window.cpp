@@ -330,7 +330,7 @@ void attach_editor_frames(CEditorDocs& documents) {
       if (!w) return;  // the main window lost the focus: the active one stays
       CUxoEdDoc* doc = sub ? &sub->editor()->doc() : nullptr;
       if (d->active() != doc) d->set_active(doc);
-      UviCmnOnMDIActivate(1, w, nullptr);
+      UviCmnOnMDIActivate(doc ? 1 : 0, w, nullptr);
     });
   }
 }

@@ -13,6 +13,8 @@
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
+#include "ide/common/shell/dll_manage.h"
+#include "ide/common/shell/module_shell.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace cmn::qt {
@@ -100,7 +102,8 @@ void FindFilesView::ShowDialog() {
     std::string error;
     // Without a window: the control only searches.
     if (control_.Create(nullptr, &model_, error)) {
-      model_.SetControl(&control_.d(), japanese(), 0);
+      const CDllManage* m = manage();
+      model_.SetControl(&control_.d(), japanese(), m ? m->find_in_files_limit : 0);
       QPointer<FindFilesView> self(this);
       control_.d().SetFindWake([self] {
         QMetaObject::invokeMethod(

@@ -10,6 +10,8 @@
 #include "common/msg/language.h"
 #include "common/ui/qt/text.h"
 #include "ide/common/editor/qt/find_files_texts.h"
+#include "ide/common/editor/qt/find_files_view.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace cmn::qt {
@@ -107,6 +109,11 @@ void FindView::SetTarget(bool editor) {
   show_model();
 }
 
+FindDialog::Options FindView::CurrentOptions() {
+  read();
+  return model_.CurrentOptions();
+}
+
 void FindView::show_model() {
   {
     const QSignalBlocker block(box());
@@ -155,7 +162,32 @@ bool FindView::press(int button) {
 
 void FindView::reject() { press(ui::kCancel); }
 
+// The dialog goes with the main window; the find commands then take the
+// defaults.
+FindView::~FindView() {
+  if (g_view == this) g_view = nullptr;
+}
+
 FindView* find_view() { return g_view; }
+
+void connect_find_hooks() {
+  FindWindowHooks& h = find_window_hooks();
+  h.dialog_settings = [] {
+    FindDialogSettings s;
+    if (FindView* v = find_view()) {
+      const FindDialog::Options o = v->CurrentOptions();
+      s = {o.direction, o.start_pos, o.word, o.match_case, o.regex, o.fuzzy};
+    }
+    return s;
+  };
+  h.set_find_target = [](bool editor) {
+    if (FindView* v = find_view()) v->SetTarget(editor);
+  };
+  h.find_in_files_running = [] {
+    FindFilesView* v = find_files_view();
+    return v && v->isVisible() && v->model().searching();
+  };
+}
 
 void show_find_dialog() {
   if (!g_view) {

@@ -21,6 +21,7 @@ bool attach() {
   d.keyword_list = &cmn::qt::run_keyword_list_dialog;
   cmn::set_editor_dialogs(d);
   cmn::set_chooser_runner(&cmn::qt::run_file_chooser);
+  cmn::qt::connect_find_hooks();
   return true;
 }
 const bool g_registered = attach();

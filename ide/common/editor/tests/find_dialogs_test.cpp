@@ -145,6 +145,40 @@ TEST_F(FindFilesRun, SearchIntoTheOutputWindow) {
   EXPECT_FALSE(fs::exists(params->result_path));
 }
 
+// A hit line read back for the output window's double click when the
+// manager offers no error scan: the first "(digits) : " that ends an
+// existing file's path wins.
+TEST_F(FindFilesRun, HitLinesReadBack) {
+  std::ofstream(root_ + "/x(1) : y.c") << "t\n";
+  const std::string a = root_ + "/a.c";
+  struct Case {
+    std::string line;
+    bool found;
+    std::string path;
+    int32_t number;
+  };
+  const Case cases[] = {
+      {FindFilesDialog::HitLine(a, 42, "  int answer = 42;"), true, a, 42},
+      {a + "(7) :", true, a, 7},
+      {a + "(5) : call(9) : more", true, a, 5},
+      {root_ + "/x(1) : y.c(3) : t", true, root_ + "/x(1) : y.c", 3},
+      {root_ + "/missing.c(3) : t", false, "", 0},
+      {root_ + "(3) : a folder", false, "", 0},
+      {a + "(99999999999) : t", false, "", 0},
+      {a + "() : t", false, "", 0},
+      {a + "(3): t", false, "", 0},
+      {"Searching for 'answer'...", false, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::string path;
+    int32_t number = 0;
+    EXPECT_EQ(FindFilesDialog::ParseHitLine(c.line, path, number), c.found) << c.line;
+    if (!c.found) continue;
+    EXPECT_EQ(path, c.path) << c.line;
+    EXPECT_EQ(number, c.number) << c.line;
+  }
+}
+
 TEST_F(FindFilesRun, RefusedStartAndAbort) {
   Stage st;
   st.box = "answer";

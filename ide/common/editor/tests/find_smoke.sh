@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Find in Hq513s as a person sees it, under an Xvfb of its own: an
 # editor on a source of examples/c with the find dialog after Find All, the find-in-files dialog searching
-# the suite's C sources (the C library and the examples) for "int" with
-# whole words, and the output window with its hit lines; then in Japanese.
+# the suite's C sources (the C library and the examples) for "sizeof" with
+# whole words, and the output window with its hit lines, one of them
+# double-clicked and open at its line; then in Japanese.
 #
 #   find_smoke.sh HQ513S SOURCE_DIR SHOT_DIR
 set -u
@@ -21,13 +22,14 @@ steps() {  # steps SHOT_PREFIX
     "screen $shots/$1_find_all.png" "dialog 4308 2" "command 36146" "wait 600" \
     "dialog 4310 set 4459 sizeof set 4457 \"*.c;*.h\" set 4460 \"$work/csrc\" check 4452 1 1" "wait 3000" \
     "screen $shots/$1_find_in_files.png" \
+    "dialog 4310 2" "wait 300" "double output_view 40 24" "wait 1000" "screen $shots/$1_find_hit_open.png" \
     "answer message no" "answer message no" "quit"
 }
 steps ide > find.txt
 run find 0 main.c
-shot_ok ide_find_all.png ide_find_in_files.png
+shot_ok ide_find_all.png ide_find_in_files.png ide_find_hit_open.png
 steps ide_sjis > find_sjis.txt
 LUMLANG=SJIS run find_sjis 0 main.c
-shot_ok ide_sjis_find_in_files.png
+shot_ok ide_sjis_find_in_files.png ide_sjis_find_hit_open.png
 [ -n "$(ls "${TMP:-${TMPDIR:-/tmp}}"/FindWord*.txt 2>/dev/null | head -1)" ] && echo "note: FindWord files in the temporary folder"
 exit "$fail"

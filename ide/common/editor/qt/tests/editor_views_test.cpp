@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include "ide/common/editor/qt/find_files_view.h"
 #include "ide/common/editor/qt/find_view.h"
 #include "ide/common/editor/qt/keyword_list_view.h"
+#include "ide/common/shell/find_routing.h"
 #include "ide/shared/qt/frame_widgets.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +83,10 @@ class EditorViews : public ::testing::Test {
 
 }  // namespace
 
-void EditorViews::attach() { cmn::qt::attach_editor_frames(docs); }
+void EditorViews::attach() {
+  cmn::qt::attach_editor_frames(docs);
+  cmn::qt::connect_find_hooks();
+}
 
 TEST_F(EditorViews, StatusBarPanes) {
   std::string text;
@@ -278,6 +283,66 @@ TEST(FindWindow, TargetStates) {
   view.box()->setEditText("");
   EXPECT_FALSE(view.control(1)->isEnabled());
   EXPECT_FALSE(view.control(4463)->isEnabled());
+}
+
+// The module's find dialog: the find commands take the options its
+// controls show, unapplied; an editor window's activation gives it the
+// editor target and another window's the debugger's.
+TEST_F(EditorViews, FindDialogFollowsTheWindowsAndLendsItsOptions) {
+  cmn::qt::show_find_dialog();
+  cmn::qt::FindView* view = cmn::qt::find_view();
+  ASSERT_NE(view, nullptr);
+  view->get<QAbstractButton>(4467)->setChecked(true);
+  view->get<QAbstractButton>(4471)->setChecked(true);
+  view->get<QAbstractButton>(4474)->setChecked(true);
+  const cmn::FindDialogSettings s = cmn::find_window_hooks().dialog_settings();
+  EXPECT_EQ(s.forward, 0);
+  EXPECT_EQ(s.word, 1);
+  EXPECT_EQ(s.start_pos, 1);
+  EXPECT_EQ(s.match_case, 0);
+
+  cmn::CUxoEdDoc* d = docs.Open(file("act.c", "int a;\n"));
+  ASSERT_NE(d, nullptr);
+  window(d);
+  EXPECT_TRUE(view->model().editor_target());
+  auto* other = area->addSubWindow(new QLabel("debugger"));
+  other->show();
+  area->setActiveSubWindow(other);
+  QApplication::processEvents();
+  EXPECT_FALSE(view->model().editor_target());
+  EXPECT_FALSE(view->control(4467)->isEnabled());
+  EXPECT_EQ(cmn::find_window_hooks().dialog_settings().start_pos, 0) << "a debugger search starts at the cursor";
+  area->setActiveSubWindow(cmn::qt::editor_sub_window(*d));
+  QApplication::processEvents();
+  EXPECT_TRUE(view->model().editor_target());
+  EXPECT_TRUE(view->control(4467)->isEnabled());
+  delete other;
+  delete view;
+  EXPECT_EQ(cmn::find_window_hooks().dialog_settings().forward, 1) << "without the dialog: the defaults";
+}
+
+// The close check asks the module's find-in-files dialog: a shown dialog
+// that searches keeps the IDE open; a finished search does not.
+TEST_F(EditorViews, CloseRefusedWhileFindInFilesSearches) {
+  const std::string tree = g_dir + "/close";
+  fs::create_directories(tree);
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += "needle\n";
+  write(tree + "/a.c", many);
+  EXPECT_FALSE(docs.find_in_files_running()) << "no dialog yet";
+  cmn::qt::show_find_files_dialog();
+  cmn::qt::FindFilesView* view = cmn::qt::find_files_view();
+  ASSERT_NE(view, nullptr);
+  view->box(4459)->setEditText("needle");
+  view->box(4457)->setEditText("*.c");
+  view->box(4460)->setEditText(QString::fromStdString(tree));
+  view->press(ui::kOk);
+  ASSERT_TRUE(view->model().searching());
+  EXPECT_TRUE(docs.find_in_files_running());
+  for (int i = 0; i < 400 && view->model().searching(); ++i) QTest::qWait(25);
+  ASSERT_FALSE(view->model().searching());
+  EXPECT_FALSE(docs.find_in_files_running());
+  delete view;
 }
 
 // The keyword list: a label renamed in place takes its sorted place, the
