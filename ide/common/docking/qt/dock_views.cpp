@@ -171,6 +171,9 @@ void QtDockViews::run_dialog(int template_id) {
 QtDockViews::~QtDockViews() {
   find_box_watched_ = find_edit_watched_ = find_list_watched_ = nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{project_, output_bar_, common_, find_}) delete w;
+  // The bookmark list shows the docking manager's list, which goes with
+  // these views; as a child of the main window it would outlive them.
+  delete bookmarks_.data();
 }
 
 QDockWidget* QtDockViews::make_dock(uint32_t id, int title, QWidget* content, Qt::DockWidgetArea area) {
