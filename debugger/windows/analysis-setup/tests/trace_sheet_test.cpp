@@ -14,6 +14,7 @@
 #include "debugger/core/exec/exec_thread.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/analysis/sequencer_events.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
@@ -409,7 +410,7 @@ class TraceSheetOverStandIn : public TraceSheet {
     log_path_ = root_ + "fakeice.log";
     options.insert(options.end(), {"--log", log_path_});
     ASSERT_TRUE(start_stand_in(stand_in, options));
-    ASSERT_EQ(start_over_stand_in(module, ""), 0) << told();
+    ASSERT_EQ(start_over_stand_in(module, ""), 0) << told() << "\n" << frames();
     err_clear();
     host_.boxes.clear();
   }
@@ -525,6 +526,56 @@ TEST_F(TraceSheetOverStandIn, TheSequenceKindListsTheLevelsThenRestart) {
   EXPECT_FALSE(p.Controls().disabled.count(T::kSequence));
   EXPECT_EQ(column(p.sequences, 0), (std::vector<std::string>{"LEVEL1", "LEVEL2", "LEVEL3", "RESTART"}));
   EXPECT_EQ(column(p.sequences, 3)[0], "H'00F000");
+}
+
+}  // namespace
+
+namespace {
+
+// Model 336 over the stand-in: the chip it reports loads its boot-ROM
+// image at the session's start.
+class AdapterTraceOverStandIn : public TraceSheetOverStandIn {
+ protected:
+  void start_336() {
+    std::filesystem::create_directories(root_ + "lib/BootROM");
+    std::ofstream(root_ + "lib/BootROM/KQ5F782_0007_E.mhx") << "S00B0000424F4F5420563031E9\n";
+    start("e4", "Wd513e4", "KQ5F782");
+  }
+};
+
+TEST_F(AdapterTraceOverStandIn, ACodeEntryAppliedReachesTheEmulatorAndReadsBack) {
+  start_336();
+  {
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(S::kAdapterTrigger));
+    ASSERT_TRUE(sheet.Open());
+    E& p = sheet.adapter_trigger;
+    ASSERT_EQ(p.free_events, 4);
+    p.actions.Choose(1);
+    set_entry(p, 0, "H'F123");
+    ASSERT_EQ(p.codes.size(), 1u) << told();
+    const size_t before = frames().size();
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+    const std::string sent = frames().substr(before);
+    // The set point of a code event at the address, then its pass count.
+    const size_t set = sent.find(" 50 00 00 00 F1 23 00 ");
+    ASSERT_NE(set, std::string::npos) << sent;
+    EXPECT_NE(sent.find(" 52 ", set), std::string::npos) << sent;
+  }
+  ASSERT_EQ(evt_code_count(), 1);
+  EventRecord r{};
+  ASSERT_EQ(evt_get(1, &r), 0) << told();
+  EXPECT_EQ(r.address.address, 0xF123u);
+  // A fresh sheet lists the entry the emulator module keeps.
+  S again;
+  ASSERT_TRUE(again.SelectPage(S::kAdapterTrigger));
+  ASSERT_TRUE(again.Open());
+  E& q = again.adapter_trigger;
+  ASSERT_EQ(q.codes.size(), 1u);
+  EXPECT_EQ(q.codes[0].address.address, 0xF123u);
+  EXPECT_EQ(q.codes[0].trig_stop, 1);
+  EXPECT_EQ(q.code_list.GetItemText(0, 1), "Stop");
+  EXPECT_EQ(q.remaining(), 3);
 }
 
 }  // namespace
