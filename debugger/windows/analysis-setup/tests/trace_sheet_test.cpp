@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -542,6 +543,77 @@ class AdapterTraceOverStandIn : public TraceSheetOverStandIn {
     start("e4", "Wd513e4", "KQ5F782");
   }
 };
+
+// The trace-trigger code events by number, as the emulator module keeps
+// them: number, address.
+std::vector<std::pair<int, uint32_t>> trigger_codes() {
+  std::vector<std::pair<int, uint32_t>> out;
+  for (int32_t n = 1; n <= evt_code_max(); ++n) {
+    EventRecord e{};
+    if (evt_get(n, &e) != 0) continue;
+    evt_record r{};
+    std::memcpy(&r, &e, sizeof r);
+    if (r.seq_flag == 0 && r.trig_valid) out.emplace_back(n, r.address.address);
+  }
+  err_clear();
+  return out;
+}
+
+TEST_F(AdapterTraceOverStandIn, ApplyNumbersTheEntriesAnewInAddressOrderAndEmptyListsLeaveTheSequencersEvent) {
+  start_336();
+  // A sequencer event holds number 2.
+  evt_record seq{};
+  seq.seq_flag = 1;
+  seq.number = 2;
+  seq.enable = 1;
+  seq.addr_valid = seq.mask_valid = 1;
+  seq.address.address = 0xF050;
+  seq.addr_mask = 0xFFFFFF;
+  seq.pass_count = 1;
+  EventRecord as_event{};
+  std::memcpy(&as_event, &seq, sizeof seq);
+  ASSERT_EQ(evt_set(&as_event), 0) << told();
+  const auto apply = [this](const std::vector<const char*>& codes, bool clear) {
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(S::kAdapterTrigger));
+    ASSERT_TRUE(sheet.Open());
+    E& p = sheet.adapter_trigger;
+    EXPECT_EQ(p.codes.size(), trigger_codes().size()) << "the sequencer's event is not listed";
+    for (const char* a : codes) set_entry(p, 0, a);
+    if (clear) {
+      for (int kind : {0, 1}) {
+        p.kinds.Choose(kind);
+        p.OnSelChange(E::kKind);
+        p.OnCommand(E::kDeleteAll);
+      }
+    }
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+  };
+  apply({"H'F300", "H'F100"}, false);
+  EXPECT_EQ(trigger_codes(), (std::vector<std::pair<int, uint32_t>>{{1, 0xF100}, {3, 0xF300}}));
+  // Every entry is set again: the new one between takes its address's place.
+  apply({"H'F200"}, false);
+  EXPECT_EQ(trigger_codes(), (std::vector<std::pair<int, uint32_t>>{{1, 0xF100}, {3, 0xF200}, {4, 0xF300}}));
+  {
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(S::kAdapterTrigger));
+    ASSERT_TRUE(sheet.Open());
+    set_entry(sheet.adapter_trigger, 1, "H'E000");
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+  }
+  ASSERT_EQ(evt_data_count(), 1);
+  const size_t before = frames().size();
+  apply({}, true);
+  const std::string sent = frames().substr(before);
+  EXPECT_TRUE(trigger_codes().empty());
+  EXPECT_EQ(evt_data_count(), 0);
+  EXPECT_NE(sent.find(" 51 00 00 00 F3 00 "), std::string::npos) << "cancelled in the emulator: " << sent;
+  EXPECT_EQ(sent.find(" 51 00 00 00 F0 50 "), std::string::npos) << sent;
+  ASSERT_EQ(evt_code_count(), 1);
+  EventRecord left{};
+  ASSERT_EQ(evt_get(2, &left), 0) << told();
+  EXPECT_EQ(left.address.address, 0xF050u);
+}
 
 TEST_F(AdapterTraceOverStandIn, ACodeEntryAppliedReachesTheEmulatorAndReadsBack) {
   start_336();
