@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
 #include "debugger/core/exec/exec_thread.h"
+#include "debugger/engine/exec/exec_control.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/trace_settings.h"
 #include "debugger/engine/breaks/events.h"
@@ -648,6 +651,59 @@ TEST_F(AdapterTraceOverStandIn, ACodeEntryAppliedReachesTheEmulatorAndReadsBack)
   EXPECT_EQ(q.codes[0].trig_stop, 1);
   EXPECT_EQ(q.code_list.GetItemText(0, 1), "Stop");
   EXPECT_EQ(q.remaining(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// While the program runs each choice stays where it is: of every pair only
+// the button of the current choice can be pressed, and the full-stop pair
+// not at all while a full buffer breaks.
+TEST_F(TraceSheet, WhileTheProgramRunsOnlyTheCurrentChoicesAreEnabled) {
+  using F = CAnlTrcNCSetPage;
+  using P = CAnlTrcSetPage;
+  struct Case {
+    int32_t model;
+    int on, full_break, full_stop, before;
+    std::vector<int> enabled, disabled;
+  } cases[] = {
+      {328, 1, 0, 1, 0, {F::kOn, F::kNoBreak, F::kStop, F::kNoAcquire}, {F::kOff, F::kBreak, F::kNoStop, F::kAcquire}},
+      {328, 0, 1, 1, 1, {F::kOff, F::kBreak, F::kAcquire}, {F::kOn, F::kNoBreak, F::kStop, F::kNoStop, F::kNoAcquire}},
+      {0, 1, 1, 0, 0, {P::kOn, P::kBreak}, {P::kOff, P::kNoBreak}},
+      {0, 0, 0, 0, 0, {P::kOff, P::kNoBreak}, {P::kOn, P::kBreak}},
+  };
+  CDebCore* core = DebGetCore();
+  for (const Case& c : cases) {
+    // The emulator's words: control 2 is a trace that runs, and a trace
+    // event mode of 0 acquires before the trigger.
+    open(c.model, 0, 0,
+         "Wvdi16TrcReadControl 0 0=" + std::to_string(c.on ? 2 : 0) + "\nWvdi16TrcReadBufferFullMode 0 0=" +
+             std::to_string(c.full_break) + "\nWvdi16TrcReadBufferFullTraceMode 0 0=" + std::to_string(c.full_stop) +
+             "\nWvdi16TrcReadTraceEventMode 0 0=" + std::to_string(c.before ? 0 : 1) + "\n");
+    begin_log();
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+    ASSERT_EQ(core->IsTargetRunning(), 1);
+    // The run thread tells the engine a moment after the start.
+    for (int i = 0; i < 500 && !exec_is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(exec_is_running());
+    {
+      S sheet;
+      ASSERT_TRUE(sheet.Open());
+      DialogControls& d = c.model ? sheet.family_trace.Controls() : sheet.trace.Controls();
+      for (int id : c.enabled) EXPECT_FALSE(d.disabled.count(id)) << c.model << " " << id << " enabled";
+      for (int id : c.disabled) EXPECT_TRUE(d.disabled.count(id)) << c.model << " " << id << " disabled";
+      if (c.model) {
+        // A click on the other choice's button changes nothing of it.
+        sheet.family_trace.OnCommand(F::kBreak);
+        for (int id : c.disabled) EXPECT_TRUE(d.disabled.count(id)) << c.model << " " << id << " after a click";
+      }
+    }
+    EXPECT_EQ(core->exec_control().RequestReset(), 0);
+    while (core->IsTargetRunning()) core->exec_control().WaitForRunEnd(100);
+    core->EndSession();
+    take_log();
+  }
 }
 
 }  // namespace
