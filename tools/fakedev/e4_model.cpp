@@ -275,12 +275,16 @@ std::vector<uint8_t> E4Model::answer(const std::vector<uint8_t>& r) {
       put32(out, 2000000);
       return out;
     }
-    // Settings, pass counts, watch breaks and the trace: logged by the
-    // device, nothing to do here.
+    // Settings, pass counts, watch breaks, the trace filter and the
+    // performance switches: logged by the device, nothing to do here.
     case 0x61: frames_.clear(); return {0};
     case 0x62: case 0x63: return trace_read(r);
-    case 0x03: case 0x13: case 0x18: case 0x1A: case 0x49: case 0x52: case 0x5A: case 0x60:
+    case 0x03: case 0x13: case 0x18: case 0x1A: case 0x49: case 0x52: case 0x5A: case 0x60: case 0x68:
+    case 0x98: case 0x99:
       return {0};
+    // The run timer: cleared (byte 2 set) or read as four counters of
+    // eight bytes, all zero here.
+    case 0x44: return r.size() > 2 && r[2] == 1 ? std::vector<uint8_t>{0} : std::vector<uint8_t>(1 + 4 * 8, 0);
     default: return error_reply(kUnknownCommand);
   }
 }

@@ -24,7 +24,7 @@ namespace {
 
 inline constexpr uint32_t kErrReadOnly = 6401, kErrCpuInformation = 6402, kErrMustUpdate = 6404;
 inline constexpr uint32_t kErrSetupFile = 8706, kErrNoModule = 10499, kErrCannotOpen = 515;
-inline constexpr uint32_t kErrSupplyVoltage = 1036, kErrOutsideMap = 267;
+inline constexpr uint32_t kErrSupplyVoltage = 1036, kErrOutsideMap = 267, kErrSessionNotOpened = 302;
 inline constexpr uint32_t kAskSwitchOn = 8350;
 inline constexpr int32_t kSetupPathSize = 260;
 inline constexpr int kCancelled = -3;
@@ -320,7 +320,12 @@ int CDebCore::OpenTarget() {
       }
     }
   }
-  if (result == 0) result = InitEngine(0);
+  if (result == 0) {
+    result = InitEngine(0);
+    // A target step that failed without a word must not end the open
+    // unexplained.
+    if (result != 0 && err_count() == 0) err_push(kErrSessionNotOpened);
+  }
   if (result != 0) {
     dbg_session_end();
     CallWvdiDeviceClose();

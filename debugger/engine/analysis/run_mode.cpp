@@ -46,6 +46,7 @@ int run_is_normal() {
 int run_mode_reset() { return is_emulator() ? run_set_mode(0) : 0; }
 
 namespace {
+inline constexpr int kNoEventsToCancel = 4;
 int set_mode(int mode, bool resend_monitor_areas);
 }  // namespace
 
@@ -84,7 +85,9 @@ namespace {
 int set_mode(int mode, bool resend_monitor_areas) {
   const int32_t m = model();
   if (m == kModel336) {
-    if (int r = evt_cancel_data(-1, nullptr); r != 0) return r;
+    // The emulator answers 4 when it holds no data event to cancel: at the
+    // session's start it never does, and nothing is left to undo.
+    if (int r = evt_cancel_data(-1, nullptr); r != 0 && r != kNoEventsToCancel) return r;
   } else {
     int32_t count = 0;
     if (int r = brk_cancel_all_data(&count); r != 0) return r;

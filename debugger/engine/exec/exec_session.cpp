@@ -29,7 +29,7 @@
 namespace {
 
 inline constexpr int32_t kOpenAsksRetry = -6, kOpenCrTrimming = 7, kOpenFlashProtected = -5;
-inline constexpr uint32_t kErrEmulatorHardware = 9219, kErrEmulatorHardwareOff = 9225;
+inline constexpr uint32_t kErrEmulatorHardware = 9219, kErrEmulatorHardwareOff = 9225, kErrSessionNotOpened = 302;
 
 }  // namespace
 
@@ -46,7 +46,12 @@ int dbg_open_target(int32_t debug_type, const ChipSetup* setup) {
     const int32_t r = CallWvdiInitOpen();
     if (r == 0) {
       if (setup && !setup->chip_only)
-        if (int e = mcu_setup_apply(setup); e != 0) return e;
+        if (int e = mcu_setup_apply(setup); e != 0) {
+          // A setting the target refused without a word still ends the
+          // open with one.
+          if (err_count() == 0) err_push(kErrSessionNotOpened);
+          return e;
+        }
       cmd_state_reset_on_open();
       cmd_state_reset();
       return 0;

@@ -233,6 +233,10 @@ int autowait_set(int32_t value) {
 }
 
 int autowait_apply_clock(int32_t clock) {
+  // No clock known yet (the session opens before its set-up's frequency is
+  // read): the longest wait of chip 80 has no place in model 336's table,
+  // and the emulator keeps the wait it has until the frequency arrives.
+  if (clock <= 0 && emulator()) return 0;
   const int r = autowait_set(autowait_for_clock(clock));
   if (r == 0) target_settings_state().setup_clock = clock;
   return r;

@@ -69,6 +69,24 @@ TEST_F(Model336, AnEventTakesTheLowestFreeNumber) {
   EXPECT_EQ(calls_of(log, "Wvdi16EvtSet"), std::vector<std::string>{"Wvdi16EvtSet({0,1,1,1})"}) << log;
 }
 
+// At the open no frequency is read yet and no data event is set: the
+// emulator is asked for no wait its table lacks, and its "no event" to
+// the cancel of every data event is no failure.
+TEST_F(Model336, ASessionOpensWithoutAFrequencyOrADataEvent) {
+  ASSERT_EQ(start_scripted(336, "", "Wvdi16EvtCancelDataEvent 4\nlog Wvdi16EnvSetAutoWait\n", 0, kMcu), 0)
+      << box_texts();
+  ASSERT_EQ(DebGetCore()->EndSession(), 0);
+  EXPECT_TRUE(calls_of(take_log(), "Wvdi16EnvSetAutoWait").empty());
+}
+
+// A step of the open that fails without a message of its own still ends
+// the open with one.
+TEST_F(Model336, AnOpenThatFailsUnexplainedSaysSo) {
+  EXPECT_NE(start_scripted(336, "", "Wvdi16CPUSetBusWidth -1\n", 0, kMcu), 0);
+  take_log();
+  EXPECT_NE(box_texts().find("302"), std::string::npos) << box_texts();
+}
+
 // "Limit Volt EQ7098": two numbers set both limits; fewer take the
 // defaults of both, as a missing key does.
 TEST_F(Model336, OneLimitVoltageIsNoPair) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -12,8 +15,10 @@
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
 #include "debugger/core/exec/exec_thread.h"
+#include "debugger/engine/exec/exec_control.h"
 #include "debugger/core/emulator/tests/env_fixture.h"
 #include "debugger/engine/analysis/trace_settings.h"
+#include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/analysis/sequencer_events.h"
 #include "debugger/windows/analysis-setup/sequencer/probe_page.h"
@@ -409,7 +414,7 @@ class TraceSheetOverStandIn : public TraceSheet {
     log_path_ = root_ + "fakeice.log";
     options.insert(options.end(), {"--log", log_path_});
     ASSERT_TRUE(start_stand_in(stand_in, options));
-    ASSERT_EQ(start_over_stand_in(module, ""), 0) << told();
+    ASSERT_EQ(start_over_stand_in(module, ""), 0) << told() << "\n" << frames();
     err_clear();
     host_.boxes.clear();
   }
@@ -525,6 +530,180 @@ TEST_F(TraceSheetOverStandIn, TheSequenceKindListsTheLevelsThenRestart) {
   EXPECT_FALSE(p.Controls().disabled.count(T::kSequence));
   EXPECT_EQ(column(p.sequences, 0), (std::vector<std::string>{"LEVEL1", "LEVEL2", "LEVEL3", "RESTART"}));
   EXPECT_EQ(column(p.sequences, 3)[0], "H'00F000");
+}
+
+}  // namespace
+
+namespace {
+
+// Model 336 over the stand-in: the chip it reports loads its boot-ROM
+// image at the session's start.
+class AdapterTraceOverStandIn : public TraceSheetOverStandIn {
+ protected:
+  void start_336() {
+    std::filesystem::create_directories(root_ + "lib/BootROM");
+    std::ofstream(root_ + "lib/BootROM/KQ5F782_0007_E.mhx") << "S00B0000424F4F5420563031E9\n";
+    start("e4", "Wd513e4", "KQ5F782");
+  }
+};
+
+// The trace-trigger code events by number, as the emulator module keeps
+// them: number, address.
+std::vector<std::pair<int, uint32_t>> trigger_codes() {
+  std::vector<std::pair<int, uint32_t>> out;
+  for (int32_t n = 1; n <= evt_code_max(); ++n) {
+    EventRecord e{};
+    if (evt_get(n, &e) != 0) continue;
+    evt_record r{};
+    std::memcpy(&r, &e, sizeof r);
+    if (r.seq_flag == 0 && r.trig_valid) out.emplace_back(n, r.address.address);
+  }
+  err_clear();
+  return out;
+}
+
+TEST_F(AdapterTraceOverStandIn, ApplyNumbersTheEntriesAnewInAddressOrderAndEmptyListsLeaveTheSequencersEvent) {
+  start_336();
+  // A sequencer event holds number 2.
+  evt_record seq{};
+  seq.seq_flag = 1;
+  seq.number = 2;
+  seq.enable = 1;
+  seq.addr_valid = seq.mask_valid = 1;
+  seq.address.address = 0xF050;
+  seq.addr_mask = 0xFFFFFF;
+  seq.pass_count = 1;
+  EventRecord as_event{};
+  std::memcpy(&as_event, &seq, sizeof seq);
+  ASSERT_EQ(evt_set(&as_event), 0) << told();
+  const auto apply = [this](const std::vector<const char*>& codes, bool clear) {
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(S::kAdapterTrigger));
+    ASSERT_TRUE(sheet.Open());
+    E& p = sheet.adapter_trigger;
+    EXPECT_EQ(p.codes.size(), trigger_codes().size()) << "the sequencer's event is not listed";
+    for (const char* a : codes) set_entry(p, 0, a);
+    if (clear) {
+      for (int kind : {0, 1}) {
+        p.kinds.Choose(kind);
+        p.OnSelChange(E::kKind);
+        p.OnCommand(E::kDeleteAll);
+      }
+    }
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+  };
+  apply({"H'F300", "H'F100"}, false);
+  EXPECT_EQ(trigger_codes(), (std::vector<std::pair<int, uint32_t>>{{1, 0xF100}, {3, 0xF300}}));
+  // Every entry is set again: the new one between takes its address's place.
+  apply({"H'F200"}, false);
+  EXPECT_EQ(trigger_codes(), (std::vector<std::pair<int, uint32_t>>{{1, 0xF100}, {3, 0xF200}, {4, 0xF300}}));
+  {
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(S::kAdapterTrigger));
+    ASSERT_TRUE(sheet.Open());
+    set_entry(sheet.adapter_trigger, 1, "H'E000");
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+  }
+  ASSERT_EQ(evt_data_count(), 1);
+  const size_t before = frames().size();
+  apply({}, true);
+  const std::string sent = frames().substr(before);
+  EXPECT_TRUE(trigger_codes().empty());
+  EXPECT_EQ(evt_data_count(), 0);
+  EXPECT_NE(sent.find(" 51 00 00 00 F3 00 "), std::string::npos) << "cancelled in the emulator: " << sent;
+  EXPECT_EQ(sent.find(" 51 00 00 00 F0 50 "), std::string::npos) << sent;
+  ASSERT_EQ(evt_code_count(), 1);
+  EventRecord left{};
+  ASSERT_EQ(evt_get(2, &left), 0) << told();
+  EXPECT_EQ(left.address.address, 0xF050u);
+}
+
+TEST_F(AdapterTraceOverStandIn, ACodeEntryAppliedReachesTheEmulatorAndReadsBack) {
+  start_336();
+  {
+    S sheet;
+    ASSERT_TRUE(sheet.SelectPage(S::kAdapterTrigger));
+    ASSERT_TRUE(sheet.Open());
+    E& p = sheet.adapter_trigger;
+    ASSERT_EQ(p.free_events, 4);
+    p.actions.Choose(1);
+    set_entry(p, 0, "H'F123");
+    ASSERT_EQ(p.codes.size(), 1u) << told();
+    const size_t before = frames().size();
+    EXPECT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk) << told();
+    const std::string sent = frames().substr(before);
+    // The set point of a code event at the address, then its pass count.
+    const size_t set = sent.find(" 50 00 00 00 F1 23 00 ");
+    ASSERT_NE(set, std::string::npos) << sent;
+    EXPECT_NE(sent.find(" 52 ", set), std::string::npos) << sent;
+  }
+  ASSERT_EQ(evt_code_count(), 1);
+  EventRecord r{};
+  ASSERT_EQ(evt_get(1, &r), 0) << told();
+  EXPECT_EQ(r.address.address, 0xF123u);
+  // A fresh sheet lists the entry the emulator module keeps.
+  S again;
+  ASSERT_TRUE(again.SelectPage(S::kAdapterTrigger));
+  ASSERT_TRUE(again.Open());
+  E& q = again.adapter_trigger;
+  ASSERT_EQ(q.codes.size(), 1u);
+  EXPECT_EQ(q.codes[0].address.address, 0xF123u);
+  EXPECT_EQ(q.codes[0].trig_stop, 1);
+  EXPECT_EQ(q.code_list.GetItemText(0, 1), "Stop");
+  EXPECT_EQ(q.remaining(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// While the program runs each choice stays where it is: of every pair only
+// the button of the current choice can be pressed, and the full-stop pair
+// not at all while a full buffer breaks.
+TEST_F(TraceSheet, WhileTheProgramRunsOnlyTheCurrentChoicesAreEnabled) {
+  using F = CAnlTrcNCSetPage;
+  using P = CAnlTrcSetPage;
+  struct Case {
+    int32_t model;
+    int on, full_break, full_stop, before;
+    std::vector<int> enabled, disabled;
+  } cases[] = {
+      {328, 1, 0, 1, 0, {F::kOn, F::kNoBreak, F::kStop, F::kNoAcquire}, {F::kOff, F::kBreak, F::kNoStop, F::kAcquire}},
+      {328, 0, 1, 1, 1, {F::kOff, F::kBreak, F::kAcquire}, {F::kOn, F::kNoBreak, F::kStop, F::kNoStop, F::kNoAcquire}},
+      {0, 1, 1, 0, 0, {P::kOn, P::kBreak}, {P::kOff, P::kNoBreak}},
+      {0, 0, 0, 0, 0, {P::kOff, P::kNoBreak}, {P::kOn, P::kBreak}},
+  };
+  CDebCore* core = DebGetCore();
+  for (const Case& c : cases) {
+    // The emulator's words: control 2 is a trace that runs, and a trace
+    // event mode of 0 acquires before the trigger.
+    open(c.model, 0, 0,
+         "Wvdi16TrcReadControl 0 0=" + std::to_string(c.on ? 2 : 0) + "\nWvdi16TrcReadBufferFullMode 0 0=" +
+             std::to_string(c.full_break) + "\nWvdi16TrcReadBufferFullTraceMode 0 0=" + std::to_string(c.full_stop) +
+             "\nWvdi16TrcReadTraceEventMode 0 0=" + std::to_string(c.before ? 0 : 1) + "\n");
+    begin_log();
+    ASSERT_EQ(core->StartExecution(kExecGo, 0, 1), 0);
+    ASSERT_EQ(core->IsTargetRunning(), 1);
+    // The run thread tells the engine a moment after the start.
+    for (int i = 0; i < 500 && !exec_is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(exec_is_running());
+    {
+      S sheet;
+      ASSERT_TRUE(sheet.Open());
+      DialogControls& d = c.model ? sheet.family_trace.Controls() : sheet.trace.Controls();
+      for (int id : c.enabled) EXPECT_FALSE(d.disabled.count(id)) << c.model << " " << id << " enabled";
+      for (int id : c.disabled) EXPECT_TRUE(d.disabled.count(id)) << c.model << " " << id << " disabled";
+      if (c.model) {
+        // A click on the other choice's button changes nothing of it.
+        sheet.family_trace.OnCommand(F::kBreak);
+        for (int id : c.disabled) EXPECT_TRUE(d.disabled.count(id)) << c.model << " " << id << " after a click";
+      }
+    }
+    EXPECT_EQ(core->exec_control().RequestReset(), 0);
+    while (core->IsTargetRunning()) core->exec_control().WaitForRunEnd(100);
+    core->EndSession();
+    take_log();
+  }
 }
 
 }  // namespace
