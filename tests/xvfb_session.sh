@@ -6,7 +6,8 @@
 #                            status shows the output and sets fail=1
 #   shot_ok PNG...           each picture in $shots there and not blank
 # Set before sourcing: shots (the screenshot folder), smoke (the scratch
-# folder's prefix), optionally screen (default 1024x768) and program.
+# folder's prefix), optionally screen (default 1024x768), program and
+# run_timeout (seconds a run may take, default 60).
 # Exits 77 (skipped) without Xvfb.
 command -v Xvfb > /dev/null || { echo "no Xvfb: skipped"; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/${smoke:-smoke}.XXXXXX")
@@ -32,7 +33,7 @@ fail=0
 run() {  # run NAME EXPECTED_STATUS [ARGS...]
   local name=$1 want=$2
   shift 2
-  M513_UI_SCRIPT="$work/$name.txt" timeout 60 "$program" "$@" > "$work/$name.out" 2>&1
+  M513_UI_SCRIPT="$work/$name.txt" timeout "${run_timeout:-60}" "$program" "$@" > "$work/$name.out" 2>&1
   local got=$?
   if [ "$got" -ne "$want" ]; then
     echo "$name: exit status $got, not $want"

@@ -52,7 +52,7 @@ count=$(echo $sources | wc -w)
 # The run of the 65 sources takes a few seconds; the sanitizers' build of
 # the analyser's programs, several times as long.
 run_ms=5000
-[ -n "${ASAN_OPTIONS:-}" ] && run_ms=60000
+[ -n "${ASAN_OPTIONS:-}" ] && run_ms=50000 run_timeout=120
 cat > "$work/analyse.txt" << EOF2
 command 33439
 wait 250
