@@ -233,6 +233,10 @@ void CNewUxoEdCtrl::Paint() {
     if (window_) window_->SetTabStops(tab_num_);
     engine_.set_read_only(false);
     if (window_) window_->Relayout();
+    // A host may jump to a line before the first paint: that scroll was
+    // measured in the font the window had then, so the caret is brought
+    // into sight again in the font it has now.
+    scroll_caret();
     engine_.GetSel(seen_start_, seen_end_);
     first_paint_ = false;
     size_pending_ = name_pending_ = false;

@@ -416,3 +416,53 @@ TEST_F(ControlTest, ScrollRangeIsReportedThroughItsEvent) {
 
 }  // namespace
 }  // namespace uxo_test
+
+namespace uxo_test {
+namespace {
+
+// A host jumping to a line of a loaded file must land on that line's first
+// byte in the control's own text, whatever breaks the file had on disk: an
+// LF file is held with CR LF, so a count made in the file's bytes lands
+// one byte early for every line before it.
+struct JumpCase {
+  const char* name;
+  const char* eol;
+  const char* body;  // each line's text after its number
+};
+class JumpIntoLoadedFile : public ::testing::TestWithParam<JumpCase> {};
+
+TEST_P(JumpIntoLoadedFile, TheCaretStartsTheLineAskedFor) {
+  const JumpCase& c = GetParam();
+  const std::string dir = TempDir();
+  const std::string file = dir + "/format.c";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 1; i <= 200; ++i) out << "line " << i << c.body << c.eol;
+  }
+  ui::TestAnswers answers;
+  RecordingSink sink;
+  uxo::CNewUxoEdCtrl control{&sink, nullptr};
+  ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+  const uxo::TextStore& st = control.engine().store();
+  for (int line : {1, 2, 138, 200}) {
+    control.JumpLine(line);
+    const int32_t caret = control.GetCaretPos();
+    const int32_t d = st.LineFromChar(caret);
+    EXPECT_EQ(caret, st.LineIndex(d)) << "line " << line << ": not at a line start";
+    EXPECT_EQ(st.GetLine(d).rfind("line " + std::to_string(line) + c.body, 0), 0u) << "line " << line;
+    control.SetCaretPos(caret);
+    EXPECT_EQ(control.GetCaretPos(), caret);
+  }
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, JumpIntoLoadedFile,
+    ::testing::Values(JumpCase{"Lf", "\n", " = x;"}, JumpCase{"CrLf", "\r\n", " = x;"},
+                      JumpCase{"ShiftJisLf", "\n", " \x93\xfa\x96\x7b\x8c\xea;"},
+                      JumpCase{"ShiftJisCrLf", "\r\n", " \x93\xfa\x96\x7b\x8c\xea;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace uxo_test

@@ -277,5 +277,48 @@ TEST_F(ViewTest, TheConvertedQuestionAndTheAboutBoxAreTheControlsOwnDialogs) {
   EXPECT_EQ(answers.pending(), 0u);
 }
 
+// The IDE opens a file and jumps to a line before the editor's window has
+// painted once; the first paint then brings the editor's own font, and the
+// line asked for must still be in sight with the caret at its start,
+// whatever breaks the file had on disk (the store holds CR LF either way).
+TEST(ViewJump, AJumpBeforeTheFirstPaintStaysInSightWithTheEditorsFont) {
+  ui::TestAnswers answers;
+  answers.on_unanswered = [](const std::string&) {};
+  char tmpl[] = "/tmp/uxoviewXXXXXX";
+  const std::string dir = mkdtemp(tmpl);
+  const std::string file = dir + "/format.c";
+  for (const char* eol : {"\n", "\r\n"}) {
+    SCOPED_TRACE(eol[0] == '\r' ? "CR LF" : "LF");
+    {
+      std::ofstream out(file, std::ios::binary);
+      for (int i = 1; i <= 200; ++i) out << "line " << i << " \x93\xfa\x96\x7b = x;" << eol;
+    }
+    Counting sink;
+    CNewUxoEdCtrl control{&sink};
+    QMainWindow host;
+    host.resize(640, 400);
+    auto* view = new UxoEdView(control, &host);
+    host.setCentralWidget(view);
+    ASSERT_EQ(control.LoadFileEx(file, 1, 0), 1);
+    host.show();
+    control.JumpLine(138);
+    QApplication::processEvents();
+    control.Paint();
+    QApplication::processEvents();
+    const TextStore& st = control.engine().store();
+    int32_t s, e;
+    control.engine().GetSel(s, e);
+    EXPECT_EQ(s, st.LineIndex(137));
+    EXPECT_EQ(e, st.LineIndex(137));
+    EXPECT_EQ(view->textCursor().blockNumber(), 137);
+    EXPECT_EQ(view->textCursor().positionInBlock(), 0);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->cursorRect().center()))
+        << "caret at " << view->cursorRect().y() << ", viewport " << view->viewport()->height() << " high, top line "
+        << view->verticalScrollBar()->value() + 1;
+  }
+  std::remove(file.c_str());
+  rmdir(dir.c_str());
+}
+
 }  // namespace
 }  // namespace uxo::qt
