@@ -122,9 +122,12 @@ class RunHarness {
 };
 
 // A stand-in driver: prints its last word without a line end, writes the
-// database named by its environment unless told to keep it.
+// database named by its environment unless told to keep it. Given a
+// GATE, it first waits (at most ten seconds) for that file to exist.
 void stand_in(const std::string& path) {
   std::ofstream(path) << "#!/bin/sh\n"
+                         "n=0\n"
+                         "while [ -n \"$GATE\" ] && [ ! -e \"$GATE\" ] && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done\n"
                          "for last; do :; done\n"
                          "printf 'drv %s' \"$(basename \"$last\")\"\n"
                          "name=$(basename \"$last\" .c)\n"
@@ -165,11 +168,18 @@ TEST(AnalyzerRun, StopAfterTheSourceInProgress) {
   testing::DbFolder dir;
   stand_in(dir.root + "/drv");
   RunHarness h;
-  // Asked while the first source's output comes: that source finishes.
+  // Asked while the first source is in progress (its driver waits for the
+  // gate, opened only once the stop is asked): that source finishes.
+  const std::string gate = dir.root + "/gate";
+  bool asked = false;
   h.onLines = [&] {
-    if (h.text.find("drv a.c") != std::string::npos) h.run().request_stop();
+    if (asked || h.text.find("a.c|") == std::string::npos) return;
+    asked = true;
+    h.run().request_stop();
+    std::ofstream(gate) << "go";
   };
   AnalyzerRun::Plan plan = plan_of(dir, {"a.c", "b.c", "c.c"});
+  plan.environment.push_back("GATE=" + gate);
   plan.jobs.insert(plan.jobs.begin() + 1, plan.jobs.front());
   plan.jobs[1].words.front() = dir.root + "/missing";
   ASSERT_TRUE(h.run().Start(std::move(plan)));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/compile_run.h"
@@ -141,12 +142,18 @@ TEST_F(CompileFixture, ADiagnosticIsHighlightedAndNamesItsLine) {
 TEST_F(CompileFixture, StopAfterTheFirstSourceLeavesTheSecond) {
   add_source("one.c", "int one(void) { return 1; }\n");
   add_source("two.c", "int two(void) { return 2; }\n");
-  // The stop comes while the first source compiles: the first line shown
-  // is that source's command.
+  // The stop comes while the first source compiles: it is asked when the
+  // worker posts its first line (that source's command), before the worker
+  // goes on, so a slow interface thread cannot let the second source start.
   CompileRun* run_ptr = nullptr;
-  hooks.lines = [this, &run_ptr](const std::vector<MessageLine>& ls) {
-    for (const MessageLine& l : ls) lines.emplace_back(l.text, l.highlight);
-    if (run_ptr != nullptr) run_ptr->request_stop();
+  const std::thread::id ui_thread = std::this_thread::get_id();
+  bool asked = false;  // the worker's alone
+  hooks.post = [this, &run_ptr, &asked, ui_thread](std::function<void()> f) {
+    if (std::this_thread::get_id() != ui_thread && !asked && run_ptr != nullptr) {
+      asked = true;
+      run_ptr->request_stop();
+    }
+    queue.post(std::move(f));
   };
   CompileRun r(app, hooks);
   run_ptr = &r;
