@@ -11,6 +11,13 @@ set -u
 build=$1 jobs=$2
 shift 2
 log=$build/check.log
+# The tests keep their settings (the registry store, the programs' own
+# files, Qt's) in a folder of the build's own, so that a run neither reads
+# the user's settings nor leaves its own among them.
+export XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(cd "$build" && pwd)/test-config
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$XDG_CONFIG_HOME"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 
