@@ -1,0 +1,302 @@
+#include "checker/gui/model/compile_options/dialog_prepro.h"
+
+#include <sys/stat.h>
+
+#include "checker/gui/model/check_options/check_option_ids.h"
+#include "checker/gui/model/check_options/list_moves.h"
+#include "checker/gui/model/compile_options/dialog_ids.h"
+#include "checker/gui/model/compile_options/families.h"
+#include "checker/gui/model/compile_options/option_file.h"
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
+
+namespace cverify::compopt {
+
+namespace {
+
+namespace cids = chkopt::ids;
+using chkopt::ListButton;
+using chkopt::list_button_enabled;
+
+using K = ui::ControlKind;
+constexpr ui::ControlSpec kIncludeControls[] = {
+    {K::kLabel, -1, "User include folders, searched in this order:", 8, 8, 294, 10},
+    {K::kCustom, cids::kFolderList, nullptr, 8, 20, 240, 110},
+    {K::kButton, cids::kFolderUp, "&Up", 254, 20, 48, 14},
+    {K::kButton, cids::kFolderDown, "Do&wn", 254, 38, 48, 14},
+    {K::kButton, cids::kFolderDelete, "&Delete", 254, 56, 48, 14},
+    {K::kLabel, -1, "&Folder:", 8, 138, 60, 10},
+    {K::kEdit, cids::kFolderEdit, nullptr, 8, 150, 240, 14},
+    {K::kButton, cids::kFolderBrowse, "&Browse...", 254, 150, 48, 14},
+    {K::kButton, cids::kFolderAdd, "&Add", 254, 168, 48, 14},
+    {K::kLabel, -1, "Standard include folder of the compiler:", 8, 190, 294, 10},
+    {K::kLabel, cids::kStandardFolder, "", 8, 202, 294, 20},
+};
+constexpr ui::DialogSpec kIncludeSpec = {ids::kIncludePage, 0, "Include Folders", "Sans Serif", 9, 310, 226,
+                                         kIncludeControls};
+
+constexpr ui::ControlSpec kMacroControls[] = {
+    {K::kLabel, -1, "User macros:", 8, 8, 180, 10},
+    {K::kCustom, cids::kMacroList, nullptr, 8, 20, 240, 90},
+    {K::kButton, cids::kMacroUp, "&Up", 254, 20, 48, 14},
+    {K::kButton, cids::kMacroDown, "Do&wn", 254, 38, 48, 14},
+    {K::kButton, cids::kMacroDelete, "&Delete", 254, 56, 48, 14},
+    {K::kLabel, -1, "&Name:", 8, 118, 40, 10},
+    {K::kEdit, cids::kMacroName, nullptr, 50, 116, 198, 14},
+    {K::kLabel, -1, "&Value:", 8, 136, 40, 10},
+    {K::kEdit, cids::kMacroValue, nullptr, 50, 134, 198, 14},
+    {K::kButton, cids::kMacroAdd, "&Add", 254, 134, 48, 14},
+    {K::kLabel, -1, "Defined by the compiler:", 8, 156, 240, 10},
+    {K::kCustom, cids::kPredefinedList, nullptr, 8, 168, 240, 52},
+};
+constexpr ui::DialogSpec kMacroSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 226, kMacroControls};
+
+// Folders compare exactly, one trailing '/' aside.
+std::string without_slash(std::string s) {
+  if (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+bool is_folder(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char* core_macro(int family, int chip_index) {
+  if (family == k513) return chip_index == 3 ? "__CPU_16F__" : chip_index == 4 ? "__CPU_16LX__"
+                             : chip_index == 5 ? "__CPU_16FX__" : "__CPU_16L__";
+  return chip_index == 1 ? "__CPU_8FX__" : "__CPU_8L__";
+}
+
+void split(const std::string& entry, std::string& name, std::string& value) {
+  const size_t eq = entry.find('=');
+  name = entry.substr(0, eq);
+  value = eq == std::string::npos ? std::string() : entry.substr(eq + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> predefined_macros(int family, const std::string& cpu, int chip_index) {
+  switch (family) {
+    case k742: return {"__COMPILER_QCC742__", "__CPU_QT__", "__CPU_" + cpu + "__"};
+    case k513: return {"__COMPILER_QCC513__", core_macro(k513, chip_index), "__CPU_" + cpu + "__"};
+    case k318: return {"__COMPILER_QCC318__", core_macro(k318, chip_index), "__CPU_" + cpu + "__"};
+    default: return {"__COMPILER_QCC742__"};
+  }
+}
+
+CCompOptPreproPage1::CCompOptPreproPage1(CCompOptDlg& owner, std::string install_folder)
+    : ui::PropertyPage(kIncludeSpec), owner_(owner), family_(owner.m_nTarget), install_(std::move(install_folder)) {}
+
+bool CCompOptPreproPage1::OnInitDialog() {
+  if (family_ < 0 || family_ >= kFamilies) return true;
+  list_ = owner_.includes(family_);
+  standard_ = compiler_include(owner_.store().comp_ins_dir(family_), kFamilyInfo[static_cast<size_t>(family_)].include_folder);
+  selection_ = list_.empty() ? -1 : 0;
+  if (selection_ == 0) folder_ = list_.front();
+  validate();
+  return true;
+}
+
+void CCompOptPreproPage1::validate() {
+  const std::string text = without_slash(folder_);
+  bool system = false;
+  if (!text.empty()) {
+    const char* suffix = kFamilyInfo[static_cast<size_t>(family_)].include_folder;
+    system = text == without_slash(standard_) ||
+             (!install_.empty() && text == without_slash(compiler_include(install_, suffix)));
+    if (system) ui::message_box(ui::format_text(cids::kSystemFolder, folder_), ui::Icon::kWarning);
+  }
+  bool present = false;
+  for (const std::string& f : list_)
+    if (without_slash(f) == text) present = true;
+  bool usable = text.size() > 1 && text.front() == '/';
+  if (folder_.find_first_of("*?\"<>|") != std::string::npos || folder_.find("//") != std::string::npos) {
+    ui::message_box(ui::text(cids::kBadFolderName));
+    usable = false;
+  }
+  can_add_ = !folder_.empty() && !present && usable && !system;
+}
+
+bool CCompOptPreproPage1::enabled(int id) const {
+  const int n = static_cast<int>(list_.size());
+  switch (id) {
+    case cids::kFolderAdd: return can_add_;
+    case cids::kFolderDelete: return list_button_enabled(ListButton::kDelete, selection_, n);
+    case cids::kFolderUp: return list_button_enabled(ListButton::kUp, selection_, n);
+    case cids::kFolderDown: return list_button_enabled(ListButton::kDown, selection_, n);
+    default: return true;
+  }
+}
+
+void CCompOptPreproPage1::OnFolderChange(const std::string& text) {
+  folder_ = text;
+  validate();
+}
+
+void CCompOptPreproPage1::OnSelChange(int index) {
+  if (index >= 0 && index < static_cast<int>(list_.size())) {
+    selection_ = index;
+    folder_ = list_[static_cast<size_t>(index)];
+  }
+  validate();
+}
+
+void CCompOptPreproPage1::OnAdd() {
+  if (!can_add_) return;
+  const std::string text = without_slash(folder_);
+  if (!is_folder(text)) {
+    ui::message_box(ui::format_text(cids::kNoSuchFolder, folder_), ui::Icon::kWarning);
+    return;
+  }
+  list_.push_back(text);
+  selection_ = static_cast<int>(list_.size()) - 1;
+  folder_ = text;
+  validate();
+}
+
+void CCompOptPreproPage1::OnDelete() {
+  chkopt::remove_selected(list_, selection_);
+  validate();
+}
+void CCompOptPreproPage1::OnMoveUp() {
+  chkopt::move_selected(list_, selection_, -1);
+  validate();
+}
+void CCompOptPreproPage1::OnMoveDown() {
+  chkopt::move_selected(list_, selection_, 1);
+  validate();
+}
+
+bool CCompOptPreproPage1::OnApply() {
+  if (family_ >= 0 && family_ < kFamilies) owner_.includes(family_) = list_;
+  return true;
+}
+
+CCompOptPreproPage2::CCompOptPreproPage2(CCompOptDlg& owner)
+    : ui::PropertyPage(kMacroSpec), owner_(owner), family_(owner.m_nTarget) {}
+
+bool CCompOptPreproPage2::OnInitDialog() {
+  if (family_ < 0 || family_ >= kFamilies) return true;
+  list_ = owner_.macros(family_);
+  selection_ = list_.empty() ? -1 : 0;
+  split_selected();
+  predefined_ = predefined_macros(family_, owner_.m_strCpuType, owner_.m_nChip);
+  validate();
+  return true;
+}
+
+void CCompOptPreproPage2::split_selected() {
+  if (selection_ >= 0 && selection_ < static_cast<int>(list_.size()))
+    split(list_[static_cast<size_t>(selection_)], name_, value_);
+}
+
+void CCompOptPreproPage2::validate() {
+  // A user macro may take no name the compiler of any family defines; the
+  // chip position is the one the dialog shows.
+  bool predefined = false;
+  for (int f = k742; f <= k318 && !predefined; ++f)
+    for (const std::string& m : predefined_macros(f, owner_.cpu_type_of(f), owner_.m_nChip))
+      if (m == name_) {
+        ui::message_box(ui::format_text(cids::kPredefinedMacro, name_), ui::Icon::kWarning);
+        predefined = true;
+        break;
+      }
+  replace_ = false;
+  replace_index_ = -1;
+  bool identical = false;
+  if (name_.empty()) {
+    value_.clear();
+  } else {
+    for (size_t i = 0; i < list_.size(); ++i) {
+      std::string n, v;
+      split(list_[i], n, v);
+      if (n != name_) continue;
+      replace_ = true;
+      replace_index_ = static_cast<int>(i);
+      selection_ = replace_index_;
+      const bool has_eq = list_[i].find('=') != std::string::npos;
+      identical = (!has_eq && value_.empty()) || (has_eq && !value_.empty() && v == value_);
+      break;
+    }
+  }
+  can_add_ = !name_.empty() && !predefined && !(replace_ && identical);
+}
+
+bool CCompOptPreproPage2::enabled(int id) const {
+  const int n = static_cast<int>(list_.size());
+  switch (id) {
+    case cids::kMacroAdd: return can_add_;
+    case cids::kMacroDelete: return list_button_enabled(ListButton::kDelete, selection_, n);
+    case cids::kMacroUp: return list_button_enabled(ListButton::kUp, selection_, n);
+    case cids::kMacroDown: return list_button_enabled(ListButton::kDown, selection_, n);
+    default: return true;
+  }
+}
+
+void CCompOptPreproPage2::OnTextChange(const std::string& name, const std::string& value) {
+  name_ = name;
+  value_ = value;
+  validate();
+}
+
+void CCompOptPreproPage2::OnSelChange(int index) {
+  if (index >= 0 && index < static_cast<int>(list_.size())) {
+    selection_ = index;
+    split_selected();
+  }
+  validate();
+}
+
+void CCompOptPreproPage2::OnAdd() {
+  if (!can_add_) return;
+  const std::string entry = value_.empty() ? name_ : name_ + "=" + value_;
+  if (replace_ && replace_index_ >= 0) {
+    list_[static_cast<size_t>(replace_index_)] = entry;
+    selection_ = replace_index_;
+  } else {
+    list_.push_back(entry);
+    selection_ = static_cast<int>(list_.size()) - 1;
+  }
+  validate();
+}
+
+void CCompOptPreproPage2::OnDelete() {
+  chkopt::remove_selected(list_, selection_);
+  validate();
+}
+void CCompOptPreproPage2::OnMoveUp() {
+  chkopt::move_selected(list_, selection_, -1);
+  validate();
+}
+void CCompOptPreproPage2::OnMoveDown() {
+  chkopt::move_selected(list_, selection_, 1);
+  validate();
+}
+
+bool CCompOptPreproPage2::OnApply() {
+  if (family_ >= 0 && family_ < kFamilies) owner_.macros(family_) = list_;
+  return true;
+}
+
+CCompOptPreproSheet::CCompOptPreproSheet(CCompOptDlg& owner, std::string install_folder)
+    : ui::PropertySheet(0, std::string(ui::text(ids::kPreproCaption)) + owner.m_strCompilerSuffix),
+      page1(owner, std::move(install_folder)),
+      page2(owner),
+      owner_(owner) {
+  set_id(ids::kPreproSheet);
+  AddPage(page1);
+  AddPage(page2);
+  if (owner.m_nTarget >= 0 && owner.m_nTarget < kFamilies) {
+    cpp_comment = owner.cpp_comment(owner.m_nTarget);
+    comment_in = owner.comment_in(owner.m_nTarget);
+  }
+}
+
+void CCompOptPreproSheet::take_switches() {
+  if (owner_.m_nTarget < 0 || owner_.m_nTarget >= kFamilies) return;
+  owner_.cpp_comment(owner_.m_nTarget) = cpp_comment;
+  owner_.comment_in(owner_.m_nTarget) = comment_in;
+}
+
+}  // namespace cverify::compopt
