@@ -7,6 +7,9 @@ namespace cverify::compopt {
 namespace {
 
 constexpr ui::StringEntry kTexts[] = {
+    // The command: its prompt and tip, and its menu text (the prompt's id plus 100000).
+    {32808, "Set the compiler's options of each target family\nCompile Options", nullptr},
+    {32808 + 100000, "Co&mpile Options...", nullptr},
     {65323, "Preprocessor Settings", nullptr},
     {65331, "Close &Command Line", nullptr},
     // Level names, shared by the optimisation and the warning levels.
