@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "checker/gui/model/check_options/app_host.h"
@@ -40,22 +42,22 @@ constexpr int kSecond = 10000;
 constexpr ui::ControlSpec kMainControls[] = {
     {K::kLabel, -1, "&Target:", 8, 10, 60, 10},
     {K::kCombo, ids::kTarget, nullptr, 70, 8, 90, 14},
-    {K::kLabel, -1, "&Messages:", 172, 10, 60, 10},
-    {K::kCombo, ids::kLanguage, nullptr, 234, 8, 90, 14},
+    {K::kLabel, -1, "&Messages:", 172, 10, 72, 10},
+    {K::kCombo, ids::kLanguage, nullptr, 246, 8, 78, 14},
     {K::kLabel, -1, "C&hip:", 8, 28, 60, 10},
     {K::kCombo, ids::kChip, nullptr, 70, 26, 90, 14},
-    {K::kLabel, ids::kCpuLabel, "CP&U type:", 172, 28, 60, 10},
-    {K::kCustom, ids::kCpuType, nullptr, 234, 26, 90, 14},
+    {K::kLabel, ids::kCpuLabel, "CP&U type:", 172, 28, 72, 10},
+    {K::kCustom, ids::kCpuType, nullptr, 246, 26, 78, 14},
     {K::kLabel, -1, "E&xecution:", 8, 46, 60, 10},
     {K::kCombo, ids::kExecMode, nullptr, 70, 44, 90, 14},
-    {K::kLabel, -1, "&Optimisation:", 172, 46, 60, 10},
-    {K::kCombo, ids::kOptimizeLevel, nullptr, 234, 44, 90, 14},
+    {K::kLabel, -1, "&Optimisation:", 172, 46, 72, 10},
+    {K::kCombo, ids::kOptimizeLevel, nullptr, 246, 44, 78, 14},
     {K::kLabel, -1, "&Warning level:", 8, 64, 60, 10},
     {K::kCombo, ids::kWarningLevel, nullptr, 70, 62, 90, 14},
-    {K::kLabel, ids::kModelLabel, "Memory mo&del:", 172, 64, 60, 10},
-    {K::kCombo, ids::kMemoryModel, nullptr, 234, 62, 90, 14},
-    {K::kLabel, ids::kInterfaceLabel, "&Function interface:", 172, 82, 60, 10},
-    {K::kCombo, ids::kFunctionInterface, nullptr, 234, 80, 90, 14},
+    {K::kLabel, ids::kModelLabel, "Memory mo&del:", 172, 64, 72, 10},
+    {K::kCombo, ids::kMemoryModel, nullptr, 246, 62, 78, 14},
+    {K::kLabel, ids::kInterfaceLabel, "&Function interface:", 172, 82, 72, 10},
+    {K::kCombo, ids::kFunctionInterface, nullptr, 246, 80, 78, 14},
     {K::kCheck, ids::kDebugInfo, "Debu&g information (-g)", 8, 100, 150, 10},
     {K::kCheck, ids::kStackInfo, "&Stack information (-INF STACK)", 8, 114, 150, 10},
     {K::kCheck, ids::kDefaultOptionFile, "Default option f&ile (-Xdof)", 172, 100, 150, 10},
@@ -94,39 +96,51 @@ constexpr ui::DialogSpec kLanguageSpec = {ids::kLanguageDlg, 0, "Language", "San
                                           kLanguageControls};
 
 constexpr int kLevelName = 221;
-constexpr ui::ControlSpec kLevelControls[] = {
-    {K::kLabel, kLevelName, "", 8, 6, 280, 10},
-    {K::kLabel, -1, "Floating constants:", 8, 22, 90, 10},
-    {K::kRadio, ids::kFloating, "&Double (-K DCONST)", 100, 22, 90, 10, ui::kGroupStart},
-    {K::kRadio, ids::kFloating + kSecond, "&Float (-K FCONST)", 194, 22, 96, 10},
-    {K::kRadio, ids::kCodeAddress, "Short code (-K SHORTADDRESS=CODE)", 8, 36, 140, 10, ui::kGroupStart},
-    {K::kRadio, ids::kCodeAddress + kSecond, "Long code (-K LONGADDRESS=CODE)", 150, 36, 140, 10},
-    {K::kRadio, ids::kDataAddress, "Short data (-K SHORTADDRESS=DATA)", 8, 48, 140, 10, ui::kGroupStart},
-    {K::kRadio, ids::kDataAddress + kSecond, "Long data (-K LONGADDRESS=DATA)", 150, 48, 140, 10},
-    {K::kRadio, ids::kStaticData, "Static data on 1 (-K A1)", 8, 60, 140, 10, ui::kGroupStart},
-    {K::kRadio, ids::kStaticData + kSecond, "Static data on 4 (-K A4)", 150, 60, 140, 10},
-    {K::kRadio, ids::kParam, "Stack arguments (-K SARG)", 8, 72, 140, 10, ui::kGroupStart},
-    {K::kRadio, ids::kParam + kSecond, "Register arguments (-K DARG)", 150, 72, 140, 10},
-    {K::kCheck, ids::kParamArea, "Parameter a&rea (-K ADDSP)", 8, 90, 140, 10},
-    {K::kCheck, ids::kEopt, "&Extended optimisation (-K EOPT)", 150, 90, 140, 10},
-    {K::kCheck, ids::kAlias, "No &aliasing (-K NOALIAS)", 8, 104, 140, 10},
-    {K::kCheck, ids::kSchedule, "&Scheduling (-K SCHEDULE)", 150, 104, 140, 10},
-    {K::kCheck, ids::kUnRoll, "&Unroll loops (-K UNROLL)", 8, 118, 140, 10},
-    {K::kCheck, ids::kInlineStd, "Inline standard f&unctions (-K LIB)", 150, 118, 140, 10},
-    {K::kGroupBox, ids::kInlineFrame, "Inline expansion", 4, 134, 288, 106},
-    {K::kCheck, ids::kNoInline, "&No inline expansion (-x-)", 10, 146, 200, 10},
-    {K::kCheck, ids::kInlineFunc, "&Inline these functions, one a line (-x):", 10, 160, 200, 10},
-    {K::kEdit, ids::kFuncNames, nullptr, 20, 172, 264, 36, ui::kMultiLine},
-    {K::kCheck, ids::kInlineLine, "Inline functions up to this &size (-xauto):", 10, 214, 180, 10},
-    {K::kEdit, ids::kLineLimit, nullptr, 194, 212, 60, 14},
-    {K::kDefaultButton, 1, "OK", 130, 246, 50, 14},
-    {K::kButton, 2, "Cancel", 184, 246, 50, 14},
-    {K::kButton, 239, "&Help", 238, 246, 50, 14},
-};
+// The 742 dialog has four more radio groups; the others move up into
+// their room.
+template <bool k742Rows>
+constexpr auto level_controls() {
+  constexpr int up = k742Rows ? 0 : 50;
+  std::array<ui::ControlSpec, k742Rows ? 27 : 19> c{};
+  size_t n = 0;
+  c[n++] = {K::kLabel, kLevelName, "", 8, 6, 280, 10};
+  c[n++] = {K::kLabel, -1, "Floating constants:", 8, 22, 90, 10};
+  c[n++] = {K::kRadio, ids::kFloating, "&Double (-K DCONST)", 100, 22, 90, 10, ui::kGroupStart};
+  c[n++] = {K::kRadio, ids::kFloating + kSecond, "&Float (-K FCONST)", 194, 22, 96, 10};
+  if constexpr (k742Rows) {
+    c[n++] = {K::kRadio, ids::kCodeAddress, "Short code (-K SHORTADDRESS=CODE)", 8, 36, 140, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kCodeAddress + kSecond, "Long code (-K LONGADDRESS=CODE)", 150, 36, 140, 10};
+    c[n++] = {K::kRadio, ids::kDataAddress, "Short data (-K SHORTADDRESS=DATA)", 8, 48, 140, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kDataAddress + kSecond, "Long data (-K LONGADDRESS=DATA)", 150, 48, 140, 10};
+    c[n++] = {K::kRadio, ids::kStaticData, "Static data on 1 (-K A1)", 8, 60, 140, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kStaticData + kSecond, "Static data on 4 (-K A4)", 150, 60, 140, 10};
+    c[n++] = {K::kRadio, ids::kParam, "Stack arguments (-K SARG)", 8, 72, 140, 10, ui::kGroupStart};
+    c[n++] = {K::kRadio, ids::kParam + kSecond, "Register arguments (-K DARG)", 150, 72, 140, 10};
+    c[n++] = {K::kCheck, ids::kSchedule, "&Scheduling (-K SCHEDULE)", 8, 90, 140, 10};
+  } else {
+    c[n++] = {K::kCheck, ids::kParamArea, "Parameter a&rea (-K ADDSP)", 8, 90 - up, 140, 10};
+  }
+  c[n++] = {K::kCheck, ids::kEopt, "&Extended optimisation (-K EOPT)", 150, 90 - up, 140, 10};
+  c[n++] = {K::kCheck, ids::kAlias, "No &aliasing (-K NOALIAS)", 8, 104 - up, 140, 10};
+  c[n++] = {K::kCheck, ids::kUnRoll, "&Unroll loops (-K UNROLL)", 150, 104 - up, 140, 10};
+  c[n++] = {K::kCheck, ids::kInlineStd, "Inline standard f&unctions (-K LIB)", 8, 118 - up, 140, 10};
+  c[n++] = {K::kGroupBox, ids::kInlineFrame, "Inline expansion", 4, 134 - up, 288, 106};
+  c[n++] = {K::kCheck, ids::kNoInline, "&No inline expansion (-x-)", 10, 146 - up, 200, 10};
+  c[n++] = {K::kCheck, ids::kInlineFunc, "&Inline these functions, one a line (-x):", 10, 160 - up, 200, 10};
+  c[n++] = {K::kEdit, ids::kFuncNames, nullptr, 20, 172 - up, 264, 36, ui::kMultiLine};
+  c[n++] = {K::kCheck, ids::kInlineLine, "Inline functions up to this &size (-xauto):", 10, 214 - up, 180, 10};
+  c[n++] = {K::kEdit, ids::kLineLimit, nullptr, 194, 212 - up, 60, 14};
+  c[n++] = {K::kDefaultButton, 1, "OK", 130, 246 - up, 50, 14};
+  c[n++] = {K::kButton, 2, "Cancel", 184, 246 - up, 50, 14};
+  c[n++] = {K::kButton, 239, "&Help", 238, 246 - up, 50, 14};
+  return c;
+}
+constexpr auto kLevelControls742 = level_controls<true>();
+constexpr auto kLevelControls = level_controls<false>();
 constexpr ui::DialogSpec kLevelSpecs[] = {
-    {ids::kLevelDlg742, 0, "Optimisation Details", "Sans Serif", 9, 296, 266, kLevelControls},
-    {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 296, 266, kLevelControls},
-    {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 296, 266, kLevelControls},
+    {ids::kLevelDlg742, 0, "Optimisation Details", "Sans Serif", 9, 296, 266, kLevelControls742},
+    {ids::kLevelDlg513, 0, "Optimisation Details", "Sans Serif", 9, 296, 216, kLevelControls},
+    {ids::kLevelDlg318, 0, "Optimisation Details", "Sans Serif", 9, 296, 216, kLevelControls},
 };
 
 // A section row: the address edit's id; the name edit and the kind list
@@ -318,14 +332,13 @@ class LevelDialog : public ui::qt::Dialog {
     m_.OnInitDialog();
     get<QLabel>(kLevelName)->setText(q(m_.level_name()));
     for (int g : {ids::kFloating, ids::kCodeAddress, ids::kDataAddress, ids::kStaticData, ids::kParam}) {
-      const bool shown = m_.visible(g);
-      control(g)->setVisible(shown);
-      control(g + kSecond)->setVisible(shown);
+      for (int id : {g, g + kSecond})
+        if (QWidget* w = control(id)) w->setVisible(m_.visible(g));
     }
     for (int c : {ids::kParamArea, ids::kEopt, ids::kAlias, ids::kSchedule, ids::kUnRoll, ids::kInlineStd,
                   ids::kInlineFrame, ids::kNoInline, ids::kInlineFunc, ids::kFuncNames, ids::kInlineLine,
                   ids::kLineLimit})
-      control(c)->setVisible(m_.visible(c));
+      if (QWidget* w = control(c)) w->setVisible(m_.visible(c));
     set_radio(*this, ids::kFloating, m_.floating);
     set_radio(*this, ids::kCodeAddress, m_.code_address);
     set_radio(*this, ids::kDataAddress, m_.data_address);
@@ -550,6 +563,19 @@ class MacroPageView : public ui::qt::PageView {
   QListWidget *list_, *predefined_;
 };
 
+// A window that stays open beside the dialog goes to its right, or to its
+// left where the screen has no room there.
+void place_beside(QWidget* w, QWidget* owner) {
+  const QRect o = owner->frameGeometry();
+  const QScreen* screen = owner->screen();
+  const QRect room = screen ? screen->geometry() : QRect(0, 0, 1 << 14, 1 << 14);
+  const QSize size = w->frameGeometry().size();
+  int x = o.right() + 8;
+  if (x + size.width() > room.right()) x = std::max(room.left(), o.left() - 8 - size.width());
+  const int y = std::clamp(o.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+  w->move(x, y);
+}
+
 int run_prepro_sheet(CCompOptDlg& owner, const std::string& install, QWidget* parent) {
   CCompOptPreproSheet sheet(owner, install);
   ui::qt::PropertySheetView view(
@@ -710,6 +736,7 @@ void CompileOptionDialog::open_sub(SubDialog which) {
         summary_->Refresh();
       } else {
         summary_ = new SummaryWindow(model_, this);
+        place_beside(summary_, this);
         summary_->show();
         auto* b = get<QPushButton>(ids::kCommandLineButton);
         saved_button_text_ = b->text();
