@@ -7,6 +7,7 @@
 #include "checker/gui/model/compile_options/dialog_ids.h"
 #include "checker/gui/model/compile_options/families.h"
 #include "checker/gui/model/compile_options/option_file.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 
@@ -287,10 +288,35 @@ CCompOptPreproSheet::CCompOptPreproSheet(CCompOptDlg& owner, std::string install
   set_id(ids::kPreproSheet);
   AddPage(page1);
   AddPage(page2);
+  // Help sits where Apply would: the sheet acts only on OK.
+  ui::SheetButton* apply = button(ui::kSheetApplyId);
+  ui::SheetButton* help = button(ui::kSheetHelpId);
+  if (apply && help) {
+    help->rect = apply->rect;
+    apply->shown = false;
+  }
+  SetActivePage(owner.host().options().profile().get_int("StartUp", "IndexPrepro", 0));
   if (owner.m_nTarget >= 0 && owner.m_nTarget < kFamilies) {
     cpp_comment = owner.cpp_comment(owner.m_nTarget);
     comment_in = owner.comment_in(owner.m_nTarget);
   }
+}
+
+ui::PropertySheet::Result CCompOptPreproSheet::PressOther(int id) {
+  const int page = GetActiveIndex();
+  if (id == ui::kSheetHelpId && (page == 0 || page == 1)) {
+    ui::HelpRequest r;
+    r.kind = ui::HelpRequest::Kind::kContext;
+    r.file = ui::help_file() + ">SUBW2";
+    r.context = 0x20000u + static_cast<unsigned>(page == 0 ? ids::kIncludePage : ids::kMacroPage);
+    ui::request_help(r);
+  }
+  return Result::kStay;
+}
+
+void CCompOptPreproSheet::OnDestroy() {
+  const int page = GetActiveIndex();
+  if (page >= 0) owner_.host().options().profile().write_int("StartUp", "IndexPrepro", page);
 }
 
 void CCompOptPreproSheet::take_switches() {

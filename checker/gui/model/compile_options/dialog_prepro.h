@@ -78,6 +78,10 @@ class CCompOptPreproSheet : public ui::PropertySheet {
   CCompOptPreproSheet(CCompOptDlg& owner, std::string install_folder);
   // After the sheet ended with OK: the switches into the family's record.
   void take_switches();
+  // Help of the page shown.
+  Result PressOther(int id) override;
+  // When it closes: the page it showed is where the next one opens.
+  void OnDestroy();
   int cpp_comment = 0, comment_in = 0;
   CCompOptPreproPage1 page1;
   CCompOptPreproPage2 page2;

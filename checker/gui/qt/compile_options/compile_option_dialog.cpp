@@ -601,6 +601,7 @@ int run_prepro_sheet(CCompOptDlg& owner, const std::string& install, QWidget* pa
   QObject::connect(nested, &QCheckBox::toggled, &view, [&sheet](bool on) { sheet.comment_in = on ? 1 : 0; });
   if (auto* l = qobject_cast<QVBoxLayout*>(static_cast<QDialog&>(view).layout())) l->insertWidget(1, boxes);
   const int result = view.run();
+  sheet.OnDestroy();
   if (result == ui::kOk) sheet.take_switches();
   return result;
 }

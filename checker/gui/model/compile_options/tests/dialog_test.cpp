@@ -8,6 +8,7 @@
 #include "checker/gui/model/compile_options/dialog_prepro.h"
 #include "checker/gui/model/compile_options/dialog_subs.h"
 #include "checker/gui/model/compile_options/dialog_summary.h"
+#include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 
 namespace cverify::compopt {
@@ -103,6 +104,19 @@ TEST_F(DialogTest, Ansi32DisablesItsOptionsAndStoresOnlyItsLanguage) {
   CompOptAnsi32 expected = before;
   expected.Language = 1 - before.Language;
   EXPECT_EQ(reload().m_optAnsi32, expected);
+}
+
+TEST_F(DialogTest, OkRewritesTheCompilerAndCheckerOptionFiles) {
+  auto d = open(k513);
+  d->m_nWarningLevel = 7;
+  const std::string huge(100 * 1024, 'x');
+  d->m_strOtherOpt = "-" + huge;  // a line is never cut
+  ASSERT_TRUE(d->OnOK());
+  const std::string text = chkopt::slurp(host->options().compile_option_file(k513));
+  EXPECT_NE(text.find("-w 7 "), std::string::npos);
+  EXPECT_NE(text.find("-" + huge + " "), std::string::npos);
+  EXPECT_EQ(reload().m_opt513.OtherOption, TextList{"-" + huge});
+  EXPECT_FALSE(chkopt::slurp(host->check_option_file(k513)).empty());
 }
 
 TEST_F(DialogTest, EmptyOtherOptionEditIsOneEmptyOption) {
@@ -305,6 +319,26 @@ TEST_F(DialogTest, MacroPageRefusesPredefinedNamesAndReplacesInPlace) {
   EXPECT_EQ(d->macros(k513), (TextList{"A=1", "B"}));
   p.OnApply();
   EXPECT_EQ(d->macros(k513), (TextList{"A=2", "B"}));
+}
+
+TEST_F(DialogTest, SheetOpensWhereTheLastOneClosedAndHelpFollowsThePage) {
+  auto d = open(k318);
+  {
+    CCompOptPreproSheet sheet(*d, host->root);
+    ASSERT_TRUE(sheet.Open());
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    sheet.PressOther(ui::kSheetHelpId);
+    EXPECT_EQ(ui::last_help_request().context, 131886u);
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    sheet.PressOther(ui::kSheetHelpId);
+    EXPECT_EQ(ui::last_help_request().context, 131887u);
+    EXPECT_EQ(sheet.PressCancel(), ui::PropertySheet::Result::kCancel);
+    sheet.OnDestroy();
+  }
+  CCompOptPreproSheet again(*d, host->root);
+  ASSERT_TRUE(again.Open());
+  EXPECT_EQ(again.GetActiveIndex(), 1);
+  EXPECT_FALSE(again.button(ui::kSheetApplyId)->shown);
 }
 
 TEST_F(DialogTest, SheetTakesTheCommentSwitchesOnOkOnly) {

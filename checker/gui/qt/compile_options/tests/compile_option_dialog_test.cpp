@@ -2,6 +2,7 @@
 // button, Cancel changes nothing, a sub-dialog's OK changes the dialog's
 // record and nothing stored, and the summary window follows the family
 // and closes on its OK.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,6 +137,16 @@ void CompileOptionViews::a_sub_dialogs_ok_writes_the_record_only() {
     ui::qt::click_control(&d, ids::kLevelButton);
     CHECK(d.model().store().m_opt513.OptLev[static_cast<size_t>(level)].OptEopt == (eopt == 0 ? 1 : 0));
     CHECK(p.stored().m_opt513.OptLev[static_cast<size_t>(level)].OptEopt == eopt);
+    // The sheet's switch reaches the record on its OK, and only then.
+    p.answers.modal(ids::kPreproSheet, [&](const ui::ModalUnderTest& m) {
+      auto* w = static_cast<QWidget*>(m.widget);
+      w->findChild<QCheckBox*>(QStringLiteral("c%1").arg(ids::kCppComment))->click();
+      CHECK(d.model().store().m_opt513.CppComment == 0);
+      return int(ui::kOk);
+    });
+    ui::qt::click_control(&d, ids::kPreproButton);
+    CHECK(d.model().store().m_opt513.CppComment == 1);
+    CHECK(p.stored().m_opt513.CppComment == 0);
     return ui::kCancel;
   });
   QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
