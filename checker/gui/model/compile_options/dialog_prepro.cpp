@@ -1,9 +1,8 @@
 #include "checker/gui/model/compile_options/dialog_prepro.h"
 
-#include <sys/stat.h>
-
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/model/check_options/list_moves.h"
+#include "checker/gui/model/check_options/list_rules.h"
 #include "checker/gui/model/compile_options/dialog_ids.h"
 #include "checker/gui/model/compile_options/families.h"
 #include "checker/gui/model/compile_options/option_file.h"
@@ -52,28 +51,16 @@ constexpr ui::ControlSpec kMacroControls[] = {
 };
 constexpr ui::DialogSpec kMacroSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 226, kMacroControls};
 
-// Folders compare exactly, one trailing '/' aside.
-std::string without_slash(std::string s) {
-  if (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
-}
-
-bool is_folder(const std::string& path) {
-  struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 const char* core_macro(int family, int chip_index) {
   if (family == k513) return chip_index == 3 ? "__CPU_16F__" : chip_index == 4 ? "__CPU_16LX__"
                              : chip_index == 5 ? "__CPU_16FX__" : "__CPU_16L__";
   return chip_index == 1 ? "__CPU_8FX__" : "__CPU_8L__";
 }
 
-void split(const std::string& entry, std::string& name, std::string& value) {
-  const size_t eq = entry.find('=');
-  name = entry.substr(0, eq);
-  value = eq == std::string::npos ? std::string() : entry.substr(eq + 1);
-}
+using chkopt::find_macro;
+using chkopt::is_folder;
+using chkopt::split_macro;
+using chkopt::without_slash;
 
 }  // namespace
 
@@ -100,23 +87,9 @@ bool CCompOptPreproPage1::OnInitDialog() {
 }
 
 void CCompOptPreproPage1::validate() {
-  const std::string text = without_slash(folder_);
-  bool system = false;
-  if (!text.empty()) {
-    const char* suffix = kFamilyInfo[static_cast<size_t>(family_)].include_folder;
-    system = text == without_slash(standard_) ||
-             (!install_.empty() && text == without_slash(compiler_include(install_, suffix)));
-    if (system) ui::message_box(ui::format_text(cids::kSystemFolder, folder_), ui::Icon::kWarning);
-  }
-  bool present = false;
-  for (const std::string& f : list_)
-    if (without_slash(f) == text) present = true;
-  bool usable = text.size() > 1 && text.front() == '/';
-  if (folder_.find_first_of("*?\"<>|") != std::string::npos || folder_.find("//") != std::string::npos) {
-    ui::message_box(ui::text(cids::kBadFolderName));
-    usable = false;
-  }
-  can_add_ = !folder_.empty() && !present && usable && !system;
+  const char* suffix = kFamilyInfo[static_cast<size_t>(family_)].include_folder;
+  can_add_ = chkopt::folder_addable(
+      folder_, {standard_, install_.empty() ? std::string() : compiler_include(install_, suffix)}, list_);
 }
 
 bool CCompOptPreproPage1::enabled(int id) const {
@@ -156,6 +129,11 @@ void CCompOptPreproPage1::OnAdd() {
   validate();
 }
 
+void CCompOptPreproPage1::OnBrowse() {
+  if (!choose_folder) return;
+  if (const std::optional<std::string> dir = choose_folder(folder_)) OnFolderChange(*dir);
+}
+
 void CCompOptPreproPage1::OnDelete() {
   chkopt::remove_selected(list_, selection_);
   validate();
@@ -188,8 +166,11 @@ bool CCompOptPreproPage2::OnInitDialog() {
 }
 
 void CCompOptPreproPage2::split_selected() {
-  if (selection_ >= 0 && selection_ < static_cast<int>(list_.size()))
-    split(list_[static_cast<size_t>(selection_)], name_, value_);
+  if (selection_ >= 0 && selection_ < static_cast<int>(list_.size())) {
+    const chkopt::MacroEntry e = split_macro(list_[static_cast<size_t>(selection_)]);
+    name_ = e.name;
+    value_ = e.value;
+  }
 }
 
 void CCompOptPreproPage2::validate() {
@@ -208,18 +189,10 @@ void CCompOptPreproPage2::validate() {
   bool identical = false;
   if (name_.empty()) {
     value_.clear();
-  } else {
-    for (size_t i = 0; i < list_.size(); ++i) {
-      std::string n, v;
-      split(list_[i], n, v);
-      if (n != name_) continue;
-      replace_ = true;
-      replace_index_ = static_cast<int>(i);
-      selection_ = replace_index_;
-      const bool has_eq = list_[i].find('=') != std::string::npos;
-      identical = (!has_eq && value_.empty()) || (has_eq && !value_.empty() && v == value_);
-      break;
-    }
+  } else if (const chkopt::MacroMatch m = find_macro(list_, name_, value_); m.index >= 0) {
+    replace_ = true;
+    replace_index_ = selection_ = m.index;
+    identical = m.identical;
   }
   can_add_ = !name_.empty() && !predefined && !(replace_ && identical);
 }
@@ -249,7 +222,7 @@ void CCompOptPreproPage2::OnSelChange(int index) {
   validate();
 }
 
-void CCompOptPreproPage2::OnAdd() {
+void CCompOptPreproPage2::OnAddReplace() {
   if (!can_add_) return;
   const std::string entry = value_.empty() ? name_ : name_ + "=" + value_;
   if (replace_ && replace_index_ >= 0) {

@@ -4,6 +4,8 @@
 // owner's record on OK; the owner takes the switches then.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,15 @@ class CCompOptPreproPage1 : public ui::PropertyPage {
   void OnDelete();
   void OnMoveUp();
   void OnMoveDown();
+  void OnBrowse();
 
   const std::vector<std::string>& folders() const { return list_; }
   const std::string& folder() const { return folder_; }
   const std::string& standard_folder() const { return standard_; }
   int selection() const { return selection_; }
   bool enabled(int control) const;
+  // The folder chooser the view gives (none: Browse does nothing).
+  std::function<std::optional<std::string>(const std::string& start)> choose_folder;
 
  private:
   void validate();
@@ -49,7 +54,7 @@ class CCompOptPreproPage2 : public ui::PropertyPage {
   bool OnApply() override;
   void OnTextChange(const std::string& name, const std::string& value);
   void OnSelChange(int index);
-  void OnAdd();
+  void OnAddReplace();
   void OnDelete();
   void OnMoveUp();
   void OnMoveDown();

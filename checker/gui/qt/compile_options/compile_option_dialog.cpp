@@ -16,16 +16,14 @@
 #include <array>
 
 #include "checker/gui/model/check_options/app_host.h"
-#include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/model/checker_app.h"
 #include "checker/gui/model/compile_options/dialog_ids.h"
 #include "checker/gui/model/compile_options/dialog_prepro.h"
 #include "checker/gui/model/compile_options/dialog_subs.h"
 #include "checker/gui/model/compile_options/families.h"
-#include "common/ui/model/file_chooser.h"
+#include "checker/gui/qt/check_options/list_page_views.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
-#include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
 
@@ -452,116 +450,8 @@ class OutputDialog : public ui::qt::Dialog {
 
 // ---- the preprocessor sheet's pages -----------------------------------
 
-namespace cids = chkopt::ids;
-
 QString name_of(int id) { return QStringLiteral("c%1").arg(id); }
-
-void show_list(QListWidget* list, const std::vector<std::string>& entries, int selection) {
-  const QSignalBlocker block(list);
-  bool same = list->count() == static_cast<int>(entries.size());
-  for (int i = 0; same && i < list->count(); ++i) same = s_of(list->item(i)->text()) == entries[static_cast<size_t>(i)];
-  if (!same) {
-    list->clear();
-    for (const std::string& e : entries) list->addItem(q(e));
-  }
-  list->setCurrentRow(selection);
-  if (selection < 0) list->clearSelection();
-}
-
-void show_edit(QLineEdit* edit, const std::string& text) {
-  if (s_of(edit->text()) == text) return;
-  const QSignalBlocker block(edit);
-  edit->setText(q(text));
-}
-
-class IncludePageView : public ui::qt::PageView {
- public:
-  IncludePageView(CCompOptPreproPage1& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
-    list_ = new QListWidget;
-    list_->setObjectName(name_of(cids::kFolderList));
-    place(cids::kFolderList, list_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([this, row] { page_.OnSelChange(row); }); });
-    connect(get<QLineEdit>(cids::kFolderEdit), &QLineEdit::textEdited, this, [this](const QString& t) {
-      const std::string text = s_of(t);
-      step([this, text] { page_.OnFolderChange(text); });
-    });
-    get<QLabel>(cids::kStandardFolder)->setWordWrap(true);
-  }
-  void push() override {
-    show_list(list_, page_.folders(), page_.selection());
-    show_edit(get<QLineEdit>(cids::kFolderEdit), page_.folder());
-    get<QLabel>(cids::kStandardFolder)->setText(q(page_.standard_folder()));
-    for (int id : {cids::kFolderAdd, cids::kFolderDelete, cids::kFolderUp, cids::kFolderDown})
-      control(id)->setEnabled(page_.enabled(id));
-  }
-  void on_button(int id) override {
-    switch (id) {
-      case cids::kFolderAdd: page_.OnAdd(); break;
-      case cids::kFolderDelete: page_.OnDelete(); break;
-      case cids::kFolderUp: page_.OnMoveUp(); break;
-      case cids::kFolderDown: page_.OnMoveDown(); break;
-      case cids::kFolderBrowse: {
-        ui::FileChooserModel m;
-        m.mode = ui::FileChooserModel::Mode::kFolder;
-        m.directory = page_.folder();
-        ui::qt::FileChooser chooser(m, this);
-        if (chooser.run() == ui::kOk && !m.path.empty()) page_.OnFolderChange(m.path);
-        break;
-      }
-      default: break;
-    }
-  }
-
- private:
-  CCompOptPreproPage1& page_;
-  QListWidget* list_;
-};
-
-class MacroPageView : public ui::qt::PageView {
- public:
-  MacroPageView(CCompOptPreproPage2& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
-    list_ = new QListWidget;
-    list_->setObjectName(name_of(cids::kMacroList));
-    place(cids::kMacroList, list_);
-    predefined_ = new QListWidget;
-    predefined_->setObjectName(name_of(cids::kPredefinedList));
-    predefined_->setSelectionMode(QAbstractItemView::NoSelection);
-    predefined_->setFocusPolicy(Qt::NoFocus);
-    QPalette pal = predefined_->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    predefined_->setPalette(pal);
-    place(cids::kPredefinedList, predefined_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([this, row] { page_.OnSelChange(row); }); });
-    for (int id : {cids::kMacroName, cids::kMacroValue})
-      connect(get<QLineEdit>(id), &QLineEdit::textEdited, this, [this] {
-        const std::string name = s_of(get<QLineEdit>(cids::kMacroName)->text());
-        const std::string value = s_of(get<QLineEdit>(cids::kMacroValue)->text());
-        step([this, name, value] { page_.OnTextChange(name, value); });
-      });
-  }
-  void push() override {
-    show_list(list_, page_.macros(), page_.selection());
-    show_list(predefined_, page_.predefined(), -1);
-    show_edit(get<QLineEdit>(cids::kMacroName), page_.name());
-    show_edit(get<QLineEdit>(cids::kMacroValue), page_.value());
-    get<QPushButton>(cids::kMacroAdd)->setText(ui::qt::text(ui::text(page_.replacing() ? cids::kReplaceText : cids::kAddText)));
-    for (int id : {cids::kMacroAdd, cids::kMacroDelete, cids::kMacroUp, cids::kMacroDown})
-      control(id)->setEnabled(page_.enabled(id));
-  }
-  void on_button(int id) override {
-    switch (id) {
-      case cids::kMacroAdd: page_.OnAdd(); break;
-      case cids::kMacroDelete: page_.OnDelete(); break;
-      case cids::kMacroUp: page_.OnMoveUp(); break;
-      case cids::kMacroDown: page_.OnMoveDown(); break;
-      default: break;
-    }
-  }
-
- private:
-  CCompOptPreproPage2& page_;
-  QListWidget *list_, *predefined_;
-};
+using chkopt::show_list;
 
 // A window that stays open beside the dialog goes to its right, or to its
 // left where the screen has no room there.
@@ -581,8 +471,8 @@ int run_prepro_sheet(CCompOptDlg& owner, const std::string& install, QWidget* pa
   ui::qt::PropertySheetView view(
       sheet,
       [&sheet](int index, QWidget* holder) -> ui::qt::PageView* {
-        if (index == 0) return new IncludePageView(sheet.page1, holder);
-        return new MacroPageView(sheet.page2, holder);
+        if (index == 0) return new chkopt::FolderPageView<CCompOptPreproPage1>(sheet.page1, holder);
+        return new chkopt::MacroPageView<CCompOptPreproPage2>(sheet.page2, holder);
       },
       parent);
   // The two comment switches sit below the tabs, above the buttons.

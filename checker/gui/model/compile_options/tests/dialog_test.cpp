@@ -311,7 +311,7 @@ TEST_F(DialogTest, MacroPageRefusesPredefinedNamesAndReplacesInPlace) {
     EXPECT_EQ(p.enabled(chkopt::ids::kMacroAdd), c.addable) << c.name;
     EXPECT_EQ(p.replacing(), c.replacing) << c.name;
   }
-  p.OnAdd();
+  p.OnAddReplace();
   EXPECT_EQ(p.macros(), (std::vector<std::string>{"A=2", "B"}));
   p.OnTextChange("", "x");
   EXPECT_TRUE(p.value().empty());
