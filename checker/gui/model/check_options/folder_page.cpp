@@ -27,6 +27,8 @@ constexpr ui::DialogSpec kSpec = {ids::kIncludePage, 0, "Include Folders", "Sans
 
 }  // namespace
 
+std::span<const ui::ControlSpec> folder_page_controls() { return kControls; }
+
 COptionPage2::COptionPage2(COptionSheet& sheet) : OptionPage(kSpec, sheet) {}
 const ui::DialogSpec& COptionPage2::spec() { return kSpec; }
 

@@ -2,10 +2,20 @@
 // check-option sheet and the compile-option dialog's preprocessor sheet.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+namespace ui {
+struct ControlSpec;
+}
+
 namespace cverify::chkopt {
+
+// The controls of the two list pages, which the preprocessor sheet's
+// pages show as well.
+std::span<const ui::ControlSpec> folder_page_controls();
+std::span<const ui::ControlSpec> macro_page_controls();
 
 // Folders compare exactly, one trailing '/' aside.
 std::string without_slash(std::string s);

@@ -29,6 +29,8 @@ constexpr ui::DialogSpec kSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9,
 
 }  // namespace
 
+std::span<const ui::ControlSpec> macro_page_controls() { return kControls; }
+
 COptionPage3::COptionPage3(COptionSheet& sheet) : OptionPage(kSpec, sheet) {}
 const ui::DialogSpec& COptionPage3::spec() { return kSpec; }
 

@@ -18,42 +18,15 @@ namespace cids = chkopt::ids;
 using chkopt::ListButton;
 using chkopt::list_button_enabled;
 
-using K = ui::ControlKind;
-constexpr ui::ControlSpec kIncludeControls[] = {
-    {K::kLabel, -1, "User include folders, searched in this order:", 8, 8, 294, 10},
-    {K::kCustom, cids::kFolderList, nullptr, 8, 20, 240, 110},
-    {K::kButton, cids::kFolderUp, "&Up", 254, 20, 48, 14},
-    {K::kButton, cids::kFolderDown, "Do&wn", 254, 38, 48, 14},
-    {K::kButton, cids::kFolderDelete, "&Delete", 254, 56, 48, 14},
-    {K::kLabel, -1, "&Folder:", 8, 138, 60, 10},
-    {K::kEdit, cids::kFolderEdit, nullptr, 8, 150, 240, 14},
-    {K::kButton, cids::kFolderBrowse, "&Browse...", 254, 150, 48, 14},
-    {K::kButton, cids::kFolderAdd, "&Add", 254, 168, 48, 14},
-    {K::kLabel, -1, "Standard include folder of the compiler:", 8, 190, 294, 10},
-    {K::kLabel, cids::kStandardFolder, "", 8, 202, 294, 20},
-};
-constexpr ui::DialogSpec kIncludeSpec = {ids::kIncludePage, 0, "Include Folders", "Sans Serif", 9, 310, 226,
-                                         kIncludeControls};
-
-constexpr ui::ControlSpec kMacroControls[] = {
-    {K::kLabel, -1, "User macros:", 8, 8, 180, 10},
-    {K::kCustom, cids::kMacroList, nullptr, 8, 20, 240, 90},
-    {K::kButton, cids::kMacroUp, "&Up", 254, 20, 48, 14},
-    {K::kButton, cids::kMacroDown, "Do&wn", 254, 38, 48, 14},
-    {K::kButton, cids::kMacroDelete, "&Delete", 254, 56, 48, 14},
-    {K::kLabel, -1, "&Name:", 8, 118, 40, 10},
-    {K::kEdit, cids::kMacroName, nullptr, 50, 116, 198, 14},
-    {K::kLabel, -1, "&Value:", 8, 136, 40, 10},
-    {K::kEdit, cids::kMacroValue, nullptr, 50, 134, 198, 14},
-    {K::kButton, cids::kMacroAdd, "&Add", 254, 134, 48, 14},
-    {K::kLabel, -1, "Defined by the compiler:", 8, 156, 240, 10},
-    {K::kCustom, cids::kPredefinedList, nullptr, 8, 168, 240, 52},
-};
-constexpr ui::DialogSpec kMacroSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 226, kMacroControls};
+// The check-option sheet's list pages, under the numbers of this sheet.
+const ui::DialogSpec kIncludeSpec = {ids::kIncludePage, 0, "Include Folders", "Sans Serif", 9, 310, 232,
+                                     chkopt::folder_page_controls()};
+const ui::DialogSpec kMacroSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 232,
+                                   chkopt::macro_page_controls()};
 
 const char* core_macro(int family, int chip_index) {
-  if (family == k513) return chip_index == 3 ? "__CPU_16F__" : chip_index == 4 ? "__CPU_16LX__"
-                             : chip_index == 5 ? "__CPU_16FX__" : "__CPU_16L__";
+  if (family == k513)
+    return chip_index == 3 ? "__CPU_16F__" : chip_index == 4 ? "__CPU_16LX__" : chip_index == 5 ? "__CPU_16FX__" : "__CPU_16L__";
   return chip_index == 1 ? "__CPU_8FX__" : "__CPU_8L__";
 }
 
