@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "checker/gui/model/check_options/tests/fixture.h"
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/model/check_options/texts.h"
@@ -381,6 +383,46 @@ TEST_F(DialogTest, SummaryTellsTheSettingsAndFollowsAFamilySwitch) {
   ASSERT_EQ(s.items().size(), 9u);
   EXPECT_FALSE(s.value(3, 0).empty());
   for (int e = 1; e < 9; ++e) EXPECT_TRUE(s.value(3, e).empty()) << e;
+}
+
+TEST_F(DialogTest, SummaryValuesFollowTheSettings) {
+  auto d = open(k513);
+  CCompOptSummaryDlg s(*d);
+  s.OnInitDialog();
+  auto t = [](int id) { return std::string(ui::text(id)); };
+  CompOpt513& r = d->store().m_opt513;
+  struct Case {
+    std::function<void()> set;
+    int category, entry;
+    std::string value;
+  };
+  const Case cases[] = {
+      {[&] { r.MemoryModel = 2; }, 0, 4, t(65226)},
+      {[&] { r.FunctionInterface = 1; }, 0, 7, t(65391)},
+      {[&] { r.FunctionInterface = 7; }, 0, 7, ""},
+      {[&] { r.OptimizeLevel = 5; }, 0, 2, t(65257)},
+      {[&] { r.WarningLevel = 99; }, 0, 3, ""},
+      {[&] { r.Chip.clear(); }, 0, 5, t(65252)},
+      {[&] { r.OtherOption = {"-a", "-b"}; }, 0, 12, "-a\r\n-b"},
+      {[&] { r.User_Mac = {"A=1", "B"}; }, 1, 3, "A=1\r\nB"},
+      {[&] { r.LangSignChar = 1; }, 2, 0, t(65256)},
+      {[&] {
+         r.OptimizeLevel = 4;
+         r.OptLev[4].OptInlineFunc = 1;
+         r.OptLev[4].OptSpecifyFunc = {"f", "g"};
+       },
+       3, 7, t(65264) + "\r\nf\r\ng"},
+      {[&] { r.OptLev[4].OptSpecifyFunc.clear(); }, 3, 7, t(65264) + "\r\n" + t(65252)},
+      {[&] {
+         r.MemoryModel = 3;
+         r.OutMem[3].Sections[0].Type = 42;
+       },
+       4, 2, t(65254) + "\r\n\r\n" + t(65253)},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    EXPECT_EQ(s.value(c.category, c.entry), c.value) << c.category << "/" << c.entry;
+  }
 }
 
 TEST_F(DialogTest, AbsurdStoredValuesShowNothingAndStoreNothing) {
