@@ -15,8 +15,8 @@ namespace cverify::compopt {
 namespace {
 
 // The record of a family, for the fields every family has.
-template <class Fn>
-decltype(auto) with_record(CompileOptionStore& s, int family, Fn&& fn) {
+template <class Store, class Fn>
+decltype(auto) with_record(Store& s, int family, Fn&& fn) {
   switch (family) {
     case k742: return fn(s.m_opt742);
     case k513: return fn(s.m_opt513);
@@ -227,8 +227,7 @@ TextList& CCompOptDlg::macros(int family) {
 }
 const std::string& CCompOptDlg::cpu_type_of(int family) const {
   if (family == m_nShownTarget) return m_strCpuType;
-  auto& s = const_cast<CompileOptionStore&>(store_);
-  return with_record(s, family, [](auto& r) -> const std::string& { return r.CpuType; });
+  return with_record(store_, family, [](const auto& r) -> const std::string& { return r.CpuType; });
 }
 
 }  // namespace cverify::compopt
