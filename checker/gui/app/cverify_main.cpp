@@ -7,6 +7,7 @@
 #include "checker/gui/model/checker_app.h"
 #include "checker/gui/model/check_options/app_host.h"
 #include "checker/gui/model/check_options/texts.h"
+#include "checker/gui/model/compile_options/dialog_texts.h"
 #include "checker/gui/model/compile_options/app_host.h"
 #include "checker/gui/model/ids.h"
 #include "checker/gui/model/project/project_session.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("C Verifier"));
   cverify::register_resources();
   cverify::chkopt::register_check_option_texts();
+  cverify::compopt::register_dialog_texts();
   cverify::project::register_project_resources();
   cverify::run::register_run_resources();
   cverify::register_icons();

@@ -23,6 +23,7 @@ using ui::StringEntry;
 using K = ui::MenuEntry::Kind;
 namespace id = ids;
 constexpr int M = ids::kMenuTextBase;
+constexpr int kCompileOptionsCommand = 32808;  // the compile-option dialog
 
 constexpr StringEntry kStrings[] = {
     {id::kAppTitle, "C Verifier", "C Verifier"},
@@ -129,6 +130,7 @@ constexpr CommandInfo kCommands[] = {
     {id::kExtEditorSettings, id::kExtEditorSettings, id::kExtEditorSettings + M, nullptr, nullptr, 0, false},
     {id::kCustomize, id::kCustomize, id::kCustomize + M, nullptr, nullptr, 0, false},
     {chkopt::ids::kCheckOptions, chkopt::ids::kCheckOptions, chkopt::ids::kCheckOptions + M, nullptr, nullptr, 0, false},
+    {kCompileOptionsCommand, kCompileOptionsCommand, kCompileOptionsCommand + M, nullptr, nullptr, 0, false},
     {id::kAppAbout, id::kAppAbout, id::kAppAbout + M, nullptr, nullptr, id::kAppAbout, false},
     {id::kHelpContents, id::kHelpContents, id::kHelpContents + M, "F1", nullptr, 0, false},
 };
@@ -185,6 +187,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
     {K::kCommand, chkopt::ids::kCheckOptions, 0},
+    {K::kCommand, kCompileOptionsCommand, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kCustomize, 0},
     {K::kCommand, id::kExtEditorSettings, 0},

@@ -23,6 +23,8 @@
 #include "checker/gui/model/placement.h"
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/qt/check_options/option_sheet_view.h"
+#include "checker/gui/model/compile_options/dialog_ids.h"
+#include "checker/gui/qt/compile_options/compile_option_dialog.h"
 #include "checker/gui/qt/customize_sheet.h"
 #include "checker/gui/model/project/ide_import.h"
 #include "checker/gui/model/project/ids.h"
@@ -105,6 +107,12 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
       [this] {
         chkopt::run_check_option_sheet(app_, this);
         combo_->setCurrentIndex(app_.m_nTarget);
+      },
+      [this](ui::CommandState& s) { s.enabled = !app_.running(); });
+  commands_.on_command(
+      compopt::ids::kCompileOptions,
+      [this] {
+        if (compopt::run_compile_option_dialog(app_, this) == ui::kOk) combo_->setCurrentIndex(app_.m_nTarget);
       },
       [this](ui::CommandState& s) { s.enabled = !app_.running(); });
   for (int id : {ids::kToolBarStandard, ids::kToolBarFile, ids::kTargetToolBar, ids::kToolBarRun})

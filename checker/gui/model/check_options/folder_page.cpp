@@ -1,7 +1,6 @@
-#include <sys/stat.h>
-
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/model/check_options/list_moves.h"
+#include "checker/gui/model/check_options/list_rules.h"
 #include "checker/gui/model/check_options/option_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -26,18 +25,9 @@ constexpr ui::ControlSpec kControls[] = {
 };
 constexpr ui::DialogSpec kSpec = {ids::kIncludePage, 0, "Include Folders", "Sans Serif", 9, 310, 232, kControls};
 
-// Folders compare exactly, one trailing '/' aside.
-std::string without_slash(std::string s) {
-  if (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
-}
-
-bool is_folder(const std::string& path) {
-  struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
+
+std::span<const ui::ControlSpec> folder_page_controls() { return kControls; }
 
 COptionPage2::COptionPage2(COptionSheet& sheet) : OptionPage(kSpec, sheet) {}
 const ui::DialogSpec& COptionPage2::spec() { return kSpec; }
@@ -59,24 +49,10 @@ bool COptionPage2::OnSetActive() {
 }
 
 void COptionPage2::validate() {
-  const std::string text = without_slash(folder_);
-  bool system = false;
-  if (!text.empty()) {
-    const std::string comp = sheet_.host().options().profile().get_string(kCompOptSections[static_cast<size_t>(family_)],
-                                                                          "CompInsDir", "");
-    system = text == without_slash(standard_) ||
-             (!comp.empty() && text == without_slash(standard_include(comp, family_)));
-    if (system) ui::message_box(ui::format_text(ids::kSystemFolder, folder_), ui::Icon::kWarning);
-  }
-  bool present = false;
-  for (const std::string& f : folders())
-    if (without_slash(f) == text) present = true;
-  bool usable = text.size() > 1 && text.front() == '/';
-  if (folder_.find_first_of("*?\"<>|") != std::string::npos || folder_.find("//") != std::string::npos) {
-    ui::message_box(ui::text(ids::kBadFolderName));
-    usable = false;
-  }
-  can_add_ = !folder_.empty() && !present && usable && !system;
+  const std::string comp = sheet_.host().options().profile().get_string(kCompOptSections[static_cast<size_t>(family_)],
+                                                                        "CompInsDir", "");
+  can_add_ = folder_addable(folder_, {standard_, comp.empty() ? std::string() : standard_include(comp, family_)},
+                            folders());
 }
 
 bool COptionPage2::enabled(int id) const {

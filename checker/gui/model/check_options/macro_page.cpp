@@ -1,6 +1,7 @@
 #include "checker/gui/model/check_options/check_option_file.h"
 #include "checker/gui/model/check_options/check_option_ids.h"
 #include "checker/gui/model/check_options/list_moves.h"
+#include "checker/gui/model/check_options/list_rules.h"
 #include "checker/gui/model/check_options/option_sheet.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -26,17 +27,9 @@ constexpr ui::ControlSpec kControls[] = {
 };
 constexpr ui::DialogSpec kSpec = {ids::kMacroPage, 0, "Macros", "Sans Serif", 9, 310, 232, kControls};
 
-struct Split {
-  std::string name, value;
-  bool has_value;
-};
-Split split(const std::string& entry) {
-  const size_t eq = entry.find('=');
-  if (eq == std::string::npos) return {entry, {}, false};
-  return {entry.substr(0, eq), entry.substr(eq + 1), true};
-}
-
 }  // namespace
+
+std::span<const ui::ControlSpec> macro_page_controls() { return kControls; }
 
 COptionPage3::COptionPage3(COptionSheet& sheet) : OptionPage(kSpec, sheet) {}
 const ui::DialogSpec& COptionPage3::spec() { return kSpec; }
@@ -75,7 +68,7 @@ bool COptionPage3::OnSetActive() {
 
 void COptionPage3::select(int index) {
   selection_ = index;
-  const Split s = split(macros()[static_cast<size_t>(index)]);
+  const MacroEntry s = split_macro(macros()[static_cast<size_t>(index)]);
   name_ = s.name;
   value_ = s.value;
 }
@@ -97,17 +90,12 @@ void COptionPage3::validate() {
     can_add_ = false;
     return;
   }
-  bool identical = false;
-  for (size_t i = 0; i < macros().size(); ++i) {
-    const Split s = split(macros()[i]);
-    if (s.name != name_) continue;
+  const MacroMatch m = find_macro(macros(), name_, value_);
+  if (m.index >= 0) {
     replace_ = true;
-    replace_index_ = static_cast<int>(i);
-    selection_ = replace_index_;
-    identical = (!s.has_value && value_.empty()) || (s.has_value && !value_.empty() && s.value == value_);
-    break;
+    replace_index_ = selection_ = m.index;
   }
-  can_add_ = replace_ ? !identical && !predefined : !predefined;
+  can_add_ = replace_ ? !m.identical && !predefined : !predefined;
 }
 
 bool COptionPage3::enabled(int id) const {

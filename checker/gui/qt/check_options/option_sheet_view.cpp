@@ -17,6 +17,7 @@
 
 #include "checker/gui/model/check_options/app_host.h"
 #include "checker/gui/model/check_options/check_option_ids.h"
+#include "checker/gui/qt/check_options/list_page_views.h"
 #include "checker/gui/model/checker_app.h"
 #include "common/ui/model/file_chooser.h"
 #include "common/ui/model/resources.h"
@@ -133,120 +134,6 @@ class TargetPageView : public ui::qt::PageView {
   QComboBox *target_, *chip_, *cpu_, *language_;
 };
 
-// The list editors of the folder and macro pages: a list that shows the
-// page's entries and its selection.
-void show_list(QListWidget* list, const std::vector<std::string>& entries, int selection) {
-  const QSignalBlocker block(list);
-  bool same = list->count() == static_cast<int>(entries.size());
-  for (int i = 0; same && i < list->count(); ++i)
-    same = list->item(i)->text().toStdString() == entries[static_cast<size_t>(i)];
-  if (!same) {
-    list->clear();
-    for (const std::string& e : entries) list->addItem(ui::qt::text(e));
-  }
-  list->setCurrentRow(selection);
-  if (selection < 0) list->clearSelection();
-}
-
-void show_edit(QLineEdit* edit, const std::string& text) {
-  if (edit->text().toStdString() == text) return;
-  const QSignalBlocker block(edit);
-  edit->setText(ui::qt::text(text));
-}
-
-class FolderPageView : public ui::qt::PageView {
- public:
-  FolderPageView(COptionPage2& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
-    list_ = new QListWidget;
-    list_->setObjectName(name_of(ids::kFolderList));
-    place(ids::kFolderList, list_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([this, row] { page_.OnSelChange(row); }); });
-    connect(get<QLineEdit>(ids::kFolderEdit), &QLineEdit::textEdited, this, [this](const QString& t) {
-      const std::string text = t.toStdString();
-      step([this, text] { page_.OnFolderChange(text); });
-    });
-    get<QLabel>(ids::kStandardFolder)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    get<QLabel>(ids::kStandardFolder)->setWordWrap(true);
-    page_.choose_folder = [this](const std::string& start) -> std::optional<std::string> {
-      ui::FileChooserModel m;
-      m.mode = ui::FileChooserModel::Mode::kFolder;
-      m.directory = start;
-      ui::qt::FileChooser chooser(m, this);
-      if (chooser.run() != ui::kOk || m.path.empty()) return std::nullopt;
-      return m.path;
-    };
-  }
-  void push() override {
-    show_list(list_, page_.folders(), page_.selection());
-    show_edit(get<QLineEdit>(ids::kFolderEdit), page_.folder());
-    get<QLabel>(ids::kStandardFolder)->setText(ui::qt::text(page_.standard_folder()));
-    for (int id : {ids::kFolderAdd, ids::kFolderDelete, ids::kFolderUp, ids::kFolderDown})
-      control(id)->setEnabled(page_.enabled(id));
-  }
-  void on_button(int id) override {
-    switch (id) {
-      case ids::kFolderAdd: page_.OnAdd(); break;
-      case ids::kFolderDelete: page_.OnDelete(); break;
-      case ids::kFolderUp: page_.OnMoveUp(); break;
-      case ids::kFolderDown: page_.OnMoveDown(); break;
-      case ids::kFolderBrowse: page_.OnBrowse(); break;
-      default: break;
-    }
-  }
-
- private:
-  COptionPage2& page_;
-  QListWidget* list_;
-};
-
-class MacroPageView : public ui::qt::PageView {
- public:
-  MacroPageView(COptionPage3& page, QWidget* parent) : ui::qt::PageView(page, parent), page_(page) {
-    list_ = new QListWidget;
-    list_->setObjectName(name_of(ids::kMacroList));
-    place(ids::kMacroList, list_);
-    predefined_ = new QListWidget;
-    predefined_->setObjectName(name_of(ids::kPredefinedList));
-    predefined_->setSelectionMode(QAbstractItemView::NoSelection);
-    predefined_->setFocusPolicy(Qt::NoFocus);
-    // A list to read, not to choose from.
-    QPalette pal = predefined_->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    predefined_->setPalette(pal);
-    place(ids::kPredefinedList, predefined_);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { step([this, row] { page_.OnSelChange(row); }); });
-    for (int id : {ids::kMacroName, ids::kMacroValue})
-      connect(get<QLineEdit>(id), &QLineEdit::textEdited, this, [this] {
-        const std::string name = get<QLineEdit>(ids::kMacroName)->text().toStdString();
-        const std::string value = get<QLineEdit>(ids::kMacroValue)->text().toStdString();
-        step([this, name, value] { page_.OnTextChange(name, value); });
-      });
-  }
-  void push() override {
-    show_list(list_, page_.macros(), page_.selection());
-    show_list(predefined_, page_.predefined(), -1);
-    show_edit(get<QLineEdit>(ids::kMacroName), page_.name());
-    show_edit(get<QLineEdit>(ids::kMacroValue), page_.value());
-    get<QPushButton>(ids::kMacroAdd)->setText(
-        ui::qt::text(ui::text(page_.replacing() ? ids::kReplaceText : ids::kAddText)));
-    for (int id : {ids::kMacroAdd, ids::kMacroDelete, ids::kMacroUp, ids::kMacroDown})
-      control(id)->setEnabled(page_.enabled(id));
-  }
-  void on_button(int id) override {
-    switch (id) {
-      case ids::kMacroAdd: page_.OnAddReplace(); break;
-      case ids::kMacroDelete: page_.OnDelete(); break;
-      case ids::kMacroUp: page_.OnMoveUp(); break;
-      case ids::kMacroDown: page_.OnMoveDown(); break;
-      default: break;
-    }
-  }
-
- private:
-  COptionPage3& page_;
-  QListWidget *list_, *predefined_;
-};
-
 // A press on an item's picture toggles it; a double click there is
 // swallowed, so the tree neither opens nor closes.
 class ItemPageView : public ui::qt::PageView {
@@ -361,8 +248,8 @@ QVariant CheckItemModel::data(const QModelIndex& index, int role) const {
 ui::qt::PageView* make_option_page(COptionSheet& sheet, int index, QWidget* parent) {
   switch (index) {
     case 0: return new TargetPageView(sheet.page1, parent);
-    case 1: return new FolderPageView(sheet.page2, parent);
-    case 2: return new MacroPageView(sheet.page3, parent);
+    case 1: return new FolderPageView<COptionPage2>(sheet.page2, parent);
+    case 2: return new MacroPageView<COptionPage3>(sheet.page3, parent);
     default: return new ItemPageView(sheet.page5, parent);
   }
 }

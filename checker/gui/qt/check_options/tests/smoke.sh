@@ -3,12 +3,13 @@
 # its own, the sheet opened from the Tools menu's command on the 513
 # family with a group ticked on the check-item page, each page shot, a
 # user macro added, and OK; then the 513 option file holds the macro and
-# the group's messages.
+# the group's messages. Then the compile-option dialog with its option
+# summary and optimisation details.
 #
 #   smoke.sh CVERIFY SHOT_DIR
 set -u
 cverify=$1 shots=$2
-program=$cverify smoke=cverify_chkopt_smoke screen=1280x900
+program=$cverify smoke=cverify_chkopt_smoke screen=1600x1000
 . "$(dirname "$0")/../../../../../tests/xvfb_session.sh"
 unset LUMLANG LUMTRA
 store_dir="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax"
@@ -50,4 +51,17 @@ shot_ok cverify_chkopt_target.png cverify_chkopt_folders.png cverify_chkopt_macr
 opt="$XDG_CONFIG_HOME/meridax513/cverify/QCC513CHK.opt"
 grep -q -- '-D "SMOKE_MACRO=7"' "$opt" || { echo "the macro did not reach the option file"; cat "$opt"; fail=1; }
 grep -q -- '--Xmessage "W8200, W8202' "$opt" || { echo "the ticked group did not reach the option file"; cat "$opt"; fail=1; }
+
+# The compile-option dialog on the 513 family with its option summary
+# beside it, then the optimisation details of its level over it.
+cat > "$work/compile.txt" << EOF2
+wait 1200
+answer dialog 807 154 screen $shots/cverify_compile_options.png 203 ok
+answer dialog 809 screen $shots/cverify_compile_levels.png cancel
+command 32808
+wait 300
+quit
+EOF2
+run compile 0
+shot_ok cverify_compile_options.png cverify_compile_levels.png
 exit "$fail"
