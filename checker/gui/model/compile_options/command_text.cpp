@@ -66,6 +66,12 @@ MessageFiles message_files(int family, std::string_view comp_ins_dir, bool japan
   return {lib + suffix, lib + "p" + suffix};
 }
 
+const char* compiler_program(int family) {
+  static constexpr std::array<const char*, kFamilies> kPrograms = {"bin/qcc742s", "bin/qcc513s", "bin/qcc318s",
+                                                                   "bin/qcc742s"};
+  return family >= 0 && family < kFamilies ? kPrograms[static_cast<size_t>(family)] : "";
+}
+
 std::string compiler_message_switch(const MessageFiles& files) { return "-Tc,-zfe=Mb" + files.compiler; }
 std::string preprocessor_message_switch(const MessageFiles& files) { return "-Tp,-msg=" + files.preprocessor; }
 

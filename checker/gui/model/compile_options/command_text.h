@@ -19,6 +19,10 @@ struct MessageFiles {
 };
 MessageFiles message_files(int family, std::string_view comp_ins_dir, bool japanese);
 
+// The family's compiler below its folder ("bin/qcc513s"); the ANSI32
+// setting compiles with the 742 family's compiler.
+const char* compiler_program(int family);
+
 // The two switches that name them, each as one argument (no quotes).
 std::string compiler_message_switch(const MessageFiles& files);
 std::string preprocessor_message_switch(const MessageFiles& files);
