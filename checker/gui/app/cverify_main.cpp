@@ -13,6 +13,7 @@
 #include "checker/gui/model/project/resources.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/model/run/run_resources.h"
+#include "checker/gui/model/run/compile_resources.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/icons.h"
 #include "checker/gui/model/messages/message_list.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   cverify::chkopt::register_check_option_texts();
   cverify::project::register_project_resources();
   cverify::run::register_run_resources();
+  cverify::run::register_compile_resources();
   cverify::register_icons();
 
   cverify::CheckerApp app;

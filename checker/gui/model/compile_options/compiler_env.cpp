@@ -35,7 +35,37 @@ bool reserved(std::string_view name) {
   return std::find(kReservedVariables.begin(), kReservedVariables.end(), name) != kReservedVariables.end();
 }
 
+namespace id = env_ids;
+using K = ui::ControlKind;
+
+constexpr ui::ControlSpec kControls[] = {
+    {K::kLabel, -1, "Compiler f&amily:", 8, 9, 64, 10},
+    {K::kCombo, id::kFamily, nullptr, 74, 7, 100, 80},
+    {K::kLabel, -1, "Compiler &folder:", 8, 27, 64, 10},
+    {K::kEdit, id::kFolder, nullptr, 74, 25, 180, 13},
+    {K::kButton, id::kBrowse, "&Browse...", 260, 24, 56, 14},
+    {K::kButton, id::kSet, "&Set", 260, 42, 56, 14},
+    {K::kLabel, -1, "Tool variables:", 8, 46, 120, 10},
+    {K::kCustom, id::kToolList, nullptr, 8, 58, 246, 30},
+    {K::kLabel, -1, "&User variables:", 8, 94, 120, 10},
+    {K::kCustom, id::kVariables, nullptr, 8, 106, 246, 64},
+    {K::kLabel, -1, "&Name:", 8, 178, 26, 10},
+    {K::kEdit, id::kName, nullptr, 36, 176, 80, 13},
+    {K::kLabel, -1, "&Value:", 122, 178, 26, 10},
+    {K::kEdit, id::kValue, nullptr, 150, 176, 104, 13},
+    {K::kButton, id::kAddReplace, "&Add", 260, 106, 56, 14},
+    {K::kButton, id::kDelete, "&Delete", 260, 124, 56, 14},
+    {K::kButton, id::kUp, "&Up", 260, 142, 56, 14},
+    {K::kButton, id::kDown, "Do&wn", 260, 160, 56, 14},
+    {K::kDefaultButton, ui::kOk, "OK", 140, 200, 56, 14},
+    {K::kButton, ui::kCancel, "Cancel", 200, 200, 56, 14},
+    {K::kButton, id::kHelp, "&Help", 260, 200, 56, 14},
+};
+constexpr ui::DialogSpec kSpec = {id::kDialog, 0, "Compiler Environment", "Sans Serif", 9, 324, 222, kControls};
+
 }  // namespace
+
+const ui::DialogSpec& CompilerEnvironment::spec() { return kSpec; }
 
 std::pair<std::string, std::string> split_variable(std::string_view entry) {
   const size_t eq = entry.find('=');

@@ -13,6 +13,7 @@
 
 #include "checker/gui/model/check_options/check_store.h"
 #include "checker/gui/model/compile_options/records.h"
+#include "common/ui/model/dialog_template.h"
 
 namespace cverify::compopt {
 
@@ -25,8 +26,18 @@ inline constexpr std::array<const char*, kFamilies> kIncludeVariables = {"INC742
 // A variable entry split at its first '=' (without one, all is the name).
 std::pair<std::string, std::string> split_variable(std::string_view entry);
 
+// The dialog's controls.
+namespace env_ids {
+inline constexpr int kDialog = 832, kFamily = 408, kFolder = 409, kBrowse = 341, kSet = 410, kToolList = 274,
+                     kVariables = 272, kName = 273, kValue = 275, kAddReplace = 269, kDelete = 270, kUp = 276,
+                     kDown = 271, kHelp = 411;
+inline constexpr unsigned kHelpContext = 131904;
+}  // namespace env_ids
+
 class CompilerEnvironment {
  public:
+  static const ui::DialogSpec& spec();
+
   explicit CompilerEnvironment(chkopt::CheckHost& host) : host_(host) {}
 
   // Reads the four folders and variable lists; the family shown is the

@@ -23,8 +23,6 @@ inline constexpr int kNoCompiler = 65355;
 
 // The compiler environment dialog.
 inline constexpr int kReservedName = 65104;
-inline constexpr int kAddVariable = 65107;
 inline constexpr int kReplaceVariable = 65111;
-inline constexpr int kBadCompilerFolder = 65150;
 
 }  // namespace cverify::run::ids
