@@ -29,7 +29,15 @@ inline constexpr size_t kLogLineMax = 2048;
 
 std::string text_of(int id) { return std::string(ui::text(id)); }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+// Appended piece by piece: g++ 12 sees a false overlap in "\"" + text.
+std::string quoted(const std::string& s) {
+  std::string q;
+  q.reserve(s.size() + 2);
+  q += '"';
+  q += s;
+  q += '"';
+  return q;
+}
 
 void trim_line_end(std::string& s) {
   while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.pop_back();
@@ -185,7 +193,10 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source)
                                          source};
   if (s.detailed) {
     std::string p;
-    for (const std::string& a : args) p += (p.empty() ? "" : " ") + quoted(a);
+    for (const std::string& a : args) {
+      if (!p.empty()) p += ' ';
+      p += quoted(a);
+    }
     log(p);
   } else {
     log(*shown);
@@ -308,43 +319,13 @@ void CompileRun::OnCompileCurrent() {
     app_.m_bCompileRunning = 0;
     app_.m_bStartedCompileCurrent = 0;
   };
-  std::optional<ActiveSource> doc = active_source ? active_source() : std::nullopt;
-  if (!doc) {
-    ui::message_box(text_of(ids::kNoActiveSource), ui::Icon::kNone, ui::Buttons::kOk);
+  const std::optional<std::string> source = take_active_source(app_, active_source);
+  if (!source) {
     stop();
     return;
   }
-  std::string source = doc->path;
-  if (source.empty()) {
-    if (ui::message_box(text_of(ids::kNeverSavedQuestion), ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes) {
-      ui::FileRequest r;
-      r.save = true;
-      r.default_ext = "c";
-      r.initial = doc->title + ".c";
-      r.filter = text_of(ids::kSaveFilter);
-      r.overwrite_prompt = true;
-      const std::optional<std::string> chosen = ui::runner().file_dialog(r);
-      if (!chosen || !doc->save_as || !doc->save_as(*chosen, true)) {
-        stop();
-        return;
-      }
-      source = *chosen;
-    } else {
-      source = plat::join(app_.m_strTempDir, doc->title + ".c");
-      if (!doc->save_as || !doc->save_as(source, false)) {
-        stop();
-        return;
-      }
-      ui::message_box(ui::format_text(ids::kSavedInTemp, source), ui::Icon::kNone, ui::Buttons::kOk);
-    }
-  } else if (doc->modified) {
-    if (ui::message_box(ui::format_text(ids::kModifiedQuestion, source), ui::Icon::kQuestion, ui::Buttons::kYesNo) ==
-            ui::kYes &&
-        doc->save_as)
-      doc->save_as(source, true);
-  }
-  app_.m_strCurrentSource = source;
-  start_worker(Origin::kCurrent, source);
+  app_.m_strCurrentSource = *source;
+  start_worker(Origin::kCurrent, *source);
 }
 
 void CompileRun::start_list(Origin origin) {
