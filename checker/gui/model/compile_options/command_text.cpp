@@ -12,15 +12,6 @@ namespace {
 // The digits of a family's compiler and message files.
 inline constexpr std::array<const char*, kFamilies> kCompilerDigits = {"742", "513", "318", "742"};
 
-std::string quoted(std::string_view text) {
-  std::string q;
-  q.reserve(text.size() + 2);
-  q += '"';
-  q += text;
-  q += '"';
-  return q;
-}
-
 // The shown text quotes the files, so a folder with a blank reads as the
 // one argument the compile run passes.
 std::string message_prefix(const MessageFiles& files) {

@@ -10,6 +10,7 @@
 
 #include "checker/gui/model/compile_options/command_text.h"
 #include "checker/gui/model/compile_options/families.h"
+#include "checker/gui/model/compile_options/option_file.h"
 #include "checker/gui/model/project/project_session.h"
 #include "checker/gui/model/run/compile_ids.h"
 #include "checker/gui/model/run/run_ids.h"
@@ -27,17 +28,9 @@ namespace {
 // run shows the driver's.
 inline constexpr size_t kLogLineMax = 2048;
 
-std::string text_of(int id) { return std::string(ui::text(id)); }
+using compopt::quoted;
 
-// Appended piece by piece: g++ 12 sees a false overlap in "\"" + text.
-std::string quoted(const std::string& s) {
-  std::string q;
-  q.reserve(s.size() + 2);
-  q += '"';
-  q += s;
-  q += '"';
-  return q;
-}
+std::string text_of(int id) { return std::string(ui::text(id)); }
 
 void trim_line_end(std::string& s) {
   while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.pop_back();
@@ -255,13 +248,7 @@ bool CompileRun::RunCompile(const CompileSettings& s, const std::string& source)
 
 void CompileRun::work(Origin origin, CompileSettings s, std::string source) {
   if (!EnterCompileFolder(s)) {
-    thread_live_ = false;
-    sink_.post([this, alive = alive_] {
-      if (!alive->load()) return;
-      wait();
-      app_.m_bCompileRunning = 0;
-      if (finished) finished();
-    });
+    end_of_run();
     return;
   }
   if (origin == Origin::kCurrent) {
@@ -289,7 +276,12 @@ void CompileRun::work(Origin origin, CompileSettings s, std::string source) {
     log(stopped ? " " : "");
     log(text_of(stopped ? ids::kCompileStopped : ids::kCompileAllDone));
   }
+  end_of_run();
+}
+
+void CompileRun::end_of_run() {
   thread_live_ = false;
+  // The flag falls on the GUI thread, after every line of the run.
   sink_.post([this, alive = alive_] {
     if (!alive->load()) return;
     wait();

@@ -79,6 +79,7 @@ class CompileRun {
   void start_list(Origin origin);
   void start_worker(Origin origin, std::string source);
   void work(Origin origin, CompileSettings s, std::string source);
+  void end_of_run();
   void log(std::string line);
   void show(std::string text);
   void file_error(const std::string& path, int error);
