@@ -159,6 +159,22 @@ TEST_F(CompilerEnvTest, VariablesAddReplaceMoveAndReservedNames) {
   EXPECT_EQ(env.current(), (std::vector<std::string>{"PATH=/y", "TMP=/tmp/b"}));
 }
 
+TEST_F(CompilerEnvTest, AbsurdCountsReadAsFarAsTheEntries) {
+  store(kFamilyInfo[k742].common_section, "EnvCnt", -5);
+  store(kFamilyInfo[k742].common_section, "User_Env0", "A=1");
+  store(kFamilyInfo[k513].common_section, "EnvCnt", 2000000000);
+  store(kFamilyInfo[k513].common_section, "User_Env0", "B=" + std::string(100 * 1024, 'x'));
+  store(kFamilyInfo[k513].common_section, "User_Env1", "NOEQUALS");
+  CompilerEnvironment env(*host);
+  env.OnInitDialog();
+  EXPECT_TRUE(env.variables[k742].empty());
+  ASSERT_EQ(env.variables[k513].size(), 2u);
+  EXPECT_EQ(env.value.size(), 100u * 1024);
+  env.OnSelChange(1);
+  EXPECT_EQ(env.name, "NOEQUALS");
+  EXPECT_EQ(env.value, "");
+}
+
 TEST_F(CompilerEnvTest, SetStoresAllFamiliesAndWritesTheOptionFilesAgain) {
   open_project();
   store(kFamilyInfo[k513].common_section, "EnvCnt", 5);
