@@ -117,13 +117,14 @@ CompileSettings CompileRun::settings_now() const {
   s.folder = out_dir.empty() ? app_.m_strTempDir : out_dir;
   if (family == compopt::k513 && function_interface == 1) {
     s.folder = plat::join(s.folder, "rp");
-    s.folder_made_on_demand = true;
   }
   return s;
 }
 
 bool CompileRun::EnterCompileFolder(const CompileSettings& s) {
-  if (!s.folder_made_on_demand || is_directory(s.folder)) return true;
+  // "rp" is made on first use; an output folder removed since the project
+  // was opened is made again rather than blamed on the compiler's start.
+  if (is_directory(s.folder)) return true;
   if (::mkdir(s.folder.c_str(), 0777) == 0 || is_directory(s.folder)) return true;
   log(text_of(ids::kCompileFolderFailed) + " " + s.folder);
   show(text_of(ids::kCompileFolderFailed) + "\n" + s.folder);

@@ -32,7 +32,6 @@ struct CompileSettings {
   // below for the 513 family's other function interface), else the
   // private folder.
   std::string folder;
-  bool folder_made_on_demand = false;
 };
 
 class CompileRun {
@@ -55,8 +54,8 @@ class CompileRun {
   void wait();
 
   CompileSettings settings_now() const;
-  // Makes the working folder when it is made on demand; false (message
-  // 65285) when it cannot be.
+  // Makes the working folder when it is missing; false (message 65285)
+  // when it cannot be.
   bool EnterCompileFolder(const CompileSettings& s);
   // One file's compile on the calling thread; false when it was not
   // compiled.

@@ -119,6 +119,18 @@ TEST_F(CompileRunTest, CompileAllLogsTheCompilersDiagnosticsPerFile) {
   finish();
   EXPECT_TRUE(fs::exists(out / "rp" / "c_good.asm"));
   EXPECT_EQ(log.back(), text(ids::kCompileAllDone));
+
+  // rp a file: the folder cannot be made, the run ends at once.
+  fs::remove_all(out / "rp");
+  spill(out / "rp", "");
+  log.clear();
+  answers.message(ui::kOk);
+  runner.OnCompileAll();
+  finish();
+  EXPECT_EQ(answers.messages().back(), text(ids::kCompileFolderFailed) + "\n" + (out / "rp").string());
+  EXPECT_FALSE(logged_start(text(ids::kCompiled)));
+  EXPECT_FALSE(app->m_bCompileRunning);
+  EXPECT_TRUE(runner.OnUpdateCompileAll().enabled);
 }
 
 // A stand-in compiler in a folder with a blank: it tells its folder and
