@@ -18,6 +18,7 @@ inline constexpr int kCompiled = 65129;
 inline constexpr int kNotCompiled = 65130;
 inline constexpr int kCompileMarkedDone = 65132;
 inline constexpr int kCompilerNotRun = 65265;
+// The folder message the project and the start-up register.
 inline constexpr int kCompileFolderFailed = 65285;
 inline constexpr int kNoCompiler = 65355;
 

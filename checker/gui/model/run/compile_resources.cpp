@@ -21,7 +21,6 @@ constexpr StringEntry kStrings[] = {
     {ids::kCompileMarkedDone, "The compile of the marked files is complete.",
      "マークしたファイルのコンパイルが終了しました。"},
     {ids::kCompilerNotRun, "*** The compiler did not run: %s", "*** コンパイラを実行できませんでした: %s"},
-    {ids::kCompileFolderFailed, "The compile folder cannot be created.", "コンパイルフォルダを作成できません。"},
     {ids::kNoCompiler, "The compiler program was not found:\n%s", "コンパイラが見つかりません:\n%s"},
     {ids::kReservedName, "%s is a name the tools set themselves; it cannot be a user variable.",
      "%s はツールが設定する名前です。ユーザ変数にはできません。"},
