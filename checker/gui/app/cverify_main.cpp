@@ -14,6 +14,7 @@
 #include "checker/gui/model/project/resources.h"
 #include "checker/gui/model/resources.h"
 #include "checker/gui/model/run/run_resources.h"
+#include "checker/gui/model/run/compile_resources.h"
 #include "checker/gui/model/tips.h"
 #include "checker/gui/qt/icons.h"
 #include "checker/gui/model/messages/message_list.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   cverify::compopt::register_dialog_texts();
   cverify::project::register_project_resources();
   cverify::run::register_run_resources();
+  cverify::run::register_compile_resources();
   cverify::register_icons();
 
   cverify::CheckerApp app;

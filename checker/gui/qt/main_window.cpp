@@ -55,6 +55,8 @@
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/text.h"
+#include "checker/gui/model/run/compile_run.h"
+#include "checker/gui/qt/frame/compile_commands.h"
 
 namespace cverify {
 
@@ -193,6 +195,14 @@ MainWindow::MainWindow(CheckerApp& app) : app_(app) {
     dialog.exec();
   };
   qt::add_frame_commands(commands_, parts);
+  compile_run_ = std::make_unique<run::CompileRun>(app_, *message_model_, *run_sink_);
+  compile_run_->project = project_session_.get();
+  compile_run_->add_log_line = [log](const std::string& l) { log->add_line(l); };
+  compile_run_->finished = [this] { actions_->update_all(); };
+  compile_run_->active_source = [this] { return source_windows_->active_source(); };
+  compile_run_->save_modified_sources = [this] { return source_windows_->save_modified(); };
+  compile_run_->check_thread_exists = [this] { return check_run_->thread_exists(); };
+  qt::add_compile_commands(commands_, *compile_run_, app_, this);
   auto find = [this, log] {
     srcgui::qt::EditorWindow* w = source_windows_->editors().active();
     if (w == nullptr) return;

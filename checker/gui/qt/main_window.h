@@ -37,6 +37,7 @@ class MessageList;
 }
 namespace cverify::run {
 class CheckRun;
+class CompileRun;
 class RunSink;
 }
 
@@ -105,6 +106,7 @@ class MainWindow : public QMainWindow {
   QWidget* message_list() const { return messages_; }
   messages::MessageList& messages() { return *message_model_; }
   run::CheckRun& check_run() { return *check_run_; }
+  run::CompileRun& compile_run() { return *compile_run_; }
   qt::SourceWindows& source_windows() { return *source_windows_; }
   // A finding's source at its line: the external editor when one is in
   // use, else the checker's source window with the error mark.
@@ -147,6 +149,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<messages::MessageList> message_model_;
   std::unique_ptr<run::RunSink> run_sink_;
   std::unique_ptr<run::CheckRun> check_run_;
+  std::unique_ptr<run::CompileRun> compile_run_;
   bool closed_ = false;
   bool was_inactive_ = false;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "checker/gui/model/check_options/check_option_file.h"
-#include "checker/gui/model/compile_options/command_text_stub.h"
+#include "checker/gui/model/compile_options/command_text.h"
 #include "checker/gui/model/compile_options/dialog_ids.h"
 #include "checker/gui/model/compile_options/dialog_texts.h"
 #include "checker/gui/model/compile_options/families.h"

@@ -190,16 +190,6 @@ class Line {
   std::string text_;
 };
 
-// Appended piece by piece: g++ 12 sees a false overlap in "\"" + text.
-std::string quoted(std::string_view text) {
-  std::string q;
-  q.reserve(text.size() + 2);
-  q += '"';
-  q += text;
-  q += '"';
-  return q;
-}
-
 template <class L>
 void put_inline_group(Line& line, const L& set) {
   if (set.OptInlineAllFunc != 0) {
@@ -324,6 +314,16 @@ std::string compose(const R& rec, const std::array<WriteRow<R>, N>& rows, const 
 }
 
 }  // namespace
+
+// Appended piece by piece: g++ 12 sees a false overlap in "\"" + text.
+std::string quoted(std::string_view text) {
+  std::string q;
+  q.reserve(text.size() + 2);
+  q += '"';
+  q += text;
+  q += '"';
+  return q;
+}
 
 std::string compiler_include(std::string_view comp_ins_dir, std::string_view folder) {
   std::string path(comp_ins_dir);

@@ -16,6 +16,9 @@ std::string compose_option_text(const CompOpt513& rec, std::string_view comp_ins
 std::string compose_option_text(const CompOpt318& rec, std::string_view comp_ins_dir);
 std::string compose_option_text(const CompOptAnsi32& rec, std::string_view comp_ins_dir);
 
+// The text in double quotes, as the option file writes a path.
+std::string quoted(std::string_view text);
+
 // The compiler's include folder below comp_ins_dir with one '/' between
 // (none added when comp_ins_dir ends in one).
 std::string compiler_include(std::string_view comp_ins_dir, std::string_view folder);

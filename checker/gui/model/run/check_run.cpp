@@ -82,6 +82,43 @@ size_t RecordingSink::deliver() {
   return calls.size();
 }
 
+std::optional<std::string> take_active_source(const CheckerApp& app,
+                                              const std::function<std::optional<ActiveSource>()>& active_source) {
+  std::optional<ActiveSource> doc = active_source ? active_source() : std::nullopt;
+  if (!doc) {
+    ui::message_box(text_of(ids::kNoActiveSource), ui::Icon::kNone, ui::Buttons::kOk);
+    return std::nullopt;
+  }
+  std::string source = doc->path;
+  if (source.empty()) {
+    if (ui::message_box(text_of(ids::kNeverSavedQuestion), ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes) {
+      ui::FileRequest r;
+      r.save = true;
+      r.default_ext = "c";
+      r.initial = doc->title + ".c";
+      r.filter = text_of(ids::kSaveFilter);
+      r.overwrite_prompt = true;
+      const std::optional<std::string> chosen = ui::runner().file_dialog(r);
+      if (!chosen || !doc->save_as || !doc->save_as(*chosen, true)) {
+        return std::nullopt;
+      }
+      source = *chosen;
+    } else {
+      source = plat::join(app.m_strTempDir, doc->title + ".c");
+      if (!doc->save_as || !doc->save_as(source, false)) {
+        return std::nullopt;
+      }
+      ui::message_box(ui::format_text(ids::kSavedInTemp, source), ui::Icon::kNone, ui::Buttons::kOk);
+    }
+  } else if (doc->modified) {
+    if (ui::message_box(ui::format_text(ids::kModifiedQuestion, source), ui::Icon::kQuestion, ui::Buttons::kYesNo) ==
+            ui::kYes &&
+        doc->save_as)
+      doc->save_as(source, true);
+  }
+  return source;
+}
+
 CheckRun::CheckRun(CheckerApp& app, messages::MessageList& list, RunSink& sink)
     : app_(app), list_(list), sink_(sink) {}
 
@@ -333,41 +370,12 @@ void CheckRun::OnCheckCurrent() {
     app_.m_bCheckRunning = 0;
     app_.m_bStartedCheckCurrent = 0;
   };
-  std::optional<ActiveSource> doc = active_source ? active_source() : std::nullopt;
-  if (!doc) {
-    ui::message_box(text_of(ids::kNoActiveSource), ui::Icon::kNone, ui::Buttons::kOk);
+  const std::optional<std::string> taken = take_active_source(app_, active_source);
+  if (!taken) {
     stop();
     return;
   }
-  std::string source = doc->path;
-  if (source.empty()) {
-    if (ui::message_box(text_of(ids::kNeverSavedQuestion), ui::Icon::kQuestion, ui::Buttons::kYesNo) == ui::kYes) {
-      ui::FileRequest r;
-      r.save = true;
-      r.default_ext = "c";
-      r.initial = doc->title + ".c";
-      r.filter = text_of(ids::kSaveFilter);
-      r.overwrite_prompt = true;
-      const std::optional<std::string> chosen = ui::runner().file_dialog(r);
-      if (!chosen || !doc->save_as || !doc->save_as(*chosen, true)) {
-        stop();
-        return;
-      }
-      source = *chosen;
-    } else {
-      source = plat::join(app_.m_strTempDir, doc->title + ".c");
-      if (!doc->save_as || !doc->save_as(source, false)) {
-        stop();
-        return;
-      }
-      ui::message_box(ui::format_text(ids::kSavedInTemp, source), ui::Icon::kNone, ui::Buttons::kOk);
-    }
-  } else if (doc->modified) {
-    if (ui::message_box(ui::format_text(ids::kModifiedQuestion, source), ui::Icon::kQuestion, ui::Buttons::kYesNo) ==
-            ui::kYes &&
-        doc->save_as)
-      doc->save_as(source, true);
-  }
+  const std::string source = *taken;
   app_.m_strCurrentSource = source;
   if (project != nullptr && project->open()) {
     const auto& names = project->state().members.long_names();

@@ -55,6 +55,13 @@ struct ActiveSource {
   std::function<bool(const std::string& path, bool recent)> save_as;
 };
 
+// The path a run of the active source takes: none active (message
+// 65163), never saved (saved as the user asks, or into the private
+// folder), modified (saved when the user agrees). nullopt: the run does
+// not start.
+std::optional<std::string> take_active_source(const CheckerApp& app,
+                                              const std::function<std::optional<ActiveSource>()>& active_source);
+
 // A command's look: enabled, and shown pressed.
 struct CommandLook {
   bool enabled = false;

@@ -2,7 +2,9 @@
 # A check as a person runs it: a new project of four C sources, Check All
 # through the build's chkdrv, the findings in the message list beside the
 # log, then a double click on the first finding, which opens its source
-# at the marked line; once more with the Japanese texts.
+# at the marked line; then the compiler environment dialog set to the
+# build's own compiler and Compile All, its diagnostics in the log; once
+# more with the Japanese texts.
 #
 #   smoke.sh CVERIFY SHOT_DIR
 set -u
@@ -14,6 +16,7 @@ unset LUMLANG LUMTRA
 store="$XDG_CONFIG_HOME/meridax513/registry/software/kelvora/meridax/c verifier.reg"
 mkdir -p "$(dirname "$store")"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Verifier\\Options]\n"Target"=dword:00000001\n' > "$store"
+build=$(cd "$(dirname "$cverify")/.." && pwd)
 # C keywords coloured, from a list of the user's own in the settings
 # folder (records of 15 bytes, as the customize sheet writes them).
 keywords() {
@@ -61,6 +64,34 @@ run check 0
 shot_ok cverify_check_all.png cverify_source_marked.png
 sums=$(grep -l "^Warning=1" "$work"/demo/Summary/c/*.sum 2> /dev/null | wc -l)
 [ "$sums" -ge 3 ] || { echo "the members' summaries do not hold their warnings"; ls -R "$work/demo"; fail=1; }
+
+# The project again with a CPU the build's compiler knows and a source
+# with a syntax error; the compiler environment set to the build's own
+# compiler, then Compile All.
+printf 'int e(void) {\n  return 1\n}\n' > "$work/src/e_error.c"
+if grep -q '^CpuType=KQ51304' "$work/demo/demo.cpj"; then
+  sed -i 's/^CpuType=KQ51304/CpuType=KQ51242/' "$work/demo/demo.cpj"
+else
+  printf '[Options\\CompOptQcc513]\r\nCpuType=KQ51242\r\n' >> "$work/demo/demo.cpj"
+fi
+cat > "$work/compile.txt" << EOF2
+answer dialog 829 ok
+wait 1500
+answer file $work/src/e_error.c
+command 32862
+wait 300
+answer dialog 832 set 409 $build/ shot $shots/cverify_compiler_env.png ok
+command 32904
+wait 300
+command 32807
+wait 4000
+shot $shots/cverify_compile_all.png
+quit
+EOF2
+run compile 0 "$work/demo/demo.cpj"
+shot_ok cverify_compiler_env.png cverify_compile_all.png
+ls "$work/demo/Output/e_error.asm" > /dev/null 2>&1 && { echo "a source with a syntax error gave an assembly file"; fail=1; }
+ls "$work/demo/Output/a_assign.asm" > /dev/null 2>&1 || { echo "Compile All made no assembly file in the project's output folder"; ls -R "$work/demo"; fail=1; }
 
 # A first start of its own, so the Japanese pictures show the first layout.
 export XDG_CONFIG_HOME="$work/cfg_sjis"
