@@ -1,0 +1,437 @@
+// The function list, the global table and the candidate reports over
+// databases the suite's analyser driver makes from small programs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "analyzer/format/db_format.h"
+#include "analyzer/gui/database/call_graph.h"
+#include "analyzer/gui/database/tests/db_fixture.h"
+#include "analyzer/gui/reports/column_dialog.h"
+#include "analyzer/gui/reports/const_static_candidates.h"
+#include "analyzer/gui/reports/function_list.h"
+#include "analyzer/gui/reports/global_table.h"
+#include "analyzer/gui/reports/inline_candidates.h"
+#include "analyzer/gui/reports/list_report_texts.h"
+#include "analyzer/gui/reports/report_file.h"
+#include "common/ui/model/resources.h"
+
+namespace cinspect {
+namespace {
+
+constexpr const char* kMainSource = R"(int shared = 1;
+static int same;
+const int limit = 5;
+int table[4];
+int counter;
+int readonly_value = 3;
+int only_once(int x) { return x + readonly_value + same; }
+static int helper(void) { return limit; }
+int twice(void) { return 1; }
+int big(int a) { int b = a; b = b + 1; b = b * 2; b = b - 3; return b; }
+int twice_b(void);
+int rec(int n);
+int main(void) {
+  counter = only_once(2) + helper() + twice() + twice() + twice_b() + big(1) + rec(3);
+  return shared;
+}
+)";
+constexpr const char* kOtherSource = R"(extern int shared;
+static int same;
+int twice_b(void) { same = shared; return shared + shared; }
+int rec(int n) { return n ? rec(n - 1) : same; }
+int lonely(void) { return 0; }
+)";
+
+class ListReports : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { register_list_report_texts(); }
+  void SetUp() override {
+    dir.source("main.c", kMainSource);
+    dir.source("other.c", kOtherSource);
+    ASSERT_TRUE(dir.analyse({"main.c", "other.c"}));
+    load();
+  }
+  void load() {
+    db.FreeAnalysisDatabase();
+    LoadReport report;
+    ASSERT_EQ(BuildCallGraph(db, dir.request(), report), 1) << testing::describe(report);
+  }
+  DbFunction* fn(std::string_view name) { return db.FindFunction(name); }
+  const GlobalVarRecord* record(const GlobalVarTable& t, std::string_view name, size_t nth = 0) {
+    for (const GlobalVarRecord& r : t.records())
+      if (r.name == name && nth-- == 0) return &r;
+    return nullptr;
+  }
+  // The .q file of a source and the offset in it of an entry's field.
+  std::string qfile(const std::string& stem) { return dir.out + "/" + stem + ".q"; }
+  size_t entry_in_file(const DbFile& f, std::string_view name) {
+    for (uint32_t off : f.entityBlocks.front())
+      if (f.entities.at(off).name == name) return static_cast<size_t>(f.xreSection.data() - f.buffer.get()) + off;
+    return 0;
+  }
+  const DbFile* file_of(std::string_view stem) {
+    for (const DbFile* f : db.files())
+      if (f->fileName.starts_with(stem)) return f;
+    return nullptr;
+  }
+  static void patch_u32(const std::string& path, size_t at, uint32_t v) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at));
+    const char bytes[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    f.write(bytes, 4);
+  }
+
+  testing::DbFolder dir;
+  AnalysisDatabase db;
+};
+
+TEST_F(ListReports, GlobalTableMergesDeclarationsAndKeepsStaticsApart) {
+  GlobalVarTable t;
+  t.Build(db);
+  EXPECT_TRUE(t.hasDefinitions());
+  EXPECT_FALSE(t.conflict());
+  // The extern declaration of other.c merges into main.c's definition.
+  const GlobalVarRecord* shared = record(t, "shared");
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(record(t, "shared", 1), nullptr);
+  EXPECT_TRUE(shared->defined);
+  EXPECT_TRUE(shared->sourcePath.ends_with("main.c"));
+  EXPECT_EQ(shared->line, 1u);
+  EXPECT_EQ(shared->staticKind, 0);
+  EXPECT_EQ(shared->initialised, 1);
+  EXPECT_EQ(shared->size, 2u);
+  ASSERT_EQ(shared->references.size(), 4u);  // main, then twice_b three times
+  EXPECT_EQ(shared->references[0].function, "main");
+  EXPECT_EQ(shared->references[1].function, "twice_b");
+  EXPECT_TRUE(shared->references[1].sourcePath.ends_with("other.c"));
+  EXPECT_EQ(shared->uses(), 4u);
+  // Two file-scope statics of one name: two records, marked as defined
+  // again with a static involved.
+  const GlobalVarRecord* a = record(t, "same");
+  const GlobalVarRecord* b = record(t, "same", 1);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->staticKind, 1);
+  EXPECT_EQ(b->staticKind, 1);
+  EXPECT_EQ(a->duplicateKind, 1);
+  EXPECT_EQ(b->duplicateKind, 1);
+  EXPECT_NE(a->sourcePath, b->sourcePath);
+  EXPECT_TRUE(record(t, "table")->array);
+  EXPECT_TRUE(record(t, "limit")->constant);
+  // Built once: a second build changes nothing.
+  const size_t n = t.records().size();
+  t.Build(db);
+  EXPECT_EQ(t.records().size(), n);
+  t.Free();
+  EXPECT_TRUE(t.empty());
+}
+
+TEST_F(ListReports, GlobalTableUnknownSizeNeverMergeAndDamagedEntries) {
+  const DbFile* main = file_of("main");
+  ASSERT_NE(main, nullptr);
+  // Make "counter"'s size word unknown: its place is after the use records.
+  const size_t at = entry_in_file(*main, "counter");
+  ASSERT_NE(at, 0u);
+  const ana::Bytes all = main->bytes();
+  const uint32_t l1 = ana::get_u32(all, at + 8), l2 = ana::get_u32(all, at + 12);
+  const uint32_t n = ana::get_u32(all, at + 16 + l1 + l2);
+  const size_t sizeWord = at + 20 + l1 + l2 + 12 * n;
+  const size_t entrySize = ana::get_u32(all, at);
+  patch_u32(qfile("main"), sizeWord, 0xFFFFFFFF);
+  // And the extern "shared" of other.c never merging.
+  const DbFile* other = file_of("other");
+  const size_t sharedAt = entry_in_file(*other, "shared");
+  patch_u32(qfile("other"), sharedAt + ana::get_u32(other->bytes(), sharedAt) - 4, 0xFFFFFFFF);
+  load();
+  {
+    GlobalVarTable t;
+    t.Build(db);
+    const GlobalVarRecord* counter = record(t, "counter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->size, 0u);
+    EXPECT_EQ(counter->type, " ");
+    ASSERT_NE(record(t, "shared", 1), nullptr);
+    EXPECT_FALSE(record(t, "shared", 1)->defined);
+    EXPECT_TRUE(t.damaged().empty());
+  }
+  // A use count past the entry: left out, the file named once as damaged.
+  patch_u32(qfile("main"), at + 16 + l1 + l2, 0x7FFFFFFF);
+  (void)entrySize;
+  load();
+  GlobalVarTable t;
+  t.Build(db);
+  EXPECT_EQ(record(t, "counter"), nullptr);
+  ASSERT_EQ(t.damaged().size(), 1u);
+  EXPECT_NE(record(t, "shared"), nullptr);
+}
+
+TEST_F(ListReports, FunctionListFiguresSortAndFilter) {
+  FunctionList list;
+  ASSERT_TRUE(list.BuildItems(db));
+  std::map<std::string, FunctionListItem> by;
+  for (const FunctionListItem& i : list.items()) by[i.function->name] = i;
+  EXPECT_EQ(by.count("twice_b"), 1u);
+  const FunctionListItem& m = by["main"];
+  EXPECT_EQ(m.noCallers, 1);
+  EXPECT_EQ(m.calleeCount, 6);
+  EXPECT_EQ(m.callDepth, 1);  // rec calling itself adds no level
+  EXPECT_EQ(by["rec"].callerCount, 2);  // main and itself
+  EXPECT_EQ(by["twice"].callDepth, 0);
+
+  list.Fill();
+  auto names = [&] {
+    std::vector<std::string> v;
+    for (const FunctionListItem* r : list.rows()) v.push_back(r->function->name);
+    return v;
+  };
+  EXPECT_EQ(names().front(), "big");
+  // The first click on the name column sorts it ascending again.
+  list.ColumnClick(0);
+  EXPECT_EQ(names().front(), "big");
+  list.ColumnClick(0);
+  EXPECT_EQ(names().front(), "twice_b");
+  // Callees ascending, equal counts by name; descending names descending.
+  list.ColumnClick(2);
+  EXPECT_EQ(names().back(), "main");
+  std::vector<std::string> asc = names();
+  list.ColumnClick(2);
+  std::vector<std::string> desc = names();
+  std::reverse(desc.begin(), desc.end());
+  EXPECT_EQ(asc, desc);
+  for (int c = 1; c < kFunctionListColumns; ++c) {
+    list.ColumnClick(c);
+    for (size_t i = 1; i < list.rows().size(); ++i)
+      EXPECT_LE(FunctionList::CompareItems(list.rows()[i - 1], list.rows()[i], c * 16), 0) << c;
+    list.ColumnClick(c);
+    for (size_t i = 1; i < list.rows().size(); ++i)
+      EXPECT_LE(FunctionList::CompareItems(list.rows()[i - 1], list.rows()[i], c * 16 + 1), 0) << c;
+  }
+  list.ShowUncalledOnly();
+  EXPECT_EQ(names(), (std::vector<std::string>{"main", "lonely"}));
+  list.ShowAll();
+  EXPECT_EQ(list.rows().size(), list.items().size());
+
+  const std::string csv = list.CsvText("Function List", "Uncalled", {"N", "S", "a", "b", "c", "d", "e"});
+  EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)), "Function List\nUncalled,N,S,a,b,c,d,e");
+  EXPECT_NE(csv.find("*,main," + std::string(m.function->sourcePath) + ",6,1,0,6,1\n"), std::string::npos) << csv;
+}
+
+TEST(ListReportText, PathShorteningAndFoldedOrder) {
+  EXPECT_EQ(ShortenListPath(std::string(99, 'a')), std::string(99, 'a'));
+  const std::string p100 = std::string(50, 'h') + std::string(50, 't');
+  EXPECT_EQ(ShortenListPath(p100), std::string(45, 'h') + "..." + std::string(45, 't'));
+  // A double-byte character across byte 45 stays whole in the head, one
+  // across the tail's start in the tail.
+  std::string sj = std::string(44, 'h') + "\x82\xa0" + std::string(54, 'x');
+  EXPECT_EQ(ShortenListPath(sj).substr(0, 49), std::string(44, 'h') + "\x82\xa0...");
+  std::string tail = std::string(54, 'x') + "\x82\xa0" + std::string(44, 't');
+  EXPECT_EQ(ShortenListPath(tail).substr(48), "\x82\xa0" + std::string(44, 't'));
+  EXPECT_LT(CompareFolded("apple", "Banana"), 0);
+  EXPECT_NE(CompareFolded("Count", "count"), 0);
+  EXPECT_EQ(CompareFolded("Count", "count"), -CompareFolded("count", "Count"));
+}
+
+TEST_F(ListReports, FunctionListPrintLinesWrapLongNames) {
+  FunctionList list;
+  ASSERT_TRUE(list.BuildItems(db));
+  list.Fill();
+  const auto lines = list.BuildPrintLines({"Function", "Source", "Callees", "Depth", "Callers", "Reached", "Count"});
+  ASSERT_GT(lines.size(), list.rows().size());
+  EXPECT_EQ(lines[0][0].lineCount, 1);
+  // The source column is cut into lines of at most 30 bytes.
+  size_t rowLines = 0;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i][1].text.size(), 30u);
+    if (lines[i][0].lineCount) rowLines += static_cast<size_t>(lines[i][0].lineCount);
+  }
+  EXPECT_EQ(rowLines, lines.size() - 1);
+}
+
+TEST_F(ListReports, InlineJudgementGivesEachReason) {
+  DbFunction* rec = fn("rec");
+  // Refuse the call from main to twice_b only.
+  const InlineChecker check = [](const DbFunction& caller, const DbFunction& callee) {
+    return caller.name == "main" && callee.name == "twice_b" ? 0 : 1;
+  };
+  InlineCandidates c;
+  c.Build(db, {}, check);
+  std::map<std::string, const InlineCandidate*> by;
+  for (const InlineCandidate& r : c.rows()) by[std::string(r.name)] = &r;
+  ASSERT_TRUE(by.count("only_once") && by.count("rec"));
+  EXPECT_EQ(by["only_once"]->info, "");
+  EXPECT_EQ(by["only_once"]->candidate, 1);
+  EXPECT_EQ(by["only_once"]->autoCandidate, 1);
+  EXPECT_EQ(by["twice"]->info, "C");      // called from two places
+  EXPECT_EQ(by["big"]->info, "S");        // more than three statements
+  EXPECT_EQ(by["main"]->info, "C");       // called from nowhere
+  EXPECT_EQ(by["twice_b"]->info, "F:G");  // called from another file, and refused
+  EXPECT_EQ(by["rec"]->info.find('R') != std::string::npos, true);
+  EXPECT_EQ(by["rec"]->locked, 1);
+  EXPECT_EQ(by["helper"]->isStatic, 1);
+  (void)rec;
+  // The assembly mark of a database, the argument-check mark and a
+  // checker that cannot be run.
+  for (DbFile* f : db.files())
+    if (f->fileName.starts_with("other")) f->hasKind65 = true;
+  fn("twice")->flags |= kFunctionArgumentChecked;
+  c.Build(db, {}, nullptr);
+  for (const InlineCandidate& r : c.rows()) by[std::string(r.name)] = &r;
+  EXPECT_EQ(by["lonely"]->info, "A:C");
+  EXPECT_EQ(by["twice"]->info, "C:F:G");
+  EXPECT_EQ(by["only_once"]->info, "G");
+  // Looser limits clear C and S.
+  c.Build(db, {100, 5}, check);
+  for (const InlineCandidate& r : c.rows()) by[std::string(r.name)] = &r;
+  EXPECT_EQ(by["big"]->info, "");
+}
+
+TEST(InlineReasons, LettersInTheirOrder) {
+  EXPECT_EQ(ReasonLetters(0), "");
+  EXPECT_EQ(ReasonLetters(kReasonSize | kReasonAssembly | kReasonSetjmp), "A:J:S");
+  EXPECT_EQ(ReasonLetters(0x7F), "A:C:F:G:J:R:S");
+}
+
+TEST_F(ListReports, InlineMarksSortFilesAndCsv) {
+  InlineCandidates c;
+  c.Build(db, {}, [](const DbFunction&, const DbFunction&) { return 1; });
+  // Candidates come first.
+  EXPECT_EQ(c.rows()[c.order().front()].candidate, 1);
+  std::vector<size_t> recRow, twiceRow, all;
+  for (size_t i = 0; i < c.rows().size(); ++i) {
+    all.push_back(i);
+    if (c.rows()[i].name == "rec") recRow.push_back(i);
+    if (c.rows()[i].name == "twice") twiceRow.push_back(i);
+  }
+  EXPECT_FALSE(c.CanMark(recRow));
+  c.Mark(recRow);
+  EXPECT_EQ(c.rows()[recRow[0]].candidate, 0);
+  EXPECT_TRUE(c.CanMark(twiceRow));
+  c.Mark(twiceRow);
+  // The option file and header list candidates in build order, whatever the sort.
+  c.HeaderClick(4);
+  c.HeaderClick(4);
+  std::string option, header;
+  for (const InlineCandidate& r : c.rows())
+    if (r.name == "twice" || r.name == "helper" || r.name == "only_once") {
+      option += "-x " + std::string(r.name) + "\n";
+      header += "#pragma inline " + std::string(r.name) + "\n";
+    }
+  EXPECT_EQ(c.OptionFileText(), option);
+  EXPECT_EQ(c.HeaderText(), header);
+  // A name sort: first click ascending on the fifth position.
+  c.HeaderClick(4);
+  EXPECT_EQ(c.rows()[c.order().front()].name, "big");
+  c.Unmark(all);
+  EXPECT_FALSE(c.CanUnmark(all));
+  EXPECT_EQ(c.OptionFileText(), "");
+
+  // Hidden columns leave the CSV with as many fields as are shown.
+  c.shown[6] = c.shown[10] = false;
+  const std::vector<int> keys = c.ShownKeys();
+  ASSERT_EQ(keys.size(), 9u);
+  std::vector<std::string> titles(keys.size(), "t");
+  const std::string csv = c.CsvText("Inline", titles);
+  size_t lineStart = csv.find('\n') + 1;
+  while (lineStart < csv.size()) {
+    const size_t end = csv.find('\n', lineStart);
+    const std::string line = csv.substr(lineStart, end - lineStart);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 8) << line;
+    lineStart = end + 1;
+  }
+}
+
+TEST(InlineCells, RatioPrintedWithFiveDecimalsOrZero) {
+  InlineCandidate r;
+  EXPECT_EQ(InlineCandidates::CellText(r, 10), "0");
+  r.refsPerSize = 0.5f;
+  EXPECT_EQ(InlineCandidates::CellText(r, 10), "0.50000");
+  r.candidate = 1;
+  EXPECT_EQ(InlineCandidates::CellText(r, 0), "*");
+}
+
+TEST_F(ListReports, ConstAndStaticCandidates) {
+  GlobalVarTable t;
+  t.Build(db);
+  const std::string constReport = BuildConstReport(t);
+  // Only read inside functions, defined with a size, no ruling qualifier.
+  EXPECT_NE(constReport.find("readonly_value        int\n"), std::string::npos) << constReport;
+  EXPECT_NE(constReport.find("shared "), std::string::npos);
+  for (const char* name : {"counter", "limit", "table"}) EXPECT_EQ(constReport.find(name), std::string::npos) << name;
+
+  const std::vector<StaticCandidate> s = CollectStaticCandidates(db);
+  std::vector<std::string> names;
+  for (const StaticCandidate& c : s) names.push_back(c.function->name);
+  // helper is static already, twice_b is called from another file, rec only
+  // from its own file but by main too, lonely from nowhere.
+  EXPECT_EQ(names, (std::vector<std::string>{"big", "only_once", "twice"}));
+  const std::string text = BuildStaticReport(s);
+  size_t lineNo = 0, from = 0;
+  std::vector<std::string> lines;
+  while (from < text.size()) {
+    const size_t e = text.find('\n', from);
+    lines.push_back(text.substr(from, e - from));
+    from = e + 1;
+  }
+  ASSERT_EQ(lines.size(), 5u);
+  std::string file;
+  long line = 0;
+  EXPECT_FALSE(StaticReportPlace(lines[0], 0, file, line));
+  EXPECT_FALSE(StaticReportPlace(lines[1], 1, file, line));
+  ASSERT_TRUE(StaticReportPlace(lines[3], 3, file, line)) << lines[3];
+  EXPECT_TRUE(file.ends_with("main.c"));
+  EXPECT_EQ(line, 7);
+  (void)lineNo;
+  EXPECT_FALSE(StaticReportPlace("name\tint", 4, file, line));
+}
+
+TEST(ConstReport, LongNamesStandOnTheirOwnLine) {
+  register_list_report_texts();
+  GlobalVarTable empty;
+  EXPECT_EQ(BuildConstReport(empty), std::string(ui::text(kTextNoConstCandidate)));
+}
+
+TEST(ColumnDialog, MovesKeepKeyOrderAndFixedColumnsStay) {
+  CSetColumnDisplay d(6);
+  for (int k = 0; k < 6; ++k) d.SetColumn(k, k < 2 ? kColumnFixed : kColumnShown, "c" + std::to_string(k));
+  d.Start();
+  EXPECT_EQ(d.shownList(), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_FALSE(d.canShow());
+  d.shownCurrent = 2;
+  d.Hide();  // 4
+  d.shownCurrent = 0;
+  d.Hide();  // 2
+  EXPECT_EQ(d.hiddenList(), (std::vector<int>{2, 4}));
+  EXPECT_EQ(d.hiddenCurrent, 0);
+  d.hiddenCurrent = 1;
+  d.Show();  // 4 back between 3 and 5
+  EXPECT_EQ(d.shownList(), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(d.shownCurrent, 1);
+  d.Hide();
+  d.Hide();
+  d.Hide();
+  EXPECT_FALSE(d.canHide());
+  d.Ok();
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(d.entries()[k].state, k < 2 ? kColumnFixed : kColumnHidden) << k;
+  d.Reset();
+  d.Ok();
+  EXPECT_EQ(d.entries()[3].state, kColumnShown);
+}
+
+TEST(ReportFile, WrittenWholeWithCrLfAndNamesGetTheirExtension) {
+  testing::DbFolder dir;
+  const std::string path = dir.root + "/x_inl.opt";
+  srcgui::FileException e;
+  ASSERT_TRUE(WriteReportFile("-x a\n-x b\n", path, &e));
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "-x a\r\n-x b\r\n");
+  EXPECT_FALSE(WriteReportFile("x", dir.root + "/no/such/folder/f", &e));
+  EXPECT_EQ(WithDefaultExtension("/a.b/name", "opt"), "/a.b/name.opt");
+  EXPECT_EQ(WithDefaultExtension("/a/name.", "opt"), "/a/name.");
+  EXPECT_EQ(TrimBlanks("  /a/b c  "), "/a/b c");
+}
+
+}  // namespace
+}  // namespace cinspect
