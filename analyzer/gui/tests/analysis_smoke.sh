@@ -5,7 +5,7 @@
 # lines in the message bar), and the call tree opens; a function is
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart asked for and the function's source opened at its
-# definition.
+# definition; then the function list and the inline candidates open.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -80,11 +80,17 @@ command 33552
 command 33574
 wait 600
 shot $shots/cinspect_tree_source.png
+command 33449
+wait 300
+shot $shots/cinspect_function_list.png
+command 33481
+wait 600
+shot $shots/cinspect_inline_candidates.png
 quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
-  cinspect_tree_flow_request.png cinspect_tree_source.png
+  cinspect_tree_flow_request.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png
 for f in main filter run parse report; do
   [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
 done
