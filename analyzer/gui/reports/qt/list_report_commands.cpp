@@ -116,6 +116,12 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     if (activate(mdi, QStringLiteral("constCandidatesFrame"))) return;
     GlobalVarTable& table = TheGlobalVarTable();
     table.Build(TheAnalysisDatabase());
+    // Entries that did not fit their database were left out: said once.
+    if (!table.damaged().empty()) {
+      std::string text(ui::text(kTextBadDatabase));
+      if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, table.damaged().front());
+      ui::message_box(text, ui::Icon::kWarning);
+    }
     add_frame(mdi, new CandidateTextView(BuildConstReport(table), nullptr), QStringLiteral("constCandidatesFrame"),
               kTextConstTitle);
   });

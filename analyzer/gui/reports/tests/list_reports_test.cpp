@@ -168,6 +168,77 @@ TEST_F(ListReports, GlobalTableUnknownSizeNeverMergeAndDamagedEntries) {
   EXPECT_NE(record(t, "shared"), nullptr);
 }
 
+// Every builder over databases cut at each section's start and inside it,
+// and with an entry's size word or name length past its bounds: the load
+// refuses the file with a numbered message or the reports are built, the
+// table naming a file whose entries it had to leave out.
+TEST_F(ListReports, DamagedDatabasesOpenOrRefuseWithAMessage) {
+  std::ifstream in(qfile("main"), std::ios::binary);
+  const std::string original{std::istreambuf_iterator<char>(in), {}};
+  const ana::Bytes bytes(reinterpret_cast<const uint8_t*>(original.data()), original.size());
+  std::vector<ana::Section> sections;
+  ASSERT_TRUE(ana::walk_sections(bytes, sections).ok);
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (const ana::Section& s : sections) {
+    const std::string tag(s.tag, 4);
+    cases.emplace_back("cut at " + tag, original.substr(0, s.at));
+    cases.emplace_back("cut inside " + tag, original.substr(0, s.at + s.size / 2));
+  }
+  auto patched = [&](size_t at, uint32_t v) {
+    std::string b = original;
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+    return b;
+  };
+  const DbFile* main = file_of("main");
+  for (const char* name : {"counter", "shared", "only_once"}) {
+    const size_t at = entry_in_file(*main, name);
+    ASSERT_NE(at, 0u) << name;
+    const std::string n(name);
+    cases.emplace_back(n + " size 0", patched(at, 0));
+    cases.emplace_back(n + " size 2^32-1", patched(at, 0xFFFFFFFF));
+    cases.emplace_back(n + " size past the file", patched(at, static_cast<uint32_t>(original.size())));
+    cases.emplace_back(n + " name past the entry", patched(at + 8, 0x10000));
+    cases.emplace_back(n + " type past the entry", patched(at + 12, 0xFFFFFFF0));
+    const uint32_t l1 = ana::get_u32(bytes, at + 8), l2 = ana::get_u32(bytes, at + 12);
+    cases.emplace_back(n + " uses past the entry", patched(at + 16 + l1 + l2, 0x7FFFFFFF));
+    cases.emplace_back(n + " uses to the end", patched(at + 16 + l1 + l2, (ana::get_u32(bytes, at) - 20 - l1 - l2) / 12));
+  }
+  std::ifstream otherIn(qfile("other"), std::ios::binary);
+  const std::string other{std::istreambuf_iterator<char>(otherIn), {}};
+  for (const auto& [what, content] : cases) {
+    testing::DbFolder d;
+    d.write("main.q", content);
+    d.write("other.q", other);
+    AnalysisDatabase x;
+    LoadReport report;
+    const int loaded = BuildCallGraph(x, d.request(), report);
+    for (const LoadMessage& m : report.messages) EXPECT_GT(m.textId, 3000) << what;
+    if (!loaded) {
+      EXPECT_FALSE(report.messages.empty()) << what;
+      continue;
+    }
+    const bool mainLoaded = std::any_of(x.files().begin(), x.files().end(),
+                                        [](const DbFile* f) { return f->fileName.starts_with("main"); });
+    // The loader passes over a file too short for a head without a word.
+    EXPECT_TRUE(mainLoaded || !report.messages.empty() || content.size() < 32) << what;
+    FunctionList list;
+    if (list.BuildItems(x)) {
+      list.Fill();
+      list.BuildPrintLines({});
+    }
+    GlobalVarTable t;
+    t.Build(x);
+    BuildConstReport(t);
+    BuildStaticReport(CollectStaticCandidates(x));
+    InlineCandidates c;
+    c.Build(x, {}, nullptr);
+    // A variable's use count past its entry: the table leaves it out and says so.
+    if (what.find("uses past") != std::string::npos && what.find("only_once") == std::string::npos && mainLoaded) {
+      EXPECT_EQ(t.damaged().size(), 1u) << what;
+    }
+  }
+}
+
 TEST_F(ListReports, FunctionListFiguresSortAndFilter) {
   FunctionList list;
   ASSERT_TRUE(list.BuildItems(db));
