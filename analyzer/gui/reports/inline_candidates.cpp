@@ -86,6 +86,16 @@ void InlineCandidates::Build(const AnalysisDatabase& db, const InlineLimits& lim
   SortByParameter(0x01);
 }
 
+void InlineCandidates::ReadColumns(const std::function<int(std::string_view name, int def)>& get) {
+  for (int k = 0; k < kInlineColumns; ++k)
+    shown[static_cast<size_t>(k)] = k < kInlineFixedColumns || get(kInlineColumnTable[k].profileName, 1) == 1;
+}
+
+void InlineCandidates::WriteColumns(const std::function<void(std::string_view name, int value)>& put) const {
+  for (int k = 0; k < kInlineColumns; ++k)
+    put(kInlineColumnTable[k].profileName, k < kInlineFixedColumns || shown[static_cast<size_t>(k)] ? 1 : 0);
+}
+
 std::vector<int> InlineCandidates::ShownKeys() const {
   std::vector<int> keys;
   for (int k = 0; k < kInlineColumns; ++k)

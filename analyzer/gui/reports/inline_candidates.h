@@ -76,6 +76,11 @@ class InlineCandidates {
   // The shown flags of the eleven columns; the first five always shown.
   std::array<bool, kInlineColumns> shown{true, true, true, true, true, true, true, true, true, true, true};
 
+  // The shown flags from the profile's column section (absent: shown),
+  // and back; the fixed columns are written as shown.
+  void ReadColumns(const std::function<int(std::string_view name, int def)>& get);
+  void WriteColumns(const std::function<void(std::string_view name, int value)>& put) const;
+
   void Build(const AnalysisDatabase& db, const InlineLimits& limits, const InlineChecker& check);
   const std::vector<InlineCandidate>& rows() const { return rows_; }
   // The rows in display order.

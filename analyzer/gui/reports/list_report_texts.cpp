@@ -63,6 +63,12 @@ constexpr StringEntry kListReportStrings[] = {
     {3200, "Type", "型"},
     {3168, "Definition", "定義"},
     {3879, "No function could be made static.", "static にできる関数はありません。"},
+    // The option file choice.
+    {3900, "Write the Direct Option File", "ダイレクトオプションファイルの出力"},
+    {3899, "Choose a Direct Option File", "ダイレクトオプションファイルの選択"},
+    {3897, "Reserve File", "予約ファイル"},
+    {3922, "A file name cannot hold / * ? \" < > | \\ or :.", "ファイル名に / * ? \" < > | \\ : は使えません。"},
+    {3056, "The folder %s could not be made.", "フォルダ %s を作成できませんでした。"},
 };
 
 constexpr ui::CommandInfo kListReportCommands[] = {

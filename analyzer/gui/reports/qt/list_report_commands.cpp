@@ -102,6 +102,14 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     };
     w.frame().message_bar().frame().AddText(std::string(ui::text(kTextInlineBuilding)), false);
     auto* view = new InlineCandidatesView(TheAnalysisDatabase(), limits, std::move(check), hooks_for(w, app));
+    plat::AppProfile& profile = app.profile();
+    view->candidates().ReadColumns(
+        [&profile](std::string_view name, int def) { return profile.get_int(kInlineColumnSection, name, def); });
+    view->Refill();
+    view->closing = [&profile](const InlineCandidates& c) {
+      c.WriteColumns([&profile](std::string_view name, int value) { profile.write_int(kInlineColumnSection, name, value); });
+    };
+    view->columnsChosen = [&app] { app.project.modified = true; };
     w.frame().message_bar().frame().AddText(std::string(ui::text(kTextInlineBuilt)), false);
     view->optionFile = app.project.analysis.InlineOption;
     view->headerFile = app.project.analysis.InlineHeader;
@@ -118,9 +126,7 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     table.Build(TheAnalysisDatabase());
     // Entries that did not fit their database were left out: said once.
     if (!table.damaged().empty()) {
-      std::string text(ui::text(kTextBadDatabase));
-      if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, table.damaged().front());
-      ui::message_box(text, ui::Icon::kWarning);
+      ui::message_box(ui::format_text(kTextBadDatabase, table.damaged().front()), ui::Icon::kWarning);
     }
     add_frame(mdi, new CandidateTextView(BuildConstReport(table), nullptr), QStringLiteral("constCandidatesFrame"),
               kTextConstTitle);

@@ -25,11 +25,7 @@ namespace {
 
 std::string txt(int id) { return std::string(ui::text(id)); }
 
-std::string with_path(int id, const std::string& path) {
-  std::string s = txt(id);
-  if (const size_t at = s.find("%s"); at != std::string::npos) s.replace(at, 2, path);
-  return s;
-}
+std::string with_path(int id, const std::string& path) { return ui::format_text(id, path); }
 
 QFont fixed_font() {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -321,7 +317,9 @@ InlineCandidatesView::InlineCandidatesView(const AnalysisDatabase& db, InlineLim
   Rebuild();
 }
 
-InlineCandidatesView::~InlineCandidatesView() = default;
+InlineCandidatesView::~InlineCandidatesView() {
+  if (closing) closing(model_);
+}
 
 void InlineCandidatesView::Rebuild() {
   model_.Build(db_, limits_, check_);
@@ -404,7 +402,9 @@ void InlineCandidatesView::ChooseColumns() {
     d.SetColumn(k, k < kInlineFixedColumns ? kColumnFixed : model_.shown[static_cast<size_t>(k)] ? kColumnShown : kColumnHidden,
                 txt(kInlineColumnTable[k].title));
   ColumnDisplayDialog dialog(d, this);
-  if (dialog.exec() == QDialog::Accepted) ApplyColumns(d.entries());
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (columnsChosen) columnsChosen();
+  ApplyColumns(d.entries());
 }
 
 void InlineCandidatesView::openSelected() {

@@ -81,6 +81,9 @@ class InlineCandidatesView : public QTableView {
   // Applies the states the column dialog gave back (by key).
   void ApplyColumns(const std::vector<ColumnDisplayEntry>& entries);
   std::function<void(const std::string& option, const std::string& header)> filesWritten;
+  // The column choice changed the project; the window goes with its columns.
+  std::function<void()> columnsChosen;
+  std::function<void(const InlineCandidates&)> closing;
   std::string optionFile, headerFile;
 
  protected:

@@ -17,6 +17,8 @@
 #include "analyzer/gui/reports/inline_candidates.h"
 #include "analyzer/gui/reports/list_report_texts.h"
 #include "analyzer/gui/reports/report_file.h"
+#include "analyzer/gui/reports/selection_dialogs.h"
+#include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -414,6 +416,23 @@ TEST_F(ListReports, InlineMarksSortFilesAndCsv) {
   }
 }
 
+TEST(InlineColumns, ProfileFlagsReadAndWrittenBack) {
+  InlineCandidates c;
+  std::map<std::string, int> profile{{"PathName", 0}, {"Size", 7}, {"Info", 0}};
+  c.ReadColumns([&](std::string_view name, int def) {
+    auto it = profile.find(std::string(name));
+    return it == profile.end() ? def : it->second;
+  });
+  // Anything but 1 hides; the fixed columns are never read.
+  EXPECT_EQ(c.ShownKeys(), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 8, 10}));
+  std::map<std::string, int> written;
+  c.WriteColumns([&](std::string_view name, int v) { written[std::string(name)] = v; });
+  EXPECT_EQ(written.size(), 11u);
+  EXPECT_EQ(written["Info"], 1);
+  EXPECT_EQ(written["Size"], 0);
+  EXPECT_EQ(written["CSize"], 1);
+}
+
 TEST(InlineCells, RatioPrintedWithFiveDecimalsOrZero) {
   InlineCandidate r;
   EXPECT_EQ(InlineCandidates::CellText(r, 10), "0");
@@ -502,6 +521,84 @@ TEST(ReportFile, WrittenWholeWithCrLfAndNamesGetTheirExtension) {
   EXPECT_EQ(WithDefaultExtension("/a.b/name", "opt"), "/a.b/name.opt");
   EXPECT_EQ(WithDefaultExtension("/a/name.", "opt"), "/a/name.");
   EXPECT_EQ(TrimBlanks("  /a/b c  "), "/a/b c");
+}
+
+}  // namespace
+}  // namespace cinspect
+
+namespace cinspect {
+namespace {
+
+TEST(OptionFileChoice, ChecksOfOkByMode) {
+  register_list_report_texts();
+  testing::DbFolder dir;
+  const std::string existing = dir.root + "/have.dtf";
+  std::ofstream(existing) << "x";
+  struct Case {
+    int mode;
+    std::string file;
+    CSelectOptionDlg::Outcome outcome;
+    int answer;  // the answer to the one message, 0 for none
+    std::string taken;
+  };
+  using O = CSelectOptionDlg::Outcome;
+  const Case cases[] = {
+      {kOptionWrite, dir.root + "/new/sub/name", O::kOk, 0, dir.root + "/new/sub/name.dtf"},
+      {kOptionWrite, dir.root + "/a:b.dtf", O::kStayOpen, ui::kOk, ""},
+      {kOptionWrite, dir.root + "//x/a.dtf", O::kStayOpen, ui::kOk, ""},
+      {kOptionWrite, dir.root + "/q?/a.dtf", O::kStayOpen, ui::kOk, ""},
+      {kOptionWrite, existing, O::kStayOpen, ui::kCancel, ""},
+      {kOptionWrite, existing, O::kOk, ui::kOk, existing},
+      {kOptionChoose, dir.root + "/missing", O::kStayOpen, ui::kOk, ""},
+      {kOptionReserve, "  " + existing + " ", O::kOk, 0, existing},
+  };
+  for (const Case& c : cases) {
+    ui::TestAnswers answers;
+    if (c.answer) answers.message(c.answer);
+    CSelectOptionDlg d;
+    d.mode = c.mode;
+    d.file = c.file;
+    EXPECT_EQ(d.Ok(nullptr), c.outcome) << c.file;
+    EXPECT_EQ(answers.pending(), 0u) << c.file;
+    if (c.outcome == O::kOk) {
+      EXPECT_EQ(d.file, c.taken);
+    }
+  }
+  // A file open in the editor ends the dialog as cancelled.
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  CSelectOptionDlg d;
+  d.file = existing;
+  EXPECT_EQ(d.Ok([&](const std::string& p) { return p == existing; }), CSelectOptionDlg::Outcome::kCancelled);
+}
+
+TEST(OptionFileChoice, StartModesAndRecentList) {
+  register_list_report_texts();
+  CSelectOptionDlg d;
+  d.SetTitle(kTextReserveTitle);
+  EXPECT_EQ(d.mode, kOptionReserve);
+  d.Start({"", "/a.dtf"}, "/reserve.dtf", "/p/demo.anp");
+  EXPECT_EQ(d.file, "/reserve.dtf");
+  EXPECT_TRUE(d.readBoxShown);
+  EXPECT_EQ(d.choices, std::vector<std::string>{"/a.dtf"});
+  d.SetTitle(kTextWriteOptionTitle);
+  d.Start({}, "", "/p/demo.anp");
+  EXPECT_EQ(d.file, "/p/demo_direct.dtf");
+  d.KeyDown(true, true, true);
+  EXPECT_TRUE(d.commonBoxShown);
+  d.SetTitle(3010);  // any other text keeps the mode
+  EXPECT_EQ(d.mode, kOptionWrite);
+
+  std::vector<std::string> recent;
+  for (int i = 0; i < 10; ++i) recent.push_back("/f" + std::to_string(i));
+  CSelectOptionDlg::PutFirst(recent, "/f2");
+  EXPECT_EQ(recent.size(), 10u);
+  EXPECT_EQ(recent[0], "/f2");
+  EXPECT_EQ(recent[2], "/f1");
+  CSelectOptionDlg::PutFirst(recent, "/new");
+  EXPECT_EQ(recent.size(), 10u);
+  EXPECT_EQ(recent.front(), "/new");
+  EXPECT_EQ(recent.back(), "/f8");
 }
 
 }  // namespace
