@@ -1,6 +1,7 @@
 #include "analyzer/gui/reports/qt/list_report_views.h"
 
 #include <QAbstractTableModel>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -402,7 +403,7 @@ void InlineCandidatesView::ChooseColumns() {
     d.SetColumn(k, k < kInlineFixedColumns ? kColumnFixed : model_.shown[static_cast<size_t>(k)] ? kColumnShown : kColumnHidden,
                 txt(kInlineColumnTable[k].title));
   ColumnDisplayDialog dialog(d, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.run() != ui::kOk) return;
   if (columnsChosen) columnsChosen();
   ApplyColumns(d.entries());
 }
@@ -454,43 +455,64 @@ void InlineCandidatesView::contextMenuEvent(QContextMenuEvent* e) {
     if (auto p = ask_save_path(hooks_, 3877, 3876, "_list_inl.csv", true)) ExportCsv(*p);
 }
 
-// ---- The column choice.
+// ---- The column choice and the candidate conditions.
+
+namespace {
+
+using K = ui::ControlKind;
+constexpr ui::ControlSpec kColumnControls[] = {
+    {K::kLabel, -1, "&Shown columns:", 7, 7, 90, 9},
+    {K::kCustom, kShownColumns, nullptr, 7, 18, 90, 110},
+    {K::kButton, kShowColumn, "<< S&how", 104, 30, 50, 14},
+    {K::kButton, kHideColumn, "H&ide >>", 104, 50, 50, 14},
+    {K::kButton, kResetColumns, "&Reset", 104, 80, 50, 14},
+    {K::kLabel, -1, "Hi&dden columns:", 161, 7, 90, 9},
+    {K::kCustom, kHiddenColumns, nullptr, 161, 18, 90, 110},
+    {K::kDefaultButton, ui::kOk, "OK", 145, 136, 50, 14},
+    {K::kButton, ui::kCancel, "Cancel", 201, 136, 50, 14},
+};
+constexpr ui::DialogSpec kColumnTemplate = {kColumnDialogId, 0, "Columns", "Sans Serif", 9, 258, 157, kColumnControls};
+
+constexpr int kConditionChecks[6] = {1495, 1496, 1501, 1497, 1499, 1498};
+constexpr ui::ControlSpec kCandidateControls[] = {
+    {K::kLabel, -1, "These variables are no candidates:", 7, 7, 180, 9},
+    {K::kCheck, 1495, "&Structures and unions", 14, 20, 160, 10},
+    {K::kCheck, 1496, "__&far and __near variables", 14, 34, 160, 10},
+    {K::kCheck, 1501, "&Const variables", 14, 48, 160, 10},
+    {K::kCheck, 1497, "&Pointers", 14, 62, 160, 10},
+    {K::kCheck, 1499, "&Arrays", 14, 76, 160, 10},
+    {K::kCheck, 1498, "Variables with an &initial value", 14, 90, 160, 10},
+    {K::kButton, kClearConditions, "C&lear", 7, 110, 50, 14},
+    {K::kDefaultButton, ui::kOk, "OK", 80, 110, 50, 14},
+    {K::kButton, ui::kCancel, "Cancel", 136, 110, 50, 14},
+};
+constexpr ui::DialogSpec kCandidateTemplate = {kCandidateDialogId, 0, "Candidate Conditions", "Sans Serif", 9, 193, 131,
+                                               kCandidateControls};
+
+}  // namespace
 
 ColumnDisplayDialog::ColumnDisplayDialog(CSetColumnDisplay& model, QWidget* parent)
-    : QDialog(parent), model_(model), shown_(new QListWidget(this)), hidden_(new QListWidget(this)) {
-  setObjectName(QStringLiteral("dialog663"));
-  setWindowTitle(ui::qt::text(std::string_view("Columns")));
-  auto* grid = new QGridLayout(this);
-  showButton_ = new QPushButton(QStringLiteral("<<"), this);
-  hideButton_ = new QPushButton(QStringLiteral(">>"), this);
-  auto* reset = new QPushButton(ui::qt::text(std::string_view("Reset")), this);
-  auto* ok = new QPushButton(ui::qt::text(std::string_view("OK")), this);
-  auto* cancel = new QPushButton(ui::qt::text(std::string_view("Cancel")), this);
-  grid->addWidget(shown_, 0, 0, 4, 1);
-  grid->addWidget(showButton_, 0, 1);
-  grid->addWidget(hideButton_, 1, 1);
-  grid->addWidget(reset, 2, 1);
-  grid->addWidget(hidden_, 0, 2, 4, 1);
-  grid->addWidget(ok, 4, 1);
-  grid->addWidget(cancel, 4, 2);
+    : ui::qt::Dialog(kColumnTemplate, parent), model_(model), shown_(new QListWidget), hidden_(new QListWidget) {
+  shown_->setObjectName(QStringLiteral("control%1").arg(kShownColumns));
+  hidden_->setObjectName(QStringLiteral("control%1").arg(kHiddenColumns));
+  place(kShownColumns, shown_);
+  place(kHiddenColumns, hidden_);
   model_.Start();
-  connect(showButton_, &QPushButton::clicked, this, [this] {
-    model_.hiddenCurrent = hidden_->currentRow();
-    model_.Show();
-    refresh();
-  });
-  connect(hideButton_, &QPushButton::clicked, this, [this] {
-    model_.shownCurrent = shown_->currentRow();
-    model_.Hide();
-    refresh();
-  });
-  connect(reset, &QPushButton::clicked, this, [this] {
-    model_.Reset();
-    refresh();
-  });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   refresh();
+}
+
+QPushButton* ColumnDisplayDialog::showButton() const { return get<QPushButton>(kShowColumn); }
+QPushButton* ColumnDisplayDialog::hideButton() const { return get<QPushButton>(kHideColumn); }
+
+bool ColumnDisplayDialog::press_other(int id) {
+  model_.hiddenCurrent = hidden_->currentRow();
+  model_.shownCurrent = shown_->currentRow();
+  if (id == kShowColumn) model_.Show();
+  else if (id == kHideColumn) model_.Hide();
+  else if (id == kResetColumns) model_.Reset();
+  else return false;
+  refresh();
+  return false;
 }
 
 void ColumnDisplayDialog::refresh() {
@@ -501,13 +523,34 @@ void ColumnDisplayDialog::refresh() {
   };
   fill(shown_, model_.shownList(), model_.shownCurrent);
   fill(hidden_, model_.hiddenList(), model_.hiddenCurrent);
-  showButton_->setEnabled(model_.canShow());
-  hideButton_->setEnabled(model_.canHide());
+  showButton()->setEnabled(model_.canShow());
+  hideButton()->setEnabled(model_.canHide());
 }
 
-void ColumnDisplayDialog::accept() {
+ui::Exchange ColumnDisplayDialog::exchange_ok() {
   model_.Ok();
-  QDialog::accept();
+  return std::nullopt;
+}
+
+CandidateConditionsDialog::CandidateConditionsDialog(CSelectCandidateDlg& model, QWidget* parent)
+    : ui::qt::Dialog(kCandidateTemplate, parent), model_(model) {
+  show_fields();
+}
+
+void CandidateConditionsDialog::show_fields() {
+  for (int i = 0; i < 6; ++i) get<QCheckBox>(kConditionChecks[i])->setChecked(model_.fields[static_cast<size_t>(i)] != 0);
+}
+
+bool CandidateConditionsDialog::press_other(int id) {
+  if (id != kClearConditions) return false;
+  model_.Clear();
+  show_fields();
+  return false;
+}
+
+ui::Exchange CandidateConditionsDialog::exchange_ok() {
+  for (int i = 0; i < 6; ++i) model_.fields[static_cast<size_t>(i)] = get<QCheckBox>(kConditionChecks[i])->isChecked() ? 1 : 0;
+  return std::nullopt;
 }
 
 // ---- The const and static reports.

@@ -13,6 +13,8 @@
 #include "analyzer/gui/reports/column_dialog.h"
 #include "analyzer/gui/reports/function_list.h"
 #include "analyzer/gui/reports/inline_candidates.h"
+#include "analyzer/gui/reports/selection_dialogs.h"
+#include "common/ui/qt/dialog.h"
 
 class QListWidget;
 class QPushButton;
@@ -101,21 +103,43 @@ class InlineCandidatesView : public QTableView {
   TableAdaptor* adaptor_;
 };
 
-class ColumnDisplayDialog : public QDialog {
+inline constexpr int kColumnDialogId = 663, kCandidateDialogId = 665;
+inline constexpr int kShownColumns = 1480, kHiddenColumns = 1481, kShowColumn = 1482, kHideColumn = 1483,
+                     kResetColumns = 1484;
+inline constexpr int kClearConditions = 1500;
+
+class ColumnDisplayDialog : public ui::qt::Dialog {
   Q_OBJECT
  public:
   ColumnDisplayDialog(CSetColumnDisplay& model, QWidget* parent = nullptr);
   QListWidget* shownList() const { return shown_; }
   QListWidget* hiddenList() const { return hidden_; }
-  QPushButton* showButton() const { return showButton_; }
-  QPushButton* hideButton() const { return hideButton_; }
-  void accept() override;
+  QPushButton* showButton() const;
+  QPushButton* hideButton() const;
+
+ protected:
+  ui::Exchange exchange_ok() override;
+  bool press_other(int id) override;
 
  private:
   void refresh();
   CSetColumnDisplay& model_;
   QListWidget *shown_, *hidden_;
-  QPushButton *showButton_, *hideButton_;
+};
+
+// The six conditions that rule a variable out of the direct candidates.
+class CandidateConditionsDialog : public ui::qt::Dialog {
+  Q_OBJECT
+ public:
+  CandidateConditionsDialog(CSelectCandidateDlg& model, QWidget* parent = nullptr);
+
+ protected:
+  ui::Exchange exchange_ok() override;
+  bool press_other(int id) override;
+
+ private:
+  void show_fields();
+  CSelectCandidateDlg& model_;
 };
 
 // The const and static reports: read-only text in the fixed-pitch face;

@@ -2,6 +2,7 @@
 // the analyser driver makes: header clicks, marks, the written option
 // file and header, the column choice with the CSV that follows it, and
 // the function list printed on two pages.
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -162,12 +163,12 @@ class ListReportViews : public QObject {
     QCOMPARE(dialog.shownList()->count(), 6);
     QVERIFY(!dialog.showButton()->isEnabled());
     dialog.shownList()->setCurrentRow(0);
-    dialog.hideButton()->click();  // FileName
+    dialog.press(kHideColumn);  // FileName
     dialog.shownList()->setCurrentRow(4);
-    dialog.hideButton()->click();  // CSize
+    dialog.press(kHideColumn);  // CSize
     QCOMPARE(dialog.hiddenList()->count(), 2);
     QVERIFY(dialog.showButton()->isEnabled());
-    dialog.accept();
+    QVERIFY(dialog.press(ui::kOk));
     view.ApplyColumns(model.entries());
     QCOMPARE(view.model()->columnCount(), 9);
     const std::string csv = dir_.root + "/inl.csv";
@@ -184,6 +185,24 @@ class ListReportViews : public QObject {
     }
     QCOMPARE(lines, 5);
     QVERIFY(text.find("File") == std::string::npos);
+  }
+
+  void candidate_conditions_cleared_and_taken_on_ok() {
+    CSelectCandidateDlg model;
+    model.fields = {1, 0, 1, 0, 1, 1};
+    {
+      CandidateConditionsDialog dialog(model);
+      QVERIFY(dialog.get<QCheckBox>(1501)->isChecked());
+      dialog.get<QCheckBox>(1496)->setChecked(true);
+      QVERIFY(dialog.press(ui::kCancel));
+    }
+    QCOMPARE(model.fields[1], 0);
+    CandidateConditionsDialog dialog(model);
+    dialog.press(kClearConditions);
+    QVERIFY(!dialog.get<QCheckBox>(1495)->isChecked());
+    dialog.get<QCheckBox>(1497)->setChecked(true);
+    QVERIFY(dialog.press(ui::kOk));
+    QCOMPARE(model.fields, (std::array<int, 6>{0, 0, 0, 1, 0, 0}));
   }
 
   void static_report_double_click_opens_the_place() {
