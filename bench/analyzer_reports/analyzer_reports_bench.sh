@@ -23,12 +23,14 @@ bin=$root/bin tool=$root/bench/analyzer_reports_bench
 work=$(mktemp -d /tmp/analyzer_reports_bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# SOURCES sources of functions of twelve lines each: f<s>_<i> calls the
-# next of its source and the first of the next source, writes g<s>_<i>,
-# reads the global of the previous source's function.
+# SOURCES sources of functions of fifteen lines each: f<s>_<i> calls
+# f<s>_<2i+1> and f<s>_<2i+2> of its source and the first of the next
+# source (the last source calls no further), every fiftieth one the function three before it (a
+# small cycle), writes g<s>_<i> and reads the global of the previous
+# source's function.
 generate() {  # DIR SOURCES
   mkdir -p "$1/src" "$1/out"
-  local per=$((LINES / $2 / 14))
+  local per=$((LINES / $2 / 15))
   for ((s = 0; s < $2; s++)); do
     awk -v s="$s" -v n="$per" -v S="$2" 'BEGIN {
       o = (s + 1) % S; p = (s + S - 1) % S
@@ -38,8 +40,9 @@ generate() {  # DIR SOURCES
         printf "#define M%d_%d(x) ((x) + %d)\n", s, i, i
         printf "int g%d_%d = %d;\n", s, i, i
         printf "int f%d_%d(int a)\n{\n  int r = M%d_%d(a);\n", s, i, s, i
-        if (i + 1 < n) printf "  r += f%d_%d(a - 1);\n", s, i + 1; else printf "  r += 1;\n"
-        printf "  r += f%d_0(a / 2);\n", o
+        if (2 * i + 2 < n) printf "  r += f%d_%d(a - 1) + f%d_%d(a - 2);\n", s, 2 * i + 1, s, 2 * i + 2; else printf "  r += 1;\n"
+        if (s + 1 < S) printf "  r += f%d_0(a / 2);\n", o; else printf "  r += 2;\n"
+        if (i % 50 == 49) printf "  r += f%d_%d(a - 3);\n", s, i - 3; else printf "  r += 3;\n"
         printf "  g%d_%d = r;\n", s, i
         printf "  r += g%d_%d;\n", p, i
         printf "  return r;\n}\n"
