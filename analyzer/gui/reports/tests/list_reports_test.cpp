@@ -30,7 +30,9 @@ const int limit = 5;
 int table[4];
 int counter;
 int readonly_value = 3;
-int only_once(int x) { return x + readonly_value + same; }
+int readonly_value_long_22 = 4;
+int readonly_value_long21 = 5;
+int only_once(int x) { return x + readonly_value + same + readonly_value_long_22 + readonly_value_long21; }
 static int helper(void) { return limit; }
 int twice(void) { return 1; }
 int big(int a) { int b = a; b = b + 1; b = b * 2; b = b - 3; return b; }
@@ -450,6 +452,11 @@ TEST_F(ListReports, ConstAndStaticCandidates) {
   EXPECT_NE(constReport.find("readonly_value        int\n"), std::string::npos) << constReport;
   EXPECT_NE(constReport.find("shared "), std::string::npos);
   for (const char* name : {"counter", "limit", "table"}) EXPECT_EQ(constReport.find(name), std::string::npos) << name;
+  // A name of 22 characters stands on its own line, the type after 22
+  // blanks; one of 21 shares its line with the type.
+  EXPECT_NE(constReport.find("\nreadonly_value_long_22\n" + std::string(22, ' ') + "int\n"), std::string::npos)
+      << constReport;
+  EXPECT_NE(constReport.find("\nreadonly_value_long21 int\n"), std::string::npos) << constReport;
 
   const std::vector<StaticCandidate> s = CollectStaticCandidates(db);
   std::vector<std::string> names;
@@ -472,12 +479,12 @@ TEST_F(ListReports, ConstAndStaticCandidates) {
   EXPECT_FALSE(StaticReportPlace(lines[1], 1, file, line));
   ASSERT_TRUE(StaticReportPlace(lines[3], 3, file, line)) << lines[3];
   EXPECT_TRUE(file.ends_with("main.c"));
-  EXPECT_EQ(line, 7);
+  EXPECT_EQ(line, 9);  // only_once, after the two added globals
   (void)lineNo;
   EXPECT_FALSE(StaticReportPlace("name\tint", 4, file, line));
 }
 
-TEST(ConstReport, LongNamesStandOnTheirOwnLine) {
+TEST(ConstReport, NoCandidateGivesItsText) {
   register_list_report_texts();
   GlobalVarTable empty;
   EXPECT_EQ(BuildConstReport(empty), std::string(ui::text(kTextNoConstCandidate)));
