@@ -78,10 +78,43 @@ constexpr ui::CommandInfo kListReportCommands[] = {
     {33612, 33612, 33612 + M, nullptr, nullptr, 0, false},
 };
 
+// The words of the windows' menus and dialogs.
+constexpr ui::Translation kListReportTranslations[] = {
+    {"All Functions", "すべての関数"},
+    {"Uncalled Functions Only", "呼び出されない関数のみ"},
+    {"Flow Chart", "フローチャート"},
+    {"Open Source", "ソースを開く"},
+    {"Export as CSV...", "CSV 出力..."},
+    {"Print...", "印刷..."},
+    {"Make Candidate", "候補にする"},
+    {"Not a Candidate", "候補から外す"},
+    {"Write Option File...", "オプションファイルの出力..."},
+    {"Write Header...", "ヘッダの出力..."},
+    {"Edit Option File", "オプションファイルの編集"},
+    {"Edit Header", "ヘッダの編集"},
+    {"Columns...", "列の表示..."},
+    {"Columns", "列の表示"},
+    {"&Shown columns:", "表示する列(&S):"},
+    {"Hi&dden columns:", "表示しない列(&D):"},
+    {"<< S&how", "<< 表示(&H)"},
+    {"H&ide >>", "非表示(&I) >>"},
+    {"&Reset", "元に戻す(&R)"},
+    {"Candidate Conditions", "候補の条件"},
+    {"These variables are no candidates:", "次の変数は候補にしません:"},
+    {"&Structures and unions", "構造体と共用体(&S)"},
+    {"__&far and __near variables", "__far と __near の変数(&F)"},
+    {"&Const variables", "const 変数(&C)"},
+    {"&Pointers", "ポインタ(&P)"},
+    {"&Arrays", "配列(&A)"},
+    {"Variables with an &initial value", "初期値のある変数(&I)"},
+    {"C&lear", "クリア(&L)"},
+};
+
 }  // namespace
 
 void register_list_report_texts() {
   ui::register_strings(kListReportStrings);
+  ui::register_translations(kListReportTranslations);
   ui::register_commands(kListReportCommands);
 }
 

@@ -28,6 +28,8 @@ std::string txt(int id) { return std::string(ui::text(id)); }
 
 std::string with_path(int id, const std::string& path) { return ui::format_text(id, path); }
 
+QString words(const char* en) { return ui::qt::text(ui::translated(en)); }
+
 QFont fixed_font() {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPointSize(10);
@@ -253,20 +255,20 @@ bool FunctionListView::PrintToPdf(const QString& file) {
 void FunctionListView::contextMenuEvent(QContextMenuEvent* e) {
   QMenu menu(this);
   const QModelIndex current = currentIndex();
-  QAction* flow = menu.addAction(ui::qt::text(std::string_view("Flow Chart")));
-  QAction* source = menu.addAction(ui::qt::text(std::string_view("Open Source")));
+  QAction* flow = menu.addAction(words("Flow Chart"));
+  QAction* source = menu.addAction(words("Open Source"));
   flow->setEnabled(current.isValid());
   source->setEnabled(current.isValid());
   menu.addSeparator();
-  QAction* all = menu.addAction(ui::qt::text(std::string_view("All Functions")));
-  QAction* uncalled = menu.addAction(ui::qt::text(std::string_view("Uncalled Functions Only")));
+  QAction* all = menu.addAction(words("All Functions"));
+  QAction* uncalled = menu.addAction(words("Uncalled Functions Only"));
   all->setCheckable(true);
   uncalled->setCheckable(true);
   all->setChecked(!list_->uncalledOnly());
   uncalled->setChecked(list_->uncalledOnly());
   menu.addSeparator();
-  QAction* csv = menu.addAction(ui::qt::text(std::string_view("Export as CSV...")));
-  QAction* print = menu.addAction(ui::qt::text(std::string_view("Print...")));
+  QAction* csv = menu.addAction(words("Export as CSV..."));
+  QAction* print = menu.addAction(words("Print..."));
   QAction* chosen = menu.exec(e->globalPos());
   const FunctionListItem* row = current.isValid() ? list_->rows()[static_cast<size_t>(current.row())] : nullptr;
   if (chosen == flow && row && hooks_.flowChart) hooks_.flowChart(const_cast<DbFunction*>(row->function));
@@ -423,23 +425,23 @@ void InlineCandidatesView::mouseDoubleClickEvent(QMouseEvent* e) {
 void InlineCandidatesView::contextMenuEvent(QContextMenuEvent* e) {
   const std::vector<size_t> rows = SelectedRows();
   QMenu menu(this);
-  QAction* open = menu.addAction(ui::qt::text(std::string_view("Open Source")));
+  QAction* open = menu.addAction(words("Open Source"));
   open->setEnabled(rows.size() == 1);
   menu.addSeparator();
-  QAction* mark = menu.addAction(ui::qt::text(std::string_view("Make Candidate")));
+  QAction* mark = menu.addAction(words("Make Candidate"));
   mark->setEnabled(model_.CanMark(rows));
-  QAction* unmark = menu.addAction(ui::qt::text(std::string_view("Not a Candidate")));
+  QAction* unmark = menu.addAction(words("Not a Candidate"));
   unmark->setEnabled(model_.CanUnmark(rows));
   menu.addSeparator();
-  QAction* option = menu.addAction(ui::qt::text(std::string_view("Write Option File...")));
-  QAction* header = menu.addAction(ui::qt::text(std::string_view("Write Header...")));
-  QAction* editOption = menu.addAction(ui::qt::text(std::string_view("Edit Option File")));
+  QAction* option = menu.addAction(words("Write Option File..."));
+  QAction* header = menu.addAction(words("Write Header..."));
+  QAction* editOption = menu.addAction(words("Edit Option File"));
   editOption->setEnabled(!optionFile.empty());
-  QAction* editHeader = menu.addAction(ui::qt::text(std::string_view("Edit Header")));
+  QAction* editHeader = menu.addAction(words("Edit Header"));
   editHeader->setEnabled(!headerFile.empty());
   menu.addSeparator();
-  QAction* columns = menu.addAction(ui::qt::text(std::string_view("Columns...")));
-  QAction* csv = menu.addAction(ui::qt::text(std::string_view("Export as CSV...")));
+  QAction* columns = menu.addAction(words("Columns..."));
+  QAction* csv = menu.addAction(words("Export as CSV..."));
   QAction* chosen = menu.exec(e->globalPos());
   if (chosen == open) openSelected();
   if (chosen == mark) MarkSelected();

@@ -479,7 +479,7 @@ TEST_F(ListReports, ConstAndStaticCandidates) {
   EXPECT_FALSE(StaticReportPlace(lines[1], 1, file, line));
   ASSERT_TRUE(StaticReportPlace(lines[3], 3, file, line)) << lines[3];
   EXPECT_TRUE(file.ends_with("main.c"));
-  EXPECT_EQ(line, 9);  // only_once, after the two added globals
+  EXPECT_EQ(line, 9);  // only_once's definition
   (void)lineNo;
   EXPECT_FALSE(StaticReportPlace("name\tint", 4, file, line));
 }
