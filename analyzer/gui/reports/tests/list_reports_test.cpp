@@ -133,6 +133,40 @@ TEST_F(ListReports, GlobalTableMergesDeclarationsAndKeepsStaticsApart) {
   EXPECT_TRUE(t.empty());
 }
 
+// Definitions of one name in three files, the last one static: the two
+// external ones conflict; marks follow the later pairs.
+TEST(GlobalTable, ExternalDefinitionsConflictAndStaticsMarkAsMixed) {
+  testing::DbFolder dir;
+  dir.source("a.c", "int twice_defined = 1;\nint only_declared_use(void);\n");
+  dir.source("b.c", "int twice_defined = 2;\n");
+  dir.source("c.c", "static int twice_defined = 3;\nextern int nowhere;\nint use(void) { return nowhere + twice_defined; }\n");
+  ASSERT_TRUE(dir.analyse({"a.c", "b.c", "c.c"}));
+  AnalysisDatabase db;
+  LoadReport report;
+  ASSERT_EQ(BuildCallGraph(db, dir.request(), report), 1) << testing::describe(report);
+  GlobalVarTable t;
+  t.Build(db);
+  EXPECT_TRUE(t.conflict());
+  std::vector<const GlobalVarRecord*> defs;
+  const GlobalVarRecord* nowhere = nullptr;
+  for (const GlobalVarRecord& r : t.records()) {
+    if (r.name == "twice_defined") defs.push_back(&r);
+    if (r.name == "nowhere") nowhere = &r;
+  }
+  ASSERT_EQ(defs.size(), 3u);
+  // In load order the databases are named a, b, c.
+  EXPECT_EQ(defs[0]->duplicateKind, 1);
+  EXPECT_EQ(defs[1]->duplicateKind, 2);
+  EXPECT_EQ(defs[2]->duplicateKind, 1);
+  EXPECT_EQ(defs[2]->staticKind, 1);
+  // Only declared: a record without a definition or a type.
+  ASSERT_NE(nowhere, nullptr);
+  EXPECT_FALSE(nowhere->defined);
+  EXPECT_FALSE(nowhere->hasType);
+  EXPECT_EQ(nowhere->references.size(), 1u);
+  EXPECT_EQ(nowhere->references[0].function, "use");
+}
+
 TEST_F(ListReports, GlobalTableUnknownSizeNeverMergeAndDamagedEntries) {
   const DbFile* main = file_of("main");
   ASSERT_NE(main, nullptr);
