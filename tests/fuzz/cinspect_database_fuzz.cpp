@@ -16,6 +16,9 @@
 #include "analyzer/gui/database/call_graph.h"
 #include "analyzer/gui/database/layout.h"
 #include "analyzer/gui/graph/call_tree.h"
+#include "analyzer/gui/reports/const_static_candidates.h"
+#include "analyzer/gui/reports/function_list.h"
+#include "analyzer/gui/reports/inline_candidates.h"
 #include "platform/tempfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,6 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t n = 0;
     for (cinspect::DbFunction& f : db.functions())
       if (n++ < 16) cinspect::ComputeCallDepth(db, cycles, &f);
+    // The list reports over the same database.
+    cinspect::FunctionList list;
+    if (list.BuildItems(db)) {
+      list.Fill();
+      list.ColumnClick(1);
+      list.CsvText("t", "u", {});
+      list.BuildPrintLines({});
+    }
+    cinspect::GlobalVarTable table;
+    table.Build(db);
+    cinspect::BuildConstReport(table);
+    cinspect::BuildStaticReport(cinspect::CollectStaticCandidates(db));
+    cinspect::InlineCandidates inl;
+    inl.Build(db, {}, [](const cinspect::DbFunction&, const cinspect::DbFunction&) { return 1; });
+    inl.CsvText("t", {});
   } else if (report.messages.empty()) {
     std::abort();  // a refusal always says why
   }

@@ -2,6 +2,7 @@
 #include "analyzer/gui/app/resources.h"
 
 #include "analyzer/gui/app/analysis_texts.h"
+#include "analyzer/gui/reports/list_report_texts.h"
 #include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
@@ -295,6 +296,11 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kDependencyScan, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kCallTreeView, 0},
+    {K::kSeparator, 0, 0},
+    {K::kCommand, 33449, 0},
+    {K::kCommand, 33481, 0},
+    {K::kCommand, 33482, 0},
+    {K::kCommand, 33612, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
     {K::kCommand, id::kStartEditor, 0},
@@ -383,6 +389,7 @@ void register_resources() {
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
   register_editor_texts();
   register_analysis_texts();
+  register_list_report_texts();
   register_option_texts();
 }
 

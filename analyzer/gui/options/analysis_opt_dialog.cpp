@@ -187,8 +187,7 @@ bool CCompileOptionDlg::enabled(int id) const {
     case kDirectOff: return f == FAMILY_513 || f == FAMILY_318;
     case kCpuType:
     case kSeries: return combos.enabled;
-    // The candidate dialog comes with the analysis reports.
-    case kCandidateButton: return false;
+    case kCandidateButton: return f == FAMILY_513 || f == FAMILY_318;
     default: return true;
   }
 }

@@ -5,7 +5,8 @@
 # lines in the message bar), and the call tree opens; a function is
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart asked for and the function's source opened at its
-# definition.
+# definition; then the function list, the inline and the static
+# candidates open.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -18,7 +19,7 @@ examples=$(cd "$(dirname "$0")/../../../examples/c" && pwd)
 mkdir -p "$work/demo/out"
 cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
 printf 'int parse(const char *s);\nint report(int v);\nint run(void)\n{\n  return report(parse("42"));\n}\n' > "$work/demo/run.c"
-printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint parse(const char *s)\n{\n  return digit(s[0]) * 10 + digit(s[1]);\n}\n" > "$work/demo/parse.c"
+printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint tens(int v)\n{\n  return v * 10;\n}\n\nint parse(const char *s)\n{\n  return tens(digit(s[0])) + digit(s[1]);\n}\n" > "$work/demo/parse.c"
 printf "int digit(char c);\nint report(int v)\n{\n  return v > 9 ? report(v / 10) + digit('1') : v;\n}\n" > "$work/demo/report.c"
 sources="main.c filter.c run.c parse.c report.c"
 # Sixty more small sources, so that the run lasts long enough to be seen.
@@ -80,11 +81,21 @@ command 33552
 command 33574
 wait 600
 shot $shots/cinspect_tree_source.png
+command 33449
+wait 300
+shot $shots/cinspect_function_list.png
+command 33481
+wait 600
+shot $shots/cinspect_inline_candidates.png
+command 33612
+wait 300
+shot $shots/cinspect_static_candidates.png
 quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
-  cinspect_tree_flow_request.png cinspect_tree_source.png
+  cinspect_tree_flow_request.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png \
+  cinspect_static_candidates.png
 for f in main filter run parse report; do
   [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
 done

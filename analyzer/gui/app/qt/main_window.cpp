@@ -20,6 +20,7 @@
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
+#include "analyzer/gui/reports/qt/list_report_commands.h"
 #include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "analyzer/gui/app/qt/find_in_files_dialog.h"
@@ -168,6 +169,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   install_editor();
   install_option_commands();
   install_analysis_commands();
+  InstallListReportCommands(*this, app_);
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.

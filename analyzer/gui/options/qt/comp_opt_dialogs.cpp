@@ -14,6 +14,7 @@
 #include "analyzer/gui/options/qt/prepro_sheet_view.h"
 #include "analyzer/gui/options/qt/sub_dialogs_view.h"
 #include "analyzer/gui/options/switches.h"
+#include "analyzer/gui/reports/qt/list_report_views.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
@@ -459,6 +460,12 @@ ui::Exchange AnalysisOptionDialog::exchange_ok() {
 bool AnalysisOptionDialog::press_other(int id) {
   if (id == a::kHelpButton) {
     help_on_keyword(3700);
+    return false;
+  }
+  if (id == a::kCandidateButton) {
+    CSelectCandidateDlg conditions;
+    conditions.fields = model_.values.candidates;
+    if (CandidateConditionsDialog(conditions, this).run() == ui::kOk) model_.values.candidates = conditions.fields;
     return false;
   }
   if (id != a::kPreproButton) return false;
