@@ -52,10 +52,13 @@ std::string BuildConstReport(const GlobalVarTable& table) {
     if (!(m.flags & kNameDefined) || m.size == 0 || (m.flags & kRulesOut)) continue;
     std::string name = AbbreviateName(m.name, 100);
     if (name.size() > 21) {
-      lines += name + "\n";
-      name = " ";
+      lines += name;
+      lines += '\n';
+      name.assign(1, ' ');
     }
-    lines += printf_text("%-21.21s ", name) + std::string(m.type) + "\n";
+    lines += printf_text("%-21.21s ", name);
+    lines += m.type;
+    lines += '\n';
   }
   if (lines.empty()) return txt(kTextNoConstCandidate);
   return printf_text("%-21.21s %-18.18s\n", ui::text(3010), ui::text(3018)) + txt(3008) + lines;
