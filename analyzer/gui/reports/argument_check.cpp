@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "analyzer/format/db_format.h"
 #include "analyzer/format/db_walk.h"
@@ -199,8 +200,14 @@ CheckOutcome run_checker(const CheckerRun& run, std::vector<std::string> args, c
   return out;
 }
 
+// The checker runs in the output folder: the file it writes is named
+// whole, whatever the folder of temporary files.
 std::string temporary(const char* prefix) {
-  const auto made = plat::make_unique_file(plat::temp_dir() + prefix);
+  std::string dir = plat::temp_dir();
+  if (dir.empty()) dir = "/tmp/";
+  std::error_code ec;
+  if (dir[0] != '/') dir = plat::with_trailing_separator(std::filesystem::absolute(dir, ec).string());
+  const auto made = plat::make_unique_file(dir + prefix);
   return made ? *made : std::string();
 }
 
