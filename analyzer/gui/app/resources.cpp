@@ -295,6 +295,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kDependencyScan, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kCallTreeView, 0},
+    {K::kCommand, id::kArgumentCheckReport, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},
     {K::kCommand, id::kStartEditor, 0},
