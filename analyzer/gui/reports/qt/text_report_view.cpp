@@ -110,18 +110,26 @@ void TextReportView::mouseDoubleClickEvent(QMouseEvent* e) {
   if (hooks_.doubleClicked) hooks_.doubleClicked(static_cast<size_t>(c.blockNumber()));
 }
 
+QMenu* TextReportView::MakeMenu() {
+  auto* menu = new QMenu(this);
+  if (hooks_.contextMenu) hooks_.contextMenu(*menu);
+  if (!menu->isEmpty()) menu->addSeparator();
+  auto add = [&](int id, const char* text, auto&& run) {
+    QAction* a = menu->addAction(ui::qt::text(ui::translated(text)), this, run);
+    a->setObjectName(QStringLiteral("command%1").arg(id));
+    return a;
+  };
+  add(33450, "&Find...", [this] { FindDialog(); });
+  add(33478, "Find &Next", [this] { FindNext(); })->setEnabled(!search_.empty());
+  add(33477, "Find &Previous", [this] { FindPrevious(); })->setEnabled(!search_.empty());
+  menu->addSeparator();
+  add(57607, "&Print...", [this] { Print(windowTitle()); });
+  return menu;
+}
+
 void TextReportView::contextMenuEvent(QContextMenuEvent* e) {
-  QMenu menu(this);
-  if (hooks_.contextMenu) hooks_.contextMenu(menu);
-  if (!menu.isEmpty()) menu.addSeparator();
-  menu.addAction(ui::qt::text(ui::translated("&Find...")), this, [this] { FindDialog(); });
-  QAction* next = menu.addAction(ui::qt::text(ui::translated("Find &Next")), this, [this] { FindNext(); });
-  QAction* previous = menu.addAction(ui::qt::text(ui::translated("Find &Previous")), this, [this] { FindPrevious(); });
-  next->setEnabled(!search_.empty());
-  previous->setEnabled(!search_.empty());
-  menu.addSeparator();
-  menu.addAction(ui::qt::text(ui::translated("&Print...")), this, [this] { Print(windowTitle()); });
-  menu.exec(e->globalPos());
+  std::unique_ptr<QMenu> menu(MakeMenu());
+  menu->exec(e->globalPos());
 }
 
 void TextReportView::keyPressEvent(QKeyEvent* e) {

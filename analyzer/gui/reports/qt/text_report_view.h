@@ -5,14 +5,13 @@
 // text holds and what a line opens; the window only shows and asks.
 #pragma once
 
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
 
 #include "analyzer/gui/reports/report_text.h"
 #include "common/ui/qt/printing.h"
-
-class QMenu;
 
 namespace cinspect {
 
@@ -47,6 +46,8 @@ class TextReportView : public QPlainTextEdit {
   // The print job of the text: pages of the printer's rows, margins of
   // 1000 twips left, top and right and 500 below.
   ui::qt::PrintJob PrintJob(const QString& title) const;
+  // The context menu a right click shows (the caller owns it).
+  QMenu* MakeMenu();
   void Print(const QString& title);
 
  protected:
