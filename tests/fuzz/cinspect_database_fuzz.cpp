@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (cinspect::BuildXrefReport(f, xref) == cinspect::XrefBuild::kBuilt && xref.Text().text.empty()) std::abort();
         cinspect::BuildSummaryText(f);
         for (cinspect::DbFunction* g : f.callees) cinspect::BuildArgumentView(f, *g, std::string("r\n"));
-        cinspect::MarkReportedFunctions(db, "\"" + std::string(f.sourcePath) + "\", line 1: w: " + f.name + "- x\n");
+        std::string line(1, '"');
+        line.append(f.sourcePath).append("\", line 1: w: ").append(f.name).append("- x\n");
+        cinspect::MarkReportedFunctions(db, line);
       }
   } else if (report.messages.empty()) {
     std::abort();  // a refusal always says why

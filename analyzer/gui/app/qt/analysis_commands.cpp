@@ -106,6 +106,10 @@ ReportHost MainWindow::report_host() {
     }
     return run;
   };
+  host.flowChart = [this](DbFunction* f) {
+    if (analysis_->running()) return;
+    if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);
+  };
   host.marksChanged = [this] {
     if (CallTreeView* v = call_tree()) v->viewport()->update();
   };

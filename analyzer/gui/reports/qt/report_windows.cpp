@@ -59,6 +59,15 @@ TextReportView::Hooks base_hooks(const ReportHost& host) {
   return h;
 }
 
+// The flow chart of the report's function heads its menu.
+void add_flow_chart(const ReportHost& host, QMenu& menu, DbFunction* f) {
+  if (!host.flowChart) return;
+  QAction* a = menu.addAction(ui::qt::text(ui::translated("Flow &Chart")));
+  a->setObjectName(QStringLiteral("command33446"));
+  QObject::connect(a, &QAction::triggered, &menu, [host, f] { host.flowChart(f); });
+  menu.addSeparator();
+}
+
 void open(const ReportHost& host, const std::string& file, long line) {
   if (!file.empty() && host.openSource) host.openSource(file, line);
 }
@@ -85,7 +94,8 @@ QMdiSubWindow* OpenXrefReport(const ReportHost& host, DbFunction& f) {
   hooks.doubleClicked = [host, report, view_ptr](size_t index) {
     open(host, XrefDoubleClickFile(*report, (*view_ptr)->reportText(), index), 0);
   };
-  hooks.contextMenu = [report, view_ptr](QMenu& menu) {
+  hooks.contextMenu = [host, report, view_ptr, fp = &f](QMenu& menu) {
+    add_flow_chart(host, menu, fp);
     for (const SectionToggle& t : kToggles) {
       QAction* a = menu.addAction(ui::qt::text(ui::translated(t.text)));
       a->setObjectName(QStringLiteral("command%1").arg(t.id));
@@ -111,6 +121,7 @@ QMdiSubWindow* OpenSummary(const ReportHost& host, DbFunction& f) {
   hooks.doubleClicked = [host, view_ptr](size_t index) {
     open(host, SummaryDoubleClickFile((*view_ptr)->reportText(), index), 0);
   };
+  hooks.contextMenu = [host, fp = &f](QMenu& menu) { add_flow_chart(host, menu, fp); };
   auto* view = new TextReportView(std::move(hooks));
   *view_ptr = view;
   view->setReport({BuildSummaryText(f), {}});
@@ -156,6 +167,7 @@ QMdiSubWindow* OpenArgumentView(const ReportHost& host, DbFunction& caller, DbFu
     const SourcePlace p = ArgumentViewJump(*view_model, index);
     open(host, p.file, p.line);
   };
+  hooks.contextMenu = [host, fp = &caller](QMenu& menu) { add_flow_chart(host, menu, fp); };
   auto* view = new TextReportView(std::move(hooks));
   const ArgumentView& v = *view_model;
   view->setReport({v.text, {{v.calledStart, v.calledEnd}, {v.callerStart, v.callerEnd}, {v.legendStart, v.legendEnd}}});

@@ -29,6 +29,8 @@ struct ReportHost {
   std::function<CheckerRun()> checker;
   // The call graph draws the marked functions afresh.
   std::function<void()> marksChanged;
+  // The flow chart of a function, asked of the frame (null: no entry).
+  std::function<void(DbFunction*)> flowChart;
 };
 
 // Null when the report refuses (its message was shown).

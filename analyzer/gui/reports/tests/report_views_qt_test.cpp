@@ -47,6 +47,7 @@ class ReportViews : public QObject {
     db_.LinkCallers();
     host_.mdi = &mdi_;
     host_.openSource = [this](const std::string& path, long line) { opened_.emplace_back(path, line); };
+    host_.flowChart = [this](DbFunction* f) { flow_ = f; };
     host_.checker = [this] { return CheckerRun{M513_BUILD_DIR, 1, dir_.out, nullptr, nullptr}; };
     mdi_.resize(900, 700);
   }
@@ -63,6 +64,8 @@ class ReportViews : public QObject {
     QVERIFY(!first.next().begin().fragment().charFormat().font().bold());
 
     std::unique_ptr<QMenu> menu(v->MakeMenu());
+    command(menu.get(), 33446)->trigger();
+    QCOMPARE(flow_, defined("report"));
     QVERIFY(command(menu.get(), 33469)->isChecked());
     command(menu.get(), 33469)->trigger();
     QVERIFY(!v->toPlainText().contains(QStringLiteral("Tags and Typedefs")));
@@ -168,6 +171,7 @@ class ReportViews : public QObject {
   QMdiArea mdi_;
   ReportHost host_;
   std::vector<std::pair<std::string, long>> opened_;
+  DbFunction* flow_ = nullptr;
 };
 
 }  // namespace cinspect
