@@ -25,18 +25,6 @@ namespace {
 
 using ana::Bytes;
 
-std::string_view text_in(Bytes b, size_t at, size_t end) {
-  if (end > b.size() || at >= end) return {};
-  const std::string_view s(reinterpret_cast<const char*>(b.data()) + at, end - at);
-  return s.substr(0, s.find('\0'));
-}
-
-std::string field(std::string_view s, size_t width) {
-  std::string f(s.substr(0, std::min(s.size(), width)));
-  PadTo(f, width);
-  return f;
-}
-
 // The names of a file list: the nested records of an item body, each
 // with a number at byte 8 and a name at byte 12.
 struct ListedFile {
@@ -46,7 +34,7 @@ struct ListedFile {
 std::vector<ListedFile> listed_files(Bytes chain, size_t begin) {
   std::vector<ListedFile> out;
   ana::walk_chain(chain, begin, chain.size(), false, [&](const ana::Record& n) {
-    if (n.size >= 13) out.push_back({ana::get_u32(n.bytes, 8), text_in(n.bytes, 12, n.size)});
+    if (n.size >= 13) out.push_back({ana::get_u32(n.bytes, 8), TextIn(n.bytes, 12, n.size)});
     return true;
   });
   return out;
@@ -80,7 +68,7 @@ std::optional<XrefEntry> entry_at(const DbFile& file, uint32_t offset) {
   if (countAt + 4 > size) return std::nullopt;
   const uint64_t count = ana::get_u32(r, countAt);
   if (count > (size - countAt - 4) / 12) return std::nullopt;
-  return XrefEntry{ana::get_u16(r, 4), text_in(r, 16, 16 + n), text_in(r, 16 + n, countAt),
+  return XrefEntry{ana::get_u16(r, 4), TextIn(r, 16, 16 + n), TextIn(r, 16 + n, countAt),
                    r.subspan(countAt + 4, 12 * count)};
 }
 
@@ -119,18 +107,18 @@ void parameter_row(std::string& text, const XrefEntry& e, int number, const std:
   const std::vector<std::string> name = WrapSignature(e.name, 95, 4);
   std::string prefix;
   if (name.size() == 1) {
-    prefix = number < 0 ? "  -  " + field(name[0], 15) + " " : Format(" %2ld  ", number + 1L) + field(name[0], 15) + " ";
+    prefix = number < 0 ? "  -  " + Field(name[0], 15) + " " : Format(" %2ld  ", number + 1L) + Field(name[0], 15) + " ";
   } else {
     text += (number < 0 ? std::string("  -  ") : Format(" %2ld ", number + 1L)) + name[0] + "\n";
     for (size_t i = 1; i < name.size(); ++i) text += "     " + name[i] + "\n";
-    prefix = "     " + field(" ", 15) + " ";
+    prefix = "     " + Field(" ", 15) + " ";
   }
   const std::string type = AbbreviateName(e.type, 100);
   if (type.size() > 15) {
     text += prefix + type + "\n";
     prefix = std::string(37, ' ');
   } else {
-    prefix += field(type, 15) + " ";
+    prefix += Field(type, 15) + " ";
   }
   text += prefix;
   const std::string indent(prefix.size(), ' ');
@@ -326,8 +314,8 @@ ArgumentView BuildArgumentView(const DbFunction& caller, const DbFunction& calle
   v.calledStart = t.size();
   heading(t, 3073, called);
   v.calledEnd = t.size();
-  t += field(ui::text(3009), 4) + " " + field(ui::text(3010), 15) + " " + field(ui::text(3018), 15) + " " +
-       field(ui::text(3031), 15) + "\n";
+  t += Field(ui::text(3009), 4) + " " + Field(ui::text(3010), 15) + " " + Field(ui::text(3018), 15) + " " +
+       Field(ui::text(3031), 15) + "\n";
   if (called.file && called.graphItem < called.file->graphItems.size()) {
     const Bytes item = called.file->graphItems[called.graphItem].item;
     Bytes prototype;

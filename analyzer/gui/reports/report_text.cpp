@@ -1,5 +1,6 @@
 #include "analyzer/gui/reports/report_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cinspect {
@@ -53,6 +54,18 @@ std::string_view LineOf(std::string_view text, size_t index, bool* isLast) {
 
 void PadTo(std::string& line, size_t column) {
   if (line.size() < column) line.append(column - line.size(), ' ');
+}
+
+std::string Field(std::string_view s, size_t width) {
+  std::string f(s.substr(0, std::min(s.size(), width)));
+  PadTo(f, width);
+  return f;
+}
+
+std::string_view TextIn(std::span<const uint8_t> b, size_t at, size_t end) {
+  if (end > b.size() || at >= end) return {};
+  const std::string_view s(reinterpret_cast<const char*>(b.data()) + at, end - at);
+  return s.substr(0, s.find('\0'));
 }
 
 std::string Format(const char* format, long value) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +41,13 @@ std::string_view LineOf(std::string_view text, size_t index, bool* isLast = null
 
 // `n` blanks after the text, up to column `column` (nothing when past it).
 void PadTo(std::string& line, size_t column);
+
+// A column of `width` characters: the text cut or filled with blanks.
+std::string Field(std::string_view s, size_t width);
+
+// The NUL-ended text of a database item in b[at, end), or up to `end`
+// without a NUL; empty when the range is not inside b.
+std::string_view TextIn(std::span<const uint8_t> b, size_t at, size_t end);
 
 // printf of one integer into a std::string.
 std::string Format(const char* format, long value);

@@ -39,25 +39,23 @@ void sorted_into(ReportLines& out, std::vector<Entry>& entries) {
     for (const std::string& l : e.lines) out.push_back({l, false});
 }
 
-// The NUL-ended text in b[at, end), or up to `end` without a NUL.
-std::string_view text_in(Bytes b, size_t at, size_t end) {
-  if (end > b.size() || at >= end) return {};
-  const auto* p = reinterpret_cast<const char*>(b.data()) + at;
-  const std::string_view s(p, end - at);
-  return s.substr(0, s.find('\0'));
-}
-
 std::string_view cut(std::string_view s, size_t limit, bool& wasCut) {
   if (s.size() <= limit) return s;
   wasCut = true;
   return s.substr(0, limit);
 }
 
-// A column title of `width` characters: cut or filled with blanks.
-std::string field(std::string_view s, size_t width) {
-  std::string f(s.substr(0, std::min(s.size(), width)));
-  PadTo(f, width);
-  return f;
+// Puts a text on the entry's open line: one of up to `fits` characters
+// is followed by blanks to column `next`; a longer one closes the line,
+// and what follows starts at column `next` of a new one.
+void put_column(Entry& e, std::string& line, std::string_view text, size_t fits, size_t next) {
+  line += text;
+  if (text.size() <= fits) {
+    PadTo(line, next);
+  } else {
+    e.lines.push_back(line);
+    line.assign(next, ' ');
+  }
 }
 
 std::string text_of(int id) { return std::string(ui::text(id)); }
@@ -89,7 +87,7 @@ struct Builder {
         out.damaged = true;
         return true;
       }
-      files.emplace_back(text_in(n.bytes, 12, n.size), ana::get_u32(n.bytes, 8));
+      files.emplace_back(TextIn(n.bytes, 12, n.size), ana::get_u32(n.bytes, 8));
       numberByName.try_emplace(files.back().first, files.back().second);
       return true;
     }));
@@ -126,30 +124,18 @@ struct Builder {
           return true;
         }
         const uint8_t flags = b[6];
-        const std::string_view name = cut(text_in(b, 20, 20 + n), 1020, out.cut);
+        const std::string_view name = cut(TextIn(b, 20, 20 + n), 1020, out.cut);
         const uint32_t file = ana::get_u32(b, 12), line = ana::get_u32(b, 16);
         if (item.kind != 0x20) {
           uses.push_back({name, line, file});
           return true;
         }
         if (flags & 2) return true;
-        const std::string_view value = cut(text_in(b, 20 + n, item.size), 1000, out.cut);
+        const std::string_view value = cut(TextIn(b, 20 + n, item.size), 1000, out.cut);
         Entry e;
         std::string l = " ";
-        l += name;
-        if (name.size() <= 19) {
-          PadTo(l, 21);
-        } else {
-          e.lines.push_back(l);
-          l.assign(21, ' ');
-        }
-        l += value;
-        if (value.size() <= 36) {
-          PadTo(l, 58);
-        } else {
-          e.lines.push_back(l);
-          l.assign(58, ' ');
-        }
+        put_column(e, l, name, 19, 21);
+        put_column(e, l, value, 36, 58);
         l += (flags & 1) ? text_of(kTextOutsideSources) : location(line, file);
         e.lines.push_back(l);
         byName.try_emplace(std::string(name), entries.size());
@@ -181,8 +167,8 @@ struct Builder {
     if (entries.empty()) return;
     ReportLines& s = out.sections[kXrefMacros];
     AppendTextLines(s,
-                    text_of(kTextMacroHeading) + " " + field(ui::text(3012), 19) + " " + field(ui::text(3026), 39) +
-                        " " + field(ui::text(3027), 11) + " " + field(ui::text(3028), 8) + "\n" + text_of(3008),
+                    text_of(kTextMacroHeading) + " " + Field(ui::text(3012), 19) + " " + Field(ui::text(3026), 39) +
+                        " " + Field(ui::text(3027), 11) + " " + Field(ui::text(3028), 8) + "\n" + text_of(3008),
                     true);
     sorted_into(s, entries);
     s.push_back({});
@@ -198,28 +184,16 @@ struct Builder {
         return true;
       }
       if (item.kind >= 52 && item.kind <= 54) return true;
-      const std::string_view name = text_in(b, 20, 20 + n);
-      const std::string_view type = cut(text_in(b, 20 + n, item.size), 980, out.cut);
+      const std::string_view name = TextIn(b, 20, 20 + n);
+      const std::string_view type = cut(TextIn(b, 20 + n, item.size), 980, out.cut);
       Entry e;
       std::string l = " ";
-      l += name;
-      if (name.size() <= 23) {
-        PadTo(l, 25);
-      } else {
-        e.lines.push_back(l);
-        l.assign(25, ' ');
-      }
+      put_column(e, l, name, 23, 25);
       l += item.kind == ana::kItemStructTag  ? "Structure Tag   "
            : item.kind == ana::kItemUnionTag ? "Union Tag       "
            : item.kind == ana::kItemEnumTag  ? "Enumeration Tag "
                                              : "Typedef         ";
-      l += type;
-      if (type.size() <= 31) {
-        PadTo(l, 73);
-      } else {
-        e.lines.push_back(l);
-        l.assign(73, ' ');
-      }
+      put_column(e, l, type, 31, 73);
       l += Format("%6ld", static_cast<long>(ana::get_u32(b, 16)));
       if (const uint32_t file = mapped(ana::get_u32(b, 12))) l += Format("[#%ld]", static_cast<long>(file));
       e.lines.push_back(l);
@@ -229,8 +203,8 @@ struct Builder {
     if (entries.empty()) return;
     ReportLines& s = out.sections[kXrefTags];
     AppendTextLines(s,
-                    text_of(kTextTagHeading) + field(ui::text(3010), 23) + " " + field(ui::text(3014), 15) + " " +
-                        field(ui::text(3018), 34) + " " + field(ui::text(3029), 15) + "\n" + text_of(3008),
+                    text_of(kTextTagHeading) + Field(ui::text(3010), 23) + " " + Field(ui::text(3014), 15) + " " +
+                        Field(ui::text(3018), 34) + " " + Field(ui::text(3029), 15) + "\n" + text_of(3008),
                     true);
     sorted_into(s, entries);
     s.push_back({});
@@ -244,7 +218,7 @@ struct Builder {
     void add(std::string_view label, const std::string& at, int width) {
       if (slots + width > 6 || (width == 2 && slots == 5)) {
         std::string l(lines.empty() ? 50 : 55, ' ');
-        if (lines.empty()) l += field(label, 5);
+        if (lines.empty()) l += Field(label, 5);
         lines.push_back(l);
         slots = 0;
       }
@@ -318,16 +292,16 @@ struct Builder {
       }
       if (groups[0].lines.empty() && groups[1].lines.empty() && groups[2].lines.empty()) return true;
       Entry e;
-      const std::vector<std::string> pieces = WrapSignature(text_in(b, 16, 16 + n), 100, 4);
+      const std::vector<std::string> pieces = WrapSignature(TextIn(b, 16, 16 + n), 100, 4);
       for (size_t i = 0; i < pieces.size(); ++i) e.lines.push_back((i ? "  " : " ") + pieces[i]);
       e.lines.emplace_back();
       e.lines.push_back(std::string(17, ' ') + kindText(b, item.kind, countAt + 4 + 12 * count));
-      const std::string_view type = cut(text_in(b, 16 + n, 16 + n + t), 1020, out.cut);
+      const std::string_view type = cut(TextIn(b, 16 + n, 16 + n + t), 1020, out.cut);
       if (type.size() >= 16) e.lines.push_back(std::string(34, ' ') + std::string(type));
       bool first = true;
       for (Group& g : groups)
         for (std::string& l : g.lines) {
-          if (first && type.size() < 16) l.replace(34, 16, field(type, 16));
+          if (first && type.size() < 16) l.replace(34, 16, Field(type, 16));
           first = false;
           e.lines.push_back(std::move(l));
         }
@@ -337,9 +311,9 @@ struct Builder {
     if (entries.empty()) return;
     ReportLines& s = out.sections[kXrefIdentifiers];
     AppendTextLines(s,
-                    text_of(kTextIdentifierHeading) + " " + field(ui::text(3010), 15) + " " +
-                        field(ui::text(3016), 15) + "\n" + field(" ", 33) + " " + field(ui::text(3018), 15) + " " +
-                        field(ui::text(3031), 15) + "\n" + text_of(3008),
+                    text_of(kTextIdentifierHeading) + " " + Field(ui::text(3010), 15) + " " +
+                        Field(ui::text(3016), 15) + "\n" + Field(" ", 33) + " " + Field(ui::text(3018), 15) + " " +
+                        Field(ui::text(3031), 15) + "\n" + text_of(3008),
                     true);
     sorted_into(s, entries);
     s.push_back({});
@@ -391,7 +365,7 @@ XrefBuild BuildXrefReport(const DbFunction& f, XrefReport& out) {
         out.damaged = true;
         return true;
       }
-      const auto it = b.numberByName.find(text_in(n.bytes, 12, n.size));
+      const auto it = b.numberByName.find(TextIn(n.bytes, 12, n.size));
       if (it != b.numberByName.end()) b.numberByCrossRef[ana::get_u32(n.bytes, 8)] = it->second;
       return true;
     }));
