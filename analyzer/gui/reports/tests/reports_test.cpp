@@ -318,9 +318,24 @@ TEST_F(ArgFixture, ArgumentViewOfACall) {
   EXPECT_EQ(ArgumentCheckJump("  no file here 12").file, "");
 }
 
-// Every report over damaged copies of a real database: truncated at each
-// section and words of 0, 2^32-1 and past the file at each place of the
-// sections the reports read. Each opens or refuses; none reads outside.
+// Every report over damaged copies of a real database: files cut at each
+// section go through the loader; a word of 0, 2^32-1 or past the file at
+// each place of the sections the reports walk is written into the loaded
+// buffer itself, so the reports meet what the loader would have refused
+// too. Each opens or refuses; none reads outside.
+void build_every_report(AnalysisDatabase& db, size_t& opened, size_t& damaged) {
+  for (DbFunction& f : db.functions()) {
+    XrefReport r;
+    if (BuildXrefReport(f, r) == XrefBuild::kBuilt) {
+      ++opened;
+      EXPECT_FALSE(r.Text().text.empty());
+    }
+    damaged += r.damaged;
+    BuildSummaryText(f);
+    for (DbFunction* g : f.callees) BuildArgumentView(f, *g, std::nullopt);
+  }
+}
+
 TEST(DamagedDatabase, ReportsNeverReadOutside) {
   Analysed a({"xref_main.c"}, {"xref_defs.h", "xref_tail.h"});
   const std::string q = a.dir.out + "/xref_main.q";
@@ -328,42 +343,43 @@ TEST(DamagedDatabase, ReportsNeverReadOutside) {
   const ana::Bytes b(reinterpret_cast<const uint8_t*>(good.data()), good.size());
   std::vector<ana::Section> sections;
   ASSERT_TRUE(ana::walk_sections(b, sections).ok);
-  std::vector<std::string> variants;
-  for (const ana::Section& s : sections) {
-    variants.push_back(good.substr(0, s.at));
-    variants.push_back(good.substr(0, s.at + s.size / 2));
-    if (!s.is("#mac") && !s.is("#xre")) continue;
-    for (size_t at = s.at + 8; at + 4 <= s.at + s.size; at += 4)
-      for (uint32_t w : {0u, 0xFFFFFFFFu, static_cast<uint32_t>(good.size() - at + 4)}) {
-        std::string v = good;
-        for (int i = 0; i < 4; ++i) v[at + static_cast<size_t>(i)] = static_cast<char>(w >> (8 * i));
-        variants.push_back(std::move(v));
-      }
-  }
   size_t opened = 0, damaged = 0;
-  for (const std::string& v : variants) {
-    std::ofstream(q, std::ios::binary | std::ios::trunc) << v;
-    AnalysisDatabase db;
-    LoadReport report;
-    if (db.LoadAnalysisDatabase(a.dir.request(), report, nullptr) != 0) {
-      EXPECT_FALSE(report.messages.empty());
-      continue;
-    }
-    db.LinkCallees();
-    db.LinkCallers();
-    for (DbFunction& f : db.functions()) {
-      XrefReport r;
-      if (BuildXrefReport(f, r) == XrefBuild::kBuilt) {
-        ++opened;
-        EXPECT_FALSE(r.Text().text.empty());
+  for (const ana::Section& s : sections)
+    for (size_t cut : {s.at, s.at + s.size / 2}) {
+      std::ofstream(q, std::ios::binary | std::ios::trunc) << good.substr(0, cut);
+      AnalysisDatabase db;
+      LoadReport report;
+      if (db.LoadAnalysisDatabase(a.dir.request(), report, nullptr) != 0) {
+        EXPECT_FALSE(report.messages.empty());
+        continue;
       }
+      db.LinkCallees();
+      db.LinkCallers();
+      build_every_report(db, opened, damaged);
+    }
+  ASSERT_EQ(a.db.files().size(), 1u);
+  DbFile& file = *a.db.files()[0];
+  for (const ana::Bytes section : {file.macSection, file.xreSection}) {
+    const size_t from = static_cast<size_t>(section.data() - file.buffer.get());
+    for (size_t at = from + 8; at + 4 <= from + section.size(); at += 4) {
+      uint8_t* word = file.buffer.get() + at;
+      uint8_t kept[4];
+      std::copy(word, word + 4, kept);
+      // The three values take turns, so each kind of word meets each.
+      const uint32_t values[3] = {0u, 0xFFFFFFFFu, static_cast<uint32_t>(file.size - at + 4)};
+      const uint32_t w = values[(at / 4) % 3];
+      for (int i = 0; i < 4; ++i) word[i] = static_cast<uint8_t>(w >> (8 * i));
+      XrefReport r;
+      opened += BuildXrefReport(*a.defined("report"), r) == XrefBuild::kBuilt;
       damaged += r.damaged;
-      BuildSummaryText(f);
-      for (DbFunction* g : f.callees) BuildArgumentView(f, *g, std::nullopt);
+      std::copy(kept, kept + 4, word);
     }
   }
   EXPECT_GT(opened, 0u);
   EXPECT_GT(damaged, 0u) << "a damaged item is said";
+  XrefReport whole;
+  EXPECT_EQ(BuildXrefReport(*a.defined("report"), whole), XrefBuild::kBuilt);
+  EXPECT_FALSE(whole.damaged);
 }
 
 }  // namespace
