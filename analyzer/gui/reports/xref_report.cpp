@@ -80,6 +80,13 @@ struct Builder {
   void damage(const ana::WalkFault& w) {
     if (!w.ok) out.damaged = true;
   }
+  // A macro or tag item: its name of the length at byte 8 from byte 20.
+  bool namedItemFits(const ana::Record& item) {
+    const uint64_t n = ana::get_u32(item.bytes, 8);
+    if (item.size >= 20 && 20 + n <= item.size) return true;
+    out.damaged = true;
+    return false;
+  }
 
   void fileTable(const ana::Record& block) {
     damage(ana::walk_chain(block.bytes, 8, block.size, false, [&](const ana::Record& n) {
@@ -119,10 +126,7 @@ struct Builder {
       damage(ana::walk_chain(block.bytes, 8, block.size, false, [&](const ana::Record& item) {
         const Bytes b = item.bytes;
         const uint64_t n = ana::get_u32(b, 8);
-        if (item.size < 20 || 20 + n > item.size) {
-          out.damaged = true;
-          return true;
-        }
+        if (!namedItemFits(item)) return true;
         const uint8_t flags = b[6];
         const std::string_view name = cut(TextIn(b, 20, 20 + n), 1020, out.cut);
         const uint32_t file = ana::get_u32(b, 12), line = ana::get_u32(b, 16);
@@ -179,10 +183,7 @@ struct Builder {
     damage(ana::walk_chain(block.bytes, 8, block.size, false, [&](const ana::Record& item) {
       const Bytes b = item.bytes;
       const uint64_t n = ana::get_u32(b, 8);
-      if (item.size < 20 || 20 + n > item.size) {
-        out.damaged = true;
-        return true;
-      }
+      if (!namedItemFits(item)) return true;
       if (item.kind >= 52 && item.kind <= 54) return true;
       const std::string_view name = TextIn(b, 20, 20 + n);
       const std::string_view type = cut(TextIn(b, 20 + n, item.size), 980, out.cut);
