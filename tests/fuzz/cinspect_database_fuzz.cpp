@@ -2,7 +2,8 @@
 // bytes are one analysis database file of the output folder, loaded as
 // the program loads it, then linked, laid out both ways with and without
 // the functions defined nowhere, built into the call tree and walked for
-// the call depth. A loaded file must never be read outside its buffer.
+// the call depth, and every report of the first functions made from it.
+// A loaded file must never be read outside its buffer.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include "analyzer/gui/reports/const_static_candidates.h"
 #include "analyzer/gui/reports/function_list.h"
 #include "analyzer/gui/reports/inline_candidates.h"
+#include "analyzer/gui/reports/argument_check.h"
+#include "analyzer/gui/reports/summary_report.h"
+#include "analyzer/gui/reports/xref_report.h"
 #include "platform/tempfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -50,7 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const cinspect::CycleTable cycles(db);
     size_t n = 0;
     for (cinspect::DbFunction& f : db.functions())
-      if (n++ < 16) cinspect::ComputeCallDepth(db, cycles, &f);
+      if (n++ < 16) {
+        cinspect::ComputeCallDepth(db, cycles, &f);
+        cinspect::XrefReport xref;
+        if (cinspect::BuildXrefReport(f, xref) == cinspect::XrefBuild::kBuilt && xref.Text().text.empty()) std::abort();
+        cinspect::BuildSummaryText(f);
+        for (cinspect::DbFunction* g : f.callees) cinspect::BuildArgumentView(f, *g, std::string("r\n"));
+        std::string line(1, '"');
+        line.append(f.sourcePath).append("\", line 1: w: ").append(f.name).append("- x\n");
+        cinspect::MarkReportedFunctions(db, line);
+      }
     // The list reports over the same database.
     cinspect::FunctionList list;
     if (list.BuildItems(db)) {

@@ -83,6 +83,7 @@ inline constexpr int kDependencyScan = 33572;
 inline constexpr int kAnalyseAgain = 33573;
 inline constexpr int kCallGraphView = 33580;
 inline constexpr int kCallTreeView = 33581;
+inline constexpr int kArgumentCheckReport = 33442;
 inline constexpr int kStopCompile = 33557;
 inline constexpr int kToolEnvironment = 33558;
 // The application's.

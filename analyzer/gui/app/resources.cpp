@@ -296,6 +296,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kCommand, id::kDependencyScan, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kCallTreeView, 0},
+    {K::kCommand, id::kArgumentCheckReport, 0},
     {K::kSeparator, 0, 0},
     {K::kCommand, 33449, 0},
     {K::kCommand, 33481, 0},

@@ -53,6 +53,7 @@ TreeMenuTarget MenuTargetOf(const CallTree& tree, size_t item) {
   const CallTreeNode* n = tree.node(item);
   if (!n) return t;
   t.function = n->function;
+  if (n->parent) t.caller = n->parent->function;
   t.item = item;
   t.onItem = true;
   if (n->recursionOf) t.recursionItem = tree.ItemOf(n->recursionOf);
@@ -66,12 +67,12 @@ TreeCommandState TreeCommandStateOf(int id, const CallTree& tree, const TreeMenu
   const bool defined = target.function && target.function->defined();
   switch (id) {
     case kFlowChart: s.enabled = defined; break;
-    // The report views are not there yet.
-    case kNothing:
     case kSummary:
-    case kCrossReference:
-    case kDetails:
-    case kArgumentCheck: s.enabled = false; break;
+    case kCrossReference: s.enabled = defined; break;
+    // The arguments of the call from the item's caller.
+    case kArgumentCheck: s.enabled = defined && target.caller && target.caller->defined(); break;
+    case kNothing:
+    case kDetails: s.enabled = false; break;
     case kOpenSource: s.enabled = defined; break;
     case kGoToCaller: s.enabled = target.function && !target.function->callers.empty(); break;
     case kRecursionTarget: s.enabled = target.recursionItem != kNoItem; break;

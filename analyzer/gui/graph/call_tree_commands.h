@@ -1,6 +1,6 @@
 // The call tree's commands: its context menus, which command each holds
-// and when it is enabled. The commands that open report views wait for
-// those views and stay disabled; the flow chart is asked of the frame.
+// and when it is enabled. The flow chart and the report views of a
+// function are asked of the frame.
 #pragma once
 
 #include <span>
@@ -43,6 +43,7 @@ std::span<const TreeMenuEntry> TreeSpaceMenu();
 // What the last right click chose.
 struct TreeMenuTarget {
   const DbFunction* function = nullptr;
+  const DbFunction* caller = nullptr;  // the item's parent in the tree
   size_t item = kNoItem;
   size_t recursionItem = kNoItem;
   size_t detailItem = kNoItem;

@@ -6,7 +6,9 @@
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart asked for and the function's source opened at its
 # definition; then the function list, the inline and the static
-# candidates open.
+# candidates open. Two later sessions on the analysed project open the
+# argument view of the call from main to weighted_sum, and the
+# cross-reference report of main and the argument check of the program.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -21,7 +23,9 @@ cp "$examples/main.c" "$examples/filter.c" "$examples/filter.h" "$work/demo/"
 printf 'int parse(const char *s);\nint report(int v);\nint run(void)\n{\n  return report(parse("42"));\n}\n' > "$work/demo/run.c"
 printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint tens(int v)\n{\n  return v * 10;\n}\n\nint parse(const char *s)\n{\n  return tens(digit(s[0])) + digit(s[1]);\n}\n" > "$work/demo/parse.c"
 printf "int digit(char c);\nint report(int v)\n{\n  return v > 9 ? report(v / 10) + digit('1') : v;\n}\n" > "$work/demo/report.c"
-sources="main.c filter.c run.c parse.c report.c"
+# A function defined without a prototype, called with one argument too few.
+printf 'int scale();\nint legacy(void)\n{\n  return scale(2);\n}\n\nint scale(a, b)\nint a, b;\n{\n  return a * b;\n}\n' > "$work/demo/legacy.c"
+sources="main.c filter.c run.c parse.c report.c legacy.c"
 # Sixty more small sources, so that the run lasts long enough to be seen.
 calls=""
 for i in $(seq -w 1 60); do
@@ -99,6 +103,33 @@ shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.
 for f in main filter run parse report; do
   [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
 done
+
+cat > "$work/arguments.txt" << EOF2
+command 33581
+wait 500
+answer dialog 608 set 1152 weighted_sum ok
+command 33450
+command 33566
+wait 800
+shot $shots/cinspect_argument_view.png
+quit
+EOF2
+run arguments 0 -hide "$work/demo/demo.anp"
+cat > "$work/xref.txt" << EOF2
+command 33581
+wait 500
+answer dialog 608 set 1152 main ok
+command 33450
+command 33464
+wait 400
+shot $shots/cinspect_xref_report.png
+command 33442
+wait 800
+shot $shots/cinspect_argument_check.png
+quit
+EOF2
+run xref 0 -hide "$work/demo/demo.anp"
+shot_ok cinspect_argument_view.png cinspect_xref_report.png cinspect_argument_check.png
 grep -q "The flow chart of parse shows the data of $work/demo/out/parse.q." "$work/messages.txt" ||
   { echo "the flow chart request did not name the database of parse"; cat "$work/messages.txt"; fail=1; }
 grep -q '+-\[C\]run (1)' "$work/tree.txt" && grep -q 'digit' "$work/tree.txt" &&

@@ -13,6 +13,8 @@
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
+#include "analyzer/gui/reports/report_texts.h"
 #include "common/ui/model/resources.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/ui/qt/text.h"
@@ -63,6 +65,11 @@ bool MainWindow::open_call_tree() {
     if (analysis_->running()) return;
     if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);
   };
+  hooks.summary = [this](DbFunction* f) { OpenSummary(report_host(), *f); };
+  hooks.crossReference = [this](DbFunction* f) { OpenXrefReport(report_host(), *f); };
+  hooks.argumentView = [this](DbFunction* caller, DbFunction* called) {
+    if (OrderCallPair(caller, called) == 0) OpenArgumentView(report_host(), *caller, *called);
+  };
   hooks.projectTitle = title_of(app_.project.project_file);
   auto* view = new CallTreeView(TheAnalysisDatabase(), false, std::move(hooks));
   if (!view->Rebuild()) {
@@ -79,6 +86,34 @@ bool MainWindow::open_call_tree() {
   frame->showMaximized();
   view->setFocus();
   return true;
+}
+
+ReportHost MainWindow::report_host() {
+  register_report_texts();
+  ReportHost host;
+  host.mdi = mdi_;
+  host.openSource = [this](const std::string& path, long line) {
+    if (frame_.source_jump) frame_.source_jump(path, line, 0);
+  };
+  host.checker = [this] {
+    CheckerRun run;
+    run.toolRoot = app_.tool_root;
+    run.family = app_.option_target;
+    run.outputFolder = app_.project.output_folder;
+    if (app_.command_echo) {
+      run.echo = [this](std::string_view text) { frame_.message_bar().frame().AddText(std::string(text), false); };
+      run.clearMessages = [this] { frame_.message_bar().frame().ClearAll(); };
+    }
+    return run;
+  };
+  host.flowChart = [this](DbFunction* f) {
+    if (analysis_->running()) return;
+    if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);
+  };
+  host.marksChanged = [this] {
+    if (CallTreeView* v = call_tree()) v->viewport()->update();
+  };
+  return host;
 }
 
 void MainWindow::install_analysis_commands() {
@@ -142,6 +177,7 @@ void MainWindow::install_analysis_commands() {
   t.set_body(kCmdDependencyScan, [this] { analysis_->DependencyScan(true); });
   t.set_body(kCmdCallTreeView, [this] { analysis_->OpenResult(kCmdCallTreeView); });
   t.set_body(kCmdCallGraphView, [this] { analysis_->OpenResult(kCmdCallGraphView); });
+  t.set_body(ids::kArgumentCheckReport, [this] { OpenArgumentCheck(report_host(), TheAnalysisDatabase()); });
 }
 
 }  // namespace cinspect

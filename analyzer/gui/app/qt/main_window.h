@@ -14,6 +14,7 @@
 #include "analyzer/gui/app/compile_run.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/qt/message_dialogs.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
 #include "common/ui/qt/actions.h"
 
 class QDialog;
@@ -99,6 +100,8 @@ class MainWindow : public QMainWindow, public FrameWindow {
   // The compile run and the option commands.
   void install_option_commands();
   void install_analysis_commands();
+  // What the report windows need of the frame.
+  ReportHost report_host();
   bool open_call_tree();
   void compile_options_command();
   void jump(const std::string* path, long line, int kind);

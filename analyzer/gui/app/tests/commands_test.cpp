@@ -60,6 +60,7 @@ TEST(FrameCommands, EachRuleOverTheSharedState) {
       {33597, with([](FrameState& s) { s.family = 3; }), false},
       {33554, with([](FrameState& s) { s.graph_view_open = s.third_view_open = true; }), false},
       {33442, {}, false},
+      {33442, with([](FrameState& s) { s.graph_view_open = true; }), true},
       {33526, with([](FrameState& s) { s.message_text = true; }), true},
       {33533, with([](FrameState& s) { s.message_text = true; }), false},
       {33536, with([](FrameState& s) { s.message_text = true; }), true},

@@ -433,6 +433,19 @@ void CallTreeView::RunCommand(int id) {
       break;
     case kSaveText: saveText(); break;
     case kPrint: printTree(); break;
+    case kSummary:
+    case kCrossReference:
+      if (target_.function) {
+        auto* f = const_cast<DbFunction*>(target_.function);
+        if (hooks_.selected) hooks_.selected(f);
+        const auto& open = id == kSummary ? hooks_.summary : hooks_.crossReference;
+        if (open) open(f);
+      }
+      break;
+    case kArgumentCheck:
+      if (target_.function && target_.caller && hooks_.argumentView)
+        hooks_.argumentView(const_cast<DbFunction*>(target_.caller), const_cast<DbFunction*>(target_.function));
+      break;
     case kFlowChart:
       if (target_.function) {
         auto* f = const_cast<DbFunction*>(target_.function);

@@ -33,6 +33,10 @@ class CallTreeView : public QTreeView {
     std::string projectTitle;
     // The flow chart of a function with a body, asked of the frame.
     std::function<void(DbFunction*)> flowChart;
+    // Its summary and cross-reference report, and the arguments of the
+    // call from its caller in the tree (caller, called).
+    std::function<void(DbFunction*)> summary, crossReference;
+    std::function<void(DbFunction*, DbFunction*)> argumentView;
   };
   CallTreeView(AnalysisDatabase& db, bool includeExternal, Hooks hooks, QWidget* parent = nullptr);
   ~CallTreeView() override;

@@ -166,7 +166,8 @@ TEST(CallTreeCommands, StatesByItem) {
   } cases[] = {
       {tree_ids::kFlowChart, onDefined, true},     {tree_ids::kFlowChart, onExternal, false},
       {tree_ids::kOpenSource, onExternal, false},  {tree_ids::kGoToCaller, onDefined, false},
-      {tree_ids::kGoToCaller, onExternal, true},   {tree_ids::kSummary, onDefined, false},
+      {tree_ids::kGoToCaller, onExternal, true},   {tree_ids::kSummary, onDefined, true},
+      {tree_ids::kSummary, onExternal, false},     {tree_ids::kArgumentCheck, onDefined, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TreeCommandStateOf(c.id, tree, c.target, false, true).enabled, c.enabled) << c.id;
