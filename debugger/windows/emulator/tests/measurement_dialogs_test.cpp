@@ -1,5 +1,7 @@
 // The coverage, performance and execution-timer dialogs on the scripted
-// emulator (a model without a boot ROM of its own) and on the simulators.
+// emulator (a model without a boot ROM of its own) and on the simulators,
+// and the coverage and timer dialogs against Wd513e2 over the stand-in
+// emulator.
 #include <gtest/gtest.h>
 
 #include "debugger/core/emulator/tests/env_fixture.h"
@@ -287,6 +289,60 @@ TEST_F(MeasurementDialogs, ClearIsOffFromARunsStartToItsStopAndAFailedClearKeeps
   d.OnCommand(CTimeMeasureDlg::kClear);
   EXPECT_NE(told().find("[41283]"), std::string::npos) << told();
   EXPECT_EQ(text(d, CTimeMeasureDlg::kLines[0]), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Wd513e2 over the stand-in emulator playing model 328 over the fast
+// simulator: the dialogs against a target that keeps what it is sent.
+class StandInDialogs : public envtest::EnvFixture {
+ protected:
+  void SetUp() override {
+    EnvFixture::SetUp();
+    ide_->mcu_type = "KQ51339";
+    ASSERT_TRUE(start_stand_in("e2"));
+    ASSERT_EQ(start_over_stand_in("Wd513e2", ""), 0) << box_texts();
+    err_clear();
+    host_.boxes.clear();
+  }
+  void TearDown() override {
+    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
+    EnvFixture::TearDown();
+  }
+  static std::string text(DebDialogModel& d, int id) { return d.Controls().text[id]; }
+};
+
+TEST_F(StandInDialogs, CoverageSetUpRatiosAndTimerAgainstTheEmulator) {
+  CCovSetDlg set;
+  set.OnInitDialog();
+  // Model 328 counts every access: no access kinds to choose.
+  EXPECT_FALSE(set.Controls().is_shown(CCovSetDlg::kCode));
+  for (const auto& [start, end] : {std::pair<const char*, const char*>{"F000", "F0FF"}, {"F200", "F2FF"}}) {
+    set.Controls().text[CCovSetDlg::kStart] = start;
+    set.Controls().text[CCovSetDlg::kEnd] = end;
+    set.OnSet();
+  }
+  EXPECT_EQ(set.list.GetItemCount(), 2) << box_texts();
+  set.Controls().text[CCovSetDlg::kEnable] = "0";
+  set.Controls().text[CCovSetDlg::kDisable] = "1";
+  set.OnCancel();
+  EXPECT_FALSE(set.cancel_refused) << box_texts();
+  int32_t status = 1;
+  ASSERT_EQ(cov_read_status(&status), 0);
+  EXPECT_EQ(status, 0);
+
+  CCovRatioDlg ratio;
+  ratio.OnInitDialog();
+  ASSERT_EQ(ratio.list.GetItemCount(), 2);
+  EXPECT_EQ(ratio.list.GetItemText(0, 0), "00F000..00F0FF");
+  EXPECT_EQ(ratio.list.GetItemText(0, 1), "  0.0%");
+
+  CTimeMeasureDlg timer;
+  timer.OnInitDialog();
+  EXPECT_TRUE(host_.boxes.empty()) << box_texts();
+  EXPECT_EQ(text(timer, CTimeMeasureDlg::kLines[0]).rfind("From Initialize:", 0), 0u);
 }
 
 }  // namespace
