@@ -6,7 +6,7 @@
 // window beside the others with its clear button off while a run goes.
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
-#include "debugger/core/emulator/tests/env_fixture.h"
+#include "debugger/windows/emulator/tests/dialog_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,27 +41,19 @@ QString text_of(QWidget* dialog, int id) {
   return QStringLiteral("<none>");
 }
 
-class EmulatorViews : public envtest::EnvFixture {
+class EmulatorViews : public emutest::DialogFixture {
  protected:
   void SetUp() override {
-    EnvFixture::SetUp();
+    DialogFixture::SetUp();
     DebRegisterDialogViews();
     DebRegisterEmulatorViews();
     DebRegisterTimeMeasureDialog();
   }
   void TearDown() override {
     DebDialogSet().HideAll();
-    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
-    EnvFixture::TearDown();
+    DialogFixture::TearDown();
   }
-  void open(const std::string& script) {
-    ASSERT_EQ(start_scripted(0, "", "WvdiExecReadStatusMCU 0 0=10\nlog Wvdi16Seq\n" + script), 0) << box_texts();
-    take_log();
-    ::testing::internal::CaptureStderr();
-    capturing_ = true;
-    err_clear();
-    host_.boxes.clear();
-  }
+  void open(const std::string& script) { open_scripted("Wvdi16Seq", script); }
   static QWidget* widget(const ui::ModalUnderTest& d) { return static_cast<QWidget*>(d.widget); }
   static QWidget* control(const ui::ModalUnderTest& d, int id) { return ui::qt::find_control(widget(d), id); }
   static bool visible(const ui::ModalUnderTest& d, int id) { return control(d, id)->isVisibleTo(widget(d)); }

@@ -4,7 +4,7 @@
 // emulator.
 #include <gtest/gtest.h>
 
-#include "debugger/core/emulator/tests/env_fixture.h"
+#include "debugger/windows/emulator/tests/dialog_fixture.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/emulator/coverage/coverage_dialogs.h"
@@ -14,31 +14,9 @@
 
 namespace {
 
-class MeasurementDialogs : public envtest::EnvFixture {
+class MeasurementDialogs : public emutest::DialogFixture {
  protected:
-  void TearDown() override {
-    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
-    EnvFixture::TearDown();
-  }
-  void open(const std::string& script) {
-    ASSERT_EQ(start_scripted(0, "", "WvdiExecReadStatusMCU 0 0=10\nlog Wvdi16Cov Wvdi16Pfm WvdiEnvClearTimer\n" + script), 0) << box_texts();
-    settle();
-  }
-  // The log and the messages start again from here.
-  void settle() {
-    if (capturing_) take_log();
-    ::testing::internal::CaptureStderr();
-    capturing_ = true;
-    err_clear();
-    host_.boxes.clear();
-    host_.lines.clear();
-  }
-  std::string told() const {
-    std::string out = box_texts();
-    for (const std::string& l : host_.lines) out += "\n" + l;
-    return out;
-  }
-  static std::string text(DebDialogModel& d, int id) { return d.Controls().text[id]; }
+  void open(const std::string& script) { open_scripted("Wvdi16Cov Wvdi16Pfm WvdiEnvClearTimer", script); }
   static void set_range(CCovSetDlg& d, const char* start, const char* end) {
     d.Controls().text[CCovSetDlg::kStart] = start;
     d.OnEditChange(CCovSetDlg::kStart);
@@ -74,7 +52,7 @@ TEST_F(MeasurementDialogs, CoverageAreasAreSetFromTheRangeAndDeletedBySelection)
   set_range(d, "500", "4FF");
   d.OnCommand(CCovSetDlg::kSet);
   EXPECT_EQ(d.Focus(), CCovSetDlg::kStart);
-  EXPECT_NE(told().find("[40013]"), std::string::npos) << told();
+  EXPECT_TRUE(told_error(13)) << told();
   EXPECT_EQ(d.list.GetItemCount(), 3);
   // The Delete key takes every selected row.
   d.list.SetSelected(0, true);
@@ -168,7 +146,7 @@ TEST_F(MeasurementDialogs, BufferFullChoiceFollowsTheModeAndIsUnsetOutsideEventM
   s.Controls().text[CPfmControlDlg::kBreak] = "1";
   settle();
   EXPECT_FALSE(s.OnOK());
-  EXPECT_NE(told().find("[41034]"), std::string::npos) << told();
+  EXPECT_TRUE(told_error(1034)) << told();
 }
 
 TEST_F(MeasurementDialogs, DisplayRangeIsCheckedAndStored) {
@@ -203,7 +181,7 @@ TEST_F(MeasurementDialogs, DisplayRangeIsCheckedAndStored) {
     EXPECT_EQ(d.OnOK(), c.error == 0);
     EXPECT_EQ(d.Focus(), c.focus);
     if (c.error) {
-      EXPECT_NE(told().find("[" + std::to_string(40000 + c.error) + "]"), std::string::npos) << told();
+      EXPECT_TRUE(told_error(c.error)) << told();
     }
   }
   // The last accepted range opens manual; automatic stores 0 and 0.
@@ -287,7 +265,7 @@ TEST_F(MeasurementDialogs, ClearIsOffFromARunsStartToItsStopAndAFailedClearKeeps
   EXPECT_FALSE(d.OnChange(kChangeMemory));
   const std::string before = text(d, CTimeMeasureDlg::kLines[0]);
   d.OnCommand(CTimeMeasureDlg::kClear);
-  EXPECT_NE(told().find("[41283]"), std::string::npos) << told();
+  EXPECT_TRUE(told_error(1283)) << told();
   EXPECT_EQ(text(d, CTimeMeasureDlg::kLines[0]), before);
 }
 
@@ -297,21 +275,16 @@ namespace {
 
 // Wd513e2 over the stand-in emulator playing model 328 over the fast
 // simulator: the dialogs against a target that keeps what it is sent.
-class StandInDialogs : public envtest::EnvFixture {
+class StandInDialogs : public emutest::DialogFixture {
  protected:
   void SetUp() override {
-    EnvFixture::SetUp();
+    DialogFixture::SetUp();
     ide_->mcu_type = "KQ51339";
     ASSERT_TRUE(start_stand_in("e2"));
     ASSERT_EQ(start_over_stand_in("Wd513e2", ""), 0) << box_texts();
     err_clear();
     host_.boxes.clear();
   }
-  void TearDown() override {
-    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
-    EnvFixture::TearDown();
-  }
-  static std::string text(DebDialogModel& d, int id) { return d.Controls().text[id]; }
 };
 
 TEST_F(StandInDialogs, CoverageSetUpRatiosAndTimerAgainstTheEmulator) {

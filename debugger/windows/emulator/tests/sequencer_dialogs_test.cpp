@@ -6,7 +6,7 @@
 #include <array>
 
 #include "common/ui/model/prompts.h"
-#include "debugger/core/emulator/tests/env_fixture.h"
+#include "debugger/windows/emulator/tests/dialog_fixture.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/emulator/sequencer/latch_dialogs.h"
 #include "debugger/windows/emulator/sequencer/sequencer_dialogs.h"
@@ -14,33 +14,9 @@
 
 namespace {
 
-class SequencerDialogs : public envtest::EnvFixture {
+class SequencerDialogs : public emutest::DialogFixture {
  protected:
-  void TearDown() override {
-    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
-    EnvFixture::TearDown();
-  }
-  // A session on the scripted emulator (a model without a boot ROM of its own) with the script's
-  // answers; the sequencer's calls are logged.
-  void open(const std::string& script) {
-    ASSERT_EQ(start_scripted(0, "", "WvdiExecReadStatusMCU 0 0=10\nlog Wvdi16Seq Wvdi16EvtSetBreakMode\n" + script), 0) << box_texts();
-    settle();
-  }
-  // The log and the messages start again from here.
-  void settle() {
-    take_log();
-    ::testing::internal::CaptureStderr();
-    capturing_ = true;
-    err_clear();
-    host_.boxes.clear();
-    host_.lines.clear();
-  }
-  std::string told() const {
-    std::string out = box_texts();
-    for (const std::string& l : host_.lines) out += "\n" + l;
-    return out;
-  }
-  static std::string text(DebDialogModel& d, int id) { return d.Controls().text[id]; }
+  void open(const std::string& script) { open_scripted("Wvdi16Seq Wvdi16EvtSetBreakMode", script); }
 };
 
 // A level's records as the script writes them: kind, event, timeout, next
@@ -98,7 +74,7 @@ TEST_F(SequencerDialogs, OkSendsTheTransitionAndRefusesAJumpToItsOwnLevel) {
   d.jump_levels.Choose(1);  // level 2 itself
   EXPECT_FALSE(d.OnOK());
   EXPECT_EQ(d.Focus(), CSeqLevelDlg::kJump);
-  EXPECT_NE(told().find("[40006]"), std::string::npos) << told();
+  EXPECT_TRUE(told_error(6)) << told();
   d.jump_levels.Choose(8);  // END
   d.Controls().text[CSeqLevelDlg::kTraceOff] = "1";
   d.Controls().text[CSeqLevelDlg::kTraceOn] = "0";
@@ -165,7 +141,7 @@ TEST_F(SequencerDialogs, DelayRefusesACountPast65535AndLeavesAnUnknownBreakModeU
   d.Controls().text[CSeqDelayDlg::kDelay] = "65536";
   EXPECT_FALSE(d.OnOK());
   EXPECT_EQ(d.Focus(), CSeqDelayDlg::kDelay);
-  EXPECT_NE(told().find("[40006]"), std::string::npos) << told();
+  EXPECT_TRUE(told_error(6)) << told();
   d.Controls().text[CSeqDelayDlg::kDelay] = "65535";
   d.Controls().text[CSeqDelayDlg::kBreak] = "1";
   EXPECT_TRUE(d.OnOK());
