@@ -173,7 +173,6 @@ bool CCovSetDlg::ApplyPending() {
   EmuShowMessages();
   FillList();
   changed = 0;
-  default_button = 0;
   return true;
 }
 

@@ -62,6 +62,27 @@ TEST_F(MeasurementDialogs, CoverageAreasAreSetFromTheRangeAndDeletedBySelection)
   EXPECT_EQ(text(d, CCovSetDlg::kFree), "31");
 }
 
+TEST_F(MeasurementDialogs, ThirtyTwoAreasLeaveNoneFreeAndAutoNeedsAProgram) {
+  open("Wvdi16CovCheckArea 1\n");
+  for (uint32_t i = 0; i < 32; ++i) {
+    cov_area a{{0x1000 * i, 0, 0}, 0x1000 * i + 0xFF};
+    ASSERT_EQ(cov_set_area(&a), 0);
+  }
+  CCovSetDlg d;
+  d.OnInitDialog();
+  EXPECT_EQ(text(d, CCovSetDlg::kFree), "0");
+  // A 33rd area is refused and the list shows what the engine kept.
+  set_range(d, "40000", "400FF");
+  d.OnCommand(CCovSetDlg::kSet);
+  EXPECT_TRUE(told_error(279)) << told();
+  EXPECT_EQ(d.list.GetItemCount(), 32);
+  // Without a program the automatic setting has no ranges: 283, no areas.
+  settle();
+  d.OnCommand(CCovSetDlg::kAutoSet);
+  EXPECT_TRUE(told_error(283)) << told();
+  EXPECT_EQ(text(d, CCovSetDlg::kFree), "32");
+}
+
 TEST_F(MeasurementDialogs, TheLastAccessKindStaysTickedWithABeep) {
   open("Wvdi16CovReadMapAttr 0 0=2\n");
   CCovSetDlg d;
