@@ -135,7 +135,7 @@ void CCovSetDlg::MakeSetDefault() {
   default_button = kSet;
 }
 
-void CCovSetDlg::OnAttrClick(int id) {
+void CCovSetDlg::OnAttrClick() {
   const int was[3] = {code, read, write};
   DialogControls& c = Controls();
   const bool ticked = c.text[kCode] == "1" || c.text[kRead] == "1" || c.text[kWrite] == "1";
@@ -148,7 +148,6 @@ void CCovSetDlg::OnAttrClick(int id) {
     return;
   }
   // One access kind always counts: the box unticked last is ticked again.
-  (void)id;
   if (beep) beep();
   code = was[0], read = was[1], write = was[2];
   CDataExchange dx(c, false);
@@ -209,7 +208,7 @@ void CCovSetDlg::OnCommand(int id) {
   switch (id) {
     case kCode:
     case kRead:
-    case kWrite: OnAttrClick(id); break;
+    case kWrite: OnAttrClick(); break;
     case kSet: OnSet(); break;
     case kDelete: OnDelete(); break;
     case kAutoSet: OnAutoSet(); break;

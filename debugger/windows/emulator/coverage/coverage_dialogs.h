@@ -27,7 +27,8 @@ class CCovSetDlg : public DebModalDialog {
 
   void LoadState();
   void FillList();
-  void OnAttrClick(int id);
+  // A click of an access kind's box.
+  void OnAttrClick();
   void OnSet() { ApplyPending(); }
   // True when the range went to the engine (whatever it answered).
   bool ApplyPending();

@@ -47,10 +47,11 @@ class DeleteKeyFilter : public QObject {
 }  // namespace
 
 void DebRegisterEmulatorViews() {
-  // The level, the event (0 with the timer flag: the timer) and the timer
-  // flag the sequencer window chose; level 1, event 1 without them.
+  // The level and the event the sequencer window chose (event 0: the
+  // timer), and a timer flag when given; level 1, event 1 without them.
   DebRegisterDialog(CSeqLevelDlg::kName, [](ide::DialogRequest& r) {
-    CSeqLevelDlg d(value_at(r, 0, 1), value_at(r, 1, 1), value_at(r, 2, 0));
+    const int32_t event = value_at(r, 1, 1);
+    CSeqLevelDlg d(value_at(r, 0, 1), event, value_at(r, 2, event == 0 ? 1 : 0));
     DebDialogView view(d, DebDialogParent());
     return answer_of(view.run());
   });

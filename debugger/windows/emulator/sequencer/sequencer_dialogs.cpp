@@ -1,7 +1,6 @@
 #include "debugger/windows/emulator/sequencer/sequencer_dialogs.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/analysis/sequencer.h"
@@ -116,7 +115,8 @@ void CSeqLevelDlg::OnEventChange() {
   const bool to_timer = events.GetCurSel() == event_count;
   // The field going out of sight must not hold what the exchange refuses.
   const int leaving = to_timer ? kPass : kTimeout;
-  if (!EmuEvaluates(c.text[leaving])) c.text[leaving] = "1";
+  std::string& text = c.text[leaving];
+  if (!EmuEvaluates(text)) text.assign(1, '1');
   ShowTimer(to_timer);
   OnLevelChange();
 }
