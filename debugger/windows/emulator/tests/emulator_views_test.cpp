@@ -98,6 +98,20 @@ TEST_F(EmulatorViews, TheLevelDialogOpensOnTheChosenTransitionAndSwitchesItsCoun
   EXPECT_EQ(sent[0].rfind("Wvdi16SeqSet(0,3,{1,0,1,0", 0), 0u) << sent[0];
 }
 
+TEST_F(EmulatorViews, EventZeroOpensTheLevelOnItsTimer) {
+  open("Wvdi16SeqRead 0 1=1 2=1,0,250,4,1,1,0,0,0\n");
+  ui::TestAnswers answers;
+  using L = CSeqLevelDlg;
+  answers.modal(kTemplateSeqLevel, [](const ui::ModalUnderTest& d) {
+    EXPECT_EQ(combo(d, L::kEvent)->currentText(), "TIMER");
+    EXPECT_TRUE(visible(d, L::kTimeout));
+    EXPECT_EQ(text_of(widget(d), L::kTimeout), "250");
+    return ui::kCancel;
+  });
+  EXPECT_EQ(show(L::kName, {2, 0}), ide::kAnswerCancel);
+  EXPECT_EQ(answers.pending(), 0u);
+}
+
 TEST_F(EmulatorViews, TheLatchDialogStaysOpenWhileItsQuestionIsAnsweredCancel) {
   open("Wvdi16SeqReadLatch 0 1=1,2\n");
   ui::TestAnswers answers;
