@@ -4,8 +4,11 @@
 // emulator.
 #include <gtest/gtest.h>
 
+#include "debugger/core/tests/exec_fixture.h"
 #include "debugger/windows/emulator/tests/dialog_fixture.h"
+#include "debugger/core/object/state_guard.h"
 #include "debugger/core/windows/window_list.h"
+#include "debugger/engine/commands/run_operations.h"
 #include "debugger/engine/errors.h"
 #include "debugger/windows/emulator/coverage/coverage_dialogs.h"
 #include "debugger/windows/emulator/performance/performance_dialogs.h"
@@ -288,6 +291,53 @@ TEST_F(MeasurementDialogs, ClearIsOffFromARunsStartToItsStopAndAFailedClearKeeps
   d.OnCommand(CTimeMeasureDlg::kClear);
   EXPECT_TRUE(told_error(1283)) << told();
   EXPECT_EQ(text(d, CTimeMeasureDlg::kLines[0]), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window as the run tests play it, on the simulator.
+class TimerRun : public fixture::ExecFixture {
+ protected:
+  void SetUp() override {
+    ExecFixture::SetUp();
+    DebRegisterTimeMeasureDialog();
+    const std::string path =
+        write_setup("sim.sup", "[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3\r\nMonitor Load=0\r\n");
+    ASSERT_EQ(DebGetCore()->StartSession(0, path.c_str()), 0) << box_texts();
+    err_clear();
+    window_->pump();
+  }
+  void TearDown() override {
+    DebDialogSet().set_host({});
+    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
+    ExecFixture::TearDown();
+  }
+};
+
+TEST_F(TimerRun, ARunTurnsClearOffAtItsStartAndOnAtItsStop) {
+  CDebDialogSet& set = DebDialogSet();
+  set.Show(CDebDialogSet::kTimeMeasurement, false);
+  auto* d = set.model<CTimeMeasureDlg>(CDebDialogSet::kTimeMeasurement);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->open, 1);
+  // Whether Clear was on each time the window was to show the dialog again.
+  std::vector<bool> clear_on;
+  set.set_host([&](const char* name, CDebDialogSet::Showing how, bool) {
+    if (how == CDebDialogSet::Showing::kRefresh && std::string(name) == CTimeMeasureDlg::kName)
+      clear_on.push_back(!d->Controls().disabled.count(CTimeMeasureDlg::kClear));
+  });
+  {
+    CDebStateGuard guard;
+    EXPECT_EQ(DebStepInto(2, 1), 0) << err_number_at(0);
+    wait_for_stop();
+  }
+  // The main program refreshes the windows after the stop with what the
+  // step changed.
+  DebGetCore()->window_list().RefreshAll(0);
+  EXPECT_EQ(clear_on, (std::vector<bool>{false, true}));
+  EXPECT_NE(d->Controls().text[CTimeMeasureDlg::kLines[4]].find("[Step]"), std::string::npos);
 }
 
 }  // namespace
