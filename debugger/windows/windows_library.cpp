@@ -7,6 +7,7 @@
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
+#include "debugger/windows/emulator/timer/time_measure_dialog.h"
 #include "debugger/windows/main/command/command_doc.h"
 #include "debugger/windows/main/disasm/disasm_doc.h"
 #include "debugger/windows/main/register/register_doc.h"
@@ -36,6 +37,7 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowTitles();
   DebRegisterDialogModels();
   DebRegisterEventHitWindow();
+  DebRegisterTimeMeasureDialog();
   DebRegisterWindowKind(kKindCommand, holder_of<CCmdDoc>());
   DebRegisterWindowKind(kKindTerminal, holder_of<CTermDoc>());
   DebRegisterWindowKind(kKindRegister, holder_of<CRegDoc>());

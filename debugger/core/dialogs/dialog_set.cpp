@@ -91,7 +91,15 @@ void CDebDialogSet::Show(Member m, bool centred) {
   if (host_) host_(kMembers[m].name, Showing::kCreate, centred);
 }
 
+void CDebDialogSet::RefreshMembers(uint32_t flags) {
+  for (int m = 0; m < kMemberCount; ++m) {
+    ModelessDialog* member = others_[m].get();
+    if (member && member->open && member->OnChange(flags) && host_) host_(member->name, Showing::kRefresh, false);
+  }
+}
+
 void CDebDialogSet::RefreshOnChange(uint32_t flags) {
+  RefreshMembers(flags);
   CCallStackDlg* d = call_stack_.get();
   if (!d || !d->open) return;
   if (flags & kChangePc) {

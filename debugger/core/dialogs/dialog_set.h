@@ -24,6 +24,9 @@ class ModelessDialog {
   virtual void OnInitDialog() { open = 1; }
   // The window goes (the session closes its windows).
   virtual void OnDestroy() {}
+  // The windows were refreshed after a change of the target's state (or a
+  // run started): true when the dialog's window is to show it again.
+  virtual bool OnChange(uint32_t flags) { return (void)flags, false; }
   const char* name;
   int template_id;
   int open = 0;
@@ -58,8 +61,11 @@ class CDebDialogSet {
   // Shows a member: the focus when it is open, else a new window (centred
   // on the main window when asked).
   void Show(Member m, bool centred);
-  // Refreshes the call-stack dialog after a change of the target's state.
+  // Refreshes the call-stack dialog, and every open member that follows
+  // the target, after a change of the target's state.
   void RefreshOnChange(uint32_t flags);
+  // The members alone (a run's start tells them, not the call stack).
+  void RefreshMembers(uint32_t flags);
 
   CLineAsmDlg* line_assemble() { return line_assemble_.get(); }
   CCallStackDlg* call_stack() { return call_stack_.get(); }

@@ -6,6 +6,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/dialogs/dialog_set.h"
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/exec/engine_lock.h"
 #include "debugger/core/exec/gui_calls.h"
@@ -109,6 +110,8 @@ int CExecThread::StartRun(RunSetup s, int wait) {
     if (result == 0 && s.kind != 0) result = exec_prepare();
     if (result == 0 && s.kind != 0) {
       if (CDebCore* core = DebGetCore()) core->time_measurement().Notify(kTimeRunStarts);
+      // The dialogs that follow the target (the timer's clear goes off).
+      post_to_gui_thread([] { DebDialogSet().RefreshMembers(kTimeRunStarts); });
       uint32_t pc = 0;
       if (read_program_counter(&pc) == 0) CallUviCmnUpdateDebuggerInfo(kInfoProgramCounter, &pc);
       CallUviCmnUpdateDebuggerInfo(notice, nullptr);

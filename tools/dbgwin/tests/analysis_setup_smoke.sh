@@ -4,8 +4,11 @@
 # family, the event sheet with an event set (once more with the Japanese
 # texts); as model 328 in its performance event mode, the performance
 # sheet with AREA1 set; Wd513e2 over the stand-in emulator: the sequencer
-# sheet with three levels and RESTART set; as model 336 the adapter
-# emulators' sequencer page.
+# sheet with three levels and RESTART set and the coverage set-up with
+# three areas; as model 336 the adapter emulators' sequencer page; on the
+# scripted emulator the sequence level dialog (once more with the
+# Japanese texts) and the latch times of two latches; on Wv513f3 the
+# execution timer's window after a few steps.
 #
 #   analysis_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
@@ -73,5 +76,82 @@ run sequencer 0 --answer yes --mcu KQ51339 --setup "$work/e2.sup" Wd513e2
 kill "$ice" 2> /dev/null
 wait "$ice" 2> /dev/null
 shot_ok dbgwin_sequencer_probe.png
+
+# A run of dbgwin on Wd513e2 over a stand-in of its own (the stand-in
+# ends with its link).
+ice_run() {  # ice_run NAME ARGS...
+  local name=$1
+  shift
+  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
+  ice=$!
+  for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+  printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+    "$(head -1 ice.addr)" > "$name.sup"
+  run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/$name.sup" Wd513e2 "$@"
+  kill "$ice" 2> /dev/null
+  wait "$ice" 2> /dev/null
+  rm -f ice.addr
+}
+
+# The emulator's feature dialogs, which the emulator menu's bodies open.
+emulator_dialogs() {
+# The coverage set-up with the areas the commands set.
+cat > covset.txt << SCRIPT
+wait 300
+answer dialog 2225 shot $shots/dbgwin_coverage_set.png cancel
+command 35471
+wait 200
+quit
+SCRIPT
+ice_run covset -c "SET COVERAGE F000..F0FF" -c "SET COVERAGE F200..F2FF" -c "SET COVERAGE F400..F47F"
+shot_ok dbgwin_coverage_set.png
+
+# The sequencer's own dialogs belong to the emulators of no family (the
+# probe emulators have the sequencer sheet). Level 3's transition on
+# event 5 to level 7, counted 12 times, with the trace off.
+printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16SeqRead 0 1=1 2=0,5,0,7,0,12,0,0,0\n' > seq.script
+cat > seqlevel.txt << SCRIPT
+wait 300
+answer dialog 2231 select 3314 2 select 3316 4 shot $shots/dbgwin_seq_level.png cancel
+command 35606
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/seq.script" run seqlevel 0 --answer yes "$scripted"
+sed "s/dbgwin_seq_level.png/dbgwin_seq_level_sjis.png/" seqlevel.txt > seqlevel_sjis.txt
+M513_SCRIPTED_EMULATOR="$work/seq.script" LUMLANG=SJIS run seqlevel_sjis 0 --answer yes "$scripted"
+shot_ok dbgwin_seq_level.png dbgwin_seq_level_sjis.png
+
+# Both latches latched on the scripted emulator: their times and the span.
+printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16SeqReadLatch 0 1=1,2\nWvdi16SeqReadLatch 0 1=2,0\nWvdi16SeqReadLatchTime 0 1=0,1500\nWvdi16SeqReadLatchTime 0 1=0,98250\n' > latch.script
+cat > latches.txt << SCRIPT
+wait 300
+answer dialog 2228 shot $shots/dbgwin_latch_view.png cancel
+command 35604
+wait 200
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/latch.script" run latches 0 --answer yes "$scripted"
+shot_ok dbgwin_latch_view.png
+
+# The execution timer's window beside the windows after three steps.
+"$bin/qasm513s" -g -cpu KQ51242 "$(dirname "$0")/../../../debugger/engine/commands/tests/programs/main_road.asm" > asm.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
+  echo "the program did not build"; cat asm.out lnk.out; exit 1; }
+cat > timer.txt << SCRIPT
+wait 300
+command 35611
+wait 200
+screen $shots/dbgwin_time_measurement.png
+quit
+SCRIPT
+run timer 0 --answer yes Wv513f3 -c "LOAD main_road.abs" -c "STEP 3"
+shot_ok dbgwin_time_measurement.png
+}
+if [ -f "$(dirname "$0")/../../../debugger/core/menu/emulator_menu.cpp" ]; then
+  emulator_dialogs
+else
+  echo "the emulator menu has no bodies yet: its dialogs' pictures are not taken"
+fi
 
 exit "$fail"

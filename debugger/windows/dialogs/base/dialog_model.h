@@ -58,6 +58,9 @@ class DebDialogModel {
   int default_button = 0;
   // A step's end of the dialog with that button (0: it stays).
   int end_with = 0;
+  // Set by an OnCancel that keeps the dialog open (a question answered
+  // Cancel, a setting refused).
+  bool cancel_refused = false;
 
   // Moves the focus to a field and selects its text.
   void FocusOn(int id) { Focus() = id; }

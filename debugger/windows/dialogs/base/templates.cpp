@@ -6,6 +6,7 @@
 #include "debugger/windows/analysis-setup/analysis_templates.h"
 #include "debugger/windows/analysis-setup/trace/trace_templates.h"
 #include "debugger/windows/dialogs/base/dialog_model.h"
+#include "debugger/windows/emulator/emulator_dialogs.h"
 #include "debugger/windows/sheets/breaks/break_templates.h"
 #include "debugger/windows/sheets/maps/map_templates.h"
 
@@ -13,7 +14,8 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
                       DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
                       // The sheets' own.
-                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates})
+                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
+                      DebEmulatorTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

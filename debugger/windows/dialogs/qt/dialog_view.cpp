@@ -68,6 +68,10 @@ ui::Exchange DebDialogView::exchange_ok() {
 bool DebDialogView::press(int button) {
   if (button == ui::kCancel) {
     step([this] { model_.OnCancel(); });
+    if (model_.cancel_refused) {
+      model_.cancel_refused = false;
+      return false;
+    }
     if (kind_ == Kind::kModeless) {
       hide();
       return true;
