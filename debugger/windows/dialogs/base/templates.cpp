@@ -13,7 +13,8 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
                       DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
                       // The sheets' own.
-                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates})
+                      DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
+                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -15,6 +15,10 @@ std::span<const ui::DialogSpec> DebEnvironmentTemplates();
 std::span<const ui::DialogSpec> DebPortTemplates();
 std::span<const ui::DialogSpec> DebCommandTemplates();
 std::span<const ui::DialogSpec> DebSimulationTemplates();
+// The emulator's vector, option and system-call dialogs.
+std::span<const ui::DialogSpec> DebVectorTemplates();
+std::span<const ui::DialogSpec> DebOptionTemplates();
+std::span<const ui::DialogSpec> DebSysCallTemplates();
 
 // The template of an id; a model asks for its own, which always exists.
 const ui::DialogSpec& DebTemplate(int id);
