@@ -14,7 +14,7 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
                       DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
                       // The sheets' own.
                       DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
-                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates})
+                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -4,6 +4,7 @@
 #include "debugger/windows/dialogs/qt/dialog_view.h"
 #include "debugger/windows/emulator/options/option_dialogs.h"
 #include "debugger/windows/emulator/vectors/vector_dialogs.h"
+#include "debugger/windows/sheets/rmem/rmem_display_dialog.h"
 #include "debugger/windows/sheets/rtos/syscall_dialog.h"
 
 namespace {
@@ -27,6 +28,7 @@ void DebRegisterFeatureDialogViews() {
   register_plain<CVectorTableDlg>();
   register_plain<CPowerVoltageDlg>();
   register_plain<CDebugFunctionDlg>();
+  register_plain<CRMemDispDlg>();
   // The table fills the edit dialog and reads it back.
   DebRegisterDialog<CVectorEditDlg>(
       CVectorEditDlg::kName,

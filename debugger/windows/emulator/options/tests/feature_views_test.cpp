@@ -15,6 +15,7 @@
 
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
+#include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/menu/emulator_menu.h"
 #include "debugger/core/menu/run_menu.h"
 #include "debugger/engine/ports/port_services.h"
@@ -64,7 +65,9 @@ TEST_F(FeatureViews, TheVectorTableListsTheVectorsAndEditsTheSelectedOne) {
     auto* list = qobject_cast<QTreeWidget*>(control(d, T::kList));
     EXPECT_EQ(list ? list->topLevelItemCount() : 0, 256);
     EXPECT_EQ(list ? list->columnCount() : 0, 4);
-    if (list) EXPECT_EQ(list->selectedItems().size(), 1) << "row 0";
+    if (list) {
+      EXPECT_EQ(list->selectedItems().size(), 1) << "row 0";
+    }
     EXPECT_TRUE(qobject_cast<QPushButton*>(control(d, T::kClose))->isDefault());
     qobject_cast<QPushButton*>(control(d, T::kEdit))->click();
     return ui::kCancel;
