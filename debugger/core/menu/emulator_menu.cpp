@@ -28,12 +28,19 @@ int refresh_all() {
   return 0;
 }
 
+// The runner's answer for the dialog.
 int modal(const char* name, std::vector<int32_t> values = {}) {
   CDebStateGuard guard;
   ide::DialogRequest d;
   d.name = name;
   d.values = std::move(values);
   return DebShowDialog(d);
+}
+
+// A dialog whose end the command does not look at.
+int show(const char* name, std::vector<int32_t> values = {}) {
+  modal(name, std::move(values));
+  return 0;
 }
 
 CEmuEnvironment* environment() {
@@ -199,27 +206,27 @@ int DebCmdCoverageSaveAs(const DebCmdRequest*) {
 
 // ---- Dialogs ----
 
-int DebCmdCoverageRatio(const DebCmdRequest*) { return modal(kCovRatioDialog), 0; }
-int DebCmdCoverageSettings(const DebCmdRequest*) { return modal(kCovSetDialog), 0; }
-int DebCmdPerformanceSettings(const DebCmdRequest*) { return modal(kPfmControlDialog), 0; }
-int DebCmdPerformanceRange(const DebCmdRequest*) { return modal(kPfmDisplayDialog), 0; }
+int DebCmdCoverageRatio(const DebCmdRequest*) { return show(kCovRatioDialog); }
+int DebCmdCoverageSettings(const DebCmdRequest*) { return show(kCovSetDialog); }
+int DebCmdPerformanceSettings(const DebCmdRequest*) { return show(kPfmControlDialog); }
+int DebCmdPerformanceRange(const DebCmdRequest*) { return show(kPfmDisplayDialog); }
 
 int DebCmdIssueSystemCall(const DebCmdRequest* request) {
-  return modal(kIssueSysCallDialog, {request_has(request, kRequestValue) ? request->value : -1}), 0;
+  return show(kIssueSysCallDialog, {request_has(request, kRequestValue) ? request->value : -1});
 }
 
-int DebCmdRealtimeMemoryDisplay(const DebCmdRequest*) { return modal(kRMemDispDialog), 0; }
+int DebCmdRealtimeMemoryDisplay(const DebCmdRequest*) { return show(kRMemDispDialog); }
 
 int DebCmdSequenceLevel(const DebCmdRequest* request) {
   const int32_t level = request_has(request, kRequestValue) ? request->value : 1;
   const int32_t event = request_has(request, kRequestValue2) ? request->value2 : 1;
-  return modal(kSeqLevelDialog, {level, event, event == 0 ? 1 : 0}), 0;
+  return show(kSeqLevelDialog, {level, event, event == 0 ? 1 : 0});
 }
 
-int DebCmdSequenceControl(const DebCmdRequest*) { return modal(kSeqControlDialog), 0; }
-int DebCmdSequenceDelay(const DebCmdRequest*) { return modal(kSeqDelayDialog), 0; }
-int DebCmdSequenceLatch(const DebCmdRequest*) { return modal(kSeqLatchDialog), 0; }
-int DebCmdSequenceLatchView(const DebCmdRequest*) { return modal(kSeqLatchViewDialog), 0; }
+int DebCmdSequenceControl(const DebCmdRequest*) { return show(kSeqControlDialog); }
+int DebCmdSequenceDelay(const DebCmdRequest*) { return show(kSeqDelayDialog); }
+int DebCmdSequenceLatch(const DebCmdRequest*) { return show(kSeqLatchDialog); }
+int DebCmdSequenceLatchView(const DebCmdRequest*) { return show(kSeqLatchViewDialog); }
 
 int DebCmdTimeMeasurement(const DebCmdRequest*) {
   CDebStateGuard guard;
@@ -259,7 +266,7 @@ int DebCmdPowerOnDebug(const DebCmdRequest*) {
   return r;
 }
 
-int DebCmdDebugFunction(const DebCmdRequest*) { return modal(kDebugFunctionDialog), 0; }
+int DebCmdDebugFunction(const DebCmdRequest*) { return show(kDebugFunctionDialog); }
 
 // ---- The flag bar ----
 
