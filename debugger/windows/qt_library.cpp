@@ -9,6 +9,7 @@
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
 #include "debugger/windows/dialogs/qt/views.h"
 #include "debugger/windows/emulator/qt/emulator_views.h"
+#include "debugger/windows/emulator/options/qt/feature_views.h"
 #include "debugger/windows/main/command/qt/command_view.h"
 #include "debugger/windows/main/disasm/qt/disasm_widget.h"
 #include "debugger/windows/main/register/qt/register_widget.h"
@@ -38,4 +39,5 @@ void DebRegisterWindowViews() {
   DebRegisterAbsPageView();
   DebRegisterAnalysisSetupViews();
   DebRegisterEmulatorViews();
+  DebRegisterFeatureDialogViews();
 }

@@ -148,10 +148,6 @@ SCRIPT
 run timer 0 --answer yes Wv513f3 -c "LOAD main_road.abs" -c "STEP 3"
 shot_ok dbgwin_time_measurement.png
 }
-if [ -f "$(dirname "$0")/../../../debugger/core/menu/emulator_menu.cpp" ]; then
-  emulator_dialogs
-else
-  echo "the emulator menu has no bodies yet: its dialogs' pictures are not taken"
-fi
+emulator_dialogs
 
 exit "$fail"

@@ -10,7 +10,8 @@
 # macro added, and the ambiguity dialog of go to definition on a program
 # of two modules with a static function of one name each, the second
 # chosen; the fill page, the watch dialog and the command sheet once more
-# with the Japanese texts.
+# with the Japanese texts; the vector table of the loaded program and the
+# issue-system-call dialog on CHG_PRI, the latter in both languages.
 #
 #   dialogs_smoke.sh DBGWIN BIN_DIR LIB_DIR SOURCE_DIR SHOT_DIR
 set -u
@@ -121,6 +122,27 @@ build_c_program twins.abs "$twins/twins_a.c" "$twins/twins_b.c"
 } > twins.txt
 run twins 0 --answer yes --setup "$work/plain.sup" Wv513f3 -c "LOAD twins.abs" -c "SET BREAK main" -c "GO"
 shot_ok dbgwin_dialog_command_sheet.png dbgwin_dialog_ambiguity.png dbgwin_dialog_ambiguity_chosen.png
+
+# The interrupt vector table of the loaded program, and the issue-system-
+# call dialog with CHG_PRI chosen, in both languages: the program names
+# the kernel's task-debug word, which offers the kernel's commands.
+printf 'int k53_tskdbg1;\nint main(void) { for (;;) ; }\n' > kernel_word.c
+build_c_program kernel_word.abs kernel_word.c
+cat > vectors.txt << SCRIPT
+wait 300
+answer dialog 2121 shot $shots/dbgwin_dialog_vector_table.png cancel
+command 35614
+wait 200
+answer dialog 2160 select 2901 2 set 2903 "1" set 2905 "3" shot $shots/dbgwin_dialog_issue_syscall.png cancel
+command 35491
+wait 200
+quit
+SCRIPT
+run vectors 0 --answer yes --setup "$work/plain.sup" Wv513f3 -c "LOAD kernel_word.abs"
+sed "s/dbgwin_dialog_issue_syscall.png/dbgwin_dialog_issue_syscall_sjis.png/; s/dbgwin_dialog_vector_table.png/dbgwin_dialog_vector_table_sjis.png/" \
+  vectors.txt > vectors_sjis.txt
+LUMLANG=SJIS run vectors_sjis 0 --answer yes --setup "$work/plain.sup" Wv513f3 -c "LOAD kernel_word.abs"
+shot_ok dbgwin_dialog_vector_table.png dbgwin_dialog_issue_syscall.png dbgwin_dialog_issue_syscall_sjis.png
 
 # The fill page, the watch dialog and the command sheet in Japanese.
 cat > japanese.txt << SCRIPT

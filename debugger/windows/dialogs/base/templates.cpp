@@ -15,7 +15,8 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
                       DebLandedTemplates, DebEnvironmentTemplates, DebPortTemplates, DebSimulationTemplates, DebCommandTemplates,
                       // The sheets' own.
                       DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
-                      DebEmulatorTemplates})
+                      DebEmulatorTemplates,
+                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -15,6 +15,11 @@ std::span<const ui::DialogSpec> DebEnvironmentTemplates();
 std::span<const ui::DialogSpec> DebPortTemplates();
 std::span<const ui::DialogSpec> DebCommandTemplates();
 std::span<const ui::DialogSpec> DebSimulationTemplates();
+// The emulator's vector, option, system-call and real-time memory dialogs.
+std::span<const ui::DialogSpec> DebVectorTemplates();
+std::span<const ui::DialogSpec> DebOptionTemplates();
+std::span<const ui::DialogSpec> DebSysCallTemplates();
+std::span<const ui::DialogSpec> DebRMemTemplates();
 
 // The template of an id; a model asks for its own, which always exists.
 const ui::DialogSpec& DebTemplate(int id);
