@@ -295,6 +295,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kDependencyScan, 0},
     {K::kSeparator, 0, 0},
+    {K::kCommand, id::kCallGraphView, 0},
     {K::kCommand, id::kCallTreeView, 0},
     {K::kEnd, 0, 0},
     {K::kPopup, 0, id::kMenuTools},

@@ -265,6 +265,7 @@ void GraphViewModel::draw_edges_up(CGraphSurface& s, size_t rowIndex, const DbFu
 }
 
 void GraphViewModel::DrawGraph(CGraphSurface& s, bool print) {
+  ++drawPasses_;
   hovered_ = nullptr;
   printFont_ = print;
   s.SetBkMode(kTransparent);

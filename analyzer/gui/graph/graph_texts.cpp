@@ -1,13 +1,19 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/graph/graph_texts.h"
 
+#include "analyzer/gui/app/ids.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
 
 namespace {
 
+constexpr int M = ids::kMenuTextBase;
+
 constexpr ui::StringEntry kGraphStrings[] = {
+    {ids::kCallGraphView, "Show the call graph of the analysed program\nCall Graph",
+     "解析したプログラムのコールグラフを表示します\nコールグラフ"},
+    {ids::kCallGraphView + M, "Call &Graph", "コールグラフ(&G)"},
     {3005, "MERIDAX 513 CINSPECT", "MERIDAX 513 CINSPECT"},
     {3062, "%s and %s do not call each other.", "%s と %s は呼び出し関係にありません。"},
     {3063, "%s is not defined in the analysed sources.", "%s は解析したソースで定義されていません。"},
@@ -27,8 +33,15 @@ constexpr ui::StringEntry kGraphStrings[] = {
      "%s のソースは解析後に変更されています。先に再解析しますか?"},
 };
 
+constexpr ui::CommandInfo kGraphCommands[] = {
+    {ids::kCallGraphView, ids::kCallGraphView, ids::kCallGraphView + M, nullptr, nullptr, 0, false},
+};
+
 }  // namespace
 
-void register_graph_texts() { ui::register_strings(kGraphStrings); }
+void register_graph_texts() {
+  ui::register_strings(kGraphStrings);
+  ui::register_commands(kGraphCommands);
+}
 
 }  // namespace cinspect

@@ -36,6 +36,49 @@ constexpr Preset kPresets[] = {{33491, -23, 200}, {33492, -20, 175}, {33493, -17
 
 }  // namespace
 
+namespace {
+
+using namespace graph_ids;
+constexpr GraphMenuEntry kBoxMenu[] = {
+    {kFocusCallees, "Show the &Callees"},  {kFocusCallers, "Show the C&allers"},
+    {kBackOne, "&Back"},                   {kBackTop, "Back to the &Top"},
+    {0, nullptr},                          {kFlowChart, "&Flow Chart"},
+    {kOpenSource, "Open the &Source"},     {kSummary, "S&ummary"},
+    {kCrossReference, "Cross &Reference"}, {0, nullptr},
+    {kPick, "&Pick the Called Function"},  {kStackSizes, "Stack &Sizes"},
+    {kStackRoute, "Maximum Stack &Route"}, {0, nullptr},
+    {kAddMark, "Add a &Mark"},             {kRemoveMark, "Remove the Mar&k"},
+};
+constexpr GraphMenuEntry kSpaceMenu[] = {
+    {kZoomIn, "Zoom &In"},
+    {kZoomOut, "Zoom &Out"},
+    {kBackOne, "&Back"},
+    {kBackTop, "Back to the &Top"},
+    {0, nullptr},
+    {kToggleExternals, "Show &External Functions"},
+    {kRouteOnly, "Maximum Stack Route &Only"},
+    {kFind, "&Find Function..."},
+    {kFindNext, "Find &Next"},
+    {0, nullptr},
+    {kStackAllSizes, "Stack Sizes of &All Functions"},
+    {kStackAllRoute, "Maximum Stack Route of A&ll Functions"},
+    {0, nullptr},
+    {kAddMark, "Add a &Mark"},
+    {kClearMarks, "Remove All Marks"},
+    {kNextMark, "Next Mark"},
+    {kPrevMark, "Previous Mark"},
+    {0, nullptr},
+    {kExportBitmap, "E&xport as Bitmap..."},
+    {kPrintPreview, "Print Pre&view"},
+};
+
+}  // namespace
+
+std::span<const GraphMenuEntry> GraphContextMenu(int sub) {
+  if (sub == 0) return kBoxMenu;
+  return kSpaceMenu;
+}
+
 AnalysisSelection& TheAnalysisSelection() {
   static AnalysisSelection s;
   return s;
@@ -152,7 +195,7 @@ bool GraphViewModel::Paint(const std::function<void(const CTileBitmap&)>& blit) 
   return true;
 }
 
-void GraphViewModel::DrawOverview(int clientWidth, int clientHeight) {
+void GraphViewModel::DrawOverview(CGraphSurface& window, int clientWidth, int clientHeight) {
   try {
     char line[48];
     std::snprintf(line, sizeof line, "Focus Level - %2d", focusLevel_);
@@ -160,9 +203,7 @@ void GraphViewModel::DrawOverview(int clientWidth, int clientHeight) {
     std::snprintf(line, sizeof line, "Zoom Level - %3d%s", zoom_, "%");
     overview_.caption1 = line;
     if (!overview_.valid()) overview_.Rebuild();
-    // The marks' visible flags follow the graph, whatever the scroll.
-    CGraphSurface none;
-    marks_.DrawAll(none, scrollX_, scrollY_);
+    marks_.DrawAll(window, scrollX_, scrollY_);
     overview_.Render(scrollX_, scrollY_, clientWidth, clientHeight);
   } catch (const DrawError& e) {
     report(e);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -73,6 +74,13 @@ inline constexpr int kPrint = 57607;
 inline constexpr int kPrintDirect = 57608;
 inline constexpr int kPrintPreview = 57609;
 }  // namespace graph_ids
+
+struct GraphMenuEntry {
+  int id;  // 0: a separator
+  const char* text;
+};
+// The context menus: 0 on a box, 1 on the background.
+std::span<const GraphMenuEntry> GraphContextMenu(int sub);
 
 // The message the frame opens the flow chart of a function by.
 inline constexpr int kMsgOpenFlowChart = 2043;
@@ -153,7 +161,9 @@ class GraphViewModel {
   bool Paint(const std::function<void(const CTileBitmap&)>& blit);
   // The box of the hovered function, in client coordinates.
   void DrawHoverBox(CGraphSurface& s, bool on);
-  void DrawOverview(int clientWidth, int clientHeight);
+  // The marks on the window's surface (client coordinates), then the
+  // overview's picture rendered.
+  void DrawOverview(CGraphSurface& window, int clientWidth, int clientHeight);
   int AllocateLane(int x, std::vector<LaneSegment>& list, int y1, int y2) const;
   bool IsRecursiveEdgeCached(const DbFunction* caller, const DbFunction* callee) const;
 
@@ -246,6 +256,7 @@ class GraphViewModel {
   int linesFigure() const { return linesFigure_; }
   bool printing() const { return printing_; }
   bool empty() const { return db_.functions().empty(); }
+  int drawPasses() const { return drawPasses_; }
 
  private:
   int T() const { return state_.twoDirection ? state_.upRowCount : 1; }
@@ -280,6 +291,7 @@ class GraphViewModel {
   ui::CommandTarget commands_;
   GraphRepaint repaint_;
 
+  int drawPasses_ = 0;
   int fontHeight_ = -11, zoom_ = 100;
   int cw_ = 0, ch_ = 0, W_ = 0, H_ = 0;
   int totalW_ = 0, totalH_ = 0;

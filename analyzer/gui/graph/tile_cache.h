@@ -121,7 +121,7 @@ class CTileCache {
   bool valid() const { return valid_; }
   int columns() const { return columns_; }
   int rows() const { return rows_; }
-  const std::vector<TileSlot>& slots() const { return slots_; }
+  const std::vector<TileSlot>& tileSlots() const { return slots_; }
   const CTileBitmapPool& pool() const { return pool_; }
 
  private:

@@ -102,6 +102,8 @@ void MainWindow::install_analysis_commands() {
   };
   hooks.openCallTree = [this] { return open_call_tree(); };
   hooks.callTreeOpen = [this] { return !call_tree_.isNull(); };
+  hooks.openCallGraph = [this] { return open_call_graph(); };
+  hooks.callGraphOpen = [this] { return !call_graph_.isNull(); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
   // The flow chart's window comes with the call graph's views: until then
@@ -122,6 +124,10 @@ void MainWindow::install_analysis_commands() {
                                                      if (call_tree_) call_tree_->close();
                                                    },
                                                    [this] { return call_tree_ ? size_t{1} : size_t{0}; }});
+  frame_.documents().Register(DocKind::kCallGraph, {[this] {
+                                                      if (call_graph_) call_graph_->close();
+                                                    },
+                                                    [this] { return call_graph_ ? size_t{1} : size_t{0}; }});
   frame_.documents().Register(DocKind::kEditor, {[this] {
                                                    // Each asks to save its modified text.
                                                    for (srcgui::qt::EditorWindow* w : editors_->windows())
@@ -133,7 +139,9 @@ void MainWindow::install_analysis_commands() {
   std::function<bool()> before = frame_.run_in_progress;
   frame_.run_in_progress = [this, before] { return (analysis_ && analysis_->running()) || (before && before()); };
   std::function<bool()> graphOpen = frame_.graph_view_open;
-  frame_.graph_view_open = [this, graphOpen] { return !call_tree_.isNull() || (graphOpen && graphOpen()); };
+  frame_.graph_view_open = [this, graphOpen] {
+    return !call_tree_.isNull() || !call_graph_.isNull() || (graphOpen && graphOpen());
+  };
   if (!frame_.refresh_project_tree) frame_.refresh_project_tree = [this] { analysis_->refresh().RefreshProjectTree(); };
   FrameCommandTable& t = frame_.commands();
   t.set_body(kCmdAnalyse, [this] { analysis_->Analyse(); });

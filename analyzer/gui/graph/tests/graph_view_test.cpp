@@ -127,15 +127,15 @@ TEST(TileCache, GridOfTheGraph) {
   CTileCache cache(recording());
   cache.SetTileSize(4000, 4000);
   cache.Layout(4000, 4000);
-  ASSERT_EQ(cache.slots().size(), 1u);
-  EXPECT_EQ(cache.slots()[0].rect.right, 4000);
+  ASSERT_EQ(cache.tileSlots().size(), 1u);
+  EXPECT_EQ(cache.tileSlots()[0].rect.right, 4000);
   cache.Layout(9000, 100);
   ASSERT_EQ(cache.columns(), 3);
-  EXPECT_EQ(cache.slots()[0].rect.right, 4000);
-  EXPECT_EQ(cache.slots()[1].rect.left, 4000);
-  EXPECT_EQ(cache.slots()[1].rect.right, 8000);
-  EXPECT_EQ(cache.slots()[2].rect.left, 8000);
-  EXPECT_EQ(cache.slots()[2].rect.right, 9000);
+  EXPECT_EQ(cache.tileSlots()[0].rect.right, 4000);
+  EXPECT_EQ(cache.tileSlots()[1].rect.left, 4000);
+  EXPECT_EQ(cache.tileSlots()[1].rect.right, 8000);
+  EXPECT_EQ(cache.tileSlots()[2].rect.left, 8000);
+  EXPECT_EQ(cache.tileSlots()[2].rect.right, 9000);
   try {
     cache.Layout(0, 10);
     FAIL();
