@@ -13,6 +13,7 @@
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
+#include "analyzer/gui/graph/qt/graph_view.h"
 #include "common/ui/model/resources.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/ui/qt/text.h"
@@ -58,7 +59,15 @@ bool MainWindow::open_call_tree() {
   hooks.openSource = [this](const std::string& path, long line) {
     if (frame_.source_jump) frame_.source_jump(path, line, 0);
   };
-  hooks.selected = [this](DbFunction* f) { set_status_text(f->name); };
+  hooks.selected = [this](DbFunction* f) {
+    set_status_text(f->name);
+    // The call graph follows: the function current and scrolled to.
+    AnalysisSelection& sel = TheAnalysisSelection();
+    sel.CurrentFunction = f;
+    sel.HighlightMode = 4;
+    sel.ScrollToCurrentPending = true;
+    if (CAnaView* g = call_graph()) g->Refresh();
+  };
   hooks.flowChart = [this](DbFunction* f) {
     if (analysis_->running()) return;
     if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);

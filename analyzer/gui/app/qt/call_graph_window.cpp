@@ -6,6 +6,7 @@
 
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/qt/main_window.h"
+#include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
 #include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/prompts.h"
@@ -35,6 +36,10 @@ bool MainWindow::open_call_graph() {
   g.postToFrame = [this](int message, const std::string&, DbFunction* f) {
     if (message == kMsgOpenFlowChart && f)
       QMetaObject::invokeMethod(this, [this, f] { analysis_->RequestFlowView(*f, 0); }, Qt::QueuedConnection);
+    // The call tree takes the graph's switch.
+    if (message == kMsgShowExternals)
+      if (CallTreeView* t = call_tree(); t && t->tree().includeExternal() != TheAnalysisSelection().ShowExternalsSetting)
+        t->RunCommand(tree_ids::kToggleExternals);
   };
   g.findDialog = [this](const std::string& text, bool option) -> std::optional<std::pair<std::string, bool>> {
     srcgui::qt::CFindTextDlg dialog(this);

@@ -101,7 +101,7 @@ void CAnaView::RunCommand(int id) {
 
 void CAnaView::Refresh() {
   sync_scroll();
-  model_->tiles().ReleaseAll();
+  if (model_->tiles().valid()) model_->tiles().ReleaseAll();
   model_->EnsureCurrentVisible();
   apply();
   viewport()->update();

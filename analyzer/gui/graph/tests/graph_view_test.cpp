@@ -324,6 +324,40 @@ TEST_F(GraphTest, TextOnlyFromTheSecondZoomStep) {
   EXPECT_FALSE(draw().texts().empty());
 }
 
+TEST_F(GraphTest, StackSizesAndTheMaximumRoute) {
+  build({{0, 1}, {1, 2}}, {"main", "a", "b"});
+  DbFunction *m = fn("main"), *a = fn("a"), *b = fn("b");
+  m->stackRouteFlag = a->stackRouteFlag = 1;
+  a->routeCaller = m;
+  m->stackSize = 80;
+  a->stackSize = 64;
+  b->stackSize = -120;  // a lower bound: the tool could not see it all
+  const auto c = draw();
+  std::vector<std::string> green;
+  for (const auto& t : c.of(Kind::kText))
+    if (t.colour == kGreen) green.push_back(t.text);
+  EXPECT_EQ(green, (std::vector<std::string>{"     80", "     64", "    120"}));
+  auto box_of = [&](const DbFunction* f) {
+    const ui::Rect r = *model->BoxOf(f);
+    for (const auto& op : c.of(Kind::kRectangle))
+      if (op.rect.left == r.left && op.rect.top == r.top && op.rect.right == r.right) return op;
+    return ui::RecordingCanvas::Op{};
+  };
+  EXPECT_EQ(box_of(a).colour, kOrange);
+  EXPECT_EQ(box_of(a).width, 2);
+  EXPECT_EQ(box_of(b).colour, kRed);
+  EXPECT_EQ(box_of(b).style, ui::PenStyle::kDot);
+  // The call on the route in the thick orange pen, the other black.
+  const auto orange = c.lines_in(kOrange);
+  ASSERT_EQ(orange.size(), 1u);
+  EXPECT_EQ(orange[0].width, 2);
+  EXPECT_EQ(orange[0].rect.top, model->BoxOf(m)->bottom);
+  // Route only: the function off the route is not drawn.
+  sel.ShowRouteOnly = true;
+  EXPECT_FALSE(model->BoxOf(b));
+  EXPECT_TRUE(model->BoxOf(a));
+}
+
 TEST_F(GraphTest, SelfLoopAtTheTopRightInRed) {
   build({{0, 1}, {1, 1}}, {"main", "loop"});
   const auto c = draw();
