@@ -59,6 +59,23 @@ bool MainWindow::open_call_graph() {
     r.overwrite_prompt = true;
     return ui::runner().file_dialog(r);
   };
+  // The sources of the functions whose databases are older than their
+  // sources: analysed again first when the user agrees.
+  auto stale = [this](DbFunction* f, bool withCallees) {
+    std::vector<CProjectFile*> files;
+    for (const std::unique_ptr<CProjectFile>& p : app_.project_files)
+      if (p) files.push_back(p.get());
+    return TheAnalysisDatabase().CollectFunctionSourceFiles(f, withCallees, files, {});
+  };
+  g.reanalysisFiles = [stale](DbFunction* f, bool withCallees) {
+    std::vector<std::string> names;
+    for (const CProjectFile* p : stale(f, withCallees)) names.push_back(p->name());
+    return names;
+  };
+  g.queueReanalysis = [this, stale](DbFunction* f, bool withCallees) {
+    const std::vector<CProjectFile*> files = stale(f, withCallees);
+    analysis_->AnalyseSources(std::vector<const CProjectFile*>(files.begin(), files.end()), false);
+  };
   hooks.runInProgress = [this] { return analysis_->running(); };
   auto* view = new CAnaView(TheAnalysisDatabase(), TheAnalysisSelection(), std::move(hooks));
   if (!view->Initialise()) {

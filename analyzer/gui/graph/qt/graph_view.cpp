@@ -20,7 +20,7 @@ void ImageBacking::Create(int width, int height) {
   if (image_.width() == width && image_.height() == height && painter_) return;
   Release();
   if (width <= 0 || height <= 0) throw DrawError{draw_error::kBitmapCreate};
-  image_ = QImage(width, height, QImage::Format_RGB16);
+  image_ = QImage(width, height, QImage::Format_RGB32);
   if (image_.isNull()) throw DrawError{draw_error::kBitmapCreate};
   painter_ = std::make_unique<QPainter>(&image_);
   canvas_ = std::make_unique<ui::qt::PainterCanvas>(*painter_);

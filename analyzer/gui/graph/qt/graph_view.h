@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -14,12 +15,13 @@
 #include "analyzer/gui/graph/graph_view_model.h"
 #include "common/ui/qt/painter_canvas.h"
 
-class QMenu;
 
 namespace cinspect {
 
-// Tile and strip pixels: an image of 16 bits a pixel (enough for the
-// graph's colours) with a painter kept open on it.
+// Tile and strip pixels: an image with a painter kept open on it. Of 32
+// bits a pixel: Qt's raster engine draws a long line into a 16-bit image
+// some seventy times slower (a first paint of seconds), so a tile takes
+// 64 MB rather than 32.
 class ImageBacking : public BitmapBacking {
  public:
   ~ImageBacking() override { Release(); }
