@@ -14,7 +14,6 @@ constexpr ui::StringEntry kGraphStrings[] = {
     {ids::kCallGraphView, "Show the call graph of the analysed program\nCall Graph",
      "解析したプログラムのコールグラフを表示します\nコールグラフ"},
     {ids::kCallGraphView + M, "Call &Graph", "コールグラフ(&G)"},
-    {3005, "MERIDAX 513 CINSPECT", "MERIDAX 513 CINSPECT"},
     {3062, "%s and %s do not call each other.", "%s と %s は呼び出し関係にありません。"},
     {3063, "%s is not defined in the analysed sources.", "%s は解析したソースで定義されていません。"},
     {3065, "Enter the name of the function to find.", "検索する関数名を入力してください。"},

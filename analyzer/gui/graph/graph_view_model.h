@@ -18,6 +18,7 @@
 
 #include "analyzer/gui/database/analysis_db.h"
 #include "analyzer/gui/database/layout.h"
+#include "analyzer/gui/graph/call_tree_commands.h"
 #include "analyzer/gui/graph/graph_marks.h"
 #include "analyzer/gui/graph/tile_cache.h"
 #include "common/ui/model/command.h"
@@ -41,6 +42,7 @@ struct AnalysisSelection {
 };
 AnalysisSelection& TheAnalysisSelection();
 
+// The commands of the call tree the graph shares keep their ids.
 namespace graph_ids {
 inline constexpr int kBackOne = 33454;
 inline constexpr int kBackTop = 33455;
@@ -49,12 +51,12 @@ inline constexpr int kZoomOut = 33457;
 inline constexpr int kFocusCallees = 33458;
 inline constexpr int kFocusCallers = 33459;
 inline constexpr int kPickDisabled = 33460;
-inline constexpr int kSummary = 33462;
-inline constexpr int kCrossReference = 33464;
-inline constexpr int kFlowChart = 33446;
-inline constexpr int kToggleExternals = 33466;
-inline constexpr int kFind = 33450;
-inline constexpr int kFindNext = 33478;
+inline constexpr int kSummary = tree_ids::kSummary;
+inline constexpr int kCrossReference = tree_ids::kCrossReference;
+inline constexpr int kFlowChart = tree_ids::kFlowChart;
+inline constexpr int kToggleExternals = tree_ids::kToggleExternals;
+inline constexpr int kFind = tree_ids::kFind;
+inline constexpr int kFindNext = tree_ids::kFindNext;
 inline constexpr int kStackAllSizes = 33479;
 inline constexpr int kStackSizes = 33480;
 inline constexpr int kStackAllRoute = 33486;
@@ -63,7 +65,7 @@ inline constexpr int kRouteOnly = 33488;
 inline constexpr int kZoom200 = 33491;
 inline constexpr int kZoom50 = 33497;
 inline constexpr int kExportBitmap = 33498;
-inline constexpr int kOpenSource = 33574;
+inline constexpr int kOpenSource = tree_ids::kOpenSource;
 inline constexpr int kPick = 33593;
 inline constexpr int kAddMark = 33640;
 inline constexpr int kRemoveMark = 33641;

@@ -283,19 +283,27 @@ void CAnaView::context_menu(int sub, const QPoint& global) {
 }
 
 void CAnaView::Print(bool preview) {
+  // The page in units of 600 a inch, whatever the printer's resolution:
+  // the graph's printed font and the header are measured in them.
+  constexpr double kUnits = 600.0;
   std::unique_ptr<QPrinter> measuring = ui::qt::measuring_printer();
-  const QRect page = measuring->pageRect(QPrinter::DevicePixel).toRect();
-  const GraphViewModel::PrintLayout layout = model_->BeginPrinting(page.width(), page.height());
+  const QRectF inches = measuring->pageRect(QPrinter::Inch);
+  const GraphViewModel::PrintLayout layout = model_->BeginPrinting(static_cast<int>(inches.width() * kUnits),
+                                                                   static_cast<int>(inches.height() * kUnits));
   ui::qt::PrintJob job;
   job.title = ui::qt::text(ui::text(3035));
   job.pages = layout.maxPage;
   const std::time_t now = std::time(nullptr);
   const std::string stamp = std::ctime(&now);
   job.render = [this, stamp](QPainter& p, QPrinter& printer, int index) {
-    // The page's units are the measuring printer's pixels: scaled to this one.
-    const QRect r = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRectF r = printer.pageRect(QPrinter::Inch);
+    const double scale = printer.resolution() / kUnits;
+    p.save();
+    p.scale(scale, scale);
     ui::qt::PainterCanvas canvas(p);
-    model_->PrintPage(canvas, index + 1, {0, 0, r.width(), r.height()}, stamp);
+    model_->PrintPage(canvas, index + 1, {0, 0, static_cast<int>(r.width() * kUnits), static_cast<int>(r.height() * kUnits)},
+                      stamp);
+    p.restore();
   };
   if (preview) ui::qt::preview(this, job);
   else ui::qt::print(this, job, false);

@@ -29,6 +29,14 @@ QPoint centre_of(const GraphViewModel& m, const DbFunction* f, const CAnaView& v
   return {(r.left + r.right) / 2 - v.horizontalScrollBar()->value(), (r.top + r.bottom) / 2 - v.verticalScrollBar()->value()};
 }
 
+// The window on the database, laid out and shown at 600 x 400.
+bool shown(CAnaView& view) {
+  if (!view.Initialise()) return false;
+  view.resize(600, 400);
+  view.show();
+  return QTest::qWaitForWindowExposed(&view);
+}
+
 }  // namespace
 
 class GraphViews : public QObject {
@@ -41,10 +49,7 @@ class GraphViews : public QObject {
     wide_graph(db, 80);
     AnalysisSelection sel;
     CAnaView view(db, sel, {});
-    QVERIFY(view.Initialise());
-    view.resize(600, 400);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(shown(view));
     QVERIFY(view.model().totalWidth() > 2 * kGraphTileSize);
     view.viewport()->repaint();
     QCOMPARE(view.model().drawPasses(), 1);
@@ -65,10 +70,7 @@ class GraphViews : public QObject {
     wide_graph(db, 3);
     AnalysisSelection sel;
     CAnaView view(db, sel, {});
-    QVERIFY(view.Initialise());
-    view.resize(600, 400);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(shown(view));
     const DbFunction* f = &db.functions()[2];
     const QPoint at = centre_of(view.model(), f, view);
     QTest::mouseMove(view.viewport(), at);
@@ -89,10 +91,7 @@ class GraphViews : public QObject {
     CAnaView::Hooks hooks;
     hooks.graph.openArguments = [&](DbFunction* a, DbFunction* b) { pair = {a, b}; };
     CAnaView view(db, sel, std::move(hooks));
-    QVERIFY(view.Initialise());
-    view.resize(600, 400);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(shown(view));
     view.viewport()->repaint();
     // A double click pins a mark there; a second one beside it none.
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(400, 100));
