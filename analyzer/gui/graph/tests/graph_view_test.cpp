@@ -433,6 +433,27 @@ TEST_F(GraphTest, SizeWarningOncePerChange) {
   EXPECT_EQ(answers.messages().size(), 2u);
 }
 
+TEST_F(GraphTest, DrawingErrorReportedWithItsNumber) {
+  // Pixels that cannot be had: the paint says so once and draws nothing.
+  class NoPixels : public RecordingBacking {
+    void Create(int, int) override { throw DrawError{draw_error::kBitmapCreate}; }
+  };
+  make_graph(db, 2, {{0, 1}});
+  GraphViewModel m(db, sel, [] { return std::make_unique<NoPixels>(); });
+  ui::RecordingCanvas measure;
+  ui::TestAnswers answers;
+  answers.message(ui::kOk);
+  EXPECT_FALSE(m.InitialUpdate(measure));  // the overview's bitmap fails first
+  m.SetClient(300, 200);
+  answers.message(ui::kOk);
+  int blits = 0;
+  EXPECT_FALSE(m.Paint([&](const CTileBitmap&) { ++blits; }));
+  EXPECT_EQ(blits, 0);
+  ASSERT_EQ(answers.messages().size(), 2u);
+  EXPECT_EQ(answers.messages().back(), std::string(ui::text(kTextDrawError)) + "\nErrorNumber:101\n");
+  EXPECT_EQ(m.drawPasses(), 0);
+}
+
 TEST_F(GraphTest, ZoomStepsAndTheirLimits) {
   build({{0, 1}}, {"main", "sub"});
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(model->RunCommand(graph_ids::kZoomIn));
