@@ -72,6 +72,13 @@ bool MainWindow::open_call_tree() {
     if (analysis_->running()) return;
     if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);
   };
+  hooks.externalsChanged = [this](bool on) {
+    TheAnalysisSelection().ShowExternalsSetting = on;
+    if (CAnaView* g = call_graph(); g && g->model().showExternals() != on) {
+      g->model().SetExternals(on);
+      g->Refresh();
+    }
+  };
   hooks.projectTitle = title_of(app_.project.project_file);
   auto* view = new CallTreeView(TheAnalysisDatabase(), false, std::move(hooks));
   if (!view->Rebuild()) {

@@ -33,6 +33,8 @@ class CallTreeView : public QTreeView {
     std::string projectTitle;
     // The flow chart of a function with a body, asked of the frame.
     std::function<void(DbFunction*)> flowChart;
+    // The show-externals switch changed here, for the call graph.
+    std::function<void(bool)> externalsChanged;
   };
   CallTreeView(AnalysisDatabase& db, bool includeExternal, Hooks hooks, QWidget* parent = nullptr);
   ~CallTreeView() override;
