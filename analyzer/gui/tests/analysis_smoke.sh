@@ -5,7 +5,9 @@
 # lines in the message bar), and the call tree opens; a function is
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart asked for and the function's source opened at its
-# definition.
+# definition. Then the call graph: at 100 % with main found, at 50 % and
+# 200 %, drilled into the callers of digit, two marks pinned with the
+# overview, exported as a bitmap (its size checked) and print-previewed.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
