@@ -8,7 +8,7 @@
 # medians of RUNS rounds, with the instructions of one run under callgrind
 # beside them (INSTR=0 leaves them out): loading and linking, the layout
 # from every root, from main downward and in both directions, and the
-# call tree. Beside them, in the same rounds, the reference: Graphviz's
+# call tree, and the call graph's first paint of a screen's tiles. Beside them, in the same rounds, the reference: Graphviz's
 # dot -Tplain on the same graph (anagraph -dot) when dot is installed,
 # else reading the database files into memory.
 # Run by hand:
@@ -22,7 +22,7 @@ RUNS=${RUNS:-5}
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/bench_timing.sh"
 root=$(cd "$BUILD" 2> /dev/null && pwd) || { echo "analyzer_bench: no $BUILD" >&2; exit 1; }
-bin=$root/bin graph=$root/tests/anagraph
+bin=$root/bin graph=$root/tests/anagraph paint=$root/bench/graph_paint_bench
 [ -x "$graph" ] && [ -x "$bin/anadrv" ] && [ -e "$root/lib/742/anacom" ] ||
   { echo "analyzer_bench: build anagraph, anadrv and anatools_family_layout first" >&2; exit 1; }
 work=$(mktemp -d /tmp/analyzer_bench.XXXXXX)
@@ -67,6 +67,14 @@ bt_add layout_all "$graph" -q -layout out
 bt_add layout_main "$graph" -q -layout=main out
 bt_add layout_two "$graph" -q -layout=main -two out
 bt_add tree "$graph" -q -tree out
+# The call graph's first full paint (the tiles of a 1280 x 900 screen),
+# beside the same load and layout without it, when the GUI is built.
+if [ -x "$paint" ]; then
+  runs+=(graph_layout graph_paint)
+  bt_add graph_layout "$paint" -nopaint out
+  bt_add graph_paint "$paint" out
+  echo "$("$paint" out)"
+fi
 if command -v dot > /dev/null; then
   reference=dot_plain
   bt_add dot_plain dot -Tplain -o /dev/null graph.dot

@@ -319,7 +319,10 @@ bool AnalysisControl::ShowResultView(int id) {
                                                             [](const auto& f) { return f && f->kind == kKindSource; })))
       return false;
   }
-  if (hooks_.callTreeOpen && hooks_.callTreeOpen()) return hooks_.openCallTree && hooks_.openCallTree();
+  // A window open on the loaded database keeps it: the other opens on it.
+  const bool graph = id == kCmdCallGraphView && hooks_.openCallGraph;
+  if ((hooks_.callTreeOpen && hooks_.callTreeOpen()) || (hooks_.callGraphOpen && hooks_.callGraphOpen()))
+    return graph ? hooks_.openCallGraph() : hooks_.openCallTree && hooks_.openCallTree();
   LoadRequest request;
   request.outputFolder = app_.project.output_folder;
   app_.project.database_files.clear();
@@ -353,6 +356,7 @@ bool AnalysisControl::ShowResultView(int id) {
   if (id == kCmdCallGraphView) doc = std::make_unique<CAnaDoc>(db);
   else doc = std::make_unique<CGraphTDoc>(db);
   if (!doc->on_new_document()) return false;
+  if (graph) return hooks_.openCallGraph();
   return hooks_.openCallTree && hooks_.openCallTree();
 }
 

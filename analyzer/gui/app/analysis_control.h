@@ -53,6 +53,9 @@ class AnalysisControl {
     // Opens (or activates) the call tree over the loaded database.
     std::function<bool()> openCallTree;
     std::function<bool()> callTreeOpen;
+    // The call graph's window, opened or brought up; whether it is open.
+    std::function<bool()> openCallGraph;
+    std::function<bool()> callGraphOpen;
     // The command states changed.
     std::function<void()> changed;
     // Text for the message bar (the dependency records, the scan's end).

@@ -3,6 +3,7 @@
 
 #include "analyzer/gui/app/analysis_texts.h"
 #include "analyzer/gui/reports/list_report_texts.h"
+#include "analyzer/gui/graph/graph_texts.h"
 #include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
@@ -295,6 +296,7 @@ constexpr MenuEntry kMainMenuEntries[] = {
     {K::kSeparator, 0, 0},
     {K::kCommand, id::kDependencyScan, 0},
     {K::kSeparator, 0, 0},
+    {K::kCommand, id::kCallGraphView, 0},
     {K::kCommand, id::kCallTreeView, 0},
     {K::kCommand, id::kArgumentCheckReport, 0},
     {K::kSeparator, 0, 0},
@@ -391,6 +393,7 @@ void register_resources() {
   register_editor_texts();
   register_analysis_texts();
   register_list_report_texts();
+  register_graph_texts();
   register_option_texts();
 }
 

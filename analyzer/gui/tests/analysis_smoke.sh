@@ -6,9 +6,12 @@
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart asked for and the function's source opened at its
 # definition; then the function list, the inline and the static
-# candidates open. Two later sessions on the analysed project open the
-# argument view of the call from main to weighted_sum, and the
-# cross-reference report of main and the argument check of the program.
+# candidates open. Then the call graph: at 100 % with main found, at 50 % and
+# 200 %, drilled into the callers of digit, two marks pinned with the
+# overview, exported as a bitmap (its size checked) and print-previewed.
+# Two later sessions on the analysed project open the argument view of
+# the call from main to weighted_sum, and the cross-reference report of
+# main and the argument check of the program.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -63,6 +66,8 @@ command 33439
 wait 250
 shot $shots/cinspect_analysis_run.png
 wait $run_ms
+shot $shots/cinspect_graph_opened.png
+command 33581
 command 33559
 wait 300
 shot $shots/cinspect_call_tree.png
@@ -94,12 +99,51 @@ shot $shots/cinspect_inline_candidates.png
 command 33612
 wait 300
 shot $shots/cinspect_static_candidates.png
+command 33580
+answer dialog 608 set 1027 main ok
+command 33450
+wait 400
+shot $shots/cinspect_graph_100.png
+command 33457
+command 33457
+wait 300
+shot $shots/cinspect_graph_50.png
+command 33491
+wait 300
+shot $shots/cinspect_graph_200.png
+command 33495
+answer dialog 608 set 1027 digit ok
+command 33450
+command 33459
+wait 300
+shot $shots/cinspect_graph_callers.png
+command 33455
+double callGraphFrame/callGraphView/graphArea 420 260
+double callGraphFrame/callGraphView/graphArea 600 200
+wait 300
+shot $shots/cinspect_graph_marks.png
+answer file $work/graph.bmp
+command 33498
+answer dialog 57609 shot $shots/cinspect_graph_preview.png cancel
+command 57609
+wait 300
 quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
   cinspect_tree_flow_request.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png \
-  cinspect_static_candidates.png
+  cinspect_static_candidates.png \
+  cinspect_graph_opened.png cinspect_graph_100.png cinspect_graph_50.png cinspect_graph_200.png cinspect_graph_callers.png \
+  cinspect_graph_marks.png cinspect_graph_preview.png
+# The exported graph: its header's size, 1078 bytes before rows padded to 4.
+if [ -s "$work/graph.bmp" ]; then
+  read -r w h <<< "$(od -An -tu4 -j18 -N8 "$work/graph.bmp")"
+  want=$((1078 + (w + 3) / 4 * 4 * h))
+  have=$(stat -c %s "$work/graph.bmp")
+  [ "$have" = "$want" ] || { echo "the exported bitmap holds $have bytes, not $want"; fail=1; }
+else
+  echo "the graph was not exported"; fail=1
+fi
 for f in main filter run parse report; do
   [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
 done

@@ -9,12 +9,50 @@ void RecordingCanvas::fill_rect(const Rect& r, Colorref colour) {
   ops_.push_back(op);
 }
 
-void RecordingCanvas::set_pen(Colorref colour, int width) {
+void RecordingCanvas::set_pen(Colorref colour, int width) { set_pen_style(colour, width, PenStyle::kSolid); }
+
+void RecordingCanvas::set_pen_style(Colorref colour, int width, PenStyle style) {
   pen_ = colour;
+  pen_width_ = width;
+  style_ = style;
   Op op;
   op.kind = Op::Kind::kPen;
   op.colour = colour;
   op.width = width;
+  op.style = style;
+  ops_.push_back(op);
+}
+
+void RecordingCanvas::set_brush(Colorref colour, bool null) {
+  brush_ = colour;
+  null_brush_ = null;
+  Op op;
+  op.kind = Op::Kind::kBrush;
+  op.colour = colour;
+  op.null_brush = null;
+  ops_.push_back(op);
+}
+
+void RecordingCanvas::rectangle(const Rect& r) {
+  Op op;
+  op.kind = Op::Kind::kRectangle;
+  op.rect = r;
+  op.colour = pen_;
+  op.width = pen_width_;
+  op.style = style_;
+  op.brush = brush_;
+  op.null_brush = null_brush_;
+  ops_.push_back(op);
+}
+
+void RecordingCanvas::set_font(const FontSpec& font) {
+  const int h = font.height < 0 ? -font.height : font.height;
+  char_width_ = h / 2 > 0 ? h / 2 : 1;
+  line_height_ = 2 + h;
+  Op op;
+  op.kind = Op::Kind::kFont;
+  op.height = font.height;
+  op.text = font.face;
   ops_.push_back(op);
 }
 
@@ -32,6 +70,8 @@ void RecordingCanvas::line_to(int x, int y) {
   op.kind = Op::Kind::kLine;
   op.rect = {x_, y_, x, y};
   op.colour = pen_;
+  op.width = pen_width_;
+  op.style = style_;
   ops_.push_back(op);
   x_ = x;
   y_ = y;

@@ -20,6 +20,23 @@ struct Rect {
   int height() const { return bottom - top; }
 };
 
+struct Size {
+  int cx = 0, cy = 0;
+  bool operator==(const Size&) const = default;
+};
+
+// A dotted pen draws one pixel in two; a null pen draws nothing.
+enum class PenStyle { kSolid, kDot, kNull };
+
+// A font by its cell height in pixels (negative, as GDI's lfHeight) and
+// pitch; the face is a wish, and layouts measure whatever is chosen.
+struct FontSpec {
+  int height = -11;
+  bool fixed = true;
+  bool bold = false;
+  std::string face;
+};
+
 // Text placement: the point is the text's left, right or centre at its
 // top, baseline or bottom; kWrap draws into the given width, word-wrapped.
 enum TextAlign : unsigned {
@@ -42,15 +59,31 @@ class Canvas {
   virtual void image(const Rect& r, int image_id) = 0;
   // The width of one line of text in the canvas' font, for layouts.
   virtual int text_width(std::string_view text) const = 0;
+
+  // Pens of a style, brushes, rectangles outlined by the pen and filled
+  // by the brush (a null brush leaves the inside), fonts and the extent
+  // of a text in the font. A canvas that draws none of these ignores
+  // them; the solid pen falls back to set_pen.
+  virtual void set_pen_style(Colorref colour, int width, PenStyle style) {
+    if (style != PenStyle::kNull) set_pen(colour, width);
+  }
+  virtual void set_brush(Colorref /*colour*/, bool /*null*/) {}
+  virtual void rectangle(const Rect& /*r*/) {}
+  virtual void set_font(const FontSpec& /*font*/) {}
+  virtual Size text_extent(std::string_view text) const { return {text_width(text), 13}; }
 };
 
 // Keeps every primitive, for tests that read back what a window drew.
 class RecordingCanvas : public Canvas {
  public:
   struct Op {
-    enum class Kind { kFill, kPen, kMove, kLine, kText, kImage } kind = Kind::kFill;
-    Rect rect;       // fill, image; a line's from (left, top) and to (right, bottom)
-    Colorref colour = 0;
+    enum class Kind { kFill, kPen, kMove, kLine, kText, kImage, kBrush, kRectangle, kFont } kind = Kind::kFill;
+    Rect rect;       // fill, image, rectangle; a line's from (left, top) and to (right, bottom)
+    Colorref colour = 0;  // a rectangle's: its pen's
+    PenStyle style = PenStyle::kSolid;  // of the pen, a line's or a rectangle's
+    Colorref brush = 0;                 // a rectangle's
+    bool null_brush = false;
+    int height = 0;  // a font's
     int width = 0;   // pen width
     int id = 0;      // image id
     unsigned align = 0;
@@ -63,7 +96,14 @@ class RecordingCanvas : public Canvas {
   void line_to(int x, int y) override;
   void text(int x, int y, std::string_view text, unsigned align, Colorref colour) override;
   void image(const Rect& r, int image_id) override;
-  int text_width(std::string_view text) const override { return static_cast<int>(text.size()) * 6; }
+  // Six pixels a character until a font is chosen; then -height / 2
+  // a character and 2 - height a line, so geometry follows the height.
+  int text_width(std::string_view text) const override { return static_cast<int>(text.size()) * char_width_; }
+  void set_pen_style(Colorref colour, int width, PenStyle style) override;
+  void set_brush(Colorref colour, bool null) override;
+  void rectangle(const Rect& r) override;
+  void set_font(const FontSpec& font) override;
+  Size text_extent(std::string_view text) const override { return {text_width(text), line_height_}; }
 
   const std::vector<Op>& ops() const { return ops_; }
   // The ops of one kind, in order.
@@ -78,6 +118,11 @@ class RecordingCanvas : public Canvas {
   std::vector<Op> ops_;
   int x_ = 0, y_ = 0;
   Colorref pen_ = 0;
+  int pen_width_ = 1;
+  PenStyle style_ = PenStyle::kSolid;
+  Colorref brush_ = 0xFFFFFF;
+  bool null_brush_ = false;
+  int char_width_ = 6, line_height_ = 13;
 };
 
 }  // namespace ui

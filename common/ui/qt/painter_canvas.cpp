@@ -19,12 +19,52 @@ void PainterCanvas::fill_rect(const ui::Rect& r, ui::Colorref colour) {
   p_.fillRect(QRect(r.left, r.top, r.width(), r.height()), colour_of(colour));
 }
 
-void PainterCanvas::set_pen(ui::Colorref colour, int width) {
+void PainterCanvas::set_pen(ui::Colorref colour, int width) { set_pen_style(colour, width, ui::PenStyle::kSolid); }
+
+void PainterCanvas::set_pen_style(ui::Colorref colour, int width, ui::PenStyle style) {
   pen_width_ = width < 1 ? 1 : width;
+  if (style == ui::PenStyle::kNull) {
+    p_.setPen(Qt::NoPen);
+    return;
+  }
   QPen pen(colour_of(colour));
   pen.setWidth(pen_width_);
   pen.setCapStyle(Qt::FlatCap);
+  if (style == ui::PenStyle::kDot) pen.setDashPattern({1.0, 1.0});
   p_.setPen(pen);
+}
+
+void PainterCanvas::set_brush(ui::Colorref colour, bool null) {
+  if (null) p_.setBrush(Qt::NoBrush);
+  else p_.setBrush(colour_of(colour));
+}
+
+void PainterCanvas::rectangle(const ui::Rect& r) {
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  // GDI's rectangle covers left .. right - 1: the fill inside the pen, the
+  // outline on the outermost pixels.
+  const QBrush brush = p_.brush();
+  if (brush.style() != Qt::NoBrush) p_.fillRect(QRect(r.left, r.top, r.width(), r.height()), brush);
+  if (p_.pen().style() == Qt::NoPen) return;
+  p_.save();
+  p_.setBrush(Qt::NoBrush);
+  const int w = pen_width_;
+  p_.drawRect(QRectF(r.left + w / 2.0, r.top + w / 2.0, r.width() - w, r.height() - w));
+  p_.restore();
+}
+
+void PainterCanvas::set_font(const ui::FontSpec& spec) {
+  QFont font(spec.face.empty() ? QStringLiteral("Monospace") : ui::qt::text(spec.face));
+  if (spec.fixed) font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(spec.fixed);
+  font.setPixelSize(spec.height < 0 ? -spec.height : (spec.height > 0 ? spec.height : 11));
+  font.setBold(spec.bold);
+  p_.setFont(font);
+}
+
+ui::Size PainterCanvas::text_extent(std::string_view bytes) const {
+  const QFontMetrics fm(p_.font());
+  return {fm.horizontalAdvance(ui::qt::text(bytes)), fm.height()};
 }
 
 void PainterCanvas::move_to(int x, int y) { at_ = QPoint(x, y); }

@@ -22,6 +22,11 @@ class PainterCanvas : public ui::Canvas {
   void text(int x, int y, std::string_view text, unsigned align, ui::Colorref colour) override;
   void image(const ui::Rect& r, int image_id) override;
   int text_width(std::string_view text) const override;
+  void set_pen_style(ui::Colorref colour, int width, ui::PenStyle style) override;
+  void set_brush(ui::Colorref colour, bool null) override;
+  void rectangle(const ui::Rect& r) override;
+  void set_font(const ui::FontSpec& font) override;
+  ui::Size text_extent(std::string_view text) const override;
 
  private:
   QPainter& p_;

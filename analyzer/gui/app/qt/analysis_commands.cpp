@@ -15,6 +15,7 @@
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
 #include "analyzer/gui/reports/report_texts.h"
+#include "analyzer/gui/graph/qt/graph_view.h"
 #include "common/ui/model/resources.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/ui/qt/text.h"
@@ -60,7 +61,15 @@ bool MainWindow::open_call_tree() {
   hooks.openSource = [this](const std::string& path, long line) {
     if (frame_.source_jump) frame_.source_jump(path, line, 0);
   };
-  hooks.selected = [this](DbFunction* f) { set_status_text(f->name); };
+  hooks.selected = [this](DbFunction* f) {
+    set_status_text(f->name);
+    // The call graph follows: the function current and scrolled to.
+    AnalysisSelection& sel = TheAnalysisSelection();
+    sel.CurrentFunction = f;
+    sel.HighlightMode = 4;
+    sel.ScrollToCurrentPending = true;
+    if (CAnaView* g = call_graph()) g->Refresh();
+  };
   hooks.flowChart = [this](DbFunction* f) {
     if (analysis_->running()) return;
     if (analysis_->ConfirmReanalysis() == 1) analysis_->RequestFlowView(*f, 0);
@@ -69,6 +78,13 @@ bool MainWindow::open_call_tree() {
   hooks.crossReference = [this](DbFunction* f) { OpenXrefReport(report_host(), *f); };
   hooks.argumentView = [this](DbFunction* caller, DbFunction* called) {
     if (OrderCallPair(caller, called) == 0) OpenArgumentView(report_host(), *caller, *called);
+  };
+  hooks.externalsChanged = [this](bool on) {
+    TheAnalysisSelection().ShowExternalsSetting = on;
+    if (CAnaView* g = call_graph(); g && g->model().showExternals() != on) {
+      g->model().SetExternals(on);
+      g->Refresh();
+    }
   };
   hooks.projectTitle = title_of(app_.project.project_file);
   auto* view = new CallTreeView(TheAnalysisDatabase(), false, std::move(hooks));
@@ -137,6 +153,8 @@ void MainWindow::install_analysis_commands() {
   };
   hooks.openCallTree = [this] { return open_call_tree(); };
   hooks.callTreeOpen = [this] { return !call_tree_.isNull(); };
+  hooks.openCallGraph = [this] { return open_call_graph(); };
+  hooks.callGraphOpen = [this] { return !call_graph_.isNull(); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
   // The flow chart's window comes with the call graph's views: until then
@@ -157,6 +175,10 @@ void MainWindow::install_analysis_commands() {
                                                      if (call_tree_) call_tree_->close();
                                                    },
                                                    [this] { return call_tree_ ? size_t{1} : size_t{0}; }});
+  frame_.documents().Register(DocKind::kCallGraph, {[this] {
+                                                      if (call_graph_) call_graph_->close();
+                                                    },
+                                                    [this] { return call_graph_ ? size_t{1} : size_t{0}; }});
   frame_.documents().Register(DocKind::kEditor, {[this] {
                                                    // Each asks to save its modified text.
                                                    for (srcgui::qt::EditorWindow* w : editors_->windows())
@@ -168,7 +190,9 @@ void MainWindow::install_analysis_commands() {
   std::function<bool()> before = frame_.run_in_progress;
   frame_.run_in_progress = [this, before] { return (analysis_ && analysis_->running()) || (before && before()); };
   std::function<bool()> graphOpen = frame_.graph_view_open;
-  frame_.graph_view_open = [this, graphOpen] { return !call_tree_.isNull() || (graphOpen && graphOpen()); };
+  frame_.graph_view_open = [this, graphOpen] {
+    return !call_tree_.isNull() || !call_graph_.isNull() || (graphOpen && graphOpen());
+  };
   if (!frame_.refresh_project_tree) frame_.refresh_project_tree = [this] { analysis_->refresh().RefreshProjectTree(); };
   FrameCommandTable& t = frame_.commands();
   t.set_body(kCmdAnalyse, [this] { analysis_->Analyse(); });

@@ -21,6 +21,7 @@
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/reports/qt/list_report_commands.h"
+#include "analyzer/gui/graph/qt/graph_view.h"
 #include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
 #include "analyzer/gui/app/qt/find_in_files_dialog.h"
@@ -213,6 +214,8 @@ ui::CommandChain MainWindow::chain() {
     if (srcgui::qt::EditorWindow* w = editors_->active()) targets.push_back(&w->view());
   if (call_tree_ && mdi_->activeSubWindow() == call_tree_)
     if (CallTreeView* v = call_tree()) targets.push_back(&v->commands());
+  if (call_graph_ && mdi_->activeSubWindow() == call_graph_)
+    if (CAnaView* v = call_graph()) targets.push_back(&v->commands());
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));

@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   class AnalysisControl& analysis() { return *analysis_; }
   QDialog* stop_notice() const { return stop_notice_; }
   class CallTreeView* call_tree() const;
+  class CAnaView* call_graph() const;
 
   // FrameWindow.
   bool bar_visible(int id) const override;
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   // What the report windows need of the frame.
   ReportHost report_host();
   bool open_call_tree();
+  bool open_call_graph();
   void compile_options_command();
   void jump(const std::string* path, long line, int kind);
   void open_source_command();
@@ -135,6 +137,7 @@ class MainWindow : public QMainWindow, public FrameWindow {
   class ComboBar* combo_bar_ = nullptr;
   QPointer<QDialog> stop_notice_;
   QPointer<QMdiSubWindow> call_tree_;
+  QPointer<QMdiSubWindow> call_graph_;
   // Last: their workers are joined before anything they post to goes.
   std::unique_ptr<CompileRun> compile_run_;
   std::unique_ptr<class AnalysisControl> analysis_;

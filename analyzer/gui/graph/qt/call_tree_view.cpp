@@ -430,6 +430,7 @@ void CallTreeView::RunCommand(int id) {
       includeExternal_ = !includeExternal_;
       Rebuild();
       if (!widgets_.empty()) setCurrentIndex(widgets_[0]->index());
+      if (hooks_.externalsChanged) hooks_.externalsChanged(includeExternal_);
       break;
     case kSaveText: saveText(); break;
     case kPrint: printTree(); break;

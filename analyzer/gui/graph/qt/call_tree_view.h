@@ -37,6 +37,8 @@ class CallTreeView : public QTreeView {
     // call from its caller in the tree (caller, called).
     std::function<void(DbFunction*)> summary, crossReference;
     std::function<void(DbFunction*, DbFunction*)> argumentView;
+    // The show-externals switch changed here, for the call graph.
+    std::function<void(bool)> externalsChanged;
   };
   CallTreeView(AnalysisDatabase& db, bool includeExternal, Hooks hooks, QWidget* parent = nullptr);
   ~CallTreeView() override;

@@ -28,7 +28,7 @@ class CallTreeViews : public QObject {
     db.functions()[1].name = "get";
     db.functions()[2].name = "get_value";
     DbFunction* chosen = nullptr;
-    CallTreeView view(db, false, {{}, [&](DbFunction* f) { chosen = f; }, "demo", {}, {}, {}, {}});
+    CallTreeView view(db, false, {{}, [&](DbFunction* f) { chosen = f; }, "demo", {}, {}, {}, {}, {}});
     QVERIFY(view.Rebuild());
     QCOMPARE(view.items()->rowCount(), 1);
     QCOMPARE(view.ItemWidget(0)->text(), QStringLiteral("Call Tree"));

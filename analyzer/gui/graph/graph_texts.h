@@ -1,0 +1,8 @@
+// The texts of the call graph's window.
+#pragma once
+
+namespace cinspect {
+
+void register_graph_texts();
+
+}  // namespace cinspect
