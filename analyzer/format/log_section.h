@@ -28,12 +28,13 @@ inline constexpr uint8_t kLogJump = 2;         // break, continue, goto: the tex
 inline constexpr uint8_t kLogReturn = 3;       // the text and a connector
 inline constexpr uint8_t kLogStatement = 4;    // framed, with a connector
 inline constexpr uint8_t kLogCase = 5;         // a case or default label: framed
+inline constexpr uint8_t kLogHead = 5;         // a function's head at its definition line: framed
 inline constexpr uint8_t kLogElse = 6;         // bracketed at the level of its if, its body one deeper
 inline constexpr uint8_t kLogCondition = 7;    // if, while, for, do, switch: bracketed with a connector
 inline constexpr uint8_t kLogBlockEnd = 255;   // at the level of its head, drawn as an end circle
 inline constexpr LogKind kLogKinds[] = {
     {kLogDeclaration, "declaration"}, {kLogLabel, "label"},       {kLogJump, "jump"},
-    {kLogReturn, "return"},           {kLogStatement, "statement"}, {kLogCase, "case"},
+    {kLogReturn, "return"},           {kLogStatement, "statement"}, {kLogCase, "case label or function head"},
     {kLogElse, "else"},               {kLogCondition, "condition"}, {kLogBlockEnd, "end of block"},
 };
 

@@ -325,9 +325,12 @@ void CLogicDoc::SearchSymbol(std::string_view text, bool match_case) {
       if (n.crossRef == static_cast<int64_t>(cross)) return n.number;
     return 0;
   };
+  // The name field is padded: the name is the text before its NUL.
   auto matches = [&](ana::Bytes b, size_t at, uint32_t len) {
-    if (len != text.size() || at > b.size() || b.size() - at < len) return false;
-    return MatchPrefix(std::string_view(reinterpret_cast<const char*>(b.data() + at), len), text, !match_case);
+    if (at > b.size() || b.size() - at < len) return false;
+    std::string_view name(reinterpret_cast<const char*>(b.data() + at), len);
+    name = name.substr(0, name.find('\0'));
+    return name.size() == text.size() && MatchPrefix(name, text, !match_case);
   };
   // The items of a 0x31-like chain from `at`: [size][.][name length][file][line][name].
   auto walk_plain = [&](ana::Bytes b, size_t at, size_t end) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analyzer/gui/database/tests/db_fixture.h"
 #include "tests/scratch.h"
 
 namespace cinspect {
@@ -314,6 +315,95 @@ TEST_F(FlowFixture, OpeningRules) {
   EXPECT_FALSE(opened);
   EXPECT_EQ(messages, (std::vector<Message>{{kTextFlowNotDefined, "work"}}));
   EXPECT_TRUE(NeedsFlowData(fn));
+}
+
+// The suite's analyser driver over a real source: the statements of a
+// function with an if, loops, a switch and calls, each a row at its
+// nesting, and the symbol search finding a variable's uses.
+TEST(FlowAnalysed, RowsOfARealFunction) {
+  cinspect::testing::DbFolder dir;
+  dir.source("flow.c",
+             "int total;\n"
+             "int helper(int v);\n"
+             "\n"
+             "int work(int n)\n"
+             "{\n"
+             "    int i, s = 0;\n"
+             "    if (n > 3) {\n"
+             "        s = helper(n);\n"
+             "    } else {\n"
+             "        s = 1;\n"
+             "    }\n"
+             "    for (i = 0; i < n; i++)\n"
+             "        s += i;\n"
+             "    switch (n) {\n"
+             "    case 1:\n"
+             "        total++;\n"
+             "        break;\n"
+             "    default:\n"
+             "        total = helper(s);\n"
+             "    }\n"
+             "    return s;\n"
+             "}\n");
+  ASSERT_TRUE(dir.analyse({"flow.c"}));
+  AnalysisDatabase db;
+  LoadReport report;
+  ASSERT_EQ(db.LoadAnalysisDatabase(dir.request(), report, nullptr), 0) << cinspect::testing::describe(report);
+  const DbFunction* work = db.FindFunction("work");
+  ASSERT_NE(work, nullptr);
+  EXPECT_FALSE(NeedsFlowData(*work));
+  std::vector<int> boxes;
+  LogicDocHost host;
+  host.message = [&](int id, const std::string&) { boxes.push_back(id); };
+  CLogicDoc doc(host);
+  ASSERT_TRUE(doc.Open(*work, dir.out + "/flow.q", true));
+  struct Row {
+    int line, level, kind;
+    const char* text;
+  };
+  const Row want[] = {
+      {4, 1, ana::kLogHead, "int work(int n)"},
+      {6, 2, ana::kLogStatement, "int i, s = 0;"},
+      {7, 2, ana::kLogCondition, "if (n > 3) {"},
+      {8, 3, ana::kLogStatement, "s = helper(n);"},
+      {9, 2, ana::kLogElse, "} else {"},
+      {10, 3, ana::kLogStatement, "s = 1;"},
+      {0, 2, ana::kLogBlockEnd, ""},
+      {12, 2, ana::kLogCondition, "for (i = 0; i < n; i++)"},
+      {13, 3, ana::kLogStatement, "s += i;"},
+      {0, 2, ana::kLogBlockEnd, ""},
+      {14, 2, ana::kLogCondition, "switch (n) {"},
+      {15, 3, ana::kLogCase, "case 1:"},
+      {16, 3, ana::kLogStatement, "total++;"},
+      {17, 3, ana::kLogJump, "break;"},
+      {18, 3, ana::kLogCase, "default:"},
+      {19, 3, ana::kLogStatement, "total = helper(s);"},
+      {0, 2, ana::kLogBlockEnd, ""},
+      {21, 2, ana::kLogReturn, "return s;"},
+  };
+  ASSERT_EQ(doc.rows().size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); ++i) {
+    const FlowRow& r = doc.rows()[i];
+    EXPECT_EQ(r.line, static_cast<uint32_t>(want[i].line)) << i;
+    EXPECT_EQ(r.level, want[i].level) << i;
+    EXPECT_EQ(r.kind, want[i].kind) << i;
+    EXPECT_EQ(r.text, want[i].text) << i;
+  }
+  EXPECT_TRUE(doc.rows()[3].call());
+  EXPECT_TRUE(doc.rows()[15].call());
+  EXPECT_FALSE(doc.rows()[4].call());
+  ASSERT_NE(doc.focusRow(), nullptr);
+  EXPECT_EQ(doc.focusRow()->line, 4u);
+
+  doc.symbolSearch = true;
+  doc.searchText = "total";
+  EXPECT_EQ(doc.Find(0), 2);
+  EXPECT_TRUE(doc.rows()[12].found);
+  EXPECT_TRUE(doc.rows()[15].found);
+  doc.searchText = "s";
+  EXPECT_GE(doc.Find(0), 5);
+  EXPECT_FALSE(doc.rows()[7].found);  // the for's i only
+  EXPECT_TRUE(boxes.empty() || boxes.back() == kTextFlowFound);
 }
 
 TEST(FlowWords, WordUnderTheCursor) {
