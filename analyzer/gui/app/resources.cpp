@@ -2,6 +2,7 @@
 #include "analyzer/gui/app/resources.h"
 
 #include "analyzer/gui/app/analysis_texts.h"
+#include "analyzer/gui/flowchart/flow_texts.h"
 #include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
@@ -383,6 +384,7 @@ void register_resources() {
   srcgui::set_file_error_texts(srcgui::kAnalyserFileErrorTexts);
   register_editor_texts();
   register_analysis_texts();
+  register_flow_texts();
   register_option_texts();
 }
 

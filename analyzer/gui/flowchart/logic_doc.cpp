@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 
 #include "common/ui/model/resources.h"
 
@@ -132,6 +134,21 @@ bool CLogicDoc::Open(const DbFunction& f, const std::string& key_path, bool in_p
   keyPath_ = key_path;
   file_ = f.file;
   log_ = file_->logSection;
+  xre_ = file_->xreSection;
+  mac_ = file_->macSection;
+  if (std::ifstream in(key_path, std::ios::binary); in) {
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<ana::Section> sections;
+    if (ana::walk_sections(bytes_, sections).ok) {
+      log_ = xre_ = mac_ = {};
+      for (const ana::Section& sec : sections) {
+        const ana::Bytes body = ana::Bytes(bytes_).subspan(sec.at, sec.size);
+        if (sec.is("#log") && log_.empty()) log_ = body;
+        if (sec.is("#xre") && xre_.empty()) xre_ = body;
+        if (sec.is("#mac") && mac_.empty()) mac_ = body;
+      }
+    }
+  }
   BuildRows();
   return rowCount_ > 0;
 }
@@ -319,7 +336,7 @@ bool CLogicDoc::MarkLine(uint32_t file, uint32_t line) {
 }
 
 void CLogicDoc::SearchSymbol(std::string_view text, bool match_case) {
-  const ana::Bytes x = file_ != nullptr ? file_->xreSection : ana::Bytes{};
+  const ana::Bytes x = xre_;
   auto to_number = [&](uint32_t cross) -> int64_t {
     for (const SourceFileNode& n : files_)
       if (n.crossRef == static_cast<int64_t>(cross)) return n.number;
@@ -383,7 +400,7 @@ void CLogicDoc::SearchSymbol(std::string_view text, bool match_case) {
       at = end;
     }
   }
-  const ana::Bytes m = file_ != nullptr ? file_->macSection : ana::Bytes{};
+  const ana::Bytes m = mac_;
   if (m.size() >= 12) {
     const uint32_t first = ana::get_u32(m, 8);
     const size_t at = size_t{8} + first + 8;

@@ -71,9 +71,10 @@ class CLogicDoc {
   CLogicDoc(const CLogicDoc&) = delete;
   CLogicDoc& operator=(const CLogicDoc&) = delete;
 
-  // Opens the document of f's database file for f: false (3082 for a
-  // function without a body; nothing for an external) when no document
-  // can show it. in_project: f's source is one of the project's.
+  // Opens the document of f's database file (key_path, read again from
+  // the disk) for f: false (3082 for a function without a body; nothing
+  // for an external) when no document can show it. in_project: f's
+  // source is one of the project's.
   bool Open(const DbFunction& f, const std::string& key_path, bool in_project);
   // Another function of the same file.
   bool ShowFunction(const DbFunction& f, bool in_project);
@@ -139,7 +140,10 @@ class CLogicDoc {
   LogicDocHost host_;
   const DbFunction* function_ = nullptr;
   const DbFile* file_ = nullptr;
-  ana::Bytes log_;
+  // The database file as it is now (a flow-data run may have written it
+  // since the load): its sections are read from this copy.
+  std::vector<uint8_t> bytes_;
+  ana::Bytes log_, xre_, mac_;
   std::string keyPath_, sourcePath_, name_;
   uint32_t definitionLine_ = 0;
   std::vector<SourceFileNode> files_;
