@@ -60,6 +60,26 @@ void StackTreeWidget::on_double_click(TreeItem item) {
     TreeCtrlWidget::on_double_click(item);
 }
 
+void StackTreeWidget::on_left_click(TreeItem item, Qt::KeyboardModifiers mods) {
+  const auto how = mods & Qt::ShiftModifier     ? CStackCtrl::Click::kShift
+                   : mods & Qt::ControlModifier ? CStackCtrl::Click::kCtrl
+                                                : CStackCtrl::Click::kPlain;
+  model_.left_click(item, how);
+}
+
+void StackTreeWidget::on_right_press(TreeItem item) { model_.right_press(item); }
+
+bool StackTreeWidget::on_key(int key, Qt::KeyboardModifiers) {
+  switch (key) {
+    case Qt::Key_Down: model_.key_down(); return true;
+    case Qt::Key_Up: model_.key_up(); return true;
+    case Qt::Key_Delete: model_.key_delete(); return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
+    default: return true;
+  }
+}
+
 ProjectFrameWidget::ProjectFrameWidget(CProjectFrm& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
   setObjectName(QStringLiteral("frame%1").arg(ids::kProjectFrame));
   setMouseTracking(true);
