@@ -19,7 +19,6 @@ constexpr StringEntry kFlowStrings[] = {
      "ソース %s を開けないため、その文を省きました。"},
     {3085, "Enter the text to find.", "検索する文字列を入力してください。"},
     {3086, "%d places were found.", "%d 箇所見つかりました。"},
-    {3005, "MERIDAX 513 Source Analyser", "MERIDAX 513 ソースアナライザ"},
     // The stack runs.
     {3152, "The stack tool could not find the stack sizes.", "スタックツールはスタックサイズを求められませんでした。"},
     {3154, "The stack tool reported errors: no stack size is shown.",
