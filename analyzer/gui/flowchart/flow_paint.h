@@ -25,6 +25,8 @@ inline constexpr int kFlowFindMenu = 33443;
 inline constexpr int kFlowFind = 33450;
 inline constexpr int kFlowNextPlace = 33478;
 inline constexpr int kFlowPreviousPlace = 33477;
+inline constexpr int kFlowPrint = 57607;
+inline constexpr int kFlowPrintPreview = 57609;
 
 // The number columns of a row (17 characters) at horizontal scroll e, or
 // empty when e leaves them out of sight.

@@ -4,8 +4,8 @@
 # functions call across its sources, runs Analyse (the analyser driver's
 # lines in the message bar), and the call tree opens; a function is
 # found, its caller chosen in the caller dialog, the tree saved as text,
-# its flow chart asked for and the function's source opened at its
-# definition.
+# its flow chart opened and searched for a name, and the function's
+# source opened at its definition.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -75,8 +75,16 @@ command 33450
 command 33446
 wait 300
 shot $shots/cinspect_tree_flow_request.png
-answer file $work/messages.txt
-command 33552
+answer dialog 606 set 1026 digit ok
+answer message ok
+command 33450
+wait 200
+shot $shots/cinspect_flow_chart_found.png
+command 33478
+wait 100
+command 33581
+answer dialog 608 set 1152 parse check 1154 1 ok
+command 33450
 command 33574
 wait 600
 shot $shots/cinspect_tree_source.png
@@ -84,12 +92,10 @@ quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
-  cinspect_tree_flow_request.png cinspect_tree_source.png
+  cinspect_tree_flow_request.png cinspect_flow_chart_found.png cinspect_tree_source.png
 for f in main filter run parse report; do
   [ -s "$work/demo/out/$f.q" ] || { echo "the analysis left no $f.q"; ls -l "$work/demo/out"; fail=1; }
 done
-grep -q "The flow chart of parse shows the data of $work/demo/out/parse.q." "$work/messages.txt" ||
-  { echo "the flow chart request did not name the database of parse"; cat "$work/messages.txt"; fail=1; }
 grep -q '+-\[C\]run (1)' "$work/tree.txt" && grep -q 'digit' "$work/tree.txt" &&
   grep -q 'report <Recursive>' "$work/tree.txt" || { echo "the saved tree is not the program's"; cat "$work/tree.txt"; fail=1; }
 exit $fail

@@ -19,6 +19,8 @@
 
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/flowchart/qt/flow_windows.h"
+#include "analyzer/gui/flowchart/qt/logic_view.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/app/qt/combo_bar.h"
 #include "analyzer/gui/app/project_commands.h"
@@ -211,6 +213,8 @@ ui::CommandChain MainWindow::chain() {
     if (srcgui::qt::EditorWindow* w = editors_->active()) targets.push_back(&w->view());
   if (call_tree_ && mdi_->activeSubWindow() == call_tree_)
     if (CallTreeView* v = call_tree()) targets.push_back(&v->commands());
+  if (auto* flows = findChild<FlowWindows*>(QStringLiteral("flowWindows")))
+    if (LogicView* v = flows->active()) targets.push_back(&v->commands());
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));

@@ -80,6 +80,18 @@ LogicView::LogicView(std::unique_ptr<CLogicDoc> doc, QWidget* parent)
   viewport()->setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   doc_->update = [this](int hint) { updated(hint); };
+  for (int id : {kFlowShowSmall, kFlowShowHideB, kFlowShowHideA, kFlowFindMenu, kFlowFind, kFlowNextPlace,
+                 kFlowPreviousPlace})
+    commands_.on_command(
+        id, [this, id] { RunCommand(id); },
+        [this, id](ui::CommandState& st) {
+          st.enabled = CommandEnabled(id);
+          if (id == kFlowShowSmall) st.checked = doc_->showSmall;
+          if (id == kFlowShowHideB) st.checked = (doc_->hideMask & ana::kLogFlagHideB) == 0;
+          if (id == kFlowShowHideA) st.checked = (doc_->hideMask & ana::kLogFlagHideA) == 0;
+        });
+  commands_.on_command(kFlowPrint, [this] { Print(false); });
+  commands_.on_command(kFlowPrintPreview, [this] { Print(true); });
   measure();
   updated(1);
 }
@@ -260,6 +272,7 @@ void LogicView::Print(bool preview) {
                 kFlowBlack);
     if (page == 0)
       canvas.text(0, 0, doc_->functionName() + "(" + doc_->sourcePath() + ")", ui::kAlignLeft, kFlowBlack);
+    canvas.text(0, area.height() - kFlowPrintLine, ui::text(3005), ui::kAlignLeft, kFlowBlack);
     p.translate(0, 72);
     const int first = page * perPage;
     PaintFlowRows(canvas, *doc_, std::max(1, fm.averageCharWidth()), kFlowPrintLine, first, first + perPage - 1, 0,

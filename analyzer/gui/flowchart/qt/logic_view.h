@@ -10,6 +10,7 @@
 
 #include "analyzer/gui/flowchart/flow_paint.h"
 #include "analyzer/gui/flowchart/logic_doc.h"
+#include "common/ui/model/command.h"
 
 class QMenu;
 
@@ -34,6 +35,9 @@ class LogicView : public QAbstractScrollArea {
   void FindWith(const std::string& text, bool symbol, bool matchCase);
   void Print(bool preview);
   QPoint lastRightClick() const { return rightClick_; }
+  // The commands as the program's chain routes them while the window is
+  // active.
+  ui::CommandTarget& commands() { return commands_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -54,6 +58,7 @@ class LogicView : public QAbstractScrollArea {
   bool measured_ = false;
   bool syncing_ = false;
   QPoint rightClick_;
+  ui::CommandTarget commands_;
 };
 
 }  // namespace cinspect
