@@ -1,8 +1,9 @@
 // Fuzz target of the source analyser's database loader (libFuzzer): the
 // bytes are one analysis database file of the output folder, loaded as
 // the program loads it, then linked, laid out both ways with and without
-// the functions defined nowhere, built into the call tree and walked for
-// the call depth. A loaded file must never be read outside its buffer.
+// the functions defined nowhere, built into the call tree, walked for the
+// call depth and opened as flow charts. A loaded file must never be read
+// outside its buffer.
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "analyzer/gui/database/analysis_db.h"
 #include "analyzer/gui/database/call_graph.h"
 #include "analyzer/gui/database/layout.h"
+#include "analyzer/gui/flowchart/logic_doc.h"
 #include "analyzer/gui/graph/call_tree.h"
 #include "platform/tempfile.h"
 
@@ -48,6 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t n = 0;
     for (cinspect::DbFunction& f : db.functions())
       if (n++ < 16) cinspect::ComputeCallDepth(db, cycles, &f);
+    // The flow chart over the file's statement groups: rows, texts read
+    // at any offsets, and both searches.
+    n = 0;
+    cinspect::LogicDocHost host;
+    host.output_folder = dir;
+    for (const cinspect::DbFunction& f : db.functions()) {
+      if (!f.defined() || n++ >= 4) continue;
+      cinspect::CLogicDoc doc(host);
+      if (!doc.Open(f, path, n % 2 == 0)) continue;
+      if (doc.rowCount() != static_cast<int>(doc.rows().size()) + 2) std::abort();
+      doc.searchText.assign(1, 'a');
+      doc.Find(0);
+      doc.symbolSearch = true;
+      doc.searchText = f.name;
+      doc.Find(0);
+      doc.ToggleSmall();
+      cinspect::NeedsFlowData(f);
+    }
   } else if (report.messages.empty()) {
     std::abort();  // a refusal always says why
   }
