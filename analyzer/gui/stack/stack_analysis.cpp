@@ -83,6 +83,25 @@ bool same_label(const DbFunction& f, std::string_view name) { return !f.label.em
 
 }  // namespace
 
+StackRunSettings StackSettingsFor(const CAnaProject& project, int mode, bool show_externals,
+                                  const std::string& tool_root, bool japanese, bool tool_view) {
+  StackRunSettings s;
+  s.mode = mode;
+  s.tool_enabled = project.tavro != 0;
+  s.show_externals = show_externals;
+  s.family = project.family;
+  if (project.family >= 0 && static_cast<size_t>(project.family) < project.options.size())
+    s.cpu = project.options[static_cast<size_t>(project.family)].CpuType;
+  s.memory_model = project.memory_model;
+  s.ramconst = project.ramconst != 0;
+  s.register_passing = project.rp != 0;
+  s.stack_files = project.family == 1 && project.rp != 0 ? project.rp_stack_files : project.stack_files;
+  s.tool_root = tool_root;
+  s.japanese = japanese;
+  s.tool_view = tool_view;
+  return s;
+}
+
 std::string StackFunctionOperand(const DbFunction& f) {
   if (f.name == "main" || starts_with(f.name, "main(")) return "main";
   return f.label.empty() ? f.name : f.label;

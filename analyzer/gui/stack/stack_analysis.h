@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyzer/gui/app/ana_project.h"
 #include "analyzer/gui/database/analysis_db.h"
 
 namespace cinspect {
@@ -38,6 +39,12 @@ struct StackRunSettings {
   bool japanese = false;
   bool tool_view = false;  // the TOOLVIEW start switch
 };
+
+// The settings of a run for the open project: its family, CPU, memory
+// model, constants-in-RAM and register-passing settings, its current
+// stack list and its stack-tool switch, with the program's own.
+StackRunSettings StackSettingsFor(const CAnaProject& project, int mode, bool show_externals,
+                                  const std::string& tool_root, bool japanese, bool tool_view);
 
 // What a run reaches of the windows; every member may be empty.
 struct StackRunHost {

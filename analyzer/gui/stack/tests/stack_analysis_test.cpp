@@ -74,6 +74,24 @@ TEST(StackToolWords, ByModeAndSettings) {
   EXPECT_EQ(StackToolProgram(plain), "/opt/m513/bin/tavrotool");
 }
 
+TEST(StackToolWords, FromTheProject) {
+  CAnaProject p;
+  p.family = 1;
+  p.tavro = 1;
+  p.rp = 1;
+  p.memory_model = 1;
+  p.ramconst = 1;
+  p.options[1].CpuType = "KQ51254";
+  p.stack_files = {"/p/plain.stk"};
+  p.rp_stack_files = {"/p/rp.stk"};
+  const StackRunSettings s = StackSettingsFor(p, kStackModeMaxRoute, true, "/opt/m513", false, false);
+  EXPECT_EQ(StackToolArguments(s, nullptr, {}),
+            (Words{"-va", "-info", "-fileinf", "-lang=a", "-maxroute", "-cpu", "KQ51254", "-model", "medium",
+                   "-ramconst", "-rp", "/p/rp.stk"}));
+  p.tavro = 0;
+  EXPECT_FALSE(StackSettingsFor(p, kStackModeSizes, false, "", false, false).tool_enabled);
+}
+
 TEST(StackToolOutput, ResultLinesAndMessages) {
   std::vector<std::string> lines;
   std::vector<int> boxes;
