@@ -95,6 +95,15 @@ ProjectFrameWidget::ProjectFrameWidget(CProjectFrm& frame, QWidget* parent) : QW
     menu->exec(global);
     delete menu;
   });
+  // The stack tree's menu is the same popup, its conditions the stack
+  // tree's: one file alone selected.
+  connect(stack_, &srcgui::qt::TreeCtrlWidget::context_menu_requested, this, [this](QPoint global) {
+    if (frame_.host().file_selected != nullptr) *frame_.host().file_selected = frame_.stack_tree().single_file_selected();
+    if (!make_menu || !frame_.stack_tree().item_selected()) return;
+    QMenu* menu = make_menu(this);
+    menu->exec(global);
+    delete menu;
+  });
 }
 
 ProjectFrameWidget::~ProjectFrameWidget() {
