@@ -5,6 +5,7 @@
 
 #include "analyzer/format/log_section.h"
 #include "analyzer/front/database/database.h"
+#include "analyzer/front/recorder/tree_operands.h"
 #include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/front_run.h"
 #include "toolchain/cc/parser/statements/statement_support.h"
@@ -15,16 +16,6 @@ namespace {
 
 using cc::TreeNode;
 namespace st = cc::stmt;
-
-bool is_tree(const void* p) { return p && static_cast<const TreeNode*>(p)->rec_tag == cc::kTagTree; }
-
-const TreeNode* operand(const TreeNode* n, int i) {
-  if (n->node_kind >= cc::kTreeKindCount) return nullptr;
-  const char* letters = cc::kTreeKinds[n->node_kind].operands;
-  if (std::strlen(letters) <= static_cast<size_t>(i) || letters[i] != 'e') return nullptr;
-  const void* o = i == 0 ? n->first : n->second;
-  return is_tree(o) ? static_cast<const TreeNode*>(o) : nullptr;
-}
 
 // Whether the statement's expressions (a loop's clauses too) call.
 bool calls(const TreeNode* s) {
