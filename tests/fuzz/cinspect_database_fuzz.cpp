@@ -1,9 +1,10 @@
 // Fuzz target of the source analyser's database loader (libFuzzer): the
 // bytes are one analysis database file of the output folder, loaded as
 // the program loads it, then linked, laid out both ways with and without
-// the functions defined nowhere, built into the call tree and walked for
-// the call depth, and every report of the first functions made from it.
-// A loaded file must never be read outside its buffer.
+// the functions defined nowhere, built into the call tree, walked for the
+// call depth, opened as flow charts, and every report of the first
+// functions made from it. A loaded file must never be read outside its
+// buffer.
 #include <unistd.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "analyzer/gui/database/analysis_db.h"
 #include "analyzer/gui/database/call_graph.h"
 #include "analyzer/gui/database/layout.h"
+#include "analyzer/gui/flowchart/logic_doc.h"
 #include "analyzer/gui/graph/call_tree.h"
 #include "analyzer/gui/reports/const_static_candidates.h"
 #include "analyzer/gui/reports/function_list.h"
@@ -79,6 +81,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cinspect::InlineCandidates inl;
     inl.Build(db, {}, [](const cinspect::DbFunction&, const cinspect::DbFunction&) { return 1; });
     inl.CsvText("t", {});
+    // The flow chart over the file's statement groups: rows, texts read
+    // at any offsets, and both searches.
+    n = 0;
+    cinspect::LogicDocHost host;
+    host.output_folder = dir;
+    for (const cinspect::DbFunction& f : db.functions()) {
+      if (!f.defined() || n++ >= 4) continue;
+      cinspect::CLogicDoc doc(host);
+      if (!doc.Open(f, path, n % 2 == 0)) continue;
+      if (doc.rowCount() != static_cast<int>(doc.rows().size()) + 2) std::abort();
+      doc.searchText.assign(1, 'a');
+      doc.Find(0);
+      doc.symbolSearch = true;
+      doc.searchText = f.name;
+      doc.Find(0);
+      doc.ToggleSmall();
+      cinspect::NeedsFlowData(f);
+    }
   } else if (report.messages.empty()) {
     std::abort();  // a refusal always says why
   }

@@ -112,6 +112,7 @@ void Database::set_file_name(std::string_view text) {
   if (text.starts_with("xr=")) xref_name_ = rest;
   else if (text.starts_with("dt=")) graph_name_ = rest;
   else if (text.starts_with("cl=")) package_name_ = rest;
+  else if (text.starts_with("sl=")) statements_.set_name(std::string(rest));
 }
 
 void Database::write_entity_table(std::FILE* err) {
@@ -174,7 +175,7 @@ int Database::write(std::FILE* out) {
   if (!write_file(out, xref_name_, "#xre", {&files_, &types_, &entity_table_})) return 2;
   if (!write_file(out, graph_name_, "#grf", {&files_, &graph_area_, &assembly_})) return 2;
   if (!write_file(out, package_name_, "#pck", {&package_})) return 2;
-  return 0;
+  return statements_.finish(out);
 }
 
 bool Database::write_file(std::FILE* out, const std::string& name, const char tag[4],

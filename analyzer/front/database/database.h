@@ -13,6 +13,7 @@
 
 #include "analyzer/format/db_format.h"
 #include "analyzer/front/database/db_buffer.h"
+#include "analyzer/front/recorder/statement_list.h"
 
 namespace ana {
 
@@ -46,7 +47,8 @@ class Database {
   DbBuffer& package() { return package_; }
   void assembly_marker();
 
-  // "xr=", "dt=" and "cl=" name the files; any other text is ignored.
+  // "xr=", "dt=" and "cl=" name the files, "sl=" the statement list of
+  // the log step; any other text is ignored.
   void set_file_name(std::string_view text);
 
   // Finishes the buffers and writes the three files, each whole under its
@@ -55,6 +57,7 @@ class Database {
   int write(std::FILE* out);
 
   size_t entity_count() const { return entities_.size(); }
+  StatementList& statements() { return statements_; }
 
  private:
   struct Patch {
@@ -81,6 +84,7 @@ class Database {
   bool has_last_ = false;
   std::string cwd_;
   std::string xref_name_, graph_name_, package_name_;
+  StatementList statements_;
 };
 
 // The name as an absolute path from the current directory `cwd`: a name

@@ -7,6 +7,7 @@
 
 #include "analyzer/front/recorder/package_text.h"
 #include "analyzer/front/recorder/recorder.h"
+#include "analyzer/front/recorder/tree_operands.h"
 #include "toolchain/cc/parser/declarations/type_text.h"
 #include "toolchain/cc/parser/expressions/conversions.h"
 #include "toolchain/cc/parser/front_run.h"
@@ -40,17 +41,6 @@ std::vector<const SymbolRec*> declared_parameters(const SymbolRec* sym) {
     out.push_back(param);
   }
   return out;
-}
-
-bool is_tree(const void* p) { return p && static_cast<const TreeNode*>(p)->rec_tag == cc::kTagTree; }
-
-// Operand i (0 first, 1 second) of a node when it is an expression tree.
-const TreeNode* operand(const TreeNode* n, int i) {
-  if (n->node_kind >= cc::kTreeKindCount) return nullptr;
-  const char* letters = cc::kTreeKinds[n->node_kind].operands;
-  if (std::strlen(letters) <= static_cast<size_t>(i) || letters[i] != 'e') return nullptr;
-  const void* o = i == 0 ? n->first : n->second;
-  return is_tree(o) ? static_cast<const TreeNode*>(o) : nullptr;
 }
 
 // Statement kinds with a counter of their own, in the header's order
@@ -134,6 +124,10 @@ void AnalysisRecorder::definition_line(cc::FrontRun& run, const SymbolRec* sym) 
 
 void AnalysisRecorder::function_body(cc::FrontRun& run, TreeNode* first) {
   for (const TreeNode* s = first; s && !assembly_; s = s->next) assembly_ = s->node_kind == cc::stmt::kNodeAsmStmt;
+  if (defining_ != nullptr && defining_->function != nullptr && db_.statements().wanted()) {
+    const SymbolRec* f = defining_->function;
+    db_.statements().add_function(std::string(name_of(f)).c_str(), f->decl_file, f->decl_line, first, db_.cwd());
+  }
   calls(run, first);
   statistics(run, first);
 }

@@ -8,6 +8,7 @@
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/list_utils.h"
 #include "analyzer/gui/app/paths.h"
+#include "analyzer/gui/flowchart/logic_doc.h"
 #include "platform/paths.h"
 #include "analyzer/gui/app/main_frame.h"
 #include "analyzer/gui/app/resources.h"
@@ -247,7 +248,8 @@ bool NeedsFlowData(const DbFunction& f, const std::string& outputFolder, std::st
   keyPath += f.file->fileName;
   FileTime database, source;
   if (!GetFileWriteTime(keyPath, database)) return true;
-  if (f.file->logSection.empty()) return true;
+  // A database of an older run holds no statement group for it.
+  if (NeedsFlowData(f)) return true;
   if (!againstSource) return false;
   const std::string main(f.mainSourcePath.empty() ? f.sourcePath : f.mainSourcePath);
   return GetFileWriteTime(main, source) && database < source;

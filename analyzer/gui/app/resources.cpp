@@ -4,6 +4,7 @@
 #include "analyzer/gui/app/analysis_texts.h"
 #include "analyzer/gui/reports/list_report_texts.h"
 #include "analyzer/gui/graph/graph_texts.h"
+#include "analyzer/gui/flowchart/flow_texts.h"
 #include "analyzer/gui/app/editor_texts.h"
 #include "analyzer/gui/app/ids.h"
 #include "common/srcgui/model/file_errors.h"
@@ -394,6 +395,7 @@ void register_resources() {
   register_analysis_texts();
   register_list_report_texts();
   register_graph_texts();
+  register_flow_texts();
   register_option_texts();
 }
 

@@ -30,6 +30,7 @@ class CProjectFrm : public srcgui::CBarFrame {
 
   CProjectCtrl& project_tree() { return project_; }
   CStackCtrl& stack_tree() { return stack_; }
+  ProjectHost& host() { return host_; }
   srcgui::CTreeCtrlView& shown_tree() { return shown_ == 0 ? static_cast<srcgui::CTreeCtrlView&>(project_) : stack_; }
   int shown_index() const { return shown_; }
   bool stack_tab_hidden() const { return stack_tab_hidden_; }

@@ -32,12 +32,46 @@ class CStackCtrl : public srcgui::CTreeCtrlView {
   bool DeleteItem(srcgui::TreeItem item) override;
   const CTreeItemData* record(srcgui::TreeItem item) const;
 
+  // The same operations under the names the project frame's callers use.
+  bool InsertTopItem(const std::string& text) { return SetRoot(text); }
+  bool AddStackFileItem(const CTreeItemData& r) { return AddEntry(r); }
+  void ClearItems() { Clear(); }
+  int GetSelectedEntry(CTreeItemData& r, srcgui::TreeItem& item) { return GetNextSelected(r, item); }
+  srcgui::TreeItem FindItemByPath(CTreeItemData& r, const std::string& path) const { return FindByPath(r, path); }
+  int OpenItem(srcgui::TreeItem item) { return OpenEntry(item); }
+  void SetRedrawState(bool begin) { LockRedraw(begin); }
+  // Unmarks every file item.
+  void ClearFileSelection();
+  // The project's current stack list (the register-passing one for family
+  // 513 with register_passing) becomes the project's stack entries: one of
+  // kind 3 for each listed file that exists.
+  bool ReloadStackFiles(bool register_passing);
+  // The tree again: the root with "3222(project)" and, when the stack
+  // tool is on, an item per stack entry of the project's list.
+  void Refresh(const std::string& project_name, bool stack_tool_on);
+
+  // The mouse and the keys: marks for several items, the caret, the
+  // anchor of Shift clicks.
+  enum class Click { kPlain, kCtrl, kShift };
+  void left_click(srcgui::TreeItem item, Click how);
+  void right_press(srcgui::TreeItem item);
+  void key_down();
+  void key_up();
+  void key_delete();
+  // The context menu's conditions: an item selected (the root or a file),
+  // one file selected alone.
+  bool item_selected() const;
+  bool single_file_selected() const;
+  srcgui::TreeItem last_clicked() const { return last_clicked_; }
+
   bool multi_selection = false;
 
  private:
+  void move_caret(srcgui::TreeItem target, bool mark_new);
   ProjectHost& host_;
   srcgui::TreeItem root_ = srcgui::kNoItem;
   std::unordered_map<srcgui::TreeItem, CTreeItemData> records_;
+  srcgui::TreeItem last_clicked_ = srcgui::kNoItem;
 };
 
 }  // namespace cinspect

@@ -577,6 +577,12 @@ DbFunction* AnalysisDatabase::FindFunction(std::string_view name) const {
   return nullptr;
 }
 
+const std::vector<DbFunction*>& AnalysisDatabase::FunctionBucket(std::string_view name) const {
+  static const std::vector<DbFunction*> kNone;
+  if (buckets_.empty()) return kNone;
+  return buckets_[static_cast<size_t>(HashName(name, bucketCount()))];
+}
+
 void AnalysisDatabase::FreeAnalysisDatabase() {
   functions_.clear();
   loaded_.clear();

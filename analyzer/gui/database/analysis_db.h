@@ -162,6 +162,8 @@ class AnalysisDatabase {
 
   std::string_view GetDbSourceFileName(uint32_t index, const DbFile& file) const;
   DbFunction* FindFunction(std::string_view name) const;
+  // The functions of the index bucket a name hashes to, in index order.
+  const std::vector<DbFunction*>& FunctionBucket(std::string_view name) const;
 
   const std::deque<DbFunction>& functions() const { return functions_; }
   std::deque<DbFunction>& functions() { return functions_; }

@@ -4,8 +4,8 @@
 # functions call across its sources, runs Analyse (the analyser driver's
 # lines in the message bar), and the call tree opens; a function is
 # found, its caller chosen in the caller dialog, the tree saved as text,
-# its flow chart asked for and the function's source opened at its
-# definition; then the function list, the inline and the static
+# its flow chart opened and searched for a name, and the function's
+# source opened at its definition; then the function list, the inline and the static
 # candidates open. Then the call graph: at 100 % with main found, at 50 % and
 # 200 %, drilled into the callers of digit, two marks pinned with the
 # overview, exported as a bitmap (its size checked) and print-previewed.
@@ -85,8 +85,16 @@ command 33450
 command 33446
 wait 300
 shot $shots/cinspect_tree_flow_request.png
-answer file $work/messages.txt
-command 33552
+answer dialog 606 set 1026 digit ok
+answer message ok
+command 33450
+wait 200
+shot $shots/cinspect_flow_chart_found.png
+command 33478
+wait 100
+command 33581
+answer dialog 608 set 1152 parse check 1154 1 ok
+command 33450
 command 33574
 wait 600
 shot $shots/cinspect_tree_source.png
@@ -131,7 +139,7 @@ quit
 EOF2
 run analyse 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_analysis_run.png cinspect_call_tree.png cinspect_caller_choice.png cinspect_tree_caller.png \
-  cinspect_tree_flow_request.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png \
+  cinspect_tree_flow_request.png cinspect_flow_chart_found.png cinspect_tree_source.png cinspect_function_list.png cinspect_inline_candidates.png \
   cinspect_static_candidates.png \
   cinspect_graph_opened.png cinspect_graph_100.png cinspect_graph_50.png cinspect_graph_200.png cinspect_graph_callers.png \
   cinspect_graph_marks.png cinspect_graph_preview.png
@@ -174,8 +182,6 @@ quit
 EOF2
 run xref 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_argument_view.png cinspect_xref_report.png cinspect_argument_check.png
-grep -q "The flow chart of parse shows the data of $work/demo/out/parse.q." "$work/messages.txt" ||
-  { echo "the flow chart request did not name the database of parse"; cat "$work/messages.txt"; fail=1; }
 grep -q '+-\[C\]run (1)' "$work/tree.txt" && grep -q 'digit' "$work/tree.txt" &&
   grep -q 'report <Recursive>' "$work/tree.txt" || { echo "the saved tree is not the program's"; cat "$work/tree.txt"; fail=1; }
 exit $fail

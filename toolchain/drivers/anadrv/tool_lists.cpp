@@ -25,7 +25,8 @@ struct LogWord {
   const char* key;
   WorkFile file;
 };
-inline constexpr LogWord kLogWords[] = {{"-i", kLog}, {"-o", kLogOutput}, {"-d", kData}, {"-x", kCrossReference}};
+inline constexpr LogWord kLogWords[] = {
+    {"-i", kLog}, {"-o", kLogOutput}, {"-d", kData}, {"-x", kCrossReference}, {"-s", kStatements}};
 
 }  // namespace
 
@@ -112,6 +113,7 @@ void complete_lists(AnadrvSettings& s, const WorkFiles& work, bool japanese) {
   add(s, kFrontEnd, "-zva=xr=" + work[kCrossReference]);
   add(s, kFrontEnd, "-zva=dt=" + work[kData]);
   add(s, kFrontEnd, "-zva=cl=" + work[kCalls]);
+  add(s, kFrontEnd, "-zva=sl=" + work[kStatements]);
   for (const LogWord& w : kLogWords) {
     add(s, kLogProgram, w.key);
     add(s, kLogProgram, work[w.file]);

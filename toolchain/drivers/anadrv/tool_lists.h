@@ -11,9 +11,18 @@
 
 namespace anadrv {
 
-// The six work files of the run, by their keys.
-enum WorkFile : std::size_t { kLog = 0, kMacros = 1, kCrossReference = 2, kData = 3, kCalls = 4, kLogOutput = 5 };
-using WorkFiles = std::array<std::string, 6>;
+// The work files of the run, by their keys: the front end's statement
+// list last, which the log step turns into the flow chart's section.
+enum WorkFile : std::size_t {
+  kLog = 0,
+  kMacros = 1,
+  kCrossReference = 2,
+  kData = 3,
+  kCalls = 4,
+  kLogOutput = 5,
+  kStatements = 6
+};
+using WorkFiles = std::array<std::string, 7>;
 
 // Appends a word to a slot's list; an empty word is no word.
 void add(AnadrvSettings& s, Slot slot, std::string word);

@@ -12,6 +12,7 @@
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/qt/main_window.h"
+#include "analyzer/gui/flowchart/qt/flow_windows.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
 #include "analyzer/gui/reports/report_texts.h"
@@ -157,16 +158,30 @@ void MainWindow::install_analysis_commands() {
   hooks.callGraphOpen = [this] { return !call_graph_.isNull(); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
-  // The flow chart's window comes with the call graph's views: until then
-  // the request ends with the database that holds the function's chart.
-  hooks.openFlowDocument = [this](const std::string& keyPath, const std::string&, const DbFunction* f) {
-    if (!f) return false;
-    std::string line(ui::translated("The flow chart of %s shows the data of %s."));
-    if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, f->name);
-    if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, keyPath);
-    frame_.message_bar().frame().AddText(line + "\n", false);
-    return true;
+  // Message 2043's receiver: the flow chart of the function's database,
+  // one window per database file.
+  auto* flows = new FlowWindows(
+      mdi_,
+      [this] {
+        FlowWindows::Setup s;
+        s.outputFolder = app_.project.output_folder;
+        for (const std::unique_ptr<CProjectFile>& f : app_.project_files)
+          if (f && f->kind == kKindSource) s.projectSources.push_back(f->path());
+        return s;
+      },
+      this);
+  flows->setObjectName(QStringLiteral("flowWindows"));
+  hooks.openFlowDocument = [flows](const std::string& keyPath, const std::string&, const DbFunction* f) {
+    return flows->open(keyPath, f);
   };
+  hooks.flowDocuments = [flows] {
+    std::vector<FlowDocument> docs;
+    for (const FlowWindows::Open& o : flows->documents()) docs.push_back({o.keyPath, o.function});
+    return docs;
+  };
+  hooks.closeFlowDocument = [flows](size_t i) { flows->close(i); };
+  hooks.activateFlowDocument = [flows](size_t i) { flows->activate(i); };
+  hooks.setFlowFunction = [flows](size_t i, const DbFunction* f) { flows->setFunction(i, f); };
   hooks.headerAdded = [this](CProjectFile* f) { frame_.project_bar().frame().AddFile(f); };
   hooks.headerRemoved = [this](const std::string& path) { frame_.project_bar().frame().RemoveEntryByPath(path); };
   analysis_ = std::make_unique<AnalysisControl>(app_, frame_, std::move(hooks));

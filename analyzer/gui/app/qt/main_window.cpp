@@ -19,6 +19,8 @@
 
 #include "analyzer/gui/app/analysis_control.h"
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/flowchart/qt/flow_windows.h"
+#include "analyzer/gui/flowchart/qt/logic_view.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/reports/qt/list_report_commands.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
@@ -216,6 +218,8 @@ ui::CommandChain MainWindow::chain() {
     if (CallTreeView* v = call_tree()) targets.push_back(&v->commands());
   if (call_graph_ && mdi_->activeSubWindow() == call_graph_)
     if (CAnaView* v = call_graph()) targets.push_back(&v->commands());
+  if (auto* flows = findChild<FlowWindows*>(QStringLiteral("flowWindows")))
+    if (LogicView* v = flows->active()) targets.push_back(&v->commands());
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));

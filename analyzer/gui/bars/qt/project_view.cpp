@@ -19,6 +19,32 @@ namespace cinspect {
 
 using srcgui::TreeItem;
 
+namespace {
+
+// The two trees take clicks and keys alike: Shift before Ctrl.
+template <class Ctrl>
+void left_click(Ctrl& model, TreeItem item, Qt::KeyboardModifiers mods) {
+  const auto how = mods & Qt::ShiftModifier     ? Ctrl::Click::kShift
+                   : mods & Qt::ControlModifier ? Ctrl::Click::kCtrl
+                                                : Ctrl::Click::kPlain;
+  model.left_click(item, how);
+}
+
+template <class Ctrl>
+bool tree_key(Ctrl& model, int key) {
+  switch (key) {
+    case Qt::Key_Down: model.key_down(); return true;
+    case Qt::Key_Up: model.key_up(); return true;
+    case Qt::Key_Delete: model.key_delete(); return true;
+    // The focus moves on with Tab; the tree's own keys are not used.
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
+    default: return true;
+  }
+}
+
+}  // namespace
+
 QIcon tree_icon(int image) {
   if (image < 0 || static_cast<size_t>(image) >= kTreeIconResources.size()) return {};
   return ui::qt::icon(kTreeIconResources[static_cast<size_t>(image)]);
@@ -27,28 +53,13 @@ QIcon tree_icon(int image) {
 ProjectTreeWidget::ProjectTreeWidget(CProjectCtrl& model, QWidget* parent)
     : TreeCtrlWidget(model, tree_icon, parent), model_(model) {}
 
-void ProjectTreeWidget::on_left_click(TreeItem item, Qt::KeyboardModifiers mods) {
-  const auto how = mods & Qt::ShiftModifier     ? CProjectCtrl::Click::kShift
-                   : mods & Qt::ControlModifier ? CProjectCtrl::Click::kCtrl
-                                                : CProjectCtrl::Click::kPlain;
-  model_.left_click(item, how);
-}
+void ProjectTreeWidget::on_left_click(TreeItem item, Qt::KeyboardModifiers mods) { left_click(model_, item, mods); }
 
 void ProjectTreeWidget::on_right_press(TreeItem item) { model_.right_press(item); }
 
 void ProjectTreeWidget::on_double_click(TreeItem item) { model_.double_click(item); }
 
-bool ProjectTreeWidget::on_key(int key, Qt::KeyboardModifiers) {
-  switch (key) {
-    case Qt::Key_Down: model_.key_down(); return true;
-    case Qt::Key_Up: model_.key_up(); return true;
-    case Qt::Key_Delete: model_.key_delete(); return true;
-    // The focus moves on with Tab; the tree's own keys are not used.
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return false;
-    default: return true;
-  }
-}
+bool ProjectTreeWidget::on_key(int key, Qt::KeyboardModifiers) { return tree_key(model_, key); }
 
 StackTreeWidget::StackTreeWidget(CStackCtrl& model, QWidget* parent)
     : TreeCtrlWidget(model, [](int image) { return ui::qt::icon(image == 0 ? 510 : kStackEntryIcon); }, parent), model_(model) {}
@@ -59,6 +70,12 @@ void StackTreeWidget::on_double_click(TreeItem item) {
   else
     TreeCtrlWidget::on_double_click(item);
 }
+
+void StackTreeWidget::on_left_click(TreeItem item, Qt::KeyboardModifiers mods) { left_click(model_, item, mods); }
+
+void StackTreeWidget::on_right_press(TreeItem item) { model_.right_press(item); }
+
+bool StackTreeWidget::on_key(int key, Qt::KeyboardModifiers) { return tree_key(model_, key); }
 
 ProjectFrameWidget::ProjectFrameWidget(CProjectFrm& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
   setObjectName(QStringLiteral("frame%1").arg(ids::kProjectFrame));
@@ -71,6 +88,15 @@ ProjectFrameWidget::ProjectFrameWidget(CProjectFrm& frame, QWidget* parent) : QW
   connect(project_, &srcgui::qt::TreeCtrlWidget::context_menu_requested, this, [this](QPoint global) {
     frame_.open_context_menu();
     if (!make_menu) return;
+    QMenu* menu = make_menu(this);
+    menu->exec(global);
+    delete menu;
+  });
+  // The stack tree's menu is the same popup, its conditions the stack
+  // tree's: one file alone selected.
+  connect(stack_, &srcgui::qt::TreeCtrlWidget::context_menu_requested, this, [this](QPoint global) {
+    if (frame_.host().file_selected != nullptr) *frame_.host().file_selected = frame_.stack_tree().single_file_selected();
+    if (!make_menu || !frame_.stack_tree().item_selected()) return;
     QMenu* menu = make_menu(this);
     menu->exec(global);
     delete menu;

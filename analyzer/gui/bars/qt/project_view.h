@@ -38,6 +38,9 @@ class StackTreeWidget : public srcgui::qt::TreeCtrlWidget {
 
  protected:
   void on_double_click(srcgui::TreeItem item) override;
+  void on_left_click(srcgui::TreeItem item, Qt::KeyboardModifiers mods) override;
+  void on_right_press(srcgui::TreeItem item) override;
+  bool on_key(int key, Qt::KeyboardModifiers mods) override;
 
  private:
   CStackCtrl& model_;

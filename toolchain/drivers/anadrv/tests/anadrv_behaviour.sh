@@ -89,7 +89,7 @@ pp=$(words_of anapp)
 [[ $pp == "[-t] [$root/bin/../msg] [-Xa] [-D_ANADRV_VER=100] [-D_WIN32] [-D_M_IX86=500] [-zva=lg=$TMP/anadrv"??????"/"????????".ANAD] [-zva=mc="*"] [a.c] ["*".ANAD]" ]] ||
   { echo "FAIL: anapp words $pp"; fail=1; }
 fe=$(words_of anacom)
-[[ $fe == "[-Xa] [-zva=xr="*"] [-zva=dt="*"] [-zva=cl="*"] ["*".ANAD]" ]] || { echo "FAIL: anacom words $fe"; fail=1; }
+[[ $fe == "[-Xa] [-zva=xr="*"] [-zva=dt="*"] [-zva=cl="*"] [-zva=sl="*"] ["*".ANAD]" ]] || { echo "FAIL: anacom words $fe"; fail=1; }
 lg=$(words_of analg)
 [[ $lg == "[-i] ["*".ANAD] [-o] ["*"] [-d] ["*"] [-x] ["*"]" ]] || { echo "FAIL: analg words $lg"; fail=1; }
 
@@ -174,6 +174,7 @@ rm
 rm 
 rm 
 rm 
+rm 
 rm " "$(sed 's/^\([^ ]*\) .* $/\1 /; s/^rm .*ANAD$/rm /' <<<"$out")"
 
 # A source that fails stops its own phases only; no final check.
@@ -232,7 +233,7 @@ check "kept work files" 1 "$(ls "$TMP" | wc -l)"
 rm -rf "${TMP:?}"/*
 out=$("$drv" -# -W-,-A -c a.c b.c 2>err.txt)
 check "commands to stderr" "a.c:" "$(head -1 err.txt)"
-[[ $(grep -c '^rm ' <<<"$out") == 8 ]] || { echo "FAIL: -# removals $out"; fail=1; }
+[[ $(grep -c '^rm ' <<<"$out") == 9 ]] || { echo "FAIL: -# removals $out"; fail=1; }
 
 # The driver's folder: argv[0]'s, else PATH's; none gives message 998.
 : >"$work/log"

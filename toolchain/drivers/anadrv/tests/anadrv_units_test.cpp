@@ -207,7 +207,7 @@ TEST(AnadrvLists, CompletedInTheirOrder) {
   r.out = testing::internal::GetCapturedStdout();
   ASSERT_FALSE(r.end) << r.out;
   EXPECT_EQ(r.s.tools[anadrv::kChecker].program, root.path() + "/bin/../lib/478/anack");
-  const anadrv::WorkFiles work{"T0", "T1", "T2", "T3", "T4", "T5"};
+  const anadrv::WorkFiles work{"T0", "T1", "T2", "T3", "T4", "T5", "T6"};
   anadrv::complete_lists(r.s, work, true);
   ::unsetenv("INC742");
   const std::string family = root.path() + "/bin/../lib/513";
@@ -216,8 +216,8 @@ TEST(AnadrvLists, CompletedInTheirOrder) {
                "-D_ANADRV_VER=100", "-D_WIN32", "-D_M_IX86=500", "-D_CHAR_UNSIGNED", "-zva=lg=T0", "-zva=mc=T1",
                "-msg=" + family + "/qcc513p_s.msg"}));
   EXPECT_EQ(r.s.tools[anadrv::kFrontEnd].words,
-            (V{"-Xa", "-zfe=Lchar-unsigned", "-zva=xr=T2", "-zva=dt=T3", "-zva=cl=T4", "-zfe=Mb" + family + "/qcc513_s.msg"}));
-  EXPECT_EQ(r.s.tools[anadrv::kLogProgram].words, (V{"-i", "T0", "-o", "T5", "-d", "T3", "-x", "T2"}));
+            (V{"-Xa", "-zfe=Lchar-unsigned", "-zva=xr=T2", "-zva=dt=T3", "-zva=cl=T4", "-zva=sl=T6", "-zfe=Mb" + family + "/qcc513_s.msg"}));
+  EXPECT_EQ(r.s.tools[anadrv::kLogProgram].words, (V{"-i", "T0", "-o", "T5", "-d", "T3", "-x", "T2", "-s", "T6"}));
   EXPECT_EQ(r.s.tools[anadrv::kChecker].words, (V{"x.q", "o/a.q", "o/b.q"}));
 }
 
@@ -289,7 +289,7 @@ TEST(AnadrvMessages, TheFileGivesItsTexts) {
 TEST(AnadrvDatabase, JoinedInOrderBetweenItsRecords) {
   TempDir dir;
   anadrv::WorkFiles work;
-  const char* texts[] = {"log-not-copied", "MAC", "XR", "DT", "CL", "LG"};
+  const char* texts[] = {"log-not-copied", "MAC", "XR", "DT", "CL", "LG", "statements-not-copied"};
   for (size_t i = 0; i < work.size(); ++i) work[i] = dir.file("T" + std::to_string(i), texts[i]);
   const std::string q = dir.path() + "/a.q";
   ASSERT_EQ(anadrv::write_q_file(q, work), 0);
