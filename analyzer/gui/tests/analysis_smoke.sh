@@ -12,7 +12,8 @@
 # Two later sessions on the analysed project open the argument view of
 # the call from main to weighted_sum, and the cross-reference report of
 # main and the argument check of the program; a last one, with the stack
-# tool switched on, shows the graph with the stack sizes and the route.
+# tool switched on, shows the graph with the stack sizes and the route,
+# and the summary of main opened from the graph.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -204,11 +205,14 @@ command 33450
 command 33486
 wait 800
 shot $shots/cinspect_graph_stack.png
+command 33462
+wait 500
+shot $shots/cinspect_graph_summary.png
 answer message no
 quit
 EOF2
   run stack 0 -hide "$work/demo/demo.anp"
-  shot_ok cinspect_graph_stack.png
+  shot_ok cinspect_graph_stack.png cinspect_graph_summary.png
 else
   echo "qcc513s wrote no stack listing"; cat "$work/qcc.log"; fail=1
 fi

@@ -10,6 +10,7 @@
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
 #include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -43,6 +44,13 @@ bool MainWindow::open_call_graph() {
     if (message == kMsgShowExternals)
       if (CallTreeView* t = call_tree(); t && t->tree().includeExternal() != TheAnalysisSelection().ShowExternalsSetting)
         t->RunCommand(tree_ids::kToggleExternals);
+  };
+  // The report windows: a function's summary and cross-reference, and
+  // the argument view of the picked pair (already caller first).
+  g.openSummary = [this](DbFunction* f) { OpenSummary(report_host(), *f); };
+  g.openCrossReference = [this](DbFunction* f) { OpenXrefReport(report_host(), *f); };
+  g.openArguments = [this](DbFunction* caller, DbFunction* callee) {
+    OpenArgumentView(report_host(), *caller, *callee);
   };
   g.findDialog = [this](const std::string& text, bool option) -> std::optional<std::pair<std::string, bool>> {
     srcgui::qt::CFindTextDlg dialog(this);

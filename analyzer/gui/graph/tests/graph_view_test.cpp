@@ -514,6 +514,40 @@ TEST_F(GraphTest, FocusLevelsAndBack) {
   EXPECT_FALSE(model->CommandState(graph_ids::kBackOne).enabled);
 }
 
+// The summary and the cross-reference open on the function right-clicked,
+// never on an external one, and stay off while the program gives no window.
+TEST_F(GraphTest, ReportCommandsOpenOnTheCurrentDefinedFunction) {
+  build({{0, 1}, {0, 2}}, {"main", "a", "ext"}, 1);
+  const ui::Rect a = *model->BoxOf(fn("a"));
+  model->RightClick(a.left + 2, a.top + 2, false);
+  EXPECT_FALSE(model->CommandState(graph_ids::kSummary).enabled);
+  EXPECT_FALSE(model->CommandState(graph_ids::kCrossReference).enabled);
+
+  std::vector<std::pair<int, DbFunction*>> opened;
+  hooks.openSummary = [&](DbFunction* f) { opened.emplace_back(graph_ids::kSummary, f); };
+  hooks.openCrossReference = [&](DbFunction* f) { opened.emplace_back(graph_ids::kCrossReference, f); };
+  sel.ShowExternalsSetting = true;
+  build({{0, 1}, {0, 2}}, {"main", "a", "ext"}, 1);
+  struct Case {
+    const char* function;
+    bool enabled;
+  } cases[] = {{"a", true}, {"main", true}, {"ext", false}};
+  for (const Case& c : cases) {
+    opened.clear();
+    const std::optional<ui::Rect> box = model->BoxOf(fn(c.function));
+    ASSERT_TRUE(box) << c.function;
+    model->RightClick(box->left + 2, box->top + 2, false);
+    ASSERT_EQ(sel.CurrentFunction, fn(c.function));
+    EXPECT_EQ(model->RunCommand(graph_ids::kSummary), c.enabled) << c.function;
+    EXPECT_EQ(model->RunCommand(graph_ids::kCrossReference), c.enabled) << c.function;
+    const std::vector<std::pair<int, DbFunction*>> want =
+        c.enabled ? std::vector<std::pair<int, DbFunction*>>{{graph_ids::kSummary, fn(c.function)},
+                                                             {graph_ids::kCrossReference, fn(c.function)}}
+                  : std::vector<std::pair<int, DbFunction*>>{};
+    EXPECT_EQ(opened, want) << c.function;
+  }
+}
+
 TEST_F(GraphTest, RightClickMenusAndThePickedPair) {
   std::pair<DbFunction*, DbFunction*> asked{};
   hooks.openArguments = [&](DbFunction* a, DbFunction* b) { asked = {a, b}; };
