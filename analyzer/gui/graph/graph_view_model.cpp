@@ -582,9 +582,17 @@ void GraphViewModel::install_commands() {
   t.on_command(kStackRoute, [this] { StackRun(kStackRoute); },
                [this](ui::CommandState& s) { s.enabled = stack_available() && contextHasCallees_; });
   t.on_command(kStackAllRoute, [this] { StackRun(kStackAllRoute); }, stack);
-  // The summary and the cross-reference come with the report windows.
-  t.on_command(kSummary, [] {}, [](ui::CommandState& s) { s.enabled = false; });
-  t.on_command(kCrossReference, [] {}, [](ui::CommandState& s) { s.enabled = false; });
+  // The report windows, for a defined function, once the program gives them.
+  t.on_command(kSummary, [this] { hooks_.openSummary(sel_.CurrentFunction); },
+               [this, needs_current](ui::CommandState& s) {
+                 needs_current(s);
+                 s.enabled = s.enabled && hooks_.openSummary;
+               });
+  t.on_command(kCrossReference, [this] { hooks_.openCrossReference(sel_.CurrentFunction); },
+               [this, needs_current](ui::CommandState& s) {
+                 needs_current(s);
+                 s.enabled = s.enabled && hooks_.openCrossReference;
+               });
   t.on_command(kFlowChart, [this] { FlowChart(); }, needs_current);
   t.on_command(kOpenSource, [this] {
     DbFunction* f = sel_.CurrentFunction;

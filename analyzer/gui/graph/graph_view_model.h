@@ -131,8 +131,12 @@ struct GraphHooks {
   // Messages to the frame: 2043 (the flow chart) and 2038 (show externals).
   std::function<void(int message, const std::string& path, DbFunction*)> postToFrame;
   std::function<void(const std::string& path, long line)> openSource;
-  // The argument graph of the picked pair, once its window exists.
+  // The argument graph of the picked pair.
   std::function<void(DbFunction* caller, DbFunction* callee)> openArguments;
+  // The report windows of a defined function; the commands are off
+  // without them.
+  std::function<void(DbFunction*)> openSummary;
+  std::function<void(DbFunction*)> openCrossReference;
   // The find dialog: the text and the option, or nothing when cancelled.
   std::function<std::optional<std::pair<std::string, bool>>(const std::string&, bool)> findDialog;
   // The bitmap export's file, or nothing when cancelled.

@@ -11,7 +11,9 @@
 # overview, exported as a bitmap (its size checked) and print-previewed.
 # Two later sessions on the analysed project open the argument view of
 # the call from main to weighted_sum, and the cross-reference report of
-# main and the argument check of the program.
+# main and the argument check of the program; a last one, with the stack
+# tool switched on, shows the graph with the stack sizes and the route,
+# and the summary of main opened from the graph.
 #
 #   analysis_smoke.sh CINSPECT SHOT_DIR
 set -u
@@ -182,6 +184,38 @@ quit
 EOF2
 run xref 0 -hide "$work/demo/demo.anp"
 shot_ok cinspect_argument_view.png cinspect_xref_report.png cinspect_argument_check.png
+
+# The stack tool: the program's sources compiled by qcc513s, each into
+# its stack listing in the output folder where the project finds them,
+# the project's stack switch on, and the call graph's command for the
+# sizes of every function with the maximum route.
+for s in main.c filter.c run.c parse.c report.c; do
+  (cd "$work/demo" && "$(dirname "$cinspect")/qcc513s" -cpu KQ51254 "-INF" "STACK=$work/demo/out/${s%.c}.stk" \
+    "$work/demo/$s" >> "$work/qcc.log" 2>&1)
+done
+if [ -s "$work/demo/out/main.stk" ]; then
+  # The program writes its project file with CRLF line ends.
+  sed -i -e 's/^SelectedTool=0\r\?$/b_TAVR=1\r\n&/' "$work/demo/demo.anp"
+  cat > "$work/stack.txt" << EOF2
+answer dialog 628 ok
+command 33580
+wait 500
+answer dialog 608 set 1027 main ok
+command 33450
+command 33486
+wait 800
+shot $shots/cinspect_graph_stack.png
+command 33462
+wait 500
+shot $shots/cinspect_graph_summary.png
+answer message no
+quit
+EOF2
+  run stack 0 -hide "$work/demo/demo.anp"
+  shot_ok cinspect_graph_stack.png cinspect_graph_summary.png
+else
+  echo "qcc513s wrote no stack listing"; cat "$work/qcc.log"; fail=1
+fi
 grep -q '+-\[C\]run (1)' "$work/tree.txt" && grep -q 'digit' "$work/tree.txt" &&
   grep -q 'report <Recursive>' "$work/tree.txt" || { echo "the saved tree is not the program's"; cat "$work/tree.txt"; fail=1; }
 exit $fail

@@ -154,7 +154,12 @@ void MainWindow::install_analysis_commands() {
   };
   hooks.openCallTree = [this] { return open_call_tree(); };
   hooks.callTreeOpen = [this] { return !call_tree_.isNull(); };
-  hooks.openCallGraph = [this] { return open_call_graph(); };
+  // The reloaded database lost the stack results: the graph's last run
+  // is made again before it shows.
+  hooks.openCallGraph = [this] {
+    if (CAnaView* g = call_graph()) g->model().OnAnalysisUpdated();
+    return open_call_graph();
+  };
   hooks.callGraphOpen = [this] { return !call_graph_.isNull(); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };

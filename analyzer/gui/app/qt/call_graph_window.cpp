@@ -1,13 +1,16 @@
 // The call graph's window in the main window: opened on the loaded
 // database by the Call Graph command and by the end of an analysis.
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 
 #include "analyzer/gui/app/analysis_control.h"
+#include "analyzer/gui/app/graph_stack.h"
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
 #include "common/srcgui/qt/find_text_dialog.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -20,6 +23,7 @@ CAnaView* MainWindow::call_graph() const {
 }
 
 bool MainWindow::open_call_graph() {
+  TheAnalysisSelection().StackToolEnabled = app_.project.tavro != 0;
   if (call_graph_) {
     if (CAnaView* v = call_graph()) v->Refresh();
     mdi_->setActiveSubWindow(call_graph_);
@@ -40,6 +44,13 @@ bool MainWindow::open_call_graph() {
     if (message == kMsgShowExternals)
       if (CallTreeView* t = call_tree(); t && t->tree().includeExternal() != TheAnalysisSelection().ShowExternalsSetting)
         t->RunCommand(tree_ids::kToggleExternals);
+  };
+  // The report windows: a function's summary and cross-reference, and
+  // the argument view of the picked pair (already caller first).
+  g.openSummary = [this](DbFunction* f) { OpenSummary(report_host(), *f); };
+  g.openCrossReference = [this](DbFunction* f) { OpenXrefReport(report_host(), *f); };
+  g.openArguments = [this](DbFunction* caller, DbFunction* callee) {
+    OpenArgumentView(report_host(), *caller, *callee);
   };
   g.findDialog = [this](const std::string& text, bool option) -> std::optional<std::pair<std::string, bool>> {
     srcgui::qt::CFindTextDlg dialog(this);
@@ -76,6 +87,19 @@ bool MainWindow::open_call_graph() {
     const std::vector<CProjectFile*> files = stale(f, withCallees);
     analysis_->AnalyseSources(std::vector<const CProjectFile*>(files.begin(), files.end()), false);
   };
+  // The stack commands: the tool over the project's current listings,
+  // its lines in the message bar, the window painting while it runs.
+  GraphStackSource stack;
+  stack.settings = [this](int mode) {
+    return StackSettingsFor(app_.project, mode, TheAnalysisSelection().ShowExternalsSetting, app_.tool_root,
+                            ui::language() == ui::Language::kJapanese, app_.command_echo);
+  };
+  stack.host.tool_view = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
+  stack.host.message_line = [this](const std::string& line) { frame_.message_bar().frame().AddText(line, false); };
+  stack.host.inform = [](int id) { ui::message_box(ui::text(id), ui::Icon::kInformation); };
+  stack.host.pump = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  ConnectGraphStack(g, TheAnalysisDatabase(), std::move(stack));
+  TheAnalysisSelection().StackToolEnabled = app_.project.tavro != 0;
   hooks.runInProgress = [this] { return analysis_->running(); };
   auto* view = new CAnaView(TheAnalysisDatabase(), TheAnalysisSelection(), std::move(hooks));
   if (!view->Initialise()) {

@@ -811,6 +811,37 @@ TEST(FlowView, RequestOpensActivatesAndRenews) {
   db.FreeAnalysisDatabase();
 }
 
+// A database of an older run, newer than its source but without the
+// function's statement group: the chart is made in log mode first, even
+// when the sender has checked the sources, and opens on the data it wrote.
+TEST(FlowView, DatabaseWithoutTheStatementGroupIsMadeAgain) {
+  ControlFixture f;
+  f.app.tool_root = M513_BIN_DIR "/..";
+  ASSERT_TRUE(f.control->Analyse());
+  f.settle();
+  AnalysisDatabase& db = TheAnalysisDatabase();
+  const DbFunction* b = db.FindFunction("b");
+  ASSERT_TRUE(b && b->file);
+  const std::string key = f.dir.out + "/b.q", source = f.dir.src + "/b.c";
+  const_cast<DbFile*>(b->file)->logSection = {};
+  std::string path;
+  ASSERT_TRUE(NeedsFlowData(*b, f.dir.out, path, false));
+  f.flowEvents.clear();
+  ASSERT_TRUE(f.control->RequestFlowView(*b, 0));
+  EXPECT_TRUE(f.control->flowPending());
+  f.settle();
+  EXPECT_FALSE(f.control->flowPending());
+  ASSERT_EQ(f.flowEvents, (std::vector<std::string>{"open " + key + " b " + source}));
+  // The chart opens on the database the log run wrote, which holds the group.
+  AnalysisDatabase rewritten;
+  LoadReport report;
+  ASSERT_EQ(rewritten.LoadAnalysisDatabase({f.dir.out, {key}}, report, nullptr), 0) << testing::describe(report);
+  const DbFunction* again = rewritten.FindFunction("b");
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(NeedsFlowData(*again, f.dir.out, path, false));
+  db.FreeAnalysisDatabase();
+}
+
 // A program without a function: the run ends, and neither result view's
 // document opens on the empty database.
 TEST(AnalysisDocument, RefusesADatabaseWithoutFunctions) {

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "analyzer/gui/app/graph_stack.h"
 #include "analyzer/gui/app/resources.h"
+#include "analyzer/gui/database/call_graph.h"
+#include "analyzer/gui/database/tests/db_fixture.h"
 #include "analyzer/gui/database/tests/graph_builder.h"
 #include "common/ui/model/answers.h"
 #include "common/ui/model/resources.h"
@@ -511,6 +514,40 @@ TEST_F(GraphTest, FocusLevelsAndBack) {
   EXPECT_FALSE(model->CommandState(graph_ids::kBackOne).enabled);
 }
 
+// The summary and the cross-reference open on the function right-clicked,
+// never on an external one, and stay off while the program gives no window.
+TEST_F(GraphTest, ReportCommandsOpenOnTheCurrentDefinedFunction) {
+  build({{0, 1}, {0, 2}}, {"main", "a", "ext"}, 1);
+  const ui::Rect a = *model->BoxOf(fn("a"));
+  model->RightClick(a.left + 2, a.top + 2, false);
+  EXPECT_FALSE(model->CommandState(graph_ids::kSummary).enabled);
+  EXPECT_FALSE(model->CommandState(graph_ids::kCrossReference).enabled);
+
+  std::vector<std::pair<int, DbFunction*>> opened;
+  hooks.openSummary = [&](DbFunction* f) { opened.emplace_back(graph_ids::kSummary, f); };
+  hooks.openCrossReference = [&](DbFunction* f) { opened.emplace_back(graph_ids::kCrossReference, f); };
+  sel.ShowExternalsSetting = true;
+  build({{0, 1}, {0, 2}}, {"main", "a", "ext"}, 1);
+  struct Case {
+    const char* function;
+    bool enabled;
+  } cases[] = {{"a", true}, {"main", true}, {"ext", false}};
+  for (const Case& c : cases) {
+    opened.clear();
+    const std::optional<ui::Rect> box = model->BoxOf(fn(c.function));
+    ASSERT_TRUE(box) << c.function;
+    model->RightClick(box->left + 2, box->top + 2, false);
+    ASSERT_EQ(sel.CurrentFunction, fn(c.function));
+    EXPECT_EQ(model->RunCommand(graph_ids::kSummary), c.enabled) << c.function;
+    EXPECT_EQ(model->RunCommand(graph_ids::kCrossReference), c.enabled) << c.function;
+    const std::vector<std::pair<int, DbFunction*>> want =
+        c.enabled ? std::vector<std::pair<int, DbFunction*>>{{graph_ids::kSummary, fn(c.function)},
+                                                             {graph_ids::kCrossReference, fn(c.function)}}
+                  : std::vector<std::pair<int, DbFunction*>>{};
+    EXPECT_EQ(opened, want) << c.function;
+  }
+}
+
 TEST_F(GraphTest, RightClickMenusAndThePickedPair) {
   std::pair<DbFunction*, DbFunction*> asked{};
   hooks.openArguments = [&](DbFunction* a, DbFunction* b) { asked = {a, b}; };
@@ -567,6 +604,66 @@ TEST_F(GraphTest, StackRunsAndTheFlowChartGoThroughTheHooks) {
   model->RunCommand(graph_ids::kToggleExternals);
   EXPECT_EQ(posted, (std::vector<int>{kMsgOpenFlowChart, kMsgShowExternals}));
   EXPECT_FALSE(sel.ShowExternalsSetting);
+}
+
+// The graph's stack command over a real analysis and a stand-in tool
+// that prints result lines for the functions' own sources: the sizes
+// land in the boxes, and a second run clears the first one's.
+TEST_F(GraphTest, StackCommandPutsTheToolsSizesIntoTheBoxes) {
+  testing::DbFolder dir;
+  dir.source("main.c", "int sub(int);\nint main(void) { return sub(2); }\n");
+  dir.source("sub.c", "int sub(int v) { return v + 1; }\n");
+  ASSERT_TRUE(dir.analyse({"main.c", "sub.c"}));
+  LoadReport report;
+  ASSERT_EQ(BuildCallGraph(db, dir.request(), report), 1) << testing::describe(report);
+  DbFunction* main_fn = db.FindFunction("main");
+  DbFunction* sub_fn = db.FindFunction("sub");
+  ASSERT_TRUE(main_fn && sub_fn);
+  ASSERT_FALSE(main_fn->label.empty());
+
+  const std::string root = dir.root + "/tool";
+  std::filesystem::create_directories(root + "/bin");
+  const std::string lines = dir.root + "/lines";
+  std::ofstream(lines) << "@" << main_fn->sourcePath << "\n120\tS\t_" << main_fn->label << "\n@" << sub_fn->sourcePath
+                       << "\n36\tS\t_" << sub_fn->label << "\n";
+  std::ofstream(root + "/bin/tavrotool") << "#!/bin/sh\ncat '" << lines << "'\n";
+  std::filesystem::permissions(root + "/bin/tavrotool", std::filesystem::perms::owner_all);
+  ::setenv("TMP", dir.root.c_str(), 1);
+
+  std::vector<int> modes;
+  GraphStackSource source;
+  source.settings = [&](int mode) {
+    modes.push_back(mode);
+    StackRunSettings s;
+    s.mode = mode;
+    s.tool_enabled = true;
+    s.tool_root = root;
+    s.stack_files = {dir.src + "/main.stk"};
+    return s;
+  };
+  ConnectGraphStack(hooks, db, std::move(source));
+  sel.StackToolEnabled = true;
+  model = std::make_unique<GraphViewModel>(db, sel, recording(), hooks);
+  ui::RecordingCanvas measure;
+  ASSERT_TRUE(model->InitialUpdate(measure));
+  ASSERT_TRUE(model->CommandState(graph_ids::kStackAllSizes).enabled);
+  EXPECT_TRUE(model->RunCommand(graph_ids::kStackAllSizes));
+  ::unsetenv("TMP");
+  EXPECT_EQ(main_fn->stackSize, 120);
+  EXPECT_EQ(sub_fn->stackSize, 36);
+  const std::vector<std::string> texts = draw().texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "    120"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "     36"), texts.end());
+  EXPECT_EQ(modes.back(), kStackModeSizes);
+
+  // Without stack files the commands are off.
+  hooks = {};
+  GraphStackSource none;
+  none.settings = [](int) { StackRunSettings s; s.tool_enabled = true; return s; };
+  ConnectGraphStack(hooks, db, std::move(none));
+  EXPECT_FALSE(hooks.stackAvailable());
+  hooks.clearStackResults();
+  EXPECT_EQ(main_fn->stackSize, -1);
 }
 
 TEST_F(GraphTest, PrintGeometryAndTheFirstPage) {

@@ -295,7 +295,9 @@ TEST_F(StackRunFixture, RealToolOverCompiledListings) {
   const fs::path here = fs::current_path();
   fs::current_path(src);
   const plat::ProgramEnd compiled =
-      plat::run_program(bin + "/qcc513s", {"qcc513s", "-cpu", "KQ51254", "-INF", "STACK", "a.c", "b.c"}, &ignored);
+      plat::run_program(bin + "/qcc513s",
+                        {"qcc513s", "-cpu", "KQ51254", "-INF", "STACK", (src / "a.c").string(), (src / "b.c").string()},
+                        &ignored);
   fs::current_path(here);
   ASSERT_TRUE(compiled.succeeded()) << ignored;
   ASSERT_TRUE(fs::exists(src / "a.stk"));
@@ -303,7 +305,8 @@ TEST_F(StackRunFixture, RealToolOverCompiledListings) {
   fs::create_directories(dir / "root" / "bin");
   fs::create_symlink(bin + "/tavrotool", dir / "root" / "bin" / "tavrotool");
   s.tool_root = (dir / "root").string();
-  s.stack_files = {(src / "a.stk").string(), (src / "b.stk").string()};
+  // One listing holds every source of the compiler's run.
+  s.stack_files = {(src / "a.stk").string()};
   const std::string out = (dir / "tmp" / "r").string();
   ASSERT_EQ(RunStackTool(s, host, nullptr, {}, out), 0);
   std::vector<std::string> messages;
@@ -325,9 +328,21 @@ TEST_F(StackRunFixture, RealToolOverCompiledListings) {
   auto main_at = std::find_if(ours.begin(), ours.end(), [](const StackResult& r) { return r.name == "main"; });
   ASSERT_NE(main_at, ours.end());
   EXPECT_NE(main_at->stackSize, 0);
+  // The listing names the source as the compiler was given it.
+  EXPECT_TRUE(SamePath(main_at->sourcePath, (src / "a.c").string())) << main_at->sourcePath;
+
+  // The route through a function is asked of the tool by its source's
+  // path, which the tool finds only when the listing names that source.
+  DbFunction scale_fn;
+  scale_fn.name = scale_fn.label = "scale";
+  s.mode = kStackModeMaxRoute;
+  ASSERT_EQ(RunStackTool(s, host, &scale_fn, (src / "b.c").string(), out), 0);
+  messages.clear();
+  const std::vector<StackResult> own = ReadStackToolOutput(out, host);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_FALSE(own.empty());
 
   // Route mode marks main, the top of the route.
-  s.mode = kStackModeMaxRoute;
   ASSERT_EQ(RunStackTool(s, host, nullptr, {}, out), 0);
   const std::vector<StackResult> route = ReadStackToolOutput(out, host);
   main_at = std::find_if(route.begin(), route.end(), [](const StackResult& r) { return r.name == "main"; });

@@ -72,7 +72,15 @@ void s_stack_open(CcRun& run) {
     return;
   }
   std::FILE* out = s.file->stream();
+  // The driver compiles a preprocessed temporary: the source the user
+  // named is the one the first line marker gives, and the stack tool
+  // matches the listing's functions to their source by that path.
   const CntRec* source = run.co.unit->file_name;
+  for (const SourceFileRec* f = run.co.unit->files; f; f = f->next)
+    if (f->listed && f->name) {
+      source = f->name;
+      break;
+    }
   const std::string_view source_name = source ? source->text() : std::string_view();
   const char mark = (run.co.unit->flags & kCudAsmRegisters) ? '!' : '@';
   std::fprintf(out, "%c%.*s\n", mark, static_cast<int>(source_name.size()), source_name.data());
