@@ -124,8 +124,15 @@ int CDebCore::RunAndWait(const RunSetup& setup) {
       offered = true;
     }
     const int64_t asked_every = progress_box_ ? progress_box_->poll_interval_ms() : -1;
-    exec_control_.WaitForRunEnd(asked_every >= 0 ? std::min(asked_every, kRoundMs) : kRoundMs);
+    const bool ended = exec_control_.WaitForRunEnd(asked_every >= 0 ? std::min(asked_every, kRoundMs) : kRoundMs);
     int pressed = CheckProgressAbort(1);
+    if (ended && executing_ == 1 && !IsTargetRunning()) {
+      // The stop's notice was pumped and nobody handled it (a host whose
+      // main window does not pass it on): the stop is handled here, or
+      // this wait would outlast the run for ever.
+      if (session_open_) window_list_.RefreshForSession();
+      OnProgramStopped(exec_stopped_by_call() && !exec_is_running() ? 1 : 0);
+    }
     if (executing_ != 1) {
       // A break that does not keep the program stopped goes on here, in
       // this wait, rather than in a wait of its own on top of it.

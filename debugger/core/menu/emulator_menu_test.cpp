@@ -195,4 +195,35 @@ TEST_F(EmulatorMenu, PowerOnDebuggingWithTheLowerVoltageNotBelowTheUpperPushes10
   EXPECT_EQ(power_on_debug_get(), 0);
 }
 
+// The second simulator keeps no coverage: its refusal is shown at once,
+// and neither a file nor a name is left behind; the flag bar works as on
+// the first.
+TEST_F(EmulatorMenu, TheSecondSimulatorRefusesCoverageAndLeavesNoFileNorName) {
+  ASSERT_EQ(start_simulator("Wd513s1", ""), 0) << box_texts();
+  map_memory();
+  host_.boxes.clear();
+  const cov_area area{{0xFF8000, 0, 0}, 0xFF80FF};
+  EXPECT_NE(cov_set_area(&area), 0);
+  err_clear();
+  const std::string base = dir_ + "/run";
+  EXPECT_NE(DebCoverageSaveFile(base.c_str()), 0);
+  EXPECT_NE(box_texts().find("4125"), std::string::npos) << box_texts();
+  EXPECT_FALSE(std::filesystem::exists(base + ".cov"));
+  EXPECT_EQ(stored_coverage_name(), "");
+  EXPECT_EQ(err_count(), 0);
+
+  // A load that fails stores no name.
+  std::ofstream(base + ".cov") << "";
+  EXPECT_NE(DebCoverageLoadFile(base.c_str()), 0);
+  EXPECT_EQ(stored_coverage_name(), "");
+  err_clear();
+  EXPECT_EQ(DebCmdCoverageSave(nullptr), 0) << "no name yet and the chooser cancelled";
+
+  uint32_t before = 0, after = 0;
+  ASSERT_EQ(reg_read_by_number(kFlagRegisterZ, &before), 0);
+  EXPECT_EQ(DebCmdFlagZ(nullptr), 0);
+  ASSERT_EQ(reg_read_by_number(kFlagRegisterZ, &after), 0);
+  EXPECT_EQ(after, before ? 0u : 1u);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "debugger/core/object/state_guard.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/call/call_command.h"
+#include "debugger/engine/call/call_frame.h"
 #include "debugger/engine/rtos/syscall_table.h"
 #include "debugger/windows/dialogs/base/templates.h"
 
@@ -114,8 +115,14 @@ int CIssueSysCallDlg::Issue() {
   if (const int r = call_func_syscall(&request); r != 0) return r;
   CDebCore* core = DebGetCore();
   if (!core) return 0;
-  core->RunAndWait(DebGoSetup());
+  const int run = core->RunAndWait(DebGoSetup());
   core->EndProgress();
+  if (run != 0) {
+    // A run the target refused or that failed: the program gets its
+    // registers back, as if the call had never been made.
+    if (!core->IsTargetRunning() && call_func_active()) call_func_restore();
+    return run;
+  }
   // The kernel's answer as the engine words it: "E_OK", an error's name,
   // or what the call hands back.
   const char* text = call_func_result_text();

@@ -60,7 +60,7 @@ class IssueSysCall : public envtest::EnvFixture {
     d.calls.Choose(static_cast<int>(it - e.begin()));
     d.OnSelChange(D::kCall);
   }
-  static constexpr uint32_t kRegisterI = 0x2705;
+  static constexpr uint32_t kRegisterI = 0x2705, kRegisterIp = 0x4006;
 };
 
 TEST_F(IssueSysCall, OffersTheIssuableCallsAndPreselectsByCode) {
@@ -125,6 +125,67 @@ TEST_F(IssueSysCall, ARefusedCallIsShownAndTheDialogClosesButABadParameterKeepsI
   EXPECT_FALSE(bad.OnOK());
   EXPECT_EQ(bad.Focus(), D::kFirst);
   err_clear();
+}
+
+// The main window passing the stop on, as the debugger's hosts do; the
+// plain test window handles nothing and leaves the stop to the wait.
+TEST_F(IssueSysCall, OkEndsWithTheResultWhetherOrNotTheHostPassesTheStopOn) {
+  ide::MainWindowSink passing([](const ide::HostNotice& n) {
+    if (n.message == ide::kNoticeStopped) DebGetCore()->OnProgramStopped(static_cast<int>(n.lparam));
+    return intptr_t{1};
+  });
+  ide::register_main_window(&passing);
+  D sta;
+  sta.OnInitDialog();
+  sta.Controls().text[D::kFirst] = "1";
+  EXPECT_TRUE(sta.OnOK());
+  EXPECT_EQ(sta.result, "E_OK");
+  EXPECT_EQ(call_func_active(), 0);
+  ide::register_main_window(window_);
+}
+
+// The kernel built with its symbols: the routines are found by the
+// program's own debug information, no stand-in table.
+TEST_F(IssueSysCall, TheRoutinesOfAKernelWithSymbolsAreFoundAndCalled) {
+  install_program_symbols(nullptr);
+  const std::string program = std::string(M513_KERNEL_PROGRAMS) + "/kernel_calls_g.abs";
+  ASSERT_EQ(DebGetCore()->var_table().LoadProgram(program.c_str(), 2), 0) << err_number_at(0);
+  err_clear();
+  uint32_t at = 0;
+  ASSERT_EQ(rtos_syscall_routine(-23, &at), 1);
+  EXPECT_EQ(at, 0xFF8002u);
+  ASSERT_EQ(reg_write(reg_id_of_name("SSP"), 0x0700), 0);
+  ASSERT_EQ(reg_write(kRegisterI, 1), 0);
+  D ter;
+  ter.OnInitDialog();
+  choose(ter, "TER_TSK");
+  EXPECT_TRUE(ter.OnOK());
+  EXPECT_EQ(ter.result, "E_PAR");
+}
+
+TEST_F(IssueSysCall, OkRunsTheCallToItsReturnAndShowsItsResult) {
+  const uint32_t entry = [] {
+    uint32_t v = 0;
+    EXPECT_EQ(reg_read(kRegisterIp, &v), 0);
+    return v;
+  }();
+  D sta;
+  sta.OnInitDialog();
+  sta.Controls().text[D::kFirst] = "1";
+  EXPECT_TRUE(sta.OnOK());
+  EXPECT_EQ(sta.result, "E_OK");
+  EXPECT_NE(box_texts().find("E_OK"), std::string::npos) << box_texts();
+  EXPECT_EQ(call_func_active(), 0);
+  uint32_t ip = 0;
+  ASSERT_EQ(reg_read(kRegisterIp, &ip), 0);
+  EXPECT_EQ(ip, entry) << "the program's registers are its own again";
+
+  host_.boxes.clear();
+  D ter;
+  ter.OnInitDialog();
+  choose(ter, "TER_TSK");
+  EXPECT_TRUE(ter.OnOK());
+  EXPECT_EQ(ter.result, "E_PAR");
 }
 
 }  // namespace
