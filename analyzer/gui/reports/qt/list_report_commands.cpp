@@ -89,15 +89,15 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     const int family = std::clamp(app.project.family, 0, kFamilyCount - 1);
     const InlineLimits limits{static_cast<uint32_t>(app.project.analysis.InlineSentence[family]),
                               static_cast<uint32_t>(app.project.analysis.InlineCalled[family])};
-    const std::string root = app.tool_root + "/", folder = folder_of(app.project.project_file);
+    const std::string root = app.tool_root + "/", folder = app.project.output_folder;
     InlineChecker check = [root, family, folder](const DbFunction& caller, const DbFunction& callee) {
       InlineCheckRequest r;
       r.tool_root = root;
       r.family = family;
-      r.project_folder = folder;
+      r.output_folder = folder;
       r.caller = caller.name;
       r.callee = callee.name;
-      r.caller_source = std::string(caller.sourcePath);
+      r.caller_database = caller.file ? caller.file->fileName : std::string();
       return RunInlineCheck(r);
     };
     w.frame().message_bar().frame().AddText(std::string(ui::text(kTextInlineBuilding)), false);
