@@ -9,6 +9,7 @@
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/reports/const_static_candidates.h"
 #include "analyzer/gui/reports/qt/list_report_views.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -120,7 +121,18 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     };
     add_frame(mdi, view, QStringLiteral("inlineCandidatesFrame"), kTextInlineTitle);
   });
-  t.set_body(kCmdConstCandidates, [mdi] {
+  // The candidate reports open in the shared report window, with its find
+  // and printing; only a place of the static report opens a source.
+  auto candidate_host = [&w, mdi] {
+    ReportHost host;
+    host.mdi = mdi;
+    CMainFrame* frame = &w.frame();
+    host.openSource = [frame](const std::string& path, long line) {
+      if (frame->source_jump) frame->source_jump(path, line, 0);
+    };
+    return host;
+  };
+  t.set_body(kCmdConstCandidates, [mdi, candidate_host] {
     if (activate(mdi, QStringLiteral("constCandidatesFrame"))) return;
     GlobalVarTable& table = TheGlobalVarTable();
     table.Build(TheAnalysisDatabase());
@@ -128,19 +140,14 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     if (!table.damaged().empty()) {
       ui::message_box(ui::format_text(kTextBadDatabase, table.damaged().front()), ui::Icon::kWarning);
     }
-    add_frame(mdi, new CandidateTextView(BuildConstReport(table), nullptr), QStringLiteral("constCandidatesFrame"),
-              kTextConstTitle);
+    if (QMdiSubWindow* f = OpenConstCandidates(candidate_host(), BuildConstReport(table), ui::qt::text(kTextConstTitle)))
+      f->showMaximized();
   });
-  t.set_body(kCmdStaticCandidates, [&w, mdi] {
+  t.set_body(kCmdStaticCandidates, [mdi, candidate_host] {
     if (activate(mdi, QStringLiteral("staticCandidatesFrame"))) return;
     const std::string text = BuildStaticReport(CollectStaticCandidates(TheAnalysisDatabase()));
-    CMainFrame* frame = &w.frame();
-    auto jump = [frame](const std::string& line, int index) {
-      std::string file;
-      long number = 0;
-      if (StaticReportPlace(line, index, file, number) && frame->source_jump) frame->source_jump(file, number, 0);
-    };
-    add_frame(mdi, new CandidateTextView(text, jump), QStringLiteral("staticCandidatesFrame"), kTextStaticTitle);
+    if (QMdiSubWindow* f = OpenStaticCandidates(candidate_host(), text, ui::qt::text(kTextStaticTitle)))
+      f->showMaximized();
   });
 }
 

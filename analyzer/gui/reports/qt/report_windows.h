@@ -40,6 +40,11 @@ QMdiSubWindow* OpenArgumentCheck(const ReportHost& host, AnalysisDatabase& db);
 // An open view of the same pair is brought to the front.
 QMdiSubWindow* OpenArgumentView(const ReportHost& host, DbFunction& caller, DbFunction& called);
 
+// The const and static candidate reports (their lines in tab-separated
+// columns); a double click on a place of the static report opens it.
+QMdiSubWindow* OpenConstCandidates(const ReportHost& host, const std::string& text, const QString& caption);
+QMdiSubWindow* OpenStaticCandidates(const ReportHost& host, const std::string& text, const QString& caption);
+
 // The text window of a report frame (tests and the smoke look into it).
 TextReportView* ReportViewOf(QMdiSubWindow* frame);
 

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -33,6 +34,10 @@ TextReportView::TextReportView(Hooks hooks, QWidget* parent) : QPlainTextEdit(pa
   setFont(report_font());
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void TextReportView::setTabColumns(int columns) {
+  setTabStopDistance(QFontMetricsF(report_font()).horizontalAdvance(QLatin1Char(' ')) * columns);
 }
 
 void TextReportView::setReport(const ReportText& report) {

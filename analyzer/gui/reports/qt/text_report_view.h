@@ -32,6 +32,8 @@ class TextReportView : public QPlainTextEdit {
   // caret goes to the start.
   void setReport(const ReportText& report);
   const std::string& reportText() const { return text_; }
+  // Tab stops every `columns` characters of the report's face.
+  void setTabColumns(int columns);
 
   // The find dialog, then a find in its direction; message 3007 for an
   // empty text.
