@@ -178,13 +178,13 @@ QMdiSubWindow* OpenArgumentView(const ReportHost& host, DbFunction& caller, DbFu
   return frame;
 }
 
-// The candidate lists are name, type and place columns of up to twenty
-// characters each.
-constexpr int kCandidateTabColumns = 20;
+// The candidate lists and the total sizes are tab-separated columns of up
+// to twenty characters each.
+constexpr int kTabColumns = 20;
 
 QMdiSubWindow* OpenConstCandidates(const ReportHost& host, const std::string& text, const QString& caption) {
   auto* view = new TextReportView(base_hooks(host));
-  view->setTabColumns(kCandidateTabColumns);
+  view->setTabColumns(kTabColumns);
   view->setReport({text, {}});
   return frame_for(host, view, QStringLiteral("constCandidatesFrame"), caption);
 }
@@ -200,9 +200,25 @@ QMdiSubWindow* OpenStaticCandidates(const ReportHost& host, const std::string& t
   };
   auto* view = new TextReportView(std::move(hooks));
   *view_ptr = view;
-  view->setTabColumns(kCandidateTabColumns);
+  view->setTabColumns(kTabColumns);
   view->setReport({text, {}});
   return frame_for(host, view, QStringLiteral("staticCandidatesFrame"), caption);
+}
+
+QMdiSubWindow* OpenTotalSizes(const ReportHost& host, const TotalSizes& totals, uint64_t directLimit) {
+  register_report_texts();
+  const QString name = QStringLiteral("totalSizeFrame");
+  if (host.mdi)
+    for (QMdiSubWindow* w : host.mdi->subWindowList())
+      if (w->objectName() == name) {
+        host.mdi->setActiveSubWindow(w);
+        return w;
+      }
+  auto* view = new TextReportView({});
+  view->setInert();
+  view->setTabColumns(kTabColumns);
+  view->setReport({TotalSizeText(totals, directLimit), {}});
+  return frame_for(host, view, name, ui::qt::text(ui::text(3857)));
 }
 
 }  // namespace cinspect
