@@ -82,7 +82,18 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
       ui::message_box(ui::text(kTextNoFunctions), ui::Icon::kInformation);
       return;
     }
-    add_frame(mdi, new FunctionListView(std::move(list), hooks_for(w, app)), QStringLiteral("functionListFrame"),
+    // A row's function shows its files in the project tree: its callers'
+    // sources and its own.
+    ReportHooks hooks = hooks_for(w, app);
+    hooks.selected = [&w, status = hooks.selected](DbFunction* f) {
+      if (status) status(f);
+      std::vector<std::string> callers;
+      callers.reserve(f->callers.size());
+      for (const DbFunction* c : f->callers) callers.emplace_back(c->sourcePath);
+      CProjectFrm& bar = w.frame().project_bar().frame();
+      MarkFunctionFiles(bar.project_tree(), bar.stack_tree(), callers, std::string(f->sourcePath));
+    };
+    add_frame(mdi, new FunctionListView(std::move(list), std::move(hooks)), QStringLiteral("functionListFrame"),
               kTextFunctionListTitle);
   });
   t.set_body(kCmdInlineCandidates, [&w, &app, mdi] {
