@@ -6,7 +6,10 @@
 //                          function's parameters, naming the caller;
 //   -a -w -g -oRESULT -Fc SOURCE CALLER -F SOURCE CALLED DB [DB]
 //                          the call check of one pair: each call with its
-//                          arguments beside the parameters.
+//                          arguments beside the parameters;
+//   -a -i -w -oRESULT -fc CALLER -f CALLED DB
+//                          the inline check of one pair: "1" when the call
+//                          can be expanded, "0" and the reason when not.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -170,12 +173,31 @@ std::string call_check(const std::vector<Function>& all, const std::string& call
   return out;
 }
 
+// Only what the database shows can refuse: a called function defined
+// elsewhere is judged by the analyser from its own database.
+std::string inline_check(const std::vector<Function>& all, const std::string& caller, const std::string& called) {
+  bool seen = false;
+  for (const Function& f : all) {
+    if (f.name != caller) continue;
+    seen = true;
+    for (const Call& c : f.calls) {
+      if (c.callee != called) continue;
+      const Function* target = definition_of(all, c.callee, f);
+      if (target && target->parameterTypes.size() != c.argumentTypes.size())
+        return "0 \"" + c.file + "\", line " + std::to_string(c.line) + ": " + called + ": " +
+               std::to_string(c.argumentTypes.size()) + " arguments, " +
+               std::to_string(target->parameterTypes.size()) + " parameters\n";
+    }
+  }
+  return seen ? "1\n" : "0 " + caller + ": not in the database\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int code = 0;
   std::string report;
-  bool pairCheck = false;
+  bool pairCheck = false, inlineCheck = false;
   std::string callerSource, caller, calledSource, called;
   std::vector<std::string> databases;
   for (int i = 1; i < argc; ++i) {
@@ -184,6 +206,12 @@ int main(int argc, char** argv) {
       report = a.substr(2);
     } else if (a == "-g") {
       pairCheck = true;
+    } else if (a == "-i") {
+      inlineCheck = true;
+    } else if (a == "-fc" && i + 1 < argc) {
+      caller = argv[++i];
+    } else if (a == "-f" && i + 1 < argc) {
+      called = argv[++i];
     } else if (a == "-Fc" && i + 2 < argc) {
       callerSource = argv[++i];
       caller = argv[++i];
@@ -206,7 +234,9 @@ int main(int argc, char** argv) {
       std::fprintf(stdout, "anack: %s: cannot be read\n", d.c_str());
       code = 2;
     }
-  const std::string text = pairCheck ? call_check(all, callerSource, caller, called) : argument_check(all);
+  const std::string text = inlineCheck ? inline_check(all, caller, called)
+                           : pairCheck ? call_check(all, callerSource, caller, called)
+                                       : argument_check(all);
   plat::OutputFile out;
   if (!out.open(report, "wb") || std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size() ||
       !out.finish(true)) {

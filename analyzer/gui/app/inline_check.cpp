@@ -26,7 +26,7 @@ std::string inline_checker_folder(const std::string& tool_root, int family) {
 std::vector<std::string> inline_check_arguments(const InlineCheckRequest& r, const std::string& result) {
   const std::string program = inline_checker_folder(r.tool_root, r.family) + "anack";
   return {program, "-a", "-i", "-w", "-o" + result, "-fc", r.caller, "-f", r.callee,
-          plat::join(r.project_folder, r.caller_source)};
+          plat::join(r.output_folder, r.caller_database)};
 }
 
 int RunInlineCheck(const InlineCheckRequest& r) {

@@ -13,10 +13,10 @@ namespace cinspect {
 struct InlineCheckRequest {
   std::string tool_root;       // ends with '/'
   int family = 1;              // 0 742, 1 513, 2 318, 3 ANSI32
-  std::string project_folder;  // where the caller's source lies
+  std::string output_folder;   // where the databases lie
   std::string caller;          // the calling function's name
   std::string callee;          // the called function's name
-  std::string caller_source;   // the caller's source file as its database records it
+  std::string caller_database;  // the caller's database file, without its folder
   // With the command echo on: each line for the message bar.
   std::function<void(std::string_view)> echo;
   // The text of string 3071 (the program could not be started).

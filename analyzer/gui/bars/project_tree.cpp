@@ -7,6 +7,7 @@
 #include "analyzer/gui/app/ids.h"
 #include "analyzer/gui/app/list_utils.h"
 #include "analyzer/gui/app/paths.h"
+#include "analyzer/gui/bars/stack_tree.h"
 
 namespace cinspect {
 
@@ -166,7 +167,7 @@ int CProjectCtrl::GetNextSelected(CTreeItemData& out, int& kind, TreeItem& item)
   return 0;
 }
 
-void CProjectCtrl::clear_entry_states() {
+void CProjectCtrl::ClearFileSelection() {
   for (TreeItem folder : {source_, header_})
     for (TreeItem c : entries_of(folder)) tree_.set_selected_state(c, false);
 }
@@ -187,7 +188,7 @@ void CProjectCtrl::selection_changed(TreeItem old_item, TreeItem new_item, Cause
       if (multi_ && old_item != kNoItem) tree_.set_selected_state(old_item, true);
       return;
     case Cause::kPlain:
-      clear_entry_states();
+      ClearFileSelection();
       multi_ = false;
       tree_.set_selected_state(new_item, true);
       anchor_ = new_item;
@@ -206,7 +207,7 @@ void CProjectCtrl::selection_changed(TreeItem old_item, TreeItem new_item, Cause
       multi_ = true;
       const bool ends_root_and_source = (anchor_ == root_ && new_item == source_) || (anchor_ == source_ && new_item == root_);
       if (new_item == anchor_ || anchor_ == kNoItem || ends_root_and_source) {
-        clear_entry_states();
+        ClearFileSelection();
         tree_.set_selected_state(new_item, true);
         multi_ = false;
         if (anchor_ == kNoItem) anchor_ = new_item;
@@ -236,9 +237,9 @@ void CProjectCtrl::left_click(TreeItem item, Click how) {
 
 void CProjectCtrl::right_press(TreeItem item) {
   if (item == kNoItem || !tree_.exists(item)) return;
-  if (!multi_ && item != anchor_) clear_entry_states();
+  if (!multi_ && item != anchor_) ClearFileSelection();
   if (!tree_.selected_state(item)) {
-    clear_entry_states();
+    ClearFileSelection();
     tree_.set_selected_state(item, true);
     multi_ = false;
   }
@@ -253,7 +254,7 @@ void CProjectCtrl::move_caret(TreeItem target) {
   if (target == kNoItem) return;
   const TreeItem old_item = tree_.caret();
   if (multi_) {
-    clear_entry_states();
+    ClearFileSelection();
     multi_ = false;
   }
   tree_.select(target);
@@ -308,6 +309,15 @@ CProjectCtrl::MenuFlags CProjectCtrl::context_menu() const {
   if (image == kImageRoot) f.root_targeted = true;
   else if (is_entry_image(image) && !multi_) f.file_selected = true;
   return f;
+}
+
+void MarkFunctionFiles(CProjectCtrl& files, CStackCtrl& stack, const std::vector<std::string>& callerSources,
+                       const std::string& definingSource) {
+  files.ScanChildItems();
+  files.ClearFileSelection();
+  stack.ClearFileSelection();
+  for (const std::string& s : callerSources) files.MarkEntriesB(s);
+  files.MarkEntriesA(definingSource);
 }
 
 }  // namespace cinspect

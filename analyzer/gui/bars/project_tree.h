@@ -60,6 +60,8 @@ class CProjectCtrl : public srcgui::CTreeCtrlView {
   void MarkEntriesA(const std::string& path);
   void MarkEntriesB(const std::string& path);
   void ScanChildItems();
+  // Clears the selected state of every entry of the two folders.
+  void ClearFileSelection();
   // Frees what belongs to an entry (for a C source its database and
   // dependency files in the output folder), removes it from the
   // project's lists and deletes the item; the root and the folders are
@@ -90,7 +92,6 @@ class CProjectCtrl : public srcgui::CTreeCtrlView {
  private:
   enum class Cause { kRight, kPlain, kCtrl, kShift };
   void selection_changed(srcgui::TreeItem old_item, srcgui::TreeItem new_item, Cause cause);
-  void clear_entry_states();
   // The place of an item among the entries in tree order (a folder or the
   // root stands just before its first entry, in halves).
   int place_of(srcgui::TreeItem item) const;
@@ -103,5 +104,14 @@ class CProjectCtrl : public srcgui::CTreeCtrlView {
   srcgui::TreeItem anchor_ = srcgui::kNoItem;
   std::unordered_map<srcgui::TreeItem, CTreeItemData> records_;
 };
+
+class CStackCtrl;
+
+// The files of a function in the project bar: the selections of both
+// trees cleared and the entries' images restored, then each caller's
+// source marked as a using file and the function's own source, last, as
+// the defining one (it wins where a caller shares it).
+void MarkFunctionFiles(CProjectCtrl& files, CStackCtrl& stack, const std::vector<std::string>& callerSources,
+                       const std::string& definingSource);
 
 }  // namespace cinspect

@@ -112,10 +112,10 @@ class InlineCheckTest : public ::testing::Test {
     InlineCheckRequest r;
     r.tool_root = root_.string();
     r.family = 1;
-    r.project_folder = "/proj";
+    r.output_folder = "/out";
     r.caller = "main";
     r.callee = "f";
-    r.caller_source = "main.c";
+    r.caller_database = "main.q";
     return r;
   }
   bool tmp_empty() const { return std::filesystem::is_empty(root_ / "tmp"); }
@@ -137,7 +137,7 @@ TEST_F(InlineCheckTest, TheFirstByteDecidesAndTheResultGoes) {
   std::string line, all;
   while (std::getline(args, line)) all += line + "|";
   EXPECT_EQ(all.substr(0, 9), "-a|-i|-w|");
-  EXPECT_NE(all.find("|-fc|main|-f|f|/proj/main.c|"), std::string::npos) << all;
+  EXPECT_NE(all.find("|-fc|main|-f|f|/out/main.q|"), std::string::npos) << all;
   EXPECT_NE(all.find("-o" + (root_ / "tmp").string() + "/cinl"), std::string::npos) << all;
 }
 

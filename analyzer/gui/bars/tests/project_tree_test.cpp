@@ -315,5 +315,24 @@ TEST_F(ProjectTreeTest, FindAndTheSelectedFile) {
   EXPECT_EQ(t().image(header(0)), kImageHeader);
 }
 
+// A function's files: its callers' sources as using files, its own as
+// the defining one even where a caller shares it, and nothing left of the
+// earlier marks or of either tree's selection.
+TEST_F(ProjectTreeTest, AFunctionsFilesAreMarkedAfresh) {
+  tree().MarkEntriesA(path("c.c"));
+  tree().left_click(source(1), Click::kPlain);
+  CStackCtrl& stack = frame().stack_tree();
+  const TreeItem stackFile = stack.tree().first_child(stack.root());
+  stack.tree().set_selected_state(stackFile, true);
+  MarkFunctionFiles(tree(), stack, {path("b.c"), path("x.h"), path("a.c")}, path("a.c"));
+  EXPECT_EQ(t().image(source(0)), kImageSourceMarkA);
+  EXPECT_EQ(t().image(source(1)), kImageSourceMarkB);
+  EXPECT_EQ(t().image(source(2)), kImageSource);
+  EXPECT_EQ(t().image(header(0)), kImageHeaderMarkB);
+  EXPECT_EQ(t().image(header(1)), kImageHeader);
+  EXPECT_TRUE(selected().empty());
+  EXPECT_FALSE(stack.tree().selected_state(stackFile));
+}
+
 }  // namespace
 }  // namespace cinspect

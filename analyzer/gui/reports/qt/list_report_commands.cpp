@@ -9,6 +9,7 @@
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/reports/const_static_candidates.h"
 #include "analyzer/gui/reports/qt/list_report_views.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
 #include "common/srcgui/editor/qt/editor_window.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
@@ -81,7 +82,18 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
       ui::message_box(ui::text(kTextNoFunctions), ui::Icon::kInformation);
       return;
     }
-    add_frame(mdi, new FunctionListView(std::move(list), hooks_for(w, app)), QStringLiteral("functionListFrame"),
+    // A row's function shows its files in the project tree: its callers'
+    // sources and its own.
+    ReportHooks hooks = hooks_for(w, app);
+    hooks.selected = [&w, status = hooks.selected](DbFunction* f) {
+      if (status) status(f);
+      std::vector<std::string> callers;
+      callers.reserve(f->callers.size());
+      for (const DbFunction* c : f->callers) callers.emplace_back(c->sourcePath);
+      CProjectFrm& bar = w.frame().project_bar().frame();
+      MarkFunctionFiles(bar.project_tree(), bar.stack_tree(), callers, std::string(f->sourcePath));
+    };
+    add_frame(mdi, new FunctionListView(std::move(list), std::move(hooks)), QStringLiteral("functionListFrame"),
               kTextFunctionListTitle);
   });
   t.set_body(kCmdInlineCandidates, [&w, &app, mdi] {
@@ -89,15 +101,15 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     const int family = std::clamp(app.project.family, 0, kFamilyCount - 1);
     const InlineLimits limits{static_cast<uint32_t>(app.project.analysis.InlineSentence[family]),
                               static_cast<uint32_t>(app.project.analysis.InlineCalled[family])};
-    const std::string root = app.tool_root + "/", folder = folder_of(app.project.project_file);
+    const std::string root = app.tool_root + "/", folder = app.project.output_folder;
     InlineChecker check = [root, family, folder](const DbFunction& caller, const DbFunction& callee) {
       InlineCheckRequest r;
       r.tool_root = root;
       r.family = family;
-      r.project_folder = folder;
+      r.output_folder = folder;
       r.caller = caller.name;
       r.callee = callee.name;
-      r.caller_source = std::string(caller.sourcePath);
+      r.caller_database = caller.file ? caller.file->fileName : std::string();
       return RunInlineCheck(r);
     };
     w.frame().message_bar().frame().AddText(std::string(ui::text(kTextInlineBuilding)), false);
@@ -120,7 +132,18 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     };
     add_frame(mdi, view, QStringLiteral("inlineCandidatesFrame"), kTextInlineTitle);
   });
-  t.set_body(kCmdConstCandidates, [mdi] {
+  // The candidate reports open in the shared report window, with its find
+  // and printing; only a place of the static report opens a source.
+  auto candidate_host = [&w, mdi] {
+    ReportHost host;
+    host.mdi = mdi;
+    CMainFrame* frame = &w.frame();
+    host.openSource = [frame](const std::string& path, long line) {
+      if (frame->source_jump) frame->source_jump(path, line, 0);
+    };
+    return host;
+  };
+  t.set_body(kCmdConstCandidates, [mdi, candidate_host] {
     if (activate(mdi, QStringLiteral("constCandidatesFrame"))) return;
     GlobalVarTable& table = TheGlobalVarTable();
     table.Build(TheAnalysisDatabase());
@@ -128,19 +151,14 @@ void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
     if (!table.damaged().empty()) {
       ui::message_box(ui::format_text(kTextBadDatabase, table.damaged().front()), ui::Icon::kWarning);
     }
-    add_frame(mdi, new CandidateTextView(BuildConstReport(table), nullptr), QStringLiteral("constCandidatesFrame"),
-              kTextConstTitle);
+    if (QMdiSubWindow* f = OpenConstCandidates(candidate_host(), BuildConstReport(table), ui::qt::text(kTextConstTitle)))
+      f->showMaximized();
   });
-  t.set_body(kCmdStaticCandidates, [&w, mdi] {
+  t.set_body(kCmdStaticCandidates, [mdi, candidate_host] {
     if (activate(mdi, QStringLiteral("staticCandidatesFrame"))) return;
     const std::string text = BuildStaticReport(CollectStaticCandidates(TheAnalysisDatabase()));
-    CMainFrame* frame = &w.frame();
-    auto jump = [frame](const std::string& line, int index) {
-      std::string file;
-      long number = 0;
-      if (StaticReportPlace(line, index, file, number) && frame->source_jump) frame->source_jump(file, number, 0);
-    };
-    add_frame(mdi, new CandidateTextView(text, jump), QStringLiteral("staticCandidatesFrame"), kTextStaticTitle);
+    if (QMdiSubWindow* f = OpenStaticCandidates(candidate_host(), text, ui::qt::text(kTextStaticTitle)))
+      f->showMaximized();
   });
 }
 

@@ -555,36 +555,4 @@ ui::Exchange CandidateConditionsDialog::exchange_ok() {
   return std::nullopt;
 }
 
-// ---- The const and static reports.
-
-CandidateTextView::CandidateTextView(const std::string& text,
-                                     std::function<void(const std::string& line, int index)> doubleClicked,
-                                     QWidget* parent)
-    : QPlainTextEdit(parent), doubleClicked_(std::move(doubleClicked)) {
-  setReadOnly(true);
-  setFont(fixed_font());
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 20);
-  setPlainText(ui::qt::text(std::string_view(text)));
-}
-
-void CandidateTextView::mouseDoubleClickEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseDoubleClickEvent(e);
-  if (!doubleClicked_) return;
-  const QTextBlock block = cursorForPosition(e->pos()).block();
-  doubleClicked_(block.text().toStdString(), block.blockNumber());
-}
-
-void CandidateTextView::keyPressEvent(QKeyEvent* e) {
-  // Only the keys that move reach the text.
-  switch (e->key()) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-      QPlainTextEdit::keyPressEvent(e);
-      return;
-    default:
-      if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) QPlainTextEdit::keyPressEvent(e);
-  }
-}
-
 }  // namespace cinspect

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -140,22 +139,6 @@ class CandidateConditionsDialog : public ui::qt::Dialog {
  private:
   void show_fields();
   CSelectCandidateDlg& model_;
-};
-
-// The const and static reports: read-only text in the fixed-pitch face;
-// a double click on a line that names a place opens it.
-class CandidateTextView : public QPlainTextEdit {
-  Q_OBJECT
- public:
-  CandidateTextView(const std::string& text, std::function<void(const std::string& line, int index)> doubleClicked,
-                    QWidget* parent = nullptr);
-
- protected:
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-
- private:
-  std::function<void(const std::string&, int)> doubleClicked_;
 };
 
 }  // namespace cinspect

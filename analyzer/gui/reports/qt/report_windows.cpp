@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "analyzer/gui/database/analysis_db.h"
+#include "analyzer/gui/reports/const_static_candidates.h"
 #include "analyzer/gui/reports/qt/text_report_view.h"
 #include "analyzer/gui/reports/report_texts.h"
 #include "analyzer/gui/reports/summary_report.h"
@@ -175,6 +176,49 @@ QMdiSubWindow* OpenArgumentView(const ReportHost& host, DbFunction& caller, DbFu
   frame->setProperty("caller", QVariant::fromValue(static_cast<void*>(&caller)));
   frame->setProperty("called", QVariant::fromValue(static_cast<void*>(&called)));
   return frame;
+}
+
+// The candidate lists and the total sizes are tab-separated columns of up
+// to twenty characters each.
+constexpr int kTabColumns = 20;
+
+QMdiSubWindow* OpenConstCandidates(const ReportHost& host, const std::string& text, const QString& caption) {
+  auto* view = new TextReportView(base_hooks(host));
+  view->setTabColumns(kTabColumns);
+  view->setReport({text, {}});
+  return frame_for(host, view, QStringLiteral("constCandidatesFrame"), caption);
+}
+
+QMdiSubWindow* OpenStaticCandidates(const ReportHost& host, const std::string& text, const QString& caption) {
+  TextReportView::Hooks hooks = base_hooks(host);
+  auto view_ptr = std::make_shared<TextReportView*>(nullptr);
+  hooks.doubleClicked = [host, view_ptr](size_t index) {
+    std::string file;
+    long line = 0;
+    if (StaticReportPlace(LineOf((*view_ptr)->reportText(), index), static_cast<int>(index), file, line))
+      open(host, file, line);
+  };
+  auto* view = new TextReportView(std::move(hooks));
+  *view_ptr = view;
+  view->setTabColumns(kTabColumns);
+  view->setReport({text, {}});
+  return frame_for(host, view, QStringLiteral("staticCandidatesFrame"), caption);
+}
+
+QMdiSubWindow* OpenTotalSizes(const ReportHost& host, const TotalSizes& totals, uint64_t directLimit) {
+  register_report_texts();
+  const QString name = QStringLiteral("totalSizeFrame");
+  if (host.mdi)
+    for (QMdiSubWindow* w : host.mdi->subWindowList())
+      if (w->objectName() == name) {
+        host.mdi->setActiveSubWindow(w);
+        return w;
+      }
+  auto* view = new TextReportView({});
+  view->setInert();
+  view->setTabColumns(kTabColumns);
+  view->setReport({TotalSizeText(totals, directLimit), {}});
+  return frame_for(host, view, name, ui::qt::text(ui::text(3857)));
 }
 
 }  // namespace cinspect

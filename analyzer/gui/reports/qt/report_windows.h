@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analyzer/gui/reports/argument_check.h"
+#include "analyzer/gui/reports/summary_report.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -39,6 +40,15 @@ QMdiSubWindow* OpenSummary(const ReportHost& host, DbFunction& f);
 QMdiSubWindow* OpenArgumentCheck(const ReportHost& host, AnalysisDatabase& db);
 // An open view of the same pair is brought to the front.
 QMdiSubWindow* OpenArgumentView(const ReportHost& host, DbFunction& caller, DbFunction& called);
+
+// The const and static candidate reports (their lines in tab-separated
+// columns); a double click on a place of the static report opens it.
+QMdiSubWindow* OpenConstCandidates(const ReportHost& host, const std::string& text, const QString& caption);
+QMdiSubWindow* OpenStaticCandidates(const ReportHost& host, const std::string& text, const QString& caption);
+
+// The total sizes of the global variables by memory area in a window
+// that only shows them; an open one is brought to the front as it is.
+QMdiSubWindow* OpenTotalSizes(const ReportHost& host, const TotalSizes& totals, uint64_t directLimit);
 
 // The text window of a report frame (tests and the smoke look into it).
 TextReportView* ReportViewOf(QMdiSubWindow* frame);

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -33,6 +34,16 @@ TextReportView::TextReportView(Hooks hooks, QWidget* parent) : QPlainTextEdit(pa
   setFont(report_font());
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void TextReportView::setTabColumns(int columns) {
+  setTabStopDistance(QFontMetricsF(report_font()).horizontalAdvance(QLatin1Char(' ')) * columns);
+}
+
+void TextReportView::setInert() {
+  inert_ = true;
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void TextReportView::setReport(const ReportText& report) {
@@ -103,7 +114,12 @@ bool TextReportView::find(bool down) {
   return true;
 }
 
+void TextReportView::mousePressEvent(QMouseEvent* e) {
+  if (!inert_) QPlainTextEdit::mousePressEvent(e);
+}
+
 void TextReportView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (inert_) return;
   QTextCursor c = cursorForPosition(e->pos());
   c.select(QTextCursor::LineUnderCursor);
   setTextCursor(c);
@@ -128,6 +144,7 @@ QMenu* TextReportView::MakeMenu() {
 }
 
 void TextReportView::contextMenuEvent(QContextMenuEvent* e) {
+  if (inert_) return;
   std::unique_ptr<QMenu> menu(MakeMenu());
   menu->exec(e->globalPos());
 }
@@ -135,7 +152,7 @@ void TextReportView::contextMenuEvent(QContextMenuEvent* e) {
 void TextReportView::keyPressEvent(QKeyEvent* e) {
   // The text is read only: moving and selecting keys pass, Delete and
   // typing do nothing.
-  if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) return;
+  if (inert_ || e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) return;
   QPlainTextEdit::keyPressEvent(e);
 }
 

@@ -32,6 +32,12 @@ class TextReportView : public QPlainTextEdit {
   // caret goes to the start.
   void setReport(const ReportText& report);
   const std::string& reportText() const { return text_; }
+  // Tab stops every `columns` characters of the report's face.
+  void setTabColumns(int columns);
+  // A window that only shows its text: keys, clicks and the context menu
+  // go nowhere, so the text can be neither selected nor searched.
+  void setInert();
+  bool inert() const { return inert_; }
 
   // The find dialog, then a find in its direction; message 3007 for an
   // empty text.
@@ -51,6 +57,7 @@ class TextReportView : public QPlainTextEdit {
   void Print(const QString& title);
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -63,6 +70,7 @@ class TextReportView : public QPlainTextEdit {
   std::string search_;
   bool matchCase_ = false;
   bool down_ = true;
+  bool inert_ = false;
 };
 
 }  // namespace cinspect

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QtTest>
@@ -16,6 +18,8 @@
 #include "analyzer/gui/database/call_graph.h"
 #include "analyzer/gui/database/tests/db_fixture.h"
 #include "analyzer/gui/reports/qt/list_report_views.h"
+#include "analyzer/gui/reports/qt/report_windows.h"
+#include "analyzer/gui/reports/qt/text_report_view.h"
 #include "common/ui/model/answers.h"
 
 namespace cinspect {
@@ -205,21 +209,39 @@ class ListReportViews : public QObject {
     QCOMPARE(model.fields, (std::array<int, 6>{0, 0, 0, 1, 0, 0}));
   }
 
-  void static_report_double_click_opens_the_place() {
-    std::string line;
-    int index = -1;
-    CandidateTextView view("Function\tType\tDefinition\n---\nleaf\tint\t/src/a.c(1)\n",
-                           [&](const std::string& l, int i) {
-                             line = l;
-                             index = i;
-                           });
-    view.resize(400, 200);
-    view.show();
-    QVERIFY(view.isReadOnly());
-    const QRect r = view.cursorRect(QTextCursor(view.document()->findBlockByNumber(2)));
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, r.center());
-    QCOMPARE(index, 2);
-    QCOMPARE(line, std::string("leaf\tint\t/src/a.c(1)"));
+  void static_report_opens_places_and_finds_in_the_shared_window() {
+    std::string file;
+    long line = -1;
+    int opened = 0;
+    ReportHost host;
+    host.openSource = [&](const std::string& path, long l) {
+      file = path;
+      line = l;
+      ++opened;
+    };
+    std::unique_ptr<QMdiSubWindow> frame(OpenStaticCandidates(
+        host, "Function\tType\tDefinition\n---\nleaf\tint\t/src/a.c(12)\n", QStringLiteral("static")));
+    TextReportView* view = ReportViewOf(frame.get());
+    QVERIFY(view);
+    view->resize(400, 200);
+    view->show();
+    QVERIFY(view->isReadOnly());
+    auto click = [view](int block) {
+      const QRect r = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(block)));
+      QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    click(0);
+    QCOMPARE(opened, 0);
+    click(2);
+    QCOMPARE(opened, 1);
+    QCOMPARE(file, std::string("/src/a.c"));
+    QCOMPARE(line, 12L);
+    view->setTextCursor(QTextCursor(view->document()));
+    view->setSearch("LEAF", false, true);
+    QVERIFY(view->FindNext());
+    QCOMPARE(view->textCursor().selectedText(), QStringLiteral("leaf"));
+    const std::unique_ptr<QMenu> menu(view->MakeMenu());
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("command57607")));
   }
 
  private:

@@ -16,6 +16,7 @@
 #include "analyzer/gui/reports/qt/text_report_view.h"
 #include "analyzer/gui/reports/report_texts.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/qt/text.h"
 
 namespace cinspect {
 
@@ -145,6 +146,32 @@ class ReportViews : public QObject {
     QVERIFY(b != a);
     a->close();
     b->close();
+  }
+
+  void total_sizes_only_show_and_are_reused() {
+    TotalSizes t;
+    t.nearArea = 12;
+    t.direct = 40;
+    QMdiSubWindow* frame = OpenTotalSizes(host_, t, 256);
+    QVERIFY(frame);
+    TextReportView* v = ReportViewOf(frame);
+    QCOMPARE(v->toPlainText(), ui::qt::text(TotalSizeText(t, 256)));
+    QVERIFY(v->toPlainText().contains(QStringLiteral("40/256")));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Total Size"));
+    // Neither keys nor clicks select anything or reach the text.
+    v->setFocus();
+    QTest::keyClick(v->viewport(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(v, Qt::Key_End, Qt::ShiftModifier);
+    const QRect r = v->cursorRect(QTextCursor(v->document()->findBlockByNumber(2)));
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    QVERIFY(!v->textCursor().hasSelection());
+    // Open again with other totals: the open window comes to the front unchanged.
+    const int windows = static_cast<int>(mdi_.subWindowList().size());
+    QCOMPARE(OpenTotalSizes(host_, {}, 0), frame);
+    QCOMPARE(static_cast<int>(mdi_.subWindowList().size()), windows);
+    QVERIFY(v->toPlainText().contains(QStringLiteral("40/256")));
+    frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void prints_two_pages_to_pdf() {

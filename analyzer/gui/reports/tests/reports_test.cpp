@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "analyzer/format/db_walk.h"
 #include "analyzer/gui/database/analysis_db.h"
+#include "analyzer/gui/database/call_graph.h"
+#include "analyzer/gui/app/inline_check.h"
 #include "analyzer/gui/database/tests/db_fixture.h"
 #include "analyzer/gui/reports/argument_check.h"
+#include "analyzer/gui/reports/inline_candidates.h"
 #include "analyzer/gui/reports/report_texts.h"
 #include "analyzer/gui/reports/summary_report.h"
 #include "analyzer/gui/reports/xref_report.h"
@@ -287,6 +291,58 @@ TEST_F(ArgFixture, RunsTheChecker) {
   echoed.clear();
   EXPECT_FALSE(RunArgumentCheck(run, empty).started);
   EXPECT_TRUE(echoed.empty()) << "nothing is run without a database";
+}
+
+// The candidate list asks the build tree's checker about each call pair
+// through the command line the program uses.
+TEST(InlineCheck, TheCheckersAnswerJudgesEachCall) {
+  Analysed a({"inline_calls.c"});
+  // The candidates count the calls of the whole graph.
+  a.db.FreeAnalysisDatabase();
+  LoadReport report;
+  ASSERT_EQ(BuildCallGraph(a.db, a.dir.request(), report), 1) << testing::describe(report);
+  std::vector<std::string> asked;
+  const InlineChecker check = [&](const DbFunction& caller, const DbFunction& callee) {
+    InlineCheckRequest r;
+    r.tool_root = M513_BUILD_DIR;
+    r.family = 1;
+    r.output_folder = a.dir.out;
+    r.caller = caller.name;
+    r.callee = callee.name;
+    r.caller_database = caller.file->fileName;
+    r.echo = [&](std::string_view line) { asked.emplace_back(line); };
+    return RunInlineCheck(r);
+  };
+  InlineCandidates c;
+  c.Build(a.db, {}, check);
+  std::map<std::string, std::string> info;
+  for (const InlineCandidate& row : c.rows()) info[std::string(row.name)] = row.info;
+  EXPECT_EQ(info["fits"], "") << "the call matches the definition";
+  EXPECT_EQ(info["overfull"], "G") << "one argument too many";
+  ASSERT_EQ(asked.size(), 2u);
+  const std::string expected = " -fc right -f fits " + a.dir.out + "/inline_calls.q\n";
+  EXPECT_TRUE(asked[0].ends_with(expected) || asked[1].ends_with(expected)) << asked[0] << asked[1];
+
+  // Each answer, straight from the checker.
+  InlineCheckRequest r;
+  r.tool_root = M513_BUILD_DIR;
+  r.output_folder = a.dir.out;
+  r.caller_database = "inline_calls.q";
+  struct Case {
+    const char* caller;
+    const char* callee;
+    int result;
+  };
+  for (const Case k : {Case{"right", "fits", 1}, Case{"wrong", "overfull", 0}, Case{"absent", "fits", 0},
+                       Case{"right", "absent", 1}}) {
+    r.caller = k.caller;
+    r.callee = k.callee;
+    EXPECT_EQ(RunInlineCheck(r), k.result) << k.caller << " -> " << k.callee;
+  }
+  r.caller = "right";
+  r.callee = "fits";
+  r.caller_database = "missing.q";
+  EXPECT_EQ(RunInlineCheck(r), 0) << "no database to judge from";
 }
 
 TEST_F(ArgFixture, ArgumentViewOfACall) {
