@@ -88,11 +88,6 @@ int CStackCtrl::GetNextSelected(CTreeItemData& out, TreeItem& item) {
   return 0;
 }
 
-void CStackCtrl::ClearFileSelection() {
-  if (root_ == srcgui::kNoItem) return;
-  for (TreeItem c : tree_.children(root_)) tree_.set_selected_state(c, false);
-}
-
 TreeItem CStackCtrl::GetFirstChild(TreeItem parent, CTreeItemData& out) const {
   const TreeItem c = tree_.first_child(parent);
   if (const CTreeItemData* r = record(c)) out = *r;

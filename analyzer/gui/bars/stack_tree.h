@@ -21,8 +21,6 @@ class CStackCtrl : public srcgui::CTreeCtrlView {
   bool SetRoot(const std::string& text);
   bool AddEntry(const CTreeItemData& record);
   void Clear();
-  // Clears the selected state of every entry.
-  void ClearFileSelection();
   // The selected entries in turn: the answer is whether more may follow.
   int GetNextSelected(CTreeItemData& record, srcgui::TreeItem& item);
   srcgui::TreeItem GetFirstChild(srcgui::TreeItem parent, CTreeItemData& record) const;
