@@ -7,6 +7,8 @@
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/inline_check.h"
 #include "analyzer/gui/app/qt/main_window.h"
+#include "analyzer/gui/graph/graph_view_model.h"
+#include "analyzer/gui/graph/qt/graph_view.h"
 #include "analyzer/gui/reports/const_static_candidates.h"
 #include "analyzer/gui/reports/qt/list_report_views.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
@@ -65,6 +67,13 @@ ReportHooks hooks_for(MainWindow& w, CInspectApp& app) {
     if (w.analysis().ConfirmReanalysis() == 1) w.analysis().RequestFlowView(*f, 0);
   };
   h.openInEditor = [&w](const std::string& path) { return w.editors().find(path) != nullptr; };
+  h.graphOpen = [&w] { return w.call_graph() != nullptr; };
+  h.graphFocus = [&w](DbFunction* f, bool callers) {
+    CAnaView* g = w.call_graph();
+    if (g == nullptr) return;
+    TheAnalysisSelection().CurrentFunction = f;
+    g->commands().run(callers ? graph_ids::kFocusCallers : graph_ids::kFocusCallees);
+  };
   h.projectFolder = folder_of(app.project.project_file);
   h.projectTitle = title_of(app.project.project_file);
   return h;

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+
+#include "analyzer/gui/graph/name_format.h"
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -255,6 +257,21 @@ bool FunctionListView::PrintToPdf(const QString& file) {
 void FunctionListView::contextMenuEvent(QContextMenuEvent* e) {
   QMenu menu(this);
   const QModelIndex current = currentIndex();
+  const FunctionListItem* row = current.isValid() ? list_->rows()[static_cast<size_t>(current.row())] : nullptr;
+  // The graph's focus commands only while a call graph is open, named for
+  // the chosen function.
+  QAction* callers = nullptr;
+  QAction* callees = nullptr;
+  if (hooks_.graphOpen && hooks_.graphFocus && hooks_.graphOpen()) {
+    std::string name;
+    if (row) FormatQualifiedName(name, row->function->name, 100);
+    const QString suffix = row ? QStringLiteral("(") + ui::qt::text(name) + QStringLiteral(")") : QString();
+    callers = menu.addAction(words("Show the C&allers") + suffix);
+    callees = menu.addAction(words("Show the &Callees") + suffix);
+    callers->setEnabled(row != nullptr);
+    callees->setEnabled(row != nullptr);
+    menu.addSeparator();
+  }
   QAction* flow = menu.addAction(words("Flow Chart"));
   QAction* source = menu.addAction(words("Open Source"));
   flow->setEnabled(current.isValid());
@@ -270,7 +287,8 @@ void FunctionListView::contextMenuEvent(QContextMenuEvent* e) {
   QAction* csv = menu.addAction(words("Export as CSV..."));
   QAction* print = menu.addAction(words("Print..."));
   QAction* chosen = menu.exec(e->globalPos());
-  const FunctionListItem* row = current.isValid() ? list_->rows()[static_cast<size_t>(current.row())] : nullptr;
+  if (chosen && row && (chosen == callers || chosen == callees))
+    hooks_.graphFocus(const_cast<DbFunction*>(row->function), chosen == callers);
   if (chosen == flow && row && hooks_.flowChart) hooks_.flowChart(const_cast<DbFunction*>(row->function));
   if (chosen == source && row && hooks_.openSource)
     hooks_.openSource(std::string(row->function->sourcePath), static_cast<long>(row->function->definitionLine()), 0);

@@ -28,6 +28,10 @@ struct ReportHooks {
   std::function<void(DbFunction*)> flowChart;
   // True when the built-in editor holds a document of exactly this path.
   std::function<bool(const std::string&)> openInEditor;
+  // Whether a call graph is open, and its focus moved onto the callers
+  // (true) or the callees of a function.
+  std::function<bool()> graphOpen;
+  std::function<void(DbFunction*, bool callers)> graphFocus;
   std::string projectFolder, projectTitle;
 };
 

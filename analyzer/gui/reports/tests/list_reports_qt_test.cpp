@@ -78,6 +78,54 @@ class ListReportViews : public QObject {
     QVERIFY(text.find("\r\n*,main,") != std::string::npos);
   }
 
+  // While a call graph is open the list's menu offers its focus commands,
+  // named for the chosen function; without one they are not there.
+  void function_list_menu_moves_the_graphs_focus() {
+    DbFunction* focused = nullptr;
+    bool toCallers = false;
+    bool graph = true;
+    ReportHooks hooks;
+    hooks.graphOpen = [&] { return graph; };
+    hooks.graphFocus = [&](DbFunction* f, bool callers) {
+      focused = f;
+      toCallers = callers;
+    };
+    auto list = std::make_unique<FunctionList>();
+    QVERIFY(list->BuildItems(db_));
+    FunctionListView view(std::move(list), hooks);
+    view.show();
+    view.setCurrentIndex(view.model()->index(0, 0));
+    const QString name = view.model()->index(0, 0).data().toString();
+    QStringList texts;
+    auto open_menu = [&](bool choose) {
+      texts.clear();
+      QTimer::singleShot(0, [&, choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+          if (!a->isSeparator()) texts << a->text();
+        if (choose) {
+          QTest::keyClick(menu, Qt::Key_Down);
+          QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+          menu->close();
+        }
+      });
+      QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), view.viewport()->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(view.viewport(), &e);
+    };
+    open_menu(true);
+    QVERIFY(texts.size() >= 2);
+    QCOMPARE(texts[0], QStringLiteral("Show the C&allers(") + name + ")");
+    QCOMPARE(texts[1], QStringLiteral("Show the &Callees(") + name + ")");
+    QVERIFY(focused && QString::fromStdString(focused->name) == name);
+    QVERIFY(toCallers);
+    graph = false;
+    open_menu(false);
+    QVERIFY(!texts.isEmpty());
+    QVERIFY(!texts[0].startsWith(QStringLiteral("Show the")));
+  }
+
   void function_list_prints_two_pages_to_pdf() {
     // Enough functions for a second page: the rows are the same list many times.
     auto list = std::make_unique<FunctionList>();
