@@ -41,7 +41,8 @@ TEST(ReferenceLimit, MoreUnresolvedReferencesThanTheTreeHoldsGive109) {
     for (int i = 0; i < kReferences; ++i) src << "        .DATA.W x" << m << "_" << i << "\n";
     src << "        .END\n";
     src.close();
-    ASSERT_EQ(run(dir, "qasm513s", {"-cpu", "KQ51242", name + ".asm"}).code, 0);
+    const auto assembled = run(dir, "qasm513s", {"-cpu", "KQ51242", name + ".asm"});
+    ASSERT_EQ(assembled.code, 0) << assembled.out;
     if (m) objects += ',';
     objects += name;
   }
