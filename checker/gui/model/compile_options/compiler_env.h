@@ -13,13 +13,14 @@
 
 #include "checker/gui/model/check_options/check_store.h"
 #include "checker/gui/model/compile_options/records.h"
+#include "common/msg/language.h"
 #include "common/ui/model/dialog_template.h"
 
 namespace cverify::compopt {
 
 // What the tools set themselves; never a user variable (exact names).
 inline constexpr std::array<std::string_view, 8> kReservedVariables = {
-    "LUMTRA", "LUMLANG", "OPT742", "OPT513", "OPT318", "INC742", "INC513", "INC318"};
+    "LUMTRA", msg::kLanguageVariable, "OPT742", "OPT513", "OPT318", "INC742", "INC513", "INC318"};
 
 inline constexpr std::array<const char*, kFamilies> kIncludeVariables = {"INC742", "INC513", "INC318", "INCA32"};
 
