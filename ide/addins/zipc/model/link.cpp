@@ -61,6 +61,18 @@ void Link::StopVip() {
   state_.ports.clear();
 }
 
+bool Link::About() {
+  if (state_.connected != 0 && state_.emulator_info.empty()) {
+    send(kModeRequest, kTxApp, kVersionRequest);
+    return false;
+  }
+  return true;
+}
+
+std::string AboutStateText(const LinkState& state) {
+  return state.emulator_info.empty() ? std::string("No Connected\r\n") : "Connected\r\n\r\n" + state.emulator_info;
+}
+
 void Link::display(std::string_view line) {
   const std::string text(line);
   api_.DisplayString(text.c_str(), 1);

@@ -119,6 +119,10 @@ class Link {
   // A window the module picked (the Connect dialog, the start): numbering
   // restarts and the connection request goes out as number 1.
   void ConnectTo(Window emulator);
+  // The About command: while the connected emulator's fields are not
+  // known it asks for them and shows nothing (their answer opens the box);
+  // true when the box is to be shown now.
+  bool About();
   // "ZIPC ..." lines to the IDE's output window.
   void display(std::string_view line);
   void trace(std::string_view line) {
@@ -139,6 +143,10 @@ class Link {
   Channel& channel_;
   Hooks hooks_;
 };
+
+// The About box's connection state: "No Connected\r\n", or "Connected",
+// a blank line and the emulator's product and copyright.
+std::string AboutStateText(const LinkState& state);
 
 // The version request the About command sends while the emulator's
 // fields are not known.

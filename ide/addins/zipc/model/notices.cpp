@@ -69,7 +69,8 @@ void UpdateDebuggerInfo(Link& link, int event, const void* data) {
     case kEventSession: {
       LinkState& s = link.state();
       const auto& alive = link.hooks().window_alive;
-      if (s.connected != 0 && (!alive || alive(s.connected))) link.Disconnect(true);
+      // An emulator whose window is gone cannot be told; it is forgotten.
+      if (s.connected != 0) link.Disconnect(!alive || alive(s.connected));
       if (s.vip && link.api().GetDebugMode() == 0) link.StopVip();
       return;
     }

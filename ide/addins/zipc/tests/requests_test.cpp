@@ -157,6 +157,8 @@ TEST_F(ZipcRequests, TheEndOfTheConversation) {
   EXPECT_EQ(one("txExt"), "OK");
   EXPECT_EQ(state.connected, 0u);
   EXPECT_EQ(state.emulator_info, "");
+  EXPECT_EQ(AboutStateText(state), "No Connected\r\n");
+  EXPECT_TRUE(link.About());
   state.connected = kEmulator;
   EXPECT_TRUE(run("nfEnd").empty());
   EXPECT_EQ(state.connected, 0u);
@@ -169,13 +171,21 @@ TEST_F(ZipcRequests, TheToolsAnswers) {
   EXPECT_TRUE(run("Ok busy", 1).empty());
   EXPECT_EQ(state.connected, 0u);
 
+  // About asks the emulator first; its answer opens the box.
   state.connected = kEmulator;
-  state.last_sent_kind = kTxApp;
+  channel.sent.clear();
+  EXPECT_FALSE(link.About());
+  ASSERT_EQ(channel.sent.size(), 1u);
+  EXPECT_EQ(channel.sent[0].text,
+            "txApp GetCompanyName, GetFileVersion, GetLegalCopyright, GetProductName, GetProductVersion");
+  EXPECT_EQ(state.last_sent_kind, kTxApp);
   EXPECT_TRUE(run("Ok CompanyName \"Torvane\",ProductName \"ZIPC Emulator\",LegalCopyright \"(C) Torvane\"", 3)
                   .empty());
   EXPECT_EQ(state.emulator_version[kFieldProduct], "ZIPC Emulator");
   EXPECT_EQ(state.emulator_info, "ZIPC Emulator\r\n(C) Torvane");
   EXPECT_EQ(about_shown, 1);
+  EXPECT_EQ(AboutStateText(state), "Connected\r\n\r\nZIPC Emulator\r\n(C) Torvane");
+  EXPECT_TRUE(link.About());
 
   EXPECT_TRUE(run("Ng -7 not now", 4).empty());
   EXPECT_EQ(fake().output, V{"ZIPC Response: -7 not now\r\n"});
@@ -585,8 +595,10 @@ TEST_F(ZipcNotices, TheEndOfASessionEndsTheConversationAndThePrototypeLink) {
   // A vanished emulator is forgotten without a notice.
   state.connected = kEmulator;
   link.hooks().window_alive = [](Window) { return false; };
+  state.emulator_info = "ZIPC\r\n(C)";
   EXPECT_TRUE(notices(kEventSession, nullptr).empty());
-  EXPECT_EQ(state.connected, kEmulator);
+  EXPECT_EQ(state.connected, 0u);
+  EXPECT_EQ(AboutStateText(state), "No Connected\r\n");
 }
 
 TEST_F(ZipcNotices, PortAccessesAndTimeOutsReachThePrototype) {
