@@ -69,6 +69,13 @@ bool Link::About() {
   return true;
 }
 
+bool OfferEmulators(Link& link, const std::vector<Window>& windows, const ChooseEmulator& choose) {
+  if (windows.empty()) return false;
+  const int picked = choose ? choose(windows) : -1;
+  if (picked >= 0 && static_cast<size_t>(picked) < windows.size()) link.ConnectTo(windows[static_cast<size_t>(picked)]);
+  return true;
+}
+
 std::string AboutStateText(const LinkState& state) {
   return state.emulator_info.empty() ? std::string("No Connected\r\n") : "Connected\r\n\r\n" + state.emulator_info;
 }

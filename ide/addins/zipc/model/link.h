@@ -18,8 +18,8 @@
 
 namespace zipc {
 
-// An emulator window: an endpoint of the IPC layer.
-using Window = uintptr_t;
+// An emulator window: the handle of an endpoint of the IDE's IPC layer.
+using Window = uint32_t;
 
 // Send modes: a request of the module (numbered), an answer (the number of
 // the request answered), a notice (number 0).
@@ -143,6 +143,14 @@ class Link {
   Channel& channel_;
   Hooks hooks_;
 };
+
+// The Connect dialog's choice among the emulator windows found: it opens
+// with the first selected and answers the position picked, or -1 for
+// Cancel. The pick becomes the partner and is sent the connection request
+// as number 1. False when there was no window to offer (the emulator is
+// then started).
+using ChooseEmulator = std::function<int(const std::vector<Window>& windows)>;
+bool OfferEmulators(Link& link, const std::vector<Window>& windows, const ChooseEmulator& choose);
 
 // The About box's connection state: "No Connected\r\n", or "Connected",
 // a blank line and the emulator's product and copyright.

@@ -118,7 +118,7 @@ int CParse::dispatch(Kind kind, Window sender, Cursor& c) {
 }
 
 int CParse::NfBrk(Cursor& c) {
-  if (!c.at_end()) link_.notice(kNfBrk, c.rest());
+  if (!c.only_blank_left()) link_.notice(kNfBrk, c.rest());
   return 0;
 }
 
@@ -229,7 +229,7 @@ int CParse::TxIpc(Window sender, Cursor& c) {
   switch (c.NextParameter(word)) {
     case kConnect:
       if (s.connected != 0) {
-        std::snprintf(text, sizeof text, "Connected 0x%llX", static_cast<unsigned long long>(s.connected));
+        std::snprintf(text, sizeof text, "Connected 0x%X", static_cast<unsigned>(s.connected));
         answer_ = text;
       } else {
         s.connected = sender;
@@ -243,7 +243,7 @@ int CParse::TxIpc(Window sender, Cursor& c) {
       return 0;
     case kQuery:
       if (s.connected == 0) return 0;
-      std::snprintf(text, sizeof text, "Connected 0x%llX", static_cast<unsigned long long>(s.connected));
+      std::snprintf(text, sizeof text, "Connected 0x%X", static_cast<unsigned>(s.connected));
       answer_ = text;
       break;
     default: return kErrParameter;

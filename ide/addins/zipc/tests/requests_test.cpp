@@ -200,6 +200,7 @@ TEST_F(ZipcRequests, NoticesOfTheToolComeBack) {
   EXPECT_EQ(run("nfRun    Go"), V{"nfRun Go"});
   EXPECT_EQ(channel.sent[0].number, 0u);
   EXPECT_TRUE(run("nfRun").empty());
+  EXPECT_TRUE(run("nfBrk   ").empty());
 }
 
 TEST_F(ZipcRequests, ConnectionRequests) {
@@ -231,6 +232,26 @@ TEST_F(ZipcRequests, TheModulePickingAnEmulatorRestartsTheNumbering) {
   EXPECT_EQ(channel.sent[2].number, 0u);
   EXPECT_EQ(link.send(kModeNotice, kNfRun, "Go"), 0);
   EXPECT_EQ(channel.sent.size(), 3u);
+}
+
+TEST_F(ZipcRequests, TheConnectDialogsPickBecomesThePartner) {
+  state.connected = 0;
+  const std::vector<Window> three = {0x101, 0x102, 0x103};
+  int asked = 0;
+  EXPECT_FALSE(OfferEmulators(link, {}, [&](const std::vector<Window>&) { return ++asked, 0; }));
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(OfferEmulators(link, three, [](const std::vector<Window>&) { return -1; }));
+  EXPECT_EQ(state.connected, 0u);
+  EXPECT_TRUE(channel.sent.empty());
+  EXPECT_TRUE(OfferEmulators(link, three, [](const std::vector<Window>& w) { return static_cast<int>(w.size()) - 2; }));
+  EXPECT_EQ(state.connected, 0x102u);
+  ASSERT_EQ(channel.sent.size(), 1u);
+  EXPECT_EQ(channel.sent[0].text, "txIpc Connect");
+  EXPECT_EQ(channel.sent[0].number, 1u);
+  EXPECT_EQ(OnCopyDataMessage(link, parser, 0x102, true, 1, "Ok"), 1);
+  EXPECT_EQ(state.connected, 0x102u);
+  EXPECT_EQ(OnCopyDataMessage(link, parser, 0x102, true, 1, "Ng busy"), 1);
+  EXPECT_EQ(state.connected, 0u);
 }
 
 // --- break points ---
