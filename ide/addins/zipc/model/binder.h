@@ -109,7 +109,8 @@ class CInterface {
 
   // Common module.
   void* GetDLLInstance(int slot_number) { return call<void*>(kCmnGetDLLInstance, nullptr, slot_number); }
-  void DisplayString(const char* text, int clear) { call_void(kCmnDisplayString, text, clear); }
+  // The common module answers a word nobody reads.
+  void DisplayString(const char* text, int mode) { call<int>(kCmnDisplayString, 0, text, mode); }
   void* GetPageParent() { return call<void*>(kCmnGetPageParent, nullptr); }
   int DockAddPage(void* page, void* image, const char* title, uint32_t mask) {
     return call<int>(kCmnDockAddPage, 0, page, image, title, mask);
@@ -214,7 +215,7 @@ class CInterface {
     return call<int>(kDebGetSymbolValue, 0, text, is_signed, is_text, query);
   }
   int IsExecuting() { return call<int>(kDebIsExecuting, 0); }
-  void GetBreakInformation(void* record) { call_void(kDebGetBreakInformation, record); }
+  void GetBreakInformation(void* record) { call<int>(kDebGetBreakInformation, 0, record); }
   int HasDebugInfo() { return call<int>(kDebHasDebugInfo, 0); }
   void IsPrintErrorToDialog(int* bits) { call_void(kDebIsPrintErrorToDialog, bits); }
   void SetPrintErrorToDialog(int bits) { call_void(kDebSetPrintErrorToDialog, bits); }
