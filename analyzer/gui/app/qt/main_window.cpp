@@ -173,6 +173,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   install_option_commands();
   install_analysis_commands();
   InstallListReportCommands(*this, app_);
+  InstallGlobalReportCommands(*this, app_);
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.
