@@ -515,7 +515,7 @@ void DirectView::RunCommand(int id) {
       return;
     default: return;
   }
-  adaptor_->reset();
+  adaptor_->refresh();
   refreshPanes();
 }
 
@@ -608,7 +608,7 @@ void DependencyView::AddInclude() {
   }
   if (ui::message_box(ui::text(kTextIncludeConfirm), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk) return;
   const IncludeOutcome out = list_.AddInclude(sel, headerName);
-  adaptor_->reset();
+  adaptor_->refresh();
   if (!out.ok) {
     ui::message_box(ui::format_text(kTextSourceError, out.failedPath), ui::Icon::kWarning);
     return;

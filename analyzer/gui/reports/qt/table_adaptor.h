@@ -43,6 +43,11 @@ class TableAdaptor : public QAbstractTableModel {
     beginResetModel();
     endResetModel();
   }
+  // The cells drawn afresh, the rows and the selection left as they are.
+  void refresh() {
+    const int r = rowCount(), c = columnCount();
+    if (r > 0 && c > 0) emit dataChanged(index(0, 0), index(r - 1, c - 1));
+  }
 };
 
 void list_styles(QTableView* v);
