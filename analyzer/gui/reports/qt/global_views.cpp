@@ -60,6 +60,13 @@ void run_menu(QWidget* owner, QMenu* menu, const QPoint& at, const std::function
 
 }  // namespace
 
+ui::CommandTarget* ViewCommandsOf(QWidget* view) {
+  if (auto* v = qobject_cast<GlobalListView*>(view)) return &v->commands();
+  if (auto* v = qobject_cast<DirectView*>(view)) return &v->commands();
+  if (auto* v = qobject_cast<DependencyView*>(view)) return &v->commands();
+  return nullptr;
+}
+
 QAction* CommandAction(QMenu* menu, int id) {
   for (QAction* a : menu->actions())
     if (a->data().isValid() && a->data().toInt() == id) return a;
@@ -141,7 +148,8 @@ GlobalListView::GlobalListView(const GlobalVarTable& table, ReportHooks hooks, Q
   setModel(adaptor_);
   list_styles(this);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int c = 0; c < kGlobalColumns; ++c) setColumnWidth(c, kGlobalColumnWidths[static_cast<size_t>(c)] * 3 / 2);
+  for (int c = 0; c < kGlobalColumns; ++c) setColumnWidth(c, kGlobalColumnWidths[static_cast<size_t>(c)]);
+  setColumnWidth(3, 260);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     list_.ColumnClick(c);
     adaptor_->reset();
@@ -156,6 +164,10 @@ GlobalListView::GlobalListView(const GlobalVarTable& table, ReportHooks hooks, Q
   });
   list_.Fill(true);
   adaptor_->reset();
+  for (int id : {global_cmd::kAllFilters, global_cmd::kFilterIo, global_cmd::kFilterIo + 1, global_cmd::kFilterIo + 2,
+                 global_cmd::kFilterIo + 3, global_cmd::kFilterNone, global_cmd::kReferences, global_cmd::kTotals,
+                 global_cmd::kCsv, global_cmd::kCsvUses, global_cmd::kCsvFunctions})
+    commands_.on_command(id, [this, id] { RunCommand(id); });
 }
 
 void GlobalListView::Refill() {
@@ -304,6 +316,10 @@ DirectView::DirectView(const GlobalVarTable& table, DirectSettings settings, Dir
   });
   connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { refreshPanes(); });
   setFocusProxy(table_);
+  using namespace direct_cmd;
+  for (int id : {kOpen, kSetup, kUnsetup, kReserve, kUnreserve, kReferences, kWriteOption, kWriteHeader, kEditOption,
+                 kEditHeader, kReserveSettings, kIncludes, kFitMarking, kColumns, kCsv})
+    commands_.on_command(id, [this, id] { RunCommand(id); });
   Rebuild();
 }
 
@@ -561,6 +577,8 @@ DependencyView::DependencyView(std::string header, ReportHooks hooks, QWidget* p
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
     if (i.isValid() && hooks_.openSource) hooks_.openSource(list_.row(static_cast<size_t>(i.row())).path, 0, 0);
   });
+  for (int id : {dependency_cmd::kOpen, dependency_cmd::kAddInclude, dependency_cmd::kCsv})
+    commands_.on_command(id, [this, id] { RunCommand(id); });
   now = [] {
     const std::time_t t = std::time(nullptr);
     std::tm local{};

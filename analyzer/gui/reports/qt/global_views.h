@@ -19,6 +19,7 @@
 #include "analyzer/gui/reports/include_dependency.h"
 #include "analyzer/gui/reports/qt/list_report_views.h"
 #include "analyzer/gui/reports/reference_list.h"
+#include "common/ui/model/command.h"
 #include "common/ui/qt/dialog.h"
 
 class QMenu;
@@ -32,6 +33,9 @@ struct ReportHost;
 
 // The entry of a command in a window's context menu (tests find it by id).
 QAction* CommandAction(QMenu* menu, int id);
+// The commands of one of these windows, for the main window's routing
+// while its frame is active (null for any other widget).
+ui::CommandTarget* ViewCommandsOf(QWidget* view);
 
 class ReferenceListView : public QTableView {
   Q_OBJECT
@@ -62,6 +66,7 @@ class GlobalListView : public QTableView {
   // exports only once the chord was pressed.
   QMenu* MakeMenu(int row);
   void RunCommand(int id);
+  ui::CommandTarget& commands() { return commands_; }
   bool ExportCsv(int command, const std::string& path);
   // Shift+Ctrl+Alt+E, for the rest of the run.
   static bool& ExtendedExports();
@@ -77,6 +82,7 @@ class GlobalListView : public QTableView {
 
  private:
   const GlobalVarRecord* current() const;
+  ui::CommandTarget commands_;
   ReportHooks hooks_;
   GlobalList list_;
   TableAdaptor* adaptor_;
@@ -107,6 +113,7 @@ class DirectView : public QWidget {
   std::vector<size_t> SelectedRows() const;
   QMenu* MakeMenu(bool shift);
   void RunCommand(int id);
+  ui::CommandTarget& commands() { return commands_; }
   void ToggleReserveMode();
   bool WriteHeader(const std::string& chosen);
   bool WriteOptionFile(const std::string& chosen);
@@ -127,6 +134,7 @@ class DirectView : public QWidget {
   void refreshPanes();
   void applyReserve();
   void chooseColumns();
+  ui::CommandTarget commands_;
   const GlobalVarTable& globals_;
   DirectCandidates model_;
   DirectProject project_;
@@ -145,6 +153,7 @@ class DependencyView : public QTableView {
   std::vector<size_t> SelectedRows() const;
   QMenu* MakeMenu();
   void RunCommand(int id);
+  ui::CommandTarget& commands() { return commands_; }
   void SwitchAddMode();
   void AddInclude();
   bool ExportCsv(const std::string& path);
@@ -158,6 +167,7 @@ class DependencyView : public QTableView {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  ui::CommandTarget commands_;
   std::string header_;
   ReportHooks hooks_;
   DependencyList list_;
