@@ -517,6 +517,18 @@ TEST_F(IncludeAdd, AFailureStopsWithTheEarlierChangesKept) {
   EXPECT_FALSE(std::filesystem::exists(root + "/b.org"));
 }
 
+TEST_F(IncludeAdd, ABackupThatCannotBeMadeLeavesTheSourceAlone) {
+  const std::string a = put("a.c", "int a;\n");
+  std::filesystem::create_directory(root + "/a.org");  // the backup's place is taken
+  DependencyList l;
+  l.SetFileList({a});
+  const IncludeOutcome out = l.AddInclude({0}, "h.h");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.failedPath, root + "/a.org");
+  EXPECT_EQ(slurp(a), "int a;\n");
+  EXPECT_EQ(l.row(0).added, 0);
+}
+
 TEST_F(IncludeAdd, ListSortsAndExports) {
   DependencyList l;
   l.SetFileList({"/z/b.c", "/a,b/a.c", "x.c"});
@@ -528,6 +540,49 @@ TEST_F(IncludeAdd, ListSortsAndExports) {
   l.ColumnClick(1);  // ascending on the other column's first click
   EXPECT_EQ(l.row(0).fileName, "x.c");
   EXPECT_EQ(l.CsvText("T", {"File", "Folder"}), "T\nFile,Folder\nx.c,\na.c,\"/a,b\"\nb.c,/z\n");
+}
+
+// A name length past its entry in one database: the load keeps what came
+// before it, and every report is made of what was kept, without a crash.
+TEST_F(GlobalReports, DamagedEntryIsLeftOutOfEveryReport) {
+  const DbFile* file = nullptr;
+  for (const DbFile* f : db.files())
+    if (f->fileName.starts_with("b")) file = f;
+  ASSERT_NE(file, nullptr);
+  size_t at = 0;
+  for (uint32_t off : file->entityBlocks.front())
+    if (file->entities.at(off).name == "s1") at = static_cast<size_t>(file->xreSection.data() - file->buffer.get()) + off;
+  ASSERT_NE(at, 0u);
+  const std::string q = dir.out + "/b.q";
+  {
+    std::fstream f(q, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(at + 8));
+    const char huge[4] = {'\xf0', '\xff', '\xff', '\x7f'};
+    f.write(huge, 4);
+  }
+  AnalysisDatabase damaged;
+  LoadReport report;
+  if (BuildCallGraph(damaged, dir.request(), report) != 1) {
+    ASSERT_FALSE(report.messages.empty());  // refused whole, with its number
+    EXPECT_NE(report.messages.front().textId, 0);
+    return;
+  }
+  GlobalVarTable t;
+  t.Build(damaged);
+  GlobalList l(t);
+  l.Fill(true);
+  size_t fromA = 0;
+  for (const GlobalVarRecord* r : l.rows()) fromA += r->sourcePath.ends_with("a.c") ? 1 : 0;
+  EXPECT_EQ(fromA, 12u);  // every variable of a.c
+  DirectCandidates c;
+  c.Build(t);
+  c.Fill();
+  std::string h;
+  EXPECT_TRUE(BuildDirectHeader(c, "p", &h));
+  const std::string v = BuildDuplicateReport(damaged, DupKind::kVariable);
+  EXPECT_EQ(v.find("s1              variable static"), std::string::npos) << v;  // one s1 is left
+  const std::string f = BuildDuplicateReport(damaged, DupKind::kFunction);
+  EXPECT_TRUE(f == ui::text(kTextNoDupFunctions) || f.find("dupf") != std::string::npos) << f;
 }
 
 TEST_F(GlobalReports, FunctionInformation) {
