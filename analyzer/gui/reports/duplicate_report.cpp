@@ -123,7 +123,7 @@ std::string BuildDuplicateReport(const AnalysisDatabase& db, DupKind kind) {
     const std::vector<std::string> wrapped = WrapSignature(g.name, 100, 4);
     if (wrapped.size() >= 2) {
       for (const std::string& l : wrapped) body += l + "\r\n";
-      nameColumn = " ";
+      nameColumn.assign(1, ' ');
     }
     for (const TypeGroup& t : g.types)
       for (const Occurrence& o : t.occurrences) {
@@ -146,7 +146,7 @@ std::string BuildDuplicateReport(const AnalysisDatabase& db, DupKind kind) {
         std::string typeColumn(t.type);
         if (t.type.size() > 17) {
           body += fmt("%-34.34s ", " ") + std::string(t.type) + "\r\n";
-          typeColumn = " ";
+          typeColumn.assign(1, ' ');
         }
         bool first = true;
         for (size_t p = 0; p + 12 <= o.refs.size(); p += 12) {
@@ -158,10 +158,12 @@ std::string BuildDuplicateReport(const AnalysisDatabase& db, DupKind kind) {
           first = false;
           ref += kindText;
           ref += fileName.empty() ? std::string("(null)") : std::string(fileName);
-          ref += "(" + std::to_string(static_cast<int32_t>(ana::get_u32(o.refs, p + 4))) + ")\r\n";
+          ref += '(';
+          ref += std::to_string(static_cast<int32_t>(ana::get_u32(o.refs, p + 4)));
+          ref += ")\r\n";
           body += ref;
         }
-        nameColumn = " ";
+        nameColumn.assign(1, ' ');
       }
   }
   if (body.empty()) return std::string(ui::text(functions ? kTextNoDupFunctions : kTextNoDupVariables));

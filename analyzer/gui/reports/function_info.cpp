@@ -13,7 +13,7 @@ namespace cinspect {
 FunctionInfo GetFunctionInfo(const DbFunction& f) {
   FunctionInfo info;
   info.name = f.name;
-  info.language = "C";
+  info.language = std::string(1, 'C');
   info.sourcePath = std::string(f.sourcePath);
   const int32_t size = f.definition.size() >= 32 ? static_cast<int32_t>(ana::get_u32(f.definition, 28)) : 0;
   info.sizeFigure = std::to_string(size);

@@ -142,7 +142,11 @@ std::string DirectLogText(const std::tm& when, std::string_view headerName, cons
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%4d.%02d.%02d %02d:%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
                 when.tm_hour, when.tm_min);
-  std::string s = "[" + std::string(stamp) + " " + std::string(headerName) + "]\n\n";
+  std::string s(1, '[');
+  s += stamp;
+  s += ' ';
+  s += headerName;
+  s += "]\n\n";
   for (const std::string& p : done.changed) s += p + "\n";
   if (!done.backups.empty()) s += "\n";
   for (const std::string& p : done.backups) s += p + "\n";

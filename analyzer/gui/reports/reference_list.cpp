@@ -57,13 +57,22 @@ std::string ReferenceList::CellText(const GlobalVarRef& r, int column) {
 
 std::string CsvCell(std::string_view text) {
   if (text.find(',') == std::string_view::npos) return std::string(text);
-  return "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 std::string ReferenceList::CsvText(const std::array<std::string, 3>& columnTitles) const {
   std::string s = title_ + "\n" + columnTitles[0] + "," + columnTitles[1] + "," + columnTitles[2] + "\n";
   for (const GlobalVarRef* r : rows_) {
-    s += "\"" + std::string(r->sourcePath) + "\"," + std::to_string(r->line) + "," + CsvCell(r->function) + "\n";
+    s += '"';
+    s += r->sourcePath;
+    s += "\",";
+    s += std::to_string(r->line);
+    s += ',';
+    s += CsvCell(r->function);
+    s += '\n';
   }
   return s;
 }
