@@ -124,6 +124,11 @@ class GlobalViews : public QObject {
     GlobalListView view(table_, recording(o, dir_.root));
     std::unique_ptr<QMenu> before(view.MakeMenu(0));
     QVERIFY(CommandAction(before.get(), global_cmd::kCsv));
+    // No variable is __far: its filter is grey and off.
+    QAction* far = CommandAction(before.get(), global_cmd::kFilterIo + kCatFar);
+    QVERIFY(!far->isEnabled());
+    QVERIFY(!far->isChecked());
+    QVERIFY(CommandAction(before.get(), global_cmd::kFilterIo + kCatNear)->isChecked());
     QVERIFY(!CommandAction(before.get(), global_cmd::kCsvUses));
     QTest::keyClick(&view, Qt::Key_E, Qt::ShiftModifier | Qt::ControlModifier);
     std::unique_ptr<QMenu> still(view.MakeMenu(0));
@@ -186,6 +191,16 @@ class GlobalViews : public QObject {
     view.RunCommand(direct_cmd::kWriteHeader);
     QCOMPARE(read(header), h);
     QCOMPARE(answers.pending(), size_t{0});
+    // Shift+Ctrl+F2: the reserve mode with its column first.
+    const int columns = t->model()->columnCount();
+    QTest::keyClick(&view, Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(view.model().reserveMode());
+    QCOMPARE(t->model()->columnCount(), columns + 1);
+    QCOMPARE(t->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Reserve"));
+    std::unique_ptr<QMenu> reserve(view.MakeMenu(true));
+    QVERIFY(CommandAction(reserve.get(), direct_cmd::kReserve));
+    std::unique_ptr<QMenu> noShift(view.MakeMenu(false));
+    QVERIFY(!CommandAction(noShift.get(), direct_cmd::kReserve));
   }
 
   void include_view_add_mode_asks_twice_and_logs() {
