@@ -701,6 +701,21 @@ FunctionInfoDialog::FunctionInfoDialog(const FunctionInfo& info, QWidget* parent
     if (auto* e = get<QLineEdit>(id)) e->setText(ui::qt::text(*text));
 }
 
+void CloseGlobalReports(QMdiArea* mdi) {
+  if (mdi)
+    for (QMdiSubWindow* w : mdi->subWindowList()) {
+      const QString n = w->objectName();
+      if (n == QLatin1String("globalListFrame") || n == QLatin1String("directFrame") ||
+          n == QLatin1String("referenceListFrame")) {
+        // At once: the table goes next.
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->close();
+        delete w;
+      }
+    }
+  TheGlobalVarTable().Free();
+}
+
 // ---- The duplicate reports.
 
 QMdiSubWindow* OpenDuplicateReport(const ReportHost& host, const AnalysisDatabase& db, DupKind kind) {

@@ -180,6 +180,10 @@ class FunctionInfoDialog : public ui::qt::Dialog {
   FunctionInfoDialog(const FunctionInfo& info, QWidget* parent = nullptr);
 };
 
+// Closes the windows that hold the global table's records and empties the
+// table, so the next database builds it afresh.
+void CloseGlobalReports(QMdiArea* mdi);
+
 // The duplicate function or variable report in the MDI area; a double
 // click on a reference line opens its place. An open one is brought to
 // the front.

@@ -273,6 +273,24 @@ class GlobalViews : public QObject {
     QCOMPARE(OpenDuplicateReport(host, db_, DupKind::kFunction), frame);  // the open one again
   }
 
+  void windows_go_before_their_database() {
+    GlobalVarTable& t = TheGlobalVarTable();
+    t.Build(db_);
+    QMdiArea mdi;
+    Opened o;
+    auto* list = new QMdiSubWindow;
+    list->setObjectName(QStringLiteral("globalListFrame"));
+    list->setWidget(new GlobalListView(t, recording(o, dir_.root)));
+    mdi.addSubWindow(list);
+    auto* other = new QMdiSubWindow;
+    other->setObjectName(QStringLiteral("dupFunctionFrame"));
+    mdi.addSubWindow(other);
+    CloseGlobalReports(&mdi);
+    QCOMPARE(mdi.subWindowList().size(), qsizetype{1});
+    QCOMPARE(mdi.subWindowList().front()->objectName(), QStringLiteral("dupFunctionFrame"));
+    QVERIFY(t.empty());
+  }
+
   void function_information_dialog() {
     const DbFunction* f = db_.FindFunction("use");
     QVERIFY(f);
