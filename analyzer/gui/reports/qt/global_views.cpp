@@ -444,7 +444,7 @@ bool DirectView::WriteOptionFile(const std::string& chosen) {
 }
 
 bool DirectView::ExportCsv(const std::string& path) {
-  return write_or_report(model_.CsvText(txt(kTextDirectTitle)), path);
+  return write_or_say(model_.CsvText(txt(kTextDirectTitle)), path);
 }
 
 void DirectView::chooseColumns() {
@@ -641,7 +641,7 @@ void DependencyView::AddInclude() {
 
 bool DependencyView::ExportCsv(const std::string& path) {
   std::array<std::string, 2> titles = {txt(kDependencyColumnTitles[0]), txt(kDependencyColumnTitles[1])};
-  return write_or_report(list_.CsvText(txt(kTextDependencyTitle), titles), path);
+  return write_or_say(list_.CsvText(txt(kTextDependencyTitle), titles), path);
 }
 
 void DependencyView::RunCommand(int id) {

@@ -24,6 +24,7 @@
 #include "analyzer/gui/reports/qt/report_windows.h"
 #include "analyzer/gui/reports/qt/text_report_view.h"
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 
 namespace cinspect {
 
@@ -191,6 +192,10 @@ class GlobalViews : public QObject {
     view.RunCommand(direct_cmd::kWriteHeader);
     QCOMPARE(read(header), h);
     QCOMPARE(answers.pending(), size_t{0});
+    // A file that cannot be written is named.
+    answers.message(ui::kOk);
+    QVERIFY(!view.ExportCsv(dir_.root + "/none/x.csv"));
+    QCOMPARE(answers.messages().back(), ui::format_text(3913, dir_.root + "/none/x.csv"));
     // Shift+Ctrl+F2: the reserve mode with its column first.
     const int columns = t->model()->columnCount();
     QTest::keyClick(&view, Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier);
