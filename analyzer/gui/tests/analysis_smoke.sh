@@ -200,7 +200,6 @@ key Shift+Ctrl+F2
 key Ctrl+A
 answer message ok
 command 33637
-key Home
 wait 300
 shot $shots/cinspect_include_view.png
 command 33595

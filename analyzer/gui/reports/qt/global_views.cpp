@@ -627,6 +627,8 @@ void DependencyView::AddInclude() {
   if (ui::message_box(ui::text(kTextIncludeConfirm), ui::Icon::kQuestion, ui::Buttons::kOkCancel) != ui::kOk) return;
   const IncludeOutcome out = list_.AddInclude(sel, headerName);
   adaptor_->refresh();
+  // The changed sources show in blue, which a selection would hide.
+  if (!out.changed.empty()) clearSelection();
   if (!out.ok) {
     ui::message_box(ui::format_text(kTextSourceError, out.failedPath), ui::Icon::kWarning);
     return;

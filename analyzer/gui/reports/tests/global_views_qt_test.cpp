@@ -244,6 +244,8 @@ class GlobalViews : public QObject {
     const std::string log = read(dir_.root + "/~direct.log");
     QVERIFY(log.starts_with("[2027.01.01 00:00 demo_direct.h]\r\n\r\n" + a + "\r\n" + b + "\r\n"));
     QCOMPARE(view.model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    QVERIFY(view.SelectedRows().empty());  // the blue rows stay visible
+    view.selectAll();
     std::unique_ptr<QMenu> done(view.MakeMenu());
     QVERIFY(!CommandAction(done.get(), dependency_cmd::kAddInclude)->isEnabled());
   }
