@@ -7,7 +7,7 @@
 
 #include "analyzer/gui/app/application.h"
 #include "analyzer/gui/app/qt/main_window.h"
-#include "analyzer/gui/reports/global_report_texts.h"
+#include "analyzer/gui/reports/globals/global_report_texts.h"
 #include "analyzer/gui/reports/qt/global_views.h"
 #include "analyzer/gui/reports/qt/list_report_commands.h"
 #include "analyzer/gui/reports/qt/report_windows.h"

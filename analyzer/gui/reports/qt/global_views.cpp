@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "analyzer/gui/reports/column_dialog.h"
-#include "analyzer/gui/reports/direct_files.h"
+#include "analyzer/gui/reports/globals/direct_files.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
 #include "analyzer/gui/reports/qt/table_adaptor.h"
 #include "analyzer/gui/reports/qt/text_report_view.h"

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "analyzer/gui/reports/direct_candidates.h"
-#include "analyzer/gui/reports/duplicate_report.h"
-#include "analyzer/gui/reports/function_info.h"
-#include "analyzer/gui/reports/global_list.h"
-#include "analyzer/gui/reports/include_dependency.h"
+#include "analyzer/gui/reports/globals/direct_candidates.h"
+#include "analyzer/gui/reports/globals/duplicate_report.h"
+#include "analyzer/gui/reports/globals/function_info.h"
+#include "analyzer/gui/reports/globals/global_list.h"
+#include "analyzer/gui/reports/globals/include_dependency.h"
 #include "analyzer/gui/reports/qt/list_report_views.h"
-#include "analyzer/gui/reports/reference_list.h"
+#include "analyzer/gui/reports/globals/reference_list.h"
 #include "common/ui/model/command.h"
 #include "common/ui/qt/dialog.h"
 

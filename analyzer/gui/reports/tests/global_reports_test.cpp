@@ -10,15 +10,15 @@
 
 #include "analyzer/gui/database/call_graph.h"
 #include "analyzer/gui/database/tests/db_fixture.h"
-#include "analyzer/gui/reports/direct_candidates.h"
-#include "analyzer/gui/reports/direct_files.h"
-#include "analyzer/gui/reports/duplicate_report.h"
-#include "analyzer/gui/reports/function_info.h"
-#include "analyzer/gui/reports/global_list.h"
-#include "analyzer/gui/reports/global_report_texts.h"
-#include "analyzer/gui/reports/include_dependency.h"
+#include "analyzer/gui/reports/globals/direct_candidates.h"
+#include "analyzer/gui/reports/globals/direct_files.h"
+#include "analyzer/gui/reports/globals/duplicate_report.h"
+#include "analyzer/gui/reports/globals/function_info.h"
+#include "analyzer/gui/reports/globals/global_list.h"
+#include "analyzer/gui/reports/globals/global_report_texts.h"
+#include "analyzer/gui/reports/globals/include_dependency.h"
 #include "analyzer/gui/reports/list_report_texts.h"
-#include "analyzer/gui/reports/reference_list.h"
+#include "analyzer/gui/reports/globals/reference_list.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {

@@ -1,4 +1,4 @@
-#include "analyzer/gui/reports/direct_files.h"
+#include "analyzer/gui/reports/globals/direct_files.h"
 
 #include <algorithm>
 #include <cctype>

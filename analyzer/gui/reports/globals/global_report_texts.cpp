@@ -1,5 +1,5 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
-#include "analyzer/gui/reports/global_report_texts.h"
+#include "analyzer/gui/reports/globals/global_report_texts.h"
 
 #include "analyzer/gui/app/ids.h"
 #include "common/ui/model/resources.h"

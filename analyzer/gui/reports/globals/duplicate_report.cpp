@@ -1,4 +1,4 @@
-#include "analyzer/gui/reports/duplicate_report.h"
+#include "analyzer/gui/reports/globals/duplicate_report.h"
 
 #include <cstdio>
 #include <unordered_map>

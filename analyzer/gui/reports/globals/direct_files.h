@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyzer/gui/reports/direct_candidates.h"
+#include "analyzer/gui/reports/globals/direct_candidates.h"
 
 namespace cinspect {
 

@@ -1,12 +1,12 @@
-#include "analyzer/gui/reports/direct_candidates.h"
+#include "analyzer/gui/reports/globals/direct_candidates.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 
-#include "analyzer/gui/reports/direct_files.h"
+#include "analyzer/gui/reports/globals/direct_files.h"
 #include "analyzer/gui/reports/function_list.h"
-#include "analyzer/gui/reports/global_list.h"
+#include "analyzer/gui/reports/globals/global_list.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {

@@ -1,4 +1,4 @@
-#include "analyzer/gui/reports/reference_list.h"
+#include "analyzer/gui/reports/globals/reference_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "analyzer/gui/reports/function_info.h"
+#include "analyzer/gui/reports/globals/function_info.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "analyzer/gui/reports/include_dependency.h"
+#include "analyzer/gui/reports/globals/include_dependency.h"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "analyzer/gui/reports/function_list.h"
-#include "analyzer/gui/reports/reference_list.h"
+#include "analyzer/gui/reports/globals/reference_list.h"
 #include "platform/output_file.h"
 
 namespace cinspect {

@@ -1,4 +1,4 @@
-#include "analyzer/gui/reports/global_list.h"
+#include "analyzer/gui/reports/globals/global_list.h"
 
 #include <algorithm>
 #include <cstdio>
