@@ -2,6 +2,7 @@
 #include "analyzer/gui/reports/globals/global_report_texts.h"
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/reports/column_texts.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -20,11 +21,6 @@ constexpr StringEntry kStrings[] = {
     {33595 + M, "D&uplicate Functions", "重複関数(&U)"},
     {33608, "List the variables defined more than once\nDuplicate Variables", "重複定義された変数を表示します\n重複変数"},
     {33608 + M, "Duplicate &Variables", "重複変数(&V)"},
-    // The column words these views share with the report windows, which
-    // may not be linked in (the same wording there).
-    {3010, "Name", "名前"},
-    {3013, "Size", "サイズ"},
-    {3016, "Kind", "種類"},
     // The global-variable list.
     {3045, "Global Variables", "グローバル変数"},
     {3090, "The analysed program defines no global variable.", "解析したプログラムにはグローバル変数の定義がありません。"},
@@ -109,6 +105,7 @@ constexpr ui::Translation kTranslations[] = {
 }  // namespace
 
 void register_global_report_texts() {
+  register_column_texts();
   ui::register_strings(kStrings);
   ui::register_translations(kTranslations);
   ui::register_commands(kCommands);
