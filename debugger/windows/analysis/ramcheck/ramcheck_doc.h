@@ -4,6 +4,7 @@
 // files before the disk fills) and the channel lines the view shows.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -68,12 +69,14 @@ class CRChkDoc : public CCmnDoc {
   // 1050) when the RAM checker cannot be used in this event mode.
   bool OnCreateViews() override;
   std::shared_ptr<CCmnView> shared_grid() const { return grid_; }
+  CCmnView& grid() { return *grid_; }
   int Command(int32_t code, int32_t value, const char* text) override;
 
   int Update(const DebWindowUpdate& update) override;
   int OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;
+  bool CanClose() const override { return !logging_; }
   void BeforeClose() override;
 
   RamCheckPort& port() { return *port_; }
@@ -108,7 +111,7 @@ class CRChkDoc : public CCmnDoc {
   std::vector<RamCheckChannel> channels_;
   int fd_ = -1;
   std::string file_name_, kept_name_;
-  bool logging_ = false;
+  std::atomic<bool> logging_{false};
   bool ended_ = false;
   int sequence_ = 0;
   uint64_t fs_limit_ = 0, budget_ = 0, limit_ = 0, time_offset_ = 0, block_size_ = 0, blocks_ = 0,

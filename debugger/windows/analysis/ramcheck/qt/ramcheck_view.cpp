@@ -4,7 +4,6 @@
 // would take for its own.
 #include "debugger/windows/analysis/ramcheck/ramcheck_doc.h"
 
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -29,7 +28,6 @@ class RamCheckView : public QWidget, public DocView {
     };
     widget_->viewport()->setAcceptDrops(true);
     widget_->viewport()->installEventFilter(this);
-    frame.installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widget_);
@@ -53,10 +51,6 @@ class RamCheckView : public QWidget, public DocView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == &frame_ && e->type() == QEvent::Close && doc_ && doc_->logging()) {
-      e->ignore();
-      return true;
-    }
     if (watched != widget_->viewport() || !doc_) return QWidget::eventFilter(watched, e);
     switch (e->type()) {
       case QEvent::DragEnter:
