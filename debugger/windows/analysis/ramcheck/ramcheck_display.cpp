@@ -13,9 +13,7 @@ inline constexpr size_t kSymbolColumn = 48;
 inline constexpr int kGridColumns = 180;
 inline constexpr ui::Colorref kChangedColour = 255, kInvalidColour = 8421504;
 
-uint16_t target16(const uint8_t* p, bool big) {
-  return big ? static_cast<uint16_t>(p[0] << 8 | p[1]) : static_cast<uint16_t>(p[0] | p[1] << 8);
-}
+uint16_t target16(const uint8_t* p, bool big) { return ram_check_target16(p, big); }
 
 std::string hex(uint32_t v, int digits) {
   char buf[16];

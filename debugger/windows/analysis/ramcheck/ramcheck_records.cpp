@@ -9,8 +9,7 @@ namespace {
 using namespace ramlog;
 
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint16_t be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
-uint16_t target16(const uint8_t* p, bool big) { return big ? be16(p) : le16(p); }
+uint16_t target16(const uint8_t* p, bool big) { return ram_check_target16(p, big); }
 void put_be32(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * (3 - i)));
 }
@@ -46,14 +45,14 @@ void expand16(uint8_t* p, uint16_t mask) {
   }
 }
 
-std::pair<std::string, std::string> split_ext(const std::string& name) {
+}  // namespace
+
+std::pair<std::string, std::string> ram_check_split_ext(const std::string& name) {
   const size_t slash = name.find_last_of("/\\");
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {name, std::string()};
   return {name.substr(0, dot), name.substr(dot)};
 }
-
-}  // namespace
 
 size_t ram_check_block_size(const RamCheckLogFormat& f) {
   return (f.masked ? kMaskPrefixSize : 0) + kRowsSize + kChannelPartSize * static_cast<size_t>(f.max_channel);
@@ -184,14 +183,14 @@ void ram_check_append_record(std::string& out, const uint8_t* block, uint32_t va
 }
 
 std::string ram_check_split_name(const std::string& name, int s) {
-  const auto [title, ext] = split_ext(name);
+  const auto [title, ext] = ram_check_split_ext(name);
   std::string out;
   append_f(out, kSplitName, title.c_str(), s, ext.c_str());
   return out;
 }
 
 std::string ram_check_numbered_name(const std::string& name, int n) {
-  const auto [title, ext] = split_ext(name);
+  const auto [title, ext] = ram_check_split_ext(name);
   std::string out;
   append_f(out, kFreeName, title.c_str(), n, ext.c_str());
   return out;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/format/ramcheck_log.h"
@@ -29,6 +30,11 @@ struct RamCheckLogFormat {
   bool big_endian = false;
   int32_t max_channel = ramlog::kMaxChannels;  // channel parts an emulator block holds
 };
+
+// A 16-bit value stored in the target's byte order.
+inline uint16_t ram_check_target16(const uint8_t* p, bool big_endian) {
+  return big_endian ? static_cast<uint16_t>(p[0] << 8 | p[1]) : static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 // Bytes of one block in the emulator's buffer.
 size_t ram_check_block_size(const RamCheckLogFormat& f);
@@ -57,6 +63,13 @@ std::string ram_check_header(const RamCheckLogFormat& f, const std::vector<RamCh
 // out; running is the running mask word, carried from block to block.
 void ram_check_append_record(std::string& out, const uint8_t* block, uint32_t valid, uint32_t channels,
                              const RamCheckLogFormat& f, uint16_t& running);
+
+// A file name's title and extension (with its '.'), split at the name's
+// last '.'; the extension of a log format.
+std::pair<std::string, std::string> ram_check_split_ext(const std::string& name);
+inline std::string ram_check_extension(int format) {
+  return std::string(format == 1 ? ramlog::kCsvExtension : ramlog::kRawExtension);
+}
 
 // title#NN.ext for split file s, title_NNN.ext for free name n; the title
 // and extension split at the file name's last '.'.

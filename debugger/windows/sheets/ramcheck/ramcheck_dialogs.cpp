@@ -14,6 +14,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/engine/emulator/ram_checker.h"
 #include "debugger/engine/errors.h"
+#include "debugger/windows/analysis/ramcheck/ramcheck_records.h"
 #include "debugger/windows/bases/shared/window_paths.h"
 #include "debugger/windows/dialogs/base/templates.h"
 #include "platform/spawn_request.h"
@@ -29,19 +30,6 @@ void output() {
 }
 void push(uint32_t n) {
   if (CDebCore* core = DebGetCore()) core->messages().SetNumber(n);
-}
-
-std::pair<std::string, std::string> split_ext(const std::string& name) {
-  const size_t slash = name.find_last_of("/\\");
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {name, std::string()};
-  return {name.substr(0, dot), name.substr(dot)};
-}
-
-std::string numbered(const char* format, const std::string& base, int n, const std::string& ext) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, format, n);
-  return base + buf + ext;
 }
 
 std::string project_path(const std::string& name) {
@@ -283,7 +271,7 @@ void CRChkFileDlg::OnCommand(int id) {
   DDX_Text(in, kFile, file_name);
   if (id == kOwn || id == kCsv) {
     format = id == kCsv ? 1 : 0;
-    if (!file_name.empty()) file_name = split_ext(file_name).first + (format == 1 ? ".CSV" : ".SRL");
+    if (!file_name.empty()) file_name = ram_check_split_ext(file_name).first + ram_check_extension(format);
   } else if (id == kBrowse) {
     std::string path = file_name;
     if ((format == 1 ? DebChooseFileOfKind13(path) : DebChooseFileOfKind12(path)) == 0) file_name = path;
@@ -308,7 +296,7 @@ bool CRChkFileDlg::OnOK() {
     Focus() = kFile;
     return false;
   }
-  if (split_ext(file_name).second.empty()) file_name += format == 1 ? ".CSV" : ".SRL";
+  if (ram_check_split_ext(file_name).second.empty()) file_name += ram_check_extension(format);
   ramchk_set_log_name(file_name.c_str());
   ramchk_state().file_limit = rename;
   if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
@@ -322,18 +310,17 @@ std::vector<std::string> DebRamCheckLogSeries(const std::string& set_name,
   std::vector<std::string> out;
   if (set_name.empty()) return out;
   if (exists(set_name)) out.push_back(set_name);
-  const auto [base, ext] = split_ext(set_name);
   for (int nn = 1; nn <= kMaxSeries; ++nn) {
-    const std::string name = numbered("#%02d", base, nn, ext);
+    const std::string name = ram_check_split_name(set_name, nn);
     if (!exists(name)) break;
     out.push_back(name);
   }
   for (int nnn = 1; nnn <= kMaxFreeNames; ++nnn) {
-    const std::string free = numbered("_%03d", base, nnn, ext);
+    const std::string free = ram_check_numbered_name(set_name, nnn);
     if (!exists(free)) break;
     out.push_back(free);
     for (int nn = 1; nn <= kMaxSeries; ++nn) {
-      const std::string name = numbered("#%02d", numbered("_%03d", base, nnn, ""), nn, ext);
+      const std::string name = ram_check_split_name(free, nn);
       if (!exists(name)) break;
       out.push_back(name);
     }
