@@ -150,7 +150,11 @@ class LivePort : public RamCheckPort {
     if (DebGetMaxFileSize(path, v) != 0) return UINT64_MAX;
     return to_u64(v);
   }
-  uint64_t Reserve() override { return kRamCheckDefaultReserve; }
+  // The set-up's RamChkRestFileSpace.
+  uint64_t Reserve() override {
+    CDebCore* core = DebGetCore();
+    return core ? core->setup().options().ram_check_spare : kRamCheckDefaultReserve;
+  }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "debugger/core/dialogs/dialog_registry.h"
 #include "debugger/core/dialogs/files/file_runners.h"
@@ -402,6 +403,8 @@ void DebRunRamCheckViewer() {
   r.args = start.argv;
   r.working_folder = start.directory;
   int error = 0;
-  // ramview runs on its own; its end is not waited for.
-  plat::start_program(r, &error);
+  const pid_t pid = plat::start_program(r, &error);
+  if (pid <= 0) return;
+  // ramview runs on its own; its end is only collected, off the GUI thread.
+  std::thread([pid] { plat::wait_program(pid); }).detach();
 }
