@@ -357,11 +357,20 @@ TEST(RamCheckLog, SwitchedOffWritesNothingAndAFailedReadEndsTheLog) {
 }
 
 TEST(RamCheckLog, RamviewReadsTheSamplesTheDebuggerLogged) {
-  for (bool csv : {false, true}) {
+  struct Case {
+    bool csv, masked;
+  } cases[] = {{false, false}, {true, false}, {false, true}};
+  for (const Case& c : cases) {
     LoggedGo run;
-    run.port->csv = csv;
-    run.port->log_name = csv ? "v.CSV" : "v.SRL";
-    run.port->reads.push_back(read_of(2));
+    run.port->csv = c.csv;
+    run.port->log_name = c.csv ? "v.CSV" : "v.SRL";
+    FakeRead r;
+    for (int i = 0; i < 2; ++i) r.blocks.push_back(fake_block(false, 16, 0, c.masked));
+    if (c.masked) {
+      run.port->first_status = kRamCheckMasked;
+      r.status = kRamCheckMasked;
+    }
+    run.port->reads.push_back(r);
     run.go();
     ramview_test::Env env;
     ASSERT_TRUE(env.doc.on_open_document(run.scratch.path(run.port->log_name))) << env.messages.take();
@@ -369,7 +378,21 @@ TEST(RamCheckLog, RamviewReadsTheSamplesTheDebuggerLogged) {
     EXPECT_EQ(env.doc.sample_count(), 32);
     ramview::SampleBlock block;
     env.doc.get_block(16 + 7, block, false);
-    EXPECT_EQ(block[7].value[1] & 0xFFFF, 0x107u) << (csv ? "csv" : "raw");
+    EXPECT_EQ(block[7].value[1] & 0xFFFF, 0x107u) << (c.csv ? "csv" : "raw") << (c.masked ? " masked" : "");
+  }
+}
+
+TEST(RamCheckLog, RamviewOpensEachSplitFile) {
+  LoggedGo run;
+  run.port->max_file = 512 + 3 * 240;
+  run.port->free_bytes = run.port->reserve + 40000;
+  run.port->reads.push_back(read_of(2));
+  run.port->reads.push_back(read_of(2));
+  run.go();
+  for (const char* name : {"log.SRL", "log#01.SRL"}) {
+    ramview_test::Env env;
+    ASSERT_TRUE(env.doc.on_open_document(run.scratch.path(name))) << name << ": " << env.messages.take();
+    EXPECT_EQ(env.doc.sample_count(), 32) << name;
   }
 }
 
