@@ -8,7 +8,8 @@
 # three areas; as model 336 the adapter emulators' sequencer page; on the
 # scripted emulator the sequence level dialog (once more with the
 # Japanese texts) and the latch times of two latches; on Wv513f3 the
-# execution timer's window after a few steps.
+# execution timer's window after a few steps; as model 328 the RAM
+# checker's window while a GO logs its samples.
 #
 #   analysis_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
@@ -149,5 +150,45 @@ run timer 0 --answer yes Wv513f3 -c "LOAD main_road.abs" -c "STEP 3"
 shot_ok dbgwin_time_measurement.png
 }
 emulator_dialogs
+
+# The RAM checker on the scripted emulator as model 328 over USB, switched
+# on with two channels: a GO logs the emulator's buffers into ram.SRL and
+# the window follows the latest samples (0xA5 and 0x1234) meanwhile.
+ram_buffer() {  # ram_buffer STATUS COUNT: the bytes of a read of COUNT blocks
+  local one words="$(($1)),$2,0,0"
+  one="$(printf '0,%.0s' $(seq 190))165,0,$(printf '0,%.0s' $(seq 30))52,18,$(printf '0,%.0s' $(seq 448))"
+  for _ in $(seq "$2"); do words="$words,${one%,}"; done
+  echo "$words"
+}
+{
+  printf 'WvdiEnvGetMonitorID 328\nWvdiEnvGetChip 64\nWvdiInitReadMonInf 0 0=0,3\nWvdiRamChkGetMaxChannel 16\n'
+  printf 'WvdiExecReadStatusMCU 0 0=1\n'
+  # Channels 0 and 1 of sixteen, as every look at the channels walks them.
+  for _ in $(seq 100); do
+    printf 'WvdiRamChkGetAddr 0 1=512 2=0\nWvdiRamChkGetAddr 0 1=770 2=1\n'
+    for _ in $(seq 14); do printf 'WvdiRamChkGetAddr -1\n'; done
+  done
+  printf 'WvdiRamChkGetData 0 0=%s\n' "$(ram_buffer 0 0)"
+  for _ in $(seq 40); do printf 'WvdiRamChkGetData 0 0=%s\n' "$(ram_buffer 0 2)"; done
+  printf 'WvdiRamChkGetData 0 0=%s\n' "$(ram_buffer 0x80 1)"
+} > ramcheck.script
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=scripted_emulator.so\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n[Ram Check]\r\nPoint0=00000200 0 3 ?\r\nPoint1=00000302 1 3 ?\r\nMode=Enable\r\nLog File=ram.SRL\r\nLog Format=0\r\n' > ramcheck.sup
+cat > ramcheck.txt << SCRIPT
+wait 300
+command 35516
+wait 300
+command 35550
+wait 800
+screen $shots/dbgwin_ramcheck_logging.png
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/ramcheck.script" run ramcheck 0 --answer yes --setup "$work/ramcheck.sup" "$scripted"
+shot_ok dbgwin_ramcheck_logging.png
+# The header of two channels and whole 240-byte records.
+size=$(stat -c %s ram.SRL 2> /dev/null || echo 0)
+if [ "$size" -le 512 ] || [ $(((size - 512) % 240)) -ne 0 ]; then
+  echo "ram.SRL: $size bytes"
+  fail=1
+fi
 
 exit "$fail"

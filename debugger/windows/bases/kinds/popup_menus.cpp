@@ -137,6 +137,15 @@ inline constexpr PopupItem kMemoryMenu[] = {
     {kSeparator, 0, nullptr},
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
+inline constexpr PopupItem kRamCheckMenu[] = {
+    {kCommand, 35517, "Settings...", "設定..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35518, "Log File...", "ﾌｧｲﾙ指定..."},
+    {kCommand, 35519, "Start Viewer...", "ﾋﾞｭｰﾜ起動..."},
+    {kCommand, 34046, "Start Logging", "ﾛｷﾞﾝｸﾞ開始"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 
 struct MenuRow {
   uint32_t id;
@@ -144,7 +153,7 @@ struct MenuRow {
 };
 inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
-                                     {2362, kCommandMenu}, {2376, kTerminalMenu}};
+                                     {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu}};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
                       // The sheets' own.
                       DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
                       DebEmulatorTemplates,
-                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates})
+                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates,
+                      DebRamCheckTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;
