@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
+#include "debugger/windows/analysis/coverage/qt/coverage_widget.h"
+#include "debugger/windows/analysis/performance/qt/performance_widget.h"
+#include "debugger/windows/analysis/rtos/qt/object_widget.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
@@ -40,4 +43,7 @@ void DebRegisterWindowViews() {
   DebRegisterAnalysisSetupViews();
   DebRegisterEmulatorViews();
   DebRegisterFeatureDialogViews();
+  DebRegisterCoverageView();
+  DebRegisterPerformanceView();
+  DebRegisterObjectView();
 }
