@@ -238,18 +238,15 @@ void CCovView::move_right(CovPos& p) {
     }
     return;
   }
-  if (p.column < cell_width() - 2) {
-    ++p.column;
+  // Before the mark (the blank ahead of a cell) the caret steps onto it.
+  if (p.column < mark_column()) {
+    p.column = mark_column();
     return;
   }
   if (p.address + per_cell() > kCovLastAddress) return;
   const uint32_t next = p.address + per_cell();
-  if (next == row_start_of(next)) {
-    p = {0, next, 0};
-  } else {
-    p.address = next;
-    p.column = unit_ ? -1 : 0;
-  }
+  if (next == row_start_of(next)) p = {0, next, 0};
+  else p = {1, next, mark_column()};
 }
 
 void CCovView::move_left(CovPos& p) {
@@ -261,8 +258,8 @@ void CCovView::move_left(CovPos& p) {
     }
     return;
   }
-  if (p.column > (unit_ ? -1 : 0)) {
-    --p.column;
+  if (p.column > mark_column()) {
+    p.column = mark_column();
     return;
   }
   if (p.address == row_start_of(p.address)) {
