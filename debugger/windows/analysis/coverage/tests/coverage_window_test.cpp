@@ -11,6 +11,7 @@
 #include "debugger/engine/coverage/coverage.h"
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
+#include "debugger/windows/window_reopen.h"
 
 namespace {
 
@@ -234,6 +235,10 @@ TEST_F(CoverageWindow, ReopensWithBothPanesAsTheyWereLeft) {
   doc()->RemovePane(doc()->GetView(1));
   holder().CloseWindow({});
   EXPECT_EQ(core_->emulator_environment().GetCoverageView().split_row, 0);
+  // The set-up's restore opens it the same way.
+  EXPECT_EQ(DebReopenWindow(kKindCoverage, "", core_->setup()), 0);
+  ASSERT_NE(doc(), nullptr);
+  EXPECT_EQ(pane().top(), 0x4400u);
 }
 
 }  // namespace
