@@ -272,7 +272,7 @@ int CCovDoc::OnCommand(int id) {
 }
 
 bool CCovDoc::IsCommandEnabled(int id) const {
-  if (id == kCmdCovClose) return true;
+  if (id == kCmdCovClose || id == kCommandSplitWindow) return true;
   return DebIsCommandEnabled(id) != 0;
 }
 

@@ -137,8 +137,15 @@ void CCovView::write_grid() {
       const uint8_t attr = static_cast<uint8_t>(make_attr(1, kCellPlain));
       const char c = GetCellChar(column, row);
       WriteAttrText(column, row, std::string_view(&c, 1), &attr);
+      // The grid's own caret stands on the same cell.
+      CCmnView::SetSelStart(column, row);
+    } else {
+      CCmnView::SetSelStart(-1, -1);
     }
+  } else {
+    CCmnView::SetSelStart(-1, -1);
   }
+  UpdateCaret();
   surface().invalidate(nullptr);
 }
 

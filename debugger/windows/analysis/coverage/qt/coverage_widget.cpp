@@ -5,6 +5,7 @@
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -48,6 +49,15 @@ int code_of(int action) {
   }
 }
 
+// The character a key types: its text, else (a key sent without one) the
+// digit or letter of its code.
+char char_of(const QKeyEvent& e) {
+  if (e.text().size() == 1 && e.text()[0].unicode() < 0x80) return static_cast<char>(e.text()[0].unicode());
+  if (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9) return static_cast<char>('0' + (e.key() - Qt::Key_0));
+  if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return static_cast<char>('A' + (e.key() - Qt::Key_A));
+  return '\0';
+}
+
 class CovGrid : public GridWidget {
  public:
   CovGrid(CCovDoc& doc, CCovView& pane, QWidget* parent) : GridWidget(pane, parent), doc_(doc), pane_(pane) {
@@ -74,6 +84,12 @@ class CovGrid : public GridWidget {
     }
     e->accept();
   }
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    for (QChar c : e->commitString())
+      if (c.unicode() < 0x80) pane_.OnChar(static_cast<char>(c.unicode()));
+    viewport()->update();
+    e->accept();
+  }
   void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
   void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
@@ -82,8 +98,7 @@ class CovGrid : public GridWidget {
     const CovKey key = key_of(e->key());
     if (key != CovKey::kOther) {
       pane_.OnKey(key, shift || e->key() == Qt::Key_Backtab);
-    } else if (e->text().size() == 1 && e->text()[0].unicode() < 0x80 && !(e->modifiers() & Qt::ControlModifier) &&
-               pane_.OnChar(static_cast<char>(e->text()[0].unicode()))) {
+    } else if (!(e->modifiers() & Qt::ControlModifier) && pane_.OnChar(char_of(*e))) {
     } else {
       GridWidget::keyPressEvent(e);
       return;
@@ -155,26 +170,36 @@ class CovPane : public QWidget {
 class CoverageFrameView : public QWidget {
  public:
   CoverageFrameView(CCovDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc) {
+    // The splitter makes its first pane at once (the document's first),
+    // a second one when it splits.
     split_ = new CSplitFrame(
         [this, &frame]() -> QWidget* {
           if (!doc_) return nullptr;
+          if (!first_made_) {
+            first_made_ = true;
+            return new CovPane(*doc_, doc_->shared_pane(0), frame, nullptr);
+          }
           auto pane = doc_->AddPane();
-          return pane ? new CovPane(*doc_, pane, frame, nullptr) : nullptr;
+          if (!pane) return nullptr;
+          // The new pane takes the keys (and the unit commands).
+          auto* w = new CovPane(*doc_, pane, frame, nullptr);
+          QTimer::singleShot(0, w, [this, w] {
+            w->setFocus();
+            if (doc_) doc_->set_split_position(split_->sizes().value(0));
+          });
+          return w;
         },
         this);
-    split_->setOrientation(Qt::Vertical);
     split_->setObjectName("coverage_split");
-    auto* first = new CovPane(doc, doc.shared_pane(0), frame, split_);
-    split_->addWidget(first);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);
-    setFocusProxy(first);
+    if (split_->count() > 0) setFocusProxy(split_->widget(0));
     connect(split_, &QSplitter::splitterMoved, this, [this](int position, int) {
       if (doc_) doc_->set_split_position(position);
     });
     frame.set_on_detach([this] {
-      for (CovPane* p : findChildren<CovPane*>()) p->detach();
+      detach_panes();
       doc_ = nullptr;
     });
     if (doc.restore_split() > 0) {
@@ -187,13 +212,17 @@ class CoverageFrameView : public QWidget {
       });
     }
   }
-  ~CoverageFrameView() override {
-    for (CovPane* p : findChildren<CovPane*>()) p->detach();
-  }
+  ~CoverageFrameView() override { detach_panes(); }
 
  private:
+  // The panes are no QObject classes of their own: found by their type.
+  void detach_panes() {
+    for (QWidget* w : findChildren<QWidget*>())
+      if (auto* p = dynamic_cast<CovPane*>(w)) p->detach();
+  }
   CCovDoc* doc_;
-  CSplitFrame* split_;
+  bool first_made_ = false;
+  CSplitFrame* split_ = nullptr;
 };
 
 }  // namespace

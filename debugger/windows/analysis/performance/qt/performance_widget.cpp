@@ -31,9 +31,8 @@ void fill(QTreeWidget& tree, const PfmList& list) {
     auto* item = new QTreeWidgetItem(&tree);
     for (size_t i = 0; i < row.size(); ++i) item->setText(static_cast<int>(i), q(row[i]));
   }
-  // Each column an equal share of the list.
-  const int n = std::max(tree.columnCount(), 1);
-  for (int i = 0; i < tree.columnCount(); ++i) tree.setColumnWidth(i, tree.viewport()->width() / n);
+  // Each column an equal share of the list, however wide it is.
+  tree.header()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 class PerformanceView : public QWidget, public DocView {
@@ -64,9 +63,15 @@ class PerformanceView : public QWidget, public DocView {
       layout->addWidget(w);
     for (const std::string& s : view_->display_items) display_->addItem(q(s));
     for (const std::string& s : view_->section_items) section_->addItem(q(s));
-    connect(display_, &QComboBox::activated, this, [this](int i) { view_->SelectDisplay(i), show_model(); });
-    connect(section_, &QComboBox::activated, this, [this](int i) { view_->SelectSection(i), show_model(); });
+    // Keys move the selection as much as a click does.
+    connect(display_, &QComboBox::currentIndexChanged, this, [this](int i) {
+      if (!syncing_) view_->SelectDisplay(i), show_model();
+    });
+    connect(section_, &QComboBox::currentIndexChanged, this, [this](int i) {
+      if (!syncing_) view_->SelectSection(i), show_model();
+    });
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    setFocusProxy(display_);
     frame_ = &frame;
     doc.AddView(this);
     frame.set_on_detach([this] {
@@ -89,8 +94,10 @@ class PerformanceView : public QWidget, public DocView {
 
  private:
   void show_model() {
+    syncing_ = true;
     display_->setCurrentIndex(view_->display_type);
     section_->setCurrentIndex(view_->section);
+    syncing_ = false;
     const bool time = view_->time_controls_shown();
     section_label_->setVisible(time);
     section_->setVisible(time);
@@ -102,6 +109,7 @@ class PerformanceView : public QWidget, public DocView {
   CPfmDoc* doc_;
   std::shared_ptr<CPfmView> view_;
   CCmnFrame* frame_ = nullptr;
+  bool syncing_ = false;
   QComboBox *display_, *section_;
   QLabel* section_label_;
   QTreeWidget *summary_, *main_;

@@ -41,7 +41,9 @@ class ObjectView : public QWidget, public DocView {
     list_label->setBuddy(list_);
     for (QWidget* w : std::initializer_list<QWidget*>{kind_label, kinds_, list_label, list_}) layout->addWidget(w);
     for (const std::string& s : view_->kind_items) kinds_->addItem(q(s));
-    connect(kinds_, &QComboBox::activated, this, [this](int i) { view_->SelectKind(i), show_model(); });
+    connect(kinds_, &QComboBox::currentIndexChanged, this, [this](int i) {
+      if (!syncing_) view_->SelectKind(i), show_model();
+    });
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
       view_->selected = item ? list_->indexOfTopLevelItem(item) : -1;
     });
@@ -49,6 +51,8 @@ class ObjectView : public QWidget, public DocView {
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
       if (item) CObjWindowKind::ShowObjectDetail(list_->indexOfTopLevelItem(item) + 1, -1);
     });
+    // The list takes the keys first: a row chosen, its detail opened.
+    setFocusProxy(list_);
     doc.AddView(this);
     frame.set_on_detach([this] {
       if (doc_) doc_->RemoveView(this);
@@ -74,7 +78,9 @@ class ObjectView : public QWidget, public DocView {
     for (size_t i = 0; i < w.size(); ++i) list_->setColumnWidth(static_cast<int>(i), w[i]);
   }
   void show_model() {
+    syncing_ = true;
     kinds_->setCurrentIndex(view_->kind);
+    syncing_ = false;
     list_->clear();
     list_->setColumnCount(static_cast<int>(view_->columns.size()));
     QStringList heads;
@@ -92,6 +98,7 @@ class ObjectView : public QWidget, public DocView {
   CCmnFrame& frame_;
   QComboBox* kinds_;
   QTreeWidget* list_;
+  bool syncing_ = false;
 };
 
 }  // namespace
