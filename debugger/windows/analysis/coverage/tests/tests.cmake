@@ -16,3 +16,13 @@ target_link_libraries(debug_analysis_windows_tests PRIVATE m513_debug_windows)
 add_dependencies(debug_analysis_windows_tests ${analysis_deps})
 target_compile_definitions(debug_analysis_windows_tests PRIVATE
   M513_KERNEL_PROGRAMS="${PROJECT_BINARY_DIR}/debugger/engine/tests/programs")
+
+if(M513_HAVE_GUI)
+  m513_qtest(debug_analysis_views_tests ${analysis_main_tests}/view_main.cpp ${analysis_main_tests}/windows_fixture.cpp
+             ${analysis_core_tests}/host_fixture.cpp ${analysis_dir}/coverage/tests/coverage_view_test.cpp
+             ${analysis_dir}/performance/tests/performance_view_test.cpp)
+  target_link_libraries(debug_analysis_views_tests PRIVATE m513_debug_windows_qt GTest::gtest)
+  add_dependencies(debug_analysis_views_tests ${analysis_deps})
+  target_compile_definitions(debug_analysis_views_tests PRIVATE
+    M513_KERNEL_PROGRAMS="${PROJECT_BINARY_DIR}/debugger/engine/tests/programs")
+endif()
