@@ -36,19 +36,6 @@ CovKey key_of(int key) {
   }
 }
 
-int code_of(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
-    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
-    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
-    case QAbstractSlider::SliderToMinimum: return kScrollTop;
-    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
-    case QAbstractSlider::SliderMove: return kScrollThumbTrack;
-    default: return kScrollEnd;
-  }
-}
-
 // The character a key types: its text, else (a key sent without one) the
 // digit or letter of its code.
 char char_of(const QKeyEvent& e) {
@@ -134,8 +121,9 @@ class CovPane : public QWidget {
     setFocusProxy(grid_);
     pane_->on_redraw = [this] { sync_bar(); };
     connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      const int code = code_of(action);
-      if (code == kScrollThumbTrack || code == kScrollEnd) return;
+      // The thumb goes where it is let go.
+      const int code = DebScrollCodeOf(action);
+      if (code == kScrollThumbTrack) return;
       pane_->OnVScrollCode(code, 0);
       QTimer::singleShot(0, this, [this] { sync_bar(); });
     });
