@@ -5,7 +5,9 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include <QMenu>
 #include <QScrollBar>
+#include <map>
 #include <QTest>
 
 #include "debugger/engine/coverage/coverage.h"
@@ -54,6 +56,16 @@ TEST_F(CoverageView, KeysTypeTheTopAndTheSplitPaneTakesTheUnit) {
   EXPECT_EQ(doc().GetView(1)->unit(), 1);
   EXPECT_EQ(doc().GetView(0)->unit(), 0);
   EXPECT_TRUE(doc().IsCommandChecked(kCmdCovUnit1));
+  // The pop-up menu checks the active pane's unit.
+  std::map<int, bool> checked;
+  CCmnFrame::set_menu_runner([&](QMenu& m, const QPoint&) {
+    for (QAction* a : m.actions())
+      if (!a->isSeparator()) checked[a->data().toInt()] = a->isChecked();
+  });
+  frame->ShowContextMenu(QPoint(10, 10));
+  ASSERT_TRUE(checked.count(kCmdCovUnit1) && checked.count(kCmdCovUnit16) && checked.count(kCmdCovClear));
+  EXPECT_TRUE(checked[kCmdCovUnit1]);
+  EXPECT_FALSE(checked[kCmdCovUnit16]);
   // Joining takes the second pane's model away with it.
   split->ToggleSplit();
   QApplication::processEvents();
