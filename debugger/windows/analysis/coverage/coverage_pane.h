@@ -81,6 +81,9 @@ class CCovView : public CCmnView, public DocView {
   // failed.
   int CommitAddressEdit();
   void DropAddressEdit();
+  // Dropped text: an address expression (a symbol's name, a number) the
+  // pane goes to; false (error 17 shown) when it is none, or for blanks.
+  bool DropText(const std::string& text);
   // The text between caret and anchor, lines joined by CR LF; empty with
   // no selection.
   std::string SelectionText() const;

@@ -3,8 +3,12 @@
 // Before Qt's headers: the core's records have members Qt's keywords
 // would take for its own.
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
+#include "debugger/core/object/core.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -45,11 +49,19 @@ char char_of(const QKeyEvent& e) {
   return '\0';
 }
 
+// While the debugger is busy nothing can be dropped.
+bool busy() {
+  CDebCore* core = DebGetCore();
+  return core && core->interpreter().IsBusy();
+}
+
 class CovGrid : public GridWidget {
  public:
   CovGrid(CCovDoc& doc, CCovView& pane, QWidget* parent) : GridWidget(pane, parent), doc_(doc), pane_(pane) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
   }
 
  protected:
@@ -76,6 +88,18 @@ class CovGrid : public GridWidget {
       if (c.unicode() < 0x80) pane_.OnChar(static_cast<char>(c.unicode()));
     viewport()->update();
     e->accept();
+  }
+  // Plain text dropped on the pane: a symbol or an address to show.
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (e->mimeData()->hasText() && !busy()) e->acceptProposedAction();
+  }
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (e->mimeData()->hasText() && !busy()) e->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* e) override {
+    if (!e->mimeData()->hasText()) return;
+    if (pane_.DropText(e->mimeData()->text().toStdString())) e->acceptProposedAction();
+    viewport()->update();
   }
   void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
   void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }

@@ -5,7 +5,10 @@
 
 #include "debugger/windows/main/tests/view_fixture.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <map>
 #include <QTest>
@@ -70,6 +73,23 @@ TEST_F(CoverageView, KeysTypeTheTopAndTheSplitPaneTakesTheUnit) {
   split->ToggleSplit();
   QApplication::processEvents();
   EXPECT_EQ(doc().pane_count(), 1);
+}
+
+TEST_F(CoverageView, DroppedTextMovesThePaneToItsAddress) {
+  CCmnFrame* frame = open(kCoverageKind);
+  ASSERT_NE(frame, nullptr);
+  frame->resize(700, 400);
+  QApplication::processEvents();
+  GridWidget* grid = frame->widget()->findChild<GridWidget*>("coverage_grid");
+  ASSERT_NE(grid, nullptr);
+  QMimeData data;
+  data.setText(" 1234 ");
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &drop);
+  EXPECT_EQ(doc().GetView(0)->top(), 0x1234u);
 }
 
 TEST_F(CoverageView, TheRestoredSplitOpensWithBothPanes) {

@@ -188,6 +188,19 @@ TEST_F(CoverageWindow, CaretKeysCrossBetweenAddressColumnAndCells) {
   EXPECT_NE(p.SelectionText().find("\r\n"), std::string::npos);
 }
 
+TEST_F(CoverageWindow, DroppedTextGoesToItsAddressOrIsRefused) {
+  ASSERT_EQ(request(0, 0), 1);
+  CCovView& p = pane();
+  EXPECT_TRUE(p.DropText("  FF8004 \r\n"));
+  EXPECT_EQ(p.top(), 0xFF8004u);
+  EXPECT_EQ(p.caret(), (CovPos{0, 0xFF8004, 0}));
+  EXPECT_FALSE(p.DropText("   "));
+  host_.boxes.clear();
+  EXPECT_FALSE(p.DropText("no_such_symbol"));
+  EXPECT_EQ(p.top(), 0xFF8004u);
+  EXPECT_NE(box_texts().find("17"), std::string::npos) << box_texts();
+}
+
 TEST_F(CoverageWindow, ProgramCounterUpdatesRedrawOnlyInAutomaticReference) {
   ASSERT_EQ(request(0, 0), 1);
   cmd_settings().coverage_reference = 0;
