@@ -148,4 +148,19 @@ TEST_F(PerformanceWindow, ReopensWithItsDisplayAndSection) {
   EXPECT_EQ(DebIsPerformanceWindowActive(), DebGetCore()->window_list().GetActiveKind() == kPerformanceKind ? 1 : 0);
 }
 
+// The coverage window on the same emulator: without coverage memory any
+// update closes it.
+using EmulatorCoverage = PerformanceWindow;
+
+TEST_F(EmulatorCoverage, WithoutCoverageMemoryAnyUpdateClosesTheWindow) {
+  start("Wvdi16EnvReadCovMemMode 1\nWvdi16EnvReadCovMemMode 0\n");
+  CDebKindHolder& coverage = *DebKindHolder(kKindCoverage);
+  ASSERT_EQ(coverage.OpenWindow({}, nullptr), 1);
+  ASSERT_NE(coverage.FindDocument(nullptr), nullptr);
+  EXPECT_EQ(coverage.FindDocument(nullptr)->Update({kEventMemory, 0}), 0) << "with coverage memory it stays";
+  ASSERT_NE(coverage.FindDocument(nullptr), nullptr);
+  EXPECT_EQ(coverage.FindDocument(nullptr)->Update({kEventMemory, 0}), 1);
+  EXPECT_EQ(coverage.FindDocument(nullptr), nullptr);
+}
+
 }  // namespace
