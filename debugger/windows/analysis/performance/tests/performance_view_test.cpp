@@ -71,6 +71,17 @@ TEST_F(FormViews, TheObjectKindChoosesTheListsRowsAndADoubleClickItsDetail) {
   emit list->itemDoubleClicked(list->topLevelItem(1), 0);
   EXPECT_EQ(answers.pending(), 0u);
   EXPECT_EQ(shown_id, "0002");
+  // Below the last row: the last row's object.
+  answers.modal(2162, [&](const ui::ModalUnderTest& d) {
+    if (auto* l = qobject_cast<QLabel*>(ui::qt::find_control(static_cast<QWidget*>(d.widget), 2932)))
+      shown_id = l->text().toStdString();
+    return ui::kCancel;
+  });
+  frame->resize(500, 500);
+  QApplication::processEvents();
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+  EXPECT_EQ(answers.pending(), 0u);
+  EXPECT_EQ(shown_id, "0003");
   core_->window_list().CloseAll(0);
   core_->var_table().Unload();
   rtos_symbols_reset(1);

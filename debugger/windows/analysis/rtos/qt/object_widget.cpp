@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +52,7 @@ class ObjectView : public QWidget, public DocView {
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
       if (item) CObjWindowKind::ShowObjectDetail(list_->indexOfTopLevelItem(item) + 1, -1);
     });
+    list_->viewport()->installEventFilter(this);
     // The list takes the keys first: a row chosen, its detail opened.
     setFocusProxy(list_);
     doc.AddView(this);
@@ -66,6 +68,18 @@ class ObjectView : public QWidget, public DocView {
   void OnDocUpdate(CCmnDoc&) override { show_model(); }
 
  protected:
+  // A double click below the last row opens the last row's object.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == list_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+      const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+      const int rows = list_->topLevelItemCount();
+      if (!list_->itemAt(at) && rows > 0) {
+        CObjWindowKind::ShowObjectDetail(rows, -1);
+        return true;
+      }
+    }
+    return QWidget::eventFilter(watched, e);
+  }
   void contextMenuEvent(QContextMenuEvent* e) override { frame_.ShowContextMenu(e->globalPos()); }
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
