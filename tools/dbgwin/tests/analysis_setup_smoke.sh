@@ -193,7 +193,14 @@ wait 200
 shot $shots/dbgwin_performance_count.png
 quit
 SCRIPT
-M513_SCRIPTED_EMULATOR="$work/pfmwin.script" run pfmwin 0 --answer yes "$scripted"
+mkdir -p pfm && cp "$scripted" pfm/
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=%s\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n' \
+  "$(basename "$scripted")" > pfm.sup
+M513_SCRIPTED_EMULATOR="$work/pfmwin.script" run places 0 --answer yes --setup "$work/pfm.sup" "$work/pfm/$(basename "$scripted")" \
+  -c ".window 100c"
+sed -i 's/^PerformanceSize=.*/PerformanceSize=0 0 560 600\r/' pfm.sup
+M513_SCRIPTED_EMULATOR="$work/pfmwin.script" run pfmwin 0 --answer yes --setup "$work/pfm.sup" \
+  "$work/pfm/$(basename "$scripted")"
 shot_ok dbgwin_performance_time.png dbgwin_performance_count.png
 
 # The object window on Wv513f3 with the stand-in kernel program: its
