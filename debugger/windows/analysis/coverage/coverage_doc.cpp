@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debugger/core/bindings/binding.h"
+#include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/command_table.h"
 #include "debugger/core/object/core.h"
@@ -17,7 +18,7 @@ namespace {
 
 inline constexpr int kDefaultColumns = 80, kDefaultLines = 25;
 inline constexpr size_t kQueryTextLimit = 2048;
-inline constexpr int32_t kRequestShowAddress = 3, kRequestOpenRecord = 2;
+inline constexpr int32_t kRequestOpenRecord = 2;
 inline constexpr int32_t kDocQueryLine = 3, kDocQueryAddress = 4;
 // The in-circuit emulator's debug type.
 inline constexpr int32_t kDebugTypeEmulator = 0;
@@ -33,9 +34,10 @@ int run_body(int id) {
   return row && row->body ? row->body(nullptr) : 0;
 }
 
-// A line of the current source file as an address; false without one.
-bool line_address(int32_t line, uint32_t& out) {
-  const char* file = src_current_file();
+// A line of the file (none: the current source file) as an address;
+// false without one.
+bool line_address(int32_t line, uint32_t& out, const std::string& in_file = {}) {
+  const char* file = in_file.empty() ? src_current_file() : in_file.c_str();
   if (!file || line <= 0) return false;
   const SourcePosition at{file, static_cast<uint32_t>(line)};
   deb_addr a{};
@@ -179,7 +181,7 @@ int CCovDoc::Control(DebWindowRequest& request) {
     case kCovRequestAddress: return go_to(static_cast<uint32_t>(request.value));
     case kCovRequestLine: {
       uint32_t address = 0;
-      return line_address(request.value, address) ? go_to(address) : 0;
+      return line_address(request.value, address, request.text) ? go_to(address) : 0;
     }
     case kCovRequestUnit: {
       CCovView* pane = GetView(-1);
@@ -249,8 +251,15 @@ int CCovDoc::OnCommand(int id) {
   CDebCore* core = DebGetCore();
   switch (id) {
     case kCmdCovRefresh:
-      if (core) core->window_list().RefreshAll(0);
+      if (core) {
+        // The code windows show the coverage too.
+        core->window_list().RefreshAll(0);
+        const DebWindowUpdate changed{kCovUpdateChanged, 0};
+        core->window_list().ForEachOfKind(kKindAssembly, &changed);
+        core->window_list().ForEachOfKind(kKindSource, &changed);
+      }
       return 1;
+    case kCmdCovJump: DebCmdEditJumpActive(nullptr); return 1;
     case kCmdCovSource: {
       CCovView* pane = GetView(-1);
       if (!core || !pane) return 1;
@@ -262,7 +271,6 @@ int CCovDoc::OnCommand(int id) {
     }
     case kCmdCovUnit16: DebCmdCoverageUnit16(nullptr); return 1;
     case kCmdCovUnit1: DebCmdCoverageUnit1(nullptr); return 1;
-    case kCmdCovJump:
     case kCmdCovSettings:
     case kCmdCovAreas:
     case kCmdCovTotal:
