@@ -5,6 +5,9 @@
 
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
 #include "debugger/windows/analysis/ramcheck/qt/ramcheck_view.h"
+#include "debugger/windows/analysis/coverage/qt/coverage_widget.h"
+#include "debugger/windows/analysis/performance/qt/performance_widget.h"
+#include "debugger/windows/analysis/rtos/qt/object_widget.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
@@ -42,4 +45,7 @@ void DebRegisterWindowViews() {
   DebRegisterEmulatorViews();
   DebRegisterFeatureDialogViews();
   DebRegisterRamCheckView();
+  DebRegisterCoverageView();
+  DebRegisterPerformanceView();
+  DebRegisterObjectView();
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "debugger/core/menu/analysis_menu.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -66,6 +68,20 @@ bool argument_of(int32_t kind, const std::string& name, const CDebSetup& setup, 
   }
 }
 
+// The analysis windows reopen through their commands, as the user opens
+// them (the coverage window with its panes from the emulator's
+// environment), and only while the command may run.
+struct CommandOpener {
+  int32_t kind;
+  int command;
+  int (*body)(const DebCmdRequest*);
+};
+constexpr CommandOpener kCommandOpeners[] = {
+    {kKindObject, 35490, DebCmdOpenObjectWindow},
+    {kKindCoverage, 35466, DebCmdOpenCoverageWindow},
+    {kKindPerformance, 35472, DebCmdOpenPerformanceWindow},
+};
+
 }  // namespace
 
 int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
@@ -74,6 +90,12 @@ int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return kNotOpened;
   if (is_source_kind(kind) && name.empty()) return kNotOpened;
+  for (const CommandOpener& o : kCommandOpeners)
+    if (o.kind == kind) {
+      if (DebIsCommandEnabled(o.command) == 0) return kNotOpened;
+      o.body(nullptr);
+      return holder->FindDocument(nullptr) ? kOpened : kNotOpened;
+    }
   DebWindowRequest argument;
   const bool has_argument = argument_of(kind, name, setup, argument);
   if (holder->OpenWindow(is_source_kind(kind) ? name : std::string(), has_argument ? &argument : nullptr) != 1)

@@ -5,6 +5,9 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis/ramcheck/ramcheck_kind.h"
+#include "debugger/windows/analysis/coverage/coverage_doc.h"
+#include "debugger/windows/analysis/performance/performance_doc.h"
+#include "debugger/windows/analysis/rtos/object_doc.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
@@ -51,6 +54,9 @@ void DebRegisterWindowHolders() {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
   DebRegisterRamCheckWindow();
+  DebRegisterWindowKind(kKindCoverage, [](int32_t id) { return std::make_unique<CCovWindowKind>(id); });
+  DebRegisterWindowKind(kKindPerformance, [](int32_t id) { return std::make_unique<CPfmWindowKind>(id); });
+  DebRegisterWindowKind(kKindObject, [](int32_t id) { return std::make_unique<CObjWindowKind>(id); });
   DebRegisterSourceHolder();
   DebRegisterSourceStep();
   CDebSetup::SetWindowOpener(DebReopenWindow);

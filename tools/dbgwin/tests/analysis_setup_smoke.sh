@@ -190,5 +190,84 @@ if [ "$size" -le 512 ] || [ $(((size - 512) % 240)) -ne 0 ]; then
   echo "ram.SRL: $size bytes"
   fail=1
 fi
+# The analysis windows. The coverage window on Wv513f3 after a few steps,
+# its top typed, split in two panes, the lower one a cell an address.
+analysis_windows() {
+# A first run leaves set-up files with the windows' places, made large
+# enough to read.
+printf 'quit\n' > places.txt
+run places 0 --answer yes --setup "$work/cov.sup" Wv513f3 -c ".window 100b"
+run places 0 --answer yes --setup "$work/obj.sup" Wv513f3 -c ".window 1008"
+sed -i 's/^CoverageSize=.*/CoverageSize=0 0 900 480\r/' cov.sup
+sed -i 's/^ObjectSize=.*/ObjectSize=0 0 620 520\r/' obj.sup
+{
+  echo "wait 300"
+  echo "command 35466"
+  echo "wait 200"
+  for _ in 1 2 3 4 5 6; do echo "key Left"; done
+  for k in F F 8 0 0 0; do echo "key $k"; done
+  echo "command 35781"
+  echo "wait 200"
+  echo "command 35468"
+  echo "wait 200"
+  echo "shot $shots/dbgwin_coverage_panes.png"
+  echo "quit"
+} > coverage.txt
+run coverage 0 --answer yes --setup "$work/cov.sup" Wv513f3 -c "LOAD main_road.abs" -c "SET COVERAGE FF8000..FF800D" \
+  -c "STEP 6"
+shot_ok dbgwin_coverage_panes.png
+
+# The performance window on the scripted emulator as model 328 in its
+# performance event mode: section 1's times and histogram, then the
+# counts of the events.
+printf '%s\n' 'WvdiEnvGetMonitorID 328' 'WvdiEnvGetChip 64' 'Wvdi16EvtGetCodeMaxNumber 8' 'Wvdi16EvtRead 3' \
+  'Wvdi16EvtReadMode 0 0=2' 'Wvdi16PfmReadTime 0 1=0,900,0,100,0,5000,10,0' 'Wvdi16PfmSearchTime 0 3=4' \
+  'Wvdi16PfmReadCount 0 1=7' > pfmwin.script
+cat > pfmwin.txt << SCRIPT
+wait 300
+command 35472
+wait 300
+shot $shots/dbgwin_performance_time.png
+key Up
+wait 200
+shot $shots/dbgwin_performance_count.png
+quit
+SCRIPT
+mkdir -p pfm && cp "$scripted" pfm/
+printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=%s\r\nMonitor Load=0\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=USB\r\n' \
+  "$(basename "$scripted")" > pfm.sup
+M513_SCRIPTED_EMULATOR="$work/pfmwin.script" run places 0 --answer yes --setup "$work/pfm.sup" "$work/pfm/$(basename "$scripted")" \
+  -c ".window 100c"
+sed -i 's/^PerformanceSize=.*/PerformanceSize=0 0 560 600\r/' pfm.sup
+M513_SCRIPTED_EMULATOR="$work/pfmwin.script" run pfmwin 0 --answer yes --setup "$work/pfm.sup" \
+  "$work/pfm/$(basename "$scripted")"
+shot_ok dbgwin_performance_time.png dbgwin_performance_count.png
+
+# The object window on Wv513f3 with the stand-in kernel program: its
+# tasks, then the first task's detail (once more with the Japanese texts).
+"$bin/qasm513s" -g -cpu KQ51242 "$(dirname "$0")/../../../debugger/engine/tests/programs/kernel.asm" > kasm.out 2>&1 &&
+  "$bin/qlnk513s" -g -cpu KQ51242 -o kernel.abs kernel.obj > klnk.out 2>&1 || {
+  echo "the kernel program did not build"; cat kasm.out klnk.out; exit 1; }
+cat > objects.txt << SCRIPT
+wait 300
+command 35490
+wait 300
+shot $shots/dbgwin_object_tasks.png
+key Down
+answer dialog 2161 screen $shots/dbgwin_object_task_detail.png cancel
+command 35320
+wait 200
+quit
+SCRIPT
+run objects 0 --answer yes --setup "$work/obj.sup" Wv513f3 -c "SET MAP /READ /WRITE 0..FFFF" \
+  -c "SET MAP /READ /WRITE 10000..FEFFFF" -c "SET MAP /READ /WRITE FF0000..FFFFFF" -c "LOAD kernel.abs"
+sed "s/dbgwin_object_tasks.png/dbgwin_object_tasks_sjis.png/; s/dbgwin_object_task_detail.png/dbgwin_object_task_detail_sjis.png/" \
+  objects.txt > objects_sjis.txt
+LUMLANG=SJIS run objects_sjis 0 --answer yes --setup "$work/obj.sup" Wv513f3 -c "SET MAP /READ /WRITE 0..FFFF" \
+  -c "SET MAP /READ /WRITE 10000..FEFFFF" -c "SET MAP /READ /WRITE FF0000..FFFFFF" -c "LOAD kernel.abs"
+shot_ok dbgwin_object_tasks.png dbgwin_object_task_detail.png dbgwin_object_tasks_sjis.png \
+  dbgwin_object_task_detail_sjis.png
+}
+analysis_windows
 
 exit "$fail"

@@ -124,10 +124,11 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
   EXPECT_NE(e.at("Objects").status.find("real-time kernel"), std::string::npos) << e.at("Objects").status;
   // Offered on the simulator (its coverage too), but windows this program
   // does not have.
-  for (const char* missing : {"Trace", "Coverage"}) {
+  for (const char* missing : {"Trace"}) {
     EXPECT_FALSE(e.at(missing).enabled) << missing;
     EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
   }
+  EXPECT_TRUE(e.at("Coverage").enabled);
   EXPECT_EQ(e.at("Registers").status, "Registers") << "an offered entry shows its prompt";
   // The host's own entry is its caption alone ("Exit", not "Exit Exit"),
   // after the debugger's file commands.
@@ -145,8 +146,9 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
 TEST_F(MainWindowTest, OnTheEmulatorItsOwnWindowsAreOfferedAndThePortWindowsAreNot) {
   start_emulator();
   const std::map<std::string, Entry> e = entries();
-  for (const char* window : {"Coverage", "Performance", "Real-time Memory", "RAM Checker", "Sequence"})
+  for (const char* window : {"Real-time Memory", "RAM Checker", "Sequence"})
     EXPECT_EQ(e.at(window).status, "This window is not in this program yet") << window;
+  for (const char* window : {"Coverage", "Performance"}) EXPECT_TRUE(e.at(window).enabled) << window;
   EXPECT_TRUE(e.at("Disassembly").enabled);
   EXPECT_TRUE(e.at("Registers").enabled);
 }

@@ -147,13 +147,79 @@ inline constexpr PopupItem kRamCheckMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 
+// The coverage, performance and object windows'.
+inline constexpr PopupItem kCoverageMenu[] = {
+    {kCommand, 35780, "Refresh", "更新"},
+    {kCommand, 35318, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35521, "Source Window", "ｿｰｽｳｨﾝﾄﾞｳ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35469, "16-Address Units", "16ｱﾄﾞﾚｽ単位"},
+    {kCommand, 35468, "1-Address Units", "1ｱﾄﾞﾚｽ単位"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35471, "Settings...", "設定..."},
+    {kCommand, 35708, "Areas...", "領域設定..."},
+    {kCommand, 35470, "Total Coverage Rate...", "全ｶﾊﾞﾚｯｼﾞ率..."},
+    {kCommand, 35467, "Clear", "ｸﾘｱ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kPerformanceMenu[] = {
+    {kCommand, 35780, "Refresh", "更新"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35473, "Settings...", "設定..."},
+    {kCommand, 35474, "Display Range...", "表示範囲..."},
+    {kCommand, 35600, "Event...", "ｲﾍﾞﾝﾄ..."},
+    {kCommand, 35475, "Clear", "ｸﾘｱ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35540, "Copy", "ｺﾋﾟｰ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kObjectMenu[] = {
+    {kSubmenu, 0, "Task", "ﾀｽｸ"},
+    {kCommand, 34014, "STA_TSK...", "STA_TSK..."},
+    {kCommand, 34015, "TER_TSK...", "TER_TSK..."},
+    {kCommand, 34016, "CHG_PRI...", "CHG_PRI..."},
+    {kCommand, 34018, "SUS_TSK...", "SUS_TSK..."},
+    {kCommand, 34019, "RSM_TSK...", "RSM_TSK..."},
+    {kCommand, 34020, "FRSM_TSK...", "FRSM_TSK..."},
+    {kCommand, 34021, "WUP_TSK...", "WUP_TSK..."},
+    {kCommand, 34022, "CAN_WUP...", "CAN_WUP..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Semaphore", "ｾﾏﾌｫ"},
+    {kCommand, 34023, "PREQ_SEM...", "PREQ_SEM..."},
+    {kCommand, 34024, "SIG_SEM...", "SIG_SEM..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Event Flag", "ｲﾍﾞﾝﾄﾌﾗｸﾞ"},
+    {kCommand, 34025, "SET_FLG...", "SET_FLG..."},
+    {kCommand, 34026, "CLR_FLG...", "CLR_FLG..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Mailbox", "ﾒｲﾙﾎﾞｯｸｽ"},
+    {kCommand, 34028, "SND_MSG...", "SND_MSG..."},
+    {kCommand, 34029, "PRCV_MSG...", "PRCV_MSG..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Memory Pool", "ﾒﾓﾘﾌﾟｰﾙ"},
+    {kCommand, 34030, "PGET_BLK...", "PGET_BLK..."},
+    {kCommand, 34032, "REL_BLK...", "REL_BLK..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Cyclic Handler", "周期起動ﾊﾝﾄﾞﾗ"},
+    {kCommand, 34037, "ACT_CYC...", "ACT_CYC..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
 };
 inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
-                                     {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu}};
+                                     {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu},
+                                     {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu}};
 
 }  // namespace
 
