@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -17,6 +19,7 @@
 namespace {
 
 inline constexpr int kOpened = 0, kNotOpened = 1;
+inline constexpr int kCmdSequence = 35601;
 
 DebWindowRequest source_argument(const CDebSetup& setup, const std::string& name) {
   const int32_t mode = setup.SourceMode(name);
@@ -74,6 +77,11 @@ int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return kNotOpened;
   if (is_source_kind(kind) && name.empty()) return kNotOpened;
+  if (kind == kKindSequence) {
+    // The command's own rules decide, by the emulator's family, what opens.
+    if (!DebIsCommandEnabled(kCmdSequence) || DebCmdSequence(nullptr) != 0) return kNotOpened;
+    return holder->FindDocument(nullptr) ? kOpened : kNotOpened;
+  }
   DebWindowRequest argument;
   const bool has_argument = argument_of(kind, name, setup, argument);
   if (holder->OpenWindow(is_source_kind(kind) ? name : std::string(), has_argument ? &argument : nullptr) != 1)

@@ -261,7 +261,8 @@ int DebCmdMemoryCopy(const DebCmdRequest*) { return memory_sheet(kMemoryOperatio
 int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister); }
 int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }
 int DebCmdViewRamCheck(const DebCmdRequest*) { return open_kind(kKindRamCheck); }
-int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequence); }
+// The graph of the adapter emulators' sequence; the tree opens through 35601.
+int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequenceGraph); }
 
 int DebCmdViewAbsPage(const DebCmdRequest*) {
   CDebStateGuard guard;
