@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
+#include "debugger/windows/analysis/rmem/qt/rmem_view_qt.h"
 #include "debugger/windows/analysis/sequencer/qt/seq_views.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
@@ -41,5 +42,6 @@ void DebRegisterWindowViews() {
   DebRegisterAnalysisSetupViews();
   DebRegisterEmulatorViews();
   DebRegisterFeatureDialogViews();
+  DebRegisterRealtimeMemoryView();
   DebRegisterSequencerViews();
 }

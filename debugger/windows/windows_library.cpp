@@ -4,6 +4,7 @@
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
+#include "debugger/windows/analysis/rmem/rmem_doc.h"
 #include "debugger/windows/analysis/sequencer/seq_doc.h"
 #include "debugger/windows/analysis/sequencer/seq_graph_doc.h"
 #include "debugger/windows/analysis/sequencer/seq_text.h"
@@ -52,6 +53,8 @@ void DebRegisterWindowHolders() {
     DebRegisterWindowKind(kind, [](int32_t id) {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
+  DebRegisterRealtimeMemoryTexts();
+  DebRegisterRealtimeMemoryWindow();
   DebRegisterSequencerTexts();
   DebRegisterSequenceWindow();
   DebRegisterSequenceGraphWindow();

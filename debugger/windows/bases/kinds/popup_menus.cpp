@@ -138,6 +138,17 @@ inline constexpr PopupItem kMemoryMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 
+inline constexpr PopupItem kRealtimeMemoryMenu[] = {
+    {kSubmenu, 0, "Display Area", "表示領域"},
+    {kCommand, 34044, "Area 1", "領域1"},
+    {kCommand, 34045, "Area 2", "領域2"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35422, "Display Settings...", "表示設定..."},
+    {kCommand, 35743, "Area Settings...", "領域設定..."},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 inline constexpr PopupItem kSequenceMenu[] = {
     {kCommand, 35606, "Settings...", "設定..."},
     {kCommand, 35602, "Delete", "削除"},
@@ -175,7 +186,8 @@ struct MenuRow {
 inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
                                      {2362, kCommandMenu}, {2376, kTerminalMenu},
-                                     {2384, kSequenceMenu}, {2393, kSequenceGraphMenu}};
+                                     {2384, kSequenceMenu}, {2386, kRealtimeMemoryMenu},
+                                     {2393, kSequenceGraphMenu}};
 
 }  // namespace
 
