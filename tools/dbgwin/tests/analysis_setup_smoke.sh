@@ -152,7 +152,8 @@ emulator_dialogs
 
 # The analysis windows: the real-time memory window in two panes on
 # Wd513e2 over its stand-in, the sequencer tree on the scripted emulator
-# followed along a path (once more with the Japanese texts).
+# followed along a path (once more with the Japanese texts) and the
+# sequencer graph of model 336 taking a typed transition.
 analysis_windows() {
 cat > rmem.txt << SCRIPT
 wait 300
@@ -188,6 +189,31 @@ M513_SCRIPTED_EMULATOR="$work/seqtree.script" run seqtree 0 --answer yes "$scrip
 sed "s/dbgwin_sequence_tree.png/dbgwin_sequence_tree_sjis.png/" seqtree.txt > seqtree_sjis.txt
 M513_SCRIPTED_EMULATOR="$work/seqtree.script" LUMLANG=SJIS run seqtree_sjis 0 --answer yes "$scripted"
 shot_ok dbgwin_sequence_tree.png dbgwin_sequence_tree_sjis.png
+
+# The sequencer graph of model 336: an address typed into LEVEL 2 of code
+# event 1 asks for the level the transition starts from.
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\nWvdi16SeqReadLevelCount 8\n' > graph336.script
+cat > graph.txt << SCRIPT
+wait 300
+command 35546
+wait 300
+answer dialog 2349 select 4629 1 ok
+key Right
+key Right
+key Right
+key Right
+key F2
+wait 100
+type H'F010
+wait 100
+key Return
+wait 300
+shot $shots/dbgwin_sequence_graph.png
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/graph336.script" run graph 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_sequence_graph.png
 }
 analysis_windows
 

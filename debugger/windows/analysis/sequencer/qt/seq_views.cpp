@@ -173,6 +173,8 @@ class GraphTable : public QTableView {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { doc_.EditLeft(); });
     size_columns();
+    // The keys start at the first event's START.
+    if (model_.rowCount() > 0) setCurrentIndex(model_.index(0, 0));
   }
   void Refresh() {
     const QModelIndex keep = currentIndex();
