@@ -5,15 +5,14 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
-#include "debugger/engine/eval/evaluator.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/target/target_settings.h"
 #include "debugger/windows/analysis/rmem/rmem_source.h"
+#include "debugger/windows/main/memory/memory_target.h"
 
 namespace {
 
-inline constexpr uint32_t kErrNotMemoryText = 17, kErrRegisterNoAddress = 35;
 inline constexpr uint32_t kUnset = 0xFFFFFFFF;
 
 class LiveRealtime : public RMemSource {
@@ -39,23 +38,12 @@ class LiveRealtime : public RMemSource {
     CDebCore* core = DebGetCore();
     return core && core->IsExecuting() != 0;
   }
+  // A drop resolves as on the memory window: a variable, a register's
+  // address, else an address expression.
   std::optional<uint32_t> ResolveDrop(const std::string& text) override {
-    EvalResult r;
-    if (expr_parse(text.c_str(), &r) == 0 && r.is_symbol) {
-      if (!r.has_address) {
-        err_clear();
-        err_push(kErrRegisterNoAddress);
-        return std::nullopt;
-      }
-      return r.address.address & 0xFFFFFF;
-    }
-    err_clear();
-    deb_addr a{};
-    CDebCore* core = DebGetCore();
-    if (core && core->var_table().ParseAddress(text, a) == 0) return a.address & 0xFFFFFF;
-    err_clear();
-    err_push(kErrNotMemoryText);
-    return std::nullopt;
+    const std::optional<MemoryTarget::Dropped> d = DebLiveMemoryTarget().ResolveDrop(text);
+    if (!d) return std::nullopt;
+    return d->start;
   }
   void ShowMessages() override { DebShowPendingMessages(); }
   void ClearMessages() override { err_clear(); }
