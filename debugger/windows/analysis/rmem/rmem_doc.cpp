@@ -5,6 +5,7 @@
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/menu/setup_menu.h"
 #include "debugger/core/object/core.h"
+#include "debugger/core/state/setup_record.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/shared/window_output.h"
 
@@ -38,6 +39,14 @@ std::shared_ptr<CRMemView> CRMemDoc::make_pane(uint32_t top) {
 
 void CRMemDoc::OnNewDocument(const DebWindowRequest* argument) {
   CCmnDoc::OnNewDocument(argument);
+  // The unit and ASCII column the window had last time.
+  if (CDebCore* core = DebGetCore()) {
+    const MemoryPane& kept = core->setup().display().realtime_memory.first;
+    if (kept.mode >= kRMemBit && kept.mode <= kRMemUnitLast) {
+      unit_ = kept.mode;
+      ascii_ = kept.ascii != 0;
+    }
+  }
   int32_t areas = argument && argument->kind == kOpenRealtimeAreas ? argument->value : 0;
   std::optional<int64_t> starts[kRMemAreas];
   for (int i = 0; i < kRMemAreas; ++i) starts[i] = source_->AreaStart(i);
@@ -85,6 +94,27 @@ void CRMemDoc::RemovePane(const CRMemView* pane) {
 void CRMemDoc::RefreshPanes() {
   for (const auto& p : panes_) p->Refresh();
   UpdateAllViews();
+}
+
+int CRMemDoc::SaveState() {
+  CDebCore* core = DebGetCore();
+  if (!core || panes_.empty()) return 0;
+  const auto kept = [](const CRMemView& v) {
+    MemoryPane p;
+    p.address = {v.top(), 0, 0};
+    p.mode = v.unit();
+    p.ascii = v.ascii() ? 1 : 0;
+    return p;
+  };
+  MemoryWindowSettings& s = core->setup().display().realtime_memory;
+  s.first = kept(*panes_[0]);
+  if (panes_.size() > 1) {
+    s.second = kept(*panes_[1]);
+    s.split_row = std::max(split_row_, 1);
+  } else {
+    s.split_row = 0;
+  }
+  return 0;
 }
 
 void CRMemDoc::GotoAddress(uint32_t address, int pane) {

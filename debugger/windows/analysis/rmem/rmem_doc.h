@@ -27,6 +27,9 @@ class CRMemDoc : public CCmnDoc {
   bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // The panes' units, ASCII columns, tops and split into the set-up.
+  int SaveState() override;
+  void set_split_row(int32_t pixels) { split_row_ = pixels; }
 
   // Pane -1: the active one.
   void GotoAddress(uint32_t address, int pane);
@@ -52,6 +55,7 @@ class CRMemDoc : public CCmnDoc {
   const CRMemView* active_ = nullptr;
   int unit_ = kRMemByte;
   bool ascii_ = true;
+  int32_t split_row_ = 0;
   RowSplitter splitter_;
 };
 

@@ -65,6 +65,12 @@ TEST_F(AnalysisCommands, BothRealtimeAreasSetOpenTwoPanesAndASecondOpenRaisesThe
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->pane_count(), 2u);
   EXPECT_EQ(doc->GetViewAt(0)->top(), 0xF000u);
+  doc->GetViewAt(1)->SetUnit(3);
+  doc->SaveState();
+  const MemoryWindowSettings& kept = DebGetCore()->setup().display().realtime_memory;
+  EXPECT_EQ(kept.second.mode, 3);
+  EXPECT_EQ(kept.first.address.address, 0xF000u);
+  EXPECT_GT(kept.split_row, 0) << "kept as split";
   DebCmdOpenRealtimeMemoryWindow(nullptr);
   EXPECT_EQ(frames_.made, std::vector<int32_t>{kRealtimeMemoryKind});
   EXPECT_EQ(frames_.raised, std::vector<int32_t>{kRealtimeMemoryKind});

@@ -160,6 +160,10 @@ class RMemView : public QWidget, public DocView {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);
     for (size_t i = 0; i < doc.pane_count(); ++i) add_pane(doc.shared_pane(i));
+    // The set-up keeps the first pane's height.
+    connect(split_, &QSplitter::splitterMoved, this, [this] {
+      if (doc_) doc_->set_split_row(split_->sizes().value(0));
+    });
     doc.AddView(this);
     frame.set_on_detach([this] { detach(); });
     if (!panes_.empty()) setFocusProxy(panes_.front());
