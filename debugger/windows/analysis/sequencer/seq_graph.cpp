@@ -55,12 +55,14 @@ bool SeqGraph::any_sequencer_event(bool data_first) {
   return false;
 }
 
-int SeqGraph::RowState(int row) {
+int SeqGraph::RowState(int row) { return row_state(row, nullptr); }
+
+int SeqGraph::row_state(int row, const bool* any) {
   evt_record e{};
   const bool data = IsDataRow(row);
   const int answer = source_.GetEvent(data, EventOf(row), e);
   if (answer == 0 && e.seq_flag == 1) return kRowSequencer;
-  if (answer == kNoEvent || answer == 0) return any_sequencer_event(data) ? kRowOther : kRowNone;
+  if (answer == kNoEvent || answer == 0) return (any ? *any : any_sequencer_event(data)) ? kRowOther : kRowNone;
   return answer;
 }
 
@@ -77,8 +79,10 @@ void SeqGraph::write_transition(int row, const evt_record& e) {
 void SeqGraph::Refresh() {
   for (GraphCell& c : cells_) c = GraphCell{};
   const int32_t current = source_.CurrentLevel();
+  // One look through the tables a refresh, not one a row.
+  const bool any = any_sequencer_event(false);
   for (int r = 0; r < rows_; ++r) {
-    const int s = RowState(r);
+    const int s = row_state(r, &any);
     evt_record e{};
     const bool read = source_.GetEvent(IsDataRow(r), EventOf(r), e) == 0;
     if (s == kRowSequencer) {

@@ -79,6 +79,8 @@ class SeqGraph {
  private:
   GraphCell& cell(int column, int row) { return cells_[static_cast<size_t>(row * columns_ + column)]; }
   bool any_sequencer_event(bool data_first);
+  // The row's state when whether any sequencer event exists is known.
+  int row_state(int row, const bool* any);
   void write_transition(int row, const evt_record& e);
 
   SeqSource& source_;
