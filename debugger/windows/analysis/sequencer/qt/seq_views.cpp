@@ -150,7 +150,7 @@ class GraphModel : public QAbstractTableModel {
     const int column = i.column(), row = i.row();
     const std::string text = ui::qt::to_bytes(v.toString().trimmed());
     // The dialog the commit opens must not run inside the editor's close.
-    QTimer::singleShot(0, [this, column, row, text] { doc_.FinishEdit(column, row, text); });
+    QTimer::singleShot(0, this, [this, column, row, text] { doc_.FinishEdit(column, row, text); });
     return true;
   }
   void reset_all() {
