@@ -153,7 +153,7 @@ emulator_dialogs
 # The analysis windows: the real-time memory window in two panes on
 # Wd513e2 over its stand-in, the sequencer tree on the scripted emulator
 # followed along a path (once more with the Japanese texts) and the
-# sequencer graph of model 336 taking a typed transition.
+# sequencer graph of model 336 with a three-level sequence.
 analysis_windows() {
 cat > rmem.txt << SCRIPT
 wait 300
@@ -190,24 +190,26 @@ sed "s/dbgwin_sequence_tree.png/dbgwin_sequence_tree_sjis.png/" seqtree.txt > se
 M513_SCRIPTED_EMULATOR="$work/seqtree.script" LUMLANG=SJIS run seqtree_sjis 0 --answer yes "$scripted"
 shot_ok dbgwin_sequence_tree.png dbgwin_sequence_tree_sjis.png
 
-# The sequencer graph of model 336: an address typed into LEVEL 2 of code
-# event 1 asks for the level the transition starts from.
-printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16EvtRead 3\nWvdi16EvtReadDataEvent 3\nWvdi16SeqReadLevelCount 8\n' > graph336.script
+# The sequencer graph of model 336 with a three-level sequence: code event
+# 1 from START to LEVEL 1, code event 2 on to LEVEL 2 starting the trace,
+# data event 1 from LEVEL 2 to the END. The graph reads each event in
+# turn: the records answer the reads in that order (the first event found
+# ends the look for any sequencer event).
+seq_event() {  # seq_event NUMBER ADDRESS FROM TO TRACE: the event's record
+  local w=(1 "$1" 1 1 0 "$2" 0 0 0xFFFFFF) i
+  for i in $(seq 9 36); do w[$i]=0; done
+  w[32]=$5 w[35]=$3 w[36]=$4
+  local IFS=,
+  echo "0 1=${w[*]}"
+}
+c1=$(seq_event 1 0xF000 0 1 0) c2=$(seq_event 2 0xF010 1 2 1) d1=$(seq_event 1 0xE000 2 7 0)
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16SeqReadLevelCount 8\n' > graph336.script
+for r in "$c1" "$c1" "$c1" "$c2" "$c2" 3 3 3 3; do echo "Wvdi16EvtRead $r"; done >> graph336.script
+for r in "$d1" "$d1" 3 3 3 3 3 3; do echo "Wvdi16EvtReadDataEvent $r"; done >> graph336.script
 cat > graph.txt << SCRIPT
 wait 300
 command 35546
-wait 300
-answer dialog 2349 select 4629 1 ok
-key Right
-key Right
-key Right
-key Right
-key F2
-wait 100
-type H'F010
-wait 100
-key Return
-wait 300
+wait 400
 shot $shots/dbgwin_sequence_graph.png
 quit
 SCRIPT
