@@ -8,6 +8,8 @@
 #include "debugger/windows/analysis/coverage/qt/coverage_widget.h"
 #include "debugger/windows/analysis/performance/qt/performance_widget.h"
 #include "debugger/windows/analysis/rtos/qt/object_widget.h"
+#include "debugger/windows/analysis/rmem/qt/rmem_view_qt.h"
+#include "debugger/windows/analysis/sequencer/qt/seq_views.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
@@ -48,4 +50,6 @@ void DebRegisterWindowViews() {
   DebRegisterCoverageView();
   DebRegisterPerformanceView();
   DebRegisterObjectView();
+  DebRegisterRealtimeMemoryView();
+  DebRegisterSequencerViews();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "debugger/core/menu/analysis_menu.h"
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
@@ -19,6 +20,7 @@
 namespace {
 
 inline constexpr int kOpened = 0, kNotOpened = 1;
+inline constexpr int kCmdSequence = 35601;
 
 DebWindowRequest source_argument(const CDebSetup& setup, const std::string& name) {
   const int32_t mode = setup.SourceMode(name);
@@ -80,13 +82,15 @@ constexpr CommandOpener kCommandOpeners[] = {
     {kKindObject, 35490, DebCmdOpenObjectWindow},
     {kKindCoverage, 35466, DebCmdOpenCoverageWindow},
     {kKindPerformance, 35472, DebCmdOpenPerformanceWindow},
+    // The sequencer command decides by the emulator's family what opens.
+    {kKindSequence, kCmdSequence, DebCmdSequence},
 };
 
 }  // namespace
 
 int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
   // The kinds without a window here (the multi-trace and I/O settings
-  // records, the analysis windows not built) open nothing.
+  // records) open nothing.
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return kNotOpened;
   if (is_source_kind(kind) && name.empty()) return kNotOpened;

@@ -8,6 +8,10 @@
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 #include "debugger/windows/analysis/performance/performance_doc.h"
 #include "debugger/windows/analysis/rtos/object_doc.h"
+#include "debugger/windows/analysis/rmem/rmem_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_graph_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_text.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
@@ -57,6 +61,11 @@ void DebRegisterWindowHolders() {
   DebRegisterWindowKind(kKindCoverage, [](int32_t id) { return std::make_unique<CCovWindowKind>(id); });
   DebRegisterWindowKind(kKindPerformance, [](int32_t id) { return std::make_unique<CPfmWindowKind>(id); });
   DebRegisterWindowKind(kKindObject, [](int32_t id) { return std::make_unique<CObjWindowKind>(id); });
+  DebRegisterRealtimeMemoryTexts();
+  DebRegisterRealtimeMemoryWindow();
+  DebRegisterSequencerTexts();
+  DebRegisterSequenceWindow();
+  DebRegisterSequenceGraphWindow();
   DebRegisterSourceHolder();
   DebRegisterSourceStep();
   CDebSetup::SetWindowOpener(DebReopenWindow);

@@ -169,7 +169,7 @@ constexpr CommandRow kCommandTable[] = {
     rows::run({35489, 0, "ﾛｸﾞﾌｧｲﾙに実行結果出力"}, DebCmdLogResults),
     rows::run({35490, kInDebugWindows, "ｵﾌﾞｼﾞｪｸﾄ(&O)"}, DebCmdOpenObjectWindow),
     rows::run({35491, 0, "ｼｽﾃﾑｺｰﾙ発行"}, DebCmdIssueSystemCall),
-    rows::by({35492, kInDebugWindows, "ﾘｱﾙﾀｲﾑﾒﾓﾘ(&I)"}, CommandKind::kFeature),
+    rows::run({35492, kInDebugWindows, "ﾘｱﾙﾀｲﾑﾒﾓﾘ(&I)"}, DebCmdOpenRealtimeMemoryWindow),
     rows::by({35493, kInToolBars, "ﾃﾞﾊﾞｯｸﾞ(&D)"}, CommandKind::kBarToggle),
     rows::by({35494, kInToolBars, "ﾌﾗｸﾞ(&F)"}, CommandKind::kBarToggle),
     rows::none(35495),

@@ -86,7 +86,7 @@ ice_run() {  # ice_run NAME ARGS...
   "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
   ice=$!
   for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
-  printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+  printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51339\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n'"${ice_sup:-}" \
     "$(head -1 ice.addr)" > "$name.sup"
   run "$name" 0 --answer yes --mcu KQ51339 --setup "$work/$name.sup" Wd513e2 "$@"
   kill "$ice" 2> /dev/null
@@ -269,5 +269,74 @@ shot_ok dbgwin_object_tasks.png dbgwin_object_task_detail.png dbgwin_object_task
   dbgwin_object_task_detail_sjis.png
 }
 analysis_windows
+
+# The real-time memory window in two panes on
+# Wd513e2 over its stand-in, the sequencer tree on the scripted emulator
+# followed along a path (once more with the Japanese texts) and the
+# sequencer graph of model 336 with a three-level sequence.
+realtime_and_sequencer_windows() {
+cat > rmem.txt << SCRIPT
+wait 300
+command 35492
+wait 400
+shot $shots/dbgwin_realtime_memory.png
+quit
+SCRIPT
+ice_sup='[Realtime Memory Map]\r\nCopy=0\r\nArea0=0000F000\r\nArea1=0000F100\r\n'
+ice_run rmem -c 'FILL /ASCII F000..F01F="Meridax 513 real-time memory"' -c "FILL F100..F1FF=5A"
+ice_sup=
+shot_ok dbgwin_realtime_memory.png
+
+# Level 1 goes to level 2 on event 1; level 2 to level 3 on event 2 and
+# back to level 1 on its timer; level 3 ends on event 3. The records
+# answer the reads in the order the tree makes them.
+l1='1=1 2=0,1,0,2,0,0,0,0,0' l2='1=2 2=0,2,0,3,0,0,0,0,0,1,0,0,1,0,0,0,0,0' l3='1=1 2=0,3,0,0,0,0,0,0,0'
+printf 'WvdiEnvGetMonitorID 0\nWvdiEnvGetChip 64\nWvdi16SeqReadLevelCount 3\n' > seqtree.script
+for l in "$l1" "$l2" "$l3" "$l2" "$l3" "$l1" "$l2" "$l3"; do printf 'Wvdi16SeqRead 0 %s\n' "$l" >> seqtree.script; done
+cat > seqtree.txt << SCRIPT
+wait 300
+command 35601
+wait 300
+key Right
+wait 200
+key Down
+key Right
+wait 300
+shot $shots/dbgwin_sequence_tree.png
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/seqtree.script" run seqtree 0 --answer yes "$scripted"
+sed "s/dbgwin_sequence_tree.png/dbgwin_sequence_tree_sjis.png/" seqtree.txt > seqtree_sjis.txt
+M513_SCRIPTED_EMULATOR="$work/seqtree.script" LUMLANG=SJIS run seqtree_sjis 0 --answer yes "$scripted"
+shot_ok dbgwin_sequence_tree.png dbgwin_sequence_tree_sjis.png
+
+# The sequencer graph of model 336 with a three-level sequence: code event
+# 1 from START to LEVEL 1, code event 2 on to LEVEL 2 starting the trace,
+# data event 1 from LEVEL 2 to the END. The graph reads each event in
+# turn: the records answer the reads in that order (the first event found
+# ends the look for any sequencer event).
+seq_event() {  # seq_event NUMBER ADDRESS FROM TO TRACE: the event's record
+  local w=(1 "$1" 1 1 0 "$2" 0 0 0xFFFFFF) i
+  for i in $(seq 9 36); do w[$i]=0; done
+  w[32]=$5 w[35]=$3 w[36]=$4
+  local IFS=,
+  echo "0 1=${w[*]}"
+}
+c1=$(seq_event 1 0xF000 0 1 0) c2=$(seq_event 2 0xF010 1 2 1) d1=$(seq_event 1 0xE000 2 7 0)
+printf 'WvdiEnvGetMonitorID 336\nWvdiEnvGetChip 80\nWvdi16EvtGetCodeMaxNumber 4\nWvdi16EvtGetDataEventMaxNumber 4\nWvdi16SeqReadLevelCount 8\n' > graph336.script
+for r in "$c1" "$c1" "$c1" "$c2" "$c2" 3 3 3 3; do echo "Wvdi16EvtRead $r"; done >> graph336.script
+for r in "$d1" "$d1" 3 3 3 3 3 3; do echo "Wvdi16EvtReadDataEvent $r"; done >> graph336.script
+cat > graph.txt << SCRIPT
+wait 300
+command 35546
+wait 400
+shot $shots/dbgwin_sequence_graph.png
+quit
+SCRIPT
+M513_SCRIPTED_EMULATOR="$work/graph336.script" run graph 0 --answer no --mcu KQ5F782 --setup "$work/emu336.sup" \
+  "$work/emu/$(basename "$scripted")"
+shot_ok dbgwin_sequence_graph.png
+}
+realtime_and_sequencer_windows
 
 exit "$fail"

@@ -212,6 +212,47 @@ inline constexpr PopupItem kObjectMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 
+inline constexpr PopupItem kRealtimeMemoryMenu[] = {
+    {kSubmenu, 0, "Display Area", "表示領域"},
+    {kCommand, 34044, "Area 1", "領域1"},
+    {kCommand, 34045, "Area 2", "領域2"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35422, "Display Settings...", "表示設定..."},
+    {kCommand, 35743, "Area Settings...", "領域設定..."},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kSequenceMenu[] = {
+    {kCommand, 35606, "Settings...", "設定..."},
+    {kCommand, 35602, "Delete", "削除"},
+    {kCommand, 35607, "Control...", "制御..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35603, "Delay Count...", "ﾃﾞｨﾚｲｶｳﾝﾄ..."},
+    {kCommand, 35605, "Latch Settings...", "ﾗｯﾁ設定..."},
+    {kCommand, 35604, "Latch Display...", "ﾗｯﾁ表示..."},
+    {kCommand, 35600, "Event...", "ｲﾍﾞﾝﾄ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kSequenceGraphMenu[] = {
+    {kCommand, 34080, "Settings...", "設定..."},
+    {kSubmenu, 0, "Event State", "ｲﾍﾞﾝﾄ状態"},
+    {kCommand, 34096, "Enable", "有効"},
+    {kCommand, 34097, "Disable", "無効"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 34098, "Delete", "削除"},
+    {kCommand, 34099, "Delete All", "全削除"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34100, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 34101, "Restart", "ﾘｽﾀｰﾄ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34103, "Event List...", "ｲﾍﾞﾝﾄﾘｽﾄ..."},
+    {kCommand, 35601, "Three-Level Sequence...", "3ﾚﾍﾞﾙｼｰｹﾝｽ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
@@ -219,7 +260,8 @@ struct MenuRow {
 inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
                                      {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu},
-                                     {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu}};
+                                     {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu},
+                                     {2384, kSequenceMenu}, {2386, kRealtimeMemoryMenu}, {2393, kSequenceGraphMenu}};
 
 }  // namespace
 
