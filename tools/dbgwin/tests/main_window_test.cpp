@@ -146,9 +146,8 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
 TEST_F(MainWindowTest, OnTheEmulatorItsOwnWindowsAreOfferedAndThePortWindowsAreNot) {
   start_emulator();
   const std::map<std::string, Entry> e = entries();
-  EXPECT_EQ(e.at("RAM Checker").status, "This window is not in this program yet");
   for (const char* window : {"Coverage", "Performance"}) EXPECT_TRUE(e.at(window).enabled) << window;
-  for (const char* window : {"Real-time Memory", "Sequence"})
+  for (const char* window : {"Real-time Memory", "RAM Checker", "Sequence"})
     EXPECT_EQ(e.at(window).status, window) << "the program has it";
   EXPECT_TRUE(e.at("Disassembly").enabled);
   EXPECT_TRUE(e.at("Registers").enabled);
