@@ -1,0 +1,3 @@
+#include "ide/manager/shell/manager/manager.h"
+
+void CManager::TakeOverPreviousSettings() {}
