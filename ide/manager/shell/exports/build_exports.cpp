@@ -11,7 +11,6 @@
 #include "ide/manager/model/tool_entry.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
-#include "ide/manager/shell/module/commands.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/err_scan.h"
 #include "ide/manager/util/host.h"
@@ -30,7 +29,7 @@ CManFileMember* compile_target() {
 template <typename Run>
 int run(Run operation) {
   const int result = operation();
-  ManRefreshBars();
+  ManExportRefreshBars();
   return result;
 }
 
@@ -78,7 +77,7 @@ MAN_EXPORT int UviManDLLCheckExecute() {
 MAN_EXPORT void UviManDLLAnalyzeIncludeAll() {
   ManExportScope scope;
   ManUpdateAllDependencies();
-  ManRefreshBars();
+  ManExportRefreshBars();
 }
 
 MAN_EXPORT void UviManAnalyzeInclude() {

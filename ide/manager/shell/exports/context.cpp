@@ -7,6 +7,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/shell/manager/manager.h"
 
 CManWorkspace* ManExportWorkspace() { return ManGetWorkspace(); }
 
@@ -42,4 +43,8 @@ std::string ManExportBaseName(const std::string& path) { return std::filesystem:
 bool ManExportBusy() {
   CManSettings* s = ManGetSettings();
   return s && s->builder().GetRunningOperation() != kManOpNone;
+}
+
+void ManExportRefreshBars() {
+  if (CManager* m = ManGetManager()) m->UpdateBuildBar();
 }

@@ -25,3 +25,5 @@ CManPrjMember* ManExportFindMember(const std::string& file, bool expand = true);
 std::string ManExportBaseName(const std::string& path);
 // 1 while the builder's slot holds an operation.
 bool ManExportBusy();
+// The bars' states after a change of the workspace or a run.
+void ManExportRefreshBars();

@@ -14,6 +14,7 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
+#include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/util/messages.h"
@@ -60,7 +61,8 @@ int write_project(CManProject& p) {
 MAN_EXPORT int UviManDLLStartupOpenProject() {
   ManExportScope scope;
   // The first recent entry is the last workspace opened.
-  const std::string first = ManRecentProjectFile(0);
+  CManager* manager = ManGetManager();
+  const std::string first = manager ? manager->GetRecentProject(0) : std::string();
   if (!switch_of(&CManSettings::Switches::auto_prj_open) || first.empty()) return 0;
   return ManOpenWorkspace(first);
 }

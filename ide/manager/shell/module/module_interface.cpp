@@ -10,13 +10,17 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
-#include "ide/manager/shell/module/commands.h"
-#include "ide/manager/shell/module/module_host.h"
+#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/shell/exports/context.h"
+#include "ide/manager/shell/forward/dll_func_wrap.h"
+#include "ide/manager/shell/forward/module_host.h"
+#include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/shell/module/module_texts.h"
 #include "ide/manager/shell/module/save_as_entry.h"
+#include "ide/manager/store/profile.h"
 #include "ide/manager/store/project_file.h"
-#include "ide/manager/store/sim_data.h"
+#include "ide/manager/store/settings_io.h"
 #include "ide/shared/file_list_box.h"
 
 namespace {
@@ -33,18 +37,21 @@ MAN_EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
   // The texts are built in, in both languages: nothing is loaded for
   // another language, the id alone chooses.
   m.language = ManIsJapaneseLanguage(language) ? kManLanguageJapanese : kManLanguageEnglish;
-  m.host = std::make_unique<ManModuleHost>(common, m.language);
+  m.host = std::make_unique<ManModuleHost>();
   ManExportScope scope;
   ManInstallProjectFileReader();
-  ManLoadSeriesDefaults();
+  CManager* manager = ManCreateManager(m.series, ManCreateCpuSeriesInfo());
+  manager->set_language(m.language);
+  manager->ReadSeriesDefaults();
   ManCreateSettings();
   m.started = true;
 }
 
 MAN_EXPORT int InitInstance() {
   ManExportScope scope;
-  // The bars are made by the views when the host has a frame for them;
-  // without one their models stand alone.
+  // Without a frame for them the bars' models stand alone; the module
+  // starts either way.
+  if (CManager* manager = ManGetManager()) manager->CreateBars();
   return 1;
 }
 
@@ -52,17 +59,22 @@ MAN_EXPORT void ReadyForInitInstance() {
   ManModuleState& m = ManModule();
   if (!m.started) return;
   ManExportScope scope;
+  ManCreateDLLFuncWrap(m.common);
+  CManager* manager = ManGetManager();
+  manager->TakeOverPreviousSettings();
   CManSettings* s = ManGetSettings();
   // The tools are found along the manager's PATH: a user who never set
   // one gets the process's, as the tools themselves would.
   if (s && s->GetEnvVarValue("PATH").empty())
     if (const char* path = std::getenv("PATH")) s->SetEnvVar({"PATH", path});
   if (s) s->builder().LoadToolLists();
+  ManReadCsvFileList(manager->cpu_info_files());
   m.ready = true;
 }
 
 MAN_EXPORT int ExitInstance() {
   ManExportScope scope;
+  if (CManager* manager = ManGetManager()) manager->SaveRecentProjectList();
   return 1;
 }
 
@@ -73,6 +85,9 @@ MAN_EXPORT void ExitDLL() {
     if (ManGetWorkspace()) ManReleaseWorkspace();
     if (CManSettings* s = ManGetSettings()) s->builder().SaveToolLists();
     ManDeleteSettings();
+    ManDeleteManager();
+    ManDeleteDLLFuncWrap();
+    ManAppProfileClose();
   }
   ManSetHost(nullptr);
   m.host.reset();
@@ -82,10 +97,10 @@ MAN_EXPORT void ExitDLL() {
 }
 
 MAN_EXPORT int OnCmdMsg(unsigned id, int code, void* extra, void* info) {
-  (void)info;
-  if (!ManModule().started) return 0;
+  CManager* manager = ManGetManager();
+  if (!manager) return 0;
   ManExportScope scope;
-  return ManRouteCommand(id, code, extra);
+  return manager->OnCmdMsg(id, code, extra, info);
 }
 
 MAN_EXPORT int CanCloseModule() {
@@ -105,12 +120,12 @@ MAN_EXPORT void OnClose() {
 
 MAN_EXPORT void UpdateManagerInfo(int) {
   ManExportScope scope;
-  ManRefreshBars();
+  ManExportRefreshBars();
 }
 
 MAN_EXPORT void UpdateActiveUxoEdWindow(void*) {
   ManExportScope scope;
-  ManRefreshBars();
+  ManExportRefreshBars();
 }
 
 MAN_EXPORT void SetStatusbar(void* bar, int, int, int, int, int, int) {

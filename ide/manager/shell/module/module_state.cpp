@@ -1,6 +1,6 @@
 #include "ide/manager/shell/module/module_state.h"
 
-#include "ide/manager/shell/module/module_host.h"
+#include "ide/manager/shell/forward/module_host.h"
 
 ManModuleState& ManModule() {
   static ManModuleState state;
@@ -18,7 +18,3 @@ ManExportScope::~ManExportScope() {
   if (installed_) ManSetHost(previous_);
 }
 
-std::string ManRecentProjectFile(int index) {
-  const auto& list = ManModule().recent;
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : std::string();
-}

@@ -18,13 +18,10 @@ struct ManModuleState {
   bool ready = false;         // ReadyForInitInstance ran: bindings and builder
   void* status_bar = nullptr;
   std::vector<std::string> about;
-  std::vector<std::string> recent;  // the recent projects, the last opened first
   std::unique_ptr<ManModuleHost> host;
 };
 
 ManModuleState& ManModule();
-// Entry index of the recent-project list; empty past its end.
-std::string ManRecentProjectFile(int index);
 
 // 1 for the Japanese texts: only the primary id 17 chooses them.
 inline bool ManIsJapaneseLanguage(uint32_t language) { return (language & 0xFFFF) == 17; }
