@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ide/manager/shell/forward/dll_func_wrap.h"
 #include "ide/manager/util/host.h"
 
 class ManModuleHost : public ManHost {

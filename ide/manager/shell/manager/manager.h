@@ -17,6 +17,7 @@
 #include "ide/manager/shell/manager/recent_projects.h"
 
 class CCpuSeriesInfo;
+class CManProject;
 
 // A font of the manager's windows: the face and the size in points.
 struct ManFontSlot {
@@ -65,6 +66,9 @@ class CManager {
   void FillConfigurationCombo(const std::string& project_path);
   void AddProjectToCombo(const std::string& project_path);
   void RemoveProjectFromCombo(const std::string& project_path);
+  // The project list made again from the open workspace, project selected
+  // with its configurations (none: the lists emptied).
+  void ShowWorkspaceProjects(CManProject* project);
 
   void SetStatusWindow(ManStatusWindow* window) { status_ = window; }
   void SetStatusText(const std::string& text);
