@@ -43,7 +43,14 @@ MAN_EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
   CManager* manager = ManCreateManager(m.series, ManCreateCpuSeriesInfo());
   manager->set_language(m.language);
   manager->ReadSeriesDefaults();
-  ManCreateSettings();
+  CManSettings* s = ManCreateSettings();
+  // The tools are found along the manager's PATH: a user who never set
+  // one gets the process's for this run, written into no settings.
+  if (s && s->GetEnvVarValue("PATH").empty())
+    if (const char* path = std::getenv("PATH")) {
+      s->SetEnvVar({"PATH", path});
+      s->KeepAsRead();
+    }
   m.started = true;
 }
 
@@ -62,12 +69,7 @@ MAN_EXPORT void ReadyForInitInstance() {
   ManCreateDLLFuncWrap(m.common);
   CManager* manager = ManGetManager();
   manager->TakeOverPreviousSettings();
-  CManSettings* s = ManGetSettings();
-  // The tools are found along the manager's PATH: a user who never set
-  // one gets the process's, as the tools themselves would.
-  if (s && s->GetEnvVarValue("PATH").empty())
-    if (const char* path = std::getenv("PATH")) s->SetEnvVar({"PATH", path});
-  if (s) s->builder().LoadToolLists();
+  if (CManSettings* s = ManGetSettings()) s->builder().LoadToolLists();
   ManReadCsvFileList(manager->cpu_info_files());
   m.ready = true;
 }

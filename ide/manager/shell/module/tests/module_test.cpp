@@ -168,6 +168,25 @@ TEST_F(ModuleTest, AbortDuringALongToolStopsItAndRunsNoOther) {
   EXPECT_EQ(man<int (*)()>("UviManDLLCheckExecute")(), 0) << "the slot is free again";
 }
 
+TEST_F(ModuleTest, AnAboutLineOfAToolsEndlessOutputIsCutToTheHostsBuffer) {
+  const std::string tools = dir_ + "tools/";
+  fs::create_directories(tools);
+  std::ofstream(tools + "qcc513s") << "#!/bin/sh\nhead -c 100000 /dev/zero | tr '\\0' v\necho\n";
+  fs::permissions(tools + "qcc513s", fs::perms::owner_all);
+  ::setenv("PATH", (tools + ":" + path_).c_str(), 1);
+  start();
+  ASSERT_EQ(man<int (*)()>("GetAboutMsgCount")(), 17);
+  // The host's About buffer: 2,048 characters and the terminator.
+  std::vector<char> buffer(2049 + 64, '#');
+  man<void (*)(int, char*)>("GetAboutMsg")(1, buffer.data());
+  EXPECT_EQ(std::string(buffer.data()), " - " + std::string(2045, 'v'));
+  EXPECT_EQ(buffer[2049], '#');
+  man<void (*)(int, char*)>("GetAboutMsg")(2, buffer.data());
+  EXPECT_EQ(std::string(buffer.data()), "   File Path  : " + tools + "qcc513s");
+  man<void (*)(int, char*)>("GetAboutMsg")(3, buffer.data());
+  EXPECT_NE(std::string(buffer.data()), " - Assembler") << "the real assembler's own version line";
+}
+
 TEST_F(ModuleTest, BadInputThroughTheExportsIsRefusedQuietly) {
   start();
   auto open = man<int (*)(const char*)>("UviManDLLOpenProject");
