@@ -255,18 +255,21 @@ MAN_EXPORT const char* UviManDLLGetProjectNameList(int* index) {
 
 MAN_EXPORT const char* UviManDLLGetProjectFilenameList(int* index) {
   static ManModuleText text;
-  static ManPos walk = nullptr;
   ManExportScope scope;
   CManWorkspace* w = ManGetWorkspace();
   if (!w || !index || *index < 0) return nullptr;
-  if (*index == 0) walk = w->GetFirstProjectPos();
-  if (!walk) return nullptr;
-  CManProject* p = w->GetNextProject(walk);
-  if (!p) return nullptr;
-  ++*index;
-  std::string relative;
-  ManMakeRelativePath(p->GetFullPath(), relative, w->GetFolder());
-  return text.set(relative);
+  // The walk is kept in the caller's index alone: a workspace closed and
+  // opened between two calls leaves nothing stale behind.
+  int n = 0;
+  for (ManPos pos = w->GetFirstProjectPos(); pos; ++n) {
+    CManProject* p = w->GetNextProject(pos);
+    if (n != *index || !p) continue;
+    ++*index;
+    std::string relative;
+    ManMakeRelativePath(p->GetFullPath(), relative, w->GetFolder());
+    return text.set(relative);
+  }
+  return nullptr;
 }
 
 MAN_EXPORT int UviManDLLGetAbiType(const char* file, const char* sub_project) {

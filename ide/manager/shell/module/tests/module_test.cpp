@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "debugger/core/bindings/ide_binders.h"
 #include "ide/shared/host_link.h"
 #include "tests/scratch.h"
 
@@ -185,6 +186,40 @@ TEST_F(ModuleTest, AnAboutLineOfAToolsEndlessOutputIsCutToTheHostsBuffer) {
   EXPECT_EQ(std::string(buffer.data()), "   File Path  : " + tools + "qcc513s");
   man<void (*)(int, char*)>("GetAboutMsg")(3, buffer.data());
   EXPECT_NE(std::string(buffer.data()), " - Assembler") << "the real assembler's own version line";
+}
+
+TEST_F(ModuleTest, TheDebuggersBinderFindsEveryNameAndReadsTheOpenProject) {
+  const std::string wsp = c_example();
+  start();
+  ASSERT_EQ(man<int (*)(const char*)>("UviManDLLOpenProject")(wsp.c_str()), 1);
+  DebSetCommonInstance(common_);
+  DebCreateManFuncWrap();
+  ASSERT_NE(DebGetManFuncWrap(), nullptr);
+  EXPECT_EQ(DebGetManFuncWrap()->missing_names(), std::vector<std::string>{});
+  EXPECT_EQ(DebIsManFuncWrapComplete(), 1);
+
+  char buffer[4096] = "";
+  EXPECT_GT(CallUviManDLLGetMCUType(buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "KQ51242");
+  EXPECT_GT(CallUviManDLLGetTargetFilename(buffer, sizeof buffer), 0);
+  EXPECT_EQ(std::string(buffer), dir_ + "c/Debug/ABS/app.abs");
+  EXPECT_GT(CallUviManDLLGetProjectDir(buffer, sizeof buffer), 0);
+  EXPECT_EQ(std::string(buffer), dir_ + "c/");
+  EXPECT_GT(CallUviManDLLGetProject(buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "app");
+  EXPECT_EQ(CallUviManDLLIsDebugProject(), 1);
+  EXPECT_EQ(CallUviManDLLCheckExecute(), 0);
+  EXPECT_EQ(CallUviManDLLGetFileType((dir_ + "c/main.c").c_str()), 1);
+  EXPECT_EQ(CallUviManDLLGetFileType((dir_ + "c/stack.asm").c_str()), 2);
+  char run[2049];
+  CallUviManDLLGetCPURunInfo(0, run);
+  std::vector<std::string> folders{"stale"};
+  EXPECT_TRUE(CallUviManDLLGetBootROMPathList(&folders));
+  int32_t start_flag = 5, ask_flag = 5;
+  CallUviManGetDebugEnvSaveFlag(&start_flag, &ask_flag);
+  EXPECT_EQ(start_flag, 1) << "a new workspace saves the debugger's set-up";
+  DebDeleteManFuncWrap();
+  DebSetCommonInstance(nullptr);
 }
 
 TEST_F(ModuleTest, BadInputThroughTheExportsIsRefusedQuietly) {
