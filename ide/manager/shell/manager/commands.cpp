@@ -183,7 +183,12 @@ int CManager::OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
     const std::string project = project_bar_.projects().selected_text();
     if (project.empty()) return 1;
     if (id == kManCmdProjectCombo) {
-      if (CManProject* p = ManFindProjectByName(project + ".prj")) ManSetActiveProject(p);
+      if (CManProject* p = ManFindProjectByName(project + ".prj")) {
+        ManSetActiveProject(p);
+        // Whatever the host does with the news, the list shows the
+        // configurations of the project chosen.
+        SelectProjectInCombo(p->GetFullPath());
+      }
     } else {
       const std::string config = project_bar_.configs().selected_text();
       if (!config.empty()) ManSetProjectConfigByName(project + ".prj", config);
