@@ -124,6 +124,12 @@ class BarsView final : public ManBarView {
     }
   }
 
+  void* window(unsigned bar_id) const override {
+    if (bar_id == kManBuildBarId) return build_bar_.data();
+    if (bar_id == kManProjectBarId) return project_bar_.data();
+    return nullptr;
+  }
+
   void destroy() override {
     delete build_bar_.data();
     delete project_bar_.data();

@@ -122,6 +122,11 @@ int CManager::CreateBars() {
   return 1;
 }
 
+void* CManager::GetBarWindow(unsigned bar_id) const {
+  ManBarView* view = ManGetBarView();
+  return view != nullptr && bars_shown_ ? view->window(bar_id) : nullptr;
+}
+
 void CManager::refresh_view() {
   if (ManBarView* view = ManGetBarView(); view != nullptr && bars_shown_) view->refresh();
 }

@@ -47,6 +47,9 @@ TEST_F(BarViewsTest, BarsAreMadeOnTheFrameWithTheirTitlesAndFollowTheModel) {
   EXPECT_EQ(build->windowTitle(), "Build");
   EXPECT_EQ(manager::qt::project_bar(&main)->windowTitle(), "Project");
   ASSERT_NE(action(kManCmdAbort), nullptr);
+  // The frame shows and hides them by these windows.
+  EXPECT_EQ(m.GetBarWindow(kManBuildBarId), build);
+  EXPECT_EQ(m.GetBarWindow(kManProjectBarId), manager::qt::project_bar(&main));
 
   m.UpdateBuildBar();
   EXPECT_EQ(enabled(), "0000");
@@ -103,6 +106,7 @@ TEST_F(BarViewsTest, WithoutAFrameTheModelsStandAlone) {
   m.AddProjectToCombo(dir + "one/one.prj");
   EXPECT_EQ(m.project_bar().projects().items(), std::vector<std::string>{"one"});
   EXPECT_EQ(manager::qt::build_bar(&main), nullptr);
+  EXPECT_EQ(m.GetBarWindow(kManBuildBarId), nullptr);
 }
 
 }  // namespace

@@ -66,6 +66,21 @@ TEST_F(TakeOverTest, StartStates) {
   }
 }
 
+TEST_F(TakeOverTest, DefaultEnvironmentReachesTheRunningSettingsAndStaysWritten) {
+  make_manager().TakeOverPreviousSettings();
+  const std::string path = ManGetSettings()->GetEnvVarValue("PATH");
+  EXPECT_NE(path.find("/bin"), std::string::npos) << path;
+  EXPECT_EQ(path.find("${"), std::string::npos) << path;
+  const int32_t count = ManEnvVarGetCount();
+  EXPECT_GT(count, 1);
+  // Writing the settings back keeps the table whole, its variables unexpanded.
+  ManDeleteSettings();
+  EXPECT_EQ(ManEnvVarGetCount(), count);
+  std::string name, value, kind, description, stored;
+  ManEnvVarReadEntry(0, name, value, kind, description, &stored);
+  EXPECT_EQ(stored.find("${LUMTRA}"), 0u);
+}
+
 TEST_F(TakeOverTest, TakenFileBringsItsPatternsToolsEditorsAndBuildLists) {
   old_file("man513s.ini");
   host.answer(kManAnswerYes);
