@@ -3,6 +3,7 @@
 // refusal after an abort.
 #include <gtest/gtest.h>
 
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/forward/module_host.h"
 #include "ide/manager/shell/manager/tests/shell_fixture.h"
@@ -76,6 +77,24 @@ TEST_F(ForwardTest, MissingFunctionsAnswerTheirFallbackWithTheirMessage) {
       EXPECT_EQ(text.substr(text.rfind('\n') + 1), std::string("(") + c.name + ")");
     }
   }
+}
+
+TEST_F(ForwardTest, ConfiguratorCallsWaitForItsProjectType) {
+  stand_in().with_os_manager = true;
+  bind();
+  ManModuleHost module_host;
+  ManHost* before = ManSetHost(&module_host);
+  ManResetRcfAvailability();
+  // Found, but the configurator offers nothing yet.
+  EXPECT_EQ(ManRcfGetFirstFilename(0), 0);
+  stand_in().rtos_offers = 1;
+  EXPECT_EQ(ManRcfGetFirstFilename(0), 7);
+  // Once offered it stays offered.
+  stand_in().rtos_offers = 0;
+  EXPECT_EQ(ManRcfGetFirstFilename(0), 7);
+  ManResetRcfAvailability();
+  ManSetHost(before);
+  EXPECT_EQ(stand_in().calls, (std::vector<std::string>{"GetFirstFilename", "GetFirstFilename"}));
 }
 
 TEST_F(ForwardTest, WithoutATableEveryCallIsMissing) {

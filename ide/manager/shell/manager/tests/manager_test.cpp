@@ -94,6 +94,9 @@ TEST_F(BarStateTest, AProjectEnablesBuildAndMakeAndCompileWithATarget) {
   ASSERT_NE(p, nullptr);
   w->SetActiveProject(p);
   EXPECT_EQ(states(), "1010 10101");
+  // The project list follows the workspace it was not told about.
+  EXPECT_EQ(ManGetManager()->project_bar().projects().items(), std::vector<std::string>{"app"});
+  EXPECT_EQ(ManGetManager()->project_bar().projects().selected_text(), "app");
   const std::string source = write("app/main.c", "int main(void) { return 0; }\n");
   ASSERT_NE(add_file(*p, source), nullptr);
   host.document = source;

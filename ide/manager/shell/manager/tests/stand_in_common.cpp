@@ -18,7 +18,9 @@ void* stand_in_handle() {
 }
 
 STAND_IN void* UviCmnGetDLLInstance(int slot) {
-  return slot == 6 && stand_in().with_debugger ? stand_in_handle() : nullptr;
+  if (slot == 6 && stand_in().with_debugger) return stand_in_handle();
+  if (slot == 2 && stand_in().with_os_manager) return stand_in_handle();
+  return nullptr;
 }
 STAND_IN int UviCmnDisplayString(const char* text, int clear) {
   stand_in().calls.push_back("DisplayString");
@@ -39,3 +41,5 @@ STAND_IN int UviCmnMake() { return stand_in().calls.push_back("Make"), 0; }
 STAND_IN int UviCmnCompile() { return stand_in().calls.push_back("Compile"), 0; }
 STAND_IN void UviCmnAbort() { stand_in().calls.push_back("Abort"); }
 STAND_IN int UxDebCheckDebug() { return 1; }
+STAND_IN int UviRcfAddProjectType(int32_t*, char*, int) { return stand_in().rtos_offers; }
+STAND_IN intptr_t UviRcfGetFirstFilename(int32_t) { return stand_in().calls.push_back("GetFirstFilename"), 7; }
