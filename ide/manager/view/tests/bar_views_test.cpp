@@ -69,12 +69,8 @@ TEST_F(BarViewsTest, BarsAreMadeOnTheFrameWithTheirTitlesAndFollowTheModel) {
 TEST_F(BarViewsTest, ChoosingAConfigurationMakesItTheOneTheNextMakeBuilds) {
   CManager& m = make_manager();
   m.CreateBars();
-  CManWorkspace* w = open_workspace();
-  CManProject* app = w->CreateProject(new_project("app.prj"));
-  CManProject* lib = w->CreateProject(new_project("lib.prj", kManProjectLibrary));
+  const auto [w, app, lib] = two_projects();
   ASSERT_TRUE(app && lib);
-  app->AddConfig("Release", app->GetCurrentConfig());
-  w->SetActiveProject(app);
   m.ShowWorkspaceProjects(nullptr);
   m.UpdateBuildBar();
 

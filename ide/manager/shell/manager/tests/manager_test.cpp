@@ -133,12 +133,8 @@ TEST_F(BarStateTest, CommandsGoToTheCommonModuleAndOthersAreNotTaken) {
 
 TEST_F(BarStateTest, ProjectBarChoosesTheActiveProjectAndConfiguration) {
   CManager& m = make_manager();
-  CManWorkspace* w = open_workspace();
-  CManProject* app = w->CreateProject(new_project("app.prj"));
-  CManProject* lib = w->CreateProject(new_project("lib.prj", kManProjectLibrary));
+  const auto [w, app, lib] = two_projects();
   ASSERT_TRUE(app && lib);
-  app->AddConfig("Release", app->GetCurrentConfig());
-  w->SetActiveProject(app);
   const std::string first = app->GetCurrentConfigName();
 
   m.ShowWorkspaceProjects(nullptr);

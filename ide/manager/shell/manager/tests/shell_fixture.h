@@ -23,5 +23,23 @@ class ShellTest : public ModelTest {
     ModelTest::TearDown();
   }
   CManager& make_manager() { return *ManCreateManager("513", ManCreateCpuSeriesInfo()); }
+  // An open workspace of two projects, app.prj (active, with a second
+  // configuration "Release") and lib.prj.
+  struct TwoProjects {
+    CManWorkspace* workspace = nullptr;
+    CManProject* app = nullptr;
+    CManProject* lib = nullptr;
+  };
+  TwoProjects two_projects() {
+    TwoProjects t;
+    t.workspace = open_workspace();
+    t.app = t.workspace->CreateProject(new_project("app.prj"));
+    t.lib = t.workspace->CreateProject(new_project("lib.prj", kManProjectLibrary));
+    if (t.app != nullptr) {
+      t.app->AddConfig("Release", t.app->GetCurrentConfig());
+      t.workspace->SetActiveProject(t.app);
+    }
+    return t;
+  }
   CManBuilder& builder() { return ManGetSettings()->builder(); }
 };
