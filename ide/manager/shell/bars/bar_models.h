@@ -81,6 +81,9 @@ class ManBarView {
   virtual bool create(ManBuildBarModel& build, ManProjectBarModel& project) = 0;
   virtual void refresh() = 0;
   virtual void destroy() = 0;
+  // The window of a bar by its control id, as the IDE's frame shows and
+  // hides it; null when it was not made.
+  virtual void* window(unsigned bar_id) const = 0;
 };
 void ManRegisterBarView(ManBarView* view);
 ManBarView* ManGetBarView();

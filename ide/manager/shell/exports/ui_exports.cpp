@@ -28,13 +28,13 @@ constexpr char kWorkspaceFilter[] = "Workspace (*.wsp)|*.wsp|Project (*.prj)|*.p
 MAN_EXPORT void* UviManGetManToolBar() {
   ManExportScope scope;
   CManager* m = ManGetManager();
-  return m ? &m->build_bar() : nullptr;
+  return m ? m->GetBarWindow(kManBuildBarId) : nullptr;
 }
 
 MAN_EXPORT void* UviManGetProjectToolBar() {
   ManExportScope scope;
   CManager* m = ManGetManager();
-  return m ? &m->project_bar() : nullptr;
+  return m ? m->GetBarWindow(kManProjectBarId) : nullptr;
 }
 
 MAN_EXPORT int UviManPrjPageIsFocus() { return 0; }

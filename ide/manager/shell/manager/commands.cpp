@@ -49,7 +49,25 @@ bool idle_with_project() { return ManWorkspaceHasProjects() && !build_running();
 
 }  // namespace
 
+// The project list follows the workspace: projects added, removed or
+// made active elsewhere (the project window, a workspace opened) show at
+// the next update.
+void CManager::sync_project_list() {
+  std::vector<std::string> names;
+  CManWorkspace* w = ManGetWorkspace();
+  if (w != nullptr)
+    for (ManPos pos = w->GetFirstProjectPos(); pos != nullptr;)
+      if (CManProject* p = w->GetNextProject(pos)) names.push_back(combo_name(p->GetFullPath()));
+  if (names != project_bar_.projects().items()) {
+    ShowWorkspaceProjects(nullptr);
+    return;
+  }
+  const std::string active = active_project_path();
+  if (!active.empty() && combo_name(active) != project_bar_.projects().selected_text()) SelectProjectInCombo(active);
+}
+
 void CManager::UpdateBuildBar() {
+  sync_project_list();
   const bool running = build_running();
   if (!ManWorkspaceHasProjects() || running) {
     build_bar_.set_enabled(kManCmdBuild, false);
@@ -183,7 +201,12 @@ int CManager::OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
     const std::string project = project_bar_.projects().selected_text();
     if (project.empty()) return 1;
     if (id == kManCmdProjectCombo) {
-      if (CManProject* p = ManFindProjectByName(project + ".prj")) ManSetActiveProject(p);
+      if (CManProject* p = ManFindProjectByName(project + ".prj")) {
+        ManSetActiveProject(p);
+        // Whatever the host does with the news, the list shows the
+        // configurations of the project chosen.
+        SelectProjectInCombo(p->GetFullPath());
+      }
     } else {
       const std::string config = project_bar_.configs().selected_text();
       if (!config.empty()) ManSetProjectConfigByName(project + ".prj", config);

@@ -32,7 +32,10 @@ std::string formatted(uint32_t id, const std::string& value) {
 // The folder of this module's own file, ending in '/'.
 std::string own_folder() {
   std::string path = plat::module_path_of(reinterpret_cast<const void*>(&ManGetManager));
-  std::string folder = path.empty() ? std::string() : std::filesystem::path(path).parent_path().string();
+  std::error_code error;
+  std::string folder =
+      path.empty() ? std::string()
+                   : std::filesystem::absolute(path, error).lexically_normal().parent_path().string();
   ManEnsureTrailingBackslash(folder);
   return folder;
 }
@@ -48,7 +51,8 @@ CManager::CManager(std::string series, std::unique_ptr<CCpuSeriesInfo> cpu_serie
 
   module_folder_ = own_folder();
   tool_root_ = ManReadToolLineRegistry();
-  if (tool_root_.empty() && !module_folder_.empty()) ManMakeFullPath(module_folder_ + "../", tool_root_, {});
+  if (tool_root_.empty() && !module_folder_.empty())
+    tool_root_ = std::filesystem::path(module_folder_ + "..").lexically_normal().string();
   ManEnsureTrailingBackslash(tool_root_);
   series_lib_folder_ = "lib/" + series_ + "/";
   cpu_info_folder_ = series_lib_folder_ + "cpu_info/";
@@ -116,6 +120,11 @@ int CManager::CreateBars() {
   ManBarView* view = ManGetBarView();
   if (view != nullptr) bars_shown_ = view->create(build_bar_, project_bar_);
   return 1;
+}
+
+void* CManager::GetBarWindow(unsigned bar_id) const {
+  ManBarView* view = ManGetBarView();
+  return view != nullptr && bars_shown_ ? view->window(bar_id) : nullptr;
 }
 
 void CManager::refresh_view() {

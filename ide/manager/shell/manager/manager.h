@@ -96,6 +96,9 @@ class CManager {
   const std::vector<std::string>& families() const { return families_; }
   std::array<std::string, kManCommonDlgDirSlots>& common_dlg_dirs() { return common_dlg_dirs_; }
   ManBuildBarModel& build_bar() { return build_bar_; }
+  // The bars' windows for the IDE's frame (its Show Bar commands); null
+  // when they are models alone.
+  void* GetBarWindow(unsigned bar_id) const;
   ManProjectBarModel& project_bar() { return project_bar_; }
   const std::string& status_text() const { return status_text_; }
   // Slots 1 to 4.
@@ -105,6 +108,7 @@ class CManager {
   void locate_series_files();
   void read_families();
   void refresh_view();
+  void sync_project_list();
 
   int language_ = 9;
   std::string series_;

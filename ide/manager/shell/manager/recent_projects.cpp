@@ -74,7 +74,9 @@ std::vector<ManRecentMenuItem> CManRecentProjectList::MenuItems() const {
   if (entries_.empty() || entries_.front().empty()) return items;
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].empty()) continue;
-    std::string text = "&" + std::to_string((i + 1) % 10) + " ";
+    std::string text(1, '&');
+    text += static_cast<char>('0' + (i + 1) % 10);
+    text += ' ';
     for (char c : display_name(entries_[i])) {
       // A menu would take a lone '&' for the next letter's mnemonic. Shift-JIS
       // trail bytes are never '&', so pairs come through whole.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "ide/manager/model/settings.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/shell/bars/bar_texts.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -59,8 +60,28 @@ std::string find_old_settings_file(const std::string& series) {
   return {};
 }
 
-void reset_to_defaults() {
+// The default environment into the profile, and into the settings the
+// module already read: the tools of this session get it too, and the
+// settings, which count it as read, do not write their older table over it.
+void reset_environment() {
   ManGetCpuSeries().WriteDefaultEnvironment();
+  CManSettings* s = ManGetSettings();
+  if (s == nullptr) return;
+  const int32_t count = ManEnvVarGetCount();
+  for (int i = 0; i < count; ++i) {
+    std::string name, value, kind, description, stored;
+    ManEnvVarReadEntry(i, name, value, kind, description, &stored);
+    if (!s->SetEnvVar({name, value, kind, description})) continue;
+    if (ManEnvEntry* e = s->FindEnvVar(name)) {
+      e->stored = stored;
+      e->read_value = value;
+    }
+  }
+  s->KeepAsRead();
+}
+
+void reset_to_defaults() {
+  reset_environment();
   ManWriteSystemErrJmpEntries();
 }
 
@@ -101,7 +122,7 @@ void CManager::TakeOverPreviousSettings() {
   const int32_t state = ManReadInitState();
   if (state == 1) return;
   if (state == 2) {
-    ManGetCpuSeries().WriteDefaultEnvironment();
+    reset_environment();
     ManMarkInitialised();
     return;
   }
