@@ -4,6 +4,7 @@
 // buffer's size (a few negative, zero and tiny ones among them), the rest
 // is the text argument. Every export must write nothing past the size it
 // was given, terminate what it wrote, and answer within its rule.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -70,10 +71,12 @@ void set_up() {
   ManSetHost(&host);
   ManSetCpuSeries(series.get());
   ManInstallProjectFileReader();
-  ManCreateSettings();
   const std::string dir =
       std::filesystem::temp_directory_path().string() + "/m513_exports_fuzz_" + std::to_string(::getpid()) + "/";
   std::filesystem::create_directories(dir + "p");
+  // The settings of a user of its own, never the one running the fuzzer.
+  ::setenv("XDG_CONFIG_HOME", (dir + "config").c_str(), 1);
+  ManCreateSettings();
   auto w = std::make_unique<CManWorkspace>();
   w->SetupNameEntry(dir + "w.wsp");
   ManNewProject p;
@@ -86,6 +89,14 @@ void set_up() {
   CManProject* project = w->CreateProject(p);
   if (project) w->SetActiveProject(project);
   ManAdoptWorkspace(std::move(w));
+  // The settings go before the stores they write into are destroyed at
+  // exit: made after them, this goes first.
+  static struct AtExit {
+    ~AtExit() {
+      ManReleaseWorkspace();
+      ManDeleteSettings();
+    }
+  } at_exit;
 }
 
 int size_of(uint8_t b) {
@@ -178,5 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     start = end + 1;
   }
+  // What the calls changed of the settings is not written back.
+  ManGetSettings()->KeepAsRead();
   return 0;
 }

@@ -161,7 +161,8 @@ int ManRunThroughModule(const std::string& command, const std::vector<std::strin
   module_function<void (*)()>("ExitDLL")();
   ide::register_host(nullptr);
   std::fflush(stdout);
-  ::dlclose(module);
+  // The module stays mapped to the end, as in the IDE: what it left with
+  // the shared libraries (its views' painters) is destroyed at exit.
   g_run = {};
   return code;
 }

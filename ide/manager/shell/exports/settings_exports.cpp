@@ -74,7 +74,8 @@ MAN_EXPORT void UviManDLLOpenExternalEditor(const char* file, int line) {
     const std::string command = "\"" + (*e)[1] + "\" " + arguments;
     const int result = ManGetHost().exec_command(command, 0);
     if (result < 0) {
-      const std::string tail = "(" + std::to_string(result) + ")\r" + (*e)[1] + " " + arguments;
+      std::string tail = "(";
+      tail.append(std::to_string(result)).append(")\r").append((*e)[1]).append(" ").append(arguments);
       ManMessageBox(kMsgEditorFailed, {}, tail);
     }
     return;

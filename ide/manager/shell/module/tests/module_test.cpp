@@ -30,11 +30,8 @@ class ModuleTest : public ::testing::Test {
     ::setenv("LUMTRA", fs::path(M513_BIN_DIR).parent_path().c_str(), 1);
     path_ = std::string(M513_BIN_DIR) + ":/usr/bin:/bin";
     ::setenv("PATH", path_.c_str(), 1);
-    common_ = ::dlopen(M513_STAND_IN_COMMON, RTLD_NOW | RTLD_LOCAL);
-    manager_ = ::dlopen(M513_MANAGER_MODULE, RTLD_NOW | RTLD_LOCAL);
+    common_ = ::dlopen(common_module(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(common_, nullptr) << ::dlerror();
-    ASSERT_NE(manager_, nullptr) << ::dlerror();
-    fn<void (*)(void*)>(common_, "StandInSetManager")(manager_);
   }
   void TearDown() override {
     if (started_) fn<void (*)()>(manager_, "ExitDLL")();
@@ -42,6 +39,13 @@ class ModuleTest : public ::testing::Test {
     if (::chdir("/") != 0) ADD_FAILURE();
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+  }
+
+  // The common module of the test: the whole stand-in, or the one without
+  // the coloured output call for a test named so.
+  static const char* common_module() {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return name.find("WithoutColour") != std::string::npos ? M513_STAND_IN_COMMON_PLAIN : M513_STAND_IN_COMMON;
   }
 
   template <typename F>
@@ -55,8 +59,12 @@ class ModuleTest : public ::testing::Test {
     return fn<F>(manager_, name);
   }
 
-  // The host's start-up order.
+  // The module loaded and started in the host's order. Its tool root is
+  // the parent of the folder it is loaded from.
   void start(uint16_t language = 9) {
+    manager_ = ::dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(manager_, nullptr) << ::dlerror();
+    fn<void (*)(void*)>(common_, "StandInSetManager")(manager_);
     man<void (*)(void*, const char*, uint16_t)>("InitDLL")(common_, "513", language);
     started_ = true;
     EXPECT_EQ(man<int (*)()>("InitInstance")(), 1);
@@ -84,6 +92,26 @@ class ModuleTest : public ::testing::Test {
                               .c_str()),
               0);
     return p + "app.wsp";
+  }
+
+  // A tool root of the test's own: the build's tools and data but for the
+  // one program given, which is a script. The manager's first start puts
+  // the root's bin folder ahead of the PATH; the PATH has it too. Its bin
+  // folder, ending in '/'.
+  std::string tool_root_with(const std::string& program, const std::string& script) {
+    const std::string root = dir_ + "root/", bin = root + "bin/";
+    fs::create_directories(bin);
+    fs::create_directory_symlink(fs::path(M513_BIN_DIR).parent_path() / "lib", root + "lib");
+    for (const char* t : {"qcc513s", "qasm513s", "qlnk513s", "qlib513s", "omf2srec", "omf2ihex", "omf2ehex", "omf2hex"})
+      if (program != t) fs::create_symlink(std::string(M513_BIN_DIR) + "/" + t, bin + t);
+    std::ofstream(bin + program) << script;
+    fs::permissions(bin + program, fs::perms::owner_all);
+    // A copy, so that it loads as a module of its own beside these tools.
+    fs::copy_file(M513_MANAGER_MODULE, bin + "UxM513.so");
+    module_path_ = bin + "UxM513.so";
+    ::setenv("LUMTRA", root.c_str(), 1);
+    ::setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+    return bin;
   }
 
   std::vector<std::string> lines() {
@@ -120,6 +148,7 @@ class ModuleTest : public ::testing::Test {
   std::string dir_, path_;
   void* common_ = nullptr;
   void* manager_ = nullptr;
+  std::string module_path_ = M513_MANAGER_MODULE;
   bool started_ = false;
 };
 
@@ -150,14 +179,20 @@ TEST_F(ModuleTest, MakeFromTheToolbarBuildsTheCExampleThroughTheCommonModule) {
   EXPECT_EQ(count(lines(), "An up-to-date load module file exists."), 1);
 }
 
+TEST_F(ModuleTest, ACommonModuleWithoutColourShowsTheBuildsLinesPlainly) {
+  const std::string wsp = c_example();
+  start();
+  ASSERT_EQ(man<int (*)(const char*)>("UviManDLLOpenProject")(wsp.c_str()), 1);
+  EXPECT_EQ(man<int (*)()>("UviManBuild")(), 0);
+  const std::vector<std::string> out = lines();
+  EXPECT_EQ(count(out, "No errors were detected."), 1) << joined(out);
+  EXPECT_EQ(count(calls(), "UviCmnDisplayColorString"), 0);
+}
+
 TEST_F(ModuleTest, AbortDuringALongToolStopsItAndRunsNoOther) {
   const std::string wsp = c_example();
-  // A compiler that never ends, ahead of the real one.
-  const std::string slow = dir_ + "slow/";
-  fs::create_directories(slow);
-  std::ofstream(slow + "qcc513s") << "#!/bin/sh\nexec sleep 30\n";
-  fs::permissions(slow + "qcc513s", fs::perms::owner_all);
-  ::setenv("PATH", (slow + ":" + path_).c_str(), 1);
+  // A compiler that never ends in place of the real one.
+  tool_root_with("qcc513s", "#!/bin/sh\nexec sleep 30\n");
   start();
   ASSERT_EQ(man<int (*)(const char*)>("UviManDLLOpenProject")(wsp.c_str()), 1);
   fn<void (*)(int)>(common_, "StandInAbortAfter")(10);
@@ -170,11 +205,7 @@ TEST_F(ModuleTest, AbortDuringALongToolStopsItAndRunsNoOther) {
 }
 
 TEST_F(ModuleTest, AnAboutLineOfAToolsEndlessOutputIsCutToTheHostsBuffer) {
-  const std::string tools = dir_ + "tools/";
-  fs::create_directories(tools);
-  std::ofstream(tools + "qcc513s") << "#!/bin/sh\nhead -c 100000 /dev/zero | tr '\\0' v\necho\n";
-  fs::permissions(tools + "qcc513s", fs::perms::owner_all);
-  ::setenv("PATH", (tools + ":" + path_).c_str(), 1);
+  const std::string tools = tool_root_with("qcc513s", "#!/bin/sh\nhead -c 100000 /dev/zero | tr '\\0' v\necho\n");
   start();
   ASSERT_EQ(man<int (*)()>("GetAboutMsgCount")(), 17);
   // The host's About buffer: 2,048 characters and the terminator.
