@@ -178,3 +178,79 @@ MAN_EXPORT const char* UviManDLLGetCompileFilename() {
   if (name.empty() || name.size() >= PATH_MAX) return nullptr;
   return text.set(name);
 }
+
+namespace {
+
+// A configuration's own position of member; none when it does not build it.
+ManPos config_position(CManConfig* c, CManFileMember* member) {
+  for (ManPos pos = c->GetFirstMemberPos(); pos;) {
+    const ManPos here = pos;
+    if (c->GetNextMember(pos) == member) return here;
+  }
+  return nullptr;
+}
+
+// The configuration and project a configuration-entry export works on:
+// the current ones without an entry, the entry's own project without a
+// project. False when there is none or the builder runs.
+bool construct_target(CManConfig*& config, CManProject*& project) {
+  if (!ManGetWorkspace() || ManExportBusy()) return false;
+  if (!config) config = ManExportCurrentConfig();
+  if (!config) return false;
+  if (!project) project = config->GetProject();
+  return project != nullptr;
+}
+
+void announce(CManConfig* c, CManProject* p, int notify) {
+  if (!notify) return;
+  c->RefreshToolOptionEntries(6, 0, -1);
+  ManNotifyManagerInfo(kManEventChanged, p, c);
+}
+
+}  // namespace
+
+MAN_EXPORT int UviManDLLAddMemberConstruct(CManConfig* config, CManProject* project, const char* file, int notify,
+                                           int kind, ManTreeItem folder) {
+  ManExportScope scope;
+  if (ManArg(file).empty() || !construct_target(config, project)) return 0;
+  if (kind == kManKindFolder && project->GetFileFormat() == kManFormatOld) return 0;
+  CManPrjMember* member = ManFindProjectMember(project, file, kind == kManKindFolder ? 0 : 1);
+  if (!member) {
+    member = ManAddMember(*project, file, kind, folder);
+    if (!member) return 0;
+    // A member added for one configuration is built by that one alone.
+    if (auto* f = dynamic_cast<CManFileMember*>(member); f && project->GetFileFormat() != kManFormatOld)
+      for (ManPos pos = project->GetFirstConfigPos(); pos;)
+        if (CManConfig* other = project->GetNextConfig(pos); other && other != config)
+          if (ManPos at = config_position(other, f)) other->RemoveMemberAt(at);
+  }
+  if (auto* f = dynamic_cast<CManFileMember*>(member); f && !config_position(config, f)) config->AddMember(f);
+  project->MarkModified();
+  announce(config, project, notify);
+  return 1;
+}
+
+MAN_EXPORT int UviManDLLDelMemberConstruct(CManConfig* config, CManProject* project, const char* file, int notify) {
+  ManExportScope scope;
+  if (ManArg(file).empty() || !construct_target(config, project)) return 0;
+  CManPrjMember* member = ManFindProjectMember(project, file, 1);
+  if (!member) return 0;
+  if (project->GetFileFormat() == kManFormatOld)
+    return ManRemoveItem(member, notify == 1 ? kManFolderRenew | kManFolderNotify : 0);
+  if (auto* f = dynamic_cast<CManFileMember*>(member))
+    if (ManPos at = config_position(config, f)) config->RemoveMemberAt(at);
+  project->MarkModified();
+  announce(config, project, notify);
+  return 1;
+}
+
+MAN_EXPORT int UviManDLLCheckLinkFile(CManConfig* config, CManProject* project, const char* file) {
+  ManExportScope scope;
+  if (!ManGetWorkspace() || ManArg(file).empty()) return 0;
+  if (!config) config = ManExportCurrentConfig();
+  if (!config) return 0;
+  if (!project) project = config->GetProject();
+  CManPrjMember* member = project ? ManFindProjectMember(project, file, 1) : nullptr;
+  auto* f = dynamic_cast<CManFileMember*>(member);
+  return f && config_position(config, f) ? 1 : 0;
+}

@@ -41,6 +41,9 @@ void GetAboutMsg(int, char*);
 int CanCloseModule();
 void AddMenuItem(int, void*);
 int UviManMake();
+int UviManDLLAddMemberConstruct(void*, void*, const char*, int, int, void*);
+int UviManDLLDelMemberConstruct(void*, void*, const char*, int);
+int UviManDLLCheckLinkFile(void*, void*, const char*);
 }
 
 namespace {
@@ -299,6 +302,25 @@ TEST_F(ExportsTest, OnlyTheSaveAsListGetsTheProjectLine) {
   EXPECT_EQ(box.texts[0], "Project File : a.prj");
   EXPECT_NE(box.entries[0], nullptr);
   AddMenuItem(3, nullptr);
+}
+
+TEST_F(ExportsTest, AMemberAddedForOneConfigurationIsBuiltByThatOneAlone) {
+  CManProject* p = open_project("a.prj");
+  CManConfig* debug = p->GetCurrentConfig();
+  p->AddConfig("Release", debug);
+  CManConfig* release = p->FindConfig("Release");
+  ASSERT_NE(release, nullptr);
+  const std::string main_c = write("a/main.c", "int main(void) { return 0; }\n");
+  EXPECT_EQ(UviManDLLAddMemberConstruct(release, nullptr, main_c.c_str(), 1, 1, nullptr), 1);
+  EXPECT_EQ(UviManDLLCheckLinkFile(release, nullptr, main_c.c_str()), 1);
+  EXPECT_EQ(UviManDLLCheckLinkFile(debug, nullptr, main_c.c_str()), 0);
+  // The member is there: the current configuration takes it too.
+  EXPECT_EQ(UviManDLLAddMemberConstruct(nullptr, nullptr, main_c.c_str(), 0, 1, nullptr), 1);
+  EXPECT_EQ(UviManDLLCheckLinkFile(nullptr, nullptr, main_c.c_str()), 1);
+  EXPECT_EQ(UviManDLLDelMemberConstruct(release, nullptr, main_c.c_str(), 0), 1);
+  EXPECT_EQ(UviManDLLCheckLinkFile(release, nullptr, main_c.c_str()), 0);
+  EXPECT_EQ(UviManDLLCheckLinkFile(debug, nullptr, main_c.c_str()), 1) << "still a member of the project";
+  EXPECT_EQ(UviManDLLDelMemberConstruct(release, nullptr, (dir + "a/none.c").c_str(), 0), 0);
 }
 
 TEST_F(ExportsTest, AnUpToDateMakeOfNothingIsRefused) {
