@@ -15,7 +15,7 @@ int ManCopyPlusOne(std::string_view text, char* buffer, int size, bool query) {
 int ManCopyFitting(std::string_view text, char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
   if (text.size() > static_cast<size_t>(size) - 1) text = {};
-  std::memcpy(buffer, text.data(), text.size());
+  if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = '\0';
   return static_cast<int>(text.size());
 }
@@ -23,7 +23,7 @@ int ManCopyFitting(std::string_view text, char* buffer, int size) {
 int ManCopyUnsized(std::string_view text, char* buffer) {
   if (!buffer) return 0;
   text = text.substr(0, kManUnsizedBuffer);
-  std::memcpy(buffer, text.data(), text.size());
+  if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
   buffer[text.size()] = '\0';
   return text.empty() ? 0 : 1;
 }

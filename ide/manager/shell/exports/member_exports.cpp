@@ -181,14 +181,14 @@ MAN_EXPORT const char* UviManDLLGetCompileFilename() {
 
 namespace {
 
-// A configuration's own position of member; none when it does not build it.
-ManPos config_position(CManConfig* c, CManFileMember* member) {
-  for (ManPos pos = c->GetFirstMemberPos(); pos;) {
-    const ManPos here = pos;
-    if (c->GetNextMember(pos) == member) return here;
-  }
-  return nullptr;
+// Whether the configuration builds member, and the member taken out of
+// it: its record there goes, and with it its place in the configuration's
+// list and its own options.
+bool builds(CManConfig* c, CManFileMember* member) {
+  const int index = c->GetConfigIndex();
+  return member->GetConfigData(index) != nullptr && member->GetListPosition(index) != nullptr;
 }
+void detach(CManConfig* c, CManFileMember* member) { member->SetConfigData(c->GetConfigIndex(), nullptr); }
 
 // The configuration and project a configuration-entry export works on:
 // the current ones without an entry, the entry's own project without a
@@ -222,9 +222,9 @@ MAN_EXPORT int UviManDLLAddMemberConstruct(CManConfig* config, CManProject* proj
     if (auto* f = dynamic_cast<CManFileMember*>(member); f && project->GetFileFormat() != kManFormatOld)
       for (ManPos pos = project->GetFirstConfigPos(); pos;)
         if (CManConfig* other = project->GetNextConfig(pos); other && other != config)
-          if (ManPos at = config_position(other, f)) other->RemoveMemberAt(at);
+          if (builds(other, f)) detach(other, f);
   }
-  if (auto* f = dynamic_cast<CManFileMember*>(member); f && !config_position(config, f)) config->AddMember(f);
+  if (auto* f = dynamic_cast<CManFileMember*>(member); f && !builds(config, f)) config->AddMember(f);
   project->MarkModified();
   announce(config, project, notify);
   return 1;
@@ -237,8 +237,7 @@ MAN_EXPORT int UviManDLLDelMemberConstruct(CManConfig* config, CManProject* proj
   if (!member) return 0;
   if (project->GetFileFormat() == kManFormatOld)
     return ManRemoveItem(member, notify == 1 ? kManFolderRenew | kManFolderNotify : 0);
-  if (auto* f = dynamic_cast<CManFileMember*>(member))
-    if (ManPos at = config_position(config, f)) config->RemoveMemberAt(at);
+  if (auto* f = dynamic_cast<CManFileMember*>(member); f && builds(config, f)) detach(config, f);
   project->MarkModified();
   announce(config, project, notify);
   return 1;
@@ -252,5 +251,5 @@ MAN_EXPORT int UviManDLLCheckLinkFile(CManConfig* config, CManProject* project, 
   if (!project) project = config->GetProject();
   CManPrjMember* member = project ? ManFindProjectMember(project, file, 1) : nullptr;
   auto* f = dynamic_cast<CManFileMember*>(member);
-  return f && config_position(config, f) ? 1 : 0;
+  return f && builds(config, f) ? 1 : 0;
 }
