@@ -49,6 +49,23 @@ int write_data_file(CManProject& p) {
   return 0;
 }
 
+// The workspace's project at the caller's index, the index moved on; none
+// past the last. The walk is kept in the index alone: a workspace closed
+// and opened between two calls leaves nothing stale behind.
+CManProject* next_project(int* index) {
+  CManWorkspace* w = ManGetWorkspace();
+  if (!w || !index || *index < 0) return nullptr;
+  int n = 0;
+  for (ManPos pos = w->GetFirstProjectPos(); pos; ++n) {
+    CManProject* p = w->GetNextProject(pos);
+    if (n == *index && p) {
+      ++*index;
+      return p;
+    }
+  }
+  return nullptr;
+}
+
 int write_project(CManProject& p) {
   const std::string path = p.GetFullPath();
   const int ok = p.GetFileFormat() != kManFormatOld ? p.WriteProjectFile(path) : ManWriteSingleConfigForm(p, path);
@@ -240,36 +257,18 @@ MAN_EXPORT int UviManDLLSetDir(int kind, const char* folder) {
 MAN_EXPORT const char* UviManDLLGetProjectNameList(int* index) {
   static ManModuleText text;
   ManExportScope scope;
-  CManWorkspace* w = ManGetWorkspace();
-  if (!w || !index || *index < 0) return nullptr;
-  int n = 0;
-  for (ManPos pos = w->GetFirstProjectPos(); pos; ++n) {
-    CManProject* p = w->GetNextProject(pos);
-    if (n == *index && p) {
-      ++*index;
-      return text.set(ManExportBaseName(p->GetName()));
-    }
-  }
-  return nullptr;
+  CManProject* p = next_project(index);
+  return p ? text.set(ManExportBaseName(p->GetName())) : nullptr;
 }
 
 MAN_EXPORT const char* UviManDLLGetProjectFilenameList(int* index) {
   static ManModuleText text;
   ManExportScope scope;
-  CManWorkspace* w = ManGetWorkspace();
-  if (!w || !index || *index < 0) return nullptr;
-  // The walk is kept in the caller's index alone: a workspace closed and
-  // opened between two calls leaves nothing stale behind.
-  int n = 0;
-  for (ManPos pos = w->GetFirstProjectPos(); pos; ++n) {
-    CManProject* p = w->GetNextProject(pos);
-    if (n != *index || !p) continue;
-    ++*index;
-    std::string relative;
-    ManMakeRelativePath(p->GetFullPath(), relative, w->GetFolder());
-    return text.set(relative);
-  }
-  return nullptr;
+  CManProject* p = next_project(index);
+  if (!p) return nullptr;
+  std::string relative;
+  ManMakeRelativePath(p->GetFullPath(), relative, ManGetWorkspace()->GetFolder());
+  return text.set(relative);
 }
 
 MAN_EXPORT int UviManDLLGetAbiType(const char* file, const char* sub_project) {
