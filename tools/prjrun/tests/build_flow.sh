@@ -76,6 +76,9 @@ starts > /dev/null
 module make app.prj
 [ "$(rc)" = 0 ] && grep -q "An up-to-date load module file exists." "$WORK/out" ||
   fail "--module make after the build: $(rc) $(cat "$WORK/out")"
+module compile app.prj stack.asm
+[ "$(rc)" = 0 ] && grep -q "^stack.asm$" "$WORK/out" && ! grep -q "^main.c$" "$WORK/out" ||
+  fail "--module compile of one source: $(rc) $(cat "$WORK/out")"
 module make missing.prj
 [ "$(rc)" = 2 ] || fail "--module make of a missing project exit $(rc)"
 starts > /dev/null

@@ -21,10 +21,6 @@ namespace {
 
 constexpr uint32_t kMsgNoProject = 8301;
 
-CManFileMember* compile_target() {
-  return ManGetCompileTarget(ManGetSelectedModelItem(), 1, ManGetHost().active_document_file());
-}
-
 // What a run answers, with the bars set back afterwards.
 template <typename Run>
 int run(Run operation) {
@@ -50,7 +46,7 @@ struct ToolRecord {
 MAN_EXPORT int UviManCompile() {
   ManExportScope scope;
   if (!ManGetWorkspace()) return -1;
-  CManFileMember* member = compile_target();
+  CManFileMember* member = ManExportCompileTarget();
   return member ? run([&] { return ManCompileMember(member); }) : -1;
 }
 

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include "ide/manager/build/engine.h"
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/config/config.h"
+#include "ide/manager/model/project/page_services.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/shell/manager/manager.h"
+#include "ide/manager/util/host.h"
 
 CManWorkspace* ManExportWorkspace() { return ManGetWorkspace(); }
 
@@ -47,4 +50,9 @@ bool ManExportBusy() {
 
 void ManExportRefreshBars() {
   if (CManager* m = ManGetManager()) m->UpdateBuildBar();
+}
+
+CManFileMember* ManExportCompileTarget() {
+  CManItem* selected = ManGetSelectedModelItem();
+  return ManGetCompileTarget(selected, selected ? 1 : 0, ManGetHost().active_document_file());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class CManConfig;
+class CManFileMember;
 class CManPrjMember;
 class CManProject;
 class CManWorkspace;
@@ -27,3 +28,6 @@ std::string ManExportBaseName(const std::string& path);
 bool ManExportBusy();
 // The bars' states after a change of the workspace or a run.
 void ManExportRefreshBars();
+// The source a Compile works on: the project window's selected member,
+// else the active project's member of the active editor's file; none.
+CManFileMember* ManExportCompileTarget();

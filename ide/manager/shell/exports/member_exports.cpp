@@ -172,7 +172,7 @@ MAN_EXPORT const char* UviManDLLGetCompileFilename() {
   static ManModuleText text;
   ManExportScope scope;
   if (!ManWorkspaceHasProjects()) return nullptr;
-  CManFileMember* m = ManGetCompileTarget(ManGetSelectedModelItem(), 1, ManGetHost().active_document_file());
+  CManFileMember* m = ManExportCompileTarget();
   if (!m) return nullptr;
   const std::string name = m->GetFullPath();
   if (name.empty() || name.size() >= PATH_MAX) return nullptr;

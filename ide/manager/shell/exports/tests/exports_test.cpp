@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ide/manager/model/builder.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/setup/cpu_series_info.h"
@@ -44,6 +45,7 @@ int UviManMake();
 int UviManDLLAddMemberConstruct(void*, void*, const char*, int, int, void*);
 int UviManDLLDelMemberConstruct(void*, void*, const char*, int);
 int UviManDLLCheckLinkFile(void*, void*, const char*);
+const char* UviManDLLGetCompileFilename();
 }
 
 namespace {
@@ -321,6 +323,21 @@ TEST_F(ExportsTest, AMemberAddedForOneConfigurationIsBuiltByThatOneAlone) {
   EXPECT_EQ(UviManDLLCheckLinkFile(release, nullptr, main_c.c_str()), 0);
   EXPECT_EQ(UviManDLLCheckLinkFile(debug, nullptr, main_c.c_str()), 1) << "still a member of the project";
   EXPECT_EQ(UviManDLLDelMemberConstruct(release, nullptr, (dir + "a/none.c").c_str(), 0), 0);
+}
+
+TEST_F(ExportsTest, TheCompileTargetIsTheActiveEditorsSourceOfTheActiveProject) {
+  CManProject* p = open_project("a.prj");
+  const std::string main_c = write("a/main.c", "int main(void) { return 0; }\n");
+  const std::string header = write("a/main.h", "\n");
+  ASSERT_NE(add_file(*p, main_c), nullptr);
+  ASSERT_NE(ManAddMember(*p, header, 0, nullptr), nullptr);
+  EXPECT_EQ(UviManDLLGetCompileFilename(), nullptr) << "no editor";
+  host.document = main_c;
+  const char* name = UviManDLLGetCompileFilename();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(std::string(name), main_c);
+  host.document = header;
+  EXPECT_EQ(UviManDLLGetCompileFilename(), nullptr) << "only sources compile";
 }
 
 TEST_F(ExportsTest, AnUpToDateMakeOfNothingIsRefused) {
