@@ -253,3 +253,36 @@ MAN_EXPORT int UviManDLLCheckLinkFile(CManConfig* config, CManProject* project, 
   auto* f = dynamic_cast<CManFileMember*>(member);
   return f && builds(config, f) ? 1 : 0;
 }
+
+namespace {
+
+// The include walk of one source in its configuration: the one walk the
+// two exports share.
+struct IncludeWalk {
+  CManFileMember* member = nullptr;
+  int index = 0;
+  std::string file;  // found again at each step: a workspace closed meanwhile ends the walk
+};
+IncludeWalk g_includes;
+
+}  // namespace
+
+MAN_EXPORT ManPos UviManDLLGetFirstIncFilename(const char* file) {
+  ManExportScope scope;
+  g_includes = {};
+  CManConfig* c = ManExportCurrentConfig();
+  auto* m = dynamic_cast<CManFileMember*>(ManExportFindMember(std::string(ManArg(file))));
+  if (!c || !m || !is_source(m->GetKind())) return nullptr;
+  g_includes = {m, c->GetConfigIndex(), std::string(file)};
+  return m->GetFirstDependencyPos(g_includes.index);
+}
+
+MAN_EXPORT int UviManDLLGetNextIncFilename(ManPos* position, char* buffer, int size) {
+  ManExportScope scope;
+  if (buffer && size > 0) buffer[0] = '\0';
+  if (!position || !*position || !g_includes.member || !ManExportCurrentConfig() ||
+      ManExportFindMember(g_includes.file) != g_includes.member)
+    return 0;
+  ManDependencyEntry* d = g_includes.member->GetNextDependency(g_includes.index, *position);
+  return d ? ManCopyPlusOne(d->GetFullPath(), buffer, size) : 0;
+}

@@ -46,6 +46,8 @@ int UviManDLLAddMemberConstruct(void*, void*, const char*, int, int, void*);
 int UviManDLLDelMemberConstruct(void*, void*, const char*, int);
 int UviManDLLCheckLinkFile(void*, void*, const char*);
 const char* UviManDLLGetCompileFilename();
+void* UviManDLLGetFirstIncFilename(const char*);
+int UviManDLLGetNextIncFilename(void**, char*, int);
 }
 
 namespace {
@@ -338,6 +340,25 @@ TEST_F(ExportsTest, TheCompileTargetIsTheActiveEditorsSourceOfTheActiveProject) 
   EXPECT_EQ(std::string(name), main_c);
   host.document = header;
   EXPECT_EQ(UviManDLLGetCompileFilename(), nullptr) << "only sources compile";
+}
+
+TEST_F(ExportsTest, TheIncludeWalkGivesASourcesRecordedIncludesAndEndsWithItsWorkspace) {
+  CManProject* p = open_project("a.prj");
+  const std::string main_c = write("a/main.c", "#include \"main.h\"\n");
+  const std::string header = write("a/main.h", "\n");
+  CManFileMember* m = add_file(*p, main_c);
+  ASSERT_NE(m, nullptr);
+  CManConfig* c = p->GetCurrentConfig();
+  ASSERT_TRUE(c->UpdateMemberDependencies(m, {header}, 1));
+  void* pos = UviManDLLGetFirstIncFilename(main_c.c_str());
+  ASSERT_NE(pos, nullptr);
+  char buffer[4096];
+  EXPECT_GT(UviManDLLGetNextIncFilename(&pos, buffer, sizeof buffer), 0);
+  EXPECT_EQ(std::string(buffer), header);
+  EXPECT_EQ(UviManDLLGetFirstIncFilename(header.c_str()), nullptr) << "a header has no includes of its own";
+  pos = UviManDLLGetFirstIncFilename(main_c.c_str());
+  ManAdoptWorkspace(nullptr);
+  EXPECT_EQ(UviManDLLGetNextIncFilename(&pos, buffer, sizeof buffer), 0) << "the workspace is gone";
 }
 
 TEST_F(ExportsTest, AnUpToDateMakeOfNothingIsRefused) {
