@@ -3,6 +3,7 @@
 // the file a Compile would work on.
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/config/config.h"
@@ -15,6 +16,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
+#include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
@@ -285,4 +287,23 @@ MAN_EXPORT int UviManDLLGetNextIncFilename(ManPos* position, char* buffer, int s
     return 0;
   ManDependencyEntry* d = g_includes.member->GetNextDependency(g_includes.index, *position);
   return d ? ManCopyPlusOne(d->GetFullPath(), buffer, size) : 0;
+}
+
+// The real-time-OS project's kernel source follows the configurator's
+// configuration file. The old member goes only when the configurator
+// names a new one: without the configurator the project keeps its own.
+MAN_EXPORT void UviManDLLSetKernelSource() {
+  ManExportScope scope;
+  CManProject* p = ManExportCurrentProject();
+  if (!p || p->GetKind() != 4) return;
+  intptr_t pos = ManRcfGetFirstFilename(1);
+  std::vector<char> name(PATH_MAX + 1, '\0');
+  if (pos == 0 || ManRcfGetNextFilename(1, &pos, name.data(), PATH_MAX) == 0 || name[0] == '\0') return;
+  name.back() = '\0';
+  const std::string file = ManSplitPathParts(name.data(), kManPartsNameExt);
+  ManPos old = p->GetFirstMemberOfKind(kManKindConfigSource);
+  if (CManPrjMember* kernel = old ? p->GetNextMemberOfKind(old, kManKindConfigSource) : nullptr)
+    ManRemoveItem(kernel, 0);
+  ManAddMember(*p, "%(CONFIGPATH)\\" + file, kManKindConfigSource, nullptr);
+  p->MarkModified();
 }

@@ -80,4 +80,3 @@ MAN_EXPORT void UviManSetProjectMember() {
   if (!ManWorkspaceHasProjects()) ManMessageBox(kMsgNoProject);
 }
 
-MAN_EXPORT void UviManDLLSetKernelSource() {}

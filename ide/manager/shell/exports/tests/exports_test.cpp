@@ -48,6 +48,7 @@ int UviManDLLCheckLinkFile(void*, void*, const char*);
 const char* UviManDLLGetCompileFilename();
 void* UviManDLLGetFirstIncFilename(const char*);
 int UviManDLLGetNextIncFilename(void**, char*, int);
+void UviManDLLSetKernelSource();
 }
 
 namespace {
@@ -359,6 +360,20 @@ TEST_F(ExportsTest, TheIncludeWalkGivesASourcesRecordedIncludesAndEndsWithItsWor
   pos = UviManDLLGetFirstIncFilename(main_c.c_str());
   ManAdoptWorkspace(nullptr);
   EXPECT_EQ(UviManDLLGetNextIncFilename(&pos, buffer, sizeof buffer), 0) << "the workspace is gone";
+}
+
+TEST_F(ExportsTest, WithoutTheConfiguratorAnOsProjectKeepsItsKernelSource) {
+  w = open_workspace();
+  CManProject* p = w->CreateProject(new_project("os.prj", 4));
+  ASSERT_NE(p, nullptr);
+  w->SetActiveProject(p);
+  const std::string kernel = write("os/kernel.cfg", "\n");
+  ASSERT_NE(ManAddMember(*p, kernel, kManKindConfigSource, nullptr), nullptr);
+  UviManDLLSetKernelSource();
+  ManPos pos = p->GetFirstMemberOfKind(kManKindConfigSource);
+  CManPrjMember* left = pos ? p->GetNextMemberOfKind(pos, kManKindConfigSource) : nullptr;
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->GetFullPath(), kernel);
 }
 
 TEST_F(ExportsTest, AnUpToDateMakeOfNothingIsRefused) {
