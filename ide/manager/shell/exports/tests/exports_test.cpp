@@ -49,6 +49,7 @@ const char* UviManDLLGetCompileFilename();
 void* UviManDLLGetFirstIncFilename(const char*);
 int UviManDLLGetNextIncFilename(void**, char*, int);
 void UviManDLLSetKernelSource();
+int UviManSaveProject();
 }
 
 namespace {
@@ -374,6 +375,23 @@ TEST_F(ExportsTest, WithoutTheConfiguratorAnOsProjectKeepsItsKernelSource) {
   CManPrjMember* left = pos ? p->GetNextMemberOfKind(pos, kManKindConfigSource) : nullptr;
   ASSERT_NE(left, nullptr);
   EXPECT_EQ(left->GetFullPath(), kernel);
+}
+
+TEST_F(ExportsTest, AProjectWhoseDataFileCannotBeWrittenIsNotSavedAndStaysModified) {
+  CManProject* p = open_project("a.prj");
+  p->MarkModified();
+  ASSERT_EQ(UviManSaveProject(), 1);
+  EXPECT_FALSE(p->IsModified());
+  // The data file cannot be written: a folder stands in its place.
+  const std::string data = p->GetDataFileEntry().GetFullPath();
+  ASSERT_FALSE(data.empty());
+  std::filesystem::remove(data);
+  std::filesystem::create_directories(data);
+  p->MarkModified();
+  host.clear();
+  EXPECT_EQ(UviManSaveProject(), 0);
+  EXPECT_TRUE(p->IsModified()) << "the close asks again";
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4133W"});
 }
 
 TEST_F(ExportsTest, AnUpToDateMakeOfNothingIsRefused) {
