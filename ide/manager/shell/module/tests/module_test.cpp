@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "debugger/core/bindings/ide_binders.h"
+#include "debugger/core/object/core.h"
 #include "ide/shared/host_link.h"
 #include "tests/scratch.h"
 
@@ -219,7 +220,7 @@ TEST_F(ModuleTest, AnAboutLineOfAToolsEndlessOutputIsCutToTheHostsBuffer) {
   EXPECT_NE(std::string(buffer.data()), " - Assembler") << "the real assembler's own version line";
 }
 
-TEST_F(ModuleTest, TheDebuggersBinderFindsEveryNameAndReadsTheOpenProject) {
+TEST_F(ModuleTest, TheDebuggersBinderFindsEveryNameReadsTheOpenProjectAndStartsASession) {
   const std::string wsp = c_example();
   start();
   ASSERT_EQ(man<int (*)(const char*)>("UviManDLLOpenProject")(wsp.c_str()), 1);
@@ -249,6 +250,31 @@ TEST_F(ModuleTest, TheDebuggersBinderFindsEveryNameAndReadsTheOpenProject) {
   int32_t start_flag = 5, ask_flag = 5;
   CallUviManGetDebugEnvSaveFlag(&start_flag, &ask_flag);
   EXPECT_EQ(start_flag, 1) << "a new workspace saves the debugger's set-up";
+
+  // A session on the fast simulator, the manager answering the debugger.
+  struct Host : ide::HostServicesLink {
+    int message_box(const ide::BoxRequest& request) override {
+      texts += request.text + "\n";
+      return ide::kAnswerOk;
+    }
+    void set_pane_text(int, const std::string&) override {}
+    std::string texts;
+  } host;
+  ide::MainWindowSink window([](const ide::HostNotice&) { return intptr_t{1}; });
+  ide::register_main_window(&window);
+  ide::register_host(&host);
+  DebCreateCmnFuncWrap();
+  CDebCore* core = DebCreateCore();
+  core->SetStatusbar({0, 1, 2, 3, -1, 5});
+  const std::string setup = dir_ + "c/sim.sup";
+  std::ofstream(setup, std::ios::binary) << "[Debug Type]\r\nType=1\r\nVirtual CPU File=Wv513f3.dll\r\nMonitor Load=0\r\n";
+  EXPECT_EQ(core->StartSession(0, setup.c_str()), 0) << host.texts;
+  EXPECT_EQ(core->IsSessionOpen(), 1);
+  EXPECT_EQ(core->EndSession(), 0);
+  DebDeleteCore();
+  DebDeleteCmnFuncWrap();
+  ide::register_host(nullptr);
+  ide::register_main_window(nullptr);
   DebDeleteManFuncWrap();
   DebSetCommonInstance(nullptr);
 }
