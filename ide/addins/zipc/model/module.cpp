@@ -8,6 +8,8 @@
 #include "ide/addins/zipc/model/grammar.h"
 #include "ide/addins/zipc/model/receive.h"
 #include "ide/addins/zipc/model/texts.h"
+#include "ide/addins/zipc/model/project.h"
+#include "ide/addins/zipc/model/vip.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/shared/host_link.h"
 #include "ide/shared/ipc/endpoint.h"
@@ -253,12 +255,8 @@ int CDllManage::on_cmd_msg(unsigned id, int code, void* extra) {
     case kCmdDisconnect: DisconnectEmulator(true); break;
     case kCmdAbout: About(); break;
     case kCmdOption: Option(); break;
-    case kCmdVipStart:
-    case kCmdVipStop:
-      // The prototype's link needs the tool's access library and its
-      // notices, which come with the project link.
-      if (id == kCmdVipStop) link_->StopVip();
-      break;
+    case kCmdVipStart: StartVip(*link_); break;
+    case kCmdVipStop: link_->StopVip(); break;
   }
   return 1;
 }
@@ -350,6 +348,23 @@ int CDllManage::on_copy_data(Window sender, uint32_t number, std::string_view by
   const bool emulator_class =
       state_.connected == 0 && services_.class_of && plat::equal_nocase(services_.class_of(sender), kEmulatorClass);
   return OnCopyDataMessage(*link_, *parser_, sender, emulator_class, number, bytes);
+}
+
+intptr_t CDllManage::on_vip_message(uintptr_t code, intptr_t argument) {
+  return link_ ? OnVipNotify(*link_, code, argument) : 0;
+}
+
+intptr_t CDllManage::on_project_message(uintptr_t request, intptr_t) {
+  if (!link_) return 0;
+  ProjectContext c{api_, workspace_mode_, [this] { return IsOsManagerAvailable(); },
+                   [](const std::string& text) {
+                     if (ide::HostServicesLink* host = ide::host()) {
+                       ide::BoxRequest r;
+                       r.text = text;
+                       host->message_box(r);
+                     }
+                   }};
+  return OnProjectNotify(c, request);
 }
 
 void CDllManage::on_close() {

@@ -153,6 +153,9 @@ class CDllManage : public Channel {
   void message_string(unsigned id, char* text, int size) const { texts_.copy(static_cast<int>(id), text, size); }
   // A text of a peer: 1 when taken.
   int on_copy_data(Window sender, uint32_t number, std::string_view bytes);
+  // The tool's registered messages: what they return to it.
+  intptr_t on_vip_message(uintptr_t code, intptr_t argument);
+  intptr_t on_project_message(uintptr_t request, intptr_t argument);
   // Ends the conversations; the module itself stays.
   void on_close();
 

@@ -59,10 +59,10 @@ EXPORT int OnCopyData(uintptr_t sender, const ide::CopyData* data) {
   const std::string_view bytes(static_cast<const char*>(data->data), data->size);
   return module_object()->on_copy_data(static_cast<zipc::Window>(sender), data->dwData, bytes);
 }
-EXPORT intptr_t UxCmZipcReceivedMessage(uint32_t message, uintptr_t, intptr_t) {
-  if (!module_object() || (message != kVipMessage && message != kProjectMessage)) return 0;
-  // The prototype's and the project's requests are not served yet: the
-  // tool reads 0 as a refusal.
+EXPORT intptr_t UxCmZipcReceivedMessage(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+  if (!module_object()) return 0;
+  if (message == kVipMessage) return module_object()->on_vip_message(wparam, lparam);
+  if (message == kProjectMessage) return module_object()->on_project_message(wparam, lparam);
   return 0;
 }
 EXPORT void UpdateDebuggerInfo(int event, intptr_t data) {
