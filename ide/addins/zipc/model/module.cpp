@@ -245,7 +245,8 @@ int CDllManage::on_cmd_msg(unsigned id, int code, void* extra) {
   // Before the binder exists nothing is reached.
   if (!link_) return 0;
   if (code == ide::kCommandUpdate) {
-    if (id == kCmdAbout || id == kCmdOption) return 0;
+    // About and Option have no rule: the host greys a command no module
+    // answers for, so they are answered as enabled.
     if (auto* u = static_cast<ide::CommandUpdate*>(extra)) u->enabled = enabled(id);
     return 1;
   }

@@ -128,10 +128,15 @@ TEST_F(ModuleTest, EnablingRules) {
     EXPECT_EQ(m_->enabled(zipc::kCmdVipStart), c.vip_start) << at;
     EXPECT_EQ(m_->enabled(zipc::kCmdVipStop), c.vip_stop) << at;
   }
-  // About and Option have no update of their own: the host keeps them on.
-  ide::CommandUpdate u;
-  u.enabled = false;
-  EXPECT_EQ(m_->on_cmd_msg(zipc::kCmdAbout, ide::kCommandUpdate, &u), 0);
+  // About and Option are on whatever the session: the host greys a
+  // command no module answers for.
+  fake().debug_mode = 0;
+  for (unsigned id : {zipc::kCmdAbout, zipc::kCmdOption}) {
+    ide::CommandUpdate u;
+    u.enabled = false;
+    EXPECT_EQ(m_->on_cmd_msg(id, ide::kCommandUpdate, &u), 1);
+    EXPECT_TRUE(u.enabled);
+  }
 }
 
 TEST_F(ModuleTest, CommandsBeforeTheBinderDoNothing) {
