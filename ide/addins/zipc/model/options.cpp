@@ -1,6 +1,7 @@
 // The emulator's start settings and the link's two small dialogs.
 #include "common/ui/model/dialog_template.h"
 #include "common/ui/model/prompts.h"
+#include "ide/addins/shared/option_sheet.h"
 #include "ide/addins/shared/profile.h"
 #include "ide/addins/zipc/model/module.h"
 #include "ide/shared/host_link.h"
@@ -60,12 +61,9 @@ void COptSetup::OnOK() {
 }
 
 bool COptSetup::OnBrowse() {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return false;
-  ide::FileChooserRequest request;
-  request.filter = kBrowseFilter;
-  if (host->choose_file(request) != ide::kAnswerOk || request.path.empty()) return false;
-  path = request.path;
+  std::optional<std::string> picked = addins::choose_program(kBrowseFilter);
+  if (!picked) return false;
+  path = std::move(*picked);
   return true;
 }
 
@@ -75,9 +73,7 @@ COptionSheet::COptionSheet(std::string tool_folder) : ui::PropertySheet(0, "Opti
 }
 
 bool COptionSheet::OnInitDialog() {
-  // OK applies: no Apply, and no Help to give.
-  for (int id : {ui::kSheetApplyId, ui::kSheetHelpId})
-    if (ui::SheetButton* b = button(id)) b->shown = false;
+  addins::hide_apply_and_help(*this);
   return true;
 }
 
