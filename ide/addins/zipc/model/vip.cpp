@@ -31,7 +31,8 @@ uint32_t hex_prefix(const char* text) {
 }
 
 intptr_t RebuildPorts(Link& link, intptr_t count) {
-  if (count <= 0) return 1;
+  if (count == 0) return 1;
+  if (count < 0 || count > kPortCountLimit) return 0;
   CInterface& api = link.api();
   api.ResetIOPort(1);
   api.ResetIOPort(0);

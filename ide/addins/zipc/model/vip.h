@@ -14,6 +14,9 @@ namespace zipc {
 inline constexpr int kDefaultPortLimit = 16;
 // Widths the debugger's port lists take; a tool port of width 8 is not one.
 inline constexpr uint16_t kUnusableWidth = 8;
+// A prototype announcing more ports than this is not believed: the table
+// is kept as it was and the notice answered 0.
+inline constexpr intptr_t kPortCountLimit = intptr_t{1} << 20;
 
 // The link up: the tool told of the IDE's class and the support bits,
 // then reset and its items read. The VIP flag says whether it came up.

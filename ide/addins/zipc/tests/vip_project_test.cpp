@@ -204,9 +204,16 @@ TEST_F(VipTest, PortTableSkipsUnusableAndOverTheLimit) {
   ASSERT_NE(state.port_named("107"), nullptr);
   EXPECT_EQ(state.port_named("107")->address, 0x107u);
   EXPECT_EQ(w().calls.front(), "reset io 1");
-  // A count of 0 keeps the table.
+  // A count of 0 keeps the table; an absurd one too, refused.
   EXPECT_EQ(OnVipNotify(link, 4, 0), 1);
+  EXPECT_EQ(OnVipNotify(link, 4, intptr_t{1} << 40), 0);
+  EXPECT_EQ(OnVipNotify(link, 4, -1), 0);
   EXPECT_EQ(state.ports.size(), 23u);
+  // 100 000 ports the debugger cannot take: every entry stays unfilled.
+  w().ports.assign(100000, {"zz", 0, 1});
+  EXPECT_EQ(OnVipNotify(link, 4, 100000), 1);
+  EXPECT_EQ(state.ports.size(), 100000u);
+  EXPECT_EQ(state.port_at(0), nullptr);
   // Notice 3 ends the link and the table with it.
   EXPECT_EQ(OnVipNotify(link, 3, 0), 1);
   EXPECT_FALSE(state.vip);
