@@ -31,16 +31,14 @@ EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
 #endif
 }
 EXPORT void ReadyForInitInstance() {
-  if (module_object()) module_object()->ready_for_init_instance();
-}
-EXPORT int InitInstance() {
-  if (!module_object()) return 0;
-  const int ok = module_object()->init_instance();
+  if (!module_object()) return;
+  module_object()->ready_for_init_instance();
 #ifdef M513_HAVE_GUI_VIEWS
-  if (ok) zipc::qt::attach(*module_object());
+  // The main window is found through the binder, which exists from now on.
+  zipc::qt::attach(*module_object());
 #endif
-  return ok;
 }
+EXPORT int InitInstance() { return module_object() ? module_object()->init_instance() : 0; }
 EXPORT void SetCustomizeMenu() {
   if (module_object()) module_object()->set_customize_menu();
 }

@@ -9,7 +9,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <unistd.h>
+
 #include "common/ui/model/dialog_registry.h"
+#include "ide/shared/ipc/peer.h"
+#include "ide/shared/ipc/qt/channel.h"
 #include "common/ui/qt/text.h"
 #include "ide/shared/qt/frame_widgets.h"
 
@@ -92,6 +96,23 @@ void attach(CDllManage& module) {
   module.services().later = [guard](int ms, std::function<void()> call) {
     if (guard) QTimer::singleShot(ms, guard, std::move(call));
   };
+  // The texts go out from the IDE's main window, so the emulator answers
+  // it; the trace window gets them from no window. The send waits without
+  // serving anything, as the main window's handler cannot be re-entered.
+  char ide_class[260] = {};
+  uint32_t main_handle = 0;
+  if (module.api().GetIdeClassName(ide_class, static_cast<int>(sizeof ide_class)) != 0) {
+    ide_class[sizeof ide_class - 1] = '\0';
+    for (uint32_t h : ide::ipc::find_windows(ide_class))
+      if ((h >> ide::ipc::kInstanceBits) == static_cast<uint32_t>(::getpid())) main_handle = h;
+  }
+  if (main_handle != 0) {
+    CDllManage* m = &module;
+    module.services().send = [m, main_handle](Window to, uint32_t number, const std::string& text) {
+      const uint32_t from = to == m->trace_window() ? 0 : main_handle;
+      return ide::ipc::send_copy_data(to, from, number, text.data(), static_cast<uint32_t>(text.size()));
+    };
+  }
   // Only the main window's own pending repaints: no command or timer can
   // come back into the module meanwhile.
   module.services().paint = [guard] {
