@@ -129,9 +129,14 @@ struct Emulator {
   void request(const std::string& text) {
     const uint32_t number = next++;
     const size_t from = seen.size();
-    const std::optional<int64_t> got = send(number, text);
-    std::printf("sent %u \"%s\" -> %s\n", number, text.c_str(), got ? std::to_string(*got).c_str() : "none");
+    // Printed first: what the IDE sends meanwhile (the answer, notices)
+    // follows it in the order it comes.
+    std::printf("sent %u \"%s\"\n", number, text.c_str());
     std::fflush(stdout);
+    if (!send(number, text)) {
+      std::printf("not delivered: %u\n", number);
+      std::fflush(stdout);
+    }
     const auto end = Clock::now() + std::chrono::milliseconds(5000);
     while (Clock::now() < end) {
       for (size_t i = from; i < seen.size(); ++i)

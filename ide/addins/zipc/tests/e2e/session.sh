@@ -82,3 +82,8 @@ sed "s|@COUNTER@|0x$counter|g; s|@LAST@|0x$last|g" "$zipc_src/transcript.txt" > 
 diff zipc_expected.txt zipc_transcript.txt > zipc_transcript.diff || {
   echo "the ZIPC transcript differs:"; cat zipc_transcript.diff; fail=1; }
 grep -q "LoadTest: " "$shots/hq513s_zipc_trace.txt" || { echo "no binding lines traced"; cat zipc_trace.out; fail=1; }
+# The menu in the Japanese interface.
+printf '%s\n' "wait 1500" "menu ${zipc_menu:-3/16/0}" "wait 400" "screen $shots/hq513s_zipc_menu_japanese.png" \
+  "menu close" "quit" > zipc_japanese.txt
+LUMLANG=SJIS run zipc_japanese 0
+shot_ok hq513s_zipc_menu_japanese.png
