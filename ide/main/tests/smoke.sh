@@ -124,6 +124,17 @@ EOF
 done
 unset M513_STAND_IN_MANAGER
 
+# The ZIPC link on a Wv513f3 session of a C and an assembler module: two
+# stand-in emulators are offered by the Connect dialog, the first takes
+# the link and plays its script (a source break, a run to it, a variable,
+# memory read, written and read back, the source list, a refused request,
+# the tool's own refusal), the About box after the version answer, the
+# option sheet and the output window; the stand-in trace window keeps the
+# access library's binding lines. The connected emulator's transcript is
+# compared whole.
+zipc_src="$src/../../addins/zipc/tests/e2e"
+. "$zipc_src/session.sh"
+
 # A switch the IDE does not know stops the start with its message.
 printf 'answer message ok\nquit\n' > bad.txt
 run bad 1 -x
