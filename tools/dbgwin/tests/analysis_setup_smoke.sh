@@ -180,6 +180,8 @@ wait 300
 command 35550
 wait 800
 screen $shots/dbgwin_ramcheck_logging.png
+command 35570
+wait 300
 quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/ramcheck.script" run ramcheck 0 --answer yes --setup "$work/ramcheck.sup" "$scripted"

@@ -167,7 +167,7 @@ int CRChkDoc::WriteLogHeader() {
   total_blocks_ = 0;
   logging_ = true;
   port_->SetActive(1);
-  port_->OnGuiThread([this] {
+  on_gui_thread([this] {
     if (on_close_allowed) on_close_allowed(false);
   });
   return 0;
@@ -275,8 +275,17 @@ int CRChkDoc::UpdateLog() {
     else
       update_views = true;
   }
-  if (update_views) port_->OnGuiThread([this] { UpdateAllViews(); });
+  if (update_views) on_gui_thread([this] { UpdateAllViews(); });
   return 0;
+}
+
+void CRChkDoc::on_gui_thread(std::function<void()> call) {
+  // The document is destroyed on the interface thread, where the posted
+  // call also runs, so the weak pointer tells without a race.
+  std::weak_ptr<bool> alive = alive_;
+  port_->OnGuiThread([alive, call = std::move(call)] {
+    if (!alive.expired()) call();
+  });
 }
 
 int CRChkDoc::StopLog() {
@@ -286,7 +295,7 @@ int CRChkDoc::StopLog() {
   fd_ = -1;
   port_->SetActive(0);
   restore_kept();
-  port_->OnGuiThread([this] {
+  on_gui_thread([this] {
     if (on_close_allowed) on_close_allowed(true);
     layout_valid_ = false;
     UpdateAllViews();

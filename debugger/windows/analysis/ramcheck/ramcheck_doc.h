@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -103,8 +104,12 @@ class CRChkDoc : public CCmnDoc {
   void show_latest();
   void paint_grid();
   void load_colours();
+  // Runs `call` on the interface thread unless this document is gone by
+  // then: the execution thread posts while the user may close the window.
+  void on_gui_thread(std::function<void()> call);
 
   std::shared_ptr<RamCheckPort> port_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::mutex lock_;
   RamCheckLogFormat format_;
   std::vector<uint8_t> buffer_;

@@ -42,7 +42,12 @@ class RamCheckView : public QWidget, public DocView {
   }
   ~RamCheckView() override {
     detach();
-    delete widget_;
+    // The grid's viewport sends events while it is torn down: this filter
+    // must not look at a widget half destroyed.
+    widget_->viewport()->removeEventFilter(this);
+    GridWidget* widget = widget_;
+    widget_ = nullptr;
+    delete widget;
   }
 
   void OnDocUpdate(CCmnDoc&) override {
@@ -51,7 +56,7 @@ class RamCheckView : public QWidget, public DocView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched != widget_->viewport() || !doc_) return QWidget::eventFilter(watched, e);
+    if (!widget_ || watched != widget_->viewport() || !doc_) return QWidget::eventFilter(watched, e);
     switch (e->type()) {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
