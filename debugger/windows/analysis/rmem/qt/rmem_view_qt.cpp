@@ -75,32 +75,14 @@ class RMemPaneWidget : public GridWidget {
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
   void keyPressEvent(QKeyEvent* e) override {
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    std::optional<RMemKey> key;
-    switch (e->key()) {
-      case Qt::Key_Tab: key = shift ? RMemKey::kBackTab : RMemKey::kTab; break;
-      case Qt::Key_Backtab: key = RMemKey::kBackTab; break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: key = RMemKey::kEnter; break;
-      case Qt::Key_Escape: key = RMemKey::kEscape; break;
-      case Qt::Key_End: key = RMemKey::kEnd; break;
-      case Qt::Key_Home: key = RMemKey::kHome; break;
-      case Qt::Key_Left: key = RMemKey::kLeft; break;
-      case Qt::Key_Right: key = RMemKey::kRight; break;
-      case Qt::Key_Up: key = RMemKey::kUp; break;
-      case Qt::Key_Down: key = RMemKey::kDown; break;
-      default: break;
-    }
-    if (key) {
-      pane_->KeyDown(*key, shift);
+    if (std::optional<RMemKey> key = DebDumpKeyOf<RMemKey>(e->key())) {
+      const bool shift = DebDumpKeyShift(e->key(), e->modifiers());
+      pane_->KeyDown(*key == RMemKey::kTab && shift ? RMemKey::kBackTab : *key, shift);
       e->accept();
       return;
     }
-    QString text = e->text();
-    if (text.isEmpty() && e->key() >= 0x20 && e->key() <= 0x7E) text = QChar(e->key());
-    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      for (QChar c : text)
-        if (c.unicode() < 0x80) pane_->Char(c.unicode());
+    if (const std::optional<std::string> typed = DebTypedAscii(e->key(), e->text(), e->modifiers())) {
+      for (char c : *typed) pane_->Char(c);
       e->accept();
       return;
     }
