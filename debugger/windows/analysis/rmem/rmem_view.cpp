@@ -497,20 +497,31 @@ int CRMemView::CommitAddressEdit() {
   return 0;
 }
 
-void CRMemView::Click(int column, int line) {
+void CRMemView::Click(int column, int line, bool extend) {
   if (line <= 0) return;
   const int64_t L = line_bytes();
   const int64_t line_start = top_ + (line - 1) * L;
   if (line_start > kRMemAddressMax) return;
   if (editing_) CommitAddressEdit();
-  selecting_ = false;
+  RMemCaret at;
   if (column < data_start_) {
-    caret_ = {kRMemAddress, static_cast<uint32_t>(line_start), 0};
-  } else if (column < ascii_start_) {
+    at = {kRMemAddress, static_cast<uint32_t>(line_start), std::min(column, kAddressDigits - 1)};
+  } else if (column < ascii_start_ || !ascii_) {
     const int unit = std::min((column - data_start_) / unit_width(), units_ - 1);
-    caret_ = {kRMemUnits, static_cast<uint32_t>(line_start + unit * unit_bytes()), 0};
-  } else if (ascii_) {
-    caret_ = {kRMemAscii, static_cast<uint32_t>(line_start + std::min(column - ascii_start_, ascii_width_ - 1)), 0};
+    at = {kRMemUnits, static_cast<uint32_t>(line_start + unit * unit_bytes()), 0};
+  } else {
+    at = {kRMemAscii, static_cast<uint32_t>(line_start + std::min(column - ascii_start_, ascii_width_ - 1)), 0};
+  }
+  // A drag (or Shift) moves the selection's end; a click the caret.
+  const bool on_caret = at.part == caret_.part && at.address == caret_.address && at.column == caret_.column;
+  if (extend && (selecting_ || !on_caret)) {
+    selecting_ = true;
+    sel_end_ = at;
+  } else if (extend) {
+    // A drag that has not left the caret's cell selects nothing yet.
+  } else {
+    selecting_ = false;
+    caret_ = at;
   }
   RedrawFrom();
 }

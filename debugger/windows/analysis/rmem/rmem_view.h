@@ -61,7 +61,8 @@ class CRMemView : public CCmnView {
   // A typed character; false when the pane does not take it.
   bool Char(int character);
   int CommitAddressEdit();
-  void Click(int column, int line);
+  // extend: the selection's end goes there (a drag), not the caret.
+  void Click(int column, int line, bool extend = false);
   // A text dropped on the pane; 1 when it went to an address in an area.
   int Drop(const std::string& text);
   bool CanDrop() { return !source_.Busy(); }

@@ -177,6 +177,21 @@ TEST_F(RealtimeMemory, ShiftWithTheArrowsSelectsFromTheCaretAndAPlainKeyEndsIt) 
   EXPECT_TRUE(view.selected_text().empty());
 }
 
+TEST_F(RealtimeMemory, ADragFromAClickSelectsUpToTheCellUnderTheMouse) {
+  show(view, 40, 6, 0x1000);
+  view.Click(11, 1);
+  EXPECT_EQ(view.caret().address, 0x1001u);
+  view.Click(12, 1, true);
+  EXPECT_FALSE(view.selecting()) << "still on the caret's unit";
+  view.Click(33, 2, true);
+  ASSERT_TRUE(view.selecting());
+  EXPECT_EQ(view.selection_end_at().part, kRMemAscii);
+  EXPECT_EQ(view.selection_end_at().address, 0x1009u);
+  EXPECT_EQ(view.caret().address, 0x1001u);
+  view.Click(8, 3);
+  EXPECT_FALSE(view.selecting()) << "a plain click ends it";
+}
+
 TEST_F(RealtimeMemory, AnEndBeforeTheCaretSelectsBackwardsAndStaysInsideTheAddressSpace) {
   show(view, 40, 6, 0x1000);
   view.KeyDown(RMemKey::kDown, false);

@@ -70,7 +70,17 @@ class RMemPaneWidget : public GridWidget {
     if (e->button() != Qt::LeftButton) return GridWidget::mousePressEvent(e);
     setFocus();
     const GridPos cell = pane_->PointToCell(e->position().toPoint().x(), e->position().toPoint().y());
-    pane_->Click(cell.column, cell.line);
+    pane_->Click(cell.column, cell.line, e->modifiers() & Qt::ShiftModifier);
+    dragging_ = true;
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return GridWidget::mouseMoveEvent(e);
+    const GridPos cell = pane_->PointToCell(e->position().toPoint().x(), e->position().toPoint().y());
+    pane_->Click(cell.column, cell.line, true);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    dragging_ = false;
     e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
@@ -122,6 +132,7 @@ class RMemPaneWidget : public GridWidget {
   CRMemDoc* doc_;
   std::shared_ptr<CRMemView> pane_;
   CCmnFrame& frame_;
+  bool dragging_ = false;
 };
 
 class RMemView : public QWidget, public DocView {
