@@ -280,6 +280,9 @@ int DebCmdOpenRealtimeMemoryWindow(const DebCmdRequest*) {
     kind->Open({}, nullptr);
     return 0;
   }
+  // A window last kept minimised opens normal.
+  if (CDebCore* core = DebGetCore())
+    if (WindowPlace* p = core->setup().place(kKindRealtimeMemory); p && p->state == 1) p->state = 0;
   const auto areas_set = [] {
     int32_t set = 0;
     for (int32_t n = 0; n < 2; ++n) {

@@ -9,7 +9,8 @@
 # scripted emulator the sequence level dialog (once more with the
 # Japanese texts) and the latch times of two latches; on Wv513f3 the
 # execution timer's window after a few steps; as model 328 the RAM
-# checker's window while a GO logs its samples.
+# checker's window while a GO logs its samples (once more with the
+# Japanese texts).
 #
 #   analysis_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
@@ -192,6 +193,12 @@ if [ "$size" -le 512 ] || [ $(((size - 512) % 240)) -ne 0 ]; then
   echo "ram.SRL: $size bytes"
   fail=1
 fi
+# Once more with the Japanese texts, into a log of its own.
+sed "s/dbgwin_ramcheck_logging.png/dbgwin_ramcheck_logging_sjis.png/" ramcheck.txt > ramcheck_sjis.txt
+sed "s/ram.SRL/ramsjis.SRL/" ramcheck.sup > ramcheck_sjis.sup
+M513_SCRIPTED_EMULATOR="$work/ramcheck.script" LUMLANG=SJIS run ramcheck_sjis 0 --answer yes --setup "$work/ramcheck_sjis.sup" \
+  "$scripted"
+shot_ok dbgwin_ramcheck_logging_sjis.png
 # The analysis windows. The coverage window on Wv513f3 after a few steps,
 # its top typed, split in two panes, the lower one a cell an address.
 analysis_windows() {

@@ -12,6 +12,7 @@ inline constexpr size_t kSymbolColumn = 48;
 // A channel line is 48 columns and its symbol at most 119 characters.
 inline constexpr int kGridColumns = 180;
 inline constexpr ui::Colorref kChangedColour = 255, kInvalidColour = 8421504;
+inline constexpr size_t kQueryTextLimit = 2048;
 
 uint16_t target16(const uint8_t* p, bool big) { return ram_check_target16(p, big); }
 
@@ -161,6 +162,17 @@ int CRChkDoc::Command(int32_t code, int32_t value, const char* text) {
     grid_->surface().invalidate(nullptr);
   }
   return CCmnDoc::Command(code, value, text);
+}
+
+int CRChkDoc::Query(DebWindowQuery& query) {
+  switch (query.code) {
+    case kQuerySelectionText:
+      if (!grid_->selection_shown() || grid_->selected_text().empty()) return 0;
+      query.text = grid_->selected_text().substr(0, kQueryTextLimit);
+      return 1;
+    case kQueryDump: grid_->DumpView(); return 1;
+    default: return 0;
+  }
 }
 
 void CRChkDoc::paint_grid() {

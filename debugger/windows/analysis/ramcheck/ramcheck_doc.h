@@ -74,6 +74,8 @@ class CRChkDoc : public CCmnDoc {
   int Command(int32_t code, int32_t value, const char* text) override;
 
   int Update(const DebWindowUpdate& update) override;
+  // The selected text (2) and the view's state into the command window (18).
+  int Query(DebWindowQuery& query) override;
   int OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;

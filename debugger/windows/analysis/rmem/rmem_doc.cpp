@@ -12,7 +12,8 @@
 namespace {
 
 inline constexpr int kCmdOpenWindow = 35492, kCmdMonitoringSetup = 35719;
-inline constexpr int32_t kUpdatePlain = 0, kUpdateGoAddress = 3;
+inline constexpr int32_t kUpdatePlain = 0, kUpdateGoAddress = 3, kQueryCaretAddress = 4;
+inline constexpr size_t kQueryTextLimit = 2048;
 
 CRMemDoc::ScreenCells& screen_cells() {
   static CRMemDoc::ScreenCells cells = [] { return std::pair(160, 60); };
@@ -32,9 +33,40 @@ std::shared_ptr<CRMemView> CRMemDoc::make_pane(uint32_t top) {
   auto pane = std::make_shared<CRMemView>(*source_);
   const auto [columns, lines] = screen_cells()();
   pane->Create(columns, lines);
+  apply_looks(*pane);
   pane->Initialise(top, unit_, ascii_);
   pane->ReadAreaMap();
   return pane;
+}
+
+void CRMemDoc::apply_looks(CRMemView& pane) {
+  const uint32_t back = source_->Colour(1);
+  pane.SetColor(kRMemSlotPlain, source_->Colour(0), back);
+  pane.SetColor(kRMemSlotChanged, source_->Colour(2), back);
+  pane.SetColor(kRMemSlotInvalid, source_->Colour(3), back);
+  if (!font_face().empty()) pane.SetFont(GridFont{font_face(), font_tenths() > 0 ? font_tenths() : GridFont{}.size_tenths});
+}
+
+int CRMemDoc::Command(int32_t code, int32_t value, const char* text) {
+  const int r = CCmnDoc::Command(code, value, text);
+  if (code == kCommandColours || code == kRequestFont) {
+    for (const auto& p : panes_) {
+      apply_looks(*p);
+      p->RedrawFrom();
+    }
+    UpdateAllViews();
+  }
+  return r;
+}
+
+int CRMemDoc::Control(DebWindowRequest& request) {
+  std::optional<uint32_t> address;
+  if (request.kind == kRMemShowAddress) address = static_cast<uint32_t>(request.value);
+  if (request.kind == kRMemShowLine) address = source_->LineAddress(request.value);
+  if (!address) return 0;
+  GotoAddress(*address, -1);
+  UpdateAllViews();
+  return 1;
 }
 
 void CRMemDoc::OnNewDocument(const DebWindowRequest* argument) {
@@ -150,17 +182,38 @@ int CRMemDoc::Query(DebWindowQuery& query) {
     for (const auto& p : panes_) DebCmdWndRequest18(p->Describe());
     return 1;
   }
-  if (query.document && (query.code == 4 || query.code == 33)) {
-    const CRMemView* v = GetViewAt(-1);
-    if (!v) return 0;
-    query.address = v->caret().address;
-    return 1;
+  const CRMemView* v = GetViewAt(-1);
+  if (!v) return 0;
+  switch (query.code) {
+    case kQuerySelectionText:
+      if (!v->selecting() || v->selected_text().empty()) return 0;
+      query.text = v->selected_text().substr(0, kQueryTextLimit);
+      query.selection_kind = kSelectionAddress;
+      return 1;
+    case kQuerySelection: {
+      const auto line = source_->LineOf(v->caret().address);
+      if (!line) return 0;
+      query.selection_kind = kSelectionLine;
+      query.name = line->first;
+      query.value = static_cast<int32_t>(line->second);
+      query.address = v->caret().address;
+      return 1;
+    }
+    case kQueryCaretAddress:
+    case kEventRealtimeMemory:
+      query.address = v->caret().address;
+      query.selection_kind = kSelectionAddress;
+      return 1;
+    default: return 0;
   }
-  return 0;
 }
 
 bool CRMemDoc::IsCommandEnabled(int id) const {
   switch (id) {
+    case kCommandSplitWindow: {
+      const CRMemView* v = GetViewAt(-1);
+      return v && v->IsCommandEnabled(id);
+    }
     case kCmdRMemArea1:
     case kCmdRMemArea2: return source_->CommandEnabled(kCmdOpenWindow);
     case kCmdRMemMonitoring: return source_->CommandEnabled(kCmdMonitoringSetup);
@@ -176,6 +229,12 @@ bool CRMemDoc::IsCommandChecked(int id) const {
 int CRMemDoc::OnCommand(int id) {
   if (!IsCommandEnabled(id)) return 1;
   switch (id) {
+    case kCommandSplitWindow: {
+      // The frame makes the second pane (Split) or drops it; the first
+      // pane asks, so the pane that goes is never the one asking.
+      CRMemView* v = GetViewAt(0);
+      return v && v->OnCommand(id) ? 1 : 0;
+    }
     case kCmdRMemArea1:
     case kCmdRMemArea2: {
       CRMemView* v = GetViewAt(-1);
@@ -199,8 +258,29 @@ int CRMemDoc::OnCommand(int id) {
   return 1;
 }
 
+CRMemWindowKind::CRMemWindowKind(int32_t id, RMemSource* source)
+    : CDebKindHolder(id, [source](int32_t) { return std::make_unique<CRMemDoc>(source); }), source_(source) {}
+
+int CRMemWindowKind::Request(DebWindowRequest& request) {
+  if (FindDocument(nullptr)) return CDebKindHolder::Request(request);
+  std::optional<uint32_t> address;
+  switch (request.kind) {
+    case kUpdatePlain: return OpenWindow({}, nullptr);
+    case kRMemShowAddress: address = static_cast<uint32_t>(request.value); break;
+    case kRMemShowLine:
+      address = (source_ ? *source_ : DebLiveRMemSource()).LineAddress(request.value);
+      if (!address) return 0;
+      break;
+    default: return 0;
+  }
+  if (!OpenWindow({}, nullptr)) return 0;
+  if (auto* doc = dynamic_cast<CRMemDoc*>(FindDocument(nullptr))) {
+    doc->GotoAddress(*address, -1);
+    doc->UpdateAllViews();
+  }
+  return 1;
+}
+
 void DebRegisterRealtimeMemoryWindow() {
-  DebRegisterWindowKind(kRealtimeMemoryKind, [](int32_t id) {
-    return std::make_unique<CDebKindHolder>(id, [](int32_t) { return std::make_unique<CRMemDoc>(); });
-  });
+  DebRegisterWindowKind(kRealtimeMemoryKind, [](int32_t id) { return std::make_unique<CRMemWindowKind>(id); });
 }

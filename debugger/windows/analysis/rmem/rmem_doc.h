@@ -11,6 +11,7 @@
 #include "debugger/core/menu/view_menu.h"
 #include "debugger/windows/analysis/rmem/rmem_view.h"
 #include "debugger/windows/bases/kinds/document.h"
+#include "debugger/windows/bases/kinds/holder.h"
 
 inline constexpr int32_t kRealtimeMemoryKind = 0x100F;
 inline constexpr int kCmdRMemArea1 = 34044, kCmdRMemArea2 = 34045, kCmdRMemDisplay = 35422,
@@ -27,6 +28,10 @@ class CRMemDoc : public CCmnDoc {
   bool IsCommandEnabled(int id) const override;
   bool IsCommandChecked(int id) const override;
   void OnActivateArgument(const DebWindowRequest& argument) override;
+  // Requests 3 (an address) and 4 (a line of the current source file).
+  int Control(DebWindowRequest& request) override;
+  // The font and colours reach every pane.
+  int Command(int32_t code, int32_t value, const char* text) override;
   // The panes' units, ASCII columns, tops and split into the set-up.
   int SaveState() override;
   void set_split_row(int32_t pixels) { split_row_ = pixels; }
@@ -50,6 +55,7 @@ class CRMemDoc : public CCmnDoc {
 
  private:
   std::shared_ptr<CRMemView> make_pane(uint32_t top);
+  void apply_looks(CRMemView& pane);
   RMemSource* source_;
   std::vector<std::shared_ptr<CRMemView>> panes_;
   const CRMemView* active_ = nullptr;
@@ -57,6 +63,19 @@ class CRMemDoc : public CCmnDoc {
   bool ascii_ = true;
   int32_t split_row_ = 0;
   RowSplitter splitter_;
+};
+
+inline constexpr int32_t kRMemShowAddress = 3, kRMemShowLine = 4;
+
+// The window's holder: an update for a window not open opens it (plain,
+// at an address or at a source line's address).
+class CRMemWindowKind : public CDebKindHolder {
+ public:
+  explicit CRMemWindowKind(int32_t id, RMemSource* source = nullptr);
+  int Request(DebWindowRequest& request) override;
+
+ private:
+  RMemSource* source_;
 };
 
 // The window's holder, registered as the kind's maker.

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 inline constexpr int kRMemAreas = 2, kRMemAreaBytes = 256, kRMemFlagBytes = 32;
 inline constexpr int64_t kRMemNoArea = -1;
+inline constexpr uint32_t kRMemDefaultColours[4] = {0x000000, 0xFFFFFF, 255, 8421504};
 
 class RMemSource {
  public:
@@ -28,6 +30,14 @@ class RMemSource {
   virtual void ShowMessages() = 0;
   virtual void ClearMessages() = 0;
   virtual void RefreshAll() = 0;
+  // The source line of an address ("file", line); nothing without one.
+  virtual std::optional<std::pair<std::string, uint32_t>> LineOf(uint32_t address) {
+    return (void)address, std::nullopt;
+  }
+  // The address of a line of the current source file.
+  virtual std::optional<uint32_t> LineAddress(int32_t line) { return (void)line, std::nullopt; }
+  // Colours by index: 0 text, 1 background, 2 changed, 3 invalid.
+  virtual uint32_t Colour(int index) { return kRMemDefaultColours[index & 3]; }
 };
 
 RMemSource& DebLiveRMemSource();

@@ -6,6 +6,7 @@
 #include "debugger/core/object/messages.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
+#include "debugger/engine/source/line_lookup.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/target/target_settings.h"
 #include "debugger/windows/analysis/rmem/rmem_source.h"
@@ -14,6 +15,7 @@
 namespace {
 
 inline constexpr uint32_t kUnset = 0xFFFFFFFF;
+inline constexpr int32_t kRealtimeMemoryWindow = 0x100F;
 
 class LiveRealtime : public RMemSource {
  public:
@@ -49,6 +51,32 @@ class LiveRealtime : public RMemSource {
   void ClearMessages() override { err_clear(); }
   void RefreshAll() override {
     if (CDebCore* core = DebGetCore()) core->window_list().RefreshAll(0);
+  }
+  std::optional<std::pair<std::string, uint32_t>> LineOf(uint32_t address) override {
+    SourcePosition p{};
+    if (addr_line_info(&p, address, 1) != 1 || !p.file) {
+      err_clear();
+      return std::nullopt;
+    }
+    return std::pair(std::string(p.file), p.line);
+  }
+  std::optional<uint32_t> LineAddress(int32_t line) override {
+    const char* file = src_current_file();
+    if (!file) return std::nullopt;
+    const SourcePosition p{file, static_cast<uint32_t>(line & 0xFFFF)};
+    deb_addr at{};
+    if (line_to_addr(&p, &at, 1) != 1) {
+      err_clear();
+      return std::nullopt;
+    }
+    return at.address;
+  }
+  uint32_t Colour(int index) override {
+    CDebCore* core = DebGetCore();
+    if (!core) return RMemSource::Colour(index);
+    if (index < 2) return core->setup().GetWindowColor(kRealtimeMemoryWindow, index);
+    return index == 2 ? core->emulator_environment().realtime_change_colour()
+                      : core->emulator_environment().realtime_invalid_colour();
   }
 };
 

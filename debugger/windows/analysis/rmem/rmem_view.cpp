@@ -46,6 +46,7 @@ void CRMemView::Initialise(uint32_t top, int unit, bool ascii) {
   ascii_ = ascii;
   top_ = top & kRMemAddressMax;
   caret_ = {kRMemUnits, top_, 0};
+  selecting_ = false;
   editing_ = false;
   ResetCache();
 }
@@ -226,25 +227,56 @@ int CRMemView::RedrawFrom(std::optional<uint32_t> top) {
   return 0;
 }
 
-void CRMemView::place_caret() {
+std::optional<GridPos> CRMemView::cell_of(const RMemCaret& at) const {
   const int64_t L = line_bytes();
-  const int64_t offset = static_cast<int64_t>(caret_.address) - top_;
-  if (offset < 0 || offset >= L * std::max(visible_lines() - 1, 0)) return;
+  const int64_t offset = static_cast<int64_t>(at.address) - top_;
+  if (offset < 0 || offset >= L * std::max(visible_lines() - 1, 0)) return std::nullopt;
   const int line = static_cast<int>(offset / L) + 1;
   const int in_line = static_cast<int>(offset % L);
   int column = 0;
-  if (caret_.part == kRMemAddress) {
-    column = editing_ ? caret_.column : 0;
-  } else if (caret_.part == kRMemUnits) {
+  if (at.part == kRMemAddress) {
+    column = editing_ ? at.column : 0;
+  } else if (at.part == kRMemUnits) {
     const int unit = in_line / unit_bytes();
     // The caret rests on digits, never on the separators.
-    const int digit = unit_ == kRMemBit ? (caret_.column < 8 ? 1 + 2 * caret_.column : 9 + caret_.column) : caret_.column;
+    const int digit = unit_ == kRMemBit ? (at.column < 8 ? 1 + 2 * at.column : 9 + at.column) : at.column;
     column = data_start_ + unit * unit_width() + digit;
   } else {
     column = ascii_start_ + in_line;
   }
-  SetCaret(column, line);
-  CCmnView::SetSelStart(column, line);
+  return GridPos{column, line};
+}
+
+void CRMemView::place_caret() {
+  if (const std::optional<GridPos> at = cell_of(caret_)) {
+    SetCaret(at->column, at->line);
+    CCmnView::SetSelStart(at->column, at->line);
+  }
+  show_selection();
+}
+
+void CRMemView::show_selection() {
+  SetSelection(0, nullptr, nullptr);
+  if (!selecting_) return;
+  // An end out of sight is held at the first or last line shown.
+  const int last = std::max(visible_lines() - 1, 1);
+  const auto clipped = [&](const RMemCaret& at) {
+    if (std::optional<GridPos> c = cell_of(at)) return *c;
+    return at.address < top_ ? GridPos{0, 1} : GridPos{columns(), last};
+  };
+  GridPos a = clipped(caret_), e = clipped(sel_end_);
+  // Both ends' characters belong to the selection.
+  if (a.line < e.line || (a.line == e.line && a.column <= e.column)) ++e.column;
+  else ++a.column;
+  a.line += top_line();
+  e.line += top_line();
+  SetSelection(1, &a, &e);
+}
+
+void CRMemView::EndSelection() {
+  if (!selecting_) return;
+  selecting_ = false;
+  SetSelection(0, nullptr, nullptr);
 }
 
 void CRMemView::Refresh() {
@@ -257,6 +289,7 @@ void CRMemView::GotoAddress(uint32_t address) {
   if (area < 0) return;
   if (AreaIndexOf(caret_.address) != area) ResetCache();
   caret_ = {kRMemUnits, address, 0};
+  selecting_ = false;
   editing_ = false;
   RedrawFrom(address);
 }
@@ -266,6 +299,7 @@ bool CRMemView::ShowArea(int area) {
   if (area < 0 || area >= kRMemAreas || area_start_[area] == kRMemNoArea) return false;
   const uint32_t start = static_cast<uint32_t>(area_start_[area]);
   caret_ = {kRMemUnits, start, 0};
+  selecting_ = false;
   RedrawFrom(start);
   return true;
 }
@@ -321,7 +355,30 @@ bool CRMemView::leave_address_column() {
 }
 
 bool CRMemView::KeyDown(RMemKey key, bool shift) {
-  (void)shift;
+  const bool extend = shift && (key == RMemKey::kLeft || key == RMemKey::kRight || key == RMemKey::kUp ||
+                                key == RMemKey::kDown);
+  if (extend) {
+    if (!selecting_) sel_end_ = caret_;
+    selecting_ = true;
+    // The moves below act on the selection's end.
+    std::swap(caret_, sel_end_);
+  } else {
+    selecting_ = false;
+  }
+  move_caret(key);
+  if (extend) std::swap(caret_, sel_end_);
+  // What moved stays in sight.
+  const int64_t L = line_bytes();
+  const uint32_t moved = extend ? sel_end_.address : caret_.address;
+  const int64_t shown = std::max(visible_lines() - 1, 1) * L;
+  int64_t t = top_;
+  if (moved < t) t -= ((t - moved + L - 1) / L) * L;
+  else if (moved >= t + shown) t += ((moved - (t + shown)) / L + 1) * L;
+  RedrawFrom(static_cast<uint32_t>(std::clamp<int64_t>(t, 0, kRMemAddressMax)));
+  return true;
+}
+
+void CRMemView::move_caret(RMemKey key) {
   const int64_t L = line_bytes();
   const uint32_t line_start = static_cast<uint32_t>(top_ + ((static_cast<int64_t>(caret_.address) - top_) / L) * L);
   switch (key) {
@@ -366,7 +423,7 @@ bool CRMemView::KeyDown(RMemKey key, bool shift) {
         --caret_.column;
       } else if (caret_.part == kRMemAddress) {
         // Back to the previous line's end.
-        if (line_start < L) return true;
+        if (line_start < L) break;
         caret_ = {ascii_ ? kRMemAscii : kRMemUnits, line_start - 1, 0};
         if (!ascii_) caret_.address = line_start - static_cast<uint32_t>(unit_bytes()), caret_.column = caret_limit();
       } else if (caret_.part == kRMemUnits && caret_.address == line_start) {
@@ -399,13 +456,6 @@ bool CRMemView::KeyDown(RMemKey key, bool shift) {
       }
       break;
   }
-  // The caret stays in sight.
-  const int64_t shown = std::max(visible_lines() - 1, 1) * L;
-  int64_t t = top_;
-  if (caret_.address < t) t -= ((t - caret_.address + L - 1) / L) * L;
-  else if (caret_.address >= t + shown) t += ((caret_.address - (t + shown)) / L + 1) * L;
-  RedrawFrom(static_cast<uint32_t>(std::clamp<int64_t>(t, 0, kRMemAddressMax)));
-  return true;
 }
 
 bool CRMemView::Char(int character) {
@@ -447,19 +497,31 @@ int CRMemView::CommitAddressEdit() {
   return 0;
 }
 
-void CRMemView::Click(int column, int line) {
+void CRMemView::Click(int column, int line, bool extend) {
   if (line <= 0) return;
   const int64_t L = line_bytes();
   const int64_t line_start = top_ + (line - 1) * L;
   if (line_start > kRMemAddressMax) return;
   if (editing_) CommitAddressEdit();
+  RMemCaret at;
   if (column < data_start_) {
-    caret_ = {kRMemAddress, static_cast<uint32_t>(line_start), 0};
-  } else if (column < ascii_start_) {
+    at = {kRMemAddress, static_cast<uint32_t>(line_start), std::min(column, kAddressDigits - 1)};
+  } else if (column < ascii_start_ || !ascii_) {
     const int unit = std::min((column - data_start_) / unit_width(), units_ - 1);
-    caret_ = {kRMemUnits, static_cast<uint32_t>(line_start + unit * unit_bytes()), 0};
-  } else if (ascii_) {
-    caret_ = {kRMemAscii, static_cast<uint32_t>(line_start + std::min(column - ascii_start_, ascii_width_ - 1)), 0};
+    at = {kRMemUnits, static_cast<uint32_t>(line_start + unit * unit_bytes()), 0};
+  } else {
+    at = {kRMemAscii, static_cast<uint32_t>(line_start + std::min(column - ascii_start_, ascii_width_ - 1)), 0};
+  }
+  // A drag (or Shift) moves the selection's end; a click the caret.
+  const bool on_caret = at.part == caret_.part && at.address == caret_.address && at.column == caret_.column;
+  if (extend && (selecting_ || !on_caret)) {
+    selecting_ = true;
+    sel_end_ = at;
+  } else if (extend) {
+    // A drag that has not left the caret's cell selects nothing yet.
+  } else {
+    selecting_ = false;
+    caret_ = at;
   }
   RedrawFrom();
 }

@@ -61,7 +61,8 @@ class CRMemView : public CCmnView {
   // A typed character; false when the pane does not take it.
   bool Char(int character);
   int CommitAddressEdit();
-  void Click(int column, int line);
+  // extend: the selection's end goes there (a drag), not the caret.
+  void Click(int column, int line, bool extend = false);
   // A text dropped on the pane; 1 when it went to an address in an area.
   int Drop(const std::string& text);
   bool CanDrop() { return !source_.Busy(); }
@@ -77,6 +78,10 @@ class CRMemView : public CCmnView {
   int data_start() const { return data_start_; }
   int thumb() const { return thumb_; }
   const RMemCaret& caret() const { return caret_; }
+  // Shift with an arrow moves this end; the caret stays the anchor.
+  bool selecting() const { return selecting_; }
+  const RMemCaret& selection_end_at() const { return sel_end_; }
+  void EndSelection();
   bool editing() const { return editing_; }
   int64_t cache_start() const { return cache_length_ ? cache_start_ : -1; }
   int CellSlot(int column, int line) const { return GetCellAttr(column, line) & kCellSlotMask; }
@@ -93,8 +98,12 @@ class CRMemView : public CCmnView {
   // 1 drawn, 0 missing, -1 failed.
   int format_line(int grid_line, uint32_t address);
   void place_caret();
+  // The grid cell of a position; nothing when its line is not shown.
+  std::optional<GridPos> cell_of(const RMemCaret& at) const;
+  void show_selection();
   int caret_limit() const;
   void step(bool back);
+  void move_caret(RMemKey key);
   bool leave_address_column();
 
   RMemSource& source_;
@@ -110,5 +119,7 @@ class CRMemView : public CCmnView {
   bool valid_[kRMemAreaBytes] = {}, changed_[kRMemAreaBytes] = {};
   RMemCaret caret_;
   bool editing_ = false;
+  bool selecting_ = false;
+  RMemCaret sel_end_;
   uint32_t typed_ = 0, edit_line_ = 0;
 };

@@ -15,6 +15,9 @@ inline constexpr uint32_t kGraphWhite = 0xFFFFFF, kGraphBlue = 0xFF6464, kGraphR
                           kGraphGrey = 0x969696, kGraphYellow = 0x00FFFF, kGraphYellowGrey = 0x009B9B,
                           kGraphYellowRed = 0x009BFF, kGraphYellowBlue = 0xC88C8C;
 
+inline constexpr uint32_t kGraphBorder = kGraphGrey;
+inline constexpr int kGraphBorderWidth = 2;
+
 // A row's state: 0 a sequencer event, 3 not one while others exist, 4 no
 // sequencer event anywhere; else the engine's answer reading it.
 inline constexpr int kRowSequencer = 0, kRowOther = 3, kRowNone = 4;
@@ -37,6 +40,8 @@ class SeqGraph {
   int rows() const { return rows_; }
   int levels() const { return levels_; }
   std::string ColumnHeading(int column) const;
+  // The first transition column and END are framed in grey.
+  bool BorderedColumn(int column) const { return columns_ > 1 && (column == 1 || column == columns_ - 1); }
   std::string RowHeading(int row) const;
   const GraphCell& Cell(int column, int row) const { return cells_[static_cast<size_t>(row * columns_ + column)]; }
   void SetCellText(int column, int row, const std::string& text) { cell(column, row).text = text; }

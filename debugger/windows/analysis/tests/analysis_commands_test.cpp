@@ -76,6 +76,26 @@ TEST_F(AnalysisCommands, BothRealtimeAreasSetOpenTwoPanesAndASecondOpenRaisesThe
   EXPECT_EQ(frames_.raised, std::vector<int32_t>{kRealtimeMemoryKind});
 }
 
+TEST_F(AnalysisCommands, AMinimisedRealtimeWindowOpensNormalAndAnUpdateOpensOneAtItsAddress) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"), 0) << box_texts();
+  WindowPlace* place = DebGetCore()->setup().place(kRealtimeMemoryKind);
+  ASSERT_TRUE(place);
+  place->state = 1;
+  EXPECT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  EXPECT_EQ(place->state, 0);
+  CRMemDoc* doc = document<CRMemDoc>(kRealtimeMemoryKind);
+  ASSERT_TRUE(doc);
+  DebKindHolder(kRealtimeMemoryKind)->CloseDocument(*doc);
+  ASSERT_EQ(document<CRMemDoc>(kRealtimeMemoryKind), nullptr);
+  DebWindowRequest show;
+  show.kind = kRMemShowAddress;
+  show.value = 0xF020;
+  EXPECT_EQ(DebKindHolder(kRealtimeMemoryKind)->Request(show), 1);
+  doc = document<CRMemDoc>(kRealtimeMemoryKind);
+  ASSERT_TRUE(doc) << "the update opened the window";
+  EXPECT_EQ(doc->GetViewAt(-1)->caret().address, 0xF020u);
+}
+
 TEST_F(AnalysisCommands, TheSequenceCommandOpensTheWindowOnAnEmulatorOfNoFamilyUnlessInThePerformanceMode) {
   const std::string stopped = "WvdiExecReadStatusMCU 0 0=10\nWvdiEnvGetChip 64\n";
   ASSERT_EQ(start_scripted(0, "", stopped + "Wvdi16EvtReadMode 0 0=2\n"), 0) << box_texts();

@@ -49,4 +49,19 @@ class FakeRealtime : public RMemSource {
   void ShowMessages() override { ++shown; }
   void ClearMessages() override {}
   void RefreshAll() override { ++refreshed; }
+  // Source lines by address and line addresses of the current file.
+  std::map<uint32_t, std::pair<std::string, uint32_t>> lines;
+  std::map<int32_t, uint32_t> line_addresses;
+  uint32_t colours[4] = {0x000001, 0xFFFFFE, 0x0000FE, 0x808081};
+  std::optional<std::pair<std::string, uint32_t>> LineOf(uint32_t address) override {
+    auto it = lines.find(address);
+    if (it == lines.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<uint32_t> LineAddress(int32_t line) override {
+    auto it = line_addresses.find(line);
+    if (it == line_addresses.end()) return std::nullopt;
+    return it->second;
+  }
+  uint32_t Colour(int index) override { return colours[index & 3]; }
 };

@@ -158,3 +158,109 @@ TEST_F(RealtimeMemory, TheDocumentShowsAPaneAnAreaAndSwitchesAnUnsplitWindowToAr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RealtimeMemory, ShiftWithTheArrowsSelectsFromTheCaretAndAPlainKeyEndsIt) {
+  show(view, 40, 6, 0x1000);
+  ASSERT_EQ(view.units_per_line(), 8);
+  view.KeyDown(RMemKey::kRight, true);
+  view.KeyDown(RMemKey::kRight, true);
+  view.KeyDown(RMemKey::kDown, true);
+  EXPECT_TRUE(view.selecting());
+  EXPECT_EQ(view.caret().address, 0x1000u) << "the caret stays the anchor";
+  EXPECT_EQ(view.selection_end_at().address, 0x1009u);
+  // From the first unit's first digit to the second digit of 0x1009.
+  EXPECT_EQ(view.selected_text(), "00 01 02 03 04 05 06 07 ........\r\n001008  08 0");
+  view.KeyDown(RMemKey::kLeft, false);
+  EXPECT_FALSE(view.selecting());
+  EXPECT_TRUE(view.selected_text().empty());
+}
+
+TEST_F(RealtimeMemory, ADragFromAClickSelectsUpToTheCellUnderTheMouse) {
+  show(view, 40, 6, 0x1000);
+  view.Click(11, 1);
+  EXPECT_EQ(view.caret().address, 0x1001u);
+  view.Click(12, 1, true);
+  EXPECT_FALSE(view.selecting()) << "still on the caret's unit";
+  view.Click(33, 2, true);
+  ASSERT_TRUE(view.selecting());
+  EXPECT_EQ(view.selection_end_at().part, kRMemAscii);
+  EXPECT_EQ(view.selection_end_at().address, 0x1009u);
+  EXPECT_EQ(view.caret().address, 0x1001u);
+  view.Click(8, 3);
+  EXPECT_FALSE(view.selecting()) << "a plain click ends it";
+}
+
+TEST_F(RealtimeMemory, AnEndBeforeTheCaretSelectsBackwardsAndStaysInsideTheAddressSpace) {
+  show(view, 40, 6, 0x1000);
+  view.KeyDown(RMemKey::kDown, false);
+  view.KeyDown(RMemKey::kLeft, true);
+  EXPECT_EQ(view.selection_end_at().part, kRMemAddress) << "left of the first unit is the address column";
+  view.KeyDown(RMemKey::kUp, true);
+  EXPECT_EQ(view.selection_end_at().address, 0x1000u);
+  EXPECT_EQ(view.caret().address, 0x1008u);
+  EXPECT_EQ(view.selected_text().substr(0, 6), "001000");
+}
+
+TEST_F(RealtimeMemory, TheDocumentAnswersTheSelectionTheCaretsLineAndAddress) {
+  rt.lines[0x1000] = {"main.c", 12};
+  CRMemDoc doc(&rt);
+  doc.OnNewDocument(nullptr);
+  CRMemView& v = *doc.GetViewAt(0);
+  v.SetMetrics(1, 1);
+  static_cast<CCmnView&>(v).RecalcLayout(40, 6);
+  v.RedrawFrom();
+  DebWindowQuery q;
+  q.code = kQuerySelectionText;
+  EXPECT_EQ(doc.Query(q), 0) << "no selection, no text";
+  v.KeyDown(RMemKey::kRight, true);
+  EXPECT_EQ(doc.Query(q), 1);
+  EXPECT_EQ(q.text, "00");
+  q = {};
+  q.code = kQuerySelection;
+  ASSERT_EQ(doc.Query(q), 1);
+  EXPECT_EQ(q.name, "main.c");
+  EXPECT_EQ(q.value, 12);
+  for (int32_t code : {4, 33}) {
+    q = {};
+    q.code = code;
+    EXPECT_EQ(doc.Query(q), 1) << code;
+    EXPECT_EQ(q.address, 0x1000u) << code;
+  }
+  v.KeyDown(RMemKey::kDown, false);
+  q = {};
+  q.code = kQuerySelection;
+  EXPECT_EQ(doc.Query(q), 0) << "no source line at 0x1008";
+}
+
+TEST_F(RealtimeMemory, ThePanesTakeTheWindowsColoursAndANewSetOfThem) {
+  CRMemDoc doc(&rt);
+  doc.OnNewDocument(nullptr);
+  CRMemView& v = *doc.GetViewAt(0);
+  EXPECT_EQ(v.GetColor(kRMemSlotChanged).text, 0x0000FEu);
+  EXPECT_EQ(v.GetColor(kRMemSlotInvalid).text, 0x808081u);
+  EXPECT_EQ(v.GetColor(kRMemSlotInvalid).back, 0xFFFFFEu);
+  rt.colours[2] = 0x00FF00;
+  doc.Command(kCommandColours, 0, nullptr);
+  EXPECT_EQ(v.GetColor(kRMemSlotChanged).text, 0x00FF00u);
+}
+
+TEST_F(RealtimeMemory, RequestsGoToAnAddressOrASourceLinesAddressInAnArea) {
+  rt.line_addresses[40] = 0x1020;
+  CRMemDoc doc(&rt);
+  doc.OnNewDocument(nullptr);
+  DebWindowRequest r;
+  r.kind = kRMemShowAddress;
+  r.value = 0x1010;
+  EXPECT_EQ(doc.Control(r), 1);
+  EXPECT_EQ(doc.GetViewAt(0)->caret().address, 0x1010u);
+  r.kind = kRMemShowLine;
+  r.value = 40;
+  EXPECT_EQ(doc.Control(r), 1);
+  EXPECT_EQ(doc.GetViewAt(0)->caret().address, 0x1020u);
+  r.value = 41;
+  EXPECT_EQ(doc.Control(r), 0) << "a line without an address";
+}
+
+}  // namespace

@@ -102,4 +102,41 @@ TEST_F(RealtimeView, TheMenuSwitchesAreasAndChecksNothingWithoutASession) {
   host.DestroyFrame(doc);
 }
 
+TEST_F(RealtimeView, TheSplitCommandAddsAPaneOnTheFirstPanesAreaAndJoinsItAgain) {
+  auto panes = open(1);
+  ASSERT_EQ(panes.size(), 1u);
+  panes[0]->setFocus();
+  doc.OnCommand(kCmdRMemArea2);
+  ASSERT_TRUE(doc.IsCommandEnabled(kCommandSplitWindow));
+  doc.OnCommand(kCommandSplitWindow);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_EQ(doc.pane_count(), 2u);
+  EXPECT_EQ(doc.GetViewAt(1)->top(), 0x8000u) << "the new pane starts on area 2, where the first one is";
+  CCmnFrame* frame = host.FrameOf(doc);
+  int shown = 0;
+  for (GridWidget* w : frame->findChildren<GridWidget*>())
+    if (w->objectName() == "realtime_pane" && w->isVisible()) ++shown;
+  EXPECT_EQ(shown, 2);
+  // The command joins from either pane: the second goes.
+  doc.OnCommand(kCommandSplitWindow);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(doc.pane_count(), 1u);
+  host.DestroyFrame(doc);
+}
+
+TEST_F(RealtimeView, ShiftWithAnArrowSelectsAndTheDocumentAnswersTheText) {
+  const auto panes = open(1);
+  ASSERT_EQ(panes.size(), 1u);
+  GridWidget* w = panes[0];
+  w->setFocus();
+  QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
+  DebWindowQuery q;
+  q.code = kQuerySelectionText;
+  ASSERT_EQ(doc.Query(q), 1);
+  EXPECT_EQ(q.text, "00");
+  QTest::keyClick(w, Qt::Key_Right);
+  EXPECT_EQ(doc.Query(q), 0) << "a plain arrow ends the selection";
+  host.DestroyFrame(doc);
+}
+
 }  // namespace

@@ -37,6 +37,10 @@ TEST_F(SequencerGraph, TheLayoutHasALevelColumnEachWithTransitionColumnsBetweenA
   EXPECT_FALSE(graph.IsDataRow(3));
   EXPECT_TRUE(graph.IsDataRow(4));
   EXPECT_EQ(graph.EventOf(5), 2);
+  std::vector<int> framed;
+  for (int c = 0; c < graph.columns(); ++c)
+    if (graph.BorderedColumn(c)) framed.push_back(c);
+  EXPECT_EQ(framed, (std::vector<int>{1, 8})) << "the first transition column and END";
   seq.events = 6;
   graph.Layout();
   EXPECT_EQ(graph.rows(), 12) << "more events than the adapters have still get their rows";

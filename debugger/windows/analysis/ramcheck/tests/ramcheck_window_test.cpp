@@ -105,4 +105,21 @@ TEST(RamCheckWindow, UnusableRamCheckerClosesTheWindow) {
   EXPECT_EQ(w.doc.StartLog(), 1) << "no log in this event mode, and the GO goes on";
 }
 
+TEST(RamCheckWindow, TheSelectionIsTheWindowsSelectedText) {
+  Window w;
+  w.port->areas[0] = {0x001234, 0, "_b"};
+  ASSERT_TRUE(w.doc.OnCreateViews());
+  CCmnView& g = w.doc.grid();
+  g.SetMetrics(1, 1);
+  g.RecalcLayout(80, 10);
+  w.doc.Redraw();
+  DebWindowQuery q;
+  q.code = kQuerySelectionText;
+  EXPECT_EQ(w.doc.Query(q), 0) << "nothing selected";
+  const GridPos from{0, 2}, to{6, 2};
+  g.SetSelection(1, &from, &to);
+  ASSERT_EQ(w.doc.Query(q), 1);
+  EXPECT_EQ(q.text, "001234");
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
@@ -18,20 +17,9 @@
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/bases/kinds/qt/split_frame.h"
 
 namespace {
-
-int code_of(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
-    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
-    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
-    case QAbstractSlider::SliderToMinimum: return kScrollTop;
-    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
-    default: return -1;
-  }
-}
 
 class RMemPaneWidget : public GridWidget {
  public:
@@ -46,8 +34,8 @@ class RMemPaneWidget : public GridWidget {
     QScrollBar* vb = verticalScrollBar();
     vb->disconnect(this);
     connect(vb, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      const int code = code_of(action);
-      if (code >= 0) pane_->VScroll(code, 0);
+      const int code = DebScrollCodeOf(action);
+      if (code != kScrollThumbTrack) pane_->VScroll(code, 0);
       QTimer::singleShot(0, this, [this] { sync_bar(); });
     });
     connect(vb, &QAbstractSlider::sliderReleased, this, [this] {
@@ -56,7 +44,11 @@ class RMemPaneWidget : public GridWidget {
     });
     on_context_menu = [this](const QPoint& at) { frame_.ShowContextMenu(viewport()->mapToGlobal(at)); };
   }
-  ~RMemPaneWidget() override { release_grid(); }
+  ~RMemPaneWidget() override {
+    release_grid();
+    // A pane the user joined away leaves the document too.
+    if (doc_) doc_->RemovePane(pane_.get());
+  }
   CRMemView& pane() const { return *pane_; }
   void forget_document() { doc_ = nullptr; }
   void scroll_bars_changed() override {
@@ -78,37 +70,29 @@ class RMemPaneWidget : public GridWidget {
     if (e->button() != Qt::LeftButton) return GridWidget::mousePressEvent(e);
     setFocus();
     const GridPos cell = pane_->PointToCell(e->position().toPoint().x(), e->position().toPoint().y());
-    pane_->Click(cell.column, cell.line);
+    pane_->Click(cell.column, cell.line, e->modifiers() & Qt::ShiftModifier);
+    dragging_ = true;
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return GridWidget::mouseMoveEvent(e);
+    const GridPos cell = pane_->PointToCell(e->position().toPoint().x(), e->position().toPoint().y());
+    pane_->Click(cell.column, cell.line, true);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    dragging_ = false;
     e->accept();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
   void keyPressEvent(QKeyEvent* e) override {
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    std::optional<RMemKey> key;
-    switch (e->key()) {
-      case Qt::Key_Tab: key = shift ? RMemKey::kBackTab : RMemKey::kTab; break;
-      case Qt::Key_Backtab: key = RMemKey::kBackTab; break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: key = RMemKey::kEnter; break;
-      case Qt::Key_Escape: key = RMemKey::kEscape; break;
-      case Qt::Key_End: key = RMemKey::kEnd; break;
-      case Qt::Key_Home: key = RMemKey::kHome; break;
-      case Qt::Key_Left: key = RMemKey::kLeft; break;
-      case Qt::Key_Right: key = RMemKey::kRight; break;
-      case Qt::Key_Up: key = RMemKey::kUp; break;
-      case Qt::Key_Down: key = RMemKey::kDown; break;
-      default: break;
-    }
-    if (key) {
-      pane_->KeyDown(*key, shift);
+    if (std::optional<RMemKey> key = DebDumpKeyOf<RMemKey>(e->key())) {
+      const bool shift = DebDumpKeyShift(e->key(), e->modifiers());
+      pane_->KeyDown(*key == RMemKey::kTab && shift ? RMemKey::kBackTab : *key, shift);
       e->accept();
       return;
     }
-    QString text = e->text();
-    if (text.isEmpty() && e->key() >= 0x20 && e->key() <= 0x7E) text = QChar(e->key());
-    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      for (QChar c : text)
-        if (c.unicode() < 0x80) pane_->Char(c.unicode());
+    if (const std::optional<std::string> typed = DebTypedAscii(e->key(), e->text(), e->modifiers())) {
+      for (char c : *typed) pane_->Char(c);
       e->accept();
       return;
     }
@@ -148,49 +132,70 @@ class RMemPaneWidget : public GridWidget {
   CRMemDoc* doc_;
   std::shared_ptr<CRMemView> pane_;
   CCmnFrame& frame_;
+  bool dragging_ = false;
 };
 
 class RMemView : public QWidget, public DocView {
  public:
   RMemView(CRMemDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc), frame_(frame) {
-    split_ = new QSplitter(Qt::Vertical, this);
+    // The splitter's maker wraps the document's panes in turn, and asks
+    // the document for a new one when the user splits.
+    split_ = new CSplitFrame([this]() -> QWidget* { return make_pane(); }, this);
     split_->setObjectName("realtime_split");
-    split_->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split_);
-    for (size_t i = 0; i < doc.pane_count(); ++i) add_pane(doc.shared_pane(i));
+    if (attach_first_) split_->AttachGrid(*attach_first_);
+    if (doc.pane_count() > 1) split_->SplitRow(height() / 2);
     // The set-up keeps the first pane's height.
     connect(split_, &QSplitter::splitterMoved, this, [this] {
       if (doc_) doc_->set_split_row(split_->sizes().value(0));
     });
     doc.AddView(this);
     frame.set_on_detach([this] { detach(); });
-    if (!panes_.empty()) setFocusProxy(panes_.front());
+    if (split_->count() > 0) setFocusProxy(split_->widget(0));
   }
   ~RMemView() override { detach(); }
   void OnDocUpdate(CCmnDoc&) override {
-    // A pane the document made since (a split) gets its widget.
-    for (size_t i = panes_.size(); doc_ && i < doc_->pane_count(); ++i) add_pane(doc_->shared_pane(i));
-    for (RMemPaneWidget* w : panes_) w->viewport()->update();
+    // A pane the document made since (its opening command's split) gets its widget.
+    if (doc_ && doc_->pane_count() > static_cast<size_t>(split_->count())) split_->SplitRow(split_->height() / 2);
+    for (RMemPaneWidget* w : panes()) w->viewport()->update();
   }
 
  private:
-  void add_pane(std::shared_ptr<CRMemView> pane) {
-    auto* w = new RMemPaneWidget(*doc_, std::move(pane), frame_, split_);
-    split_->addWidget(w);
-    panes_.push_back(w);
+  std::vector<RMemPaneWidget*> panes() const {
+    std::vector<RMemPaneWidget*> out;
+    for (int i = 0; i < split_->count(); ++i)
+      if (auto* w = dynamic_cast<RMemPaneWidget*>(split_->widget(i))) out.push_back(w);
+    return out;
+  }
+  QWidget* make_pane() {
+    if (!doc_) return nullptr;
+    const size_t index = split_ ? static_cast<size_t>(split_->count()) : 0;
+    std::shared_ptr<CRMemView> pane = doc_->shared_pane(index);
+    if (!pane) {
+      if (!doc_->Split()) return nullptr;
+      pane = doc_->shared_pane(doc_->pane_count() - 1);
+    }
+    auto* w = new RMemPaneWidget(*doc_, std::move(pane), frame_, nullptr);
+    if (split_) {
+      split_->AttachGrid(*w);
+      QTimer::singleShot(0, w, [w] { w->setFocus(); });
+    } else {
+      attach_first_ = w;
+    }
+    return w;
   }
   void detach() {
     if (!doc_) return;
-    for (RMemPaneWidget* w : panes_) w->forget_document();
+    for (RMemPaneWidget* w : panes()) w->forget_document();
     doc_->RemoveView(this);
     doc_ = nullptr;
   }
   CRMemDoc* doc_;
   CCmnFrame& frame_;
-  QSplitter* split_;
-  std::vector<RMemPaneWidget*> panes_;
+  CSplitFrame* split_ = nullptr;
+  RMemPaneWidget* attach_first_ = nullptr;
 };
 
 }  // namespace

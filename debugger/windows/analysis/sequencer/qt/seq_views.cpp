@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -162,12 +164,34 @@ class GraphModel : public QAbstractTableModel {
   CSeqGDoc& doc_;
 };
 
+// Cells of the framed columns get their grey border over the colour.
+class GraphDelegate : public QStyledItemDelegate {
+ public:
+  GraphDelegate(CSeqGDoc& doc, QObject* parent) : QStyledItemDelegate(parent), doc_(doc) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const override {
+    QStyledItemDelegate::paint(p, option, i);
+    if (!doc_.graph().BorderedColumn(i.column())) return;
+    p->save();
+    QPen pen(colour_of(kGraphBorder), kGraphBorderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    const int half = kGraphBorderWidth / 2;
+    p->drawRect(option.rect.adjusted(half, half, -half, -half));
+    p->restore();
+  }
+
+ private:
+  CSeqGDoc& doc_;
+};
+
 class GraphTable : public QTableView {
  public:
   GraphTable(CSeqGDoc& doc, CCmnFrame& frame, QWidget* parent)
       : QTableView(parent), doc_(doc), frame_(frame), model_(doc) {
     setObjectName("sequence_graph");
     setModel(&model_);
+    setItemDelegate(new GraphDelegate(doc, this));
     setEditTriggers(AnyKeyPressed | EditKeyPressed);
     setSelectionMode(SingleSelection);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

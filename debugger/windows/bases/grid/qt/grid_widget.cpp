@@ -24,6 +24,16 @@ QColor color_of(ui::Colorref c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >>
 
 }  // namespace
 
+std::optional<std::string> DebTypedAscii(int qt_key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QString t = text;
+  if (t.isEmpty() && qt_key >= 0x20 && qt_key <= 0x7E) t = QChar(qt_key);
+  if (t.isEmpty() || (modifiers & (Qt::ControlModifier | Qt::AltModifier))) return std::nullopt;
+  std::string out;
+  for (QChar c : t)
+    if (c.unicode() < 0x80) out.push_back(static_cast<char>(c.unicode()));
+  return out;
+}
+
 int DebScrollCodeOf(int action) {
   switch (action) {
     case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;

@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "debugger/windows/bases/grid/text_grid.h"
@@ -72,6 +74,33 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
 // A scroll bar's action as the grid's scroll code (a thumb's move or any
 // other action: kScrollThumbTrack).
 int DebScrollCodeOf(int action);
+
+// The caret keys of the dump panes (memory, real-time memory) by Qt key,
+// for any key enum with these names; Backtab is Tab with Shift.
+template <typename Key>
+std::optional<Key> DebDumpKeyOf(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Key::kTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::kEnter;
+    case Qt::Key_Escape: return Key::kEscape;
+    case Qt::Key_End: return Key::kEnd;
+    case Qt::Key_Home: return Key::kHome;
+    case Qt::Key_Left: return Key::kLeft;
+    case Qt::Key_Right: return Key::kRight;
+    case Qt::Key_Up: return Key::kUp;
+    case Qt::Key_Down: return Key::kDown;
+    default: return std::nullopt;
+  }
+}
+inline bool DebDumpKeyShift(int qt_key, Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier) || qt_key == Qt::Key_Backtab;
+}
+// The ASCII characters of a key that types (also of a key sent without
+// its text, a script's); nothing for a key that types nothing or with
+// Ctrl or Alt.
+std::optional<std::string> DebTypedAscii(int qt_key, const QString& text, Qt::KeyboardModifiers modifiers);
 
 // The primary screen in characters of the system's fixed font: what the
 // windows size their grids from (1 + this in each direction).

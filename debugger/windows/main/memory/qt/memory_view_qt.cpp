@@ -128,33 +128,13 @@ class MemoryPaneWidget : public GridWidget {
     e->accept();
   }
   void keyPressEvent(QKeyEvent* e) override {
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    std::optional<MemKey> key;
-    switch (e->key()) {
-      case Qt::Key_Tab: key = MemKey::kTab; break;
-      case Qt::Key_Backtab: key = MemKey::kTab; break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: key = MemKey::kEnter; break;
-      case Qt::Key_Escape: key = MemKey::kEscape; break;
-      case Qt::Key_End: key = MemKey::kEnd; break;
-      case Qt::Key_Home: key = MemKey::kHome; break;
-      case Qt::Key_Left: key = MemKey::kLeft; break;
-      case Qt::Key_Right: key = MemKey::kRight; break;
-      case Qt::Key_Up: key = MemKey::kUp; break;
-      case Qt::Key_Down: key = MemKey::kDown; break;
-      default: break;
-    }
-    if (key) {
-      pane_->KeyDown(*key, shift || e->key() == Qt::Key_Backtab);
+    if (std::optional<MemKey> key = DebDumpKeyOf<MemKey>(e->key())) {
+      pane_->KeyDown(*key, DebDumpKeyShift(e->key(), e->modifiers()));
       e->accept();
       return;
     }
-    QString text = e->text();
-    // A key sent without its text (a script's) still types its character.
-    if (text.isEmpty() && e->key() >= 0x20 && e->key() <= 0x7E) text = QChar(e->key());
-    if (!text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      for (QChar c : text)
-        if (c.unicode() < 0x80) pane_->Char(c.unicode());
+    if (const std::optional<std::string> typed = DebTypedAscii(e->key(), e->text(), e->modifiers())) {
+      for (char c : *typed) pane_->Char(static_cast<unsigned char>(c));
       e->accept();
       return;
     }
