@@ -7,6 +7,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/manager/command_table.h"
@@ -220,7 +221,13 @@ int CManager::OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
     case ManCmdAction::kCompile: ManCmnCompile(); break;
     case ManCmdAction::kMake: ManCmnMake(); break;
     case ManCmdAction::kAbort: ManCmnAbort(); break;
-    case ManCmdAction::kTaken: break;
+    case ManCmdAction::kTaken:
+      // A recent entry opens its workspace; a build holds on to the open one.
+      if (id >= kManCmdFirstRecent && id <= kManCmdLastRecent && !build_running()) {
+        const std::string path = GetRecentProject(static_cast<int>(id - kManCmdFirstRecent));
+        if (!path.empty()) ManOpenWorkspace(path);
+      }
+      break;
   }
   return 1;
 }
