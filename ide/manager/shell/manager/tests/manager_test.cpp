@@ -277,4 +277,70 @@ TEST_F(BarStateTest, ARecentEntryOpensItsWorkspaceAndTheMenuShowsItShort) {
   EXPECT_EQ(ManGetWorkspace()->GetProjectCount(), 1);
 }
 
+// A host whose menu the list writes its entries into.
+class MenuHost : public ide::HostServicesLink {
+ public:
+  MenuHost() {
+    ide::MenuEntry file;
+    file.caption = "File";
+    for (auto [id, caption] : {std::pair<uint32_t, const char*>{100, "Open"}, {kManCmdFirstRecent, "Recent Projects"},
+                               {0, ""}, {200, "Exit"}}) {
+      ide::MenuEntry e;
+      e.id = id;
+      e.caption = caption;
+      e.separator = id == 0;
+      file.items.push_back(e);
+    }
+    menu.items.push_back(file);
+    ide::register_host(this);
+  }
+  ~MenuHost() override { ide::register_host(nullptr); }
+  int message_box(const ide::BoxRequest&) override { return 0; }
+  void set_pane_text(int, const std::string&) override {}
+  ide::MenuEntry* main_menu() override { return &menu; }
+  void redraw_menu_bar() override { ++redraws; }
+  // The file menu's items as "id caption" lines.
+  std::vector<std::string> file_items() const {
+    std::vector<std::string> lines;
+    for (const ide::MenuEntry& e : menu.items[0].items) lines.push_back(std::to_string(e.id) + " " + e.caption);
+    return lines;
+  }
+  ide::MenuEntry menu;
+  int redraws = 0;
+};
+
+TEST_F(BarStateTest, EveryRecentEntryTakesAnItemOfTheMenuHoldingTheFirst) {
+  MenuHost host;
+  CManager& m = make_manager();
+  m.CreateRecentProjectList(4);
+  auto update_first = [&] {
+    ide::CommandUpdate u;
+    u.menu_item = &host.menu.items[0].items[1];
+    m.OnCmdMsg(kManCmdFirstRecent, ide::kCommandUpdate, &u, nullptr);
+    return u.enabled;
+  };
+  EXPECT_FALSE(update_first());
+  EXPECT_EQ(host.redraws, 0) << "nothing to show changes nothing";
+
+  for (const char* p : {"/p/a.prj", "/p/b.prj", "/p/c.prj"}) m.AddRecentProject(p);
+  EXPECT_TRUE(update_first());
+  EXPECT_EQ(host.file_items(), (std::vector<std::string>{"100 Open", "8549 &1 /p/c.prj", "8550 &2 /p/b.prj",
+                                                         "8551 &3 /p/a.prj", "0 ", "200 Exit"}));
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(update_first());
+  EXPECT_EQ(host.redraws, 1) << "the same entries are not written again";
+
+  m.AddRecentProject("/p/a.prj");
+  m.AddRecentProject("/p/d.prj");
+  update_first();
+  EXPECT_EQ(host.file_items(), (std::vector<std::string>{"100 Open", "8549 &1 /p/d.prj", "8550 &2 /p/a.prj",
+                                                         "8551 &3 /p/c.prj", "8552 &4 /p/b.prj", "0 ", "200 Exit"}));
+
+  // A list with nothing in it gives the menu its own text back, greyed.
+  m.CreateRecentProjectList(2);
+  EXPECT_FALSE(update_first());
+  EXPECT_EQ(host.file_items(), (std::vector<std::string>{"100 Open", "8549 Recent Projects", "0 ", "200 Exit"}));
+  EXPECT_EQ(host.redraws, 3);
+}
+
 }  // namespace
