@@ -187,7 +187,10 @@ void CManager::show_recent_in_menu(ide::MenuEntry* item, const std::vector<ManRe
   ide::MenuEntry* popup = bar != nullptr ? popup_holding(*bar, item) : nullptr;
   if (popup == nullptr) {
     // A menu of its own: the item alone takes the first entry.
-    item->caption = items.empty() ? recent_menu_text_ : items.front().text;
+    if (!items.empty())
+      item->caption = items.front().text;
+    else if (!recent_menu_text_.empty())
+      item->caption = recent_menu_text_;
     return;
   }
   std::vector<ide::MenuEntry> entries;
