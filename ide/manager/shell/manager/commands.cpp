@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "ide/manager/build/engine.h"
 #include "ide/manager/model/builder.h"
@@ -7,6 +9,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/manager/command_table.h"
@@ -161,6 +164,62 @@ void CManager::ShowWorkspaceProjects(CManProject* project) {
     refresh_view();
 }
 
+namespace {
+
+bool is_recent(const ide::MenuEntry& e) { return e.id >= kManCmdFirstRecent && e.id <= kManCmdLastRecent; }
+
+// The pop-up whose items hold item, searched below menu.
+ide::MenuEntry* popup_holding(ide::MenuEntry& menu, const ide::MenuEntry* item) {
+  for (ide::MenuEntry& e : menu.items) {
+    if (&e == item) return &menu;
+    if (e.is_popup())
+      if (ide::MenuEntry* found = popup_holding(e, item)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void CManager::show_recent_in_menu(ide::MenuEntry* item, const std::vector<ManRecentMenuItem>& items) {
+  if (recent_menu_text_.empty() && item->caption.rfind("&1 ", 0) != 0) recent_menu_text_ = item->caption;
+  ide::HostServicesLink* host = ide::host();
+  ide::MenuEntry* bar = host != nullptr ? host->main_menu() : nullptr;
+  ide::MenuEntry* popup = bar != nullptr ? popup_holding(*bar, item) : nullptr;
+  if (popup == nullptr) {
+    // A menu of its own: the item alone takes the first entry.
+    if (!items.empty())
+      item->caption = items.front().text;
+    else if (!recent_menu_text_.empty())
+      item->caption = recent_menu_text_;
+    return;
+  }
+  std::vector<ide::MenuEntry> entries;
+  if (items.empty()) {
+    ide::MenuEntry e;
+    e.id = kManCmdFirstRecent;
+    e.caption = recent_menu_text_.empty() ? item->caption : recent_menu_text_;
+    entries.push_back(std::move(e));
+  }
+  for (const ManRecentMenuItem& i : items) {
+    ide::MenuEntry e;
+    e.id = i.id;
+    e.caption = i.text;
+    entries.push_back(std::move(e));
+  }
+  std::vector<ide::MenuEntry>& list = popup->items;
+  const auto first = list.begin() + (item - list.data());
+  auto last = first;
+  while (last != list.end() && is_recent(*last)) ++last;
+  const bool same = std::equal(first, last, entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return a.id == b.id && a.caption == b.caption && !a.is_popup();
+  });
+  if (same) return;
+  // The host remakes its menus from the tree once the pass is over.
+  const auto at = list.erase(first, last);
+  list.insert(at, std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+  host->redraw_menu_bar();
+}
+
 int CManager::OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
   (void)handler_info;
   if (page_router_ && page_router_(id, code, extra) != 0) return 1;
@@ -183,7 +242,7 @@ int CManager::OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
       case ManCmdUpdate::kRecentList: {
         const std::vector<ManRecentMenuItem> items = recent_ ? recent_->MenuItems() : std::vector<ManRecentMenuItem>{};
         u->enabled = !items.empty();
-        if (u->menu_item != nullptr && id == kManCmdFirstRecent && !items.empty()) u->menu_item->caption = items.front().text;
+        if (u->menu_item != nullptr && id == kManCmdFirstRecent) show_recent_in_menu(u->menu_item, items);
         break;
       }
       case ManCmdUpdate::kCombo: {
@@ -220,7 +279,13 @@ int CManager::OnCmdMsg(unsigned id, int code, void* extra, void* handler_info) {
     case ManCmdAction::kCompile: ManCmnCompile(); break;
     case ManCmdAction::kMake: ManCmnMake(); break;
     case ManCmdAction::kAbort: ManCmnAbort(); break;
-    case ManCmdAction::kTaken: break;
+    case ManCmdAction::kTaken:
+      // A recent entry opens its workspace; a build holds on to the open one.
+      if (id >= kManCmdFirstRecent && id <= kManCmdLastRecent && !build_running()) {
+        const std::string path = GetRecentProject(static_cast<int>(id - kManCmdFirstRecent));
+        if (!path.empty()) ManOpenWorkspace(path);
+      }
+      break;
   }
   return 1;
 }

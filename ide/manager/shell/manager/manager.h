@@ -18,6 +18,9 @@
 
 class CCpuSeriesInfo;
 class CManProject;
+namespace ide {
+struct MenuEntry;
+}
 
 // A font of the manager's windows: the face and the size in points.
 struct ManFontSlot {
@@ -109,6 +112,9 @@ class CManager {
   void read_families();
   void refresh_view();
   void sync_project_list();
+  // The recent entries in place of item and its old ones in the pop-up of
+  // the host's menu holding it.
+  void show_recent_in_menu(ide::MenuEntry* item, const std::vector<ManRecentMenuItem>& items);
 
   int language_ = 9;
   std::string series_;
@@ -125,6 +131,9 @@ class CManager {
   ManBuildBarModel build_bar_;
   ManProjectBarModel project_bar_;
   std::unique_ptr<CManRecentProjectList> recent_;
+  // The menu's own text of the first recent item, put back when the list
+  // has nothing to show.
+  std::string recent_menu_text_;
   ManStatusWindow* status_ = nullptr;
   std::string status_text_;
   std::array<ManFontSlot, 4> fonts_;

@@ -37,6 +37,22 @@ std::string display_name(const std::string& path) {
 
 }  // namespace
 
+std::string ManAbbreviateRecentName(const std::string& name, size_t max) {
+  if (name.size() <= max) return name;
+  const size_t slash = name.rfind('/');
+  const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  // The first folder stays as the drive would, the middle ones give way
+  // to "...", and as many of the last ones as fit follow.
+  const size_t first = name.find('/', name.front() == '/' ? 1 : 0);
+  if (first == std::string::npos || first >= slash || first + 1 + 3 + (name.size() - slash) > max) return file;
+  const std::string root = name.substr(0, first + 1);
+  size_t tail = name.find('/', first + 1);
+  while (tail != std::string::npos && tail < slash && root.size() + 3 + (name.size() - tail) > max)
+    tail = name.find('/', tail + 1);
+  if (tail == std::string::npos) tail = slash;
+  return root + "..." + name.substr(tail);
+}
+
 CManRecentProjectList::CManRecentProjectList(int size) : entries_(static_cast<size_t>(std::max(size, 0))) {}
 
 void CManRecentProjectList::ReadList() {
@@ -77,7 +93,7 @@ std::vector<ManRecentMenuItem> CManRecentProjectList::MenuItems() const {
     std::string text(1, '&');
     text += static_cast<char>('0' + (i + 1) % 10);
     text += ' ';
-    for (char c : display_name(entries_[i])) {
+    for (char c : ManAbbreviateRecentName(display_name(entries_[i]), kManRecentDisplayLength)) {
       // A menu would take a lone '&' for the next letter's mnemonic. Shift-JIS
       // trail bytes are never '&', so pairs come through whole.
       if (c == '&') text += '&';

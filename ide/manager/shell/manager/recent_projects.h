@@ -2,6 +2,7 @@
 // under "Manager\Recent Proj List" as "Proj0", "Proj1", ...
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@ struct ManRecentMenuItem {
   unsigned id;
   std::string text;
 };
+
+// The longest name an entry shows: a longer one keeps its first folder and
+// as many of its last ones as fit, with "..." between; a file name longer
+// than that shows alone.
+inline constexpr size_t kManRecentDisplayLength = 30;
+std::string ManAbbreviateRecentName(const std::string& name, size_t max = kManRecentDisplayLength);
 
 class CManRecentProjectList {
  public:
@@ -23,7 +30,7 @@ class CManRecentProjectList {
   // The entry at index; empty outside or for an empty entry.
   std::string Get(int index) const;
   // The menu's entries ("&1 name", the name relative to the current
-  // folder, every '&' doubled); none when entry 0 is empty, and the
+  // folder and shortened, every '&' doubled); none when entry 0 is empty, and the
   // item is then disabled.
   std::vector<ManRecentMenuItem> MenuItems() const;
 

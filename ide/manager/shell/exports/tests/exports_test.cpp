@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/options/asm_table.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/module/module_state.h"
@@ -50,6 +51,7 @@ void* UviManDLLGetFirstIncFilename(const char*);
 int UviManDLLGetNextIncFilename(void**, char*, int);
 void UviManDLLSetKernelSource();
 int UviManSaveProject();
+int UviManDLLGetToolOption(const char*, int, int, char*);
 }
 
 namespace {
@@ -397,6 +399,23 @@ TEST_F(ExportsTest, AProjectWhoseDataFileCannotBeWrittenIsNotSavedAndStaysModifi
 TEST_F(ExportsTest, AnUpToDateMakeOfNothingIsRefused) {
   EXPECT_EQ(UviManMake(), -1) << "no workspace";
   EXPECT_EQ(CanCloseModule(), 1);
+}
+
+TEST_F(ExportsTest, AToolOptionLongerThanTheCallersBufferIsCutToIt) {
+  CManProject* p = open_project();
+  ASSERT_NE(p, nullptr);
+  // A define of 40,000 characters: the debugger hands a buffer of 30,000.
+  const std::string value = "X=" + std::string(40000 - 2, 'v');
+  ASSERT_NE(p->GetCurrentConfig()->SetToolOptionEntry(nullptr, "-D " + value + "\r\n-w 2", 1, "", 0), nullptr);
+  std::vector<char> buffer(30000 + 16, '#');
+  ASSERT_EQ(UviManDLLGetToolOption("", 1, kAsmRecDefine, buffer.data()), 1);
+  EXPECT_EQ(std::string(buffer.data()), value.substr(0, 29999));
+  EXPECT_EQ(buffer[30000], '#') << "nothing written past the buffer";
+  ASSERT_EQ(UviManDLLGetToolOption("", 1, kAsmRecWarning, buffer.data()), 1);
+  EXPECT_STREQ(buffer.data(), "2");
+  EXPECT_EQ(UviManDLLGetToolOption("", 1, kAsmRecDefine, nullptr), 0);
+  EXPECT_EQ(UviManDLLGetToolOption("", 5, kAsmRecDefine, buffer.data()), 0) << "no such tool";
+  EXPECT_EQ(UviManDLLGetToolOption("", 1, -1, buffer.data()), 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/shell/manager/command_table.h"
 #include "ide/manager/shell/manager/tests/shell_fixture.h"
 #include "ide/manager/shell/manager/tests/stand_in_common.h"
@@ -218,6 +220,127 @@ TEST_F(BarStateTest, RecentListKeepsTheLatestFirstAndSurvivesARestart) {
   again.CreateRecentProjectList(3);
   EXPECT_EQ(again.GetRecentProject(0), "/p/R&D.prj");
   EXPECT_EQ(again.GetRecentProject(2), "/p/a.prj");
+}
+
+TEST(RecentNames, LongNamesKeepTheirFirstFolderAndTheirEnd) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"/p/example/c_example.prj", "/p/example/c_example.prj"},
+      {"/home/meridax/projects/deep/ex/c_example.prj", "/home/.../ex/c_example.prj"},
+      {"/home/meridax/projects/example/c_example.prj", "/home/.../c_example.prj"},
+      {"work/a/b/c/d/e/f/g/h/i/j/k/l/m.prj", "work/.../e/f/g/h/i/j/k/l/m.prj"},
+      // Only the file name fits, or not even that: it shows alone.
+      {"/home/meridax/a_project_named_at_length.prj", "a_project_named_at_length.prj"},
+      {"/x/a_project_name_of_more_than_thirty.prj", "a_project_name_of_more_than_thirty.prj"},
+      {"a_project_name_of_more_than_thirty.prj", "a_project_name_of_more_than_thirty.prj"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = ManAbbreviateRecentName(c.name);
+    EXPECT_EQ(shown, c.shown) << c.name;
+    if (shown.find("...") != std::string::npos) {
+      EXPECT_LE(shown.size(), 30u) << c.name;
+    }
+  }
+}
+
+TEST_F(BarStateTest, ARecentEntryOpensItsWorkspaceAndTheMenuShowsItShort) {
+  CManager& m = make_manager();
+  m.CreateRecentProjectList(4);
+  const std::string deep = dir + "d/another_folder_name_long/";
+  std::filesystem::create_directories(deep);
+  CManWorkspace* w = open_workspace();
+  CManProject* app = w->CreateProject(new_project("app.prj"));
+  ASSERT_NE(app, nullptr);
+  ASSERT_EQ(ManSaveProjectFile(app, app->GetFullPath(), 2), 1);
+  const std::string wsp = w->GetFullPath();
+  ASSERT_EQ(w->WriteFile(wsp), 1);
+  w->SetSaveDecision(kManSaveNo);
+  ASSERT_EQ(ManCloseWorkspace(), 1);
+  ASSERT_EQ(ManGetWorkspace(), nullptr);
+  m.AddRecentProject(deep + "gone.wsp");
+  m.AddRecentProject(wsp);
+
+  const std::vector<ManRecentMenuItem> items = m.recent_projects()->MenuItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].id, kManCmdFirstRecent + 1);
+  EXPECT_LE(items[1].text.size(), 3u + 30u) << items[1].text;
+  EXPECT_NE(items[1].text.find(".../gone.wsp"), std::string::npos) << items[1].text;
+
+  EXPECT_EQ(m.OnCmdMsg(kManCmdFirstRecent + 3, ide::kCommandRun, nullptr, nullptr), 1) << "an empty entry";
+  EXPECT_EQ(ManGetWorkspace(), nullptr);
+  EXPECT_EQ(m.OnCmdMsg(kManCmdFirstRecent, ide::kCommandRun, nullptr, nullptr), 1);
+  ASSERT_NE(ManGetWorkspace(), nullptr);
+  EXPECT_EQ(ManGetWorkspace()->GetFullPath(), wsp);
+  EXPECT_EQ(ManGetWorkspace()->GetProjectCount(), 1);
+}
+
+// A host whose menu the list writes its entries into.
+class MenuHost : public ide::HostServicesLink {
+ public:
+  MenuHost() {
+    ide::MenuEntry file;
+    file.caption = "File";
+    for (auto [id, caption] : {std::pair<uint32_t, const char*>{100, "Open"}, {kManCmdFirstRecent, "Recent Projects"},
+                               {0, ""}, {200, "Exit"}}) {
+      ide::MenuEntry e;
+      e.id = id;
+      e.caption = caption;
+      e.separator = id == 0;
+      file.items.push_back(e);
+    }
+    menu.items.push_back(file);
+    ide::register_host(this);
+  }
+  ~MenuHost() override { ide::register_host(nullptr); }
+  int message_box(const ide::BoxRequest&) override { return 0; }
+  void set_pane_text(int, const std::string&) override {}
+  ide::MenuEntry* main_menu() override { return &menu; }
+  void redraw_menu_bar() override { ++redraws; }
+  // The file menu's items as "id caption" lines.
+  std::vector<std::string> file_items() const {
+    std::vector<std::string> lines;
+    for (const ide::MenuEntry& e : menu.items[0].items) lines.push_back(std::to_string(e.id) + " " + e.caption);
+    return lines;
+  }
+  ide::MenuEntry menu;
+  int redraws = 0;
+};
+
+TEST_F(BarStateTest, EveryRecentEntryTakesAnItemOfTheMenuHoldingTheFirst) {
+  MenuHost host;
+  CManager& m = make_manager();
+  m.CreateRecentProjectList(4);
+  auto update_first = [&] {
+    ide::CommandUpdate u;
+    u.menu_item = &host.menu.items[0].items[1];
+    m.OnCmdMsg(kManCmdFirstRecent, ide::kCommandUpdate, &u, nullptr);
+    return u.enabled;
+  };
+  EXPECT_FALSE(update_first());
+  EXPECT_EQ(host.redraws, 0) << "nothing to show changes nothing";
+
+  for (const char* p : {"/p/a.prj", "/p/b.prj", "/p/c.prj"}) m.AddRecentProject(p);
+  EXPECT_TRUE(update_first());
+  EXPECT_EQ(host.file_items(), (std::vector<std::string>{"100 Open", "8549 &1 /p/c.prj", "8550 &2 /p/b.prj",
+                                                         "8551 &3 /p/a.prj", "0 ", "200 Exit"}));
+  EXPECT_EQ(host.redraws, 1);
+  EXPECT_TRUE(update_first());
+  EXPECT_EQ(host.redraws, 1) << "the same entries are not written again";
+
+  m.AddRecentProject("/p/a.prj");
+  m.AddRecentProject("/p/d.prj");
+  update_first();
+  EXPECT_EQ(host.file_items(), (std::vector<std::string>{"100 Open", "8549 &1 /p/d.prj", "8550 &2 /p/a.prj",
+                                                         "8551 &3 /p/c.prj", "8552 &4 /p/b.prj", "0 ", "200 Exit"}));
+
+  // A list with nothing in it gives the menu its own text back, greyed.
+  m.CreateRecentProjectList(2);
+  EXPECT_FALSE(update_first());
+  EXPECT_EQ(host.file_items(), (std::vector<std::string>{"100 Open", "8549 Recent Projects", "0 ", "200 Exit"}));
+  EXPECT_EQ(host.redraws, 3);
 }
 
 }  // namespace
