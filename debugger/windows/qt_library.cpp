@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
+#include "debugger/windows/analysis/trace/qt/trace_widget.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
@@ -31,6 +32,7 @@ void DebRegisterWindowViews() {
   DebRegisterCommandView();
   DebRegisterTerminalView();
   DebRegisterDisasmView();
+  DebRegisterTraceView();
   DebRegisterRegisterView();
   DebRegisterMemoryView();
   DebRegisterTreeViews();

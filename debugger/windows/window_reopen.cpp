@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "debugger/core/object/command_map.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/bases/kinds/holder.h"
@@ -17,6 +18,7 @@
 namespace {
 
 inline constexpr int kOpened = 0, kNotOpened = 1;
+inline constexpr int kCommandTrace = 35440;
 
 DebWindowRequest source_argument(const CDebSetup& setup, const std::string& name) {
   const int32_t mode = setup.SourceMode(name);
@@ -74,6 +76,9 @@ int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return kNotOpened;
   if (is_source_kind(kind) && name.empty()) return kNotOpened;
+  // The trace window comes back through its command: not where the
+  // target has no trace.
+  if (kind == kKindTrace && !DebIsCommandEnabled(kCommandTrace)) return kNotOpened;
   DebWindowRequest argument;
   const bool has_argument = argument_of(kind, name, setup, argument);
   if (holder->OpenWindow(is_source_kind(kind) ? name : std::string(), has_argument ? &argument : nullptr) != 1)

@@ -4,6 +4,7 @@
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
+#include "debugger/windows/analysis/trace/trace_doc.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
@@ -49,6 +50,7 @@ void DebRegisterWindowHolders() {
     DebRegisterWindowKind(kind, [](int32_t id) {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
+  DebRegisterTraceWindow();
   DebRegisterSourceHolder();
   DebRegisterSourceStep();
   CDebSetup::SetWindowOpener(DebReopenWindow);

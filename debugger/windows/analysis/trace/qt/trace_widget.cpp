@@ -1,0 +1,176 @@
+#include "debugger/windows/analysis/trace/qt/trace_widget.h"
+
+// Before Qt's headers: the core's records have members Qt's keywords
+// would take for its own.
+#include "debugger/windows/analysis/trace/trace_doc.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "debugger/windows/bases/grid/qt/grid_widget.h"
+#include "debugger/windows/bases/kinds/qt/common_frame.h"
+#include "debugger/windows/bases/kinds/qt/frame_host.h"
+#include "debugger/windows/bases/kinds/qt/split_frame.h"
+#include "debugger/windows/bases/shared/qt/window_text.h"
+
+namespace {
+
+class TraceWidget : public GridWidget {
+ public:
+  TraceWidget(std::shared_ptr<CTrcView> view, CTrcDoc** doc, QWidget* parent)
+      : GridWidget(*view, parent), pane_(std::move(view)), view_(*pane_), doc_(doc) {
+    // The pane's thumb follows its frames, not the grid's lines.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+      if (!*doc_) return;
+      QScrollBar* bar = verticalScrollBar();
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: view_.VScroll(kScrollLineDown, 0); break;
+        case QAbstractSlider::SliderSingleStepSub: view_.VScroll(kScrollLineUp, 0); break;
+        case QAbstractSlider::SliderPageStepAdd: view_.VScroll(kScrollPageDown, 0); break;
+        case QAbstractSlider::SliderPageStepSub: view_.VScroll(kScrollPageUp, 0); break;
+        case QAbstractSlider::SliderMove: view_.VScroll(kScrollThumbPosition, bar->sliderPosition()); break;
+        default: break;
+      }
+      QTimer::singleShot(0, this, [this] { sync_thumb(); });
+    });
+  }
+  ~TraceWidget() override {
+    release_grid();
+    if (*doc_) (*doc_)->RemovePane(view_);
+  }
+  void scroll_bars_changed() override {
+    GridWidget::scroll_bars_changed();
+    sync_thumb();
+  }
+
+ protected:
+  void sync_thumb() {
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, kTraceThumbRange);
+    bar->setPageStep(kTraceThumbRange / 16);
+    bar->setValue(view_.thumb());
+  }
+  bool viewportEvent(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && *doc_ && trace_time_mark().on) {
+      auto* help = static_cast<QHelpEvent*>(e);
+      const std::string tip = (*doc_)->TipText(view_, help->pos().x(), help->pos().y());
+      if (tip.empty())
+        QToolTip::hideText();
+      else
+        QToolTip::showText(help->globalPos(), DebDecodeText(tip), viewport(), {}, kTipShowMs);
+      return true;
+    }
+    return GridWidget::viewportEvent(e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    if (*doc_) (*doc_)->SetActiveView(view_);
+    GridWidget::focusInEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QAbstractScrollArea::resizeEvent(e);
+    if (*doc_) view_.Resize(viewport()->width(), viewport()->height());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (!*doc_) return;
+    const int x = static_cast<int>(e->position().x()), y = static_cast<int>(e->position().y());
+    if (e->button() == Qt::RightButton) {
+      view_.set_right_click_frame(view_.FrameAtY(y));
+      GridWidget::mousePressEvent(e);
+      return;
+    }
+    if (e->button() == Qt::LeftButton) view_.OnMousePress(x, y, e->modifiers() & Qt::ShiftModifier);
+    viewport()->update();
+    e->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!*doc_ || e->button() != Qt::LeftButton) return;
+    const QPoint at = e->position().toPoint();
+    view_.OnDoubleClick(at.x(), at.y());
+    viewport()->update();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!*doc_) return GridWidget::keyPressEvent(e);
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    switch (e->key()) {
+      case Qt::Key_Left: view_.OnKey(GridKey::kLeft, shift); break;
+      case Qt::Key_Right: view_.OnKey(GridKey::kRight, shift); break;
+      case Qt::Key_Up: view_.OnKey(GridKey::kUp, shift); break;
+      case Qt::Key_Down: view_.OnKey(GridKey::kDown, shift); break;
+      case Qt::Key_PageUp: view_.VScroll(kScrollPageUp, 0); break;
+      case Qt::Key_PageDown: view_.VScroll(kScrollPageDown, 0); break;
+      case Qt::Key_Home:
+        if (!(e->modifiers() & Qt::ControlModifier)) return GridWidget::keyPressEvent(e);
+        view_.VScroll(kScrollTop, 0);
+        break;
+      case Qt::Key_End:
+        if (!(e->modifiers() & Qt::ControlModifier)) return GridWidget::keyPressEvent(e);
+        view_.VScroll(kScrollBottom, 0);
+        break;
+      default: GridWidget::keyPressEvent(e); return;
+    }
+    viewport()->update();
+    e->accept();
+  }
+
+ private:
+  std::shared_ptr<CTrcView> pane_;
+  CTrcView& view_;
+  CTrcDoc** doc_;
+};
+
+class TraceFrameView : public QWidget {
+ public:
+  TraceFrameView(CTrcDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc) {
+    frame.set_tip_mode(0);
+    split_ = new CSplitFrame([this, &frame]() -> QWidget* { return make_pane(frame); }, this);
+    if (first_) split_->AttachGrid(*first_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split_);
+    if (QWidget* first = split_->widget(0)) setFocusProxy(first);
+    frame.set_on_detach([this] { doc_ = nullptr; });
+  }
+  ~TraceFrameView() override {
+    doc_ = nullptr;
+    delete split_;
+  }
+
+ private:
+  QWidget* make_pane(CCmnFrame& frame) {
+    if (!doc_) return nullptr;
+    const bool first = split_ == nullptr;
+    std::shared_ptr<CTrcView> pane = first ? doc_->shared_view(0) : doc_->AddPane();
+    if (!pane) return nullptr;
+    auto* widget = new TraceWidget(std::move(pane), &doc_, nullptr);
+    widget->setObjectName(first ? "trace_grid" : "trace_grid_2");
+    widget->on_context_menu = [widget, &frame](const QPoint& at) {
+      frame.ShowContextMenu(widget->viewport()->mapToGlobal(at));
+    };
+    if (first)
+      first_ = widget;
+    else
+      split_->AttachGrid(*widget);
+    return widget;
+  }
+  CTrcDoc* doc_;
+  CSplitFrame* split_ = nullptr;
+  TraceWidget* first_ = nullptr;
+};
+
+}  // namespace
+
+void DebRegisterTraceView() {
+  CTrcDoc::SetScreenCells(DebScreenCells);
+  DebRegisterViewMaker(kTraceKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
+    auto* d = dynamic_cast<CTrcDoc*>(&doc);
+    return d ? new TraceFrameView(*d, frame) : nullptr;
+  });
+}
