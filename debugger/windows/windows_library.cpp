@@ -5,6 +5,7 @@
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
+#include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
@@ -51,6 +52,7 @@ void DebRegisterWindowHolders() {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
   DebRegisterTraceWindow();
+  DebRegisterTraceSearchSheet();
   DebRegisterSourceHolder();
   DebRegisterSourceStep();
   CDebSetup::SetWindowOpener(DebReopenWindow);

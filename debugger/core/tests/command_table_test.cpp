@@ -26,12 +26,11 @@ TEST(CommandTable, EveryBodyRowHasItsBodyAndOnlyTheWatchAndPowerOnRowsARequest) 
 
 namespace {
 
-// The trace, coverage, performance and object windows' own rows are all
+// The coverage, performance and object windows' own rows are all
 // that is left without a body: every other command of the emulator's
 // menus runs one, also those with nothing to do.
 TEST(CommandTable, OnlyTheAnalysisWindowsRowsAwaitTheirBodies) {
-  const std::set<int> windows{35440, 35441, 35442, 35443, 35445, 35449, 35450, 35451, 35452, 35453, 35458,
-                              35459, 35460, 35461, 35462, 35466, 35467, 35468, 35469, 35472, 35475, 35490, 35492};
+  const std::set<int> windows{35466, 35467, 35468, 35469, 35472, 35475, 35490, 35492};
   std::set<int> pending;
   for (const CommandRow& r : DebCommandTable())
     if (r.kind == CommandKind::kFeature || r.kind == CommandKind::kEditView || r.kind == CommandKind::kWindow)

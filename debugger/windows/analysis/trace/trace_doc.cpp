@@ -177,7 +177,8 @@ int CTrcDoc::ReadTraceState() {
   multi_instr_.Clear();
   if (int r = e.refresh(); r != 0) return r;
   const int32_t model = e.model();
-  if (model != kModel336) {
+  // The run mode is the emulators': a simulator has none to read.
+  if (e.debug_type() == kDebugTypeEmulator && model != kModel336) {
     int32_t mode = 0;
     if (int r = e.run_mode(&mode); r != 0) return r;
     if (mode == 1 && active_) active_->set_kind(kTraceKindCycle);

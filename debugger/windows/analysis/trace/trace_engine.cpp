@@ -4,6 +4,7 @@
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/object/messages.h"
+#include "ide/shared/host_link.h"
 #include "debugger/engine/analysis/run_mode.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/decoder/decoder.h"
@@ -143,4 +144,7 @@ std::string TraceEngine::timer_text(uint64_t count) {
 }
 
 void TraceEngine::output_errors() { DebShowPendingMessages(); }
+void TraceEngine::status_text(const std::string& text) {
+  if (ide::HostServicesLink* h = ide::host()) h->set_pane_text(0, text);
+}
 bool TraceEngine::command_enabled(int id) { return DebIsCommandEnabled(id) != 0; }

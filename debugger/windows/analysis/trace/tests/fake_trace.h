@@ -57,7 +57,15 @@ class FakeTrace : public TraceEngine {
     if (shape) shape(n, *out);
     return 0;
   }
-  int search(TraceList, WvdiTraceSearch&, int32_t*) override { return 4; }
+  int search(TraceList list, WvdiTraceSearch& c, int32_t* found) override {
+    searches.push_back(c);
+    searched.push_back(list);
+    if (answers.empty()) return 4;
+    const auto [frame, result] = answers.front();
+    answers.erase(answers.begin());
+    *found = frame;
+    return result;
+  }
   int header(int32_t kind, bool, std::string& out) override { return out = "HEAD" + std::to_string(kind), 0; }
   int line(int32_t kind, bool, int32_t n, const TraceFrame& f, std::string& out) override {
     if (empty && empty(n)) return out.clear(), 0;
@@ -92,5 +100,11 @@ class FakeTrace : public TraceEngine {
   std::string block_text(int32_t frame) override { return "B" + std::to_string(frame); }
   std::string timer_text(uint64_t count) override { return std::to_string(count) + "cy"; }
   void output_errors() override { ++errors_shown; }
+  void status_text(const std::string& text) override { status = text; }
+  std::string status;
+  // The searches asked, and the answers given in turn (found frame, result).
+  std::vector<WvdiTraceSearch> searches;
+  std::vector<TraceList> searched;
+  std::vector<std::pair<int32_t, int>> answers;
   bool command_enabled(int) override { return true; }
 };
