@@ -3,6 +3,7 @@
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/object/command_map.h"
+#include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "ide/shared/host_link.h"
 #include "debugger/engine/analysis/run_mode.h"
@@ -144,6 +145,9 @@ std::string TraceEngine::timer_text(uint64_t count) {
 }
 
 void TraceEngine::output_errors() { DebShowPendingMessages(); }
+void TraceEngine::end_progress() {
+  if (CDebCore* core = DebGetCore()) core->EndProgress();
+}
 void TraceEngine::status_text(const std::string& text) {
   if (ide::HostServicesLink* h = ide::host()) h->set_pane_text(0, text);
 }

@@ -73,6 +73,8 @@ class TraceEngine {
   // The timer text of a count of 25ths of the unit.
   virtual std::string timer_text(uint64_t count);
   virtual void output_errors();
+  // Closes the progress box a long search opened.
+  virtual void end_progress();
   // The status bar's message pane.
   virtual void status_text(const std::string& text);
   virtual bool command_enabled(int id);

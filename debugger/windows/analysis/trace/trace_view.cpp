@@ -445,6 +445,14 @@ void CTrcView::GoToFrame(int32_t n) {
 }
 
 void CTrcView::SelectCaretLine() {
+  // The frame's own listing line, not its source or label line above it.
+  for (size_t i = 1; i < table_.size(); ++i)
+    if (table_[i].frame == current_.frame && table_[i].address_flag) {
+      const GridPos a{0, static_cast<int>(i)}, b{columns() - 1, static_cast<int>(i)};
+      SetSelection(1, &a, &b);
+      selected_ = static_cast<int>(i);
+      return;
+    }
   for (size_t i = 1; i < table_.size(); ++i)
     if (TracePos{table_[i].frame, table_[i].sub} == current_) {
       const GridPos a{0, static_cast<int>(i)}, b{columns() - 1, static_cast<int>(i)};

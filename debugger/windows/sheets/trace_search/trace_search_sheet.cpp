@@ -336,8 +336,10 @@ int CAnlTrcSchPage::FindNext() {
   }
   if (result == kSearchError) {
     e.output_errors();
+    e.end_progress();
     return result;
   }
+  e.end_progress();
   report(result, found, start);
   if (result == kSearchFoundLast || result == kSearchNotFound) {
     int32_t again = 0, ignored = 0;
@@ -412,8 +414,10 @@ int CAnlTrcSchAdrPage::FindNext() {
   FocusOn(kFindNext);
   if (result == kSearchError) {
     e.output_errors();
+    e.end_progress();
     return result;
   }
+  e.end_progress();
   report(result, found, start);
   if (result == kSearchFoundLast || (m336 && result == kSearchNotFound)) set_start(start, first_of(TraceList::kInstr));
   Exchange(false);

@@ -101,6 +101,8 @@ class FakeTrace : public TraceEngine {
   std::string timer_text(uint64_t count) override { return std::to_string(count) + "cy"; }
   void output_errors() override { ++errors_shown; }
   void status_text(const std::string& text) override { status = text; }
+  void end_progress() override { ++progress_ends; }
+  int progress_ends = 0;
   std::string status;
   // The searches asked, and the answers given in turn (found frame, result).
   std::vector<WvdiTraceSearch> searches;

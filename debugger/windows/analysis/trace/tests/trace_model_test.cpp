@@ -136,6 +136,15 @@ TEST_F(TraceModel, AStopMarksTheStateOldUntilASearchResultComes) {
   EXPECT_FALSE(doc_->refresh_pending());
   EXPECT_EQ(view().current().frame, 40);
   EXPECT_TRUE(view().selection_shown());
+  // With its label line above it, the found frame's own line is the one
+  // selected.
+  fake_.labels = true;
+  open();
+  EXPECT_EQ(request(kTraceShowFound, 40), 1);
+  const int hit = view().selected_line();
+  ASSERT_GT(hit, 0);
+  EXPECT_EQ(line(hit), "K1 F40 001050");
+  EXPECT_EQ(view().selection_range().start_line, hit);
 }
 
 TEST_F(TraceModel, OpeningAboveTheLastFrameShowsError25AndTheEnd) {

@@ -78,6 +78,7 @@ TEST_F(TraceSearch, TheNextStartFollowsTheAnswer) {
   // The search went from the start number, raised to the first frame, to
   // the last frame of the instruction range.
   ASSERT_EQ(fake_.searches.size(), 3u);
+  EXPECT_EQ(fake_.progress_ends, 3);
   EXPECT_EQ(DebTraceSearchFields(fake_.searches[1]).start, 31);
   EXPECT_EQ(DebTraceSearchFields(fake_.searches[1]).end, 100);
   EXPECT_EQ(fake_.searched[0], TraceList::kInstr);
