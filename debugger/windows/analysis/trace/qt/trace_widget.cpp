@@ -24,20 +24,11 @@ class TraceWidget : public GridWidget {
  public:
   TraceWidget(std::shared_ptr<CTrcView> view, CTrcDoc** doc, QWidget* parent)
       : GridWidget(*view, parent), pane_(std::move(view)), view_(*pane_), doc_(doc) {
-    // The pane's thumb follows its frames, not the grid's lines.
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
-      if (!*doc_) return;
-      QScrollBar* bar = verticalScrollBar();
-      switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: view_.VScroll(kScrollLineDown, 0); break;
-        case QAbstractSlider::SliderSingleStepSub: view_.VScroll(kScrollLineUp, 0); break;
-        case QAbstractSlider::SliderPageStepAdd: view_.VScroll(kScrollPageDown, 0); break;
-        case QAbstractSlider::SliderPageStepSub: view_.VScroll(kScrollPageUp, 0); break;
-        case QAbstractSlider::SliderMove: view_.VScroll(kScrollThumbPosition, bar->sliderPosition()); break;
-        default: break;
-      }
-      QTimer::singleShot(0, this, [this] { sync_thumb(); });
-    });
+    // The grid's bar handling scrolls the pane; its thumb then follows
+    // the pane's frames, not the grid's lines.
+    auto sync_later = [this] { QTimer::singleShot(0, this, [this] { sync_thumb(); }); };
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, sync_later);
+    connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this, sync_later);
   }
   ~TraceWidget() override {
     release_grid();
