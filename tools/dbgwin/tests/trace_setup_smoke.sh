@@ -127,6 +127,12 @@ shot $shots/dbgwin_trace_window_e2_instruction.png
 quit
 SCRIPT
 probe_trace trace_e2 0
-shot_ok dbgwin_trace_window_e2_cycle.png dbgwin_trace_window_e2_instruction.png
+sed 's/\.png/_sjis.png/' trace_e2.txt > trace_e2_sjis.txt
+LUMLANG=SJIS
+export LUMLANG
+probe_trace trace_e2_sjis 0
+unset LUMLANG
+shot_ok dbgwin_trace_window_e2_cycle.png dbgwin_trace_window_e2_instruction.png \
+  dbgwin_trace_window_e2_cycle_sjis.png dbgwin_trace_window_e2_instruction_sjis.png
 
 exit "$fail"

@@ -15,6 +15,7 @@
 #include "debugger/windows/analysis/trace/trace_doc.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 #include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
+#include "debugger/windows/window_reopen.h"
 
 namespace {
 
@@ -164,6 +165,40 @@ TEST_F(TraceSearch, TheStoredKindComesBackWithTheWindow) {
   holder()->CloseWindow({});
   ASSERT_NE(open(), nullptr);
   EXPECT_EQ(doc()->GetViewAt(0)->kind(), kTraceKindCycle);
+}
+
+TEST_F(TraceSearch, TheSetUpReopensTheWindowOnlyWhereItsCommandIsEnabled) {
+  ASSERT_EQ(DebReopenWindow(kKindTrace, {}, core_->setup()), 0);
+  ASSERT_NE(doc(), nullptr);
+  holder()->CloseWindow({});
+  menu_word_change(35440, 0, 0xFFFFFFFF);
+  ASSERT_FALSE(DebIsCommandEnabled(35440));
+  EXPECT_EQ(DebReopenWindow(kKindTrace, {}, core_->setup()), 1);
+  EXPECT_EQ(doc(), nullptr);
+}
+
+TEST_F(TraceSearch, TheMultiTraceShowsInTheTraceWindow) {
+  fake_.single = kTraceNone;
+  fake_.multi = 1;
+  fake_.last[2] = 48;
+  ASSERT_EQ(DebCmdMultiTraceWindow(nullptr), 0);
+  ASSERT_NE(doc(), nullptr);
+  CTrcView& v = *doc()->GetViewAt(0);
+  EXPECT_TRUE(v.multi());
+  EXPECT_EQ(doc()->title(), "Trace : Multi");
+  EXPECT_EQ(v.shown_list(), TraceList::kMultiInstr);
+  v.Resize(640, 10 * v.line_height());
+  EXPECT_EQ(v.bottom().frame, 48);
+  // A block jump lands on the block's first frame.
+  DebWindowRequest r;
+  r.kind = kTraceGoToBlock;
+  r.value = 2;
+  ASSERT_EQ(holder()->Request(r), 1);
+  EXPECT_EQ(v.current().frame, 17);
+  DebWindowQuery q;
+  q.document = 1;
+  q.code = kTraceQueryBlock;
+  ASSERT_EQ(doc()->Query(q), 0) << "no block without an instruction range";
 }
 
 // The simulator's own trace: a few steps, and the window lists them.
