@@ -155,12 +155,20 @@ void CTrcDoc::OnNewDocument(const DebWindowRequest* argument) {
   has_argument_ = argument != nullptr;
   if (argument) argument_ = *argument;
   new_ = true;
-  open_failed_ = ReadTraceState() != 0;
-  if (open_failed_) trace_engine().output_errors();
+  // A state that cannot be read yet (the simulator refuses its status
+  // while its trace is empty) opens the window empty: the next stop
+  // fills it.
+  if (ReadTraceState() != 0) {
+    trace_engine().output_errors();
+    instr_.Reset(1, 0);
+    cycle_.Reset(1, 0);
+    multi_cache_.Reset(1, 0);
+    multi_instr_.Reset(1, 0);
+    refresh_pending_ = true;
+  }
 }
 
 bool CTrcDoc::OnCreateViews() {
-  if (open_failed_) return false;
   auto [columns, lines] = g_cells ? g_cells() : std::pair{kDefaultColumns, kDefaultLines};
   CTrcView& first = *panes_.front();
   first.SetGridSize(columns + 1, lines + 1);
@@ -292,7 +300,12 @@ int CTrcDoc::Update(const DebWindowUpdate& update) {
       active_->set_follow_end(true);
       return refresh();
     case kEventPc:
+      // The window list's update after every stop: the trace grew. A
+      // state that cannot be read now stays old until the next search
+      // result reads it.
       refresh_pending_ = true;
+      active_->set_follow_end(true);
+      refresh();
       return 1;
     case kEventTraceCleared:
       return every_pane_task() ? 1 : refresh();

@@ -150,7 +150,7 @@ class CTrcDoc : public CCmnDoc {
 
   std::vector<std::shared_ptr<CTrcView>> panes_;
   CTrcView* active_ = nullptr;
-  bool new_ = false, refresh_pending_ = false, open_failed_ = false;
+  bool new_ = false, refresh_pending_ = false;
   int available_[3] = {};
   bool single_ = false, multi_ = false;
   TraceCache instr_, cycle_, multi_cache_, multi_instr_;

@@ -84,7 +84,9 @@ void CTrcView::OnDocumentUpdate() {
     multi_ = multi;
     kind_ = default_kind(doc_, multi_);
   }
-  if (kind_ >= 0 && kind_ <= 2 && !doc_.kind_available(kind_)) kind_ = default_kind(doc_, multi_);
+  // A kind the trace no longer offers, or none while it had none.
+  if ((kind_ >= 0 && kind_ <= 2 && !doc_.kind_available(kind_)) || kind_ == kTraceKindNone)
+    kind_ = default_kind(doc_, multi_);
   if (follow_end_) SetSelection(0, nullptr, nullptr);
   Redraw();
   if ((kind_ != kTraceKindInstr && kind_ != kTraceKindSource) && DebDialogSet().created() &&

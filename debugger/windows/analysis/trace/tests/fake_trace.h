@@ -33,7 +33,8 @@ class FakeTrace : public TraceEngine {
   int event_mode(int32_t* m) override { return *m = mode, 0; }
   int run_mode(int32_t* m) override { return *m = 0, 0; }
   bool running() override { return run; }
-  int refresh() override { return ++refreshes, 0; }
+  int refresh_answer = 0;
+  int refresh() override { return ++refreshes, refresh_answer; }
   int clear() override { return 0; }
   int available() override { return single; }
   int multi_available() override { return multi; }

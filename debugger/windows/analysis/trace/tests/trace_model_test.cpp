@@ -125,12 +125,17 @@ TEST_F(TraceModel, ClearedTraceUpdatesSkipTheTargetWhenOnlyTaskTraceShows) {
   EXPECT_EQ(fake_.refreshes, refreshes + 1);
 }
 
-TEST_F(TraceModel, AStopMarksTheStateOldUntilASearchResultComes) {
+TEST_F(TraceModel, AStopThatCannotReadTheTraceLeavesItOldUntilASearchResultComes) {
   open();
-  const int refreshes = fake_.refreshes;
+  fake_.last[0] = 120;
+  EXPECT_EQ(doc_->Update({kEventPc, 0}), 1);
+  EXPECT_FALSE(doc_->refresh_pending());
+  EXPECT_EQ(view().bottom().frame, 120) << "the stop shows the trace's new end";
+  fake_.refresh_answer = -1;
   EXPECT_EQ(doc_->Update({kEventPc, 0}), 1);
   EXPECT_TRUE(doc_->refresh_pending());
-  EXPECT_EQ(fake_.refreshes, refreshes);
+  fake_.refresh_answer = 0;
+  const int refreshes = fake_.refreshes;
   EXPECT_EQ(request(kTraceShowFound, 40), 1);
   EXPECT_EQ(fake_.refreshes, refreshes + 1);
   EXPECT_FALSE(doc_->refresh_pending());
@@ -160,6 +165,18 @@ TEST_F(TraceModel, OpeningAboveTheLastFrameShowsError25AndTheEnd) {
   EXPECT_EQ(err_count(), 0);
   EXPECT_EQ(view().top().frame, 30);
   EXPECT_EQ(line(1), "K1 F30 00103C");
+}
+
+TEST_F(TraceModel, ATraceThatCannotBeReadYetOpensEmptyAndTheNextStopFillsIt) {
+  fake_.refresh_answer = -1;
+  open();
+  EXPECT_EQ(view().kind(), kTraceKindNone);
+  EXPECT_EQ(line(1), "");
+  EXPECT_GT(fake_.errors_shown, 0);
+  fake_.refresh_answer = 0;
+  EXPECT_EQ(doc_->Update({kEventPc, 0}), 1);
+  EXPECT_EQ(view().kind(), kTraceKindInstr);
+  EXPECT_EQ(line(kLines - 1), "K1 F100 0010C8");
 }
 
 TEST_F(TraceModel, AFillGivesUpAfter16384FramesWithoutALine) {

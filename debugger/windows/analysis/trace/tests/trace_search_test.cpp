@@ -236,6 +236,15 @@ TEST_F(SimulatorTrace, TheWindowListsTheStepsAndTheBackTraceFollowsThem) {
   q.code = kTraceQueryBackPrevious;
   ASSERT_EQ(d->Query(q), 1);
   EXPECT_EQ(q.address & 0xFFFFFF, 0xFF8002u);
+  // A further step, and the window list's update after a stop: the
+  // window shows the trace's new end.
+  ASSERT_EQ(DebCmdRunStepIn(nullptr), 0) << box_texts();
+  while (core_->IsTargetRunning()) core_->exec_control().WaitForRunEnd(100);
+  list().RefreshAll(static_cast<int32_t>(kChangePc));
+  int32_t after = 0;
+  v.shown_range(&first, &last, &after);
+  EXPECT_EQ(after, count + 1);
+  EXPECT_EQ(v.bottom().frame, last);
 }
 
 }  // namespace
