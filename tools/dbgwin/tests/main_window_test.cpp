@@ -124,7 +124,8 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
   EXPECT_NE(e.at("Objects").status.find("real-time kernel"), std::string::npos) << e.at("Objects").status;
   // Offered on the simulator (its coverage too), but windows this program
   // does not have.
-  for (const char* missing : {"Trace", "Coverage"}) {
+  EXPECT_TRUE(e.at("Trace").enabled);
+  for (const char* missing : {"Coverage"}) {
     EXPECT_FALSE(e.at(missing).enabled) << missing;
     EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
   }

@@ -142,8 +142,12 @@ int CTrcView::frame_lines(int32_t n, std::vector<Line>* out) {
 int CTrcView::frame_lines336(int32_t n, std::vector<Line>* out) {
   TraceEngine& e = trace_engine();
   TraceFrame f;
-  const std::vector<uint8_t>* fetch = nullptr;
-  if (!read_shown(n, &f, &fetch)) return kUnreadable;
+  const std::vector<uint8_t>* cached = nullptr;
+  if (!read_shown(n, &f, &cached)) return kUnreadable;
+  // The reads of the following frames may turn the cache's page over:
+  // the block's bytes are the pane's own from here on.
+  const std::vector<uint8_t> bytes = *cached;
+  const std::vector<uint8_t>* fetch = &bytes;
   std::vector<std::string> texts;
   const uint8_t k = frame_kind(f);
   const bool instructions = kind_ != kTraceKindCycle;

@@ -342,6 +342,20 @@ TEST_F(TraceModel, ACodeFetchBlockOfModel336ListsItsInstructions) {
   EXPECT_EQ(fake_.memory_reads[0], (std::pair<uint32_t, uint16_t>{0x00FFFC, 6}));
 }
 
+TEST_F(TraceModel, ABlockAtTheEndOfAPageKeepsItsBytesWhileTheNextPageIsRead) {
+  fake_.monitor = kModel336;
+  fake_.last[0] = 65537;
+  fake_.shape = [](int32_t n, TraceFrame& f) {
+    set_frame_kind(f, n == 65536 ? kFrameFetchBlock : n == 65537 ? kFrameToolHold : kFrameInstruction);
+    if (n == 65536) f.word[kTwFetchAddress] = 0x2000, f.word[kTwFetchLength] = 4;
+  };
+  open();
+  ASSERT_EQ(request(kTraceGoToFrame, 65536), 1);
+  EXPECT_EQ(line(1), "K1 F65536 002000 c6");
+  EXPECT_EQ(line(2), "K1 F65536 002002 c0");
+  EXPECT_EQ(line(3), "");
+}
+
 TEST_F(TraceModel, AnAbsurdFetchLengthReadsNoMemory) {
   fake_.monitor = kModel336;
   fake_.last[0] = 2;
