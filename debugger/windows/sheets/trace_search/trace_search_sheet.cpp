@@ -7,7 +7,10 @@
 #include "debugger/core/dialogs/data_exchange.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/engine/errors.h"
+#include "debugger/windows/analysis-setup/analysis_text.h"
+#include "debugger/windows/analysis-setup/trace/trace_text.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
+#include "debugger/windows/dialogs/base/dialog_text.h"
 
 namespace {
 
@@ -25,21 +28,21 @@ inline constexpr uint32_t kMask24 = 0xFFFFFF, kMask32 = 0xFFFFFFFF;
 inline constexpr int kCommandSearch = 35446, kCommandAddress = 35447, kCommandData = 35448;
 inline constexpr int32_t kEventModeMultiTrace = 1;
 
+// The sheet's own texts; the sizes, access kinds, the trace page's title
+// and the search's status texts are the dialogs' and the analysis set-up's.
 const ui::StringEntry kStrings[] = {
     {kCaption, "Trace Search", "トレース検索"},
-    {kTitleTrace, "Trace", "トレース"},
     {kTitleAddress, "Address", "アドレス"},
     {kTitleData, "Data", "データ"},
-    {kFound, "Found.", "見つかりました。"},
-    {kNotFound, "Not found.", "見つかりません。"},
-    {kByte, "Byte", "バイト"},
-    {kWord, "Word", "ワード"},
-    {kLong, "Long", "ロング"},
     {kAll, "All", "全て"},
-    {kCode, "Code", "コード"},
-    {kRead, "Read", "リード"},
-    {kWrite, "Write", "ライト"},
 };
+
+void register_texts() {
+  ui::register_strings(kStrings);
+  DebRegisterDialogTexts();
+  DebRegisterAnalysisTexts();
+  DebRegisterTraceTexts();
+}
 
 constexpr ui::ControlSpec kTracePage[] = {
     {K::kLabel, 3363, "&Address:", 7, 9, 52, 8},
@@ -161,7 +164,7 @@ TraceSearchFields DebTraceSearchFields(const WvdiTraceSearch& r) {
 // ---- The trace page ----
 
 CAnlTrcSchPage::CAnlTrcSchPage() : DebPropertyPage(kTemplateTrcSchPage) {
-  ui::register_strings(kStrings);
+  register_texts();
   title = text(kTitleTrace);
   BindCombo(kAccess, access);
   BindCombo(kSize, size);
@@ -356,7 +359,7 @@ int CAnlTrcSchPage::FindNext() {
 // ---- The address page ----
 
 CAnlTrcSchAdrPage::CAnlTrcSchAdrPage() : DebPropertyPage(kTemplateTrcSchAdrPage) {
-  ui::register_strings(kStrings);
+  register_texts();
   title = text(kTitleAddress);
   start = decimal_value(4);
 }
@@ -427,7 +430,7 @@ int CAnlTrcSchAdrPage::FindNext() {
 // ---- The data page ----
 
 CAnlTrcSchDatPage::CAnlTrcSchDatPage() : DebPropertyPage(kTemplateTrcSchDatPage) {
-  ui::register_strings(kStrings);
+  register_texts();
   title = text(kTitleData);
   BindCombo(kSize, size);
   data = DebValue::InitInt(0, 0);
@@ -480,7 +483,7 @@ void DebRegisterTraceSearchSheet() {
   static bool done = false;
   if (done) return;
   done = true;
-  ui::register_strings(kStrings);
+  register_texts();
   CDebDialogSet::RegisterMaker(CDebDialogSet::kTraceSearch, [] { return std::make_unique<TraceSearchMember>(); });
 }
 

@@ -66,7 +66,7 @@ TEST_F(TraceSearch, TheNextStartFollowsTheAnswer) {
   };
   // Found with more to come: on after it; found the last, or nothing:
   // from the first frame again.
-  const Case cases[] = {{2, "Found.", 31, 30}, {0, "Found.", -4, 60}, {4, "Not found.", -4, 60}};
+  const Case cases[] = {{2, "Found", 31, 30}, {0, "Found", -4, 60}, {4, "Not found", -4, 60}};
   int32_t found = 30;
   for (const Case& c : cases) {
     fake_.answers = {{found, c.answer}};
