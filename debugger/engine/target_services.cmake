@@ -14,6 +14,7 @@ target_sources(m513_debugger PRIVATE
   engine/coverage/coverage_areas.cpp
   engine/coverage/coverage_cells.cpp
   engine/coverage/coverage_texts.cpp
+  engine/coverage/coverage_window_texts.cpp
   engine/lineasm/asm_table.cpp
   engine/lineasm/line_asm.cpp
   engine/memmap/memory_map.cpp

@@ -5,6 +5,12 @@
 
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
 #include "debugger/windows/analysis/trace/qt/trace_widget.h"
+#include "debugger/windows/analysis/ramcheck/qt/ramcheck_view.h"
+#include "debugger/windows/analysis/coverage/qt/coverage_widget.h"
+#include "debugger/windows/analysis/performance/qt/performance_widget.h"
+#include "debugger/windows/analysis/rtos/qt/object_widget.h"
+#include "debugger/windows/analysis/rmem/qt/rmem_view_qt.h"
+#include "debugger/windows/analysis/sequencer/qt/seq_views.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
 #include "debugger/windows/bases/shared/qt/abort_dialog.h"
 #include "debugger/windows/bases/shared/qt/qt_clipboard.h"
@@ -42,4 +48,10 @@ void DebRegisterWindowViews() {
   DebRegisterAnalysisSetupViews();
   DebRegisterEmulatorViews();
   DebRegisterFeatureDialogViews();
+  DebRegisterRamCheckView();
+  DebRegisterCoverageView();
+  DebRegisterPerformanceView();
+  DebRegisterObjectView();
+  DebRegisterRealtimeMemoryView();
+  DebRegisterSequencerViews();
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "debugger/core/menu/analysis_menu.h"
+#include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
@@ -19,6 +21,7 @@ namespace {
 
 inline constexpr int kOpened = 0, kNotOpened = 1;
 inline constexpr int kCommandTrace = 35440;
+inline constexpr int kCmdSequence = 35601;
 
 DebWindowRequest source_argument(const CDebSetup& setup, const std::string& name) {
   const int32_t mode = setup.SourceMode(name);
@@ -68,17 +71,39 @@ bool argument_of(int32_t kind, const std::string& name, const CDebSetup& setup, 
   }
 }
 
+// The analysis windows reopen through their commands, as the user opens
+// them (the coverage window with its panes from the emulator's
+// environment), and only while the command may run.
+struct CommandOpener {
+  int32_t kind;
+  int command;
+  int (*body)(const DebCmdRequest*);
+};
+constexpr CommandOpener kCommandOpeners[] = {
+    {kKindObject, 35490, DebCmdOpenObjectWindow},
+    {kKindCoverage, 35466, DebCmdOpenCoverageWindow},
+    {kKindPerformance, 35472, DebCmdOpenPerformanceWindow},
+    // The sequencer command decides by the emulator's family what opens.
+    {kKindSequence, kCmdSequence, DebCmdSequence},
+};
+
 }  // namespace
 
 int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
   // The kinds without a window here (the multi-trace and I/O settings
-  // records, the analysis windows not built) open nothing.
+  // records) open nothing.
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return kNotOpened;
   if (is_source_kind(kind) && name.empty()) return kNotOpened;
   // The trace window comes back through its command: not where the
   // target has no trace.
   if (kind == kKindTrace && !DebIsCommandEnabled(kCommandTrace)) return kNotOpened;
+  for (const CommandOpener& o : kCommandOpeners)
+    if (o.kind == kind) {
+      if (DebIsCommandEnabled(o.command) == 0) return kNotOpened;
+      o.body(nullptr);
+      return holder->FindDocument(nullptr) ? kOpened : kNotOpened;
+    }
   DebWindowRequest argument;
   const bool has_argument = argument_of(kind, name, setup, argument);
   if (holder->OpenWindow(is_source_kind(kind) ? name : std::string(), has_argument ? &argument : nullptr) != 1)

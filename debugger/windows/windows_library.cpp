@@ -6,6 +6,14 @@
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
 #include "debugger/windows/analysis/trace/trace_doc.h"
 #include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
+#include "debugger/windows/analysis/ramcheck/ramcheck_kind.h"
+#include "debugger/windows/analysis/coverage/coverage_doc.h"
+#include "debugger/windows/analysis/performance/performance_doc.h"
+#include "debugger/windows/analysis/rtos/object_doc.h"
+#include "debugger/windows/analysis/rmem/rmem_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_graph_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_text.h"
 #include "debugger/windows/bases/kinds/holder.h"
 #include "debugger/windows/bases/kinds/window_titles.h"
 #include "debugger/windows/dialogs/registration.h"
@@ -51,6 +59,15 @@ void DebRegisterWindowHolders() {
     DebRegisterWindowKind(kind, [](int32_t id) {
       return std::make_unique<CDebKindHolder>(id, [](int32_t k) { return std::make_unique<CWchDoc>(k); });
     });
+  DebRegisterRamCheckWindow();
+  DebRegisterWindowKind(kKindCoverage, [](int32_t id) { return std::make_unique<CCovWindowKind>(id); });
+  DebRegisterWindowKind(kKindPerformance, [](int32_t id) { return std::make_unique<CPfmWindowKind>(id); });
+  DebRegisterWindowKind(kKindObject, [](int32_t id) { return std::make_unique<CObjWindowKind>(id); });
+  DebRegisterRealtimeMemoryTexts();
+  DebRegisterRealtimeMemoryWindow();
+  DebRegisterSequencerTexts();
+  DebRegisterSequenceWindow();
+  DebRegisterSequenceGraphWindow();
   DebRegisterTraceWindow();
   DebRegisterTraceSearchSheet();
   DebRegisterSourceHolder();

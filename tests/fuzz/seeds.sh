@@ -287,5 +287,13 @@ case $target in
     printf '\002[CPUTYPE]\r\nCpuSerise=513\r\n\r\n[PrjFile]\r\nCount=3\r\nFILE-0=p.prj\r\nFILE-1=P.PRJ\r\nFILE-2=gone.prj\r\n\r\n[SubPrj-p.prj]\r\nCount=2\r\nSUBPRJ0=p.prj\r\n\r\n[DebState]\r\nExec=-1\r\nAutoLoad=9\r\n' > "$seeds/workspace"
     printf '\003$CPUSERIES-515\r\n$0\r\n$end\r\n$CPUSERIESEND\r\n$CPUSERIES-513\r\n$Prj-Debug\r\n$0\r\n-O 1\r\n$other\r\n$other\r\n$time\r\n-1\r\n$end\r\n$main.c,12\r\n$time\r\n99999999999999999999\r\n$end\r\n$77\r\n$Prjend\r\n' > "$seeds/data"
     ;;
+  manager_exports_fuzz)
+    # One call a line: the export, the buffer's size byte, the text.
+    printf '\000\002\n\000\001\n\000\000\n\001\003\n\003\377\n\004\005\n\004\200\n' > "$seeds/sizes"
+    printf '\006\010%%(PRJNAME)%%(\n\005\100FUZZ\n\007\002%%(PRJNAME)-and-more\n\007\000x\n' > "$seeds/environment"
+    { printf '\006\020'; head -c 3000 /dev/zero | tr '\0' p; printf '\n\005\010FUZZ\n'; } > "$seeds/long_value"
+    printf '\021\012\n\021\014\n\021\015\n\021\011\n\021\001\n\010\100p.abs\n\011\100main.c\n' > "$seeds/walks"
+    printf '\016\000\n\016\377\n\017\003\n\020\002KQ51242\n\022\000main.c(12) : error\n\023\000p\n' > "$seeds/chip"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

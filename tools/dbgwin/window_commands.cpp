@@ -15,6 +15,14 @@
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/split_frame.h"
 
+namespace {
+
+// The analysis windows whose commands open them as they were left (the
+// coverage window's panes, the performance window's display).
+bool opens_through_command(int32_t kind) { return kind == 0x1008 || kind == 0x100B || kind == 0x100C; }
+
+}  // namespace
+
 bool DebOpenWindowOfKind(int32_t kind) {
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return false;
@@ -22,7 +30,7 @@ bool DebOpenWindowOfKind(int32_t kind) {
   // A watch window opens with the list the set-up keeps for it, which the
   // module's own command hands over: opened empty, it would store an
   // empty list over it when it closes.
-  if (row && DebWatchNumber(kind) >= 0 && !holder->FindDocument(nullptr))
+  if (row && (DebWatchNumber(kind) >= 0 || opens_through_command(kind)) && !holder->FindDocument(nullptr))
     OnCmdMsg(row->show_command, 0, nullptr, nullptr);
   else if (holder->OpenWindow({}, nullptr) != 1)
     return false;

@@ -15,9 +15,12 @@
 //                    | entry SYMBOL | autolocate N|off | banks [N...] | maplist on|off
 //   prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...] [--scc-provider LIB]
 //   prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]
+//   prjrun --module [--answer ...] [--language ...] make FILE | build FILE | compile FILE SOURCE
 //
 // OPTIONS: --answer yes|no|cancel, --language ja|en, --config NAME,
-// --project NAME, --echo, --error-level N.
+// --project NAME, --echo, --error-level N. --module runs the build
+// through the IDE's manager module (UxM513.so beside the program) as the
+// IDE runs it.
 #include <unistd.h>
 
 #include <csignal>
@@ -52,6 +55,7 @@
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/save_as.h"
 #include "tools/prjrun/console_host.h"
+#include "tools/prjrun/module_run.h"
 #include "tools/prjrun/show.h"
 
 namespace {
@@ -83,6 +87,7 @@ int usage() {
                "       prjrun [OPTIONS] scc FILE get|checkout|checkin|undo|add|remove|status [PATH...]\n"
                "                        [--scc-provider LIB]\n"
                "       prjrun [OPTIONS] scc FILE fetch [--folder NAME] [--scc-provider LIB]\n"
+               "       prjrun --module [--answer A] [--language L] make FILE | build FILE | compile FILE SOURCE\n"
                "OPTIONS: --answer yes|no|cancel  --language ja|en  --config NAME  --project NAME\n"
                "         --echo  --error-level N\n");
   return kExitUsage;
@@ -103,7 +108,7 @@ struct Args {
   std::string command;
   std::vector<std::string> words;
   std::map<std::string, std::string> values;  // --name value
-  bool all = false, recurse = false, echo = false, answer_given = false, replace = false;
+  bool all = false, recurse = false, echo = false, answer_given = false, replace = false, module = false;
   ConsoleHost::Answer answer = ConsoleHost::Answer::kCancel;
   int language = kManLanguageEnglish;
 
@@ -143,6 +148,8 @@ bool parse(int argc, char** argv, Args& a) {
       else return false;
     } else if (s == "--all") {
       a.all = true;
+    } else if (s == "--module") {
+      a.module = true;
     } else if (s == "--replace") {
       a.replace = true;
     } else if (s == "--recurse") {
@@ -469,6 +476,10 @@ int main(int argc, char** argv) {
 
   ConsoleHost host(a.answer, a.language);
   ManSetHost(&host);
+  if (a.module) {
+    if (a.command != "make" && a.command != "build" && a.command != "compile") return usage();
+    return ManRunThroughModule(a.command, a.words, host, a.language);
+  }
   ManLoadSeriesDefaults();
   ManInstallProjectFileReader();
   // The settings are the user's; the run takes them as they are and

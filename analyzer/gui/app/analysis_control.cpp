@@ -335,6 +335,7 @@ bool AnalysisControl::ShowResultView(int id) {
     }
   request.databaseFiles = app_.project.database_files;
   AnalysisDatabase& db = TheAnalysisDatabase();
+  if (hooks_.databaseFreeing) hooks_.databaseFreeing();
   db.FreeAnalysisDatabase();
   LoadReport report;
   const int built = BuildCallGraph(db, request, report);

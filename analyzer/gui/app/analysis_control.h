@@ -56,6 +56,9 @@ class AnalysisControl {
     // The call graph's window, opened or brought up; whether it is open.
     std::function<bool()> openCallGraph;
     std::function<bool()> callGraphOpen;
+    // The loaded database is about to go: the windows that borrow from it
+    // close first.
+    std::function<void()> databaseFreeing;
     // The command states changed.
     std::function<void()> changed;
     // Text for the message bar (the dependency records, the scan's end).

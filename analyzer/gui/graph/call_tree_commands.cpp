@@ -71,8 +71,8 @@ TreeCommandState TreeCommandStateOf(int id, const CallTree& tree, const TreeMenu
     case kCrossReference: s.enabled = defined; break;
     // The arguments of the call from the item's caller.
     case kArgumentCheck: s.enabled = defined && target.caller && target.caller->defined(); break;
-    case kNothing:
-    case kDetails: s.enabled = false; break;
+    case kNothing: s.enabled = false; break;
+    case kDetails: s.enabled = defined; break;
     case kOpenSource: s.enabled = defined; break;
     case kGoToCaller: s.enabled = target.function && !target.function->callers.empty(); break;
     case kRecursionTarget: s.enabled = target.recursionItem != kNoItem; break;

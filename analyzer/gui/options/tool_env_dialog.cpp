@@ -72,8 +72,10 @@ void CCompilerEnvDlg::add(const std::function<bool(const std::string&)>& ask) {
     return;
   }
   const std::string entry = name + "=" + value;
+  // The environment of a Linux process tells Path from PATH: only the
+  // very name is the same variable.
   const auto it = std::find_if(variables.begin(), variables.end(),
-                               [this](const std::string& e) { return upper(entry_name(e)) == upper(name); });
+                               [this](const std::string& e) { return entry_name(e) == name; });
   if (it == variables.end()) {
     variables.push_back(entry);
     selection = static_cast<int>(variables.size()) - 1;

@@ -2,6 +2,7 @@
 #include "analyzer/gui/reports/list_report_texts.h"
 
 #include "analyzer/gui/app/ids.h"
+#include "analyzer/gui/reports/column_texts.h"
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -42,10 +43,8 @@ constexpr StringEntry kListReportStrings[] = {
     {3880, "Candidate", "候補"},
     {3885, "Info", "情報"},
     {3884, "Static", "static"},
-    {3018, "Type", "型"},
     {3076, "File", "ファイル名"},
     {3881, "Folder", "フォルダ"},
-    {3031, "Line", "行"},
     {3882, "Called", "呼び出し回数"},
     {3919, "Size", "サイズ"},
     {3920, "Calls per size", "呼び出し/サイズ"},
@@ -57,7 +56,6 @@ constexpr StringEntry kListReportStrings[] = {
     {3647, "%s exists. Replace it?", "%s は既に存在します。置き換えますか?"},
     // The const and static candidates.
     {3051, "Const Candidates", "const 候補"},
-    {3008, "---------------------- ------------------\n", "---------------------- ------------------\n"},
     {3161, "No global variable could be made const.", "const にできるグローバル変数はありません。"},
     {3875, "Static Candidates", "static 候補"},
     {3200, "Type", "型"},
@@ -113,6 +111,7 @@ constexpr ui::Translation kListReportTranslations[] = {
 }  // namespace
 
 void register_list_report_texts() {
+  register_column_texts();
   ui::register_strings(kListReportStrings);
   ui::register_translations(kListReportTranslations);
   ui::register_commands(kListReportCommands);

@@ -1,6 +1,8 @@
 // Built with -fexec-charset=CP932: the Japanese texts are Shift-JIS bytes.
 #include "analyzer/gui/reports/report_texts.h"
 
+#include "analyzer/gui/reports/column_texts.h"
+
 #include "common/ui/model/resources.h"
 
 namespace cinspect {
@@ -10,21 +12,6 @@ namespace {
 using ui::StringEntry;
 
 constexpr StringEntry kReportStrings[] = {
-    // Column titles.
-    {3008, "-------------------------------------------------------------------------------\n",
-     "-------------------------------------------------------------------------------\n"},
-    {3009, "No.", "番号"},
-    {3010, "Name", "名前"},
-    {3012, "Name", "名前"},
-    {3013, "Size", "サイズ"},
-    {3014, "Kind", "種類"},
-    {3016, "Kind", "種類"},
-    {3018, "Type", "型"},
-    {3026, "Value", "値"},
-    {3027, "Line[File]", "行[ファイル]"},
-    {3028, "", ""},
-    {3029, "Line[File]", "行[ファイル]"},
-    {3031, "Lines", "行"},
     // Window titles.
     {3038, "Arguments", "引数"},
     {3040, "Summary", "概要"},
@@ -83,6 +70,9 @@ constexpr StringEntry kReportStrings[] = {
 
 }  // namespace
 
-void register_report_texts() { ui::register_strings(kReportStrings); }
+void register_report_texts() {
+  register_column_texts();
+  ui::register_strings(kReportStrings);
+}
 
 }  // namespace cinspect

@@ -6,7 +6,9 @@
 # found, its caller chosen in the caller dialog, the tree saved as text,
 # its flow chart opened and searched for a name, and the function's
 # source opened at its definition; then the function list, the inline and the static
-# candidates open. Then the call graph: at 100 % with main found, at 50 % and
+# candidates open. A session of its own shows the global variables: their
+# list, the direct placement with its header written, the include added to
+# the sources that use them, and the duplicate functions. Then the call graph: at 100 % with main found, at 50 % and
 # 200 %, drilled into the callers of digit, two marks pinned with the
 # overview, exported as a bitmap (its size checked) and print-previewed.
 # Two later sessions on the analysed project open the argument view of
@@ -30,7 +32,11 @@ printf "int digit(char c)\n{\n  return c - '0';\n}\n\nint tens(int v)\n{\n  retu
 printf "int digit(char c);\nint report(int v)\n{\n  return v > 9 ? report(v / 10) + digit('1') : v;\n}\n" > "$work/demo/report.c"
 # A function defined without a prototype, called with one argument too few.
 printf 'int scale();\nint legacy(void)\n{\n  return scale(2);\n}\n\nint scale(a, b)\nint a, b;\n{\n  return a * b;\n}\n' > "$work/demo/legacy.c"
-sources="main.c filter.c run.c parse.c report.c legacy.c"
+# Globals for the variable views: each qualifier, a name defined in two
+# sources, statics of one name in two files and a function defined twice.
+printf '__direct int ticks;\n__near int level = 2;\n__far char history[64];\n__io unsigned char port;\nstatic int state;\nint average;\nint mode;\nint tick(void)\n{\n  ticks++;\n  state = level + history[0] + port;\n  mode = state;\n  return average + mode;\n}\n' > "$work/demo/state.c"
+printf 'static int state;\nextern int mode;\nint tick(void)\n{\n  state = mode;\n  return state;\n}\n' > "$work/demo/state2.c"
+sources="main.c filter.c run.c parse.c report.c legacy.c state.c state2.c"
 # Sixty more small sources, so that the run lasts long enough to be seen.
 calls=""
 for i in $(seq -w 1 60); do
@@ -169,6 +175,58 @@ shot $shots/cinspect_argument_view.png
 quit
 EOF2
 run arguments 0 -hide "$work/demo/demo.anp"
+# The global variables: the list, the direct placement with what fits
+# the direct area marked and its header written, the include dependency
+# view with the include added to the sources in its hidden add mode, and
+# the duplicate function report.
+cat > "$work/globals.txt" << EOF2
+command 33581
+wait 500
+answer message ok
+command 33467
+wait 400
+shot $shots/cinspect_global_list.png
+answer message ok
+command 33597
+wait 400
+command 33629
+wait 200
+shot $shots/cinspect_direct_view.png
+answer file $work/demo/demo_direct.h
+command 33624
+command 33635
+wait 300
+key Shift+Ctrl+F2
+key Ctrl+A
+answer message ok
+command 33637
+wait 300
+shot $shots/cinspect_include_view.png
+command 33595
+wait 400
+shot $shots/cinspect_duplicate_functions.png
+answer message no
+quit
+EOF2
+# The direct placement is the 513 family's: the project and the options'
+# target switched to it for this session alone.
+reg="$work/cfg/meridax513/registry/software/kelvora/meridax/c inspector.reg"
+cp "$work/demo/demo.anp" "$work/demo.anp.742"
+cp "$reg" "$work/profile.742"
+sed -i -e 's/^SelectedTool=[0-9]*/SelectedTool=1/' "$work/demo/demo.anp"
+printf '\n[HKEY_CURRENT_USER\\Software\\Kelvora\\Meridax\\C Inspector\\Options]\n"Target"=dword:00000001\n' >> "$reg"
+# The sources the include goes into, kept with their times.
+mkdir -p "$work/keep"
+cp -p "$work/demo/"*.c "$work/keep/"
+run globals 0 -hide "$work/demo/demo.anp"
+cp "$work/demo.anp.742" "$work/demo/demo.anp"
+cp "$work/profile.742" "$reg"
+shot_ok cinspect_global_list.png cinspect_direct_view.png cinspect_include_view.png cinspect_duplicate_functions.png
+grep -q 'extern int __direct mode;' "$work/demo/demo_direct.h" || { echo "the direct header lacks mode"; cat "$work/demo/demo_direct.h"; fail=1; }
+grep -q '#include "demo_direct.h"' "$work/demo/state2.c" && [ -s "$work/demo/state2.org" ] ||
+  { echo "the include was not added to state2.c with its backup"; ls "$work/demo"; fail=1; }
+cp -p "$work/keep/"*.c "$work/demo/"
+
 cat > "$work/xref.txt" << EOF2
 command 33581
 wait 500

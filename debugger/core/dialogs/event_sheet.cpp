@@ -8,6 +8,7 @@
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/analysis/sequencer.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/errors.h"
@@ -114,6 +115,8 @@ int DebCmdSequence(const DebCmdRequest*) {
   int32_t mode = -1;
   if (evt_get_mode(&mode) != 0) DebShowPendingMessages();
   else if (mode == kModePerformance) return err_push(kErrPerformanceMode);
-  // The other emulators show their sequence in the sequencer window.
-  return model == emu::kModel328 ? show(kSequencerSheetName) : 0;
+  if (model == emu::kModel328) return show(kSequencerSheetName);
+  // The other targets show their sequence in the sequencer window.
+  if (CDebCore* core = DebGetCore()) core->window_list().OpenKind(kKindSequence);
+  return 0;
 }

@@ -88,8 +88,14 @@ int CDebCore::StartExecution(const RunSetup& setup) {
     if (brk_cancel_temp() != 0 || brk_cancel_step_return() != 0) err_clear();
     return 0;
   }
+  RunSetup run = setup;
+  if (run.kind == kExecGo && exec_control_.IsRamCheckOnGo()) {
+    // The log is ready before the run, or the run does not start.
+    if (window_list().RamCheckStartLog() == 0) return 0;
+    run.ram_check_log = 1;
+  }
   executing_ = 1;
-  if (const int r = exec_control_.Start(setup); r != 0) {
+  if (const int r = exec_control_.Start(run); r != 0) {
     executing_ = 0;
     return r;
   }

@@ -4,6 +4,7 @@
 // operations answer -1 with message 8707 unless they say otherwise.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -54,10 +55,19 @@ class CExecControl {
   // Wakes at the end of a run, or after the milliseconds.
   bool WaitForRunEnd(int64_t milliseconds);
 
+  // The RAM checker's marks: the next GO is logged (set while the RAM
+  // checker is on), and logging is active (the thread then leaves the
+  // target's status alone: the log's reads are the emulator's traffic).
+  void SetRamCheckOnGo(int on);
+  int IsRamCheckOnGo() const;
+  void SetRamCheckActive(int on) { ram_check_active_ = on ? 1 : 0; }
+  int IsRamCheckActive() const { return ram_check_active_; }
+
  private:
   int no_thread() const;
 
   std::shared_ptr<CExecThread> thread_;
   std::thread worker_;
   std::string current_status_;
+  std::atomic<int> ram_check_active_{0};
 };

@@ -216,6 +216,10 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
   }
   if (timed && core) core->SetRefreshInterval(kLookIntervalMs);
   post(ide::kNoticeStatus, 6, 0);
+  if (s.ram_check_log && core) {
+    EngineLockHold engine;
+    core->window_list().RamCheckWriteLogHeader();
+  }
   {
     EngineLockHold engine;
     const int32_t mode = s.kind == kExecGo ? 0 : s.step_unit == kUnitLine ? kModeSourceLine : kUnitInstruction;
@@ -224,6 +228,14 @@ int CExecThread::run_one(const RunSetup& s, bool* quit) {
   }
   bool forced = false;
   if (result == 0) result = poll_until_stopped(timed, quit, &forced);
+  if (s.ram_check_log && core) {
+    // What the emulator buffered since the last append, then the file
+    // closed; the mark is cleared in either case.
+    EngineLockHold engine;
+    if (core->exec_control().IsRamCheckActive()) core->window_list().RamCheckUpdateLog();
+    core->window_list().RamCheckStopLog();
+    core->exec_control().SetRamCheckActive(0);
+  }
   EngineLockHold engine;
   if (forced) result = err_push(kErrAbortFailed);
   uint32_t pc = 0;
@@ -264,7 +276,10 @@ int CExecThread::poll_until_stopped(bool timed, bool* quit, bool* forced) {
   bool aborting = false;
   uint32_t rounds = 0;
   for (;;) {
-    const bool polling = aborting || poll_status_;
+    // While the RAM checker logs, its reads are the emulator's traffic:
+    // the status is looked at again once the log is done or a break asked.
+    const bool logging = core && core->exec_control().IsRamCheckActive();
+    const bool polling = aborting || (poll_status_ && !logging);
     if (polling) {
       EngineLockHold engine;
       if (exec_poll() != 0) {

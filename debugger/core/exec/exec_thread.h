@@ -37,6 +37,7 @@ struct RunSetup {
   int32_t refresh_switch = 1;  // handed to the engine unchanged
   uint32_t count = 1;          // a step's number of steps
   uint32_t flags = 0;          // the engine's start flags (masked, trace, interrupt skip)
+  int32_t ram_check_log = 0;   // a GO whose RAM-checker log was started
 };
 
 class CExecThread {

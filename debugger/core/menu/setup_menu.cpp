@@ -95,6 +95,14 @@ int DebCmdEnvEmulation(const DebCmdRequest*) { return env_sheet(35709); }
 int DebCmdEnvEvent(const DebCmdRequest*) { return env_sheet(35710); }
 int DebCmdEnvParallelPort(const DebCmdRequest*) { return env_sheet(35723); }
 int DebCmdEnvRealtimeArea(const DebCmdRequest*) { return env_sheet(35743); }
+
+int DebEnvSheetAnswer(int32_t command) {
+  ide::DialogRequest d;
+  d.name = kEnvSheet;
+  d.page = DebEnvSheetPage(command);
+  d.texts = {DebMessageText(kEnvSheetTitle, "")};
+  return DebShowDialog(d);
+}
 int DebCmdEnvClock(const DebCmdRequest*) { return env_sheet(35744); }
 
 int DebCmdCustomize(const DebCmdRequest*) {

@@ -50,6 +50,8 @@ int DebCmdDumpWindow(const DebCmdRequest* request);
 // The page of the debug-environment sheet a command opens: its own id when
 // the sheet has a page of that id, else 0 (the first page).
 int32_t DebEnvSheetPage(int32_t command);
+// The environment sheet at a command's page; the host's answer (OK 1, Cancel 2).
+int DebEnvSheetAnswer(int32_t command);
 // The font dialog's flags for a window kind, 0 for a kind without a font.
 uint32_t DebWindowFontFlags(int32_t kind);
 // The target's communication log switch, 0 at load.

@@ -9,13 +9,16 @@
 #include "debugger/core/object/command_map.h"
 #include "debugger/core/dialogs/jump_dialog.h"
 #include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/setup_menu.h"
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
 #include "debugger/core/object/state_guard.h"
 #include "debugger/core/pages/page_list.h"
 #include "debugger/engine/errors.h"
+#include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_derived.h"
 #include "debugger/engine/source/source_files.h"
+#include "debugger/engine/target/target_settings.h"
 #include "ide/shared/host_link.h"
 
 namespace {
@@ -25,6 +28,8 @@ inline constexpr uint32_t kErrNoSymbol = 17, kErrNoLine = 517;
 // The sheet's fill and copy pages exist while their commands are allowed.
 inline constexpr int kCommandFill = 35431, kCommandCopy = 35432;
 inline constexpr int32_t kShowLineValue = 1;
+inline constexpr uint32_t kRealtimeAreaUnset = 0xFFFFFFFF;
+inline constexpr int32_t kCmdRealtimeAreaPage = 35743;
 inline constexpr int32_t kEventCoverageDisplay = 35;  // the windows' and the pages' alike  // the show-line request's second word, as the file open sends it
 
 CDebWindowList* window_list() {
@@ -261,7 +266,47 @@ int DebCmdMemoryCopy(const DebCmdRequest*) { return memory_sheet(kMemoryOperatio
 int DebCmdViewRegisters(const DebCmdRequest*) { return open_kind(kKindRegister); }
 int DebCmdViewLocals(const DebCmdRequest*) { return open_kind(kKindLocal); }
 int DebCmdViewRamCheck(const DebCmdRequest*) { return open_kind(kKindRamCheck); }
-int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequence); }
+// The graph of the adapter emulators' sequence; the tree opens through 35601.
+int DebCmdViewSequence(const DebCmdRequest*) { return open_kind(kKindSequenceGraph); }
+
+int DebCmdOpenRealtimeMemoryWindow(const DebCmdRequest*) {
+  CDebStateGuard guard;
+  bus_status_clear(0);
+  CDebWindowList* list = window_list();
+  CDebWindowKind* kind = list ? list->Kind(kKindRealtimeMemory) : nullptr;
+  if (!kind) return 0;
+  // An open window is only brought to the front.
+  if (list->HasWindowKind(kKindRealtimeMemory)) {
+    kind->Open({}, nullptr);
+    return 0;
+  }
+  const auto areas_set = [] {
+    int32_t set = 0;
+    for (int32_t n = 0; n < 2; ++n) {
+      deb_addr a{};
+      // An area that cannot be read counts as one at 0.
+      if (rtmem_map_read(&a, n) != 0) {
+        err_clear();
+        a.address = 0;
+      }
+      if (a.address != kRealtimeAreaUnset) set |= 1 << n;
+    }
+    return set;
+  };
+  int32_t areas = areas_set();
+  if (areas == 0) {
+    if (DebEnvSheetAnswer(kCmdRealtimeAreaPage) != ide::kAnswerOk) return 0;
+    areas = areas_set();
+    if (areas == 0) return 0;
+    // The set-up opens one pane, on the first area set.
+    areas = areas & 1 ? 1 : 2;
+  }
+  DebWindowRequest open;
+  open.kind = kOpenRealtimeAreas;
+  open.value = areas;
+  kind->Open({}, &open);
+  return 0;
+}
 
 int DebCmdViewAbsPage(const DebCmdRequest*) {
   CDebStateGuard guard;

@@ -48,6 +48,12 @@ int DebCmdViewRegisters(const DebCmdRequest* request);
 int DebCmdViewLocals(const DebCmdRequest* request);
 int DebCmdViewRamCheck(const DebCmdRequest* request);
 int DebCmdViewSequence(const DebCmdRequest* request);
+// The real-time memory window: a pane for each monitored area that is set,
+// the areas' set-up first when neither is.
+int DebCmdOpenRealtimeMemoryWindow(const DebCmdRequest* request);
+// The argument the real-time memory window opens with: the areas set
+// (bit 0 area 1, bit 1 area 2).
+inline constexpr int32_t kOpenRealtimeAreas = 37;
 // The load-module page to the front of the project bar.
 int DebCmdViewAbsPage(const DebCmdRequest* request);
 int DebCmdMemoryUnitBit(const DebCmdRequest* request);

@@ -579,6 +579,8 @@ constexpr MessageRow kMessages[] = {
      "Updating windows..."},
     {9396, "CRﾄﾘﾐﾝｸﾞを検出しました。\n継続しますか？",
      "CR trimming detected.\nContinue?"},
+    {9400, "この変更を行うと、変更後のｼｰｹﾝｽを3ﾚﾍﾞﾙｼｰｹﾝｽﾀﾞｲｱﾛｸﾞでは表現できなくなります。\nよろしいですか?",
+     "After this change the sequence cannot be shown by the three-level sequence dialog.\nGo on?"},
     {9401, "現在設定中のｼｰｹﾝｽは3ﾚﾍﾞﾙｼｰｹﾝｽﾀﾞｲｱﾛｸﾞでは表現できません。\n                   ｲﾍﾞﾝﾄは全て削除されます。\n\n                         よろしいですか?",
      "The sequence now set cannot be shown by the three-level sequence dialog.\n                   Every event is deleted.\n\n                         Go on?"},
     {9411, "ﾌﾗｯｼｭﾒﾓﾘがﾌﾟﾛﾃｸﾄ状態になっています。\nﾃﾞﾊﾞｯｸﾞを行うにはﾌﾗｯｼｭﾒﾓﾘの内容を\nすべて消去する必要があります。\nﾌﾗｯｼｭﾒﾓﾘの消去を行ってもよろしいですか？",
@@ -616,7 +618,7 @@ constexpr bool numbers_ascend() {
 }
 static_assert(numbers_ascend());
 // Every message number of the debugger and the texts of its numbered boxes.
-static_assert(std::size(kMessages) == 296);
+static_assert(std::size(kMessages) == 297);
 
 }  // namespace
 

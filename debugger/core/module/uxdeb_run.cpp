@@ -153,7 +153,11 @@ int UxDebProgramStopped(int how) {
     // The windows show where the run ended before its report goes on.
     if (core->IsSessionOpen()) core->window_list().RefreshForSession();
     const int result = core->OnProgramStopped(how);
-    CallUviCmnUpdateDebuggerInfo(kInfoStopped, brk_cause_record());
+    // The modules read the cause as a break-point record (the handle of
+    // the break that stopped the run), not as the core's stop status.
+    DebBreakpointRecord cause{};
+    const bool named = UxDebGetBreakInformation(&cause) != 0;
+    CallUviCmnUpdateDebuggerInfo(kInfoStopped, named ? &cause : nullptr);
     return result;
   });
 }

@@ -8,6 +8,7 @@
 #include "debugger/core/module/entry.h"
 #include "debugger/core/module/module_exports.h"
 #include "debugger/core/object/messages.h"
+#include "debugger/core/windows/window_list.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/registers/register_cache.h"
 #include "debugger/engine/services/session_hooks.h"
@@ -123,6 +124,10 @@ int UxDebGetICETransSpeed(int type, int* count, int** speeds) { return CDebCore:
 int UxDebMonitoringGetElapse() {
   return DebEntry(kDefaultElapse, [] {
     CDebCore* core = DebGetCore();
+    // The RAM checker's window, while it follows a RAM checker that is on,
+    // sets the pace of the host's monitoring.
+    if (int period = 0; core && core->window_list().RamCheckMonitoringPeriod(period) == 1 && period > 0)
+      return period;
     int elapse = core ? core->setup().environment().elapse_time : kDefaultElapse;
     if (elapse == 0) elapse = kDefaultElapse;
     return elapse < 0 ? -elapse : elapse;

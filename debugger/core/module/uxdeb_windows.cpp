@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "debugger/core/menu/analysis_menu.h"
 #include "debugger/core/menu/cmd_request.h"
 #include "debugger/core/menu/file_menu.h"
 #include "debugger/core/menu/setup_menu.h"
@@ -19,10 +20,8 @@
 namespace {
 
 inline constexpr size_t kSelectionMost = 2048;
-// The questions a window answers about its edit commands, and the copy
-// command of the performance window.
+// The questions a window answers about its edit commands.
 inline constexpr int32_t kAskPaste = 26, kAskProperty = 11, kAskSelectAll = 35;
-inline constexpr int32_t kPerformanceCopy = 35540;
 
 CDebWindowList* windows() {
   CDebCore* core = DebGetCore();
@@ -105,18 +104,9 @@ int UxDebCheckPrjWinProperty() {
 }
 
 // No guard of their own: the performance window's routines open it.
-int UxDebGetActivePfmWindow() {
-  CDebWindowList* list = windows();
-  return list && list->GetActiveKind() == kKindPerformance ? 1 : 0;
-}
+int UxDebGetActivePfmWindow() { return DebIsPerformanceWindowActive(); }
 
-int UxDebPfmCopy() {
-  CDebWindowList* list = windows();
-  if (!list || !list->HasWindowKind(kKindPerformance)) return 0;
-  DebWindowRequest copy;
-  copy.kind = kPerformanceCopy;
-  return list->RequestKind(kKindPerformance, copy) != 0 ? 1 : 0;
-}
+int UxDebPfmCopy() { return DebPerformanceCopy(); }
 
 int UxDebFileLoadSource(const char* path, int line) {
   return DebEntry(kNoSession, [&] {

@@ -9,6 +9,7 @@
 #include "debugger/core/dialogs/event_sheet.h"
 #include "debugger/core/dialogs/register_dialogs.h"
 #include "debugger/core/dialogs/trace_sheet_commands.h"
+#include "debugger/core/menu/analysis_menu.h"
 #include "debugger/core/menu/edit_menu.h"
 #include "debugger/core/menu/emulator_menu.h"
 #include "debugger/core/menu/file_menu.h"
@@ -143,16 +144,16 @@ constexpr CommandRow kCommandTable[] = {
     rows::by({35463, 0, "ﾏﾙﾁﾄﾚｰｽｸﾘｱ"}, CommandKind::kNoCommand),
     rows::by({35464, 0, "ﾏﾙﾁﾄﾚｰｽ検索"}, CommandKind::kNoCommand),
     rows::run({35465, 0, "ﾏﾙﾁﾄﾚｰｽ設定"}, DebCmdMultiTraceSettings),
-    rows::by({35466, kInDebugWindows, "ｶﾊﾞﾚｯｼﾞ(&V)"}, CommandKind::kFeature),
-    rows::by({35467, 0, "ｸﾘｱ"}, CommandKind::kFeature),
-    rows::by({35468, 0, "1ｱﾄﾞﾚｽ単位"}, CommandKind::kFeature),
-    rows::by({35469, 0, "16ｱﾄﾞﾚｽ単位"}, CommandKind::kFeature),
+    rows::run({35466, kInDebugWindows, "ｶﾊﾞﾚｯｼﾞ(&V)"}, DebCmdOpenCoverageWindow),
+    rows::run({35467, 0, "ｸﾘｱ"}, DebCmdCoverageClear),
+    rows::run({35468, 0, "1ｱﾄﾞﾚｽ単位"}, DebCmdCoverageUnit1),
+    rows::run({35469, 0, "16ｱﾄﾞﾚｽ単位"}, DebCmdCoverageUnit16),
     rows::run({35470, 0, "全ｶﾊﾞﾚｯｼﾞ率..."}, DebCmdCoverageRatio),
     rows::run({35471, 0, "ｶﾊﾞﾚｯｼﾞ設定..."}, DebCmdCoverageSettings),
-    rows::by({35472, kInDebugWindows, "ﾊﾟﾌｫｰﾏﾝｽ(&F)"}, CommandKind::kFeature),
+    rows::run({35472, kInDebugWindows, "ﾊﾟﾌｫｰﾏﾝｽ(&F)"}, DebCmdOpenPerformanceWindow),
     rows::run({35473, 0, "設定..."}, DebCmdPerformanceSettings),
     rows::run({35474, 0, "表示範囲..."}, DebCmdPerformanceRange),
-    rows::by({35475, 0, "ｸﾘｱ"}, CommandKind::kFeature),
+    rows::run({35475, 0, "ｸﾘｱ"}, DebCmdPerformanceClear),
     rows::run({35476, kInDebugWindows, "ｺﾏﾝﾄﾞ(&C)"}, DebCmdViewCommand),
     rows::run({35477, 0, "ｺﾏﾝﾄﾞ行をｴｺｰﾊﾞｯｸ"}, DebCmdEchoCommand),
     rows::run({35478, 0, "ｺﾏﾝﾄﾞ環境設定"}, DebCmdCommandSheet),
@@ -167,9 +168,9 @@ constexpr CommandRow kCommandTable[] = {
     rows::run({35487, 0, "ﾛｷﾞﾝｸﾞﾌｧｲﾙに全てのﾒｯｾｰｼﾞ出力"}, DebCmdLogAll),
     rows::run({35488, 0, "ﾛｷﾞﾝｸﾞﾌｧｲﾙにｺﾏﾝﾄﾞﾗｲﾝ出力"}, DebCmdLogCommands),
     rows::run({35489, 0, "ﾛｸﾞﾌｧｲﾙに実行結果出力"}, DebCmdLogResults),
-    rows::by({35490, kInDebugWindows, "ｵﾌﾞｼﾞｪｸﾄ(&O)"}, CommandKind::kFeature),
+    rows::run({35490, kInDebugWindows, "ｵﾌﾞｼﾞｪｸﾄ(&O)"}, DebCmdOpenObjectWindow),
     rows::run({35491, 0, "ｼｽﾃﾑｺｰﾙ発行"}, DebCmdIssueSystemCall),
-    rows::by({35492, kInDebugWindows, "ﾘｱﾙﾀｲﾑﾒﾓﾘ(&I)"}, CommandKind::kFeature),
+    rows::run({35492, kInDebugWindows, "ﾘｱﾙﾀｲﾑﾒﾓﾘ(&I)"}, DebCmdOpenRealtimeMemoryWindow),
     rows::by({35493, kInToolBars, "ﾃﾞﾊﾞｯｸﾞ(&D)"}, CommandKind::kBarToggle),
     rows::by({35494, kInToolBars, "ﾌﾗｸﾞ(&F)"}, CommandKind::kBarToggle),
     rows::none(35495),

@@ -1,5 +1,7 @@
 #include "debugger/core/windows/window_list.h"
 
+#include "debugger/core/windows/ramcheck_log_kind.h"
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -139,6 +141,7 @@ void CDebWindowList::CreateKinds() {
 }
 
 void CDebWindowList::DestroyKinds() {
+  ram_check_log_ = nullptr;
   open_kinds_.clear();
   open_sources_.clear();
   active_ = -1;
@@ -476,9 +479,51 @@ int CDebWindowList::GetActiveSelection(DebWindowQuery& out) {
   return out.selection_kind;
 }
 
+namespace {
+
+CRamCheckLogKind* ram_check_kind(CDebWindowList& list) {
+  if (!list.HasWindowKind(kKindRamCheck)) return nullptr;
+  return dynamic_cast<CRamCheckLogKind*>(list.Kind(kKindRamCheck));
+}
+
+}  // namespace
+
+int CDebWindowList::RamCheckStartLog() {
+  if (!HasWindowKind(kKindRamCheck)) OpenKind(kKindRamCheck);
+  CRamCheckLogKind* k = ram_check_kind(*this);
+  // The execution thread reaches the log through the kind object, which
+  // lives as long as the list's kinds do, not through the open windows.
+  ram_check_log_ = k;
+  // A host without the window logs nothing and runs as asked.
+  return k ? k->StartLog() : 1;
+}
+
+int CDebWindowList::RamCheckWriteLogHeader() {
+  CRamCheckLogKind* k = ram_check_log_;
+  return k ? k->WriteLogHeader() : 0;
+}
+
+int CDebWindowList::RamCheckUpdateLog() {
+  CRamCheckLogKind* k = ram_check_log_;
+  return k ? k->UpdateLog() : 0;
+}
+
+int CDebWindowList::RamCheckStopLog() {
+  CRamCheckLogKind* k = ram_check_log_;
+  return k ? k->StopLog() : 0;
+}
+
+int CDebWindowList::RamCheckMonitoringPeriod(int& milliseconds) {
+  CRamCheckLogKind* k = ram_check_kind(*this);
+  return k ? k->GetMonitoringPeriod(milliseconds) : 0;
+}
+
 int CDebWindowList::MonitorTick() {
   CDebCore* core = DebGetCore();
   if (!core) return 1;
+  // The log's append: the RAM checker's reads are the only traffic with
+  // the emulator while logging is active.
+  if (core->exec_control().IsRamCheckActive()) RamCheckUpdateLog();
   // While a run is being stopped only the RAM checker's measurement goes
   // on: the other windows would read a target on its way to a stop.
   if (core->exec_control().IsStopping()) {

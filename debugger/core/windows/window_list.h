@@ -12,6 +12,8 @@
 
 #include "debugger/core/windows/window_kind.h"
 
+class CRamCheckLogKind;
+
 // The bits of a refresh mask: what changed.
 inline constexpr uint32_t kChangeLoad = 0x1, kChangePc = 0x2, kChangeRegisters = 0x4, kChangeFrame = 0x8,
                           kChangeBreaks = 0x10, kChangeMemory = 0x20, kChangeEvents = 0x40,
@@ -95,6 +97,14 @@ class CDebWindowList {
   int GetActiveSelection(DebWindowQuery& out);
   int MonitorTick();
 
+  // The RAM checker's log around a GO (the window opened first for its
+  // start); each 0 when the host has no such window.
+  int RamCheckStartLog();
+  int RamCheckWriteLogHeader();
+  int RamCheckUpdateLog();
+  int RamCheckStopLog();
+  int RamCheckMonitoringPeriod(int& milliseconds);
+
   // The open source windows as outside callers walk them: a position is a
   // 1-based index into the open list and a window's value its position
   // then, so no pointer crosses the boundary. 0 when there is none.
@@ -144,6 +154,7 @@ class CDebWindowList {
   std::vector<Open>::iterator find_source(const std::string& name);
 
   std::vector<Open> open_kinds_;
+  CRamCheckLogKind* ram_check_log_ = nullptr;
   std::vector<Open> open_sources_;
   int kinds_created_ = 0;
   std::array<std::unique_ptr<CDebWindowKind>, kKindSlots.size()> kinds_;

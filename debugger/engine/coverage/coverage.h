@@ -86,3 +86,15 @@ int cov_map_header(int general, char (*lines)[kCovHeaderRoom]);
 int cov_map_line_general(uint32_t columns, const cov_area* range, char* buf, int buf_len);
 int cov_map_line_detail(uint32_t columns, const cov_area* range, char* buf, int buf_len);
 int cov_rate_text(double rate, char* dst, int len, int total);
+
+// The coverage window's texts: the header (three lines with 16 addresses
+// a cell, else one) for cells 0 to last_cell, and one row of `addresses`
+// addresses from the range's start, its cells past the range blank, the
+// row's rate at the end. A row answers -1 for a range of more than 16384
+// addresses or too little room.
+int cov_address_width();
+int cov_format_header(int three_line, char (*lines)[kCovHeaderRoom], int last_cell);
+int cov_format_row16(uint32_t addresses, const cov_area* range, char* buf, int limit);
+int cov_format_row1(uint32_t addresses, const cov_area* range, char* buf, int limit);
+// Every cached cell read again from the target on its next use.
+void cov_discard_cache();

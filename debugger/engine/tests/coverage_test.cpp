@@ -209,3 +209,42 @@ TEST_F(Coverage, AnEmulatorOfTheBaseFamilyCountsItself) {
 }
 
 }  // namespace
+
+TEST_F(Coverage, WindowRowsAndHeaderFitAnyNumberOfCells) {
+  const cov_area a = area(0x1000, 0x100F), b = area(0x1010, 0x1019);
+  for (const cov_area* x : {&a, &b}) ASSERT_EQ(cov_set_area(x), 0);
+  for (uint32_t x = 0x1000; x < 0x101A; x += 2) fake::target().cov_packed[x] = 0x11;
+  fake::target().cov_packed[0x1000] = fake::target().cov_packed[0x1002] = 0;
+  char line[2049];
+  // Three cells of 16: 12 of 16 executed, all 10 measured, none measured.
+  const cov_area row = area(0x1000, 0x102F);
+  ASSERT_EQ(cov_format_row16(48, &row, line, sizeof line), 0);
+  EXPECT_STREQ(line, "001000  C*   84.6");
+  // A row cut short by the end of the space keeps its width in blanks.
+  const cov_area last = area(0xFFFFF8, 0xFFFFFF);
+  ASSERT_EQ(cov_format_row16(48, &last, line, sizeof line), 0);
+  EXPECT_STREQ(line, "FFFFF8        0.0");
+  const cov_area ones = area(0x1018, 0x101B);
+  ASSERT_EQ(cov_format_row1(6, &ones, line, sizeof line), 0);
+  EXPECT_STREQ(line, "001018   -  -              100.0");
+  const cov_area half = area(0x1003, 0x1004);
+  ASSERT_EQ(cov_format_row1(2, &half, line, sizeof line), 0);
+  EXPECT_STREQ(line, "001003   .  -   50.0");
+  EXPECT_EQ(cov_format_row1(2, &ones, line, 11), -1);
+  EXPECT_EQ(cov_format_row16(16, &row, line, 9), -1);
+  const cov_area too_long = area(0, 0x4000);
+  EXPECT_EQ(cov_format_row16(0x4001, &too_long, line, sizeof line), -1);
+
+  char heads[3][kCovHeaderRoom];
+  ASSERT_EQ(cov_format_header(1, heads, 19), 0);
+  EXPECT_EQ(std::string(heads[0]), "  (HEX)0X0" + std::string(12, ' ') + "+1X0  ");
+  EXPECT_EQ(std::string(heads[1]), std::string(8, ' ') + "+" + std::string(15, '-') + "+--- CO(%)");
+  EXPECT_STREQ(heads[2], "address 0123456789ABCDEF0123");
+  ASSERT_EQ(cov_format_header(0, heads, 2), 0);
+  EXPECT_STREQ(heads[0], "address +00+01+02 CO(%)");
+  EXPECT_STREQ(heads[1], "");
+  // 300 cells: every label keeps three characters.
+  ASSERT_EQ(cov_format_header(0, heads, 299), 0);
+  EXPECT_EQ(std::string(heads[0]).size(), 8u + 300 * 3 + 6);
+  EXPECT_EQ(std::string(heads[0]).substr(8 + 256 * 3, 6), "+00+01");
+}

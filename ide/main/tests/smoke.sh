@@ -2,7 +2,8 @@
 # Hq513s as a person sees it, under an Xvfb of its own, leaving PNGs in the
 # screenshot folder: the first start on a fresh profile (it registers the
 # modules installed beside it, the debugger's menus in the bar, "Started"),
-# the same in Japanese, and the debugger module's command, memory and
+# the same in Japanese, the C example made from the manager's build
+# toolbar, and the debugger module's command, memory and
 # source windows in the IDE's work area on a Wv513f3 session whose set-up
 # file, program and chip the tests' stand-in manager names; the slots of
 # that configuration as hqrun lists them; a switch the IDE does not know.
@@ -28,6 +29,21 @@ done
 printf 'wait 800\nshot %s\nquit\n' "$shots/hq513s_japanese.png" > japanese.txt
 LUMLANG=SJIS run japanese 0
 shot_ok hq513s_japanese.png
+
+# The C example as a project of the manager module, made with prjrun and
+# opened in the IDE, then made from the build toolbar: the project bar
+# names the project and its configuration, the output window shows the
+# banner, the tools' lines and the summary.
+root=$(dirname "$bin")
+mkdir -p c && cp "$src/../../../examples/c/"{main.c,filter.c,filter.h,stack.asm} c/ && (
+  cd c && "$bin/prjrun" new app.prj --chip KQ51242 &&
+    "$bin/prjrun" add app.prj "$root/lib/513/crt0_513.obj" main.c filter.c filter.h stack.asm &&
+    "$bin/prjrun" options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start"
+) > prj.out 2>&1 || { echo "the C example's project was not made"; cat prj.out; fail=1; }
+printf 'wait 1000\ncommand 36610\nwait 1500\nshot %s\nanswer message no\nquit\n' "$shots/hq513s_make.png" > make.txt
+run make 0 "$work/c/app.wsp"
+shot_ok hq513s_make.png
+[ -f c/Debug/ABS/app.abs ] || { echo "the Make from the build toolbar wrote no module"; cat make.out; fail=1; }
 
 # A debug session inside the IDE: the stand-in manager in slot 1 names the
 # set-up file (which lists the three windows and where they stand), the
@@ -107,6 +123,17 @@ EOF
     "hq513s_keys_$lang.png" "hq513s_key_list_$lang.png" "hq513s_about_$lang.png"
 done
 unset M513_STAND_IN_MANAGER
+
+# The ZIPC link on a Wv513f3 session of a C and an assembler module: two
+# stand-in emulators are offered by the Connect dialog, the first takes
+# the link and plays its script (a source break, a run to it, a variable,
+# memory read, written and read back, the source list, a refused request,
+# the tool's own refusal), the About box after the version answer, the
+# option sheet and the output window; the stand-in trace window keeps the
+# access library's binding lines. The connected emulator's transcript is
+# compared whole.
+zipc_src="$src/../../addins/zipc/tests/e2e"
+. "$zipc_src/session.sh"
 
 # A switch the IDE does not know stops the start with its message.
 printf 'answer message ok\nquit\n' > bad.txt

@@ -78,14 +78,4 @@ uint32_t channel_value(const SampleRecord& r, const ChannelSetting& ch, uint32_t
   return channel_value(r.value[ch.index % kMaxChannels], ch, byte_order);
 }
 
-uint32_t raw_block_size(uint8_t value_width, uint8_t extended, uint32_t channels) {
-  if (value_width == 1) return (extended == 1 ? 244u : 208u) + 64u * channels;
-  return (extended == 1 ? 212u : 176u) + 32u * channels;
-}
-
-uint32_t csv_line_size(uint8_t value_width, uint8_t extended, uint32_t channels) {
-  if (value_width == 1) return (extended == 1 ? 44u : 33u) + 9u * channels;
-  return (extended == 1 ? 40u : 29u) + 9u * channels;
-}
-
 }  // namespace ramview

@@ -8,41 +8,28 @@
 #include <string>
 #include <string_view>
 
+#include "common/format/ramcheck_log.h"
+
 namespace ramview {
 
-inline constexpr int kSamplesPerBlock = 16;
-inline constexpr int kMaxChannels = 16;
-inline constexpr size_t kHeaderSize = 256;
-inline constexpr size_t kTitleSize = 128;
-inline constexpr size_t kChannelRecordSize = 128;
-inline constexpr size_t kSymbolMax = 119;   // characters of a channel name
+// The log's layout is the writer's too: one definition for both.
+using ramlog::kChannelRecordSize;
+using ramlog::kCsvTitle;
+using ramlog::kHeaderSize;
+using ramlog::kMarkerAt;
+using ramlog::kMarkerCompare;
+using ramlog::kMarkerText;
+using ramlog::kMaxChannels;
+using ramlog::kRawTitle;
+using ramlog::kSamplesPerBlock;
+using ramlog::kSymbolMax;
+using ramlog::kTitleSize;
+using ramlog::raw_block_size;
+using ramlog::csv_line_size;
+namespace off = ramlog::off;
+
 inline constexpr size_t kBitNameMax = 5;    // characters of a bit name
 inline constexpr int kCacheSamples = 65536;
-
-// The text the log writer puts from character 20 of the title area; the
-// reader compares its first 29 characters without case.
-inline constexpr std::string_view kMarkerText = "RAM CHECKER SAMPLE LOG FORMAT V201";
-inline constexpr size_t kMarkerCompare = 29;
-inline constexpr size_t kMarkerAt = 20;
-inline constexpr std::string_view kRawTitle = "RAM Logger RAW DATA";
-inline constexpr std::string_view kCsvTitle = "RAM Logger CSV DATA ";
-static_assert(kMarkerText.size() == 34 && kRawTitle.size() + 1 == kMarkerAt && kCsvTitle.size() == kMarkerAt);
-
-// Header fields at their offsets in the RAW header.
-namespace off {
-inline constexpr size_t kVersion = 0x80;
-inline constexpr size_t kSamplePeriod = 0x84;
-inline constexpr size_t kSamplesPerBlock = 0x88;
-inline constexpr size_t kStartTime = 0x8C;
-inline constexpr size_t kChannels = 0x90;
-inline constexpr size_t kByteOrder = 0x94;
-inline constexpr size_t kValueWidth = 0x98;
-inline constexpr size_t kExtended = 0x99;
-// The debugger writes its 64-bit time offset low half first, each half
-// little-endian.
-inline constexpr size_t kOriginLow = 0x9C;
-inline constexpr size_t kOriginHigh = 0xA0;
-}  // namespace off
 
 // The header as read: the 256 bytes of the file (a CSV log's title line
 // in the title area), and the numbers converted to host order.
@@ -107,8 +94,5 @@ using SampleBlock = std::array<SampleRecord, kSamplesPerBlock>;
 uint32_t channel_value(const SampleRecord& r, const ChannelSetting& ch, uint32_t byte_order);
 uint32_t channel_value(uint32_t word, const ChannelSetting& ch, uint32_t byte_order);
 
-// The block size of a RAW log and the data-line length of a CSV log.
-uint32_t raw_block_size(uint8_t value_width, uint8_t extended, uint32_t channels);
-uint32_t csv_line_size(uint8_t value_width, uint8_t extended, uint32_t channels);
 
 }  // namespace ramview

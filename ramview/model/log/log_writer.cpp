@@ -65,8 +65,8 @@ std::string LogDocument::block_lines(const SampleBlock& block, int64_t b) const 
     append(s, wide ? "%08X," : "%04X,", wide ? r.word_g : (r.word_g & 0xFFFFu));
     append(s, "%04X,", r.lost);
     append(s, "%04X", r.event);
-    for (uint32_t c = 0; c < channel_count_; ++c) append(s, ",%08X", r.value[c]);
-    s += "\r\n";
+    for (uint32_t c = 0; c < channel_count_; ++c) append(s, ramlog::kCsvValue, r.value[c]);
+    s += std::string(ramlog::kCsvEnd);
   }
   return s;
 }
@@ -183,22 +183,23 @@ bool LogDocument::write_log(const std::string& path, SaveRangeAsker& asker, Prog
     std::string text(title);
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';
-    text += "\r\n";
-    char line[128];
-    std::snprintf(line, sizeof line, "%02X,%02X,%02X,%02X,%08X,%08X,%08X,%02X,%02X", out_header.version[0],
+    text += std::string(ramlog::kCsvEnd);
+    char line[256];  // a channel line holds a symbol of up to 119 characters
+    std::snprintf(line, sizeof line, ramlog::kCsvParameters, out_header.version[0],
                   out_header.version[1], out_header.version[2], out_header.version[3], out_header.sample_period,
                   out_header.start_time, out_header.header_channels, out_header.byte_order, out_header.value_width);
     text += line;
     if (out_header.extended == 1) {
-      std::snprintf(line, sizeof line, ",%02X,%08X%08X", out_header.extended, out_header.origin1, out_header.origin2);
+      std::snprintf(line, sizeof line, ramlog::kCsvParametersMasked, out_header.extended, out_header.origin1, out_header.origin2);
       text += line;
     }
-    text += "\r\n";
+    text += std::string(ramlog::kCsvEnd);
     for (uint32_t i = 0; i < channel_count_; ++i) {
-      std::snprintf(line, sizeof line, "%08X,%X,", channels_[i].address, size_code_of(channels_[i].bit_num));
+      const std::string symbol(channels_[i].symbol_text());
+      std::snprintf(line, sizeof line, ramlog::kCsvChannel, channels_[i].address, size_code_of(channels_[i].bit_num),
+                    symbol.c_str());
       text += line;
-      text += channels_[i].symbol_text();
-      text += "\r\n";
+      text += std::string(ramlog::kCsvEnd);
     }
     write(text.data(), text.size());
   }

@@ -122,13 +122,9 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
         << emulator << ": " << e.at(emulator).status;
   }
   EXPECT_NE(e.at("Objects").status.find("real-time kernel"), std::string::npos) << e.at("Objects").status;
-  // Offered on the simulator (its coverage too), but windows this program
-  // does not have.
+  // Offered on the simulator: its trace and coverage.
   EXPECT_TRUE(e.at("Trace").enabled);
-  for (const char* missing : {"Coverage"}) {
-    EXPECT_FALSE(e.at(missing).enabled) << missing;
-    EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
-  }
+  EXPECT_TRUE(e.at("Coverage").enabled);
   EXPECT_EQ(e.at("Registers").status, "Registers") << "an offered entry shows its prompt";
   // The host's own entry is its caption alone ("Exit", not "Exit Exit"),
   // after the debugger's file commands.
@@ -146,8 +142,9 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
 TEST_F(MainWindowTest, OnTheEmulatorItsOwnWindowsAreOfferedAndThePortWindowsAreNot) {
   start_emulator();
   const std::map<std::string, Entry> e = entries();
-  for (const char* window : {"Coverage", "Performance", "Real-time Memory", "RAM Checker", "Sequence"})
-    EXPECT_EQ(e.at(window).status, "This window is not in this program yet") << window;
+  for (const char* window : {"Coverage", "Performance"}) EXPECT_TRUE(e.at(window).enabled) << window;
+  for (const char* window : {"Real-time Memory", "RAM Checker", "Sequence"})
+    EXPECT_EQ(e.at(window).status, window) << "the program has it";
   EXPECT_TRUE(e.at("Disassembly").enabled);
   EXPECT_TRUE(e.at("Registers").enabled);
 }

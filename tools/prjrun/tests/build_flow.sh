@@ -42,6 +42,9 @@ run add app.prj "$LUMTRA/lib/513/crt0_513.obj" main.c filter.c filter.h stack.as
 run options app.prj linker --other "-rg 0 -sc CODE+DCONST+CONST_*+DIRCONST+CONST+DTRANS+DCLEAR=_ROM_1_,DIRDATA+DIRINIT+INIT+DATA+CINIT+STACK=0x190 -e __start"
 run convert app.prj srec
 [ "$(rc)" = 0 ] || fail "convert"
+# The same project for the manager module's road (--module), before
+# either is built.
+cp -r "$P" "$WORK/m"
 
 run build app.prj
 [ "$(rc)" = 0 ] || fail "build exit $(rc): $(cat "$WORK/out")"
@@ -58,6 +61,27 @@ set -- $("$BIN/ccrun" --print-simulator KQ51242)
   -c "load Debug/ABS/app.abs; reset; until __exit; read 0 1; read $(addr _sum) 2; read $(addr _average) 2" > "$WORK/sim"
 grep -q "count=1 \[08\]" "$WORK/sim" && grep -q "count=2 \[1D 01\]" "$WORK/sim" && grep -q "count=2 \[08 00\]" "$WORK/sim" ||
   fail "the module ran otherwise: $(cat "$WORK/sim")"
+
+# Through the manager module's exports the build prints what it printed
+# here, with the same exit code, and a make after it finds nothing to do.
+# The module starts as the IDE does, whose first start writes its default
+# environment: in a configuration folder of its own.
+cp "$WORK/out" "$WORK/out_lib"
+module() { (cd "$WORK/m" && XDG_CONFIG_HOME=$WORK/config_module run --module "$@"); }
+module build app.prj
+[ "$(rc)" = 0 ] || fail "--module build exit $(rc): $(cat "$WORK/err")"
+sed "s|$WORK/m/|$P/|g" "$WORK/out" | diff "$WORK/out_lib" - > "$WORK/diff" || fail "--module build printed otherwise: $(cat "$WORK/diff")"
+[ -f "$WORK/m/Debug/ABS/app.abs" ] && [ -f "$WORK/m/Debug/ABS/app.mhx" ] || fail "--module build wrote no module and image"
+starts > /dev/null
+module make app.prj
+[ "$(rc)" = 0 ] && grep -q "An up-to-date load module file exists." "$WORK/out" ||
+  fail "--module make after the build: $(rc) $(cat "$WORK/out")"
+module compile app.prj stack.asm
+[ "$(rc)" = 0 ] && grep -q "^stack.asm$" "$WORK/out" && ! grep -q "^main.c$" "$WORK/out" ||
+  fail "--module compile of one source: $(rc) $(cat "$WORK/out")"
+module make missing.prj
+[ "$(rc)" = 2 ] || fail "--module make of a missing project exit $(rc)"
+starts > /dev/null
 
 run make app.prj
 [ "$(rc)" = 0 ] && [ -z "$(starts)" ] || fail "a second make ran a tool"

@@ -14,6 +14,7 @@
 #include "analyzer/gui/app/qt/main_window.h"
 #include "analyzer/gui/flowchart/qt/flow_windows.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
+#include "analyzer/gui/reports/qt/global_views.h"
 #include "analyzer/gui/reports/qt/report_windows.h"
 #include "analyzer/gui/reports/report_texts.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
@@ -77,6 +78,10 @@ bool MainWindow::open_call_tree() {
   };
   hooks.summary = [this](DbFunction* f) { OpenSummary(report_host(), *f); };
   hooks.crossReference = [this](DbFunction* f) { OpenXrefReport(report_host(), *f); };
+  hooks.details = [this](DbFunction* f) {
+    TheAnalysisSelection().CurrentFunction = f;
+    FunctionInfoDialog(GetFunctionInfo(*f), this).run();
+  };
   hooks.argumentView = [this](DbFunction* caller, DbFunction* called) {
     if (OrderCallPair(caller, called) == 0) OpenArgumentView(report_host(), *caller, *called);
   };
@@ -161,6 +166,7 @@ void MainWindow::install_analysis_commands() {
     return open_call_graph();
   };
   hooks.callGraphOpen = [this] { return !call_graph_.isNull(); };
+  hooks.databaseFreeing = [this] { CloseGlobalReports(mdi_); };
   hooks.changed = [this] { actions_->update_all(); };
   hooks.addText = [this](const std::string& text) { frame_.message_bar().frame().AddText(text, false); };
   // Message 2043's receiver: the flow chart of the function's database,

@@ -22,6 +22,7 @@
 #include "analyzer/gui/flowchart/qt/flow_windows.h"
 #include "analyzer/gui/flowchart/qt/logic_view.h"
 #include "analyzer/gui/graph/qt/call_tree_view.h"
+#include "analyzer/gui/reports/qt/global_views.h"
 #include "analyzer/gui/reports/qt/list_report_commands.h"
 #include "analyzer/gui/graph/qt/graph_view.h"
 #include "analyzer/gui/app/qt/combo_bar.h"
@@ -173,6 +174,7 @@ MainWindow::MainWindow(CInspectApp& app, CMainFrame& frame) : app_(app), frame_(
   install_option_commands();
   install_analysis_commands();
   InstallListReportCommands(*this, app_);
+  InstallGlobalReportCommands(*this, app_);
   frame_.attach(this);
   // The layout as it was closed; a layout that does not parse leaves the
   // default one.
@@ -220,6 +222,8 @@ ui::CommandChain MainWindow::chain() {
     if (CAnaView* v = call_graph()) targets.push_back(&v->commands());
   if (auto* flows = findChild<FlowWindows*>(QStringLiteral("flowWindows")))
     if (LogicView* v = flows->active()) targets.push_back(&v->commands());
+  if (QMdiSubWindow* s = mdi_->activeSubWindow())
+    if (ui::CommandTarget* t = ViewCommandsOf(s->widget())) targets.push_back(t);
   targets.push_back(&frame_);
   targets.push_back(&app_commands_);
   return ui::CommandChain(std::move(targets));

@@ -436,10 +436,11 @@ void CallTreeView::RunCommand(int id) {
     case kPrint: printTree(); break;
     case kSummary:
     case kCrossReference:
+    case kDetails:
       if (target_.function) {
         auto* f = const_cast<DbFunction*>(target_.function);
         if (hooks_.selected) hooks_.selected(f);
-        const auto& open = id == kSummary ? hooks_.summary : hooks_.crossReference;
+        const auto& open = id == kSummary ? hooks_.summary : id == kDetails ? hooks_.details : hooks_.crossReference;
         if (open) open(f);
       }
       break;

@@ -39,6 +39,8 @@ class CallTreeView : public QTreeView {
     std::function<void(DbFunction*, DbFunction*)> argumentView;
     // The show-externals switch changed here, for the call graph.
     std::function<void(bool)> externalsChanged;
+    // The information dialog of a defined function.
+    std::function<void(DbFunction*)> details = {};
   };
   CallTreeView(AnalysisDatabase& db, bool includeExternal, Hooks hooks, QWidget* parent = nullptr);
   ~CallTreeView() override;

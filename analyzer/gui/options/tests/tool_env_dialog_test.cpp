@@ -36,17 +36,26 @@ TEST(ToolEnvDialog, VariablesAreAddedReplacedAndRefused) {
   japanese.value = "euc";
   japanese.add([](const std::string&) { return true; });
   EXPECT_EQ(japanese.variables, (Words{"Path=/x", "lumlang=euc"}));
-  // Another case of a listed name asks; Yes replaces it where it stands.
+  // A listed name asks; Yes replaces it where it stands. Another case of
+  // it is a variable of its own.
   d.variables = {"A=1", "PATH=/y", "B=2"};
   d.name = "path";
+  d.value = "/w";
+  d.add([](const std::string&) {
+    ADD_FAILURE() << "path is not PATH";
+    return false;
+  });
+  EXPECT_EQ(d.variables, (Words{"A=1", "PATH=/y", "B=2", "path=/w"}));
+  d.variables.pop_back();
+  d.name = "PATH";
   d.value = "/z";
   std::string asked;
   d.add([&asked](const std::string& q) {
     asked = q;
     return true;
   });
-  EXPECT_EQ(asked, ui::format_text(3567, "path"));
-  EXPECT_EQ(d.variables, (Words{"A=1", "path=/z", "B=2"}));
+  EXPECT_EQ(asked, ui::format_text(3567, "PATH"));
+  EXPECT_EQ(d.variables, (Words{"A=1", "PATH=/z", "B=2"}));
   EXPECT_EQ(d.selection, 1);
   EXPECT_TRUE(d.name.empty());
   d.remove();

@@ -55,6 +55,9 @@ void add_frame(QMdiArea* mdi, QWidget* view, const QString& name, int title) {
   view->setFocus();
 }
 
+
+}  // namespace
+
 ReportHooks hooks_for(MainWindow& w, CInspectApp& app) {
   ReportHooks h;
   CMainFrame* frame = &w.frame();
@@ -79,7 +82,6 @@ ReportHooks hooks_for(MainWindow& w, CInspectApp& app) {
   return h;
 }
 
-}  // namespace
 
 void InstallListReportCommands(MainWindow& w, CInspectApp& app) {
   FrameCommandTable& t = w.frame().commands();

@@ -1,5 +1,7 @@
 #include "analyzer/gui/reports/qt/list_report_views.h"
 
+#include "analyzer/gui/reports/qt/table_adaptor.h"
+
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -38,6 +40,8 @@ QFont fixed_font() {
   return f;
 }
 
+}  // namespace
+
 // A save dialog proposing the project folder and title with a suffix.
 std::optional<std::string> ask_save_path(const ReportHooks& h, int title, int filter, const std::string& suffix,
                                          bool overwritePrompt) {
@@ -66,40 +70,6 @@ bool write_or_report(const std::string& text, const std::string& path) {
   return false;
 }
 
-}  // namespace
-
-class TableAdaptor : public QAbstractTableModel {
- public:
-  std::function<int()> rows, columns;
-  std::function<QString(int row, int column)> cell;
-  std::function<QString(int column)> header;
-  std::function<QVariant(int row)> colour;
-  std::function<int(int column)> align;  // 0 left, 1 centre, 2 right
-
-  explicit TableAdaptor(QObject* parent) : QAbstractTableModel(parent) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows(); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns(); }
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (role == Qt::DisplayRole) return cell(i.row(), i.column());
-    if (role == Qt::ForegroundRole && colour) return colour(i.row());
-    if (role == Qt::TextAlignmentRole && align) {
-      const int a = align(i.column());
-      return int((a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-    return {};
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return header(section);
-    return {};
-  }
-  void reset() {
-    beginResetModel();
-    endResetModel();
-  }
-};
-
-namespace {
-
 void list_styles(QTableView* v) {
   v->setSelectionBehavior(QAbstractItemView::SelectRows);
   v->verticalHeader()->hide();
@@ -109,8 +79,6 @@ void list_styles(QTableView* v) {
   v->setShowGrid(true);
   v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
 }
-
-}  // namespace
 
 // ---- The function list.
 

@@ -64,6 +64,9 @@ class CCmnDoc {
   // A command of the window's pop-up menu; 0 when the document has none.
   virtual int OnCommand(int id) { return (void)id, 0; }
   virtual bool IsCommandEnabled(int id) const { return (void)id, true; }
+  // Whether the window may be closed now (its Close item and its frame's
+  // close button); a window busy with a log says no.
+  virtual bool CanClose() const { return true; }
   // Whether the pop-up menu's entry carries a check mark.
   virtual bool IsCommandChecked(int id) const { return (void)id, false; }
   // Activation with the argument an open of an open window carried.

@@ -137,6 +137,121 @@ inline constexpr PopupItem kMemoryMenu[] = {
     {kSeparator, 0, nullptr},
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
+inline constexpr PopupItem kRamCheckMenu[] = {
+    {kCommand, 35517, "Settings...", "設定..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35518, "Log File...", "ﾌｧｲﾙ指定..."},
+    {kCommand, 35519, "Start Viewer...", "ﾋﾞｭｰﾜ起動..."},
+    {kCommand, 34046, "Start Logging", "ﾛｷﾞﾝｸﾞ開始"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+
+// The coverage, performance and object windows'.
+inline constexpr PopupItem kCoverageMenu[] = {
+    {kCommand, 35780, "Refresh", "更新"},
+    {kCommand, 35318, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35521, "Source Window", "ｿｰｽｳｨﾝﾄﾞｳ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35469, "16-Address Units", "16ｱﾄﾞﾚｽ単位"},
+    {kCommand, 35468, "1-Address Units", "1ｱﾄﾞﾚｽ単位"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35471, "Settings...", "設定..."},
+    {kCommand, 35708, "Areas...", "領域設定..."},
+    {kCommand, 35470, "Total Coverage Rate...", "全ｶﾊﾞﾚｯｼﾞ率..."},
+    {kCommand, 35467, "Clear", "ｸﾘｱ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kPerformanceMenu[] = {
+    {kCommand, 35780, "Refresh", "更新"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35473, "Settings...", "設定..."},
+    {kCommand, 35474, "Display Range...", "表示範囲..."},
+    {kCommand, 35600, "Event...", "ｲﾍﾞﾝﾄ..."},
+    {kCommand, 35475, "Clear", "ｸﾘｱ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35540, "Copy", "ｺﾋﾟｰ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kObjectMenu[] = {
+    {kSubmenu, 0, "Task", "ﾀｽｸ"},
+    {kCommand, 34014, "STA_TSK...", "STA_TSK..."},
+    {kCommand, 34015, "TER_TSK...", "TER_TSK..."},
+    {kCommand, 34016, "CHG_PRI...", "CHG_PRI..."},
+    {kCommand, 34018, "SUS_TSK...", "SUS_TSK..."},
+    {kCommand, 34019, "RSM_TSK...", "RSM_TSK..."},
+    {kCommand, 34020, "FRSM_TSK...", "FRSM_TSK..."},
+    {kCommand, 34021, "WUP_TSK...", "WUP_TSK..."},
+    {kCommand, 34022, "CAN_WUP...", "CAN_WUP..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Semaphore", "ｾﾏﾌｫ"},
+    {kCommand, 34023, "PREQ_SEM...", "PREQ_SEM..."},
+    {kCommand, 34024, "SIG_SEM...", "SIG_SEM..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Event Flag", "ｲﾍﾞﾝﾄﾌﾗｸﾞ"},
+    {kCommand, 34025, "SET_FLG...", "SET_FLG..."},
+    {kCommand, 34026, "CLR_FLG...", "CLR_FLG..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Mailbox", "ﾒｲﾙﾎﾞｯｸｽ"},
+    {kCommand, 34028, "SND_MSG...", "SND_MSG..."},
+    {kCommand, 34029, "PRCV_MSG...", "PRCV_MSG..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Memory Pool", "ﾒﾓﾘﾌﾟｰﾙ"},
+    {kCommand, 34030, "PGET_BLK...", "PGET_BLK..."},
+    {kCommand, 34032, "REL_BLK...", "REL_BLK..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSubmenu, 0, "Cyclic Handler", "周期起動ﾊﾝﾄﾞﾗ"},
+    {kCommand, 34037, "ACT_CYC...", "ACT_CYC..."},
+    {kSubmenuEnd, 0, nullptr},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kCommand, 35320, "Properties...", "ﾌﾟﾛﾊﾟﾃｨ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+
+inline constexpr PopupItem kRealtimeMemoryMenu[] = {
+    {kSubmenu, 0, "Display Area", "表示領域"},
+    {kCommand, 34044, "Area 1", "領域1"},
+    {kCommand, 34045, "Area 2", "領域2"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 35422, "Display Settings...", "表示設定..."},
+    {kCommand, 35743, "Area Settings...", "領域設定..."},
+    {kCommand, 34000, "Monitoring", "ﾓﾆﾀﾘﾝｸﾞ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kSequenceMenu[] = {
+    {kCommand, 35606, "Settings...", "設定..."},
+    {kCommand, 35602, "Delete", "削除"},
+    {kCommand, 35607, "Control...", "制御..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35603, "Delay Count...", "ﾃﾞｨﾚｲｶｳﾝﾄ..."},
+    {kCommand, 35605, "Latch Settings...", "ﾗｯﾁ設定..."},
+    {kCommand, 35604, "Latch Display...", "ﾗｯﾁ表示..."},
+    {kCommand, 35600, "Event...", "ｲﾍﾞﾝﾄ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+inline constexpr PopupItem kSequenceGraphMenu[] = {
+    {kCommand, 34080, "Settings...", "設定..."},
+    {kSubmenu, 0, "Event State", "ｲﾍﾞﾝﾄ状態"},
+    {kCommand, 34096, "Enable", "有効"},
+    {kCommand, 34097, "Disable", "無効"},
+    {kSubmenuEnd, 0, nullptr},
+    {kCommand, 34098, "Delete", "削除"},
+    {kCommand, 34099, "Delete All", "全削除"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34100, "Jump", "ｼﾞｬﾝﾌﾟ"},
+    {kCommand, 34101, "Restart", "ﾘｽﾀｰﾄ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 34103, "Event List...", "ｲﾍﾞﾝﾄﾘｽﾄ..."},
+    {kCommand, 35601, "Three-Level Sequence...", "3ﾚﾍﾞﾙｼｰｹﾝｽ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
 
 // The trace window's menu: its display kinds, the measurement, the
 // trace's own switches and files.
@@ -170,7 +285,9 @@ struct MenuRow {
 };
 inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMenu}, {2354, kRegisterMenu},
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
-                                     {2362, kCommandMenu}, {2376, kTerminalMenu},
+                                     {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu},
+                                     {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu},
+                                     {2384, kSequenceMenu}, {2386, kRealtimeMemoryMenu}, {2393, kSequenceGraphMenu},
                                      {2366, kTraceMenu}};
 
 }  // namespace

@@ -17,7 +17,8 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
                       // The sheets' own.
                       DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
                       DebEmulatorTemplates,
-                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates, DebTraceSearchTemplates})
+                      DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates,
+                      DebRamCheckTemplates, DebTraceSearchTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -20,6 +20,7 @@ std::span<const ui::DialogSpec> DebVectorTemplates();
 std::span<const ui::DialogSpec> DebOptionTemplates();
 std::span<const ui::DialogSpec> DebSysCallTemplates();
 std::span<const ui::DialogSpec> DebRMemTemplates();
+std::span<const ui::DialogSpec> DebRamCheckTemplates();
 
 // The template of an id; a model asks for its own, which always exists.
 const ui::DialogSpec& DebTemplate(int id);

@@ -12,6 +12,7 @@
 #include "ide/addins/easycode/model/texts.h"
 #include "ide/addins/shared/binder.h"
 #include "ide/addins/shared/break_info.h"
+#include "ide/addins/shared/option_sheet.h"
 #include "ide/addins/shared/profile.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/shared/host_link.h"
@@ -90,19 +91,14 @@ COptionSheet::COptionSheet() : ui::PropertySheet(0, "Option") {
 }
 
 bool COptionSheet::OnInitDialog() {
-  // OK applies: no Apply, and no Help to give.
-  for (int id : {ui::kSheetApplyId, ui::kSheetHelpId})
-    if (ui::SheetButton* b = button(id)) b->shown = false;
+  addins::hide_apply_and_help(*this);
   return true;
 }
 
 bool COptSetup::OnBrowse() {
-  ide::HostServicesLink* host = ide::host();
-  if (!host) return false;
-  ide::FileChooserRequest request;
-  request.filter = kBrowseFilter;
-  if (host->choose_file(request) != ide::kAnswerOk || request.path.empty()) return false;
-  path = request.path;
+  std::optional<std::string> picked = addins::choose_program(kBrowseFilter);
+  if (!picked) return false;
+  path = std::move(*picked);
   return true;
 }
 

@@ -22,8 +22,9 @@ namespace {
 
 QColor color_of(ui::Colorref c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-// A scroll bar's action as the grid's scroll code.
-int scroll_code_of(int action) {
+}  // namespace
+
+int DebScrollCodeOf(int action) {
   switch (action) {
     case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
     case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
@@ -34,6 +35,8 @@ int scroll_code_of(int action) {
     default: return kScrollThumbTrack;
   }
 }
+
+namespace {
 
 class PainterSink : public GridRunSink {
  public:
@@ -116,7 +119,7 @@ void GridWidget::scroll_bars_changed() {
 
 void GridWidget::bar_action(bool vertical, int action) {
   if (syncing_bars_) return;
-  int code = scroll_code_of(action);
+  int code = DebScrollCodeOf(action);
   if (code == kScrollThumbTrack) return;
   if (vertical)
     grid_.VScroll(code, 0);

@@ -69,6 +69,10 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   int scrolled_since_paint_ = 0;
 };
 
+// A scroll bar's action as the grid's scroll code (a thumb's move or any
+// other action: kScrollThumbTrack).
+int DebScrollCodeOf(int action);
+
 // The primary screen in characters of the system's fixed font: what the
 // windows size their grids from (1 + this in each direction).
 std::pair<int, int> DebScreenCells();

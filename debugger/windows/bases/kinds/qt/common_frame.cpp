@@ -87,7 +87,7 @@ QMenu* CCmnFrame::BuildContextMenu() {
         QAction* a = at->addAction(ui::qt::without_accel(ui::qt::text(DebPopupCaption(item))));
         const int id = item.id;
         a->setData(id);
-        a->setEnabled(id == kCmdCloseWindow || doc_->IsCommandEnabled(id));
+        a->setEnabled(id == kCmdCloseWindow ? doc_->CanClose() : doc_->IsCommandEnabled(id));
         any_enabled = any_enabled || a->isEnabled();
         if (doc_->IsCommandChecked(id)) {
           a->setCheckable(true);
@@ -130,6 +130,10 @@ void CCmnFrame::OnDisplayChange() {
 }
 
 void CCmnFrame::closeEvent(QCloseEvent* e) {
+  if (doc_ && !doc_->CanClose()) {
+    e->ignore();
+    return;
+  }
   closing_ = true;
   if (doc_) {
     CCmnDoc* doc = doc_;

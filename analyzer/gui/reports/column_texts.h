@@ -1,0 +1,9 @@
+// The column titles and the rule line under them that every report of
+// the analyser shares, registered once whichever reports are linked in.
+#pragma once
+
+namespace cinspect {
+
+void register_column_texts();
+
+}  // namespace cinspect

@@ -1,0 +1,4 @@
+// The sequencer windows' item texts and headings, registered once.
+#pragma once
+
+void DebRegisterSequencerTexts();

@@ -1,0 +1,111 @@
+// The commands that open the analysis windows, on sessions on the
+// scripted emulator: the real-time memory window by the areas set, the
+// sequencer window or sheet by the emulator's family, the graph, and the
+// sequencer window a set-up reopens.
+#include "debugger/core/emulator/tests/env_fixture.h"
+
+#include "debugger/core/dialogs/event_sheet.h"
+#include "debugger/core/menu/setup_menu.h"
+#include "debugger/core/menu/view_menu.h"
+#include "debugger/engine/errors.h"
+#include "debugger/windows/analysis/rmem/rmem_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_doc.h"
+#include "debugger/windows/analysis/sequencer/seq_graph_doc.h"
+#include "debugger/windows/bases/kinds/holder.h"
+#include "debugger/windows/window_reopen.h"
+
+namespace {
+
+class Frames : public WindowFrameHost {
+ public:
+  bool CreateFrame(CCmnDoc& doc) override { return made.push_back(doc.GetKind()), true; }
+  void ActivateFrame(CCmnDoc& doc) override { raised.push_back(doc.GetKind()); }
+  void DestroyFrame(CCmnDoc&) override {}
+  std::vector<int32_t> made, raised;
+};
+
+class AnalysisCommands : public envtest::EnvFixture {
+ protected:
+  void SetUp() override {
+    EnvFixture::SetUp();
+    DebRegisterWindowHolders();
+    DebSetWindowFrameHost(&frames_);
+  }
+  void TearDown() override {
+    if (DebGetCore()->IsSessionOpen()) DebGetCore()->EndSession();
+    DebSetWindowFrameHost(nullptr);
+    EnvFixture::TearDown();
+  }
+  template <class Doc>
+  Doc* document(int32_t kind) {
+    CDebKindHolder* h = DebKindHolder(kind);
+    return h ? dynamic_cast<Doc*>(h->FindDocument(nullptr)) : nullptr;
+  }
+  Frames frames_;
+};
+
+TEST_F(AnalysisCommands, NeitherRealtimeAreaSetOffersTheAreasPageAndItsCancelOpensNothing) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16MemReadRealtimeMonMap 0 1=0xFFFFFFFF,0,0\n"), 0) << box_texts();
+  host_.dialog_requests.clear();
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerCancel; };
+  EXPECT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  EXPECT_EQ(host_.dialog_requests[0].name, "CSetupEnvSheet");
+  EXPECT_EQ(host_.dialog_requests[0].page, DebEnvSheetPage(35743));
+  EXPECT_EQ(document<CRMemDoc>(kRealtimeMemoryKind), nullptr);
+  host_.on_dialog = [](ide::DialogRequest&) { return ide::kAnswerOk; };
+  EXPECT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  EXPECT_EQ(document<CRMemDoc>(kRealtimeMemoryKind), nullptr) << "still no area after OK";
+}
+
+TEST_F(AnalysisCommands, BothRealtimeAreasSetOpenTwoPanesAndASecondOpenRaisesTheWindow) {
+  ASSERT_EQ(start_scripted(328, "", "Wvdi16MemReadRealtimeMonMap 0 1=0xF000,0,0\n"), 0) << box_texts();
+  EXPECT_EQ(DebCmdOpenRealtimeMemoryWindow(nullptr), 0);
+  CRMemDoc* doc = document<CRMemDoc>(kRealtimeMemoryKind);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->pane_count(), 2u);
+  EXPECT_EQ(doc->GetViewAt(0)->top(), 0xF000u);
+  doc->GetViewAt(1)->SetUnit(3);
+  doc->SaveState();
+  const MemoryWindowSettings& kept = DebGetCore()->setup().display().realtime_memory;
+  EXPECT_EQ(kept.second.mode, 3);
+  EXPECT_EQ(kept.first.address.address, 0xF000u);
+  EXPECT_GT(kept.split_row, 0) << "kept as split";
+  DebCmdOpenRealtimeMemoryWindow(nullptr);
+  EXPECT_EQ(frames_.made, std::vector<int32_t>{kRealtimeMemoryKind});
+  EXPECT_EQ(frames_.raised, std::vector<int32_t>{kRealtimeMemoryKind});
+}
+
+TEST_F(AnalysisCommands, TheSequenceCommandOpensTheWindowOnAnEmulatorOfNoFamilyUnlessInThePerformanceMode) {
+  const std::string stopped = "WvdiExecReadStatusMCU 0 0=10\nWvdiEnvGetChip 64\n";
+  ASSERT_EQ(start_scripted(0, "", stopped + "Wvdi16EvtReadMode 0 0=2\n"), 0) << box_texts();
+  err_clear();
+  EXPECT_NE(DebCmdSequence(nullptr), 0);
+  ASSERT_EQ(err_count(), 1);
+  EXPECT_EQ(err_number_at(0), 1050u);
+  err_clear();
+  EXPECT_EQ(document<CSeqDoc>(kSequenceKind), nullptr);
+  DebGetCore()->EndSession();
+  take_log();
+  ASSERT_EQ(start_scripted(0, "", stopped), 0) << box_texts();
+  host_.dialog_requests.clear();
+  EXPECT_EQ(DebCmdSequence(nullptr), 0);
+  EXPECT_NE(document<CSeqDoc>(kSequenceKind), nullptr);
+  EXPECT_TRUE(host_.dialog_requests.empty()) << "no sheet";
+  EXPECT_EQ(DebCmdViewSequence(nullptr), 0);
+  EXPECT_NE(document<CSeqGDoc>(kSequenceGraphKind), nullptr) << "the view menu's sequence is the graph";
+}
+
+TEST_F(AnalysisCommands, TheSetUpReopensTheSequencerWindowThroughItsCommand) {
+  ASSERT_EQ(start_scripted(328, ""), 0) << box_texts();
+  host_.dialog_requests.clear();
+  EXPECT_NE(DebReopenWindow(kSequenceKind, "", DebGetCore()->setup()), 0) << "model 328 shows the sheet instead";
+  ASSERT_EQ(host_.dialog_requests.size(), 1u);
+  DebGetCore()->EndSession();
+  take_log();
+  ASSERT_EQ(start_scripted(0, "", "WvdiExecReadStatusMCU 0 0=10\nWvdiEnvGetChip 64\n"), 0) << box_texts();
+  EXPECT_EQ(DebReopenWindow(kSequenceKind, "", DebGetCore()->setup()), 0);
+  EXPECT_NE(document<CSeqDoc>(kSequenceKind), nullptr);
+}
+
+}  // namespace

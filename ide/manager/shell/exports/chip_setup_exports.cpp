@@ -1,0 +1,239 @@
+// The exports the debugger and the target wizards read: the chip and its
+// CPU information, the debugger set-up file, the debug settings, the
+// boot ROM folders.
+#include <string>
+#include <vector>
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/config/config_services.h"
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/settings.h"
+#include "ide/manager/setup/cpu_info_access.h"
+#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/shell/exports/buffers.h"
+#include "ide/manager/shell/exports/context.h"
+#include "ide/manager/shell/module/module_state.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/macros.h"
+#include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
+#include "ide/manager/util/save_as.h"
+#include "ide/shared/string_list.h"
+
+namespace {
+
+constexpr uint32_t kMsgSetupReadOnly = 8126;
+
+// Field n of the named chip's row in the current (else the default)
+// CPU-information file.
+std::string chip_row_field(int n, const std::string& chip) {
+  if (n < 0 || chip.empty()) return {};
+  CManConfig* c = ManExportCurrentConfig();
+  const std::string file = c ? c->GetCpuInfoFile(1) : ManGetDefaultCpuInfoFile();
+  const std::string row = ManGetCpuInfoAccess().GetCpuInfoRow(file, chip);
+  return row.empty() ? std::string() : ManCpuInfoAccess::SplitCsvLine(row, n);
+}
+
+// The two flags a workspace setting of 0, 1 or 2 gives; another value
+// leaves the caller's.
+void mode_flags(int32_t setting, int32_t* first, int32_t* second) {
+  if (setting < 0 || setting > 2) return;
+  if (first) *first = setting >= 1 ? 1 : 0;
+  if (second) *second = setting == 2 ? 1 : 0;
+}
+
+}  // namespace
+
+MAN_EXPORT int UviManDLLGetMCUType(char* buffer, int size) {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  return ManCopyPlusOne(c ? c->GetChipName() : std::string(), buffer, size);
+}
+
+MAN_EXPORT int UviManDLLSetMCUType(const char* chip, int notify) {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  if (!c || ManArg(chip).empty()) return 0;
+  const std::string row = ManGetCpuInfoAccess().GetCpuInfoRow(c->GetCpuInfoFile(1), chip);
+  if (row.empty()) return 0;
+  ManSetChipInfoList(c->GetCpuInfoFile(1), chip, c);
+  ManStoreChipInfoList(c);
+  c->SetChipName(chip);
+  c->RefreshToolOptionEntries(6, 0, -1);
+  if (notify) ManGetHost().update_manager_info(2, c->GetProject(), c);
+  return 1;
+}
+
+MAN_EXPORT int UviManDLLGetChipInfo(int n, char* buffer) {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  std::string text;
+  if (!c || !ManGetChipInfoItem(n, text, c) || text.empty()) return ManCopyUnsized({}, buffer), 0;
+  return ManCopyUnsized(text, buffer);
+}
+
+MAN_EXPORT int UviManDLLGetChipItem(int n, const char* chip, char* buffer) {
+  ManExportScope scope;
+  return ManCopyUnsized(chip_row_field(n, std::string(ManArg(chip))), buffer);
+}
+
+MAN_EXPORT int UviManDLLSetChipInfo(int n, const char* text) {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  return c && n >= 0 ? ManSetChipInfoItem(n, std::string(ManArg(text)), c) : 0;
+}
+
+MAN_EXPORT int UviManDLLGetCsvfile(char* buffer, int size) {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  return ManCopyFitting(c ? c->GetCpuInfoFile(1) : ManGetDefaultCpuInfoFile(), buffer, size);
+}
+
+MAN_EXPORT int UviManDLLGetCPURunInfo(int n, char* buffer) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  std::string text;
+  if (!c || n < 0 || !ManGetCpuRunField(n, text, 0, c)) return ManCopyUnsized({}, buffer), 0;
+  return ManCopyUnsized(text, buffer);
+}
+
+MAN_EXPORT int UviManDLLGetCPURunItem(int n, const char* chip, char* buffer) {
+  ManExportScope scope;
+  return ManCopyUnsized(chip_row_field(n, std::string(ManArg(chip))), buffer);
+}
+
+MAN_EXPORT void UviManGetFamilyInfo(int question, int32_t* answer) {
+  ManExportScope scope;
+  if (!answer) return;
+  int32_t value = *answer;
+  if (ManCpuSeriesQuery(question, value)) *answer = value;
+}
+
+MAN_EXPORT int UviManDLLCheckCPUInfoVersion(int required) {
+  ManExportScope scope;
+  return ManGetCpuSeries().GetRequiredCpuInfoVersion() >= required ? 1 : 0;
+}
+
+MAN_EXPORT int UviManSetDebsupfile(const char* file) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  if (!c) return 0;
+  const std::string name = ManArg(file).empty() ? ManGetCurrentSetupFileName(c) : std::string(file);
+  return ManCheckSetupFile(c, name);
+}
+
+MAN_EXPORT int UviManDLLGetDebsupfile(char* buffer, int size) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  return ManCopyFitting(c ? ManGetCurrentSetupFileName(c) : std::string(), buffer, size);
+}
+
+MAN_EXPORT int UviManDLLSelectDebsupfile(char* buffer, int size) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  if (!c) return 0;
+  ManFileDialogRequest request;
+  request.request.filter = "*.sup|*.sup||";
+  request.request.initial = ManGetCurrentSetupFileName(c);
+  for (;;) {
+    std::vector<std::string> paths;
+    if (!ManGetHost().file_dialog(request, paths) || paths.empty()) return 0;
+    const int n = ManCopyFitting(paths.front(), buffer, size);
+    if (ManIsReadOnly(paths.front())) {
+      ManMessageBox(kMsgSetupReadOnly, {}, paths.front());
+      continue;
+    }
+    ManAddSetupFile(paths.front(), c);
+    ManSelectSetupFileByName(paths.front(), c);
+    return n;
+  }
+}
+
+MAN_EXPORT int UviManDLLConvertsupfile(const char* file) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  if (!c) return -1;
+  const std::string name = ManArg(file).empty() ? ManGetCurrentSetupFileName(c) : std::string(file);
+  if (!ManCheckFileExists(name, 0)) return 0;
+  // The set-up files the debugger of this suite writes carry their
+  // version already: there is nothing older to convert.
+  return 0;
+}
+
+MAN_EXPORT int UviManDLLChecksupfile(const char* file) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  if (!c) return 1;
+  if (ManArg(file).empty() || !ManCheckFileExists(file, 0)) return 0;
+  return ManGetHost().check_debugger_setup(c, file) == 0 ? 0 : 1;
+}
+
+MAN_EXPORT int UviManDLLGetAliasfile(char* buffer, int size) {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  return ManCopyFitting(c ? ManGetAliasFile(c) : std::string(), buffer, size);
+}
+
+MAN_EXPORT int UviManDLLGetProcedurefile(char* buffer, int flag) {
+  if (flag && buffer) buffer[0] = '\0';
+  return 0;
+}
+
+MAN_EXPORT int UviManGetDebBusMode() {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  return c ? ManGetDebBusMode(c) : 0;
+}
+
+MAN_EXPORT int UviManGetDebModePin() {
+  ManExportScope scope;
+  CManConfig* c = ManExportActiveConfig();
+  return c ? ManGetDebModePin(c) : 0;
+}
+
+MAN_EXPORT void UviManGetDebugStartFlag(int32_t* start, int32_t* ask) {
+  ManExportScope scope;
+  CManWorkspace* w = ManGetWorkspace();
+  mode_flags(w ? w->GetDebugStartMode() : 0, start, ask);
+}
+
+MAN_EXPORT void UviManGetDebugEnvSaveFlag(int32_t* save, int32_t* ask) {
+  ManExportScope scope;
+  CManWorkspace* w = ManGetWorkspace();
+  mode_flags(w ? w->GetSaveSetupMode() : 0, save, ask);
+}
+
+MAN_EXPORT int UviManDLLCheckDbgStartupCloseEditor() {
+  ManExportScope scope;
+  CManSettings* s = ManGetSettings();
+  return s && s->switches().close_dbg_start ? 1 : 0;
+}
+
+// The debugger hands its own list of folders (a standard vector of the
+// suite's runtime), as the landed binder passes it.
+MAN_EXPORT int UviManDLLGetBootROMPathList(std::vector<std::string>* list) {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  if (!c || !list) return 0;
+  std::vector<std::string> folders;
+  c->GetBootRomFolders(folders);
+  list->clear();
+  for (const std::string& f : folders) {
+    std::string expanded;
+    ManExpandMacros(f, expanded, {}, nullptr, c, nullptr);
+    list->push_back(expanded);
+  }
+  return 1;
+}
+
+MAN_EXPORT int UviManDLLGetBootRomMode() {
+  ManExportScope scope;
+  CManConfig* c = ManExportCurrentConfig();
+  return c ? c->GetBootRomMode() : -1;
+}
+
+MAN_EXPORT void UviManDLLSetBootRomMode(int mode) {
+  ManExportScope scope;
+  if (CManConfig* c = ManExportCurrentConfig()) c->SetBootRomMode(mode);
+}

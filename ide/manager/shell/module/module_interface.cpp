@@ -1,0 +1,164 @@
+// The module interface the IDE host drives the manager through: start-up
+// and shut-down in the host's order, the command routing, the close
+// protocol, the refresh broadcasts, the Save As entry, the version and
+// the customisation hooks, which offer nothing.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "ide/manager/model/builder.h"
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/model/settings.h"
+#include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/shell/exports/context.h"
+#include "ide/manager/shell/forward/dll_func_wrap.h"
+#include "ide/manager/shell/forward/module_host.h"
+#include "ide/manager/shell/manager/manager.h"
+#include "ide/manager/shell/module/module_state.h"
+#include "ide/manager/shell/module/module_texts.h"
+#include "ide/manager/shell/module/save_as_entry.h"
+#include "ide/manager/store/profile.h"
+#include "ide/manager/store/project_file.h"
+#include "ide/manager/store/settings_io.h"
+#include "ide/shared/file_list_box.h"
+
+namespace {
+
+// The version the host's gate reads and the project files carry.
+constexpr int kVersion[4] = {2, 3007, 0, 1};
+
+}  // namespace
+
+MAN_EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
+  ManModuleState& m = ManModule();
+  m.common = common;
+  m.series = series && *series ? series : "513";
+  // The texts are built in, in both languages: nothing is loaded for
+  // another language, the id alone chooses.
+  m.language = ManIsJapaneseLanguage(language) ? kManLanguageJapanese : kManLanguageEnglish;
+  m.host = std::make_unique<ManModuleHost>();
+  ManExportScope scope;
+  ManInstallProjectFileReader();
+  CManager* manager = ManCreateManager(m.series, ManCreateCpuSeriesInfo());
+  manager->set_language(m.language);
+  manager->ReadSeriesDefaults();
+  CManSettings* s = ManCreateSettings();
+  // The tools are found along the manager's PATH: a user who never set
+  // one gets the process's for this run, written into no settings.
+  if (s && s->GetEnvVarValue("PATH").empty())
+    if (const char* path = std::getenv("PATH")) {
+      s->SetEnvVar({"PATH", path});
+      s->KeepAsRead();
+    }
+  m.started = true;
+}
+
+MAN_EXPORT int InitInstance() {
+  ManExportScope scope;
+  // Without a frame for them the bars' models stand alone; the module
+  // starts either way.
+  if (CManager* manager = ManGetManager()) manager->CreateBars();
+  return 1;
+}
+
+MAN_EXPORT void ReadyForInitInstance() {
+  ManModuleState& m = ManModule();
+  if (!m.started) return;
+  ManExportScope scope;
+  ManCreateDLLFuncWrap(m.common);
+  CManager* manager = ManGetManager();
+  manager->TakeOverPreviousSettings();
+  if (CManSettings* s = ManGetSettings()) s->builder().LoadToolLists();
+  ManReadCsvFileList(manager->cpu_info_files());
+  m.ready = true;
+}
+
+MAN_EXPORT int ExitInstance() {
+  ManExportScope scope;
+  if (CManager* manager = ManGetManager()) manager->SaveRecentProjectList();
+  return 1;
+}
+
+MAN_EXPORT void ExitDLL() {
+  ManModuleState& m = ManModule();
+  {
+    ManExportScope scope;
+    if (ManGetWorkspace()) ManReleaseWorkspace();
+    if (CManSettings* s = ManGetSettings()) s->builder().SaveToolLists();
+    ManDeleteSettings();
+    ManDeleteManager();
+    ManDeleteDLLFuncWrap();
+    ManAppProfileClose();
+  }
+  ManSetHost(nullptr);
+  m.host.reset();
+  m.about.clear();
+  m.started = m.ready = false;
+  m.common = m.status_bar = nullptr;
+}
+
+MAN_EXPORT int OnCmdMsg(unsigned id, int code, void* extra, void* info) {
+  CManager* manager = ManGetManager();
+  if (!manager) return 0;
+  ManExportScope scope;
+  return manager->OnCmdMsg(id, code, extra, info);
+}
+
+MAN_EXPORT int CanCloseModule() {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  if (ManAskSaveWorkspace() == kManSaveCancelled) {
+    if (CManWorkspace* w = ManGetWorkspace()) w->SetSaveDecision(kManSaveUndecided);
+    return 0;
+  }
+  return 1;
+}
+
+MAN_EXPORT void OnClose() {
+  ManExportScope scope;
+  ManCloseWorkspace();
+}
+
+MAN_EXPORT void UpdateManagerInfo(int) {
+  ManExportScope scope;
+  ManExportRefreshBars();
+}
+
+MAN_EXPORT void UpdateActiveUxoEdWindow(void*) {
+  ManExportScope scope;
+  ManExportRefreshBars();
+}
+
+MAN_EXPORT void SetStatusbar(void* bar, int, int, int, int, int, int) {
+  ManExportScope scope;
+  ManModule().status_bar = bar;
+}
+
+MAN_EXPORT void AddMenuItem(int kind, void* list_box) {
+  ManExportScope scope;
+  auto* box = static_cast<ide::FileListBox*>(list_box);
+  if (kind != 3 || !box || !ManWorkspaceHasProjects()) return;
+  const std::string head = ManModuleString(kManTextProjectFile);
+  CManProject* active = ManGetWorkspace()->GetActiveProject();
+  if (head.empty() || !active) return;
+  box->add(head + " : " + active->GetName(), ManSaveProjectAsCallback);
+}
+
+MAN_EXPORT int EditFindText(const char*, void*, int, int) {
+  // The project tree takes a search only while it has the focus, which a
+  // module without its window never has: the next module is asked.
+  return 0;
+}
+
+MAN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {
+  int* out[4] = {a, b, c, d};
+  for (int i = 0; i < 4; ++i)
+    if (out[i]) *out[i] = kVersion[i];
+}
+
+MAN_EXPORT void SetCustomizeMenu() {}
+MAN_EXPORT int SetCustomizeFuncViewBar(int, int, int*) { return 0; }
+MAN_EXPORT int SetCustomizeFuncProject(int, int, int*) { return 0; }
+MAN_EXPORT int GetCustomizeFuncViewItem(int, void*, void*, void*, void*) { return 0; }
+MAN_EXPORT int GetCustomizeFuncProjectItem(int, void*, void*, void*, void*) { return 0; }
