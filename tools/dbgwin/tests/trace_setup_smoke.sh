@@ -77,8 +77,8 @@ shot_ok dbgwin_trace_multi_delay.png
 # instruction and source kinds with the time measurement's reference
 # frame and a search hit, with the search sheet beside it; on Wd513e2
 # over the stand-in (which frames every instruction a run executes) in
-# the cycle kind with the time measurement's reference frame and in the
-# instruction kind.
+# the cycle kind with the time measurement's reference frame and its tip
+# over a line, and in the instruction kind.
 "$bin/qasm513s" -g -cpu KQ51242 "$here/../../../debugger/engine/commands/tests/programs/main_road.asm" \
   > asm.out 2>&1 && "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
   echo "the program did not build"; cat asm.out lnk.out; exit 1; }
@@ -121,6 +121,8 @@ wait 200
 command 35534
 wait 200
 shot $shots/dbgwin_trace_window_e2_cycle.png
+hover trace_grid 160 20
+screen $shots/dbgwin_trace_window_e2_tip.png
 command 35441
 wait 200
 shot $shots/dbgwin_trace_window_e2_instruction.png
@@ -132,7 +134,7 @@ LUMLANG=SJIS
 export LUMLANG
 probe_trace trace_e2_sjis 0
 unset LUMLANG
-shot_ok dbgwin_trace_window_e2_cycle.png dbgwin_trace_window_e2_instruction.png \
-  dbgwin_trace_window_e2_cycle_sjis.png dbgwin_trace_window_e2_instruction_sjis.png
+shot_ok dbgwin_trace_window_e2_cycle.png dbgwin_trace_window_e2_tip.png dbgwin_trace_window_e2_instruction.png \
+  dbgwin_trace_window_e2_cycle_sjis.png dbgwin_trace_window_e2_tip_sjis.png dbgwin_trace_window_e2_instruction_sjis.png
 
 exit "$fail"

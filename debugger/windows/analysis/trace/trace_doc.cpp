@@ -183,6 +183,7 @@ int CTrcDoc::ReadTraceState() {
   cycle_.Clear();
   multi_cache_.Clear();
   multi_instr_.Clear();
+  hold_run_ = {};
   if (int r = e.refresh(); r != 0) return r;
   const int32_t model = e.model();
   // The run mode is the emulators': a simulator has none to read.
@@ -456,8 +457,8 @@ int CTrcDoc::Query(DebWindowQuery& query) {
     }
     case kTraceQueryKind: query.value = v->kind(); return 1;
     case kTraceQueryRange:
-      query.value = instr_.first();
-      query.ready = instr_.last();
+      query.first = instr_.first();
+      query.last = instr_.last();
       return instr_.count() > 0 ? 1 : 0;
     case kTraceQueryBlock:
       if (instr_.count() == 0 || !v->multi()) return 0;

@@ -103,6 +103,15 @@ class CTrcDoc : public CCmnDoc {
   const DebWindowRequest* open_argument() const { return has_argument_ ? &argument_ : nullptr; }
   int32_t scan_floor() const { return scan_floor_; }
   void raise_scan_floor(int32_t n) { scan_floor_ = std::max(scan_floor_, n); }
+  // The last run of tool-hold frames the backward scan walked: frames
+  // start + 1 to top of the list are tool-hold, after a code-fetch block
+  // at start when block is set.
+  struct HoldRun {
+    TraceList list = TraceList::kInstr;
+    int32_t start = 0, top = -1;
+    bool block = false;
+  };
+  HoldRun& hold_run() { return hold_run_; }
   bool refresh_pending() const { return refresh_pending_; }
   const std::string& log_path() const { return log_path_; }
   int32_t save_first() const { return save_first_; }
@@ -155,6 +164,7 @@ class CTrcDoc : public CCmnDoc {
   bool single_ = false, multi_ = false;
   TraceCache instr_, cycle_, multi_cache_, multi_instr_;
   int32_t scan_floor_ = 1;
+  HoldRun hold_run_;
   std::FILE* log_ = nullptr;
   std::string log_path_;
   bool append_ = false;

@@ -184,20 +184,38 @@ int CTrcView::frame_lines336(int32_t n, std::vector<Line>* out) {
     }
     return static_cast<int>(out->size());
   }
-  if (instructions && k == kFrameToolHold) {
-    // A tool-hold frame after a code-fetch block belongs to the block.
-    const int32_t floor = std::max(doc_.scan_floor(), n - kTraceEmptyRun);
-    for (int32_t m = n - 1; m >= floor; --m) {
-      TraceFrame g;
-      if (!read_shown(m, &g)) break;
-      if (frame_kind(g) == kFrameToolHold) continue;
-      if (frame_kind(g) == kFrameFetchBlock) return 0;
-      break;
-    }
-  }
+  // A tool-hold frame after a code-fetch block belongs to the block.
+  if (instructions && k == kFrameToolHold && block_before(n)) return 0;
   if (e.frame_text(kind_, n, f, texts) != 0) return kFormatError;
   for (const std::string& t : texts) out->push_back({t, instructions ? 1 : 0, f.word[kTwAddress], 0});
   return static_cast<int>(out->size());
+}
+
+// Whether only tool-hold frames lie between a code-fetch block and the
+// tool-hold frame n. The scan goes down to the document's floor (to the
+// range's start for a frame at or below it) and raises the floor to the
+// frame it stopped at; a run walked before is not walked again, so a long
+// run of tool-hold frames costs one scan, not one a frame.
+bool CTrcView::block_before(int32_t n) {
+  int32_t first = 0, last = 0, count = 0;
+  shown_range(&first, &last, &count);
+  CTrcDoc::HoldRun& run = doc_.hold_run();
+  const TraceList list = shown_list();
+  const int32_t floor = doc_.scan_floor() < n ? doc_.scan_floor() : first;
+  for (int32_t m = n - 1; m >= floor; --m) {
+    if (run.list == list && m > run.start && m <= run.top) {
+      run.top = std::max(run.top, n);
+      return run.block;
+    }
+    TraceFrame g;
+    if (!read_shown(m, &g)) return false;
+    const uint8_t k = frame_kind(g);
+    if (k == kFrameToolHold) continue;
+    doc_.raise_scan_floor(m);
+    run = {list, m, n, k == kFrameFetchBlock};
+    return run.block;
+  }
+  return false;
 }
 
 int CTrcView::FrameLineCount(int32_t n) {

@@ -130,6 +130,7 @@ class CTrcView : public CCmnView {
   int frame_lines(int32_t n, std::vector<Line>* out);
   int frame_lines336(int32_t n, std::vector<Line>* out);
   bool read_shown(int32_t n, TraceFrame* out, const std::vector<uint8_t>** fetch = nullptr);
+  bool block_before(int32_t n);
   void add_source_lines(const TraceFrame& f, std::vector<Line>* out);
   void draw();
   void update_thumb();

@@ -10,12 +10,11 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
-#include "debugger/windows/bases/kinds/qt/split_frame.h"
+#include "debugger/windows/bases/kinds/qt/paned_view.h"
 #include "debugger/windows/bases/shared/qt/window_text.h"
 
 namespace {
@@ -117,51 +116,15 @@ class TraceWidget : public GridWidget {
   CTrcDoc** doc_;
 };
 
-class TraceFrameView : public QWidget {
- public:
-  TraceFrameView(CTrcDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc) {
-    frame.set_tip_mode(0);
-    split_ = new CSplitFrame([this, &frame]() -> QWidget* { return make_pane(frame); }, this);
-    if (first_) split_->AttachGrid(*first_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(split_);
-    if (QWidget* first = split_->widget(0)) setFocusProxy(first);
-    frame.set_on_detach([this] { doc_ = nullptr; });
-  }
-  ~TraceFrameView() override {
-    doc_ = nullptr;
-    delete split_;
-  }
-
- private:
-  QWidget* make_pane(CCmnFrame& frame) {
-    if (!doc_) return nullptr;
-    const bool first = split_ == nullptr;
-    std::shared_ptr<CTrcView> pane = first ? doc_->shared_view(0) : doc_->AddPane();
-    if (!pane) return nullptr;
-    auto* widget = new TraceWidget(std::move(pane), &doc_, nullptr);
-    widget->setObjectName(first ? "trace_grid" : "trace_grid_2");
-    widget->on_context_menu = [widget, &frame](const QPoint& at) {
-      frame.ShowContextMenu(widget->viewport()->mapToGlobal(at));
-    };
-    if (first)
-      first_ = widget;
-    else
-      split_->AttachGrid(*widget);
-    return widget;
-  }
-  CTrcDoc* doc_;
-  CSplitFrame* split_ = nullptr;
-  TraceWidget* first_ = nullptr;
-};
-
 }  // namespace
 
 void DebRegisterTraceView() {
   CTrcDoc::SetScreenCells(DebScreenCells);
   DebRegisterViewMaker(kTraceKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* d = dynamic_cast<CTrcDoc*>(&doc);
-    return d ? new TraceFrameView(*d, frame) : nullptr;
+    if (!d) return nullptr;
+    frame.set_tip_mode(0);
+    return new CPanedView<CTrcDoc, TraceWidget>(*d, frame, QStringLiteral("trace_grid"),
+                                                [](CTrcDoc& doc) { return doc.shared_view(0); });
   });
 }

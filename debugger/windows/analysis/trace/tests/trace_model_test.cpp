@@ -65,6 +65,13 @@ TEST_F(TraceModel, GoToFrameClampsBelowAndRefusesAboveTheRange) {
   EXPECT_EQ(line(1), "K1 F-5 000FF6");
   EXPECT_EQ(request(kTraceGoToFrame, 101), 0);
   EXPECT_EQ(view().current().frame, -5);
+  DebWindowQuery q;
+  q.document = 1;
+  q.code = kTraceQueryRange;
+  ASSERT_EQ(doc_->Query(q), 1);
+  EXPECT_EQ(q.first, -5);
+  EXPECT_EQ(q.last, 100);
+  EXPECT_EQ(q.ready, 1) << "the run-ready answer is not the range's";
 }
 
 TEST_F(TraceModel, AnEmptyRangeAnswersNoToEveryFrame) {
@@ -73,6 +80,10 @@ TEST_F(TraceModel, AnEmptyRangeAnswersNoToEveryFrame) {
   for (int32_t n : {-3, 0, 1, 2}) EXPECT_EQ(request(kTraceGoToFrame, n), 0) << n;
   EXPECT_EQ(doc_->cache(TraceList::kInstr).size(), 0u);
   EXPECT_EQ(line(1), "");
+  DebWindowQuery q;
+  q.document = 1;
+  q.code = kTraceQueryRange;
+  EXPECT_EQ(doc_->Query(q), 0);
 }
 
 TEST_F(TraceModel, AFrameOfTheNextPageFlushesTheCacheIntoSlotZero) {
@@ -354,6 +365,23 @@ TEST_F(TraceModel, ABlockAtTheEndOfAPageKeepsItsBytesWhileTheNextPageIsRead) {
   EXPECT_EQ(line(1), "K1 F65536 002000 c6");
   EXPECT_EQ(line(2), "K1 F65536 002002 c0");
   EXPECT_EQ(line(3), "");
+}
+
+// A run of tool-hold frames longer than the scroll look-back still
+// belongs to its block; the scan raises the floor to the block.
+TEST_F(TraceModel, AToolHoldRunBeyondTheLookBackBelongsToItsBlock) {
+  fake_.monitor = kModel336;
+  fake_.last[0] = 20010;
+  fake_.shape = [](int32_t n, TraceFrame& f) {
+    set_frame_kind(f, n == 5 ? kFrameFetchBlock : n > 5 && n <= 20005 ? kFrameToolHold : kFrameInstruction);
+    if (n == 5) f.word[kTwFetchAddress] = 0x2000, f.word[kTwFetchLength] = 2;
+  };
+  open();
+  EXPECT_EQ(view().FrameLineCount(20005), 0);
+  EXPECT_EQ(doc_->scan_floor(), 5);
+  for (int32_t n = 20004; n > 5; n -= 7) ASSERT_EQ(view().FrameLineCount(n), 0) << n;
+  EXPECT_EQ(view().FrameLineCount(20006), 1);
+  EXPECT_GT(view().FrameLineCount(5), 0);
 }
 
 TEST_F(TraceModel, AnAbsurdFetchLengthReadsNoMemory) {
