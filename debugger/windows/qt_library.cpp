@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "debugger/windows/analysis-setup/qt/analysis_views.h"
+#include "debugger/windows/analysis/trace/qt/trace_widget.h"
 #include "debugger/windows/analysis/ramcheck/qt/ramcheck_view.h"
 #include "debugger/windows/analysis/coverage/qt/coverage_widget.h"
 #include "debugger/windows/analysis/performance/qt/performance_widget.h"
@@ -37,6 +38,7 @@ void DebRegisterWindowViews() {
   DebRegisterCommandView();
   DebRegisterTerminalView();
   DebRegisterDisasmView();
+  DebRegisterTraceView();
   DebRegisterRegisterView();
   DebRegisterMemoryView();
   DebRegisterTreeViews();

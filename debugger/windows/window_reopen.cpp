@@ -20,6 +20,7 @@
 namespace {
 
 inline constexpr int kOpened = 0, kNotOpened = 1;
+inline constexpr int kCommandTrace = 35440;
 inline constexpr int kCmdSequence = 35601;
 
 DebWindowRequest source_argument(const CDebSetup& setup, const std::string& name) {
@@ -94,6 +95,9 @@ int DebReopenWindow(int32_t kind, const std::string& name, CDebSetup& setup) {
   CDebKindHolder* holder = DebKindHolder(kind);
   if (!holder || !holder->HasTemplate()) return kNotOpened;
   if (is_source_kind(kind) && name.empty()) return kNotOpened;
+  // The trace window comes back through its command: not where the
+  // target has no trace.
+  if (kind == kKindTrace && !DebIsCommandEnabled(kCommandTrace)) return kNotOpened;
   for (const CommandOpener& o : kCommandOpeners)
     if (o.kind == kind) {
       if (DebIsCommandEnabled(o.command) == 0) return kNotOpened;

@@ -4,6 +4,8 @@
 #include "debugger/core/state/setup_record.h"
 #include "debugger/core/windows/window_list.h"
 #include "debugger/windows/analysis-setup/event-hit/event_hit_dialog.h"
+#include "debugger/windows/analysis/trace/trace_doc.h"
+#include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 #include "debugger/windows/analysis/ramcheck/ramcheck_kind.h"
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 #include "debugger/windows/analysis/performance/performance_doc.h"
@@ -66,6 +68,8 @@ void DebRegisterWindowHolders() {
   DebRegisterSequencerTexts();
   DebRegisterSequenceWindow();
   DebRegisterSequenceGraphWindow();
+  DebRegisterTraceWindow();
+  DebRegisterTraceSearchSheet();
   DebRegisterSourceHolder();
   DebRegisterSourceStep();
   CDebSetup::SetWindowOpener(DebReopenWindow);

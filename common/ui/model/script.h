@@ -34,6 +34,9 @@
 //                       inside another
 //   double NAME X Y     a left-button double click at the point X,Y of the
 //                       widget of that object name (a path as for drag)
+//   hover NAME X Y      the mouse resting at the point X,Y of the widget of
+//                       that object name (a path as for drag): the widget
+//                       is asked for its tip there
 //   menu PATH           opens a menu of the main window's bar as a click
 //                       does, PATH the positions of its items ("0" the
 //                       first menu, "0/3" the submenu of its fourth item);
@@ -70,6 +73,7 @@ struct ScriptStep {
     kKey,
     kDrag,
     kDoubleClick,
+    kHover,
     kShot,
     kScreen,
     kWait,

@@ -207,6 +207,15 @@ int PropertySheetView::run() {
   return ui::runner().modal(r);
 }
 
+bool PropertySheetView::open_modeless() {
+  bool opened = false;
+  step([&] { opened = sheet_.Open(); });
+  if (!opened) return false;
+  setModal(false);
+  show();
+  return true;
+}
+
 void PropertySheetView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     press(ui::kSheetCancelId);

@@ -70,6 +70,9 @@ class PropertySheetView : public QDialog {
   // Opens the sheet and shows it through the runner; the button that
   // closed it (Cancel when the sheet would not open).
   int run();
+  // Opens the sheet beside the windows: it stays until its Close; false
+  // when it would not open.
+  bool open_modeless();
   // A button of the sheet or of the active page; true when the sheet closed.
   bool press(int id);
   // A model step with pull before and push after; true when it ended the

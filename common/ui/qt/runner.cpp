@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -174,6 +176,29 @@ void ScriptRunner::double_click(const ui::ScriptStep& s) {
   send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
+void ScriptRunner::hover(const ui::ScriptStep& s) {
+  QWidget* at = main_;
+  for (const QString& name : QString::fromLatin1(s.text->c_str()).split(QLatin1Char('/')))
+    at = at != nullptr ? at->findChild<QWidget*>(name) : nullptr;
+  if (at == nullptr || s.presses.size() != 2) {
+    std::fprintf(stderr, "no widget %s to hover over\n", s.text->c_str());
+    return;
+  }
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(at)) at = area->viewport();
+  const QPoint local(s.presses[0], s.presses[1]);
+  const QPoint global = at->mapToGlobal(local);
+  // The pointer goes there first, so a tip is not taken away by the
+  // pointer resting elsewhere; then the widget is asked as Qt asks it
+  // after the pointer rests.
+  QCursor::setPos(global);
+  // The server's own motion comes back later and would take the tip away.
+  settle(100);
+  QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(at, &move);
+  QHelpEvent help(QEvent::ToolTip, local, global);
+  QApplication::sendEvent(at, &help);
+}
+
 void ScriptRunner::drag(const ui::ScriptStep& s) {
   if (!main_) return;
   QWidget* target = nullptr;
@@ -257,6 +282,7 @@ void ScriptRunner::step() {
       }
       case K::kDrag: drag(s); break;
       case K::kDoubleClick: double_click(s); break;
+      case K::kHover: hover(s); break;
       case K::kCommand:
         if (route_) route_(s.number);
         break;

@@ -52,6 +52,7 @@ class ScriptRunner : public QObject, public ui::Runner {
   void queue_dialog_answer(const ui::ScriptStep& s);
   void drag(const ui::ScriptStep& s);
   void double_click(const ui::ScriptStep& s);
+  void hover(const ui::ScriptStep& s);
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;
   QPointer<QWidget> main_;

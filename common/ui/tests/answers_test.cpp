@@ -123,6 +123,12 @@ TEST(Script, StepsAndErrors) {
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.steps[0].text, "bar5008/splitter");
   EXPECT_EQ(p.steps[0].presses, (std::vector<int>{0, -40}));
+  p = ui::parse_script("hover bar/grid 40 -3\nhover grid 40\n");
+  EXPECT_EQ(p.error, "line 2: hover grid 40");
+  ASSERT_EQ(p.steps.size(), 1u);
+  EXPECT_EQ(p.steps[0].kind, ui::ScriptStep::Kind::kHover);
+  EXPECT_EQ(p.steps[0].text, "bar/grid");
+  EXPECT_EQ(p.steps[0].presses, (std::vector<int>{40, -3}));
   // What is typed is the rest of the line, blanks inside kept.
   p = ui::parse_script("type \xe3\x81\x82 b  \ntype\n");
   EXPECT_EQ(p.error, "line 2: type");

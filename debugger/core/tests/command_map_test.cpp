@@ -235,7 +235,7 @@ TEST_F(CommandMap, WithoutATargetOnlyTheRowsOfNoTargetPassAndTheSessionCommandsW
   // No update entry: the host leaves these enabled.
   for (int id : {35200, 35215, 35309, 35536, 35580, 35802, 35806}) EXPECT_EQ(shown.count(id), 0u) << id;
   EXPECT_EQ(command(35799), 0) << "no row";
-  EXPECT_EQ(command(35440), 0) << "an emulator feature, not carried yet";
+  EXPECT_EQ(command(35454), 0) << "a row no body handles";
   EXPECT_EQ(command(35307), 0) << "the windows' own maps";
   EXPECT_EQ(command(35805), 1) << "handled, and nothing done";
 }

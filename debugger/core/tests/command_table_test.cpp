@@ -26,17 +26,14 @@ TEST(CommandTable, EveryBodyRowHasItsBodyAndOnlyTheWatchAndPowerOnRowsARequest) 
 
 namespace {
 
-// The trace, coverage, performance and object windows' own rows are all
-// that is left without a body: every other command of the emulator's
-// menus runs one, also those with nothing to do.
-TEST(CommandTable, OnlyTheAnalysisWindowsRowsAwaitTheirBodies) {
-  const std::set<int> windows{35440, 35441, 35442, 35443, 35445, 35449, 35450, 35451, 35452, 35453, 35458,
-                              35459, 35460, 35461, 35462, 35466, 35467, 35468, 35469, 35472, 35475, 35490, 35492};
+// No row is left without a body: every command of the emulator's menus
+// runs one, also those with nothing to do.
+TEST(CommandTable, NoRowAwaitsItsBody) {
   std::set<int> pending;
   for (const CommandRow& r : DebCommandTable())
     if (r.kind == CommandKind::kFeature || r.kind == CommandKind::kEditView || r.kind == CommandKind::kWindow)
       pending.insert(r.text.id);
-  for (int id : pending) EXPECT_TRUE(windows.count(id)) << id << " answers \"not handled\"";
+  EXPECT_EQ(pending, std::set<int>{}) << "rows answering \"not handled\"";
   for (int id : {35204, 35208, 35212, 35413, 35416, 35420, 35470, 35471, 35473, 35474, 35491, 35500, 35503, 35560,
                  35566, 35577, 35579, 35602, 35603, 35604, 35605, 35606, 35607, 35608, 35611, 35614, 35712, 35718,
                  35727, 35740, 35742, 35743})

@@ -69,7 +69,7 @@ TEST_F(Module, LoadsWithoutRunningAnythingAndAnswersTheMenuQueries) {
   // Commands the module does not carry yet and edits without a debug
   // window are left to the modules that handle them; the find commands
   // always answer.
-  EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35440, 0, nullptr, nullptr), 0);
+  EXPECT_EQ(entry<int (*)(unsigned, int, void*, void*)>("OnCmdMsg")(35454, 0, nullptr, nullptr), 0);
   for (const char* edit : {"EditCopy", "EditPaste", "EditUndo", "EditProperty"})
     EXPECT_EQ(entry<int (*)(int)>(edit)(1), 0) << edit;
   EXPECT_EQ(entry<int (*)(int)>("EditFindString")(1), 1);

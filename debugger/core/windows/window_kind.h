@@ -63,6 +63,8 @@ struct DebWindowQuery {
   int32_t ready = 1;
   // A number the window answers (a count, a mode, a help context).
   int32_t value = 0;
+  // A range of frames the window answers (the trace's instruction range).
+  int32_t first = 0, last = -1;
   // 1: a question to the active document in its own codes (its line 3,
   // address 4, trace frame 5, block 28).
   int32_t document = 0;

@@ -525,3 +525,5 @@ int apply_sizeof(std::vector<OperandPtr>& stack) {
 }
 
 }  // namespace eval
+
+bool expr_register_home(uint32_t reg, uint32_t* out) { return eval::reg_special_addr(reg, out); }

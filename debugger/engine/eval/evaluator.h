@@ -44,6 +44,9 @@ int expr_result_read(EvalResult* r);
 int expr_result_size(const EvalResult* r, int* dimension);
 
 int eval_to_address(const char* text, EvalResult* out);
+// The memory address of a register mapped into memory (the bank
+// registers); false for a register that has none.
+bool expr_register_home(uint32_t reg, uint32_t* out);
 int eval_to_deb_addr(const char* text, deb_addr* out);
 int eval_to_typed_value(const char* text, typed_value* out);
 int eval_to_uint32(const char* text, uint32_t* out);

@@ -122,12 +122,8 @@ TEST_F(MainWindowTest, TheWindowsMenuListsEveryKindAndGreysWhatTheSimulatorDoesN
         << emulator << ": " << e.at(emulator).status;
   }
   EXPECT_NE(e.at("Objects").status.find("real-time kernel"), std::string::npos) << e.at("Objects").status;
-  // Offered on the simulator (its coverage too), but windows this program
-  // does not have.
-  for (const char* missing : {"Trace"}) {
-    EXPECT_FALSE(e.at(missing).enabled) << missing;
-    EXPECT_EQ(e.at(missing).status, "This window is not in this program yet") << missing;
-  }
+  // Offered on the simulator: its trace and coverage.
+  EXPECT_TRUE(e.at("Trace").enabled);
   EXPECT_TRUE(e.at("Coverage").enabled);
   EXPECT_EQ(e.at("Registers").status, "Registers") << "an offered entry shows its prompt";
   // The host's own entry is its caption alone ("Exit", not "Exit Exit"),

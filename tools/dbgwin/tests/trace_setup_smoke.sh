@@ -10,6 +10,7 @@
 #   trace_setup_smoke.sh DBGWIN BIN_DIR SHOT_DIR SCRIPTED_EMULATOR FAKEICE
 set -u
 dbgwin=$1 bin=$2 shots=$3 scripted=$4 fakeice=$5
+here=$(cd "$(dirname "$0")" && pwd)
 . "$(dirname "$0")/xvfb_session.sh"
 
 # The stand-in ends with its link: one for each run.
@@ -71,5 +72,69 @@ quit
 SCRIPT
 M513_SCRIPTED_EMULATOR="$work/multi.script" run multi 0 --answer yes "$scripted"
 shot_ok dbgwin_trace_multi_delay.png
+
+# The trace window after a few steps of a program: on Wv513f3 in the
+# instruction and source kinds with the time measurement's reference
+# frame and a search hit, with the search sheet beside it; on Wd513e2
+# over the stand-in (which frames every instruction a run executes) in
+# the cycle kind with the time measurement's reference frame and its tip
+# over a line, and in the instruction kind.
+"$bin/qasm513s" -g -cpu KQ51242 "$here/../../../debugger/engine/commands/tests/programs/main_road.asm" \
+  > asm.out 2>&1 && "$bin/qlnk513s" -g -cpu KQ51242 -o main_road.abs main_road.obj > lnk.out 2>&1 || {
+  echo "the program did not build"; cat asm.out lnk.out; exit 1; }
+cat > trace_sim.txt << SCRIPT
+wait 400
+shot $shots/dbgwin_trace_window_instruction.png
+command 35443
+wait 200
+shot $shots/dbgwin_trace_window_source.png
+command 35441
+command 35534
+wait 200
+command 35445
+wait 300
+dialog 2238 set 3380 "H'FF8006" 3385
+wait 300
+screen $shots/dbgwin_trace_window_search.png
+quit
+SCRIPT
+run trace_sim 0 --answer yes --mcu KQ51242 Wv513f3 -c "LOAD main_road.abs" \
+  -c "SET MAP /READ /WRITE 200..2FF" -c "ENABLE TRACE" -c "STEP 12" -c ".window 1009"
+shot_ok dbgwin_trace_window_instruction.png dbgwin_trace_window_source.png dbgwin_trace_window_search.png
+
+probe_trace() {
+  rm -f ice.addr
+  "$fakeice" tcp --model e2 --sim "$bin/Wv513f3.so" --idle 60000 > ice.addr 2> ice.err &
+  local ice=$!
+  for _ in $(seq 400); do [ -s ice.addr ] && break; sleep 0.05; done
+  printf '[Debug Type]\r\nType=0\r\nVirtual CPU File=Wd513e2\r\nMonitor Load=0\r\nMcu Name=KQ51242\r\nMonitor Combination Version=10100\r\n[Device]\r\nCommunication=LAN %s\r\n' \
+    "$(head -1 ice.addr)" > e2trace.sup
+  run "$@" --answer yes --mcu KQ51242 --setup "$work/e2trace.sup" Wd513e2 -c "LOAD main_road.abs" \
+    -c "SET BREAK FF800C" -c "GO" -c "GO" -c "GO" -c ".window 1009"
+  kill "$ice" 2> /dev/null
+  wait "$ice" 2> /dev/null
+}
+cat > trace_e2.txt << SCRIPT
+wait 400
+command 35442
+wait 200
+command 35534
+wait 200
+shot $shots/dbgwin_trace_window_e2_cycle.png
+hover trace_grid 160 20
+screen $shots/dbgwin_trace_window_e2_tip.png
+command 35441
+wait 200
+shot $shots/dbgwin_trace_window_e2_instruction.png
+quit
+SCRIPT
+probe_trace trace_e2 0
+sed 's/\.png/_sjis.png/' trace_e2.txt > trace_e2_sjis.txt
+LUMLANG=SJIS
+export LUMLANG
+probe_trace trace_e2_sjis 0
+unset LUMLANG
+shot_ok dbgwin_trace_window_e2_cycle.png dbgwin_trace_window_e2_tip.png dbgwin_trace_window_e2_instruction.png \
+  dbgwin_trace_window_e2_cycle_sjis.png dbgwin_trace_window_e2_tip_sjis.png dbgwin_trace_window_e2_instruction_sjis.png
 
 exit "$fail"

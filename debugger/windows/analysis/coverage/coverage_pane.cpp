@@ -6,15 +6,14 @@
 
 #include "debugger/core/object/core.h"
 #include "debugger/core/object/messages.h"
-#include "debugger/core/state/values.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/coverage/coverage.h"
+#include "debugger/windows/bases/shared/drop_address.h"
 
 namespace {
 
 inline constexpr int kRowRoom = 2048;
 inline constexpr uint32_t kScrollUnit = 1024;
-inline constexpr uint32_t kErrNoSymbol = 17;
 
 void print_errors() {
   if (CDebCore* core = DebGetCore()) core->messages().Output();
@@ -391,14 +390,12 @@ bool CCovView::DropText(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return false;
   const std::string trimmed = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-  DebValue value;
-  if (value.ParseAddress(trimmed) != 0) {
-    err_clear();
-    err_push(kErrNoSymbol);
+  const std::optional<DroppedAddress> dropped = DebDropAddress(trimmed);
+  if (!dropped) {
     print_errors();
     return false;
   }
-  GoTo(value.address().address);
+  GoTo(dropped->address);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/windows/analysis/ramcheck/ramcheck_doc.h"
+#include "debugger/windows/bases/shared/drop_address.h"
 #include "debugger/windows/bases/shared/file_info.h"
 #include "debugger/windows/bases/shared/window_output.h"
 #include "debugger/windows/sheets/ramcheck/ramcheck_dialogs.h"
@@ -80,18 +81,14 @@ class LivePort : public RamCheckPort {
     if (CDebCore* core = DebGetCore()) core->exec_control().SetRamCheckActive(on);
   }
   bool ResolveDrop(const std::string& text, uint32_t& address, int32_t& size) override {
-    EvalResult r;
-    if (eval_to_address(text.c_str(), &r) != 0 || !r.has_address) {
-      err_clear();
-      show(kRamCheckMsgNoSymbol, std::string());
+    const std::optional<DroppedAddress> dropped = DebDropAddress(text);
+    if (!dropped) {
+      if (CDebCore* core = DebGetCore()) core->messages().Output();
       return false;
     }
-    address = r.address.address;
-    size = 2;
-    if (r.is_symbol) {
-      int dimension = 0;
-      size = expr_result_size(&r, &dimension);
-    }
+    address = dropped->address;
+    // An address expression is a word.
+    size = dropped->size != 0 ? dropped->size : 2;
     return true;
   }
   int SetArea(int channel, uint32_t address, int32_t size_code) override {

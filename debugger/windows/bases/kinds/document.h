@@ -44,6 +44,8 @@ class CCmnDoc {
   // views cannot be (the open is undone).
   virtual bool OnCreateViews() { return true; }
   const std::string& title() const { return title_; }
+  // A window whose title follows what it shows sets it itself.
+  void set_title(const std::string& title) { title_ = title; }
   int32_t font_tenths() const { return font_tenths_; }
   const std::string& font_face() const { return font_face_; }
 

@@ -253,6 +253,32 @@ inline constexpr PopupItem kSequenceGraphMenu[] = {
     {kCommand, kCmdCloseWindow, "Close", "閉じる"},
 };
 
+// The trace window's menu: its display kinds, the measurement, the
+// trace's own switches and files.
+inline constexpr PopupItem kTraceMenu[] = {
+    {kCommand, 35710, "Event Mode...", "ｲﾍﾞﾝﾄﾓｰﾄﾞ..."},
+    {kCommand, 35536, "Refresh", "更新"},
+    {kCommand, 35537, "Force Start", "強制開始"},
+    {kCommand, 35538, "Force Stop", "強制終了"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35319, "Jump...", "ｼﾞｬﾝﾌﾟ..."},
+    {kCommand, 35450, "Back Trace...", "ﾊﾞｯｸﾄﾚｰｽ..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35442, "Cycle", "ｻｲｸﾙ"},
+    {kCommand, 35441, "Instruction", "ｲﾝｽﾄﾗｸｼｮﾝ"},
+    {kCommand, 35443, "Source", "ｿｰｽ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35534, "Time Measurement Start", "時間測定開始点"},
+    {kCommand, 35539, "Event Hit Information...", "ｲﾍﾞﾝﾄﾋｯﾄ情報..."},
+    {kSeparator, 0, nullptr},
+    {kCommand, 35444, "Settings...", "設定..."},
+    {kCommand, 35445, "Search...", "検索..."},
+    {kCommand, 35498, "Save...", "ｾｰﾌﾞ..."},
+    {kCommand, 35449, "Clear", "ｸﾘｱ"},
+    {kSeparator, 0, nullptr},
+    {kCommand, kCmdCloseWindow, "Close", "閉じる"},
+};
+
 struct MenuRow {
   uint32_t id;
   std::span<const PopupItem> items;
@@ -261,7 +287,8 @@ inline constexpr MenuRow kMenus[] = {{2350, kSymbolMenu}, {2352, kDisassemblyMen
                                      {2356, kMemoryMenu}, {2358, kLocalMenu},        {2360, kWatchMenu},
                                      {2362, kCommandMenu}, {2376, kTerminalMenu}, {2388, kRamCheckMenu},
                                      {2364, kObjectMenu}, {2370, kCoverageMenu}, {2372, kPerformanceMenu},
-                                     {2384, kSequenceMenu}, {2386, kRealtimeMemoryMenu}, {2393, kSequenceGraphMenu}};
+                                     {2384, kSequenceMenu}, {2386, kRealtimeMemoryMenu}, {2393, kSequenceGraphMenu},
+                                     {2366, kTraceMenu}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@ target_sources(m513_debug_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/abort_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/choosers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drop_address.cpp
   ${CMAKE_CURRENT_LIST_DIR}/expression_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_info.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_kinds.cpp

@@ -9,6 +9,7 @@
 #include "debugger/windows/emulator/emulator_dialogs.h"
 #include "debugger/windows/sheets/breaks/break_templates.h"
 #include "debugger/windows/sheets/maps/map_templates.h"
+#include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 
 const ui::DialogSpec* DebDialogTemplate(int id) {
   for (auto family : {DebVariableTemplates, DebPropertyTemplates, DebBookmarkTemplates, DebMemoryTemplates,
@@ -17,7 +18,7 @@ const ui::DialogSpec* DebDialogTemplate(int id) {
                       DebBreakTemplates, DebMapTemplates, DebAnalysisSetupTemplates, DebTraceSetupTemplates,
                       DebEmulatorTemplates,
                       DebVectorTemplates, DebOptionTemplates, DebSysCallTemplates, DebRMemTemplates,
-                      DebRamCheckTemplates})
+                      DebRamCheckTemplates, DebTraceSearchTemplates})
     for (const ui::DialogSpec& s : family())
       if (s.id == id) return &s;
   return nullptr;

@@ -3,6 +3,7 @@
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "debugger/core/menu/edit_menu.h"
+#include "debugger/core/menu/trace_menu.h"
 #include "debugger/windows/dialogs/base/dialog_text.h"
 
 namespace {
@@ -176,10 +177,12 @@ void BackTraceDialog::OnInitDialog() {
   d_.OnInitDialog();
 }
 
+// The buttons step the trace window from the frame in the field to the
+// previous or next one that ran an instruction, and the code windows
+// follow it; the window writes the frame it reached back into the field.
 void BackTraceDialog::OnCommand(int id) {
-  if (id != CBackTraceDlg::kPrevious && id != CBackTraceDlg::kNext) return;
-  const int64_t frame = d_.GetFrame();
-  d_.SetFrame(id == CBackTraceDlg::kNext ? frame + 1 : frame - 1);
+  if (id == CBackTraceDlg::kPrevious) DebCmdTraceSourcePrevious(nullptr);
+  else if (id == CBackTraceDlg::kNext) DebCmdTraceSourceNext(nullptr);
 }
 
 void BackTraceDialog::OnCancel() {

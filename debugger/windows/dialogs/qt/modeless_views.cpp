@@ -4,6 +4,8 @@
 // when the session closes its windows.
 #include "debugger/windows/dialogs/landed/landed_dialogs.h"
 #include "debugger/windows/dialogs/qt/dialog_view.h"
+#include "debugger/windows/dialogs/qt/sheet_view.h"
+#include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 #include "debugger/windows/dialogs/qt/views.h"
 
 #include <QPointer>
@@ -15,6 +17,8 @@ namespace {
 
 struct Window {
   QPointer<DebDialogView> view;
+  // A member that is a property sheet (the trace search).
+  QPointer<DebSheetView> sheet;
   // The view model over one of the core's models, when the member has no
   // view model of its own.
   std::unique_ptr<DebModalDialog> adapter;
@@ -44,6 +48,7 @@ DebModalDialog* model_of(const std::string& name, Window& w) {
 
 void destroy(Window& w) {
   delete w.view.data();
+  delete w.sheet.data();
   w.adapter.reset();
 }
 
@@ -54,6 +59,7 @@ void show_member(const char* name, CDebDialogSet::Showing how, bool centred) {
     case S::kDestroy: destroy(w); return;
     case S::kFocus:
       if (w.view) w.view->show_modeless(false);
+      if (w.sheet) w.sheet->raise(), w.sheet->activateWindow();
       return;
     case S::kRefresh:
       if (!w.view) return;
@@ -62,6 +68,15 @@ void show_member(const char* name, CDebDialogSet::Showing how, bool centred) {
       return;
     case S::kCreate: {
       destroy(w);
+      if (auto* search = DebDialogSet().model<TraceSearchMember>(CDebDialogSet::kTraceSearch);
+          search && std::string(name) == TraceSearchMember::kName) {
+        if (!search->sheet() || search->sheet()->GetPageCount() == 0) return;
+        w.sheet = new DebSheetView(*search->sheet(), DebDialogParent());
+        w.sheet->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(w.sheet.data(), &QDialog::finished, [search] { search->open = 0; });
+        if (!w.sheet->open_modeless()) destroy(w);
+        return;
+      }
       DebModalDialog* model = model_of(name, w);
       if (!model) return;
       w.view = new DebDialogView(*model, DebDialogParent(), DebDialogView::Kind::kModeless);

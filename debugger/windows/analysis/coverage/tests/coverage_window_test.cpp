@@ -9,6 +9,11 @@
 #include "debugger/core/menu/analysis_menu.h"
 #include "debugger/engine/commands/cmd_subcommands.h"
 #include "debugger/engine/coverage/coverage.h"
+#include "debugger/engine/debug_info/model.h"
+#include "debugger/engine/errors.h"
+#include "debugger/engine/eval/evaluator.h"
+#include "debugger/engine/registers/register_cache.h"
+#include "debugger/windows/bases/shared/drop_address.h"
 #include "debugger/windows/analysis/coverage/coverage_doc.h"
 #include "debugger/windows/main/tests/windows_fixture.h"
 #include "debugger/windows/window_reopen.h"
@@ -199,6 +204,33 @@ TEST_F(CoverageWindow, DroppedTextGoesToItsAddressOrIsRefused) {
   EXPECT_FALSE(p.DropText("no_such_symbol"));
   EXPECT_EQ(p.top(), 0xFF8004u);
   EXPECT_NE(box_texts().find("17"), std::string::npos) << box_texts();
+}
+
+// What the evaluator gives as a register variable's address is the
+// register: the drop takes the register's place in memory, or refuses.
+TEST_F(CoverageWindow, ADroppedRegisterVariableGoesWhereItsRegisterLives) {
+  EvalResult r;
+  r.is_symbol = true;
+  r.has_address = 1;
+  r.address = {0x2127, 0, 0};
+  r.info.storage = kStorageRegister;
+  r.info.reg = 0x2127;  // a bank register, mapped into memory
+  uint32_t rp = 0;
+  ASSERT_EQ(reg_read(0x2805, &rp), 0);
+  std::optional<DroppedAddress> at = DebDropSymbolAddress(r);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->address, 0x180 + rp * 16 + 2);
+  err_clear();
+  r.info.reg = 0x0101;  // no place in memory
+  EXPECT_FALSE(DebDropSymbolAddress(r));
+  ASSERT_EQ(err_count(), 1);
+  EXPECT_EQ(err_number_at(0), 35u);
+  r.info.storage = kStorageGlobal;
+  r.address = {0xFF8010, 0, 0};
+  at = DebDropSymbolAddress(r);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->address, 0xFF8010u);
+  err_clear();
 }
 
 TEST_F(CoverageWindow, ProgramCounterUpdatesRedrawOnlyInAutomaticReference) {

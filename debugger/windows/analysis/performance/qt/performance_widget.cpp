@@ -18,6 +18,8 @@
 
 namespace {
 
+inline constexpr int kLeastResultRows = 3;
+
 QString q(const std::string& bytes) { return ui::qt::text(bytes); }
 QString tr_label(const char* en) { return ui::qt::text(ui::translated(en)); }
 
@@ -70,6 +72,11 @@ class PerformanceView : public QWidget, public DocView {
     connect(section_, &QComboBox::currentIndexChanged, this, [this](int i) {
       if (!syncing_) view_->SelectSection(i), show_model();
     });
+    // The form as made, with the time display's controls and a few result
+    // rows, is the least the frame shrinks to: switching to the count
+    // display and back never finds the controls squeezed.
+    main_->setMinimumHeight(main_->fontMetrics().height() * (kLeastResultRows + 1) + 8);
+    setMinimumSize(minimumSizeHint());
     setContextMenuPolicy(Qt::DefaultContextMenu);
     setFocusProxy(display_);
     frame_ = &frame;

@@ -31,6 +31,7 @@ TEST_F(FormViews, TheDisplayTypeHidesTheSectionAndSummaryInTheCountDisplay) {
   EXPECT_EQ(display->count(), 2);
   EXPECT_EQ(section->count(), 4);
   EXPECT_TRUE(section->isVisibleTo(frame));
+  const QSize form = frame->widget()->minimumSizeHint();
   display->setCurrentIndex(kPfmCountDisplay);
   EXPECT_FALSE(section->isVisibleTo(frame));
   EXPECT_FALSE(summary->isVisibleTo(frame));
@@ -39,6 +40,13 @@ TEST_F(FormViews, TheDisplayTypeHidesTheSectionAndSummaryInTheCountDisplay) {
   auto* results = frame->widget()->findChild<QTreeWidget*>("results");
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(results->headerItem()->text(0), "Event No");
+  // The count display's form is smaller; the frame still keeps the room
+  // the time display's controls were made with.
+  frame->resize(1, 1);
+  QApplication::processEvents();
+  EXPECT_GE(frame->widget()->width(), form.width());
+  EXPECT_GE(frame->widget()->height(), form.height());
+  EXPECT_GE(results->height(), results->fontMetrics().height() * 3);
 }
 
 TEST_F(FormViews, TheObjectKindChoosesTheListsRowsAndADoubleClickItsDetail) {

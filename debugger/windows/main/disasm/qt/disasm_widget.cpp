@@ -15,12 +15,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 #include "debugger/windows/bases/kinds/qt/common_frame.h"
 #include "debugger/windows/bases/kinds/qt/frame_host.h"
-#include "debugger/windows/bases/kinds/qt/split_frame.h"
+#include "debugger/windows/bases/kinds/qt/paned_view.h"
 
 namespace {
 
@@ -174,54 +173,14 @@ class DisasmWidget : public GridWidget {
   CDAsmDoc** doc_;
 };
 
-// The frame's client: one pane, or two after a split, each a view of its
-// own on the same document.
-class DisasmFrameView : public QWidget {
- public:
-  DisasmFrameView(CDAsmDoc& doc, CCmnFrame& frame) : QWidget(&frame), doc_(&doc) {
-    // The splitter makes its first pane while it is being made itself.
-    split_ = new CSplitFrame([this, &frame]() -> QWidget* { return make_pane(frame); }, this);
-    if (first_) split_->AttachGrid(*first_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(split_);
-    if (QWidget* first = split_->widget(0)) setFocusProxy(first);
-    frame.set_on_detach([this] { doc_ = nullptr; });
-  }
-  ~DisasmFrameView() override {
-    // The panes let go of the document before it goes.
-    doc_ = nullptr;
-    delete split_;
-  }
-
- private:
-  QWidget* make_pane(CCmnFrame& frame) {
-    if (!doc_) return nullptr;
-    const bool first = split_ == nullptr;
-    std::shared_ptr<CDAsmView> pane = first ? doc_->shared_view() : doc_->AddPane();
-    if (!pane) return nullptr;
-    auto* widget = new DisasmWidget(std::move(pane), &doc_, nullptr);
-    widget->setObjectName(first ? "disasm_grid" : "disasm_grid_2");
-    widget->on_context_menu = [widget, &frame](const QPoint& at) {
-      frame.ShowContextMenu(widget->viewport()->mapToGlobal(at));
-    };
-    if (first)
-      first_ = widget;
-    else
-      split_->AttachGrid(*widget);
-    return widget;
-  }
-  CDAsmDoc* doc_;
-  CSplitFrame* split_ = nullptr;
-  DisasmWidget* first_ = nullptr;
-};
-
 }  // namespace
 
 void DebRegisterDisasmView() {
   CDAsmDoc::SetScreenCells(DebScreenCells);
   DebRegisterViewMaker(kDisasmKind, [](CCmnDoc& doc, CCmnFrame& frame) -> QWidget* {
     auto* d = dynamic_cast<CDAsmDoc*>(&doc);
-    return d ? new DisasmFrameView(*d, frame) : nullptr;
+    if (!d) return nullptr;
+    return new CPanedView<CDAsmDoc, DisasmWidget>(*d, frame, QStringLiteral("disasm_grid"),
+                                                  [](CDAsmDoc& doc) { return doc.shared_view(); });
   });
 }
