@@ -275,10 +275,10 @@ bool CPrjPageTreeCtrl::IsAnySelectedMovable() const {
   return false;
 }
 
-int CPrjPageTreeCtrl::RemoveSubtreeFromModel(MstItem item) {
+int CPrjPageTreeCtrl::RemoveSubtreeFromModel(MstItem item, bool keep_files) {
   if (!IsDeletable(item)) return kPrjRemoveRefused;
   int flags = 0;
-  auto remove_one = [this, &flags](MstItem node) {
+  auto remove_one = [this, &flags, keep_files](MstItem node) {
     auto* member = dynamic_cast<CManPrjMember*>(ItemData(node));
     if (member == nullptr) {
       flags |= kPrjRemoveFailed;
@@ -287,7 +287,7 @@ int CPrjPageTreeCtrl::RemoveSubtreeFromModel(MstItem item) {
     int kind = member->GetKind();
     if (kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 11 || kind == 14)
       flags |= kPrjRemovedBuildInput;
-    if (kind == kManKindSetupFile) {
+    if (kind == kManKindSetupFile && !keep_files) {
       // The member names one file: its name is never read as a pattern.
       std::string path = member->GetFullPath();
       if (!path.empty() && ::unlink(path.c_str()) != 0 && errno != ENOENT)
@@ -299,7 +299,7 @@ int CPrjPageTreeCtrl::RemoveSubtreeFromModel(MstItem item) {
   for (MstItem child = GetChildItem(item); child != nullptr;) {
     MstItem next = GetNextSiblingItem(child);
     if (ItemHasChildren(child))
-      flags |= RemoveSubtreeFromModel(child);
+      flags |= RemoveSubtreeFromModel(child, keep_files);
     else if (IsDeletable(child))
       remove_one(child);
     else

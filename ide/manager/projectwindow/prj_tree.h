@@ -16,6 +16,9 @@ class CManProject;
 
 // The result flags of taking a subtree out of the model.
 inline constexpr int kPrjRemoveFailed = 1, kPrjRemoveRefused = 2, kPrjRemovedBuildInput = 4;
+// The result flags of a move or a drop.
+inline constexpr int kPrjMovedAcross = 1, kPrjMovedBuildInput = 2, kPrjMoveAddFailed = 4, kPrjMoveStopped = 8;
+inline constexpr int kPrjCursorArrow = 0, kPrjCursorMove = 6069, kPrjCursorNoMove = 6070, kPrjCursorNo = -1;
 
 // A set-up file's target type, its "Type" in "Debug Type" read as a
 // hexadecimal number; -1 when it cannot be read.
@@ -28,7 +31,9 @@ class CPrjPageTreeCtrl : public CMultiSelTreeCtrl {
   MstItem InsertManItem(MstItem parent, CManItem* object);
   int DeleteTreeItem(MstItem item) { return DeleteItem(item); }
   int DeleteSubtree(MstItem item);
-  int RemoveSubtreeFromModel(MstItem item);
+  // A set-up's file goes with its member unless the member is only
+  // moving elsewhere (keep_files), where the new member names that file.
+  int RemoveSubtreeFromModel(MstItem item, bool keep_files = false);
 
   // The picture of a model object; state -1 computes the option state.
   int GetImageForItem(CManItem* object, int state) const;
@@ -69,7 +74,36 @@ class CPrjPageTreeCtrl : public CMultiSelTreeCtrl {
   void OnItemExpanded(MstItem item, bool expanded);
   // Right button: the selection follows the item unless it is selected.
   void OnPrjRightButtonDown(MstItem hit);
+  // Drag and drop. The view tells presses, moves and releases with the
+  // item under the pointer; the press replaces the base's rules so that
+  // a press on a selected item keeps the selection for a drag.
+  int GetDragMode() const { return drag_mode_; }
+  MstItem GetDropHighlight() const { return drop_item_; }
+  void OnDragPress(MstItem hit, int modifiers, int x, int y);
+  void OnBeginDrag();
+  // The cursor to show: kPrjCursorArrow, kPrjCursorMove (6069),
+  // kPrjCursorNoMove (6070) or kPrjCursorNo.
+  int OnDragMove(MstItem hit, int x, int y, bool button_down);
+  void OnDragRelease();
+  MstItem FindDropTarget(MstItem hit) const;
+  int MoveItem(MstItem target, MstItem item);
+  // Files and folders dropped from outside onto hit; the result flags.
+  int DropFiles(MstItem hit, const std::vector<std::string>& paths);
+
   // The open command's target, told by Return and double click.
   std::function<void(MstItem)> on_open;
   std::function<void(MstItem)> on_delete_key;
+
+ private:
+  MstItem place_in_project(MstItem target, MstItem item, CManProject* to, bool across, int& flags);
+  int move_children(MstItem from, MstItem to_item, CManProject* to, bool across);
+  int drag_mode_ = 0;
+  int drag_x_ = 0, drag_y_ = 0;
+  MstItem drop_item_ = nullptr;
 };
+
+// 1 while a build, make or compile holds the builder.
+bool PrjBuildRunning();
+// Linker and librarian entries of every configuration written again and
+// the other modules told of the change.
+void PrjRenewProject(CManProject* project);
