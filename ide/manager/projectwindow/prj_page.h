@@ -74,8 +74,8 @@ class CPrjPage : public ManProjectPage {
   MstItem root_ = nullptr;
 };
 
-// The page of the open workspace made by the host: a host with windows
-// registers how it makes the page's widget; without one there is no page.
+// How a host with windows makes the page's widget; without one there is
+// no page.
 using PrjPageMaker = void* (*)(CPrjPage& page);
 void PrjSetPageMaker(PrjPageMaker maker);
 PrjPageMaker PrjGetPageMaker();

@@ -21,6 +21,7 @@
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/settings_io.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/shared/file_list_box.h"
 
 namespace {
@@ -145,10 +146,10 @@ MAN_EXPORT void AddMenuItem(int kind, void* list_box) {
   box->add(head + " : " + active->GetName(), ManSaveProjectAsCallback);
 }
 
-MAN_EXPORT int EditFindText(const char*, void*, int, int) {
-  // The project tree takes a search only while it has the focus, which a
-  // module without its window never has: the next module is asked.
-  return 0;
+MAN_EXPORT int EditFindText(const char* text, void*, int forward, int match_case) {
+  // The project tree takes a search only while it has the focus; else the
+  // next module is asked.
+  return PrjEditFindText(text != nullptr ? text : "", forward != 0, match_case != 0);
 }
 
 MAN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {
