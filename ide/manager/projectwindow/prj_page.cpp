@@ -103,6 +103,8 @@ ManTreeItem CPrjPage::insert_item(ManTreeItem parent, CManItem* object, const st
     if (dynamic_cast<CManProject*>(object) == nullptr || root_ == nullptr) return nullptr;
     MstItem item = tree_.InsertItem(quoted(text), kPrjImageProject, object, root_);
     tree_.Expand(root_, kMstExpand);
+    // A project opens showing its folders and members.
+    item->expanded = true;
     return item;
   }
   MstItem p = node(parent);

@@ -10,6 +10,7 @@
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -17,7 +18,6 @@
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/save_as.h"
-#include "ide/manager/projectwindow/page_life.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/forward/dll_func_wrap.h"
@@ -21,7 +22,6 @@
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/settings_io.h"
-#include "ide/manager/projectwindow/page_life.h"
 #include "ide/shared/file_list_box.h"
 
 namespace {
