@@ -45,6 +45,13 @@ run make 0 "$work/c/app.wsp"
 shot_ok hq513s_make.png
 [ -f c/Debug/ABS/app.abs ] || { echo "the Make from the build toolbar wrote no module"; cat make.out; fail=1; }
 
+# The project page of that workspace given on the command line: the
+# workspace, the project in bold with its folders and members, each with
+# the picture of its kind.
+printf 'wait 1200\nshot %s\nquit\n' "$shots/prj-tree.png" > tree.txt
+run tree 0 "$work/c/app.wsp"
+shot_ok prj-tree.png
+
 # A debug session inside the IDE: the stand-in manager in slot 1 names the
 # set-up file (which lists the three windows and where they stand), the
 # program and its chip.

@@ -56,6 +56,9 @@ int ManCompileMember(CManFileMember* member);
 int ManMake();
 int ManBuild();
 int ManLinkProject(CManProject* project);
+// Make (make 1) or Build (0) of the project's current configuration, as
+// the project window starts them for a project that need not be active.
+int ManMakeProject(CManProject* project, int make);
 void ManUpdateAllDependencies();
 // The Abort command: the flag, the running tool stopped, 8432.
 void ManAbort();

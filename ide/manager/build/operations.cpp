@@ -62,11 +62,10 @@ void offer_load(CManProject* project, int result, bool linked_test, int linked) 
   }
 }
 
-// Make (make 1) and Build (0) of the active project.
-int make_or_build(int make) {
+// Make (make 1) and Build (0) of a configuration.
+int make_or_build(int make, CManConfig* config) {
   CManBuilder* b = builder();
   if (b == nullptr || !ManIsWorkspaceOpen()) return -1;
-  CManConfig* config = active_config();
   if (config == nullptr) return -1;
   if (!b->BeginOperation(make ? kManOpMake : kManOpBuild)) return -1;
   if (!on_demand_allows() || !save_documents()) {
@@ -133,9 +132,13 @@ int ManCompileMember(CManFileMember* member) {
   return result;
 }
 
-int ManMake() { return make_or_build(1); }
+int ManMake() { return make_or_build(1, active_config()); }
 
-int ManBuild() { return make_or_build(0); }
+int ManBuild() { return make_or_build(0, active_config()); }
+
+int ManMakeProject(CManProject* project, int make) {
+  return project != nullptr ? make_or_build(make, project->GetCurrentConfig()) : -1;
+}
 
 int ManLinkProject(CManProject* project) {
   CManBuilder* b = builder();

@@ -458,9 +458,11 @@ void ManFinishMemberAdd(CManProject& project, int& bits, int options) {
 
 namespace {
 
-bool is_folder(const std::string& path) {
+// A folder of its own, not a link to one: a link to a folder above would
+// make the walk endless.
+bool is_real_folder(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool is_file(const std::string& path) {
@@ -489,7 +491,7 @@ int add_folder(CManProject& project, const std::string& root, const std::string&
   if (recurse) {
     for (const std::string& n : names) {
       const std::string sub = folder + n;
-      if (sub.size() + 1 >= static_cast<size_t>(PATH_MAX) || !is_folder(sub)) continue;
+      if (sub.size() + 1 >= static_cast<size_t>(PATH_MAX) || !is_real_folder(sub)) continue;
       ManTreeItem sub_item = item;
       if (project.GetFileFormat() != kManFormatOld) {
         std::string relative;

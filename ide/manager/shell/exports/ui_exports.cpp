@@ -10,6 +10,7 @@
 #include "ide/manager/model/builder.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -37,16 +38,25 @@ MAN_EXPORT void* UviManGetProjectToolBar() {
   return m ? m->GetBarWindow(kManProjectBarId) : nullptr;
 }
 
-MAN_EXPORT int UviManPrjPageIsFocus() { return 0; }
-
-MAN_EXPORT int UviManDLLGetPrjSelectItem(char* buffer, int) {
-  if (buffer) buffer[0] = '\0';
-  return 0;
+MAN_EXPORT int UviManPrjPageIsFocus() {
+  ManExportScope scope;
+  return PrjPageIsFocus();
 }
 
-MAN_EXPORT void UviManProperty() {}
+MAN_EXPORT int UviManDLLGetPrjSelectItem(char* buffer, int size) {
+  ManExportScope scope;
+  return PrjGetSelectItem(buffer, size);
+}
 
-MAN_EXPORT int UviManHideFunction(int, int) { return 0; }
+MAN_EXPORT void UviManProperty() {
+  ManExportScope scope;
+  PrjShowProperties();
+}
+
+MAN_EXPORT int UviManHideFunction(int mode, int) {
+  ManExportScope scope;
+  return PrjHideFunction(mode);
+}
 
 MAN_EXPORT int UviManOpenProject() {
   ManExportScope scope;

@@ -230,3 +230,22 @@ std::string ManModuleHost::debugger_source_file() {
   if (ManDebCheckActiveMDISource() == 0) return {};
   return active_document_file();
 }
+
+namespace {
+ManProjectPage* (*open_page_hook)() = nullptr;
+void (*close_page_hook)() = nullptr;
+}  // namespace
+
+void ManSetProjectPageHooks(ManProjectPage* (*open)(), void (*close)()) {
+  open_page_hook = open;
+  close_page_hook = close;
+}
+
+void ManModuleHost::create_project_page() {
+  if (open_page_hook != nullptr) page_ = open_page_hook();
+}
+
+void ManModuleHost::destroy_project_page() {
+  page_ = nullptr;
+  if (close_page_hook != nullptr) close_page_hook();
+}

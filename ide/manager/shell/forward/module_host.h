@@ -11,6 +11,10 @@
 #include "ide/manager/shell/forward/dll_func_wrap.h"
 #include "ide/manager/util/host.h"
 
+// How the project window's page is made and removed, told by its view
+// as the module loads; without a view there is no page.
+void ManSetProjectPageHooks(ManProjectPage* (*open)(), void (*close)());
+
 class ManModuleHost : public ManHost {
  public:
   ManModuleHost();
@@ -46,6 +50,8 @@ class ManModuleHost : public ManHost {
   std::string active_document_file() override;
   std::string debugger_source_file() override;
 
+  void create_project_page() override;
+  void destroy_project_page() override;
   // The project window's page while one is shown (null: none).
   void set_project_page(ManProjectPage* page) { page_ = page; }
 

@@ -10,6 +10,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/forward/dll_func_wrap.h"
@@ -145,10 +146,10 @@ MAN_EXPORT void AddMenuItem(int kind, void* list_box) {
   box->add(head + " : " + active->GetName(), ManSaveProjectAsCallback);
 }
 
-MAN_EXPORT int EditFindText(const char*, void*, int, int) {
-  // The project tree takes a search only while it has the focus, which a
-  // module without its window never has: the next module is asked.
-  return 0;
+MAN_EXPORT int EditFindText(const char* text, void*, int forward, int match_case) {
+  // The project tree takes a search only while it has the focus; else the
+  // next module is asked.
+  return PrjEditFindText(text != nullptr ? text : "", forward != 0, match_case != 0);
 }
 
 MAN_EXPORT void GetDLLVersion(int* a, int* b, int* c, int* d) {

@@ -1,0 +1,102 @@
+#include "ide/manager/projectwindow/page_life.h"
+
+#include <cstring>
+#include <memory>
+
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/projectwindow/prj_commands.h"
+#include "ide/manager/projectwindow/prj_page.h"
+#include "ide/manager/shell/forward/forwarders.h"
+#include "ide/manager/shell/forward/module_host.h"
+#include "ide/manager/shell/manager/manager.h"
+#include "ide/manager/util/host.h"
+
+namespace {
+
+struct OpenPage {
+  CPrjPage page;
+  PrjCommands commands{page.Tree()};
+};
+std::unique_ptr<OpenPage> open_page;
+
+bool workspace_has_projects() {
+  CManWorkspace* w = ManGetWorkspace();
+  return w != nullptr && w->GetProjectCount() > 0;
+}
+
+}  // namespace
+
+CPrjPage* PrjGetOpenPage() { return open_page ? &open_page->page : nullptr; }
+PrjCommands* PrjGetOpenCommands() { return open_page ? &open_page->commands : nullptr; }
+
+void PrjOpenPage() {
+  PrjPageMaker maker = PrjGetPageMaker();
+  if (maker == nullptr) return;
+  PrjClosePage();
+  open_page = std::make_unique<OpenPage>();
+  CPrjPage& page = open_page->page;
+  page.Create(ManGetWorkspace());
+  page.on_properties = [] { PrjGetOpenCommands()->Run(kPrjCmdProperties); };
+  page.Tree().on_open = [](MstItem) { PrjGetOpenCommands()->OpenSelectedItem(); };
+  page.Tree().on_find_report = [](bool found) {
+    if (CManager* m = ManGetManager()) m->SetStatusText(PrjPageText(found ? 8705 : 8706));
+  };
+  page.widget = maker(page);
+  if (page.widget != nullptr) {
+    ManCmnSetManPageWnd(page.widget);
+    ManCmnDockAddPage(page.widget, nullptr, PrjPageText(kPrjPageTitle).c_str(), 0x00ff00);
+  }
+}
+
+void PrjInstallPage(PrjPageMaker maker) {
+  PrjSetPageMaker(maker);
+  ManSetProjectPageHooks(
+      [] {
+        PrjOpenPage();
+        return static_cast<ManProjectPage*>(PrjGetOpenPage());
+      },
+      [] { PrjClosePage(); });
+}
+
+void PrjClosePage() {
+  if (!open_page) return;
+  if (open_page->page.widget != nullptr) {
+    ManCmnSetManPageWnd(nullptr);
+    ManCmnDockRemovePage(kPrjPageId);
+  }
+  open_page.reset();
+}
+
+int PrjPageIsFocus() {
+  CPrjPage* page = PrjGetOpenPage();
+  return page != nullptr && workspace_has_projects() && page->Tree().HasFocus() ? 1 : 0;
+}
+
+int PrjHideFunction(int mode) {
+  CPrjPage* page = PrjGetOpenPage();
+  if (mode == 1 && page != nullptr && workspace_has_projects())
+    for (const std::string& line : page->DumpTree()) ManCmnDisplayString((line + "\r\n").c_str(), 0);
+  return 0;
+}
+
+int PrjGetSelectItem(char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return 0;
+  buffer[0] = '\0';
+  CPrjPage* page = PrjGetOpenPage();
+  if (page == nullptr) return 0;
+  std::string text = page->Tree().GetSelectedItemText(true);
+  if (text.size() >= static_cast<size_t>(size)) text.resize(static_cast<size_t>(size) - 1);
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<int>(text.size());
+}
+
+void PrjShowProperties() {
+  if (PrjCommands* commands = PrjGetOpenCommands()) commands->Run(kPrjCmdProperties);
+}
+
+int PrjEditFindText(const std::string& text, bool forward, bool match_case) {
+  CPrjPage* page = PrjGetOpenPage();
+  if (page == nullptr || !page->Tree().HasFocus()) return 0;
+  if (!text.empty()) page->Tree().FindItemText(text, forward, match_case);
+  return 1;
+}

@@ -1,0 +1,319 @@
+#include "ide/manager/projectwindow/prj_commands.h"
+
+#include <algorithm>
+#include <map>
+
+#include "ide/manager/build/engine.h"
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/item/item.h"
+#include "ide/manager/model/item/kinds.h"
+#include "ide/manager/model/project/project.h"
+#include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/shell/forward/forwarders.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/messages.h"
+
+namespace {
+
+constexpr uint32_t kMsgRevert = 8008, kMsgRemoveProject = 8010, kMsgDeleteFiles = 8007, kMsgCannotDelete = 8054,
+                   kMsgEndDebug = 8328, kMsgRestartDebug = 8321;
+constexpr uint32_t kPlainFiles = kPrjClassC | kPrjClassCpp | kPrjClassAsm | kPrjClassObject | kPrjClassLibrary |
+                                 kPrjClassRelocatable | kPrjClassHeader | kPrjClassOther;
+
+std::map<std::string, PrjDialogRunner>& runners() {
+  static std::map<std::string, PrjDialogRunner> table;
+  return table;
+}
+
+bool yes(uint32_t id) { return ManMessageBox(id, {}, {}, 0, kManBoxYesNo) == kManAnswerYes; }
+
+const char* compile_text(bool japanese, bool assemble) {
+  if (assemble) return japanese ? "ｱｾﾝﾌﾞﾙ" : "Assemble";
+  return japanese ? "ｺﾝﾊﾟｲﾙ" : "Compile";
+}
+
+void disable_all(std::vector<PrjMenuItem>& items, const std::function<bool(uint32_t)>& enabled) {
+  for (PrjMenuItem& i : items) {
+    if (i.command == kPrjSubMenu)
+      disable_all(i.items, enabled);
+    else if (i.command != 0 && i.enabled)
+      i.enabled = enabled(i.command);
+  }
+}
+
+}  // namespace
+
+int PrjPopupForItem(uint32_t item_class, const std::string& label) {
+  switch (item_class) {
+    case kPrjClassWorkspace: return 13;
+    case kPrjClassProject: return 4;
+    case kPrjClassLink: return 14;
+    case kPrjClassFolder: return 5;
+    case kPrjClassFixedFolder: return label == "Dependencies" ? 6 : label == "Debug" ? 11 : -1;
+    case kPrjClassC: case kPrjClassCpp: case kPrjClassAsm: return 0;
+    case kPrjClassObject: case kPrjClassLibrary: case kPrjClassRelocatable: return 1;
+    case kPrjClassHeader: case kPrjClassOther: return 3;
+    case kPrjClassDependency: case kPrjClassConfigSource: return 2;
+    case kPrjClassSetup: case kPrjClassCurrentSetup: return 12;
+    default: return -1;
+  }
+}
+
+std::vector<PrjMenuItem> PrjLoadPopup(int position) {
+  std::vector<PrjMenuItem> items;
+  for (const PrjMenuRow& r : kPrjMenu) {
+    if (r.popup != position) continue;
+    PrjMenuItem item{r.command, r.text != nullptr ? r.text : "", !r.grayed, {}};
+    if (r.level == 1 && !items.empty())
+      items.back().items.push_back(item);
+    else
+      items.push_back(item);
+  }
+  return items;
+}
+
+void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner) {
+  runners()[class_name] = std::move(runner);
+}
+
+int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject) {
+  ManModalRequest request;
+  request.template_id = template_id;
+  auto it = runners().find(class_name);
+  if (it != runners().end() && it->second) request.show = [&]() { return it->second(subject); };
+  request.data = subject;
+  return ManGetHost().modal(request);
+}
+
+bool PrjCommands::is_debugging() const {
+  return debugging ? debugging() : ManGetHost().debug_session_running() != 0;
+}
+
+CManProject* PrjCommands::project() const { return tree_.GetOwningProject(tree_.GetCaret()); }
+
+bool PrjCommands::project_active() const {
+  CManWorkspace* w = ManGetWorkspace();
+  return w != nullptr && project() != nullptr && w->GetActiveProject() == project();
+}
+
+std::vector<PrjMenuItem> PrjCommands::ContextMenu(MstItem item) {
+  if (item == nullptr) return {};
+  const uint32_t c = tree_.GetItemClass(item);
+  const int position = PrjPopupForItem(c, item->text);
+  if (position < 0) return {};
+  std::vector<PrjMenuItem> menu = PrjLoadPopup(position);
+  const bool japanese = (ManGetHost().language_id() & 0xffff) == kManLanguageJapanese;
+  if (position == 0)
+    for (PrjMenuItem& i : menu)
+      if (i.command == kPrjCmdCompile) i.text = std::string(compile_text(japanese, c == kPrjClassAsm)) + " " + item->text;
+  if (position == 12 && c == kPrjClassCurrentSetup && is_debugging() && project_active())
+    for (PrjMenuItem& i : menu)
+      if (i.command == kPrjCmdStartDebug) {
+        i.command = kPrjCmdEndDebug;
+        i.text = japanese ? "ﾃﾞﾊﾞｯｸﾞの終了" : "End debugging";
+      }
+  if (tree_.GetSelectedCount() == 1 && (position == 0 || tree_.GetItemKind(item) == kManKindTarget)) {
+    // The list files of the source or the project; the configuration's
+    // outputs are not listed here yet, so the sub-menu keeps its "none".
+    menu.push_back(PrjMenuItem{0, "", true, {}});
+    PrjMenuItem lists{kPrjSubMenu, japanese ? "ﾘｽﾄﾌｧｲﾙを開く" : "Open list file", true, PrjLoadPopup(7)};
+    menu.push_back(lists);
+  }
+  disable_all(menu, [this](uint32_t command) { return IsEnabled(command); });
+  return menu;
+}
+
+bool PrjCommands::IsEnabled(uint32_t command) {
+  const bool running = PrjBuildRunning();
+  const bool several = tree_.GetSelectedCount() > 1;
+  const bool debugging_now = is_debugging();
+  MstItem caret = tree_.GetCaret();
+  switch (command) {
+    case kPrjCmdOpen: {
+      if (several) return false;
+      bool all_config = tree_.GetSelectedCount() > 0;
+      for (MstItem s : tree_.SelectionList()) all_config &= tree_.GetItemKind(s) == kManKindConfigSource;
+      return !(all_config && running);
+    }
+    case kPrjCmdCompile: return !running && !several;
+    case kPrjCmdDelete: return !running && tree_.IsDeletable(caret);
+    case kPrjCmdRevert: return !running;
+    case kPrjCmdProperties: {
+      if (!several) return true;
+      if (running) return false;
+      for (MstItem s : tree_.SelectionList())
+        if ((tree_.GetItemClass(s) & ~kPlainFiles) != 0 || tree_.GetItemClass(s) == 0) return false;
+      return true;
+    }
+    case kPrjCmdSettings: return !running;
+    case kPrjCmdMake:
+    case kPrjCmdBuild: {
+      if (several || running) return false;
+      CManProject* p = project();
+      return !(p != nullptr && p->GetKind() == 4 && !project_active());
+    }
+    case kPrjCmdLink:
+    case kPrjCmdLinkOrder:
+    case kPrjCmdAddFiles:
+    case kPrjCmdAddDirectory:
+    case kPrjCmdRemoveSubProject: return !several && !running;
+    case kPrjCmdNewFolder: return !running && !several && caret != nullptr;
+    case kPrjCmdActiveProject:
+    case kPrjCmdNewProject:
+    case kPrjCmdExistingProject: return !several && !running && !debugging_now;
+    case kPrjCmdRemoveProject: return !several && !running && !(debugging_now && project_active());
+    case kPrjCmdNewSetup:
+    case kPrjCmdBrowseSetup:
+    case kPrjCmdChangeSetup: return !several && !debugging_now;
+    case kPrjCmdStartDebug: return !several && project_active();
+    case kPrjCmdEndDebug: return debugging_now && !several && project_active();
+    case kPrjCmdOpenAsm: return false;
+    default:
+      // The list and HEX files of the menus, and the source-control items
+      // no provider serves on this system.
+      return false;
+  }
+}
+
+int PrjCommands::Run(uint32_t command) {
+  if (!IsEnabled(command)) return 0;
+  MstItem caret = tree_.GetCaret();
+  CManItem* subject = tree_.ItemData(caret);
+  CManProject* p = project();
+  switch (command) {
+    case kPrjCmdOpen:
+    case kPrjCmdStartDebug: return OpenSelectedItem();
+    case kPrjCmdCompile: return ManCmnCompile(), 1;
+    case kPrjCmdDelete: return DeleteSelectedItems();
+    case kPrjCmdRevert:
+      if (!yes(kMsgRevert)) return 0;
+      for (MstItem s : std::vector<MstItem>(tree_.SelectionList())) RevertItemOptions(s);
+      return 1;
+    case kPrjCmdProperties: return PrjRunDialog("CManGuiFileProperty", 0, subject), 1;
+    case kPrjCmdSettings: return PrjRunDialog("CManGuiPrjSetting", 0, subject), 1;
+    case kPrjCmdMake:
+    case kPrjCmdBuild: return build(command);
+    case kPrjCmdLink: return p != nullptr ? (ManLinkProject(p), 1) : 0;
+    case kPrjCmdLinkOrder: return PrjRunDialog("CManGuiLinkOrder", 5273, p), 1;
+    case kPrjCmdNewFolder: return PrjRunDialog("CManGuiNewFolder", 5291, subject), 1;
+    case kPrjCmdAddFiles: return PrjRunDialog("CManGuiPrjMbr", 5205, subject), 1;
+    case kPrjCmdAddDirectory: return PrjRunDialog("CManGuiPrjMbrFolder", 5205, subject), 1;
+    case kPrjCmdActiveProject: return p != nullptr ? (ManSetActiveProject(p), 1) : 0;
+    case kPrjCmdRemoveProject: return p != nullptr && yes(kMsgRemoveProject) ? ManRemoveProject(p) : 0;
+    case kPrjCmdRemoveSubProject: {
+      MstItem parent = tree_.GetParentItem(caret);
+      auto* owner = dynamic_cast<CManProject*>(tree_.ItemData(parent));
+      if (tree_.GetItemClass(caret) != kPrjClassLink || owner == nullptr) return 0;
+      return ManUnlinkSubProjectByName(owner->GetName(), caret->text);
+    }
+    case kPrjCmdNewProject: return PrjRunDialog("CManGuiWspNewSheet", 0, nullptr), 1;
+    case kPrjCmdExistingProject: return PrjRunDialog("CManGuiPrjExist", 0, nullptr), 1;
+    case kPrjCmdNewSetup:
+    case kPrjCmdBrowseSetup: return PrjRunDialog("CManGuiNewSetup", 5302, p), 1;
+    case kPrjCmdChangeSetup: return PrjRunDialog("CManSetupWizard", 0, subject), 1;
+    case kPrjCmdEndDebug: return is_debugging() && yes(kMsgEndDebug) ? (ManDebRunDbgEnd(), 1) : 0;
+    default: return 0;
+  }
+}
+
+int PrjCommands::build(uint32_t command) {
+  CManProject* p = project();
+  if (p == nullptr) return 0;
+  ManMakeProject(p, command == kPrjCmdMake ? 1 : 0);
+  return 1;
+}
+
+int PrjCommands::OpenSelectedItem() {
+  if (tree_.GetSelectedCount() > 1) return 0;
+  MstItem caret = tree_.GetCaret();
+  const int kind = tree_.GetFileKind(caret);
+  const std::string path = tree_.GetItemPathText(caret);
+  if (kind == 0 || path.empty()) return 0;
+  switch (kind) {
+    case kManKindC:
+    case kManKindAsm:
+    case kManKindCpp:
+    case kManKindHeader: return ManFrmOpenSourceFile(path.c_str(), 0), 1;
+    case kManKindOther:
+    case kManKindDependency: return ManCmnOpenFileLine(path.c_str(), 0), 1;
+    case kManKindSetupFile: {
+      if (!project_active()) return 0;
+      CManConfig* config = project()->GetCurrentConfig();
+      CManPrjMember* current = config != nullptr ? config->GetCurrentSetupFile() : nullptr;
+      auto* member = dynamic_cast<CManPrjMember*>(tree_.ItemData(caret));
+      const bool is_current = current != nullptr && current == member;
+      if (is_debugging()) {
+        if (is_current) {
+          if (yes(kMsgEndDebug)) ManDebRunDbgEnd();
+          return 1;
+        }
+        if (!yes(kMsgRestartDebug)) return 0;
+        ManDebRunDbgEnd();
+      }
+      if (!is_current && config != nullptr && member != nullptr) {
+        MstItem old = current != nullptr ? const_cast<MstItem>(static_cast<const MstNode*>(current->GetTreeItem())) : nullptr;
+        config->SetCurrentSetupFile(member);
+        tree_.UpdateItemImage(old, -1);
+        tree_.UpdateItemImage(caret, -1);
+      }
+      ManDebRunDbgStart(0);
+      return 1;
+    }
+    default: return 0;
+  }
+}
+
+int PrjCommands::DeleteSelectedItems() {
+  if (!yes(kMsgDeleteFiles)) return 0;
+  int all = 0;
+  std::vector<CManProject*> changed;
+  // Items below a selected folder go with it: only the tops are walked,
+  // so no handle is used after its subtree went.
+  std::vector<MstItem> tops;
+  for (MstItem s : tree_.SelectionList()) {
+    bool inside = false;
+    for (MstItem p = tree_.GetParentItem(s); p != nullptr && !inside; p = tree_.GetParentItem(p))
+      inside = tree_.IsSelected(p) && tree_.IsDeletable(p);
+    if (!inside) tops.push_back(s);
+  }
+  for (MstItem s : tops) {
+    if (!tree_.IsDeletable(s)) continue;
+    CManProject* owner = tree_.GetOwningProject(s);
+    int flags = tree_.RemoveSubtreeFromModel(s);
+    all |= flags;
+    if ((flags & kPrjRemovedBuildInput) && std::find(changed.begin(), changed.end(), owner) == changed.end())
+      changed.push_back(owner);
+  }
+  if (all & kPrjRemoveFailed) {
+    ManMessageBox(kMsgCannotDelete);
+  } else if (MstItem caret = tree_.GetCaret()) {
+    tree_.DeselectAll();
+    tree_.SetAnchor(caret);
+    tree_.AddToSelection(caret);
+  }
+  for (CManProject* p : changed) PrjRenewProject(p);
+  return (all & kPrjRemoveFailed) ? 0 : 1;
+}
+
+void PrjCommands::RevertItemOptions(MstItem item) {
+  if (item == nullptr) return;
+  const int kind = tree_.GetItemKind(item);
+  if (kind != kManKindFolder && kind != kManKindC && kind != kManKindAsm && kind != kManKindCpp) return;
+  CManProject* p = tree_.GetOwningProject(item);
+  CManConfig* config = p != nullptr ? p->GetCurrentConfig() : nullptr;
+  if (config == nullptr) return;
+  for (MstItem c = tree_.GetChildItem(item); c != nullptr;) {
+    MstItem next = tree_.GetNextSiblingItem(c);
+    RevertItemOptions(c);
+    c = next;
+  }
+  auto* member = dynamic_cast<CManPrjMember*>(tree_.ItemData(item));
+  if (member == nullptr || kind == kManKindFolder) return;
+  ManPos pos = nullptr;
+  if (config->FindToolOptionEntryExact(member, member->GetKind(), &pos) != nullptr) {
+    config->RemoveToolOptionEntry(pos);
+    p->MarkModified();
+  }
+  tree_.UpdateItemImage(item, -1);
+}

@@ -1,0 +1,56 @@
+// The project tree's context menus and commands: which pop-up an item
+// class gets, what each command does to the selection and when it is
+// offered. Dialogs of their own are reached by class name through
+// runners their views register, else through the host's modal question.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ide/manager/projectwindow/menu_table.h"
+#include "ide/manager/projectwindow/prj_tree.h"
+
+struct PrjMenuItem {
+  uint32_t command = 0;  // 0: a separator; kPrjSubMenu: a sub-menu
+  std::string text;
+  bool enabled = true;
+  std::vector<PrjMenuItem> items;
+};
+
+// The pop-up position of an item class and label; -1 for none.
+int PrjPopupForItem(uint32_t item_class, const std::string& label);
+// The rows of a pop-up as a menu, every command still enabled.
+std::vector<PrjMenuItem> PrjLoadPopup(int position);
+
+// A dialog of another part of the manager, run for the item the command
+// works on: the button that ended it (kManAnswerOk, kManAnswerCancel).
+using PrjDialogRunner = std::function<int(CManItem* subject)>;
+void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner);
+int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject);
+
+class PrjCommands {
+ public:
+  explicit PrjCommands(CPrjPageTreeCtrl& tree) : tree_(tree) {}
+
+  // The context menu of item, every entry with its enable state.
+  std::vector<PrjMenuItem> ContextMenu(MstItem item);
+  bool IsEnabled(uint32_t command);
+  // 1 when the command ran.
+  int Run(uint32_t command);
+
+  int OpenSelectedItem();
+  int DeleteSelectedItems();
+  void RevertItemOptions(MstItem item);
+
+  // 1 while the debugger has a session.
+  std::function<bool()> debugging;
+
+ private:
+  bool is_debugging() const;
+  CManProject* project() const;
+  bool project_active() const;
+  int build(uint32_t command);
+  CPrjPageTreeCtrl& tree_;
+};

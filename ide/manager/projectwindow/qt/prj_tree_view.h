@@ -1,0 +1,72 @@
+// The project page's view: a QTreeView over the tree model. Clicks, keys,
+// drags and drops are told to the model, whose selection list and anchor
+// the view's selection then shows; Qt's own extended selection is never
+// used, so the order of the selection stays the model's.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QTreeView>
+#include <functional>
+
+#include "ide/manager/projectwindow/prj_commands.h"
+#include "ide/manager/projectwindow/prj_page.h"
+
+class QMenu;
+
+class PrjTreeModel : public QAbstractItemModel {
+  Q_OBJECT
+ public:
+  explicit PrjTreeModel(CPrjPageTreeCtrl& tree, QObject* parent = nullptr) : QAbstractItemModel(parent), tree_(tree) {}
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+  QModelIndex parent(const QModelIndex& child) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& = {}) const override { return 1; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QModelIndex index_of(MstItem item) const;
+  static MstItem item_of(const QModelIndex& index) { return static_cast<MstItem>(index.internalPointer()); }
+  void reload() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  CPrjPageTreeCtrl& tree_;
+};
+
+class PrjTreeView : public QTreeView {
+  Q_OBJECT
+ public:
+  PrjTreeView(CPrjPage& page, PrjCommands& commands, QWidget* parent = nullptr);
+  ~PrjTreeView() override;
+  // Shows the model's items, expansion, selection and caret again.
+  void sync();
+  // The context menu of item as a Qt menu, its actions running commands.
+  QMenu* build_menu(MstItem item);
+  // How a built menu is shown; tests look at it instead.
+  std::function<void(QMenu&, const QPoint&)> show_menu;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  MstItem hit(const QPoint& pos, bool* on_button = nullptr) const;
+  void popup_for_selection(const QPoint& pos);
+  void apply_expansion(MstItem parent);
+  CPrjPage& page_;
+  PrjCommands& commands_;
+  PrjTreeModel model_;
+  bool syncing_ = false;
+};
+
+// The picture of the tree's image n, drawn at size pixels.
+QIcon PrjPictureIcon(int image, int size);

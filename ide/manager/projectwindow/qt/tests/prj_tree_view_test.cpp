@@ -1,0 +1,135 @@
+// The project page's view offscreen over a workspace of two projects:
+// clicks and keys reach the model's selection, the context menu, a drag
+// between folders, and files dropped as a uri list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/qt/prj_tree_view.h"
+
+namespace {
+
+class PrjTreeViewTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    host.page = &page;
+    w = open_workspace();
+    page.Create(w);
+    alpha = w->CreateProject(new_project("alpha.prj"));
+    ASSERT_NE(alpha, nullptr);
+    f = ManAddMember(*alpha, "F", kManKindFolder, nullptr);
+    g = ManAddMember(*alpha, "G", kManKindFolder, nullptr);
+    a = ManAddMember(*alpha, write("alpha/a.c"), 0, f->GetTreeItem());
+    b = ManAddMember(*alpha, write("alpha/b.asm"), 0, f->GetTreeItem());
+    CPrjPageTreeCtrl& t = page.Tree();
+    for (MstItem n : {page.Root(), item(alpha->GetTreeItem()), item(f->GetTreeItem())}) t.Expand(n, kMstExpand);
+    view = std::make_unique<PrjTreeView>(page, commands);
+    view->resize(300, 400);
+    view->show();
+    view->setFocus();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    view.reset();
+    ModelTest::TearDown();
+    host.page = nullptr;
+  }
+  static MstItem item(ManTreeItem i) { return const_cast<MstItem>(static_cast<const MstNode*>(i)); }
+  QPoint center(CManPrjMember* m) const {
+    return view->visualRect(view->model()->index(0, 0).isValid() ? index(m) : QModelIndex()).center();
+  }
+  QModelIndex index(CManPrjMember* m) const {
+    return static_cast<PrjTreeModel*>(view->model())->index_of(item(m->GetTreeItem()));
+  }
+  std::vector<MstItem> selected() { return page.Tree().SelectionList(); }
+  CPrjPage page;
+  PrjCommands commands{page.Tree()};
+  std::unique_ptr<PrjTreeView> view;
+  CManWorkspace* w = nullptr;
+  CManProject* alpha = nullptr;
+  CManPrjMember *f = nullptr, *g = nullptr, *a = nullptr, *b = nullptr;
+};
+
+TEST_F(PrjTreeViewTest, ClicksAndKeysDriveTheModelsSelection) {
+  QWidget* vp = view->viewport();
+  QTest::mouseClick(vp, Qt::LeftButton, {}, center(a));
+  EXPECT_EQ(selected(), std::vector<MstItem>({item(a->GetTreeItem())}));
+  QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, center(g));
+  EXPECT_EQ(selected(), std::vector<MstItem>({item(a->GetTreeItem()), item(g->GetTreeItem())}));
+  // The view shows the model's set.
+  EXPECT_TRUE(view->selectionModel()->isSelected(index(a)));
+  EXPECT_TRUE(view->selectionModel()->isSelected(index(g)));
+  EXPECT_FALSE(view->selectionModel()->isSelected(index(b)));
+  QTest::mouseClick(vp, Qt::LeftButton, {}, center(a));
+  QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(selected(), std::vector<MstItem>({item(a->GetTreeItem()), item(b->GetTreeItem())}));
+  // Return on a folder closes it.
+  QTest::mouseClick(vp, Qt::LeftButton, {}, center(f));
+  QTest::keyClick(view.get(), Qt::Key_Return);
+  EXPECT_FALSE(view->isExpanded(index(f)));
+  EXPECT_EQ(item(f->GetTreeItem())->image, kPrjImageFolder);
+}
+
+TEST_F(PrjTreeViewTest, RightButtonShowsTheMenuOfTheItemsClass) {
+  QStringList texts;
+  view->show_menu = [&](QMenu& menu, const QPoint&) {
+    for (QAction* act : menu.actions())
+      if (!act->isSeparator()) texts << act->text();
+  };
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, center(a));
+  EXPECT_EQ(selected(), std::vector<MstItem>({item(a->GetTreeItem())}));
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_TRUE(texts.at(1).endsWith(QStringLiteral(" a.c"))) << texts.at(1).toStdString();
+  texts.clear();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, center(g));
+  QTest::keyClick(view.get(), Qt::Key_F10, Qt::ShiftModifier);
+  int shown = 0;  // the folder's pop-up
+  for (const PrjMenuItem& i : PrjLoadPopup(5)) shown += i.command != 0;
+  EXPECT_EQ(texts.size(), shown);
+}
+
+TEST_F(PrjTreeViewTest, ADragMovesTheSelectionOntoAnotherFolder) {
+  QWidget* vp = view->viewport();
+  QTest::mouseClick(vp, Qt::LeftButton, {}, center(a));
+  const QPoint from = center(a), to = center(g);
+  QTest::mousePress(vp, Qt::LeftButton, {}, from);
+  QMouseEvent move1(QEvent::MouseMove, QPointF(from + QPoint(3, 3)), vp->mapToGlobal(QPointF(from + QPoint(3, 3))),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move1);
+  QMouseEvent move2(QEvent::MouseMove, QPointF(to), vp->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(vp, &move2);
+  EXPECT_EQ(page.Tree().GetDropHighlight(), item(g->GetTreeItem()));
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+  EXPECT_EQ(page.Tree().GetParentItem(item(a->GetTreeItem())), item(g->GetTreeItem()));
+}
+
+TEST_F(PrjTreeViewTest, AUriListDropAddsMembers) {
+  std::string one = write("outside/one.c"), two = write("outside/two.asm");
+  auto* data = new QMimeData;
+  data->setUrls({QUrl::fromLocalFile(QString::fromStdString(one)), QUrl::fromLocalFile(QString::fromStdString(two))});
+  EXPECT_TRUE(data->hasFormat(QStringLiteral("text/uri-list")));
+  const QPoint at = center(g);
+  QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDragMoveEvent over(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &over);
+  EXPECT_TRUE(over.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &drop);
+  delete data;
+  CManPrjMember* m1 = ManFindProjectMember(alpha, one, 0);
+  ASSERT_NE(m1, nullptr);
+  EXPECT_NE(ManFindProjectMember(alpha, two, 0), nullptr);
+  EXPECT_EQ(page.Tree().GetParentItem(item(m1->GetTreeItem())), item(g->GetTreeItem()));
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The project tree over a workspace of two projects made by the model:
+// pictures, order, folder lookups, what may be deleted or moved, removal
+// from the model, and the page's dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/prj_page.h"
+
+namespace {
+
+class PrjTreeTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    host.page = &page;
+    w = open_workspace();
+    page.Create(w);
+    alpha = w->CreateProject(new_project("alpha.prj"));
+    beta = w->CreateProject(new_project("beta.prj"));
+    ASSERT_NE(alpha, nullptr);
+    ASSERT_NE(beta, nullptr);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    host.page = nullptr;
+  }
+  MstItem item(CManPrjMember* m) const { return const_cast<MstItem>(static_cast<const MstNode*>(m->GetTreeItem())); }
+  MstItem item(CManProject* p) const { return const_cast<MstItem>(static_cast<const MstNode*>(p->GetTreeItem())); }
+  CManPrjMember* add(CManProject* p, const std::string& rel, MstItem parent = nullptr, int kind = 0) {
+    std::string path = rel.find('/') == 0 ? rel : write(ManProjectBaseName(p->GetName()) + "/" + rel);
+    return ManAddMember(*p, path, kind, parent);
+  }
+  CManPrjMember* folder(CManProject* p, const std::string& name, MstItem parent = nullptr) {
+    return ManAddMember(*p, name, kManKindFolder, parent);
+  }
+  MstItem debug_folder(CManProject* p) {
+    for (MstItem c = page.Tree().GetChildItem(item(p)); c != nullptr; c = page.Tree().GetNextSiblingItem(c))
+      if (c->text == "Debug") return c;
+    return nullptr;
+  }
+  std::vector<std::string> labels(MstItem parent) {
+    std::vector<std::string> out;
+    for (MstItem c = page.Tree().GetChildItem(parent); c != nullptr; c = page.Tree().GetNextSiblingItem(c))
+      out.push_back(c->text);
+    return out;
+  }
+  CPrjPage page;
+  CManWorkspace* w = nullptr;
+  CManProject* alpha = nullptr;
+  CManProject* beta = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(PrjTreeTest, RootAndProjectsCarryTheirLabels) {
+  EXPECT_EQ(page.Root()->text, PrjPageText(8606) + "'work'");
+  ASSERT_EQ(labels(page.Root()).size(), 2u);
+  EXPECT_NE(labels(page.Root())[0].find("\"alpha.prj\""), std::string::npos) << labels(page.Root())[0];
+  EXPECT_EQ(page.Tree().ItemData(item(alpha)), alpha);
+  EXPECT_EQ(page.Tree().GetItemClass(item(alpha)), kPrjClassProject);
+  // The folders the model makes for every project, the fixed ones last.
+  EXPECT_EQ(labels(item(alpha)), Names({"Source Files", "Include Files", "Dependencies", "Debug"}));
+  EXPECT_EQ(page.Tree().GetItemClass(page.Tree().GetChildItem(item(alpha))), kPrjClassFolder);
+  EXPECT_EQ(page.Tree().GetItemClass(debug_folder(alpha)), kPrjClassFixedFolder);
+  EXPECT_EQ(page.item_text(item(alpha), 1), page.item_text(item(alpha), 0));
+}
+
+TEST_F(PrjTreeTest, PictureOfEveryKind) {
+  struct Case {
+    const char* file;
+    int image;
+  } cases[] = {{"a.c", 3}, {"b.asm", 4}, {"c.h", 5}, {"d.obj", 8}, {"e.lib", 7}, {"f.txt", 10}, {"g.cpp", 14}};
+  for (const Case& c : cases) {
+    CManPrjMember* m = add(alpha, c.file, nullptr, c.image == 14 ? kManKindCpp : 0);
+    ASSERT_NE(m, nullptr) << c.file;
+    EXPECT_EQ(item(m)->image, c.image) << c.file;
+    EXPECT_EQ(page.Tree().GetItemKind(item(m)), m->GetKind()) << c.file;
+  }
+  EXPECT_EQ(item(folder(alpha, "Src"))->image, kPrjImageFolder);
+  EXPECT_EQ(item(alpha)->image, kPrjImageProject);
+  EXPECT_EQ(page.Root()->image, kPrjImageWorkspace);
+}
+
+TEST_F(PrjTreeTest, OptionStatesChangeThePicture) {
+  CManPrjMember* c = add(alpha, "a.c");
+  CPrjPageTreeCtrl& t = page.Tree();
+  struct Case {
+    int state, image, mark;
+  } cases[] = {{0, 3, 0}, {1, 11, 1}, {2, 28, 2}, {3, 29, 3}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(t.UpdateItemImage(item(c), k.state), 1);
+    EXPECT_EQ(item(c)->image, k.image);
+    EXPECT_EQ(t.GetOptionMark(item(c)), k.mark);
+  }
+  // A member built in no configuration shows as excluded when asked again.
+  CManConfig* config = alpha->GetCurrentConfig();
+  ASSERT_NE(config, nullptr);
+  c->SetBuildFlag(config->GetConfigIndex(), 0);
+  t.UpdateItemImage(item(c), -1);
+  EXPECT_EQ(item(c)->image, 28);
+  EXPECT_EQ(t.UpdateItemImage(nullptr, 0), 1);
+  MstItem bare = t.InsertItem("bare", 3, nullptr, item(alpha));
+  EXPECT_EQ(t.UpdateItemImage(bare, 0), 0);
+}
+
+TEST_F(PrjTreeTest, SetupPictureFollowsItsTypeAndTheCurrentMark) {
+  struct Case {
+    const char* body;
+    int image;
+  } cases[] = {{"[Debug Type]\nType=1\n", 16}, {"[Debug Type]\nType=0\n", 18}, {"[Debug Type]\nType=2\n", 20},
+               {"[Debug Type]\nType=\n", 22},   {"[Other]\nType=1\n", 22},       {"[Debug Type]\nType=zz\n", 22}};
+  CPrjPageTreeCtrl& t = page.Tree();
+  for (const Case& c : cases) {
+    std::string path = write("alpha/s.sup", c.body);
+    CManPrjMember m(alpha, path, kManKindSetupFile);
+    EXPECT_EQ(t.GetImageForItem(&m, 0), c.image) << c.body;
+    EXPECT_EQ(t.GetImageForItem(&m, 1), c.image + 1) << c.body;
+  }
+  EXPECT_EQ(PrjReadSetupType(dir + "none.sup"), -1);
+  EXPECT_EQ(PrjReadSetupType(std::string(PATH_MAX + 5, 'x')), -1);
+}
+
+TEST_F(PrjTreeTest, ChildrenReadFoldersThenFilesThenFixedFoldersThenLinks) {
+  folder(alpha, "F1");
+  add(alpha, "b.c");
+  folder(alpha, "F2");
+  add(alpha, "A.asm");
+  page.AddSubProjectItem(item(alpha), "beta");
+  page.Tree().SortChildren(item(alpha));
+  EXPECT_EQ(labels(item(alpha)), Names({"Source Files", "Include Files", "F1", "F2", "A.asm", "b.c", "Dependencies", "Debug", "beta"}));
+  // Two files of one name sort by their folders.
+  add(beta, "/" + write("z/m.c").substr(1));
+  add(beta, "/" + write("y/m.c").substr(1));
+  page.Tree().SortChildren(item(beta));
+  std::vector<std::string> paths;
+  for (MstItem c = page.Tree().GetChildItem(item(beta)); c != nullptr; c = page.Tree().GetNextSiblingItem(c))
+    if (c->text == "m.c") paths.push_back(page.Tree().GetItemPathText(c));
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_LT(paths[0], paths[1]);
+}
+
+TEST_F(PrjTreeTest, FolderPathsAndLookupIgnoreCase) {
+  CManPrjMember* a = folder(alpha, "A");
+  CManPrjMember* b = folder(alpha, "b", item(a));
+  CManPrjMember* c = add(alpha, "x.c", item(b));
+  CPrjPageTreeCtrl& t = page.Tree();
+  EXPECT_EQ(t.GetFolderPathText(item(c), false), "A\\b\\");
+  EXPECT_EQ(t.GetFolderPathText(item(b), true), "A\\b\\");
+  EXPECT_EQ(t.GetFolderPathText(item(alpha), true), "");
+  EXPECT_EQ(t.FindFolderItem(item(alpha), "a\\B"), item(b));
+  EXPECT_EQ(t.FindFolderItem(item(alpha), "a\\x"), nullptr);
+  EXPECT_EQ(t.FindFolderItem(item(alpha), ""), item(alpha));
+  EXPECT_EQ(t.FindFolderItem(nullptr, "a"), nullptr);
+  EXPECT_EQ(t.GetOwningProject(item(c)), alpha);
+  MstItem link = page.AddSubProjectItem(item(alpha), "beta");
+  EXPECT_EQ(t.GetOwningProject(link), alpha);
+  EXPECT_EQ(t.GetItemClass(link), kPrjClassLink);
+}
+
+TEST_F(PrjTreeTest, DeletableAndMovableByClass) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  MstItem fixed = debug_folder(alpha);
+  struct Case {
+    MstItem item;
+    bool deletable, movable;
+  } cases[] = {
+      {page.Root(), false, false},
+      {item(alpha), false, false},
+      {fixed, false, false},
+      {item(folder(alpha, "F")), true, true},
+      {item(add(alpha, "a.c")), true, true},
+      {item(add(alpha, "b.h")), true, true},
+      {page.AddSubProjectItem(item(alpha), "beta"), false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(t.IsDeletable(c.item), c.deletable) << c.item->text;
+    EXPECT_EQ(t.IsMovable(c.item), c.movable) << c.item->text;
+  }
+}
+
+TEST_F(PrjTreeTest, NoFolderIsDroppedIntoItselfOrBelow) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  CManPrjMember* a = folder(alpha, "A");
+  CManPrjMember* inner = folder(alpha, "In", item(a));
+  CManPrjMember* other = folder(alpha, "B");
+  t.SetFocus(true);
+  t.OnLeftButtonDown(item(a), 0);
+  EXPECT_FALSE(t.IsDropTarget(item(a)));
+  EXPECT_FALSE(t.IsDropTarget(item(inner)));
+  EXPECT_TRUE(t.IsDropTarget(item(other)));
+  EXPECT_TRUE(t.IsDropTarget(item(beta)));
+  EXPECT_FALSE(t.IsDropTarget(page.Root()));
+  EXPECT_FALSE(t.IsDropTarget(debug_folder(alpha)));
+}
+
+TEST_F(PrjTreeTest, RemovingAFolderKeepsWhatCannotGoAndCountsBuildInputs) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  CManPrjMember* f = folder(alpha, "F");
+  add(alpha, "a.c", item(f));
+  add(alpha, "n.txt", item(f));
+  MstItem kept = t.InsertItem("k", kPrjImageLink, nullptr, item(f));  // not deletable
+  EXPECT_EQ(t.RemoveSubtreeFromModel(item(f)), kPrjRemoveRefused | kPrjRemovedBuildInput);
+  EXPECT_EQ(labels(item(f)), Names({"k"}));
+  t.DeleteTreeItem(kept);
+  EXPECT_EQ(t.RemoveSubtreeFromModel(item(f)), 0);
+  EXPECT_EQ(ManFindFolderItem(*alpha, "F"), nullptr);
+  EXPECT_EQ(t.RemoveSubtreeFromModel(item(alpha)), kPrjRemoveRefused);
+}
+
+TEST_F(PrjTreeTest, RemovingASetupDeletesOnlyItsOwnFile) {
+  CManConfig* config = alpha->GetCurrentConfig();
+  std::string star = write("alpha/a*.sup", "[Debug Type]\nType=1\n");
+  std::string sibling = write("alpha/a1.sup", "[Debug Type]\nType=1\n");
+  ASSERT_NE(config->AddSetupFile(star), nullptr);
+  config->ShowInProjectWindow();
+  CManPrjMember* setup = config->FindSetupFile(star);
+  ASSERT_NE(setup, nullptr);
+  ASSERT_NE(setup->GetTreeItem(), nullptr);
+  if (config->GetCurrentSetupFile() == setup) config->SetCurrentSetupFile(nullptr);
+  page.Tree().UpdateItemImage(item(setup), -1);
+  ASSERT_TRUE(page.Tree().IsDeletable(item(setup)));
+  EXPECT_FALSE(page.Tree().IsMovable(item(setup)));
+  EXPECT_EQ(page.Tree().RemoveSubtreeFromModel(item(setup)), 0);
+  EXPECT_FALSE(std::filesystem::exists(star));
+  EXPECT_TRUE(std::filesystem::exists(sibling));
+}
+
+TEST_F(PrjTreeTest, SelectionQueries) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  CManPrjMember* c = add(alpha, "a.c");
+  CManPrjMember* f = folder(alpha, "F");
+  CManPrjMember* inner = add(alpha, "in.asm", item(f));
+  t.OnLeftButtonDown(item(c), 0);
+  EXPECT_EQ(t.GetSelectedItemText(true), "");  // not focused
+  t.SetFocus(true);
+  EXPECT_EQ(t.GetSelectedItemText(true), c->GetFullPath());
+  EXPECT_EQ(t.GetSelectedItemText(false), "a.c");
+  int kind = 0;
+  EXPECT_EQ(t.GetSelectionKind(kind), 1);
+  EXPECT_EQ(kind, 1);
+  t.OnLeftButtonDown(item(f), kMstCtrl);
+  EXPECT_EQ(t.GetSelectedItemText(true), "");
+  EXPECT_EQ(t.GetSelectionKind(kind), 0);
+  EXPECT_EQ(kind, 6);
+  EXPECT_EQ(t.GetSelectionClasses(kPrjClassFolder, false), kPrjClassC | kPrjClassFolder);
+  // The folder gives way to the files below it, each once.
+  t.OnLeftButtonDown(item(inner), kMstCtrl);
+  std::vector<CManItem*> expanded = t.GetExpandedSelection();
+  EXPECT_EQ(expanded, std::vector<CManItem*>({c, inner}));
+  EXPECT_EQ(page.listed_objects().size(), 2u);
+}
+
+TEST_F(PrjTreeTest, ReturnTogglesContainersAndOpensFiles) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  CManPrjMember* f = folder(alpha, "F");
+  CManPrjMember* c = add(alpha, "a.c", item(f));
+  MstItem opened = nullptr;
+  t.on_open = [&](MstItem i) { opened = i; };
+  t.Expand(item(alpha), kMstExpand);
+  t.OnLeftButtonDown(item(f), 0);
+  t.OnReturn();
+  EXPECT_TRUE(item(f)->expanded);
+  EXPECT_EQ(item(f)->image, kPrjImageFolderOpen);
+  t.OnLeftButtonDown(item(c), 0);
+  t.OnReturn();
+  EXPECT_EQ(opened, item(c));
+  t.OnLeftButtonDown(item(f), 0);
+  t.OnReturn();
+  EXPECT_EQ(item(f)->image, kPrjImageFolder);
+}
+
+TEST_F(PrjTreeTest, RightButtonKeepsASelectionThatHoldsTheItem) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  MstItem a = item(add(alpha, "a.c")), b = item(add(alpha, "b.c")), other = item(add(alpha, "c.c"));
+  t.OnLeftButtonDown(a, 0);
+  t.OnLeftButtonDown(b, kMstCtrl);
+  t.OnPrjRightButtonDown(a);
+  EXPECT_EQ(t.GetSelectedCount(), 2);
+  EXPECT_EQ(t.GetCaret(), a);
+  t.OnPrjRightButtonDown(other);
+  EXPECT_EQ(t.SelectionList(), std::vector<MstItem>({other}));
+  t.OnPrjRightButtonDown(nullptr);
+  EXPECT_EQ(t.GetSelectedCount(), 0);
+  EXPECT_EQ(t.GetAnchor(), nullptr);
+}
+
+TEST_F(PrjTreeTest, SubProjectLinksAreRemovedByNameWithoutCase) {
+  page.AddSubProjectItem(item(alpha), "beta");
+  EXPECT_EQ(page.RemoveSubProjectItem(item(alpha), "BETA"), 1);
+  EXPECT_EQ(page.RemoveSubProjectItem(item(alpha), "beta"), 0);
+  EXPECT_EQ(page.RemoveSubProjectItem(page.Root(), "alpha"), 0);  // a project item is no link
+}
+
+TEST_F(PrjTreeTest, DumpShowsExpandedLevelsAndMarks) {
+  CPrjPageTreeCtrl& t = page.Tree();
+  add(alpha, "a.c");
+  t.Expand(page.Root(), kMstCollapse);
+  t.OnLeftButtonDown(page.Root(), 0);
+  EXPECT_EQ(page.DumpTree(), Names({"*+" + page.Root()->text}));
+  t.Expand(page.Root(), kMstExpand);
+  t.Expand(item(alpha), kMstExpand);
+  Names lines = page.DumpTree();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "   -" + item(alpha)->text);
+  EXPECT_EQ(lines[2], "     @Source Files");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "     ( C ) a.c"), lines.end());
+}
+
+}  // namespace
