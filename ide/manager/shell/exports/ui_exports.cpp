@@ -8,19 +8,24 @@
 #include <vector>
 
 #include "ide/manager/model/builder.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/projectwindow/dialogs/new_sheet.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
 #include "ide/manager/util/save_as.h"
 
 namespace {
 
 constexpr uint32_t kMsgNoProject = 8301;
+std::string text_of(const char* s) { return s ? std::string(s) : std::string(); }
+
 constexpr char kWorkspaceFilter[] = "Workspace (*.wsp)|*.wsp|Project (*.prj)|*.prj|All (*.*)|*.*||";
 
 }  // namespace
@@ -61,15 +66,76 @@ MAN_EXPORT int UviManOpenProject() {
 
 MAN_EXPORT int UviManCreateNewProject() {
   ManExportScope scope;
-  ManCheckIdle();
-  return 0;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  sheet.AddPages(3);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateFromNewSheet(sheet, 0);
 }
-MAN_EXPORT int UviManNewProject(const char*, const char*, const char*, void*, int) { return 0; }
-MAN_EXPORT int UviManCreateAbsProject(const char*) { return 0; }
-MAN_EXPORT int UviManAddNewProject() { return 0; }
-MAN_EXPORT int UviManAddNewProject2(const char*, const char*, const char*, const char*, int) { return 0; }
+
+MAN_EXPORT int UviManNewProject(const char* directory, const char* name, const char* target, void*, int rtos) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  CManGuiPrjNew& p = sheet.project_page;
+  p.preset_directory = text_of(directory);
+  p.preset_name = text_of(name);
+  p.preset_target = text_of(target);
+  p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
+  sheet.AddPages(3);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateFromNewSheet(sheet, rtos);
+}
+
+MAN_EXPORT int UviManCreateAbsProject(const char* path) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  CManGuiPrjNew& p = sheet.project_page;
+  p.preset_name = ManSplitPathParts(text_of(path), kManPartName);
+  p.preset_target = text_of(path);
+  p.mode = 1;
+  sheet.AddPages(3);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateFromNewSheet(sheet, 0);
+}
+
+MAN_EXPORT int UviManAddNewProject() {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  sheet.AddPages(1);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManAddProjectFromSheet(sheet, 0);
+}
+
+MAN_EXPORT int UviManAddNewProject2(const char* directory, const char* name, const char* target, const char* chip,
+                                    int rtos) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  CManGuiPrjNew& p = sheet.project_page;
+  p.preset_directory = text_of(directory);
+  p.preset_name = text_of(name);
+  p.preset_target = text_of(target);
+  p.preset_chip_kind = text_of(chip);
+  p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
+  sheet.AddPages(1);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManAddProjectFromSheet(sheet, rtos);
+}
+
 MAN_EXPORT int UviManAddExistProject() { return 0; }
-MAN_EXPORT int UviManNewWorkspace(const char*, const char*) { return 0; }
+MAN_EXPORT int UviManNewWorkspace(const char* directory, const char* name) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  sheet.workspace_page.preset_directory = text_of(directory);
+  sheet.workspace_page.preset_name = text_of(name);
+  sheet.AddPages(2);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateWorkspaceFromSheet(sheet);
+}
 MAN_EXPORT void UviManSetSubProject() {}
 MAN_EXPORT void UviManAddConstruct() {}
 MAN_EXPORT void UviManSetBuildConstruct() {}
