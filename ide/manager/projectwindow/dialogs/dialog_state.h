@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 struct ManListState {
@@ -28,3 +29,15 @@ struct ManControlState {
   bool enabled = true;
   bool shown = true;
 };
+
+// What a registered view of one of these dialogs is asked with.
+struct ManDialogRequest {};
+
+// The dialog model run modally: by the view registered under its class
+// name, else by the host (a console host answers Cancel). The button that
+// closed it.
+int ManRunDialogModel(const char* name, int template_id, void* model, const std::type_info& type);
+template <class Model>
+int ManRunDialog(const char* name, int template_id, Model& model) {
+  return ManRunDialogModel(name, template_id, &model, typeid(Model));
+}

@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -136,7 +137,13 @@ MAN_EXPORT int UviManNewWorkspace(const char* directory, const char* name) {
   if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
   return ManCreateWorkspaceFromSheet(sheet);
 }
-MAN_EXPORT void UviManSetSubProject() {}
+MAN_EXPORT void UviManSetSubProject() {
+  ManExportScope scope;
+  if (!ManCheckIdle() || !ManIsWorkspaceOpen()) return;
+  CManGuiPrjDepend dialog;
+  dialog.OnInitDialog();
+  if (ManRunDialog("CManGuiPrjDepend", man_depend_ids::kDialog, dialog) == kManAnswerOk) dialog.OnOK();
+}
 MAN_EXPORT void UviManAddConstruct() {}
 MAN_EXPORT void UviManSetBuildConstruct() {}
 MAN_EXPORT void UviManSetProjectMemberDir() {}
