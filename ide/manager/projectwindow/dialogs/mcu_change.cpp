@@ -96,6 +96,8 @@ void CManGuiMcuChange::OnInitDialog() {
     add_entry(cpu_info_file, true);
     files.sel = files.find_exact(cpu_info_file);
   }
+  // Without a usable given file the first one is shown, not empty lists.
+  if (files.sel < 0 && !files.items.empty()) files.sel = 0;
   files.enabled = !files.items.empty();
   OnFileChanged();
   if (const int k = chip_kinds.find_exact(chip_kind); k >= 0) chip_kinds.sel = k;

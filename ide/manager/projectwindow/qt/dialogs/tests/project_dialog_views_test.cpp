@@ -1,0 +1,75 @@
+// The MCU change and dependencies dialogs offscreen, run through the
+// registry as the module runs them.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+
+#include "common/ui/model/answers.h"
+#include "common/ui/qt/fields.h"
+#include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/dialogs/mcu_change.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/store/project_file.h"
+
+namespace {
+
+class Files : public ManMcuChangeServices {
+ public:
+  std::vector<std::string> installed_files() override { return {installed}; }
+  std::vector<std::string> added_files() override { return {}; }
+  void store_added_files(const std::vector<std::string>&) override {}
+  std::string installed;
+};
+
+class DialogViewTest : public ModelTest {
+ protected:
+  ui::TestAnswers answers;
+};
+
+TEST_F(DialogViewTest, TheMcuChosenInTheComboIsTheResult) {
+  Files files;
+  files.installed = cpu_info_file();
+  CManGuiMcuChange d(files);
+  answers.modal(man_mcu_ids::kDialog, [](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    auto* mcu = qobject_cast<QComboBox*>(ui::qt::find_control(w, man_mcu_ids::kMcuCombo));
+    EXPECT_GE(mcu->count(), 2);
+    EXPECT_TRUE(ui::qt::select_control(w, man_mcu_ids::kMcuCombo, 1));
+    EXPECT_FALSE(ui::qt::find_control(w, man_mcu_ids::kDelete)->isEnabled());
+    const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(dir);
+    w->grab().save(dir + "/mcu-change.png");
+    return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
+  });
+  ASSERT_EQ(ManRunMcuChange(d), ui::kOk);
+  EXPECT_EQ(d.cpu_info_file, files.installed);
+  EXPECT_FALSE(d.mcu.empty());
+  EXPECT_EQ(d.mcu, d.mcus.items[1]);
+}
+
+TEST_F(DialogViewTest, ACheckedDependencyIsLinkedOnOk) {
+  ManCreateSettings();
+  ManInstallProjectFileReader();
+  ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
+  for (const char* n : {"p", "q"}) ASSERT_EQ(ManCreateNewProject(new_project(n), 1), 1);
+  CManGuiPrjDepend d;
+  d.OnInitDialog();
+  answers.modal(man_depend_ids::kDialog, [](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    auto* list = qobject_cast<QListWidget*>(ui::qt::find_control(w, man_depend_ids::kList));
+    EXPECT_EQ(list->count(), 1);  // the other project alone
+    list->item(0)->setCheckState(Qt::Checked);
+    return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
+  });
+  ASSERT_EQ(ManRunDialog("CManGuiPrjDepend", man_depend_ids::kDialog, d), ui::kOk);
+  d.OnOK();
+  std::string sub;
+  ASSERT_EQ(ManGetNextSubProjectName(0, d.projects.text(), sub), 1);
+  EXPECT_NE(ManProjectBaseName(sub), ManProjectBaseName(d.projects.text()));
+}
+
+}  // namespace
