@@ -11,6 +11,7 @@
 #include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/shell/exports/buffers.h"
@@ -150,6 +151,10 @@ MAN_EXPORT void UviManSetProjectMemberDir() {}
 
 MAN_EXPORT void UviManSetProjectMember() {
   ManExportScope scope;
-  if (!ManWorkspaceHasProjects()) ManMessageBox(kMsgNoProject);
+  if (!ManWorkspaceHasProjects()) {
+    ManMessageBox(kMsgNoProject);
+    return;
+  }
+  if (ManCheckIdle()) ManRunAddMemberDialog(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
+#include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/store/project_file.h"
 
@@ -70,6 +71,33 @@ TEST_F(DialogViewTest, ACheckedDependencyIsLinkedOnOk) {
   std::string sub;
   ASSERT_EQ(ManGetNextSubProjectName(0, d.projects.text(), sub), 1);
   EXPECT_NE(ManProjectBaseName(sub), ManProjectBaseName(d.projects.text()));
+}
+
+TEST_F(DialogViewTest, TheMemberChooserOffersKindsAndPlacesBelowItsList) {
+  RecordingPage page;
+  host.page = &page;
+  ManCreateSettings();
+  ManInstallProjectFileReader();
+  ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
+  for (const char* n : {"app", "lib"}) ASSERT_EQ(ManCreateNewProject(new_project(n), 1), 1);
+  const std::string source = write("src/sum.asm", "\n");
+  answers.modal(man_member_ids::kTemplate, [&](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    auto* kinds = qobject_cast<QComboBox*>(ui::qt::find_control(w, man_member_ids::kKindCombo));
+    auto* places = qobject_cast<QComboBox*>(ui::qt::find_control(w, man_member_ids::kPlaceCombo));
+    EXPECT_EQ(kinds->count(), 8);
+    EXPECT_GE(places->count(), 2);
+    const int lib = places->findText("\"lib\"");
+    EXPECT_TRUE(ui::qt::select_control(w, man_member_ids::kPlaceCombo, lib));
+    EXPECT_TRUE(ui::qt::select_control(w, man_member_ids::kKindCombo, 2));  // assembler source
+    EXPECT_TRUE(ui::qt::set_control_text(w, ui::kFileNameControl, QString::fromStdString(source)));
+    const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(dir);
+    w->grab().save(dir + "/member-chooser.png");
+    return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
+  });
+  EXPECT_EQ(ManRunAddMemberDialog(nullptr), 1);
+  EXPECT_NE(ManFindProjectMember(ManFindProjectByName("lib.prj"), source, 0), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// The add-member chooser on the desktop: the UI layer's chooser with the
+// member kind and insertion place combos below its file list.
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "common/ui/model/dialog_registry.h"
+#include "common/ui/qt/file_chooser.h"
+#include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/dialogs/member_chooser.h"
+
+namespace manager::qt {
+
+namespace {
+
+namespace ids = man_member_ids;
+
+class MemberChooserView : public ui::qt::FileChooser {
+ public:
+  MemberChooserView(CManGuiPrjMbr& model, QWidget* parent) : ui::qt::FileChooser(model, parent), m_(model) {
+    if (auto* c = get<QComboBox>(ids::kKindCombo))
+      connect(c, &QComboBox::activated, this, [this](int i) { m_.OnKindChosen(i); });
+    if (auto* c = get<QComboBox>(ids::kPlaceCombo))
+      connect(c, &QComboBox::activated, this, [this](int i) { m_.OnPlaceChosen(i); });
+  }
+
+ protected:
+  void push() override {
+    fill(get<QComboBox>(ids::kKindCombo), m_.kinds);
+    fill(get<QComboBox>(ids::kPlaceCombo), m_.places);
+  }
+
+ private:
+  static void fill(QComboBox* c, const ManListState& s) {
+    if (!c) return;
+    const QSignalBlocker block(c);
+    c->clear();
+    for (const std::string& item : s.items) c->addItem(ui::qt::text(item));
+    c->setCurrentIndex(s.sel);
+    c->setEnabled(s.enabled);
+  }
+  CManGuiPrjMbr& m_;
+};
+
+const bool kRegistered = [] {
+  ui::register_dialog<CManGuiPrjMbr, ManDialogRequest>("CManGuiPrjMbr", [](CManGuiPrjMbr* m, ManDialogRequest&) {
+    if (!m) return static_cast<int>(ui::kCancel);
+    MemberChooserView view(*m, nullptr);
+    return view.run();
+  });
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace manager::qt
