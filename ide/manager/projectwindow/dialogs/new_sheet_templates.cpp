@@ -10,8 +10,8 @@ namespace ids = man_new_ids;
 inline constexpr ControlSpec kProjectControls[] = {
     {ControlKind::kLabel, 5463, "Project &type:", 7, 7, 110, 9},
     {ControlKind::kList, ids::kTypeList, nullptr, 7, 18, 110, 90},
-    {ControlKind::kLabel, ids::kIfaceLabel, "Function call &interface:", 7, 90, 110, 9, ui::kHidden | ui::kDisabled},
-    {ControlKind::kCombo, ids::kIfaceCombo, nullptr, 7, 101, 110, 60, ui::kHidden | ui::kDisabled},
+    {ControlKind::kLabel, ids::kIfaceLabel, "Function call &interface:", 7, 66, 110, 9, ui::kHidden | ui::kDisabled},
+    {ControlKind::kCombo, ids::kIfaceCombo, nullptr, 7, 77, 110, 60, ui::kHidden | ui::kDisabled},
     {ControlKind::kLabel, 5459, "&Chip kind:", 7, 118, 60, 9},
     {ControlKind::kCombo, ids::kChipCombo, nullptr, 7, 129, 110, 80},
     {ControlKind::kButton, ids::kMcuButton, "Change MC&U...", 60, 116, 57, 12},

@@ -1,5 +1,7 @@
 #include "ide/manager/projectwindow/qt/dialogs/new_sheet_view.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -100,6 +102,10 @@ class ProjectPageView : public ui::qt::PageView {
 
   void push() override {
     show_list(types_, page_.types);
+    // With the interface choice shown the type list ends where the target
+    // field does, the choice below it.
+    if (QWidget* target = control(ids::kTarget); target && page_.interfaces.shown)
+      types_->setFixedHeight(std::max(1, target->geometry().bottom() - types_->geometry().top() + 1));
     show_combo(get<QComboBox>(ids::kChipCombo), page_.chip_kinds);
     show_combo(get<QComboBox>(ids::kMcuCombo), page_.mcus);
     show_combo(get<QComboBox>(ids::kIfaceCombo), page_.interfaces);

@@ -24,7 +24,9 @@ class Services : public ManNewSheetServices {
   std::vector<std::string> cpu_info_files() override { return {"a.csv"}; }
   std::vector<std::string> chip_kinds(const std::string&) override { return {"KQ51"}; }
   std::vector<std::string> mcus(const std::string&, const std::string&) override { return {"KQ51242"}; }
-  int call_interface_count() override { return 1; }
+  int call_interface_count() override { return interfaces; }
+  std::string call_interface_name(int i) override { return i ? "registers" : "stack"; }
+  int interfaces = 1;
   bool multi_cpu_file() override { return false; }
   std::vector<std::string> workspace_projects() override { return {"app"}; }
   bool workspace_open() override { return true; }
@@ -93,6 +95,19 @@ TEST_F(NewSheetViewTest, TheRadiosEnableTheDependencyAndTheMcuButtonIsHidden) {
     EXPECT_TRUE(ui::qt::find_control(w, ids::kDependencyCombo)->isEnabled());
     EXPECT_FALSE(ui::qt::find_control(w, ids::kMcuButton)->isVisibleTo(w));
     EXPECT_FALSE(ui::qt::find_control(w, ids::kIfaceCombo)->isVisibleTo(w));
+  });
+}
+
+TEST_F(NewSheetViewTest, TheInterfaceChoiceStandsBelowTheShortenedTypeList) {
+  services.interfaces = 2;
+  run([this](QWidget* w) {
+    QWidget* list = ui::qt::find_control(w, ids::kTypeList);
+    QWidget* iface = ui::qt::find_control(w, ids::kIfaceCombo);
+    ASSERT_TRUE(iface->isVisibleTo(w));
+    EXPECT_EQ(list->geometry().bottom(), ui::qt::find_control(w, ids::kTarget)->geometry().bottom());
+    EXPECT_LT(list->geometry().bottom(), iface->geometry().top());
+    EXPECT_TRUE(ui::qt::select_control(w, ids::kIfaceCombo, 1));
+    EXPECT_EQ(sheet.project_page.interfaces.sel, 1);
   });
 }
 
