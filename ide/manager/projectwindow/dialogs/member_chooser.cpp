@@ -54,6 +54,16 @@ inline constexpr ui::ControlSpec kExtraControls[] = {
 inline constexpr ui::DialogSpec kExtraTemplate{man_member_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9, 270, 36,
                                                kExtraControls};
 
+inline constexpr ui::ControlSpec kProjectExtraControls[] = {
+    {ControlKind::kCheck, man_add_project_ids::kDependency, "&Dependency:", 7, 4, 60, 10},
+    {ControlKind::kCombo, man_add_project_ids::kProjectCombo, nullptr, 70, 2, 190, 80},
+};
+inline constexpr ui::DialogSpec kProjectExtraTemplate{man_add_project_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9,
+                                                      270, 20, kProjectExtraControls};
+constexpr uint32_t kStrAddProject = 8635;
+constexpr int kProjectFolderSlot = 11;
+constexpr char kProjectFilter[] = "Project files (*.prj)|*.prj|All (*.*)|*.*||";
+
 }  // namespace
 
 std::vector<std::string> ManInsertPlaces() {
@@ -203,4 +213,54 @@ int ManRunAddMemberDialog(ManTreeItem item) {
   }
   if (*answer != kManAnswerOk) return 0;
   return chooser.AddSelectedFiles();
+}
+
+CManGuiAddExistPrj::CManGuiAddExistPrj() {
+  mode = Mode::kOpen;
+  extra = &kProjectExtraTemplate;
+  title = ManLoadString(kStrAddProject);
+  if (title.empty()) title = "Add project";
+  filter = kProjectFilter;
+  directory = ManGetManagerPath(kProjectFolderSlot);
+}
+
+void CManGuiAddExistPrj::OnInitDialog() {
+  std::vector<std::string> names;
+  std::string name;
+  for (int first = 0; ManWorkspaceGetNextProjectName(first, name); first = 1) names.push_back(name);
+  projects.fill(std::move(names));
+  dependency_project = projects.text();
+  dependency_check.enabled = !projects.items.empty();
+  projects.enabled = false;
+}
+
+void CManGuiAddExistPrj::OnDependencyClicked(bool on) {
+  dependency = on ? 1 : 0;
+  projects.enabled = on;
+}
+
+void CManGuiAddExistPrj::OnProjectChosen(int index) {
+  projects.sel = index;
+  dependency_project = projects.text();
+}
+
+int ManRunAddExistingProjectDialog() {
+  CManGuiAddExistPrj chooser;
+  ManDialogRequest request;
+  std::optional<int> answer = ui::show_dialog("CManGuiAddExistPrj", &chooser, request);
+  if (!answer) {
+    chooser.OnInitDialog();
+    ManFileDialogRequest r = ManCustomFileDialog(true, "prj", {}, false, chooser.filter);
+    r.request.initial = chooser.directory;
+    std::vector<std::string> chosen;
+    if (!ManGetHost().file_dialog(r, chosen) || chosen.empty()) return 0;
+    chooser.path = chosen.front();
+    answer = kManAnswerOk;
+  }
+  if (*answer != kManAnswerOk || chooser.path.empty()) return 0;
+  ManSetManagerPath(kProjectFolderSlot, ManSplitPathParts(chooser.path, kManPartsDriveFolder));
+  if (!ManAddExistingProject(chooser.path, 1, 0)) return 0;
+  if (chooser.dependency == 1 && !chooser.dependency_project.empty())
+    ManLinkSubProjectByName(chooser.dependency_project, chooser.path);
+  return 1;
 }

@@ -59,6 +59,27 @@ class CManGuiPrjMbr : public ui::FileChooserModel {
   int AddSelectedFiles();
 };
 
+namespace man_add_project_ids {
+inline constexpr int kTemplate = 5281, kDependency = 6057, kProjectCombo = 6059;
+}  // namespace man_add_project_ids
+
+// The add-existing-project chooser: a project file, optionally made a
+// sub-project of a project of the workspace.
+class CManGuiAddExistPrj : public ui::FileChooserModel {
+ public:
+  CManGuiAddExistPrj();
+  int dependency = 0;
+  std::string dependency_project;
+  ManListState projects;
+  ManControlState dependency_check;
+
+  void OnInitDialog() override;
+  void OnDependencyClicked(bool on);
+  void OnProjectChosen(int index);
+};
+// The chooser run and the project added (with its link): 1 when added.
+int ManRunAddExistingProjectDialog();
+
 // The chooser run (its view when registered, else the host's file
 // dialog) and the files added: the number added.
 int ManRunAddMemberDialog(ManTreeItem item);

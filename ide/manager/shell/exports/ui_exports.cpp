@@ -127,7 +127,11 @@ MAN_EXPORT int UviManAddNewProject2(const char* directory, const char* name, con
   return ManAddProjectFromSheet(sheet, rtos);
 }
 
-MAN_EXPORT int UviManAddExistProject() { return 0; }
+MAN_EXPORT int UviManAddExistProject() {
+  ManExportScope scope;
+  if (!ManCheckIdle() || !ManIsWorkspaceOpen()) return 0;
+  return ManRunAddExistingProjectDialog();
+}
 MAN_EXPORT int UviManNewWorkspace(const char* directory, const char* name) {
   ManExportScope scope;
   if (!ManCheckIdle()) return 0;

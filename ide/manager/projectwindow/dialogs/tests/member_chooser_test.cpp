@@ -99,3 +99,21 @@ TEST_F(MemberChooserTest, AThousandFilesAddNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberChooserTest, TheAddProjectChooserOffersTheDependencyOnlyWithProjects) {
+  CManGuiAddExistPrj chooser;
+  chooser.OnInitDialog();
+  EXPECT_TRUE(chooser.dependency_check.enabled);
+  EXPECT_FALSE(chooser.projects.enabled);
+  chooser.OnDependencyClicked(true);
+  EXPECT_TRUE(chooser.projects.enabled);
+  EXPECT_EQ(ManProjectBaseName(chooser.dependency_project), "app");
+  ManAdoptWorkspace(nullptr);
+  CManGuiAddExistPrj empty;
+  empty.OnInitDialog();
+  EXPECT_FALSE(empty.dependency_check.enabled);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The add-member chooser on the desktop: the UI layer's chooser with the
 // member kind and insertion place combos below its file list.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -41,7 +42,43 @@ class MemberChooserView : public ui::qt::FileChooser {
   CManGuiPrjMbr& m_;
 };
 
+class AddProjectView : public ui::qt::FileChooser {
+ public:
+  AddProjectView(CManGuiAddExistPrj& model, QWidget* parent) : ui::qt::FileChooser(model, parent), m_(model) {
+    namespace pid = man_add_project_ids;
+    if (auto* c = get<QComboBox>(pid::kProjectCombo))
+      connect(c, &QComboBox::activated, this, [this](int i) { m_.OnProjectChosen(i); });
+    if (auto* b = get<QAbstractButton>(pid::kDependency))
+      connect(b, &QAbstractButton::clicked, this, [this](bool on) {
+        m_.OnDependencyClicked(on);
+        push();
+      });
+  }
+
+ protected:
+  void push() override {
+    namespace pid = man_add_project_ids;
+    if (auto* c = get<QComboBox>(pid::kProjectCombo)) {
+      const QSignalBlocker block(c);
+      c->clear();
+      for (const std::string& item : m_.projects.items) c->addItem(ui::qt::text(item));
+      c->setCurrentIndex(m_.projects.sel);
+      c->setEnabled(m_.projects.enabled);
+    }
+    if (auto* b = get<QAbstractButton>(pid::kDependency)) b->setEnabled(m_.dependency_check.enabled);
+  }
+
+ private:
+  CManGuiAddExistPrj& m_;
+};
+
 const bool kRegistered = [] {
+  ui::register_dialog<CManGuiAddExistPrj, ManDialogRequest>(
+      "CManGuiAddExistPrj", [](CManGuiAddExistPrj* m, ManDialogRequest&) {
+        if (!m) return static_cast<int>(ui::kCancel);
+        AddProjectView view(*m, nullptr);
+        return view.run();
+      });
   ui::register_dialog<CManGuiPrjMbr, ManDialogRequest>("CManGuiPrjMbr", [](CManGuiPrjMbr* m, ManDialogRequest&) {
     if (!m) return static_cast<int>(ui::kCancel);
     MemberChooserView view(*m, nullptr);
