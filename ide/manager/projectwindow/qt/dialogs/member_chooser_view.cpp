@@ -73,6 +73,13 @@ class AddProjectView : public ui::qt::FileChooser {
 };
 
 const bool kRegistered = [] {
+  // The manager's folder picker is the chooser in folder mode.
+  ui::register_dialog<ui::FileChooserModel, ui::NoModel>("ManBrowseForFolder",
+                                                         [](ui::FileChooserModel* m, ui::NoModel&) {
+                                                           if (!m) return static_cast<int>(ui::kCancel);
+                                                           ui::qt::FileChooser view(*m, nullptr);
+                                                           return view.run();
+                                                         });
   ui::register_dialog<CManGuiAddExistPrj, ManDialogRequest>(
       "CManGuiAddExistPrj", [](CManGuiAddExistPrj* m, ManDialogRequest&) {
         if (!m) return static_cast<int>(ui::kCancel);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/fields.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace_life.h"
@@ -98,6 +99,21 @@ TEST_F(DialogViewTest, TheMemberChooserOffersKindsAndPlacesBelowItsList) {
   });
   EXPECT_EQ(ManRunAddMemberDialog(nullptr), 1);
   EXPECT_NE(ManFindProjectMember(ManFindProjectByName("lib.prj"), source, 0), nullptr);
+}
+
+TEST_F(DialogViewTest, TheFolderPickerIsTheChooserInFolderMode) {
+  const std::string folder = mkdir("picked");
+  ui::FileChooserModel chooser;
+  chooser.mode = ui::FileChooserModel::Mode::kFolder;
+  chooser.directory = dir;
+  answers.modal(ui::kFileChooserTemplate, [&](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    EXPECT_TRUE(ui::qt::set_control_text(w, ui::kFileNameControl, QString::fromStdString(folder)));
+    return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
+  });
+  ui::NoModel request;
+  ASSERT_EQ(ui::show_dialog("ManBrowseForFolder", &chooser, request), std::optional<int>(ui::kOk));
+  EXPECT_EQ(chooser.path, folder);
 }
 
 }  // namespace
