@@ -1,6 +1,7 @@
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/options/number_text.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
@@ -263,4 +265,45 @@ int ManRunAddExistingProjectDialog() {
   if (chooser.dependency == 1 && !chooser.dependency_project.empty())
     ManLinkSubProjectByName(chooser.dependency_project, chooser.path);
   return 1;
+}
+
+void CManGuiPrjMbrDir::OnInitDialog() {
+  const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
+  kinds.items.clear();
+  for (const ManMemberKindRow& r : kManMemberKinds) kinds.items.push_back(japanese ? r.japanese : r.english);
+  kinds.sel = 0;
+  places.items = ManInsertPlaces();
+  places.sel = places.find_exact(insert_place);
+  if (places.sel < 0) places.sel = places.items.empty() ? -1 : 0;
+  types.items = {"*.c;*.asm", "*.obj", "*.lib", "*.rel", "*.*"};
+  types.sel = 0;
+  types_text = types.items.front();
+  sub_folders = true;
+  ok_enabled = !directory.empty();
+}
+
+void CManGuiPrjMbrDir::OnDirectoryChanged(const std::string& text) {
+  directory = text;
+  ok_enabled = !text.empty();
+}
+
+void CManGuiPrjMbrDir::OnBrowse() {
+  std::string folder = directory;
+  if (ManBrowseForFolder(folder) && !folder.empty()) OnDirectoryChanged(folder);
+}
+
+bool CManGuiPrjMbrDir::OnOK() {
+  if (directory.empty()) return false;
+  struct stat st {};
+  if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(directory.c_str(), R_OK | X_OK) != 0) {
+    ManMessageBox(kManMsgBadFolderPath, {}, "\n" + directory);
+    return false;
+  }
+  CManProject* project = nullptr;
+  ManTreeItem item = nullptr;
+  if (!ManFindInsertPlace(places.text(), project, item)) return true;
+  const int kind = kinds.sel >= 0 ? kManMemberKinds[kinds.sel].kind : 0;
+  ManAddFolderMembers(*project, directory, item, types_text, sub_folders, kind,
+                      kManAddRenewLinkOptions | kManAddNotify | kManAddQuiet);
+  return true;
 }

@@ -80,6 +80,27 @@ class CManGuiAddExistPrj : public ui::FileChooserModel {
 // The chooser run and the project added (with its link): 1 when added.
 int ManRunAddExistingProjectDialog();
 
+namespace man_member_dir_ids {
+inline constexpr int kDialog = 5288, kDirectory = 6108, kSubFolders = 6114, kBrowse = 6109, kTypes = 6117,
+                     kKinds = 6111, kPlaces = 6113;
+}  // namespace man_member_dir_ids
+
+// The add-folder-members dialog: every matching file of a folder (and of
+// its sub-folders) added with a member kind at an insertion place.
+class CManGuiPrjMbrDir {
+ public:
+  explicit CManGuiPrjMbrDir(ManTreeItem item = nullptr) : insert_place(ManGetDefaultInsertPlace(item)) {}
+  std::string directory, types_text, insert_place;
+  bool sub_folders = true, ok_enabled = false;
+  ManListState kinds, types, places;
+
+  void OnInitDialog();
+  void OnDirectoryChanged(const std::string& text);
+  void OnBrowse();
+  // False keeps the dialog open (8041 for a folder that cannot be read).
+  bool OnOK();
+};
+
 // The chooser run (its view when registered, else the host's file
 // dialog) and the files added: the number added.
 int ManRunAddMemberDialog(ManTreeItem item);

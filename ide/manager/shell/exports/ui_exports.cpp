@@ -151,7 +151,13 @@ MAN_EXPORT void UviManSetSubProject() {
 }
 MAN_EXPORT void UviManAddConstruct() {}
 MAN_EXPORT void UviManSetBuildConstruct() {}
-MAN_EXPORT void UviManSetProjectMemberDir() {}
+MAN_EXPORT void UviManSetProjectMemberDir() {
+  ManExportScope scope;
+  if (!ManCheckIdle() || !ManWorkspaceHasProjects()) return;
+  CManGuiPrjMbrDir dialog;
+  dialog.OnInitDialog();
+  ManRunDialog("CManGuiPrjMbrDir", man_member_dir_ids::kDialog, dialog);
+}
 
 MAN_EXPORT void UviManSetProjectMember() {
   ManExportScope scope;

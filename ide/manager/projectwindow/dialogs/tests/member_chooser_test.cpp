@@ -117,3 +117,25 @@ TEST_F(MemberChooserTest, TheAddProjectChooserOffersTheDependencyOnlyWithProject
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemberChooserTest, TheFolderDialogAddsMatchingFilesAndRefusesAMissingFolder) {
+  write("tree/a.c", "\n");
+  write("tree/sub/b.asm", "\n");
+  write("tree/notes.txt", "\n");
+  CManGuiPrjMbrDir d;
+  d.OnInitDialog();
+  EXPECT_FALSE(d.ok_enabled);
+  d.OnDirectoryChanged(dir + "nothere");
+  EXPECT_TRUE(d.ok_enabled);
+  EXPECT_FALSE(d.OnOK());
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4122W"});
+  d.OnDirectoryChanged(dir + "tree");
+  ASSERT_TRUE(d.OnOK());
+  EXPECT_NE(ManFindProjectMember(app, dir + "tree/a.c", 0), nullptr);
+  EXPECT_NE(ManFindProjectMember(app, dir + "tree/sub/b.asm", 0), nullptr);
+  EXPECT_EQ(ManFindProjectMember(app, dir + "tree/notes.txt", 0), nullptr);
+}
+
+}  // namespace
