@@ -72,6 +72,42 @@ bool ensure_folder(const std::string& folder) {
   return ManCreateDirectoryPath(folder) == 1;
 }
 
+// The checks both pages make of their name and directory, in order; the
+// folder made when missing. False at the first failure, its field focused.
+struct NameChecks {
+  uint32_t no_name;
+  int name_field;
+  uint32_t no_directory;
+  int directory_field;
+};
+bool check_name_and_folder(ui::PropertyPage& page, const std::string& name, const std::string& directory,
+                           const NameChecks& c, const std::string& base) {
+  const std::string n = trimmed(name), dir = trimmed(directory);
+  uint32_t msg = 0;
+  int focus = c.name_field;
+  if (n.empty()) msg = c.no_name;
+  else if (holds_any(n, kNameForbidden)) msg = kMsgBadName;
+  else if ((focus = c.directory_field, dir.empty())) msg = c.no_directory;
+  else if (holds_any(dir, kPathForbidden)) msg = kMsgBadDirectory;
+  if (msg != 0) ManMessageBox(msg);
+  if (msg != 0 || !ensure_folder(full_folder(dir, base))) {
+    page.FocusControl(focus);
+    return false;
+  }
+  return true;
+}
+
+// The folder picked, the name after it.
+void browse_into(ManNewSheetServices& services, std::string& directory, const std::string& name) {
+  std::string folder = directory;
+  if (!services.browse_folder(folder)) return;
+  if (!name.empty()) {
+    ManEnsureTrailingBackslash(folder);
+    folder += name;
+  }
+  directory = folder;
+}
+
 std::string parent_folder(std::string dir) {
   ManRemoveTrailingBackslash(dir);
   return ManSplitPathParts(dir, kManPartsDriveFolder);
@@ -321,15 +357,7 @@ void CManGuiPrjNew::OnBrowseTarget() {
   if (trimmed(name).empty()) OnNameChanged(ManSplitPathParts(path, kManPartName));
 }
 
-void CManGuiPrjNew::OnBrowseDirectory() {
-  std::string folder = directory;
-  if (!services_.browse_folder(folder)) return;
-  if (!name.empty()) {
-    ManEnsureTrailingBackslash(folder);
-    folder += name;
-  }
-  directory = folder;
-}
+void CManGuiPrjNew::OnBrowseDirectory() { browse_into(services_, directory, name); }
 
 void CManGuiPrjNew::OnDependencyClicked(bool checked) {
   dependency_checked = checked;
@@ -386,18 +414,16 @@ bool CManGuiPrjNew::CheckInput() {
     ManMessageBox(kMsgNoMcu);
     return false;
   }
-  const std::string n = trimmed(name), dir = trimmed(directory), tgt = trimmed(target);
+  const std::string tgt = trimmed(target);
   const auto fail = [this](uint32_t msg, int focus) {
     ManMessageBox(msg);
     FocusControl(focus);
     return false;
   };
-  if (n.empty()) return fail(kMsgNoProjectName, ids::kName);
-  if (holds_any(n, kNameForbidden)) return fail(kMsgBadName, ids::kName);
-  if (dir.empty()) return fail(kMsgNoProjectDir, ids::kDirectory);
-  if (holds_any(dir, kPathForbidden)) return fail(kMsgBadDirectory, ids::kDirectory);
-  const std::string full_dir = full_folder(dir, services_.base_folder());
-  if (!check_folder(full_dir, ids::kDirectory)) return false;
+  if (!check_name_and_folder(*this, name, directory, {kMsgNoProjectName, ids::kName, kMsgNoProjectDir, ids::kDirectory},
+                             services_.base_folder()))
+    return false;
+  const std::string full_dir = full_folder(trimmed(directory), services_.base_folder());
   if (tgt.empty()) return fail(kMsgNoTarget, ids::kTarget);
   if (holds_any(tgt, kPathForbidden)) return fail(kMsgBadTarget, ids::kTarget);
   if (holds_any(tgt, "\\/")) {
@@ -463,32 +489,12 @@ void CManGuiWspNew::OnNameChanged(const std::string& text) {
   previous_name_ = name;
 }
 
-void CManGuiWspNew::OnBrowse() {
-  std::string folder = directory;
-  if (!services_.browse_folder(folder)) return;
-  if (!name.empty()) {
-    ManEnsureTrailingBackslash(folder);
-    folder += name;
-  }
-  directory = folder;
-}
+void CManGuiWspNew::OnBrowse() { browse_into(services_, directory, name); }
 
 bool CManGuiWspNew::CheckInput() {
-  const std::string n = trimmed(name), dir = trimmed(directory);
-  const auto fail = [this](uint32_t msg, int focus) {
-    ManMessageBox(msg);
-    FocusControl(focus);
-    return false;
-  };
-  if (n.empty()) return fail(kMsgNoWorkspaceName, ids::kWspName);
-  if (holds_any(n, kNameForbidden)) return fail(kMsgBadName, ids::kWspName);
-  if (dir.empty()) return fail(kMsgNoWorkspaceDir, ids::kWspDirectory);
-  if (holds_any(dir, kPathForbidden)) return fail(kMsgBadDirectory, ids::kWspDirectory);
-  if (!ensure_folder(full_folder(dir, services_.base_folder()))) {
-    FocusControl(ids::kWspDirectory);
-    return false;
-  }
-  return true;
+  return check_name_and_folder(*this, name, directory,
+                               {kMsgNoWorkspaceName, ids::kWspName, kMsgNoWorkspaceDir, ids::kWspDirectory},
+                               services_.base_folder());
 }
 
 bool CManGuiWspNew::OnSetActive() {

@@ -28,6 +28,16 @@ namespace {
 constexpr uint32_t kMsgNoProject = 8301;
 std::string text_of(const char* s) { return s ? std::string(s) : std::string(); }
 
+// The project page preset as a caller of the module names the project.
+void preset_project(CManGuiPrjNew& p, const char* directory, const char* name, const char* target, const char* chip,
+                    int rtos) {
+  p.preset_directory = text_of(directory);
+  p.preset_name = text_of(name);
+  p.preset_target = text_of(target);
+  p.preset_chip_kind = text_of(chip);
+  p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
+}
+
 constexpr char kWorkspaceFilter[] = "Workspace (*.wsp)|*.wsp|Project (*.prj)|*.prj|All (*.*)|*.*||";
 
 }  // namespace
@@ -79,11 +89,7 @@ MAN_EXPORT int UviManNewProject(const char* directory, const char* name, const c
   ManExportScope scope;
   if (!ManCheckIdle()) return 0;
   CManGuiWspNewSheet sheet;
-  CManGuiPrjNew& p = sheet.project_page;
-  p.preset_directory = text_of(directory);
-  p.preset_name = text_of(name);
-  p.preset_target = text_of(target);
-  p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
+  preset_project(sheet.project_page, directory, name, target, nullptr, rtos);
   sheet.AddPages(3);
   if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
   return ManCreateFromNewSheet(sheet, rtos);
@@ -116,12 +122,7 @@ MAN_EXPORT int UviManAddNewProject2(const char* directory, const char* name, con
   ManExportScope scope;
   if (!ManCheckIdle()) return 0;
   CManGuiWspNewSheet sheet;
-  CManGuiPrjNew& p = sheet.project_page;
-  p.preset_directory = text_of(directory);
-  p.preset_name = text_of(name);
-  p.preset_target = text_of(target);
-  p.preset_chip_kind = text_of(chip);
-  p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
+  preset_project(sheet.project_page, directory, name, target, chip, rtos);
   sheet.AddPages(1);
   if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
   return ManAddProjectFromSheet(sheet, rtos);
