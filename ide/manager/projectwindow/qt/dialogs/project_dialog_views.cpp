@@ -1,5 +1,6 @@
 // The MCU change and dependencies dialogs on the desktop: template forms
 // over their models, registered with the runner by their class names.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
+#include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 
 namespace manager::qt {
@@ -46,6 +48,66 @@ inline constexpr ControlSpec kDependControls[] = {
 };
 inline constexpr ui::DialogSpec kDependTemplate{man_depend_ids::kDialog, 0, "Project dependencies", "MS Shell Dlg", 9,
                                                 251, 134, kDependControls};
+
+namespace dir_ids = man_member_dir_ids;
+inline constexpr ControlSpec kDirControls[] = {
+    {ControlKind::kLabel, 6115, "&Directory:", 7, 7, 60, 9},
+    {ControlKind::kEdit, dir_ids::kDirectory, nullptr, 7, 18, 200, 13},
+    {ControlKind::kButton, dir_ids::kBrowse, "&Browse...", 212, 18, 50, 13},
+    {ControlKind::kCheck, dir_ids::kSubFolders, "Include &sub-directories", 7, 35, 150, 10},
+    {ControlKind::kLabel, 6116, "&File types:", 7, 52, 60, 9},
+    {ControlKind::kCombo, dir_ids::kTypes, nullptr, 70, 50, 137, 80},
+    {ControlKind::kLabel, 6110, "&Member kind:", 7, 68, 60, 9},
+    {ControlKind::kCombo, dir_ids::kKinds, nullptr, 70, 66, 137, 80},
+    {ControlKind::kLabel, 6112, "&Insert into:", 7, 84, 60, 9},
+    {ControlKind::kCombo, dir_ids::kPlaces, nullptr, 70, 82, 137, 80},
+    {ControlKind::kDefaultButton, 1, "OK", 158, 102, 50, 14},
+    {ControlKind::kButton, 2, "Cancel", 212, 102, 50, 14},
+};
+inline constexpr ui::DialogSpec kDirTemplate{dir_ids::kDialog, 0, "Add members - directory", "MS Shell Dlg", 9, 269,
+                                             122, kDirControls};
+
+void show_combo(QComboBox* w, const ManListState& s);
+
+class MemberDirView : public ui::qt::Dialog {
+ public:
+  MemberDirView(CManGuiPrjMbrDir& model, QWidget* parent) : ui::qt::Dialog(kDirTemplate, parent), m_(model) {
+    get<QComboBox>(dir_ids::kTypes)->setEditable(true);
+    connect(get<QLineEdit>(dir_ids::kDirectory), &QLineEdit::textChanged, this, [this](const QString& t) {
+      m_.OnDirectoryChanged(ui::qt::to_bytes(t));
+      control(1)->setEnabled(m_.ok_enabled);
+    });
+    push();
+  }
+
+ protected:
+  bool press_other(int id) override {
+    if (id != dir_ids::kBrowse) return false;
+    m_.OnBrowse();
+    push();
+    return false;
+  }
+  ui::Exchange exchange_ok() override {
+    m_.sub_folders = get<QCheckBox>(dir_ids::kSubFolders)->isChecked();
+    m_.types_text = ui::qt::to_bytes(get<QComboBox>(dir_ids::kTypes)->currentText());
+    m_.kinds.sel = get<QComboBox>(dir_ids::kKinds)->currentIndex();
+    m_.places.sel = get<QComboBox>(dir_ids::kPlaces)->currentIndex();
+    if (m_.OnOK()) return std::nullopt;
+    return ui::ExchangeRefusal{{}, dir_ids::kDirectory};
+  }
+
+ private:
+  void push() {
+    auto* e = get<QLineEdit>(dir_ids::kDirectory);
+    if (e->text() != ui::qt::text(m_.directory)) e->setText(ui::qt::text(m_.directory));
+    get<QCheckBox>(dir_ids::kSubFolders)->setChecked(m_.sub_folders);
+    show_combo(get<QComboBox>(dir_ids::kTypes), m_.types);
+    show_combo(get<QComboBox>(dir_ids::kKinds), m_.kinds);
+    show_combo(get<QComboBox>(dir_ids::kPlaces), m_.places);
+    control(1)->setEnabled(m_.ok_enabled);
+  }
+  CManGuiPrjMbrDir& m_;
+};
 
 void show_combo(QComboBox* w, const ManListState& s) {
   const QSignalBlocker block(w);
@@ -154,6 +216,12 @@ const bool kRegistered = [] {
                                                                 McuChangeView view(*d, nullptr);
                                                                 return view.run();
                                                               });
+  ui::register_dialog<CManGuiPrjMbrDir, ManDialogRequest>("CManGuiPrjMbrDir",
+                                                           [](CManGuiPrjMbrDir* d, ManDialogRequest&) {
+                                                             if (!d) return static_cast<int>(ui::kCancel);
+                                                             MemberDirView view(*d, nullptr);
+                                                             return view.run();
+                                                           });
   ui::register_dialog<CManGuiPrjDepend, ManDialogRequest>("CManGuiPrjDepend",
                                                            [](CManGuiPrjDepend* d, ManDialogRequest&) {
                                                              if (!d) return static_cast<int>(ui::kCancel);

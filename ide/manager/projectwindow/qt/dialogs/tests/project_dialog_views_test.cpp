@@ -101,6 +101,20 @@ TEST_F(DialogViewTest, TheMemberChooserOffersKindsAndPlacesBelowItsList) {
   EXPECT_NE(ManFindProjectMember(ManFindProjectByName("lib.prj"), source, 0), nullptr);
 }
 
+TEST_F(DialogViewTest, TheFolderDialogKeepsOkOffUntilADirectoryIsTyped) {
+  CManGuiPrjMbrDir d;
+  d.OnInitDialog();
+  answers.modal(man_member_dir_ids::kDialog, [&](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    EXPECT_FALSE(ui::qt::find_control(w, 1)->isEnabled());
+    EXPECT_TRUE(ui::qt::set_control_text(w, man_member_dir_ids::kDirectory, QString::fromStdString(dir)));
+    EXPECT_TRUE(ui::qt::find_control(w, 1)->isEnabled());
+    return ui::kCancel;
+  });
+  EXPECT_EQ(ManRunDialog("CManGuiPrjMbrDir", man_member_dir_ids::kDialog, d), ui::kCancel);
+  EXPECT_EQ(d.directory, dir);
+}
+
 TEST_F(DialogViewTest, TheFolderPickerIsTheChooserInFolderMode) {
   const std::string folder = mkdir("picked");
   ui::FileChooserModel chooser;
