@@ -7,6 +7,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 
 namespace manager::qt {
@@ -77,17 +78,20 @@ const bool kRegistered = [] {
   ui::register_dialog<ui::FileChooserModel, ui::NoModel>("ManBrowseForFolder",
                                                          [](ui::FileChooserModel* m, ui::NoModel&) {
                                                            if (!m) return static_cast<int>(ui::kCancel);
+                                                           if (!on_desktop()) return 0;
                                                            ui::qt::FileChooser view(*m, nullptr);
                                                            return view.run();
                                                          });
   ui::register_dialog<CManGuiAddExistPrj, ManDialogRequest>(
       "CManGuiAddExistPrj", [](CManGuiAddExistPrj* m, ManDialogRequest&) {
         if (!m) return static_cast<int>(ui::kCancel);
+        if (!on_desktop()) return host_answer(man_add_project_ids::kTemplate, m);
         AddProjectView view(*m, nullptr);
         return view.run();
       });
   ui::register_dialog<CManGuiPrjMbr, ManDialogRequest>("CManGuiPrjMbr", [](CManGuiPrjMbr* m, ManDialogRequest&) {
     if (!m) return static_cast<int>(ui::kCancel);
+    if (!on_desktop()) return host_answer(man_member_ids::kTemplate, m);
     MemberChooserView view(*m, nullptr);
     return view.run();
   });

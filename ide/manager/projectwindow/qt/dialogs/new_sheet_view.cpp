@@ -10,6 +10,7 @@
 
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 
 namespace manager::qt {
 
@@ -198,7 +199,8 @@ namespace {
 const bool kRegistered = [] {
   ui::register_dialog<CManGuiWspNewSheet, ManNewSheetRequest>(
       "CManGuiWspNewSheet", [](CManGuiWspNewSheet* sheet, ManNewSheetRequest&) {
-        return sheet ? run_new_sheet(*sheet) : ui::kSheetCancelId;
+        if (!sheet) return ui::kSheetCancelId;
+        return on_desktop() ? run_new_sheet(*sheet) : host_answer(sheet->id(), sheet);
       });
   return true;
 }();

@@ -10,6 +10,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
@@ -213,18 +214,21 @@ const bool kRegistered = [] {
   ui::register_dialog<CManGuiMcuChange, ManMcuChangeRequest>("CManGuiMcuChange",
                                                               [](CManGuiMcuChange* d, ManMcuChangeRequest&) {
                                                                 if (!d) return static_cast<int>(ui::kCancel);
+                                                                if (!on_desktop()) return host_answer(man_mcu_ids::kDialog, d);
                                                                 McuChangeView view(*d, nullptr);
                                                                 return view.run();
                                                               });
   ui::register_dialog<CManGuiPrjMbrDir, ManDialogRequest>("CManGuiPrjMbrDir",
                                                            [](CManGuiPrjMbrDir* d, ManDialogRequest&) {
                                                              if (!d) return static_cast<int>(ui::kCancel);
+                                                             if (!on_desktop()) return host_answer(man_member_dir_ids::kDialog, d);
                                                              MemberDirView view(*d, nullptr);
                                                              return view.run();
                                                            });
   ui::register_dialog<CManGuiPrjDepend, ManDialogRequest>("CManGuiPrjDepend",
                                                            [](CManGuiPrjDepend* d, ManDialogRequest&) {
                                                              if (!d) return static_cast<int>(ui::kCancel);
+                                                             if (!on_desktop()) return host_answer(man_depend_ids::kDialog, d);
                                                              DependView view(*d, nullptr);
                                                              return view.run();
                                                            });
