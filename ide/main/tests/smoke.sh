@@ -51,6 +51,15 @@ shot_ok hq513s_make.png
 printf 'wait 1200\nshot %s\nquit\n' "$shots/prj-tree.png" > tree.txt
 run tree 0 "$work/c/app.wsp"
 shot_ok prj-tree.png
+# New workspace from the File menu's command: the manager's new sheet,
+# filled as a person types it, creates the project in a folder it makes.
+printf 'wait 800\nanswer dialog 5206 set 5456 smk set 5455 %s ok shot %s\ncommand 33002\nwait 1000\nshot %s\nanswer message yes\nquit\n' \
+  "$work/new/two/smk" "$shots/hq513s_new_sheet.png" "$shots/hq513s_new_project.png" > newprj.txt
+run newprj 0
+shot_ok hq513s_new_sheet.png hq513s_new_project.png
+[ -f new/two/smk/smk.prj ] || { echo "the new sheet made no project"; ls -R new 2>&1; cat newprj.out; fail=1; }
+# Without a display the same command's sheet is answered by the console: Cancel.
+"$hqrun" --cmd 33002 > hq_new.out 2>&1 || { echo "hqrun --cmd 33002 failed"; cat hq_new.out; fail=1; }
 
 # A debug session inside the IDE: the stand-in manager in slot 1 names the
 # set-up file (which lists the three windows and where they stand), the

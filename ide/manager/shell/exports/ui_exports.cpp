@@ -8,20 +8,37 @@
 #include <vector>
 
 #include "ide/manager/model/builder.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/projectwindow/page_life.h"
+#include "ide/manager/projectwindow/dialogs/member_chooser.h"
+#include "ide/manager/projectwindow/dialogs/new_sheet.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
 #include "ide/manager/util/save_as.h"
 
 namespace {
 
 constexpr uint32_t kMsgNoProject = 8301;
+std::string text_of(const char* s) { return s ? std::string(s) : std::string(); }
+
+// The project page preset as a caller of the module names the project.
+void preset_project(CManGuiPrjNew& p, const char* directory, const char* name, const char* target, const char* chip,
+                    int rtos) {
+  p.preset_directory = text_of(directory);
+  p.preset_name = text_of(name);
+  p.preset_target = text_of(target);
+  p.preset_chip_kind = text_of(chip);
+  p.project_type = rtos && ManRcfProjectTypeAvailable() ? kManNewTypeVantos : kManNewTypeAbsolute;
+}
+
 constexpr char kWorkspaceFilter[] = "Workspace (*.wsp)|*.wsp|Project (*.prj)|*.prj|All (*.*)|*.*||";
 
 }  // namespace
@@ -71,22 +88,94 @@ MAN_EXPORT int UviManOpenProject() {
 
 MAN_EXPORT int UviManCreateNewProject() {
   ManExportScope scope;
-  ManCheckIdle();
-  return 0;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  sheet.AddPages(3);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateFromNewSheet(sheet, 0);
 }
-MAN_EXPORT int UviManNewProject(const char*, const char*, const char*, void*, int) { return 0; }
-MAN_EXPORT int UviManCreateAbsProject(const char*) { return 0; }
-MAN_EXPORT int UviManAddNewProject() { return 0; }
-MAN_EXPORT int UviManAddNewProject2(const char*, const char*, const char*, const char*, int) { return 0; }
-MAN_EXPORT int UviManAddExistProject() { return 0; }
-MAN_EXPORT int UviManNewWorkspace(const char*, const char*) { return 0; }
-MAN_EXPORT void UviManSetSubProject() {}
+
+MAN_EXPORT int UviManNewProject(const char* directory, const char* name, const char* target, void*, int rtos) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  preset_project(sheet.project_page, directory, name, target, nullptr, rtos);
+  sheet.AddPages(3);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateFromNewSheet(sheet, rtos);
+}
+
+MAN_EXPORT int UviManCreateAbsProject(const char* path) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  CManGuiPrjNew& p = sheet.project_page;
+  p.preset_name = ManSplitPathParts(text_of(path), kManPartName);
+  p.preset_target = text_of(path);
+  p.mode = 1;
+  sheet.AddPages(3);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateFromNewSheet(sheet, 0);
+}
+
+MAN_EXPORT int UviManAddNewProject() {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  sheet.AddPages(1);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManAddProjectFromSheet(sheet, 0);
+}
+
+MAN_EXPORT int UviManAddNewProject2(const char* directory, const char* name, const char* target, const char* chip,
+                                    int rtos) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  preset_project(sheet.project_page, directory, name, target, chip, rtos);
+  sheet.AddPages(1);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManAddProjectFromSheet(sheet, rtos);
+}
+
+MAN_EXPORT int UviManAddExistProject() {
+  ManExportScope scope;
+  if (!ManCheckIdle() || !ManIsWorkspaceOpen()) return 0;
+  return ManRunAddExistingProjectDialog();
+}
+MAN_EXPORT int UviManNewWorkspace(const char* directory, const char* name) {
+  ManExportScope scope;
+  if (!ManCheckIdle()) return 0;
+  CManGuiWspNewSheet sheet;
+  sheet.workspace_page.preset_directory = text_of(directory);
+  sheet.workspace_page.preset_name = text_of(name);
+  sheet.AddPages(2);
+  if (ManRunNewSheet(sheet) != kManAnswerOk) return 0;
+  return ManCreateWorkspaceFromSheet(sheet);
+}
+MAN_EXPORT void UviManSetSubProject() {
+  ManExportScope scope;
+  if (!ManCheckIdle() || !ManIsWorkspaceOpen()) return;
+  CManGuiPrjDepend dialog;
+  dialog.OnInitDialog();
+  if (ManRunDialog("CManGuiPrjDepend", man_depend_ids::kDialog, dialog) == kManAnswerOk) dialog.OnOK();
+}
 MAN_EXPORT void UviManAddConstruct() {}
 MAN_EXPORT void UviManSetBuildConstruct() {}
-MAN_EXPORT void UviManSetProjectMemberDir() {}
+MAN_EXPORT void UviManSetProjectMemberDir() {
+  ManExportScope scope;
+  if (!ManCheckIdle() || !ManWorkspaceHasProjects()) return;
+  CManGuiPrjMbrDir dialog;
+  dialog.OnInitDialog();
+  ManRunDialog("CManGuiPrjMbrDir", man_member_dir_ids::kDialog, dialog);
+}
 
 MAN_EXPORT void UviManSetProjectMember() {
   ManExportScope scope;
-  if (!ManWorkspaceHasProjects()) ManMessageBox(kMsgNoProject);
+  if (!ManWorkspaceHasProjects()) {
+    ManMessageBox(kMsgNoProject);
+    return;
+  }
+  if (ManCheckIdle()) ManRunAddMemberDialog(nullptr);
 }
 

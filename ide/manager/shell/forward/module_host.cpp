@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/model/dialog_registry.h"
+#include "common/ui/model/file_chooser.h"
 #include "common/ui/model/prompts.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/manager/manager.h"
 #include "ide/manager/util/rtos_configurator.h"
+#include "ide/manager/util/save_as.h"
 
 namespace {
 
@@ -124,6 +127,25 @@ int ManModuleHost::modal(const ManModalRequest& request) {
   r.template_id = request.template_id;
   r.show = request.show;
   return ui::runner().modal(r);
+}
+
+int ManModuleHost::browse_for_folder(const std::string& title, std::string& folder) {
+  ui::FileChooserModel chooser;
+  chooser.mode = ui::FileChooserModel::Mode::kFolder;
+  chooser.title = title;
+  chooser.directory = folder;
+  ui::NoModel request;
+  const std::optional<int> answer = ui::show_dialog("ManBrowseForFolder", &chooser, request);
+  if (!answer || *answer != ui::kOk || chooser.path.empty()) return 0;
+  folder = chooser.path;
+  return 1;
+}
+
+int ManModuleHost::file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) {
+  const std::optional<std::string> chosen = ui::runner().file_dialog(request.request);
+  if (!chosen || chosen->empty()) return 0;
+  paths = {*chosen};
+  return 1;
 }
 
 int ManModuleHost::can_save_file(const std::string& path) { return ManCmnCanSaveFile(path.c_str()); }

@@ -24,6 +24,10 @@ class ManModuleHost : public ManHost {
   void output_color_line(std::string_view line, uint32_t color) override;
   int message_box(const ManBoxRequest& box) override;
   int modal(const ManModalRequest& request) override;
+  // The UI layer's chooser: in folder mode through the view registered as
+  // "ManBrowseForFolder", the files through the runner's file dialog.
+  int browse_for_folder(const std::string& title, std::string& folder) override;
+  int file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) override;
   int can_save_file(const std::string& path) override;
   int create_backup_file(const std::string& name, const std::string& path) override;
   int remove_backup_file(const std::string& name) override;
