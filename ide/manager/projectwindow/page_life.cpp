@@ -18,6 +18,7 @@ struct OpenPage {
   PrjCommands commands{page.Tree()};
 };
 std::unique_ptr<OpenPage> open_page;
+PrjPageUnmaker page_unmaker = nullptr;
 
 bool workspace_has_projects() {
   CManWorkspace* w = ManGetWorkspace();
@@ -48,8 +49,9 @@ void PrjOpenPage() {
   }
 }
 
-void PrjInstallPage(PrjPageMaker maker) {
+void PrjInstallPage(PrjPageMaker maker, PrjPageUnmaker unmaker) {
   PrjSetPageMaker(maker);
+  page_unmaker = unmaker;
   ManSetProjectPageHooks(
       [] {
         PrjOpenPage();
@@ -60,9 +62,11 @@ void PrjInstallPage(PrjPageMaker maker) {
 
 void PrjClosePage() {
   if (!open_page) return;
-  if (open_page->page.widget != nullptr) {
+  if (void* widget = open_page->page.widget) {
     ManCmnSetManPageWnd(nullptr);
     ManCmnDockRemovePage(kPrjPageId);
+    open_page->page.widget = nullptr;
+    if (page_unmaker != nullptr) page_unmaker(widget);
   }
   open_page.reset();
 }

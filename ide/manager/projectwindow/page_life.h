@@ -14,7 +14,10 @@ PrjCommands* PrjGetOpenCommands();
 // The view that shows the page joins the module: from now on a workspace
 // that opens gets its page.
 using PrjPageMaker = void* (*)(CPrjPage& page);
-void PrjInstallPage(PrjPageMaker maker);
+// The page's widget shows the page's model: it goes with the model when
+// the workspace closes, not at the project bar's end.
+using PrjPageUnmaker = void (*)(void* widget);
+void PrjInstallPage(PrjPageMaker maker, PrjPageUnmaker unmaker);
 // No page without a view to show it.
 void PrjOpenPage();
 void PrjClosePage();

@@ -55,7 +55,9 @@ void* make_page(CPrjPage& page) {
   return view;
 }
 
-const bool page_installed = (PrjInstallPage(&make_page), true);
+void unmake_page(void* widget) { delete static_cast<PrjTreeView*>(widget); }
+
+const bool page_installed = (PrjInstallPage(&make_page, &unmake_page), true);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/projectwindow/page_life.h"
+#include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
@@ -179,3 +180,24 @@ MAN_EXPORT void UviManSetProjectMember() {
   if (ManCheckIdle()) ManRunAddMemberDialog(nullptr);
 }
 
+
+namespace {
+
+// The project page's menu commands open the dialogs these exports open,
+// so the page and the other modules' calls make projects and members
+// the same way.
+const bool kPageDialogsInstalled = [] {
+  PrjSetDialogRunner("CManGuiWspNewSheet", [](CManItem*) { return UviManAddNewProject(); });
+  PrjSetDialogRunner("CManGuiPrjExist", [](CManItem*) { return UviManAddExistProject(); });
+  PrjSetDialogRunner("CManGuiPrjMbr", [](CManItem*) {
+    UviManSetProjectMember();
+    return 1;
+  });
+  PrjSetDialogRunner("CManGuiPrjMbrFolder", [](CManItem*) {
+    UviManSetProjectMemberDir();
+    return 1;
+  });
+  return true;
+}();
+
+}  // namespace
