@@ -65,6 +65,8 @@ struct SetupWriteHooks {
   uint32_t (*monitor_combination_version)() = nullptr;
 };
 void ManSetupSetWriteHooks(const SetupWriteHooks& hooks);
+// The debugger module's DLL type text through the hooks (empty without).
+std::string ManSetupDebuggerDllType();
 
 // 0 success, -1 failure. An empty path does nothing and succeeds.
 int ManSetupReadFile(const char* path);

@@ -108,6 +108,8 @@ std::string text_or_empty(const plat::ProfileFile& file, const char* section, co
 
 void ManSetupSetWriteHooks(const SetupWriteHooks& h) { hooks() = h; }
 
+std::string ManSetupDebuggerDllType() { return hooks().debugger_dll_type ? hooks().debugger_dll_type() : std::string(); }
+
 std::string ManSetupDeviceText(const DebugSetup& r) {
   if (r.device_kind == static_cast<int16_t>(SetupDeviceKind::kLan)) return r.host.empty() ? "LAN" : "LAN " + r.host;
   if (r.device_kind == static_cast<int16_t>(SetupDeviceKind::kUsb))
@@ -160,7 +162,7 @@ int ManSetupWriteFile(const char* path) {
   plat::ProfileFile file(path);
   if (!load_for_write(file)) return -1;
 
-  const std::string dll_type = hooks().debugger_dll_type ? hooks().debugger_dll_type() : std::string();
+  const std::string dll_type = ManSetupDebuggerDllType();
   if (dll_type.empty()) {
     int32_t old_type = -1;
     read_hex(file, kDebugType, "Type", old_type);
