@@ -101,6 +101,7 @@ bool read_debugger(const std::string& v, DebuggerEntry& e) {
     const std::string& field = f[2];
     const size_t slash = field.find('/');
     const std::string device = field.substr(0, slash);
+    e.device = device;
     std::vector<std::string> items;
     size_t next = 3;
     if (device.empty()) {

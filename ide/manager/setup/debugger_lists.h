@@ -19,6 +19,7 @@ struct DebuggerEntry {
   int kind = 0;  // 0 emulator, 1 simulator, 2 monitor
   std::string name;
   int device_kind = 0;  // 0 RS, 1 LAN, 2 USB
+  std::string device;   // the device word as written; empty: no device
   std::vector<std::string> speeds;
   int32_t product_id = 0;
   uint32_t options = 0;  // bit 0 monitor loading, bit 4 clock page, bit 5 password
