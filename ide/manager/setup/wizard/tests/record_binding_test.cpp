@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/model/prompts.h"
+#include "debugger/core/state/setup_record.h"
 #include "ide/manager/setup/setup_checks.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "platform/profile_file.h"
@@ -65,6 +66,12 @@ TEST_F(RecordBindingTest, TheSimulatorRoadWritesTheSimulatorModuleAndTheBatchFil
   ASSERT_EQ(ManRunSetupWizard(path), 1);
   EXPECT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f3.so");
   EXPECT_EQ(value(path, "Start", "Batch File"), dir + "start up.prc");
+  // The debugger's own reader takes the file as it starts a session.
+  CDebSetup debugger;
+  ASSERT_EQ(debugger.Load(path.c_str()), 0);
+  EXPECT_EQ(debugger.debug_type(), kKindSimulator);
+  EXPECT_EQ(debugger.target().virtual_cpu_file, "Wv513f3.so");
+  EXPECT_EQ(debugger.target().start_batch, dir + "start up.prc");
 }
 
 TEST_F(RecordBindingTest, AnEmulatorOverLanWritesTheHostAndTheEmulatorModule) {
@@ -88,6 +95,10 @@ TEST_F(RecordBindingTest, AnEmulatorOverLanWritesTheHostAndTheEmulatorModule) {
   EXPECT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wd513e1.so");
   EXPECT_NE(value(path, "Device", "Communication").find("127.0.0.1"), std::string::npos);
   EXPECT_EQ(ManSetupRecord().device_kind, kDeviceLan);
+  CDebSetup debugger;
+  ASSERT_EQ(debugger.Load(path.c_str()), 0);
+  EXPECT_EQ(debugger.target().virtual_cpu_file, "Wd513e1.so");
+  EXPECT_EQ(debugger.target().lan_host, "127.0.0.1");
 }
 
 TEST_F(RecordBindingTest, ACancelledRunLeavesTheFileAsItWas) {
