@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
 #include "ide/manager/setup/qt/wizard_views.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
@@ -64,6 +65,8 @@ TEST(WizardViews, TheSimulatorRoadSkipsToTheBatchPageWithFinishBesideNext) {
     auto* kinds = qobject_cast<QListWidget*>(control(*w, kDebTypList));
     EXPECT_EQ(kinds->count(), 2);
     EXPECT_EQ(kinds->currentRow(), 0);
+    w->show();
+    w->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-wizard-kind.png"));
     kinds->setCurrentRow(1);
     EXPECT_FALSE(d.press(ui::kWizardNextId));
     EXPECT_EQ(w->tabs()->currentIndex(), kSBatchPage);
@@ -141,14 +144,20 @@ TEST(WizardViews, TheTypePageShowsTheCoreChoiceOfAMultiCoreType) {
   EXPECT_FALSE(cores->isHidden());
   EXPECT_EQ(cores->count(), 4);
   auto* types = qobject_cast<QListWidget*>(control(*view, kIceTypList));
+  view->show();
+  view->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-wizard-type.png"));
   types->setCurrentRow(1);
   EXPECT_TRUE(cores->isHidden());
 }
 
 TEST(WizardViews, TheChoiceDialogsGiveTheirValuesOnlyAfterOk) {
   ui::TestAnswers answers;
+  ui::set_language(ui::Language::kJapanese);
   answers.modal(kSessionDialogId, [](const ui::ModalUnderTest& d) {
     auto* w = static_cast<QWidget*>(d.widget);
+    w->show();
+    w->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-wizard-sessions-sjis.png"));
+    ui::set_language(ui::Language::kEnglish);
     EXPECT_TRUE(qobject_cast<QCheckBox*>(ui::qt::find_control(w, 5872))->isChecked());
     EXPECT_TRUE(ui::qt::check_control(w, 5864, true));  // Error
     EXPECT_TRUE(d.press(ui::kOk));
