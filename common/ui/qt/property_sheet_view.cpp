@@ -188,10 +188,15 @@ bool PropertySheetView::press(int id) {
     case ui::kSheetOkId: ended = step([&] { result = sheet_.PressOk(); }); break;
     case ui::kSheetCancelId: ended = step([&] { result = sheet_.PressCancel(); }); break;
     case ui::kSheetApplyId: ended = step([&] { sheet_.PressApply(); }); break;
-    case ui::kWizardBackId: ended = step([&] { result = sheet_.PressBack(); }); break;
-    case ui::kWizardNextId: ended = step([&] { result = sheet_.PressNext(); }); break;
-    case ui::kWizardFinishId: ended = step([&] { result = sheet_.PressFinish(); }); break;
     default: {
+      if (sheet_.is_wizard() && (id == ui::kWizardBackId || id == ui::kWizardNextId || id == ui::kWizardFinishId)) {
+        ended = step([&] {
+          result = id == ui::kWizardBackId   ? sheet_.PressBack()
+                   : id == ui::kWizardNextId ? sheet_.PressNext()
+                                             : sheet_.PressFinish();
+        });
+        break;
+      }
       PageView* p = page_view(sheet_.GetActiveIndex());
       if (p != nullptr && p->control(id) != nullptr) ended = step([&] { p->on_button(id); });
       else ended = step([&] { result = sheet_.PressOther(id); });

@@ -4,60 +4,6 @@
 
 namespace setup_wizard {
 
-WizardSetup FromRecord(const DebugSetup& r) {
-  WizardSetup w;
-  w.DebugType = r.debug_type;
-  w.EmulatorType = r.emulator_type;
-  w.TargetDll = r.target_dll;
-  w.CoreId = r.core_id;
-  w.Password = static_cast<uint32_t>(r.password);
-  w.PasswordFlag = r.password_flag;
-  w.MonitorLoad = r.monitor_load;
-  w.MonitorLoadCondition = r.monitor_load_condition;
-  w.DeviceKind = r.device_kind;
-  w.Port = r.port;
-  w.BaudRate = static_cast<uint32_t>(r.baud_rate);
-  w.Host = r.host;
-  w.UsbDevice = r.usb_device;
-  w.MainFreq = static_cast<uint32_t>(r.main_freq);
-  w.ClockUpMode = r.clock_up_mode;
-  w.StartBatch = r.start_batch;
-  w.AutoLoad = r.auto_load;
-  w.BeforeBatch = r.before_batch;
-  w.AfterBatch = r.after_batch;
-  w.ChangeFlag = r.change_flag;
-  for (int i = 0; i < kSessionItems; ++i) w.SessionFlag[static_cast<size_t>(i)] = r.session_flags[i];
-  w.ProductId = static_cast<uint32_t>(r.product_id);
-  w.Protocol = r.protocol;
-  return w;
-}
-
-void ToRecord(const WizardSetup& w, DebugSetup& r) {
-  r.debug_type = w.DebugType;
-  r.emulator_type = w.EmulatorType;
-  r.target_dll = w.TargetDll;
-  r.core_id = w.CoreId;
-  r.password = static_cast<int32_t>(w.Password);
-  r.password_flag = w.PasswordFlag;
-  r.monitor_load = w.MonitorLoad;
-  r.monitor_load_condition = w.MonitorLoadCondition;
-  r.device_kind = static_cast<int16_t>(w.DeviceKind);
-  r.port = w.Port;
-  r.baud_rate = static_cast<int32_t>(w.BaudRate);
-  r.host = w.Host;
-  r.usb_device = w.UsbDevice;
-  r.main_freq = static_cast<int32_t>(w.MainFreq);
-  r.clock_up_mode = w.ClockUpMode;
-  r.start_batch = w.StartBatch;
-  r.auto_load = w.AutoLoad;
-  r.before_batch = w.BeforeBatch;
-  r.after_batch = w.AfterBatch;
-  r.change_flag = w.ChangeFlag;
-  for (int i = 0; i < kSessionItems; ++i) r.session_flags[i] = w.SessionFlag[static_cast<size_t>(i)];
-  r.product_id = static_cast<int32_t>(w.ProductId);
-  r.protocol = w.Protocol;
-}
-
 WizardLists FromDebuggerLists(const DebuggerLists& l) {
   WizardLists w;
   for (size_t i = 0; i < w.kind_names.size() && i < l.kind_names.size(); ++i) w.kind_names[i] = l.kind_names[i];
@@ -77,12 +23,15 @@ WizardLists FromDebuggerLists(const DebuggerLists& l) {
   // The manager's selection also sets the monitor combinations the file
   // keeps.
   w.select_target = [](WizardSetup& s) {
-    DebugSetup& r = ManSetupRecord();
-    ToRecord(s, r);
+    if (&s == &ManSetupRecord()) {
+      ManSetupSelectTarget();
+      return;
+    }
+    const DebugSetup kept = ManSetupRecord();
+    ManSetupRecord() = s;
     ManSetupSelectTarget();
-    s.TargetDll = r.target_dll;
-    s.ProductId = static_cast<uint32_t>(r.product_id);
-    s.Protocol = r.protocol;
+    s = ManSetupRecord();
+    ManSetupRecord() = kept;
   };
   return w;
 }
@@ -92,15 +41,14 @@ int RunWizardOnRecord(const std::string& path, const std::function<int(CWizSheet
   // A file that read whole needs no page; a new or incomplete one needs
   // the kind, the type, the device and the monitor loading chosen.
   const bool read = !path.empty() && ManSetupReadFile(path.c_str()) == 0 && record.version != 0;
-  WizardSetup work = FromRecord(record);
   if (ManDebuggerLists().debuggers.empty()) ManReadDebuggerListForProject();
   const WizardLists lists = FromDebuggerLists(ManDebuggerLists());
-  CWizSheet wiz(work, lists);
+  CWizSheet wiz(record, lists);
   wiz.SetPending(read ? 0 : kPendingAll);
   const int r = show(wiz);
-  if (r == ui::kWizardFinishId) wiz.ApplyPagesToSetup();
-  ToRecord(work, ManSetupRecord());
-  return r == ui::kWizardFinishId ? 1 : 0;
+  if (r != ui::kWizardFinishId) return 0;
+  wiz.ApplyPagesToSetup();
+  return 1;
 }
 
 }  // namespace setup_wizard

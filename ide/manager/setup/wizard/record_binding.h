@@ -1,6 +1,6 @@
 // The wizard over the manager's set-up record and debugger list: the
-// record's values into the wizard's and back, the list's entries as the
-// pages see them, and the run the set-up command's hook makes.
+// list's entries as the pages see them, and the run the set-up command's
+// hook makes.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,6 @@
 
 namespace setup_wizard {
 
-WizardSetup FromRecord(const DebugSetup& r);
-void ToRecord(const WizardSetup& w, DebugSetup& r);
 // The target resolution goes through the manager's own selection.
 WizardLists FromDebuggerLists(const DebuggerLists& lists);
 

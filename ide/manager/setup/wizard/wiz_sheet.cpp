@@ -32,19 +32,19 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 void SelectTargetFromLists(const WizardLists& lists, WizardSetup& s) {
   const TargetEntry* chosen = nullptr;
   for (const TargetEntry& t : first_n(lists.targets)) {
-    if (t.kind != s.DebugType) continue;
-    if (SameIgnoringCase(t.name, s.EmulatorType)) {
+    if (t.kind != s.debug_type) continue;
+    if (SameIgnoringCase(t.name, s.emulator_type)) {
       chosen = &t;
       break;
     }
     if (!chosen) chosen = &t;
   }
-  if (chosen) s.TargetDll = chosen->dll;
+  if (chosen) s.target_dll = chosen->dll;
   for (const DebuggerEntry& d : first_n(lists.debuggers)) {
-    if (d.kind != s.DebugType || d.device_kind != s.DeviceKind) continue;
-    if (!d.name.empty() && !SameIgnoringCase(d.name, s.EmulatorType)) continue;
-    s.ProductId = d.product_id;
-    s.Protocol = d.protocol;
+    if (d.kind != s.debug_type || d.device_kind != s.device_kind) continue;
+    if (!d.name.empty() && !SameIgnoringCase(d.name, s.emulator_type)) continue;
+    s.product_id = d.product_id;
+    s.protocol = d.protocol;
     break;
   }
 }
@@ -75,7 +75,7 @@ bool CWizPage::OnWizardFinish() {
 CWizStartPage::CWizStartPage(CWizSheet& w) : CWizPage(StartTemplate(), w) {}
 
 bool CWizStartPage::OnInitDialog() {
-  setup().ChangeFlag = 0;
+  setup().change_flag = 0;
   return true;
 }
 
@@ -115,12 +115,12 @@ void CWizDebTypPage::FillFromSetup() {
   selected = -1;
   for (int kind = 0; kind < 3; ++kind) {
     if (!served_entry(lists(), kind)) continue;
-    if (kind == setup().DebugType) selected = static_cast<int>(items.size());
+    if (kind == setup().debug_type) selected = static_cast<int>(items.size());
     items.push_back({lists().kind_names[static_cast<size_t>(kind)], kind});
   }
   if (items.empty()) {
     // Nothing offered yet: the page tries again at its next showing.
-    K = setup().DebugType;
+    K = setup().debug_type;
     filled_ = false;
     return;
   }
@@ -134,7 +134,7 @@ void CWizDebTypPage::Select(int index) {
   K = items[static_cast<size_t>(selected)].kind;
 }
 
-void CWizDebTypPage::apply() { setup().DebugType = K; }
+void CWizDebTypPage::apply() { setup().debug_type = K; }
 
 bool CWizDebTypPage::OnSetActive() {
   FillOnce();
@@ -145,29 +145,29 @@ bool CWizDebTypPage::OnSetActive() {
 int CWizDebTypPage::OnWizardNext() {
   WizardSetup& s = setup();
   wiz_.ClearPending(kPendingDebType);
-  s.DebugType = K;
+  s.debug_type = K;
   int land = kIceTypPage;
   if (const DebuggerEntry* d = served_entry(lists(), K)) {
     if (d->name.empty() || wiz_.N(K) == 1) {
       wiz_.ice_.T = d->name;
-      s.PasswordFlag = 0;
+      s.password_flag = 0;
       if (d->device.empty()) {
         land = kSBatchPage;
       } else if (d->flags & kDebPassword) {
-        s.PasswordFlag = 1;
+        s.password_flag = 1;
         if (K == kKindMonitor) land = kPasswordPage;
       } else if (!(d->flags & kDebMonitorLoad) && K == kKindMonitor) {
         land = kDevModePage;
       }
       for (const TargetEntry& t : first_n(lists().targets))
         if (t.kind == K) {
-          s.TargetDll = t.dll;
+          s.target_dll = t.dll;
           break;
         }
     }
     if (K != kKindEmulator) {
-      s.EmulatorType = d->name.empty() ? "Normal" : d->name;
-      s.MonitorLoadCondition = 0;
+      s.emulator_type = d->name.empty() ? "Normal" : d->name;
+      s.monitor_load_condition = 0;
     }
   }
   wiz_.UpdateFinishButton();
@@ -188,8 +188,8 @@ bool CWizIceTypPage::has_cores() const {
 
 bool CWizIceTypPage::OnInitDialog() {
   for (const TargetEntry& t : first_n(lists().targets))
-    if (t.kind == setup().DebugType && t.dll == setup().TargetDll) {
-      setup().EmulatorType = t.name;
+    if (t.kind == setup().debug_type && t.dll == setup().target_dll) {
+      setup().emulator_type = t.name;
       break;
     }
   return true;
@@ -199,7 +199,7 @@ void CWizIceTypPage::fill_cores(int count) {
   core_count = count;
   core_label = "Debug core ID(0-" + std::to_string(count > 0 ? count - 1 : 0) + "):";
   cores_shown = true;
-  core_selected = setup().CoreId >= 0 && setup().CoreId < count ? setup().CoreId : 0;
+  core_selected = setup().core_id >= 0 && setup().core_id < count ? setup().core_id : 0;
 }
 
 void CWizIceTypPage::FillFromSetup() {
@@ -209,7 +209,7 @@ void CWizIceTypPage::FillFromSetup() {
   core_count = 0;
   std::string last;
   for (const TargetEntry& t : first_n(lists().targets)) {
-    if (t.name.empty() || t.kind != setup().DebugType || SameIgnoringCase(t.name, last)) continue;
+    if (t.name.empty() || t.kind != setup().debug_type || SameIgnoringCase(t.name, last)) continue;
     int cores = 0;
     // Each type keeps its own core count: the one after the "*" of its
     // first chip, when both name and chip carry one.
@@ -221,7 +221,7 @@ void CWizIceTypPage::FillFromSetup() {
     last = t.name;
   }
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].text == setup().EmulatorType) {
+    if (items[i].text == setup().emulator_type) {
       Select(static_cast<int>(i));
       break;
     }
@@ -242,10 +242,10 @@ void CWizIceTypPage::Select(int index) {
   if (T.find('*') != std::string::npos) fill_cores(it.cores);
 }
 
-void CWizIceTypPage::apply() { setup().EmulatorType = T; }
+void CWizIceTypPage::apply() { setup().emulator_type = T; }
 
 bool CWizIceTypPage::OnSetActive() {
-  switch (setup().DebugType) {
+  switch (setup().debug_type) {
     case kKindEmulator: prompt_id = kEmulatorPromptId, group_id = kEmulatorGroupId; break;
     case kKindSimulator: prompt_id = kSimulatorPromptId, group_id = kSimulatorGroupId; break;
     default: prompt_id = group_id = 0; break;
@@ -261,31 +261,31 @@ int CWizIceTypPage::OnWizardNext() {
   wiz_.ClearPending(kPendingIceType);
   int land = kPasswordPage;
   if (const DebuggerEntry* e = wiz_.E()) {
-    s.CoreId = has_cores() && cores_shown ? core_selected : 0;
-    s.PasswordFlag = 0;
+    s.core_id = has_cores() && cores_shown ? core_selected : 0;
+    s.password_flag = 0;
     const int k = wiz_.K();
     if (k == kKindSimulator) {
-      s.MonitorLoad = s.MonitorLoadCondition = 0;
+      s.monitor_load = s.monitor_load_condition = 0;
       land = kSBatchPage;
     } else if (k == kKindEmulator) {
       if (e->flags & kDebPassword) {
-        s.PasswordFlag = 1;
+        s.password_flag = 1;
         land = kPasswordPage;
       } else if (e->flags & kDebMonitorLoad) {
-        s.MonitorLoad = 1;
+        s.monitor_load = 1;
         land = kMonLoadPage;
       } else {
-        s.MonitorLoad = s.MonitorLoadCondition = 0;
+        s.monitor_load = s.monitor_load_condition = 0;
         land = kDevModePage;
       }
     } else {
-      s.MonitorLoad = s.MonitorLoadCondition = 0;
-      if (e->flags & kDebPassword) s.PasswordFlag = 1;
+      s.monitor_load = s.monitor_load_condition = 0;
+      if (e->flags & kDebPassword) s.password_flag = 1;
       land = (e->flags & kDebPassword) ? kPasswordPage : kDevModePage;
     }
   }
   wiz_.UpdateFinishButton();
-  s.EmulatorType = T;
+  s.emulator_type = T;
   wiz_.devmode_.MarkToFill();
   wiz_.monload_.MarkToFill();
   return LandNext(land);
@@ -298,7 +298,7 @@ int CWizIceTypPage::OnWizardBack() { return 0; }
 CWizPasswordPage::CWizPasswordPage(CWizSheet& w) : CWizPage(PasswordTemplate(), w) {}
 
 void CWizPasswordPage::FillFromSetup() {
-  value = setup().Password;
+  value = setup().password;
   ManNumberToRadixText(value, text, kManRadixHex);
 }
 
@@ -312,7 +312,7 @@ bool CWizPasswordPage::CheckFields() {
   return true;
 }
 
-void CWizPasswordPage::apply() { setup().Password = value; }
+void CWizPasswordPage::apply() { setup().password = value; }
 
 bool CWizPasswordPage::OnSetActive() {
   FillOnce();
@@ -325,13 +325,13 @@ int CWizPasswordPage::OnWizardNext() {
   int land = kMonLoadPage;
   if (const DebuggerEntry* e = wiz_.E()) {
     if (wiz_.K() == kKindEmulator && (e->flags & kDebMonitorLoad)) {
-      s.MonitorLoad = 1;
+      s.monitor_load = 1;
     } else {
-      s.MonitorLoad = s.MonitorLoadCondition = 0;
+      s.monitor_load = s.monitor_load_condition = 0;
       land = kDevModePage;
     }
   }
-  s.Password = value;
+  s.password = value;
   wiz_.devmode_.MarkToFill();
   wiz_.monload_.MarkToFill();
   return LandNext(land);
@@ -339,7 +339,7 @@ int CWizPasswordPage::OnWizardNext() {
 
 int CWizPasswordPage::OnWizardBack() {
   if (wiz_.E()) {
-    setup().PasswordFlag = 0;
+    setup().password_flag = 0;
     if (wiz_.K() != kKindEmulator && wiz_.N(wiz_.K()) == 1) return LandBack(kDebTypPage);
   }
   return 0;
@@ -349,8 +349,8 @@ int CWizPasswordPage::OnWizardBack() {
 
 CWizMonLoadPage::CWizMonLoadPage(CWizSheet& w) : CWizPage(MonLoadTemplate(), w) {}
 
-void CWizMonLoadPage::FillFromSetup() { checked = setup().MonitorLoadCondition != 0; }
-void CWizMonLoadPage::apply() { setup().MonitorLoadCondition = checked ? 1 : 0; }
+void CWizMonLoadPage::FillFromSetup() { checked = setup().monitor_load_condition != 0; }
+void CWizMonLoadPage::apply() { setup().monitor_load_condition = checked ? 1 : 0; }
 
 bool CWizMonLoadPage::OnSetActive() {
   FillOnce();
@@ -360,7 +360,7 @@ bool CWizMonLoadPage::OnSetActive() {
 
 int CWizMonLoadPage::OnWizardNext() {
   wiz_.ClearPending(kPendingMonLoad);
-  setup().MonitorLoadCondition = checked ? 1 : 0;
+  setup().monitor_load_condition = checked ? 1 : 0;
   wiz_.devmode_.MarkToFill();
   return 0;
 }
@@ -401,18 +401,18 @@ void CWizDevModePage::fill_bauds() {
 }
 
 bool CWizDevModePage::OnInitDialog() {
-  host = setup().Host;
-  usb = setup().UsbDevice;
+  host = setup().host;
+  usb = setup().usb_device;
   ports = {"COM1", "COM2", "COM3", "COM4"};
   if (extra_ports)
     for (std::string& p : extra_ports()) ports.push_back(std::move(p));
-  port = setup().Port.empty() ? "COM1" : setup().Port;
+  port = setup().port.empty() ? "COM1" : setup().port;
   return true;
 }
 
 void CWizDevModePage::FillFromSetup() {
   const int k = wiz_.K();
-  device_kind = k == kKindMonitor ? kDeviceRs : setup().DeviceKind;
+  device_kind = k == kKindMonitor ? kDeviceRs : setup().device_kind;
   unsigned offered = 0;
   int matched = 0;
   for (const DebuggerEntry& d : first_n(lists().debuggers)) {
@@ -458,7 +458,7 @@ void CWizDevModePage::layout() {
   port_label_id = device_kind == kDeviceRs ? kPortNameId : device_kind == kDeviceLan ? kHostNameId : 0;
   if (device_kind == kDeviceRs) {
     fill_bauds();
-    baud = decimal(setup().BaudRate);
+    baud = decimal(setup().baud_rate);
   }
 }
 
@@ -482,7 +482,7 @@ void CWizDevModePage::FieldsChanged() { next_rule(); }
 
 bool CWizDevModePage::OnSetActive() {
   fill_devices();
-  baud = decimal(setup().BaudRate);
+  baud = decimal(setup().baud_rate);
   FillOnce();
   next_rule();
   wiz_.UpdateFinishButton();
@@ -491,22 +491,22 @@ bool CWizDevModePage::OnSetActive() {
 
 void CWizDevModePage::apply() {
   WizardSetup& s = setup();
-  s.DeviceKind = device_kind;
+  s.device_kind = device_kind;
   if (device_kind == kDeviceRs) {
-    s.Port = port;
+    s.port = port;
     uint32_t v = 0;
-    s.BaudRate = ManCheckOptionValue(v, baud, 10) == 1 && baud.find('\'') == std::string::npos ? v : 0;
+    s.baud_rate = ManCheckOptionValue(v, baud, 10) == 1 && baud.find('\'') == std::string::npos ? v : 0;
   } else if (device_kind == kDeviceLan) {
-    s.Host = host;
+    s.host = host;
   } else {
-    s.UsbDevice = usb;
+    s.usb_device = usb;
   }
 }
 
 int CWizDevModePage::OnWizardNext() {
   wiz_.ClearPending(kPendingDevice);
   wiz_.UpdateFinishButton();
-  if (setup().DeviceKind != device_kind) setup().ChangeFlag = 1;
+  if (setup().device_kind != device_kind) setup().change_flag = 1;
   const int k = wiz_.K();
   if (k == kKindEmulator) {
     if (const DebuggerEntry* n = wiz_.NamedT(); n && !(n->flags & kDebClock)) return LandNext(kSBatchPage);
@@ -528,13 +528,13 @@ int CWizDevModePage::OnWizardBack() {
         break;
       }
     if (d && (d->flags & kDebMonitorLoad)) {
-      s.MonitorLoad = 1;
+      s.monitor_load = 1;
     } else if (d) {
-      s.MonitorLoad = s.MonitorLoadCondition = 0;
+      s.monitor_load = s.monitor_load_condition = 0;
       land = (d->flags & kDebPassword) ? kPasswordPage : kIceTypPage;
     }
   } else if (k == kKindMonitor && (d = wiz_.FirstOfKind(kKindMonitor))) {
-    s.MonitorLoad = s.MonitorLoadCondition = 0;
+    s.monitor_load = s.monitor_load_condition = 0;
     land = (d->flags & kDebPassword) ? kPasswordPage : kDebTypPage;
   }
   wiz_.EnableButton(ui::kWizardNextId, true);
@@ -546,9 +546,9 @@ int CWizDevModePage::OnWizardBack() {
 CWizClockPage::CWizClockPage(CWizSheet& w) : CWizPage(ClockTemplate(), w) {}
 
 void CWizClockPage::FillFromSetup() {
-  freq = setup().MainFreq;
+  freq = setup().main_freq;
   freq_text = decimal(freq);
-  choice = setup().ClockUpMode != 0 ? 0 : 1;
+  choice = setup().clock_up_mode != 0 ? 0 : 1;
 }
 
 bool CWizClockPage::CheckFields() {
@@ -562,8 +562,8 @@ bool CWizClockPage::CheckFields() {
 }
 
 void CWizClockPage::apply() {
-  setup().MainFreq = freq;
-  setup().ClockUpMode = choice == 0 ? 1 : 0;
+  setup().main_freq = freq;
+  setup().clock_up_mode = choice == 0 ? 1 : 0;
 }
 
 bool CWizClockPage::OnSetActive() {
@@ -605,9 +605,9 @@ void enable_last_pages(CWizSheet& w) {
 
 CWizSBatchPage::CWizSBatchPage(CWizSheet& w) : CWizPage(SBatchTemplate(), w) {}
 
-void CWizSBatchPage::FillFromSetup() { path = setup().StartBatch; }
+void CWizSBatchPage::FillFromSetup() { path = setup().start_batch; }
 bool CWizSBatchPage::CheckFields() { return path_fits(path, *this, kSBatchEdit); }
-void CWizSBatchPage::apply() { setup().StartBatch = path; }
+void CWizSBatchPage::apply() { setup().start_batch = path; }
 
 void CWizSBatchPage::Browse() {
   if (!wiz_.browse.pick) return;
@@ -644,9 +644,9 @@ int CWizSBatchPage::OnWizardBack() {
 CWizTargetPage::CWizTargetPage(CWizSheet& w) : CWizPage(TargetTemplate(), w) {}
 
 void CWizTargetPage::FillFromSetup() {
-  auto_load = setup().AutoLoad != 0;
-  before = setup().BeforeBatch;
-  after = setup().AfterBatch;
+  auto_load = setup().auto_load != 0;
+  before = setup().before_batch;
+  after = setup().after_batch;
 }
 
 bool CWizTargetPage::CheckFields() {
@@ -654,9 +654,9 @@ bool CWizTargetPage::CheckFields() {
 }
 
 void CWizTargetPage::apply() {
-  setup().AutoLoad = auto_load ? 1 : 0;
-  setup().BeforeBatch = before;
-  setup().AfterBatch = after;
+  setup().auto_load = auto_load ? 1 : 0;
+  setup().before_batch = before;
+  setup().after_batch = after;
 }
 
 void CWizTargetPage::Browse(int edit_id) {
@@ -685,7 +685,7 @@ std::function<bool(std::array<int, kSessionItems>&)> CWizSessionPage::run_dialog
 CWizSessionPage::CWizSessionPage(CWizSheet& w) : CWizPage(SessionTemplate(), w) { flags.fill(1); }
 
 void CWizSessionPage::FillFromSetup() {
-  for (size_t i = 0; i < flags.size(); ++i) flags[i] = setup().SessionFlag[i] != 0 ? 1 : 0;
+  for (size_t i = 0; i < flags.size(); ++i) flags[i] = setup().session_flags[i] != 0 ? 1 : 0;
   choice = std::all_of(flags.begin(), flags.end(), [](int f) { return f == 1; }) ? 0 : 1;
 }
 
@@ -695,7 +695,7 @@ void CWizSessionPage::Choose() {
 }
 
 void CWizSessionPage::apply() {
-  for (size_t i = 0; i < flags.size(); ++i) setup().SessionFlag[i] = choice == 1 ? flags[i] : 1;
+  for (size_t i = 0; i < flags.size(); ++i) setup().session_flags[i] = choice == 1 ? flags[i] : 1;
 }
 
 bool CWizSessionPage::OnSetActive() {
@@ -759,7 +759,7 @@ bool CWizSheet::OnInitDialog() {
   return true;
 }
 
-int CWizSheet::K() const { return debtyp_.has_window() ? debtyp_.K : setup_.DebugType; }
+int CWizSheet::K() const { return debtyp_.has_window() ? debtyp_.K : setup_.debug_type; }
 
 const DebuggerEntry* CWizSheet::E() const {
   for (const DebuggerEntry& d : first_n(lists_.debuggers))
@@ -804,10 +804,10 @@ void CWizSheet::FinishFrom(int page) {
   // The target is resolved for the device the user chose on this run, so
   // its product id and protocol are those of that device.
   devmode_.ApplyToSetup();
-  const std::string before = setup_.TargetDll;
+  const std::string before = setup_.target_dll;
   if (lists_.select_target) lists_.select_target(setup_);
   else SelectTargetFromLists(lists_, setup_);
-  if (!SameIgnoringCase(before, setup_.TargetDll)) setup_.ChangeFlag = 1;
+  if (!SameIgnoringCase(before, setup_.target_dll)) setup_.change_flag = 1;
 }
 
 }  // namespace setup_wizard

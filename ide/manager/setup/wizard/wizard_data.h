@@ -1,7 +1,6 @@
-// What the set-up wizard edits and what it chooses from: the fields of the
-// working set-up record it reads and writes, and the debugger list's
-// debugger and target entries. The command that runs the wizard copies its
-// record into these and back, so the pages hold no file knowledge.
+// What the set-up wizard edits and what it chooses from: the manager's
+// working set-up record, and the debugger list's debugger and target
+// entries as the pages steer by them.
 #pragma once
 
 #include <array>
@@ -10,39 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "ide/manager/setup/debug_setup.h"
+
 namespace setup_wizard {
 
 inline constexpr int kKindEmulator = 0, kKindSimulator = 1, kKindMonitor = 2;
 inline constexpr int kDeviceRs = 0, kDeviceLan = 1, kDeviceUsb = 2;
 inline constexpr int kSessionItems = 10;
 
-struct WizardSetup {
-  int DebugType = 0;
-  std::string EmulatorType;
-  std::string TargetDll;
-  int CoreId = 0;
-  uint32_t Password = 0;
-  int PasswordFlag = 0;
-  int MonitorLoad = 0;
-  int MonitorLoadCondition = 0;
-  int DeviceKind = 0;
-  std::string Port;
-  uint32_t BaudRate = 0;
-  std::string Host;
-  std::string UsbDevice;
-  uint32_t MainFreq = 1;
-  int ClockUpMode = 0;
-  std::string StartBatch;
-  int AutoLoad = 0;
-  std::string BeforeBatch;
-  std::string AfterBatch;
-  int ChangeFlag = 0;
-  // Window, Path, Map, Radix, Watch, Exec, Break, Emulation, Monitor, Error.
-  std::array<int, kSessionItems> SessionFlag{};
-  // Set by the target resolution.
-  uint32_t ProductId = 0;
-  int Protocol = 0;
-};
+// The wizard edits the manager's set-up record itself.
+using WizardSetup = ::DebugSetup;
 
 // Flag bits of a debugger entry the wizard steers by.
 inline constexpr unsigned kDebMonitorLoad = 0x01, kDebClock = 0x10, kDebPassword = 0x20;
@@ -72,8 +48,9 @@ struct WizardLists {
   std::vector<DebuggerEntry> debuggers;
   std::vector<TargetEntry> targets;
   std::array<std::string, 3> kind_names;
-  // Fills TargetDll, ProductId and Protocol from the record's kind, type
-  // and device; unset: the first fitting entries of the lists above.
+  // Fills the target module, product id and protocol from the record's
+  // kind, type and device; unset: the first fitting entries of the lists
+  // above.
   std::function<void(WizardSetup&)> select_target;
 };
 

@@ -46,7 +46,7 @@ QWidget* control(ui::qt::PropertySheetView& v, int id) { return ui::qt::find_con
 TEST(WizardViews, TheSimulatorRoadSkipsToTheBatchPageWithFinishBesideNext) {
   const WizardLists l = lists();
   WizardSetup s;
-  s.DebugType = kKindEmulator;
+  s.debug_type = kKindEmulator;
   CWizSheet wiz(s, l);
   wiz.SetPending(kPendingAll);
   ui::TestAnswers answers;
@@ -78,19 +78,19 @@ TEST(WizardViews, TheSimulatorRoadSkipsToTheBatchPageWithFinishBesideNext) {
   const int r = qt::RunSetupWizard(wiz, nullptr);
   EXPECT_EQ(r, ui::kWizardFinishId);
   wiz.ApplyPagesToSetup();
-  EXPECT_EQ(s.DebugType, kKindSimulator);
-  EXPECT_EQ(s.TargetDll, "Wv513f3.dll");
-  EXPECT_EQ(s.StartBatch, "/tmp/with blanks/start.prc");
+  EXPECT_EQ(s.debug_type, kKindSimulator);
+  EXPECT_EQ(s.target_dll, "Wv513f3.dll");
+  EXPECT_EQ(s.start_batch, "/tmp/with blanks/start.prc");
 }
 
 TEST(WizardViews, TheDevicePageShowsTheFieldsOfTheDeviceChosen) {
   const WizardLists l = lists();
   WizardSetup s;
-  s.DebugType = kKindEmulator;
-  s.EmulatorType = "EQ7041";
-  s.DeviceKind = kDeviceLan;
-  s.Host = "ice.local";
-  s.BaudRate = 38400;
+  s.debug_type = kKindEmulator;
+  s.emulator_type = "EQ7041";
+  s.device_kind = kDeviceLan;
+  s.host = "ice.local";
+  s.baud_rate = 38400;
   CWizSheet wiz(s, l, kDevModePage);
   wiz.ice_.T = "EQ7041";
   auto view = qt::MakeSetupWizardView(wiz, nullptr);
@@ -127,7 +127,7 @@ TEST(WizardViews, TheDevicePageShowsTheFieldsOfTheDeviceChosen) {
   EXPECT_TRUE(hidden(kHostEdit));
   EXPECT_TRUE(next->isEnabled());
   view->press(ui::kWizardNextId);
-  EXPECT_EQ(s.ChangeFlag, 1);
+  EXPECT_EQ(s.change_flag, 1);
   EXPECT_EQ(v.tabs()->currentIndex(), kClockPage);
 }
 
@@ -135,8 +135,8 @@ TEST(WizardViews, TheTypePageShowsTheCoreChoiceOfAMultiCoreType) {
   WizardLists l = lists();
   l.targets.insert(l.targets.begin(), {kKindEmulator, "EQ7041*M", "Wd513e2.dll", {"KQ51242*4"}});
   WizardSetup s;
-  s.DebugType = kKindEmulator;
-  s.TargetDll = "Wd513e2.dll";
+  s.debug_type = kKindEmulator;
+  s.target_dll = "Wd513e2.dll";
   CWizSheet wiz(s, l, kIceTypPage);
   auto view = qt::MakeSetupWizardView(wiz, nullptr);
   view->step([&] { wiz.Open(); });

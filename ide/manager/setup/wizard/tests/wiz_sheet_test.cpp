@@ -69,10 +69,10 @@ TEST(WizSheet, NextAndBackSkipTheDebuggersPages) {
     SCOPED_TRACE(j.name);
     const WizardLists lists = suite_lists(j.emulator_flags);
     WizardSetup s;
-    s.DebugType = j.kind;
-    s.EmulatorType = "EQ7041";
-    s.Host = "10.0.0.5";
-    s.DeviceKind = kDeviceLan;
+    s.debug_type = j.kind;
+    s.emulator_type = "EQ7041";
+    s.host = "10.0.0.5";
+    s.device_kind = kDeviceLan;
     CWizSheet wiz(s, lists);
     ASSERT_TRUE(wiz.Open());
     std::vector<int> seen;
@@ -88,8 +88,8 @@ TEST(WizSheet, NextAndBackSkipTheDebuggersPages) {
 TEST(WizSheet, APagePassedOnTheWayIsMadeAndHandsItsValuesOver) {
   const WizardLists lists = suite_lists(0);
   WizardSetup s;
-  s.DebugType = kKindSimulator;
-  s.MainFreq = 20;
+  s.debug_type = kKindSimulator;
+  s.main_freq = 20;
   CWizSheet wiz(s, lists);
   wiz.Open();
   wiz.PressNext();
@@ -98,12 +98,12 @@ TEST(WizSheet, APagePassedOnTheWayIsMadeAndHandsItsValuesOver) {
   EXPECT_TRUE(wiz.clock_.has_window());
   EXPECT_FALSE(wiz.ice_.has_window());
   EXPECT_FALSE(wiz.devmode_.has_window());
-  EXPECT_EQ(s.TargetDll, "Wv513f3.dll");
-  EXPECT_EQ(s.EmulatorType, "Wv513f3");
+  EXPECT_EQ(s.target_dll, "Wv513f3.dll");
+  EXPECT_EQ(s.emulator_type, "Wv513f3");
   wiz.clock_.choice = 0;
   wiz.ApplyPagesToSetup();
-  EXPECT_EQ(s.ClockUpMode, 1);
-  EXPECT_EQ(s.MainFreq, 20u);
+  EXPECT_EQ(s.clock_up_mode, 1);
+  EXPECT_EQ(s.main_freq, 20);
 }
 
 // Walks an emulator journey up to the device page.
@@ -111,8 +111,8 @@ struct EmulatorRun {
   WizardLists lists = suite_lists(M | P | C);
   WizardSetup s;
   CWizSheet wiz;
-  EmulatorRun() : wiz((s.DebugType = kKindEmulator, s.EmulatorType = "EQ7041", s.DeviceKind = kDeviceLan,
-                       s.Host = "10.0.0.5", s.TargetDll = "Wd513e1.dll", s), lists) {
+  EmulatorRun() : wiz((s.main_freq = 8, s.debug_type = kKindEmulator, s.emulator_type = "EQ7041", s.device_kind = kDeviceLan,
+                       s.host = "10.0.0.5", s.target_dll = "Wd513e1.dll", s), lists) {
     wiz.SetPending(kPendingAll);
     wiz.Open();
   }
@@ -128,11 +128,11 @@ struct EmulatorRun {
 TEST(WizSheet, ADeviceChangedOnTheDevicePageMarksTheSetUpChanged) {
   EmulatorRun r;
   r.next_to(kDevModePage);
-  EXPECT_EQ(r.s.ChangeFlag, 0);
+  EXPECT_EQ(r.s.change_flag, 0);
   ASSERT_EQ(r.wiz.devmode_.devices.size(), 2u);
   r.wiz.devmode_.ChooseDevice(1);  // USB
   r.wiz.PressNext();
-  EXPECT_EQ(r.s.ChangeFlag, 1);
+  EXPECT_EQ(r.s.change_flag, 1);
 }
 
 TEST(WizSheet, FinishOnTheDevicePageResolvesForTheDeviceJustChosen) {
@@ -144,10 +144,10 @@ TEST(WizSheet, FinishOnTheDevicePageResolvesForTheDeviceJustChosen) {
   r.wiz.PressBack();
   ASSERT_EQ(r.wiz.GetActiveIndex(), kDevModePage);
   ASSERT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kOk);
-  EXPECT_EQ(r.s.DeviceKind, kDeviceUsb);
-  EXPECT_EQ(r.s.ProductId, 0x200u);
-  EXPECT_EQ(r.s.TargetDll, "Wd513e2.dll");
-  EXPECT_EQ(r.s.ChangeFlag, 1);
+  EXPECT_EQ(r.s.device_kind, kDeviceUsb);
+  EXPECT_EQ(r.s.product_id, 0x200);
+  EXPECT_EQ(r.s.target_dll, "Wd513e2.dll");
+  EXPECT_EQ(r.s.change_flag, 1);
 }
 
 TEST(WizSheet, FinishOnTheMonitorLoadingPageTakesTheBoxAndResolves) {
@@ -156,10 +156,10 @@ TEST(WizSheet, FinishOnTheMonitorLoadingPageTakesTheBoxAndResolves) {
   r.wiz.monload_.checked = false;
   ASSERT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kOk);
   r.wiz.ApplyPagesToSetup();
-  EXPECT_EQ(r.s.TargetDll, "Wd513e2.dll");
-  EXPECT_EQ(r.s.ChangeFlag, 1);
-  EXPECT_EQ(r.s.MonitorLoadCondition, 0);
-  EXPECT_EQ(r.s.ProductId, 0x100u);  // the LAN entry: the device page was never made
+  EXPECT_EQ(r.s.target_dll, "Wd513e2.dll");
+  EXPECT_EQ(r.s.change_flag, 1);
+  EXPECT_EQ(r.s.monitor_load_condition, 0);
+  EXPECT_EQ(r.s.product_id, 0x100);  // the LAN entry: the device page was never made
 }
 
 TEST(WizSheet, FinishFollowsThePendingSet) {
@@ -178,7 +178,7 @@ TEST(WizSheet, FinishFollowsThePendingSet) {
 TEST(WizSheet, AReadSetUpStartsWithNothingPendingAndASimulatorNeedsNoDevice) {
   const WizardLists lists = suite_lists(0);
   WizardSetup s;
-  s.DebugType = kKindSimulator;
+  s.debug_type = kKindSimulator;
   CWizSheet done(s, lists);
   done.SetPending(0);
   done.Open();
@@ -219,9 +219,9 @@ TEST(WizSheet, EachTypeOffersItsOwnCores) {
                tgt(kKindEmulator, "eq7041*b", "Wd513e4.dll", {"KQ51242*2"}),
                tgt(kKindEmulator, "EQ7041", "Wd513e1.dll")};
   WizardSetup s;
-  s.DebugType = kKindEmulator;
-  s.TargetDll = "Wd513e2.dll";
-  s.CoreId = 3;
+  s.debug_type = kKindEmulator;
+  s.target_dll = "Wd513e2.dll";
+  s.core_id = 3;
   CWizSheet wiz(s, l);
   wiz.Open();
   wiz.PressNext();
@@ -242,7 +242,7 @@ TEST(WizSheet, EachTypeOffersItsOwnCores) {
   ice.Select(0);
   ice.core_selected = 2;
   wiz.PressNext();
-  EXPECT_EQ(s.CoreId, 2);
+  EXPECT_EQ(s.core_id, 2);
   EXPECT_EQ(wiz.GetActiveIndex(), kDevModePage);
 }
 
@@ -251,7 +251,7 @@ TEST(WizSheet, TheTypeListOfAKindWithoutTargetsDisablesNext) {
   l.debuggers = {deb(kKindEmulator, "EQ7041", "LAN", kDeviceLan, C)};
   l.targets = {tgt(kKindEmulator, "EQ7041", "Wd513e2.dll")};
   WizardSetup s;
-  s.DebugType = kKindMonitor;  // not offered: the first offered kind is chosen
+  s.debug_type = kKindMonitor;  // not offered: the first offered kind is chosen
   CWizSheet wiz(s, l);
   wiz.Open();
   wiz.PressNext();
@@ -280,7 +280,7 @@ TEST(WizSheet, RefusedFieldsKeepThePageWithTheFocusInThem) {
       EXPECT_EQ(r.wiz.password_.TakeFocus(), kPasswordEdit);
     }
   }
-  EXPECT_EQ(r.s.Password, 0x1234ABCDu);
+  EXPECT_EQ(static_cast<uint32_t>(r.s.password), 0x1234ABCDu);
   r.next_to(kClockPage);
   for (const Case& c : {Case{"0", false}, Case{"65", false}, Case{"x", false}, Case{"64", true}}) {
     SCOPED_TRACE(c.text);
@@ -288,7 +288,7 @@ TEST(WizSheet, RefusedFieldsKeepThePageWithTheFocusInThem) {
     r.wiz.PressNext();
     EXPECT_EQ(r.wiz.GetActiveIndex(), c.ok ? kSBatchPage : kClockPage);
   }
-  EXPECT_EQ(r.s.MainFreq, 64u);
+  EXPECT_EQ(r.s.main_freq, 64);
   r.wiz.sbatch_.path = std::string(2049, 'a');
   EXPECT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kStay);
   EXPECT_EQ(r.wiz.sbatch_.TakeFocus(), kSBatchEdit);
@@ -324,12 +324,12 @@ TEST(WizSheet, TheDevicePageOffersWhatTheTypeHas) {
     l.debuggers = c.debuggers;
     l.targets = {tgt(c.kind, c.kind == kKindMonitor ? "R1" : "E1", "X.dll"), tgt(c.kind, "Z", "Z.dll")};
     WizardSetup s;
-    s.DebugType = c.kind;
-    s.EmulatorType = c.kind == kKindMonitor ? "R1" : "E1";
-    s.DeviceKind = c.stored_device;
-    s.BaudRate = 9600;
+    s.debug_type = c.kind;
+    s.emulator_type = c.kind == kKindMonitor ? "R1" : "E1";
+    s.device_kind = c.stored_device;
+    s.baud_rate = 9600;
     CWizSheet wiz(s, l, kDevModePage);
-    wiz.ice_.T = s.EmulatorType;
+    wiz.ice_.T = s.emulator_type;
     wiz.Open();
     EXPECT_EQ(wiz.devmode_.device_kind, c.device_kind);
     EXPECT_EQ(wiz.devmode_.device, c.device);
@@ -360,7 +360,7 @@ TEST(WizSheet, TheDevicePageEnablesNextOnlyWithItsDetails) {
 TEST(WizSheet, SessionItemsChosenOrAllWriteTheFlags) {
   const WizardLists lists = suite_lists(0);
   WizardSetup s;
-  s.SessionFlag = {1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+  for (int i = 0; i < kSessionItems; ++i) s.session_flags[i] = i == 1 ? 0 : 1;
   CWizSheet wiz(s, lists, kSessionPage);
   wiz.Open();
   EXPECT_EQ(wiz.session_.choice, 1);
@@ -376,7 +376,8 @@ TEST(WizSheet, SessionItemsChosenOrAllWriteTheFlags) {
   CWizSessionPage::run_dialog = nullptr;
   wiz.ApplyPagesToSetup();
   EXPECT_EQ(shown[1], 0);
-  for (int f : s.SessionFlag) EXPECT_EQ(f, 1);
+  for (int i = 0; i < kSessionItems; ++i) EXPECT_EQ(s.session_flags[i], 1) << i;
+  EXPECT_EQ(s.session_flags[kSessionItems], 0) << "Color is not the wizard's";
 }
 
 TEST(SetupDialogs, IcrLinesAndBusTypes) {
