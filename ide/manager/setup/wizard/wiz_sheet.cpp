@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
@@ -373,7 +374,20 @@ int CWizMonLoadPage::OnWizardBack() {
 
 // ---- communication device
 
-std::function<std::vector<std::string>()> CWizDevModePage::extra_ports;
+// The serial layer opens "COMn" as /dev/ttyS(n-1); the USB serial
+// adapters present follow the four.
+std::vector<std::string> usb_serial_ports() {
+  std::vector<std::string> ports;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("ttyUSB") || name.starts_with("ttyACM")) ports.push_back(entry.path().string());
+  }
+  std::sort(ports.begin(), ports.end());
+  return ports;
+}
+
+std::function<std::vector<std::string>()> CWizDevModePage::extra_ports = usb_serial_ports;
 
 CWizDevModePage::CWizDevModePage(CWizSheet& w) : CWizPage(DevModeTemplate(), w) {}
 

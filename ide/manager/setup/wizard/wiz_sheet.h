@@ -19,6 +19,9 @@ namespace setup_wizard {
 
 class CWizSheet;
 
+// /dev/ttyUSB* and /dev/ttyACM*, sorted.
+std::vector<std::string> usb_serial_ports();
+
 inline constexpr unsigned kPendingDebType = 0x1, kPendingIceType = 0x2, kPendingDevice = 0x4, kPendingMonLoad = 0x8;
 inline constexpr unsigned kPendingAll = 0xF;
 
@@ -180,7 +183,8 @@ class CWizDevModePage : public CWizPage {
   bool OnSetActive() override;
   int OnWizardNext() override;
   int OnWizardBack() override;
-  // The serial devices offered after COM1 to COM4 (set by the program).
+  // The serial devices offered after COM1 to COM4 (by default the USB
+  // serial adapters present).
   static std::function<std::vector<std::string>()> extra_ports;
 
  protected:

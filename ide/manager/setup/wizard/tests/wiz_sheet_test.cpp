@@ -335,6 +335,8 @@ TEST(WizSheet, TheDevicePageOffersWhatTheTypeHas) {
     EXPECT_EQ(wiz.devmode_.device, c.device);
     if (c.device_kind == kDeviceRs) {
       EXPECT_EQ(wiz.devmode_.port, "COM1");
+      EXPECT_EQ(std::vector<std::string>(wiz.devmode_.ports.begin(), wiz.devmode_.ports.begin() + 4),
+                (std::vector<std::string>{"COM1", "COM2", "COM3", "COM4"}));
       EXPECT_EQ(wiz.devmode_.baud, "9600");
       EXPECT_EQ(wiz.devmode_.bauds.size(), 3u);
       EXPECT_TRUE(wiz.button(ui::kWizardNextId)->enabled);
