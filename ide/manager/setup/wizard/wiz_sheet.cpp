@@ -749,6 +749,7 @@ CWizSheet::CWizSheet(std::string caption, WizardSetup& setup, const WizardLists&
 }
 
 void CWizSheet::add_pages(int first_page) {
+  file_target_ = setup_.target_dll;
   for (ui::PropertyPage* p : std::initializer_list<ui::PropertyPage*>{
            &start_, &debtyp_, &ice_, &password_, &monload_, &devmode_, &clock_, &sbatch_, &target_, &session_, &end_})
     AddPage(*p);
@@ -821,7 +822,10 @@ void CWizSheet::FinishFrom(int page) {
   const std::string before = setup_.target_dll;
   if (lists_.select_target) lists_.select_target(setup_);
   else SelectTargetFromLists(lists_, setup_);
-  if (!SameIgnoringCase(before, setup_.target_dll)) setup_.change_flag = 1;
+  // A Next step may already have put the new module in the record: the
+  // file changes target also when it differs from the one the file held.
+  if (!SameIgnoringCase(before, setup_.target_dll) || !SameIgnoringCase(file_target_, setup_.target_dll))
+    setup_.change_flag = 1;
 }
 
 }  // namespace setup_wizard

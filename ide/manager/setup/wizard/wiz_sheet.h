@@ -324,6 +324,8 @@ class CWizSheet : public ui::PropertySheet {
   WizardSetup& setup_;
   const WizardLists& lists_;
   unsigned pending_ = 0;
+  // The module the set-up file held when the wizard opened.
+  std::string file_target_;
 };
 
 }  // namespace setup_wizard

@@ -106,6 +106,24 @@ TEST(WizSheet, APagePassedOnTheWayIsMadeAndHandsItsValuesOver) {
   EXPECT_EQ(s.main_freq, 20);
 }
 
+TEST(WizSheet, FinishMarksTheSetUpChangedWhenTheModuleDiffersFromTheFiles) {
+  const WizardLists lists = suite_lists(0);
+  for (const char* held : {"Wd513e2.dll", "WV513F3.DLL"}) {
+    SCOPED_TRACE(held);
+    WizardSetup s;
+    s.debug_type = kKindSimulator;
+    s.main_freq = 8;
+    s.target_dll = held;
+    CWizSheet wiz(s, lists);
+    wiz.Open();
+    wiz.PressNext();
+    wiz.PressNext();  // the Next step already names the simulator's module
+    ASSERT_EQ(wiz.PressFinish(), ui::PropertySheet::Result::kOk);
+    EXPECT_EQ(s.target_dll, "Wv513f3.dll");
+    EXPECT_EQ(s.change_flag, std::string(held) == "Wd513e2.dll" ? 1 : 0);
+  }
+}
+
 // Walks an emulator journey up to the device page.
 struct EmulatorRun {
   WizardLists lists = suite_lists(M | P | C);
