@@ -249,9 +249,13 @@ bool ProfileFile::load() {
   return exists_;
 }
 
-bool ProfileFile::save() {
+bool ProfileFile::save() { return save(-1); }
+
+bool ProfileFile::save(int mode) {
   OutputFile out;
-  if (!out.open(path_, "wb")) return false;
+  OutputFile::Options options;
+  options.mode = mode;
+  if (!out.open(path_, "wb", options)) return false;
   const std::string bytes = text_.serialize();
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();
   const bool kept = out.finish(written);

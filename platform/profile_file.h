@@ -71,6 +71,9 @@ class ProfileFile {
   bool exists() const { return exists_; }
   // False when the new text cannot be written whole; the old file stays.
   bool save();
+  // The same, the file given this mode (a profile holding a secret is
+  // made readable by its owner only before it replaces the old one).
+  bool save(int mode);
 
   // GetPrivateProfileString: the value, or def (trailing blanks removed)
   // when the key is missing.

@@ -112,4 +112,75 @@ PropertySheet::Result PropertySheet::PressCancel() {
   return Result::kCancel;
 }
 
+void PropertySheet::SetWizardMode() {
+  wizard_ = true;
+  struct Row {
+    int id;
+    const char* caption;
+    int x;
+    bool shown;
+  };
+  // Finish sits hidden under Next; a wizard that wants both shows it.
+  const Row rows[] = {{kWizardBackId, "< &Back", 0, true},
+                      {kWizardNextId, "&Next >", kButtonWidth, true},
+                      {kWizardFinishId, "Finish", kButtonWidth, false},
+                      {kSheetCancelId, "Cancel", 2 * kButtonWidth + 2 * kButtonGap, true},
+                      {kSheetHelpId, "Help", 3 * kButtonWidth + 3 * kButtonGap, true}};
+  buttons_.clear();
+  for (const Row& r : rows) buttons_.push_back({r.id, r.caption, {r.x, 0, r.x + kButtonWidth, kButtonHeight}, r.shown});
+  default_button_ = kWizardNextId;
+}
+
+void PropertySheet::EnableButton(int id, bool on) {
+  SheetButton* b = button(id);
+  if (!b || b->enabled == on) return;
+  b->enabled = on;
+  if (view.buttons_changed) view.buttons_changed();
+}
+
+void PropertySheet::ShowButton(int id, bool on) {
+  SheetButton* b = button(id);
+  if (!b || b->shown == on) return;
+  b->shown = on;
+  if (view.buttons_changed) view.buttons_changed();
+}
+
+void PropertySheet::ActivateInPassing(int index) {
+  if (index >= 0 && index < GetPageCount()) activate(index);
+}
+
+PropertySheet::Result PropertySheet::wizard_step(int answer, int standard) {
+  if (answer == kWizardStay) {
+    if (view.show_page) view.show_page(active_);
+    return Result::kStay;
+  }
+  // A handler that passed over pages answers 0 from the page before its
+  // landing: the standard step counts from the page now active.
+  const int to = answer > 0 ? answer : active_ + standard;
+  if (to >= 0 && to < GetPageCount() && to != active_) activate(to);
+  return Result::kStay;
+}
+
+PropertySheet::Result PropertySheet::PressBack() {
+  PropertyPage* now = GetActivePage();
+  if (!now) return Result::kStay;
+  return wizard_step(now->OnWizardBack(), -1);
+}
+
+PropertySheet::Result PropertySheet::PressNext() {
+  PropertyPage* now = GetActivePage();
+  if (!now) return Result::kStay;
+  if (!now->OnKillActive()) return wizard_step(kWizardStay, 0);
+  return wizard_step(now->OnWizardNext(), 1);
+}
+
+PropertySheet::Result PropertySheet::PressFinish() {
+  if (PropertyPage* now = GetActivePage(); now && !now->OnWizardFinish()) {
+    if (view.show_page) view.show_page(active_);
+    return Result::kStay;
+  }
+  open_ = false;
+  return Result::kOk;
+}
+
 }  // namespace ui

@@ -63,6 +63,11 @@ class PropertyPage {
   }
   virtual void OnOK() {}
   virtual void OnCancel() {}
+  // Wizard mode: Back and Next answer 0 for the standard step, -1 to stay,
+  // or the index of the page to land on; Finish answers false to stay.
+  virtual int OnWizardBack() { return 0; }
+  virtual int OnWizardNext() { return 0; }
+  virtual bool OnWizardFinish() { return true; }
 
   // The control a step asks the view to focus (its text selected); the
   // view takes it after each step.
@@ -86,6 +91,10 @@ class PropertyPage {
 inline constexpr int kSheetOkId = 1, kSheetCancelId = 2, kSheetHelpId = 9, kSheetApplyId = 12321;
 // The id the sheet's tab control answers to (a script selects a page there).
 inline constexpr int kSheetTabId = 12320;
+// A wizard's buttons.
+inline constexpr int kWizardBackId = 0x3023, kWizardNextId = 0x3024, kWizardFinishId = 0x3025;
+// What a wizard page's Back or Next answers to stay where it is.
+inline constexpr int kWizardStay = -1;
 
 struct SheetButton {
   int id = 0;
@@ -145,6 +154,23 @@ class PropertySheet {
     return r;
   }
 
+  // Wizard mode, before the sheet opens: no tabs, and the buttons Back,
+  // Next, Finish (hidden where Next stands), Cancel and Help in their row.
+  void SetWizardMode();
+  bool is_wizard() const { return wizard_; }
+  // Back and Next: the page's answer, else the standard step (Next asks
+  // OnKillActive first). Finish: the page's answer, then the sheet ends as
+  // OK ends it (no page is applied: the wizard hands its pages over
+  // itself).
+  Result PressBack();
+  Result PressNext();
+  Result PressFinish();
+  // A wizard step moving over a page on its way: the page is activated
+  // (made if need be, shown) without asking the one it leaves.
+  void ActivateInPassing(int index);
+  void EnableButton(int id, bool on);
+  void ShowButton(int id, bool on);
+
   // The sheet's initialisation: its button layout; false: it does not open.
   virtual bool OnInitDialog() { return true; }
   // The Close (Cancel) button: false keeps the sheet open.
@@ -175,7 +201,8 @@ class PropertySheet {
   std::vector<SheetButton> buttons_;
   int active_ = -1, start_ = 0;
   int default_button_ = kSheetOkId;
-  bool open_ = false;
+  bool open_ = false, wizard_ = false;
+  Result wizard_step(int answer, int standard);
   Result end_ = Result::kStay;
 };
 

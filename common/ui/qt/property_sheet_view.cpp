@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,8 @@ PropertySheetView::PropertySheetView(ui::PropertySheet& sheet, PageMaker make_pa
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     if (index != sheet_.GetActiveIndex()) step([this, index] { sheet_.SetActivePage(index); });
   });
+  // A wizard walks its pages by Back and Next only.
+  if (sheet.is_wizard()) tabs_->tabBar()->hide();
   sheet.view.create_page = [this](int index) { create_page(index); };
   sheet.view.show_page = [this](int index) { show_page(index); };
   sheet.view.buttons_changed = [this] { update_buttons(); };
@@ -186,6 +189,14 @@ bool PropertySheetView::press(int id) {
     case ui::kSheetCancelId: ended = step([&] { result = sheet_.PressCancel(); }); break;
     case ui::kSheetApplyId: ended = step([&] { sheet_.PressApply(); }); break;
     default: {
+      if (sheet_.is_wizard() && (id == ui::kWizardBackId || id == ui::kWizardNextId || id == ui::kWizardFinishId)) {
+        ended = step([&] {
+          result = id == ui::kWizardBackId   ? sheet_.PressBack()
+                   : id == ui::kWizardNextId ? sheet_.PressNext()
+                                             : sheet_.PressFinish();
+        });
+        break;
+      }
       PageView* p = page_view(sheet_.GetActiveIndex());
       if (p != nullptr && p->control(id) != nullptr) ended = step([&] { p->on_button(id); });
       else ended = step([&] { result = sheet_.PressOther(id); });
@@ -202,7 +213,8 @@ int PropertySheetView::run() {
   ui::ModalRequest r;
   r.template_id = sheet_.id();
   r.widget = this;
-  r.show = [this] { return exec() == QDialog::Accepted ? ui::kOk : ui::kCancel; };
+  const int ok = sheet_.is_wizard() ? ui::kWizardFinishId : ui::kOk;
+  r.show = [this, ok] { return exec() == QDialog::Accepted ? ok : ui::kCancel; };
   r.press = [this](int b) { return press(b); };
   return ui::runner().modal(r);
 }

@@ -1,6 +1,8 @@
 // The debug session's start and end as named step lists.
 #include <cstring>
 
+#include "common/setupfile/setup_values.h"
+#include "debugger/core/state/setup_file.h"
 #include "debugger/core/bindings/binding.h"
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/bindings/ide_binders.h"
@@ -46,19 +48,6 @@ bool voltage_model(int32_t id) {
 }
 
 inline constexpr int32_t kChipNeedsCheck = 80, kModelNeedsCheck = 336;
-
-// "Virtual CPU File" as a file of this system: ".dll" in any case becomes
-// ".so", a name without an extension gets ".so". Empty when the name
-// holds a directory.
-std::string module_file_name(const std::string& name) {
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return {};
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return name + ".so";
-  std::string ext = name.substr(dot);
-  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (ext == ".dll") return name.substr(0, dot) + ".so";
-  return name;
-}
 
 bool writable(const std::string& path) {
   if (::access(path.c_str(), F_OK) == 0) return ::access(path.c_str(), W_OK) == 0;
@@ -202,6 +191,9 @@ int CDebCore::OpenSession(int force, const char* given) {
     DebShowPendingMessages();
   }
   bool must_update = false;
+  // The manager shares the process and may rewrite the file (conversion,
+  // wizard): the image kept from an earlier session must not outlive that.
+  setup_file_forget();
   if (CallUviManDLLConvertsupfile(path.c_str()) != 0) {
     DebShowPendingMessages();
   } else if (CallUviManDLLChecksupfile(path.c_str()) != 0) {
@@ -226,6 +218,7 @@ int CDebCore::OpenSession(int force, const char* given) {
       setup_.release_gathered();
       return 0;
     }
+    setup_file_forget();
     if (BroadcastLoad(path.c_str()) != 0) {
       DebShowPendingMessages();
       return 0;
@@ -264,7 +257,7 @@ int CDebCore::LoadTargetDll() {
     DebShowPendingMessages();
     return 0;
   }
-  const std::string file = module_file_name(name);
+  const std::string file = setupfile::module_file_name(name);
   target_dll_path_ = ModuleDirectory() + (file.empty() ? name : file);
   std::string why;
   void* module = file.empty() ? nullptr : plat::open_library(target_dll_path_, why);

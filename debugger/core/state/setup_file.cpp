@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/setupfile/setup_values.h"
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/engine/errors.h"
 #include "platform/nocase.h"
@@ -35,11 +36,6 @@ plat::ProfileFile& image_of(const std::string& path) {
     s.kept->load();
   }
   return *s.kept;
-}
-
-std::string cut(std::string value) {
-  if (value.size() > kReadBuffer - 1) value.resize(kReadBuffer - 1);
-  return value;
 }
 
 bool equal_nocase_text(const std::string& a, const char* b) { return plat::equal_nocase(a, b); }
@@ -87,7 +83,7 @@ bool CDebSetupFile::raw_read(const char* key, std::string& out) const {
     if (GetPath().empty()) return false;
     const plat::ProfileFile& f = image_of(GetPath());
     if (!f.has(section_, key)) return false;
-    out = cut(f.get_string(section_, key));
+    out = setupfile::cut_value(f.get_string(section_, key));
     return true;
   }
   char buffer[kReadBuffer];
@@ -136,17 +132,14 @@ int CDebSetupFile::ReadInt(const char* key) const {
 
 int CDebSetupFile::ReadHex(const char* key, int32_t& out) const {
   std::string v;
-  if (!raw_read(key, v) || v.empty()) return -1;
-  unsigned int n = 0;
-  if (std::sscanf(v.c_str(), "%X", &n) != 1) return -1;
-  out = static_cast<int32_t>(n);
-  return 0;
+  if (!raw_read(key, v)) return -1;
+  return setupfile::hex_value(v, out) ? 0 : -1;
 }
 
 int CDebSetupFile::ReadBool(const char* key, int def) const {
   std::string v;
-  if (!raw_read(key, v) || v.empty()) return def;
-  return equal_nocase_text(v, "Enable") ? 1 : 0;
+  if (!raw_read(key, v)) return def;
+  return setupfile::switch_value(v, def);
 }
 
 int CDebSetupFile::ReadOnOff(const char* key, int def) const {
@@ -187,13 +180,9 @@ int CDebSetupFile::WriteString(const char* key, const char* text) { return raw_w
 
 int CDebSetupFile::WriteInt(const char* key, int32_t n) { return raw_write(key, std::to_string(n).c_str()); }
 
-int CDebSetupFile::WriteHex(const char* key, int32_t n) {
-  char v[16];
-  std::snprintf(v, sizeof v, "%X", static_cast<unsigned int>(n));
-  return raw_write(key, v);
-}
+int CDebSetupFile::WriteHex(const char* key, int32_t n) { return raw_write(key, setupfile::hex_text(n).c_str()); }
 
-int CDebSetupFile::WriteBool(const char* key, int flag) { return raw_write(key, flag ? "Enable" : "Disable"); }
+int CDebSetupFile::WriteBool(const char* key, int flag) { return raw_write(key, setupfile::switch_text(flag)); }
 int CDebSetupFile::WriteOnOff(const char* key, int flag) { return raw_write(key, flag ? "On" : "Off"); }
 
 int CDebSetupFile::WriteRect(const char* format, int index, int left, int top, int right, int bottom) {
@@ -239,7 +228,7 @@ int CDebSetupFile::StoreWriteBool(const char* key, int flag) { return StoreWrite
 int CDebSetupFile::StoreReadBool(const char* key, int def) const {
   std::string v;
   if (StoreReadString(key, v) != 0) return def;
-  return equal_nocase_text(v, "Enable") ? 1 : 0;
+  return setupfile::switch_value(v, def);
 }
 int CDebSetupFile::StoreDeleteKey(const char* key) {
   store_.WriteEntry(section_.c_str(), key, nullptr);

@@ -10,9 +10,12 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/setup/cpu_info_access.h"
 #include "ide/manager/setup/cpu_series_info.h"
+#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/setup/setup_checks.h"
 #include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
+#include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/shell/module/module_state.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
@@ -43,7 +46,21 @@ void mode_flags(int32_t setting, int32_t* first, int32_t* second) {
   if (second) *second = setting == 2 ? 1 : 0;
 }
 
+std::string debugger_dll_type() {
+  char type[2048] = "";
+  ManDebGetDebuggerDLLType(type);
+  type[sizeof type - 1] = '\0';
+  return type;
+}
+
+std::string active_mcu_name() {
+  CManConfig* c = ManExportActiveConfig();
+  return c ? c->GetChipName() : std::string();
+}
+
 }  // namespace
+
+void ManInstallSetupHooks() { ManSetupSetWriteHooks({debugger_dll_type, active_mcu_name, nullptr}); }
 
 MAN_EXPORT int UviManDLLGetMCUType(char* buffer, int size) {
   ManExportScope scope;
@@ -120,7 +137,13 @@ MAN_EXPORT int UviManSetDebsupfile(const char* file) {
   CManConfig* c = ManExportActiveConfig();
   if (!c) return 0;
   const std::string name = ManArg(file).empty() ? ManGetCurrentSetupFileName(c) : std::string(file);
-  return ManCheckSetupFile(c, name);
+  if (ManReadDebuggerListForProject(c) != 0) return 0;
+  int32_t freq = 0;
+  if (ManGetChipMainFreq(freq, c)) ManSetupSetMainFreq(freq);
+  if (ManRunSetupWizard(name) == 0) return 0;
+  // The tree marks the current set-up; the file may just have become it.
+  if (CManPrjMember* current = c->GetCurrentSetupFile()) ManSetCurrentSetupFile(current, c);
+  return 1;
 }
 
 MAN_EXPORT int UviManDLLGetDebsupfile(char* buffer, int size) {
@@ -155,10 +178,15 @@ MAN_EXPORT int UviManDLLConvertsupfile(const char* file) {
   CManConfig* c = ManExportActiveConfig();
   if (!c) return -1;
   const std::string name = ManArg(file).empty() ? ManGetCurrentSetupFileName(c) : std::string(file);
-  if (!ManCheckFileExists(name, 0)) return 0;
-  // The set-up files the debugger of this suite writes carry their
-  // version already: there is nothing older to convert.
-  return 0;
+  if (name.empty() || !ManCheckFileExists(name, 0)) return 0;
+  if (const int read = ManSetupReadFile(name.c_str()); read != 0) return read;
+  int32_t version = 0, level = 0, revision = 0;
+  ManSetupGetVersion(version, level, revision);
+  // Only a file of a release before set-ups carried a version is converted.
+  if (version != 0 || level != 0 || revision != 0) return 0;
+  if (ManReadDebuggerListForProject(c) != 0) return -1;
+  if (ManSetupConvertTarget(c) != 0) return -1;
+  return ManSetupWriteFile(name.c_str());
 }
 
 MAN_EXPORT int UviManDLLChecksupfile(const char* file) {
@@ -166,7 +194,12 @@ MAN_EXPORT int UviManDLLChecksupfile(const char* file) {
   CManConfig* c = ManExportActiveConfig();
   if (!c) return 1;
   if (ManArg(file).empty() || !ManCheckFileExists(file, 0)) return 0;
-  return ManGetHost().check_debugger_setup(c, file) == 0 ? 0 : 1;
+  if (ManSetupReadFile(file) != 0) return 0;
+  int32_t version = 0, level = 0, revision = 0;
+  ManSetupGetVersion(version, level, revision);
+  if (version != 1 || level != 1 || revision != 0) return 1;
+  if (ManReadDebuggerListForProject(c) != 0) return 1;
+  return ManSetupCheckTarget(c) ? 0 : 1;
 }
 
 MAN_EXPORT int UviManDLLGetAliasfile(char* buffer, int size) {
@@ -189,7 +222,7 @@ MAN_EXPORT int UviManGetDebBusMode() {
 MAN_EXPORT int UviManGetDebModePin() {
   ManExportScope scope;
   CManConfig* c = ManExportActiveConfig();
-  return c ? ManGetDebModePin(c) : 0;
+  return c ? ManGetDebugModePin(c) : 0;
 }
 
 MAN_EXPORT void UviManGetDebugStartFlag(int32_t* start, int32_t* ask) {

@@ -24,6 +24,9 @@
 #include "ide/manager/store/settings_io.h"
 #include "ide/shared/file_list_box.h"
 
+// The set-up record asks the debugger module and the active project.
+void ManInstallSetupHooks();
+
 namespace {
 
 // The version the host's gate reads and the project files carry.
@@ -41,6 +44,7 @@ MAN_EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
   m.host = std::make_unique<ManModuleHost>();
   ManExportScope scope;
   ManInstallProjectFileReader();
+  ManInstallSetupHooks();
   CManager* manager = ManCreateManager(m.series, ManCreateCpuSeriesInfo());
   manager->set_language(m.language);
   manager->ReadSeriesDefaults();

@@ -1,0 +1,21 @@
+// The manager's set-up command shows the wizard on the desktop: the hook
+// is installed when the module's views are loaded with it.
+#include <QApplication>
+
+#include "ide/manager/setup/qt/wizard_views.h"
+#include "ide/manager/setup/setup_checks.h"
+#include "ide/manager/setup/wizard/record_binding.h"
+
+namespace setup_wizard::qt {
+
+namespace {
+
+int show_wizard(const std::string& path) {
+  return RunWizardOnRecord(path, [](CWizSheet& wiz) { return RunSetupWizard(wiz, QApplication::activeWindow()); });
+}
+
+const bool kInstalled = (ManSetSetupWizardHook(&show_wizard), true);
+
+}  // namespace
+
+}  // namespace setup_wizard::qt

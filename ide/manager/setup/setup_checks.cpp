@@ -1,0 +1,192 @@
+#include "ide/manager/setup/setup_checks.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/config/config_services.h"
+#include "ide/manager/setup/debug_setup.h"
+#include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/setup/tool_paths.h"
+#include "ide/manager/util/host.h"
+#include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
+#include "platform/nocase.h"
+
+namespace {
+
+inline constexpr uint32_t kMsgCannotWrite = 8052;
+inline constexpr uint32_t kMsgBadCpuInfo = 8068;
+inline constexpr uint32_t kMsgSetupReadOnly = 8126;
+
+struct ChecksState {
+  std::string list_file;
+  std::string dbg_name;
+  ManSetupWizardHook wizard = nullptr;
+};
+ChecksState& state() {
+  static ChecksState s;
+  return s;
+}
+
+std::string item(int n, CManConfig* config) {
+  std::string text;
+  if (!ManGetChipInfoItem(n, text, config)) return {};
+  return text;
+}
+
+// The list file of that name under the series library, else the bare name.
+std::string find_list_file(const std::string& name) {
+  const std::string installed = ManGetToolInstallDir() + name;
+  if (::access(installed.c_str(), R_OK) == 0) return installed;
+  return name;
+}
+
+void select_debugger_values(int kind, const std::string& name) {
+  DebugSetup& r = ManSetupRecord();
+  for (int i = 0; const DebuggerEntry* d = ManGetDebuggerEntry(i); ++i) {
+    if (d->kind == kind && !d->name.empty() && plat::equal_nocase(d->name, name) && d->device_kind == r.device_kind) {
+      r.product_id = d->product_id;
+      r.protocol = d->protocol;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::string ManGetIceDefinitionFile() {
+  ChecksState& s = state();
+  const std::string series = ManGetHost().series_text();
+  if (s.list_file.empty()) s.list_file = find_list_file("wd" + series + ".def");
+  const std::string type = ManSetupDebuggerDllType();
+  if (type == "C-ICE") s.list_file = find_list_file("wdc" + series + ".def");
+  else if (type == "P-ICE") s.list_file = find_list_file("wdp" + series + ".def");
+  return s.list_file;
+}
+
+void ManSetIceDefinitionFile(const std::string& path) { state().list_file = path; }
+
+std::string ManGetSetupDbgName(CManConfig* config) {
+  const std::string core = item(1, config);
+  if (core.empty()) return {};
+  std::string name = core;
+  const std::string variant = item(20, config);
+  name += variant.empty() ? "0" : variant;
+  const std::string cores = item(57, config);
+  if (!cores.empty() && std::atoi(cores.c_str()) > 1) name += "*" + cores;
+  state().dbg_name = name;
+  return name;
+}
+
+const std::string& ManCurrentSetupDbgName() { return state().dbg_name; }
+
+std::string ManGetEmulatorModel(CManConfig* config) {
+  const std::string core = item(1, config);
+  if (core.rfind("QT", 0) == 0) return core.size() == 2 ? "EQ7097" : "EQ7099";
+  if (core.rfind("RQN16", 0) == 0 || core == "RQN8") return "EQ7041";
+  return {};
+}
+
+int ManGetChipMainFreq(int32_t& value, CManConfig* config) {
+  std::string text;
+  if (!ManGetChipInfoItem(50, text, config) || text.empty()) return 0;
+  int n = 0;
+  if (std::sscanf(text.c_str(), "%d", &n) != 1) {
+    ManMessageBox(kMsgBadCpuInfo);
+    return 0;
+  }
+  value = n;
+  return 1;
+}
+
+int ManGetDebugModePin(CManConfig* config) {
+  const std::string text = item(48, config);
+  char* end = nullptr;
+  const long n = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || end == text.c_str()) return 0;
+  return static_cast<int>(n & 0xFF);
+}
+
+int ManReadDebuggerListForProject(CManConfig* config) {
+  if (config) config->LoadWorkingChipInfo({});
+  const std::string file = ManGetIceDefinitionFile();
+  const std::string name = ManGetSetupDbgName(config);
+  return ManReadDebuggerListIni(name.c_str(), file.c_str());
+}
+
+int ManSetupCheckTarget(CManConfig* config) {
+  const DebugSetup& r = ManSetupRecord();
+  for (int i = 0; i < static_cast<int>(kManListLimit); ++i) {
+    const TargetEntry* t = ManGetTargetEntry(i);
+    if (!t) break;
+    if (t->kind != r.debug_type || !plat::equal_nocase(t->target_dll, r.target_dll)) continue;
+    const std::string project = ManGetSetupDbgName(config);
+    for (const std::string& n : t->debugger_names)
+      if (!n.empty() && project.rfind(n, 0) == 0) return 1;
+  }
+  return 0;
+}
+
+int ManSetupConvertTarget(CManConfig* config) {
+  DebugSetup& r = ManSetupRecord();
+  const std::string model = ManGetEmulatorModel(config);
+  for (int i = 0; i < static_cast<int>(kManListLimit); ++i) {
+    const TargetEntry* t = ManGetTargetEntry(i);
+    if (!t) break;
+    if (t->kind != r.debug_type || !plat::equal_nocase(t->name, model)) continue;
+    r.target_dll = t->target_dll;
+    r.monitor_load = 0;
+    r.monitor_load_condition = 0;
+    r.change_flag = 1;
+    select_debugger_values(t->kind, t->name);
+    return 0;
+  }
+  return -1;
+}
+
+void ManSetupSelectTarget() {
+  DebugSetup& r = ManSetupRecord();
+  for (int i = 0; const TargetEntry* t = ManGetTargetEntry(i); ++i) {
+    if (t->kind == r.debug_type && t->name == r.emulator_type) {
+      r.target_dll = t->target_dll;
+      select_debugger_values(t->kind, t->name);
+      break;
+    }
+  }
+  const DebuggerLists& lists = ManDebuggerLists();
+  ManSetupResetCombinations(static_cast<int32_t>(lists.combinations.size()));
+  for (const Combination& c : lists.combinations) {
+    if (c.steps.empty()) continue;
+    std::string text;
+    for (const CombinationStep& step : c.steps) {
+      if (!text.empty()) text += ",";
+      for (size_t k = 0; k < step.second.size(); ++k) {
+        if (k) text += "/";
+        text += std::to_string(step.second[k].pair);
+      }
+      text += ":" + step.text_a + ":" + step.text_b;
+    }
+    ManSetupAddConnectCondition(static_cast<uint16_t>(c.connect_condition));
+    ManSetupAddCombination(text.c_str());
+  }
+}
+
+void ManSetSetupWizardHook(ManSetupWizardHook hook) { state().wizard = hook; }
+
+int ManRunSetupWizard(const std::string& path) {
+  ManSetupReadFile(path.c_str());
+  ManSetupReadSessionFlags(path.c_str());
+  if (!ManCheckFileWritable(path)) {
+    ManMessageBox(kMsgSetupReadOnly, {}, path);
+    return 0;
+  }
+  if (!state().wizard || state().wizard(path) != 1) return 0;
+  if (ManSetupWriteFile(path.c_str()) != 0 || ManSetupWriteSessionFlags(path.c_str()) != 0) {
+    ManMessageBox(kMsgCannotWrite, {}, path);
+    return 0;
+  }
+  return 1;
+}
