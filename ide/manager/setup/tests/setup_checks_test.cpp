@@ -11,6 +11,8 @@
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/setup/debug_setup.h"
 #include "ide/manager/setup/debugger_lists.h"
+#include "ide/manager/setup/setup_select.h"
+#include "ide/manager/model/config/config_services.h"
 
 namespace {
 
@@ -167,6 +169,48 @@ TEST_F(SetupChecksTest, WizardRunWritesOnlyWhenFinishedAndWritable) {
   EXPECT_STREQ(ManSetupGetTargetDll(), "Have.so");
   ManSetupReadSessionFlags(path.c_str());
   EXPECT_EQ(ManSetupGetSessionFlag(0), 0);  // the file's own flag came back
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SetupChecksTest, SelectionOffersTheListAgainAfterAReadOnlyChoice) {
+  CManConfig* c = project("K1");
+  const std::string first = ManGetCurrentSetupFileName(c);
+  ASSERT_FALSE(first.empty());
+  const std::string locked = write("K1/locked.sup", "[Debug Type]\nType=1\n");
+  const std::string other = write("K1/other.sup", "[Debug Type]\nType=1\n");
+  ASSERT_EQ(ManAddSetupFile(locked, c), 1);
+  ASSERT_EQ(ManAddSetupFile(other, c), 1);
+  ::chmod(locked.c_str(), 0444);
+
+  auto choose = [](const char* name) {
+    return [name](const ManModalRequest& r) {
+      auto* d = static_cast<CSetupSelectDialog*>(r.data);
+      EXPECT_EQ(r.template_id, kManSetupSelectDialogId);
+      EXPECT_TRUE(d->CanOk());  // the current set-up comes selected
+      for (size_t i = 0; i < d->entries().size(); ++i)
+        if (d->entries()[i].name == name) d->Select(static_cast<int>(i));
+      return kManAnswerOk;
+    };
+  };
+  host.answer_modal(choose("locked"));
+  host.answer_modal([](const ManModalRequest&) { return kManAnswerCancel; });
+  char buffer[4096];
+  EXPECT_EQ(ManSelectDebugSetup(buffer, sizeof buffer, c), 0);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4400W"});
+  EXPECT_EQ(ManGetCurrentSetupFileName(c), first);
+
+  host.answer_modal(choose("other"));
+  EXPECT_EQ(ManSelectDebugSetup(buffer, sizeof buffer, c), static_cast<int>(other.size()));
+  EXPECT_EQ(std::string(buffer), other);
+  EXPECT_EQ(ManGetCurrentSetupFileName(c), other);
+  // A path longer than the buffer leaves it empty.
+  host.answer_modal(choose("other"));
+  char small[8];
+  EXPECT_EQ(ManSelectDebugSetup(small, sizeof small, c), 0);
+  EXPECT_STREQ(small, "");
 }
 
 }  // namespace
