@@ -14,6 +14,7 @@
 #include "debugger/engine/commands/run_settings.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/text/numbers.h"
+#include "ide/manager/setup/debug_setup.h"
 
 namespace {
 
@@ -352,3 +353,53 @@ TEST_F(SetupFiles, AFailedSaveKeepsTheOldFileAndThePath) {
 }
 
 }  // namespace
+
+// A set-up the manager writes is one the debugger's reader takes whole,
+// the debugger's own sections kept beside it.
+TEST_F(SetupFiles, ManagerWrittenSetupOpensInTheReader) {
+  struct Case {
+    int32_t type;
+    const char* dll;
+    int16_t device;
+    int32_t comm;
+    const char* word;
+  };
+  const Case cases[] = {{1, "Wv513f3.so", 1, kCommLan, ""},
+                        {0, "Wd513e2.so", 1, kCommLan, "127.0.0.1"},
+                        {0, "Wd513e1.so", 0, kCommRs, "/dev/ttyUSB0"},
+                        {2, "Wd513r1.so", 2, kCommUsb, "ice0"}};
+  for (const Case& c : cases) {
+    const std::string path = write_setup("m.sup", "[Source Environment]\nTab Size=4\n");
+    ManSetupReset();
+    ManSetupSetDebugType(c.type);
+    ManSetupSetTargetDll(c.dll);
+    ManSetupSetDeviceKind(c.device);
+    if (c.device == 0) ManSetupSetPort(c.word), ManSetupSetBaudRate(115200);
+    if (c.device == 1) ManSetupSetHost(c.word);
+    if (c.device == 2) ManSetupSetUsbDevice(c.word);
+    ManSetupSetStartBatch("/tmp/a b/start.cmd");
+    ManSetupSetAutoLoad(1);
+    ManSetupSetAfterBatch("after.cmd");
+    ASSERT_EQ(ManSetupWriteFile(path.c_str()), 0);
+    setup_file_forget();
+    CDebSetup s;
+    ASSERT_EQ(s.Load(path.c_str()), 0) << c.dll << " " << err_number_at(0);
+    EXPECT_EQ(s.debug_type(), c.type);
+    EXPECT_EQ(s.target().virtual_cpu_file, c.dll);
+    EXPECT_EQ(s.target().start_batch, "/tmp/a b/start.cmd");
+    s.LoadAfterTarget();
+    EXPECT_EQ(s.target().auto_load, 1);
+    EXPECT_EQ(s.target().after_batch, "after.cmd");
+    if (c.type != 1) {
+      EXPECT_EQ(s.target().communication, c.comm) << c.dll;
+      const std::string& word = c.comm == kCommRs    ? s.target().serial_port
+                                : c.comm == kCommLan ? s.target().lan_host
+                                                     : s.target().usb_word;
+      EXPECT_EQ(word, c.word) << c.dll;
+    }
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("Tab Size=4"), std::string::npos);
+  }
+  ManSetupReset();
+}

@@ -83,8 +83,9 @@ std::string ManGetSetupDbgName(CManConfig* config) {
 
 const std::string& ManCurrentSetupDbgName() { return state().dbg_name; }
 
-std::string ManGetEmulatorModel(CManConfig* config) {
-  const std::string core = item(1, config);
+std::string ManGetEmulatorModel(CManConfig* config) { return ManEmulatorModelOf(item(1, config)); }
+
+std::string ManEmulatorModelOf(const std::string& core) {
   if (core.rfind("QT", 0) == 0) return core.size() == 2 ? "EQ7097" : "EQ7099";
   if (core.rfind("RQN16", 0) == 0 || core == "RQN8") return "EQ7041";
   return {};

@@ -20,6 +20,7 @@ std::string ManGetSetupDbgName(CManConfig* config = nullptr);
 const std::string& ManCurrentSetupDbgName();
 // "EQ7097"/"EQ7099" for QT chips, "EQ7041" for RQN16... and RQN8, else "".
 std::string ManGetEmulatorModel(CManConfig* config = nullptr);
+std::string ManEmulatorModelOf(const std::string& core);
 // 1 and the value of item 50; 0 without it; 0 and message 8068 when it
 // is not a number.
 int ManGetChipMainFreq(int32_t& value, CManConfig* config = nullptr);

@@ -43,6 +43,12 @@ bool load_for_write(plat::ProfileFile& file) {
   return ::access(file.path().c_str(), F_OK) != 0;
 }
 
+// The mode a rewritten file keeps (-1 for a new one).
+int kept_mode(const char* path) {
+  struct stat st{};
+  return ::stat(path, &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+}
+
 std::vector<std::string> words_of(const std::string& text, size_t most) {
   std::vector<std::string> words;
   size_t i = 0;
@@ -221,9 +227,7 @@ int ManSetupWriteFile(const char* path) {
 
   // A file holding the monitor password is for its owner's eyes only; any
   // other keeps the mode it had.
-  int mode = -1;
-  struct stat st{};
-  if (::stat(path, &st) == 0) mode = static_cast<int>(st.st_mode & 0777);
+  int mode = kept_mode(path);
   if (file.has(kDebugType, "Password") && setupfile::read_switch(file, kDebugType, "Password Flag", 0)) mode = 0600;
   if (!file.save(mode)) return -1;
   r.version = 1, r.level = 1, r.revision = 0;
@@ -254,8 +258,7 @@ int ManSetupWriteSessionFlags(const char* path) {
   if (!load_for_write(file)) return -1;
   for (int i = 0; i < kSetupSessionFlagCount; ++i)
     write_switch(file, kSetupSessionSections[i], "Flag", r.session_flags[i]);
-  struct stat st{};
-  return file.save(::stat(path, &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1) ? 0 : -1;
+  return file.save(kept_mode(path)) ? 0 : -1;
 }
 
 int ManSetupMarkMcuChanged(const char* path) {
@@ -263,8 +266,7 @@ int ManSetupMarkMcuChanged(const char* path) {
   plat::ProfileFile file(path);
   if (!load_for_write(file)) return -1;
   file.set_string("Information", "MCUChangeFlag", "1");
-  struct stat st{};
-  return file.save(::stat(path, &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1) ? 0 : -1;
+  return file.save(kept_mode(path)) ? 0 : -1;
 }
 
 int ManSetupReadDeviceFrom(const char* path, int& kind, std::string& first, std::string& second) {

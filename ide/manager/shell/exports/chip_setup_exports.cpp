@@ -12,6 +12,7 @@
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/setup/debug_setup.h"
 #include "ide/manager/setup/setup_checks.h"
+#include "ide/manager/setup/setup_select.h"
 #include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
@@ -156,21 +157,7 @@ MAN_EXPORT int UviManDLLSelectDebsupfile(char* buffer, int size) {
   ManExportScope scope;
   CManConfig* c = ManExportActiveConfig();
   if (!c) return 0;
-  ManFileDialogRequest request;
-  request.request.filter = "*.sup|*.sup||";
-  request.request.initial = ManGetCurrentSetupFileName(c);
-  for (;;) {
-    std::vector<std::string> paths;
-    if (!ManGetHost().file_dialog(request, paths) || paths.empty()) return 0;
-    const int n = ManCopyFitting(paths.front(), buffer, size);
-    if (ManIsReadOnly(paths.front())) {
-      ManMessageBox(kMsgSetupReadOnly, {}, paths.front());
-      continue;
-    }
-    ManAddSetupFile(paths.front(), c);
-    ManSelectSetupFileByName(paths.front(), c);
-    return n;
-  }
+  return ManSelectDebugSetup(buffer, size, c);
 }
 
 MAN_EXPORT int UviManDLLConvertsupfile(const char* file) {
