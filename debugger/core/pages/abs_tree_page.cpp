@@ -98,6 +98,10 @@ AbsPageViews g_views;
 
 void DebRegisterAbsPageViews(const AbsPageViews& views) { g_views = views; }
 
+CAbsTreePage::~CAbsTreePage() {
+  if (view_ && g_views.destroy) g_views.destroy(view_);
+}
+
 int CAbsTreePage::Create(CDebPageList& list) {
   // The bar holds the view, never the model.
   if (!view_ && g_views.make) view_ = g_views.make(*this);

@@ -61,6 +61,12 @@ void DebRegisterAbsPageViews(const AbsPageViews& views);
 
 class CAbsTreePage : public CDebTreePage {
  public:
+  CAbsTreePage() = default;
+  CAbsTreePage(const CAbsTreePage&) = delete;
+  CAbsTreePage& operator=(const CAbsTreePage&) = delete;
+  // A session that could not end (a target that would not stop) never
+  // destroys its page: the view it made goes with it all the same.
+  ~CAbsTreePage() override;
   // Puts the page's view in the project bar when a window system made
   // one; the page is listed even when the host has no bar.
   int Create(CDebPageList& list);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/core/menu/cmd_request.h"
@@ -239,6 +240,31 @@ TEST_F(AbsPage, WithoutCoverageMemoryNoRateIsShown) {
   EXPECT_EQ(page().node(0).text, "page.abs");
   EXPECT_TRUE(page().snapshot().blocks().empty());
   EXPECT_FALSE(page().CommandState(kAbsByRate).enabled);
+}
+
+// The views a window system made and ended, by the token each got.
+std::vector<int> g_made_views, g_ended_views;
+
+TEST_F(AbsPage, APageNeverDestroyedStillEndsItsView) {
+  AbsPageViews views;
+  views.make = [](CAbsTreePage&) -> void* {
+    g_made_views.push_back(static_cast<int>(g_made_views.size()) + 1);
+    return &g_made_views.back();
+  };
+  views.destroy = [](void* view) { g_ended_views.push_back(*static_cast<int*>(view)); };
+  g_made_views.reserve(4);
+  DebRegisterAbsPageViews(views);
+  {
+    CDebPageList list;
+    CAbsTreePage ended, left;
+    ended.Create(list);
+    left.Create(list);
+    ended.Destroy(list);
+    EXPECT_EQ(g_ended_views, std::vector<int>{1});
+  }
+  // Ended once each: the destroyed page's view is not ended again.
+  DebRegisterAbsPageViews({});
+  EXPECT_EQ(g_ended_views, (std::vector<int>{1, 2}));
 }
 
 TEST(CoverageBlocks, TouchingRangesFormOneBlockAndRatesCountOverlaps) {
