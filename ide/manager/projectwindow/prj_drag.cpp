@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <climits>
 #include <cstdlib>
 
@@ -114,7 +115,8 @@ void CPrjPageTreeCtrl::OnDragRelease() {
     own_change_ = false;
     const int count = GetSelectedCount();
     MstItem target = drop_item_;
-    auto* caret_member = dynamic_cast<CManPrjMember*>(ItemData(caret_));
+    CManItem* caret_data = ItemData(caret_);
+    const bool caret_is_member = dynamic_cast<CManPrjMember*>(caret_data) != nullptr;
     if (drag_mode_ == 2 && !PrjBuildRunning() && target != nullptr) {
       // A folder takes the selected items inside it along; they are not
       // moved a second time.
@@ -146,9 +148,20 @@ void CPrjPageTreeCtrl::OnDragRelease() {
     }
     drag_mode_ = 0;
     drop_item_ = nullptr;
-    // A moved caret is found again at its new place.
-    if (caret_ == nullptr && caret_member != nullptr && caret_member->GetTreeItem() != nullptr)
-      caret_ = const_cast<MstItem>(static_cast<const MstNode*>(caret_member->GetTreeItem()));
+    // A moved caret is found again at its new place. A member moved into
+    // another project is a new object there: the old pointer is only
+    // compared with the members the tree still holds, never followed.
+    if (caret_ == nullptr && caret_is_member) {
+      std::function<MstItem(MstItem)> find = [&](MstItem parent) -> MstItem {
+        for (int row = 0; row < ChildCount(parent); ++row) {
+          MstItem item = ItemAt(parent, row);
+          if (ItemData(item) == caret_data) return item;
+          if (MstItem found = find(item)) return found;
+        }
+        return nullptr;
+      };
+      caret_ = find(nullptr);
+    }
     if (GetSelectedCount() != count && caret_ != nullptr) {
       DeselectAll();
       SetAnchor(caret_);
