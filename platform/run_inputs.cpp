@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <vector>
@@ -13,7 +14,8 @@ namespace {
 struct Input {
   dev_t device;
   ino_t inode;
-  std::string name;
+  std::string name;   // as the run named it, for messages
+  std::string where;  // made absolute when recorded: the process may change its folder
 };
 
 struct Inputs {
@@ -50,6 +52,32 @@ Inputs& inputs() {
   return all;
 }
 
+std::string absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  if (!::getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+// Whether the name the input was recorded under still names that file. A
+// long-lived process (the IDE, a debugger session) outlives its inputs: a
+// program rebuilt or a file deleted frees its inode, and the next file
+// made anywhere on that device may be given it; the identity alone would
+// then refuse that file as if it were the input.
+bool still_names(const Input& in) {
+  struct stat st;
+  return ::stat(in.where.c_str(), &st) == 0 && st.st_dev == in.device && st.st_ino == in.inode;
+}
+
+void record(Inputs& all, dev_t device, ino_t inode, const std::string& path) {
+  for (Input& in : all.files)
+    if (in.device == device && in.inode == inode) {
+      if (!still_names(in)) in = {device, inode, path, absolute(path)};
+      return;
+    }
+  all.files.push_back({device, inode, path, absolute(path)});
+}
+
 }  // namespace
 
 bool note_input(const std::string& path) {
@@ -57,18 +85,14 @@ bool note_input(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return false;
   Inputs& all = inputs();
   std::lock_guard<std::mutex> lock(all.mutex);
-  for (const Input& in : all.files)
-    if (in.device == st.st_dev && in.inode == st.st_ino) return true;
-  all.files.push_back({st.st_dev, st.st_ino, path});
+  record(all, st.st_dev, st.st_ino, path);
   return true;
 }
 
 void note_input_identity(const std::string& path, unsigned long device, unsigned long inode) {
   Inputs& all = inputs();
   std::lock_guard<std::mutex> lock(all.mutex);
-  for (const Input& in : all.files)
-    if (in.device == device && in.inode == inode) return;
-  all.files.push_back({static_cast<dev_t>(device), static_cast<ino_t>(inode), path});
+  record(all, static_cast<dev_t>(device), static_cast<ino_t>(inode), path);
 }
 
 std::optional<std::string> input_at(const std::string& path) {
@@ -76,8 +100,13 @@ std::optional<std::string> input_at(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   Inputs& all = inputs();
   std::lock_guard<std::mutex> lock(all.mutex);
-  for (const Input& in : all.files)
-    if (in.device == st.st_dev && in.inode == st.st_ino) return in.name;
+  for (auto it = all.files.begin(); it != all.files.end(); ++it) {
+    if (it->device != st.st_dev || it->inode != st.st_ino) continue;
+    if (still_names(*it)) return it->name;
+    // Gone from under its name: what path names now is another file.
+    all.files.erase(it);
+    return std::nullopt;
+  }
   return std::nullopt;
 }
 

@@ -126,6 +126,31 @@ TEST(OutputFile, NeverReplacesAnInputOfTheRun) {
   EXPECT_EQ(names_in(dir.path()).size(), 3u) << "no work file left";
 }
 
+// A process that outlives its inputs: an input deleted frees its inode for
+// the next file made, which is no input; a relative name stays the input
+// after the process changes its folder.
+TEST(OutputFile, AnInputGoneFromItsNameNoLongerGuardsItsInode) {
+  plat_test::TestDir dir;
+  dir.write("setup.sup", "[S]\n");
+  dir.write("kept.c", "source");
+  struct stat st;
+  ASSERT_EQ(::stat(dir.file("setup.sup").c_str(), &st), 0);
+  // As if a deleted program's inode had been given to the set-up file.
+  plat::note_input_identity(dir.file("deleted.abs"), st.st_dev, st.st_ino);
+  plat::OutputFile out;
+  ASSERT_TRUE(out.open(dir.file("setup.sup"), "w"));
+  EXPECT_TRUE(out.finish(true));
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+  ASSERT_TRUE(plat::note_input("kept.c"));
+  ASSERT_EQ(::chdir("/"), 0);
+  EXPECT_FALSE(out.open(dir.file("kept.c"), "w"));
+  EXPECT_EQ(out.error(), plat::OutputFile::Error::kIsInput);
+  ASSERT_EQ(::chdir(cwd), 0);
+  plat::forget_inputs();
+}
+
 // A target at the file-name limit still has a work name beside it.
 TEST(OutputFile, WorkNameFitsTheNameLimit) {
   plat_test::TestDir dir;
