@@ -1,11 +1,16 @@
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -272,6 +277,40 @@ void GridWidget::contextMenuEvent(QContextMenuEvent* e) {
     return;
   }
   e->ignore();
+}
+
+void GridWidget::accept_text_drops(QMdiSubWindow& window, std::function<bool()> ready,
+                                   std::function<void(const std::string&)> take) {
+  text_drop_ = TextDrop{&window, std::move(ready), std::move(take)};
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+}
+
+bool GridWidget::answer_text_drag(QDropEvent* e) {
+  if (!e->mimeData()->hasText() || !text_drop_->ready()) {
+    e->ignore();
+    return false;
+  }
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
+}
+
+void GridWidget::dragEnterEvent(QDragEnterEvent* e) {
+  if (!text_drop_) return QAbstractScrollArea::dragEnterEvent(e);
+  if (!e->mimeData()->hasText()) return e->ignore();
+  if (QMdiArea* area = text_drop_->window->mdiArea()) area->setActiveSubWindow(text_drop_->window);
+  answer_text_drag(e);
+}
+
+void GridWidget::dragMoveEvent(QDragMoveEvent* e) {
+  if (!text_drop_) return QAbstractScrollArea::dragMoveEvent(e);
+  answer_text_drag(e);
+}
+
+void GridWidget::dropEvent(QDropEvent* e) {
+  if (!text_drop_) return QAbstractScrollArea::dropEvent(e);
+  if (answer_text_drag(e)) text_drop_->take(e->mimeData()->text().toStdString());
 }
 
 void GridWidget::wheelEvent(QWheelEvent* e) {
