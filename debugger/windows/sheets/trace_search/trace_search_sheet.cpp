@@ -159,8 +159,27 @@ int32_t first_of(TraceList list) {
   return first;
 }
 
-void report(int result, int32_t found, DebValue& start) {
+// The search's range from the start number on, and its address condition.
+TraceSearchFields address_condition(int32_t from, int32_t first, int32_t last, DebValue& address,
+                                    DebValue& address_mask) {
+  TraceSearchFields f;
+  f.start = std::max(from, first);
+  f.end = last;
+  f.address = address.address().address;
+  f.address_mask = address_mask.address().address;
+  return f;
+}
+
+// Ends the search's progress and tells its answer: a found frame is shown
+// and the start number moves past it. False after an error, already shown.
+bool finish(int result, int32_t found, DebValue& start) {
   TraceEngine& e = trace_engine();
+  if (result == kSearchError) {
+    e.output_errors();
+    e.end_progress();
+    return false;
+  }
+  e.end_progress();
   if (result == kSearchFoundMore || result == kSearchFoundLast) {
     e.status_text(text(kFound));
     if (CTrcWindowKind* holder = DebTraceHolder()) {
@@ -173,6 +192,7 @@ void report(int result, int32_t found, DebValue& start) {
   } else if (result == kSearchNotFound) {
     e.status_text(text(kNotFound));
   }
+  return true;
 }
 
 }  // namespace
@@ -325,11 +345,7 @@ int CAnlTrcSchPage::FindNext() {
   int result = kSearchNotFound;
   int32_t found = 0;
   if (first <= last) {
-    TraceSearchFields f;
-    f.start = std::max(from, first);
-    f.end = last;
-    f.address = address.address().address;
-    f.address_mask = address_mask.address().address;
+    TraceSearchFields f = address_condition(from, first, last, address, address_mask);
     if (!data_text.text.empty()) {
       if (data.Parse(data_text.text) != 0) {
         e.output_errors();
@@ -373,13 +389,7 @@ int CAnlTrcSchPage::FindNext() {
       result = e.search(data_form ? TraceList::kMulti : TraceList::kMultiInstr, record, &found);
     }
   }
-  if (result == kSearchError) {
-    e.output_errors();
-    e.end_progress();
-    return result;
-  }
-  e.end_progress();
-  report(result, found, start);
+  if (!finish(result, found, start)) return result;
   if (result == kSearchFoundLast || result == kSearchNotFound) {
     int32_t again = 0, ignored = 0;
     if (e.range(v.multi() ? TraceList::kMulti : TraceList::kInstr, &again, &ignored) != 0) {
@@ -442,22 +452,12 @@ int CAnlTrcSchAdrPage::FindNext() {
   int result = kSearchNotFound;
   int32_t found = 0;
   if (first <= last) {
-    TraceSearchFields f;
-    f.start = std::max(from, first);
-    f.end = last;
-    f.address = address.address().address;
-    f.address_mask = address_mask.address().address;
+    TraceSearchFields f = address_condition(from, first, last, address, address_mask);
     WvdiTraceSearch record = DebTraceSearchRecord(f);
     result = e.search(TraceList::kInstr, record, &found);
   }
   FocusOn(kFindNext);
-  if (result == kSearchError) {
-    e.output_errors();
-    e.end_progress();
-    return result;
-  }
-  e.end_progress();
-  report(result, found, start);
+  if (!finish(result, found, start)) return result;
   if (result == kSearchFoundLast || (m336 && result == kSearchNotFound)) set_start(start, first_of(TraceList::kInstr));
   Exchange(false);
   return result;
