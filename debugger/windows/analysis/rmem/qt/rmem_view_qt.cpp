@@ -27,17 +27,7 @@ class RMemPaneWidget : public GridWidget {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The bar maps the area's 256 bytes, not the grid's lines.
-    QScrollBar* vb = verticalScrollBar();
-    vb->disconnect(this);
-    connect(vb, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      const int code = DebScrollCodeOf(action);
-      if (code != kScrollThumbTrack) pane_->VScroll(code, 0);
-      QTimer::singleShot(0, this, [this] { sync_bar(); });
-    });
-    connect(vb, &QAbstractSlider::sliderReleased, this, [this] {
-      pane_->VScroll(kScrollThumbPosition, verticalScrollBar()->sliderPosition());
-      sync_bar();
-    });
+    own_vertical_bar([this](int code, int thumb) { pane_->VScroll(code, thumb); }, [this] { sync_bar(); });
     on_context_menu = [this](const QPoint& at) { frame_.ShowContextMenu(viewport()->mapToGlobal(at)); };
   }
   ~RMemPaneWidget() override {

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -277,6 +278,22 @@ void GridWidget::contextMenuEvent(QContextMenuEvent* e) {
     return;
   }
   e->ignore();
+}
+
+void GridWidget::own_vertical_bar(std::function<void(int, int)> scroll, std::function<void()> sync) {
+  QScrollBar* vb = verticalScrollBar();
+  vb->disconnect(this);
+  // The action moves the slider after this signal: the bar is set again
+  // once it is done.
+  connect(vb, &QAbstractSlider::actionTriggered, this, [this, scroll, sync](int action) {
+    const int code = DebScrollCodeOf(action);
+    if (code != kScrollThumbTrack) scroll(code, 0);
+    QTimer::singleShot(0, this, sync);
+  });
+  connect(vb, &QAbstractSlider::sliderReleased, this, [vb, scroll, sync] {
+    scroll(kScrollThumbPosition, vb->sliderPosition());
+    sync();
+  });
 }
 
 void GridWidget::accept_text_drops(QMdiSubWindow& window, std::function<bool()> ready,

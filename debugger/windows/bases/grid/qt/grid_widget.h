@@ -34,6 +34,11 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   // A right click, Shift+F10 or the menu key: the pop-up menu at a point
   // of the viewport (the frame shows the kind's menu).
   std::function<void(const QPoint&)> on_context_menu;
+  // The vertical bar maps the pane's own range (a dump pane's address
+  // space), not the grid's lines: its steps and pages go to `scroll` as
+  // scroll codes, a dragged thumb once it is let go, with its position;
+  // `sync` then sets the bar from the pane again.
+  void own_vertical_bar(std::function<void(int code, int thumb)> scroll, std::function<void()> sync);
   // The grid takes dropped text from now on (a symbol or an address to
   // show): a drag is answered a copy while `ready` says the pane can take
   // one, and one that comes in first brings `window`, the pane's frame,

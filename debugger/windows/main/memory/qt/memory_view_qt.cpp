@@ -35,17 +35,7 @@ class MemoryPaneWidget : public GridWidget {
         frame_, [this] { return pane_->CanDrop(); }, [this](const std::string& text) { pane_->Drop(text); });
     // The memory bar maps the address space, not the grid's lines: its
     // actions go to the pane's own scrolling.
-    QScrollBar* vb = verticalScrollBar();
-    vb->disconnect(this);
-    connect(vb, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      const int code = DebScrollCodeOf(action);
-      if (code != kScrollThumbTrack) pane_->VScroll(code, 0);
-      QTimer::singleShot(0, this, [this] { sync_bar(); });
-    });
-    connect(vb, &QAbstractSlider::sliderReleased, this, [this] {
-      pane_->VScroll(kScrollThumbPosition, verticalScrollBar()->sliderPosition());
-      sync_bar();
-    });
+    own_vertical_bar([this](int code, int thumb) { pane_->VScroll(code, thumb); }, [this] { sync_bar(); });
     tip_timer_.setSingleShot(true);
     tip_timer_.setInterval(kTipDelayMs);
     connect(&tip_timer_, &QTimer::timeout, this, [this] { show_tip(); });
