@@ -1,8 +1,13 @@
 // The grid widget by control, offscreen: drag-select and copy, wheel,
-// value tip, pop-up menu places.
+// value tip, pop-up menu places, dropped text.
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -134,6 +139,56 @@ class GridWidgetTest : public QObject {
     QCOMPARE(got, at);
     QTest::keyClick(widget_.get(), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(got, QPoint(5, 5));
+  }
+
+  // Shift proposes a move: the copy the grid answers is its own.
+  void dropped_text_is_taken_while_the_pane_can_take_it() {
+    QMdiArea area;
+    QMdiSubWindow* home = area.addSubWindow(new QWidget);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.show();
+    bool ready = true;
+    std::vector<std::string> taken;
+    widget_->accept_text_drops(*home, [&] { return ready; }, [&](const std::string& t) { taken.push_back(t); });
+    struct Case {
+      const char* name;
+      bool text, ready;
+      bool accepted, home_raised;
+    };
+    const Case cases[] = {
+        {"text the pane can take", true, true, true, true},
+        {"text while the pane is busy", true, false, false, true},
+        {"no text", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+      area.setActiveSubWindow(other);
+      ready = c.ready;
+      taken.clear();
+      QMimeData data;
+      if (c.text)
+        data.setText("0x1234");
+      else
+        data.setData("application/octet-stream", "12");
+      const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+      QDragEnterEvent enter(QPoint(5, 5), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+      QApplication::sendEvent(vp(), &enter);
+      QVERIFY2(enter.isAccepted() == c.accepted, c.name);
+      QVERIFY2((area.activeSubWindow() == home) == c.home_raised, c.name);
+      QDragMoveEvent move(QPoint(6, 6), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+      QApplication::sendEvent(vp(), &move);
+      QVERIFY2(move.isAccepted() == c.accepted, c.name);
+      QDropEvent drop(QPointF(6, 6), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+      QApplication::sendEvent(vp(), &drop);
+      QVERIFY2(drop.isAccepted() == c.accepted, c.name);
+      if (c.accepted) {
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(taken, std::vector<std::string>{"0x1234"});
+      } else {
+        QVERIFY2(taken.empty(), c.name);
+      }
+    }
   }
 };
 

@@ -1,5 +1,6 @@
 #include "debugger/windows/sheets/trace_search/trace_search_sheet.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -44,48 +45,83 @@ void register_texts() {
   DebRegisterTraceTexts();
 }
 
-constexpr ui::ControlSpec kTracePage[] = {
-    {K::kLabel, 3363, "&Address:", 7, 9, 52, 8},
-    {K::kEdit, P::kAddress, nullptr, 62, 7, 90, 12},
-    {K::kLabel, 3365, "Address &mask:", 7, 25, 52, 8},
-    {K::kEdit, P::kAddressMask, nullptr, 62, 23, 90, 12},
-    {K::kLabel, 3367, "&Data:", 7, 41, 52, 8},
-    {K::kEdit, P::kData, nullptr, 62, 39, 90, 12},
-    {K::kLabel, 3369, "Da&ta mask:", 7, 57, 52, 8},
-    {K::kEdit, P::kDataMask, nullptr, 62, 55, 90, 12},
-    {K::kLabel, 3372, "&Size:", 7, 73, 52, 8},
-    {K::kCombo, P::kSize, nullptr, 62, 71, 60, 60},
-    {K::kLabel, 3374, "A&ccess:", 7, 89, 52, 8},
-    {K::kCombo, P::kAccess, nullptr, 62, 87, 90, 80},
-    {K::kCheck, P::kLevel, "Search for a &level change", 7, 105, 140, 10},
-    {K::kLabel, 3376, "Start &number:", 7, 123, 52, 8},
-    {K::kEdit, P::kStart, nullptr, 62, 121, 90, 12},
-    {K::kDefaultButton, P::kFindNext, "&Find Next", 160, 7, 56, 14},
+// A line of a page: a label at the left and its field beside it, the
+// label two units below the field's top so that their texts line up; a
+// field without a label (a check box) stands where the label would.
+struct FieldLine {
+  int page;  // the page's template
+  int label_id;
+  const char* label;  // the label's text, or the check box's own
+  K kind;
+  int id;
+  int y;       // the field's top
+  int cx, cy;  // the field's size (a combo's with its list dropped)
 };
-constexpr ui::ControlSpec kAddressPage[] = {
-    {K::kLabel, 3379, "&Address:", 7, 9, 52, 8},
-    {K::kEdit, A::kAddress, nullptr, 62, 7, 90, 12},
-    {K::kLabel, 3381, "Address &mask:", 7, 25, 52, 8},
-    {K::kEdit, A::kAddressMask, nullptr, 62, 23, 90, 12},
-    {K::kLabel, 3383, "Start &number:", 7, 41, 52, 8},
-    {K::kEdit, A::kStart, nullptr, 62, 39, 90, 12},
-    {K::kDefaultButton, A::kFindNext, "&Find Next", 160, 7, 56, 14},
+inline constexpr int kLabelX = 7, kLabelWidth = 52, kLabelHeight = 8, kFieldX = 62;
+inline constexpr int kTracePageId = kTemplateTrcSchPage, kAddressPageId = kTemplateTrcSchAdrPage,
+                     kDataPageId = kTemplateTrcSchDatPage;
+
+inline constexpr FieldLine kFieldLines[] = {
+    // The trace page
+    {kTracePageId, 3363, "&Address:", K::kEdit, P::kAddress, 7, 90, 12},
+    {kTracePageId, 3365, "Address &mask:", K::kEdit, P::kAddressMask, 23, 90, 12},
+    {kTracePageId, 3367, "&Data:", K::kEdit, P::kData, 39, 90, 12},
+    {kTracePageId, 3369, "Da&ta mask:", K::kEdit, P::kDataMask, 55, 90, 12},
+    {kTracePageId, 3372, "&Size:", K::kCombo, P::kSize, 71, 60, 60},
+    {kTracePageId, 3374, "A&ccess:", K::kCombo, P::kAccess, 87, 90, 80},
+    {kTracePageId, 0, "Search for a &level change", K::kCheck, P::kLevel, 105, 140, 10},
+    {kTracePageId, 3376, "Start &number:", K::kEdit, P::kStart, 121, 90, 12},
+    // The address page
+    {kAddressPageId, 3379, "&Address:", K::kEdit, A::kAddress, 7, 90, 12},
+    {kAddressPageId, 3381, "Address &mask:", K::kEdit, A::kAddressMask, 23, 90, 12},
+    {kAddressPageId, 3383, "Start &number:", K::kEdit, A::kStart, 39, 90, 12},
+    // The data page
+    {kDataPageId, 3386, "&Data:", K::kEdit, D::kData, 7, 90, 12},
+    {kDataPageId, 3388, "Data &mask:", K::kEdit, D::kDataMask, 23, 90, 12},
+    {kDataPageId, 3392, "&Size:", K::kCombo, D::kSize, 39, 60, 60},
+    {kDataPageId, 3390, "Start &number:", K::kEdit, D::kStart, 55, 90, 12},
 };
-constexpr ui::ControlSpec kDataPage[] = {
-    {K::kLabel, 3386, "&Data:", 7, 9, 52, 8},
-    {K::kEdit, D::kData, nullptr, 62, 7, 90, 12},
-    {K::kLabel, 3388, "Data &mask:", 7, 25, 52, 8},
-    {K::kEdit, D::kDataMask, nullptr, 62, 23, 90, 12},
-    {K::kLabel, 3392, "&Size:", 7, 41, 52, 8},
-    {K::kCombo, D::kSize, nullptr, 62, 39, 60, 60},
-    {K::kLabel, 3390, "Start &number:", 7, 57, 52, 8},
-    {K::kEdit, D::kStart, nullptr, 62, 55, 90, 12},
-    {K::kDefaultButton, D::kFindNext, "&Find Next", 160, 7, 56, 14},
-};
+
+// The tab order is the order of the lines: a page's go down it.
+constexpr bool lines_go_down() {
+  for (size_t i = 1; i < std::size(kFieldLines); ++i)
+    if (kFieldLines[i].page == kFieldLines[i - 1].page && kFieldLines[i].y <= kFieldLines[i - 1].y) return false;
+  return true;
+}
+static_assert(lines_go_down());
+
+constexpr size_t control_count(int page) {
+  size_t n = 1;  // Find Next
+  for (const FieldLine& l : kFieldLines)
+    if (l.page == page) n += l.label_id ? 2 : 1;
+  return n;
+}
+
+// A page's controls: its lines, then the Find Next button at the top right.
+template <int Page, int FindNext>
+constexpr auto page_controls() {
+  std::array<ui::ControlSpec, control_count(Page)> out{};
+  size_t n = 0;
+  for (const FieldLine& l : kFieldLines) {
+    if (l.page != Page) continue;
+    if (l.label_id) {
+      out[n++] = {K::kLabel, l.label_id, l.label, kLabelX, l.y + 2, kLabelWidth, kLabelHeight};
+      out[n++] = {l.kind, l.id, nullptr, kFieldX, l.y, l.cx, l.cy};
+    } else {
+      out[n++] = {l.kind, l.id, l.label, kLabelX, l.y, l.cx, l.cy};
+    }
+  }
+  out[n] = {K::kDefaultButton, FindNext, "&Find Next", 160, 7, 56, 14};
+  return out;
+}
+inline constexpr auto kTracePage = page_controls<kTracePageId, P::kFindNext>();
+inline constexpr auto kAddressPage = page_controls<kAddressPageId, A::kFindNext>();
+inline constexpr auto kDataPage = page_controls<kDataPageId, D::kFindNext>();
+
 constexpr ui::DialogSpec kTemplates[] = {
-    {kTemplateTrcSchPage, kTitleTrace, "Trace", nullptr, 9, 224, 142, kTracePage},
-    {kTemplateTrcSchAdrPage, kTitleAddress, "Address", nullptr, 9, 224, 142, kAddressPage},
-    {kTemplateTrcSchDatPage, kTitleData, "Data", nullptr, 9, 224, 142, kDataPage},
+    {kTracePageId, kTitleTrace, "Trace", nullptr, 9, 224, 142, kTracePage},
+    {kAddressPageId, kTitleAddress, "Address", nullptr, 9, 224, 142, kAddressPage},
+    {kDataPageId, kTitleData, "Data", nullptr, 9, 224, 142, kDataPage},
 };
 
 std::string text(uint32_t id) { return std::string(ui::text(static_cast<int>(id))); }
@@ -123,8 +159,27 @@ int32_t first_of(TraceList list) {
   return first;
 }
 
-void report(int result, int32_t found, DebValue& start) {
+// The search's range from the start number on, and its address condition.
+TraceSearchFields address_condition(int32_t from, int32_t first, int32_t last, DebValue& address,
+                                    DebValue& address_mask) {
+  TraceSearchFields f;
+  f.start = std::max(from, first);
+  f.end = last;
+  f.address = address.address().address;
+  f.address_mask = address_mask.address().address;
+  return f;
+}
+
+// Ends the search's progress and tells its answer: a found frame is shown
+// and the start number moves past it. False after an error, already shown.
+bool finish(int result, int32_t found, DebValue& start) {
   TraceEngine& e = trace_engine();
+  if (result == kSearchError) {
+    e.output_errors();
+    e.end_progress();
+    return false;
+  }
+  e.end_progress();
   if (result == kSearchFoundMore || result == kSearchFoundLast) {
     e.status_text(text(kFound));
     if (CTrcWindowKind* holder = DebTraceHolder()) {
@@ -137,6 +192,7 @@ void report(int result, int32_t found, DebValue& start) {
   } else if (result == kSearchNotFound) {
     e.status_text(text(kNotFound));
   }
+  return true;
 }
 
 }  // namespace
@@ -289,11 +345,7 @@ int CAnlTrcSchPage::FindNext() {
   int result = kSearchNotFound;
   int32_t found = 0;
   if (first <= last) {
-    TraceSearchFields f;
-    f.start = std::max(from, first);
-    f.end = last;
-    f.address = address.address().address;
-    f.address_mask = address_mask.address().address;
+    TraceSearchFields f = address_condition(from, first, last, address, address_mask);
     if (!data_text.text.empty()) {
       if (data.Parse(data_text.text) != 0) {
         e.output_errors();
@@ -337,13 +389,7 @@ int CAnlTrcSchPage::FindNext() {
       result = e.search(data_form ? TraceList::kMulti : TraceList::kMultiInstr, record, &found);
     }
   }
-  if (result == kSearchError) {
-    e.output_errors();
-    e.end_progress();
-    return result;
-  }
-  e.end_progress();
-  report(result, found, start);
+  if (!finish(result, found, start)) return result;
   if (result == kSearchFoundLast || result == kSearchNotFound) {
     int32_t again = 0, ignored = 0;
     if (e.range(v.multi() ? TraceList::kMulti : TraceList::kInstr, &again, &ignored) != 0) {
@@ -406,22 +452,12 @@ int CAnlTrcSchAdrPage::FindNext() {
   int result = kSearchNotFound;
   int32_t found = 0;
   if (first <= last) {
-    TraceSearchFields f;
-    f.start = std::max(from, first);
-    f.end = last;
-    f.address = address.address().address;
-    f.address_mask = address_mask.address().address;
+    TraceSearchFields f = address_condition(from, first, last, address, address_mask);
     WvdiTraceSearch record = DebTraceSearchRecord(f);
     result = e.search(TraceList::kInstr, record, &found);
   }
   FocusOn(kFindNext);
-  if (result == kSearchError) {
-    e.output_errors();
-    e.end_progress();
-    return result;
-  }
-  e.end_progress();
-  report(result, found, start);
+  if (!finish(result, found, start)) return result;
   if (result == kSearchFoundLast || (m336 && result == kSearchNotFound)) set_start(start, first_of(TraceList::kInstr));
   Exchange(false);
   return result;

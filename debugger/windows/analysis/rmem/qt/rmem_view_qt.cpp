@@ -4,11 +4,7 @@
 // would take for its own.
 #include "debugger/windows/analysis/rmem/rmem_doc.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,22 +22,12 @@ class RMemPaneWidget : public GridWidget {
   RMemPaneWidget(CRMemDoc& doc, std::shared_ptr<CRMemView> pane, CCmnFrame& frame, QWidget* parent)
       : GridWidget(*pane, parent), doc_(&doc), pane_(std::move(pane)), frame_(frame) {
     setObjectName("realtime_pane");
-    setAcceptDrops(true);
-    viewport()->setAcceptDrops(true);
+    accept_text_drops(
+        frame_, [this] { return pane_->CanDrop(); }, [this](const std::string& text) { pane_->Drop(text); });
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The bar maps the area's 256 bytes, not the grid's lines.
-    QScrollBar* vb = verticalScrollBar();
-    vb->disconnect(this);
-    connect(vb, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      const int code = DebScrollCodeOf(action);
-      if (code != kScrollThumbTrack) pane_->VScroll(code, 0);
-      QTimer::singleShot(0, this, [this] { sync_bar(); });
-    });
-    connect(vb, &QAbstractSlider::sliderReleased, this, [this] {
-      pane_->VScroll(kScrollThumbPosition, verticalScrollBar()->sliderPosition());
-      sync_bar();
-    });
+    own_vertical_bar([this](int code, int thumb) { pane_->VScroll(code, thumb); }, [this] { sync_bar(); });
     on_context_menu = [this](const QPoint& at) { frame_.ShowContextMenu(viewport()->mapToGlobal(at)); };
   }
   ~RMemPaneWidget() override {
@@ -98,29 +84,8 @@ class RMemPaneWidget : public GridWidget {
     }
     GridWidget::keyPressEvent(e);
   }
-  void dragEnterEvent(QDragEnterEvent* e) override {
-    if (!e->mimeData()->hasText()) return e->ignore();
-    if (frame_.mdiArea()) frame_.mdiArea()->setActiveSubWindow(&frame_);
-    answer(e);
-  }
-  void dragMoveEvent(QDragMoveEvent* e) override { answer(e); }
-  void dropEvent(QDropEvent* e) override {
-    if (!e->mimeData()->hasText() || !pane_->CanDrop()) return e->ignore();
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    pane_->Drop(e->mimeData()->text().toStdString());
-  }
 
  private:
-  template <typename Event>
-  void answer(Event* e) {
-    if (e->mimeData()->hasText() && pane_->CanDrop()) {
-      e->setDropAction(Qt::CopyAction);
-      e->accept();
-    } else {
-      e->ignore();
-    }
-  }
   void sync_bar() {
     QScrollBar* vb = verticalScrollBar();
     const QSignalBlocker block(vb);

@@ -87,25 +87,9 @@ class TraceWidget : public GridWidget {
     viewport()->update();
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (!*doc_) return GridWidget::keyPressEvent(e);
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    switch (e->key()) {
-      case Qt::Key_Left: view_.OnKey(GridKey::kLeft, shift); break;
-      case Qt::Key_Right: view_.OnKey(GridKey::kRight, shift); break;
-      case Qt::Key_Up: view_.OnKey(GridKey::kUp, shift); break;
-      case Qt::Key_Down: view_.OnKey(GridKey::kDown, shift); break;
-      case Qt::Key_PageUp: view_.VScroll(kScrollPageUp, 0); break;
-      case Qt::Key_PageDown: view_.VScroll(kScrollPageDown, 0); break;
-      case Qt::Key_Home:
-        if (!(e->modifiers() & Qt::ControlModifier)) return GridWidget::keyPressEvent(e);
-        view_.VScroll(kScrollTop, 0);
-        break;
-      case Qt::Key_End:
-        if (!(e->modifiers() & Qt::ControlModifier)) return GridWidget::keyPressEvent(e);
-        view_.VScroll(kScrollBottom, 0);
-        break;
-      default: GridWidget::keyPressEvent(e); return;
-    }
+    // Ctrl+Home and Ctrl+End go to the trace's first and last frames.
+    if (!*doc_ || !DebLinePaneKey(view_, e->key(), e->modifiers(), LinePaneEnds::kCtrlHomeEnd))
+      return GridWidget::keyPressEvent(e);
     viewport()->update();
     e->accept();
   }

@@ -1,16 +1,22 @@
 #include "debugger/windows/bases/grid/qt/grid_widget.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -272,6 +278,56 @@ void GridWidget::contextMenuEvent(QContextMenuEvent* e) {
     return;
   }
   e->ignore();
+}
+
+void GridWidget::own_vertical_bar(std::function<void(int, int)> scroll, std::function<void()> sync) {
+  QScrollBar* vb = verticalScrollBar();
+  vb->disconnect(this);
+  // The action moves the slider after this signal: the bar is set again
+  // once it is done.
+  connect(vb, &QAbstractSlider::actionTriggered, this, [this, scroll, sync](int action) {
+    const int code = DebScrollCodeOf(action);
+    if (code != kScrollThumbTrack) scroll(code, 0);
+    QTimer::singleShot(0, this, sync);
+  });
+  connect(vb, &QAbstractSlider::sliderReleased, this, [vb, scroll, sync] {
+    scroll(kScrollThumbPosition, vb->sliderPosition());
+    sync();
+  });
+}
+
+void GridWidget::accept_text_drops(QMdiSubWindow& window, std::function<bool()> ready,
+                                   std::function<void(const std::string&)> take) {
+  text_drop_ = TextDrop{&window, std::move(ready), std::move(take)};
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+}
+
+bool GridWidget::answer_text_drag(QDropEvent* e) {
+  if (!e->mimeData()->hasText() || !text_drop_->ready()) {
+    e->ignore();
+    return false;
+  }
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
+}
+
+void GridWidget::dragEnterEvent(QDragEnterEvent* e) {
+  if (!text_drop_) return QAbstractScrollArea::dragEnterEvent(e);
+  if (!e->mimeData()->hasText()) return e->ignore();
+  if (QMdiArea* area = text_drop_->window->mdiArea()) area->setActiveSubWindow(text_drop_->window);
+  answer_text_drag(e);
+}
+
+void GridWidget::dragMoveEvent(QDragMoveEvent* e) {
+  if (!text_drop_) return QAbstractScrollArea::dragMoveEvent(e);
+  answer_text_drag(e);
+}
+
+void GridWidget::dropEvent(QDropEvent* e) {
+  if (!text_drop_) return QAbstractScrollArea::dropEvent(e);
+  if (answer_text_drag(e)) text_drop_->take(e->mimeData()->text().toStdString());
 }
 
 void GridWidget::wheelEvent(QWheelEvent* e) {

@@ -12,6 +12,8 @@
 
 #include "debugger/windows/bases/grid/text_grid.h"
 
+class QMdiSubWindow;
+
 class GridWidget : public QAbstractScrollArea, public GridSurface {
   Q_OBJECT
  public:
@@ -32,6 +34,17 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   // A right click, Shift+F10 or the menu key: the pop-up menu at a point
   // of the viewport (the frame shows the kind's menu).
   std::function<void(const QPoint&)> on_context_menu;
+  // The vertical bar maps the pane's own range (a dump pane's address
+  // space), not the grid's lines: its steps and pages go to `scroll` as
+  // scroll codes, a dragged thumb once it is let go, with its position;
+  // `sync` then sets the bar from the pane again.
+  void own_vertical_bar(std::function<void(int code, int thumb)> scroll, std::function<void()> sync);
+  // The grid takes dropped text from now on (a symbol or an address to
+  // show): a drag is answered a copy while `ready` says the pane can take
+  // one, and one that comes in first brings `window`, the pane's frame,
+  // to the front of its area.
+  void accept_text_drops(QMdiSubWindow& window, std::function<bool()> ready,
+                         std::function<void(const std::string&)> take);
 
   // GridSurface
   void invalidate(const ui::Rect* rect) override;
@@ -56,8 +69,19 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
+  struct TextDrop {
+    QMdiSubWindow* window;
+    std::function<bool()> ready;
+    std::function<void(const std::string&)> take;
+  };
+  // Accepts the drag or drop as a copy when it carries text the pane can
+  // take now, refuses it otherwise; true when accepted.
+  bool answer_text_drag(QDropEvent* e);
   void bar_action(bool vertical, int action);
   void bar_released(bool vertical);
   QRect caret_rect() const;
@@ -69,6 +93,7 @@ class GridWidget : public QAbstractScrollArea, public GridSurface {
   QRect shown_caret_;
   bool syncing_bars_ = false;
   int scrolled_since_paint_ = 0;
+  std::optional<TextDrop> text_drop_;
 };
 
 // A scroll bar's action as the grid's scroll code (a thumb's move or any
@@ -97,6 +122,34 @@ std::optional<Key> DebDumpKeyOf(int qt_key) {
 inline bool DebDumpKeyShift(int qt_key, Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier) || qt_key == Qt::Key_Backtab;
 }
+
+// The keys of the line panes (disassembly, trace), sent to the pane: the
+// arrows move its caret (with Shift, the selection's end), Page Up and
+// Page Down scroll it a page and, for a pane that has them, Ctrl+Home
+// and Ctrl+End take it to its first and last line. False for any other
+// key, which the grid handles as its own.
+enum class LinePaneEnds { kGrid, kCtrlHomeEnd };
+template <typename Pane>
+bool DebLinePaneKey(Pane& pane, int qt_key, Qt::KeyboardModifiers modifiers, LinePaneEnds ends) {
+  const bool shift = modifiers & Qt::ShiftModifier;
+  const bool ctrl = ends == LinePaneEnds::kCtrlHomeEnd && (modifiers & Qt::ControlModifier);
+  switch (qt_key) {
+    case Qt::Key_Left: pane.OnKey(GridKey::kLeft, shift); return true;
+    case Qt::Key_Right: pane.OnKey(GridKey::kRight, shift); return true;
+    case Qt::Key_Up: pane.OnKey(GridKey::kUp, shift); return true;
+    case Qt::Key_Down: pane.OnKey(GridKey::kDown, shift); return true;
+    case Qt::Key_PageUp: pane.VScroll(kScrollPageUp, 0); return true;
+    case Qt::Key_PageDown: pane.VScroll(kScrollPageDown, 0); return true;
+    case Qt::Key_Home:
+      if (ctrl) pane.VScroll(kScrollTop, 0);
+      return ctrl;
+    case Qt::Key_End:
+      if (ctrl) pane.VScroll(kScrollBottom, 0);
+      return ctrl;
+    default: return false;
+  }
+}
+
 // The ASCII characters of a key that types (also of a key sent without
 // its text, a script's); nothing for a key that types nothing or with
 // Ctrl or Alt.

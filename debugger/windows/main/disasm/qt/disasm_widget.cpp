@@ -128,17 +128,8 @@ class DisasmWidget : public GridWidget {
   }
   void keyPressEvent(QKeyEvent* e) override {
     // Between the document's end and the frame's the pane has no rows.
-    if (!*doc_) return GridWidget::keyPressEvent(e);
-    const bool shift = e->modifiers() & Qt::ShiftModifier;
-    switch (e->key()) {
-      case Qt::Key_Left: view_.OnKey(GridKey::kLeft, shift); break;
-      case Qt::Key_Right: view_.OnKey(GridKey::kRight, shift); break;
-      case Qt::Key_Up: view_.OnKey(GridKey::kUp, shift); break;
-      case Qt::Key_Down: view_.OnKey(GridKey::kDown, shift); break;
-      case Qt::Key_PageUp: view_.VScroll(kScrollPageUp, 0); break;
-      case Qt::Key_PageDown: view_.VScroll(kScrollPageDown, 0); break;
-      default: GridWidget::keyPressEvent(e); return;
-    }
+    if (!*doc_ || !DebLinePaneKey(view_, e->key(), e->modifiers(), LinePaneEnds::kGrid))
+      return GridWidget::keyPressEvent(e);
     viewport()->update();
     e->accept();
   }

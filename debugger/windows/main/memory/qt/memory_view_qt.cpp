@@ -5,14 +5,10 @@
 #include "debugger/windows/bases/kinds/tip_text.h"
 #include "debugger/windows/main/memory/memory_doc.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -30,38 +26,16 @@ namespace {
 // The pointer rests this long over a bookmark before its name shows.
 inline constexpr int kTipDelayMs = 1500;
 
-int code_of(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return kScrollLineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return kScrollLineDown;
-    case QAbstractSlider::SliderPageStepSub: return kScrollPageUp;
-    case QAbstractSlider::SliderPageStepAdd: return kScrollPageDown;
-    case QAbstractSlider::SliderToMinimum: return kScrollTop;
-    case QAbstractSlider::SliderToMaximum: return kScrollBottom;
-    default: return -1;
-  }
-}
-
 class MemoryPaneWidget : public GridWidget {
  public:
   MemoryPaneWidget(CMemDoc& doc, std::shared_ptr<CMemView> pane, CCmnFrame& frame)
       : GridWidget(*pane, nullptr), doc_(&doc), pane_(std::move(pane)), frame_(frame) {
     setObjectName("memory_pane");
-    setAcceptDrops(true);
-    viewport()->setAcceptDrops(true);
+    accept_text_drops(
+        frame_, [this] { return pane_->CanDrop(); }, [this](const std::string& text) { pane_->Drop(text); });
     // The memory bar maps the address space, not the grid's lines: its
     // actions go to the pane's own scrolling.
-    QScrollBar* vb = verticalScrollBar();
-    vb->disconnect(this);
-    connect(vb, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      const int code = code_of(action);
-      if (code >= 0) pane_->VScroll(code, 0);
-      QTimer::singleShot(0, this, [this] { sync_bar(); });
-    });
-    connect(vb, &QAbstractSlider::sliderReleased, this, [this] {
-      pane_->VScroll(kScrollThumbPosition, verticalScrollBar()->sliderPosition());
-      sync_bar();
-    });
+    own_vertical_bar([this](int code, int thumb) { pane_->VScroll(code, thumb); }, [this] { sync_bar(); });
     tip_timer_.setSingleShot(true);
     tip_timer_.setInterval(kTipDelayMs);
     connect(&tip_timer_, &QTimer::timeout, this, [this] { show_tip(); });
@@ -140,29 +114,8 @@ class MemoryPaneWidget : public GridWidget {
     }
     GridWidget::keyPressEvent(e);
   }
-  void dragEnterEvent(QDragEnterEvent* e) override {
-    if (!e->mimeData()->hasText()) return e->ignore();
-    frame_.mdiArea() ? frame_.mdiArea()->setActiveSubWindow(&frame_) : void();
-    drag_answer(e);
-  }
-  void dragMoveEvent(QDragMoveEvent* e) override { drag_answer(e); }
-  void dropEvent(QDropEvent* e) override {
-    if (!e->mimeData()->hasText() || !pane_->CanDrop()) return e->ignore();
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    pane_->Drop(e->mimeData()->text().toStdString());
-  }
 
  private:
-  template <typename Event>
-  void drag_answer(Event* e) {
-    if (e->mimeData()->hasText() && pane_->CanDrop()) {
-      e->setDropAction(Qt::CopyAction);
-      e->accept();
-    } else {
-      e->ignore();
-    }
-  }
   void sync_bar() {
     QScrollBar* vb = verticalScrollBar();
     const QSignalBlocker block(vb);
