@@ -330,7 +330,11 @@ CWizPasswordPage::CWizPasswordPage(CWizSheet& w) : CWizPage(PasswordTemplate(), 
 
 void CWizPasswordPage::FillFromSetup() {
   value = setup().password;
-  ManNumberToRadixText(value, text, kManRadixHex);
+  ManSetupControls controls;
+  ManSetupExchange dx(controls, false);
+  NumValue n(value);
+  ManDDXSetupNumber(dx, kPasswordEdit, n);
+  text = controls.text[kPasswordEdit];
 }
 
 bool CWizPasswordPage::CheckFields() {

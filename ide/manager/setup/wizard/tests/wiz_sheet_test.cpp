@@ -293,8 +293,9 @@ TEST(WizSheet, RefusedFieldsKeepThePageWithTheFocusInThem) {
   EmulatorRun r;
   r.next_to(kPasswordPage);
   // Hexadecimal unless a prefix says otherwise; every 32-bit value.
-  for (const Case& c : {Case{"-1", false}, Case{"12G4", false}, Case{"", false}, Case{"D'12A", false}, Case{"1FFFFFFFF", false},
-                        Case{"0xFFFFFFFF", true}, Case{"D'16", true}, Case{"1234ABCD", true}}) {
+  for (const Case& c : {Case{"-1", false}, Case{"12G4", false}, Case{"", false}, Case{"D'12A", false},
+                        Case{"1FFFFFFFF", false}, Case{"0xFFFFFFFF", true}, Case{"D'16", true},
+                        Case{"1234ABCD", true}}) {
     SCOPED_TRACE(c.text);
     r.wiz.password_.text = c.text;
     if (!c.ok) answers.message(ui::kOk);
