@@ -216,7 +216,8 @@ TEST(SetupSelectView, TheListChoosesTheSetUpAndOkWaitsForOne) {
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_TRUE(ok->isEnabled());
     w->show();
-    w->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-select.png"));
+    w->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-select-sjis.png"));
+    ui::set_language(ui::Language::kEnglish);
     list->setCurrentRow(-1);
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_FALSE(m.press(ui::kOk));
@@ -224,6 +225,7 @@ TEST(SetupSelectView, TheListChoosesTheSetUpAndOkWaitsForOne) {
     return ui::kOk;
   });
   ManSetupSelectRequest request;
+  ui::set_language(ui::Language::kJapanese);
   EXPECT_EQ(ui::show_dialog("CSetupSelectDialog", &d, request), std::optional<int>(ui::kOk));
   ASSERT_NE(d.chosen(), nullptr);
   EXPECT_EQ(d.chosen()->path, "/p/rel2.sup");
