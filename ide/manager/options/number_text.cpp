@@ -90,7 +90,10 @@ int cpu_width() {
 
 }  // namespace
 
-int ManCheckOptionValue(uint32_t& value, std::string_view text, int default_radix) {
+namespace {
+
+int check_option_value(uint32_t& value, std::string_view text, int default_radix, bool& wrapped) {
+  wrapped = false;
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   // Longer texts than a field holds are refused rather than read in part.
@@ -106,12 +109,29 @@ int ManCheckOptionValue(uint32_t& value, std::string_view text, int default_radi
     }
   }
   if (text.empty() || text.front() == '-') return 0;
-  uint32_t v = 0;
+  uint64_t v = 0;
   for (const char c : text) {
     const int d = digit_value(c);
     if (d >= radix) return 0;
-    v = v * static_cast<uint32_t>(radix) + static_cast<uint32_t>(d);
+    v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
+    if (v > 0xFFFFFFFFu) wrapped = true;
+    v &= 0xFFFFFFFFu;
   }
+  value = static_cast<uint32_t>(v);
+  return 1;
+}
+
+}  // namespace
+
+int ManCheckOptionValue(uint32_t& value, std::string_view text, int default_radix) {
+  bool wrapped = false;
+  return check_option_value(value, text, default_radix, wrapped);
+}
+
+int ManCheckOptionValueWhole(uint32_t& value, std::string_view text, int default_radix) {
+  bool wrapped = false;
+  uint32_t v = 0;
+  if (!check_option_value(v, text, default_radix, wrapped) || wrapped) return 0;
   value = v;
   return 1;
 }

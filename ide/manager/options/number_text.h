@@ -18,6 +18,8 @@ inline constexpr int kManRadixBin = 2, kManRadixOct = 8, kManRadixDec = 10, kMan
 // 255 characters, no sign, the prefix or default_radix, digits of the
 // radix to the end (a number too large wraps round); else 0.
 int ManCheckOptionValue(uint32_t& value, std::string_view text, int default_radix);
+// The same, refusing a number beyond 32 bits instead of wrapping it.
+int ManCheckOptionValueWhole(uint32_t& value, std::string_view text, int default_radix);
 
 // The number of text re-formatted at 32 bits in the radix of the code,
 // with its prefix or without (the code -1 then gives the digits of 16).

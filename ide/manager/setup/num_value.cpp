@@ -18,7 +18,9 @@ int NumValue::Parse(const std::string& text) {
   size_t first = text.find_first_not_of(" \t");
   if (first != std::string::npos && text[first] == '-') return -1;
   uint32_t v = 0;
-  if (!ManCheckOptionValue(v, text, radix_ < 0 ? 16 : radix_)) return -1;
+  // A number beyond 32 bits is refused: wrapped, it would pass as another
+  // value (an address past the series' mask as one inside it).
+  if (!ManCheckOptionValueWhole(v, text, radix_ < 0 ? 16 : radix_)) return -1;
   if (address_mode_ && v > ManSeriesAddressMask()) return -1;
   value_ = v;
   return 0;

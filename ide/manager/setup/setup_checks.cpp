@@ -1,7 +1,9 @@
 #include "ide/manager/setup/setup_checks.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -180,12 +182,24 @@ void ManSetSetupWizardHook(ManSetupWizardHook hook) { state().wizard = hook; }
 int ManRunSetupWizard(const std::string& path) {
   ManSetupReadFile(path.c_str());
   ManSetupReadSessionFlags(path.c_str());
+  // The writable check makes the file of a new set-up: a run that ends
+  // without writing it leaves no empty set-up behind.
+  struct stat st;
+  const bool is_new = !path.empty() && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+  auto drop_made_file = [&] {
+    if (is_new && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path.c_str());
+  };
   if (!ManCheckFileWritable(path)) {
+    drop_made_file();
     ManMessageBox(kMsgSetupReadOnly, {}, path);
     return 0;
   }
-  if (!state().wizard || state().wizard(path) != 1) return 0;
+  if (!state().wizard || state().wizard(path) != 1) {
+    drop_made_file();
+    return 0;
+  }
   if (ManSetupWriteFile(path.c_str()) != 0 || ManSetupWriteSessionFlags(path.c_str()) != 0) {
+    drop_made_file();
     ManMessageBox(kMsgCannotWrite, {}, path);
     return 0;
   }

@@ -13,6 +13,8 @@ namespace {
 
 inline constexpr uint32_t kMsgSetupReadOnly = 8126;
 
+ManSetupSelectShow g_show = nullptr;
+
 std::string base_name(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -28,17 +30,18 @@ bool begins_nocase(const std::string& text, const std::string& head) {
 }  // namespace
 
 void CSetupSelectDialog::Fill(CManConfig* config) {
-  entries_.clear();
-  selected_ = -1;
   std::vector<CManPrjMember*> items;
   ManCollectSetupFiles(items, config);
-  for (CManPrjMember* item : items) {
-    if (!item) continue;
-    entries_.push_back({base_name(item->GetFullPath()), item->GetFullPath(), item});
-  }
-  const std::string current = base_name(ManGetCurrentSetupFileName(config));
+  std::vector<Entry> entries;
+  for (CManPrjMember* item : items)
+    if (item) entries.push_back({base_name(item->GetFullPath()), item->GetFullPath(), item});
+  Fill(std::move(entries), base_name(ManGetCurrentSetupFileName(config)));
+}
+
+void CSetupSelectDialog::Fill(std::vector<Entry> entries, const std::string& current) {
+  entries_ = std::move(entries);
+  selected_ = -1;
   if (current.empty() || entries_.empty()) return;
-  // From the second entry on, round to the first.
   for (size_t k = 1; k <= entries_.size(); ++k) {
     const size_t i = k % entries_.size();
     if (begins_nocase(entries_[i].name, current)) {
@@ -48,15 +51,23 @@ void CSetupSelectDialog::Fill(CManConfig* config) {
   }
 }
 
+void ManSetSetupSelectShow(ManSetupSelectShow show) { g_show = show; }
+
 int ManSelectDebugSetup(char* buffer, int size, CManConfig* config) {
   if (buffer && size > 0) buffer[0] = '\0';
   for (;;) {
     CSetupSelectDialog dialog;
     dialog.Fill(config);
-    ManModalRequest request;
-    request.template_id = kManSetupSelectDialogId;
-    request.data = &dialog;
-    if (ManGetHost().modal(request) != kManAnswerOk) return 0;
+    int answer = 0;
+    if (const std::optional<int> a = g_show ? g_show(dialog) : std::nullopt) {
+      answer = *a;
+    } else {
+      ManModalRequest request;
+      request.template_id = kManSetupSelectDialogId;
+      request.data = &dialog;
+      answer = ManGetHost().modal(request);
+    }
+    if (answer != kManAnswerOk) return 0;
     const CSetupSelectDialog::Entry* chosen = dialog.chosen();
     if (!chosen) return 0;
     const std::string& path = chosen->path;

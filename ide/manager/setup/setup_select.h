@@ -2,6 +2,7 @@
 // active project's set-up files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class CSetupSelectDialog {
   };
   // The project's set-ups, the current one selected.
   void Fill(CManConfig* config);
+  // The entries, and the first from the second on (round to the first)
+  // whose name begins with current, ignoring case, selected.
+  void Fill(std::vector<Entry> entries, const std::string& current);
   void Select(int index) { selected_ = index >= 0 && static_cast<size_t>(index) < entries_.size() ? index : -1; }
   int selected() const { return selected_; }
   // OK waits for an entry to be chosen.
@@ -32,6 +36,14 @@ class CSetupSelectDialog {
   std::vector<Entry> entries_;
   int selected_ = -1;
 };
+
+// The dialog is shown by the view registered under the class's name
+// ("CSetupSelectDialog", with this request), else asked of the host. The
+// views' library installs the show: the button that closed the dialog, or
+// none without a view.
+struct ManSetupSelectRequest {};
+using ManSetupSelectShow = std::optional<int> (*)(CSetupSelectDialog& dialog);
+void ManSetSetupSelectShow(ManSetupSelectShow show);
 
 // The length of the chosen set-up's path copied into buffer (empty when
 // it does not fit), or 0 when cancelled. A read-only choice is refused

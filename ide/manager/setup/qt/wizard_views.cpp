@@ -2,20 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <map>
 
-#include "common/ui/model/file_chooser.h"
 #include "common/ui/model/prompts.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/dialog.h"
-#include "common/ui/qt/file_chooser.h"
 #include "common/ui/qt/property_sheet_view.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/setup/wizard/wizard_strings.h"
@@ -277,27 +272,6 @@ class SessionView : public PageView {
   CWizSessionPage& p_;
 };
 
-// The open-file dialog of the batch fields; each slot remembers the
-// folder of the file last chosen through it.
-std::string pick_batch(const std::string& initial, int filter_id, int title_id, int slot, QWidget* parent) {
-  static std::map<int, std::string> folders;
-  ui::FileChooserModel m;
-  m.mode = ui::FileChooserModel::Mode::kOpen;
-  m.filter = std::string(ui::text(filter_id));
-  m.title = std::string(ui::text(title_id));
-  if (initial.empty()) {
-    if (auto it = folders.find(slot); it != folders.end()) m.directory = it->second;
-  } else {
-    const QFileInfo f(qs(initial));
-    m.directory = bytes(f.absolutePath());
-    m.file_name = bytes(f.fileName());
-  }
-  ui::qt::FileChooser chooser(m, parent);
-  chooser.run();
-  if (!m.path.empty()) folders[slot] = bytes(QFileInfo(qs(m.path)).absolutePath());
-  return m.path;
-}
-
 // A plain template dialog whose OK exchange is the caller's.
 class ChoiceDialog : public ui::qt::Dialog {
  public:
@@ -390,10 +364,6 @@ std::unique_ptr<ui::qt::PropertySheetView> MakeSetupWizardView(CWizSheet& wiz, Q
     flags = d.values;
     return true;
   };
-  if (!wiz.browse.pick)
-    wiz.browse.pick = [owner](const std::string& initial, int filter, int title, int slot) {
-      return pick_batch(initial, filter, title, slot, owner);
-    };
   return sheet;
 }
 
@@ -401,7 +371,6 @@ int RunSetupWizard(CWizSheet& wiz, QWidget* parent) {
   auto sheet = MakeSetupWizardView(wiz, parent);
   const int r = sheet->run();
   CWizSessionPage::run_dialog = nullptr;
-  wiz.browse.pick = nullptr;
   return r;
 }
 

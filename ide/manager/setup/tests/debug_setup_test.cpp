@@ -97,6 +97,43 @@ TEST_F(DebugSetupTest, ReadingDefaultsAndTheMissingType) {
   EXPECT_EQ(ManSetupGetMainFreq(), 0x20);
 }
 
+// Files cut short, with both line ends, or with a value longer than the
+// read takes: the keys that are there read, the rest take their defaults.
+TEST_F(DebugSetupTest, DamagedFilesReadWhatTheyHold) {
+  const std::string long_value(10000, 'v');
+  struct Case {
+    const char* name;
+    std::string body;
+    int result;
+    int32_t type;
+    std::string target, host, batch;
+  };
+  const Case cases[] = {
+      {"cut in a value", "[Debug Type]\nType=0\nVirtual CPU File=Wd5", 0, 0, "Wd5", "", ""},
+      {"cut in a section", "[Debug Type]\nType=0\n[Dev", 0, 0, "", "", ""},
+      {"cut before the type", "[Debug Type]\nTy", -1, 1, "", "", ""},
+      {"cut in the first line", "[Deb", -1, 1, "", "", ""},
+      {"mixed line ends",
+       "[Debug Type]\r\nType=0\nVirtual CPU File=Wd513e2.so\r\n[Device]\nCommunication=LAN 10.1.2.3\r\n"
+       "[Start]\r\nBatch File=/tmp/a b/s.prc\n",
+       0, 0, "Wd513e2.so", "10.1.2.3", "/tmp/a b/s.prc"},
+      {"a 10,000-character value",
+       "[Debug Type]\nType=1\nVirtual CPU File=" + long_value + "\n[Start]\nBatch File=after.prc\n", 0, 1,
+       long_value.substr(0, 2047), "", "after.prc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManSetupReset();
+    const std::string path = write("d.sup", c.body);
+    EXPECT_EQ(ManSetupReadFile(path.c_str()), c.result);
+    EXPECT_EQ(ManSetupGetDebugType(), c.type);
+    EXPECT_EQ(ManSetupGetTargetDll(), c.target);
+    EXPECT_EQ(ManSetupGetHost(), c.host);
+    EXPECT_EQ(ManSetupGetStartBatch(), c.batch);
+    ManSetupReadSessionFlags(path.c_str());
+  }
+}
+
 TEST_F(DebugSetupTest, MainFreqOutsideOneTo256ReadsOne) {
   struct Case {
     const char* line;

@@ -22,6 +22,9 @@ TEST(NumValueTest, ParseInAddressModeAndRadixes) {
       {"H'10", 0, 10, 0, 16},         {"10", 0, 10, 0, 10},         {"-1", 0, 16, -1, 7},
       {"0x1F", 0, -1, 0, 0x1F},       {"B'101", 0, 16, 0, 5},       {"", 0, 16, -1, 7},
       {"12G", 0, 16, -1, 7},
+      // Beyond 32 bits: refused, not wrapped into the mask.
+      {"1000000FF", 1, 16, -1, 7},    {"100000000", 0, 16, -1, 7},  {"FFFFFFFF", 0, 16, 0, 0xFFFFFFFF},
+      {"D'4294967296", 0, 16, -1, 7}, {"D'4294967295", 0, 16, 0, 0xFFFFFFFF},
   };
   for (const Case& c : cases) {
     NumValue n(7);

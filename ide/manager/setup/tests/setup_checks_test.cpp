@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -169,6 +170,43 @@ TEST_F(SetupChecksTest, WizardRunWritesOnlyWhenFinishedAndWritable) {
   EXPECT_STREQ(ManSetupGetTargetDll(), "Have.so");
   ManSetupReadSessionFlags(path.c_str());
   EXPECT_EQ(ManSetupGetSessionFlag(0), 0);  // the file's own flag came back
+}
+
+// A new set-up that is not finished leaves no empty file behind; a
+// finished one, or an old file, stays.
+TEST_F(SetupChecksTest, AWizardRunOnANewFileLeavesAFileOnlyWhenFinished) {
+  struct Case {
+    const char* name;
+    ManSetupWizardHook wizard;
+    bool file_after;
+  };
+  const Case cases[] = {{"cancelled", [](const std::string&) { return 0; }, false},
+                        {"no wizard", nullptr, false},
+                        {"finished", finish_wizard, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + c.name + ".sup";
+    ManSetSetupWizardHook(c.wizard);
+    EXPECT_EQ(ManRunSetupWizard(path), c.file_after ? 1 : 0);
+    struct stat st;
+    EXPECT_EQ(::stat(path.c_str(), &st) == 0, c.file_after);
+  }
+  // An empty file the user made keeps being there after a cancel.
+  const std::string own = write("own.sup");
+  ManSetSetupWizardHook([](const std::string&) { return 0; });
+  EXPECT_EQ(ManRunSetupWizard(own), 0);
+  struct stat st;
+  EXPECT_EQ(::stat(own.c_str(), &st), 0);
+  // A new file in a folder that may not be written: E4400W and no file.
+  const std::string locked = mkdir("locked");
+  ::chmod(locked.c_str(), 0555);
+  if (::access(locked.c_str(), W_OK) != 0) {
+    host.boxes.clear();
+    ManSetSetupWizardHook(finish_wizard);
+    EXPECT_EQ(ManRunSetupWizard(locked + "/n.sup"), 0);
+    EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4400W"});
+  }
+  ::chmod(locked.c_str(), 0755);
 }
 
 }  // namespace

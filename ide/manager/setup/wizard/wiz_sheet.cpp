@@ -5,8 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "ide/manager/options/number_text.h"
+#include "ide/manager/setup/num_value.h"
+#include "ide/manager/setup/setup_exchange.h"
+#include "ide/manager/setup/wizard/wizard_strings.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
+#include "ide/manager/util/edit_pickers.h"
+#include "ide/manager/util/paths.h"
 
 namespace setup_wizard {
 
@@ -21,6 +28,29 @@ auto first_n(const std::vector<T>& v) {
 }
 
 std::string decimal(uint32_t v) { return std::to_string(v); }
+
+// A number field of a page taken in through the set-up exchange: false,
+// the focus in the edit and the range it takes said, when refused.
+bool take_number(ui::PropertyPage& page, int id, const std::string& text, NumValue& value, const char* refusal) {
+  ManSetupControls controls;
+  controls.text[id] = text;
+  ManSetupExchange dx(controls, true);
+  if (ManDDXSetupRangedNumber(dx, id, value)) return true;
+  page.FocusControl(dx.result()->focus_control);
+  RegisterWizardTexts();
+  ui::message_box(ui::translated(refusal), ui::Icon::kWarning);
+  return false;
+}
+
+// The browse buttons' open-file dialog: the procedure files first, the
+// folder of the edit's file to start in, else the one the slot remembers.
+void browse_into(std::string& field) {
+  RegisterWizardTexts();
+  const std::string folder = field.empty() ? std::string() : ManSplitPathParts(field, kManPartsDriveFolder);
+  ManEditField edit{field};
+  if (!ManPickFileIntoEdit(ui::text(kBatchFilterId), kBatchFolderSlot, ui::text(kBatchTitleId), &edit, folder).empty())
+    field = edit.text;
+}
 
 }  // namespace
 
@@ -300,16 +330,19 @@ CWizPasswordPage::CWizPasswordPage(CWizSheet& w) : CWizPage(PasswordTemplate(), 
 
 void CWizPasswordPage::FillFromSetup() {
   value = setup().password;
-  ManNumberToRadixText(value, text, kManRadixHex);
+  ManSetupControls controls;
+  ManSetupExchange dx(controls, false);
+  NumValue n(value);
+  ManDDXSetupNumber(dx, kPasswordEdit, n);
+  text = controls.text[kPasswordEdit];
 }
 
 bool CWizPasswordPage::CheckFields() {
-  uint32_t v = 0;
-  if (ManCheckOptionValue(v, text, 16) != 1) {
-    FocusControl(kPasswordEdit);
-    return false;
-  }
-  value = v;
+  NumValue n(value);
+  n.SetRadix(kManRadixHex);
+  n.range_test = 1;  // every 32-bit value is a password
+  if (!take_number(*this, kPasswordEdit, text, n, kPasswordRefusal)) return false;
+  value = n.GetValue();
   return true;
 }
 
@@ -566,12 +599,13 @@ void CWizClockPage::FillFromSetup() {
 }
 
 bool CWizClockPage::CheckFields() {
-  uint32_t v = 0;
-  if (ManCheckOptionValue(v, freq_text, 10) != 1 || v < 1 || v > 64) {
-    FocusControl(kFreqEdit);
-    return false;
-  }
-  freq = v;
+  NumValue n(freq);
+  n.SetRadix(kManRadixDec);
+  n.range_test = 1;
+  n.lower = kMinFreq;
+  n.upper = kMaxFreq;
+  if (!take_number(*this, kFreqEdit, freq_text, n, kFreqRefusal)) return false;
+  freq = n.GetValue();
   return true;
 }
 
@@ -624,8 +658,8 @@ bool CWizSBatchPage::CheckFields() { return path_fits(path, *this, kSBatchEdit);
 void CWizSBatchPage::apply() { setup().start_batch = path; }
 
 void CWizSBatchPage::Browse() {
-  if (!wiz_.browse.pick) return;
-  if (std::string p = wiz_.browse.pick(path, kBatchFilterId, kBatchTitleId, 6); !p.empty()) path = p;
+  if (!wiz_.browse.pick) return browse_into(path);
+  if (std::string p = wiz_.browse.pick(path, kBatchFilterId, kBatchTitleId, kBatchFolderSlot); !p.empty()) path = p;
 }
 
 bool CWizSBatchPage::OnSetActive() {
@@ -674,9 +708,9 @@ void CWizTargetPage::apply() {
 }
 
 void CWizTargetPage::Browse(int edit_id) {
-  if (!wiz_.browse.pick) return;
   std::string& field = edit_id == kAfterEdit ? after : before;
-  if (std::string p = wiz_.browse.pick(field, kBatchFilterId, kBatchTitleId, 6); !p.empty()) field = p;
+  if (!wiz_.browse.pick) return browse_into(field);
+  if (std::string p = wiz_.browse.pick(field, kBatchFilterId, kBatchTitleId, kBatchFolderSlot); !p.empty()) field = p;
 }
 
 bool CWizTargetPage::OnSetActive() {

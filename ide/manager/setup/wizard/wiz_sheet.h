@@ -201,6 +201,7 @@ class CWizDevModePage : public CWizPage {
 
 class CWizClockPage : public CWizPage {
  public:
+  static constexpr uint32_t kMinFreq = 1, kMaxFreq = 64;  // MHz
   explicit CWizClockPage(CWizSheet& w);
   std::string freq_text;
   uint32_t freq = 1;
@@ -217,6 +218,9 @@ class CWizClockPage : public CWizPage {
 };
 
 // A file-open dialog filling an edit: the full path, or empty on Cancel.
+// Without one the manager's open-file dialog asks, its folder remembered
+// in the batch files' slot.
+inline constexpr int kBatchFolderSlot = 6;
 struct BatchBrowse {
   std::function<std::string(const std::string& initial, int filter_id, int title_id, int slot)> pick;
 };

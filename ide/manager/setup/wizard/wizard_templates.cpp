@@ -1,5 +1,7 @@
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
+#include "ide/manager/setup/setup_select.h"
+
 namespace setup_wizard {
 
 namespace {
@@ -145,6 +147,14 @@ constexpr ui::ControlSpec kBusDlg[] = {
     {K::kDefaultButton, 1, "OK", 145, 7, 50, 14},
     {K::kButton, 2, "Cancel", 145, 25, 50, 14},
 };
+constexpr ui::ControlSpec kSelectDlg[] = {
+    {K::kLabel, kManSetupSelectNameLabel, "&Set-up name:", 7, 7, 150, 10},
+    {K::kCustom, kManSetupSelectList, nullptr, 7, 19, 150, 84},
+    {K::kDefaultButton, 1, "OK", 164, 19, 50, 14},
+    {K::kButton, 2, "Cancel", 164, 37, 50, 14},
+};
+constexpr ui::DialogSpec kSelectDialog{kManSetupSelectDialogId, 0, "Debugger start-up", kFace, kPt, 221, 110,
+                                       kSelectDlg};
 constexpr ui::DialogSpec kSessionDialog{kSessionDialogId, 0, "Session settings", kFace, kPt, 271, 115, kSessionDlg};
 constexpr ui::DialogSpec kIcrDialog{kIcrDialogId, 0, "External interrupt and ICR", kFace, kPt, 207, 46, kIcrDlg};
 constexpr ui::DialogSpec kBusDialog{kBusTypeDialogId, 0, "External data bus type", kFace, kPt, 202, 90, kBusDlg};
@@ -162,6 +172,7 @@ const ui::DialogSpec& SBatchTemplate() { return kPages[7]; }
 const ui::DialogSpec& TargetTemplate() { return kPages[8]; }
 const ui::DialogSpec& SessionTemplate() { return kPages[9]; }
 const ui::DialogSpec& EndTemplate() { return kPages[10]; }
+const ui::DialogSpec& SetupSelectTemplate() { return kSelectDialog; }
 const ui::DialogSpec& SessionDialogTemplate() { return kSessionDialog; }
 const ui::DialogSpec& IcrDialogTemplate() { return kIcrDialog; }
 const ui::DialogSpec& BusTypeDialogTemplate() { return kBusDialog; }

@@ -55,6 +55,9 @@ inline constexpr int kIcrLabel = 5860, kIcrCombo = 5859;
 // The bus type dialog's radio buttons by bus type number.
 inline constexpr int kBusTypeRadios[4] = {5827, 5828, 5825, 5824};
 
+// The choice of the set-up the debugger starts from (its ids are the
+// selection's own, setup_select.h).
+const ui::DialogSpec& SetupSelectTemplate();
 const ui::DialogSpec& SessionDialogTemplate();
 const ui::DialogSpec& IcrDialogTemplate();
 const ui::DialogSpec& BusTypeDialogTemplate();

@@ -9,9 +9,11 @@
 #include <QTabWidget>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/dialog_registry.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
 #include "ide/manager/setup/qt/wizard_views.h"
+#include "ide/manager/setup/setup_select.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
 namespace setup_wizard {
@@ -196,6 +198,50 @@ TEST(WizardViews, TheChoiceDialogsGiveTheirValuesOnlyAfterOk) {
   icr.current = 2;
   EXPECT_TRUE(qt::RunIcrDialog(icr, nullptr));
   EXPECT_EQ(icr.chosen, 0);
+}
+
+// The start selection: the current set-up comes selected, OK waits for a
+// choice, a double click chooses and closes; the manager's selection
+// reaches the view by its class name.
+TEST(SetupSelectView, TheListChoosesTheSetUpAndOkWaitsForOne) {
+  CSetupSelectDialog d;
+  d.Fill({{"debug", "/p/debug.sup"}, {"Release", "/p/Release.sup"}, {"rel2", "/p/rel2.sup"}}, "REL");
+  ui::TestAnswers answers;
+  answers.modal(kManSetupSelectDialogId, [](const ui::ModalUnderTest& m) {
+    auto* w = static_cast<QWidget*>(m.widget);
+    auto* list = qobject_cast<QListWidget*>(ui::qt::find_control(w, kManSetupSelectList));
+    QWidget* ok = ui::qt::find_control(w, ui::kOk);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Release"));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(ok->isEnabled());
+    w->show();
+    w->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-select-sjis.png"));
+    ui::set_language(ui::Language::kEnglish);
+    list->setCurrentRow(-1);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(m.press(ui::kOk));
+    emit list->itemDoubleClicked(list->item(2));
+    return ui::kOk;
+  });
+  ManSetupSelectRequest request;
+  ui::set_language(ui::Language::kJapanese);
+  EXPECT_EQ(ui::show_dialog("CSetupSelectDialog", &d, request), std::optional<int>(ui::kOk));
+  ASSERT_NE(d.chosen(), nullptr);
+  EXPECT_EQ(d.chosen()->path, "/p/rel2.sup");
+
+  // Without a project the list is empty and Cancel gives no set-up.
+  answers.modal(kManSetupSelectDialogId, [](const ui::ModalUnderTest& m) {
+    auto* list = qobject_cast<QListWidget*>(ui::qt::find_control(static_cast<QWidget*>(m.widget), kManSetupSelectList));
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(ui::qt::find_control(static_cast<QWidget*>(m.widget), ui::kOk)->isEnabled());
+    EXPECT_TRUE(m.press(ui::kCancel));
+    return ui::kCancel;
+  });
+  char buffer[64] = "x";
+  EXPECT_EQ(ManSelectDebugSetup(buffer, sizeof buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(answers.pending(), 0u);
 }
 
 }  // namespace

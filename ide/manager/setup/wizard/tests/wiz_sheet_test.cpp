@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/ui/model/answers.h"
 #include "ide/manager/setup/wizard/setup_dialogs.h"
 #include "ide/manager/setup/wizard/wiz_sheet.h"
+#include "ide/manager/setup/wizard/wizard_strings.h"
 #include "ide/manager/setup/wizard/wizard_templates.h"
 
 namespace setup_wizard {
@@ -287,26 +289,42 @@ TEST(WizSheet, RefusedFieldsKeepThePageWithTheFocusInThem) {
     const char* text;
     bool ok;
   };
+  ui::TestAnswers answers;
   EmulatorRun r;
   r.next_to(kPasswordPage);
-  for (const Case& c : {Case{"-1", false}, Case{"12G4", false}, Case{"", false}, Case{"1234ABCD", true}}) {
+  // Hexadecimal unless a prefix says otherwise; every 32-bit value.
+  for (const Case& c : {Case{"-1", false}, Case{"12G4", false}, Case{"", false}, Case{"D'12A", false},
+                        Case{"1FFFFFFFF", false}, Case{"0xFFFFFFFF", true}, Case{"D'16", true},
+                        Case{"1234ABCD", true}}) {
     SCOPED_TRACE(c.text);
     r.wiz.password_.text = c.text;
+    if (!c.ok) answers.message(ui::kOk);
     r.wiz.PressNext();
     EXPECT_EQ(r.wiz.GetActiveIndex(), c.ok ? kMonLoadPage : kPasswordPage);
     if (!c.ok) {
       EXPECT_EQ(r.wiz.password_.TakeFocus(), kPasswordEdit);
+      EXPECT_EQ(answers.messages().back(), kPasswordRefusal);
+    } else {
+      r.wiz.PressBack();
     }
   }
+  r.wiz.PressNext();
   EXPECT_EQ(static_cast<uint32_t>(r.s.password), 0x1234ABCDu);
   r.next_to(kClockPage);
-  for (const Case& c : {Case{"0", false}, Case{"65", false}, Case{"x", false}, Case{"64", true}}) {
+  // Decimal unless a prefix says otherwise; 1 to 64 MHz.
+  for (const Case& c : {Case{"0", false}, Case{"65", false}, Case{"x", false}, Case{"H'41", false},
+                        Case{"H'40", true}, Case{"1", true}, Case{"64", true}}) {
     SCOPED_TRACE(c.text);
     r.wiz.clock_.freq_text = c.text;
+    if (!c.ok) answers.message(ui::kOk);
     r.wiz.PressNext();
     EXPECT_EQ(r.wiz.GetActiveIndex(), c.ok ? kSBatchPage : kClockPage);
+    if (!c.ok) EXPECT_EQ(answers.messages().back(), kFreqRefusal);
+    else r.wiz.PressBack();
   }
+  r.wiz.PressNext();
   EXPECT_EQ(r.s.main_freq, 64);
+  EXPECT_EQ(answers.pending(), 0u);
   r.wiz.sbatch_.path = std::string(2049, 'a');
   EXPECT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kStay);
   EXPECT_EQ(r.wiz.sbatch_.TakeFocus(), kSBatchEdit);
