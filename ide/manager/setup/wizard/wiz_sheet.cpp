@@ -30,15 +30,13 @@ auto first_n(const std::vector<T>& v) {
 std::string decimal(uint32_t v) { return std::to_string(v); }
 
 // A number field of a page taken in through the set-up exchange: false,
-// the focus in the edit and the range it takes said, when refused.
-bool take_number(ui::PropertyPage& page, int id, const std::string& text, NumValue& value, const char* refusal) {
+// with the focus back in the edit, when refused; the page tells no more.
+bool take_number(ui::PropertyPage& page, int id, const std::string& text, NumValue& value) {
   ManSetupControls controls;
   controls.text[id] = text;
   ManSetupExchange dx(controls, true);
   if (ManDDXSetupRangedNumber(dx, id, value)) return true;
   page.FocusControl(dx.result()->focus_control);
-  RegisterWizardTexts();
-  ui::message_box(ui::translated(refusal), ui::Icon::kWarning);
   return false;
 }
 
@@ -341,7 +339,7 @@ bool CWizPasswordPage::CheckFields() {
   NumValue n(value);
   n.SetRadix(kManRadixHex);
   n.range_test = 1;  // every 32-bit value is a password
-  if (!take_number(*this, kPasswordEdit, text, n, kPasswordRefusal)) return false;
+  if (!take_number(*this, kPasswordEdit, text, n)) return false;
   value = n.GetValue();
   return true;
 }
@@ -604,7 +602,7 @@ bool CWizClockPage::CheckFields() {
   n.range_test = 1;
   n.lower = kMinFreq;
   n.upper = kMaxFreq;
-  if (!take_number(*this, kFreqEdit, freq_text, n, kFreqRefusal)) return false;
+  if (!take_number(*this, kFreqEdit, freq_text, n)) return false;
   freq = n.GetValue();
   return true;
 }

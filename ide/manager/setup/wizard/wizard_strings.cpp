@@ -85,8 +85,6 @@ constexpr ui::Translation kTexts[] = {
     {"Finish", "完了"},
     {"Debugger start-up", "ﾃﾞﾊﾞｯｶﾞ起動の選択"},
     {"&Set-up name:", "ｾｯﾄｱｯﾌﾟ名(&N):"},
-    {kPasswordRefusal, "ﾊﾟｽﾜｰﾄﾞは0からFFFFFFFFまでの16進数で入力してください"},
-    {kFreqRefusal, "ﾒｲﾝｸﾛｯｸは1から64までの数値(MHz)で入力してください"},
 };
 
 }  // namespace

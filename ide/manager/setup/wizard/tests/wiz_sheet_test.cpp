@@ -298,12 +298,10 @@ TEST(WizSheet, RefusedFieldsKeepThePageWithTheFocusInThem) {
                         Case{"1234ABCD", true}}) {
     SCOPED_TRACE(c.text);
     r.wiz.password_.text = c.text;
-    if (!c.ok) answers.message(ui::kOk);
     r.wiz.PressNext();
     EXPECT_EQ(r.wiz.GetActiveIndex(), c.ok ? kMonLoadPage : kPasswordPage);
     if (!c.ok) {
       EXPECT_EQ(r.wiz.password_.TakeFocus(), kPasswordEdit);
-      EXPECT_EQ(answers.messages().back(), kPasswordRefusal);
     } else {
       r.wiz.PressBack();
     }
@@ -316,15 +314,14 @@ TEST(WizSheet, RefusedFieldsKeepThePageWithTheFocusInThem) {
                         Case{"H'40", true}, Case{"1", true}, Case{"64", true}}) {
     SCOPED_TRACE(c.text);
     r.wiz.clock_.freq_text = c.text;
-    if (!c.ok) answers.message(ui::kOk);
     r.wiz.PressNext();
     EXPECT_EQ(r.wiz.GetActiveIndex(), c.ok ? kSBatchPage : kClockPage);
-    if (!c.ok) EXPECT_EQ(answers.messages().back(), kFreqRefusal);
-    else r.wiz.PressBack();
+    if (c.ok) r.wiz.PressBack();
   }
   r.wiz.PressNext();
   EXPECT_EQ(r.s.main_freq, 64);
-  EXPECT_EQ(answers.pending(), 0u);
+  // The page says nothing: it keeps the user where the value is wrong.
+  EXPECT_TRUE(answers.messages().empty());
   r.wiz.sbatch_.path = std::string(2049, 'a');
   EXPECT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kStay);
   EXPECT_EQ(r.wiz.sbatch_.TakeFocus(), kSBatchEdit);
