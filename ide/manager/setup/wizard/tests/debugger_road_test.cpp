@@ -51,9 +51,16 @@ class DebuggerRoadTest : public ManagerTest {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::ofstream(dir + "quit.txt") << "quit\n";
     ::setenv("M513_UI_SCRIPT", (dir + "quit.txt").c_str(), 1);
+    // The tools and dbgwin run in the scratch folder, as a person runs
+    // them in the program's folder: the link's map and a work file left
+    // by a failed session stay there (a LOAD path beginning with '/'
+    // would be taken for a switch).
+    here_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
   }
   void TearDown() override {
     if (IsSkipped()) return;
+    std::filesystem::current_path(here_);
     ::unsetenv("M513_UI_SCRIPT");
     ManSetSetupWizardHook(nullptr);
     ManSetupSetWriteHooks({});
@@ -80,16 +87,10 @@ class DebuggerRoadTest : public ManagerTest {
     EXPECT_TRUE(run_tool(bin + "qlnk513s", link).succeeded()) << output_;
   }
 
-  // dbgwin on the set-up file with the command line a person types in the
-  // program's folder (a LOAD path beginning with '/' would be a switch);
-  // the break at the program's label fails unless its symbols came in.
+  // dbgwin on the set-up file as a person starts it; the break at the
+  // program's label fails unless its symbols came in.
   plat::ProgramEnd debug(const std::string& setup, const std::string& target) {
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    const plat::ProgramEnd end = run_tool(kDbgwin, {"--mcu", "KQ51242", "--setup", setup, target, "-c", "LOAD demo.abs",
-                                                    "-c", "SET BREAK start"});
-    std::filesystem::current_path(here);
-    return end;
+    return run_tool(kDbgwin, {"--mcu", "KQ51242", "--setup", setup, target, "-c", "LOAD demo.abs", "-c", "SET BREAK start"});
   }
 
   static std::string value(const std::string& path, const char* section, const char* key) {
@@ -99,6 +100,7 @@ class DebuggerRoadTest : public ManagerTest {
   }
 
   std::string output_;
+  std::filesystem::path here_;
 
   plat::ProgramEnd run_tool(const std::string& program, std::vector<std::string> args) {
     args.insert(args.begin(), program);
