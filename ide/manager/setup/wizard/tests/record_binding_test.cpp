@@ -6,17 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
 #include "common/ui/model/prompts.h"
 #include "debugger/core/state/setup_record.h"
 #include "ide/manager/setup/setup_checks.h"
 #include "ide/manager/tests/manager_fixture.h"
-#include "platform/paths.h"
 #include "platform/profile_file.h"
+// The debugger's road: the tools run, the stand-in emulator.
+#include "platform/paths.h"
 #include "platform/spawn.h"
 #include "tools/fakedev/tests/stand_in_emulator.h"
 
@@ -117,21 +113,6 @@ TEST_F(RecordBindingTest, AnEmulatorOverLanWritesTheHostAndTheEmulatorModule) {
   ASSERT_EQ(debugger.Load(path.c_str()), 0);
   EXPECT_EQ(debugger.target().virtual_cpu_file, "Wd513e1.so");
   EXPECT_EQ(debugger.target().lan_host, "127.0.0.1");
-}
-
-TEST_F(RecordBindingTest, ACancelledRunLeavesTheFileAsItWas) {
-  const std::string path = write("old.sup", "[Debug Type]\nVirtual CPU File=Wd513e1.so\n");
-  const std::string before = read(path);
-  g_show = [](CWizSheet& wiz) {
-    wiz.Open();
-    wiz.PressNext();
-    wiz.debtyp_.Select(kind_row(wiz, kKindSimulator));
-    wiz.PressNext();
-    return ui::kCancel;
-  };
-  EXPECT_EQ(ManRunSetupWizard(path), 0);
-  EXPECT_EQ(read(path), before);
-  EXPECT_EQ(ManSetupRecord().debug_type, kKindSimulator) << "what the Next steps stored stays";
 }
 
 // The file a finished wizard wrote, opened by the real debugger: dbgwin
@@ -248,6 +229,21 @@ TEST_F(DebuggerRoadTest, TheLanFileOpensASessionOnTheStandInEmulator) {
   fs::create_symlink(plat::program_dir() + "stand_in_wvboot.so", root / "bin/WvBoot.so");
   const plat::ProgramEnd end = debug(path, (root / "bin/Wd513e2.so").string());
   EXPECT_TRUE(end.succeeded()) << "status " << end.value << "\n" << output_;
+}
+
+TEST_F(RecordBindingTest, ACancelledRunLeavesTheFileAsItWas) {
+  const std::string path = write("old.sup", "[Debug Type]\nVirtual CPU File=Wd513e1.so\n");
+  const std::string before = read(path);
+  g_show = [](CWizSheet& wiz) {
+    wiz.Open();
+    wiz.PressNext();
+    wiz.debtyp_.Select(kind_row(wiz, kKindSimulator));
+    wiz.PressNext();
+    return ui::kCancel;
+  };
+  EXPECT_EQ(ManRunSetupWizard(path), 0);
+  EXPECT_EQ(read(path), before);
+  EXPECT_EQ(ManSetupRecord().debug_type, kKindSimulator) << "what the Next steps stored stays";
 }
 
 }  // namespace
