@@ -1,7 +1,10 @@
 // The property-sheet view offscreen: pages made when first shown, a
-// refusing page kept on view, the buttons where the model puts them.
+// refusing page kept on view, the buttons where the model puts them, a
+// greyed wizard step that no key or press takes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +119,45 @@ TEST(SheetView, TheButtonsStandWhereTheLayoutPutsThemAndAPageMayTakeTheDefault) 
   ui::qt::PropertySheetView view(s.sheet, s.maker(), nullptr);
   view.run();
   EXPECT_EQ(s.a.added, 1);
+}
+
+// A wizard page that greys Next until its field holds text.
+class StepPage : public Page {
+ public:
+  using Page::Page;
+  bool OnSetActive() override {
+    sheet()->EnableButton(ui::kWizardNextId, !text.empty());
+    return true;
+  }
+};
+
+TEST(SheetView, AGreyedWizardStepTakesNeitherEnterNorAPress) {
+  StepPage a{kFirst}, b{kSecond};
+  a.text.clear();
+  ui::PropertySheet sheet{0, "Wizard"};
+  sheet.AddPage(a);
+  sheet.AddPage(b);
+  sheet.SetWizardMode();
+  ui::TestAnswers answers;
+  answers.modal(201, [&](const ui::ModalUnderTest& d) {
+    auto* w = static_cast<ui::qt::PropertySheetView*>(d.widget);
+    EXPECT_FALSE(ui::qt::find_control(w, ui::kWizardNextId)->isEnabled());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    EXPECT_FALSE(d.press(ui::kWizardNextId));
+    EXPECT_FALSE(d.press(ui::kWizardFinishId)) << "Finish is hidden under Next";
+    EXPECT_EQ(w->tabs()->currentIndex(), 0);
+    // The field filled and Next ungreyed, as the page's edit notice would.
+    EXPECT_TRUE(ui::qt::set_control_text(w, 100, "x"));
+    sheet.EnableButton(ui::kWizardNextId, true);
+    QApplication::sendEvent(w, &enter);
+    EXPECT_EQ(w->tabs()->currentIndex(), 1);
+    return ui::kCancel;
+  });
+  ui::qt::PropertySheetView view(sheet, [&](int i, QWidget* parent) {
+    return new View(*static_cast<Page*>(&sheet.GetPage(i)), parent);
+  }, nullptr);
+  EXPECT_EQ(view.run(), ui::kCancel);
 }
 
 // Two labels in one place, one shown at a time, both move the focus to

@@ -151,6 +151,7 @@ unset M513_STAND_IN_MANAGER
 zipc_src="$src/../../addins/zipc/tests/e2e"
 . "$zipc_src/session.sh"
 
+bash "$src/smoke_setup_road.sh" "$hq" "$hqrun" "$bin" "$src" "$shots" || fail=1
 # A switch the IDE does not know stops the start with its message.
 printf 'answer message ok\nquit\n' > bad.txt
 run bad 1 -x

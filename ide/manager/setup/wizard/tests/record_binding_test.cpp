@@ -1,6 +1,7 @@
 // The wizard over the manager's record and the installed debugger list:
-// what a finished run writes into the set-up file, and a cancelled run
-// leaving the file as it was.
+// what a finished run writes into the set-up file, a cancelled run
+// leaving the file as it was, and the written file opening a session in
+// the debugger.
 #include "ide/manager/setup/wizard/record_binding.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 #include "ide/manager/setup/wizard/wizard_templates.h"
 #include "ide/manager/util/save_as.h"
 #include "platform/profile_file.h"
+// The debugger's road: the tools run, the stand-in emulator.
+#include "platform/paths.h"
+#include "platform/spawn.h"
+#include "tools/fakedev/tests/stand_in_emulator.h"
 
 namespace setup_wizard {
 namespace {
@@ -49,6 +54,26 @@ class RecordBindingTest : public ManagerTest {
       if (wiz.debtyp_.items[i].kind == kind) return static_cast<int>(i);
     return -1;
   }
+  // From the start page over the emulator of that type (the first one
+  // listed when empty) and the monitor loading page to the device page,
+  // where LAN is chosen with that host.
+  static void lan_road(CWizSheet& wiz, const std::string& type, const std::string& host) {
+    wiz.Open();
+    wiz.PressNext();
+    wiz.debtyp_.Select(kind_row(wiz, kKindEmulator));
+    wiz.PressNext();
+    for (size_t i = 0; i < wiz.ice_.items.size(); ++i)
+      if (wiz.ice_.items[i].text == type) wiz.ice_.Select(static_cast<int>(i));
+    EXPECT_EQ(wiz.ice_.T, type.empty() ? "EQ7041" : type);
+    wiz.PressNext();
+    EXPECT_EQ(wiz.GetActiveIndex(), kMonLoadPage);
+    wiz.PressNext();
+    EXPECT_EQ(wiz.GetActiveIndex(), kDevModePage);
+    for (size_t i = 0; i < wiz.devmode_.devices.size(); ++i)
+      if (wiz.devmode_.devices[i].kind == kDeviceLan) wiz.devmode_.ChooseDevice(static_cast<int>(i));
+    wiz.devmode_.host = host;
+    wiz.devmode_.FieldsChanged();
+  }
 };
 
 TEST_F(RecordBindingTest, TheSimulatorRoadWritesTheSimulatorModuleAndTheBatchFile) {
@@ -81,18 +106,7 @@ TEST_F(RecordBindingTest, TheSimulatorRoadWritesTheSimulatorModuleAndTheBatchFil
 TEST_F(RecordBindingTest, AnEmulatorOverLanWritesTheHostAndTheEmulatorModule) {
   const std::string path = dir + "lan.sup";
   g_show = [](CWizSheet& wiz) {
-    wiz.Open();
-    wiz.PressNext();
-    wiz.debtyp_.Select(kind_row(wiz, kKindEmulator));
-    wiz.PressNext();
-    EXPECT_EQ(wiz.ice_.T, "EQ7041");
-    wiz.PressNext();
-    EXPECT_EQ(wiz.GetActiveIndex(), kMonLoadPage);
-    wiz.PressNext();
-    EXPECT_EQ(wiz.GetActiveIndex(), kDevModePage);
-    for (size_t i = 0; i < wiz.devmode_.devices.size(); ++i)
-      if (wiz.devmode_.devices[i].kind == kDeviceLan) wiz.devmode_.ChooseDevice(static_cast<int>(i));
-    wiz.devmode_.host = "127.0.0.1";
+    lan_road(wiz, {}, "127.0.0.1");
     return wiz.PressFinish() == ui::PropertySheet::Result::kOk ? ui::kWizardFinishId : 0;
   };
   ASSERT_EQ(ManRunSetupWizard(path), 1);
@@ -103,6 +117,122 @@ TEST_F(RecordBindingTest, AnEmulatorOverLanWritesTheHostAndTheEmulatorModule) {
   ASSERT_EQ(debugger.Load(path.c_str()), 0);
   EXPECT_EQ(debugger.target().virtual_cpu_file, "Wd513e1.so");
   EXPECT_EQ(debugger.target().lan_host, "127.0.0.1");
+}
+
+// The file a finished wizard wrote, opened by the real debugger: dbgwin
+// (offscreen, its script quitting at once) starts a session from it and
+// loads the example program, on the simulator and, over LAN, on the
+// stand-in emulator. A session that cannot open ends dbgwin with 2, a
+// line that fails with 1, a message nobody answers with 70.
+#ifdef M513_DBGWIN
+constexpr const char* kDbgwin = M513_DBGWIN;
+#else
+constexpr const char* kDbgwin = "";
+#endif
+
+class DebuggerRoadTest : public RecordBindingTest {
+ protected:
+  void SetUp() override {
+    if (!*kDbgwin) GTEST_SKIP() << "dbgwin is built with the desktop programs";
+    RecordBindingTest::SetUp();
+    // The project's chip, as the module's shell names it.
+    ManSetupSetWriteHooks({nullptr, [] { return std::string("KQ51242"); }, nullptr});
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::ofstream(dir + "quit.txt") << "quit\n";
+    ::setenv("M513_UI_SCRIPT", (dir + "quit.txt").c_str(), 1);
+    // The tools and dbgwin run in the scratch folder, as a person runs
+    // them in the program's folder: the link's map and a work file left
+    // by a failed session stay there (a LOAD path beginning with '/'
+    // would be taken for a switch).
+    here_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    if (IsSkipped()) return;
+    std::filesystem::current_path(here_);
+    ::unsetenv("M513_UI_SCRIPT");
+    ManSetupSetWriteHooks({});
+    RecordBindingTest::TearDown();
+  }
+
+  // The example program of examples/, its library routine linked in.
+  void build_demo() {
+    const std::string bin = M513_BIN_DIR, src = M513_SOURCE_DIR "/examples/";
+    std::vector<std::string> objects;
+    for (const char* name : {"main", "vectors", "sum"}) {
+      const std::string obj = dir + name + ".obj";
+      const plat::ProgramEnd end = run_tool(bin + "qasm513s", {"-g", "-cpu", "KQ51242", "-o", obj, src + name + ".asm"});
+      EXPECT_TRUE(end.succeeded()) << name << ".asm: " << output_;
+      objects.push_back(obj);
+    }
+    std::vector<std::string> link = {"-g", "-cpu", "KQ51242", "-sc", "CODE+LIBCODE+@INIT=_ROM_1_,INIT+VARS+STACK=_RAM_1_",
+                                     "-o", dir + "demo"};
+    link.insert(link.end(), objects.begin(), objects.end());
+    EXPECT_TRUE(run_tool(bin + "qlnk513s", link).succeeded()) << output_;
+  }
+
+  // dbgwin on the set-up file as a person starts it; the break at the
+  // program's label fails unless its symbols came in.
+  plat::ProgramEnd debug(const std::string& setup, const std::string& target) {
+    return run_tool(kDbgwin, {"--mcu", "KQ51242", "--setup", setup, target, "-c", "LOAD demo.abs", "-c", "SET BREAK start"});
+  }
+
+  std::string output_;
+  std::filesystem::path here_;
+
+  plat::ProgramEnd run_tool(const std::string& program, std::vector<std::string> args) {
+    args.insert(args.begin(), program);
+    output_.clear();
+    return plat::run_program(program, args, &output_, plat::Streams::kOutputAndErrors);
+  }
+};
+
+TEST_F(DebuggerRoadTest, TheSimulatorFileOpensASessionOnWv513f3AndLoadsTheExample) {
+  build_demo();
+  const std::string path = dir + "sim.sup";
+  g_show = [](CWizSheet& wiz) {
+    wiz.Open();
+    wiz.PressNext();
+    wiz.debtyp_.Select(kind_row(wiz, kKindSimulator));
+    wiz.PressNext();
+    wiz.ice_.Select(0);
+    wiz.PressNext();
+    EXPECT_EQ(wiz.GetActiveIndex(), kSBatchPage);
+    return wiz.PressFinish() == ui::PropertySheet::Result::kOk ? ui::kWizardFinishId : 0;
+  };
+  ASSERT_EQ(ManRunSetupWizard(path), 1);
+  ASSERT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wv513f3.so") << read(path);
+  const plat::ProgramEnd end = debug(path, "Wv513f3");
+  EXPECT_TRUE(end.succeeded()) << "status " << end.value << "\n" << output_;
+}
+
+TEST_F(DebuggerRoadTest, TheLanFileOpensASessionOnTheStandInEmulator) {
+  fakedev::StandInEmulator emulator;
+  std::string error;
+  ASSERT_TRUE(emulator.start(plat::program_dir() + "fakeice", "e2", M513_BIN_DIR "Wv513f3.so", error)) << error;
+  build_demo();
+  const std::string path = dir + "lan.sup", host = emulator.address();
+  g_show = [&host](CWizSheet& wiz) {
+    lan_road(wiz, "EQ7047-05", host);
+    return wiz.PressFinish() == ui::PropertySheet::Result::kOk ? ui::kWizardFinishId : 0;
+  };
+  ASSERT_EQ(ManRunSetupWizard(path), 1);
+  ASSERT_EQ(value(path, "Debug Type", "Virtual CPU File"), "Wd513e2.so");
+  ASSERT_EQ(value(path, "Device", "Communication"), "LAN " + host);
+  EXPECT_EQ(value(path, "Debug Type", "Monitor Load"), "1") << "the entry offers monitor loading";
+  // The monitor loader's check binds the project manager's exports, which
+  // dbgwin, standing in for the IDE, does not have: the session runs from
+  // a tool root whose modules are the build's, the loader the tests'
+  // stand-in that finds the monitor in place.
+  namespace fs = std::filesystem;
+  const fs::path bin(M513_BIN_DIR), root = mkdir("root");
+  fs::create_directory_symlink(fs::canonical(bin / "../lib"), root / "lib");
+  fs::create_directory(root / "bin");
+  for (const fs::directory_entry& e : fs::directory_iterator(bin))
+    if (e.path().filename() != "WvBoot.so") fs::create_symlink(e.path(), root / "bin" / e.path().filename());
+  fs::create_symlink(plat::program_dir() + "stand_in_wvboot.so", root / "bin/WvBoot.so");
+  const plat::ProgramEnd end = debug(path, (root / "bin/Wd513e2.so").string());
+  EXPECT_TRUE(end.succeeded()) << "status " << end.value << "\n" << output_;
 }
 
 TEST_F(RecordBindingTest, ACancelledRunLeavesTheFileAsItWas) {
