@@ -161,20 +161,29 @@ PropertySheet::Result PropertySheet::wizard_step(int answer, int standard) {
   return Result::kStay;
 }
 
+// A greyed or hidden step does nothing, however it is pressed (a click,
+// Enter on the default Next, a script): a page keeps Next greyed until its
+// fields allow moving on, and Finish until the required pages are done.
+bool PropertySheet::step_usable(int id) {
+  const SheetButton* b = button(id);
+  return !wizard_ || !b || (b->enabled && b->shown);
+}
+
 PropertySheet::Result PropertySheet::PressBack() {
   PropertyPage* now = GetActivePage();
-  if (!now) return Result::kStay;
+  if (!now || !step_usable(kWizardBackId)) return Result::kStay;
   return wizard_step(now->OnWizardBack(), -1);
 }
 
 PropertySheet::Result PropertySheet::PressNext() {
   PropertyPage* now = GetActivePage();
-  if (!now) return Result::kStay;
+  if (!now || !step_usable(kWizardNextId)) return Result::kStay;
   if (!now->OnKillActive()) return wizard_step(kWizardStay, 0);
   return wizard_step(now->OnWizardNext(), 1);
 }
 
 PropertySheet::Result PropertySheet::PressFinish() {
+  if (!step_usable(kWizardFinishId)) return Result::kStay;
   if (PropertyPage* now = GetActivePage(); now && !now->OnWizardFinish()) {
     if (view.show_page) view.show_page(active_);
     return Result::kStay;

@@ -203,6 +203,7 @@ class PropertySheet {
   int default_button_ = kSheetOkId;
   bool open_ = false, wizard_ = false;
   Result wizard_step(int answer, int standard);
+  bool step_usable(int id);
   Result end_ = Result::kStay;
 };
 

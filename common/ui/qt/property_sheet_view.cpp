@@ -190,10 +190,6 @@ bool PropertySheetView::press(int id) {
     case ui::kSheetApplyId: ended = step([&] { sheet_.PressApply(); }); break;
     default: {
       if (sheet_.is_wizard() && (id == ui::kWizardBackId || id == ui::kWizardNextId || id == ui::kWizardFinishId)) {
-        // A greyed or hidden step button does nothing, whether clicked,
-        // pressed by Enter as the default or by a script: a page keeps Next
-        // greyed until its fields allow moving on.
-        if (const ui::SheetButton* b = sheet_.button(id); b && (!b->enabled || !b->shown)) return false;
         ended = step([&] {
           result = id == ui::kWizardBackId   ? sheet_.PressBack()
                    : id == ui::kWizardNextId ? sheet_.PressNext()

@@ -73,6 +73,10 @@ class RecordBindingTest : public ManagerTest {
       if (wiz.devmode_.devices[i].kind == kDeviceLan) wiz.devmode_.ChooseDevice(static_cast<int>(i));
     wiz.devmode_.host = host;
     wiz.devmode_.FieldsChanged();
+    // Leaving the device page is what makes Finish usable: the device was
+    // the last required page still pending.
+    wiz.PressNext();
+    EXPECT_TRUE(wiz.button(ui::kWizardFinishId)->enabled);
   }
 };
 

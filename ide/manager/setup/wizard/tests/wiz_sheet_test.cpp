@@ -174,6 +174,12 @@ TEST(WizSheet, FinishOnTheMonitorLoadingPageTakesTheBoxAndResolves) {
   EmulatorRun r;
   r.next_to(kMonLoadPage);
   r.wiz.monload_.checked = false;
+  // While the device page is pending a greyed Finish does nothing.
+  EXPECT_FALSE(r.wiz.button(ui::kWizardFinishId)->enabled);
+  EXPECT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kStay);
+  // A set-up read whole has nothing pending.
+  r.wiz.SetPending(0);
+  r.wiz.UpdateFinishButton();
   ASSERT_EQ(r.wiz.PressFinish(), ui::PropertySheet::Result::kOk);
   r.wiz.ApplyPagesToSetup();
   EXPECT_EQ(r.s.target_dll, "Wd513e2.dll");
