@@ -1,5 +1,7 @@
 #include "ide/manager/projectwindow/prj_commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 
@@ -7,6 +9,7 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/item/kinds.h"
+#include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
@@ -437,9 +440,12 @@ void PrjCommands::RevertItemOptions(MstItem item) {
   }
   auto* member = dynamic_cast<CManPrjMember*>(tree_.ItemData(item));
   if (member == nullptr || kind == kManKindFolder) return;
-  ManPos pos = nullptr;
-  if (config->FindToolOptionEntryExact(member, member->GetKind(), &pos) != nullptr) {
+  // The member's own entry, whatever tool it is for: the member kinds
+  // are not the tool kinds the entries are filed under.
+  if (const ManPos pos = member->GetOptionEntry(config->GetConfigIndex()); pos != nullptr) {
+    const std::string own = member->GetBuildFileName(config, kManBuildOption);
     config->RemoveToolOptionEntry(pos);
+    if (!own.empty()) ::unlink(own.c_str());
     p->MarkModified();
   }
   tree_.UpdateItemImage(item, -1);
