@@ -95,10 +95,13 @@ void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner) {
 }
 
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject) {
+  // A runner shows its dialog through the runner or the host itself; a
+  // second modal around it would take the answer a script or test gives
+  // the dialog.
+  auto it = runners().find(class_name);
+  if (it != runners().end() && it->second) return it->second(subject);
   ManModalRequest request;
   request.template_id = template_id;
-  auto it = runners().find(class_name);
-  if (it != runners().end() && it->second) request.show = [&]() { return it->second(subject); };
   request.data = subject;
   return ManGetHost().modal(request);
 }

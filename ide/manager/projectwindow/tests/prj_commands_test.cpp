@@ -13,6 +13,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
 
@@ -171,10 +172,28 @@ TEST_F(PrjCommandsTest, DialogsGoToTheirRunnerOrTheHost) {
     seen = subject;
     return kManAnswerOk;
   });
-  host.modal_answers.push_back([](const ManModalRequest& r) { return r.show ? r.show() : kManAnswerCancel; });
   EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
   EXPECT_EQ(seen, alpha);
+  EXPECT_EQ(host.unanswered, 0);  // the runner alone, no modal around it
   PrjSetDialogRunner("CManGuiNewFolder", nullptr);
+  // Without a runner the page's own dialog makes the folder below the
+  // caret from the name given.
+  host.answer_modal([](const ManModalRequest& r) {
+    EXPECT_EQ(r.template_id, man_new_folder_ids::kDialog);
+    auto* d = static_cast<CManGuiNewFolder*>(r.data);
+    d->OnNameChanged("src");
+    return d->OnOK() ? kManAnswerOk : kManAnswerCancel;
+  });
+  EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
+  EXPECT_NE(child(project, "src"), nullptr);
+  // The link order runs for the caret's project through the host.
+  host.answer_modal([](const ManModalRequest& r) {
+    EXPECT_EQ(r.template_id, man_link_order_ids::kDialog);
+    EXPECT_EQ(static_cast<CManGuiLinkOrder*>(r.data)->entries.size(), 1u);
+    return kManAnswerCancel;
+  });
+  EXPECT_EQ(commands.Run(kPrjCmdLinkOrder), 1);
+  EXPECT_TRUE(host.modal_answers.empty());
 }
 
 // A source's own options: an entry of its tool in the current
