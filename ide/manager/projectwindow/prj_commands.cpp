@@ -151,8 +151,8 @@ PrjMenuItem file_items(uint32_t first, const std::vector<std::string>& files, in
   }
   // The commands cover sixteen names; a configuration rarely has more.
   for (size_t n = 0; n < files.size() && n < static_cast<size_t>(kMostFileItems); ++n)
-    sub.items.push_back(PrjMenuItem{first + static_cast<uint32_t>(n), ManSplitPathParts(files[n], kManPartName | kManPartExt),
-                                    true, {}});
+    sub.items.push_back(
+        PrjMenuItem{first + static_cast<uint32_t>(n), ManSplitPathParts(files[n], kManPartsNameExt), true, {}});
   return sub;
 }
 
@@ -188,7 +188,8 @@ void PrjCommands::append_file_menus(std::vector<PrjMenuItem>& menu, MstItem item
   if (ManIsCSource(kind))
     for (auto it = menu.begin(); it != menu.end(); ++it)
       if (it->command == kPrjCmdCompile) {
-        menu.insert(it + 1, PrjMenuItem{kPrjCmdOpenAsm, japanese ? "ｱｾﾝﾌﾞﾗｿｰｽを開く" : "Open assembler source", true, {}});
+        menu.insert(it + 1,
+                    PrjMenuItem{kPrjCmdOpenAsm, japanese ? "ｱｾﾝﾌﾞﾗｿｰｽを開く" : "Open assembler source", true, {}});
         break;
       }
 }

@@ -152,7 +152,8 @@ class LinkOrderModelTest : public ModelTest {
     ASSERT_EQ(ManCreateNewProject(new_project("p"), 1), 1);
     p = ManFindProjectByName("p");
     ASSERT_NE(p, nullptr);
-    for (const char* f : {"a.c", "lib.lib", "b.asm", "c.obj"}) ASSERT_NE(ManAddMember(*p, write(std::string("p/") + f), 0, nullptr), nullptr) << f;
+    for (const char* f : {"a.c", "lib.lib", "b.asm", "c.obj"})
+      ASSERT_NE(ManAddMember(*p, write(std::string("p/") + f), 0, nullptr), nullptr) << f;
     ASSERT_EQ(ManAddProjectConfig(p->GetName(), p->GetCurrentConfigName(), "Release"), 1);
   }
   static std::vector<std::string> members(CManConfig* c) {

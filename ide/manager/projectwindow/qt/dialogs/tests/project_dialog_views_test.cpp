@@ -174,7 +174,8 @@ TEST_F(DialogViewTest, LinkOrderMovesRowsAndExportsThroughTheItemChoice) {
   ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
   ASSERT_EQ(ManCreateNewProject(new_project("p"), 1), 1);
   CManProject* p = ManFindProjectByName("p");
-  for (const char* f : {"a.c", "b.asm", "c.obj"}) ASSERT_NE(ManAddMember(*p, write(std::string("p/") + f), 0, nullptr), nullptr);
+  for (const char* f : {"a.c", "b.asm", "c.obj"})
+    ASSERT_NE(ManAddMember(*p, write(std::string("p/") + f), 0, nullptr), nullptr);
   ASSERT_EQ(ManAddProjectConfig(p->GetName(), p->GetCurrentConfigName(), "Release"), 1);
   CManGuiLinkOrder d(p);
   answers.modal(man_link_order_ids::kDialog, [](const ui::ModalUnderTest& u) {
