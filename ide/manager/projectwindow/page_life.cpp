@@ -13,6 +13,9 @@
 
 namespace {
 
+// The colour of the tab picture that stands for transparent.
+constexpr uint32_t kPrjTabMask = 0x00ff00;
+
 struct OpenPage {
   CPrjPage page;
   PrjCommands commands{page.Tree()};
@@ -45,7 +48,8 @@ void PrjOpenPage() {
   page.widget = maker(page);
   if (page.widget != nullptr) {
     ManCmnSetManPageWnd(page.widget);
-    ManCmnDockAddPage(page.widget, nullptr, PrjPageText(kPrjPageTitle).c_str(), 0x00ff00);
+    ManCmnDockAddPage(page.widget, const_cast<void*>(page.tab_image), PrjPageText(kPrjPageTitle).c_str(),
+                      kPrjTabMask);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "ide/manager/projectwindow/prj_commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 
@@ -7,12 +9,15 @@
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/item/kinds.h"
+#include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
 
 namespace {
 
@@ -21,8 +26,20 @@ constexpr uint32_t kMsgRevert = 8008, kMsgRemoveProject = 8010, kMsgDeleteFiles 
 constexpr uint32_t kPlainFiles = kPrjClassC | kPrjClassCpp | kPrjClassAsm | kPrjClassObject | kPrjClassLibrary |
                                  kPrjClassRelocatable | kPrjClassHeader | kPrjClassOther;
 
+// The page's own dialogs; the other parts of the manager install theirs.
+std::map<std::string, PrjDialogRunner> page_runners() {
+  std::map<std::string, PrjDialogRunner> table;
+  table["CManGuiLinkOrder"] = [](CManItem* subject) {
+    CManGuiLinkOrder dialog(dynamic_cast<CManProject*>(subject));
+    const int answer = ManRunDialog("CManGuiLinkOrder", man_link_order_ids::kDialog, dialog);
+    if (answer == kManAnswerOk) dialog.OnOK();
+    return answer;
+  };
+  return table;
+}
+
 std::map<std::string, PrjDialogRunner>& runners() {
-  static std::map<std::string, PrjDialogRunner> table;
+  static std::map<std::string, PrjDialogRunner> table = page_runners();
   return table;
 }
 
@@ -78,10 +95,13 @@ void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner) {
 }
 
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject) {
+  // A runner shows its dialog through the runner or the host itself; a
+  // second modal around it would take the answer a script or test gives
+  // the dialog.
+  auto it = runners().find(class_name);
+  if (it != runners().end() && it->second) return it->second(subject);
   ManModalRequest request;
   request.template_id = template_id;
-  auto it = runners().find(class_name);
-  if (it != runners().end() && it->second) request.show = [&]() { return it->second(subject); };
   request.data = subject;
   return ManGetHost().modal(request);
 }
@@ -113,15 +133,96 @@ std::vector<PrjMenuItem> PrjCommands::ContextMenu(MstItem item) {
         i.command = kPrjCmdEndDebug;
         i.text = japanese ? "ﾃﾞﾊﾞｯｸﾞの終了" : "End debugging";
       }
-  if (tree_.GetSelectedCount() == 1 && (position == 0 || tree_.GetItemKind(item) == kManKindTarget)) {
-    // The list files of the source or the project; the configuration's
-    // outputs are not listed here yet, so the sub-menu keeps its "none".
-    menu.push_back(PrjMenuItem{0, "", true, {}});
-    PrjMenuItem lists{kPrjSubMenu, japanese ? "ﾘｽﾄﾌｧｲﾙを開く" : "Open list file", true, PrjLoadPopup(7)};
-    menu.push_back(lists);
-  }
+  append_file_menus(menu, item, position, japanese);
   disable_all(menu, [this](uint32_t command) { return IsEnabled(command); });
   return menu;
+}
+
+namespace {
+
+constexpr int kMostFileItems = static_cast<int>(kPrjCmdHexFile - kPrjCmdListFile);
+constexpr uint32_t kMsgRevertAll = 8009;
+
+PrjMenuItem file_items(uint32_t first, const std::vector<std::string>& files, int popup, const char* text) {
+  PrjMenuItem sub{kPrjSubMenu, text, true, {}};
+  if (files.empty()) {
+    sub.items = PrjLoadPopup(popup);
+    return sub;
+  }
+  // The commands cover sixteen names; a configuration rarely has more.
+  for (size_t n = 0; n < files.size() && n < static_cast<size_t>(kMostFileItems); ++n)
+    sub.items.push_back(
+        PrjMenuItem{first + static_cast<uint32_t>(n), ManSplitPathParts(files[n], kManPartsNameExt), true, {}});
+  return sub;
+}
+
+const std::string* file_of(const std::vector<std::string>& files, uint32_t command, uint32_t first) {
+  const uint32_t n = command - first;
+  return n < files.size() && n < static_cast<uint32_t>(kMostFileItems) ? &files[n] : nullptr;
+}
+
+}  // namespace
+
+void PrjCommands::append_file_menus(std::vector<PrjMenuItem>& menu, MstItem item, int position, bool japanese) {
+  list_files_.clear();
+  hex_files_.clear();
+  if (tree_.GetSelectedCount() != 1) return;
+  const int kind = tree_.GetItemKind(item);
+  const bool project_item = kind == kManKindTarget;
+  if (position != 0 && !project_item) return;
+  CManProject* p = tree_.GetOwningProject(item);
+  CManConfig* config = p != nullptr ? p->GetCurrentConfig() : nullptr;
+  if (config == nullptr) return;
+  CManPrjMember* member = project_item ? nullptr : dynamic_cast<CManPrjMember*>(tree_.ItemData(item));
+  if (!project_item && member == nullptr) return;
+  list_files_ = config->GetOutputFileNames(member, true);
+  menu.push_back(PrjMenuItem{0, "", true, {}});
+  menu.push_back(file_items(kPrjCmdListFile, list_files_, 7, japanese ? "ﾘｽﾄﾌｧｲﾙを開く" : "Open list file"));
+  if (project_item) {
+    hex_files_ = config->GetOutputFileNames(nullptr, false);
+    if (!hex_files_.empty())
+      menu.push_back(file_items(kPrjCmdHexFile, hex_files_, 8, japanese ? "HEXﾌｧｲﾙを開く" : "Open HEX file"));
+  }
+  // The compiler's assembler output sits beside the compile item it
+  // comes from.
+  if (ManIsCSource(kind))
+    for (auto it = menu.begin(); it != menu.end(); ++it)
+      if (it->command == kPrjCmdCompile) {
+        menu.insert(it + 1,
+                    PrjMenuItem{kPrjCmdOpenAsm, japanese ? "ｱｾﾝﾌﾞﾗｿｰｽを開く" : "Open assembler source", true, {}});
+        break;
+      }
+}
+
+std::string PrjCommands::AsmOutputOfCaret() const {
+  if (tree_.GetSelectedCount() > 1) return {};
+  MstItem caret = tree_.GetCaret();
+  CManProject* p = tree_.GetOwningProject(caret);
+  CManConfig* config = p != nullptr ? p->GetCurrentConfig() : nullptr;
+  std::string name;
+  if (config != nullptr) config->GetCompilerAsmName(dynamic_cast<CManPrjMember*>(tree_.ItemData(caret)), name);
+  return name;
+}
+
+int PrjCommands::RevertFolderOptions() {
+  MstItem at = tree_.GetCaret();
+  const int kind = tree_.GetItemKind(at);
+  if (kind != kManKindFolder && kind != kManKindTarget) {
+    // Below another item, the project it belongs to.
+    CManProject* p = tree_.GetOwningProject(at);
+    at = p != nullptr ? const_cast<MstItem>(static_cast<const MstNode*>(p->GetTreeItem())) : nullptr;
+  }
+  if (at == nullptr || !yes(kMsgRevertAll)) return 0;
+  if (tree_.GetItemKind(at) == kManKindFolder) {
+    RevertItemOptions(at);
+  } else {
+    for (MstItem c = tree_.GetChildItem(at); c != nullptr;) {
+      MstItem next = tree_.GetNextSiblingItem(c);
+      RevertItemOptions(c);
+      c = next;
+    }
+  }
+  return 1;
 }
 
 bool PrjCommands::IsEnabled(uint32_t command) {
@@ -168,10 +269,18 @@ bool PrjCommands::IsEnabled(uint32_t command) {
     case kPrjCmdChangeSetup: return !several && !debugging_now;
     case kPrjCmdStartDebug: return !several && project_active();
     case kPrjCmdEndDebug: return debugging_now && !several && project_active();
-    case kPrjCmdOpenAsm: return false;
+    case kPrjCmdOpenAsm: {
+      const std::string name = AsmOutputOfCaret();
+      return !name.empty() && ManCheckFileExists(name, 0);
+    }
+    case kPrjCmdRevertFolder: return !running && !several;
     default:
-      // The list and HEX files of the menus, and the source-control items
-      // no provider serves on this system.
+      if (command >= kPrjCmdListFile && command < kPrjCmdHexFile + kMostFileItems) {
+        const std::string* file = command < kPrjCmdHexFile ? file_of(list_files_, command, kPrjCmdListFile)
+                                                           : file_of(hex_files_, command, kPrjCmdHexFile);
+        return file != nullptr && ManCheckFileExists(*file, 0);
+      }
+      // The source-control items no provider serves on this system.
       return false;
   }
 }
@@ -196,7 +305,11 @@ int PrjCommands::Run(uint32_t command) {
     case kPrjCmdBuild: return build(command);
     case kPrjCmdLink: return p != nullptr ? (ManLinkProject(p), 1) : 0;
     case kPrjCmdLinkOrder: return PrjRunDialog("CManGuiLinkOrder", 5273, p), 1;
-    case kPrjCmdNewFolder: return PrjRunDialog("CManGuiNewFolder", 5291, subject), 1;
+    case kPrjCmdNewFolder: {
+      if (runners().count("CManGuiNewFolder") && runners()["CManGuiNewFolder"])
+        return PrjRunDialog("CManGuiNewFolder", man_new_folder_ids::kDialog, subject), 1;
+      return NewFolder(caret);
+    }
     case kPrjCmdAddFiles: return PrjRunDialog("CManGuiPrjMbr", 5205, subject), 1;
     case kPrjCmdAddDirectory: return PrjRunDialog("CManGuiPrjMbrFolder", 5205, subject), 1;
     case kPrjCmdActiveProject: return p != nullptr ? (ManSetActiveProject(p), 1) : 0;
@@ -209,12 +322,33 @@ int PrjCommands::Run(uint32_t command) {
     }
     case kPrjCmdNewProject: return PrjRunDialog("CManGuiWspNewSheet", 0, nullptr), 1;
     case kPrjCmdExistingProject: return PrjRunDialog("CManGuiPrjExist", 0, nullptr), 1;
-    case kPrjCmdNewSetup:
-    case kPrjCmdBrowseSetup: return PrjRunDialog("CManGuiNewSetup", 5302, p), 1;
+    case kPrjCmdNewSetup: return PrjRunDialog("CManGuiNewSetup", 5302, p), 1;
+    case kPrjCmdBrowseSetup: return p != nullptr ? PrjBrowseSetup(*p) : 0;
     case kPrjCmdChangeSetup: return PrjRunDialog("CManSetupWizard", 0, subject), 1;
     case kPrjCmdEndDebug: return is_debugging() && yes(kMsgEndDebug) ? (ManDebRunDbgEnd(), 1) : 0;
-    default: return 0;
+    case kPrjCmdOpenAsm: return ManCmnOpenFileLine(AsmOutputOfCaret().c_str(), 0), 1;
+    case kPrjCmdRevertFolder: return RevertFolderOptions();
+    default:
+      if (command >= kPrjCmdListFile && command < kPrjCmdHexFile + kMostFileItems) {
+        const std::string* file = command < kPrjCmdHexFile ? file_of(list_files_, command, kPrjCmdListFile)
+                                                           : file_of(hex_files_, command, kPrjCmdHexFile);
+        return ManCmnOpenFileLine(file->c_str(), 0), 1;
+      }
+      return 0;
   }
+}
+
+int PrjCommands::NewFolder(MstItem at) {
+  CManProject* p = tree_.GetOwningProject(at);
+  if (p == nullptr) return 0;
+  const std::string base = tree_.GetFolderPathText(at, true);
+  CManGuiNewFolder dialog([this, p, at, &base](const std::string& name) {
+    CManPrjMember* folder = ManAddMember(*p, base + name, kManKindFolder, at);
+    if (folder == nullptr) return false;
+    tree_.SortChildren(at);
+    return true;
+  });
+  return ManRunDialog("CManGuiNewFolder", man_new_folder_ids::kDialog, dialog) == kManAnswerOk ? 1 : 0;
 }
 
 int PrjCommands::build(uint32_t command) {
@@ -310,9 +444,12 @@ void PrjCommands::RevertItemOptions(MstItem item) {
   }
   auto* member = dynamic_cast<CManPrjMember*>(tree_.ItemData(item));
   if (member == nullptr || kind == kManKindFolder) return;
-  ManPos pos = nullptr;
-  if (config->FindToolOptionEntryExact(member, member->GetKind(), &pos) != nullptr) {
+  // The member's own entry, whatever tool it is for: the member kinds
+  // are not the tool kinds the entries are filed under.
+  if (const ManPos pos = member->GetOptionEntry(config->GetConfigIndex()); pos != nullptr) {
+    const std::string own = member->GetBuildFileName(config, kManBuildOption);
     config->RemoveToolOptionEntry(pos);
+    if (!own.empty()) ::unlink(own.c_str());
     p->MarkModified();
   }
   tree_.UpdateItemImage(item, -1);

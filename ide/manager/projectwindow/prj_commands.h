@@ -30,6 +30,13 @@ using PrjDialogRunner = std::function<int(CManItem* subject)>;
 void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner);
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject);
 
+// An existing set-up file made a member of project's current
+// configuration: one outside the project's folder is copied into it
+// under a free name (never over a file). 1 when a member was added.
+int PrjAddBrowsedSetup(CManProject& project, const std::string& chosen);
+// The same for the file the user chooses: 0 when none was chosen.
+int PrjBrowseSetup(CManProject& project);
+
 class PrjCommands {
  public:
   explicit PrjCommands(CPrjPageTreeCtrl& tree) : tree_(tree) {}
@@ -43,14 +50,28 @@ class PrjCommands {
   int OpenSelectedItem();
   int DeleteSelectedItems();
   void RevertItemOptions(MstItem item);
+  // The new-folder dialog for a project or folder item.
+  int NewFolder(MstItem at);
 
   // 1 while the debugger has a session.
   std::function<bool()> debugging;
 
+  // The files of the last context menu's sub-menus, by command offset.
+  const std::vector<std::string>& ListFiles() const { return list_files_; }
+  const std::vector<std::string>& HexFiles() const { return hex_files_; }
+  // The assembler source the compiler made of the caret's C source; empty
+  // when it names none.
+  std::string AsmOutputOfCaret() const;
+  // Every source's own options dropped below the caret's folder or
+  // project, after the user agreed: 1 when they were.
+  int RevertFolderOptions();
+
  private:
+  void append_file_menus(std::vector<PrjMenuItem>& menu, MstItem item, int position, bool japanese);
   bool is_debugging() const;
   CManProject* project() const;
   bool project_active() const;
   int build(uint32_t command);
   CPrjPageTreeCtrl& tree_;
+  std::vector<std::string> list_files_, hex_files_;
 };

@@ -36,6 +36,8 @@ class CPrjPage : public ManProjectPage {
   std::function<void()> on_properties;
   // The widget of the tree in a host with windows.
   void* widget = nullptr;
+  // Its picture on the bar's tab (a QImage the view keeps), or none.
+  const void* tab_image = nullptr;
 
   // What the model asks of the tree.
   ManTreeItem insert_item(ManTreeItem parent, CManItem* object, const std::string& text) override;

@@ -257,6 +257,15 @@ class CManConfigOptions : public CManConfigData {
   // The assembler's list file of member in the list folder: 1, or 0 and
   // an empty name.
   int GetAssemblerListName(CManPrjMember* member, std::string& out);
+  // The files a build leaves to be read (lists) or the HEX images (else):
+  // for a C or assembler source its tool's listings, for none the linker's
+  // or the librarian's and the converter's image of the load module.
+  // Whether they exist is not asked; the converter's image is named only
+  // when the link converts or the file is there.
+  std::vector<std::string> GetOutputFileNames(CManPrjMember* member, bool lists);
+  // The assembler source the compiler leaves for a C source: 1 and its
+  // name, else 0 and an empty name.
+  int GetCompilerAsmName(CManPrjMember* member, std::string& out);
   // Writes the option files of the entries mode and kind pick: 0, or -1
   // when a name cannot be formed.
   int WriteOptionFiles(int mode, int kind, CManPrjMember* member);

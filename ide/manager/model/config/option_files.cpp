@@ -184,6 +184,59 @@ int CManConfigOptions::WriteOptionFiles(int mode, int kind, CManPrjMember* membe
   return result;
 }
 
+namespace {
+
+// The compiler's listing that is the assembler source it made.
+constexpr int kCompilerAsmListing = 2;
+constexpr int kMostListings = 16;
+
+bool expand_name(const std::string& pattern, CManConfigOptions& config, CManPrjMember* member, std::string& out) {
+  out.clear();
+  if (pattern.empty()) return false;
+  ManExpandResponseMacros(pattern, out, static_cast<CManConfig*>(&config), member);
+  if (out.size() >= static_cast<size_t>(PATH_MAX)) out.clear();
+  return !out.empty();
+}
+
+}  // namespace
+
+std::vector<std::string> CManConfigOptions::GetOutputFileNames(CManPrjMember* member, bool lists) {
+  std::vector<std::string> names;
+  const int kind = member != nullptr ? member->GetKind() : kManKindTarget;
+  int tool = -1;
+  if (ManIsCSource(kind)) tool = kManToolCompiler;
+  else if (kind == kManKindAsm) tool = kManToolAssembler;
+  else if (kind == kManKindTarget) tool = GetProject() != nullptr && GetProject()->GetKind() == kManProjectLibrary
+                                              ? kManToolLibrarian
+                                              : kManToolLinker;
+  if (tool < 0) return names;
+  CManPrjMember* named = kind == kManKindTarget ? nullptr : member;
+  if (lists) {
+    std::unique_ptr<CToolOption> option = GetToolOption(tool, named, 1);
+    if (!option) return names;
+    std::string pattern, name;
+    for (int i = 0; i < kMostListings && option->GetListFileName(pattern, kManNameBuffer, i); ++i)
+      if (expand_name(pattern, *this, named, name)) names.push_back(name);
+    return names;
+  }
+  if (kind != kManKindTarget || tool == kManToolLibrarian) return names;
+  std::unique_ptr<CToolOption> converter = GetToolOption(kManToolConverter, nullptr, 1);
+  std::string image;
+  if (converter && GetToolFileName(converter.get(), nullptr, image, kManFileConverted) &&
+      (GetConvertAfterLink() != 0 || ManCheckFileExists(image, 0)))
+    names.push_back(image);
+  return names;
+}
+
+int CManConfigOptions::GetCompilerAsmName(CManPrjMember* member, std::string& out) {
+  out.clear();
+  if (member == nullptr || !ManIsCSource(member->GetKind())) return 0;
+  std::unique_ptr<CToolOption> option = GetToolOption(kManToolCompiler, member, 1);
+  std::string pattern;
+  if (!option || !option->GetListFileName(pattern, kManNameBuffer, kCompilerAsmListing)) return 0;
+  return expand_name(pattern, *this, member, out) ? 1 : 0;
+}
+
 void CManConfigOptions::DeleteOptionFiles(int kind) {
   for (int k = 0; k < kManToolKindCount; ++k) {
     if (kind != kManToolAll && k != kind) continue;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -99,6 +100,11 @@ void ManRenewLinkOptions(CManProject& project) {
 }
 
 namespace {
+
+// A member's build file by its name alone: on this system "*", "?" and
+// "[" are ordinary characters of a name, so a pattern delete would take
+// the files of other members with it.
+void delete_exactly(const std::string& path) { ::unlink(path.c_str()); }
 
 // The current configuration's dependency entry for an include file.
 ManDependencyEntry* shown_dependency(CManProject& project, const std::string& full_path) {
@@ -198,7 +204,7 @@ int ManRemoveItem(CManPrjMember* item, int flags) {
       // The source's own option files go with it, in every configuration.
       for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
         const std::string own = item->GetBuildFileName(project->GetNextConfig(p), kManBuildOption);
-        if (!own.empty()) ManDeleteFiles(own, 0);
+        if (!own.empty()) delete_exactly(own);
       }
       [[fallthrough]];
     case kManKindObject:
@@ -260,7 +266,7 @@ int ManMoveMemberToFolder(CManPrjMember* member, ManFileEntry* folder, int flags
   // A source's objects were made from the file at its old place.
   if (ManIsCompileInput(kind))
     for (const std::string& o : objects)
-      if (!o.empty()) ManDeleteFiles(o, 0);
+      if (!o.empty()) delete_exactly(o);
   if (input && (flags & kManAddNotify)) ManNotifyManagerInfo(kManEventChanged, project, project->GetCurrentConfig());
   return 1;
 }

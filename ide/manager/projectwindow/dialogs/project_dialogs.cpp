@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/ui/model/dialog_registry.h"
+#include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/kinds.h"
+#include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
@@ -134,6 +136,92 @@ void CManGuiSelectItems::OnOK() {
 }
 
 // ---- link order
+
+namespace {
+
+bool linkable(int kind) {
+  return ManIsCSource(kind) || kind == kManKindAsm || kind == kManKindObject || kind == kManKindRelocatable;
+}
+
+std::vector<CManFileMember*> config_members(const CManConfig& config) {
+  std::vector<CManFileMember*> out;
+  for (ManPos p = config.GetFirstMemberPos(); p != nullptr;)
+    if (CManFileMember* m = config.GetNextMember(p)) out.push_back(m);
+  return out;
+}
+
+}  // namespace
+
+int ManSetLinkOrder(CManProject& project, CManConfig& config, const std::vector<std::string>& names) {
+  const std::vector<CManFileMember*> old = config_members(config);
+  std::vector<CManFileMember*> order;
+  std::vector<bool> taken(old.size(), false);
+  auto take = [&](size_t i) {
+    if (taken[i]) return;
+    taken[i] = true;
+    order.push_back(old[i]);
+  };
+  for (const std::string& name : names)
+    for (size_t i = 0; i < old.size(); ++i)
+      if (!taken[i] && linkable(old[i]->GetKind()) && old[i]->GetName() == name) {
+        take(i);
+        break;
+      }
+  // What the names did not cover keeps its place behind them, the kernel
+  // objects, the configuration source and the libraries last as the
+  // linker wants them.
+  for (int pass = 0; pass < 5; ++pass)
+    for (size_t i = 0; i < old.size(); ++i) {
+      const int k = old[i]->GetKind();
+      const int group = linkable(k)                    ? 0
+                        : k == kManKindKernelObject    ? 2
+                        : k == kManKindConfigSource    ? 3
+                        : k == kManKindLibrary         ? 4
+                                                       : 1;
+      if (group == pass) take(i);
+    }
+  if (order == old) return 0;
+  ManPos pos = config.MoveMemberToHead(order.front());
+  for (size_t i = 1; i < order.size(); ++i) pos = config.MoveMemberAfter(pos, order[i]);
+  project.MarkModified();
+  ManRenewLinkOptions(project);
+  ManNotifyManagerInfo(kManEventChanged, &project, &config);
+  return 1;
+}
+
+CManGuiLinkOrder::CManGuiLinkOrder(CManProject* project) : project_(project) {
+  if (project != nullptr) {
+    for (ManPos p = project->GetFirstConfigPos(); p != nullptr;) {
+      CManConfig* config = project->GetNextConfig(p);
+      Entry e;
+      e.text = config->GetName(0);
+      e.config = config;
+      for (CManFileMember* m : config_members(*config))
+        if (linkable(m->GetKind())) e.order.push_back(m->GetName());
+      if (config == project->GetCurrentConfig()) shown = static_cast<int>(entries.size());
+      entries.push_back(std::move(e));
+    }
+  }
+  update_buttons();
+}
+
+void CManGuiLinkOrder::OnExport() {
+  if (!export_enabled) return;
+  CManGuiSelectItems choice(ExportTargets());
+  choice.OnInitDialog();
+  if (ManRunDialog("CManGuiSelectItems", man_select_ids::kDialog, choice) != kManAnswerOk) return;
+  Export(choice.result);
+}
+
+void CManGuiLinkOrder::OnOK() {
+  if (!changed || project_ == nullptr) return;
+  for (Entry& e : entries) {
+    if (!e.changed || e.config == nullptr) continue;
+    ManSetLinkOrder(*project_, *e.config, e.order);
+    e.changed = false;
+  }
+  changed = false;
+}
 
 CManGuiLinkOrder::CManGuiLinkOrder(std::vector<Entry> list, int first) : entries(std::move(list)) {
   shown = first >= 0 && first < static_cast<int>(entries.size()) ? first : 0;

@@ -9,6 +9,9 @@
 
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
 
+class CManConfig;
+class CManProject;
+
 // The sub-projects of one project at a time. Check changes stay pending
 // until the user switches the project (asked first), or presses OK;
 // Cancel drops those of the project shown.
@@ -36,6 +39,10 @@ class CManGuiPrjDepend {
   int shown_ = -1;
 };
 
+namespace man_new_folder_ids {
+inline constexpr int kDialog = 5291, kName = 6139;
+}  // namespace man_new_folder_ids
+
 // A folder member below a tree item: create makes it from the name and
 // answers whether a member resulted.
 class CManGuiNewFolder {
@@ -50,6 +57,10 @@ class CManGuiNewFolder {
  private:
   std::function<bool(const std::string&)> create_;
 };
+
+namespace man_select_ids {
+inline constexpr int kDialog = 5294, kTargets = 6154, kConfigurations = 6157, kList = 6155, kSelectAll = 6156;
+}  // namespace man_select_ids
 
 // Names offered with check marks; the checked ones after OK.
 class CManGuiSelectItems {
@@ -68,6 +79,10 @@ class CManGuiSelectItems {
   void OnOK();
 };
 
+namespace man_link_order_ids {
+inline constexpr int kDialog = 5273, kCombo = 6141, kList = 5922, kUp = 5923, kDown = 5924, kExport = 6158;
+}  // namespace man_link_order_ids
+
 // The link order of each entry of a project: its linkable members in the
 // order the linker gets them, moved up and down by selection, copied to
 // other entries by export. Nothing reaches the model before OK.
@@ -77,9 +92,13 @@ class CManGuiLinkOrder {
     std::string text;
     std::vector<std::string> order;  // the members' names
     bool changed = false;
+    CManConfig* config = nullptr;  // the configuration it came from
   };
   // The entries and the one shown first.
   CManGuiLinkOrder(std::vector<Entry> entries, int first);
+  // The configurations of project with their linkable members in the
+  // order the linker gets them, the current configuration shown.
+  explicit CManGuiLinkOrder(CManProject* project);
 
   std::vector<Entry> entries;
   int shown = 0;
@@ -96,7 +115,19 @@ class CManGuiLinkOrder {
   std::vector<std::string> ExportTargets() const;
   // The checked targets receive the shown entry's order.
   void Export(const std::vector<std::string>& targets);
+  // The export button: the other entries offered in the item choice,
+  // the checked ones receiving the shown order.
+  void OnExport();
+  // The changed entries' orders given to their configurations.
+  void OnOK();
 
  private:
   void update_buttons();
+  CManProject* project_ = nullptr;
 };
+
+// The members of config in the order of names (names of the linkable
+// members), followed by its kernel objects, the configuration source and
+// the libraries in their old order; the linker's option files are
+// written again. 1 when the order changed.
+int ManSetLinkOrder(CManProject& project, CManConfig& config, const std::vector<std::string>& names);

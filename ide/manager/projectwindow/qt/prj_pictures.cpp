@@ -110,6 +110,23 @@ void draw_picture(QPainter& p, int image, const QRectF& r) {
 
 }  // namespace
 
+const QImage& PrjTabPicture() {
+  static const QImage picture = [] {
+    // Clear where nothing is drawn, so that the smoothed edges blend
+    // into the tab as well.
+    QImage image(32, 15, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    draw_picture(p, 0, QRectF(3, 1, 12, 12));
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(15, 7.5), QPointF(18, 7.5));
+    draw_folder(p, QRectF(18, 3, 11, 10), false, false);
+    p.end();
+    return image;
+  }();
+  return picture;
+}
+
 QIcon PrjPictureIcon(int image, int size) {
   static QHash<qint64, QIcon> cache;
   const qint64 key = (static_cast<qint64>(size) << 8) | (image & 0xff);

@@ -52,6 +52,7 @@ void* make_page(CPrjPage& page) {
   if (QApplication::instance() == nullptr) return nullptr;
   auto* view = new PrjTreeView(page, *PrjGetOpenCommands(), parent);
   view->setObjectName(QStringLiteral("page%1").arg(kPrjPageId));
+  page.tab_image = &PrjTabPicture();
   return view;
 }
 

@@ -70,3 +70,5 @@ class PrjTreeView : public QTreeView {
 
 // The picture of the tree's image n, drawn at size pixels.
 QIcon PrjPictureIcon(int image, int size);
+// The page's picture on the project bar's tab: a project and a folder.
+const QImage& PrjTabPicture();

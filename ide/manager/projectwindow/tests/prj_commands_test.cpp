@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ide/manager/model/builder.h"
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/setup/series_tables.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/dialogs/project_dialogs.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
 
@@ -166,10 +172,153 @@ TEST_F(PrjCommandsTest, DialogsGoToTheirRunnerOrTheHost) {
     seen = subject;
     return kManAnswerOk;
   });
-  host.modal_answers.push_back([](const ManModalRequest& r) { return r.show ? r.show() : kManAnswerCancel; });
   EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
   EXPECT_EQ(seen, alpha);
+  EXPECT_EQ(host.unanswered, 0);  // the runner alone, no modal around it
   PrjSetDialogRunner("CManGuiNewFolder", nullptr);
+  // Without a runner the page's own dialog makes the folder below the
+  // caret from the name given.
+  host.answer_modal([](const ManModalRequest& r) {
+    EXPECT_EQ(r.template_id, man_new_folder_ids::kDialog);
+    auto* d = static_cast<CManGuiNewFolder*>(r.data);
+    d->OnNameChanged("src");
+    return d->OnOK() ? kManAnswerOk : kManAnswerCancel;
+  });
+  EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
+  EXPECT_NE(child(project, "src"), nullptr);
+  // The link order runs for the caret's project through the host.
+  host.answer_modal([](const ManModalRequest& r) {
+    EXPECT_EQ(r.template_id, man_link_order_ids::kDialog);
+    EXPECT_EQ(static_cast<CManGuiLinkOrder*>(r.data)->entries.size(), 1u);
+    return kManAnswerCancel;
+  });
+  EXPECT_EQ(commands.Run(kPrjCmdLinkOrder), 1);
+  EXPECT_TRUE(host.modal_answers.empty());
+}
+
+// A source's own options: an entry of its tool in the current
+// configuration.
+void give_own_options(CManProject* p, CManPrjMember* m) {
+  CManConfig* config = p->GetCurrentConfig();
+  config->SetToolOptionEntry(m, "", m->GetKind() == kManKindAsm ? kManToolAssembler : kManToolCompiler, "",
+                             kManStampNow);
+}
+
+bool has_own_options(CManProject* p, CManPrjMember* m) {
+  return m->GetOptionEntry(p->GetCurrentConfig()->GetConfigIndex()) != nullptr;
+}
+
+TEST_F(PrjCommandsTest, RevertDropsOwnOptionsOfTheSelectionOrOfEveryFileOfTheFolder) {
+  CManPrjMember* f = ManAddMember(*alpha, "src", kManKindFolder, nullptr);
+  ASSERT_NE(f, nullptr);
+  CManPrjMember* a = add(alpha, "a.c", item(f->GetTreeItem()));
+  CManPrjMember* b = add(alpha, "b.asm", item(f->GetTreeItem()));
+  CManPrjMember* top = add(alpha, "top.c");
+  for (CManPrjMember* m : {a, b, top}) give_own_options(alpha, m);
+  ASSERT_TRUE(has_own_options(alpha, a));
+  const std::string own_file = a->GetBuildFileName(alpha->GetCurrentConfig(), kManBuildOption);
+  std::filesystem::create_directories(std::filesystem::path(own_file).parent_path());
+  write(own_file.substr(dir.size()), "-x\n");
+
+  t.OnLeftButtonDown(item(a->GetTreeItem()), 0);
+  host.answer(kManAnswerYes);
+  EXPECT_EQ(commands.Run(kPrjCmdRevert), 1);
+  EXPECT_FALSE(has_own_options(alpha, a));
+  EXPECT_FALSE(std::filesystem::exists(own_file));
+  EXPECT_TRUE(has_own_options(alpha, b));
+
+  // The folder's command asks first; No keeps everything.
+  t.OnLeftButtonDown(item(f->GetTreeItem()), 0);
+  host.answer(kManAnswerNo);
+  EXPECT_EQ(commands.Run(kPrjCmdRevertFolder), 0);
+  EXPECT_EQ(host.box_codes().back(), "E0253W");
+  EXPECT_TRUE(has_own_options(alpha, b));
+  host.answer(kManAnswerYes);
+  EXPECT_EQ(commands.Run(kPrjCmdRevertFolder), 1);
+  EXPECT_FALSE(has_own_options(alpha, b));
+  EXPECT_TRUE(has_own_options(alpha, top));  // outside the folder
+  // From the project item it takes the whole project.
+  t.OnLeftButtonDown(item(alpha->GetTreeItem()), 0);
+  host.answer(kManAnswerYes);
+  EXPECT_EQ(commands.Run(kPrjCmdRevertFolder), 1);
+  EXPECT_FALSE(has_own_options(alpha, top));
+}
+
+// The items of the sub-menu whose first item is in [first, first + 16).
+std::vector<PrjMenuItem> sub_menu(const std::vector<PrjMenuItem>& menu, uint32_t first) {
+  for (const PrjMenuItem& m : menu)
+    if (m.command == kPrjSubMenu && !m.items.empty() && m.items[0].command >= first && m.items[0].command < first + 16)
+      return m.items;
+  return {};
+}
+
+TEST_F(PrjCommandsTest, FileSubMenusNameTheOutputsAndOpenOnlyThoseThatExist) {
+  MstItem c = item(add(alpha, "main.c")->GetTreeItem());
+  t.OnLeftButtonDown(c, 0);
+  std::vector<PrjMenuItem> menu = commands.ContextMenu(c);
+  std::vector<PrjMenuItem> lists = sub_menu(menu, kPrjCmdListFile);
+  std::vector<std::string> texts;
+  for (const PrjMenuItem& m : lists) texts.push_back(m.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"main.lst", "main.stk", "main.asm"}));
+  ASSERT_EQ(commands.ListFiles().size(), 3u);
+  for (const PrjMenuItem& m : lists) EXPECT_FALSE(m.enabled) << m.text;
+  EXPECT_FALSE(commands.IsEnabled(kPrjCmdOpenAsm));
+
+  // The compiler's assembler output made: it and its list item open.
+  const std::string asm_file = commands.ListFiles()[2];
+  EXPECT_EQ(commands.AsmOutputOfCaret(), asm_file);
+  std::filesystem::create_directories(std::filesystem::path(asm_file).parent_path());
+  write(asm_file.substr(dir.size()), "; made\n");
+  menu = commands.ContextMenu(c);
+  EXPECT_TRUE(sub_menu(menu, kPrjCmdListFile).at(2).enabled);
+  EXPECT_FALSE(sub_menu(menu, kPrjCmdListFile).at(0).enabled);
+  EXPECT_EQ(commands.Run(kPrjCmdOpenAsm), 1);
+  EXPECT_EQ(commands.Run(kPrjCmdListFile + 2), 1);
+  EXPECT_EQ(commands.Run(kPrjCmdListFile), 0);
+  EXPECT_EQ(commands.Run(kPrjCmdListFile + 5), 0);  // no such name
+
+  // The project lists its linker's files, and its HEX image only when
+  // the link converts.
+  MstItem project = item(alpha->GetTreeItem());
+  t.OnLeftButtonDown(project, 0);
+  menu = commands.ContextMenu(project);
+  EXPECT_FALSE(sub_menu(menu, kPrjCmdListFile).empty());
+  EXPECT_TRUE(sub_menu(menu, kPrjCmdHexFile).empty());
+  EXPECT_TRUE(commands.HexFiles().empty());
+  alpha->GetCurrentConfig()->SetConvertAfterLink(1);
+  menu = commands.ContextMenu(project);
+  ASSERT_EQ(commands.HexFiles().size(), 1u);
+  EXPECT_EQ(sub_menu(menu, kPrjCmdHexFile).size(), 1u);
+  EXPECT_FALSE(commands.IsEnabled(kPrjCmdHexFile));
+}
+
+TEST_F(PrjCommandsTest, ABrowsedSetupIsCopiedInUnderAFreeNameAndNeverOverAFile) {
+  CManConfig* config = alpha->GetCurrentConfig();
+  const std::string outside = write("elsewhere/alpha.sup", "[Debug Type]\nType=2\n");
+  const std::string taken = write("alpha/alpha.sup", "mine");
+  EXPECT_EQ(PrjAddBrowsedSetup(*alpha, outside), 1);
+  const std::string copy = dir + "alpha/alpha_2.sup";
+  ASSERT_NE(config->FindSetupFile(copy), nullptr);
+  EXPECT_NE(config->FindSetupFile(copy)->GetTreeItem(), nullptr);
+  std::ifstream in(copy);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+            "[Debug Type]\nType=2\n");
+  std::ifstream kept(taken);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "mine");
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  // No work file stays behind.
+  for (const auto& e : std::filesystem::directory_iterator(dir + "alpha"))
+    EXPECT_EQ(e.path().filename().string().rfind(".setup-copy", 0), std::string::npos) << e.path();
+
+  // A file of the project's folder is taken as it is; a member is not
+  // added twice; a missing file is reported.
+  const std::string inside = write("alpha/own.sup", "[Debug Type]\nType=1\n");
+  EXPECT_EQ(PrjAddBrowsedSetup(*alpha, inside), 1);
+  EXPECT_NE(config->FindSetupFile(inside), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(dir + "alpha/own_2.sup"));
+  EXPECT_EQ(PrjAddBrowsedSetup(*alpha, inside), 0);
+  EXPECT_EQ(PrjAddBrowsedSetup(*alpha, dir + "none.sup"), 0);
+  EXPECT_EQ(host.box_codes().back(), "E4138W");
 }
 
 }  // namespace

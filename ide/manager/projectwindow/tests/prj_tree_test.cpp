@@ -9,6 +9,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/prj_page.h"
+#include "ide/manager/setup/series_tables.h"
 
 namespace {
 
@@ -227,6 +228,25 @@ TEST_F(PrjTreeTest, RemovingASetupDeletesOnlyItsOwnFile) {
   EXPECT_EQ(page.Tree().RemoveSubtreeFromModel(item(setup)), 0);
   EXPECT_FALSE(std::filesystem::exists(star));
   EXPECT_TRUE(std::filesystem::exists(sibling));
+}
+
+TEST_F(PrjTreeTest, RemovingASourceDeletesItsOwnOptionFileByNameNotAsAPattern) {
+  CManConfig* config = alpha->GetCurrentConfig();
+  CManPrjMember* star = add(alpha, "a*.c");
+  CManPrjMember* sibling = add(alpha, "ab.c");
+  ASSERT_NE(star, nullptr);
+  ASSERT_NE(sibling, nullptr);
+  std::vector<std::string> own;
+  for (CManPrjMember* m : {star, sibling}) {
+    config->SetToolOptionEntry(m, "", kManToolCompiler, "", kManStampNow);
+    own.push_back(m->GetBuildFileName(config, kManBuildOption));
+    ASSERT_FALSE(own.back().empty());
+    std::filesystem::create_directories(std::filesystem::path(own.back()).parent_path());
+    write(own.back().substr(dir.size()), "-x\n");
+  }
+  ASSERT_EQ(ManRemoveItem(star, 0), 1);
+  EXPECT_FALSE(std::filesystem::exists(own[0]));
+  EXPECT_TRUE(std::filesystem::exists(own[1]));  // "ab.opp" matches "a*.opp"
 }
 
 TEST_F(PrjTreeTest, SelectionQueries) {

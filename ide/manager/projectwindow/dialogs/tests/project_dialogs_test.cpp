@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/by_name.h"
+
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
@@ -132,6 +139,85 @@ TEST(LinkOrder, MovesOfSeveralRowsKeepTheirOrderAndStopAtTheEnds) {
   d.Export({"Release"});
   EXPECT_EQ(d.entries[1].order, d.rows());
   EXPECT_TRUE(d.entries[1].changed);
+}
+
+// A project of two configurations whose members the dialog reorders.
+class LinkOrderModelTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    ManCreateSettings();
+    ManInstallProjectFileReader();
+    ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
+    ASSERT_EQ(ManCreateNewProject(new_project("p"), 1), 1);
+    p = ManFindProjectByName("p");
+    ASSERT_NE(p, nullptr);
+    for (const char* f : {"a.c", "lib.lib", "b.asm", "c.obj"})
+      ASSERT_NE(ManAddMember(*p, write(std::string("p/") + f), 0, nullptr), nullptr) << f;
+    ASSERT_EQ(ManAddProjectConfig(p->GetName(), p->GetCurrentConfigName(), "Release"), 1);
+  }
+  static std::vector<std::string> members(CManConfig* c) {
+    std::vector<std::string> out;
+    for (ManPos pos = c->GetFirstMemberPos(); pos != nullptr;) out.push_back(c->GetNextMember(pos)->GetName());
+    return out;
+  }
+  CManConfig* config(const std::string& name) { return p->FindConfig(name); }
+  CManProject* p = nullptr;
+};
+
+TEST_F(LinkOrderModelTest, OkGivesTheMovedOrderToTheConfigurationAndItsProjectFile) {
+  const std::string current = p->GetCurrentConfigName();
+  CManGuiLinkOrder d(p);
+  ASSERT_EQ(d.entries.size(), 2u);
+  EXPECT_EQ(d.entries[static_cast<size_t>(d.shown)].text, current);
+  // Only what the linker takes is listed, in the member list's order.
+  EXPECT_EQ(d.rows(), (std::vector<std::string>{"a.c", "b.asm", "c.obj"}));
+  d.OnSelection({2});
+  d.OnUp();
+  d.OnUp();
+  p->ClearModified();
+  d.OnOK();
+  // The library stays behind the linked files.
+  EXPECT_EQ(members(config(current)), (std::vector<std::string>{"c.obj", "a.c", "b.asm", "lib.lib"}));
+  EXPECT_EQ(members(config("Release")), (std::vector<std::string>{"a.c", "lib.lib", "b.asm", "c.obj"}));
+  EXPECT_TRUE(p->IsModified());
+  ASSERT_EQ(ManSaveProjectFile(*p, 0), 1);
+  std::ifstream in(p->GetFullPath());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t section = text.find("[MEMBER");
+  ASSERT_NE(section, std::string::npos);
+  EXPECT_LT(text.find("c.obj", section), text.find("a.c", section));
+  // A dialog closed without a move changes nothing.
+  CManGuiLinkOrder untouched(p);
+  p->ClearModified();
+  untouched.OnOK();
+  EXPECT_FALSE(p->IsModified());
+}
+
+TEST_F(LinkOrderModelTest, ExportThroughTheItemChoiceGivesTheOrderToTheCheckedEntry) {
+  CManGuiLinkOrder d(p);
+  d.OnSelection({1});
+  d.OnDown();
+  std::vector<std::string> offered;
+  host.answer_modal([&](const ManModalRequest& r) {
+    auto* choice = static_cast<CManGuiSelectItems*>(r.data);
+    EXPECT_EQ(r.template_id, man_select_ids::kDialog);
+    offered = choice->names;
+    choice->OnCheck(0, true);
+    choice->OnOK();
+    return kManAnswerOk;
+  });
+  d.OnExport();
+  EXPECT_EQ(offered, std::vector<std::string>{"Release"});
+  d.OnOK();
+  EXPECT_EQ(members(config("Release")), (std::vector<std::string>{"a.c", "c.obj", "b.asm", "lib.lib"}));
+  // Cancelled, the choice gives nothing.
+  CManGuiLinkOrder again(p);
+  again.OnSelection({0});
+  again.OnDown();
+  host.answer_modal([](const ManModalRequest&) { return kManAnswerCancel; });
+  again.OnExport();
+  EXPECT_FALSE(again.entries[1 - static_cast<size_t>(again.shown)].changed);
 }
 
 TEST(LinkOrder, OneEntryDisablesTheComboAndExport) {

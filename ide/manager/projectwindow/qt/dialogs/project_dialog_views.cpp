@@ -1,5 +1,6 @@
-// The MCU change and dependencies dialogs on the desktop: template forms
-// over their models, registered with the runner by their class names.
+// The MCU change, dependencies, new-folder, item-choice and link-order
+// dialogs on the desktop: template forms over their models, registered
+// with the runner by their class names.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -68,7 +69,162 @@ inline constexpr ControlSpec kDirControls[] = {
 inline constexpr ui::DialogSpec kDirTemplate{dir_ids::kDialog, 0, "Add members - directory", "MS Shell Dlg", 9, 269,
                                              122, kDirControls};
 
+inline constexpr ControlSpec kNewFolderControls[] = {
+    {ControlKind::kLabel, 6138, "&Name of the new folder:", 7, 7, 160, 9},
+    {ControlKind::kEdit, man_new_folder_ids::kName, nullptr, 7, 18, 160, 13},
+    {ControlKind::kDefaultButton, 1, "OK", 174, 7, 50, 14},
+    {ControlKind::kButton, 2, "Cancel", 174, 25, 50, 14},
+};
+inline constexpr ui::DialogSpec kNewFolderTemplate{man_new_folder_ids::kDialog, 0, "New folder", "MS Shell Dlg", 9,
+                                                   231, 46, kNewFolderControls};
+
+namespace sel_ids = man_select_ids;
+inline constexpr ControlSpec kSelectControls[] = {
+    {ControlKind::kLabel, sel_ids::kTargets, "&Targets:", 7, 7, 100, 9},
+    {ControlKind::kLabel, sel_ids::kConfigurations, "&Project configurations:", 7, 7, 100, 9},
+    {ControlKind::kCustom, sel_ids::kList, nullptr, 7, 18, 150, 90},
+    {ControlKind::kDefaultButton, 1, "OK", 164, 7, 60, 14},
+    {ControlKind::kButton, 2, "Cancel", 164, 25, 60, 14},
+    {ControlKind::kButton, sel_ids::kSelectAll, "&Select all", 164, 94, 60, 14},
+};
+inline constexpr ui::DialogSpec kSelectTemplate{sel_ids::kDialog, 0, "Export", "MS Shell Dlg", 9, 231, 115,
+                                                kSelectControls};
+
+namespace order_ids = man_link_order_ids;
+inline constexpr ControlSpec kLinkOrderControls[] = {
+    {ControlKind::kLabel, 6140, "&Settings for:", 7, 7, 100, 9},
+    {ControlKind::kCombo, order_ids::kCombo, nullptr, 7, 18, 180, 80},
+    {ControlKind::kLabel, 5925, "&Link order:", 7, 36, 100, 9},
+    {ControlKind::kCustom, order_ids::kList, nullptr, 7, 47, 180, 110},
+    {ControlKind::kButton, order_ids::kUp, "&Up", 194, 47, 50, 14},
+    {ControlKind::kButton, order_ids::kDown, "Do&wn", 194, 65, 50, 14},
+    {ControlKind::kButton, order_ids::kExport, "&Export...", 194, 143, 50, 14},
+    {ControlKind::kDefaultButton, 1, "OK", 194, 7, 50, 14},
+    {ControlKind::kButton, 2, "Cancel", 194, 25, 50, 14},
+};
+inline constexpr ui::DialogSpec kLinkOrderTemplate{order_ids::kDialog, 0, "Link order", "MS Shell Dlg", 9, 251, 164,
+                                                   kLinkOrderControls};
+
 void show_combo(QComboBox* w, const ManListState& s);
+
+class NewFolderView : public ui::qt::Dialog {
+ public:
+  NewFolderView(CManGuiNewFolder& model, QWidget* parent) : ui::qt::Dialog(kNewFolderTemplate, parent), m_(model) {
+    auto* name = get<QLineEdit>(man_new_folder_ids::kName);
+    name->setText(ui::qt::text(m_.name));
+    m_.OnNameChanged(m_.name);
+    control(1)->setEnabled(m_.ok_enabled);
+    connect(name, &QLineEdit::textChanged, this, [this](const QString& t) {
+      m_.OnNameChanged(ui::qt::to_bytes(t));
+      control(1)->setEnabled(m_.ok_enabled);
+    });
+  }
+
+ protected:
+  ui::Exchange exchange_ok() override {
+    if (m_.OnOK()) return std::nullopt;
+    return ui::ExchangeRefusal{{}, man_new_folder_ids::kName};
+  }
+
+ private:
+  CManGuiNewFolder& m_;
+};
+
+class SelectItemsView : public ui::qt::Dialog {
+ public:
+  SelectItemsView(CManGuiSelectItems& model, QWidget* parent) : ui::qt::Dialog(kSelectTemplate, parent), m_(model) {
+    list_ = new QListWidget(this);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    place(sel_ids::kList, list_);
+    const bool captioned = !m_.caption.empty();
+    control(sel_ids::kTargets)->setVisible(!captioned);
+    control(sel_ids::kConfigurations)->setVisible(captioned);
+    if (captioned) setWindowTitle(ui::qt::text(m_.caption));
+    for (size_t i = 0; i < m_.names.size(); ++i) {
+      auto* item = new QListWidgetItem(ui::qt::text(m_.names[i]), list_);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(i < m_.checks.size() && m_.checks[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    control(1)->setEnabled(m_.ok_enabled);
+    connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+      m_.OnCheck(list_->row(item), item->checkState() == Qt::Checked);
+      control(1)->setEnabled(m_.ok_enabled);
+    });
+  }
+
+ protected:
+  bool press_other(int id) override {
+    if (id != sel_ids::kSelectAll) return false;
+    m_.OnSelectAll();
+    list_->selectAll();
+    return false;
+  }
+  ui::Exchange exchange_ok() override {
+    m_.OnOK();
+    return std::nullopt;
+  }
+
+ private:
+  CManGuiSelectItems& m_;
+  QListWidget* list_;
+};
+
+class LinkOrderView : public ui::qt::Dialog {
+ public:
+  LinkOrderView(CManGuiLinkOrder& model, QWidget* parent) : ui::qt::Dialog(kLinkOrderTemplate, parent), m_(model) {
+    list_ = new QListWidget(this);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    place(order_ids::kList, list_);
+    connect(get<QComboBox>(order_ids::kCombo), &QComboBox::activated, this, [this](int i) {
+      m_.OnEntryChosen(i);
+      push();
+    });
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+      std::vector<int> rows;
+      for (int r = 0; r < list_->count(); ++r)
+        if (list_->item(r)->isSelected()) rows.push_back(r);
+      m_.OnSelection(rows);
+      buttons();
+    });
+    push();
+  }
+
+ protected:
+  bool press_other(int id) override {
+    if (id == order_ids::kUp) m_.OnUp();
+    else if (id == order_ids::kDown) m_.OnDown();
+    else if (id == order_ids::kExport) m_.OnExport();
+    else return false;
+    push();
+    return false;
+  }
+
+ private:
+  void push() {
+    auto* combo = get<QComboBox>(order_ids::kCombo);
+    {
+      const QSignalBlocker block(combo);
+      combo->clear();
+      for (const auto& e : m_.entries) combo->addItem(ui::qt::text(e.text));
+      combo->setCurrentIndex(m_.entries.empty() ? -1 : m_.shown);
+    }
+    const QSignalBlocker block(list_);
+    list_->clear();
+    if (!m_.entries.empty())
+      for (const std::string& r : m_.rows()) list_->addItem(ui::qt::text(r));
+    for (int r : m_.selection)
+      if (QListWidgetItem* item = list_->item(r)) item->setSelected(true);
+    buttons();
+  }
+  void buttons() {
+    get<QComboBox>(order_ids::kCombo)->setEnabled(m_.combo_enabled);
+    control(order_ids::kExport)->setEnabled(m_.export_enabled);
+    control(order_ids::kUp)->setEnabled(m_.up_enabled);
+    control(order_ids::kDown)->setEnabled(m_.down_enabled);
+  }
+  CManGuiLinkOrder& m_;
+  QListWidget* list_;
+};
 
 class MemberDirView : public ui::qt::Dialog {
  public:
@@ -230,6 +386,27 @@ const bool kRegistered = [] {
                                                              if (!d) return static_cast<int>(ui::kCancel);
                                                              if (!on_desktop()) return host_answer(man_depend_ids::kDialog, d);
                                                              DependView view(*d, nullptr);
+                                                             return view.run();
+                                                           });
+  ui::register_dialog<CManGuiNewFolder, ManDialogRequest>("CManGuiNewFolder",
+                                                           [](CManGuiNewFolder* d, ManDialogRequest&) {
+                                                             if (!d) return static_cast<int>(ui::kCancel);
+                                                             if (!on_desktop()) return host_answer(man_new_folder_ids::kDialog, d);
+                                                             NewFolderView view(*d, nullptr);
+                                                             return view.run();
+                                                           });
+  ui::register_dialog<CManGuiSelectItems, ManDialogRequest>("CManGuiSelectItems",
+                                                             [](CManGuiSelectItems* d, ManDialogRequest&) {
+                                                               if (!d) return static_cast<int>(ui::kCancel);
+                                                               if (!on_desktop()) return host_answer(man_select_ids::kDialog, d);
+                                                               SelectItemsView view(*d, nullptr);
+                                                               return view.run();
+                                                             });
+  ui::register_dialog<CManGuiLinkOrder, ManDialogRequest>("CManGuiLinkOrder",
+                                                           [](CManGuiLinkOrder* d, ManDialogRequest&) {
+                                                             if (!d) return static_cast<int>(ui::kCancel);
+                                                             if (!on_desktop()) return host_answer(man_link_order_ids::kDialog, d);
+                                                             LinkOrderView view(*d, nullptr);
                                                              return view.run();
                                                            });
   return true;

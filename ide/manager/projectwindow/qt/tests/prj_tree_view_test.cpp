@@ -3,7 +3,11 @@
 // between folders, and files dropped as a uri list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -11,6 +15,7 @@
 
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/projectwindow/qt/prj_tree_view.h"
 
 namespace {
@@ -130,6 +135,44 @@ TEST_F(PrjTreeViewTest, AUriListDropAddsMembers) {
   ASSERT_NE(m1, nullptr);
   EXPECT_NE(ManFindProjectMember(alpha, two, 0), nullptr);
   EXPECT_EQ(page.Tree().GetParentItem(item(m1->GetTreeItem())), item(g->GetTreeItem()));
+}
+
+TEST_F(PrjTreeViewTest, ASourcesMenuNamesItsListFilesInASubMenu) {
+  QStringList names;
+  view->show_menu = [&](QMenu& menu, const QPoint&) {
+    for (QAction* act : menu.actions())
+      if (QMenu* sub = act->menu(); sub != nullptr && sub->actions().size() == 3)
+        for (QAction* file : sub->actions()) names << file->text() + (file->isEnabled() ? "+" : "-");
+  };
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, center(a));
+  ASSERT_EQ(commands.ListFiles().size(), 3u);
+  EXPECT_EQ(names, (QStringList{"a.lst-", "a.stk-", "a.asm-"}));
+  // A listing that exists can be opened.
+  std::filesystem::create_directories(std::filesystem::path(commands.ListFiles()[0]).parent_path());
+  write(commands.ListFiles()[0].substr(dir.size()), "listing\n");
+  names.clear();
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, center(a));
+  EXPECT_EQ(names.value(0), QStringLiteral("a.lst+"));
+}
+
+TEST_F(PrjTreeViewTest, TheOpenedPageCarriesItsTabPicture) {
+  PrjOpenPage();
+  CPrjPage* open = PrjGetOpenPage();
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(open->widget, nullptr);
+  EXPECT_EQ(open->tab_image, &PrjTabPicture());
+  const QImage& picture = PrjTabPicture();
+  EXPECT_EQ(picture.size(), QSize(32, 15));
+  int drawn = 0, clear = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) (qAlpha(picture.pixel(x, y)) > 128 ? drawn : clear)++;
+  EXPECT_GT(drawn, 40);
+  EXPECT_GT(clear, 100);
+  const QString shots = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+  QDir().mkpath(shots);
+  picture.scaled(128, 60).save(shots + "/prj-tab-picture.png");
+  PrjClosePage();
+  EXPECT_EQ(PrjGetOpenPage(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The MCU change and dependencies dialogs offscreen, run through the
-// registry as the module runs them.
+// The MCU change, dependencies, new-folder, item-choice and link-order
+// dialogs offscreen, run through the registry as the module runs them.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,6 +9,10 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/fields.h"
+#include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/by_name.h"
+#include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
@@ -128,6 +132,87 @@ TEST_F(DialogViewTest, TheFolderPickerIsTheChooserInFolderMode) {
   ui::NoModel request;
   ASSERT_EQ(ui::show_dialog("ManBrowseForFolder", &chooser, request), std::optional<int>(ui::kOk));
   EXPECT_EQ(chooser.path, folder);
+}
+
+void save_screenshot(QWidget* w, const char* name) {
+  const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+  QDir().mkpath(dir);
+  w->grab().save(dir + "/" + name);
+}
+
+QStringList rows(QListWidget* list) {
+  QStringList out;
+  for (int r = 0; r < list->count(); ++r) out << list->item(r)->text();
+  return out;
+}
+
+TEST_F(DialogViewTest, ANewFolderNameIsCheckedBeforeTheFolderIsMade) {
+  std::vector<std::string> made;
+  CManGuiNewFolder d([&](const std::string& name) {
+    made.push_back(name);
+    return true;
+  });
+  answers.modal(man_new_folder_ids::kDialog, [](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    EXPECT_FALSE(ui::qt::find_control(w, ui::kOk)->isEnabled());
+    ui::qt::set_control_text(w, man_new_folder_ids::kName, "  ");
+    EXPECT_FALSE(ui::qt::find_control(w, ui::kOk)->isEnabled());
+    ui::qt::set_control_text(w, man_new_folder_ids::kName, "bad*name");
+    EXPECT_TRUE(ui::qt::find_control(w, ui::kOk)->isEnabled());
+    EXPECT_FALSE(u.press(ui::kOk));  // refused with E4213W, still open
+    ui::qt::set_control_text(w, man_new_folder_ids::kName, "src");
+    return ui::kOk;
+  });
+  ASSERT_EQ(ManRunDialog("CManGuiNewFolder", man_new_folder_ids::kDialog, d), ui::kOk);
+  EXPECT_EQ(made, std::vector<std::string>{"src"});
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4213W"});
+}
+
+TEST_F(DialogViewTest, LinkOrderMovesRowsAndExportsThroughTheItemChoice) {
+  ManCreateSettings();
+  ManInstallProjectFileReader();
+  ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
+  ASSERT_EQ(ManCreateNewProject(new_project("p"), 1), 1);
+  CManProject* p = ManFindProjectByName("p");
+  for (const char* f : {"a.c", "b.asm", "c.obj"})
+    ASSERT_NE(ManAddMember(*p, write(std::string("p/") + f), 0, nullptr), nullptr);
+  ASSERT_EQ(ManAddProjectConfig(p->GetName(), p->GetCurrentConfigName(), "Release"), 1);
+  CManGuiLinkOrder d(p);
+  answers.modal(man_link_order_ids::kDialog, [](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    auto* list = qobject_cast<QListWidget*>(ui::qt::find_control(w, man_link_order_ids::kList));
+    EXPECT_EQ(rows(list), (QStringList{"a.c", "b.asm", "c.obj"}));
+    EXPECT_FALSE(ui::qt::find_control(w, man_link_order_ids::kUp)->isEnabled());
+    list->item(2)->setSelected(true);
+    EXPECT_TRUE(ui::qt::find_control(w, man_link_order_ids::kUp)->isEnabled());
+    EXPECT_FALSE(ui::qt::find_control(w, man_link_order_ids::kDown)->isEnabled());
+    ui::qt::click_control(w, man_link_order_ids::kUp);
+    EXPECT_EQ(rows(list), (QStringList{"a.c", "c.obj", "b.asm"}));
+    EXPECT_TRUE(list->item(1)->isSelected());
+    ui::qt::click_control(w, man_link_order_ids::kExport);
+    save_screenshot(w, "link-order.png");
+    return ui::kOk;
+  });
+  answers.modal(man_select_ids::kDialog, [](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    auto* list = qobject_cast<QListWidget*>(ui::qt::find_control(w, man_select_ids::kList));
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(ui::qt::find_control(w, ui::kOk)->isEnabled());
+    ui::qt::click_control(w, man_select_ids::kSelectAll);
+    EXPECT_FALSE(ui::qt::find_control(w, ui::kOk)->isEnabled());  // selecting is not checking
+    list->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(ui::qt::find_control(w, ui::kOk)->isEnabled());
+    save_screenshot(w, "link-order-export.png");
+    return ui::kOk;
+  });
+  ASSERT_EQ(ManRunDialog("CManGuiLinkOrder", man_link_order_ids::kDialog, d), ui::kOk);
+  d.OnOK();
+  for (ManPos c = p->GetFirstConfigPos(); c != nullptr;) {
+    CManConfig* config = p->GetNextConfig(c);
+    std::vector<std::string> names;
+    for (ManPos m = config->GetFirstMemberPos(); m != nullptr;) names.push_back(config->GetNextMember(m)->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.c", "c.obj", "b.asm"})) << config->GetName(0);
+  }
 }
 
 }  // namespace
