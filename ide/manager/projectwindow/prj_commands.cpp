@@ -78,10 +78,13 @@ void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner) {
 }
 
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject) {
+  // A runner opens its own windows through the host, where a script or
+  // a test answers them by their ids; asking the host first would let an
+  // answer meant for that window close a window that never showed.
+  auto it = runners().find(class_name);
+  if (it != runners().end() && it->second) return it->second(subject);
   ManModalRequest request;
   request.template_id = template_id;
-  auto it = runners().find(class_name);
-  if (it != runners().end() && it->second) request.show = [&]() { return it->second(subject); };
   request.data = subject;
   return ManGetHost().modal(request);
 }

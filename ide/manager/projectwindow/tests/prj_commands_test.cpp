@@ -166,10 +166,18 @@ TEST_F(PrjCommandsTest, DialogsGoToTheirRunnerOrTheHost) {
     seen = subject;
     return kManAnswerOk;
   });
-  host.modal_answers.push_back([](const ManModalRequest& r) { return r.show ? r.show() : kManAnswerCancel; });
   EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
   EXPECT_EQ(seen, alpha);
+  // The runner's own windows are the host's to answer, not the command.
+  EXPECT_EQ(host.unanswered, 0);
   PrjSetDialogRunner("CManGuiNewFolder", nullptr);
+  int asked = 0;
+  host.modal_answers.push_back([&](const ManModalRequest& r) {
+    asked = r.template_id;
+    return kManAnswerCancel;
+  });
+  EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
+  EXPECT_EQ(asked, 5291);
 }
 
 }  // namespace
