@@ -8,6 +8,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
 
@@ -178,6 +179,27 @@ TEST_F(PrjCommandsTest, DialogsGoToTheirRunnerOrTheHost) {
   });
   EXPECT_EQ(commands.Run(kPrjCmdNewFolder), 1);
   EXPECT_EQ(asked, 5291);
+}
+
+// The view's calls from the window system's events come outside every
+// export: they run with the host the page was made by.
+TEST_F(PrjCommandsTest, TheViewCallsInWithTheHostThatMadeThePage) {
+  PrjInstallPage([](CPrjPage&) -> void* { return nullptr; }, nullptr);
+  PrjOpenPage();
+  ASSERT_NE(PrjGetOpenPage(), nullptr);
+  {
+    RecordingHost outside;
+    ASSERT_EQ(&ManGetHost(), &outside);
+    {
+      PrjViewScope scope;
+      EXPECT_EQ(&ManGetHost(), &host);
+    }
+    EXPECT_EQ(&ManGetHost(), &outside);
+  }
+  PrjClosePage();
+  PrjSetPageMaker(nullptr);
+  PrjViewScope none;
+  EXPECT_EQ(&ManGetHost(), &host);
 }
 
 }  // namespace
