@@ -296,7 +296,7 @@ void PrjTreeView::popup_for_selection(const QPoint& pos) {
   QMenu* menu = build_menu(first);
   if (menu == nullptr) return;
   show_menu(*menu, viewport()->mapToGlobal(pos));
-  // A shown menu goes once it closes, after the action it ran.
+  // A shown menu goes once it closes; the action it ran comes after.
   if (menu->isVisible())
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
   else

@@ -122,15 +122,20 @@ TEST_F(PrjMoveTest, AFolderOntoAnExistingPathMergesOrIsRefusedByAFixedOne) {
   CManPrjMember* old_file = add(alpha, "x.c", item(inner));
   CManPrjMember* f = folder(alpha, "f");  // the same path, without case
   CManPrjMember* c = add(alpha, "a.c", item(f));
-  CManPrjMember* empty = folder(alpha, "E", item(f));
+  folder(alpha, "E", item(f));
   folder(alpha, "E", item(inner));
   (void)old_file;
   t.MoveItem(item(g), item(f));
   EXPECT_EQ(t.GetParentItem(item(c)), item(inner));
   EXPECT_EQ(child(item(alpha), "f"), nullptr);
   // The empty folder joined the one of its new path: no model item stays
-  // behind without a tree item.
-  EXPECT_EQ(empty->GetTreeItem() == nullptr ? 0 : 1, 0);
+  // behind without a tree item (the merged one is gone from the model).
+  for (ManPos p = alpha->GetFirstMemberOfKind(kManKindFolder); p != nullptr;) {
+    CManPrjMember* m = alpha->GetNextMemberOfKind(p, kManKindFolder);
+    if (m != nullptr) {
+      EXPECT_NE(m->GetTreeItem(), nullptr) << m->GetName();
+    }
+  }
   int folders_named_e = 0;
   for (MstItem n = t.GetChildItem(item(inner)); n != nullptr; n = t.GetNextSiblingItem(n))
     folders_named_e += n->text == "E";

@@ -326,6 +326,7 @@ TEST_F(PrjTreeTest, ADamagedProjectFileOpensWithItsMessageAndOnlyWhatWasRead) {
   // Cut after the line of the second member: the third is not there.
   const size_t cut = whole.find('\n', whole.find("second.c"));
   ASSERT_NE(cut, std::string::npos);
+  static constexpr char kGarbage[] = "\x01\xff[[[\n=\n\0\0[MEMBER]\nF0=99999999\n", kTail[] = "\xfe\xfe\n[\n";
   struct Case {
     const char* label;
     std::string bytes;
@@ -334,8 +335,8 @@ TEST_F(PrjTreeTest, ADamagedProjectFileOpensWithItsMessageAndOnlyWhatWasRead) {
   } const cases[] = {
       {"cut inside the member list", whole.substr(0, cut + 1), true, {"first.c", "second.c"}},
       {"cut inside its first line", whole.substr(0, 5), true, {}},
-      {"garbage", std::string("\x01\xff[[[\n=\n\0\0[MEMBER]\nF0=99999999\n", 40), true, {}},
-      {"garbage after the members", whole + std::string("\xfe\xfe\n[\n", 7), false,
+      {"garbage", std::string(kGarbage, sizeof kGarbage - 1), true, {}},
+      {"garbage after the members", whole + std::string(kTail, sizeof kTail - 1), false,
        {"first.c", "second.c", "third.asm"}},
   };
   for (const Case& c : cases) {
