@@ -24,7 +24,8 @@
 //                       windows (a find or search dialog); every press is made
 //   command ID          a command by its id, routed as a menu's
 //   key KEYS            a key sequence ("Right", "Ctrl+End") sent to the focused
-//                       window (accelerators of menus are run with command)
+//                       window, or to the pop-up menu open over it
+//                       (accelerators of menus are run with command)
 //   type TEXT           the text (UTF-8, the rest of the line) committed to the
 //                       focused window as an input method commits what was typed
 //   drag X Y DX DY      a left-button drag from the main window's point X,Y

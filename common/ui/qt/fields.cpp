@@ -40,6 +40,13 @@ bool set_control_text(QWidget* dialog, int id, const QString& text) {
   if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->isEditable()) edit = combo->lineEdit();
   if (edit != nullptr) {
     if (edit->isReadOnly()) return false;
+    // The focus as a person's click gives it, in a window the server had
+    // not made active (no window manager): a field that sees no focus is
+    // rewritten by its dialog under the text (a file list's selection).
+    if (!edit->window()->isActiveWindow()) {
+      edit->window()->activateWindow();
+      settle(50);
+    }
     edit->setFocus();
     // As typed: the edit's own signals of a person's input follow.
     edit->selectAll();

@@ -288,17 +288,23 @@ void ScriptRunner::step() {
         break;
       case K::kKey: {
         const QKeySequence seq = QKeySequence::fromString(QString::fromLatin1(s.text->c_str()));
-        QWidget* target = QApplication::focusWidget();
+        // An open pop-up menu takes the keys, as it grabs the keyboard
+        // from the window under it.
+        QWidget* target = QApplication::activePopupWidget();
+        if (target == nullptr) target = QApplication::focusWidget();
         // A window the server has not activated (no window manager) still
         // knows which of its widgets has the keys.
         if (target == nullptr && main_ != nullptr) target = main_->focusWidget();
         if (target == nullptr) target = main_;
-        for (int i = 0; i < seq.count() && target != nullptr; ++i) {
+        // A key may take its window away (Return in a menu that then goes).
+        const QPointer<QWidget> alive(target);
+        for (int i = 0; i < seq.count() && alive; ++i) {
           const QKeyCombination k = seq[i];
           QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers());
-          QApplication::sendEvent(target, &press);
+          QApplication::sendEvent(alive, &press);
+          if (!alive) break;
           QKeyEvent release(QEvent::KeyRelease, k.key(), k.keyboardModifiers());
-          QApplication::sendEvent(target, &release);
+          QApplication::sendEvent(alive, &release);
         }
         break;
       }

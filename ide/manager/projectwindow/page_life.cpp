@@ -19,6 +19,7 @@ constexpr uint32_t kPrjTabMask = 0x00ff00;
 struct OpenPage {
   CPrjPage page;
   PrjCommands commands{page.Tree()};
+  ManHost* host = nullptr;  // the one that made the page
 };
 std::unique_ptr<OpenPage> open_page;
 PrjPageUnmaker page_unmaker = nullptr;
@@ -38,6 +39,7 @@ void PrjOpenPage() {
   if (maker == nullptr) return;
   PrjClosePage();
   open_page = std::make_unique<OpenPage>();
+  open_page->host = &ManGetHost();
   CPrjPage& page = open_page->page;
   page.Create(ManGetWorkspace());
   page.on_properties = [] { PrjGetOpenCommands()->Run(kPrjCmdProperties); };
@@ -73,6 +75,16 @@ void PrjClosePage() {
     if (page_unmaker != nullptr) page_unmaker(widget);
   }
   open_page.reset();
+}
+
+PrjViewScope::PrjViewScope() {
+  if (!open_page || open_page->host == nullptr) return;
+  previous_ = ManSetHost(open_page->host);
+  installed_ = true;
+}
+
+PrjViewScope::~PrjViewScope() {
+  if (installed_) ManSetHost(previous_);
 }
 
 int PrjPageIsFocus() {

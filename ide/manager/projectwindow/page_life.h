@@ -8,6 +8,7 @@
 
 class CPrjPage;
 class PrjCommands;
+class ManHost;
 
 CPrjPage* PrjGetOpenPage();
 PrjCommands* PrjGetOpenCommands();
@@ -21,6 +22,22 @@ void PrjInstallPage(PrjPageMaker maker, PrjPageUnmaker unmaker);
 // No page without a view to show it.
 void PrjOpenPage();
 void PrjClosePage();
+
+// The page's view calls into the manager from the window system's events,
+// outside every export: for that time the host the page was made by
+// stands installed, as an export installs the module's, so its questions
+// and the build's lines reach the IDE's windows and not a console.
+class PrjViewScope {
+ public:
+  PrjViewScope();
+  ~PrjViewScope();
+  PrjViewScope(const PrjViewScope&) = delete;
+  PrjViewScope& operator=(const PrjViewScope&) = delete;
+
+ private:
+  ManHost* previous_ = nullptr;
+  bool installed_ = false;
+};
 
 int PrjPageIsFocus();
 // Mode 1 writes the tree to the output window. Always 0.

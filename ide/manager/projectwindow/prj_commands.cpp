@@ -95,9 +95,9 @@ void PrjSetDialogRunner(const std::string& class_name, PrjDialogRunner runner) {
 }
 
 int PrjRunDialog(const std::string& class_name, int template_id, CManItem* subject) {
-  // A runner shows its dialog through the runner or the host itself; a
-  // second modal around it would take the answer a script or test gives
-  // the dialog.
+  // A runner opens its own windows through the host, where a script or
+  // a test answers them by their ids; asking the host first would let an
+  // answer meant for that window close a window that never showed.
   auto it = runners().find(class_name);
   if (it != runners().end() && it->second) return it->second(subject);
   ManModalRequest request;

@@ -60,15 +60,31 @@ std::string full_folder(const std::string& text, const std::string& base) {
   return full;
 }
 
-// 8041 for a path that cannot be a folder; a missing one made level by
-// level (its own message when that fails). True when it exists at the end.
+// Whether files may be made in folder: it, or the nearest level of it
+// that exists, must let this user write there.
+bool folder_writable(std::string folder) {
+  while (!folder.empty()) {
+    ManRemoveTrailingBackslash(folder);
+    if (::access(folder.c_str(), F_OK) == 0) return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    const size_t slash = folder.rfind('/');
+    if (slash == std::string::npos) return true;
+    folder.resize(slash == 0 ? 1 : slash);
+    if (folder == "/") return ::access("/", W_OK | X_OK) == 0;
+  }
+  return true;
+}
+
+// 8041 for a path that cannot be a folder, or one where nothing can be
+// written (a read-only folder, or a missing one below it, would fail only
+// after the sheet had closed); a missing one made level by level (its own
+// message when that fails). True when it exists at the end.
 bool ensure_folder(const std::string& folder) {
   const int state = ManCheckDirectoryPath(folder);
-  if (state == 1) return true;
-  if (state < 0 || folder.size() >= PATH_MAX) {
+  if (state < 0 || folder.size() >= PATH_MAX || !folder_writable(folder)) {
     ManMessageBox(kManMsgBadFolderPath, {}, "\n" + folder);
     return false;
   }
+  if (state == 1) return true;
   return ManCreateDirectoryPath(folder) == 1;
 }
 

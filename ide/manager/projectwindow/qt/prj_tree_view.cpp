@@ -110,7 +110,9 @@ PrjTreeView::PrjTreeView(CPrjPage& page, PrjCommands& commands, QWidget* parent)
   setExpandsOnDoubleClick(false);
   setContextMenuPolicy(Qt::DefaultContextMenu);
   setMouseTracking(false);
-  show_menu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+  // Not exec(): the menu's own loop would hold the caller (a key handler,
+  // a script step) until it closes.
+  show_menu = [](QMenu& menu, const QPoint& at) { menu.popup(at); };
   page_.Tree().on_changed = [this] {
     if (!syncing_) sync();
   };
@@ -155,6 +157,7 @@ MstItem PrjTreeView::hit(const QPoint& pos, bool* on_button) const {
 }
 
 void PrjTreeView::mousePressEvent(QMouseEvent* event) {
+  PrjViewScope scope;
   setFocus(Qt::MouseFocusReason);
   bool on_button = false;
   MstItem item = hit(event->position().toPoint(), &on_button);
@@ -175,6 +178,7 @@ void PrjTreeView::mousePressEvent(QMouseEvent* event) {
 }
 
 void PrjTreeView::mouseMoveEvent(QMouseEvent* event) {
+  PrjViewScope scope;
   const QPoint pos = event->position().toPoint();
   int cursor = page_.Tree().OnDragMove(hit(pos), pos.x(), pos.y(), (event->buttons() & Qt::LeftButton) != 0);
   viewport()->setCursor(drag_cursor(cursor));
@@ -182,6 +186,7 @@ void PrjTreeView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PrjTreeView::mouseReleaseEvent(QMouseEvent* event) {
+  PrjViewScope scope;
   CPrjPageTreeCtrl& t = page_.Tree();
   if (event->button() == Qt::LeftButton) {
     t.OnDragRelease();
@@ -194,6 +199,7 @@ void PrjTreeView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PrjTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  PrjViewScope scope;
   MstItem item = hit(event->position().toPoint());
   if (item != nullptr && item == page_.Tree().GetCaret() && event->button() == Qt::LeftButton) {
     CPrjPageTreeCtrl& t = page_.Tree();
@@ -209,6 +215,7 @@ void PrjTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void PrjTreeView::keyPressEvent(QKeyEvent* event) {
+  PrjViewScope scope;
   CPrjPageTreeCtrl& t = page_.Tree();
   const int mods = modifiers_of(event->modifiers());
   switch (event->key()) {
@@ -246,6 +253,7 @@ void PrjTreeView::focusOutEvent(QFocusEvent* event) {
 }
 
 void PrjTreeView::contextMenuEvent(QContextMenuEvent* event) {
+  PrjViewScope scope;
   // The keyboard's menu key; the mouse's menu comes with its release.
   if (event->reason() == QContextMenuEvent::Keyboard) popup_for_selection(QPoint(0, 0));
 }
@@ -266,10 +274,16 @@ QMenu* PrjTreeView::build_menu(MstItem item) {
         a->setEnabled(i.enabled);
         a->setData(static_cast<uint>(i.command));
         const uint32_t id = i.command;
-        connect(a, &QAction::triggered, this, [this, id] {
-          commands_.Run(id);
-          sync();
-        });
+        // Queued: a command's dialog runs a loop of its own, in which the
+        // closed menu is deleted while it still handles the key or click.
+        connect(
+            a, &QAction::triggered, this,
+            [this, id] {
+              PrjViewScope scope;
+              commands_.Run(id);
+              sync();
+            },
+            Qt::QueuedConnection);
       }
     }
   };
@@ -283,7 +297,11 @@ void PrjTreeView::popup_for_selection(const QPoint& pos) {
   QMenu* menu = build_menu(first);
   if (menu == nullptr) return;
   show_menu(*menu, viewport()->mapToGlobal(pos));
-  menu->deleteLater();
+  // A shown menu goes once it closes; the action it ran comes after.
+  if (menu->isVisible())
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+  else
+    menu->deleteLater();
 }
 
 void PrjTreeView::dragEnterEvent(QDragEnterEvent* event) {
@@ -302,6 +320,7 @@ void PrjTreeView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void PrjTreeView::dropEvent(QDropEvent* event) {
+  PrjViewScope scope;
   std::vector<std::string> paths;
   for (const QUrl& url : event->mimeData()->urls())
     if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());

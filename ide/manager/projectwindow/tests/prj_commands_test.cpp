@@ -14,6 +14,7 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/projectwindow/page_life.h"
 #include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/projectwindow/prj_page.h"
 
@@ -319,6 +320,27 @@ TEST_F(PrjCommandsTest, ABrowsedSetupIsCopiedInUnderAFreeNameAndNeverOverAFile) 
   EXPECT_EQ(PrjAddBrowsedSetup(*alpha, inside), 0);
   EXPECT_EQ(PrjAddBrowsedSetup(*alpha, dir + "none.sup"), 0);
   EXPECT_EQ(host.box_codes().back(), "E4138W");
+}
+
+// The view's calls from the window system's events come outside every
+// export: they run with the host the page was made by.
+TEST_F(PrjCommandsTest, TheViewCallsInWithTheHostThatMadeThePage) {
+  PrjInstallPage([](CPrjPage&) -> void* { return nullptr; }, nullptr);
+  PrjOpenPage();
+  ASSERT_NE(PrjGetOpenPage(), nullptr);
+  {
+    RecordingHost outside;
+    ASSERT_EQ(&ManGetHost(), &outside);
+    {
+      PrjViewScope scope;
+      EXPECT_EQ(&ManGetHost(), &host);
+    }
+    EXPECT_EQ(&ManGetHost(), &outside);
+  }
+  PrjClosePage();
+  PrjSetPageMaker(nullptr);
+  PrjViewScope none;
+  EXPECT_EQ(&ManGetHost(), &host);
 }
 
 }  // namespace

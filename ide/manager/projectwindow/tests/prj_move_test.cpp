@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
@@ -197,6 +198,15 @@ TEST_F(PrjMoveTest, DroppedFilesAndFoldersBecomeMembers) {
   ASSERT_NE(sub, nullptr);
   EXPECT_NE(child(sub, "deep.asm"), nullptr);
   EXPECT_EQ(child(sub, "loop"), nullptr);
+  // The way back up walked nothing twice: each file is one item.
+  std::map<std::string, int> seen;
+  for (MstItem i = t.GetRootItem(); i != nullptr; i = t.GetNextVisibleItem(i)) {
+    t.Expand(i, kMstExpand);
+    ++seen[i->text];
+  }
+  EXPECT_EQ(seen["top.c"], 1);
+  EXPECT_EQ(seen["deep.asm"], 1);
+  EXPECT_EQ(seen["tree"], 1);
   if (::geteuid() != 0) {  // root reads every folder
     EXPECT_EQ(child(item(f), "locked"), nullptr);
   }

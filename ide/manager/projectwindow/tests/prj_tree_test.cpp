@@ -7,9 +7,11 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/prj_page.h"
 #include "ide/manager/setup/series_tables.h"
+#include "ide/manager/store/project_file.h"
 
 namespace {
 
@@ -328,6 +330,58 @@ TEST_F(PrjTreeTest, DumpShowsExpandedLevelsAndMarks) {
   EXPECT_EQ(lines[1], "   -" + item(alpha)->text);
   EXPECT_EQ(lines[2], "     @Source Files");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "     ( C ) a.c"), lines.end());
+}
+
+// A project file cut short or holding garbage, read back into the page:
+// the model's message, an item only for what was read whole, and the file
+// as it was until the user changes something.
+TEST_F(PrjTreeTest, ADamagedProjectFileOpensWithItsMessageAndOnlyWhatWasRead) {
+  ManInstallProjectFileReader();
+  for (const char* n : {"first.c", "second.c", "third.asm"}) add(alpha, n);
+  ASSERT_EQ(ManSaveProjectFile(alpha, alpha->GetFullPath(), 2), 1);
+  ASSERT_EQ(ManSaveProjectFile(beta, beta->GetFullPath(), 2), 1);
+  const std::string wsp = dir + "work.wsp", prj = alpha->GetFullPath();
+  ASSERT_EQ(w->WriteFile(wsp), 1);
+  const std::string whole = read(prj);
+  // Cut after the line of the second member: the third is not there.
+  const size_t cut = whole.find('\n', whole.find("second.c"));
+  ASSERT_NE(cut, std::string::npos);
+  static constexpr char kGarbage[] = "\x01\xff[[[\n=\n\0\0[MEMBER]\nF0=99999999\n", kTail[] = "\xfe\xfe\n[\n";
+  struct Case {
+    const char* label;
+    std::string bytes;
+    bool message;
+    Names members;
+  } const cases[] = {
+      {"cut inside the member list", whole.substr(0, cut + 1), true, {"first.c", "second.c"}},
+      {"cut inside its first line", whole.substr(0, 5), true, {}},
+      {"garbage", std::string(kGarbage, sizeof kGarbage - 1), true, {}},
+      {"garbage after the members", whole + std::string(kTail, sizeof kTail - 1), false,
+       {"first.c", "second.c", "third.asm"}},
+  };
+  for (const Case& c : cases) {
+    ManAdoptWorkspace(nullptr);
+    page.Create(nullptr);
+    host.clear();
+    write("alpha/alpha.prj", c.bytes);
+    const auto before = std::filesystem::last_write_time(prj);
+    ManOpenWorkspace(wsp);
+    CPrjPageTreeCtrl& t = page.Tree();
+    Names members;
+    for (MstItem i = page.Root(); i != nullptr; i = t.GetNextVisibleItem(i)) {
+      t.Expand(i, kMstExpand);
+      if ((t.GetItemClass(i) & (kPrjClassC | kPrjClassAsm)) != 0) members.push_back(i->text);
+    }
+    EXPECT_EQ(members, c.members) << c.label;
+    const std::vector<std::string> codes = host.box_codes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "E4200W"), c.message ? 1 : 0) << c.label;
+    EXPECT_EQ(read(prj), c.bytes) << c.label;
+    EXPECT_EQ(std::filesystem::last_write_time(prj), before) << c.label;
+    if (CManWorkspace* open = ManGetWorkspace()) open->SetSaveDecision(kManSaveNo);
+    ManCloseWorkspace();
+    EXPECT_EQ(read(prj), c.bytes) << c.label;
+  }
+  ManSetProjectFileReader(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/project/workspace_life.h"
@@ -286,6 +288,35 @@ TEST_F(NewSheetTest, AFolderThatCannotBeMadeKeepsTheSheetOpen) {
   EXPECT_EQ(p.TakeFocus(), ids::kDirectory);
   EXPECT_EQ(host.boxes.size(), 1u);
   EXPECT_TRUE(p.result_directory.empty());
+}
+
+TEST_F(NewSheetTest, AReadOnlyFolderGetsTheBadFolderMessageAndTheSheetStays) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
+  const std::string ro = mkdir("ro");
+  struct Case {
+    const char* label;
+    std::string directory;
+  } const cases[] = {
+      {"the folder itself", ro},
+      {"two missing levels below it", ro + "/x/y"},
+  };
+  fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+  for (const Case& c : cases) {
+    CManGuiWspNewSheet s(services);
+    s.AddPages(3);
+    ASSERT_TRUE(s.Open());
+    CManGuiPrjNew& p = s.project_page;
+    type_name(p, "a");
+    p.directory = c.directory;
+    host.clear();
+    EXPECT_EQ(s.PressOk(), ui::PropertySheet::Result::kStay) << c.label;
+    EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4122W"}) << c.label;
+    EXPECT_EQ(p.TakeFocus(), ids::kDirectory) << c.label;
+    EXPECT_TRUE(s.is_open()) << c.label;
+    EXPECT_TRUE(p.result_directory.empty()) << c.label;
+  }
+  fs::permissions(ro, fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists(ro + "/x")) << "nothing made below a folder no one may write";
 }
 
 TEST_F(NewSheetTest, AnotherCallInterfaceInTheWorkspaceAsksFirst) {

@@ -175,4 +175,26 @@ TEST_F(PrjTreeViewTest, TheOpenedPageCarriesItsTabPicture) {
   EXPECT_EQ(PrjGetOpenPage(), nullptr);
 }
 
+// A menu's command runs once the menu has gone: its dialog's loop would
+// otherwise delete the menu while the menu still handles the key or click.
+TEST_F(PrjTreeViewTest, AMenusCommandRunsAfterTheMenuHasGone) {
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, center(g));
+  QMenu* menu = view->build_menu(page.Tree().GetCaret());
+  ASSERT_NE(menu, nullptr);
+  QAction* new_folder = nullptr;
+  for (QAction* act : menu->actions())
+    if (act->data().toUInt() == kPrjCmdNewFolder) new_folder = act;
+  ASSERT_NE(new_folder, nullptr);
+  int asked = 0;
+  host.modal_answers.push_back([&](const ManModalRequest& r) {
+    asked = r.template_id;
+    return kManAnswerCancel;
+  });
+  new_folder->trigger();
+  EXPECT_EQ(asked, 0);
+  delete menu;
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 5291);
+}
+
 }  // namespace
