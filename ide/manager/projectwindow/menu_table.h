@@ -160,3 +160,50 @@ constexpr bool popups_in_order() {
   return last == kPrjMenuPopupCount - 1;
 }
 static_assert(popups_in_order());
+
+// The English texts of the rows, found by their Japanese text: the menu
+// resource is written once, in Japanese, and an English IDE shows these.
+struct PrjMenuEnglish {
+  const char* japanese;
+  const char* english;
+};
+
+inline constexpr PrjMenuEnglish kPrjMenuEnglish[] = {
+    {"ﾌﾟﾛﾊﾟﾃｨ...", "Properties..."},
+    {"削除", "Delete"},
+    {"ﾒｲｸ", "Make"},
+    {"ﾋﾞﾙﾄﾞ", "Build"},
+    {"（なし）", "(None)"},
+    {"開く", "Open"},
+    {"設定", "Settings"},
+    {"個別の設定...", "Own settings..."},
+    {"ﾌｫﾙﾀﾞの新規作成...", "New folder..."},
+    {"ﾌｧｲﾙ...", "Files..."},
+    {"ﾃﾞｨﾚｸﾄﾘ...", "Directory..."},
+    {"相違点の表示...", "Show differences..."},
+    {"最新ﾊﾞｰｼﾞｮﾝの取得...", "Get latest version..."},
+    {"履歴の表示...", "Show history..."},
+    {"共通設定に戻す", "Back to common settings"},
+    {"ﾘﾝｸ順の設定...", "Link order..."},
+    {"ﾘﾝｶ/ﾗｲﾌﾞﾗﾘｱﾝを起動", "Run linker/librarian"},
+    {"ﾒﾝﾊﾞをﾌﾟﾛｼﾞｪｸﾄヘ追加", "Add members to project"},
+    {"ﾒﾝﾊﾞをﾌｫﾙﾀﾞヘ追加", "Add members to folder"},
+    {"ﾌﾟﾛｼﾞｪｸﾄの追加", "Add project"},
+    {"ﾌﾟﾛｼﾞｪｸﾄの設定...", "Project settings..."},
+    {"ﾌﾟﾛｼﾞｪｸﾄの削除", "Remove project"},
+    {"ﾃﾞﾊﾞｯｸﾞの開始", "Start debugging"},
+    {"ﾁｪｯｸｲﾝ", "Check in"},
+    {"ﾁｪｯｸｱｳﾄ取り消し...", "Undo check out..."},
+    {"ﾁｪｯｸｱｳﾄ", "Check out"},
+    {"ｿｰｽ管理へ追加...", "Add to source control..."},
+    {"ｾｯﾄｱｯﾌﾟの追加", "Add set-up"},
+    {"ｻﾌﾞﾌﾟﾛｼﾞｪｸﾄの削除", "Remove sub-project"},
+    {"ｺﾝﾊﾟｲﾙ/ｱｾﾝﾌﾞﾙ", "Compile/Assemble"},
+    {"ｱｸﾃｨﾌﾞﾌﾟﾛｼﾞｪｸﾄに設定", "Set as active project"},
+    {"設定変更...", "Change set-up..."},
+    {"既存のﾌﾟﾛｼﾞｪｸﾄ...", "Existing project..."},
+    {"新規作成...", "New..."},
+    {"新規...", "New..."},
+    {"参照...", "Browse..."},
+    {"OPEN_ASM", "OPEN_ASM"},
+};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "ide/manager/build/engine.h"
@@ -77,11 +78,23 @@ int PrjPopupForItem(uint32_t item_class, const std::string& label) {
   }
 }
 
+namespace {
+
+const char* english_of(const char* japanese) {
+  for (const PrjMenuEnglish& e : kPrjMenuEnglish)
+    if (std::strcmp(e.japanese, japanese) == 0) return e.english;
+  return japanese;
+}
+
+}  // namespace
+
 std::vector<PrjMenuItem> PrjLoadPopup(int position) {
+  const bool japanese = (ManGetHost().language_id() & 0xffff) == kManLanguageJapanese;
   std::vector<PrjMenuItem> items;
   for (const PrjMenuRow& r : kPrjMenu) {
     if (r.popup != position) continue;
-    PrjMenuItem item{r.command, r.text != nullptr ? r.text : "", !r.grayed, {}};
+    const char* text = r.text == nullptr ? "" : japanese ? r.text : english_of(r.text);
+    PrjMenuItem item{r.command, text, !r.grayed, {}};
     if (r.level == 1 && !items.empty())
       items.back().items.push_back(item);
     else

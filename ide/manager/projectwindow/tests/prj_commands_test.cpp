@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -88,6 +89,14 @@ TEST_F(PrjCommandsTest, PopupsByClass) {
   for (const Case& c : cases) EXPECT_EQ(PrjPopupForItem(c.item_class, c.label), c.popup) << c.item_class;
   // Every pop-up the tree shows has something in it.
   for (int p = 0; p < kPrjMenuPopupCount; ++p) EXPECT_FALSE(PrjLoadPopup(p).empty()) << p;
+  // An English IDE (the host's default here) shows no Japanese item.
+  std::function<void(const std::vector<PrjMenuItem>&)> english = [&](const std::vector<PrjMenuItem>& items) {
+    for (const PrjMenuItem& i : items) {
+      for (unsigned char ch : i.text) EXPECT_LT(ch, 0x80) << i.command << " " << i.text;
+      english(i.items);
+    }
+  };
+  for (int p = 0; p < kPrjMenuPopupCount; ++p) english(PrjLoadPopup(p));
 }
 
 TEST_F(PrjCommandsTest, MenusWhileIdleBuildingAndDebugging) {
