@@ -4,7 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -337,23 +341,77 @@ bool RunBusTypeDialog(CSetupBusTypeDialog& d, QWidget* parent) {
   return true;
 }
 
+namespace {
+
+PageView* make_page(CWizSheet& wiz, int index, QWidget* holder) {
+  switch (index) {
+    case kDebTypPage: return new DebTypView(wiz.debtyp_, holder);
+    case kIceTypPage: return new IceTypView(wiz.ice_, holder);
+    case kPasswordPage: return new PasswordView(wiz.password_, holder);
+    case kMonLoadPage: return new MonLoadView(wiz.monload_, holder);
+    case kDevModePage: return new DevModeView(wiz.devmode_, holder);
+    case kClockPage: return new ClockView(wiz.clock_, holder);
+    case kSBatchPage: return new SBatchView(wiz.sbatch_, holder);
+    case kTargetPage: return new TargetView(wiz.target_, holder);
+    case kSessionPage: return new SessionView(wiz.session_, holder);
+    default: return nullptr;
+  }
+}
+
+// The wizard's picture in the left column of every page: a chip on its
+// board beside a probe's lead, drawn here at the column's own size so it
+// stays sharp at any scale.
+void show_picture(PageView& v) {
+  auto* label = v.get<QLabel>(kPictureId);
+  if (!label) return;
+  const QSize size = label->size().isValid() && !label->size().isEmpty() ? label->size() : QSize(120, 230);
+  const qreal ratio = label->devicePixelRatioF();
+  QPixmap pixmap(size * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r(0, 0, size.width(), size.height());
+  QLinearGradient sky(r.topLeft(), r.bottomLeft());
+  sky.setColorAt(0, QColor(28, 62, 120));
+  sky.setColorAt(1, QColor(70, 130, 190));
+  p.fillRect(r, sky);
+  const qreal w = r.width(), h = r.height();
+  // The board, the chip and its pins.
+  const QRectF board(w * 0.12, h * 0.50, w * 0.76, h * 0.34);
+  p.setPen(QPen(QColor(20, 70, 40), 1));
+  p.setBrush(QColor(40, 120, 70));
+  p.drawRoundedRect(board, 4, 4);
+  const QRectF chip(w * 0.30, h * 0.56, w * 0.40, h * 0.20);
+  p.setPen(QPen(QColor(200, 200, 200), 1.5));
+  for (int i = 0; i < 6; ++i) {
+    const qreal x = chip.left() + chip.width() * (i + 0.5) / 6;
+    p.drawLine(QPointF(x, chip.top() - 4), QPointF(x, chip.top()));
+    p.drawLine(QPointF(x, chip.bottom()), QPointF(x, chip.bottom() + 4));
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 30, 34));
+  p.drawRect(chip);
+  // The probe's lead coming down to the chip.
+  p.setPen(QPen(QColor(235, 190, 60), 3, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath lead(QPointF(w * 0.78, h * 0.08));
+  lead.cubicTo(QPointF(w * 0.20, h * 0.18), QPointF(w * 0.85, h * 0.38), QPointF(w * 0.50, chip.top() - 6));
+  p.drawPath(lead);
+  p.end();
+  label->setPixmap(pixmap);
+}
+
+}  // namespace
+
 std::unique_ptr<ui::qt::PropertySheetView> MakeSetupWizardView(CWizSheet& wiz, QWidget* parent) {
   RegisterWizardTexts();
   auto sheet = std::make_unique<ui::qt::PropertySheetView>(
       wiz,
       [&wiz](int index, QWidget* holder) -> PageView* {
-        switch (index) {
-          case kDebTypPage: return new DebTypView(wiz.debtyp_, holder);
-          case kIceTypPage: return new IceTypView(wiz.ice_, holder);
-          case kPasswordPage: return new PasswordView(wiz.password_, holder);
-          case kMonLoadPage: return new MonLoadView(wiz.monload_, holder);
-          case kDevModePage: return new DevModeView(wiz.devmode_, holder);
-          case kClockPage: return new ClockView(wiz.clock_, holder);
-          case kSBatchPage: return new SBatchView(wiz.sbatch_, holder);
-          case kTargetPage: return new TargetView(wiz.target_, holder);
-          case kSessionPage: return new SessionView(wiz.session_, holder);
-          default: return nullptr;
-        }
+        PageView* v = make_page(wiz, index, holder);
+        if (v == nullptr) v = new PageView(wiz.GetPage(index), holder);
+        show_picture(*v);
+        return v;
       },
       parent);
   QWidget* owner = sheet.get();

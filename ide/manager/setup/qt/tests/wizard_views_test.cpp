@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,6 +123,10 @@ TEST(WizardViews, TheDevicePageShowsTheFieldsOfTheDeviceChosen) {
   EXPECT_TRUE(next->isEnabled());
   view->show();
   view->grab().save(QStringLiteral(M513_SCREENSHOT_DIR "/setup-wizard-device.png"));
+  // The wizard's picture fills the page's left column.
+  auto* picture = qobject_cast<QLabel*>(control(v, kPictureId));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FALSE(picture->pixmap().isNull());
 
   emit device->activated(2);  // USB
   EXPECT_TRUE(hidden(kDetailsGroup));
