@@ -12,6 +12,7 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/number_text.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr uint32_t kMsgNotFoundRegister = 8106, kMsgTooMany = 8107, kStrAddMember = 8356;
+constexpr uint32_t kMsgNotFoundRegister = 8106, kMsgTooMany = 8107;
 constexpr size_t kMaxFiles = 1000;
 constexpr int kMembersFolderSlot = 5;
 
@@ -62,9 +63,7 @@ inline constexpr ui::ControlSpec kProjectExtraControls[] = {
 };
 inline constexpr ui::DialogSpec kProjectExtraTemplate{man_add_project_ids::kTemplate, 0, nullptr, "MS Shell Dlg", 9,
                                                       270, 20, kProjectExtraControls};
-constexpr uint32_t kStrAddProject = 8635;
 constexpr int kProjectFolderSlot = 11;
-constexpr char kProjectFilter[] = "Project files (*.prj)|*.prj|All (*.*)|*.*||";
 
 }  // namespace
 
@@ -129,7 +128,7 @@ bool ManFindInsertPlace(const std::string& place, CManProject*& project, ManTree
 CManGuiPrjMbr::CManGuiPrjMbr(ManTreeItem item) {
   mode = Mode::kOpenMany;
   extra = &kExtraTemplate;
-  title = ManLoadString(kStrAddMember);
+  title = ManDialogText(kManStrAddMember);
   filter = ManLoadString(kManStrSourceFileFilter);
   directory = ManGetManagerPath(kMembersFolderSlot);
   insert_place = ManGetDefaultInsertPlace(item);
@@ -220,9 +219,8 @@ int ManRunAddMemberDialog(ManTreeItem item) {
 CManGuiAddExistPrj::CManGuiAddExistPrj() {
   mode = Mode::kOpen;
   extra = &kProjectExtraTemplate;
-  title = ManLoadString(kStrAddProject);
-  if (title.empty()) title = "Add project";
-  filter = kProjectFilter;
+  title = ManDialogText(kManStrAddProject);
+  filter = ManDialogText(kManStrProjectFilter);
   directory = ManGetManagerPath(kProjectFolderSlot);
 }
 

@@ -15,7 +15,7 @@
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/options/number_text.h"
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
-#include "ide/manager/projectwindow/dialogs/new_sheet_texts.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/setup/cpu_info_access.h"
 #include "ide/manager/setup/cpu_series_info.h"
 #include "ide/manager/store/settings_io.h"
@@ -199,7 +199,7 @@ bool ManNewSheetServices::browse_folder(std::string& folder) { return ManBrowseF
 
 bool ManNewSheetServices::browse_target(const std::string& start, std::string& path) {
   ManFileDialogRequest request =
-      ManCustomFileDialog(true, "abs", {}, false, ManNewSheetText(kManStrTargetFilter));
+      ManCustomFileDialog(true, "abs", {}, false, ManDialogText(kManStrTargetFilter));
   request.request.initial = start;
   std::vector<std::string> paths;
   if (!ManGetHost().file_dialog(request, paths) || paths.empty() || paths.front().empty()) return false;
@@ -265,7 +265,7 @@ bool CManGuiPrjNew::OnInitDialog() {
   for (const TypeRow& t : kTypes) {
     if (mode == 1 && (t.code == kManNewTypeRelocatable || t.code == kManNewTypeLibrary)) continue;
     if (t.code == kManNewTypeVantos && !vantos) continue;
-    type_names.push_back(ManNewSheetText(t.text));
+    type_names.push_back(ManDialogText(t.text));
     type_extensions.push_back(t.extension);
     codes.push_back(t.code);
   }
@@ -346,7 +346,7 @@ void CManGuiPrjNew::OnTypeChanged(int index) {
   const std::string old_text = types.text();
   types.sel = index;
   if (mode != 2) {
-    if (types.text() == ManNewSheetText(kManStrTypeVantos)) {
+    if (types.text() == ManDialogText(kManStrTypeVantos)) {
       dependency_check.enabled = false;
       dependencies.enabled = false;
     } else if (add_checked && !dependencies.items.empty()) {
@@ -390,7 +390,7 @@ void CManGuiPrjNew::OnNewWorkspaceClicked() {
 void CManGuiPrjNew::OnAddToWorkspaceClicked() {
   add_checked = true;
   new_checked = false;
-  if (types.text() != ManNewSheetText(kManStrTypeVantos)) {
+  if (types.text() != ManDialogText(kManStrTypeVantos)) {
     if (!dependencies.items.empty()) dependency_check.enabled = true;
     if (dependency_checked) dependencies.enabled = true;
   }
@@ -471,7 +471,7 @@ bool CManGuiPrjNew::OnApply() {
                                  {kManStrTypeLibrary, kManNewTypeLibrary},
                                  {kManStrTypeVantos, kManNewTypeVantos}};
   for (const auto& c : kCodes)
-    if (type_text == ManNewSheetText(c.text)) project_type = c.code;
+    if (type_text == ManDialogText(c.text)) project_type = c.code;
   new_workspace = new_checked ? 1 : 0;
   dependency = dependency_checked && dependency_check.enabled ? 1 : 0;
   dependency_project = dependencies.text();
@@ -491,7 +491,7 @@ CManGuiWspNew::CManGuiWspNew(CManGuiWspNewSheet& sheet, ManNewSheetServices& ser
     : ui::PropertyPage(ManWorkspaceNewTemplate()), sheet_(sheet), services_(services) {}
 
 bool CManGuiWspNew::OnInitDialog() {
-  types.items = {ManNewSheetText(kManStrBlankWorkspace)};
+  types.items = {ManDialogText(kManStrBlankWorkspace)};
   types.sel = 0;
   directory = services_.manager_path(1);
   if (!preset_name.empty()) OnNameChanged(preset_name);
@@ -531,7 +531,9 @@ bool CManGuiWspNew::OnApply() {
 // ---- the sheet
 
 CManGuiWspNewSheet::CManGuiWspNewSheet(ManNewSheetServices& services)
-    : ui::PropertySheet(kManStrNewCaption, ManNewSheetText(kManStrNewCaption)),
+    // By its text: the UI layer's ids are the whole process's, and 8634 is
+    // the manager's own.
+    : ui::PropertySheet(0, ManDialogText(kManStrNewCaption)),
       workspace_page(*this, services),
       project_page(*this, services) {
   // OK and Cancel alone, where Apply and Help would stand.

@@ -13,7 +13,7 @@
 #include "ide/manager/model/project/workspace_life.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/projectwindow/dialogs/new_sheet_texts.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/store/project_file.h"
 
 namespace {
@@ -116,7 +116,7 @@ TEST_F(NewSheetTest, ATypeChangeSwapsOnlyAKnownExtension) {
   CManGuiPrjNew& p = open();
   ASSERT_EQ(p.types.items.size(), 3u);  // no OS type offered
   const int library = 2;
-  ASSERT_EQ(p.types.items[library], ManNewSheetText(kManStrTypeLibrary));
+  ASSERT_EQ(p.types.items[library], ManDialogText(kManStrTypeLibrary));
   p.target = "a.abs";
   p.OnTypeChanged(library);
   EXPECT_EQ(p.target, "a.lib");
@@ -149,9 +149,9 @@ TEST_F(NewSheetTest, TheTypeListOfEachModeAndTheStoredCodeSelected) {
     s.AddPages(1);
     ASSERT_TRUE(s.Open());
     std::vector<std::string> expected;
-    for (uint32_t id : c.texts) expected.push_back(ManNewSheetText(id));
+    for (uint32_t id : c.texts) expected.push_back(ManDialogText(id));
     EXPECT_EQ(s.project_page.types.items, expected) << c.mode;
-    EXPECT_EQ(s.project_page.types.text(), ManNewSheetText(c.vantos ? kManStrTypeVantos : kManStrTypeAbsolute));
+    EXPECT_EQ(s.project_page.types.text(), ManDialogText(c.vantos ? kManStrTypeVantos : kManStrTypeAbsolute));
   }
 }
 
@@ -356,7 +356,7 @@ TEST_F(NewSheetCreateTest, OkOnTheWorkspaceTabMakesOnlyTheWorkspace) {
   ASSERT_TRUE(sheet.SetActivePage(1));
   EXPECT_EQ(sheet.GetLastPageKind(), 2);
   CManGuiWspNew& w = sheet.workspace_page;
-  EXPECT_EQ(w.types.text(), ManNewSheetText(kManStrBlankWorkspace));
+  EXPECT_EQ(w.types.text(), ManDialogText(kManStrBlankWorkspace));
   w.OnNameChanged("ws");
   EXPECT_EQ(w.directory, dir + "work/ws");
   ASSERT_EQ(sheet.PressOk(), ui::PropertySheet::Result::kOk);

@@ -9,6 +9,7 @@
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 
 namespace manager::qt {
 
@@ -74,6 +75,7 @@ class AddProjectView : public ui::qt::FileChooser {
 };
 
 const bool kRegistered = [] {
+  ManRegisterDialogTexts();
   // The manager's folder picker is the chooser in folder mode.
   ui::register_dialog<ui::FileChooserModel, ui::NoModel>("ManBrowseForFolder",
                                                          [](ui::FileChooserModel* m, ui::NoModel&) {

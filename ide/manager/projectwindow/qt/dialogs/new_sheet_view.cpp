@@ -11,6 +11,7 @@
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/projectwindow/qt/dialogs/desktop_guard.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 
 namespace manager::qt {
 
@@ -197,6 +198,9 @@ namespace {
 
 // The sheet runs through this view whenever the views are loaded.
 const bool kRegistered = [] {
+  // The templates are written in English: their Japanese forms must be
+  // known before the first of the project window's dialogs shows.
+  ManRegisterDialogTexts();
   ui::register_dialog<CManGuiWspNewSheet, ManNewSheetRequest>(
       "CManGuiWspNewSheet", [](CManGuiWspNewSheet* sheet, ManNewSheetRequest&) {
         if (!sheet) return ui::kSheetCancelId;

@@ -15,6 +15,7 @@
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 
 namespace manager::qt {
 
@@ -367,6 +368,7 @@ class DependView : public ui::qt::Dialog {
 };
 
 const bool kRegistered = [] {
+  ManRegisterDialogTexts();
   ui::register_dialog<CManGuiMcuChange, ManMcuChangeRequest>("CManGuiMcuChange",
                                                               [](CManGuiMcuChange* d, ManMcuChangeRequest&) {
                                                                 if (!d) return static_cast<int>(ui::kCancel);
