@@ -5,6 +5,10 @@
 
 #include <QApplication>
 
+#include <string>
+
+#include "common/ui/model/dialog_registry.h"
+
 #include "ide/manager/util/host.h"
 
 namespace manager::qt {
@@ -16,6 +20,18 @@ inline int host_answer(int template_id, void* model) {
   request.template_id = template_id;
   request.data = model;
   return ManGetHost().modal(request);
+}
+
+// Registers View as the dialog of class Model: shown on the desktop, the
+// host's answer elsewhere, Cancel without a model.
+template <class Model, class Request, class View>
+void register_view(const std::string& class_name, int template_id) {
+  ui::register_dialog<Model, Request>(class_name, [template_id](Model* m, Request&) {
+    if (!m) return static_cast<int>(ui::kCancel);
+    if (!on_desktop()) return host_answer(template_id, m);
+    View view(*m, nullptr);
+    return view.run();
+  });
 }
 
 }  // namespace manager::qt

@@ -84,19 +84,8 @@ const bool kRegistered = [] {
                                                            ui::qt::FileChooser view(*m, nullptr);
                                                            return view.run();
                                                          });
-  ui::register_dialog<CManGuiAddExistPrj, ManDialogRequest>(
-      "CManGuiAddExistPrj", [](CManGuiAddExistPrj* m, ManDialogRequest&) {
-        if (!m) return static_cast<int>(ui::kCancel);
-        if (!on_desktop()) return host_answer(man_add_project_ids::kTemplate, m);
-        AddProjectView view(*m, nullptr);
-        return view.run();
-      });
-  ui::register_dialog<CManGuiPrjMbr, ManDialogRequest>("CManGuiPrjMbr", [](CManGuiPrjMbr* m, ManDialogRequest&) {
-    if (!m) return static_cast<int>(ui::kCancel);
-    if (!on_desktop()) return host_answer(man_member_ids::kTemplate, m);
-    MemberChooserView view(*m, nullptr);
-    return view.run();
-  });
+  register_view<CManGuiAddExistPrj, ManDialogRequest, AddProjectView>("CManGuiAddExistPrj", man_add_project_ids::kTemplate);
+  register_view<CManGuiPrjMbr, ManDialogRequest, MemberChooserView>("CManGuiPrjMbr", man_member_ids::kTemplate);
   return true;
 }();
 

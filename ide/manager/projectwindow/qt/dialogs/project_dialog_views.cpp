@@ -369,48 +369,12 @@ class DependView : public ui::qt::Dialog {
 
 const bool kRegistered = [] {
   ManRegisterDialogTexts();
-  ui::register_dialog<CManGuiMcuChange, ManMcuChangeRequest>("CManGuiMcuChange",
-                                                              [](CManGuiMcuChange* d, ManMcuChangeRequest&) {
-                                                                if (!d) return static_cast<int>(ui::kCancel);
-                                                                if (!on_desktop()) return host_answer(man_mcu_ids::kDialog, d);
-                                                                McuChangeView view(*d, nullptr);
-                                                                return view.run();
-                                                              });
-  ui::register_dialog<CManGuiPrjMbrDir, ManDialogRequest>("CManGuiPrjMbrDir",
-                                                           [](CManGuiPrjMbrDir* d, ManDialogRequest&) {
-                                                             if (!d) return static_cast<int>(ui::kCancel);
-                                                             if (!on_desktop()) return host_answer(man_member_dir_ids::kDialog, d);
-                                                             MemberDirView view(*d, nullptr);
-                                                             return view.run();
-                                                           });
-  ui::register_dialog<CManGuiPrjDepend, ManDialogRequest>("CManGuiPrjDepend",
-                                                           [](CManGuiPrjDepend* d, ManDialogRequest&) {
-                                                             if (!d) return static_cast<int>(ui::kCancel);
-                                                             if (!on_desktop()) return host_answer(man_depend_ids::kDialog, d);
-                                                             DependView view(*d, nullptr);
-                                                             return view.run();
-                                                           });
-  ui::register_dialog<CManGuiNewFolder, ManDialogRequest>("CManGuiNewFolder",
-                                                           [](CManGuiNewFolder* d, ManDialogRequest&) {
-                                                             if (!d) return static_cast<int>(ui::kCancel);
-                                                             if (!on_desktop()) return host_answer(man_new_folder_ids::kDialog, d);
-                                                             NewFolderView view(*d, nullptr);
-                                                             return view.run();
-                                                           });
-  ui::register_dialog<CManGuiSelectItems, ManDialogRequest>("CManGuiSelectItems",
-                                                             [](CManGuiSelectItems* d, ManDialogRequest&) {
-                                                               if (!d) return static_cast<int>(ui::kCancel);
-                                                               if (!on_desktop()) return host_answer(man_select_ids::kDialog, d);
-                                                               SelectItemsView view(*d, nullptr);
-                                                               return view.run();
-                                                             });
-  ui::register_dialog<CManGuiLinkOrder, ManDialogRequest>("CManGuiLinkOrder",
-                                                           [](CManGuiLinkOrder* d, ManDialogRequest&) {
-                                                             if (!d) return static_cast<int>(ui::kCancel);
-                                                             if (!on_desktop()) return host_answer(man_link_order_ids::kDialog, d);
-                                                             LinkOrderView view(*d, nullptr);
-                                                             return view.run();
-                                                           });
+  register_view<CManGuiMcuChange, ManMcuChangeRequest, McuChangeView>("CManGuiMcuChange", man_mcu_ids::kDialog);
+  register_view<CManGuiPrjMbrDir, ManDialogRequest, MemberDirView>("CManGuiPrjMbrDir", man_member_dir_ids::kDialog);
+  register_view<CManGuiPrjDepend, ManDialogRequest, DependView>("CManGuiPrjDepend", man_depend_ids::kDialog);
+  register_view<CManGuiNewFolder, ManDialogRequest, NewFolderView>("CManGuiNewFolder", man_new_folder_ids::kDialog);
+  register_view<CManGuiSelectItems, ManDialogRequest, SelectItemsView>("CManGuiSelectItems", man_select_ids::kDialog);
+  register_view<CManGuiLinkOrder, ManDialogRequest, LinkOrderView>("CManGuiLinkOrder", man_link_order_ids::kDialog);
   return true;
 }();
 
