@@ -3,12 +3,11 @@
 // file from elsewhere is copied into the project's folder under a name
 // no file there has yet, so neither the chosen file nor a set-up already
 // in the folder is ever written over.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <span>
 #include <string>
 
 #include "ide/manager/model/config/config.h"
@@ -20,6 +19,8 @@
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/save_as.h"
+#include "platform/input_file.h"
+#include "platform/output_file.h"
 
 namespace {
 
@@ -30,57 +31,34 @@ constexpr char kSetupFilter[] = "Set-up files (*.sup)|*.sup|All (*.*)|*.*||";
 // More candidates than this and the folder is not worth searching.
 constexpr int kMostNames = 10000;
 
-bool copy_into(int from, int to) {
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(from, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) return false;
-      done += w;
-    }
-  }
-}
-
 // The chosen file copied to a free name of folder: its name, or empty.
-// The copy is made whole under a work name first and then linked to its
-// name, which fails rather than replace a file that appeared meanwhile.
+// Each copy is made whole under a work name and named only where no file
+// stands, so a file that appeared meanwhile is never replaced.
 std::string copy_to_free_name(const std::string& chosen, const std::string& folder) {
-  const int in = ::open(chosen.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return {};
-  std::string work = folder + ".setup-copy-XXXXXX";
-  const int out = ::mkstemp(work.data());
-  if (out < 0) {
-    ::close(in);
-    return {};
+  plat::InputFile in;
+  if (in.read(chosen) != plat::InputFault::kNone) return {};
+  const std::span<const uint8_t> bytes = in.bytes();
+  const std::string name = ManSplitPathParts(chosen, kManPartName);
+  const std::string ext = ManSplitPathParts(chosen, kManPartExt);
+  plat::OutputFile::Options options;
+  options.no_replace = true;
+  options.sync = true;
+  for (int n = 1; n <= kMostNames; ++n) {
+    std::string candidate = folder;
+    candidate += name;
+    if (n > 1) candidate += '_' + std::to_string(n);
+    candidate += ext;
+    if (candidate.size() >= static_cast<size_t>(PATH_MAX)) break;
+    struct stat st{};
+    if (::lstat(candidate.c_str(), &st) == 0) continue;
+    plat::OutputFile out;
+    if (!out.open(candidate, "wb", options)) break;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out.stream()) == bytes.size();
+    if (out.finish(written)) return candidate;
+    // Taken between the look and the naming: the next name.
+    if (!written || ::lstat(candidate.c_str(), &st) != 0) break;
   }
-  const bool whole = copy_into(in, out) && ::fsync(out) == 0;
-  ::close(in);
-  const bool closed = ::close(out) == 0;
-  std::string result;
-  if (whole && closed) {
-    const std::string name = ManSplitPathParts(chosen, kManPartName);
-    const std::string ext = ManSplitPathParts(chosen, kManPartExt);
-    for (int n = 1; n <= kMostNames && result.empty(); ++n) {
-      std::string candidate = folder;
-      candidate += name;
-      if (n > 1) candidate += '_' + std::to_string(n);
-      candidate += ext;
-      if (candidate.size() >= static_cast<size_t>(PATH_MAX)) break;
-      if (::link(work.c_str(), candidate.c_str()) == 0)
-        result = candidate;
-      else if (errno != EEXIST)
-        break;
-    }
-  }
-  ::unlink(work.c_str());
-  return result;
+  return {};
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ TEST_F(PrjCommandsTest, ABrowsedSetupIsCopiedInUnderAFreeNameAndNeverOverAFile) 
   EXPECT_TRUE(std::filesystem::exists(outside));
   // No work file stays behind.
   for (const auto& e : std::filesystem::directory_iterator(dir + "alpha"))
-    EXPECT_EQ(e.path().filename().string().rfind(".setup-copy", 0), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".sup."), std::string::npos) << e.path();
 
   // A file of the project's folder is taken as it is; a member is not
   // added twice; a missing file is reported.
