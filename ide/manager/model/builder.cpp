@@ -149,8 +149,10 @@ int ManRequestAbort(bool workspace_has_projects) {
   CManSettings* s = ManGetSettings();
   if (s == nullptr || !workspace_has_projects || s->builder().GetAbortFlag()) return 0;
   s->builder().SetAbortFlag();
-  ManGetHost().stop_command();
+  // Said before the tool is stopped: a tool that ends at once lets the
+  // build write its end, which must not come before this line.
   ManOutputMessage(kManStrAborting);
+  ManGetHost().stop_command();
   return 1;
 }
 
