@@ -123,7 +123,7 @@ std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManProject& pro
   auto e = std::make_unique<ManPrjSetConfigEntry>();
   e->config = &config;
   e->target_name = config.GetLoadModuleName();
-  e->target_folder = ManGetConfigFolder(&config, 1, 0);
+  if (CManPrjMember* target = config.GetLoadModule()) e->target_folder = target->GetFolder();
   e->object_folder = config.GetObjectFolder(0);
   e->list_folder = config.GetListFolder(0);
   e->config_folder = config.GetConfigFolder(0);
