@@ -205,9 +205,14 @@ TEST_F(PrjSetTest, UncommittedEditsGoWithTheCopies) {
   select({leaf(alpha)}, {"Debug"});
   work.Records().gen.SetTargetName("other.abs");
   work.ApplyPageChanges(kPrjSetPageGeneral);
+  // The MCU page reloaded the working chip items for another chip.
+  alpha_debug->LoadWorkingChipInfo("KQ51247A");
   alpha->ClearModified();
   work.Release();
   EXPECT_EQ(alpha_debug->GetLoadModuleName(), "alpha.abs");
+  std::string chip;
+  EXPECT_EQ(ManGetChipInfoItem(0, chip, alpha_debug), 1);
+  EXPECT_EQ(chip, "KQ51242");
   EXPECT_EQ(alpha->IsModified(), 0);
   EXPECT_EQ(work.FindProject(alpha), nullptr);
 }
