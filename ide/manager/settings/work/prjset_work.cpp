@@ -181,7 +181,7 @@ int ManPrjSetWork::Build(CManWorkspace* workspace) {
       for (ManPos cp = project->GetFirstConfigPos(); cp != nullptr;) {
         CManConfig* config = project->GetNextConfig(cp);
         if (config == nullptr) continue;
-        const std::string key = ManPrjSetConfigKey(config->GetName());
+        const std::string key = ManPrjSetConfigKey(config->GetName(1));
         auto named = std::find_if(names.begin(), names.end(),
                                   [&](const ManPrjSetComboEntry& c) { return ManEqualNoCase(c.text, key); });
         if (named == names.end())
@@ -229,7 +229,7 @@ void ManPrjSetWork::add_member_copy(ManPrjSetProjectCopy& project_copy, CManPrjM
   for (ManPos cp = project.GetFirstConfigPos(); cp != nullptr;) {
     CManConfig* config = project.GetNextConfig(cp);
     if (config == nullptr) continue;
-    const std::string key = ManPrjSetConfigKey(config->GetName());
+    const std::string key = ManPrjSetConfigKey(config->GetName(1));
     auto e = std::make_unique<ManPrjSetMemberEntry>();
     e->config = config;
     e->included = member.GetBuildFlag(config->GetConfigIndex()) ? 1 : 0;

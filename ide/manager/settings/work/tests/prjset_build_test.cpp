@@ -58,19 +58,25 @@ TEST_F(PrjSetTest, ComboListsTheNamesThenAllAndSeveral) {
   EXPECT_TRUE(combo[4].projects.empty());
 }
 
-TEST_F(PrjSetTest, ComboOfOneNameHasNothingElse) {
+TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoBoth) {
   // The workspace of one project with one configuration.
   auto single = std::make_unique<CManWorkspace>();
   single->SetupNameEntry(dir + "one.wsp");
   CManWorkspace* raw = single.get();
   work.Release();
   ManAdoptWorkspace(std::move(single));
-  ManNewProject p = new_project("solo.prj");
-  ASSERT_NE(raw->CreateProject(p), nullptr);
+  CManProject* solo = raw->CreateProject(new_project("solo.prj"));
+  ASSERT_NE(solo, nullptr);
   ManPrjSetWork one(&work_host);
   ASSERT_EQ(one.Build(raw), 1);
   EXPECT_EQ(texts(one.ComboEntries()), Names({"Debug"}));
   one.Release();
+  // A second name brings both further entries.
+  ASSERT_NE(solo->AddConfig("Release", solo->GetCurrentConfig()), nullptr);
+  ManPrjSetWork two(&work_host);
+  ASSERT_EQ(two.Build(raw), 1);
+  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", kPrjSetAllConfigsText, kPrjSetSeveralConfigsText}));
+  two.Release();
 }
 
 TEST_F(PrjSetTest, TwoProjectsMerge) {
@@ -167,6 +173,25 @@ TEST_F(PrjSetTest, DamagedStoredCpuInformationLoadsTheChipsRowAndChangesNothing)
   EXPECT_EQ(alpha->IsModified(), 0);
   EXPECT_EQ(stored->GetHead()->text, "XYZ");
   EXPECT_EQ(read(opl), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrjSetTest, OlderProjectsAreKeyedNullAndKeepEveryMemberBuilt) {
+  gamma->SetFileFormat(kManFormatOld);
+  build();
+  Names names;
+  for (const auto& c : work.ComboEntries()) names.push_back(c.text);
+  EXPECT_EQ(names, Names({"(null)", "Debug", "Release", kPrjSetAllConfigsText, kPrjSetSeveralConfigsText}));
+  ASSERT_NE(work.FindMember(data_obj)->Find("(null)"), nullptr);
+  select({leaf(gamma, data_obj)}, {"(null)"});
+  EXPECT_EQ(work.Records().gen.exclusion_allowed, 0);
+  work.Records().gen.SetBuildInclusion(0);
+  work.ApplyPageChanges(kPrjSetPageGeneral);
+  EXPECT_EQ(member_entry(data_obj, "(null)").included, 1);
+  EXPECT_EQ(member_entry(data_obj, "(null)").flags, 0u);
 }
 
 }  // namespace
