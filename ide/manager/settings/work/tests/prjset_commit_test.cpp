@@ -237,3 +237,41 @@ TEST_F(PrjSetTest, ReadOnlyProjectFileKeepsEveryEditPending) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrjSetTest, NewTargetMcuReachesTheOptionFilesAndTheLinkersAreas) {
+  build();
+  select({leaf(alpha)}, {"Debug"});
+  // What the MCU page does when the user picks another MCU and answers
+  // the reset question with OK.
+  alpha_debug->LoadWorkingChipInfoFrom(alpha_debug->GetCpuInfoFile(1), "KQ51247A");
+  CMcuOptionWork& m = work.Records().mcu;
+  m.MarkExecBehaviourEdited();
+  m.MarkCpuInfoEdited();
+  m.SetTargetMcu("KQ51247A");
+  m.SetBusMode(0);
+  m.SetBusWidth(0);
+  m.SetModePin(0);
+  host.answer(kManAnswerYes);
+  work.ApplyPageChanges(kPrjSetPageMcu);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>({"I0101W"}));
+  EXPECT_EQ(work.Commit(), kPrjSetCommitDone);
+  work.Release();
+  EXPECT_EQ(alpha_debug->GetChipName(), "KQ51247A");
+  EXPECT_EQ(alpha_debug->GetChipInfoList()->GetHead()->text, "KQ51247A");
+  for (const char* ext : {".opc", ".opa", ".opl"}) {
+    const std::string text = read(dir + "alpha/Debug/OPT/alpha" + ext);
+    EXPECT_NE(text.find("KQ51247A"), std::string::npos) << ext << "\n" << text;
+    EXPECT_EQ(text.find("KQ51242"), std::string::npos) << ext;
+  }
+  // The new chip's internal ROM begins at 0xFF0000, the old one's at
+  // 0xFF8000.
+  const std::string opl = read(dir + "alpha/Debug/OPT/alpha.opl");
+  EXPECT_NE(opl.find("FF0000"), std::string::npos) << opl;
+  EXPECT_EQ(opl.find("FF8000"), std::string::npos) << opl;
+  // The configuration not edited keeps its chip.
+  EXPECT_EQ(alpha_release->GetChipName(), "KQ51242");
+}
+
+}  // namespace
