@@ -349,7 +349,7 @@ int ManPrjSetWork::commit_debug(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& 
       ManEnsureTrailingBackslash(folder);
       const std::string path = folder + ManSplitPathParts(pc.project->GetName(), kManPartName) + ".sup";
       if (!make_setup_file(path) &&
-          host()->Message(kMsgCannotCreate, "\n" + path, kManBoxOkCancel) == kManAnswerCancel) {
+          host()->PathMessage(kMsgCannotCreate, path, kManBoxOkCancel) == kManAnswerCancel) {
         done();
         return kPrjSetCommitStopped;
       }

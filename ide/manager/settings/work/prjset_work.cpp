@@ -15,6 +15,7 @@
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -81,8 +82,11 @@ ManPrjSetMemberEntry* ManPrjSetMemberCopy::Find(std::string_view key) const {
 int ManPrjSetHost::Message(uint32_t id, std::string_view tail, int style) {
   return ManMessageBox(id, {}, tail, 0, style);
 }
-int ManPrjSetHost::PathMessage(uint32_t id, std::string_view path) {
-  return ManMessageBox(id, {}, std::string("\n").append(path));
+int ManPrjSetHost::PathMessage(uint32_t id, std::string_view path, int style) {
+  // Some texts end with their line already.
+  const std::string text = ManLoadString(id);
+  std::string tail = !text.empty() && text.back() == '\n' ? std::string() : std::string("\n");
+  return ManMessageBox(id, {}, tail.append(path), 0, style);
 }
 std::string ManPrjSetHost::DebuggerDllType() {
   char buffer[260] = {};

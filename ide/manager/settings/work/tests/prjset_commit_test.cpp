@@ -134,6 +134,20 @@ TEST_F(PrjSetSetupTest, AnExistingSetupFileIsRegisteredAsItStands) {
   EXPECT_EQ(alpha_debug->GetSetupFileCount(), 1);
 }
 
+TEST_F(PrjSetSetupTest, SetupFileThatCannotBeMadeIsReportedAndCancelStops) {
+  // A folder stands where the file would be made.
+  fs::remove(sup);
+  fs::create_directory(sup);
+  remove_every_setup();
+  host.answer(kManAnswerOk);      // E4232W
+  host.answer(kManAnswerCancel);  // E4134W
+  EXPECT_EQ(work.Commit(), kPrjSetCommitStopped);
+  EXPECT_EQ(host.box_codes(), Names({"E4232W", "E4134W"}));
+  EXPECT_NE(host.box_texts().back().find(sup), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(sup));
+  EXPECT_NE(entry(alpha, "Debug").debug_flags & kPrjSetDbgSetupList, 0u);
+}
+
 TEST_F(PrjSetSetupTest, CancelKeepsTheListPending) {
   remove_every_setup();
   host.answer(kManAnswerCancel);
@@ -227,7 +241,10 @@ TEST_F(PrjSetTest, ReadOnlyProjectFileKeepsEveryEditPending) {
   fs::permissions(prj, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(work.Commit(), kPrjSetCommitStopped);
   EXPECT_EQ(host.box_codes(), Names({"I0203W"}));
-  EXPECT_NE(host.box_texts().front().find(prj), std::string::npos);
+  // The path on a line of its own, right after the text.
+  const std::string text = host.box_texts().front();
+  EXPECT_NE(text.find("\n" + prj), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n\n" + prj), std::string::npos) << text;
   EXPECT_EQ(alpha_debug->GetLoadModuleName(), "alpha.abs");
   EXPECT_EQ(entry(alpha, "Debug").general_flags, kPrjSetGenTargetName);
   EXPECT_TRUE(work_host.apply_enabled);
