@@ -122,8 +122,7 @@ ManPrjSetMemberCopy* ManPrjSetWork::FindMember(const CManPrjMember* member) cons
   return it == member_map_.end() ? nullptr : it->second.get();
 }
 
-std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManProject& project, CManConfig& config,
-                                                                 bool& damaged) {
+std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManConfig& config, bool& damaged) {
   auto e = std::make_unique<ManPrjSetConfigEntry>();
   e->config = &config;
   e->target_name = config.GetLoadModuleName();
@@ -163,7 +162,6 @@ std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManProject& pro
     if (CManPrjMember* s = config.GetNextSetupFile(p)) e->setup_files.push_back(s->GetFullPath());
   config.GetBootRomFolders(e->boot_rom_paths);
   e->boot_rom_mode = config.GetBootRomMode();
-  (void)project;
   return e;
 }
 
@@ -193,7 +191,7 @@ int ManPrjSetWork::Build(CManWorkspace* workspace) {
         else if (named->projects.empty() || named->projects.back() != project)
           named->projects.push_back(project);
         if (copy->entries.count(key) == 0) copy->order.push_back(key);
-        copy->entries[key] = make_entry(*project, *config, damaged);
+        copy->entries[key] = make_entry(*config, damaged);
       }
       ManPrjSetProjectCopy* raw = copy.get();
       project_map_[project] = std::move(copy);

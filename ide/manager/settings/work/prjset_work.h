@@ -242,7 +242,7 @@ class ManPrjSetWork {
 
  private:
   ManPrjSetHost* host();
-  std::unique_ptr<ManPrjSetConfigEntry> make_entry(CManProject& project, CManConfig& config, bool& damaged);
+  std::unique_ptr<ManPrjSetConfigEntry> make_entry(CManConfig& config, bool& damaged);
   void add_member_copy(ManPrjSetProjectCopy& project_copy, CManPrjMember& member);
   void clear_records(bool all);
   void load_sources(bool assembler);
