@@ -147,7 +147,7 @@ int ManPrjSetWork::commit() {
         ManPos pos = nullptr;
         if (me->own_options) {
           config->StoreToolOption(me->own_copy.get(), mc->member, tool);
-        } else if (config->FindToolOptionEntryExact(mc->member, tool, &pos) != nullptr) {
+        } else if (ManPrjSetHasOwnOptions(*config, *mc->member, tool, &pos)) {
           // The member's own option and object files go with its options:
           // exactly those, by name.
           for (int type : {kManBuildOption, kManBuildObject}) {

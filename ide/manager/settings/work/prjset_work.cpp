@@ -52,6 +52,14 @@ std::string ManPrjSetChipKind(const CManConfig& config) {
   return list->GetNext(p)->text;
 }
 
+bool ManPrjSetHasOwnOptions(CManConfig& config, CManPrjMember& member, int tool, ManPos* pos) {
+  const ManPos at = member.GetOptionEntry(config.GetConfigIndex());
+  const CManToolOptionEntry* e = at != nullptr ? config.GetToolOptionEntryAt(at) : nullptr;
+  if (e == nullptr || e->GetMember() != &member || e->GetKind() != tool) return false;
+  if (pos != nullptr) *pos = at;
+  return true;
+}
+
 std::string ManPrjSetConfigKey(std::string_view name) { return name.empty() ? "(null)" : std::string(name); }
 
 uint32_t ManPrjSetClassOfKind(int kind) {
@@ -237,7 +245,7 @@ void ManPrjSetWork::add_member_copy(ManPrjSetProjectCopy& project_copy, CManPrjM
     e->included = member.GetBuildFlag(config->GetConfigIndex()) ? 1 : 0;
     if (is_source_kind(kind)) {
       const int tool = tool_of_source(kind);
-      if (config->FindToolOptionEntryExact(&member, tool) != nullptr) {
+      if (ManPrjSetHasOwnOptions(*config, member, tool)) {
         e->own_copy = config->GetToolOption(tool, &member, 1);
       }
       if (e->own_copy) {
