@@ -6,6 +6,7 @@
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/options/lnk_option.h"
 #include "ide/manager/settings/work/prjset_internal.h"
+#include "ide/manager/setup/tool_paths.h"
 #include "ide/manager/settings/work/tests/prjset_fixture.h"
 
 namespace {
@@ -292,6 +293,34 @@ TEST_F(PrjSetChordTest, McuPasteWhileDebuggingChangesNothing) {
   EXPECT_EQ(work.OnChord('V'), 1);
   EXPECT_EQ(entry(alpha, "Debug").mcu_flags, 0u);
   EXPECT_NE(entry(alpha, "Debug").option_flags, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrjSetTest, BootRomChipGetsTheInstalledBootRomFolderOnce) {
+  build();
+  select({leaf(alpha), leaf(beta)}, {"Debug"});
+  work_host.dll_type = "ICE";
+  const std::string folder = ManGetToolInstallDir() + "BootROM";
+  struct Case {
+    const char* mcu;
+    Names paths;
+  };
+  // An FX chip starts from its Boot ROM; the folder is added once.
+  const Case cases[] = {{"KQ51247A", {}}, {"KQ5F782", {folder}}, {"KQ5F782", {folder}}};
+  for (const Case& c : cases) {
+    for (CManConfig* config : {alpha_debug, beta_debug})
+      config->LoadWorkingChipInfoFrom(config->GetCpuInfoFile(1), c.mcu);
+    host.answer(kManAnswerNo);
+    work.Records().mcu.SetTargetMcu(c.mcu);
+    work.ApplyPageChanges(kPrjSetPageMcu);
+    for (CManProject* p : {alpha, beta}) {
+      EXPECT_EQ(entry(p, "Debug").boot_rom_paths, c.paths) << c.mcu;
+      EXPECT_EQ(entry(p, "Debug").debug_flags, c.paths.empty() ? 0u : kPrjSetDbgBootRomPaths) << c.mcu;
+    }
+  }
 }
 
 }  // namespace
