@@ -341,6 +341,7 @@ void CManSccOperationDialog::OnInitDialog() {
     });
   if (!lines.empty()) selected_line = 0;
   sort_children();
+  check_parents();
   comment_shown = !hide_comment;
   keep_shown = !hide_keep;
   shortened_at = hide_comment ? man_scc_ids::kCommentLabel : hide_keep ? man_scc_ids::kKeep : 0;
@@ -386,7 +387,19 @@ void CManSccOperationDialog::SetChecked(int node, bool checked) {
     nodes[static_cast<size_t>(k)].checked = checked;
     for (int c : nodes[static_cast<size_t>(k)].children) todo.push_back(c);
   }
+  check_parents();
   update_diff();
+}
+
+void CManSccOperationDialog::check_parents() {
+  // Children are made after their parents: from the last node up, a
+  // parent is checked when every file below it is.
+  for (size_t i = nodes.size(); i-- > 0;) {
+    ManSccTreeNode& n = nodes[i];
+    if (n.children.empty()) continue;
+    n.checked = std::all_of(n.children.begin(), n.children.end(),
+                            [&](int c) { return nodes[static_cast<size_t>(c)].checked; });
+  }
 }
 
 void CManSccOperationDialog::SelectNodes(std::vector<int> chosen) {

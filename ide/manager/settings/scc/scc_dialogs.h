@@ -112,6 +112,7 @@ class CManSccOperationDialog {
   void insert_file(const void* context, const std::string& path);
   int project_node(CManProject& project);
   void sort_children();
+  void check_parents();
   void update_diff();
   bool diff_target(const void*& context, std::string& path) const;
   bool finish_at_once_ = false;

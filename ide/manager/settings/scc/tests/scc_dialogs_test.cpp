@@ -4,37 +4,17 @@
 // connect, disconnect and toolbar.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "common/ui/model/dialog_registry.h"
-#include "ide/manager/model/project/workspace_life.h"
-#include "ide/manager/model/tests/model_fixture.h"
-#include "ide/manager/scc/scc_wrap.h"
-#include "ide/manager/settings/scc/scc_dialogs.h"
-#include "ide/manager/store/memory_page.h"
-#include "ide/manager/store/project_file.h"
-#include "ide/manager/store/scc_providers.h"
-#include "ide/manager/util/paths.h"
-#include "platform/shared_library.h"
+#include "ide/manager/settings/scc/tests/scc_fixture.h"
 
 namespace {
 
 namespace ids = man_scc_ids;
 
-class SccDialogTest : public ModelTest {
+class SccDialogTest : public SccFixture {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    std::string why;
-    library_ = plat::open_library(M513_SCC_STAND_IN, why);
-    ASSERT_NE(library_, nullptr) << why;
-    set_ = reinterpret_cast<void (*)(const char*, int32_t, const char*)>(plat::library_symbol(library_, "StandInSet"));
-    log_ = reinterpret_cast<const char* (*)()>(plat::library_symbol(library_, "StandInLog"));
-    provider("reset", 0);
-    page = std::make_unique<ManMemoryPage>();
-    host.page = page.get();
-    ManInstallProjectFileReader();
-    ManSccInstallOperationDialog();
+    SccFixture::SetUp();
     // A test that expects the dialog to show answers it; any other
     // showing is a fault.
     ui::register_dialog<CManSccOperationDialog, ManSccOperationRequest>(
@@ -49,76 +29,10 @@ class SccDialogTest : public ModelTest {
   }
   void TearDown() override {
     ui::unregister_dialog("CManSccOperationDialog");
-    ManSccSetOperationRunner(nullptr);
-    if (CManWorkspace* w = ManGetWorkspace()) {
-      for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) w->GetNextProject(p)->SetSourceControlContext(nullptr);
-      w->SetSourceControlContext(nullptr);
-    }
-    ManAdoptWorkspace(nullptr);
-    ManSetProjectFileReader(nullptr);
-    host.page = nullptr;
-    page.reset();
-    plat::close_library(library_);
-    ModelTest::TearDown();
+    SccFixture::TearDown();
   }
-  void provider(const char* key, int32_t value, const std::string& text = {}) { set_(key, value, text.c_str()); }
-  std::string log() const { return log_(); }
-
-  // A workspace with one project of the given members, bound to the
-  // stand-in; each member's status as given.
-  void start(const std::vector<std::pair<std::string, int32_t>>& members, int32_t caps = 0x7FFFFFFF & ~0x20000000) {
-    provider("caps", caps);
-    ASSERT_EQ(ManRegisterSccProvider("Stand-in", M513_SCC_STAND_IN, true), 1);
-    ManCreateSettings();
-    open_workspace();
-    project = ManGetWorkspace()->CreateProject(new_project("one.prj"));
-    ASSERT_NE(project, nullptr);
-    for (const auto& [name, status] : members) {
-      write("one/" + name, "int x;\n");
-      ASSERT_NE(add_file(*project, dir + "one/" + name), nullptr) << name;
-      provider("status", status, dir + "one/" + name);
-    }
-    ASSERT_EQ(ManSaveProjectFile(*project, 1), 1);
-    void* context = nullptr;
-    ASSERT_EQ(ManSccOpenProject(0, project->GetFullPath(), context, "", "one", 1), 0);
-    project->SetSourceControlContext(context);
-  }
-  ManPtrMapPair files(std::initializer_list<const char*> names) const {
-    ManPtrMapPair map;
-    for (const char* n : names) map.AddName(project->GetSourceControlContext(), dir + "one/" + n);
-    return map;
-  }
-  std::vector<std::string> chosen(const ManPtrMapPair& map) const {
-    auto it = map.lists().find(project->GetSourceControlContext());
-    std::vector<std::string> names;
-    if (it != map.lists().end())
-      for (const std::string& p : it->second) names.push_back(ManSplitPathParts(p, kManPartsNameExt));
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  // The file names of the tree, in the order shown.
-  static std::vector<std::string> tree_files(const CManSccOperationDialog& d) {
-    std::vector<std::string> out;
-    std::vector<int> todo = d.roots();
-    std::reverse(todo.begin(), todo.end());
-    while (!todo.empty()) {
-      const ManSccTreeNode& n = d.nodes[static_cast<size_t>(todo.back())];
-      todo.pop_back();
-      if (n.item_class == ManSccTreeNode::kFile) out.push_back(n.name);
-      for (auto c = n.children.rbegin(); c != n.children.rend(); ++c) todo.push_back(*c);
-    }
-    return out;
-  }
-
-  std::unique_ptr<ManMemoryPage> page;
-  CManProject* project = nullptr;
   std::function<int(CManSccOperationDialog&)> answer;
   int shown = 0;
-
- private:
-  void* library_ = nullptr;
-  void (*set_)(const char*, int32_t, const char*) = nullptr;
-  const char* (*log_)() = nullptr;
 };
 
 TEST_F(SccDialogTest, CheckOutOffersNeitherCheckedOutNorExclusiveFiles) {
@@ -138,6 +52,15 @@ TEST_F(SccDialogTest, CheckOutOffersNeitherCheckedOutNorExclusiveFiles) {
   ASSERT_EQ(d.nodes[0].children.size(), 1u);
   EXPECT_EQ(d.nodes[static_cast<size_t>(d.nodes[0].children[0])].name, "one");
   EXPECT_FALSE(d.finish_at_once());
+  // A parent is checked while all below it are.
+  const int project_node = d.nodes[0].children[0];
+  const int first = d.nodes[static_cast<size_t>(project_node)].children[0];
+  EXPECT_TRUE(d.nodes[0].checked);
+  d.SetChecked(first, false);
+  EXPECT_FALSE(d.nodes[static_cast<size_t>(project_node)].checked);
+  EXPECT_FALSE(d.nodes[0].checked);
+  d.SetChecked(first, true);
+  EXPECT_TRUE(d.nodes[0].checked);
   ASSERT_TRUE(d.OnOK());
   EXPECT_EQ(chosen(map), (std::vector<std::string>{"a.c", "d.c"}));
 }
