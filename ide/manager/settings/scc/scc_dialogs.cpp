@@ -64,6 +64,7 @@ inline constexpr ui::Translation kTemplateTexts[] = {
     {"&Connect...", "接続(&C)..."},
     {"&Disconnect", "切断(&D)"},
     {"Close", "閉じる"},
+    {"Cancel", "ｷｬﾝｾﾙ"},
     {"Name", "名前"},
     {"Modified", "更新日時"},
     {"Attributes", "属性"},
@@ -467,9 +468,9 @@ void ManSccInstallOperationDialog() { ManSccSetOperationRunner(&ManSccRunOperati
 
 // ---- The connection dialog.
 
-ManSccBindingNames& ManSccBindingOf(const void* owner) {
-  static std::map<const void*, ManSccBindingNames> table;
-  return table[owner];
+ManSccBindingNames& ManSccBindingOf(const std::string& owner_file) {
+  static std::map<std::string, ManSccBindingNames> table;
+  return table[owner_file];
 }
 
 std::array<int, 4> CManSccConnectionDialog::ColumnWidths(int w) {
@@ -487,8 +488,10 @@ void CManSccConnectionDialog::OnInitDialog() {
   UpdateButtons();
 }
 
-const void* CManSccConnectionDialog::owner_of(const ManSccConnectionRow& row) const {
-  return row.project != nullptr ? static_cast<const void*>(row.project) : static_cast<const void*>(ManGetWorkspace());
+std::string CManSccConnectionDialog::owner_of(const ManSccConnectionRow& row) const {
+  if (row.project != nullptr) return row.project->GetFullPath();
+  CManWorkspace* w = ManGetWorkspace();
+  return w != nullptr && w->GetNameEntry() != nullptr ? w->GetNameEntry()->GetFullPath() : std::string();
 }
 
 void* CManSccConnectionDialog::context_of(const ManSccConnectionRow& row) const {
@@ -575,10 +578,7 @@ void CManSccConnectionDialog::OnConnect() {
   if (it == rows.end()) return;
   ManSccConnectionRow& row = *it;
   ManSccBindingNames& names = ManSccBindingOf(owner_of(row));
-  CManWorkspace* w = ManGetWorkspace();
-  const std::string local = row.project != nullptr ? row.project->GetFullPath()
-                            : w != nullptr && w->GetNameEntry() != nullptr ? w->GetNameEntry()->GetFullPath()
-                                                                           : std::string();
+  const std::string local = owner_of(row);
   std::string server_path = names.server_path, server_name = names.server_name;
   if (const int r = ManSccGetProjPath(window_, local, server_path, server_name); r != kSccOk) {
     ManSccErrorMessage(r);

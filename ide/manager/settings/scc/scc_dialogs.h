@@ -127,12 +127,12 @@ int ManSccRunOperationDialog(ManSccOperationRequest& request);
 
 // What the connection dialog shows of a binding besides its context: the
 // provider's server name and path of the project and the provider it
-// was bound with; kept for the session by owner (the workspace or a
-// project).
+// was bound with; kept for the session by the file of the owner (the
+// workspace's or a project's), never by an object that may go.
 struct ManSccBindingNames {
   std::string server_name, server_path, provider;
 };
-ManSccBindingNames& ManSccBindingOf(const void* owner);
+ManSccBindingNames& ManSccBindingOf(const std::string& owner_file);
 
 struct ManSccConnectionRow {
   CManProject* project = nullptr;  // null: the workspace
@@ -164,7 +164,7 @@ class CManSccConnectionDialog {
  private:
   void* context_of(const ManSccConnectionRow& row) const;
   void set_context(ManSccConnectionRow& row, void* context);
-  const void* owner_of(const ManSccConnectionRow& row) const;
+  std::string owner_of(const ManSccConnectionRow& row) const;
   void files_of(const ManSccConnectionRow& row, ManPtrMapPair& map) const;
   void refresh(ManSccConnectionRow& row);
   void UpdateButtons();

@@ -242,7 +242,7 @@ TEST_F(SccConnectionTest, RowsConnectShowingTheQuotedProjectName) {
   // The files are now controlled: checking out is offered, adding not.
   EXPECT_TRUE(d.tool_enabled(ids::kToolCheckout));
   EXPECT_FALSE(d.tool_enabled(ids::kToolAdd));
-  EXPECT_EQ(ManSccBindingOf(project).provider, "Stand-in");
+  EXPECT_EQ(ManSccBindingOf(project->GetFullPath()).provider, "Stand-in");
 }
 
 TEST_F(SccConnectionTest, TwoRowsDisconnectedTogether) {

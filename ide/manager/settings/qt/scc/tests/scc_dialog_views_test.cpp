@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
 #include "ide/manager/scc/scc_api.h"
 #include "ide/manager/settings/scc/tests/scc_fixture.h"
@@ -22,6 +23,10 @@ namespace ids = man_scc_ids;
 
 class SccViewTest : public SccFixture {
  protected:
+  void TearDown() override {
+    ui::set_language(ui::Language::kEnglish);
+    SccFixture::TearDown();
+  }
   static void shoot(QWidget* w, const char* name) {
     const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
     QDir().mkpath(dir);
@@ -119,8 +124,8 @@ TEST_F(SccViewTest, TheFilesThatDifferWithCloseInPlaceOfOk) {
 
 TEST_F(SccViewTest, TheConnectionListConnectsAndRunsItsToolbar) {
   start({{"a.c", 0x1}, {"b.c", 0x3}});
-  ManSccBindingOf(project).server_path = "\"$/one\" (stand-in)";
-  ManSccBindingOf(project).server_name = "server:1";
+  ManSccBindingOf(project->GetFullPath()).server_path = "\"$/one\" (stand-in)";
+  ManSccBindingOf(project->GetFullPath()).server_name = "server:1";
   answers.modal(ids::kConnectionDialog, [&](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     auto* rows = qobject_cast<QTreeWidget*>(at(u, ids::kRows));
@@ -151,6 +156,37 @@ TEST_F(SccViewTest, TheConnectionListConnectsAndRunsItsToolbar) {
   });
   EXPECT_EQ(ManSccRunConnectionDialog(), ui::kCancel);
   EXPECT_NE(ManGetWorkspace()->GetSourceControlContext(), nullptr);
+}
+
+TEST_F(SccViewTest, InJapanese) {
+  ui::set_language(ui::Language::kJapanese);
+  host.language = kManLanguageJapanese;
+  start({{"a.c", 0x1}});
+  answers.modal(ids::kConnectionDialog, [&](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    EXPECT_EQ(w->windowTitle().toStdString(), "ｿｰｽ管理の変更");
+    auto* rows = qobject_cast<QTreeWidget*>(at(u, ids::kRows));
+    EXPECT_EQ(rows->headerItem()->text(3).toStdString(), "接続");
+    EXPECT_EQ(rows->topLevelItem(0)->text(1).toStdString(), "なし");
+    EXPECT_EQ(rows->topLevelItem(0)->text(3).toStdString(), "無効");
+    EXPECT_EQ(rows->topLevelItem(1)->text(3).toStdString(), "有効");
+    EXPECT_EQ(qobject_cast<QPushButton*>(at(u, ids::kConnect))->text().toStdString(), "接続(&C)...");
+    EXPECT_EQ(w->findChild<QAction*>("c37089")->toolTip().toStdString(), "相違点の表示");
+    shoot(w, "scc-connection-ja.png");
+    return u.press(ui::kCancel) ? ui::kCancel : ui::kOk;
+  });
+  EXPECT_EQ(ManSccRunConnectionDialog(), ui::kCancel);
+  answers.modal(ids::kOperationDialog, [&](const ui::ModalUnderTest& u) {
+    auto* w = static_cast<QWidget*>(u.widget);
+    EXPECT_EQ(w->windowTitle().toStdString(), "ﾌｧｲﾙのﾁｪｯｸｲﾝ");
+    EXPECT_EQ(qobject_cast<QCheckBox*>(at(u, ids::kKeep))->text().toStdString(), "ﾁｪｯｸｱｳﾄ状態を保持(&K)");
+    shoot(w, "scc-checkin-ja.png");
+    return u.press(ui::kCancel) ? ui::kCancel : ui::kOk;
+  });
+  provider("status", 0x3, dir + "one/a.c");
+  ManPtrMapPair map = files({"a.c"});
+  ManSccRefreshStatus(map, 0, 0);
+  EXPECT_EQ(ManSccDoCheckin(0, map, 1, 0), kSccCancelled);
 }
 
 }  // namespace
