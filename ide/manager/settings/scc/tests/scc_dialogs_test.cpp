@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/model/dialog_registry.h"
+#include "ide/manager/projectwindow/prj_commands.h"
+#include "ide/manager/projectwindow/prj_page.h"
 #include "ide/manager/settings/scc/tests/scc_fixture.h"
 
 namespace {
@@ -314,6 +316,24 @@ TEST_F(SccDialogTest, WithoutAProviderTheChangeCommandIsOff) {
   EXPECT_FALSE(ManSccChangeCommandEnabled());
   EXPECT_EQ(ManSccRunConnectionDialog(), kManAnswerCancel);
   EXPECT_EQ(host.unanswered, 0);
+  // The project window's source-control items stay grey on a selected
+  // member, and the services find nothing to offer.
+  CManProject* p = ManGetWorkspace()->CreateProject(new_project("one.prj"));
+  ASSERT_NE(p, nullptr);
+  CPrjPage window;
+  host.page = &window;
+  window.Create(ManGetWorkspace());
+  CManFileMember* m = add_file(*p, write("one/a.c", "int x;\n"));
+  ASSERT_NE(m, nullptr);
+  window.Tree().SetFocus(true);
+  window.Tree().OnLeftButtonDown(const_cast<MstItem>(static_cast<const MstNode*>(m->GetTreeItem())), 0);
+  PrjCommands commands{window.Tree()};
+  for (uint32_t id : {37068u, 37069u, 37070u, 37071u, 37073u, 37075u, 37077u})
+    EXPECT_FALSE(commands.IsEnabled(id)) << id;
+  for (int op : {kManSccGet, kManSccCheckout, kManSccCheckin, kManSccUncheckout, kManSccAdd, kManSccRemove,
+                 kManSccCompare, kManSccHistory, kManSccProperties})
+    EXPECT_EQ(ManSccCommandEnabled(op, 1), 0) << op;
+  host.page = page.get();
   ASSERT_EQ(ManRegisterSccProvider("Stand-in", M513_SCC_STAND_IN, true), 1);
   ManAdoptWorkspace(nullptr);
   ManDeleteSettings();

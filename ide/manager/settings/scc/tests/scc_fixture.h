@@ -32,10 +32,6 @@ class SccFixture : public ModelTest {
   }
   void TearDown() override {
     ManSccSetOperationRunner(nullptr);
-    if (CManWorkspace* w = ManGetWorkspace()) {
-      for (ManPos p = w->GetFirstProjectPos(); p != nullptr;) w->GetNextProject(p)->SetSourceControlContext(nullptr);
-      w->SetSourceControlContext(nullptr);
-    }
     ManAdoptWorkspace(nullptr);
     ManSetProjectFileReader(nullptr);
     host.page = nullptr;
