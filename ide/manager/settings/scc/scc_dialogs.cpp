@@ -18,6 +18,7 @@
 #include "ide/manager/scc/scc_api.h"
 #include "ide/manager/scc/scc_wrap.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/project_page.h"
@@ -441,7 +442,16 @@ bool CManSccOperationDialog::OnOK() {
   request.files->RemoveAll();
   for (const auto& [context, paths] : chosen.lists())
     for (const std::string& p : paths) request.files->AddName(context, p);
-  request.comment = comment_shown && comment_enabled ? comment : std::string();
+  // The provider takes no more than its limit; a longer comment is cut at
+  // a whole character.
+  std::string kept = comment_shown && comment_enabled ? comment : std::string();
+  if (comment_limit > 0 && kept.size() > static_cast<size_t>(comment_limit)) {
+    size_t end = 0;
+    while (end < kept.size() && end + ManCharLen(kept, end) <= static_cast<size_t>(comment_limit))
+      end += ManCharLen(kept, end);
+    kept.resize(end);
+  }
+  request.comment = kept;
   request.keep_checked_out = keep_shown ? keep_checked_out : request.keep_preset;
   return true;
 }

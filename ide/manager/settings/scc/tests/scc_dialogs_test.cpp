@@ -103,6 +103,30 @@ TEST_F(SccDialogTest, TheCommentAndKeepControlsByOperationAndCapability) {
   }
 }
 
+TEST_F(SccDialogTest, TheCommentWithinTheProvidersLimitAndTheAdvancedOptions) {
+  start({{"a.c", 0x3}}, 0xFF | 0x1000);
+  ManPtrMapPair map = files({"a.c"});
+  ManSccOperationRequest request;
+  request.operation = kManSccCheckin;
+  request.files = &map;
+  CManSccOperationDialog d(request);
+  d.OnInitDialog();
+  ASSERT_EQ(d.comment_limit, 64);
+  EXPECT_TRUE(d.advanced_shown);
+  // 63 letters and a double-byte character: the pair is not split.
+  d.comment = std::string(63, 'x') + "\x82\xa0" + "tail";
+  ASSERT_TRUE(d.OnOK());
+  EXPECT_EQ(request.comment, std::string(63, 'x'));
+  d.OnAdvanced();
+  EXPECT_NE(request.options, nullptr) << "the provider's block goes to the operation";
+  // A provider without command options: no advanced button.
+  provider("caps", 0xBF | 0x1000);
+  ASSERT_EQ(ManSccInitProvider(), 1);
+  CManSccOperationDialog plain(request);
+  plain.OnInitDialog();
+  EXPECT_FALSE(plain.advanced_shown);
+}
+
 TEST_F(SccDialogTest, WithoutTheDialogEveryOfferedFileIsTaken) {
   start({{"a.c", 0x1}, {"b.c", 0x3}, {"c.c", 0x1}});
   provider("log", 0);
