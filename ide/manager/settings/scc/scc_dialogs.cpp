@@ -387,6 +387,7 @@ void CManSccOperationDialog::SetChecked(int node, bool checked) {
     const int k = todo.back();
     todo.pop_back();
     nodes[static_cast<size_t>(k)].checked = checked;
+    nodes[static_cast<size_t>(k)].partly = false;
     for (int c : nodes[static_cast<size_t>(k)].children) todo.push_back(c);
   }
   check_parents();
@@ -395,12 +396,14 @@ void CManSccOperationDialog::SetChecked(int node, bool checked) {
 
 void CManSccOperationDialog::check_parents() {
   // Children are made after their parents: from the last node up, a
-  // parent is checked when every file below it is.
+  // parent is checked when every file below it is, partly when some are.
   for (size_t i = nodes.size(); i-- > 0;) {
     ManSccTreeNode& n = nodes[i];
     if (n.children.empty()) continue;
-    n.checked = std::all_of(n.children.begin(), n.children.end(),
-                            [&](int c) { return nodes[static_cast<size_t>(c)].checked; });
+    const auto on = [&](int c) { return nodes[static_cast<size_t>(c)].checked; };
+    const auto some = [&](int c) { return nodes[static_cast<size_t>(c)].checked || nodes[static_cast<size_t>(c)].partly; };
+    n.checked = std::all_of(n.children.begin(), n.children.end(), on);
+    n.partly = !n.checked && std::any_of(n.children.begin(), n.children.end(), some);
   }
 }
 

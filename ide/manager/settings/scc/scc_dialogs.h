@@ -48,6 +48,7 @@ struct ManSccTreeNode {
   const void* context = nullptr;  // a file's binding
   bool debug_folder = false;
   bool checked = false;
+  bool partly = false;  // some of the files below checked, not all
   bool expanded = true;
   std::vector<int> children;  // in the order shown
   std::string path() const { return folder + name; }

@@ -88,7 +88,8 @@ class OperationView : public ui::qt::Dialog {
     sync();
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
       if (column != 0) return;
-      m_.SetChecked(item->data(0, kNodeRole).toInt(), item->checkState(0) == Qt::Checked);
+      // A partly checked folder clicked takes every file below it.
+      m_.SetChecked(item->data(0, kNodeRole).toInt(), item->checkState(0) != Qt::Unchecked);
       sync();
     });
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -164,7 +165,7 @@ class OperationView : public ui::qt::Dialog {
                                                                                          : QStyle::SP_DriveHDIcon));
         item->setData(0, kNodeRole, k);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, n.checked ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(0, check_state(n));
         for (int c : n.children) todo.push_back(c);
       }
       for (size_t i = 0; i < made.size(); ++i)
@@ -209,13 +210,17 @@ class OperationView : public ui::qt::Dialog {
     resize(u.x(kOperationTemplate.cx), height);
   }
 
+  static Qt::CheckState check_state(const ManSccTreeNode& n) {
+    return n.checked ? Qt::Checked : n.partly ? Qt::PartiallyChecked : Qt::Unchecked;
+  }
+
   void sync() {
     control(ids::kDiff)->setEnabled(m_.diff_enabled);
     // A folder's check follows its files (the model checked them).
     QSignalBlocker quiet(tree_);
     for (QTreeWidgetItemIterator it(tree_); *it != nullptr; ++it) {
       const int k = (*it)->data(0, kNodeRole).toInt();
-      (*it)->setCheckState(0, m_.nodes[static_cast<size_t>(k)].checked ? Qt::Checked : Qt::Unchecked);
+      (*it)->setCheckState(0, check_state(m_.nodes[static_cast<size_t>(k)]));
     }
   }
 

@@ -60,7 +60,9 @@ TEST_F(SccDialogTest, CheckOutOffersNeitherCheckedOutNorExclusiveFiles) {
   EXPECT_TRUE(d.nodes[0].checked);
   d.SetChecked(first, false);
   EXPECT_FALSE(d.nodes[static_cast<size_t>(project_node)].checked);
+  EXPECT_TRUE(d.nodes[static_cast<size_t>(project_node)].partly);
   EXPECT_FALSE(d.nodes[0].checked);
+  EXPECT_TRUE(d.nodes[0].partly);
   d.SetChecked(first, true);
   EXPECT_TRUE(d.nodes[0].checked);
   ASSERT_TRUE(d.OnOK());

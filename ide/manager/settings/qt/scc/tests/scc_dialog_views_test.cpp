@@ -56,6 +56,7 @@ TEST_F(SccViewTest, CheckOutWithoutCommentsIsShortenedAndTakesTheCheckedFiles) {
     EXPECT_EQ(files.size(), 2);  // c.c is checked out already
     for (QTreeWidgetItem* f : files) EXPECT_EQ(f->checkState(0), Qt::Checked);
     files[0]->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(files[0]->parent()->checkState(0), Qt::PartiallyChecked);
     EXPECT_EQ(files[0]->text(0), "a.c");
     EXPECT_EQ(files[0]->text(3).toStdString(), dir + "one/");
     shoot(w, "scc-checkout.png");
