@@ -168,7 +168,13 @@ bool takes_one_file(int operation) {
          (operation == kManSccHistory && !capable(kSccCapHistoryMany));
 }
 
+ManSccOperationRunner& operation_runner() {
+  static ManSccOperationRunner runner = nullptr;
+  return runner;
+}
+
 int ask_dialog(ManSccOperationRequest& request) {
+  if (operation_runner() != nullptr) return operation_runner()(request);
   ManModalRequest modal;
   modal.template_id = kManSccOperationDialog;
   modal.data = &request;
@@ -233,6 +239,7 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
   request.operation = operation;
   request.files = &map;
   request.argument = argument;
+  request.use_dialog = argument;
   request.keep_preset = preset;
   if (ask_dialog(request) != kManAnswerOk) return kSccCancelled;
   const int32_t keep = request.keep_checked_out ? kSccKeepCheckedOut : 0;
@@ -346,6 +353,12 @@ std::string fetched_path(std::string name, const std::string& project_folder) {
 }
 
 }  // namespace
+
+void ManSccSetOperationRunner(ManSccOperationRunner runner) { operation_runner() = runner; }
+
+int32_t ManSccFileStatus(const void* context, const std::string& path) { return status_of(context, path); }
+
+CManProject* ManSccProjectOfContext(const void* context) { return project_of(context); }
 
 int ManSccInitProvider() {
   ManSccProvider* p = selected();

@@ -24,11 +24,13 @@ inline constexpr int kManSccGet = 0, kManSccCheckout = 1, kManSccCheckin = 2, kM
 // The operation dialog a host shows (its template id), and what it gets
 // and hands back: the files by binding, the choice of a single file where
 // the operation takes one, the comment, the keep-checked-out choice.
-inline constexpr int kManSccOperationDialog = 5230;
+inline constexpr int kManSccOperationDialog = 5313;
 struct ManSccOperationRequest {
   int operation = 0;
   ManPtrMapPair* files = nullptr;  // the dialog may narrow it to the files kept
   int argument = 0;
+  // 0: every offered file taken without showing the dialog.
+  int use_dialog = 1;
   int keep_preset = 0;
   bool result_mode = false;  // Show changed files: the files that differ
   // Answers.
@@ -36,6 +38,11 @@ struct ManSccOperationRequest {
   void* options = nullptr;
   int keep_checked_out = 0;
 };
+
+// Where the operation dialog is built it runs every request; without it
+// the host answers the request.
+using ManSccOperationRunner = int (*)(ManSccOperationRequest& request);
+void ManSccSetOperationRunner(ManSccOperationRunner runner);
 
 // Starts the selected provider: 1 started, 0 not (none selected, or it
 // failed now or before, after 8208).
@@ -75,6 +82,10 @@ void ManSccCollectWorkspaceFile(CManWorkspace& workspace, ManPtrMapPair& map);
 
 // The cached status of a file of a binding (-1 unknown).
 int32_t ManSccCachedStatus(const void* context, const std::string& path);
+// The same, asked of the provider and kept when none was cached.
+int32_t ManSccFileStatus(const void* context, const std::string& path);
+// The project bound to context; null for the workspace's or none.
+CManProject* ManSccProjectOfContext(const void* context);
 // The map's statuses asked again (or, invalidating, forgotten): the last
 // answer, -14 when the provider cannot tell.
 int ManSccRefreshStatus(const ManPtrMapPair& map, int refresh_tree, int invalidate);
