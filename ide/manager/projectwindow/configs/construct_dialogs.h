@@ -16,6 +16,10 @@ inline constexpr int kNewDialog = 5287, kProjectName = 6120, kName = 6121, kCopy
 inline constexpr int kBuildDialog = 5293, kProjectList = 6151, kConfigList = 6153, kOptionTree = 6148;
 }  // namespace man_construct_ids
 
+// Registers the templates' Japanese texts with the UI layer (more calls do
+// nothing).
+void ManRegisterConstructTexts();
+
 // What a tree row shows for a configuration without a name.
 inline constexpr const char* kManNullConfigText = "(null)";
 
