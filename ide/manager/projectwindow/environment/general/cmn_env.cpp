@@ -198,6 +198,11 @@ CManGuiCmnEnv::CManGuiCmnEnv(std::string caption) : ui::PropertySheet(0, std::mo
   AddPage(workspace);
 }
 
+bool CManGuiCmnEnv::OnInitDialog() {
+  ShowButton(ui::kSheetHelpId, false);
+  return true;
+}
+
 ManCpuInfoRecheck ManCollectCpuInfoRecheck() {
   ManCpuInfoRecheck out;
   CManWorkspace* w = ManGetWorkspace();

@@ -68,6 +68,8 @@ class CManGuiCmnEnvPrj : public ui::PropertyPage {
 class CManGuiCmnEnv : public ui::PropertySheet {
  public:
   explicit CManGuiCmnEnv(std::string caption);
+  // The sheet has no help.
+  bool OnInitDialog() override;
   CManGuiCmnEnvVariable variables;
   CManGuiCmnEnvPrj workspace;
 };
