@@ -335,3 +335,19 @@ void CManGuiConstructBuild::OnOK() {
   ManSetProjectConfigByName(a->GetName(), a->GetCurrentConfigName());
   ManNotifyManagerInfo(kManEventChanged, a, a->GetCurrentConfig());
 }
+
+int ManRunConstructEdit() {
+  CManGuiConstructEdit dialog;
+  dialog.OnInitDialog();
+  const int answer = ManRunDialog("CManGuiConstructEdit", man_construct_ids::kEditDialog, dialog);
+  if (answer == kManAnswerOk) dialog.OnOK();
+  return answer;
+}
+
+int ManRunConstructBuild() {
+  CManGuiConstructBuild dialog;
+  dialog.OnInitDialog();
+  const int answer = ManRunDialog("CManGuiConstructBuild", man_construct_ids::kBuildDialog, dialog);
+  if (answer == kManAnswerOk) dialog.OnOK();
+  return answer;
+}

@@ -92,6 +92,11 @@ class CManGuiConstructEdit {
   void update_buttons();
 };
 
+// The dialogs of the configuration commands, applied on OK: the button
+// that closed them.
+int ManRunConstructEdit();
+int ManRunConstructBuild();
+
 class CManGuiConstructBuild {
  public:
   struct SubProjectLink {

@@ -181,9 +181,7 @@ void CManGuiCmnEnvPrj::OnCheck(int id, bool on) {
 }
 
 void CManGuiCmnEnvPrj::OnDetails() {
-  CManGuiEndMsgColor dialog;
-  dialog.OnInitDialog();
-  if (ManRunDialog("CManGuiEndMsgColor", man_end_msg_color_ids::kDialog, dialog) == kManAnswerOk) SetModified();
+  if (ManRunEndMsgColor() == kManAnswerOk) SetModified();
 }
 
 bool CManGuiCmnEnvPrj::OnApply() {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "ide/manager/model/settings.h"
+#include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/projectwindow/environment/general/general_texts.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
@@ -262,4 +263,11 @@ bool CManGuiEditor::OnOK() {
   for (size_t r = 1; r < titles.size(); ++r) list.Add({titles[r], programs[r], options[r], directories[r]});
   list.SetCurrent(in_use > 0 ? titles[static_cast<size_t>(in_use)] : std::string());
   return true;
+}
+
+int ManRunEditorDialog() {
+  CManGuiEditor dialog;
+  dialog.OnInitDialog();
+  // The view's OK has written the list already (it may refuse and stay).
+  return ManRunDialog("CManGuiEditor", man_editor_ids::kDialog, dialog);
 }

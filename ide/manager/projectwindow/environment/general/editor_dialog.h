@@ -15,6 +15,10 @@ inline constexpr int kDialog = 5201, kSet = 5404, kBrowseDirectory = 5405, kBrow
 inline constexpr size_t kMaxRows = 32, kMaxTitle = 255, kMaxProgram = 259, kMaxOptions = 255;
 }  // namespace man_editor_ids
 
+// The dialog over the manager's list (OK writes it): the button that
+// closed it.
+int ManRunEditorDialog();
+
 class CManGuiEditor {
  public:
   // The check's answers besides a new entry (0) and a replacement (1).

@@ -2,6 +2,8 @@
 
 #include "common/ui/model/prompts.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/util/host.h"
 
 uint32_t CManEnvSettings::GetColor(int number) const {
   if (number < 1 || number > 6) return 0;
@@ -51,4 +53,12 @@ bool CManGuiEndMsgColor::OnButton(int id) {
 
 void CManGuiEndMsgColor::OnOK() {
   for (size_t i = 0; i < buttons.size(); ++i) ManGetEnvSettings().SetColor(static_cast<int>(i) + 1, buttons[i].color);
+}
+
+int ManRunEndMsgColor() {
+  CManGuiEndMsgColor dialog;
+  dialog.OnInitDialog();
+  const int answer = ManRunDialog("CManGuiEndMsgColor", man_end_msg_color_ids::kDialog, dialog);
+  if (answer == kManAnswerOk) dialog.OnOK();
+  return answer;
 }

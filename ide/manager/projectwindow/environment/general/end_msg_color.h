@@ -50,3 +50,7 @@ class CManGuiEndMsgColor {
   bool OnButton(int id);
   void OnOK();
 };
+
+// The dialog over the working colours, kept on OK: the button that closed
+// it.
+int ManRunEndMsgColor();

@@ -1,7 +1,9 @@
 #include "ide/manager/projectwindow/environment/general/wsp_setting.h"
 
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/projectwindow/dialogs/dialog_state.h"
 #include "ide/manager/projectwindow/environment/general/general_texts.h"
+#include "ide/manager/util/host.h"
 
 namespace {
 
@@ -43,4 +45,12 @@ void CManGuiWspSetting::OnOK() {
   if (values[0] != w->GetDebugStartMode()) w->SetDebugStartMode(values[0]);
   if (values[1] != w->GetSaveSetupMode()) w->SetSaveSetupMode(values[1]);
   if (values[2] != w->GetTargetLoadMode()) w->SetTargetLoadMode(values[2]);
+}
+
+int ManRunWspSetting() {
+  CManGuiWspSetting dialog;
+  dialog.OnInitDialog();
+  const int answer = ManRunDialog("CManGuiWspSetting", man_wsp_setting_ids::kDialog, dialog);
+  if (answer == kManAnswerOk) dialog.OnOK();
+  return answer;
 }

@@ -29,3 +29,7 @@ class CManGuiWspSetting {
   void OnItemChecked(int id);
   void OnOK();
 };
+
+// The dialog over the open workspace, written on OK: the button that
+// closed it.
+int ManRunWspSetting();

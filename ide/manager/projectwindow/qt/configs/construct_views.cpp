@@ -83,7 +83,6 @@ class ConstructEditView : public ui::qt::Dialog {
       m_.OnSelect(item != nullptr ? item->data(0, Qt::UserRole).toInt() : -1);
       buttons();
     });
-    m_.OnInitDialog();
     push();
   }
 
@@ -96,10 +95,6 @@ class ConstructEditView : public ui::qt::Dialog {
     else return false;
     push();
     return false;
-  }
-  ui::Exchange exchange_ok() override {
-    m_.OnOK();
-    return std::nullopt;
   }
 
  private:
@@ -177,14 +172,7 @@ class ConstructBuildView : public ui::qt::Dialog {
       if (item->checkState(0) == Qt::Checked) m_.OnRadio(index, sub->indexOfChild(item));
       push();
     });
-    m_.OnInitDialog();
     push();
-  }
-
- protected:
-  ui::Exchange exchange_ok() override {
-    m_.OnOK();
-    return std::nullopt;
   }
 
  private:

@@ -123,7 +123,6 @@ TEST_F(CmnEnvTest, DetailsOkMarksThePage) {
     EXPECT_EQ(r.template_id, man_end_msg_color_ids::kDialog);
     auto* d = static_cast<CManGuiEndMsgColor*>(r.data);
     d->buttons[0].color = 0x0000FFu;
-    d->OnOK();
     return kManAnswerOk;
   });
   sheet.workspace.OnDetails();

@@ -41,7 +41,6 @@ class ConstructViewTest : public ModelTest {
 };
 
 TEST_F(ConstructViewTest, AddedRowAppearsAndOkCopiesTheConfiguration) {
-  CManGuiConstructEdit d;
   answers.modal(ids::kEditDialog, [this](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     QTreeWidget* t = tree(w, ids::kTree);
@@ -65,7 +64,7 @@ TEST_F(ConstructViewTest, AddedRowAppearsAndOkCopiesTheConfiguration) {
     shot(w, "construct-edit.png");
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
-  ASSERT_EQ(ManRunDialog("CManGuiConstructEdit", ids::kEditDialog, d), ui::kOk);
+  ASSERT_EQ(ManRunConstructEdit(), ui::kOk);
   std::string name;
   std::vector<std::string> configs;
   for (int first = 0; ManGetNextProjectConfigName(first, p, name); first = 1) configs.push_back(name);
@@ -75,18 +74,16 @@ TEST_F(ConstructViewTest, AddedRowAppearsAndOkCopiesTheConfiguration) {
 
 TEST_F(ConstructViewTest, DeleteStaysDisabledOnAnOlderProject) {
   ManGetWorkspace()->FindProject(p)->SetFileFormat(1);
-  CManGuiConstructEdit d;
   answers.modal(ids::kEditDialog, [](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     EXPECT_FALSE(ui::qt::find_control(w, ids::kDelete)->isEnabled());
     EXPECT_TRUE(ui::qt::find_control(w, ids::kAdd)->isEnabled());
     return u.press(ui::kCancel) ? ui::kCancel : ui::kOk;
   });
-  EXPECT_EQ(ManRunDialog("CManGuiConstructEdit", ids::kEditDialog, d), ui::kCancel);
+  EXPECT_EQ(ManRunConstructEdit(), ui::kCancel);
 }
 
 TEST_F(ConstructViewTest, BuildDialogWithoutSubProjectsShowsOneText) {
-  CManGuiConstructBuild d;
   answers.modal(ids::kBuildDialog, [](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     EXPECT_FALSE(ui::qt::find_control(w, ids::kProjectList)->isEnabled());
@@ -94,7 +91,7 @@ TEST_F(ConstructViewTest, BuildDialogWithoutSubProjectsShowsOneText) {
     EXPECT_EQ(tree(w, ids::kOptionTree)->topLevelItemCount(), 1);
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
-  EXPECT_EQ(ManRunDialog("CManGuiConstructBuild", ids::kBuildDialog, d), ui::kOk);
+  EXPECT_EQ(ManRunConstructBuild(), ui::kOk);
 }
 
 TEST_F(ConstructViewTest, CheckingARadioItemLinksThatConfiguration) {
@@ -104,7 +101,6 @@ TEST_F(ConstructViewTest, CheckingARadioItemLinksThatConfiguration) {
     if (CManProject* x = w->GetNextProject(pos); x->GetName() != p) q = x->GetName();
   ASSERT_EQ(ManAddProjectConfig(q, w->FindProject(q)->GetCurrentConfigName(), "Other"), 1);
   ASSERT_EQ(ManLinkSubProjectByName(p, q), 1);
-  CManGuiConstructBuild d;
   answers.modal(ids::kBuildDialog, [](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     QTreeWidget* t = tree(w, ids::kOptionTree);
@@ -117,7 +113,7 @@ TEST_F(ConstructViewTest, CheckingARadioItemLinksThatConfiguration) {
     EXPECT_EQ(sub->child(1)->checkState(0), Qt::Checked);
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
-  ASSERT_EQ(ManRunDialog("CManGuiConstructBuild", ids::kBuildDialog, d), ui::kOk);
+  ASSERT_EQ(ManRunConstructBuild(), ui::kOk);
   std::string sub, sub_config;
   ASSERT_EQ(ManGetNextSubProjectLink(0, p, ManGetWorkspace()->FindProject(p)->GetCurrentConfigName(), sub, sub_config), 1);
   EXPECT_EQ(sub_config, "Other");

@@ -115,14 +115,7 @@ class WspSettingView : public ui::qt::Dialog {
       if (item->checkState(0) == Qt::Checked) m_.OnItemChecked(item->data(0, Qt::UserRole).toInt());
       push();
     });
-    m_.OnInitDialog();
     push();
-  }
-
- protected:
-  ui::Exchange exchange_ok() override {
-    m_.OnOK();
-    return std::nullopt;
   }
 
  private:
@@ -169,7 +162,6 @@ class EditorView : public ui::qt::Dialog {
     connect(get<QComboBox>(ed::kInUse), &QComboBox::activated, this, [this](int i) { m_.OnInUseSelect(i); });
     for (const int id : {ed::kTitle, ed::kProgram, ed::kOptions, ed::kDirectory, ed::kInUse, ed::kList})
       (id == ed::kList ? static_cast<QWidget*>(list_) : control(id))->installEventFilter(this);
-    m_.OnInitDialog();
     push();
     control(ed::kTitle)->setFocus();
   }
@@ -252,17 +244,10 @@ class AddParamView : public ui::qt::Dialog {
 class EndMsgColorView : public ui::qt::Dialog {
  public:
   EndMsgColorView(CManGuiEndMsgColor& model, QWidget* parent) : ui::qt::Dialog(kColorTemplate, parent), m_(model) {
-    m_.OnInitDialog();
     for (int i = 0; i < col::kButtonCount; ++i) {
       auto* b = new ColorButton(m_.buttons[static_cast<size_t>(i)], this);
       place(col::kFirstButton + i, b);
     }
-  }
-
- protected:
-  ui::Exchange exchange_ok() override {
-    m_.OnOK();
-    return std::nullopt;
   }
 
  private:

@@ -55,7 +55,6 @@ class GeneralViewTest : public ModelTest {
 TEST_F(GeneralViewTest, WorkspaceItemCheckedIsWrittenOnOk) {
   CManWorkspace* w = open_workspace();
   w->SetTargetLoadMode(0);
-  CManGuiWspSetting d;
   answers.modal(man_wsp_setting_ids::kDialog, [](const ui::ModalUnderTest& u) {
     auto* t = find<QTreeWidget>(static_cast<QWidget*>(u.widget), man_wsp_setting_ids::kTree);
     EXPECT_EQ(t->topLevelItemCount(), 3);
@@ -67,12 +66,11 @@ TEST_F(GeneralViewTest, WorkspaceItemCheckedIsWrittenOnOk) {
     shot(static_cast<QWidget*>(u.widget), "workspace-settings.png");
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
-  ASSERT_EQ(ManRunDialog("CManGuiWspSetting", man_wsp_setting_ids::kDialog, d), ui::kOk);
+  ASSERT_EQ(ManRunWspSetting(), ui::kOk);
   EXPECT_EQ(w->GetTargetLoadMode(), 2);
 }
 
 TEST_F(GeneralViewTest, EditorControlsFollowTheModel) {
-  CManGuiEditor d;
   answers.modal(ed::kDialog, [](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     auto* list = find<QListWidget>(w, ed::kList);
@@ -96,7 +94,7 @@ TEST_F(GeneralViewTest, EditorControlsFollowTheModel) {
     shot(w, "editor.png");
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
-  ASSERT_EQ(ManRunDialog("CManGuiEditor", ed::kDialog, d), ui::kOk);
+  ASSERT_EQ(ManRunEditorDialog(), ui::kOk);
   EXPECT_EQ(ManGetSettings()->editors().GetCurrent(), "sh editor");
   EXPECT_EQ(ManGetSettings()->editors().size(), 1u);
 }
@@ -118,7 +116,6 @@ TEST_F(GeneralViewTest, ParametersTypedStayWhenTheRunIsCancelled) {
 }
 
 TEST_F(GeneralViewTest, ColourButtonTakesTheAnsweredColour) {
-  CManGuiEndMsgColor d;
   answers.modal(col::kDialog, [this](const ui::ModalUnderTest& u) {
     auto* w = static_cast<QWidget*>(u.widget);
     QWidget* warning = ui::qt::find_control(w, col::kFirstButton + 2);
@@ -137,7 +134,7 @@ TEST_F(GeneralViewTest, ColourButtonTakesTheAnsweredColour) {
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0, 255, 0));
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
-  ASSERT_EQ(ManRunDialog("CManGuiEndMsgColor", col::kDialog, d), ui::kOk);
+  ASSERT_EQ(ManRunEndMsgColor(), ui::kOk);
   EXPECT_EQ(ManGetEnvSettings().GetColor(CManEnvSettings::kWarning), 0x00FF00u);
   EXPECT_EQ(ManGetEnvSettings().GetColor(CManEnvSettings::kFatal), 0xFF0000u);
   EXPECT_EQ(ManGetEnvSettings().GetColor(CManEnvSettings::kAbort), 0u);
