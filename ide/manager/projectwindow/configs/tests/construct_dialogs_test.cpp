@@ -17,10 +17,7 @@ class ConstructTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
-    for (const char* n : {"p", "q", "r"}) ASSERT_EQ(ManCreateNewProject(new_project(n), 1), 1);
+    ASSERT_EQ(new_workspace_with({"p", "q", "r"}), 1);
     CManWorkspace* w = ManGetWorkspace();
     for (ManPos pos = w->GetFirstProjectPos(); pos;) names.push_back(w->GetNextProject(pos)->GetName());
     // p gets a second configuration and is made active on it.

@@ -59,14 +59,6 @@ inline constexpr ui::DialogSpec kBuildTemplate{ids::kBuildDialog, 0, "Configurat
                                                298, 164, kBuildControls};
 
 
-void show_combo(QComboBox* w, const ManListState& s) {
-  const QSignalBlocker block(w);
-  w->clear();
-  for (const std::string& item : s.items) w->addItem(ui::qt::text(item));
-  w->setCurrentIndex(s.sel);
-  w->setEnabled(s.enabled);
-}
-
 QTreeWidget* make_tree(QWidget* parent) {
   auto* tree = new QTreeWidget(parent);
   tree->setHeaderHidden(true);

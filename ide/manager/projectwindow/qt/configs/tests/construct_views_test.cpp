@@ -24,10 +24,7 @@ class ConstructViewTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    ASSERT_EQ(ManNewWorkspace(dir + "w", "w"), 1);
-    for (const char* n : {"p", "q"}) ASSERT_EQ(ManCreateNewProject(new_project(n), 1), 1);
+    ASSERT_EQ(new_workspace_with({"p", "q"}), 1);
     p = ManGetWorkspace()->GetActiveProject()->GetName();
   }
   static QTreeWidget* tree(QWidget* w, int id) { return qobject_cast<QTreeWidget*>(ui::qt::find_control(w, id)); }
