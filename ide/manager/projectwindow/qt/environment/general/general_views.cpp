@@ -145,16 +145,15 @@ class EditorView : public ui::qt::Dialog {
     get<QLabel>(ed::kLegend)->setText(QStringLiteral("%% = %\t\t%f = Filename\n%l = Line Number\t%x = Project Path"));
     for (const int id : {ed::kTitle, ed::kProgram, ed::kOptions}) get<QLineEdit>(id)->setMaxLength(id == ed::kProgram ? 259 : 255);
     get<QLineEdit>(ed::kDirectory)->setMaxLength(4096);
-    const auto edit = [this](int id, void (CManGuiEditor::*on)(const std::string&)) {
-      connect(get<QLineEdit>(id), &QLineEdit::textEdited, this, [this, on](const QString& t) {
-        (m_.*on)(ui::qt::to_bytes(t));
+    for (const int id : {ed::kTitle, ed::kProgram, ed::kOptions, ed::kDirectory})
+      connect(get<QLineEdit>(id), &QLineEdit::textEdited, this, [this, id](const QString& t) {
+        const std::string text = ui::qt::to_bytes(t);
+        if (id == ed::kTitle) m_.OnTitleChanged(text);
+        else if (id == ed::kProgram) m_.OnProgramChanged(text);
+        else if (id == ed::kOptions) m_.OnOptionsChanged(text);
+        else m_.OnDirectoryChanged(text);
         push();
       });
-    };
-    edit(ed::kTitle, &CManGuiEditor::OnTitleChanged);
-    edit(ed::kProgram, &CManGuiEditor::OnProgramChanged);
-    edit(ed::kOptions, &CManGuiEditor::OnOptionsChanged);
-    edit(ed::kDirectory, &CManGuiEditor::OnDirectoryChanged);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
       m_.OnListSelect(row);
       push();
