@@ -1,6 +1,6 @@
 # Sourced by smoke.sh: the settings dialogs of the Project and Setup menus
-# over the C example's workspace, in English and in Japanese: adding and
-# deleting configurations, the build configurations, the workspace's debug
+# over the C example's workspace, in English and in Japanese: a
+# configuration added (then cancelled), the build configurations, the workspace's debug
 # behaviours, the editor list, the environment sheet on both its pages and
 # the end-message colours its details button opens.
 #
@@ -10,7 +10,8 @@ environment_dialogs() {
   local name=$1 suffix=$2
   cat > "$name.txt" << EOF
 wait 1200
-answer dialog 5292 cancel shot $shots/env-configs$suffix.png
+answer dialog 5292 6144 shot $shots/env-configs$suffix.png cancel
+answer dialog 5287 set 6121 Release ok shot $shots/env-new-config$suffix.png
 command 33336
 wait 300
 answer dialog 5293 cancel shot $shots/env-build-configs$suffix.png
@@ -32,7 +33,7 @@ wait 300
 quit
 EOF
   run "$name" 0 "$work/c/app.wsp"
-  shot_ok "env-configs$suffix.png" "env-build-configs$suffix.png" "env-workspace$suffix.png" \
+  shot_ok "env-configs$suffix.png" "env-new-config$suffix.png" "env-build-configs$suffix.png" "env-workspace$suffix.png" \
     "env-editor$suffix.png" "env-sheet$suffix.png" "env-sheet-workspace$suffix.png" "env-end-colours$suffix.png"
 }
 

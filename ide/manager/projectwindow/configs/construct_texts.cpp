@@ -9,9 +9,11 @@ inline constexpr ui::Translation kTexts[] = {
     {"&Projects and configurations:", "ﾌﾟﾛｼﾞｪｸﾄと構成(&P):"},
     {"A&ctivate", "ｱｸﾃｨﾌﾞ(&C)"},
     {"Add a project configuration", "ﾌﾟﾛｼﾞｪｸﾄ構成の追加"},
+    {"&Project name:", "ﾌﾟﾛｼﾞｪｸﾄ名(&P):"},
     {"Project con&figuration:", "ﾌﾟﾛｼﾞｪｸﾄ構成(&F):"},
     {"&Copy settings from:", "設定のｺﾋﾟｰ(&C):"},
     {"Configurations at build time", "ﾋﾞﾙﾄﾞ時の構成の設定"},
+    {"P&roject:", "ﾌﾟﾛｼﾞｪｸﾄ(&P):"},
     {"&Configuration:", "構成(&C):"},
     {"Sub-project configurations for make/&build:", "ﾒｲｸ/ﾋﾞﾙﾄﾞ時のｻﾌﾞﾌﾟﾛｼﾞｪｸﾄの構成(&S):"},
 };

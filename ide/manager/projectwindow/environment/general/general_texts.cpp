@@ -46,7 +46,7 @@ inline constexpr ui::Translation kTemplateTexts[] = {
     {"Director&y at run time:", "実行時のﾃﾞｨﾚｸﾄﾘ(&Y):"},
     {"S&et", "設定(&E)"},
     {"Editor &list:", "ｴﾃﾞｨﾀﾘｽﾄ(&L):"},
-    {"Macros", "ﾏｸﾛ記述"},
+    {"Macro notation", "ﾏｸﾛ記述"},
     // The additional parameters.
     {"Additional parameters", "追加ﾊﾟﾗﾒｰﾀの設定"},
     {"Command &string:", "実行文字列(&S):"},

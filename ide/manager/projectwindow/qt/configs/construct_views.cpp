@@ -33,7 +33,7 @@ inline constexpr ui::DialogSpec kEditTemplate{ids::kEditDialog, 0, "Add and dele
                                               "MS Shell Dlg", 9, 247, 165, kEditControls};
 
 inline constexpr ControlSpec kNewControls[] = {
-    {ControlKind::kLabel, 6122, "Project &name:", 7, 7, 150, 9},
+    {ControlKind::kLabel, 6122, "&Project name:", 7, 7, 150, 9},
     {ControlKind::kEdit, ids::kProjectName, nullptr, 7, 18, 160, 13, ui::kReadOnly},
     {ControlKind::kLabel, 6123, "Project con&figuration:", 7, 36, 150, 9},
     {ControlKind::kEdit, ids::kName, nullptr, 7, 47, 160, 13},
@@ -46,7 +46,7 @@ inline constexpr ui::DialogSpec kNewTemplate{ids::kNewDialog, 0, "Add a project 
                                              97, kNewControls};
 
 inline constexpr ControlSpec kBuildControls[] = {
-    {ControlKind::kLabel, 6152, "&Project:", 7, 7, 100, 9},
+    {ControlKind::kLabel, 6152, "P&roject:", 7, 7, 100, 9},
     {ControlKind::kCombo, ids::kProjectList, nullptr, 7, 18, 110, 80},
     {ControlKind::kLabel, 6154, "&Configuration:", 124, 7, 100, 9},
     {ControlKind::kCombo, ids::kConfigList, nullptr, 124, 18, 110, 80},

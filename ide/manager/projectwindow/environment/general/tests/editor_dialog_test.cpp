@@ -177,6 +177,15 @@ TEST_F(EditorTest, NothingReachesTheListBeforeOk) {
   EXPECT_EQ(written[2][0], "joe");
 }
 
+TEST_F(EditorTest, ACountAboveTheEntriesOpensWithTheEntriesThereAre) {
+  stored({{"vi", sh, "%f", ""}});
+  ManEditorSetCount(4);
+  CManGuiEditor d = open();
+  EXPECT_EQ(d.titles.size(), 2u);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(ManEditorGetCount(), 4) << "nothing rewritten before OK";
+}
+
 TEST_F(EditorTest, FocusChoosesTheDefaultButton) {
   CManGuiEditor d = open();
   const std::pair<int, int> cases[] = {{ids::kTitle, ids::kSet}, {ids::kList, 1}, {ids::kDirectory, ids::kSet},

@@ -62,7 +62,7 @@ inline constexpr ControlSpec kEditorControls[] = {
     {ControlKind::kLabel, 5420, "Editor &list:", 7, 98, 60, 9},
     {ControlKind::kCustom, ed::kList, nullptr, 7, 114, 213, 60},
     {ControlKind::kButton, ed::kDelete, "&Delete", 224, 114, 46, 14},
-    {ControlKind::kGroupBox, 5421, "Macros", 7, 178, 263, 34},
+    {ControlKind::kGroupBox, 5421, "Macro notation", 7, 178, 263, 34},
     {ControlKind::kLabel, ed::kLegend, nullptr, 13, 189, 250, 20},
     {ControlKind::kDefaultButton, 1, "OK", 277, 7, 50, 14},
     {ControlKind::kButton, 2, "Cancel", 277, 25, 50, 14},
