@@ -23,6 +23,7 @@
 namespace {
 
 inline constexpr uint32_t kMsgStartFailed = 8112;
+ManAddParameterRunner g_add_parameter_runner = nullptr;
 
 // The programs started on their own and the temporary file each reads: the
 // file goes when its program has ended, never before it could read it.
@@ -71,6 +72,8 @@ pid_t start_alone(const std::string& exe, const std::string& args, const std::st
 
 }  // namespace
 
+void ManSetAddParameterRunner(ManAddParameterRunner runner) { g_add_parameter_runner = runner; }
+
 int ManReapStartedTools(int wait) {
   int left = 0;
   for (auto it = g_started.begin(); it != g_started.end();) {
@@ -108,14 +111,18 @@ int ManToolEntry::Run(const std::string& file, int mode, CManConfig* config, CMa
     ManModalRequest request;
     request.template_id = kManAddParameterDialogId;
     request.data = &dialog;
-    if (ManGetHost().modal(request) != kManAnswerOk) {
-      delete_temp(temp);
-      return -1;
-    }
+    int answer = g_add_parameter_runner != nullptr ? g_add_parameter_runner(dialog) : -1;
+    if (answer < 0) answer = ManGetHost().modal(request);
+    // What was typed stays the tool's parameters even when the run is
+    // given up.
     if (dialog.add_option.size() > 255) dialog.add_option.resize(255);
     const bool changed = dialog.add_option != GetAddOption();
     SetAddOption(dialog.add_option);
     if (mode == kManRunAtBuild && changed) OnAddOptionChanged();
+    if (answer != kManAnswerOk) {
+      delete_temp(temp);
+      return -1;
+    }
     args += expand(GetAddOption(), file, config, item);
   }
   const std::string dir = expand(GetDirectory(), file, config, item);

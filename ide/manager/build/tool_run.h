@@ -15,6 +15,11 @@ struct ManAddParameterDialog {
   std::string add_option;
 };
 
+// The desktop's own form of the dialog, once its views are loaded: it
+// answers 1 (OK) or 2 (Cancel), or -1 to leave the question to the host.
+using ManAddParameterRunner = int (*)(ManAddParameterDialog& dialog);
+void ManSetAddParameterRunner(ManAddParameterRunner runner);
+
 // Deletes the temporary files of the started programs that have ended
 // (with wait, waits for each first, as the module does when it ends): the
 // count of those still running.

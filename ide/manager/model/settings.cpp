@@ -157,6 +157,10 @@ uint32_t CManSettings::GetMessageColor(int number) const {
   return number >= 1 && number <= 6 ? colors_[static_cast<size_t>(number - 1)] : 0;
 }
 
+void CManSettings::SetMessageColor(int number, uint32_t color) {
+  if (number >= 1 && number <= 6) colors_[static_cast<size_t>(number - 1)] = color;
+}
+
 int CManSettings::GetSelectedProvider() const {
   return selected_provider_ >= 0 && selected_provider_ < static_cast<int>(providers_.size()) ? selected_provider_
                                                                                               : -1;

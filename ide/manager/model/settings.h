@@ -72,6 +72,7 @@ class CManSettings {
   int32_t GetErrorLevel() const { return error_level_; }
   // Colours 1 (abort) to 6 (start failed); 0 outside.
   uint32_t GetMessageColor(int number) const;
+  void SetMessageColor(int number, uint32_t color);
 
   int GetSelectedProvider() const;
   int SelectProvider(int index);

@@ -10,7 +10,10 @@
 
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/member/file_member.h"
+#include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/model/project/workspace_life.h"
+#include "ide/manager/store/project_file.h"
 #include "ide/manager/tests/manager_fixture.h"
 #include "ide/manager/util/project_page.h"
 
@@ -139,6 +142,18 @@ class ModelTest : public ManagerTest {
     p.kind = kind;
     p.cpu_info_file = cpu_info_file();
     return p;
+  }
+
+  // The settings and a new workspace "w" of the module's with a new
+  // project of each name, the last one active: 1, or 0 when one was not
+  // made.
+  int new_workspace_with(const std::vector<std::string>& projects) {
+    ManCreateSettings();
+    ManInstallProjectFileReader();
+    if (ManNewWorkspace(dir + "w", "w") != 1) return 0;
+    for (const std::string& n : projects)
+      if (ManCreateNewProject(new_project(n), 1) != 1) return 0;
+    return 1;
   }
 
   // A workspace in the scratch folder, open as the module's.

@@ -9,6 +9,7 @@
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/projectwindow/environment/general/wsp_setting.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/module/module_state.h"
@@ -157,6 +158,7 @@ MAN_EXPORT void UviManSetToolOption() {
 MAN_EXPORT void UviManSetStdInfo() {
   ManExportScope scope;
   if (!ManGetWorkspace()) ManMessageBox(kMsgNoWorkspace);
+  else ManRunWspSetting();
 }
 
 MAN_EXPORT void UviManSetCustomizeBuild() {}

@@ -10,6 +10,8 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/projectwindow/environment/general/cmn_env.h"
+#include "ide/manager/projectwindow/environment/general/editor_dialog.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -126,7 +128,13 @@ MAN_EXPORT int UviManDLLExpandMacro(const char* text, char* buffer, int size) {
 
 // The settings dialogs belong to the window layer; a module without it
 // shows none.
-MAN_EXPORT void UviManSetEnvironment() {}
+MAN_EXPORT void UviManSetEnvironment() {
+  ManExportScope scope;
+  ManRunEnvironmentSheet();
+}
 MAN_EXPORT void UviManSetTool() {}
-MAN_EXPORT void UviManSetEditor() {}
+MAN_EXPORT void UviManSetEditor() {
+  ManExportScope scope;
+  ManRunEditorDialog();
+}
 MAN_EXPORT void UviManSetErrorJump() {}

@@ -16,6 +16,7 @@
 #include "ide/manager/projectwindow/dialogs/member_chooser.h"
 #include "ide/manager/projectwindow/dialogs/new_sheet.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
+#include "ide/manager/projectwindow/configs/construct_dialogs.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -161,8 +162,14 @@ MAN_EXPORT void UviManSetSubProject() {
   dialog.OnInitDialog();
   if (ManRunDialog("CManGuiPrjDepend", man_depend_ids::kDialog, dialog) == kManAnswerOk) dialog.OnOK();
 }
-MAN_EXPORT void UviManAddConstruct() {}
-MAN_EXPORT void UviManSetBuildConstruct() {}
+MAN_EXPORT void UviManAddConstruct() {
+  ManExportScope scope;
+  if (ManCheckIdle() && ManIsWorkspaceOpen()) ManRunConstructEdit();
+}
+MAN_EXPORT void UviManSetBuildConstruct() {
+  ManExportScope scope;
+  if (ManCheckIdle() && ManIsWorkspaceOpen()) ManRunConstructBuild();
+}
 MAN_EXPORT void UviManSetProjectMemberDir() {
   ManExportScope scope;
   if (!ManCheckIdle() || !ManWorkspaceHasProjects()) return;

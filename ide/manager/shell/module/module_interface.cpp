@@ -22,6 +22,7 @@
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/store/settings_io.h"
+#include "ide/manager/store/settings_tables.h"
 #include "ide/shared/file_list_box.h"
 
 // The set-up record asks the debugger module and the active project.
@@ -53,7 +54,10 @@ MAN_EXPORT void InitDLL(void* common, const char* series, uint16_t language) {
   // one gets the process's for this run, written into no settings.
   if (s && s->GetEnvVarValue("PATH").empty())
     if (const char* path = std::getenv("PATH")) {
-      s->SetEnvVar({"PATH", path});
+      // With the kind and help of the stored one, so that the
+      // environment sheet checks and explains it alike.
+      const ManEnvDefaultRow& row = kManDefaultEnvironment[0];
+      s->SetEnvVar({row.name, path, row.kind, row.description});
       s->KeepAsRead();
     }
   m.started = true;

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSignalBlocker>
 
 #include <string>
 
 #include "common/ui/model/dialog_registry.h"
+#include "common/ui/qt/text.h"
+#include "ide/manager/projectwindow/dialogs/dialog_state.h"
 
 #include "ide/manager/util/host.h"
 
@@ -20,6 +24,16 @@ inline int host_answer(int template_id, void* model) {
   request.template_id = template_id;
   request.data = model;
   return ManGetHost().modal(request);
+}
+
+// A drop-down list shown as the model keeps it, without reporting the
+// changes back.
+inline void show_combo(QComboBox* w, const ManListState& s) {
+  const QSignalBlocker block(w);
+  w->clear();
+  for (const std::string& item : s.items) w->addItem(ui::qt::text(item));
+  w->setCurrentIndex(s.sel);
+  w->setEnabled(s.enabled);
 }
 
 // Registers View as the dialog of class Model: shown on the desktop, the

@@ -106,8 +106,6 @@ inline constexpr ControlSpec kLinkOrderControls[] = {
 inline constexpr ui::DialogSpec kLinkOrderTemplate{order_ids::kDialog, 0, "Link order", "MS Shell Dlg", 9, 251, 164,
                                                    kLinkOrderControls};
 
-void show_combo(QComboBox* w, const ManListState& s);
-
 class NewFolderView : public ui::qt::Dialog {
  public:
   NewFolderView(CManGuiNewFolder& model, QWidget* parent) : ui::qt::Dialog(kNewFolderTemplate, parent), m_(model) {
@@ -266,14 +264,6 @@ class MemberDirView : public ui::qt::Dialog {
   }
   CManGuiPrjMbrDir& m_;
 };
-
-void show_combo(QComboBox* w, const ManListState& s) {
-  const QSignalBlocker block(w);
-  w->clear();
-  for (const std::string& item : s.items) w->addItem(ui::qt::text(item));
-  w->setCurrentIndex(s.sel);
-  w->setEnabled(s.enabled);
-}
 
 class McuChangeView : public ui::qt::Dialog {
  public:

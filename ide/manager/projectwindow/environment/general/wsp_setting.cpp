@@ -1,0 +1,56 @@
+#include "ide/manager/projectwindow/environment/general/wsp_setting.h"
+
+#include "ide/manager/model/project/workspace.h"
+#include "ide/manager/projectwindow/dialogs/dialog_state.h"
+#include "ide/manager/projectwindow/environment/general/general_texts.h"
+#include "ide/manager/util/host.h"
+
+namespace {
+
+namespace ids = man_wsp_setting_ids;
+
+int clamp_value(int v) { return v < 0 || v > 2 ? 1 : v; }
+
+}  // namespace
+
+void CManGuiWspSetting::OnInitDialog() {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w != nullptr)
+    values = {clamp_value(w->GetDebugStartMode()), clamp_value(w->GetSaveSetupMode()),
+              clamp_value(w->GetTargetLoadMode())};
+  groups = {
+      {ManGeneralText(kManStrWspDebugGroup), ids::kDebugGroup,
+       {ManGeneralText(kManStrDebugNo), ManGeneralText(kManStrDebugYes), ManGeneralText(kManStrDebugWizard)}},
+      {ManGeneralText(kManStrWspSaveGroup), ids::kSaveGroup,
+       {ManGeneralText(kManStrSaveNo), ManGeneralText(kManStrSaveYes), ManGeneralText(kManStrSaveAsk)}},
+      {ManGeneralText(kManStrWspLoadGroup), ids::kLoadGroup,
+       {ManGeneralText(kManStrLoadNo), ManGeneralText(kManStrLoadYes), ManGeneralText(kManStrLoadAsk)}},
+  };
+  for (size_t g = 0; g < groups.size(); ++g) groups[g].checked = values[g];
+}
+
+void CManGuiWspSetting::OnItemChecked(int id) {
+  const int value = id & 0xF;
+  if (value > 2) return;
+  for (size_t g = 0; g < groups.size(); ++g)
+    if ((id & 0xF000) == groups[g].group_bits) {
+      values[g] = value;
+      groups[g].checked = value;
+    }
+}
+
+void CManGuiWspSetting::OnOK() {
+  CManWorkspace* w = ManGetWorkspace();
+  if (w == nullptr) return;
+  if (values[0] != w->GetDebugStartMode()) w->SetDebugStartMode(values[0]);
+  if (values[1] != w->GetSaveSetupMode()) w->SetSaveSetupMode(values[1]);
+  if (values[2] != w->GetTargetLoadMode()) w->SetTargetLoadMode(values[2]);
+}
+
+int ManRunWspSetting() {
+  CManGuiWspSetting dialog;
+  dialog.OnInitDialog();
+  const int answer = ManRunDialog("CManGuiWspSetting", man_wsp_setting_ids::kDialog, dialog);
+  if (answer == kManAnswerOk) dialog.OnOK();
+  return answer;
+}
