@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 #include "ide/manager/build/engine.h"
@@ -185,6 +186,8 @@ struct Answer {
   // Whose internal areas the linker's option file gives afterwards.
   const char* areas_of;
 };
+
+void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
 
 class PrjSetMcuChange : public PrjSetRealTools, public ::testing::WithParamInterface<Answer> {};
 
