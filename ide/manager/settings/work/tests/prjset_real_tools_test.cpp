@@ -83,26 +83,13 @@ class PrjSetRealTools : public ModelTest {
   }
 
   // The new MCU chosen on the MCU page and the page's reset question
-  // answered OK: the page reloads the CPU-information records for the
-  // chip, marks them and the execution behaviour edited and sets the MCU
-  // with bus and mode pin back to none; then the dialog's question about
-  // the linker's placement and the debugger's memory map gets answer.
+  // answered OK; then the dialog's question about the linker's placement
+  // and the debugger's memory map gets answer; committed and closed.
   void change_mcu(const std::string& mcu, int answer) {
     ASSERT_EQ(work.Build(w), 1);
     work.Select({{kPrjSetClassProject, project, nullptr}}, kPrjSetClassProject,
                 {ManPrjSetConfigKey(config->GetName())});
-    CMcuOptionWork& m = work.Records().mcu;
-    ASSERT_FALSE(m.cpu_info_records.empty());
-    for (ManChipList* record : m.cpu_info_records) {
-      record->DeleteAll();
-      ASSERT_EQ(CManConfigData::ReadChipRow(*record, m.cpu_info_file, mcu), 1);
-    }
-    m.MarkExecBehaviourEdited();
-    m.MarkCpuInfoEdited();
-    m.SetTargetMcu(mcu);
-    m.SetBusMode(0);
-    m.SetBusWidth(0);
-    m.SetModePin(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseTargetMcuOnPage(work.Records().mcu, mcu));
     tools.answer(answer);
     work.ApplyPageChanges(kPrjSetPageMcu);
     ASSERT_EQ(tools.box_codes(), std::vector<std::string>({"I0101W"}));
