@@ -20,6 +20,7 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/store/project_file.h"
 #include "ide/manager/settings/work/tests/prjset_fixture.h"
+#include "ide/manager/setup/debug_setup.h"
 #include "ide/manager/util/command_text.h"
 #include "ide/manager/util/host.h"
 
@@ -172,6 +173,9 @@ struct Answer {
   int answer;
   // Whose internal areas the linker's option file gives afterwards.
   const char* areas_of;
+  // Whether the debugger's set-up learns of the new MCU (its memory map
+  // to be set anew) or stays byte for byte.
+  bool setup_marked;
 };
 
 void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
@@ -186,8 +190,20 @@ TEST_P(PrjSetMcuChange, BuildRunsTheToolsForTheNewChip) {
   const std::string before = option_file(".opl");
   ASSERT_NE(before.find("-ro _INROM01=" + hex(chip_areas(kOldChip).rom.at(0).first)), std::string::npos) << before;
 
+  ASSERT_EQ(config->GetSetupFileCount(), 1);
+  ManPos at = config->GetFirstSetupFilePos();
+  const std::string setup = config->GetNextSetupFile(at)->GetFullPath();
+  const std::string setup_before = read(setup);
+
   change_mcu(kNewChip, c.answer);
   EXPECT_EQ(config->GetChipName(), kNewChip);
+  if (c.setup_marked) {
+    int32_t flag = 0;
+    EXPECT_EQ(ManSetupReadHexFrom("information", "mcuchangeflag", flag, setup.c_str()), 0) << read(setup);
+    EXPECT_EQ(flag, 1);
+  } else {
+    EXPECT_EQ(read(setup), setup_before);
+  }
   EXPECT_EQ(config->GetChipInfoList()->GetHead()->text, kNewChip);
   // Renewed when the dialog closed, before any build.
   for (const char* ext : {".opc", ".opa", ".opl", ".opb"}) {
@@ -252,7 +268,8 @@ TEST_P(PrjSetMcuChange, BuildRunsTheToolsForTheNewChip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ResetQuestion, PrjSetMcuChange,
-                         ::testing::Values(Answer{"Yes", kManAnswerYes, kNewChip}, Answer{"No", kManAnswerNo, kOldChip}),
+                         ::testing::Values(Answer{"Yes", kManAnswerYes, kNewChip, true},
+                                           Answer{"No", kManAnswerNo, kOldChip, false}),
                          [](const ::testing::TestParamInfo<Answer>& i) { return std::string(i.param.name); });
 
 }  // namespace
