@@ -238,12 +238,15 @@ TEST_P(PrjSetMcuChange, BuildRunsTheToolsForTheNewChip) {
   ASSERT_FALSE(areas.rom.empty());
   ASSERT_FALSE(areas.ram.empty());
   std::vector<std::string> expected, got;
-  for (size_t i = 0; i < areas.ram.size(); ++i)
-    expected.push_back("-ra _INRAM0" + std::to_string(i + 1) + "=" + hex(areas.ram[i].first) + "/" +
-                       hex(areas.ram[i].second));
-  for (size_t i = 0; i < areas.rom.size(); ++i)
-    expected.push_back("-ro _INROM0" + std::to_string(i + 1) + "=" + hex(areas.rom[i].first) + "/" +
-                       hex(areas.rom[i].second));
+  const auto area_lines = [&](const char* head, const std::vector<std::pair<uint32_t, uint32_t>>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      char number[24];
+      std::snprintf(number, sizeof number, "%02zu", i + 1);
+      expected.push_back(head + std::string(number) + "=" + hex(list[i].first) + "/" + hex(list[i].second));
+    }
+  };
+  area_lines("-ra _INRAM", areas.ram);
+  area_lines("-ro _INROM", areas.rom);
   for (const std::string& line : lines_of(linker_file))
     if (line.rfind("-ra ", 0) == 0 || line.rfind("-ro ", 0) == 0) got.push_back(line);
   EXPECT_EQ(got, expected) << linker_file;
