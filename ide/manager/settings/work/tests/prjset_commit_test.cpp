@@ -260,16 +260,7 @@ namespace {
 TEST_F(PrjSetTest, NewTargetMcuReachesTheOptionFilesAndTheLinkersAreas) {
   build();
   select({leaf(alpha)}, {"Debug"});
-  // What the MCU page does when the user picks another MCU and answers
-  // the reset question with OK.
-  alpha_debug->LoadWorkingChipInfoFrom(alpha_debug->GetCpuInfoFile(1), "KQ51247A");
-  CMcuOptionWork& m = work.Records().mcu;
-  m.MarkExecBehaviourEdited();
-  m.MarkCpuInfoEdited();
-  m.SetTargetMcu("KQ51247A");
-  m.SetBusMode(0);
-  m.SetBusWidth(0);
-  m.SetModePin(0);
+  ASSERT_NO_FATAL_FAILURE(ChooseTargetMcuOnPage(work.Records().mcu, "KQ51247A"));
   host.answer(kManAnswerYes);
   work.ApplyPageChanges(kPrjSetPageMcu);
   EXPECT_EQ(host.box_codes(), std::vector<std::string>({"I0101W"}));

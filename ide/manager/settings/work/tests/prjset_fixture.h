@@ -36,6 +36,25 @@ class PrjSetTestHost : public ManPrjSetHost {
   int shown_page = -1, shown_control = 0;
 };
 
+// What the MCU page does when the user picks another MCU and answers its
+// reset question with OK: every CPU-information record of the record
+// reloaded from the MCU's row, the records and the execution behaviour
+// marked edited, the MCU set with bus and mode pin back to none. The
+// dialog's own question follows when the page is applied.
+inline void ChooseTargetMcuOnPage(CMcuOptionWork& m, const std::string& mcu) {
+  ASSERT_FALSE(m.cpu_info_records.empty());
+  for (ManChipList* record : m.cpu_info_records) {
+    record->DeleteAll();
+    ASSERT_EQ(CManConfigData::ReadChipRow(*record, m.cpu_info_file, mcu), 1) << mcu;
+  }
+  m.MarkExecBehaviourEdited();
+  m.MarkCpuInfoEdited();
+  m.SetTargetMcu(mcu);
+  m.SetBusMode(0);
+  m.SetBusWidth(0);
+  m.SetModePin(0);
+}
+
 class PrjSetTest : public ModelTest {
  protected:
   void SetUp() override {
