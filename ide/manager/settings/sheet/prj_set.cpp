@@ -20,10 +20,11 @@ namespace {
 
 constexpr uint32_t kMsgOutOfMemory = 8013;  // E4002W
 
-bool japanese() { return ManGetHost().language_id() == kManLanguageJapanese; }
-std::string all_configs_text() { return japanese() ? "すべての構成" : "All configurations"; }
-std::string several_configs_caption() { return japanese() ? "複数の構成" : "Multiple configurations"; }
-std::string several_configs_text() { return several_configs_caption() + "..."; }
+// The item choice's title: the last entry's text without its "...".
+std::string several_configs_caption(const std::string& entry) {
+  return entry.size() > 3 && entry.compare(entry.size() - 3, 3, "...") == 0 ? entry.substr(0, entry.size() - 3)
+                                                                             : entry;
+}
 
 int icompare(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()); }
 
@@ -36,16 +37,16 @@ CManPrjMember* member_of(MstItem item) {
 
 uint32_t ManPrjSetClassOfImage(int image) {
   switch (image) {
-    case 0: return kPrjSetProject;
+    case 0: return kPrjSetClassProject;
     case 1:
-    case 2: return kPrjSetFolder;
-    case 3: case 11: case 28: case 29: return kPrjSetC;
-    case 14: case 15: case 30: case 31: return kPrjSetCpp;
-    case 4: case 12: case 32: case 33: return kPrjSetAsm;
-    case 8: case 35: return kPrjSetObject;
-    case 7: case 34: return kPrjSetLibrary;
-    case 9: case 36: return kPrjSetRelocatable;
-    case 6: return kPrjSetConfigFile;
+    case 2: return kPrjSetClassFolder;
+    case 3: case 11: case 28: case 29: return kPrjSetClassC;
+    case 14: case 15: case 30: case 31: return kPrjSetClassCpp;
+    case 4: case 12: case 32: case 33: return kPrjSetClassAsm;
+    case 8: case 35: return kPrjSetClassObject;
+    case 7: case 34: return kPrjSetClassLibrary;
+    case 9: case 36: return kPrjSetClassRelocatable;
+    case 6: return kPrjSetClassConfigSource;
     default: return 0;
   }
 }
@@ -65,12 +66,7 @@ int ManPrjSetImageOfKind(int kind) {
   }
 }
 
-std::string ManPrjSetConfigText(const std::string& name) { return name.empty() ? "(null)" : name; }
-
-CManPrjSetWork ManMakePrjSetWork() { return {}; }
-
-CManGuiPrjSet::CManGuiPrjSet(CManWorkspace* workspace, CManPrjSetWork work)
-    : workspace_(workspace), work_(std::move(work)) {
+CManGuiPrjSet::CManGuiPrjSet(CManWorkspace* workspace) : workspace_(workspace), work_(this) {
   ManProjectPage* page = ManGetProjectPage();
   page_focus_ = page != nullptr && page->has_focus() != 0;
   if (workspace_ != nullptr) items_.reserve(static_cast<size_t>(workspace_->GetProjectCount()) * 6 / 5 + 1);
@@ -96,17 +92,17 @@ bool CManGuiPrjSet::OnInitDialog() {
   }
   sheet_->SetOwner(this);
   for (int code = 0; code < kManPageCount; ++code)
-    if (CManGuiToolPage* p = sheet_->GetPageOfCode(code)) p->SetRecord(work_.record ? work_.record(code) : nullptr);
+    if (CManGuiToolPage* p = sheet_->GetPageOfCode(code)) p->SetRecord(work_.PageRecord(code));
   sheet_->OnInitDialog();
   ClearPendingChanges();
-  if (work_.build) work_.build(*this);
-  build_combo();
+  work_.Build(workspace_);
+  if (work_.ComboEntries().empty()) fill_combo();
   if (!take_over_selection() && workspace_ != nullptr) {
     CManProject* active = workspace_->GetActiveProject();
-    const std::string name = ManPrjSetConfigText(active != nullptr ? active->GetCurrentConfigName() : std::string());
+    const std::string name = ManPrjSetConfigKey(active != nullptr ? active->GetCurrentConfigName() : std::string());
     int index = 0;
-    for (size_t i = 0; i < combo_.size(); ++i)
-      if (combo_[i].text.compare(0, name.size(), name) == 0) {
+    for (size_t i = 0; i < combo().size(); ++i)
+      if (work_.ComboEntries()[i].text.compare(0, name.size(), name) == 0) {
         index = static_cast<int>(i);
         break;
       }
@@ -123,9 +119,10 @@ bool CManGuiPrjSet::OnInitDialog() {
   return true;
 }
 
-void CManGuiPrjSet::build_combo() {
-  combo_.clear();
+void CManGuiPrjSet::fill_combo() {
+  std::vector<ComboEntry>& combo = work_.ComboEntries();
   if (workspace_ == nullptr) return;
+  const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
   std::vector<CManProject*> all;
   std::unordered_map<std::string, size_t> index;
   for (ManPos pos = workspace_->GetFirstProjectPos(); pos != nullptr;) {
@@ -135,21 +132,20 @@ void CManGuiPrjSet::build_combo() {
     for (ManPos c = p->GetFirstConfigPos(); c != nullptr;) {
       CManConfig* config = p->GetNextConfig(c);
       if (config == nullptr) continue;
-      const std::string text = ManPrjSetConfigText(config->GetName());
-      auto [it, added] = index.emplace(text, combo_.size());
-      if (added) combo_.push_back({text, {}});
-      std::vector<CManProject*>& list = combo_[it->second].projects;
+      auto [it, added] = index.emplace(ManPrjSetConfigKey(config->GetName()), combo.size());
+      if (added) combo.push_back({it->first, kPrjSetComboConfig, {}});
+      std::vector<CManProject*>& list = combo[it->second].projects;
       if (list.empty() || list.back() != p) list.push_back(p);
     }
   }
   // The control sorts its own entries; the two extra ones stay at the end.
-  std::stable_sort(combo_.begin(), combo_.end(), [](const ComboEntry& a, const ComboEntry& b) {
+  std::stable_sort(combo.begin(), combo.end(), [](const ComboEntry& a, const ComboEntry& b) {
     const int c = icompare(a.text, b.text);
     return c != 0 ? c < 0 : a.text < b.text;
   });
-  const size_t names = combo_.size();
-  if (names >= 2) combo_.push_back({all_configs_text(), all});
-  if (names >= 3) combo_.push_back({several_configs_text(), {}});
+  const size_t names = combo.size();
+  if (names >= 2) combo.push_back({japanese ? "すべての構成" : "All configurations", kPrjSetComboAll, all});
+  if (names >= 3) combo.push_back({japanese ? "複数の構成..." : "Multiple configurations...", kPrjSetComboSeveral, {}});
 }
 
 bool CManGuiPrjSet::take_over_selection() {
@@ -177,10 +173,10 @@ bool CManGuiPrjSet::take_over_selection() {
     }
   }
   if (first == nullptr) return false;
-  const std::string name = ManPrjSetConfigText(first->GetCurrentConfigName());
+  const std::string name = ManPrjSetConfigKey(first->GetCurrentConfigName());
   int index = 0;
-  for (size_t i = 0; i < combo_.size(); ++i)
-    if (combo_[i].text.compare(0, name.size(), name) == 0) {
+  for (size_t i = 0; i < combo().size(); ++i)
+    if (work_.ComboEntries()[i].text.compare(0, name.size(), name) == 0) {
       index = static_cast<int>(i);
       break;
     }
@@ -225,10 +221,10 @@ bool CManGuiPrjSet::pages_let_go() {
 }
 
 void CManGuiPrjSet::OnComboChanged(int s) {
-  const int c = static_cast<int>(combo_.size());
+  const int c = static_cast<int>(combo().size());
   if (s < 0 || s >= c) return;
-  const std::string& text = combo_[static_cast<size_t>(s)].text;
-  const bool several = text == several_configs_text() && c > 3 && s == c - 1;
+  const std::string& text = work_.ComboEntries()[static_cast<size_t>(s)].text;
+  const bool several = work_.ComboEntries()[static_cast<size_t>(s)].kind == kPrjSetComboSeveral && c > 3 && s == c - 1;
   if (s == applied_ && !several) return;
   if (!pages_let_go()) {
     combo_sel_ = validated_;
@@ -240,8 +236,8 @@ void CManGuiPrjSet::OnComboChanged(int s) {
   std::vector<CManProject*> projects;
   if (several) {
     std::vector<std::string> names;
-    for (int i = 0; i < c - 2; ++i) names.push_back(combo_[static_cast<size_t>(i)].text);
-    CManGuiSelectItems choice(names, several_configs_caption());
+    for (int i = 0; i < c - 2; ++i) names.push_back(work_.ComboEntries()[static_cast<size_t>(i)].text);
+    CManGuiSelectItems choice(names, several_configs_caption(text));
     choice.OnInitDialog();
     if (ManRunDialog(kItemChoiceClass, man_select_ids::kDialog, choice) != kManAnswerOk || choice.result.empty()) {
       combo_sel_ = applied_;
@@ -249,12 +245,12 @@ void CManGuiPrjSet::OnComboChanged(int s) {
       return;
     }
     chosen_.clear();
-    ComboEntry& entry = combo_.back();
+    ComboEntry& entry = work_.ComboEntries().back();
     entry.projects.clear();
     std::unordered_set<CManProject*> in;
     for (const std::string& name : choice.result)
       for (int i = 0; i < c - 2; ++i) {
-        const ComboEntry& e = combo_[static_cast<size_t>(i)];
+        const ComboEntry& e = work_.ComboEntries()[static_cast<size_t>(i)];
         if (e.text != name) continue;
         chosen_.push_back(name);
         for (CManProject* p : e.projects)
@@ -262,13 +258,14 @@ void CManGuiPrjSet::OnComboChanged(int s) {
         break;
       }
     projects = entry.projects;
-  } else if (text == all_configs_text() && ((c > 3 && s == c - 2) || (c == 3 && s == 2))) {
+  } else if (work_.ComboEntries()[static_cast<size_t>(s)].kind == kPrjSetComboAll &&
+             ((c > 3 && s == c - 2) || (c == 3 && s == 2))) {
     chosen_.clear();
-    for (int i = 0; i < s; ++i) chosen_.push_back(combo_[static_cast<size_t>(i)].text);
-    projects = combo_[static_cast<size_t>(s)].projects;
+    for (int i = 0; i < s; ++i) chosen_.push_back(work_.ComboEntries()[static_cast<size_t>(i)].text);
+    projects = work_.ComboEntries()[static_cast<size_t>(s)].projects;
   } else {
     chosen_ = {text};
-    projects = combo_[static_cast<size_t>(s)].projects;
+    projects = work_.ComboEntries()[static_cast<size_t>(s)].projects;
   }
   rebuild_tree(projects);
   applied_ = s;
@@ -286,7 +283,7 @@ MstItem CManGuiPrjSet::find_folder(MstItem start, const std::string& path, bool 
     if (part.empty()) continue;
     MstItem found = nullptr;
     for (MstItem c = tree_.GetChildItem(current); c != nullptr; c = tree_.GetNextSiblingItem(c))
-      if (ManPrjSetClassOfImage(c->image) == kPrjSetFolder && icompare(c->text, part) == 0) {
+      if (ManPrjSetClassOfImage(c->image) == kPrjSetClassFolder && icompare(c->text, part) == 0) {
         found = c;
         break;
       }
@@ -427,17 +424,19 @@ void CManGuiPrjSet::OnTreeArrowKey(bool down, int modifiers) {
 }
 
 bool CManGuiPrjSet::OnTreeKeyDown(int key, int modifiers) {
-  const bool taken = work_.key && work_.key(*this, key, modifiers);
-  if (taken) {
-    load_pages();
-    changed();
-  }
+  // Only the three held together make a chord; the copies are pasted by
+  // the working set, which refreshes the pages it touched.
+  chord_held_ = (modifiers & (kMstCtrl | kMstShift | kPrjSetAlt)) == (kMstCtrl | kMstShift | kPrjSetAlt);
+  if (!chord_held_ || key < 'A' || key > 'Z') return false;
+  const bool taken = work_.OnChord(static_cast<char>(key)) != 0;
+  chord_held_ = false;
+  changed();
   return taken;
 }
 
 void CManGuiPrjSet::OnItemExpanded(MstItem item, bool expanded) {
   if (item == nullptr || item->image == 0) return;
-  if (ManPrjSetClassOfImage(item->image) == kPrjSetFolder) item->image = expanded ? 2 : 1;
+  if (ManPrjSetClassOfImage(item->image) == kPrjSetClassFolder) item->image = expanded ? 2 : 1;
 }
 
 void CManGuiPrjSet::selection_changed() {
@@ -466,9 +465,9 @@ void CManGuiPrjSet::selection_changed() {
       for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
     }
   }
-  constexpr uint32_t kTaken = kPrjSetProject | kPrjSetC | kPrjSetCpp | kPrjSetAsm | kPrjSetObject | kPrjSetLibrary |
-                              kPrjSetRelocatable | kPrjSetConfigFile;
-  constexpr uint32_t kAll = kPrjSetProject | kPrjSetC | kPrjSetAsm;
+  constexpr uint32_t kTaken = kPrjSetClassProject | kPrjSetClassC | kPrjSetClassCpp | kPrjSetClassAsm | kPrjSetClassObject | kPrjSetClassLibrary |
+                              kPrjSetClassRelocatable | kPrjSetClassConfigSource;
+  constexpr uint32_t kAll = kPrjSetClassProject | kPrjSetClassC | kPrjSetClassAsm;
   uint32_t mask = 0;
   for (MstItem l : leaves_) {
     mask |= ManPrjSetClassOfImage(l->image) & kTaken;
@@ -482,6 +481,17 @@ void CManGuiPrjSet::selection_changed() {
     mask_ = mask;
     mask_known_ = true;
   }
+  std::vector<ManPrjSetLeaf> leaves;
+  leaves.reserve(leaves_.size());
+  for (MstItem l : leaves_) {
+    const uint32_t c = ManPrjSetClassOfImage(l->image);
+    if (c == kPrjSetClassFolder) continue;
+    MstItem top = l;
+    while (tree_.GetParentItem(top) != nullptr) top = tree_.GetParentItem(top);
+    auto* project = static_cast<CManProject*>(static_cast<CManItem*>(top->data));
+    leaves.push_back({c, project, l->image == 0 ? nullptr : member_of(l)});
+  }
+  work_.Select(std::move(leaves), mask_, chosen_);
   load_pages();
 }
 
@@ -489,12 +499,12 @@ std::vector<CManItem*> CManGuiPrjSet::SelectedObjects() const {
   std::vector<CManItem*> out;
   out.reserve(leaves_.size());
   for (MstItem l : leaves_)
-    if (ManPrjSetClassOfImage(l->image) != kPrjSetFolder) out.push_back(static_cast<CManItem*>(l->data));
+    if (ManPrjSetClassOfImage(l->image) != kPrjSetClassFolder) out.push_back(static_cast<CManItem*>(l->data));
   return out;
 }
 
 int CManGuiPrjSet::level() const {
-  if (mask_ != kPrjSetProject) return kManLevelMembers;
+  if (mask_ != kPrjSetClassProject) return kManLevelMembers;
   return leaves_.size() == 1 ? kManLevelOneProject : kManLevelProjects;
 }
 
@@ -502,11 +512,11 @@ void CManGuiPrjSet::set_pages(uint32_t mask) {
   if (!sheet_) return;
   CManGuiToolPage* active = sheet_->GetActivePage();
   while (sheet_->GetPageCount() > 1) sheet_->RemovePage(sheet_->GetPageCount() - 1);
-  if (mask == kPrjSetProject) {
+  if (mask == kPrjSetClassProject) {
     for (int code = kManPageMcu; code < kManPageCount; ++code) sheet_->AddPage(*sheet_->GetPageOfCode(code));
-  } else if ((mask & ~(kPrjSetProject | kPrjSetC | kPrjSetCpp)) == 0) {
+  } else if ((mask & ~(kPrjSetClassProject | kPrjSetClassC | kPrjSetClassCpp)) == 0) {
     sheet_->AddPage(*sheet_->GetCompilerPage());
-  } else if ((mask & ~(kPrjSetProject | kPrjSetAsm)) == 0) {
+  } else if ((mask & ~(kPrjSetClassProject | kPrjSetClassAsm)) == 0) {
     sheet_->AddPage(*sheet_->GetAssemblerPage());
   }
   if (active != nullptr && sheet_->GetActivePage() != active) sheet_->SetActivePage(active);
@@ -520,7 +530,6 @@ std::vector<int> CManGuiPrjSet::PageCodes() const {
 }
 
 void CManGuiPrjSet::load_pages() {
-  if (work_.load) work_.load(*this);
   if (!sheet_) return;
   for (int i = 0; i < sheet_->GetPageCount(); ++i) {
     CManGuiToolPage& p = sheet_->GetPage(i);
@@ -533,7 +542,7 @@ void CManGuiPrjSet::load_pages() {
 
 void CManGuiPrjSet::ApplyPageChanges(int page_code) {
   if (page_code < 0 || page_code >= kManPageCount) return;
-  if (work_.apply) work_.apply(*this, page_code);
+  work_.ApplyPageChanges(page_code);
   pending_ = true;
   apply_enabled_ = true;
 }
@@ -541,19 +550,10 @@ void CManGuiPrjSet::ApplyPageChanges(int page_code) {
 bool CManGuiPrjSet::OnApply(bool apply_has_focus) {
   if (!apply_has_focus) return false;
   focus_page = -1;
-  const int r = work_.commit ? work_.commit(*this) : 1;
-  if (r == 1) {
-    ClearPendingChanges();
-  } else if (work_.show_after_commit) {
-    std::tie(focus_page, focus_control) = work_.show_after_commit();
-    if (focus_page >= 0 && sheet_)
-      if (CManGuiToolPage* p = sheet_->GetPageOfCode(focus_page)) {
-        sheet_->SetActivePage(p);
-        p->FocusControl(focus_control);
-      }
-  }
+  const bool done = work_.Commit() == kPrjSetCommitDone;
+  if (done) ClearPendingChanges();
   changed();
-  return r == 1;
+  return done;
 }
 
 bool CManGuiPrjSet::OnOK(bool ok_has_focus) {
@@ -564,5 +564,29 @@ bool CManGuiPrjSet::OnOK(bool ok_has_focus) {
 void CManGuiPrjSet::OnDestroy() {
   if (released_) return;
   released_ = true;
-  if (work_.release) work_.release(*this);
+  work_.Release();
+}
+
+void CManGuiPrjSet::RefreshPage(int page, int level) {
+  CManGuiToolPage* p = sheet_ ? sheet_->GetPageOfCode(page) : nullptr;
+  if (p == nullptr || !p->has_window()) return;
+  p->Refresh(level);
+  p->RequestPush();
+}
+
+void CManGuiPrjSet::UpdateOptionText(int page) {
+  CManGuiToolPage* p = sheet_ ? sheet_->GetPageOfCode(page) : nullptr;
+  if (p != nullptr && p->has_window()) p->UpdateOptionText();
+}
+
+void CManGuiPrjSet::ShowPageControl(int page, int control) {
+  CManGuiToolPage* p = sheet_ ? sheet_->GetPageOfCode(page) : nullptr;
+  if (p == nullptr) return;
+  focus_page = page;
+  focus_control = control;
+  // The page the commit stopped at is shown even where the selection had
+  // taken it out of the row.
+  if (sheet_->GetPageIndex(p) < 0) sheet_->AddPage(*p);
+  sheet_->SetActivePage(p);
+  p->FocusControl(control);
 }

@@ -1,8 +1,8 @@
 // The project settings dialog as a model: the configuration combo, the
 // tree of the projects and members that have the chosen configuration,
 // and the tool-option sheet whose pages follow the kinds of the selected
-// items. Editing goes into the working copies (their set is plugged in
-// through CManPrjSetWork); Apply and OK commit them, the end releases them.
+// items. Editing goes into the working copies the dialog owns; Apply and
+// OK commit them, the end of the dialog releases them.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "ide/manager/projectwindow/multi_sel_tree.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
+#include "ide/manager/settings/work/prjset_work.h"
 
 class CManItem;
 class CManPrjMember;
@@ -25,51 +26,21 @@ namespace man_prj_set_ids {
 inline constexpr int kDialog = 5284, kApply = 6071, kLabel = 6072, kTree = 6073, kHostFrame = 6074, kCombo = 6075;
 }  // namespace man_prj_set_ids
 
-// The item classes of the selection mask, from an item's image.
-inline constexpr uint32_t kPrjSetProject = 1, kPrjSetFolder = 2, kPrjSetC = 4, kPrjSetCpp = 8, kPrjSetAsm = 16,
-                          kPrjSetObject = 32, kPrjSetLibrary = 64, kPrjSetRelocatable = 128, kPrjSetConfigFile = 256;
+// The item class of a tree item's image (kPrjSetClass...; 0 for none).
 uint32_t ManPrjSetClassOfImage(int image);
 // The image the dialog gives a member kind (-1: none).
 int ManPrjSetImageOfKind(int kind);
 
-// What the dialog asks of its working copies. Each hook may be empty.
-struct CManPrjSetWork {
-  // Copies every project, configuration and member (once, at the start).
-  std::function<void(CManGuiPrjSet&)> build;
-  // The page record of a page code (none: the page gets none).
-  std::function<void*(int page_code)> record;
-  // Loads the page records for the selection (mask, leaves, configurations).
-  std::function<void(CManGuiPrjSet&)> load;
-  // A page's change carried into the selected copies.
-  std::function<void(CManGuiPrjSet&, int page_code)> apply;
-  // Commits the copies: 1 done; 0 stopped (what was told is told; the
-  // dialog stays open with the rest pending).
-  std::function<int(CManGuiPrjSet&)> commit;
-  // The end of the dialog, after OK and Cancel alike.
-  std::function<void(CManGuiPrjSet&)> release;
-  // A key on the tree (Ctrl+Alt+Shift chords): true when taken.
-  std::function<bool(CManGuiPrjSet&, int key, int modifiers)> key;
-  // A page the commit wants shown with the focus on a control (page code
-  // and control; -1 for none), read after a stopped commit.
-  std::function<std::pair<int, int>()> show_after_commit;
-};
-// The working copies the dialog runs with unless a caller gives others.
-CManPrjSetWork ManMakePrjSetWork();
-
 inline constexpr int kPrjSetAlt = 4;  // beside kMstShift and kMstCtrl
 
-class CManGuiPrjSet : public CManToolPageOwner {
+class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
  public:
-  explicit CManGuiPrjSet(CManWorkspace* workspace, CManPrjSetWork work = ManMakePrjSetWork());
+  explicit CManGuiPrjSet(CManWorkspace* workspace);
   ~CManGuiPrjSet() override;
   CManGuiPrjSet(const CManGuiPrjSet&) = delete;
   CManGuiPrjSet& operator=(const CManGuiPrjSet&) = delete;
 
-  // One entry of the configuration combo with the projects it shows.
-  struct ComboEntry {
-    std::string text;
-    std::vector<CManProject*> projects;
-  };
+  using ComboEntry = ManPrjSetComboEntry;
 
   // The dialog's window is made: the sheet, the copies, the combo, the
   // tree and the selection. False: the sheet could not be made.
@@ -93,7 +64,8 @@ class CManGuiPrjSet : public CManToolPageOwner {
   void OnDestroy();
 
   // What the dialog shows.
-  const std::vector<ComboEntry>& combo() const { return combo_; }
+  const std::vector<ComboEntry>& combo() const { return work_.ComboEntries(); }
+  ManPrjSetWork& work() { return work_; }
   int combo_sel() const { return combo_sel_; }
   CDropHiliteTreeCtrl& tree() { return tree_; }
   CManGuiTolOpt* sheet() const { return sheet_.get(); }
@@ -117,8 +89,6 @@ class CManGuiPrjSet : public CManToolPageOwner {
   MstItem ItemOf(const CManItem* object) const;
   // The page codes shown, in tab order.
   std::vector<int> PageCodes() const;
-  // Set by the chord key handling while a copy source is chosen.
-  void* copy_source = nullptr;
 
   // CManToolPageOwner
   void ApplyPageChanges(int page_code) override;
@@ -130,13 +100,19 @@ class CManGuiPrjSet : public CManToolPageOwner {
   }
   bool IsDebugging() const override;
 
+  // ManPrjSetHost
+  void RefreshPage(int page, int level) override;
+  void UpdateOptionText(int page) override;
+  void ShowPageControl(int page, int control) override;
+  bool ChordKeysHeld() override { return chord_held_; }
+
   // The view is told after every step that changed what it shows.
   std::function<void()> on_changed;
   // A page the view must show and focus after a stopped commit.
   int focus_page = -1, focus_control = 0;
 
  private:
-  void build_combo();
+  void fill_combo();
   bool take_over_selection();
   bool pages_let_go();
   void rebuild_tree(const std::vector<CManProject*>& projects);
@@ -150,9 +126,8 @@ class CManGuiPrjSet : public CManToolPageOwner {
   }
 
   CManWorkspace* workspace_;
-  CManPrjSetWork work_;
-  bool page_focus_ = false;
-  std::vector<ComboEntry> combo_;
+  ManPrjSetWork work_;
+  bool page_focus_ = false, chord_held_ = false;
   int combo_sel_ = -1, applied_ = -1, validated_ = 0;
   CDropHiliteTreeCtrl tree_;
   std::unique_ptr<CManGuiTolOpt> sheet_;
@@ -164,6 +139,3 @@ class CManGuiPrjSet : public CManToolPageOwner {
   CManProject* single_project_ = nullptr;
   bool pending_ = false, apply_enabled_ = false, ok_enabled_ = true, released_ = false;
 };
-
-// The name of a configuration as the combo shows it ("(null)" for none).
-std::string ManPrjSetConfigText(const std::string& name);

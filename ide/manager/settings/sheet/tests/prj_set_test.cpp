@@ -164,7 +164,7 @@ TEST_F(PrjSetTest, AFolderSelectsEachMemberOnce) {
   select(d, {util_c});
   d.OnTreeLButtonDown(src, kMstCtrl);
   EXPECT_EQ(d.SelectedObjects(), (std::vector<CManItem*>{util_c, main_c}));
-  EXPECT_EQ(d.selection_mask(), kPrjSetC);
+  EXPECT_EQ(d.selection_mask(), kPrjSetClassC);
   EXPECT_EQ(d.level(), kManLevelMembers);
 }
 
@@ -218,32 +218,20 @@ TEST_F(PrjSetTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "gamma.prj"}));
 }
 
-TEST_F(PrjSetTest, ApplyCommitsAndClearsOnlyWhenTheCommitSucceeds) {
-  int commits = 0, result = 0, releases = 0;
-  std::vector<int> applied;
-  CManPrjSetWork work;
-  work.apply = [&](CManGuiPrjSet&, int code) { applied.push_back(code); };
-  work.commit = [&](CManGuiPrjSet&) { return ++commits, result; };
-  work.release = [&](CManGuiPrjSet&) { ++releases; };
-  {
-    CManGuiPrjSet d(w, work);
-    ASSERT_TRUE(d.OnInitDialog());
-    EXPECT_FALSE(d.apply_enabled());
-    d.ApplyPageChanges(kManPageMcu);
-    d.ApplyPageChanges(9);  // no such page
-    EXPECT_EQ(applied, (std::vector<int>{kManPageMcu}));
-    EXPECT_TRUE(d.apply_enabled());
-    EXPECT_FALSE(d.OnApply(false));  // a page edit kept the focus
-    EXPECT_EQ(commits, 0);
-    EXPECT_FALSE(d.OnApply());
-    EXPECT_TRUE(d.apply_enabled() && d.changes_pending());
-    result = 1;
-    EXPECT_TRUE(d.OnOK());
-    EXPECT_FALSE(d.apply_enabled() || d.changes_pending());
-    d.OnDestroy();
-  }
-  EXPECT_EQ(commits, 2);
-  EXPECT_EQ(releases, 1);
+TEST_F(PrjSetTest, ApplyWaitsForTheFocusAndClearsThePendingState) {
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  EXPECT_FALSE(d.apply_enabled());
+  d.ApplyPageChanges(9);  // no such page
+  EXPECT_FALSE(d.apply_enabled());
+  d.ApplyPageChanges(kManPageMcu);
+  EXPECT_TRUE(d.apply_enabled() && d.changes_pending());
+  EXPECT_FALSE(d.OnApply(false));  // a page edit kept the focus
+  EXPECT_TRUE(d.apply_enabled() && d.changes_pending());
+  EXPECT_TRUE(d.OnApply());
+  EXPECT_FALSE(d.apply_enabled() || d.changes_pending());
+  d.OnDestroy();
+  d.OnDestroy();  // once
 }
 
 }  // namespace
