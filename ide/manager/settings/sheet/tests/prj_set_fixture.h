@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/model/dialog_registry.h"
+#include "ide/manager/model/project/by_name.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
@@ -44,6 +45,7 @@ class PrjSetTest : public ModelTest {
     main_c = add(alpha, "main.c", folder->GetTreeItem());
     util_c = add(alpha, "util.c", folder->GetTreeItem());
     start_a = add(alpha, "start.asm");
+    w->SetActiveProject(beta);
     add(beta, "b.c");
   }
   void TearDown() override {

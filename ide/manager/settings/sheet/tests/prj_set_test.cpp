@@ -88,6 +88,26 @@ TEST_F(PrjSetTest, AFolderSelectsEachMemberOnce) {
   EXPECT_EQ(d.level(), kManLevelMembers);
 }
 
+TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
+  add_config(alpha, "Release");
+  {
+    CManGuiPrjSet d(w);
+    ASSERT_TRUE(d.OnInitDialog());
+    EXPECT_EQ(d.SelectedObjects(), (std::vector<CManItem*>{beta}));
+    EXPECT_EQ(d.combo()[static_cast<size_t>(d.combo_sel())].text, "Debug");
+  }
+  ManSetProjectConfigByName("alpha", "Release");
+  CPrjPageTreeCtrl& t = page.Tree();
+  t.SetFocus(true);
+  t.AddToSelection(static_cast<MstItem>(const_cast<void*>(main_c->GetTreeItem())));
+  t.AddToSelection(static_cast<MstItem>(const_cast<void*>(util_c->GetTreeItem())));
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  EXPECT_EQ(d.combo()[static_cast<size_t>(d.combo_sel())].text, "Release");
+  EXPECT_EQ(d.SelectedObjects(), (std::vector<CManItem*>{main_c, util_c}));
+  EXPECT_EQ(d.PageCodes(), (std::vector<int>{kManPageGeneral, kManPageCompiler}));
+}
+
 TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
   add_config(alpha, "Release");
   CManGuiPrjSet d(w);
@@ -152,6 +172,27 @@ TEST_F(PrjSetTest, ApplyWaitsForTheFocusAndClearsThePendingState) {
   EXPECT_FALSE(d.apply_enabled() || d.changes_pending());
   d.OnDestroy();
   d.OnDestroy();  // once
+}
+
+}  // namespace
+
+extern "C" void UviManSetToolOption();
+
+namespace {
+
+TEST_F(PrjSetTest, TheExportOpensTheDialogOnlyWithAnActiveProject) {
+  int asked = 0;
+  host.answer_modal([&](const ManModalRequest& r) {
+    EXPECT_EQ(r.template_id, man_prj_set_ids::kDialog);
+    return ++asked, kManAnswerCancel;
+  });
+  UviManSetToolOption();  // without a window layer the host answers it
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(host.boxes.empty());
+  ManAdoptWorkspace(nullptr);
+  UviManSetToolOption();
+  EXPECT_EQ(host.box_codes(), (std::vector<std::string>{"I0002W"}));
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
