@@ -81,9 +81,9 @@ int ManPrjSetImageOfKind(int kind) {
   }
 }
 
-CManGuiPrjSet::CManGuiPrjSet(CManWorkspace* workspace) : workspace_(workspace), work_(this) {
+CManGuiPrjSet::CManGuiPrjSet(CManWorkspace* workspace, bool from_tree) : workspace_(workspace), work_(this) {
   ManProjectPage* page = ManGetProjectPage();
-  page_focus_ = page != nullptr && page->has_focus() != 0;
+  page_focus_ = page != nullptr && (from_tree || page->has_focus() != 0);
   if (workspace_ != nullptr) items_.reserve(static_cast<size_t>(workspace_->GetProjectCount()) * 6 / 5 + 1);
 }
 
@@ -203,7 +203,8 @@ bool CManGuiPrjSet::take_over_selection() {
     const int k = kind_of(object);
     MstItem item = nullptr;
     if (k == kManKindTarget) {
-      item = ItemOf(object);
+      // The window's project item carries the project's name entry.
+      item = ItemOf(project_of(object));
     } else if (k == kManKindFolder) {
       if (MstItem top = ItemOf(project_of(object))) {
         std::string path;

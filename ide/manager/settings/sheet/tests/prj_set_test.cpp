@@ -106,6 +106,16 @@ TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
   EXPECT_EQ(d.combo()[static_cast<size_t>(d.combo_sel())].text, "Release");
   EXPECT_EQ(d.SelectedObjects(), (std::vector<CManItem*>{main_c, util_c}));
   EXPECT_EQ(d.PageCodes(), (std::vector<int>{kManPageGeneral, kManPageCompiler}));
+  // Two projects chosen in the window: their items carry the projects'
+  // name entries. Both have Debug.
+  ManSetProjectConfigByName("alpha", "Debug");
+  t.DeselectAll();
+  t.AddToSelection(static_cast<MstItem>(const_cast<void*>(alpha->GetTreeItem())));
+  t.AddToSelection(static_cast<MstItem>(const_cast<void*>(gamma->GetTreeItem())));
+  CManGuiPrjSet two(w);
+  ASSERT_TRUE(two.OnInitDialog());
+  EXPECT_EQ(two.SelectedObjects(), (std::vector<CManItem*>{alpha, gamma}));
+  EXPECT_EQ(two.level(), kManLevelProjects);
 }
 
 TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
