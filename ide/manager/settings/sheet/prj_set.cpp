@@ -111,7 +111,12 @@ bool CManGuiPrjSet::OnInitDialog() {
   sheet_->OnInitDialog();
   ClearPendingChanges();
   work_.Build(workspace_);
-  if (work_.ComboEntries().empty()) fill_combo();
+  // The choice of several configurations is offered from three names on:
+  // with two, "all" already is every choice there is.
+  std::vector<ComboEntry>& entries = work_.ComboEntries();
+  size_t names = 0;
+  for (const ComboEntry& e : entries) names += e.kind == kPrjSetComboConfig ? 1 : 0;
+  if (names < 3 && !entries.empty() && entries.back().kind == kPrjSetComboSeveral) entries.pop_back();
   if (!take_over_selection() && workspace_ != nullptr) {
     CManProject* active = workspace_->GetActiveProject();
     const std::string name = ManPrjSetConfigKey(active != nullptr ? active->GetCurrentConfigName() : std::string());
@@ -132,35 +137,6 @@ bool CManGuiPrjSet::OnInitDialog() {
   }
   changed();
   return true;
-}
-
-void CManGuiPrjSet::fill_combo() {
-  std::vector<ComboEntry>& combo = work_.ComboEntries();
-  if (workspace_ == nullptr) return;
-  const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
-  std::vector<CManProject*> all;
-  std::unordered_map<std::string, size_t> index;
-  for (ManPos pos = workspace_->GetFirstProjectPos(); pos != nullptr;) {
-    CManProject* p = workspace_->GetNextProject(pos);
-    if (p == nullptr) continue;
-    all.push_back(p);
-    for (ManPos c = p->GetFirstConfigPos(); c != nullptr;) {
-      CManConfig* config = p->GetNextConfig(c);
-      if (config == nullptr) continue;
-      auto [it, added] = index.emplace(ManPrjSetConfigKey(config->GetName()), combo.size());
-      if (added) combo.push_back({it->first, kPrjSetComboConfig, {}});
-      std::vector<CManProject*>& list = combo[it->second].projects;
-      if (list.empty() || list.back() != p) list.push_back(p);
-    }
-  }
-  // The control sorts its own entries; the two extra ones stay at the end.
-  std::stable_sort(combo.begin(), combo.end(), [](const ComboEntry& a, const ComboEntry& b) {
-    const int c = icompare(a.text, b.text);
-    return c != 0 ? c < 0 : a.text < b.text;
-  });
-  const size_t names = combo.size();
-  if (names >= 2) combo.push_back({japanese ? "すべての構成" : "All configurations", kPrjSetComboAll, all});
-  if (names >= 3) combo.push_back({japanese ? "複数の構成..." : "Multiple configurations...", kPrjSetComboSeveral, {}});
 }
 
 bool CManGuiPrjSet::take_over_selection() {

@@ -118,7 +118,6 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
   int focus_page = -1, focus_control = 0;
 
  private:
-  void fill_combo();
   bool take_over_selection();
   bool pages_let_go();
   void rebuild_tree(const std::vector<CManProject*>& projects);

@@ -9,9 +9,9 @@ TEST_F(PrjSetTest, ComboOffersTheExtraEntriesByTheNumberOfNames) {
   };
   const std::vector<Case> cases = {
       {{}, {"Debug"}},
-      {{{0, "Release"}, {1, "Release"}}, {"Debug", "Release", "All configurations"}},
+      {{{0, "Release"}, {1, "Release"}}, {"Debug", "Release", "すべての構成"}},
       {{{2, "Fast"}},
-       {"Debug", "Fast", "Release", "All configurations", "Multiple configurations..."}},
+       {"Debug", "Fast", "Release", "すべての構成", "複数の構成..."}},
   };
   for (const Case& c : cases) {
     CManProject* projects[] = {alpha, beta, gamma};
@@ -32,7 +32,7 @@ TEST_F(PrjSetTest, AConfigurationSomeProjectsLackHidesThemAndAllBringsThemBackIn
   EXPECT_EQ(top(d), (std::vector<std::string>{"beta.prj"}));
   EXPECT_EQ(d.ItemOf(main_c), nullptr);  // alpha's members went with it
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Release"}));
-  d.OnComboChanged(index_of(d, "All configurations"));
+  d.OnComboChanged(index_of(d, "すべての構成"));
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "beta.prj", "gamma.prj"}));
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Debug", "Fast", "Release"}));
   EXPECT_NE(d.ItemOf(main_c), nullptr);
@@ -147,7 +147,7 @@ TEST_F(PrjSetTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
   const int shown = d.combo_sel();
-  d.OnComboChanged(index_of(d, "Multiple configurations..."));  // the host answers Cancel
+  d.OnComboChanged(index_of(d, "複数の構成..."));  // the host answers Cancel
   EXPECT_EQ(d.combo_sel(), shown);
   EXPECT_EQ(top(d).size(), 3u);
 }
@@ -162,7 +162,7 @@ TEST_F(PrjSetTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   });
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
-  d.OnComboChanged(index_of(d, "Multiple configurations..."));
+  d.OnComboChanged(index_of(d, "複数の構成..."));
   ui::unregister_dialog("CManGuiSelectItems");
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Release", "Fast"}));
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "gamma.prj"}));

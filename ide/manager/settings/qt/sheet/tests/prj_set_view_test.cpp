@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/ui/model/help.h"
+#include "common/ui/qt/text.h"
 #include "ide/manager/settings/qt/sheet/prj_set_view.h"
 #include "ide/manager/settings/sheet/tests/prj_set_fixture.h"
 
@@ -27,6 +28,12 @@ class PrjSetViewTest : public PrjSetTest {
     ASSERT_TRUE(d->OnInitDialog());
     v = std::make_unique<PrjSetView>(*d, nullptr);
     v->resize(v->sizeHint());
+  }
+  // The dialog goes before the workspace, as it does in the module.
+  void TearDown() override {
+    v.reset();
+    d.reset();
+    PrjSetTest::TearDown();
   }
   std::unique_ptr<CManGuiPrjSet> d;
   std::unique_ptr<PrjSetView> v;
@@ -55,8 +62,10 @@ TEST_F(PrjSetViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
   QComboBox* c = v->combo();
   ASSERT_EQ(c->count(), 5);
   EXPECT_EQ(c->itemText(0), "Debug");
-  EXPECT_EQ(c->itemText(3), "All configurations");
-  EXPECT_EQ(c->itemText(4), "Multiple configurations...");
+  for (int i = 0; i < c->count(); ++i)
+    EXPECT_EQ(c->itemText(i), ui::qt::from_sjis(d->combo()[static_cast<size_t>(i)].text));
+  EXPECT_EQ(d->combo()[3].kind, kPrjSetComboAll);
+  EXPECT_EQ(d->combo()[4].kind, kPrjSetComboSeveral);
   c->setCurrentIndex(2);
   emit c->activated(2);  // Release: beta alone
   EXPECT_EQ(c->currentIndex(), 2);
