@@ -119,14 +119,7 @@ bool CManGuiPrjSet::OnInitDialog() {
   if (names < 3 && !entries.empty() && entries.back().kind == kPrjSetComboSeveral) entries.pop_back();
   if (!take_over_selection() && workspace_ != nullptr) {
     CManProject* active = workspace_->GetActiveProject();
-    const std::string name = ManPrjSetConfigKey(active != nullptr ? active->GetCurrentConfigName() : std::string());
-    int index = 0;
-    for (size_t i = 0; i < combo().size(); ++i)
-      if (work_.ComboEntries()[i].text.compare(0, name.size(), name) == 0) {
-        index = static_cast<int>(i);
-        break;
-      }
-    OnComboChanged(index);
+    show_config_of(active);
     if (MstItem item = ItemOf(active)) {
       tree_.DeselectAll();
       tree_.AddToSelection(item);
@@ -137,6 +130,19 @@ bool CManGuiPrjSet::OnInitDialog() {
   }
   changed();
   return true;
+}
+
+void CManGuiPrjSet::show_config_of(CManProject* project) {
+  // The first entry that begins with the name of the project's active
+  // configuration (the first entry when none does).
+  const std::string name = ManPrjSetConfigKey(project != nullptr ? project->GetCurrentConfigName() : std::string());
+  int index = 0;
+  for (size_t i = 0; i < combo().size(); ++i)
+    if (combo()[i].text.compare(0, name.size(), name) == 0) {
+      index = static_cast<int>(i);
+      break;
+    }
+  OnComboChanged(index);
 }
 
 bool CManGuiPrjSet::take_over_selection() {
@@ -164,14 +170,7 @@ bool CManGuiPrjSet::take_over_selection() {
     }
   }
   if (first == nullptr) return false;
-  const std::string name = ManPrjSetConfigKey(first->GetCurrentConfigName());
-  int index = 0;
-  for (size_t i = 0; i < combo().size(); ++i)
-    if (work_.ComboEntries()[i].text.compare(0, name.size(), name) == 0) {
-      index = static_cast<int>(i);
-      break;
-    }
-  OnComboChanged(index);
+  show_config_of(first);
   tree_.DeselectAll();
   MstItem last = nullptr;
   for (ManTreeItem t : selected) {

@@ -118,6 +118,7 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
   int focus_page = -1, focus_control = 0;
 
  private:
+  void show_config_of(CManProject* project);
   bool take_over_selection();
   bool pages_let_go();
   void rebuild_tree(const std::vector<CManProject*>& projects);

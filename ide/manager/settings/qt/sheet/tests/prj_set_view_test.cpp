@@ -1,6 +1,8 @@
 // The settings dialog's view offscreen over the fixture workspace: the
 // tree's presses, the combo, the tab row and F1.
+#include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTest>
@@ -93,6 +95,22 @@ TEST_F(PrjSetViewTest, TheTabRowScrollsInOneRowAndF1ReachesThePage) {
   QApplication::sendEvent(v->sheet(), &f1);
   EXPECT_EQ(v->sheet()->last_help(), 5222);
   EXPECT_EQ(ui::last_help_request().context, 5222u);
+}
+
+TEST_F(PrjSetViewTest, AKeyNoPageControlTakesReachesTheMainWindowsShortcut) {
+  QMainWindow main;
+  auto* action = new QAction(&main);
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  main.addAction(action);
+  int triggered = 0;
+  QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+  make();
+  QWidget* page = v->sheet()->currentWidget();
+  ASSERT_NE(page, nullptr);
+  QTest::keyClick(page, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(triggered, 1);
+  QTest::keyClick(page, Qt::Key_J, Qt::ControlModifier);  // no one's shortcut
+  EXPECT_EQ(triggered, 1);
 }
 
 }  // namespace
