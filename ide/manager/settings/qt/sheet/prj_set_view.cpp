@@ -160,6 +160,9 @@ PrjSetView::PrjSetView(CManGuiPrjSet& model, QWidget* parent) : ui::qt::Dialog(k
     sheet_ = new ManToolSheetView(*s, this);
     place(ui::kSheetTabId, sheet_);
   }
+  // A press on Cancel leaves the focus where it was: an edit being typed
+  // is not checked on its way out when the user only wants to go.
+  control(2)->setFocusPolicy(Qt::TabFocus);
   connect(combo(), &QComboBox::activated, this, [this](int i) {
     m_.OnComboChanged(i);
     push();
