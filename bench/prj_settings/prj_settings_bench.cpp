@@ -1,7 +1,9 @@
 // The project settings dialog over a workspace of 20 projects holding
 // 1,000 C and assembler sources between them, each project with two
 // folders. "gen FOLDER" writes that workspace; then
-//   open FOLDER    the workspace read, its page made, and the dialog
+//   read FOLDER    the workspace read and its page made (what the dialog
+//                  phases cost beyond)
+//   open FOLDER    that, and the dialog
 //                  opened: working copies, combo, tree and first selection
 //   select FOLDER  that, then the tree expanded and every item selected
 //                  (a press on the first, Shift and a press on the last),
@@ -82,7 +84,7 @@ void expand_all(CMultiSelTreeCtrl& tree, MstItem item) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: prj_settings_bench gen|open|select FOLDER\n");
+    std::fprintf(stderr, "usage: prj_settings_bench gen|read|open|select FOLDER\n");
     return 2;
   }
   const std::string phase = argv[1], folder = argv[2];
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
   if (phase == "gen") return generate(folder);
   if (!ManOpenWorkspace(folder + "/bench.wsp") || host.page == nullptr) return 1;
   int rc = 0;
-  {
+  if (phase != "read") {
     CManGuiPrjSet dialog(ManGetWorkspace());
     if (!dialog.OnInitDialog() || dialog.tree().ChildCount(nullptr) != kProjects) rc = 1;
     if (rc == 0 && phase == "select") {

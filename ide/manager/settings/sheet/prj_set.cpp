@@ -340,13 +340,20 @@ void CManGuiPrjSet::rebuild_tree(const std::vector<CManProject*>& projects) {
     if (item == nullptr) {
       item = tree_.InsertItem(p->GetName(), 0, p, nullptr, before != nullptr ? ItemOf(before) : nullptr);
       items_[p] = item;
+      // Each folder's children are sorted once, after the last member went
+      // in: members of two folders in turn would sort them again and again.
       std::string last_path;
       MstItem last_folder = item;
+      std::vector<MstItem> filled;
+      std::unordered_set<MstItem> seen;
       bool first = true;
       for (ManPos pos = p->GetMemberListHead(); pos != nullptr;) {
         CManPrjMember* m = p->GetNextNamedMember(pos);
         if (m == nullptr) continue;
         const int kind = m->GetKind();
+        // Not members the settings edit: the kernel's objects and the
+        // configuration sources, and what the model keeps as members
+        // beside the files (folders, the target, set-ups, dependencies).
         if (kind == kManKindKernelObject || kind == kManKindConfigSource || kind == kManKindFolder ||
             kind == kManKindTarget || kind == kManKindDependency || kind == kManKindSetupFile)
           continue;
@@ -354,16 +361,16 @@ void CManGuiPrjSet::rebuild_tree(const std::vector<CManProject*>& projects) {
         if (page != nullptr && m->GetTreeItem() != nullptr)
           for (const std::string& n : page->folder_names(m->GetTreeItem(), false)) path += n + "\\";
         if (first || icompare(path, last_path) != 0) {
-          if (!first) sort_children(last_folder);
           last_folder = find_folder(item, path, true);
           if (last_folder == nullptr) last_folder = item;
           last_path = path;
           first = false;
         }
+        if (seen.insert(last_folder).second) filled.push_back(last_folder);
         MstItem leaf = tree_.InsertItem(m->GetName(), ManPrjSetImageOfKind(kind), m, last_folder);
         items_[m] = leaf;
       }
-      sort_children(last_folder);
+      for (MstItem f : filled) sort_children(f);
     }
     leftover.erase(item);
     before = p;

@@ -168,6 +168,29 @@ TEST_F(PrjSetTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "gamma.prj"}));
 }
 
+TEST_F(PrjSetTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedProject) {
+  {
+    CManGuiPrjSet d(w);
+    ASSERT_TRUE(d.OnInitDialog());
+    auto* gen = d.sheet()->GetGeneralPage()->record_as<CGenOptionWork>();
+    ASSERT_NE(gen, nullptr);
+    select(d, {alpha});
+    EXPECT_EQ(gen->target_name, "alpha.abs");
+    select(d, {alpha, beta});
+    EXPECT_EQ(gen->target_name, "");  // two names: mixed
+    gen->SetTargetName("both.abs");
+    d.ApplyPageChanges(kManPageGeneral);
+    ASSERT_TRUE(d.OnOK());
+  }
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  auto* gen = d.sheet()->GetGeneralPage()->record_as<CGenOptionWork>();
+  for (auto [project, name] : {std::pair{alpha, "both.abs"}, {beta, "both.abs"}, {gamma, "gamma.abs"}}) {
+    select(d, {project});
+    EXPECT_EQ(gen->target_name, name) << project->GetName();
+  }
+}
+
 TEST_F(PrjSetTest, ApplyWaitsForTheFocusAndClearsThePendingState) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
