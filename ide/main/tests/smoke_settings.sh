@@ -3,10 +3,11 @@
 # project (settings-one.png); a second project (a library) added to a copy
 # of the workspace and both selected in the project page, the settings
 # item of the tree's context menu opens it on the two, whose types differ
-# (settings-two.png); each once more in Japanese.
+# (settings-two.png); each once more in Japanese. Last, hqrun runs the
+# same command with the console answering the dialog.
 #
-# Uses smoke.sh's $work, $bin, $shots, run, shot_ok and fail; the C example
-# in $work/c.
+# Uses smoke.sh's $work, $bin, $hqrun, $shots, run, shot_ok and fail; the
+# C example in $work/c.
 
 settings_dialog=5284 settings_command=33330
 
@@ -55,3 +56,7 @@ settings_one ""
 settings_two ""
 LUMLANG=SJIS settings_one _ja
 LUMLANG=SJIS settings_two _ja
+# Without a display the same command's dialog is answered by the console.
+"$hqrun" --cmd "$settings_command" "$work/c/app.wsp" > hq_settings.out 2>&1 &&
+  grep -q "command $settings_command: run" hq_settings.out ||
+  { echo "hqrun --cmd $settings_command failed"; cat hq_settings.out; fail=1; }
