@@ -116,6 +116,14 @@ TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
   ASSERT_TRUE(two.OnInitDialog());
   EXPECT_EQ(two.SelectedObjects(), (std::vector<CManItem*>{alpha, gamma}));
   EXPECT_EQ(two.level(), kManLevelProjects);
+  // A folder chosen there is found by its path and stands for its members.
+  t.DeselectAll();
+  t.AddToSelection(t.GetParentItem(static_cast<MstItem>(const_cast<void*>(main_c->GetTreeItem()))));
+  CManGuiPrjSet folder(w);
+  ASSERT_TRUE(folder.OnInitDialog());
+  ASSERT_EQ(folder.tree().GetSelectedCount(), 1);
+  EXPECT_EQ(folder.tree().GetFirstSelected()->text, "src");
+  EXPECT_EQ(folder.SelectedObjects().size(), 2u);
 }
 
 TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
