@@ -217,6 +217,22 @@ TEST_F(PrjSetTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedProject)
   }
 }
 
+TEST_F(PrjSetTest, ACommitStoppedAtAFieldShowsItsPageWithTheFocusThere) {
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  select(d, {alpha});
+  d.ShowPageControl(kManPageMcu, 6104);
+  CManGuiToolPage* mcu = d.sheet()->GetMcuPage();
+  EXPECT_EQ(d.sheet()->GetActivePage(), mcu);
+  EXPECT_EQ(mcu->TakeFocus(), 6104);
+  EXPECT_EQ(d.focus_page, kManPageMcu);
+  // Not in the row (a C source chosen): shown all the same.
+  select(d, {main_c});
+  d.ShowPageControl(kManPageMcu, 6104);
+  EXPECT_EQ(d.sheet()->GetActivePage(), mcu);
+  EXPECT_EQ(d.PageCodes(), (std::vector<int>{kManPageGeneral, kManPageMcu, kManPageCompiler}));
+}
+
 TEST_F(PrjSetTest, ApplyWaitsForTheFocusAndClearsThePendingState) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
