@@ -181,6 +181,9 @@ class CManFilePropatySheet : public ui::PropertySheet {
 
   void AddPages(const ManItemList* items, int bits);
   bool OnInitDialog() override;
+
+ private:
+  void close_only();
 };
 
 // The items, page bits and editable value the Properties command shows

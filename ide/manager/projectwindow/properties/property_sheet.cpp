@@ -30,12 +30,27 @@ int ManProjectKeepsOldForm(CManProject* project) {
   return project != nullptr && project->GetFileFormat() != kManFormatCurrent ? 1 : 0;
 }
 
-CManFilePropatySheet::CManFilePropatySheet(int e) : ui::PropertySheet(8538, ManPropertyText(8538)), editable(e) {
+CManFilePropatySheet::CManFilePropatySheet(int e) : ui::PropertySheet(0, "File properties"), editable(e) {
   // Neither help nor an Apply: the pages act when the sheet closes.
   auto& b = buttons();
   b.erase(std::remove_if(b.begin(), b.end(),
                          [](const ui::SheetButton& x) { return x.id == ui::kSheetHelpId || x.id == ui::kSheetApplyId; }),
           b.end());
+  // The view makes the buttons as the sheet lays them out before it
+  // opens: the read-only form's one Close button is laid out here.
+  if (!editable) close_only();
+}
+
+void CManFilePropatySheet::close_only() {
+  auto& b = buttons();
+  auto cancel = std::find_if(b.begin(), b.end(), [](const ui::SheetButton& x) { return x.id == ui::kSheetCancelId; });
+  if (cancel == b.end()) return;
+  const ui::Rect place = cancel->rect;
+  b.erase(cancel);
+  if (ui::SheetButton* ok = button(ui::kSheetOkId)) {
+    ok->caption = "Close";
+    ok->rect = place;
+  }
 }
 
 void CManFilePropatySheet::AddPages(const ManItemList* items, int bits) {
@@ -69,18 +84,7 @@ void CManFilePropatySheet::AddPages(const ManItemList* items, int bits) {
 }
 
 bool CManFilePropatySheet::OnInitDialog() {
-  if (!editable) {
-    auto& b = buttons();
-    auto cancel = std::find_if(b.begin(), b.end(), [](const ui::SheetButton& x) { return x.id == ui::kSheetCancelId; });
-    if (cancel != b.end()) {
-      const ui::Rect place = cancel->rect;
-      b.erase(cancel);
-      if (ui::SheetButton* ok = button(ui::kSheetOkId)) {
-        ok->caption = "Close";
-        ok->rect = place;
-      }
-    }
-  }
+  if (!editable) close_only();
   if (GetPageIndex(&input_page) >= 0) input_page.title = ManPropertyText(kManStrInput);
   return true;
 }

@@ -51,6 +51,7 @@ inline constexpr ui::Translation kTemplateTexts[] = {
     {"Input", "入力"},
     {"File properties", "ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"},
     {"Close", "閉じる"},
+    {"Cancel", "ｷｬﾝｾﾙ"},
     {"&File name:", "ﾌｧｲﾙ名(&F):"},
     {"&Directory:", "ﾃﾞｨﾚｸﾄﾘ(&D):"},
     {"B&rowse", "参照(&R)"},

@@ -120,7 +120,7 @@ TEST_F(PropertyTest, PagesComeInBitOrderAndTheReadOnlySheetHasOneCloseButton) {
 
   CManFilePropatySheet closing(0);
   closing.AddPages(&items, kManPropInfo);
-  const ui::Rect cancel_place = closing.button(ui::kSheetCancelId)->rect;
+  const ui::Rect cancel_place = editable.button(ui::kSheetCancelId)->rect;
   ASSERT_TRUE(closing.Open());
   ASSERT_EQ(closing.buttons().size(), 1u);
   EXPECT_EQ(closing.buttons()[0].id, ui::kSheetOkId);
