@@ -14,38 +14,24 @@
 #include "ide/manager/model/config/tool_entries.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
-#include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/options/tool_option.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
+#include "ide/manager/projectwindow/properties/tests/property_fixture.h"
 #include "ide/manager/store/project_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PropertyTest : public ModelTest {
+class PropertyTest : public PropertyFixture {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    host.page = &page;
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    w = open_workspace();
-    p = w->CreateProject(new_project("app.prj"));
-    ASSERT_NE(p, nullptr);
-    w->SetActiveProject(p);
-    debug = p->GetCurrentConfig();
-    app = dir + "app/";
+    PropertyFixture::SetUp();
+    p = project;
+    debug = config;
   }
-  void TearDown() override {
-    ModelTest::TearDown();
-    host.page = nullptr;
-  }
-  CManPrjMember* add(const std::string& rel, const std::string& bytes = "x\n") {
-    return ManAddMember(*p, write("app/" + rel, bytes), 0, nullptr);
-  }
-  CManFileMember* file(CManPrjMember* m) { return dynamic_cast<CManFileMember*>(m); }
-  std::string linker_option_file(CManConfig* c) {
+  static CManFileMember* file(CManPrjMember* m) { return dynamic_cast<CManFileMember*>(m); }
+  static std::string linker_option_file(CManConfig* c) {
     std::unique_ptr<CToolOption> o = c->GetToolOption(kManToolLinker, nullptr, 1);
     std::string out;
     return o && c->GetToolFileName(o.get(), nullptr, out, kManFileOption) ? out : std::string();
@@ -55,11 +41,8 @@ class PropertyTest : public ModelTest {
                                              [&](const RecordingHost::Line& l) { return l.text.find(code) != std::string::npos; }));
   }
 
-  RecordingPage page;
-  CManWorkspace* w = nullptr;
   CManProject* p = nullptr;
   CManConfig* debug = nullptr;
-  std::string app;
 };
 
 TEST_F(PropertyTest, PagesAndFormFollowTheItemKind) {

@@ -17,34 +17,27 @@
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/text.h"
 #include "ide/manager/model/config/config.h"
+#include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/settings.h"
-#include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/properties/file_property.h"
+#include "ide/manager/projectwindow/properties/tests/property_fixture.h"
 #include "ide/manager/store/project_file.h"
 
 namespace {
 
 namespace ids = man_prop_ids;
 
-class PropertyViewTest : public ModelTest {
+class PropertyViewTest : public PropertyFixture {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    host.page = &page;
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    w = open_workspace();
-    p = w->CreateProject(new_project("app.prj"));
-    ASSERT_NE(p, nullptr);
-    w->SetActiveProject(p);
+    PropertyFixture::SetUp();
+    p = project;
   }
   void TearDown() override {
     ui::set_language(ui::Language::kEnglish);
-    ModelTest::TearDown();
-    host.page = nullptr;
+    PropertyFixture::TearDown();
   }
-  CManPrjMember* add(const std::string& rel) { return ManAddMember(*p, write("app/" + rel, "int x;\n"), 0, nullptr); }
   template <class W>
   static W* find(QWidget* w, int id) {
     return qobject_cast<W*>(ui::qt::find_control(w, id));
@@ -55,14 +48,12 @@ class PropertyViewTest : public ModelTest {
     w->window()->grab().save(folder + "/" + name);
   }
 
-  RecordingPage page;
   ui::TestAnswers answers;
-  CManWorkspace* w = nullptr;
   CManProject* p = nullptr;
 };
 
 TEST_F(PropertyViewTest, TheOutputNameTypedOnItsPageRenamesTheMember) {
-  CManPrjMember* c = add("main.c");
+  CManPrjMember* c = add("main.c", "int x;\n");
   answers.modal(ids::kInfoPage, [&](const ui::ModalUnderTest& u) {
     auto* sheet = static_cast<QWidget*>(u.widget);
     EXPECT_EQ(sheet->windowTitle(), "File properties");
@@ -151,6 +142,29 @@ TEST_F(PropertyViewTest, AJapaneseIdeShowsTheSheetInJapanese) {
     EXPECT_EQ(find<QLabel>(sheet, ids::kType)->text(), QString::fromUtf8("C ｿｰｽﾌｧｲﾙ"));
     EXPECT_EQ(find<QPushButton>(sheet, ui::kSheetCancelId)->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
     shot(sheet, "file-properties_ja.png");
+    return ui::kCancel;
+  });
+  EXPECT_EQ(ManShowFileProperties({c}, 11, 1), ui::kCancel);
+}
+
+TEST_F(PropertyViewTest, ChoosingADependencyShowsItsTime) {
+  CManPrjMember* c = add("main.c");
+  const std::string header = write("app/defs.h", "#define N 1\n");
+  CManConfig* config = p->GetCurrentConfig();
+  ASSERT_EQ(config->UpdateMemberDependencies(dynamic_cast<CManFileMember*>(c), {header}, kManNameFull), 1);
+  answers.modal(ids::kInfoPage, [&](const ui::ModalUnderTest& u) {
+    auto* sheet = static_cast<QWidget*>(u.widget);
+    EXPECT_TRUE(ui::qt::select_control(sheet, ui::kSheetTabId, 1));
+    auto* files = find<QListWidget>(sheet, ids::kFileList);
+    auto* time = find<QLabel>(sheet, ids::kFileTime);
+    EXPECT_TRUE(files != nullptr && time != nullptr);
+    if (files == nullptr || time == nullptr) return ui::kCancel;
+    EXPECT_EQ(files->count(), 1);
+    EXPECT_EQ(files->item(0)->text().toStdString(), header);
+    EXPECT_EQ(find<QListWidget>(sheet, ids::kToolList)->item(0)->text(), "C compiler");
+    EXPECT_TRUE(time->text().isEmpty());  // no row chosen yet
+    files->setCurrentRow(0);
+    EXPECT_FALSE(time->text().isEmpty());
     return ui::kCancel;
   });
   EXPECT_EQ(ManShowFileProperties({c}, 11, 1), ui::kCancel);
