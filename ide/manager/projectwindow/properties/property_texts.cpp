@@ -27,7 +27,6 @@ inline constexpr ui::StringEntry kStrings[] = {
     {kManStrBaudRate, "Baud rate", "ﾎﾞｰﾚｰﾄ"},
     {kManStrBeforeBatch, "Batch file before loading", "ﾛｰﾄﾞ前のﾊﾞｯﾁﾌｧｲﾙ"},
     {kManStrAfterBatch, "Batch file after loading", "ﾛｰﾄﾞ後のﾊﾞｯﾁﾌｧｲﾙ"},
-    {8538, "File properties", "ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"},
     // The file types.
     {8284, "C source file", "C ｿｰｽﾌｧｲﾙ"},
     {8283, "Assembler source file", "ｱｾﾝﾌﾞﾗ ｿｰｽﾌｧｲﾙ"},
