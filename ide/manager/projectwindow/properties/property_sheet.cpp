@@ -138,9 +138,12 @@ int ManShowFileProperties(const ManItemList& items, int bits, int editable) {
 }
 
 int ManRunFileProperties() {
+  ManProjectPage* page = ManGetProjectPage();
+  if (page == nullptr) return 0;
+  // The selection taken once: a walk by "next selected" looks each item
+  // up again.
   ManItemList selected;
-  for (ManTreeItem t = ManPrjPageGetFirstSelected(); t != nullptr; t = ManPrjPageGetNextSelected(t))
-    selected.push_back(ManPrjPageGetItemObject(t));
+  for (ManTreeItem t : page->selected_items()) selected.push_back(page->item_object(t));
   const ManFilePropertyChoice c = ManChooseFileProperties(selected);
   if (c.items.empty()) return 0;
   return ManShowFileProperties(c.items, c.bits, c.editable);

@@ -435,4 +435,38 @@ TEST_F(PropertyTest, InputPageListsLibrariesThenObjectsWithSubProjectTargets) {
   EXPECT_TRUE(lib_in.files.empty());
 }
 
+TEST_F(PropertyTest, ThePropertiesCommandShowsTheSheetForThePageSelection) {
+  CManPrjMember* c = add("main.c");
+  CManPrjMember* s = add("start.asm");
+  struct Seen {
+    int id = 0;
+    int pages = 0;
+    int editable = -1;
+  };
+  std::vector<Seen> seen;
+  auto record = [&](const ManModalRequest& r) {
+    auto* sheet = static_cast<CManFilePropatySheet*>(r.data);
+    seen.push_back({r.template_id, sheet->GetPageCount(), sheet->editable});
+    return ui::kSheetCancelId;
+  };
+  page.selected = {c->GetTreeItem()};
+  host.answer_modal(record);
+  ManRunFileProperties();
+  page.selected = {c->GetTreeItem(), s->GetTreeItem()};
+  host.answer_modal(record);
+  ManRunFileProperties();
+  page.selected = {p->GetTreeItem()};
+  host.answer_modal(record);
+  ManRunFileProperties();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].id, man_prop_ids::kInfoPage);
+  EXPECT_EQ(seen[0].pages, 3);
+  EXPECT_EQ(seen[1].pages, 1);
+  EXPECT_EQ(seen[1].editable, 1);
+  EXPECT_EQ(seen[2].pages, 2);  // the target's general and input pages
+  EXPECT_EQ(seen[2].editable, 0);
+  page.selected.clear();
+  EXPECT_EQ(ManRunFileProperties(), 0);
+}
+
 }  // namespace
