@@ -18,6 +18,7 @@
 #include "ide/manager/projectwindow/properties/file_property.h"
 #include "ide/manager/projectwindow/properties/tests/property_fixture.h"
 #include "ide/manager/store/project_file.h"
+#include "ide/manager/util/save_as.h"
 
 namespace {
 
@@ -467,6 +468,55 @@ TEST_F(PropertyTest, ThePropertiesCommandShowsTheSheetForThePageSelection) {
   EXPECT_EQ(seen[2].editable, 0);
   page.selected.clear();
   EXPECT_EQ(ManRunFileProperties(), 0);
+}
+
+// A host whose file and folder choosers answer as a user would.
+class ChoosingHost : public RecordingHost {
+ public:
+  int file_dialog(const ManFileDialogRequest& request, std::vector<std::string>& paths) override {
+    asked.push_back(request.request.filter + " in " + request.request.initial);
+    if (file.empty()) return 0;
+    paths = {file};
+    return 1;
+  }
+  int browse_for_folder(const std::string&, std::string& chosen) override {
+    chosen = folder;
+    return folder.empty() ? 0 : 1;
+  }
+  std::string file, folder;
+  std::vector<std::string> asked;
+};
+
+TEST_F(PropertyTest, BrowseTakesTheChosenFilesFolderOrAFolderForSeveral) {
+  CManPrjMember* c = add("main.c");
+  CManPrjMember* d = add("sub/d.c");
+  ChoosingHost chooser;
+  const struct {
+    const char* chosen;
+    const char* directory;
+  } cases[] = {{"moved/main.c", "moved/"}, {"main.c", ".\\"}, {"", ".\\"}};
+  for (const auto& k : cases) {
+    CManFilePropatySheet sheet(1);
+    const ManItemList items{c};
+    sheet.AddPages(&items, kManPropInfo);
+    ASSERT_TRUE(sheet.Open());
+    sheet.SetDefaultButton(man_prop_ids::kBrowse);
+    chooser.file = *k.chosen ? app + k.chosen : std::string();
+    sheet.info_page.OnBrowse();
+    EXPECT_EQ(sheet.info_page.directory, k.directory) << k.chosen;
+    if (*k.chosen) {
+      EXPECT_EQ(sheet.default_button(), ui::kSheetOkId);
+      EXPECT_EQ(sheet.info_page.TakeFocus(), man_prop_ids::kDirectory);
+    }
+  }
+  EXPECT_EQ(chooser.asked.front(), "main.c|main.c| in " + app);
+  // Several members: a folder for all of them.
+  chooser.folder = "/elsewhere/src";
+  CManFilePropatyInfoPage several;
+  several.SetItems({c, d}, 0);
+  ASSERT_TRUE(several.OnInitDialog());
+  several.OnBrowse();
+  EXPECT_EQ(several.directory, "/elsewhere/src");
 }
 
 }  // namespace
