@@ -1,0 +1,164 @@
+#include "ide/manager/settings/sheet/tool_sheet.h"
+
+#include <map>
+
+#include "ide/manager/util/messages.h"
+
+namespace {
+
+constexpr uint32_t kMsgOutOfMemory = 8013;  // E4002W
+
+std::map<int, ManToolPageMaker>& makers() {
+  static std::map<int, ManToolPageMaker> m;
+  return m;
+}
+
+struct Slot {
+  int template_id;
+  const char* caption;  // English; the page's view shows it translated
+};
+// The page templates all measure 210 x 219 dialog units.
+constexpr Slot kSlots[kManPageCount] = {
+    {5283, "General"}, {5286, "MCU"},       {5222, "C compiler"}, {5219, "Assembler"},
+    {5236, "Linker"},  {5232, "Librarian"}, {5226, "Converter"},  {5229, "Debug"},
+};
+
+}  // namespace
+
+CManToolPageOwner* CManGuiToolPage::owner() const { return sheet_ ? sheet_->owner() : nullptr; }
+
+bool CManGuiToolPage::IsSheetFailed() const { return sheet_ != nullptr && sheet_->IsFailed(); }
+
+void CManGuiToolPage::ReportOutOfMemory() {
+  if (sheet_) sheet_->SetFailed();
+  ManMessageBox(kMsgOutOfMemory);
+  if (CManToolPageOwner* o = owner()) {
+    o->EnableOk(false);
+    o->ClearPendingChanges();
+  }
+}
+
+CManGuiTolOpt::~CManGuiTolOpt() = default;
+
+CManGuiToolPage* CManGuiTolOpt::GetPageOfCode(int code) {
+  switch (code) {
+    case kManPageGeneral: return GetGeneralPage();
+    case kManPageMcu: return GetMcuPage();
+    case kManPageCompiler: return GetCompilerPage();
+    case kManPageAssembler: return GetAssemblerPage();
+    case kManPageLinker: return GetLinkerPage();
+    case kManPageLibrarian: return GetLibrarianPage();
+    case kManPageConverter: return GetConverterPage();
+    case kManPageDebug: return GetDebugPage();
+    default: return nullptr;
+  }
+}
+
+int CManGuiTolOpt::GetPageIndex(const CManGuiToolPage* page) const {
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (pages_[i] == page) return static_cast<int>(i);
+  return -1;
+}
+
+void CManGuiTolOpt::AddPage(CManGuiToolPage& page) {
+  if (GetPageIndex(&page) >= 0) return;
+  page.sheet_ = this;
+  pages_.push_back(&page);
+  if (view.pages_changed) view.pages_changed();
+}
+
+void CManGuiTolOpt::RemovePage(int index) {
+  if (index < 0 || index >= GetPageCount()) return;
+  pages_.erase(pages_.begin() + index);
+  if (active_ == index) {
+    // The removed page is not asked: it is gone from the row already.
+    active_ = -1;
+    if (open_ && !pages_.empty()) activate(index > 0 ? index - 1 : 0);
+  } else if (active_ > index) {
+    --active_;
+  }
+  if (view.pages_changed) view.pages_changed();
+}
+
+CManGuiToolPage* CManGuiTolOpt::GetActivePage() const {
+  return active_ < 0 || active_ >= GetPageCount() ? nullptr : pages_[static_cast<size_t>(active_)];
+}
+
+bool CManGuiTolOpt::activate(int index) {
+  CManGuiToolPage& page = GetPage(index);
+  if (!page.created_) {
+    page.created_ = true;
+    if (view.create_page) view.create_page(page);
+    page.OnInitDialog();
+  }
+  active_ = index;
+  page.OnSetActive();
+  if (view.show_page) view.show_page(index);
+  return true;
+}
+
+bool CManGuiTolOpt::SetActivePage(int index) {
+  if (index < 0 || index >= GetPageCount()) return false;
+  if (index == active_) return true;
+  if (!open_) {
+    active_ = index;
+    return true;
+  }
+  if (CManGuiToolPage* old = GetActivePage(); old != nullptr && !old->OnKillActive()) {
+    if (view.show_page) view.show_page(active_);
+    return false;
+  }
+  return activate(index);
+}
+
+bool CManGuiTolOpt::OnInitDialog() {
+  open_ = true;
+  if (pages_.empty()) return true;
+  const int first = active_ >= 0 && active_ < GetPageCount() ? active_ : 0;
+  active_ = -1;
+  return activate(first);
+}
+
+int CManGuiTolOpt::OnHelp(int context_type) const {
+  if (context_type != kHelpContextWindow) return 0;
+  const CManGuiToolPage* page = GetActivePage();
+  return page ? page->HelpId() : 0;
+}
+
+void ManRegisterToolPage(int page_code, ManToolPageMaker maker) {
+  if (page_code >= 0 && page_code < kManPageCount) makers()[page_code] = std::move(maker);
+}
+
+bool ManHasToolPage(int page_code) { return makers().count(page_code) != 0; }
+
+CManGuiToolPagePlaceholder::CManGuiToolPagePlaceholder(int page_code, std::string caption)
+    : CManGuiToolPage(spec_, page_code),
+      spec_{CManGuiTolOptSeries::SlotTemplate(page_code), 0, nullptr, "MS Shell Dlg", 9, 210, 219, {}} {
+  title = std::move(caption);
+}
+
+const char* CManGuiTolOptSeries::SlotCaption(int code) {
+  return code >= 0 && code < kManPageCount ? kSlots[code].caption : "";
+}
+
+int CManGuiTolOptSeries::SlotTemplate(int code) {
+  return code >= 0 && code < kManPageCount ? kSlots[code].template_id : 0;
+}
+
+CManGuiTolOptSeries::CManGuiTolOptSeries(std::string caption) : CManGuiTolOpt(std::move(caption)) {
+  for (int code = 0; code < kManPageCount; ++code) {
+    auto it = makers().find(code);
+    if (it != makers().end() && it->second) pages_[code] = it->second();
+    // A maker that gives nothing leaves the slot to the placeholder: the
+    // accessors never answer none.
+    if (!pages_[code]) pages_[code] = std::make_unique<CManGuiToolPagePlaceholder>(code, kSlots[code].caption);
+    if (pages_[code]->title.empty()) pages_[code]->title = kSlots[code].caption;
+  }
+  for (auto& p : pages_) AddPage(*p);
+}
+
+CManGuiTolOptSeries::~CManGuiTolOptSeries() {
+  for (int code = kManPageCount - 1; code >= 0; --code) pages_[code].reset();
+}
+
+std::unique_ptr<CManGuiTolOpt> ManNewToolOptionSheet() { return std::make_unique<CManGuiTolOptSeries>(); }
