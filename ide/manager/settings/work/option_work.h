@@ -146,6 +146,8 @@ class CDbgOptionWork : public DbgSettingsSummary {
   // A folder path for new set-up files; only with one project
   // configuration edited.
   std::string setup_base_path;
+  // The target MCU the debug page is told.
+  std::string target_mcu;
   // The chip item of the single edited configuration, or none.
   ManChipList* cpu_info = nullptr;
   // Set-up files the user removed from the list; deleted at commit.
@@ -165,6 +167,12 @@ struct ManPrjSetRecords {
   CLibOptionWork lib;
   CCnvOptionWork cnv;
   CDbgOptionWork dbg;
+  // What the compiler and assembler records do not keep of a member: the
+  // merged own-options flag (some selected source has options of its
+  // own) and the page's wish to give the sources the project's options
+  // again.
+  int cpl_own_options = 0, asm_own_options = 0;
+  bool cpl_reset_own = false, asm_reset_own = false;
   // Every record's changes forgotten (after a page was applied).
   void ResetChanges();
 };

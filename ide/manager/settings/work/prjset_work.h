@@ -154,9 +154,9 @@ struct ManPrjSetLeaf {
 class ManPrjSetHost {
  public:
   virtual ~ManPrjSetHost() = default;
-  // A message of the string table with a tail; the box's answer (1 OK, 2
-  // Cancel, 6 Yes, 7 No).
-  virtual int Message(uint32_t id, std::string_view tail);
+  // A message of the string table with a tail, in a box of the style
+  // (kManBox...); the box's answer (1 OK, 2 Cancel, 6 Yes, 7 No).
+  virtual int Message(uint32_t id, std::string_view tail, int style = 0);
   // A message of the string table with a file path on its own line.
   virtual int PathMessage(uint32_t id, std::string_view path);
   // The debugger's DLL type; empty without a debugger.
@@ -242,6 +242,28 @@ class ManPrjSetWork {
 
  private:
   ManPrjSetHost* host();
+  std::unique_ptr<ManPrjSetConfigEntry> make_entry(CManProject& project, CManConfig& config, bool& damaged);
+  void add_member_copy(ManPrjSetProjectCopy& project_copy, CManPrjMember& member);
+  void clear_records(bool all);
+  void load_sources(bool assembler);
+  void hand_over_mcu(bool mcu, bool file);
+  void hand_over_call_interface(int abi);
+  void hand_over_target(const std::string& path);
+  // The report of a target-MCU change asked about: its bits (1 the
+  // linker's areas, 2 the debugger's memory map), 0 after No.
+  int mcu_report(bool with_linker, std::string& text);
+  void reset_for_new_mcu(ManPrjSetConfigEntry& e, int report, bool& reload);
+  void write_project(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& e, int page, int report, bool& type_done,
+                     bool& reload);
+  void write_debug(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& e);
+  void write_member(ManPrjSetMemberCopy& mc, ManPrjSetMemberEntry& me, const std::string& key, int page,
+                    bool& reload);
+  int commit();
+  int commit_entry(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& e);
+  int commit_debug(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& e);
+  static bool bus_check_fails(const ManPrjSetConfigEntry& e);
+  void add_to_parents(CManProject& project, uint32_t bits, const CManConfig* linked);
+  static void follow_up(CManConfig& config, uint32_t mask);
 
   ManPrjSetHost* host_;
   ManPrjSetHost default_host_;

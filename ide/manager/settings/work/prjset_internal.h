@@ -1,0 +1,24 @@
+// What the working-copy files share among themselves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The combo's entries beside the configuration names.
+extern const char* const kPrjSetAllConfigsText;
+extern const char* const kPrjSetSeveralConfigsText;
+// The lines of the report a change of the target MCU asks about.
+extern const char* const kPrjSetReportLinkerHead;
+extern const char* const kPrjSetReportLinkerAreas;
+extern const char* const kPrjSetReportNone;
+extern const char* const kPrjSetReportDebugHead;
+extern const char* const kPrjSetReportMemoryMap;
+
+class CManConfig;
+// The chip kind of the configuration's working chip items (their second
+// field); empty without one.
+std::string ManPrjSetChipKind(const CManConfig& config);
+// ASCII letters folded; other bytes as they are.
+bool ManPrjSetLessNoCase(std::string_view a, std::string_view b);
+// A folder as the model stores it: without a leading ".\" (or "./").
+std::string ManPrjSetStoredFolder(std::string_view folder);

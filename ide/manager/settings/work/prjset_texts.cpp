@@ -1,0 +1,32 @@
+// The working copies' own texts; compiled to Shift-JIS.
+#include "ide/manager/settings/work/prjset_internal.h"
+
+const char* const kPrjSetAllConfigsText = "すべての構成";
+const char* const kPrjSetSeveralConfigsText = "複数の構成...";
+const char* const kPrjSetReportLinkerHead = "\n    [初期化されるﾘﾝｶｵﾌﾟｼｮﾝ]\n";
+const char* const kPrjSetReportLinkerAreas =
+    "        ROM/RAM領域 : 内蔵ROM/RAM領域に設定\n"
+    "        ｾｸｼｮﾝ : すべてｸﾘｱ\n"
+    "        自動配置 : ﾓｰﾄﾞ2\n"
+    "        配置ﾁｪｯｸ : 警告する\n";
+const char* const kPrjSetReportNone = "        なし\n";
+const char* const kPrjSetReportDebugHead = "\n    [ﾃﾞﾊﾞｯｸﾞ]\n";
+const char* const kPrjSetReportMemoryMap = "        ﾒﾓﾘﾏｯﾌﾟ : 内蔵ROM/RAM領域に設定\n";
+
+namespace {
+char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool ManPrjSetLessNoCase(std::string_view a, std::string_view b) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = static_cast<unsigned char>(fold(a[i])), y = static_cast<unsigned char>(fold(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+std::string ManPrjSetStoredFolder(std::string_view folder) {
+  if (folder.size() >= 2 && folder[0] == '.' && (folder[1] == '\\' || folder[1] == '/')) folder.remove_prefix(2);
+  return std::string(folder);
+}
