@@ -12,16 +12,6 @@ namespace {
 constexpr int kItemBusModes = 14, kItemBusWidths = 18, kItemBusWidthSelector = 38;
 constexpr uint32_t kNotOffered = 0xFF, kWidthSelectable = 0x7FD;
 
-const std::string* item(int n, const ManChipList& record) {
-  if (n < 0) return nullptr;
-  int i = 0;
-  for (ManPos p = record.GetHeadPosition(); p != nullptr; ++i) {
-    const CManChipValue* v = record.GetNext(p);
-    if (i == n) return &v->text;
-  }
-  return nullptr;
-}
-
 // The whole text as a hexadecimal number; a damaged field is none, so it
 // never counts as offered.
 std::optional<uint32_t> hex(std::string_view text) {
@@ -31,14 +21,24 @@ std::optional<uint32_t> hex(std::string_view text) {
 }
 
 std::optional<uint32_t> hex_item(int n, const ManChipList& record) {
-  const std::string* t = item(n, record);
+  const std::string* t = ManCpuInfoItem(n, record);
   return t != nullptr ? hex(*t) : std::nullopt;
 }
 
 }  // namespace
 
+const std::string* ManCpuInfoItem(int n, const ManChipList& record) {
+  if (n < 0) return nullptr;
+  int i = 0;
+  for (ManPos p = record.GetHeadPosition(); p != nullptr; ++i) {
+    const CManChipValue* v = record.GetNext(p);
+    if (i == n) return &v->text;
+  }
+  return nullptr;
+}
+
 int ManCpuInfoHasItem(int n, const ManChipList& record) {
-  const std::string* t = item(n, record);
+  const std::string* t = ManCpuInfoItem(n, record);
   return t != nullptr && !t->empty() ? 1 : 0;
 }
 
@@ -55,7 +55,7 @@ int ManCpuInfoBusWidthSelectable(const ManChipList& record) {
 
 int ManCpuInfoBusWidthValue(int width, const ManChipList& record, int32_t& value) {
   if (width < 0 || width > 2) return 0;
-  const std::string* t = item(kItemBusWidths, record);
+  const std::string* t = ManCpuInfoItem(kItemBusWidths, record);
   if (t == nullptr) return 0;
   const auto v = hex(ManCpuInfoAccess::SplitColonField(*t, width));
   if (!v || *v == kNotOffered) return 0;

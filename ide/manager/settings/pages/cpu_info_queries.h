@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ide/manager/model/config/config.h"
 
+// The text of item n; none past the last.
+const std::string* ManCpuInfoItem(int n, const ManChipList& record);
 // 1 when item n exists and is not empty.
 int ManCpuInfoHasItem(int n, const ManChipList& record);
 // 1 when the item of mode 1, 2 or 3 (items 14, 15, 16) is a hexadecimal

@@ -34,15 +34,6 @@ int find_nocase(const ManListState& s, const std::string& text) {
   return -1;
 }
 
-const std::string* item_text(int n, const ManChipList& record) {
-  int i = 0;
-  for (ManPos p = record.GetHeadPosition(); p != nullptr; ++i) {
-    const CManChipValue* v = record.GetNext(p);
-    if (i == n) return &v->text;
-  }
-  return nullptr;
-}
-
 bool hex_or_empty(std::string_view text) {
   uint32_t v = 0;
   return text.empty() || ManCheckOptionValueWhole(v, text, 16) != 0;
@@ -127,12 +118,12 @@ bool CManGuiTolOptMcu::record_damaged() const {
   if (w == nullptr) return false;
   for (const ManChipList* r : w->cpu_info_records) {
     if (r == nullptr || r->IsEmpty()) continue;
-    const std::string* name = item_text(0, *r);
-    const std::string* family = item_text(1, *r);
+    const std::string* name = ManCpuInfoItem(0, *r);
+    const std::string* family = ManCpuInfoItem(1, *r);
     if (name == nullptr || name->empty() || family == nullptr || family->empty()) return true;
     for (int n : {14, 15, 16, 38})
-      if (const std::string* t = item_text(n, *r); t != nullptr && !hex_or_empty(*t)) return true;
-    if (const std::string* widths = item_text(18, *r))
+      if (const std::string* t = ManCpuInfoItem(n, *r); t != nullptr && !hex_or_empty(*t)) return true;
+    if (const std::string* widths = ManCpuInfoItem(18, *r))
       for (int f = 0; f < 3; ++f)
         if (!hex_or_empty(ManCpuInfoAccess::SplitColonField(*widths, f))) return true;
   }
@@ -281,12 +272,7 @@ void CManGuiTolOptMcu::OnChipKindChosen(int index) {
     ResetToMcu(mcu);
     Apply();
   }
-  shown_chip_kind = kind;
-  shown_mcu = mcu;
-  UpdateButtons();
-  FillBusModes();
-  FillBusWidths();
-  AfterChipChanged();
+  show_chip(kind, mcu, false);
 }
 
 void CManGuiTolOptMcu::OnMcuChosen(int index) {
@@ -298,15 +284,11 @@ void CManGuiTolOptMcu::OnMcuChosen(int index) {
     mcus.sel = find_nocase(mcus, shown_mcu);
     return;
   }
-  shown_mcu = mcu;
   if (work() != nullptr) {
     ResetToMcu(mcu);
     Apply();
   }
-  UpdateButtons();
-  FillBusModes();
-  FillBusWidths();
-  AfterChipChanged();
+  show_chip(shown_chip_kind, mcu, false);
 }
 
 void CManGuiTolOptMcu::OnBusModeChosen(int index) {
@@ -367,11 +349,18 @@ void CManGuiTolOptMcu::OnMcuChange() {
   const std::string kind = chip_kinds.text(), mcu = mcus.text();
   if (d.changed) ResetToMcu(mcu);
   Apply();
+  show_chip(kind, mcu, true);
+}
+
+void CManGuiTolOptMcu::show_chip(const std::string& kind, const std::string& mcu, bool bus_from_work) {
   shown_chip_kind = kind;
   shown_mcu = mcu;
   UpdateButtons();
   FillBusModes();
-  select_bus_from_work();
+  if (bus_from_work)
+    select_bus_from_work();
+  else
+    FillBusWidths();
   AfterChipChanged();
 }
 

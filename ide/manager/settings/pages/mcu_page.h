@@ -123,6 +123,9 @@ class CManGuiTolOptMcu : public CManGuiToolPage {
   const ManChipList* first_record() const;
   void select_bus_from_work();
   void fill_mcus(const std::string& file, const std::string& kind);
+  // The chip and MCU shown as chosen, with the buttons and bus lists that
+  // follow them (the bus choice the record's, or the lists' first).
+  void show_chip(const std::string& kind, const std::string& mcu, bool bus_from_work);
   // A stored CPU information that is no chip's row is shown as none, once
   // per record set, with the message.
   bool record_damaged() const;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ide/manager/projectwindow/dialogs/mcu_change.h"
+#include "ide/manager/settings/pages/cpu_info_queries.h"
 #include "ide/manager/settings/pages/tests/page_fixture.h"
 
 namespace {
@@ -67,12 +68,8 @@ class McuPageTest : public ManagerTest {
   }
   void load(ManChipList& list, const std::string& chip) { CManConfigData::ReadChipRow(list, file, chip); }
   static std::string item(const ManChipList& list, int n) {
-    int i = 0;
-    for (ManPos p = list.GetHeadPosition(); p != nullptr; ++i) {
-      const CManChipValue* v = list.GetNext(p);
-      if (i == n) return v->text;
-    }
-    return {};
+    const std::string* t = ManCpuInfoItem(n, list);
+    return t != nullptr ? *t : std::string();
   }
   CManGuiTolOptMcu& open() {
     page.SetRecord(&work);
