@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <unordered_set>
 
+#include "common/ui/model/resources.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/item.h"
 #include "ide/manager/model/item/kinds.h"
@@ -33,7 +34,21 @@ CManPrjMember* member_of(MstItem item) {
                                              : nullptr;
 }
 
+inline constexpr ui::Translation kTemplateTexts[] = {
+    {"Project settings", "ﾌﾟﾛｼﾞｪｸﾄの設定"},
+    {"Settings &for:", "設定の対象(&:)"},
+    {"&Apply", "適用(&A)"},
+};
+
 }  // namespace
+
+void ManRegisterPrjSetTexts() {
+  static const bool once = [] {
+    ui::register_translations(kTemplateTexts);
+    return true;
+  }();
+  (void)once;
+}
 
 uint32_t ManPrjSetClassOfImage(int image) {
   switch (image) {

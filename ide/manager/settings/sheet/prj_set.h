@@ -31,6 +31,10 @@ uint32_t ManPrjSetClassOfImage(int image);
 // The image the dialog gives a member kind (-1: none).
 int ManPrjSetImageOfKind(int kind);
 
+// The Japanese forms of the dialog template's English texts, registered
+// with the UI layer (more calls do nothing).
+void ManRegisterPrjSetTexts();
+
 inline constexpr int kPrjSetAlt = 4;  // beside kMstShift and kMstCtrl
 
 class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {

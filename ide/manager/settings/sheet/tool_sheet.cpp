@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 
 namespace {
@@ -15,12 +16,14 @@ std::map<int, ManToolPageMaker>& makers() {
 
 struct Slot {
   int template_id;
-  const char* caption;  // English; the page's view shows it translated
+  const char* en;
+  const char* ja;
 };
 // The page templates all measure 210 x 219 dialog units.
 constexpr Slot kSlots[kManPageCount] = {
-    {5283, "General"}, {5286, "MCU"},       {5222, "C compiler"}, {5219, "Assembler"},
-    {5236, "Linker"},  {5232, "Librarian"}, {5226, "Converter"},  {5229, "Debug"},
+    {5283, "General", "一般"},      {5286, "MCU", "MCU設定"},          {5222, "C compiler", "Cｺﾝﾊﾟｲﾗ"},
+    {5219, "Assembler", "ｱｾﾝﾌﾞﾗ"}, {5236, "Linker", "ﾘﾝｶ"},            {5232, "Librarian", "ﾗｲﾌﾞﾗﾘｱﾝ"},
+    {5226, "Converter", "ｺﾝﾊﾞｰﾀ"}, {5229, "Debug", "ﾃﾞﾊﾞｯｸﾞ"},
 };
 
 }  // namespace
@@ -138,7 +141,8 @@ CManGuiToolPagePlaceholder::CManGuiToolPagePlaceholder(int page_code, std::strin
 }
 
 const char* CManGuiTolOptSeries::SlotCaption(int code) {
-  return code >= 0 && code < kManPageCount ? kSlots[code].caption : "";
+  if (code < 0 || code >= kManPageCount) return "";
+  return ManGetHost().language_id() == kManLanguageJapanese ? kSlots[code].ja : kSlots[code].en;
 }
 
 int CManGuiTolOptSeries::SlotTemplate(int code) {
@@ -151,8 +155,8 @@ CManGuiTolOptSeries::CManGuiTolOptSeries(std::string caption) : CManGuiTolOpt(st
     if (it != makers().end() && it->second) pages_[code] = it->second();
     // A maker that gives nothing leaves the slot to the placeholder: the
     // accessors never answer none.
-    if (!pages_[code]) pages_[code] = std::make_unique<CManGuiToolPagePlaceholder>(code, kSlots[code].caption);
-    if (pages_[code]->title.empty()) pages_[code]->title = kSlots[code].caption;
+    if (!pages_[code]) pages_[code] = std::make_unique<CManGuiToolPagePlaceholder>(code, SlotCaption(code));
+    if (pages_[code]->title.empty()) pages_[code]->title = SlotCaption(code);
   }
   for (auto& p : pages_) AddPage(*p);
 }

@@ -131,7 +131,7 @@ class CManGuiTolOptSeries : public CManGuiTolOpt {
   CManGuiToolPage* GetConverterPage() override { return page(kManPageConverter); }
   CManGuiToolPage* GetDebugPage() override { return page(kManPageDebug); }
 
-  // The tab captions of the eight slots, in page order.
+  // The tab caption of a slot in the host's language.
   static const char* SlotCaption(int page_code);
   // The template id of each slot (the general page 5283, the MCU page 5286).
   static int SlotTemplate(int page_code);

@@ -9,6 +9,7 @@
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/tool_option.h"
+#include "ide/manager/projectwindow/prj_commands.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/module/module_state.h"
@@ -150,8 +151,11 @@ MAN_EXPORT void UviManDLLTolFreeRegisterBank(int value, int notify) {
 
 MAN_EXPORT void UviManSetToolOption() {
   ManExportScope scope;
-  // The settings sheet is the window layer's; without it there is none to show.
-  if (!ManExportActiveProject()) ManMessageBox(kMsgNoProject);
+  // The dialog is the window layer's; without one the host answers it.
+  if (!ManExportActiveProject())
+    ManMessageBox(kMsgNoProject);
+  else
+    PrjRunDialog("CManGuiPrjSetting", 5284, nullptr);
 }
 
 MAN_EXPORT void UviManSetStdInfo() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "common/ui/model/property_sheet.h"
 #include "common/ui/qt/dialog.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
 

@@ -1,0 +1,89 @@
+// The settings dialog's view offscreen over the fixture workspace: the
+// tree's presses, the combo, the tab row and F1.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTest>
+
+#include "common/ui/model/help.h"
+#include "ide/manager/settings/qt/sheet/prj_set_view.h"
+#include "ide/manager/settings/sheet/tests/prj_set_fixture.h"
+
+namespace {
+
+using manager::qt::PrjSetView;
+
+class PrjSetViewTest : public PrjSetTest {
+ protected:
+  void click(PrjSetView& v, const CManItem* object, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    auto* t = v.tree();
+    const QModelIndex i = static_cast<manager::qt::PrjSetTreeModel*>(t->model())->index_of(d->ItemOf(object));
+    ASSERT_TRUE(i.isValid());
+    const QRect r = t->visualRect(i);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, mods, r.center());
+  }
+  void make() {
+    d = std::make_unique<CManGuiPrjSet>(w);
+    ASSERT_TRUE(d->OnInitDialog());
+    v = std::make_unique<PrjSetView>(*d, nullptr);
+    v->resize(v->sizeHint());
+  }
+  std::unique_ptr<CManGuiPrjSet> d;
+  std::unique_ptr<PrjSetView> v;
+};
+
+TEST_F(PrjSetViewTest, TreePressesSelectUnlessAPageRefuses) {
+  make();
+  click(*v, beta);
+  EXPECT_EQ(d->tree().GetFirstSelected(), d->ItemOf(beta));
+  EXPECT_EQ(v->sheet()->count(), kManPageCount);
+  RefusingPage::refuse = true;
+  click(*v, gamma);
+  click(*v, gamma, Qt::ControlModifier);
+  ASSERT_EQ(d->tree().GetSelectedCount(), 1);
+  EXPECT_EQ(d->tree().GetFirstSelected(), d->ItemOf(beta));
+  RefusingPage::refuse = false;
+  click(*v, gamma, Qt::ControlModifier);
+  EXPECT_EQ(d->tree().GetSelectedCount(), 2);
+  EXPECT_EQ(v->sheet()->count(), kManPageCount);
+}
+
+TEST_F(PrjSetViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
+  add_config(beta, "Release");
+  add_config(gamma, "Fast");
+  make();
+  QComboBox* c = v->combo();
+  ASSERT_EQ(c->count(), 5);
+  EXPECT_EQ(c->itemText(0), "Debug");
+  EXPECT_EQ(c->itemText(3), "All configurations");
+  EXPECT_EQ(c->itemText(4), "Multiple configurations...");
+  c->setCurrentIndex(2);
+  emit c->activated(2);  // Release: beta alone
+  EXPECT_EQ(c->currentIndex(), 2);
+  EXPECT_EQ(v->tree()->model()->rowCount(), 1);
+}
+
+TEST_F(PrjSetViewTest, TheTabRowScrollsInOneRowAndF1ReachesThePage) {
+  make();
+  v->show();
+  v->sheet()->resize(120, 300);  // far narrower than eight captions
+  QTabBar* bar = v->sheet()->tabBar();
+  ASSERT_EQ(bar->count(), kManPageCount);
+  EXPECT_TRUE(bar->usesScrollButtons());
+  for (int i = 1; i < bar->count(); ++i) EXPECT_EQ(bar->tabRect(i).top(), bar->tabRect(0).top());
+  // With a C source only two pages; the one shown answers F1.
+  MstItem src = d->tree().GetParentItem(d->ItemOf(main_c));
+  d->tree().Expand(d->tree().GetParentItem(src), kMstExpand);
+  d->tree().Expand(src, kMstExpand);
+  v->push();
+  click(*v, main_c);
+  ASSERT_EQ(bar->count(), 2);
+  d->sheet()->SetActivePage(1);
+  v->push();
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(v->sheet(), &f1);
+  EXPECT_EQ(v->sheet()->last_help(), 5222);
+  EXPECT_EQ(ui::last_help_request().context, 5222u);
+}
+
+}  // namespace
