@@ -139,6 +139,7 @@ void CManGuiTolOptGen::Refresh(int level) {
     exclude = w->build_inclusion == 0 ? kManBoxChecked : kManBoxUnchecked;
   modified = false;
   refreshing = false;
+  RequestPush();
 }
 
 int CManGuiTolOptGen::CheckValues(int) {

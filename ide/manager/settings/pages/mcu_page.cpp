@@ -20,8 +20,17 @@ namespace {
 namespace ids = man_mcu_page_ids;
 constexpr uint32_t kMsgMcuChanged = 8329, kMsgBadCpuInfo = 8068;
 constexpr int kItemBusModePresence = 37;
-constexpr const char* kBusModeNames[] = {"無効", "ｼﾝｸﾞﾙﾁｯﾌﾟﾓｰﾄﾞ", "内ROM外BUSﾓｰﾄﾞ", "外ROM外BUSﾓｰﾄﾞ"};
-constexpr const char* kBusWidthNames[] = {"8ﾋﾞｯﾄ", "16ﾋﾞｯﾄ", "32ﾋﾞｯﾄ"};
+// The bus lists' entries in the host's language.
+struct Names {
+  const char* en;
+  const char* ja;
+};
+constexpr Names kBusModes[] = {{"None", "無効"},
+                               {"Single-chip mode", "ｼﾝｸﾞﾙﾁｯﾌﾟﾓｰﾄﾞ"},
+                               {"Internal ROM, external bus", "内ROM外BUSﾓｰﾄﾞ"},
+                               {"External ROM, external bus", "外ROM外BUSﾓｰﾄﾞ"}};
+constexpr Names kBusWidths[] = {{"8 bits", "8ﾋﾞｯﾄ"}, {"16 bits", "16ﾋﾞｯﾄ"}, {"32 bits", "32ﾋﾞｯﾄ"}};
+std::string name_of(const Names& n) { return ManGetHost().language_id() == kManLanguageJapanese ? n.ja : n.en; }
 
 // The controls a debugging session leaves disabled.
 constexpr int kChoosingControls[] = {ids::kCpuInfo,      ids::kExecBehaviour, ids::kMcuChange,     ids::kChipLabel,
@@ -93,8 +102,8 @@ CManGuiTolOptMcu::CManGuiTolOptMcu(ManMcuPageServices& services)
   control(ids::kExecBehaviour).shown = false;
   control(ids::kModePinLabel).shown = false;
   control(ids::kModePin).shown = false;
-  bus_modes.reset(kBusModeNames[0], kMcuBusNone);
-  bus_widths.reset(kBusWidthNames[0], 0);
+  bus_modes.reset(name_of(kBusModes[0]), kMcuBusNone);
+  bus_widths.reset(name_of(kBusWidths[0]), 0);
 }
 
 bool CManGuiTolOptMcu::OnInitDialog() {
@@ -174,6 +183,7 @@ void CManGuiTolOptMcu::Refresh(int) {
   FillBusModes();
   select_bus_from_work();
   UpdateButtons();
+  RequestPush();
 }
 
 void CManGuiTolOptMcu::fill_mcus(const std::string& file, const std::string& kind) {
@@ -197,11 +207,11 @@ void CManGuiTolOptMcu::select_bus_from_work() {
 
 void CManGuiTolOptMcu::FillBusModes() {
   const ManChipList* r = first_record();
-  bus_modes.reset(kBusModeNames[0], kMcuBusNone);
+  bus_modes.reset(name_of(kBusModes[0]), kMcuBusNone);
   const bool offered = r != nullptr && ManCpuInfoHasItem(kItemBusModePresence, *r) && !shown_mcu.empty();
   if (offered)
     for (int mode = 1; mode <= 3; ++mode)
-      if (ManCpuInfoBusModeAvailable(mode, *r)) bus_modes.add(kBusModeNames[mode], mode);
+      if (ManCpuInfoBusModeAvailable(mode, *r)) bus_modes.add(name_of(kBusModes[mode]), mode);
   bus_modes.list.shown = offered;
   bus_modes.list.enabled = !debugging();
   control(ids::kBusModeLabel).shown = offered;
@@ -217,10 +227,10 @@ void CManGuiTolOptMcu::FillBusWidths() {
     bus_widths.list = {};
     bus_widths.data.clear();
     for (int width = 0; width < 3; ++width)
-      if (int32_t v = 0; ManCpuInfoBusWidthValue(width, *r, v)) bus_widths.add(kBusWidthNames[width], v);
+      if (int32_t v = 0; ManCpuInfoBusWidthValue(width, *r, v)) bus_widths.add(name_of(kBusWidths[width]), v);
     applies = !bus_widths.data.empty();
   }
-  if (!applies) bus_widths.reset(kBusWidthNames[0], 0);
+  if (!applies) bus_widths.reset(name_of(kBusWidths[0]), 0);
   bus_widths.list.shown = applies;
   bus_widths.list.enabled = !debugging();
   control(ids::kBusWidthLabel).shown = applies;
@@ -380,7 +390,10 @@ bool CManGuiTolOptMcu::OnEnter(int focused_id) {
 
 void CManGuiTolOptMcuSeries::Refresh(int level) {
   CManGuiTolOptMcu::Refresh(level);
-  if (has_window() && !IsSheetFailed()) control(man_mcu_page_ids::kExecBehaviour).shown = true;
+  if (has_window() && !IsSheetFailed()) {
+    control(man_mcu_page_ids::kExecBehaviour).shown = true;
+    RequestPush();
+  }
 }
 
 void CManGuiTolOptMcuSeries::EditExecutionBehaviour() {

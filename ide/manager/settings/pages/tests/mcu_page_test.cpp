@@ -170,6 +170,7 @@ TEST_F(McuPageTest, AnotherChipKindTakesItsFirstMcuAndItsExecutionButton) {
 }
 
 TEST_F(McuPageTest, TheBusWidthsShowOnlyForTheExternalBusModes) {
+  host.language = kManLanguageJapanese;
   load(first, "CHIPB");
   work.target_mcu = "CHIPB";
   open();
@@ -293,7 +294,7 @@ TEST_F(McuPageTest, ADamagedStoredCpuInformationShowsTheDefaultsAndWritesNothing
   open();
   EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4204W"});
   EXPECT_FALSE(page.bus_modes.list.shown);
-  EXPECT_EQ(page.bus_modes.list.text(), "無効");
+  EXPECT_EQ(page.bus_modes.list.text(), "None");
   EXPECT_EQ(page.mcus.text(), "CHIPB");
   page.Refresh(0);  // told once
   EXPECT_EQ(host.boxes.size(), 1u);

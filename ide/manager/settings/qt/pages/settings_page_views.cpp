@@ -110,7 +110,8 @@ class GeneralPageView : public ManToolPageView {
                                                       : Qt::Unchecked);
   }
 
-  void on_button(int id) override { step([&] { m_.OnBrowse(id); }); }
+  // The sheet's view runs the press as a step of its own.
+  void on_button(int id) override { m_.OnBrowse(id); }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -163,11 +164,9 @@ class McuPageView : public ManToolPageView {
   }
 
   void on_button(int id) override {
-    step([&] {
-      if (id == mcu::kCpuInfo) m_.OnCpuInfo();
-      if (id == mcu::kExecBehaviour) m_.OnExecBehaviour();
-      if (id == mcu::kMcuChange) m_.OnMcuChange();
-    });
+    if (id == mcu::kCpuInfo) m_.OnCpuInfo();
+    if (id == mcu::kExecBehaviour) m_.OnExecBehaviour();
+    if (id == mcu::kMcuChange) m_.OnMcuChange();
   }
 
  protected:

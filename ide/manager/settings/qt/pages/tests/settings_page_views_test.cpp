@@ -103,6 +103,7 @@ TEST_F(PageViewTest, AFieldTypedEmptyAndLeftGetsItsMessageButNotTowardsCancel) {
   view->page_view(&gen_page)->push();
   auto* target = qobject_cast<QLineEdit*>(ui::qt::find_control(view.get(), gen::kTarget));
   auto* folder = qobject_cast<QLineEdit*>(ui::qt::find_control(view.get(), gen::kTargetDir));
+  shot("settings-general-page.png");
   view->activateWindow();
   target->setFocus();
   ASSERT_TRUE(ui::qt::set_control_text(view.get(), gen::kTarget, QString()));
