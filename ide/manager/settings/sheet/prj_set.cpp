@@ -81,9 +81,9 @@ int ManPrjSetImageOfKind(int kind) {
   }
 }
 
-CManGuiPrjSet::CManGuiPrjSet(CManWorkspace* workspace) : workspace_(workspace), work_(this) {
+CManGuiPrjSet::CManGuiPrjSet(CManWorkspace* workspace, bool from_tree) : workspace_(workspace), work_(this) {
   ManProjectPage* page = ManGetProjectPage();
-  page_focus_ = page != nullptr && page->has_focus() != 0;
+  page_focus_ = page != nullptr && (from_tree || page->has_focus() != 0);
   if (workspace_ != nullptr) items_.reserve(static_cast<size_t>(workspace_->GetProjectCount()) * 6 / 5 + 1);
 }
 
@@ -111,17 +111,15 @@ bool CManGuiPrjSet::OnInitDialog() {
   sheet_->OnInitDialog();
   ClearPendingChanges();
   work_.Build(workspace_);
-  if (work_.ComboEntries().empty()) fill_combo();
+  // The choice of several configurations is offered from three names on:
+  // with two, "all" already is every choice there is.
+  std::vector<ComboEntry>& entries = work_.ComboEntries();
+  size_t names = 0;
+  for (const ComboEntry& e : entries) names += e.kind == kPrjSetComboConfig ? 1 : 0;
+  if (names < 3 && !entries.empty() && entries.back().kind == kPrjSetComboSeveral) entries.pop_back();
   if (!take_over_selection() && workspace_ != nullptr) {
     CManProject* active = workspace_->GetActiveProject();
-    const std::string name = ManPrjSetConfigKey(active != nullptr ? active->GetCurrentConfigName() : std::string());
-    int index = 0;
-    for (size_t i = 0; i < combo().size(); ++i)
-      if (work_.ComboEntries()[i].text.compare(0, name.size(), name) == 0) {
-        index = static_cast<int>(i);
-        break;
-      }
-    OnComboChanged(index);
+    show_config_of(active);
     if (MstItem item = ItemOf(active)) {
       tree_.DeselectAll();
       tree_.AddToSelection(item);
@@ -134,33 +132,17 @@ bool CManGuiPrjSet::OnInitDialog() {
   return true;
 }
 
-void CManGuiPrjSet::fill_combo() {
-  std::vector<ComboEntry>& combo = work_.ComboEntries();
-  if (workspace_ == nullptr) return;
-  const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
-  std::vector<CManProject*> all;
-  std::unordered_map<std::string, size_t> index;
-  for (ManPos pos = workspace_->GetFirstProjectPos(); pos != nullptr;) {
-    CManProject* p = workspace_->GetNextProject(pos);
-    if (p == nullptr) continue;
-    all.push_back(p);
-    for (ManPos c = p->GetFirstConfigPos(); c != nullptr;) {
-      CManConfig* config = p->GetNextConfig(c);
-      if (config == nullptr) continue;
-      auto [it, added] = index.emplace(ManPrjSetConfigKey(config->GetName()), combo.size());
-      if (added) combo.push_back({it->first, kPrjSetComboConfig, {}});
-      std::vector<CManProject*>& list = combo[it->second].projects;
-      if (list.empty() || list.back() != p) list.push_back(p);
+void CManGuiPrjSet::show_config_of(CManProject* project) {
+  // The first entry that begins with the name of the project's active
+  // configuration (the first entry when none does).
+  const std::string name = ManPrjSetConfigKey(project != nullptr ? project->GetCurrentConfigName() : std::string());
+  int index = 0;
+  for (size_t i = 0; i < combo().size(); ++i)
+    if (combo()[i].text.compare(0, name.size(), name) == 0) {
+      index = static_cast<int>(i);
+      break;
     }
-  }
-  // The control sorts its own entries; the two extra ones stay at the end.
-  std::stable_sort(combo.begin(), combo.end(), [](const ComboEntry& a, const ComboEntry& b) {
-    const int c = icompare(a.text, b.text);
-    return c != 0 ? c < 0 : a.text < b.text;
-  });
-  const size_t names = combo.size();
-  if (names >= 2) combo.push_back({japanese ? "すべての構成" : "All configurations", kPrjSetComboAll, all});
-  if (names >= 3) combo.push_back({japanese ? "複数の構成..." : "Multiple configurations...", kPrjSetComboSeveral, {}});
+  OnComboChanged(index);
 }
 
 bool CManGuiPrjSet::take_over_selection() {
@@ -188,14 +170,7 @@ bool CManGuiPrjSet::take_over_selection() {
     }
   }
   if (first == nullptr) return false;
-  const std::string name = ManPrjSetConfigKey(first->GetCurrentConfigName());
-  int index = 0;
-  for (size_t i = 0; i < combo().size(); ++i)
-    if (work_.ComboEntries()[i].text.compare(0, name.size(), name) == 0) {
-      index = static_cast<int>(i);
-      break;
-    }
-  OnComboChanged(index);
+  show_config_of(first);
   tree_.DeselectAll();
   MstItem last = nullptr;
   for (ManTreeItem t : selected) {
@@ -203,7 +178,8 @@ bool CManGuiPrjSet::take_over_selection() {
     const int k = kind_of(object);
     MstItem item = nullptr;
     if (k == kManKindTarget) {
-      item = ItemOf(object);
+      // The window's project item carries the project's name entry.
+      item = ItemOf(project_of(object));
     } else if (k == kManKindFolder) {
       if (MstItem top = ItemOf(project_of(object))) {
         std::string path;
@@ -364,13 +340,20 @@ void CManGuiPrjSet::rebuild_tree(const std::vector<CManProject*>& projects) {
     if (item == nullptr) {
       item = tree_.InsertItem(p->GetName(), 0, p, nullptr, before != nullptr ? ItemOf(before) : nullptr);
       items_[p] = item;
+      // Each folder's children are sorted once, after the last member went
+      // in: members of two folders in turn would sort them again and again.
       std::string last_path;
       MstItem last_folder = item;
+      std::vector<MstItem> filled;
+      std::unordered_set<MstItem> seen;
       bool first = true;
       for (ManPos pos = p->GetMemberListHead(); pos != nullptr;) {
         CManPrjMember* m = p->GetNextNamedMember(pos);
         if (m == nullptr) continue;
         const int kind = m->GetKind();
+        // Not members the settings edit: the kernel's objects and the
+        // configuration sources, and what the model keeps as members
+        // beside the files (folders, the target, set-ups, dependencies).
         if (kind == kManKindKernelObject || kind == kManKindConfigSource || kind == kManKindFolder ||
             kind == kManKindTarget || kind == kManKindDependency || kind == kManKindSetupFile)
           continue;
@@ -378,16 +361,16 @@ void CManGuiPrjSet::rebuild_tree(const std::vector<CManProject*>& projects) {
         if (page != nullptr && m->GetTreeItem() != nullptr)
           for (const std::string& n : page->folder_names(m->GetTreeItem(), false)) path += n + "\\";
         if (first || icompare(path, last_path) != 0) {
-          if (!first) sort_children(last_folder);
           last_folder = find_folder(item, path, true);
           if (last_folder == nullptr) last_folder = item;
           last_path = path;
           first = false;
         }
+        if (seen.insert(last_folder).second) filled.push_back(last_folder);
         MstItem leaf = tree_.InsertItem(m->GetName(), ManPrjSetImageOfKind(kind), m, last_folder);
         items_[m] = leaf;
       }
-      sort_children(last_folder);
+      for (MstItem f : filled) sort_children(f);
     }
     leftover.erase(item);
     before = p;

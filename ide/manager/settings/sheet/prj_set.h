@@ -39,7 +39,9 @@ inline constexpr int kPrjSetAlt = 4;  // beside kMstShift and kMstCtrl
 
 class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
  public:
-  explicit CManGuiPrjSet(CManWorkspace* workspace);
+  // from_tree: opened by the project tree's own command, whose selection
+  // it takes over as when the tree has the focus.
+  explicit CManGuiPrjSet(CManWorkspace* workspace, bool from_tree = false);
   ~CManGuiPrjSet() override;
   CManGuiPrjSet(const CManGuiPrjSet&) = delete;
   CManGuiPrjSet& operator=(const CManGuiPrjSet&) = delete;
@@ -116,7 +118,7 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
   int focus_page = -1, focus_control = 0;
 
  private:
-  void fill_combo();
+  void show_config_of(CManProject* project);
   bool take_over_selection();
   bool pages_let_go();
   void rebuild_tree(const std::vector<CManProject*>& projects);

@@ -388,6 +388,12 @@ void ManPrjSetWork::write_project(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry
     e.group_flags |= group;
     pc.modified = 1;
   };
+  // A tool page's record applied to the entry's copy of that tool.
+  const auto tool_page = [&](auto* option, const auto& record, uint32_t flag) {
+    if (option != nullptr) option->ApplyChangeSet(record);
+    e.option_flags |= flag;
+    mark(kPrjSetGroupOptions);
+  };
   switch (page) {
     case kPrjSetPageGeneral: {
       const CGenOptionWork& g = r.gen;
@@ -478,24 +484,16 @@ void ManPrjSetWork::write_project(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry
       break;
     }
     case kPrjSetPageCompiler:
-      if (auto* o = as<CToolOptionCpl>(e.cpl_options)) o->ApplyChangeSet(&r.cpl);
-      e.option_flags |= kPrjSetOptCpl;
-      mark(kPrjSetGroupOptions);
+      tool_page(as<CToolOptionCpl>(e.cpl_options), &r.cpl, kPrjSetOptCpl);
       break;
     case kPrjSetPageAssembler:
-      if (auto* o = as<CToolOptionAsm>(e.asm_options)) o->ApplyChangeSet(&r.asm_);
-      e.option_flags |= kPrjSetOptAsm;
-      mark(kPrjSetGroupOptions);
+      tool_page(as<CToolOptionAsm>(e.asm_options), &r.asm_, kPrjSetOptAsm);
       break;
     case kPrjSetPageLinker:
-      if (auto* o = as<CToolOptionLnk>(e.lnk_options)) o->ApplyChangeSet(r.lnk);
-      e.option_flags |= kPrjSetOptLnk;
-      mark(kPrjSetGroupOptions);
+      tool_page(as<CToolOptionLnk>(e.lnk_options), r.lnk, kPrjSetOptLnk);
       break;
     case kPrjSetPageLibrarian:
-      if (auto* o = as<CToolOptionLib>(e.lib_options)) o->ApplyChangeSet(&r.lib);
-      e.option_flags |= kPrjSetOptLib;
-      mark(kPrjSetGroupOptions);
+      tool_page(as<CToolOptionLib>(e.lib_options), &r.lib, kPrjSetOptLib);
       break;
     case kPrjSetPageConverter:
       // Whether the converter runs is the configuration's; how it runs is

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <unordered_set>
 
 #include "ide/manager/model/config/config_services.h"
 #include "ide/manager/model/item/kinds.h"
@@ -110,11 +111,12 @@ int ManPrjSetWork::commit() {
   // A project whose file became read-only since the dialog opened could
   // not keep what is committed into it: nothing is committed and every
   // edit stays for the user to decide.
+  std::unordered_set<const CManProject*> with_members;
+  for (const ManPrjSetMemberCopy* mc : member_order_)
+    if (mc->modified) with_members.insert(mc->project);
   for (CManProject* project : projects_) {
     const ManPrjSetProjectCopy* pc = FindProject(project);
-    bool changed = pc != nullptr && pc->modified;
-    for (const ManPrjSetMemberCopy* mc : member_order_)
-      if (mc->modified && mc->project == project) changed = true;
+    const bool changed = (pc != nullptr && pc->modified) || with_members.count(project) != 0;
     const std::string path = project->GetFullPath();
     if (changed && ManCheckFileExists(path, 0) == 1 && ManIsReadOnly(path)) {
       host()->PathMessage(kMsgProjectReadOnly, path);
@@ -145,7 +147,7 @@ int ManPrjSetWork::commit() {
         ManPos pos = nullptr;
         if (me->own_options) {
           config->StoreToolOption(me->own_copy.get(), mc->member, tool);
-        } else if (config->FindToolOptionEntryExact(mc->member, tool, &pos) != nullptr) {
+        } else if (ManPrjSetHasOwnOptions(*config, *mc->member, tool, &pos)) {
           // The member's own option and object files go with its options:
           // exactly those, by name.
           for (int type : {kManBuildOption, kManBuildObject}) {
@@ -347,7 +349,7 @@ int ManPrjSetWork::commit_debug(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& 
       ManEnsureTrailingBackslash(folder);
       const std::string path = folder + ManSplitPathParts(pc.project->GetName(), kManPartName) + ".sup";
       if (!make_setup_file(path) &&
-          host()->Message(kMsgCannotCreate, "\n" + path, kManBoxOkCancel) == kManAnswerCancel) {
+          host()->PathMessage(kMsgCannotCreate, path, kManBoxOkCancel) == kManAnswerCancel) {
         done();
         return kPrjSetCommitStopped;
       }
@@ -418,6 +420,10 @@ void ManPrjSetWork::Release() {
         if (e->notify2) ManNotifyManagerInfo(kManEventChanged, project, e->config);
       }
       if (e->follow_up != 0) follow_up(*e->config, e->follow_up);
+      // The model answers chip questions from the working items: what the
+      // pages left there and nobody committed goes back to the stored.
+      e->config->LoadWorkingChipInfo({});
+      ManResetCpuRunWorkingText(e->config);
     }
   }
   copy_source_ = nullptr;

@@ -14,7 +14,14 @@ extern const char* const kPrjSetReportNone;
 extern const char* const kPrjSetReportDebugHead;
 extern const char* const kPrjSetReportMemoryMap;
 
+#include "ide/manager/model/item/item.h"
+
 class CManConfig;
+class CManPrjMember;
+// Whether the member has an option entry of its own for the tool in the
+// configuration, found through the member's own link to it (a search of
+// the configuration's entries would walk every member with options).
+bool ManPrjSetHasOwnOptions(CManConfig& config, CManPrjMember& member, int tool, ManPos* pos = nullptr);
 // The chip kind of the configuration's working chip items (their second
 // field); empty without one.
 std::string ManPrjSetChipKind(const CManConfig& config);

@@ -15,6 +15,7 @@
 #include "ide/manager/shell/forward/forwarders.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 
@@ -51,6 +52,14 @@ std::string ManPrjSetChipKind(const CManConfig& config) {
   return list->GetNext(p)->text;
 }
 
+bool ManPrjSetHasOwnOptions(CManConfig& config, CManPrjMember& member, int tool, ManPos* pos) {
+  const ManPos at = member.GetOptionEntry(config.GetConfigIndex());
+  const CManToolOptionEntry* e = at != nullptr ? config.GetToolOptionEntryAt(at) : nullptr;
+  if (e == nullptr || e->GetMember() != &member || e->GetKind() != tool) return false;
+  if (pos != nullptr) *pos = at;
+  return true;
+}
+
 std::string ManPrjSetConfigKey(std::string_view name) { return name.empty() ? "(null)" : std::string(name); }
 
 uint32_t ManPrjSetClassOfKind(int kind) {
@@ -81,8 +90,11 @@ ManPrjSetMemberEntry* ManPrjSetMemberCopy::Find(std::string_view key) const {
 int ManPrjSetHost::Message(uint32_t id, std::string_view tail, int style) {
   return ManMessageBox(id, {}, tail, 0, style);
 }
-int ManPrjSetHost::PathMessage(uint32_t id, std::string_view path) {
-  return ManMessageBox(id, {}, std::string("\n").append(path));
+int ManPrjSetHost::PathMessage(uint32_t id, std::string_view path, int style) {
+  // Some texts end with their line already.
+  const std::string text = ManLoadString(id);
+  std::string tail = !text.empty() && text.back() == '\n' ? std::string() : std::string("\n");
+  return ManMessageBox(id, {}, tail.append(path), 0, style);
 }
 std::string ManPrjSetHost::DebuggerDllType() {
   char buffer[260] = {};
@@ -118,12 +130,11 @@ ManPrjSetMemberCopy* ManPrjSetWork::FindMember(const CManPrjMember* member) cons
   return it == member_map_.end() ? nullptr : it->second.get();
 }
 
-std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManProject& project, CManConfig& config,
-                                                                 bool& damaged) {
+std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManConfig& config, bool& damaged) {
   auto e = std::make_unique<ManPrjSetConfigEntry>();
   e->config = &config;
   e->target_name = config.GetLoadModuleName();
-  e->target_folder = ManGetConfigFolder(&config, 1, 0);
+  if (CManPrjMember* target = config.GetLoadModule()) e->target_folder = target->GetFolder();
   e->object_folder = config.GetObjectFolder(0);
   e->list_folder = config.GetListFolder(0);
   e->config_folder = config.GetConfigFolder(0);
@@ -159,7 +170,6 @@ std::unique_ptr<ManPrjSetConfigEntry> ManPrjSetWork::make_entry(CManProject& pro
     if (CManPrjMember* s = config.GetNextSetupFile(p)) e->setup_files.push_back(s->GetFullPath());
   config.GetBootRomFolders(e->boot_rom_paths);
   e->boot_rom_mode = config.GetBootRomMode();
-  (void)project;
   return e;
 }
 
@@ -181,7 +191,7 @@ int ManPrjSetWork::Build(CManWorkspace* workspace) {
       for (ManPos cp = project->GetFirstConfigPos(); cp != nullptr;) {
         CManConfig* config = project->GetNextConfig(cp);
         if (config == nullptr) continue;
-        const std::string key = ManPrjSetConfigKey(config->GetName());
+        const std::string key = ManPrjSetConfigKey(config->GetName(1));
         auto named = std::find_if(names.begin(), names.end(),
                                   [&](const ManPrjSetComboEntry& c) { return ManEqualNoCase(c.text, key); });
         if (named == names.end())
@@ -189,7 +199,7 @@ int ManPrjSetWork::Build(CManWorkspace* workspace) {
         else if (named->projects.empty() || named->projects.back() != project)
           named->projects.push_back(project);
         if (copy->entries.count(key) == 0) copy->order.push_back(key);
-        copy->entries[key] = make_entry(*project, *config, damaged);
+        copy->entries[key] = make_entry(*config, damaged);
       }
       ManPrjSetProjectCopy* raw = copy.get();
       project_map_[project] = std::move(copy);
@@ -229,13 +239,13 @@ void ManPrjSetWork::add_member_copy(ManPrjSetProjectCopy& project_copy, CManPrjM
   for (ManPos cp = project.GetFirstConfigPos(); cp != nullptr;) {
     CManConfig* config = project.GetNextConfig(cp);
     if (config == nullptr) continue;
-    const std::string key = ManPrjSetConfigKey(config->GetName());
+    const std::string key = ManPrjSetConfigKey(config->GetName(1));
     auto e = std::make_unique<ManPrjSetMemberEntry>();
     e->config = config;
     e->included = member.GetBuildFlag(config->GetConfigIndex()) ? 1 : 0;
     if (is_source_kind(kind)) {
       const int tool = tool_of_source(kind);
-      if (config->FindToolOptionEntryExact(&member, tool) != nullptr) {
+      if (ManPrjSetHasOwnOptions(*config, member, tool)) {
         e->own_copy = config->GetToolOption(tool, &member, 1);
       }
       if (e->own_copy) {

@@ -158,7 +158,7 @@ class ManPrjSetHost {
   // (kManBox...); the box's answer (1 OK, 2 Cancel, 6 Yes, 7 No).
   virtual int Message(uint32_t id, std::string_view tail, int style = 0);
   // A message of the string table with a file path on its own line.
-  virtual int PathMessage(uint32_t id, std::string_view path);
+  virtual int PathMessage(uint32_t id, std::string_view path, int style = 0);
   // The debugger's DLL type; empty without a debugger.
   virtual std::string DebuggerDllType();
   virtual bool IsDebugging();
@@ -242,7 +242,7 @@ class ManPrjSetWork {
 
  private:
   ManPrjSetHost* host();
-  std::unique_ptr<ManPrjSetConfigEntry> make_entry(CManProject& project, CManConfig& config, bool& damaged);
+  std::unique_ptr<ManPrjSetConfigEntry> make_entry(CManConfig& config, bool& damaged);
   void add_member_copy(ManPrjSetProjectCopy& project_copy, CManPrjMember& member);
   void clear_records(bool all);
   void load_sources(bool assembler);

@@ -69,11 +69,12 @@ QVariant PrjSetTreeModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole: return ui::qt::from_sjis(item->text);
     case Qt::DecorationRole: return item->image >= 0 ? QVariant(PrjPictureIcon(item->image, 16)) : QVariant();
-    // The marks are the tree's own (the drop-highlight look), not Qt's.
+    // The marks are the selection list's (the caret's own mark is the
+    // native one, which this view does not draw), not Qt's.
     case Qt::BackgroundRole:
-      return item->selected ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
+      return tree_.IsSelected(item) ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
     case Qt::ForegroundRole:
-      return item->selected ? QVariant(QApplication::palette().brush(QPalette::HighlightedText)) : QVariant();
+      return tree_.IsSelected(item) ? QVariant(QApplication::palette().brush(QPalette::HighlightedText)) : QVariant();
     default: return {};
   }
 }
@@ -159,6 +160,9 @@ PrjSetView::PrjSetView(CManGuiPrjSet& model, QWidget* parent) : ui::qt::Dialog(k
     sheet_ = new ManToolSheetView(*s, this);
     place(ui::kSheetTabId, sheet_);
   }
+  // A press on Cancel leaves the focus where it was: an edit being typed
+  // is not checked on its way out when the user only wants to go.
+  control(2)->setFocusPolicy(Qt::TabFocus);
   connect(combo(), &QComboBox::activated, this, [this](int i) {
     m_.OnComboChanged(i);
     push();
@@ -222,11 +226,12 @@ bool PrjSetView::press_other(int id) {
 
 namespace {
 
-int run_settings(CManItem*) {
+// A subject: the project tree's command, on the tree's selection.
+int run_settings(CManItem* subject) {
   CManWorkspace* w = ManGetWorkspace();
   if (!on_desktop()) return host_answer(ids::kDialog, nullptr);
   if (w == nullptr) return ui::kCancel;
-  CManGuiPrjSet model(w);
+  CManGuiPrjSet model(w, subject != nullptr);
   model.OnInitDialog();
   PrjSetView view(model, nullptr);
   const int r = view.run();

@@ -9,9 +9,9 @@ TEST_F(PrjSetTest, ComboOffersTheExtraEntriesByTheNumberOfNames) {
   };
   const std::vector<Case> cases = {
       {{}, {"Debug"}},
-      {{{0, "Release"}, {1, "Release"}}, {"Debug", "Release", "All configurations"}},
+      {{{0, "Release"}, {1, "Release"}}, {"Debug", "Release", "すべての構成"}},
       {{{2, "Fast"}},
-       {"Debug", "Fast", "Release", "All configurations", "Multiple configurations..."}},
+       {"Debug", "Fast", "Release", "すべての構成", "複数の構成..."}},
   };
   for (const Case& c : cases) {
     CManProject* projects[] = {alpha, beta, gamma};
@@ -32,7 +32,7 @@ TEST_F(PrjSetTest, AConfigurationSomeProjectsLackHidesThemAndAllBringsThemBackIn
   EXPECT_EQ(top(d), (std::vector<std::string>{"beta.prj"}));
   EXPECT_EQ(d.ItemOf(main_c), nullptr);  // alpha's members went with it
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Release"}));
-  d.OnComboChanged(index_of(d, "All configurations"));
+  d.OnComboChanged(index_of(d, "すべての構成"));
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "beta.prj", "gamma.prj"}));
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Debug", "Fast", "Release"}));
   EXPECT_NE(d.ItemOf(main_c), nullptr);
@@ -106,6 +106,16 @@ TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
   EXPECT_EQ(d.combo()[static_cast<size_t>(d.combo_sel())].text, "Release");
   EXPECT_EQ(d.SelectedObjects(), (std::vector<CManItem*>{main_c, util_c}));
   EXPECT_EQ(d.PageCodes(), (std::vector<int>{kManPageGeneral, kManPageCompiler}));
+  // Two projects chosen in the window: their items carry the projects'
+  // name entries. Both have Debug.
+  ManSetProjectConfigByName("alpha", "Debug");
+  t.DeselectAll();
+  t.AddToSelection(static_cast<MstItem>(const_cast<void*>(alpha->GetTreeItem())));
+  t.AddToSelection(static_cast<MstItem>(const_cast<void*>(gamma->GetTreeItem())));
+  CManGuiPrjSet two(w);
+  ASSERT_TRUE(two.OnInitDialog());
+  EXPECT_EQ(two.SelectedObjects(), (std::vector<CManItem*>{alpha, gamma}));
+  EXPECT_EQ(two.level(), kManLevelProjects);
 }
 
 TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
@@ -137,7 +147,7 @@ TEST_F(PrjSetTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
   const int shown = d.combo_sel();
-  d.OnComboChanged(index_of(d, "Multiple configurations..."));  // the host answers Cancel
+  d.OnComboChanged(index_of(d, "複数の構成..."));  // the host answers Cancel
   EXPECT_EQ(d.combo_sel(), shown);
   EXPECT_EQ(top(d).size(), 3u);
 }
@@ -152,10 +162,33 @@ TEST_F(PrjSetTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   });
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
-  d.OnComboChanged(index_of(d, "Multiple configurations..."));
+  d.OnComboChanged(index_of(d, "複数の構成..."));
   ui::unregister_dialog("CManGuiSelectItems");
   EXPECT_EQ(d.chosen_configs(), (std::vector<std::string>{"Release", "Fast"}));
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "gamma.prj"}));
+}
+
+TEST_F(PrjSetTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedProject) {
+  {
+    CManGuiPrjSet d(w);
+    ASSERT_TRUE(d.OnInitDialog());
+    auto* gen = d.sheet()->GetGeneralPage()->record_as<CGenOptionWork>();
+    ASSERT_NE(gen, nullptr);
+    select(d, {alpha});
+    EXPECT_EQ(gen->target_name, "alpha.abs");
+    select(d, {alpha, beta});
+    EXPECT_EQ(gen->target_name, "");  // two names: mixed
+    gen->SetTargetName("both.abs");
+    d.ApplyPageChanges(kManPageGeneral);
+    ASSERT_TRUE(d.OnOK());
+  }
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  auto* gen = d.sheet()->GetGeneralPage()->record_as<CGenOptionWork>();
+  for (auto [project, name] : {std::pair{alpha, "both.abs"}, {beta, "both.abs"}, {gamma, "gamma.abs"}}) {
+    select(d, {project});
+    EXPECT_EQ(gen->target_name, name) << project->GetName();
+  }
 }
 
 TEST_F(PrjSetTest, ApplyWaitsForTheFocusAndClearsThePendingState) {

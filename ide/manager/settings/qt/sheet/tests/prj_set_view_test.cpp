@@ -1,11 +1,14 @@
 // The settings dialog's view offscreen over the fixture workspace: the
 // tree's presses, the combo, the tab row and F1.
+#include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTest>
 
 #include "common/ui/model/help.h"
+#include "common/ui/qt/text.h"
 #include "ide/manager/settings/qt/sheet/prj_set_view.h"
 #include "ide/manager/settings/sheet/tests/prj_set_fixture.h"
 
@@ -27,6 +30,12 @@ class PrjSetViewTest : public PrjSetTest {
     ASSERT_TRUE(d->OnInitDialog());
     v = std::make_unique<PrjSetView>(*d, nullptr);
     v->resize(v->sizeHint());
+  }
+  // The dialog goes before the workspace, as it does in the module.
+  void TearDown() override {
+    v.reset();
+    d.reset();
+    PrjSetTest::TearDown();
   }
   std::unique_ptr<CManGuiPrjSet> d;
   std::unique_ptr<PrjSetView> v;
@@ -55,8 +64,10 @@ TEST_F(PrjSetViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
   QComboBox* c = v->combo();
   ASSERT_EQ(c->count(), 5);
   EXPECT_EQ(c->itemText(0), "Debug");
-  EXPECT_EQ(c->itemText(3), "All configurations");
-  EXPECT_EQ(c->itemText(4), "Multiple configurations...");
+  for (int i = 0; i < c->count(); ++i)
+    EXPECT_EQ(c->itemText(i), ui::qt::from_sjis(d->combo()[static_cast<size_t>(i)].text));
+  EXPECT_EQ(d->combo()[3].kind, kPrjSetComboAll);
+  EXPECT_EQ(d->combo()[4].kind, kPrjSetComboSeveral);
   c->setCurrentIndex(2);
   emit c->activated(2);  // Release: beta alone
   EXPECT_EQ(c->currentIndex(), 2);
@@ -84,6 +95,22 @@ TEST_F(PrjSetViewTest, TheTabRowScrollsInOneRowAndF1ReachesThePage) {
   QApplication::sendEvent(v->sheet(), &f1);
   EXPECT_EQ(v->sheet()->last_help(), 5222);
   EXPECT_EQ(ui::last_help_request().context, 5222u);
+}
+
+TEST_F(PrjSetViewTest, AKeyNoPageControlTakesReachesTheMainWindowsShortcut) {
+  QMainWindow main;
+  auto* action = new QAction(&main);
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  main.addAction(action);
+  int triggered = 0;
+  QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+  make();
+  QWidget* page = v->sheet()->currentWidget();
+  ASSERT_NE(page, nullptr);
+  QTest::keyClick(page, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(triggered, 1);
+  QTest::keyClick(page, Qt::Key_J, Qt::ControlModifier);  // no one's shortcut
+  EXPECT_EQ(triggered, 1);
 }
 
 }  // namespace
