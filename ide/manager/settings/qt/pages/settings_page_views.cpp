@@ -96,7 +96,8 @@ class GeneralPageView : public ManToolPageView {
         const QSignalBlocker block(e);
         const int cursor = e->cursorPosition();
         e->setText(t);
-        e->setCursorPosition(std::min<int>(cursor, static_cast<int>(t.size())));
+        // The read-only name shows its beginning; a typed field keeps its place.
+        e->setCursorPosition(id == gen::kProject ? 0 : std::min<int>(cursor, static_cast<int>(t.size())));
       }
       if (id != gen::kProject) e->setEnabled(s.enabled);
     }
