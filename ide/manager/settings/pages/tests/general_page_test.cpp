@@ -274,4 +274,21 @@ TEST_F(GeneralPageTest, AFolderPickedReplacesTheFieldAndWaitsForItsCheck) {
   EXPECT_EQ(services.picks, 1);
 }
 
+TEST_F(GeneralPageTest, AFailedSheetLeavesThePageInert) {
+  open();
+  sheet.SetFailed();
+  work.target_name = "other.abs";
+  page.Refresh(kManLevelOneProject);
+  EXPECT_EQ(page.target.text, "prog.abs");
+  type(ids::kTarget, "");
+  page.OnEditKillFocus(ids::kTarget);
+  page.OnTypeChosen(2);
+  page.target_dir.text = "a|b";
+  EXPECT_EQ(page.CheckValues(0), 0);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(work.changes.Empty());
+  EXPECT_EQ(work.project_type, kPrjTypeAbsolute);
+  EXPECT_TRUE(owner.applied.empty());
+}
+
 }  // namespace

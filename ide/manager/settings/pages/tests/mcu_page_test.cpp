@@ -304,4 +304,13 @@ TEST_F(McuPageTest, ADamagedStoredCpuInformationShowsTheDefaultsAndWritesNothing
   EXPECT_EQ(item(first, 15), "0x0Q");
 }
 
+TEST_F(McuPageTest, AFailedSheetLoadsNothingAndTakesNoEnter) {
+  sheet.SetFailed();
+  open();
+  EXPECT_TRUE(page.chip_kinds.items.empty());
+  EXPECT_FALSE(page.OnEnter(ids::kCpuInfo));
+  EXPECT_EQ(services.sheets, 0);
+  EXPECT_FALSE(page.control(ids::kExecBehaviour).shown);
+}
+
 }  // namespace
