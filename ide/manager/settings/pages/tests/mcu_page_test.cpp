@@ -66,6 +66,12 @@ class McuPageTest : public ManagerTest {
     work.cpu_info_records = {&first, &second};
     work.cpu_info_configs = {nullptr, nullptr};
   }
+  // The lists hold what they read; the page reloads them in place.
+  void TearDown() override {
+    first.DeleteAll();
+    second.DeleteAll();
+    ManagerTest::TearDown();
+  }
   void load(ManChipList& list, const std::string& chip) { CManConfigData::ReadChipRow(list, file, chip); }
   static std::string item(const ManChipList& list, int n) {
     const std::string* t = ManCpuInfoItem(n, list);
