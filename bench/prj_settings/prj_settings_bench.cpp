@@ -57,7 +57,7 @@ int generate(const std::string& folder) {
     CManProject* project = ManGetWorkspace()->CreateProject(p);
     if (project == nullptr) return 1;
     for (int f = 0; f < kFoldersEach; ++f) {
-      CManPrjMember* dir = ManAddMember(*project, "Part" + std::to_string(f), kManKindFolder, nullptr);
+      CManPrjMember* dir = ManAddMember(*project, "Group" + std::to_string(f), kManKindFolder, nullptr);
       if (dir == nullptr) return 1;
       std::vector<std::string> paths;
       for (int i = 0; i < kPerFolder; ++i) {

@@ -96,6 +96,8 @@ bool CManGuiTolOpt::activate(int index) {
   }
   active_ = index;
   page.OnSetActive();
+  // What the page loaded on its way in is shown with it.
+  page.RequestPush();
   if (view.show_page) view.show_page(index);
   return true;
 }

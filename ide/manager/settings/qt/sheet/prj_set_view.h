@@ -59,6 +59,7 @@ class PrjSetView : public ui::qt::Dialog {
   Q_OBJECT
  public:
   PrjSetView(CManGuiPrjSet& model, QWidget* parent);
+  ~PrjSetView() override { m_.on_changed = nullptr; }
   CManGuiPrjSet& model() const { return m_; }
   PrjSetTreeView* tree() const { return tree_; }
   QComboBox* combo() const;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,43 @@ void ManToolPageView::step(const std::function<void()>& f) {
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
     }
   }
+}
+
+ManToolCategoryPageView::ManToolCategoryPageView(CManGuiToolCategoryPage& page, int combo_id, const SubMaker& make_sub,
+                                                 QWidget* parent)
+    : ManToolPageView(page, parent), cat_(page), combo_id_(combo_id) {
+  for (int i = 0; i < cat_.CategoryCount(); ++i) {
+    QWidget* w = make_sub ? make_sub(i, this) : nullptr;
+    if (w == nullptr) w = new QWidget(this);
+    w->move(0, 40);
+    w->hide();
+    subs_.push_back(w);
+  }
+  if (auto* combo = get<QComboBox>(combo_id_))
+    connect(combo, &QComboBox::activated, this, [this](int i) { step([this, i] { cat_.OnCategorySelected(i); }); });
+  push();
+}
+
+QWidget* ManToolCategoryPageView::sub_widget(int index) const {
+  return index >= 0 && index < static_cast<int>(subs_.size()) ? subs_[static_cast<size_t>(index)] : nullptr;
+}
+
+void ManToolCategoryPageView::push() {
+  if (auto* combo = get<QComboBox>(combo_id_)) {
+    const QSignalBlocker block(combo);
+    if (combo->count() != cat_.CategoryCount()) {
+      combo->clear();
+      for (int i = 0; i < cat_.CategoryCount(); ++i) combo->addItem(ui::qt::from_sjis(cat_.CategoryCaption(i)));
+    }
+    combo->setCurrentIndex(cat_.list_selection());
+  }
+  // The shown one first, then the others hidden: the page never flashes empty.
+  if (QWidget* shown = sub_widget(cat_.current_category())) {
+    shown->move(0, 40);
+    shown->show();
+  }
+  for (int i = 0; i < static_cast<int>(subs_.size()); ++i)
+    if (i != cat_.current_category()) subs_[static_cast<size_t>(i)]->hide();
 }
 
 void ManRegisterToolPageView(int page_code, ManToolPageViewMaker maker) { view_makers()[page_code] = std::move(maker); }

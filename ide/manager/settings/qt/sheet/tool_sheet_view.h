@@ -11,9 +11,11 @@
 #include <QTabWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "common/ui/model/property_sheet.h"
 #include "common/ui/qt/dialog.h"
+#include "ide/manager/settings/sheet/category_page.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
 
 namespace manager::qt {
@@ -43,6 +45,24 @@ class ManToolPageView : public QWidget {
  private:
   CManGuiToolPage& page_;
   ui::qt::TemplateForm form_;
+};
+
+// The view of a page with categories: its drop-down list (combo_id of the
+// page's template) and the category's sub-dialog widget below it at
+// (0, 40), one shown at a time. make_sub gives the widget of category n
+// (made once, when the page's view is).
+class ManToolCategoryPageView : public ManToolPageView {
+  Q_OBJECT
+ public:
+  using SubMaker = std::function<QWidget*(int index, QWidget* parent)>;
+  ManToolCategoryPageView(CManGuiToolCategoryPage& page, int combo_id, const SubMaker& make_sub, QWidget* parent);
+  QWidget* sub_widget(int index) const;
+  void push() override;
+
+ private:
+  CManGuiToolCategoryPage& cat_;
+  int combo_id_;
+  std::vector<QWidget*> subs_;
 };
 
 using ManToolPageViewMaker = std::function<ManToolPageView*(CManGuiToolPage& page, QWidget* parent)>;

@@ -116,6 +116,14 @@ TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
   ASSERT_TRUE(two.OnInitDialog());
   EXPECT_EQ(two.SelectedObjects(), (std::vector<CManItem*>{alpha, gamma}));
   EXPECT_EQ(two.level(), kManLevelProjects);
+  // A folder chosen there is found by its path and stands for its members.
+  t.DeselectAll();
+  t.AddToSelection(t.GetParentItem(static_cast<MstItem>(const_cast<void*>(main_c->GetTreeItem()))));
+  CManGuiPrjSet folder(w);
+  ASSERT_TRUE(folder.OnInitDialog());
+  ASSERT_EQ(folder.tree().GetSelectedCount(), 1);
+  EXPECT_EQ(folder.tree().GetFirstSelected()->text, "src");
+  EXPECT_EQ(folder.SelectedObjects().size(), 2u);
 }
 
 TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
@@ -132,6 +140,8 @@ TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
   EXPECT_EQ(d.combo_sel(), shown);
   EXPECT_NE(d.ItemOf(gamma), nullptr);
   EXPECT_FALSE(d.OnOK());
+  d.OnTreeArrowKey(true, 0);
+  EXPECT_EQ(d.tree().GetFirstSelected(), d.ItemOf(alpha));
   // An expand button is not a selection: no page is asked.
   const int asked = RefusingPage::asked;
   d.OnTreeLButtonDown(d.ItemOf(alpha), 0, true);
@@ -139,6 +149,22 @@ TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
   RefusingPage::refuse = false;
   d.OnTreeLButtonDown(d.ItemOf(beta), 0);
   EXPECT_EQ(d.tree().GetFirstSelected(), d.ItemOf(beta));
+}
+
+TEST_F(PrjSetTest, OnlyTheThreeModifiersTogetherMakeAChordOnTheTree) {
+  constexpr int kChord = kMstCtrl | kMstShift | kPrjSetAlt;
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  select(d, {alpha});
+  for (int mods : {kMstCtrl | kMstShift, kMstCtrl | kPrjSetAlt, kPrjSetAlt | kMstShift, 0}) {
+    EXPECT_FALSE(d.OnTreeKeyDown('C', mods)) << mods;
+    EXPECT_EQ(d.work().CopySource(), nullptr);
+  }
+  EXPECT_TRUE(d.OnTreeKeyDown('C', kChord));
+  EXPECT_NE(d.work().CopySource(), nullptr);
+  EXPECT_FALSE(d.ChordKeysHeld());  // held only while the key is handled
+  select(d, {alpha, beta});
+  EXPECT_FALSE(d.OnTreeKeyDown('V', kChord));  // two projects: nothing
 }
 
 TEST_F(PrjSetTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {

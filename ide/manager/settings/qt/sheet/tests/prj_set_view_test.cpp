@@ -51,10 +51,20 @@ TEST_F(PrjSetViewTest, TreePressesSelectUnlessAPageRefuses) {
   click(*v, gamma, Qt::ControlModifier);
   ASSERT_EQ(d->tree().GetSelectedCount(), 1);
   EXPECT_EQ(d->tree().GetFirstSelected(), d->ItemOf(beta));
+  EXPECT_FALSE(v->press(ui::kOk));  // OK leaves the dialog open
   RefusingPage::refuse = false;
   click(*v, gamma, Qt::ControlModifier);
   EXPECT_EQ(d->tree().GetSelectedCount(), 2);
   EXPECT_EQ(v->sheet()->count(), kManPageCount);
+}
+
+TEST_F(PrjSetViewTest, TheChordOnTheTreeReachesTheWorkingCopies) {
+  make();
+  click(*v, beta);
+  QTest::keyClick(v->tree(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(d->work().CopySource(), nullptr);
+  QTest::keyClick(v->tree(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_NE(d->work().CopySource(), nullptr);
 }
 
 TEST_F(PrjSetViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
