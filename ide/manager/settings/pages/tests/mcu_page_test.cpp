@@ -290,6 +290,27 @@ TEST_F(McuPageTest, TheMcuChangeDialogsChoiceIsTakenAndResetOnlyWhenItSaysSo) {
   EXPECT_EQ(owner.applied.size(), 1u);
 }
 
+TEST_F(McuPageTest, AnotherFileFromTheMcuChangeDialogIsTakenWithItsChips) {
+  const std::string other =
+      write("cpu/other.csv", "513,14\n" + row("CHIPX", "RQN16LX", {{14, "0x00"}}) + row("CHIPY", "RQN16LX", {}));
+  open();
+  services.change = [&](CManGuiMcuChange& d) {
+    d.cpu_info_file = other;
+    d.chip_kind = "RQN16LX";
+    d.mcu = "CHIPY";
+    d.changed = 1;
+  };
+  page.OnMcuChange();
+  EXPECT_EQ(work.cpu_info_file, other);
+  EXPECT_TRUE(work.changes.Has(kMcuGroupSettings, kMcuItemCpuInfoFile));
+  EXPECT_EQ(page.chip_kinds.text(), "RQN16LX");
+  EXPECT_EQ(page.mcus.items, (std::vector<std::string>{"CHIPX", "CHIPY"}));
+  EXPECT_EQ(page.shown_mcu, "CHIPY");
+  EXPECT_EQ(work.target_mcu, "CHIPY");
+  EXPECT_EQ(item(second, 0), "CHIPY");
+  EXPECT_EQ(owner.applied, std::vector<int>{kManPageMcu});
+}
+
 TEST_F(McuPageTest, ADamagedStoredCpuInformationShowsTheDefaultsAndWritesNothing) {
   first.DeleteAll();
   first.AddTail(new CManChipValue("CHIPB"));
