@@ -14,12 +14,6 @@
 
 namespace {
 
-class Services : public ManMcuPageServices {
- public:
-  bool debugging() override { return false; }
-  int multi_cpu_file() override { return 1; }
-};
-
 // The dialog as the page reaches it: every change goes into the copies.
 class WorkOwner : public RecordingOwner {
  public:
@@ -63,7 +57,7 @@ class McuCommitTest : public PrjSetTest {
 
   void check_build_files(bool new_areas);
 
-  Services services;
+  IdleMcuServices services;
   CManGuiTolOptMcuSeries page{services};
   PagesSheet sheet{{&page}};
   WorkOwner owner{work};

@@ -6,7 +6,16 @@
 #include <vector>
 
 #include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/settings/pages/mcu_page.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
+
+// The MCU page's manager with no debugger running and the MCU change
+// button offered.
+class IdleMcuServices : public ManMcuPageServices {
+ public:
+  bool debugging() override { return false; }
+  int multi_cpu_file() override { return 1; }
+};
 
 class RecordingOwner : public CManToolPageOwner {
  public:

@@ -52,10 +52,17 @@ void show_states(const ManToolPageView& view, const std::map<int, ManControlStat
   }
 }
 
-bool is_enter(const QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return false;
+// Enter on one of the page's buttons, offered to the page's model as a
+// step: true when the model took the key.
+template <class Page>
+bool enter_taken(ManToolPageView& view, Page& page, QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || qobject_cast<QPushButton*>(o) == nullptr) return false;
   const int key = static_cast<const QKeyEvent*>(e)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  const int id = static_cast<QWidget*>(o)->objectName().mid(1).toInt();
+  bool taken = false;
+  view.step([&] { taken = page.OnEnter(id); });
+  return taken;
 }
 
 class GeneralPageView : public ManToolPageView {
@@ -127,11 +134,7 @@ class GeneralPageView : public ManToolPageView {
         if (to == nullptr || to->window() == window()) step([&] { m_.OnEditKillFocus(id, towards_dialog); });
       }
     }
-    if (is_enter(e) && qobject_cast<QPushButton*>(w) != nullptr) {
-      bool taken = false;
-      step([&] { taken = m_.OnEnter(id); });
-      if (taken) return true;
-    }
+    if (enter_taken(*this, m_, o, e)) return true;
     return ManToolPageView::eventFilter(o, e);
   }
 
@@ -172,12 +175,7 @@ class McuPageView : public ManToolPageView {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (is_enter(e)) {
-      const int id = static_cast<QWidget*>(o)->objectName().mid(1).toInt();
-      bool taken = false;
-      step([&] { taken = m_.OnEnter(id); });
-      if (taken) return true;
-    }
+    if (enter_taken(*this, m_, o, e)) return true;
     return ManToolPageView::eventFilter(o, e);
   }
 

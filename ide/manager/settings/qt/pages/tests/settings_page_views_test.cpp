@@ -21,12 +21,6 @@ namespace {
 namespace gen = man_gen_page_ids;
 namespace mcu = man_mcu_page_ids;
 
-class Services : public ManMcuPageServices {
- public:
-  bool debugging() override { return false; }
-  int multi_cpu_file() override { return 1; }
-};
-
 class PageViewTest : public ManagerTest {
  protected:
   void SetUp() override {
@@ -73,7 +67,7 @@ class PageViewTest : public ManagerTest {
   CGenOptionWork gen_work;
   CMcuOptionWork mcu_work;
   CManGuiTolOptGen gen_page;
-  Services services;
+  IdleMcuServices services;
   CManGuiTolOptMcuSeries mcu_page{services};
   PagesSheet sheet{{&gen_page, &mcu_page}};
   RecordingOwner owner;
