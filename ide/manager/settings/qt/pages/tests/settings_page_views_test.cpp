@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <climits>
 
 #include "common/ui/model/answers.h"
 #include "common/ui/qt/fields.h"
@@ -107,6 +108,17 @@ TEST_F(PageViewTest, AFieldTypedEmptyAndLeftGetsItsMessageButNotTowardsCancel) {
   EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4220W"});
   EXPECT_EQ(gen_page.error_control, gen::kTarget);
   EXPECT_TRUE(owner.applied.empty());
+}
+
+TEST_F(PageViewTest, ALongStoredFolderIsShownWholeWhileTypingStopsAtTheLimit) {
+  gen_work.object_folder = std::string(PATH_MAX + 20, 'o');
+  gen_page.Refresh(kManLevelOneProject);
+  view->page_view(&gen_page)->push();
+  auto* object = qobject_cast<QLineEdit*>(ui::qt::find_control(view.get(), gen::kObjDir));
+  auto* list = qobject_cast<QLineEdit*>(ui::qt::find_control(view.get(), gen::kListDir));
+  EXPECT_EQ(object->text().size(), PATH_MAX + 20);
+  EXPECT_EQ(list->maxLength(), PATH_MAX - 1);
+  EXPECT_EQ(gen_work.object_folder.size(), static_cast<size_t>(PATH_MAX + 20));
 }
 
 TEST_F(PageViewTest, TheMcuPageShowsTheChipsListsAndItsBusControls) {
