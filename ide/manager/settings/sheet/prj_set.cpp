@@ -584,7 +584,7 @@ void CManGuiPrjSet::ShowPageControl(int page, int control) {
   focus_control = control;
   // The page the commit stopped at is shown even where the selection had
   // taken it out of the row.
-  if (sheet_->GetPageIndex(p) < 0) sheet_->AddPage(*p);
+  if (sheet_->GetPageIndex(p) < 0) sheet_->InsertPageInOrder(*p);
   sheet_->SetActivePage(p);
   p->FocusControl(control);
 }

@@ -70,6 +70,17 @@ void CManGuiTolOpt::AddPage(CManGuiToolPage& page) {
   if (view.pages_changed) view.pages_changed();
 }
 
+void CManGuiTolOpt::InsertPageInOrder(CManGuiToolPage& page) {
+  if (GetPageIndex(&page) >= 0) return;
+  page.sheet_ = this;
+  auto it = pages_.begin();
+  while (it != pages_.end() && (*it)->page_code() < page.page_code()) ++it;
+  const int index = static_cast<int>(it - pages_.begin());
+  pages_.insert(it, &page);
+  if (active_ >= index) ++active_;
+  if (view.pages_changed) view.pages_changed();
+}
+
 void CManGuiTolOpt::RemovePage(int index) {
   if (index < 0 || index >= GetPageCount()) return;
   pages_.erase(pages_.begin() + index);

@@ -57,6 +57,8 @@ class CManGuiTolOpt {
   CManGuiToolPage& GetPage(int index) const { return *pages_[static_cast<size_t>(index)]; }
   int GetPageIndex(const CManGuiToolPage* page) const;
   void AddPage(CManGuiToolPage& page);
+  // At its place in page-code order among the pages shown.
+  void InsertPageInOrder(CManGuiToolPage& page);
   // The active page stays active unless it is the one removed; then the
   // page before it is shown (without asking the removed one).
   void RemovePage(int index);

@@ -27,7 +27,7 @@ struct RefusingPage : CManGuiToolPage {
   static inline const ui::DialogSpec spec{5219, 0, "Assembler", "MS Shell Dlg", 9, 210, 219, {}};
 };
 
-class PrjSetTest : public ModelTest {
+class PrjSetDialogTest : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();

@@ -2,7 +2,7 @@
 
 namespace {
 
-TEST_F(PrjSetTest, ComboOffersTheExtraEntriesByTheNumberOfNames) {
+TEST_F(PrjSetDialogTest, ComboOffersTheExtraEntriesByTheNumberOfNames) {
   struct Case {
     std::vector<std::pair<int, const char*>> configs;  // project index, new name
     std::vector<std::string> entries;
@@ -22,7 +22,7 @@ TEST_F(PrjSetTest, ComboOffersTheExtraEntriesByTheNumberOfNames) {
   }
 }
 
-TEST_F(PrjSetTest, AConfigurationSomeProjectsLackHidesThemAndAllBringsThemBackInOrder) {
+TEST_F(PrjSetDialogTest, AConfigurationSomeProjectsLackHidesThemAndAllBringsThemBackInOrder) {
   add_config(beta, "Release");
   add_config(gamma, "Fast");
   CManGuiPrjSet d(w);
@@ -41,7 +41,7 @@ TEST_F(PrjSetTest, AConfigurationSomeProjectsLackHidesThemAndAllBringsThemBackIn
   EXPECT_EQ(d.tree().GetFirstSelected()->text, "beta.prj");
 }
 
-TEST_F(PrjSetTest, MembersSitInTheirFoldersSortedFoldersFirst) {
+TEST_F(PrjSetDialogTest, MembersSitInTheirFoldersSortedFoldersFirst) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
   MstItem a = d.ItemOf(alpha);
@@ -51,7 +51,7 @@ TEST_F(PrjSetTest, MembersSitInTheirFoldersSortedFoldersFirst) {
   EXPECT_EQ(d.tree().GetParentItem(d.ItemOf(util_c))->text, "src");
 }
 
-TEST_F(PrjSetTest, PagesFollowTheKindsSelected) {
+TEST_F(PrjSetDialogTest, PagesFollowTheKindsSelected) {
   struct Case {
     const char* what;
     std::vector<CManItem*> objects;
@@ -77,7 +77,7 @@ TEST_F(PrjSetTest, PagesFollowTheKindsSelected) {
   }
 }
 
-TEST_F(PrjSetTest, AFolderSelectsEachMemberOnce) {
+TEST_F(PrjSetDialogTest, AFolderSelectsEachMemberOnce) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
   MstItem src = d.tree().GetParentItem(d.ItemOf(main_c));
@@ -88,7 +88,7 @@ TEST_F(PrjSetTest, AFolderSelectsEachMemberOnce) {
   EXPECT_EQ(d.level(), kManLevelMembers);
 }
 
-TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
+TEST_F(PrjSetDialogTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
   add_config(alpha, "Release");
   {
     CManGuiPrjSet d(w);
@@ -126,7 +126,7 @@ TEST_F(PrjSetTest, ItOpensOnTheProjectWindowsSelectionElseOnTheActiveProject) {
   EXPECT_EQ(folder.SelectedObjects().size(), 2u);
 }
 
-TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
+TEST_F(PrjSetDialogTest, ARefusingPageKeepsTreeComboAndDialog) {
   add_config(alpha, "Release");
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
@@ -151,7 +151,7 @@ TEST_F(PrjSetTest, ARefusingPageKeepsTreeComboAndDialog) {
   EXPECT_EQ(d.tree().GetFirstSelected(), d.ItemOf(beta));
 }
 
-TEST_F(PrjSetTest, OnlyTheThreeModifiersTogetherMakeAChordOnTheTree) {
+TEST_F(PrjSetDialogTest, OnlyTheThreeModifiersTogetherMakeAChordOnTheTree) {
   constexpr int kChord = kMstCtrl | kMstShift | kPrjSetAlt;
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
@@ -167,7 +167,7 @@ TEST_F(PrjSetTest, OnlyTheThreeModifiersTogetherMakeAChordOnTheTree) {
   EXPECT_FALSE(d.OnTreeKeyDown('V', kChord));  // two projects: nothing
 }
 
-TEST_F(PrjSetTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {
+TEST_F(PrjSetDialogTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {
   add_config(alpha, "Release");
   add_config(gamma, "Fast");
   CManGuiPrjSet d(w);
@@ -178,7 +178,7 @@ TEST_F(PrjSetTest, SeveralConfigurationsCancelledKeepsTheEntryShown) {
   EXPECT_EQ(top(d).size(), 3u);
 }
 
-TEST_F(PrjSetTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
+TEST_F(PrjSetDialogTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   add_config(alpha, "Release");
   add_config(gamma, "Fast");
   ui::register_dialog<CManGuiSelectItems, ManDialogRequest>("CManGuiSelectItems", [](CManGuiSelectItems* m,
@@ -194,7 +194,7 @@ TEST_F(PrjSetTest, SeveralConfigurationsChosenJoinTheirProjectLists) {
   EXPECT_EQ(top(d), (std::vector<std::string>{"alpha.prj", "gamma.prj"}));
 }
 
-TEST_F(PrjSetTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedProject) {
+TEST_F(PrjSetDialogTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedProject) {
   {
     CManGuiPrjSet d(w);
     ASSERT_TRUE(d.OnInitDialog());
@@ -217,7 +217,23 @@ TEST_F(PrjSetTest, RecordsFollowTheSelectionAndApplyReachesEverySelectedProject)
   }
 }
 
-TEST_F(PrjSetTest, ApplyWaitsForTheFocusAndClearsThePendingState) {
+TEST_F(PrjSetDialogTest, ACommitStoppedAtAFieldShowsItsPageWithTheFocusThere) {
+  CManGuiPrjSet d(w);
+  ASSERT_TRUE(d.OnInitDialog());
+  select(d, {alpha});
+  d.ShowPageControl(kManPageMcu, 6104);
+  CManGuiToolPage* mcu = d.sheet()->GetMcuPage();
+  EXPECT_EQ(d.sheet()->GetActivePage(), mcu);
+  EXPECT_EQ(mcu->TakeFocus(), 6104);
+  EXPECT_EQ(d.focus_page, kManPageMcu);
+  // Not in the row (a C source chosen): shown all the same.
+  select(d, {main_c});
+  d.ShowPageControl(kManPageMcu, 6104);
+  EXPECT_EQ(d.sheet()->GetActivePage(), mcu);
+  EXPECT_EQ(d.PageCodes(), (std::vector<int>{kManPageGeneral, kManPageMcu, kManPageCompiler}));
+}
+
+TEST_F(PrjSetDialogTest, ApplyWaitsForTheFocusAndClearsThePendingState) {
   CManGuiPrjSet d(w);
   ASSERT_TRUE(d.OnInitDialog());
   EXPECT_FALSE(d.apply_enabled());
@@ -239,7 +255,7 @@ extern "C" void UviManSetToolOption();
 
 namespace {
 
-TEST_F(PrjSetTest, TheExportOpensTheDialogOnlyWithAnActiveProject) {
+TEST_F(PrjSetDialogTest, TheExportOpensTheDialogOnlyWithAnActiveProject) {
   int asked = 0;
   host.answer_modal([&](const ManModalRequest& r) {
     EXPECT_EQ(r.template_id, man_prj_set_ids::kDialog);

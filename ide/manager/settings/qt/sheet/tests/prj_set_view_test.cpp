@@ -16,7 +16,7 @@ namespace {
 
 using manager::qt::PrjSetView;
 
-class PrjSetViewTest : public PrjSetTest {
+class PrjSetDialogViewTest : public PrjSetDialogTest {
  protected:
   void click(PrjSetView& v, const CManItem* object, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     auto* t = v.tree();
@@ -35,13 +35,13 @@ class PrjSetViewTest : public PrjSetTest {
   void TearDown() override {
     v.reset();
     d.reset();
-    PrjSetTest::TearDown();
+    PrjSetDialogTest::TearDown();
   }
   std::unique_ptr<CManGuiPrjSet> d;
   std::unique_ptr<PrjSetView> v;
 };
 
-TEST_F(PrjSetViewTest, TreePressesSelectUnlessAPageRefuses) {
+TEST_F(PrjSetDialogViewTest, TreePressesSelectUnlessAPageRefuses) {
   make();
   click(*v, beta);
   EXPECT_EQ(d->tree().GetFirstSelected(), d->ItemOf(beta));
@@ -58,7 +58,7 @@ TEST_F(PrjSetViewTest, TreePressesSelectUnlessAPageRefuses) {
   EXPECT_EQ(v->sheet()->count(), kManPageCount);
 }
 
-TEST_F(PrjSetViewTest, TheChordOnTheTreeReachesTheWorkingCopies) {
+TEST_F(PrjSetDialogViewTest, TheChordOnTheTreeReachesTheWorkingCopies) {
   make();
   click(*v, beta);
   QTest::keyClick(v->tree(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -67,7 +67,7 @@ TEST_F(PrjSetViewTest, TheChordOnTheTreeReachesTheWorkingCopies) {
   EXPECT_NE(d->work().CopySource(), nullptr);
 }
 
-TEST_F(PrjSetViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
+TEST_F(PrjSetDialogViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
   add_config(beta, "Release");
   add_config(gamma, "Fast");
   make();
@@ -84,7 +84,7 @@ TEST_F(PrjSetViewTest, TheComboShowsTheModelsEntriesAndAChoiceRebuildsTheTree) {
   EXPECT_EQ(v->tree()->model()->rowCount(), 1);
 }
 
-TEST_F(PrjSetViewTest, TheTabRowScrollsInOneRowAndF1ReachesThePage) {
+TEST_F(PrjSetDialogViewTest, TheTabRowScrollsInOneRowAndF1ReachesThePage) {
   make();
   v->show();
   v->sheet()->resize(120, 300);  // far narrower than eight captions
@@ -107,7 +107,7 @@ TEST_F(PrjSetViewTest, TheTabRowScrollsInOneRowAndF1ReachesThePage) {
   EXPECT_EQ(ui::last_help_request().context, 5222u);
 }
 
-TEST_F(PrjSetViewTest, AKeyNoPageControlTakesReachesTheMainWindowsShortcut) {
+TEST_F(PrjSetDialogViewTest, AKeyNoPageControlTakesReachesTheMainWindowsShortcut) {
   QMainWindow main;
   auto* action = new QAction(&main);
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
