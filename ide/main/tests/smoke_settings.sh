@@ -60,3 +60,4 @@ LUMLANG=SJIS settings_two _ja
 "$hqrun" --cmd "$settings_command" "$work/c/app.wsp" > hq_settings.out 2>&1 &&
   grep -q "command $settings_command: run" hq_settings.out ||
   { echo "hqrun --cmd $settings_command failed"; cat hq_settings.out; fail=1; }
+. "$src/smoke_settings_pages.sh"

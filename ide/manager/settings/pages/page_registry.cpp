@@ -1,0 +1,15 @@
+#include <memory>
+
+#include "ide/manager/settings/pages/general_page.h"
+#include "ide/manager/settings/pages/mcu_page.h"
+#include "ide/manager/settings/pages/page_texts.h"
+#include "ide/manager/settings/sheet/tool_sheet.h"
+
+void ManRegisterSettingsPages() {
+  static const bool once = [] {
+    ManRegisterToolPage(kManPageGeneral, [] { return std::make_unique<CManGuiTolOptGen>(); });
+    ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
+    return true;
+  }();
+  (void)once;
+}
