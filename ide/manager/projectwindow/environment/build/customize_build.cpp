@@ -211,6 +211,12 @@ void CManGuiCustomizeBuild::fill_category(int list) {
     MstItem item = tree.InsertItem(e->GetTitle(), kImageEnabled, value_data(++n), category);
     set_entry_image(item, e.get());
   }
+  // A phase that holds steps is shown open, so that the steps are seen
+  // without opening each phase.
+  if (!entries->empty()) {
+    tree.Expand(category, kMstExpand);
+    OnItemExpanded(category, true);
+  }
 }
 
 void CManGuiCustomizeBuild::ensure_configurator(bool shown) {
@@ -801,5 +807,6 @@ int ManRunCustomizeBuild() {
   }
   CManSettings* s = ManGetSettings();
   CManGuiCustomizeBuild dialog(projects, s != nullptr ? &s->builder() : nullptr, active);
+  dialog.OnInitDialog();
   return ManRunDialog("CManGuiCustomizeBuild", man_cbuild_ids::kDialog, dialog);
 }

@@ -75,14 +75,25 @@ class CustomizeBuildTest : public ModelTest {
 const std::vector<std::string> kFiveRoots = {"Assembler", "Compiler", "Linker", "Librarian", "Converter"};
 
 TEST_F(CustomizeBuildTest, OpensOnTheActiveProjectAndTheOsProjectAddsTheConfiguratorRoot) {
+  auto step = std::make_unique<ManToolEntry>();
+  step->SetTitle("after compile");
+  lib->GetCommandList(3)->push_back(std::move(step));
   auto d = open_all();
   EXPECT_EQ(d->targets.items, (std::vector<std::string>{"app.prj", "lib.prj", "os.prj"}));
   EXPECT_EQ(d->targets.sel, 1) << "the active project found without case";
   EXPECT_EQ(roots(*d), kFiveRoots);
   EXPECT_EQ(d->tree.GetCaret(), d->roots[0]);
   EXPECT_EQ(d->changed, 0);
+  // A phase with steps is open, one without stays closed.
+  EXPECT_EQ(texts(d->tree, category(*d, 3)), std::vector<std::string>{"after compile#1"});
+  EXPECT_TRUE(category(*d, 3)->expanded);
+  EXPECT_EQ(category(*d, 3)->image, 5);
+  EXPECT_FALSE(category(*d, 2)->expanded);
+  EXPECT_EQ(category(*d, 2)->image, 2);
 
   d->OnTargetChosen(2);
+  EXPECT_EQ(d->tree.ChildCount(category(*d, 3)), 0) << "the other project's lists";
+  EXPECT_EQ(category(*d, 3)->image, 3);
   std::vector<std::string> six = kFiveRoots;
   six.push_back("Configrater");
   EXPECT_EQ(roots(*d), six);
