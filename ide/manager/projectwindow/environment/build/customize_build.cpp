@@ -102,29 +102,23 @@ void CManDlgTreeCtrl::OnSelChanged(MstItem, MstItem new_item, int, int modifiers
   // Every change counts, the program's own included: the dialog selects
   // its roots and new entries through the caret.
   own_change_ = false;
-  if (new_item == nullptr) {
-    DeselectAll();
-    SetAnchor(nullptr);
-  } else if (GetAnchor() == nullptr) {
-    DeselectAll();
-    SetAnchor(new_item);
-    AddToSelection(new_item);
-  } else if ((modifiers & kMstShift) != 0) {
-    ApplyRange(new_item);
-  } else if ((modifiers & kMstCtrl) != 0) {
+  const bool ranged = new_item != nullptr && GetAnchor() != nullptr;
+  if (ranged && (modifiers & kMstShift) != 0) return ApplyRange(new_item);
+  if (ranged && (modifiers & kMstCtrl) != 0) {
     if (!IsSelected(new_item)) {
       AddToSelection(new_item);
     } else if (GetSelectedCount() > 1) {
       SetMark(SelectionList().back(), true);
       RemoveFromSelection(new_item);
     } else {
-      SetMark(new_item, true);
+      SetMark(new_item, true);  // the only one stays
     }
-  } else {
-    DeselectAll();
-    SetAnchor(new_item);
-    AddToSelection(new_item);
+    return;
   }
+  // No item, no anchor yet, or no modifier: the new item alone.
+  DeselectAll();
+  SetAnchor(new_item);
+  if (new_item != nullptr) AddToSelection(new_item);
 }
 
 void CManDlgTreeCtrl::OnLeftButtonDown(MstItem hit, int modifiers) {

@@ -5,26 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "ide/manager/build/tests/project_fixture.h"
 #include "ide/manager/model/builder.h"
-#include "ide/manager/model/tests/model_fixture.h"
 #include "ide/manager/projectwindow/dialogs/project_dialogs.h"
-#include "ide/manager/store/project_file.h"
 
 namespace ids = man_cbuild_ids;
 
 namespace {
 
-class CustomizeBuildTest : public ModelTest {
+class CustomizeBuildTest : public AppProjectTest {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    w = open_workspace();
-    app = w->CreateProject(new_project("app.prj"));
+    AppProjectTest::SetUp();
+    app = project;
     lib = w->CreateProject(new_project("lib.prj", kManProjectLibrary));
     os = w->CreateProject(new_project("os.prj", kManProjectVantos));
-    ASSERT_TRUE(app && lib && os);
+    ASSERT_TRUE(lib && os);
     w->SetActiveProject(lib);
   }
 
@@ -68,7 +64,6 @@ class CustomizeBuildTest : public ModelTest {
     return out;
   }
 
-  CManWorkspace* w = nullptr;
   CManProject *app = nullptr, *lib = nullptr, *os = nullptr;
 };
 

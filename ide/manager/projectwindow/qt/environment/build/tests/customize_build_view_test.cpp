@@ -15,30 +15,24 @@
 #include "common/ui/model/answers.h"
 #include "common/ui/model/dialog_registry.h"
 #include "common/ui/qt/fields.h"
-#include "ide/manager/model/tests/model_fixture.h"
+#include "ide/manager/build/tests/project_fixture.h"
 #include "ide/manager/projectwindow/environment/build/customize_build.h"
 #include "ide/manager/projectwindow/qt/environment/build/customize_build_view.h"
-#include "ide/manager/store/project_file.h"
 
 namespace ids = man_cbuild_ids;
 using manager::qt::CustomizeTreeView;
 
 namespace {
 
-class CustomizeViewTest : public ModelTest {
+class CustomizeViewTest : public AppProjectTest {
  protected:
   void SetUp() override {
-    ModelTest::SetUp();
-    ManCreateSettings();
-    ManInstallProjectFileReader();
-    w = open_workspace();
-    app = w->CreateProject(new_project("app.prj"));
-    ASSERT_NE(app, nullptr);
-    w->SetActiveProject(app);
+    AppProjectTest::SetUp();
+    app = project;
   }
   void TearDown() override {
     manager::qt::g_show_macro_menu = nullptr;
-    ModelTest::TearDown();
+    AppProjectTest::TearDown();
   }
 
   // Runs the dialog with body answering it; the dialog's answer.
@@ -83,7 +77,6 @@ class CustomizeViewTest : public ModelTest {
   }
 
   ui::TestAnswers answers;
-  CManWorkspace* w = nullptr;
   CManProject* app = nullptr;
 };
 
