@@ -386,4 +386,80 @@ TEST_F(CustomizeBuildTest, TheTreeKeepsTheOnlySelectedItemOnCtrlAndIgnoresTheRig
   EXPECT_FALSE(a->selected);
 }
 
+// The choosers answered: a file and a folder.
+class ChoosingHost : public RecordingHost {
+ public:
+  std::string file, folder;
+  int file_dialog(const ManFileDialogRequest&, std::vector<std::string>& paths) override {
+    if (file.empty()) return 0;
+    paths = {file};
+    return 1;
+  }
+  int browse_for_folder(const std::string&, std::string& f) override {
+    if (folder.empty()) return 0;
+    f = folder;
+    return 1;
+  }
+};
+
+TEST_F(CustomizeBuildTest, TheBrowseButtonsFillTheProgramTitleAndFolder) {
+  ChoosingHost choose;
+  auto d = open_all();
+  add(*d, 0, "NEWTOOL", "");
+  choose.file = "/opt/tools/pack.sh";
+  d->OnBrowseProgram();
+  EXPECT_EQ(d->program.text, "/opt/tools/pack.sh");
+  EXPECT_EQ(d->title.text, "pack.sh") << "a placeholder title takes the file's name";
+  EXPECT_EQ(d->tree.GetCaret()->text, "pack.sh");
+  d->OnEditChanged(ids::kTitle, "Pack");
+  choose.file = "/opt/tools/other";
+  d->OnBrowseProgram();
+  EXPECT_EQ(d->EntryOf(d->tree.GetCaret())->GetTitle(), "Pack") << "a title of the user's stays";
+  choose.folder = "/opt/run";
+  d->OnBrowseDirectory();
+  EXPECT_EQ(d->EntryOf(d->tree.GetCaret())->GetDirectory(), "/opt/run");
+}
+
+TEST_F(CustomizeBuildTest, CtrlKeysCopyAnEntryAndMakeTheShownListsTheDefaults) {
+  CManBuilder& b = ManGetSettings()->builder();
+  auto d = open_all();
+  MstItem from = add(*d, 0, "from", "/bin/echo");
+  d->OnEditChanged(ids::kOption, "-n");
+  d->OnEditChanged(ids::kFileData, "data\r\n");
+  d->OnCheckClicked(ids::kEnable);
+  d->EntryOf(from)->SetAddOption("kept apart");
+  d->OnKey(kManKeyF4, kMstCtrl);
+  MstItem to = add(*d, 1, "to", "/bin/true");
+  d->EntryOf(to)->SetAddOption("own");
+  d->OnKey(kManKeyF5, kMstCtrl);
+  ManToolEntry* e = d->EntryOf(to);
+  EXPECT_EQ(e->GetTitle(), "from");
+  EXPECT_EQ(e->GetExeName(), "/bin/echo");
+  EXPECT_EQ(e->GetOption(), "-n");
+  EXPECT_EQ(e->GetFileData(), "data\r\n");
+  EXPECT_EQ(e->GetDisable(), 1);
+  EXPECT_EQ(e->GetAddOption(), "own") << "the additional options are not copied";
+  EXPECT_EQ(to->text, "from");
+  EXPECT_EQ(to->image, 7);
+  EXPECT_EQ(d->enable, kManBoxUnchecked);
+
+  // Ctrl+U and Ctrl+D move; Ctrl+N adds after the caret.
+  d->OnKey('N', kMstCtrl);
+  d->OnKey('U', kMstCtrl);
+  EXPECT_EQ(titles(*d->ListOf(category(*d, 1))), (std::vector<std::string>{"NEWTOOL", "from"}));
+
+  d->OnKey(kManKeyF9, kMstCtrl);
+  ASSERT_NE(b.GetCommandList(1), nullptr);
+  EXPECT_EQ(titles(*b.GetCommandList(0)), std::vector<std::string>{"from"});
+  EXPECT_EQ(titles(*b.GetCommandList(1)), (std::vector<std::string>{"NEWTOOL", "from"}));
+  EXPECT_TRUE(app->GetCommandList(0)->empty()) << "the project itself waits for OK";
+
+  // Reset then gives another project these defaults.
+  d->OnTargetChosen(0);
+  host.answer(kManAnswerYes);
+  d->OnReset();
+  EXPECT_EQ(titles(*d->ListOf(category(*d, 1))), (std::vector<std::string>{"NEWTOOL", "from"}));
+  EXPECT_EQ(d->Records()[0]->changed, 1);
+}
+
 }  // namespace
