@@ -40,3 +40,6 @@ cmp -s "$cb/copy.abs" "$cb/Debug/ABS/app.abs" || { echo "the step after the link
 printf 'wait 1000\nanswer dialog 5277 shot %s cancel\ncommand 33332\nwait 300\nquit\n' "$shots/custom-build-ja.png" > cbuild_ja.txt
 LUMLANG=SJIS run cbuild_ja 0 "$cb/app.wsp"
 shot_ok custom-build-ja.png
+
+# Without a display the same command's dialog is answered by the console.
+"$hqrun" --cmd 33332 "$cb/app.wsp" > cbuild_hq.out 2>&1 || { echo "hqrun --cmd 33332 failed"; cat cbuild_hq.out; fail=1; }

@@ -190,4 +190,20 @@ TEST_F(CustomizeViewTest, CancelWritesNothingAndDeleteKeyAsksForACategory) {
   EXPECT_TRUE(app->GetCommandList(0)->empty() && app->GetCommandList(1)->empty());
 }
 
+TEST(ArrowButtonTest, ATriangleInTheTextColourAndGreyEmbossedWhenDisabled) {
+  manager::qt::CManArrowButton b;
+  b.resize(24, 24);
+  const auto pixel = [&b](int dx, int dy) {
+    const QImage img = b.grab().toImage();
+    const qreal r = img.devicePixelRatio();
+    const QPoint c = b.rect().center();
+    return img.pixelColor(static_cast<int>((c.x() + dx) * r), static_cast<int>((c.y() + dy) * r)).rgb();
+  };
+  const QPalette& p = b.palette();
+  EXPECT_EQ(pixel(1, 0), p.color(QPalette::ButtonText).rgb());
+  b.setEnabled(false);
+  EXPECT_EQ(pixel(1, 0), p.color(QPalette::Disabled, QPalette::Text).rgb());
+  EXPECT_EQ(pixel(2, 2), p.color(QPalette::Light).rgb()) << "the light edge below the triangle";
+}
+
 }  // namespace
