@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -361,12 +362,18 @@ void CustomizeTreeView::add(MstItem item, QTreeWidgetItem* parent) {
 }
 
 void CustomizeTreeView::sync() {
-  syncing_ = true;
+  // Rebuilt whole (the tree is small); the view stays where the user had it.
+  const int scrolled = verticalScrollBar()->value();
   clear();
   items_.clear();
   for (MstItem r = m_.tree.GetRootItem(); r != nullptr; r = m_.tree.GetNextSiblingItem(r)) add(r, nullptr);
-  if (QTreeWidgetItem* c = widget_of(m_.tree.GetCaret())) setCurrentItem(c, 0, QItemSelectionModel::NoUpdate);
-  syncing_ = false;
+  executeDelayedItemsLayout();
+  updateGeometries();
+  verticalScrollBar()->setValue(scrolled);
+  if (QTreeWidgetItem* c = widget_of(m_.tree.GetCaret())) {
+    setCurrentItem(c, 0, QItemSelectionModel::NoUpdate);
+    scrollToItem(c);
+  }
 }
 
 MstItem CustomizeTreeView::item_of(QTreeWidgetItem* w) const {

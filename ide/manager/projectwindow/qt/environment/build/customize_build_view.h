@@ -45,7 +45,6 @@ class CustomizeTreeView : public QTreeWidget {
   void add(MstItem item, QTreeWidgetItem* parent);
   CManGuiCustomizeBuild& m_;
   std::vector<std::pair<MstItem, QTreeWidgetItem*>> items_;
-  bool syncing_ = false;
 };
 
 // The picture of the tree's image n.

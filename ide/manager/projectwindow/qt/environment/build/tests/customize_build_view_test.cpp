@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -188,6 +189,21 @@ TEST_F(CustomizeViewTest, CancelWritesNothingAndDeleteKeyAsksForACategory) {
                 ui::kCancel),
             ui::kCancel);
   EXPECT_TRUE(app->GetCommandList(0)->empty() && app->GetCommandList(1)->empty());
+}
+
+TEST_F(CustomizeViewTest, AClickLeavesTheTreeWhereTheUserScrolledIt) {
+  ASSERT_EQ(run(
+                [](QWidget* d) {
+                  auto* t = d->findChild<CustomizeTreeView*>();
+                  QScrollBar* bar = t->verticalScrollBar();
+                  bar->setValue(bar->maximum());
+                  const int at = bar->value();
+                  click(d, {"Converter", "After"});
+                  EXPECT_EQ(bar->value(), at);
+                  EXPECT_EQ(t->currentItem()->text(0), "After");
+                },
+                ui::kCancel),
+            ui::kCancel);
 }
 
 TEST(ArrowButtonTest, ATriangleInTheTextColourAndGreyEmbossedWhenDisabled) {
