@@ -48,6 +48,10 @@ std::string in_parentheses(const std::string& name) {
 
 bool stopping(int r) { return r < 0 || r >= error_level(); }
 
+// Two results as one: a run that did not start (below 0) is never hidden
+// by a worse code of one that did, so the build reports it and stops.
+int worse(int a, int b) { return a < 0 || b < 0 ? std::min(a, b) : std::max(a, b); }
+
 CManBuilder* builder() {
   CManSettings* s = ManGetSettings();
   return s != nullptr ? &s->builder() : nullptr;
@@ -230,9 +234,9 @@ int CManBuilder::build_step(CManConfig* config, CManFileMember* member, int kind
     if (moved) r = moved;
   }
   if (stopping(r)) return r;
-  int worst = std::max(before, r);
+  int worst = worse(before, r);
   if (!record_includes(config, member, option.get())) return 3;
-  worst = std::max(worst, RunCommandList(before_list + 1, file, config, member));
+  worst = worse(worst, RunCommandList(before_list + 1, file, config, member));
   return worst;
 }
 
@@ -279,7 +283,7 @@ int CManBuilder::link_step(CManConfig* config, int kind, int rewrite) {
   if (stopping(r)) return r;
   ManOutputLine(0, shown);
   const int after = RunCommandList(before_list + 1, target, config, nullptr);
-  return std::max({before, r, after});
+  return worse(worse(before, r), after);
 }
 
 int CManBuilder::RunLinker(CManConfig* config, int rewrite) { return link_step(config, kManToolLinker, rewrite); }

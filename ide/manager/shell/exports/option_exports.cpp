@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/model/dialog_registry.h"
 #include "ide/manager/model/config/config.h"
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/project/workspace.h"
@@ -14,6 +15,7 @@
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/module/module_state.h"
+#include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
 #include "ide/manager/util/messages.h"
 
@@ -165,4 +167,10 @@ MAN_EXPORT void UviManSetStdInfo() {
   else ManRunWspSetting();
 }
 
-MAN_EXPORT void UviManSetCustomizeBuild() {}
+MAN_EXPORT void UviManSetCustomizeBuild() {
+  ManExportScope scope;
+  // The dialog's views register it; without them the host answers.
+  ManModalRequest request;
+  request.template_id = 5277;
+  if (!ui::show_dialog("ManSetCustomizeBuild", request)) ManGetHost().modal(request);
+}
