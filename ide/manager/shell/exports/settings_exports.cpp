@@ -10,6 +10,8 @@
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
 #include "ide/manager/model/settings.h"
+#include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
+#include "ide/manager/projectwindow/environment/tools/tool_dialog.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -127,6 +129,12 @@ MAN_EXPORT int UviManDLLExpandMacro(const char* text, char* buffer, int size) {
 // The settings dialogs belong to the window layer; a module without it
 // shows none.
 MAN_EXPORT void UviManSetEnvironment() {}
-MAN_EXPORT void UviManSetTool() {}
+MAN_EXPORT void UviManSetTool() {
+  ManExportScope scope;
+  ManRunToolDialog();
+}
 MAN_EXPORT void UviManSetEditor() {}
-MAN_EXPORT void UviManSetErrorJump() {}
+MAN_EXPORT void UviManSetErrorJump() {
+  ManExportScope scope;
+  ManRunErrorJumpDialog();
+}

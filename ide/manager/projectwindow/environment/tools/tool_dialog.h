@@ -1,0 +1,71 @@
+// The user-tool dialog: the tools of the Tools menu, edited as a copy of
+// the builder's list, which takes the copy as a whole on OK.
+#pragma once
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace man_tool_ids {
+inline constexpr int kDialog = 5213, kTitle = 5522, kProgram = 5523, kProgramBrowse = 5517, kOption = 5521,
+                     kDirectory = 5520, kDirectoryBrowse = 5516, kAskOptions = 5515, kUseOutput = 5519, kSet = 5514,
+                     kList = 5524, kDelete = 5518;
+}  // namespace man_tool_ids
+
+inline constexpr size_t kManToolMaxEntries = 32;
+// What each edit takes.
+inline constexpr size_t kManToolTitleLimit = 255, kManToolProgramLimit = 259, kManToolOptionLimit = 255,
+                        kManToolDirectoryLimit = PATH_MAX - 1;
+
+class CManGuiTool {
+ public:
+  struct Entry {
+    std::string title, program, option, add_option, directory;
+    bool use_output = false, ask_options = false;
+  };
+  std::vector<Entry> entries;
+  // The fields.
+  std::string title, program, option, directory;
+  bool use_output = false, ask_options = false;
+  int sel = -1;
+  bool set_enabled = false, delete_enabled = false;
+  bool modified = false;
+  int focus = man_tool_ids::kTitle;
+  int default_button = 1;
+
+  // Reads the builder's tools in their order; an entry the store lost
+  // (no program: a count above the entries) is left out.
+  void OnInitDialog();
+  std::vector<std::string> titles() const;
+
+  // A field typed in or a box clicked (id of the control).
+  void OnFieldChanged(int id, const std::string& text);
+  void OnBoxClicked(int id, bool checked);
+  void OnSelect(int row);
+  void OnSet();
+  void OnDelete();
+  void OnProgramBrowse();
+  void OnDirectoryBrowse();
+  void OnFieldFocus() { default_button = man_tool_ids::kSet; }
+  void OnListFocus() { default_button = 1; }
+  // The pending fields asked about; false keeps the dialog open.
+  bool OnOK();
+  // The builder's tools replaced by the dialog's, enabled and without
+  // temporary-file contents.
+  void Apply() const;
+
+ private:
+  // The index the fields replace, entries.size() for a new entry, -1 when
+  // refused.
+  int validate();
+  bool set_entry();
+  void show_selection();
+  void update_controls();
+};
+
+// 1 when program is a file as given or in a folder of PATH (split at ":").
+int ManFindToolProgram(const std::string& program);
+
+// The dialog over the builder's tools, which take its list on OK. The
+// button that closed it.
+int ManRunToolDialog();
