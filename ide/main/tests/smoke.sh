@@ -59,6 +59,7 @@ run newprj 0
 shot_ok hq513s_new_sheet.png hq513s_new_project.png
 [ -f new/two/smk/smk.prj ] || { echo "the new sheet made no project"; ls -R new 2>&1; cat newprj.out; fail=1; }
 . "$src/smoke_project_road.sh"
+. "$src/smoke_tools.sh"
 # Without a display the same command's sheet is answered by the console: Cancel.
 "$hqrun" --cmd 33002 > hq_new.out 2>&1 || { echo "hqrun --cmd 33002 failed"; cat hq_new.out; fail=1; }
 

@@ -1,5 +1,7 @@
 // The error-jump and user-tool dialogs on the desktop: template forms
 // over their models, registered with the runner by their class names.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -99,11 +101,22 @@ class FocusWatch : public QObject {
 // A legend's columns are separated by tabs, which a label does not line
 // up: its rows become a table of the same texts.
 void tabulate(QLabel* legend) {
-  QString html = QStringLiteral("<table cellspacing=0 cellpadding=0>");
+  QList<QStringList> rows;
+  qsizetype columns = 1;
   for (const QString& row : legend->text().split(QLatin1Char('\n'))) {
+    rows.push_back(row.split(QRegularExpression(QStringLiteral("\t+"))));
+    columns = std::max(columns, rows.back().size());
+  }
+  QString html = QStringLiteral("<table cellspacing=0 cellpadding=0>");
+  for (const QStringList& cells : rows) {
     html += QStringLiteral("<tr>");
-    for (const QString& cell : row.split(QRegularExpression(QStringLiteral("\t+"))))
-      html += QStringLiteral("<td style='padding-right:16px; white-space:pre'>%1</td>").arg(cell.toHtmlEscaped());
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+      // A row of fewer cells spans what it lacks with its last.
+      const qsizetype span = i + 1 == cells.size() ? columns - i : 1;
+      html += QStringLiteral("<td colspan=%1 style='padding-right:16px; white-space:pre'>%2</td>")
+                  .arg(span)
+                  .arg(cells[i].toHtmlEscaped());
+    }
     html += QStringLiteral("</tr>");
   }
   legend->setTextFormat(Qt::RichText);
