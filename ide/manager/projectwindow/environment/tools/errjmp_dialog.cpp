@@ -125,7 +125,10 @@ int CManGuiErrJump::validate() {
   return static_cast<int>(entries.size());
 }
 
-void CManGuiErrJump::OnSet() { set_entry(); }
+void CManGuiErrJump::OnSet() {
+  focus = ids::kSet;
+  set_entry();
+}
 
 bool CManGuiErrJump::set_entry() {
   const int at = validate();
@@ -145,6 +148,7 @@ bool CManGuiErrJump::set_entry() {
 }
 
 void CManGuiErrJump::OnDelete() {
+  focus = ids::kDelete;
   if (sel >= 0 && !is_system(entries[static_cast<size_t>(sel)])) {
     entries.erase(entries.begin() + sel);
     if (sel >= static_cast<int>(entries.size())) sel = static_cast<int>(entries.size()) - 1;
@@ -161,6 +165,7 @@ void CManGuiErrJump::move(int by) {
   std::swap(entries[static_cast<size_t>(sel)], entries[static_cast<size_t>(to)]);
   sel = to;
   update_controls();
+  focus = by < 0 ? ids::kUp : ids::kDown;
   // The button used went grey at the end of the list: the other one takes
   // the focus and Enter.
   const bool used_enabled = by < 0 ? up_enabled : down_enabled;

@@ -172,9 +172,13 @@ bool CManGuiTool::set_entry() {
   return at >= 0;
 }
 
-void CManGuiTool::OnSet() { set_entry(); }
+void CManGuiTool::OnSet() {
+  focus = ids::kSet;
+  set_entry();
+}
 
 void CManGuiTool::OnDelete() {
+  focus = ids::kDelete;
   if (sel >= 0) {
     entries.erase(entries.begin() + sel);
     if (sel >= static_cast<int>(entries.size())) sel = static_cast<int>(entries.size()) - 1;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/fields.h"
 #include "ide/manager/model/settings.h"
 #include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
@@ -158,6 +159,29 @@ TEST_F(ToolViewsTest, CancelKeepsTheToolsAsTheyWere) {
   });
   EXPECT_EQ(ManRunToolDialog(), ui::kCancel);
   EXPECT_EQ(ManGetSettings()->builder().GetFirstToolPos(), 0u);
+}
+
+TEST_F(ToolViewsTest, InJapaneseTheTemplatesShowTheirJapaneseTexts) {
+  ManCreateSettings();
+  ui::set_language(ui::Language::kJapanese);
+  QString tool_caption, set_text, errjmp_caption, apply_text;
+  answers.modal(tl::kDialog, [&](const ui::ModalUnderTest& u) {
+    tool_caption = widget(u)->windowTitle();
+    set_text = qobject_cast<QPushButton*>(ui::qt::find_control(widget(u), tl::kSet))->text();
+    return ui::kCancel;
+  });
+  answers.modal(ej::kDialog, [&](const ui::ModalUnderTest& u) {
+    errjmp_caption = widget(u)->windowTitle();
+    apply_text = qobject_cast<QCheckBox*>(ui::qt::find_control(widget(u), ej::kApply))->text();
+    return ui::kCancel;
+  });
+  ManRunToolDialog();
+  ManRunErrorJumpDialog();
+  ui::set_language(ui::Language::kEnglish);
+  EXPECT_EQ(tool_caption, QString::fromUtf8("ﾂｰﾙの設定"));
+  EXPECT_EQ(set_text, QString::fromUtf8("設定(&E)"));
+  EXPECT_EQ(errjmp_caption, QString::fromUtf8("ｴﾗｰｼﾞｬﾝﾌﾟの設定"));
+  EXPECT_EQ(apply_text, QString::fromUtf8("適用(&A)"));
 }
 
 }  // namespace
