@@ -5,7 +5,6 @@
 
 #include "ide/manager/model/settings.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
-#include "ide/manager/projectwindow/environment/tools/pending_question.h"
 #include "ide/manager/util/err_scan.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/mbcs.h"
@@ -187,15 +186,7 @@ void CManGuiErrJump::OnApply(bool checked) {
   apply_checked = checked;
 }
 
-bool CManGuiErrJump::OnOK() {
-  if (modified && !syntax.empty() && entries.size() < kManErrJumpMaxEntries) {
-    const int answer = ManAskSetPendingEntry();
-    if (answer == kManAnswerCancel) return false;
-    if (answer == kManAnswerYes && !set_entry()) return false;
-  }
-  modified = false;
-  return true;
-}
+bool CManGuiErrJump::pending() const { return !syntax.empty() && entries.size() < kManErrJumpMaxEntries; }
 
 void CManGuiErrJump::Apply() const {
   CManSettings* s = ManGetSettings();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ide/manager/projectwindow/environment/tools/list_dialog.h"
 #include "ide/manager/util/errjmp_entry.h"
 
 namespace man_errjmp_ids {
@@ -23,7 +24,7 @@ inline constexpr size_t kManErrJumpTextLimit = 255;
 // first 23 and "..", a comment longer than 10 its first 8 and "..".
 std::string ManErrJumpListLine(const ManErrJmpEntry& entry);
 
-class CManGuiErrJump {
+class CManGuiErrJump : public ManSettingsListDialog {
  public:
   std::vector<ManErrJmpEntry> entries;
   std::string syntax, comment;  // the two edits
@@ -31,11 +32,8 @@ class CManGuiErrJump {
   bool apply_checked = false;
   bool set_enabled = false, delete_enabled = false, apply_enabled = false, up_enabled = false,
        down_enabled = false;
-  bool modified = false;
-  // The control that gets the focus after a button, and the dialog's
-  // default button (1 OK).
+  // The control that gets the focus after a button.
   int focus = man_errjmp_ids::kSyntax;
-  int default_button = 1;
 
   // Reads the settings' patterns in their order.
   void OnInitDialog();
@@ -49,20 +47,19 @@ class CManGuiErrJump {
   void OnUp();
   void OnDown();
   void OnApply(bool checked);
-  // An edit got the focus (Set becomes the default), or the list did (OK).
+  // An edit got the focus: Set becomes the default.
   void OnEditFocus() { default_button = man_errjmp_ids::kSet; }
-  void OnListFocus() { default_button = 1; }
-  // The pending edits asked about; false keeps the dialog open.
-  bool OnOK();
   // The settings' list replaced by the dialog's.
   void Apply() const;
+
+ protected:
+  bool pending() const override;
+  bool set_entry() override;
 
  private:
   // The index a validated edit replaces, entries.size() for a new one, -1
   // when refused.
   int validate();
-  // Set: false when the edits were refused.
-  bool set_entry();
   void show_selection();
   void update_controls();
   void move(int by);

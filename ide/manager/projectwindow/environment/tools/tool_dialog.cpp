@@ -2,7 +2,6 @@
 
 #include "ide/manager/model/settings.h"
 #include "ide/manager/projectwindow/dialogs/dialog_state.h"
-#include "ide/manager/projectwindow/environment/tools/pending_question.h"
 #include "ide/manager/util/edit_pickers.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
@@ -209,14 +208,8 @@ void CManGuiTool::OnDirectoryBrowse() {
   focus = ids::kDirectory;
 }
 
-bool CManGuiTool::OnOK() {
-  if (modified && !title.empty() && !program.empty() && entries.size() < kManToolMaxEntries) {
-    const int answer = ManAskSetPendingEntry();
-    if (answer == kManAnswerCancel) return false;
-    if (answer == kManAnswerYes && !set_entry()) return false;
-  }
-  modified = false;
-  return true;
+bool CManGuiTool::pending() const {
+  return !title.empty() && !program.empty() && entries.size() < kManToolMaxEntries;
 }
 
 void CManGuiTool::Apply() const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ide/manager/projectwindow/environment/tools/list_dialog.h"
+
 namespace man_tool_ids {
 inline constexpr int kDialog = 5213, kTitle = 5522, kProgram = 5523, kProgramBrowse = 5517, kOption = 5521,
                      kDirectory = 5520, kDirectoryBrowse = 5516, kAskOptions = 5515, kUseOutput = 5519, kSet = 5514,
@@ -17,7 +19,7 @@ inline constexpr size_t kManToolMaxEntries = 32;
 inline constexpr size_t kManToolTitleLimit = 255, kManToolProgramLimit = 259, kManToolOptionLimit = 255,
                         kManToolDirectoryLimit = PATH_MAX - 1;
 
-class CManGuiTool {
+class CManGuiTool : public ManSettingsListDialog {
  public:
   struct Entry {
     std::string title, program, option, add_option, directory;
@@ -29,9 +31,7 @@ class CManGuiTool {
   bool use_output = false, ask_options = false;
   int sel = -1;
   bool set_enabled = false, delete_enabled = false;
-  bool modified = false;
-  int focus = man_tool_ids::kTitle;
-  int default_button = 1;
+  int focus = man_tool_ids::kTitle;  // after a button
 
   // Reads the builder's tools in their order; an entry the store lost
   // (no program: a count above the entries) is left out.
@@ -47,18 +47,18 @@ class CManGuiTool {
   void OnProgramBrowse();
   void OnDirectoryBrowse();
   void OnFieldFocus() { default_button = man_tool_ids::kSet; }
-  void OnListFocus() { default_button = 1; }
-  // The pending fields asked about; false keeps the dialog open.
-  bool OnOK();
   // The builder's tools replaced by the dialog's, enabled and without
   // temporary-file contents.
   void Apply() const;
 
+ protected:
+  bool pending() const override;
+  bool set_entry() override;
+
  private:
-  // The index the fields replace, entries.size() for a new entry, -1 when
-  // refused.
+  // The fields' entry: its index to replace, entries.size() for a new one,
+  // -1 when refused.
   int validate();
-  bool set_entry();
   void show_selection();
   void update_controls();
 };
