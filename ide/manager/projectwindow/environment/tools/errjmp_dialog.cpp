@@ -81,13 +81,6 @@ void CManGuiErrJump::OnCommentChanged(const std::string& text) {
   update_controls();
 }
 
-void CManGuiErrJump::OnSelect(int row) {
-  sel = row >= 0 && row < static_cast<int>(entries.size()) ? row : -1;
-  show_selection();
-  update_controls();
-  modified = false;
-}
-
 void CManGuiErrJump::show_selection() {
   if (sel < 0) {
     syntax.clear();
@@ -185,8 +178,6 @@ void CManGuiErrJump::OnApply(bool checked) {
   e.state = checked ? "ON" : "OFF";
   apply_checked = checked;
 }
-
-bool CManGuiErrJump::pending() const { return !syntax.empty() && entries.size() < kManErrJumpMaxEntries; }
 
 void CManGuiErrJump::Apply() const {
   CManSettings* s = ManGetSettings();

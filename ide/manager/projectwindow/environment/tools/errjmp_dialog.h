@@ -28,9 +28,8 @@ class CManGuiErrJump : public ManSettingsListDialog {
  public:
   std::vector<ManErrJmpEntry> entries;
   std::string syntax, comment;  // the two edits
-  int sel = -1;                 // the selected line, -1 none
   bool apply_checked = false;
-  bool set_enabled = false, delete_enabled = false, apply_enabled = false, up_enabled = false,
+  bool delete_enabled = false, apply_enabled = false, up_enabled = false,
        down_enabled = false;
   // The control that gets the focus after a button.
   int focus = man_errjmp_ids::kSyntax;
@@ -41,7 +40,6 @@ class CManGuiErrJump : public ManSettingsListDialog {
 
   void OnSyntaxChanged(const std::string& text);
   void OnCommentChanged(const std::string& text);
-  void OnSelect(int row);
   void OnSet();
   void OnDelete();
   void OnUp();
@@ -53,15 +51,18 @@ class CManGuiErrJump : public ManSettingsListDialog {
   void Apply() const;
 
  protected:
-  bool pending() const override;
+  // A new entry is "ON"; a replaced one keeps its state.
   bool set_entry() override;
+  int count() const override { return static_cast<int>(entries.size()); }
+  // Apply shows "ON" checked; a built-in entry shows it cleared.
+  void show_selection() override;
+  // A built-in entry can be moved, nothing else.
+  void update_controls() override;
 
  private:
   // The index a validated edit replaces, entries.size() for a new one, -1
   // when refused.
   int validate();
-  void show_selection();
-  void update_controls();
   void move(int by);
 };
 

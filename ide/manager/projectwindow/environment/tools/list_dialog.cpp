@@ -12,7 +12,7 @@ constexpr char kPendingEn[] = "There are changes that were not set. Set them?";
 }  // namespace
 
 bool ManSettingsListDialog::OnOK() {
-  if (modified && pending()) {
+  if (modified && set_enabled) {
     const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
     const int answer =
         ManMessageBox(0, japanese ? kPendingJa : kPendingEn, {}, 0, kManBoxYesNoCancel | kManIconQuestion);
@@ -21,4 +21,11 @@ bool ManSettingsListDialog::OnOK() {
   }
   modified = false;
   return true;
+}
+
+void ManSettingsListDialog::OnSelect(int row) {
+  sel = row >= 0 && row < count() ? row : -1;
+  show_selection();
+  update_controls();
+  modified = false;
 }

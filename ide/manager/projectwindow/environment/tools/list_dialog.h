@@ -6,8 +6,14 @@
 class ManSettingsListDialog {
  public:
   virtual ~ManSettingsListDialog() = default;
+  int sel = -1;            // the selected line, -1 none
+  bool set_enabled = false;  // the fields hold an entry that Set takes now
   bool modified = false;   // the fields changed since an entry was set, deleted or selected
   int default_button = 1;  // the button Enter presses (1 OK)
+
+  // A line chosen (-1, or one outside the list: none); the fields show
+  // its entry.
+  void OnSelect(int row);
 
   // The list got the focus: Enter is OK again.
   void OnListFocus() { default_button = 1; }
@@ -17,8 +23,11 @@ class ManSettingsListDialog {
   bool OnOK();
 
  protected:
-  // Whether the fields hold an entry that could be set now.
-  virtual bool pending() const = 0;
   // Set: false when the fields were refused.
   virtual bool set_entry() = 0;
+  virtual int count() const = 0;
+  // The fields from the selected entry, emptied without one.
+  virtual void show_selection() = 0;
+  // The buttons' states.
+  virtual void update_controls() = 0;
 };

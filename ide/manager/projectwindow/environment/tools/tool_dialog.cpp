@@ -79,13 +79,6 @@ void CManGuiTool::OnBoxClicked(int id, bool checked) {
   default_button = ids::kSet;
 }
 
-void CManGuiTool::OnSelect(int row) {
-  sel = row >= 0 && row < static_cast<int>(entries.size()) ? row : -1;
-  show_selection();
-  update_controls();
-  modified = false;
-}
-
 void CManGuiTool::show_selection() {
   if (sel < 0) {
     title.clear();
@@ -206,10 +199,6 @@ void CManGuiTool::OnDirectoryBrowse() {
   edit.text = directory;
   if (!ManInsertFolderIntoEdit(&edit, true).empty()) OnFieldChanged(ids::kDirectory, edit.text);
   focus = ids::kDirectory;
-}
-
-bool CManGuiTool::pending() const {
-  return !title.empty() && !program.empty() && entries.size() < kManToolMaxEntries;
 }
 
 void CManGuiTool::Apply() const {

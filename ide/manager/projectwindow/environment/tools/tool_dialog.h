@@ -29,8 +29,7 @@ class CManGuiTool : public ManSettingsListDialog {
   // The fields.
   std::string title, program, option, directory;
   bool use_output = false, ask_options = false;
-  int sel = -1;
-  bool set_enabled = false, delete_enabled = false;
+  bool delete_enabled = false;
   int focus = man_tool_ids::kTitle;  // after a button
 
   // Reads the builder's tools in their order; an entry the store lost
@@ -41,7 +40,6 @@ class CManGuiTool : public ManSettingsListDialog {
   // A field typed in or a box clicked (id of the control).
   void OnFieldChanged(int id, const std::string& text);
   void OnBoxClicked(int id, bool checked);
-  void OnSelect(int row);
   void OnSet();
   void OnDelete();
   void OnProgramBrowse();
@@ -51,16 +49,19 @@ class CManGuiTool : public ManSettingsListDialog {
   // temporary-file contents.
   void Apply() const;
 
- protected:
-  bool pending() const override;
-  bool set_entry() override;
-
  private:
   // The fields' entry: its index to replace, entries.size() for a new one,
   // -1 when refused.
   int validate();
-  void show_selection();
-  void update_controls();
+
+ protected:
+  // A replaced entry takes the title's new case and keeps its extra
+  // options.
+  bool set_entry() override;
+  // The four fields and both boxes.
+  void show_selection() override;
+  void update_controls() override;
+  int count() const override { return static_cast<int>(entries.size()); }
 };
 
 // 1 when program is a file as given or in a folder of PATH (split at ":").
