@@ -1,7 +1,8 @@
 # Sourced by smoke.sh: the Setup menu's user-tool and error-jump dialogs,
 # in English and in Japanese. Two tools are set (the second with a run
 # folder that does not exist yet, made on the question), the dialog opened
-# again shows them with the first selected (tools-dialog.png); an error-jump
+# again shows them with the first selected (tools-dialog.png), the Setup
+# menu's tool list names them (tools-menu.png); an error-jump
 # pattern is set and the list shown with it selected (errjmp-dialog.png).
 #
 # Each road has a profile of its own. Uses smoke.sh's $work, $shots, run, shot_ok and fail.
@@ -23,6 +24,11 @@ wait 300
 answer dialog 5213 select 5524 0 cancel shot $shots/tools-dialog$suffix.png
 command 33402
 wait 300
+menu 5/14
+wait 400
+screen $shots/tools-menu$suffix.png
+menu close
+wait 200
 answer dialog 5204 set 5442 "%f:%l: %*" set 5441 gcc 5436,ok
 command 33406
 wait 300
@@ -33,7 +39,7 @@ quit
 EOF
   run "$name" 0
   export XDG_CONFIG_HOME=$saved
-  shot_ok "tools-dialog$suffix.png" "errjmp-dialog$suffix.png"
+  shot_ok "tools-dialog$suffix.png" "tools-menu$suffix.png" "errjmp-dialog$suffix.png"
   [ -d "$folder" ] || { echo "$name: the tool's run folder was not made"; cat "$name.out"; fail=1; }
 }
 
