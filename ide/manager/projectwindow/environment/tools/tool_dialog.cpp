@@ -19,10 +19,12 @@ constexpr uint32_t kMsgBadDirectory = 8039, kMsgProgramMissing = 8193, kMsgNoTit
 constexpr int kProgramPickerSlot = 8;
 
 // Strings 8004 and 8350: the program chooser's title and filter.
+// Programs on this system have no extension: both filters take every
+// file (the texts stay as users know them).
 constexpr char kChooserTitleJa[] = "ﾂｰﾙの設定";
 constexpr char kChooserTitleEn[] = "Tool settings";
-constexpr char kProgramFilterJa[] = "実行ﾌｧｲﾙ(*.exe;*.com)|*.exe;*.com|すべて(*.*)|*.*||";
-constexpr char kProgramFilterEn[] = "Executable files(*.exe;*.com)|*.exe;*.com|All files(*.*)|*.*||";
+constexpr char kProgramFilterJa[] = "実行ﾌｧｲﾙ(*.exe;*.com)|*|すべて(*.*)|*||";
+constexpr char kProgramFilterEn[] = "Programs (*.exe;*.com)|*|All (*.*)|*||";
 
 bool japanese() { return ManGetHost().language_id() == kManLanguageJapanese; }
 
