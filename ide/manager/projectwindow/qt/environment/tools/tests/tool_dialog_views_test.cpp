@@ -2,8 +2,11 @@
 // them and worked by their controls.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +162,29 @@ TEST_F(ToolViewsTest, CancelKeepsTheToolsAsTheyWere) {
   });
   EXPECT_EQ(ManRunToolDialog(), ui::kCancel);
   EXPECT_EQ(ManGetSettings()->builder().GetFirstToolPos(), 0u);
+}
+
+// Enter sets the entry while an edit has the focus, and closes the
+// dialog once the list has it.
+TEST_F(ToolViewsTest, EnterPressesTheButtonTheFocusChose) {
+  ManCreateSettings();
+  answers.modal(ej::kDialog, [](const ui::ModalUnderTest& u) {
+    QWidget* w = widget(u);
+    QWidget* syntax = ui::qt::find_control(w, ej::kSyntax);
+    w->show();  // Enter presses only a button that shows
+    EXPECT_TRUE(ui::qt::set_control_text(w, ej::kSyntax, "at %f"));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(syntax, &in);
+    EXPECT_TRUE(is_default(w, ej::kSet));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    EXPECT_EQ(list(w, ej::kList)->count(), 1);
+    QApplication::sendEvent(list(w, ej::kList), &in);
+    EXPECT_TRUE(is_default(w, 1));
+    return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
+  });
+  EXPECT_EQ(ManRunErrorJumpDialog(), ui::kOk);
+  EXPECT_EQ(ManGetSettings()->errjmps().size(), 1u);
 }
 
 TEST_F(ToolViewsTest, InJapaneseTheTemplatesShowTheirJapaneseTexts) {
