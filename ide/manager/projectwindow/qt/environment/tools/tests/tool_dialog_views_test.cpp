@@ -93,7 +93,7 @@ TEST_F(ToolViewsTest, TheErrorJumpListFollowsItsButtons) {
     EXPECT_TRUE(ui::qt::click_control(w, ej::kSet));
     EXPECT_EQ(l->count(), 3);
     EXPECT_EQ(l->currentRow(), 2);
-    shot(w, "errjmp-dialog.png");
+    shot(w, "errjmp-dialog-offscreen.png");
     return u.press(ui::kOk) ? ui::kOk : ui::kCancel;
   });
   EXPECT_EQ(ManRunErrorJumpDialog(), ui::kOk);
@@ -136,7 +136,7 @@ TEST_F(ToolViewsTest, TheToolFieldsFollowTheListAndTheChoosers) {
     EXPECT_EQ(field(w, tl::kTitle), "lint");
     EXPECT_TRUE(qobject_cast<QCheckBox*>(ui::qt::find_control(w, tl::kUseOutput))->isChecked());
     EXPECT_TRUE(enabled(w, tl::kDelete));
-    shot(w, "tool-dialog.png");
+    shot(w, "tool-dialog-offscreen.png");
     // A title typed but not set is asked about at OK.
     EXPECT_TRUE(ui::qt::set_control_text(w, tl::kTitle, "lint2"));
     choosing.answer(kManAnswerYes);
