@@ -29,8 +29,7 @@ class CManGuiErrJump : public ManSettingsListDialog {
   std::vector<ManErrJmpEntry> entries;
   std::string syntax, comment;  // the two edits
   bool apply_checked = false;
-  bool delete_enabled = false, apply_enabled = false, up_enabled = false,
-       down_enabled = false;
+  bool delete_enabled = false, apply_enabled = false, up_enabled = false, down_enabled = false;
   // The control that gets the focus after a button.
   int focus = man_errjmp_ids::kSyntax;
 

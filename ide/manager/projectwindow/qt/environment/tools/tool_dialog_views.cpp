@@ -1,6 +1,8 @@
 // The error-jump and user-tool dialogs on the desktop: template forms
 // over their models, registered with the runner by their class names.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -88,7 +90,8 @@ inline constexpr ui::DialogSpec kToolTemplate{tl::kDialog, 0, "Tool settings", "
 // the default button with it.
 class FocusWatch : public QObject {
  public:
-  FocusWatch(QObject* parent, std::function<void(QObject*)> on_focus) : QObject(parent), on_focus_(std::move(on_focus)) {}
+  FocusWatch(QObject* parent, std::function<void(QObject*)> on_focus)
+      : QObject(parent), on_focus_(std::move(on_focus)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) on_focus_(watched);
     return false;
