@@ -3,7 +3,8 @@
 # folder that does not exist yet, made on the question), the dialog opened
 # again shows them with the first selected (tools-dialog.png), the Setup
 # menu's tool list names them (tools-menu.png); an error-jump
-# pattern is set and the list shown with it selected (errjmp-dialog.png).
+# pattern is set after the built-in ones, and the list shown with a
+# built-in one selected, Delete and Apply grey (errjmp-dialog.png).
 #
 # Each road has a profile of its own. Uses smoke.sh's $work, $shots, run, shot_ok and fail.
 
