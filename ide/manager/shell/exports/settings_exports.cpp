@@ -12,6 +12,8 @@
 #include "ide/manager/model/settings.h"
 #include "ide/manager/projectwindow/environment/general/cmn_env.h"
 #include "ide/manager/projectwindow/environment/general/editor_dialog.h"
+#include "ide/manager/projectwindow/environment/tools/errjmp_dialog.h"
+#include "ide/manager/projectwindow/environment/tools/tool_dialog.h"
 #include "ide/manager/shell/exports/buffers.h"
 #include "ide/manager/shell/exports/context.h"
 #include "ide/manager/shell/manager/manager.h"
@@ -132,9 +134,15 @@ MAN_EXPORT void UviManSetEnvironment() {
   ManExportScope scope;
   ManRunEnvironmentSheet();
 }
-MAN_EXPORT void UviManSetTool() {}
+MAN_EXPORT void UviManSetTool() {
+  ManExportScope scope;
+  ManRunToolDialog();
+}
 MAN_EXPORT void UviManSetEditor() {
   ManExportScope scope;
   ManRunEditorDialog();
 }
-MAN_EXPORT void UviManSetErrorJump() {}
+MAN_EXPORT void UviManSetErrorJump() {
+  ManExportScope scope;
+  ManRunErrorJumpDialog();
+}

@@ -78,7 +78,12 @@ MAN_EXPORT void ReadyForInitInstance() {
   ManCreateDLLFuncWrap(m.common);
   CManager* manager = ManGetManager();
   manager->TakeOverPreviousSettings();
-  if (CManSettings* s = ManGetSettings()) s->builder().LoadToolLists();
+  if (CManSettings* s = ManGetSettings()) {
+    s->builder().LoadToolLists();
+    // A first start has just written the built-in error-jump patterns.
+    s->errjmps().Unload(false);
+    s->errjmps().Load();
+  }
   ManReadCsvFileList(manager->cpu_info_files());
   m.ready = true;
 }

@@ -15,6 +15,7 @@
 
 #include "debugger/core/bindings/ide_binders.h"
 #include "debugger/core/object/core.h"
+#include "ide/shared/error_scan.h"
 #include "ide/shared/host_link.h"
 #include "tests/scratch.h"
 
@@ -277,6 +278,20 @@ TEST_F(ModuleTest, TheDebuggersBinderFindsEveryNameReadsTheOpenProjectAndStartsA
   ide::register_main_window(nullptr);
   DebDeleteManFuncWrap();
   DebSetCommonInstance(nullptr);
+}
+
+// The first start writes the built-in error-jump patterns after the
+// settings were read: the output window's jumps need them at once, and a
+// list set in the error-jump dialog must not drop them at the end.
+TEST_F(ModuleTest, TheBuiltInErrorJumpPatternsServeTheFirstStart) {
+  start();
+  const std::string file = dir_ + "a.c";
+  std::ofstream(file) << "int a;\n";
+  const std::string line = "*** " + file + "(12) E4001: bad";
+  ide::ErrorScanRecord r;
+  EXPECT_EQ(man<ide::ErrorScanFn>("UviManDLLErrScan")(line.c_str(), &r),
+            ide::kScanFile | ide::kScanLine | ide::kScanKeyword);
+  EXPECT_EQ(r.line, 12);
 }
 
 TEST_F(ModuleTest, BadInputThroughTheExportsIsRefusedQuietly) {
