@@ -86,3 +86,31 @@ function(m513_e2e_cases tool dir)
     endif()
   endforeach()
 endfunction()
+
+# m513_join_manager_module(LIBRARY [EXPORTS]): the manager module UxM513
+# takes LIBRARY, and with EXPORTS the library of the module's exports
+# (m513_manager_module, which the hosts and tests link) takes it too. The
+# module is made in a folder read before the dialogs' folders, so the
+# joins wait until every folder is read.
+function(m513_join_manager_module library)
+  set_property(GLOBAL APPEND PROPERTY M513_MANAGER_JOINS ${library})
+  if("EXPORTS" IN_LIST ARGN)
+    set_property(GLOBAL APPEND PROPERTY M513_MANAGER_EXPORT_JOINS ${library})
+  endif()
+  get_property(deferred GLOBAL PROPERTY M513_MANAGER_JOINS_DEFERRED)
+  if(NOT deferred)
+    set_property(GLOBAL PROPERTY M513_MANAGER_JOINS_DEFERRED TRUE)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL m513_manager_module_joins)
+  endif()
+endfunction()
+
+function(m513_manager_module_joins)
+  get_property(libraries GLOBAL PROPERTY M513_MANAGER_JOINS)
+  get_property(exports GLOBAL PROPERTY M513_MANAGER_EXPORT_JOINS)
+  if(TARGET UxM513 AND libraries)
+    target_link_libraries(UxM513 PRIVATE ${libraries})
+  endif()
+  if(TARGET m513_manager_module AND exports)
+    target_link_libraries(m513_manager_module PUBLIC ${exports})
+  endif()
+endfunction()
