@@ -518,8 +518,10 @@ struct StringRow {
 };
 
 constexpr StringRow kStrings[] = {
+    {kManStrToolSettings, "ﾂｰﾙの設定", "Tool settings"},
     {kManStrSelectFolder, "ﾌｫﾙﾀﾞを選択して下さい。", "Select a folder."},
     {kManStrChipSetupCaption, "CPU情報の設定", "CPU information settings"},
+    {kManStrProgramFilter, "実行ﾌｧｲﾙ(*.exe;*.com)|*|すべて(*.*)|*||", "Programs (*.exe;*.com)|*|All (*.*)|*||"},
     {kManStrSourceFileFilter, "ｿｰｽﾌｧｲﾙ(*.c;*.asm)|*.c;*.asm|すべて(*.*)|*.*||",
      "Source files(*.c;*.asm)|*.c;*.asm|All files(*.*)|*.*||"},
     {kManStrToolOptionCaption, "ﾂｰﾙｵﾌﾟｼｮﾝの設定", "Tool option settings"},
@@ -584,6 +586,7 @@ constexpr StringRow kStrings[] = {
      "Workspace project format(*.prj)|*.prj|Old project format(*.prj)|*.prj||"},
     {kManStrArgsOnStack, "引数のｽﾀｯｸ渡し", "Arguments on the stack"},
     {kManStrArgsInRegisters, "引数のﾚｼﾞｽﾀ渡し", "Arguments in registers"},
+    {kManStrAskApplyChanges, "変更された個所があります。設定しますか？", "There are changes that are not set. Set them?"},
     {kManStrCore16FX, nullptr, "16FX"},
     {kManStrSccFirstCode + 0, nullptr, "Initialisation failed."},
     {kManStrSccFirstCode + 1, nullptr, "Unknown project."},

@@ -51,6 +51,11 @@ inline constexpr uint32_t kManStrSelectFolder = 8295, kManStrChipSetupCaption = 
 inline constexpr uint32_t kManStrCore16 = 8373, kManStrCore16F = 8374, kManStrCore16H = 8375,
                           kManStrCore16L = 8376, kManStrCore16LX = 8377, kManStrCore16FX = 8708;
 inline constexpr uint32_t kManStrArgsOnStack = 8700, kManStrArgsInRegisters = 8701;
+// The settings dialogs' shared texts: the tool dialogs' chooser title,
+// the program chooser's filter (on this system programs have no
+// extension, so both of its filters take every file: the text stays as
+// users know it) and the question about typed values not yet set.
+inline constexpr uint32_t kManStrToolSettings = 8004, kManStrProgramFilter = 8350, kManStrAskApplyChanges = 8707;
 // The file property sheet's title and the save-as dialog's filter.
 inline constexpr uint32_t kManStrFileProperties = 8538, kManStrProjectFormatFilter = 8671;
 // The texts of the source-control codes -1 (8729) to -31 (8759).

@@ -1,17 +1,9 @@
 #include "ide/manager/settings/sheet/category_page.h"
 
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 
-namespace {
-
-// The question of a typed entry (string 8707), as the host's language has it.
-std::string entry_question() {
-  return ManGetHost().language_id() == kManLanguageJapanese ? "変更された個所があります。設定しますか？"
-                                                            : "There are changes that are not set. Set them?";
-}
-
-}  // namespace
 
 void CManGuiToolCategoryPage::AddCategory(std::string caption, CManGuiToolSubDialog& sub, int template_id) {
   categories_.push_back({std::move(caption), &sub, template_id});
@@ -75,7 +67,7 @@ bool CManGuiToolCategoryPage::settle_entries(bool switching) {
   for (const Pending& p : pending_) {
     CManGuiToolListEditor& e = *p.editor;
     if (e.entry_edited == 1 && !e.EntryEmpty()) {
-      const int answer = ManMessageBox(0, entry_question(), {}, 0, kManBoxYesNoCancel);
+      const int answer = ManMessageBox(0, ManLoadString(kManStrAskApplyChanges), {}, 0, kManBoxYesNoCancel);
       if (answer == kManAnswerYes) {
         if (e.AddOrSetEntry() == 0) return false;
       } else if (answer != kManAnswerNo) {

@@ -5,13 +5,11 @@
 #include "common/ui/model/resources.h"
 #include "ide/manager/projectwindow/dialogs/dialog_texts.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 
 namespace {
 
 inline constexpr ui::StringEntry kStrings[] = {
-    {kManStrToolSettings, "Tool settings", "ﾂｰﾙの設定"},
-    {kManStrProgramFilter, "Programs (*.exe;*.com)|*.exe;*.com|All (*.*)|*.*||",
-     "実行ﾌｧｲﾙ(*.exe;*.com)|*.exe;*.com|すべて(*.*)|*.*||"},
     {kManStrSourceFilter, "Source files (*.cpp;*.cc;*.cxx;*.c;*.asm)|*.cpp;*.cc;*.cxx;*.c;*.asm|All (*.*)|*.*||",
      "ｿｰｽﾌｧｲﾙ(*.cpp;*.cc;*.cxx;*.c;*.asm)|*.cpp;*.cc;*.cxx;*.c;*.asm|すべて(*.*)|*.*||"},
     {kManStrDefaultRecord, "Default", "ﾃﾞﾌｫﾙﾄ"},
@@ -69,7 +67,7 @@ bool japanese() { return ManGetHost().language_id() == kManLanguageJapanese; }
 std::string ManCustomizeText(uint32_t id) {
   for (const ui::StringEntry& s : kStrings)
     if (static_cast<uint32_t>(s.id) == id) return japanese() && s.ja != nullptr ? s.ja : s.en;
-  return {};
+  return ManLoadString(id);
 }
 
 std::string ManCustomizeMenuText(const char* english) {

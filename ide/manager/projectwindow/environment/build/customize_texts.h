@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr uint32_t kManStrToolSettings = 8004, kManStrProgramFilter = 8350, kManStrSourceFilter = 8577,
-                          kManStrDefaultRecord = 8601;
+#include "ide/manager/util/message_table.h"
+
+inline constexpr uint32_t kManStrSourceFilter = 8577, kManStrDefaultRecord = 8601;
 
 // A string by id (also the toolbar's tips by command), in the host's
 // language; empty for another id.

@@ -2,19 +2,16 @@
 
 #include "common/ui/model/resources.h"
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 
 namespace {
 
 inline constexpr ui::StringEntry kStrings[] = {
     {kManStrEditorCaption, "Editor settings", "ｴﾃﾞｨﾀの設定"},
-    // Programs on this system have no extension: the first filter is
-    // every file, like the second (the text stays as users know it).
-    {kManStrProgramFilter, "Programs (*.exe;*.com)|*|All (*.*)|*||", "実行ﾌｧｲﾙ(*.exe;*.com)|*|すべて(*.*)|*||"},
     {kManStrEnvNameColumn, "Variable", "環境変数名"},
     {kManStrEnvValueColumn, "New value", "新規設定値"},
     {kManStrStandardEditor, "Standard editor", "標準ｴﾃﾞｨﾀ"},
     {kManStrEnvCaption, "Development environment settings", "開発環境の設定"},
-    {kManStrAskApplyChanges, "There are changes. Set them?", "変更された個所があります。設定しますか？"},
     {kManStrWspDebugGroup, "Debugging when the workspace opens", "ﾜｰｸｽﾍﾟｰｽｵｰﾌﾟﾝ時のﾃﾞﾊﾞｯｸﾞ"},
     {kManStrWspSaveGroup, "Saving the debugger set-up file (debug environment) when debugging ends",
      "ﾃﾞﾊﾞｯｸﾞ終了時にﾃﾞﾊﾞｯｶﾞｾｯﾄｱｯﾌﾟﾌｧｲﾙ(ﾃﾞﾊﾞｯｸﾞ環境)の保存"},
@@ -78,7 +75,7 @@ std::string ManGeneralText(uint32_t id) {
   const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
   for (const ui::StringEntry& r : kStrings)
     if (static_cast<uint32_t>(r.id) == id) return japanese ? r.ja : r.en;
-  return {};
+  return ManLoadString(id);
 }
 
 void ManRegisterGeneralTexts() {

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr uint32_t kManStrEditorCaption = 8002, kManStrProgramFilter = 8350, kManStrEnvNameColumn = 8351,
-                          kManStrEnvValueColumn = 8352, kManStrStandardEditor = 8353, kManStrEnvCaption = 8354,
-                          kManStrAskApplyChanges = 8707;
+#include "ide/manager/util/message_table.h"
+
+inline constexpr uint32_t kManStrEditorCaption = 8002, kManStrEnvNameColumn = 8351, kManStrEnvValueColumn = 8352,
+                          kManStrStandardEditor = 8353, kManStrEnvCaption = 8354;
 inline constexpr uint32_t kManStrWspDebugGroup = 8638, kManStrWspSaveGroup = 8639, kManStrWspLoadGroup = 8640,
                           kManStrDebugNo = 8524, kManStrDebugYes = 8521, kManStrDebugWizard = 8522,
                           kManStrSaveNo = 8525, kManStrSaveYes = 8526, kManStrSaveAsk = 8523, kManStrLoadNo = 8667,

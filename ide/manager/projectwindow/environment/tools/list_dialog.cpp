@@ -1,21 +1,14 @@
 #include "ide/manager/projectwindow/environment/tools/list_dialog.h"
 
 #include "ide/manager/util/host.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
-
-namespace {
-
-// String 8707; it carries no code, so the box shows it as it is.
-constexpr char kPendingJa[] = "変更された個所があります。設定しますか？";
-constexpr char kPendingEn[] = "There are changes that were not set. Set them?";
-
-}  // namespace
 
 bool ManSettingsListDialog::OnOK() {
   if (modified && set_enabled) {
-    const bool japanese = ManGetHost().language_id() == kManLanguageJapanese;
+    // The question carries no code, so the box shows it as it is.
     const int answer =
-        ManMessageBox(0, japanese ? kPendingJa : kPendingEn, {}, 0, kManBoxYesNoCancel | kManIconQuestion);
+        ManMessageBox(0, ManLoadString(kManStrAskApplyChanges), {}, 0, kManBoxYesNoCancel | kManIconQuestion);
     if (answer == kManAnswerCancel) return false;
     if (answer == kManAnswerYes && !set_entry()) return false;
   }

@@ -6,6 +6,7 @@
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
 #include "ide/manager/util/mbcs.h"
+#include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
 #include "ide/manager/util/paths.h"
 #include "ide/manager/util/syntax_checks.h"
@@ -17,16 +18,6 @@ constexpr uint32_t kMsgBadDirectory = 8039, kMsgProgramMissing = 8193, kMsgNoTit
                    kMsgTitleTooLong = 8198, kMsgProgramTooLong = 8199, kMsgOptionTooLong = 8200,
                    kMsgDirectoryTooLong = 8201, kMsgMakeDirectory = 8202, kMsgSameTitle = 8203;
 constexpr int kProgramPickerSlot = 8;
-
-// Strings 8004 and 8350: the program chooser's title and filter.
-// Programs on this system have no extension: both filters take every
-// file (the texts stay as users know them).
-constexpr char kChooserTitleJa[] = "ﾂｰﾙの設定";
-constexpr char kChooserTitleEn[] = "Tool settings";
-constexpr char kProgramFilterJa[] = "実行ﾌｧｲﾙ(*.exe;*.com)|*|すべて(*.*)|*||";
-constexpr char kProgramFilterEn[] = "Programs (*.exe;*.com)|*|All (*.*)|*||";
-
-bool japanese() { return ManGetHost().language_id() == kManLanguageJapanese; }
 
 }  // namespace
 
@@ -186,8 +177,8 @@ void CManGuiTool::OnDelete() {
 void CManGuiTool::OnProgramBrowse() {
   ManEditField edit;
   edit.text = program;
-  const std::string chosen = ManPickFileIntoEdit(japanese() ? kProgramFilterJa : kProgramFilterEn,
-                                                 kProgramPickerSlot, japanese() ? kChooserTitleJa : kChooserTitleEn,
+  const std::string chosen = ManPickFileIntoEdit(ManLoadString(kManStrProgramFilter),
+                                                 kProgramPickerSlot, ManLoadString(kManStrToolSettings),
                                                  &edit, {});
   focus = ids::kProgram;
   if (chosen.empty()) return;
