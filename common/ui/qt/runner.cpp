@@ -29,6 +29,7 @@
 #include "common/ui/qt/text.h"
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/fields.h"
+#include "common/ui/qt/file_chooser.h"
 #include <fstream>
 #include <sstream>
 
@@ -41,16 +42,10 @@ QString caption() { return QApplication::applicationDisplayName(); }
 }  // namespace
 
 QString qt_filter(const std::string& filter) {
-  QStringList parts = QString::fromLatin1(filter.c_str()).split(QLatin1Char('|'));
-  QStringList out;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    if (parts[i].isEmpty()) break;
-    QString name = parts[i];
-    const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (!name.contains(QLatin1Char('('))) name += QStringLiteral(" (%1)").arg(pattern);
-    out << name;
-  }
-  return out.join(QStringLiteral(";;"));
+  // One reading of a filter for the plain dialog and the chooser alike:
+  // the patterns the label names are made anew from the real ones (Qt
+  // filters by the label's parentheses).
+  return chooser_filters(filter).join(QStringLiteral(";;"));
 }
 
 int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons) {

@@ -15,6 +15,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/qt/fields.h"
 #include "common/ui/qt/file_chooser.h"
+#include "common/ui/qt/runner.h"
 
 namespace {
 
@@ -120,3 +121,11 @@ TEST(FileChooser, F1AsksForTheHelpContext) {
 }
 
 }  // namespace
+
+// The plain dialog reads a filter as the chooser does: a label naming
+// other patterns than its own ("*.exe;*.com" over "*", where programs
+// have no extension) would hide every file it means to offer.
+TEST(FileChooser, APlainDialogFiltersByTheRealPatternsNotTheLabels) {
+  EXPECT_EQ(ui::qt::qt_filter("Programs (*.exe;*.com)|*|All (*.*)|*||"), QStringLiteral("Programs (*);;All (*)"));
+  EXPECT_EQ(ui::qt::qt_filter("Load modules (*.abs)|*.abs|"), QStringLiteral("Load modules (*.abs *.ABS)"));
+}
