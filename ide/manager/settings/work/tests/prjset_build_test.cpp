@@ -58,7 +58,7 @@ TEST_F(PrjSetTest, ComboListsTheNamesThenAllAndSeveral) {
   EXPECT_TRUE(combo[4].projects.empty());
 }
 
-TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoBoth) {
+TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoOnlyAll) {
   // The workspace of one project with one configuration.
   auto single = std::make_unique<CManWorkspace>();
   single->SetupNameEntry(dir + "one.wsp");
@@ -71,11 +71,13 @@ TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoBoth) {
   ASSERT_EQ(one.Build(raw), 1);
   EXPECT_EQ(texts(one.ComboEntries()), Names({"Debug"}));
   one.Release();
-  // A second name brings both further entries.
+  // A second name brings "all" only: choosing several of two names is
+  // choosing all of them.
   ASSERT_NE(solo->AddConfig("Release", solo->GetCurrentConfig()), nullptr);
   ManPrjSetWork two(&work_host);
   ASSERT_EQ(two.Build(raw), 1);
-  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", kPrjSetAllConfigsText, kPrjSetSeveralConfigsText}));
+  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", kPrjSetAllConfigsText}));
+  EXPECT_EQ(two.ComboEntries().back().projects, (std::vector<CManProject*>{solo}));
   two.Release();
 }
 
