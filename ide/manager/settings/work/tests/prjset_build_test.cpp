@@ -114,7 +114,8 @@ TEST_F(PrjSetTest, OneProjectInOneConfigurationIsTheSingleOne) {
   EXPECT_EQ(work.SingleProject(), alpha);
   EXPECT_EQ(work.SingleConfig(), alpha_release);
   EXPECT_EQ(work.Records().gen.project_type, kManProjectAbsolute);
-  EXPECT_EQ(work.Records().gen.project_name, alpha->GetNameEntry()->GetRelativePath(0));
+  // The project file as the workspace names it, not the whole path.
+  EXPECT_EQ(work.Records().gen.project_name, "alpha/alpha.prj");
   EXPECT_EQ(work.Records().mcu.target_mcu, "KQ51247A");
   EXPECT_EQ(work.Records().dbg.setup_base_path, alpha_release->GetConfigFolder(1));
   EXPECT_EQ(work.Records().lnk.output_file, alpha_release->GetLoadModulePath(0));
