@@ -1,8 +1,9 @@
 # Sourced by smoke.sh: the MCU page of the project settings dialog on a
 # copy of the C example. The page as it opens (settings-mcu.png); the
 # target MCU changed from KQ51242 to KQ51247A, the reset question and the
-# question about the linker's areas answered, OK; then a Make from the
-# build toolbar. The option files name the new chip alone, the linker's
+# question about the linker's areas answered, OK; the main window right
+# after (settings-mcu-closed.png: its status bar names the new chip); then
+# a Make from the build toolbar. The option files name the new chip alone, the linker's
 # carry the new chip's ROM and RAM areas (KQ51247A's ROM begins at
 # 0xFF0000, KQ51242's at 0xFF8000) and the module is made. Once more in
 # Japanese, the pictures only.
@@ -20,6 +21,7 @@ answer message ok
 answer message yes
 command 33330
 wait 800
+shot $shots/settings-mcu-closed$sfx.png
 command 36610
 wait 2500
 shot $shots/settings-mcu-make$sfx.png
@@ -27,7 +29,7 @@ answer message no
 quit
 EOF
   run "settings_mcu$sfx" 0 "$dir/app.wsp"
-  shot_ok "settings-mcu$sfx.png" "settings-mcu-changed$sfx.png" "settings-mcu-make$sfx.png"
+  shot_ok "settings-mcu$sfx.png" "settings-mcu-changed$sfx.png" "settings-mcu-closed$sfx.png" "settings-mcu-make$sfx.png"
 }
 
 settings_mcu ""

@@ -127,6 +127,10 @@ int ManOpenWorkspace(const std::string& path) {
   if (from_file && !ManCheckFileWritable(wsp)) ManMessageBox(kMsgWorkspaceReadOnly, {}, wsp);
   ManRecordFileTimes();
   ManNotifyManagerInfo(kManEventWorkspaceOpened, nullptr, nullptr);
+  // The project the file made active is announced as a chosen one would
+  // be: until then the modules would hear of none of its changes.
+  if (CManProject* active = w->GetActiveProject(); active != nullptr && from_file)
+    ManNotifyManagerInfo(kManEventActivated, active, active->GetCurrentConfig());
   return 1;
 }
 

@@ -111,12 +111,6 @@ bool CManGuiPrjSet::OnInitDialog() {
   sheet_->OnInitDialog();
   ClearPendingChanges();
   work_.Build(workspace_);
-  // The choice of several configurations is offered from three names on:
-  // with two, "all" already is every choice there is.
-  std::vector<ComboEntry>& entries = work_.ComboEntries();
-  size_t names = 0;
-  for (const ComboEntry& e : entries) names += e.kind == kPrjSetComboConfig ? 1 : 0;
-  if (names < 3 && !entries.empty() && entries.back().kind == kPrjSetComboSeveral) entries.pop_back();
   if (!take_over_selection() && workspace_ != nullptr) {
     CManProject* active = workspace_->GetActiveProject();
     show_config_of(active);
@@ -542,7 +536,7 @@ void CManGuiPrjSet::ApplyPageChanges(int page_code) {
   if (page_code < 0 || page_code >= kManPageCount) return;
   work_.ApplyPageChanges(page_code);
   pending_ = true;
-  apply_enabled_ = true;
+  EnableApply(true);
 }
 
 bool CManGuiPrjSet::OnApply(bool apply_has_focus) {

@@ -98,11 +98,18 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
 
   // CManToolPageOwner
   void ApplyPageChanges(int page_code) override;
-  void EnableApply(bool on) override { apply_enabled_ = on; }
-  void EnableOk(bool on) override { ok_enabled_ = on; }
+  void EnableApply(bool on) override {
+    apply_enabled_ = on;
+    buttons_changed();
+  }
+  void EnableOk(bool on) override {
+    ok_enabled_ = on;
+    buttons_changed();
+  }
   void ClearPendingChanges() override {
     pending_ = false;
     apply_enabled_ = false;
+    buttons_changed();
   }
   bool IsDebugging() const override;
 
@@ -114,6 +121,10 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
 
   // The view is told after every step that changed what it shows.
   std::function<void()> on_changed;
+  // Told when only OK's or Apply's state changed, which happens in the
+  // middle of a page's own step: the view shows the buttons again and
+  // leaves the page it is pushing alone.
+  std::function<void()> on_buttons;
   // A page the view must show and focus after a stopped commit.
   int focus_page = -1, focus_control = 0;
 
@@ -129,6 +140,9 @@ class CManGuiPrjSet : public CManToolPageOwner, public ManPrjSetHost {
   void load_pages();
   void changed() const {
     if (on_changed) on_changed();
+  }
+  void buttons_changed() const {
+    if (on_buttons) on_buttons();
   }
 
   CManWorkspace* workspace_;

@@ -7,6 +7,7 @@
 #include "ide/manager/model/item/kinds.h"
 #include "ide/manager/model/member/file_member.h"
 #include "ide/manager/model/project/project.h"
+#include "ide/manager/model/project/workspace.h"
 #include "ide/manager/options/asm_option.h"
 #include "ide/manager/options/cnv_option.h"
 #include "ide/manager/options/cpl_option.h"
@@ -166,8 +167,13 @@ void ManPrjSetWork::LoadPages(uint32_t mask) {
       }
       if (n == 1) {
         single_project_ = &project;
-        CManPrjMember* name = project.GetNameEntry();
-        r.gen.project_name = name != nullptr ? name->GetRelativePath(0) : project.GetName();
+        // The project file as the workspace names it: relative to the
+        // workspace's folder (the full path where they share no root).
+        CManWorkspace* workspace = ManGetWorkspace();
+        if (workspace != nullptr)
+          ManMakeRelativePath(project.GetFullPath(), r.gen.project_name, workspace->GetFolder());
+        else
+          r.gen.project_name = project.GetName();
         if (m == 1 && last != nullptr) {
           single_config_ = last->config;
           r.dbg.cpu_info = last->config->GetWorkingChipInfoList();

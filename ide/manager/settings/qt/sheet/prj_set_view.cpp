@@ -170,6 +170,7 @@ PrjSetView::PrjSetView(CManGuiPrjSet& model, QWidget* parent) : ui::qt::Dialog(k
   m_.on_changed = [this] {
     if (!pushing_) push();
   };
+  m_.on_buttons = [this] { push_buttons(); };
   push();
 }
 
@@ -185,8 +186,7 @@ void PrjSetView::push() {
   }
   tree_->sync();
   if (sheet_) sheet_->sync();
-  control(ids::kApply)->setEnabled(m_.apply_enabled());
-  control(1)->setEnabled(m_.ok_enabled());
+  push_buttons();
   if (m_.focus_page >= 0 && sheet_ != nullptr && m_.sheet() != nullptr) {
     CManGuiToolPage* p = m_.sheet()->GetPageOfCode(m_.focus_page);
     if (ManToolPageView* v = sheet_->page_view(p))
@@ -194,6 +194,11 @@ void PrjSetView::push() {
     m_.focus_page = -1;
   }
   pushing_ = false;
+}
+
+void PrjSetView::push_buttons() {
+  control(ids::kApply)->setEnabled(m_.apply_enabled());
+  control(1)->setEnabled(m_.ok_enabled());
 }
 
 bool PrjSetView::press(int button) {

@@ -59,13 +59,18 @@ class PrjSetView : public ui::qt::Dialog {
   Q_OBJECT
  public:
   PrjSetView(CManGuiPrjSet& model, QWidget* parent);
-  ~PrjSetView() override { m_.on_changed = nullptr; }
+  ~PrjSetView() override {
+    m_.on_changed = nullptr;
+    m_.on_buttons = nullptr;
+  }
   CManGuiPrjSet& model() const { return m_; }
   PrjSetTreeView* tree() const { return tree_; }
   QComboBox* combo() const;
   ManToolSheetView* sheet() const { return sheet_; }
   // Shows the model again.
   void push();
+  // Shows OK's and Apply's states again.
+  void push_buttons();
   bool press(int button) override;
 
  protected:

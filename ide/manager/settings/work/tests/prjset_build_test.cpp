@@ -58,7 +58,7 @@ TEST_F(PrjSetTest, ComboListsTheNamesThenAllAndSeveral) {
   EXPECT_TRUE(combo[4].projects.empty());
 }
 
-TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoBoth) {
+TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoOnlyAll) {
   // The workspace of one project with one configuration.
   auto single = std::make_unique<CManWorkspace>();
   single->SetupNameEntry(dir + "one.wsp");
@@ -71,11 +71,13 @@ TEST_F(PrjSetTest, ComboOfOneNameHasNothingElseAndOfTwoBoth) {
   ASSERT_EQ(one.Build(raw), 1);
   EXPECT_EQ(texts(one.ComboEntries()), Names({"Debug"}));
   one.Release();
-  // A second name brings both further entries.
+  // A second name brings "all" only: choosing several of two names is
+  // choosing all of them.
   ASSERT_NE(solo->AddConfig("Release", solo->GetCurrentConfig()), nullptr);
   ManPrjSetWork two(&work_host);
   ASSERT_EQ(two.Build(raw), 1);
-  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", kPrjSetAllConfigsText, kPrjSetSeveralConfigsText}));
+  EXPECT_EQ(texts(two.ComboEntries()), Names({"Debug", "Release", kPrjSetAllConfigsText}));
+  EXPECT_EQ(two.ComboEntries().back().projects, (std::vector<CManProject*>{solo}));
   two.Release();
 }
 
@@ -112,7 +114,8 @@ TEST_F(PrjSetTest, OneProjectInOneConfigurationIsTheSingleOne) {
   EXPECT_EQ(work.SingleProject(), alpha);
   EXPECT_EQ(work.SingleConfig(), alpha_release);
   EXPECT_EQ(work.Records().gen.project_type, kManProjectAbsolute);
-  EXPECT_EQ(work.Records().gen.project_name, alpha->GetNameEntry()->GetRelativePath(0));
+  // The project file as the workspace names it, not the whole path.
+  EXPECT_EQ(work.Records().gen.project_name, "alpha/alpha.prj");
   EXPECT_EQ(work.Records().mcu.target_mcu, "KQ51247A");
   EXPECT_EQ(work.Records().dbg.setup_base_path, alpha_release->GetConfigFolder(1));
   EXPECT_EQ(work.Records().lnk.output_file, alpha_release->GetLoadModulePath(0));
