@@ -3,9 +3,11 @@
 #include <string>
 
 #include "ide/manager/util/format_tokens.h"
+#include "ide/manager/util/host.h"
 #include "ide/manager/util/macros.h"
 #include "ide/manager/util/message_table.h"
 #include "ide/manager/util/messages.h"
+#include "ide/manager/util/paths.h"
 
 namespace {
 
@@ -104,3 +106,17 @@ int ManCheckToolOptionSyntax(std::string_view text) {
 }
 
 int ManCheckToolDirectorySyntax(std::string_view text) { return check_folder(text, "dDx", kManMsgToolSyntax); }
+
+bool ManCheckRunDirectory(const std::string& folder) {
+  constexpr uint32_t kMsgBadDirectory = 8039, kMsgMakeDirectory = 8202;
+  if (folder.empty()) return true;
+  if (folder.front() != '/') return ManMessageBox(kMsgBadDirectory, {}, folder), false;
+  switch (ManCheckDirectoryPath(folder)) {
+    case 1: return true;
+    case 0:
+      // No keeps the folder as typed: it may be made before the tool runs.
+      return ManMessageBox(kMsgMakeDirectory, {}, folder, 0, kManBoxYesNo) != kManAnswerYes ||
+             ManCreateDirectoryPath(folder) == 1;
+    default: return ManMessageBox(kManMsgBadFolderPath, {}, folder), false;
+  }
+}

@@ -3,6 +3,7 @@
 // placeholders, and shows the message of the first fault.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The editor's options: %f (or a FILE macro) once, %l at most once, %x.
@@ -16,3 +17,9 @@ int ManCheckToolOptionSyntax(std::string_view text);
 // A tool's start folder: %d %D %x and the folder macros. 1, 2, or 0 after
 // 8197.
 int ManCheckToolDirectorySyntax(std::string_view text);
+// A tool's plain start folder, as the user-tool and customize-build
+// dialogs take it: absolute (else 8039), there, or asked about with 8202
+// (Yes makes it, and a failure refuses it; No keeps it as typed); a
+// folder that cannot be one gets 8041. An empty folder is the tool's
+// default. true when the folder may be used.
+bool ManCheckRunDirectory(const std::string& folder);

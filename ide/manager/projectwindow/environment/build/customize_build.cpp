@@ -1,7 +1,6 @@
 #include "ide/manager/projectwindow/environment/build/customize_build.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <system_error>
 
 #include "ide/manager/model/builder.h"
@@ -22,8 +21,7 @@ namespace {
 
 inline constexpr uint32_t kMsgNoMemory = 8013, kMsgMissingProgram = 8193, kMsgNoProgram = 8195,
                           kMsgTitleTooLong = 8198, kMsgProgramTooLong = 8199, kMsgOptionTooLong = 8200,
-                          kMsgDirectoryTooLong = 8201, kMsgBadDirectory = 8039, kMsgCreateDirectory = 8202,
-                          kMsgInvalidDirectory = 8041, kMsgResetQuestion = 8319, kMsgDeleteCategory = 8320;
+                          kMsgDirectoryTooLong = 8201, kMsgResetQuestion = 8319, kMsgDeleteCategory = 8320;
 inline constexpr const char* kNewTitle = "NEWTOOL";
 // The picker slot the program chooser remembers its folder in.
 inline constexpr int kProgramPickerSlot = 10;
@@ -373,17 +371,8 @@ bool CManGuiCustomizeBuild::check_entry(ManToolEntry& e, int list) {
   if (dir.size() > 259) return ManMessageBox(kMsgDirectoryTooLong), false;
   const int syntax = ManCheckToolDirectorySyntax(dir);
   if (syntax == 0) return false;
-  if (syntax == 2 && !dir.empty()) {
-    // A plain folder: absolute, and there or made on request.
-    if (dir.front() != '/') return ManMessageBox(kMsgBadDirectory), false;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(dir, ec)) {
-      if (!yes(kMsgCreateDirectory)) return false;
-      std::filesystem::create_directories(dir, ec);
-      if (ec || !std::filesystem::is_directory(dir, ec)) return ManMessageBox(kMsgInvalidDirectory), false;
-    }
-  }
-  return true;
+  // A plain folder: absolute, and there or made on request.
+  return syntax != 2 || ManCheckRunDirectory(dir);
 }
 
 bool CManGuiCustomizeBuild::check_record(CManCustomizeBuildRecord& record) {

@@ -14,9 +14,9 @@
 namespace {
 
 namespace ids = man_tool_ids;
-constexpr uint32_t kMsgBadDirectory = 8039, kMsgProgramMissing = 8193, kMsgNoTitle = 8194, kMsgNoProgram = 8195,
+constexpr uint32_t kMsgProgramMissing = 8193, kMsgNoTitle = 8194, kMsgNoProgram = 8195,
                    kMsgTitleTooLong = 8198, kMsgProgramTooLong = 8199, kMsgOptionTooLong = 8200,
-                   kMsgDirectoryTooLong = 8201, kMsgMakeDirectory = 8202, kMsgSameTitle = 8203;
+                   kMsgDirectoryTooLong = 8201, kMsgSameTitle = 8203;
 constexpr int kProgramPickerSlot = 8;
 
 }  // namespace
@@ -119,18 +119,7 @@ int CManGuiTool::validate() {
   if (folder_kind == 2) {
     std::string folder;
     ManExpandToolCommand(directory, folder, {}, 0, nullptr, nullptr);
-    if (!folder.empty()) {
-      if (folder.front() != '/') return ManMessageBox(kMsgBadDirectory, {}, folder), -1;
-      switch (ManCheckDirectoryPath(folder)) {
-        case 1: break;
-        case 0:
-          if (ManMessageBox(kMsgMakeDirectory, {}, folder, 0, kManBoxYesNo) == kManAnswerYes &&
-              !ManCreateDirectoryPath(folder))
-            return -1;
-          break;
-        default: return ManMessageBox(kManMsgBadFolderPath, {}, folder), -1;
-      }
-    }
+    if (!ManCheckRunDirectory(folder)) return -1;
   }
   return at;
 }

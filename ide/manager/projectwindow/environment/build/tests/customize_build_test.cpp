@@ -315,6 +315,22 @@ TEST_F(CustomizeBuildTest, EntryRulesRefuseWithTheirMessages) {
   EXPECT_TRUE(std::filesystem::is_directory(made));
 }
 
+// A missing start folder the user does not want made now is kept as typed,
+// as the user-tool dialog keeps it: the step may make it before it runs.
+TEST_F(CustomizeBuildTest, AMissingFolderAnsweredNoIsKeptAsTyped) {
+  const std::string kept = dir + "kept/as/typed";
+  auto d = open({app});
+  add(*d, 0, "t", "/bin/true");
+  d->OnEditChanged(ids::kDirectory, kept);
+  host.clear();
+  host.answer(kManAnswerNo);
+  EXPECT_TRUE(d->OnOK());
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4749W"});
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  ASSERT_EQ(app->GetCommandList(0)->size(), 1u);
+  EXPECT_EQ(app->GetCommandList(0)->front()->GetDirectory(), kept);
+}
+
 TEST_F(CustomizeBuildTest, ExportReplacesEveryListOfTheChosenProjectsAndResetNoKeepsAll) {
   auto d = open_all();
   add(*d, 4, "link step", "/bin/true");
