@@ -9,13 +9,8 @@
 cat > "$work/tree_props.txt" << EOF
 wait 1200
 drag page6800 0 0
-key Home
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
+key Home, Down, Down, Down
+key Down, Down, Down
 wait 300
 answer dialog 5212 shot $shots/tree-props-by-number.png cancel
 command 37002
@@ -23,8 +18,7 @@ wait 300
 answer dialog 5212 shot $shots/tree-props-quit.png cancel
 key Shift+F10
 wait 300
-key Up
-key Up
+key Up, Up
 wait 200
 key Return
 answer message no
