@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -39,6 +40,15 @@ namespace {
 
 QString caption() { return QApplication::applicationDisplayName(); }
 
+int modal_count = 0;
+// Counts a question while a runner answers it.
+struct ModalScope {
+  ModalScope() { ++modal_count; }
+  ~ModalScope() { --modal_count; }
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+};
+
 }  // namespace
 
 QString qt_filter(const std::string& filter) {
@@ -49,6 +59,7 @@ QString qt_filter(const std::string& filter) {
 }
 
 int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons) {
+  const ModalScope scope;
   QMessageBox box(parent_);
   box.setWindowTitle(ui::box_title().empty() ? caption() : text(ui::box_title()));
   box.setText(text(t));
@@ -81,6 +92,7 @@ int QtRunner::message_box(std::string_view t, ui::Icon icon, ui::Buttons buttons
 }
 
 std::optional<std::string> QtRunner::file_dialog(const ui::FileRequest& r) {
+  const ModalScope scope;
   QFileDialog d(parent_, text(r.title));
   d.setNameFilter(qt_filter(r.filter));
   d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -95,12 +107,14 @@ std::optional<std::string> QtRunner::file_dialog(const ui::FileRequest& r) {
 }
 
 std::optional<uint32_t> QtRunner::colour_dialog(uint32_t initial) {
+  const ModalScope scope;
   const QColor c = QColorDialog::getColor(colour_of(initial), parent_);
   if (!c.isValid()) return std::nullopt;
   return colorref_of(c);
 }
 
 std::optional<ui::FontChoice> QtRunner::font_dialog(const ui::FontChoice& initial) {
+  const ModalScope scope;
   QFont f(QString::fromLocal8Bit(initial.face.c_str()), initial.point_size, initial.bold ? QFont::Bold : QFont::Normal,
           initial.italic);
   bool ok = false;
@@ -111,7 +125,10 @@ std::optional<ui::FontChoice> QtRunner::font_dialog(const ui::FontChoice& initia
   return ui::FontChoice{chosen.family().toLocal8Bit().toStdString(), chosen.pointSize(), chosen.bold(), chosen.italic()};
 }
 
-int QtRunner::modal(const ui::ModalRequest& request) { return request.show ? request.show() : ui::kCancel; }
+int QtRunner::modal(const ui::ModalRequest& request) {
+  const ModalScope scope;
+  return request.show ? request.show() : ui::kCancel;
+}
 
 ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route)
     : steps_(std::move(steps)), main_(main), route_(std::move(route)) {
@@ -231,16 +248,27 @@ void ScriptRunner::drag(const ui::ScriptStep& s) {
   send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-int ScriptRunner::message_box(std::string_view text, ui::Icon, ui::Buttons) { return answers_.answer_message(text); }
+int ScriptRunner::message_box(std::string_view text, ui::Icon, ui::Buttons) {
+  const ModalScope scope;
+  return answers_.answer_message(text);
+}
 
 std::optional<std::string> ScriptRunner::file_dialog(const ui::FileRequest& request) {
+  const ModalScope scope;
   return answers_.answer_file(request);
 }
 
-std::optional<uint32_t> ScriptRunner::colour_dialog(uint32_t) { return answers_.answer_colour(); }
-std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) { return answers_.answer_font(); }
+std::optional<uint32_t> ScriptRunner::colour_dialog(uint32_t) {
+  const ModalScope scope;
+  return answers_.answer_colour();
+}
+std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) {
+  const ModalScope scope;
+  return answers_.answer_font();
+}
 
 int ScriptRunner::modal(const ui::ModalRequest& request) {
+  const ModalScope scope;
   ui::ModalUnderTest d;
   d.template_id = request.template_id;
   d.widget = request.widget;
@@ -357,8 +385,10 @@ void ScriptRunner::step() {
         continue;
       case K::kWait: QTimer::singleShot(s.number, this, &ScriptRunner::step); return;
       case K::kQuit:
-        if (main_) main_->close();
-        QTimer::singleShot(0, qApp, &QApplication::quit);
+        if (!quit()) {
+          --next_;
+          QTimer::singleShot(50, this, &ScriptRunner::step);
+        }
         return;
     }
     // Let the program finish what the step started before the next one.
@@ -366,8 +396,50 @@ void ScriptRunner::step() {
     return;
   }
   // A script that ends without quit ends the program all the same.
+  if (!quit()) QTimer::singleShot(50, this, &ScriptRunner::step);
+}
+
+bool ScriptRunner::quit() {
+  // A dialog answer still taking its shots (the later steps run in its
+  // waits) goes first: the program stays whole under it until it is done.
+  if (modal_count > 0) return false;
+  // A modal dialog of no answer is ended as Escape would end it; one that
+  // will not go is given a few seconds before the program goes anyway.
+  if (QApplication::activeModalWidget() != nullptr && ++quit_tries_ < 100) {
+    end_modal_dialogs();
+    return false;
+  }
   if (main_) main_->close();
   QTimer::singleShot(0, qApp, &QApplication::quit);
+  return true;
+}
+
+int modal_depth() { return modal_count; }
+
+void end_modal_dialogs() {
+  // The active one is the innermost; each that goes uncovers the next.
+  QWidget* last = nullptr;
+  while (QWidget* w = QApplication::activeModalWidget()) {
+    if (w == last) break;  // neither Escape nor a rejection takes it away
+    last = w;
+    const QPointer<QWidget> alive(w);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &escape);
+    if (alive && alive->isVisible() && QApplication::activeModalWidget() == alive) {
+      if (auto* d = qobject_cast<QDialog*>(alive.data())) d->reject();
+      else alive->close();
+    }
+  }
+}
+
+bool close_after_modals(QWidget* window) {
+  if (modal_count == 0 && QApplication::activeModalWidget() == nullptr) return true;
+  end_modal_dialogs();
+  const QPointer<QWidget> w(window);
+  QTimer::singleShot(50, window, [w] {
+    if (w) w->close();
+  });
+  return false;
 }
 
 bool save_window_shot(QWidget* window, const QString& file) {

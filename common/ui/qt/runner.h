@@ -49,12 +49,16 @@ class ScriptRunner : public QObject, public ui::Runner {
 
  private:
   void step();
+  // Ends the program; false (nothing done) while a modal question is
+  // still under way, the script's own answers included.
+  bool quit();
   void queue_dialog_answer(const ui::ScriptStep& s);
   void drag(const ui::ScriptStep& s);
   void double_click(const ui::ScriptStep& s);
   void hover(const ui::ScriptStep& s);
   std::vector<ui::ScriptStep> steps_;
   size_t next_ = 0;
+  int quit_tries_ = 0;
   QPointer<QWidget> main_;
   std::function<void(int)> route_;
   ui::AnswerQueue answers_;
@@ -65,6 +69,17 @@ class ScriptRunner : public QObject, public ui::Runner {
 bool save_window_shot(QWidget* window, const QString& file);
 // The whole screen the window is on (the window alone without an X server).
 bool save_screen_shot(QWidget* window, const QString& file);
+// How many modal questions a runner has under way (a dialog's own loop, a
+// script's answer taking its shots): a window closed meanwhile would be
+// pulled from under the code waiting for the answer.
+int modal_depth();
+// Ends the modal dialogs Qt shows, innermost first, as Escape would (one
+// that refuses is rejected all the same), so their models clean up.
+void end_modal_dialogs();
+// For a window asked to close: true when no modal question is under way
+// and the close may go on. Otherwise the open modal dialogs are ended and
+// the window is asked to close again once every modal loop has returned.
+bool close_after_modals(QWidget* window);
 // The program's main window the runner was installed for (null before):
 // the dialogs of a module centre on it.
 QWidget* main_window();

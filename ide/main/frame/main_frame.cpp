@@ -23,6 +23,9 @@ namespace {
 inline constexpr int kTitleBufferSize = 2048, kWorkspaceBufferSize = 520, kMcuBufferSize = 2048;
 inline constexpr int kSelectedItemSize = 521;
 inline constexpr int kDefaultMonitorMs = 1000;
+// The project tree's Properties: its context menu hands it to the page
+// itself, so no module's command table lists it.
+inline constexpr unsigned kPrjTreeProperties = 37002;
 
 ui::Buttons buttons_of(int style) {
   switch (style) {
@@ -385,6 +388,12 @@ bool MainFrame::RouteCommand(unsigned id) {
   if (!taken) taken = entries_.run(static_cast<int>(id));
   if (!taken) taken = RunOwnCommand(id);
   if (!taken) taken = FanOnCmdMsg(app_.module_slots(), id, ide::kCommandRun, nullptr, nullptr) != 0;
+  // Sent some other way (a script, another program), it reaches the page
+  // through the manager's property export, as the Edit menu's Property does.
+  if (!taken && id == kPrjTreeProperties) {
+    CallUviManProperty();
+    taken = true;
+  }
   if (window_) window_->schedule_update();
   return taken;
 }

@@ -31,6 +31,25 @@ TEST_F(FanOuts, ACommandTwoModulesHandleGoesToTheLowerSlotOnly) {
   EXPECT_FALSE(app_->frame()->RouteCommand(40124)) << "nobody's command";
 }
 
+// The project tree's Properties sent by number (not from the tree's own
+// menu) goes to the project page through the manager, unless a module's
+// table takes it first.
+TEST_F(FanOuts, TheTreesPropertiesByNumberReachesTheProjectPage) {
+  start_with_addins(0);
+  clear_log();
+  EXPECT_TRUE(app_->frame()->RouteCommand(37002));
+  EXPECT_EQ(log_of("manager UviManProperty()").size(), 1u);
+}
+
+TEST_F(FanOuts, AModuleThatListsTheTreesPropertiesKeepsIt) {
+  configure("common", "cmd=37002");
+  start_with_addins(0);
+  clear_log();
+  EXPECT_TRUE(app_->frame()->RouteCommand(37002));
+  EXPECT_EQ(log_of("common OnCmdMsg").size(), 1u);
+  EXPECT_TRUE(log_of("manager UviManProperty").empty());
+}
+
 // Setup, Window and Help move on by the add-in menus made before them;
 // each add-in module hears the index its menu takes.
 struct MenuCase {

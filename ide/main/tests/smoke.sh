@@ -64,6 +64,7 @@ shot_ok hq513s_new_sheet.png hq513s_new_project.png
 . "$src/smoke_properties.sh"
 . "$src/smoke_custom_build.sh"
 . "$src/smoke_tools.sh"
+. "$src/smoke_tree_props.sh"
 # Without a display the same command's sheet is answered by the console: Cancel.
 "$hqrun" --cmd 33002 > hq_new.out 2>&1 || { echo "hqrun --cmd 33002 failed"; cat hq_new.out; fail=1; }
 

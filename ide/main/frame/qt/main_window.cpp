@@ -27,6 +27,7 @@
 #include "common/ui/model/help.h"
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
+#include "common/ui/qt/runner.h"
 #include "common/ui/qt/text.h"
 #include "ide/main/app/ide_app.h"
 #include "ide/main/frame/menu_resources.h"
@@ -291,6 +292,13 @@ void MainWindow::close_frame() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+  // A close asked while a modal dialog runs (the window manager's, a
+  // script's) waits for it: the dialogs end first, and the workspace goes
+  // only once no modal loop is left to come back to it.
+  if (!ui::qt::close_after_modals(this)) {
+    e->ignore();
+    return;
+  }
   if (!closing_) {
     // The close box asks the modules; a veto keeps the IDE open.
     e->ignore();

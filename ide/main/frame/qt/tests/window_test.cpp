@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "ide/main/frame/menu_resources.h"
@@ -172,6 +174,25 @@ TEST_F(Window, TheCloseBoxAsksTheModulesAndAVetoKeepsItOpen) {
   qt_->close();
   QApplication::processEvents();
   QApplication::processEvents();
+  EXPECT_FALSE(qt_->isVisible());
+  EXPECT_EQ(log_of("common OnClose").size(), 1u);
+}
+
+// The close box pressed while a modal dialog runs over the window: the
+// dialog ends first, as Escape ends it, and the modules are asked only
+// once its loop has returned, so it never sees the workspace go.
+TEST_F(Window, ACloseUnderAModalDialogEndsTheDialogBeforeTheModulesGo) {
+  ASSERT_EQ(boot(), 1);
+  qt_->show();
+  clear_log();
+  QDialog dialog(qt_.get());
+  QTimer::singleShot(100, qt_.get(), [this] { qt_->close(); });
+  // A dialog nobody ends would hold the test.
+  QTimer::singleShot(2000, &dialog, &QDialog::accept);
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  EXPECT_TRUE(log_of("common OnClose").empty()) << "the modules closed under the dialog";
+  EXPECT_TRUE(qt_->isVisible());
+  QTest::qWait(300);
   EXPECT_FALSE(qt_->isVisible());
   EXPECT_EQ(log_of("common OnClose").size(), 1u);
 }

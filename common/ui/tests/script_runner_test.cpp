@@ -1,0 +1,165 @@
+// The script's quit, and a close asked of the main window, while a modal
+// dialog is still up: the window must outlive every modal loop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <functional>
+
+#include "common/ui/model/script.h"
+#include "common/ui/qt/runner.h"
+
+namespace {
+
+// A main window that notes whether a dialog was still running under it
+// when its close went through.
+class Owner : public QWidget {
+ public:
+  bool in_dialog = false;
+  bool closed = false;
+  bool closed_under_dialog = false;
+  bool guard_close = false;  // asks the runner first, as the IDE's window does
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (guard_close && !ui::qt::close_after_modals(this)) {
+      e->ignore();
+      return;
+    }
+    closed = true;
+    closed_under_dialog = in_dialog;
+    e->accept();
+  }
+};
+
+// Runs the application's loop until something quits it (a guard ends a
+// loop that would hang).
+void run_loop() {
+  // Only the test ends the loop: not the last window's close.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, qApp, &QApplication::quit);
+  guard.start(15000);
+  QApplication::exec();
+  QApplication::setQuitOnLastWindowClosed(true);
+  EXPECT_TRUE(guard.isActive()) << "the loop was ended by the guard";
+}
+
+struct ScriptedDialog {
+  QDialog dialog;
+  int result = 0;
+};
+
+// Opens the dialog once the command's step is over, as a menu's Return
+// does: the script's later steps are already on their way.
+void open_later(Owner& owner, ScriptedDialog& d, bool through_runner) {
+  QTimer::singleShot(0, &owner, [&owner, &d, through_runner] {
+    owner.in_dialog = true;
+    if (through_runner) {
+      ui::ModalRequest r;
+      r.template_id = 900;
+      r.widget = &d.dialog;
+      r.press = [&d](int b) {
+        d.dialog.done(b == ui::kOk ? QDialog::Accepted : QDialog::Rejected);
+        return true;
+      };
+      d.result = ui::runner().modal(r);
+    } else {
+      d.result = d.dialog.exec() == QDialog::Accepted ? ui::kOk : ui::kCancel;
+    }
+    owner.in_dialog = false;
+  });
+}
+
+struct QuitCase {
+  const char* name;
+  const char* script;
+  bool through_runner;  // answered by the script; else a plain modal loop
+  int result;           // the button that ended the dialog
+};
+
+class ScriptQuit : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(ScriptQuit, TheWindowClosesOnlyOnceTheDialogIsOver) {
+  const QuitCase& c = GetParam();
+  const QString shot = QDir::temp().filePath(QStringLiteral("script_quit_%1.png").arg(QCoreApplication::applicationPid()));
+  std::string text = c.script;
+  if (const size_t at = text.find("SHOT"); at != std::string::npos) text.replace(at, 4, shot.toStdString());
+  ui::ScriptParse p = ui::parse_script(text);
+  ASSERT_TRUE(p.error.empty()) << p.error;
+  Owner owner;
+  owner.resize(200, 100);
+  owner.show();
+  ScriptedDialog d;
+  ui::qt::ScriptRunner runner(std::move(p.steps), &owner, [&](int id) {
+    if (id == 1) open_later(owner, d, c.through_runner);
+  });
+  ui::Runner* previous = ui::set_runner(&runner);
+  runner.start();
+  run_loop();
+  ui::set_runner(previous);
+  QFile::remove(shot);
+  EXPECT_TRUE(owner.closed);
+  EXPECT_FALSE(owner.closed_under_dialog);
+  EXPECT_FALSE(owner.in_dialog) << "the dialog's caller never came back";
+  EXPECT_EQ(d.result, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ScriptQuit,
+    ::testing::Values(
+        // The answer's shot lets the quit step come round before the
+        // answer's button is pressed.
+        QuitCase{"AnswerTakingAShot", "answer dialog 900 shot SHOT ok\ncommand 1\nquit\n", true, ui::kOk},
+        QuitCase{"ScriptEndsUnderTheAnswer", "answer dialog 900 shot SHOT ok\ncommand 1\n", true, ui::kOk},
+        // A modal loop no answer ends is ended as Escape ends it.
+        QuitCase{"UnansweredModalLoop", "command 1\nwait 100\nquit\n", false, ui::kCancel}),
+    [](const ::testing::TestParamInfo<QuitCase>& i) { return std::string(i.param.name); });
+
+TEST(CloseAfterModals, AWindowManagersCloseEndsTheDialogAndThenTheWindow) {
+  Owner owner;
+  owner.guard_close = true;
+  owner.show();
+  ScriptedDialog d;
+  open_later(owner, d, false);
+  // The close box pressed while the dialog runs.
+  QTimer::singleShot(100, &owner, [&owner] { owner.close(); });
+  QTimer::singleShot(600, &owner, [] { QApplication::quit(); });
+  run_loop();
+  EXPECT_TRUE(owner.closed);
+  EXPECT_FALSE(owner.closed_under_dialog);
+  EXPECT_EQ(d.result, ui::kCancel);
+  EXPECT_EQ(ui::qt::modal_depth(), 0);
+}
+
+TEST(CloseAfterModals, WaitsWhileARunnerIsStillAnswering) {
+  // A question whose answer runs the loop (a dialog's own loop, a script's
+  // shot) while the close arrives: nothing Qt sees as modal is up.
+  Owner owner;
+  owner.guard_close = true;
+  owner.show();
+  ui::qt::QtRunner qt_runner(&owner);
+  ui::Runner* previous = ui::set_runner(&qt_runner);
+  QTimer::singleShot(0, &owner, [&owner] {
+    owner.in_dialog = true;
+    ui::ModalRequest r;
+    r.show = [] {
+      ui::qt::settle(300);
+      return static_cast<int>(ui::kOk);
+    };
+    EXPECT_EQ(ui::runner().modal(r), ui::kOk);
+    owner.in_dialog = false;
+  });
+  QTimer::singleShot(100, &owner, [&owner] { owner.close(); });
+  QTimer::singleShot(800, &owner, [] { QApplication::quit(); });
+  run_loop();
+  ui::set_runner(previous);
+  EXPECT_TRUE(owner.closed);
+  EXPECT_FALSE(owner.closed_under_dialog);
+}
+
+}  // namespace

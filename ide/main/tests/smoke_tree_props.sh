@@ -1,0 +1,28 @@
+# Sourced by smoke.sh: the project tree's Properties sent by its number
+# (not from the tree's menu) opens the file property sheet of the
+# selected source; then the sheet opened from the tree's menu with the
+# script's quit straight after, while the answer still takes its shot:
+# the IDE must end cleanly (no crash under the open sheet).
+#
+# Uses smoke.sh's $work, $shots, run, shot_ok and fail, and the made
+# example in $work/c.
+cat > "$work/tree_props.txt" << EOF
+wait 1200
+drag page6800 0 0
+key Home, Down, Down, Down
+key Down, Down, Down
+wait 300
+answer dialog 5212 shot $shots/tree-props-by-number.png cancel
+command 37002
+wait 300
+answer dialog 5212 shot $shots/tree-props-quit.png cancel
+key Shift+F10
+wait 300
+key Up, Up
+wait 200
+key Return
+answer message no
+quit
+EOF
+run tree_props 0 "$work/c/app.wsp"
+shot_ok tree-props-by-number.png tree-props-quit.png
