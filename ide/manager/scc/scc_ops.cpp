@@ -238,7 +238,6 @@ int run_file_operation(intptr_t window, int operation, ManPtrMapPair& map, int a
   ManSccOperationRequest request;
   request.operation = operation;
   request.files = &map;
-  request.argument = argument;
   request.use_dialog = argument;
   request.keep_preset = preset;
   if (ask_dialog(request) != kManAnswerOk) return kSccCancelled;

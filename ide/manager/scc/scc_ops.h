@@ -28,7 +28,6 @@ inline constexpr int kManSccOperationDialog = 5313;
 struct ManSccOperationRequest {
   int operation = 0;
   ManPtrMapPair* files = nullptr;  // the dialog may narrow it to the files kept
-  int argument = 0;
   // 0: every offered file taken without showing the dialog.
   int use_dialog = 1;
   int keep_preset = 0;

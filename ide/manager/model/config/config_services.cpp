@@ -495,3 +495,11 @@ int ManSetEnvVarValue(const std::string& name, const std::string& value) {
   if (e != nullptr) texts = {e->name, value, e->kind, e->description};
   return s->SetEnvVar(texts);
 }
+
+void ManResetToolOptionStamps(CManWorkspace& workspace) {
+  for (ManPos pos = workspace.GetFirstProjectPos(); pos;) {
+    CManProject* p = workspace.GetNextProject(pos);
+    for (ManPos c = p != nullptr ? p->GetFirstConfigPos() : nullptr; c;)
+      if (CManConfig* config = p->GetNextConfig(c)) config->RefreshToolOptionEntries(6, 0, -1);
+  }
+}

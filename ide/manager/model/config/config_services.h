@@ -13,6 +13,7 @@ class CManConfig;
 class CManFileMember;
 class CManProject;
 class CManPrjMember;
+class CManWorkspace;
 
 // The project's kind, and in its current configuration the ABI, the
 // CPU-information file, the chip and the load module's name; the chip's
@@ -28,6 +29,9 @@ std::string ManGetSimDataFilePath(CManProject* project);
 
 // Item n of the working chip-information list: 1 and its text, or 0.
 int ManGetChipInfoItem(int n, std::string& out, CManConfig* config = nullptr);
+// Every tool's options of every configuration of the workspace dated
+// anew, so that the next make runs them with a changed environment.
+void ManResetToolOptionStamps(CManWorkspace& workspace);
 // Field n (from 0) of text split at ":" once trailing blanks are gone;
 // 1 and the field, or 0 and empty when it is missing or empty.
 int ManGetColonField(const std::string& text, int n, std::string& out);

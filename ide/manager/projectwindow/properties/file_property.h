@@ -180,7 +180,6 @@ class CManFilePropatySheet : public ui::PropertySheet {
   CManFilePropatyInfoInPage input_page;
 
   void AddPages(const ManItemList* items, int bits);
-  bool OnInitDialog() override;
 
  private:
   void close_only();

@@ -83,12 +83,6 @@ void CManFilePropatySheet::AddPages(const ManItemList* items, int bits) {
   }
 }
 
-bool CManFilePropatySheet::OnInitDialog() {
-  if (!editable) close_only();
-  if (GetPageIndex(&input_page) >= 0) input_page.title = ManPropertyText(kManStrInput);
-  return true;
-}
-
 ManFilePropertyChoice ManChooseFileProperties(const ManItemList& selected) {
   ManFilePropertyChoice c;
   if (selected.size() > 1) {

@@ -136,24 +136,10 @@ std::string ManPropertyText(uint32_t id) {
 }
 
 std::string ManFileTypeText(int kind) {
-  uint32_t id = 8292;
-  switch (kind) {
-    case kManKindC: id = 8284; break;
-    case kManKindAsm: id = 8283; break;
-    case kManKindObject: id = 8293; break;
-    case kManKindRelocatable: id = 8290; break;
-    case kManKindLibrary: id = 8287; break;
-    case kManKindOther: id = 8288; break;
-    case kManKindConfigSource: id = 8289; break;
-    case kManKindDependency:
-    case kManKindHeader: id = 8285; break;
-    case kManKindTarget: id = 8291; break;
-    case kManKindKernelObject: id = 8286; break;
-    case kManKindCpp: id = 8575; break;
-    case kManKindWorkspace: id = 8608; break;
-    default: break;
-  }
-  return ManPropertyText(id);
+  // The kind table names each kind's label; a kind without one is shown as
+  // the kind of none.
+  const uint32_t label = ManIsKindNumber(kind) ? kManKinds[kind].label : 0;
+  return ManPropertyText(label != 0 ? label : kManKinds[kManKindNone].label);
 }
 
 void ManRegisterPropertyTexts() {

@@ -160,7 +160,9 @@ void ManPrjSetWork::LoadPages(uint32_t mask) {
         if (auto* o = as<CToolOptionLib>(e->lib_options)) r.lib.Merge(*o);
         r.cnv.MergeRunFlag(e->converter_output);
         if (auto* o = as<CToolOptionCnv>(e->cnv_options)) r.cnv.Merge(*o);
-        r.mcu.Merge(e->config, ManPrjSetChipKind(*e->config), e->target_mcu, e->bus_mode, e->bus_width, e->mode_pin,
+        std::string chip_kind;  // the working chip items' second field
+        ManGetChipInfoItem(1, chip_kind, e->config);
+        r.mcu.Merge(e->config, chip_kind, e->target_mcu, e->bus_mode, e->bus_width, e->mode_pin,
                     e->cpu_info_file);
         if (n == 1 && m == 1) r.dbg.setup_base_path = e->config->GetConfigFolder(1);
         if (auto* o = as<CToolOptionDbg>(e->dbg_options)) r.dbg.MergeEntry(*o, debug_record(*e), e->delete_list);

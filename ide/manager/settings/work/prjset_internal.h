@@ -22,9 +22,6 @@ class CManPrjMember;
 // configuration, found through the member's own link to it (a search of
 // the configuration's entries would walk every member with options).
 bool ManPrjSetHasOwnOptions(CManConfig& config, CManPrjMember& member, int tool, ManPos* pos = nullptr);
-// The chip kind of the configuration's working chip items (their second
-// field); empty without one.
-std::string ManPrjSetChipKind(const CManConfig& config);
 // ASCII letters folded; other bytes as they are.
 bool ManPrjSetLessNoCase(std::string_view a, std::string_view b);
 // A folder as the model stores it: without a leading ".\" (or "./").

@@ -44,14 +44,6 @@ bool stored_chip_info_damaged(const CManConfig& config) {
 
 }  // namespace
 
-std::string ManPrjSetChipKind(const CManConfig& config) {
-  const ManChipList* list = config.GetWorkingChipInfoList();
-  if (list == nullptr || list->GetCount() < 2) return {};
-  ManPos p = list->GetHeadPosition();
-  list->GetNext(p);
-  return list->GetNext(p)->text;
-}
-
 bool ManPrjSetHasOwnOptions(CManConfig& config, CManPrjMember& member, int tool, ManPos* pos) {
   const ManPos at = member.GetOptionEntry(config.GetConfigIndex());
   const CManToolOptionEntry* e = at != nullptr ? config.GetToolOptionEntryAt(at) : nullptr;

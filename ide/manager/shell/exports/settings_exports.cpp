@@ -27,16 +27,6 @@ namespace {
 
 constexpr uint32_t kMsgEditorFailed = 8114;
 
-// Every tool's options of every project dated anew, so that the next
-// make runs them with the changed environment.
-void reset_option_stamps(CManWorkspace* w) {
-  for (ManPos pos = w->GetFirstProjectPos(); pos;) {
-    CManProject* p = w->GetNextProject(pos);
-    for (ManPos c = p ? p->GetFirstConfigPos() : nullptr; c;)
-      if (CManConfig* config = p->GetNextConfig(c)) config->RefreshToolOptionEntries(6, 0, -1);
-  }
-}
-
 }  // namespace
 
 MAN_EXPORT int UviManDLLGetEnv(const char* name, char* buffer, int size) {
@@ -53,7 +43,7 @@ MAN_EXPORT void UviManDLLSetEnv(const char* name, const char* value) {
   // case names another folder.
   const bool stored = ManSetEnvVarValue(name, std::string(ManArg(value))) != 0;
   CManWorkspace* w = ManGetWorkspace();
-  if (stored && w) reset_option_stamps(w);
+  if (stored && w) ManResetToolOptionStamps(*w);
   CManProject* active = ManExportActiveProject();
   ManNotifyManagerInfo(kManEventChanged, active, active ? active->GetCurrentConfig() : nullptr);
 }

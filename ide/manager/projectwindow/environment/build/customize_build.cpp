@@ -37,22 +37,14 @@ inline constexpr int kConfigRoot = 5;
 void* value_data(intptr_t v) { return reinterpret_cast<void*>(v); }
 void set_value(MstItem item, intptr_t v) { item->data = value_data(v); }
 
-std::string trimmed(std::string_view s) {
-  const size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string_view::npos) return {};
-  const size_t e = s.find_last_not_of(" \t\r\n");
-  return std::string(s.substr(b, e - b + 1));
-}
-
 std::unique_ptr<ManToolEntry> copy_of(const ManToolEntry& e) {
   auto c = std::make_unique<ManToolEntry>();
   e.CopyTo(*c);
   return c;
 }
 
-bool copy_list(const ManToolList& from, ManToolList& to) {
+void copy_list(const ManToolList& from, ManToolList& to) {
   for (const auto& e : from) to.push_back(copy_of(*e));
-  return true;
 }
 
 int state_of(const std::vector<ManToolEntry*>& entries, int (ManToolEntry::*get)() const, bool invert) {
@@ -356,7 +348,7 @@ void CManGuiCustomizeBuild::OnExport() {
 
 bool CManGuiCustomizeBuild::check_entry(ManToolEntry& e, int list) {
   if (e.GetDisable()) return true;
-  if (trimmed(e.GetTitle()).size() > 255) return ManMessageBox(kMsgTitleTooLong), false;
+  if (ManTrim(e.GetTitle()).size() > 255) return ManMessageBox(kMsgTitleTooLong), false;
   const std::string exe = e.GetExeName();
   if (exe.empty()) return ManMessageBox(kMsgNoProgram), false;
   if (exe.size() > 259) return ManMessageBox(kMsgProgramTooLong), false;
@@ -521,7 +513,7 @@ void CManGuiCustomizeBuild::OnEditChanged(int id, const std::string& text) {
   switch (id) {
     case ids::kTitle:
       title.text = text;
-      if (trimmed(text).empty()) return;
+      if (ManTrim(text).empty()) return;
       e->SetTitle(text);
       item->text = e->GetTitle();
       break;
@@ -531,7 +523,7 @@ void CManGuiCustomizeBuild::OnEditChanged(int id, const std::string& text) {
       break;
     case ids::kOption:
       option.text = text;
-      e->SetOption(trimmed(text));
+      e->SetOption(ManTrim(text));
       break;
     case ids::kDirectory:
       directory.text = text;
@@ -722,7 +714,7 @@ void CManGuiCustomizeBuild::OnBrowseProgram() {
                                                ManCustomizeText(kManStrToolSettings), &picked, {});
   if (path.empty()) return;
   OnEditChanged(man_cbuild_ids::kProgram, path);
-  const std::string t = trimmed(title.text);
+  const std::string t = ManTrim(title.text);
   if (t.empty() || t == kNewTitle || t == "NoTitle")
     OnEditChanged(man_cbuild_ids::kTitle, ManSplitPathParts(path, kManPartsNameExt));
 }

@@ -150,11 +150,7 @@ bool CManGuiCmnEnvVariable::OnApply() {
   CManWorkspace* w = ManGetWorkspace();
   if (changed && w != nullptr) {
     if (root_changed) ManRecheckCpuInfoFiles();
-    for (ManPos pos = w->GetFirstProjectPos(); pos;) {
-      CManProject* p = w->GetNextProject(pos);
-      for (ManPos c = p != nullptr ? p->GetFirstConfigPos() : nullptr; c;)
-        if (CManConfig* config = p->GetNextConfig(c)) config->RefreshToolOptionEntries(6, 0, -1);
-    }
+    ManResetToolOptionStamps(*w);
     if (CManProject* active = w->GetActiveProject())
       ManNotifyManagerInfo(kManEventChanged, active, active->GetCurrentConfig());
   }

@@ -97,8 +97,9 @@ class GeneralPageView : public ManToolPageView {
       const ManEditState& s = *m_.edit(id);
       auto* e = get<QLineEdit>(id);
       const QString t = ui::qt::text(s.text);
-      // Long stored texts are shown whole: the limit is never below them.
-      e->setMaxLength(static_cast<int>(std::max<size_t>(s.limit, static_cast<size_t>(t.size()))));
+      // The model keeps the limit at least the stored text's length, so a
+      // long stored text is shown whole.
+      e->setMaxLength(static_cast<int>(s.limit));
       if (e->text() != t) {
         const QSignalBlocker block(e);
         const int cursor = e->cursorPosition();
