@@ -68,3 +68,9 @@ std::string ManSlashed(std::string_view path) {
     if (s[i] == '\\') s[i] = '/';
   return s;
 }
+
+size_t ManFindAnyOf(std::string_view s, std::string_view set) {
+  for (size_t i = 0; i < s.size(); i += ManCharLen(s, i))
+    if (set.find(s[i]) != std::string_view::npos) return i;
+  return std::string_view::npos;
+}

@@ -31,6 +31,10 @@ bool ManEqualNoCase(std::string_view a, std::string_view b);
 size_t ManFind(std::string_view s, std::string_view needle, size_t from = 0);
 // The same, with ASCII letters compared without case.
 size_t ManFindNoCase(std::string_view s, std::string_view needle, size_t from = 0);
+// The first offset of a character of set (single bytes) at a character
+// boundary, or npos: the second byte of a double-byte character (0x5C in
+// "ソ" and "表") is never taken for one of them.
+size_t ManFindAnyOf(std::string_view s, std::string_view set);
 
 // Every separator made '/', pairs left as they are.
 std::string ManSlashed(std::string_view path);

@@ -9,6 +9,7 @@
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
 #include "ide/manager/model/project/workspace.h"
+#include "ide/manager/util/mbcs.h"
 #include "ide/manager/util/host.h"
 #include "ide/manager/util/messages.h"
 #include "platform/nocase.h"
@@ -108,7 +109,7 @@ void CManGuiNewFolder::OnNameChanged(const std::string& text) {
 
 bool CManGuiNewFolder::OnOK() {
   if (name.empty()) return false;
-  if (name.find_first_of(kNameForbidden) != std::string::npos) {
+  if (ManFindAnyOf(name, kNameForbidden) != std::string::npos) {
     ManMessageBox(kMsgBadName);
     return false;
   }

@@ -146,7 +146,7 @@ int CManGuiTolOptGen::CheckValues(int) {
   if (!has_window() || IsSheetFailed() || refreshing) return 0;
   for (int id : {ids::kTarget, ids::kTargetDir, ids::kListDir, ids::kObjDir}) {
     const ManEditState* e = edit(id);
-    if (e->enabled && ManTrim(e->text).find_first_of(rule_of(id)->forbidden) != std::string::npos) return id;
+    if (e->enabled && ManFindAnyOf(ManTrim(e->text), rule_of(id)->forbidden) != std::string::npos) return id;
   }
   return 0;
 }
@@ -175,7 +175,7 @@ bool CManGuiTolOptGen::validate(int id) {
   uint32_t message = 0;
   if (trimmed.empty())
     message = rule->empty_message;
-  else if (trimmed.find_first_of(rule->forbidden) != std::string::npos)
+  else if (ManFindAnyOf(trimmed, rule->forbidden) != std::string::npos)
     message = kMsgBadChars;
   if (message == 0) return true;
   if (CManGuiTolOpt* s = sheet(); s != nullptr && s->GetActivePage() != this) s->SetActivePage(this);

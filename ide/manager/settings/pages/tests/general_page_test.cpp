@@ -146,6 +146,19 @@ TEST_F(GeneralPageTest, EmptyAndForbiddenTextsGetTheirMessageAndKeepTheFocus) {
   EXPECT_TRUE(owner.applied.empty());
 }
 
+// Shift-JIS names: the second byte of "ソ" (0x83 0x5C) and of "表"
+// (0x95 0x5C) is a backslash's code, which only a scan by characters
+// tells from a forbidden one.
+TEST_F(GeneralPageTest, ADoubleByteCharacterIsNoForbiddenOne) {
+  open();
+  type(ids::kTarget, "\x83\x5C\x81\x5B\x83\x58.abs");
+  page.OnEditKillFocus(ids::kTarget);
+  EXPECT_TRUE(host.box_codes().empty());
+  type(ids::kTarget, "\x95\x5C|.abs");
+  page.OnEditKillFocus(ids::kTarget);
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4213W"});
+}
+
 TEST_F(GeneralPageTest, AFolderInErrorLosesNoOtherEditAndBlocksNoCheckOfItsOwn) {
   open();
   type(ids::kObjDir, "objects");
