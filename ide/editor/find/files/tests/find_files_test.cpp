@@ -297,7 +297,9 @@ class Members : public FindFiles {
 };
 
 TEST_F(Members, ThreadedSearchLeavesTheCurrentDirectoryAndTheUsersFile) {
-  for (int i = 0; i < 200; ++i) put("f" + std::to_string(i) + ".c", "int main;\nnothing\nint x;\n");
+  // More hits than the notice queue holds: the worker waits for the host
+  // to drain, so it is still running when the second start comes.
+  for (int i = 0; i < 600; ++i) put("f" + std::to_string(i) + ".c", "int main;\nnothing\nint x;\n");
   const std::string here = out_;
   const std::string old = fs::current_path();
   fs::current_path(here);
@@ -319,15 +321,15 @@ TEST_F(Members, ThreadedSearchLeavesTheCurrentDirectoryAndTheUsersFile) {
   fs::current_path(old);
   ASSERT_TRUE(ended);
   EXPECT_FALSE(moved);
-  EXPECT_EQ(rec.total, 400);
-  EXPECT_EQ(rec.hits.size(), 400u);
+  EXPECT_EQ(rec.total, 1200);
+  EXPECT_EQ(rec.hits.size(), 1200u);
   EXPECT_EQ(rec.hits[1].line, 3);
   EXPECT_EQ(rec.hits[1].text, "int x;");
   EXPECT_EQ(read(here + "/FindWord.txt"), "my own notes\n");
   EXPECT_NE(rec.result.find("FindWord"), std::string::npos);
   EXPECT_NE(rec.result, here + "/FindWord.txt");
   const std::string result = read(rec.result);
-  EXPECT_NE(result.find("400 lines containing the string <int>"), std::string::npos);
+  EXPECT_NE(result.find("1200 lines containing the string <int>"), std::string::npos);
   fs::remove(rec.result);
   EXPECT_EQ(c.GetFindAtFilesProc(), kFalse);
 }
