@@ -107,8 +107,12 @@ int ManCheckToolOptionSyntax(std::string_view text) {
 
 int ManCheckToolDirectorySyntax(std::string_view text) { return check_folder(text, "dDx", kManMsgToolSyntax); }
 
-bool ManCheckRunDirectory(const std::string& folder) {
+bool ManCheckRunDirectory(const std::string& text) {
   constexpr uint32_t kMsgBadDirectory = 8039, kMsgMakeDirectory = 8202;
+  // The folder macros a plain folder may still hold (%(CONFIGPATH) and the
+  // like) name the folder the tool will start in.
+  std::string folder;
+  ManExpandToolCommand(text, folder, {}, 0, nullptr, nullptr);
   if (folder.empty()) return true;
   if (folder.front() != '/') return ManMessageBox(kMsgBadDirectory, {}, folder), false;
   switch (ManCheckDirectoryPath(folder)) {

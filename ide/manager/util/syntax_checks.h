@@ -18,8 +18,8 @@ int ManCheckToolOptionSyntax(std::string_view text);
 // 8197.
 int ManCheckToolDirectorySyntax(std::string_view text);
 // A tool's plain start folder, as the user-tool and customize-build
-// dialogs take it: absolute (else 8039), there, or asked about with 8202
+// dialogs take it, its macros expanded first: absolute (else 8039), there, or asked about with 8202
 // (Yes makes it, and a failure refuses it; No keeps it as typed); a
 // folder that cannot be one gets 8041. An empty folder is the tool's
 // default. true when the folder may be used.
-bool ManCheckRunDirectory(const std::string& folder);
+bool ManCheckRunDirectory(const std::string& text);

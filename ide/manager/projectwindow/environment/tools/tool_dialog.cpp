@@ -116,11 +116,7 @@ int CManGuiTool::validate() {
       ManMessageBox(kMsgProgramMissing, {}, program, 0, kManBoxYesNo) != kManAnswerYes)
     return -1;
   // A folder made of macros is known only when the tool runs.
-  if (folder_kind == 2) {
-    std::string folder;
-    ManExpandToolCommand(directory, folder, {}, 0, nullptr, nullptr);
-    if (!ManCheckRunDirectory(folder)) return -1;
-  }
+  if (folder_kind == 2 && !ManCheckRunDirectory(directory)) return -1;
   return at;
 }
 

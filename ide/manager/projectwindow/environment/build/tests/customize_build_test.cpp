@@ -298,6 +298,7 @@ TEST_F(CustomizeBuildTest, EntryRulesRefuseWithTheirMessages) {
       {"/bin/true", "", "relative/dir", "E4120W"},
       {"true", "%(OBJPATH)", "", nullptr},  // found along the PATH
       {"/bin/true", "", made, "E4749W"},   // asked, and made
+      {"/bin/true", "", "%(CONFIGPATH)", nullptr},  // the configuration's folder, expanded
   };
   ManGetSettings()->SetEnvVar({"PATH", "/usr/bin:/bin"});
   for (const Case& c : cases) {
