@@ -459,3 +459,10 @@ std::string ManGetEnvironmentValue(std::string_view name) {
   ManGetEnvironmentVariable(name, value);
   return value;
 }
+
+int ManFindToolProgram(const std::string& program) {
+  if (ManCheckFileExists(program, 0)) return 1;
+  if (program.find('/') != std::string::npos) return 0;
+  std::string name = program;
+  return ManFindFileInFolders(name, {ManGetEnvironmentValue("PATH")}, ":");
+}

@@ -97,3 +97,6 @@ int ManAppendTextToFile(const std::string& path, std::string_view text);
 // 0 and an empty out.
 int ManGetEnvironmentVariable(std::string_view name, std::string& out);
 std::string ManGetEnvironmentValue(std::string_view name);
+// 1 when program is a file as given or, a bare name, a file in a folder of
+// the PATH the manager's tools get (split at ":").
+int ManFindToolProgram(const std::string& program);

@@ -59,14 +59,6 @@ bool yes(uint32_t id, std::string_view tail = {}) {
 }
 
 // The program found as given or along the tools' PATH.
-bool program_found(const std::string& program) {
-  if (ManCheckFileExists(program, 0)) return true;
-  if (program.find('/') != std::string::npos) return false;
-  CManSettings* s = ManGetSettings();
-  std::string name = program;
-  return s != nullptr && ManFindFileInFolders(name, {s->GetEnvVarValue("PATH")}, ":") != 0;
-}
-
 }  // namespace
 
 // The tree.
@@ -352,7 +344,7 @@ bool CManGuiCustomizeBuild::check_entry(ManToolEntry& e, int list) {
   const std::string exe = e.GetExeName();
   if (exe.empty()) return ManMessageBox(kMsgNoProgram), false;
   if (exe.size() > 259) return ManMessageBox(kMsgProgramTooLong), false;
-  if (!program_found(exe)) {
+  if (!ManFindToolProgram(exe)) {
     const std::string where = std::string("[") + kRootTexts[list / 2] + "] [" + (list % 2 == 0 ? "Before" : "After") +
                                      "]\n    Title\t: " + e.GetTitle() + "\n    File\t: " + exe;
     if (!yes(kMsgMissingProgram, where)) return false;

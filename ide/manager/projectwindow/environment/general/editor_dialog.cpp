@@ -27,16 +27,6 @@ void set_text(ManEditField& f, const std::string& text) {
   f.start = f.end = text.size();
 }
 
-// The program as given, else along the manager's PATH (split at ":").
-bool program_found(const std::string& program) {
-  if (ManCheckFileExists(program, 0)) return true;
-  if (program.find('/') != std::string::npos) return false;
-  CManSettings* s = ManGetSettings();
-  const std::string path = s != nullptr ? s->GetEnvVarValue("PATH") : ManGetEnvironmentValue("PATH");
-  std::string name = program;
-  return ManFindFileInFolders(name, {path}, ":") != 0;
-}
-
 }  // namespace
 
 int CManGuiEditor::row_of(const std::string& t) const {
@@ -176,7 +166,7 @@ int CManGuiEditor::CheckEntry() {
   if (!ManCheckEditorCommandSyntax(o)) return kBadOptions;
   const int folder = ManCheckEditorDirectorySyntax(d);
   if (folder == 0) return kBadDirectory;
-  if (!program_found(p) && ManMessageBox(kMsgProgramMissing, {}, p, 0, kManBoxYesNo) != kManAnswerYes)
+  if (!ManFindToolProgram(p) && ManMessageBox(kMsgProgramMissing, {}, p, 0, kManBoxYesNo) != kManAnswerYes)
     return kProgramDeclined;
   if (folder != 2) return result;
   std::string expanded;

@@ -21,12 +21,6 @@ constexpr int kProgramPickerSlot = 8;
 
 }  // namespace
 
-int ManFindToolProgram(const std::string& program) {
-  if (ManCheckFileExists(program, 0)) return 1;
-  std::string name = program;
-  return ManFindFileInFolders(name, {ManGetEnvironmentValue("PATH")}, ":");
-}
-
 void CManGuiTool::OnInitDialog() {
   entries.clear();
   if (CManSettings* s = ManGetSettings()) {

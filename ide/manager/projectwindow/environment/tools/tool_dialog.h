@@ -64,8 +64,6 @@ class CManGuiTool : public ManSettingsListDialog {
   int count() const override { return static_cast<int>(entries.size()); }
 };
 
-// 1 when program is a file as given or in a folder of PATH (split at ":").
-int ManFindToolProgram(const std::string& program);
 
 // The dialog over the builder's tools, which take its list on OK. The
 // button that closed it.

@@ -13,6 +13,7 @@
 #include "ide/manager/store/profile.h"
 #include "ide/manager/store/settings_io.h"
 #include "ide/manager/tests/manager_fixture.h"
+#include "ide/manager/util/paths.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(ToolDialogTest, AProgramFoundAlongThePathIsTakenWithoutAQuestion) {
   ManGetSettings()->SetEnvVar({"PATH", dir + "a:" + dir + "b:" + dir + "c"});
   EXPECT_EQ(ManFindToolProgram("found"), 1);
   EXPECT_EQ(ManFindToolProgram("missing"), 0);
+  EXPECT_EQ(ManFindToolProgram(dir + "a/found"), 0) << "a path is not looked for along PATH";
   CManGuiTool d = open();
   fill(d, "t", "found");
   d.OnSet();
