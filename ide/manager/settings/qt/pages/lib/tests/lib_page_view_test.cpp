@@ -1,0 +1,116 @@
+// The librarian page offscreen inside the sheet's view, worked by control:
+// the list file's box enabling its options, a wrong number of lines kept
+// in its field (its message, the focus back, the category list refused),
+// and the option text shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "common/ui/model/answers.h"
+#include "common/ui/qt/fields.h"
+#include "ide/manager/settings/pages/lib/lib_page.h"
+#include "ide/manager/settings/pages/tests/page_fixture.h"
+#include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
+
+namespace {
+
+namespace ids = man_lib_page_ids;
+
+class LibPageViewTest : public ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    work.filled = 1;
+    work.page_length = "60";
+    work.page_width = "80";
+    work.target_path = "/p/example.lib";
+    work.object_files = {"/p/sum.obj"};
+    page.SetRecord(&work);
+    sheet.SetOwner(&owner);
+    view = std::make_unique<manager::qt::ManToolSheetView>(sheet, nullptr);
+    sheet.OnInitDialog();
+    view->sync();
+    view->resize(600, 560);
+    view->show();
+    page.Refresh(kManLevelOneProject);
+    view->page_view(&page)->push();
+  }
+  void TearDown() override {
+    view.reset();
+    ManagerTest::TearDown();
+  }
+  QWidget* find(int id) { return ui::qt::find_control(view.get(), id); }
+  template <class W>
+  W* get(int id) {
+    return qobject_cast<W*>(find(id));
+  }
+
+  CLibOptionWork work;
+  CManGuiTolOptLib page;
+  PagesSheet sheet{{&page}};
+  RecordingOwner owner;
+  ui::TestAnswers answers;
+  std::unique_ptr<manager::qt::ManToolSheetView> view;
+};
+
+TEST_F(LibPageViewTest, TheListFileEnablesItsOptionsAndAWrongNumberKeepsTheFocus) {
+  ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, 1));
+  auto* make = get<QCheckBox>(ids::kMakeList);
+  ASSERT_NE(make, nullptr);
+  EXPECT_TRUE(make->isVisible());
+  EXPECT_FALSE(find(ids::kLines)->isEnabled());
+  make->click();
+  EXPECT_EQ(make->checkState(), Qt::Checked);
+  EXPECT_EQ(work.make_list, 1);
+  EXPECT_TRUE(find(ids::kLines)->isEnabled());
+  EXPECT_TRUE(find(ids::kNoPaging)->isEnabled());
+  EXPECT_NE(get<QPlainTextEdit>(ids::kOptions)->toPlainText().indexOf("-a \"/p/sum.obj\""), -1);
+
+  view->activateWindow();
+  auto* lines = get<QLineEdit>(ids::kLines);
+  lines->setFocus();
+  ASSERT_TRUE(ui::qt::set_control_text(view.get(), ids::kLines, "5"));
+  find(ids::kColumns)->setFocus();
+  EXPECT_EQ(host.box_codes(), std::vector<std::string>{"E4610W"});
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), lines);
+  EXPECT_EQ(lines->selectedText(), "5");
+  // The other category is refused while the number is wrong.
+  ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, 0));
+  EXPECT_EQ(get<QComboBox>(ids::kCategory)->currentIndex(), 1);
+  EXPECT_TRUE(make->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), lines);
+
+  ASSERT_TRUE(ui::qt::set_control_text(view.get(), ids::kLines, "75"));
+  find(ids::kColumns)->setFocus();
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(work.page_length, "75");
+  ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, 0));
+  EXPECT_FALSE(make->isVisible());
+  EXPECT_TRUE(find(ids::kDebug)->isVisible());
+  const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
+  QDir().mkpath(dir);
+  view->grab().save(dir + "/settings-lib-page.png");
+}
+
+TEST_F(LibPageViewTest, AMixedBoxClickedBecomesOff) {
+  work.debug_info = kManMixedFlag;
+  page.Refresh(kManLevelProjects);
+  view->page_view(&page)->push();
+  auto* debug = get<QCheckBox>(ids::kDebug);
+  EXPECT_EQ(debug->checkState(), Qt::PartiallyChecked);
+  const Qt::CheckState after[] = {Qt::Unchecked, Qt::Checked, Qt::Unchecked};
+  for (int i = 0; i < 3; ++i) {
+    debug->click();
+    EXPECT_EQ(debug->checkState(), after[i]) << i;
+  }
+  EXPECT_EQ(work.debug_info, 0);
+  EXPECT_EQ(owner.applied.size(), 3u);
+}
+
+}  // namespace
