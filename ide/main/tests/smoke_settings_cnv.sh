@@ -21,7 +21,8 @@ command 33330
 wait 800
 command 36610
 wait 2500
-answer message no
+shot $shots/settings-cnv-make.png
+answer message yes
 quit
 EOF
 run settings_cnv 0 "$cnv_dir/app.wsp"

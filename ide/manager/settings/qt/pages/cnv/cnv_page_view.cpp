@@ -23,20 +23,6 @@ namespace {
 
 namespace ids = man_cnv_page_ids;
 
-void show_list(QComboBox* w, const ManListState& s) {
-  const QSignalBlocker block(w);
-  QStringList texts;
-  for (const std::string& item : s.items) texts << ui::qt::text(item);
-  QStringList now;
-  for (int i = 0; i < w->count(); ++i) now << w->itemText(i);
-  if (now != texts) {
-    w->clear();
-    w->addItems(texts);
-  }
-  w->setCurrentIndex(s.sel);
-  w->setEnabled(s.enabled);
-}
-
 class CnvPageView : public ManToolPageView {
  public:
   CnvPageView(CManGuiTolOptCnv& page, QWidget* parent) : ManToolPageView(page, parent), m_(page) {
@@ -69,8 +55,8 @@ class CnvPageView : public ManToolPageView {
       const QSignalBlocker block(box);
       box->setCheckState(state == kManMixedFlag ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
     }
-    show_list(get<QComboBox>(ids::kFormat), m_.formats);
-    show_list(get<QComboBox>(ids::kRecordType), m_.record_types);
+    show_combo(get<QComboBox>(ids::kFormat), m_.formats);
+    show_combo(get<QComboBox>(ids::kRecordType), m_.record_types);
     get<QLineEdit>(ids::kRange)->setText(ui::qt::text(m_.range_text));
     get<QLineEdit>(ids::kPadding)->setText(ui::qt::text(m_.padding_text));
     auto* other = get<QPlainTextEdit>(ids::kOther);

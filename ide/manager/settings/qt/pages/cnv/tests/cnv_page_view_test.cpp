@@ -8,22 +8,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "common/ui/model/answers.h"
-#include "common/ui/qt/fields.h"
 #include "ide/manager/settings/pages/cnv/cnv_page.h"
-#include "ide/manager/settings/pages/tests/page_fixture.h"
-#include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
+#include "ide/manager/settings/qt/pages/lib/tests/page_view_fixture.h"
 
 namespace {
 
 namespace ids = man_cnv_page_ids;
 
-class CnvPageViewTest : public ManagerTest {
+class CnvPageViewTest : public ToolPageViewTest<CManGuiTolOptCnv, CCnvOptionWork> {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
@@ -35,35 +31,8 @@ class CnvPageViewTest : public ManagerTest {
     work.adjust = 1;
     work.fill = "0x00";
     work.target_path = "/p/example.abs";
-    page.SetRecord(&work);
-    sheet.SetOwner(&owner);
-    view = std::make_unique<manager::qt::ManToolSheetView>(sheet, nullptr);
-    sheet.OnInitDialog();
-    view->sync();
-    view->resize(600, 560);
-    view->show();
+    show_page();
   }
-  void TearDown() override {
-    view.reset();
-    ManagerTest::TearDown();
-  }
-  QWidget* find(int id) { return ui::qt::find_control(view.get(), id); }
-  template <class W>
-  W* get(int id) {
-    return qobject_cast<W*>(find(id));
-  }
-  void shot(const char* name) {
-    const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    view->grab().save(dir + "/" + name);
-  }
-
-  CCnvOptionWork work;
-  CManGuiTolOptCnv page;
-  PagesSheet sheet{{&page}};
-  RecordingOwner owner;
-  ui::TestAnswers answers;
-  std::unique_ptr<manager::qt::ManToolSheetView> view;
 };
 
 TEST_F(CnvPageViewTest, TheRunBoxAndTheFormatEnableTheRest) {

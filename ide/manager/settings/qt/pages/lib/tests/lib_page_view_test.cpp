@@ -7,21 +7,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "common/ui/model/answers.h"
-#include "common/ui/qt/fields.h"
 #include "ide/manager/settings/pages/lib/lib_page.h"
-#include "ide/manager/settings/pages/tests/page_fixture.h"
-#include "ide/manager/settings/qt/sheet/tool_sheet_view.h"
+#include "ide/manager/settings/qt/pages/lib/tests/page_view_fixture.h"
 
 namespace {
 
 namespace ids = man_lib_page_ids;
 
-class LibPageViewTest : public ManagerTest {
+class LibPageViewTest : public ToolPageViewTest<CManGuiTolOptLib, CLibOptionWork> {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
@@ -30,32 +26,10 @@ class LibPageViewTest : public ManagerTest {
     work.page_width = "80";
     work.target_path = "/p/example.lib";
     work.object_files = {"/p/sum.obj"};
-    page.SetRecord(&work);
-    sheet.SetOwner(&owner);
-    view = std::make_unique<manager::qt::ManToolSheetView>(sheet, nullptr);
-    sheet.OnInitDialog();
-    view->sync();
-    view->resize(600, 560);
-    view->show();
+    show_page();
     page.Refresh(kManLevelOneProject);
     view->page_view(&page)->push();
   }
-  void TearDown() override {
-    view.reset();
-    ManagerTest::TearDown();
-  }
-  QWidget* find(int id) { return ui::qt::find_control(view.get(), id); }
-  template <class W>
-  W* get(int id) {
-    return qobject_cast<W*>(find(id));
-  }
-
-  CLibOptionWork work;
-  CManGuiTolOptLib page;
-  PagesSheet sheet{{&page}};
-  RecordingOwner owner;
-  ui::TestAnswers answers;
-  std::unique_ptr<manager::qt::ManToolSheetView> view;
 };
 
 TEST_F(LibPageViewTest, TheListFileEnablesItsOptionsAndAWrongNumberKeepsTheFocus) {
@@ -93,9 +67,7 @@ TEST_F(LibPageViewTest, TheListFileEnablesItsOptionsAndAWrongNumberKeepsTheFocus
   ASSERT_TRUE(ui::qt::select_control(view.get(), ids::kCategory, 0));
   EXPECT_FALSE(make->isVisible());
   EXPECT_TRUE(find(ids::kDebug)->isVisible());
-  const QString dir = QString::fromStdString(M513_BINARY_DIR) + "/screenshots";
-  QDir().mkpath(dir);
-  view->grab().save(dir + "/settings-lib-page.png");
+  shot("settings-lib-page.png");
 }
 
 TEST_F(LibPageViewTest, AMixedBoxClickedBecomesOff) {
