@@ -275,6 +275,21 @@ TEST_F(CnvPageTest, ReturnOnTheChangeButtonOpensTheDialog) {
   EXPECT_EQ(page.TakeFocus(), ids::kFormat);
 }
 
+TEST_F(CnvPageTest, FailedSheetLoadsAndChangesNothing) {
+  open();
+  sheet.SetFailed();
+  work.range = "";
+  page.Refresh(kManLevelOneProject);
+  EXPECT_EQ(page.range_text, "H'000000 .. H'00FFFF");
+  page.OnFormatChosen(1);
+  page.OnBoxClicked(ids::kRun, 0);
+  page.OnChangeRange();
+  EXPECT_EQ(work.output_format, ids::kFormatSrec);
+  EXPECT_EQ(work.run_converter, 1);
+  EXPECT_TRUE(work.changes.Empty());
+  EXPECT_EQ(host.unanswered, 0) << "no dialog";
+}
+
 TEST_F(CnvPageTest, JapaneseTexts) {
   host.language = kManLanguageJapanese;
   ui::set_language(ui::Language::kJapanese);
