@@ -5,7 +5,8 @@
 # are typed (settings-cnv-range.png, the whole screen) and OK taken; OK;
 # then a Make from the build toolbar. The converter's option file holds
 # the range and the padding's low byte, and the image of the module is
-# written. Once more in Japanese, the page as it was stored, the picture
+# written. Once more in Japanese, the page as it was stored and the
+# librarian page's list output (settings-lib_ja.png), the pictures
 # only.
 #
 # Uses smoke.sh's $work, $shots, run, shot_ok and fail; the C example in
@@ -40,10 +41,10 @@ cnv_hex=$(find "$cnv_dir" -name 'app.hex' 2> /dev/null | head -n1)
 
 cat > settings_cnv_ja.txt << EOF
 wait 1200
-answer dialog 5284 select 12320 6 shot $shots/settings-cnv_ja.png cancel
+answer dialog 5284 select 12320 6 shot $shots/settings-cnv_ja.png select 12320 5 select 6199 1 shot $shots/settings-lib_ja.png cancel
 command 33330
 wait 800
 quit
 EOF
 LUMLANG=SJIS run settings_cnv_ja 0 "$cnv_dir/app.wsp"
-shot_ok settings-cnv_ja.png
+shot_ok settings-cnv_ja.png settings-lib_ja.png

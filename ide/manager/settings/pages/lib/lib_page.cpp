@@ -189,6 +189,16 @@ CManGuiTolOptLib::CManGuiTolOptLib()
   AddCategory(std::string(ui::translated("List output")), list, ids::kList);
 }
 
+bool CManGuiTolOptLib::OnInitDialog() {
+  CManGuiToolCategoryPage::OnInitDialog();
+  // Each sub-dialog loads its controls as its window is made.
+  if (CLibOptionWork* w = work()) module_text = w->MakeObjectListText();
+  general.Refresh();
+  list.Refresh();
+  RequestPush();
+  return true;
+}
+
 bool CManGuiTolOptLib::OnSetActive() {
   if (!IsSheetFailed()) UpdateOptionText();
   return true;

@@ -84,6 +84,7 @@ class CManGuiTolOptLib : public CManGuiToolCategoryPage {
   // What the Options box shows.
   std::string option_text;
 
+  bool OnInitDialog() override;
   bool OnSetActive() override;
   void Refresh(int level) override;
   void UpdateOptionText() override;

@@ -73,6 +73,24 @@ TEST_F(LibPageTest, ListFileGovernsTheOptionsAndPageBreaksTheLines) {
   EXPECT_TRUE(work.changes.Empty());
 }
 
+TEST_F(LibPageTest, TheFirstShowingLoadsTheControls) {
+  work.debug_info = 1;
+  work.contents = {1, 0, 1, 0};
+  work.object_files = {"/p/sum.obj"};
+  page.SetRecord(&work);
+  sheet.SetOwner(&owner);
+  sheet.OnInitDialog();
+  EXPECT_EQ(page.general.boxes[ids::kDebug], 1);
+  EXPECT_EQ(list().boxes[ids::kMakeList], 1);
+  EXPECT_EQ(list().boxes[ids::kSections], 1);
+  EXPECT_EQ(list().boxes[ids::kReferences], 1);
+  EXPECT_EQ(list().lines, "60");
+  EXPECT_EQ(list().columns, "80");
+  EXPECT_TRUE(list().controls[ids::kLines].enabled);
+  EXPECT_NE(page.option_text.find("-a \"/p/sum.obj\""), std::string::npos) << page.option_text;
+  EXPECT_TRUE(owner.applied.empty());
+}
+
 TEST_F(LibPageTest, MixedListFileStillHasItsNumbersChecked) {
   work.make_list = kManMixedFlag;
   work.page_length = "5";
