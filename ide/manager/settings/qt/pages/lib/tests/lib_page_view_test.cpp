@@ -85,4 +85,17 @@ TEST_F(LibPageViewTest, AMixedBoxClickedBecomesOff) {
   EXPECT_EQ(owner.applied.size(), 3u);
 }
 
+TEST_F(LibPageViewTest, ALongStoredNumberIsShownWholeWhileTypingStopsAtTheLimit) {
+  work.make_list = 1;
+  work.page_width = std::string(300, '9');
+  page.Refresh(kManLevelOneProject);
+  view->page_view(&page)->push();
+  auto* columns = get<QLineEdit>(ids::kColumns);
+  auto* lines = get<QLineEdit>(ids::kLines);
+  EXPECT_EQ(columns->text().size(), 300);
+  EXPECT_EQ(lines->maxLength(), static_cast<int>(ids::kNumberLimit));
+  EXPECT_EQ(work.page_width.size(), 300u);
+  EXPECT_EQ(page.CheckValues(1), ids::kColumns) << "shown whole, and still checked";
+}
+
 }  // namespace
