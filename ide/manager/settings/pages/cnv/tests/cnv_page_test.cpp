@@ -302,6 +302,12 @@ TEST_F(CnvPageTest, JapaneseTexts) {
   EXPECT_EQ(p.formats.items[0], "ﾓﾄﾛｰﾗSﾌｫｰﾏｯﾄ(omf2srec)");
   EXPECT_EQ(p.record_types.items[2], "S2 ﾚｺｰﾄﾞ(24-bit address)");
   EXPECT_EQ(p.range_text, "自動");
+  CManGuiTolOptCnvRange d;
+  d.start = "0";
+  d.end = "1000000";
+  d.padding = "FF";
+  EXPECT_FALSE(d.OnOK());
+  EXPECT_EQ(host.box_texts(), std::vector<std::string>{"E4420W: ｱﾄﾞﾚｽの最大値は0xFFFFFFです。"});
   ui::set_language(ui::Language::kEnglish);
 }
 
