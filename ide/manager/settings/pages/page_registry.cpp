@@ -1,6 +1,8 @@
 #include <memory>
 
+#include "ide/manager/settings/pages/cnv/cnv_page.h"
 #include "ide/manager/settings/pages/general_page.h"
+#include "ide/manager/settings/pages/lib/lib_page.h"
 #include "ide/manager/settings/pages/mcu_page.h"
 #include "ide/manager/settings/pages/page_texts.h"
 #include "ide/manager/settings/sheet/tool_sheet.h"
@@ -9,6 +11,8 @@ void ManRegisterSettingsPages() {
   static const bool once = [] {
     ManRegisterToolPage(kManPageGeneral, [] { return std::make_unique<CManGuiTolOptGen>(); });
     ManRegisterToolPage(kManPageMcu, [] { return std::make_unique<CManGuiTolOptMcuSeries>(); });
+    ManRegisterToolPage(kManPageLibrarian, [] { return std::make_unique<CManGuiTolOptLib>(); });
+    ManRegisterToolPage(kManPageConverter, [] { return std::make_unique<CManGuiTolOptCnv>(); });
     return true;
   }();
   (void)once;

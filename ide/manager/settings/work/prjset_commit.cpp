@@ -11,6 +11,7 @@
 #include "ide/manager/model/project/page_services.h"
 #include "ide/manager/model/project/project.h"
 #include "ide/manager/model/project/project_ops.h"
+#include "ide/manager/options/cnv_option.h"
 #include "ide/manager/setup/debug_setup.h"
 #include "ide/manager/setup/series_tables.h"
 #include "ide/manager/settings/work/prjset_internal.h"
@@ -306,6 +307,10 @@ int ManPrjSetWork::commit_entry(ManPrjSetProjectCopy& pc, ManPrjSetConfigEntry& 
                  {kPrjSetOptDbg, e.dbg_options.get(), kManToolDebugger, 0}};
     for (const auto& t : tools) {
       if (!(e.option_flags & t.flag)) continue;
+      // The format chooses the converter program and its image: the
+      // configuration keeps it, and the build loads the options with it.
+      if (const auto* cnv = dynamic_cast<const CToolOptionCnv*>(t.option); cnv && cnv->GetOutputFormat() >= 0)
+        config.SetConverterFormat(cnv->GetOutputFormat());
       config.StoreToolOption(t.option, nullptr, t.kind);
       // Storing renewed the entry's text and its option file.
       e.follow_up &= ~t.follow;
