@@ -1,0 +1,44 @@
+// The new set-up dialog of the project tree's "Add set-up > New": it asks
+// for a name and adds "<name>.sup" in the project's folder as a set-up
+// member of the project's current configuration. The name is taken as
+// typed (a leading blank is part of the file name; a name ending in
+// ".sup" gets another): the dialog asks for a name, not for a file.
+#pragma once
+
+#include <string>
+
+#include "common/ui/model/dialog_template.h"
+
+class CManProject;
+class CManPrjMember;
+class ManDbgPageServices;
+
+namespace man_new_setup_ids {
+inline constexpr int kDialog = 5302, kNameLabel = 6221, kName = 6222;
+}  // namespace man_new_setup_ids
+
+const ui::DialogSpec& ManNewSetupTemplate();
+
+class CManGuiNewSetup {
+ public:
+  explicit CManGuiNewSetup(CManProject& project) : project_(project) {}
+  std::string name;
+  bool ok_enabled = false;
+  // The member OK added (none until OK succeeded).
+  CManPrjMember* new_member = nullptr;
+
+  void OnInitDialog() { ok_enabled = false; }
+  void OnNameChanged(const std::string& text);
+  // False keeps the dialog open (the user has been told why).
+  bool OnOK();
+  CManProject& project() const { return project_; }
+
+ private:
+  CManProject& project_;
+};
+
+// The tree's command: the dialog, then the set-up wizard on the new file.
+// A wizard that does not finish takes the member away again; a debugger
+// module that reports no debugger type gets the file marked for the MCU.
+// 1 when a set-up member was added.
+int ManRunNewSetup(CManProject& project, ManDbgPageServices& services);
